@@ -1,0 +1,73 @@
+# Build helpers shared by every source folder.
+#
+# A folder's CMakeLists.txt is usually three lines:
+#
+#   zk_library(DEPS platform_runtime)          # library from the folder's *.cpp
+#   zk_program(qmu qmu_main.cpp)               # optional: programs of the folder
+#
+# The library is named after the folder ("platform/runtime" -> platform_runtime).
+# Tests live in tests/<same folder>/*.cpp and become the executable
+# test_<library>, registered with CTest test by test.
+
+set(ZK_WARNINGS -Wall -Wextra)
+
+# Texts are byte strings in the programs' code page: CP437 for the visualiser
+# and the print-list generator, CP850 for everything else.
+function(zk_charset target rel)
+  if(rel MATCHES "^(tests/)?(kestravo|tabrino)(/|$)")
+    target_compile_options(${target} PRIVATE -fexec-charset=CP437)
+  else()
+    target_compile_options(${target} PRIVATE -fexec-charset=CP850)
+  endif()
+  target_compile_options(${target} PRIVATE ${ZK_WARNINGS})
+endfunction()
+
+function(zk_folder_name out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name ${rel})
+  set(${out} ${name} PARENT_SCOPE)
+  set(${out}_REL ${rel} PARENT_SCOPE)
+endfunction()
+
+# zk_library([DEPS lib...] [EXCLUDE file...] [TEST_DEPS lib...])
+function(zk_library)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;TEST_DEPS" ${ARGN})
+  zk_folder_name(name)
+  set(rel ${name_REL})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  zk_charset(${name} ${rel})
+
+  set(tdir ${PROJECT_SOURCE_DIR}/tests/${rel})
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${tdir}/*.cpp)
+  if(tsrcs)
+    add_executable(test_${name} ${tsrcs})
+    target_link_libraries(test_${name} PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_definitions(test_${name} PRIVATE
+      ZK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      ZK_BINARY_DIR="${PROJECT_BINARY_DIR}"
+      ZK_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+    zk_charset(test_${name} tests/${rel})
+    gtest_discover_tests(test_${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "ZK_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  endif()
+endfunction()
+
+# zk_program(NAME source... [DEPS lib...]): a program of the current folder,
+# linked with the folder's library. Programs land in <build>/bin.
+function(zk_program pname)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  zk_folder_name(name)
+  add_executable(${pname} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${pname} PRIVATE ${name} ${ARG_DEPS})
+  set_target_properties(${pname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  zk_charset(${pname} ${name_REL})
+endfunction()
