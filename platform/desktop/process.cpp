@@ -1,0 +1,132 @@
+// Program starts without a shell, process polling and the window registry
+// through which FindQMUWindow sees the frame titles of running programs.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/qmu.h"
+#include "platform/desktop/registry.h"
+#include "platform/runtime/paths.h"
+
+extern char** environ;
+
+namespace {
+
+struct Children {
+  std::map<int, pid_t> by_handle;  // mode-2 starts
+  std::vector<pid_t> detached;     // mode-1 starts, reaped when they end
+  int next_handle = 1;
+};
+
+Children& children() {
+  static Children c;
+  return c;
+}
+
+void reap_detached() {
+  auto& d = children().detached;
+  for (auto it = d.begin(); it != d.end();) {
+    int st;
+    pid_t r = ::waitpid(*it, &st, WNOHANG);
+    it = (r == *it || (r < 0 && errno == ECHILD)) ? d.erase(it) : it + 1;
+  }
+}
+
+// The file to run for a program name: as mapped; for "X.EXE" that does not
+// exist, the executable "X" beside it.
+std::string program_file(const char* path) {
+  std::string p = rt::map_path(path);
+  if (::access(p.c_str(), X_OK) == 0) return p;
+  std::string suffix = rt::suffix_of(path);
+  if (suffix.size() == 3 && ::strcasecmp(suffix.c_str(), "exe") == 0) {
+    std::string name(path);
+    std::string bare = rt::map_path(name.substr(0, name.size() - 4));
+    if (::access(bare.c_str(), X_OK) == 0) return bare;
+  }
+  return p;
+}
+
+pid_t start(const char* path, const char* const* argv) {
+  if (!path) return -1;
+  std::string file = program_file(path);
+  std::vector<char*> args;
+  if (argv) {
+    for (const char* const* a = argv; *a; ++a) args.push_back(const_cast<char*>(*a));
+  }
+  if (args.empty()) args.push_back(const_cast<char*>(path));
+  args.push_back(nullptr);
+  std::fflush(nullptr);  // the child must not repeat our buffered output
+  pid_t pid;
+  if (::posix_spawn(&pid, file.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
+  return pid;
+}
+
+int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+}  // namespace
+
+int QMUSpawnv(int mode, const char* path, const char* const* argv) {
+  reap_detached();
+  pid_t pid = start(path, argv);
+  if (pid < 0) return -1;
+  switch (mode) {
+    case 0: {
+      int status;
+      while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+      }
+      return exit_code(status);
+    }
+    case 1:
+      children().detached.push_back(pid);
+      return 0;
+    default: {
+      int handle = children().next_handle++;
+      children().by_handle[handle] = pid;
+      return handle;
+    }
+  }
+}
+
+int CheckQMUProcess(int handle, int* status) {
+  auto& m = children().by_handle;
+  auto it = m.find(handle);
+  if (it == m.end()) {
+    if (status) *status = -1;
+    return 1;  // unknown or already collected: nothing runs under this handle
+  }
+  int st;
+  pid_t r = ::waitpid(it->second, &st, WNOHANG);
+  if (r == 0) return 0;
+  if (status) *status = r == it->second ? exit_code(st) : -1;
+  m.erase(it);
+  return 1;
+}
+
+int ShowQMUProcessWindow(int /*handle*/, int /*how*/) { return 0; }
+
+int FindQMUWindow(const char* title, int length) {
+  if (!title) return 0;
+  reap_detached();
+  std::string want = length > 0 ? std::string(title, ::strnlen(title, length)) : std::string(title);
+  for (const auto& w : qmu::running_windows()) {
+    if (w.title == want) return 1;
+  }
+  return 0;
+}
+
+void QMUSleep(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
