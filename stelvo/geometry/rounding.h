@@ -1,0 +1,33 @@
+// Rounding, guarded power, table interpolation and digit counts.
+//
+// Round_To_Decimals is the rounding used all over the program before values
+// are compared or printed; the interpolation routines read the design tables
+// (column tables and two-way tables with keys in the first row and column).
+#pragma once
+
+// x rounded to n decimals: floor(x * 10^n + 0.5) / 10^n for n from 0 to 13,
+// so halves go towards plus infinity for either sign (-2.5 -> -2). For n of
+// 14 and more the value is formatted with n decimals and read back.
+double Round_To_Decimals(double x, int n);
+
+// 0 when x <= 0; x * x when e is exactly 2; pow(x, e) otherwise.
+double Pow_Guarded(double x, double e);
+
+// Interpolates the value column of a row-major table of rows x row_length
+// doubles over its key column at x. Keys run ascending or descending (read
+// from the first and last keys). Outside the table the end values are held
+// unless extrapolate is not 0, in which case the end interval's line goes on.
+// A vertical step (equal keys, different values) gives +1e100 for x >= 0 and
+// -1e100 for x < 0.
+double Interpolate_Table_Column(const double *table, int rows, int row_length, double x,
+                                int key_column, int value_column, int extrapolate);
+
+// Interpolates a two-way table of (rows + 1) x (columns + 1) doubles: row 0
+// holds the column keys from column 1 on, column 0 the row keys from row 1
+// on, the rest the values. x is the row argument, y the column argument.
+// Vertical steps between columns give +1e100 for y >= 0, -1e100 for y < 0.
+double Interpolate_Table_2D(const double *table, int rows, int columns, double x, double y,
+                            int extrapolate);
+
+// Number of decimal digits of v, 1 at least (0 and negative numbers give 1).
+int Count_Digits(int v);
