@@ -79,7 +79,7 @@ char* _tempnam(const char* dir, const char* prefix) {
 }
 
 unsigned GetTempFileNameA(const char* dir, const char* prefix, unsigned unique, char* out) {
-  if (unique != 0 || !out) return 0;
+  if (unique != 0 || !out || !dir || !rt::dir_exists(dir)) return 0;
   std::string pre = prefix ? std::string(prefix).substr(0, 3) : std::string();
   std::string name = rt::make_temp_file(temp_base(dir), pre, ".TMP");
   if (name.empty() || name.size() >= 261) return 0;

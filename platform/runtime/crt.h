@@ -27,8 +27,8 @@ char* _fullpath(char* abs, const char* rel, size_t max);
 // with prefix; the malloc'ed name, or null.
 char* _tempnam(const char* dir, const char* prefix);
 // Creates a new, empty file "<dir>/<prefix>XXXX.TMP" and writes its name into
-// out (at least 261 bytes); returns a nonzero number, 0 on failure. `unique`
-// must be 0 (the only form the programs use).
+// out (at least 261 bytes); returns a nonzero number, 0 on failure (also when
+// dir does not exist). `unique` must be 0 (the only form the programs use).
 unsigned GetTempFileNameA(const char* dir, const char* prefix, unsigned unique, char* out);
 int DeleteFileA(const char* path);  // nonzero on success
 

@@ -1,0 +1,192 @@
+#include "platform/desktop/launcher.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/paths.h"
+
+#ifndef ZK_DATA_ROOT
+#define ZK_DATA_ROOT "data"
+#endif
+
+namespace qmu {
+namespace {
+
+struct Setting {
+  const char* option;   // command-line option
+  const char* env;      // variable the program reads
+  const char* what;     // for --help
+};
+
+// Order matters only for --help.
+const Setting kSettings[] = {
+    {"--data", "DATA", "desktop data directory (default ROOT/program)"},
+    {"--exec", "EXEC", "directory of the desktop's programs (default: the launcher's directory)"},
+    {"--temp", "TEMP", "directory for temporary files (default $TMPDIR or /tmp)"},
+    {"--dram", "DRAM", "DRAM directory (default ROOT/dram)"},
+    {"--program-path", "QMU_CUROB_PROGRAMPATH", "program directory (default ROOT/program)"},
+    {"--private-path", "QMU_CUROB_PRIVAT_DATAPATH", "private data path (default ROOT/user)"},
+    {"--app", "QMU_CUROB_APPLICATION_NUMBER", "application number (default 80 for stelvo, else 0)"},
+    {"--basicname", "QMU_CUROB_BASICNAME", "object's base name (default: last part of OBJECT-PATH)"},
+    {"--screen", "QMU_SCREEN", "window size WxH (default 860x635 for stelvo, else 1024x768)"},
+};
+
+std::string program_key(const std::string& program) {
+  std::string b = rt::stem_of(program);
+  for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return b;
+}
+
+std::string dir_of_self(const std::string& self) {
+  std::string d = rt::dir_of(self);
+  return d.empty() ? "." : d;
+}
+
+std::string absolute(const std::string& p) {
+  if (p.empty() || p[0] == '/') return p;
+  char cwd[4096];
+  return ::getcwd(cwd, sizeof cwd) ? rt::join(cwd, p) : p;
+}
+
+// The program to run: a path as given, else the first of the EXEC directory,
+// the program directory and the launcher's own directory that holds it.
+std::string find_program(const std::string& program, const std::vector<std::string>& dirs) {
+  if (program.find('/') != std::string::npos) return program;
+  for (const auto& d : dirs) {
+    std::string p = rt::map_path(rt::join(d, program));
+    if (::access(p.c_str(), X_OK) == 0) return p;
+  }
+  return program;
+}
+
+}  // namespace
+
+std::string launcher_help() {
+  std::ostringstream o;
+  o << "usage: qmu [OPTIONS] PROGRAM OBJECT-PATH [ARGS...]\n"
+       "\n"
+       "Plays the desktop for one program: sets the desktop directories and the\n"
+       "current object in the environment, starts PROGRAM with OBJECT-PATH as its\n"
+       "first argument (never through a shell), waits for it, prints the status\n"
+       "report it left (OBJECT-PATH.RQT) if any, and returns the program's exit code.\n"
+       "\n"
+       "Each value comes from its option, else from the environment variable of the\n"
+       "same meaning when already set, else from the default. ROOT is --root, else\n"
+       "$QMU_ROOT, else the data/ folder of the source tree.\n"
+       "\n"
+       "Options (each takes a value: --name VALUE or --name=VALUE):\n"
+       "  --root             root of the program, user and DRAM directories\n";
+  for (const auto& s : kSettings) {
+    char line[200];
+    std::snprintf(line, sizeof line, "  %-18s %s [%s]\n", s.option, s.what, s.env);
+    o << line;
+  }
+  o << "  --help             this text\n"
+       "\n"
+       "The user settings (\"MENUE.CI\", \"BUTTON.CI\", ...) pass through from the\n"
+       "environment unchanged.\n"
+       "\n"
+       "Exit code: the program's own; " << kLauncherUsage << " for a wrong command line; "
+    << kLauncherNoStart << " when the program could not be started.\n";
+  return o.str();
+}
+
+int launcher_main(const std::vector<std::string>& args, const std::string& self) {
+  std::map<std::string, std::string> opts;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!rest.empty() || a.rfind("--", 0) != 0) {
+      rest.push_back(a);
+      continue;
+    }
+    if (a == "--help") {
+      std::fputs(launcher_help().c_str(), stdout);
+      return 0;
+    }
+    std::string name = a, value;
+    size_t eq = a.find('=');
+    if (eq != std::string::npos) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      std::fprintf(stderr, "qmu: option %s needs a value\n", a.c_str());
+      return kLauncherUsage;
+    }
+    bool known = name == "--root";
+    for (const auto& s : kSettings) known = known || name == s.option;
+    if (!known) {
+      std::fprintf(stderr, "qmu: unknown option %s (see qmu --help)\n", name.c_str());
+      return kLauncherUsage;
+    }
+    opts[name] = value;
+  }
+  if (rest.size() < 2) {
+    std::fputs("qmu: PROGRAM and OBJECT-PATH are needed (see qmu --help)\n", stderr);
+    return kLauncherUsage;
+  }
+  const std::string program = rest[0];
+  const std::string object = absolute(rest[1]);
+  const bool is_stelvo = program_key(program) == "stelvo";
+
+  std::string root = opts.count("--root") ? opts["--root"] : "";
+  if (root.empty()) {
+    const char* r = std::getenv("QMU_ROOT");
+    root = r && *r ? r : ZK_DATA_ROOT;
+  }
+  root = absolute(root);
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::map<std::string, std::string> defaults = {
+      {"DATA", rt::join(root, "program")},
+      {"EXEC", absolute(dir_of_self(self))},
+      {"TEMP", tmpdir && *tmpdir ? tmpdir : "/tmp"},
+      {"DRAM", rt::join(root, "dram")},
+      {"QMU_CUROB_PROGRAMPATH", rt::join(root, "program")},
+      {"QMU_CUROB_PRIVAT_DATAPATH", rt::join(root, "user")},
+      {"QMU_CUROB_APPLICATION_NUMBER", is_stelvo ? "80" : "0"},
+      {"QMU_CUROB_BASICNAME", rt::base_of(object)},
+      {"QMU_SCREEN", is_stelvo ? "860x635" : "1024x768"},
+  };
+  for (const auto& s : kSettings) {
+    const char* current = std::getenv(s.env);
+    std::string value = opts.count(s.option) ? opts[s.option]
+                        : (current && *current) ? std::string(current)
+                                                : defaults[s.env];
+    ::setenv(s.env, value.c_str(), 1);
+  }
+  if (!std::getenv("QMU_CUROB_PROGRAMNAME")) ::setenv("QMU_CUROB_PROGRAMNAME", rt::stem_of(program).c_str(), 1);
+
+  std::string file = find_program(program, {QMUGetEnv("EXEC") ? QMUGetEnv("EXEC") : "",
+                                            CurOb_Programpath() ? CurOb_Programpath() : "",
+                                            dir_of_self(self)});
+  std::vector<const char*> argv = {file.c_str(), object.c_str()};
+  for (size_t i = 2; i < rest.size(); ++i) argv.push_back(rest[i].c_str());
+  argv.push_back(nullptr);
+  int code = QMUSpawnv(0, file.c_str(), argv.data());
+  if (code < 0) {
+    std::fprintf(stderr, "qmu: %s could not be started or did not end normally\n", file.c_str());
+    return kLauncherNoStart;
+  }
+
+  std::ifstream report(rt::map_path(object + ".RQT"), std::ios::binary);
+  if (report) {
+    std::ostringstream text;
+    text << report.rdbuf();
+    std::printf("qmu: status report of %s:\n%s", rt::base_of(object).c_str(),
+                rt::to_utf8(rt::CodePage::Cp850, text.str()).c_str());
+  }
+  return code;
+}
+
+}  // namespace qmu

@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/desktop/launcher.h"
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "probe.h"
+
+namespace {
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/desktop-test-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    out_ = dir_ + "/probe.out";
+    ::setenv("QMU_PROBE_OUT", out_.c_str(), 1);
+    ::setenv("QMU_WINDOW_DIR", (dir_ + "/windows").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const char* v : {"QMU_PROBE_OUT", "QMU_PROBE_EXIT", "QMU_PROBE_ENV", "QMU_PROBE_TITLE",
+                          "QMU_PROBE_RELEASE", "QMU_WINDOW_DIR"})
+      ::unsetenv(v);
+    rt::remove_tree(dir_);
+  }
+  // A link to the test executable under a chosen name inside the test directory.
+  std::string link(const std::string& name) {
+    std::string p = dir_ + "/" + name;
+    ::mkdir(rt::dir_of(p).c_str(), 0700);
+    EXPECT_EQ(::symlink(probe::self().c_str(), p.c_str()), 0) << p;
+    return p;
+  }
+  // Polls (bounded) until the probe's window is there (or gone).
+  static bool wait_for_window(bool present) {
+    for (int i = 0; i < 2000; ++i) {
+      if ((FindQMUWindow("QMU - Bauteilauswahl", 20) != 0) == present) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  void touch(const std::string& name) { std::ofstream(dir_ + "/" + name) << "x"; }
+
+  std::string dir_, out_;
+};
+
+TEST_F(DesktopTest, SpawnPassesArgumentsWithoutAnyShell) {
+  std::string prog = link("dir with 'quotes' and $(touch pwned)/my prog");
+  const char* argv[] = {prog.c_str(), "two words", "\"quoted\"", "$(touch pwned2)", "`touch pwned3`",
+                        "; rm -rf x", "a\\b", nullptr};
+  ASSERT_EQ(QMUSpawnv(0, prog.c_str(), argv), 0);
+  std::string expected = "[" + prog + "]\n[two words]\n[\"quoted\"]\n[$(touch pwned2)]\n"
+                         "[`touch pwned3`]\n[; rm -rf x]\n[a\\b]\n";
+  EXPECT_EQ(probe::slurp(out_), expected);
+  for (const char* f : {"pwned", "pwned2", "pwned3"}) EXPECT_FALSE(rt::file_exists(f));
+}
+
+TEST_F(DesktopTest, WaitModeReturnsExitCodes) {
+  std::string prog = link("prog");
+  const char* argv[] = {prog.c_str(), nullptr};
+  ::setenv("QMU_PROBE_EXIT", "5", 1);
+  EXPECT_EQ(QMUSpawnv(0, prog.c_str(), argv), 5);
+  ::setenv("QMU_PROBE_EXIT", "0", 1);
+  EXPECT_EQ(QMUSpawnv(0, prog.c_str(), argv), 0);
+  std::string missing = dir_ + "/nothing";
+  EXPECT_EQ(QMUSpawnv(0, missing.c_str(), argv), -1);
+  EXPECT_EQ(QMUSpawnv(2, missing.c_str(), argv), -1);
+}
+
+TEST_F(DesktopTest, ExeNameRunsTheProgramBesideIt) {
+  std::string prog = link("tool");
+  std::string windows_name = dir_ + "\\TOOL.EXE";
+  const char* argv[] = {windows_name.c_str(), "x", nullptr};
+  ::setenv("QMU_PROBE_EXIT", "7", 1);
+  EXPECT_EQ(QMUSpawnv(0, windows_name.c_str(), argv), 7);
+  EXPECT_THAT(probe::slurp(out_), ::testing::HasSubstr("[x]"));
+}
+
+TEST_F(DesktopTest, NoWaitModesAndWindowTitles) {
+  std::string prog = link("viewer");
+  std::string release = dir_ + "/release";
+  const char* argv[] = {prog.c_str(), nullptr};
+  ::setenv("QMU_PROBE_TITLE", "QMU - Bauteilauswahl", 1);
+  ::setenv("QMU_PROBE_RELEASE", release.c_str(), 1);
+  ::setenv("QMU_PROBE_EXIT", "3", 1);
+
+  int handle = QMUSpawnv(2, prog.c_str(), argv);
+  ASSERT_GT(handle, 0);
+  // The probe publishes its title right after start; poll, bounded.
+  EXPECT_TRUE(wait_for_window(true));
+  EXPECT_TRUE(FindQMUWindow("QMU - BauteilauswahlXYZ", 20));  // only the first 20 bytes count
+  EXPECT_FALSE(FindQMUWindow("QMU - Planbearbeitung", 21));
+  int status = -99;
+  EXPECT_EQ(CheckQMUProcess(handle, &status), 0);
+  std::ofstream(release) << "go";
+  int ended = 0;
+  for (int i = 0; i < 2000 && !ended; ++i) {
+    ended = CheckQMUProcess(handle, &status);
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(status, 3);
+  EXPECT_FALSE(FindQMUWindow("QMU - Bauteilauswahl", 20));  // ended programs drop out
+
+  // Mode 1 returns at once; callers then watch the program's window.
+  std::remove(release.c_str());
+  EXPECT_EQ(QMUSpawnv(1, prog.c_str(), argv), 0);
+  EXPECT_TRUE(wait_for_window(true));
+  std::ofstream(release) << "go";
+  EXPECT_TRUE(wait_for_window(false));
+}
+
+TEST_F(DesktopTest, DirectorySearchIsCaseBlindAndSorted) {
+  for (const char* f : {"WAND1SYST.QTV", "wand1l000.psl", "WAND1KVRA.TMP", "b.tmp", "APP0080.DEF", "other.txt"})
+    touch(f);
+  ::mkdir((dir_ + "/NADS").c_str(), 0700);
+  struct Case {
+    std::string pattern;
+    std::vector<std::string> names;
+  } cases[] = {
+      {dir_ + "\\*.tmp", {"WAND1KVRA.TMP", "b.tmp"}},
+      {dir_ + "\\WAND1*.qtv", {"WAND1SYST.QTV"}},
+      {dir_ + "\\app*.def", {"APP0080.DEF"}},
+      {dir_ + "\\*.PSL", {"wand1l000.psl"}},
+      {dir_ + "\\*.none", {}},
+      {dir_ + "\\missing\\*.*", {}},
+  };
+  for (const auto& c : cases) {
+    DOS_FIND_DATA d;
+    std::vector<std::string> got;
+    for (int r = DOSFindFirstFile(c.pattern.c_str(), &d); r == 0; r = DOSFindNext(&d)) got.push_back(d.name);
+    DOSFindClose(&d);
+    EXPECT_EQ(got, c.names) << c.pattern;
+  }
+  DOS_FIND_DATA d;
+  ASSERT_EQ(DOSFindFirstDirectory((dir_ + "\\nad*").c_str(), &d), 0);
+  EXPECT_STREQ(d.name, "NADS");
+  EXPECT_NE(DOSFindNext(&d), 0);
+  DOSFindClose(&d);
+}
+
+TEST_F(DesktopTest, CopyAndRemove) {
+  std::ofstream(dir_ + "/src.txt") << "content";
+  std::string src = dir_ + "\\SRC.TXT", dst = dir_ + "\\dst.txt";
+  EXPECT_NE(QMUCopyFile(src.c_str(), dst.c_str(), 0), 0);
+  EXPECT_EQ(probe::slurp(dir_ + "/dst.txt"), "content");
+  EXPECT_EQ(QMUCopyFile(src.c_str(), dst.c_str(), 1), 0);  // target exists: refused
+  EXPECT_EQ(QMUCopyFile((dir_ + "/none").c_str(), dst.c_str(), 0), 0);
+  EXPECT_EQ(probe::slurp(dir_ + "/dst.txt"), "content");  // a failed copy leaves the target
+  EXPECT_EQ(QMURemoveFile(dst.c_str()), 0);
+  EXPECT_NE(QMURemoveFile(dst.c_str()), 0);
+}
+
+TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
+  std::string prog = link("stelvo");
+  std::string object = dir_ + "/WAND1";
+  std::ofstream(object + ".RQT") << "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+  ::setenv("QMU_PROBE_ENV",
+           "DATA EXEC TEMP DRAM QMU_CUROB_PROGRAMPATH QMU_CUROB_PRIVAT_DATAPATH "
+           "QMU_CUROB_APPLICATION_NUMBER QMU_CUROB_BASICNAME QMU_SCREEN MENUE.CI",
+           1);
+  ::setenv("QMU_PROBE_EXIT", "1", 1);
+  ::setenv("MENUE.CI", "1 2 3", 1);
+  for (const char* v : {"DATA", "EXEC", "TEMP", "DRAM", "QMU_CUROB_PROGRAMPATH", "QMU_CUROB_PRIVAT_DATAPATH",
+                        "QMU_CUROB_APPLICATION_NUMBER", "QMU_CUROB_BASICNAME", "QMU_SCREEN", "QMU_ROOT"})
+    ::unsetenv(v);
+  ::setenv("DRAM", "/elsewhere/dram", 1);  // set in the environment: kept
+
+  testing::internal::CaptureStdout();
+  int code = qmu::launcher_main({"--root", "/r", "--temp=/t", prog, object, "extra"}, dir_ + "/qmu");
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(printed, ::testing::HasSubstr("HIST Drucklisten erzeugt."));
+  EXPECT_EQ(probe::slurp(out_), "[" + prog + "]\n[" + object + "]\n[extra]\n"
+                                "DATA=/r/program\nEXEC=" + dir_ + "\nTEMP=/t\nDRAM=/elsewhere/dram\n"
+                                "QMU_CUROB_PROGRAMPATH=/r/program\nQMU_CUROB_PRIVAT_DATAPATH=/r/user\n"
+                                "QMU_CUROB_APPLICATION_NUMBER=80\nQMU_CUROB_BASICNAME=WAND1\n"
+                                "QMU_SCREEN=860x635\nMENUE.CI=1 2 3\n");
+  ::unsetenv("MENUE.CI");
+}
+
+TEST_F(DesktopTest, LauncherRefusesBadCommandLines) {
+  EXPECT_EQ(qmu::launcher_main({"onlyprogram"}, "qmu"), qmu::kLauncherUsage);
+  EXPECT_EQ(qmu::launcher_main({"--bogus", "x", "p", "o"}, "qmu"), qmu::kLauncherUsage);
+  EXPECT_EQ(qmu::launcher_main({"--temp"}, "qmu"), qmu::kLauncherUsage);
+  EXPECT_EQ(qmu::launcher_main({dir_ + "/nothing", dir_ + "/obj"}, "qmu"), qmu::kLauncherNoStart);
+  EXPECT_THAT(qmu::launcher_help(), ::testing::HasSubstr("OBJECT-PATH.RQT"));
+}
+
+TEST(DesktopEnv, CurrentObjectAndScreen) {
+  ::setenv("QMU_CUROB_APPLICATION_NUMBER", "80", 1);
+  ::setenv("QMU_CUROB_PROGRAMPATH", "", 1);
+  EXPECT_EQ(CurOb_Application_Number(), 80);
+  EXPECT_EQ(CurOb_Programpath(), nullptr);  // empty counts as none
+  int w, h;
+  ::setenv("QMU_SCREEN", "860x635", 1);
+  QMUGetScreenSize(&w, &h);
+  EXPECT_EQ(w * 1000 + h, 860635);
+  ::setenv("QMU_SCREEN", "99999x1", 1);
+  QMUGetScreenSize(&w, &h);
+  EXPECT_EQ(w * 1000 + h, 1024768);
+  char buf[21];
+  ::setenv("UseSheetOkShortKey", "13", 1);
+  EXPECT_EQ(QMUGetUserString("UseSheetOkShortKey", buf), 0);
+  EXPECT_STREQ(buf, "13");
+  EXPECT_EQ(QMUGetUserString("NoSuchSetting", buf), -1);
+}
+
+TEST(DesktopStdio, TableDefaultsToMappedCLibraryAndTakesTheProgramsTable) {
+  ASSERT_NE(QMU_STDIO_FCT, nullptr);
+  EXPECT_EQ(QMU_STDIO_FCT->count, 18);
+  QMU_STDIO_TABLE mine = *QMU_STDIO_FCT;
+  mine.fputc = [](int, FILE*) { return 42; };
+  QMUSetStdioFctPtr(&mine);
+  EXPECT_EQ(QMU_STDIO_FCT->fputc('a', stdout), 42);
+  QMUSetStdioFctPtr(nullptr);
+  EXPECT_NE(QMU_STDIO_FCT, &mine);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// The test executable doubles as a program to start: when QMU_PROBE_OUT is set
+// it writes its arguments (one per line, each between '[' and ']') and the
+// variables named in QMU_PROBE_ENV to that file before main, then exits with
+// QMU_PROBE_EXIT. QMU_PROBE_TITLE makes it publish a frame title and wait
+// until the file named by QMU_PROBE_RELEASE exists.
+#pragma once
+
+#include <string>
+
+namespace probe {
+
+// Path of the running test executable.
+std::string self();
+// Contents of a file ("" when missing).
+std::string slurp(const std::string& path);
+
+}  // namespace probe
