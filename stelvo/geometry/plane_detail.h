@@ -1,0 +1,72 @@
+// Helpers shared by the modules of the plane polygon library (not part of
+// its public interface).
+#pragma once
+
+#include <cmath>
+
+#include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/rounding.h"
+
+namespace geo_detail {
+
+// True when -1e-5 < d < 1e-5.
+inline bool Is_Zero(double d) { return d > -GEO_TOLERANCE && d < GEO_TOLERANCE; }
+
+// Slope of the line through two points; 1e100 for a vertical line.
+inline double Slope(double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1;
+  if (std::fabs(dx) < GEO_TOLERANCE) return GEO_INFINITE;
+  return (y2 - y1) / dx;
+}
+
+inline bool Is_Parallel(double m1, double m2) { return std::fabs(m1 - m2) < GEO_TOLERANCE; }
+
+// Intersection of line 1 (through (x1, y1), slope m1) and line 2 (through
+// (x3, y3), slope m2) by slope and intercept. False when parallel. The y of
+// the point comes from line 1's equation when neither line is vertical.
+inline bool Cut_Lines(double x1, double y1, double m1, double x3, double y3, double m2,
+                      double *x, double *y) {
+  if (Is_Parallel(m1, m2)) return false;
+  if (m1 == GEO_INFINITE) {
+    *x = x1;
+    *y = m2 * x1 + (y3 - m2 * x3);
+  } else if (m2 == GEO_INFINITE) {
+    *x = x3;
+    *y = m1 * x3 + (y1 - m1 * x1);
+  } else {
+    const double b1 = y1 - m1 * x1;
+    const double b2 = y3 - m2 * x3;
+    *x = (b2 - b1) / (m1 - m2);
+    *y = b1 + m1 * *x;
+  }
+  return true;
+}
+
+// v lies within the range of p and q (either order) at k decimals.
+inline bool In_Range(double v, double p, double q, int k) {
+  return (Round_To_Decimals(p - v, k) <= 0 && Round_To_Decimals(v - q, k) <= 0) ||
+         (Round_To_Decimals(q - v, k) <= 0 && Round_To_Decimals(v - p, k) <= 0);
+}
+
+// (px, py) lies within the box of the segment (x1, y1)-(x2, y2) at k decimals.
+inline bool In_Box(double px, double py, double x1, double y1, double x2, double y2, int k) {
+  return In_Range(px, x1, x2, k) && In_Range(py, y1, y2, k);
+}
+
+// Both coordinate differences, made absolute and rounded to k decimals, are 0.
+inline bool Same_Point(double xa, double ya, double xb, double yb, int k) {
+  return Round_To_Decimals(std::fabs(xa - xb), k) == 0 &&
+         Round_To_Decimals(std::fabs(ya - yb), k) == 0;
+}
+
+// Signed area sum: twice the signed area of the closed polygon.
+inline double Twice_Signed_Area(int n, const double *x, const double *y) {
+  double s = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1 == n) ? 0 : i + 1;
+    s += x[i] * y[j] - x[j] * y[i];
+  }
+  return s;
+}
+
+}  // namespace geo_detail
