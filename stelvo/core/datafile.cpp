@@ -175,6 +175,12 @@ int Read_Struct_Version(double program_version) {
   return Set_Read_Result(0);
 }
 
+int Push_Struct_Version(double version) {
+  if (state.depth + 1 >= DATA_VERSION_LEVELS) return Set_Read_Result(1);
+  state.version_stack[++state.depth] = version;
+  return Set_Read_Result(0);
+}
+
 void Pop_Struct_Version() {
   if (state.depth > 0) --state.depth;
 }

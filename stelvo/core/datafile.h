@@ -63,6 +63,9 @@ extern const char DATA_EMPTY_MARKER[];
 int Read_Data_Version(FILE* stream, double program_version);
 int Read_Struct_Version(double program_version);
 void Pop_Struct_Version();
+// Opens a record level of the given version without reading a version line
+// (records stored before they carried one); 1 when the levels are exhausted.
+int Push_Struct_Version(double version);
 double Current_Struct_Version();
 void Set_Struct_Version(double version);
 // destination: char for 'c', double for 'd', int for 'i', a buffer of at
