@@ -46,6 +46,13 @@ double Peak_Strain_Ratio(double a, double b, double c);
 double Concrete_Gamma_C(double fck, int situation_kind);
 double Steel_Gamma_S(int situation_kind);
 
+// Records in the versioned data files (reader and writer of the data-file
+// layer must be set up); 0 on success, 1 at the first failing field.
+int Write_Concrete_EC(const Concrete_Grade_EC* record);
+int Read_Concrete_EC(Concrete_Grade_EC* record);
+int Write_Steel_EC(const Steel_Grade_EC* record);
+int Read_Steel_EC(Steel_Grade_EC* record);
+
 void Init_Steel_EC(Steel_Grade_EC* record, int index);
 void Init_Steel_B500(Steel_Grade_EC* record, int index);
 void Map_Old_Steel_EC(Steel_Grade_EC* record, int old_index);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "stelvo/core/datafile.h"
 #include "stelvo/material/grades_ec.h"
 
 TEST(GradesEC, InitConcreteNormalAndLightweight) {
@@ -101,4 +104,79 @@ TEST(GradesEC, OldGradesAndSteel) {
   EXPECT_EQ(s.ftk, 340000);
   EXPECT_EQ(s.eps_uk, 0.005);
   EXPECT_EQ(s.Es, 210000000);
+}
+
+namespace {
+
+// Reads records from a text through the data-file reader (file version 1).
+struct Reader {
+  explicit Reader(const std::string& text) {
+    f = std::tmpfile();
+    std::fputs((" 1.000000  # Datenversionsnummer\n" + text).c_str(), f);
+    std::rewind(f);
+    EXPECT_EQ(Read_Data_Version(f, 1.0), 0);
+  }
+  ~Reader() { std::fclose(f); }
+  FILE* f;
+};
+
+}  // namespace
+
+TEST(GradesECFile, RecordsRoundTrip) {
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_Data_Version(f, 1.0), 0);
+  Concrete_Grade_EC c{};
+  Init_Concrete_EC(&c, 2, 1, 1800);
+  std::strcpy(c.name, "Mein Beton");
+  c.auto_E = 0;
+  c.Ecm = 12345000;  // doubles are stored with seven significant digits
+  Steel_Grade_EC s{};
+  Init_Steel_B500(&s, 0);
+  ASSERT_EQ(Write_Concrete_EC(&c), 0);
+  ASSERT_EQ(Write_Steel_EC(&s), 0);
+  std::rewind(f);
+  ASSERT_EQ(Read_Data_Version(f, 1.0), 0);
+  Concrete_Grade_EC c2{};
+  Steel_Grade_EC s2{};
+  ASSERT_EQ(Read_Concrete_EC(&c2), 0);
+  ASSERT_EQ(Read_Steel_EC(&s2), 0);
+  EXPECT_STREQ(c2.name, "Mein Beton");
+  EXPECT_DOUBLE_EQ(c2.fck, c.fck);
+  EXPECT_DOUBLE_EQ(c2.density, 1800);
+  EXPECT_EQ(c2.lightweight, 1);
+  EXPECT_EQ(c2.auto_E, 0);
+  EXPECT_DOUBLE_EQ(c2.Ecm, 12345000);
+  EXPECT_STREQ(s2.name, "B500A");
+  EXPECT_DOUBLE_EQ(s2.ftk, 525000);
+  EXPECT_EQ(Get_Data_File_State()->depth, 0);  // every record level closed
+  std::fclose(f);
+}
+
+TEST(GradesECFile, OlderRecordsGetTheirDefaults) {
+  {
+    // No version line: version 0, normal weight takes 2200, Ecm from fck, auto_E 1.
+    Reader r(" C25/30  2.5e4 0.85 -0.002 -0.0035 2.0 0 1500 0\n");
+    Concrete_Grade_EC c{};
+    ASSERT_EQ(Read_Concrete_EC(&c), 0);
+    EXPECT_STREQ(c.name, "C25/30");
+    EXPECT_EQ(c.density, 2200);
+    EXPECT_EQ(c.auto_E, 1);
+    EXPECT_NEAR(c.Ecm, 26662629.118090305, 1e-6);
+    EXPECT_EQ(Get_Data_File_State()->depth, 0);
+  }
+  {
+    // Version 1.1: Ecm stored, auto_E not yet.
+    Reader r(" 1.100000 # Strukturversionsnummer\n LC20/22 2e4 0.8 -0.002 -0.0035 2 1 1800 0 22222222\n");
+    Concrete_Grade_EC c{};
+    c.auto_E = 7;
+    ASSERT_EQ(Read_Concrete_EC(&c), 0);
+    EXPECT_EQ(c.auto_E, 1);
+    EXPECT_EQ(c.Ecm, 22222222);
+    EXPECT_EQ(c.density, 1800);
+  }
+  {
+    Reader r(" 1.100000 # Strukturversionsnummer\n C20/25 2e4 0.85\n");  // cut short
+    Concrete_Grade_EC c{};
+    EXPECT_EQ(Read_Concrete_EC(&c), 1);
+  }
 }
