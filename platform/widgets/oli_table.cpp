@@ -225,6 +225,14 @@ int assignOLITable(OLITable* view, OLITable* table) {
   return table && view->real ? 1 : 0;
 }
 
+int OLITableBodyRowsShown(const OLITable* v) {
+  if (!v || v->y1 <= v->y0) return 1;
+  int rows = (v->y1 - v->y0 - 4) / OLI_TABLE_ROW_HEIGHT;
+  rows -= static_cast<int>(v->titles.size() + v->headers.size() + v->units.size());
+  if (!v->titles.empty()) --rows;  // gap under the titles
+  return std::max(rows - 1, 1);    // the horizontal scroll bar
+}
+
 std::vector<std::string> OLITableShownLines(const OLITable* t) {
   std::vector<std::string> out;
   if (!t) return out;

@@ -92,6 +92,11 @@ void deleteOLITable(OLITable* table);
 // view or table (the view is then emptied) or an empty table.
 int assignOLITable(OLITable* view, OLITable* table);
 
+// Rows of a shown table: pixels a row, and how many body rows fit under the
+// fixed lines (titles, header and unit lines) in the view's rectangle (>= 1).
+enum { OLI_TABLE_ROW_HEIGHT = 16 };
+int OLITableBodyRowsShown(const OLITable* view);
+
 // Text of the lines as shown: titles, header and unit lines, body lines, each
 // without its leading blank and with the style escapes removed.
 std::vector<std::string> OLITableShownLines(const OLITable* table);
