@@ -53,6 +53,17 @@ int Read_Concrete_EC(Concrete_Grade_EC* record);
 int Write_Steel_EC(const Steel_Grade_EC* record);
 int Read_Steel_EC(Steel_Grade_EC* record);
 
+// Material factors of the active national annex, cached in fourteen slots:
+// 0 gamma_c persistent/transient, 1 accidental, 2 earthquake, 3 fatigue,
+// 4 accidental; 5 ... 9 gamma_s in the same order; 10 gamma_c and 11 gamma_s
+// for serviceability; 12 alpha_cc; 13 alpha_lct.
+constexpr int kMaterialFactorSlots = 14;
+void Cache_Material_Factors();
+double Get_Material_Factor(int slot);  // without refilling; 0 outside the slots
+double Get_Steel_Factor(int i);        // slot 5 + i
+const double* Get_Material_Factors();  // refills, returns the fourteen values
+double Design_Strength(double x, int slot);  // refills; x * alpha_cc / slot value
+
 void Init_Steel_EC(Steel_Grade_EC* record, int index);
 void Init_Steel_B500(Steel_Grade_EC* record, int index);
 void Map_Old_Steel_EC(Steel_Grade_EC* record, int old_index);

@@ -7,6 +7,7 @@
 
 #include "stelvo/core/datafile.h"
 #include "stelvo/material/grades_ec.h"
+#include "stelvo/nad/nad.h"
 
 TEST(GradesEC, InitConcreteNormalAndLightweight) {
   Concrete_Grade_EC c{};
@@ -179,4 +180,25 @@ TEST(GradesECFile, OlderRecordsGetTheirDefaults) {
     Concrete_Grade_EC c{};
     EXPECT_EQ(Read_Concrete_EC(&c), 1);
   }
+}
+
+TEST(GradesEC, MaterialFactorCacheFollowsTheActiveAnnex) {
+  NAD_EC2* b = Get_NAD_EC2();
+  b->gamma_c[1] = 1.7;  // fatigue
+  b->gamma_s[3] = 1.01; // accidental
+  b->alpha_cc = 0.85;
+  const double* f = Get_Material_Factors();
+  EXPECT_EQ(f[0], 1.5);
+  EXPECT_EQ(f[3], 1.7);
+  EXPECT_EQ(f[1], 1.2);
+  EXPECT_EQ(f[4], 1.2);
+  EXPECT_EQ(f[6], 1.01);
+  EXPECT_EQ(f[9], 1.01);
+  EXPECT_EQ(Get_Steel_Factor(0), 1.15);
+  EXPECT_EQ(f[12], 0.85);
+  EXPECT_DOUBLE_EQ(Design_Strength(30, 0), 30 * 0.85 / 1.5);
+  b->alpha_cc = 1.0;
+  EXPECT_EQ(Get_Material_Factor(12), 0.85);  // not refilled
+  EXPECT_DOUBLE_EQ(Design_Strength(30, 0), 20);
+  EXPECT_EQ(Get_Material_Factor(14), 0.0);
 }
