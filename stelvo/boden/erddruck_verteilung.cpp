@@ -1,0 +1,640 @@
+// Earth-pressure distribution over the wall height and the preparation of
+// the working layers (sub-layers, cut at the wall foot, water table,
+// cohesion), with the scaling and copying of sections.
+#include "stelvo/boden/erddruck_verteilung.h"
+
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/schichtmittelwert.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/geometry/rounding.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+Erddruck_Modul M = {};
+int schichten_platz = 0;  // layer records physically allocated (all initialised)
+
+// Sub-layers of one layer are bounded so that a damaged count cannot ask for
+// an unbounded array.
+constexpr int UNTERTEILUNG_MAX = 1000;
+
+double R(double x, int n) { return Round_To_Decimals(x, n); }
+double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }
+
+bool Gegeben(double v) { return R(v, 2) >= 0.0; }
+
+// Grows the working layer array to at least n records, initialising the new
+// ones with the profile's hooks.
+void Ensure_Layer_Room(int n) {
+  if (n <= schichten_platz) return;
+  M.profil.schichten = static_cast<Erddruck_Schicht *>(
+      Alloc_Block(M.profil.schichten, static_cast<int>(sizeof(Erddruck_Schicht)) * n, 0));
+  for (int i = schichten_platz; i < n; ++i) Init_Erddruck_Schicht(&M.profil.schichten[i], M.profil.ops);
+  schichten_platz = n;
+}
+
+// Grows the ordinate table to at least n records; new records are zeroed
+// (no arrays) until they are initialised.
+void Ensure_Ordinate_Room(int n) {
+  if (n <= M.ordinaten_allokiert) return;
+  Erddruck_Ordinate *neu = static_cast<Erddruck_Ordinate *>(
+      Alloc_Block(nullptr, static_cast<int>(sizeof(Erddruck_Ordinate)) * n, 1));
+  if (M.ordinaten) {
+    std::memcpy(neu, M.ordinaten, sizeof(Erddruck_Ordinate) * M.ordinaten_allokiert);
+    Free_And_Null(&M.ordinaten);
+  }
+  M.ordinaten = neu;
+  M.ordinaten_allokiert = n;
+}
+
+void Release_Ordinate_Arrays(Erddruck_Ordinate *o) {
+  Free_And_Null(&o->verhaeltnis);
+  Free_And_Null(&o->tiefe_1);
+  Free_And_Null(&o->tiefe_2);
+}
+
+void Release_Working_State() {
+  for (int i = 0; i < M.ordinaten_allokiert; ++i) Release_Ordinate_Arrays(&M.ordinaten[i]);
+  if (M.profil.schichten || M.profil.auflasten || M.profil.gelaende) {
+    if (schichten_platz > M.profil.anzahl_schichten) M.profil.anzahl_schichten = schichten_platz;
+    Free_Erddruck_Profil(&M.profil);
+  }
+  schichten_platz = 0;
+  M.kapazitaet = 0;
+}
+
+// Creates the working copies of profile and settings.
+void Copy_Into_Module(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben) {
+  Release_Working_State();
+  std::memset(&M.profil, 0, sizeof M.profil);
+  Create_Erddruck_Profil(&M.profil, profil->anzahl_auflasten, profil->anzahl_gelaende, profil->anzahl_schichten,
+                         profil->ops);
+  Copy_Erddruck_Profil(&M.profil, profil);
+  schichten_platz = M.profil.anzahl_schichten;
+  if (vorgaben != &M.vorgaben) {
+    Init_Erddruck_Vorgaben(&M.vorgaben, profil->ops);
+    Copy_Erddruck_Vorgaben(&M.vorgaben, vorgaben, profil->ops);
+  }
+}
+
+// Water table: upper part of a split layer above, lower part below.
+void Apply_Wasserspiegel() {
+  Erddruck_Profil &p = M.profil;
+  double z = p.z_oben;
+  for (int i = 0; i < p.anzahl_schichten; ++i) {
+    if (Split_Erddruck_Schicht(i, p.z_wasser - z)) {
+      M.ordinaten[i].gamma = p.schichten[i].gamma;
+      M.ordinaten[i + 1].gamma = p.schichten[i + 1].gamma_auftrieb;
+      z += p.schichten[i].dicke + p.schichten[i + 1].dicke;
+      ++i;
+      continue;
+    }
+    const double unten = z + p.schichten[i].dicke;
+    M.ordinaten[i].gamma = R(unten - p.z_wasser, 3) <= 0.0 ? p.schichten[i].gamma : p.schichten[i].gamma_auftrieb;
+    z = unten;
+  }
+}
+
+void Apply_Kohaesion(int side) {
+  Erddruck_Profil &p = M.profil;
+  for (int i = 0; i < p.anzahl_schichten; ++i) {
+    const Erddruck_Schicht &s = p.schichten[i];
+    Erddruck_Ordinate &o = M.ordinaten[i];
+    if (side) {
+      o.kohaesion = s.kohaesion * p.c_faktor_aktiv;
+    } else {
+      o.kohaesion = s.kohaesion * p.c_faktor_passiv;
+      if (M.vorgaben.breite > 0.0) {
+        o.kohaesion *= 0.5;
+        if (p.kc_art == 2 || p.kc_art == 3) o.kohaesion *= 2.0;
+      }
+    }
+    const double delta = Calc_Erddruck_Wandreibung(side, &s);
+    if (!Gegeben(s.kc_vorgabe)) {
+      o.k_c = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
+      o.k_c0 = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
+    } else {
+      const double mit = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
+      const double ohne = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
+      o.k_c = s.kc_vorgabe;
+      o.k_c0 = s.kc_vorgabe * ohne / mit;
+    }
+  }
+}
+
+// Cut at the wall foot: the last layer reaches down to it, the first layer
+// that reaches it ends there, the layers below are dropped.
+void Cut_At_Wall_Foot() {
+  Erddruck_Profil &p = M.profil;
+  const double z_fuss = M.vorgaben.z_fuss;
+  double z = p.z_oben;
+  for (int i = 0; i < p.anzahl_schichten; ++i) {
+    Erddruck_Schicht &s = p.schichten[i];
+    if (i == p.anzahl_schichten - 1 && z + s.dicke < z_fuss) s.dicke = z_fuss - z;
+    if (z + s.dicke >= z_fuss) {
+      s.dicke = z_fuss - z;
+      p.anzahl_schichten = R(s.dicke, 5) > 0.0 ? i + 1 : i;
+      return;
+    }
+    z += s.dicke;
+  }
+}
+
+double Interpolate(double z0, double v0, double z1, double v1, double z) {
+  if (z1 == z0) return v0;
+  return v0 + (v1 - v0) * (z - z0) / (z1 - z0);
+}
+
+}  // namespace
+
+Erddruck_Modul *Get_Erddruck_Modul() { return &M; }
+
+double Calc_Erddruck_Wandreibung(int side, const Erddruck_Schicht *s) {
+  if (Gegeben(s->delta_vorgabe)) return s->delta_vorgabe;
+  if (side) return s->delta_a_phi * s->phi;
+  double regel;
+  if (s->rauigkeit_p == 1)
+    regel = s->phi > 30.0 ? 27.5 : s->phi - 2.5;
+  else
+    regel = s->delta_p_phi * s->phi;
+  double d = regel;
+  if (s->delta_p_max < d) d = s->delta_p_max;
+  if (s->phi - s->delta_p_abstand < d) d = s->phi - s->delta_p_abstand;
+  return d;
+}
+
+void Init_Erddruck_Ordinate(Erddruck_Ordinate *o) {
+  o->gamma = 0.0;
+  o->kohaesion = 0.0;
+  o->k_c = 0.0;
+  o->k_c0 = 0.0;
+  o->gelaende_index = -1;
+  o->beta = 0.0;
+  o->beta_faktor = 1.0;
+  o->gelaende_last = 0.0;
+  const int m = M.profil.anzahl_gelaende;
+  if (m > 0) {
+    const int bytes = static_cast<int>(sizeof(double)) * m;
+    o->verhaeltnis = static_cast<double *>(Alloc_Block(nullptr, bytes, 1));
+    o->tiefe_1 = static_cast<double *>(Alloc_Block(nullptr, bytes, 1));
+    o->tiefe_2 = static_cast<double *>(Alloc_Block(nullptr, bytes, 1));
+  } else {
+    o->verhaeltnis = o->tiefe_1 = o->tiefe_2 = nullptr;
+  }
+  o->faktor_oben = 1.0;
+  o->faktor_unten = 1.0;
+}
+
+int Split_Erddruck_Schicht(int i, double x) {
+  Erddruck_Profil &p = M.profil;
+  if (i < 0 || i >= p.anzahl_schichten) return 0;
+  if (R(x, 3) <= 0.0) return 0;
+  if (R(x - p.schichten[i].dicke, 3) >= 0.0) return 0;
+  const int n = p.anzahl_schichten;
+  if (n >= M.kapazitaet) {
+    const int alt = M.kapazitaet;
+    M.kapazitaet = n + 10;
+    Ensure_Layer_Room(M.kapazitaet);
+    Ensure_Ordinate_Room(M.kapazitaet);
+    for (int k = alt; k < M.kapazitaet; ++k) Init_Erddruck_Ordinate(&M.ordinaten[k]);
+  }
+  const int m = p.anzahl_gelaende;
+  for (int k = n; k > i; --k) {
+    Copy_Erddruck_Schicht(&p.schichten[k], &p.schichten[k - 1], p.ops);
+    Erddruck_Ordinate &d = M.ordinaten[k];
+    const Erddruck_Ordinate &s = M.ordinaten[k - 1];
+    double *v = d.verhaeltnis, *t1 = d.tiefe_1, *t2 = d.tiefe_2;
+    d = s;
+    d.verhaeltnis = v;
+    d.tiefe_1 = t1;
+    d.tiefe_2 = t2;
+    for (int j = 0; j < m; ++j) {
+      v[j] = s.verhaeltnis[j];
+      t1[j] = s.tiefe_1[j];
+      t2[j] = s.tiefe_2[j];
+    }
+  }
+  const double alt_dicke = p.schichten[i].dicke;
+  p.schichten[i].dicke = x;
+  p.schichten[i + 1].dicke = alt_dicke - x;
+  p.anzahl_schichten = n + 1;
+  return 1;
+}
+
+void Unterteile_Erddruck_Schichten() {
+  Erddruck_Profil &p = M.profil;
+  auto teile = [](const Erddruck_Schicht &s) {
+    int u = s.unterteilung;
+    if (u < 0) u = 1;
+    if (u > UNTERTEILUNG_MAX) u = UNTERTEILUNG_MAX;
+    return u;
+  };
+  int summe = 0;
+  for (int i = 0; i < p.anzahl_schichten; ++i) summe += teile(p.schichten[i]);
+  if (summe == p.anzahl_schichten) return;
+
+  Erddruck_Schicht *neu = summe > 0 ? static_cast<Erddruck_Schicht *>(Alloc_Block(
+                                          nullptr, static_cast<int>(sizeof(Erddruck_Schicht)) * summe, 0))
+                                    : nullptr;
+  int k = 0;
+  for (int i = 0; i < p.anzahl_schichten; ++i) {
+    const int u = teile(p.schichten[i]);
+    for (int t = 0; t < u; ++t, ++k) {
+      Init_Erddruck_Schicht(&neu[k], p.ops);
+      Copy_Erddruck_Schicht(&neu[k], &p.schichten[i], p.ops);
+      neu[k].dicke = p.schichten[i].dicke / u;
+      neu[k].unterteilung = 1;
+    }
+  }
+  for (int i = 0; i < schichten_platz; ++i) Free_Erddruck_Schicht(&p.schichten[i], p.ops);
+  Free_And_Null(&p.schichten);
+  p.schichten = neu;
+  p.anzahl_schichten = summe;
+  schichten_platz = summe;
+}
+
+void Calc_Ersatzbreiten(double *breite_g, double *breite_c, double t, double phi) {
+  const double b = M.vorgaben.breite;
+  const int m = M.profil.breite_verfahren;
+  const double tp = tand(phi);
+  double g, c;
+  if (m == 0) {
+    if (t / b < 3.33) {
+      g = b + 0.3 * t;
+      c = b + 0.9 * t;
+    } else {
+      g = 1.095 * b * std::sqrt(t / b);
+      c = 2.0 * 1.095 * b * std::sqrt(t / b);
+    }
+  } else if (m == 1) {
+    if (0.3 * t <= b) {
+      g = b + 0.6 * t * tp;
+      c = b + 0.3 * t * (1.0 + 1.5 * tp);
+    } else {
+      g = 0.55 * (1.0 + 2.0 * tp * std::sqrt(b * t));
+      c = 1.1 * (1.0 + 0.75 * tp * std::sqrt(b * t));
+    }
+  } else {
+    if (0.3 * t <= b) {
+      g = b + 0.9 * t * tp;
+      c = b + 1.8 * t * (1.0 + tp);
+    } else {
+      g = 1.25 * t * (0.3 + 0.6 * tp) * std::sqrt(b / (0.3 * t));
+      c = 1.5 * t * (1.2 + 0.9 * tp) * std::sqrt(b / (0.3 * t));
+    }
+    if (t <= 0.0) c = 0.0;
+  }
+  if (g < b) g = b;
+  if (c < b) c = b;
+  *breite_g = g;
+  *breite_c = c;
+}
+
+void Calc_Erddruck_Ordinaten(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben) {
+  if (profil != &M.profil) Copy_Into_Module(profil, vorgaben);
+  Erddruck_Profil &p = M.profil;
+  for (int i = 0; i < M.ordinaten_allokiert; ++i) Release_Ordinate_Arrays(&M.ordinaten[i]);
+  M.kapazitaet = p.anzahl_schichten;
+  Ensure_Layer_Room(M.kapazitaet);
+  Ensure_Ordinate_Room(M.kapazitaet);
+  for (int i = 0; i < M.kapazitaet; ++i) Init_Erddruck_Ordinate(&M.ordinaten[i]);
+  Apply_Wasserspiegel();
+  if (p.anzahl_gelaende > 0) Apply_Erddruck_Gelaende(side);
+  Apply_Kohaesion(side);
+  Apply_Erddruck_Kragplatte();
+}
+
+void Scale_Erddruck_Abschnitt(Erddruck_Abschnitt *a, double x) {
+  a->sigma_oben *= x;
+  a->sigma_unten *= x;
+  a->sigma_b_oben *= x;
+  a->sigma_b_unten *= x;
+  a->c_cal *= x;
+  for (double *v = &a->e_c_oben; v <= &a->e_wv_unten; ++v) *v *= x;
+}
+
+void Scale_Erddruck_Abschnitte(int n, Erddruck_Abschnitt *a, double c, double limit) {
+  for (int i = 0; i < n; ++i) {
+    Erddruck_Abschnitt &s = a[i];
+    const double bisher = R(s.faktor, 2) > 0.0 ? s.faktor : 1.0;
+    const double d = c / bisher;
+    const double x = (R(limit, 2) > 0.0 && limit < d) ? limit : d;
+    // The field holds the total factor applied so far, so that scaling to
+    // the same factor again changes nothing.
+    s.faktor = bisher * x;
+    s.sigma_oben *= x;
+    s.sigma_unten *= x;
+    s.sigma_b_oben *= x;
+    s.sigma_b_unten *= x;
+    s.c_cal *= x;
+    s.e_c_oben *= x;
+    s.e_c_unten *= x;
+    for (double *v = &s.e_a_oben; v <= &s.e_wv_unten; ++v) *v *= x;
+  }
+}
+
+int Append_Erddruck_Abschnitt_Kopien(int count, Erddruck_Abschnitt **abschnitte, int n,
+                                     const Erddruck_Abschnitt *quelle) {
+  if (n <= 0) return count;
+  *abschnitte = static_cast<Erddruck_Abschnitt *>(
+      Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * (count + n), 0));
+  Init_Erddruck_Abschnitte(n, *abschnitte + count);
+  for (int i = 0; i < n; ++i) Copy_Erddruck_Abschnitt(&(*abschnitte)[count + i], &quelle[i]);
+  return count + n;
+}
+
+double Calc_Grenztiefe(int *anzahl, Erddruck_Schicht **schichten, int verfahren, double wert) {
+  const int n = anzahl ? *anzahl : 0;
+  const Erddruck_Schicht *s = schichten ? *schichten : nullptr;
+  if (n < 1 || !s) return 0.0;
+  const bool mit_ordinaten = M.ordinaten && M.kapazitaet >= n;
+  std::vector<double> dicke(n), alpha(n), beta(n), phi(n), gamma(n);
+  for (int i = 0; i < n; ++i) {
+    dicke[i] = s[i].dicke;
+    alpha[i] = s[i].alpha;
+    beta[i] = mit_ordinaten ? M.ordinaten[i].beta : 0.0;
+    phi[i] = s[i].phi;
+    gamma[i] = s[i].gamma;
+  }
+  double t = dicke[0], a = alpha[0], b = beta[0], f = phi[0], g = gamma[0];
+  double t_neu = t;
+  // The averages below the last layer thin out; the iteration is bounded.
+  for (int schritt = 0; schritt < 1000; ++schritt) {
+    const double K = verfahren == 0 ? Calc_Beiwert_Ebene_Gleitflaeche(0, a, b, 0.0, f) : Calc_Kpgh_Gekruemmt(a, b, 0.0, f);
+    t_neu = wert / (K * g);
+    if (!(R(t_neu - t, 2) > 0.0)) break;
+    a = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), alpha.data());
+    b = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), beta.data());
+    f = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), phi.data());
+    g = Calc_Schichtmittelwert(t_neu, 0.0, n, dicke.data(), gamma.data());
+    t = t_neu;
+  }
+  return t_neu;
+}
+
+int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
+                             Erddruck_Abschnitt **abschnitte) {
+  // 1. working copies
+  Clear_Zitate_Gewicht();
+  Clear_Zitate_Kohaesion();
+  Copy_Into_Module(profil, vorgaben);
+  Erddruck_Profil &p = M.profil;
+  const Erddruck_Vorgaben &v = M.vorgaben;
+
+  // 2.-4. sub-layers, share of the limit pressure, room
+  if (v.breite > 0.0) Unterteile_Erddruck_Schichten();
+  if (p.aktivanteil < 0.0) p.aktivanteil = 0.0;
+  if (p.aktivanteil > 1.0) p.aktivanteil = 1.0;
+  Ensure_Layer_Room(p.anzahl_schichten + 10);
+  int platz = p.anzahl_schichten + 10 + 2 * p.anzahl_gelaende;
+
+  // 5.-8. cut at the wall foot, then layers and ordinates
+  Cut_At_Wall_Foot();
+  Calc_Erddruck_Ordinaten(side, &p, &M.vorgaben);
+
+  // 9. overburden
+  double q0 = 0.0;
+  if (p.anzahl_gelaende == 0 && (side || p.auflast_passiv)) q0 = p.ueberlagerung_wichte * p.ueberlagerung_hoehe;
+
+  const int n = p.anzahl_schichten;
+  if (n <= 0) {
+    Free_And_Null(abschnitte);
+    Release_Working_State();
+    return 0;
+  }
+  if (platz < n) platz = n;
+  *abschnitte = static_cast<Erddruck_Abschnitt *>(
+      Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * platz, 0));
+  Erddruck_Abschnitt *A = *abschnitte;
+  Init_Erddruck_Abschnitte(platz, A);
+
+  const double m = p.aktivanteil;
+  const double pm = side ? -1.0 : 1.0;  // sign of the cohesion share
+  const bool schmal = v.breite > 0.0 && v.lichter_abstand > 0.0;
+  const int normjahr = M.normjahr;
+
+  // 10.-15. walk the layers
+  double z = p.z_oben, sigma = q0, W = 0.0;
+  int zustand = 0;
+  for (int i = 0; i < n; ++i) {
+    const Erddruck_Schicht &s = p.schichten[i];
+    const Erddruck_Ordinate &o = M.ordinaten[i];
+    const double h = s.dicke, g = o.gamma, fo = o.faktor_oben, fu = o.faktor_unten, last = o.gelaende_last;
+    const double unten = z + h;
+
+    double sig_o = fo * sigma + (1.0 - fo) * W;
+    double sig_u = fu * sigma + (1.0 - fu) * W + g * h;
+    double sigb_o = fo * (sigma + last) + (1.0 - fo) * W;
+    double sigb_u = fu * (sigma + last) + (1.0 - fu) * W + g * h;
+    if (zustand == 0) {
+      if (R(fo, 2) != 0.0) {
+        W = 0.0;
+      } else {
+        zustand = 1;
+        W += g * h;
+      }
+    } else if (zustand == 1) {
+      if (R(std::fabs(fu - 1.0), 2) != 0.0) {
+        W += g * h;
+      } else {
+        zustand = 2;
+        W = 0.0;
+      }
+    } else {
+      W = 0.0;
+    }
+
+    // 11. wall friction and effective widths
+    const double delta = Calc_Erddruck_Wandreibung(side, &s);
+    double lg_o = 1.0, lc_o = 1.0, lg_u = 1.0, lc_u = 1.0;
+    if (!side && v.breite > 0.0) {
+      Calc_Ersatzbreiten(&lg_o, &lc_o, z - p.z_oben, s.phi);
+      Calc_Ersatzbreiten(&lg_u, &lc_u, unten - p.z_oben, s.phi);
+    }
+
+    // 12. coefficients
+    double k_grenz = 0.0, k_0 = 0.0, delta_0 = 0.0, kg_strich = 0.0, k0_strich = 0.0;
+    double k_cal = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, delta, s.phi, p.phi_grenz,
+                                        p.erdwiderstand_verfahren, &k_grenz, &k_0, &delta_0);
+    double k_strich = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz,
+                                           p.erdwiderstand_verfahren, &kg_strich, &k0_strich, nullptr);
+    if (Gegeben(s.k_vorgabe)) {
+      double r = 1.0;
+      if (o.beta > 0.0) r = (i == 0) ? sig_u / sigb_u : sig_o / sigb_o;
+      k_grenz = r * s.k_vorgabe;
+      k_0 = r * s.k0_vorgabe;
+      const double alt = k_cal;
+      k_cal = Mix_Erddruckbeiwert(side, &k_0, k_grenz, m);
+      k_strich = k_strich * k_cal / alt;
+    }
+
+    // 13. ordinates
+    const double C = o.kohaesion * o.k_c * m;
+    const double bf = o.beta_faktor;
+    const double tan_d = side ? tand(s.alpha - std::fabs(delta)) : tand(s.alpha + std::fabs(delta));
+    const double tan_d0 = side ? tand(s.alpha - std::fabs(delta_0)) : tand(s.alpha + std::fabs(delta_0));
+    double eh_o, eh_u, ev_o, ev_u, ea_o, ea_u, e0_o = 0.0, e0_u = 0.0, ec_o, ec_u;
+    if (normjahr == 2021) {
+      ea_o = bf * lg_o * k_grenz * m * sigb_o + pm * lc_o * C;
+      ea_u = bf * lg_u * k_grenz * m * sigb_u + pm * lc_u * C;
+      e0_o = bf * lg_o * k_0 * (1.0 - m) * sigb_o;
+      e0_u = bf * lg_u * k_0 * (1.0 - m) * sigb_u;
+      eh_o = ea_o + e0_o;
+      eh_u = ea_u + e0_u;
+      ev_o = -(ea_o * tan_d + e0_o * tan_d0);
+      ev_u = -(ea_u * tan_d + e0_u * tan_d0);
+      ec_o = pm * lc_o * C;
+      ec_u = pm * lc_u * C;
+    } else {
+      eh_o = bf * lg_o * sigb_o * k_cal + pm * lc_o * C;
+      eh_u = bf * lg_u * sigb_u * k_cal + pm * lc_u * C;
+      ev_o = -eh_o * tan_d;
+      ev_u = -eh_u * tan_d;
+      ea_o = eh_o;
+      ea_u = eh_u;
+      ec_o = pm * C;
+      ec_u = pm * C;
+    }
+
+    // 14. narrow pressure areas
+    double e_schmal_g = 0.0, e_schmal_c = 0.0, teiler = 1.0;
+    if (schmal) {
+      const double be = v.breite, a = v.lichter_abstand;
+      const double wk = std::sqrt(k_cal);
+      const double C0 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c0);
+      const double C1 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c);
+      const double tan_a = tand(s.alpha);
+      auto eben = [&](double sb, double *pv) {
+        const double gesamt = (k_strich * sb + pm * C0) * a + (k_cal * sb + pm * C1) * be;
+        *pv = -((k_cal * sb + pm * C1) * be * tan_d + (k_strich * sb + pm * C0) * a * tan_a);
+        return gesamt;
+      };
+      double pv_o = 0.0, pv_u = 0.0;
+      const double P_o = eben(sigb_o, &pv_o);
+      const double P_u = eben(sigb_u, &pv_u);
+      e_schmal_g = Calc_Schmalbereich_Beiwert_1(k_cal, s.phi, be, v.z_fuss - p.z_oben);
+      e_schmal_c = Calc_Schmalbereich_Beiwert_2(o.k_c, s.phi, be, v.z_fuss - p.z_oben);
+      if (side ? P_o > eh_o : P_o < eh_o) {
+        eh_o = P_o;
+        ev_o = pv_o;
+        lg_o = lc_o = 1.0;
+      }
+      if (side ? P_u > eh_u : P_u < eh_u) {
+        eh_u = P_u;
+        ev_u = pv_u;
+        lg_u = lc_u = 1.0;
+      }
+      ec_o = ec_u = pm * (C0 + C1);
+      if (p.je_meter) teiler = a + be;
+    }
+
+    // 15. the section
+    Erddruck_Abschnitt &S = A[i];
+    if (!(unten < v.z_kopf)) {
+      S.schicht = i;
+      S.z_oben = z > v.z_kopf ? z : v.z_kopf;
+      S.z_unten = unten;
+      if (z < v.z_kopf) {
+        sig_o = Interpolate(z, sig_o, unten, sig_u, v.z_kopf);
+        sigb_o = Interpolate(z, sigb_o, unten, sigb_u, v.z_kopf);
+        lg_o = Interpolate(z, lg_o, unten, lg_u, v.z_kopf);
+        eh_o = Interpolate(z, eh_o, unten, eh_u, v.z_kopf);
+        ev_o = Interpolate(z, ev_o, unten, ev_u, v.z_kopf);
+      }
+      S.sigma_oben = sig_o;
+      S.sigma_unten = sig_u;
+      S.sigma_b_oben = sigb_o;
+      S.sigma_b_unten = sigb_u;
+      S.c_cal = o.kohaesion;
+      S.alpha = s.alpha;
+      S.delta = delta;
+      S.delta_0 = delta_0;
+      S.theta = Calc_Gleitflaechenwinkel(side, s.alpha, o.beta, delta, s.phi);
+      S.k_cal = k_cal;
+      S.k_grenz = k_grenz;
+      S.k_0 = k_0;
+      S.k_c = o.k_c;
+      S.beta_faktor = bf;
+      S.l_g_oben = lg_o;
+      S.l_g_unten = lg_u;
+      S.l_c_oben = lc_o;
+      S.l_c_unten = lc_u;
+      S.e_schmal_g = e_schmal_g;
+      S.e_schmal_c = e_schmal_c;
+      S.e_c_oben = ec_o / teiler;
+      S.e_c_unten = ec_u / teiler;
+      S.e_a_oben = ea_o / teiler;
+      S.e_a_unten = ea_u / teiler;
+      S.e_0_oben = e0_o / teiler;
+      S.e_0_unten = e0_u / teiler;
+      S.e_h_oben = eh_o / teiler;
+      S.e_h_unten = eh_u / teiler;
+      S.e_v_oben = ev_o / teiler;
+      S.e_v_unten = ev_u / teiler;
+      const char *texte[ERDDRUCK_QUELLEN] = {Get_Zitat_Gleichung_2(), Get_Zitat_Gleichung_1(), nullptr, nullptr,
+                                             Get_Zitat_Gleichung_3(), Get_Zitat_Quelle_2(), Get_Zitat_Quelle_1(),
+                                             nullptr, nullptr, Get_Zitat_Quelle_3()};
+      for (int t = 0; t < ERDDRUCK_QUELLEN; ++t)
+        if (texte[t] && texte[t][0]) S.quellen[t] = Dup_String(texte[t]);
+    } else {
+      S.z_oben = z;
+      S.z_unten = unten;
+    }
+    z = unten;
+    sigma += g * h;
+  }
+
+  // 16. point of the resultant, exact size
+  for (int i = 0; i < n; ++i) {
+    Erddruck_Abschnitt &S = A[i];
+    const double h = S.z_unten - S.z_oben;
+    if (R(h, 5) == 0.0)
+      S.z_resultierende = S.z_oben;
+    else if (R(S.e_h_unten - S.e_h_oben, 5) == 0.0)
+      S.z_resultierende = S.z_oben + h / 2.0;
+    else
+      S.z_resultierende = S.z_oben + h * (S.e_h_oben / 2.0 + (S.e_h_unten - S.e_h_oben) / 3.0) /
+                                         (S.e_h_oben + (S.e_h_unten - S.e_h_oben) / 2.0);
+  }
+  *abschnitte = static_cast<Erddruck_Abschnitt *>(
+      Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * n, 0));
+
+  // 17. scaling and clean-up
+  if (R(v.faktor, 2) > 0.0) Scale_Erddruck_Abschnitte(n, *abschnitte, v.faktor, -1.0);
+  Release_Working_State();
+  return n;
+}
+
+// ---- edition switch and small services ------------------------------------------
+
+int Set_Erddruck_Normjahr(int jahr) {
+  M.normjahr = jahr == 2021 ? 2021 : 0;
+  return M.normjahr;
+}
+
+int Set_Erddruck_Normjahr_2021() { return Set_Erddruck_Normjahr(2021); }
+
+int Get_Erddruck_Normjahr() { return M.normjahr; }
+
+double Div_Cos_Winkeldifferenz(double a, int flag, double b, double x) {
+  const double w = flag ? b - std::fabs(x) : b + std::fabs(x);
+  return a / std::cos(w * ERDDRUCK_RAD);
+}
+
+int Get_Erddruck_Schichtgrenzen(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
+                                int /*unbenutzt*/, int flag) {
+  Calc_Erddruck_Ordinaten(side, profil, vorgaben);
+  const int n = M.profil.anzahl_schichten;
+  if (flag && n > 0) {
+    if (M.anzahl_neigung < n) {
+      M.schicht_neigung = static_cast<double *>(
+          Alloc_Block(M.schicht_neigung, static_cast<int>(sizeof(double)) * n, 0));
+      M.anzahl_neigung = n;
+    }
+    for (int i = 0; i < n; ++i) M.schicht_neigung[i] = M.ordinaten[i].beta;
+  }
+  return n;
+}
