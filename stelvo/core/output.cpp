@@ -1,0 +1,159 @@
+// Output and timing helpers (see output.h).
+#include "stelvo/core/output.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/sheet.h"
+#include "stelvo/core/alloc.h"
+
+namespace {
+
+Output_State state = {1, nullptr, 0, 0, 0, 0, 0, {0}, {0}};
+
+void Install(Sheet_Callback callback) { Set_CallSometimesFunc_to_PS(callback); }
+
+Sheet_Callback Top() { return state.callback_count > 0 ? state.callbacks[state.callback_count - 1] : nullptr; }
+
+// Replaces in one line; the search goes on behind each inserted replacement.
+int Replace_Line(std::string& line, const std::string& pattern, const std::string& replacement) {
+  int count = 0;
+  size_t pos = 0;
+  while ((pos = line.find(pattern, pos)) != std::string::npos) {
+    line.replace(pos, pattern.size(), replacement);
+    pos += replacement.size();
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+int Fprintf_If_Open(FILE* stream, const char* format, ...) {
+  if (!stream || !format) return 0;
+  va_list args;
+  va_start(args, format);
+  int r = std::vfprintf(stream, format, args);
+  va_end(args);
+  return r;
+}
+
+void Set_Debug_Output(const void* on) { state.debug_on = on ? 1 : 0; }
+
+int Debug_Printf(const char* format, ...) {
+  if (!state.debug_on || !format) return 0;
+  va_list args;
+  va_start(args, format);
+  int r = std::vprintf(format, args);
+  va_end(args);
+  std::fflush(stdout);
+  return r < 0 ? 0 : r;
+}
+
+int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
+  if (!path || !pattern || !*pattern) return 0;
+  FILE* in = rt::fopen(path, "rb");
+  if (!in) return 0;
+  // The new file beside the original, created exclusively.
+  std::string beside = rt::make_temp_file(rt::dir_of(rt::map_path(path)), "_" + rt::base_of(path), "");
+  FILE* out = beside.empty() ? nullptr : rt::fopen(beside.c_str(), "wb");
+  if (!out) {
+    std::fclose(in);
+    if (!beside.empty()) rt::remove(beside.c_str());
+    return 0;
+  }
+  const std::string pat(pattern), rep(replacement ? replacement : "");
+  int count = 0;
+  bool ok = true;
+  std::string line;
+  int c;
+  // Whole lines, so that an occurrence is found wherever it stands in a line.
+  while (ok) {
+    line.clear();
+    while ((c = std::getc(in)) != EOF) {
+      line += static_cast<char>(c);
+      if (c == '\n') break;
+    }
+    if (line.empty()) break;
+    count += Replace_Line(line, pat, rep);
+    ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+  }
+  if (std::ferror(in)) ok = false;
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  if (!ok || count == 0 || rt::rename(beside.c_str(), path) != 0) {
+    rt::remove(beside.c_str());
+    return 0;
+  }
+  return count;
+}
+
+void Push_Sheet_Callback(Sheet_Callback callback) {
+  if (state.callback_count == state.callback_capacity) {
+    int capacity = state.callback_capacity + SHEET_CALLBACK_GROWTH;
+    // The tool-layer allocator ends the program on an exhausted heap.
+    state.callbacks = static_cast<Sheet_Callback*>(
+        Alloc_Block(state.callbacks, capacity * static_cast<int>(sizeof(Sheet_Callback)), 0));
+    state.callback_capacity = capacity;
+  }
+  state.callbacks[state.callback_count++] = callback;
+  state.callbacks_active = 1;
+  Install(callback);
+}
+
+void Pop_Sheet_Callback() {
+  if (state.callback_count > 0) --state.callback_count;
+  state.callbacks_active = 1;
+  Install(Top());
+}
+
+void Suspend_Sheet_Callback() {
+  state.callbacks_active = 0;
+  Install(nullptr);
+}
+
+void Resume_Sheet_Callback() {
+  state.callbacks_active = 1;
+  Install(Top());
+}
+
+void Clear_Sheet_Callbacks() {
+  state.callback_count = 0;
+  Install(nullptr);
+}
+
+void Set_Timing(int flag) {
+  if (flag) {
+    Debug_Printf("\n>> Rechenzeitmessung aktiviert\n");
+    state.timing_on = 1;
+    return;
+  }
+  if (state.timing_on) Debug_Printf("\n>> Rechenzeitmessung deaktiviert\n");
+  state.timing_on = 0;
+}
+
+void Start_Timing(int stopwatch) {
+  if (!state.timing_on || stopwatch < 0 || stopwatch >= TIMING_STOPWATCHES) return;
+  if (!state.timing_started) {
+    state.timing_started = 1;
+    for (long long& t : state.start_ms) t = 0;
+  }
+  state.start_ms[stopwatch] = rt::clock_ms();
+}
+
+void Stop_Timing(int stopwatch, const char* label) {
+  if (!state.timing_on || stopwatch < 0 || stopwatch >= TIMING_STOPWATCHES) return;
+  state.stop_ms[stopwatch] = rt::clock_ms();
+  double seconds = static_cast<double>(state.stop_ms[stopwatch] - state.start_ms[stopwatch]) * 0.001;
+  if (label) Debug_Printf(">> Rechenzeit %2d: %10.2f sec (%s)\n", stopwatch, seconds, label);
+  else Debug_Printf(">> Rechenzeit %2d: %10.2f sec\n", stopwatch, seconds);
+}
+
+int Tool_Yes() { return 1; }
+
+int Tool_No() { return 0; }
+
+const Output_State* Get_Output_State() { return &state; }
