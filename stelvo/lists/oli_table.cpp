@@ -1,0 +1,552 @@
+// Table writer: one "#SHOWTABLE" block from an array of column descriptors,
+// with chosen rows, widened columns, header and unit lines, marked extremes,
+// sums, abbreviations and notes.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_internal.h"
+
+namespace {
+
+int break_rows = 100;
+const int* active_row_gaps = nullptr;
+int active_step_column = -1;
+char symbol_prefix[100] = "";
+
+const double diameters[10] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};
+const char* const RULE_FORMAT = " \xCE{\xCEL 0 -1 -1 %f %f }";
+
+bool same2(double v, double m) { return Round_To_Decimals(v, 2) == Round_To_Decimals(m, 2); }
+bool same3(double v, double m) { return Round_To_Decimals(v, 3) == Round_To_Decimals(m, 3); }
+
+// The markers that take no part in extremes and widths.
+bool is_excluded_marker(double v) {
+  return same2(v, 2e100) || same2(v, -2e100) || same2(v, 3e100) || same2(v, -3e100);
+}
+
+const char* marker_text(double v) {
+  if (same2(v, -1e100)) return "-\xEC  ";
+  if (same2(v, 1e100)) return " \xEC  ";
+  if (same2(v, 2e100)) return "n.e. ";
+  if (same2(v, 3e100)) return "auto";
+  if (same2(v, -2e100)) return "---";
+  if (same2(v, -3e100)) return "    ";
+  return nullptr;
+}
+
+const unsigned char* row_address(const void* values, int stride, int row, int packed_size) {
+  auto* base = static_cast<const unsigned char*>(values);
+  return base + static_cast<long>(row) * (stride > 0 ? stride : packed_size);
+}
+
+double value_of(const void* values, int stride, int row) {
+  if (!values) return 0;
+  double v;
+  std::memcpy(&v, row_address(values, stride, row, sizeof(double)), sizeof v);
+  return v;
+}
+
+std::string blanks(int n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+
+int printed(const std::string& s) { return MT_String_Length(s.c_str()); }
+
+std::string right_align(const std::string& s, int width) { return blanks(width - printed(s)) + s; }
+
+bool is_value_kind(const char* k) {
+  if (!std::strncmp(k, "TXT", 3) || !std::strncmp(k, "GEW", 3)) return false;
+  return std::strcmp(k, "CHAR") && std::strcmp(k, "ZZ");
+}
+
+std::string unit_text(const char* k) {
+  if (is_value_kind(k)) return k;
+  if ((!std::strncmp(k, "TXT", 3) || !std::strncmp(k, "GEW", 3)) && std::strlen(k) > 3)
+    return std::strlen(k) > 4 ? std::string(k + 4) : std::string();
+  return {};
+}
+
+// Appends the abbreviation of a row's key, padded to the longest one.
+void append_abbreviation(std::string& cell, int key, int longest) {
+  const char* abbr = oli_use_abbreviation(key);
+  std::string a = abbr ? abbr : "";
+  cell += "\xCE/" + a + "\xCEr";
+  cell += blanks(longest - MT_String_Length(a.c_str()));
+}
+
+std::string emphasise(const std::string& field, bool underline, bool bold) {
+  if (underline) return " \xCEu" + field + "\xCEr";
+  if (bold) return " \xCE" "b" + field + "\xCEr";
+  return " " + field;
+}
+
+std::string format_cell(const char* kind, const void* values, int stride, int row, int w, int given,
+                        int decimals, double factor, bool underline, bool bold, const int* key,
+                        bool abbreviations) {
+  if (w < 0) w = 0;
+  bool has_key = abbreviations && key && *key != 0;
+  int longest = has_key ? oli_longest_abbreviation() : 0;
+  std::string cell;
+
+  if (!std::strncmp(kind, "TXT", 3)) {
+    int block = std::max(given, decimals);
+    if (block < 1) block = 1;
+    std::string text;
+    if (values) {
+      auto* p = reinterpret_cast<const char*>(row_address(values, stride, row, block));
+      text.assign(p, strnlen(p, static_cast<size_t>(block)));
+    }
+    if (text.size() >= 1000) text = "?????";
+    int keep = decimals > given ? decimals - 1 : w - 1;
+    if (keep < 0) keep = 0;
+    if (static_cast<int>(text.size()) > keep) text.resize(static_cast<size_t>(keep));
+    cell = "  " + text + blanks(w - 1 - static_cast<int>(text.size()));
+    if (static_cast<int>(cell.size()) > w + 1 && decimals > given) cell.resize(static_cast<size_t>(w + 1));
+    cell += blanks(static_cast<int>(cell.size()) - printed(cell));
+    if (has_key) append_abbreviation(cell, *key, longest);
+    return cell;
+  }
+  if (!std::strcmp(kind, "CHAR")) {
+    std::string field = blanks(w);
+    if (values && w > 0) {
+      char c = static_cast<char>(*row_address(values, stride, row, 1));
+      if (c) field[static_cast<size_t>(w / 2)] = c;
+    }
+    cell = " " + field;
+    if (has_key) append_abbreviation(cell, *key, longest);
+    return cell;
+  }
+  if (!std::strncmp(kind, "GEW", 3)) {
+    Oli_Reinforcement r{};
+    if (values) std::memcpy(&r, row_address(values, stride, row, sizeof r), sizeof r);
+    std::string text;
+    char buffer[200];
+    if (r.count < 0 || (r.count > 0 && (r.diameter_index < 0 || r.diameter_index > 9))) {
+      text = "---  ";
+    } else if (r.count > 0) {
+      if (r.bundle >= 2)
+        std::snprintf(buffer, sizeof buffer, " \xCE" "b%s%d %s %.0f %der Bnd.\xCEr", "\xCEu", r.count, "\x8C",
+                      diameters[r.diameter_index], r.bundle);
+      else
+        std::snprintf(buffer, sizeof buffer, " \xCE" "b%s%d %s %.0f\xCEr", "\xCEu", r.count, "\x8C",
+                      diameters[r.diameter_index]);
+      text = buffer;
+    }
+    cell = right_align(text, w + 1);
+    if (has_key) append_abbreviation(cell, *key, longest);
+    return cell;
+  }
+
+  // "ZZ" and numeric cells.
+  std::string field;
+  bool marker = false;
+  if (!std::strcmp(kind, "ZZ")) {
+    int number = row + (decimals >= 1 ? decimals : 1);
+    field = oli_number(number, 16, w, 0);
+  } else {
+    double v = value_of(values, stride, row);
+    if (const char* m = marker_text(v)) {
+      marker = true;
+      field = right_align(m, w);
+    } else if (std::strstr(kind, "cm\xCE/2") && v > -1e-8 && v < 1e-8) {
+      field = blanks(w);
+      if (w > 0) field[static_cast<size_t>(w / 2)] = '-';
+    } else {
+      field = oli_number(v * factor, decimals == 0 ? 16 : 0, w, decimals);
+    }
+  }
+  if (has_key) field.erase(0, std::min(field.size(), static_cast<size_t>(longest)));
+  cell = marker ? emphasise(field, false, bold) : emphasise(field, underline, bold);
+  if (has_key) append_abbreviation(cell, *key, longest);
+  return cell;
+}
+
+// Rows of a mark code among the candidate rows (first row on equal values).
+void mark_rows(int code, const std::vector<int>& rows, const std::vector<double>& v, std::vector<char>& out) {
+  if (code == 0 || rows.empty()) return;
+  auto pick = [&](bool absolute, bool largest) {
+    int best = rows[0];
+    auto key = [&](int r) { return absolute ? std::fabs(v[r]) : v[r]; };
+    for (int r : rows)
+      if (largest ? key(r) > key(best) : key(r) < key(best)) best = r;
+    out[static_cast<size_t>(best)] = 1;
+  };
+  switch (code) {
+    case 2: pick(true, true); break;
+    case 3: pick(true, false); pick(true, true); break;
+    case -1: pick(false, false); break;
+    case -2: pick(true, false); break;
+    default: pick(false, true); break;
+  }
+}
+
+// A header or unit text placed in its column (width w plus one separator).
+std::string place(const std::string& text, int w, int decimals, bool by_first_char) {
+  std::string content = text;
+  int left;
+  if (by_first_char && !text.empty() && text[0] == '-') {
+    content = " " + text.substr(1);
+    left = 0;
+  } else if (by_first_char && !text.empty() && text[0] == '+') {
+    content = text.substr(1);
+    left = w - printed(content);
+  } else {
+    int len = printed(content);
+    left = static_cast<int>(std::lround((w - len) / 2.0));
+    if (decimals > 0) left = std::max(left, w - decimals - len);
+  }
+  if (left < 0) left = 0;
+  return blanks(left) + "\xCEr" + content + blanks(w - left - printed(content)) + " ";
+}
+
+}  // namespace
+
+char* Oli_Format_Table_Cell(const char* kind, const void* values, int stride, int row, int width,
+                            int given_width, int decimals, double factor, int underline, int bold,
+                            char* buffer, int size, const int* key) {
+  if (!buffer || size < 1) return buffer;
+  std::string cell = format_cell(kind ? kind : "", values, stride, row, width, given_width, decimals, factor,
+                                 underline != 0, bold != 0, key, true);
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", cell.c_str());
+  return buffer;
+}
+
+void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descriptors, const int* shown_rows,
+                const int* rule_rows, int selector, int flags, const int* title_counts,
+                const char* const* title_lines, int note_count, const char* const* note_lines) {
+  if (!stream || columns < 1 || rows < 1 || !descriptors) {
+    if (flags & 0x40) OLI_setFlags(stream, 896);
+    return;
+  }
+  if (columns > Oli_Allocated_Columns()) {
+    // Refused: the list goes on without this table.
+    Send_Message_Mode(MESSAGE_MODE_STATUS,
+                      "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Tabelle nicht ausgegeben");
+    return;
+  }
+  std::vector<Oli_Column> col(descriptors, descriptors + columns);
+  const size_t R = static_cast<size_t>(rows);
+
+  if (flags & 0x400) OLI_setFlags(stream, 896);
+  else if ((flags & 0x40) || rows >= break_rows) OLI_setFlags(stream, 640);
+
+  std::vector<char> numeric(static_cast<size_t>(columns));
+  std::vector<std::vector<double>> val(static_cast<size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    numeric[c] = is_value_kind(col[c].kind) && col[c].values;
+    if (numeric[c]) {
+      val[c].resize(R);
+      for (int r = 0; r < rows; ++r) val[c][r] = value_of(col[c].values, col[c].stride, r);
+    }
+  }
+
+  // Shown rows.
+  std::vector<char> shown(R, 1);
+  if (flags & (0x10 | 0x100)) {
+    std::fill(shown.begin(), shown.end(), 0);
+    for (int c = 0; c < columns; ++c) {
+      if (!numeric[c]) continue;
+      int lo = -1, hi = -1;
+      for (int r = 0; r < rows; ++r) {
+        double v = val[c][r];
+        if (is_excluded_marker(v)) continue;
+        if (lo < 0 || v < val[c][lo]) lo = r;
+        if (hi < 0 || v > val[c][hi]) hi = r;
+      }
+      if (lo >= 0) shown[lo] = shown[hi] = 1;
+    }
+  }
+  if (flags & 0x10) {
+    shown[0] = shown[R - 1] = 1;
+    int step = active_step_column;
+    bool step_ok = step >= 0 && step < columns && numeric[step];
+    for (int c = 0; c < columns; ++c) {
+      if (!numeric[c]) continue;
+      int d = col[c].decimals;
+      const auto& v = val[c];
+      for (int r = 1; r + 1 < rows; ++r) {
+        double d1 = Round_To_Decimals(v[r] - v[r - 1], d), d2 = Round_To_Decimals(v[r + 1] - v[r], d);
+        if (d1 != 0 && d2 != 0 && ((d1 < 0) != (d2 < 0))) shown[r] = 1;
+        double a = Round_To_Decimals(v[r], d), b = Round_To_Decimals(v[r - 1], d);
+        if (a != 0 && b != 0 && ((a < 0) != (b < 0))) shown[r] = shown[r - 1] = 1;
+        if (step_ok) {
+          int sd = col[step].decimals;
+          if (Round_To_Decimals(val[step][r], sd) == Round_To_Decimals(val[step][r - 1], sd) && a != b)
+            shown[r] = shown[r - 1] = 1;
+        }
+      }
+    }
+  }
+  if (shown_rows)
+    for (int r = 0; r < rows; ++r)
+      if (!shown_rows[r]) shown[r] = 0;
+
+  // Per numeric column: number width, marks and totals.
+  std::vector<int> number_width(static_cast<size_t>(columns), 0);
+  std::vector<std::vector<char>> mark_a(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  std::vector<std::vector<char>> mark_b(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  std::vector<char> has_total(static_cast<size_t>(columns), 0);
+  std::vector<double> total(static_cast<size_t>(columns), 0.0);
+  for (int c = 0; c < columns; ++c) {
+    if (!numeric[c]) continue;
+    std::vector<int> candidates;
+    for (int r = 0; r < rows; ++r)
+      if (shown[r] && !is_excluded_marker(val[c][r])) candidates.push_back(r);
+    if (!candidates.empty()) {
+      // The infinity markers print as signs, so they do not widen the column.
+      int widest = -1;
+      for (int r : candidates)
+        if (!marker_text(val[c][r]) && (widest < 0 || std::fabs(val[c][r]) > std::fabs(val[c][widest]))) widest = r;
+      if ((flags & 0x20) && widest >= 0) {
+        std::string s = oli_number(val[c][widest] * col[c].factor, col[c].decimals == 0 ? 16 : 0, col[c].width,
+                                   col[c].decimals);
+        number_width[c] = printed(s) + 1;
+      }
+      mark_rows(col[c].mark_a, candidates, val[c], mark_a[c]);
+      mark_rows(col[c].mark_b, candidates, val[c], mark_b[c]);
+    }
+    if (col[c].sum) {
+      has_total[c] = 1;
+      for (int r = 0; r < rows; ++r) {
+        double p = val[c][r] * col[c].factor;
+        if (same3(p, 2e100)) {
+          total[c] = 2e100;
+          break;
+        }
+        if (same3(p, -2e100) || same3(p, 3e100) || same3(p, -3e100)) continue;
+        total[c] += p;
+      }
+    }
+  }
+
+  // Widths.
+  std::vector<int> w(static_cast<size_t>(columns));
+  std::vector<std::string> units(static_cast<size_t>(columns));
+  int longest_abbreviation = oli_longest_abbreviation();
+  for (int c = 0; c < columns; ++c) {
+    units[c] = unit_text(col[c].kind);
+    int width = col[c].width;
+    if (!(flags & 0x80)) {
+      width = std::max(width, Oli_Display_Width(col[c].symbol) + (c > 0 ? 1 : 0));
+      width = std::max(width, Oli_Display_Width(units[c].c_str()) + 1);
+    }
+    width = std::max(width, number_width[c]);
+    if (col[c].keys) width += longest_abbreviation;
+    w[c] = width;
+  }
+
+  // Header line 1.
+  auto header_text = [&](int c) { return col[c].header[0] && std::strcmp(col[c].header, "="); };
+  bool header_1 = false;
+  for (int c = 0; c < columns; ++c) header_1 = header_1 || header_text(c);
+  std::string line_1;
+  if (header_1) {
+    bool seen = false;
+    for (int c = 0; c < columns;) {
+      if (header_text(c)) {
+        seen = true;
+        int span = w[c], next = c + 1;
+        while (next < columns && !std::strcmp(col[next].header, "=")) span += 1 + w[next++];
+        std::string text = col[c].header;
+        int len = printed(text);
+        int left = std::max(0, static_cast<int>(std::lround((span - len) / 2.0)));
+        line_1 += blanks(left) + "\xCEr" + text + blanks(span - left - len) + " ";
+        c = next;
+      } else {
+        if (seen) line_1 += blanks(w[c] + 1);
+        ++c;
+      }
+    }
+  }
+
+  // Header line 2 and the unit line.
+  std::string line_2, unit_line;
+  for (int c = 0; c < columns; ++c) {
+    int d = numeric[c] ? col[c].decimals : 0;
+    line_2 += place(col[c].symbol, w[c], d, true);
+    unit_line += place(units[c], w[c], d, false);
+  }
+
+  // Selector cells.
+  std::vector<std::vector<char>> sel_cell(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  bool sel_underline = false;
+  if (selector != 0) {
+    bool want_max = false, want_min = false;
+    int only = -1;
+    if (selector == 9999 || selector == 999999) want_max = want_min = true;
+    else if (selector == 999) want_max = true;
+    else if (selector > columns) want_max = sel_underline = true;
+    else if (selector == -999) want_min = true;
+    else if (selector < -columns) want_min = sel_underline = true;
+    else if (selector > 0) { want_max = true; only = selector - 1; }
+    else { want_min = true; only = -selector - 1; }
+    int max_c = -1, max_r = -1, min_c = -1, min_r = -1;
+    for (int c = 0; c < columns; ++c) {
+      if (!numeric[c] || (only >= 0 && c != only)) continue;
+      for (int r = 0; r < rows; ++r) {
+        if (!shown[r] || is_excluded_marker(val[c][r])) continue;
+        if (max_c < 0 || val[c][r] > val[max_c][max_r]) max_c = c, max_r = r;
+        if (min_c < 0 || val[c][r] < val[min_c][min_r]) min_c = c, min_r = r;
+      }
+    }
+    if (want_max && max_c >= 0) sel_cell[max_c][max_r] = 1;
+    if (want_min && min_c >= 0) sel_cell[min_c][min_r] = 1;
+  }
+
+  // Output.
+  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, 0.1);
+  int title_total = 0;
+  if (title_counts && title_lines)
+    title_total = std::max(0, title_counts[0]) + std::max(0, title_counts[1]) + std::max(0, title_counts[2]);
+  if (title_total > 0) {
+    oli_out(stream, "#SHOWTABLE\n %d %d %d\n", title_counts[0], title_counts[1], title_counts[2]);
+    for (int i = 0; i < title_total; ++i) oli_out(stream, " %s\n", title_lines[i] ? title_lines[i] : "");
+  } else {
+    oli_out(stream, "#SHOWTABLE\n 0 0 0\n");
+  }
+  oli_out(stream, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", header_1 ? 2 : 1, columns - 1);
+  if (flags & 0x8) oli_out(stream, " 0 0 0 0 0 0 0 2");
+  oli_out(stream, "\n");
+  if (columns > 1) {
+    int at = 0;
+    for (int c = 1; c < columns; ++c) {
+      at += w[c - 1] + 1;
+      oli_out(stream, " %f", static_cast<double>(at));
+    }
+    oli_out(stream, "\n");
+  }
+  if (header_1) oli_out(stream, " %s\n", line_1.c_str());
+  oli_out(stream, " %s\n", line_2.c_str());
+  if (!(flags & 0x1)) oli_out(stream, " %s\n", unit_line.c_str());
+
+  std::vector<int> order;
+  for (int i = 0; i < rows; ++i) {
+    int r = (flags & 0x200) ? rows - 1 - i : i;
+    if (!shown[r]) continue;
+    if (flags & 0x2) {
+      bool all_zero = true;
+      for (int c = 0; c < columns; ++c)
+        if (numeric[c] && Round_To_Decimals(val[c][r] * col[c].factor, col[c].decimals) != 0) all_zero = false;
+      if (all_zero) continue;
+    }
+    order.push_back(r);
+  }
+  char rule[80];
+  for (size_t pos = 0; pos < order.size(); ++pos) {
+    int r = order[pos];
+    std::string line;
+    for (int c = 0; c < columns; ++c) {
+      const Oli_Column& k = col[c];
+      bool underline = mark_a[c][r] || (sel_cell[c][r] && sel_underline);
+      bool bold = mark_b[c][r] || (k.bold_rows && k.bold_rows[r]) || (sel_cell[c][r] && !sel_underline);
+      line += format_cell(k.kind, k.values, k.stride, r, w[c], k.width, k.decimals, k.factor, underline, bold,
+                          k.keys ? &k.keys[r] : nullptr, true);
+    }
+    // The cells pass the second formatting pass of the list texts.
+    oli_puts(stream, oli_unescape(line));
+    if (active_row_gaps && active_row_gaps[pos]) {
+      std::snprintf(rule, sizeof rule, RULE_FORMAT, 0.5, 0.5);
+      oli_out(stream, "\n%s", rule);
+    }
+    if (rule_rows && rule_rows[r] && pos + 1 < order.size()) {
+      std::snprintf(rule, sizeof rule, RULE_FORMAT, 1.0, 1.0);
+      oli_out(stream, "%s", rule);
+    }
+    oli_out(stream, "\n");
+  }
+
+  bool any_total = std::any_of(has_total.begin(), has_total.end(), [](char t) { return t != 0; });
+  if (any_total) {
+    bool first_blank = true;
+    for (int c = 0; c < columns; ++c) {
+      std::string field;
+      if (!has_total[c]) {
+        field = blanks(w[c]);
+        if (first_blank) {
+          size_t at = !std::strcmp(col[c].kind, "ZZ") ? static_cast<size_t>(w[c] - 1) : 1;
+          if (at < field.size()) field[at] = '\xB2';
+          first_blank = false;
+        }
+      } else if (same3(total[c], 2e100)) {
+        field = right_align("n.e. ", w[c]);
+      } else {
+        field = oli_number(total[c], col[c].decimals == 0 ? 16 : 0, w[c], col[c].decimals);
+      }
+      oli_out(stream, " %s", field.c_str());
+    }
+    std::snprintf(rule, sizeof rule, RULE_FORMAT, 0.0, 0.0);
+    oli_out(stream, "%s\n", rule);
+  }
+  oli_out(stream, "#END_OF_TEXT\n");
+  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+
+  int count = Oli_Abbreviation_Count();
+  if (count > 0) {
+    double left = Oli_Left_Margin();
+    OLI_reserveSpaceCM(stream, count * OLI_SMALL_LINE_CM);
+    OLI_setYPositionCM(stream, 1, -0.114);
+    for (int i = 0; i < count; ++i) {
+      const char* explanation = nullptr;
+      int uses = 0;
+      const char* abbr = Oli_Abbreviation_Text(i, nullptr, &explanation, &uses);
+      if (uses > 0) Oli_Indented_Text(stream, "\xCE/%s\xCEr %s", abbr, explanation);
+    }
+    OLI_setYPositionCM(stream, 1, 0.228);
+    Oli_Set_Left_Margin(stream, left);
+  }
+  if (note_count > 0 && note_lines) {
+    OLI_reserveSpaceCM(stream, note_count * OLI_SMALL_LINE_CM);
+    OLI_setYPositionCM(stream, 1, -0.19);
+    for (int i = 0; i < note_count; ++i)
+      Oli_Indented_Text(stream, "%s", oli_unescape(note_lines[i] ? note_lines[i] : "").c_str());
+    OLI_setYPositionCM(stream, 1, 0.19);
+  }
+  if (flags & 0x40) OLI_setFlags(stream, 896);
+}
+
+// ---- options wrapper and module settings ------------------------------------------------
+
+void Oli_Table_Options_Init(Oli_Table_Options* options, int rows) {
+  if (!options) return;
+  options->flags = 0;
+  options->shown_rows = nullptr;
+  if (rows > 0) {
+    options->shown_rows = new int[static_cast<size_t>(rows)];
+    std::fill(options->shown_rows, options->shown_rows + rows, 1);
+  }
+  options->rule_rows = nullptr;
+  options->row_gaps = nullptr;
+  options->step_column = -1;
+}
+
+void Oli_Table_Options_Free(Oli_Table_Options* options) {
+  if (!options) return;
+  delete[] options->shown_rows;
+  options->shown_rows = nullptr;
+}
+
+void Oli_Table_With_Options(FILE* stream, int rows, int columns, const Oli_Column* descriptors,
+                            const Oli_Table_Options* options) {
+  if (!options) {
+    OliTabelle(stream, columns, rows, descriptors, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    return;
+  }
+  active_row_gaps = options->row_gaps;
+  active_step_column = options->step_column;
+  OliTabelle(stream, columns, rows, descriptors, options->shown_rows, options->rule_rows, 0, options->flags,
+             nullptr, nullptr, 0, nullptr);
+  active_row_gaps = nullptr;
+  active_step_column = -1;
+}
+
+void Oli_Set_Table_Break_Rows(int rows) { break_rows = rows; }
+
+void Oli_Set_Symbol_Prefix(const char* text) {
+  std::snprintf(symbol_prefix, sizeof symbol_prefix, "%s", text ? text : "");
+}
+const char* Oli_Symbol_Prefix() { return symbol_prefix; }

@@ -1,0 +1,212 @@
+// Tab lines, column descriptors and the abbreviation registry.
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_internal.h"
+
+namespace {
+
+struct Tab_State {
+  int font = 7;
+  int cells = 0;
+  int next = -1;
+  int active = 0;
+  int first_untabbed = 0;
+};
+Tab_State TL;
+
+struct Abbreviation {
+  int key;
+  char abbreviation[10];
+  char explanation[200];
+  int uses;
+};
+Abbreviation* registry = nullptr;
+int registry_count = 0;
+int registry_capacity = 0;
+
+int allocated_columns = 0;
+
+}  // namespace
+
+// ---- columns ------------------------------------------------------------------------
+
+Oli_Column* Oli_Alloc_Columns(int n, Oli_Column** array) {
+  if (!array) return nullptr;
+  if (n < 1) {
+    allocated_columns = 0;
+    return *array;
+  }
+  auto* block = static_cast<Oli_Column*>(Alloc_Block(*array, n * static_cast<int>(sizeof(Oli_Column)), 1));
+  Check_Alloc_Or_Exit(block);
+  for (int i = 0; i < n; ++i) {
+    Oli_Column& c = block[i];
+    std::memset(&c, 0, sizeof c);
+    std::strcpy(c.symbol, "Nr");
+    std::strcpy(c.kind, "ZZ");
+    c.width = 4;
+    c.stride = -1;
+    c.factor = 1.0;
+  }
+  allocated_columns = n;
+  *array = block;
+  return block;
+}
+
+int Oli_Allocated_Columns() { return allocated_columns; }
+
+int Oli_Is_Value_Column(const Oli_Column* column) {
+  if (!column) return 0;
+  const char* k = column->kind;
+  if (!std::strncmp(k, "TXT", 3) || !std::strncmp(k, "GEW", 3)) return 0;
+  if (!std::strcmp(k, "CHAR") || !std::strcmp(k, "ZZ")) return 0;
+  return 1;
+}
+
+int Oli_Display_Width(const char* text) {
+  if (!text) return 0;
+  int inside = 0;
+  bool span = false;
+  for (const char* p = text; *p; ++p) {
+    if (*p == OLI_ESC) {
+      if (!p[1]) break;
+      if (p[1] == '/' || p[1] == '\\') span = true;
+      else if (p[1] == 'r') span = false;
+      ++p;
+      continue;
+    }
+    if (span) ++inside;
+  }
+  return MT_String_Length(text) - static_cast<int>(0.19999999999999996 * inside);
+}
+
+// ---- tab lines ---------------------------------------------------------------------------
+
+void Oli_Set_Tab_Font(int font) { TL.font = font; }
+int Oli_Tab_Font() { return TL.font; }
+
+void Oli_Tab_Columns(int n, const double* positions) {
+  if (n < 1 || !positions) {
+    TL.active = 0;
+    TL.cells = 0;
+    TL.next = -1;
+    return;
+  }
+  // The open tab lines are not ended here (no stream is at hand, and ending a
+  // paragraph without writing its end would leave it open in the file): the
+  // parameters go back to the defaults with a change, so the next text closes
+  // the paragraph and starts the new one with a continuation.
+  if (TL.active) Oli_Reset_Para();
+  Oli_Set_Font(TL.font);
+  TL.cells = n;
+  if (Round_To_Decimals(positions[0], 2) != 0) {
+    Oli_Set_Tabs(2, nullptr, positions, n);
+    TL.first_untabbed = 0;
+  } else {
+    Oli_Set_Tabs(2, nullptr, positions + 1, n - 1);
+    TL.first_untabbed = 1;
+  }
+  TL.active = 1;
+  TL.next = 0;
+}
+
+void Oli_Tab_Two_Columns(double a, double b) {
+  double p[2] = {a, b};
+  Oli_Tab_Columns(2, p);
+}
+
+void Oli_Tab_Three_Columns(double a, double b, double c) {
+  double p[3] = {a, b, c};
+  Oli_Tab_Columns(3, p);
+}
+
+int Oli_Tab_Printf(FILE* stream, const char* format, ...) {
+  if (!TL.active) return 0;
+  Oli_Set_Font(TL.font);
+  va_list ap;
+  va_start(ap, format);
+  std::string cell = oli_vformat(format, ap);
+  va_end(ap);
+  if (cell.size() > 255) cell.resize(255);
+  if (TL.next == TL.cells - 1) cell += "\n";
+  if (TL.next == 0 && TL.first_untabbed) Oli_Printf(stream, "%s", cell.c_str());
+  else Oli_Printf(stream, "%s%s", "\xCEt", cell.c_str());
+  TL.next = TL.next + 1 >= TL.cells ? 0 : TL.next + 1;
+  return TL.next;
+}
+
+void Oli_Tab_End(FILE* stream) {
+  Oli_End_Text(stream);
+  TL.cells = 0;
+  TL.next = -1;
+  TL.active = 0;
+  TL.first_untabbed = 0;
+}
+
+void oli_reset_tab_layer() {
+  TL = Tab_State{};
+  Oli_Free_Abbreviations();
+  allocated_columns = 0;
+}
+
+// ---- abbreviations -------------------------------------------------------------------------
+
+void Oli_Register_Abbreviation(int key, const char* abbreviation, const char* explanation) {
+  char abbr[10];
+  std::snprintf(abbr, sizeof abbr, "%s", abbreviation ? abbreviation : "");
+  for (int i = 0; i < registry_count; ++i)
+    if (registry[i].key == key || !std::strcmp(registry[i].abbreviation, abbr)) return;
+  if (registry_count == registry_capacity) {
+    int capacity = registry_capacity + 5;
+    auto* grown = static_cast<Abbreviation*>(Alloc_Block(registry, capacity * static_cast<int>(sizeof(Abbreviation)), 0));
+    Check_Alloc_Or_Exit(grown);
+    registry = grown;
+    registry_capacity = capacity;
+  }
+  Abbreviation& a = registry[registry_count++];
+  a.key = key;
+  std::memcpy(a.abbreviation, abbr, sizeof abbr);
+  std::snprintf(a.explanation, sizeof a.explanation, "%s", explanation ? explanation : "");
+  a.uses = 0;
+}
+
+int Oli_Abbreviation_Count() { return registry_count; }
+
+void Oli_Free_Abbreviations() {
+  if (registry) Free_And_Null(&registry);
+  registry = nullptr;
+  registry_count = 0;
+  registry_capacity = 0;
+}
+
+const char* Oli_Abbreviation_Text(int i, int* key, const char** explanation, int* uses) {
+  if (i < 0 || i >= registry_count) return nullptr;
+  if (key) *key = registry[i].key;
+  if (explanation) *explanation = registry[i].explanation;
+  if (uses) *uses = registry[i].uses;
+  return registry[i].abbreviation;
+}
+
+// Used by the table writer: the entry of a key with its use count raised.
+const char* oli_use_abbreviation(int key) {
+  for (int i = 0; i < registry_count; ++i)
+    if (registry[i].key == key) {
+      registry[i].uses++;
+      return registry[i].abbreviation;
+    }
+  return nullptr;
+}
+
+int oli_longest_abbreviation() {
+  int longest = 0;
+  for (int i = 0; i < registry_count; ++i) {
+    int n = MT_String_Length(registry[i].abbreviation);
+    if (n > longest) longest = n;
+  }
+  return longest;
+}
