@@ -139,6 +139,10 @@ void Check_Alloc_Or_Exit(const void* pointer) {
   if (!pointer) Exit_Out_Of_Memory();
 }
 
+void Check_Alloc_Or_Exit(int flag) {
+  if (!flag) Exit_Out_Of_Memory();
+}
+
 int Set_Alloc_Margin(int bytes) {
   g_alloc.margin = bytes < 0 ? 0 : bytes;
   return g_alloc.margin;

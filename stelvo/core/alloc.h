@@ -59,6 +59,8 @@ inline void Free_And_Null(T** block) {
 [[noreturn]] void Exit_Out_Of_Memory();
 // Returns when pointer is not null, else Exit_Out_Of_Memory.
 void Check_Alloc_Or_Exit(const void* pointer);
+// The same for callers that hand over a success flag: 0 ends the program.
+void Check_Alloc_Or_Exit(int flag);
 // Stores the margin (a negative value as 0) and returns it.
 int Set_Alloc_Margin(int bytes);
 void Reset_Alloc_Count();
