@@ -6,34 +6,20 @@
 // 0xF8 the degree sign; 0xCE followed by a letter switches the list style.
 #include "stelvo/boden/erddruck_wandreibung.h"
 
+#include "platform/widgets/oli_layout.h"
 #include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-Erddruck_Listenausgabe ausgabe = {nullptr, nullptr};
-
 // "╬/.╬r┌'╬\k╬r": factor sign, friction-angle symbol with the subscript k.
 constexpr const char *FOLGE = "╬/.╬r┌'╬\\k╬r";
 constexpr const char *FOLGE_ALLEIN = "┌'╬\\k╬r";
 
 }  // namespace
-
-int Erddruck_Textlaenge(const char *text) {
-  if (!text) return 0;
-  int n = 0;
-  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p; ++p) {
-    if (*p == 0xCE) {
-      if (!p[1]) break;
-      ++p;
-      continue;
-    }
-    ++n;
-  }
-  return n;
-}
 
 double Form_Wandreibungssatz(int vorzeichen, int klasse, int regel, double verhaeltnis, int zeichen_je_zeile,
                              Wandreibungssatz *satz) {
@@ -94,7 +80,7 @@ double Form_Wandreibungssatz(int vorzeichen, int klasse, int regel, double verha
   char teil_1[128], teil_2[256];
   std::snprintf(teil_1, sizeof teil_1, "Für eine ╬b%s╬r Wandoberfläche, ", wand);
   std::snprintf(teil_2, sizeof teil_2, "mit einem Wandreibungswinkel ¢ %s %s%s", relation, praefix, winkel);
-  if (Erddruck_Textlaenge(teil_1) + Erddruck_Textlaenge(teil_2) < zeichen_je_zeile) {
+  if (MT_String_Length(teil_1) + MT_String_Length(teil_2) < zeichen_je_zeile) {
     std::snprintf(satz->text[0], sizeof satz->text[0], "%s%s", teil_1, teil_2);
     satz->anzahl_texte = 1;
   } else {
@@ -106,20 +92,12 @@ double Form_Wandreibungssatz(int vorzeichen, int klasse, int regel, double verha
   return r;
 }
 
-void Set_Erddruck_Listenausgabe(const Erddruck_Listenausgabe *a) {
-  if (a)
-    ausgabe = *a;
-  else
-    ausgabe = {nullptr, nullptr};
-}
-
-double Print_Wandreibungswinkel(void *liste, int vorzeichen, int klasse, int regel, double verhaeltnis,
+double Print_Wandreibungswinkel(FILE *liste, int vorzeichen, int klasse, int regel, double verhaeltnis,
                                 double *obergrenze, double *abzug) {
-  const int zeichen = ausgabe.zeichen_je_zeile ? ausgabe.zeichen_je_zeile() : 96;
   Wandreibungssatz satz;
-  const double r = Form_Wandreibungssatz(vorzeichen, klasse, regel, verhaeltnis, zeichen, &satz);
-  if (ausgabe.text)
-    for (int i = 0; i < satz.anzahl_texte; ++i) ausgabe.text(liste, satz.text[i]);
+  const double r = Form_Wandreibungssatz(vorzeichen, klasse, regel, verhaeltnis, Oli_Chars_per_Line_Current(), &satz);
+  // The list writer formats its text once more: the texts hold no '%'.
+  for (int i = 0; i < satz.anzahl_texte; ++i) Oli_Text(liste, "%s", satz.text[i]);
   if (obergrenze) *obergrenze = satz.obergrenze;
   if (abzug) *abzug = satz.abzug;
   return r;

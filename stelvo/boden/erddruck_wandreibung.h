@@ -2,6 +2,8 @@
 // wall-friction angle, with the ratio and bounds that go into the layers.
 #pragma once
 
+#include <cstdio>
+
 // The sentence as it goes into the list: one text when both parts fit on a
 // line of the current list font, else two. Texts are code-page-850 bytes
 // with the list's style escapes (0xCE and a letter).
@@ -20,21 +22,10 @@ struct Wandreibungssatz {
 double Form_Wandreibungssatz(int vorzeichen, int klasse, int regel, double verhaeltnis, int zeichen_je_zeile,
                              Wandreibungssatz *satz);
 
-// What the sentence needs of the list writer: writing one text into the
-// open list and the characters per line of its current font.
-struct Erddruck_Listenausgabe {
-  void (*text)(void *liste, const char *text);
-  int (*zeichen_je_zeile)();
-};
-// Installs the list writer's operations (null: the sentence is formed but
-// written nowhere).
-void Set_Erddruck_Listenausgabe(const Erddruck_Listenausgabe *ausgabe);
-
-// Writes the sentence into the list and returns the ratio; stores the upper
-// bound and the subtrahend through the pointers that are not null.
-double Print_Wandreibungswinkel(void *liste, int vorzeichen, int klasse, int regel, double verhaeltnis,
+// Writes the sentence into the open list (one text when both parts fit on
+// a line of the current list font, else two) and returns the ratio; stores
+// the upper bound and the subtrahend through the pointers that are not null.
+// Nothing is written for a null list.
+double Print_Wandreibungswinkel(FILE *liste, int vorzeichen, int klasse, int regel, double verhaeltnis,
                                 double *obergrenze, double *abzug);
 
-// Printed length of a list text: the style escape 0xCE and the byte after it
-// do not count.
-int Erddruck_Textlaenge(const char *text);

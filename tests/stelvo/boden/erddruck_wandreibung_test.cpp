@@ -2,17 +2,16 @@
 // escapes, ratios and bounds per roughness class, line breaking.
 #include "stelvo/boden/erddruck_wandreibung.h"
 
+#include "platform/widgets/oli_layout.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> geschrieben;
-int zeichen = 200;
-void Text(void *, const char *t) { geschrieben.emplace_back(t); }
-int Zeichen() { return zeichen; }
 
 // "\xCE/.\xCEr\xDA'\xCE\\k\xCEr": factor sign and phi'_k
 const std::string FOLGE = "\xCE/.\xCEr\xDA'\xCE\\k\xCEr";
@@ -23,9 +22,6 @@ const std::string MIT = "mit einem Wandreibungswinkel \xBD ";
 }  // namespace
 
 TEST(Wandreibungssatz, TextsRatiosAndBoundsPerClass) {
-  const Erddruck_Listenausgabe ausgabe = {Text, Zeichen};
-  Set_Erddruck_Listenausgabe(&ausgabe);
-  zeichen = 200;
   struct Fall {
     int vorzeichen, klasse, regel;
     double verhaeltnis, ober, abzug;
@@ -45,25 +41,26 @@ TEST(Wandreibungssatz, TextsRatiosAndBoundsPerClass) {
       {1, 3, 1, 0.0, 99, 0, FUER + "glatte" + WAND + MIT + "= 0."},
   };
   for (const Fall &f : faelle) {
-    geschrieben.clear();
-    double ober = -1, abzug = -1;
-    const double r = Print_Wandreibungswinkel(nullptr, f.vorzeichen, f.klasse, f.regel, 0.4, &ober, &abzug);
+    Wandreibungssatz satz;
+    const double r = Form_Wandreibungssatz(f.vorzeichen, f.klasse, f.regel, 0.4, 200, &satz);
     EXPECT_DOUBLE_EQ(f.verhaeltnis, r) << f.klasse << " " << f.regel;
-    EXPECT_EQ(f.ober, ober) << f.klasse << " " << f.regel;
-    EXPECT_EQ(f.abzug, abzug) << f.klasse << " " << f.regel;
-    ASSERT_EQ(1u, geschrieben.size());
-    EXPECT_EQ(f.text, geschrieben[0]) << f.klasse << " " << f.regel;
+    EXPECT_EQ(f.ober, satz.obergrenze) << f.klasse << " " << f.regel;
+    EXPECT_EQ(f.abzug, satz.abzug) << f.klasse << " " << f.regel;
+    ASSERT_EQ(1, satz.anzahl_texte);
+    EXPECT_EQ(f.text, satz.text[0]) << f.klasse << " " << f.regel;
+    double ober = -1, abzug = -1;
+    EXPECT_DOUBLE_EQ(f.verhaeltnis, Print_Wandreibungswinkel(nullptr, f.vorzeichen, f.klasse, f.regel, 0.4, &ober, &abzug));
+    EXPECT_EQ(f.ober, ober);
+    EXPECT_EQ(f.abzug, abzug);
   }
 
   // Class 4: the given ratio, with its prefix even when it rounds to 0.
-  geschrieben.clear();
-  double ober = -1, abzug = -1;
-  EXPECT_EQ(0.001, Print_Wandreibungswinkel(nullptr, 0, 4, 1, 0.001, &ober, &abzug));
-  EXPECT_EQ(99.0, ober);
-  EXPECT_EQ(0.0, abzug);
-  ASSERT_EQ(1u, geschrieben.size());
-  EXPECT_EQ("Wandreibungswinkel \xBD = -0.00" + FOLGE, geschrieben[0]);
-  Set_Erddruck_Listenausgabe(nullptr);
+  Wandreibungssatz satz;
+  EXPECT_EQ(0.001, Form_Wandreibungssatz(0, 4, 1, 0.001, 200, &satz));
+  EXPECT_EQ(99.0, satz.obergrenze);
+  EXPECT_EQ(0.0, satz.abzug);
+  ASSERT_EQ(1, satz.anzahl_texte);
+  EXPECT_EQ("Wandreibungswinkel \xBD = -0.00" + FOLGE, satz.text[0]);
 }
 
 TEST(Wandreibungssatz, BreaksIntoTwoTextsWhenTheLineIsFull) {
@@ -75,10 +72,22 @@ TEST(Wandreibungssatz, BreaksIntoTwoTextsWhenTheLineIsFull) {
   ASSERT_EQ(2, satz.anzahl_texte);
   EXPECT_EQ(FUER + "raue" + WAND, satz.text[0]);
   EXPECT_EQ(MIT + "= 2/3" + FOLGE, satz.text[1]);
-  EXPECT_EQ(30, Erddruck_Textlaenge(satz.text[0]));
-  EXPECT_EQ(40, Erddruck_Textlaenge(satz.text[1]));
-  // Without a list writer nothing is written, the values still come back.
-  double ober = 0;
-  EXPECT_EQ(1.0, Print_Wandreibungswinkel(nullptr, 0, 1, 1, 0, &ober, nullptr));
+  EXPECT_EQ(30, MT_String_Length(satz.text[0]));
+  EXPECT_EQ(40, MT_String_Length(satz.text[1]));
+}
+
+TEST(Wandreibungssatz, WrittenIntoTheOpenList) {
+  FILE *liste = std::tmpfile();
+  ASSERT_NE(nullptr, liste);
+  double ober = 0, abzug = 0;
+  EXPECT_EQ(1.0, Print_Wandreibungswinkel(liste, 0, 1, 1, 0, &ober, &abzug));
   EXPECT_EQ(27.5, ober);
+  EXPECT_EQ(2.5, abzug);
+  std::rewind(liste);
+  std::string inhalt;
+  for (int c; (c = std::fgetc(liste)) != EOF;) inhalt += static_cast<char>(c);
+  std::fclose(liste);
+  EXPECT_NE(std::string::npos, inhalt.find("raue"));
+  EXPECT_NE(std::string::npos, inhalt.find("Wandreibungswinkel"));
+  EXPECT_NE(std::string::npos, inhalt.find("27.5"));
 }
