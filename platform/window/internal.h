@@ -1,0 +1,97 @@
+// Shared state of the window library's modules (not for the programs).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/headless.h"
+
+namespace zw {
+
+// ---- Framebuffer (screen.cpp) ---------------------------------------------
+struct Screen {
+  int width = 0, height = 0;
+  std::vector<unsigned> px;  // 0x00RRGGBB
+  int vx0 = 0, vy0 = 0, vx1 = -1, vy1 = -1;  // viewport, inclusive
+  bool open = false;     // Init_Grafik_Mode ran
+  bool buffered = true;  // pxFlsh shows; else every call shows
+};
+Screen& screen();
+// Makes a framebuffer of the desktop's size when none exists yet (message
+// boxes and drawing before Init_Grafik_Mode).
+void ensure_screen();
+// New size (window resized); keeps what fits, viewport becomes the screen.
+void resize_screen(int width, int height);
+// After a drawing call: an unbuffered screen shows at once.
+void drawn();
+
+// Pixel writes through the viewport and the raster operation.
+void plot(int x, int y, unsigned rgb);
+// Span [x0, x1] on row y, clipped, raster operation and fill pattern applied.
+void span(int x0, int x1, int y, unsigned rgb, bool patterned);
+bool in_view(int x, int y);
+
+// ---- Drawing state (draw.cpp) ------------------------------------------------
+int raster_op();  // 0 copy, 3 xor
+unsigned fg_rgb();
+unsigned bg_rgb();
+int fg_colour();
+
+// ---- Front ends (frontend.cpp, x11.cpp) --------------------------------------
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual const char* name() const = 0;
+  virtual bool open(int width, int height) = 0;
+  virtual void close() = 0;
+  // Shows the framebuffer.
+  virtual void show(const Screen& screen) = 0;
+  // Feeds pending window events into the queue, waiting at most timeout_ms
+  // (0: no wait) for one.
+  virtual void pump(int timeout_ms) = 0;
+  virtual void set_title(const std::string& /*utf8*/) {}
+  virtual void set_cursor(int /*shape*/) {}
+  virtual void warp_mouse(int /*x*/, int /*y*/) {}
+};
+FrontEnd* front_end();  // null before Init_Grafik_Mode and when headless
+std::unique_ptr<FrontEnd> make_x11_front_end();
+bool open_front_end(int width, int height);
+void close_front_end();
+
+// ---- Event queue (events.cpp) ----------------------------------------------------
+enum class WaitResult { Event, Step, Timeout };
+// Waits for an event (or, when `verbs` names it, the next script step; or the
+// timeout, -1 = none). `call` names the waiting call for the diagnostic.
+WaitResult wait_event(Event& out, const char* call, const std::vector<std::string>& verbs, int timeout_ms);
+// Takes an event into the mouse variables and the key buffer.
+void apply_event(const Event& event);
+// Runs the close callback for a close event; true when the program goes on.
+void handle_close();
+// Calls the hooks that run while any wait runs.
+void serve_hooks();
+long long now_ms();
+
+// ---- Script (script.cpp) -----------------------------------------------------------
+// True for verbs that become events; converts and pops the step.
+bool run_event_step(const ScriptStep& step);
+// True for verbs that run at once (screenshot, status); runs them.
+bool run_immediate_step(const ScriptStep& step);
+bool has_verb_handler(const std::string& verb);
+bool call_verb_handler(const ScriptStep& step, const std::string& waiter);
+// Time until which a "wait" step lets the clock run (0: none).
+long long& script_wait_until();
+int idle_limit_ms();
+
+// ---- Text helpers -----------------------------------------------------------------
+std::string to_utf8_text(const std::string& bytes);
+std::string from_utf8_text(const std::string& utf8);
+
+}  // namespace zw
+
+namespace zw {
+// Built-in symbols (symbols.cpp): 1 information, 2 question, 3 warning,
+// 4 error, 5 hourglass; drawn into the square (x, y) .. (x + size - 1, y + size - 1).
+void draw_symbol(int kind, int x, int y, int size);
+}  // namespace zw

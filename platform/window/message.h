@@ -1,0 +1,34 @@
+// Message boxes and the status line.
+//
+// A message is collected line by line (Init_Message, Fill_Message, optional
+// title and symbol) and then shown: Draw_Message waits for OK, Answer_is_Yes
+// asks yes or no, Show_Message shows it without waiting until Quit_Message.
+// Lines are code-page texts; a line may hold '\n', which starts a new line.
+#pragma once
+
+#include <string>
+
+void Init_Message();
+void Set_Message_Title(const char* title);
+void Fill_Message(const char* line);
+// Symbols: 0 none, 1 information, 2 question, 3 warning, 4 error, 5 wait
+// (hourglass); the other arguments (size, frame) are kept.
+void Set_Message_Symbol(int symbol, int frame, int a, int b);
+// Shows the box and waits for OK (Enter, Esc or the button).
+void Draw_Message();
+// Shows the box as a question; nonzero for yes. default_yes chooses the button
+// that Enter takes (1 yes, 0 no); Esc is no.
+int Answer_is_Yes(int default_yes);
+// Shows the box without waiting; Quit_Message puts the screen back.
+void Show_Message();
+void Quit_Message();
+// One line in the desktop's status line; never waits.
+void PrintMessage(const char* text);
+
+namespace zw {
+// Lines of the message being collected or shown last, joined by '\n'.
+std::string message_text();
+std::string message_title();
+// The status line's current text.
+std::string status_line();
+}  // namespace zw

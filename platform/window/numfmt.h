@@ -1,0 +1,30 @@
+// Number texts for labels, list cells and legends.
+#pragma once
+
+// The value as text with between min_decimals and max(max_decimals,
+// min_decimals) decimals (trailing zeros beyond the minimum are dropped).
+// Flags: 0x01 plus sign for positive values, 0x02 decimal comma, 0x04 left
+// aligned in the field, 0x10 integer field (kept; the decimals say it), 0x20 no padding (width is
+// a maximum only), 0x100 exponent form allowed when the fixed form does not
+// fit. With width > 0 the text is padded to width (right aligned) unless 0x20;
+// when it does not fit even without decimals (and, with 0x100, not as
+// exponent form) the result is null. The text goes into buffer (at least
+// width + 1 and 34 bytes) or, when buffer is null, into one of eight rotating
+// internal buffers.
+char* formatNumber(double value, int flags, int width, int max_decimals, int min_decimals, char* buffer);
+
+// A printf format (into format, 30 bytes) that shows the numbers of the range
+// lo ... hi in at most width characters with `digits` significant digits;
+// flags 0x2 decimal comma (kept in the format's record), 0x10 integers.
+// Returns the number of decimals chosen.
+int numberFormat(double lo, double hi, int flags, int width, int digits, int max_digits, char* format);
+// Formats a value with such a format (decimal comma when the format ends in
+// the marker numberFormat adds); into buffer or a rotating internal one.
+const char* formatNumberFormat(const char* format, double value, char* buffer);
+
+// A round step (1, 2 or 5 times a power of ten) that divides lo ... hi into
+// about n intervals; 0 when the range is empty or not finite.
+double calcNumberStep(double lo, double hi, int n);
+// The four-argument form: the range is hi - lo, or span when lo and hi are
+// equal.
+double calcNumberStep(double lo, double hi, double span, int n);

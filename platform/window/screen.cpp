@@ -1,0 +1,231 @@
+// The framebuffer, the viewport, buffering and saved rectangles.
+#include "platform/window/screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/desktop/qmu.h"
+#include "platform/window/colour.h"
+#include "platform/window/font.h"
+#include "platform/window/internal.h"
+
+int NPIXEL_X = 0;
+int NPIXEL_Y = 0;
+
+namespace zw {
+namespace {
+Screen g_screen;
+int g_flags = 0;
+
+struct SavedRect {
+  int x0, y0, x1, y1;
+  std::vector<unsigned> px;
+};
+std::vector<SavedRect> g_saved;
+
+// Puts a rectangle onto the screen; false when nothing of it is left.
+bool fit(int& x0, int& y0, int& x1, int& y1) {
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, g_screen.width - 1);
+  y1 = std::min(y1, g_screen.height - 1);
+  return x0 <= x1 && y0 <= y1;
+}
+}  // namespace
+
+Screen& screen() { return g_screen; }
+
+const std::vector<unsigned>& frame_pixels() {
+  ensure_screen();
+  return g_screen.px;
+}
+
+void ensure_screen() {
+  if (g_screen.width > 0) return;
+  int w = 0, h = 0;
+  QMUGetScreenSize(&w, &h);
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+    w = 1024;
+    h = 768;
+  }
+  resize_screen(w, h);
+  reset_palette();
+}
+
+void resize_screen(int width, int height) {
+  width = std::clamp(width, 1, 8192);
+  height = std::clamp(height, 1, 8192);
+  std::vector<unsigned> px(static_cast<size_t>(width) * height, 0);
+  for (int y = 0; y < std::min(height, g_screen.height); ++y)
+    for (int x = 0; x < std::min(width, g_screen.width); ++x)
+      px[static_cast<size_t>(y) * width + x] = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
+  g_screen.px.swap(px);
+  g_screen.width = width;
+  g_screen.height = height;
+  g_screen.vx0 = g_screen.vy0 = 0;
+  g_screen.vx1 = width - 1;
+  g_screen.vy1 = height - 1;
+  NPIXEL_X = width;
+  NPIXEL_Y = height;
+}
+
+void drawn() {
+  if (!g_screen.buffered && front_end()) front_end()->show(g_screen);
+}
+
+bool in_view(int x, int y) {
+  return x >= g_screen.vx0 && x <= g_screen.vx1 && y >= g_screen.vy0 && y <= g_screen.vy1;
+}
+
+void plot(int x, int y, unsigned rgb) {
+  if (!in_view(x, y)) return;
+  unsigned& p = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
+  p = raster_op() == 3 ? (p ^ rgb) & 0xFFFFFF : rgb;
+}
+
+}  // namespace zw
+
+using zw::g_flags;
+using zw::g_saved;
+using zw::g_screen;
+
+int Init_Grafik_Mode() {
+  zw::ensure_screen();
+  int w = 0, h = 0;
+  QMUGetScreenSize(&w, &h);
+  if (w > 0 && h > 0 && (w != g_screen.width || h != g_screen.height)) zw::resize_screen(w, h);
+  zw::reset_palette();
+  if (!zw::open_front_end(g_screen.width, g_screen.height)) return 1;
+  g_screen.open = true;
+  g_screen.buffered = true;
+  zw::trace("screen", std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height) +
+                          (zw::headless() ? " headless" : " x11"));
+  return 0;
+}
+
+void Exit_Grafik_Mode() {
+  zw::close_front_end();
+  g_screen.open = false;
+}
+
+void pxView(int x0, int y0, int x1, int y1) {
+  zw::ensure_screen();
+  if (!zw::fit(x0, y0, x1, y1)) {
+    // Nothing of it on the screen: an empty viewport clips everything.
+    g_screen.vx0 = g_screen.vy0 = 0;
+    g_screen.vx1 = g_screen.vy1 = -1;
+    return;
+  }
+  g_screen.vx0 = x0;
+  g_screen.vy0 = y0;
+  g_screen.vx1 = x1;
+  g_screen.vy1 = y1;
+}
+
+void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
+  zw::ensure_screen();
+  if (x0) *x0 = g_screen.vx0;
+  if (y0) *y0 = g_screen.vy0;
+  if (x1) *x1 = g_screen.vx1;
+  if (y1) *y1 = g_screen.vy1;
+}
+
+int pxBuff(int state) {
+  zw::ensure_screen();
+  int previous = g_screen.buffered ? 1 : 0;
+  if (state == -1 || state == 0) {
+    g_screen.buffered = false;
+    if (zw::front_end()) zw::front_end()->show(g_screen);
+  } else {
+    g_screen.buffered = true;
+  }
+  return previous;
+}
+
+void pxFlsh() {
+  zw::ensure_screen();
+  if (zw::front_end()) zw::front_end()->show(g_screen);
+}
+
+int pxGetFlags() { return g_flags; }
+void pxSetFlags(int flags) { g_flags = flags; }
+
+// Layout of a caller-owned save: four ints (the rectangle) then the pixels.
+long pxQSvR(int x0, int y0, int x1, int y1) {
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+  return static_cast<long>(4 * sizeof(int)) +
+         static_cast<long>(x1 - x0 + 1) * static_cast<long>(y1 - y0 + 1) * static_cast<long>(sizeof(unsigned));
+}
+
+void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
+  zw::ensure_screen();
+  if (!buffer) return;
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+  int head[4] = {x0, y0, x1, y1};
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::memcpy(out, head, sizeof head);
+  out += sizeof head;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      unsigned v = 0;
+      if (x >= 0 && y >= 0 && x < g_screen.width && y < g_screen.height)
+        v = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
+      std::memcpy(out, &v, sizeof v);
+      out += sizeof v;
+    }
+}
+
+void pxStRc(const void* buffer) {
+  zw::ensure_screen();
+  if (!buffer) return;
+  int head[4];
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  std::memcpy(head, in, sizeof head);
+  in += sizeof head;
+  for (int y = head[1]; y <= head[3]; ++y)
+    for (int x = head[0]; x <= head[2]; ++x) {
+      unsigned v;
+      std::memcpy(&v, in, sizeof v);
+      in += sizeof v;
+      if (x >= 0 && y >= 0 && x < g_screen.width && y < g_screen.height)
+        g_screen.px[static_cast<size_t>(y) * g_screen.width + x] = v;
+    }
+  zw::drawn();
+}
+
+int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  zw::ensure_screen();
+  zw::SavedRect s{x0, y0, x1, y1, {}};
+  if (!zw::fit(s.x0, s.y0, s.x1, s.y1)) {
+    g_saved.push_back(s);  // keeps the pairing of save and restore
+    return 0;
+  }
+  for (int y = s.y0; y <= s.y1; ++y)
+    for (int x = s.x0; x <= s.x1; ++x) s.px.push_back(g_screen.px[static_cast<size_t>(y) * g_screen.width + x]);
+  // Remember the rectangle as the caller gave it, for the lookup.
+  s.x0 = x0, s.y0 = y0, s.x1 = x1, s.y1 = y1;
+  g_saved.push_back(std::move(s));
+  return 0;
+}
+
+int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  zw::ensure_screen();
+  for (size_t i = g_saved.size(); i-- > 0;) {
+    zw::SavedRect& s = g_saved[i];
+    if (s.x0 != x0 || s.y0 != y0 || s.x1 != x1 || s.y1 != y1) continue;
+    int a = x0, b = y0, c = x1, d = y1;
+    if (zw::fit(a, b, c, d) && s.px.size() == static_cast<size_t>(c - a + 1) * (d - b + 1)) {
+      size_t k = 0;
+      for (int y = b; y <= d; ++y)
+        for (int x = a; x <= c; ++x) g_screen.px[static_cast<size_t>(y) * g_screen.width + x] = s.px[k++];
+    }
+    g_saved.resize(i);
+    zw::drawn();
+    return 0;
+  }
+  return -1;
+}

@@ -1,0 +1,43 @@
+// Text rendered into a coverage image (font.cpp) and put onto the screen
+// (text.cpp); shared by raster and vector text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zw {
+
+struct TextImage {
+  int width = 0, height = 0;  // image size
+  int ascent = 0;             // rows above the base line (base line = row ascent)
+  int advance = 0;            // measured width of the text
+  int origin_x = 0;           // image column of the text's left end
+  std::vector<unsigned char> coverage;
+};
+
+struct FontChoice {
+  int face = 0;          // 0 sans, 1 sans bold, 2 mono, 3 mono bold
+  double px = 13;        // pixel height (em)
+  double x_scale = 1.0;  // width factor
+  int cell = 0;          // fixed advance (mono raster fonts), 0 proportional
+  int space = 0;         // blank columns at the end of a cell
+  double spacing = 0;    // extra pixels between characters
+};
+
+// The choice of the current raster font (with its style bits).
+FontChoice raster_font();
+int raster_style();
+// Renders code-page bytes; false when FreeType or the font files are missing
+// (the image then is empty, the advance estimated).
+bool render_text(const FontChoice& font, const char* text, int length, TextImage& out);
+// Line metrics of a font: ascent and descent in pixels.
+void font_metrics(const FontChoice& font, int& ascent, int& descent);
+
+// Colour of the shadow styles (-1: the library default).
+int shadow_colour(bool light);
+
+// Puts an image on the screen: image point (ax, ay) lands on (x, y), the
+// image turned by angle (radians, counter-clockwise on the screen).
+void blit_text(const TextImage& image, double x, double y, double ax, double ay, double angle, unsigned rgb);
+
+}  // namespace zw

@@ -1,0 +1,220 @@
+// The X11 front end: a window of the program's screen size that shows the
+// framebuffer and feeds mouse, keys, close and resize into the event queue.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/keysym.h>
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
+#include "platform/window/font.h"
+#include "platform/window/internal.h"
+
+namespace zw {
+namespace {
+
+class X11FrontEnd : public FrontEnd {
+ public:
+  ~X11FrontEnd() override { close(); }
+  const char* name() const override { return "x11"; }
+
+  bool open(int width, int height) override {
+    display_ = XOpenDisplay(nullptr);
+    if (!display_) return false;
+    int screen = DefaultScreen(display_);
+    visual_ = DefaultVisual(display_, screen);
+    depth_ = DefaultDepth(display_, screen);
+    if (depth_ < 24 || visual_->c_class != TrueColor) {
+      XCloseDisplay(display_);
+      display_ = nullptr;
+      return false;
+    }
+    width_ = width;
+    height_ = height;
+    window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height), 0, BlackPixel(display_, screen),
+                                  BlackPixel(display_, screen));
+    XSelectInput(display_, window_,
+                 ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                     StructureNotifyMask);
+    wm_delete_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(display_, window_, &wm_delete_, 1);
+    gc_ = XCreateGC(display_, window_, 0, nullptr);
+    update_title();
+    XMapWindow(display_, window_);
+    XFlush(display_);
+    return true;
+  }
+
+  void close() override {
+    if (!display_) return;
+    if (cursor_) XFreeCursor(display_, cursor_);
+    XFreeGC(display_, gc_);
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+    display_ = nullptr;
+    cursor_ = 0;
+  }
+
+  void show(const Screen& s) override {
+    if (!display_) return;
+    update_title();
+    pixels_.resize(static_cast<size_t>(s.width) * s.height);
+    for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = s.px[i];
+    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                 reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(s.width),
+                                 static_cast<unsigned>(s.height), 32, 0);
+    if (!image) return;
+    XPutImage(display_, window_, gc_, image, 0, 0, 0, 0, static_cast<unsigned>(s.width),
+              static_cast<unsigned>(s.height));
+    image->data = nullptr;  // the pixels are ours
+    XDestroyImage(image);
+    XFlush(display_);
+  }
+
+  void pump(int timeout_ms) override {
+    if (!display_) return;
+    if (XPending(display_) == 0 && timeout_ms > 0) {
+      pollfd p{ConnectionNumber(display_), POLLIN, 0};
+      poll(&p, 1, timeout_ms);
+    }
+    while (display_ && XPending(display_) > 0) {
+      XEvent e;
+      XNextEvent(display_, &e);
+      translate(e);
+    }
+  }
+
+  void set_cursor(int shape) override {
+    if (!display_) return;
+    unsigned glyph = shape == 6 ? XC_watch : shape == 2 ? XC_crosshair : shape == 18 ? XC_hand2 : XC_left_ptr;
+    if (cursor_) XFreeCursor(display_, cursor_);
+    cursor_ = XCreateFontCursor(display_, glyph);
+    XDefineCursor(display_, window_, cursor_);
+    XFlush(display_);
+  }
+
+  void warp_mouse(int x, int y) override {
+    if (!display_) return;
+    XWarpPointer(display_, None, window_, 0, 0, 0, 0, x, y);
+    XFlush(display_);
+  }
+
+ private:
+  void update_title() {
+    const char* t = QMUGetFrameTitle();
+    std::string title = t ? to_utf8_text(t) : std::string();
+    if (title == title_) return;
+    title_ = title;
+    Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom name = XInternAtom(display_, "_NET_WM_NAME", False);
+    XChangeProperty(display_, window_, name, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.c_str()), static_cast<int>(title.size()));
+    XStoreName(display_, window_, title.c_str());
+  }
+
+  void translate(XEvent& e) {
+    switch (e.type) {
+      case Expose:
+        if (e.xexpose.count == 0) show(screen());
+        break;
+      case ButtonPress:
+      case ButtonRelease: {
+        int b = e.xbutton.button;
+        if (b == Button4 || b == Button5) {
+          if (e.type == ButtonPress) push_event({EventType::Wheel, e.xbutton.x, e.xbutton.y, 0, b == Button4 ? 1 : -1, 0});
+          break;
+        }
+        int button = b == Button3 ? 2 : 1;
+        if (e.type == ButtonRelease) {
+          push_event({EventType::MouseUp, e.xbutton.x, e.xbutton.y, button, 0, 0});
+          break;
+        }
+        long long t = static_cast<long long>(e.xbutton.time);
+        bool dbl = button == 1 && t - last_press_ < 400 && std::abs(e.xbutton.x - last_x_) < 4 &&
+                   std::abs(e.xbutton.y - last_y_) < 4;
+        last_press_ = dbl ? 0 : t;
+        last_x_ = e.xbutton.x;
+        last_y_ = e.xbutton.y;
+        push_event({dbl ? EventType::DoubleClick : EventType::MouseDown, e.xbutton.x, e.xbutton.y, button, 0, 0});
+        break;
+      }
+      case MotionNotify:
+        push_event({EventType::MouseMove, e.xmotion.x, e.xmotion.y, 1, 0, 0});
+        break;
+      case KeyPress: {
+        int key = key_code(e.xkey);
+        if (key > 0) push_key(key);
+        break;
+      }
+      case ConfigureNotify:
+        if (e.xconfigure.width != width_ || e.xconfigure.height != height_) {
+          width_ = e.xconfigure.width;
+          height_ = e.xconfigure.height;
+          push_event({EventType::Resize, 0, 0, 0, width_, height_});
+        }
+        break;
+      case ClientMessage:
+        if (static_cast<Atom>(e.xclient.data.l[0]) == wm_delete_) push_event({EventType::Close, 0, 0, 0, 0, 0});
+        break;
+      default: break;
+    }
+  }
+
+  static int key_code(XKeyEvent& k) {
+    char text[16] = {};
+    KeySym sym = 0;
+    int n = XLookupString(&k, text, sizeof text - 1, &sym, nullptr);
+    bool ctrl = (k.state & ControlMask) != 0;
+    switch (sym) {
+      case XK_Return: case XK_KP_Enter: return 13;
+      case XK_Escape: return 27;
+      case XK_BackSpace: return 8;
+      case XK_Tab: return 9;
+      case XK_Home: case XK_KP_Home: return ctrl ? 375 : 327;
+      case XK_End: case XK_KP_End: return ctrl ? 373 : 335;
+      case XK_Up: case XK_KP_Up: return 328;
+      case XK_Down: case XK_KP_Down: return 336;
+      case XK_Left: case XK_KP_Left: return ctrl ? 371 : 331;
+      case XK_Right: case XK_KP_Right: return ctrl ? 372 : 333;
+      case XK_Prior: case XK_KP_Prior: return 329;
+      case XK_Next: case XK_KP_Next: return 337;
+      case XK_Insert: case XK_KP_Insert: return 338;
+      case XK_Delete: case XK_KP_Delete: return 339;
+      default: break;
+    }
+    if (sym >= XK_F1 && sym <= XK_F10) return 315 + static_cast<int>(sym - XK_F1);
+    if (n == 1) {
+      unsigned char c = static_cast<unsigned char>(text[0]);
+      if (c < 0x80) return c;
+      // Latin-1 from the keyboard into the code page.
+      rt::CodePage cp = code_page() == TextCodePage::Cp437 ? rt::CodePage::Cp437 : rt::CodePage::Cp850;
+      return rt::from_unicode(cp, c, 0);
+    }
+    return 0;
+  }
+
+  Display* display_ = nullptr;
+  Visual* visual_ = nullptr;
+  int depth_ = 0;
+  Window window_ = 0;
+  GC gc_ = nullptr;
+  Atom wm_delete_ = 0;
+  Cursor cursor_ = 0;
+  int width_ = 0, height_ = 0;
+  long long last_press_ = 0;
+  int last_x_ = 0, last_y_ = 0;
+  std::string title_ = "\x01";
+  std::vector<unsigned> pixels_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> make_x11_front_end() { return std::make_unique<X11FrontEnd>(); }
+
+}  // namespace zw

@@ -1,0 +1,154 @@
+// The event queue: masks and timer of GetQMUMessage, keys, the mouse, hooks
+// and the close box.
+#include <chrono>
+
+#include "platform/desktop/qmu.h"
+#include "window_fixture.h"
+
+namespace {
+long long now_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+using EventsTest = WindowTest;
+
+TEST_F(EventsTest, MaskSelectsEventsAndTheTimerTicksAfterTheWaitTime) {
+  ASSERT_TRUE(zw::load_script_text("move 5 6\nwheel -2\nclick 40 50\nkey 65\n"));
+  QMU_MESSAGE m;
+  InitQMUMessage(&m);
+  // Left press only: the move and the wheel are dropped on the way.
+  EXPECT_EQ(GetQMUMessage(QMU_EV_LEFT_DOWN, &m), QMU_EV_LEFT_DOWN);
+  EXPECT_EQ(M_XPOS, 40);
+  EXPECT_EQ(M_YPOS, 50);
+  EXPECT_EQ(M_LEFT, 1);
+  EXPECT_EQ(GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_KEY, &m), QMU_EV_LEFT_UP);
+  EXPECT_EQ(M_LEFT, 0);
+  EXPECT_EQ(GetQMUMessage(QMU_EV_KEY, &m), QMU_EV_KEY);
+  EXPECT_EQ(hitkey(), 65) << "the key stays for hitkey/getkey";
+  EXPECT_EQ(getkey(), 65);
+  EXPECT_EQ(hitkey(), -1);
+  // Nothing left: with the timer bit and a wait time the call returns the tick.
+  m.wait = 30;
+  long long t0 = now_ms();
+  EXPECT_EQ(GetQMUMessage(0x4000002A, &m), QMU_EV_TIMER);
+  EXPECT_GE(now_ms() - t0, 30);
+  EXPECT_EQ(m.event, QMU_EV_TIMER);
+  // A scripted tick arrives at once; a wheel step reports its direction.
+  zw::add_script_text("tick\nwheel -3\n");
+  m.wait = 100000;
+  EXPECT_EQ(GetQMUMessage(0x40004000, &m), QMU_EV_TIMER);
+  EXPECT_EQ(GetQMUMessage(0x40004000, &m), QMU_EV_WHEEL);
+  EXPECT_EQ(M_SCROLL, -3);
+}
+
+TEST_F(EventsTest, DoubleClickAndRightButton) {
+  ASSERT_TRUE(zw::load_script_text("dclick 7 8\nrclick 9 9\n"));
+  QMU_MESSAGE m;
+  InitQMUMessage(&m);
+  EXPECT_EQ(GetQMUMessage(0x2 | DOUBLE_CLICK, &m), 0x2) << "first press";
+  EXPECT_EQ(GetQMUMessage(0x2 | DOUBLE_CLICK, &m), 0x2 | DOUBLE_CLICK) << "second press is the double click";
+  EXPECT_EQ(GetQMUMessage(0x8, &m), 0x8);
+  EXPECT_EQ(M_RIGHT, 1);
+}
+
+TEST_F(EventsTest, GetMouseEventFollowsADragAndNeverHangs) {
+  ASSERT_TRUE(zw::load_script_text("press 10 10\nmove 20 15\nmove 30 20\nrelease 30 20\nanswer ok\n"));
+  QMU_MESSAGE m;
+  InitQMUMessage(&m);
+  ASSERT_EQ(GetQMUMessage(0x2, &m), 0x2);
+  std::vector<int> xs;
+  int guard = 0;
+  while (M_LEFT && ++guard < 100) {
+    Get_Mouse_Event();
+    xs.push_back(M_XPOS);
+  }
+  EXPECT_EQ(xs, (std::vector<int>{20, 30, 30}));
+  // A press whose release is not scripted is let go at the next poll.
+  zw::push_event({zw::EventType::MouseDown, 5, 5, 1, 0, 0});
+  Get_Mouse_Event();
+  EXPECT_EQ(M_LEFT, 1);
+  Get_Mouse_Event();
+  EXPECT_EQ(M_LEFT, 0);
+}
+
+TEST_F(EventsTest, MouseRestrictionStacks) {
+  Init_Mouse_Move_Restriction(0, 0, 199, 119);
+  Pop_Mouse_Move_Restriction(10, 10, 20, 20);
+  zw::push_click(100, 5);
+  Get_Mouse_Event();
+  EXPECT_EQ(M_XPOS, 20);
+  EXPECT_EQ(M_YPOS, 10);
+  Push_Mouse_Move_Restriction();
+  msStCu(100, 5);
+  EXPECT_EQ(M_XPOS, 100);
+}
+
+namespace {
+int g_always_calls = 0;
+volatile int g_signal = 0;
+int g_signal_calls = 0;
+int g_close_answer = 0;
+int g_close_calls = 0;
+int close_fct() {
+  ++g_close_calls;
+  return g_close_answer;
+}
+int g_size_w = 0, g_size_h = 0;
+void size_fct(int w, int h) {
+  g_size_w = w;
+  g_size_h = h;
+}
+}  // namespace
+
+TEST_F(EventsTest, HooksRunWhileWaiting) {
+  Define_Call_Allways_Function([] { ++g_always_calls; });
+  Activate_Call_Allways_Function(1);
+  Put_Signal_Response_to_Event_Loop(&g_signal, [] { ++g_signal_calls; });
+  g_signal = 1;
+  ASSERT_TRUE(zw::load_script_text("key 13\n"));
+  EXPECT_EQ(getkey(), 13);
+  EXPECT_GT(g_always_calls, 0);
+  EXPECT_EQ(g_signal_calls, 1);
+  EXPECT_EQ(g_signal, 0) << "the flag is cleared after the dialog";
+  Activate_Call_Allways_Function(0);
+  Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+}
+
+TEST_F(EventsTest, CloseBoxAsksTheCallbackAndResizeCallsTheSizeFunction) {
+  QMUSetCloseFct(close_fct);
+  bool closed = false;
+  zw::set_close_action([&] { closed = true; });
+  ASSERT_TRUE(zw::load_script_text("close\nkey 1\nclose\nkey 2\nresize 300 150\nkey 3\n"));
+  g_close_answer = 0;
+  EXPECT_EQ(getkey(), 1);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(getkeymask(), 0);
+  g_close_answer = 0x8000;
+  EXPECT_EQ(getkey(), 2);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(getkeymask(), 1);
+  EXPECT_EQ(g_close_calls, 2);
+  QMUSetSizeFct(size_fct);
+  QMUSetMinMaxSize(250, -1, -1, -1);
+  EXPECT_EQ(getkey(), 3);
+  EXPECT_EQ(NPIXEL_X, 300);
+  EXPECT_EQ(NPIXEL_Y, 150);
+  EXPECT_EQ(g_size_w, 300);
+  QMUSetSizeFct(nullptr);
+  QMUSetCloseFct(nullptr);
+  zw::set_close_action(nullptr);
+}
+
+TEST_F(EventsTest, SheetVerbsCanBeAddedByTheirConsumers) {
+  std::vector<std::string> seen;
+  zw::register_verb("button", [&](const zw::ScriptStep& s, const std::string& waiter) {
+    seen.push_back(s.args.at(0) + "@" + waiter);
+    zw::push_key(100 + std::stoi(s.args.at(0)));
+    return true;
+  });
+  ASSERT_TRUE(zw::load_script_text("button 7\n"));
+  EXPECT_EQ(getkey(), 107);
+  EXPECT_EQ(seen, (std::vector<std::string>{"7@getkey"}));
+}

@@ -1,0 +1,65 @@
+// Number texts.
+#include <cmath>
+#include <cstring>
+
+#include "window_fixture.h"
+
+TEST(NumberFormat, FormatNumberTable) {
+  struct Case {
+    double v;
+    int flags, width, maxd, mind;
+    const char* want;  // null: no text
+  } cases[] = {
+      {1.35, 882, 20, 5, 2, "1,35"},   // comma, no padding, at least two decimals
+      {1.5, 882, 20, 5, 2, "1,50"},
+      {1.0, 882, 20, 5, 2, "1,00"},
+      {12.3456789, 48, 6, 4, 3, "12.346"},  // no padding; width 6 takes three decimals
+      {3.14159, 0, 6, 3, 3, " 3.142"},
+      {2.5, 0, 5, 2, 2, " 2.50"},  // a field of five characters
+      {7, 16, 4, 0, 0, "   7"},   // integer cells
+      {-0.0001, 0, 6, 2, 2, "  0.00"},
+      {123456.0, 0, 5, 2, 2, nullptr},  // does not fit
+      {1234567890.0, 0x100, 8, 2, 2, "1.23e+09"},
+      {0.25, 0x04, 6, 2, 2, "0.25  "},
+      {42, 0x01 | 0x20, 0, 1, 0, "+42"},
+  };
+  for (auto& c : cases) {
+    char buf[80];
+    char* r = formatNumber(c.v, c.flags, c.width, c.maxd, c.mind, buf);
+    if (!c.want) {
+      EXPECT_EQ(r, nullptr) << c.v;
+    } else {
+      ASSERT_NE(r, nullptr) << c.v;
+      EXPECT_STREQ(r, c.want) << c.v << " flags " << c.flags;
+    }
+  }
+  EXPECT_EQ(formatNumber(NAN, 0, 5, 2, 2, nullptr), nullptr);
+  // Without a buffer: rotating internal buffers stay valid for a few calls.
+  char* a = formatNumber(1, 0x20, 0, 0, 0, nullptr);
+  char* b = formatNumber(2, 0x20, 0, 0, 0, nullptr);
+  EXPECT_STREQ(a, "1");
+  EXPECT_STREQ(b, "2");
+}
+
+TEST(NumberFormat, RangeFormatsAndSteps) {
+  char format[30];
+  numberFormat(-12.5, 380.0, 0, 8, 3, 3, format);
+  const char* t = formatNumberFormat(format, 123.456, nullptr);
+  EXPECT_LE(std::strlen(t), 8u);
+  EXPECT_NE(std::strstr(t, "123"), nullptr) << t;
+  numberFormat(0.001, 0.004, 0, 8, 3, 5, format);
+  EXPECT_NE(std::strstr(formatNumberFormat(format, 0.0025, nullptr), "0.0025"), nullptr);
+  numberFormat(0, 1e9, 0x2, 10, 3, 3, format);
+  EXPECT_LE(std::strlen(formatNumberFormat(format, 5e8, nullptr)), 10u);
+  EXPECT_STREQ(formatNumberFormat("% .3G", 0.5, nullptr), " 0.5");
+  EXPECT_STREQ(formatNumberFormat("%s%s", 1, nullptr), "1") << "only one number conversion is taken";
+
+  struct Step {
+    double lo, hi;
+    int n;
+    double want;
+  } steps[] = {{0, 10, 10, 1}, {0, 10, 4, 5}, {0, 0.5385, 1, 1}, {-3, 3, 3, 2}, {0, 0.07, 1, 0.1}, {5, 5, 3, 0}};
+  for (auto& s : steps) EXPECT_DOUBLE_EQ(calcNumberStep(s.lo, s.hi, s.n), s.want) << s.lo << ".." << s.hi;
+  EXPECT_DOUBLE_EQ(calcNumberStep(0, 0, 0.5385, 1), 1);
+  EXPECT_DOUBLE_EQ(calcNumberStep(0, INFINITY, 3), 0);
+}
