@@ -71,7 +71,14 @@ bool Read_Int_Raw(int* out) {
 bool Read_Word_Raw(char* buf) {
   if (!state.read_stream) return false;
   Skip_Blanks_And_Comments(state.read_stream);
-  return std::fscanf(state.read_stream, "%255s", buf) == 1;
+  if (std::fscanf(state.read_stream, "%255s", buf) != 1) return false;
+  // A longer word (never written by this writer) is cut; its rest is passed
+  // over so that the next field is read from its place.
+  int c;
+  while ((c = std::getc(state.read_stream)) != EOF && c > 0x20) {
+  }
+  if (c != EOF) std::ungetc(c, state.read_stream);
+  return true;
 }
 
 // Turns the stored form of a 's' word back (see datafile.h): the empty

@@ -264,8 +264,10 @@ int Check_Breska_Exe() {
   if (!breska_tested) {
     breska_tested = 1;
     if (const char* exec = QMUGetEnv("EXEC")) {
+      // Programs named "X.exe" are installed here as the executable "X".
       std::string path = std::string(exec) + "\\7Q-BRESKA\\B.exe";
-      breska_found = _access(path.c_str(), 0) == 0 ? 1 : 0;
+      std::string plain = std::string(exec) + "\\7Q-BRESKA\\B";
+      breska_found = _access(path.c_str(), 0) == 0 || _access(plain.c_str(), 0) == 0 ? 1 : 0;
     }
   }
   return breska_found;

@@ -241,6 +241,18 @@ TEST(DataFile, IntReadErrorIsTellableFromStoredOne) {
   EXPECT_EQ(Data_Read_Failed(), 0);
 }
 
+TEST(DataFile, OverlongStoredWordIsCutAndPassedOver) {
+  Scratch f;
+  f.set(" 1.0 " + std::string(300, 'w') + " 17\n");
+  Read_Data_Version(f.fp, 1.0);
+  char buf[256];
+  int next = 0;
+  EXPECT_EQ(Read_Field(buf, 's', 0.0, 0), 0);
+  EXPECT_EQ(std::string(buf), std::string(255, 'w'));
+  EXPECT_EQ(Read_Field(&next, 'i', 0.0, 0), 0);
+  EXPECT_EQ(next, 17);
+}
+
 TEST(DataFile, ReadsNumbersWithThreeExponentDigits) {
   Scratch f;
   f.set(" 1.000000  # Datenversionsnummer\n 1.350000e+000  -2.5E-003 \n");
