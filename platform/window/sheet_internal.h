@@ -1,0 +1,156 @@
+// Shared state of the property sheets and the modules built on them (menus,
+// floating windows, help); not for the programs.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/headless.h"
+#include "platform/window/sheet.h"
+
+namespace zw {
+
+enum class CtlKind { Button, Help, Logical, Radio, Float, Text, StringList, SymbolList, Tabel, Register, Escape, Scroll,
+                     Slider };
+
+struct ListItem {
+  std::string text;
+  int colour = -1;
+  bool separator = false;
+};
+
+struct TabelColumn {
+  int kind = 0;  // 0 count, 1 number, 2 text
+  int x = 0, y = 0, width = 1;
+  std::string format;
+  int code = 0;
+};
+
+struct Member {
+  int x0 = 0, x1 = 0, flag = 1, id = 0;
+};
+
+struct Control {
+  CtlKind kind = CtlKind::Button;
+  int handle = 0;
+  int id = 0;
+  int activity = 1;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string text;            // caption, help key
+  const PS_RASTER* pic = nullptr;
+  const PS_RASTER* pic2 = nullptr;
+  int* ivar = nullptr;
+  double* dvar = nullptr;
+  char* cvar = nullptr;
+  int capacity = 0;            // text buffer capacity, list capacity
+  int value = 0;               // radio value; symbol list count
+  int width = 0;               // characters
+  std::string format;
+  bool has_step = false;
+  double smin = 0, sstep = 1, smax = 0;
+  std::string comment;
+  std::string label;           // connected text
+  int label_align = 2;
+  int label_font = 0x1000;
+  int text_colour = -1, text_bg = -1;
+  PS_VOID_FCT fire = nullptr;
+  int action_state = 1;
+  bool flat = false;
+  std::vector<unsigned> snap;  // face snapped from the screen
+  bool pressed = false;
+  // lists
+  std::vector<ListItem> items;
+  int lines = 1, top = 0, font = 0x1000;
+  // symbol lists
+  int cell_w = 0, cell_h = 0, columns = 1;
+  std::vector<std::vector<unsigned char>> symbols;
+  std::vector<int> symbol_colours;
+  int sym_w = 0, sym_h = 0, sym_bpr = 0;
+  // tables
+  std::vector<TabelColumn> cols;
+  std::vector<std::vector<std::string>> cells;  // [row][col]
+  int deact_colour = -1;
+  std::string cell_text;
+  // registers
+  std::vector<Member> members;
+  int selected = 0;  // member number from 1
+  int base_y = 0;
+  // escape areas
+  bool move_events = false;
+  // scrollable areas and sliders
+  PS_SCROLL_FCT draw = nullptr;
+  void* user = nullptr;
+  int sx = 0, sy = 0, content_w = 0, content_h = 0, step_x = 10, step_y = 10;
+  bool frame = true;
+  int vslider = 0, hslider = 0;  // handles
+  int area = 0;                  // slider: its area's handle
+  bool vertical = true;
+  double speed = 0.1;
+};
+
+struct SheetText {
+  int x = 0, y = 0;
+  std::string text;
+  int font = 0x1000, colour = 1, align = -1;
+};
+
+struct Focus {
+  Control* control = nullptr;
+  int row = 0, col = 0;
+  std::string buffer;
+  bool fresh = false;  // the first key replaces the text (automatic edit mode)
+};
+
+struct Sheet {
+  int number = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool movable = false;
+  bool frame = true;
+  std::string title;
+  bool active = false;
+  int bx0 = 0, by0 = 0, bx1 = -1, by1 = -1;  // saved rectangle below
+  std::vector<unsigned> below;
+  std::vector<std::unique_ptr<Control>> controls;
+  std::vector<SheetText> texts;
+  int break_code = 0, ok_code = 0, move_code = 0, key_code = 0, outside_code = 0;
+  PS_VOID_FCT sometimes = nullptr;
+  int* disp_x = nullptr;
+  int* disp_y = nullptr;
+  int dx = 0, dy = 0;
+  bool auto_mode = false;
+  Focus focus;
+  std::deque<int> pending;
+  bool return_flag = false;
+  Control* pressed = nullptr;
+  bool dragging = false;
+  int drag_x = 0, drag_y = 0;
+  bool own_window = false;  // a floating window's sheet (not modal)
+};
+
+Sheet* current_sheet();
+Control* find_control(int handle_or_id);
+// Hit-testing and event handling of a sheet (true when the sheet took it).
+bool sheet_handle_event(Sheet& s, const Event& e);
+// Runs a registered verb on the current sheet; true when it took the step.
+bool sheet_run_step(const ScriptStep& step);
+// Draws a sheet with all its controls.
+void draw_sheet(Sheet& s);
+void draw_control(Sheet& s, Control& c);
+// Frames in the library's look.
+void bevel(int x0, int y0, int x1, int y1, bool raised);
+void sheet_face(int x0, int y0, int x1, int y1);
+// Saves / restores a rectangle of the framebuffer into a vector.
+std::vector<unsigned> grab(int x0, int y0, int x1, int y1);
+void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px);
+// Number parsing of fields (decimal comma allowed); false when no number.
+bool parse_number(const std::string& text, double* out);
+std::string format_value(const std::string& format, double value);
+// The sheet stack (top = back).
+std::vector<std::unique_ptr<Sheet>>& sheet_stack();
+// Runs a wait for one of the sheets: the next event or step (true), false
+// on a timeout of timeout_ms.
+bool sheet_wait(const char* call, Event& out, bool& stepped, int timeout_ms);
+
+}  // namespace zw

@@ -1,0 +1,511 @@
+// Property sheets driven by scripts: every control kind writes its caller's
+// variable before its id is reported; sheet-wide codes, nesting, polling.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/window/help.h"
+#include "platform/window/sheet.h"
+#include "platform/window/sheet_internal.h"
+#include "platform/window/zelkwin.h"
+
+namespace {
+
+struct SheetScriptFailed : std::runtime_error {
+  int code;
+  SheetScriptFailed(int c, const std::string& m) : std::runtime_error(m), code(c) {}
+};
+
+class SheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("QMU_SCREEN", "640x480", 1);
+    unsetenv("ZK_WINDOW_SCRIPT");
+    zw::set_front_end("headless");
+    zw::clear_script();
+    zw::clear_events();
+    zw::clear_trace();
+    zw::reset_sheets();
+    zw::set_failure_handler([](int code, const std::string& m) { throw SheetScriptFailed(code, m); });
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(GetQMUColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    zw::reset_sheets();
+    zw::set_failure_handler(nullptr);
+    zw::clear_script();
+    Exit_Grafik_Mode();
+  }
+  // Scripts are UTF-8 texts (as script files are); literals of this file are
+  // code-page bytes, so texts with umlauts are written as u8 literals.
+  void script(const std::u8string& text) { script(std::string(text.begin(), text.end())); }
+  void script(const std::string& text) {
+    std::string err;
+    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
+  }
+  // Edits until one of the ends comes; returns every id seen.
+  static std::vector<int> edit_until(std::initializer_list<int> ends) {
+    std::vector<int> seen;
+    for (int guard = 0; guard < 50; ++guard) {
+      int id = Edit_Prop_Sheet();
+      seen.push_back(id);
+      for (int e : ends)
+        if (id == e) return seen;
+    }
+    return seen;
+  }
+  static std::string up_arrow(int h) {
+    zw::Control* c = zw::find_control(h);
+    return "click " + std::to_string(c->x1 - 3) + " " + std::to_string(c->y0 + 3) + "\n";
+  }
+  static std::string down_arrow(int h) {
+    zw::Control* c = zw::find_control(h);
+    return "click " + std::to_string(c->x1 - 3) + " " + std::to_string(c->y1 - 3) + "\n";
+  }
+  static std::string out_dir() {
+    const char* b = std::getenv("ZK_BINARY_DIR");
+    return std::string(b ? b : ".") ;
+  }
+};
+
+// A dialog with every kind of control, bound to one record.
+struct Record {
+  double height = 1.5;
+  double count = 3;
+  char name[19] = "Wand";
+  int toggle = 0;
+  int mode = 1;
+  int pick = 0;
+  int symbol = 0;
+};
+
+struct FullDialog {
+  int float_h = 0, count_h = 0, text_h = 0, toggle_h = 0, radio1 = 0, radio2 = 0, list = 0, symbols = 0, reg = 0,
+      table = 0, escape = 0, area = 0;
+  static void draw_area(int, int sx, int sy, int x0, int y0, int x1, int y1, void*) {
+    pxFgc(15);
+    pxRect(x0, y0, x1, y1);
+    pxFgc(Nearest_RGB_Color(200, 40, 40));
+    for (int k = 0; k < 8; ++k) pxLine(x0 - sx + k * 30, y0 - sy, x0 - sx + k * 30 + 60, y1 - sy + 120);
+  }
+  void build(Record& r) {
+    Define_Prop_Sheet(20, 10, 619, 469, 1, 1, "Alle Elemente", 40, 1);
+    Draw_Funny_Text_to_PS(40, 58, "Höhe [m]", 0x1000, 2);
+    float_h = Add_Float_to_PS(150, 44, 1, 11, 7, "%7.2f", &r.height);
+    Draw_Funny_Text_to_PS(40, 88, "Anzahl", 0x1000, 2);
+    count_h = Add_Float_to_PS(150, 74, 1, 12, 3, "%3.0f", &r.count);
+    Add_SingleStep_to_Float(count_h, 0, 1, 5);
+    Draw_Funny_Text_to_PS(40, 118, "Bezeichnung", 0x1000, 2);
+    text_h = Add_Text_to_PS(150, 104, 1, 13, 18, r.name);
+    toggle_h = Add_Logical_Button_to_PS(40, 140, 1, 14, &r.toggle, 0, 0, nullptr, nullptr);
+    Add_Aligned_Connected_Text_to_Button_of_PS(toggle_h, "mit Sporn", 0x1000, 2);
+    radio1 = Add_Alternativ_Button_to_PS(40, 166, 1, 15, RADIO_BUTTON_LAYOUT, &r.mode, 1);
+    Add_Funny_Text_to_Button_of_PS(radio1, "aktiv", 0x1000, 2);
+    radio2 = Add_Alternativ_Button_to_PS(140, 166, 1, 16, RADIO_BUTTON_LAYOUT, &r.mode, 2);
+    Add_Funny_Text_to_Button_of_PS(radio2, "passiv", 0x1000, 2);
+    Draw_Funny_Text_to_PS(360, 58, "Beton", 0x1000, 2);
+    list = Add_Stringlist_to_PS(420, 44, 1, 17, 12, 4, 10, &r.pick);
+    for (const char* t : {"C20/25", "C25/30", "C30/37"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
+    Fill_Stringlist_of_PS(list, BLACK_CI, STRING_LIST_SEPARATOR);
+    Fill_Stringlist_of_PS(list, RED_CI, "C35/45");
+    static const unsigned char bits[2 * 16 * 2] = {
+        0xFF, 0xFF, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01,
+        0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x01, 0xFF, 0xFF,
+        0x01, 0x80, 0x03, 0xC0, 0x07, 0xE0, 0x0F, 0xF0, 0x1F, 0xF8, 0x3F, 0xFC, 0x7F, 0xFE, 0xFF, 0xFF,
+        0xFF, 0xFF, 0x7F, 0xFE, 0x3F, 0xFC, 0x1F, 0xF8, 0x0F, 0xF0, 0x07, 0xE0, 0x03, 0xC0, 0x01, 0x80};
+    symbols = Add_Symbollist_to_PS(420, 130, 1, 18, 24, 22, 4, 22, 1, &r.symbol);
+    Fill_Symbollist_of_PS(symbols, 2, 0, 16, 16, 2, BLUE_CI, bits);
+    reg = Add_Register_to_PS(40, 200, 600, 330, 220);
+    Add_Member_to_Register(reg, 40, 140, 1, 1001);
+    Add_Member_to_Register(reg, 141, 240, 1, 1002);
+    Add_Member_to_Register(reg, 241, 340, -1, 1003);
+    table = Add_Tabel_to_PS(19, 5, 1);
+    Add_Count_Column_to_Tabel(table, 50, 232, 3);
+    Add_Doub_Column_to_Tabel(table, 84, 232, 7, "%7.3f");
+    Add_Text_Column_to_Tabel(table, 150, 232, 12);
+    Fill_Doub_Column_of_Tabel(table, 1, 0, 1.25);
+    Fill_Text_Column_of_Tabel(table, 2, 0, "erste");
+    area = Add_Scrollable_Area_to_PS(400, 232, 590, 320, 1, 0, 10, 10, draw_area, nullptr, 1);
+    Resize_Origin_of_Scrollable_Area_PS(area, 400, 300);
+    Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    escape = Add_Escape_Area_to_PS(40, 345, 300, 400, 1, 20);
+    Draw_Funny_Area_to_PS(1, 40, 345, 300, 400, 0);
+    Draw_Funny_Text_to_PS(50, 376, "Klickfläche", 0x1000, 2);
+    Add_Single_Button_to_PS(40, 430, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(300, 430, 1, 0, 0, "Allgemeines");
+    Add_Single_Button_to_PS(400, 430, 1, 3, "Weiter      ", nullptr, 0);
+    Add_Single_Button_to_PS(560, 430, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Windows_Break_Button(2);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+  }
+};
+
+TEST_F(SheetTest, EveryControlKindWritesItsVariableBeforeTheIdIsReported) {
+  struct Case {
+    const char* steps;
+    int id;  // the id the set reports
+    std::function<bool(const Record&, FullDialog&)> check;
+  };
+  const std::vector<Case> cases = {
+      {"set 11 \"2,75\"", 11, [](const Record& r, FullDialog&) { return r.height == 2.75; }},
+      {reinterpret_cast<const char*>(u8"set \"Höhe [m]\" 4.5"), 11, [](const Record& r, FullDialog&) { return r.height == 4.5; }},
+      {"set 13 \"Winkelst\xC3\xBCtzmauer\"", 13,
+       [](const Record& r, FullDialog&) { return std::string(r.name) == "Winkelstützmauer"; }},
+      {"set \"mit Sporn\" 1", 14, [](const Record& r, FullDialog&) { return r.toggle == 1; }},
+      {"button 14", 14, [](const Record& r, FullDialog&) { return r.toggle == 1; }},
+      {"set \"passiv\" 1", 16, [](const Record& r, FullDialog&) { return r.mode == 2; }},
+      {"set 17 \"C35/45\"", 17, [](const Record& r, FullDialog&) { return r.pick == 4; }},
+      {"set 17 1", 17, [](const Record& r, FullDialog&) { return r.pick == 1; }},
+      {"set 18 1", 18, [](const Record& r, FullDialog&) { return r.symbol == 1; }},
+      {"button 1002", 1002,
+       [](const Record&, FullDialog& d) { return Inquire_Selected_Register_Member(d.reg) == 2; }},
+      {"cell 19 1 1 \"3,5\"", 19,
+       [](const Record&, FullDialog& d) {
+         return Inquire_Tabel_Length(d.table) == 2 && Get_Doub_Column_of_Tabel(d.table, 1, 1) == 3.5 &&
+                std::string(Get_Text_Column_of_Tabel(d.table, 1, 1)) == "  3.500";
+       }},
+      {"delrow 19 0", 19, [](const Record&, FullDialog& d) { return Inquire_Tabel_Length(d.table) == 0; }},
+      {"button 20", 20, [](const Record&, FullDialog&) { return true; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    zw::reset_sheets();
+    Record r;
+    FullDialog d;
+    d.build(r);
+    script(std::string("sheet \"Alle Elemente\"\n") + c.steps + "\nbutton 1\n");
+    std::vector<int> seen = edit_until({1, 2});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], c.id);
+    EXPECT_EQ(seen[1], 1);
+    EXPECT_TRUE(c.check(r, d));
+    Undefine_Prop_Sheet();
+  }
+}
+
+TEST_F(SheetTest, ClicksAndKeysEditFieldsLikeAUser) {
+  Record r;
+  FullDialog d;
+  d.build(r);
+  // number field: click, type (automatic mode replaces the text), Enter
+  script(std::string("click 160 54\ntype \"12,5\"\nkey Enter\n")
+         // step arrow (upper half) of the count field: 3 -> 4
+         + up_arrow(d.count_h) +
+         // a text that is no number keeps the old value and reports nothing
+         "click 160 54\ntype \"abc\"\nkey Enter\n"
+         "click 570 440\n");
+  std::vector<int> seen = edit_until({1, 2});
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 1}));
+  EXPECT_DOUBLE_EQ(r.height, 12.5);
+  EXPECT_DOUBLE_EQ(r.count, 4);
+}
+
+TEST_F(SheetTest, StepArrowsStopAtTheirLimits) {
+  Record r;
+  r.count = 5;
+  FullDialog d;
+  d.build(r);
+  script(up_arrow(d.count_h) + down_arrow(d.count_h) + "button 1\n");
+  std::vector<int> seen = edit_until({1});
+  EXPECT_EQ(seen, (std::vector<int>{12, 12, 1}));
+  EXPECT_DOUBLE_EQ(r.count, 4);  // up stayed at 5, down went to 4
+}
+
+TEST_F(SheetTest, CancelLeavesTheCallersRecordWhenTheDialogEditsACopy) {
+  Record kept;
+  Record copy = kept;
+  FullDialog d;
+  d.build(copy);
+  script("set 11 9\nset 13 \"neu\"\nclose\n");
+  std::vector<int> seen = edit_until({1, 2});
+  EXPECT_EQ(seen.back(), 2);  // the close box gives the break code
+  if (seen.back() == 1) kept = copy;
+  EXPECT_DOUBLE_EQ(kept.height, 1.5);
+  EXPECT_STREQ(kept.name, "Wand");
+  EXPECT_DOUBLE_EQ(copy.height, 9);
+}
+
+TEST_F(SheetTest, ScriptErrorsNameTheSheetAndTheControl) {
+  Record r;
+  FullDialog d;
+  d.build(r);
+  const char* bad[] = {"sheet \"Andere\"\n", "set 99 1\n", "set 11 \"x\"\n", "button 1003\n", "set 17 3\n"};
+  for (const char* b : bad) {
+    SCOPED_TRACE(b);
+    script(b);
+    try {
+      Edit_Prop_Sheet();
+      FAIL() << "no failure";
+    } catch (const SheetScriptFailed& f) {
+      EXPECT_EQ(f.code, zw::kExitScriptFailed);
+    }
+  }
+  // a wait that the script does not serve ends with 97
+  script("");
+  try {
+    Edit_Prop_Sheet();
+    FAIL();
+  } catch (const SheetScriptFailed& f) {
+    EXPECT_EQ(f.code, zw::kExitUnscriptedWait);
+    EXPECT_NE(std::string(f.what()).find("Alle Elemente"), std::string::npos);
+  }
+}
+
+TEST_F(SheetTest, ControlsAddedWithIdZeroReportTheirHandle) {
+  Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "Handles", 5, 0);
+  int a = Add_Single_Button_to_PS(20, 40, 1, 0, "A", nullptr, 0);
+  int b = Add_Single_Button_to_PS(60, 40, 1, 0, "B", nullptr, 0);
+  int c = Add_Single_Button_to_PS(100, 40, 1, 100006, "C", nullptr, 0);
+  Activate_Prop_Sheet();
+  EXPECT_GE(a, PS_HANDLE_BASE);
+  EXPECT_NE(a, b);
+  EXPECT_GT(PS_HANDLE_BASE, 100006);
+  script("button \"B\"\nbutton " + std::to_string(a) + "\nbutton 100006\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), b);
+  EXPECT_EQ(Edit_Prop_Sheet(), a);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100006);
+  EXPECT_NE(c, 100006);
+}
+
+TEST_F(SheetTest, InactiveAndHiddenControlsDoNotReport) {
+  Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "Aktivität", 5, 0);
+  double v = 1;
+  int f = Add_Float_to_PS(20, 40, -1, 5, 6, "%6.2f", &v);
+  int b = Add_Single_Button_to_PS(20, 80, 1, 6, "Knopf", nullptr, 0);
+  Add_Single_Button_to_PS(200, 150, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  Change_Activity_PS(b, 0);
+  EXPECT_EQ(ActivState_of_Button_PS(6), 0);
+  // clicks on a greyed field and a hidden button do nothing
+  script("click 30 50\nclick 30 90\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  script("set 5 3\n");
+  EXPECT_THROW(Edit_Prop_Sheet(), SheetScriptFailed);
+  Change_Activity_PS(f, 1);
+  script("set 5 3\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 5);
+  EXPECT_DOUBLE_EQ(v, 3);
+}
+
+TEST_F(SheetTest, SheetWideCodes) {
+  Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Codes", 5, 0);
+  Add_Single_Button_to_PS(120, 250, 1, 1, "OK", nullptr, 0);
+  Set_Windows_Break_Button(7);
+  Set_Windows_OK_Button(11);
+  Set_ClickOutsideEvent_to_PS(99);
+  Set_MoveButton_ReturnCode(12);
+  int dx = -5, dy = -5;
+  Prop_Sheet_Displacement(&dx, &dy);
+  EXPECT_EQ(dx, 0);
+  Activate_Prop_Sheet();
+  script("close\nkey Esc\nkey Enter\nclick 10 10\npress 200 110\nrelease 230 150\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_EQ(Edit_Prop_Sheet(), 11);
+  EXPECT_EQ(Edit_Prop_Sheet(), 99);
+  EXPECT_EQ(Edit_Prop_Sheet(), 12);
+  EXPECT_EQ(dx, 30);
+  EXPECT_EQ(dy, 40);
+  // the button moved with the sheet
+  script("click 160 300\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Set_KeyboardBreakEvent_to_PS(9);
+  script("key \"a\"\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  Set_Prop_Sheet_ReturnFlag();
+  EXPECT_EQ(Edit_Prop_Sheet(), 0);
+}
+
+TEST_F(SheetTest, NestedSheetsRestoreTheScreenBelow) {
+  Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Außen", 5, 0);
+  Add_Single_Button_to_PS(60, 360, 1, 1, "Öffnen", nullptr, 0);
+  Activate_Prop_Sheet();
+  std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Define_Prop_Sheet(100, 100, 450, 300, 1, 0, "Innen", 5, 0);
+  Add_Single_Button_to_PS(120, 250, 1, 2, "Zu", nullptr, 0);
+  Activate_Prop_Sheet();
+  EXPECT_NE(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  EXPECT_EQ(zw::sheet_title(), "Innen");
+  script(u8"sheet \"Innen\"\nbutton 2\nsheet \"Außen\"\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 2);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Undefine_Prop_Sheet();
+  EXPECT_EQ(zw::sheet_depth(), 0);
+}
+
+TEST_F(SheetTest, QuickCheckDoesNotWait) {
+  Define_Prop_Sheet(0, 0, 300, 60, 0, 0, "", 5, 0);
+  Add_Single_Button_to_PS(10, 10, 1, 4, "Drucken", nullptr, 0);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+  // the program's own wait takes a click; the sheet then names the control
+  script("click 20 20\nclick 250 50\n");
+  QMU_MESSAGE m;
+  InitQMUMessage(&m);
+  EXPECT_NE(GetQMUMessage(QMU_EV_LEFT_DOWN, &m) & QMU_EV_LEFT_DOWN, 0);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), 4);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+  EXPECT_NE(GetQMUMessage(QMU_EV_LEFT_DOWN, &m) & QMU_EV_LEFT_DOWN, 0);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);  // nothing there
+  // a scripted press reaches a polling loop too
+  script("button 4\n");
+  EXPECT_NE(GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_LEFT_UP, &m), 0);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), 4);
+  EXPECT_EQ(Quick_Check_Prop_Sheet(), -1);
+}
+
+TEST_F(SheetTest, QuickEditReturnsThePickOrMinusOne) {
+  Define_Prop_Sheet(100, 100, 300, 250, 0, 0, "Auswahl", 5, 0);
+  int pick = 0;
+  int list = Add_Stringlist_to_PS(110, 130, 1, 0, 12, 5, 10, &pick);
+  for (const char* t : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
+  Activate_Prop_Sheet();
+  script("click 120 170\n");  // third row
+  EXPECT_EQ(Quick_Edit_Prop_Sheet(list), 2);
+  EXPECT_EQ(pick, 2);
+  script("key Esc\n");
+  EXPECT_LT(Quick_Edit_Prop_Sheet(list), 0);
+  Truncate_Stringlist_of_PS(list, 0, 20);
+  script("set #1 0\n");
+  EXPECT_THROW(Quick_Edit_Prop_Sheet(list), SheetScriptFailed);
+}
+
+TEST_F(SheetTest, TableRowsAddedAndDeletedByTheUser) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Tabelle", 5, 0);
+  int t = Add_Tabel_to_PS(0, 4, 1);
+  Add_Count_Column_to_Tabel(t, 20, 40, 3);
+  Add_Doub_Column_to_Tabel(t, 54, 40, 7, "%7.2f");
+  Add_Text_Column_to_Tabel(t, 120, 40, 10);
+  Set_Tabel_Column_ReturnCode(t, 2, 77);
+  Add_Single_Button_to_PS(20, 250, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  // a click on the empty first row adds a row and edits its first cell
+  script("click 60 45\ntype \"2.5\"\nkey Tab\ntype \"Name\"\nkey Enter\nclick 30 260\n");
+  std::vector<int> seen = edit_until({1});
+  EXPECT_EQ(seen, (std::vector<int>{t, t, 77, 1}));
+  ASSERT_EQ(Inquire_Tabel_Length(t), 1);
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 2.5);
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 0), "Name");
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 0);  // a text read as number
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 2, 5), "");
+  // Delete in an emptied cell removes the row
+  script("click 60 45\nkey Delete\nbutton 1\n");
+  seen = edit_until({1});
+  EXPECT_EQ(Inquire_Tabel_Length(t), 0);
+}
+
+TEST_F(SheetTest, ScrollableAreaCallsTheDrawingCallbackWithClampedPositions) {
+  struct Seen {
+    int calls = 0, sx = -1, sy = -1, x0 = 0, y1 = 0;
+  } seen;
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Fläche", 5, 0);
+  int a = Add_Scrollable_Area_to_PS(20, 40, 220, 200, 1, 0, 10, 10,
+                                    [](int, int sx, int sy, int x0, int, int, int y1, void* u) {
+                                      Seen* s = static_cast<Seen*>(u);
+                                      ++s->calls;
+                                      s->sx = sx;
+                                      s->sy = sy;
+                                      s->x0 = x0;
+                                      s->y1 = y1;
+                                    },
+                                    &seen, 1);
+  Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+  Resize_Origin_of_Scrollable_Area_PS(a, 100, 500);
+  Activate_Prop_Sheet();
+  EXPECT_GT(seen.calls, 0);
+  Set_Scrollable_Area_PS(a, 50, 9999);
+  int x, y;
+  Inquire_Scrollable_Area_PS(a, &x, &y);
+  EXPECT_EQ(x, 0);          // content narrower than the area
+  EXPECT_EQ(y, 500 - 161);  // bottom of the content at the bottom of the area
+  EXPECT_EQ(seen.sy, y);
+  EXPECT_EQ(seen.x0, 20);
+  // the slider's lower arrow steps down; its upper arrow up
+  Set_Scrollable_Area_PS(a, 0, 0);
+  script("click 210 195\nscroll #1 0 30\nbutton 1\n");
+  Add_Single_Button_to_PS(300, 250, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Inquire_Scrollable_Area_PS(a, &x, &y);
+  EXPECT_EQ(y, 30);
+}
+
+TEST_F(SheetTest, EscapeAreasReportMovesWhenAsked) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Bereich", 5, 0);
+  int e = Add_Escape_Area_to_PS(20, 40, 200, 200, 0, 2001);
+  Activate_Prop_Sheet();
+  script("move 50 50\nclick 60 60\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 2001);  // the move is not reported yet: the click is
+  EXPECT_EQ(M_XPOS, 60);
+  Set_Escape_Area_to_MouseMoveEvent(e, 1);
+  script("move 70 80\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 2001);
+  EXPECT_EQ(M_YPOS, 80);
+}
+
+TEST_F(SheetTest, CheckFramesMovesTheRectangleIntoTheBase) {
+  Set_Prop_Sheet_Screen_Base(5, 5, 600, 400);
+  struct Case {
+    int in[4], out[4], changed;
+  } cases[] = {
+      {{10, 10, 100, 100}, {10, 10, 100, 100}, 0},
+      {{-50, 10, 50, 100}, {5, 10, 105, 100}, 1},
+      {{550, 350, 650, 450}, {500, 300, 600, 400}, 1},
+      {{0, 0, 900, 100}, {5, 5, 600, 105}, 1},
+  };
+  for (auto& c : cases) {
+    int x0 = c.in[0], y0 = c.in[1], x1 = c.in[2], y1 = c.in[3];
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1), c.changed);
+    EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{c.out[0], c.out[1], c.out[2], c.out[3]}));
+  }
+  Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+TEST_F(SheetTest, ShortEditsTakeScriptedAnswers) {
+  double v = 1.25;
+  char text[21] = "alt";
+  script("edit \"7,5\" next\nedit \"neu\"\nkey Esc\n");
+  EXPECT_EQ(Short_Edit_Float(100, 100, "%6.2f", &v), 1);
+  EXPECT_DOUBLE_EQ(v, 7.5);
+  EXPECT_EQ(Short_Edit_Text(100, 100, text, 20, 0), 0);
+  EXPECT_STREQ(text, "neu");
+  EXPECT_EQ(Short_Edit_Text(100, 100, text, 20, 0), 0);  // Esc keeps the text
+  EXPECT_STREQ(text, "neu");
+  script("type \"abcdefghijklmnopqrstuvwxyz\"\nkey Enter\n");
+  EXPECT_EQ(Short_Edit_Text(100, 100, text, 20, 0), 0);
+  EXPECT_STREQ(text, "abcdefghijklmnopqrst");  // bounded by the buffer
+}
+
+TEST_F(SheetTest, ScreenshotOfADialogWithEveryControlKind) {
+  Record r;
+  r.toggle = 1;
+  r.pick = 1;
+  FullDialog d;
+  d.build(r);
+  Fill_Text_Column_of_Tabel(d.table, 2, 1, "zweite");
+  Fill_Doub_Column_of_Tabel(d.table, 1, 1, -0.5);
+  Change_Activity_PS(d.radio2, -1);
+  Set_Scrollable_Area_PS(d.area, 0, 40);
+  std::string png = out_dir() + "/sheet_all_controls.png";
+  ASSERT_TRUE(zw::save_screenshot(png));
+  int w, h;
+  std::vector<unsigned> px;
+  ASSERT_TRUE(zw::read_png(png, w, h, px));
+  EXPECT_EQ(w, NPIXEL_X);
+  // the field's face is the edit background, its text dark
+  EXPECT_EQ(px[static_cast<size_t>(60) * w + 152], zw::colour_rgb(GetQMUColor(-8)));
+  Undefine_Prop_Sheet();
+}
+
+}  // namespace
