@@ -1,20 +1,14 @@
-// The list writer's calls of services that are still to come from other
-// folders, kept in one place: the debug output of the core services and the
-// number formatting of the window library.
+// The list writer's calls of services of other folders that need an adapter:
+// the debug output of the core services and the number texts of table cells.
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
+#include "stelvo/core/output.h"
 #include "stelvo/lists/oli_internal.h"
 
-void oli_debug_printf(const char* format, ...) {
-  va_list ap;
-  va_start(ap, format);
-  std::vprintf(format, ap);
-  va_end(ap);
-  std::fflush(stdout);
-}
+void oli_debug_printf(const char* text) { Debug_Printf("%s", text); }
 
 std::string oli_number(double value, int flags, int width, int decimals) {
   if (flags & 16) decimals = 0;

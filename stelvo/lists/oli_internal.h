@@ -18,7 +18,7 @@ void oli_reset_paragraph_writer();
 void oli_reset_text_layer();
 void oli_reset_tab_layer();
 // Debug output of the writer's own errors (standard output, flushed).
-void oli_debug_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void oli_debug_printf(const char* text);
 // A number right-aligned in `width` characters with exactly `decimals`
 // decimals (flag 16: none); wider when it does not fit.
 std::string oli_number(double value, int flags, int width, int decimals);

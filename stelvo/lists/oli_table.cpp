@@ -104,7 +104,16 @@ std::string format_cell(const char* kind, const void* values, int stride, int ro
     if (text.size() >= 1000) text = "?????";
     int keep = decimals > given ? decimals - 1 : w - 1;
     if (keep < 0) keep = 0;
-    if (static_cast<int>(text.size()) > keep) text.resize(static_cast<size_t>(keep));
+    if (static_cast<int>(text.size()) > keep) {
+      // Cut at `keep` bytes, never inside an escape.
+      size_t i = 0;
+      while (i < text.size()) {
+        size_t step = (text[i] == OLI_ESC && i + 1 < text.size()) ? 2 : 1;
+        if (i + step > static_cast<size_t>(keep)) break;
+        i += step;
+      }
+      text.resize(i);
+    }
     cell = "  " + text + blanks(w - 1 - static_cast<int>(text.size()));
     if (static_cast<int>(cell.size()) > w + 1 && decimals > given) cell.resize(static_cast<size_t>(w + 1));
     cell += blanks(static_cast<int>(cell.size()) - printed(cell));
