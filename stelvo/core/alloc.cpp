@@ -129,6 +129,15 @@ void Free_And_Null(void** block) {
 }
 
 void Exit_Out_Of_Memory() {
+  // Sending the message allocates its buffer; when that fails as well, the
+  // text goes straight to the error stream instead of recursing.
+  static bool ending = false;
+  if (ending) {
+    std::fputs("Speicher nicht aussreichend!\n", stderr);
+    std::fflush(nullptr);
+    std::exit(2);
+  }
+  ending = true;
   Send_Message("Speicher nicht aussreichend!");
   std::fflush(nullptr);
   // A failure end of STELVO is exit code 2, never 0.

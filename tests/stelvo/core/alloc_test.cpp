@@ -146,6 +146,14 @@ TEST(AllocDeathTest, ExhaustedHeapEndsWithCodeTwoAfterTheMessage) {
       },
       ::testing::ExitedWithCode(2), "Speicher nicht aussreichend!");
   Check_Alloc_Or_Exit(&errno);  // returns for a pointer
+  Check_Alloc_Or_Exit(1);       // and for a success flag
+  // Even the message buffer cannot be had: the text still comes, on stderr.
+  EXPECT_EXIT(
+      {
+        Set_Alloc_Margin(INT_MAX - 100);
+        Alloc_Block(nullptr, 1000, 0);
+      },
+      ::testing::ExitedWithCode(2), "Speicher nicht aussreichend!");
 }
 
 }  // namespace
