@@ -15,9 +15,10 @@ constexpr long long kMaxTitleLines = 100000;
 constexpr long long kMaxBodyLines = 10000000;
 constexpr long long kMaxTabs = 1000;
 
-// Desktop colour codes as defaults: window background, light frame, enabled
-// text, dark frame, button face, marker, info background, enabled text.
-int g_colours[OLI_TABLE_COLOURS] = {-1, -2, -9, -3, -4, -21, -9, -9};
+// Desktop colour codes as defaults: edit background (body), window background
+// (titles and header), enabled text, dark frame (lines), button face, dark
+// frame and light frame (marked row), enabled text (titles).
+int g_colours[OLI_TABLE_COLOURS] = {-8, -1, -9, -3, -4, -3, -2, -9};
 
 struct Reader {
   FILE* f;
@@ -218,6 +219,7 @@ int assignOLITable(OLITable* view, OLITable* table) {
   view->y1 = keep.y1;
   view->first_id = keep.first_id;
   view->active = keep.active;
+  view->areas = keep.areas;
   std::copy(keep.colours, keep.colours + OLI_TABLE_COLOURS, view->colours);
   view->mark_row = -1;
   if (view->scroll[0] < 0) view->scroll[0] = 0;

@@ -67,6 +67,7 @@ struct OLITable {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   int first_id = 0;
   bool active = false;
+  std::vector<int> areas;      // click areas registered in the current sheet
   int mark_row = -1;           // body row found by the last search, -1 none
   int colours[OLI_TABLE_COLOURS];
 

@@ -63,6 +63,7 @@ struct SearchButtons {
   SearchButtonsInfo info;
   std::string help_key;
   bool active = false;
+  std::vector<int> areas;  // click areas registered in the current sheet
   std::string message;   // shown in the bar after a search without hit
 };
 

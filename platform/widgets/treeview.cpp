@@ -8,9 +8,9 @@
 #include <new>
 
 TreeView::TreeView() {
-  // Desktop colour codes (GetQMUColor): background, enabled text, marker,
-  // background, dark frame, disabled text.
-  const int c[6] = {-1, -9, -21, -1, -3, -6};
+  // Desktop colour codes (GetQMUColor): edit background, enabled text, dark
+  // frame and light frame (selected item), dark frame (lines), disabled text.
+  const int c[6] = {-8, -9, -3, -2, -3, -6};
   std::copy(c, c + 6, colours);
 }
 

@@ -109,6 +109,7 @@ struct TreeView {
   TreeViewInfo info;
   bool active = false;
   bool activity = true;             // setTreeViewActivity
+  std::vector<int> areas;           // click areas registered in the current sheet
 
   TreeView();
 };

@@ -177,6 +177,7 @@ int assignXYPlot(XYPlot* view, XYPlot* plot) {
   view->first_id = keep.first_id;
   view->pictures = keep.pictures;
   view->active = keep.active;
+  view->areas = keep.areas;
   if (view->scroll[0] < 0) view->scroll[0] = 0;
   if (view->scroll[0] >= static_cast<int>(view->diagrams.size()))
     view->scroll[0] = view->diagrams.empty() ? 0 : static_cast<int>(view->diagrams.size()) - 1;

@@ -72,6 +72,7 @@ struct XYPlot {
   int first_id = 0;
   int pictures = 1;            // diagrams shown at once
   bool active = false;
+  std::vector<int> areas;      // click areas registered in the current sheet
 };
 
 XYPlot* newEmptyXYPlot();
