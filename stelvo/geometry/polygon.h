@@ -9,6 +9,14 @@
 // radians unless a name says degrees.
 #pragma once
 
+// A point list of the library's convention, for callers that keep one as a
+// record: count and two separate coordinate arrays (vertex i is x[i], y[i]).
+struct Polygon_XY {
+  int n;
+  double *x;
+  double *y;
+};
+
 // Absolute tolerance of the plane geometry.
 constexpr double GEO_TOLERANCE = 1e-5;
 // Markers of computed results: infinite (also the slope of a vertical line
