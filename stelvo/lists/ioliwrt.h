@@ -264,3 +264,16 @@ void Oli_Table_With_Options(FILE* stream, int rows, int columns, const Oli_Colum
 void Oli_Set_Table_Break_Rows(int rows);
 void Oli_Set_Symbol_Prefix(const char* text);
 const char* Oli_Symbol_Prefix();
+
+// One line of a transposed table.
+struct Oli_Row_Descriptor {
+  char name[45];
+  char kind[15];
+  int width;
+  int decimals;
+  void* values;  // m values of the kind
+  double factor;
+};
+void Oli_Table_Transposed(FILE* stream, int n, int m, const Oli_Row_Descriptor* rows);
+char* Oli_Format_Cell(const char* kind, const void* values, int row, int width, int given_width, int decimals,
+                      double factor, int underline, char* buffer, int size);

@@ -559,3 +559,48 @@ void Oli_Set_Symbol_Prefix(const char* text) {
   std::snprintf(symbol_prefix, sizeof symbol_prefix, "%s", text ? text : "");
 }
 const char* Oli_Symbol_Prefix() { return symbol_prefix; }
+
+// ---- transposed table ------------------------------------------------------------------------
+
+char* Oli_Format_Cell(const char* kind, const void* values, int row, int width, int given_width, int decimals,
+                      double factor, int underline, char* buffer, int size) {
+  if (!buffer || size < 1) return buffer;
+  std::string cell = format_cell(kind ? kind : "", values, 0, row, width, given_width, decimals, factor,
+                                 underline != 0, false, nullptr, false);
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", cell.c_str());
+  return buffer;
+}
+
+void Oli_Table_Transposed(FILE* stream, int n, int m, const Oli_Row_Descriptor* rows) {
+  if (!stream || n < 1 || m < 1 || !rows) return;
+  int name_width = 0, unit_width = 0, cell_width = 0;
+  for (int i = 0; i < n; ++i) {
+    name_width = std::max(name_width, MT_String_Length(rows[i].name));
+    unit_width = std::max(unit_width, printed(unit_text(rows[i].kind)));
+    cell_width = std::max(cell_width, rows[i].width);
+  }
+  OLI_setYPositionCM(stream, 1, 0.1);
+  oli_out(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", m + 1);
+  oli_out(stream, " %f", static_cast<double>(name_width + 1));
+  for (int k = 0; k < m; ++k)
+    oli_out(stream, " %f", static_cast<double>(name_width + unit_width + 3 + k * (cell_width + 1)));
+  oli_out(stream, "\n");
+  char rule[80];
+  std::snprintf(rule, sizeof rule, RULE_FORMAT, 1.0, 1.0);
+  for (int i = 0; i < n; ++i) {
+    const Oli_Row_Descriptor& d = rows[i];
+    bool gew = !std::strncmp(d.kind, "GEW", 3);
+    std::string line = gew ? "\xCEu\xCE" "b" + std::string(d.name) + "\xCEr\xCEu" : "\xCE" "b" + std::string(d.name) + "\xCEr";
+    line += blanks(name_width + 1 - MT_String_Length(d.name));
+    std::string unit = unit_text(d.kind);
+    line += unit + "\xCEr" + blanks(unit_width + 2 - printed(unit));
+    for (int k = 0; k < m; ++k)
+      line += format_cell(d.kind, d.values, 0, k, cell_width, d.width, d.decimals, d.factor, gew, false, nullptr,
+                          false);
+    oli_puts(stream, " " + oli_unescape(line));
+    if (i + 1 < n) oli_out(stream, "%s", rule);
+    oli_out(stream, "\n");
+  }
+  oli_out(stream, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(stream, 1, -0.4);
+}
