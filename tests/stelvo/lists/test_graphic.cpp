@@ -160,3 +160,26 @@ TEST(TransposedTable, NamesUnitsCellsAndRules) {
 }
 
 }  // namespace
+
+#include "platform/window/message.h"
+
+namespace {
+
+TEST(Viewers, TextFileAsOneTableAndFailures) {
+  std::string line(450, 'x');
+  FILE* in = std::tmpfile();
+  std::fputs(("kurz\n" + line + "\nende").c_str(), in);
+  std::rewind(in);
+  std::string out = capture([&](FILE* s) { EXPECT_EQ(Oli_Copy_Text_As_Table(in, s), 1); });
+  std::fclose(in);
+  EXPECT_EQ(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n kurz\n " + std::string(199, 'x') + "\n " + std::string(199, 'x') +
+                     "\n " + std::string(52, 'x') + "\n ende\n#END_OF_TEXT\n");
+  Show_Oli_Text_File("/nonexistent/datei.txt", "Titel");
+  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen der Datei /nonexistent/datei.txt");
+  Show_Oli_Table_File("/nonexistent/tabelle.oli", "Tabelle");
+  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen der Tabelle \"Tabelle\"");
+  Show_Oli_Text(nullptr, "Text");
+  EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen des Textes \"Text\"");
+}
+
+}  // namespace
