@@ -463,7 +463,11 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
                                            p.erdwiderstand_verfahren, &kg_strich, &k0_strich, nullptr);
     if (Gegeben(s.k_vorgabe)) {
       double r = 1.0;
-      if (o.beta > 0.0) r = (i == 0) ? sig_u / sigb_u : sig_o / sigb_o;
+      if (o.beta > 0.0) {
+        // A vanishing stress with the ground load leaves the ratio at 1.
+        const double zaehler = (i == 0) ? sig_u : sig_o, nenner = (i == 0) ? sigb_u : sigb_o;
+        if (nenner != 0.0) r = zaehler / nenner;
+      }
       k_grenz = r * s.k_vorgabe;
       k_0 = r * s.k0_vorgabe;
       const double alt = k_cal;

@@ -444,3 +444,66 @@ TEST(ErddruckVerteilung, SplitAndLimitDepth) {
   const double K = Calc_Beiwert_Ebene_Gleitflaeche(0, 0, 0, 0, 30);
   EXPECT_NEAR(30.0 / (K * 20.0), Calc_Grenztiefe(&n, &p, 0, 30.0), 1e-12);
 }
+
+TEST(ErddruckVerteilung, InfluenceLines) {
+  Fall f({{10, 30, 20, 10, 0}}, 10.0, 1);
+  Erddruck_Gelaendeabschnitt &g = f.profil.gelaende[0];
+  g.berme = 1.0;
+  g.boeschung_breite = 2.0;
+  g.boeschung_hoehe = 1.0;
+  g.phi_boeschung = 20.0;
+  Calc_Erddruck_Ordinaten(1, &f.profil, &f.vorgaben);
+  const double ohne = 1e100;
+  double r = -1;
+  // From the profile top, from a point in the layer, from a segment's level.
+  Expect_Near(1.1547005383792515, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 2.0, 0.0), "phi line", 0);
+  Expect_Near(1.1547005383792515, Calc_Tiefe_Linie_Phi(1, 0, nullptr, 2.0, 77.0), "index 0", 0);
+  Expect_Near(2.5773502691896257, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 1.0, 2.0), "from depth 2", 0);
+  Expect_Near(1.300494518233584, Calc_Tiefe_Linie_Phi(1, 1, &r, 5.0, 0.0), "through raised ground", 0);
+  EXPECT_EQ(0.0, r);
+  // Stopped at the foot of the first slope, steeper than its angle: the ratio.
+  Expect_Near(0.5773502691896257, Calc_Tiefe_Linie_Phi(1, 1, &r, 3.0, 0.0), "stopped at the foot", 0);
+  Expect_Near(0.9327269989377308, r, "ratio", 0);
+  Expect_Near(1.5162726629012309, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 4.0, -0.5), "start in raised ground", 0);
+  EXPECT_EQ(ohne, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 4.0, -3.0));  // above all raised ground
+  EXPECT_EQ(ohne, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 4.0, 12.0));  // below every layer
+  EXPECT_EQ(ohne, Calc_Tiefe_Linie_Phi(1, -1, nullptr, 40.0, 0.0));  // misses the wall
+  // Slip-plane lines: the layer's slip-plane angle with its wall friction.
+  Expect_Near(2.963332873897393, Calc_Tiefe_Linie_Gleitflaeche(1, -1, nullptr, 2.0, 0.0), "slip-plane line", 0);
+  Expect_Near(6.081218196210413, Calc_Tiefe_Linie_Gleitflaeche(1, 1, nullptr, 5.0, 0.0), "slip plane in raised ground", 0);
+}
+
+TEST(ErddruckVerteilung, MoreSegmentsThanLayersUseTheLayerAtTheLine) {
+  Fall f({{20, 30, 20, 10, 0}}, 20.0, 3);
+  for (int k = 0; k < 3; ++k) {
+    f.profil.gelaende[k].berme = 1.0;
+    f.profil.gelaende[k].boeschung_breite = 2.0;
+    f.profil.gelaende[k].boeschung_hoehe = 0.5;
+    f.profil.gelaende[k].phi_boeschung = 30.0;
+  }
+  Calc_Erddruck_Ordinaten(1, &f.profil, &f.vorgaben);
+  const double z = Calc_Tiefe_Linie_Gleitflaeche(1, 3, nullptr, 9.5, 0.0);
+  EXPECT_GT(z, 0.0);
+  EXPECT_LT(z, 20.0);
+  // The whole distribution runs over the three rising segments.
+  EXPECT_GE(f.Rechne(1), 1);
+  Expect_Lueckenlos(f);
+  EXPECT_NEAR(20.0, f.abschnitte[f.n - 1].z_unten, 1e-9);
+}
+
+TEST(ErddruckVerteilung, GivenCoefficients) {
+  Set_Erddruck_Normjahr(0);
+  Fall f({{4, 30, 20, 10, 10}}, 4.0);
+  f.profil.aktivanteil = 0.5;
+  f.profil.schichten[0].k_vorgabe = 0.4;
+  f.profil.schichten[0].k0_vorgabe = 0.6;
+  f.profil.schichten[0].kc_vorgabe = 1.5;
+  ASSERT_EQ(1, f.Rechne(1));
+  const Erddruck_Abschnitt &a = f.abschnitte[0];
+  EXPECT_EQ(0.4, a.k_grenz);
+  EXPECT_EQ(0.6, a.k_0);
+  Expect_Near(0.5, a.k_cal, "mixed from the given values", 0);
+  EXPECT_EQ(1.5, a.k_c);
+  Expect_Near(-10.0 * 1.5 * 0.5, a.e_c_oben, "cohesion share", 0);
+  Expect_Near(0.5 * 80.0 - 7.5, a.e_h_unten, "e_h", 0);
+}
