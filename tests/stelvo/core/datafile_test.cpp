@@ -229,6 +229,19 @@ TEST(DataFile, NewerFileAndRecordGiveTwoWithTheStatusMessage) {
   EXPECT_NE(out.find("Alte Programmversion -> kann Daten nicht lesen!"), std::string::npos);
 }
 
+TEST(DataFile, NestingDeeperThanEighteenLevelsIsRefused) {
+  Scratch f;
+  std::string file = " 1.0\n";
+  for (int i = 0; i < 19; ++i) file += " 1.0 # Strukturversionsnummer\n";
+  f.set(file);
+  Read_Data_Version(f.fp, 1.0);
+  for (int i = 1; i <= 18; ++i) ASSERT_EQ(Read_Struct_Version(1.0), 0) << i;
+  EXPECT_EQ(Read_Struct_Version(1.0), 1);
+  EXPECT_EQ(Get_Data_File_State()->depth, 18);
+  for (int i = 0; i < 20; ++i) Pop_Struct_Version();
+  EXPECT_EQ(Get_Data_File_State()->depth, 0);
+}
+
 TEST(DataFile, IntReadErrorIsTellableFromStoredOne) {
   Scratch f;
   f.set(" 1.0 1 x");
