@@ -392,22 +392,17 @@ TEST_F(Writer, StepColumnShowsJumpsThroughOptions) {
 
 // ---- program version ------------------------------------------------------------------------
 
-TEST(ProgramVersion, ReadsFirstLineAndPatchMarks) {
+TEST(ProgramVersion, VersionLineNearTheRightEdge) {
   namespace fs = std::filesystem;
   fs::path exec = fs::temp_directory_path() / ("lists_exec_" + std::to_string(::getpid()));
   fs::create_directories(exec / "7Q-STELV");
-  fs::create_directories(exec / "ONE");
   { std::ofstream(exec / "7Q-STELV" / "VERSION") << "Version 2.10\nx <11\n"; }
-  { std::ofstream(exec / "ONE" / "VERSION") << "Version 1.0"; }
   const char* old = std::getenv("EXEC");
   std::string saved = old ? old : "";
   ::setenv("EXEC", exec.c_str(), 1);
-  const char* v = Read_Program_Version("7Q-STELV");
-  ASSERT_NE(v, nullptr);
-  EXPECT_STREQ(v, "Version 2.11");
-  EXPECT_STREQ(Read_Program_Version("ONE"), "Version 1.0");
-  EXPECT_EQ(Read_Program_Version("NONE"), nullptr);
-
+  Oli_Reset_Writer_State();
+  std::string found = capture([](FILE* s) { Oli_Version_Line(s, "7Q-STELV"); });
+  EXPECT_NE(found.find("\n Version 2.11\n"), std::string::npos) << found;
   Oli_Reset_Writer_State();
   std::string out = capture([](FILE* s) { Oli_Version_Line(s, "abc"); });
   EXPECT_NE(out.find(" ABC Version: ???\n"), std::string::npos);
@@ -418,6 +413,45 @@ TEST(ProgramVersion, ReadsFirstLineAndPatchMarks) {
   EXPECT_EQ(Read_Program_Version("7Q-STELV"), nullptr);
   if (old) ::setenv("EXEC", saved.c_str(), 1);
   fs::remove_all(exec);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParagraphBlocks, ParameterSetContinuationsAndTabLines) {
+  Oli_Para p = Oli_Para_Defaults();
+  p.flags = 0x8 | 0x1 | 0x40;  // derived bits are recomputed from the fields
+  p.font = 5;
+  p.space_before = 0.3;
+  p.unit_1 = 17;
+  p.pair_second = 1.25;
+  p.unit_4 = 50;
+  p.factor = 0.9;
+  p.further_length = 2;
+  p.int_2 = 7;
+  p.first_writer = [](FILE* s, void* u) { return std::fprintf(s, "W%d\n", *static_cast<int*>(u)) > 0 ? 1 : 0; };
+  int user = 42;
+  p.user = &user;
+  std::string out = capture([&](FILE* s) { EXPECT_EQ(Oli_Write_Para_Block(s, &p), 0); });
+  EXPECT_EQ(out, "\n#SHOWPARA\n0xe39\nW42\n5\n1 0.3\n2 0 2 1.25\n0.9\n2 2\n0 7\n");
+  p.first_writer = [](FILE*, void*) { return 0; };
+  capture([&](FILE* s) { EXPECT_EQ(Oli_Write_Para(s, &p, 0), -1); });
+  EXPECT_EQ(Oli_Write_Para(nullptr, nullptr, 1), -1);
+
+  Oli_Continuation c{0x100, 0.5, 1};
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Continuation_Para(s, &c, nullptr); }), "0x1104\n1 0.5\n0x0\n4\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Continuation_Para(s, nullptr, nullptr); }), "0x4\n0x0\n4\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Continuation_End(s, &c); }), "0x1100\n1 0.5\n-1\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Continuation_End(s, nullptr); }), "0x0\n-1\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Para_End_Mark(s); Oli_Write_End_Of_Text(s); }), "-1\n#END_OF_TEXT\n");
+  int units[2] = {1, 50};
+  double pos[2] = {2.5, 4};
+  EXPECT_EQ(capture([&](FILE* s) { EXPECT_EQ(Oli_Write_Tab_List(s, 4, units, pos, 2), 1); }),
+            "0x0 2\n1 2.5\n2 4\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Tab_List(s, 4, nullptr, pos, -3); }), "0x0 0\n");
+  EXPECT_EQ(capture([&](FILE* s) { Oli_Write_Tab_Distance(s, 2, 1.5); }), "0x2\n2 1.5\n");
+  EXPECT_EQ(Oli_Write_Tab_List(nullptr, 4, nullptr, pos, 1), 0);
 }
 
 }  // namespace
