@@ -259,7 +259,7 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
   zw::drawn();
 }
 
-int Draw_RPC_File(const char* name, int x, int y) {
+int Draw_RPC_File(const char* name, int x, int y, int frame, int background, int fill) {
   zw::ensure_screen();
   std::string n = name ? name : "";
   if (!n.empty() && n[0] == '#') {
@@ -269,7 +269,7 @@ int Draw_RPC_File(const char* name, int x, int y) {
         {"sanduhr.rpc", 5}, {"info.rpc", 1}, {"question.rpc", 2}, {"warning.rpc", 3}, {"error.rpc", 4}};
     for (auto& [k, kind] : kBuiltIn)
       if (key == k) {
-        zw::draw_symbol(kind, x, y, 32);
+        zw::draw_symbol(kind, x, y, 32, frame, background, fill);
         zw::drawn();
         return 0;
       }

@@ -24,9 +24,11 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
                                  int dy1, int mode, int index, int r, int g, int b);
 // A picture of the library's own: names starting with '#' are built in
 // ("#sanduhr.RPC" hourglass, "#info.RPC", "#question.RPC", "#warning.RPC",
-// "#error.RPC"); other names are picture files (BMP content). Drawn with its
-// top left corner at (x, y). 0 when drawn, -1 when a placeholder was drawn.
-int Draw_RPC_File(const char* name, int x, int y);
+// "#error.RPC", 32 x 32 pixels); other names are picture files (BMP content).
+// Drawn with its top left corner at (x, y). The colours (frame, background,
+// fill; < 0 the library's) apply to the built-in pictures. 0 when drawn, -1
+// when a placeholder was drawn.
+int Draw_RPC_File(const char* name, int x, int y, int frame = -1, int background = -1, int fill = -1);
 
 namespace zw {
 struct Picture {

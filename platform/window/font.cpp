@@ -333,6 +333,8 @@ void pxQTxX(const char* text, int length, int* extent) {
   extent[3] = d;
 }
 
+void pxQTxX(const char* text, int* extent) { pxQTxX(text, -1, extent); }
+
 int pxTextWidth(const char* text, int length) {
   int e[4];
   pxQTxX(text, length, e);

@@ -35,6 +35,8 @@ int Nearest_RFont(int height, int* out_height, int* out_width);
 // end (width = x[1] - x[0]), x[2], x[3] the top and bottom relative to the
 // base line. length < 0: whole text.
 void pxQTxX(const char* text, int length, int* extent);
+// The same for the whole zero-ended text.
+void pxQTxX(const char* text, int* extent);
 // Width in pixels (same measure).
 int pxTextWidth(const char* text, int length);
 

@@ -93,5 +93,6 @@ std::string from_utf8_text(const std::string& utf8);
 namespace zw {
 // Built-in symbols (symbols.cpp): 1 information, 2 question, 3 warning,
 // 4 error, 5 hourglass; drawn into the square (x, y) .. (x + size - 1, y + size - 1).
-void draw_symbol(int kind, int x, int y, int size);
+// The hourglass takes the colours (frame, background, sand; < 0 its own).
+void draw_symbol(int kind, int x, int y, int size, int frame = -1, int background = -1, int fill = -1);
 }  // namespace zw

@@ -8,7 +8,7 @@
 
 namespace zw {
 
-void draw_symbol(int kind, int x, int y, int size) {
+void draw_symbol(int kind, int x, int y, int size, int frame, int background, int fill) {
   int keep;
   pxQFgc(&keep);
   int cx = x + size / 2, cy = y + size / 2, r = size / 2 - 1;
@@ -40,15 +40,19 @@ void draw_symbol(int kind, int x, int y, int size) {
     case 5: {
       // Hourglass: two triangles in a frame.
       int top = y + 2, bottom = y + size - 3, left = x + size / 5, right = x + size - 1 - size / 5;
-      pxFgc(Nearest_RGB_Color(120, 80, 30));
+      if (background >= 0) {
+        pxFgc(background);
+        pxRect(x, y, x + size - 1, y + size - 1);
+      }
+      pxFgc(frame >= 0 ? frame : Nearest_RGB_Color(120, 80, 30));
       pxRect(left - 2, top - 2, right + 2, top);
       pxRect(left - 2, bottom, right + 2, bottom + 2);
       int xs1[3] = {left, right, cx}, ys1[3] = {top + 1, top + 1, cy};
       int xs2[3] = {cx, right, left}, ys2[3] = {cy, bottom - 1, bottom - 1};
-      pxFgc(Nearest_RGB_Color(230, 200, 120));
+      pxFgc(fill >= 0 ? fill : Nearest_RGB_Color(230, 200, 120));
       pxFill(3, xs1, ys1);
       pxFill(3, xs2, ys2);
-      pxFgc(0);
+      pxFgc(frame >= 0 ? frame : 0);
       pxLine(left, top + 1, cx, cy);
       pxLine(right, top + 1, cx, cy);
       pxLine(left, bottom - 1, cx, cy);

@@ -48,6 +48,20 @@ class X11FrontEnd : public FrontEnd {
     update_title();
     XMapWindow(display_, window_);
     XFlush(display_);
+    // Drawing before the window is on the screen is lost: wait (at most two
+    // seconds) for its first exposure; other events go to the queue.
+    for (int waited = 0; waited < 2000;) {
+      if (XPending(display_) == 0) {
+        pollfd p{ConnectionNumber(display_), POLLIN, 0};
+        poll(&p, 1, 20);
+        waited += 20;
+        continue;
+      }
+      XEvent e;
+      XNextEvent(display_, &e);
+      if (e.type == Expose) break;
+      translate(e);
+    }
     return true;
   }
 

@@ -149,5 +149,4 @@ TEST_F(TextTest, FontScreenPng) {
   std::vector<unsigned> back;
   ASSERT_TRUE(zw::read_png(path, w, h, back));
   EXPECT_EQ(back, pixels());
-  setenv("QMU_SCREEN", "200x120", 1);
 }

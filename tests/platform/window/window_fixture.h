@@ -17,6 +17,9 @@ struct ScriptFailed : std::runtime_error {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* screen = std::getenv("QMU_SCREEN");
+    had_screen_ = screen != nullptr;
+    if (screen) old_screen_ = screen;
     setenv("QMU_SCREEN", "200x120", 1);
     unsetenv("ZK_WINDOW_SCRIPT");
     zw::set_front_end("headless");
@@ -39,7 +42,14 @@ class WindowTest : public ::testing::Test {
     zw::set_failure_handler(nullptr);
     zw::clear_script();
     Exit_Grafik_Mode();
+    // Other test suites of this program see the environment they had.
+    if (had_screen_)
+      setenv("QMU_SCREEN", old_screen_.c_str(), 1);
+    else
+      unsetenv("QMU_SCREEN");
   }
+  bool had_screen_ = false;
+  std::string old_screen_;
   static unsigned at(int x, int y) { return pixels()[static_cast<size_t>(y) * NPIXEL_X + x]; }
   static const std::vector<unsigned>& pixels() { return zw::frame_pixels(); }
   // Number of pixels in the rectangle that are not white.

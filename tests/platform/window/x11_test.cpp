@@ -1,0 +1,147 @@
+// Smoke test of the X11 front end under Xvfb: window, drawing, screenshot and
+// the close box through the close callback.
+// gtest first: the X11 headers define macros (None, Bool) that it uses as names.
+#include "platform/desktop/qmu.h"
+#include "window_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+int g_close_calls = 0;
+int close_yes() {
+  ++g_close_calls;
+  return 0x8000;
+}
+
+// Finds the top-level window of the given size.
+Window find_window(Display* d, int w, int h) {
+  Window root_return, parent, *children = nullptr;
+  unsigned n = 0;
+  Window found = 0;
+  if (XQueryTree(d, DefaultRootWindow(d), &root_return, &parent, &children, &n)) {
+    for (unsigned i = 0; i < n; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(d, children[i], &a) && a.width == w && a.height == h && a.map_state == IsViewable)
+        found = children[i];
+    }
+    if (children) XFree(children);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
+  const char* xvfb = "/usr/bin/Xvfb";
+  if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed; the X11 smoke test is skipped";
+  int number = 90 + static_cast<int>(getpid() % 50);
+  std::string display = ":" + std::to_string(number);
+  std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+  pid_t server = fork();
+  ASSERT_GE(server, 0);
+  if (server == 0) {
+    execl(xvfb, xvfb, display.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  struct Stop {
+    pid_t pid;
+    ~Stop() {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  } stop{server};
+  // The server is up when its socket exists and a client can connect.
+  Display* probe = nullptr;
+  for (int i = 0; i < 100 && !probe; ++i) {
+    struct stat st;
+    if (stat(socket.c_str(), &st) == 0) probe = XOpenDisplay(display.c_str());
+    if (!probe) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (!probe) GTEST_SKIP() << "Xvfb did not start on " << display;
+
+  const char* old_display = std::getenv("DISPLAY");
+  std::string keep_display = old_display ? old_display : "";
+  const char* old_screen = std::getenv("QMU_SCREEN");
+  std::string keep_screen = old_screen ? old_screen : "";
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("QMU_SCREEN", "320x200", 1);
+  zw::set_front_end("");  // chosen by the environment: a display is there
+  zw::clear_script();
+  zw::clear_events();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  EXPECT_FALSE(zw::headless());
+  EXPECT_EQ(NPIXEL_X, 320);
+  QMUSetFrameTitle("Smoke ÄÖÜ");
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxBgc(15);
+  pxCls();
+  pxFgc(12);
+  pxRect(10, 10, 99, 59);
+  Set_RFont(0x1000);
+  pxFgc(0);
+  pxText(10, 90, "X11 läuft", -1);
+  pxFlsh();
+
+  // The window shows the framebuffer.
+  Window w = 0;
+  for (int i = 0; i < 100 && !w; ++i) {
+    w = find_window(probe, 320, 200);
+    if (!w) {
+      QMU_MESSAGE m;
+      InitQMUMessage(&m);
+      m.wait = 20;
+      GetQMUMessage(QMU_EV_TIMER, &m);
+      pxFlsh();
+    }
+  }
+  ASSERT_NE(w, 0u) << "no window of the screen size";
+  XSync(probe, False);
+  XImage* img = XGetImage(probe, w, 0, 0, 320, 200, AllPlanes, ZPixmap);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(XGetPixel(img, 50, 30) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(XGetPixel(img, 150, 150) & 0xFFFFFF, 0xFFFFFFu);
+  XDestroyImage(img);
+  std::string shot = std::string(ZK_BINARY_DIR) + "/win1_x11.png";
+  EXPECT_TRUE(zw::save_screenshot(shot));
+
+  // The close box: the window manager's delete message.
+  QMUSetCloseFct(close_yes);
+  bool closed = false;
+  zw::set_close_action([&] {
+    closed = true;
+    Exit_Grafik_Mode();
+  });
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(probe, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(probe, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(probe, w, False, NoEventMask, &e);
+  XFlush(probe);
+  for (int i = 0; i < 100 && !closed; ++i) {
+    QMU_MESSAGE m;
+    InitQMUMessage(&m);
+    m.wait = 20;
+    GetQMUMessage(QMU_EV_TIMER, &m);
+  }
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(g_close_calls, 1);
+  EXPECT_EQ(getkeymask(), 1);
+  QMUSetCloseFct(nullptr);
+  zw::set_close_action(nullptr);
+  XCloseDisplay(probe);
+  if (old_display) setenv("DISPLAY", keep_display.c_str(), 1); else unsetenv("DISPLAY");
+  if (old_screen) setenv("QMU_SCREEN", keep_screen.c_str(), 1); else unsetenv("QMU_SCREEN");
+  zw::set_front_end("headless");
+}
