@@ -507,3 +507,36 @@ TEST(ErddruckVerteilung, GivenCoefficients) {
   Expect_Near(-10.0 * 1.5 * 0.5, a.e_c_oben, "cohesion share", 0);
   Expect_Near(0.5 * 80.0 - 7.5, a.e_h_unten, "e_h", 0);
 }
+
+TEST(ErddruckVerteilung, PassiveCohesionWithNarrowWidth) {
+  Set_Erddruck_Normjahr(0);
+  Fall f({{2, 25, 20, 10, 10}}, 2.0);
+  f.profil.c_faktor_passiv = 0.8;
+  f.profil.kc_art = 2;        // halved for the narrow width, then doubled
+  f.vorgaben.breite = 0.5;    // no clear distance: no comparison with the plane ordinate
+  ASSERT_EQ(1, f.Rechne(0));
+  const Erddruck_Abschnitt &a = f.abschnitte[0];
+  EXPECT_EQ(8.0, a.c_cal);
+  Expect_Near(5.180326051175766, a.k_c, "plane passive cohesion coefficient", 0);
+  Expect_Near(8.0 * 5.180326051175766, a.e_c_oben, "cohesion share added", 0);
+  Expect_Near(0.5 * 8.0 * 5.180326051175766, a.e_h_oben, "width 0.5 at the top", 0);
+  EXPECT_EQ(0.5, a.l_c_oben);
+}
+
+TEST(ErddruckVerteilung, LimitDepthOverSeveralLayers) {
+  Erddruck_Schicht s[2];
+  Init_Erddruck_Schicht(&s[0], nullptr);
+  Init_Erddruck_Schicht(&s[1], nullptr);
+  s[0].dicke = 1.0;
+  s[0].gamma = 18.0;
+  s[1].dicke = 5.0;
+  s[1].phi = 35.0;
+  int n = 2;
+  Erddruck_Schicht *p = s;
+  Fall leer({}, 1.0);
+  Calc_Erddruck_Ordinaten(0, &leer.profil, &leer.vorgaben);  // no ordinate table for these layers
+  EXPECT_NEAR(1.6040251793260438, Calc_Grenztiefe(&n, &p, 0, 100.0), 1e-12);
+  EXPECT_NEAR(1.6040251793260434, Calc_Grenztiefe(&n, &p, 1, 100.0), 1e-12);
+  n = 0;
+  EXPECT_EQ(0.0, Calc_Grenztiefe(&n, &p, 0, 100.0));
+}
