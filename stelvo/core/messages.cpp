@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -58,6 +59,7 @@ void collect_line(const char* text) {
     }
   }
   if (ch.line_count >= ch.capacity) {
+    if (ch.capacity > INT_MAX / MESSAGE_LINE_SIZE - MESSAGE_CHANNEL_GROWTH) Exit_Out_Of_Memory();
     const int capacity = ch.capacity + MESSAGE_CHANNEL_GROWTH;
     ch.lines = static_cast<char*>(Alloc_Block(ch.lines, capacity * MESSAGE_LINE_SIZE, 0));
     ch.capacity = capacity;

@@ -1,0 +1,329 @@
+// The register dialog on the window library's property sheets.
+#include "stelvo/dialogs/register_dialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_area.h"
+
+namespace {
+
+constexpr int MAX_LEVELS = 5;
+constexpr int KEY_CANCEL = 100;
+constexpr int KEY_CONFIRM = 200;
+
+struct Register_Level {
+  Register_Dialog_Desc* desc;
+  Register_Page_Desc* pages;
+  int count;
+  int selected;
+  std::vector<int> areas;    // view area per page, -1 without
+  std::vector<int> escapes;  // escape-area handle per page, 0 without
+};
+
+Register_Level g_levels[MAX_LEVELS];
+int g_depth = 0;
+bool g_centre_set = false;
+int g_centre_x = 0, g_centre_y = 0;
+bool g_cancel_request = false, g_confirm_request = false, g_redraw_request = false;
+
+Register_Level* innermost() { return g_depth > 0 ? &g_levels[g_depth - 1] : nullptr; }
+
+void draw_page(Register_Level& level, int page) {
+  const int area = level.areas[static_cast<size_t>(page)];
+  if (area < 0) return;
+  Register_Page_Desc& p = level.pages[page];
+  Clear_Scrollable_View_Area(area);
+  Sheet_Select_Area(area);
+  if (p.draw_callback) p.draw_callback(area, -1);
+  if (p.scroll_x > 0 || p.scroll_y > 0) {
+    Set_View_Area_Scroll_Ratio(area, p.scroll_x, p.scroll_y);
+    p.scroll_x = p.scroll_y = -1;
+  }
+  Set_View_Area_Activity(area, 1);
+  Update_Scrollable_View_Area(area);
+  if (level.escapes[static_cast<size_t>(page)]) Change_Activity_PS(level.escapes[static_cast<size_t>(page)], 1);
+}
+
+int run_checks(Register_Level& level) {
+  for (int i = 0; i < level.count; ++i) {
+    if (!level.pages[i].check_callback) continue;
+    if (int r = level.pages[i].check_callback(-1)) return r;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Register_Dialog_Desc* Init_Register_Dialog_Desc(Register_Dialog_Desc* desc) {
+  if (!desc) return desc;
+  std::memset(desc, 0, sizeof *desc);
+  desc->kind = 0;
+  desc->extra_elements = 40;
+  desc->height = 150;
+  desc->width = 200;
+  desc->top_margin = desc->bottom_margin = desc->left_margin = desc->right_margin = 8;
+  desc->page = -1;
+  desc->preset_key = -1;
+  return desc;
+}
+
+void Init_Register_Page_Descs(int count, Register_Page_Desc* pages) {
+  if (!pages) return;
+  for (int i = 0; i < count; ++i) {
+    Register_Page_Desc& p = pages[i];
+    std::memset(&p, 0, sizeof p);
+    p.state = 1;
+    p.caption_colour = -9;
+    p.disabled_colour = -6;
+    p.area_x_offset = p.area_y_offset = p.area_width = p.area_height = -1;
+    p.scroll_x = p.scroll_y = -1;
+    p.table_width = -1;
+    p.table_left = 30;
+    p.table_top = 10;
+  }
+}
+
+int Run_Single_Page_Dialog(Register_Dialog_Desc* desc, Register_Page_Desc* page) {
+  return Run_Register_Dialog(desc, 1, page);
+}
+
+int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages) {
+  if (!g_centre_set) {
+    g_centre_x = NPIXEL_X / 2;
+    g_centre_y = NPIXEL_Y / 2;
+    g_centre_set = true;
+  }
+  if (count < 1 || !desc || !pages || g_depth >= MAX_LEVELS) return 0;
+  const int buffering = pxBuff(-1);
+  const int kind = desc->kind;
+  const bool full_screen = kind == 4 || kind == 8;
+  const int h = full_screen ? 0 : 33;
+  const int b = (kind == 2 || full_screen) ? 0 : 27;
+  const int t = count == 1 ? 0 : (desc->tab_height > 0 ? desc->tab_height : 30);
+  const int s = count == 1 ? 0 : t + 10;
+  const int m = count == 1 ? 0 : 10;
+  int visible = 0, last_visible = 0;
+  for (int i = 0; i < count; ++i)
+    if (pages[i].state != -2) ++visible, last_visible = i;
+  const int W = std::min(desc->width, NPIXEL_X - 2 * m - desc->left_margin - desc->right_margin - 15);
+  const int H = std::min(desc->height, NPIXEL_Y - 2 * m - t - h - desc->top_margin - desc->bottom_margin - b - 30);
+  const int tab_width = desc->tab_width > 0 ? desc->tab_width : (W + 2 * m - (visible - 1)) / std::max(visible, 1);
+  const int capacity = 100 + 5 * count + desc->extra_elements;
+
+  int x0, y0, x1, y1;
+  if (full_screen) {
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    if (kind == 8) QMUSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    Set_NoFrameFlag_to_Next_PropSheet();
+    if (kind == 8) {
+      pxBgc(MENUE_CI);
+      pxCls();
+    }
+    Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "", capacity, 1);
+  } else {
+    const int total_w = desc->left_margin + W + 2 * m + desc->right_margin;
+    const int total_h = H + s + m + h + desc->top_margin + desc->bottom_margin + b;
+    x0 = g_centre_x - total_w / 2, y0 = g_centre_y - total_h / 2;
+    x1 = x0 + total_w - 1, y1 = y0 + total_h - 1;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, desc->title, capacity, 1);
+  }
+
+  // Tabs for several pages.
+  int reg = 0;
+  if (count > 1) {
+    const int base = y0 + h + desc->top_margin + t;
+    pxFgc(GetQMUColor(-1));
+    pxRect(x0 + desc->left_margin, y0 + h + desc->top_margin, x1 - desc->right_margin, base);
+    int v = 0;
+    for (int i = 0; i < count; ++i) {
+      if (pages[i].state == -2) continue;
+      const int tx = x0 + desc->left_margin + v * (tab_width + 1) + 8;
+      if (pages[i].upper_caption[0]) {
+        Draw_Funny_Text_to_PS(tx, base - 18, pages[i].upper_caption, 0x1002, 2);
+        Draw_Funny_Text_to_PS(tx, base - 6, pages[i].caption, 0x1000, 2);
+      } else {
+        Draw_Funny_Text_to_PS(tx, base - 10, pages[i].caption, 0x1000, 2);
+      }
+      ++v;
+    }
+    reg = Add_Register_to_PS(x0 + desc->left_margin, y0 + h + desc->top_margin, x1 - desc->right_margin,
+                             y1 - desc->bottom_margin - b, base);
+    v = 0;
+    for (int i = 0; i < count; ++i) {
+      if (pages[i].state == -2) {
+        Add_Member_to_Register(reg, x1 - desc->right_margin, x1 - desc->right_margin, 0, 1000 + i);
+        continue;
+      }
+      const int mx = x0 + desc->left_margin + v * (tab_width + 1);
+      const int mx1 = (i == last_visible && desc->tab_width <= 0) ? x1 - desc->right_margin : mx + tab_width;
+      Add_Member_to_Register(reg, mx, mx1, pages[i].state == 0 ? -1 : 1, 1000 + i);
+      ++v;
+    }
+  }
+
+  // Start page.
+  int start = 0;
+  if (count > 1) {
+    start = desc->page < 0 ? 0 : desc->page;
+    if (start >= count) start = last_visible;
+    if (pages[start].state == -2) start = last_visible;
+    if (reg && !full_screen) Set_Selected_Register_Member(reg, start + 1);
+  }
+
+  Register_Level& level = g_levels[g_depth++];
+  level = Register_Level{desc, pages, count, start, std::vector<int>(static_cast<size_t>(count), -1),
+                         std::vector<int>(static_cast<size_t>(count), 0)};
+
+  for (int i = 0; i < count; ++i) {
+    Register_Page_Desc& p = pages[i];
+    if (p.state == -2 || !p.draw_callback) continue;
+    int ax0 = x0 + m + desc->left_margin, ax1 = x1 - m - desc->right_margin;
+    int ay0 = y0 + h + desc->top_margin + t + m, ay1 = y1 - m - desc->bottom_margin - b;
+    if (p.area_width > 0 && p.area_x_offset >= 0) {
+      ax0 += p.area_x_offset;
+      ax1 = std::min(ax0 + p.area_width, ax1);
+    }
+    if (p.area_height > 0 && p.area_y_offset >= 0) {
+      ay0 += p.area_y_offset;
+      ay1 = std::min(ay0 + p.area_height, ay1);
+    }
+    // The escape area is laid over the view area (added after it, so that the
+    // sheet's hit test finds it first): a click on the page reports 2000 + i.
+    level.areas[static_cast<size_t>(i)] = Define_Scrollable_View_Area(ax0, ay0, ax1, ay1, p.hslider, p.vslider);
+    const int escape = Add_Escape_Area_to_PS(ax0, ay0, ax1 - (p.vslider ? 17 : 0), ay1 - (p.hslider ? 17 : 0), 0,
+                                             2000 + i);
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    level.escapes[static_cast<size_t>(i)] = escape;
+  }
+
+  // Button row.
+  const int by = y1 - (kind == 8 ? 37 : 29);
+  const int cx = (x0 + x1) / 2;
+  int default_button = 0;
+  if (kind == 1 || kind == 3 || kind == 8) {
+    default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? KEY_CANCEL : KEY_CONFIRM,
+                                             "Weiter      ", nullptr, 0);
+  } else if (kind == 6) {
+    default_button = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, KEY_CONFIRM, nullptr,
+                                             SYMBOLIC_OK_RASTER, 0);
+  } else if (b > 0) {
+    const int cancel = Add_Single_Button_to_PS(x0 + desc->left_margin - 3, by, 1, KEY_CANCEL, nullptr,
+                                               SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    if (desc->help_key[0]) {
+      const int hx = desc->status_callback ? x0 + desc->left_margin + 32 : cx - 23;
+      const int help = Add_Help_to_PS(hx, by, 1, 0, 0, desc->help_key);
+      Set_Comment_to_Button_PS(help, "Hilfe");
+    }
+    int confirm = 0;
+    if (kind != 7) {
+      confirm = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, KEY_CONFIRM, nullptr,
+                                        SYMBOLIC_OK_RASTER, 0);
+      Set_Comment_to_Button_PS(confirm, "bestätigen");
+    }
+    default_button = kind == 5 ? confirm : cancel;
+  }
+
+  if (desc->frame_callback) desc->frame_callback(x0, y0, x1, y1);
+  for (int i = 0; i < count; ++i)
+    if (pages[i].init_callback) pages[i].init_callback(-1);
+  if (default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
+  Activate_Prop_Sheet();
+  pxBuff(buffering);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+
+  int shown = -1;
+  int result = -1;
+  while (result < 0) {
+    g_cancel_request = g_confirm_request = false;
+    if (default_button) Change_Activity_PS(default_button, 1);
+    const int round_buffering = pxBuff(-1);
+    if (desc->round_callback) desc->round_callback(level.selected);
+    if (level.selected != shown && shown >= 0) {
+      const int old = shown;
+      if (level.areas[static_cast<size_t>(old)] >= 0) Set_View_Area_Activity(level.areas[static_cast<size_t>(old)], 0);
+      if (level.escapes[static_cast<size_t>(old)]) Change_Activity_PS(level.escapes[static_cast<size_t>(old)], 0);
+      if (desc->page_change_callback && desc->page_change_callback(old, level.selected)) level.selected = old;
+      if (count > 1 && pages[level.selected].state == 0) {
+        level.selected = old;
+        if (pages[old].state == 0) {
+          for (int i = 0; i < count; ++i)
+            if (pages[i].state != 0) {
+              level.selected = i;
+              break;
+            }
+        }
+        if (reg) Set_Selected_Register_Member(reg, level.selected + 1);
+      }
+    }
+    shown = level.selected;
+    draw_page(level, shown);
+    if (g_redraw_request) {
+      g_redraw_request = false;
+      draw_page(level, shown);
+    }
+    pxBuff(round_buffering);
+    int key = desc->preset_key;
+    if (key >= 0) desc->preset_key = -1;
+    else key = Edit_Prop_Sheet();
+
+    if (key != KEY_CANCEL && key != KEY_CONFIRM) {
+      const int taken = desc->key_callback ? desc->key_callback(key) : 0;
+      if (!taken) {
+        if (key >= 1000 && key <= 1999 && count > 1 && key - 1000 < count) {
+          level.selected = key - 1000;
+        } else if (key >= 2000 && key <= 2999 && key - 2000 < count) {
+          const int area = level.areas[static_cast<size_t>(key - 2000)];
+          if (area >= 0) Handle_View_Area_Event(area);
+        }
+      }
+      if (g_cancel_request) key = KEY_CANCEL;
+      else if (g_confirm_request) key = KEY_CONFIRM;
+    }
+    if (key == KEY_CONFIRM) {
+      g_centre_x += dx, g_centre_y += dy;
+      if (run_checks(level)) continue;
+      if (desc->confirm_callback && desc->confirm_callback()) continue;
+      result = 1;
+    } else if (key == KEY_CANCEL) {
+      g_centre_x += dx, g_centre_y += dy;
+      if (desc->cancel_callback && desc->cancel_callback()) continue;
+      result = 0;
+    }
+  }
+
+  for (int i = 0; i < count; ++i) {
+    const int area = level.areas[static_cast<size_t>(i)];
+    if (area < 0) continue;
+    Inquire_View_Area_Scroll(area, &pages[i].scroll_x, &pages[i].scroll_y);
+    Release_Scrollable_View_Area(area);
+  }
+  if (desc->end_callback) desc->end_callback();
+  desc->page = level.selected;
+  Undefine_Prop_Sheet();
+  level = Register_Level{};
+  --g_depth;
+  g_cancel_request = g_confirm_request = g_redraw_request = false;
+  return result;
+}
+
+int Selected_Register_Page() {
+  const Register_Level* level = innermost();
+  return level ? level->selected : -1;
+}
+
+void Request_Register_Cancel() { g_cancel_request = true; }
+void Request_Register_Confirm() { g_confirm_request = true; }
+void Request_Register_Redraw() { g_redraw_request = true; }
