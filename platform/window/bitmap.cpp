@@ -2,6 +2,8 @@
 // transparent colour), the placeholder for a missing picture.
 #include "platform/window/bitmap.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -202,6 +204,7 @@ bool write_bmp(const std::string& path, const Picture& pic) {
   FILE* f = std::fopen(temp.c_str(), "wb");
   bool ok = f && std::fwrite(d.data(), 1, d.size(), f) == d.size();
   if (f && std::fclose(f) != 0) ok = false;
+  if (ok) ::chmod(temp.c_str(), 0644);  // pictures are for everyone to read
   if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
   if (!ok) std::remove(temp.c_str());
   return ok;

@@ -203,6 +203,7 @@ WaitResult wait_event(Event& out, const char* call, const std::vector<std::strin
   if (!g_last_event) g_last_event = start;
   for (;;) {
     serve_hooks();
+    show_pending();
     if (!g_queue.empty()) {
       out = g_queue.front();
       g_queue.pop_front();
@@ -265,6 +266,7 @@ using zw::g_keys;
 using zw::g_queue;
 
 void Get_Mouse_Event() {
+  zw::show_pending();
   if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
   // Take the next mouse event (one a call, so that a drag is followed).
   for (size_t i = 0; i < g_queue.size(); ++i) {
@@ -464,6 +466,7 @@ void Wait_Seconds(double seconds) {
   long long end = zw::now_ms() + static_cast<long long>(seconds * 1000);
   while (zw::now_ms() < end) {
     zw::serve_hooks();
+    zw::show_pending();
     long long slice = std::min<long long>(20, end - zw::now_ms());
     if (slice <= 0) break;
     if (zw::FrontEnd* fe = zw::front_end())

@@ -24,8 +24,11 @@ Screen& screen();
 void ensure_screen();
 // New size (window resized); keeps what fits, viewport becomes the screen.
 void resize_screen(int width, int height);
-// After a drawing call: an unbuffered screen shows at once.
+// After a drawing call: an unbuffered screen shows (soon).
 void drawn();
+// Shows what unbuffered drawing left unshown; the front end showed it all.
+void show_pending();
+void shown();
 
 // Pixel writes through the viewport and the raster operation.
 void plot(int x, int y, unsigned rgb);

@@ -71,9 +71,29 @@ void resize_screen(int width, int height) {
   NPIXEL_Y = height;
 }
 
+namespace {
+bool g_dirty = false;
+long long g_last_show = 0;
+}  // namespace
+
+// Unbuffered drawing shows at once, but at most about 60 times a second: a
+// picture of many lines would otherwise send the whole frame for each line.
+// What is left is shown by show_pending (every wait calls it).
 void drawn() {
-  if (!g_screen.buffered && front_end()) front_end()->show(g_screen);
+  if (g_screen.buffered || !front_end()) return;
+  g_dirty = true;
+  long long now = now_ms();
+  if (now - g_last_show >= 16) show_pending();
 }
+
+void show_pending() {
+  if (!g_dirty || !front_end()) return;
+  g_dirty = false;
+  g_last_show = now_ms();
+  front_end()->show(g_screen);
+}
+
+void shown() { g_dirty = false; }
 
 bool in_view(int x, int y) {
   return x >= g_screen.vx0 && x <= g_screen.vx1 && y >= g_screen.vy0 && y <= g_screen.vy1;
@@ -146,7 +166,10 @@ int pxBuff(int state) {
 
 void pxFlsh() {
   zw::ensure_screen();
-  if (zw::front_end()) zw::front_end()->show(g_screen);
+  if (zw::front_end()) {
+    zw::front_end()->show(g_screen);
+    zw::shown();
+  }
 }
 
 int pxGetFlags() { return g_flags; }
