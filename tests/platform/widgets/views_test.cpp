@@ -371,3 +371,47 @@ TEST_F(Screen, ViewsReportTheirIdsThroughTheCallersSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, KeysDriveTheTreeSheetAndTheSearchField) {
+  Tree t;
+  t.items[4].flags &= ~TREEVIEW_OPEN;  // "2: Gleiten" closed
+  TreeViewSheetRecord rec;             // centred, four fifths of the screen
+  // Down three times from no selection: root, "1: Grundbruch", "LK 1"; Up once;
+  // then to "2: Gleiten", open it (Right), check it (blank), OK with Enter.
+  script("key Down\nkey Down\nkey Down\nkey Up\nkey Down\nkey Down\nkey Down\nkey Right\nkey \" \"\nkey Enter\n");
+  EXPECT_EQ(TreeViewPropSheet("Nachweise", nullptr, t.v, &rec), 1);
+  EXPECT_EQ(getTreeViewSelection(t.v), t.h[4]);
+  EXPECT_TRUE(t.items[4].flags & TREEVIEW_OPEN);
+  EXPECT_TRUE(t.items[5].flags & TREEVIEW_CHECKED);
+  EXPECT_EQ(OLITablePropSheet("x", 0, nullptr, nullptr), -1);
+
+  // The search field takes typed keys until Enter and reports itself.
+  EditList* field = newEditList(15, 10);
+  SearchButtons* bar = newSearchButtons(field, 15, 10);
+  SearchButtonsInfo info;
+  info.x = 10;
+  info.y = 10;
+  info.first_id = 40;
+  SearchButtonsOut out;
+  getSearchButtonsInfo(bar, &info, &out);
+  activateSearchButtons(bar);
+  int x0, y0, x1, y1;
+  ASSERT_TRUE(SearchButtonsRect(bar, SEARCH_FIELD, &x0, &y0, &x1, &y1));
+  M_XPOS = (x0 + x1) / 2;
+  M_YPOS = (y0 + y1) / 2;
+  script("type \"Stab 12\"\nkey Backspace\nkey Enter\n");
+  EXPECT_EQ(updateSearchButtons(bar, 0, 0, 42), 42);
+  EXPECT_STREQ(getEditListText(field), "Stab 1");
+  ASSERT_TRUE(SearchButtonsRect(bar, SEARCH_OPTION_ON, &x0, &y0, &x1, &y1));
+  M_XPOS = x0 + 2;
+  M_YPOS = y0 + 2;
+  EXPECT_EQ(updateSearchButtons(bar, 0, 0, 45), 45);
+  EXPECT_EQ(getSearchButtonsFont(bar), 1);
+  EXPECT_EQ(updateSearchButtons(bar, 0, 0, 99), -1);
+  deleteSearchButtons(bar);
+  deleteEditList(field);
+}
+
+}  // namespace
