@@ -81,5 +81,11 @@ void Material_Set_Put(Material_Set* set, int kind, int index, double a, double b
                       double e, double f, double g);
 int Material_Set_Structural_Values(Material_Set* set, double gamma_c, double gamma_s, int mode);
 int Material_Set_Restore(Material_Set* set);
+// Writes the table of the first concrete record and of the steel records
+// (the record steel_index first, the other one when second_steel is set and
+// its class differs or is free) into a list, with a legend of the symbols
+// when legend is set, inside the given margins.
+void Material_Set_Print(FILE* list, const Material_Set* set, int steel_index, int second_steel, int nonlinear,
+                        int legend, double margin_cm, int margin_chars);
 // "  --- " for a negative n, "%6.2f" below 100, " Block" from 100 (static text).
 const char* Format_Exponent(double n);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "stelvo/material/material_set.h"
 #include "stelvo/material/stbmat.h"
 #include "stelvo/nad/nad.h"
@@ -209,4 +212,58 @@ TEST(MaterialSet, CopyPutAndExponentText) {
   EXPECT_STREQ(Format_Exponent(-1), "  --- ");
   EXPECT_STREQ(Format_Exponent(2), "  2.00");
   EXPECT_STREQ(Format_Exponent(100), " Block");
+}
+
+namespace {
+
+std::string Print(const Material_Set& s, int second, int nonlinear, int legend) {
+  FILE* f = std::tmpfile();
+  Material_Set_Print(f, &s, 0, second, nonlinear, legend, 0, 0);
+  std::string out(static_cast<size_t>(std::ftell(f)), '\0');
+  std::rewind(f);
+  EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
+  std::fclose(f);
+  return out;
+}
+
+}  // namespace
+
+TEST(MaterialSet, PrintedTables) {
+  Set x(1, 2);
+  x.s.code = 1;
+  x.s.ec2 = 1;
+  x.s.gamma_c = 1.5;
+  x.s.gamma_s = 1.15;
+  x.s.concretes[0].cls = 8;
+  x.s.concretes[0].density = 2200;
+  x.s.steels[0].cls = 4;
+  x.s.steels[1].cls = 6;
+  Material_Set_Derive(&x.s, 0);
+  std::string out = Print(x.s, 1, 0, 0);
+  EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n"), std::string::npos);
+  EXPECT_NE(out.find(" C25/30   25.0 0.850 -2.00 -3.50  2.00  31475.8 2.565\n#END_OF_TEXT\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n12.5\n"), std::string::npos);
+  EXPECT_NE(out.find(" B500B        500.0  525.0 25.00 200000.0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Gitterträger 420.0  420.0 25.00 200000.0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Gitterträger: Bewehrung mit fyk = 420 N/mm²\n#END_OF_TEXT\n"), std::string::npos);
+  EXPECT_EQ(out.rfind("#ZPOPMARGINS"), out.rfind('#'));  // margins restored at the end
+  EXPECT_EQ(out.find("#ZPUSHMARGINS\n"), 0u);
+
+  x.s.concretes[0].lightweight = 1;
+  x.s.concretes[0].density = 1800;
+  Material_Set_Derive(&x.s, 0);
+  out = Print(x.s, 0, 0, 1);
+  EXPECT_NE(out.find(" LC25/28 "), std::string::npos) << out;
+  EXPECT_NE(out.find(" 1800"), std::string::npos);
+  EXPECT_NE(out.find("#SHOWTABLE\n0 0 4\n"), std::string::npos);
+  EXPECT_EQ(out.find("Gitterträger"), std::string::npos);  // no second row asked for
+
+  Set old(1, 1);
+  old.s.code = 0;
+  old.s.concretes[0].cls = 1;
+  old.s.steels[0].cls = 2;
+  Material_Set_Derive(&old.s, 0);
+  out = Print(old.s, 0, 0, 0);
+  EXPECT_NE(out.find("5.5\n"), std::string::npos);
+  EXPECT_NE(out.find("  B25   25.0   17.5 -2.00    2.00  30000.0\n"), std::string::npos) << out;
 }
