@@ -102,7 +102,6 @@ int g_next_handle = PS_HANDLE_BASE;
 int g_sheet_count = 0;
 int g_base_x0 = 0, g_base_y0 = 0, g_base_x1 = -1, g_base_y1 = -1;
 bool g_no_frame_next = false;
-bool g_verbs_registered = false;
 bool g_handler_ran = false;
 bool g_press_consumed = false;
 int g_short_capacity = 0;
@@ -1493,9 +1492,8 @@ bool sheet_run_step(const ScriptStep& step) {
 
 namespace {
 
+// Registered again with every sheet, so that the sheets' verbs stay theirs.
 void register_verbs() {
-  if (g_verbs_registered) return;
-  g_verbs_registered = true;
   for (const auto& verb : kVerbs) {
     register_verb(verb, [](const ScriptStep& step, const std::string& waiter) {
       Sheet* s = current_sheet();
@@ -1545,7 +1543,6 @@ int take_pending(Sheet& s) {
 }  // namespace
 
 bool sheet_wait(const char* call, Event& out, bool& stepped, int timeout_ms) {
-  register_verbs();
   stepped = false;
   g_handler_ran = false;
   WaitResult r = wait_event(out, call, kVerbs, timeout_ms);
@@ -1567,6 +1564,18 @@ bool sheet_wait(const char* call, Event& out, bool& stepped, int timeout_ms) {
   if (g_handler_ran) stepped = true;
   set_mouse(out);
   return true;
+}
+
+// A press at (x, y) handed to a sheet that is not waiting itself (floating
+// windows, polling loops): buttons act at once.
+void sheet_take_press(Sheet& s, int x, int y) {
+  Control* c = control_at(s, x, y);
+  if (!c || c->activity != 1) return;
+  if (c->kind == CtlKind::Button || c->kind == CtlKind::Help || c->kind == CtlKind::Logical ||
+      c->kind == CtlKind::Radio)
+    activate_button(s, *c);
+  else
+    press_control(s, *c, x, y, true);
 }
 
 // ---- Public state for the other modules ----------------------------------------------
@@ -1676,6 +1685,7 @@ int Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
 void Activate_Prop_Sheet() {
   Sheet* s = current_sheet();
   if (!s) return;
+  register_verbs();
   s->active = true;
   draw_sheet(*s);
   pxFlsh();
@@ -1750,13 +1760,8 @@ int Quick_Check_Prop_Sheet() {
   if (s->pending.empty() && M_LEFT == 1 && !g_press_consumed) {
     // the press the program's own wait took
     g_press_consumed = true;
-    Control* c = control_at(*s, M_XPOS, M_YPOS);
-    if (c && c->activity == 1) {
-      if (c->kind == CtlKind::Button || c->kind == CtlKind::Help || c->kind == CtlKind::Logical ||
-          c->kind == CtlKind::Radio)
-        activate_button(*s, *c);
-      else
-        press_control(*s, *c, M_XPOS, M_YPOS, true);
+    if (Control* c = control_at(*s, M_XPOS, M_YPOS); c && c->activity == 1) {
+      sheet_take_press(*s, M_XPOS, M_YPOS);
     } else if (!inside(M_XPOS, M_YPOS, s->x0, s->y0, s->x1, s->y1) && s->outside_code) {
       s->pending.push_back(s->outside_code);
     }

@@ -133,6 +133,8 @@ Sheet* current_sheet();
 Control* find_control(int handle_or_id);
 // Hit-testing and event handling of a sheet (true when the sheet took it).
 bool sheet_handle_event(Sheet& s, const Event& e);
+// A press handed to a sheet that does not wait itself; buttons act at once.
+void sheet_take_press(Sheet& s, int x, int y);
 // Runs a registered verb on the current sheet; true when it took the step.
 bool sheet_run_step(const ScriptStep& step);
 // Draws a sheet with all its controls.

@@ -33,6 +33,8 @@ class SheetTest : public ::testing::Test {
     zw::set_failure_handler([](int code, const std::string& m) { throw SheetScriptFailed(code, m); });
     ASSERT_EQ(Init_Grafik_Mode(), 0);
     Init_RFont();
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    M_LEFT = M_RIGHT = 0;
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(GetQMUColor(-1));
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);

@@ -1,0 +1,283 @@
+// Pop-up menus and the desktop menu bar.
+#include "platform/window/menu.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/internal.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet_internal.h"
+
+void* MENUE_EXEC_DATA = nullptr;
+MENUE_t* PROP_SHEET_MENUE = nullptr;
+
+namespace zw {
+namespace {
+
+constexpr int kRow = 18;
+constexpr int kMaxEntries = 1000;
+constexpr int kMaxDepth = 16;
+
+MENUE_t* g_bar = nullptr;
+bool g_bar_active = true;
+MEN_TEXT_t* g_bar_choice = nullptr;
+
+int count_of(const MENUE_t* m) {
+  if (!m || !m->entries) return 0;
+  return std::clamp(m->entryCount, 0, kMaxEntries);
+}
+
+std::string trim(const char* t) {
+  std::string s = t ? t : "";
+  size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+void run_entry(MEN_TEXT_t* e, const char* how) {
+  trace("menu", std::string(how) + " " + trim(e->text));
+  void* keep = MENUE_EXEC_DATA;
+  MENUE_EXEC_DATA = e->execData;
+  if (e->callback) e->callback();
+  MENUE_EXEC_DATA = keep;
+}
+
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+Box layout(const MENUE_t* m, int x, int y) {
+  Pop_RFont(0x1000);
+  int w = 60;
+  for (int k = 0; k < count_of(m); ++k) {
+    const char* t = m->entries[k].text;
+    w = std::max(w, pxTextWidth(t ? t : "", -1) + 40);
+  }
+  Push_RFont();
+  int h = count_of(m) * kRow + 6;
+  Box b{x, y, x + w - 1, y + h - 1};
+  if (b.x1 >= NPIXEL_X) {
+    b.x0 -= b.x1 - NPIXEL_X + 1;
+    b.x1 = NPIXEL_X - 1;
+  }
+  if (b.y1 >= NPIXEL_Y) {
+    b.y0 -= b.y1 - NPIXEL_Y + 1;
+    b.y1 = NPIXEL_Y - 1;
+  }
+  if (b.x0 < 0) b.x0 = 0;
+  if (b.y0 < 0) b.y0 = 0;
+  return b;
+}
+
+void draw_menu(const MENUE_t* m, const Box& b, int hot) {
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(-1);
+  pxRect(b.x0, b.y0, b.x1, b.y1);
+  pxFgc(-15);
+  pxFrame(b.x0, b.y0, b.x1, b.y1);
+  bevel(b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1, true);
+  Pop_RFont(0x1000);
+  for (int k = 0; k < count_of(m); ++k) {
+    const MEN_TEXT_t& e = m->entries[k];
+    int ry = b.y0 + 3 + k * kRow;
+    int colour = e.active ? -9 : -6;
+    if (k == hot && e.active) {
+      pxFgc(Nearest_RGB_Color(0, 90, 170));
+      pxRect(b.x0 + 3, ry, b.x1 - 3, ry + kRow - 1);
+      colour = WHITE_CI;
+    }
+    pxFgc(colour);
+    if (e.text) pxText(b.x0 + 10, ry + 13, e.text, -1);
+    if (e.subMenu) {
+      int ax = b.x1 - 10, ay = ry + kRow / 2;
+      int xs[3] = {ax - 3, ax - 3, ax + 1}, ys[3] = {ay - 4, ay + 4, ay};
+      pxFill(3, xs, ys);
+    }
+  }
+  Push_RFont();
+  pxView(vx0, vy0, vx1, vy1);
+  pxFlsh();
+}
+
+// Runs one level; 1 chosen (*out set), 0 cancelled.
+int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
+  if (depth > kMaxDepth || count_of(m) == 0) return 0;
+  Box b = layout(m, x, y);
+  std::vector<unsigned> below = grab(b.x0, b.y0, b.x1, b.y1);
+  int hot = -1;
+  draw_menu(m, b, hot);
+  int result = -1;
+  auto row_at = [&](int px, int py) {
+    if (px < b.x0 || px > b.x1 || py < b.y0 + 3) return -1;
+    int k = (py - b.y0 - 3) / kRow;
+    return k < count_of(m) ? k : -1;
+  };
+  auto choose = [&](int k) {
+    MEN_TEXT_t* e = &m->entries[k];
+    if (!e->active) return;
+    if (e->subMenu) {
+      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + 3 + k * kRow, depth + 1, out);
+      result = r;  // chosen below, or cancelled altogether
+      return;
+    }
+    *out = e;
+    result = 1;
+  };
+  while (result < 0) {
+    Event ev;
+    WaitResult r = wait_event(ev, "Menue_Manager", {"menu"}, -1);
+    if (r == WaitResult::Timeout) continue;
+    if (r == WaitResult::Step) {
+      const ScriptStep* st = peek_step();
+      if (!st) continue;
+      ScriptStep step = *st;
+      pop_step();
+      if (step.args.empty()) {
+        result = 0;
+        break;
+      }
+      std::vector<const char*> path;
+      for (auto& a : step.args) path.push_back(a.c_str());
+      MEN_TEXT_t* e = menu_entry(top, path.data(), static_cast<int>(path.size()));
+      if (!e || !e->active || e->subMenu)
+        script_failure(kExitScriptFailed, "script line " + std::to_string(step.line) + " (" + step.source +
+                                              "): no active menu entry of that name");
+      *out = e;
+      result = 1;
+      break;
+    }
+    if (ev.type == EventType::MouseDown || ev.type == EventType::MouseUp || ev.type == EventType::MouseMove ||
+        ev.type == EventType::DoubleClick)
+      apply_event(ev);
+    switch (ev.type) {
+      case EventType::MouseDown:
+      case EventType::DoubleClick: {
+        int k = row_at(ev.x, ev.y);
+        if (k < 0 && (ev.y < b.y0 || ev.y > b.y1 || ev.x < b.x0 || ev.x > b.x1))
+          result = 0;
+        else if (k >= 0)
+          choose(k);
+        break;
+      }
+      case EventType::MouseMove: {
+        int k = row_at(ev.x, ev.y);
+        if (k != hot && k >= 0) {
+          hot = k;
+          draw_menu(m, b, hot);
+        }
+        break;
+      }
+      case EventType::Key: {
+        int key = ev.value;
+        int n = count_of(m);
+        if (key == 27 || key == 331) {
+          result = 0;
+        } else if (key == 328 || key == 336) {
+          hot = hot < 0 ? 0 : (hot + (key == 336 ? 1 : n - 1)) % n;
+          draw_menu(m, b, hot);
+        } else if ((key == 13 || key == 333) && hot >= 0) {
+          choose(hot);
+        }
+        break;
+      }
+      case EventType::Close:
+        apply_event(ev);
+        result = 0;
+        break;
+      default:
+        break;
+    }
+  }
+  put(b.x0, b.y0, b.x1, b.y1, below);
+  pxFlsh();
+  return result;
+}
+
+void register_menu_verb() {
+  // In a program's own wait the verb chooses in the desktop menu bar.
+  register_verb("menu", [](const ScriptStep& step, const std::string&) {
+    std::vector<const char*> path;
+    for (auto& a : step.args) path.push_back(a.c_str());
+    if (!choose_desktop_menu(path.data(), static_cast<int>(path.size()))) {
+      script_failure(kExitScriptFailed, "script line " + std::to_string(step.line) + " (" + step.source +
+                                            "): no active entry of that name in the menu bar");
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+MEN_TEXT_t* menu_entry(MENUE_t* menu, const char* const* path, int count) {
+  MENUE_t* m = menu;
+  for (int i = 0; i < count && m; ++i) {
+    MEN_TEXT_t* found = nullptr;
+    std::string want = trim(path[i]);
+    for (int k = 0; k < count_of(m); ++k)
+      if (trim(m->entries[k].text) == want) {
+        found = &m->entries[k];
+        break;
+      }
+    if (!found) return nullptr;
+    if (i == count - 1) return found;
+    m = found->subMenu;
+  }
+  return nullptr;
+}
+
+bool choose_desktop_menu(const char* const* path, int count) {
+  if (!g_bar || !g_bar_active || count <= 0) return false;
+  MEN_TEXT_t* e = menu_entry(g_bar, path, count);
+  if (!e || !e->active || e->subMenu) return false;
+  g_bar_choice = e;
+  Event ev;
+  ev.type = EventType::Menu;
+  push_event(ev);
+  return true;
+}
+
+}  // namespace zw
+
+using namespace zw;
+
+int Menue_Manager(MENUE_t* menu) {
+  register_menu_verb();
+  ensure_screen();
+  MEN_TEXT_t* chosen = nullptr;
+  if (!popup(menu, menu, M_XPOS, M_YPOS, 0, &chosen) || !chosen) {
+    trace("menu", "cancelled");
+    return 0;
+  }
+  run_entry(chosen, "chosen");
+  return 1;
+}
+
+void Connect_Menue_to_Property_Sheet(MENUE_t* menu) { PROP_SHEET_MENUE = menu; }
+
+void Set_Menue_Colours(int, int, int, int, int, int) {}
+void Set_Menue_Shadow(int, int, int, int) {}
+void Set_Menue_Spaces(int, int, int, int) {}
+void Set_Menue_Font(int) {}
+void Set_Menue_Click_Time(double) {}
+
+void QMUSetMenu(MENUE_t* menu) {
+  register_menu_verb();
+  g_bar = menu;
+  g_bar_choice = nullptr;
+}
+
+void QMUMenuActivity(int on) { g_bar_active = on != 0; }
+
+int QMUExecMenu() {
+  MEN_TEXT_t* e = g_bar_choice;
+  g_bar_choice = nullptr;
+  if (!e) return 0;
+  run_entry(e, "bar");
+  return 1;
+}

@@ -1,0 +1,435 @@
+// Floating windows: non-modal sheets with an icon, opened, refreshed, hidden
+// and repaired around the program's drawing.
+#include "platform/window/movewin.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/internal.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet_internal.h"
+
+namespace zw {
+namespace {
+
+constexpr int kIcon = 20;
+constexpr int kHeader = 15;
+
+struct MoveWin {
+  int handle = 0;
+  std::vector<unsigned char> icon, icon_hot;
+  int ix = 0, iy = 0;
+  bool icon_placed = false;
+  bool icon_drawn = false;
+  std::vector<unsigned> icon_below;
+  MOVE_WIN_FCT build = nullptr, redraw = nullptr;
+  MOVE_WIN_EVENT_FCT handler = nullptr;
+  std::unique_ptr<Sheet> sheet;  // the window's sheet while it is not current
+  bool open = false;
+  bool hidden = false;
+  bool on_stack = false;
+  std::vector<unsigned> pixels;  // the window's look while hidden
+  std::string header;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // last frame
+};
+
+std::vector<std::unique_ptr<MoveWin>> g_wins;
+int g_next = 1;
+MoveWin* g_building = nullptr;
+int g_animation = 0;
+int g_base[4] = {0, 0, -1, -1};
+
+MoveWin* win(int handle) {
+  for (auto& w : g_wins)
+    if (w->handle == handle) return w.get();
+  return nullptr;
+}
+
+void draw_icon(MoveWin& w, bool hot) {
+  if (!w.icon_placed) return;
+  if (!w.icon_drawn) w.icon_below = grab(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1);
+  w.icon_drawn = true;
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(-4);
+  pxRect(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1);
+  bevel(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1, true);
+  const std::vector<unsigned char>& bits = hot && !w.icon_hot.empty() ? w.icon_hot : w.icon;
+  if (!bits.empty()) pxMask(w.ix + 1, w.iy + 1, w.ix + kIcon, w.iy + kIcon, bits.data(), 3, BLACK_CI);
+  pxFlsh();
+}
+
+void erase_icon(MoveWin& w) {
+  if (!w.icon_drawn) return;
+  put(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1, w.icon_below);
+  w.icon_drawn = false;
+  pxFlsh();
+}
+
+void draw_header(Sheet& s, const std::string& title) {
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  int hy1 = s.y0 + kHeader - 1;
+  pxFgc(Nearest_RGB_Color(0, 64, 128));
+  pxRect(s.x0 + 1, s.y0 + 1, s.x1 - 1, hy1);
+  Pop_RFont(0x1002);
+  pxFgc(WHITE_CI);
+  pxView(s.x0 + 2, s.y0 + 1, s.x1 - 16, hy1);
+  pxText(s.x0 + 5, s.y0 + 11, title.c_str(), static_cast<int>(title.size()));
+  Push_RFont();
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  // the close box: back to the icon
+  int bx0 = s.x1 - 13, by0 = s.y0 + 2;
+  pxFgc(-4);
+  pxRect(bx0, by0, bx0 + 10, by0 + 10);
+  bevel(bx0, by0, bx0 + 10, by0 + 10, true);
+  pxFgc(BLACK_CI);
+  pxRect(bx0 + 3, by0 + 7, bx0 + 7, by0 + 8);
+}
+
+void draw_window_frame(MoveWin& w, Sheet& s) {
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  sheet_face(s.x0, s.y0, s.x1, s.y1);
+  pxFgc(-15);
+  pxFrame(s.x0, s.y0, s.x1, s.y1);
+  bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1, true);
+  draw_header(s, w.header);
+}
+
+// Puts the window's sheet on top of the sheet stack / takes it back.
+void push_sheet(MoveWin& w) {
+  if (w.on_stack || !w.sheet) return;
+  w.sheet->number = -w.handle;
+  w.sheet->own_window = true;
+  sheet_stack().push_back(std::move(w.sheet));
+  w.on_stack = true;
+}
+
+void pop_sheet(MoveWin& w) {
+  if (!w.on_stack) return;
+  auto& st = sheet_stack();
+  for (auto it = st.begin(); it != st.end(); ++it)
+    if ((*it)->own_window && (*it)->number == -w.handle) {
+      w.sheet = std::move(*it);
+      st.erase(it);
+      break;
+    }
+  w.on_stack = false;
+}
+
+bool in_frame(const MoveWin& w, int x, int y) { return x >= w.x0 && x <= w.x1 && y >= w.y0 && y <= w.y1; }
+
+void dispatch(MoveWin& w) {
+  Sheet* s = w.sheet.get();
+  if (!s) return;
+  while (!s->pending.empty()) {
+    int id = s->pending.front();
+    s->pending.pop_front();
+    trace("movewin", std::to_string(w.handle) + " report " + std::to_string(id));
+    if (w.handler) w.handler(id);
+    s = w.sheet.get();
+    if (!s) return;
+  }
+}
+
+void hide(MoveWin& w) {
+  if (!w.open || w.hidden || !w.sheet) return;
+  Sheet& s = *w.sheet;
+  w.pixels = grab(s.x0, s.y0, s.x1, s.y1);
+  put(s.bx0, s.by0, s.bx1, s.by1, s.below);
+  w.hidden = true;
+}
+
+void register_verb_once();
+
+}  // namespace
+
+void reset_move_wins() {
+  for (auto& w : g_wins) pop_sheet(*w);
+  g_wins.clear();
+  g_building = nullptr;
+}
+
+bool move_win_visible(int handle) {
+  MoveWin* w = win(handle);
+  return w && w->open && !w->hidden;
+}
+
+namespace {
+
+void register_verb_once() {
+  register_verb("movewin", [](const ScriptStep& step, const std::string&) {
+    auto fail = [&](const std::string& why) {
+      script_failure(kExitScriptFailed, "script line " + std::to_string(step.line) + " (" + step.source + "): " + why);
+    };
+    const auto& a = step.args;
+    if (a.size() < 2) fail("movewin H open|close|button C|set C VALUE");
+    MoveWin* w = win(std::atoi(a[0].c_str()));
+    if (!w) fail("no floating window " + a[0]);
+    if (a[1] == "open") {
+      Show_Move_Win(w->handle);
+    } else if (a[1] == "close") {
+      Iconify_Move_Win(w->handle);
+    } else if ((a[1] == "button" && a.size() == 3) || (a[1] == "set" && a.size() == 4)) {
+      if (!w->open || !w->sheet) fail("floating window " + a[0] + " is not open");
+      ScriptStep inner = step;
+      inner.verb = a[1];
+      inner.args.assign(a.begin() + 2, a.end());
+      push_sheet(*w);
+      bool ok = sheet_run_step(inner);
+      pop_sheet(*w);
+      if (!ok) fail("no such control");
+      dispatch(*w);
+    } else {
+      fail("movewin H open|close|button C|set C VALUE");
+    }
+    return true;
+  });
+}
+
+}  // namespace
+}  // namespace zw
+
+using namespace zw;
+
+void Init_Move_Wins() { register_verb_once(); }
+void Set_Move_Win_Colours(int, int, int) {}
+void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1) {
+  g_base[0] = x0;
+  g_base[1] = y0;
+  g_base[2] = x1;
+  g_base[3] = y1;
+}
+int Set_Move_Win_Animation(int on) {
+  int old = g_animation;
+  g_animation = on;
+  return old;
+}
+int Get_Move_Win_Style() { return 1; }
+
+int Define_Move_Win(int, const unsigned char* icon, const unsigned char* icon_hot) {
+  register_verb_once();
+  auto w = std::make_unique<MoveWin>();
+  w->handle = g_next++;
+  if (icon) w->icon.assign(icon, icon + 3 * kIcon);
+  if (icon_hot) w->icon_hot.assign(icon_hot, icon_hot + 3 * kIcon);
+  g_wins.push_back(std::move(w));
+  trace("movewin", "define " + std::to_string(g_wins.back()->handle));
+  return g_wins.back()->handle;
+}
+
+void Set_Move_Win_Panel_Control(int handle, int icon_x, int icon_y, MOVE_WIN_FCT build, MOVE_WIN_FCT redraw) {
+  MoveWin* w = win(handle);
+  if (!w) return;
+  erase_icon(*w);
+  w->ix = icon_x;
+  w->iy = icon_y;
+  w->icon_placed = true;
+  w->build = build;
+  w->redraw = redraw;
+  if (!w->open) draw_icon(*w, false);
+}
+
+void Set_Move_Win_Start_Position(int handle, int x0, int y0, int x1, int y1) {
+  MoveWin* w = win(handle);
+  if (!w) return;
+  if (x1 < x0) std::swap(x0, x1);
+  if (y1 < y0) std::swap(y0, y1);
+  if (g_base[2] >= g_base[0]) {  // keep it inside the floating-window area
+    int dx = std::max(0, g_base[0] - x0) - std::max(0, x1 - g_base[2]);
+    int dy = std::max(0, g_base[1] - y0) - std::max(0, y1 - g_base[3]);
+    x0 += dx;
+    x1 += dx;
+    y0 += dy;
+    y1 += dy;
+  }
+  Sheet* s = w->on_stack ? current_sheet() : w->sheet.get();
+  w->x0 = x0;
+  w->y0 = y0;
+  w->x1 = x1;
+  w->y1 = y1;
+  if (!s) return;
+  put(s->bx0, s->by0, s->bx1, s->by1, s->below);
+  s->x0 = s->bx0 = x0;
+  s->y0 = s->by0 = y0;
+  s->x1 = s->bx1 = x1;
+  s->y1 = s->by1 = y1;
+  s->below = grab(x0, y0, x1, y1);
+  draw_window_frame(*w, *s);
+  pxFlsh();
+}
+
+void Set_Move_Win_to_Prop_Sheet(int, MOVE_WIN_EVENT_FCT handler) {
+  if (g_building) g_building->handler = handler;
+}
+
+void Set_Move_Win_Header_String(const char* title) {
+  MoveWin* w = g_building;
+  if (!w) {
+    for (auto& p : g_wins)
+      if (p->on_stack) w = p.get();
+  }
+  if (!w) return;
+  w->header = title ? title : "";
+  Sheet* s = w->on_stack ? current_sheet() : w->sheet.get();
+  if (s && w->open && !w->hidden) {
+    draw_header(*s, w->header);
+    pxFlsh();
+  }
+}
+
+void Activate_Move_Win() {
+  if (Sheet* s = current_sheet()) {
+    s->active = true;
+    draw_sheet(*s);
+    pxFlsh();
+  }
+}
+
+void Show_Move_Win(int handle) {
+  MoveWin* w = win(handle);
+  if (!w) return;
+  if (w->open) {
+    if (w->hidden) Repair_Destroyed_Move_Wins();
+    Refresh_Move_Win(handle);
+    return;
+  }
+  ensure_screen();
+  erase_icon(*w);
+  // the window's sheet is built on top of the stack, then leaves it
+  int x0 = w->x1 > w->x0 ? w->x0 : w->ix, y0 = w->y1 > w->y0 ? w->y0 : w->iy;
+  int x1 = w->x1 > w->x0 ? w->x1 : w->ix + 120, y1 = w->y1 > w->y0 ? w->y1 : w->iy + 80;
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "", 20, 0);
+  Sheet* s = current_sheet();
+  s->own_window = true;
+  s->number = -w->handle;
+  w->on_stack = true;
+  w->x0 = x0;
+  w->y0 = y0;
+  w->x1 = x1;
+  w->y1 = y1;
+  draw_window_frame(*w, *s);
+  MoveWin* outer = g_building;
+  g_building = w;
+  if (w->build) w->build(handle);
+  g_building = outer;
+  s = current_sheet();
+  if (s && !s->active) {
+    s->active = true;
+    draw_sheet(*s);
+  }
+  pop_sheet(*w);
+  w->open = true;
+  w->hidden = false;
+  pxFlsh();
+  trace("movewin", "open " + std::to_string(handle));
+}
+
+void Refresh_Move_Win(int handle) {
+  MoveWin* w = win(handle);
+  if (!w || !w->open || w->hidden) return;
+  bool was = w->on_stack;
+  push_sheet(*w);
+  if (w->redraw) w->redraw(handle);
+  if (Sheet* s = current_sheet()) draw_sheet(*s);
+  if (!was) pop_sheet(*w);
+  pxFlsh();
+}
+
+void Pop_Move_Win_Prop_Sheet(int handle) {
+  if (MoveWin* w = win(handle)) push_sheet(*w);
+}
+void Push_Move_Win_Prop_Sheet(int handle) {
+  if (MoveWin* w = win(handle)) pop_sheet(*w);
+}
+
+void Iconify_Move_Win(int handle) {
+  MoveWin* w = win(handle);
+  if (!w || !w->open) return;
+  pop_sheet(*w);
+  if (w->sheet && !w->hidden) put(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
+  w->sheet.reset();
+  w->open = false;
+  w->hidden = false;
+  draw_icon(*w, false);
+  trace("movewin", "close " + std::to_string(handle));
+}
+
+void Undefined_Move_Win(int handle) {
+  MoveWin* w = win(handle);
+  if (!w) return;
+  pop_sheet(*w);
+  if (w->open && w->sheet && !w->hidden)
+    put(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
+  erase_icon(*w);
+  if (g_building == w) g_building = nullptr;
+  g_wins.erase(std::remove_if(g_wins.begin(), g_wins.end(), [&](auto& p) { return p.get() == w; }), g_wins.end());
+  pxFlsh();
+}
+
+int Move_Win_Is_Icon(int handle) {
+  MoveWin* w = win(handle);
+  return w && !w->open ? 1 : 0;
+}
+
+void Inquire_Move_Win_Position(int handle, int* x, int* y) {
+  MoveWin* w = win(handle);
+  if (x) *x = w ? w->x0 : 0;
+  if (y) *y = w ? w->y0 : 0;
+}
+
+int Check_Move_Wins() {
+  if (M_LEFT != 1) return 0;
+  int x = M_XPOS, y = M_YPOS;
+  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) {
+    MoveWin& w = **it;
+    if (!w.open && w.icon_drawn && x >= w.ix && x <= w.ix + kIcon + 1 && y >= w.iy && y <= w.iy + kIcon + 1) {
+      Show_Move_Win(w.handle);
+      return 1;
+    }
+    if (!w.open || w.hidden || !w.sheet || !in_frame(w, x, y)) continue;
+    Sheet& s = *w.sheet;
+    if (y < s.y0 + kHeader) {
+      if (x >= s.x1 - 13) Iconify_Move_Win(w.handle);
+      return 1;
+    }
+    push_sheet(w);
+    sheet_take_press(*current_sheet(), x, y);
+    pop_sheet(w);
+    dispatch(w);
+    return 1;
+  }
+  return 0;
+}
+
+void Hide_Really_All_Move_Wins() {
+  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) hide(**it);
+  pxFlsh();
+}
+
+void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1) {
+  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) {
+    MoveWin& w = **it;
+    if (w.open && !w.hidden && w.x0 <= std::max(x0, x1) && w.x1 >= std::min(x0, x1) && w.y0 <= std::max(y0, y1) &&
+        w.y1 >= std::min(y0, y1))
+      hide(w);
+  }
+  pxFlsh();
+}
+
+void Repair_Destroyed_Move_Wins() {
+  for (auto& p : g_wins) {
+    MoveWin& w = *p;
+    if (!w.open || !w.hidden || !w.sheet) continue;
+    Sheet& s = *w.sheet;
+    s.below = grab(s.bx0, s.by0, s.bx1, s.by1);
+    put(s.x0, s.y0, s.x1, s.y1, w.pixels);
+    w.hidden = false;
+  }
+  pxFlsh();
+}

@@ -1,0 +1,375 @@
+// Menus, floating windows, help, ruler, rubber band, clipboard, calculator.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/window/help.h"
+#include "platform/window/lineal.h"
+#include "platform/window/menu.h"
+#include "platform/window/movewin.h"
+#include "platform/window/sheet.h"
+#include "platform/window/sheet_internal.h"
+#include "platform/window/tools.h"
+#include "platform/window/zelkwin.h"
+
+namespace {
+
+struct ToolScriptFailed : std::runtime_error {
+  int code;
+  ToolScriptFailed(int c, const std::string& m) : std::runtime_error(m), code(c) {}
+};
+
+class ToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("QMU_SCREEN", "640x480", 1);
+    unsetenv("ZK_WINDOW_SCRIPT");
+    zw::set_front_end("headless");
+    zw::clear_script();
+    zw::clear_events();
+    zw::clear_trace();
+    zw::reset_sheets();
+    zw::reset_move_wins();
+    zw::reset_help();
+    zw::set_failure_handler([](int code, const std::string& m) { throw ToolScriptFailed(code, m); });
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    M_LEFT = M_RIGHT = 0;
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(15);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    zw::reset_sheets();
+    zw::reset_move_wins();
+    zw::set_failure_handler(nullptr);
+    zw::clear_script();
+    Exit_Grafik_Mode();
+  }
+  void script(const std::string& text) {
+    std::string err;
+    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
+  }
+  static bool traced(const std::string& line) {
+    for (const auto& l : zw::trace_lines())
+      if (l.find(line) != std::string::npos) return true;
+    return false;
+  }
+  static std::string out_dir() {
+    const char* b = std::getenv("ZK_BINARY_DIR");
+    return b ? b : ".";
+  }
+};
+
+// ---- Menus ------------------------------------------------------------------------
+
+int g_ran = 0;
+void* g_data = nullptr;
+void on_entry() {
+  ++g_ran;
+  g_data = MENUE_EXEC_DATA;
+}
+
+struct Menus {
+  int level_a = 1, level_b = 2;
+  MEN_TEXT_t sub_entries[2] = {{"aufsteigend", 1, nullptr, nullptr, &level_a, on_entry},
+                               {"absteigend", 0, nullptr, nullptr, &level_b, on_entry}};
+  MENUE_t sub = {2, 11, 1, 0, 0, sub_entries};
+  MEN_TEXT_t entries[3] = {{"Spalte sortieren", 1, &sub, nullptr, nullptr, nullptr},
+                           {"Spalte belegen", 1, nullptr, nullptr, &level_b, on_entry},
+                           {"Sonderzeichen", 0, nullptr, nullptr, nullptr, on_entry}};
+  MENUE_t menu = {3, 16, 0, 1, 0, entries};
+};
+
+TEST_F(ToolsTest, PopupMenuRunsTheChosenEntryWithItsExecData) {
+  Menus m;
+  g_ran = 0;
+  M_XPOS = 100;
+  M_YPOS = 100;
+  std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  script("menu \"Spalte sortieren\" \"aufsteigend\"\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 1);
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(g_data, &m.level_a);
+  EXPECT_EQ(MENUE_EXEC_DATA, nullptr);  // only while the callback runs
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  // clicks: the second row, then outside (cancel)
+  script("click 110 112\n");
+  zw::clear_script();
+  script("click 110 130\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 1);
+  EXPECT_EQ(g_data, &m.level_b);
+  script("click 5 5\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 0);
+  script("menu\n");
+  EXPECT_EQ(Menue_Manager(&m.menu), 0);
+  EXPECT_EQ(g_ran, 2);
+  // disabled entries and unknown texts fail the script
+  for (const char* bad : {"menu \"Sonderzeichen\"\n", "menu \"Spalte sortieren\" \"absteigend\"\n",
+                          "menu \"Spalte sortieren\"\n", "menu \"gibt es nicht\"\n"}) {
+    script(bad);
+    EXPECT_THROW(Menue_Manager(&m.menu), ToolScriptFailed) << bad;
+  }
+}
+
+TEST_F(ToolsTest, DesktopMenuBarReportsTheMenuBitAndExecMenuRunsTheEntry) {
+  Menus m;
+  g_ran = 0;
+  QMUSetMenu(&m.menu);
+  EXPECT_EQ(QMUExecMenu(), 0);  // nothing chosen yet
+  script("menu \"Spalte belegen\"\n");
+  QMU_MESSAGE msg;
+  InitQMUMessage(&msg);
+  EXPECT_EQ(GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_MENU, &msg), QMU_EV_MENU);
+  EXPECT_EQ(g_ran, 0);
+  EXPECT_EQ(QMUExecMenu(), 1);
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(g_data, &m.level_b);
+  EXPECT_TRUE(traced("bar Spalte belegen"));
+  QMUMenuActivity(0);
+  script("menu \"Spalte belegen\"\n");
+  EXPECT_THROW(GetQMUMessage(QMU_EV_MENU, &msg), ToolScriptFailed);
+  QMUSetMenu(nullptr);
+}
+
+// ---- Floating windows -----------------------------------------------------------------
+
+int g_events = 0;
+int g_last_event = 0;
+int g_toggle = 0;
+int g_built = 0;
+int on_win_event(int id) {
+  ++g_events;
+  g_last_event = id;
+  return 0;
+}
+void build_win(int handle) {
+  ++g_built;
+  Set_Move_Win_Start_Position(handle, 300, 100, 420, 190);
+  Set_Move_Win_to_Prop_Sheet(5, on_win_event);
+  Set_Move_Win_Header_String("AUSSCHNITT");
+  Add_Single_Button_to_PS(310, 120, 1, 31, "Zoom", nullptr, 0);
+  Add_Logical_Button_to_PS(310, 160, 1, 32, &g_toggle, 0, 0, nullptr, nullptr);
+}
+
+TEST_F(ToolsTest, FloatingWindowOpensTakesClicksAndCloses) {
+  static const unsigned char icon[60] = {0xFF, 0xFF, 0xF0};
+  g_built = g_events = g_toggle = 0;
+  std::vector<unsigned> empty = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  int h = Define_Move_Win(0, icon, icon);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_win, nullptr);
+  EXPECT_EQ(Move_Win_Is_Icon(h), 1);
+  // a press on the icon opens the window
+  M_LEFT = 1;
+  M_XPOS = 5;
+  M_YPOS = 205;
+  EXPECT_EQ(Check_Move_Wins(), 1);
+  M_LEFT = 0;
+  EXPECT_EQ(g_built, 1);
+  EXPECT_EQ(Move_Win_Is_Icon(h), 0);
+  EXPECT_EQ(zw::sheet_depth(), 0);  // the window is not a modal sheet
+  int x, y;
+  Inquire_Move_Win_Position(h, &x, &y);
+  EXPECT_EQ(x, 300);
+  EXPECT_EQ(y, 100);
+  ASSERT_TRUE(zw::save_screenshot(out_dir() + "/movewin_open.png"));
+  // a press on its button runs the handler; a press elsewhere is not taken
+  M_LEFT = 1;
+  M_XPOS = 320;
+  M_YPOS = 128;
+  EXPECT_EQ(Check_Move_Wins(), 1);
+  EXPECT_EQ(g_last_event, 31);
+  M_XPOS = 100;
+  EXPECT_EQ(Check_Move_Wins(), 0);
+  M_LEFT = 0;
+  // scripted, in the program's own wait
+  script("movewin " + std::to_string(h) + " button 32\nmovewin " + std::to_string(h) + " close\nclick 1 1\n");
+  QMU_MESSAGE msg;
+  InitQMUMessage(&msg);
+  GetQMUMessage(QMU_EV_LEFT_DOWN, &msg);
+  EXPECT_EQ(g_toggle, 1);
+  EXPECT_EQ(g_last_event, 32);
+  EXPECT_EQ(Move_Win_Is_Icon(h), 1);
+  Undefined_Move_Win(h);
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), empty);
+}
+
+TEST_F(ToolsTest, HiddenFloatingWindowsAreRepaired) {
+  g_built = 0;
+  int h = Define_Move_Win(0, nullptr, nullptr);
+  Set_Move_Win_Panel_Control(h, 1, 200, build_win, nullptr);
+  Show_Move_Win(h);
+  std::vector<unsigned> shown = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Hide_Move_Wins_by_Rectangle(0, 0, 350, 150);
+  EXPECT_FALSE(zw::move_win_visible(h));
+  EXPECT_NE(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), shown);
+  Repair_Destroyed_Move_Wins();
+  EXPECT_TRUE(zw::move_win_visible(h));
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), shown);
+}
+
+// ---- Help ---------------------------------------------------------------------------
+
+TEST_F(ToolsTest, HelpviewShowsATopicFromAHelpFile) {
+  std::string dir = out_dir() + "/helptest";
+  std::string cmd_dir = dir;
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir + "/TEST01.hlp");
+    f << "# comment before the first topic\n@TOPIC Allgemeines\nAllgemeines zum Programm\nZeile eins\n\n"
+         "@TOPIC QTV:CutEdit\nSchnitte bearbeiten\nText\n";
+  }
+  {
+    std::ofstream f(dir + "/EXTRA.HLP");
+    f << "@TOPIC _BEAM_1_BEMEOPS\nBalken\nNachweis\n";
+  }
+  Init_Helpview(dir.c_str(), "TEST01.HLP");  // found ignoring case
+  Append_Helpfile((dir + "\\EXTRA.HLP").c_str());
+  zw::HelpTopic t;
+  ASSERT_TRUE(zw::find_help_topic("Allgemeines", t));
+  EXPECT_EQ(t.title, "Allgemeines zum Programm");
+  EXPECT_EQ(t.lines, (std::vector<std::string>{"Zeile eins"}));
+  EXPECT_TRUE(zw::find_help_topic("qtv:cutedit", t));
+  EXPECT_TRUE(zw::find_help_topic("_BEAM_1_BEMEOPS", t));
+  EXPECT_FALSE(zw::find_help_topic("Fehlt", t));
+  std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  std::string png = out_dir() + "/help_topic.png";
+  std::remove(png.c_str());
+  script("screenshot \"" + png + "\"\n");
+  Helpview("QTV:CutEdit");
+  EXPECT_TRUE(traced("help QTV:CutEdit"));
+  EXPECT_EQ(zw::last_help_key(), "QTV:CutEdit");
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  int w, h;
+  std::vector<unsigned> px;
+  ASSERT_TRUE(zw::read_png(png, w, h, px));
+  EXPECT_NE(px, before);
+  Helpview(nullptr);
+  EXPECT_TRUE(traced("help (index)"));
+  // the help button of a sheet opens its topic
+  Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "Mit Hilfe", 3, 0);
+  Add_Help_to_PS(20, 150, 1, 0, 0, "Allgemeines");
+  Add_Single_Button_to_PS(200, 150, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  zw::clear_trace();
+  script("click 30 160\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  EXPECT_TRUE(traced("help Allgemeines"));
+}
+
+TEST_F(ToolsTest, ProgramHelpFilesHoldTheTopicsThePrograms) {
+  const std::string data = std::string(ZK_SOURCE_DIR) + "/data/user/";
+  for (const char* file : {"TERVO01.HLP", "KESTRAVO.HLP"}) {
+    zw::reset_help();
+    Init_Helpview(data.c_str(), file);
+    EXPECT_FALSE(zw::help_topics().empty()) << file;
+  }
+  zw::reset_help();
+  Init_Helpview(data.c_str(), "TERVO01.HLP");
+  zw::HelpTopic t;
+  for (const char* key : {"Allgemeines", "USER_COMMENT", "Sicherheitsbeiwerte_1054"})
+    EXPECT_TRUE(zw::find_help_topic(key, t)) << key;
+  zw::reset_help();
+  Init_Helpview(data.c_str(), "KESTRAVO.HLP");
+  for (const char* key : {"QTV:CutEdit", "QTV:PrinterSheet", "QTV:LINE_TODO"})
+    EXPECT_TRUE(zw::find_help_topic(key, t)) << key;
+}
+
+// ---- Ruler, rubber band, cross cursor, clipboard, calculator ---------------------------------
+
+int to_px_x(float m) { return 116 + static_cast<int>(m * 10); }
+int to_px_y(float m) { return 116 + static_cast<int>(m * 10); }
+float to_m_x(int p) { return (p - 116) / 10.0f; }
+float to_m_y(int p) { return (p - 116) / 10.0f; }
+
+TEST_F(ToolsTest, RulerLabelsRoundModelValuesThroughTheTransforms) {
+  Set_Lineal_Viewport(16, 100, 100, 500, 400);
+  int x0, y0, x1, y1;
+  Get_Lineal_Viewport(&x0, &y0, &x1, &y1);
+  EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{116, 116, 500, 400}));
+  Set_Lineal_Color(15, 0, 12);
+  Set_Lineal_Type(10);
+  Set_Lineal_Transform(to_px_x, to_px_y, to_m_x, to_m_y);
+  Draw_Lineal();
+  std::vector<double> xs, ys;
+  zw::lineal_labels(&xs, &ys);
+  ASSERT_FALSE(xs.empty());
+  EXPECT_EQ(xs.front(), 0.0);
+  EXPECT_LE(xs.back(), 38.4);
+  double step = xs[1] - xs[0];
+  EXPECT_TRUE(step == 5 || step == 10 || step == 2) << step;
+  ASSERT_FALSE(ys.empty());
+  // the cursor marks go away again (exclusive or)
+  std::vector<unsigned> drawn = zw::grab(100, 100, 500, 400);
+  M_XPOS = 200;
+  M_YPOS = 250;
+  EXPECT_EQ(Lineal_Cursor(1), 0);
+  EXPECT_NE(zw::grab(100, 100, 500, 400), drawn);
+  EXPECT_EQ(Lineal_Cursor(0), 1);
+  EXPECT_EQ(zw::grab(100, 100, 500, 400), drawn);
+}
+
+TEST_F(ToolsTest, RubberRectangleFollowsTheDragAndLeavesNoTrace) {
+  std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  script("move 150 120\nmove 180 160\nrelease 200 170\n");
+  int x1 = 0, y1 = 0;
+  EXPECT_EQ(Rubber_Rectangle(100, 100, &x1, &y1), 1);
+  EXPECT_EQ(x1, 200);
+  EXPECT_EQ(y1, 170);
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  script("move 150 120\nkey Esc\n");
+  EXPECT_EQ(Rubber_Band(100, 100, &x1, &y1), 0);
+  EXPECT_EQ(x1, 100);
+  SetCrossCursorRectangle(50, 50, 300, 300);
+  SetCrossCursorColor(0);
+  M_XPOS = 120;
+  M_YPOS = 130;
+  SetCrossCursorActivity(1);
+  EXPECT_NE(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+  SetCrossCursorActivity(0);
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), before);
+}
+
+TEST_F(ToolsTest, ClipboardKeepsTheTextAndBoundsTheCopy) {
+  QMUSetClipboardText("Zeile 1\nZeile 2");
+  char buf[8];
+  EXPECT_EQ(QMUGetClipboardText(buf, sizeof buf), 7);
+  EXPECT_STREQ(buf, "Zeile 1");
+  char big[5001];
+  EXPECT_EQ(QMUGetClipboardText(big, sizeof big), 15);
+  EXPECT_EQ(QMUGetClipboardText(nullptr, 10), 0);
+}
+
+TEST_F(ToolsTest, CalculatorEvaluatesAndHandsBackTheResult) {
+  struct Case {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {{"1+2*3", true, 7},   {"(1+2)*3", true, 9}, {"2^3^2", true, 512}, {"-4/2", true, -2},
+               {"1,5*2", true, 3},   {"1e3/4", true, 250}, {"1+", false, 0},    {"(2", false, 0},
+               {"1/0", false, 0},    {"abc", false, 0}};
+  for (const auto& c : cases) {
+    double v = -1;
+    EXPECT_EQ(zw::calc_eval(c.text, &v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+    }
+  }
+  double value = 2;
+  script("sheet \"Rechner\"\nset 1 \"12*3\"\nbutton 5\n");
+  EXPECT_EQ(Run_Calculator(&value), 1);
+  EXPECT_DOUBLE_EQ(value, 36);
+  script("button 2\n");
+  EXPECT_EQ(Run_Calculator(&value), 0);
+  EXPECT_DOUBLE_EQ(value, 36);
+}
+
+}  // namespace
