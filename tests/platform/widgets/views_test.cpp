@@ -49,7 +49,7 @@ class Screen : public ::testing::Test {
     zw::set_failure_handler(nullptr);
   }
   static std::vector<unsigned> frame() {
-    std::string path = shot("frame.png");
+    std::string path = shot(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-frame.png");
     EXPECT_TRUE(zw::save_screenshot(path));
     int w, h;
     std::vector<unsigned> rgb;
