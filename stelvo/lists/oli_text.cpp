@@ -206,6 +206,7 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
       T.left = 0;
       set_margins(stream);
     }
+    if (L == 1) OLI_setYPositionCM(stream, 1, -0.19);
     return;
   }
 
@@ -485,7 +486,9 @@ int Oli_Check_Line(FILE* stream, const char* name, double a, const char* relatio
   std::string line = std::string(name ? name : "") + " " + emphasis + values + "\xCEr " + (unit ? unit : "") +
                      " " + emphasis + (text ? text : "");
   if (!stream) return holds;
-  text_block(stream, line);
+  // The line stands where Oli_Text's format would: its first pass reads no
+  // arguments.
+  text_block(stream, oli_unescape(line));
   if (!holds && text_false) {
     double old = T.left;
     OLI_setYPositionCM(stream, 1, -OLI_LINE_CM);

@@ -455,3 +455,22 @@ TEST(ParagraphBlocks, ParameterSetContinuationsAndTabLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OlderForms, GraphicHeadingsBelowFormatLevel335) {
+  Oli_Reset_Writer_State();
+  Oli_Set_Format_Level(334);
+  Oli_Init_Headings(3, 2, 1);
+  std::string out = capture([](FILE* s) { Oli_Heading(s, 1, "Titel"); });
+  EXPECT_EQ(out,
+            "#ZMARGINS 1 0 0\n#ZRESERVE 3\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0 17 0 0.800000\n 7 5\n"
+            " 2 0.000000 0.200000 \xAE" "1. Titel\xAF\n -1\n#ZBOOKMARK 16 \xCE@1. Titel\n#ZBOOKMARK 15\n"
+            "#ZYPOS 1 -0.6\n#ZMARGINS 1 0 0\n#ZYPOS 1 -0.19\n");
+  out = capture([](FILE* s) { Oli_Heading(s, 2, "Teil"); });
+  EXPECT_EQ(count_of(out, "\xAE" "1.1. Teil\xAF\n"), 4u);
+  EXPECT_NE(out.find(" 7 4\n"), std::string::npos);
+  Oli_Reset_Writer_State();
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// Shared pieces of the list graphics (not for other folders).
+#pragma once
+
+#include "stelvo/lists/ioliplot.h"
+
+// The writable graphic state.
+Oli_Graf_State_Record& oli_graf_state();
+// Degrees per radian as the text-direction records use it.
+constexpr double OLI_DEG_PER_RAD = 57.29577951308232;
+constexpr double OLI_PI = 3.14159265358979323846;
