@@ -311,6 +311,12 @@ TEST_F(HintDrawingTest, HintPageDrawsLinesAndTheCheckBox) {
   state.question_text = nullptr;
   EXPECT_STREQ(Get_View_Area(area_)->last->text, "Frage");
   EXPECT_EQ(Get_View_Area(area_)->last->x0, 20);
+  // The default hint colour paints the background when one is set.
+  Clear_Scrollable_View_Area(area_);
+  Set_Message_Colour(9);
+  Draw_Channel_Hint(area_);
+  EXPECT_EQ(View_Area_Background(area_), 9);
+  Set_Message_Colour(-1);
   Close_Message_Channel(ch);
 }
 

@@ -236,4 +236,36 @@ TEST_F(RegisterDialogTest, CancelConfirmAndPresetKeys) {
   EXPECT_EQ(d.page, 0);
 }
 
+int g_second_draws = 0;
+void draw_second(int, int) { ++g_second_draws; }
+
+TEST_F(RegisterDialogTest, TabsSwitchPagesAndDisabledPagesStayClosed) {
+  Register_Dialog_Desc d;
+  Init_Register_Dialog_Desc(&d);
+  std::strcpy(d.title, "Drei Seiten");
+  Register_Page_Desc pages[3];
+  Init_Register_Page_Descs(3, pages);
+  std::strcpy(pages[0].caption, "Einwirkung");
+  std::strcpy(pages[1].caption, "Widerstand");
+  std::strcpy(pages[2].caption, "Gesperrt");
+  pages[0].draw_callback = draw_page;
+  pages[1].draw_callback = draw_second;
+  pages[2].draw_callback = draw_second;
+  pages[2].state = 0;
+  g_second_draws = 0;
+  ASSERT_TRUE(zw::load_script_text("button 1001\nbutton 200\n"));
+  EXPECT_EQ(Run_Register_Dialog(&d, 3, pages), 1);
+  EXPECT_EQ(g_draws, 1);
+  EXPECT_EQ(g_second_draws, 1);
+  EXPECT_EQ(d.page, 1);  // the page shown last
+  EXPECT_EQ(zw::peek_step(), nullptr);
+
+  d.page = 2;  // a disabled start page is drawn, but a tab cannot select it
+  d.preset_key = 1000;
+  g_second_draws = 0;
+  ASSERT_TRUE(zw::load_script_text("button 100\n"));
+  EXPECT_EQ(Run_Register_Dialog(&d, 3, pages), 0);
+  EXPECT_EQ(d.page, 0);
+}
+
 }  // namespace
