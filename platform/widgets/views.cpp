@@ -913,6 +913,7 @@ int getTreeViewInfo(TreeView* v, const TreeViewInfo* info) {
   if (!v || !info) return -1;
   if (info->x1 - info->x0 < 40 || info->y1 - info->y0 < TREEVIEW_ROW_HEIGHT + 4) return -1;
   v->info = *info;
+  v->checkable = !(info->options & TREEVIEW_SHEET_READ_ONLY);
   return 2;
 }
 void activateTreeView(TreeView* v) {

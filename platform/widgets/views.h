@@ -83,7 +83,8 @@ int XYPlotPropSheet(const char* title, XYPlot* plot, int x0, int y0, int x1, int
 // ---- Tree views -----------------------------------------------------------------
 
 // Lays the tree out (TreeView::info takes the record); ids it takes (2), -1
-// for a null argument.
+// for a null argument. Option 0x1000 shows no check boxes (a tree to pick
+// from, as the table and line-graphics screens use it with 0x3C20).
 int getTreeViewInfo(TreeView* view, const TreeViewInfo* info);
 void activateTreeView(TreeView* view);
 void deactivateTreeView(TreeView* view);

@@ -248,6 +248,7 @@ TEST_F(Screen, TableScreenLayoutInsideTheCallersLoop) {
   tinfo.on_select = [](TreeView*, TreeViewItem* item) { g_selected = item; };
   int nt = getTreeViewInfo(t.v, &tinfo);
   ASSERT_GT(nt, 0);
+  EXPECT_FALSE(t.v->checkable);  // 0x3C20 holds 0x1000: a tree to pick from
 
   OLITable* view = newEmptyOLITable();
   OLITableInfo vinfo;
