@@ -12,3 +12,10 @@
 #include "platform/window/numfmt.h"
 #include "platform/window/png.h"
 #include "platform/window/screen.h"
+// Property sheets and what is built on them.
+#include "platform/window/help.h"
+#include "platform/window/lineal.h"
+#include "platform/window/menu.h"
+#include "platform/window/movewin.h"
+#include "platform/window/sheet.h"
+#include "platform/window/tools.h"
