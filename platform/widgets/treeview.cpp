@@ -75,10 +75,19 @@ int level_of(TreeView* v, int h) {
 
 }  // namespace
 
-TreeView* newTreeView() { return new (std::nothrow) TreeView(); }
+namespace {
+std::vector<TreeView*> g_trees;  // every tree that exists, for lookups by record
+}
+
+TreeView* newTreeView() {
+  TreeView* v = new (std::nothrow) TreeView();
+  if (v) g_trees.push_back(v);
+  return v;
+}
 
 void deleteTreeView(TreeView* v) {
   if (!v) return;
+  g_trees.erase(std::remove(g_trees.begin(), g_trees.end(), v), g_trees.end());
   for (auto& n : v->nodes) {
     free_record(n.item);
     n.item = nullptr;
@@ -158,6 +167,15 @@ int getTreeViewElementPath(TreeView* v, int h, char* buffer, int size) {
   std::memcpy(buffer, path.data(), n);
   buffer[n] = 0;
   return 1;
+}
+
+int getTreeViewElementPath(const TreeViewItem* item, char* buffer, int size) {
+  if (buffer && size > 0) buffer[0] = 0;
+  if (!item) return 0;
+  for (TreeView* v : g_trees)
+    if (node(v, item->handle) && v->nodes[item->handle - 1].item == item)
+      return getTreeViewElementPath(v, item->handle, buffer, size);
+  return 0;
 }
 
 int applyToTreeViewElements(TreeView* v, int depth, int parent, TreeViewApplyFct fn, void* data) {

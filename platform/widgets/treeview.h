@@ -128,6 +128,8 @@ int noOfTreeViewElementChildren(TreeView* view, int item);  // 0 = the top level
 // Texts from the top down to the item joined by "\\", cut to size - 1 bytes;
 // 0 for a bad handle or buffer.
 int getTreeViewElementPath(TreeView* view, int item, char* buffer, int size);
+// The same for an item record, looked up in the trees that exist.
+int getTreeViewElementPath(const TreeViewItem* item, char* buffer, int size);
 
 // Calls fn for the items below parent (0: all), down to depth levels (<= 0:
 // all), in walk order, until fn answers 0. level is the item's depth below the

@@ -89,6 +89,11 @@ TEST(TreeView, BuiltWalkedAndSearched) {
   char path[61];
   ASSERT_EQ(getTreeViewElementPath(t.v, t.lf3, path, sizeof path), 1);
   EXPECT_STREQ(path, "Gesamte Belastung\\2: Verkehr\\Ordner\\LF 3");
+  char by_record[61];
+  ASSERT_EQ(getTreeViewElementPath(&t.items[5], by_record, sizeof by_record), 1);
+  EXPECT_STREQ(by_record, "Gesamte Belastung\\2: Verkehr\\Ordner");
+  TreeViewItem stranger;
+  EXPECT_EQ(getTreeViewElementPath(&stranger, by_record, sizeof by_record), 0);
   char small[10];
   getTreeViewElementPath(t.v, t.lf3, small, sizeof small);
   EXPECT_STREQ(small, "Gesamte B");
