@@ -183,3 +183,69 @@ TEST(Viewers, TextFileAsOneTableAndFailures) {
 }
 
 }  // namespace
+
+#include <stdexcept>
+
+#include "platform/window/headless.h"
+#include "platform/window/events.h"
+#include "platform/window/screen.h"
+
+namespace {
+
+TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
+  ::setenv("QMU_SCREEN", "860x635", 1);
+  zw::set_front_end("headless");
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  zw::set_failure_handler([](int code, const std::string& message) {
+    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
+  });
+  zw::clear_events();
+  TempDir temp("viewer");
+  const char* old_temp = std::getenv("TEMP");
+  std::string saved = old_temp ? old_temp : "";
+  ::setenv("TEMP", temp.path.c_str(), 1);
+  PrintMessage("");
+  std::string error;
+  ASSERT_TRUE(zw::load_script_text("key Esc\nkey Enter\n", &error)) << error;
+  Show_Oli_Text("Zeile 1\nZeile 2", "Hinweise");
+  EXPECT_NE(zw::peek_step(), nullptr);  // the first sheet took one key
+  fs::path file = temp.path / "liste.txt";
+  { std::ofstream(file) << "a\nb\n"; }
+  Show_Oli_Text_File(file.c_str(), "Datei");
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(zw::status_line(), "");
+  fs::remove(file);
+  EXPECT_TRUE(fs::is_empty(temp.path));
+  zw::set_failure_handler(nullptr);
+  zw::clear_script();
+  if (old_temp) ::setenv("TEMP", saved.c_str(), 1); else ::unsetenv("TEMP");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyPoll, AsksOnlyWhenTheKeyWasPressed) {
+  ::setenv("QMU_SCREEN", "860x635", 1);
+  zw::set_front_end("headless");
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  zw::set_failure_handler([](int code, const std::string& message) {
+    throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
+  });
+  zw::clear_events();
+  zw::clear_script();
+  zw::push_key('a');
+  EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), -1);  // other keys are read and dropped
+  EXPECT_EQ(hitkey(), -1);
+  std::string error;
+  ASSERT_TRUE(zw::load_script_text("key Esc\n", &error)) << error;
+  zw::push_key('a');
+  zw::push_key(27);
+  EXPECT_EQ(Poll_Key_Question("Abbrechen?", 27), 0);  // asked, answered no
+  EXPECT_EQ(zw::message_text(), "Abbrechen?");
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  zw::set_failure_handler(nullptr);
+  zw::clear_script();
+}
+
+}  // namespace
