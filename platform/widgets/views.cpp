@@ -97,6 +97,50 @@ std::string plain(const std::string& line) {
   return buf.data();
 }
 
+// A list text with its style escapes: bold spans (b, H, u, s), raised (/) and
+// lowered (\\, T) spans, all ended by r; inline objects are left out. With
+// cell > 0 every character advances by cell pixels (fixed pitch), else by its
+// width. The leading blank of a list line is not drawn.
+void styled_text(int x, int baseline, const std::string& raw, int font, int colour, int cell) {
+  std::string s = raw;
+  if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+  while (!s.empty() && s.back() == '\r') s.pop_back();
+  bool bold = false;
+  int shift = 0;
+  std::string run;
+  auto flush = [&]() {
+    if (run.empty()) return;
+    Pop_RFont(font | (bold ? 0x10000 : 0));
+    pxFgc(colour);
+    pxText(x, baseline + shift, run.c_str(), static_cast<int>(run.size()));
+    x += cell > 0 ? cell * static_cast<int>(run.size()) : pxTextWidth(run.c_str(), static_cast<int>(run.size()));
+    Push_RFont();
+    run.clear();
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) != 0xCE) {
+      run += s[i];
+      continue;
+    }
+    flush();
+    if (i + 1 >= s.size()) break;
+    char e = s[++i];
+    if (e == '{') {  // inline object: up to its brace
+      while (i + 1 < s.size() && s[i + 1] != '}') ++i;
+      ++i;
+      continue;
+    }
+    switch (e) {
+      case 'r': bold = false; shift = 0; break;
+      case 'b': case 'H': case 'u': case 's': bold = true; break;
+      case '/': shift = -4; break;
+      case '\\': case 'T': shift = 3; break;
+      default: break;
+    }
+  }
+  flush();
+}
+
 bool starts_bold(const std::string& s) {
   size_t i = s.find_first_not_of(' ');
   return i != std::string::npos && i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0xCE &&
@@ -221,7 +265,7 @@ void draw_table(OLITable* v) {
   const int base = 12;
   auto row = [&](const std::string& raw, int bg, int fg) {
     fill(bg, Rect{L.rows.x0, y, L.rows.x1, y + OLI_TABLE_ROW_HEIGHT - 1});
-    text(x, y + base, plain(raw), L.font | (starts_bold(raw) ? 0x10000 : 0), fg);
+    styled_text(x, y + base, raw, L.font, fg, L.cell);
     y += OLI_TABLE_ROW_HEIGHT;
   };
   for (auto& s : v->titles) row(s, v->colours[OLI_TABLE_HEAD_BG], v->colours[OLI_TABLE_TITLE_TEXT]);
@@ -1160,8 +1204,7 @@ void redrawInfoText(InfoText* box) {
   int y = r.y0 + 3;
   for (size_t i = static_cast<size_t>(std::max(box->scroll, 0)); i < box->rows.size(); ++i) {
     const InfoTextRow& row = box->rows[i];
-    bool bold = starts_bold(row.text);
-    text(r.x0 + 6 + (row.level > 0 ? 14 : 0), y + 12, plain(" " + row.text), 0x1000 | (bold ? 0x10000 : 0), -9);
+    styled_text(r.x0 + 6 + (row.level > 0 ? 14 : 0), y + 12, " " + row.text, 0x1000, -9, 0);
     y += 15;
     if (y > r.y1) break;
   }
