@@ -37,6 +37,7 @@ bool g_in_hooks = false;
 QMU_SIZE_FCT g_size_fct = nullptr;
 int g_min_w = -1, g_min_h = -1, g_max_w = -1, g_max_h = -1;
 int g_timer = 0;
+int g_double_click_ms = 400;
 int g_close_requested = 0;
 std::function<void()> g_close_action;
 
@@ -120,6 +121,17 @@ void clear_events() {
 size_t pending_events() { return g_queue.size() + g_keys.size(); }
 
 void set_sometimes_function(std::function<void()> fn) { g_sometimes = std::move(fn); }
+
+int double_click_ms() { return g_double_click_ms; }
+
+void apply_size_limits() {
+  FrontEnd* fe = front_end();
+  if (!fe) return;
+  if (!g_size_fct)
+    fe->set_size_limits(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+  else
+    fe->set_size_limits(g_min_w, g_min_h, g_max_w, g_max_h);
+}
 void set_close_action(std::function<void()> action) { g_close_action = std::move(action); }
 
 void handle_close() {
@@ -156,6 +168,7 @@ void apply_event(const Event& e) {
       break;
     case EventType::Close: handle_close(); break;
     case EventType::Resize: {
+      if (!g_size_fct && front_end()) break;  // a window without a size callback keeps its size
       int w = e.value, h = e.value2;
       if (g_min_w > 0) w = std::max(w, g_min_w);
       if (g_min_h > 0) h = std::max(h, g_min_h);
@@ -354,7 +367,9 @@ void setMouseCursor(int shape) {
 }
 int currentMouseCursor() { return zw::g_cursor; }
 void Set_MouseWheel_Activity(int) {}
-void Config_Mouse_Event(double, int) {}
+void Config_Mouse_Event(double double_click_seconds, int) {
+  if (double_click_seconds > 0.05 && double_click_seconds < 5) zw::g_double_click_ms = static_cast<int>(double_click_seconds * 1000);
+}
 
 void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
   zw::g_restrict.clear();
@@ -449,12 +464,16 @@ void Put_Signal_Response_to_Event_Loop(volatile int* flag, QMU_VOID_FCT fct) {
   zw::g_signal_fct = fct;
 }
 
-void QMUSetSizeFct(QMU_SIZE_FCT fct) { zw::g_size_fct = fct; }
+void QMUSetSizeFct(QMU_SIZE_FCT fct) {
+  zw::g_size_fct = fct;
+  zw::apply_size_limits();
+}
 void QMUSetMinMaxSize(int min_w, int min_h, int max_w, int max_h) {
   zw::g_min_w = min_w;
   zw::g_min_h = min_h;
   zw::g_max_w = max_w;
   zw::g_max_h = max_h;
+  zw::apply_size_limits();
 }
 int QMUSetTimer(int on) {
   int previous = zw::g_timer;

@@ -99,7 +99,9 @@ void Put_Signal_Response_to_Event_Loop(volatile int* flag, QMU_VOID_FCT fct);
 // A busy hook that the programs' long loops call when it is set.
 extern QMU_VOID_FCT IsBusyFct;
 
-// Window size callback (resizable windows) and limits (-1: none).
+// Window size callback and limits (-1: none). The window keeps its size until
+// a size callback is set; then the user may resize it within the limits, the
+// screen takes the new size and the callback is told.
 typedef void (*QMU_SIZE_FCT)(int width, int height);
 void QMUSetSizeFct(QMU_SIZE_FCT fct);
 void QMUSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);

@@ -51,6 +51,7 @@ bool open_front_end(int width, int height) {
       return false;
     }
     g_headless = false;
+    apply_size_limits();
     return true;
   }
   g_headless = true;

@@ -57,7 +57,15 @@ class FrontEnd {
   virtual void set_title(const std::string& /*utf8*/) {}
   virtual void set_cursor(int /*shape*/) {}
   virtual void warp_mouse(int /*x*/, int /*y*/) {}
+  // Size limits of the window; a window without a size callback keeps its
+  // size (min = max = the current size). -1: no limit.
+  virtual void set_size_limits(int /*min_w*/, int /*min_h*/, int /*max_w*/, int /*max_h*/) {}
 };
+// Double-click time in milliseconds (Config_Mouse_Event).
+int double_click_ms();
+// Tells the front end the size limits that follow from the size callback and
+// QMUSetMinMaxSize.
+void apply_size_limits();
 FrontEnd* front_end();  // null before Init_Grafik_Mode and when headless
 std::unique_ptr<FrontEnd> make_x11_front_end();
 bool open_front_end(int width, int height);

@@ -80,27 +80,27 @@ int numberFormat(double lo, double hi, int flags, int width, int digits, int max
   if (!format) return 0;
   width = std::clamp(width, 0, 30);
   digits = std::clamp(digits <= 0 ? 3 : digits, 1, 15);
-  max_digits = std::clamp(std::max(max_digits, digits), 1, 15);
+  (void)max_digits;  // the callers pass the digits twice
   double m = std::max(std::fabs(lo), std::fabs(hi));
   int decimals = 0;
   bool exponent = false;
   if (!std::isfinite(m)) {
     exponent = true;
   } else if (m > 0) {
-    int magnitude = static_cast<int>(std::floor(std::log10(m)));  // position of the leading digit
-    if (magnitude >= max_digits + 2 || magnitude < -4) exponent = true;
+    int magnitude = static_cast<int>(std::floor(std::log10(m)));  // place of the leading digit
+    int int_digits = std::max(1, magnitude + 1) + (std::min(lo, hi) < 0 ? 1 : 0);
+    if (magnitude < -4) exponent = true;
     decimals = std::max(0, digits - 1 - magnitude);
-    // The step between lo and hi may need more decimals than the size.
+    // Values across the range must differ in the shown digits.
     double span = std::fabs(hi - lo);
     if (span > 0 && std::isfinite(span)) {
       int span_mag = static_cast<int>(std::floor(std::log10(span)));
-      decimals = std::max(decimals, std::min(max_digits, 1 - span_mag));
+      decimals = std::max(decimals, std::min(digits + 2, 1 - span_mag));
     }
-    decimals = std::min(decimals, max_digits);
-    int int_digits = std::max(1, magnitude + 1);
-    if (width > 0 && int_digits + 1 + (decimals ? decimals + 1 : 0) > width) {
-      decimals = std::max(0, width - int_digits - 2);
-      if (int_digits + 1 > width) exponent = true;
+    decimals = std::min(decimals, 10);
+    if (width > 0) {
+      if (int_digits > width) exponent = true;
+      decimals = std::min(decimals, std::max(0, width - int_digits - 1));
     }
   }
   if (flags & 0x10) decimals = 0;

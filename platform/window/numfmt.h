@@ -14,9 +14,11 @@
 char* formatNumber(double value, int flags, int width, int max_decimals, int min_decimals, char* buffer);
 
 // A printf format (into format, 30 bytes) that shows the numbers of the range
-// lo ... hi in at most width characters with `digits` significant digits;
-// flags 0x2 decimal comma (kept in the format's record), 0x10 integers.
-// Returns the number of decimals chosen.
+// lo ... hi in width characters with `digits` significant digits (more
+// decimals when the range is narrow, the exponent form when the numbers are
+// tiny or too long for the width); flags 0x2 decimal comma (marked at the end
+// of the format), 0x10 integers. max_digits is taken as digits. Returns the
+// number of decimals chosen, -1 for the exponent form.
 int numberFormat(double lo, double hi, int flags, int width, int digits, int max_digits, char* format);
 // Formats a value with such a format (decimal comma when the format ends in
 // the marker numberFormat adds); into buffer or a rotating internal one.

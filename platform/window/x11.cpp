@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,6 +114,25 @@ class X11FrontEnd : public FrontEnd {
     XFlush(display_);
   }
 
+  void set_size_limits(int min_w, int min_h, int max_w, int max_h) override {
+    if (!display_) return;
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    if (min_w > 0 || min_h > 0) {
+      hints->flags |= PMinSize;
+      hints->min_width = std::max(1, min_w);
+      hints->min_height = std::max(1, min_h);
+    }
+    if (max_w > 0 || max_h > 0) {
+      hints->flags |= PMaxSize;
+      hints->max_width = max_w > 0 ? max_w : 8192;
+      hints->max_height = max_h > 0 ? max_h : 8192;
+    }
+    XSetWMNormalHints(display_, window_, hints);
+    XFree(hints);
+    XFlush(display_);
+  }
+
   void warp_mouse(int x, int y) override {
     if (!display_) return;
     XWarpPointer(display_, None, window_, 0, 0, 0, 0, x, y);
@@ -150,7 +170,7 @@ class X11FrontEnd : public FrontEnd {
           break;
         }
         long long t = static_cast<long long>(e.xbutton.time);
-        bool dbl = button == 1 && t - last_press_ < 400 && std::abs(e.xbutton.x - last_x_) < 4 &&
+        bool dbl = button == 1 && t - last_press_ < double_click_ms() && std::abs(e.xbutton.x - last_x_) < 4 &&
                    std::abs(e.xbutton.y - last_y_) < 4;
         last_press_ = dbl ? 0 : t;
         last_x_ = e.xbutton.x;

@@ -49,6 +49,10 @@ TEST(NumberFormat, RangeFormatsAndSteps) {
   EXPECT_NE(std::strstr(t, "123"), nullptr) << t;
   numberFormat(0.001, 0.004, 0, 8, 3, 5, format);
   EXPECT_NE(std::strstr(formatNumberFormat(format, 0.0025, nullptr), "0.0025"), nullptr);
+  EXPECT_EQ(numberFormat(0, 12345678, 0, 10, 3, 3, format), 0) << "fits the width: no exponent";
+  EXPECT_STREQ(formatNumberFormat(format, 5e6, nullptr), "   5000000");
+  EXPECT_EQ(numberFormat(-1e-5, 2e-5, 0, 9, 3, 3, format), -1) << "tiny numbers in exponent form";
+  EXPECT_STREQ(formatNumberFormat(format, 1.5e-5, nullptr), " 1.50E-05");
   numberFormat(0, 1e9, 0x2, 10, 3, 3, format);
   EXPECT_LE(std::strlen(formatNumberFormat(format, 5e8, nullptr)), 10u);
   EXPECT_STREQ(formatNumberFormat("% .3G", 0.5, nullptr), " 0.5");
