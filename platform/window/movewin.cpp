@@ -277,7 +277,7 @@ void Set_Move_Win_Header_String(const char* title) {
   if (!w) return;
   w->header = title ? title : "";
   Sheet* s = w->on_stack ? current_sheet() : w->sheet.get();
-  if (s && w->open && !w->hidden) {
+  if (s && (w->on_stack || (w->open && !w->hidden))) {
     draw_header(*s, w->header);
     pxFlsh();
   }

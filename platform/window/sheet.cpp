@@ -605,6 +605,7 @@ void release_control(Sheet& s, int x, int y) {
 }
 
 void move_sheet(Sheet& s, int dx, int dy);
+void hide_tip(Sheet& s);
 
 }  // namespace
 
@@ -1063,6 +1064,7 @@ void draw_frame(Sheet& s) {
 // Moves a sheet by (dx, dy): its pixels go along, the screen below comes back.
 void move_sheet(Sheet& s, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
+  hide_tip(s);
   std::vector<unsigned> pixels = grab(s.x0, s.y0, s.x1, s.y1);
   put(s.bx0, s.by0, s.bx1, s.by1, s.below);
   s.x0 += dx;
@@ -1123,7 +1125,57 @@ void drop_key(int) {}
 
 }  // namespace
 
+namespace {
+
+void hide_tip(Sheet& s) {
+  if (s.tx1 >= s.tx0) put(s.tx0, s.ty0, s.tx1, s.ty1, s.tip_below);
+  s.tx1 = s.tx0 - 1;
+  s.tip_below.clear();
+}
+
+// The comment of the control under the mouse, in a box below the pointer.
+void show_tip(Sheet& s, Control& c, int x, int y) {
+  std::vector<std::string> lines;
+  size_t a = 0;
+  while (lines.size() < 20) {
+    size_t b = c.comment.find('\n', a);
+    lines.push_back(c.comment.substr(a, b == std::string::npos ? std::string::npos : b - a));
+    if (b == std::string::npos) break;
+    a = b + 1;
+  }
+  FontScope f(0x1002);
+  int w = 0;
+  for (auto& l : lines) w = std::max(w, pxTextWidth(l.c_str(), static_cast<int>(l.size())));
+  int lh = std::max(RFONT_HEIGHT, 10) + 2;
+  int bw = w + 8, bh = static_cast<int>(lines.size()) * lh + 4;
+  int x0 = std::min(x + 12, NPIXEL_X - bw - 1), y0 = y + 18;
+  if (y0 + bh >= NPIXEL_Y) y0 = y - bh - 4;
+  x0 = std::max(0, x0);
+  y0 = std::max(0, y0);
+  s.tx0 = x0;
+  s.ty0 = y0;
+  s.tx1 = x0 + bw - 1;
+  s.ty1 = y0 + bh - 1;
+  s.tip_below = grab(s.tx0, s.ty0, s.tx1, s.ty1);
+  ViewScope vs;
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(-7);
+  pxRect(s.tx0, s.ty0, s.tx1, s.ty1);
+  pxFgc(-5);
+  pxFrame(s.tx0, s.ty0, s.tx1, s.ty1);
+  for (size_t k = 0; k < lines.size(); ++k)
+    pxText(x0 + 4, y0 + 2 + static_cast<int>(k) * lh + lh - 3, lines[k].c_str(), static_cast<int>(lines[k].size()));
+  pxFlsh();
+  trace("tooltip", c.comment);
+}
+
+}  // namespace
+
 bool sheet_handle_event(Sheet& s, const Event& e) {
+  if (e.type != EventType::MouseMove && e.type != EventType::Timer && s.tx1 >= s.tx0) {
+    hide_tip(s);
+    s.hover = nullptr;
+  }
   switch (e.type) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
@@ -1169,6 +1221,14 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       return false;
     }
     case EventType::MouseMove: {
+      if (!s.dragging) {
+        Control* h = control_at(s, e.x, e.y);
+        if (h != s.hover) {
+          hide_tip(s);
+          s.hover = h;
+          if (h && !h->comment.empty() && h->activity != 0) show_tip(s, *h, e.x, e.y);
+        }
+      }
       for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
         Control& c = **it;
         if (c.kind == CtlKind::Escape && c.move_events && c.activity == 1 && inside(e.x, e.y, c.x0, c.y0, c.x1, c.y1)) {
@@ -1703,10 +1763,12 @@ int Edit_Prop_Sheet() {
     if (!s->pending.empty()) return take_pending(*s);
     Event e;
     bool stepped = false;
-    bool got = sheet_wait("Edit_Prop_Sheet", e, stepped, s->sometimes ? 100 : -1);
+    bool firing = s->pressed && s->pressed->fire && s->pressed->action_state != 0;
+    bool got = sheet_wait("Edit_Prop_Sheet", e, stepped, s->sometimes || firing ? 100 : -1);
     if (s != current_sheet()) return 0;  // a callback removed the sheet
     if (!got) {
       if (s->sometimes) s->sometimes();
+      if (firing && s->pressed && s->pressed->fire) s->pressed->fire();  // held
       continue;
     }
     if (stepped) continue;
@@ -1714,7 +1776,6 @@ int Edit_Prop_Sheet() {
       apply_event(e);
       continue;
     }
-    if (e.type == EventType::Timer && s->pressed && s->pressed->fire) s->pressed->fire();
     sheet_handle_event(*s, e);
   }
 }
@@ -1783,6 +1844,7 @@ int Quick_Check_Prop_Sheet() {
 void Undefine_Prop_Sheet() {
   if (g_stack.empty()) return;
   Sheet& s = *g_stack.back();
+  hide_tip(s);
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   put(s.bx0, s.by0, s.bx1, s.by1, s.below);

@@ -127,6 +127,9 @@ struct Sheet {
   bool dragging = false;
   int drag_x = 0, drag_y = 0;
   bool own_window = false;  // a floating window's sheet (not modal)
+  Control* hover = nullptr;  // the control whose tooltip shows
+  int tx0 = 0, ty0 = 0, tx1 = -1, ty1 = -1;
+  std::vector<unsigned> tip_below;
 };
 
 Sheet* current_sheet();

@@ -456,6 +456,31 @@ TEST_F(SheetTest, EscapeAreasReportMovesWhenAsked) {
   EXPECT_EQ(M_YPOS, 80);
 }
 
+int g_fired = 0;
+void fire() { ++g_fired; }
+
+TEST_F(SheetTest, TooltipsShowOverTheirControlAndFireFunctionsRunWhenPressed) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Knöpfe", 5, 0);
+  int b = Add_Single_Button_to_PS(20, 40, 1, 3, "Drehen", nullptr, 0);
+  Set_Comment_to_Button_PS(b, "zum Drucker\nsenden");
+  Add_FireFunction_to_Single_Button_PS(b, fire);
+  Add_Single_Button_to_PS(20, 250, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  std::vector<unsigned> plain = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  g_fired = 0;
+  script("move 30 50\nclick 30 260\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  bool shown = false;
+  for (const auto& l : zw::trace_lines()) shown = shown || l.find("tooltip zum Drucker") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), plain);  // gone with the click
+  script("press 30 50\nrelease 30 50\nbutton 3\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 3);
+  EXPECT_EQ(g_fired, 1);
+  EXPECT_EQ(Edit_Prop_Sheet(), 3);
+  EXPECT_EQ(g_fired, 2);
+}
+
 TEST_F(SheetTest, CheckFramesMovesTheRectangleIntoTheBase) {
   Set_Prop_Sheet_Screen_Base(5, 5, 600, 400);
   struct Case {
