@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
+#include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/zelkwin.h"
 
@@ -661,6 +662,7 @@ struct SheetButton {
   Rect r;
   std::string label;
   int code;
+  std::function<void()> action;  // set: the button acts and the sheet goes on
 };
 
 // A modal sheet of this library on the event queue.
@@ -727,6 +729,11 @@ struct OwnSheet {
         const SheetButton* hit = nullptr;
         for (auto& b : buttons)
           if (b.r.contains(m.x, m.y)) hit = &b;
+        if (hit && hit->action) {
+          hit->action();
+          draw();
+          continue;
+        }
         if (hit) {
           result = hit->code;
           break;
@@ -745,10 +752,10 @@ struct OwnSheet {
   void add_ok_cancel(bool cancel) {
     int y0 = r.y1 - kButtonRow + 6, y1 = r.y1 - 6;
     if (cancel) {
-      buttons.push_back({Rect{r.x1 - 90 - 80, y0, r.x1 - 90 - 8, y1}, "OK", 1});
-      buttons.push_back({Rect{r.x1 - 88, y0, r.x1 - 8, y1}, "Abbruch", 0});
+      buttons.push_back({Rect{r.x1 - 90 - 80, y0, r.x1 - 90 - 8, y1}, "OK", 1, nullptr});
+      buttons.push_back({Rect{r.x1 - 88, y0, r.x1 - 8, y1}, "Abbruch", 0, nullptr});
     } else {
-      buttons.push_back({Rect{r.x1 - 88, y0, r.x1 - 8, y1}, "OK", 1});
+      buttons.push_back({Rect{r.x1 - 88, y0, r.x1 - 8, y1}, "OK", 1, nullptr});
     }
   }
 };
@@ -1021,7 +1028,7 @@ void Draw_TreeViewImage(const TreeViewPicture* pic, int x, int y, int colour) {
   pxFgc(fg);
 }
 
-int TreeViewPropSheetEx(const char* title, const void*, TreeView* v, TreeViewSheetRecord* rec, int) {
+int TreeViewPropSheetEx(const char* title, const void* help, TreeView* v, TreeViewSheetRecord* rec, int) {
   if (!v || !screen_ready()) return 0;
   TreeViewSheetRecord none;
   if (!rec) rec = &none;
@@ -1031,6 +1038,12 @@ int TreeViewPropSheetEx(const char* title, const void*, TreeView* v, TreeViewShe
   s.title = title ? title : "";
   bool read_only = rec->flags & TREEVIEW_SHEET_READ_ONLY;
   s.add_ok_cancel(!read_only);
+  const char* help_key = static_cast<const char*>(help);
+  if (help_key && *help_key) {
+    std::string key = help_key;
+    s.buttons.push_back({Rect{s.r.x0 + 8, s.r.y1 - kButtonRow + 6, s.r.x0 + 88, s.r.y1 - 6}, "Hilfe", 0,
+                         [key] { Helpview(key.c_str()); }});
+  }
   // What the sheet changes of the view, put back afterwards.
   TreeViewInfo keep_info = v->info;
   bool keep_checkable = v->checkable;

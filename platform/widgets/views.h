@@ -127,7 +127,8 @@ struct TreeViewSheetRecord {
   void* event_data = nullptr;
 };
 // Shows the tree in a sheet of its own; non-zero when confirmed. Cancelling
-// puts the check bits back as they were. `help` is kept (no help button).
+// puts the check bits back as they were. `help`, when it is a non-empty text,
+// is the help key of a "Hilfe" button (Helpview).
 int TreeViewPropSheetEx(const char* title, const void* help, TreeView* view, TreeViewSheetRecord* record,
                         int mode);
 int TreeViewPropSheet(const char* title, const void* help, TreeView* view, TreeViewSheetRecord* record);

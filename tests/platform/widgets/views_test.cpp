@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/widgets/views.h"
+#include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/zelkwin.h"
 
@@ -381,8 +382,13 @@ TEST_F(Screen, KeysDriveTheTreeSheetAndTheSearchField) {
   TreeViewSheetRecord rec;             // centred, four fifths of the screen
   // Down three times from no selection: root, "1: Grundbruch", "LK 1"; Up once;
   // then to "2: Gleiten", open it (Right), check it (blank), OK with Enter.
-  script("key Down\nkey Down\nkey Down\nkey Up\nkey Down\nkey Down\nkey Down\nkey Right\nkey \" \"\nkey Enter\n");
-  EXPECT_EQ(TreeViewPropSheet("Nachweise", nullptr, t.v, &rec), 1);
+  // The help button shows the tree's help key first.
+  int help_x = (NPIXEL_X - NPIXEL_X * 4 / 5) / 2 + 40;
+  int help_y = (NPIXEL_Y - NPIXEL_Y * 4 / 5) / 2 + NPIXEL_Y * 4 / 5 - 16;
+  script("click " + std::to_string(help_x) + " " + std::to_string(help_y) +
+         "\nkey Down\nkey Down\nkey Down\nkey Up\nkey Down\nkey Down\nkey Down\nkey Right\nkey \" \"\nkey Enter\n");
+  EXPECT_EQ(TreeViewPropSheet("Nachweise", "QTV:Objekte", t.v, &rec), 1);
+  EXPECT_EQ(zw::last_help_key(), "QTV:Objekte");
   EXPECT_EQ(getTreeViewSelection(t.v), t.h[4]);
   EXPECT_TRUE(t.items[4].flags & TREEVIEW_OPEN);
   EXPECT_TRUE(t.items[5].flags & TREEVIEW_CHECKED);
