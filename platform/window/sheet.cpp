@@ -2193,6 +2193,16 @@ void Set_Selected_Register_Member(int reg, int member) {
   redraw(c);
 }
 
+void Set_Selected_Register_Member(int member) {
+  Sheet* s = current_sheet();
+  if (!s) return;
+  for (auto it = s->controls.rbegin(); it != s->controls.rend(); ++it)
+    if ((*it)->kind == CtlKind::Register) {
+      Set_Selected_Register_Member((*it)->handle, member);
+      return;
+    }
+}
+
 int Inquire_Selected_Register_Member(int reg) {
   Control* c = find_control(reg);
   return c && c->kind == CtlKind::Register ? c->selected : 0;

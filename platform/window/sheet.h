@@ -205,6 +205,8 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int base_y);
 // Members are numbered from 1 in the order added.
 int Add_Member_to_Register(int reg, int x0, int x1, int flag, int id);
 void Set_Selected_Register_Member(int reg, int member);
+// The same for the newest register of the current sheet.
+void Set_Selected_Register_Member(int member);
 int Inquire_Selected_Register_Member(int reg);
 // A caption attached to a control: drawn right of it (style: font word,
 // align 2 right of the control, 1 left of it, 4 above).

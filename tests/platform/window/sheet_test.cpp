@@ -129,6 +129,7 @@ struct FullDialog {
     Add_Member_to_Register(reg, 40, 140, 1, 1001);
     Add_Member_to_Register(reg, 141, 240, 1, 1002);
     Add_Member_to_Register(reg, 241, 340, -1, 1003);
+    Set_Selected_Register_Member(2);
     table = Add_Tabel_to_PS(19, 5, 1);
     Add_Count_Column_to_Tabel(table, 50, 232, 3);
     Add_Doub_Column_to_Tabel(table, 84, 232, 7, "%7.3f");
@@ -170,6 +171,8 @@ TEST_F(SheetTest, EveryControlKindWritesItsVariableBeforeTheIdIsReported) {
       {"set 18 1", 18, [](const Record& r, FullDialog&) { return r.symbol == 1; }},
       {"button 1002", 1002,
        [](const Record&, FullDialog& d) { return Inquire_Selected_Register_Member(d.reg) == 2; }},
+      {"set #9 1", 1001,
+       [](const Record&, FullDialog& d) { return Inquire_Selected_Register_Member(d.reg) == 1; }},
       {"cell 19 1 1 \"3,5\"", 19,
        [](const Record&, FullDialog& d) {
          return Inquire_Tabel_Length(d.table) == 2 && Get_Doub_Column_of_Tabel(d.table, 1, 1) == 3.5 &&
