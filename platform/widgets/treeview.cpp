@@ -251,25 +251,29 @@ void restoreTreeViewElementState(TreeView* v, int32_t mask) {
 }
 
 namespace {
-// Post-order update; answers whether the item counts as checked.
-bool update_checks(TreeView* v, int h) {
+// Post-order update; answers 2 when the item counts as checked, 1 when partly
+// checked, 0 when not.
+int update_checks(TreeView* v, int h) {
   TreeViewNode* n = node(v, h);
-  int counted = 0, checked = 0;
+  int counted = 0, full = 0, some = 0;
   for (int k : std::vector<int>(n->children)) {
     TreeViewNode* c = node(v, k);
     if (!c) continue;
-    bool on = update_checks(v, k);
+    int state = update_checks(v, k);
     if (c->item->flags & TREEVIEW_EXCLUDED) continue;
     ++counted;
-    if (on) ++checked;
+    if (state == 2) ++full;
+    if (state > 0) ++some;
   }
   if (counted > 0) {
-    if (checked == counted)
+    n->item->flags &= ~(TREEVIEW_CHECKED | TREEVIEW_PARTLY);
+    if (full == counted)
       n->item->flags |= TREEVIEW_CHECKED;
-    else
-      n->item->flags &= ~TREEVIEW_CHECKED;
+    else if (some > 0)
+      n->item->flags |= TREEVIEW_PARTLY;
   }
-  return (n->item->flags & TREEVIEW_CHECKED) != 0;
+  if (n->item->flags & TREEVIEW_CHECKED) return 2;
+  return (n->item->flags & TREEVIEW_PARTLY) ? 1 : 0;
 }
 }  // namespace
 
@@ -283,6 +287,7 @@ void setTreeViewItemChecked(TreeView* v, int h, bool on) {
   TreeViewNode* n = node(v, h);
   if (!n) return;
   auto set = [&](TreeViewItem* it) {
+    it->flags &= ~TREEVIEW_PARTLY;
     if (on)
       it->flags |= TREEVIEW_CHECKED;
     else

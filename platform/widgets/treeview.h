@@ -15,6 +15,7 @@
 enum : int32_t {
   TREEVIEW_CHECKED = 0x01,   // the user has the item checked
   TREEVIEW_OPEN = 0x02,      // a branch that shows its children (given to branch items)
+  TREEVIEW_PARTLY = 0x04,    // partly checked: some of the items below are checked
   TREEVIEW_EXCLUDED = 0x08,  // kept out of selections
   TREEVIEW_LEAF = 0x10,      // a leaf item
   TREEVIEW_GREYED = 0x20,    // shown greyed
@@ -150,8 +151,9 @@ int showTreeViewElement(TreeView* view, int item, int select);
 void clearTreeViewItemState(TreeView* view, int item, int32_t value, int32_t mask);
 void saveTreeViewElementState(TreeView* view, int32_t mask);
 void restoreTreeViewElementState(TreeView* view, int32_t mask);
-// Brings the check bits of branches up to date: a branch is checked when it has
-// children that count (not excluded) and all of them are checked.
+// Brings the check bits of branches up to date: a branch with children that
+// count (not excluded) is checked when all of them are checked, partly checked
+// when some of them are checked or partly checked, else neither.
 void updateTreeViewState(TreeView* view);
 // Checks or unchecks an item and everything below it, then updates the branches.
 void setTreeViewItemChecked(TreeView* view, int item, bool checked);

@@ -551,6 +551,8 @@ void draw_tree(TreeView* v) {
       Rect box{bx + 15, cy - 5, bx + 25, cy + 5};
       fill(WHITE_CI, box);
       frame(v->colours[1], box);
+      if ((item->flags & TREEVIEW_PARTLY) && !(item->flags & TREEVIEW_CHECKED))
+        fill(v->colours[5], Rect{box.x0 + 3, box.y0 + 3, box.x1 - 3, box.y1 - 3});
       if (item->flags & TREEVIEW_CHECKED) {
         pxFgc((item->flags & TREEVIEW_GREYED) ? v->colours[5] : v->colours[1]);
         pxTkLn(bx + 17, cy, bx + 19, cy + 3, 2);
@@ -1053,7 +1055,7 @@ int TreeViewPropSheetEx(const char* title, const void* help, TreeView* v, TreeVi
   std::vector<std::pair<int, int32_t>> checks;
   for (size_t h = 1; h <= v->nodes.size(); ++h)
     if (TreeViewItem* it = getTreeViewItem(v, static_cast<int>(h)))
-      checks.emplace_back(static_cast<int>(h), it->flags & TREEVIEW_CHECKED);
+      checks.emplace_back(static_cast<int>(h), it->flags & (TREEVIEW_CHECKED | TREEVIEW_PARTLY));
 
   Rect c = s.content();
   TreeViewInfo info;
@@ -1084,7 +1086,7 @@ int TreeViewPropSheetEx(const char* title, const void* help, TreeView* v, TreeVi
   int result = s.run();
   if (result == 0 && !read_only) {
     for (auto& [h, bit] : checks)
-      if (TreeViewItem* it = getTreeViewItem(v, h)) it->flags = (it->flags & ~TREEVIEW_CHECKED) | bit;
+      if (TreeViewItem* it = getTreeViewItem(v, h)) it->flags = (it->flags & ~(TREEVIEW_CHECKED | TREEVIEW_PARTLY)) | bit;
   }
   v->info = keep_info;
   v->checkable = keep_checkable;

@@ -137,13 +137,18 @@ TEST(TreeView, CheckStatesFollowChildrenAndAreSavedAndRestored) {
   // LF 2 is excluded, so the action counts as checked with LF 1 alone.
   EXPECT_TRUE(t.items[1].flags & TREEVIEW_CHECKED);
   EXPECT_FALSE(t.items[0].flags & TREEVIEW_CHECKED);
+  EXPECT_TRUE(t.items[0].flags & TREEVIEW_PARTLY);  // one of its two actions
+  EXPECT_FALSE(t.items[1].flags & TREEVIEW_PARTLY);
   setTreeViewItemChecked(t.v, t.a2, true);  // a branch checks what lies below it
   EXPECT_TRUE(t.items[6].flags & TREEVIEW_CHECKED);
   EXPECT_TRUE(t.items[0].flags & TREEVIEW_CHECKED);
+  EXPECT_FALSE(t.items[0].flags & TREEVIEW_PARTLY);
   t.items[6].flags &= ~TREEVIEW_CHECKED;
   updateTreeViewState(t.v);
-  EXPECT_FALSE(t.items[5].flags & TREEVIEW_CHECKED);
+  EXPECT_FALSE(t.items[5].flags & (TREEVIEW_CHECKED | TREEVIEW_PARTLY));  // its only leaf is off
+  EXPECT_FALSE(t.items[4].flags & (TREEVIEW_CHECKED | TREEVIEW_PARTLY));
   EXPECT_FALSE(t.items[0].flags & TREEVIEW_CHECKED);
+  EXPECT_TRUE(t.items[0].flags & TREEVIEW_PARTLY);  // "1: Eigengewicht" is still checked
 
   saveTreeViewElementState(t.v, 8);
   clearTreeViewItemState(t.v, -1, 0, 8);
