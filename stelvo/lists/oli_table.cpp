@@ -355,10 +355,11 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
   for (int c = 0; c < columns; ++c) header_1 = header_1 || header_text(c);
   std::string line_1;
   if (header_1) {
-    bool seen = false;
+    // Every column without a header text takes its width in blanks, also
+    // before the first header text, so that each header stands over its own
+    // columns in the printed line.
     for (int c = 0; c < columns;) {
       if (header_text(c)) {
-        seen = true;
         int span = w[c], next = c + 1;
         while (next < columns && !std::strcmp(col[next].header, "=")) span += 1 + w[next++];
         std::string text = col[c].header;
@@ -367,7 +368,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
         line_1 += blanks(left) + "\xCEr" + text + blanks(span - left - len) + " ";
         c = next;
       } else {
-        if (seen) line_1 += blanks(w[c] + 1);
+        line_1 += blanks(w[c] + 1);
         ++c;
       }
     }

@@ -72,7 +72,7 @@ void write_tail(FILE* s, double x_offset, double y_offset) {
   const double denominator = S > 0 ? 100.0 / S : 0.0;
   Fprintf_If_Open(s, "-coordinates 1\n");
   Fprintf_If_Open(s, " 0 \xAE" "1:%.0lf\xAF %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", denominator,
-                  denominator, x_offset * S, y_offset * S);
+                  denominator, x_offset * S + 0.0, y_offset * S + 0.0);  // no "-0"
   Fprintf_If_Open(s, "-layers 5\n");
   Fprintf_If_Open(s, " 0 \xAE" "Folie 1\xAF 1 1 \xAE" "Schnitt\xAF\n");
   Fprintf_If_Open(s, " 1 \xAE" "Folie 2\xAF 1 1 \xAE" "Bewehrung\xAF\n");
