@@ -474,3 +474,42 @@ TEST(OlderForms, GraphicHeadingsBelowFormatLevel335) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TabLinesAgain, ReopeningContinuesTheSequenceWellFormed) {
+  Oli_Reset_Writer_State();
+  std::string out = capture([](FILE* s) {
+    Oli_Tab_Two_Columns(2, 5);
+    Oli_Tab_Printf(s, "a");
+    Oli_Tab_Printf(s, "b");
+    Oli_Tab_Two_Columns(0, 4);  // no stream at hand: the next text closes the paragraph
+    Oli_Tab_Printf(s, "c");
+    Oli_Tab_Printf(s, "d");
+    Oli_Tab_End(s);
+  });
+  EXPECT_EQ(out,
+            "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 2\n2 5\n-1\n \xCEta\xCEtb\n"
+            "#END_OF_TEXT\n0x4\n0x40\n7\n0x0 1\n2 4\n-1\n c\xCEtd\n#END_OF_TEXT\n0x0\n-1\n");
+  Oli_Tab_Columns(0, nullptr);  // switched off
+  EXPECT_EQ(Oli_Tab_Printf(stdout, "x"), 0);
+}
+
+TEST(HeadingsWithoutNumbers, TextAloneAndNoMargin) {
+  Oli_Reset_Writer_State();
+  Oli_Init_Headings(3, 1, 2);  // no numbers
+  std::string out = capture([](FILE* s) { Oli_Heading(s, 2, "Frei"); });
+  EXPECT_NE(out.find("#ZBOOKMARK 0 Frei\n"), std::string::npos);
+  EXPECT_NE(out.find(" \xCEHFrei\xCEr\n"), std::string::npos);
+  EXPECT_EQ(out.find("0x40"), std::string::npos);  // no hanging indent
+  EXPECT_STREQ(Oli_Last_Heading_Number(), "???");
+  int styles[3] = {1, 2, 1};
+  Oli_Set_Heading_Spacing(styles);
+  Oli_Heading_Numbers_On();
+  out = capture([](FILE* s) { Oli_Heading(s, 1, "Eins"); });
+  // Hanging indent 0.28 + 0.48 + 0.28 + 0.3.
+  EXPECT_NE(out.find("0x0 1\n1 1.34\n"), std::string::npos) << out;
+  Oli_Reset_Writer_State();
+}
+
+}  // namespace
