@@ -12,13 +12,19 @@
 void oli_debug_printf(const char* text) { Debug_Printf("%s", text); }
 
 std::string oli_number(double value, int flags, int width, int decimals) {
-  char buffer[400];
+  char buffer[400];  // a double with at most 15 decimals fits
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
-  if (const char* text = formatNumber(value, flags, width, 0, decimals, buffer)) return text;
-  // Too wide for the field: the whole number, wider than the field, rather
-  // than a shortened or empty one.
-  if (const char* text = formatNumber(value, flags, 0, 0, decimals, buffer)) return text;
-  std::snprintf(buffer, sizeof buffer, "%.*f", (flags & 16) ? 0 : decimals, value);
-  return buffer;
+  // Formatted without a field and padded here: a number wider than its field
+  // is written whole rather than shortened, and no field width reaches the
+  // fixed buffer.
+  std::string s;
+  if (const char* text = formatNumber(value, flags & ~0x20, 0, 0, decimals, buffer)) {
+    s = text;
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.*f", (flags & 16) ? 0 : decimals, value);
+    s = buffer;
+  }
+  if (width > static_cast<int>(s.size())) s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+  return s;
 }

@@ -351,6 +351,10 @@ TEST_F(Writer, CellForms) {
   EXPECT_STREQ(Oli_Format_Table_Cell("cm\xCE/2", zero, 0, 0, 6, 6, 2, 1, 0, 0, buffer, 200, nullptr), "    -  ");
   double f[1] = {0.25};
   EXPECT_STREQ(Oli_Format_Table_Cell("kN", f, 0, 0, 6, 6, 1, 100, 1, 1, buffer, 200, nullptr), " \xCEu  25.0\xCEr");
+  double tiny[1] = {-0.0004};
+  EXPECT_STREQ(Oli_Format_Table_Cell("kN", tiny, 0, 0, 6, 6, 3, 1, 0, 0, buffer, 200, nullptr), "  0.000");
+  double wide[1] = {123456.75};  // wider than its field: written whole
+  EXPECT_STREQ(Oli_Format_Table_Cell("kN", wide, 0, 0, 4, 4, 1, 1, 0, 0, buffer, 200, nullptr), " 123456.8");
   double m[1] = {-3e100};
   EXPECT_STREQ(Oli_Format_Table_Cell("kN", m, 0, 0, 6, 6, 1, 1, 1, 1, buffer, 200, nullptr), " \xCE" "b      \xCEr");
   EXPECT_STREQ(Oli_Format_Table_Cell("ZZ", nullptr, 0, 4, 3, 3, 10, 1, 0, 0, buffer, 200, nullptr), "  14");
