@@ -451,6 +451,13 @@ void Oli_Graf_Redirect(FILE* stream) {
 
 void Oli_Graf_Restore_Stream() { g.stream = g.saved_stream; }
 
+void Oli_Graf_Stream_Closed(FILE* stream) {
+  if (!stream) return;
+  if (g.stream == stream) g.stream = nullptr;
+  if (g.saved_stream == stream) g.saved_stream = nullptr;
+  Plot_File_Forget_Stream(stream);
+}
+
 int Oli_Graf_Pack_RGB(int red, int green, int blue) {
   return std::clamp(red, 0, 255) + 256 * std::clamp(green, 0, 255) +
          65536 * std::clamp(blue, 0, 255);

@@ -101,6 +101,11 @@ void Oli_Graf_Set_Line_Lightness(double percentage);
 void Oli_Graf_Line_Type(int type);
 void Oli_Graf_Redirect(FILE* stream);
 void Oli_Graf_Restore_Stream();
+// To be called before a list file that may hold the graphic block is closed:
+// every reference of the graphic state (current and saved stream) and of the
+// plot writer to it becomes null, so later drawing keeps the state and
+// writes nothing instead of writing into a closed stream.
+void Oli_Graf_Stream_Closed(FILE* stream);
 
 int Oli_Graf_Pack_RGB(int red, int green, int blue);
 void Oli_Graf_Unpack_RGB(int packed, int* red, int* green, int* blue);

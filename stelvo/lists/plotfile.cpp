@@ -194,6 +194,10 @@ int Plot_File_Close() {
   return r;
 }
 
+void Plot_File_Forget_Stream(FILE* stream) {
+  if (stream && g_plot.stream == stream) g_plot.stream = nullptr;
+}
+
 void Plot_File_Set_Pen(int pen) { g_plot.pen = pen < 0 ? 0 : std::min(pen, 7 * g_plot.colours + 6); }
 
 void Plot_File_Set_Filling(int filling) {

@@ -42,6 +42,10 @@ void Plot_File_Header_Grey(FILE* stream, const char* title, double x_offset, dou
 // off; the result of fclose (0 without a stream).
 int Plot_File_Close();
 
+// Plot output off without writing when the stream is the plot stream (the
+// caller closes it).
+void Plot_File_Forget_Stream(FILE* stream);
+
 void Plot_File_Set_Pen(int pen);
 void Plot_File_Set_Filling(int filling);
 void Plot_File_Set_Line_Type(int type);

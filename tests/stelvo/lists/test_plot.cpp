@@ -140,6 +140,33 @@ TEST_F(Plot, NullStreamKeepsStateAndWritesNothing) {
   Oli_Graf_Get_BBox(nullptr, nullptr, nullptr, nullptr);
 }
 
+TEST_F(Plot, ClosedStreamIsForgotten) {
+  FILE* list = std::tmpfile();
+  FILE* other = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  Oli_Graf_Open(list, 0, 0, 10, 10, 2, 0, nullptr);
+  Oli_Graf_Redirect(other);
+  Oli_Graf_Restore_Stream();
+  Plot_File_Open(list, 0, 0, 1, 1, 1, 0, "t");
+  Oli_Graf_Stream_Closed(list);
+  std::fclose(list);
+  EXPECT_EQ(Oli_Graf_State()->stream, nullptr);
+  EXPECT_FALSE(Plot_File_Is_Open());
+  Oli_Graf_Reset_BBox();
+  Oli_Graf_Line(0, 0, 1, 1);  // writes nothing, keeps the state
+  Oli_Graf_Level_Mark(0, 0, "x", 1, 1);
+  EXPECT_EQ(Oli_Graf_State()->x_scale, 2);
+  double mx;
+  Oli_Graf_Get_BBox(nullptr, nullptr, &mx, nullptr);
+  EXPECT_EQ(mx, 1);
+  Oli_Graf_Redirect(other);  // the saved stream was the closed one
+  Oli_Graf_Stream_Closed(other);
+  Oli_Graf_Restore_Stream();
+  EXPECT_EQ(Oli_Graf_State()->stream, nullptr);
+  Oli_Graf_Stream_Closed(nullptr);
+  std::fclose(other);
+}
+
 TEST_F(Plot, BoundingBoxIgnoresTextsAndUsesWorldPoints) {
   Oli_Graf_Open(nullptr, 0, 0, 10, 10, 3, kPi / 2, nullptr);
   Oli_Graf_Reset_BBox();
@@ -185,7 +212,11 @@ TEST_F(Plot, ChooseScale) {
   Set_Message_Mode(MESSAGE_MODE_DROP);
   EXPECT_EQ(Oli_Graf_Choose_Scale(1, 1, 15, 1), -1);  // q = 1/1500 exactly
   EXPECT_EQ(Get_Message_State()->mode, MESSAGE_MODE_STATUS);
-  EXPECT_NE(zw::status_line().find("Geometriedaten"), std::string::npos);
+  EXPECT_NE(zw::status_line().find("Benötigter Maßstab für Darstellung in der Druckliste zu klein!"),
+            std::string::npos)
+      << zw::status_line();
+  EXPECT_NE(zw::status_line().find("-> Geometriedaten überprüfen und korrigieren."),
+            std::string::npos);
 }
 
 TEST_F(Plot, TextAngleIsReducedAndSignedByOrientation) {
