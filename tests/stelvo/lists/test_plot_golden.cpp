@@ -296,6 +296,44 @@ TEST_F(PlotGolden, PlotFileHeaderAndEntities) {
   EXPECT_GOLDEN("plot_side.oli", oli);
 }
 
+// A whole list with a text and the system sketch of an L-shaped wall in
+// centimetres at the standard scale chosen for it: outline, dimensions with
+// dots, axis cross, level marks, point loads and a line load.
+TEST_F(PlotGolden, SystemSketchList) {
+  std::string out = capture([](FILE* s) {
+    Oli_Text(s, "Systemskizze der Wand");
+    Oli_End_Text(s);
+    const int index = Oli_Graf_Choose_Scale(15, 10, 2.0, 3.4);
+    ASSERT_EQ(index, 3);
+    const double scale = 1.0 / Oli_Graf_Standard_Scale(index);  // list cm per cm
+    Oli_Graf_Captions c{};
+    std::strcpy(c.line[0], "Wand 1");
+    std::snprintf(c.line[3], sizeof c.line[3], "M 1:%d", Oli_Graf_Standard_Scale(index));
+    Oli_Graf_Open(s, -60, -40, 260, 400, scale, 0.0, &c);
+    Oli_Graf_Set_Dim_Flag(OLI_DIM_DOTS);
+    Fprintf_If_Open(s, " 6 %lf\n", 0.035);
+    const double wx[8] = {0, 200, 200, 80, 80, 50, 50, 0}, wy[8] = {0, 0, 40, 40, 340, 340, 40, 40};
+    Oli_Graf_Fill_Pattern(64);
+    Oli_Graf_Polygon(8, wx, wy);
+    Oli_Graf_Polyline(8, wx, wy);
+    Oli_Graf_Dimension_Guarded(0, -20, 200, -20, 0.1, 1, 0);
+    Oli_Graf_Dimension_Guarded(50, 360, 80, 360, 0.1, 1, 0);
+    Oli_Graf_Dimension_Guarded(-30, 0, -30, 40, 0.1, 1, 0);
+    Oli_Graf_Dimension_Guarded(-30, 40, -30, 340, 0.1, 1, 0);
+    Oli_Graf_Set_Fill_RGB(0, 100, 20);
+    Oli_Graf_Set_Line_RGB(255, 255, 255);
+    Oli_Graf_Axis_Cross(-50, 380, "z", "y", 1, -kPi / 2);
+    Oli_Graf_Level_Value_Mark(230, 340, 0, "+3.40", "", 64, 1);
+    Oli_Graf_Level_Value_Mark(230, 0, 0, "+0.00", "", 64, 1);
+    Oli_Graf_Water_Level_Mark(150, 150, "", 1);
+    Oli_Graf_Load_Arrow(50, 300, 0, 40, 10, 6, 2, 0.18, "H = 10.0");
+    Oli_Graf_Load_Arrow(65, 340, 3 * kPi / 2, 40, 10, 6, 2, 0.18, "V = 25.0");
+    Oli_Graf_Line_Load(80, 40, 200, 40, 30, 0.2, "5.00 kN/m\xFD");
+    Fprintf_If_Open(s, " -1\n");
+  });
+  EXPECT_GOLDEN("system_sketch.oli", out);
+}
+
 TEST_F(PlotGolden, GreyPlotHeader) {
   std::string out = capture([](FILE* s) { Plot_File_Header_Grey(s, "grau", 0, 0, 10, 5); });
   EXPECT_GOLDEN("plot_grey.plt", out);
