@@ -1,0 +1,393 @@
+// Starts of the desktop's tools and the archiver, code-page conversions and
+// the file-name check.
+#include "stelvo/core/desktop_tools.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/bitmap.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/message.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/core/texttool.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int QUOTE_OPEN = 0xAE;
+constexpr int QUOTE_CLOSE = 0xAF;
+
+// Handle of the last picture viewer started; -1 before the first.
+int viewer_handle = -1;
+Component_Selection selection;
+bool selection_valid = false;
+
+void Message_Box(const char* title, std::initializer_list<const char*> lines) {
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  for (const char* l : lines) Fill_Message(l);
+  Draw_Message();
+}
+
+std::string Tool_Program(const char* exec, const char* name) { return std::string(exec) + "\\" + name; }
+
+// One text field "«...»" after optional blanks, tabs and line feeds; at most
+// size - 1 bytes kept, the rest of the field passed over. False when the
+// field does not open or is not closed before the end of the stream.
+bool Read_Field(FILE* stream, char* buffer, size_t size) {
+  buffer[0] = '\0';
+  if (Skip_Blanks_Getc(stream) != QUOTE_OPEN) return false;
+  size_t n = 0;
+  int c;
+  while ((c = std::fgetc(stream)) != EOF && c != QUOTE_CLOSE) {
+    if (n + 1 < size) buffer[n++] = static_cast<char>(c);
+  }
+  buffer[n] = '\0';
+  return c == QUOTE_CLOSE;
+}
+
+// The archiver with its output written into a file: started with an argument
+// vector, its standard output and error redirected by file descriptor.
+// The exit code, -1 when it could not be started or did not end normally.
+int Run_With_Output(const std::string& program, const std::vector<std::string>& args, const std::string& log) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
+                                   0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::fflush(nullptr);
+  pid_t pid;
+  int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (r != 0) return -1;
+  int status;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+const char* Tool_Handover_Dir() {
+  const std::string& dir = rt::run_temp_dir();
+  if (!dir.empty()) ::setenv(TOOL_HANDOVER_ENV, dir.c_str(), 1);
+  return dir.c_str();
+}
+
+int Tool_Program_Exists(const char* path) {
+  if (!path) return 0;
+  if (_access(path, 1) == 0) return 1;
+  std::string name(path);
+  std::string suffix = rt::suffix_of(name);
+  if (suffix.size() == 3 && ::strcasecmp(suffix.c_str(), "exe") == 0)
+    return _access(name.substr(0, name.size() - 4).c_str(), 1) == 0 ? 1 : 0;
+  return 0;
+}
+
+// ---- picture viewer ------------------------------------------------------------------
+
+int Open_Picture_Viewer(const char* argument) {
+  int status;
+  if (viewer_handle != -1 && CheckQMUProcess(viewer_handle, &status) != 1)
+    return ShowQMUProcessWindow(viewer_handle, 4);
+  const char* exec = QMUGetEnv("EXEC");
+  if (!exec) {
+    Message_Box("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"});
+    return -1;
+  }
+  std::string program = Tool_Program(exec, "OPALUMEN.EXE");
+  if (!Tool_Program_Exists(program.c_str())) {
+    Message_Box("Installationsproblem", {"Das QMU-Werkzeug", "- OPALUMEN -", "ist nicht installiert!"});
+    return -1;
+  }
+  const char* argv[] = {program.c_str(), argument ? argument : "", nullptr};
+  viewer_handle = QMUSpawnv(2, program.c_str(), argv);
+  return viewer_handle;
+}
+
+// ---- waiting for a tool --------------------------------------------------------------------
+
+void Wait_For_Tool_Window(const char* title, const char* text, int text_dx, int bold) {
+  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  const int white = Nearest_RGB_Color(255, 255, 255);
+  const int black = Nearest_RGB_Color(0, 0, 0);
+  const int light_blue = Nearest_RGB_Color(0, 128, 255);
+  const int blue = Nearest_RGB_Color(0, 0, 255);
+  int old_colour;
+  pxQFgc(&old_colour);
+  Save_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+  pxFgc(white);
+  pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
+  pxFgc(black);
+  pxFrame(cx - 130, cy - 30, cx + 130, cy + 30);
+  Pop_RFont(4096);
+  pxText(cx + text_dx, cy - 10, text, -1);
+  if (bold) pxText(cx + text_dx + 1, cy - 10, text, -1);
+  Push_RFont();
+  auto square = [&](int i, int fill, int outline) {
+    int x = cx - 110 + 23 * i;
+    if (fill >= 0) {
+      pxFgc(fill);
+      pxRect(x, cy, x + 15, cy + 15);
+    }
+    pxFgc(outline);
+    pxFrame(x, cy, x + 15, cy + 15);
+  };
+  for (int i = 0; i < 10; ++i) square(i, -1, light_blue);
+  pxFlsh();
+  int old_cursor = currentMouseCursor();
+  setMouseCursor(6);
+  bool seen = false;
+  for (int i = 0; i < 30 && !(seen = FindQMUWindow(title, 0) != 0); ++i) QMUSleep(100);
+  for (int k = 0; seen && FindQMUWindow(title, 0); ++k) {
+    square(k % 10, blue, black);
+    square((k + 9) % 10, white, light_blue);
+    pxFlsh();
+    QMUSleep(120);
+  }
+  setMouseCursor(old_cursor == 6 ? 0 : old_cursor);
+  Restore_Screen_Rectangle(cx - 130, cy - 30, cx + 130, cy + 30);
+  pxFgc(old_colour);
+  pxFlsh();
+}
+
+// ---- component selection ------------------------------------------------------------------
+
+int Read_Component_Selection(FILE* stream, Component_Selection* r) {
+  if (!stream || !r) return 0;
+  *r = Component_Selection{};
+  if (std::fscanf(stream, "%d%d", &r->first, &r->second) != 2) return 0;
+  char* texts[6] = {r->name, r->text2, r->text3, r->base_path, r->text5, r->text6};
+  size_t sizes[6] = {sizeof r->name, sizeof r->text2, sizeof r->text3, sizeof r->base_path, sizeof r->text5,
+                     sizeof r->text6};
+  for (int i = 0; i < 6; ++i)
+    if (!Read_Field(stream, texts[i], sizes[i])) return 0;
+  if (std::fscanf(stream, "%d", &r->count) != 1) return 0;
+  if (r->count != 0 && !Read_Field(stream, r->archive, sizeof r->archive)) return 0;
+  return 1;
+}
+
+Component_Selection* Last_Component_Selection() { return selection_valid ? &selection : nullptr; }
+
+Component_Selection* Select_Component(int kind) {
+  static const char title[] = "QMU - Bauteilauswahl";
+  if (FindQMUWindow(title, 20)) {
+    Message_Box(nullptr, {"Das QMU-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie",
+                          "das Fenster und versuchen es erneut."});
+    return nullptr;
+  }
+  const char* exec = QMUGetEnv("EXEC");
+  const char* dir = Tool_Handover_Dir();
+  if (!exec || !*dir) return nullptr;
+  std::string result = rt::join(dir, "Brimosta.tmp");
+  rt::remove(result.c_str());  // a result of an earlier selection is no answer
+  std::string program = Tool_Program(exec, "Brimosta.exe");
+  std::string kind_text = std::to_string(kind);
+  const char* argv[] = {program.c_str(), kind_text.c_str(), nullptr};
+  _flushall();
+  if (QMUSpawnv(1, program.c_str(), argv) != 0) return nullptr;
+  Wait_For_Tool_Window(title, "Bitte wählen Sie ein Bauteil aus", -110, 1);
+  FILE* f = rt::fopen(result.c_str(), "r");
+  if (!f) return nullptr;
+  Component_Selection read;
+  int ok = Read_Component_Selection(f, &read);
+  std::fclose(f);
+  rt::remove(result.c_str());
+  if (!ok) return nullptr;
+  selection = read;
+  selection_valid = true;
+  return &selection;
+}
+
+// ---- drawing editor and picture sheet ----------------------------------------------------------
+
+int Open_Drawing_Editor(const char* first, const char* second) {
+  static const char title[] = "QMU - Planbearbeitung";
+  if (FindQMUWindow(title, 21)) {
+    Message_Box(nullptr, {"Das QMU-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie",
+                          "das Fenster und versuchen es erneut."});
+    return 0;
+  }
+  const char* exec = QMUGetEnv("EXEC");
+  if (!exec) return 0;
+  Tool_Handover_Dir();
+  std::string program = Tool_Program(exec, "Lumigraf.exe");
+  const char* argv[] = {program.c_str(), first ? first : "", second, nullptr};
+  _flushall();
+  if (QMUSpawnv(1, program.c_str(), argv) != 0) return 0;
+  Wait_For_Tool_Window(title, "Warte auf Ende des Planerstellungsmoduls", -130, 1);
+  return 1;
+}
+
+int Open_Drawing_Editor_File(const char* argument) { return Open_Drawing_Editor(argument, nullptr); }
+
+void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int height) {
+  int buffer = pxBuff(-1);
+  int w = width + 4, h = height + 66;
+  int left = NPIXEL_X / 2 - w / 2, top = NPIXEL_Y / 2 - h / 2;
+  Define_Prop_Sheet(left, top, left + w - 1, top + h - 1, 1, 1, title, 1, 1);
+  if (bitmap) pxDrawDIB(bitmap, left + 2, top + 32, left + 1 + width, top + 31 + height);
+  int button = Add_Single_Button_to_PS(NPIXEL_X / 2 - 18, top + height + 37, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Change_Action_State_PS(button, 0);
+  Reset_Button_Frame(button);
+  Move_Mouse_Cursor_to_Button_of_PS(button, 10, 5);
+  Activate_Prop_Sheet();
+  pxBuff(buffer);
+  Edit_Prop_Sheet();
+  Undefine_Prop_Sheet();
+}
+
+// ---- code pages -------------------------------------------------------------------------------
+
+namespace {
+
+struct Umlaut {
+  unsigned char windows, dos;
+  const char* html;
+};
+const Umlaut umlauts[7] = {
+    {196, 142, "&Auml;"}, {214, 153, "&Ouml;"}, {220, 154, "&Uuml;"}, {228, 132, "&auml;"},
+    {246, 148, "&ouml;"}, {252, 129, "&uuml;"}, {223, 225, "&szlig;"},
+};
+
+const char* Convert(const char* text, char* buffer, bool to_dos) {
+  size_t n = 0;
+  for (const char* p = text ? text : ""; *p && n < 511; ++p, ++n) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    for (const Umlaut& u : umlauts) {
+      if (c == (to_dos ? u.windows : u.dos)) {
+        c = to_dos ? u.dos : u.windows;
+        break;
+      }
+    }
+    buffer[n] = static_cast<char>(c);
+  }
+  buffer[n] = '\0';
+  return buffer;
+}
+
+}  // namespace
+
+const char* Umlauts_To_Dos(const char* text) {
+  static char buffer[512];
+  return Convert(text, buffer, true);
+}
+
+const char* Umlauts_To_Windows(const char* text) {
+  static char buffer[512];
+  return Convert(text, buffer, false);
+}
+
+const char* Umlauts_To_Html(const char* text) {
+  static char buffer[512];
+  size_t n = 0;
+  for (const char* p = text ? text : ""; *p && n <= 503; ++p) {
+    const char* entity = nullptr;
+    for (const Umlaut& u : umlauts)
+      if (static_cast<unsigned char>(*p) == u.dos) entity = u.html;
+    if (entity) {
+      size_t len = std::strlen(entity);
+      std::memcpy(buffer + n, entity, len);
+      n += len;
+    } else {
+      buffer[n++] = *p;
+    }
+  }
+  buffer[n] = '\0';
+  return buffer;
+}
+
+const char* Replace_Apostrophes(const char* text) {
+  static char buffer[512];
+  size_t n = 0;
+  for (const char* p = text ? text : ""; *p && n < 511; ++p) buffer[n++] = *p == '\'' ? '\xB4' : *p;
+  buffer[n] = '\0';
+  return buffer;
+}
+
+// ---- file names -------------------------------------------------------------------------------
+
+int Check_File_Name(const char* name, int show) {
+  if (!name || !*name) return 1;
+  const char* problem = nullptr;
+  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+    problem = "Eine Datei darf weder '.' noch '..' heißen!";
+  else if (std::strpbrk(name, "\\/:*?\"<>|"))
+    problem = "Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!";
+  if (!problem) return 1;
+  if (show) Message_Box(nullptr, {problem});
+  return 0;
+}
+
+// ---- archiver ------------------------------------------------------------------------------------
+
+int Unpack_Archive(const char* archive, const char* pattern, const char* target) {
+  if (!archive || _access(archive, 4) != 0) return 1;
+  if (!target || _access(target, 2) != 0) return 2;
+  const char* exec = std::getenv("EXEC");
+  if (!exec || !*exec) return 3;
+  const char* temp = std::getenv("TEMP");
+  if (!temp || !*temp) return 4;
+  const char* dir = Tool_Handover_Dir();
+  if (!*dir) return 5;
+  std::string program = rt::map_path(std::string(exec) + "\\7za");
+  std::vector<std::string> args = {program, "e", rt::map_path(archive), pattern ? pattern : "*",
+                                   "-o" + rt::map_path(target), "-y"};
+  int cursor = currentMouseCursor();
+  setMouseCursor(6);
+  int status = Run_With_Output(program, args, rt::join(dir, "7zprot.txt"));
+  setMouseCursor(cursor);
+  return status == 0 ? 0 : 5;
+}
+
+// ---- framed text field -------------------------------------------------------------------------
+
+void Draw_Framed_Text_Field(int x0, int y0, int x1, int y1, const char* text, int placement, int style, int font,
+                            int text_colour, int fill_colour) {
+  int colour, vx0, vy0, vx1, vy1;
+  pxQFgc(&colour);
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(x0, y0, x1, y1);
+  int ix0 = x0, iy0 = y0, ix1 = x1, iy1 = y1;
+  if (style > 0) {
+    Draw_Funny_Area_to_PS(style, x0, y0, x1, y1, 0);
+    int shrink = style <= 2 ? 1 : 2;
+    ix0 += shrink, iy0 += shrink, ix1 -= shrink, iy1 -= shrink;
+  }
+  if (fill_colour != -10000) {
+    pxFgc(fill_colour);
+    pxRect(ix0, iy0, ix1, iy1);
+  }
+  if (text && text_colour != -10000) {
+    int tx0 = ix0, tx1 = ix1;
+    if (style > 0) tx0 += 3, tx1 -= 1;
+    if (font >= 0) Pop_RFont(font);
+    pxFgc(text_colour);
+    pxBTxt(tx0, iy0, tx1, iy1, text, -1, placement);
+    if (font >= 0) Push_RFont();
+  }
+  pxFgc(colour);
+  pxView(vx0, vy0, vx1, vy1);
+  pxFlsh();
+}

@@ -1,0 +1,125 @@
+// The user comment in the list (with its logo, or wrapped alone) and the
+// wrapping of texts at a pixel width, for lists and for view areas.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "platform/window/font.h"
+#include "stelvo/core/desktop_tools.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/lists/ioliwrt.h"
+
+namespace {
+
+int wrap_width = 600;
+
+int Prefix_Width(const char* text, int length) {
+  int extent[4] = {0, 0, 0, 0};
+  pxQTxX(text, length, extent);
+  return extent[1] - extent[0];
+}
+
+// Splits the text into lines no wider than width pixels in the current font:
+// a line ends at a line feed (kept) or where a prefix grows too wide, after
+// the last blank before that place, or there when the line has no blank.
+std::vector<std::string> Wrap_Lines(const char* text, int width) {
+  std::vector<std::string> lines;
+  const char* p = text;
+  while (*p) {
+    size_t end = std::strcspn(p, "\n");
+    size_t cut = end;
+    for (size_t k = 1; k <= end; ++k) {
+      if (Prefix_Width(p, static_cast<int>(k)) <= width) continue;
+      size_t pos = k - 1;  // the character that made the prefix too wide
+      size_t blank = pos;
+      while (blank > 0 && p[blank - 1] != ' ') --blank;
+      cut = blank > 0 ? blank : (pos > 0 ? pos : 1);
+      break;
+    }
+    if (cut == end && p[end] == '\n') {
+      lines.emplace_back(p, end + 1);
+      p += end + 1;  // the paragraph's line feed is used up
+    } else {
+      lines.emplace_back(p, cut);
+      p += cut;
+    }
+  }
+  return lines;
+}
+
+bool Is_Blank_Comment(const char* comment) {
+  return !comment || !*comment || std::strcmp(comment, " ") == 0 || std::strcmp(comment, "\n") == 0;
+}
+
+void Write_Wrapped(FILE* stream, const char* text, int width) {
+  int saved = wrap_width;
+  wrap_width = width;
+  Pop_RFont(4096);
+  Oli_Reset_Para();
+  Oli_Wrapped_Text(stream, text);
+  Oli_Force_Para();
+  Oli_End_Text(stream);
+  Push_RFont();
+  wrap_width = saved;
+}
+
+}  // namespace
+
+void Set_Wrap_Line_Width(int pixels) { wrap_width = pixels; }
+int Get_Wrap_Line_Width() { return wrap_width; }
+
+void Oli_Wrapped_Text(FILE* stream, const char* text) {
+  if (!stream || !text) return;
+  for (std::string line : Wrap_Lines(text, wrap_width)) {
+    if (line.empty() || line.back() != '\n') line.push_back('\n');
+    if (line == "\n")
+      Oli_Printf(stream, " \n");
+    else
+      Oli_Printf(stream, "%s", line.c_str());
+  }
+}
+
+void Oli_User_Comment(FILE* stream, const char* comment) {
+  if (!stream || Is_Blank_Comment(comment)) return;
+  OLI_setFlags(stream, 0x1000000);
+  OLI_setFlags(stream, 0x8000000);
+  OLI_setFlags(stream, 512);
+  OLI_storeYPosition(stream, 1);
+  std::fputs("#SHOWGRAFIC\n", stream);
+  std::fputs("0 0 0\n", stream);
+  std::fputs("0 0 0\n", stream);
+  std::fputs("-1\n", stream);
+  std::fputs("0.0 1.2 1.2 0.0\n", stream);
+  std::fprintf(stream, "27 0.0 0.0 %%FONT%%\\UserCommentLogo.ocm\n");
+  std::fputs("-1\n", stream);
+  OLI_pushMargins(stream);
+  OLI_setMarginsCM(stream, 1, 1.4, 0);
+  OLI_restoreYPosition(stream, 1);
+  Write_Wrapped(stream, comment, 600);
+  OLI_popMargins(stream, 0x100000);
+  OLI_setYPositionCM(stream, 4, 0);
+  OLI_setFlags(stream, 0x2000000);
+}
+
+void Oli_Wrapped_Comment(FILE* stream, const char* comment) {
+  if (!stream || Is_Blank_Comment(comment)) return;
+  OLI_setFlags(stream, 0x1000000);
+  OLI_setFlags(stream, 0x8000000);
+  OLI_setFlags(stream, 512);
+  Write_Wrapped(stream, comment, 675);
+  OLI_setFlags(stream, 0x2000000);
+}
+
+void Add_Wrapped_Text_to_View_Area(int area, int x, int width, int* y, const char* text, int font, int colour,
+                                   int step) {
+  if (!y || !text) return;
+  Pop_RFont(font & 0xFFFF);
+  std::vector<std::string> lines = Wrap_Lines(text, width);
+  Push_RFont();
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (!line.empty()) Add_Text_to_View_Area(area, x, *y, line.c_str(), font, colour, 0);
+    *y += step;
+  }
+}
