@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/material/creep.h"
+#include "stelvo/material/rebar.h"
+
+namespace {
+
+class MaterialDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("QMU_SCREEN", "860x635", 1);
+    zw::set_front_end("headless");
+    zw::clear_script();
+    zw::clear_events();
+    zw::clear_trace();
+    zw::set_failure_handler([](int code, const std::string& m) {
+      throw std::runtime_error("script failure " + std::to_string(code) + ": " + m);
+    });
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+  }
+  void TearDown() override {
+    zw::set_failure_handler(nullptr);
+    zw::clear_script();
+    Exit_Grafik_Mode();
+  }
+  static void Screenshot(const char* name) {
+    EXPECT_TRUE(zw::save_screenshot(std::string(ZK_BINARY_DIR) + "/" + name));
+  }
+};
+
+TEST_F(MaterialDialogs, BarAreaDialogAddsTheChosenBars) {
+  // Two bars of 10 mm (third row): 1.57 cm² in the row and in total.
+  ASSERT_TRUE(zw::load_script_text("sheet \"Bew.fläche Stabstahl\"\nset #3 2\nscreenshot " + std::string(ZK_BINARY_DIR) +
+                                   "/bar_area_dialog.png\nbutton 2\n"));
+  EXPECT_DOUBLE_EQ(Bar_Area_Dialog(), 0.000157);
+  // The counts stay for the next opening; cancel gives -1.
+  ASSERT_TRUE(zw::load_script_text("set #1 3\nbutton 1\n"));
+  EXPECT_EQ(Bar_Area_Dialog(), -1);
+  ASSERT_TRUE(zw::load_script_text("set #9 1\nbutton 2\n"));
+  EXPECT_DOUBLE_EQ(Bar_Area_Dialog(), 0.000157 + 0.000085 + 0.000616);  // 2 x 10, 3 x 6, 1 x 28
+}
+
+TEST_F(MaterialDialogs, CreepSheetComputesAndWritesBack) {
+  Set_Creep_Shrinkage_Code(4);
+  double creep = 0, shrink = 0, area = -1, perimeter = -1, h0 = 30, t0 = 28, eff = 0;
+  int creep_flag = 1, shrink_flag = 1, cement = 1;
+  double rh = 80;
+  // Raise the humidity to 90 %, take the result.
+  ASSERT_TRUE(zw::load_script_text("sheet \"Kriechzahl und Schwindmaß\"\nset \"relative Luftfeuchte [%]\" 90\n"
+                                   "screenshot " + std::string(ZK_BINARY_DIR) + "/creep_sheet.png\nbutton 1\n"));
+  ASSERT_EQ(Creep_Shrinkage_Sheet(0, &creep, &shrink, &creep_flag, &shrink_flag, &cement, &rh, &area, &perimeter, &h0,
+                                  &t0, &eff, 38, 30),
+            1);
+  EXPECT_EQ(rh, 90);
+  EXPECT_NEAR(creep, Creep_Coefficient(90, 1, 300, 28, 25550, 38), 1e-12);
+  EXPECT_NEAR(shrink, Shrinkage_Strain(90, 1, 300, 0, 25550, 38, 30), 1e-12);
+  EXPECT_EQ(h0, 30);
+  EXPECT_EQ(area, 0);  // not given: started at 0
+  EXPECT_EQ(t0, 28);
+
+  // u/A input with no perimeter: OK is refused with a status message, then cancel.
+  double creep2 = 7;
+  h0 = -1;
+  ASSERT_TRUE(zw::load_script_text("set \"Querschnittsfläche A [cm²]\" 900\nbutton 1\n"
+                                   "status \"Querschnittsangaben überprüfen !\"\nbutton 2\n"));
+  EXPECT_EQ(Creep_Shrinkage_Sheet(1, &creep2, &shrink, &creep_flag, &shrink_flag, &cement, &rh, &area, &perimeter,
+                                  &h0, &t0, &eff, 38, 30),
+            0);
+  EXPECT_EQ(creep2, 7);
+  EXPECT_EQ(area, 0);
+
+  // u/A input given: h0 = 2A/u, written back as -1.
+  ASSERT_TRUE(zw::load_script_text("set \"Querschnittsumfang u [cm]\" 200\nset \"Querschnittsfläche A [cm²]\" 3000\n"
+                                   "button 1\n"));
+  ASSERT_EQ(Creep_Shrinkage_Sheet(1, &creep2, &shrink, &creep_flag, &shrink_flag, &cement, &rh, &area, &perimeter,
+                                  &h0, &t0, &eff, 38, 30),
+            1);
+  EXPECT_EQ(h0, -1);
+  EXPECT_EQ(perimeter, 200);
+  EXPECT_NEAR(creep2, Creep_Coefficient(90, 1, 300, 28, 25550, 38), 1e-12);
+}
+
+}  // namespace
