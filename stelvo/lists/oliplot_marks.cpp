@@ -187,7 +187,7 @@ void Oli_Graf_Dimension_Cm_Text(double length, double unit, char* text, char* su
                                 double* value) {
   const double magnitude = std::fabs(unit);
   double g = Round_To_Decimals(length / magnitude, 1);
-  const int n = static_cast<int>(g + 0.0001);
+  const double n = std::trunc(g + 0.0001);  // whole part, without an int overflow
   const double f = g - n;
   double V = n;
   superscript[0] = '\0';
@@ -228,7 +228,7 @@ double Oli_Graf_Dimension_Guarded(double x1, double y1, double x2, double y2, do
 void Oli_Graf_Dimension_M_Text(double length, char* text, char* superscript) {
   const double L = Round_To_Decimals(length, 3);
   const double C = 100 * L;
-  int n = static_cast<int>(C + 0.0001);
+  double n = std::trunc(C + 0.0001);
   const double f = C - n;
   const double rf = Round_To_Decimals(f, 2);
   const bool half = rf >= 0.25 && rf < 0.74999;
@@ -236,11 +236,11 @@ void Oli_Graf_Dimension_M_Text(double length, char* text, char* superscript) {
   if (L < 1) {
     std::snprintf(text, 20, "%.0f", C);
     if (half) {
-      std::snprintf(text, 20, "%d", n);
+      std::snprintf(text, 20, "%.0f", n);
       std::snprintf(superscript, 5, "5");
     }
   } else {
-    if (Round_To_Decimals(f - 0.75, 2) >= 0) ++n;
+    if (Round_To_Decimals(f - 0.75, 2) >= 0) n += 1;
     std::snprintf(text, 20, "%.2f", n * 0.01);
     if (half) std::snprintf(superscript, 5, "5");
   }
@@ -273,13 +273,13 @@ void Oli_Graf_Dimension_Points(int n, const double* x, const double* y, double x
 
 void Oli_Graf_Dimension_Mm_Text(double length, char* text, char* superscript, double* value) {
   const double L = Round_To_Decimals(length, 1);
-  const int n = static_cast<int>(L + 0.0001);
+  const double n = std::trunc(L + 0.0001);
   const double f = L - n;
   if (f >= 0.05)
     std::snprintf(superscript, 5, "%.0lf", 10 * f);
   else
     std::snprintf(superscript, 5, " ");
-  std::snprintf(text, 20, "%.0f", static_cast<double>(n));
+  std::snprintf(text, 20, "%.0f", n);
   if (value) *value = n;
 }
 
@@ -489,7 +489,10 @@ void Oli_Graf_Line_Load(double x1, double y1, double x2, double y2, double heigh
   const double dx = x2 - x1;
   if (dx > -0.00001 && dx < 0.00001) return;
   const double s = st.larger_scale, t = text_height, h = height;
-  int n = static_cast<int>(5 * s * dx + 0.0001);
+  // five arrows per list centimetre, at least 2 (the count is bounded so a
+  // huge extent cannot overflow it)
+  const double count = std::min(5 * s * dx + 0.0001, 1e6);
+  int n = count > 0 ? static_cast<int>(count) : 0;
   if (n < 2) n = 2;
   const double step_x = dx / n, step_y = (y2 - y1) / n;
   Oli_Graf_Group_Begin();
