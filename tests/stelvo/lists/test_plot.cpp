@@ -429,6 +429,66 @@ TEST_F(Plot, RingSectorOblongAndHoles) {
   EXPECT_NEAR(circle[1], 3.5, 1e-9);  // radius sqrt(area / pi) = 0.5
 }
 
+TEST_F(Plot, CentredShapesAndOblongOutline) {
+  std::string out = capture([](FILE* s) {
+    Oli_Graf_Open(s, 0, 0, 1, 1, 1, 0, nullptr);
+    Oli_Graf_Centred_Rectangle(1, 1, 2, 4);
+    Oli_Graf_Centred_Box(1, 1, 2, 4);
+    Oli_Graf_Oblong(0, 0, 4, 2);
+  });
+  auto l = lines_of(out);
+  EXPECT_EQ(l[5], " 1  0.000000 -1.000000 0.000000 3.000000");  // from the lower left corner
+  EXPECT_EQ(l[8], " 1  2.000000 -1.000000 0.000000 -1.000000");
+  EXPECT_EQ(l[9], " 24  0.000000 3.000000 2.000000 -1.000000");
+  EXPECT_EQ(count_prefix(out, " 1 "), 4 + 34);  // two half circles of 17 points, closed
+  double a, b, c, d;
+  Oli_Graf_Get_BBox(&a, &b, &c, &d);
+  EXPECT_NEAR(a, -2, 1e-9);
+  EXPECT_NEAR(c, 2, 1e-9);
+}
+
+TEST_F(Plot, PlotAreasWithHoles) {
+  FILE* plot = std::tmpfile();
+  ASSERT_NE(plot, nullptr);
+  std::string oli = capture([&](FILE* s) {
+    Oli_Graf_Open(s, 0, 0, 10, 10, 1, 0, nullptr);
+    Plot_File_Open_Grey(plot, 0, 0, 10, 10, 1, 0, "%s", "grau");
+    EXPECT_EQ(Plot_File_Get_State()->colours, 5);
+    Oli_Graf_Filled_Ring(5, 5, 2, 1);
+    Oli_Graf_Box_With_Hole(0, 0, 4, 4, 1, 1, 2, 2);
+    const double x[4] = {0, 4, 4, 0}, y[4] = {0, 0, 4, 4};
+    const int counts[1] = {3};
+    const double hx[3] = {1, 2, 1}, hy[3] = {1, 1, 2};
+    const double cx[1] = {3}, cy[1] = {3}, area[1] = {kPi * 0.25};
+    Oli_Graf_Polygon_With_Holes(4, x, y, 1, counts, hx, hy, 1, cx, cy, area);
+    Oli_Graf_Filled_Sector(0, 0, 2, 0, 90);
+  });
+  std::fflush(plot);
+  std::rewind(plot);
+  std::string body;
+  char buffer[8192];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, plot)) > 0) body.append(buffer, n);
+  Plot_File_Close();
+  body = body.substr(body.find("*ENTITIES"));
+  const auto l = lines_of(body);
+  ASSERT_GE(l.size(), 30u);
+  EXPECT_EQ(l[3], "-opengroup");
+  EXPECT_EQ(l[4], "-area / 1 0");
+  EXPECT_EQ(l[5], " 2 0 ( @1 ( @1 5.000000 6.000000 ) #2 0 0 0 1.000000 )");
+  EXPECT_EQ(l[7], " 2 0 ( @3 ( @3 5.000000 5.500000 ) #4 0 0 0 0.500000 )");
+  EXPECT_EQ(l[9], "-closegroup");
+  EXPECT_EQ(l[10], "-area / 1 0");  // box with its hole
+  EXPECT_EQ(l[11].substr(0, 4), " 4 0");
+  EXPECT_EQ(l[15].substr(0, 4), " 4 0");
+  EXPECT_EQ(l[19], "-area / 2 0");  // polygon with a polygon hole and a circular hole
+  EXPECT_EQ(l[20].substr(0, 4), " 4 0");
+  EXPECT_EQ(l[24].substr(0, 4), " 3 0");
+  EXPECT_EQ(l[27], " 2 0 ( @20 ( @20 3.000000 3.500000 ) #21 0 0 0 0.500000 )");
+  EXPECT_EQ(l[29], "-opengroup");  // the sector
+  EXPECT_EQ(l[30], "-area / 0 0");
+}
+
 TEST_F(Plot, PlacementCodesAndAnchors) {
   struct Case {
     int v, h, code, anchor;
