@@ -1,0 +1,281 @@
+// Symbol legend, literature registry and symbol pictures.
+#include "stelvo/lists/oli_legend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/core/output.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_internal.h"
+
+namespace {
+
+struct Legend {
+  int count = 0;
+  int saved = 0;
+  char symbol[OLI_LEGEND_ENTRIES][OLI_LEGEND_SYMBOL_SIZE];
+  char meaning[OLI_LEGEND_ENTRIES][OLI_LEGEND_MEANING_SIZE];
+  char line[OLI_LEGEND_ENTRIES][OLI_LEGEND_LINE_SIZE];
+};
+Legend LG;
+
+struct Literature {
+  int count = 0;
+  char source[OLI_LITERATURE_SOURCES][OLI_LITERATURE_SOURCE_SIZE];
+};
+Literature LIT;
+
+int legend_output = 1;
+int literature_output = 1;
+
+// Copies at most size - 1 bytes and terminates.
+void copy_cut(char* target, const char* text, size_t size) {
+  size_t n = text ? ::strnlen(text, size - 1) : 0;
+  if (n) std::memcpy(target, text, n);
+  target[n] = '\0';
+}
+
+// A text that has been formatted already, made safe to stand in a format
+// again: each "%" doubled, so the next formatting gives the text back.
+std::string as_format(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out;
+}
+
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string format_text(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  std::string text = oli_vformat(format, ap);
+  va_end(ap);
+  return text;
+}
+
+// symbol: the symbol as stored and compared; symbol_format: the same symbol as
+// it stands in the composed format.
+int add_entry(const char* symbol, const char* symbol_format, const char* meaning, va_list ap) {
+  char cut[OLI_LEGEND_SYMBOL_SIZE];
+  copy_cut(cut, symbol, sizeof cut);
+  for (int i = 0; i < LG.count; ++i)
+    if (!std::strcmp(LG.symbol[i], cut)) return 0;
+  if (LG.count >= OLI_LEGEND_ENTRIES) {
+    Send_Fehler(-1, "Legende voll (%d Eintr\x84ge), \"%s\" nicht aufgenommen", OLI_LEGEND_ENTRIES, cut);
+    return 0;
+  }
+  int i = LG.count;
+  std::memcpy(LG.symbol[i], cut, sizeof cut);
+  copy_cut(LG.meaning[i], meaning, sizeof LG.meaning[i]);
+  std::string symbol_part(symbol_format ? symbol_format : "");
+  // The symbol's part of the composed format is cut where the stored symbol is.
+  if (symbol_format == symbol) symbol_part = cut;
+  std::string composed = symbol_part + "\xCEr - " + LG.meaning[i] + "\xCEr";
+  std::string line = oli_vformat(composed.c_str(), ap);
+  copy_cut(LG.line[i], line.c_str(), sizeof LG.line[i]);
+  LG.count++;
+  return static_cast<int>(std::strlen(LG.line[i]));
+}
+
+int add_entry_args(const char* symbol, const char* symbol_format, const char* meaning, ...) {
+  va_list ap;
+  va_start(ap, meaning);
+  int n = add_entry(symbol, symbol_format, meaning, ap);
+  va_end(ap);
+  return n;
+}
+
+}  // namespace
+
+// ---- legend -------------------------------------------------------------------
+
+void Oli_Legend_Reset() { LG.count = 0; }
+
+int Oli_Legend_Add(const char* symbol, const char* meaning, ...) {
+  va_list ap;
+  va_start(ap, meaning);
+  int n = add_entry(symbol, symbol, meaning, ap);
+  va_end(ap);
+  return n;
+}
+
+int Oli_Legend_Add_Format(const char* symbol_format, const char* meaning, int value) {
+  std::string symbol = format_text(symbol_format ? symbol_format : "", value);
+  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
+  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning, value);
+}
+
+int Oli_Legend_Add_Format(const char* symbol_format, const char* meaning, const char* value) {
+  std::string symbol = format_text(symbol_format ? symbol_format : "", value ? value : "");
+  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
+  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning, value ? value : "");
+}
+
+int Oli_Legend_Add_Source(const char* symbol, const char* meaning_format, const char* source) {
+  std::string sym = oli_unescape(symbol ? symbol : "");
+  std::string cut = sym.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
+  int number = Oli_Literature_Add(source);
+  std::string meaning = format_text(meaning_format ? meaning_format : "", number);
+  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning.c_str(), source ? source : "");
+}
+
+int Oli_Legend_Add_Variant(const char* symbol_format, const char* meaning_format, int value, const char* source) {
+  std::string symbol = format_text(symbol_format ? symbol_format : "", value);
+  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
+  int number = Oli_Literature_Add(source);
+  std::string meaning = format_text(meaning_format ? meaning_format : "", number);
+  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning.c_str(), value, source ? source : "");
+}
+
+int Oli_Legend_Count() { return LG.count; }
+int Oli_Legend_Save_Count() { return LG.saved = LG.count; }
+int Oli_Legend_Restore_Count() {
+  LG.count = LG.saved;
+  return LG.saved;
+}
+int Oli_Legend_Drop(int n) {
+  LG.count = std::max(0, LG.count - std::max(0, n));
+  return LG.count;
+}
+
+const char* Oli_Legend_Symbol(int i) { return i >= 0 && i < LG.count ? LG.symbol[i] : nullptr; }
+const char* Oli_Legend_Meaning(int i) { return i >= 0 && i < LG.count ? LG.meaning[i] : nullptr; }
+const char* Oli_Legend_Line(int i) { return i >= 0 && i < LG.count ? LG.line[i] : nullptr; }
+
+void Oli_Legend_Print(FILE* stream) {
+  if (!stream) return;
+  if (!legend_output) {
+    OLI_setYPositionCM(stream, 1, 0.19);
+    return;
+  }
+  if (LG.count == 0) return;
+  double W = Oli_Page_Width(), L = Oli_Left_Margin();
+  double limit = W > 0 ? (W - L) * 160.0 / W : 160.0;
+  int d = static_cast<int>(limit < 0 ? -std::floor(-limit + 0.5) : std::floor(limit + 0.5));
+
+  std::vector<std::string> lines;
+  std::string current;
+  int c = 0;
+  bool holds_entry = false;
+  bool refused = false;
+  auto close_line = [&]() {
+    if (current.size() >= 3) current.resize(current.size() - 3);
+    if (current.size() > OLI_LEGEND_LAYOUT_SIZE - 1) current.resize(OLI_LEGEND_LAYOUT_SIZE - 1);
+    if (static_cast<int>(lines.size()) < OLI_LEGEND_LAYOUT_LINES) lines.push_back(current);
+    else refused = true;
+    current.clear();
+  };
+  for (int i = 0; i < LG.count; ++i) {
+    int len = static_cast<int>(std::strlen(LG.line[i]));
+    if (holds_entry && c + len + 4 > d) {
+      close_line();
+      c = 0;
+    }
+    current += LG.line[i];
+    current += "     ";
+    c += len + 4;
+    holds_entry = true;
+  }
+  close_line();
+  if (refused)
+    Send_Fehler(-1, "Legende: mehr als %d Zeilen, die weiteren Eintr\x84ge fehlen in der Liste",
+                OLI_LEGEND_LAYOUT_LINES);
+
+  OLI_setYPositionCM(stream, 1, 0.1);
+  for (const std::string& line : lines) Oli_Indented_Text(stream, "%s", line.c_str());
+  OLI_setYPositionCM(stream, 1, 0.4);
+}
+
+void Oli_Legend_Print_Para(FILE* stream) {
+  if (!stream) return;
+  if (!legend_output) {
+    OLI_setYPositionCM(stream, 1, 0.19);
+    return;
+  }
+  if (LG.count == 0) return;
+  OLI_setYPositionCM(stream, 1, 0.1);
+  int w = 0;
+  for (int i = 0; i < LG.count; ++i) w = std::max(w, MT_String_Length(LG.symbol[i]));
+  w += 1;
+  Oli_Set_Tab_Font(3);
+  Oli_Tab_Two_Columns(0.0, static_cast<double>(w));
+  for (int i = 0; i < LG.count; ++i) {
+    // Written as stored, through the second formatting pass only.
+    Oli_Tab_Printf(stream, "%s", oli_unescape(LG.symbol[i]).c_str());
+    Oli_Tab_Printf(stream, "%s", oli_unescape(LG.meaning[i]).c_str());
+  }
+  Oli_Tab_End(stream);
+}
+
+void Oli_Set_Legend_Output(int on) { legend_output = on ? 1 : 0; }
+int Oli_Legend_Output() { return legend_output; }
+void Oli_Set_Literature_Output(int on) { literature_output = on ? 1 : 0; }
+int Oli_Literature_Output() { return literature_output; }
+
+// ---- literature ------------------------------------------------------------------
+
+int Oli_Literature_Add(const char* source) {
+  char cut[OLI_LITERATURE_SOURCE_SIZE];
+  copy_cut(cut, source, sizeof cut);
+  for (int i = 0; i < LIT.count; ++i)
+    if (!std::strcmp(LIT.source[i], cut)) return i + 1;
+  if (LIT.count >= OLI_LITERATURE_SOURCES) {
+    Send_Fehler(-1, "Literaturliste voll (%d Quellen), \"%.60s\" ohne Nummer", OLI_LITERATURE_SOURCES, cut);
+    return 0;
+  }
+  std::memcpy(LIT.source[LIT.count], cut, sizeof cut);
+  return ++LIT.count;
+}
+
+void Oli_Literature_Reset() { LIT.count = 0; }
+int Oli_Literature_Count() { return LIT.count; }
+const char* Oli_Literature_Source(int number) {
+  return number >= 1 && number <= LIT.count ? LIT.source[number - 1] : nullptr;
+}
+
+// ---- symbol pictures ------------------------------------------------------------------
+
+namespace {
+void picture_head(FILE* stream, double width, double height) {
+  Fprintf_If_Open(stream, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+  Fprintf_If_Open(stream, "-1\n");
+  Fprintf_If_Open(stream, "0 %.1lf 0 %.1lf\n", width, height);
+}
+}  // namespace
+
+void Oli_Symbol_Picture(FILE* stream, double width, double height, const char* name) {
+  if (!stream) return;
+  picture_head(stream, width, height);
+  Fprintf_If_Open(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", height, Oli_Symbol_Prefix(), name ? name : "");
+  Fprintf_If_Open(stream, "-1\n");
+  OLI_setYPositionCM(stream, 1, -0.3);
+}
+
+void Oli_Symbol_Picture_Lined(FILE* stream, double width, double height, const char* name) {
+  if (!stream) return;
+  picture_head(stream, width, height);
+  Fprintf_If_Open(stream, " 27 0 %.1lf %%FONT%%\\%s\n", height, name ? name : "");
+  const double w = width, h = height;
+  Fprintf_If_Open(stream, " 1  %lf %lf %lf %lf\n", 0.0, 0.0, 0.0, h);
+  Fprintf_If_Open(stream, " 1  %lf %lf %lf %lf\n", 0.0, h, w, h);
+  Fprintf_If_Open(stream, " 1  %lf %lf %lf %lf\n", w, h, w, 0.0);
+  Fprintf_If_Open(stream, " 1  %lf %lf %lf %lf\n", w, 0.0, 0.0, 0.0);
+  Fprintf_If_Open(stream, "-1\n");
+  OLI_setYPositionCM(stream, 1, -0.3);
+}
+
+void Oli_Legend_Reset_State() {
+  LG.count = 0;
+  LG.saved = 0;
+  LIT.count = 0;
+  legend_output = 1;
+  literature_output = 1;
+}
