@@ -1,0 +1,618 @@
+// Reading OLI list files into the document of the list viewer.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "platform/widgets/line_reader.h"
+#include "platform/widgets/oli_view.h"
+
+namespace oliview {
+namespace {
+
+constexpr size_t kMaxFileBytes = 64u << 20;
+constexpr size_t kMaxLineBytes = 64u << 10;
+constexpr int kMaxIncludeDepth = 16;
+constexpr int kMaxFiles = 256;
+constexpr int kMaxRecordNumbers = 20002;  // a polygon of 10000 corners
+constexpr size_t kMaxSymbolBytes = 1u << 20;
+constexpr int kMaxTabs = 100;
+constexpr double kMaxLength = 1e6;        // any length or coordinate, in its units
+
+using Lines = std::vector<std::string>;
+
+// Splits a file's bytes into lines without their "\n" or "\r\n"; long lines
+// are cut.
+Lines split_lines(const std::string& bytes) {
+  Lines out;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t nl = bytes.find('\n', pos);
+    size_t end = nl == std::string::npos ? bytes.size() : nl;
+    size_t len = end - pos;
+    if (len > 0 && bytes[end - 1] == '\r') --len;
+    out.push_back(bytes.substr(pos, std::min(len, kMaxLineBytes)));
+    if (nl == std::string::npos) break;
+    pos = nl + 1;
+  }
+  return out;
+}
+
+// The whole file, or false when it cannot be read or exceeds the bound.
+bool read_bytes(const std::string& path, std::string& out, bool& too_big) {
+  too_big = false;
+  FILE* f = rt::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  out.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (out.size() + n > kMaxFileBytes) {
+      too_big = true;
+      break;
+    }
+    out.append(buf, n);
+  }
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// A line that opens a block or is a directive: "#" and an upper-case letter.
+bool is_directive(const std::string& line) {
+  return line.size() >= 2 && line[0] == '#' && line[1] >= 'A' && line[1] <= 'Z';
+}
+
+std::string keyword_of(const std::string& line) {
+  size_t e = 1;
+  while (e < line.size() && ((line[e] >= 'A' && line[e] <= 'Z') || line[e] == '_')) ++e;
+  return line.substr(1, e - 1);
+}
+
+// A text line of a block: without its leading blank.
+std::string text_of(const std::string& line) { return !line.empty() && line[0] == ' ' ? line.substr(1) : line; }
+
+bool finite_bounded(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxLength; }
+
+// The numbers of a line; false when a token is no number.
+bool numbers(const std::string& line, std::vector<double>& out) {
+  out.clear();
+  for (const auto& t : grft::split_numbers(line)) {
+    double v;
+    long long i;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+      if (!grft::parse_int(t, i)) return false;
+      v = static_cast<double>(i);
+    } else if (!grft::parse_real(t, v)) {
+      return false;
+    }
+    if (!finite_bounded(v)) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+bool ints(const std::string& line, std::vector<long long>& out) {
+  out.clear();
+  for (const auto& t : grft::split_numbers(line)) {
+    long long v;
+    if (!grft::parse_int(t, v)) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+Block notice(const std::string& text) {
+  Block b;
+  b.kind = BlockKind::Notice;
+  b.lines.push_back(text);
+  return b;
+}
+
+struct ParaParams {
+  unsigned flags = 0;
+  int font = 4;
+  double space_before = 0;
+  std::vector<double> tabs;
+};
+
+// The reader of one document: files, include stack and the blocks.
+class Reader {
+ public:
+  Reader(Document& doc, const std::string& prefix) : doc_(doc), prefix_(prefix) {}
+
+  void read_file(const std::string& name, const std::string& shown, int depth) {
+    std::string key = rt::map_path(name);
+    if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
+      doc_.blocks.push_back(notice("[Zyklische Einbindung übergangen: " + shown + "]"));
+      return;
+    }
+    if (depth > kMaxIncludeDepth || static_cast<int>(doc_.files.size()) >= kMaxFiles) {
+      doc_.blocks.push_back(notice("[Zu viele Einbindungen, übergangen: " + shown + "]"));
+      return;
+    }
+    std::string bytes;
+    bool too_big = false;
+    if (!read_bytes(name, bytes, too_big)) {
+      doc_.blocks.push_back(notice((depth == 0 ? "[Liste nicht lesbar: " : "[Eingebundene Datei fehlt: ") + shown + "]"));
+      return;
+    }
+    if (depth == 0) doc_.readable = true;
+    doc_.files.push_back(name);
+    stack_.push_back(key);
+    parse(split_lines(bytes), depth);
+    if (too_big) doc_.blocks.push_back(notice("[Liste zu groß, der Rest ist übergangen: " + shown + "]"));
+    stack_.pop_back();
+  }
+
+  void parse(const Lines& L, int depth) {
+    size_t i = 0;
+    while (i < L.size()) {
+      const std::string& line = L[i];
+      if (!is_directive(line)) {
+        ++i;  // empty lines between blocks, and anything else outside a block
+        continue;
+      }
+      if (OLI_isLayoutDirective(line.c_str())) {
+        Block b;
+        b.kind = BlockKind::Directive;
+        if (OLI_readDirective(line.c_str(), b.directive)) doc_.blocks.push_back(b);
+        ++i;
+        continue;
+      }
+      std::string kw = keyword_of(line);
+      ++i;
+      if (kw == "SHOWPARA") {
+        paragraphs(L, i);
+      } else if (kw == "SHOWTABLE") {
+        table(L, i);
+      } else if (kw == "SHOWTEXT") {
+        Block b;
+        b.kind = BlockKind::Text;
+        while (i < L.size() && L[i] != "#END_OF_TEXT" && !(is_directive(L[i]) && L[i].rfind("#END", 0) != 0))
+          b.lines.push_back(text_of(L[i++]));
+        if (i < L.size() && L[i] == "#END_OF_TEXT") ++i;
+        doc_.blocks.push_back(std::move(b));
+      } else if (kw == "SHOWGRAFIC") {
+        graphic(L, i, false);
+      } else if (kw == "STRIPEGRAFIC") {
+        graphic(L, i, true);
+      } else if (kw == "SETFLAGS") {
+        std::vector<long long> v;
+        if (i < L.size() && !is_directive(L[i]) && ints(L[i], v) && v.size() == 1) {
+          doc_.set_flags.push_back(static_cast<int>(v[0]));
+          ++i;
+        }
+      } else if (kw == "NEWPAGE") {
+        Block b;
+        b.kind = BlockKind::NewPage;
+        doc_.blocks.push_back(b);
+      } else if (kw == "CONTENTS") {
+        if (i < L.size() && !is_directive(L[i])) doc_.contents.push_back(text_of(L[i++]));
+      } else if (kw == "INCLUDE") {
+        if (i < L.size() && !is_directive(L[i])) {
+          std::string name = trim(L[i++]);
+          if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
+        }
+      } else if (kw == "LIBMASK") {
+        if (i < L.size() && !is_directive(L[i])) ++i;  // the page mask is not drawn
+      } else if (kw == "LOADNODES" || kw == "SHOWCON" || kw == "SHOWXYPLOT") {
+        // Contour plots and line graphics are not drawn: a line says so.
+        while (i < L.size() && !(is_directive(L[i]) && L[i] != "#END_OF_TEXT")) ++i;
+        if (kw != "LOADNODES") doc_.blocks.push_back(notice(kw == "SHOWCON" ? "[Höhenlinienbild]" : "[Liniengrafik]"));
+      } else if (kw == "END_OF_TEXT") {
+        // a stray end line
+      } else {
+        // an unknown directive: its line is passed over
+      }
+    }
+  }
+
+ private:
+  // Reads a paragraph parameter set at i; false when it breaks the form.
+  bool params(const Lines& L, size_t& i, ParaParams& p) {
+    auto next = [&](std::vector<double>& v) {
+      if (i >= L.size() || is_directive(L[i]) || !numbers(L[i], v)) return false;
+      ++i;
+      return true;
+    };
+    std::vector<double> v;
+    if (!next(v) || v.size() != 1) return false;
+    p.flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+    // The custom writers' lines (flags 0x1, 0x2) are taken as one line each.
+    if (p.flags & 0x1) ++i;
+    if (p.flags & 0x2) ++i;
+    if (!next(v) || v.size() != 1) return false;
+    p.font = static_cast<int>(v[0]);
+    if (p.flags & 0x10) {
+      if (!next(v) || v.size() != 2) return false;
+      p.space_before = std::clamp(v[1], 0.0, kTextHeightCm);
+    }
+    if (p.flags & 0x20) {
+      if (!next(v) || v.size() != 4) return false;
+    }
+    if (p.flags & 0x40) {
+      if (!next(v) || v.empty()) return false;
+      p.tabs.clear();
+      if (static_cast<long long>(v[0]) == 2 && v.size() == 1) {
+        if (!next(v) || v.size() != 2) return false;
+        double d = v[1];
+        if (d >= 0.1)
+          for (double x = d; x < kTextWidthCm + 1e-9 && static_cast<int>(p.tabs.size()) < kMaxTabs; x += d) p.tabs.push_back(x);
+      } else {
+        if (v.size() != 2 || v[1] < 0 || v[1] > static_cast<double>(L.size() - i)) return false;
+        long long n = static_cast<long long>(v[1]);
+        for (long long k = 0; k < n; ++k) {
+          if (!next(v) || v.size() != 2) return false;
+          if (static_cast<int>(p.tabs.size()) < kMaxTabs) p.tabs.push_back(std::clamp(v[1], 0.0, kPageWidthCm));
+        }
+        std::sort(p.tabs.begin(), p.tabs.end());
+      }
+    }
+    if (p.flags & 0x400) {
+      if (!next(v) || v.size() != 1) return false;
+    }
+    if (p.flags & 0x800) {
+      if (!next(v) || v.size() != 2) return false;
+    }
+    if (p.flags & 0x200) {
+      if (!next(v) || v.size() != 2) return false;
+    }
+    return true;
+  }
+
+  bool minus_one(const Lines& L, size_t& i) {
+    if (i < L.size() && trim(L[i]) == "-1") {
+      ++i;
+      return true;
+    }
+    return false;
+  }
+
+  void paragraphs(const Lines& L, size_t& i) {
+    ParaParams p;
+    if (!params(L, i, p) || !minus_one(L, i)) {
+      doc_.blocks.push_back(notice("[Fehlerhafter Absatz übergangen]"));
+      return;
+    }
+    double space = p.space_before;
+    for (;;) {
+      Block b;
+      b.kind = BlockKind::Paragraph;
+      b.font = p.font;
+      b.tabs_cm = p.tabs;
+      b.space_before_cm = space;
+      while (i < L.size() && L[i] != "#END_OF_TEXT") {
+        if (is_directive(L[i])) {
+          if (!OLI_isLayoutDirective(L[i].c_str())) {
+            doc_.blocks.push_back(std::move(b));
+            doc_.blocks.push_back(notice("[Absatz ohne Ende]"));
+            return;  // the block that follows is read as usual
+          }
+          // A layout call inside the paragraph: the text goes on after it.
+          Block d;
+          d.kind = BlockKind::Directive;
+          bool ok = OLI_readDirective(L[i].c_str(), d.directive);
+          if (!b.lines.empty()) {
+            Block rest = b;
+            rest.lines.clear();
+            rest.space_before_cm = 0;
+            doc_.blocks.push_back(std::move(b));
+            b = std::move(rest);
+          }
+          if (ok) doc_.blocks.push_back(d);
+          ++i;
+          continue;
+        }
+        b.lines.push_back(text_of(L[i++]));
+      }
+      doc_.blocks.push_back(std::move(b));
+      if (i >= L.size()) return;
+      ++i;  // "#END_OF_TEXT"
+      std::vector<double> v;
+      if (i >= L.size() || is_directive(L[i]) || !numbers(L[i], v) || v.size() != 1) return;
+      ++i;
+      unsigned cont = static_cast<unsigned>(static_cast<long long>(v[0]));
+      space = 0;
+      if (cont & 0x1000) {
+        if (i >= L.size() || !numbers(L[i], v) || v.size() != 2) return;
+        space = std::clamp(v[1], 0.0, kTextHeightCm);
+        ++i;
+      }
+      if (cont & 0x4) {
+        if (!params(L, i, p)) {
+          doc_.blocks.push_back(notice("[Fehlerhafter Absatz übergangen]"));
+          return;
+        }
+        space += p.space_before;
+      }
+      if (!minus_one(L, i) || !(cont & 0x4)) return;
+    }
+  }
+
+  // Title counts and lines as tables and graphic captions have them; false
+  // when the counts break the form or exceed the lines that are there.
+  bool titles(const Lines& L, size_t& i, std::vector<std::string>& out, std::vector<int>* kinds) {
+    std::vector<long long> c;
+    if (i >= L.size() || is_directive(L[i]) || !ints(L[i], c) || c.size() != 3) return false;
+    ++i;
+    for (int g = 0; g < 3; ++g) {
+      if (c[g] < 0 || c[g] > static_cast<long long>(L.size() - i)) return false;
+      for (long long k = 0; k < c[g]; ++k) {
+        out.push_back(text_of(L[i++]));
+        if (kinds) kinds->push_back(kTitle1 + g);
+      }
+    }
+    return true;
+  }
+
+  void table(const Lines& L, size_t& i) {
+    Block b;
+    b.kind = BlockKind::Table;
+    auto bad = [&] { doc_.blocks.push_back(notice("[Fehlerhafte Tabelle übergangen]")); };
+    if (!titles(L, i, b.lines, &b.line_kinds)) return bad();
+    std::vector<long long> col, more;
+    if (i >= L.size() || !ints(L[i], col)) return bad();
+    ++i;
+    if (col.size() < 4) {
+      if (i >= L.size() || !ints(L[i], more)) return bad();
+      ++i;
+      col.insert(col.end(), more.begin(), more.end());
+    }
+    if (col.size() < 4) return bad();
+    long long H = col[0], U = col[1], B = col[2], T = col.size() > 4 ? col[4] : 0;
+    long long left = static_cast<long long>(L.size() - i);
+    if (H < 0 || U < 0 || T < 0 || T > 1000 || H > left || U > left - H) return bad();
+    if (T > 0) {
+      std::vector<double> tabs;
+      if (i >= L.size() || !numbers(L[i], tabs)) return bad();
+      ++i;
+      for (double t : tabs)
+        if (static_cast<int>(b.tabs_cm.size()) < kMaxTabs) b.tabs_cm.push_back(std::clamp(t, 0.0, 1000.0) * kCharCm);
+    }
+    if (H > static_cast<long long>(L.size() - i) || U > static_cast<long long>(L.size() - i) - H) return bad();
+    for (long long k = 0; k < H; ++k) {
+      b.lines.push_back(text_of(L[i++]));
+      b.line_kinds.push_back(kHeader);
+    }
+    for (long long k = 0; k < U; ++k) {
+      b.lines.push_back(text_of(L[i++]));
+      b.line_kinds.push_back(kUnit);
+    }
+    if (B < 0) {
+      while (i < L.size() && L[i] != "#END_OF_TEXT" && !is_directive(L[i])) {
+        b.lines.push_back(text_of(L[i++]));
+        b.line_kinds.push_back(kBody);
+      }
+      if (i < L.size() && L[i] == "#END_OF_TEXT") ++i;
+    } else {
+      long long n = std::min<long long>(B, static_cast<long long>(L.size() - i));
+      for (long long k = 0; k < n && !is_directive(L[i]); ++k) {
+        b.lines.push_back(text_of(L[i++]));
+        b.line_kinds.push_back(kBody);
+      }
+    }
+    doc_.blocks.push_back(std::move(b));
+  }
+
+  // One drawing record line into rec; false for a line that is no record.
+  bool record(const std::string& line, GrRecord& rec) {
+    std::string head = line, text;
+    size_t open = line.find('\xAE');
+    bool quoted = open != std::string::npos;
+    if (quoted) {
+      head = line.substr(0, open);
+      size_t close = line.rfind('\xAF');
+      text = line.substr(open + 1, close != std::string::npos && close > open ? close - open - 1 : std::string::npos);
+    }
+    auto tok = grft::split_numbers(head);
+    if (tok.empty()) return false;
+    long long code;
+    if (!grft::parse_int(tok[0], code) || code < -1000 || code > 1000) return false;
+    rec.code = static_cast<int>(code);
+    rec.text = text;
+    rec.v.clear();
+    for (size_t k = 1; k < tok.size() && static_cast<int>(rec.v.size()) < kMaxRecordNumbers; ++k) {
+      double v;
+      if (!grft::parse_real(tok[k], v) || !finite_bounded(v)) {
+        if (!quoted) {
+          // records 27, 34, 35 end with a name: the rest of the line
+          size_t at = head.find(tok[k]);
+          rec.text = trim(head.substr(at == std::string::npos ? 0 : at));
+        }
+        break;
+      }
+      rec.v.push_back(v);
+    }
+    return true;
+  }
+
+  // Loads the symbol file of a record 27 (its records relative to the
+  // reference point); symbols inside a symbol are not followed.
+  void load_symbol(GrRecord& rec) {
+    std::string name = resolve_placeholders(rec.text, prefix_), bytes;
+    bool too_big = false;
+    if (!read_bytes(name, bytes, too_big) || too_big || bytes.size() > kMaxSymbolBytes) return;
+    rec.symbol_found = true;
+    for (const auto& l : split_lines(bytes)) {
+      GrRecord r;
+      if (!record(l, r)) continue;
+      if (r.code == -1 || r.code == 0) break;
+      if (r.code != 27) rec.symbol.push_back(std::move(r));
+    }
+  }
+
+  // Drawing records up to the end line (-1 or 0); false when the block ran
+  // out before it.
+  bool records(const Lines& L, size_t& i, std::vector<GrRecord>& out) {
+    while (i < L.size()) {
+      if (is_directive(L[i])) return false;
+      GrRecord r;
+      if (!record(L[i++], r)) continue;  // an empty or broken line
+      if (r.code == -1 || r.code == 0) return true;
+      if (r.code == 47 && r.v.size() == 1) {
+        long long n = std::clamp<long long>(static_cast<long long>(r.v[0]), 0, static_cast<long long>(L.size() - i));
+        for (long long k = 0; k < n && !is_directive(L[i]); ++k) ++i;
+      } else if (r.code == 57 && r.v.size() == 2) {
+        long long n = std::clamp<long long>(static_cast<long long>(r.v[1]), 0, static_cast<long long>(L.size() - i));
+        for (long long k = 0; k < n && !is_directive(L[i]); ++k) ++i;
+      } else if (r.code == 75 && !r.v.empty() && (static_cast<long long>(r.v[0]) & 0x1000)) {
+        if (i < L.size() && trim(L[i]) == "{") {
+          while (i < L.size() && trim(L[i]) != "}" && !is_directive(L[i])) ++i;
+          if (i < L.size() && trim(L[i]) == "}") ++i;
+        }
+      } else if (r.code == 27) {
+        load_symbol(r);
+      }
+      out.push_back(std::move(r));
+    }
+    return false;
+  }
+
+  void graphic(const Lines& L, size_t& i, bool stripes) {
+    Block b;
+    b.kind = BlockKind::Graphic;
+    Graphic& g = b.graphic;
+    auto bad = [&] {
+      doc_.blocks.push_back(notice("[Fehlerhafte Grafik übergangen]"));
+      while (i < L.size() && !is_directive(L[i])) ++i;
+    };
+    if (!titles(L, i, g.captions_top, nullptr) || !titles(L, i, g.captions_bottom, nullptr)) return bad();
+    std::vector<double> v;
+    if (i >= L.size() || !numbers(L[i], v) || v.empty()) return bad();
+    ++i;
+    long long option = 0;
+    if (static_cast<long long>(v[0]) == -999) {
+      option = v.size() > 1 ? static_cast<long long>(v[1]) : 0;
+      if (v.size() > 2) {
+        v.erase(v.begin(), v.begin() + 2);
+      } else {
+        if (i >= L.size() || !numbers(L[i], v) || v.empty()) return bad();
+        ++i;
+      }
+    }
+    g.mode = static_cast<int>(v[0]);
+    if (option & 0x10000) {
+      if (i >= L.size() || !numbers(L[i], v)) return bad();
+      ++i;
+    }
+    if (i >= L.size() || !numbers(L[i], v) || v.size() != 4) return bad();
+    ++i;
+    g.x0 = v[0];
+    g.x1 = v[1];
+    g.y0 = v[2];
+    g.y1 = v[3];
+    if (g.mode == -3 || g.mode == 3) {
+      if (i < L.size() && numbers(L[i], v) && v.size() == 1) ++i;
+    }
+    bool ended = records(L, i, g.records);
+    size_frame(g);
+    Graphic window_only = g;
+    window_only.captions_top.clear();
+    window_only.captions_bottom.clear();
+    window_only.records.clear();
+    doc_.blocks.push_back(std::move(b));
+    if (!ended) doc_.blocks.push_back(notice("[Grafik ohne Ende]"));
+    if (!stripes || !ended) return;
+    // The stripes: two integers, their records and the end line each.
+    for (int s = 0; s < 1000 && i < L.size() && !is_directive(L[i]); ++s) {
+      std::vector<long long> two;
+      if (!ints(L[i], two) || two.size() != 2) break;
+      ++i;
+      Block sb;
+      sb.kind = BlockKind::Graphic;
+      sb.graphic = window_only;
+      bool ok = records(L, i, sb.graphic.records);
+      doc_.blocks.push_back(std::move(sb));
+      if (!ok) break;
+    }
+  }
+
+  // The size of a graphic on the page: list centimetres as they are (made
+  // narrower when wider than the text area), other units fitted to its width.
+  static void size_frame(Graphic& g) {
+    double w = std::fabs(g.x1 - g.x0), h = std::fabs(g.y1 - g.y0);
+    g.window_ok = w > 1e-9 && h > 1e-9;
+    if (!g.window_ok) {
+      g.width_cm = kTextWidthCm;
+      g.height_cm = 0.5;
+      return;
+    }
+    if (g.mode == -1) {
+      double s = w > kTextWidthCm ? kTextWidthCm / w : 1.0;
+      g.width_cm = w * s;
+      g.height_cm = h * s;
+    } else {
+      g.width_cm = kTextWidthCm;
+      g.height_cm = kTextWidthCm * h / w;
+    }
+    if (g.height_cm > kTextHeightCm - 1) {
+      double s = (kTextHeightCm - 1) / g.height_cm;
+      g.height_cm *= s;
+      g.width_cm *= s;
+    }
+  }
+
+  Document& doc_;
+  std::string prefix_;
+  std::vector<std::string> stack_;
+};
+
+std::string symbol_dir() {
+  const char* s = std::getenv("ZK_OLI_SYMBOLS");
+  if (s && *s) return s;
+  const char* p = CurOb_Programpath();
+  return rt::join(p ? p : ".", "symbols");
+}
+
+}  // namespace
+
+std::string resolve_placeholders(const std::string& name, const std::string& prefix) {
+  auto starts = [&](const char* p) { return name.size() >= std::strlen(p) && strncasecmp(name.c_str(), p, std::strlen(p)) == 0; };
+  if (starts("%PROJ%")) {
+    std::string rest = name.substr(6);
+    std::string direct = prefix + rest;
+    if (rt::file_exists(direct.c_str()) || !rt::dir_exists(prefix.c_str())) return direct;
+    size_t skip = rest.find_first_not_of("\\/");
+    return rt::join(prefix, skip == std::string::npos ? "" : rest.substr(skip));
+  }
+  if (starts("%EXEC%")) {
+    const char* e = QMUGetEnv("EXEC");
+    return std::string(e ? e : ".") + name.substr(6);
+  }
+  if (starts("%FONT%")) return symbol_dir() + name.substr(6);
+  return name;
+}
+
+Document read_list(const std::string& path, const std::string& prefix) {
+  Document doc;
+  doc.path = path;
+  Reader r(doc, prefix);
+  r.read_file(path, path, 0);
+  return doc;
+}
+
+Document read_list_text(const std::string& text, const std::string& prefix, const std::string& name) {
+  Document doc;
+  doc.path = name;
+  doc.readable = true;
+  Reader r(doc, prefix);
+  r.parse(split_lines(text.substr(0, kMaxFileBytes)), 0);
+  return doc;
+}
+
+}  // namespace oliview

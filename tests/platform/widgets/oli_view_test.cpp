@@ -1,0 +1,329 @@
+// The list viewer: list files read into the document, laid out on pages,
+// written as text, shown and printed; hostile files shown without harm.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/widgets/oli_view.h"
+#include "platform/window/zelkwin.h"
+
+namespace {
+
+using namespace oliview;
+
+std::string dir() { return std::string(ZK_FIXTURES) + "/oliview"; }
+std::string fixture(const char* name) { return dir() + "/" + name; }
+std::string prefix() { return dir() + "/WAND1"; }
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string shot(const std::string& name) {
+  std::string d = std::string(ZK_BINARY_DIR) + "/widgets-screens";
+  ::mkdir(d.c_str(), 0755);
+  std::string path = d + "/" + name;
+  std::remove(path.c_str());
+  return path;
+}
+
+bool has_trace(const std::string& start) {
+  for (const auto& l : zw::trace_lines())
+    if (l.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+// ---- Reading ---------------------------------------------------------------------
+
+TEST(OliRead, ListIsReadIntoItsModel) {
+  Document doc = read_list(fixture("main.oli"), prefix());
+  ASSERT_TRUE(doc.readable);
+  ASSERT_EQ(doc.files.size(), 2u);
+  EXPECT_EQ(doc.files[1], prefix() + "_INC.OLI");
+  ASSERT_EQ(doc.contents.size(), 1u);
+  EXPECT_EQ(doc.contents[0], "WAND1");
+
+  std::vector<BlockKind> kinds;
+  for (const auto& b : doc.blocks) kinds.push_back(b.kind);
+  using K = BlockKind;
+  std::vector<BlockKind> want = {K::Directive, K::Directive,  // layout, flags
+                                 K::Paragraph, K::Paragraph,  // heading, text
+                                 K::Directive, K::Directive,  // bookmark, margins
+                                 K::Table,     K::Directive, K::Directive, K::Graphic, K::Directive,
+                                 K::Paragraph,                // included
+                                 K::Notice,    K::Notice,     // cycle, missing include
+                                 K::NewPage,   K::Text};
+  ASSERT_EQ(kinds, want);
+
+  const Block& head = doc.blocks[2];
+  EXPECT_EQ(head.font, 5);
+  EXPECT_DOUBLE_EQ(head.space_before_cm, 0.3);
+  EXPECT_EQ(head.lines, std::vector<std::string>{"1 Systemwerte"});
+  const Block& text = doc.blocks[3];
+  EXPECT_EQ(text.font, 7);
+  ASSERT_EQ(text.lines.size(), 1u);
+  EXPECT_EQ(text.lines[0].substr(0, 24), "Die Wand steht auf Fels.");
+
+  EXPECT_EQ(doc.blocks[4].directive.kind, OliDirective::Bookmark);
+  EXPECT_EQ(doc.blocks[4].directive.text, "1 Systemwerte");
+
+  const Block& t = doc.blocks[6];
+  EXPECT_EQ(t.line_kinds, (std::vector<int>{kTitle2, kHeader, kUnit, kBody, kBody}));
+  EXPECT_EQ(t.lines[0], "Tabelle 1: Lasten");
+  EXPECT_EQ(t.lines[3], "1    Eigengewicht        12,50");
+  ASSERT_EQ(t.tabs_cm.size(), 2u);
+  EXPECT_DOUBLE_EQ(t.tabs_cm[0], 1.0);
+  EXPECT_DOUBLE_EQ(t.tabs_cm[1], 4.0);
+
+  const Graphic& g = doc.blocks[9].graphic;
+  EXPECT_EQ(g.captions_top, std::vector<std::string>{"Bild 1: Querschnitt"});
+  EXPECT_EQ(g.mode, -1);
+  EXPECT_DOUBLE_EQ(g.x1, 12.0);
+  EXPECT_DOUBLE_EQ(g.y1, 5.0);
+  EXPECT_DOUBLE_EQ(g.width_cm, 12.0);
+  EXPECT_DOUBLE_EQ(g.height_cm, 5.0);
+  std::vector<int> codes;
+  for (const auto& r : g.records) codes.push_back(r.code);
+  EXPECT_EQ(codes, (std::vector<int>{6, 1, 1, 1, 20, 24, 13, 2, 9, 20, 18}));
+  EXPECT_EQ(g.records[7].text, "Wand");
+  EXPECT_EQ(g.records[8].text, "Fels");
+  EXPECT_EQ(g.records[8].v, (std::vector<double>{8, 1, 8, 1, 201}));
+  EXPECT_EQ(g.records[10].v.size(), 7u);
+
+  EXPECT_EQ(doc.blocks[12].lines[0].find("[Zyklische Einbindung"), 0u);
+  EXPECT_EQ(doc.blocks[13].lines[0], "[Eingebundene Datei fehlt: %PROJ%_FEHLT.OLI]");
+}
+
+TEST(OliRead, PlaceholdersResolve) {
+  ::setenv("EXEC", "/opt/exec", 1);
+  ::setenv("ZK_OLI_SYMBOLS", "/opt/sym", 1);
+  struct Case {
+    const char* name;
+    std::string prefix, want;
+  } cases[] = {
+      {"%PROJ%_INC.OLI", prefix(), prefix() + "_INC.OLI"},             // base path plus suffix
+      {"%PROJ%\\main.oli", dir(), dir() + "\\main.oli"},               // a directory as prefix
+      {"%PROJ%WAND1_INC.OLI", dir(), dir() + "/WAND1_INC.OLI"},
+      {"%EXEC%\\LISTEN\\HEADER.OLI", "", "/opt/exec\\LISTEN\\HEADER.OLI"},
+      {"%FONT%\\ROFAMASK.OLI", "", "/opt/sym\\ROFAMASK.OLI"},
+      {"C:\\LISTE.OLI", prefix(), "C:\\LISTE.OLI"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(resolve_placeholders(c.name, c.prefix), c.want) << c.name;
+  ::unsetenv("ZK_OLI_SYMBOLS");
+}
+
+TEST(OliRead, ParagraphSequenceWithSpaceTabsAndLayoutInside) {
+  const char* text =
+      "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 3.4\n2 8\n-1\n a\xCEtb\n#ZYPOS 1 1\n c\n#END_OF_TEXT\n"
+      "0x1004\n2 0.5\n0x0\n3\n-1\n d\n#END_OF_TEXT\n0x0\n-1\n"
+      "#SHOWPARA\n0x40\n7\n0x2\n2 2.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n";
+  Document doc = read_list_text(text, "");
+  ASSERT_EQ(doc.blocks.size(), 5u);
+  EXPECT_EQ(doc.blocks[0].tabs_cm, (std::vector<double>{3.4, 8}));
+  EXPECT_EQ(doc.blocks[0].lines, std::vector<std::string>{"a\xCEtb"});
+  EXPECT_EQ(doc.blocks[1].kind, BlockKind::Directive);
+  EXPECT_EQ(doc.blocks[2].lines, std::vector<std::string>{"c"});
+  EXPECT_EQ(doc.blocks[3].font, 3);
+  EXPECT_DOUBLE_EQ(doc.blocks[3].space_before_cm, 0.5);
+  EXPECT_EQ(doc.blocks[4].tabs_cm.size(), 6u);  // every 2.5 cm across 17 cm
+  EXPECT_EQ(plain_text(doc.blocks[0].lines[0], doc.blocks[0].tabs_cm), "a" + std::string(16, ' ') + "b");
+}
+
+TEST(OliRead, StyleEscapesAndInlineObjectsLeaveThePlainText) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"M\xCE\\2,d\xCEr = 5", "M2,d = 5"},
+      {"cm\xCE/2\xCEr", "cm2"},
+      {"\xCE" "bK\xCEr \xCE_Ma\xE1stab\xCEr", "K Ma\xE1stab"},
+      {"x \xCE{\xCEL 0 -1 -1 1.0 1.0 }", "x "},
+      {"offen \xCE{\xCEL 0", "offen "},
+      {"Ende \xCE", "Ende "},
+      {"\xCE@1 Titel", "1 Titel"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(plain_text(c.in), c.out) << c.in;
+}
+
+// ---- Pages -------------------------------------------------------------------------
+
+TEST(OliPages, LayoutAppliesDirectivesAndTextRenderingIsPinned) {
+  Document doc = read_list(fixture("main.oli"), prefix());
+  Layout lay = layout(doc);
+  ASSERT_EQ(lay.pages.size(), 2u);
+  ASSERT_EQ(lay.bookmarks.size(), 1u);
+  EXPECT_EQ(lay.bookmarks[0].id, 16);
+  EXPECT_EQ(lay.bookmarks[0].page, 0);
+  // the table stands 5 characters in, the graphic at the left edge again,
+  // half a centimetre below the table
+  double table_x = -1, body_bottom = 0, graphic_y = -1, graphic_x = -1;
+  for (const auto& it : lay.pages[0].items) {
+    if (it.kind == ItemKind::Text && it.fixed) {
+      table_x = it.x_cm;
+      body_bottom = it.y_cm + it.h_cm;
+    }
+    if (it.kind == ItemKind::Graphic) {
+      graphic_x = it.x_cm;
+      graphic_y = it.y_cm;
+    }
+  }
+  EXPECT_DOUBLE_EQ(table_x, 1.0);
+  EXPECT_DOUBLE_EQ(graphic_x, 0.0);
+  EXPECT_NEAR(graphic_y, body_bottom + 0.5 + line_height_cm(4, false), 1e-9);
+
+  std::string text = render_text(doc, lay);
+  std::string want = slurp(fixture("main.txt"));
+  if (text != want) {
+    std::ofstream(shot("main-actual.txt"), std::ios::binary) << text;
+  }
+  EXPECT_EQ(text, want);
+}
+
+TEST(OliPages, ReserveAndNewPageRequestsBreakPages) {
+  std::string body;
+  for (int i = 0; i < 50; ++i) body += " Zeile " + std::to_string(i) + "\n";
+  std::string text = "#SHOWTEXT\n" + body + "#END_OF_TEXT\n#ZRESERVE 10\n#SHOWTEXT\n x\n#END_OF_TEXT\n"
+                     "#ZYPOS 4 0\n#SHOWTEXT\n y\n#END_OF_TEXT\n#NEWPAGE\n#NEWPAGE\n#SHOWTEXT\n z\n#END_OF_TEXT\n";
+  Layout lay = layout(read_list_text(text, ""));
+  // 50 lines take 21 cm of page 1; the reserve of 10 cm does not fit
+  // below them, so x opens page 2; y and z a page each (two page breaks in a
+  // row make one)
+  ASSERT_EQ(lay.pages.size(), 4u);
+  EXPECT_EQ(lay.pages[0].items.size(), 50u);
+  ASSERT_EQ(lay.pages[1].items.size(), 1u);
+  EXPECT_EQ(lay.pages[1].items[0].text, "x");
+  EXPECT_EQ(lay.pages[2].items[0].text, "y");
+  EXPECT_EQ(lay.pages[3].items[0].text, "z");
+}
+
+// ---- Hostile files ------------------------------------------------------------------------
+
+TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
+  Document doc = read_list(fixture("hostile.oli"), dir() + "/");
+  EXPECT_TRUE(doc.readable);
+  Layout lay = layout(doc);
+  std::string text = render_text(doc, lay);
+  EXPECT_NE(text.find("[Fehlerhafte Tabelle übergangen]"), std::string::npos);
+  EXPECT_NE(text.find("[Fehlerhafter Absatz übergangen]"), std::string::npos);
+  EXPECT_NE(text.find("[Fehlerhafte Grafik übergangen]"), std::string::npos);
+  EXPECT_NE(text.find("[Zyklische Einbindung übergangen: %PROJ%hostile.oli]"), std::string::npos);
+  EXPECT_NE(text.find("Text mit Escape am Ende"), std::string::npos);
+  // the stripe graphic and its one stripe
+  int graphics = 0;
+  for (const auto& b : doc.blocks) graphics += b.kind == BlockKind::Graphic;
+  EXPECT_GE(graphics, 3);
+
+  // long lines are cut, a missing list file is a page that says so
+  std::string big = "#SHOWTEXT\n " + std::string(200000, 'x') + "\n#END_OF_TEXT\n";
+  Document d2 = read_list_text(big, "");
+  ASSERT_EQ(d2.blocks.size(), 1u);
+  EXPECT_EQ(d2.blocks[0].lines[0].size(), (64u << 10) - 1);
+  Document d3 = read_list(fixture("nicht-da.oli"), "");
+  EXPECT_FALSE(d3.readable);
+  EXPECT_EQ(render_text(d3, layout(d3)), "--- Seite 1 ---\n[Liste nicht lesbar: " + fixture("nicht-da.oli") + "]\n");
+}
+
+// ---- Viewer and printer --------------------------------------------------------------------
+
+class OliScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QMU_SCREEN", "860x635", 1);
+    zw::set_front_end("headless");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    zw::set_failure_handler([](int code, const std::string& message) {
+      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
+    });
+    zw::clear_events();
+    zw::clear_script();
+    zw::clear_trace();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(Nearest_RGB_Color(90, 120, 150));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  }
+  void TearDown() override {
+    zw::clear_script();
+    zw::set_failure_handler(nullptr);
+  }
+  static void script(const std::string& text) {
+    std::string error;
+    ASSERT_TRUE(zw::load_script_text(text, &error)) << error;
+  }
+  static std::vector<unsigned> png(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<unsigned> rgb;
+    EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
+    return rgb;
+  }
+};
+
+TEST_F(OliScreen, ViewerPagesScrollsAndCloses) {
+  std::string first = shot("oliview-page1.png"), second = shot("oliview-page2.png"), back = shot("oliview-back.png");
+  script("screenshot \"" + first + "\"\nkey PgDn\nscreenshot \"" + second + "\"\nwheel 2\nkey PgUp\nscreenshot \"" + back +
+         "\"\nkey Esc\n");
+  unsigned desk = zw::frame_pixels()[10 * NPIXEL_X + 2];
+  EXPECT_EQ(Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str()), 0);
+  EXPECT_FALSE(zw::script_active() && zw::peek_step());
+  EXPECT_TRUE(has_trace("oli-view " + fixture("main.oli") + " (2 Seiten)"));
+  EXPECT_TRUE(has_trace("oli-view-close " + fixture("main.oli")));
+  auto p1 = png(first), p2 = png(second), p3 = png(back);
+  ASSERT_EQ(p1.size(), static_cast<size_t>(NPIXEL_X * NPIXEL_Y));
+  EXPECT_NE(p1, p2);
+  EXPECT_EQ(p1, p3);  // page up after the wheel is back at the first page
+  // black ink on the page: text and the graphic's lines
+  size_t ink = 0;
+  for (unsigned c : p1) ink += c == 0;
+  EXPECT_GT(ink, 2000u);
+  // the screen under the sheet is back
+  EXPECT_EQ(zw::frame_pixels()[10 * NPIXEL_X + 2], desk);
+  EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 400], desk);
+}
+
+TEST_F(OliScreen, ScrollBarAndCloseBox) {
+  std::string a = shot("oliview-bar.png");
+  // a click low in the scroll bar pages down; the close box ends the sheet
+  script("click 845 560\nscreenshot \"" + a + "\"\nclick 845 12\n");
+  EXPECT_EQ(Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str()), 0);
+  EXPECT_TRUE(has_trace("oli-view-close"));
+  std::string b = shot("oliview-bar-top.png");
+  script("screenshot \"" + b + "\"\nkey Esc\n");
+  Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str());
+  EXPECT_NE(png(a), png(b));
+}
+
+TEST_F(OliScreen, HostileListIsShownAndClosed) {
+  std::string a = shot("oliview-hostile.png");
+  script("key End\nscreenshot \"" + a + "\"\nkey Esc\n");
+  EXPECT_EQ(Quick_OLI_View((dir() + "/").c_str(), fixture("hostile.oli").c_str()), 0);
+  script("key Esc\n");
+  EXPECT_EQ(Quick_OLI_View("", fixture("nicht-da.oli").c_str()), -1);
+  EXPECT_TRUE(has_trace("oli-view " + fixture("nicht-da.oli") + " (1 Seiten)"));
+}
+
+TEST_F(OliScreen, PrintWritesTheTextRenderingAndTracesIt) {
+  ASSERT_EQ(Quick_OLI_Print(prefix().c_str(), fixture("main.oli").c_str()), 0);
+  std::string out = last_print_file();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(slurp(out), slurp(fixture("main.txt")));
+  EXPECT_TRUE(has_trace("oli-print " + fixture("main.oli") + " -> " + out));
+  std::string before = out;
+  EXPECT_EQ(Quick_OLI_Print("", fixture("nicht-da.oli").c_str()), -1);
+  EXPECT_EQ(last_print_file(), before);
+  // the "Drucken" button of the viewer prints too, into a new file
+  script("click 700 615\nkey Esc\n");
+  Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str());
+  EXPECT_NE(last_print_file(), before);
+  EXPECT_EQ(slurp(last_print_file()), slurp(fixture("main.txt")));
+}
+
+}  // namespace
