@@ -152,6 +152,17 @@ double Interpolate(double z0, double v0, double z1, double v1, double z) {
 
 Erddruck_Modul *Get_Erddruck_Modul() { return &M; }
 
+void Prepare_Erddruck_Modul(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben, int mehr) {
+  Copy_Into_Module(profil, vorgaben);
+  Erddruck_Profil &p = M.profil;
+  if (M.vorgaben.breite > 0.0) Unterteile_Erddruck_Schichten();
+  if (p.aktivanteil < 0.0) p.aktivanteil = 0.0;
+  if (p.aktivanteil > 1.0) p.aktivanteil = 1.0;
+  Ensure_Layer_Room(p.anzahl_schichten + (mehr > 0 ? mehr : 0));
+}
+
+void Release_Erddruck_Modul() { Release_Working_State(); }
+
 double Calc_Erddruck_Wandreibung(int side, const Erddruck_Schicht *s) {
   if (Gegeben(s->delta_vorgabe)) return s->delta_vorgabe;
   if (side) return s->delta_a_phi * s->phi;

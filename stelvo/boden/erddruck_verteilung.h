@@ -43,6 +43,13 @@ Erddruck_Modul *Get_Erddruck_Modul();
 
 int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
                              Erddruck_Abschnitt **abschnitte);
+// Working copies of profile and settings for a calculation that builds on the
+// module state: sub-layers when the settings' breite is positive, aktivanteil
+// clamped to [0, 1], room for `mehr` further layers. Release_Erddruck_Modul
+// restores the layer count and releases the working profile and the arrays
+// of the ordinate records.
+void Prepare_Erddruck_Modul(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben, int mehr);
+void Release_Erddruck_Modul();
 void Calc_Erddruck_Ordinaten(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben);
 int Split_Erddruck_Schicht(int i, double x);
 void Unterteile_Erddruck_Schichten();
