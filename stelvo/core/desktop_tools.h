@@ -79,6 +79,11 @@ char* User_Comment_Dialog(char* comment, const char* title);
 void Oli_User_Comment(FILE* stream, const char* comment);
 void Oli_Wrapped_Comment(FILE* stream, const char* comment);
 void Oli_Wrapped_Text(FILE* stream, const char* text);
+// Length of the first line of the text wrapped at width pixels in the current
+// font: up to and with a line feed when the line fits, else up to and with
+// the last blank before the first character that does not fit, else up to
+// that character (at least one character). 0 for an empty text.
+int Wrap_Text_Line(const char* text, int width);
 // Line width in pixels of Oli_Wrapped_Text (600 at start).
 void Set_Wrap_Line_Width(int pixels);
 int Get_Wrap_Line_Width();

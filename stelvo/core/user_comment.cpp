@@ -20,30 +20,12 @@ int Prefix_Width(const char* text, int length) {
   return extent[1] - extent[0];
 }
 
-// Splits the text into lines no wider than width pixels in the current font:
-// a line ends at a line feed (kept) or where a prefix grows too wide, after
-// the last blank before that place, or there when the line has no blank.
 std::vector<std::string> Wrap_Lines(const char* text, int width) {
   std::vector<std::string> lines;
-  const char* p = text;
-  while (*p) {
-    size_t end = std::strcspn(p, "\n");
-    size_t cut = end;
-    for (size_t k = 1; k <= end; ++k) {
-      if (Prefix_Width(p, static_cast<int>(k)) <= width) continue;
-      size_t pos = k - 1;  // the character that made the prefix too wide
-      size_t blank = pos;
-      while (blank > 0 && p[blank - 1] != ' ') --blank;
-      cut = blank > 0 ? blank : (pos > 0 ? pos : 1);
-      break;
-    }
-    if (cut == end && p[end] == '\n') {
-      lines.emplace_back(p, end + 1);
-      p += end + 1;  // the paragraph's line feed is used up
-    } else {
-      lines.emplace_back(p, cut);
-      p += cut;
-    }
+  for (const char* p = text; *p;) {
+    int n = Wrap_Text_Line(p, width);
+    lines.emplace_back(p, static_cast<size_t>(n));
+    p += n;
   }
   return lines;
 }
@@ -65,6 +47,21 @@ void Write_Wrapped(FILE* stream, const char* text, int width) {
 }
 
 }  // namespace
+
+int Wrap_Text_Line(const char* text, int width) {
+  if (!text || !*text) return 0;
+  const size_t end = std::strcspn(text, "\n");
+  for (size_t k = 1; k <= end; ++k) {
+    if (Prefix_Width(text, static_cast<int>(k)) <= width) continue;
+    const size_t pos = k - 1;  // the character that made the prefix too wide
+    size_t blank = pos;
+    while (blank > 0 && text[blank - 1] != ' ') --blank;
+    if (blank > 0) return static_cast<int>(blank);
+    return static_cast<int>(pos > 0 ? pos : 1);
+  }
+  // The whole line fits; the line feed that ends it is used up with it.
+  return static_cast<int>(text[end] == '\n' ? end + 1 : end);
+}
 
 void Set_Wrap_Line_Width(int pixels) { wrap_width = pixels; }
 int Get_Wrap_Line_Width() { return wrap_width; }

@@ -1,0 +1,482 @@
+// Progress window, small progress bars, wait box with its animation thread,
+// timer and hourglass.
+#include "stelvo/core/progress.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/crt.h"
+#include "platform/window/bitmap.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/font.h"
+#include "platform/window/message.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/core/screen_helpers.h"
+#include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_area.h"
+
+namespace {
+
+Progress_Window_State window = {1, nullptr, -1, -1, -1, 0, 0, 0, 0, 0, {}, {}, {}};
+
+bool Valid_Bar(int bar) { return bar >= 0 && bar < PROGRESS_MAX_BARS; }
+
+void Copy_Text(char* slot, const char* text) { std::snprintf(slot, 100, "%s", text); }
+
+int Round_Half_Away(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
+
+// The colour made lighter by `percent` of its lightness in the HLS model.
+int Lighter_Colour(int colour, double percent) {
+  int r, g, b;
+  pxQCR(colour, &r, &g, &b);
+  double rf = r / 255.0, gf = g / 255.0, bf = b / 255.0;
+  double mx = std::max({rf, gf, bf}), mn = std::min({rf, gf, bf});
+  double l = (mx + mn) / 2, h = 0, s = 0;
+  if (mx > mn) {
+    double d = mx - mn;
+    s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
+    if (mx == rf)
+      h = (gf - bf) / d + (gf < bf ? 6 : 0);
+    else if (mx == gf)
+      h = (bf - rf) / d + 2;
+    else
+      h = (rf - gf) / d + 4;
+    h /= 6;
+  }
+  l = std::min(1.0, l + (1 - l) * percent / 100.0);
+  auto hue = [](double p, double q, double t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+    if (t < 0.5) return q;
+    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+  };
+  double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+  double nr = s == 0 ? l : hue(p, q, h + 1.0 / 3), ng = s == 0 ? l : hue(p, q, h), nb = s == 0 ? l : hue(p, q, h - 1.0 / 3);
+  return Nearest_RGB_Color(Round_Half_Away(nr * 255), Round_Half_Away(ng * 255), Round_Half_Away(nb * 255));
+}
+
+void Redraw() {
+  if (window.records && window.allowed) Draw_Progress_Window();
+}
+
+int Bar_Count() {
+  if (!window.records) return 0;
+  return std::clamp(window.records[0].kind, 0, PROGRESS_MAX_BARS);
+}
+
+}  // namespace
+
+const Progress_Window_State* Get_Progress_Window_State() { return &window; }
+
+void Enable_Progress_Window() { window.allowed = 1; }
+void Disable_Progress_Window() { window.allowed = 0; }
+
+void Init_Progress_Bars(Progress_Bar_Record* records, int count) {
+  if (!records) return;
+  records[0].text[0] = '\0';
+  records[0].second_text[0] = '\0';
+  records[0].number = -1;
+  records[0].kind = count;
+  for (int i = 1; i <= count; ++i) records[i] = Progress_Bar_Record{};
+}
+
+int Progress_Window_Open() { return window.records && window.allowed ? 1 : 0; }
+
+void Open_Progress_Window(Progress_Bar_Record* records) {
+  if (!window.allowed || !records) return;
+  window.records = records;
+  const int count = Bar_Count();
+  for (int i = 0; i < PROGRESS_MAX_BARS; ++i) {
+    window.value[i] = 0;
+    window.text[i][0] = '\0';
+    window.maximum[i] = i < count ? records[i + 1].number : 0;
+  }
+  if (window.progress_colour < 0) {
+    window.progress_colour = Nearest_RGB_Color(0, 88, 176);
+    window.background_colour = Nearest_RGB_Color(233, 240, 245);
+  }
+  if (!window.centre_set) {
+    window.centre_set = 1;
+    window.centre_x = NPIXEL_X / 2;
+    window.centre_y = NPIXEL_Y / 2;
+  }
+  const int w = std::min(std::max(records[0].number, 200), NPIXEL_X - 44);
+  const int h = std::min(48 * records[0].kind + 31, NPIXEL_Y - 87);
+  int left = window.centre_x - (w + 14) / 2, top = window.centre_y - (h + 42) / 2;
+  int right = left + w + 13, bottom = top + h + 41;
+  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+  window.centre_x = (left + right) / 2;
+  window.centre_y = (top + bottom) / 2;
+  window.width = w;
+  window.height = h;
+  Define_Prop_Sheet(left, top, right, bottom, 1, 1, records[0].text, 40, 0);
+  window.area = Define_Scrollable_View_Area(left + 14, top + 42, right - 14, bottom - 14, 0, 0);
+  Activate_Prop_Sheet();
+  Draw_Progress_Window();
+}
+
+void Draw_Progress_Window() {
+  if (!window.records || window.area < 0) return;
+  const int area = window.area;
+  Clear_Scrollable_View_Area(area);
+  Sheet_Select_Area(area);
+  Set_View_Area_Background(area, window.background_colour);
+  // The header's width may be the default -1; the bars then take the width
+  // of the window that was opened, never a negative one.
+  const int w = window.records[0].number >= 200 ? window.records[0].number : window.width;
+  const int black = Nearest_RGB_Color(0, 0, 0);
+  const int on = 1;
+  for (int i = 0; i < Bar_Count(); ++i) {
+    const int y = 30 + 47 * i;
+    const int max = window.maximum[i];
+    Sheet_Set_Font(4096);
+    Sheet_Set_Text_Colour(max >= 1 ? black : Nearest_RGB_Color(120, 120, 120));
+    Sheet_Label(20, y, window.records[i + 1].text, &on);
+    if (max >= 1) {
+      Sheet_Set_Text_Colour(black);
+      if (window.text[i][0]) {
+        Sheet_Set_Font(4098);
+        Sheet_Aligned_Label(Round_Half_Away((w - 60) / 2.0) + 20, y, window.text[i], 0, 4, &on);
+      }
+      char counter[64];
+      std::snprintf(counter, sizeof counter, window.records[i + 1].kind == 1 ? "%d von maximal %d" : "%d von %d",
+                    window.value[i], max);
+      Sheet_Set_Font(0);
+      Sheet_Aligned_Label(w - 40, y, counter, 0, 1, &on);
+      Sheet_Set_Fill_Colour(Nearest_RGB_Color(255, 255, 225));
+      Sheet_View_Box(20, y + 7, w - 40, y + 22);
+      Sheet_View_Frame(20, y + 7, w - 40, y + 22);
+      const int length = Round_Half_Away(static_cast<double>(window.value[i]) / max * (w - 64));
+      for (int j = 0; j <= 6; ++j) {
+        Sheet_Set_Fill_Colour(j == 0 ? window.progress_colour : Lighter_Colour(window.progress_colour, 10.0 * j));
+        Sheet_View_Box(22, y + 9 + j, length + 22, y + 20 - j);
+      }
+    } else {
+      Sheet_Set_Text_Colour(Nearest_RGB_Color(80, 80, 80));
+      Sheet_View_Frame(20, y + 7, w - 40, y + 22);
+      Sheet_Set_Fill_Colour(Nearest_RGB_Color(225, 225, 225));
+      Sheet_View_Box(22, y + 9, w - 42, y + 20);
+    }
+  }
+  Set_View_Area_Activity(area, 1);
+  Update_Scrollable_View_Area(area);
+}
+
+void Progress_Set_Text(int bar, const char* text) {
+  if (!Valid_Bar(bar) || !text) return;
+  Copy_Text(window.text[bar], text);
+  Redraw();
+}
+
+void Progress_Set_Max(int bar, int maximum) {
+  if (!Valid_Bar(bar)) return;
+  window.maximum[bar] = maximum;
+  window.value[bar] = 0;
+  Redraw();
+}
+
+void Progress_Step(int bar) {
+  if (!Valid_Bar(bar) || window.maximum[bar] <= 0) return;
+  ++window.value[bar];
+  Redraw();
+}
+
+void Progress_Step_Text(int bar, const char* text) {
+  if (!Valid_Bar(bar)) return;
+  if (text) Copy_Text(window.text[bar], text);
+  if (window.maximum[bar] > 0) ++window.value[bar];
+  Redraw();
+}
+
+void Progress_Set_Value(int bar, int value) {
+  if (!Valid_Bar(bar) || window.maximum[bar] <= 0) return;
+  window.value[bar] = value;
+  Redraw();
+}
+
+void Progress_Disable_Bar(int bar) {
+  if (!Valid_Bar(bar)) return;
+  window.value[bar] = 0;
+  window.maximum[bar] = -1;
+  Redraw();
+}
+
+void Close_Progress_Window() {
+  if (window.records && window.allowed) {
+    if (window.area >= 0) Release_Scrollable_View_Area(window.area);
+    Undefine_Prop_Sheet();
+  }
+  window.area = -1;
+  window.records = nullptr;
+}
+
+// ---- small progress bars ---------------------------------------------------------------
+
+namespace {
+
+Small_Progress_Bar bars[SMALL_PROGRESS_BARS] = {};
+int bar_colours[8];  // five shades, black, light edge, track
+
+bool Slot_In_Use(int slot) { return slot >= 0 && slot < SMALL_PROGRESS_BARS && bars[slot].in_use; }
+
+}  // namespace
+
+const Small_Progress_Bar* Get_Small_Progress_Bar(int slot) {
+  return slot >= 0 && slot < SMALL_PROGRESS_BARS ? &bars[slot] : nullptr;
+}
+
+int Progress_Bar_Open(int x, int y, int width, int framed) {
+  int slot = 0;
+  while (slot < SMALL_PROGRESS_BARS && bars[slot].in_use) ++slot;
+  if (slot == SMALL_PROGRESS_BARS) return -1;
+  bars[slot] = Small_Progress_Bar{1, x, y, width, framed ? 1 : 0, 0, 0.0};
+  const int rgb[8][3] = {{32, 96, 192},  {0, 127, 207}, {113, 175, 229},  {166, 202, 240},
+                         {32, 64, 128},  {0, 0, 0},     {255, 251, 240}, {235, 245, 225}};
+  for (int i = 0; i < 8; ++i) bar_colours[i] = Nearest_RGB_Color(rgb[i][0], rgb[i][1], rgb[i][2]);
+  int colour;
+  pxQFgc(&colour);
+  if (framed) {
+    Save_And_Clear_Rect(x - 10, y - 10, x + width + 20, y + 28);
+    Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 10, y + 18);
+  }
+  pxFgc(bar_colours[7]);
+  pxRect(x, y, x + width, y + 7);
+  pxFgc(bar_colours[5]);
+  pxLine(x - 1, y - 1, x + width, y - 1);
+  pxLine(x - 1, y - 1, x - 1, y + 7);
+  pxFgc(bar_colours[6]);
+  pxLine(x, y + 8, x + width + 1, y + 8);
+  pxLine(x + width + 1, y, x + width + 1, y + 7);
+  pxFgc(colour);
+  pxFlsh();
+  return slot;
+}
+
+void Progress_Bar_Update(int slot, double fraction) {
+  if (!Slot_In_Use(slot)) return;
+  Small_Progress_Bar& b = bars[slot];
+  double raw = fraction * b.width;
+  int length = std::isnan(raw) ? 0 : static_cast<int>(std::clamp(raw, 0.0, static_cast<double>(b.width)));
+  if (length == b.length) return;
+  int colour;
+  pxQFgc(&colour);
+  if (length > b.length) {
+    const int shade_rows[5][2] = {{0, 6}, {1, 5}, {2, 4}, {3, 3}, {7, 7}};
+    for (int s = 0; s < 5; ++s) {
+      pxFgc(bar_colours[s]);
+      pxLine(b.x + b.length, b.y + shade_rows[s][0], b.x + length, b.y + shade_rows[s][0]);
+      pxLine(b.x + b.length, b.y + shade_rows[s][1], b.x + length, b.y + shade_rows[s][1]);
+    }
+  } else {
+    pxFgc(bar_colours[7]);
+    pxRect(b.x + length, b.y, b.x + b.length, b.y + 7);
+  }
+  pxFgc(bar_colours[5]);
+  pxLine(b.x + length, b.y, b.x + length, b.y + 7);
+  pxFgc(colour);
+  b.length = length;
+  pxFlsh();
+  if (b.delay > 0) {
+    const long long until = rt::clock_ms() + static_cast<long long>(b.delay * 1000);
+    while (rt::clock_ms() < until) {
+    }
+  }
+}
+
+void Set_Progress_Bar_Delay(int slot, double seconds) {
+  if (Slot_In_Use(slot)) bars[slot].delay = seconds;
+}
+
+void Progress_Bar_Close(int slot) {
+  if (!Slot_In_Use(slot)) return;
+  Small_Progress_Bar& b = bars[slot];
+  if (b.framed) {
+    Restore_Saved_Rect();
+  } else {
+    int colour;
+    pxQFgc(&colour);
+    pxFgc(GetQMUColor(-1));
+    pxRect(b.x - 1, b.y - 1, b.x + b.width + 1, b.y + 8);
+    pxFgc(colour);
+  }
+  pxFlsh();
+  b = Small_Progress_Bar{};
+}
+
+// ---- wait box and animation ---------------------------------------------------------------
+
+namespace {
+
+struct Wait_State {
+  int open = 0;
+  int x = 0, y = 0;
+  std::atomic<bool> run{false};
+  std::atomic<int> frames{0};
+  std::thread thread;
+};
+Wait_State wait;
+
+const char* const WAIT_PICTURE = "Anima2.bmp";
+
+void Wait_Animation_Thread() {
+  const int x = wait.x, y = wait.y;
+  // The background is kept in a buffer of this thread's own, so that the
+  // library's stack of saved rectangles is never touched from two threads.
+  std::vector<unsigned char> saved(static_cast<size_t>(pxQSvR(x, y, x + 83, y + 83)));
+  pxSvRc(x, y, x + 83, y + 83, saved.data());
+  for (int k = 0; wait.run.load(); k = (k + 1) % 12) {
+    pxStRc(saved.data());
+    pxDrawPartialTransparentDIB(WAIT_PICTURE, 1 + 85 * k, 1, 84 + 85 * k, 84, x, y, x + 83, y + 83, 0, 0, 255, 255,
+                                0);
+    pxFlsh();
+    wait.frames.fetch_add(1);
+    // 100 ms between frames, looking at the run flag meanwhile.
+    for (int t = 0; t < 10 && wait.run.load(); ++t) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  pxStRc(saved.data());
+  pxFlsh();
+}
+
+void Draw_Wait_Text(const char* text) {
+  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  int colour;
+  pxQFgc(&colour);
+  pxFgc(GetQMUColor(-1));
+  pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
+  pxFgc(Nearest_RGB_Color(0, 0, 0));
+  Pop_RFont(4098);
+  pxBTxt(cx, cy + 53, cx, cy + 53, text ? text : "", -1, 210);
+  Push_RFont();
+  pxFgc(colour);
+  pxFlsh();
+}
+
+bool Messages_Enabled() { return Get_Message_State()->enabled != 0; }
+
+}  // namespace
+
+void Show_Wait_Box(const char* text) {
+  if (!wait.open) {
+    Init_Message();
+    for (int i = 0; i < 6; ++i) Fill_Message(" ");
+    Fill_Message("................... Bitte etwas Geduld ...................");
+    Fill_Message(" ");
+    Show_Message();
+    wait.open = 1;
+    Start_Wait_Animation(NPIXEL_X / 2 - 48, NPIXEL_Y / 2 - 62);
+  }
+  Draw_Wait_Text(text);
+}
+
+void Show_Wait_Box_Format(const char* format, ...) {
+  if (!Messages_Enabled() || !format) return;
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Show_Wait_Box(text);
+}
+
+void Update_Wait_Box(const char* format, ...) {
+  if (!Messages_Enabled() || !wait.open || !format) return;
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Show_Wait_Box(text);
+}
+
+void Close_Wait_Box() {
+  if (!Messages_Enabled() || !wait.open) return;
+  Stop_Wait_Animation();
+  Quit_Message();
+  wait.open = 0;
+}
+
+int Wait_Box_Open() { return wait.open; }
+
+void Start_Wait_Animation(int x, int y) {
+  if (wait.run.load()) Stop_Wait_Animation();
+  if (x < 0 || y < 0) {
+    x = NPIXEL_X / 2 - 41;
+    y = NPIXEL_Y / 2 - 41;
+  }
+  wait.x = x;
+  wait.y = y;
+  wait.frames.store(0);
+  wait.run.store(true);
+  wait.thread = std::thread(Wait_Animation_Thread);
+}
+
+int Stop_Wait_Animation() {
+  if (!wait.run.load()) return 0;
+  wait.run.store(false);
+  if (wait.thread.joinable()) wait.thread.join();
+  return 1;
+}
+
+int Wait_Animation_Running() { return wait.run.load() ? 1 : 0; }
+int Wait_Animation_Frames() { return wait.frames.load(); }
+
+// ---- timer and hourglass ----------------------------------------------------------------------
+
+namespace {
+
+double Now_Seconds() { return rt::clock_ms() * 0.001; }
+
+double timer_deadline = 0;
+
+struct Hourglass_State {
+  int x = 0, y = 0, background = 0;
+  int frame = 0;
+  double next = 0;
+  int started = 0;
+};
+Hourglass_State hourglass;
+
+}  // namespace
+
+void Start_Timer(double seconds) { timer_deadline = Now_Seconds() + seconds; }
+int Timer_Expired() { return Now_Seconds() >= timer_deadline ? 1 : 0; }
+
+void Start_Hourglass(int x, int y, int background) {
+  hourglass.x = x;
+  hourglass.y = y;
+  hourglass.background = background;
+  hourglass.frame = 0;
+  hourglass.next = Now_Seconds();
+  hourglass.started = 1;
+}
+
+int Hourglass_Tick() {
+  if (!hourglass.started || Now_Seconds() < hourglass.next) return 0;
+  const int x = hourglass.x, y = hourglass.y, n = hourglass.frame;
+  int colour;
+  pxQFgc(&colour);
+  pxFgc(hourglass.background);
+  pxRect(x, y, x + 31, y + 61);
+  pxFgc(colour);
+  pxDrawPartialTransparentDIB("animsandclock.bmp", 31 * n, 0, 31 * n + 30, 61, x, y, x + 31, y + 61, 201, -1, 192, 192,
+                              192);
+  pxFlsh();
+  hourglass.frame = (n + 1) % 12;
+  hourglass.next = Now_Seconds() + 0.05;
+  return 1;
+}
+
+int Hourglass_Frame() { return hourglass.frame; }
