@@ -100,7 +100,9 @@ void arc_angles(double start_deg, double sweep_deg, double* s, double* e) {
 }
 
 // The angles of the arc's pieces: the intermediate multiples of the step
-// strictly after s and (rounded to 5 decimals) before e, then e itself.
+// strictly after s and (rounded to 5 decimals) before e, then e itself. A
+// multiple that meets e is not drawn on its own, so the arc never ends in a
+// piece of no length (0 to 90 degrees gives 16 pieces).
 std::vector<double> arc_piece_angles(double s, double e, double sweep_deg) {
   const double step = sweep_deg <= 180.0 ? OLI_PI / 32 : OLI_PI / 16;
   std::vector<double> out;
