@@ -279,6 +279,8 @@ class Placer {
 
 // ---- Drawing -------------------------------------------------------------------------
 
+constexpr int kColourFill = 1 << 20;
+
 struct Pen {
   int colour = 0;
   int width = 1;
@@ -305,9 +307,8 @@ class GraphicPainter {
   }
 
  private:
-  int X(double x) const { return x_ + static_cast<int>(std::lround((x - g_.x0) / (g_.x1 - g_.x0) * w_)); }
-  int Y(double y) const { return y_ + static_cast<int>(std::lround((g_.y1 - y) / (g_.y1 - g_.y0) * h_)); }
-  static int clampi(double v) { return static_cast<int>(std::clamp(v, -30000.0, 30000.0)); }
+  // Block units to pixels: x0 at the left edge, y1 at the upper edge.
+  static int clampi(double v) { return static_cast<int>(std::lround(std::clamp(v, -30000.0, 30000.0))); }
   int cX(double x) const { return clampi(x_ + (x - g_.x0) / (g_.x1 - g_.x0) * w_); }
   int cY(double y) const { return clampi(y_ + (g_.y1 - y) / (g_.y1 - g_.y0) * h_); }
 
@@ -326,7 +327,7 @@ class GraphicPainter {
     pxSFA(0);
     if (pen_.fill == 0) {
       pxFgc(WHITE_CI);
-    } else if (pen_.fill_colour >= 0) {
+    } else if (pen_.fill == kColourFill && pen_.fill_colour >= 0) {
       pxFgc(pen_.fill_colour);
     } else {
       // pattern n: diagonal hatching, denser for higher numbers
@@ -351,9 +352,25 @@ class GraphicPainter {
     return f < 0 ? 2 : f;
   }
 
-  void text_at(int x, int y, const std::string& raw, int align, bool boxed, int x1, int y1) {
+  // A text at a point or in a box; a turned text (records 3 and 10 after a
+  // record 14 with an angle) is drawn as vector text in its direction.
+  void text_at(int x, int y, const std::string& raw, int align, bool boxed, int x1, int y1, double angle = 0) {
     std::string t = plain_text(raw);
     if (t.empty()) return;
+    if (std::fabs(angle) > 1e-6 && std::isfinite(angle)) {
+      double px = pen_.text_units > 0 ? pen_.text_units * ppu_ : 0.25 * ppcm_;
+      pxFgc(pen_.colour);
+      pxChH(std::clamp(px, 4.0, 200.0));
+      pxExpF(1.0);
+      pxSpac(0.0);
+      pxOrnt(angle * 3.14159265358979323846 / 180.0, 0.0);
+      if (boxed)
+        pxGBTt(std::min(x, x1), std::min(y, y1), std::max(x, x1), std::max(y, y1), t.c_str(), -1, align);
+      else
+        pxGTxt(x, y, t.c_str(), -1);
+      pxOrnt(0.0, 0.0);
+      return;
+    }
     int keep = Current_RFont();
     Set_RFont(text_font());
     pxFgc(pen_.colour);
@@ -380,11 +397,13 @@ class GraphicPainter {
           break;
         case 2:
         case 3:
-          if (n >= 2) text_at(cX(v[0] + dx), cY(v[1] + dy), r.text, 0, false, 0, 0);
+          if (n >= 2) text_at(cX(v[0] + dx), cY(v[1] + dy), r.text, 0, false, 0, 0, r.code == 3 ? pen_.angle : 0);
           break;
         case 9:
         case 10:
-          if (n >= 5) text_at(cX(v[0] + dx), cY(v[1] + dy), r.text, static_cast<int>(v[4]), true, cX(v[2] + dx), cY(v[3] + dy));
+          if (n >= 5)
+            text_at(cX(v[0] + dx), cY(v[1] + dy), r.text, static_cast<int>(v[4]), true, cX(v[2] + dx), cY(v[3] + dy),
+                    r.code == 10 ? pen_.angle : 0);
           break;
         case 4:
           if (n >= 1) pen_.width = std::clamp(static_cast<int>(v[0]), 1, 3);
@@ -413,7 +432,10 @@ class GraphicPainter {
           break;
         }
         case 20:
-          if (n >= 1) pen_.fill = static_cast<int>(v[0]);
+          if (n >= 1) {
+            pen_.fill = static_cast<int>(v[0]);
+            pen_.fill_colour = -1;  // a pattern replaces a fill colour
+          }
           break;
         case 24:
           if (n >= 4 && fill_on()) {
@@ -474,17 +496,24 @@ class GraphicPainter {
           }
           break;
         case 50:
-          if (n >= 3) pen_.fill_colour = rgb(v);
+          if (n >= 3) colour_fill(rgb(v));
           break;
         case 51:
           if (n >= 3) pen_.colour = rgb(v);
           break;
         case 62:
-          if (n >= 1 && v[0] >= 0 && v[0] < 200) pen_.fill_colour = static_cast<int>(v[0]);
+          if (n >= 1 && v[0] >= 0 && v[0] < 200) colour_fill(static_cast<int>(v[0]));
           break;
         default: break;  // attributes without a drawing effect here
       }
     }
+  }
+
+  // A fill colour (records 50 and 62, in the colour form of a section whose
+  // other form sets the pattern) fills the following shapes in that colour.
+  void colour_fill(int colour) {
+    pen_.fill_colour = colour;
+    pen_.fill = kColourFill;
   }
 
   static int rgb(const std::vector<double>& v) {

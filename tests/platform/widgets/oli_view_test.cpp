@@ -2,6 +2,7 @@
 // written as text, shown and printed; hostile files shown without harm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -213,6 +214,7 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
   EXPECT_TRUE(doc.readable);
   Layout lay = layout(doc);
   std::string text = render_text(doc, lay);
+  std::ofstream(shot("hostile.txt"), std::ios::binary) << text;  // to look at
   EXPECT_NE(text.find("[Fehlerhafte Tabelle übergangen]"), std::string::npos);
   EXPECT_NE(text.find("[Fehlerhafter Absatz übergangen]"), std::string::npos);
   EXPECT_NE(text.find("[Fehlerhafte Grafik übergangen]"), std::string::npos);
@@ -266,6 +268,61 @@ class OliScreen : public ::testing::Test {
     return rgb;
   }
 };
+
+// A graphic drawn onto a page at 20 pixels to the centimetre: the page's text
+// area begins at (40, 40); a window of 10 x 5 units is 200 x 100 pixels.
+TEST_F(OliScreen, GraphicRecordsAreDrawnInTheirWindow) {
+  struct Case {
+    const char* window;
+    int box_y0, box_y1;  // rows of the box from y = 1 to y = 2
+  } cases[] = {{"0 10 0 5", 100, 120}, {"0 10 5 0", 60, 80}};
+  for (const auto& c : cases) {
+    std::string text = std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n") + c.window +
+                       "\n61\n50 255 0 0\n59\n20 3\n60\n24 1 1 3 2\n"
+                       "1 5 1 9 1\n30\n51 0 0 255\n1 5 3 9 3\n31\n1 5 4 9 4\n"
+                       "14 90 0\n3 4 2 \xAEHoch\xAF\n-1\n";
+    Document doc = read_list_text(text, "");
+    Layout lay = layout(doc);
+    ASSERT_EQ(lay.pages[0].items.size(), 1u);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 499, 399);
+    draw_page(doc, lay.pages[0], 0, 0, 20.0);
+    const auto& px = zw::frame_pixels();
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * NPIXEL_X + x]; };
+    EXPECT_EQ(at(80, (c.box_y0 + c.box_y1) / 2), 0xFF0000u) << c.window;       // colour form of the fill
+    EXPECT_EQ(at(80, c.box_y0 - 3), 0xFFFFFFu) << c.window;
+    int y1 = c.box_y0 == 100 ? 120 : 60, y3 = c.box_y0 == 100 ? 80 : 100, y4 = c.box_y0 == 100 ? 60 : 120;
+    EXPECT_EQ(at(180, y1), 0x000000u) << c.window;                              // a black line at y = 1
+    EXPECT_EQ(at(180, y3), 0x0000FFu) << c.window;                              // the group's blue line
+    EXPECT_EQ(at(180, y4), 0x000000u) << c.window;                              // black again after the group
+    // the turned text runs upwards from its point (x = 4 at pixel 120)
+    int bx0 = 1000, bx1 = -1, by0 = 1000, by1 = -1;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 102; x < 138; ++x)
+        if (at(x, y) != 0xFFFFFFu) {
+          bx0 = std::min(bx0, x), bx1 = std::max(bx1, x);
+          by0 = std::min(by0, y), by1 = std::max(by1, y);
+        }
+    ASSERT_GE(bx1, 0) << c.window;
+    EXPECT_GT(by1 - by0, 2 * (bx1 - bx0)) << c.window;
+    EXPECT_LE(by1, (c.box_y0 == 100 ? 100 : 80) + 2) << c.window;  // above the point y = 2
+  }
+}
+
+TEST(OliRead, SymbolFilesAreReadFromTheSymbolDirectory) {
+  ::setenv("ZK_OLI_SYMBOLS", (dir() + "/symbols").c_str(), 1);
+  Document doc = read_list_text(
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n 27 5.0 2.0 %FONT%\\PFEIL.OCM\n 27 1.0 1.0 %FONT%\\FEHLT.OCM\n -1\n", "");
+  ::unsetenv("ZK_OLI_SYMBOLS");
+  ASSERT_EQ(doc.blocks.size(), 1u);
+  const auto& r = doc.blocks[0].graphic.records;
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].text, "%FONT%\\PFEIL.OCM");
+  EXPECT_TRUE(r[0].symbol_found);
+  ASSERT_EQ(r[0].symbol.size(), 2u);  // its records up to the end line; its own symbol record is not followed
+  EXPECT_EQ(r[0].symbol[1].v, (std::vector<double>{0, 0, 0.5, -0.5}));
+  EXPECT_FALSE(r[1].symbol_found);
+}
 
 TEST_F(OliScreen, ViewerPagesScrollsAndCloses) {
   std::string first = shot("oliview-page1.png"), second = shot("oliview-page2.png"), back = shot("oliview-back.png");
