@@ -1,0 +1,104 @@
+// Lists with graphic blocks shown in the list viewer (headless), each page
+// saved as a PNG in the build tree's "lists2-screens" to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/widgets/oli_view.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/lists/ioliwrt.h"
+
+namespace {
+
+std::string shot(const std::string& name) {
+  std::string d = std::string(ZK_BINARY_DIR) + "/lists2-screens";
+  ::mkdir(d.c_str(), 0755);
+  std::string path = d + "/" + name;
+  std::remove(path.c_str());
+  return path;
+}
+
+class PlotView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QMU_SCREEN", "860x635", 1);
+    zw::set_front_end("headless");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    zw::set_failure_handler([](int code, const std::string& message) {
+      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
+    });
+    zw::clear_events();
+    zw::clear_script();
+    zw::clear_trace();
+    Oli_Graf_Reset_State();
+  }
+  void TearDown() override {
+    zw::clear_script();
+    zw::set_failure_handler(nullptr);
+    Oli_Graf_Reset_State();
+  }
+  static void script(const std::string& text) {
+    std::string error;
+    ASSERT_TRUE(zw::load_script_text(text, &error)) << error;
+  }
+  // Dark pixels of a saved screen (lines and texts on the white page).
+  static size_t ink(const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<unsigned> rgb;
+    EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
+    size_t n = 0;
+    for (unsigned c : rgb) n += c == 0;
+    return n;
+  }
+};
+
+TEST_F(PlotView, SystemSketchListIsShown) {
+  const std::string list = std::string(ZK_FIXTURES) + "/lists2/system_sketch.oli";
+  oliview::Document doc = oliview::read_list(list, "");
+  ASSERT_TRUE(doc.readable);
+  int graphics = 0;
+  for (const auto& b : doc.blocks)
+    if (b.kind == oliview::BlockKind::Graphic) {
+      ++graphics;
+      EXPECT_TRUE(b.graphic.window_ok);
+      EXPECT_EQ(b.graphic.captions_top, std::vector<std::string>{"Wand 1"});
+      EXPECT_EQ(b.graphic.captions_bottom, std::vector<std::string>{"M 1:50"});
+      EXPECT_GT(b.graphic.records.size(), 300u);
+    }
+  EXPECT_EQ(graphics, 1);
+  const std::string png = shot("system_sketch.png");
+  script("screenshot \"" + png + "\"\nkey Esc\n");
+  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
+  EXPECT_GT(ink(png), 1000u);
+}
+
+TEST_F(PlotView, FillLegendIsWrittenBesideTheProjectAndShown) {
+  char dir[] = "/tmp/lists2_legendXXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string prefix = std::string(dir) + "/WAND1";
+  Set_Project_Prefix(prefix.c_str());
+  const std::string png = shot("fill_legend.png");
+  script("screenshot \"" + png + "\"\nkey Esc\n");
+  EXPECT_EQ(Oli_Graf_Show_Fill_Legend(), 0);
+  EXPECT_GT(ink(png), 1000u);
+  EXPECT_EQ(Oli_Graf_State()->stream, nullptr);  // the closed list is not kept
+  oliview::Document doc = oliview::read_list(prefix + ".TMP", "");
+  ASSERT_TRUE(doc.readable);
+  std::filesystem::remove_all(dir);
+  // a list that cannot be written is not shown
+  Set_Project_Prefix("/nonexistent-dir-lists2/WAND1");
+  EXPECT_EQ(Oli_Graf_Show_Fill_Legend(), 0);
+  Set_Project_Prefix(nullptr);
+}
+
+}  // namespace
