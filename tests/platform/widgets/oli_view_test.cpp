@@ -324,6 +324,45 @@ TEST(OliRead, SymbolFilesAreReadFromTheSymbolDirectory) {
   EXPECT_FALSE(r[1].symbol_found);
 }
 
+// Damaged copies of a good list (bytes changed, lines dropped or doubled,
+// the file cut short) are read, laid out, written and drawn without harm.
+TEST_F(OliScreen, DamagedCopiesOfAListAreReadLaidOutAndDrawn) {
+  std::string good = slurp(fixture("main.oli"));
+  unsigned seed = 12345;
+  auto rnd = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  const char* junk[] = {"-1", "0", "99999999", "-999 65536 3", "#END_OF_TEXT", "#SHOWGRAFIC", "#SHOWTABLE", "#SHOWPARA",
+                        "0x7fffffff", "1e308", "\xCE", "\xCE{", "#ZYPOS 1 1e300", "#ZRESERVE -5", "#ZMARGINS 1 -40 99"};
+  for (int round = 0; round < 400; ++round) {
+    std::string text = good;
+    int edits = 1 + static_cast<int>(rnd(6));
+    for (int e = 0; e < edits; ++e) {
+      size_t at = rnd(static_cast<unsigned>(text.size()));
+      switch (rnd(4)) {
+        case 0: text[at] = static_cast<char>(rnd(256)); break;
+        case 1: text.insert(at, std::string("\n") + junk[rnd(sizeof junk / sizeof *junk)] + "\n"); break;
+        case 2: text.erase(at, rnd(40)); break;
+        default: text.resize(at); break;
+      }
+      if (text.empty()) text = "#";
+    }
+    Document doc = read_list_text(text, prefix());
+    Layout lay = layout(doc);
+    ASSERT_FALSE(lay.pages.empty());
+    std::string out = render_text(doc, lay);
+    ASSERT_EQ(out.rfind("--- Seite 1 ---\n", 0), 0u) << round;
+    for (const auto& page : lay.pages)
+      for (const auto& it : page.items) {
+        ASSERT_GE(it.y_cm, 0.0);
+        ASSERT_LE(it.y_cm, kTextHeightCm + 1e-9);
+        ASSERT_GE(it.x_cm, 0.0);
+      }
+    for (const auto& page : lay.pages) draw_page(doc, page, 0, 0, 20.0);
+  }
+}
+
 TEST_F(OliScreen, ViewerPagesScrollsAndCloses) {
   std::string first = shot("oliview-page1.png"), second = shot("oliview-page2.png"), back = shot("oliview-back.png");
   script("screenshot \"" + first + "\"\nkey PgDn\nscreenshot \"" + second + "\"\nwheel 2\nkey PgUp\nscreenshot \"" + back +
