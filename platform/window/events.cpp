@@ -32,6 +32,9 @@ QMU_VOID_FCT g_signal_fct = nullptr;
 std::function<void()> g_sometimes;
 long long g_sometimes_last = 0;
 long long g_last_event = 0;
+// Headless: time spent waiting since the script last moved on or an event
+// came (only time inside waits counts, not the program's own work).
+long long g_idle_waited = 0;
 bool g_in_hooks = false;
 
 QMU_SIZE_FCT g_size_fct = nullptr;
@@ -211,15 +214,21 @@ void serve_hooks() {
 
 WaitResult wait_event(Event& out, const char* call, const std::vector<std::string>& verbs, int timeout_ms) {
   long long start = now_ms();
-  long long idle_start = start;
   bool can_timeout = timeout_ms >= 0;
   if (!g_last_event) g_last_event = start;
+  // idle_start is the moment that makes now - idle_start the idle time.
+  long long idle_start = start - g_idle_waited;
+  struct Keep {
+    long long& idle_start;
+    ~Keep() { g_idle_waited = now_ms() - idle_start; }
+  } keep{idle_start};
   for (;;) {
     serve_hooks();
     show_pending();
     if (!g_queue.empty()) {
       out = g_queue.front();
       g_queue.pop_front();
+      idle_start = now_ms();
       return WaitResult::Event;
     }
     FrontEnd* fe = front_end();
@@ -236,9 +245,13 @@ WaitResult wait_event(Event& out, const char* call, const std::vector<std::strin
         ScriptStep step = *s;
         if (run_immediate_step(step)) {
           pop_step();
+          idle_start = now_ms();
           continue;
         }
-        if (std::find(verbs.begin(), verbs.end(), step.verb) != verbs.end()) return WaitResult::Step;
+        if (std::find(verbs.begin(), verbs.end(), step.verb) != verbs.end()) {
+          idle_start = now_ms();
+          return WaitResult::Step;
+        }
         if (run_event_step(step)) {
           pop_step();
           idle_start = now_ms();
@@ -292,7 +305,12 @@ void Get_Mouse_Event() {
       return;
     }
   }
-  if (!zw::headless()) return;
+  if (!zw::headless()) {
+    // Nothing pending: give the window a moment, so that loops polling the
+    // mouse do not spin.
+    if (zw::FrontEnd* fe = zw::front_end()) fe->pump(5);
+    return;
+  }
   // Headless: the user's next action is the next event step of the script.
   if (zw::script_active()) {
     while (const zw::ScriptStep* s = zw::peek_step()) {

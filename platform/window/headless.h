@@ -7,9 +7,9 @@
 //                        headless otherwise
 //   ZK_WINDOW_SCRIPT=F   the script file below (UTF-8 text)
 //   ZK_WINDOW_TRACE=F    the trace file (appended, UTF-8, one line a call)
-//   ZK_WINDOW_IDLE=S     seconds a headless wait may tick its timer without
-//                        the script moving on before it counts as unscripted
-//                        (default 30)
+//   ZK_WINDOW_IDLE=S     seconds (a decimal number) a headless wait may tick
+//                        its timer without the script moving on before it
+//                        counts as unscripted (default 30)
 //
 // Script format: one step a line; blank lines and lines starting with '#' are
 // skipped. Words are separated by blanks; a text is written in double quotes

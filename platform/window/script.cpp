@@ -242,9 +242,9 @@ long long& script_wait_until() { return g_wait_until; }
 
 int idle_limit_ms() {
   const char* v = std::getenv("ZK_WINDOW_IDLE");
-  int s = v ? std::atoi(v) : 30;
-  if (s <= 0 || s > 86400) s = 30;
-  return s * 1000;
+  double s = v ? std::atof(v) : 30;
+  if (!(s > 0) || s > 86400) s = 30;
+  return static_cast<int>(s * 1000);
 }
 
 bool run_event_step(const ScriptStep& s) {

@@ -89,7 +89,8 @@ class X11FrontEnd : public FrontEnd {
               static_cast<unsigned>(s.height));
     image->data = nullptr;  // the pixels are ours
     XDestroyImage(image);
-    XFlush(display_);
+    // Wait until the server has drawn it: what pxFlsh returns from is on the screen.
+    XSync(display_, False);
   }
 
   void pump(int timeout_ms) override {

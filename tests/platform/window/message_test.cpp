@@ -150,6 +150,17 @@ TEST_F(MessageTest, UnscriptedWaitEndsTheProgramWithItsCode) {
         Answer_is_Yes(1);
       },
       ::testing::ExitedWithCode(zw::kExitUnscriptedWait), "unscripted wait in Answer_is_Yes .*no script");
+  // A loop that waits with its timer does not hang when the script has ended.
+  EXPECT_EXIT(
+      {
+        setenv("ZK_WINDOW_IDLE", "0.2", 1);
+        zw::load_script_text("click 1 1\n");
+        QMU_MESSAGE m;
+        InitQMUMessage(&m);
+        m.wait = 20;
+        for (;;) GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_TIMER, &m);
+      },
+      ::testing::ExitedWithCode(zw::kExitUnscriptedWait), "unscripted wait in GetQMUMessage .*script has ended");
 }
 
 TEST_F(MessageTest, ScriptFileFromTheEnvironmentAndTraceFile) {
