@@ -29,8 +29,13 @@ class Progress : public ::testing::Test {
   static void SetUpTestSuite() {
     // The pictures of the animations come from the program directory.
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    ::setenv("QMU_SCREEN", "860x635", 1);
     zw::set_front_end("headless");
     ASSERT_EQ(Init_Grafik_Mode(), 0);
+  }
+  static void TearDownTestSuite() {
+    Exit_Grafik_Mode();
+    ::unsetenv("QMU_SCREEN");
   }
   void SetUp() override {
     Enable_Messages();

@@ -76,6 +76,7 @@ class Tool_Env {
   const fs::path& exec() const { return exec_; }
 
   static void Open_Screen() {
+    ::setenv("QMU_SCREEN", "860x635", 1);
     zw::set_front_end("headless");
     ASSERT_EQ(Init_Grafik_Mode(), 0);
   }
