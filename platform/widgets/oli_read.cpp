@@ -13,6 +13,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/oli_view.h"
+#include "platform/widgets/xyplot.h"
 
 namespace oliview {
 namespace {
@@ -210,10 +211,12 @@ class Reader {
         }
       } else if (kw == "LIBMASK") {
         if (i < L.size() && !is_directive(L[i])) ++i;  // the page mask is not drawn
-      } else if (kw == "LOADNODES" || kw == "SHOWCON" || kw == "SHOWXYPLOT") {
-        // Contour plots and line graphics are not drawn: a line says so.
+      } else if (kw == "SHOWXYPLOT") {
+        xyplot(L, i);
+      } else if (kw == "LOADNODES" || kw == "SHOWCON") {
+        // Contour plots are not drawn: a line says so.
         while (i < L.size() && !(is_directive(L[i]) && L[i] != "#END_OF_TEXT")) ++i;
-        if (kw != "LOADNODES") doc_.blocks.push_back(notice(kw == "SHOWCON" ? "[Höhenlinienbild]" : "[Liniengrafik]"));
+        if (kw == "SHOWCON") doc_.blocks.push_back(notice("[Höhenlinienbild]"));
       } else if (kw == "END_OF_TEXT") {
         // a stray end line
       } else {
@@ -540,6 +543,85 @@ class Reader {
       doc_.blocks.push_back(std::move(sb));
       if (!ok) break;
     }
+  }
+
+  // Line graphics: the block is read by the widget library's plot reader and
+  // each diagram becomes a graphic of its own: a frame, the zero line, the
+  // value range at the left, one polyline a curve (each in its own colour).
+  void xyplot(const Lines& L, size_t& i) {
+    std::string text = L[i - 1];
+    for (size_t k = i; k < L.size() && !is_directive(L[k]); ++k) (text += '\n') += L[k];
+    text += '\n';
+    FILE* f = fmemopen(text.data(), text.size(), "rb");
+    XYPlot* plot = f ? readXYPlotFromFILE(f) : nullptr;
+    if (f) std::fclose(f);
+    if (!plot || plot->raw.empty()) {
+      if (plot) deleteXYPlot(plot);
+      doc_.blocks.push_back(notice("[Fehlerhafte Liniengrafik übergangen]"));
+      while (i < L.size() && !is_directive(L[i])) ++i;
+      return;
+    }
+    i = std::min(L.size(), i - 1 + plot->raw.size());
+    static const int colours[][3] = {{0, 0, 200}, {200, 0, 0}, {0, 140, 0}, {160, 0, 160}, {0, 140, 140}, {120, 90, 0}};
+    std::vector<std::string> head;
+    for (const auto& l : plot->heading.lines) head.push_back(text_of(l));
+    double x0 = plot->xmin, x1 = plot->xmax;
+    if (!(x1 - x0 > 1e-12)) x1 = x0 + 1;
+    for (size_t d = 0; d < plot->diagrams.size(); ++d) {
+      const XYPlotDiagram& dg = plot->diagrams[d];
+      Block b;
+      b.kind = BlockKind::Graphic;
+      Graphic& g = b.graphic;
+      g.captions_top = d == 0 ? head : std::vector<std::string>{};
+      for (const auto& l : dg.heading.lines) g.captions_top.push_back(text_of(l));
+      double lo = std::min(dg.min, 0.0), hi = std::max(dg.max, 0.0);
+      if (!(hi - lo > 1e-12)) hi = lo + 1;
+      double pad = (hi - lo) * 0.08;
+      g.mode = 0;
+      g.x0 = x0;
+      g.x1 = x1;
+      g.y0 = lo - pad;
+      g.y1 = hi + pad;
+      g.window_ok = true;
+      g.width_cm = kTextWidthCm - 1;
+      g.height_cm = 4.5;
+      auto rec = [&](int code, std::vector<double> v, std::string t = "") {
+        GrRecord r;
+        r.code = code;
+        r.v = std::move(v);
+        r.text = std::move(t);
+        g.records.push_back(std::move(r));
+      };
+      rec(1, {x0, g.y0, x1, g.y0});
+      rec(1, {x1, g.y0, x1, g.y1});
+      rec(1, {x1, g.y1, x0, g.y1});
+      rec(1, {x0, g.y1, x0, g.y0});
+      rec(38, {1});
+      rec(1, {x0, 0, x1, 0});
+      rec(38, {0});
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.4g", hi);
+      rec(9, {x0, hi, x0, hi, 192 + 1 + 32}, buf);
+      std::snprintf(buf, sizeof buf, "%.4g", lo);
+      rec(9, {x0, lo, x0, lo, 192 + 1 + 8}, buf);
+      for (size_t c = 0; c < dg.curves.size(); ++c) {
+        const XYPlotCurve& cv = dg.curves[c];
+        const int* rgb = colours[c % 6];
+        rec(51, {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]), static_cast<double>(rgb[2])});
+        rec(4, {2});
+        size_t n = std::min({cv.v0.size(), cv.v1.size(), plot->segments.size()});
+        for (size_t k = 0; k < n; ++k) {
+          const XYPlotSegment& sg = plot->segments[k];
+          if (finite_bounded(cv.v0[k]) && finite_bounded(cv.v1[k]) && finite_bounded(sg.start) && finite_bounded(sg.end))
+            rec(1, {sg.start, cv.v0[k], sg.end, cv.v1[k]});
+        }
+        rec(51, {0, 0, 0});
+        rec(4, {1});
+      }
+      doc_.blocks.push_back(std::move(b));
+    }
+    if (plot->diagrams.empty()) doc_.blocks.push_back(notice("[Liniengrafik ohne Diagramme]"));
+    deleteXYPlot(plot);
   }
 
   // The size of a graphic on the page: list centimetres as they are (made

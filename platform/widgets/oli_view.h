@@ -22,6 +22,10 @@
 // directory, FONT the list symbols "symbols" in the program directory
 // (CurOb_Programpath; the setting ZK_OLI_SYMBOLS names another one).
 //
+// Line graphics ("#SHOWXYPLOT") are read by the plot reader of xyplot.h and
+// shown as one framed diagram a graphic, a polyline a curve; contour plots
+// ("#SHOWCON") are a line that names them; a "#LIBMASK" page mask is not drawn.
+//
 // Bounds: a list file of at most 64 MiB, lines cut at 64 KiB, includes 16
 // deep and 256 files in all; counts read from the file are checked against
 // the lines that are there. A missing include, an include cycle and a block

@@ -156,6 +156,28 @@ TEST(OliRead, StyleEscapesAndInlineObjectsLeaveThePlainText) {
   for (const auto& c : cases) EXPECT_EQ(plain_text(c.in), c.out) << c.in;
 }
 
+TEST(OliRead, LineGraphicsBecomeOneGraphicADiagram) {
+  std::string plot = slurp(std::string(ZK_FIXTURES) + "/widgets/xyplot.oli");
+  Document doc = read_list_text("#ZYPOS 1 1\n" + plot + "#SHOWTEXT\n danach\n#END_OF_TEXT\n", "");
+  ASSERT_EQ(doc.blocks.size(), 4u);
+  ASSERT_EQ(doc.blocks[1].kind, BlockKind::Graphic);
+  ASSERT_EQ(doc.blocks[2].kind, BlockKind::Graphic);
+  EXPECT_EQ(doc.blocks[3].lines, std::vector<std::string>{"danach"});
+  const Graphic& g = doc.blocks[1].graphic;
+  EXPECT_EQ(g.captions_top, (std::vector<std::string>{"Stab 3: Riegel", "Lastfall 1"}));
+  EXPECT_DOUBLE_EQ(g.x0, 0);
+  EXPECT_DOUBLE_EQ(g.x1, 6);
+  // the first curve: three segments from 0 to 6 with the values of the file
+  std::vector<std::vector<double>> lines;
+  bool in_curve = false;
+  for (const auto& r : g.records) {
+    if (r.code == 51 && r.v[2] == 200) in_curve = true;
+    else if (r.code == 51) in_curve = false;
+    else if (in_curve && r.code == 1) lines.push_back(r.v);
+  }
+  EXPECT_EQ(lines, (std::vector<std::vector<double>>{{0, 0, 2, -3}, {2, -3, 4, -5}, {4, -5, 6, -2}}));
+}
+
 // ---- Pages -------------------------------------------------------------------------
 
 TEST(OliPages, LayoutAppliesDirectivesAndTextRenderingIsPinned) {
