@@ -389,6 +389,21 @@ TEST_F(ListsThree, NotesFramedWithoutFreeSlot) {
   std::fclose(sink);
 }
 
+TEST_F(ListsThree, MessageChannelAsFramedNoteList) {
+  const int channel = Open_Message_Channel();
+  ASSERT_GE(channel, 0);
+  ASSERT_EQ(Select_Message_Channel(channel), 0);
+  Set_Message_Mode(MESSAGE_MODE_COLLECT);
+  Send_Message("Wichte der Schicht 2 fehlt");
+  Send_Message("Reibungswinkel 0%% angenommen");
+  Set_Message_Mode(MESSAGE_MODE_STATUS);
+  std::string out = capture([](FILE* s) { Channel_To_Oli_Notes(s); });
+  Close_Message_Channel(channel);
+  EXPECT_GOLDEN("notes_channel.oli", out);
+  EXPECT_EQ(Oli_Notes_Count(4), 2);
+  EXPECT_EQ(Oli_Notes_Is_Open(4), 0);
+}
+
 // ---- inline objects ----------------------------------------------------------------
 
 TEST_F(ListsThree, InlineObjects) {
