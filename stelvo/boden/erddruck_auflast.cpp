@@ -162,9 +162,12 @@ int Calc_Auflast_Abschnitte(int side, int beiwert_art, int lastbild, double z1, 
                          "instand halten, EBA, Februar 2013"});
     } else {
       KH = Calc_Beiwert_Gl17(ohne, s.alpha, beta, delta, s.phi);
-      const Zitat slot5 = Lies_Zitat(5);
+      // The ratio of the at-rest to the limit coefficient only scales KH;
+      // the surcharge's own citations in slots 4 and 5 stay.
+      const Zitat slot4 = Lies_Zitat(4), slot5 = Lies_Zitat(5);
       const double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
       const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
+      Schreibe_Zitat(4, slot4);
       Schreibe_Zitat(5, slot5);
       KH0 = k0ph * KH / kaph;
       KH_cal = Mix_Erddruckbeiwert(side, &KH0, KH, m);
