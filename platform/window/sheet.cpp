@@ -1179,7 +1179,15 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
   switch (e.type) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
-      if (e.button != 1) return false;
+      if (e.button != 1) {
+        // a right press reaches the program through an escape area under it
+        Control* c = control_at(s, e.x, e.y);
+        if (c && c->kind == CtlKind::Escape && c->activity == 1) {
+          report(s, *c);
+          return true;
+        }
+        return false;
+      }
       Control* c = control_at(s, e.x, e.y);
       if (s.focus.control && c != s.focus.control) end_focus(s, true);
       if (s.focus.control && c == s.focus.control && c->kind != CtlKind::Tabel) return true;
@@ -1249,6 +1257,10 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       }
       if (c && c->kind == CtlKind::Scroll) {
         scroll_area_to(*c, c->sx, c->sy - e.value * c->step_y);
+        return true;
+      }
+      if (c && c->kind == CtlKind::Escape && c->activity == 1 && c->move_events) {
+        report(s, *c);  // the program scrolls its own view (M_SCROLL)
         return true;
       }
       return false;

@@ -195,9 +195,11 @@ int Add_Symbollist_to_PS(int x, int y, int activity, int id, int cell_w, int cel
 void Fill_Symbollist_of_PS(int list, int count, int first, int w, int h, int bytes_per_row, int colour,
                            const unsigned char* bits);
 void Add_Colored_Mask_to_Symbollist_of_PS(int list, int symbol, int colour, const unsigned char* bits);
-// A rectangle that reports id on a click (mode kept).
+// A rectangle that reports id on a click, left or right (M_LEFT/M_RIGHT and
+// M_XPOS/M_YPOS tell which and where; mode kept).
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int mode, int id);
-// With on = 1 the area also reports mouse movement inside it.
+// With on = 1 the area also reports mouse movement and wheel turns (M_SCROLL)
+// inside it.
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 // Tab strip over (x0, y0)-(x1, y1) with the tab row ending at base_y.
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int base_y);

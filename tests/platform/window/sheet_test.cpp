@@ -454,9 +454,16 @@ TEST_F(SheetTest, EscapeAreasReportMovesWhenAsked) {
   EXPECT_EQ(Edit_Prop_Sheet(), 2001);  // the move is not reported yet: the click is
   EXPECT_EQ(M_XPOS, 60);
   Set_Escape_Area_to_MouseMoveEvent(e, 1);
-  script("move 70 80\n");
+  script("move 70 80\nrclick 90 90\nwheel -2\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 2001);
   EXPECT_EQ(M_YPOS, 80);
+  EXPECT_EQ(Edit_Prop_Sheet(), 2001);  // a click moves the mouse there first
+  EXPECT_EQ(M_RIGHT, 0);
+  EXPECT_EQ(Edit_Prop_Sheet(), 2001);
+  EXPECT_EQ(M_RIGHT, 1);
+  EXPECT_EQ(M_XPOS, 90);
+  EXPECT_EQ(Edit_Prop_Sheet(), 2001);
+  EXPECT_EQ(M_SCROLL, -2);
 }
 
 int g_fired = 0;
