@@ -198,6 +198,23 @@ TEST_F(ListsThree, LegendLongEntryStaysOnFirstLineAndLinesAreCut) {
   EXPECT_NE(out.find("k\xCEr - kurz\xCEr  \n"), std::string::npos);
 }
 
+TEST_F(ListsThree, LegendLayoutLinesAreBounded) {
+  // 60 entries longer than the line limit: one layout line each, 50 printed.
+  char symbol[8];
+  std::string meaning(170, 'm');
+  for (int i = 0; i < 60; ++i) {
+    std::snprintf(symbol, sizeof symbol, "s%d", i);
+    Oli_Legend_Add(symbol, meaning.c_str());
+  }
+  std::string out = capture([](FILE* s) { Oli_Legend_Print(s); });
+  size_t lines = 0;
+  for (size_t at = out.find("#END_OF_TEXT"); at != std::string::npos; at = out.find("#END_OF_TEXT", at + 1)) ++lines;
+  EXPECT_EQ(lines, 50u);
+  EXPECT_NE(out.find("s49\xCEr - "), std::string::npos);
+  EXPECT_EQ(out.find("s50\xCEr - "), std::string::npos);
+  EXPECT_NE(zw::status_line().find("mehr als 50 Zeilen"), std::string::npos) << zw::status_line();
+}
+
 TEST_F(ListsThree, LegendEmptyOrSwitchedOff) {
   EXPECT_EQ(capture([](FILE* s) {
               Oli_Legend_Print(s);
