@@ -344,10 +344,11 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
 
   // 3. a loaded level that crosses the wall back
   if (S.art < 0) {
-    double xa = S.x_anfang < 0.0 ? -UNBEGRENZT : S.x_anfang;
-    const double xb = S.x_ende < 0.0 ? UNBEGRENZT : S.x_ende;
-    double za = S.z_last + (S.x_anfang < 0.0 ? 0.0 : S.wert_1);
-    const double zb = S.z_last + (S.x_ende < 0.0 ? 0.0 : S.wert_2);
+    const bool a_neg = R(S.x_anfang, 3) < 0.0, e_neg = R(S.x_ende, 3) < 0.0;
+    double xa = a_neg ? -UNBEGRENZT : S.x_anfang;
+    const double xb = e_neg ? UNBEGRENZT : S.x_ende;
+    double za = S.z_last + (a_neg ? 0.0 : S.wert_1);
+    const double zb = S.z_last + (e_neg ? 0.0 : S.wert_2);
     double wx = 0.0, wz = V.z_kopf;
     for (int k = 0; k < P.anzahl_schichten; ++k) {
       const double d = P.schichten[k].dicke;

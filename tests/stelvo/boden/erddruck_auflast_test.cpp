@@ -132,6 +132,47 @@ TEST(ErddruckAuflast, WideStripFromTheWall) {
   ASSERT_NE(nullptr, s.quellen[1]);
   EXPECT_NE(nullptr, std::strstr(s.quellen[1], "Gl.(52)"));
   EXPECT_EQ(0, Get_Auflast_Blocklast());
+
+  // Narrow pressure areas 0.5 m wide at 1.5 m clear spacing, per metre: the
+  // plane value p (K' a + K b) with K' = 1/3 (no wall friction) is larger
+  // and replaces e_q; everything divided by a + b = 2.
+  l.vorgaben.breite = 0.5;
+  l.vorgaben.lichter_abstand = 1.5;
+  ASSERT_EQ(1, l.Rechne());
+  EXPECT_NEAR(3.198459094183394, l.a[0].e_q_oben, 1e-14);
+  EXPECT_NEAR(3.198459094183394, l.a[0].e_h_unten, 1e-14);
+  EXPECT_NEAR(0.2542183201352894, l.a[0].e_qv_unten, 1e-14);
+  EXPECT_NEAR(0.0737386051171909, l.a[0].e_schmal_g, 1e-15);
+  EXPECT_EQ(1.0, l.a[0].l_g_unten);
+}
+
+TEST(ErddruckAuflast, ShapeSixAcrossTheWallFoot) {
+  // The band 0..4 tan 60 reaches below the foot at 5 m: the shape-6 flag,
+  // no bound of the at-rest coefficient; from the wall (x_anfang 0) the band
+  // becomes shape 0 with kind 2.
+  Lastfall l(0, 4, 10, {10}, 5);
+  l.S().lastbild = 6;
+  ASSERT_EQ(2, l.Rechne());
+  EXPECT_EQ(1, Get_Auflast_Lastbild6());
+  EXPECT_EQ(0, Get_Auflast_Blocklast());
+  EXPECT_EQ(0.0, l.a[0].z_oben);
+  EXPECT_NEAR(4 * TAN30, l.a[0].z_unten, 1e-12);
+  EXPECT_EQ(5.0, l.a[1].z_unten);
+  EXPECT_DOUBLE_EQ(10.0, l.a[0].sigma_oben);
+  EXPECT_NEAR(10.0 * (4 * TAN60 - 5) / (4 * TAN60 - 4 * TAN30), l.a[1].sigma_unten, 1e-12);
+  EXPECT_NEAR(KAGH, l.a[0].k_q_grenz, 1e-15);
+  EXPECT_NEAR(0.5, l.a[0].k_q_0, 1e-15);
+  EXPECT_EQ(1, l.profil.k0_begrenzen);  // the caller's profile is not changed
+  EXPECT_EQ(6, l.S().lastbild);
+
+  // At a distance it keeps its trapezoid (1 + t) e .. (1 - t) e, t = 1/4.
+  Lastfall d(1, 4, 10, {10}, 5);
+  d.S().lastbild = 6;
+  ASSERT_EQ(1, d.Rechne());
+  EXPECT_EQ(1, Get_Auflast_Lastbild6());
+  const double z1 = TAN30, z4 = 4 * TAN60, e = 10.0 * 3 / (z4 - z1);
+  EXPECT_NEAR(1.25 * e, d.a[0].sigma_oben, 1e-12);
+  EXPECT_NEAR(1.25 * e - 0.5 * e * (5 - z1) / (z4 - z1), d.a[0].sigma_unten, 1e-12);
 }
 
 TEST(ErddruckAuflast, BlockLoadTriangleAndFactorLimit) {
