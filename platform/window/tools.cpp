@@ -290,7 +290,7 @@ int Run_Calculator(double* value) {
   char expr[61] = "";
   if (value) std::snprintf(expr, sizeof expr, "%.10g", *value);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Rechner", 24, 0);
-  Add_Text_to_PS(x0 + 10, y0 + 32, 1, 1, 30, expr);
+  Add_Text_to_PS(x0 + 10, y0 + 32, 1, 1, 24, expr);
   Set_Text_Button_to_ScrollMode(1, sizeof expr);
   static const char* keys[] = {"7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "^", "+"};
   for (int k = 0; k < 16; ++k)

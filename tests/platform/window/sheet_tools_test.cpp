@@ -95,8 +95,13 @@ TEST_F(ToolsTest, PopupMenuRunsTheChosenEntryWithItsExecData) {
   M_XPOS = 100;
   M_YPOS = 100;
   std::vector<unsigned> before = zw::grab(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  script("menu \"Spalte sortieren\" \"aufsteigend\"\n");
+  std::string png = out_dir() + "/menu_popup.png";
+  script("move 110 105\nscreenshot \"" + png + "\"\nmenu \"Spalte sortieren\" \"aufsteigend\"\n");
   EXPECT_EQ(Menue_Manager(&m.menu), 1);
+  int w, h;
+  std::vector<unsigned> shot;
+  ASSERT_TRUE(zw::read_png(png, w, h, shot));
+  EXPECT_NE(shot, before);
   EXPECT_EQ(g_ran, 1);
   EXPECT_EQ(g_data, &m.level_a);
   EXPECT_EQ(MENUE_EXEC_DATA, nullptr);  // only while the callback runs
@@ -364,7 +369,8 @@ TEST_F(ToolsTest, CalculatorEvaluatesAndHandsBackTheResult) {
     }
   }
   double value = 2;
-  script("sheet \"Rechner\"\nset 1 \"12*3\"\nbutton 5\n");
+  script("sheet \"Rechner\"\nset 1 \"12*3\"\nbutton 3\nscreenshot \"" + out_dir() +
+         "/calculator.png\"\nbutton 5\n");
   EXPECT_EQ(Run_Calculator(&value), 1);
   EXPECT_DOUBLE_EQ(value, 36);
   script("button 2\n");
