@@ -608,6 +608,10 @@ class Reader {
         const XYPlotCurve& cv = dg.curves[c];
         const int* rgb = colours[c % 6];
         rec(51, {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]), static_cast<double>(rgb[2])});
+        if (!cv.heading.lines.empty()) {  // the curve's name at the upper right, in its colour
+          double y = g.y1 - (g.y1 - g.y0) * 0.02 - (g.y1 - g.y0) * 0.1 * static_cast<double>(c % 8);
+          rec(9, {x1 - (x1 - x0) * 0.01, y, x1 - (x1 - x0) * 0.01, y, 192 + 4 + 32}, text_of(cv.heading.lines[0]));
+        }
         rec(4, {2});
         size_t n = std::min({cv.v0.size(), cv.v1.size(), plot->segments.size()});
         for (size_t k = 0; k < n; ++k) {

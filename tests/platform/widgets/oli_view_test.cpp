@@ -407,6 +407,20 @@ TEST_F(OliScreen, ViewerPagesScrollsAndCloses) {
   EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 400], desk);
 }
 
+TEST_F(OliScreen, LineGraphicsAreShownAsDiagrams) {
+  std::string a = shot("oliview-linien.png");
+  script("screenshot \"" + a + "\"\nkey Esc\n");
+  EXPECT_EQ(Quick_OLI_View("", fixture("linien.oli").c_str()), 0);
+  EXPECT_TRUE(has_trace("oli-view-close"));
+  size_t blue = 0, red = 0;
+  for (unsigned c : png(a)) {
+    blue += c == 0x0000C8u;
+    red += c == 0xC80000u;
+  }
+  EXPECT_GT(blue, 100u);  // the first curve of each diagram
+  EXPECT_GT(red, 100u);   // the second curve of the second diagram
+}
+
 TEST_F(OliScreen, ScrollBarAndCloseBox) {
   std::string a = shot("oliview-bar.png");
   // a click low in the scroll bar pages down; the close box ends the sheet
