@@ -211,7 +211,11 @@ class Viewer {
       fill(WHITE_CI, Box{px, py, px + page_w - 1, py + page_h_ - 1});
       pxFgc(BLACK_CI);
       pxFrame(px, py, px + page_w - 1, py + page_h_ - 1);
+      // lines wider than the page are cut at its edge
+      pxView(std::max(px, content_.x0), std::max(py, content_.y0), std::min(px + page_w - 2, content_.x1),
+             std::min(py + page_h_ - 2, content_.y1));
       draw_page(doc_, lay_.pages[p], px, py, ppcm_);
+      pxView(content_.x0, content_.y0, content_.x1, content_.y1);
       pxSLn(0);
       pxSFA(0);
     }
