@@ -8,12 +8,18 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/headless.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/dialogs/view_area.h"
 #include "stelvo/qmulib/tool_env.h"
 
 namespace {
@@ -134,7 +140,7 @@ TEST_F(DesktopTools, SelectComponentStartsTheToolWithoutAShell) {
 TEST_F(DesktopTools, ToolsAlreadyOpenAreNotStartedTwice) {
   Tool_Env env;
   REQUIRE_TOOLS(env);
-  env.Set("LUMIGRAF_HOLD_MS", "3000");
+  env.Set("LUMIGRAF_HOLD_MS", "1000");
   std::string program = (env.exec() / "Lumigraf").string();
   const char* argv[] = {program.c_str(), "none.plt", nullptr};
   ASSERT_EQ(QMUSpawnv(1, program.c_str(), argv), 0);
@@ -163,7 +169,7 @@ TEST_F(DesktopTools, DrawingEditorRunsUntilItsWindowCloses) {
 TEST_F(DesktopTools, PictureViewerStartsOnceAndReportsMissingPrograms) {
   Tool_Env env;
   REQUIRE_TOOLS(env);
-  env.Set("OPALUMEN_HOLD_MS", "2000");
+  env.Set("OPALUMEN_HOLD_MS", "500");
   int handle = Open_Picture_Viewer(Fixture("unknown_type.qmx").c_str());
   ASSERT_GT(handle, 0);
   EXPECT_EQ(Open_Picture_Viewer("x.bmp"), 0);  // still running: raised, not started again
@@ -211,4 +217,57 @@ TEST_F(DesktopTools, UnpackArchiveRunsTheArchiverWithAnArgumentVector) {
   EXPECT_EQ(Unpack_Archive(archive.c_str(), "*", target.c_str()), 4);
   env.Set("EXEC", std::nullopt);
   EXPECT_EQ(Unpack_Archive(archive.c_str(), "*", target.c_str()), 3);
+}
+
+TEST_F(DesktopTools, PictureSheetWaitsForItsButtonAndPutsTheScreenBack) {
+  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+  zw::clear_trace();
+  std::vector<unsigned> before = zw::frame_pixels();
+  zw::load_script_text("button 1\n");
+  Show_Picture_Sheet("Anmerkung", "UComment.bmp", 75, 70);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(zw::frame_pixels(), before);
+  for (const std::string& line : zw::trace_lines()) EXPECT_EQ(line.find("picture-missing"), std::string::npos) << line;
+}
+
+TEST_F(DesktopTools, FramedTextFieldKeepsColourAndViewport) {
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(Nearest_RGB_Color(1, 2, 3));
+  const int fill = Nearest_RGB_Color(250, 240, 10);
+  Draw_Framed_Text_Field(100, 100, 220, 120, "Wand", 192 + 1 + 16, 0, 4096, Nearest_RGB_Color(0, 0, 0), fill);
+  const unsigned yellow = 250u << 16 | 240u << 8 | 10u;
+  EXPECT_EQ(zw::frame_pixels()[100 * NPIXEL_X + 219], yellow);
+  int dark = 0;
+  for (int x = 100; x < 160; ++x)
+    for (int y = 100; y <= 120; ++y) dark += zw::frame_pixels()[y * NPIXEL_X + x] == 0u;
+  EXPECT_GT(dark, 5);  // the text
+  int colour, x0, y0, x1, y1;
+  pxQFgc(&colour);
+  EXPECT_EQ(colour, Nearest_RGB_Color(1, 2, 3));
+  pxQVwp(&x0, &y0, &x1, &y1);
+  EXPECT_EQ(x1, NPIXEL_X - 1);
+  EXPECT_EQ(y1, NPIXEL_Y - 1);
+  // Without fill and text colour (-10000) the field draws nothing.
+  std::vector<unsigned> before = zw::frame_pixels();
+  Draw_Framed_Text_Field(300, 300, 400, 320, "x", 193, 0, -1, -10000, -10000);
+  EXPECT_EQ(zw::frame_pixels(), before);
+}
+
+TEST_F(DesktopTools, WrappedTextInAViewArea) {
+  Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "Text", 4, 0);
+  int area = Define_Scrollable_View_Area(110, 130, 390, 290, 0, 0);
+  ASSERT_GE(area, 0);
+  int y = 10;
+  Add_Wrapped_Text_to_View_Area(area, 5, 60, &y, "eins zwei drei vier\n\nEnde", 4096, 0, 12);
+  std::vector<std::pair<std::string, int>> texts;
+  for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next)
+    if (e->kind == VIEW_ELEM_TEXT) texts.emplace_back(e->text, e->y0);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts.back().first, "Ende");
+  EXPECT_EQ(y, 10 + 12 * static_cast<int>(texts.size() + 1));  // the empty line counts a step
+  std::string joined;
+  for (auto& t : texts) joined += t.first;
+  EXPECT_EQ(joined, "eins zwei drei vier" "Ende");
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
 }

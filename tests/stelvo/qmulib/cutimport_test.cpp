@@ -224,7 +224,7 @@ TEST_F(CutImport, NothingIsImportedWithoutTheDesktopOrWhileTheToolRuns) {
   REQUIRE_TOOLS(env);
   Component_Selection c = Component_In(env);
   int ok = 1;
-  env.Set("KELVATRO_HOLD_MS", "3000");
+  env.Set("KELVATRO_HOLD_MS", "1000");
   env.Set("KELVATRO_CANCEL", "1");
   std::string program = (env.exec() / "Kelvatro").string();
   const char* argv[] = {program.c_str(), "x", "0", "0", "0", "0", nullptr};
