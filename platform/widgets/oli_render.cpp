@@ -146,8 +146,9 @@ class Placer {
 
  private:
   Page& page() { return lay_.pages.back(); }
+  // A page break on a page that holds nothing yet only goes back to its top.
   void new_page() {
-    lay_.pages.emplace_back();
+    if (!page().items.empty()) lay_.pages.emplace_back();
     y_ = 0;
   }
   // Starts a new page when h does not fit below the write position.
@@ -615,6 +616,8 @@ Layout layout(const Document& doc) {
   Layout lay;
   Placer p(doc, lay);
   p.run();
+  // a page break at the end of the list leaves no empty page behind
+  if (lay.pages.size() > 1 && lay.pages.back().items.empty()) lay.pages.pop_back();
   return lay;
 }
 

@@ -229,6 +229,31 @@ TEST(OliPages, ReserveAndNewPageRequestsBreakPages) {
   EXPECT_EQ(lay.pages[3].items[0].text, "z");
 }
 
+// Lists as the list writers of the programs write them are read without a
+// block that breaks its form.
+TEST(OliPages, ListsOfTheWritersAreReadWhole) {
+  struct Case {
+    const char* name;
+    size_t pages;
+    const char* text;  // a line of the text rendering
+  } cases[] = {
+      {"system_sketch.oli", 1, "[Grafik 6.4 x 8.8 cm, 534 Elemente]"},
+      {"headings.oli", 1, "1.1. Beiwerte"},
+      {"literature.oli", 1, " [2] DIN EN 1997-1: Entwurf, Berechnung und Bemessung in der Geotechnik"},
+      {"table_visualiser.oli", 1, "   2     2.50     -3.75"},
+      {"positions.oli", 1, "--- Seite 1 ---"},
+  };
+  for (const auto& c : cases) {
+    Document doc = read_list(dir() + "/real/" + c.name, "");
+    ASSERT_TRUE(doc.readable) << c.name;
+    for (const auto& b : doc.blocks) EXPECT_NE(b.kind, BlockKind::Notice) << c.name << ": " << b.lines[0];
+    Layout lay = layout(doc);
+    EXPECT_EQ(lay.pages.size(), c.pages) << c.name;
+    std::string text = "\n" + render_text(doc, lay);
+    EXPECT_NE(text.find(std::string("\n") + c.text + "\n"), std::string::npos) << c.name << "\n" << text;
+  }
+}
+
 // ---- Hostile files ------------------------------------------------------------------------
 
 TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
