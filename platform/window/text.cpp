@@ -120,8 +120,6 @@ void pxText(int x, int y, const char* text, int length) {
   zw::TextImage img;
   zw::render_text(zw::raster_font(), text, length, img);
   if (zw::g_opaque) {
-    unsigned keep = 0;
-    (void)keep;
     int fg;
     pxQFgc(&fg);
     int bg;

@@ -100,6 +100,48 @@ TEST_F(TextTest, TurnedTextRunsUpwards) {
   pxOrnt(0, 0);
 }
 
+TEST_F(TextTest, TextCentredOnAnAnchorPoint) {
+  auto ink_centre = [&](double& cx, double& cy) {
+    long n = 0, sx = 0, sy = 0;
+    int minx = 1000, maxx = -1, miny = 1000, maxy = -1;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+      for (int x = 0; x < NPIXEL_X; ++x)
+        if (at(x, y) != 0xFFFFFF) {
+          ++n, sx += x, sy += y;
+          minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+        }
+    cx = (minx + maxx) / 2.0;
+    cy = (miny + maxy) / 2.0;
+    return n;
+  };
+  double cx, cy;
+  // Vector text with the anchor pixel given twice and code 0xD2 (centre, middle).
+  pxChH(12);
+  pxExpF(0.7);
+  pxSpac(0.1);
+  pxOrnt(0, 0);
+  pxGBTt(100, 60, 100, 60, "HHHH", -1, 0xD2);
+  ASSERT_GT(ink_centre(cx, cy), 20);
+  EXPECT_NEAR(cx, 100, 2);
+  EXPECT_NEAR(cy, 60, 2);
+  pxCls();
+  pxOrnt(M_PI / 2, 0);  // turned, still centred on the anchor
+  pxGBTt(100, 60, 100, 60, "HHHH", -1, 0xD2);
+  ink_centre(cx, cy);
+  EXPECT_NEAR(cx, 100, 2);
+  EXPECT_NEAR(cy, 60, 2);
+  pxOrnt(0, 0);
+  pxExpF(1);
+  pxSpac(0);
+  // A label on its box: the box colour around the text, the text colour on it.
+  pxCls();
+  Draw_Aligned_Text(100, 60, "A", 10, 12, 0x100d2);
+  EXPECT_EQ(at(100, 60) == 0xFF0000u || at(100, 60) == 0x00FF00u, true);
+  ink_centre(cx, cy);
+  EXPECT_NEAR(cx, 100, 2);
+  EXPECT_NEAR(cy, 60, 2);
+}
+
 TEST_F(TextTest, SymbolBytesShowTheirSigns) {
   struct Case {
     unsigned char byte;
