@@ -91,7 +91,10 @@ int Run_With_Output(const std::string& program, const std::vector<std::string>& 
 
 const char* Tool_Handover_Dir() {
   const std::string& dir = rt::run_temp_dir();
-  if (!dir.empty()) ::setenv(TOOL_HANDOVER_ENV, dir.c_str(), 1);
+  // Set once: the environment is not changed while other threads (the wait
+  // animation looks up its picture) may read it.
+  const char* current = std::getenv(TOOL_HANDOVER_ENV);
+  if (!dir.empty() && (!current || dir != current)) ::setenv(TOOL_HANDOVER_ENV, dir.c_str(), 1);
   return dir.c_str();
 }
 

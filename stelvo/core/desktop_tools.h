@@ -74,8 +74,7 @@ int Check_File_Name(const char* name, int show);
 // "7zprot.txt" in the hand-over directory.
 int Unpack_Archive(const char* archive, const char* pattern, const char* target);
 
-// User comment.
-char* User_Comment_Dialog(char* comment, const char* title);
+// User comment in the list.
 void Oli_User_Comment(FILE* stream, const char* comment);
 void Oli_Wrapped_Comment(FILE* stream, const char* comment);
 void Oli_Wrapped_Text(FILE* stream, const char* text);

@@ -376,7 +376,11 @@ void Show_Wait_Box(const char* text) {
     Fill_Message(" ");
     Show_Message();
     wait.open = 1;
+    // The text first, so that the first drawing does not run beside the
+    // animation's.
+    Draw_Wait_Text(text);
     Start_Wait_Animation(NPIXEL_X / 2 - 48, NPIXEL_Y / 2 - 62);
+    return;
   }
   Draw_Wait_Text(text);
 }
