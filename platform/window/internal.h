@@ -60,6 +60,9 @@ class FrontEnd {
   // Size limits of the window; a window without a size callback keeps its
   // size (min = max = the current size). -1: no limit.
   virtual void set_size_limits(int /*min_w*/, int /*min_h*/, int /*max_w*/, int /*max_h*/) {}
+  virtual void move_window(int /*x*/, int /*y*/) {}
+  // Position of the window on the display (unchanged when unknown).
+  virtual void window_position(int& /*x*/, int& /*y*/) {}
 };
 // Double-click time in milliseconds (Config_Mouse_Event).
 int double_click_ms();

@@ -2,6 +2,7 @@
 #include "platform/window/screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
@@ -16,6 +17,11 @@ namespace zw {
 namespace {
 Screen g_screen;
 int g_flags = 0;
+struct Placement {
+  bool set = false;
+  int x = 0, y = 0, w = 0, h = 0, state = 0;
+};
+Placement g_place;
 
 struct SavedRect {
   int x0, y0, x1, y1;
@@ -115,9 +121,14 @@ int Init_Grafik_Mode() {
   zw::ensure_screen();
   int w = 0, h = 0;
   QMUGetScreenSize(&w, &h);
+  if (zw::g_place.set && zw::g_place.w > 0 && zw::g_place.h > 0 && zw::g_place.w <= 8192 && zw::g_place.h <= 8192) {
+    w = zw::g_place.w;
+    h = zw::g_place.h;
+  }
   if (w > 0 && h > 0 && (w != g_screen.width || h != g_screen.height)) zw::resize_screen(w, h);
   zw::reset_palette();
   if (!zw::open_front_end(g_screen.width, g_screen.height)) return 1;
+  if (zw::g_place.set && zw::front_end()) zw::front_end()->move_window(zw::g_place.x, zw::g_place.y);
   g_screen.open = true;
   g_screen.buffered = true;
   zw::trace("screen", std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height) +
@@ -251,4 +262,32 @@ int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
     return 0;
   }
   return -1;
+}
+
+void QMUSetCreateWindowPos(int x, int y, int width, int height, int state) {
+  zw::g_place = {true, x, y, width, height, state};
+}
+
+int QMUGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state) {
+  if (g_screen.width <= 0) return -1;
+  int px = zw::g_place.x, py = zw::g_place.y;
+  if (zw::front_end()) zw::front_end()->window_position(px, py);
+  if (x) *x = px;
+  if (y) *y = py;
+  if (width) *width = g_screen.width;
+  if (height) *height = g_screen.height;
+  if (state) *state = zw::g_place.state;
+  return 0;
+}
+
+unsigned long Available_Extended_Memory() {
+  // "MemAvailable:   123456 kB" in /proc/meminfo.
+  FILE* f = std::fopen("/proc/meminfo", "r");
+  if (!f) return 0;
+  char line[256];
+  unsigned long kb = 0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "MemAvailable: %lu kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb * 1024ul;
 }

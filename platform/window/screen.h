@@ -47,3 +47,14 @@ void pxStRc(const void* buffer);
 // save); 0 on success, -1 when no such save exists.
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
 int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1);
+
+// Placement of the program's window: position, size and state (0 normal).
+// QMUSetCreateWindowPos, called before Init_Grafik_Mode, gives the next
+// window its place and (when width and height are positive) its size;
+// QMUGetCreateWindowPos reads the current window's values (0 on success,
+// -1 before the screen exists).
+void QMUSetCreateWindowPos(int x, int y, int width, int height, int state);
+int QMUGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state);
+
+// Free main memory in bytes (what the system reports as available).
+unsigned long Available_Extended_Memory();

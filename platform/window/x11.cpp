@@ -134,6 +134,22 @@ class X11FrontEnd : public FrontEnd {
     XFlush(display_);
   }
 
+  void move_window(int x, int y) override {
+    if (!display_) return;
+    XMoveWindow(display_, window_, x, y);
+    XFlush(display_);
+  }
+
+  void window_position(int& x, int& y) override {
+    if (!display_) return;
+    Window child;
+    int rx = 0, ry = 0;
+    if (XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &rx, &ry, &child)) {
+      x = rx;
+      y = ry;
+    }
+  }
+
   void warp_mouse(int x, int y) override {
     if (!display_) return;
     XWarpPointer(display_, None, window_, 0, 0, 0, 0, x, y);

@@ -172,3 +172,22 @@ TEST_F(DrawTest, SavedRectanglesPutThePixelsBack) {
   EXPECT_EQ(pixels(), before);
   EXPECT_EQ(Restore_Screen_Rectangle(5, 5, 50, 50), -1) << "nothing saved any more";
 }
+
+TEST_F(DrawTest, WindowPlacementGivesTheNextScreenItsSize) {
+  int x, y, w, h, state;
+  ASSERT_EQ(QMUGetCreateWindowPos(&x, &y, &w, &h, &state), 0);
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(h, 120);
+  QMUSetCreateWindowPos(30, 40, 320, 240, 0);
+  Exit_Grafik_Mode();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  EXPECT_EQ(NPIXEL_X, 320);
+  EXPECT_EQ(NPIXEL_Y, 240);
+  ASSERT_EQ(QMUGetCreateWindowPos(&x, &y, &w, &h, &state), 0);
+  EXPECT_EQ((std::vector<int>{x, y, w, h, state}), (std::vector<int>{30, 40, 320, 240, 0}));
+  QMUSetCreateWindowPos(0, 0, 0, 0, 0);  // no size: the desktop's size again
+  Exit_Grafik_Mode();
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  EXPECT_EQ(NPIXEL_X, 200);
+  EXPECT_GT(Available_Extended_Memory(), 1000000ul);
+}
