@@ -4,7 +4,10 @@
 // second list; gathering and scaling of lists.
 #include "stelvo/boden/erddruck_summe.h"
 
+#include "stelvo/boden/erddruck_auflast.h"
 #include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
 
 #include <gtest/gtest.h>
@@ -270,4 +273,58 @@ TEST(ErddruckSumme, MinimumEarthPressureCases) {
       EXPECT_NEAR(l.a[k].e_h_unten * TAN20, l.a[k].e_v_unten, 1e-12) << f.name;
     }
   }
+}
+
+TEST(ErddruckSumme, LoadCaseOfSoilSurchargeAndWater) {
+  // Soil weight, a strip 1..3 m with a horizontal force and the net water
+  // pressure of one load case, superposed: forces add up, the point of
+  // action is the force-weighted mean of the three.
+  Erddruck_Profil p{};
+  Create_Erddruck_Profil(&p, 1, 0, 2, nullptr);
+  p.schichten[0].dicke = 3;
+  p.schichten[1].dicke = 5;
+  p.schichten[1].phi = 32.5;
+  p.z_wasser = 4;
+  p.auflasten[0].x_anfang = 1;
+  p.auflasten[0].x_ende = 3;
+  p.auflasten[0].wert_4 = 15;
+  p.auflasten[0].wert_5 = 5;
+  Erddruck_Vorgaben v;
+  Init_Erddruck_Vorgaben(&v, nullptr);
+  v.z_fuss = 6;
+
+  Erddruck_Abschnitt *g = nullptr, *q = nullptr, *w = nullptr;
+  const int ng = Calc_Erddruck_Verteilung(1, &p, &v, &g);
+  const int nq = Calc_Erddruck_Auflast(1, 0, &p, &v, &q);
+  const int nw = Calc_Wasserueberdruck(&p, &v, 4, 5.5, 10, 10, &w);
+  ASSERT_GT(ng, 0);
+  ASSERT_GT(nq, 0);
+  ASSERT_EQ(2, nw);
+  double E[3], Z[3], V[3], x;
+  Calc_Erddruck_Resultierende(&E[0], &V[0], &x, &Z[0], ng, g);
+  Calc_Erddruck_Resultierende(&E[1], &V[1], &x, &Z[1], nq, q);
+  V[2] = 0;
+  Calc_Wasserdruck_Resultierende(&E[2], &Z[2], nw, w);
+  EXPECT_DOUBLE_EQ(10 * 1.5 * 1.5 / 2 + 15 * 0.5, E[2]);
+
+  Liste l;
+  l.n = Append_Erddruck_Abschnitte(0, &l.a, ng, g);
+  l.n = Append_Erddruck_Abschnitte(l.n, &l.a, nq, q);
+  l.n = Append_Erddruck_Abschnitte(l.n, &l.a, nw, w);
+  ASSERT_EQ(ng + nq + nw, l.n);
+  ASSERT_LT(0, l.Summe(0, &p, true));
+  EXPECT_EQ(0, l.m);  // no second list without the minimum earth pressure
+  double Eh = 0, Ev = 0, zh = 0;
+  Calc_Erddruck_Resultierende(&Eh, &Ev, &x, &zh, l.n, l.a);
+  EXPECT_NEAR(E[0] + E[1] + E[2], Eh, 1e-10);
+  EXPECT_NEAR(V[0] + V[1], Ev, 1e-10);
+  EXPECT_NEAR((E[0] * Z[0] + E[1] * Z[1] + E[2] * Z[2]) / (E[0] + E[1] + E[2]), zh, 1e-10);
+  for (int i = 1; i < l.n; ++i) EXPECT_EQ(l.a[i - 1].z_unten, l.a[i].z_oben);
+
+  for (Erddruck_Abschnitt **a : {&g, &q, &w}) {
+    const int n = a == &g ? ng : (a == &q ? nq : nw);
+    for (int i = 0; i < n; ++i) Free_Erddruck_Abschnitt(&(*a)[i]);
+    Free_And_Null(a);
+  }
+  Free_Erddruck_Profil(&p);
 }
