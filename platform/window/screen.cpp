@@ -84,10 +84,13 @@ long long g_last_show = 0;
 
 // Unbuffered drawing shows at once, but at most about 60 times a second: a
 // picture of many lines would otherwise send the whole frame for each line.
-// What is left is shown by show_pending (every wait calls it).
+// Whatever is left unshown (buffered drawing too) is shown when the program
+// next waits for the user (show_pending), so the user always sees the
+// finished screen.
 void drawn() {
-  if (g_screen.buffered || !front_end()) return;
+  if (!front_end()) return;
   g_dirty = true;
+  if (g_screen.buffered) return;
   long long now = now_ms();
   if (now - g_last_show >= 16) show_pending();
 }

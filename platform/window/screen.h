@@ -25,8 +25,9 @@ void pxQVwp(int* x0, int* y0, int* x1, int* y1);
 
 // Buffering: pxBuff(-1) switches buffering off and returns the previous state;
 // pxBuff(state) with a state that an earlier call returned restores it
-// (1 buffered: the window shows the framebuffer only on pxFlsh; 0 unbuffered:
-// every drawing call shows at once).
+// (1 buffered: the window shows the framebuffer on pxFlsh; 0 unbuffered:
+// every drawing call shows at once). Either way a wait for the user shows
+// what was drawn before it.
 int pxBuff(int state);
 // Shows the framebuffer in the window.
 void pxFlsh();
