@@ -26,15 +26,21 @@ constexpr int kMaxRecordNumbers = 20002;  // a polygon of 10000 corners
 constexpr size_t kMaxSymbolBytes = 1u << 20;
 constexpr int kMaxTabs = 100;
 constexpr double kMaxLength = 1e6;        // any length or coordinate, in its units
+constexpr size_t kMaxLines = 2000000;     // lines of a list with all its includes
 
 using Lines = std::vector<std::string>;
 
 // Splits a file's bytes into lines without their "\n" or "\r\n"; long lines
-// are cut.
-Lines split_lines(const std::string& bytes) {
+// are cut, and at most max_lines are taken (`cut` tells whether more were there).
+Lines split_lines(const std::string& bytes, size_t max_lines = kMaxLines, bool* cut = nullptr) {
   Lines out;
   size_t pos = 0;
+  if (cut) *cut = false;
   while (pos < bytes.size()) {
+    if (out.size() >= max_lines) {
+      if (cut) *cut = true;
+      break;
+    }
     size_t nl = bytes.find('\n', pos);
     size_t end = nl == std::string::npos ? bytes.size() : nl;
     size_t len = end - pos;
@@ -155,8 +161,13 @@ class Reader {
     if (depth == 0) doc_.readable = true;
     doc_.files.push_back(name);
     stack_.push_back(key);
-    parse(split_lines(bytes), depth);
-    if (too_big) doc_.blocks.push_back(notice("[Liste zu groß, der Rest ist übergangen: " + shown + "]"));
+    bool cut = false;
+    Lines lines = split_lines(bytes, kMaxLines - std::min(kMaxLines, lines_read_), &cut);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    lines_read_ += lines.size();
+    parse(lines, depth);
+    if (too_big || cut) doc_.blocks.push_back(notice("[Liste zu groß, der Rest ist übergangen: " + shown + "]"));
     stack_.pop_back();
   }
 
@@ -656,6 +667,7 @@ class Reader {
   Document& doc_;
   std::string prefix_;
   std::vector<std::string> stack_;
+  size_t lines_read_ = 0;
 };
 
 std::string symbol_dir() {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr unsigned char kEsc = 0xCE;
 constexpr int kFixedChars = static_cast<int>(kTextWidthCm / kCharCm);  // 85
+constexpr size_t kMaxPages = 5000;
 
 // A piece of a text line in one style.
 struct Run {
@@ -80,9 +81,6 @@ size_t next_tab(size_t col, const std::vector<double>& tabs_cm) {
   return col + 1;
 }
 
-// Printed characters of a text (escapes and inline objects left out).
-size_t printed_length(const std::string& s) { return plain_text(s).size(); }
-
 struct FontInfo {
   int pixel_font;
   double height_cm;
@@ -98,41 +96,40 @@ FontInfo font_info(int font, bool fixed) {
   }
 }
 
-// Breaks a paragraph line at blanks so that it fits max_chars printed characters.
+// Breaks a paragraph line at blanks so that it fits max_chars printed
+// characters (a word longer than that is cut); one pass over the line.
 std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
   std::vector<std::string> out;
-  std::string rest = s;
-  for (int guard = 0; guard < 100000; ++guard) {
-    if (printed_length(rest) <= max_chars) break;
-    size_t count = 0, cut = std::string::npos, hard = std::string::npos;
-    for (size_t i = 0; i < rest.size(); ++i) {
-      unsigned char c = static_cast<unsigned char>(rest[i]);
-      if (c == kEsc) {
-        if (i + 1 < rest.size() && rest[i + 1] == '{') {
-          size_t e = rest.find('}', i);
-          i = e == std::string::npos ? rest.size() : e;
-        } else {
-          ++i;
-        }
-        continue;
+  size_t start = 0, count = 0, blank = std::string::npos, count_at_blank = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (static_cast<unsigned char>(s[i]) == kEsc) {
+      if (i + 1 < s.size() && s[i + 1] == '{') {
+        size_t e = s.find('}', i);
+        i = e == std::string::npos ? s.size() : e;
+      } else {
+        ++i;
       }
-      if (count == max_chars) {
-        hard = i;
-        break;
+      continue;
+    }
+    if (count == max_chars) {
+      if (blank != std::string::npos) {
+        out.push_back(s.substr(start, blank - start));
+        start = blank + 1;
+        count -= count_at_blank + 1;
+      } else {
+        out.push_back(s.substr(start, i - start));
+        start = i;
+        count = 0;
       }
-      if (rest[i] == ' ') cut = i;
-      ++count;
+      blank = std::string::npos;
     }
-    if (hard == std::string::npos) break;
-    if (cut != std::string::npos && cut > 0) {
-      out.push_back(rest.substr(0, cut));
-      rest = rest.substr(cut + 1);
-    } else {
-      out.push_back(rest.substr(0, hard));
-      rest = rest.substr(hard);
+    if (s[i] == ' ') {
+      blank = i;
+      count_at_blank = count;
     }
+    ++count;
   }
-  out.push_back(rest);
+  out.push_back(s.substr(start));
   return out;
 }
 
@@ -141,14 +138,29 @@ class Placer {
   Placer(const Document& doc, Layout& lay) : doc_(doc), lay_(lay) { lay_.pages.emplace_back(); }
 
   void run() {
-    for (size_t b = 0; b < doc_.blocks.size(); ++b) block(static_cast<int>(b));
+    for (size_t b = 0; b < doc_.blocks.size() && !full_; ++b) block(static_cast<int>(b));
+    if (full_) {
+      Item it;
+      it.kind = ItemKind::Text;
+      it.y_cm = std::min(y_, kTextHeightCm - line_height_cm(7, false));
+      it.w_cm = kTextWidthCm;
+      it.h_cm = line_height_cm(7, false);
+      it.text = "[Die Liste ist nach " + std::to_string(kMaxPages) + " Seiten abgeschnitten]";
+      page().items.push_back(std::move(it));
+    }
   }
 
  private:
   Page& page() { return lay_.pages.back(); }
   // A page break on a page that holds nothing yet only goes back to its top.
   void new_page() {
-    if (!page().items.empty()) lay_.pages.emplace_back();
+    if (!page().items.empty()) {
+      if (lay_.pages.size() >= kMaxPages) {
+        full_ = true;  // nothing more is placed
+        return;
+      }
+      lay_.pages.emplace_back();
+    }
     y_ = 0;
   }
   // Starts a new page when h does not fit below the write position.
@@ -161,6 +173,7 @@ class Placer {
   void text_line(const std::string& text, int font, bool fixed, bool centred, const std::vector<double>& tabs) {
     FontInfo f = font_info(font, fixed);
     ensure(f.height_cm);
+    if (full_) return;
     Item it;
     it.kind = ItemKind::Text;
     it.x_cm = centred ? 0 : left();
@@ -220,6 +233,7 @@ class Placer {
   }
 
   void rule() {
+    if (full_) return;
     Item it;
     it.kind = ItemKind::Rule;
     it.x_cm = left();
@@ -238,6 +252,7 @@ class Placer {
     ensure(std::min(total, kTextHeightCm));
     for (const auto& c : g.captions_top) text_line(c, 4, false, true, {});
     ensure(h);
+    if (full_) return;
     Item it;
     it.kind = ItemKind::Graphic;
     it.x_cm = left();
@@ -276,6 +291,7 @@ class Placer {
   Layout& lay_;
   OliLayoutState st_;
   double y_ = 0;
+  bool full_ = false;
 };
 
 // ---- Drawing -------------------------------------------------------------------------

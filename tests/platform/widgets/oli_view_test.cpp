@@ -277,6 +277,22 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
   Document d2 = read_list_text(big, "");
   ASSERT_EQ(d2.blocks.size(), 1u);
   EXPECT_EQ(d2.blocks[0].lines[0].size(), (64u << 10) - 1);
+  // a list of 400000 lines ends after 5000 pages with a line that says so
+  std::string many = "#SHOWTEXT\n";
+  for (int k = 0; k < 400000; ++k) many += " z\n";
+  Layout big_lay = layout(read_list_text(many, ""));
+  ASSERT_EQ(big_lay.pages.size(), 5000u);
+  EXPECT_EQ(big_lay.pages.back().items.back().text, "[Die Liste ist nach 5000 Seiten abgeschnitten]");
+  // a long paragraph line is broken at blanks, a long word cut
+  std::string words;
+  for (int k = 0; k < 10000; ++k) words += "Wort ";
+  Layout wrapped = layout(read_list_text("#SHOWPARA\n0x0\n7\n-1\n " + words + std::string(200, 'x') + "\n#END_OF_TEXT\n0x0\n-1\n", ""));
+  ASSERT_EQ(wrapped.pages.size(), 11u);  // 588 lines of 17 words, 4 words, 200 x in 3 pieces
+  EXPECT_EQ(wrapped.pages[0].items[0].text.size(), 84u);  // 17 words: 85 characters less the blank
+  const auto& last = wrapped.pages.back().items;
+  EXPECT_EQ(last[last.size() - 4].text, "Wort Wort Wort Wort");
+  EXPECT_EQ(last[last.size() - 2].text, std::string(85, 'x'));
+  EXPECT_EQ(last.back().text, std::string(30, 'x'));
   Document d3 = read_list(fixture("nicht-da.oli"), "");
   EXPECT_FALSE(d3.readable);
   EXPECT_EQ(render_text(d3, layout(d3)), "--- Seite 1 ---\n[Liste nicht lesbar: " + fixture("nicht-da.oli") + "]\n");
