@@ -102,7 +102,7 @@ extern QMU_VOID_FCT IsBusyFct;
 // Window size callback and limits (-1: none). The window keeps its size until
 // a size callback is set; then the user may resize it within the limits, the
 // screen takes the new size and the callback is told.
-typedef void (*QMU_SIZE_FCT)(int width, int height);
+typedef int (*QMU_SIZE_FCT)(int width, int height);  // the result is not used
 void QMUSetSizeFct(QMU_SIZE_FCT fct);
 void QMUSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
 // Timer of the desktop: returns the previous setting (kept).

@@ -96,9 +96,10 @@ int close_fct() {
   return g_close_answer;
 }
 int g_size_w = 0, g_size_h = 0;
-void size_fct(int w, int h) {
+int size_fct(int w, int h) {
   g_size_w = w;
   g_size_h = h;
+  return 0;
 }
 }  // namespace
 
