@@ -28,8 +28,9 @@ int Nearest_Color_Index(int r, int g, int b);
 
 // A desktop colour by its negative code: -1 window background, -2 light
 // frame, -3 dark frame, -4 button face, -5 info text, -6 disabled text,
-// -7 info background, -8 edit background, -9 enabled text, -15 shadow,
-// -21 marker; others up to -40 are kept greys. Returns the palette index. The
+// -7 info background, -8 edit background, -9 enabled text, -10 selection
+// background, -11 selection text, -15 shadow, -21 marker; the others up to -40
+// are greys (codes beyond -40 count as -1). Returns the palette index. The
 // user settings "MENUE.CI" (background), "BUTTON.CI", "SUNNY.CI" (light frame),
 // "SHADOW.CI" (dark frame) and "DARK.CI" (shadow), each "r g b", replace the
 // defaults. A non-negative code is returned unchanged.
