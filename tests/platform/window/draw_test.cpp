@@ -94,6 +94,17 @@ TEST_F(DrawTest, PolygonAndMask) {
   EXPECT_EQ(inked(50, 51, 80, 51), 20) << "columns beyond x1 are cut";
 }
 
+TEST_F(DrawTest, ColourMaskPlanesAroundTheReferencePoint) {
+  const int colours[2] = {12, 9};
+  const unsigned short bits[4] = {0x8000, 0x0000,   // plane 1: top left pixel
+                                  0x0000, 0x0001};  // plane 2: bottom, sixteenth column
+  COLOR_MASK mask{2, 2, 1, 1, colours, bits};
+  Draw_Color_Mask(50, 50, &mask);
+  EXPECT_EQ(at(49, 49), 0xFF0000u);
+  EXPECT_EQ(at(64, 50), 0x0000FFu);
+  EXPECT_EQ(inked(40, 40, 80, 60), 2);
+}
+
 TEST_F(DrawTest, ContourBandsColourByValue) {
   const float limits[2] = {0.0f, 10.0f};
   const short colours[3] = {9, 10, 12};  // blue below 0, green 0..10, red above
