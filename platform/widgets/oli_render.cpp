@@ -10,6 +10,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
+#include "platform/window/screen.h"
 
 namespace oliview {
 namespace {
@@ -308,6 +309,82 @@ struct Pen {
   double angle = 0;
 };
 
+// The viewport widened by a margin: what is drawn outside it cannot show.
+struct ClipBox {
+  double x0, y0, x1, y1;
+};
+
+ClipBox clip_box(int margin) {
+  int x0, y0, x1, y1;
+  pxQVwp(&x0, &y0, &x1, &y1);
+  return ClipBox{static_cast<double>(x0 - margin), static_cast<double>(y0 - margin), static_cast<double>(x1 + margin),
+                 static_cast<double>(y1 + margin)};
+}
+
+// Cuts a line to the box (Liang-Barsky); false when nothing of it is inside.
+bool clip_line(const ClipBox& b, double& x0, double& y0, double& x1, double& y1) {
+  double t0 = 0, t1 = 1, dx = x1 - x0, dy = y1 - y0;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0 - b.x0, b.x1 - x0, y0 - b.y0, b.y1 - y0};
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0) {
+      if (q[k] < 0) return false;
+      continue;
+    }
+    double r = q[k] / p[k];
+    if (p[k] < 0) {
+      if (r > t1) return false;
+      t0 = std::max(t0, r);
+    } else {
+      if (r < t0) return false;
+      t1 = std::min(t1, r);
+    }
+  }
+  double ax = x0, ay = y0;
+  x0 = ax + t0 * dx;
+  y0 = ay + t0 * dy;
+  x1 = ax + t1 * dx;
+  y1 = ay + t1 * dy;
+  return true;
+}
+
+// Cuts a polygon to the box (Sutherland-Hodgman).
+std::vector<std::pair<double, double>> clip_polygon(const ClipBox& b, std::vector<std::pair<double, double>> poly) {
+  for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
+    auto inside = [&](const std::pair<double, double>& p) {
+      switch (edge) {
+        case 0: return p.first >= b.x0;
+        case 1: return p.first <= b.x1;
+        case 2: return p.second >= b.y0;
+        default: return p.second <= b.y1;
+      }
+    };
+    auto cross = [&](const std::pair<double, double>& a, const std::pair<double, double>& c) {
+      double t;
+      switch (edge) {
+        case 0: t = (b.x0 - a.first) / (c.first - a.first); break;
+        case 1: t = (b.x1 - a.first) / (c.first - a.first); break;
+        case 2: t = (b.y0 - a.second) / (c.second - a.second); break;
+        default: t = (b.y1 - a.second) / (c.second - a.second); break;
+      }
+      return std::make_pair(a.first + t * (c.first - a.first), a.second + t * (c.second - a.second));
+    };
+    std::vector<std::pair<double, double>> out;
+    for (size_t k = 0; k < poly.size(); ++k) {
+      const auto& cur = poly[k];
+      const auto& prev = poly[(k + poly.size() - 1) % poly.size()];
+      bool ci = inside(cur), pi = inside(prev);
+      if (ci) {
+        if (!pi) out.push_back(cross(prev, cur));
+        out.push_back(cur);
+      } else if (pi) {
+        out.push_back(cross(prev, cur));
+      }
+    }
+    poly = std::move(out);
+  }
+  return poly;
+}
+
 class GraphicPainter {
  public:
   GraphicPainter(const Graphic& g, int x, int y, int w, int h, double px_per_cm)
@@ -326,16 +403,38 @@ class GraphicPainter {
  private:
   // Block units to pixels: x0 at the left edge, y1 at the upper edge.
   static int clampi(double v) { return static_cast<int>(std::lround(std::clamp(v, -30000.0, 30000.0))); }
-  int cX(double x) const { return clampi(x_ + (x - g_.x0) / (g_.x1 - g_.x0) * w_); }
-  int cY(double y) const { return clampi(y_ + (g_.y1 - y) / (g_.y1 - g_.y0) * h_); }
+  int cX(double x) const { return clampi(fx(x)); }
+  int cY(double y) const { return clampi(fy(y)); }
 
-  void line(int x0, int y0, int x1, int y1) {
+  double fx(double x) const { return x_ + (x - g_.x0) / (g_.x1 - g_.x0) * w_; }
+  double fy(double y) const { return y_ + (g_.y1 - y) / (g_.y1 - g_.y0) * h_; }
+
+  // A line in block units, cut to what can show.
+  void line(double ux0, double uy0, double ux1, double uy1) {
+    double x0 = fx(ux0), y0 = fy(uy0), x1 = fx(ux1), y1 = fy(uy1);
+    if (!clip_line(clip_box(pen_.width + 2), x0, y0, x1, y1)) return;
     pxFgc(pen_.colour);
     pxSLn(pen_.style);
+    int a = clampi(x0), b = clampi(y0), c = clampi(x1), d = clampi(y1);
     if (pen_.width > 1)
-      pxTkLn(x0, y0, x1, y1, pen_.width);
+      pxTkLn(a, b, c, d, pen_.width);
     else
-      pxLine(x0, y0, x1, y1);
+      pxLine(a, b, c, d);
+  }
+
+  // A filled polygon in block units, cut to what can show.
+  void polygon(const std::vector<std::pair<double, double>>& units) {
+    std::vector<std::pair<double, double>> px;
+    px.reserve(units.size());
+    for (const auto& u : units) px.emplace_back(fx(u.first), fy(u.second));
+    px = clip_polygon(clip_box(2), std::move(px));
+    if (px.size() < 3 || !fill_on()) return;
+    std::vector<int> xs, ys;
+    for (const auto& p : px) {
+      xs.push_back(clampi(p.first));
+      ys.push_back(clampi(p.second));
+    }
+    pxFill(static_cast<int>(xs.size()), xs.data(), ys.data());
   }
 
   // Sets up the fill of records 18 and 24; false when nothing is filled.
@@ -410,7 +509,7 @@ class GraphicPainter {
       auto n = v.size();
       switch (r.code) {
         case 1:
-          if (n >= 4) line(cX(v[0] + dx), cY(v[1] + dy), cX(v[2] + dx), cY(v[3] + dy));
+          if (n >= 4) line(v[0] + dx, v[1] + dy, v[2] + dx, v[3] + dy);
           break;
         case 2:
         case 3:
@@ -439,12 +538,9 @@ class GraphicPainter {
           if (n < 1) break;
           long long k = std::clamp<long long>(static_cast<long long>(v[0]), 0, static_cast<long long>((n - 1) / 2));
           if (k < 2) break;
-          std::vector<int> xs, ys;
-          for (long long c = 0; c < k; ++c) {
-            xs.push_back(cX(v[1 + 2 * c] + dx));
-            ys.push_back(cY(v[2 + 2 * c] + dy));
-          }
-          if (k >= 3 && fill_on()) pxFill(static_cast<int>(k), xs.data(), ys.data());
+          std::vector<std::pair<double, double>> corners;
+          for (long long c = 0; c < k; ++c) corners.emplace_back(v[1 + 2 * c] + dx, v[2 + 2 * c] + dy);
+          if (k >= 3) polygon(corners);
           pxSFA(0);
           break;
         }
@@ -455,9 +551,12 @@ class GraphicPainter {
           }
           break;
         case 24:
-          if (n >= 4 && fill_on()) {
-            int a = cX(v[0] + dx), b = cY(v[1] + dy), c = cX(v[2] + dx), d = cY(v[3] + dy);
-            pxRect(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
+          if (n >= 4) {
+            ClipBox cb = clip_box(2);
+            auto cx = [&](double x) { return clampi(std::clamp(fx(x), cb.x0, cb.x1)); };
+            auto cy = [&](double y) { return clampi(std::clamp(fy(y), cb.y0, cb.y1)); };
+            int a = cx(v[0] + dx), b = cy(v[1] + dy), c = cx(v[2] + dx), d = cy(v[3] + dy);
+            if (fill_on()) pxRect(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
           }
           pxSFA(0);
           break;
@@ -508,8 +607,11 @@ class GraphicPainter {
           if (n >= 9) {
             double m = std::clamp((v[2] + v[5] + v[8]) / 3, 0.0, 1.0);
             int grey = static_cast<int>(235 - 150 * m);
-            pxFgc(Nearest_RGB_Color(grey, grey, grey));
-            pxTri(cX(v[0] + dx), cY(v[1] + dy), cX(v[3] + dx), cY(v[4] + dy), cX(v[6] + dx), cY(v[7] + dy));
+            Pen keep = pen_;
+            pen_.fill = kColourFill;
+            pen_.fill_colour = Nearest_RGB_Color(grey, grey, grey);
+            polygon({{v[0] + dx, v[1] + dy}, {v[3] + dx, v[4] + dy}, {v[6] + dx, v[7] + dy}});
+            pen_ = keep;
           }
           break;
         case 50:
@@ -555,6 +657,9 @@ void draw_text_item(const Item& it, int x, int y, double ppcm) {
   pxFgc(BLACK_CI);
   pxSTxB(0);
   int wpx = static_cast<int>(it.w_cm * ppcm);
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  if (y > vy1 || y + lh < vy0) return;  // the line cannot show
   auto font_of = [&](const Run& r) {
     if (r.sub || r.sup) return 0x1002;
     return r.bold ? (f.pixel_font | 0x10000) : f.pixel_font;
@@ -571,6 +676,7 @@ void draw_text_item(const Item& it, int x, int y, double ppcm) {
       int dy = r.sub ? 3 : r.sup ? -4 : 0;
       for (char c : r.text) {
         int cx = x + static_cast<int>(std::lround(static_cast<double>(col) * cpx));
+        if (cx > vx1) break;  // the rest of the line lies beyond the view
         if (c != ' ') pxText(cx, base + dy, &c, 1);
         ++col;
       }
@@ -587,6 +693,7 @@ void draw_text_item(const Item& it, int x, int y, double ppcm) {
       cx = x + std::max(0, (wpx - total) / 2);
     }
     for (const auto& r : runs) {
+      if (cx > vx1) break;  // the rest of the line lies beyond the view
       if (r.tab) {
         int next = cx + 8;
         for (double t : it.tabs_cm) {

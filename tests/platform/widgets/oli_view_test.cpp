@@ -372,6 +372,25 @@ TEST_F(OliScreen, GraphicRecordsAreDrawnInTheirWindow) {
   }
 }
 
+// Lines and shapes far beyond the page are cut to the view before they are
+// drawn: 100000 lines across 200 km of the block draw in no time, and a
+// filled square larger than everything still fills the view.
+TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
+  std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n";
+  for (int k = 0; k < 100000; ++k) text += "1 -99999 -99999 99999 99999\n";
+  text += "50 0 200 0\n18 4 -99999 -99999 99999 -99999 99999 99999 -99999 99999\n24 -99999 -99999 99999 99999\n-1\n";
+  Document doc = read_list_text(text, "");
+  Layout lay = layout(doc);
+  unsigned outside = zw::frame_pixels()[500 * NPIXEL_X + 600];
+  pxView(0, 0, 499, 399);
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, 499, 399);
+  draw_page(doc, lay.pages[0], 0, 0, 20.0);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 450], 0x00C800u);
+  EXPECT_EQ(zw::frame_pixels()[500 * NPIXEL_X + 600], outside);  // nothing beyond the view
+}
+
 TEST(OliRead, SymbolFilesAreReadFromTheSymbolDirectory) {
   ::setenv("ZK_OLI_SYMBOLS", (dir() + "/symbols").c_str(), 1);
   Document doc = read_list_text(
