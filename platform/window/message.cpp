@@ -38,7 +38,7 @@ constexpr int kLineGap = 3;
 constexpr int kMargin = 14;
 
 // Draws the box centred on the screen with the buttons; returns its frame.
-void draw_box(std::vector<Button>& buttons, int& x0, int& y0, int& x1, int& y1) {
+void draw_box(std::vector<Button>& buttons, int default_result, int& x0, int& y0, int& x1, int& y1) {
   ensure_screen();
   Pop_RFont(0x1000);
   int vx0, vy0, vx1, vy1;
@@ -105,6 +105,7 @@ void draw_box(std::vector<Button>& buttons, int& x0, int& y0, int& x1, int& y1) 
     pxLine(b.x0, b.y1, b.x1, b.y1);
     pxFgc(GetQMUColor(-9));
     pxBTxt(b.x0, b.y0, b.x1, b.y1, b.text.c_str(), -1, 192 + 2 + 16);
+    if (buttons.size() > 1 && b.result == default_result) pxFrame(b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1);
     bx += button_w + 10;
   }
   pxFgc(keep_fg);
@@ -125,7 +126,7 @@ int run_box(const char* call, std::vector<Button> buttons, int enter_result, int
   ensure_screen();
   // The box goes where draw_box puts it; save a generous area first.
   Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  draw_box(buttons, x0, y0, x1, y1);
+  draw_box(buttons, enter_result, x0, y0, x1, y1);
   pxFlsh();
   trace("message", std::string(call) + ": " + box_trace_text());
   bool question = buttons.size() == 2;
@@ -212,7 +213,7 @@ void Show_Message() {
   if (zw::g_shown.on) Quit_Message();
   Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   std::vector<zw::Button> none;
-  zw::draw_box(none, zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1);
+  zw::draw_box(none, -1, zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1);
   zw::g_shown.on = true;
   zw::trace("message", "Show_Message: " + zw::box_trace_text());
 }
