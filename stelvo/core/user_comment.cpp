@@ -35,14 +35,19 @@ bool Is_Blank_Comment(const char* comment) {
 }
 
 void Write_Wrapped(FILE* stream, const char* text, int width) {
+  // The comment is set in font 4096, in the list and on the screen where
+  // its lines are measured; both fonts are put back afterwards.
   int saved = wrap_width;
+  int saved_font = Oli_Get_Font();
   wrap_width = width;
+  Oli_Set_Font(4096);
   Pop_RFont(4096);
   Oli_Reset_Para();
   Oli_Wrapped_Text(stream, text);
   Oli_Force_Para();
   Oli_End_Text(stream);
   Push_RFont();
+  Oli_Set_Font(saved_font);
   wrap_width = saved;
 }
 

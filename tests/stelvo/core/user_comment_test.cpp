@@ -49,7 +49,9 @@ TEST_F(UserComment, BlankCommentsWriteNothing) {
 }
 
 TEST_F(UserComment, CommentWithLogoAndMargins) {
+  Oli_Set_Font(4099);
   std::string out = Capture([](FILE* s) { Oli_User_Comment(s, "Erste Zeile\n\nDritte mit 100 % Sicherheit"); });
+  EXPECT_EQ(Oli_Get_Font(), 4099);  // the list's font is put back
   const std::string head =
       "#ZFLAGS 0x1000000\n#ZFLAGS 0x8000000\n#ZFLAGS 0x200\n#ZSTOREY 1\n"
       "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n"
