@@ -326,6 +326,11 @@ struct Wait_State {
   std::atomic<bool> run{false};
   std::atomic<int> frames{0};
   std::thread thread;
+  // A program that ends while the animation runs ends the thread first.
+  ~Wait_State() {
+    run.store(false);
+    if (thread.joinable()) thread.join();
+  }
 };
 Wait_State wait;
 

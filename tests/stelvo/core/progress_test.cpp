@@ -281,3 +281,12 @@ TEST_F(Progress, MemoryShortageEndsAsAFailure) {
       },
       testing::ExitedWithCode(2), "");
 }
+
+TEST_F(Progress, ProgramEndsCleanlyWhileTheAnimationRuns) {
+  EXPECT_EXIT(
+      {
+        Start_Wait_Animation(10, 10);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
