@@ -391,6 +391,33 @@ TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
   EXPECT_EQ(zw::frame_pixels()[500 * NPIXEL_X + 600], outside);  // nothing beyond the view
 }
 
+// A picture block as the visualiser writes it: flag blocks around it, the
+// option word, mode -3 with its value line, level and colour tables, an
+// alternative section and an embedded picture file.
+TEST(OliRead, VisualiserPictureBlock) {
+  const char* text =
+      "\n#SETFLAGS\n6153\n\n#SHOWGRAFIC\n1 0 0\n Rahmen\n0 0 0\n-999 3\n-3\n0 400 300 0\n0.02\n"
+      "47 2\n0\n1\n57 3 2\n255 0 0\n0 0 255\n8 1\n15 0.9\n"
+      "61\n4 2\n62 5\n59\n44 100\n4 3\n60\n1 0 0 400 300\n"
+      "75 4096 10 20 \xAE.bmp\xAF\n{\n424d00\n}\n"
+      "35 100 100 20 0 HINGE\n34 5 5 Okay_Box\n-1\n\n#SETFLAGS\n4097\n\n";
+  Document doc = read_list_text(text, "");
+  ASSERT_EQ(doc.blocks.size(), 1u);
+  EXPECT_EQ(doc.set_flags, (std::vector<int>{6153, 4097}));
+  const Graphic& g = doc.blocks[0].graphic;
+  EXPECT_EQ(g.mode, -3);
+  EXPECT_DOUBLE_EQ(g.y0, 300);
+  EXPECT_DOUBLE_EQ(g.y1, 0);
+  std::vector<int> codes;
+  for (const auto& r : g.records) codes.push_back(r.code);
+  EXPECT_EQ(codes, (std::vector<int>{47, 57, 8, 15, 61, 4, 62, 59, 44, 4, 60, 1, 75, 35, 34}));
+  EXPECT_EQ(g.records[12].text, ".bmp");
+  EXPECT_EQ(g.records[13].text, "HINGE");
+  EXPECT_EQ(g.records[14].text, "Okay_Box");
+  EXPECT_DOUBLE_EQ(g.width_cm, kTextWidthCm);  // fitted to the text area, its shape kept
+  EXPECT_DOUBLE_EQ(g.height_cm, kTextWidthCm * 300 / 400);
+}
+
 TEST(OliRead, SymbolFilesAreReadFromTheSymbolDirectory) {
   ::setenv("ZK_OLI_SYMBOLS", (dir() + "/symbols").c_str(), 1);
   Document doc = read_list_text(
