@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -326,11 +327,7 @@ struct Wait_State {
   std::atomic<bool> run{false};
   std::atomic<int> frames{0};
   std::thread thread;
-  // A program that ends while the animation runs ends the thread first.
-  ~Wait_State() {
-    run.store(false);
-    if (thread.joinable()) thread.join();
-  }
+  bool exit_hook = false;
 };
 Wait_State wait;
 
@@ -428,6 +425,13 @@ void Start_Wait_Animation(int x, int y) {
   wait.x = x;
   wait.y = y;
   wait.frames.store(0);
+  if (!wait.exit_hook) {
+    // A program that ends while the animation runs stops the thread before
+    // the screen it draws on goes away (exit handlers run before the
+    // destructors of what was made before them).
+    wait.exit_hook = true;
+    std::atexit([] { Stop_Wait_Animation(); });
+  }
   wait.run.store(true);
   wait.thread = std::thread(Wait_Animation_Thread);
 }
