@@ -4,8 +4,9 @@
 //   Quick_OLI_View (prefix, file)   reads the list file (with its includes) at
 //        once, so the caller may remove it right after the call, and shows
 //        its pages in a sheet: wheel, Up/Down, PgUp/PgDn (and the blank),
-//        Home/End and the scroll bar move through the pages; "Drucken" prints
-//        them; the close box, "Schließen" or Esc end the sheet. The trace gets
+//        Home/End and the scroll bar (arrows: a line, beside the thumb: a
+//        page) move through the pages; "Drucken" prints them; the sheet's
+//        close box, "Schließen", Esc or the window's accepted close end it. The trace gets
 //        "oli-view FILE (N Seiten)" when it opens and "oli-view-close FILE"
 //        when it ends. 0 when the file was read, -1 when it could not be read
 //        (its pages then say so).
@@ -26,10 +27,12 @@
 // shown as one framed diagram a graphic, a polyline a curve; contour plots
 // ("#SHOWCON") are a line that names them; a "#LIBMASK" page mask is not drawn.
 //
-// Bounds: a list file of at most 64 MiB, lines cut at 64 KiB, includes 16
-// deep and 256 files in all; counts read from the file are checked against
-// the lines that are there. A missing include, an include cycle and a block
-// that breaks its form become a line on the page that says so.
+// Bounds: a list file of at most 64 MiB, lines cut at 64 KiB, two million
+// lines with all includes, includes 16 deep and 256 files in all, 5000 pages;
+// counts read from the file are checked against the lines that are there, and
+// numbers beyond 1e6 in magnitude are refused. A missing include, an include
+// cycle, a list cut at a bound and a block that breaks its form become a line
+// on the page that says so. Graphics are cut to the view before they are drawn.
 #pragma once
 
 #include <string>
