@@ -11,6 +11,7 @@
 // matched (warning), 2 fatal error (archive unreadable or damaged, target not
 // writable), 7 bad command line.
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -18,12 +19,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 
 namespace {
 
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
+
 void Help() {
-  std::printf(
+  Say(stdout, 
       "7za e ARCHIVE PATTERN... -oDIRECTORY [-y]  -  archiver (stand-in)\n"
       "\n"
       "Extracts the members of the tar archive ARCHIVE whose file names match a\n"
@@ -75,17 +88,17 @@ int main(int argc, char** argv) {
     else if (a == "-y")
       continue;
     else if (!a.empty() && a[0] == '-') {
-      std::printf("Unbekannter Schalter: %s\n", a.c_str());
+      Say(stdout, "Unbekannter Schalter: %s\n", a.c_str());
       return 7;
     } else
       patterns.push_back(a);
   }
   if (patterns.empty()) patterns.push_back("*");
   if (target.empty()) target = ".";
-  std::printf("7za (Ersatz)\n\nArchiv: %s\nZiel: %s\n", archive.c_str(), target.c_str());
+  Say(stdout, "7za (Ersatz)\n\nArchiv: %s\nZiel: %s\n", archive.c_str(), target.c_str());
   FILE* in = rt::fopen(archive.c_str(), "rb");
   if (!in) {
-    std::printf("Fehler: Archiv nicht lesbar: %s\n", std::strerror(errno));
+    Say(stdout, "Fehler: Archiv nicht lesbar: %s\n", std::strerror(errno));
     return 2;
   }
   int extracted = 0;
@@ -93,7 +106,7 @@ int main(int argc, char** argv) {
   int result = 0;
   while (true) {
     if (std::fread(h, 1, 512, in) != 512) {
-      std::printf("Fehler: Archiv unvollst\x84ndig\n");
+      Say(stdout, "Fehler: Archiv unvollst\x84ndig\n");
       result = 2;
       break;
     }
@@ -101,13 +114,13 @@ int main(int argc, char** argv) {
     for (unsigned char c : h) zero = zero && c == 0;
     if (zero) break;  // end of the archive
     if (!Header_Ok(h)) {
-      std::printf("Fehler: kein tar-Archiv oder besch\x84" "digt\n");
+      Say(stdout, "Fehler: kein tar-Archiv oder besch\x84" "digt\n");
       result = 2;
       break;
     }
     long long size = Octal(reinterpret_cast<const char*>(h) + 124, 12);
     if (size < 0) {
-      std::printf("Fehler: ung\x81ltige Gr\x94\xE1" "e\n");
+      Say(stdout, "Fehler: ung\x81ltige Gr\x94\xE1" "e\n");
       result = 2;
       break;
     }
@@ -128,7 +141,7 @@ int main(int argc, char** argv) {
       std::string part = out_name + ".7za-part";
       FILE* out = std::fopen(part.c_str(), "wb");
       if (!out) {
-        std::printf("Fehler: %s: %s\n", out_name.c_str(), std::strerror(errno));
+        Say(stdout, "Fehler: %s: %s\n", out_name.c_str(), std::strerror(errno));
         result = 2;
         break;
       }
@@ -143,11 +156,11 @@ int main(int argc, char** argv) {
       ok = std::fclose(out) == 0 && ok;
       if (!ok || std::rename(part.c_str(), out_name.c_str()) != 0) {
         std::remove(part.c_str());
-        std::printf("Fehler beim Entpacken von %s\n", base.c_str());
+        Say(stdout, "Fehler beim Entpacken von %s\n", base.c_str());
         result = 2;
         break;
       }
-      std::printf("Entpacke %s\n", base.c_str());
+      Say(stdout, "Entpacke %s\n", base.c_str());
       ++extracted;
       padded -= size;
     }
@@ -159,9 +172,9 @@ int main(int argc, char** argv) {
   std::fclose(in);
   if (result) return result;
   if (extracted == 0) {
-    std::printf("Keine Dateien zu verarbeiten\n");
+    Say(stdout, "Keine Dateien zu verarbeiten\n");
     return 1;
   }
-  std::printf("\nDateien: %d\nAlles in Ordnung\n", extracted);
+  Say(stdout, "\nDateien: %d\nAlles in Ordnung\n", extracted);
   return 0;
 }

@@ -6,6 +6,7 @@
 // selection counts as cancelled and no file is written.
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,9 +14,21 @@
 #include <thread>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 
 namespace {
+
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
 
 const char* Env(const char* name) {
   const char* v = std::getenv(name);
@@ -23,7 +36,7 @@ const char* Env(const char* name) {
 }
 
 void Help() {
-  std::printf(
+  Say(stdout, 
       "Brimosta KIND  -  component selection of the desktop (stand-in)\n"
       "\n"
       "Shows the window \"QMU - Bauteilauswahl\" and writes the component the user\n"
@@ -67,7 +80,7 @@ int main(int argc, char** argv) {
   const char* dir = Env("QMU_HANDOVER_DIR");
   if (!dir) dir = Env("TEMP");
   if (!dir) {
-    std::fprintf(stderr, "Brimosta: weder QMU_HANDOVER_DIR noch TEMP gesetzt\n");
+    Say(stderr, "Brimosta: weder QMU_HANDOVER_DIR noch TEMP gesetzt\n");
     return finish(2);
   }
   std::string base = component;
@@ -77,7 +90,7 @@ int main(int argc, char** argv) {
   std::string part = target + ".part";
   FILE* f = std::fopen(part.c_str(), "w");
   if (!f) {
-    std::fprintf(stderr, "Brimosta: %s: %s\n", part.c_str(), std::strerror(errno));
+    Say(stderr, "Brimosta: %s: %s\n", part.c_str(), std::strerror(errno));
     return finish(2);
   }
   std::fprintf(f, "%d %d\n", kind, Env("BRIMOSTA_ID") ? std::atoi(Env("BRIMOSTA_ID")) : 0);
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
   ok = std::fclose(f) == 0 && ok;
   if (!ok || std::rename(part.c_str(), target.c_str()) != 0) {
     std::remove(part.c_str());
-    std::fprintf(stderr, "Brimosta: %s nicht geschrieben\n", target.c_str());
+    Say(stderr, "Brimosta: %s nicht geschrieben\n", target.c_str());
     return finish(2);
   }
   return finish(0);

@@ -6,6 +6,7 @@
 // picks into "Kelvatro.res" for the program that started it. Which cuts and
 // sets the user picks is taken from the environment.
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,10 +16,22 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 #include "stelvo/qmulib/qmuexport.h"
 
 namespace {
+
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
 
 const char* Env(const char* name) {
   const char* v = std::getenv(name);
@@ -26,7 +39,7 @@ const char* Env(const char* name) {
 }
 
 void Help() {
-  std::printf(
+  Say(stdout, 
       "Kelvatro FILE A B C D [N TEXT1 ... TEXTN]  -  cut-force selection (stand-in)\n"
       "\n"
       "Shows the window \"QMU - Schnittgr\x94\xE1" "enauswahl\" while the user picks cuts and\n"
@@ -99,22 +112,22 @@ int main(int argc, char** argv) {
     return code;
   };
   if (argc < 6) {
-    std::fprintf(stderr, "Kelvatro: zu wenige Argumente\n");
+    Say(stderr, "Kelvatro: zu wenige Argumente\n");
     return finish(2);
   }
   int n = argc > 6 ? std::atoi(argv[6]) : 0;
   if (n < 0 || n > 16 || (n > 0 && argc < 7 + n)) {
-    std::fprintf(stderr, "Kelvatro: ung\x81ltige Schnittanzahl\n");
+    Say(stderr, "Kelvatro: ung\x81ltige Schnittanzahl\n");
     return finish(2);
   }
-  for (int i = 0; i < n; ++i) std::printf("Kelvatro: Auswahl %d: %s\n", i + 1, argv[7 + i]);
+  for (int i = 0; i < n; ++i) Say(stdout, "Kelvatro: Auswahl %d: %s\n", i + 1, argv[7 + i]);
   if (Env("KELVATRO_CANCEL")) return finish(1);
   const char* dir = Env("QMU_HANDOVER_DIR") ? Env("QMU_HANDOVER_DIR") : Env("TEMP");
   if (!dir) return finish(2);
 
   FILE* in = rt::fopen(argv[1], "r");
   if (!in) {
-    std::fprintf(stderr, "Kelvatro: %s nicht lesbar\n", argv[1]);
+    Say(stderr, "Kelvatro: %s nicht lesbar\n", argv[1]);
     return finish(2);
   }
   std::string component = rt::base_of(argv[1]);
@@ -149,7 +162,7 @@ int main(int argc, char** argv) {
   int code = 0;
   std::vector<Row> rows;
   if (static_cast<int>(picked.size()) != wanted) {
-    std::fprintf(stderr, "Kelvatro: %d Schnitte gew\x81nscht, %zu vorhanden\n", wanted, picked.size());
+    Say(stderr, "Kelvatro: %d Schnitte gew\x81nscht, %zu vorhanden\n", wanted, picked.size());
     code = 2;
   }
   for (size_t k = 0; code == 0 && k < picked.size(); ++k) {
@@ -218,7 +231,7 @@ int main(int argc, char** argv) {
     if (out) ok = std::fclose(out) == 0 && ok;
     if (!ok || std::rename(part.c_str(), target.c_str()) != 0) {
       std::remove(part.c_str());
-      std::fprintf(stderr, "Kelvatro: %s nicht geschrieben\n", target.c_str());
+      Say(stderr, "Kelvatro: %s nicht geschrieben\n", target.c_str());
       code = 2;
     }
   }

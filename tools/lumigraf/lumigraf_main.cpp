@@ -5,6 +5,7 @@
 // standard output; the window stays open for a time the user determines
 // (see --help). Nothing is handed back to the program that started it.
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,12 +13,24 @@
 #include <thread>
 
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 
 namespace {
 
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
+
 void Help() {
-  std::printf(
+  Say(stdout, 
       "Lumigraf FILE [SECOND]  -  drawing editor of the desktop (stand-in)\n"
       "\n"
       "Shows the window \"QMU - Planbearbeitung\" while the user works on the plot\n"
@@ -45,14 +58,14 @@ int main(int argc, char** argv) {
         if (!std::fgets(l, sizeof l, f)) break;
       std::fclose(f);
       if (std::strncmp(line[0], "zelk-Lumigraf (1.0)A", 20) == 0) {
-        std::printf("Lumigraf: %s", argv[1]);
-        std::printf("\n  Titel: %s  Format: %s", line[1], line[2]);
+        Say(stdout, "Lumigraf: %s", argv[1]);
+        Say(stdout, "\n  Titel: %s  Format: %s", line[1], line[2]);
         code = 0;
       } else {
-        std::fprintf(stderr, "Lumigraf: %s ist keine Plotdatei\n", argv[1]);
+        Say(stderr, "Lumigraf: %s ist keine Plotdatei\n", argv[1]);
       }
     } else {
-      std::fprintf(stderr, "Lumigraf: %s nicht lesbar\n", argv[1]);
+      Say(stderr, "Lumigraf: %s nicht lesbar\n", argv[1]);
     }
   }
   if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));

@@ -5,17 +5,30 @@
 // user determines (see --help).
 #include <chrono>
 #include <cstdint>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 
 namespace {
 
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
+
 void Help() {
-  std::printf(
+  Say(stdout, 
       "OPALUMEN FILE  -  picture viewer of the desktop (stand-in)\n"
       "\n"
       "Shows the bitmap FILE (\"BM\" head): prints its width, height and bit depth.\n"
@@ -43,10 +56,10 @@ int main(int argc, char** argv) {
     size_t n = f ? std::fread(head, 1, sizeof head, f) : 0;
     if (f) std::fclose(f);
     if (n == sizeof head && head[0] == 'B' && head[1] == 'M') {
-      std::printf("OPALUMEN: %s %d x %d, %d bit\n", argv[1], Le32(head + 18), Le32(head + 22), head[28] | head[29] << 8);
+      Say(stdout, "OPALUMEN: %s %d x %d, %d bit\n", argv[1], Le32(head + 18), Le32(head + 22), head[28] | head[29] << 8);
       code = 0;
     } else {
-      std::fprintf(stderr, "OPALUMEN: %s ist kein Bild\n", argc > 1 ? argv[1] : "");
+      Say(stderr, "OPALUMEN: %s ist kein Bild\n", argc > 1 ? argv[1] : "");
     }
   }
   if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));

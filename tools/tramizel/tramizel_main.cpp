@@ -8,20 +8,33 @@
 //   DPI               dots per inch (from the bitmap, 96 when it gives none)
 //   WCM HCM           the size in centimetres at that resolution
 #include <cstdint>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
 
 namespace {
+
+// The texts of this program are code-page bytes; a person reads them in UTF-8.
+void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Say(FILE* to, const char* format, ...) {
+  char text[4096];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
+}
 
 int32_t Le32(const unsigned char* p) {
   return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
 
 void Help() {
-  std::printf(
+  Say(stdout, 
       "tramizel PICTURE OUTPUT  -  picture information (stand-in)\n"
       "\n"
       "Writes the information of the bitmap PICTURE into OUTPUT:\n"
@@ -47,13 +60,13 @@ int main(int argc, char** argv) {
   size_t n = f ? std::fread(head, 1, sizeof head, f) : 0;
   if (f) std::fclose(f);
   if (n < 30 || head[0] != 'B' || head[1] != 'M') {
-    std::fprintf(stderr, "tramizel: %s ist kein Bild\n", argv[1]);
+    Say(stderr, "tramizel: %s ist kein Bild\n", argv[1]);
     return 1;
   }
   int width = Le32(head + 18), height = Le32(head + 22);
   if (height < 0) height = -height;
   if (width <= 0 || height <= 0) {
-    std::fprintf(stderr, "tramizel: %s hat keine Bildgr\x94\xE1" "e\n", argv[1]);
+    Say(stderr, "tramizel: %s hat keine Bildgr\x94\xE1" "e\n", argv[1]);
     return 1;
   }
   int dpi = 96;
