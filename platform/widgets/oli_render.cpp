@@ -269,7 +269,7 @@ class Placer {
   void directive(const OliLayoutDirective& d) {
     switch (d.kind) {
       case OliDirective::Reserve:
-        ensure(std::clamp(d.d0, 0.0, kTextHeightCm));
+        if (std::isfinite(d.d0)) ensure(std::clamp(d.d0, 0.0, kTextHeightCm));
         return;
       case OliDirective::YPosition:
         if (d.i0 == 4) {
@@ -284,6 +284,8 @@ class Placer {
     }
     double y = st_.apply(d, y_, kCharCm);
     if (!std::isfinite(y)) y = y_;
+    if (!std::isfinite(st_.left_cm)) st_.left_cm = 0;  // "nan" and "inf" read as numbers
+    if (!std::isfinite(st_.right_cm)) st_.right_cm = 0;
     y_ = std::max(0.0, y);
     if (y_ > kTextHeightCm) new_page();
   }

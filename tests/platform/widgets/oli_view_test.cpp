@@ -277,6 +277,9 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
   Document d2 = read_list_text(big, "");
   ASSERT_EQ(d2.blocks.size(), 1u);
   EXPECT_EQ(d2.blocks[0].lines[0].size(), (64u << 10) - 1);
+  // margins and positions read as "nan" or "inf" leave the text where it was
+  Document nan_doc = read_list_text("#ZMARGINS 1 nan inf\n#ZYPOS 1 inf\n#ZRESERVE nan\n#SHOWTEXT\n a\n#END_OF_TEXT\n", "");
+  EXPECT_EQ(render_text(nan_doc, layout(nan_doc)), "--- Seite 1 ---\na\n");
   // a list of 400000 lines ends after 5000 pages with a line that says so
   std::string many = "#SHOWTEXT\n";
   for (int k = 0; k < 400000; ++k) many += " z\n";
@@ -443,7 +446,8 @@ TEST_F(OliScreen, DamagedCopiesOfAListAreReadLaidOutAndDrawn) {
     return (seed >> 8) % n;
   };
   const char* junk[] = {"-1", "0", "99999999", "-999 65536 3", "#END_OF_TEXT", "#SHOWGRAFIC", "#SHOWTABLE", "#SHOWPARA",
-                        "0x7fffffff", "1e308", "\xCE", "\xCE{", "#ZYPOS 1 1e300", "#ZRESERVE -5", "#ZMARGINS 1 -40 99"};
+                        "0x7fffffff", "1e308", "\xCE", "\xCE{", "#ZYPOS 1 1e300", "#ZRESERVE -5", "#ZMARGINS 1 -40 99",
+                        "#ZMARGINS 1 nan inf", "#ZYPOS 1 nan", "#ZRESERVE nan", "#ZMARGINSCHAR 1 2000000000 -2000000000"};
   for (int round = 0; round < 400; ++round) {
     std::string text = good;
     int edits = 1 + static_cast<int>(rnd(6));
