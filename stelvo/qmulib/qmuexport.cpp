@@ -272,8 +272,7 @@ int Set_Export_Placement(Export_Object* object, const Export_Placement* placemen
   Export_Default_Data* d = Default_Data(object);
   if (!d || object->record.type != 3) return 0;
   if (!placement) {
-    d->flags &= ~1;
-    QMUParam_Values_Free(&d->values);
+    d->flags &= ~1;  // the values stay, but are no longer a placement
     return 1;
   }
   if (!QMUParam_Values_Resize(&d->values, 5, 8, 1)) return 0;
