@@ -39,23 +39,6 @@ void resolve_mode(int* mode, double t, double v, double w_full, double* w) {
 
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-// Head of an arrow (step 4 of the load arrow) from its six turned points.
-void arrow_head(const double* px, const double* py, int head_type) {
-  const Oli_Graf_State_Record& st = oli_graf_state();
-  if (head_type == 0) {
-    Oli_Graf_Line(px[0], py[0], px[3], py[3]);
-    Oli_Graf_Line(px[0], py[0], px[1], py[1]);
-    Oli_Graf_Line(px[0], py[0], px[2], py[2]);
-  } else if (head_type == 1) {
-    Oli_Graf_Line(px[4], py[4], px[3], py[3]);
-    Oli_Graf_Polyline(3, px, py);
-  } else if (head_type == 2) {
-    Oli_Graf_Fill_Pattern(55);
-    Oli_Graf_Line(px[4], py[4], px[3], py[3]);
-    if (st.fill_on) Oli_Graf_Triangle(px, py);
-  }
-}
-
 void fixed_arrow(double x, double y, double length, const char* label, bool vertical) {
   const Oli_Graf_State_Record& st = oli_graf_state();
   const double L = st.y_code == 2 ? -length : length;
@@ -92,6 +75,23 @@ void fixed_arrow(double x, double y, double length, const char* label, bool vert
 }
 
 }  // namespace
+
+// Head of an arrow (step 4 of the load arrow) from its six turned points.
+void oli_graf_arrow_head(const double* px, const double* py, int head_type) {
+  const Oli_Graf_State_Record& st = oli_graf_state();
+  if (head_type == 0) {
+    Oli_Graf_Line(px[0], py[0], px[3], py[3]);
+    Oli_Graf_Line(px[0], py[0], px[1], py[1]);
+    Oli_Graf_Line(px[0], py[0], px[2], py[2]);
+  } else if (head_type == 1) {
+    Oli_Graf_Line(px[4], py[4], px[3], py[3]);
+    Oli_Graf_Polyline(3, px, py);
+  } else if (head_type == 2) {
+    Oli_Graf_Fill_Pattern(55);
+    Oli_Graf_Line(px[4], py[4], px[3], py[3]);
+    if (st.fill_on) Oli_Graf_Triangle(px, py);
+  }
+}
 
 // ---- dimension lines -------------------------------------------------------------------
 
@@ -435,7 +435,7 @@ void Oli_Graf_Load_Arrow(double x, double y, double angle, double length, double
   double a = angle;
   while (a < 0) a += 2 * OLI_PI;
   Rotate_Points_From_Frame(px, py, 6, x, y, a, 1.0);
-  arrow_head(px, py, head_type);
+  oli_graf_arrow_head(px, py, head_type);
   Fprintf_If_Open(out(), " 13 %lf\n", text_height);
   Fprintf_If_Open(out(), " 8 %d\n", 6);
   st.text_angle = 0.0;
@@ -458,7 +458,7 @@ void Oli_Graf_Arrow_Between(double x1, double y1, double x2, double y2, double h
   double py[5] = {0, -hw / 2, hw / 2, 0, 0};
   Rotate_Points_From_Frame(px, py, 5, x1, y1, a, 1.0);
   Oli_Graf_Group_Begin();
-  arrow_head(px, py, head_type);
+  oli_graf_arrow_head(px, py, head_type);
   Oli_Graf_Group_End();
 }
 
