@@ -137,14 +137,15 @@ std::string make_temp_file(const std::string& dir, const std::string& prefix, co
 }
 
 const std::string& run_temp_dir() {
-  static const std::string dir = [] {
-    std::string base = temp_base(nullptr);
-    std::string tmpl = join(base, "qmurun-XXXXXX");
-    if (!::mkdtemp(tmpl.data())) return std::string();
-    std::atexit([] { remove_tree(run_temp_dir()); });
-    return tmpl;
+  // Never destroyed: the removal at exit must still find the name after the
+  // other statics are gone.
+  static const std::string* dir = [] {
+    std::string tmpl = join(temp_base(nullptr), "qmurun-XXXXXX");
+    auto* made = new std::string(::mkdtemp(tmpl.data()) ? tmpl : std::string());
+    if (!made->empty()) std::atexit([] { remove_tree(run_temp_dir()); });
+    return made;
   }();
-  return dir;
+  return *dir;
 }
 
 const char* signal_name(int sig) {
