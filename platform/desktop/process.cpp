@@ -1,5 +1,6 @@
 // Program starts without a shell, process polling and the window registry
 // through which FindQMUWindow sees the frame titles of running programs.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -58,7 +59,9 @@ std::string program_file(const char* path) {
   return p;
 }
 
-pid_t start(const char* path, const char* const* argv) {
+// Starts the program; with an output file its standard output and error go
+// there (created or emptied, never through a link).
+pid_t start(const char* path, const char* const* argv, const char* output = nullptr) {
   if (!path) return -1;
   std::string file = program_file(path);
   std::vector<char*> args;
@@ -68,9 +71,26 @@ pid_t start(const char* path, const char* const* argv) {
   if (args.empty()) args.push_back(const_cast<char*>(path));
   args.push_back(nullptr);
   std::fflush(nullptr);  // the child must not repeat our buffered output
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (output) {
+    std::string out = rt::map_path(output);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  }
   pid_t pid;
-  if (::posix_spawn(&pid, file.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
-  return pid;
+  int r = ::posix_spawn(&pid, file.c_str(), &actions, nullptr, args.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  return r == 0 ? pid : -1;
+}
+
+int wait_for(pid_t pid) {
+  int status;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
@@ -82,13 +102,8 @@ int QMUSpawnv(int mode, const char* path, const char* const* argv) {
   pid_t pid = start(path, argv);
   if (pid < 0) return -1;
   switch (mode) {
-    case 0: {
-      int status;
-      while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-      }
-      return exit_code(status);
-    }
+    case 0:
+      return wait_for(pid);
     case 1:
       children().detached.push_back(pid);
       return 0;
@@ -98,6 +113,13 @@ int QMUSpawnv(int mode, const char* path, const char* const* argv) {
       return handle;
     }
   }
+}
+
+int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output) {
+  if (!output) return -1;
+  reap_detached();
+  pid_t pid = start(path, argv, output);
+  return pid < 0 ? -1 : wait_for(pid);
 }
 
 int CheckQMUProcess(int handle, int* status) {

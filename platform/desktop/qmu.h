@@ -46,6 +46,10 @@ void QMUGetScreenSize(int* width, int* height);
 //   mode 1: returns 0 at once (-1 when it could not be started).
 //   mode 2: returns a positive process handle at once (-1 on failure).
 int QMUSpawnv(int mode, const char* path, const char* const* argv);
+// Starts the program as mode 0 does, with its standard output and error
+// written into the file `output` (created or emptied; a link there is
+// refused). The exit code, -1 when it could not be started.
+int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output);
 // 1 when the mode-2 process has ended (its exit code in *status), else 0.
 int CheckQMUProcess(int handle, int* status);
 // Brings the process's window to the front; nothing to do here beyond

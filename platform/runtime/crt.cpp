@@ -148,6 +148,10 @@ const std::string& run_temp_dir() {
   return *dir;
 }
 
+bool set_env(const char* name, const char* value) {
+  return name && value && ::setenv(name, value, 1) == 0;
+}
+
 const char* signal_name(int sig) {
   switch (sig) {
     case SIGINT: return "SIGINT";

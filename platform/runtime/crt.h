@@ -51,6 +51,10 @@ const std::string& run_temp_dir();
 // (created with O_EXCL); its path, or "" on failure.
 std::string make_temp_file(const std::string& dir, const std::string& prefix, const std::string& suffix = "");
 
+// Sets an environment variable for this process and the programs it starts;
+// false on failure.
+bool set_env(const char* name, const char* value);
+
 // Name of a signal number of the original platform's table ("SIGINT", ...).
 const char* signal_name(int sig);
 

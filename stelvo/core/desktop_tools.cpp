@@ -2,9 +2,6 @@
 // the file-name check.
 #include "stelvo/core/desktop_tools.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,7 +24,6 @@
 #include "platform/window/sheet.h"
 #include "stelvo/core/texttool.h"
 
-extern char** environ;
 
 namespace {
 
@@ -64,27 +60,13 @@ bool Read_Field(FILE* stream, char* buffer, size_t size) {
 }
 
 // The archiver with its output written into a file: started with an argument
-// vector, its standard output and error redirected by file descriptor.
+// vector, its standard output and error redirected by the desktop.
 // The exit code, -1 when it could not be started or did not end normally.
 int Run_With_Output(const std::string& program, const std::vector<std::string>& args, const std::string& log) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::fflush(nullptr);
-  pid_t pid;
-  int r = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (r != 0) return -1;
-  int status;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return QMUSpawnvOutput(program.c_str(), argv.data(), log.c_str());
 }
 
 }  // namespace
@@ -94,7 +76,7 @@ const char* Tool_Handover_Dir() {
   // Set once: the environment is not changed while other threads (the wait
   // animation looks up its picture) may read it.
   const char* current = std::getenv(TOOL_HANDOVER_ENV);
-  if (!dir.empty() && (!current || dir != current)) ::setenv(TOOL_HANDOVER_ENV, dir.c_str(), 1);
+  if (!dir.empty() && (!current || dir != current)) rt::set_env(TOOL_HANDOVER_ENV, dir.c_str());
   return dir.c_str();
 }
 

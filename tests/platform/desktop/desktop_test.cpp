@@ -225,3 +225,22 @@ TEST(DesktopStdio, TableDefaultsToMappedCLibraryAndTakesTheProgramsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopSpawnOutput, OutputGoesIntoTheFileAndALinkIsRefused) {
+  char tmpl[] = "/tmp/spawn-out-XXXXXX";
+  std::string dir = ::mkdtemp(tmpl);
+  std::string out = dir + "/log.txt";
+  const char* argv[] = {"/bin/echo", "two words", "$(x)", nullptr};
+  EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, out.c_str()), 0);
+  EXPECT_EQ(probe::slurp(out), "two words $(x)\n");
+  std::string link = dir + "/link.txt";
+  ASSERT_EQ(::symlink(out.c_str(), link.c_str()), 0);
+  EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, link.c_str()), -1);
+  EXPECT_EQ(probe::slurp(out), "two words $(x)\n");
+  EXPECT_EQ(QMUSpawnvOutput("/bin/echo", argv, nullptr), -1);
+  rt::remove_tree(dir);
+}
+
+}  // namespace
