@@ -395,6 +395,21 @@ TEST_F(Diagrams, ValueDiagramTickSteps) {
   }
 }
 
+TEST_F(Diagrams, ValueDiagramNegativeValuesStandOnTheRightEdge) {
+  const double pos[3] = {0, 1, 2}, val[3] = {-20, -10, 0};
+  std::string out = capture([&](FILE* s) {
+    Oli_Graf_Open_Plain(s, -1, -1, 5, 5, 1, 1);
+    Oli_Graf_Value_Diagram(0, 0, 4, 3, pos, val, 3, "c", "", 0.3);
+  });
+  // zero line at the right edge x2 = 4, ticks -10 and -20 leftwards of it
+  EXPECT_NE(out.find(" 6 0.040000\n 1  4.000000 0.000000 4.000000 3.000000\n"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" 10 2.130000 3.200000 2.130000 3.200000 210 \xAE-10\xAF"), std::string::npos);
+  EXPECT_NE(out.find(" 10 0.260000 3.200000 0.260000 3.200000 210 \xAE-20\xAF"), std::string::npos);
+  // the caption beside the zero line on the right
+  EXPECT_NE(out.find(" 10 4.280000 1.500000 4.280000 1.500000 210 \xAE" "c\xAF"), std::string::npos);
+}
+
 // ---- member loads, detail symbols, dimension chains ----------------------------------------------
 
 TEST_F(Diagrams, MemberLoadIntervals) {
@@ -528,6 +543,55 @@ TEST_F(Diagrams, HatchedBoxAndLeaderLabels) {
     end_block(s);
   });
   EXPECT_GOLDEN("hatch_leader.oli", out);
+}
+
+
+// With a plot stream open the hatched box writes its hatch lines (pen 0,
+// line type 0, inside the box) in place of an area, and the detail symbols
+// choose the plot filling of each pattern.
+TEST_F(Diagrams, PlotEntitiesOfHatchedBoxAndDetailSymbols) {
+  auto plot_of = [](const std::function<void()>& draw) {
+    std::string plot;
+    FILE* p = std::tmpfile();
+    EXPECT_NE(p, nullptr);
+    capture([&](FILE* s) {
+      Oli_Graf_Open(s, 0, 0, 4, 4, 1, 0.0, nullptr);
+      Plot_File_Open(p, 0, 0, 4, 4, 1, 0.0, "%s", "t");
+      const int header_end = static_cast<int>(std::ftell(p));
+      draw();
+      std::fflush(p);
+      std::fseek(p, header_end, SEEK_SET);
+      char buffer[4096];
+      size_t n;
+      while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) plot.append(buffer, n);
+      Plot_File_Forget_Stream(p);
+    });
+    std::fclose(p);
+    return plot;
+  };
+  const std::string hatch = plot_of([] { Oli_Graf_Hatched_Box(0, 0, 2, 1, 0.2, 0); });
+  EXPECT_EQ(hatch.find("-area"), std::string::npos) << hatch;
+  const int lines = count_of(hatch, "-line ");
+  EXPECT_GE(lines, 5);
+  std::istringstream in(hatch);
+  std::string line;
+  while (std::getline(in, line)) {
+    double x1, y1, x2, y2;
+    int e, p, q, pen, type;
+    if (std::sscanf(line.c_str(), "-line @%d ( @%d %lf %lf ) #%d %d %d", &e, &p, &x1, &y1, &q,
+                    &pen, &type) == 7) {
+      EXPECT_EQ(pen, 0);
+      EXPECT_EQ(type, 0);
+      EXPECT_TRUE(x1 >= -1e-9 && x1 <= 2 + 1e-9 && y1 >= -1e-9 && y1 <= 1 + 1e-9) << line;
+    } else if (std::sscanf(line.c_str(), "-point @%d %lf %lf", &p, &x2, &y2) == 3) {
+      EXPECT_TRUE(x2 >= -1e-9 && x2 <= 2 + 1e-9 && y2 >= -1e-9 && y2 <= 1 + 1e-9) << line;
+    }
+  }
+  const std::string wall = plot_of([] { Oli_Graf_Detail_Symbol(0, 0, 0.5, 0, 0, 1); });
+  // fillings 4 (pattern 1), 1 (19), 3 (11), 4 (1)
+  EXPECT_EQ(count_of(wall, "-area / 0 4\n"), 2) << wall;
+  EXPECT_EQ(count_of(wall, "-area / 0 1\n"), 1);
+  EXPECT_EQ(count_of(wall, "-area / 0 3\n"), 1);
 }
 
 }  // namespace
