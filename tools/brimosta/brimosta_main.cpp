@@ -14,26 +14,13 @@
 #include <thread>
 
 #include "platform/desktop/qmu.h"
-#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
+#include "tools/common/tool_common.h"
+
+using tool::Env;
+using tool::Say;
 
 namespace {
-
-// The texts of this program are code-page bytes; a person reads them in UTF-8.
-void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Say(FILE* to, const char* format, ...) {
-  char text[4096];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
-}
-
-const char* Env(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v ? v : nullptr;
-}
 
 void Help() {
   Say(stdout, 
@@ -64,7 +51,7 @@ std::string Field(const std::string& text, size_t max) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+  if (tool::Wants_Help(argc, argv)) {
     Help();
     return 0;
   }

@@ -13,25 +13,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/runtime/codepage.h"
 #include "platform/runtime/paths.h"
+#include "tools/common/tool_common.h"
+
+using tool::Le32;
+using tool::Say;
 
 namespace {
-
-// The texts of this program are code-page bytes; a person reads them in UTF-8.
-void Say(FILE* to, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Say(FILE* to, const char* format, ...) {
-  char text[4096];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  std::fputs(rt::to_utf8(rt::CodePage::Cp850, text).c_str(), to);
-}
-
-int32_t Le32(const unsigned char* p) {
-  return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
 
 void Help() {
   Say(stdout, 
@@ -47,7 +35,7 @@ void Help() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+  if (tool::Wants_Help(argc, argv)) {
     Help();
     return 0;
   }
