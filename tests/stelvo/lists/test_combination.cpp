@@ -13,30 +13,12 @@
 #include "platform/window/numfmt.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_combination.h"
+#include "support/golden.h"
 
 namespace {
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
-
-std::string fixture(const char* name) {
-  std::ifstream in(std::string(ZK_FIXTURES) + "/lists3/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using zktest::capture;
+std::string fixture(const char* name) { return zktest::fixture("lists3", name); }
 
 std::string f(double v) {
   char buffer[64];

@@ -14,51 +14,14 @@
 
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "support/golden.h"
 
 namespace {
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
-
-std::string fixture(const char* name) {
-  std::ifstream in(std::string(ZK_FIXTURES) + "/lists/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Shows both texts line by line with bytes above 0x7E as escapes.
-std::string visible(const std::string& s) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : s) {
-    if (c == '\n') out += "\\n\n";
-    else if (c < 0x20 || c > 0x7E) {
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else out += static_cast<char>(c);
-  }
-  return out;
-}
-
-#define EXPECT_GOLDEN(name, actual)                                   \
-  do {                                                                \
-    std::string expected_ = fixture(name);                            \
-    std::string actual_ = (actual);                                   \
-    EXPECT_EQ(visible(expected_), visible(actual_)) << "fixture " << name; \
-  } while (0)
+using zktest::capture;
+using zktest::visible;
+std::string fixture(const char* name) { return zktest::fixture("lists", name); }
+#define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists", name, actual)
 
 class Golden : public ::testing::Test {
  protected:

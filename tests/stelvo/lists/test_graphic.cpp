@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>
@@ -14,24 +15,17 @@
 
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_graphic.h"
+#include "platform/window/events.h"
+#include "platform/window/headless.h"
+#include "platform/window/message.h"
+#include "platform/window/screen.h"
+#include "support/golden.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using zktest::capture;
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
+namespace fs = std::filesystem;
 
 struct TempDir {
   fs::path path;
@@ -159,11 +153,7 @@ TEST(TransposedTable, NamesUnitsCellsAndRules) {
   EXPECT_EQ(capture([&](FILE* s) { Oli_Table_Transposed(s, 2, 0, rows); }), "");
 }
 
-}  // namespace
 
-#include "platform/window/message.h"
-
-namespace {
 
 TEST(Viewers, TextFileAsOneTableAndFailures) {
   std::string line(450, 'x');
@@ -182,15 +172,7 @@ TEST(Viewers, TextFileAsOneTableAndFailures) {
   EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen des Textes \"Text\"");
 }
 
-}  // namespace
 
-#include <stdexcept>
-
-#include "platform/window/headless.h"
-#include "platform/window/events.h"
-#include "platform/window/screen.h"
-
-namespace {
 
 TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
   ::setenv("QMU_SCREEN", "860x635", 1);
@@ -221,9 +203,7 @@ TEST(Viewers, TextShownInTheTableSheetAndTemporaryListRemoved) {
   if (old_temp) ::setenv("TEMP", saved.c_str(), 1); else ::unsetenv("TEMP");
 }
 
-}  // namespace
 
-namespace {
 
 TEST(KeyPoll, AsksOnlyWhenTheKeyWasPressed) {
   ::setenv("QMU_SCREEN", "860x635", 1);

@@ -17,24 +17,13 @@
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/plotfile.h"
+#include "support/golden.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using zktest::capture;
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
+constexpr double kPi = 3.14159265358979323846;
 
 std::vector<std::string> lines_of(const std::string& s) {
   std::vector<std::string> out;

@@ -17,58 +17,14 @@
 #include "stelvo/lists/oliplot_diagrams.h"
 #include "stelvo/lists/plotfile.h"
 #include "stelvo/qmulib/ptrarr.h"
+#include "support/golden.h"
 
 namespace {
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
-
-std::string fixture(const char* name) {
-  std::ifstream in(std::string(ZK_FIXTURES) + "/lists4/" + name, std::ios::binary);
-  EXPECT_TRUE(in.good()) << name;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string visible(const std::string& s) {
-  std::string out;
-  char hex[8];
-  for (unsigned char c : s) {
-    if (c == '\n') out += "\\n\n";
-    else if (c < 0x20 || c > 0x7E) {
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else out += static_cast<char>(c);
-  }
-  return out;
-}
-
-// LISTS4_DUMP=dir writes the actual output beside for review.
-void dump(const char* name, const std::string& actual) {
-  const char* dir = std::getenv("LISTS4_DUMP");
-  if (!dir) return;
-  std::ofstream(std::string(dir) + "/" + name, std::ios::binary) << actual;
-}
-
-#define EXPECT_GOLDEN(name, actual)                                        \
-  do {                                                                     \
-    std::string actual_ = (actual);                                        \
-    dump(name, actual_);                                                   \
-    std::string expected_ = fixture(name);                                 \
-    EXPECT_EQ(visible(expected_), visible(actual_)) << "fixture " << name; \
-  } while (0)
+using zktest::capture;
+using zktest::visible;
+std::string fixture(const char* name) { return zktest::fixture("lists4", name); }
+#define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists4", name, actual)
 
 int count_of(const std::string& text, const std::string& piece) {
   int n = 0;
@@ -544,7 +500,6 @@ TEST_F(Diagrams, HatchedBoxAndLeaderLabels) {
   });
   EXPECT_GOLDEN("hatch_leader.oli", out);
 }
-
 
 // With a plot stream open the hatched box writes its hatch lines (pen 0,
 // line type 0, inside the box) in place of an area, and the detail symbols

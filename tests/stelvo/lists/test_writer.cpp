@@ -18,22 +18,11 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nad/version.h"
+#include "support/golden.h"
 
 namespace {
 
-std::string capture(const std::function<void(FILE*)>& write) {
-  FILE* s = std::tmpfile();
-  EXPECT_NE(s, nullptr);
-  write(s);
-  std::fflush(s);
-  std::rewind(s);
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, s)) > 0) out.append(buffer, n);
-  std::fclose(s);
-  return out;
-}
+using zktest::capture;
 
 size_t count_of(const std::string& s, const std::string& what) {
   size_t n = 0;
