@@ -12,47 +12,17 @@
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
 #include "platform/window/zelkwin.h"
+#include "window_fixture.h"
 
 namespace {
 
-struct SheetScriptFailed : std::runtime_error {
-  int code;
-  SheetScriptFailed(int c, const std::string& m) : std::runtime_error(m), code(c) {}
-};
-
-class SheetTest : public ::testing::Test {
+class SheetTest : public SheetScreenTest {
  protected:
-  void SetUp() override {
-    setenv("QMU_SCREEN", "640x480", 1);
-    unsetenv("ZK_WINDOW_SCRIPT");
-    zw::set_front_end("headless");
-    zw::clear_script();
-    zw::clear_events();
-    zw::clear_trace();
-    zw::reset_sheets();
-    zw::set_failure_handler([](int code, const std::string& m) { throw SheetScriptFailed(code, m); });
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
-    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    M_LEFT = M_RIGHT = 0;
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    pxFgc(GetQMUColor(-1));
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Init_Prop_Sheets();
-  }
-  void TearDown() override {
-    zw::reset_sheets();
-    zw::set_failure_handler(nullptr);
-    zw::clear_script();
-    Exit_Grafik_Mode();
-  }
+  SheetTest() : SheetScreenTest(GetQMUColor(-1)) {}
+  using SheetScreenTest::script;
   // Scripts are UTF-8 texts (as script files are); literals of this file are
   // code-page bytes, so texts with umlauts are written as u8 literals.
   void script(const std::u8string& text) { script(std::string(text.begin(), text.end())); }
-  void script(const std::string& text) {
-    std::string err;
-    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
-  }
   // Edits until one of the ends comes; returns every id seen.
   static std::vector<int> edit_until(std::initializer_list<int> ends) {
     std::vector<int> seen;
@@ -71,10 +41,6 @@ class SheetTest : public ::testing::Test {
   static std::string down_arrow(int h) {
     zw::Control* c = zw::find_control(h);
     return "click " + std::to_string(c->x1 - 3) + " " + std::to_string(c->y1 - 3) + "\n";
-  }
-  static std::string out_dir() {
-    const char* b = std::getenv("ZK_BINARY_DIR");
-    return std::string(b ? b : ".") ;
   }
 };
 
@@ -250,7 +216,7 @@ TEST_F(SheetTest, ScriptErrorsNameTheSheetAndTheControl) {
     try {
       Edit_Prop_Sheet();
       FAIL() << "no failure";
-    } catch (const SheetScriptFailed& f) {
+    } catch (const ScriptFailed& f) {
       EXPECT_EQ(f.code, zw::kExitScriptFailed);
     }
   }
@@ -259,7 +225,7 @@ TEST_F(SheetTest, ScriptErrorsNameTheSheetAndTheControl) {
   try {
     Edit_Prop_Sheet();
     FAIL();
-  } catch (const SheetScriptFailed& f) {
+  } catch (const ScriptFailed& f) {
     EXPECT_EQ(f.code, zw::kExitUnscriptedWait);
     EXPECT_NE(std::string(f.what()).find("Alle Elemente"), std::string::npos);
   }
@@ -294,7 +260,7 @@ TEST_F(SheetTest, InactiveAndHiddenControlsDoNotReport) {
   script("click 30 50\nclick 30 90\nbutton 1\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 1);
   script("set 5 3\n");
-  EXPECT_THROW(Edit_Prop_Sheet(), SheetScriptFailed);
+  EXPECT_THROW(Edit_Prop_Sheet(), ScriptFailed);
   Change_Activity_PS(f, 1);
   script("set 5 3\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 5);
@@ -383,7 +349,7 @@ TEST_F(SheetTest, QuickEditReturnsThePickOrMinusOne) {
   EXPECT_LT(Quick_Edit_Prop_Sheet(list), 0);
   Truncate_Stringlist_of_PS(list, 0, 20);
   script("set #1 0\n");
-  EXPECT_THROW(Quick_Edit_Prop_Sheet(list), SheetScriptFailed);
+  EXPECT_THROW(Quick_Edit_Prop_Sheet(list), ScriptFailed);
 }
 
 TEST_F(SheetTest, TableRowsAddedAndDeletedByTheUser) {

@@ -17,55 +17,26 @@
 #include "platform/window/sheet_internal.h"
 #include "platform/window/tools.h"
 #include "platform/window/zelkwin.h"
+#include "window_fixture.h"
 
 namespace {
 
-struct ToolScriptFailed : std::runtime_error {
-  int code;
-  ToolScriptFailed(int c, const std::string& m) : std::runtime_error(m), code(c) {}
-};
-
-class ToolsTest : public ::testing::Test {
+class ToolsTest : public SheetScreenTest {
  protected:
+  ToolsTest() : SheetScreenTest(15) {}
   void SetUp() override {
-    setenv("QMU_SCREEN", "640x480", 1);
-    unsetenv("ZK_WINDOW_SCRIPT");
-    zw::set_front_end("headless");
-    zw::clear_script();
-    zw::clear_events();
-    zw::clear_trace();
-    zw::reset_sheets();
     zw::reset_move_wins();
     zw::reset_help();
-    zw::set_failure_handler([](int code, const std::string& m) { throw ToolScriptFailed(code, m); });
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
-    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    M_LEFT = M_RIGHT = 0;
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    pxFgc(15);
-    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Init_Prop_Sheets();
+    SheetScreenTest::SetUp();
   }
   void TearDown() override {
-    zw::reset_sheets();
     zw::reset_move_wins();
-    zw::set_failure_handler(nullptr);
-    zw::clear_script();
-    Exit_Grafik_Mode();
-  }
-  void script(const std::string& text) {
-    std::string err;
-    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
+    SheetScreenTest::TearDown();
   }
   static bool traced(const std::string& line) {
     for (const auto& l : zw::trace_lines())
       if (l.find(line) != std::string::npos) return true;
     return false;
-  }
-  static std::string out_dir() {
-    const char* b = std::getenv("ZK_BINARY_DIR");
-    return b ? b : ".";
   }
 };
 
@@ -121,7 +92,7 @@ TEST_F(ToolsTest, PopupMenuRunsTheChosenEntryWithItsExecData) {
   for (const char* bad : {"menu \"Sonderzeichen\"\n", "menu \"Spalte sortieren\" \"absteigend\"\n",
                           "menu \"Spalte sortieren\"\n", "menu \"gibt es nicht\"\n"}) {
     script(bad);
-    EXPECT_THROW(Menue_Manager(&m.menu), ToolScriptFailed) << bad;
+    EXPECT_THROW(Menue_Manager(&m.menu), ScriptFailed) << bad;
   }
 }
 
@@ -141,7 +112,7 @@ TEST_F(ToolsTest, DesktopMenuBarReportsTheMenuBitAndExecMenuRunsTheEntry) {
   EXPECT_TRUE(traced("bar Spalte belegen"));
   QMUMenuActivity(0);
   script("menu \"Spalte belegen\"\n");
-  EXPECT_THROW(GetQMUMessage(QMU_EV_MENU, &msg), ToolScriptFailed);
+  EXPECT_THROW(GetQMUMessage(QMU_EV_MENU, &msg), ScriptFailed);
   QMUSetMenu(nullptr);
 }
 

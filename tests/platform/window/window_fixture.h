@@ -60,3 +60,42 @@ class WindowTest : public ::testing::Test {
     return n;
   }
 };
+
+// A headless 640 x 480 screen for the sheet tests: fresh script, events,
+// trace and sheets; a failing script throws ScriptFailed; the screen starts
+// filled with `background`.
+class SheetScreenTest : public ::testing::Test {
+ protected:
+  explicit SheetScreenTest(int background) : background_(background) {}
+  void SetUp() override {
+    setenv("QMU_SCREEN", "640x480", 1);
+    unsetenv("ZK_WINDOW_SCRIPT");
+    zw::set_front_end("headless");
+    zw::clear_script();
+    zw::clear_events();
+    zw::clear_trace();
+    zw::reset_sheets();
+    zw::set_failure_handler([](int code, const std::string& m) { throw ScriptFailed(code, m); });
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    Init_RFont();
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    M_LEFT = M_RIGHT = 0;
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(background_);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    zw::reset_sheets();
+    zw::set_failure_handler(nullptr);
+    zw::clear_script();
+    Exit_Grafik_Mode();
+  }
+  void script(const std::string& text) {
+    std::string err;
+    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
+  }
+  // Where the tests write their screenshots.
+  static std::string out_dir() { return ZK_BINARY_DIR; }
+  int background_;
+};
