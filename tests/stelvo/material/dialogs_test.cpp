@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/window/zelkwin.h"
+#include "support/headless_screen.h"
 #include "stelvo/material/creep.h"
 #include "stelvo/material/rebar.h"
 
@@ -12,32 +13,13 @@ namespace {
 
 class MaterialDialogs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("QMU_SCREEN", "860x635", 1);
-    zw::set_front_end("headless");
-    zw::clear_script();
-    zw::clear_events();
-    zw::clear_trace();
-    zw::set_failure_handler([](int code, const std::string& m) {
-      throw std::runtime_error("script failure " + std::to_string(code) + ": " + m);
-    });
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
-  }
-  void TearDown() override {
-    zw::set_failure_handler(nullptr);
-    zw::clear_script();
-    Exit_Grafik_Mode();
-  }
-  static void Screenshot(const char* name) {
-    EXPECT_TRUE(zw::save_screenshot(std::string(ZK_BINARY_DIR) + "/" + name));
-  }
+  void SetUp() override { zktest::open_headless_screen(); }
+  void TearDown() override { zktest::close_headless_screen(); }
 };
 
 TEST_F(MaterialDialogs, BarAreaDialogAddsTheChosenBars) {
   // Two bars of 10 mm (third row): 1.57 cm² in the row and in total.
-  ASSERT_TRUE(zw::load_script_text("sheet \"Bew.fläche Stabstahl\"\nset #3 2\nscreenshot " + std::string(ZK_BINARY_DIR) +
-                                   "/bar_area_dialog.png\nbutton 2\n"));
+  ASSERT_TRUE(zw::load_script_text("sheet \"Bew.fläche Stabstahl\"\nset #3 2\nscreenshot " + zktest::screenshot_path("material-screens", "bar_area_dialog.png") + "\nbutton 2\n"));
   EXPECT_DOUBLE_EQ(Bar_Area_Dialog(), 0.000157);
   // The counts stay for the next opening; cancel gives -1.
   ASSERT_TRUE(zw::load_script_text("set #1 3\nbutton 1\n"));
@@ -53,7 +35,7 @@ TEST_F(MaterialDialogs, CreepSheetComputesAndWritesBack) {
   double rh = 80;
   // Raise the humidity to 90 %, take the result.
   ASSERT_TRUE(zw::load_script_text("sheet \"Kriechzahl und Schwindmaß\"\nset \"relative Luftfeuchte [%]\" 90\n"
-                                   "screenshot " + std::string(ZK_BINARY_DIR) + "/creep_sheet.png\nbutton 1\n"));
+                                   "screenshot " + zktest::screenshot_path("material-screens", "creep_sheet.png") + "\nbutton 1\n"));
   ASSERT_EQ(Creep_Shrinkage_Sheet(0, &creep, &shrink, &creep_flag, &shrink_flag, &cement, &rh, &area, &perimeter, &h0,
                                   &t0, &eff, 38, 30),
             1);
