@@ -14,6 +14,7 @@
 
 #include "platform/widgets/oli_view.h"
 #include "platform/window/zelkwin.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
-std::string shot(const std::string& name) {
-  std::string d = std::string(ZK_BINARY_DIR) + "/widgets-screens";
-  ::mkdir(d.c_str(), 0755);
-  std::string path = d + "/" + name;
-  std::remove(path.c_str());
-  return path;
-}
+std::string shot(const std::string& name) { return zktest::screenshot_path("widgets-screens", name); }
 
 bool has_trace(const std::string& start) {
   for (const auto& l : zw::trace_lines())
@@ -306,27 +301,14 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
 class OliScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QMU_SCREEN", "860x635", 1);
-    zw::set_front_end("headless");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    zw::set_failure_handler([](int code, const std::string& message) {
-      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-    });
-    zw::clear_events();
-    zw::clear_script();
-    zw::clear_trace();
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    zktest::open_headless_screen();
     pxFgc(Nearest_RGB_Color(90, 120, 150));
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   }
   void TearDown() override {
-    zw::clear_script();
-    zw::set_failure_handler(nullptr);
+    zktest::close_headless_screen();
   }
-  static void script(const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(zw::load_script_text(text, &error)) << error;
-  }
+  static void script(const std::string& text) { zktest::load_script(text); }
   static std::vector<unsigned> png(const std::string& path) {
     int w = 0, h = 0;
     std::vector<unsigned> rgb;

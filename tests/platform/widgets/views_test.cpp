@@ -13,18 +13,13 @@
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/zelkwin.h"
+#include "support/headless_screen.h"
 
 namespace {
 
 std::string fixture(const char* name) { return std::string(ZK_FIXTURES) + "/widgets/" + name; }
 
-std::string shot(const std::string& name) {
-  std::string dir = std::string(ZK_BINARY_DIR) + "/widgets-screens";
-  ::mkdir(dir.c_str(), 0755);
-  std::string path = dir + "/" + name;
-  std::remove(path.c_str());
-  return path;
-}
+std::string shot(const std::string& name) { return zktest::screenshot_path("widgets-screens", name); }
 
 bool png_ok(const std::string& path, int& w, int& h, std::vector<unsigned>& rgb) {
   return zw::read_png(path, w, h, rgb) && w == NPIXEL_X && h == NPIXEL_Y;
@@ -33,21 +28,12 @@ bool png_ok(const std::string& path, int& w, int& h, std::vector<unsigned>& rgb)
 class Screen : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QMU_SCREEN", "860x635", 1);
-    zw::set_front_end("headless");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    zw::set_failure_handler([](int code, const std::string& message) {
-      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-    });
-    zw::clear_events();
-    zw::clear_script();
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    zktest::open_headless_screen();
     pxFgc(Nearest_RGB_Color(90, 120, 150));  // a desktop the sheets stand on
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   }
   void TearDown() override {
-    zw::clear_script();
-    zw::set_failure_handler(nullptr);
+    zktest::close_headless_screen();
   }
   static std::vector<unsigned> frame() {
     std::string path = shot(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-frame.png");
@@ -57,10 +43,7 @@ class Screen : public ::testing::Test {
     EXPECT_TRUE(zw::read_png(path, w, h, rgb));
     return rgb;
   }
-  static void script(const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(zw::load_script_text(text, &error)) << error;
-  }
+  static void script(const std::string& text) { zktest::load_script(text); }
 };
 
 OLITable* read_table(const char* name) {

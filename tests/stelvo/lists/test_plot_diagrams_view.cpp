@@ -18,16 +18,11 @@
 #include "stelvo/core/output.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/oliplot_diagrams.h"
+#include "support/headless_screen.h"
 
 namespace {
 
-std::string shot(const std::string& name) {
-  std::string d = std::string(ZK_BINARY_DIR) + "/lists4-screens";
-  ::mkdir(d.c_str(), 0755);
-  std::string path = d + "/" + name;
-  std::remove(path.c_str());
-  return path;
-}
+std::string shot(const std::string& name) { return zktest::screenshot_path("lists4-screens", name); }
 
 size_t ink(const std::string& path) {
   int w = 0, h = 0;
@@ -98,21 +93,12 @@ void write_diagrams(FILE* s) {
 class DiagramView : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QMU_SCREEN", "860x635", 1);
-    zw::set_front_end("headless");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    zw::set_failure_handler([](int code, const std::string& message) {
-      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-    });
-    zw::clear_events();
-    zw::clear_script();
-    zw::clear_trace();
+    zktest::open_headless_screen();
     Oli_Graf_Reset_State();
   }
   void TearDown() override {
-    zw::clear_script();
-    zw::set_failure_handler(nullptr);
     Oli_Graf_Reset_State();
+    zktest::close_headless_screen();
   }
 };
 

@@ -17,40 +17,23 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "support/headless_screen.h"
 
 namespace {
 
-std::string shot(const std::string& name) {
-  std::string d = std::string(ZK_BINARY_DIR) + "/lists2-screens";
-  ::mkdir(d.c_str(), 0755);
-  std::string path = d + "/" + name;
-  std::remove(path.c_str());
-  return path;
-}
+std::string shot(const std::string& name) { return zktest::screenshot_path("lists2-screens", name); }
 
 class PlotView : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("QMU_SCREEN", "860x635", 1);
-    zw::set_front_end("headless");
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    zw::set_failure_handler([](int code, const std::string& message) {
-      throw std::runtime_error("script failure " + std::to_string(code) + ": " + message);
-    });
-    zw::clear_events();
-    zw::clear_script();
-    zw::clear_trace();
+    zktest::open_headless_screen();
     Oli_Graf_Reset_State();
   }
   void TearDown() override {
-    zw::clear_script();
-    zw::set_failure_handler(nullptr);
     Oli_Graf_Reset_State();
+    zktest::close_headless_screen();
   }
-  static void script(const std::string& text) {
-    std::string error;
-    ASSERT_TRUE(zw::load_script_text(text, &error)) << error;
-  }
+  static void script(const std::string& text) { zktest::load_script(text); }
   // Dark pixels of a saved screen (lines and texts on the white page).
   static size_t ink(const std::string& path) {
     int w = 0, h = 0;
