@@ -8,11 +8,9 @@
 #include <string>
 
 #include "platform/window/zelkwin.h"
+#include "support/headless_screen.h"
 
-struct ScriptFailed : std::runtime_error {
-  int code;
-  ScriptFailed(int c, const std::string& m) : std::runtime_error(m), code(c) {}
-};
+using zktest::ScriptFailed;
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -20,17 +18,8 @@ class WindowTest : public ::testing::Test {
     const char* screen = std::getenv("QMU_SCREEN");
     had_screen_ = screen != nullptr;
     if (screen) old_screen_ = screen;
-    setenv("QMU_SCREEN", "200x120", 1);
-    unsetenv("ZK_WINDOW_SCRIPT");
-    zw::set_front_end("headless");
-    zw::clear_script();
-    zw::clear_events();
-    zw::clear_trace();
-    zw::set_failure_handler([](int code, const std::string& m) { throw ScriptFailed(code, m); });
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
+    zktest::open_headless_screen("200x120");
     Set_RFont(0x1000);
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxSBop(0);
     pxSLn(0);
     pxSFA(0);
@@ -39,9 +28,7 @@ class WindowTest : public ::testing::Test {
     pxFgc(0);
   }
   void TearDown() override {
-    zw::set_failure_handler(nullptr);
-    zw::clear_script();
-    Exit_Grafik_Mode();
+    zktest::close_headless_screen();
     // Other test suites of this program see the environment they had.
     if (had_screen_)
       setenv("QMU_SCREEN", old_screen_.c_str(), 1);
@@ -68,33 +55,19 @@ class SheetScreenTest : public ::testing::Test {
  protected:
   explicit SheetScreenTest(int background) : background_(background) {}
   void SetUp() override {
-    setenv("QMU_SCREEN", "640x480", 1);
-    unsetenv("ZK_WINDOW_SCRIPT");
-    zw::set_front_end("headless");
-    zw::clear_script();
-    zw::clear_events();
-    zw::clear_trace();
     zw::reset_sheets();
-    zw::set_failure_handler([](int code, const std::string& m) { throw ScriptFailed(code, m); });
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_RFont();
+    zktest::open_headless_screen("640x480");
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     M_LEFT = M_RIGHT = 0;
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(background_);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Init_Prop_Sheets();
   }
   void TearDown() override {
     zw::reset_sheets();
-    zw::set_failure_handler(nullptr);
-    zw::clear_script();
-    Exit_Grafik_Mode();
+    zktest::close_headless_screen();
   }
-  void script(const std::string& text) {
-    std::string err;
-    ASSERT_TRUE(zw::load_script_text(text, &err)) << err;
-  }
+  void script(const std::string& text) { zktest::load_script(text); }
   // Where the tests write their screenshots.
   static std::string out_dir() { return ZK_BINARY_DIR; }
   int background_;
