@@ -294,9 +294,11 @@ int Material_Set_Derive(Material_Set* set, int refresh) {
   if (!set) return 0;
   Material_Set& s = *set;
   if (s.code_block) {
+    // A Eurocode set of the newer codes takes the active annex on request
+    // and otherwise keeps its block; every other set gets the DIN 1045-1 set.
     if (s.code >= 1 && eurocode(s) && refresh)
       Copy_NAD_EC2(s.code_block, Get_NAD_EC2());
-    else if (!eurocode(s))
+    else if (!(eurocode(s) && !refresh))
       Init_NAD_EC2(1, s.code_block);
   }
   Material_Set_Normalise(set);

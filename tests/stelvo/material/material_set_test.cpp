@@ -267,3 +267,29 @@ TEST(MaterialSet, PrintedTables) {
   EXPECT_NE(out.find("5.5\n"), std::string::npos);
   EXPECT_NE(out.find("  B25   25.0   17.5 -2.00    2.00  30000.0\n"), std::string::npos) << out;
 }
+
+TEST(MaterialSet, DeriveChoosesTheCodeBlock) {
+  Set x(1, 1);
+  x.s.concretes[0].cls = 1;
+  x.s.steels[0].cls = 2;
+  // A Eurocode set of the newer codes: the active annex on request, else its own block.
+  x.s.code = 1;
+  x.s.ec2 = 1;
+  x.s.code_block->alpha_cc = 0.5;
+  Material_Set_Derive(&x.s, 0);
+  EXPECT_EQ(x.s.code_block->alpha_cc, 0.5);
+  Material_Set_Derive(&x.s, 1);
+  EXPECT_EQ(x.s.code_block->alpha_cc, Get_NAD_EC2()->alpha_cc);
+  // Old code with a stray Eurocode flag and the refresh flag: the DIN 1045-1 set.
+  x.s.code = 0;
+  x.s.ec2 = 1;
+  x.s.code_block->alpha_cc = 0.5;
+  Material_Set_Derive(&x.s, 1);
+  EXPECT_EQ(x.s.code_block->alpha_cc, 0.85);
+  EXPECT_EQ(x.s.ec2, 0);
+  // Without a Eurocode flag the block is always the DIN 1045-1 set.
+  x.s.code = 1;
+  x.s.code_block->alpha_cc = 0.5;
+  Material_Set_Derive(&x.s, 0);
+  EXPECT_EQ(x.s.code_block->alpha_cc, 0.85);
+}
