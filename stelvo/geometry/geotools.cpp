@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "stelvo/geometry/plane_detail.h"
 #include "stelvo/geometry/polygon.h"
 
 namespace {
@@ -57,17 +58,8 @@ void Offset_Chain(double *x, double *y, int m, bool closed, const double *dist) 
       *vy = (by[p] + ay[q]) / 2;
     }
   };
-  std::vector<double> nx(m), ny(m);
-  for (int v = 1; v < m - 1; ++v) join(v - 1, v, &nx[v], &ny[v]);
-  if (closed) {
-    join(m - 1, 0, &nx[0], &ny[0]);
-    join(m - 2, m - 1, &nx[m - 1], &ny[m - 1]);
-  } else {
-    nx[0] = ax[0]; ny[0] = ay[0];
-    nx[m - 1] = bx[m - 2]; ny[m - 1] = by[m - 2];
-  }
-  std::copy(nx.begin(), nx.end(), x);
-  std::copy(ny.begin(), ny.end(), y);
+  geo_detail::Assemble_Offset_Vertices(m, closed, ax.data(), ay.data(), bx.data(), by.data(),
+                                       join, x, y);
 }
 
 int Outline_Vertex_Count(int kind) {

@@ -2,7 +2,9 @@
 // its public interface).
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/geometry/rounding.h"
@@ -67,6 +69,29 @@ inline double Twice_Signed_Area(int n, const double *x, const double *y) {
     s += x[i] * y[j] - x[j] * y[i];
   }
   return s;
+}
+
+// Vertices of an offset chain of m points (closed polygon or open polyline)
+// from its moved segments: segment k runs from (ax[k], ay[k]) to (bx[k],
+// by[k]), from vertex k towards vertex k + 1 (the closing segment m - 1 back
+// to vertex 0 when closed). Each vertex between segment p (ending at it) and
+// segment q (starting at it) is found by join(p, q, &vx, &vy); the ends of an
+// open chain are the moved end points. The results replace x[] and y[].
+template <class Join>
+void Assemble_Offset_Vertices(int m, bool closed, const double *ax, const double *ay,
+                              const double *bx, const double *by, Join join, double *x,
+                              double *y) {
+  std::vector<double> nx(m), ny(m);
+  for (int v = 1; v < m - 1; ++v) join(v - 1, v, &nx[v], &ny[v]);
+  if (closed) {
+    join(m - 1, 0, &nx[0], &ny[0]);
+    join(m - 2, m - 1, &nx[m - 1], &ny[m - 1]);
+  } else {
+    nx[0] = ax[0]; ny[0] = ay[0];
+    nx[m - 1] = bx[m - 2]; ny[m - 1] = by[m - 2];
+  }
+  std::copy(nx.begin(), nx.end(), x);
+  std::copy(ny.begin(), ny.end(), y);
 }
 
 }  // namespace geo_detail
