@@ -28,18 +28,23 @@ int g_ring_index = 0;
 char* ring_store(const char* from, size_t length) {
   Ring_Slot& slot = g_ring[g_ring_index];
   g_ring_index = (g_ring_index + 1) % 8;
-  if (!slot.text || std::strlen(slot.text) < length) {
-    char* grown = static_cast<char*>(std::realloc(slot.text, length + 1));
+  // A slot whose text is shorter than the result + 1 gets a buffer of the
+  // result's length + 1 (owned); a longer text's buffer is reused.
+  if (!slot.text || std::strlen(slot.text) < length + 1) {
+    char* grown = static_cast<char*>(std::malloc(length + 1));
     if (!grown) {
       std::fprintf(stderr, "ttool: Assertion failed: NULL != strings[i]\n");
       std::exit(2);
     }
+    // The source may be this slot's own text: copy before releasing it.
+    std::memcpy(grown, from, length);
+    std::free(slot.text);
     slot.text = grown;
     slot.owned = -1;
   } else {
+    std::memmove(slot.text, from, length);  // the source may be this slot's text
     slot.owned = 0;
   }
-  std::memmove(slot.text, from, length);  // the source may be this slot's text
   slot.text[length] = '\0';
   return slot.text;
 }

@@ -322,6 +322,11 @@ TEST(Ring, SlotsComeRoundAfterEightUses) {
   char* self = Ring_Left("selbst", 6);
   for (int i = 0; i < 7; ++i) Ring_Left("q", 1);
   EXPECT_STREQ(Ring_Right(self, 3), "bst");
+  // Of the same length as its slot's text, the result gets a new buffer;
+  // the source, that very text, is copied before the old one goes.
+  char* whole = Ring_Left("ganz", 4);
+  for (int i = 0; i < 7; ++i) Ring_Left("q", 1);
+  EXPECT_STREQ(Ring_Left(whole, 4), "ganz");
 }
 
 }  // namespace
