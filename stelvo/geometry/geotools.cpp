@@ -198,9 +198,12 @@ int Split_Polygon_By_Line(int n, int capacity, double *x, double *y, double *lin
     if (Line_Intersection_Fractions(&xi, &yi, ex, ey, line_x, line_y, &f1, &f2) != 1) {
       // An edge nearly along the line: cut it where its y passes 0.
       xi = x[p] + (x[e] - x[p]) * (0 - y[p]) / (y[e] - y[p]);
+      yi = 0;
     }
+    // The closing edge's crossing is put on the line itself; the others keep
+    // the cut point as computed.
     x[n + H] = xi;
-    y[n + H] = 0;
+    y[n + H] = E == n ? 0 : yi;
     handled = n + H + 1;
     if (s > 0) {
       upper[H] = p;
