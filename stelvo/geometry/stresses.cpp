@@ -34,6 +34,7 @@ double Section_Stresses_At_Vertices(Force_Moment_Record f, int n, const double *
 
 double Section_Stress_At_Point(Force_Moment_Record f, int n, const double *x, const double *y,
                                double px, double py) {
+  if (n < 1) return 0;
   const double a = Polygon_Area(n, x, y);
   const double ixx = Polygon_Inertia_X(n, x, y), iyy = Polygon_Inertia_Y(n, x, y);
   return f.Fz / a + (f.My / iyy) * px - (f.Mx / ixx) * py;
@@ -48,6 +49,7 @@ double Member_Section_Stresses_At_Vertices(Force_Moment_Record f, int n, const d
 
 double Member_Section_Stress_At_Point(Force_Moment_Record f, int n, const double *x,
                                       const double *y, double px, double py) {
+  if (n < 1) return 0;
   const double a = Polygon_Area(n, x, y);
   const double ixx = Polygon_Inertia_X(n, x, y), iyy = Polygon_Inertia_Y(n, x, y);
   return f.Fx / a + (f.My / ixx) * py - (f.Mz / iyy) * px;

@@ -46,6 +46,9 @@ TEST(SectionStresses, RectangleAtVerticesAndPoints) {
   EXPECT_EQ(Section_Stresses_At_Vertices(f, 0, kRx, kRy, stress), 0);
   EXPECT_EQ(stress[0], 42);
   EXPECT_NEAR(Section_Stress_At_Point(f, 4, kRx, kRy, 0, 0), -50, 1e-9);
+  // An empty polygon gives 0 at a point too, not a quotient by a zero area.
+  EXPECT_EQ(Section_Stress_At_Point(f, 0, kRx, kRy, 1, 1), 0);
+  EXPECT_EQ(Member_Section_Stress_At_Point(f, 0, kRx, kRy, 1, 1), 0);
 }
 
 TEST(SectionStresses, MemberSectionAndPlainValues) {
