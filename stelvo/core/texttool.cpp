@@ -175,6 +175,12 @@ int Read_Quoted_Chunk(FILE* stream, char* buffer) {
   int c;
   while (n < 255 && (c = std::fgetc(stream)) != EOF && c != QUOTE_CLOSE) buffer[n++] = static_cast<char>(c);
   buffer[n] = '\0';
+  if (n == 255) {
+    // A field of exactly 255 bytes ends with its closing quote; only a longer
+    // field is cut, its rest left to be read.
+    c = std::fgetc(stream);
+    if (c != QUOTE_CLOSE && c != EOF) std::ungetc(c, stream);
+  }
   return n;
 }
 

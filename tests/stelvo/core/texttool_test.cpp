@@ -150,6 +150,11 @@ TEST(QuotedFields, ReadAndWrite) {
   Stream c("«" + std::string(300, 'c') + "»");
   EXPECT_EQ(Read_Quoted_Chunk(c, chunk), 255);
   EXPECT_EQ(std::string(chunk).size(), 255u);
+  EXPECT_EQ(c.rest(), std::string(45, 'c') + "»");  // a longer field is cut
+  Stream full("«" + std::string(255, 'd') + "»\n«e»");
+  EXPECT_EQ(Read_Quoted_Chunk(full, chunk), 255);  // its closing quote belongs to it
+  EXPECT_EQ(Read_Quoted_Chunk(full, chunk), 1);
+  EXPECT_STREQ(chunk, "e");
 
   Stream none("  7");
   EXPECT_EQ(Read_Quoted_String(none, text), 0);
