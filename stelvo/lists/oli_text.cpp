@@ -199,22 +199,23 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
   }
   bool bookmark = mode != Bookmark_Mode::None && L <= T.bookmark_levels;
 
-  if (Oli_Format_Level() <= 334) {
-    if (output) heading_graphic(stream, L, number, text, bookmark, id, mark);
-    else if (bookmark) OLI_setBookmark(stream, id, mark.c_str());
-    if (output) {
-      T.left = 0;
-      set_margins(stream);
-    }
-    if (L == 1) OLI_setYPositionCM(stream, 1, -0.19);
-    return;
-  }
-
   bool hanging = !T.inline_numbering && !T.no_numbers;
   double indent = 0;
   if (hanging) {
     for (int k = 0; k < T.deepest && k < 6; ++k) indent += T.spacings[k];
     indent += T.deepest == 3 ? 0.3 : T.deepest == 4 ? 0.2 : 0.35;
+  }
+
+  if (Oli_Format_Level() <= 334) {
+    if (output) heading_graphic(stream, L, number, text, bookmark, id, mark);
+    else if (bookmark) OLI_setBookmark(stream, id, mark.c_str());
+    if (output) {
+      // The text after the heading hangs at the indent as in the paragraph form.
+      T.left = hanging ? indent : 0;
+      set_margins(stream);
+    }
+    if (L == 1) OLI_setYPositionCM(stream, 1, -0.19);
+    return;
   }
 
   if (output) {

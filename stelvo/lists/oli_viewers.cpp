@@ -53,10 +53,18 @@ int Oli_Copy_Text_As_Table(FILE* in, FILE* out) {
   if (!in || !out) return 0;
   if (oli_out(out, "%s", TABLE_HEAD)) return 0;
   char piece[200];  // lines are taken in pieces of at most 199 characters
+  // A longer line goes on in the same table line after a blank; only the
+  // last line of a file without a line end gets one added.
   while (std::fgets(piece, sizeof piece, in)) {
     size_t n = std::strlen(piece);
     bool ends = n > 0 && piece[n - 1] == '\n';
-    if (oli_out(out, " %s%s", piece, ends ? "" : "\n")) return 0;
+    bool last = false;
+    if (!ends) {
+      int next = std::fgetc(in);
+      if (next == EOF) last = true;
+      else std::ungetc(next, in);
+    }
+    if (oli_out(out, " %s%s", piece, last ? "\n" : "")) return 0;
   }
   if (std::ferror(in)) return 0;
   return oli_out(out, "#END_OF_TEXT\n") == 0;

@@ -162,8 +162,10 @@ TEST(Viewers, TextFileAsOneTableAndFailures) {
   std::rewind(in);
   std::string out = capture([&](FILE* s) { EXPECT_EQ(Oli_Copy_Text_As_Table(in, s), 1); });
   std::fclose(in);
-  EXPECT_EQ(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n kurz\n " + std::string(199, 'x') + "\n " + std::string(199, 'x') +
-                     "\n " + std::string(52, 'x') + "\n ende\n#END_OF_TEXT\n");
+  // The long line goes on after a blank every 199 characters; the last line
+  // without a line end gets one.
+  EXPECT_EQ(out, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n kurz\n " + std::string(199, 'x') + " " + std::string(199, 'x') +
+                     " " + std::string(52, 'x') + "\n ende\n#END_OF_TEXT\n");
   Show_Oli_Text_File("/nonexistent/datei.txt", "Titel");
   EXPECT_EQ(zw::status_line(), "Fehler beim Anzeigen der Datei /nonexistent/datei.txt");
   Show_Oli_Table_File("/nonexistent/tabelle.oli", "Tabelle");

@@ -463,6 +463,12 @@ TEST(OlderForms, GraphicHeadingsBelowFormatLevel335) {
   out = capture([](FILE* s) { Oli_Heading(s, 2, "Teil"); });
   EXPECT_EQ(count_of(out, "\xAE" "1.1. Teil\xAF\n"), 4u);
   EXPECT_NE(out.find(" 7 4\n"), std::string::npos);
+  // With the hanging indent the following text starts at the indent, as in
+  // the paragraph form (3 levels of 0.28 cm plus 0.3 cm).
+  Oli_Init_Headings(3, 1, 0);
+  out = capture([](FILE* s) { Oli_Heading(s, 1, "Titel"); });
+  EXPECT_NE(out.find("#ZYPOS 1 -0.6\n#ZMARGINS 1 1.14 0\n#ZYPOS 1 -0.19\n"), std::string::npos) << out;
+  EXPECT_DOUBLE_EQ(Oli_Left_Margin(), 1.14);
   Oli_Reset_Writer_State();
 }
 
