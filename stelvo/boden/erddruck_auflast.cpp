@@ -126,8 +126,10 @@ int Calc_Auflast_Abschnitte(int side, int beiwert_art, int lastbild, double z1, 
         const Zitat slot5 = Lies_Zitat(5);
         double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
         const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
-        K_cal = Mix_Erddruckbeiwert(side, &k0ph, kaph, m) * K / kaph;
+        // The at-rest value is scaled as computed; the mixing may raise its
+        // own copy to the limit value.
         K0 = k0ph * K / kaph;
+        K_cal = Mix_Erddruckbeiwert(side, &k0ph, kaph, m) * K / kaph;
         Schreibe_Zitat(5, slot5);
         Schreibe_Zitat(4, {"Abschn. 6.4.3, Gl.(61)", ERDDRUCK_QUELLE_DIN4085_2011});
         break;
@@ -405,7 +407,7 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
     double r = 0.0;
     const double z_phi = Calc_Tiefe_Linie_Phi(side, index, &r, S.x_anfang, S.z_last - S.wert_1);
     const double z_theta = Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, S.x_anfang, S.z_last - S.wert_1);
-    if (r > 0.0) {
+    if (R(r, 3) > 0.0) {
       z1 = (1.0 + r) * z_phi;
       z2 = (1.0 + 2.0 * r) * z_phi;
     } else {

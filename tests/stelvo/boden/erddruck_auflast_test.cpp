@@ -452,6 +452,18 @@ TEST(ErddruckAuflast, SectionsPerLayer) {
   ASSERT_EQ(2, Calc_Auflast_Abschnitte(1, 2, 1, 0, 1, 10, 10, 0, 0, 0, 1, 3, M->profil.schichten, 1, A));
   EXPECT_NEAR(0.5, A[1].k_q_0, 1e-15);  // 1 - sin 30
   EXPECT_NEAR(KAGH, A[1].k_q_cal, 1e-15);
+
+  // Kind 3 takes the at-rest ratio of the surcharge coefficients as it
+  // stands, even where the at-rest value lies below the limit value (wall
+  // inclined by -20 degrees under ground rising at phi): only the mixed
+  // coefficient sees the raised at-rest value.
+  M->profil.schichten[0].alpha = -20;
+  ASSERT_EQ(3, Calc_Auflast_Abschnitte(1, 3, 1, 0, 1, 10, 10, 0, 0, 30, 1, 3, M->profil.schichten, 2, A));
+  const double k0ph = Calc_K0ph(0, -20, 30, 20, 30), kaph = Calc_Kaph(0, -20, 30, 20, 30);
+  ASSERT_LT(k0ph, kaph);
+  EXPECT_NEAR(k0ph * A[2].k_q_grenz / kaph, A[2].k_q_0, 1e-14);
+  EXPECT_NEAR(A[2].k_q_grenz, A[2].k_q_cal, 1e-14);
+  EXPECT_STREQ("Abschn. 6.4.3, Gl.(61)", A[2].quellen[1]);
   for (auto &s : A) Free_Erddruck_Abschnitt(&s);
   Release_Erddruck_Modul();
   Free_Erddruck_Profil(&pr);
