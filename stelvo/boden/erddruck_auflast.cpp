@@ -48,11 +48,12 @@ void Schreibe_Zitat(int slot, const Zitat &z) {
 }
 
 // Linear value between (z1, v1) and (z2, v2) at z; a range without length
-// has its common value, or an unbounded one in the direction of the jump.
+// has its common value, or an unbounded one signed by the depth z (as the
+// table interpolation treats a vertical step).
 double Linear(double z1, double v1, double z2, double v2, double z) {
   if (z1 == z2) {
     if (v1 == v2) return v1;
-    return v2 > v1 ? UNBEGRENZT : -UNBEGRENZT;
+    return z >= 0.0 ? UNBEGRENZT : -UNBEGRENZT;
   }
   return v1 + (v2 - v1) * (z - z1) / (z2 - z1);
 }

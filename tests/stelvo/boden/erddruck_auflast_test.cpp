@@ -453,6 +453,15 @@ TEST(ErddruckAuflast, SectionsPerLayer) {
   EXPECT_NEAR(0.5, A[1].k_q_0, 1e-15);  // 1 - sin 30
   EXPECT_NEAR(KAGH, A[1].k_q_cal, 1e-15);
 
+  // A range without length: the common value of equal ends; different ends
+  // give an unbounded stress signed by the depth, whichever end is larger.
+  ASSERT_EQ(4, Calc_Auflast_Abschnitte(1, 2, 1, 1, 1, 10, 10, 0, 0, 0, 1, 3, M->profil.schichten, 3, A));
+  EXPECT_EQ(10.0, A[3].sigma_oben);
+  EXPECT_EQ(10.0, A[3].sigma_unten);
+  ASSERT_EQ(5, Calc_Auflast_Abschnitte(1, 2, 1, 1, 1, 10, 5, 0, 0, 0, 1, 3, M->profil.schichten, 4, A));
+  EXPECT_EQ(1e100, A[4].sigma_oben);
+  EXPECT_EQ(1e100, A[4].sigma_unten);
+
   // Kind 3 takes the at-rest ratio of the surcharge coefficients as it
   // stands, even where the at-rest value lies below the limit value (wall
   // inclined by -20 degrees under ground rising at phi): only the mixed
