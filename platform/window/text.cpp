@@ -132,11 +132,15 @@ void pxText(int x, int y, const char* text, int length) {
   zw::drawn();
 }
 
-void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
+namespace {
+
+// A text anchored in a box by an alignment code, in the raster font or the
+// vector font (which also takes the text orientation).
+void Box_Text(bool vector, int x1, int y1, int x2, int y2, const char* text, int length, int align) {
   zw::ensure_screen();
   if (!text) return;
   zw::TextImage img;
-  zw::FontChoice f = zw::raster_font();
+  zw::FontChoice f = vector ? zw::vector_font() : zw::raster_font();
   zw::render_text(f, text, length, img);
   int a, d;
   zw::font_metrics(f, a, d);
@@ -144,8 +148,18 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int al
   double bx, by, ax, ay;
   zw::box_anchor(align, turned, x1, y1, x2, y2, bx, by);
   zw::text_anchor(align, img.advance, a, d, ax, ay);
-  zw::draw_raster(bx, by, ax, ay, turned ? M_PI / 2 : 0, img);
+  double turn = turned ? M_PI / 2 : 0;
+  if (vector)
+    zw::blit_text(img, bx, by, ax, ay, zw::g_angle + turn, zw::fg_rgb());
+  else
+    zw::draw_raster(bx, by, ax, ay, turn, img);
   zw::drawn();
+}
+
+}  // namespace
+
+void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
+  Box_Text(false, x1, y1, x2, y2, text, length, align);
 }
 
 void pxChH(double height) { zw::g_height = height > 0 ? height : 1; }
@@ -163,19 +177,7 @@ void pxGTxt(int x, int y, const char* text, int length) {
 }
 
 void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int align) {
-  zw::ensure_screen();
-  if (!text) return;
-  zw::TextImage img;
-  zw::FontChoice f = zw::vector_font();
-  zw::render_text(f, text, length, img);
-  int a, d;
-  zw::font_metrics(f, a, d);
-  bool turned = (align & 0x100) != 0;
-  double bx, by, ax, ay;
-  zw::box_anchor(align, turned, x1, y1, x2, y2, bx, by);
-  zw::text_anchor(align, img.advance, a, d, ax, ay);
-  zw::blit_text(img, bx, by, ax, ay, zw::g_angle + (turned ? M_PI / 2 : 0), zw::fg_rgb());
-  zw::drawn();
+  Box_Text(true, x1, y1, x2, y2, text, length, align);
 }
 
 void pxQGTX(const char* text, int length, int* x, int* y) {
