@@ -8,6 +8,7 @@
 
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/oli_layout.h"
+#include "platform/widgets/view_placement.h"
 
 namespace {
 
@@ -210,16 +211,7 @@ int assignOLITable(OLITable* view, OLITable* table) {
     *view = OLITable();
   }
   // Placement, options and colours stay the view's.
-  view->dx = keep.dx;
-  view->dy = keep.dy;
-  view->options = keep.options;
-  view->x0 = keep.x0;
-  view->y0 = keep.y0;
-  view->x1 = keep.x1;
-  view->y1 = keep.y1;
-  view->first_id = keep.first_id;
-  view->active = keep.active;
-  view->areas = keep.areas;
+  grft::Keep_View_Placement(*view, keep);
   std::copy(keep.colours, keep.colours + OLI_TABLE_COLOURS, view->colours);
   view->mark_row = -1;
   if (view->scroll[0] < 0) view->scroll[0] = 0;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/widgets/line_reader.h"
+#include "platform/widgets/view_placement.h"
 #include "platform/widgets/oli_layout.h"
 
 namespace {
@@ -167,17 +168,8 @@ int assignXYPlot(XYPlot* view, XYPlot* plot) {
   } else {
     *view = XYPlot();
   }
-  view->dx = keep.dx;
-  view->dy = keep.dy;
-  view->options = keep.options;
-  view->x0 = keep.x0;
-  view->y0 = keep.y0;
-  view->x1 = keep.x1;
-  view->y1 = keep.y1;
-  view->first_id = keep.first_id;
+  grft::Keep_View_Placement(*view, keep);
   view->pictures = keep.pictures;
-  view->active = keep.active;
-  view->areas = keep.areas;
   if (view->scroll[0] < 0) view->scroll[0] = 0;
   if (view->scroll[0] >= static_cast<int>(view->diagrams.size()))
     view->scroll[0] = view->diagrams.empty() ? 0 : static_cast<int>(view->diagrams.size()) - 1;
