@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
+#include "platform/window/bitmap.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
@@ -11,6 +14,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/dialogs/multiline.h"
 
 namespace {
 
@@ -64,6 +68,12 @@ int grey_190() {
   static int grey = -1;
   if (grey < 0) grey = Nearest_RGB_Color(190, 190, 190);
   return grey;
+}
+
+int black() {
+  static int colour = -1;
+  if (colour < 0) colour = Nearest_RGB_Color(0, 0, 0);
+  return colour;
 }
 
 int first_free() {
@@ -122,6 +132,56 @@ void draw_checkbox(const View_Area_Element* e, int sx, int sy) {
   Push_RFont();
   const bool on = e->value && *e->value != 0;
   pxMask(sx - 20, sy - 10, sx - 8, sy + 2, on ? CHECK_ON : CHECK_OFF, 2, colour);
+}
+
+// Height of a picture file (0 when it cannot be read), remembered per name.
+int picture_height(const char* file) {
+  static std::map<std::string, int> heights;
+  auto it = heights.find(file);
+  if (it != heights.end()) return it->second;
+  zw::Picture picture;
+  const std::string path = zw::find_picture(file);
+  const int height = !path.empty() && zw::read_bmp(path, picture) ? picture.height : 0;
+  heights[file] = height;
+  return height;
+}
+
+// One face of a button from its picture strip: column 0 inactive, 1 normal,
+// 2 under the mouse, 3 pressed, in the strip row at the element's row offset.
+// A strip that has no such row (a single row of faces, one a button) gives
+// every state the face that starts at x = row offset.
+void draw_button_face(const View_Area_Element* e, int sx0, int sy0, int sx1, int sy1, int column) {
+  const int w = e->x1 - e->x0, h = e->y1 - e->y0;
+  int r = 0, g = 0, b = 0;
+  pxQCR(e->param2, &r, &g, &b);
+  const int height = picture_height(e->text);
+  if (height > 0 && e->param1 + h > height)
+    pxDrawPartialTransparentDIB(e->text, e->param1, 0, e->param1 + w - 1, h - 1, sx0, sy0, sx1 - 1, sy1 - 1, 201,
+                                -1, r, g, b);
+  else
+    pxDrawPartialTransparentDIB(e->text, column * w, e->param1, column * w + w - 1, e->param1 + h - 1, sx0, sy0,
+                                sx1 - 1, sy1 - 1, 201, -1, r, g, b);
+}
+
+// Dotted frame around a rectangle (input fields, the multi-line element).
+void dotted_frame(int x0, int y0, int x1, int y1, int colour) {
+  pxFgc(colour);
+  const int lines[4][4] = {{x0, y0, x1, y0}, {x0, y1, x1, y1}, {x0, y0, x0, y1}, {x1, y0, x1, y1}};
+  for (const auto& l : lines) {
+    pxSULn(0xaaaaaaaau);
+    pxSLn(4);
+    pxLine(l[0], l[1], l[2], l[3]);
+  }
+  pxSLn(0);
+}
+
+void wait_release() {
+  QMU_MESSAGE message;
+  InitQMUMessage(&message);
+  while (M_LEFT && getkeymask() != 1) {
+    GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
+    Get_Mouse_Event();
+  }
 }
 
 void redraw(int area) {
@@ -196,7 +256,12 @@ void Free_View_Area_Elements(int area) {
   if (!a) return;
   for (View_Area_Element* e = a->first; e;) {
     View_Area_Element* next = e->next;
-    Free_And_Null(&e->text);
+    if (e->kind == VIEW_ELEM_MULTILINE) {
+      Free_Multiline_State(static_cast<Multiline_Text_State*>(e->data2));  // the buffer stays the caller's
+    } else {
+      Free_And_Null(&e->text);
+    }
+    Free_And_Null(&e->text2);
     Free_And_Null(&e);
     e = next;
   }
@@ -333,6 +398,70 @@ void Add_Checkbox_to_View_Area(int area, int x, int y, const char* text, int fon
   grow(a->content_height, y, 10);
 }
 
+void Add_Picture_to_View_Area(int area, const char* file, int x0, int y0, int x1, int y1, int transparent) {
+  Scrollable_View_Area* a = used_area(area);
+  if (!a) return;
+  View_Area_Element* e = append(a, VIEW_ELEM_PICTURE);
+  e->colour = transparent;
+  e->text = copy_text(file ? file : "");
+  e->param1 = 0;
+  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  grow(a->content_width, x0, 10), grow(a->content_width, x1, 10);
+  grow(a->content_height, y0, 10), grow(a->content_height, y1, 10);
+}
+
+void Fix_Last_Picture(int area) {
+  Scrollable_View_Area* a = used_area(area);
+  if (a && a->last && a->last->kind == VIEW_ELEM_PICTURE) a->last->param1 = 1;
+}
+
+void Add_Button_to_View_Area(int area, int x, int y, int width, int height, const char* file, int row_offset,
+                             int transparent, int cursor, const char* tooltip, int id, int* target, int* enable) {
+  Scrollable_View_Area* a = used_area(area);
+  if (!a) return;
+  View_Area_Element* e = append(a, VIEW_ELEM_BUTTON);
+  e->x0 = x, e->y0 = y, e->x1 = x + width, e->y1 = y + height;
+  e->text = copy_text(file ? file : "");
+  e->param1 = row_offset;
+  e->param2 = transparent;
+  e->colour = cursor;
+  e->font = id;
+  e->text2 = copy_text(tooltip);
+  e->value = target;
+  e->enable = enable;
+  grow(a->content_width, x, 0), grow(a->content_width, e->x1, 0);
+  grow(a->content_height, y, 0), grow(a->content_height, e->y1, 0);
+}
+
+void Add_Multiline_to_View_Area(int area, int x0, int y0, int x1, int y1, char* buffer, int capacity,
+                                int text_colour, int background, int frame, int* enable) {
+  Scrollable_View_Area* a = used_area(area);
+  if (!a) return;
+  Multiline_Text_State* state = New_Multiline_State(buffer, capacity);
+  if (!state) return;  // no state, no element
+  View_Area_Element* e = append(a, VIEW_ELEM_MULTILINE);
+  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  e->colour = text_colour;
+  e->param2 = background;
+  e->param1 = frame;
+  e->text = buffer;
+  e->enable = enable;
+  e->data2 = state;
+  state->element = e;
+  state->text_colour = text_colour;
+  state->background = background;
+  state->x0 = x0, state->y0 = y0, state->x1 = x1, state->y1 = y1;
+  state->lines_per_page = (y1 - y0 - 22) / MULTILINE_LINE_PITCH;
+  grow(a->content_width, x1, 4);
+  grow(a->content_height, y1, 4);
+}
+
+void Set_Last_Multiline_Font(int area, int font) {
+  Scrollable_View_Area* a = used_area(area);
+  if (a && a->last && a->last->kind == VIEW_ELEM_MULTILINE)
+    static_cast<Multiline_Text_State*>(a->last->data2)->font = font;
+}
+
 // ---- drawing --------------------------------------------------------------
 
 void Draw_View_Area_Callback(int, int sx, int sy, int x0, int y0, int x1, int y1, void* record) {
@@ -370,6 +499,22 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
       case VIEW_ELEM_CHECKBOX:
         draw_checkbox(e, sx, sy);
         break;
+      case VIEW_ELEM_PICTURE: {
+        int r = 0, g = 0, b = 0;
+        pxQCR(e->colour, &r, &g, &b);
+        const int px = e->param1 ? x0 + e->x0 : sx, py = e->param1 ? y0 + e->y0 : sy;
+        pxDrawTransparentDIB(e->text, px, py, px + e->x1 - e->x0, py + e->y1 - e->y0, 201, -1, r, g, b);
+        break;
+      }
+      case VIEW_ELEM_BUTTON:
+        draw_button_face(e, sx, sy, x0 + e->x1 - scroll_x, y0 + e->y1 - scroll_y, enabled(e) ? 1 : 0);
+        break;
+      case VIEW_ELEM_MULTILINE: {
+        const int sx1 = x0 + e->x1 - scroll_x, sy1 = y0 + e->y1 - scroll_y;
+        if (e->param1) dotted_frame(sx, sy, sx1, sy1, enabled(e) ? black() : grey_190());
+        Draw_Multiline_Text(const_cast<View_Area_Element*>(e), sx, sy, sx1, sy1);
+        break;
+      }
       default:
         break;
     }
@@ -403,23 +548,42 @@ int Handle_View_Area_Event(int area) {
   }
   if (getkeymask() == 1) return 0;
   Inquire_Scrollable_Area_PS(a->handle, &scroll_x, &scroll_y);
+  const int ax1 = a->x1 + dx, ay1 = a->y1 + dy;
   int result = 0;
   for (View_Area_Element* e = a->first; e; e = e->next) {
-    if (e->kind != VIEW_ELEM_CHECKBOX || !enabled(e)) continue;
     const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
-    const int label = e->text && *e->text ? View_Text_Width(e->text, e->font) : -9;
-    if (M_XPOS < sx - 20 || M_XPOS > sx + label || M_YPOS < sy - 10 || M_YPOS > sy + 2) continue;
-    if (e->value) *e->value = *e->value == 0 ? 1 : 0;
-    result = 1;
-    break;
+    if (e->kind == VIEW_ELEM_CHECKBOX && enabled(e)) {
+      const int label = e->text && *e->text ? View_Text_Width(e->text, e->font) : -9;
+      if (M_XPOS < sx - 20 || M_XPOS > sx + label || M_YPOS < sy - 10 || M_YPOS > sy + 2) continue;
+      if (e->value) *e->value = *e->value == 0 ? 1 : 0;
+      result = 1;
+      break;
+    }
+    const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
+    const bool inside = M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1;
+    if (e->kind == VIEW_ELEM_BUTTON && enabled(e) && inside) {
+      // The pressed face until the button is let go, wherever the mouse is.
+      int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
+      pxQVwp(&vx0, &vy0, &vx1, &vy1);
+      pxView(ox, oy, ax1, ay1);
+      draw_button_face(e, sx, sy, sx1, sy1, 3);
+      wait_release();
+      draw_button_face(e, sx, sy, sx1, sy1, 1);
+      pxView(vx0, vy0, vx1, vy1);
+      if (e->value) *e->value = e->font;
+      result = 1;
+      break;
+    }
+    if (e->kind == VIEW_ELEM_MULTILINE && inside) {
+      // Also while disabled: the editor runs until a click outside it.
+      const int mx = M_XPOS, my = M_YPOS;
+      wait_release();
+      Run_Multiline_Editor(e, sx, sy, sx1, sy1, ox, oy, ax1, ay1, mx, my);
+      break;
+    }
   }
   if (result) redraw(area);
   // The click ends with the release of the button.
-  while (M_LEFT) {
-    QMU_MESSAGE message;
-    InitQMUMessage(&message);
-    GetQMUMessage(QMU_EV_LEFT_UP, &message);
-    Get_Mouse_Event();
-  }
+  wait_release();
   return result;
 }

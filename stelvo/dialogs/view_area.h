@@ -17,8 +17,11 @@ constexpr int VIEW_AREA_RESERVED = 9999;  // reserved, not yet placed
 enum View_Element_Kind {
   VIEW_ELEM_TEXT = 1,
   VIEW_ELEM_LINE = 2,
+  VIEW_ELEM_PICTURE = 3,
   VIEW_ELEM_CHECKBOX = 7,
   VIEW_ELEM_BOX = 11,
+  VIEW_ELEM_BUTTON = 18,
+  VIEW_ELEM_MULTILINE = 19,
 };
 
 // Font number and style bits of text-like elements.
@@ -32,14 +35,16 @@ struct View_Area_Element {
   int kind;
   int colour;
   int font;        // font number without style bits
-  int param1;
+  int param1;      // picture: fixed flag; button: strip row offset; multi-line: frame flag
   int x0, y0;
   int x1;          // or the text style: 0 plain, 1 bold, 2 shadow, 3 light shadow
   int y1;
-  int param2;
-  int* value;      // check box: the int it shows and toggles
+  int param2;      // button: transparent colour; multi-line: background colour
+  int* value;      // check box: the int it shows and toggles; button: the target of its id
   int* enable;     // active while *enable is nonzero (null: always)
-  char* text;      // owned copy
+  char* text;      // owned copy, except the multi-line element's buffer (the caller's)
+  char* text2;     // button: tooltip (owned copy)
+  void* data2;     // multi-line: its Multiline_Text_State
   View_Area_Element* next;
 };
 
@@ -78,13 +83,34 @@ void Add_Line_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour)
 void Add_Box_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour);
 void Add_Checkbox_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int* value,
                                int* enable);
+// A picture file drawn into (x0, y0)-(x1, y1) from its top left corner; the
+// pixels of the transparent colour (a colour index) are left out.
+void Add_Picture_to_View_Area(int area, const char* file, int x0, int y0, int x1, int y1, int transparent);
+// The last element, when a picture, keeps its place while the content scrolls.
+void Fix_Last_Picture(int area);
+// A button of width x height pixels at (x, y). Its faces come from a picture
+// strip: the row at y = row_offset holds four cells of the button's size
+// (inactive, normal, under the mouse, pressed). A click stores id into
+// *target. cursor: mouse cursor shape over it (0: none); tooltip may be null.
+void Add_Button_to_View_Area(int area, int x, int y, int width, int height, const char* file, int row_offset,
+                             int transparent, int cursor, const char* tooltip, int id, int* target, int* enable);
+// A multi-line text editor over the caller's buffer (capacity characters plus
+// the terminator, see New_Multiline_Buffer). Nothing is added when its state
+// cannot be made.
+void Add_Multiline_to_View_Area(int area, int x0, int y0, int x1, int y1, char* buffer, int capacity,
+                                int text_colour, int background, int frame, int* enable);
+void Set_Last_Multiline_Font(int area, int font);
 
 // Drawing: the callback registered with the library and the painting itself.
 void Draw_View_Area_Callback(int reserved, int sx, int sy, int x0, int y0, int x1, int y1, void* record);
 void Draw_View_Area_Elements(int sx, int sy, int x0, int y0, int x1, int y1, Scrollable_View_Area* record);
 
-// One event round on the area: waits while the mouse hovers without a press,
-// then handles a click on a check box; 1 when a value changed, else 0.
+// One event round on the area: waits while the mouse hovers without a press
+// (showing the face under the mouse of a button), then handles a click: a
+// check box toggles, a button stores its id into its target, a click into a
+// multi-line element runs its editor until the user clicks outside it.
+// 1 when a value changed or a button was pressed, else 0 (also after the
+// multi-line editor).
 int Handle_View_Area_Event(int area);
 
 // Read access for the sheet operations and tests (null for a bad index).
