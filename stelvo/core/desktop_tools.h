@@ -74,6 +74,12 @@ int Check_File_Name(const char* name, int show);
 // "7zprot.txt" in the hand-over directory.
 int Unpack_Archive(const char* archive, const char* pattern, const char* target);
 
+// The user-comment dialog: edits the comment (an owned heap text or null)
+// in a multi-line editor. Confirmed: a new heap text (the old one is freed;
+// a comment without a final line feed is edited with one added, so that
+// typing can go on at its end). Cancelled: the text handed in.
+char* User_Comment_Dialog(char* comment, const char* title);
+
 // User comment in the list.
 void Oli_User_Comment(FILE* stream, const char* comment);
 void Oli_Wrapped_Comment(FILE* stream, const char* comment);

@@ -127,7 +127,6 @@ void drag_select(Multiline_Text_State* s) {
   message.wait = 50;
   while (M_LEFT && getkeymask() != 1) {
     GetQMUMessage(QMU_EV_TIMER | QMU_EV_MOVE | QMU_EV_LEFT_UP, &message);
-    Get_Mouse_Event();
     if (!M_LEFT) break;
     if (!started && (std::abs(M_XPOS - px) > 5 || std::abs(M_YPOS - py) > 5 || has_selection(s))) started = true;
     if (!started) continue;

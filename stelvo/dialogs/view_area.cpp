@@ -43,8 +43,6 @@ Scrollable_View_Area g_areas[MAX_SCROLLABLE_VIEW_AREAS] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
 };
 
-int g_default_background = -1;
-
 // Built-in check-box marks (13 rows of two bytes, most significant bit left).
 const unsigned char CHECK_ON[26] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0, 0xD8, 0xD1, 0xD8, 0xDB,
                                     0x98, 0xDF, 0x18, 0xCE, 0x18, 0xC4, 0x18, 0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
@@ -60,20 +58,17 @@ Scrollable_View_Area* used_area(int area) {
 bool placed(const Scrollable_View_Area* a) { return a->handle != VIEW_AREA_FREE && a->handle != VIEW_AREA_RESERVED; }
 
 int default_background() {
-  if (g_default_background < 0) g_default_background = Nearest_RGB_Color(255, 251, 240);
-  return g_default_background;
+  // Looked up at each use: the colour table starts afresh with every
+  // graphics mode, so an index kept from an earlier one may name another colour.
+  return Nearest_RGB_Color(255, 251, 240);
 }
 
 int grey_190() {
-  static int grey = -1;
-  if (grey < 0) grey = Nearest_RGB_Color(190, 190, 190);
-  return grey;
+  return Nearest_RGB_Color(190, 190, 190);
 }
 
 int black() {
-  static int colour = -1;
-  if (colour < 0) colour = Nearest_RGB_Color(0, 0, 0);
-  return colour;
+  return Nearest_RGB_Color(0, 0, 0);
 }
 
 int first_free() {
@@ -134,28 +129,31 @@ void draw_checkbox(const View_Area_Element* e, int sx, int sy) {
   pxMask(sx - 20, sy - 10, sx - 8, sy + 2, on ? CHECK_ON : CHECK_OFF, 2, colour);
 }
 
-// Height of a picture file (0 when it cannot be read), remembered per name.
-int picture_height(const char* file) {
-  static std::map<std::string, int> heights;
-  auto it = heights.find(file);
-  if (it != heights.end()) return it->second;
+// Width and height of a picture file (0, 0 when it cannot be read),
+// remembered per name.
+std::pair<int, int> picture_size(const char* file) {
+  static std::map<std::string, std::pair<int, int>> sizes;
+  auto it = sizes.find(file);
+  if (it != sizes.end()) return it->second;
   zw::Picture picture;
   const std::string path = zw::find_picture(file);
-  const int height = !path.empty() && zw::read_bmp(path, picture) ? picture.height : 0;
-  heights[file] = height;
-  return height;
+  const bool ok = !path.empty() && zw::read_bmp(path, picture);
+  const std::pair<int, int> size = ok ? std::make_pair(picture.width, picture.height) : std::make_pair(0, 0);
+  sizes[file] = size;
+  return size;
 }
 
 // One face of a button from its picture strip: column 0 inactive, 1 normal,
 // 2 under the mouse, 3 pressed, in the strip row at the element's row offset.
-// A strip that has no such row (a single row of faces, one a button) gives
-// every state the face that starts at x = row offset.
+// A strip too narrow for four cells or too low for the row (a single row of
+// faces, one a button) gives every state the face that starts at x = row
+// offset.
 void draw_button_face(const View_Area_Element* e, int sx0, int sy0, int sx1, int sy1, int column) {
   const int w = e->x1 - e->x0, h = e->y1 - e->y0;
   int r = 0, g = 0, b = 0;
   pxQCR(e->param2, &r, &g, &b);
-  const int height = picture_height(e->text);
-  if (height > 0 && e->param1 + h > height)
+  const auto [width, height] = picture_size(e->text);
+  if (height > 0 && (width < 4 * w || e->param1 + h > height))
     pxDrawPartialTransparentDIB(e->text, e->param1, 0, e->param1 + w - 1, h - 1, sx0, sy0, sx1 - 1, sy1 - 1, 201,
                                 -1, r, g, b);
   else
@@ -180,7 +178,6 @@ void wait_release() {
   InitQMUMessage(&message);
   while (M_LEFT && getkeymask() != 1) {
     GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
-    Get_Mouse_Event();
   }
 }
 
