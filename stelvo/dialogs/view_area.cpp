@@ -2,6 +2,7 @@
 #include "stelvo/dialogs/view_area.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -173,12 +174,67 @@ void dotted_frame(int x0, int y0, int x1, int y1, int colour) {
   pxSLn(0);
 }
 
+// Tooltip state: the screen rectangle saved under a shown tooltip.
+struct Tooltip_State {
+  bool shown;
+  int x0, y0, x1, y1;
+};
+Tooltip_State g_tooltip = {false, 0, 0, 0, 0};
+
+void hide_tooltip() {
+  if (!g_tooltip.shown) return;
+  Restore_Screen_Rectangle(g_tooltip.x0, g_tooltip.y0, g_tooltip.x1, g_tooltip.y1);
+  g_tooltip.shown = false;
+}
+
 void wait_release() {
   QMU_MESSAGE message;
   InitQMUMessage(&message);
   while (M_LEFT && getkeymask() != 1) {
     GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
   }
+}
+
+// The enabled button under the mouse, null when none.
+View_Area_Element* button_at(Scrollable_View_Area* a, int ox, int oy, int scroll_x, int scroll_y) {
+  for (View_Area_Element* e = a->first; e; e = e->next) {
+    if (e->kind != VIEW_ELEM_BUTTON || !enabled(e)) continue;
+    const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
+    const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
+    if (M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1) return e;
+  }
+  return nullptr;
+}
+
+// The mouse rests on a button: its face under the mouse, its cursor and its
+// tooltip until the mouse leaves it, a button goes down or a key comes.
+// Returns the last event's bits.
+int hover_button(View_Area_Element* e, int ox, int oy, int ax1, int ay1, int scroll_x, int scroll_y, int mask) {
+  const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
+  const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
+  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(ox, oy, ax1, ay1);
+  draw_button_face(e, sx, sy, sx1, sy1, 2);
+  pxView(vx0, vy0, vx1, vy1);
+  if (e->colour) setMouseCursor(e->colour);
+  if (e->text2 && *e->text2) Show_Tooltip(e->text2);
+  QMU_MESSAGE message;
+  InitQMUMessage(&message);
+  int event = 0;
+  for (;;) {
+    if (getkeymask() == 1 || hitkey() >= 0) break;
+    event = GetQMUMessage(mask, &message);
+    const bool inside = M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1 && M_XPOS >= ox &&
+                        M_XPOS <= ax1 && M_YPOS >= oy && M_YPOS <= ay1;
+    if (!inside || M_LEFT || (event & (QMU_EV_KEY | QMU_EV_WHEEL))) break;
+  }
+  hide_tooltip();
+  pxView(ox, oy, ax1, ay1);
+  draw_button_face(e, sx, sy, sx1, sy1, 1);
+  pxView(vx0, vy0, vx1, vy1);
+  if (e->colour) setMouseCursor(0);
+  return event;
 }
 
 void redraw(int area) {
@@ -521,6 +577,56 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
   pxView(vx0, vy0, vx1, vy1);
 }
 
+void Show_Tooltip(const char* text) {
+  if (!text) return;
+  hide_tooltip();
+  Pop_RFont(SHEET_FONT_NORMAL);
+  int widest = 0, n = 0;
+  for (const char* p = text;; ++n) {
+    const char* end = std::strchr(p, '\n');
+    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+    int extent[4] = {0, 0, 0, 0};
+    if (length > 0) pxQTxX(p, length, extent);
+    widest = std::max(widest, extent[1] - extent[0]);
+    if (!end) {
+      ++n;
+      break;
+    }
+    p = end + 1;
+  }
+  const int h = RFONT_HEIGHT;
+  int x0 = M_XPOS, y0 = M_YPOS + 20, x1 = x0 + widest + 10, y1 = y0 + n * h + 5;
+  if (x1 >= NPIXEL_X - 8) {
+    x1 = NPIXEL_X - 9;
+    x0 = x1 - widest - 10;
+  }
+  if (y1 >= NPIXEL_Y - 8) {
+    y1 = NPIXEL_Y - 9;
+    y0 = y1 - (n * h + 5);
+  }
+  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0, colour = 0;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxQFgc(&colour);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Save_Screen_Rectangle(x0, y0, x1, y1);
+  g_tooltip = {true, x0, y0, x1, y1};
+  pxFgc(Nearest_RGB_Color(255, 255, 255));
+  pxRect(x0, y0, x1, y1);
+  pxFgc(black());
+  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+  int k = 1;
+  for (const char* p = text;; ++k) {
+    const char* end = std::strchr(p, '\n');
+    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+    if (length > 0) pxText(x0 + 5, y0 + k * h, p, length);
+    if (!end) break;
+    p = end + 1;
+  }
+  Push_RFont();
+  pxFgc(colour);
+  pxView(vx0, vy0, vx1, vy1);
+}
+
 // ---- events ---------------------------------------------------------------
 
 int Handle_View_Area_Event(int area) {
@@ -534,13 +640,24 @@ int Handle_View_Area_Event(int area) {
     // the area or a key ends it without a click.
     QMU_MESSAGE message;
     InitQMUMessage(&message);
+    const int mask = QMU_EV_LEFT_DOWN | QMU_EV_MOVE | QMU_EV_KEY;
     for (;;) {
+      // The mouse as it stands (the sheet reported it over the area), then
+      // after each event.
       if (getkeymask() == 1 || hitkey() >= 0) return 0;
-      const int ev = GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_MOVE | QMU_EV_KEY, &message);
-      if (ev & QMU_EV_KEY) return 0;
       const bool inside = M_XPOS >= ox && M_XPOS <= a->x1 + dx && M_YPOS >= oy && M_YPOS <= a->y1 + dy;
       if (!inside) return 0;
       if (M_LEFT) break;
+      int sx = 0, sy = 0;
+      Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
+      if (View_Area_Element* b = button_at(a, ox, oy, sx, sy)) {
+        const int last = hover_button(b, ox, oy, a->x1 + dx, a->y1 + dy, sx, sy, mask);
+        if (M_LEFT) break;
+        if (last & (QMU_EV_KEY | QMU_EV_WHEEL)) return 0;
+        continue;  // the mouse left the button: look at where it is now
+      }
+      const int ev = GetQMUMessage(mask, &message);
+      if (ev & QMU_EV_KEY) return 0;
     }
   }
   if (getkeymask() == 1) return 0;

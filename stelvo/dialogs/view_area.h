@@ -113,6 +113,10 @@ void Draw_View_Area_Elements(int sx, int sy, int x0, int y0, int x1, int y1, Scr
 // multi-line editor).
 int Handle_View_Area_Event(int area);
 
+// A tooltip near the mouse (lines end at a newline) in a white box; it stays
+// until the mouse leaves the element that showed it.
+void Show_Tooltip(const char* text);
+
 // Read access for the sheet operations and tests (null for a bad index).
 const Scrollable_View_Area* Get_View_Area(int area);
 // Pixel width of a text in a font (style bits ignored), 0 for null.

@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/window/draw.h"
 #include "platform/window/help.h"
+#include "platform/window/png.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
@@ -69,8 +71,18 @@ TEST_F(UserCommentDialog, CancelAndCloseBoxKeepTheComment) {
 }
 
 TEST_F(UserCommentDialog, HelpButtonShowsTheTopicAndTheDialogGoesOn) {
-  zktest::load_script(std::string(kHelp) + kInEditor + "type \"x\"\n" + kConfirm + kConfirm);
+  const std::string shot = zktest::screenshot_path("user_comment", "tooltip.png");
+  // Resting on the help button shows its tooltip below the mouse, which
+  // goes again when the mouse leaves.
+  zktest::load_script("move 660 185\nscreenshot \"" + shot + "\"\nmove 400 185\n" + kHelp + kInEditor +
+                      "type \"x\"\n" + kConfirm + kConfirm);
   char* comment = User_Comment_Dialog(nullptr, "Anmerkungen");
+  int w = 0, h = 0;
+  std::vector<unsigned> png;
+  ASSERT_TRUE(zw::read_png(shot, w, h, png)) << shot;
+  ASSERT_EQ(w, 860);
+  EXPECT_EQ(png[static_cast<size_t>(185 + 20) * w + 660], 0u);       // the tooltip's frame (black)
+  EXPECT_EQ(png[static_cast<size_t>(185 + 21) * w + 661], 0xFFFFFFu);  // and its white inside
   EXPECT_EQ(zw::last_help_key(), "USER_COMMENT");
   EXPECT_STREQ(comment, "x\n");
   Free_And_Null(&comment);
