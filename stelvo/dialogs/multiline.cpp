@@ -552,6 +552,12 @@ void Run_Multiline_Editor(View_Area_Element* element, int x0, int y0, int x1, in
   refresh(s);
   Caret_from_Mouse(s, mx, my);
   Draw_Text_Caret(s);
+  // The press that opened the editor may go on into a drag.
+  if (M_LEFT) {
+    drag_select(s);
+    refresh(s);
+    Draw_Text_Caret(s);
+  }
   Draw_Text_Scrollbars(s);
 
   QMU_MESSAGE message;

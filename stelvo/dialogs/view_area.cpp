@@ -690,9 +690,7 @@ int Handle_View_Area_Event(int area) {
     }
     if (e->kind == VIEW_ELEM_MULTILINE && inside) {
       // Also while disabled: the editor runs until a click outside it.
-      const int mx = M_XPOS, my = M_YPOS;
-      wait_release();
-      Run_Multiline_Editor(e, sx, sy, sx1, sy1, ox, oy, ax1, ay1, mx, my);
+      Run_Multiline_Editor(e, sx, sy, sx1, sy1, ox, oy, ax1, ay1, M_XPOS, M_YPOS);
       break;
     }
   }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/window/events.h"
+#include "platform/window/sheet.h"
 #include "platform/window/tools.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/multiline.h"
@@ -176,6 +178,61 @@ TEST_F(MultilineTest, PictureAndButtonElements) {
   EXPECT_EQ(ch, 85);
   Fix_Last_Picture(area_);  // the last element is no picture: nothing
   EXPECT_EQ(b->param1, 72);
+}
+
+// Clicks on a view area of a sheet: the area's origin is (10, 40); the
+// editor spans (10, 10)-(300, 200) in the area, (20, 50)-(310, 240) on the
+// screen, in the fixed font: the boundary after k characters of its first
+// line lies at x = 27 + 8k - 1, the line at y 50 + 7 .. 50 + 20.
+class ViewAreaClicks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    Define_Prop_Sheet(0, 0, 500, 400, 0, 0, "Klicks", 10, 0);
+    area_ = Define_Scrollable_View_Area(10, 40, 490, 390, 0, 0);
+    buffer_ = New_Multiline_Buffer("abc def\nxyz\n", 100);
+    Add_Multiline_to_View_Area(area_, 10, 10, 300, 200, buffer_, 100, 0, 15, 1, &editable_);
+    Set_Last_Multiline_Font(area_, 0);
+    Add_Button_to_View_Area(area_, 350, 10, 36, 36, "Glory3.bmp", 0, 15, 0, "abbrechen", 7, &target_, &active_);
+    Activate_Prop_Sheet();
+    Update_Scrollable_View_Area(area_);
+  }
+  void TearDown() override {
+    Release_Scrollable_View_Area(area_);
+    Free_And_Null(&buffer_);
+    Undefine_Prop_Sheet();
+    zktest::close_headless_screen();
+  }
+  // Runs the script after its first step, a press, has been taken.
+  int Click(const std::string& script) {
+    zktest::load_script(script);
+    GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+    return Handle_View_Area_Event(area_);
+  }
+  int area_ = -1, target_ = 0, active_ = 1, editable_ = 1;
+  char* buffer_ = nullptr;
+};
+
+TEST_F(ViewAreaClicks, EditorPlacesTheCaretAndEndsWithAClickOutside) {
+  EXPECT_EQ(Click("press 42 60\nrelease 42 60\ntype \"Q\"\nclick 400 300\n"), 0);
+  EXPECT_STREQ(buffer_, "abQc def\nxyz\n");
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  // A drag selects; Ctrl+X cuts the selection. Disabled, the editor still opens.
+  editable_ = 0;
+  EXPECT_EQ(Click("press 43 60\nmove 66 60\nrelease 66 60\nkey 24\nclick 400 300\n"), 0);
+  char got[32] = {};
+  QMUGetClipboardText(got, sizeof got);
+  EXPECT_STREQ(got, "Qc ");
+  EXPECT_STREQ(buffer_, "abdef\nxyz\n");
+}
+
+TEST_F(ViewAreaClicks, ButtonStoresItsIdOnlyWhileEnabled) {
+  EXPECT_EQ(Click("press 380 60\nrelease 380 60\n"), 1);
+  EXPECT_EQ(target_, 7);
+  target_ = 0;
+  active_ = 0;
+  EXPECT_EQ(Click("press 380 60\nrelease 380 60\n"), 0);
+  EXPECT_EQ(target_, 0);
 }
 
 }  // namespace
