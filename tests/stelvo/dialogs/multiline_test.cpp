@@ -139,6 +139,18 @@ TEST_F(MultilineTest, CapacityDropsTypingAndStopsPasting) {
   EXPECT_EQ(s->length, 5);
 }
 
+TEST_F(MultilineTest, TheTextScrollsToKeepTheCaretInView) {
+  Multiline_Text_State* s = Make(nullptr, 100);
+  for (int i = 0; i < 8; ++i) Keys(s, {'x', 13});
+  EXPECT_EQ(Multiline_Line_of(s, s->caret), 8);
+  EXPECT_EQ(s->first_line, 3);  // five lines a page below the first
+  Keys(s, {329});                // Page up
+  EXPECT_EQ(Multiline_Line_of(s, s->caret), 3);
+  EXPECT_EQ(s->first_line, 3);
+  Keys(s, {375});
+  EXPECT_EQ(s->first_line, 0);
+}
+
 TEST_F(MultilineTest, LongLinesWrapAtABlankOrInsideAWord) {
   // 22 characters fit a line.
   Multiline_Text_State* s = Make("aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\n", 100);
@@ -224,6 +236,14 @@ TEST_F(ViewAreaClicks, EditorPlacesTheCaretAndEndsWithAClickOutside) {
   QMUGetClipboardText(got, sizeof got);
   EXPECT_STREQ(got, "Qc ");
   EXPECT_STREQ(buffer_, "abdef\nxyz\n");
+}
+
+TEST_F(ViewAreaClicks, ContextMenuInsertsASpecialCharacter) {
+  EXPECT_EQ(Click("press 42 60\nrelease 42 60\nrclick 100 100\nmenu \"Sonderzeichen\"\nbutton 1248\n"
+                  "click 400 300\n"),
+            0);
+  EXPECT_STREQ(buffer_, "ab\xF8" "c def\nxyz\n");  // the degree sign
+  EXPECT_EQ(zw::peek_step(), nullptr);
 }
 
 TEST_F(ViewAreaClicks, ButtonStoresItsIdOnlyWhileEnabled) {
