@@ -1,7 +1,9 @@
 // The user-comment dialog driven through the headless window script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,10 @@
 
 namespace {
 
-// On the 860 x 635 screen the dialog spans (130, 117)-(729, 516); its view
-// area starts at (135, 151): the editor covers (140, 211)-(719, 506), the
-// buttons stand at y 166..202 from x 604 (cancel), 644 (help), 684 (confirm).
+// On the 860 x 635 screen the dialog is 585 pixels wide and spans
+// (138, 117)-(722, 516); its view area starts at (143, 151): the editor
+// covers (148, 211)-(712, 506), the buttons stand at y 166..202 from x 597
+// (cancel), 637 (help), 677 (confirm).
 constexpr const char* kInEditor = "click 300 300\n";
 constexpr const char* kCancel = "click 620 185\n";
 constexpr const char* kHelp = "click 660 185\n";
@@ -26,20 +29,33 @@ constexpr const char* kConfirm = "click 700 185\n";
 
 class UserCommentDialog : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Open("860x635"); }
+  void Open(const char* size) {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     // Earlier tests may leave a screen of another size, its sheets and its
     // sheet area behind.
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    zktest::open_headless_screen();
+    zktest::open_headless_screen(size);
     Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxCls();
-    ASSERT_EQ(NPIXEL_X, 860);
-    ASSERT_EQ(NPIXEL_Y, 635);
   }
   void TearDown() override { zktest::close_headless_screen(); }
 };
+
+// Width and height of what is not white on a screenshot.
+std::pair<int, int> Drawn_Extent(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<unsigned> png;
+  if (!zw::read_png(path, w, h, png)) return {0, 0};
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (png[static_cast<size_t>(y) * w + x] != 0xFFFFFFu) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  return {x1 - x0 + 1, y1 - y0 + 1};
+}
 
 TEST_F(UserCommentDialog, TypedCommentIsStoredOnConfirm) {
   const std::string shot = zktest::screenshot_path("user_comment", "dialog.png");
@@ -48,6 +64,7 @@ TEST_F(UserCommentDialog, TypedCommentIsStoredOnConfirm) {
                       "screenshot \"" + shot + "\"\n" + kConfirm + kConfirm);
   char* comment = User_Comment_Dialog(nullptr, "Anmerkungen");
   ASSERT_NE(comment, nullptr);
+  EXPECT_EQ(Drawn_Extent(shot), std::make_pair(585, 400));  // at most the screen height - 50 wide
   EXPECT_STREQ(comment, "Wand mit Sporn\nzweite Zeile\n");
   EXPECT_EQ(zw::peek_step(), nullptr);
 
@@ -86,6 +103,21 @@ TEST_F(UserCommentDialog, HelpButtonShowsTheTopicAndTheDialogGoesOn) {
   EXPECT_EQ(zw::last_help_key(), "USER_COMMENT");
   EXPECT_STREQ(comment, "x\n");
   Free_And_Null(&comment);
+}
+
+TEST_F(UserCommentDialog, NarrowScreensGetANarrowerDialog) {
+  const struct {
+    const char* screen;
+    int width;
+  } cases[] = {{"800x600", 550}, {"600x700", 550}, {"1000x800", 600}};
+  for (const auto& c : cases) {
+    zktest::close_headless_screen();
+    Open(c.screen);
+    const std::string shot = zktest::screenshot_path("user_comment", std::string("size") + c.screen + ".png");
+    zktest::load_script("screenshot \"" + shot + "\"\nclose\n");
+    EXPECT_EQ(User_Comment_Dialog(nullptr, "Anmerkungen"), nullptr);
+    EXPECT_EQ(Drawn_Extent(shot), std::make_pair(c.width, 400)) << c.screen;
+  }
 }
 
 }  // namespace
