@@ -1,6 +1,6 @@
 // Scrollable view areas: rectangles inside the current property sheet in
-// which the program lays out its own elements (texts, lines, boxes, check
-// boxes). The window library provides the scrollable rectangle, its sliders
+// which the program lays out its own elements (texts, lines, pictures, boxes,
+// check boxes, picture buttons, multi-line text editors). The window library provides the scrollable rectangle, its sliders
 // and a drawing callback; the element list, the content size, drawing and
 // hit testing belong here.
 //
