@@ -1,8 +1,8 @@
 // Scrollable view areas: rectangles inside the current property sheet in
 // which the program lays out its own elements (texts, lines, pictures, boxes,
-// check boxes, picture buttons, multi-line text editors). The window library provides the scrollable rectangle, its sliders
-// and a drawing callback; the element list, the content size, drawing and
-// hit testing belong here.
+// check boxes, picture buttons, multi-line text editors). The window library
+// provides the scrollable rectangle, its sliders and a drawing callback; the
+// element list, the content size, drawing and hit testing belong here.
 //
 // Areas are addressed by their index 0..19; an index outside that range or a
 // free entry makes every operation return without effect. Element positions
