@@ -5,13 +5,11 @@
 // picks is taken from the environment (see --help); without a choice the
 // selection counts as cancelled and no file is written.
 #include <cerrno>
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
@@ -57,9 +55,8 @@ int main(int argc, char** argv) {
   }
   int kind = argc > 1 ? std::atoi(argv[1]) : 0;
   QMUSetFrameTitle("QMU - Bauteilauswahl");
-  int hold = Env("BRIMOSTA_HOLD_MS") ? std::atoi(Env("BRIMOSTA_HOLD_MS")) : 300;
-  auto finish = [hold](int code) {
-    if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+  auto finish = [](int code) {
+    tool::Hold("BRIMOSTA_HOLD_MS", 300);
     return code;
   };
   const char* component = Env("BRIMOSTA_COMPONENT");
@@ -80,7 +77,7 @@ int main(int argc, char** argv) {
     Say(stderr, "Brimosta: %s: %s\n", part.c_str(), std::strerror(errno));
     return finish(2);
   }
-  std::fprintf(f, "%d %d\n", kind, Env("BRIMOSTA_ID") ? std::atoi(Env("BRIMOSTA_ID")) : 0);
+  std::fprintf(f, "%d %d\n", kind, tool::Env_Int("BRIMOSTA_ID", 0));
   std::fprintf(f, "%s %s %s %s %s %s\n", Field(name, 39).c_str(), Field("Bauteil " + std::to_string(kind), 39).c_str(),
                Field(rt::dir_of(base), 39).c_str(), Field(base, 259).c_str(), Field(rt::suffix_of(base), 39).c_str(),
                Field(Env("BRIMOSTA_PROGRAM") ? Env("BRIMOSTA_PROGRAM") : "", 39).c_str());

@@ -5,14 +5,12 @@
 // picks cuts and result sets, and the tool writes the internal forces of the
 // picks into "Kelvatro.res" for the program that started it. Which cuts and
 // sets the user picks is taken from the environment.
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/desktop/qmu.h"
@@ -93,9 +91,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   QMUSetFrameTitle("QMU - Schnittgr\xF6\xDF" "enauswahl");  // the title in code page 1252
-  int hold = Env("KELVATRO_HOLD_MS") ? std::atoi(Env("KELVATRO_HOLD_MS")) : 300;
-  auto finish = [hold](int code) {
-    if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+  auto finish = [](int code) {
+    tool::Hold("KELVATRO_HOLD_MS", 300);
     return code;
   };
   if (argc < 6) {

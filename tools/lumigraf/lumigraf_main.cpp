@@ -4,13 +4,11 @@
 // "QMU - Planbearbeitung", checks its head line and reports what it found on
 // standard output; the window stays open for a time the user determines
 // (see --help). Nothing is handed back to the program that started it.
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
@@ -39,8 +37,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   QMUSetFrameTitle("QMU - Planbearbeitung");
-  const char* hold_text = std::getenv("LUMIGRAF_HOLD_MS");
-  int hold = hold_text && *hold_text ? std::atoi(hold_text) : 300;
   int code = 1;
   if (argc > 1) {
     if (FILE* f = rt::fopen(argv[1], "r")) {
@@ -59,6 +55,6 @@ int main(int argc, char** argv) {
       Say(stderr, "Lumigraf: %s nicht lesbar\n", argv[1]);
     }
   }
-  if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+  tool::Hold("LUMIGRAF_HOLD_MS", 300);
   return code;
 }

@@ -3,13 +3,11 @@
 // Shows the picture file given as argument: it checks that the file is a
 // Windows bitmap and prints its size; the viewer stays open for a time the
 // user determines (see --help).
-#include <chrono>
 #include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/runtime/paths.h"
 #include "tools/common/tool_common.h"
@@ -35,8 +33,6 @@ int main(int argc, char** argv) {
     Help();
     return 0;
   }
-  const char* hold_text = std::getenv("OPALUMEN_HOLD_MS");
-  int hold = hold_text && *hold_text ? std::atoi(hold_text) : 0;
   int code = 1;
   if (argc > 1) {
     unsigned char head[30] = {};
@@ -50,6 +46,6 @@ int main(int argc, char** argv) {
       Say(stderr, "OPALUMEN: %s ist kein Bild\n", argc > 1 ? argv[1] : "");
     }
   }
-  if (hold > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hold));
+  tool::Hold("OPALUMEN_HOLD_MS", 0);
   return code;
 }

@@ -10,19 +10,11 @@
 #include "platform/window/screen.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "support/golden.h"
 
 namespace {
 
-std::string Capture(const std::function<void(FILE*)>& write) {
-  FILE* f = std::tmpfile();
-  write(f);
-  std::rewind(f);
-  std::string out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  std::fclose(f);
-  return out;
-}
+std::string Capture(const std::function<void(FILE*)>& write) { return zktest::capture(write); }
 
 int Width(const std::string& text) {
   int extent[4];

@@ -8,19 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "support/golden.h"
 
 namespace {
 
-std::string Written(const std::function<void(FILE*)>& write) {
-  FILE* f = std::tmpfile();
-  write(f);
-  std::rewind(f);
-  std::string out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  std::fclose(f);
-  return out;
-}
+std::string Written(const std::function<void(FILE*)>& write) { return zktest::capture(write); }
 
 FILE* Stream_Of(const std::string& text) {
   FILE* f = std::tmpfile();
