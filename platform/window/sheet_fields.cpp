@@ -1,0 +1,404 @@
+// Property sheets: number and text fields, their keyboard editing (also of
+// table cells), and the short edits of fields a program draws itself.
+#include "platform/window/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/help.h"
+#include "platform/window/internal.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet_parts.h"
+
+namespace zw {
+
+std::string display_text(const Control& c) {
+  if (c.kind == CtlKind::Float && c.dvar) return format_value(c.format, *c.dvar);
+  if (c.kind == CtlKind::Text && c.cvar) return std::string(c.cvar, strnlen(c.cvar, c.capacity));
+  return c.text;
+}
+
+// ---- Focus (keyboard editing of fields and cells) ------------------------------------
+
+void start_focus(Sheet& s, Control& c, int row, int col) {
+  s.focus.control = &c;
+  s.focus.row = row;
+  s.focus.col = col;
+  if (c.kind == CtlKind::Tabel) {
+    std::string v = row < static_cast<int>(c.cells.size()) ? cell_shown(c, row, col) : "";
+    size_t a = v.find_first_not_of(' ');
+    s.focus.buffer = a == std::string::npos ? "" : v.substr(a);
+  } else {
+    std::string v = display_text(c);
+    if (c.kind == CtlKind::Float) {
+      size_t a = v.find_first_not_of(' ');
+      v = a == std::string::npos ? "" : v.substr(a);
+    }
+    s.focus.buffer = v;
+  }
+  s.focus.fresh = s.auto_mode || c.kind == CtlKind::Float;
+  draw_control(s, c);
+  pxFlsh();
+}
+
+// Ends the edit: with commit the value goes into the variable and the control
+// reports. Returns true when it reported.
+bool end_focus(Sheet& s, bool commit) {
+  Control* c = s.focus.control;
+  if (!c) return false;
+  s.focus.control = nullptr;
+  bool reported = false;
+  if (commit) {
+    if (c->kind == CtlKind::Float && c->dvar) {
+      double d;
+      if (parse_number(s.focus.buffer, &d)) {
+        *c->dvar = d;
+        report(s, *c);
+        reported = true;
+      }
+    } else if (c->kind == CtlKind::Text && c->cvar && c->capacity > 0) {
+      size_t n = std::min(s.focus.buffer.size(), static_cast<size_t>(c->capacity - 1));
+      std::memcpy(c->cvar, s.focus.buffer.data(), n);
+      c->cvar[n] = '\0';
+      report(s, *c);
+      reported = true;
+    } else if (c->kind == CtlKind::Tabel) {
+      if (set_cell(*c, s.focus.row, s.focus.col, s.focus.buffer)) {
+        int code = c->cols[s.focus.col].code;
+        report(s, *c, code);
+        reported = true;
+      }
+    }
+  }
+  if (s.active) {
+    draw_control(s, *c);
+    pxFlsh();
+  }
+  return reported;
+}
+
+int field_limit(const Sheet& s) {
+  const Control* c = s.focus.control;
+  if (!c) return 0;
+  if (c->kind == CtlKind::Text) return std::max(0, c->capacity - 1);
+  if (c->kind == CtlKind::Tabel) return std::max(1, c->cols[s.focus.col].width);
+  return 40;
+}
+
+// A key for the focused field; true when taken.
+bool focus_key(Sheet& s, int key) {
+  Control* c = s.focus.control;
+  if (!c) return false;
+  if (key == 13 || key == 9) {
+    bool tab_move = key == 9 && c->kind == CtlKind::Tabel;
+    int row = s.focus.row, col = s.focus.col;
+    end_focus(s, true);
+    if (tab_move) {
+      for (int k = col + 1; k < static_cast<int>(c->cols.size()); ++k)
+        if (c->cols[k].kind != 0) {
+          start_focus(s, *c, row, k);
+          break;
+        }
+    }
+    return true;
+  }
+  if (key == 27) {
+    end_focus(s, false);
+    return true;
+  }
+  if (c->kind == CtlKind::Tabel && (key == 339 || key == 338)) {
+    // Delete removes the row of the cell; Insert adds one below it.
+    int row = s.focus.row;
+    s.focus.control = nullptr;
+    if (key == 339 && row < static_cast<int>(c->cells.size()))
+      c->cells.erase(c->cells.begin() + row);
+    else if (key == 338)
+      c->cells.insert(c->cells.begin() + std::min<size_t>(row + 1, c->cells.size()),
+                      std::vector<std::string>(c->cols.size()));
+    report(s, *c);
+    draw_control(s, *c);
+    pxFlsh();
+    return true;
+  }
+  if (key == 8) {
+    if (s.focus.fresh)
+      s.focus.buffer.clear();
+    else if (!s.focus.buffer.empty())
+      s.focus.buffer.pop_back();
+    s.focus.fresh = false;
+  } else if (key >= 32 && key < 256 && key != 127) {
+    if (s.focus.fresh) s.focus.buffer.clear();
+    s.focus.fresh = false;
+    if (static_cast<int>(s.focus.buffer.size()) < field_limit(s)) s.focus.buffer.push_back(static_cast<char>(key));
+  } else {
+    return true;  // other keys are swallowed by the field
+  }
+  draw_control(s, *c);
+  pxFlsh();
+  return true;
+}
+
+namespace {
+
+void step_float(Sheet& s, Control& c, int dir) {
+  if (!c.dvar) return;
+  double v = *c.dvar + dir * c.sstep;
+  if (c.smax >= c.smin) v = std::clamp(v, c.smin, c.smax);
+  *c.dvar = v;
+  report(s, c);
+  draw_control(s, c);
+  pxFlsh();
+}
+}  // namespace
+
+void draw_field(Sheet& s, Control& c, bool grey) {
+  bool focused = s.focus.control == &c;
+  int fx1 = c.has_step ? c.x1 - kArrowW : c.x1;
+  pxFgc(grey ? kFace : kEditBg);
+  pxRect(c.x0, c.y0, fx1, c.y1);
+  bevel(c.x0, c.y0, fx1, c.y1, false);
+  std::string t = focused ? s.focus.buffer : display_text(c);
+  pxView(c.x0 + 2, c.y0 + 1, fx1 - 2, c.y1 - 1);
+  int by = base_line(c.y0, c.y1 - c.y0 + 1);
+  if (focused && s.focus.fresh && !t.empty()) {
+    FontScope f(0x1000);
+    int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+    pxFgc(select_colour());
+    pxRect(c.x0 + 3, c.y0 + 3, c.x0 + 4 + tw, c.y1 - 3);
+    text_at(c.x0 + 4, by, t, WHITE_CI);
+  } else {
+    text_at(c.x0 + 4, by, t, grey ? kDisabled : kText);
+    if (focused) {
+      FontScope f(0x1000);
+      int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+      pxFgc(BLACK_CI);
+      pxLine(c.x0 + 4 + tw, c.y0 + 4, c.x0 + 4 + tw, c.y1 - 4);
+    }
+  }
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  if (c.has_step) {
+    int ax0 = fx1 + 1, my = (c.y0 + c.y1) / 2;
+    pxFgc(kButton);
+    pxRect(ax0, c.y0, c.x1, c.y1);
+    bevel(ax0, c.y0, c.x1, my, true);
+    bevel(ax0, my + 1, c.x1, c.y1, true);
+    int mx = (ax0 + c.x1) / 2;
+    pxFgc(grey ? kDisabled : BLACK_CI);
+    int ux[3] = {mx - 3, mx + 3, mx}, uy[3] = {my - 3, my - 3, my - 6};
+    pxFill(3, ux, uy);
+    int dxs[3] = {mx - 3, mx + 3, mx}, dys[3] = {my + 4, my + 4, my + 7};
+    pxFill(3, dxs, dys);
+  }
+}
+
+void press_field(Sheet& s, Control& c, int x, int y) {
+  if (c.kind == CtlKind::Float && c.has_step && x > c.x1 - kArrowW) {
+    step_float(s, c, y < (c.y0 + c.y1) / 2 ? 1 : -1);
+  } else {
+    start_focus(s, c);
+  }
+}
+
+bool parse_number(const std::string& text, double* out) {
+  std::string t = text;
+  std::replace(t.begin(), t.end(), ',', '.');
+  size_t a = t.find_first_not_of(" \t");
+  if (a == std::string::npos) return false;
+  const char* p = t.c_str() + a;
+  char* end = nullptr;
+  double d = std::strtod(p, &end);
+  if (end == p) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0' || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
+
+std::string format_value(const std::string& format, double value) {
+  // Only one double conversion is allowed in a caller's format.
+  int conversions = 0;
+  bool ok = true;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    if (i + 1 < format.size() && format[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < format.size() && std::strchr("-+ #0123456789.l", format[j])) ++j;
+    if (j >= format.size() || !std::strchr("fFeEgG", format[j])) ok = false;
+    ++conversions;
+    i = j;
+  }
+  char buf[128];
+  if (!ok || conversions != 1)
+    std::snprintf(buf, sizeof buf, "%g", value);
+  else
+    std::snprintf(buf, sizeof buf, format.c_str(), value);
+  return buf;
+}
+}  // namespace zw
+
+using namespace zw;
+
+int Add_Float_to_PS(int x, int y, int activity, int id, int width, const char* format, double* value) {
+  int w = std::max(1, width) * char_width() + 10;
+  Control* c = add_control(CtlKind::Float, x, y, x + w - 1, y + kFieldH - 1, activity, id);
+  if (!c) return 0;
+  c->width = width;
+  c->format = format ? format : "%g";
+  c->dvar = value;
+  return c->handle;
+}
+
+void Add_SingleStep_to_Float(int field, double min, double step, double max) {
+  Control* c = find_control(field);
+  if (!c || c->kind != CtlKind::Float || c->has_step) return;
+  c->has_step = true;
+  c->smin = min;
+  c->sstep = step;
+  c->smax = max;
+  c->x1 += kArrowW;
+}
+
+int Add_Text_to_PS(int x, int y, int activity, int id, int visible, char* buffer) {
+  int w = std::max(1, visible) * char_width() + 10;
+  Control* c = add_control(CtlKind::Text, x, y, x + w - 1, y + kFieldH - 1, activity, id);
+  if (!c) return 0;
+  c->width = visible;
+  c->cvar = buffer;
+  c->capacity = std::max(1, visible) + 1;
+  return c->handle;
+}
+
+void Set_Text_Button_to_ScrollMode(int field, int capacity) {
+  Control* c = find_control(field);
+  if (c && c->kind == CtlKind::Text && capacity > 0) c->capacity = capacity;
+}
+
+// ---- Short edits -------------------------------------------------------------------------
+
+namespace {
+
+int g_short_capacity = 0;
+
+int format_width(const char* format) {
+  if (!format) return 8;
+  const char* p = std::strchr(format, '%');
+  if (!p) return 8;
+  ++p;
+  while (*p && std::strchr("-+ #0", *p)) ++p;
+  int w = std::atoi(p);
+  return w > 0 && w < 60 ? w : 8;
+}
+
+// A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
+int short_edit(int x, int y, int chars, std::string& text, const char* call) {
+  ensure_screen();
+  int w = std::max(1, chars) * char_width() + 10;
+  int x1 = x + w - 1, y1 = y + kFieldH - 1;
+  std::vector<unsigned> below = grab(x, y, x1, y1);
+  bool fresh = true;
+  int result = 0;
+  auto draw = [&] {
+    ViewScope vs;
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(kEditBg);
+    pxRect(x, y, x1, y1);
+    pxFgc(select_colour());
+    pxFrame(x, y, x1, y1);
+    pxView(x + 2, y + 1, x1 - 2, y1 - 1);
+    text_at(x + 4, base_line(y, kFieldH), text, kText);
+    FontScope f(0x1000);
+    int tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
+    pxFgc(BLACK_CI);
+    pxLine(x + 4 + tw, y + 4, x + 4 + tw, y1 - 4);
+    pxFlsh();
+  };
+  draw();
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    register_verb("edit", [](const ScriptStep&, const std::string&) { return false; });
+  }
+  for (;;) {
+    Event e;
+    handler_ran() = false;
+    WaitResult r = wait_event(e, call, {"edit"}, -1);
+    if (r == WaitResult::Timeout) continue;
+    if (r == WaitResult::Step) {
+      const ScriptStep* st = peek_step();
+      if (!st) continue;
+      ScriptStep step = *st;
+      pop_step();
+      if (step.verb != "edit" || step.args.empty() || step.args.size() > 2 ||
+          (step.args.size() == 2 && step.args[1] != "next"))
+        step_fail(step, "edit VALUE [next]");
+      text = step.args[0];
+      result = step.args.size() == 2 ? 1 : 0;
+      break;
+    }
+    set_mouse(e);
+    if (e.type == EventType::Key) {
+      int k = e.value;
+      drop_key(k);
+      if (k == 13) break;
+      if (k == 9) {
+        result = 1;
+        break;
+      }
+      if (k == 27) {
+        result = -1;
+        break;
+      }
+      if (k == 8) {
+        if (fresh) text.clear();
+        else if (!text.empty()) text.pop_back();
+      } else if (k >= 32 && k < 256 && k != 127) {
+        if (fresh) text.clear();
+        if (text.size() < 255) text.push_back(static_cast<char>(k));
+      }
+      fresh = false;
+      draw();
+    } else if (e.type == EventType::MouseDown && !inside(e.x, e.y, x, y, x1, y1)) {
+      break;  // a click elsewhere takes the text
+    }
+  }
+  put(x, y, x1, y1, below);
+  pxFlsh();
+  return result;
+}
+}  // namespace
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  if (!value) return 0;
+  std::string t = trimmed(format_value(format ? format : "%g", *value));
+  int r = short_edit(x, y, format_width(format), t, "Short_Edit_Float");
+  if (r < 0) return 0;
+  double d;
+  if (parse_number(t, &d)) *value = d;
+  return r;
+}
+
+int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*flags*/) {
+  if (!buffer) return 0;
+  int capacity = g_short_capacity > 0 ? g_short_capacity : std::max(1, visible) + 1;
+  g_short_capacity = 0;
+  std::string t(buffer, strnlen(buffer, capacity - 1));
+  int r = short_edit(x, y, visible, t, "Short_Edit_Text");
+  if (r < 0) return 0;
+  size_t n = std::min(t.size(), static_cast<size_t>(capacity - 1));
+  std::memcpy(buffer, t.data(), n);
+  buffer[n] = '\0';
+  return r;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) { g_short_capacity = capacity; }
+

@@ -1,0 +1,121 @@
+// What the property-sheet modules (sheet*.cpp) share among themselves: the
+// look of the sheets, drawing helpers, and each control kind's drawing, press
+// handling and editing. Not for the other modules (they use sheet_internal.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window/draw.h"
+#include "platform/window/font.h"
+#include "platform/window/sheet_internal.h"
+
+namespace zw {
+
+constexpr int kRowH = 16;     // list rows
+constexpr int kTabRowH = 18;  // table rows
+constexpr int kFieldH = 20;
+constexpr int kTitleH = 20;
+constexpr int kArrowW = 14;
+
+// Colours of the sheets (desktop codes).
+constexpr int kFace = -1, kLight = -2, kDark = -3, kButton = -4, kDisabled = -6, kEditBg = -8, kText = -9;
+constexpr int kShadow = -15;
+
+int title_colour();
+int select_colour();
+
+struct FontScope {
+  explicit FontScope(int font) { Pop_RFont(font ? font : 0x1000); }
+  ~FontScope() { Push_RFont(); }
+};
+
+struct ViewScope {
+  int x0, y0, x1, y1;
+  ViewScope() { pxQVwp(&x0, &y0, &x1, &y1); }
+  ~ViewScope() { pxView(x0, y0, x1, y1); }
+};
+
+// Width of a digit in the sheet font.
+int char_width();
+bool inside(int x, int y, int x0, int y0, int x1, int y1);
+void text_at(int x, int y, const std::string& t, int colour, int font = 0x1000);
+// Base line that centres one line of the sheet font in a box of height h.
+int base_line(int y0, int h);
+
+// Queues the control's id (or id_override) for the sheet's wait.
+void report(Sheet& s, Control& c, int id_override = 0);
+// Wakes a wait with a timer event.
+void wake();
+Control* add_control(CtlKind kind, int x0, int y0, int x1, int y1, int activity, int id);
+Sheet* sheet_of(const Control* c);
+// Redraws a control of an active sheet and shows it.
+void redraw(Control* c);
+Control* control_at(Sheet& s, int x, int y);
+// The current sheet's press flag of a program's own wait (Quick_Check_Prop_Sheet).
+bool& press_consumed();
+// Set when a registered verb of the sheets ran during a wait.
+bool& handler_ran();
+
+// ---- Buttons, toggles, radio buttons (sheet_buttons.cpp) ----
+void draw_button(Control& c, bool grey);
+void draw_logical(Control& c, bool grey);
+void draw_radio(Control& c, bool grey);
+void press_button(Sheet& s, Control& c, bool report_now);
+// The effect of a button-like control (click or scripted press).
+void activate_button(Sheet& s, Control& c);
+void release_control(Sheet& s, int x, int y);
+
+// ---- Number and text fields, keyboard focus (sheet_fields.cpp) ----
+std::string display_text(const Control& c);
+void draw_field(Sheet& s, Control& c, bool grey);
+void press_field(Sheet& s, Control& c, int x, int y);
+void start_focus(Sheet& s, Control& c, int row = 0, int col = 0);
+// Ends the edit: with commit the value goes into the variable and the control
+// reports. Returns true when it reported.
+bool end_focus(Sheet& s, bool commit);
+// A key for the focused field; true when taken.
+bool focus_key(Sheet& s, int key);
+
+// ---- String and symbol lists (sheet_lists.cpp) ----
+void draw_list(Control& c, bool grey);
+void press_list(Sheet& s, Control& c, int x, int y);
+void press_symbols(Sheet& s, Control& c, int x, int y);
+
+// ---- Tables (sheet_tables.cpp) ----
+void draw_tabel(Sheet& s, Control& c, bool grey);
+void press_tabel(Sheet& s, Control& c, int x, int y);
+void ensure_rows(Control& t, int rows);
+std::string cell_shown(const Control& t, int row, int col);
+// Writes a cell from user text; false when a number column gets no number.
+bool set_cell(Control& t, int row, int col, const std::string& text);
+
+// ---- Registers (sheet_registers.cpp) ----
+void draw_register(Control& c, bool grey);
+void press_register(Sheet& s, Control& c, int x, int y);
+
+// ---- Escape areas, scrollable areas and sliders (sheet_areas.cpp) ----
+void draw_scroll(Control& c);
+void draw_slider(Control& c);
+void slider_click(Control& sl, int x, int y);
+void scroll_area_to(Control& a, int x, int y);
+
+// ---- Script steps (sheet_script.cpp) ----
+[[noreturn]] void step_fail(const ScriptStep& step, const std::string& why);
+std::string trimmed(const std::string& t);
+// Registered again with every sheet, so that the sheets' verbs stay theirs.
+void register_verbs();
+int take_pending(Sheet& s);
+
+// ---- Events (sheet_events.cpp) ----
+// Mouse, wheel and size events go into the mouse variables (and the window size).
+void set_mouse(const Event& e);
+// Keys the sheet used never reach the key buffer.
+void drop_key(int key);
+void hide_tip(Sheet& s);
+// Moves a sheet by (dx, dy): its pixels go along, the screen below comes back.
+void move_sheet(Sheet& s, int dx, int dy);
+// A left press on a control; buttons wait for the release.
+void press_control(Sheet& s, Control& c, int x, int y, bool report_now);
+
+}  // namespace zw

@@ -1,0 +1,116 @@
+// Property sheets: registers (tab strips) and their members.
+#include "platform/window/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/help.h"
+#include "platform/window/internal.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet_parts.h"
+
+namespace zw {
+
+void draw_register(Control& c, bool grey) {
+  // page frame
+  pxFgc(kFace);
+  pxRect(c.x0, c.base_y - 20, c.x1, c.base_y);
+  bevel(c.x0, c.base_y, c.x1, c.y1, true);
+  const Member* sel = nullptr;
+  for (size_t k = 0; k < c.members.size(); ++k) {
+    const Member& m = c.members[k];
+    if (m.flag == 0 || m.x1 <= m.x0) continue;
+    bool is_sel = static_cast<int>(k) + 1 == c.selected;
+    if (is_sel) sel = &m;
+    int ty0 = c.base_y - (is_sel ? 20 : 17);
+    pxFgc(is_sel ? kFace : kButton);
+    pxRect(m.x0, ty0, m.x1, c.base_y);
+    pxFgc(kLight);
+    pxLine(m.x0, ty0 + 2, m.x0, c.base_y);
+    pxLine(m.x0 + 2, ty0, m.x1 - 2, ty0);
+    pxLine(m.x0, ty0 + 2, m.x0 + 2, ty0);
+    pxFgc(kDark);
+    pxLine(m.x1, ty0 + 2, m.x1, c.base_y);
+    pxLine(m.x1 - 2, ty0, m.x1, ty0 + 2);
+    // the member's caption is the connected text of the member (kept in
+    // the label list), else its number
+    std::string t = k < static_cast<size_t>(c.members.size()) && k < c.items.size() ? c.items[k].text : "";
+    if (!t.empty()) {
+      FontScope f(0x1000);
+      int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+      pxView(m.x0 + 1, ty0, m.x1 - 1, c.base_y);
+      text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, m.flag < 0 || grey ? kDisabled : kText);
+      pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+  }
+  if (sel) {
+    pxFgc(kFace);
+    pxLine(sel->x0 + 1, c.base_y, sel->x1 - 1, c.base_y);
+  }
+}
+
+void press_register(Sheet& s, Control& c, int x, int y) {
+  for (size_t k = 0; k < c.members.size(); ++k) {
+    const Member& m = c.members[k];
+    if (m.flag == 1 && inside(x, y, m.x0, c.base_y - 20, m.x1, c.base_y)) {
+      c.selected = static_cast<int>(k) + 1;
+      draw_control(s, c);
+      pxFlsh();
+      s.pending.push_back(m.id ? m.id : c.handle);
+    }
+  }
+}
+}  // namespace zw
+
+using namespace zw;
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int base_y) {
+  Control* c = add_control(CtlKind::Register, x0, y0, x1, y1, 1, 0);
+  if (!c) return 0;
+  c->base_y = base_y;
+  return c->handle;
+}
+
+int Add_Member_to_Register(int reg, int x0, int x1, int flag, int id) {
+  Control* c = find_control(reg);
+  if (!c || c->kind != CtlKind::Register) return 0;
+  Member m;
+  m.x0 = x0;
+  m.x1 = x1;
+  m.flag = flag;
+  m.id = id;
+  c->members.push_back(m);
+  c->items.emplace_back();  // caption slot
+  if (c->selected == 0 && flag == 1) c->selected = static_cast<int>(c->members.size());
+  redraw(c);
+  return static_cast<int>(c->members.size());
+}
+
+void Set_Selected_Register_Member(int reg, int member) {
+  Control* c = find_control(reg);
+  if (!c || c->kind != CtlKind::Register) return;
+  if (member >= 1 && member <= static_cast<int>(c->members.size())) c->selected = member;
+  redraw(c);
+}
+
+void Set_Selected_Register_Member(int member) {
+  Sheet* s = current_sheet();
+  if (!s) return;
+  for (auto it = s->controls.rbegin(); it != s->controls.rend(); ++it)
+    if ((*it)->kind == CtlKind::Register) {
+      Set_Selected_Register_Member((*it)->handle, member);
+      return;
+    }
+}
+
+int Inquire_Selected_Register_Member(int reg) {
+  Control* c = find_control(reg);
+  return c && c->kind == CtlKind::Register ? c->selected : 0;
+}

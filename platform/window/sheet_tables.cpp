@@ -1,0 +1,261 @@
+// Property sheets: tables of number and text columns with a count column.
+#include "platform/window/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/help.h"
+#include "platform/window/internal.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet_parts.h"
+
+namespace zw {
+namespace {
+
+int tabel_rows_top(const Control& t) { return t.cols.empty() ? t.y0 : t.cols[0].y; }
+
+int column_x1(const TabelColumn& col) { return col.x + col.width * char_width() + 6; }
+
+void tabel_bounds(Control& t) {
+  if (t.cols.empty()) return;
+  t.x0 = t.cols[0].x;
+  t.y0 = tabel_rows_top(t);
+  t.x1 = t.x0;
+  for (auto& col : t.cols) t.x1 = std::max(t.x1, column_x1(col));
+  t.x1 += kArrowW;
+  t.y1 = t.y0 + t.lines * kTabRowH;
+}
+
+int first_edit_column(const Control& t) {
+  for (size_t i = 0; i < t.cols.size(); ++i)
+    if (t.cols[i].kind != 0) return static_cast<int>(i);
+  return -1;
+}
+}  // namespace
+
+void ensure_rows(Control& t, int rows) {
+  while (static_cast<int>(t.cells.size()) < rows) t.cells.emplace_back(t.cols.size());
+  for (auto& r : t.cells)
+    if (r.size() < t.cols.size()) r.resize(t.cols.size());
+}
+
+std::string cell_shown(const Control& t, int row, int col) {
+  const TabelColumn& c = t.cols[col];
+  if (c.kind == 0) return std::to_string(row + 1);
+  if (row >= static_cast<int>(t.cells.size()) || col >= static_cast<int>(t.cells[row].size())) return "";
+  const std::string& v = t.cells[row][col];
+  if (c.kind == 1) {
+    double d;
+    if (!parse_number(v, &d)) return v;
+    return format_value(c.format, d);
+  }
+  return v;
+}
+
+// Writes a cell from user text; false when a number column gets no number.
+bool set_cell(Control& t, int row, int col, const std::string& text) {
+  if (col < 0 || col >= static_cast<int>(t.cols.size()) || row < 0 || row > 100000) return false;
+  if (t.cols[col].kind == 0) return false;
+  std::string v = text;
+  if (t.cols[col].kind == 1) {
+    double d;
+    if (!parse_number(text, &d)) return false;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    v = buf;
+  } else if (t.cols[col].width > 0 && static_cast<int>(v.size()) > t.cols[col].width) {
+    v.resize(t.cols[col].width);
+  }
+  ensure_rows(t, row + 1);
+  t.cells[row][col] = v;
+  return true;
+}
+
+void draw_tabel(Sheet& s, Control& c, bool grey) {
+  if (c.cols.empty()) return;
+  int n = static_cast<int>(c.cells.size());
+  for (int r = 0; r < c.lines; ++r) {
+    int k = c.top + r;
+    int ry = c.y0 + r * kTabRowH;
+    for (size_t q = 0; q < c.cols.size(); ++q) {
+      const TabelColumn& col = c.cols[q];
+      int cx1 = column_x1(col);
+      bool count = col.kind == 0;
+      pxFgc(count || grey || k > n ? kFace : kEditBg);
+      pxRect(col.x, ry, cx1, ry + kTabRowH - 1);
+      pxFgc(kDark);
+      pxFrame(col.x, ry, cx1, ry + kTabRowH - 1);
+      if (k < n || (count && k == n)) {
+        bool focused = s.focus.control == &c && s.focus.row == k && s.focus.col == static_cast<int>(q);
+        std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q))) : "*";
+        int colour = grey ? (c.deact_colour >= 0 ? c.deact_colour : kDisabled) : kText;
+        pxView(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
+        if (focused) {
+          pxFgc(kEditBg);
+          pxRect(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
+          pxFgc(select_colour());
+          pxFrame(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
+        }
+        text_at(col.x + 3, base_line(ry, kTabRowH), t, colour);
+        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+      }
+    }
+  }
+  int ax0 = c.x1 - kArrowW + 1, my = (c.y0 + c.y1) / 2, mx = (ax0 + c.x1) / 2;
+  pxFgc(kButton);
+  pxRect(ax0, c.y0, c.x1, c.y1 - 1);
+  bevel(ax0, c.y0, c.x1, my, true);
+  bevel(ax0, my + 1, c.x1, c.y1 - 1, true);
+  pxFgc(grey ? kDisabled : BLACK_CI);
+  int ux[3] = {mx - 3, mx + 3, mx}, uy[3] = {c.y0 + 9, c.y0 + 9, c.y0 + 5};
+  pxFill(3, ux, uy);
+  int dxs[3] = {mx - 3, mx + 3, mx}, dys[3] = {c.y1 - 10, c.y1 - 10, c.y1 - 6};
+  pxFill(3, dxs, dys);
+}
+
+void press_tabel(Sheet& s, Control& c, int x, int y) {
+  if (x > c.x1 - kArrowW) {
+    int dir = y < (c.y0 + c.y1) / 2 ? -1 : 1;
+    c.top = std::clamp(c.top + dir, 0, std::max(0, static_cast<int>(c.cells.size()) + 1 - c.lines));
+    draw_control(s, c);
+    pxFlsh();
+    return;
+  }
+  int row = c.top + (y - c.y0) / kTabRowH;
+  int col = -1;
+  for (size_t k = 0; k < c.cols.size(); ++k)
+    if (x >= c.cols[k].x && x <= column_x1(c.cols[k])) col = static_cast<int>(k);
+  int n = static_cast<int>(c.cells.size());
+  if (row == n) {  // the empty row after the last: a new row
+    ensure_rows(c, n + 1);
+    report(s, c);
+    int fc = col >= 0 && c.cols[col].kind != 0 ? col : first_edit_column(c);
+    if (fc >= 0) start_focus(s, c, row, fc);
+    draw_control(s, c);
+    pxFlsh();
+  } else if (row >= 0 && row < n && col >= 0 && c.cols[col].kind != 0) {
+    start_focus(s, c, row, col);
+  }
+}
+}  // namespace zw
+
+using namespace zw;
+
+// ---- Tables ---------------------------------------------------------------------
+
+int Add_Tabel_to_PS(int id, int rows, int activity) {
+  Control* c = add_control(CtlKind::Tabel, 0, 0, -1, -1, activity, id);
+  if (!c) return 0;
+  c->lines = std::clamp(rows, 1, 200);
+  return c->handle;
+}
+
+namespace {
+int add_column(int table, int kind, int x, int y, int width, const char* format) {
+  Control* c = find_control(table);
+  if (!c || c->kind != CtlKind::Tabel) return -1;
+  TabelColumn col;
+  col.kind = kind;
+  col.x = x;
+  col.y = c->cols.empty() ? y : c->cols[0].y;
+  col.width = std::clamp(width, 1, 200);
+  col.format = format ? format : "%g";
+  c->cols.push_back(col);
+  for (auto& r : c->cells) r.resize(c->cols.size());
+  tabel_bounds(*c);
+  redraw(c);
+  return static_cast<int>(c->cols.size()) - 1;
+}
+Control* tabel(int table) {
+  Control* c = find_control(table);
+  return c && c->kind == CtlKind::Tabel ? c : nullptr;
+}
+}  // namespace
+
+int Add_Count_Column_to_Tabel(int table, int x, int y, int width) { return add_column(table, 0, x, y, width, nullptr); }
+int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* format) {
+  return add_column(table, 1, x, y, width, format);
+}
+int Add_Text_Column_to_Tabel(int table, int x, int y, int width) { return add_column(table, 2, x, y, width, nullptr); }
+
+void Fill_Doub_Column_of_Tabel(int table, int column, int row, double value) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size()) || row < 0 || row > 100000) return;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  ensure_rows(*t, row + 1);
+  t->cells[row][column] = buf;
+  redraw(t);
+}
+
+void Fill_Text_Column_of_Tabel(int table, int column, int row, const char* text) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size()) || row < 0 || row > 100000) return;
+  ensure_rows(*t, row + 1);
+  t->cells[row][column] = text ? text : "";
+  redraw(t);
+}
+
+double Get_Doub_Column_of_Tabel(int table, int column, int row) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size()) || row < 0 ||
+      row >= static_cast<int>(t->cells.size()))
+    return 0.0;
+  if (t->cols[column].kind == 0) return row + 1;
+  double d;
+  return parse_number(t->cells[row][column], &d) ? d : 0.0;
+}
+
+const char* Get_Text_Column_of_Tabel(int table, int column, int row) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size()) || row < 0 ||
+      row >= static_cast<int>(t->cells.size()))
+    return "";
+  t->cell_text = t->cols[column].kind == 2 ? t->cells[row][column] : cell_shown(*t, row, column);
+  return t->cell_text.c_str();
+}
+
+int Inquire_Tabel_Length(int table) {
+  Control* t = tabel(table);
+  return t ? static_cast<int>(t->cells.size()) : 0;
+}
+int Inquire_Tabel_Scroll(int table) {
+  Control* t = tabel(table);
+  return t ? t->top : 0;
+}
+void Set_Tabel_Scroll(int table, int first_row) {
+  Control* t = tabel(table);
+  if (!t) return;
+  t->top = std::clamp(first_row, 0, std::max(0, static_cast<int>(t->cells.size()) + 1 - t->lines));
+  redraw(t);
+}
+void Destroy_Tabel_Contents(int table) {
+  Control* t = tabel(table);
+  if (!t) return;
+  Sheet* s = sheet_of(t);
+  if (s && s->focus.control == t) s->focus.control = nullptr;
+  t->cells.clear();
+  t->top = 0;
+  redraw(t);
+}
+void Re_Check_Tabel(int table) {
+  Control* t = tabel(table);
+  if (!t) return;
+  t->top = std::clamp(t->top, 0, std::max(0, static_cast<int>(t->cells.size()) + 1 - t->lines));
+  redraw(t);
+}
+void Set_Column_Deactiv_Color(int table, int colour) {
+  if (Control* t = tabel(table)) t->deact_colour = colour;
+}
+void Set_Tabel_Column_ReturnCode(int table, int column, int code) {
+  Control* t = tabel(table);
+  if (t && column >= 0 && column < static_cast<int>(t->cols.size())) t->cols[column].code = code;
+}
+void Set_Activity_of_Tabel(int table, int activity) { Change_Activity_PS(table, activity); }
