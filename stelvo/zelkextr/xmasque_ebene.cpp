@@ -86,14 +86,20 @@ double Calc_Vordehnung(const Vordehnungsebene* v, double y, double z) {
 }
 
 unsigned Get_Kontext_Flags() { return kontext_flags; }
-void Set_Kontext_Flags(unsigned flags) { kontext_flags = flags; }
+int Set_Kontext_Flags(unsigned flags) {
+  kontext_flags = flags;
+  return 1;
+}
 
 int Has_Gruppen_Vordehnung(const Querschnitt* qs) {
   return qs && (kontext_flags & KONTEXT_GRUPPEN_VORDEHNUNG) && (qs->zustand & QS_GRUPPEN_VORDEHNUNG);
 }
 
 double Get_Vordehnungs_Skalierung() { return vordehnungs_skalierung; }
-void Set_Vordehnungs_Skalierung(double skalierung) { vordehnungs_skalierung = skalierung; }
+int Set_Vordehnungs_Skalierung(double skalierung) {
+  vordehnungs_skalierung = skalierung;
+  return 1;
+}
 
 int Set_Komponenten_Gewichte(const Querschnitt_Schnittgroessen* gewichte) {
   if (gewichte) {

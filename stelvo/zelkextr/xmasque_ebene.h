@@ -36,11 +36,11 @@ double Calc_Vordehnung(const Vordehnungsebene* v, double y, double z);
 // Active: the context flag is set, the plane is present, marked active and not all zero.
 int Is_Vordehnung_Aktiv(const Vordehnungsebene* v);
 unsigned Get_Kontext_Flags();
-void Set_Kontext_Flags(unsigned flags);
+int Set_Kontext_Flags(unsigned flags);
 int Has_Gruppen_Vordehnung(const Querschnitt* qs);
 
 double Get_Vordehnungs_Skalierung();
-void Set_Vordehnungs_Skalierung(double skalierung);
+int Set_Vordehnungs_Skalierung(double skalierung);
 
 // With weights: takes them and switches them on; null: off and all 1.0.
 int Set_Komponenten_Gewichte(const Querschnitt_Schnittgroessen* gewichte);

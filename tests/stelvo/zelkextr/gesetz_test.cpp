@@ -197,6 +197,47 @@ TEST(Gesetz, FieldsOfTheExampleSegments) {
   starr.werte.exponent = 10000;
   Prepare_Spannungsdehnungslinie(&starr, nullptr);
   EXPECT_EQ(starr.segmente[0].sprung, 35000.0);
+
+  // Concrete-like with tension up to epsZ: the drop of betaZ there is recorded.
+  Spannungsdehnungslinie zug = Linie(Gesetzwerte{10000, 800, -2, 0.5, -3.5, 0, 2, 0, 0, 0}, 1);
+  Prepare_Spannungsdehnungslinie(&zug, nullptr);
+  ASSERT_EQ(zug.segmentzahl, 4);
+  EXPECT_EQ(zug.segmente[2].form, 1);
+  EXPECT_EQ(zug.segmente[2].sprung, -800.0);
+  EXPECT_EQ(zug.segmente[2].dehnfaktor, 2.0);
+  EXPECT_EQ(Sigma(zug, 0.25), 400.0);
+  EXPECT_EQ(Sigma(zug, 0.75), 0.0);
+}
+
+// The form-6 transitions of fkt 5: k = 6 between e1 = 2 and e2 = 5, entered
+// with the tangent E = 200000 of the linear branch and leaving with 0.
+TEST(Gesetz, TransitionOfTheFkt5Law) {
+  Spannungsdehnungslinie l = Linie(Gesetzwerte{500000, 400000, 5, 10, 20, 0, 0, 200000, 0, 0}, 2, 5);
+  Prepare_Spannungsdehnungslinie(&l, nullptr);
+  ASSERT_EQ(l.segmentzahl, 5);
+  const double dehnfaktor = std::sqrt(24.0) / 15.0;  // sqrt((k - 2) k) / ((e2 - e1)(k - 1))
+  const Gesetzabschnitt& druck = l.segmente[1];
+  EXPECT_EQ(druck.form, 6);
+  EXPECT_EQ(druck.eps_bezug, -5.0);
+  EXPECT_EQ(druck.sigma0, -500000.0);
+  EXPECT_NEAR(druck.skala, 125000.0, Rel(125000.0));  // (p - s1)(k - 1)/(k - 2)
+  EXPECT_NEAR(druck.dehnfaktor, dehnfaktor, Rel(dehnfaktor));
+  EXPECT_EQ(druck.potenz, 6.0);
+  const Gesetzabschnitt& zug = l.segmente[3];
+  EXPECT_EQ(zug.eps_bezug, 5.0);
+  EXPECT_EQ(zug.sigma0, 500000.0);
+  EXPECT_NEAR(zug.skala, -125000.0, Rel(125000.0));
+  EXPECT_NEAR(zug.dehnfaktor, -dehnfaktor, Rel(dehnfaktor));
+  for (const Gesetzabschnitt* s : {&druck, &zug}) {
+    const double vz = s == &druck ? -1.0 : 1.0;
+    double sigma = 0, et = 0;
+    Calc_Abschnitt_Spannung(s, vz * 2.0, &sigma, &et);
+    EXPECT_NEAR(sigma, vz * 400000.0, 1e-9 * 400000.0);
+    EXPECT_NEAR(et, 200000.0, 1e-6 * 200000.0);
+    Calc_Abschnitt_Spannung(s, vz * 5.0, &sigma, &et);
+    EXPECT_EQ(sigma, vz * 500000.0);
+    EXPECT_EQ(et, 0.0);
+  }
 }
 
 // Every C-class row against the parabola-rectangle law of EN 1992-1-1 3.1.7.
