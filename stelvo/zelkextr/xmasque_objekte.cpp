@@ -1,7 +1,6 @@
 // Cross-section object model: object heads, the section and its four lists,
 // nodes, edges and groups (see xmasque.h). Stress-strain lines are in
 // xmasque_linien.cpp.
-#include <cstring>
 
 #include "stelvo/zelkextr/xmasque_intern.h"
 
