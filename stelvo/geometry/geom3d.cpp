@@ -145,7 +145,9 @@ double *Frustum_Volume_Centroid(int c1, const double *outer1_x, const double *ou
                        Polygon_Area(c2, inner2_x, inner1_y) - Polygon_Area(c2, inner1_x, inner2_y);
   // The centroid lies nearer the larger section: with A(t) = A1 (1-t)^2 +
   // M t (1-t) + A2 t^2 its distance from section 1 is
-  // h/2 + h/2 (A2 - A1) / (M + 2 (A1 + A2)).
+  // h/2 + h/2 (A2 - A1) / (M + 2 (A1 + A2)). The sign (A2 - A1) is the right
+  // one (a pyramid with its apex at section 1 gives 3h/4, with its apex at
+  // section 2 h/4); the form with (A1 - A2) would mirror the centroid.
   *centroid_distance = h / 2 + (h / 2) * (a2 - a1) / (mixed + 2 * (a1 + a2));
   *volume = (a1 + a2 + std::sqrt(a1 * a2)) * h / 3;
   return volume;

@@ -172,23 +172,35 @@ int Split_Polygon_By_Line(int n, int capacity, double *x, double *y, double *lin
     Rotate_Points_From_Frame(x, y, handled, 0, 0, theta, 1);
   };
 
-  // Crossings: an edge crosses when its end lies strictly on the other side
-  // than the side the walk came from; a vertex on the line keeps the side.
-  // side[v] is the side each vertex is counted on: its own, or for a vertex
-  // on the line the side the walk came from. The pieces are walked by it, so
-  // a vertex on the line joins the piece of that side.
-  int upper[kMaxCrossings], lower[kMaxCrossings];
+  // Every vertex is counted on one side: its own, or for a vertex on the line
+  // the side the boundary arrives from. Vertex 0 on the line thus takes the
+  // side of the last vertex off the line before it (above when there is
+  // none); taking "above" regardless would leave an odd number of crossings
+  // whenever the boundary reaches vertex 0 from below.
   std::vector<int> side(n);
-  int H = 0;
-  double s = y[0] < 0 ? -1 : 1;
-  side[0] = static_cast<int>(s);
-  for (int E = 1; E <= n; ++E) {
-    const int e = E == n ? 0 : E;
-    const int p = E - 1;
-    if (!(s * y[e] < 0)) {
-      if (E < n) side[e] = static_cast<int>(s);
-      continue;
+  int s = 1;
+  if (y[0] < 0) {
+    s = -1;
+  } else if (y[0] == 0) {
+    for (int v = n - 1; v > 0; --v) {
+      if (y[v] != 0) {
+        s = y[v] < 0 ? -1 : 1;
+        break;
+      }
     }
+  }
+  for (int v = 0; v < n; ++v) {
+    if (s * y[v] < 0) s = -s;
+    side[v] = s;
+  }
+
+  // A crossing on every edge whose ends are counted on different sides, in
+  // the order of the edges (the ends of such an edge differ in y).
+  int upper[kMaxCrossings], lower[kMaxCrossings];
+  int H = 0;
+  for (int p = 0; p < n; ++p) {
+    const int e = Next(p, n);
+    if (side[p] == side[e]) continue;
     if (n + H >= capacity || H >= kMaxCrossings) {
       restore();
       return 2;
@@ -203,18 +215,11 @@ int Split_Polygon_By_Line(int n, int capacity, double *x, double *y, double *lin
     // The closing edge's crossing is put on the line itself; the others keep
     // the cut point as computed.
     x[n + H] = xi;
-    y[n + H] = E == n ? 0 : yi;
+    y[n + H] = e == 0 ? 0 : yi;
     handled = n + H + 1;
-    if (s > 0) {
-      upper[H] = p;
-      lower[H] = e;
-    } else {
-      upper[H] = e;
-      lower[H] = p;
-    }
+    upper[H] = side[p] > 0 ? p : e;
+    lower[H] = side[p] > 0 ? e : p;
     ++H;
-    s = -s;
-    if (E < n) side[e] = static_cast<int>(s);
   }
   if (H < 2) {
     restore();
@@ -231,68 +236,64 @@ int Split_Polygon_By_Line(int n, int capacity, double *x, double *y, double *lin
       }
     }
   }
+  // edge_crossing[e]: the crossing on the edge from vertex e to e + 1.
+  std::vector<int> edge_crossing(n, -1);
+  for (int k = 0; k < H; ++k) {
+    // The edge of crossing k starts at the smaller end, or at n - 1 for the
+    // closing edge.
+    const int a = std::min(upper[k], lower[k]), b = std::max(upper[k], lower[k]);
+    edge_crossing[a == 0 && b == n - 1 ? b : a] = k;
+  }
 
+  // Along the line the polygon's inside runs from crossing 0 to 1, from 2 to
+  // 3 and so on (even-odd rule): a piece that reaches the line at crossing c
+  // runs along it to crossing c ^ 1 and goes on into the polygon from there.
+  // A piece starts at the first crossing of a pair not yet taken by a piece
+  // of its side, so the pieces come in the order of their first crossing and
+  // each is walked once. Every vertex lies in one piece and every crossing in
+  // one piece of each side: n + 2H indices in at most H pieces, which fit
+  // the tables as n + H <= capacity.
   std::vector<int> list;
   std::vector<int> piece;
-  auto wrap = [n](int v) { return ((v % n) + n) % n; };
-  auto trace = [&](bool below) {
-    int k0 = 0, m = 0;
-    for (int pieces = 0; pieces < H; ++pieces) {
+  auto trace = [&](int on_side) {
+    std::vector<bool> taken(H, false);
+    for (int k0 = 0; k0 + 1 < H; k0 += 2) {
+      if (taken[k0]) continue;
       int count = 0;
       int k = k0;
-      for (int step = 0; step <= H; ++step) {
+      for (int guard = 0; guard < H; ++guard) {
         list.push_back(n + k);
         ++count;
-        int dir;
-        if (below) {
-          dir = upper[k] <= lower[k] ? 1 : -1;
-          if (upper[k] == 0 && lower[k] == n - 1) dir = -1;
-          if (lower[k] == 0 && upper[k] == n - 1) dir = 1;
-        } else {
-          dir = upper[k] > lower[k] ? 1 : -1;
-          if (upper[k] == 0 && lower[k] == n - 1) dir = 1;
-          if (lower[k] == 0 && upper[k] == n - 1) dir = -1;
-        }
-        int v = below ? lower[k] : upper[k];
-        for (int guard = 0; guard < n && side[v] == (below ? -1 : 1); ++guard) {
+        taken[k] = true;
+        // Walk from the crossing's end on this side away from the other end.
+        const int from = on_side < 0 ? upper[k] : lower[k];
+        int v = on_side < 0 ? lower[k] : upper[k];
+        const int dir = v == Next(from, n) ? 1 : -1;
+        int last = v;
+        for (int steps = 0; steps < n && side[v] == on_side; ++steps) {
           list.push_back(v);
           ++count;
-          v = wrap(v + dir);
+          last = v;
+          v = (v + dir + n) % n;
         }
-        const int last = wrap(v - dir);
-        int reached = -1;
-        if (last == (below ? lower[0] : upper[0])) {
-          reached = 1;
-        } else {
-          for (int cc = 1; cc < H; ++cc) {
-            if ((below ? lower[cc] : upper[cc]) == last) {
-              reached = cc;
-              break;
-            }
-          }
-        }
-        // A walk ending at a vertex that belongs to no crossing (vertices
-        // lying on the line) stops the piece there.
-        if (reached < 0) break;
+        const int reached = edge_crossing[dir > 0 ? last : v];
+        // A crossing taken already can only come from a boundary that
+        // crosses itself: the piece stops there, so no chain is walked twice
+        // and the tables cannot overflow.
+        if (reached < 0 || taken[reached]) break;
         list.push_back(n + reached);
         ++count;
-        m = std::max(m, reached);
-        if (reached - 1 == k0) break;
-        k = reached - 1;
+        taken[reached] = true;
+        const int partner = reached ^ 1;
+        if (partner == k0 || partner >= H || taken[partner]) break;
+        k = partner;
       }
-      piece.push_back(below ? -count : count);
-      if (m >= H - 1 || m + 1 <= k0) break;
-      k0 = m + 1;
+      piece.push_back(on_side < 0 ? -count : count);
     }
   };
-  trace(true);
-  trace(false);
+  trace(-1);
+  trace(1);
 
-  if (static_cast<int>(list.size()) > 2 * capacity ||
-      static_cast<int>(piece.size()) > capacity) {
-    restore();
-    return 2;
-  }
   std::copy(piece.begin(), piece.end(), counts);
   std::copy(list.begin(), list.end(), indices);
   *piece_count = static_cast<int>(piece.size());
@@ -356,9 +357,9 @@ void Remove_Repeated_Points(const double *x, const double *y, int n, double *out
     *out_count = 0;
     return;
   }
+  if (m > kMaxPoints) return;  // nothing copied; the count stays 1
   out_x[0] = x[0];
   out_y[0] = y[0];
-  if (m > kMaxPoints) return;
   int kept = 1;
   for (int i = 1; i < m; ++i) {
     if (Near_Zero(x[i] - x[i - 1]) && Near_Zero(y[i] - y[i - 1])) continue;
@@ -387,6 +388,9 @@ int Point_In_Polygon_Parity(const double *x, const double *y, int n, double px, 
   int count = 0;
   for (int i = 0; i < n; ++i) {
     const int j = Next(i, n);
+    // An edge without length would be taken as a horizontal line through
+    // its point and could count a crossing that is not there.
+    if (x[i] == x[j] && y[i] == y[j]) continue;
     const double ex[2] = {x[i], x[j]}, ey[2] = {y[i], y[j]};
     double xi, yi, along_ray, along_edge;
     if (Line_Intersection_Fractions(&xi, &yi, rx, ry, ex, ey, &along_ray, &along_edge) != 1)
@@ -509,9 +513,9 @@ int Circle_Vertices(int n, double diameter, double cx, double cy, double *out_x,
 }
 
 double Interpolate_Linear(double x, double x1, double y1, double x2, double y2) {
-  // Two points with the same abscissa give no line: take their mean (the
-  // value y1 + y2 / 2 would lie outside both ordinates).
-  if (x2 == x1) return (y1 + y2) / 2;
+  // Two points with the same abscissa give no line; the tool's defined
+  // answer there is y1 + y2 / 2 (deliberately not the mean).
+  if (x2 == x1) return y1 + y2 / 2;
   return y1 + (x - x1) / (x2 - x1) * (y2 - y1);
 }
 

@@ -31,12 +31,16 @@ int Polygon_Area_Centroid(const double *x, const double *y, int n, double *cx, d
 // Cuts the polygon by the line into pieces on either side. The crossing
 // points are appended to x[] and y[] behind the n vertices (index n + k for
 // the k-th crossing along the line from its first point towards its
-// second). Each piece is a list of indices into these arrays; `counts` holds
-// one count per piece (negative below the line, i.e. to its right, positive
-// above it) and `indices` all lists one after the other. A vertex lying on
-// the line makes no crossing and belongs to the side the boundary came from. x[] and y[] must
-// hold `capacity` points (at most n + 20 crossings are traced), `counts` at
-// least capacity entries and `indices` at least 2 * capacity.
+// second). Each piece is a closed list of indices into these arrays: a
+// crossing, the vertices on its side, and further crossings in pairs where
+// the piece runs along the line. `counts` holds one count per piece, first
+// the pieces below the line (i.e. to its right, counts negative), then those
+// above it (positive), each side in the order of the pieces' first
+// crossings; `indices` holds all lists one after the other. A vertex lying
+// on the line makes no crossing and belongs to the side the boundary comes
+// from. x[] and y[] must hold `capacity` points (at most 20 crossings are
+// traced), `counts` at least capacity entries and `indices` at least
+// 2 * capacity.
 // 0 done; 1 n < 3 or n >= capacity (nothing changed); 2 the crossing points
 // do not fit; 3 fewer than two crossings (on 2 and 3 the piece count is 0).
 int Split_Polygon_By_Line(int n, int capacity, double *x, double *y, double *line_x,
@@ -61,8 +65,8 @@ double Interpolate_Along_Direction(const double *x, const double *y, double angl
                                    double value0, double value1, double length, double px,
                                    double py);
 // Copies the points without those equal to their predecessor; the first
-// point is always kept. At most 99 points: for more only the first point is
-// copied and the count is 1.
+// point is always kept. At most 99 points: for more nothing is copied and
+// the count is 1.
 void Remove_Repeated_Points(const double *x, const double *y, int n, double *out_x,
                             double *out_y, int *out_count);
 // Moves the segment in place by d along its left normal.
@@ -98,8 +102,8 @@ double Section_Area_Above_Cut(int kind, double depth, const double *x, const dou
 // 1 and n points on the circle, the first at the top, counter-clockwise; 0
 // when n < 3 or the diameter is below 0.1.
 int Circle_Vertices(int n, double diameter, double cx, double cy, double *out_x, double *out_y);
-// Straight line through (x1, y1) and (x2, y2) at x; the mean of y1 and y2
-// when x1 equals x2.
+// Straight line through (x1, y1) and (x2, y2) at x; y1 + y2 / 2 (not the
+// mean) when x1 equals x2 exactly.
 double Interpolate_Linear(double x, double x1, double y1, double x2, double y2);
 // 1 and area, chord and centroid distance from the centre of the circular
 // segment of height h (less the inner circle's segment for a ring with inner

@@ -15,6 +15,7 @@
 using geo_detail::Cut_Lines;
 using geo_detail::In_Box;
 using geo_detail::Is_Parallel;
+using geo_detail::Is_Zero;
 using geo_detail::Same_Point;
 using geo_detail::Slope;
 
@@ -22,10 +23,13 @@ namespace {
 
 inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
-// A ray restarts when it runs through a vertex; each vertex can block only
-// one ray through P, so a polygon needs at most n restarts. The bound guards
-// against rays that no doubling can free.
-const int kMaxRayRestarts = 1000;
+// Distance of P from the segment a-b (from a when the segment has no length).
+double Segment_Distance(double px, double py, double ax, double ay, double bx, double by) {
+  const double dx = bx - ax, dy = by - ay;
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0;
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
 
 // Offset of a polyline or polygon in place: every segment is moved to its
 // left by d and the vertices become the cuts of neighbouring moved segments
@@ -69,54 +73,41 @@ void Offset_Segments(double *x, double *y, int n, double d) {
 
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py) {
   if (n < 1) return 0;
+  for (int i = 0; i < n; ++i) {
+    const int j = Next(i, n);
+    if (Segment_Distance(px, py, x[i], y[i], x[j], y[j]) < GEO_TOLERANCE) return 2;
+  }
+  // The ray runs from P through a far point above and right of the polygon.
   const double mx = x[Index_Of_Extreme(n, x, 1)];
   const double my = y[Index_Of_Extreme(n, y, 1)];
-  const double far_x = 2 * mx > 1 ? 2 * mx : 1;
-  double far_y = 2 * my > 1 ? 2 * my : 1;
+  const double dx = (2 * mx > 1 ? 2 * mx : 1) - px;
+  const double dy = (2 * my > 1 ? 2 * my : 1) - py;
+  // P at the far point lies beyond the polygon's box.
+  if (dx == 0 && dy == 0) return 0;
 
+  // Each vertex is put on one side of the ray's line once (h > 0 left of it,
+  // else right, a vertex on the line thus counting as right), and an edge
+  // crosses the line when its ends lie on different sides. A ray through a
+  // vertex is so decided by the sides of the vertex's neighbours: it crosses
+  // once when they lie on different sides and not at all when on the same,
+  // whatever the rounding of the point where the ray meets the vertex.
+  auto height = [&](int v) { return dx * (y[v] - py) - dy * (x[v] - px); };
+  auto along = [&](int v) { return dx * (x[v] - px) + dy * (y[v] - py); };
   int count = 0;
-  for (int attempt = 0; attempt <= kMaxRayRestarts; ++attempt) {
-    const double m = Slope(px, py, far_x, far_y);
-    const double b = py - m * px;
-    count = 0;
-    bool restart = false;
-    for (int i = 0; i < n && !restart; ++i) {
-      const int j = Next(i, n);
-      const double me = Slope(x[i], y[i], x[j], y[j]);
-      if (Is_Parallel(m, me)) continue;
-      // The point on the edge's line: its y from the edge's own equation.
-      double cx, cy;
-      if (me == GEO_INFINITE) {
-        cx = x[i];
-        cy = m * x[i] + b;
-      } else if (m == GEO_INFINITE) {
-        cx = px;
-        cy = me * px + (y[i] - me * x[i]);
-      } else {
-        const double be = y[i] - me * x[i];
-        cx = (be - b) / (m - me);
-        cy = be + me * cx;
-      }
-      const bool at_i = cx == x[i] && cy == y[i];
-      const bool at_j = cx == x[j] && cy == y[j];
-      if (at_i || at_j) {
-        const int v = at_i ? i : j;
-        if (px == x[v] && py == y[v]) return 2;
-        if (attempt < kMaxRayRestarts) {
-          restart = true;
-          continue;
-        }
-      }
-      const bool in_box = cx >= std::min(x[i], x[j]) && cx <= std::max(x[i], x[j]) &&
-                          cy >= std::min(y[i], y[j]) && cy <= std::max(y[i], y[j]);
-      if (!in_box) continue;
-      if (Point_To_Line_Distance(px, py, x[i], y[i], x[j], y[j]) < GEO_TOLERANCE) return 2;
-      if (cy >= py && cx >= px) ++count;
+  double hi = height(0);
+  for (int i = 0; i < n; ++i) {
+    const int j = Next(i, n);
+    const double hj = height(j);
+    if ((hi > 0) != (hj > 0)) {
+      // The crossing lies ahead of P when its position along the ray,
+      // (along_i hj - along_j hi) / (hj - hi), is positive. P is off the
+      // edge by more than the tolerance, so the sign is sound.
+      const double t = along(i) * hj - along(j) * hi;
+      if ((t > 0) == (hj > hi)) ++count;
     }
-    if (!restart) break;
-    far_y *= 2;
+    hi = hj;
   }
-  return (count % 2) ? 1 : 0;
+  return count % 2;
 }
 
 int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb,
@@ -208,22 +199,32 @@ int Clip_Polygon_By_Line(int n, const double *x, const double *y, const double *
                          const double *line_y, int *out_count, double **out_x, double **out_y) {
   const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
   const double c = std::cos(a), s = std::sin(a);
-  const double ml = Slope(line_x[0], line_y[0], line_x[1], line_y[1]);
+  if (n < 0) n = 0;
+  // Signed distance left of the line; within the tolerance a vertex is on it.
+  // One classification serves both the vertices kept and the crossings, so a
+  // vertex is either kept or replaced by the crossings of its edges.
+  std::vector<double> d(n);
+  for (int i = 0; i < n; ++i) {
+    const double side = (y[i] - line_y[0]) * c - (x[i] - line_x[0]) * s;
+    d[i] = Is_Zero(side) ? 0.0 : side;
+  }
   std::vector<double> kx, ky;
   int result = 0;
   for (int i = 0; i < n; ++i) {
     const int j = Next(i, n);
-    const double side = Round_To_Decimals((y[i] - line_y[0]) * c - (x[i] - line_x[0]) * s, 4);
-    if (side > 0) {
+    if (d[i] > 0) {
       kx.push_back(x[i]);
       ky.push_back(y[i]);
     }
-    const double me = Slope(x[i], y[i], x[j], y[j]);
-    double px, py;
-    if (!Cut_Lines(x[i], y[i], me, line_x[0], line_y[0], ml, &px, &py)) continue;
-    if (!In_Box(px, py, x[i], y[i], x[j], y[j], 8)) continue;
-    kx.push_back(px);
-    ky.push_back(py);
+    // An edge meets the line when its ends lie on different sides or one of
+    // them on it; an edge along the line adds nothing (its ends come from
+    // their other edges). The point on the line divides the edge in the
+    // ratio of the ends' distances; a vertex on the line is its own point.
+    const bool same_side = (d[i] > 0 && d[j] > 0) || (d[i] < 0 && d[j] < 0);
+    if (same_side || (d[i] == 0 && d[j] == 0)) continue;
+    const double t = d[i] / (d[i] - d[j]);
+    kx.push_back(x[i] + t * (x[j] - x[i]));
+    ky.push_back(y[i] + t * (y[j] - y[i]));
     result = 1;
   }
   const int count = static_cast<int>(kx.size());

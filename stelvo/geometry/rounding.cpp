@@ -60,6 +60,10 @@ double Interpolate_Table_Column(const double *table, int rows, int row_length, d
   const int last = rows - 1;
   auto key = [&](int r) { return table[static_cast<long>(r) * row_length + key_column]; };
   auto value = [&](int r) { return table[static_cast<long>(r) * row_length + value_column]; };
+  // A table of one row has no interval: its value holds everywhere. Without
+  // rows there is nothing to read.
+  if (rows < 1) return 0.0;
+  if (rows == 1) return value(0);
 
   const bool ascending = key(last) > key(0);
 
@@ -97,6 +101,10 @@ double Interpolate_Table_2D(const double *table, int rows, int columns, double x
   const double t = kTableTolerance;
   const int m = columns;
   auto column_key = [&](int j) { return table[j]; };  // row 0, columns 1 ... m
+  // Without rows or columns there is nothing to read; a table of one column
+  // answers that column's value over the rows.
+  if (rows < 1 || m < 1) return 0.0;
+  if (m == 1) return Interpolate_Table_Column(table + 2, rows, 2, x, 0, 1, extrapolate);
 
   const bool descending = column_key(1) > column_key(2);
 

@@ -18,7 +18,7 @@ double Pow_Guarded(double x, double e);
 // from the first and last keys). Outside the table the end values are held
 // unless extrapolate is not 0, in which case the end interval's line goes on.
 // A vertical step (equal keys, different values) gives +1e100 for x >= 0 and
-// -1e100 for x < 0.
+// -1e100 for x < 0. A table of one row gives that row's value; no rows give 0.
 double Interpolate_Table_Column(const double *table, int rows, int row_length, double x,
                                 int key_column, int value_column, int extrapolate);
 
@@ -26,6 +26,8 @@ double Interpolate_Table_Column(const double *table, int rows, int row_length, d
 // holds the column keys from column 1 on, column 0 the row keys from row 1
 // on, the rest the values. x is the row argument, y the column argument.
 // Vertical steps between columns give +1e100 for y >= 0, -1e100 for y < 0.
+// A table of one row or one column answers that row's or column's values;
+// no rows or columns give 0.
 double Interpolate_Table_2D(const double *table, int rows, int columns, double x, double y,
                             int extrapolate);
 

@@ -102,6 +102,19 @@ TEST(Geometry3D, FrustumVolumeAndCentroid) {
   Frustum_Volume_Centroid(4, sx, sy, 0, nullptr, nullptr, tx, ty, nullptr, nullptr, 3, &cd, &vol);
   EXPECT_NEAR(vol, 7, 1e-12);
   EXPECT_NEAR(cd, 33.0 / 28, 1e-12);
+  // The same frustum from its small end: 3 - 33/28 from the small section.
+  Frustum_Volume_Centroid(4, tx, ty, 0, nullptr, nullptr, sx, sy, nullptr, nullptr, 3, &cd, &vol);
+  EXPECT_NEAR(vol, 7, 1e-12);
+  EXPECT_NEAR(cd, 51.0 / 28, 1e-12);
+  // Whole pyramids (one section shrunk to the apex (1, 1)): the centroid lies
+  // a quarter of the height above the base, whichever end the base is.
+  const double ax[] = {1, 1, 1, 1}, ay[] = {1, 1, 1, 1};
+  Frustum_Volume_Centroid(4, ax, ay, 0, nullptr, nullptr, sx, sy, nullptr, nullptr, 3, &cd, &vol);
+  EXPECT_NEAR(vol, 4, 1e-12);
+  EXPECT_NEAR(cd, 2.25, 1e-12);
+  Frustum_Volume_Centroid(4, sx, sy, 0, nullptr, nullptr, ax, ay, nullptr, nullptr, 3, &cd, &vol);
+  EXPECT_NEAR(vol, 4, 1e-12);
+  EXPECT_NEAR(cd, 0.75, 1e-12);
   // Hollow: a 4 x 4 square with a 2 x 2 hole at both ends: a prism of area 12.
   const double ox[] = {0, 4, 4, 0}, oy[] = {0, 0, 4, 4};
   const double ix[] = {1, 3, 3, 1}, iy[] = {1, 1, 3, 3};

@@ -181,9 +181,10 @@ TEST(SplitPolygonByLine, FailuresGiveTheArraysBack) {
 TEST(SplitPolygonByLine, VertexOnTheLineMakesNoCrossingByItself) {
   // Diamond with its left and right corners on the line y = 0.
   const auto r = Split({-2, 0, 2, 0}, {0, -2, 0, 2}, -5, 0, 5, 0);
-  // Vertex 0 on the line counts as above: the walk crosses down at edge 0-1
-  // and up at edge 2-3 (vertex 2 on the line stays below). Each vertex on the
-  // line joins the piece of the side it is counted on.
+  // Vertex 0 on the line counts on the side the boundary arrives from (above,
+  // from vertex 3): the walk crosses down at edge 0-1 and up at edge 2-3
+  // (vertex 2 on the line stays below). Each vertex on the line joins the
+  // piece of the side it is counted on.
   ASSERT_EQ(r.result, 0);
   ASSERT_EQ(r.pieces, 2);
   EXPECT_EQ(r.counts, (std::vector<int>{-4, 4}));
@@ -191,6 +192,37 @@ TEST(SplitPolygonByLine, VertexOnTheLineMakesNoCrossingByItself) {
   EXPECT_EQ(r.lists[1], (std::vector<int>{4, 0, 3, 5}));
   EXPECT_NEAR(r.x[4], -2, 1e-12);
   EXPECT_NEAR(r.x[5], 2, 1e-12);
+}
+
+TEST(SplitPolygonByLine, FourCrossingsOfAPentagon) {
+  // Counter-clockwise pentagon cut by y = 1.5: vertices 1 and 3 lie below,
+  // each in a piece of its own; vertices 2, 4 and 0 above make one piece that
+  // runs along the line between crossings 1 and 2. Crossings (sorted) at
+  // x = 0.75 (edge 0-1), 1.5 (edge 1-2), 3.25 (edge 2-3) and 4 (edge 3-4).
+  const auto r = Split({3, 0, 3, 4, 4}, {3, 1, 2, 0, 2}, -1, 1.5, 5, 1.5);
+  ASSERT_EQ(r.result, 0);
+  ASSERT_EQ(r.pieces, 3);
+  EXPECT_EQ(r.counts, (std::vector<int>{-3, -3, 7}));
+  EXPECT_EQ(r.lists[0], (std::vector<int>{5, 1, 6}));
+  EXPECT_EQ(r.lists[1], (std::vector<int>{7, 3, 8}));
+  EXPECT_EQ(r.lists[2], (std::vector<int>{5, 0, 4, 8, 7, 2, 6}));
+  const double ex[] = {0.75, 1.5, 3.25, 4};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(r.x[5 + k], ex[k], 1e-12) << k;
+}
+
+TEST(SplitPolygonByLine, FirstVertexOnTheLineReachedFromBelow) {
+  // The boundary runs from vertex 5 below along the line (vertices 0 and 1)
+  // and leaves it upwards: vertices 0 and 1 count below, so the crossings
+  // pair up (edges 1-2 and 3-4) and the L shape splits into its unit square
+  // below and the 3 x 1 strip above.
+  const auto r = Split({0, 2, 2, -1, -1, 0}, {0, 0, 1, 1, -1, -1}, -5, 0, 5, 0);
+  ASSERT_EQ(r.result, 0);
+  ASSERT_EQ(r.pieces, 2);
+  EXPECT_EQ(r.counts, (std::vector<int>{-6, 4}));
+  EXPECT_EQ(r.lists[0], (std::vector<int>{6, 4, 5, 0, 1, 7}));
+  EXPECT_EQ(r.lists[1], (std::vector<int>{6, 3, 2, 7}));
+  EXPECT_NEAR(r.x[6], -1, 1e-12);
+  EXPECT_NEAR(r.x[7], 2, 1e-12);
 }
 
 TEST(SmallTools, ProjectionsDistancesExtents) {
@@ -216,7 +248,9 @@ TEST(SmallTools, ProjectionsDistancesExtents) {
   EXPECT_EQ(Code_Pair_Class(2, 1), 1);
   EXPECT_EQ(Code_Pair_Class(0, 1), 1);
   EXPECT_NEAR(Interpolate_Linear(2, 0, 0, 4, 8), 4, 1e-12);
-  EXPECT_EQ(Interpolate_Linear(2, 1, 10, 1, 10), 10);
+  // Equal abscissae: y1 + y2 / 2, not the mean.
+  EXPECT_EQ(Interpolate_Linear(2, 1, 10, 1, 10), 15);
+  EXPECT_EQ(Interpolate_Linear(7, 3, 4, 3, -2), 3);
 }
 
 TEST(SmallTools, RemoveRepeatedPoints) {
@@ -232,7 +266,8 @@ TEST(SmallTools, RemoveRepeatedPoints) {
   std::vector<double> cx(100, -1.0), cy(100, -1.0);
   Remove_Repeated_Points(bx.data(), by.data(), 100, cx.data(), cy.data(), &count);
   EXPECT_EQ(count, 1);
-  EXPECT_EQ(cx[1], -1);  // nothing beyond the first point copied
+  EXPECT_EQ(cx[0], -1);  // nothing copied, not even the first point
+  EXPECT_EQ(cy[0], -1);
 }
 
 TEST(SmallTools, OffsetsOfSegmentsAndPolylines) {
@@ -279,6 +314,14 @@ TEST(SmallTools, ParityLengthCircle) {
   EXPECT_EQ(Point_In_Polygon_Parity(x, y, 4, 5, 2), 0);
   EXPECT_EQ(Point_In_Polygon_Parity(x, y, 4, 0.5, 3), 1);
   EXPECT_EQ(Point_In_Polygon_Parity(x, y, 2, 2, 2), 255);
+  // A repeated vertex is an edge without length and crosses nothing.
+  for (int at = 0; at < 4; ++at) {
+    std::vector<double> rx(x, x + 4), ry(y, y + 4);
+    rx.insert(rx.begin() + at, x[at]);
+    ry.insert(ry.begin() + at, y[at]);
+    EXPECT_EQ(Point_In_Polygon_Parity(rx.data(), ry.data(), 5, 2, 2), 1) << at;
+    EXPECT_EQ(Point_In_Polygon_Parity(rx.data(), ry.data(), 5, 5, 2), 0) << at;
+  }
   EXPECT_EQ(Closed_Polyline_Length(x, y, 4), 16);
   EXPECT_EQ(Closed_Polyline_Length(x, y, 2), 0);
   double cx[4], cy[4];

@@ -18,7 +18,7 @@ TEST(PointInPolygon, EdgesCornersAndVertexRays) {
   } cases[] = {
       {2, 1, 1},        {5, 2, 0},       {4, 2, 2},     {4, 4, 2},   {0, 0, 2},
       {2, 4.000001, 2}, {2, 4.00002, 0}, {-0.000001, 2, 2}, {2, 0, 2},
-      {2, 2, 1},  // first ray meets the corner (0, 0); the second one counts
+      {2, 2, 1},  // the ray's line runs through the corners (0, 0) and (4, 4)
       {1, 3, 1},        {-1, -1, 0},     {3.999, 0.001, 1}, {8, 8, 0}, {4, 6, 0},
   };
   for (const auto &c : cases)
@@ -35,6 +35,20 @@ TEST(PointInPolygon, ConcaveShape) {
   EXPECT_EQ(Point_In_Polygon(8, x, y, 2.5, 1.5), 1);
   EXPECT_EQ(Point_In_Polygon(8, x, y, 1.5, 1), 2);
   EXPECT_EQ(Point_In_Polygon(8, x, y, 2, 1), 2);
+}
+
+TEST(PointInPolygon, RaysThroughVerticesAndVerticesOfSlantedEdges) {
+  // The ray from (-6, 0) towards the far point (8, 2) runs through the
+  // vertex (1, 1), whose neighbours lie on the same side of it: no crossing.
+  const double qx[] = {-3, -2, 1, 4}, qy[] = {-4, -1, 1, -4};
+  EXPECT_EQ(Point_In_Polygon(4, qx, qy, -6, 0), 0);
+  EXPECT_EQ(Point_In_Polygon(4, qx, qy, 0, -2), 1);
+  // A vertex between two slanted edges is on the boundary.
+  const double tx[] = {2, -7, -1}, ty[] = {-1, -5, 6};
+  for (int v = 0; v < 3; ++v) EXPECT_EQ(Point_In_Polygon(3, tx, ty, tx[v], ty[v]), 2) << v;
+  EXPECT_EQ(Point_In_Polygon(3, tx, ty, -1, 6.01), 0);
+  EXPECT_EQ(Point_In_Polygon(3, tx, ty, -0.99, 5.99), 0);
+  EXPECT_EQ(Point_In_Polygon(3, tx, ty, -1, 5.99), 1);
 }
 
 TEST(PolygonOverlapArea, SquareWithItselfShiftedAndApart) {
@@ -124,6 +138,44 @@ TEST(ClipPolygonByLine, KeepsTheLeftSide) {
   EXPECT_EQ(count, 0);
   EXPECT_EQ(ox, nullptr);
   EXPECT_EQ(oy, nullptr);
+}
+
+double Shoelace(int n, const double *x, const double *y) {
+  double s = 0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    s += x[i] * y[j] - x[j] * y[i];
+  }
+  return s / 2;
+}
+
+TEST(ClipPolygonByLine, VertexGrazingTheLineFromEitherSide) {
+  // Diamond with its right corner at (4, 0), clipped by upward lines x = c
+  // (kept: x < c). Beyond the tolerance the corner is kept as a vertex or
+  // cut off by two crossings; within it the corner comes twice as its edges'
+  // points on the line.
+  const double x[] = {0, 2, 4, 2}, y[] = {0, -1, 0, 1};
+  const struct {
+    double c;
+    int result, count;
+    double area;
+  } cases[] = {
+      {4.00003, 0, 4, 4},
+      {3.99997, 1, 5, 4 - 3e-5 * 3e-5 / 2},  // the tip triangle w * (w / 2) lost
+      {4.000005, 1, 5, 4},
+      {3.999995, 1, 5, 4},
+  };
+  for (const auto &k : cases) {
+    double *ox = nullptr, *oy = nullptr;
+    int count = -1;
+    const double lx[2] = {k.c, k.c}, ly[2] = {-5, 5};
+    EXPECT_EQ(Clip_Polygon_By_Line(4, x, y, lx, ly, &count, &ox, &oy), k.result) << k.c;
+    ASSERT_EQ(count, k.count) << k.c;
+    EXPECT_NEAR(Shoelace(count, ox, oy), k.area, 1e-12) << k.c;
+    for (int i = 0; i < count; ++i) EXPECT_LE(ox[i], std::max(k.c, 4.0)) << k.c;
+    Free_And_Null(&ox);
+    Free_And_Null(&oy);
+  }
 }
 
 TEST(PolygonTransforms, ScaleGrowOffset) {

@@ -156,6 +156,30 @@ TEST(InterpolateTable2D, VerticalStepBetweenColumnsTakesTheSignOfY) {
   EXPECT_EQ(Interpolate_Table_2D(n, 2, 3, 0.5, -3, 1), -1e100);
 }
 
+TEST(InterpolateTables, OneRowOrOneColumnAnswerItsValues) {
+  // Each table sits between guard values that a read outside it would pick up.
+  const double one_row[] = {999, 5, 7, 999};
+  const double one_column[] = {999, 99, 10, 0, 1, 2, 5, 999, 999};
+  const double one_row_2d[] = {999, 99, 0, 10, 4, 2, 6, 999};
+  const double one_cell[] = {999, 99, 10, 4, 7, 999};
+  for (int flag : {0, 1}) {
+    for (double x : {-100.0, 5.0, 5.000001, 100.0}) {
+      EXPECT_EQ(Interpolate_Table_Column(one_row + 1, 1, 2, x, 0, 1, flag), 7.0) << x;
+      EXPECT_EQ(Interpolate_Table_2D(one_cell + 1, 1, 1, x, x, flag), 7.0) << x;
+    }
+    for (double y : {-5.0, 0.0, 10.0, 50.0}) {
+      // Row keys 0 and 2 with values 1 and 5 in the single column (key 10).
+      EXPECT_NEAR(Interpolate_Table_2D(one_column + 1, 2, 1, 1, y, flag), 3, 1e-12) << y;
+      // Column keys 0 and 10 with values 2 and 6 in the single row (key 4),
+      // whatever the row argument.
+      EXPECT_NEAR(Interpolate_Table_2D(one_row_2d + 1, 1, 2, y, 5, flag), 4, 1e-12) << y;
+      EXPECT_NEAR(Interpolate_Table_2D(one_row_2d + 1, 1, 2, y, 2.5, flag), 3, 1e-12) << y;
+    }
+  }
+  EXPECT_NEAR(Interpolate_Table_2D(one_column + 1, 2, 1, 3, 0, 1), 7, 1e-12);
+  EXPECT_EQ(Interpolate_Table_2D(one_column + 1, 2, 1, 3, 0, 0), 5.0);
+}
+
 TEST(CountDigits, Edges) {
   const struct {
     int v, digits;
