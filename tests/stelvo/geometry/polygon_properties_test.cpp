@@ -13,6 +13,7 @@
 
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/geometry/polyops.h"
+#include "stelvo/geometry/split_fixture.h"
 
 namespace {
 
@@ -172,40 +173,12 @@ double Half_Plane_Area(const Poly &p, double lx0, double ly0, double lx1, double
   return cx.size() < 3 ? 0 : std::fabs(Signed_Area(cx, cy));
 }
 
-struct Cut {
-  int result = -1;
-  int pieces = 0;
-  std::vector<int> counts;
-  std::vector<std::vector<int>> lists;
-  std::vector<double> x, y;
-};
-
-Cut Run_Split(const Poly &p, int capacity, double lx0, double ly0, double lx1, double ly1) {
-  Cut c;
-  c.x = p.x;
-  c.y = p.y;
-  c.x.resize(capacity, 0);
-  c.y.resize(capacity, 0);
-  double lx[2] = {lx0, lx1}, ly[2] = {ly0, ly1};
-  std::vector<int> counts(capacity, 0), indices(2 * capacity, -1);
-  c.result = Split_Polygon_By_Line(p.n(), capacity, c.x.data(), c.y.data(), lx, ly, &c.pieces,
-                                   counts.data(), indices.data());
-  int pos = 0;
-  for (int k = 0; k < c.pieces; ++k) {
-    c.counts.push_back(counts[k]);
-    const int len = std::abs(counts[k]);
-    c.lists.emplace_back(indices.begin() + pos, indices.begin() + pos + len);
-    pos += len;
-  }
-  return c;
-}
-
 // The pieces of a cut that returned 0 tile the polygon: every vertex in one
 // piece, every crossing in one piece of each side, no index twice in a
 // piece, each piece (vertices and crossings) on its side of the line, the
 // pieces below first, the crossings in order along the line, and the areas
 // of each side's pieces equal to the polygon's area on that side.
-void Expect_Tiling(const Poly &p, const Cut &c, double lx0, double ly0, double lx1, double ly1,
+void Expect_Tiling(const Poly &p, const SplitResult &c, double lx0, double ly0, double lx1, double ly1,
                    const char *what, int index) {
   const int n = p.n();
   int crossings = 0;
@@ -292,7 +265,7 @@ TEST(SplitPolygonByLineProperty, RandomPolygonsAreTiledByTheirPieces) {
     }
     if (!clear) continue;
     const int room = Pick(rng, 1, 14);
-    const Cut c = Run_Split(p, n + room, lx0, ly0, lx1, ly1);
+    const SplitResult c = Split(p.x, p.y, lx0, ly0, lx1, ly1, n + room);
     const int expected = H == 0 ? 3 : H > room ? 2 : 0;
     ASSERT_EQ(c.result, expected) << "trial " << trial << " crossings " << H;
     if (c.result == 2) ++too_many;
@@ -327,7 +300,7 @@ TEST(SplitPolygonByLineProperty, LatticePolygonsWithVerticesOnTheLine) {
     const double lx0 = (kind == 2 || kind == 3) ? level : 0;
     const double ly0 = (kind == 2 || kind == 3) ? 0 : level;
     const double lx1 = lx0 + 10 * ux, ly1 = ly0 + 10 * uy;
-    const Cut c = Run_Split(p, n + 20, lx0, ly0, lx1, ly1);
+    const SplitResult c = Split(p.x, p.y, lx0, ly0, lx1, ly1, n + 20);
     ASSERT_TRUE(c.result == 0 || c.result == 3) << "trial " << trial;
     const double left = Half_Plane_Area(p, lx0, ly0, lx1, ly1, 1);
     const double right = Half_Plane_Area(p, lx0, ly0, lx1, ly1, -1);
