@@ -43,16 +43,13 @@ void Leere(int slot) { Zitiere(slot, "", ""); }
 
 const char ERDDRUCK_QUELLE_DIN4085_2017[] = "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017";
 const char ERDDRUCK_QUELLE_DIN4085_2011[] = "DIN 4085: Baugrund, Berechnung des Erddrucks, Mai 2011";
-const char ERDDRUCK_QUELLE_BAUGRUBEN[] =
-    "Weißenbach: Baugruben, Teil 2, Berechnungsgrundlagen, Ernst und Sohn, 1.Nachdruck, 1985";
+const char ERDDRUCK_QUELLE_BAUGRUBEN[] = "Baugruben, Teil 2, Berechnungsgrundlagen, Ernst und Sohn, 1.Nachdruck, 1985";
 const char ERDDRUCK_QUELLE_GOLDSCHEIDER[] =
-    "Goldscheider: Berechnung des Erdruhedrucks bei geneigtem Gelände und geneigter Schnittfläche, "
-    "Geotechnik 40 (2017), Heft 2";
-const char ERDDRUCK_QUELLE_SIMMER[] = "Simmer, K.: Grundbau, T.1, 18.Aufl.";
+    "Berechnung des Erdruhedrucks bei geneigtem Gelände und geneigter Schnittfläche, Geotechnik 40 (2017), Heft 2";
+const char ERDDRUCK_QUELLE_SIMMER[] = "Grundbau, T.1, 18.Aufl.";
 const char ERDDRUCK_QUELLE_TUNNELBAU[] = "Tunnelbau, 1985";
 const char ERDDRUCK_QUELLE_TASCHENBUCH_TUNNELBAU[] = "Taschenbuch für den Tunnelbau 1985, Verlag Glückauf";
-const char ERDDRUCK_QUELLE_GRUNDBAU_BEISPIELE[] =
-    "Dörken/Dehne/Kliesch: Grundbau in Beispielen, Teil 1, Werner Verlag, 5.Aufl., 2013";
+const char ERDDRUCK_QUELLE_GRUNDBAU_BEISPIELE[] = "Grundbau in Beispielen, Teil 1, Werner Verlag, 5.Aufl., 2013";
 
 const char *Get_Zitat_Gleichung(int slot) {
   return (slot >= 1 && slot <= 7) ? zitate[slot - 1].gleichung : nullptr;
@@ -132,7 +129,10 @@ double Calc_Kaph(int norm, double alpha, double beta, double delta, double phi) 
     Zitiere(5, "Abschn. 6.2.1, Gl.(9)", ERDDRUCK_QUELLE_DIN4085_2017);
   else
     Zitiere(5, "Abschn. 6.3.1.3, Gl.(16)", ERDDRUCK_QUELLE_DIN4085_2011);
-  return kagh * cosd(alpha) * cosd(beta) / cosd(alpha - beta);
+  // The code writes cos(alpha - beta) with its own sign of the wall
+  // inclination, opposite to the one used here (the plane formula above, the
+  // wall foot, e_v); in this library's sign the denominator is cos(alpha + beta).
+  return kagh * cosd(alpha) * cosd(beta) / cosd(alpha + beta);
 }
 
 // ---- at-rest pressure -------------------------------------------------------
@@ -396,6 +396,10 @@ double Calc_Kohaesionsbeiwert(int side, double alpha, double beta, double delta,
   const double D = 1.0 + s * sind(E);
   if (R(std::fabs(D), 4) == 0.0) return 0.0;
   return 2.0 * cosd(beta) * cosd(phi) * (1.0 - tand(alpha) * tand(beta)) * cosd(alpha - s * d) / D;
+}
+
+int Kohaesionsbeiwert_Halbe_Form(int side, double phi, double phi_grenz, int verfahren) {
+  return !side && R(phi - phi_grenz, 3) >= 0.0 && (verfahren == 2 || verfahren == 3);
 }
 
 // ---- slip-plane angle ----------------------------------------------------------------

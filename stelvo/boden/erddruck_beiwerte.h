@@ -45,6 +45,10 @@ double Calc_Kpgh_Simmer(double delta, double phi);
 
 double Calc_Kohaesionsbeiwert(int side, double alpha, double beta, double delta, double phi,
                               double phi_grenz, int verfahren);
+// 1 when Calc_Kohaesionsbeiwert takes the tunnelling handbook's Gl.(26) or
+// Gl.(35) for these arguments: a value of the order of the root of K_p, half
+// the full cohesion coefficient 2 sqrt(K_p) of the plane formula.
+int Kohaesionsbeiwert_Halbe_Form(int side, double phi, double phi_grenz, int verfahren);
 
 double Calc_KaHh(int norm, int ohne_neigung, double alpha, double beta, double delta, double phi);
 double Calc_KaHh_Beispiel(int ohne_neigung, double alpha, double beta, double delta, double phi);

@@ -176,8 +176,6 @@ struct Erddruck_Abschnitt {
   double beta_faktor;
   double z_resultierende;
   int mindesterddruck;
-  // Ordinate pairs from e_c_oben to e_wv_unten are contiguous in this order;
-  // the scaling walks them.
   double e_c_oben, e_c_unten;
   double e_q_oben, e_q_unten, e_qv_oben, e_qv_unten;
   double e_hl_oben, e_hl_unten, e_hlv_oben, e_hlv_unten;
@@ -192,6 +190,24 @@ struct Erddruck_Abschnitt {
   double e_schmal_g, e_schmal_c;
   char *quellen[ERDDRUCK_QUELLEN];
 };
+
+// The ordinate pairs of a section in their order: cohesion, surcharge
+// (horizontal, vertical), horizontal load (horizontal, vertical), limit share,
+// at-rest share, horizontal, vertical, water, vertical water. Code that treats
+// every ordinate alike walks this list, never the record's memory.
+inline constexpr double Erddruck_Abschnitt::*ERDDRUCK_ORDINATEN[] = {
+    &Erddruck_Abschnitt::e_c_oben,   &Erddruck_Abschnitt::e_c_unten,   &Erddruck_Abschnitt::e_q_oben,
+    &Erddruck_Abschnitt::e_q_unten,  &Erddruck_Abschnitt::e_qv_oben,   &Erddruck_Abschnitt::e_qv_unten,
+    &Erddruck_Abschnitt::e_hl_oben,  &Erddruck_Abschnitt::e_hl_unten,  &Erddruck_Abschnitt::e_hlv_oben,
+    &Erddruck_Abschnitt::e_hlv_unten, &Erddruck_Abschnitt::e_a_oben,   &Erddruck_Abschnitt::e_a_unten,
+    &Erddruck_Abschnitt::e_0_oben,   &Erddruck_Abschnitt::e_0_unten,   &Erddruck_Abschnitt::e_h_oben,
+    &Erddruck_Abschnitt::e_h_unten,  &Erddruck_Abschnitt::e_v_oben,    &Erddruck_Abschnitt::e_v_unten,
+    &Erddruck_Abschnitt::e_w_oben,   &Erddruck_Abschnitt::e_w_unten,   &Erddruck_Abschnitt::e_wv_oben,
+    &Erddruck_Abschnitt::e_wv_unten,
+};
+inline constexpr int ERDDRUCK_ORDINATEN_ANZAHL = sizeof ERDDRUCK_ORDINATEN / sizeof ERDDRUCK_ORDINATEN[0];
+// Index range in that list of the surcharge and horizontal-load ordinates.
+inline constexpr int ERDDRUCK_ORDINATEN_AUFLAST_ERSTE = 2, ERDDRUCK_ORDINATEN_AUFLAST_LETZTE = 9;
 
 // Extension record of compaction earth pressure.
 struct Erddruck_Verdichtung {

@@ -4,6 +4,7 @@
 
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
@@ -227,15 +228,7 @@ int Append_Erddruck_Abschnitte_Faktor(int n, Erddruck_Abschnitt **abschnitte, in
 }
 
 void Multiply_Erddruck_Abschnitte(int n, Erddruck_Abschnitt *abschnitte, double f) {
-  for (int i = 0; i < n; ++i) {
-    Erddruck_Abschnitt &s = abschnitte[i];
-    s.sigma_oben *= f;
-    s.sigma_unten *= f;
-    s.sigma_b_oben *= f;
-    s.sigma_b_unten *= f;
-    s.c_cal *= f;
-    for (double *v = &s.e_c_oben; v <= &s.e_wv_unten; ++v) *v *= f;
-  }
+  for (int i = 0; i < n; ++i) Scale_Erddruck_Abschnitt(&abschnitte[i], f);
 }
 
 void Clear_Mindesterddruck(int n, Erddruck_Abschnitt *abschnitte) {

@@ -4,6 +4,7 @@
 #include "stelvo/boden/erddruck_verteilung.h"
 
 #include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/geometry/rounding.h"
@@ -98,6 +99,12 @@ void Apply_Wasserspiegel() {
   }
 }
 
+// Copies at most n characters and the end.
+void Copy_Text(char *ziel, const char *quelle, std::size_t n) {
+  std::strncpy(ziel, quelle, n);
+  ziel[n] = '\0';
+}
+
 void Apply_Kohaesion(int side) {
   Erddruck_Profil &p = M.profil;
   for (int i = 0; i < p.anzahl_schichten; ++i) {
@@ -107,18 +114,23 @@ void Apply_Kohaesion(int side) {
       o.kohaesion = s.kohaesion * p.c_faktor_aktiv;
     } else {
       o.kohaesion = s.kohaesion * p.c_faktor_passiv;
-      if (M.vorgaben.breite > 0.0) {
-        o.kohaesion *= 0.5;
-        if (p.kc_art == 2 || p.kc_art == 3) o.kohaesion *= 2.0;
-      }
+      if (M.vorgaben.breite > 0.0) o.kohaesion *= 0.5;
     }
+    // Kinds 2 and 3 double a coefficient of the tunnelling handbook, which
+    // is half the full form, on a continuous wall as on a narrow one; the
+    // plane formula already gives the full form.
+    o.k_c_faktor = Kohaesionsbeiwert_Halbe_Form(side, s.phi, p.phi_grenz, p.kc_art) ? 2.0 : 1.0;
     const double delta = Calc_Erddruck_Wandreibung(side, &s);
+    const double mit = o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
+    const double ohne = o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
+    // The slot holds the last layer's citation once all layers are done:
+    // each layer keeps its own.
+    Copy_Text(o.kc_gleichung, Get_Zitat_Gleichung_3(), sizeof o.kc_gleichung - 1);
+    Copy_Text(o.kc_quelle, Get_Zitat_Quelle_3(), sizeof o.kc_quelle - 1);
     if (!Gegeben(s.kc_vorgabe)) {
-      o.k_c = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
-      o.k_c0 = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
+      o.k_c = mit;
+      o.k_c0 = ohne;
     } else {
-      const double mit = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
-      const double ohne = Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
       o.k_c = s.kc_vorgabe;
       o.k_c0 = s.kc_vorgabe * ohne / mit;
     }
@@ -182,6 +194,9 @@ void Init_Erddruck_Ordinate(Erddruck_Ordinate *o) {
   o->kohaesion = 0.0;
   o->k_c = 0.0;
   o->k_c0 = 0.0;
+  o->k_c_faktor = 1.0;
+  o->kc_gleichung[0] = '\0';
+  o->kc_quelle[0] = '\0';
   o->gelaende_index = -1;
   o->beta = 0.0;
   o->beta_faktor = 1.0;
@@ -318,32 +333,35 @@ void Calc_Erddruck_Ordinaten(int side, const Erddruck_Profil *profil, const Erdd
   Apply_Erddruck_Kragplatte();
 }
 
-void Scale_Erddruck_Abschnitt(Erddruck_Abschnitt *a, double x) {
-  a->sigma_oben *= x;
-  a->sigma_unten *= x;
-  a->sigma_b_oben *= x;
-  a->sigma_b_unten *= x;
-  a->c_cal *= x;
-  for (double *v = &a->e_c_oben; v <= &a->e_wv_unten; ++v) *v *= x;
+namespace {
+
+// Multiplies the four stresses, the cohesion and the ordinates; the surcharge
+// and horizontal-load ordinates only when asked to.
+void Scale_Werte(Erddruck_Abschnitt &s, double x, bool mit_auflast) {
+  s.sigma_oben *= x;
+  s.sigma_unten *= x;
+  s.sigma_b_oben *= x;
+  s.sigma_b_unten *= x;
+  s.c_cal *= x;
+  for (int k = 0; k < ERDDRUCK_ORDINATEN_ANZAHL; ++k)
+    if (mit_auflast || k < ERDDRUCK_ORDINATEN_AUFLAST_ERSTE || k > ERDDRUCK_ORDINATEN_AUFLAST_LETZTE)
+      s.*ERDDRUCK_ORDINATEN[k] *= x;
 }
 
+}  // namespace
+
+void Scale_Erddruck_Abschnitt(Erddruck_Abschnitt *a, double x) { Scale_Werte(*a, x, true); }
+
 void Scale_Erddruck_Abschnitte(int n, Erddruck_Abschnitt *a, double c, double limit) {
+  // The section's faktor holds the total factor applied so far, so that
+  // scaling to the same factor again changes nothing; the limit bounds that
+  // total, however often the scaling is repeated.
+  const double ziel = (R(limit, 2) > 0.0 && limit < c) ? limit : c;
   for (int i = 0; i < n; ++i) {
     Erddruck_Abschnitt &s = a[i];
     const double bisher = R(s.faktor, 2) > 0.0 ? s.faktor : 1.0;
-    const double d = c / bisher;
-    const double x = (R(limit, 2) > 0.0 && limit < d) ? limit : d;
-    // The field holds the total factor applied so far, so that scaling to
-    // the same factor again changes nothing.
-    s.faktor = bisher * x;
-    s.sigma_oben *= x;
-    s.sigma_unten *= x;
-    s.sigma_b_oben *= x;
-    s.sigma_b_unten *= x;
-    s.c_cal *= x;
-    s.e_c_oben *= x;
-    s.e_c_unten *= x;
-    for (double *v = &s.e_a_oben; v <= &s.e_wv_unten; ++v) *v *= x;
+    s.faktor = ziel;
+    Scale_Werte(s, ziel / bisher, false);
   }
 }
 
@@ -466,7 +484,10 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
       Calc_Ersatzbreiten(&lg_u, &lc_u, unten - p.z_oben, s.phi);
     }
 
-    // 12. coefficients
+    // 12. coefficients; the cohesion slot starts from this layer's own
+    // citation (the soil-weight formula of one method writes it as well)
+    Set_Zitat_Gleichung_3(o.kc_gleichung);
+    Set_Zitat_Quelle_3(o.kc_quelle);
     double k_grenz = 0.0, k_0 = 0.0, delta_0 = 0.0, kg_strich = 0.0, k0_strich = 0.0;
     double k_cal = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, delta, s.phi, p.phi_grenz,
                                         p.erdwiderstand_verfahren, &k_grenz, &k_0, &delta_0);
@@ -518,7 +539,7 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
     double e_schmal_g = 0.0, e_schmal_c = 0.0, teiler = 1.0;
     if (schmal) {
       const double be = v.breite, a = v.lichter_abstand;
-      const double wk = std::sqrt(k_cal);
+      const double wk = o.k_c_faktor * std::sqrt(k_cal);
       const double C0 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c0);
       const double C1 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c);
       const double tan_a = tand(s.alpha);
@@ -605,14 +626,7 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
   // 16. point of the resultant, exact size
   for (int i = 0; i < n; ++i) {
     Erddruck_Abschnitt &S = A[i];
-    const double h = S.z_unten - S.z_oben;
-    if (R(h, 5) == 0.0)
-      S.z_resultierende = S.z_oben;
-    else if (R(S.e_h_unten - S.e_h_oben, 5) == 0.0)
-      S.z_resultierende = S.z_oben + h / 2.0;
-    else
-      S.z_resultierende = S.z_oben + h * (S.e_h_oben / 2.0 + (S.e_h_unten - S.e_h_oben) / 3.0) /
-                                         (S.e_h_oben + (S.e_h_unten - S.e_h_oben) / 2.0);
+    S.z_resultierende = Calc_Trapez_Schwerpunkt(S.z_oben, S.z_unten, S.e_h_oben, S.e_h_unten);
   }
   *abschnitte = static_cast<Erddruck_Abschnitt *>(
       Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * n, 0));

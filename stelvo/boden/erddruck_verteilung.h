@@ -16,6 +16,9 @@ struct Erddruck_Ordinate {
   double kohaesion;      // cohesion used
   double k_c;            // cohesion coefficient with the layer's wall friction
   double k_c0;           // cohesion coefficient with wall friction 0
+  double k_c_faktor;     // 2 where the coefficient's formula gives half the full form, else 1
+  char kc_gleichung[101];  // citation of this layer's cohesion coefficient
+  char kc_quelle[131];
   int gelaende_index;    // governing ground-surface segment, -1 none
   double beta;           // ground inclination acting on the layer
   double beta_faktor;    // factor of the ground-surface influence

@@ -1,5 +1,6 @@
 #include "stelvo/material/rebar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stelvo/geometry/rounding.h"
@@ -12,6 +13,13 @@ const double kDiameters[kStandardBarDiameters] = {0.006, 0.008, 0.010, 0.012, 0.
                                                   0.016, 0.020, 0.025, 0.028, 0.032};
 
 double round6(double x) { return Round_To_Decimals(x, 6); }
+
+// Counts and spacings come from quotients of lengths and areas, which land a
+// hair beside the whole number they mean (0.3 / 0.1 = 2.9999999999999996):
+// a relative tolerance of 1e-9 is allowed before rounding.
+constexpr double kRelTol = 1e-9;
+double floor_tol(double x) { return std::floor(x + kRelTol * std::fabs(x)); }
+double ceil_tol(double x) { return std::ceil(x - kRelTol * std::fabs(x)); }
 double bar_area(double d) { return kQuarterPi * d * d; }
 
 }  // namespace
@@ -32,18 +40,18 @@ double Bar_Axis_Distance(double a, double b, int count, double diameter) {
 }
 
 int Bars_For_Area(double area, double diameter) {
-  return static_cast<int>(std::ceil(area / bar_area(diameter)));
+  return static_cast<int>(ceil_tol(area / bar_area(diameter)));
 }
 
 int Bars_For_Area_Legs(double area, double diameter, int legs) {
-  return static_cast<int>(std::ceil(area / (bar_area(diameter) * std::abs(legs))));
+  return static_cast<int>(ceil_tol(area / (bar_area(diameter) * std::abs(legs))));
 }
 
 double Bar_Spacing_For_Area(double area_per_metre, double diameter) {
   if (std::fabs(area_per_metre) <= 1e-8) return 0.0;
   double cm = bar_area(diameter) / area_per_metre * 100.0;
-  double whole = std::floor(cm);
-  double rest = cm - whole;
+  double whole = floor_tol(cm);
+  double rest = std::max(cm - whole, 0.0);
   return (whole + (rest > 0.4999 ? 0.5 : 0.0)) / 100.0;
 }
 
@@ -84,14 +92,14 @@ double Area_Per_Metre(double spacing, double diameter) {
 }
 
 int Bar_Count_For_Length(double length, double spacing) {
-  int n = static_cast<int>(std::floor(length / spacing + 1));
+  int n = static_cast<int>(floor_tol(length / spacing) + 1);
   return n < 2 ? 2 : n;
 }
 
 int Bar_Gaps_In_Width(double width, double a, double s, double diameter) {
   double free = width - 2 * a - diameter;
   if (diameter + s > free) return 0;
-  return static_cast<int>(std::floor(free / (diameter + s)));
+  return static_cast<int>(floor_tol(free / (diameter + s)));
 }
 
 double Bar_Spacing_On_Circle(int count, double radius) {

@@ -178,6 +178,7 @@ int Check_Kelvatro_Exe() {
 
 int Read_Multi_Cut_Results(FILE* stream, int n) {
   state.valid = 0;
+  Release_Cuts();  // the cuts of an earlier reading are replaced, not leaked
   if (!stream || n < 0 || n > CUT_IMPORT_MAX_CUTS) return 0;
   int cuts = -1;
   if (!Seek_Keyword_Int("MULTICUT", stream, &cuts) || cuts != n) return 0;

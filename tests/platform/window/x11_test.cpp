@@ -6,8 +6,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,15 +43,20 @@ Window find_window(Display* d, int w, int h) {
 TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   const char* xvfb = "/usr/bin/Xvfb";
   if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed; the X11 smoke test is skipped";
-  int number = 90 + static_cast<int>(getpid() % 50);
-  std::string display = ":" + std::to_string(number);
-  std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+  // Xvfb picks a free display itself and writes its number to the pipe, so
+  // that a display left over by another run cannot get in the way.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
   pid_t server = fork();
   ASSERT_GE(server, 0);
   if (server == 0) {
-    execl(xvfb, xvfb, display.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+    close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(fds[1]);
   struct Stop {
     pid_t pid;
     ~Stop() {
@@ -59,14 +64,20 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
       waitpid(pid, nullptr, 0);
     }
   } stop{server};
-  // The server is up when its socket exists and a client can connect.
+  std::string number;
+  pollfd wait_for{fds[0], POLLIN, 0};
+  char c;
+  while (poll(&wait_for, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  // Installed but not starting is a fault of the machine the test must show.
+  ASSERT_FALSE(number.empty()) << "Xvfb is installed but did not start";
+  std::string display = ":" + number;
   Display* probe = nullptr;
   for (int i = 0; i < 100 && !probe; ++i) {
-    struct stat st;
-    if (stat(socket.c_str(), &st) == 0) probe = XOpenDisplay(display.c_str());
+    probe = XOpenDisplay(display.c_str());
     if (!probe) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  if (!probe) GTEST_SKIP() << "Xvfb did not start on " << display;
+  ASSERT_NE(probe, nullptr) << "Xvfb started on " << display << " but takes no client";
 
   const char* old_display = std::getenv("DISPLAY");
   std::string keep_display = old_display ? old_display : "";

@@ -9,6 +9,8 @@
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 
+#include "probekeil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +58,7 @@ struct Lastfall {
   }
   void Alles_Endlich() const {
     for (int i = 0; i < n; ++i)
-      for (const double *v = &a[i].e_c_oben; v <= &a[i].e_wv_unten; ++v) EXPECT_TRUE(std::isfinite(*v)) << i;
+      for (double Erddruck_Abschnitt::*o : ERDDRUCK_ORDINATEN) EXPECT_TRUE(std::isfinite(a[i].*o)) << i;
   }
   void Lueckenlos() const {
     for (int i = 1; i < n; ++i) EXPECT_DOUBLE_EQ(a[i - 1].z_unten, a[i].z_oben) << i;
@@ -144,6 +146,33 @@ TEST(ErddruckAuflast, WideStripFromTheWall) {
   EXPECT_NEAR(0.2542183201352894, l.a[0].e_qv_unten, 1e-14);
   EXPECT_NEAR(0.0737386051171909, l.a[0].e_schmal_g, 1e-15);
   EXPECT_EQ(1.0, l.a[0].l_g_unten);
+}
+
+TEST(ErddruckAuflast, StripWithWallFrictionOnTheSlipPlane) {
+  // The default slip plane takes the wall friction (delta 20, phi 30): its
+  // angle and the force factor of the wedge come from the trial wedge.
+  // Strip 1..3 m, q 10, shape 1: uniform from the near phi line (tan 30) to
+  // the far slip-plane line (3 tan theta); kind 3 with the coefficient of
+  // the wedge on that plane. The force is flat at its maximum, so the
+  // wedge's angle is known to about 1e-7 degrees: hence the tolerance.
+  const probekeil::Keil keil{0, 0, 20, 30};
+  double theta = 0.0;
+  probekeil::Maximum(keil, 1, 0, &theta);
+  const double K = probekeil::Faktor(keil, theta);
+  const double z1 = TAN30, z4 = 3 * std::tan(theta * ERDDRUCK_RAD), e = 10.0 * 2 / (z4 - z1);
+  Lastfall l(1, 3, 10, {10});
+  l.profil.gleitflaeche_ohne_delta = 0;
+  l.S().lastbild = 1;
+  ASSERT_EQ(1, l.Rechne());
+  EXPECT_NEAR(55.983967, theta, 1e-6);  // below the 60 degrees without wall friction
+  EXPECT_NEAR(z1, l.a[0].z_oben, 1e-6);
+  EXPECT_NEAR(z4, l.a[0].z_unten, 1e-6);
+  EXPECT_NEAR(e, l.a[0].sigma_oben, 1e-6);
+  EXPECT_NEAR(K, l.a[0].k_q_grenz, 1e-6);
+  EXPECT_NEAR(K, l.a[0].k_q_cal, 1e-6);
+  EXPECT_NEAR(e * K, l.a[0].e_h_unten, 1e-6);
+  EXPECT_NEAR(10.0 * 2 * K, Calc_Erddruck_Horizontalkraft(l.n, l.a), 1e-6);  // the strip's load times K
+  EXPECT_NEAR(e * K * TAN20, l.a[0].e_v_oben, 1e-6);
 }
 
 TEST(ErddruckAuflast, ShapeSixAcrossTheWallFoot) {
@@ -464,11 +493,11 @@ TEST(ErddruckAuflast, SectionsPerLayer) {
 
   // Kind 3 takes the at-rest ratio of the surcharge coefficients as it
   // stands, even where the at-rest value lies below the limit value (wall
-  // inclined by -20 degrees under ground rising at phi): only the mixed
+  // inclined by 20 degrees under ground rising at phi): only the mixed
   // coefficient sees the raised at-rest value.
-  M->profil.schichten[0].alpha = -20;
+  M->profil.schichten[0].alpha = 20;
   ASSERT_EQ(3, Calc_Auflast_Abschnitte(1, 3, 1, 0, 1, 10, 10, 0, 0, 30, 1, 3, M->profil.schichten, 2, A));
-  const double k0ph = Calc_K0ph(0, -20, 30, 20, 30), kaph = Calc_Kaph(0, -20, 30, 20, 30);
+  const double k0ph = Calc_K0ph(0, 20, 30, 20, 30), kaph = Calc_Kaph(0, 20, 30, 20, 30);
   ASSERT_LT(k0ph, kaph);
   EXPECT_NEAR(k0ph * A[2].k_q_grenz / kaph, A[2].k_q_0, 1e-14);
   EXPECT_NEAR(A[2].k_q_grenz, A[2].k_q_cal, 1e-14);

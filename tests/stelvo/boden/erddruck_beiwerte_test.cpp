@@ -3,6 +3,8 @@
 // formula leaves in its slot.
 #include "stelvo/boden/erddruck_beiwerte.h"
 
+#include "probekeil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,11 +60,11 @@ TEST(Erddruckbeiwerte, AtRestPerEdition) {
     const char *gleichung;
     const char *quelle;
   };
+  // The sources name the works only: the authors are not ours to name.
   const char *goldscheider =
-      "Goldscheider: Berechnung des Erdruhedrucks bei geneigtem Gel\x84nde und geneigter Schnittfl\x84"
+      "Berechnung des Erdruhedrucks bei geneigtem Gel\x84nde und geneigter Schnittfl\x84"
       "che, Geotechnik 40 (2017), Heft 2";
-  const char *baugruben =
-      "Wei\xE1" "enbach: Baugruben, Teil 2, Berechnungsgrundlagen, Ernst und Sohn, 1.Nachdruck, 1985";
+  const char *baugruben = "Baugruben, Teil 2, Berechnungsgrundlagen, Ernst und Sohn, 1.Nachdruck, 1985";
   const K0Fall faelle[] = {
       {0, 0, 0, 0, 30, 0.5, 0, "Abschn. 6.4.1, Gl.(52)", Q2011},
       {0, 5, 15, 10, 30, 0.5568459139620938, 10, "Abschn. 6.4.1, Gl.(52)", Q2011},
@@ -91,7 +93,7 @@ TEST(Erddruckbeiwerte, AtRestPerEdition) {
 
 TEST(Erddruckbeiwerte, SurchargeCoefficientsPerEdition) {
   Leere_Alle();
-  Expect_Value(0.23256193448619666, Calc_Kaph(0, 10, 15, 20, 32.5), "Kaph 2011");
+  Expect_Value(probekeil::Maximum({10, 15, 20, 32.5}, 0, 1), Calc_Kaph(0, 10, 15, 20, 32.5), "Kaph 2011");
   Expect_Zitat(5, "Abschn. 6.3.1.3, Gl.(16)", Q2011);
   Expect_Zitat(2, "Abschn. 6.2.1, Gl.(7) (Ansatz nach M\x81ller-Breslau)", Q2017);
   Calc_Kaph(1, 10, 15, 20, 32.5);
@@ -103,6 +105,29 @@ TEST(Erddruckbeiwerte, SurchargeCoefficientsPerEdition) {
   Expect_Zitat(1, "Abschn. 6.4.1, Gl.(52)", Q2011);
   Expect_Value(0.6470476127563018, Calc_K0ph(1, 0, 15, 0, 30), "K0ph 2017");
   Expect_Zitat(4, "Abschn. 8.2", Q2017);
+}
+
+TEST(Erddruckbeiwerte, ActiveCoefficientsAgreeWithATrialWedge) {
+  // Soil weight (K_agh = 2 E_h / gamma) and a uniform surcharge on the
+  // ground (K_aph = E_h / q) from the trial wedge, in the library's sign of
+  // the wall inclination; the surcharge factor differs from 1 only where
+  // alpha and beta are both non-zero.
+  const probekeil::Keil faelle[] = {
+      {10, 15, 20, 30},   // 0.2934 (cos(alpha - beta) in the denominator would give 0.2669)
+      {-10, -5, 15, 25},  // both inclined the other way
+      {-10, 15, 20, 30},  // opposite signs
+      {10, -10, 10, 35},
+      {0, 15, 20, 30},    // vertical wall: K_aph = K_agh
+      {10, 0, 20, 30},    // level ground: K_aph = K_agh
+  };
+  for (const probekeil::Keil &k : faelle) {
+    const std::string what = "alpha " + std::to_string(k.alpha) + " beta " + std::to_string(k.beta);
+    EXPECT_NEAR(2.0 * probekeil::Maximum(k, 1, 0), Calc_Beiwert_Ebene_Gleitflaeche(1, k.alpha, k.beta, k.delta, k.phi),
+                1e-9)
+        << what;
+    EXPECT_NEAR(probekeil::Maximum(k, 0, 1), Calc_Kaph(1, k.alpha, k.beta, k.delta, k.phi), 1e-9) << what;
+  }
+  EXPECT_NEAR(0.29336821, Calc_Kaph(0, 10, 15, 20, 30), 1e-8);
 }
 
 TEST(Erddruckbeiwerte, CurvedPassiveFormulas) {
@@ -158,7 +183,7 @@ TEST(Erddruckbeiwerte, TunnellingHandbookAndSimmerTable) {
   for (const SFall &s : tafel) {
     Leere_Alle();
     EXPECT_NEAR(s.expected, Calc_Kpgh_Simmer(s.delta, s.phi), 1e-9) << s.delta << " " << s.phi;
-    Expect_Zitat(2, "Tafel 241.2", "Simmer, K.: Grundbau, T.1, 18.Aufl.");
+    Expect_Zitat(2, "Tafel 241.2", "Grundbau, T.1, 18.Aufl.");
   }
 }
 
@@ -301,7 +326,7 @@ TEST(Erddruckbeiwerte, CoefficientsOnActiveSlipPlane) {
   Expect_Zitat(5, "Abschn. 6.2.6, Gl.(15)", Q2017);
   Expect_Value(0.3167154565619362, Calc_KaHh_Beispiel(0, 10, 15, 20, 32.5), "KaHh Beispiel");
   Expect_Zitat(5, "Abschn. 6.02.4.3, Gl.(6.08)",
-               "D\x94rken/Dehne/Kliesch: Grundbau in Beispielen, Teil 1, Werner Verlag, 5.Aufl., 2013");
+               "Grundbau in Beispielen, Teil 1, Werner Verlag, 5.Aufl., 2013");
   Expect_Value(0.94500293812907, Calc_Beiwert_Gl17(0, 10, 15, 20, 32.5), "Gl17");
   Expect_Value(0.9117962132584738, Calc_Beiwert_Gl17(1, 10, 15, 20, 32.5), "Gl17 ohne Neigung");
   Expect_Zitat(7, "Abschn. 6.2.8, Gl.(17)", Q2017);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -254,10 +255,19 @@ TEST(ErddruckVerteilung, ScalingStoresTheTotalFactor) {
   Scale_Erddruck_Abschnitte(1, &a, 3.0, -1.0);
   EXPECT_EQ(3.0, a.faktor);
   Expect_Near(3.0 * ohne.e_h_unten, a.e_h_unten, "e_h at 3", 0);
-  // A limit below the increment caps what is applied.
+  // A limit bounds the total factor, however often the scaling runs:
+  // factor 10 with limit 8, applied twice, leaves 8 times the original.
+  Scale_Erddruck_Abschnitte(1, &a, 1.0, -1.0);
+  for (int mal = 0; mal < 2; ++mal) {
+    Scale_Erddruck_Abschnitte(1, &a, 10.0, 8.0);
+    EXPECT_EQ(8.0, a.faktor) << mal;
+    Expect_Near(8.0 * ohne.e_h_unten, a.e_h_unten, "e_h limited", mal);
+    Expect_Near(8.0 * ohne.sigma_b_oben, a.sigma_b_oben, "sigma_b limited", mal);
+  }
+  // From a section scaled beyond it, the limit brings the total back to it.
   Scale_Erddruck_Abschnitte(1, &a, 9.0, 1.2);
-  EXPECT_DOUBLE_EQ(3.6, a.faktor);
-  Expect_Near(3.6 * ohne.e_h_unten, a.e_h_unten, "e_h limited", 0);
+  EXPECT_EQ(1.2, a.faktor);
+  Expect_Near(1.2 * ohne.e_h_unten, a.e_h_unten, "e_h at the limit", 0);
 }
 
 TEST(ErddruckVerteilung, ScalingLeavesSurchargeOrdinates) {
@@ -508,19 +518,86 @@ TEST(ErddruckVerteilung, GivenCoefficients) {
   Expect_Near(0.5 * 80.0 - 7.5, a.e_h_unten, "e_h", 0);
 }
 
-TEST(ErddruckVerteilung, PassiveCohesionWithNarrowWidth) {
+TEST(ErddruckVerteilung, PassiveCohesionDoubledOnlyForTheHalfForm) {
+  // Passive, c 10 (factor 1), m 1, delta 2/3 phi, vertical wall, level ground.
+  // The tunnelling handbook's Gl.(26) (phi 35, delta 70/3, worked by hand:
+  // 3.097700568630851) is half the full form, and kinds 2 and 3 double it;
+  // below phi_grenz the plane Gl.(10) (phi 25, delta 50/3:
+  // 2 cos 25 cos(50/3) / (1 - sin(125/3)) = 5.180326051175766) is the full
+  // form and stays. A narrow width (no clear distance) halves the cohesion
+  // for every kind. For comparison, the curved Gl.(43) of kind 1 gives 6.834.
   Set_Erddruck_Normjahr(0);
-  Fall f({{2, 25, 20, 10, 10}}, 2.0);
-  f.profil.c_faktor_passiv = 0.8;
-  f.profil.kc_art = 2;        // halved for the narrow width, then doubled
-  f.vorgaben.breite = 0.5;    // no clear distance: no comparison with the plane ordinate
+  constexpr double GL26 = 3.097700568630851, GL10 = 5.180326051175766;
+  struct Art {
+    double phi;
+    int kc_art;
+    double breite, c_cal, k_c;
+    const char *gleichung;
+  };
+  const Art faelle[] = {
+      {35, 2, -1, 10, 2 * GL26, "Abschnitt C (Baugruben), Gl.(26)"},
+      {35, 3, -1, 10, 2 * GL26, "Abschnitt C (Baugruben), Gl.(35)"},
+      {35, 2, 0.5, 5, 2 * GL26, "Abschnitt C (Baugruben), Gl.(26)"},
+      {35, 3, 0.5, 5, 2 * GL26, "Abschnitt C (Baugruben), Gl.(35)"},
+      {25, 2, -1, 10, GL10, "Abschn. 6.2.1, Gl.(10)"},
+      {25, 3, -1, 10, GL10, "Abschn. 6.2.1, Gl.(10)"},
+      {25, 2, 0.5, 5, GL10, "Abschn. 6.2.1, Gl.(10)"},
+      {25, 0, 0.5, 5, GL10, "Abschn. 6.2.1, Gl.(10)"},
+  };
+  for (const Art &k : faelle) {
+    Fall f({{2, k.phi, 20, 10, 10}}, 2.0);
+    f.profil.kc_art = k.kc_art;
+    f.vorgaben.breite = k.breite;
+    ASSERT_EQ(1, f.Rechne(0));
+    const Erddruck_Abschnitt &a = f.abschnitte[0];
+    const std::string was = "phi " + std::to_string(k.phi) + " kind " + std::to_string(k.kc_art) + " breite " +
+                            std::to_string(k.breite);
+    EXPECT_EQ(k.c_cal, a.c_cal) << was;
+    EXPECT_NEAR(k.k_c, a.k_c, 1e-12) << was;
+    EXPECT_NEAR(k.c_cal * k.k_c, a.e_c_oben, 1e-10) << was;
+    EXPECT_NEAR(a.l_c_oben * k.c_cal * k.k_c, a.e_h_oben, 1e-10) << was;  // no soil weight at the top
+    EXPECT_STREQ(k.gleichung, a.quellen[4]) << was;
+  }
+  // The measured case: a continuous wall, phi 35, c 10, kind 2 or 3.
+  Fall f({{2, 35, 20, 10, 10}}, 2.0);
+  f.profil.kc_art = 3;
   ASSERT_EQ(1, f.Rechne(0));
+  EXPECT_NEAR(61.95401137261702, f.abschnitte[0].e_c_oben, 1e-9);
+}
+
+TEST(ErddruckVerteilung, CohesionCitationBelongsToItsLayer) {
+  // Passive, kind 2: the upper layer (phi 25) takes the plane formula, the
+  // lower one (phi 35) the tunnelling handbook; each section cites its own.
+  Set_Erddruck_Normjahr(0);
+  Fall f({{2, 25, 20, 10, 10}, {2, 35, 20, 10, 10}}, 4.0);
+  f.profil.kc_art = 2;
+  ASSERT_EQ(2, f.Rechne(0));
+  EXPECT_STREQ("Abschn. 6.2.1, Gl.(10)", f.abschnitte[0].quellen[4]);
+  EXPECT_STREQ("DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017", f.abschnitte[0].quellen[9]);
+  EXPECT_STREQ("Abschnitt C (Baugruben), Gl.(26)", f.abschnitte[1].quellen[4]);
+  EXPECT_STREQ("Tunnelbau, 1985", f.abschnitte[1].quellen[9]);
+  // And the other way round.
+  Fall g({{2, 35, 20, 10, 10}, {2, 25, 20, 10, 10}}, 4.0);
+  g.profil.kc_art = 2;
+  ASSERT_EQ(2, g.Rechne(0));
+  EXPECT_STREQ("Abschnitt C (Baugruben), Gl.(26)", g.abschnitte[0].quellen[4]);
+  EXPECT_STREQ("Abschn. 6.2.1, Gl.(10)", g.abschnitte[1].quellen[4]);
+}
+
+TEST(ErddruckVerteilung, CancellingOrdinatesActInTheMiddle) {
+  // Active, phi 30, delta 0, c = sqrt 3: K_a = 1/3 and K_ac = 2 cos 30 /
+  // (1 + sin 30) = 2/sqrt 3, so the cohesion share is 2; with gamma h = 12
+  // the ordinates are -2 at the top and +2 at the bottom (to rounding): no
+  // net force, and the point of action is the section middle, not a
+  // division by (nearly) zero.
+  Set_Erddruck_Normjahr(0);
+  Fall f({{1, 30, 12, 10, std::sqrt(3.0)}}, 1.0);
+  f.profil.schichten[0].delta_vorgabe = 0;
+  ASSERT_EQ(1, f.Rechne(1));
   const Erddruck_Abschnitt &a = f.abschnitte[0];
-  EXPECT_EQ(8.0, a.c_cal);
-  Expect_Near(5.180326051175766, a.k_c, "plane passive cohesion coefficient", 0);
-  Expect_Near(8.0 * 5.180326051175766, a.e_c_oben, "cohesion share added", 0);
-  Expect_Near(0.5 * 8.0 * 5.180326051175766, a.e_h_oben, "width 0.5 at the top", 0);
-  EXPECT_EQ(0.5, a.l_c_oben);
+  EXPECT_NEAR(-2.0, a.e_h_oben, 1e-12);
+  EXPECT_NEAR(2.0, a.e_h_unten, 1e-12);
+  EXPECT_DOUBLE_EQ(0.5, a.z_resultierende);
 }
 
 TEST(ErddruckVerteilung, LimitDepthOverSeveralLayers) {

@@ -20,7 +20,6 @@ namespace {
 
 using zktest::capture;
 using zktest::visible;
-std::string fixture(const char* name) { return zktest::fixture("lists", name); }
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists", name, actual)
 
 class Golden : public ::testing::Test {

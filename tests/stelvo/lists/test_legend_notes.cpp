@@ -23,7 +23,6 @@ namespace {
 
 using zktest::capture;
 using zktest::visible;
-std::string fixture(const char* name) { return zktest::fixture("lists3", name); }
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists3", name, actual)
 
 class ListsThree : public ::testing::Test {

@@ -23,7 +23,6 @@ namespace {
 
 using zktest::capture;
 using zktest::visible;
-std::string fixture(const char* name) { return zktest::fixture("lists4", name); }
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists4", name, actual)
 
 int count_of(const std::string& text, const std::string& piece) {

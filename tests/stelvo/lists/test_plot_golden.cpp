@@ -22,7 +22,6 @@ namespace {
 
 using zktest::capture;
 using zktest::visible;
-std::string fixture(const char* name) { return zktest::fixture("lists2", name); }
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("lists2", name, actual)
 
 constexpr double kPi = 3.14159265358979323846;

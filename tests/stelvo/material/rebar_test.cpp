@@ -23,6 +23,19 @@ TEST(Rebar, CountsSpacingsAndDiameters) {
   EXPECT_EQ(Bar_Gaps_In_Width(0.2, 0.05, 0.1, 0.02), 0);
 }
 
+TEST(Rebar, WholeQuotientsAreNotLostToRoundingNoise) {
+  // Each quotient is a whole number by hand, but its floating-point value
+  // lies just beside it (0.3 / 0.1 = 2.9999999999999996).
+  EXPECT_EQ(Bar_Count_For_Length(0.3, 0.1), 4);  // 3 gaps, 4 bars
+  EXPECT_EQ(Bar_Count_For_Length(0.6, 0.2), 4);
+  const double quarter_pi = 0.785398163397448279;
+  const double own_area = quarter_pi * 0.014 * 0.014 / 0.15;  // diameter 14 at 15 cm
+  EXPECT_DOUBLE_EQ(Bar_Spacing_For_Area(own_area, 0.014), 0.150);
+  EXPECT_EQ(Bars_For_Area(3 * quarter_pi * 0.014 * 0.014, 0.014), 3);  // exactly three bars
+  EXPECT_EQ(Bars_For_Area_Legs(6 * quarter_pi * 0.014 * 0.014, 0.014, 2), 3);
+  EXPECT_EQ(Bar_Gaps_In_Width(0.6, 0.05, 0.1, 0.02), 4);  // (0.6 - 0.1 - 0.02) / 0.12 = 4
+}
+
 TEST(Rebar, AreasRoundedToSixDecimals) {
   EXPECT_DOUBLE_EQ(Bars_Area(2, 0.010), 0.000157);
   EXPECT_DOUBLE_EQ(Area_Per_Metre(0.15, 0.012), 0.000754);

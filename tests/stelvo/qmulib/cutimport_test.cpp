@@ -127,9 +127,16 @@ TEST_F(CutImport, MultiCutFile) {
   EXPECT_EQ(Text(Cut_Result_Text1(2)), "LF 3");
   EXPECT_EQ(Cut_Result_Text3(2), nullptr);
   // The file must name as many cuts as were asked for.
+  // Reading again replaces the cuts held (the leak checker of the debug
+  // build sees any that are lost); a failed reading leaves none.
+  std::rewind(f);
+  ASSERT_EQ(Read_Multi_Cut_Results(f, 2), 1);
+  EXPECT_EQ(Cut_Count(), 2);
   std::rewind(f);
   EXPECT_EQ(Read_Multi_Cut_Results(f, 3), 0);
   EXPECT_EQ(Cut_Result_Number(2), 0);
+  EXPECT_EQ(Cut_Count(), 0);
+  EXPECT_EQ(Cut_Object(0), nullptr);
   std::rewind(f);
   EXPECT_EQ(Read_Multi_Cut_Results(f, 17), 0);
   std::fclose(f);
