@@ -41,6 +41,38 @@ TEST(GradesEC, InitConcreteNormalAndLightweight) {
   EXPECT_EQ(c.density, 2200);
 }
 
+TEST(GradesEC, EveryClassAgainstTheStandardsTables) {
+  // fck, fctm and the moduli in MN/m² as printed in DIN 1045-1 Table 9
+  // (E_c0m the tangent modulus, E_cm the mean modulus, both rounded to 100);
+  // fctm is the same in EN 1992-1-1 Table 3.1, which ends at C90/105. The
+  // record's Ecm follows the DIN formula, so it is checked against DIN only.
+  struct Row {
+    const char* name;
+    double fck, fctm, E_c0m, E_cm;
+  } rows[kConcreteClassesEC] = {
+      {"C12/15", 12, 1.6, 25800, 21800},   {"C16/20", 16, 1.9, 27400, 23400},
+      {"C20/25", 20, 2.2, 28800, 24900},   {"C25/30", 25, 2.6, 30500, 26700},
+      {"C30/37", 30, 2.9, 31900, 28300},   {"C35/45", 35, 3.2, 33300, 29900},
+      {"C40/50", 40, 3.5, 34500, 31400},   {"C45/55", 45, 3.8, 35700, 32800},
+      {"C50/60", 50, 4.1, 36800, 34300},   {"C55/67", 55, 4.2, 37800, 35700},
+      {"C60/75", 60, 4.4, 38800, 37000},   {"C70/85", 70, 4.6, 40600, 39700},
+      {"C80/95", 80, 4.8, 42300, 42300},   {"C90/105", 90, 5.0, 43800, 43800},
+      {"C100/115", 100, 5.2, 45200, 45200},
+  };
+  for (int i = 0; i < kConcreteClassesEC; ++i) {
+    const Row& r = rows[i];
+    Concrete_Grade_EC c{};
+    Init_Concrete_EC(&c, i, 0, 2200);
+    EXPECT_STREQ(c.name, r.name);
+    EXPECT_EQ(c.fck, 1000 * r.fck) << r.name;
+    EXPECT_EQ(Concrete_Class_EC_Fck(i), 1000 * r.fck) << r.name;
+    EXPECT_NEAR(Concrete_Fctm_1045_1(c.fck, 2200), 1000 * r.fctm, 1e-6) << r.name;
+    EXPECT_NEAR(Concrete_Eci_1045_1(c.fck), 1000 * r.E_c0m, 50000) << r.name;
+    EXPECT_NEAR(Concrete_Ecm_1045_1(c.fck), 1000 * r.E_cm, 50000) << r.name;
+    EXPECT_EQ(c.Ecm, Concrete_Ecm_1045_1(c.fck)) << r.name;
+  }
+}
+
 TEST(GradesEC, ModulusFactorAndStrainInterpolation) {
   // alpha_i is 1 at fck 80000 (fcm / 440 = 0.2) and 100000, 0.8 + 58/440 at 50000.
   EXPECT_DOUBLE_EQ(Concrete_Ecm_1045_1(80000), Concrete_Eci_1045_1(80000));
