@@ -121,8 +121,10 @@ void Apply_Kohaesion(int side) {
     // plane formula already gives the full form.
     o.k_c_faktor = Kohaesionsbeiwert_Halbe_Form(side, s.phi, p.phi_grenz, p.kc_art) ? 2.0 : 1.0;
     const double delta = Calc_Erddruck_Wandreibung(side, &s);
-    const double mit = o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
-    const double ohne = o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
+    const double mit =
+        o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, delta, s.phi, p.phi_grenz, p.kc_art);
+    const double ohne =
+        o.k_c_faktor * Calc_Kohaesionsbeiwert(side, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz, p.kc_art);
     // The slot holds the last layer's citation once all layers are done:
     // each layer keeps its own.
     Copy_Text(o.kc_gleichung, Get_Zitat_Gleichung_3(), sizeof o.kc_gleichung - 1);
@@ -539,7 +541,7 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
     double e_schmal_g = 0.0, e_schmal_c = 0.0, teiler = 1.0;
     if (schmal) {
       const double be = v.breite, a = v.lichter_abstand;
-      const double wk = o.k_c_faktor * std::sqrt(k_cal);
+      const double wk = o.k_c_faktor * std::sqrt(k_cal);  // doubled where the coefficient is
       const double C0 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c0);
       const double C1 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c);
       const double tan_a = tand(s.alpha);
