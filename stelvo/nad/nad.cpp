@@ -1,6 +1,7 @@
 #include "stelvo/nad/nad.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -20,12 +21,15 @@ Nad_Module_State& state() {
 
 // Accessor shape: choose "Deutschland" when nothing is chosen, and put the
 // defaults in place while the record is not loaded.
+void Choose(const char* name) {
+  Nad_Module_State& s = state();
+  s.active_name = name;
+  if (s.trace) std::printf("\nSET: Preparing %s ...\n", s.active_name.c_str());
+}
+
 NAD& Prepared() {
   Nad_Module_State& s = state();
-  if (s.active_name.empty()) {
-    s.active_name = "Deutschland";
-    if (s.trace) std::printf("\nSET: Preparing %s ...\n", s.active_name.c_str());
-  }
+  if (s.active_name.empty()) Choose("Deutschland");
   if (s.active.number < 0) Reinit_NAD(&s.active);
   return s.active;
 }
@@ -50,6 +54,14 @@ int Get_NAD_Header_Flag() { return Prepared().header_flag; }
 const char* Get_Active_NAD_Name() {
   Prepared();
   return state().active_name.c_str();
+}
+
+int Activate_NAD(const char* name) {
+  if (!name || !*name || !std::strcmp(name, "lokale Definitionen")) name = "Deutschland";
+  Choose(name);
+  // Each change of annex starts the record afresh from the defaults.
+  Reinit_NAD(&state().active);
+  return 0;
 }
 
 int Set_NAD_EC2_Variant(int value) { return state().ec2_variant = value; }

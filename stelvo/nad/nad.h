@@ -26,6 +26,9 @@ NAD_EC2* Get_NAD_EC2();
 int Get_NAD_Header_Flag();
 // Name under which the active annex was chosen ("Deutschland" on first use).
 const char* Get_Active_NAD_Name();
+// Makes the named annex the active one and sets its record up again; a null
+// name and "lokale Definitionen" mean "Deutschland". 0 when done.
+int Activate_NAD(const char* name);
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header
 // flag 0, every block with its recommended set.

@@ -1,0 +1,50 @@
+// The table that the listings of the DIN 1054 safety factors print: a text
+// column, a symbol column and one value column per design situation or load
+// case, with every deviating value bold. The rows are collected first and
+// the row buffers are sized from them, so no row is ever dropped.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+constexpr int BEIWERT_TEXT_ZELLE = 71;  // bytes per row text, its end byte included
+constexpr int BEIWERT_MAX_SPALTEN = 4;
+
+// The gamma, eta and phi glyphs of the list font.
+#define BEIWERT_GAMMA "\300"
+#define BEIWERT_ETA "\301"
+#define BEIWERT_PHI "\332"
+
+class Beiwert_Tabelle {
+ public:
+  // columns: 3 or 4 value columns; symbol_cell: bytes per symbol (end byte
+  // included).
+  Beiwert_Tabelle(int columns, int symbol_cell);
+
+  // A row of values, each bold where it deviates from its default.
+  void Zeile(const std::string& text, const std::string& symbol, const double* values,
+             const double* defaults);
+  // A heading or text-only row: blank symbol, the marker in every value cell.
+  void Marker_Zeile(const std::string& text, double marker);
+
+  int Zeilen() const { return static_cast<int>(texte_.size()); }
+
+  // Writes the table (first column headed by first_header, value columns by
+  // value_headers) with OliTabelle and frees its buffers.
+  void Drucke(FILE* list, const char* first_header, const char* const* value_headers) const;
+
+ private:
+  int spalten_;
+  int symbol_zelle_;
+  std::vector<std::string> texte_, symbole_;
+  std::vector<double> werte_[BEIWERT_MAX_SPALTEN];
+  std::vector<int> fett_[BEIWERT_MAX_SPALTEN];
+};
+
+// The text cut so that it ends inside a cell of `cell` bytes (end byte
+// included); a cut text that carries style codes is closed with "\316r".
+std::string Beiwert_Zelltext(const std::string& text, int cell);
+
+// The format with every "%s" replaced by the glyph.
+std::string Beiwert_Symbol(const char* format, const char* glyph = BEIWERT_GAMMA);
