@@ -115,7 +115,19 @@ std::string format_cell(const char* kind, const void* values, int stride, int ro
       text.resize(i);
     }
     cell = "  " + text + blanks(w - 1 - static_cast<int>(text.size()));
-    if (static_cast<int>(cell.size()) > w + 1 && decimals > given) cell.resize(static_cast<size_t>(w + 1));
+    // A text from a larger block is cut back to the printed width; style
+    // escapes take no room and are never split.
+    if (decimals > given && printed(cell) > w + 1) {
+      size_t i = 0;
+      int shown = 0;
+      while (i < cell.size()) {
+        bool escape = cell[i] == OLI_ESC && i + 1 < cell.size();
+        if (!escape && shown == w + 1) break;
+        if (!escape) ++shown;
+        i += escape ? 2 : 1;
+      }
+      cell.resize(i);
+    }
     cell += blanks(static_cast<int>(cell.size()) - printed(cell));
     if (has_key) append_abbreviation(cell, *key, longest);
     return cell;
