@@ -85,6 +85,17 @@ void Beiwert_Tabelle::Marker_Zeile(const std::string& text, double marker) {
   }
 }
 
+void Beiwert_Tabelle::Gebrauch(const char* heading, double gamma_g, double gamma_q) {
+  char text[200];
+  Marker_Zeile(heading, OLI_BLANK);
+  std::snprintf(text, sizeof text, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen",
+                BEIWERT_GAMMA, gamma_g);
+  Marker_Zeile(text, OLI_BLANK);
+  std::snprintf(text, sizeof text, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen",
+                BEIWERT_GAMMA, gamma_q);
+  Marker_Zeile(text, OLI_BLANK);
+}
+
 void Beiwert_Tabelle::Drucke(FILE* list, const char* first_header, const char* const* value_headers) const {
   const int rows = Zeilen();
   const int columns = 2 + spalten_;

@@ -28,6 +28,10 @@ class Beiwert_Tabelle {
   // A heading or text-only row: blank symbol, the marker in every value cell.
   void Marker_Zeile(const std::string& text, double marker);
 
+  // The serviceability block: its heading and the two factors inside their
+  // row texts (three decimals, never bold).
+  void Gebrauch(const char* heading, double gamma_g, double gamma_q);
+
   int Zeilen() const { return static_cast<int>(texte_.size()); }
 
   // Writes the table (first column headed by first_header, value columns by
@@ -41,6 +45,21 @@ class Beiwert_Tabelle {
   std::vector<double> werte_[BEIWERT_MAX_SPALTEN];
   std::vector<int> fett_[BEIWERT_MAX_SPALTEN];
 };
+
+// The action rows that the DIN 1054 editions share, in list order; `zeile`
+// (text, symbol format, factor row) adds one row.
+template <typename Zeile>
+void Beanspruchungs_Zeilen(Zeile zeile, int row_g, int row_e0, int row_g_inf, int row_q) {
+  zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", row_g);
+  zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", row_e0);
+  zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", row_g_inf);
+  zeile("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s\316\\Q\316r  ", row_q);
+}
+template <typename Zeile>
+void Gesamtstandsicherheits_Zeilen(Zeile zeile, int row_g, int row_q) {
+  zeile("Ständige Einwirkungen", "  %s\316\\G\316r  ", row_g);
+  zeile("Ungünstige veränderliche Einwirkungen", "  %s\316\\Q\316r  ", row_q);
+}
 
 // The text cut so that it ends inside a cell of `cell` bytes (end byte
 // included); a cut text that carries style codes is closed with "\316r".

@@ -52,25 +52,14 @@ void Print_Teilsicherheitsbeiwerte_2005(FILE* list, int level, const Teilsicherh
   }
   if (m & TSB_GZ_1B) {
     t.Marker_Zeile(kGz1b, OLI_MISSING);
-    z("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", 5);
-    z("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", 6);
-    z("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", 7);
-    z("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s\316\\Q\316r  ", 8);
+    Beanspruchungs_Zeilen(z, 5, 6, 7, 8);
   }
   if (m & TSB_GZ_1C) {
     t.Marker_Zeile(kGz1c, OLI_MISSING);
-    z("Ständige Einwirkungen", "  %s\316\\G\316r  ", 9);
-    z("Ungünstige veränderliche Einwirkungen", "  %s\316\\Q\316r  ", 10);
+    Gesamtstandsicherheits_Zeilen(z, 9, 10);
   }
   if (m & TSB_GZ_2) {
-    char text[200];
-    t.Marker_Zeile("\316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r", OLI_BLANK);
-    std::snprintf(text, sizeof text, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen",
-                  BEIWERT_GAMMA, set->Gamma_G_GZ2);
-    t.Marker_Zeile(text, OLI_BLANK);
-    std::snprintf(text, sizeof text, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen",
-                  BEIWERT_GAMMA, set->Gamma_Q_GZ2);
-    t.Marker_Zeile(text, OLI_BLANK);
+    t.Gebrauch("\316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r", set->Gamma_G_GZ2, set->Gamma_Q_GZ2);
   }
   t.Drucke(list, "-Einwirkung bzw. Beanspruchung", kSpalten);
 }

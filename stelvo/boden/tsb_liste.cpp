@@ -75,26 +75,14 @@ void print_einwirkung(FILE* list, int level, const Teilsicherheitsbeiwerte_Satz*
   }
   if (m & TSB_GEO_2) {
     t.Marker_Zeile(kGeo2, OLI_MISSING);
-    z("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", 3);
-    z("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", 5);
-    z("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", 4);
-    z("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s\316\\Q\316r  ", 6);
+    Beanspruchungs_Zeilen(z, 3, 5, 4, 6);
   }
   if (m & TSB_GEO_3) {
     t.Marker_Zeile(kGeo3, OLI_MISSING);
-    z("Ständige Einwirkungen", "  %s\316\\G\316r  ", 7);
-    z("Ungünstige veränderliche Einwirkungen", "  %s\316\\Q\316r  ", 8);
+    Gesamtstandsicherheits_Zeilen(z, 7, 8);
   }
   if (m & TSB_SLS) {
-    char text[200];
-    t.Marker_Zeile("\316b\316_SLS: Grenzzustand der Gebrauchstauglichkeit\316r", OLI_BLANK);
-    std::snprintf(text, sizeof text, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen",
-                  BEIWERT_GAMMA, set->Gamma_G_SLS);
-    t.Marker_Zeile(text, OLI_BLANK);
-    std::snprintf(text, sizeof text,
-                  "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", BEIWERT_GAMMA,
-                  set->Gamma_Q_SLS);
-    t.Marker_Zeile(text, OLI_BLANK);
+    t.Gebrauch("\316b\316_SLS: Grenzzustand der Gebrauchstauglichkeit\316r", set->Gamma_G_SLS, set->Gamma_Q_SLS);
   }
   t.Drucke(list, "-Einwirkung bzw. Beanspruchung", kSpalten);
 }

@@ -9,25 +9,9 @@
 #include "stelvo/boden/globale_sicherheiten.h"
 #include "stelvo/boden/tsb2005.h"
 #include "stelvo/core/datafile.h"
+#include "support/scratch_file.h"
 
 namespace {
-
-struct Datei {
-  FILE* fp = std::tmpfile();
-  explicit Datei(const std::string& text = "") {
-    std::fputs(text.c_str(), fp);
-    std::rewind(fp);
-  }
-  ~Datei() { std::fclose(fp); }
-  std::string Inhalt() {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += static_cast<char>(c);
-    return s;
-  }
-};
 
 TEST(Teilsicherheitsbeiwerte2005, DefaultsFollowDin1054Of2005) {
   Teilsicherheitsbeiwerte_2005_Satz s{};
@@ -69,10 +53,10 @@ Teilsicherheitsbeiwerte_2005_Satz Verschoben2005() {
 
 TEST(Teilsicherheitsbeiwerte2005, BlockHasEightLinesWithTheFillerAndReadsBack) {
   const Teilsicherheitsbeiwerte_2005_Satz v = Verschoben2005();
-  Datei d;
+  zktest::Scratch_File d;
   ASSERT_EQ(Write_Data_Version(d.fp, 1.0), 0);
   ASSERT_EQ(Write_Teilsicherheitsbeiwerte_2005(&v), 0);
-  const std::string text = d.Inhalt();
+  const std::string text = d.contents();
   // Data version, structure version 1.3, GZ 2 line, two lines per load case.
   EXPECT_EQ(text.substr(0, text.find('\n', 34) + 1),
             " 1.000000  # Datenversionsnummer\n 1.300000 # Strukturversionsnummer\n");
@@ -82,7 +66,7 @@ TEST(Teilsicherheitsbeiwerte2005, BlockHasEightLinesWithTheFillerAndReadsBack) {
   // LF 1 resistances: rows 0-6, the filler 0.0, rows 7-11.
   EXPECT_NE(text.find(" 3.180000e+00  0.000000e+00  3.210000e+00 "), std::string::npos);
 
-  Datei e(text);
+  zktest::Scratch_File e(text);
   ASSERT_EQ(Read_Data_Version(e.fp, 1.0), 0);
   Teilsicherheitsbeiwerte_2005_Satz r{};
   Init_Teilsicherheitsbeiwerte_2005(&r, 1, 1, 3);
@@ -102,7 +86,7 @@ TEST(Teilsicherheitsbeiwerte2005, BlockOfVersionOneTakesTheDefaultsOfRows3_4And7
     for (int r = 0; r < 13; ++r) text += r == 7 ? " 99" : " 3." + std::to_string(l) + std::to_string(r);
     text += "\n";
   }
-  Datei d(text);
+  zktest::Scratch_File d(text);
   ASSERT_EQ(Read_Data_Version(d.fp, 1.0), 0);
   Teilsicherheitsbeiwerte_2005_Satz s = Verschoben2005();
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte_2005(&s), 0);
@@ -120,12 +104,12 @@ TEST(Teilsicherheitsbeiwerte2005, BlockOfVersionOneTakesTheDefaultsOfRows3_4And7
 TEST(Teilsicherheitsbeiwerte2005, NewerBlockAndBlockCutShort) {
   Teilsicherheitsbeiwerte_2005_Satz s{};
   Init_Teilsicherheitsbeiwerte_2005(&s, 1, 1, 0);
-  Datei d(" 1.000000  # Datenversionsnummer\n 1.400000 # Strukturversionsnummer\n 1.5 1.5\n");
+  zktest::Scratch_File d(" 1.000000  # Datenversionsnummer\n 1.400000 # Strukturversionsnummer\n 1.5 1.5\n");
   ASSERT_EQ(Read_Data_Version(d.fp, 1.0), 0);
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte_2005(&s), 1);
   EXPECT_EQ(s.Gamma_G_GZ2, 1.0);
 
-  Datei kurz(" 1.000000  # Datenversionsnummer\n 1.300000 # Strukturversionsnummer\n 1.5 1.6\n 2.5\n");
+  zktest::Scratch_File kurz(" 1.000000  # Datenversionsnummer\n 1.300000 # Strukturversionsnummer\n 1.5 1.6\n 2.5\n");
   ASSERT_EQ(Read_Data_Version(kurz.fp, 1.0), 0);
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte_2005(&s), 1);
   EXPECT_EQ(s.Gamma_Q_GZ2, 1.6);
@@ -160,16 +144,16 @@ TEST(GlobaleSicherheiten, DefaultsBlockAndDefaultTest) {
   for (int i = 0; i < 27; ++i) g.Eta[i] = 1.0 + 0.01 * i;
   EXPECT_EQ(Is_Default_Globale_Sicherheiten(&g), 0);
 
-  Datei d;
+  zktest::Scratch_File d;
   ASSERT_EQ(Write_Data_Version(d.fp, 1.0), 0);
   ASSERT_EQ(Write_Globale_Sicherheiten(&g), 0);
-  const std::string text = d.Inhalt();
+  const std::string text = d.contents();
   // One version line and one line of 27 reals, load case by load case.
   const std::string zeile = text.substr(text.find("Strukturversionsnummer\n") + 23);
   EXPECT_EQ(zeile.find('\n'), zeile.size() - 1);
   EXPECT_EQ(zeile.substr(0, 28), " 1.000000e+00  1.030000e+00 ");  // row 0 LF 1, row 1 LF 1
 
-  Datei e(text);
+  zktest::Scratch_File e(text);
   ASSERT_EQ(Read_Data_Version(e.fp, 1.0), 0);
   Globale_Sicherheiten_Satz r{};
   Init_Globale_Sicherheiten(&r);
@@ -180,7 +164,7 @@ TEST(GlobaleSicherheiten, DefaultsBlockAndDefaultTest) {
   Copy_Globale_Sicherheiten(&k, &r);
   EXPECT_EQ(k.Eta[26], r.Eta[26]);
 
-  Datei neu(" 1.000000  # Datenversionsnummer\n 1.100000 # Strukturversionsnummer\n 5\n");
+  zktest::Scratch_File neu(" 1.000000  # Datenversionsnummer\n 1.100000 # Strukturversionsnummer\n 5\n");
   ASSERT_EQ(Read_Data_Version(neu.fp, 1.0), 0);
   EXPECT_EQ(Read_Globale_Sicherheiten(&r), 1);
   EXPECT_DOUBLE_EQ(r.Eta[0], g.Eta[0]);

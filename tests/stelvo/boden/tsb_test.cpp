@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "stelvo/core/datafile.h"
+#include "support/scratch_file.h"
 #include "stelvo/core/messages.h"
 #include "support/golden.h"
 
@@ -79,28 +80,10 @@ Teilsicherheitsbeiwerte_Satz Satz2010(int mask = TSB_MASKE_PROJEKT) {
 double& E(Teilsicherheitsbeiwerte_Satz& s, int row, int sit) { return s.Gamma_Einwirkung[4 * row + sit]; }
 double& W(Teilsicherheitsbeiwerte_Satz& s, int row, int sit) { return s.Gamma_Widerstand[4 * row + sit]; }
 
-// A scratch file holding text, positioned at its start.
-struct Datei {
-  FILE* fp = std::tmpfile();
-  explicit Datei(const std::string& text = "") {
-    std::fputs(text.c_str(), fp);
-    std::rewind(fp);
-  }
-  ~Datei() { std::fclose(fp); }
-  std::string Inhalt() {
-    std::fflush(fp);
-    std::rewind(fp);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(fp)) != EOF) s += static_cast<char>(c);
-    return s;
-  }
-};
-
 std::string Geschrieben(const Teilsicherheitsbeiwerte_Satz& s) {
-  Datei d;
+  zktest::Scratch_File d;
   EXPECT_EQ(Write_Teilsicherheitsbeiwerte(d.fp, &s), 0);
-  return d.Inhalt();
+  return d.contents();
 }
 
 // A set with every factor away from its default and every row switch off.
@@ -160,7 +143,7 @@ TEST(Teilsicherheitsbeiwerte, BlockLayoutIsPinned) {
 
 TEST(Teilsicherheitsbeiwerte, WriteThenReadGivesEveryFactorAndTheMaskButNotTheSwitches) {
   const Teilsicherheitsbeiwerte_Satz v = Verschoben();
-  Datei d(Geschrieben(v));
+  zktest::Scratch_File d(Geschrieben(v));
   Teilsicherheitsbeiwerte_Satz r = Satz2010();
   r.Zeile_Aktiv[5] = 7;
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte(d.fp, &r), 0);
@@ -175,12 +158,12 @@ TEST(Teilsicherheitsbeiwerte, WriteThenReadGivesEveryFactorAndTheMaskButNotTheSw
 
 TEST(Teilsicherheitsbeiwerte, RecordFormsUseTheOpenDataFile) {
   const Teilsicherheitsbeiwerte_Satz v = Verschoben();
-  Datei d;
+  zktest::Scratch_File d;
   ASSERT_EQ(Write_Data_Version(d.fp, 1.0), 0);
   ASSERT_EQ(Write_Teilsicherheitsbeiwerte_2021_Record(&v), 0);
-  const std::string text = d.Inhalt();
+  const std::string text = d.contents();
   EXPECT_EQ(text, Geschrieben(v));  // same lines, the data version written by the caller
-  Datei e(text);
+  zktest::Scratch_File e(text);
   ASSERT_EQ(Read_Data_Version(e.fp, 1.0), 0);
   Teilsicherheitsbeiwerte_Satz r = Satz2010();
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte_2021_Record(&r), 0);
@@ -216,7 +199,7 @@ TEST(Teilsicherheitsbeiwerte, OlderBlocksReadTheirRowsAndTakeTheReadingEditionsD
       {"1.100000", {4, 5, 6, 7, 8, 9}, 0},
   };
   for (const Fall& f : faelle) {
-    Datei d(AlterBlock(f.version, f.rows));
+    zktest::Scratch_File d(AlterBlock(f.version, f.rows));
     Teilsicherheitsbeiwerte_Satz s = Verschoben();
     int r = f.edition_2021 ? Read_Teilsicherheitsbeiwerte_2021(d.fp, &s) : Read_Teilsicherheitsbeiwerte(d.fp, &s);
     ASSERT_EQ(r, 0) << f.version;
@@ -239,7 +222,7 @@ TEST(Teilsicherheitsbeiwerte, OlderBlocksReadTheirRowsAndTakeTheReadingEditionsD
 TEST(Teilsicherheitsbeiwerte, NewerBlockIsRefusedWithTheMessageBeforeAnyField) {
   static int redirect = 1;
   Set_Console_Redirect(&redirect);  // the status line goes to standard output
-  Datei d(" 1.000000  # Datenversionsnummer\n 1.300000 # Strukturversionsnummer\n 9.0 9.0 9.0\n");
+  zktest::Scratch_File d(" 1.000000  # Datenversionsnummer\n 1.300000 # Strukturversionsnummer\n 9.0 9.0 9.0\n");
   Teilsicherheitsbeiwerte_Satz s = Satz2010();
   testing::internal::CaptureStdout();
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte(d.fp, &s), 1);
@@ -254,7 +237,7 @@ TEST(Teilsicherheitsbeiwerte, NewerBlockIsRefusedWithTheMessageBeforeAnyField) {
 TEST(Teilsicherheitsbeiwerte, NewerDataVersionIsReportedButRead) {
   std::string text = Geschrieben(Verschoben());
   text.replace(0, text.find('#'), " 2.000000  ");
-  Datei d(text);
+  zktest::Scratch_File d(text);
   Teilsicherheitsbeiwerte_Satz s = Satz2010();
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte(d.fp, &s), 0);
   EXPECT_EQ(s.Anzeige_Maske, 30);
@@ -266,7 +249,7 @@ TEST(Teilsicherheitsbeiwerte, BlockCutShortKeepsWhatWasReadAndTheRest) {
   // Cut in the middle of the BS-T line of the first resistance rows.
   size_t line = 0;
   for (int i = 0; i < 6; ++i) line = text.find('\n', line) + 1;
-  Datei d(text.substr(0, line + 28));  // two whole values of that line
+  zktest::Scratch_File d(text.substr(0, line + 28));  // two whole values of that line
   Teilsicherheitsbeiwerte_Satz s = Satz2010();
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte(d.fp, &s), 1);
   EXPECT_DOUBLE_EQ(E(s, 8, BS_P), v.Gamma_Einwirkung[32]);
