@@ -5,6 +5,7 @@
 
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
+#include "stelvo/zelkextr/design_situations.h"
 
 namespace {
 

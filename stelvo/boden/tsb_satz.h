@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-// Design situations, the column of every factor row.
-enum { BS_P = 0, BS_T = 1, BS_A = 2, BS_E = 3 };
-
+// Columns of every factor row: BS-P, BS-T, BS-A, BS-E (see
+// stelvo/zelkextr/design_situations.h).
 constexpr int TSB_SITUATIONEN = 4;
 constexpr int TSB_EINWIRKUNG_ZEILEN = 9;
 constexpr int TSB_WIDERSTAND_ZEILEN = 16;

@@ -14,6 +14,7 @@
 #include "stelvo/boden/tsb_liste.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
+#include "stelvo/zelkextr/design_situations.h"
 #include "support/golden.h"
 
 namespace {

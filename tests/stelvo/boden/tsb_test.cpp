@@ -15,6 +15,7 @@
 #include "stelvo/core/datafile.h"
 #include "support/scratch_file.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/zelkextr/design_situations.h"
 #include "support/golden.h"
 
 namespace {
