@@ -41,8 +41,12 @@ double Creep_Coefficient(double rh, int cement, double h0, double t0, double t, 
   if (h0 <= 0.001) return 0.0;
   double phi0 = 0, alpha3 = 0;
   if (fcm > 0.001) {
-    double a1 = std::pow(35 / fcm, 0.7), a2 = std::pow(35 / fcm, 0.2);
-    alpha3 = std::pow(35 / fcm, 0.5);
+    // The strength factors alpha_1..3 belong to concretes above fcm 35 only;
+    // below, EN 1992-1-1 (B.3a, B.8a) takes them as 1. Applying them there
+    // would overstate creep of the common C20/25 to C25/30 by about 10 %.
+    double ratio = std::min(1.0, 35 / fcm);
+    double a1 = std::pow(ratio, 0.7), a2 = std::pow(ratio, 0.2);
+    alpha3 = std::pow(ratio, 0.5);
     phi0 = (1 + (1 - 0.01 * rh) * a1 / (0.1 * std::cbrt(h0))) * a2 * 16.76 / std::sqrt(fcm);
   }
   double t0_adj = std::max(0.5, t0 * std::pow(9 / (2 + std::pow(t0, 1.2)) + 1, row_of(cement).alpha));

@@ -12,13 +12,11 @@ TEST(Creep, CoefficientCases) {
     double h0, t0, t, fcm, phi;
   } cases[] = {
       {80, 1, 300, 28, 25550, 38, 1.6573690861807913},
-      {50, 0, 150, 7, 25550, 33, 4.087117877166637},
+      {50, 0, 150, 7, 25550, 33, 3.9589446583978574},  // below 35: factors 1
       {60, 5, 600, 90, 25550, 78, 0.7873108142345144},
-      // C20/25 (fcm 28, below 35): the strength factors apply here too,
-      // alpha_1 = 1.25^0.7, alpha_2 = 1.25^0.2, alpha_3 = 1.25^0.5; phi_RH =
-      // 1.67273, beta_H = 592.51 (EN 1992-1-1 B.3a and B.8a, which drop the
-      // factors below 35, would give 2.3255).
-      {70, 2, 200, 28, 25550, 28, 2.570102292841292},
+      // C20/25 (fcm 28, below 35): EN 1992-1-1 B.3a and B.8a without the
+      // strength factors: phi_RH = 1.51299, beta_H = 563.01.
+      {70, 2, 200, 28, 25550, 28, 2.3254590347389774},
       {80, 1, 0, 28, 25550, 38, 0.0},    // no notional size
       {80, 1, 300, 28, 28, 38, 0.0},     // loaded at t
       {80, 1, 300, 28, 10, 38, 0.0},     // loaded after t: no creep, no NaN
