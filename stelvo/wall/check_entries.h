@@ -1,0 +1,64 @@
+// The result blocks of the wall analysis that the project record holds: one
+// entry per external-stability check type, one per reinforced-concrete check
+// kind, with the load combinations and earth pressures hanging from them.
+// Lengths in m, forces in kN per metre of wall.
+#pragma once
+
+#include <cstdint>
+
+#include "stelvo/wall/erddruck_lastfaelle.h"
+
+struct Fundament_Daten;
+struct Sohlfugen_Last;  // design loads at the base joint (foundation checks)
+struct WSM_Projekt;
+
+constexpr int NACHWEIS_EINTRAEGE = 21;
+constexpr int BEMESSUNG_EINTRAEGE = 16;
+constexpr int LASTKOLLEKTIV_LASTFAELLE = 100;
+
+// One load combination of a check.
+struct Lastkollektiv_Satz {
+  std::int32_t lastfall[LASTKOLLEKTIV_LASTFAELLE];  // load-case keys
+  std::int32_t anzahl;
+  std::int32_t situation;  // design situation 0..3
+  double faktor[LASTKOLLEKTIV_LASTFAELLE];
+  double faktor_char[LASTKOLLEKTIV_LASTFAELLE];  // 1.0 where faktor > 0
+  void* kombination;  // the combination of the load and check model it came from
+};
+
+// Global safety factors of DIN 1054:1976 for one combination.
+struct Globalsicherheiten {
+  double eta_1, eta_2, eta_3, eta_4, eta_5;
+};
+
+// One external-stability check type with its results.
+struct Nachweis_Eintrag {
+  std::int32_t typ;
+  std::int32_t grenzzustand;
+  Fundament_Daten* fundament;
+  void* optionen;  // the check's option record in the project record
+  void (*optionen_vorbereiten)(WSM_Projekt*);
+  std::int32_t anzahl;  // combinations
+  Lastkollektiv_Satz* lastkollektive;
+  Sohlfugen_Last* sohllasten;
+  Sohlfugen_Last* sohllasten_char;
+  Globalsicherheiten* sicherheiten;
+  Erddruck_Lastfaelle erddruck;
+  Erddruck_Lastfaelle erddruck_char;
+  double* ergebnis;
+  double* gamma_einwirkung;
+  double* gamma_grundbruch;
+  double* gamma_erdwiderstand;
+  double* gamma_gleiten;
+  double* setzung_zusatz;
+  std::int32_t massgebend;
+};
+
+// One reinforced-concrete check kind of the internal stability.
+struct Bemessung_Eintrag {
+  std::int32_t code;
+  std::int32_t anzahl;
+  std::int32_t* nummer;
+  Lastkollektiv_Satz* lastkollektive;
+  Erddruck_Lastfaelle erddruck;
+};

@@ -1,0 +1,48 @@
+// Release of an earth-pressure load-case set (see erddruck_lastfaelle.h).
+#include "stelvo/wall/erddruck_lastfaelle.h"
+
+#include "stelvo/core/alloc.h"
+
+namespace {
+
+void Free_Sections(Erddruck_Abschnitt** sections, std::int32_t count) {
+  if (!*sections) return;
+  for (std::int32_t i = 0; i < count; ++i) Free_Erddruck_Abschnitt(&(*sections)[i]);
+  Free_And_Null(sections);
+}
+
+// One side of the set; n is the side's case count.
+void Free_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
+               std::int32_t** counts, Erddruck_Abschnitt** helper, std::int32_t* helper_count,
+               double** ev, double** eh, double** y, double** z) {
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (*profiles) Free_Erddruck_Profil(&(*profiles)[k]);
+    if (*sections) Free_Sections(&(*sections)[k], *counts ? (*counts)[k] : 0);
+  }
+  Free_And_Null(profiles);
+  Free_And_Null(sections);
+  Free_And_Null(counts);
+  Free_Sections(helper, *helper_count);
+  *helper_count = 0;
+  if (*names)
+    for (std::int32_t k = 0; k < n; ++k) Free_And_Null(&(*names)[k]);
+  Free_And_Null(names);
+  Free_And_Null(ev);
+  Free_And_Null(eh);
+  Free_And_Null(y);
+  Free_And_Null(z);
+}
+
+}  // namespace
+
+void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s) {
+  if (!s) return;
+  Free_Side(s->n_erde, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
+            &s->hilfsabschnitte_erde, &s->anzahl_hilfsabschnitte_erde, &s->ev_erde, &s->eh_erde, &s->y_erde,
+            &s->z_erde);
+  Free_Side(s->n_luft, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
+            &s->hilfsabschnitte_luft, &s->anzahl_hilfsabschnitte_luft, &s->ev_luft, &s->eh_luft, &s->y_luft,
+            &s->z_luft);
+  s->n_erde = 0;
+  s->n_luft = 0;
+}
