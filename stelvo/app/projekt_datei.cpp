@@ -1,0 +1,437 @@
+// The project file (see projekt_datei.h).
+#include "stelvo/app/projekt_datei.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/paths.h"
+#include "stelvo/app/specpnts.h"
+#include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/errorbox.h"
+#include "stelvo/core/savefiles.h"
+#include "stelvo/core/texttool.h"
+
+namespace {
+
+Projekt_Bloecke bloecke = {};
+
+constexpr char ZUSATZ_SCHLUESSEL[] = "ZUSATZWERTE";
+constexpr int ZUSATZ_VERSION = 1;
+constexpr int WORT_MAX = 255;  // longest word taken from a file before it is cut
+
+bool Bloecke_Vollstaendig() {
+  return bloecke.stbem_schreiben && bloecke.stbem_lesen && bloecke.stbem_neu && bloecke.stbem_freigeben &&
+         bloecke.nad_schreiben && bloecke.nad_lesen;
+}
+
+// ---- reading ------------------------------------------------------------------
+
+// One word of the file, decoded and cut to its field; a rest beyond WORT_MAX
+// bytes is skipped.
+bool Read_Text(FILE* fp, char* field, int size) {
+  char word[WORT_MAX + 1];
+  if (std::fscanf(fp, " %255s", word) != 1) return false;
+  if (std::strlen(word) == WORT_MAX) {
+    int c;
+    while ((c = std::fgetc(fp)) != EOF && !std::isspace(c)) {
+    }
+    if (c != EOF) std::ungetc(c, fp);
+  }
+  Decode_Blank_Codes(word);
+  const size_t n = std::min(std::strlen(word), static_cast<size_t>(size) - 1);
+  std::memcpy(field, word, n);
+  field[n] = 0;
+  return true;
+}
+
+bool Read_Count(FILE* fp, int* n) {
+  return std::fscanf(fp, "%d", n) == 1 && *n >= 0 && *n <= PROJEKT_ANZAHL_MAX;
+}
+
+// Arrays to the counts of the file, every record initialised. A count of 0
+// keeps the default soil layer.
+void Prepare_Arrays(WSM_Projekt* p) {
+  if (Resize_Bodenschichten(p->Anzahl_Bodenschichten, &p->Bodenschichten) > 0)
+    for (int i = 0; i < p->Anzahl_Bodenschichten; ++i) Init_Bodenschicht(&p->Bodenschichten[i]);
+  if (Resize_Bermen(p->Anzahl_Bermen, &p->Bermen) > 0)
+    for (int i = 0; i < p->Anzahl_Bermen; ++i) Init_Berme(&p->Bermen[i]);
+  if (Resize_Flaechenlasten(p->Anzahl_Flaechenlasten, &p->Flaechenlasten) > 0)
+    for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) Init_Flaechenlast(&p->Flaechenlasten[i]);
+  if (Resize_Linienlasten(p->Anzahl_Linienlasten, &p->Linienlasten) > 0)
+    for (int i = 0; i < p->Anzahl_Linienlasten; ++i) Init_Linienlast(&p->Linienlasten[i]);
+}
+
+bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s) {
+  if (!Read_Text(fp, s->Name, SCHICHT_NAME)) return false;
+  if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d", &s->Dicke, &s->Unterkante, &s->Phi,
+                  &s->Gamma, &s->Gamma_Auftrieb, &s->Kohaesion, &s->Reserve_Schicht, &s->Delta_a, &s->Delta_p,
+                  &s->K_agh, &s->K_pgh, &s->K_ch, &s->Vorgaben) != 13)
+    return false;
+  if (v >= 2) {
+    if (std::fscanf(fp, "%lf", &s->Es) != 1) return false;
+  } else {
+    s->Es = 10000.0;
+  }
+  Pad_Blanks(s->Name, NAME_PADDING);
+  return true;
+}
+
+bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l) {
+  if (!Read_Text(fp, l->Name, LAST_NAME) || !Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) ||
+      !Read_Text(fp, l->Ort_Name, ORT_NAME))
+    return false;
+  if (std::fscanf(fp, "%d %d %d %d %d %d %d %lf %lf %lf %lf %lf %lf", &l->Lasttyp, &l->Lastoptionen, &l->Ort,
+                  &l->Laenge_gegeben, &l->Blocklast_gegeben, &l->Schichtregel, &l->Erddruckform, &l->ya, &l->Tiefe,
+                  &l->l, &l->b, &l->q, &l->H) != 13)
+    return false;
+  if (v < 5) {
+    // Older files carry a zero in its place; every load was layer by layer.
+    if (l->Schichtregel != 0) return false;
+    l->Schichtregel = 1;
+  }
+  Pad_Blanks(l->Name, NAME_PADDING);
+  return true;
+}
+
+bool Read_Linienlast(FILE* fp, WSM_Linienlast* l) {
+  return Read_Text(fp, l->Name, LAST_NAME) && Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) &&
+         Read_Text(fp, l->Ort_Name, ORT_NAME) &&
+         std::fscanf(fp, "%d %d %d %lf %lf %lf %lf", &l->Lasttyp, &l->Lastoptionen, &l->Reserve_Linienlast, &l->Py,
+                     &l->Pz, &l->M, &l->z) == 7;
+}
+
+bool Read_Triple(FILE* fp, double* row) { return std::fscanf(fp, "%lf %lf %lf", &row[0], &row[1], &row[2]) == 3; }
+
+bool Read_Faktoren_2005(FILE* fp, int v, WSM_Projekt* p) {
+  for (int r = 0; r < 13; ++r) {
+    if (v < 7 && r == 7) {
+      p->Einwirkungsbeiwerte_2005[7][0] = p->Einwirkungsbeiwerte_2005[7][1] = p->Einwirkungsbeiwerte_2005[7][2] = 1.0;
+      continue;
+    }
+    if (!Read_Triple(fp, p->Einwirkungsbeiwerte_2005[r])) return false;
+  }
+  // The serviceability rows use only their first value.
+  for (int r = 11; r <= 12; ++r)
+    p->Einwirkungsbeiwerte_2005[r][1] = p->Einwirkungsbeiwerte_2005[r][2] = p->Einwirkungsbeiwerte_2005[r][0];
+  for (int r = 0; r < 12; ++r)
+    if (!Read_Triple(fp, p->Widerstandsbeiwerte_2005[r])) return false;
+  return true;
+}
+
+bool Read_Gleitkreis(FILE* fp, int v, WSM_Gleitkreis_Vorgaben* g) {
+  int reserviert[2];
+  if (std::fscanf(fp, "%d %lf %d %d %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %lf", &g->Gleitkreis_Optionen,
+                  &g->Lamellenbreite_max, &reserviert[0], &reserviert[1], &g->y_von, &g->z_von, &g->y_bis, &g->z_bis,
+                  &g->Reserve_Gleitkreis, &g->Raster_y, &g->Raster_z, &g->Radiusvariation, &g->Z1_y, &g->Z2_y,
+                  &g->Z1_z, &g->Z2_z, &g->dr_min) != 17)
+    return false;
+  return v < 11 || std::fscanf(fp, "%d", &g->Z1_Quelle) == 1;
+}
+
+// Lines 2 to 15 and the member design options; false at the first short line.
+bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
+  if (std::fscanf(fp, "%d %d %d %d %d %d", &p->Ausgabe_Allgemein, &p->Ausgabe_Flaechenlasten,
+                  &p->Ausgabe_Linienlasten, &p->Ausgabe_Schichtnummern, &p->Ausgabe_Hoehenkoten,
+                  &p->Ausgabe_Ergebnisse) != 6)
+    return false;
+  if (v >= 12 && std::fscanf(fp, "%d", &p->Momentenbezugspunkt) != 1) return false;
+
+  if (std::fscanf(fp, "%d %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %d %lf %d %d %d %d %d %d %d %d %d %d",
+                  &p->Stahlbetonnorm, &p->Grundbaunorm, &p->Zusatzoptionen, &p->Reserve_Wort,
+                  &p->Erddruckansatz_innen, &p->Erddruck_Optionen, &p->Materialwichte, &p->Reserve_Wert_1,
+                  &p->Reserve_Wert_2, &p->Bettungsmodul, &p->Faktor_F_innen, &p->Ausbreitungswinkel_Blocklast,
+                  &p->Mindesterddruckbeiwert, &p->Passiv_Optionen, &p->f_red_Bemessung, &p->Passiv_Verfahren,
+                  &p->Wandbeschaffenheit, &p->Bemessung_Bauteile, &p->Nachweis_Schalter, &p->Bemessung_Bauteile,
+                  &p->Berechnungsschalter, &p->Rissnachweis_Verfahren, &p->Schub_Hebelarm,
+                  &p->Verformungen_berechnen, &p->Gleitflaechen_Aussen) != 25)
+    return false;
+  if (v >= 5 && std::fscanf(fp, "%d", &p->Lagerposition) != 1) return false;
+  if (v < 10) {
+    // Codes counted from 1; the external earth-pressure assumption came later.
+    --p->Stahlbetonnorm;
+    --p->Grundbaunorm;
+    p->Erddruckansatz_aussen = 1;
+    p->f_red_Kippen = 0.0;
+    p->Faktor_F_aussen = 1.0;
+  }
+
+  if (v >= 4) {
+    if (std::fscanf(fp, "%lf %lf %lf %lf %lf", &p->f_red_Gleiten, &p->f_red_Ausmitte, &p->f_red_Regelfall,
+                    &p->f_red_Grundbruch, &p->f_red_Setzung) != 5)
+      return false;
+  } else {
+    p->f_red_Gleiten = p->f_red_Ausmitte = p->f_red_Regelfall = p->f_red_Grundbruch = p->f_red_Setzung =
+        p->f_red_Bemessung;
+  }
+
+  if (std::fscanf(fp, "%d %d %d %d %d %d", &p->Betonklasse_DIN1045, &p->Stahlsorte_DIN1045, &p->Betonklasse,
+                  &p->Stahlsorte, &p->Betonklasse_Kopie, &p->Stahlsorte_Kopie) != 6)
+    return false;
+
+  WSM_Geometrie& g = p->Geometrie;
+  if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf", &g.d1, &g.d2,
+                  &g.d3, &g.d4, &g.d5, &g.d6, &g.d7, &g.d8, &g.d9, &g.d10, &g.d11, &g.d12, &g.d13, &g.d14, &g.d15,
+                  &g.d16, &p->Grundwasser_Optionen, &g.d17) != 18)
+    return false;
+
+  double verworfen[3];
+  if (std::fscanf(fp, "%lf %lf %lf %lf", &p->Erddruck_Einstellungen.z_fuss, &verworfen[0], &verworfen[1],
+                  &verworfen[2]) != 4)
+    return false;
+  p->Erddruck_Einstellungen_Arbeit = p->Erddruck_Einstellungen;
+
+  if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf", &p->Frei_fck, &p->Frei_eps_c2, &p->Frei_eps_cu, &p->Frei_n,
+                  &p->Frei_fyk, &p->Frei_ftk, &p->Frei_eps_uk, &p->Frei_Es) != 8)
+    return false;
+  if (v >= 6 && std::fscanf(fp, "%lf", &p->Frei_alpha) != 1) return false;
+
+  int n[5];
+  for (int& c : n)
+    if (!Read_Count(fp, &c)) return false;
+  p->Anzahl_Bodenschichten = n[0];
+  p->Reserve_Anzahl = n[1];
+  p->Anzahl_Bermen = n[2];
+  p->Anzahl_Flaechenlasten = n[3];
+  p->Anzahl_Linienlasten = n[4];
+  Prepare_Arrays(p);
+
+  for (int i = 0; i < p->Anzahl_Bodenschichten; ++i)
+    if (!Read_Schicht(fp, v, &p->Bodenschichten[i])) return false;
+  for (int i = 0; i < p->Anzahl_Bermen; ++i) {
+    WSM_Berme& b = p->Bermen[i];
+    if (std::fscanf(fp, "%lf %lf %lf %lf %lf", &b.Bermenbreite, &b.Boeschungsbreite, &b.Boeschungshoehe, &b.Wichte,
+                    &b.Reibungswinkel) != 5)
+      return false;
+  }
+  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
+    if (!Read_Flaechenlast(fp, v, &p->Flaechenlasten[i])) return false;
+  for (int i = 0; i < p->Anzahl_Linienlasten; ++i)
+    if (!Read_Linienlast(fp, &p->Linienlasten[i])) return false;
+  if (!Read_Faktoren_2005(fp, v, p)) return false;
+
+  if (std::fscanf(fp, "%d %d %lf %d %lf %d %d %d %d %d %d %lf %d %d %lf %lf %lf", &p->Nachweisfuehrung,
+                  &p->Sohldruck_Quelle, &p->Sohldruck_zul, &p->Baugrundart, &p->Reserve_Sohle,
+                  &p->Setzungsempfindlich, &p->Bodenzusammensetzung, &p->Bodenkonsistenz, &p->Lagerungszustand,
+                  &p->Gesteinszustand, &p->Grundbruch_Bezugsgroesse, &p->Sohlreibungswinkel, &p->Reserve_Sohle_2,
+                  &p->Grenztiefe_vorgeben, &p->Grenztiefe, &p->Setzung_zul, &p->Schiefstellung_zul) != 17)
+    return false;
+  if (p->Grundbaunorm == 1 && p->Grundbruch_Bezugsgroesse != 1) {
+    p->Grundbruch_Bezugsgroesse = 1;
+    Show_Text_Box(
+        "Nach DIN 1054 2005-1 ist beim Grundbruchnachweis\n grundsätzlich als Bezugsgröße die Last zu wählen!\n"
+        " Die Eingabe wird entsprechend korrigiert");
+  }
+
+  // A member block that yields nothing gives the member the defaults.
+  p->Stbem_Wand = bloecke.stbem_lesen(fp);
+  if (!p->Stbem_Wand) p->Stbem_Wand = bloecke.stbem_neu();
+  p->Stbem_Sohlplatte = bloecke.stbem_lesen(fp);
+  if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = bloecke.stbem_neu();
+
+  return Read_Gleitkreis(fp, v, &p->Gleitkreis);
+}
+
+// Files before version 10 chose the checks by the kind of verification.
+void Convert_Before_10(WSM_Projekt* p) {
+  p->Sohlflaeche = 2;
+  p->Setzung_zul *= 100.0;
+  int& s = p->Nachweis_Schalter;
+  if (p->Nachweisfuehrung == 0) {
+    s |= (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6);
+    s &= ~((1 << 0) | (1 << 1) | (1 << 2));
+    if (p->Sohldruck_Quelle) s |= 1 << 2;
+  } else if (p->Nachweisfuehrung == 1) {
+    s |= 0x3F;
+    s &= ~(1 << 6);
+  } else {
+    return;
+  }
+  s = (s & ~(1 << 7)) | (((s >> 2) & 1) << 7);
+}
+
+// The values the layout lacks; missing block: the defaults stay.
+bool Read_Zusatzwerte(FILE* fp, WSM_Projekt* p) {
+  if (!Seek_Keyword_Int(ZUSATZ_SCHLUESSEL, fp, nullptr)) return true;
+  double ecm, faktor;
+  if (std::fscanf(fp, "%lf %lf", &ecm, &faktor) != 2) return false;
+  p->Frei_Ecm = ecm;
+  p->Erhoehungsfaktor_Sohldruck = faktor;
+  return true;
+}
+
+// ---- writing ----------------------------------------------------------------
+
+// A text as one word: white space encoded, an empty text as one blank.
+std::string Encoded(const char* text, int size) {
+  std::vector<char> buffer(static_cast<size_t>(size) + 1, 0);
+  for (int i = 0; i < size && text[i]; ++i) buffer[i] = text[i];
+  if (!buffer[0]) buffer[0] = ' ';
+  Encode_Blank_Codes(buffer.data());
+  // Other white space would split the word as well.
+  for (char& c : buffer)
+    if (c && std::isspace(static_cast<unsigned char>(c))) c = '\xFE';
+  return std::string(buffer.data());
+}
+
+bool Write_Lines(FILE* fp, WSM_Projekt* p) {
+  const WSM_Geometrie& g = p->Geometrie;
+  bool ok =
+      std::fprintf(fp, "%d %d %d %d %d %d %d\n", p->Ausgabe_Allgemein, p->Ausgabe_Flaechenlasten,
+                   p->Ausgabe_Linienlasten, p->Ausgabe_Schichtnummern, p->Ausgabe_Hoehenkoten, p->Ausgabe_Ergebnisse,
+                   p->Momentenbezugspunkt) >= 0 &&
+      std::fprintf(fp,
+                   "%d %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %d %lf %d %d %d %d %d %d %d %d %d %d %d\n",
+                   p->Stahlbetonnorm, p->Grundbaunorm, p->Zusatzoptionen, p->Reserve_Wort, p->Erddruckansatz_innen,
+                   p->Erddruck_Optionen, p->Materialwichte, p->Reserve_Wert_1, p->Reserve_Wert_2, p->Bettungsmodul,
+                   p->Faktor_F_innen, p->Ausbreitungswinkel_Blocklast, p->Mindesterddruckbeiwert, p->Passiv_Optionen,
+                   p->f_red_Bemessung, p->Passiv_Verfahren, p->Wandbeschaffenheit, p->Bemessung_Bauteile,
+                   p->Nachweis_Schalter, p->Bemessung_Bauteile, p->Berechnungsschalter, p->Rissnachweis_Verfahren,
+                   p->Schub_Hebelarm, p->Verformungen_berechnen, p->Gleitflaechen_Aussen, p->Lagerposition) >= 0 &&
+      std::fprintf(fp, "%lf %lf %lf %lf %lf\n", p->f_red_Gleiten, p->f_red_Ausmitte, p->f_red_Regelfall,
+                   p->f_red_Grundbruch, p->f_red_Setzung) >= 0 &&
+      std::fprintf(fp, "%d %d %d %d %d %d\n", p->Betonklasse_DIN1045, p->Stahlsorte_DIN1045, p->Betonklasse,
+                   p->Stahlsorte, p->Betonklasse_Kopie, p->Stahlsorte_Kopie) >= 0 &&
+      std::fprintf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf\n", g.d1, g.d2, g.d3,
+                   g.d4, g.d5, g.d6, g.d7, g.d8, g.d9, g.d10, g.d11, g.d12, g.d13, g.d14, g.d15, g.d16,
+                   p->Grundwasser_Optionen, g.d17) >= 0 &&
+      std::fprintf(fp, "%lf %lf %lf %lf\n", p->Erddruck_Einstellungen.z_fuss, 0.0, 0.0, 0.0) >= 0 &&
+      std::fprintf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n,
+                   p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk, p->Frei_Es, p->Frei_alpha) >= 0 &&
+      std::fprintf(fp, "%d %d %d %d %d\n", p->Anzahl_Bodenschichten, p->Reserve_Anzahl, p->Anzahl_Bermen,
+                   p->Anzahl_Flaechenlasten, p->Anzahl_Linienlasten) >= 0;
+  for (int i = 0; ok && i < p->Anzahl_Bodenschichten; ++i) {
+    WSM_Bodenschicht& s = p->Bodenschichten[i];
+    s.Reserve_Schicht = 0.0;
+    ok = std::fprintf(fp, " %s %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf\n",
+                      Encoded(s.Name, SCHICHT_NAME).c_str(), s.Dicke, s.Unterkante, s.Phi, s.Gamma, s.Gamma_Auftrieb,
+                      s.Kohaesion, 0.0, s.Delta_a, s.Delta_p, s.K_agh, s.K_pgh, s.K_ch, s.Vorgaben, s.Es) >= 0;
+  }
+  for (int i = 0; ok && i < p->Anzahl_Bermen; ++i) {
+    const WSM_Berme& b = p->Bermen[i];
+    ok = std::fprintf(fp, " %lf %lf %lf %lf %lf\n", b.Bermenbreite, b.Boeschungsbreite, b.Boeschungshoehe, b.Wichte,
+                      b.Reibungswinkel) >= 0;
+  }
+  for (int i = 0; ok && i < p->Anzahl_Flaechenlasten; ++i) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    ok = std::fprintf(fp, " %s %s %s %d %d %d %d %d %d %d %lf %lf %lf %lf %lf %lf\n",
+                      Encoded(l.Name, LAST_NAME).c_str(), Encoded(l.Lasttyp_Name, LASTTYP_NAME).c_str(),
+                      Encoded(l.Ort_Name, ORT_NAME).c_str(), l.Lasttyp, l.Lastoptionen, l.Ort, l.Laenge_gegeben,
+                      l.Blocklast_gegeben, l.Schichtregel, l.Erddruckform, l.ya, l.Tiefe, l.l, l.b, l.q, l.H) >= 0;
+  }
+  for (int i = 0; ok && i < p->Anzahl_Linienlasten; ++i) {
+    const WSM_Linienlast& l = p->Linienlasten[i];
+    ok = std::fprintf(fp, " %s %s %s %d %d %d %lf %lf %lf %lf\n", Encoded(l.Name, LAST_NAME).c_str(),
+                      Encoded(l.Lasttyp_Name, LASTTYP_NAME).c_str(), Encoded(l.Ort_Name, ORT_NAME).c_str(), l.Lasttyp,
+                      l.Lastoptionen, l.Reserve_Linienlast, l.Py, l.Pz, l.M, l.z) >= 0;
+  }
+  for (int r = 0; ok && r < 13; ++r) {
+    const double* row = p->Einwirkungsbeiwerte_2005[r];
+    ok = std::fprintf(fp, " %lf %lf %lf", row[0], row[1], row[2]) >= 0;
+  }
+  for (int r = 0; ok && r < 12; ++r) {
+    const double* row = p->Widerstandsbeiwerte_2005[r];
+    ok = std::fprintf(fp, " %lf %lf %lf", row[0], row[1], row[2]) >= 0;
+  }
+  ok = ok && std::fprintf(fp, "\n %d %d %lf %d %lf %d %d %d %d %d %d %lf %d %d %lf %lf %lf\n", p->Nachweisfuehrung,
+                          p->Sohldruck_Quelle, p->Sohldruck_zul, p->Baugrundart, p->Reserve_Sohle,
+                          p->Setzungsempfindlich, p->Bodenzusammensetzung, p->Bodenkonsistenz, p->Lagerungszustand,
+                          p->Gesteinszustand, p->Grundbruch_Bezugsgroesse, p->Sohlreibungswinkel, p->Reserve_Sohle_2,
+                          p->Grenztiefe_vorgeben, p->Grenztiefe, p->Setzung_zul, p->Schiefstellung_zul) >= 0;
+  ok = ok && bloecke.stbem_schreiben(p->Stbem_Wand, fp) == 0 && bloecke.stbem_schreiben(p->Stbem_Sohlplatte, fp) == 0;
+  const WSM_Gleitkreis_Vorgaben& k = p->Gleitkreis;
+  ok = ok && std::fprintf(fp, "%d %lf %d %d %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %lf   %d\n",
+                          k.Gleitkreis_Optionen, k.Lamellenbreite_max, p->Anzahl_Flaechenlasten,
+                          p->Anzahl_Flaechenlasten, k.y_von, k.z_von, k.y_bis, k.z_bis, k.Reserve_Gleitkreis,
+                          k.Raster_y, k.Raster_z, k.Radiusvariation, k.Z1_y, k.Z2_y, k.Z1_z, k.Z2_z, k.dr_min,
+                          k.Z1_Quelle) >= 0;
+  ok = ok && Write_SPECIAL_POINTS(fp) == 0 && Write_Teilsicherheitsbeiwerte(fp, &p->Teilsicherheitsbeiwerte) == 0;
+  ok = ok && std::fprintf(fp, "%d %d    %d %d\n", p->Sohldruck_ausweisen_Kopie, p->Sohldruck_ausweisen, p->Sohlflaeche,
+                          p->Hohe_Bodenfestigkeit) >= 0 &&
+       std::fprintf(fp, "  %lf %d  %lf\n", p->f_red_Kippen, p->Erddruckansatz_aussen, p->Faktor_F_aussen) >= 0;
+  ok = ok && bloecke.nad_schreiben(fp) == 0;
+  ok = ok && std::fprintf(fp, "\n%s %d\n %lf %lf\n", ZUSATZ_SCHLUESSEL, ZUSATZ_VERSION, p->Frei_Ecm,
+                          p->Erhoehungsfaktor_Sohldruck) >= 0;
+  return ok && std::fflush(fp) == 0 && !std::ferror(fp);
+}
+
+WSM_Projekt* save_record = nullptr;
+
+int Projekt_Save_Writer(FILE* fp) { return save_record ? Write_Projekt_INP(fp, save_record) : 1; }
+int Projekt_Save_Reader(FILE* fp) { return save_record ? Read_Projekt_INP(fp, save_record) : 1; }
+
+}  // namespace
+
+void Set_Projekt_Bloecke(const Projekt_Bloecke* b) { bloecke = b ? *b : Projekt_Bloecke{}; }
+
+void Free_Projekt(WSM_Projekt* p) {
+  Free_Projekt_Listen(p);
+  if (bloecke.stbem_freigeben) {
+    if (p->Stbem_Wand) bloecke.stbem_freigeben(p->Stbem_Wand);
+    if (p->Stbem_Sohlplatte) bloecke.stbem_freigeben(p->Stbem_Sohlplatte);
+  }
+  p->Stbem_Wand = p->Stbem_Sohlplatte = nullptr;
+}
+
+int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
+  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
+  std::rewind(fp);
+  Free_Projekt(p);
+  Init_Projekt(p);
+
+  int v = 0;
+  if (std::fscanf(fp, "%d", &v) != 1) return Show_Read_Error();
+  if (v < 1) return 0;
+  if (v > PROJEKT_VERSION) {
+    Show_Text_Box("Alte Programmversion -> kann Daten nicht lesen!");
+    return PROJEKT_VERSION_NEUER;
+  }
+  bool ok = Read_Lines(fp, v, p);
+  Update_Werkstoffe(p);
+  if (!ok) return Show_Read_Error();
+
+  if (v >= 3 && Read_SPECIAL_POINTS(fp) != 0) return ERROR_READ;
+  if (v >= 10) {
+    int r = Read_Teilsicherheitsbeiwerte(fp, &p->Teilsicherheitsbeiwerte);
+    p->Teilsicherheitsbeiwerte.Anzeige_Maske = TSB_MASKE_PROJEKT;
+    if (r != 0 ||
+        std::fscanf(fp, "%d %d %d %d", &p->Sohldruck_ausweisen_Kopie, &p->Sohldruck_ausweisen, &p->Sohlflaeche,
+                    &p->Hohe_Bodenfestigkeit) != 4 ||
+        std::fscanf(fp, "%lf %d %lf", &p->f_red_Kippen, &p->Erddruckansatz_aussen, &p->Faktor_F_aussen) != 3)
+      return Show_Read_Error();
+    bloecke.nad_lesen(fp);
+  } else {
+    Convert_Before_10(p);
+  }
+  if (!Read_Zusatzwerte(fp, p)) return Show_Read_Error();
+  Update_Werkstoffe(p);
+  return 0;
+}
+
+int Write_Projekt_INP(FILE* fp, WSM_Projekt* p) {
+  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
+  if (!fp || std::fprintf(fp, " %d\n", PROJEKT_VERSION) < 0) return 1;
+  if (!Write_Lines(fp, p)) return Show_Write_Error();
+  return 0;
+}
+
+int Save_Projekt_INP(WSM_Projekt* p, const char* base) {
+  save_record = p;
+  Init_Save_Files_Suffixed(Projekt_Save_Reader, Projekt_Save_Writer, base, "", "_00.INP", nullptr);
+  std::string path = std::string(base) + "_00.INP";
+  int r = Write_Save_To(path.c_str());
+  save_record = nullptr;
+  return r;
+}
+
+int Load_Projekt_INP(WSM_Projekt* p, const char* base) {
+  std::string path = std::string(base) + "_00.INP";
+  FILE* fp = rt::fopen(path.c_str(), "rb");
+  if (!fp) return 1;
+  int r = Read_Projekt_INP(fp, p);
+  std::fclose(fp);
+  return r;
+}

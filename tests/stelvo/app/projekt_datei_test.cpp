@@ -1,0 +1,476 @@
+// Project file: round trips of version 12, the version gates and conversions
+// of older files, read errors with the defaults after them, hostile input, a
+// newer version, failing streams and the save beside the previous file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/runtime/crt.h"
+#include "platform/window/message.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/specpnts.h"
+#include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "stelvo/core/alloc.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+// Stand-ins of the member design-option and annex blocks: a record is one
+// heap int, its block "STBEM <value>"; the annex block names the annex.
+std::string active_annex = "Deutschland";
+int stbem_write_fails = 0;
+
+int fake_stbem_write(STBEM_DATA* r, FILE* fp) {
+  if (!r) return 0;
+  if (stbem_write_fails) return 1;
+  return std::fprintf(fp, "0 STBEM %d\n", *reinterpret_cast<int*>(r)) < 0;
+}
+STBEM_DATA* fake_stbem_new() {
+  int* v = static_cast<int*>(std::malloc(sizeof(int)));
+  *v = 58;
+  return reinterpret_cast<STBEM_DATA*>(v);
+}
+STBEM_DATA* fake_stbem_read(FILE* fp) {
+  int index, value;
+  if (std::fscanf(fp, "%d STBEM %d", &index, &value) != 2) return nullptr;
+  STBEM_DATA* r = fake_stbem_new();
+  *reinterpret_cast<int*>(r) = value;
+  return r;
+}
+void fake_stbem_free(STBEM_DATA* r) { std::free(r); }
+int fake_nad_write(FILE* fp) { return std::fprintf(fp, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", active_annex.c_str()) < 0; }
+void fake_nad_read(FILE* fp) {
+  char name[64] = "";
+  if (std::fscanf(fp, " ACTIV_NADNAME \xAE%63[^\xAF]", name) == 1) active_annex = name;
+}
+
+const Projekt_Bloecke BLOCKS = {fake_stbem_write, fake_stbem_read, fake_stbem_new, fake_stbem_free,
+                                fake_nad_write,   fake_nad_read};
+
+std::string read_all(FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string out;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
+  return out;
+}
+
+FILE* stream_of(const std::string& text) {
+  FILE* f = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+std::string write_text(WSM_Projekt* p) {
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Projekt_INP(f, p), 0);
+  std::string t = read_all(f);
+  std::fclose(f);
+  return t;
+}
+
+int read_text(const std::string& text, WSM_Projekt* p) {
+  FILE* f = stream_of(text);
+  int r = Read_Projekt_INP(f, p);
+  std::fclose(f);
+  return r;
+}
+
+void set_text(char* field, const char* text) { std::strcpy(field, text); }
+
+// A realistic wall: three layers, ground water, two berms, two area loads, one
+// line load, detail points on wall and base slab.
+void fill_wall(WSM_Projekt* p) {
+  Init_Projekt(p);
+  p->Stbem_Wand = fake_stbem_new();
+  p->Stbem_Sohlplatte = fake_stbem_new();
+  *reinterpret_cast<int*>(p->Stbem_Sohlplatte) = 41;
+  p->Geometrie.d15 = 250.0;
+  p->Geometrie.d16 = 380.0;
+  p->Grundwasser_Optionen = 2;
+  p->Ausgabe_Ergebnisse = 0x4001;
+  p->Momentenbezugspunkt = 2;
+  p->Nachweis_Schalter = 0xEF;
+  p->Grundbruch_Bezugsgroesse = 1;  // as the design options store it under DIN 1054:2005
+  p->Frei_Ecm = 3.3e7;
+  p->Erhoehungsfaktor_Sohldruck = 1.2;
+  p->Erddruckansatz_aussen = 6;
+  p->Faktor_F_aussen = 0.5;
+  p->Gleitkreis.Gleitkreis_Optionen = 1;
+  p->Gleitkreis.Raster_y = 5;
+  p->Gleitkreis.Z1_Quelle = 2;
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 3; ++c) p->Einwirkungsbeiwerte_2005[r][c] = Standardwerte_Einwirkungen_2005[r][c];
+  p->Einwirkungsbeiwerte_2005[11][1] = p->Einwirkungsbeiwerte_2005[11][2] = 1.0;
+  p->Einwirkungsbeiwerte_2005[12][1] = p->Einwirkungsbeiwerte_2005[12][2] = 1.0;
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < 3; ++c) p->Widerstandsbeiwerte_2005[r][c] = Standardwerte_Widerstaende_2005[r][c];
+  p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3 + 1] = 1.25;
+
+  p->Anzahl_Bodenschichten = Resize_Bodenschichten(3, &p->Bodenschichten);
+  const char* names[] = {"Auff\x81llung", "Sand mitt", "Mergel"};
+  for (int i = 0; i < 3; ++i) {
+    WSM_Bodenschicht& s = p->Bodenschichten[i];
+    Init_Bodenschicht(&s);
+    set_text(s.Name, names[i]);
+    s.Unterkante = 150.0 * (i + 1);
+    s.Dicke = 150.0;
+    s.Phi = 27.5 + 2.5 * i;
+    s.Kohaesion = i == 2 ? 10.0 : 0.0;
+    s.Es = 20000.0 + 10000.0 * i;
+    s.Vorgaben = 0xFFE7;
+  }
+  p->Anzahl_Bermen = Resize_Bermen(2, &p->Bermen);
+  for (int i = 0; i < 2; ++i) {
+    Init_Berme(&p->Bermen[i]);
+    p->Bermen[i].Bermenbreite = 100.0 + 50.0 * i;
+    p->Bermen[i].Boeschungsbreite = 200.0;
+    p->Bermen[i].Boeschungshoehe = 100.0;
+  }
+  p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(2, &p->Flaechenlasten);
+  for (int i = 0; i < 2; ++i) {
+    WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    Init_Flaechenlast(&l);
+    set_text(l.Name, i ? "Kran" : "Verkehr");
+    set_text(l.Lasttyp_Name, "Verkehrslast allgemein");
+    set_text(l.Ort_Name, i ? "Berme  2" : "Wandkopf ");
+    l.Ort = i ? 3 : 1;
+    l.q = 10.0 + 5.0 * i;
+    l.Schichtregel = 1;
+  }
+  p->Anzahl_Linienlasten = Resize_Linienlasten(1, &p->Linienlasten);
+  Init_Linienlast(&p->Linienlasten[0]);
+  set_text(p->Linienlasten[0].Name, "Gel\x84nder");
+  p->Linienlasten[0].Py = 1.5;
+  p->Linienlasten[0].z = -100.0;
+
+  for (int k = 1; k <= 4; ++k) Free_Detailnachweispunkte(k);
+  Reset_Standard_Punkt_Umfang();
+  Detailnachweispunkt w = {0, 2, UMFANG_INDIVIDUELL, 0.5, *Maximal_Punkt_Umfang()};
+  Detailnachweispunkt f = {1, 2, UMFANG_STANDARD, 1.2, *Standard_Punkt_Umfang(2)};
+  Add_Detailnachweispunkt(2, &w);
+  Add_Detailnachweispunkt(2, &f);
+}
+
+// The lines an older program wrote, built from the layout of its version
+// (one layer "Kies", one area load, no berms or line loads).
+std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int bezug = 1) {
+  std::ostringstream o;
+  o << " " << v << "\n";
+  o << "1 0 0 0 0 3" << (v >= 12 ? " 1" : "") << "\n";
+  // Codes counted from 1 before version 10.
+  o << (v < 10 ? "2 " : "1 ") << (v < 10 ? grundbaunorm_file + 1 : grundbaunorm_file)
+    << " 2 0 3 0 25.0 0.0 20.0 7500.0 1.0 45.0 0.2 1 0.4 2 1 1 0 1 0 1 1 0 0";
+  o << (v >= 5 ? " 3" : "") << "\n";
+  if (v >= 4) o << "0.1 0.2 0.3 0.4 0.5\n";
+  o << "1 2 8 4 8 4\n";
+  o << "50 10 350 50 10 0 100 10 50 10 180 0 0 19 100 100 0 360\n";
+  o << "410.0 1.0 2.0 3.0\n";
+  o << "25000 -0.002 -0.0035 2 500000 525000 0.025 200000000" << (v >= 6 ? " 0.85" : "") << "\n";
+  o << "1 3 0 1 0\n";
+  o << " Kies\xFEund\xFESand 4 500 32.5 19 9 0 0 0 0 0.3 3.3 0 65535" << (v >= 2 ? " 40000" : "") << "\n";
+  o << " Last \xFE \xFE 1 2 1 0 0 " << schichtregel << " 0 0 0 -1 -1 5 0\n";
+  for (int r = 0; r < (v >= 7 ? 13 : 12); ++r) o << " " << 1.0 + 0.01 * r << " 2.0 3.0";
+  for (int r = 0; r < 12; ++r) o << " 1.5 1.4 1.3";
+  o << "\n 0 1 300.0 0 0 0 0 0 0 0 " << bezug << " 0 0 0 0 0.02 0\n";
+  o << "0 STBEM 7\n0 STBEM 8\n";
+  o << "1 20.0 1 1 0 0 0 0 0 5 5 1 0 0 0 0 10.0" << (v >= 11 ? "   1" : "") << "\n";
+  if (v >= 3) {
+    o << "\nSPECIAL-POINTS 1\n0\n1\n  0 2 0.750000 0 71fff\n0\n0\n";
+    for (int k = 0; k < 4; ++k) o << "  1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1\n";
+  }
+  if (v >= 10) {
+    Teilsicherheitsbeiwerte_Satz s = {};
+    Init_Teilsicherheitsbeiwerte(&s, 1, 1, 30);
+    s.Gamma_Einwirkung[0] = 1.11;
+    FILE* f = std::tmpfile();
+    Write_Teilsicherheitsbeiwerte(f, &s);
+    o << read_all(f);
+    std::fclose(f);
+    o << "1 1    0 1\n  0.3 2  0.6\n\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n";
+  }
+  return o.str();
+}
+
+class ProjektDatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Projekt_Bloecke(&BLOCKS);
+    stbem_write_fails = 0;
+    active_annex = "Deutschland";
+    std::memset(&p_, 0, sizeof p_);
+    std::memset(&q_, 0, sizeof q_);
+  }
+  void TearDown() override {
+    Free_Projekt(&p_);
+    Free_Projekt(&q_);
+  }
+  WSM_Projekt p_, q_;
+};
+
+}  // namespace
+
+TEST_F(ProjektDatei, Version12RoundTripGivesTheSameBytesAndRecord) {
+  fill_wall(&p_);
+  // Reading pads the names to 10 characters; from then on the bytes stay.
+  const std::string first = write_text(&p_);
+  ASSERT_EQ(first.rfind(" 12\n0 0 0 0 0 16385 2\n", 0), 0u);
+  ASSERT_EQ(read_text(first, &q_), 0);
+  const std::string second = write_text(&q_);
+  EXPECT_NE(second.find(" Sand\xFEmitt\xFE 150.000000"), std::string::npos);
+  ASSERT_EQ(read_text(second, &q_), 0);
+  EXPECT_EQ(write_text(&q_), second);
+
+  EXPECT_EQ(q_.Anzahl_Bodenschichten, 3);
+  EXPECT_STREQ(q_.Bodenschichten[0].Name, "Auff\x81llung");
+  // A 9-character name with a blank comes back padded to 10.
+  EXPECT_STREQ(q_.Bodenschichten[1].Name, "Sand mitt ");
+  EXPECT_EQ(q_.Bodenschichten[2].Kohaesion, 10.0);
+  EXPECT_EQ(q_.Bodenschichten[2].Reserve_Schicht, 0.0);
+  EXPECT_EQ(q_.Bodenschichten[1].Vorgaben, 0xFFE7);
+  EXPECT_EQ(q_.Bermen[1].Bermenbreite, 150.0);
+  EXPECT_EQ(q_.Bermen[1].Reibungswinkel, 30.0);
+  EXPECT_STREQ(q_.Flaechenlasten[1].Ort_Name, "Berme  2");
+  EXPECT_STREQ(q_.Flaechenlasten[0].Lasttyp_Name, "Verkehrslast allgemein");
+  EXPECT_STREQ(q_.Flaechenlasten[0].Name, "Verkehr   ");
+  EXPECT_STREQ(q_.Linienlasten[0].Name, "Gel\x84nder");
+  EXPECT_EQ(q_.Linienlasten[0].z, -100.0);
+  EXPECT_EQ(q_.Geometrie.d16, 380.0);
+  EXPECT_EQ(q_.Grundwasser_Optionen, 2);
+  EXPECT_EQ(q_.Gleitkreis.Z1_Quelle, 2);
+  EXPECT_EQ(q_.Frei_Ecm, 3.3e7);
+  EXPECT_EQ(q_.Erhoehungsfaktor_Sohldruck, 1.2);
+  EXPECT_EQ(q_.Faktor_F_aussen, 0.5);
+  EXPECT_EQ(q_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3 + 1], 1.25);
+  EXPECT_EQ(q_.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
+  EXPECT_EQ(*reinterpret_cast<int*>(q_.Stbem_Sohlplatte), 41);
+  EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 2);
+  EXPECT_EQ(q_.Erddruck_Einstellungen_Arbeit.z_fuss, 410.0);
+}
+
+TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
+  struct Case {
+    int v;
+    int stahlbetonnorm, lager, moment;
+    double f_red_gleiten, alpha, es, row8, row9;
+    int sohlflaeche;
+    double setzung;
+    int ansatz_aussen, schichtregel, punkte, z1, nachweis;
+    const char* annex;
+  } cases[] = {
+      // v 12: as stored
+      {12, 1, 3, 1, 0.1, 0.85, 40000, 1.07, 1.08, 0, 0.02, 2, 0, 1, 1, 0x0, "Frankreich"},
+      // v 11 has no moment reference point
+      {11, 1, 3, 0, 0.1, 0.85, 40000, 1.07, 1.08, 0, 0.02, 2, 0, 1, 1, 0x0, "Frankreich"},
+      // v 9: codes one lower, converted checks, no factor set or annex
+      {9, 1, 3, 0, 0.1, 0.85, 40000, 1.07, 1.08, 2, 2.0, 1, 0, 1, 0, 0xFC, "Deutschland"},
+      // v 6: 12 action rows, row 8 becomes 1.0
+      {6, 1, 3, 0, 0.1, 0.85, 40000, 1.0, 1.07, 2, 2.0, 1, 0, 1, 0, 0xFC, "Deutschland"},
+      // v 4: no alpha, Schichtregel 0 -> 1
+      {4, 1, 2, 0, 0.1, 0.85, 40000, 1.0, 1.07, 2, 2.0, 1, 1, 1, 0, 0xFC, "Deutschland"},
+      // v 2: no SPECIAL-POINTS, no reduction line
+      {2, 1, 2, 0, 0.4, 0.85, 40000, 1.0, 1.07, 2, 2.0, 1, 1, 0, 0, 0xFC, "Deutschland"},
+      // v 1: Es 10000
+      {1, 1, 2, 0, 0.4, 0.85, 10000, 1.0, 1.07, 2, 2.0, 1, 1, 0, 0, 0xFC, "Deutschland"},
+  };
+  zktest::open_headless_screen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    active_annex = "Deutschland";
+    for (int k = 1; k <= 4; ++k) Free_Detailnachweispunkte(k);
+    ASSERT_EQ(read_text(old_file(c.v), &p_), 0);
+    EXPECT_EQ(p_.Stahlbetonnorm, c.stahlbetonnorm);
+    EXPECT_EQ(p_.Grundbaunorm, 2);
+    EXPECT_EQ(p_.Lagerposition, c.lager);
+    EXPECT_EQ(p_.Momentenbezugspunkt, c.moment);
+    EXPECT_DOUBLE_EQ(p_.f_red_Gleiten, c.f_red_gleiten);
+    EXPECT_DOUBLE_EQ(p_.Frei_alpha, c.alpha);
+    EXPECT_EQ(p_.Bodenschichten[0].Es, c.es);
+    EXPECT_STREQ(p_.Bodenschichten[0].Name, "Kies und S");
+    EXPECT_DOUBLE_EQ(p_.Einwirkungsbeiwerte_2005[7][0], c.row8);
+    EXPECT_DOUBLE_EQ(p_.Einwirkungsbeiwerte_2005[8][0], c.row9);
+    // The serviceability rows take their first value in every column.
+    EXPECT_DOUBLE_EQ(p_.Einwirkungsbeiwerte_2005[12][2], p_.Einwirkungsbeiwerte_2005[12][0]);
+    EXPECT_EQ(p_.Sohlflaeche, c.sohlflaeche);
+    EXPECT_DOUBLE_EQ(p_.Setzung_zul, c.setzung);
+    EXPECT_EQ(p_.Erddruckansatz_aussen, c.ansatz_aussen);
+    EXPECT_EQ(p_.Flaechenlasten[0].Schichtregel, c.schichtregel);
+    EXPECT_STREQ(p_.Flaechenlasten[0].Lasttyp_Name, " ");
+    EXPECT_EQ(Anzahl_Detailnachweispunkte(2), c.punkte);
+    EXPECT_EQ(p_.Gleitkreis.Z1_Quelle, c.z1);
+    EXPECT_EQ(p_.Nachweis_Schalter, c.nachweis);
+    EXPECT_EQ(active_annex, c.annex);
+    EXPECT_EQ(*reinterpret_cast<int*>(p_.Stbem_Sohlplatte), 8);
+    EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
+    EXPECT_DOUBLE_EQ(p_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[0], c.v >= 10 ? 1.11 : 1.10);
+    EXPECT_EQ(p_.Erddruck_Einstellungen.z_fuss, 410.0);
+  }
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, Before10TheChecksFollowTheKindOfVerification) {
+  // Nachweisfuehrung 0 with the base pressure from the soil report: bits 2-7.
+  std::string text = old_file(9);
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Nachweis_Schalter, 0xFC);
+  // Nachweisfuehrung 1: bits 0-5, bit 7 from bit 2.
+  size_t at = text.find("\n 0 1 300.0");
+  text.replace(at, 3, "\n 1");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Nachweis_Schalter, 0xBF);
+  // Nachweisfuehrung 2 keeps the stored switches.
+  text.replace(at, 3, "\n 2");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Nachweis_Schalter, 0);
+}
+
+TEST_F(ProjektDatei, Din1054_2005ReferenceQuantityIsCorrectedWithAMessage) {
+  zktest::open_headless_screen();
+  zktest::load_script("answer ok \"Nach DIN 1054 2005-1 ist beim Grundbruchnachweis\"\n");
+  ASSERT_EQ(read_text(old_file(12, 0, 1, 2), &p_), 0);
+  EXPECT_EQ(p_.Grundbaunorm, 1);
+  EXPECT_EQ(p_.Grundbruch_Bezugsgroesse, 1);
+  EXPECT_NE(zw::message_text().find("Die Eingabe wird entsprechend korrigiert"), std::string::npos);
+  // Under DIN EN 1997-1 the stored value stays.
+  ASSERT_EQ(read_text(old_file(12, 0, 2, 2), &p_), 0);
+  EXPECT_EQ(p_.Grundbruch_Bezugsgroesse, 2);
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, VersionZeroKeepsTheDefaultsAndNewerVersionsAreRefused) {
+  zktest::open_headless_screen();
+  ASSERT_EQ(read_text(" 0\n1 2 3\n", &p_), 0);
+  EXPECT_EQ(p_.Anzahl_Bodenschichten, 1);
+  EXPECT_EQ(p_.Geometrie.d3, 350.0);
+
+  zktest::load_script("answer ok \"Alte Programmversion -> kann Daten nicht lesen!\"\n");
+  EXPECT_EQ(read_text(" 13\n" + old_file(12).substr(4), &p_), PROJEKT_VERSION_NEUER);
+  EXPECT_EQ(p_.Ausgabe_Allgemein, 0);
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, ATruncatedFileIsAReadErrorWithDefaultsAfterIt) {
+  fill_wall(&p_);
+  const std::string full = write_text(&p_);
+  zktest::open_headless_screen();
+  // Cut inside the version line, the general options, the second layer, the
+  // factor tables, the slip-circle line and the extras.
+  const char* cuts[] = {"", " 12\n1 0 0", "Sand", " 1.050000 1.000000", "   2\n", "ZUSATZWERTE 1\n"};
+  for (const char* cut : cuts) {
+    SCOPED_TRACE(cut);
+    size_t at = *cut ? full.find(cut) + std::strlen(cut) : 0;
+    zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+    EXPECT_EQ(read_text(full.substr(0, at), &q_), 101);
+  }
+  // Cut in the second soil layer: everything read before stays, the arrays
+  // have the sizes of the counts, the records after the failure are defaults.
+  zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+  ASSERT_EQ(read_text(full.substr(0, full.find("Sand") + 4), &q_), 101);
+  EXPECT_EQ(q_.Anzahl_Bodenschichten, 3);
+  EXPECT_STREQ(q_.Bodenschichten[0].Name, "Auff\x81llung");
+  EXPECT_EQ(q_.Bodenschichten[2].Phi, 30.0);
+  EXPECT_STREQ(q_.Bodenschichten[2].Name, " ");
+  EXPECT_EQ(q_.Anzahl_Flaechenlasten, 2);
+  EXPECT_EQ(q_.Flaechenlasten[1].q, 5.0);
+  EXPECT_EQ(q_.Bermen[0].Wichte, 19.0);
+  EXPECT_EQ(q_.Geometrie.d16, 380.0);
+  EXPECT_EQ(q_.Gleitkreis.Raster_y, 0);
+  EXPECT_EQ(q_.Werkstoffe.Betonklasse, 8);
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, HostileInputIsCutOrRefused) {
+  zktest::open_headless_screen();
+  // A 300-byte word in every text field is cut to its field.
+  std::string text = old_file(12);
+  const std::string longword(300, 'X');
+  size_t at = text.find(" Kies");
+  text.replace(at + 1, 4, longword);
+  at = text.find(" Last ");
+  text.replace(at + 1, 4, longword);
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(std::string(p_.Bodenschichten[0].Name), std::string(10, 'X'));
+  EXPECT_EQ(std::strlen(p_.Flaechenlasten[0].Name), 10u);
+  EXPECT_EQ(p_.Bodenschichten[0].Phi, 32.5);
+
+  // Negative and huge counts, and an area load of version 4 with a layer rule.
+  struct Case { std::string text; } cases[] = {
+      {[] { std::string t = old_file(12); t.replace(t.find("1 3 0 1 0\n"), 9, "-1 3 0 1 0"); return t; }()},
+      {[] { std::string t = old_file(12); t.replace(t.find("1 3 0 1 0\n"), 9, "1 3 0 2000000000 0"); return t; }()},
+      {[] { std::string t = old_file(12); t.replace(t.find("1 3 0 1 0\n"), 9, "1 3 99999999999 1 0"); return t; }()},
+      {old_file(4, 1)},
+  };
+  for (const Case& c : cases) {
+    zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+    EXPECT_EQ(read_text(c.text, &p_), 101);
+    EXPECT_LE(p_.Anzahl_Flaechenlasten, 1);
+  }
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, FailingStreamsAreReported) {
+  fill_wall(&p_);
+  FILE* ro = std::fopen("/dev/null", "r");
+  EXPECT_EQ(Write_Projekt_INP(ro, &p_), 1);
+  std::fclose(ro);
+
+  zktest::open_headless_screen();
+  FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
+  EXPECT_EQ(Write_Projekt_INP(full, &p_), 102);
+  std::fclose(full);
+
+  // A block that fails is a write error as well.
+  stbem_write_fails = 1;
+  FILE* f = std::tmpfile();
+  zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
+  EXPECT_EQ(Write_Projekt_INP(f, &p_), 102);
+  std::fclose(f);
+  zktest::close_headless_screen();
+
+  // Without the blocks of the other subsystems nothing is read or written.
+  Set_Projekt_Bloecke(nullptr);
+  f = std::tmpfile();
+  EXPECT_EQ(Write_Projekt_INP(f, &p_), PROJEKT_BLOECKE_FEHLEN);
+  EXPECT_EQ(read_all(f), "");
+  EXPECT_EQ(Read_Projekt_INP(f, &q_), PROJEKT_BLOECKE_FEHLEN);
+  std::fclose(f);
+  Set_Projekt_Bloecke(&BLOCKS);
+}
+
+TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
+  const std::string base = rt::run_temp_dir() + "/projekt_save";
+  const std::string path = base + "_00.INP";
+  fill_wall(&p_);
+  ASSERT_EQ(Save_Projekt_INP(&p_, base.c_str()), 0);
+  std::string before;
+  {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    before = ss.str();
+  }
+  EXPECT_EQ(before, write_text(&p_));
+  ASSERT_EQ(Load_Projekt_INP(&q_, base.c_str()), 0);
+  EXPECT_EQ(q_.Anzahl_Bermen, 2);
+
+  zktest::open_headless_screen();
+  stbem_write_fails = 1;
+  p_.Geometrie.d1 = 77.0;
+  zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
+  EXPECT_NE(Save_Projekt_INP(&p_, base.c_str()), 0);
+  zktest::close_headless_screen();
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), before);
+  EXPECT_EQ(Load_Projekt_INP(&q_, (base + "_missing").c_str()), 1);
+}
