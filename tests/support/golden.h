@@ -29,6 +29,17 @@ inline std::string capture(const std::function<void(FILE*)>& write) {
   return out;
 }
 
+// A fresh temporary stream holding the text, rewound for reading; the caller
+// closes it.
+inline FILE* stream_with(const std::string& text) {
+  FILE* s = std::tmpfile();
+  EXPECT_NE(s, nullptr);
+  if (!s) return nullptr;
+  std::fwrite(text.data(), 1, text.size(), s);
+  std::rewind(s);
+  return s;
+}
+
 // A whole file's bytes ("" when it cannot be read).
 inline std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

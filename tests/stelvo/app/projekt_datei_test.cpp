@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "stelvo/app/specpnts.h"
 #include "stelvo/boden/teilsicherheitsbeiwerte.h"
 #include "stelvo/core/alloc.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -52,32 +52,12 @@ void fake_nad_read(FILE* fp) {
 const Projekt_Bloecke BLOCKS = {fake_stbem_write, fake_stbem_read, fake_stbem_new, fake_stbem_free,
                                 fake_nad_write,   fake_nad_read};
 
-std::string read_all(FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  return out;
-}
-
-FILE* stream_of(const std::string& text) {
-  FILE* f = std::tmpfile();
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  return f;
-}
-
 std::string write_text(WSM_Projekt* p) {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Projekt_INP(f, p), 0);
-  std::string t = read_all(f);
-  std::fclose(f);
-  return t;
+  return zktest::capture([p](FILE* f) { EXPECT_EQ(Write_Projekt_INP(f, p), 0); });
 }
 
 int read_text(const std::string& text, WSM_Projekt* p) {
-  FILE* f = stream_of(text);
+  FILE* f = zktest::stream_with(text);
   int r = Read_Projekt_INP(f, p);
   std::fclose(f);
   return r;
@@ -190,10 +170,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
     Teilsicherheitsbeiwerte_Satz s = {};
     Init_Teilsicherheitsbeiwerte(&s, 1, 1, 30);
     s.Gamma_Einwirkung[0] = 1.11;
-    FILE* f = std::tmpfile();
-    Write_Teilsicherheitsbeiwerte(f, &s);
-    o << read_all(f);
-    std::fclose(f);
+    o << zktest::capture([&s](FILE* f) { Write_Teilsicherheitsbeiwerte(f, &s); });
     o << "1 1    0 1\n  0.3 2  0.6\n\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n";
   }
   return o.str();
@@ -438,9 +415,8 @@ TEST_F(ProjektDatei, FailingStreamsAreReported) {
 
   // Without the blocks of the other subsystems nothing is read or written.
   Set_Projekt_Bloecke(nullptr);
-  f = std::tmpfile();
-  EXPECT_EQ(Write_Projekt_INP(f, &p_), PROJEKT_BLOECKE_FEHLEN);
-  EXPECT_EQ(read_all(f), "");
+  EXPECT_EQ(zktest::capture([this](FILE* s) { EXPECT_EQ(Write_Projekt_INP(s, &p_), PROJEKT_BLOECKE_FEHLEN); }), "");
+  f = zktest::stream_with(" 12\n");
   EXPECT_EQ(Read_Projekt_INP(f, &q_), PROJEKT_BLOECKE_FEHLEN);
   std::fclose(f);
   Set_Projekt_Bloecke(&BLOCKS);
@@ -451,13 +427,7 @@ TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
   const std::string path = base + "_00.INP";
   fill_wall(&p_);
   ASSERT_EQ(Save_Projekt_INP(&p_, base.c_str()), 0);
-  std::string before;
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    before = ss.str();
-  }
+  const std::string before = zktest::read_file(path);
   EXPECT_EQ(before, write_text(&p_));
   ASSERT_EQ(Load_Projekt_INP(&q_, base.c_str()), 0);
   EXPECT_EQ(q_.Anzahl_Bermen, 2);
@@ -468,9 +438,6 @@ TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
   zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
   EXPECT_NE(Save_Projekt_INP(&p_, base.c_str()), 0);
   zktest::close_headless_screen();
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), before);
+  EXPECT_EQ(zktest::read_file(path), before);
   EXPECT_EQ(Load_Projekt_INP(&q_, (base + "_missing").c_str()), 1);
 }

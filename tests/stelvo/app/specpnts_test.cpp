@@ -8,36 +8,17 @@
 
 #include "stelvo/app/specpnts.h"
 #include "stelvo/frame/frame_model.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-FILE* stream_of(const std::string& text) {
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  return f;
-}
-
-std::string read_all(FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  return out;
-}
-
 std::string written_block() {
-  FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_SPECIAL_POINTS(f), 0);
-  std::string text = read_all(f);
-  std::fclose(f);
-  return text;
+  return zktest::capture([](FILE* f) { EXPECT_EQ(Write_SPECIAL_POINTS(f), 0); });
 }
 
 int read_block(const std::string& text) {
-  FILE* f = stream_of(text);
+  FILE* f = zktest::stream_with(text);
   int r = Read_SPECIAL_POINTS(f);
   std::fclose(f);
   return r;
@@ -215,9 +196,7 @@ TEST_F(SpecialPoints, EngineBlocksMapWallAndSlabPointsToTheirBars) {
   Detailnachweispunkt_Knoten k = {3, 0, own};
   ASSERT_EQ(Add_Knotenpunkt(&k), 0);
 
-  FILE* f = std::tmpfile();
-  ASSERT_EQ(Write_Nachweispunkte_EIN(f), 0);
-  EXPECT_EQ(read_all(f),
+  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_EQ(Write_Nachweispunkte_EIN(f), 0); }),
             "\nNACHWEISPUNKTE\n0\n3\n  2 0.200000\n  2 0.900000\n  4 0.150000\n0\n0\n"
             "\n1DETAILPOINTS\n0\n0\n"
             "\n2DETAILPOINTS\n0\n3\n"
@@ -226,7 +205,6 @@ TEST_F(SpecialPoints, EngineBlocksMapWallAndSlabPointsToTheirBars) {
             "  4 0.150000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n"
             "\n3DETAILPOINTS\n0\n0\n"
             "\n4DETAILPOINTS\n0\n0\n");
-  std::fclose(f);
   EXPECT_EQ(Anzahl_Detailnachweispunkte(4), 0);
   EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 3);
 

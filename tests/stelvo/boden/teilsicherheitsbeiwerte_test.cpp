@@ -7,24 +7,9 @@
 #include <string>
 
 #include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "support/golden.h"
 
 namespace {
-
-FILE* stream_of(const std::string& text) {
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  return f;
-}
-
-std::string read_all(FILE* f) {
-  std::fflush(f);
-  std::rewind(f);
-  std::string out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  return out;
-}
 
 // Per situation: 9 action values, 4 + n resistance values.
 std::string block(const char* version, int resistances, double value) {
@@ -71,16 +56,14 @@ TEST(Teilsicherheitsbeiwerte, BlockRoundTripKeepsEveryFactorAndTheRowSwitches) {
   s.Gamma_Einwirkung[4 * 6 + 3] = 1.42;
   s.Gamma_Widerstand[4 * 13 + 1] = 1.37;
   s.Gamma_Q_SLS = 1.1;
-  FILE* f = std::tmpfile();
-  ASSERT_EQ(Write_Teilsicherheitsbeiwerte(f, &s), 0);
-  std::string text = read_all(f);
+  const std::string text = zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Teilsicherheitsbeiwerte(f, &s), 0); });
   // Two version lines and 14 value lines.
   EXPECT_EQ(text.rfind(" 1.000000  # Datenversionsnummer\n 1.200000 # Strukturversionsnummer\n", 0), 0u);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
 
   Teilsicherheitsbeiwerte_Satz r = {};
   r.Zeile_Aktiv[21] = 0;  // reading leaves the switches alone
-  std::rewind(f);
+  FILE* f = zktest::stream_with(text);
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte(f, &r), 0);
   for (int i = 0; i < 36; ++i) EXPECT_DOUBLE_EQ(r.Gamma_Einwirkung[i], s.Gamma_Einwirkung[i]) << i;
   for (int i = 0; i < 64; ++i) EXPECT_DOUBLE_EQ(r.Gamma_Widerstand[i], s.Gamma_Widerstand[i]) << i;
@@ -92,7 +75,7 @@ TEST(Teilsicherheitsbeiwerte, BlockRoundTripKeepsEveryFactorAndTheRowSwitches) {
 
 TEST(Teilsicherheitsbeiwerte, OlderStructureVersionsTakeDefaultsForMissingRows) {
   // 1.0: resistance rows 0-5, 8, 9 stored (8 values per situation).
-  FILE* f = stream_of(block("1.000000", 8, 2.0));
+  FILE* f = zktest::stream_with(block("1.000000", 8, 2.0));
   Teilsicherheitsbeiwerte_Satz s = {};
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte(f, &s), 0);
   for (int sit = 0; sit < 4; ++sit) {
@@ -105,7 +88,7 @@ TEST(Teilsicherheitsbeiwerte, OlderStructureVersionsTakeDefaultsForMissingRows) 
   std::fclose(f);
 
   // 1.1: rows 0-9 stored.
-  f = stream_of(block("1.100000", 10, 2.0));
+  f = zktest::stream_with(block("1.100000", 10, 2.0));
   ASSERT_EQ(Read_Teilsicherheitsbeiwerte(f, &s), 0);
   EXPECT_EQ(s.Gamma_Widerstand[4 * 7 + 2], 2.0);
   EXPECT_DOUBLE_EQ(s.Gamma_Widerstand[4 * 10 + 0], 1.40);
@@ -116,7 +99,7 @@ TEST(Teilsicherheitsbeiwerte, NewerOrShortBlocksFail) {
   Teilsicherheitsbeiwerte_Satz s = {};
   Init_Teilsicherheitsbeiwerte(&s, 1, 1, 1567);
   // A newer structure is refused before any field is read.
-  FILE* f = stream_of(block("1.300000", 16, 2.0));
+  FILE* f = zktest::stream_with(block("1.300000", 16, 2.0));
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte(f, &s), 1);
   EXPECT_DOUBLE_EQ(s.Gamma_Einwirkung[0], 1.10);
   std::fclose(f);
@@ -125,7 +108,7 @@ TEST(Teilsicherheitsbeiwerte, NewerOrShortBlocksFail) {
   // the rest and the mask stay as they were.
   std::string cut = block("1.200000", 16, 2.0);
   cut = cut.substr(0, cut.find("\n", cut.find("Strukturversionsnummer")) + 1 + 5 * 14);
-  f = stream_of(cut);
+  f = zktest::stream_with(cut);
   EXPECT_EQ(Read_Teilsicherheitsbeiwerte(f, &s), 1);
   EXPECT_EQ(s.Gamma_Einwirkung[4 * 3 + 0], 2.0);
   EXPECT_DOUBLE_EQ(s.Gamma_Einwirkung[4 * 5 + 0], 1.20);
