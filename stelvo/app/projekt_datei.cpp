@@ -358,29 +358,13 @@ bool Write_Lines(FILE* fp, WSM_Projekt* p) {
   return ok && std::fflush(fp) == 0 && !std::ferror(fp);
 }
 
-WSM_Projekt* save_record = nullptr;
-
-int Projekt_Save_Writer(FILE* fp) { return save_record ? Write_Projekt_INP(fp, save_record) : 1; }
-int Projekt_Save_Reader(FILE* fp) { return save_record ? Read_Projekt_INP(fp, save_record) : 1; }
-
-}  // namespace
-
-void Set_Projekt_Bloecke(const Projekt_Bloecke* b) { bloecke = b ? *b : Projekt_Bloecke{}; }
-
-void Free_Projekt(WSM_Projekt* p) {
-  Free_Projekt_Listen(p);
-  if (bloecke.stbem_freigeben) {
-    if (p->Stbem_Wand) bloecke.stbem_freigeben(p->Stbem_Wand);
-    if (p->Stbem_Sohlplatte) bloecke.stbem_freigeben(p->Stbem_Sohlplatte);
-  }
-  p->Stbem_Wand = p->Stbem_Sohlplatte = nullptr;
-}
-
-int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
-  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
+// Reads a project into a record whose arrays are released first.
+int Read_Projekt(FILE* fp, WSM_Projekt* p) {
   std::rewind(fp);
   Free_Projekt(p);
   Init_Projekt(p);
+  // A file before the block had no points: nothing of an earlier project stays.
+  Clear_Detailnachweispunkte();
 
   int v = 0;
   if (std::fscanf(fp, "%d", &v) != 1) return Show_Read_Error();
@@ -411,6 +395,35 @@ int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
   return 0;
 }
 
+// The record of the save files' reader and writer (the project of the run).
+WSM_Projekt* save_record = nullptr;
+
+int Projekt_Save_Writer(FILE* fp) { return save_record ? Write_Projekt_INP(fp, save_record) : 1; }
+int Projekt_Save_Reader(FILE* fp) { return save_record ? Read_Projekt_INP(fp, save_record) : 1; }
+
+}  // namespace
+
+void Set_Projekt_Bloecke(const Projekt_Bloecke* b) { bloecke = b ? *b : Projekt_Bloecke{}; }
+
+void Free_Projekt(WSM_Projekt* p) {
+  Free_Projekt_Listen(p);
+  if (bloecke.stbem_freigeben) {
+    if (p->Stbem_Wand) bloecke.stbem_freigeben(p->Stbem_Wand);
+    if (p->Stbem_Sohlplatte) bloecke.stbem_freigeben(p->Stbem_Sohlplatte);
+  }
+  p->Stbem_Wand = p->Stbem_Sohlplatte = nullptr;
+}
+
+int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
+  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
+  int r = Read_Projekt(fp, p);
+  // Every project has the member design options of both members, so that a
+  // save writes both blocks whatever the reading met.
+  if (!p->Stbem_Wand) p->Stbem_Wand = bloecke.stbem_neu();
+  if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = bloecke.stbem_neu();
+  return r;
+}
+
 int Write_Projekt_INP(FILE* fp, WSM_Projekt* p) {
   if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
   if (!fp || std::fprintf(fp, " %d\n", PROJEKT_VERSION) < 0) return 1;
@@ -422,9 +435,7 @@ int Save_Projekt_INP(WSM_Projekt* p, const char* base) {
   save_record = p;
   Init_Save_Files_Suffixed(Projekt_Save_Reader, Projekt_Save_Writer, base, "", "_00.INP", nullptr);
   std::string path = std::string(base) + "_00.INP";
-  int r = Write_Save_To(path.c_str());
-  save_record = nullptr;
-  return r;
+  return Write_Save_To(path.c_str());
 }
 
 int Load_Projekt_INP(WSM_Projekt* p, const char* base) {

@@ -61,6 +61,7 @@ void Set_Projekt_Bloecke(const Projekt_Bloecke* bloecke);
 // stays, the rest keeps its defaults, every record of the arrays initialised);
 // PROJEKT_VERSION_NEUER for a newer file (message shown). The record must be
 // zeroed or hold what an earlier read left: its arrays are released first.
+// Afterwards both member design-option records exist, whatever the result.
 int Read_Projekt_INP(FILE* stream, WSM_Projekt* p);
 // 0 on success; 1 when the version line could not be written; 102 when a later
 // line or block failed ("Schreibfehler !!!" shown; the file is cut there).
@@ -69,7 +70,9 @@ int Write_Projekt_INP(FILE* stream, WSM_Projekt* p);
 void Free_Projekt(WSM_Projekt* p);
 
 // Saves the project beside "<base>_00.INP" and puts it in its place only when
-// every write held; the previous file survives any failure. 0 on success.
+// every write held; the previous file survives any failure. 0 on success. The
+// project's reader and writer stay registered with the save files of the core
+// (temporary and calculation saves), so the record must live on.
 int Save_Projekt_INP(WSM_Projekt* p, const char* base);
 // Reads "<base>_00.INP"; the result of Read_Projekt_INP, or 1 when the file
 // cannot be opened.

@@ -209,9 +209,13 @@ int Write_SPECIAL_POINTS(FILE* fp) {
   return ok && !std::ferror(fp) ? 0 : 1;
 }
 
-int Read_SPECIAL_POINTS(FILE* fp) {
+void Clear_Detailnachweispunkte() {
   for (int k = 1; k <= 4; ++k) Free_Detailnachweispunkte(k);
   Reset_Standard_Punkt_Umfang();
+}
+
+int Read_SPECIAL_POINTS(FILE* fp) {
+  Clear_Detailnachweispunkte();
   int version = 0;
   if (!Seek_Keyword_Int("SPECIAL-POINTS", fp, &version)) return 0;
   if (!Read_Block(fp, version)) return Show_Read_Error();

@@ -79,6 +79,8 @@ int Add_Flaechenpunkt(const Detailnachweispunkt_Flaeche* point);
 int Add_Knotenpunkt(const Detailnachweispunkt_Knoten* point);
 // Empties the list of a kind (1..4).
 void Free_Detailnachweispunkte(int kind);
+// Empties all four lists and gives the standard scopes their defaults.
+void Clear_Detailnachweispunkte();
 
 // The scope a member point is computed with: maximal, its own or standard.
 const Punkt_Umfang* Wirksamer_Punkt_Umfang(const Detailnachweispunkt* point);

@@ -261,7 +261,6 @@ TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
     active_annex = "Deutschland";
-    for (int k = 1; k <= 4; ++k) Free_Detailnachweispunkte(k);
     ASSERT_EQ(read_text(old_file(c.v), &p_), 0);
     EXPECT_EQ(p_.Stahlbetonnorm, c.stahlbetonnorm);
     EXPECT_EQ(p_.Grundbaunorm, 2);
@@ -326,6 +325,9 @@ TEST_F(ProjektDatei, VersionZeroKeepsTheDefaultsAndNewerVersionsAreRefused) {
   ASSERT_EQ(read_text(" 0\n1 2 3\n", &p_), 0);
   EXPECT_EQ(p_.Anzahl_Bodenschichten, 1);
   EXPECT_EQ(p_.Geometrie.d3, 350.0);
+  // Both member records exist, so a save writes both blocks.
+  ASSERT_NE(p_.Stbem_Wand, nullptr);
+  EXPECT_EQ(*reinterpret_cast<int*>(p_.Stbem_Sohlplatte), 58);
 
   zktest::load_script("answer ok \"Alte Programmversion -> kann Daten nicht lesen!\"\n");
   EXPECT_EQ(read_text(" 13\n" + old_file(12).substr(4), &p_), PROJEKT_VERSION_NEUER);
