@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 
 const double Standardwerte_Einwirkungen_2005[13][3] = {

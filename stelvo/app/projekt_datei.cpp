@@ -9,7 +9,7 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/app/specpnts.h"
-#include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/savefiles.h"

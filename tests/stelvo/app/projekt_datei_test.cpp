@@ -13,7 +13,7 @@
 #include "platform/window/message.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/app/specpnts.h"
-#include "stelvo/boden/teilsicherheitsbeiwerte.h"
+#include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"

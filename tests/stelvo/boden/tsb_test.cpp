@@ -262,6 +262,14 @@ TEST(Teilsicherheitsbeiwerte, BlockCutShortKeepsWhatWasReadAndTheRest) {
   EXPECT_EQ(s.Anzeige_Maske, TSB_MASKE_PROJEKT);
 }
 
+TEST(Teilsicherheitsbeiwerte, WriteToAStreamThatRefusesIsReported) {
+  const Teilsicherheitsbeiwerte_Satz s = Satz2010();
+  FILE* ro = std::fopen("/dev/null", "r");
+  ASSERT_NE(ro, nullptr);
+  EXPECT_EQ(Write_Teilsicherheitsbeiwerte(ro, &s), 1);
+  std::fclose(ro);
+}
+
 TEST(Teilsicherheitsbeiwerte, DefaultTestsUseTwoDecimalsAndTheMask) {
   struct Fall {
     const char* was;
