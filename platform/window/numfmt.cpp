@@ -40,7 +40,10 @@ void clean_negative_zero(std::string& t) {
 
 char* formatNumber(double value, int flags, int width, int max_decimals, int min_decimals, char* buffer) {
   if (!std::isfinite(value)) return nullptr;
-  width = std::clamp(width, 0, 60);
+  const bool field_beyond_bound = width > FORMAT_NUMBER_MAX_CHARS;
+  width = std::clamp(width, 0, FORMAT_NUMBER_MAX_CHARS);
+  // Without a field the bound of the text stands in for it.
+  const int room = width > 0 ? width : FORMAT_NUMBER_MAX_CHARS;
   int lo = std::clamp(min_decimals, 0, 15);
   int hi = std::clamp(std::max(max_decimals, min_decimals), 0, 15);
   std::string text;
@@ -51,17 +54,22 @@ char* formatNumber(double value, int flags, int width, int max_decimals, int min
     strip_zeros(text, std::min(lo, d));
     clean_negative_zero(text);
     if ((flags & 0x01) && value > 0) text = "+" + text;
-    fits = width == 0 || static_cast<int>(text.size()) <= width;
+    fits = static_cast<int>(text.size()) <= room;
   }
   if (!fits && (flags & 0x100)) {
     for (int d = std::max(hi, 1); d >= 0 && !fits; --d) {
       char buf[64];
       std::snprintf(buf, sizeof buf, (flags & 0x01) ? "%+.*e" : "%.*e", d, value);
       text = buf;
-      fits = static_cast<int>(text.size()) <= width;
+      fits = static_cast<int>(text.size()) <= room;
     }
   }
-  if (!fits) return nullptr;
+  if (!fits) {
+    // The caller's own field: no text, as always. A number too long for the
+    // bound itself gets the mark.
+    if (width > 0 && !field_beyond_bound) return nullptr;
+    text = FORMAT_NUMBER_OVERFLOW;
+  }
   if (flags & 0x02) std::replace(text.begin(), text.end(), '.', ',');
   if (width > 0 && !(flags & 0x20) && static_cast<int>(text.size()) < width) {
     std::string pad(static_cast<size_t>(width) - text.size(), ' ');

@@ -8,9 +8,17 @@
 // a maximum only), 0x100 exponent form allowed when the fixed form does not
 // fit. With width > 0 the text is padded to width (right aligned) unless 0x20;
 // when it does not fit even without decimals (and, with 0x100, not as
-// exponent form) the result is null. The text goes into buffer (at least
-// width + 1 and 34 bytes) or, when buffer is null, into one of eight rotating
-// internal buffers.
+// exponent form) the result is null.
+//
+// The text never has more than FORMAT_NUMBER_MAX_CHARS characters, so the
+// call writes at most FORMAT_NUMBER_SIZE bytes: a wider field counts as one
+// of that width, and a number whose text would be longer (1e100 without a
+// field) gives the overflow mark FORMAT_NUMBER_OVERFLOW, padded like a number.
+// The text goes into buffer (at least FORMAT_NUMBER_SIZE bytes) or, when
+// buffer is null, into one of eight rotating internal buffers.
+constexpr int FORMAT_NUMBER_MAX_CHARS = 33;
+constexpr int FORMAT_NUMBER_SIZE = FORMAT_NUMBER_MAX_CHARS + 1;
+#define FORMAT_NUMBER_OVERFLOW "***"
 char* formatNumber(double value, int flags, int width, int max_decimals, int min_decimals, char* buffer);
 
 // A printf format (into format, 30 bytes) that shows the numbers of the range

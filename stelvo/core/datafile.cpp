@@ -148,6 +148,20 @@ int Write_Result(int printed) {
   return std::ferror(state.write_stream) ? 1 : 0;
 }
 
+// " %e " with the three exponent digits that the files of this format have
+// always held ("1.350000e+000"); the C library here writes two.
+int Write_Double(FILE* fp, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%e", value);
+  std::string out(text);
+  size_t e = out.find_first_of("eE");
+  if (e != std::string::npos && e + 1 < out.size() && (out[e + 1] == '+' || out[e + 1] == '-')) {
+    size_t digits = out.size() - (e + 2);
+    if (digits < 3) out.insert(e + 2, 3 - digits, '0');
+  }
+  return Write_Result(std::fprintf(fp, " %s ", out.c_str()));
+}
+
 }  // namespace
 
 // ---- reading ----------------------------------------------------------------
@@ -354,7 +368,7 @@ int Write_Field(const void* value, int type) {
       return Write_Result(std::fprintf(fp, " %c ", c));
     }
     case DATA_FIELD_DOUBLE:
-      return Write_Result(std::fprintf(fp, " %e ", *static_cast<const double*>(value)));
+      return Write_Double(fp, *static_cast<const double*>(value));
     case DATA_FIELD_INT:
       return Write_Result(std::fprintf(fp, " %d ", *static_cast<const int*>(value)));
     case DATA_FIELD_WORD: {
@@ -394,7 +408,7 @@ int Write_Placeholder(int type) {
   if (!fp) return 1;
   switch (type) {
     case DATA_FIELD_CHAR: return Write_Result(std::fprintf(fp, " * "));
-    case DATA_FIELD_DOUBLE: return Write_Result(std::fprintf(fp, " %e ", -1.0));
+    case DATA_FIELD_DOUBLE: return Write_Double(fp, -1.0);
     case DATA_FIELD_INT: return Write_Result(std::fprintf(fp, " 0 "));
     case DATA_FIELD_WORD:
     case DATA_FIELD_TEXT: return Write_Result(std::fprintf(fp, " *** "));
@@ -478,15 +492,20 @@ char* Read_Long_Text(FILE* stream) {
     do c = std::getc(stream);
     while (c == ' ' || c == '\n' || c == '\t' || c == '\r');
     if (c != CHUNK_OPEN) break;
-    // A chunk ends with 0xAF and its line end (or the end of the file). The
-    // writer stores line feeds of the text as 0x01, so a 0xAF of the text
-    // itself (the character '>>' of the code page) is never followed by one.
+    // A chunk ends with 0xAF followed by its line end (or the end of the
+    // file) or by the next chunk's 0xAE on the same line. The writer stores
+    // line feeds of the text as 0x01, so a 0xAF of the text itself (the
+    // character '>>' of the code page) is never followed by one.
     for (;;) {
       c = std::getc(stream);
       if (c == EOF) break;
       if (c == CHUNK_CLOSE) {
         int n = std::getc(stream);
         if (n == '\n' || n == EOF) break;
+        if (n == CHUNK_OPEN) {
+          std::ungetc(n, stream);
+          break;
+        }
         if (n == '\r') {
           int m = std::getc(stream);
           if (m == '\n' || m == EOF) break;

@@ -12,7 +12,8 @@
 //   " %lf # Strukturversionsnummer"    start of a record (records may nest)
 //   fields, each with a blank before and after it, lines ended by the writer
 //   "# %s"                             comment line
-// Field types: 'c' one character, 'd' double (" %e "), 'i' int, 's' a word
+// Field types: 'c' one character, 'd' double (" %e " with three exponent
+// digits, "1.350000e+000"; either form is read), 'i' int, 's' a word
 // without blanks, 't' a text of at most 255 characters whose blanks are
 // stored as 0x8C and whose empty value is the empty marker "!" 0xA7 "$%&/()=?".
 //

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
 
@@ -57,12 +58,11 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
   if (!path || !pattern || !*pattern) return 0;
   FILE* in = rt::fopen(path, "rb");
   if (!in) return 0;
-  // The new file beside the original, created exclusively.
-  std::string beside = rt::make_temp_file(rt::dir_of(rt::map_path(path)), "_" + rt::base_of(path), "");
-  FILE* out = beside.empty() ? nullptr : rt::fopen(beside.c_str(), "wb");
+  // The new file beside the original, renamed over it when complete.
+  rt::Save_Beside save(path);
+  FILE* out = save.stream();
   if (!out) {
     std::fclose(in);
-    if (!beside.empty()) rt::remove(beside.c_str());
     return 0;
   }
   const std::string pat(pattern), rep(replacement ? replacement : "");
@@ -83,11 +83,7 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
   }
   if (std::ferror(in)) ok = false;
   std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
-  if (!ok || count == 0 || rt::rename(beside.c_str(), path) != 0) {
-    rt::remove(beside.c_str());
-    return 0;
-  }
+  if (!ok || count == 0 || !save.commit()) return 0;
   return count;
 }
 

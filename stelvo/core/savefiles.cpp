@@ -3,6 +3,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
@@ -76,23 +77,11 @@ int Temp_Save_Exists() { return File_Exists(state.temp_path.c_str()); }
 
 int Write_Save_To(const char* path) {
   if (!state.writer || !state.enabled || !path || !*path) return 1;
-  std::string target = rt::map_path(path);
-  std::string beside = rt::make_temp_file(rt::dir_of(target), rt::base_of(target) + ".", ".new");
-  if (beside.empty()) return 1;
-  FILE* fp = rt::fopen(beside.c_str(), "wb");
-  if (!fp) {
-    rt::remove(beside.c_str());
-    return 1;
-  }
-  int r = state.writer(fp);
-  bool written = !std::ferror(fp);
-  if (std::fclose(fp) != 0) written = false;
-  if (r == 0 && !written) r = 1;
-  if (r != 0 || rt::rename(beside.c_str(), target.c_str()) != 0) {
-    rt::remove(beside.c_str());
-    return r != 0 ? r : 1;
-  }
-  return 0;
+  rt::Save_Beside save(path);
+  if (!save.stream()) return 1;
+  int r = state.writer(save.stream());
+  if (r != 0) return r;  // the new file is dropped, the old one stays
+  return save.commit() ? 0 : 1;
 }
 
 int Write_Temp_Save() { return Write_Save_To(state.temp_path.c_str()); }

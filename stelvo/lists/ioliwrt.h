@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // ---- List format --------------------------------------------------------------
 
@@ -65,6 +66,12 @@ int Oli_Printf(FILE* stream, const char* format, ...) __attribute__((format(prin
 int Oli_Print_Text(FILE* stream, const char* text);
 // "%%" -> "%" in place; every other character stays. Returns text.
 char* Oli_Unescape_Percent(char* text);
+// A text from the user (a layer, load or project name, anything typed) made
+// fit to stand where the writer takes a format or gives a text a second
+// formatting pass: every '%' doubled, so that the text prints as it stands.
+// Every caller that puts such a text into a heading, text, legend or table
+// cell passes it through here, or as the argument of a "%s".
+std::string Oli_User_Text(const char* text);
 
 int Oli_End_Text(FILE* stream);
 void Oli_Reset_Para();

@@ -186,7 +186,9 @@ void Oli_Combination_Table(FILE* stream, const Oli_Combination_Set* set) {
       const char* text;
       if (situations) text = set->situation_name ? set->situation_name(set->rows[i].situation) : nullptr;
       else text = set->rows[i].name;
-      std::string cell = cut_cell(text, OLI_COMBINATION_NAME_SIZE);
+      // The names are the user's: they pass the table's second formatting
+      // pass as typed.
+      std::string cell = cut_cell(Oli_User_Text(text ? text : "???").c_str(), OLI_COMBINATION_NAME_SIZE);
       std::memcpy(cells.data() + static_cast<size_t>(i) * OLI_COMBINATION_NAME_SIZE, cell.c_str(), cell.size() + 1);
       w = std::max(w, cell_width(cell));
     }
@@ -218,7 +220,16 @@ void Oli_Combination_Table(FILE* stream, const Oli_Combination_Set* set) {
     if (!set->hide_names) text_column("Bezeichnung", names.data(), OLI_COMBINATION_NAME_SIZE, name_width);
     if (!set->hide_situations)
       text_column("Bemessungssit.", situations.data(), OLI_COMBINATION_NAME_SIZE, situation_width);
-    text_column("Faktorisierung", TS.cells, stride, width);
+    // The factorisations hold the load cases' names; the store keeps them as
+    // they are, the table gets them with their percent signs doubled.
+    std::vector<char> shown(static_cast<size_t>(rows) * OLI_COMBINATION_TEXT_SIZE, '\0');
+    int shown_width = width;
+    for (int i = 0; i < rows; ++i) {
+      std::string cell = cut_cell(Oli_User_Text(Oli_Combination_Text(i)).c_str(), OLI_COMBINATION_TEXT_SIZE);
+      std::memcpy(shown.data() + static_cast<size_t>(i) * OLI_COMBINATION_TEXT_SIZE, cell.c_str(), cell.size() + 1);
+      shown_width = std::max(shown_width, std::min(cell_width(cell), OLI_COMBINATION_TEXT_SIZE));
+    }
+    text_column("Faktorisierung", shown.data(), OLI_COMBINATION_TEXT_SIZE, shown_width);
     OliTabelle(stream, n, rows, cols, nullptr, nullptr, 0, set->numbered ? 9 : 1, nullptr, nullptr, 0, nullptr);
     Free_And_Null(&cols);
   }

@@ -12,6 +12,9 @@ int oli_puts(FILE* stream, const std::string& text);
 std::string oli_vformat(const char* format, va_list ap);
 // The second formatting pass: "%%" -> "%", everything else as it stands.
 std::string oli_unescape(const std::string& text);
+// An indented text block (as Oli_Indented_Text) of a text written as it
+// stands, without the second formatting pass.
+void oli_indented_literal(FILE* stream, const std::string& text);
 // Writes a formatted text into the paragraph (below 1000 characters).
 int oli_write_formatted(FILE* stream, const std::string& text);
 void oli_reset_paragraph_writer();

@@ -22,6 +22,10 @@ struct Legend {
   char symbol[OLI_LEGEND_ENTRIES][OLI_LEGEND_SYMBOL_SIZE];
   char meaning[OLI_LEGEND_ENTRIES][OLI_LEGEND_MEANING_SIZE];
   char line[OLI_LEGEND_ENTRIES][OLI_LEGEND_LINE_SIZE];
+  // Texts given as texts, not as formats (Oli_Legend_Add_Text): shown as
+  // stored; a format's "%%" shows as "%".
+  bool literal_symbol[OLI_LEGEND_ENTRIES];
+  bool literal_meaning[OLI_LEGEND_ENTRIES];
 };
 Legend LG;
 
@@ -41,17 +45,6 @@ void copy_cut(char* target, const char* text, size_t size) {
   target[n] = '\0';
 }
 
-// A text that has been formatted already, made safe to stand in a format
-// again: each "%" doubled, so the next formatting gives the text back.
-std::string as_format(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    out += c;
-    if (c == '%') out += '%';
-  }
-  return out;
-}
-
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string format_text(const char* format, ...) {
   va_list ap;
@@ -61,11 +54,19 @@ std::string format_text(const char* format, ...) {
   return text;
 }
 
-// symbol: the symbol as stored and compared; symbol_format: the same symbol as
-// it stands in the composed format.
-int add_entry(const char* symbol, const char* symbol_format, const char* meaning, va_list ap) {
+// The entry's texts as stored (symbol, meaning) and as they stand in the
+// composed format of its line (symbol_format, meaning_format: the same texts,
+// or for texts that are not formats themselves the texts with '%' doubled).
+struct Entry_Texts {
+  const char* symbol;
+  const char* symbol_format;
+  const char* meaning;
+  const char* meaning_format;
+};
+
+int add_entry(const Entry_Texts& t, va_list ap) {
   char cut[OLI_LEGEND_SYMBOL_SIZE];
-  copy_cut(cut, symbol, sizeof cut);
+  copy_cut(cut, t.symbol, sizeof cut);
   for (int i = 0; i < LG.count; ++i)
     if (!std::strcmp(LG.symbol[i], cut)) return 0;
   if (LG.count >= OLI_LEGEND_ENTRIES) {
@@ -74,21 +75,36 @@ int add_entry(const char* symbol, const char* symbol_format, const char* meaning
   }
   int i = LG.count;
   std::memcpy(LG.symbol[i], cut, sizeof cut);
-  copy_cut(LG.meaning[i], meaning, sizeof LG.meaning[i]);
-  std::string symbol_part(symbol_format ? symbol_format : "");
-  // The symbol's part of the composed format is cut where the stored symbol is.
-  if (symbol_format == symbol) symbol_part = cut;
-  std::string composed = symbol_part + "\xCEr - " + LG.meaning[i] + "\xCEr";
+  copy_cut(LG.meaning[i], t.meaning, sizeof LG.meaning[i]);
+  LG.literal_symbol[i] = t.symbol_format != t.symbol;
+  LG.literal_meaning[i] = t.meaning_format != t.meaning;
+  // The parts of the composed format are cut where the stored texts are.
+  std::string symbol_part = t.symbol_format == t.symbol ? std::string(cut) : Oli_User_Text(cut);
+  std::string meaning_part =
+      t.meaning_format == t.meaning ? std::string(LG.meaning[i]) : Oli_User_Text(LG.meaning[i]);
+  std::string composed = symbol_part + "\xCEr - " + meaning_part + "\xCEr";
   std::string line = oli_vformat(composed.c_str(), ap);
   copy_cut(LG.line[i], line.c_str(), sizeof LG.line[i]);
   LG.count++;
   return static_cast<int>(std::strlen(LG.line[i]));
 }
 
-int add_entry_args(const char* symbol, const char* symbol_format, const char* meaning, ...) {
+int add_entry_args(const Entry_Texts* t, ...) {
+  va_list ap;
+  va_start(ap, t);
+  int n = add_entry(*t, ap);
+  va_end(ap);
+  return n;
+}
+
+// A symbol formatted by the caller's symbol format: stored as formatted, and
+// taken literally in the line.
+int add_formatted_symbol(const std::string& symbol, const char* meaning, ...) {
+  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
+  Entry_Texts t{cut.c_str(), nullptr, meaning, meaning};
   va_list ap;
   va_start(ap, meaning);
-  int n = add_entry(symbol, symbol_format, meaning, ap);
+  int n = add_entry(t, ap);
   va_end(ap);
   return n;
 }
@@ -102,37 +118,36 @@ void Oli_Legend_Reset() { LG.count = 0; }
 int Oli_Legend_Add(const char* symbol, const char* meaning, ...) {
   va_list ap;
   va_start(ap, meaning);
-  int n = add_entry(symbol, symbol, meaning, ap);
+  int n = add_entry(Entry_Texts{symbol, symbol, meaning, meaning}, ap);
   va_end(ap);
   return n;
 }
 
+int Oli_Legend_Add_Text(const char* symbol, const char* meaning) {
+  const Entry_Texts t{symbol, nullptr, meaning, nullptr};
+  return add_entry_args(&t);
+}
+
 int Oli_Legend_Add_Format(const char* symbol_format, const char* meaning, int value) {
-  std::string symbol = format_text(symbol_format ? symbol_format : "", value);
-  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
-  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning, value);
+  return add_formatted_symbol(format_text(symbol_format ? symbol_format : "", value), meaning, value);
 }
 
 int Oli_Legend_Add_Format(const char* symbol_format, const char* meaning, const char* value) {
-  std::string symbol = format_text(symbol_format ? symbol_format : "", value ? value : "");
-  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
-  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning, value ? value : "");
+  const char* v = value ? value : "";
+  return add_formatted_symbol(format_text(symbol_format ? symbol_format : "", v), meaning, v);
 }
 
 int Oli_Legend_Add_Source(const char* symbol, const char* meaning_format, const char* source) {
-  std::string sym = oli_unescape(symbol ? symbol : "");
-  std::string cut = sym.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
   int number = Oli_Literature_Add(source);
   std::string meaning = format_text(meaning_format ? meaning_format : "", number);
-  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning.c_str(), source ? source : "");
+  return add_formatted_symbol(oli_unescape(symbol ? symbol : ""), meaning.c_str(), source ? source : "");
 }
 
 int Oli_Legend_Add_Variant(const char* symbol_format, const char* meaning_format, int value, const char* source) {
   std::string symbol = format_text(symbol_format ? symbol_format : "", value);
-  std::string cut = symbol.substr(0, OLI_LEGEND_SYMBOL_SIZE - 1);
   int number = Oli_Literature_Add(source);
   std::string meaning = format_text(meaning_format ? meaning_format : "", number);
-  return add_entry_args(cut.c_str(), as_format(cut).c_str(), meaning.c_str(), value, source ? source : "");
+  return add_formatted_symbol(symbol, meaning.c_str(), value, source ? source : "");
 }
 
 int Oli_Legend_Count() { return LG.count; }
@@ -190,7 +205,8 @@ void Oli_Legend_Print(FILE* stream) {
                 OLI_LEGEND_LAYOUT_LINES);
 
   OLI_setYPositionCM(stream, 1, 0.1);
-  for (const std::string& line : lines) Oli_Indented_Text(stream, "%s", line.c_str());
+  // The lines as stored: they were formatted when their entries were added.
+  for (const std::string& line : lines) oli_indented_literal(stream, line);
   OLI_setYPositionCM(stream, 1, 0.4);
 }
 
@@ -208,9 +224,10 @@ void Oli_Legend_Print_Para(FILE* stream) {
   Oli_Set_Tab_Font(3);
   Oli_Tab_Two_Columns(0.0, static_cast<double>(w));
   for (int i = 0; i < LG.count; ++i) {
-    // Written as stored, through the second formatting pass only.
-    Oli_Tab_Printf(stream, "%s", oli_unescape(LG.symbol[i]).c_str());
-    Oli_Tab_Printf(stream, "%s", oli_unescape(LG.meaning[i]).c_str());
+    // The stored texts; the further arguments of the entry are not applied.
+    auto shown = [](const char* text, bool literal) { return literal ? std::string(text) : oli_unescape(text); };
+    Oli_Tab_Printf(stream, "%s", shown(LG.symbol[i], LG.literal_symbol[i]).c_str());
+    Oli_Tab_Printf(stream, "%s", shown(LG.meaning[i], LG.literal_meaning[i]).c_str());
   }
   Oli_Tab_End(stream);
 }

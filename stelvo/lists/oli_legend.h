@@ -30,6 +30,9 @@ void Oli_Legend_Reset();
 // texts without conversions ("%%" for a percent sign). Returns the length of
 // the line, 0 for a present symbol or a full legend.
 int Oli_Legend_Add(const char* symbol, const char* meaning, ...);
+// The same for texts that are not formats (a user's layer or load name in
+// the meaning): both are stored and printed exactly as given.
+int Oli_Legend_Add_Text(const char* symbol, const char* meaning);
 // Symbol := symbol format formatted with the value; then added with the value
 // as further argument (for a conversion of the meaning).
 int Oli_Legend_Add_Format(const char* symbol_format, const char* meaning, int value);

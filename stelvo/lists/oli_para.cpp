@@ -115,6 +115,15 @@ std::string oli_unescape(const std::string& text) {
   return out;
 }
 
+std::string Oli_User_Text(const char* text) {
+  std::string out;
+  for (const char* p = text ? text : ""; *p; ++p) {
+    out += *p;
+    if (*p == '%') out += '%';
+  }
+  return out;
+}
+
 char* Oli_Unescape_Percent(char* text) {
   if (!text) return text;
   std::string s = oli_unescape(text);

@@ -367,9 +367,10 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
   for (int c = 0; c < columns; ++c) header_1 = header_1 || header_text(c);
   std::string line_1;
   if (header_1) {
-    // Every column without a header text takes its width in blanks, also
-    // before the first header text, so that each header stands over its own
-    // columns in the printed line.
+    // A column without a header text takes its width in blanks once a header
+    // text has been written; before the first one it contributes nothing
+    // (the layout the list files of this format have).
+    bool text_written = false;
     for (int c = 0; c < columns;) {
       if (header_text(c)) {
         int span = w[c], next = c + 1;
@@ -378,9 +379,10 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
         int len = printed(text);
         int left = std::max(0, static_cast<int>(std::lround((span - len) / 2.0)));
         line_1 += blanks(left) + "\xCEr" + text + blanks(span - left - len) + " ";
+        text_written = true;
         c = next;
       } else {
-        line_1 += blanks(w[c] + 1);
+        if (text_written) line_1 += blanks(w[c] + 1);
         ++c;
       }
     }

@@ -17,6 +17,7 @@ struct Tab_State {
   int next = -1;
   int active = 0;
   int first_untabbed = 0;
+  FILE* stream = nullptr;  // where the open tab lines' cells went
 };
 Tab_State TL;
 
@@ -93,15 +94,20 @@ int Oli_Tab_Font() { return TL.font; }
 void Oli_Tab_Columns(int n, const double* positions) {
   if (n < 1 || !positions) {
     TL.active = 0;
+    TL.stream = nullptr;
     TL.cells = 0;
     TL.next = -1;
     return;
   }
-  // The open tab lines are not ended here (no stream is at hand, and ending a
-  // paragraph without writing its end would leave it open in the file): the
-  // parameters go back to the defaults with a change, so the next text closes
-  // the paragraph and starts the new one with a continuation.
-  if (TL.active) Oli_Reset_Para();
+  // Open tab lines end their text on the stream their cells went to. Without
+  // a cell nothing of theirs is open: the parameters only go back to the
+  // defaults (ending a paragraph without writing its end would leave it open
+  // in the file).
+  if (TL.active) {
+    if (TL.stream) Oli_End_Text(TL.stream);
+    else Oli_Reset_Para();
+    TL.stream = nullptr;
+  }
   Oli_Set_Font(TL.font);
   TL.cells = n;
   if (Round_To_Decimals(positions[0], 2) != 0) {
@@ -134,6 +140,7 @@ int Oli_Tab_Printf(FILE* stream, const char* format, ...) {
   va_end(ap);
   if (cell.size() > 255) cell.resize(255);
   if (TL.next == TL.cells - 1) cell += "\n";
+  if (stream) TL.stream = stream;
   if (TL.next == 0 && TL.first_untabbed) Oli_Printf(stream, "%s", cell.c_str());
   else Oli_Printf(stream, "%s%s", "\xCEt", cell.c_str());
   TL.next = TL.next + 1 >= TL.cells ? 0 : TL.next + 1;
@@ -146,6 +153,7 @@ void Oli_Tab_End(FILE* stream) {
   TL.next = -1;
   TL.active = 0;
   TL.first_untabbed = 0;
+  TL.stream = nullptr;
 }
 
 void oli_reset_tab_layer() {

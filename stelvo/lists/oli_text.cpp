@@ -106,18 +106,19 @@ void text_block(FILE* stream, std::string text) {
   OLI_setYPositionCM(stream, 1, -0.6011333);
 }
 
-// Indented (font 3) and centred (font 5) texts.
-void own_paragraph(FILE* stream, const std::string& text, bool centred) {
+// Indented (font 3) and centred (font 5) texts; `second_pass` reads "%%" as
+// "%" (the text stands where a format would).
+void own_paragraph(FILE* stream, const std::string& text, bool centred, bool second_pass = true) {
   if (!stream) return;
   if (Oli_Format_Level() > 334) {
     Oli_Set_Font(centred ? 5 : 3);
-    std::string second = oli_unescape(text);
+    std::string second = second_pass ? oli_unescape(text) : text;
     oli_write_formatted(stream, second);
     if (second.empty() || second.back() != '\n') Oli_Printf(stream, "\n");
     Oli_End_Text(stream);
     return;
   }
-  std::string body = oli_unescape(text);
+  std::string body = second_pass ? oli_unescape(text) : text;
   if (body.empty() || body.back() != '\n') body += '\n';
   oli_out(stream, centred ? "#SHOWTABLE\n 1 0 0\n" : "#SHOWTABLE\n 0 0 1\n");
   oli_puts(stream, " " + body);
@@ -329,6 +330,8 @@ void Oli_Indented_Text(FILE* stream, const char* format, ...) {
   OLI_FORMAT_ARGS(text, format);
   own_paragraph(stream, text, false);
 }
+
+void oli_indented_literal(FILE* stream, const std::string& text) { own_paragraph(stream, cut(text), false, false); }
 
 void Oli_Indented_Text_Twin(FILE* stream, const char* format, ...) {
   if (!stream) return;

@@ -41,6 +41,36 @@ TEST(NumberFormat, FormatNumberTable) {
   EXPECT_STREQ(b, "2");
 }
 
+// No call writes beyond the documented size, whatever the value and field;
+// a number too long for it gives the overflow mark.
+TEST(NumberFormat, FormatNumberStaysInsideItsBound) {
+  struct Case {
+    double v;
+    int flags, width;
+    const char* want;
+  } cases[] = {
+      {1e100, 0, 0, FORMAT_NUMBER_OVERFLOW},
+      {-1e100, 0x20, 0, FORMAT_NUMBER_OVERFLOW},
+      {1e100, 0x100, 0, "1.0e+100"},  // the exponent form fits the bound
+      {1e40, 0x02, 200, "                              ***"},  // a field beyond the bound is the bound
+      {1e32, 0, 0, "100000000000000005366162204393472"},  // 33 digits still fit
+      {1e34, 0, 0, FORMAT_NUMBER_OVERFLOW},
+      {1e40, 0, 20, nullptr},  // the caller's own field: no text
+  };
+  for (auto& c : cases) {
+    unsigned char buf[FORMAT_NUMBER_SIZE + 64];
+    std::memset(buf, 0x55, sizeof buf);
+    char* r = formatNumber(c.v, c.flags, c.width, 1, 1, reinterpret_cast<char*>(buf));
+    if (!c.want) {
+      EXPECT_EQ(r, nullptr) << c.v;
+    } else {
+      ASSERT_NE(r, nullptr) << c.v;
+      EXPECT_STREQ(r, c.want) << c.v;
+    }
+    for (size_t i = FORMAT_NUMBER_SIZE; i < sizeof buf; ++i) ASSERT_EQ(buf[i], 0x55) << c.v << " byte " << i;
+  }
+}
+
 TEST(NumberFormat, RangeFormatsAndSteps) {
   char format[30];
   numberFormat(-12.5, 380.0, 0, 8, 3, 3, format);

@@ -46,7 +46,7 @@ TEST(DataFile, WritesTheDocumentedLayout) {
   EXPECT_EQ(f.contents(),
             " 1.200000  # Datenversionsnummer\n"
             " 1.000000 # Strukturversionsnummer\n"
-            " B\x8C" "25  3.000000e-01 \n");
+            " B\x8C" "25  3.000000e-001 \n");
 }
 
 TEST(DataFile, RecordRoundTripWithNestingAndComments) {
@@ -266,6 +266,25 @@ TEST(DataFile, OverlongStoredWordIsCutAndPassedOver) {
   EXPECT_EQ(next, 17);
 }
 
+// The files of this format hold three exponent digits; large exponents and the
+// placeholder keep theirs, and every form reads back.
+TEST(DataFile, WritesDoublesWithThreeExponentDigits) {
+  Scratch f;
+  ASSERT_EQ(Write_Data_Version(f.fp, 1.0), 0);
+  const double values[] = {1.35, -2.5e-7, 0.0, 1.5e300};
+  for (double v : values) ASSERT_EQ(Write_Field(&v, 'd'), 0);
+  ASSERT_EQ(Write_Placeholder('d'), 0);
+  EXPECT_EQ(f.contents(), " 1.000000  # Datenversionsnummer\n"
+                          " 1.350000e+000  -2.500000e-007  0.000000e+000  1.500000e+300  -1.000000e+000 ");
+  std::rewind(f.fp);
+  ASSERT_EQ(Read_Data_Version(f.fp, 1.0), 0);
+  for (double v : values) {
+    double back = 99;
+    ASSERT_EQ(Read_Field(&back, 'd', 1.0, 0), 0);
+    EXPECT_DOUBLE_EQ(back, v);
+  }
+}
+
 TEST(DataFile, ReadsNumbersWithThreeExponentDigits) {
   Scratch f;
   f.set(" 1.000000  # Datenversionsnummer\n 1.350000e+000  -2.5E-003 \n");
@@ -380,6 +399,22 @@ TEST(DataFile, LongTextOfWindowsLineEndsAndDamagedFields) {
   std::free(t);
   EXPECT_EQ(Read_Long_Text(f.fp), nullptr);  // no "T": "Q" is consumed
   EXPECT_EQ(Read_Long_Text(f.fp), nullptr);  // negative length
+}
+
+// A chunk ends at 0xAF before a line end or before the next chunk's 0xAE: two
+// chunks on one line join, and a 0xAF inside a chunk stays in the text.
+TEST(DataFile, LongTextChunksEndOnlyBeforeLineEndOrNextChunk) {
+  Scratch f;
+  f.set("TXB6\n\xAE" "abc\xAF\xAE" "def\xAF\n"
+        "TXB7\n\xAE" "a\xAF" "b c\xAF \xAE" "d\xAF\n");
+  char* joined = Read_Long_Text(f.fp);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_STREQ(joined, "abcdef");
+  std::free(joined);
+  char* quoted = Read_Long_Text(f.fp);
+  ASSERT_NE(quoted, nullptr);
+  EXPECT_STREQ(quoted, "a\xAF" "b c\xAF ");  // 0xAF before a blank is text; the 7 bytes end there
+  std::free(quoted);
 }
 
 TEST(DataFile, ReleaseImportTableFreesRowsAndForgets) {

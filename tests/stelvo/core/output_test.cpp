@@ -17,6 +17,7 @@
 #include "platform/window/sheet_internal.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/output.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -138,12 +139,38 @@ TEST_F(ReplaceTest, ReplacesEveryOccurrenceOnceAndKeepsTheRest) {
 }
 
 TEST_F(ReplaceTest, UnwritableDirectoryLeavesTheFileAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   std::string path = write("liste.oli", "alt alt\n");
-  ASSERT_EQ(chmod(dir.c_str(), 0500), 0);
-  EXPECT_EQ(Replace_In_File(path.c_str(), "alt", "neu"), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);  // readable, not writable (for root: by nobody)
+  auto result = zktest::run_unprivileged([&] {
+    return Replace_In_File(path.c_str(), "alt", "neu") == 0 && Slurp(path) == "alt alt\n" &&
+           rt::list_dir(dir, "*").size() == 1;
+  });
   chmod(dir.c_str(), 0700);
+  if (result == zktest::Unprivileged_Result::No_Such_User) GTEST_SKIP() << "no unprivileged user to test with";
+  EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
   EXPECT_EQ(Slurp(path), "alt alt\n");
+}
+
+// The replaced file keeps its permission bits, and leftovers of interrupted
+// rewrites of it are removed (those of other files stay).
+TEST_F(ReplaceTest, KeepsPermissionBitsAndClearsItsLeftovers) {
+  std::string path = write("liste.oli", "alt\n");
+  std::string leftover = write("liste.oli.K3Q9ZA.new", "halb");
+  std::string foreign = write("andere.oli.K3Q9ZA.new", "halb");
+  const char* words[] = {"alt", "neu", "alt", "neu"};
+  int step = 0;
+  for (mode_t mode : {0644, 0640, 0600}) {
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    ASSERT_EQ(Replace_In_File(path.c_str(), words[step], words[step + 1]), 1);
+    ++step;
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  EXPECT_EQ(Slurp(path), "neu\n");
+  EXPECT_EQ(access(foreign.c_str(), F_OK), 0) << "another file's leftover stays";
+  EXPECT_NE(access(leftover.c_str(), F_OK), 0);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // the headless window script.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/savefiles.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -124,6 +129,57 @@ TEST_F(SaveFilesTest, PathsAndSaves) {
   EXPECT_FALSE(exists(clc()));
   EXPECT_EQ(Remove_Temp_Save(), 0);
   EXPECT_FALSE(exists(bak()));
+}
+
+// A save keeps the permission bits of the file it replaces, a new save gets
+// those of the umask, and leftovers of interrupted saves of the same file go.
+TEST_F(SaveFilesTest, SavesKeepPermissionBitsAndClearLeftovers) {
+  const mode_t old_mask = umask(022);
+  ASSERT_EQ(Write_Temp_Save(), 0);
+  struct stat st;
+  ASSERT_EQ(stat(bak().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  umask(old_mask);
+  for (mode_t mode : {0640, 0604, 0600}) {
+    ASSERT_EQ(chmod(bak().c_str(), mode), 0);
+    ASSERT_EQ(Write_Temp_Save(), 0);
+    ASSERT_EQ(stat(bak().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  write(bak() + ".7QX2KD.new", "abgebrochen");
+  write(clc() + ".7QX2KD.new", "abgebrochen");
+  ASSERT_EQ(Write_Temp_Save(), 0);
+  EXPECT_FALSE(exists(bak() + ".7QX2KD.new"));
+  EXPECT_TRUE(exists(clc() + ".7QX2KD.new")) << "only leftovers of the file being saved go";
+}
+
+// A write that fails when the data reach the disk (the file-size limit of the
+// child stands in for a full disk) leaves the previous save and nothing beside it.
+TEST_F(SaveFilesTest, FailingWriteKeepsThePreviousSave) {
+  ASSERT_EQ(Write_Temp_Save(), 0);
+  g_data = std::string(1000, 'x');  // held in the stream's buffer until the flush
+  auto result = zktest::run_in_child(
+      [&] { return Write_Temp_Save() == 1 && read(bak()) == "Daten 1" && rt::list_dir(dir, "*").size() == 1; },
+      [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{16, 16};
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+      });
+  EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
+  EXPECT_EQ(read(bak()), "Daten 1");
+}
+
+// Also when the suite runs as root: the save is made by an unprivileged user.
+TEST_F(SaveFilesTest, UnwritableDirectoryFailsAndKeepsTheSave) {
+  ASSERT_EQ(Write_Temp_Save(), 0);
+  ASSERT_EQ(chmod(bak().c_str(), 0644), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  g_data = "Daten 2";
+  auto result = zktest::run_unprivileged([&] { return Write_Temp_Save() == 1 && read(bak()) == "Daten 1"; });
+  chmod(dir.c_str(), 0700);
+  if (result == zktest::Unprivileged_Result::No_Such_User) GTEST_SKIP() << "no unprivileged user to test with";
+  EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
+  EXPECT_EQ(rt::list_dir(dir, "*").size(), 1u);
 }
 
 TEST_F(SaveFilesTest, FilesDifferByteByByte) {

@@ -93,6 +93,24 @@ TEST(CombinationTable, TableAndTextStore) {
   Oli_Combination_Free(&set);
 }
 
+// Names typed by the user pass the table as they stand: conversions are not
+// read, percent signs stay single.
+TEST(CombinationTable, UserNamesAreWrittenAsTyped) {
+  Oli_Reset_Writer_State();
+  Oli_Combination_Set set;
+  Oli_Combination_Init(2, 1, &set);
+  set.hide_names = 0;
+  set.load_case_name = [](int k) { return k == 0 ? "G %s%n" : "Q 100%%"; };
+  set.situation_name = [](int) { return "%s%s%s%s"; };
+  Oli_Combination_Set_Name(&set, 0, "Schicht %s%s 5%%");
+  std::string out = capture([&](FILE* s) { Oli_Combination_Table(s, &set); });
+  EXPECT_NE(out.find("  Schicht %s%s 5%% "), std::string::npos) << out;
+  EXPECT_NE(out.find("  %s%s%s%s "), std::string::npos) << out;
+  EXPECT_NE(out.find("  G %s%n+Q 100%%"), std::string::npos) << out;
+  EXPECT_STREQ(Oli_Combination_Text(0), "G %s%n+Q 100%%");
+  Oli_Combination_Free(&set);
+}
+
 TEST(CombinationTable, ManyRowsKeepTogetherAndLongTexts) {
   Oli_Reset_Writer_State();
   Oli_Combination_Set set;

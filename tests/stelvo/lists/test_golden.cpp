@@ -155,6 +155,8 @@ TEST_F(Golden, PlainTable) {
   EXPECT_GOLDEN("table_plain.oli", out);
 }
 
+// Header line 1 starts with the first header text: the "Name" column before
+// it contributes no blanks (the layout of the list files of this format).
 TEST_F(Golden, TableWithMarkersMarksAndSum) {
   Columns t(3);
   char names[4][6] = {{'W', 'a', 'n', 'd', 0, 0}, {'S', 'o', 'h', 'l', 'e', 0}, {'1', '0', '0', '%', 0, 0},

@@ -199,6 +199,33 @@ TEST_F(ListsThree, LegendTabbedBlock) {
 
 // ---- literature ------------------------------------------------------------------
 
+// A user's layer name full of conversions reaches the legend the ways its
+// callers take: as the argument of a "%s", as a literal text, through the
+// symbol format, or doubled by Oli_User_Text. Nothing is read as a
+// conversion, and the printed lines are the stored ones, without a second
+// "%%" pass.
+TEST_F(ListsThree, LegendTakesUserTextsLiterally) {
+  const char* name = "Ton %s%s%s%s 50%% %n";
+  EXPECT_GT(Oli_Legend_Add("S\xCE\\1\xCEr", "Schicht %s", name), 0);
+  EXPECT_GT(Oli_Legend_Add_Text("S\xCE\\2\xCEr", "Schicht %s%s%s%s"), 0);
+  EXPECT_GT(Oli_Legend_Add_Format("%s", "Schichtname", name), 0);
+  EXPECT_GT(Oli_Legend_Add("S3", Oli_User_Text("Kies 100%").c_str()), 0);
+  EXPECT_STREQ(Oli_Legend_Line(0), "S\xCE\\1\xCEr\xCEr - Schicht Ton %s%s%s%s 50%% %n\xCEr");
+  EXPECT_STREQ(Oli_Legend_Line(1), "S\xCE\\2\xCEr\xCEr - Schicht %s%s%s%s\xCEr");
+  EXPECT_STREQ(Oli_Legend_Symbol(2), name);
+  EXPECT_STREQ(Oli_Legend_Line(2), "Ton %s%s%s%s 50%% %n\xCEr - Schichtname\xCEr");
+  EXPECT_STREQ(Oli_Legend_Line(3), "S3\xCEr - Kies 100%\xCEr");
+
+  std::string lines = capture([](FILE* s) { Oli_Legend_Print(s); });
+  for (int i = 0; i < Oli_Legend_Count(); ++i)
+    EXPECT_NE(lines.find(Oli_Legend_Line(i)), std::string::npos) << visible(lines);
+
+  std::string para = capture([](FILE* s) { Oli_Legend_Print_Para(s); });
+  EXPECT_NE(para.find("\xCEtSchicht %s%s%s%s\n"), std::string::npos) << visible(para);
+  EXPECT_NE(para.find(std::string(" ") + name + "\xCEtSchichtname\n"), std::string::npos) << visible(para);
+  EXPECT_NE(para.find("\xCEtKies 100%\n"), std::string::npos) << visible(para);
+}
+
 TEST_F(ListsThree, LiteratureNumbersAndCutTexts) {
   const char* din = "DIN 4019: Baugrund - Setzungsberechnungen, Januar 2014";
   EXPECT_EQ(Oli_Literature_Add(din), 1);

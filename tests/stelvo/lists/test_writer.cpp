@@ -476,20 +476,24 @@ TEST(OlderForms, GraphicHeadingsBelowFormatLevel335) {
 
 namespace {
 
-TEST(TabLinesAgain, ReopeningContinuesTheSequenceWellFormed) {
+// Re-opening tab lines ends their text (Oli_End_Text on the stream their
+// cells went to) and the new lines start a new sequence; tab lines opened
+// again before any cell only reset the parameters.
+TEST(TabLinesAgain, ReopeningEndsTheOpenText) {
   Oli_Reset_Writer_State();
   std::string out = capture([](FILE* s) {
     Oli_Tab_Two_Columns(2, 5);
     Oli_Tab_Printf(s, "a");
     Oli_Tab_Printf(s, "b");
-    Oli_Tab_Two_Columns(0, 4);  // no stream at hand: the next text closes the paragraph
+    Oli_Tab_Two_Columns(0, 4);
+    Oli_Tab_Two_Columns(0, 4);
     Oli_Tab_Printf(s, "c");
     Oli_Tab_Printf(s, "d");
     Oli_Tab_End(s);
   });
   EXPECT_EQ(out,
-            "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 2\n2 5\n-1\n \xCEta\xCEtb\n"
-            "#END_OF_TEXT\n0x4\n0x40\n7\n0x0 1\n2 4\n-1\n c\xCEtd\n#END_OF_TEXT\n0x0\n-1\n");
+            "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 2\n2 5\n-1\n \xCEta\xCEtb\n#END_OF_TEXT\n0x0\n-1\n"
+            "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4\n-1\n c\xCEtd\n#END_OF_TEXT\n0x0\n-1\n");
   Oli_Tab_Columns(0, nullptr);  // switched off
   EXPECT_EQ(Oli_Tab_Printf(stdout, "x"), 0);
 }

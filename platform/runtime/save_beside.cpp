@@ -1,0 +1,103 @@
+// Saves beside the target, flushed and renamed over it.
+#include "platform/runtime/save_beside.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+
+namespace rt {
+namespace {
+
+constexpr const char* kBesideSuffix = ".new";
+constexpr size_t kUniqueChars = 6;  // the random part make_temp_file adds
+
+// "<base>.XXXXXX.new" with the characters make_temp_file draws from.
+bool is_leftover_of(const std::string& name, const std::string& base) {
+  const size_t suffix = std::strlen(kBesideSuffix);
+  if (name.size() != base.size() + 1 + kUniqueChars + suffix) return false;
+  if (name.compare(0, base.size(), base) != 0 || name[base.size()] != '.') return false;
+  if (name.compare(name.size() - suffix, suffix, kBesideSuffix) != 0) return false;
+  for (size_t i = base.size() + 1; i < base.size() + 1 + kUniqueChars; ++i) {
+    char c = name[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return false;
+  }
+  return true;
+}
+
+void remove_leftovers(const std::string& dir, const std::string& base) {
+  for (const std::string& name : list_dir(dir.empty() ? "." : dir, base + ".*" + kBesideSuffix))
+    if (is_leftover_of(name, base)) ::unlink(join(dir.empty() ? "." : dir, name).c_str());
+}
+
+// The bits a new file gets: those of the file it replaces, else 0666 less
+// the umask.
+mode_t mode_for(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool sync_dir(const std::string& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+Save_Beside::Save_Beside(const char* target) {
+  if (!target || !*target) return;
+  target_ = map_path(target);
+  const std::string dir = dir_of(target_), base = base_of(target_);
+  remove_leftovers(dir, base);
+  beside_ = make_temp_file(dir, base + ".", kBesideSuffix);
+  if (beside_.empty()) return;
+  fp_ = std::fopen(beside_.c_str(), "wb");
+  if (!fp_) abandon();
+}
+
+Save_Beside::~Save_Beside() { abandon(); }
+
+bool Save_Beside::commit() {
+  if (!fp_) {
+    abandon();
+    return false;
+  }
+  bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
+  const int fd = ::fileno(fp_);
+  if (ok) ok = ::fchmod(fd, mode_for(target_)) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (std::fclose(fp_) != 0) ok = false;
+  fp_ = nullptr;
+  if (ok) ok = ::rename(beside_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    abandon();
+    return false;
+  }
+  beside_.clear();
+  // The rename itself reaches the disk with the directory.
+  sync_dir(dir_of(target_));
+  return true;
+}
+
+void Save_Beside::abandon() {
+  if (fp_) {
+    std::fclose(fp_);
+    fp_ = nullptr;
+  }
+  if (!beside_.empty()) {
+    ::unlink(beside_.c_str());
+    beside_.clear();
+  }
+}
+
+}  // namespace rt

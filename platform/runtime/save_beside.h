@@ -1,0 +1,44 @@
+// Writing a file without risking its previous version.
+//
+// The new contents go into a file beside the target ("WAND1.bak" is written
+// as "WAND1.bak.XXXXXX.new"), which replaces the target by a rename only after
+// every write, the flush to disk and the close succeeded. The new file takes
+// the permission bits of the file it replaces (a new file those that the
+// process's umask gives), so a save never narrows who may read the data.
+// Leftovers of earlier saves of the same target that were interrupted before
+// their rename are removed when the next save of it starts.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace rt {
+
+class Save_Beside {
+ public:
+  // target: a name as the programs form it (mapped, see paths.h).
+  explicit Save_Beside(const char* target);
+  ~Save_Beside();  // an uncommitted new file is removed
+  Save_Beside(const Save_Beside&) = delete;
+  Save_Beside& operator=(const Save_Beside&) = delete;
+
+  // The stream of the new file, opened for binary writing; null when it could
+  // not be made (the target stays as it was).
+  FILE* stream() const { return fp_; }
+  // Checks the stream, flushes it to disk, gives the file the target's
+  // permission bits, closes it and renames it over the target. False on any
+  // failure: the target then stays as it was and the new file is removed.
+  bool commit();
+  // Drops the new file; the target stays as it was.
+  void abandon();
+
+  const std::string& target() const { return target_; }
+  const std::string& beside() const { return beside_; }
+
+ private:
+  std::string target_;
+  std::string beside_;
+  FILE* fp_ = nullptr;
+};
+
+}  // namespace rt
