@@ -1,5 +1,11 @@
 // Reading OLI list files into the document of the list viewer.
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +33,7 @@ constexpr size_t kMaxSymbolBytes = 1u << 20;
 constexpr int kMaxTabs = 100;
 constexpr double kMaxLength = 1e6;        // any length or coordinate, in its units
 constexpr size_t kMaxLines = 2000000;     // lines of a list with all its includes
+constexpr size_t kMaxListBytes = 64u << 20;  // bytes of a list with all its includes
 
 using Lines = std::vector<std::string>;
 
@@ -52,24 +59,62 @@ Lines split_lines(const std::string& bytes, size_t max_lines = kMaxLines, bool* 
   return out;
 }
 
-// The whole file, or false when it cannot be read or exceeds the bound.
-bool read_bytes(const std::string& path, std::string& out, bool& too_big) {
-  too_big = false;
-  FILE* f = rt::fopen(path.c_str(), "rb");
-  if (!f) return false;
+// How reading a file went.
+enum class Read_Result { Ok, Missing, Not_A_File, Too_Big };
+
+// The whole file, at most `limit` bytes (Too_Big: the first `limit` bytes are
+// in out). Only regular files are read: a FIFO or a device named in a list
+// would block the viewer or never end.
+Read_Result read_bytes(const std::string& path, std::string& out, size_t limit) {
   out.clear();
+  const std::string mapped = rt::map_path(path);
+  // Non-blocking, so that opening a FIFO without a writer returns at once.
+  int fd = ::open(mapped.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Read_Result::Missing;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return Read_Result::Not_A_File;
+  }
   char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    if (out.size() + n > kMaxFileBytes) {
-      too_big = true;
+  Read_Result result = Read_Result::Ok;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = Read_Result::Missing;
       break;
     }
-    out.append(buf, n);
+    if (n == 0) break;
+    size_t take = std::min(static_cast<size_t>(n), limit - std::min(limit, out.size()));
+    out.append(buf, take);
+    if (take < static_cast<size_t>(n)) {
+      result = Read_Result::Too_Big;
+      break;
+    }
   }
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+  ::close(fd);
+  return result;
+}
+
+// A symbol name that stays inside the symbol directory: "%FONT%" and the
+// separator after it, then a relative name without "..", a drive or a root.
+bool symbol_name_inside(const std::string& text, std::string& rest) {
+  rest = text;
+  if (rest.size() >= 6 && strncasecmp(rest.c_str(), "%FONT%", 6) == 0) {
+    rest.erase(0, 6);
+    if (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest.erase(0, 1);
+  }
+  if (rest.empty() || rest[0] == '\\' || rest[0] == '/') return false;
+  if (rest.find(':') != std::string::npos) return false;
+  size_t start = 0;
+  while (start <= rest.size()) {
+    size_t end = rest.find_first_of("\\/", start);
+    if (end == std::string::npos) end = rest.size();
+    if (rest.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
 }
 
 std::string trim(const std::string& s) {
@@ -137,6 +182,13 @@ struct ParaParams {
   std::vector<double> tabs;
 };
 
+std::string symbol_dir() {
+  const char* s = std::getenv("ZK_OLI_SYMBOLS");
+  if (s && *s) return s;
+  const char* p = CurOb_Programpath();
+  return rt::join(p ? p : ".", "symbols");
+}
+
 // The reader of one document: files, include stack and the blocks.
 class Reader {
  public:
@@ -152,12 +204,22 @@ class Reader {
       doc_.blocks.push_back(notice("[Zu viele Einbindungen, übergangen: " + shown + "]"));
       return;
     }
-    std::string bytes;
-    bool too_big = false;
-    if (!read_bytes(name, bytes, too_big)) {
-      doc_.blocks.push_back(notice((depth == 0 ? "[Liste nicht lesbar: " : "[Eingebundene Datei fehlt: ") + shown + "]"));
+    if (bytes_read_ >= kMaxListBytes) {
+      doc_.blocks.push_back(notice("[Liste zu groß, übergangen: " + shown + "]"));
       return;
     }
+    std::string bytes;
+    // All files of one list together stay below the bound.
+    const Read_Result got = read_bytes(name, bytes, kMaxListBytes - std::min(kMaxListBytes, bytes_read_));
+    if (got == Read_Result::Missing || got == Read_Result::Not_A_File) {
+      const char* what = depth == 0 ? "[Liste nicht lesbar: "
+                         : got == Read_Result::Not_A_File ? "[Eingebundene Datei ist keine Datei: "
+                                                          : "[Eingebundene Datei fehlt: ";
+      doc_.blocks.push_back(notice(what + shown + "]"));
+      return;
+    }
+    const bool too_big = got == Read_Result::Too_Big;
+    bytes_read_ += bytes.size();
     if (depth == 0) doc_.readable = true;
     doc_.files.push_back(name);
     stack_.push_back(key);
@@ -458,9 +520,15 @@ class Reader {
   // Loads the symbol file of a record 27 (its records relative to the
   // reference point); symbols inside a symbol are not followed.
   void load_symbol(GrRecord& rec) {
-    std::string name = resolve_placeholders(rec.text, prefix_), bytes;
-    bool too_big = false;
-    if (!read_bytes(name, bytes, too_big) || too_big || bytes.size() > kMaxSymbolBytes) return;
+    std::string inside, bytes;
+    if (!symbol_name_inside(rec.text, inside)) {
+      doc_.blocks.push_back(notice("[Symbol außerhalb des Symbolverzeichnisses übergangen: " + rec.text + "]"));
+      return;
+    }
+    const Read_Result got = read_bytes(rt::join(symbol_dir(), inside), bytes, kMaxSymbolBytes);
+    if (got == Read_Result::Not_A_File)
+      doc_.blocks.push_back(notice("[Symbol ist keine Datei, übergangen: " + rec.text + "]"));
+    if (got != Read_Result::Ok) return;
     rec.symbol_found = true;
     for (const auto& l : split_lines(bytes)) {
       GrRecord r;
@@ -668,14 +736,8 @@ class Reader {
   std::string prefix_;
   std::vector<std::string> stack_;
   size_t lines_read_ = 0;
+  size_t bytes_read_ = 0;
 };
-
-std::string symbol_dir() {
-  const char* s = std::getenv("ZK_OLI_SYMBOLS");
-  if (s && *s) return s;
-  const char* p = CurOb_Programpath();
-  return rt::join(p ? p : ".", "symbols");
-}
 
 }  // namespace
 

@@ -27,8 +27,13 @@
 // shown as one framed diagram a graphic, a polyline a curve; contour plots
 // ("#SHOWCON") are a line that names them; a "#LIBMASK" page mask is not drawn.
 //
-// Bounds: a list file of at most 64 MiB, lines cut at 64 KiB, two million
-// lines with all includes, includes 16 deep and 256 files in all, 5000 pages;
+// Includes and symbol files are read only when they are regular files (a
+// FIFO or a device would block the viewer); a symbol name stays inside the
+// symbol directory ("..", a drive or a root are refused with a line).
+//
+// Bounds: a list file of at most 64 MiB and 64 MiB for a list with all its
+// includes together, lines cut at 64 KiB, two million lines with all
+// includes, includes 16 deep and 256 files in all, 5000 pages;
 // counts read from the file are checked against the lines that are there, and
 // numbers beyond 1e6 in magnitude are refused. A missing include, an include
 // cycle, a list cut at a bound and a block that breaks its form become a line

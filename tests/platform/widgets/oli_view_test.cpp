@@ -296,6 +296,76 @@ TEST(OliHostile, BrokenCountsJunkAndSelfIncludeAreShownAsLines) {
   EXPECT_EQ(render_text(d3, layout(d3)), "--- Seite 1 ---\n[Liste nicht lesbar: " + fixture("nicht-da.oli") + "]\n");
 }
 
+// A scratch directory for lists made by a test.
+struct Scratch_Dir {
+  std::string path;
+  Scratch_Dir() {
+    char tmpl[] = "/tmp/oliview-XXXXXX";
+    path = ::mkdtemp(tmpl) ? tmpl : "";
+  }
+  ~Scratch_Dir() { std::system(("rm -rf '" + path + "'").c_str()); }
+  std::string file(const std::string& name, const std::string& text) const {
+    std::ofstream(path + "/" + name, std::ios::binary) << text;
+    return path + "/" + name;
+  }
+};
+
+// A FIFO or a device named as include or symbol is refused at once (the
+// viewer would wait for a writer forever); a symbol name never leaves the
+// symbol directory. Each refusal is a line on the page.
+TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {
+  Scratch_Dir d;
+  ASSERT_FALSE(d.path.empty());
+  ASSERT_EQ(::mkdir((d.path + "/symbols").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo((d.path + "/symbols/ROHR.OCM").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((d.path + "/rohr.oli").c_str(), 0600), 0);
+  d.file("geheim.ocm", " 1 0 0 1 1\n-1\n");
+  ::setenv("ZK_OLI_SYMBOLS", (d.path + "/symbols").c_str(), 1);
+  const char* refused[] = {"%FONT%\\ROHR.OCM", "%FONT%\\..\\geheim.ocm", "%FONT%\\a\\..\\..\\geheim.ocm",
+                           "/etc/passwd", "%FONT%\\C:\\geheim.ocm", "C:geheim.ocm"};
+  std::string text = "#INCLUDE\n%PROJ%rohr.oli\n#INCLUDE\n/dev/zero\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n";
+  for (const char* name : refused) text += std::string(" 27 1.0 1.0 ") + name + "\n";
+  text += " -1\n";
+  Document doc = read_list(d.file("liste.oli", text), d.path + "/");
+  ::unsetenv("ZK_OLI_SYMBOLS");
+  std::string page = render_text(doc, layout(doc));
+  EXPECT_NE(page.find("[Eingebundene Datei ist keine Datei: %PROJ%rohr.oli]"), std::string::npos) << page;
+  EXPECT_NE(page.find("[Eingebundene Datei ist keine Datei: /dev/zero]"), std::string::npos) << page;
+  EXPECT_NE(page.find("[Symbol ist keine Datei, übergangen: %FONT%\\ROHR.OCM]"), std::string::npos) << page;
+  for (size_t k = 1; k < std::size(refused); ++k)
+    EXPECT_NE(page.find(std::string("[Symbol außerhalb des Symbolverzeichnisses übergangen: ") + refused[k] + "]"),
+              std::string::npos)
+        << refused[k] << "\n" << page;
+  const Block* graphic = nullptr;
+  for (const auto& b : doc.blocks)
+    if (b.kind == BlockKind::Graphic) graphic = &b;
+  ASSERT_NE(graphic, nullptr);
+  for (const auto& r : graphic->graphic.records) EXPECT_FALSE(r.symbol_found) << r.text;
+}
+
+// The bytes of one list with all its includes are bounded (64 MiB): the
+// include that passes the bound is read up to it and a line says so, the
+// includes after it are not read.
+TEST(OliHostile, IncludedBytesOfOneListAreBounded) {
+  Scratch_Dir d;
+  ASSERT_FALSE(d.path.empty());
+  std::string chunk(1u << 20, 'x');
+  chunk.back() = '\n';
+  std::string eight;
+  for (int k = 0; k < 8; ++k) eight += chunk;  // 8 MiB of lines outside any block
+  d.file("gross.oli", eight);
+  std::string text;
+  for (int k = 0; k < 10; ++k) text += "#INCLUDE\n%PROJ%gross.oli\n";
+  text += "#SHOWTEXT\n Ende\n#END_OF_TEXT\n";
+  Document doc = read_list(d.file("liste.oli", text), d.path + "/");
+  // the list itself, then 7 includes whole and the 8th up to the bound
+  EXPECT_EQ(doc.files.size(), 9u);
+  std::string page = render_text(doc, layout(doc));
+  EXPECT_NE(page.find("[Liste zu groß, der Rest ist übergangen: %PROJ%gross.oli]"), std::string::npos);
+  EXPECT_NE(page.find("[Liste zu groß, übergangen: %PROJ%gross.oli]"), std::string::npos);
+  EXPECT_NE(page.find("Ende"), std::string::npos);
+}
+
 // ---- Viewer and printer --------------------------------------------------------------------
 
 class OliScreen : public ::testing::Test {
