@@ -18,6 +18,10 @@ namespace {
 constexpr unsigned char kEsc = 0xCE;
 constexpr int kFixedChars = static_cast<int>(kTextWidthCm / kCharCm);  // 85
 constexpr size_t kMaxPages = 5000;
+// The writer's text line: it steps back over lines it wrote in this unit
+// (the warning mark beside a failed check, the blank line of an underlined
+// text), whatever height the viewer gives them.
+constexpr double kWriterLineCm = 0.38;
 
 // A piece of a text line in one style.
 struct Run {
@@ -163,6 +167,8 @@ class Placer {
       lay_.pages.emplace_back();
     }
     y_ = 0;
+    floor_ = 0;
+    line_tops_.clear();
   }
   // Starts a new page when h does not fit below the write position.
   void ensure(double h) {
@@ -187,7 +193,10 @@ class Placer {
     it.text = text;
     it.tabs_cm = tabs;
     page().items.push_back(std::move(it));
+    if (line_tops_.size() >= kMaxLineTops) line_tops_.erase(line_tops_.begin());
+    line_tops_.push_back(y_);
     y_ += f.height_cm;
+    floor_ = y_;
   }
 
   void block(int index) {
@@ -242,6 +251,7 @@ class Placer {
     it.w_cm = width();
     page().items.push_back(it);
     y_ += 0.08;
+    floor_ = y_;
   }
 
   void graphic(int index) {
@@ -262,6 +272,8 @@ class Placer {
     it.h_cm = h;
     it.block = index;
     page().items.push_back(it);
+    line_tops_.clear();
+    floor_ = y_ + h;
     y_ += h + 0.2;
     for (const auto& c : g.captions_bottom) text_line(c, 7, false, true, {});
   }
@@ -284,6 +296,24 @@ class Placer {
     }
     double y = st_.apply(d, y_, kCharCm);
     if (!std::isfinite(y)) y = y_;
+    if (d.kind == OliDirective::YPosition && d.i0 == 1 && d.d0 < 0 && std::isfinite(d.d0)) {
+      // Back over whole writer lines right after text lines: to the top of
+      // the line that many lines up. Any other move up stops below what is
+      // placed already: it takes back room the writer reckons a block leaves
+      // below itself (0.4 cm under a table, the space under a heading), which
+      // the viewer's blocks do not leave.
+      const double lines = -d.d0 / kWriterLineCm;
+      const long n = std::lround(lines);
+      if (n >= 1 && std::fabs(lines - static_cast<double>(n)) < 0.01 && static_cast<size_t>(n) <= line_tops_.size()) {
+        y = line_tops_[line_tops_.size() - static_cast<size_t>(n)];
+        line_tops_.clear();
+      } else {
+        y = std::max(y, floor_);
+      }
+    } else if (y != y_) {
+      line_tops_.clear();
+      floor_ = std::min(floor_, y);  // positioned by the writer: from here on
+    }
     if (!std::isfinite(st_.left_cm)) st_.left_cm = 0;  // "nan" and "inf" read as numbers
     if (!std::isfinite(st_.right_cm)) st_.right_cm = 0;
     y_ = std::max(0.0, y);
@@ -294,6 +324,9 @@ class Placer {
   Layout& lay_;
   OliLayoutState st_;
   double y_ = 0;
+  double floor_ = 0;  // the bottom of what is placed on the page last
+  static constexpr size_t kMaxLineTops = 16;
+  std::vector<double> line_tops_;  // tops of the text lines placed since the last move
   bool full_ = false;
 };
 
