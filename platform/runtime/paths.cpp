@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/runtime/save_beside.h"
 
 namespace rt {
 namespace {
@@ -217,36 +220,22 @@ bool remove_tree(const std::string& dir) {
 
 bool copy_file(const char* from, const char* to) {
   if (!from || !to) return false;
-  std::string src = map_path(from), dst = map_path(to);
-  int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+  int in = ::open(map_path(from).c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  std::string dir = dir_of(dst);
-  std::string tmpl = join(dir.empty() ? "." : dir, ".copyXXXXXX");
-  int out = ::mkstemp(tmpl.data());
-  if (out < 0) {
-    ::close(in);
-    return false;
-  }
-  bool ok = true;
+  Save_Beside save(to);
+  bool ok = save.stream() != nullptr;
   char buf[65536];
-  for (;;) {
+  while (ok) {
     ssize_t n = ::read(in, buf, sizeof buf);
-    if (n < 0) { ok = false; break; }
-    if (n == 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out, buf + done, n - done);
-      if (w <= 0) { ok = false; break; }
-      done += w;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
     }
-    if (!ok) break;
+    ok = std::fwrite(buf, 1, static_cast<size_t>(n), save.stream()) == static_cast<size_t>(n);
   }
-  struct stat st;
-  if (ok && ::fstat(in, &st) == 0) ::fchmod(out, st.st_mode & 0777);
   ::close(in);
-  ok = ::close(out) == 0 && ok;
-  if (ok) ok = ::rename(tmpl.c_str(), dst.c_str()) == 0;
-  if (!ok) ::unlink(tmpl.c_str());
-  return ok;
+  return ok && save.commit();
 }
 
 }  // namespace rt

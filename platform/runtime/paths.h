@@ -51,8 +51,8 @@ std::vector<std::string> list_dir(const std::string& dir, std::string_view patte
 // Removes a directory tree; false when something stayed.
 bool remove_tree(const std::string& dir);
 
-// Copies a file (mapped names) through a temporary file beside the target,
-// renamed over it only when every write succeeded.
+// Copies a file (mapped names) through a new file beside the target, renamed
+// over it only when every write succeeded (see save_beside.h).
 bool copy_file(const char* from, const char* to);
 
 }  // namespace rt

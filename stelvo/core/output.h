@@ -35,7 +35,8 @@ int Debug_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Replaces every occurrence of pattern in the file by replacement (the search
 // goes on behind an inserted replacement) and returns how many there were.
 // The new contents are written beside the file and replace it only when every
-// write succeeded; 0 (file untouched) when it cannot be read or written.
+// write succeeded (keeping its permission bits, see save_beside.h); 0 (file
+// untouched) when it cannot be read or written.
 int Replace_In_File(const char* path, const char* pattern, const char* replacement);
 
 // The periodic callbacks of property sheets (Set_CallSometimesFunc_to_PS).

@@ -10,7 +10,9 @@
 // and differs from the current data, the user is asked whether to load it.
 //
 // Saves never destroy the previous file: the data are written beside it and
-// take its place only when the writer succeeded and every write held.
+// take its place only when the writer succeeded, every write held and the
+// data reached the disk; the saved file keeps its permission bits, and
+// leftovers of an interrupted save of it go at its next save (save_beside.h).
 // Streams handed to a registered reader (and to the readers of
 // Read_Temp_Save_With / Read_Calc_Save_With) are closed by this module; the
 // reader of Read_File_With owns its stream and closes it.
