@@ -257,7 +257,9 @@ void Channel_To_Oli_Notes(FILE* stream) {
     if (!line) continue;
     std::string text(line);
     if (!text.empty() && text.back() == '\n') text.pop_back();
-    Oli_Notes_Add(4, "\xCE" "b%s", text.c_str());
+    // The messages are final texts (a user's names among them): the note
+    // lines' second formatting pass gives them back as they are.
+    Oli_Notes_Add(4, "\xCE" "b%s", Oli_User_Text(text.c_str()).c_str());
   }
   Oli_Notes_Print_At(stream, 4, -1.0);
 }

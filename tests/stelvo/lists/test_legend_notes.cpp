@@ -408,6 +408,19 @@ TEST_F(ListsThree, MessageChannelAsFramedNoteList) {
   EXPECT_EQ(Oli_Notes_Is_Open(4), 0);
 }
 
+// A message naming a user's layer reaches the note list as it was sent.
+TEST_F(ListsThree, MessageChannelKeepsUserTexts) {
+  const int channel = Open_Message_Channel();
+  ASSERT_GE(channel, 0);
+  ASSERT_EQ(Select_Message_Channel(channel), 0);
+  Set_Message_Mode(MESSAGE_MODE_COLLECT);
+  Send_Message("Wichte der Schicht %s fehlt", "Ton %s%s 50%%");
+  Set_Message_Mode(MESSAGE_MODE_STATUS);
+  std::string out = capture([](FILE* s) { Channel_To_Oli_Notes(s); });
+  Close_Message_Channel(channel);
+  EXPECT_NE(out.find("Wichte der Schicht Ton %s%s 50%% fehlt"), std::string::npos) << visible(out);
+}
+
 // ---- inline objects ----------------------------------------------------------------
 
 TEST_F(ListsThree, InlineObjects) {
