@@ -393,6 +393,9 @@ TEST_F(ListsThree, NotesFramedWithoutFreeSlot) {
   std::fclose(sink);
 }
 
+// The message texts are stored with their percent signs doubled (they are
+// final texts, not formats), so the frame, measured on the stored lines, is
+// one character wider for the line with "0%".
 TEST_F(ListsThree, MessageChannelAsFramedNoteList) {
   const int channel = Open_Message_Channel();
   ASSERT_GE(channel, 0);
