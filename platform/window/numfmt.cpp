@@ -48,8 +48,9 @@ char* formatNumber(double value, int flags, int width, int max_decimals, int min
   int hi = std::clamp(std::max(max_decimals, min_decimals), 0, 15);
   std::string text;
   bool fits = false;
-  // From the most decimals down to none, the first text that fits.
-  for (int d = hi; d >= 0 && !fits; --d) {
+  // From the most decimals down to none, the first text that fits its field;
+  // without a field the text has the most decimals or is too long.
+  for (int d = hi; d >= (width > 0 ? 0 : hi) && !fits; --d) {
     text = fixed(value, d);
     strip_zeros(text, std::min(lo, d));
     clean_negative_zero(text);

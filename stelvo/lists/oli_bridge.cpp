@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/window/numfmt.h"
@@ -16,10 +17,11 @@ std::string oli_number(double value, int flags, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
   // Formatted without a field and padded here: a number wider than its field
-  // is written whole rather than shortened, and no field width reaches the
-  // fixed buffer.
+  // is written whole rather than shortened (also one too long for
+  // formatNumber's bound), and no field width reaches the fixed buffer.
   std::string s;
-  if (const char* text = formatNumber(value, flags & ~0x20, 0, 0, decimals, buffer)) {
+  const char* text = formatNumber(value, flags & ~0x20, 0, 0, decimals, buffer);
+  if (text && std::strcmp(text, FORMAT_NUMBER_OVERFLOW) != 0) {
     s = text;
   } else {
     std::snprintf(buffer, sizeof buffer, "%.*f", (flags & 16) ? 0 : decimals, value);

@@ -53,8 +53,8 @@ TEST(NumberFormat, FormatNumberStaysInsideItsBound) {
       {-1e100, 0x20, 0, FORMAT_NUMBER_OVERFLOW},
       {1e100, 0x100, 0, "1.0e+100"},  // the exponent form fits the bound
       {1e40, 0x02, 200, "                              ***"},  // a field beyond the bound is the bound
-      {1e32, 0, 0, "100000000000000005366162204393472"},  // 33 digits still fit
-      {1e34, 0, 0, FORMAT_NUMBER_OVERFLOW},
+      {1e30, 0, 0, "1000000000000000019884624838656.0"},  // 33 characters still fit
+      {1e32, 0, 0, FORMAT_NUMBER_OVERFLOW},  // never fewer decimals than asked for
       {1e40, 0, 20, nullptr},  // the caller's own field: no text
   };
   for (auto& c : cases) {
