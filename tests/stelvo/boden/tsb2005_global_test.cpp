@@ -64,7 +64,7 @@ TEST(Teilsicherheitsbeiwerte2005, BlockHasEightLinesWithTheFillerAndReadsBack) {
   for (char c : text) lines += c == '\n';
   EXPECT_EQ(lines, 2 + 7);
   // LF 1 resistances: rows 0-6, the filler 0.0, rows 7-11.
-  EXPECT_NE(text.find(" 3.180000e+00  0.000000e+00  3.210000e+00 "), std::string::npos);
+  EXPECT_NE(text.find(" 3.180000e+000  0.000000e+000  3.210000e+000 "), std::string::npos);
 
   zktest::Scratch_File e(text);
   ASSERT_EQ(Read_Data_Version(e.fp, 1.0), 0);
@@ -151,7 +151,7 @@ TEST(GlobaleSicherheiten, DefaultsBlockAndDefaultTest) {
   // One version line and one line of 27 reals, load case by load case.
   const std::string zeile = text.substr(text.find("Strukturversionsnummer\n") + 23);
   EXPECT_EQ(zeile.find('\n'), zeile.size() - 1);
-  EXPECT_EQ(zeile.substr(0, 28), " 1.000000e+00  1.030000e+00 ");  // row 0 LF 1, row 1 LF 1
+  EXPECT_EQ(zeile.substr(0, 30), " 1.000000e+000  1.030000e+000 ");  // row 0 LF 1, row 1 LF 1
 
   zktest::Scratch_File e(text);
   ASSERT_EQ(Read_Data_Version(e.fp, 1.0), 0);

@@ -138,6 +138,7 @@ TEST(Teilsicherheitsbeiwerte, InitFillsOnlyTheAskedPartsAndCopyTakesEverything) 
   EXPECT_EQ(std::memcmp(&kopie, &v, sizeof v), 0);
 }
 
+// Doubles stand with the three exponent digits of the data files' format.
 TEST(Teilsicherheitsbeiwerte, BlockLayoutIsPinned) {
   EXPECT_GOLDEN_IN("boden", "tsb_2010_default.dat", Geschrieben(Satz2010()));
 }
