@@ -67,7 +67,8 @@ void pxText(int x, int y, const char* text, int length);
 // Text in a box by alignment code: 192 + horizontal (1 left, 2 centre,
 // 4 right) + vertical (8 lower edge, 16 middle, 32 upper edge), + 256 turns the
 // text by 90 degrees; the upper 16 bits carry option bits (ignored). A code
-// without the 192 base (144) counts as left, middle.
+// without the 192 base (144) counts as left, middle. 512 turns the text by 180
+// degrees and 1024 by 270.
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int align);
 // Text colours: background of pxText when opaque mode is on (pxSTxB(1)).
 void pxSTxB(int opaque);

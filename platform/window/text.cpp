@@ -148,7 +148,8 @@ void Box_Text(bool vector, int x1, int y1, int x2, int y2, const char* text, int
   double bx, by, ax, ay;
   zw::box_anchor(align, turned, x1, y1, x2, y2, bx, by);
   zw::text_anchor(align, img.advance, a, d, ax, ay);
-  double turn = turned ? M_PI / 2 : 0;
+  // 0x100 turns by 90 degrees, 0x200 by 180 and 0x400 by 270 (counter-clockwise).
+  double turn = turned ? M_PI / 2 : (align & 0x200) ? M_PI : (align & 0x400) ? 1.5 * M_PI : 0;
   if (vector)
     zw::blit_text(img, bx, by, ax, ay, zw::g_angle + turn, zw::fg_rgb());
   else

@@ -1,75 +1,49 @@
-// Scrollable view areas: the area table, its elements, drawing and clicks.
+// Scrollable view areas: the area table, its elements, content size and
+// scrolling.
 #include "stelvo/dialogs/view_area.h"
 
-#include <cstdio>
 #include <algorithm>
-#include <cstring>
-#include <map>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
-#include "platform/window/bitmap.h"
+#include "platform/desktop/qmu.h"
 #include "platform/window/colour.h"
-#include "platform/window/draw.h"
-#include "platform/window/events.h"
 #include "platform/window/font.h"
-#include "platform/window/screen.h"
+#include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/multiline.h"
+#include "stelvo/dialogs/view_area_internal.h"
 
 namespace {
 
 constexpr int SLIDER_WIDTH = 17;
 
-Scrollable_View_Area g_areas[MAX_SCROLLABLE_VIEW_AREAS] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 0, nullptr, nullptr},
-};
+Scrollable_View_Area g_areas[MAX_SCROLLABLE_VIEW_AREAS];
+View_Short_Keys g_keys = {0, 0, 0, 0};
+bool g_first_definition = true;
 
-// Built-in check-box marks (13 rows of two bytes, most significant bit left).
-const unsigned char CHECK_ON[26] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0, 0xD8, 0xD1, 0xD8, 0xDB,
-                                    0x98, 0xDF, 0x18, 0xCE, 0x18, 0xC4, 0x18, 0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
-const unsigned char CHECK_OFF[26] = {0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0,
-                                     0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
+int default_background() { return Nearest_RGB_Color(255, 251, 240); }
 
-Scrollable_View_Area* used_area(int area) {
-  if (area < 0 || area >= MAX_SCROLLABLE_VIEW_AREAS) return nullptr;
-  Scrollable_View_Area* a = &g_areas[area];
-  return a->handle == VIEW_AREA_FREE ? nullptr : a;
-}
-
-bool placed(const Scrollable_View_Area* a) { return a->handle != VIEW_AREA_FREE && a->handle != VIEW_AREA_RESERVED; }
-
-int default_background() {
-  // Looked up at each use: the colour table starts afresh with every
-  // graphics mode, so an index kept from an earlier one may name another colour.
-  return Nearest_RGB_Color(255, 251, 240);
-}
-
-int grey_190() {
-  return Nearest_RGB_Color(190, 190, 190);
-}
-
-int black() {
-  return Nearest_RGB_Color(0, 0, 0);
+// On the first definition of the run: the short-key switches from the user
+// settings, each readable as a decimal integer.
+void read_short_keys() {
+  if (!g_first_definition) return;
+  g_first_definition = false;
+  const struct {
+    const char* name;
+    int* value;
+  } settings[] = {{"UseSheetBreakShortKey", &g_keys.break_key},
+                  {"UseSheetOkShortKey", &g_keys.ok_key},
+                  {"UseSheetHelpShortKey", &g_keys.help_key},
+                  {"UseSheetJumpShortKey", &g_keys.jump_key}};
+  for (const auto& s : settings) {
+    char buffer[21] = {};
+    int v = 0;
+    if (QMUGetUserString(s.name, buffer) == 0 && std::sscanf(buffer, "%d", &v) == 1) *s.value = v;
+  }
 }
 
 int first_free() {
@@ -83,11 +57,17 @@ int first_free() {
 void grow(int& content, int c, int margin) {
   if (c + margin > content) content = c + margin;
 }
+void grow_both(Scrollable_View_Area* a, int x, int y, int mx, int my) {
+  grow(a->content_width, x, mx);
+  grow(a->content_height, y, my);
+}
 
+// A new element at the end of the list; null (nothing added) when memory is
+// short.
 View_Area_Element* append(Scrollable_View_Area* a, int kind) {
-  auto* e = static_cast<View_Area_Element*>(Alloc_Block(nullptr, sizeof(View_Area_Element), 1));
+  auto* e = static_cast<View_Area_Element*>(QMUCalloc(QMU_TAG, 1, sizeof(View_Area_Element)));
+  if (!e) return nullptr;
   e->kind = kind;
-  e->next = nullptr;
   if (a->last) a->last->next = e;
   else a->first = e;
   a->last = e;
@@ -96,157 +76,99 @@ View_Area_Element* append(Scrollable_View_Area* a, int kind) {
 
 char* copy_text(const char* text) { return text ? Dup_String(text) : nullptr; }
 
-bool enabled(const View_Area_Element* e) { return !e->enable || *e->enable != 0; }
+int text_style(int font, bool all_styles) {
+  if (!all_styles) return (font & SHEET_STYLE_BOLD) ? 1 : 0;
+  // Shadow wins over light shadow, light shadow over bold.
+  return (font & SHEET_STYLE_SHADOW) ? 2 : (font & SHEET_STYLE_LIGHT_SHADOW) ? 3 : (font & SHEET_STYLE_BOLD) ? 1 : 0;
+}
 
-void draw_text(const View_Area_Element* e, int sx, int sy, int background) {
-  Pop_RFont(e->font);
-  const int style = e->x1;
-  if (style == 2 || style == 3) {
-    const double a = style == 2 ? 0.65 : 0.9;
-    const double b = style == 2 ? 0.35 : 0.09999999999999998;
-    int br, bg, bb, tr, tg, tb;
-    pxQCR(background, &br, &bg, &bb);
-    pxQCR(e->colour, &tr, &tg, &tb);
-    pxFgc(Nearest_RGB_Color(static_cast<int>(br * a + tr * b), static_cast<int>(bg * a + tg * b),
-                            static_cast<int>(bb * a + tb * b)));
-    pxText(sx + 1, sy, e->text, -1);
+// The last element when it has the kind.
+View_Area_Element* last_of(int area, int kind) {
+  Scrollable_View_Area* a = view_area::used(area);
+  return a && a->last && a->last->kind == kind ? a->last : nullptr;
+}
+
+void free_element(View_Area_Element* e) {
+  switch (e->kind) {
+    case VIEW_ELEM_MULTILINE:  // the buffer stays the caller's
+      Free_Multiline_State(static_cast<Multiline_Text_State*>(e->data2));
+      break;
+    case VIEW_ELEM_TEXT_FIELD:  // the buffer stays the caller's
+      break;
+    default:
+      Free_And_Null(&e->text);
   }
-  pxFgc(e->colour);
-  pxText(sx, sy, e->text, -1);
-  if (style == 1) pxText(sx + 1, sy, e->text, -1);
-  Push_RFont();
+  Free_And_Null(&e->text2);
+  QMUFree(QMU_TAG, e);
 }
 
-void draw_checkbox(const View_Area_Element* e, int sx, int sy) {
-  Pop_RFont(e->font);
-  const int colour = enabled(e) ? e->colour : grey_190();
-  pxFgc(colour);
-  if (e->text && *e->text) {
-    pxText(sx, sy, e->text, -1);
-    if (e->x1 == 1) pxText(sx + 1, sy, e->text, -1);
-  }
-  Push_RFont();
-  const bool on = e->value && *e->value != 0;
-  pxMask(sx - 20, sy - 10, sx - 8, sy + 2, on ? CHECK_ON : CHECK_OFF, 2, colour);
-}
-
-// Width and height of a picture file (0, 0 when it cannot be read),
-// remembered per name.
-std::pair<int, int> picture_size(const char* file) {
-  static std::map<std::string, std::pair<int, int>> sizes;
-  auto it = sizes.find(file);
-  if (it != sizes.end()) return it->second;
-  zw::Picture picture;
-  const std::string path = zw::find_picture(file);
-  const bool ok = !path.empty() && zw::read_bmp(path, picture);
-  const std::pair<int, int> size = ok ? std::make_pair(picture.width, picture.height) : std::make_pair(0, 0);
-  sizes[file] = size;
-  return size;
-}
-
-// One face of a button from its picture strip: column 0 inactive, 1 normal,
-// 2 under the mouse, 3 pressed, in the strip row at the element's row offset.
-// A strip too narrow for four cells or too low for the row (a single row of
-// faces, one a button) gives every state the face that starts at x = row
-// offset.
-void draw_button_face(const View_Area_Element* e, int sx0, int sy0, int sx1, int sy1, int column) {
-  const int w = e->x1 - e->x0, h = e->y1 - e->y0;
-  int r = 0, g = 0, b = 0;
-  pxQCR(e->param2, &r, &g, &b);
-  const auto [width, height] = picture_size(e->text);
-  if (height > 0 && (width < 4 * w || e->param1 + h > height))
-    pxDrawPartialTransparentDIB(e->text, e->param1, 0, e->param1 + w - 1, h - 1, sx0, sy0, sx1 - 1, sy1 - 1, 201,
-                                -1, r, g, b);
-  else
-    pxDrawPartialTransparentDIB(e->text, column * w, e->param1, column * w + w - 1, e->param1 + h - 1, sx0, sy0,
-                                sx1 - 1, sy1 - 1, 201, -1, r, g, b);
-}
-
-// Dotted frame around a rectangle (input fields, the multi-line element).
-void dotted_frame(int x0, int y0, int x1, int y1, int colour) {
-  pxFgc(colour);
-  const int lines[4][4] = {{x0, y0, x1, y0}, {x0, y1, x1, y1}, {x0, y0, x0, y1}, {x1, y0, x1, y1}};
-  for (const auto& l : lines) {
-    pxSULn(0xaaaaaaaau);
-    pxSLn(4);
-    pxLine(l[0], l[1], l[2], l[3]);
-  }
-  pxSLn(0);
-}
-
-// Tooltip state: the screen rectangle saved under a shown tooltip.
-struct Tooltip_State {
-  bool shown;
-  int x0, y0, x1, y1;
-};
-Tooltip_State g_tooltip = {false, 0, 0, 0, 0};
-
-void hide_tooltip() {
-  if (!g_tooltip.shown) return;
-  Restore_Screen_Rectangle(g_tooltip.x0, g_tooltip.y0, g_tooltip.x1, g_tooltip.y1);
-  g_tooltip.shown = false;
-}
-
-void wait_release() {
-  QMU_MESSAGE message;
-  InitQMUMessage(&message);
-  while (M_LEFT && getkeymask() != 1) {
-    GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
+void free_from(View_Area_Element* e) {
+  while (e) {
+    View_Area_Element* next = e->next;
+    free_element(e);
+    e = next;
   }
 }
 
-// The enabled button under the mouse, null when none.
-View_Area_Element* button_at(Scrollable_View_Area* a, int ox, int oy, int scroll_x, int scroll_y) {
-  for (View_Area_Element* e = a->first; e; e = e->next) {
-    if (e->kind != VIEW_ELEM_BUTTON || !enabled(e)) continue;
-    const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
-    const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
-    if (M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1) return e;
+void place(Scrollable_View_Area& a, int x0, int y0, int x1, int y1, int hslider, int vslider) {
+  if (vslider) x1 -= SLIDER_WIDTH;
+  if (hslider) y1 -= SLIDER_WIDTH;
+  a.x0 = x0, a.y0 = y0, a.x1 = x1, a.y1 = y1;
+  a.activity = 1;
+  a.handle = Add_Scrollable_Area_to_PS(x0, y0, x1, y1, 1, 0, 10, 10, Draw_View_Area_Callback, &a, 1);
+  a.vslider = a.hslider = 0;
+  if (vslider) {
+    a.vslider = Add_VSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
+    Set_VSlider_Speed(a.vslider, 0.1, 0.0);
   }
-  return nullptr;
+  if (hslider) {
+    a.hslider = Add_HSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
+    Set_HSlider_Speed(a.hslider, 0.1, 0.0);
+  }
 }
 
-// The mouse rests on a button: its face under the mouse, its cursor and its
-// tooltip until the mouse leaves it, a button goes down or a key comes.
-// Returns the last event's bits.
-int hover_button(View_Area_Element* e, int ox, int oy, int ax1, int ay1, int scroll_x, int scroll_y, int mask) {
-  const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
-  const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
-  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  pxView(ox, oy, ax1, ay1);
-  draw_button_face(e, sx, sy, sx1, sy1, 2);
-  pxView(vx0, vy0, vx1, vy1);
-  if (e->colour) setMouseCursor(e->colour);
-  if (e->text2 && *e->text2) Show_Tooltip(e->text2);
-  QMU_MESSAGE message;
-  InitQMUMessage(&message);
-  int event = 0;
-  for (;;) {
-    if (getkeymask() == 1 || hitkey() >= 0) break;
-    event = GetQMUMessage(mask, &message);
-    const bool inside = M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1 && M_XPOS >= ox &&
-                        M_XPOS <= ax1 && M_YPOS >= oy && M_YPOS <= ay1;
-    if (!inside || M_LEFT || (event & (QMU_EV_KEY | QMU_EV_WHEEL))) break;
-  }
-  hide_tooltip();
-  pxView(ox, oy, ax1, ay1);
-  draw_button_face(e, sx, sy, sx1, sy1, 1);
-  pxView(vx0, vy0, vx1, vy1);
-  if (e->colour) setMouseCursor(0);
-  return event;
-}
-
-void redraw(int area) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a || a->activity != 1 || !placed(a)) return;
-  int sx = 0, sy = 0, dx = 0, dy = 0;
-  Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Draw_View_Area_Elements(sx, sy, a->x0 + dx, a->y0 + dy, a->x1 + dx, a->y1 + dy, a);
-}
+int clamp0(int v, int high) { return std::max(0, std::min(v, high)); }
 
 }  // namespace
+
+// ---- shared helpers -----------------------------------------------------------
+
+namespace view_area {
+
+Scrollable_View_Area* used(int area) {
+  if (area < 0 || area >= MAX_SCROLLABLE_VIEW_AREAS) return nullptr;
+  Scrollable_View_Area* a = &g_areas[area];
+  return a->handle == VIEW_AREA_FREE ? nullptr : a;
+}
+
+bool placed(const Scrollable_View_Area* a) { return a->handle != VIEW_AREA_FREE && a->handle != VIEW_AREA_RESERVED; }
+
+void screen_rect(const Scrollable_View_Area* a, int* x0, int* y0, int* x1, int* y1) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  if (x0) *x0 = a->x0 + dx;
+  if (y0) *y0 = a->y0 + dy;
+  if (x1) *x1 = a->x1 + dx;
+  if (y1) *y1 = a->y1 + dy;
+}
+
+void library_scroll(Scrollable_View_Area* a, int* sx, int* sy) {
+  if (placed(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+  *sx = a->scroll_x, *sy = a->scroll_y;
+}
+
+void apply_scroll(Scrollable_View_Area* a) {
+  if (!placed(a)) return;
+  Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
+  Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+  if (a->vslider) Change_Activity_PS(a->vslider, a->content_height > a->y1 - a->y0 ? 1 : -1);
+  if (a->hslider) Change_Activity_PS(a->hslider, a->content_width > a->x1 - a->x0 ? 1 : -1);
+}
+
+}  // namespace view_area
+
+using view_area::placed;
+using view_area::used;
 
 int View_Text_Width(const char* text, int font) {
   if (!text || !*text) return 0;
@@ -257,35 +179,32 @@ int View_Text_Width(const char* text, int font) {
   return extent[1] - extent[0];
 }
 
-// ---- definition and lifecycle ---------------------------------------------
+View_Short_Keys* View_Area_Short_Keys() { return &g_keys; }
+
+const Scrollable_View_Area* Get_View_Area(int area) {
+  return area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS ? &g_areas[area] : nullptr;
+}
+
+// ---- definition and lifecycle -------------------------------------------------
 
 int Define_Scrollable_View_Area(int x0, int y0, int x1, int y1, int hslider, int vslider) {
-  const int bg = default_background();
+  read_short_keys();
   const int i = first_free();
   if (i < 0) return -1;
   Scrollable_View_Area& a = g_areas[i];
-  if (vslider) x1 -= SLIDER_WIDTH;
-  if (hslider) y1 -= SLIDER_WIDTH;
-  a = Scrollable_View_Area{x0, y0, x1, y1, bg, 1, 0, 0, 0, 0, VIEW_AREA_FREE, 0, 0, 1, nullptr, nullptr};
-  a.handle = Add_Scrollable_Area_to_PS(x0, y0, x1, y1, 1, 0, 10, 10, Draw_View_Area_Callback, &a, 1);
-  if (vslider) {
-    a.vslider = Add_VSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_VSlider_Speed(a.vslider, 0.1, 0.0);
-  }
-  if (hslider) {
-    a.hslider = Add_HSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_HSlider_Speed(a.hslider, 0.1, 0.0);
-  }
+  a = Scrollable_View_Area{};
+  a.background = default_background();
+  a.frame = 1;
+  place(a, x0, y0, x1, y1, hslider, vslider);
   return i;
 }
 
 int Reserve_Scrollable_View_Area() {
-  const int bg = default_background();
   const int i = first_free();
   if (i < 0) return -1;
   Scrollable_View_Area& a = g_areas[i];
   a.handle = VIEW_AREA_RESERVED;
-  a.background = bg;
+  a.background = default_background();
   a.content_width = a.content_height = 0;
   a.scroll_x = a.scroll_y = 0;
   a.activity = 0;
@@ -293,51 +212,63 @@ int Reserve_Scrollable_View_Area() {
   return i;
 }
 
+void Place_Reserved_View_Area(int area, int x0, int y0, int x1, int y1, int hslider, int vslider) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || a->handle != VIEW_AREA_RESERVED) return;
+  read_short_keys();
+  place(*a, x0, y0, x1, y1, hslider, vslider);
+}
+
 void Update_Scrollable_View_Area(int area) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a || !placed(a)) return;
   Resize_Origin_of_Scrollable_Area_PS(a->handle, a->content_width, a->content_height);
-  Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
-  Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
-  if (a->vslider) Change_Activity_PS(a->vslider, a->content_height > a->y1 - a->y0 ? 1 : -1);
-  if (a->hslider) Change_Activity_PS(a->hslider, a->content_width > a->x1 - a->x0 ? 1 : -1);
+  view_area::apply_scroll(a);
   Change_Activity_PS(a->handle, 1);
 }
 
 void Free_View_Area_Elements(int area) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a) return;
-  for (View_Area_Element* e = a->first; e;) {
-    View_Area_Element* next = e->next;
-    if (e->kind == VIEW_ELEM_MULTILINE) {
-      Free_Multiline_State(static_cast<Multiline_Text_State*>(e->data2));  // the buffer stays the caller's
-    } else {
-      Free_And_Null(&e->text);
-    }
-    Free_And_Null(&e->text2);
-    Free_And_Null(&e);
-    e = next;
-  }
+  free_from(a->first);
   a->first = a->last = nullptr;
   a->content_width = a->content_height = 0;
 }
 
 void Clear_Scrollable_View_Area(int area) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a) return;
-  if (a->activity && placed(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+  if (a->activity) Save_View_Area_Scroll(area);
   Free_View_Area_Elements(area);
 }
 
 void Release_Scrollable_View_Area(int area) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a) return;
   Clear_Scrollable_View_Area(area);
   a->handle = VIEW_AREA_FREE;
 }
 
+void Release_All_View_Areas() {
+  for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i) {
+    if (!used(i)) continue;
+    if (g_areas[i].activity) Save_View_Area_Scroll(i);
+    Free_View_Area_Elements(i);
+  }
+  for (Scrollable_View_Area& a : g_areas) a.handle = VIEW_AREA_FREE;
+}
+
+void Reshape_Scrollable_View_Area(int area, int x0, int y0, int x1, int y1) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || !placed(a)) return;
+  Reshape_Scrollable_Area_PS(a->handle, x0, y0, x1, y1, 5, 10, 5, 10);
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  a->x0 = x0 - dx, a->y0 = y0 - dy, a->x1 = x1 - dx, a->y1 = y1 - dy;
+}
+
 void Set_View_Area_Activity(int area, int value) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a || a->activity == value) return;
   a->activity = value;
   if (!placed(a)) return;
@@ -347,64 +278,162 @@ void Set_View_Area_Activity(int area, int value) {
 }
 
 void Set_View_Area_Background(int area, int colour) {
-  if (Scrollable_View_Area* a = used_area(area)) a->background = colour;
+  if (Scrollable_View_Area* a = used(area)) a->background = colour;
 }
 
 int View_Area_Background(int area) {
-  const Scrollable_View_Area* a = used_area(area);
+  const Scrollable_View_Area* a = used(area);
   return a ? a->background : -1;
 }
 
+void Set_View_Area_Frame(int area, int flag) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  a->frame = flag;
+  if (placed(a)) Set_Scrollable_Area_PS_Frameflag(a->handle, flag);
+}
+
+void Set_View_Area_Key_Exit(int area, int flag) {
+  if (Scrollable_View_Area* a = used(area)) a->key_exit = flag;
+}
+void Set_View_Area_Right_Click_Exit(int area, int flag) {
+  if (Scrollable_View_Area* a = used(area)) a->right_click_exit = flag;
+}
+void Set_View_Area_Stop_Flag(int area, int* flag) {
+  if (Scrollable_View_Area* a = used(area)) a->stop_flag = flag;
+}
+void Set_View_Area_Hover_Rect(int area, int x0, int y0, int x1, int y1) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  a->hover_rect = 1;
+  a->hover_x0 = x0, a->hover_y0 = y0, a->hover_x1 = x1, a->hover_y1 = y1;
+}
+void Set_View_Area_Break_Key(int area, int value, int* target) {
+  if (Scrollable_View_Area* a = used(area)) a->esc_value = value, a->esc_target = target;
+}
+void Set_View_Area_Ok_Key(int area, int value, int* target) {
+  if (Scrollable_View_Area* a = used(area)) a->enter_value = value, a->enter_target = target;
+}
+void Set_View_Area_Help_Key(int area, int value, int* target) {
+  if (Scrollable_View_Area* a = used(area)) a->f1_value = value, a->f1_target = target;
+}
+
+// ---- scrolling and queries ----------------------------------------------------
+
+void Set_View_Area_Scroll_Ratio(int area, double rx, double ry) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  if (rx >= 0 && a->hslider)
+    a->scroll_x = static_cast<int>(std::max(0, a->content_width - (a->x1 - a->x0)) * std::min(rx, 1.0));
+  if (ry >= 0 && a->vslider)
+    a->scroll_y = static_cast<int>(std::max(0, a->content_height - (a->y1 - a->y0)) * std::min(ry, 1.0));
+}
+
+void View_Area_Scroll_Ratio(int area, double* rx, double* ry) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  const int room_x = a->content_width - (a->x1 - a->x0), room_y = a->content_height - (a->y1 - a->y0);
+  if (rx) *rx = a->hslider && room_x > 0 ? static_cast<double>(a->scroll_x) / room_x : 0.0;
+  if (ry) *ry = a->vslider && room_y > 0 ? static_cast<double>(a->scroll_y) / room_y : 0.0;
+}
+
+void Scroll_View_Area_By(int area, int* dx, int* dy) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  int sx = 0, sy = 0;
+  view_area::library_scroll(a, &sx, &sy);
+  if (a->hslider && dx) {
+    a->scroll_x = clamp0(sx + *dx, a->content_width - (a->x1 - a->x0));
+    *dx = a->scroll_x - sx;
+  }
+  if (a->vslider && dy) {
+    a->scroll_y = clamp0(sy + *dy, a->content_height - (a->y1 - a->y0));
+    *dy = a->scroll_y - sy;
+  }
+}
+
+void Scroll_View_Area_To_Show(int area, int x0, int y0, int x1, int y1) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  const int w = a->x1 - a->x0, h = a->y1 - a->y0;
+  const int cw = a->content_width, ch = a->content_height;
+  int sx = 0, sy = 0;
+  view_area::library_scroll(a, &sx, &sy);
+  const int left = std::max(x0, 0), top = std::max(y0, 0), right = std::min(x1, cw), bottom = std::min(y1, ch);
+  if (left >= sx && right <= sx + w && top >= sy && bottom <= sy + h) return;
+  int tx = left < sx ? left : (right - left < w ? right - w : left);
+  int ty = (top >= sy && bottom - top < h) ? bottom - h : top;
+  tx = std::min(std::max(tx, 0), cw - w);
+  ty = std::min(std::max(ty, 0), ch - h);
+  for (int k = 1; k <= 10; ++k) {
+    a->scroll_x = sx + k * (tx - sx) / 10;
+    a->scroll_y = sy + k * (ty - sy) / 10;
+    zw::trace("view", "scroll step " + std::to_string(k) + " " + std::to_string(a->scroll_x) + " " +
+                          std::to_string(a->scroll_y));
+    Update_Scrollable_View_Area(area);
+    QMUSleep(30);
+  }
+}
+
+void Inquire_View_Area_Scroll(int area, int* x, int* y) {
+  Scrollable_View_Area* a = used(area);
+  if (!a) return;
+  int sx = 0, sy = 0;
+  view_area::library_scroll(a, &sx, &sy);
+  if (x) *x = sx;
+  if (y) *y = sy;
+}
+
+void Save_View_Area_Scroll(int area) {
+  Scrollable_View_Area* a = used(area);
+  int sx = 0, sy = 0;
+  if (a) view_area::library_scroll(a, &sx, &sy);
+}
+
+void View_Area_Screen_Origin(int area, int* x, int* y) {
+  const Scrollable_View_Area* a = used(area);
+  if (a) view_area::screen_rect(a, x, y, nullptr, nullptr);
+}
+
 void View_Area_Size(int area, int* width, int* height) {
-  const Scrollable_View_Area* a = used_area(area);
+  const Scrollable_View_Area* a = used(area);
   if (!a) return;
   if (width) *width = a->x1 - a->x0;
   if (height) *height = a->y1 - a->y0;
 }
 
 void View_Area_Content_Size(int area, int* width, int* height) {
-  const Scrollable_View_Area* a = used_area(area);
+  const Scrollable_View_Area* a = used(area);
   if (!a) return;
   if (width) *width = a->content_width;
   if (height) *height = a->content_height;
 }
 
-void Inquire_View_Area_Scroll(int area, int* x, int* y) {
-  Scrollable_View_Area* a = used_area(area);
+void Cut_View_Area_at_Marker(int area, int key) {
+  Scrollable_View_Area* a = used(area);
   if (!a) return;
-  if (placed(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
-  if (x) *x = a->scroll_x;
-  if (y) *y = a->scroll_y;
-}
-
-void Set_View_Area_Scroll_Ratio(int area, double rx, double ry) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  if (rx >= 0 && a->hslider) {
-    const int room = a->content_width - (a->x1 - a->x0);
-    a->scroll_x = static_cast<int>((room > 0 ? room : 0) * (rx < 1 ? rx : 1));
-  }
-  if (ry >= 0 && a->vslider) {
-    const int room = a->content_height - (a->y1 - a->y0);
-    a->scroll_y = static_cast<int>((room > 0 ? room : 0) * (ry < 1 ? ry : 1));
+  View_Area_Element* before = nullptr;
+  for (View_Area_Element* e = a->first; e; before = e, e = e->next) {
+    if (e->kind != VIEW_ELEM_MARKER || e->param1 != key) continue;
+    free_from(e);
+    if (before) before->next = nullptr;
+    else a->first = nullptr;
+    a->last = before;
+    return;
   }
 }
 
-const Scrollable_View_Area* Get_View_Area(int area) {
-  return area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS ? &g_areas[area] : nullptr;
-}
-
-// ---- elements -------------------------------------------------------------
+// ---- elements -------------------------------------------------------------------
 
 int Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int align) {
   if (area < 0 || area >= MAX_SCROLLABLE_VIEW_AREAS) return 0;
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a) return g_areas[area].handle;
   View_Area_Element* e = append(a, VIEW_ELEM_TEXT);
+  if (!e) return y + 9;
   e->colour = colour;
   e->font = font & ~SHEET_STYLE_BITS;
-  // Shadow wins over light shadow, light shadow over bold.
-  e->x1 = (font & SHEET_STYLE_SHADOW) ? 2 : (font & SHEET_STYLE_LIGHT_SHADOW) ? 3 : (font & SHEET_STYLE_BOLD) ? 1 : 0;
+  e->x1 = text_style(font, true);
   e->text = copy_text(text ? text : "");
   const int width = View_Text_Width(e->text, e->font);
   e->x0 = align == 1 ? x - width : x;
@@ -416,63 +445,220 @@ int Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, in
 }
 
 void Add_Line_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  View_Area_Element* e = append(a, VIEW_ELEM_LINE);
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_LINE) : nullptr;
+  if (!e) return;
   e->colour = colour;
   e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
-  grow(a->content_width, x0, 10), grow(a->content_width, x1, 10);
-  grow(a->content_height, y0, 10), grow(a->content_height, y1, 10);
+  grow_both(a, x0, y0, 10, 10);
+  grow_both(a, x1, y1, 10, 10);
 }
 
-void Add_Box_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  View_Area_Element* e = append(a, VIEW_ELEM_BOX);
-  e->colour = colour;
+void Add_Picture_to_View_Area(int area, const char* file, int x0, int y0, int x1, int y1, int transparent) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_PICTURE) : nullptr;
+  if (!e) return;
+  e->colour = transparent;
+  e->text = copy_text(file ? file : "");
   e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
-  grow(a->content_width, x0, 0), grow(a->content_width, x1, 0);
-  grow(a->content_height, y0, 0), grow(a->content_height, y1, 0);
+  grow_both(a, x0, y0, 10, 10);
+  grow_both(a, x1, y1, 10, 10);
 }
 
-void Add_Checkbox_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int* value,
-                               int* enable) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  View_Area_Element* e = append(a, VIEW_ELEM_CHECKBOX);
+void Add_Custom_to_View_Area(int area, int x0, int y0, int x1, int y1, void* data, View_Draw_Fct draw) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_CUSTOM) : nullptr;
+  if (!e) return;
+  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  e->draw_fct = draw;
+  e->data1 = data;
+  grow_both(a, x0, y0, 10, 10);
+  grow_both(a, x1, y1, 10, 10);
+}
+
+void Add_Pixmap_to_View_Area(int area, int x, int y, const Pixel_Image* image, int colour) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a && image ? append(a, VIEW_ELEM_PIXMAP) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y, e->x1 = x + image->width - 1, e->y1 = y + image->height - 1;
+  e->colour = colour;
+  e->data1 = const_cast<Pixel_Image*>(image);
+  grow_both(a, x, y, 10, 10);
+  grow_both(a, e->x1, e->y1, 10, 10);
+}
+
+void Add_Rotated_Text_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int angle) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_ROTATED_TEXT) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y;
+  e->font = font & ~SHEET_STYLE_BITS;
+  e->colour = colour;
+  e->x1 = text_style(font, false);
+  e->y1 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
+  e->text = copy_text(text ? text : "");
+  const int width = View_Text_Width(e->text, e->font);
+  if (angle == 90 || angle == 180) grow_both(a, x, y, 10, 10);
+  else if (angle == 270) grow_both(a, x, y + width, 10, 10);
+  else grow_both(a, x + width, y, 10, 10);
+}
+
+namespace {
+View_Area_Element* add_toggle(int area, int kind, int x, int y, const char* text, int font, int colour,
+                              int* value, int* enable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, kind) : nullptr;
+  if (!e) return nullptr;
   e->colour = colour;
   e->font = font & ~SHEET_STYLE_BITS;
-  e->x1 = (font & SHEET_STYLE_BOLD) ? 1 : 0;
+  e->x1 = text_style(font, false);
   e->x0 = x, e->y0 = y;
   e->value = value;
   e->enable = enable;
   e->text = copy_text(text);
-  grow(a->content_width, x + View_Text_Width(e->text, e->font), 10);
-  grow(a->content_height, y, 10);
+  grow_both(a, x + View_Text_Width(e->text, e->font), y, 10, 10);
+  return e;
+}
+}  // namespace
+
+void Add_Checkbox_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int* value,
+                               int* enable) {
+  add_toggle(area, VIEW_ELEM_CHECKBOX, x, y, text, font, colour, value, enable);
 }
 
-void Add_Picture_to_View_Area(int area, const char* file, int x0, int y0, int x1, int y1, int transparent) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  View_Area_Element* e = append(a, VIEW_ELEM_PICTURE);
-  e->colour = transparent;
-  e->text = copy_text(file ? file : "");
-  e->param1 = 0;
+void Add_Radio_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int value, int* group,
+                            int* enable) {
+  if (View_Area_Element* e = add_toggle(area, VIEW_ELEM_RADIO, x, y, text, font, colour, group, enable))
+    e->param1 = value;
+}
+
+void Add_Choice_Item_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int align,
+                                  int highlight, int value, int* variable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_CHOICE_ITEM) : nullptr;
+  if (!e) return;
+  e->colour = colour;
+  e->font = font & ~SHEET_STYLE_BITS;
+  e->x1 = text_style(font, false);
+  e->text = copy_text(text ? text : "");
+  const int width = View_Text_Width(e->text, e->font);
+  e->x0 = align == 1 ? x - width : x;
+  e->y0 = y;
+  e->param2 = highlight;
+  e->data2 = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+  e->data3 = variable;
+  grow_both(a, e->x0 + width, y, 10, 10);
+}
+
+void Add_Float_to_View_Area(int area, int x, int y, double* number, const char* format, int font, int colour,
+                            int* enable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_FLOAT) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y;
+  e->font = font & ~SHEET_STYLE_BITS & ~0x1000;
+  e->colour = colour;
+  e->x1 = text_style(font, false);
+  e->text = copy_text(format ? format : "%g");
+  e->number = number;
+  e->enable = enable;
+  char printed[128];
+  e->param1 = std::snprintf(printed, sizeof printed, e->text, 0.0);
+  grow_both(a, x + View_Float_Width(e), y, 10, 10);
+}
+
+void Add_Box_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_BOX) : nullptr;
+  if (!e) return;
+  e->colour = colour;
   e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
-  grow(a->content_width, x0, 10), grow(a->content_width, x1, 10);
-  grow(a->content_height, y0, 10), grow(a->content_height, y1, 10);
+  grow_both(a, x0, y0, 0, 0);
+  grow_both(a, x1, y1, 0, 0);
 }
 
-void Fix_Last_Picture(int area) {
-  Scrollable_View_Area* a = used_area(area);
-  if (a && a->last && a->last->kind == VIEW_ELEM_PICTURE) a->last->param1 = 1;
+void Add_Hot_Area_to_View_Area(int area, int x0, int y0, int x1, int y1, void* data, void** target) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_HOT_AREA) : nullptr;
+  if (!e) return;
+  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  e->data2 = data;
+  e->data3 = target;
+  // Its right edge and its top edge (not the bottom) grow the content.
+  grow_both(a, x1, y0, 10, 10);
+}
+
+void Add_Marker_to_View_Area(int area, int key) {
+  Scrollable_View_Area* a = used(area);
+  if (View_Area_Element* e = a ? append(a, VIEW_ELEM_MARKER) : nullptr) e->param1 = key;
+}
+
+void Add_Icon_to_View_Area(int area, const TreeViewPicture* image, int x0, int y0, int x1, int y1, int colour) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_ICON) : nullptr;
+  if (!e) return;
+  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  e->colour = colour;
+  e->data2 = const_cast<TreeViewPicture*>(image);
+  grow_both(a, x0, y0, 10, 10);
+  grow_both(a, x1, y1, 10, 10);
+}
+
+void Add_Text_Field_to_View_Area(int area, int x, int y, char* buffer, int font, int colour, int* enable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a && buffer ? append(a, VIEW_ELEM_TEXT_FIELD) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y;
+  e->font = font & ~SHEET_STYLE_BITS & ~0x1000;
+  e->colour = colour;
+  e->x1 = text_style(font, false);
+  e->text = buffer;
+  e->param1 = static_cast<int>(std::string(buffer).size());
+  e->y1 = e->param1;
+  e->enable = enable;
+  grow_both(a, x + View_Text_Width(buffer, e->font), y, 10, 10);
+}
+
+void Add_Choice_to_View_Area(int area, int x, int y, const View_Choice_Item* items, int font, int width_chars,
+                             int count, int* index, int* enable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_CHOICE) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y;
+  e->font = font & ~SHEET_STYLE_BITS;
+  e->x1 = text_style(font, false);
+  e->colour = width_chars;
+  const std::string widest(std::max(width_chars, 0), 'X');
+  e->param1 = View_Text_Width(widest.c_str(), e->font);
+  e->param2 = count;
+  e->value = index;
+  e->enable = enable;
+  e->data3 = const_cast<View_Choice_Item*>(items);
+  if (index && (*index < 0 || *index >= count)) *index = 0;
+  grow_both(a, x + e->param1, y, 10, 10);
+}
+
+void Add_List_to_View_Area(int area, int x, int y, const char* file, int cell_width, int cell_height, int count,
+                           int spare, int* index, int* enable) {
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_LIST) : nullptr;
+  if (!e) return;
+  e->x0 = x, e->y0 = y;
+  e->x1 = cell_width, e->y1 = cell_height;
+  e->param2 = count;
+  e->param1 = spare;
+  e->text = copy_text(file ? file : "");
+  e->value = index;
+  e->enable = enable;
+  if (index && (*index < 0 || *index >= count)) *index = 0;
+  grow_both(a, x + cell_width, y + cell_height, 31, 16);
 }
 
 void Add_Button_to_View_Area(int area, int x, int y, int width, int height, const char* file, int row_offset,
                              int transparent, int cursor, const char* tooltip, int id, int* target, int* enable) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a) return;
-  View_Area_Element* e = append(a, VIEW_ELEM_BUTTON);
+  Scrollable_View_Area* a = used(area);
+  View_Area_Element* e = a ? append(a, VIEW_ELEM_BUTTON) : nullptr;
+  if (!e) return;
   e->x0 = x, e->y0 = y, e->x1 = x + width, e->y1 = y + height;
   e->text = copy_text(file ? file : "");
   e->param1 = row_offset;
@@ -482,17 +668,21 @@ void Add_Button_to_View_Area(int area, int x, int y, int width, int height, cons
   e->text2 = copy_text(tooltip);
   e->value = target;
   e->enable = enable;
-  grow(a->content_width, x, 0), grow(a->content_width, e->x1, 0);
-  grow(a->content_height, y, 0), grow(a->content_height, e->y1, 0);
+  grow_both(a, x, y, 0, 0);
+  grow_both(a, e->x1, e->y1, 0, 0);
 }
 
 void Add_Multiline_to_View_Area(int area, int x0, int y0, int x1, int y1, char* buffer, int capacity,
                                 int text_colour, int background, int frame, int* enable) {
-  Scrollable_View_Area* a = used_area(area);
+  Scrollable_View_Area* a = used(area);
   if (!a) return;
   Multiline_Text_State* state = New_Multiline_State(buffer, capacity);
   if (!state) return;  // no state, no element
   View_Area_Element* e = append(a, VIEW_ELEM_MULTILINE);
+  if (!e) {
+    Free_Multiline_State(state);
+    return;
+  }
   e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   e->colour = text_colour;
   e->param2 = background;
@@ -505,197 +695,66 @@ void Add_Multiline_to_View_Area(int area, int x0, int y0, int x1, int y1, char* 
   state->background = background;
   state->x0 = x0, state->y0 = y0, state->x1 = x1, state->y1 = y1;
   state->lines_per_page = (y1 - y0 - 22) / MULTILINE_LINE_PITCH;
-  grow(a->content_width, x1, 4);
-  grow(a->content_height, y1, 4);
+  grow_both(a, x1, y1, 4, 4);
+}
+
+// ---- modifiers of the last element ----------------------------------------------
+
+void Fix_Last_Picture(int area) {
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_PICTURE)) e->param1 = 1;
+}
+
+void Set_Last_Toggle_Images(int area, const TreeViewPicture* on, const TreeViewPicture* off) {
+  View_Area_Element* e = last_of(area, VIEW_ELEM_CHECKBOX);
+  if (!e) e = last_of(area, VIEW_ELEM_RADIO);
+  if (!e) return;
+  e->data1 = const_cast<TreeViewPicture*>(on);
+  e->data2 = const_cast<TreeViewPicture*>(off);
+}
+
+void Set_Last_Hot_Area_Cursor(int area, int shape) {
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_HOT_AREA)) e->param1 = shape;
+}
+
+void Set_Last_Hot_Area_Tooltip(int area, const char* text, int font, int colour, int placement) {
+  View_Area_Element* e = last_of(area, VIEW_ELEM_HOT_AREA);
+  if (!e) return;
+  Free_And_Null(&e->text);
+  e->text = copy_text(text);
+  e->colour = colour;
+  e->font = font & ~SHEET_STYLE_BITS;
+  e->param2 = (font & SHEET_STYLE_BOLD) + (placement == 1 ? 16 : 0);
+}
+
+void Set_Last_Text_Field_Length(int area, int n) {
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_TEXT_FIELD)) e->y1 = std::min(n, e->param1);
+}
+
+void Set_Last_Field_Inactive_Text(int area, const char* text) {
+  View_Area_Element* e = last_of(area, VIEW_ELEM_FLOAT);
+  if (!e) e = last_of(area, VIEW_ELEM_TEXT_FIELD);
+  if (!e) return;
+  Free_And_Null(&e->text2);
+  e->text2 = copy_text(text);
+}
+
+void Set_Last_Change_Callback(int area, View_Change_Fct callback) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || !a->last) return;
+  switch (a->last->kind) {
+    case VIEW_ELEM_CHECKBOX:
+    case VIEW_ELEM_RADIO:
+    case VIEW_ELEM_FLOAT:
+    case VIEW_ELEM_CHOICE:
+    case VIEW_ELEM_LIST:
+      a->last->change_fct = callback;
+      break;
+    default:
+      break;
+  }
 }
 
 void Set_Last_Multiline_Font(int area, int font) {
-  Scrollable_View_Area* a = used_area(area);
-  if (a && a->last && a->last->kind == VIEW_ELEM_MULTILINE)
-    static_cast<Multiline_Text_State*>(a->last->data2)->font = font;
-}
-
-// ---- drawing --------------------------------------------------------------
-
-void Draw_View_Area_Callback(int, int sx, int sy, int x0, int y0, int x1, int y1, void* record) {
-  auto* a = static_cast<Scrollable_View_Area*>(record);
-  if (a && a->activity == 1) Draw_View_Area_Elements(sx, sy, x0, y0, x1, y1, a);
-}
-
-void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1, int y1,
-                             Scrollable_View_Area* a) {
-  int colour = 0, vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-  pxQFgc(&colour);
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  if (a->frame) Draw_Funny_Area_to_PS(4, x0 - 2, y0 - 2, x1 + 2, y1 + 2, 0);
-  pxView(x0, y0, x1, y1);
-  const int buffering = pxBuff(-1);
-  pxFgc(a->background);
-  pxRect(x0, y0, x1, y1);
-  for (const View_Area_Element* e = a->first; e; e = e->next) {
-    const int sx = x0 + e->x0 - scroll_x, sy = y0 + e->y0 - scroll_y;
-    switch (e->kind) {
-      case VIEW_ELEM_TEXT:
-        if (sy >= y0 && sy <= y1 + 12 && sx <= x1) draw_text(e, sx, sy, a->background);
-        break;
-      case VIEW_ELEM_LINE:
-      case VIEW_ELEM_BOX: {
-        const int sx1 = x0 + e->x1 - scroll_x, sy1 = y0 + e->y1 - scroll_y;
-        const bool outside = (sx < x0 && sx1 < x0) || (sx > x1 && sx1 > x1) || (sy < y0 && sy1 < y0) ||
-                             (sy > y1 && sy1 > y1);
-        if (outside) break;
-        pxFgc(e->colour);
-        if (e->kind == VIEW_ELEM_LINE) pxLine(sx, sy, sx1, sy1);
-        else pxRect(sx, sy, sx1, sy1);
-        break;
-      }
-      case VIEW_ELEM_CHECKBOX:
-        draw_checkbox(e, sx, sy);
-        break;
-      case VIEW_ELEM_PICTURE: {
-        int r = 0, g = 0, b = 0;
-        pxQCR(e->colour, &r, &g, &b);
-        const int px = e->param1 ? x0 + e->x0 : sx, py = e->param1 ? y0 + e->y0 : sy;
-        pxDrawTransparentDIB(e->text, px, py, px + e->x1 - e->x0, py + e->y1 - e->y0, 201, -1, r, g, b);
-        break;
-      }
-      case VIEW_ELEM_BUTTON:
-        draw_button_face(e, sx, sy, x0 + e->x1 - scroll_x, y0 + e->y1 - scroll_y, enabled(e) ? 1 : 0);
-        break;
-      case VIEW_ELEM_MULTILINE: {
-        const int sx1 = x0 + e->x1 - scroll_x, sy1 = y0 + e->y1 - scroll_y;
-        if (e->param1) dotted_frame(sx, sy, sx1, sy1, enabled(e) ? black() : grey_190());
-        Draw_Multiline_Text(const_cast<View_Area_Element*>(e), sx, sy, sx1, sy1);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  pxBuff(buffering);
-  pxFgc(colour);
-  pxView(vx0, vy0, vx1, vy1);
-}
-
-void Show_Tooltip(const char* text) {
-  if (!text) return;
-  hide_tooltip();
-  Pop_RFont(SHEET_FONT_NORMAL);
-  int widest = 0, n = 0;
-  for (const char* p = text;; ++n) {
-    const char* end = std::strchr(p, '\n');
-    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
-    int extent[4] = {0, 0, 0, 0};
-    if (length > 0) pxQTxX(p, length, extent);
-    widest = std::max(widest, extent[1] - extent[0]);
-    if (!end) {
-      ++n;
-      break;
-    }
-    p = end + 1;
-  }
-  const int h = RFONT_HEIGHT;
-  int x0 = M_XPOS, y0 = M_YPOS + 20, x1 = x0 + widest + 10, y1 = y0 + n * h + 5;
-  if (x1 >= NPIXEL_X - 8) {
-    x1 = NPIXEL_X - 9;
-    x0 = x1 - widest - 10;
-  }
-  if (y1 >= NPIXEL_Y - 8) {
-    y1 = NPIXEL_Y - 9;
-    y0 = y1 - (n * h + 5);
-  }
-  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0, colour = 0;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  pxQFgc(&colour);
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  Save_Screen_Rectangle(x0, y0, x1, y1);
-  g_tooltip = {true, x0, y0, x1, y1};
-  pxFgc(Nearest_RGB_Color(255, 255, 255));
-  pxRect(x0, y0, x1, y1);
-  pxFgc(black());
-  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
-  int k = 1;
-  for (const char* p = text;; ++k) {
-    const char* end = std::strchr(p, '\n');
-    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
-    if (length > 0) pxText(x0 + 5, y0 + k * h, p, length);
-    if (!end) break;
-    p = end + 1;
-  }
-  Push_RFont();
-  pxFgc(colour);
-  pxView(vx0, vy0, vx1, vy1);
-}
-
-// ---- events ---------------------------------------------------------------
-
-int Handle_View_Area_Event(int area) {
-  Scrollable_View_Area* a = used_area(area);
-  if (!a || !placed(a)) return 0;
-  int dx = 0, dy = 0, scroll_x = 0, scroll_y = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  const int ox = a->x0 + dx, oy = a->y0 + dy;
-  if (!M_LEFT) {
-    // Hover wait: until the left button goes down inside the area; leaving
-    // the area or a key ends it without a click.
-    QMU_MESSAGE message;
-    InitQMUMessage(&message);
-    const int mask = QMU_EV_LEFT_DOWN | QMU_EV_MOVE | QMU_EV_KEY;
-    for (;;) {
-      // The mouse as it stands (the sheet reported it over the area), then
-      // after each event.
-      if (getkeymask() == 1 || hitkey() >= 0) return 0;
-      const bool inside = M_XPOS >= ox && M_XPOS <= a->x1 + dx && M_YPOS >= oy && M_YPOS <= a->y1 + dy;
-      if (!inside) return 0;
-      if (M_LEFT) break;
-      int sx = 0, sy = 0;
-      Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
-      if (View_Area_Element* b = button_at(a, ox, oy, sx, sy)) {
-        const int last = hover_button(b, ox, oy, a->x1 + dx, a->y1 + dy, sx, sy, mask);
-        if (M_LEFT) break;
-        if (last & (QMU_EV_KEY | QMU_EV_WHEEL)) return 0;
-        continue;  // the mouse left the button: look at where it is now
-      }
-      const int ev = GetQMUMessage(mask, &message);
-      if (ev & QMU_EV_KEY) return 0;
-    }
-  }
-  if (getkeymask() == 1) return 0;
-  Inquire_Scrollable_Area_PS(a->handle, &scroll_x, &scroll_y);
-  const int ax1 = a->x1 + dx, ay1 = a->y1 + dy;
-  int result = 0;
-  for (View_Area_Element* e = a->first; e; e = e->next) {
-    const int sx = ox + e->x0 - scroll_x, sy = oy + e->y0 - scroll_y;
-    if (e->kind == VIEW_ELEM_CHECKBOX && enabled(e)) {
-      const int label = e->text && *e->text ? View_Text_Width(e->text, e->font) : -9;
-      if (M_XPOS < sx - 20 || M_XPOS > sx + label || M_YPOS < sy - 10 || M_YPOS > sy + 2) continue;
-      if (e->value) *e->value = *e->value == 0 ? 1 : 0;
-      result = 1;
-      break;
-    }
-    const int sx1 = ox + e->x1 - scroll_x, sy1 = oy + e->y1 - scroll_y;
-    const bool inside = M_XPOS >= sx && M_XPOS <= sx1 && M_YPOS >= sy && M_YPOS <= sy1;
-    if (e->kind == VIEW_ELEM_BUTTON && enabled(e) && inside) {
-      // The pressed face until the button is let go, wherever the mouse is.
-      int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-      pxQVwp(&vx0, &vy0, &vx1, &vy1);
-      pxView(ox, oy, ax1, ay1);
-      draw_button_face(e, sx, sy, sx1, sy1, 3);
-      wait_release();
-      draw_button_face(e, sx, sy, sx1, sy1, 1);
-      pxView(vx0, vy0, vx1, vy1);
-      if (e->value) *e->value = e->font;
-      result = 1;
-      break;
-    }
-    if (e->kind == VIEW_ELEM_MULTILINE && inside) {
-      // Also while disabled: the editor runs until a click outside it.
-      Run_Multiline_Editor(e, sx, sy, sx1, sy1, ox, oy, ax1, ay1, M_XPOS, M_YPOS);
-      break;
-    }
-  }
-  if (result) redraw(area);
-  // The click ends with the release of the button.
-  wait_release();
-  return result;
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_MULTILINE))
+    static_cast<Multiline_Text_State*>(e->data2)->font = font;
 }

@@ -1,0 +1,370 @@
+// View-area events: the hover wait, clicks on every element kind, the edit
+// chain of the input fields and the short keys of an area.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/dialogs/multiline.h"
+#include "stelvo/dialogs/view_area_internal.h"
+
+using namespace view_area;
+
+namespace {
+
+constexpr int KEY_ESC = 27, KEY_ENTER = 13, KEY_F1 = 315;
+
+// Tooltip state: the screen rectangle saved under a shown tooltip.
+struct Tooltip_State {
+  bool shown;
+  int x0, y0, x1, y1;
+};
+Tooltip_State g_tooltip = {false, 0, 0, 0, 0};
+
+bool any_short_key() {
+  const View_Short_Keys* k = View_Area_Short_Keys();
+  return k->break_key || k->ok_key || k->help_key || k->jump_key;
+}
+
+// A short key whose switch is on is pending.
+bool short_key_pending() {
+  const View_Short_Keys* k = View_Area_Short_Keys();
+  const int key = hitkey();
+  return (key == KEY_ESC && k->break_key) || (key == KEY_ENTER && k->ok_key) || (key == KEY_F1 && k->help_key);
+}
+
+bool inside(int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+
+// Screen rectangle of an element.
+void element_rect(const View_Area_Element* e, int ox, int oy, int sx, int sy, int* r) {
+  r[0] = ox + e->x0 - sx, r[1] = oy + e->y0 - sy, r[2] = ox + e->x1 - sx, r[3] = oy + e->y1 - sy;
+}
+
+// Pixel width of a field for hit tests (number field: its printed value,
+// text field: the visible length in "X" widths, choice: with its arrow).
+int field_width(const View_Area_Element* e) {
+  switch (e->kind) {
+    case VIEW_ELEM_FLOAT:
+      return View_Float_Width(e);
+    case VIEW_ELEM_TEXT_FIELD:
+      return e->y1 * (View_Text_Width("X", e->font) + 1);
+    case VIEW_ELEM_CHOICE:
+      return e->param1 + 18;
+    default:
+      return e->x1 + 20;
+  }
+}
+
+bool is_field(const View_Area_Element* e) {
+  return e->kind == VIEW_ELEM_FLOAT || e->kind == VIEW_ELEM_TEXT_FIELD || e->kind == VIEW_ELEM_CHOICE ||
+         e->kind == VIEW_ELEM_LIST;
+}
+
+// Whether the element takes the click at (mx, my); sx, sy its screen position.
+bool accepts(const View_Area_Element* e, int mx, int my, int sx, int sy, int sx1, int sy1, int scroll_y,
+             int area_bottom) {
+  switch (e->kind) {
+    case VIEW_ELEM_CHECKBOX:
+    case VIEW_ELEM_RADIO: {
+      if (!enabled(e)) return false;
+      const int right = e->text && *e->text ? sx + View_Text_Width(e->text, e->font) : sx - 9;
+      return inside(mx, my, sx - 20, sy - 10, right, sy + 2);
+    }
+    case VIEW_ELEM_BUTTON:
+      return enabled(e) && inside(mx, my, sx, sy, sx1, sy1);
+    case VIEW_ELEM_CHOICE_ITEM:
+      return inside(mx, my, sx - 2, sy - 9, sx + View_Text_Width(e->text, e->font) + 2, sy + 2);
+    case VIEW_ELEM_HOT_AREA:
+    case VIEW_ELEM_MULTILINE:  // also while disabled
+      return inside(mx, my, sx, sy, sx1, sy1);
+    case VIEW_ELEM_FLOAT:
+    case VIEW_ELEM_TEXT_FIELD:
+    case VIEW_ELEM_CHOICE:
+      // Only while wholly visible.
+      return enabled(e) && inside(mx, my, sx - 6, sy - 13, sx + field_width(e) + 6, sy + 5) &&
+             e->y0 - scroll_y >= 12 && sy + 2 < area_bottom;
+    case VIEW_ELEM_LIST:
+      return enabled(e) && inside(mx, my, sx, sy, sx + e->x1 + 20, sy + e->y1 + 5);
+    default:
+      return false;
+  }
+}
+
+// Edits one field at its screen position; the edit's result (nonzero: the
+// user moved on to the next field).
+int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
+  int result = 0;
+  switch (e->kind) {
+    case VIEW_ELEM_LIST: {
+      int y0 = 0, y1 = 0;
+      screen_rect(a, nullptr, &y0, nullptr, &y1);
+      result = Run_List_Popup(y0, y1, sx, sy, e);
+      if (e->change_fct && e->value) e->change_fct(*e->value, nullptr);
+      break;
+    }
+    case VIEW_ELEM_CHOICE:
+      result = Run_Choice_Popup(sx, sy, e);
+      if (e->change_fct && e->value) e->change_fct(*e->value, nullptr);
+      break;
+    case VIEW_ELEM_FLOAT:
+      result = Short_Edit_Float(sx - 8, sy - 14, e->text, e->number);
+      if (e->change_fct) e->change_fct(0, e->number);
+      break;
+    case VIEW_ELEM_TEXT_FIELD: {
+      const int capacity = e->param1;
+      std::string copy(e->text, strnlen(e->text, capacity));
+      copy.resize(capacity + 1, '\0');
+      // The library counts the terminating zero in its capacity.
+      if (e->y1 < capacity) Set_Short_Edit_Text_Scrollmode(capacity + 1);
+      result = Short_Edit_Text(sx - 8, sy - 14, copy.data(), e->y1, 0);
+      copy[capacity] = '\0';
+      std::strcpy(e->text, copy.c_str());
+      break;
+    }
+    default:
+      break;
+  }
+  M_XPOS = sx, M_YPOS = sy - 8;
+  return result;
+}
+
+void discard_keys() {
+  while (hitkey() >= 0) getkey();
+}
+
+}  // namespace
+
+namespace view_area {
+
+void wait_release() {
+  QMU_MESSAGE message;
+  InitQMUMessage(&message);
+  while (M_LEFT && getkeymask() != 1) GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
+}
+
+}  // namespace view_area
+
+void Hide_Tooltip() {
+  if (!g_tooltip.shown) return;
+  Restore_Screen_Rectangle(g_tooltip.x0, g_tooltip.y0, g_tooltip.x1, g_tooltip.y1);
+  g_tooltip.shown = false;
+}
+
+void Show_Tooltip(const char* text) {
+  if (!text) return;
+  Hide_Tooltip();
+  Pop_RFont(SHEET_FONT_NORMAL);
+  int widest = 0, n = 0;
+  for (const char* p = text;; p = std::strchr(p, '\n') + 1) {
+    ++n;
+    const char* end = std::strchr(p, '\n');
+    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+    int extent[4] = {0, 0, 0, 0};
+    if (length > 0) pxQTxX(p, length, extent);
+    widest = std::max(widest, extent[1] - extent[0]);
+    if (!end) break;
+  }
+  const int h = RFONT_HEIGHT;
+  int x0 = M_XPOS, y0 = M_YPOS + 20, x1 = x0 + widest + 10, y1 = y0 + n * h + 5;
+  if (x1 >= NPIXEL_X - 8) {
+    x1 = NPIXEL_X - 9;
+    x0 = x1 - widest - 10;
+  }
+  if (y1 >= NPIXEL_Y - 8) {
+    y1 = NPIXEL_Y - 9;
+    y0 = y1 - (n * h + 5);
+  }
+  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0, colour = 0;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxQFgc(&colour);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  Save_Screen_Rectangle(x0, y0, x1, y1);
+  g_tooltip = {true, x0, y0, x1, y1};
+  pxFgc(white());
+  pxRect(x0, y0, x1, y1);
+  pxFgc(black());
+  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+  int k = 1;
+  for (const char* p = text;; ++k) {
+    const char* end = std::strchr(p, '\n');
+    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
+    if (length > 0) pxText(x0 + 5, y0 + k * h, p, length);
+    if (!end) break;
+    p = end + 1;
+  }
+  Push_RFont();
+  pxFgc(colour);
+  pxView(vx0, vy0, vx1, vy1);
+}
+
+void Track_View_Area_Mouse(int area) { Track_View_Area_Hover(area); }
+
+void Track_View_Area_Hover(int area) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || !placed(a)) return;
+  QMU_MESSAGE message;
+  InitQMUMessage(&message);
+  if (a->stop_flag) message.wait = 100;  // look at the flag every 100 ms
+  int mask = 0x84022;
+  if (a->key_exit || any_short_key()) mask |= QMU_EV_KEY;
+  if (a->right_click_exit) mask |= QMU_EV_RIGHT_DOWN;
+  if (a->stop_flag) mask |= QMU_EV_TIMER;
+  int ax0 = 0, ay0 = 0, ax1 = 0, ay1 = 0;
+  screen_rect(a, &ax0, &ay0, &ax1, &ay1);
+  int event = 0;
+  auto stop = [&] { return a->stop_flag && *a->stop_flag; };
+  // The ends of the wait after an event, the region aside.
+  auto ends = [&] {
+    return stop() || M_LEFT || (event & QMU_EV_WHEEL) || getkeymask() == 1 || (a->key_exit && hitkey() >= 0) ||
+           (a->right_click_exit && M_RIGHT) || short_key_pending();
+  };
+  // The event that brought the caller here is already taken: the first round
+  // looks at the mouse as it stands.
+  for (bool first = true;; first = false) {
+    if (stop()) return;
+    if (!first) event = GetQMUMessage(mask, &message);
+    int sx = 0, sy = 0;
+    library_scroll(a, &sx, &sy);
+    int r[4] = {ax0, ay0, ax1, ay1};
+    if (a->hover_rect)
+      r[0] = ax0 + a->hover_x0 - sx, r[1] = ay0 + a->hover_y0 - sy, r[2] = ax0 + a->hover_x1 - sx,
+      r[3] = ay0 + a->hover_y1 - sy;
+    if (ends() || !inside(M_XPOS, M_YPOS, r[0], r[1], r[2], r[3])) return;
+    for (View_Area_Element* e = a->first; e; e = e->next) {
+      const bool button = e->kind == VIEW_ELEM_BUTTON && enabled(e);
+      const bool hot = e->kind == VIEW_ELEM_HOT_AREA && (e->param1 || e->text);
+      if (!button && !hot) continue;
+      int er[4];
+      element_rect(e, ax0, ay0, sx, sy, er);
+      if (!inside(M_XPOS, M_YPOS, er[0], er[1], er[2], er[3])) continue;
+      const int cursor = button ? e->colour : e->param1;
+      const char* tip = button ? e->text2 : e->text;
+      if (button) draw_button_face_clipped(e, er[0], er[1], er[2], er[3], 2, ax0, ay0, ax1, ay1);
+      if (cursor) setMouseCursor(cursor);
+      if (tip) Show_Tooltip(tip);
+      while (!ends()) {
+        event = GetQMUMessage(mask, &message);
+        if (!inside(M_XPOS, M_YPOS, er[0], er[1], er[2], er[3]) || !inside(M_XPOS, M_YPOS, ax0, ay0, ax1, ay1)) break;
+      }
+      Hide_Tooltip();
+      if (button) draw_button_face_clipped(e, er[0], er[1], er[2], er[3], 1, ax0, ay0, ax1, ay1);
+      if (cursor) setMouseCursor(0);
+      // A press or key during the wait on the element ends the hover wait
+      // too, so that the click is handled.
+      if (ends()) return;
+    }
+  }
+}
+
+void Scroll_Field_Into_View(int area, const View_Area_Element* e) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || !e) return;
+  int ox = 0, oy = 0, right = 0, bottom = 0, sx = 0, sy = 0;
+  screen_rect(a, &ox, &oy, &right, &bottom);
+  library_scroll(a, &sx, &sy);
+  int w = field_width(e);
+  if (e->kind == VIEW_ELEM_FLOAT) w = (w + 2 + 1) / 2 * 2;
+  int nx = sx, ny = sy;
+  if (e->x0 - nx <= 8) nx = e->x0 - 9;
+  if (e->y0 - ny <= 12) ny = e->y0 - 13;
+  if (ox + e->x0 - nx + w + 5 >= right) nx = ox + e->x0 + w - right + 6;
+  if (oy + e->y0 - ny + 4 >= bottom) ny = oy + e->y0 - bottom + 5;
+  nx = std::max(nx, 0), ny = std::max(ny, 0);
+  if (nx == sx && ny == sy) return;
+  a->scroll_x = nx, a->scroll_y = ny;
+  apply_scroll(a);
+}
+
+int Handle_View_Area_Event(int area) {
+  Scrollable_View_Area* a = used(area);
+  if (!a || !placed(a)) return 0;
+  if (!M_LEFT) Track_View_Area_Hover(area);
+  if (getkeymask() == 1) return 0;
+  if (!M_LEFT) {
+    // The short keys of the area.
+    if (!any_short_key()) return 0;
+    const View_Short_Keys* k = View_Area_Short_Keys();
+    const int key = hitkey();
+    int* target = nullptr;
+    int value = 0;
+    if (key == KEY_ESC && k->break_key) target = a->esc_target, value = a->esc_value;
+    else if (key == KEY_ENTER && k->ok_key) target = a->enter_target, value = a->enter_value;
+    else if (key == KEY_F1 && k->help_key) target = a->f1_target, value = a->f1_value;
+    if (!target) return 0;
+    *target = value;
+    getkey();
+    return 1;
+  }
+  int ox = 0, oy = 0, ax1 = 0, ay1 = 0, scroll_x = 0, scroll_y = 0;
+  screen_rect(a, &ox, &oy, &ax1, &ay1);
+  library_scroll(a, &scroll_x, &scroll_y);
+  bool deselected = false;
+  for (View_Area_Element* e = a->first; e; e = e->next) {
+    auto* variable = static_cast<int*>(e->data3);
+    if (e->kind == VIEW_ELEM_CHOICE_ITEM && variable && *variable != 0) *variable = 0, deselected = true;
+  }
+  const int mx = M_XPOS, my = M_YPOS;
+  int result = 0;
+  for (View_Area_Element* e = a->first; e; e = e->next) {
+    int r[4];
+    element_rect(e, ox, oy, scroll_x, scroll_y, r);
+    if (!accepts(e, mx, my, r[0], r[1], r[2], r[3], scroll_y, ay1)) continue;
+    if (e->kind == VIEW_ELEM_MULTILINE) {
+      Run_Multiline_Editor(e, r[0], r[1], r[2], r[3], ox, oy, ax1, ay1, mx, my);
+      wait_release();
+      return 0;
+    }
+    if (is_field(e)) {
+      wait_release();
+      discard_keys();
+      int edited = edit_field(a, e, r[0], r[1]);
+      if (edited) Redraw_View_Area(area);
+      for (View_Area_Element* next = e->next; edited && next; next = next->next) {
+        if (!is_field(next) || !enabled(next)) continue;
+        Scroll_Field_Into_View(area, next);
+        library_scroll(a, &scroll_x, &scroll_y);
+        Redraw_View_Area(area);
+        edited = edit_field(a, next, ox + next->x0 - scroll_x, oy + next->y0 - scroll_y);
+      }
+      Redraw_View_Area(area);
+      wait_release();
+      return 1;
+    }
+    switch (e->kind) {
+      case VIEW_ELEM_CHECKBOX:
+        if (e->value) *e->value = *e->value == 0 ? 1 : 0;
+        if (e->change_fct && e->value) e->change_fct(*e->value, nullptr);
+        break;
+      case VIEW_ELEM_RADIO:
+        if (e->value) *e->value = e->param1;
+        if (e->change_fct) e->change_fct(e->param1, nullptr);
+        break;
+      case VIEW_ELEM_BUTTON:
+        // The pressed face until the button is let go, wherever the mouse is.
+        draw_button_face_clipped(e, r[0], r[1], r[2], r[3], 3, ox, oy, ax1, ay1);
+        wait_release();
+        draw_button_face_clipped(e, r[0], r[1], r[2], r[3], 1, ox, oy, ax1, ay1);
+        if (e->value) *e->value = e->font;
+        break;
+      case VIEW_ELEM_CHOICE_ITEM:
+        if (e->data3) *static_cast<int*>(e->data3) = static_cast<int>(reinterpret_cast<intptr_t>(e->data2));
+        break;
+      case VIEW_ELEM_HOT_AREA:
+        if (e->data3) *static_cast<void**>(e->data3) = e->data2;
+        break;
+      default:
+        break;
+    }
+    result = 1;
+    break;
+  }
+  if (result || deselected) Redraw_View_Area(area);
+  wait_release();
+  return result || deselected ? 1 : 0;
+}

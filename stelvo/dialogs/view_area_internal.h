@@ -1,0 +1,56 @@
+// Shared between the view-area modules (table, drawing, events, pop-ups).
+#pragma once
+
+#include "stelvo/dialogs/view_area.h"
+
+namespace view_area {
+
+// The entry when the index is in range and the entry is not free.
+Scrollable_View_Area* used(int area);
+// Placed in the library (neither free nor only reserved).
+bool placed(const Scrollable_View_Area* a);
+inline bool enabled(const View_Area_Element* e) { return !e->enable || *e->enable != 0; }
+
+// Colours of the drawing, looked up at each use: the colour table starts
+// afresh with every graphics mode, so an index kept from an earlier one may
+// name another colour.
+int grey_190();
+int black();
+int white();
+
+// The area's screen origin (corners plus the sheet displacement) and its
+// screen rectangle.
+void screen_rect(const Scrollable_View_Area* a, int* x0, int* y0, int* x1, int* y1);
+// The library's scroll position of a placed area (the record's otherwise).
+void library_scroll(Scrollable_View_Area* a, int* sx, int* sy);
+// Hands the recorded position to the library and sets the sliders' activity.
+void apply_scroll(Scrollable_View_Area* a);
+
+// One face of a button from its picture strip (column 0 inactive, 1 normal,
+// 2 under the mouse, 3 pressed).
+void draw_button_face(const View_Area_Element* e, int sx0, int sy0, int sx1, int sy1, int column);
+// The same clipped to a rectangle (the area's screen rectangle).
+void draw_button_face_clipped(const View_Area_Element* e, int sx0, int sy0, int sx1, int sy1, int column, int cx0,
+                              int cy0, int cx1, int cy1);
+// Dotted frame (dash pattern 0xaaaaaaaa) around a rectangle.
+void dotted_frame(int x0, int y0, int x1, int y1, int colour);
+
+// Built-in masks, two bytes a row.
+extern const unsigned char MASK_CHECK_ON[26];
+extern const unsigned char MASK_CHECK_OFF[26];
+extern const unsigned char MASK_RADIO_ON[24];
+extern const unsigned char MASK_RADIO_OFF[24];
+extern const unsigned char MASK_ARROW_DOWN[24];
+
+// The text a number field shows: its value printed with the format, cut to
+// the stored length.
+std::string float_text(const View_Area_Element* e);
+// The text a text field shows: the caller's buffer cut to the visible length.
+std::string text_field_text(const View_Area_Element* e);
+// Text of the selected item of a choice ("" when none).
+const View_Choice_Item* selected_item(const View_Area_Element* e);
+
+// Waits until the left button is up (or the desktop ends the waits).
+void wait_release();
+
+}  // namespace view_area
