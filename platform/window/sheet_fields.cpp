@@ -302,6 +302,7 @@ int format_width(const char* format) {
 // A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
 int short_edit(int x, int y, int chars, std::string& text, const char* call) {
   ensure_screen();
+  LAST_SHEET_EDIT_KEY = 0;
   int w = std::max(1, chars) * char_width() + 10;
   int x1 = x + w - 1, y1 = y + kFieldH - 1;
   std::vector<unsigned> below = grab(x, y, x1, y1);
@@ -349,7 +350,8 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
     if (e.type == EventType::Key) {
       int k = e.value;
       drop_key(k);
-      if (k == 13) break;
+      LAST_SHEET_EDIT_KEY = k;
+      if (k == 13 || k == 328 || k == 336) break;  // Enter, Up, Down take the text
       if (k == 9) {
         result = 1;
         break;

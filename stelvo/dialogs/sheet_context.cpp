@@ -1,7 +1,10 @@
 // Sheet context and label operations.
 #include "stelvo/dialogs/sheet_context.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,19 +15,14 @@
 
 namespace {
 
-Sheet_Context g_sheet = {-1, SHEET_FONT_NORMAL, 0, 0, -1, -1000, -1000};
-
-// Enable words of the check boxes: never changed.
-int g_always_enabled = 1;
-int g_never_enabled = 0;
+Sheet_Context g_sheet = {-1, SHEET_FONT_NORMAL, 0, 0, -1, -1000, -1000, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+Area_Settings_Table g_area_settings = {};
 
 constexpr unsigned char STYLE_MARK = 0xCE;
+constexpr int FONT_SMALL_VARIANT = 2;  // 4096 + 2 = 4098, the small font
+constexpr int FONT_BASE_BIT = 0x1000;
 
-int grey() {
-  static int index = -1;
-  if (index < 0) index = Nearest_RGB_Color(198, 195, 198);
-  return index;
-}
+int grey() { return Nearest_RGB_Color(198, 195, 198); }
 
 int measure(const std::string& text) {
   if (text.empty()) return 0;
@@ -33,17 +31,121 @@ int measure(const std::string& text) {
   return extent[1] - extent[0];
 }
 
+// Width of the text (markup excluded) in the font, style bits cleared.
+int measured_in(const char* text, int font) {
+  Pop_RFont(font & ~SHEET_STYLE_BITS);
+  const int w = Sheet_Text_Width(text);
+  Push_RFont();
+  return w;
+}
+
 int half_away(int width) { return static_cast<int>(std::lround(width / 2.0)); }
+
+bool no_area() { return g_sheet.current_area < 0; }
+
+int colour_for(const int* enable) { return (enable && *enable == 0) ? grey() : g_sheet.text_colour; }
+
+std::string formatted(const char* format, va_list args) {
+  char text[256] = {};
+  std::vsnprintf(text, sizeof text, format ? format : "", args);
+  return text;
+}
+
+// measured + 5 in a styled font, 2 for an empty text.
+int styled_width(const char* text, int font) {
+  const int m = measured_in(text, font);
+  return m > 0 ? m + 5 : 2;
+}
+
+int add_label(int x, int y, const char* text, int font, int colour) {
+  Add_Text_to_View_Area(g_sheet.current_area, x, y, text, font, colour, 0);
+  return 0;
+}
+
+// Label with a unit behind it in the small font.
+struct Unit_Widths {
+  int text_part;
+  int total;
+  bool unit_drawn;
+};
+Unit_Widths label_unit(int x, int y, const char* text, const char* unit, const int* enable) {
+  const bool bold = (g_sheet.font_flags & SHEET_STYLE_BOLD) != 0;
+  const int text_font = bold ? 0x11000 : SHEET_FONT_NORMAL;
+  const int unit_font = bold ? 0x11002 : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
+  const int colour = colour_for(enable);
+  add_label(x, y, text, text_font, colour);
+  const int m = measured_in(text, text_font);
+  Unit_Widths w = {(m > 0 ? m + 3 : 0) + (bold ? 2 : 0), 0, false};
+  w.total = w.text_part;
+  if (!unit) return w;
+  const int um = measured_in(unit, unit_font);
+  if (unit[0]) {
+    add_label(x + w.text_part + 1, y + 1, unit, unit_font, colour);
+    w.unit_drawn = true;
+  }
+  w.total = w.text_part + (bold ? 2 : 0) + (um > 0 ? um + 4 : 1);
+  return w;
+}
+
+int aligned_label_unit(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
+                       const int* enable) {
+  const int style = g_sheet.font_flags & SHEET_STYLE_BITS;
+  const int text_font = style ? style | FONT_BASE_BIT : SHEET_FONT_NORMAL;
+  const int unit_font = style ? style | FONT_BASE_BIT | FONT_SMALL_VARIANT : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
+  const int less = style ? 0 : 2;
+  const int m = measured_in(text, text_font);
+  const int text_part = (m > 0 ? m + 5 : 2) - less;
+  int total = text_part;
+  if (unit) {
+    const int um = measured_in(unit, unit_font);
+    total += (um > 0 ? um + 6 : 3) - less;
+  }
+  if (horizontal == 1) x -= total;
+  else if (horizontal == 4) x -= half_away(total);
+  if (vertical == 0) y += 9;
+  else if (vertical == 4) y += 5;
+  const int colour = colour_for(enable);
+  add_label(x, y, text, text_font, colour);
+  if (unit && unit[0]) add_label(x + text_part + 1, y + 1, unit, unit_font, colour);
+  return total;
+}
+
+struct Level_State {
+  double offset = 10, step = 20;
+  int level[3] = {-1, -1, -1};
+  int marker[3] = {-1, -1, -1};
+};
+Level_State g_levels;
+
+int level_slot(double position) {
+  if (position >= g_levels.offset + 2 * g_levels.step) return 2;
+  if (position >= g_levels.offset + g_levels.step) return 1;
+  return 0;
+}
 
 }  // namespace
 
+Area_Settings_Table* Get_Area_Settings() { return &g_area_settings; }
+
 void Sheet_Select_Area(int area) {
+  g_sheet.tooltip_count = 0;
+  g_sheet.text_button_count = 0;
   g_sheet.font_flags = SHEET_FONT_NORMAL;
   g_sheet.current_area = area;
   g_sheet.text_colour = Nearest_Color_Index(0, 0, 0);
   g_sheet.fill_colour = Nearest_Color_Index(255, 255, 255);
   g_sheet.page_origin_x = -1000;
   g_sheet.page_origin_y = -1000;
+  const int n = std::min(g_area_settings.count, MAX_AREA_SETTINGS);
+  for (int i = 0; i < n; ++i) {
+    const Area_Settings& e = g_area_settings.entries[i];
+    if (e.area != area) continue;  // the last matching entry wins
+    g_sheet.page_escape_id = e.escape_id;
+    g_sheet.page_origin_x = e.x0;
+    g_sheet.page_origin_y = e.y0;
+    g_sheet.displacement_x = e.displacement_x;
+    g_sheet.displacement_y = e.displacement_y;
+  }
 }
 
 int Sheet_Current_Area() { return g_sheet.current_area; }
@@ -53,7 +155,7 @@ int Sheet_Set_Text_Colour(int index) { return g_sheet.text_colour = index; }
 int Sheet_Get_Text_Colour() { return g_sheet.text_colour; }
 void Sheet_Set_Fill_Colour(int index) { g_sheet.fill_colour = index; }
 int Sheet_Get_Fill_Colour() { return g_sheet.fill_colour; }
-const Sheet_Context* Get_Sheet_Context() { return &g_sheet; }
+Sheet_Context* Get_Sheet_Context() { return &g_sheet; }
 
 int Sheet_Text_Width(const char* text) {
   if (!text) return 0;
@@ -84,38 +186,75 @@ int Sheet_Text_Width(const char* text) {
 }
 
 int Sheet_Label_Width(const char* text, int font) {
-  Pop_RFont(font & ~SHEET_STYLE_BITS);
-  const int measured = Sheet_Text_Width(text);
-  Push_RFont();
+  const int measured = measured_in(text, font);
   int width = measured > 0 ? measured + 3 : 0;
   if (font & SHEET_STYLE_BITS) width += 2;
   return width;
 }
 
 int Sheet_Label_Plain(int x, int y, const char* text, const int* enable) {
-  const int colour = (enable && *enable == 0) ? grey() : g_sheet.text_colour;
-  Add_Text_to_View_Area(g_sheet.current_area, x, y, text, g_sheet.font_flags, colour, 0);
+  add_label(x, y, text, g_sheet.font_flags, colour_for(enable));
   return Sheet_Label_Width(text, g_sheet.font_flags);
 }
 
 int Sheet_Label(int x, int y, const char* text, const int* enable) {
-  if (g_sheet.current_area < 0) return 0;
-  return Sheet_Label_Plain(x, y, text, enable);
+  return no_area() ? 0 : Sheet_Label_Plain(x, y, text, enable);
+}
+
+int Sheet_Printf_Label(int x, int y, const char* format, ...) {
+  if (no_area()) return 0;
+  va_list args;
+  va_start(args, format);
+  const std::string text = formatted(format, args);
+  va_end(args);
+  return Sheet_Label_Plain(x, y, text.c_str(), nullptr);
 }
 
 int Sheet_Shadow_Label(int x, int y, const char* text, const int* enable) {
-  if (g_sheet.current_area < 0) return 0;
+  if (no_area()) return 0;
   const int font = g_sheet.font_flags | SHEET_STYLE_SHADOW;
-  const int colour = (enable && *enable == 0) ? grey() : g_sheet.text_colour;
-  Add_Text_to_View_Area(g_sheet.current_area, x, y, text, font, colour, 0);
-  Pop_RFont(font & ~SHEET_STYLE_BITS);
-  const int measured = Sheet_Text_Width(text);
-  Push_RFont();
-  return measured > 0 ? measured + 5 : 2;
+  add_label(x, y, text, font, colour_for(enable));
+  return styled_width(text, font);
+}
+
+int Sheet_Printf_Shadow_Label(int x, int y, const char* format, ...) {
+  if (no_area()) return 0;
+  va_list args;
+  va_start(args, format);
+  const std::string text = formatted(format, args);
+  va_end(args);
+  return Sheet_Shadow_Label(x, y, text.c_str(), nullptr);
+}
+
+int Sheet_Small_Label(int x, int y, const char* text, const int* enable) {
+  if (no_area()) return 0;
+  const int font = g_sheet.font_flags | FONT_SMALL_VARIANT;
+  add_label(x, y, text, font, colour_for(enable));
+  return Sheet_Label_Width(text, font);
+}
+
+int Sheet_Small_Bold_Label(int x, int y, const char* text, const int* enable) {
+  if (no_area()) return 0;
+  const int font = g_sheet.font_flags | SHEET_STYLE_BOLD | FONT_SMALL_VARIANT;
+  add_label(x, y, text, font, colour_for(enable));
+  return styled_width(text, font);
+}
+
+int Sheet_Hot_Label(int x, int y, const char* text, void* data, void** target, const int* enable) {
+  const int width = Sheet_Label_Plain(x, y, text, enable);
+  if (!enable || *enable) {
+    Add_Hot_Area_to_View_Area(g_sheet.current_area, x, y - 10, x + width, y, data, target);
+    Set_Last_Hot_Area_Cursor(g_sheet.current_area, HOT_AREA_CURSOR);
+  }
+  return width;
+}
+
+int Sheet_Link_Label(int x, int y, const char* text, void* data, void** target, const int* enable) {
+  return no_area() ? 0 : Sheet_Hot_Label(x, y, text, data, target, enable);
 }
 
 int Sheet_Aligned_Label(int x, int y, const char* text, int vertical, int horizontal, const int* enable) {
-  if (g_sheet.current_area < 0) return 0;
+  if (no_area()) return 0;
   const int width = Sheet_Label_Width(text, g_sheet.font_flags);
   if (horizontal == 1) x -= width;
   else if (horizontal == 4) x -= half_away(width);
@@ -125,13 +264,123 @@ int Sheet_Aligned_Label(int x, int y, const char* text, int vertical, int horizo
   return width;
 }
 
+int Sheet_Label_Unit(int x, int y, const char* text, const char* unit, const int* enable) {
+  return label_unit(x, y, text, unit, enable).total;
+}
+
+int Sheet_Label_With_Unit(int x, int y, const char* text, const char* unit, const int* enable) {
+  return no_area() ? 0 : Sheet_Label_Unit(x, y, text, unit, enable);
+}
+
+int Sheet_Bold_Label_With_Unit(int x, int y, const char* text, const char* unit, const int* enable) {
+  if (no_area()) return 0;
+  const int flags = g_sheet.font_flags;
+  g_sheet.font_flags |= SHEET_STYLE_BOLD;
+  const int width = Sheet_Label_Unit(x, y, text, unit, enable);
+  g_sheet.font_flags = flags;
+  return width;
+}
+
+int Sheet_Aligned_Label_Unit(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
+                             const int* enable) {
+  return no_area() ? 0 : aligned_label_unit(x, y, text, unit, vertical, horizontal, enable);
+}
+
+int Sheet_Aligned_Label_Unit_Raw(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
+                                 const int* enable) {
+  return aligned_label_unit(x, y, text, unit, vertical, horizontal, enable);
+}
+
+int Sheet_Label_Unit_Exponent(int x, int y, const char* text, const char* unit, const char* exponent,
+                              const int* enable) {
+  if (no_area()) return 0;
+  const Unit_Widths w = label_unit(x, y, text, unit, enable);
+  const bool bold = (g_sheet.font_flags & SHEET_STYLE_BOLD) != 0;
+  const int unit_font = bold ? 0x11002 : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
+  const int less = w.unit_drawn ? 1 : 0;
+  if (exponent && exponent[0]) add_label(x + w.total - less, y - 5, exponent, unit_font, colour_for(enable));
+  const int em = measured_in(exponent, unit_font);
+  return w.total + (bold ? 2 : 0) + (em > 0 ? em + 3 : 0) - less;
+}
+
+int Sheet_Centred_Label(int y, const char* text, const int* enable) {
+  if (no_area()) return 0;
+  // The page of the current area, in the area's coordinates; without one
+  // the area's own width.
+  int width = 0;
+  View_Area_Size(g_sheet.current_area, &width, nullptr);
+  int centre = width / 2;
+  const int n = std::min(g_area_settings.count, MAX_AREA_SETTINGS);
+  for (int i = 0; i < n; ++i) {
+    const Area_Settings& e = g_area_settings.entries[i];
+    if (e.area == g_sheet.current_area) centre = (e.x0 + e.x1) / 2 - e.x0;
+  }
+  const int label = Sheet_Label_Width(text, g_sheet.font_flags);
+  return Sheet_Label_Plain(centre - half_away(label), y, text, enable);
+}
+
+void Sheet_Printf_Underlined(int area, int x, int y, int font, int colour, int underline, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::string text = formatted(format, args);
+  va_end(args);
+  Add_Text_to_View_Area(area, x, y, text.c_str(), font, colour, 0);
+  Pop_RFont(font & 0xEFFFF);
+  const int m = Sheet_Text_Width(text.c_str());
+  Push_RFont();
+  if (underline == 1 || underline == 2) Add_Line_to_View_Area(area, x, y + 5, x + m + 3, y + 5, colour);
+  if (underline == 2) Add_Line_to_View_Area(area, x, y + 6, x + m + 3, y + 6, colour);
+}
+
+// ---- level layout -------------------------------------------------------------
+
+void Reset_Level_Layout() {
+  g_levels.offset = 10;
+  g_levels.step = 20;
+}
+void Set_Level_Offset(double value) { g_levels.offset = value; }
+void Set_Level_Step(double value) { g_levels.step = value; }
+int Level_Position(double level) { return static_cast<int>(level * g_levels.step + g_levels.offset); }
+
+void Init_Level_Colours() {
+  const int black = Nearest_Color_Index(0, 0, 0);
+  const int level[3] = {black, Nearest_Color_Index(132, 97, 66), Nearest_Color_Index(64, 128, 192)};
+  const int marker[3] = {black, Nearest_Color_Index(100, 72, 49), Nearest_Color_Index(0, 0, 150)};
+  std::copy(level, level + 3, g_levels.level);
+  std::copy(marker, marker + 3, g_levels.marker);
+}
+
+namespace {
+void ensure_level_colours() {
+  for (int i = 0; i < 3; ++i)
+    if (g_levels.level[i] < 0 || g_levels.marker[i] < 0) return Init_Level_Colours();
+}
+}  // namespace
+
+void Set_Level_Colour(int slot, int colour) {
+  ensure_level_colours();
+  g_levels.level[std::max(0, std::min(slot, 2))] = colour;
+}
+void Set_Marker_Colour(int slot, int colour) {
+  ensure_level_colours();
+  g_levels.marker[std::max(0, std::min(slot, 2))] = colour;
+}
+int Level_Colour(double position) {
+  ensure_level_colours();
+  return g_levels.level[level_slot(position)];
+}
+int Marker_Colour(double position) {
+  ensure_level_colours();
+  return g_levels.marker[level_slot(position)];
+}
+
 int Sheet_Checkbox(int x, int y, const char* text, int* value, const int* state) {
   const int s = state ? *state : 0;
   const int white = Nearest_RGB_Color(255, 255, 255);
   int box = Sheet_Get_Fill_Colour() == Nearest_RGB_Color(255, 251, 240) ? white : -1;
   int colour = g_sheet.text_colour;
-  int* enable = &g_never_enabled;
-  if (s == 1) enable = &g_always_enabled;
+  int* enable = &g_sheet.never_enabled;
+  if (s == 1) enable = &g_sheet.always_enabled;
   else if (s != -1) {
     colour = grey();
     box = -1;
