@@ -342,12 +342,13 @@ void Scroll_View_Area_By(int area, int* dx, int* dy) {
   if (!a) return;
   int sx = 0, sy = 0;
   view_area::library_scroll(a, &sx, &sy);
-  if (a->hslider && dx) {
-    a->scroll_x = clamp0(sx + *dx, a->content_width - (a->x1 - a->x0));
+  // Without a slider in a direction no movement is possible there.
+  if (dx) {
+    if (a->hslider) a->scroll_x = clamp0(sx + *dx, a->content_width - (a->x1 - a->x0));
     *dx = a->scroll_x - sx;
   }
-  if (a->vslider && dy) {
-    a->scroll_y = clamp0(sy + *dy, a->content_height - (a->y1 - a->y0));
+  if (dy) {
+    if (a->vslider) a->scroll_y = clamp0(sy + *dy, a->content_height - (a->y1 - a->y0));
     *dy = a->scroll_y - sy;
   }
 }

@@ -256,3 +256,9 @@ const Scrollable_View_Area* Get_View_Area(int area);
 int View_Text_Width(const char* text, int font);
 // Printed width of a number field's value and the text it shows.
 int View_Float_Width(const View_Area_Element* element);
+
+// A click that the program makes itself (the record tables carry an edit to
+// the neighbouring row): the mouse stands at (x, y) with the left button
+// down, and the release waits of the next event round do not wait for a
+// release that will not come.
+void Pretend_View_Area_Click(int x, int y);

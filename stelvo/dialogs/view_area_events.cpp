@@ -27,6 +27,9 @@ struct Tooltip_State {
 };
 Tooltip_State g_tooltip = {false, 0, 0, 0, 0};
 
+// The left button is down only by Pretend_View_Area_Click.
+bool g_pretended_press = false;
+
 bool any_short_key() {
   const View_Short_Keys* k = View_Area_Short_Keys();
   return k->break_key || k->ok_key || k->help_key || k->jump_key;
@@ -143,12 +146,22 @@ void discard_keys() {
 namespace view_area {
 
 void wait_release() {
+  if (g_pretended_press) {
+    g_pretended_press = false;
+    M_LEFT = 0;
+    return;
+  }
   QMU_MESSAGE message;
   InitQMUMessage(&message);
   while (M_LEFT && getkeymask() != 1) GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
 }
 
 }  // namespace view_area
+
+void Pretend_View_Area_Click(int x, int y) {
+  M_XPOS = x, M_YPOS = y, M_LEFT = 1;
+  g_pretended_press = true;
+}
 
 void Hide_Tooltip() {
   if (!g_tooltip.shown) return;
