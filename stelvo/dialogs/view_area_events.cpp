@@ -237,11 +237,12 @@ void Track_View_Area_Hover(int area) {
     return stop() || M_LEFT || (event & QMU_EV_WHEEL) || getkeymask() == 1 || (a->key_exit && hitkey() >= 0) ||
            (a->right_click_exit && M_RIGHT) || short_key_pending();
   };
-  // The event that brought the caller here is already taken: the first round
-  // looks at the mouse as it stands.
-  for (bool first = true;; first = false) {
-    if (stop()) return;
-    if (!first) event = GetQMUMessage(mask, &message);
+  // The event that brought the caller here is already taken, so each round
+  // first looks at the mouse as it stands and waits for the next event at
+  // its end.
+  for (bool wait = false;;) {
+    if (wait) event = GetQMUMessage(mask, &message);
+    wait = true;
     int sx = 0, sy = 0;
     library_scroll(a, &sx, &sy);
     int r[4] = {ax0, ay0, ax1, ay1};
@@ -269,9 +270,13 @@ void Track_View_Area_Hover(int area) {
       if (button) draw_button_face_clipped(e, er[0], er[1], er[2], er[3], 1, ax0, ay0, ax1, ay1);
       if (cursor) setMouseCursor(0);
       // A press or key during the wait on the element ends the hover wait
-      // too, so that the click is handled.
+      // too, so that the click is handled; otherwise the mouse stands
+      // somewhere new, which the next round looks at before it waits.
       if (ends()) return;
+      wait = false;
+      break;
     }
+    if (stop()) return;
   }
 }
 

@@ -1,0 +1,353 @@
+// View-area events through the headless script: clicks on every kind that
+// takes one, field edits and the edit chain, the choice and picture-list
+// pop-ups, the short keys, the hover faces and tooltips.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window/bitmap.h"
+#include "platform/window/colour.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/headless.h"
+#include "platform/window/png.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+#include "stelvo/dialogs/view_area.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+unsigned pixel(int x, int y) { return zw::frame_pixels()[static_cast<size_t>(y) * NPIXEL_X + x] & 0xFFFFFF; }
+
+unsigned png_pixel(const std::string& path, int x, int y) {
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
+  return rgb.empty() ? 0xDEADBEEF : rgb[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
+}
+
+std::string button_strip() {
+  zw::Picture p;
+  p.width = 120, p.height = 20;
+  const unsigned faces[4] = {0x909090, 0x80C0FF, 0xFFFF00, 0x000080};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 120; ++x) p.rgb.push_back(faces[x / 30]);
+  const std::string path = zktest::screenshot_path("view_area_events", "faces.bmp");
+  EXPECT_TRUE(zw::write_bmp(path, p));
+  zw::clear_picture_cache();
+  return path;
+}
+
+int g_changes = 0;
+double* g_changed_number = nullptr;
+int g_changed_value = -1;
+void on_change(int value, double* number) {
+  ++g_changes;
+  g_changed_value = value;
+  g_changed_number = number;
+}
+
+View_Choice_Item g_long_items[60];
+
+// Area origin (10, 40) on the screen: an element at content (x, y) stands at
+// screen (x + 10, y + 40).
+class ViewAreaEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    Define_Prop_Sheet(0, 0, 600, 500, 0, 0, "Ereignisse", 10, 0);
+    area_ = Define_Scrollable_View_Area(10, 40, 590, 490, 0, 0);
+    const int a = area_, blue = Nearest_RGB_Color(0, 0, 255);
+    Add_Checkbox_to_View_Area(a, 40, 30, nullptr, 4096, blue, &check_, nullptr);
+    Add_Checkbox_to_View_Area(a, 80, 30, nullptr, 4096, blue, &check_off_, &off_);
+    Add_Radio_to_View_Area(a, 120, 30, nullptr, 4096, blue, 2, &group_, nullptr);
+    Set_Last_Change_Callback(a, on_change);
+    Add_Choice_Item_to_View_Area(a, 200, 30, "links", 4096, blue, 0, Nearest_RGB_Color(255, 255, 0), 1, &item_);
+    Add_Button_to_View_Area(a, 300, 20, 30, 20, faces_.c_str(), 0, Nearest_RGB_Color(255, 255, 255), 18,
+                            "Knopf", 5, &target_, nullptr);
+    Add_Button_to_View_Area(a, 360, 20, 30, 20, faces_.c_str(), 0, Nearest_RGB_Color(255, 255, 255), 0, nullptr, 6,
+                            &target_, &off_);
+    Add_Hot_Area_to_View_Area(a, 400, 100, 440, 140, &hot_data_, &hot_);
+    Add_Float_to_View_Area(a, 40, 100, &number_, "%6.2f", 4096, blue, nullptr);
+    Set_Last_Change_Callback(a, on_change);
+    Add_Float_to_View_Area(a, 150, 100, &number_off_, "%6.2f", 4096, blue, &off_);
+    Add_Choice_to_View_Area(a, 40, 200, items_, 4096, 6, 5, &choice_, nullptr);
+    Set_Last_Change_Callback(a, on_change);
+    for (int i = 0; i < 60; ++i) g_long_items[i] = {blue, "Eintrag"};
+    Add_Choice_to_View_Area(a, 40, 260, g_long_items, 4096, 6, 60, &long_choice_, nullptr);
+    Activate_Prop_Sheet();
+    Update_Scrollable_View_Area(area_);
+    g_changes = 0;
+  }
+  void TearDown() override {
+    Release_Scrollable_View_Area(area_);
+    Undefine_Prop_Sheet();
+    zktest::close_headless_screen();
+  }
+  // Runs the script after its first step, a press, has been taken.
+  int Click(const std::string& script) {
+    zktest::load_script(script);
+    GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+    const int r = Handle_View_Area_Event(area_);
+    EXPECT_EQ(zw::peek_step(), nullptr) << script;
+    return r;
+  }
+  static std::string click(int x, int y) {
+    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " + std::to_string(x) + " " +
+           std::to_string(y) + "\n";
+  }
+  std::string faces_ = button_strip();
+  int area_ = -1, check_ = 0, check_off_ = 0, off_ = 0, group_ = 1, item_ = 0, target_ = 0, hot_data_ = 0;
+  int choice_ = 0, long_choice_ = 0;
+  void* hot_ = nullptr;
+  double number_ = 12.5, number_off_ = 1.0;
+  View_Choice_Item items_[5] = {{0, "Sand"}, {0, "Kies"}, {0, "Ton"}, {0, "Schluff"}, {0, "Fels"}};
+};
+
+TEST_F(ViewAreaEvents, ClicksChangeTheBoundVariables) {
+  EXPECT_EQ(Click(click(35, 65)), 1);  // check box without label: x 30 .. 41
+  EXPECT_EQ(check_, 1);
+  EXPECT_EQ(Click(click(41, 72)), 1);  // its corner
+  EXPECT_EQ(check_, 0);
+  EXPECT_EQ(Click(click(75, 65)), 0);  // disabled
+  EXPECT_EQ(check_off_, 0);
+  EXPECT_EQ(Click(click(115, 65)), 1);
+  EXPECT_EQ(group_, 2);
+  EXPECT_EQ(g_changes, 1);
+  EXPECT_EQ(g_changed_value, 2);
+  EXPECT_EQ(Click(click(420, 150)), 1);  // hot area
+  EXPECT_EQ(hot_, &hot_data_);
+  EXPECT_EQ(Click(click(380, 70)), 0);  // disabled button
+  EXPECT_EQ(target_, 0);
+  EXPECT_EQ(Click(click(170, 135)), 0);  // disabled number field
+  // A choice item takes its value; the next click anywhere deselects it and
+  // still counts as an action; then nothing happens.
+  EXPECT_EQ(Click(click(215, 66)), 1);
+  EXPECT_EQ(item_, 1);
+  EXPECT_EQ(Click(click(300, 400)), 1);
+  EXPECT_EQ(item_, 0);
+  EXPECT_EQ(Click(click(300, 400)), 0);
+}
+
+TEST_F(ViewAreaEvents, ButtonShowsItsFacesAndStoresItsId) {
+  const std::string pressed = zktest::screenshot_path("view_area_events", "pressed.png");
+  EXPECT_EQ(Click("press 320 70\nscreenshot \"" + pressed + "\"\nrelease 320 70\n"), 1);
+  EXPECT_EQ(target_, 5);
+  EXPECT_EQ(png_pixel(pressed, 325, 75), 0x000080u);  // pressed face while held
+  EXPECT_EQ(pixel(325, 75), 0x80C0FFu);               // the normal face again
+  // Resting on it: the face under the mouse and the tooltip below the mouse.
+  const std::string hover = zktest::screenshot_path("view_area_events", "hover.png");
+  zktest::load_script("move 320 70\nscreenshot \"" + hover + "\"\nmove 5 5\n");
+  GetQMUMessage(QMU_EV_MOVE, nullptr);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(png_pixel(hover, 325, 75), 0xFFFF00u);
+  EXPECT_EQ(png_pixel(hover, 320, 90), 0x000000u);  // tooltip frame at (mouse x, mouse y + 20)
+  EXPECT_EQ(png_pixel(hover, 321, 91), 0xFFFFFFu);
+  EXPECT_EQ(pixel(321, 91), Get_View_Area(area_)->background == Nearest_RGB_Color(255, 251, 240) ? 0xFFFBF0u : 0u);
+  EXPECT_EQ(pixel(325, 75), 0x80C0FFu);
+  EXPECT_EQ(currentMouseCursor(), 0);
+}
+
+TEST_F(ViewAreaEvents, NumberFieldEditsAndTellsItsCallback) {
+  EXPECT_EQ(Click(click(60, 135) + "edit 7,5\n"), 1);
+  EXPECT_DOUBLE_EQ(number_, 7.5);
+  EXPECT_EQ(g_changed_number, &number_);
+  EXPECT_EQ(M_XPOS, 50);  // the mouse stands at the field's start
+  EXPECT_EQ(M_YPOS, 140 - 8);
+}
+
+TEST_F(ViewAreaEvents, ChoicePopupKeysAndClicks) {
+  // The pop-up of 5 rows opens below the field at screen (50, 240): left 43,
+  // top 245, rows of 13 pixels.
+  const struct Case {
+    int start;
+    std::string steps;
+    int expected;
+  } cases[] = {
+      // Enter moves on to the next field, the long choice, whose pop-up
+      // Esc closes.
+      {0, "key Down\nkey Down\nkey Enter\nkey Esc\n", 2},
+      {0, "key Up\nkey Enter\nkey Esc\n", 0},    // Up on the first item stays
+      {4, "key Down\nkey Enter\nkey Esc\n", 4},  // Down on the last item stays
+      {1, "key Esc\n", 1},                  // another key: no change
+      {0, click(60, 245 + 2 + 3 * 13 + 5), 3},  // a click on the fourth row
+      {2, click(400, 450), 2},              // a click outside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    choice_ = c.start;
+    EXPECT_EQ(Click(click(60, 235) + c.steps), 1) << c.steps;
+    EXPECT_EQ(choice_, c.expected) << c.steps;
+  }
+  EXPECT_EQ(g_changed_value, 2);
+}
+
+TEST_F(ViewAreaEvents, LongChoicePopupScrolls) {
+  // 60 items at screen y 300: 22 rows below the field (635 - 300 - 48) / 13,
+  // top 305, bottom 597; the scroll-bar column from right - 14; thumb
+  // (292 - 32) * 22 / 60 = 95 pixels from top + 16.
+  const int p = View_Text_Width("XXXXXX", 4096), right = 43 + p + (p & 1) + 32;
+  const std::string open = click(60, 295);
+  const std::string first_row = click(60, 305 + 2 + 5);
+  const struct Case {
+    std::string steps;
+    int expected;
+  } cases[] = {
+      {"wheel -1\n" + first_row, 1},                          // the wheel scrolls down by one
+      {click(right - 8, 590) + first_row, 1},                 // the down arrow by one
+      {click(right - 8, 500) + first_row, 38},                // below the thumb: the last page
+      {click(right - 8, 500) + click(right - 8, 330) + first_row, 0},  // above it again: the top
+  };
+  for (const Case& c : cases) {
+    long_choice_ = 0;
+    EXPECT_EQ(Click(open + "move 60 400\n" + c.steps), 1) << c.steps;
+    EXPECT_EQ(long_choice_, c.expected) << c.steps;
+  }
+}
+
+TEST_F(ViewAreaEvents, ShortKeysWithAndWithoutTargets) {
+  View_Short_Keys* keys = View_Area_Short_Keys();
+  const View_Short_Keys saved = *keys;
+  keys->break_key = keys->ok_key = keys->help_key = 1;
+  int esc = 0, help = 0;
+  Set_View_Area_Break_Key(area_, 7, &esc);
+  Set_View_Area_Help_Key(area_, 9, &help);
+  M_LEFT = 0, M_XPOS = 5, M_YPOS = 5;  // outside the area: no hover wait
+  zw::push_key(27);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 1);
+  EXPECT_EQ(esc, 7);
+  EXPECT_EQ(hitkey(), -1);  // taken
+  zw::push_key(13);         // Enter without a target stays pending
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(hitkey(), 13);
+  getkey();
+  zw::push_key(315);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 1);
+  EXPECT_EQ(help, 9);
+  keys->break_key = 0;  // switched off: Esc is not the area's
+  zw::push_key(27);
+  esc = 0;
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(esc, 0);
+  getkey();
+  *keys = saved;
+}
+
+TEST_F(ViewAreaEvents, TooltipStaysNineteenPixelsInsideTheScreen) {
+  M_XPOS = 850, M_YPOS = 630;
+  Show_Tooltip("Zeile\nzwei");
+  Pop_RFont(4096);
+  int e1[4] = {}, e2[4] = {};
+  pxQTxX("Zeile", -1, e1);
+  pxQTxX("zwei", -1, e2);
+  const int widest = std::max(e1[1] - e1[0], e2[1] - e2[0]), h = RFONT_HEIGHT;
+  Push_RFont();
+  const int right = NPIXEL_X - 9, bottom = NPIXEL_Y - 9;
+  const int left = right - widest - 10, top = bottom - (2 * h + 5);
+  EXPECT_EQ(pixel(right, bottom), 0u);
+  EXPECT_EQ(pixel(left, top), 0u);
+  EXPECT_EQ(pixel(left + 1, top + 1), 0xFFFFFFu);
+  EXPECT_NE(pixel(right + 1, bottom + 1), 0xFFFFFFu);
+  const unsigned before = pixel(left - 1, top + 1);
+  Hide_Tooltip();
+  EXPECT_NE(pixel(left + 1, top + 1), 0xFFFFFFu);  // the screen below is back
+  EXPECT_EQ(pixel(left - 1, top + 1), before);
+}
+
+// A small area with a vertical slider: 200 x 100 visible over a long list of
+// fields; the edit chain scrolls each next field into view.
+class FieldChain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, "Kette", 10, 0);
+    area_ = Define_Scrollable_View_Area(10, 40, 227, 157, 1, 1);
+    Add_Float_to_View_Area(area_, 20, 30, &first_, "%6.2f", 4096, 0, nullptr);
+    Add_Float_to_View_Area(area_, 20, 60, &skipped_, "%6.2f", 4096, 0, &off_);
+    Add_Text_Field_to_View_Area(area_, 20, 400, text_, 4096, 0, nullptr);
+    Set_Last_Text_Field_Length(area_, 3);
+    Add_Float_to_View_Area(area_, 20, 500, &last_, "%6.2f", 4096, 0, nullptr);
+    Add_Box_to_View_Area(area_, 0, 0, 600, 600, Nearest_RGB_Color(255, 251, 240));
+    Activate_Prop_Sheet();
+    Update_Scrollable_View_Area(area_);
+  }
+  void TearDown() override {
+    Release_Scrollable_View_Area(area_);
+    Undefine_Prop_Sheet();
+    zktest::close_headless_screen();
+  }
+  int area_ = -1, off_ = 0;
+  double first_ = 1, skipped_ = 2, last_ = 3;
+  char text_[8] = "alt12";
+};
+
+TEST_F(FieldChain, NextEnabledFieldIsScrolledIntoViewAndEdited) {
+  // First field at screen (30, 70); the disabled second is skipped; the text
+  // field at content y 400 comes into view with scroll y = 40 + 400 - 140 + 5
+  // (the bottom edge 157 less the horizontal slider).
+  zktest::load_script("press 40 65\nrelease 40 65\nedit 3 next\nedit \"neu123\"\n");
+  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_DOUBLE_EQ(first_, 3);
+  EXPECT_DOUBLE_EQ(skipped_, 2);
+  EXPECT_STREQ(text_, "neu12");  // cut to the capacity of 5
+  EXPECT_DOUBLE_EQ(last_, 3);    // the chain ended with the text field
+  int x = -1, y = -1;
+  Inquire_View_Area_Scroll(area_, &x, &y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 305);
+  // A field whose top is cut off by the scroll position takes no click.
+  Set_Scrollable_Area_PS(Get_View_Area(area_)->handle, 0, 25);  // 30 - 25 < 12
+  zktest::load_script("press 40 40\nrelease 40 40\n");
+  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_DOUBLE_EQ(first_, 3);
+}
+
+// The picture-list pop-up placed inside the view area: the row a click hits
+// tells where the pop-up stands (cells 20 x 15, rows of 19 pixels).
+TEST(ListPopup, PlacementInsideTheArea) {
+  zktest::open_headless_screen();
+  const struct Case {
+    const char* what;
+    int count, area_top, area_bottom, y;
+    int click_y;  // worked out from the placement rule
+    int expected;
+  } cases[] = {
+      {"below", 4, 0, 600, 100, 120 + 2 + 2 * 19 + 5, 2},
+      {"above", 4, 0, 560, 500, 418 + 2 + 1 * 19 + 5, 1},
+      {"above, cut to the room", 10, 300, 560, 450, 330 + 2 + 1 * 19 + 5, 1},
+      {"below, cut to the room", 20, 300, 560, 330, 350 + 2 + 3 * 19 + 5, 3},
+      {"grown to the screen", 60, 300, 400, 330, 350 + 2 + 13 * 19 + 5, 13},
+      {"grown, not beyond 14 rows", 60, 300, 400, 330, 350 + 2 + 14 * 19 + 5, 0},
+  };
+  for (const Case& c : cases) {
+    int index = 0;
+    View_Area_Element e = {};
+    e.kind = VIEW_ELEM_LIST;
+    e.x1 = 20, e.y1 = 15, e.param2 = c.count;
+    e.value = &index;
+    e.text = const_cast<char*>("strip.bmp");
+    zktest::load_script("click 100 " + std::to_string(c.click_y) + "\n");
+    EXPECT_EQ(Run_List_Popup(c.area_top, c.area_bottom, 90, c.y, &e), 0) << c.what;
+    EXPECT_EQ(index, c.expected) << c.what;
+    EXPECT_EQ(zw::peek_step(), nullptr);
+  }
+  // Enter takes the marked cell.
+  int index = 1;
+  View_Area_Element e = {};
+  e.kind = VIEW_ELEM_LIST;
+  e.x1 = 20, e.y1 = 15, e.param2 = 4;
+  e.value = &index;
+  e.text = const_cast<char*>("strip.bmp");
+  zktest::load_script("key Down\nkey Enter\n");
+  EXPECT_EQ(Run_List_Popup(0, 600, 90, 100, &e), 1);
+  EXPECT_EQ(index, 2);
+  zktest::close_headless_screen();
+}
+
+}  // namespace
