@@ -15,6 +15,10 @@ Record_Table_Column* current_column();
 namespace {
 
 constexpr int WIDTH = 326, HEIGHT = 238;
+// The labels in our fonts are wider than the layout was drawn for: the
+// alternatives and the value fields stand a little further right, and the
+// row labels use the small font, so that no control covers a label.
+constexpr int ALTERNATIVE_X = 116, VALUE_X = 208;
 enum { ID_OK = 1, ID_CANCEL = 2, ID_RANGE = 3, ID_FIRST = 4, ID_LAST = 5 };
 
 // The dialog's centre, kept for the run (moved with the sheet).
@@ -40,20 +44,20 @@ void Fill_Record_Table_Column() {
   char printed[64];
   const int value_width = std::snprintf(printed, sizeof printed, c->format, 1.0);
   Draw_Funny_Text_to_PS(x0 + 21, y0 + 60, "anwenden auf", 4096, 2);
-  const int whole = Add_Alternativ_Button_to_PS(x0 + 110, y0 + 50, 1, ID_RANGE, 0, &range, 1);
+  const int whole = Add_Alternativ_Button_to_PS(x0 + ALTERNATIVE_X, y0 + 50, 1, ID_RANGE, 0, &range, 1);
   Add_Aligned_Connected_Text_to_Button_of_PS(whole, "gesamte Spalte", 0, 2);
-  const int part = Add_Alternativ_Button_to_PS(x0 + 110, y0 + 67, 1, ID_RANGE, 0, &range, 2);
+  const int part = Add_Alternativ_Button_to_PS(x0 + ALTERNATIVE_X, y0 + 67, 1, ID_RANGE, 0, &range, 2);
   Add_Aligned_Connected_Text_to_Button_of_PS(part, "Zeilenausschnitt", 0, 2);
   const int first_field = Add_Float_to_PS(x0 + 90, y0 + 91, -1, ID_FIRST, 5, "%5.0f", &first);
   const int last_field = Add_Float_to_PS(x0 + 237, y0 + 91, -1, ID_LAST, 5, "%5.0f", &last);
-  Draw_Funny_Text_to_PS(x0 + 21, y0 + 104, "erste Zeile", 4096, 2);
-  Draw_Funny_Text_to_PS(x0 + 168, y0 + 104, "letzte Zeile", 4096, 2);
+  Draw_Funny_Text_to_PS(x0 + 21, y0 + 104, "erste Zeile", 4098, 2);
+  Draw_Funny_Text_to_PS(x0 + 168, y0 + 104, "letzte Zeile", 4098, 2);
   Draw_Funny_Text_to_PS(x0 + 21, y0 + 141, "Startwert", 4096, 2);
   Draw_Funny_Text_to_PS(x0 + 22, y0 + 153, "(für erste Zeile)", 4098, 2);
-  Add_Float_to_PS(x0 + 197, y0 + 133, 1, 0, value_width, c->format, &start);
+  Add_Float_to_PS(x0 + VALUE_X, y0 + 133, 1, 0, value_width, c->format, &start);
   Draw_Funny_Text_to_PS(x0 + 21, y0 + 173, "Inkrement", 4096, 2);
   Draw_Funny_Text_to_PS(x0 + 22, y0 + 185, "(Zuwachs für jede weitere Zeile)", 4098, 2);
-  Add_Float_to_PS(x0 + 197, y0 + 165, 1, 0, value_width, c->format, &increment);
+  Add_Float_to_PS(x0 + VALUE_X, y0 + 165, 1, 0, value_width, c->format, &increment);
   Add_Single_Button_to_PS(x0 + 19, y0 + 210, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x0 + 152, y0 + 210, 1, 0, 0, "");
   Add_Single_Button_to_PS(x0 + 285, y0 + 210, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
