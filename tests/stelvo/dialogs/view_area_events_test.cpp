@@ -34,7 +34,9 @@ std::string button_strip() {
   const unsigned faces[4] = {0x909090, 0x80C0FF, 0xFFFF00, 0x000080};
   for (int y = 0; y < 20; ++y)
     for (int x = 0; x < 120; ++x) p.rgb.push_back(faces[x / 30]);
-  const std::string path = zktest::screenshot_path("view_area_events", "faces.bmp");
+  // One file a test: the tests may run side by side in separate processes.
+  const std::string path = zktest::screenshot_path(
+      "view_area_events", std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".bmp");
   EXPECT_TRUE(zw::write_bmp(path, p));
   zw::clear_picture_cache();
   return path;
