@@ -282,32 +282,18 @@ int Handle_Record_Table_Event(int table) {
       run_column_menu(t, static_cast<Record_Table_Column*>(t->clicked_column));
       return 1;
     }
-    if (LAST_SHEET_EDIT_KEY == KEY_UP) {
-      // The same field one row higher; at the top edge the area scrolls.
-      const int y = M_YPOS - t->row_height;
-      if (!(y > oy + 9 || sy == 0)) {
-        int dx = 0, dy = -t->row_height;
-        Scroll_View_Area_By(t->area, &dx, &dy);
-        Update_Scrollable_View_Area(t->area);
-        Pretend_View_Area_Click(M_XPOS, y - dy);
-      } else {
-        Pretend_View_Area_Click(M_XPOS, y);
-      }
-      continue;
+    // Up and Down carry the edit to the same field one row higher or lower;
+    // at the area's edge the area scrolls by a row first.
+    const int step = LAST_SHEET_EDIT_KEY == KEY_UP ? -1 : LAST_SHEET_EDIT_KEY == KEY_DOWN ? 1 : 0;
+    if (!step) return 1;
+    const int y = M_YPOS + step * t->row_height;
+    const bool at_edge = step < 0 ? !(y > oy + 9 || sy == 0) : y > oy + height - t->row_height + 10;
+    int dx = 0, dy = at_edge ? step * t->row_height : 0;
+    if (at_edge) {
+      Scroll_View_Area_By(t->area, &dx, &dy);
+      Update_Scrollable_View_Area(t->area);
     }
-    if (LAST_SHEET_EDIT_KEY == KEY_DOWN) {
-      const int y = M_YPOS + t->row_height;
-      if (y > oy + height - t->row_height + 10) {
-        int dx = 0, dy = t->row_height;
-        Scroll_View_Area_By(t->area, &dx, &dy);
-        Update_Scrollable_View_Area(t->area);
-        Pretend_View_Area_Click(M_XPOS, y - dy);
-      } else {
-        Pretend_View_Area_Click(M_XPOS, y);
-      }
-      continue;
-    }
-    return 1;
+    Pretend_View_Area_Click(M_XPOS, y - dy);
   }
 }
 

@@ -74,6 +74,13 @@ View_Area_Element* append(Scrollable_View_Area* a, int kind) {
   return e;
 }
 
+// A new element with its rectangle; null when the area is bad or memory short.
+View_Area_Element* append_rect(Scrollable_View_Area* a, int kind, int x0, int y0, int x1, int y1) {
+  View_Area_Element* e = a ? append(a, kind) : nullptr;
+  if (e) e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
+  return e;
+}
+
 char* copy_text(const char* text) { return text ? Dup_String(text) : nullptr; }
 
 int text_style(int font, bool all_styles) {
@@ -447,30 +454,27 @@ int Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, in
 
 void Add_Line_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_LINE) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_LINE, x0, y0, x1, y1);
   if (!e) return;
   e->colour = colour;
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   grow_both(a, x0, y0, 10, 10);
   grow_both(a, x1, y1, 10, 10);
 }
 
 void Add_Picture_to_View_Area(int area, const char* file, int x0, int y0, int x1, int y1, int transparent) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_PICTURE) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_PICTURE, x0, y0, x1, y1);
   if (!e) return;
   e->colour = transparent;
   e->text = copy_text(file ? file : "");
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   grow_both(a, x0, y0, 10, 10);
   grow_both(a, x1, y1, 10, 10);
 }
 
 void Add_Custom_to_View_Area(int area, int x0, int y0, int x1, int y1, void* data, View_Draw_Fct draw) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_CUSTOM) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_CUSTOM, x0, y0, x1, y1);
   if (!e) return;
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   e->draw_fct = draw;
   e->data1 = data;
   grow_both(a, x0, y0, 10, 10);
@@ -570,19 +574,17 @@ void Add_Float_to_View_Area(int area, int x, int y, double* number, const char* 
 
 void Add_Box_to_View_Area(int area, int x0, int y0, int x1, int y1, int colour) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_BOX) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_BOX, x0, y0, x1, y1);
   if (!e) return;
   e->colour = colour;
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   grow_both(a, x0, y0, 0, 0);
   grow_both(a, x1, y1, 0, 0);
 }
 
 void Add_Hot_Area_to_View_Area(int area, int x0, int y0, int x1, int y1, void* data, void** target) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_HOT_AREA) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_HOT_AREA, x0, y0, x1, y1);
   if (!e) return;
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   e->data2 = data;
   e->data3 = target;
   // Its right edge and its top edge (not the bottom) grow the content.
@@ -596,9 +598,8 @@ void Add_Marker_to_View_Area(int area, int key) {
 
 void Add_Icon_to_View_Area(int area, const TreeViewPicture* image, int x0, int y0, int x1, int y1, int colour) {
   Scrollable_View_Area* a = used(area);
-  View_Area_Element* e = a ? append(a, VIEW_ELEM_ICON) : nullptr;
+  View_Area_Element* e = append_rect(a, VIEW_ELEM_ICON, x0, y0, x1, y1);
   if (!e) return;
-  e->x0 = x0, e->y0 = y0, e->x1 = x1, e->y1 = y1;
   e->colour = colour;
   e->data2 = const_cast<TreeViewPicture*>(image);
   grow_both(a, x0, y0, 10, 10);

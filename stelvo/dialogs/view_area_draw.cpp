@@ -176,20 +176,27 @@ void draw_choice_item(const View_Area_Element* e, int sx, int sy) {
   Push_RFont();
 }
 
+// The white box of an enabled field up to `right`, or the inactive text (in
+// font 4096) that a disabled field shows; true while enabled.
+bool field_background(const View_Area_Element* e, int sx, int sy, int right, std::string& text) {
+  const bool on = enabled(e);
+  if (on) {
+    pxFgc(white());
+    pxRect(sx - 6, sy - 13, right, sy + 5);
+  } else if (e->text2) {
+    Set_RFont(SHEET_FONT_NORMAL);
+    text = e->text2;
+  }
+  return on;
+}
+
 // Number and text fields: the white box while enabled, the value (or the
 // inactive text in font 4096), the dotted frame.
 void draw_field(const View_Area_Element* e, int sx, int sy) {
   Pop_RFont(e->font);
   std::string text = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
   const int w = even_up(View_Text_Width(text.c_str(), e->font));
-  const bool on = enabled(e);
-  if (on) {
-    pxFgc(white());
-    pxRect(sx - 6, sy - 13, sx + w + 6, sy + 5);
-  } else if (e->text2) {
-    Set_RFont(SHEET_FONT_NORMAL);
-    text = e->text2;
-  }
+  const bool on = field_background(e, sx, sy, sx + w + 6, text);
   pxFgc(e->colour);
   text_twice(e, sx, sy, text.c_str());
   Push_RFont();
@@ -201,14 +208,7 @@ void draw_choice(const View_Area_Element* e, int sx, int sy, int x0, int y0, int
   const View_Choice_Item* item = selected_item(e);
   std::string text = item && item->text ? item->text : "";
   const int w = even_up(e->param1);
-  const bool on = enabled(e);
-  if (on) {
-    pxFgc(white());
-    pxRect(sx - 6, sy - 13, sx + w + 24, sy + 5);
-  } else if (e->text2) {
-    Set_RFont(SHEET_FONT_NORMAL);
-    text = e->text2;
-  }
+  const bool on = field_background(e, sx, sy, sx + w + 24, text);
   const bool clip = sx + w + 6 < x1;
   if (clip) pxView(x0, y0, sx + w + 6, y1);
   pxFgc(item ? item->colour : e->colour);

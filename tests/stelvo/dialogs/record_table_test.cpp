@@ -13,6 +13,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/area_sheet.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -32,20 +33,16 @@ void draw_row(int, int area, int x, int y, void* record) {
 // A view area at screen (10, 40), 400 x 200 visible, with a vertical slider;
 // the table's rows start at content y 40 (screen 80 before scrolling), 20
 // pixels each, from x 10 to 380.
-class RecordTableTest : public ::testing::Test {
+class RecordTableTest : public AreaSheetTest {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Define_Prop_Sheet(0, 0, 600, 400, 0, 0, "Tabelle", 10, 0);
-    area_ = Define_Scrollable_View_Area(10, 40, 427, 240, 0, 1);
+    Open("Tabelle", 600, 400, 10, 40, 427, 240, 0, 1);
     table_ = Define_Record_Table(area_, 40, 10, 380, 20, sizeof(Layer), draw_row);
     Activate_Prop_Sheet();
   }
   void TearDown() override {
     Free_Record_Tables_of_Area(area_);
-    Release_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
+    AreaSheetTest::TearDown();
   }
   void Rows(const std::vector<Layer>& rows) {
     Clear_Record_Table_Rows(table_);
@@ -70,19 +67,14 @@ class RecordTableTest : public ::testing::Test {
     return n;
   }
   int Event(const std::string& script) {
-    zktest::load_script(script);
-    GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+    Press(script);
     const int r = Handle_Record_Table_Event(table_);
     // Outside the table the click is left to the area (its release too).
     if (r == 0) GetQMUMessage(QMU_EV_LEFT_UP, nullptr);
     EXPECT_EQ(zw::peek_step(), nullptr) << script;
     return r;
   }
-  static std::string click(int x, int y) {
-    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " + std::to_string(x) + " " +
-           std::to_string(y) + "\n";
-  }
-  int area_ = -1, table_ = -1;
+  int table_ = -1;
 };
 
 TEST_F(RecordTableTest, RowLimitGreysDuplicateAndRemovesAppendUntilADelete) {

@@ -14,6 +14,7 @@
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/area_sheet.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -194,19 +195,9 @@ TEST(LevelLayout, PositionsAndColours) {
 }
 
 // Register tabs in an area at screen (10, 40) of a sheet.
-class RegisterTabs : public ::testing::Test {
+class RegisterTabs : public AreaSheetTest {
  protected:
-  void SetUp() override {
-    zktest::open_headless_screen();
-    Define_Prop_Sheet(0, 0, 500, 300, 0, 0, "Reiter", 4, 0);
-    area_ = Define_Scrollable_View_Area(10, 40, 490, 290, 0, 0);
-  }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
-  }
-  int area_ = -1;
+  void SetUp() override { Open("Reiter", 500, 300, 10, 40, 490, 290, 0, 0); }
 };
 
 TEST_F(RegisterTabs, OnlyTheClickableOneStoresItsMarker) {
@@ -239,13 +230,9 @@ TEST_F(RegisterTabs, OnlyTheClickableOneStoresItsMarker) {
   Activate_Prop_Sheet();
   Update_Scrollable_View_Area(area_);
   const std::string shot = zktest::screenshot_path("register_tab", "tabs.png");
-  zktest::load_script("screenshot \"" + shot + "\"\npress 260 65\nrelease 260 65\n");
-  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
-  EXPECT_EQ(Handle_View_Area_Event(area_), 0);  // the plain tab takes no click
+  EXPECT_EQ(Click("screenshot \"" + shot + "\"\n" + click(260, 65)), 0);  // the plain tab takes no click
   EXPECT_EQ(hit, nullptr);
-  zktest::load_script("press 80 65\nrelease 80 65\n");
-  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
-  EXPECT_EQ(Handle_View_Area_Event(area_), 1);
+  EXPECT_EQ(Click(click(80, 65)), 1);
   EXPECT_EQ(hit, &marker_a);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
+#include "stelvo/dialogs/area_sheet.h"
 
 namespace {
 
@@ -55,12 +56,10 @@ View_Choice_Item g_long_items[60];
 
 // Area origin (10, 40) on the screen: an element at content (x, y) stands at
 // screen (x + 10, y + 40).
-class ViewAreaEvents : public ::testing::Test {
+class ViewAreaEvents : public AreaSheetTest {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Define_Prop_Sheet(0, 0, 600, 500, 0, 0, "Ereignisse", 10, 0);
-    area_ = Define_Scrollable_View_Area(10, 40, 590, 490, 0, 0);
+    Open("Ereignisse", 600, 500, 10, 40, 590, 490, 0, 0);
     const int a = area_, blue = Nearest_RGB_Color(0, 0, 255);
     Add_Checkbox_to_View_Area(a, 40, 30, nullptr, 4096, blue, &check_, nullptr);
     Add_Checkbox_to_View_Area(a, 80, 30, nullptr, 4096, blue, &check_off_, &off_);
@@ -83,25 +82,8 @@ class ViewAreaEvents : public ::testing::Test {
     Update_Scrollable_View_Area(area_);
     g_changes = 0;
   }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
-  }
-  // Runs the script after its first step, a press, has been taken.
-  int Click(const std::string& script) {
-    zktest::load_script(script);
-    GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
-    const int r = Handle_View_Area_Event(area_);
-    EXPECT_EQ(zw::peek_step(), nullptr) << script;
-    return r;
-  }
-  static std::string click(int x, int y) {
-    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nrelease " + std::to_string(x) + " " +
-           std::to_string(y) + "\n";
-  }
   std::string faces_ = button_strip();
-  int area_ = -1, check_ = 0, check_off_ = 0, off_ = 0, group_ = 1, item_ = 0, target_ = 0, hot_data_ = 0;
+  int check_ = 0, check_off_ = 0, off_ = 0, group_ = 1, item_ = 0, target_ = 0, hot_data_ = 0;
   int choice_ = 0, long_choice_ = 0;
   void* hot_ = nullptr;
   double number_ = 12.5, number_off_ = 1.0;
@@ -261,12 +243,10 @@ TEST_F(ViewAreaEvents, TooltipStaysNineteenPixelsInsideTheScreen) {
 
 // A small area with a vertical slider: 200 x 100 visible over a long list of
 // fields; the edit chain scrolls each next field into view.
-class FieldChain : public ::testing::Test {
+class FieldChain : public AreaSheetTest {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Define_Prop_Sheet(0, 0, 400, 300, 0, 0, "Kette", 10, 0);
-    area_ = Define_Scrollable_View_Area(10, 40, 227, 157, 1, 1);
+    Open("Kette", 400, 300, 10, 40, 227, 157, 1, 1);
     Add_Float_to_View_Area(area_, 20, 30, &first_, "%6.2f", 4096, 0, nullptr);
     Add_Float_to_View_Area(area_, 20, 60, &skipped_, "%6.2f", 4096, 0, &off_);
     Add_Text_Field_to_View_Area(area_, 20, 400, text_, 4096, 0, nullptr);
@@ -276,12 +256,7 @@ class FieldChain : public ::testing::Test {
     Activate_Prop_Sheet();
     Update_Scrollable_View_Area(area_);
   }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
-  }
-  int area_ = -1, off_ = 0;
+  int off_ = 0;
   double first_ = 1, skipped_ = 2, last_ = 3;
   char text_[8] = "alt12";
 };
@@ -290,10 +265,7 @@ TEST_F(FieldChain, NextEnabledFieldIsScrolledIntoViewAndEdited) {
   // First field at screen (30, 70); the disabled second is skipped; the text
   // field at content y 400 comes into view with scroll y = 40 + 400 - 140 + 5
   // (the bottom edge 157 less the horizontal slider).
-  zktest::load_script("press 40 65\nrelease 40 65\nedit 3 next\nedit \"neu123\"\n");
-  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
-  EXPECT_EQ(Handle_View_Area_Event(area_), 1);
-  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(Click(click(40, 65) + "edit 3 next\nedit \"neu123\"\n"), 1);
   EXPECT_DOUBLE_EQ(first_, 3);
   EXPECT_DOUBLE_EQ(skipped_, 2);
   EXPECT_STREQ(text_, "neu12");  // cut to the capacity of 5
@@ -304,9 +276,7 @@ TEST_F(FieldChain, NextEnabledFieldIsScrolledIntoViewAndEdited) {
   EXPECT_EQ(y, 305);
   // A field whose top is cut off by the scroll position takes no click.
   Set_Scrollable_Area_PS(Get_View_Area(area_)->handle, 0, 25);  // 30 - 25 < 12
-  zktest::load_script("press 40 40\nrelease 40 40\n");
-  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
-  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(Click(click(40, 40)), 0);
   EXPECT_DOUBLE_EQ(first_, 3);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/area_sheet.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -161,20 +162,13 @@ TEST_F(ViewAreaRules, ShortKeySwitchesComeFromTheUserSettings) {
 
 // An area of 200 x 100 visible pixels with both sliders over a content of
 // 1000 x 1000.
-class ViewAreaScrolling : public ::testing::Test {
+class ViewAreaScrolling : public AreaSheetTest {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Define_Prop_Sheet(0, 0, 500, 400, 0, 0, "Rollen", 10, 0);
-    area_ = Define_Scrollable_View_Area(10, 40, 227, 157, 1, 1);
+    Open("Rollen", 500, 400, 10, 40, 227, 157, 1, 1);
     Add_Box_to_View_Area(area_, 0, 0, 1000, 1000, 3);
     Activate_Prop_Sheet();
     Update_Scrollable_View_Area(area_);
-  }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area_);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
   }
   std::vector<std::string> steps() {
     std::vector<std::string> out;
@@ -182,7 +176,6 @@ class ViewAreaScrolling : public ::testing::Test {
       if (l.rfind("view scroll step", 0) == 0) out.push_back(l.substr(17));
     return out;
   }
-  int area_ = -1;
 };
 
 TEST_F(ViewAreaScrolling, ShowingARectangleMovesInTenSteps) {
