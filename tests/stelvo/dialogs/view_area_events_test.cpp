@@ -323,3 +323,81 @@ TEST(ListPopup, PlacementInsideTheArea) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_hook_calls = 0;
+int* g_hook_flag = nullptr;
+void raise_flag() {
+  if (++g_hook_calls >= 2 && g_hook_flag) *g_hook_flag = 1;
+}
+
+// The ways out of the hover wait while the mouse rests inside the area on
+// no element (a wait without one of them would find the script at its end).
+TEST_F(ViewAreaEvents, HoverWaitEndsOnItsExits) {
+  M_LEFT = 0, M_XPOS = 300, M_YPOS = 400;
+  Set_View_Area_Key_Exit(area_, 1);
+  zw::push_key('a');
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(getkey(), 'a');  // left for the caller
+  Set_View_Area_Key_Exit(area_, 0);
+
+  Set_View_Area_Right_Click_Exit(area_, 1);
+  zktest::load_script("rclick 300 400\n");
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  EXPECT_EQ(M_RIGHT, 1);
+  GetQMUMessage(QMU_EV_RIGHT_UP, nullptr);
+  Set_View_Area_Right_Click_Exit(area_, 0);
+
+  // Outside the hover rectangle the wait ends at once.
+  Set_View_Area_Hover_Rect(area_, 0, 0, 100, 100);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  Set_View_Area_Hover_Rect(area_, 0, 0, 500, 500);
+
+  // A stop flag that something sets while the wait runs: the wait wakes up
+  // to look at it.
+  int stop = 0;
+  Set_View_Area_Stop_Flag(area_, &stop);
+  g_hook_flag = &stop;
+  g_hook_calls = 0;
+  Define_Call_Allways_Function(raise_flag);
+  Activate_Call_Allways_Function(1);
+  EXPECT_EQ(Handle_View_Area_Event(area_), 0);
+  Activate_Call_Allways_Function(0);
+  Define_Call_Allways_Function(nullptr);
+  EXPECT_EQ(stop, 1);
+  EXPECT_GE(g_hook_calls, 2);
+}
+
+TEST(ViewAreaLifecycle, ReservedPlacedReshapedAndAllReleased) {
+  zktest::open_headless_screen();
+  Define_Prop_Sheet(0, 0, 500, 400, 0, 0, "Lebenslauf", 10, 0);
+  const int reserved = Reserve_Scrollable_View_Area();
+  EXPECT_EQ(Get_View_Area(reserved)->handle, VIEW_AREA_RESERVED);
+  EXPECT_EQ(Get_View_Area(reserved)->activity, 0);
+  Place_Reserved_View_Area(reserved, 10, 40, 227, 240, 0, 1);
+  const Scrollable_View_Area* a = Get_View_Area(reserved);
+  EXPECT_NE(a->handle, VIEW_AREA_RESERVED);
+  EXPECT_EQ(a->activity, 1);
+  EXPECT_EQ(a->x1, 210);  // the slider's 17 pixels
+  EXPECT_NE(a->vslider, 0);
+  EXPECT_EQ(a->hslider, 0);
+  const int handle = a->handle;
+  Place_Reserved_View_Area(reserved, 0, 0, 50, 50, 0, 0);  // placed already: nothing
+  EXPECT_EQ(a->handle, handle);
+  Reshape_Scrollable_View_Area(reserved, 20, 50, 300, 200);
+  EXPECT_EQ(a->x0, 20);
+  EXPECT_EQ(a->y1, 200);
+  Set_View_Area_Frame(reserved, 0);
+  EXPECT_EQ(a->frame, 0);
+  const int other = Define_Scrollable_View_Area(300, 40, 490, 390, 0, 0);
+  Add_Text_to_View_Area(other, 10, 10, "weg", 4096, 0, 0);
+  Release_All_View_Areas();
+  EXPECT_EQ(View_Area_Background(reserved), -1);
+  EXPECT_EQ(View_Area_Background(other), -1);
+  EXPECT_EQ(Get_View_Area(other)->first, nullptr);
+  Undefine_Prop_Sheet();
+  zktest::close_headless_screen();
+}
+
+}  // namespace
