@@ -170,7 +170,7 @@ int run_popup(Popup& p, int* index) {
 }  // namespace
 
 int Run_Choice_Popup(int x, int y, View_Area_Element* e) {
-  if (!e || e->param2 <= 0) return 0;
+  if (!e || e->param2 <= 0 || !e->data3) return 0;
   const int n = e->param2;
   const int p_width = e->param1 + (e->param1 & 1);
   Popup p;
