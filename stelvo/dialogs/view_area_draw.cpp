@@ -1,5 +1,6 @@
 // Drawing of view-area elements: the library's paint callback, the per-kind
 // drawing, the built-in marks and the dotted field frames.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -27,6 +28,10 @@ const unsigned char MASK_RADIO_OFF[24] = {0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x
                                           0xC0, 0x30, 0xC0, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
 const unsigned char MASK_ARROW_DOWN[24] = {0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0xBF, 0xE8, 0x9F, 0xC8,
                                            0x8F, 0x88, 0x87, 0x08, 0x82, 0x08, 0x80, 0x08, 0x80, 0x08, 0xFF, 0xF8};
+
+void draw_mask(int x0, int y0, int x1, int y1, const unsigned char* mask, int rows, int colour) {
+  pxMask(x0, y0, x1, std::min(y1, y0 + rows - 1), mask, 2, colour);
+}
 
 int grey_190() { return Nearest_RGB_Color(190, 190, 190); }
 int black() { return Nearest_RGB_Color(0, 0, 0); }
@@ -158,9 +163,9 @@ void draw_toggle(const View_Area_Element* e, int sx, int sy) {
   if (const auto* image = static_cast<const TreeViewPicture*>(on ? e->data1 : e->data2)) {
     Draw_TreeViewImage(image, sx - 13, sy - 3, e->colour);
   } else if (checkbox) {
-    pxMask(sx - 20, sy - 10, sx - 8, sy + 2, on ? MASK_CHECK_ON : MASK_CHECK_OFF, 2, colour);
+    draw_mask(sx - 20, sy - 10, sx - 8, sy + 2, on ? MASK_CHECK_ON : MASK_CHECK_OFF, 13, colour);
   } else {
-    pxMask(sx - 20, sy - 10, sx - 9, sy + 1, on ? MASK_RADIO_ON : MASK_RADIO_OFF, 2, colour);
+    draw_mask(sx - 20, sy - 10, sx - 9, sy + 1, on ? MASK_RADIO_ON : MASK_RADIO_OFF, 12, colour);
   }
 }
 
@@ -217,7 +222,7 @@ void draw_choice(const View_Area_Element* e, int sx, int sy, int x0, int y0, int
   Push_RFont();
   const int frame = on ? black() : grey_190();
   dotted_frame(sx - 7, sy - 13, sx + w + 25, sy + 5, frame);
-  pxMask(sx + w + 10, sy - 10, sx + w + 22, sy + 2, MASK_ARROW_DOWN, 2, frame);
+  draw_mask(sx + w + 10, sy - 10, sx + w + 22, sy + 2, MASK_ARROW_DOWN, 12, frame);
 }
 
 void draw_list(const View_Area_Element* e, int sx, int sy) {
@@ -230,7 +235,7 @@ void draw_list(const View_Area_Element* e, int sx, int sy) {
   }
   const int frame = on ? black() : grey_190();
   dotted_frame(sx, sy, sx + w, sy + h, frame);
-  pxMask(sx + w - 15, sy + 3, sx + w - 3, sy + 15, MASK_ARROW_DOWN, 2, frame);
+  draw_mask(sx + w - 15, sy + 3, sx + w - 3, sy + 15, MASK_ARROW_DOWN, 12, frame);
   const int index = e->value ? *e->value : 0;
   const int src0 = on ? 0 : cw, src1 = on ? cw : 2 * cw;
   pxDrawPartialTransparentDIB(e->text, src0, index * ch, src1, (index + 1) * ch, sx + 3, sy + 3, sx + cw + 2,
@@ -294,7 +299,7 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
           pxRect(sx, sy, sx1, sy1);
         } else {
           const auto* image = static_cast<const Pixel_Image*>(e->data1);
-          pxMask(sx, sy, sx1, sy1, image->rows, image->bytes_per_row, e->colour);
+          if (image->rows) pxMask(sx, sy, sx1, sy1, image->rows, image->bytes_per_row, e->colour);
         }
         break;
       case VIEW_ELEM_PICTURE: {

@@ -35,6 +35,10 @@ void draw_button_face_clipped(const View_Area_Element* e, int sx0, int sy0, int 
 // Dotted frame (dash pattern 0xaaaaaaaa) around a rectangle.
 void dotted_frame(int x0, int y0, int x1, int y1, int colour);
 
+// A built-in mask of `rows` rows (two bytes a row) in the rectangle; rows of
+// the rectangle below the mask stay clear (never read beyond the mask).
+void draw_mask(int x0, int y0, int x1, int y1, const unsigned char* mask, int rows, int colour);
+
 // Built-in masks, two bytes a row.
 extern const unsigned char MASK_CHECK_ON[26];
 extern const unsigned char MASK_CHECK_OFF[26];

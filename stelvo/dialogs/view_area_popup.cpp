@@ -66,8 +66,8 @@ struct Popup {
     if (!has_bar()) return;
     pxFgc(c.background);
     pxRect(right - 15, top + 1, right - 1, bottom - 1);
-    pxMask(right - 15, top + 3, right - 3, top + 15, MASK_ARROW_UP, 2, c.frame);
-    pxMask(right - 15, bottom - 15, right - 3, bottom - 3, MASK_ARROW_DOWN, 2, c.frame);
+    draw_mask(right - 15, top + 3, right - 3, top + 15, MASK_ARROW_UP, 12, c.frame);
+    draw_mask(right - 15, bottom - 15, right - 3, bottom - 3, MASK_ARROW_DOWN, 12, c.frame);
     pxFgc(c.track);
     pxRect(right - 13, top + 16, right - 5, bottom - 16);
     pxFgc(c.frame);
@@ -194,7 +194,7 @@ int Run_Choice_Popup(int x, int y, View_Area_Element* e) {
   p.rows = std::max(1, p.rows);
   p.right = p.left + width, p.bottom = p.top + height;
   const Popup_Colours c = colours();
-  pxMask(p.left + width - 14, y - 9, p.left + width - 4, y + 1, MASK_OPEN_DOT, 2, c.red);
+  draw_mask(p.left + width - 14, y - 9, p.left + width - 4, y + 1, MASK_OPEN_DOT, 11, c.red);
   const auto* items = static_cast<const View_Choice_Item*>(e->data3);
   p.draw_row = [&](int item, int row_top, bool highlighted) {
     if (highlighted) {
@@ -241,7 +241,7 @@ int Run_List_Popup(int area_top, int area_bottom, int x, int y, View_Area_Elemen
   height = p.rows * p.pitch + 6;
   p.right = p.left + width, p.bottom = p.top + height;
   const Popup_Colours c = colours();
-  pxMask(x + width - 14, y + 4, x + width - 4, y + 15, MASK_OPEN_DOT, 2, c.red);
+  draw_mask(x + width - 14, y + 4, x + width - 4, y + 15, MASK_OPEN_DOT, 11, c.red);
   p.draw_row = [&](int item, int row_top, bool highlighted) {
     const int cx = p.left + 3, cy = row_top + 3;
     if (highlighted) {
