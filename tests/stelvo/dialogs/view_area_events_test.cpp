@@ -181,7 +181,8 @@ TEST_F(ViewAreaEvents, LongChoicePopupScrolls) {
     int expected;
   } cases[] = {
       {"wheel -1\n" + first_row, 1},                          // the wheel scrolls down by one
-      {click(right - 8, 590) + first_row, 1},                 // the down arrow by one
+      {click(right - 8, 590) + "screenshot \"" + zktest::screenshot_path("view_area_events", "long_choice.png") +
+           "\"\n" + first_row, 1},                                 // the down arrow by one
       {click(right - 8, 500) + first_row, 38},                // below the thumb: the last page
       {click(right - 8, 500) + click(right - 8, 330) + first_row, 0},  // above it again: the top
   };
