@@ -24,7 +24,7 @@ bool Gruppe_Dehnungen(Querschnitt* qs, const Dehnungsebene& ebene, const Quersch
   const int typ = Linie_Typ(g->werkstoff);
   if (typ != 1 && typ != 2) return false;
   Gruppen_Ebene ge;
-  Gruppen_Ebene_Bilden(qs, g->werkstoff, g, ebene, qs->zustand & QS_HUELLE_MIT_VORDEHNUNG, &ge);
+  Gruppen_Ebene_Bilden(qs, g->werkstoff, g, ebene, ebene.alpha, qs->zustand & QS_HUELLE_MIT_VORDEHNUNG, &ge);
   double lo, hi;
   const bool bereich = Calc_Gruppe_Bereich(g, &lo, &hi);
   Gruppen_Ebene_Zurueck(qs, ge);

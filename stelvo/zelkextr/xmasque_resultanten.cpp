@@ -51,11 +51,11 @@ void Vierte_Komponente(Querschnitt_Tangente* t, const Vordehnungsebene& g, unsig
 
 // The per-group procedure: integrates the group with the line under its
 // effective plane and adds what the mask asks for to the sums.
-int Gruppe_Beitrag(Querschnitt* qs, Spannungsdehnungslinie* linie, const Dehnungsebene& ebene,
+int Gruppe_Beitrag(Querschnitt* qs, Spannungsdehnungslinie* linie, const Dehnungsebene& ebene, double drehung,
                    Querschnittsgruppe* g, double f, Querschnitt_Tangente* summe, unsigned mask) {
   if (g->art < Punktgruppe || g->art > Liniengruppe) return 0;
   Gruppen_Ebene ge;
-  Gruppen_Ebene_Bilden(qs, linie, g, ebene, true, &ge);
+  Gruppen_Ebene_Bilden(qs, linie, g, ebene, drehung, true, &ge);
   linie->arbeitsebene = Dehnungsebene{0.0, ge.eps0, ge.kappa, 0.0};
   Querschnitt_Tangente lokal{};
   Integrieren(g, linie, f, &lokal, mask);
@@ -100,12 +100,13 @@ int Querschnitt_Summen(Querschnitt* qs, const Dehnungsebene& ebene, double x, Qu
     Spannungsdehnungslinie* m = g ? g->werkstoff : nullptr;
     if (!m) continue;
     const double f = Gruppen_Faktor(g, x);
-    if (f != 0.0 && !Gruppe_Beitrag(qs, m, ebene, g, f, summe, mask)) {
+    if (f != 0.0 && !Gruppe_Beitrag(qs, m, ebene, ebene.alpha, g, f, summe, mask)) {
       ok = 0;
       continue;
     }
-    if (m->bezug && m->bezug != m && m->bezugsfaktor != 0.0 &&
-        !Integrate_Gruppe_Material(qs, m->bezug, &ebene, g, m->bezugsfaktor * f, summe, mask))
+    const double fb = m->bezugsfaktor * f;
+    if (m->bezug && m->bezug != m && fb != 0.0 &&
+        !Gruppe_Beitrag(qs, m->bezug, ebene, ebene.alpha, g, fb, summe, mask))
       ok = 0;
   }
   if (ebene.alpha != 0.0) {
@@ -134,7 +135,7 @@ void Tangente_Zurueckdrehen(Querschnitt_Tangente* t, double winkel, bool mit_t) 
 }
 
 void Gruppen_Ebene_Bilden(Querschnitt* qs, const Spannungsdehnungslinie* linie, const Querschnittsgruppe* g,
-                          const Dehnungsebene& ebene, bool mit_linie, Gruppen_Ebene* out) {
+                          const Dehnungsebene& ebene, double drehung, bool mit_linie, Gruppen_Ebene* out) {
   Gruppen_Ebene& ge = *out;
   ge = Gruppen_Ebene{ebene.eps0, ebene.kappa, 0.0, false, false, Vordehnungsebene{}, qs->bezugssystem};
   const bool mit_vordehnung =
@@ -149,7 +150,7 @@ void Gruppen_Ebene_Bilden(Querschnitt* qs, const Spannungsdehnungslinie* linie, 
   if (mit_vordehnung) {
     const double s = Get_Vordehnungs_Skalierung();
     const Linien_Vordehnung& v = linie->vordehnung;
-    const Dehnungsebene teil{v.alpha, s * v.eps0, s * v.kappa, 0.0};
+    const Dehnungsebene teil{v.alpha - drehung, s * v.eps0, s * v.kappa, 0.0};
     Add_Dehnungsebenen(&e, &teil, &e);
   }
   if (ge.gruppe && ebene.t != 0.0) {
@@ -196,5 +197,5 @@ int Integrate_Gruppe_Material(Querschnitt* qs, Spannungsdehnungslinie* linie, co
   if (!qs || !linie || !g || !out) return 0;
   if (faktor == 0.0) return 1;
   const Dehnungsebene null{};
-  return Gruppe_Beitrag(qs, linie, ebene ? *ebene : null, g, faktor, out, mask);
+  return Gruppe_Beitrag(qs, linie, ebene ? *ebene : null, 0.0, g, faktor, out, mask);
 }

@@ -35,9 +35,11 @@ struct Gruppen_Ebene {
   Vordehnungsebene g;      // ... expressed in the system of the integration
   Bezugssystem vorher;     // the system before the turn
 };
-// mit_linie: whether the line's own pre-strain counts.
+// mit_linie: whether the line's own pre-strain counts. The line's pre-strain
+// is given in the section's reference system; drehung is how far the section
+// already stands turned from it (the direction of the caller's plane).
 void Gruppen_Ebene_Bilden(Querschnitt* qs, const Spannungsdehnungslinie* linie, const Querschnittsgruppe* g,
-                          const Dehnungsebene& ebene, bool mit_linie, Gruppen_Ebene* out);
+                          const Dehnungsebene& ebene, double drehung, bool mit_linie, Gruppen_Ebene* out);
 void Gruppen_Ebene_Zurueck(Querschnitt* qs, const Gruppen_Ebene& ge);
 
 // Turns resultants (and the derivative rows of ky and kz) back by an angle:
