@@ -1,6 +1,7 @@
 // Convex hull of the strain limits (see xmasque_huelle.h).
 #include "stelvo/zelkextr/xmasque_huelle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -330,8 +331,11 @@ int Calc_Bruchzustand_Dehnungsebene_Hull(Querschnitt* qs, const Bruchzustand* b,
     if (b->d > 16.0) {
       const double d = b->d > 33.0 ? 33.0 : b->d;
       kappa = h->kappa_diagonale + (d - 16.0) * 0.058823529411764705 * (h->kappa_ende - h->kappa_diagonale);
-      if (h->diag_zug >= 0 && h->diag_zug <= h->zuggipfel) {
-        const int k = Stuetzpunkt(h->zugneigung, h->diag_zug, h->zuggipfel, kappa, true);
+      // Between the diagonal's vertex and the summit, on either side of it: a
+      // pre-strained tension hull may touch the diagonal right of its summit.
+      const int lo = std::min(h->diag_zug, h->zuggipfel), hi = std::max(h->diag_zug, h->zuggipfel);
+      if (lo >= 0) {
+        const int k = Stuetzpunkt(h->zugneigung, lo, hi, kappa, true);
         eps0 = h->zugliste[k].y - kappa * h->zugliste[k].x;
       }
     } else {
