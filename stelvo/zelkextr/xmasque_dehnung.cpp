@@ -34,21 +34,6 @@ bool Gruppe_Dehnungen(Querschnitt* qs, const Dehnungsebene& ebene, const Quersch
   return true;
 }
 
-// Turns the section's system by the plane's angle and brings it up to date;
-// the destructor restores the system.
-struct Gedreht {
-  Querschnitt* qs;
-  Bezugssystem vorher;
-  bool dreht;
-  Gedreht(Querschnitt* q, double alpha) : qs(q), vorher(q->bezugssystem), dreht(alpha != 0.0) {
-    if (dreht) Set_Bezugssystem(qs, vorher.y0, vorher.z0, vorher.alpha + alpha, 0);
-    Prepare_Querschnitt(qs, 0);
-  }
-  ~Gedreht() {
-    if (dreht) Set_Bezugssystem_From(qs, &vorher, 0);
-  }
-};
-
 // The domain-value rule: strains e at the fibre h and f at a second fibre g.
 Dehnungsebene Bruch_Ebene(const Dehnungsgrenzen& gr, double alpha, double d, double h, double gc, double gs) {
   const double cu = gr.eps_cu, c2 = gr.eps_c2, su = gr.eps_su;
@@ -101,7 +86,7 @@ int Calc_Querschnitt_Dehnungsextreme(Querschnitt* qs, const Dehnungsebene* ebene
   if (!qs || !ebene || !out) return 0;
   Dehnungsextreme x{ebene->alpha, XMASQUE_FLTMAX, -XMASQUE_FLTMAX, XMASQUE_FLTMAX, -XMASQUE_FLTMAX, 0, 0, 0, 0};
   {
-    Gedreht dreh(qs, ebene->alpha);
+    Bezugsdrehung dreh(qs, ebene->alpha, false);
     for (int i = 0; i < Ptr_Array_Count(qs->gruppen); ++i)
       Calc_Gruppe_Dehnungsextreme(qs, ebene, static_cast<Querschnittsgruppe*>(qs->gruppen->items[i]), &x);
   }
@@ -134,7 +119,7 @@ int Calc_Querschnitt_Ausnutzung(Querschnitt* qs, const Dehnungsebene* ebene, Que
     if (q < 0.0 && q < a.negativ) a.negativ = q;
   };
   {
-    Gedreht dreh(qs, ebene->alpha);
+    Bezugsdrehung dreh(qs, ebene->alpha, false);
     const Dehnungsgrenzen& gr = qs->grenzen;
     for (int i = 0; i < Ptr_Array_Count(qs->gruppen); ++i) {
       Gruppen_Dehnung gd;

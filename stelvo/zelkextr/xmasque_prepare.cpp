@@ -213,6 +213,18 @@ int Transform_Vordehnungsebene(const Vordehnungsebene* quelle, double y0, double
   return 1;
 }
 
+Bezugsdrehung::Bezugsdrehung(Querschnitt* qs, double winkel, bool zurueck_vorbereiten)
+    : qs_(qs), vorher_(qs->bezugssystem), gedreht_(winkel != 0.0), vorbereiten_(zurueck_vorbereiten) {
+  if (gedreht_) Set_Bezugssystem(qs_, vorher_.y0, vorher_.z0, vorher_.alpha + winkel, 0);
+  Prepare_Querschnitt(qs_, 0);
+}
+
+Bezugsdrehung::~Bezugsdrehung() {
+  if (!gedreht_) return;
+  Set_Bezugssystem_From(qs_, &vorher_, 0);
+  if (vorbereiten_) Prepare_Querschnitt(qs_, 0);
+}
+
 int Set_Aktueller_Querschnitt(void*, void*, void*, Querschnitt* qs, int modus, int ersetzen) {
   if (aktuell.gesetzt && ersetzen) Clear_Aktueller_Querschnitt();
   if (!qs) return 0;

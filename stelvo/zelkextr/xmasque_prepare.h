@@ -30,6 +30,22 @@ int Apply_Bezugssystem(Querschnitt* qs);
 int Transform_Vordehnungsebene(const Vordehnungsebene* quelle, double y0, double z0, double alpha,
                                Vordehnungsebene* ziel);
 
+// Turns the section's reference system further by an angle for the lifetime
+// of the object and brings the section up to date; the destructor sets the
+// system back, and brings the section up to date again when asked to.
+class Bezugsdrehung {
+ public:
+  Bezugsdrehung(Querschnitt* qs, double winkel, bool zurueck_vorbereiten);
+  ~Bezugsdrehung();
+  Bezugsdrehung(const Bezugsdrehung&) = delete;
+  Bezugsdrehung& operator=(const Bezugsdrehung&) = delete;
+
+ private:
+  Querschnitt* qs_;
+  Bezugssystem vorher_;
+  bool gedreht_, vorbereiten_;
+};
+
 struct Aktueller_Querschnitt {
   Querschnitt* querschnitt;
   int gesetzt;

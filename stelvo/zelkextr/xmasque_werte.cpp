@@ -65,23 +65,6 @@ bool Integriere(const Querschnittsgruppe* g, const Spannungsdehnungslinie& geset
   return true;
 }
 
-// Turns the section's system by an extra angle for one integration and back.
-struct Drehung {
-  Querschnitt* qs;
-  Bezugssystem vorher;
-  bool aktiv;
-  Drehung(Querschnitt* q, double winkel) : qs(q), vorher(q->bezugssystem), aktiv(winkel != 0.0) {
-    if (!aktiv) return;
-    Set_Bezugssystem(qs, vorher.y0, vorher.z0, vorher.alpha + winkel, 0);
-    Prepare_Querschnitt(qs, 0);
-  }
-  ~Drehung() {
-    if (!aktiv) return;
-    Set_Bezugssystem_From(qs, &vorher, 0);
-    Prepare_Querschnitt(qs, 0);
-  }
-};
-
 // Principal second moments about the centroid and their angle.
 void Hauptachsen(Querschnittswerte& w) {
   const double Iy = w.Iyy - w.A * w.zs * w.zs, Iz = w.Izz - w.A * w.ys * w.ys;
@@ -104,18 +87,14 @@ void Hauptachsen(Querschnittswerte& w) {
   w.phi = phi;
 }
 
-}  // namespace
-
-int Calc_Querschnittswerte(Querschnitt* qs, int auswahl, int stufe, Querschnittswerte* out) {
-  if (out) *out = Querschnittswerte{};
-  if (!qs || !out) return 0;
-  if (stufe <= 0) stufe = 1000;
+// Brings the section up to date and runs the area pass (stress 1) for every
+// selected group with a factor; pass(g, area resultants) does the rest of the
+// group. 0 when an integration failed; the other groups are still taken.
+template <class Pass>
+int Gewaehlte_Gruppen(Querschnitt* qs, int auswahl, Pass pass) {
   Prepare_Querschnitt(qs, 0);
-  Querschnittswerte w{};
-  double ys = 0.0, zs = 0.0;
-  int ok = 1;
   const Spannungsdehnungslinie konstant = Einheitsgesetz(0, 1.0, 0.0);
-  const Spannungsdehnungslinie linear = Einheitsgesetz(1, 0.0, 1.0);
+  int ok = 1;
   for (int i = 0; i < Ptr_Array_Count(qs->gruppen); ++i) {
     auto* g = static_cast<Querschnittsgruppe*>(qs->gruppen->items[i]);
     if (!Gewaehlt(g, auswahl) || g->variabel.faktor == 0.0) continue;
@@ -124,19 +103,34 @@ int Calc_Querschnittswerte(Querschnitt* qs, int auswahl, int stufe, Querschnitts
       ok = 0;
       continue;
     }
+    pass(g, r);
+  }
+  return ok;
+}
+
+}  // namespace
+
+int Calc_Querschnittswerte(Querschnitt* qs, int auswahl, int stufe, Querschnittswerte* out) {
+  if (out) *out = Querschnittswerte{};
+  if (!qs || !out) return 0;
+  if (stufe <= 0) stufe = 1000;
+  Querschnittswerte w{};
+  double ys = 0.0, zs = 0.0;
+  const Spannungsdehnungslinie linear = Einheitsgesetz(1, 0.0, 1.0);
+  const int ok = Gewaehlte_Gruppen(qs, auswahl, [&](Querschnittsgruppe* g, Querschnitt_Schnittgroessen r) {
     w.A += r.N;
     ys -= r.Mz;
     zs += r.My;
-    if (stufe < 2) continue;
+    if (stufe < 2) return;
     Integriere(g, linear, nullptr, &r);  // stress = y
     w.Izz -= r.Mz;
     w.Iyz += r.My;
     {
-      Drehung dreh(qs, PI / 2.0);  // stress = z
+      Bezugsdrehung dreh(qs, PI / 2.0, true);  // stress = z
       Integriere(g, linear, nullptr, &r);
     }
     w.Iyy -= r.Mz;
-    if (stufe < 3 || !Is_Vordehnung_Aktiv(&g->vordehnung)) continue;
+    if (stufe < 3 || !Is_Vordehnung_Aktiv(&g->vordehnung)) return;
     // Stress = the group's pre-strain value g, so that T = int g^2 dA.
     const Bezugssystem& bz = qs->bezugssystem;
     Vordehnungsebene gv;
@@ -148,11 +142,11 @@ int Calc_Querschnittswerte(Querschnitt* qs, int auswahl, int stufe, Querschnitts
     if (drehen) Transform_Vordehnungsebene(&gv, 0.0, 0.0, a, &gv);
     const Spannungsdehnungslinie gesetz = Einheitsgesetz(1, gv.eps0, k);
     {
-      Drehung dreh(qs, drehen ? a : 0.0);
+      Bezugsdrehung dreh(qs, drehen ? a : 0.0, true);
       Integriere(g, gesetz, &gv, &r);
     }
     w.It += r.T;
-  }
+  });
   w.ys = w.A != 0.0 ? ys / w.A : ys;
   w.zs = w.A != 0.0 ? zs / w.A : zs;
   if (stufe >= 2) Hauptachsen(w);
@@ -163,18 +157,8 @@ int Calc_Querschnittswerte(Querschnitt* qs, int auswahl, int stufe, Querschnitts
 int Calc_Mittlere_Vordehnung(Querschnitt* qs, int auswahl, Dehnungsebene* out) {
   if (out) *out = Dehnungsebene{};
   if (!qs || !out) return 0;
-  Prepare_Querschnitt(qs, 0);
   double W = 0.0, Sn = 0.0, Sy = 0.0, Sz = 0.0;
-  int ok = 1;
-  const Spannungsdehnungslinie konstant = Einheitsgesetz(0, 1.0, 0.0);
-  for (int i = 0; i < Ptr_Array_Count(qs->gruppen); ++i) {
-    auto* g = static_cast<Querschnittsgruppe*>(qs->gruppen->items[i]);
-    if (!Gewaehlt(g, auswahl) || g->variabel.faktor == 0.0) continue;
-    Querschnitt_Schnittgroessen r;
-    if (!Integriere(g, konstant, nullptr, &r)) {
-      ok = 0;
-      continue;
-    }
+  const int ok = Gewaehlte_Gruppen(qs, auswahl, [&](Querschnittsgruppe* g, Querschnitt_Schnittgroessen r) {
     W += r.N;
     // The line's plane enters with its strain and curvature only (its gradient
     // taken along the first coordinate).
@@ -183,7 +167,7 @@ int Calc_Mittlere_Vordehnung(Querschnitt* qs, int auswahl, Dehnungsebene* out) {
     Sn += r.N;
     Sy += r.My;
     Sz += r.Mz;
-  }
+  });
   const double w = W > 0.0 ? 1.0 / W : W;
   const double k = std::sqrt((Sy * w) * (Sy * w) + (Sz * w) * (Sz * w));
   double a = k > 0.0 ? std::atan2(Sy * w, -Sz * w) : 0.0;
