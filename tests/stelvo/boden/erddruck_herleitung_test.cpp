@@ -464,3 +464,52 @@ TEST(ErddruckErgebnis, LegendOfSeveralRecords) {
 }
 
 }  // namespace
+
+// ---- the report in the list viewer -------------------------------------------
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "platform/widgets/oli_view.h"
+#include "stelvo/lists/oli_notes.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+size_t Tinte(const std::string &path) {
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
+  size_t n = 0;
+  for (unsigned c : rgb) n += c == 0;
+  return n;
+}
+
+TEST_F(Herleitung, ReportIsShownInTheListViewer) {
+  zktest::open_headless_screen();
+  char dir[] = "/tmp/herleitung_viewXXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string list = std::string(dir) + "/herleitung.oli";
+  FILE *s = std::fopen(list.c_str(), "wb");
+  ASSERT_NE(s, nullptr);
+  Verteilung v;
+  Bodengewicht(v);
+  v.a[2].mindesterddruck = 1;
+  profil.aktivanteil = 1.0;
+  Print_Erddruck_Herleitung(s, 'a', &profil, &vorgaben, v.n(), v.a.data(), 0, 0, nullptr, HERLEITUNG_BODENGEWICHT,
+                            0x40000000, 0x2);
+  Oli_Literature_Print(s);
+  std::fclose(s);
+  const oliview::Document doc = oliview::read_list(list, "");
+  ASSERT_TRUE(doc.readable);
+  const std::string png = zktest::screenshot_path("boden-screens", "herleitung.png");
+  std::string error;
+  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
+  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
+  EXPECT_GT(Tinte(png), 1000u);
+  std::filesystem::remove_all(dir);
+  zktest::close_headless_screen();
+}
+
+}  // namespace
