@@ -24,6 +24,13 @@ struct Mindest_Modul {
 
 const int AKTIV = 1;
 
+// A new main distribution: its kind and switch recorded, the kept list emptied.
+void Neue_Hauptverteilung(int art, int ohne_zugabschnitt) {
+  MM.art = art;
+  MM.ohne_zugabschnitt = ohne_zugabschnitt;
+  MM.anteile.Leeren();
+}
+
 // The distribution of the active side on the profile, superposed with
 // (mindest) or without the minimum-pressure step; the step's second list
 // into zweite when given.
@@ -70,9 +77,7 @@ int Calc_Mindesterddruck_Verteilung(const Erddruck_Profil *profil, const Erddruc
 
 int Calc_Erddruck_Massgebend(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben, int mit_mindest,
                              int ohne_zugabschnitt, Erddruck_Abschnitt **abschnitte) {
-  MM.art = ART_MASSGEBEND;
-  MM.ohne_zugabschnitt = ohne_zugabschnitt;
-  MM.anteile.Leeren();
+  Neue_Hauptverteilung(ART_MASSGEBEND, ohne_zugabschnitt);
   const Erddruck_Vorgaben v = Erddruck_Vorgaben_Ohne_Faktor(vorgaben);
   const double m = profil->aktivanteil;
 
@@ -146,9 +151,7 @@ int Calc_Erddruck_Massgebend(const Erddruck_Profil *profil, const Erddruck_Vorga
 
 int Calc_Erddruck_Mindest(const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben, int mit_mindest,
                           int ohne_zugabschnitt, Erddruck_Abschnitt **abschnitte) {
-  MM.art = ART_MINDEST;
-  MM.ohne_zugabschnitt = ohne_zugabschnitt;
-  MM.anteile.Leeren();
+  Neue_Hauptverteilung(ART_MINDEST, ohne_zugabschnitt);
   const Erddruck_Vorgaben v = Erddruck_Vorgaben_Ohne_Faktor(vorgaben);
   Erddruck_Profil_Kopie k(profil);
   k.p.e_min_grenze = ohne_zugabschnitt ? -1e100 : 0.0;

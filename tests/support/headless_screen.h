@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
 
@@ -54,6 +55,16 @@ inline std::string screenshot_path(const std::string& folder, const std::string&
   std::string path = dir + "/" + name;
   std::remove(path.c_str());
   return path;
+}
+
+// Dark pixels of a saved screen (lines and texts on the white page).
+inline size_t dark_pixels(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
+  size_t n = 0;
+  for (unsigned c : rgb) n += c == 0;
+  return n;
 }
 
 }  // namespace zktest

@@ -51,33 +51,27 @@ void Zitat(Erddruck_Abschnitt &s, int slot, const char *gleichung, const char *q
 // Active soil-weight distribution of gamma 18, K 0.333, delta 20: two
 // sections of 2 m that continue each other, then a sand with cohesion whose
 // top jumps.
+// A section of soil weight: stresses (as computed), coefficients, delta 20.
+Erddruck_Abschnitt &Schicht(Verteilung &v, double zo, double zu, double eho, double ehu, double sigma_o,
+                            double sigma_u, double k, double k_0, const char *gleichung) {
+  Erddruck_Abschnitt &s = v.Neu(zo, zu, eho, ehu);
+  s.sigma_oben = s.sigma_b_oben = sigma_o;
+  s.sigma_unten = s.sigma_b_unten = sigma_u;
+  s.k_cal = s.k_grenz = k;
+  s.k_0 = k_0;
+  s.delta = 20;
+  Zitat(s, 0, gleichung, kQuelle);
+  return s;
+}
+
 void Bodengewicht(Verteilung &v) {
-  Erddruck_Abschnitt *s = &v.Neu(0, 2, 0, 12);
-  s->sigma_oben = s->sigma_b_oben = 0;
-  s->sigma_unten = s->sigma_b_unten = 36;
-  s->k_cal = s->k_grenz = 0.333;
-  s->k_0 = 0.5;
-  s->delta = 20;
-  s->e_v_unten = 4.37;
-  Zitat(*s, 0, kGleichung, kQuelle);
-  s = &v.Neu(2, 4, 12, 24);
-  s->sigma_oben = s->sigma_b_oben = 36;
-  s->sigma_unten = s->sigma_b_unten = 72;
-  s->k_cal = s->k_grenz = 0.333;
-  s->k_0 = 0.5;
-  s->delta = 20;
+  Schicht(v, 0, 2, 0, 12, 0, 36, 0.333, 0.5, kGleichung).e_v_unten = 4.37;
+  Erddruck_Abschnitt *s = &Schicht(v, 2, 4, 12, 24, 36, 72, 0.333, 0.5, "Gl. (A.2)");
   s->e_v_oben = 4.37;
   s->e_v_unten = 8.74;
-  Zitat(*s, 0, "Gl. (A.2)", kQuelle);
-  s = &v.Neu(4, 5, 20, 25);
-  s->sigma_oben = s->sigma_b_oben = 72;
-  s->sigma_unten = s->sigma_b_unten = 90;
+  s = &Schicht(v, 4, 5, 20, 25, 72, 90, 0.271, 0.426, kGleichung);
   s->c_cal = 5;
-  s->k_cal = s->k_grenz = 0.271;
-  s->k_0 = 0.426;
   s->k_c = 1.04;
-  s->delta = 20;
-  Zitat(*s, 0, kGleichung, kQuelle);
   Zitat(*s, 4, "Gl. (C.1)", "EAB: Empfehlungen des Arbeitskreises Baugruben, 2012");
 }
 
@@ -477,15 +471,6 @@ TEST(ErddruckErgebnis, LegendOfSeveralRecords) {
 
 namespace {
 
-size_t Tinte(const std::string &path) {
-  int w = 0, h = 0;
-  std::vector<unsigned> rgb;
-  EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
-  size_t n = 0;
-  for (unsigned c : rgb) n += c == 0;
-  return n;
-}
-
 TEST_F(Herleitung, ReportIsShownInTheListViewer) {
   zktest::open_headless_screen();
   char dir[] = "/tmp/herleitung_viewXXXXXX";
@@ -507,7 +492,7 @@ TEST_F(Herleitung, ReportIsShownInTheListViewer) {
   std::string error;
   ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
   EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
-  EXPECT_GT(Tinte(png), 1000u);
+  EXPECT_GT(zktest::dark_pixels(png), 1000u);
   std::filesystem::remove_all(dir);
   zktest::close_headless_screen();
 }

@@ -24,14 +24,7 @@ namespace {
 
 std::string shot(const std::string& name) { return zktest::screenshot_path("lists4-screens", name); }
 
-size_t ink(const std::string& path) {
-  int w = 0, h = 0;
-  std::vector<unsigned> rgb;
-  EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
-  size_t n = 0;
-  for (unsigned c : rgb) n += c == 0;
-  return n;
-}
+size_t ink(const std::string& path) { return zktest::dark_pixels(path); }
 
 // A wall section 1:20 in centimetres with a bar label, a support, a section
 // mark and a dimension chain.

@@ -35,14 +35,7 @@ class PlotView : public ::testing::Test {
   }
   static void script(const std::string& text) { zktest::load_script(text); }
   // Dark pixels of a saved screen (lines and texts on the white page).
-  static size_t ink(const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<unsigned> rgb;
-    EXPECT_TRUE(zw::read_png(path, w, h, rgb)) << path;
-    size_t n = 0;
-    for (unsigned c : rgb) n += c == 0;
-    return n;
-  }
+  static size_t ink(const std::string& path) { return zktest::dark_pixels(path); }
 };
 
 TEST_F(PlotView, SystemSketchListIsShown) {
