@@ -318,6 +318,36 @@ TEST_F(Herleitung, KindsChooseTheirColumns) {
   }
 }
 
+// One golden list per remaining kind: at rest (with the at-rest angle under
+// an active share below 1), plain ordinates, equivalent widths, surcharge
+// with widths, and kind 8.
+TEST_F(Herleitung, GoldenListPerKind) {
+  Verteilung v;
+  Bodengewicht(v);
+  for (auto &s : v.a) {
+    s.delta_0 = 12.5;
+    s.l_g_oben = 1.25;
+    s.l_g_unten = 1.5;
+    s.l_c_oben = 0.75;
+    s.l_c_unten = 1.0;
+  }
+  profil.aktivanteil = 0.5;
+  const struct {
+    int typ;
+    const char *datei;
+  } faelle[] = {
+      {HERLEITUNG_RUHEDRUCK, "herleitung_typ1.oli"},
+      {HERLEITUNG_ORDINATEN, "herleitung_typ4.oli"},
+      {HERLEITUNG_ERSATZBREITEN, "herleitung_typ5.oli"},
+      {HERLEITUNG_AUFLAST_BREITEN, "herleitung_typ6.oli"},
+      {8, "herleitung_typ8.oli"},
+  };
+  for (const auto &f : faelle) {
+    Oli_Legend_Reset_State();
+    EXPECT_GOLDEN(f.datei, Bericht('0', v, f.typ, 0x40000000));
+  }
+}
+
 // Every column switched on: more than twenty, each with its descriptor.
 TEST_F(Herleitung, AllFlagsOnPrintEveryColumn) {
   Verteilung v;
