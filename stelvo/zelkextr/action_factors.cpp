@@ -2,75 +2,106 @@
 // lookup that picks the tables for a request.
 #include "stelvo/zelkextr/action_factors.h"
 
+#include <cstring>
+
 namespace {
 
-typedef double Gamma[6];  // by action kind 1 ... 6
-typedef double Psi[11];   // by action sub-code 1 ... 11
-
-struct Factor_Tables {
-  Gamma gamma_sup_gebrauch_allways = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
-  Gamma gamma_inf_gebrauch_allways = {1.0, 0, 0, 0, 1.0, 0};
-  Gamma gamma_altenorm_allways_inf = {1.0, 0, 0, 0, 0, 0};
-  Gamma gamma_altenorm_allways_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma gamma_altenorm_NCHW001_sup = {1.0, 1.0, 1.0, 0.5714, 1.0, 1.0};
-  Gamma gamma_altenorm_NCHW002_sup = {1.0, 0.8, 0.8, 1.0, 1.0, 0.8};
-  Gamma DIN1045_gamma_inf1_linear_norm = {1.0, 0, 0, 0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_linear_norm = {1.35, 1.5, 1.35, 1.0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_nonlin_norm = {1.35, 1.5, 1.35, 1.5, 1.0, 0};
-  Gamma DIN1045_gamma_inf1_linear_spec = {1.0, 0, 1.0, 0, 1.0, 1.0};
-  Gamma DIN1045_gamma_sup1_linear_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma DIN1045_gamma_inf1_linear_nor1 = {0.9, 0, 0, 0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_linear_nor1 = {1.1, 1.5, 1.35, 1.0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_nonlin_nor1 = {1.1, 1.5, 1.35, 1.5, 1.0, 0};
-  Gamma DIN1045_gamma_inf1_linear_spe1 = {1.0, 0, 1.0, 0, 1.0, 1.0};
-  Gamma DIN1045_gamma_sup1_linear_spe1 = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma DIN1045_gamma_inf1_linear_nor2 = {0.95, 0, 0, 0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_linear_nor2 = {1.05, 1.5, 1.35, 1.0, 1.0, 0};
-  Gamma DIN1045_gamma_sup1_nonlin_nor2 = {1.05, 1.5, 1.35, 1.5, 1.0, 0};
-  Gamma DIN1045_gamma_inf1_linear_spe2 = {1.0, 0, 0, 0, 1.0, 1.0};
-  Gamma DIN1045_gamma_sup1_linear_spe2 = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma DIN1045_gamma_sup1_linear_mued = {1.0, 1.0, 0, 1.0, 1.0, 0};
-  Gamma DIN1045_gamma_inf1_linear_mued = {1.0, 0, 0, 1.0, 1.0, 0};
-  Gamma Eurocode_gamma_inf1_norm = {1.0, 0, 0, 0, 1.0, 0};
-  Gamma Eurocode_gamma_sup1_norm = {1.35, 1.5, 1.35, 1.0, 1.0, 0};
-  Gamma Eurocode_gamma_inf1_spec = {1.0, 0, 1.0, 0, 1.0, 1.0};
-  Gamma Eurocode_gamma_sup1_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma Eurocode_gebrauch_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
-  Gamma Eurocode_gebrauch_inf = {1.0, 0, 1.0, 0, 1.0, 0};
-  Gamma Eurocode_situation4_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma Eurocode_situation4_inf = {1.0, 0, 1.0, 0, 1.0, 1.0};
-  Gamma DIN18800_gamma_inf1_norm = {1.0, 0, 0, 0, 1.0, 0};
-  Gamma DIN18800_gamma_sup1_norm = {1.35, 1.5, 1.5, 1.5, 1.2, 0};
-  Gamma DIN18800_gamma_inf1_spec = {1.0, 0, 0, 0, 1.0, 0};
-  Gamma DIN18800_gamma_sup1_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-  Gamma gamma_zero = {};
-
-  Psi DIN1045_psi_X = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  Psi DIN1045_psi_0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8};
-  Psi DIN1045_psi_1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.5, 0.5, 1.0, 0.7};
-  Psi DIN1045_psi_2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5};
-  Psi DIN1045_psi_0snow = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.7, 0.6, 0.6, 1.0, 0.8};
-  Psi DIN1045_psi_1snow = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.5, 0.5, 0.5, 1.0, 0.7};
-  Psi DIN1045_psi_2snow = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.2, 0, 0, 1.0, 0.5};
-  Psi DIN1045_psi_mued = {1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0.5, 1.0, 0};
-  Psi Eurocode_psi_X = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  Psi Eurocode_psi_0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8};
-  Psi Eurocode_psi_1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.2, 0.5, 1.0, 0.7};
-  Psi Eurocode_psi_2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5};
-  Psi Eurocode_situation4 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1.0, 0.5};
-  Psi DIN18800_psi_N = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-  Psi DIN18800_psi_H = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
-  Psi psi_zero = {};
+constexpr FactorTables kDefaultTables = {
+    .gamma_sup_gebrauch_allways = {1.0, 1.0, 1.0, 1.0, 1.0, 0},
+    .gamma_inf_gebrauch_allways = {1.0, 0, 0, 0, 1.0, 0},
+    .gamma_altenorm_allways_inf = {1.0, 0, 0, 0, 0, 0},
+    .gamma_altenorm_allways_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .gamma_altenorm_NCHW001_sup = {1.0, 1.0, 1.0, 0.5714, 1.0, 1.0},  // 4/7 to four decimals
+    .gamma_altenorm_NCHW002_sup = {1.0, 0.8, 0.8, 1.0, 1.0, 0.8},
+    .DIN1045_gamma_inf1_linear_norm = {1.0, 0, 0, 0, 1.0, 0},
+    .DIN1045_gamma_sup1_linear_norm = {1.35, 1.5, 1.35, 1.0, 1.0, 0},
+    .DIN1045_gamma_sup1_nonlin_norm = {1.35, 1.5, 1.35, 1.5, 1.0, 0},
+    .DIN1045_gamma_inf1_linear_spec = {1.0, 0, 1.0, 0, 1.0, 1.0},
+    .DIN1045_gamma_sup1_linear_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .DIN1045_gamma_inf1_linear_nor1 = {0.9, 0, 0, 0, 1.0, 0},
+    .DIN1045_gamma_sup1_linear_nor1 = {1.1, 1.5, 1.35, 1.0, 1.0, 0},
+    .DIN1045_gamma_sup1_nonlin_nor1 = {1.1, 1.5, 1.35, 1.5, 1.0, 0},
+    .DIN1045_gamma_inf1_linear_spe1 = {1.0, 0, 1.0, 0, 1.0, 1.0},
+    .DIN1045_gamma_sup1_linear_spe1 = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .DIN1045_gamma_inf1_linear_nor2 = {0.95, 0, 0, 0, 1.0, 0},
+    .DIN1045_gamma_sup1_linear_nor2 = {1.05, 1.5, 1.35, 1.0, 1.0, 0},
+    .DIN1045_gamma_sup1_nonlin_nor2 = {1.05, 1.5, 1.35, 1.5, 1.0, 0},
+    .DIN1045_gamma_inf1_linear_spe2 = {1.0, 0, 0, 0, 1.0, 1.0},
+    .DIN1045_gamma_sup1_linear_spe2 = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .DIN1045_gamma_sup1_linear_mued = {1.0, 1.0, 0, 1.0, 1.0, 0},
+    .DIN1045_gamma_inf1_linear_mued = {1.0, 0, 0, 1.0, 1.0, 0},
+    .Eurocode_gamma_inf1_norm = {1.0, 0, 0, 0, 1.0, 0},
+    .Eurocode_gamma_sup1_norm = {1.35, 1.5, 1.35, 1.0, 1.0, 0},
+    .Eurocode_gamma_inf1_spec = {1.0, 0, 1.0, 0, 1.0, 1.0},
+    .Eurocode_gamma_sup1_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .Eurocode_gebrauch_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 0},
+    .Eurocode_gebrauch_inf = {1.0, 0, 1.0, 0, 1.0, 0},
+    .Eurocode_situation4_sup = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .Eurocode_situation4_inf = {1.0, 0, 1.0, 0, 1.0, 1.0},
+    .DIN18800_gamma_inf1_norm = {1.0, 0, 0, 0, 1.0, 0},
+    .DIN18800_gamma_sup1_norm = {1.35, 1.5, 1.5, 1.5, 1.2, 0},
+    .DIN18800_gamma_inf1_spec = {1.0, 0, 0, 0, 1.0, 0},
+    .DIN18800_gamma_sup1_spec = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+    .gamma_zero = {},
+    .DIN1045_psi_X = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    .DIN1045_psi_0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8},
+    .DIN1045_psi_1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.5, 0.5, 1.0, 0.7},
+    .DIN1045_psi_2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5},
+    .DIN1045_psi_0snow = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.7, 0.6, 0.6, 1.0, 0.8},
+    .DIN1045_psi_1snow = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.5, 0.5, 0.5, 1.0, 0.7},
+    .DIN1045_psi_2snow = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.2, 0, 0, 1.0, 0.5},
+    .DIN1045_psi_mued = {1.0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0.5, 1.0, 0},
+    .Eurocode_psi_X = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    .Eurocode_psi_0 = {0.7, 0.7, 1.0, 0.7, 0.7, 0, 0.5, 0.6, 0.6, 1.0, 0.8},
+    .Eurocode_psi_1 = {0.5, 0.7, 0.9, 0.7, 0.5, 0, 0.2, 0.2, 0.5, 1.0, 0.7},
+    .Eurocode_psi_2 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0, 0, 0, 1.0, 0.5},
+    .Eurocode_situation4 = {0.3, 0.6, 0.8, 0.6, 0.3, 0, 0.5, 0, 0, 1.0, 0.5},
+    .DIN18800_psi_N = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    .DIN18800_psi_H = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9},
+    .psi_zero = {},
 };
 
-Factor_Tables& tables() {
-  static Factor_Tables t;
+FactorTables& tables() {
+  static FactorTables t = kDefaultTables;
   return t;
 }
+
+// The keys of "nachweis.val".
+#define GAMMA(key) {#key, &FactorTables::key}
+const struct {
+  const char* key;
+  Gamma_Table FactorTables::*table;
+} kGammaKeys[] = {
+    GAMMA(gamma_sup_gebrauch_allways),     GAMMA(gamma_inf_gebrauch_allways),     GAMMA(gamma_altenorm_allways_inf),
+    GAMMA(gamma_altenorm_allways_sup),     GAMMA(gamma_altenorm_NCHW001_sup),     GAMMA(gamma_altenorm_NCHW002_sup),
+    GAMMA(DIN1045_gamma_inf1_linear_norm), GAMMA(DIN1045_gamma_sup1_linear_norm), GAMMA(DIN1045_gamma_sup1_nonlin_norm),
+    GAMMA(DIN1045_gamma_inf1_linear_spec), GAMMA(DIN1045_gamma_sup1_linear_spec), GAMMA(DIN1045_gamma_inf1_linear_nor1),
+    GAMMA(DIN1045_gamma_sup1_linear_nor1), GAMMA(DIN1045_gamma_sup1_nonlin_nor1), GAMMA(DIN1045_gamma_inf1_linear_spe1),
+    GAMMA(DIN1045_gamma_sup1_linear_spe1), GAMMA(DIN1045_gamma_inf1_linear_nor2), GAMMA(DIN1045_gamma_sup1_linear_nor2),
+    GAMMA(DIN1045_gamma_sup1_nonlin_nor2), GAMMA(DIN1045_gamma_inf1_linear_spe2), GAMMA(DIN1045_gamma_sup1_linear_spe2),
+    GAMMA(DIN1045_gamma_sup1_linear_mued), GAMMA(DIN1045_gamma_inf1_linear_mued), GAMMA(Eurocode_gamma_inf1_norm),
+    GAMMA(Eurocode_gamma_sup1_norm),       GAMMA(Eurocode_gamma_inf1_spec),       GAMMA(Eurocode_gamma_sup1_spec),
+    GAMMA(DIN18800_gamma_inf1_norm),       GAMMA(DIN18800_gamma_sup1_norm),       GAMMA(DIN18800_gamma_inf1_spec),
+    GAMMA(DIN18800_gamma_sup1_spec),
+};
+#undef GAMMA
+#define PSI(key) {#key, &FactorTables::key}
+const struct {
+  const char* key;
+  Psi_Table FactorTables::*table;
+} kPsiKeys[] = {
+    PSI(DIN1045_psi_X),     PSI(DIN1045_psi_0),     PSI(DIN1045_psi_1),     PSI(DIN1045_psi_2),
+    PSI(DIN1045_psi_0snow), PSI(DIN1045_psi_1snow), PSI(DIN1045_psi_2snow), PSI(DIN1045_psi_mued),
+    PSI(Eurocode_psi_X),    PSI(Eurocode_psi_0),    PSI(Eurocode_psi_1),    PSI(Eurocode_psi_2),
+    PSI(DIN18800_psi_N),    PSI(DIN18800_psi_H),
+};
+#undef PSI
 
 constexpr FactorRequest kDefaultRequest = {0, 1, 1, 2, 1, 2, 1, -1, 0, nullptr};
 
 Check_Factors_Function check_factors = nullptr;
+Annex_Lead_Psi_Function annex_switches = nullptr;
+Action_Factors_Function host_hook = nullptr;
 
 struct Choice {
   const double* a = nullptr;  // leading combination factor
@@ -81,7 +112,7 @@ struct Choice {
 
 // The four tables of a request; false when no case applies.
 bool choose(const FactorRequest& q, Choice& c) {
-  Factor_Tables& t = tables();
+  FactorTables& t = tables();
   const bool snow = q.flags & 1;
   const int cc = q.check_code, g = q.situation, v = q.variant;
   auto set = [&c](const double* a, const double* b, const double* s, const double* i) {
@@ -163,9 +194,48 @@ bool choose(const FactorRequest& q, Choice& c) {
   }
 }
 
+// The leading factor under the annex's EN 1991 switches (check codes 81, 82
+// and 224): a switch of 2 gives the leading action the accompanying factor.
+double annex_leading_factor(const FactorRequest& q, const Choice& c, double leading) {
+  if (!annex_switches || (q.check_code != 81 && q.check_code != 82 && q.check_code != 224)) return leading;
+  int lead = 0, wind = 0;
+  if (!annex_switches(&lead, &wind)) return leading;
+  const int sub = q.action_subcode;
+  if (wind == 2 && sub == 8) return c.b[7];
+  if (lead == 2 && sub != 8) return c.b[sub - 1];
+  return leading;
+}
+
 }  // namespace
 
+FactorTables* Get_Factor_Tables() { return &tables(); }
+
+void Reset_Factor_Tables() { tables() = kDefaultTables; }
+
+double* Find_Factor_Table(const char* key, int* count) {
+  if (!key) return nullptr;
+  for (const auto& k : kGammaKeys)
+    if (!std::strcmp(k.key, key)) {
+      if (count) *count = 6;
+      return tables().*k.table;
+    }
+  for (const auto& k : kPsiKeys)
+    if (!std::strcmp(k.key, key)) {
+      if (count) *count = 11;
+      return tables().*k.table;
+    }
+  return nullptr;
+}
+
 void Set_Check_Factors_Function(Check_Factors_Function function) { check_factors = function; }
+
+void Set_Annex_Lead_Psi_Function(Annex_Lead_Psi_Function function) { annex_switches = function; }
+
+Action_Factors_Function Set_Action_Factors_Host_Hook(Action_Factors_Function function) {
+  const Action_Factors_Function previous = host_hook;
+  host_hook = function;
+  return previous;
+}
 
 int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* psi_begleit, double* gamma_sup,
                        double* gamma_inf) {
@@ -184,7 +254,7 @@ int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* p
 
   if (q.code_family == 16 || q.code_family == 48) {
     if (q.action_type_code <= 100 || !check_factors) return answer(0);
-    check_factors(q.check_code, q.action_type_code, q.name ? q.name : "", &a, &b, &s, &i);
+    check_factors(q.check_code, q.action_type_code, q.check_data, &a, &b, &s, &i);
     if (a == 0 && b == 0) return answer(0);
     return partial_test();
   }
@@ -203,10 +273,30 @@ int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* p
   }
   const int sub = q.action_subcode;
   if (sub < 1 || sub > 11) return answer(0);
-  a = c.a[sub - 1];
+  a = annex_leading_factor(q, c, c.a[sub - 1]);
   b = c.b[sub - 1];
   s = c.s[f - 1];
   i = c.i[f - 1];
   if (a == 0 && b == 0) return answer(0);
   return partial_test();
+}
+
+int Get_Action_Factors_Hook(const FactorRequest* request, double* psi_leit, double* psi_begleit,
+                            double* gamma_sup, double* gamma_inf) {
+  double a = 0, b = 0, s = 0, i = 0;
+  int result = host_hook ? host_hook(request, &a, &b, &s, &i) : Get_Action_Factors(request, &a, &b, &s, &i);
+  if (result) {
+    if (a == 0 && b == 0) {
+      s = i = 0;
+      result = 0;
+    } else if (s == 0 && i == 0) {
+      a = b = 0;
+      result = 0;
+    }
+  }
+  if (psi_leit) *psi_leit = a;
+  if (psi_begleit) *psi_begleit = b;
+  if (gamma_sup) *gamma_sup = s;
+  if (gamma_inf) *gamma_inf = i;
+  return result;
 }

@@ -13,5 +13,5 @@ struct FactorRequest {
   int action_subcode;    // 1 ... 11, index into the combination-factor tables
   int action_type_code;  // action type of the check module (101 and above answered there)
   int flags;             // bit 0 snow tables; 0x10000 Eurocode factors for check code 43
-  const char* name;      // handed to the check module
+  const int* check_data;  // data words of the check the query is for; none outside a check
 };

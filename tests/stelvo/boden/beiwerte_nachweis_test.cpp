@@ -102,7 +102,7 @@ TEST_F(Haken, VariantUsesRaisedCodesAndTreatsRareActionsOfOverturningLikeGroupA)
 }
 
 // Answers psi by the annex active at the time of the query.
-void NachAnnex(int, int, const char*, double* a, double* b, double* s, double* i) {
+void NachAnnex(int, int, const int*, double* a, double* b, double* s, double* i) {
   const bool de = !std::strcmp(Get_Active_NAD_Name(), "Deutschland");
   *a = de ? 0.6 : 0.9;
   *b = de ? 0.4 : 0.8;

@@ -61,7 +61,7 @@ TEST(ActionFactors, DefaultRequestAndNullOutputs) {
   EXPECT_EQ(Get_Action_Factors(nullptr, nullptr, nullptr, nullptr, nullptr), 1);
 }
 
-void Bruecke(int check, int type, const char*, double* a, double* b, double* s, double* i) {
+void Bruecke(int check, int type, const int*, double* a, double* b, double* s, double* i) {
   *a = check == 5 ? 0.0 : 0.8;
   *b = 0.0;
   *s = type == 101 ? 1.45 : 0.0;
