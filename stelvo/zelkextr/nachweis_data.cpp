@@ -17,7 +17,7 @@ NachweisData* Create_Nachweis_Data(int type, int n_doubles, int n_ints, Nachweis
   // One block in 4-byte words: the doubles (two words each), the ints, the
   // extra ints. At least one word, so that an empty record still owns a block.
   const long long words = 2LL * n_doubles + n_ints + extra;
-  if (words * 4 > INT_MAX / 2) {
+  if (words > INT_MAX / 4) {
     QMUFree(QMU_TAG, data);
     return nullptr;
   }

@@ -66,6 +66,8 @@ TEST(NachweisData, SizesAndParameterLookup) {
     Free_Nachweis_Data(d);
   }
   Free_Nachweis_Data(nullptr);
+  // A block beyond what an int can size is refused, not wrapped around.
+  EXPECT_EQ(Create_Nachweis_Data(1, 1 << 29, 1 << 29, nullptr), nullptr);
 }
 
 TEST(NachweisData, TextFormOfTheTwoExamplesAndAMissingRecord) {
