@@ -35,6 +35,14 @@ constexpr double kMaxLength = 1e6;        // any length or coordinate, in its un
 constexpr size_t kMaxLines = 2000000;     // lines of a list with all its includes
 constexpr size_t kMaxListBytes = 64u << 20;  // bytes of a list with all its includes
 
+// Tab stops of unit code 2 are what the writers' tab lines, legends and
+// notes use; their callers measure them in characters ("widest symbol + 1",
+// 50 for a note column), so they count in character widths here. The other
+// codes are centimetres.
+double tab_length_cm(double unit, double value) {
+  return static_cast<long long>(unit) == 2 ? value * kCharCm : value;
+}
+
 using Lines = std::vector<std::string>;
 
 // Splits a file's bytes into lines without their "\n" or "\r\n"; long lines
@@ -326,7 +334,7 @@ class Reader {
       p.tabs.clear();
       if (static_cast<long long>(v[0]) == 2 && v.size() == 1) {
         if (!next(v) || v.size() != 2) return false;
-        double d = v[1];
+        double d = tab_length_cm(v[0], v[1]);
         if (d >= 0.1)
           for (double x = d; x < kTextWidthCm + 1e-9 && static_cast<int>(p.tabs.size()) < kMaxTabs; x += d) p.tabs.push_back(x);
       } else {
@@ -334,7 +342,8 @@ class Reader {
         long long n = static_cast<long long>(v[1]);
         for (long long k = 0; k < n; ++k) {
           if (!next(v) || v.size() != 2) return false;
-          if (static_cast<int>(p.tabs.size()) < kMaxTabs) p.tabs.push_back(std::clamp(v[1], 0.0, kPageWidthCm));
+          if (static_cast<int>(p.tabs.size()) < kMaxTabs)
+            p.tabs.push_back(std::clamp(tab_length_cm(v[0], v[1]), 0.0, kPageWidthCm));
         }
         std::sort(p.tabs.begin(), p.tabs.end());
       }

@@ -120,12 +120,12 @@ TEST(OliRead, PlaceholdersResolve) {
 
 TEST(OliRead, ParagraphSequenceWithSpaceTabsAndLayoutInside) {
   const char* text =
-      "\n#SHOWPARA\n0x40\n7\n0x0 2\n2 3.4\n2 8\n-1\n a\xCEtb\n#ZYPOS 1 1\n c\n#END_OF_TEXT\n"
+      "\n#SHOWPARA\n0x40\n7\n0x0 2\n1 3.4\n2 40\n-1\n a\xCEtb\n#ZYPOS 1 1\n c\n#END_OF_TEXT\n"
       "0x1004\n2 0.5\n0x0\n3\n-1\n d\n#END_OF_TEXT\n0x0\n-1\n"
-      "#SHOWPARA\n0x40\n7\n0x2\n2 2.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n";
+      "#SHOWPARA\n0x40\n7\n0x2\n1 2.5\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n";
   Document doc = read_list_text(text, "");
   ASSERT_EQ(doc.blocks.size(), 5u);
-  EXPECT_EQ(doc.blocks[0].tabs_cm, (std::vector<double>{3.4, 8}));
+  EXPECT_EQ(doc.blocks[0].tabs_cm, (std::vector<double>{3.4, 8}));  // 3.4 cm; 40 characters of 0.2 cm
   EXPECT_EQ(doc.blocks[0].lines, std::vector<std::string>{"a\xCEtb"});
   EXPECT_EQ(doc.blocks[1].kind, BlockKind::Directive);
   EXPECT_EQ(doc.blocks[2].lines, std::vector<std::string>{"c"});
