@@ -35,3 +35,11 @@ TEST(Schichtmittelwert, MeansAndValuesAtADepth) {
   const double werte_null[] = {10.0, 99.0, 20.0};
   EXPECT_DOUBLE_EQ(16.0, Calc_Schichtmittelwert(5.0, 0.0, 3, mit_null, werte_null));
 }
+
+TEST(Schichtmittelwert, IntervalWhollyAboveTheProfileTakesTheFirstLayer) {
+  const double dicke[] = {2.0, 3.0};
+  const double wert[] = {10.0, 20.0};
+  EXPECT_DOUBLE_EQ(10.0, Calc_Schichtmittelwert(1.0, -3.0, 2, dicke, wert));
+  EXPECT_DOUBLE_EQ(10.0, Calc_Schichtmittelwert(1.0, -1.0, 2, dicke, wert));  // ends at the top
+  EXPECT_DOUBLE_EQ(20.0, Calc_Schichtmittelwert(-2.0, 1e6, 2, dicke, wert));  // far below
+}
