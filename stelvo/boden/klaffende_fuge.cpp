@@ -1,0 +1,427 @@
+// Eccentricity and gaping joint under permanent and under total load.
+#include "stelvo/boden/klaffende_fuge.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/geometry/section.h"
+#include "stelvo/geometry/stresses.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace {
+constexpr double EIN_DRITTEL = 1.0 / 3.0;
+constexpr double EIN_SECHSTEL = 1.0 / 6.0;
+constexpr double EIN_NEUNTEL = 1.0 / 9.0;
+constexpr int KREIS_ECKEN = 64;
+constexpr int SUMMENLISTE = 9;
+constexpr const char *PFEIL = "\210";
+constexpr const char *FETT = "\316b";
+constexpr const char *KEINE_AUSMITTE = "Keine ausmittige Beanspruchung vorhanden %s Der Nachweis entfällt.";
+constexpr const char *KEY_G = "Klaffende Fuge unter ständiger Last";
+constexpr const char *KEY_Q = "Klaffende Fuge unter Gesamtlast";
+
+// Working arrays of the total-load check, reallocated to n per call.
+struct Arbeitsfelder {
+  double *V, *M_x, *M_y, *e_x, *e_y, *d;
+} A = {};
+
+void Resize(double *&feld, int n) {
+  feld = static_cast<double *>(Alloc_Block(feld, n * static_cast<int>(sizeof(double)), 0));
+}
+
+bool Null(double v) { return -0.00001 < v && v < 0.00001; }
+
+const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
+bool Global() { return Z().daten.norm == 0; }
+bool Streifen() { return Z().daten.grundriss == GRUNDRISS_STREIFEN; }
+// Characteristic values under partial safety factors.
+const char *Suffix() { return Global() ? "" : "\316\\,k\316r"; }
+
+void Ausmitten(double V, double M_x, double M_y, double *e_x, double *e_y) {
+  if (Null(V)) {
+    *e_x = *e_y = (Null(M_x) && Null(M_y)) ? 0.0 : 1e100;
+  } else {
+    *e_x = M_y / V;
+    *e_y = M_x / V;
+  }
+}
+
+const char *Grenztext(double g, char *buffer, int size) {
+  if (Round_To_Decimals(std::fabs(g - EIN_DRITTEL), 3) == 0.0) return "1/3";
+  if (Round_To_Decimals(std::fabs(g - EIN_SECHSTEL), 3) == 0.0) return "1/6";
+  if (Round_To_Decimals(std::fabs(g - EIN_NEUNTEL), 3) == 0.0) return "1/9";
+  std::snprintf(buffer, size, "%.2f", g);
+  return buffer;
+}
+
+void Ueberschrift(FILE *liste, int ebene, const char *was) {
+  if (Global())
+    Oli_Heading(liste, ebene, "Ausmitte unter %s", was);
+  else
+    Oli_Heading(liste, ebene, "Begrenzung der klaffenden Fuge unter %s", was);
+}
+
+// The first-kern conclusion; true when met.
+void Erste_Kernflaeche(FILE *liste, bool erfuellt) {
+  if (erfuellt) {
+    Oli_Text(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfläche", PFEIL);
+    Oli_Text(liste, "\316b  d.h. es entsteht keine klaffende Fuge infolge ständiger Last.");
+  } else {
+    Oli_Text(liste, "\316b%s die Resultierende befindet sich ausserhalb der 1. Kernfläche", PFEIL);
+    Oli_Text(liste, "\316b  d.h. es entsteht eine klaffende Fuge infolge ständiger Last.");
+    Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge infolge ständiger Last.");
+  }
+}
+
+// Summary lines in note list 9 and the register row; eta under global
+// safety, mu under partial factors.
+void Zusammenfassung(const char *key, const char *label, const char *titel, const char *einheit, double eta,
+                     double mu, const char *gleich) {
+  Oli_Notes_Add(SUMMENLISTE, "\316b%s", titel);
+  if (Global()) {
+    char symbol[32];
+    std::snprintf(symbol, sizeof symbol, "%s\316\\%s\316r", "\301", einheit);
+    Oli_Notes_Add(SUMMENLISTE, "\316b%s", symbol);
+    Oli_Notes_Add(SUMMENLISTE, gleich, eta);
+    Ausnutzung_Add(key, label, "\301", einheit, eta);
+  } else {
+    Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\%s\316r\316b", einheit);
+    Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu);
+    Ausnutzung_Add(key, label, "\306", einheit, mu);
+  }
+}
+
+// A table of the normal stresses of a polygonal plan: a number column and one
+// of sigma_0 values.
+void Spannungstabelle(FILE *liste, const char *nummer, int start, int n, const double *sigma) {
+  Oli_Column *spalten = nullptr;
+  Oli_Alloc_Columns(2, &spalten);
+  std::strcpy(spalten[0].kind, "ZZ");
+  std::snprintf(spalten[0].symbol, sizeof spalten[0].symbol, "%s", nummer);
+  spalten[0].width = 3;
+  spalten[0].decimals = start;
+  std::snprintf(spalten[1].symbol, sizeof spalten[1].symbol, "%s\316\\0\316r", "\314");
+  std::strcpy(spalten[1].kind, "kN/m\316/2");
+  spalten[1].width = 8;
+  spalten[1].decimals = 2;
+  spalten[1].values = const_cast<double *>(sigma);
+  spalten[1].factor = 1.0;
+  OliTabelle(liste, 2, n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&spalten);
+}
+
+// The plan of a circle as its 64-gon, or the polygon's working copy.
+int Polygon_Des_Grundrisses(double *&x, double *&y) {
+  const Fundament_Daten &d = Z().daten;
+  if (d.grundriss == GRUNDRISS_KREIS) {
+    x = static_cast<double *>(Alloc_Block(nullptr, KREIS_ECKEN * static_cast<int>(sizeof(double)), 0));
+    y = static_cast<double *>(Alloc_Block(nullptr, KREIS_ECKEN * static_cast<int>(sizeof(double)), 0));
+    Circle_To_Polygon(Z().r, 0.0, 0.0, KREIS_ECKEN, x, y);
+    return KREIS_ECKEN;
+  }
+  x = static_cast<double *>(Alloc_Block(nullptr, d.grundriss * static_cast<int>(sizeof(double)), 0));
+  y = static_cast<double *>(Alloc_Block(nullptr, d.grundriss * static_cast<int>(sizeof(double)), 0));
+  std::memcpy(x, d.x, d.grundriss * sizeof(double));
+  std::memcpy(y, d.y, d.grundriss * sizeof(double));
+  return d.grundriss;
+}
+
+// Permanent load on a circle or polygon: the normal stresses at the corners,
+// listed; no verdict, result 0.
+double Ecken_Staendig(FILE *liste, const Sohlfugen_Last &last) {
+  double *x = nullptr, *y = nullptr;
+  const int n = Polygon_Des_Grundrisses(x, y);
+  double *sigma = static_cast<double *>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(double)), 0));
+  const Force_Moment_Record f = {0.0, 0.0, -last.V, last.M_x, last.M_y, 0.0};
+  Section_Stresses_At_Vertices(f, n, x, y, sigma);
+  for (int i = 0; i < n; ++i)
+    if (sigma[i] < -1e100) sigma[i] = -1e100;
+  Spannungstabelle(liste, "Punkt", 1, n, sigma);
+  Free_And_Null(&sigma);
+  Free_And_Null(&x);
+  Free_And_Null(&y);
+  return 0.0;
+}
+
+void Legende(FILE *liste, const char *normalkraft) {
+  if (!liste) return;
+  Oli_Legend_Add(Z().symbol_n, normalkraft);
+  Oli_Legend_Add(Z().symbol_m, "Momentenbelastung im Schwerpunkt der Sohlfuge");
+}
+}  // namespace
+
+void Init_Ausmitte_Staendig_Optionen(Ausmitte_Staendig_Optionen *o) { o->drucken = nullptr; }
+
+void Init_Klaffende_Fuge_Optionen(Klaffende_Fuge_Optionen *o) {
+  o->abminderung = 0.0;
+  o->massgebend = 0;
+  o->drucken = nullptr;
+  o->zeilenmarke_aus = 1;
+}
+
+double Nachweis_Klaffende_Fuge_Staendig(FILE *liste, int ebene, Fundament_Daten *d, Sohlfugen_Last last,
+                                        Ausmitte_Staendig_Optionen *o, int notizliste) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, 0, notizliste);
+  const int grundriss = Z().daten.grundriss;
+  const bool ecken = grundriss == GRUNDRISS_KREIS || grundriss > GRUNDRISS_RECHTECK;
+  if (grundriss > GRUNDRISS_RECHTECK)
+    Oli_Heading(liste, ebene, "Sohlnormalspannung in den Ecken aus ständiger Last");
+  else
+    Ueberschrift(liste, ebene, "ständiger Last");
+  if (o && o->drucken) o->drucken(liste);
+  if (ecken) return Ecken_Staendig(liste, last);
+  if (grundriss == GRUNDRISS_STREIFEN) return Calc_Klaffende_Fuge_Staendig(1.0, Z().A, last.V, last.M_x, last.M_y);
+  return Calc_Klaffende_Fuge_Staendig(Z().b_x, Z().b_y, last.V, last.M_x, last.M_y);
+}
+
+double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
+  FILE *liste = Z().liste;
+  double eta, mu;
+  if (Null(M_x) && Null(M_y)) {
+    Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
+    eta = 999.0;
+    mu = 0.0;
+  } else {
+    const char *k = Suffix();
+    if (Streifen()) {
+      Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s = %.2f kN/m", Z().symbol_n, k, V);
+      Oli_Text(liste, "                                                 %s%s = %.2f kNm/m", Z().symbol_m, k, M_x);
+      Legende(liste, "Normalkraft in der Sohlfuge");
+    } else {
+      Oli_Text(liste, "Schnittgrößen im Schwerpunkt der Fundamentsohle: %s%s   = %.2f kN", Z().symbol_n, k, V);
+      Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_mx, k, M_x);
+      Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_my, k, M_y);
+      Legende(liste, "Normalkraft in Sohlfuge");
+    }
+    double e_x, e_y;
+    Ausmitten(V, M_x, M_y, &e_x, &e_y);
+    const double F = std::fabs(e_x / b_x) + std::fabs(e_y / b_y);
+    eta = EIN_SECHSTEL / F;
+    mu = 6.0 * F;
+    const bool erfuellt = Round_To_Decimals(F - EIN_SECHSTEL, 2) <= 0.0;
+    if (Streifen()) {
+      Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", e_y);
+    } else {
+      Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", e_x);
+      Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", e_y);
+    }
+    Oli_Advance_Lines(liste, 0.3);
+    char zeile[160];
+    const char *fett = erfuellt ? "" : FETT;
+    const char sign = Oli_Compare_Sign(F, EIN_SECHSTEL, 2);
+    if (Streifen())
+      std::snprintf(zeile, sizeof zeile, "e/b = %s%.2f %c 1/6", fett, F, sign);
+    else
+      std::snprintf(zeile, sizeof zeile, "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r = %s%.2f %c 1/6",
+                    fett, F, sign);
+    Oli_Warning_Text(liste, zeile, erfuellt);
+    Oli_Advance_Lines(liste, 0.3);
+    if (erfuellt && eta < 1.0) eta = 1.0;
+    Erste_Kernflaeche(liste, erfuellt);
+  }
+  Zusammenfassung(KEY_G, "Klaffende Fuge G", KEY_G, "vorh", eta, mu, "\316b= %.2f");
+  return eta;
+}
+
+double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Daten *d, int n,
+                                          const Sohlfugen_Last *lasten, Klaffende_Fuge_Optionen *o,
+                                          int notizliste, double *ergebnisse) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->massgebend, notizliste);
+  Ueberschrift(liste, ebene, "Gesamtlast");
+  if (o->drucken) o->drucken(liste);
+  const int grundriss = Z().daten.grundriss;
+  if (grundriss == GRUNDRISS_STREIFEN)
+    return Calc_Klaffende_Fuge_Gesamtlast(n, lasten, o, 1.0, Z().A, &o->zeilenmarke_aus, EIN_DRITTEL, ergebnisse);
+  if (grundriss == GRUNDRISS_RECHTECK)
+    return Calc_Klaffende_Fuge_Gesamtlast(n, lasten, o, Z().b_x, Z().b_y, &o->zeilenmarke_aus, EIN_NEUNTEL,
+                                          ergebnisse);
+  double *x = nullptr, *y = nullptr;
+  const int ecken = Polygon_Des_Grundrisses(x, y);
+  const double r = Nachweis_Klaffende_Fuge_Polygon(ecken, x, y, n, lasten, ergebnisse);
+  Free_And_Null(&x);
+  Free_And_Null(&y);
+  return r;
+}
+
+double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const Klaffende_Fuge_Optionen *o,
+                                      double b_x, double b_y, const int *zeilenmarke_aus, double g,
+                                      double *ergebnisse) {
+  FILE *liste = Z().liste;
+  const bool elliptisch = !Streifen() && g == EIN_NEUNTEL;
+  if (n < 0) n = 0;
+  for (double **feld : {&A.V, &A.M_x, &A.M_y, &A.e_x, &A.e_y, &A.d}) Resize(*feld, n > 0 ? n : 1);
+  double d_max = -1e100;
+  int massgebend = -1;
+  Progress_Set_Max(1, n);
+  for (int i = 0; i < n; ++i) {
+    Progress_Step(1);
+    A.V[i] = lasten[i].V;
+    A.M_x[i] = lasten[i].M_x;
+    A.M_y[i] = lasten[i].M_y;
+    double R_x, R_y, dM_x, dM_y;
+    Calc_Erdwiderstand_Anteil(o ? o->abminderung : 0.0, lasten[i].H_x, lasten[i].H_y, &R_x, &R_y, &dM_x, &dM_y);
+    A.M_x[i] += dM_x;
+    A.M_y[i] += dM_y;
+    if (Z().daten.momente_aus) A.M_x[i] = A.M_y[i] = 0.0;
+    Ausmitten(A.V[i], A.M_x[i], A.M_y[i], &A.e_x[i], &A.e_y[i]);
+    const double qx = A.e_x[i] / b_x, qy = A.e_y[i] / b_y;
+    A.d[i] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
+    if (ergebnisse) {
+      const double d2 = Round_To_Decimals(A.d[i], 2);
+      if (d2 == 0.0)
+        ergebnisse[i] = 1e100;
+      else if (Round_To_Decimals(A.d[i] - g, 3) > 0.0)
+        ergebnisse[i] = g / A.d[i];  // failed in the verdict: never reported as met
+      else
+        ergebnisse[i] = Round_To_Decimals(g, 2) / d2;
+    }
+    if (A.d[i] > d_max) {
+      d_max = A.d[i];
+      massgebend = i;
+    }
+  }
+  Set_Massgebende_Kombination(massgebend);
+
+  double eta, mu;
+  if (Null(d_max)) {
+    Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
+    mu = 0.0;
+    eta = 999.0;
+  } else {
+    int *marken = nullptr;
+    if (zeilenmarke_aus && *zeilenmarke_aus == 0 && massgebend >= 0) {
+      marken = static_cast<int *>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(int)), 1));
+      marken[massgebend] = 1;
+    }
+    const char *k = Suffix();
+    const int spalten_anzahl = Streifen() ? 5 : 7;
+    Oli_Column *s = nullptr;
+    Oli_Alloc_Columns(spalten_anzahl, &s);
+    int digits = 1;
+    for (int m = n; m >= 10; m /= 10) ++digits;
+    std::strcpy(s[0].kind, "ZZ");
+    std::strcpy(s[0].symbol, "LK");
+    s[0].width = digits > 3 ? digits : 3;
+    s[0].decimals = Z().zeilenstart;
+    int c = 1;
+    auto spalte = [&](const char *symbol, const char *einheit, int breite, int stellen, double *werte) {
+      std::snprintf(s[c].symbol, sizeof s[c].symbol, "%s", symbol);
+      std::snprintf(s[c].kind, sizeof s[c].kind, "%s", einheit);
+      s[c].width = breite;
+      s[c].decimals = stellen;
+      s[c].values = werte;
+      s[c].factor = 1.0;
+      s[c].bold_rows = marken;
+      ++c;
+    };
+    char sym_n[64], sym_x[64], sym_y[64];
+    std::snprintf(sym_n, sizeof sym_n, "%s%s", Z().symbol_n, k);
+    if (Streifen()) {
+      std::snprintf(sym_x, sizeof sym_x, "%s%s", Z().symbol_m, k);
+      spalte(sym_n, "kN/m", 8, 2, A.V);
+      spalte(sym_x, "kNm/m", 8, 2, A.M_x);
+      spalte("e", "m", 6, 2, A.e_y);
+      spalte("e/b", "-", 8, 3, A.d);
+    } else {
+      std::snprintf(sym_x, sizeof sym_x, "%s%s", Z().symbol_mx, k);
+      std::snprintf(sym_y, sizeof sym_y, "%s%s", Z().symbol_my, k);
+      spalte(sym_n, "kN/m", 8, 2, A.V);
+      spalte(sym_x, "kNm/m", 8, 2, A.M_x);
+      spalte(sym_y, "kNm/m", 8, 2, A.M_y);
+      spalte("e\316\\x\316r", "m", 6, 2, A.e_x);
+      spalte("e\316\\y\316r", "m", 6, 2, A.e_y);
+      spalte(elliptisch ? "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r"
+                        : "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r",
+             "-", 20, 3, A.d);
+    }
+    OliTabelle(liste, spalten_anzahl, n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    Free_And_Null(&s);
+    Free_And_Null(&marken);
+    Legende(liste, "Normalkraft in Sohlfuge");
+
+    eta = g / d_max;
+    mu = d_max / g;
+    const bool erfuellt = Round_To_Decimals(d_max - g, 3) <= 0.0;
+    char zeile[200], grenze[16];
+    const char *fett = erfuellt ? "" : FETT;
+    const char sign = Oli_Compare_Sign(d_max, g, 3);
+    const char *gt = Grenztext(g, grenze, sizeof grenze);
+    if (Streifen())
+      std::snprintf(zeile, sizeof zeile, "(e/b)\316\\max\316r = %s%.3f %c %s", fett, d_max, sign, gt);
+    else if (elliptisch)
+      std::snprintf(zeile, sizeof zeile,
+                    "((e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r)\316\\max\316r = "
+                    "%s%.3f %c %s",
+                    fett, d_max, sign, gt);
+    else
+      std::snprintf(zeile, sizeof zeile,
+                    "(e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r)\316\\max\316r = %s%.3f %c %s", fett,
+                    d_max, sign, gt);
+    Oli_Warning_Text(liste, zeile, erfuellt);
+    Oli_Advance_Lines(liste, 0.3);
+
+    const bool zweiter_kern = Streifen() ? g == EIN_DRITTEL : g == EIN_NEUNTEL;
+    if (erfuellt && eta < 1.0) eta = 1.0;
+    if (!zweiter_kern) {
+      Erste_Kernflaeche(liste, erfuellt);
+    } else if (erfuellt) {
+      Oli_Text(liste, "\316b%s Die maßgebende Resultierende befindet sich in der 2. Kernfläche,", PFEIL);
+      Oli_Text(liste, "\316b  d.h. keine klaffende Fuge über den Schwerpunkt hinaus.");
+    } else {
+      Oli_Text(liste, "\316b%s Die maßgebende Resultierende befindet sich ausserhalb der 2. Kernfläche,", PFEIL);
+      Oli_Text(liste, "\316b  d.h. es entsteht eine klaffende Fuge über den Schwerpunkt hinaus.");
+      Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
+    }
+  }
+  Zusammenfassung(KEY_Q, "Klaffende Fuge Q", KEY_Q, Global() ? "min" : "max", eta, mu, "\316b=%.2f");
+  return eta;
+}
+
+double Nachweis_Klaffende_Fuge_Polygon(int ecken, const double *x, const double *y, int n,
+                                       const Sohlfugen_Last *lasten, double *ergebnisse) {
+  double cx = 0.0, cy = 0.0;
+  Polygon_Centroid(ecken, x, y, &cx, &cy);
+  double *sigma = static_cast<double *>(Alloc_Block(nullptr, (n > 0 ? n : 1) * static_cast<int>(sizeof(double)), 0));
+  for (int i = 0; i < n; ++i) {
+    const Force_Moment_Record f = {0.0, 0.0, -lasten[i].V, lasten[i].M_x, lasten[i].M_y, 0.0};
+    sigma[i] = Section_Stress_At_Point(f, ecken, x, y, cx, cy);
+    if (ergebnisse) ergebnisse[i] = 0.0;
+  }
+  Spannungstabelle(Z().liste, "LK", Z().zeilenstart, n, sigma);
+  Free_And_Null(&sigma);
+  return 0.0;
+}
+
+double Nachweis_Klaffende_Fuge_Staendig_Liste(FILE *liste, int ebene, Fundament_Daten *d, int n,
+                                              const Sohlfugen_Last *lasten, Nachweis_Druckfunktion *drucken,
+                                              int notizliste) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, 0, notizliste);
+  const int grundriss = Z().daten.grundriss;
+  const Nachweis_Druckfunktion f = drucken ? *drucken : nullptr;
+  if (grundriss == GRUNDRISS_KREIS) {
+    if (f) f(liste);
+    return 999.0;
+  }
+  if (grundriss > GRUNDRISS_RECHTECK) {
+    Oli_Heading(liste, ebene, "Sohlnormalspannung in den Ecken aus ständiger Last");
+    if (f) f(liste);
+    return 999.0;
+  }
+  Ueberschrift(liste, ebene, "ständiger Last");
+  if (f) f(liste);
+  const bool streifen = grundriss == GRUNDRISS_STREIFEN;
+  return Calc_Klaffende_Fuge_Gesamtlast(n, lasten, nullptr, streifen ? 1.0 : Z().b_x, streifen ? Z().A : Z().b_y,
+                                        nullptr, EIN_SECHSTEL, nullptr);
+}

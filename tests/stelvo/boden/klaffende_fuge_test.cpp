@@ -1,0 +1,238 @@
+// Eccentricity and gaping joint: strip and rectangle cases worked by hand
+// (e = M / V, e/b against 1/6, 1/3 and the elliptic 1/9), note lists, register
+// rows and the list of a strip run through the executor's two runs.
+#include "stelvo/boden/klaffende_fuge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+#include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_treiber.h"
+
+namespace {
+
+class KlaffendeFuge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Default_Fundament_Daten(&d);
+    d.y[0] = 2.0;
+    Reset();
+  }
+  void TearDown() override {
+    Free_Fundament_Daten(&d);
+    Free_Ausnutzung();
+    Oli_Reset_Writer_State();
+  }
+  void Reset() {
+    d.uebernommen = 0;
+    Oli_Notes_Open(1);
+    Oli_Notes_Open(9);
+    Free_Ausnutzung();
+  }
+  void Rechteck(double b_x, double b_y) {
+    d.grundriss = GRUNDRISS_RECHTECK;
+    d.x = static_cast<double *>(Alloc_Block(d.x, 2 * sizeof(double), 0));
+    d.y = static_cast<double *>(Alloc_Block(d.y, 2 * sizeof(double), 0));
+    d.x[0] = b_x;
+    d.y[0] = b_y;
+  }
+  std::vector<std::string> Notizen(int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
+    return v;
+  }
+  static Sohlfugen_Last Last(double V, double M_x, double M_y = 0.0, double H_y = 0.0) {
+    return Sohlfugen_Last{V, 0.0, H_y, M_x, M_y, -1.0};
+  }
+  double Register(const char *key) {
+    const int i = Find_Ausnutzung("", key);
+    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
+  }
+  Fundament_Daten d{};
+};
+
+TEST_F(KlaffendeFuge, PermanentLoadOnTheStrip) {
+  struct Fall {
+    double M, eta, mu;
+    bool erfuellt;
+  };
+  const Fall faelle[] = {
+      {30.0, (1.0 / 6.0) / 0.15, 0.90, true},  // e = 0.30, e/b = 0.15
+      {34.0, 1.0, 1.02, true},                 // e/b = 0.17: met by rounding, eta 0.98 raised
+      {40.0, (1.0 / 6.0) / 0.2, 1.2, false},   // e/b = 0.20
+      {0.0, 999.0, 0.0, true},                 // no eccentric load
+  };
+  for (const Fall &f : faelle) {
+    Reset();
+    d.norm = 2;
+    Ausmitte_Staendig_Optionen o;
+    Init_Ausmitte_Staendig_Optionen(&o);
+    EXPECT_NEAR(f.eta, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(100.0, f.M), &o, 1), 1e-12) << f.M;
+    EXPECT_EQ(f.erfuellt ? std::vector<std::string>{}
+                         : std::vector<std::string>{"Es entsteht eine klaffende Fuge infolge ständiger Last."},
+              Notizen(1))
+        << f.M;
+    char mu[32];
+    std::snprintf(mu, sizeof mu, "\316b= %.2f", f.mu);
+    EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter ständiger Last", "\316b\306\316\\vorh\316r\316b", mu}),
+              Notizen(9));
+    EXPECT_NEAR(f.mu, Register("Klaffende Fuge unter ständiger Last"), 1e-12);
+  }
+  // Global safety: eta in the summary and the register.
+  Reset();
+  d.norm = 0;
+  Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, Last(100.0, 30.0), nullptr, 1);
+  EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter ständiger Last", "\316b\301\316\\vorh\316r", "\316b= 1.11"}),
+            Notizen(9));
+  const Ausnutzung_Entry &r = Get_Ausnutzung()->rows[0];
+  EXPECT_STREQ("\301", r.symbol);
+  EXPECT_STREQ("Klaffende Fuge G", r.label);
+  EXPECT_NEAR(1.0 / 0.9, r.value, 1e-12);
+}
+
+TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  d.norm = 2;
+  // e/b = 0.30, 0.15, 0.334 (just outside the second kern), 0.0
+  const Sohlfugen_Last l[] = {Last(100.0, 60.0), Last(100.0, -30.0), Last(100.0, 66.8), Last(100.0, 0.0)};
+  double erg[4] = {};
+  const double eta = Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 4, l, &o, 1, erg);
+  EXPECT_NEAR(0.33 / 0.30, erg[0], 1e-12);
+  EXPECT_NEAR(0.33 / 0.15, erg[1], 1e-12);
+  EXPECT_NEAR((1.0 / 3.0) / 0.334, erg[2], 1e-12);  // failed in the verdict: below 1
+  EXPECT_LT(erg[2], 1.0);
+  EXPECT_EQ(1e100, erg[3]);
+  EXPECT_EQ(2, Get_Massgebende_Kombination());
+  EXPECT_NEAR((1.0 / 3.0) / 0.334, eta, 1e-12);
+  EXPECT_EQ((std::vector<std::string>{"Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."}),
+            Notizen(1));
+  EXPECT_EQ((std::vector<std::string>{"\316bKlaffende Fuge unter Gesamtlast", "\316b\306\316\\max\316r\316b", "\316b= 1.00"}),
+            Notizen(9));
+  EXPECT_NEAR(0.334 * 3.0, Register("Klaffende Fuge unter Gesamtlast"), 1e-12);
+
+  // Met: eta = (1/3) / 0.30; the first of two equal largest measures governs.
+  Reset();
+  const Sohlfugen_Last gleich[] = {Last(100.0, 30.0), Last(100.0, 60.0), Last(100.0, -60.0)};
+  EXPECT_NEAR((1.0 / 3.0) / 0.3, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 3, gleich, &o, 1, erg), 1e-12);
+  EXPECT_EQ(1, Get_Massgebende_Kombination());
+  EXPECT_TRUE(Notizen(1).empty());
+
+  // Moments off, or no moments: no eccentric load.
+  for (int aus : {1, 0}) {
+    Reset();
+    d.momente_aus = aus;
+    const Sohlfugen_Last ohne[] = {Last(100.0, aus ? 60.0 : 0.0)};
+    EXPECT_EQ(999.0, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, ohne, &o, 1, erg));
+    EXPECT_EQ(1e100, erg[0]);
+    EXPECT_EQ("\316b= 0.00", Notizen(9)[2]);
+  }
+}
+
+TEST_F(KlaffendeFuge, PassiveEarthPressureInFrontReducesTheMoment) {
+  // At-rest pressure of one layer (phi 30, gamma 20, no wall friction) from
+  // the terrain to t = 2: E_p = 20 kN/m at z_s = 4/3; half of it mobilised.
+  d.schichten_gegeben = 1;
+  d.schichten[0].phi = 30.0;
+  d.schichten[0].gamma = 20.0;
+  d.schichten[0].delta = 0.0;
+  d.wandreibung_klasse = 4;
+  d.einbindetiefe = 2.0;
+  d.dicke = 2.0;
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  o.abminderung = 0.5;
+  // H_y = 6 < 10 balanced: R_y = -6, dM_x = -6 (2 - 4/3) = -4: M = 60 - 4 = 56.
+  const Sohlfugen_Last l[] = {Last(100.0, 60.0, 0.0, 6.0)};
+  double erg[1];
+  EXPECT_NEAR((1.0 / 3.0) / 0.28, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, l, &o, 1, erg), 1e-9);
+}
+
+TEST_F(KlaffendeFuge, Rectangle) {
+  Rechteck(2.0, 2.0);
+  d.norm = 2;
+  // e_x = e_y = 0.5: F = 0.25 + 0.25 = 0.5 > 1/6; elliptic d = 0.125 > 1/9.
+  const Sohlfugen_Last l = Last(100.0, 50.0, 50.0);
+  EXPECT_NEAR((1.0 / 6.0) / 0.5, Nachweis_Klaffende_Fuge_Staendig(nullptr, 2, &d, l, nullptr, 1), 1e-12);
+  EXPECT_EQ(1u, Notizen(1).size());
+  EXPECT_NEAR(3.0, Register("Klaffende Fuge unter ständiger Last"), 1e-12);
+  Reset();
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  double erg[1];
+  EXPECT_NEAR((1.0 / 9.0) / 0.125, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, &l, &o, 1, erg), 1e-12);
+  EXPECT_NEAR((1.0 / 9.0) / 0.125, erg[0], 1e-12);
+  EXPECT_EQ((std::vector<std::string>{"Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast."}),
+            Notizen(1));
+  // e_x = 0.2, e_y = 0.4 on 2 x 2: 0.01 + 0.04 = 0.05 <= 1/9; result 0.11 / 0.05.
+  Reset();
+  const Sohlfugen_Last klein = Last(100.0, 40.0, 20.0);
+  EXPECT_NEAR((1.0 / 9.0) / 0.05, Nachweis_Klaffende_Fuge_Gesamtlast(nullptr, 2, &d, 1, &klein, &o, 1, erg), 1e-12);
+  EXPECT_NEAR(0.11 / 0.05, erg[0], 1e-12);
+  EXPECT_TRUE(Notizen(1).empty());
+}
+
+TEST_F(KlaffendeFuge, CircleAndPolygonListStressesWithoutVerdict) {
+  d.grundriss = 4;
+  d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 0));
+  d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 0));
+  const double x[] = {0, 2, 2, 0}, y[] = {0, 0, 2, 2};
+  std::copy(x, x + 4, d.x);
+  std::copy(y, y + 4, d.y);
+  Klaffende_Fuge_Optionen o;
+  Init_Klaffende_Fuge_Optionen(&o);
+  const Sohlfugen_Last l = Last(100.0, 10.0, 0.0);
+  double erg[1] = {5.0};
+  const std::string out = zktest::capture([&](FILE *s) {
+    EXPECT_EQ(0.0, Nachweis_Klaffende_Fuge_Staendig(s, 2, &d, l, nullptr, 1));
+    EXPECT_EQ(0.0, Nachweis_Klaffende_Fuge_Gesamtlast(s, 2, &d, 1, &l, &o, 1, erg));
+  });
+  EXPECT_EQ(0.0, erg[0]);
+  // Corner stresses -V/A -+ M_x y / I: -25 -+ 10 * 1 / (16/12) = -25 -+ 7.5.
+  EXPECT_NE(std::string::npos, out.find("Sohlnormalspannung in den Ecken aus ständiger Last"));
+  EXPECT_NE(std::string::npos, out.find("-32.50"));
+  EXPECT_NE(std::string::npos, out.find("-17.50"));
+  EXPECT_NE(std::string::npos, out.find("-25.00"));  // the centroid
+  EXPECT_EQ(-1.0, Register("Klaffende Fuge unter Gesamtlast"));
+}
+
+// The list of a strip run of both checks through the executor's two runs.
+std::string Streifenliste(Fundament_Daten *d) {
+  Oli_Reset_Writer_State();
+  const Sohlfugen_Last l[] = {{100.0, 0.0, 0.0, 0.0, 0.0, -1.0},
+                              {120.0, 0.0, 10.0, 30.0, 0.0, -1.0},
+                              {100.0, 0.0, 15.0, 70.0, 0.0, -1.0}};
+  return zktest::capture([&](FILE *s) {
+    Ausmitte_Staendig_Optionen og;
+    Init_Ausmitte_Staendig_Optionen(&og);
+    d->uebernommen = 0;
+    Nachweis_Klaffende_Fuge_Staendig(s, 2, d, l[1], &og, 1);
+    Klaffende_Fuge_Optionen o;
+    Init_Klaffende_Fuge_Optionen(&o);
+    o.zeilenmarke_aus = 0;
+    double erg[3] = {};
+    d->uebernommen = 0;
+    const int g = zktest::Nachweis_Ausfuehren(s, 3, erg, &o.massgebend, [&](FILE *liste, int erste, int anzahl) {
+      return Nachweis_Klaffende_Fuge_Gesamtlast(liste, 2, d, anzahl, l + erste, &o, 1, erg + erste);
+    });
+    EXPECT_EQ(2, g);
+    EXPECT_EQ(3, o.massgebend);
+  });
+}
+
+TEST_F(KlaffendeFuge, StripListsInBothCodeModes) {
+  d.norm = 0;
+  EXPECT_GOLDEN_IN("boden", "klaffende_fuge_streifen_global.oli", Streifenliste(&d));
+  d.norm = 2;
+  EXPECT_GOLDEN_IN("boden", "klaffende_fuge_streifen_teilsicherheit.oli", Streifenliste(&d));
+}
+
+}  // namespace
