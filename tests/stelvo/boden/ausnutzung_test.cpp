@@ -25,7 +25,10 @@ class Register : public ::testing::Test {
     Free_Ausnutzung();
     Set_Ausnutzung_Position("");
   }
-  void TearDown() override { Free_Ausnutzung(); }
+  void TearDown() override {
+    Free_Ausnutzung();
+    Set_Ausnutzung_Position("");
+  }
   const Ausnutzung_Entry &Row(int i) { return Get_Ausnutzung()->rows[i]; }
   int Count() { return Get_Ausnutzung()->count; }
 };

@@ -36,6 +36,7 @@ class KlaffendeFuge : public ::testing::Test {
     Oli_Notes_Open(1);
     Oli_Notes_Open(9);
     Free_Ausnutzung();
+    Set_Ausnutzung_Position("");
   }
   void Rechteck(double b_x, double b_y) {
     d.grundriss = GRUNDRISS_RECHTECK;
