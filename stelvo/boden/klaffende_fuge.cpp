@@ -70,7 +70,7 @@ void Ueberschrift(FILE *liste, int ebene, const char *was) {
     Oli_Heading(liste, ebene, "Begrenzung der klaffenden Fuge unter %s", was);
 }
 
-// The first-kern conclusion; true when met.
+// The first-kern conclusion, with its note when not met.
 void Erste_Kernflaeche(FILE *liste, bool erfuellt) {
   if (erfuellt) {
     Oli_Text(liste, "\316b%s die Resultierende befindet sich in der 1. Kernfläche", PFEIL);
@@ -84,9 +84,9 @@ void Erste_Kernflaeche(FILE *liste, bool erfuellt) {
 
 // Summary lines in note list 9 and the register row; eta under global
 // safety, mu under partial factors.
-void Zusammenfassung(const char *key, const char *label, const char *titel, const char *einheit, double eta,
-                     double mu, const char *gleich) {
-  Oli_Notes_Add(SUMMENLISTE, "\316b%s", titel);
+void Zusammenfassung(const char *key, const char *label, const char *einheit, double eta, double mu,
+                     const char *gleich) {
+  Oli_Notes_Add(SUMMENLISTE, "\316b%s", key);
   if (Global()) {
     char symbol[32];
     std::snprintf(symbol, sizeof symbol, "%s\316\\%s\316r", "\301", einheit);
@@ -229,7 +229,7 @@ double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x
     if (erfuellt && eta < 1.0) eta = 1.0;
     Erste_Kernflaeche(liste, erfuellt);
   }
-  Zusammenfassung(KEY_G, "Klaffende Fuge G", KEY_G, "vorh", eta, mu, "\316b= %.2f");
+  Zusammenfassung(KEY_G, "Klaffende Fuge G", "vorh", eta, mu, "\316b= %.2f");
   return eta;
 }
 
@@ -384,7 +384,7 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
       Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
   }
-  Zusammenfassung(KEY_Q, "Klaffende Fuge Q", KEY_Q, Global() ? "min" : "max", eta, mu, "\316b=%.2f");
+  Zusammenfassung(KEY_Q, "Klaffende Fuge Q", Global() ? "min" : "max", eta, mu, "\316b=%.2f");
   return eta;
 }
 
