@@ -1,0 +1,61 @@
+// Module settings of the member design options: initial values, the title
+// and page-width rules and the settings that follow the project's code.
+#include "stelvo/design/stbem_einstellungen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+TEST(StbemSettings, StartValuesTitleAndPageWidth) {
+  const Stbem_Einstellungen& s = Stbem_Settings();
+  EXPECT_EQ(s.code_family, 0);
+  EXPECT_EQ(s.creep_shrinkage, 1);
+  EXPECT_EQ(s.exposure_classes, 0);
+  EXPECT_EQ(s.stirrup_input, 0);
+  EXPECT_EQ(s.tab_mask, 23u);
+  EXPECT_STREQ(s.title, "Stabbezogene Bemessungsoptionen");
+  EXPECT_EQ(s.page_x, 12);
+  EXPECT_EQ(s.page_y, 20);
+  EXPECT_EQ(s.page_width, 450);
+  EXPECT_EQ(s.half_width, 225);
+  EXPECT_EQ(s.picture_column, 220);
+
+  EXPECT_EQ(Set_Stbem_Sheet_Title("Bemessungsoptionen Wand"), 0);
+  EXPECT_STREQ(s.title, "Bemessungsoptionen Wand");
+  const std::string longest(79, 'x');
+  EXPECT_EQ(Set_Stbem_Sheet_Title(longest.c_str()), 0);
+  EXPECT_EQ(std::strlen(s.title), 79u);
+  EXPECT_EQ(Set_Stbem_Sheet_Title(std::string(80, 'y').c_str()), 80);
+  EXPECT_EQ(s.title, longest);  // the previous title stays
+
+  Set_Stbem_Page_Width(400);  // not wider: only the halves follow
+  EXPECT_EQ(s.page_width, 450);
+  EXPECT_EQ(s.half_width, 200);
+  EXPECT_EQ(s.picture_column, 195);
+  Set_Stbem_Page_Width(600);
+  EXPECT_EQ(s.page_width, 600);
+  EXPECT_EQ(s.half_width, 300);
+  EXPECT_EQ(s.picture_column, 295);
+  Set_Stbem_Page_Origin(3, 4);
+  EXPECT_EQ(s.page_x, 3);
+  EXPECT_EQ(s.page_y, 4);
+}
+
+TEST(StbemSettings, FamilyAndTabsFollowTheConcreteCode) {
+  struct Case {
+    int code, family;
+    unsigned tabs;
+  } cases[] = {{0, 1, 3}, {1, 2, 5}, {2, 2, 5}, {3, 2, 17}, {4, 2, 17}};
+  for (const Case& c : cases) {
+    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+    Set_Stbem_Settings_For_Code(c.code);
+    EXPECT_EQ(Stbem_Settings().code_family, c.family) << c.code;
+    EXPECT_EQ(Stbem_Settings().tab_mask, c.tabs) << c.code;
+  }
+  Set_Stbem_Creep_Shrinkage(1);
+  Set_Stbem_Exposure_Classes(1);
+  Set_Stbem_Program_Start();
+  EXPECT_EQ(Stbem_Settings().creep_shrinkage, 0);
+  EXPECT_EQ(Stbem_Settings().exposure_classes, 0);
+}
