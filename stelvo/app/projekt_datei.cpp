@@ -14,6 +14,8 @@
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/savefiles.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/design/stbem_block.h"
+#include "stelvo/design/stbem_einstellungen.h"
 
 namespace {
 
@@ -24,8 +26,7 @@ constexpr int ZUSATZ_VERSION = 1;
 constexpr int WORT_MAX = 255;  // longest word taken from a file before it is cut
 
 bool Bloecke_Vollstaendig() {
-  return bloecke.stbem_schreiben && bloecke.stbem_lesen && bloecke.stbem_neu && bloecke.stbem_freigeben &&
-         bloecke.nad_schreiben && bloecke.nad_lesen;
+  return bloecke.nad_schreiben && bloecke.nad_lesen;
 }
 
 // ---- reading ------------------------------------------------------------------
@@ -226,11 +227,14 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
         " Die Eingabe wird entsprechend korrigiert");
   }
 
-  // A member block that yields nothing gives the member the defaults.
-  p->Stbem_Wand = bloecke.stbem_lesen(fp);
-  if (!p->Stbem_Wand) p->Stbem_Wand = bloecke.stbem_neu();
-  p->Stbem_Sohlplatte = bloecke.stbem_lesen(fp);
-  if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = bloecke.stbem_neu();
+  // The member blocks are read under the settings of the code just read. A
+  // block that yields nothing leaves the file inside it: reading on would
+  // misread the rest, so it ends the reading (the member gets the defaults).
+  Set_Stbem_Settings_For_Code(p->Stahlbetonnorm);
+  p->Stbem_Wand = Read_Stbem_Data(nullptr, fp);
+  if (!p->Stbem_Wand) return false;
+  p->Stbem_Sohlplatte = Read_Stbem_Data(nullptr, fp);
+  if (!p->Stbem_Sohlplatte) return false;
 
   return Read_Gleitkreis(fp, v, &p->Gleitkreis);
 }
@@ -341,7 +345,8 @@ bool Write_Lines(FILE* fp, WSM_Projekt* p) {
                           p->Setzungsempfindlich, p->Bodenzusammensetzung, p->Bodenkonsistenz, p->Lagerungszustand,
                           p->Gesteinszustand, p->Grundbruch_Bezugsgroesse, p->Sohlreibungswinkel, p->Reserve_Sohle_2,
                           p->Grenztiefe_vorgeben, p->Grenztiefe, p->Setzung_zul, p->Schiefstellung_zul) >= 0;
-  ok = ok && bloecke.stbem_schreiben(p->Stbem_Wand, fp) == 0 && bloecke.stbem_schreiben(p->Stbem_Sohlplatte, fp) == 0;
+  Set_Stbem_Settings_For_Code(p->Stahlbetonnorm);
+  ok = ok && Save_Stbem_Data(p->Stbem_Wand, 0, fp) >= 0 && Save_Stbem_Data(p->Stbem_Sohlplatte, 0, fp) >= 0;
   const WSM_Gleitkreis_Vorgaben& k = p->Gleitkreis;
   ok = ok && std::fprintf(fp, "%d %lf %d %d %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %lf   %d\n",
                           k.Gleitkreis_Optionen, k.Lamellenbreite_max, p->Anzahl_Flaechenlasten,
@@ -407,10 +412,8 @@ void Set_Projekt_Bloecke(const Projekt_Bloecke* b) { bloecke = b ? *b : Projekt_
 
 void Free_Projekt(WSM_Projekt* p) {
   Free_Projekt_Listen(p);
-  if (bloecke.stbem_freigeben) {
-    if (p->Stbem_Wand) bloecke.stbem_freigeben(p->Stbem_Wand);
-    if (p->Stbem_Sohlplatte) bloecke.stbem_freigeben(p->Stbem_Sohlplatte);
-  }
+  Free_Stbem_Data(p->Stbem_Wand);
+  Free_Stbem_Data(p->Stbem_Sohlplatte);
   p->Stbem_Wand = p->Stbem_Sohlplatte = nullptr;
 }
 
@@ -419,8 +422,8 @@ int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
   int r = Read_Projekt(fp, p);
   // Every project has the member design options of both members, so that a
   // save writes both blocks whatever the reading met.
-  if (!p->Stbem_Wand) p->Stbem_Wand = bloecke.stbem_neu();
-  if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = bloecke.stbem_neu();
+  if (!p->Stbem_Wand) p->Stbem_Wand = Create_Stbem_Data();
+  if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = Create_Stbem_Data();
   return r;
 }
 

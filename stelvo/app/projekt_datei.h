@@ -21,9 +21,10 @@
 // as 0xFE, 0xFD, 0xFC, an empty text as one encoded blank; a text longer than
 // its field is cut when read. Every count is bounded (PROJEKT_ANZAHL_MAX).
 //
-// The member design options and the active national annex are blocks of their
-// own subsystems: their owners register them with Set_Projekt_Bloecke before
-// a project file is read or written; without them reading and writing refuse.
+// The member design options are written and read by their own module; the
+// active national annex is a block its owner registers with
+// Set_Projekt_Bloecke before a project file is read or written; without it
+// reading and writing refuse.
 #pragma once
 
 #include <cstdio>
@@ -36,18 +37,11 @@ constexpr int PROJEKT_ANZAHL_MAX = 1000;
 // Result of Read_Projekt_INP for a file of a newer program version: nothing
 // was read and the file must not be written over.
 constexpr int PROJEKT_VERSION_NEUER = 104;
-// Result when the blocks of other subsystems are not registered.
+// Result when the annex block is not registered.
 constexpr int PROJEKT_BLOECKE_FEHLEN = 105;
 
-// The project-file blocks other subsystems own.
+// The project-file block another subsystem owns.
 struct Projekt_Bloecke {
-  // Member design options: write a record's block (nothing for null; 0 on
-  // success), read the next block (a new record or null), create a record
-  // with the defaults, release one.
-  int (*stbem_schreiben)(STBEM_DATA* record, FILE* stream);
-  STBEM_DATA* (*stbem_lesen)(FILE* stream);
-  STBEM_DATA* (*stbem_neu)();
-  void (*stbem_freigeben)(STBEM_DATA* record);
   // Active national annex: write its block (0 on success); read the block and
   // activate the annex it names.
   int (*nad_schreiben)(FILE* stream);
@@ -58,7 +52,8 @@ void Set_Projekt_Bloecke(const Projekt_Bloecke* bloecke);
 
 // 0 when the file was read (or holds a version below 1: the record keeps its
 // defaults); 101 after a read error ("Lesefehler !!!" shown; what was read
-// stays, the rest keeps its defaults, every record of the arrays initialised);
+// stays, the rest keeps its defaults, every record of the arrays initialised;
+// a member design-option block that cannot be read is such an error too);
 // PROJEKT_VERSION_NEUER for a newer file (message shown). The record must be
 // zeroed or hold what an earlier read left: its arrays are released first.
 // Afterwards both member design-option records exist, whatever the result.

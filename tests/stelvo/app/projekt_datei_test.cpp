@@ -15,42 +15,35 @@
 #include "stelvo/app/specpnts.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/design/stbem_block.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-// Stand-ins of the member design-option and annex blocks: a record is one
-// heap int, its block "STBEM <value>"; the annex block names the annex.
+// Stand-in of the annex block: it names the annex.
 std::string active_annex = "Deutschland";
-int stbem_write_fails = 0;
+int nad_write_fails = 0;
 
-int fake_stbem_write(STBEM_DATA* r, FILE* fp) {
-  if (!r) return 0;
-  if (stbem_write_fails) return 1;
-  return std::fprintf(fp, "0 STBEM %d\n", *reinterpret_cast<int*>(r)) < 0;
+int fake_nad_write(FILE* fp) {
+  if (nad_write_fails) return 1;
+  return std::fprintf(fp, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", active_annex.c_str()) < 0;
 }
-STBEM_DATA* fake_stbem_new() {
-  int* v = static_cast<int*>(std::malloc(sizeof(int)));
-  *v = 58;
-  return reinterpret_cast<STBEM_DATA*>(v);
-}
-STBEM_DATA* fake_stbem_read(FILE* fp) {
-  int index, value;
-  if (std::fscanf(fp, "%d STBEM %d", &index, &value) != 2) return nullptr;
-  STBEM_DATA* r = fake_stbem_new();
-  *reinterpret_cast<int*>(r) = value;
-  return r;
-}
-void fake_stbem_free(STBEM_DATA* r) { std::free(r); }
-int fake_nad_write(FILE* fp) { return std::fprintf(fp, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", active_annex.c_str()) < 0; }
 void fake_nad_read(FILE* fp) {
   char name[64] = "";
   if (std::fscanf(fp, " ACTIV_NADNAME \xAE%63[^\xAF]", name) == 1) active_annex = name;
 }
 
-const Projekt_Bloecke BLOCKS = {fake_stbem_write, fake_stbem_read, fake_stbem_new, fake_stbem_free,
-                                fake_nad_write,   fake_nad_read};
+const Projekt_Bloecke BLOCKS = {fake_nad_write, fake_nad_read};
+
+// A member design-option block whose axis distance at the top marks it.
+std::string member_block(double axis) {
+  STBEM_DATA* r = Create_Stbem_Data();
+  r->axis_dist_o = axis;
+  std::string text = zktest::capture([r](FILE* f) { Write_Stbem_Data(r, 0, f); });
+  Free_Stbem_Data(r);
+  return text;
+}
 
 std::string write_text(WSM_Projekt* p) {
   return zktest::capture([p](FILE* f) { EXPECT_EQ(Write_Projekt_INP(f, p), 0); });
@@ -69,9 +62,10 @@ void set_text(char* field, const char* text) { std::strcpy(field, text); }
 // line load, detail points on wall and base slab.
 void fill_wall(WSM_Projekt* p) {
   Init_Projekt(p);
-  p->Stbem_Wand = fake_stbem_new();
-  p->Stbem_Sohlplatte = fake_stbem_new();
-  *reinterpret_cast<int*>(p->Stbem_Sohlplatte) = 41;
+  p->Stbem_Wand = Create_Stbem_Data();
+  p->Stbem_Sohlplatte = Create_Stbem_Data();
+  p->Stbem_Wand->d1_ds_3 = 20.0;
+  p->Stbem_Sohlplatte->axis_dist_o = 4.1;
   p->Geometrie.d15 = 250.0;
   p->Geometrie.d16 = 380.0;
   p->Grundwasser_Optionen = 2;
@@ -160,7 +154,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
   for (int r = 0; r < (v >= 7 ? 13 : 12); ++r) o << " " << 1.0 + 0.01 * r << " 2.0 3.0";
   for (int r = 0; r < 12; ++r) o << " 1.5 1.4 1.3";
   o << "\n 0 1 300.0 0 0 0 0 0 0 0 " << bezug << " 0 0 0 0 0.02 0\n";
-  o << "0 STBEM 7\n0 STBEM 8\n";
+  o << member_block(7.0) << member_block(8.0);
   o << "1 20.0 1 1 0 0 0 0 0 5 5 1 0 0 0 0 10.0" << (v >= 11 ? "   1" : "") << "\n";
   if (v >= 3) {
     o << "\nSPECIAL-POINTS 1\n0\n1\n  0 2 0.750000 0 71fff\n0\n0\n";
@@ -180,7 +174,7 @@ class ProjektDatei : public ::testing::Test {
  protected:
   void SetUp() override {
     Set_Projekt_Bloecke(&BLOCKS);
-    stbem_write_fails = 0;
+    nad_write_fails = 0;
     active_annex = "Deutschland";
     std::memset(&p_, 0, sizeof p_);
     std::memset(&q_, 0, sizeof q_);
@@ -227,7 +221,8 @@ TEST_F(ProjektDatei, Version12RoundTripGivesTheSameBytesAndRecord) {
   EXPECT_EQ(q_.Faktor_F_aussen, 0.5);
   EXPECT_EQ(q_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3 + 1], 1.25);
   EXPECT_EQ(q_.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
-  EXPECT_EQ(*reinterpret_cast<int*>(q_.Stbem_Sohlplatte), 41);
+  EXPECT_EQ(q_.Stbem_Sohlplatte->axis_dist_o, 4.1);
+  EXPECT_EQ(q_.Stbem_Wand->d1_ds_3, 20.0);
   EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 2);
   EXPECT_EQ(q_.Erddruck_Einstellungen_Arbeit.z_fuss, 410.0);
 }
@@ -283,7 +278,7 @@ TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
     EXPECT_EQ(p_.Gleitkreis.Z1_Quelle, c.z1);
     EXPECT_EQ(p_.Nachweis_Schalter, c.nachweis);
     EXPECT_EQ(active_annex, c.annex);
-    EXPECT_EQ(*reinterpret_cast<int*>(p_.Stbem_Sohlplatte), 8);
+    EXPECT_EQ(p_.Stbem_Sohlplatte->axis_dist_o, 8.0);
     EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
     EXPECT_DOUBLE_EQ(p_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[0], c.v >= 10 ? 1.11 : 1.10);
     EXPECT_EQ(p_.Erddruck_Einstellungen.z_fuss, 410.0);
@@ -327,7 +322,7 @@ TEST_F(ProjektDatei, VersionZeroKeepsTheDefaultsAndNewerVersionsAreRefused) {
   EXPECT_EQ(p_.Geometrie.d3, 350.0);
   // Both member records exist, so a save writes both blocks.
   ASSERT_NE(p_.Stbem_Wand, nullptr);
-  EXPECT_EQ(*reinterpret_cast<int*>(p_.Stbem_Sohlplatte), 58);
+  EXPECT_EQ(p_.Stbem_Sohlplatte->axis_dist_o, 5.0);
 
   zktest::load_script("answer ok \"Alte Programmversion -> kann Daten nicht lesen!\"\n");
   EXPECT_EQ(read_text(" 13\n" + old_file(12).substr(4), &p_), PROJEKT_VERSION_NEUER);
@@ -362,6 +357,33 @@ TEST_F(ProjektDatei, ATruncatedFileIsAReadErrorWithDefaultsAfterIt) {
   EXPECT_EQ(q_.Geometrie.d16, 380.0);
   EXPECT_EQ(q_.Gleitkreis.Raster_y, 0);
   EXPECT_EQ(q_.Werkstoffe.Betonklasse, 8);
+  zktest::close_headless_screen();
+}
+
+TEST_F(ProjektDatei, AMemberBlockThatCannotBeReadEndsTheReadingWithDefaults) {
+  fill_wall(&p_);
+  const std::string full = write_text(&p_);
+  // The wall's block is the first one after the line of the base options.
+  const size_t wall = full.find("0 58\n");
+  ASSERT_NE(wall, std::string::npos);
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"newer block", full.substr(0, wall) + "0 59\n" + full.substr(wall + 5)},
+      {"cut in the block", full.substr(0, wall + 40)},
+      {"cut in the second block", full.substr(0, full.find("0 58\n", wall + 5) + 30)},
+  };
+  zktest::open_headless_screen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+    EXPECT_EQ(read_text(c.text, &q_), 101);
+    ASSERT_NE(q_.Stbem_Wand, nullptr);
+    ASSERT_NE(q_.Stbem_Sohlplatte, nullptr);
+    EXPECT_EQ(q_.Stbem_Sohlplatte->axis_dist_o, 5.0);  // the defaults
+    EXPECT_EQ(q_.Gleitkreis.Raster_y, 0);             // nothing read after the block
+  }
   zktest::close_headless_screen();
 }
 
@@ -408,7 +430,7 @@ TEST_F(ProjektDatei, FailingStreamsAreReported) {
   std::fclose(full);
 
   // A block that fails is a write error as well.
-  stbem_write_fails = 1;
+  nad_write_fails = 1;
   FILE* f = std::tmpfile();
   zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
   EXPECT_EQ(Write_Projekt_INP(f, &p_), 102);
@@ -435,7 +457,7 @@ TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
   EXPECT_EQ(q_.Anzahl_Bermen, 2);
 
   zktest::open_headless_screen();
-  stbem_write_fails = 1;
+  nad_write_fails = 1;
   p_.Geometrie.d1 = 77.0;
   zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
   EXPECT_NE(Save_Projekt_INP(&p_, base.c_str()), 0);
