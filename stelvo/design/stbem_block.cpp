@@ -179,15 +179,6 @@ int Schreib_Wert(FILE* fp, STBEM_DATA* r, const Wert& w) {
   return -1;
 }
 
-void Reserviert_Null(STBEM_DATA* r) {
-#define STBEM_ZERO(name, pages, value) \
-  if ((pages) == SBP_RES) r->name = 0;
-  STBEM_OPTION_WORDS(STBEM_ZERO)
-  STBEM_VALUES_1(STBEM_ZERO)
-  STBEM_TAIL(STBEM_ZERO, STBEM_ZERO)
-#undef STBEM_ZERO
-}
-
 void Stahl_Verschieben(STBEM_DATA* r, int program) {
   int ab = 0;
   if (program == 32 || program == 56) ab = 7;
@@ -201,7 +192,7 @@ void Migrieren(STBEM_DATA* r, int v, int program) {
   if (v <= 26) r->transverse_ratio = 0.2;
   if (v >= 43 && v <= 45) r->d1_slow_hardening = r->ec2_slow_hardening = 0;
   if (v <= 51) {
-    Reserviert_Null(r);
+    Clear_Stbem_Reserved(r);
     r->d1_kzt0 = r->ec2_kzt0 = 1.0;
   }
   if (v <= 53) r->d1_strut_simplified = r->ec2_strut_simplified = 0;

@@ -14,15 +14,6 @@ constexpr double DSIGMA_RSK_BRUECKE = 125.00000000000001;
 STBEM_DATA vorlage;
 bool vorlage_gesetzt = false;
 
-void Zero_Reserved(STBEM_DATA* r) {
-#define STBEM_ZERO(name, pages, value) \
-  if ((pages) == SBP_RES) r->name = 0;
-  STBEM_OPTION_WORDS(STBEM_ZERO)
-  STBEM_VALUES_1(STBEM_ZERO)
-  STBEM_TAIL(STBEM_ZERO, STBEM_ZERO)
-#undef STBEM_ZERO
-}
-
 void Copy_Pages(const STBEM_DATA* s, STBEM_DATA* d, std::int32_t mask) {
 #define STBEM_COPY(name, pages, value) \
   if ((pages) & mask) d->name = s->name;
@@ -81,7 +72,7 @@ void Free_Stbem_Data(STBEM_DATA* record) {
 void Copy_Stbem_Data(STBEM_DATA* source, STBEM_DATA* destination, int selective) {
   if (!selective) source->select_mask = 0;
   if (source->select_mask == 0) {
-    Zero_Reserved(destination);
+    Clear_Stbem_Reserved(destination);
     Copy_Pages(source, destination, ALLE_SEITEN);
   } else {
     Copy_Pages(source, destination, source->select_mask);
@@ -107,4 +98,13 @@ STBEM_DATA* Dup_Stbem_Data(STBEM_DATA* source, STBEM_DATA* destination) {
 STBEM_DATA* Set_Stbem_Active(STBEM_DATA* record, int value) {
   if (record) record->design = value;
   return record;
+}
+
+void Clear_Stbem_Reserved(STBEM_DATA* r) {
+#define STBEM_ZERO(name, pages, value) \
+  if ((pages) == SBP_RES) r->name = 0;
+  STBEM_OPTION_WORDS(STBEM_ZERO)
+  STBEM_VALUES_1(STBEM_ZERO)
+  STBEM_TAIL(STBEM_ZERO, STBEM_ZERO)
+#undef STBEM_ZERO
 }

@@ -49,3 +49,5 @@ void Copy_Stbem_Data_If_Both(STBEM_DATA* source, STBEM_DATA* destination, int se
 // into the destination, or into a new record when that is null.
 STBEM_DATA* Dup_Stbem_Data(STBEM_DATA* source, STBEM_DATA* destination);
 STBEM_DATA* Set_Stbem_Active(STBEM_DATA* record, int value);
+// The reserved fields set to 0.
+void Clear_Stbem_Reserved(STBEM_DATA* record);

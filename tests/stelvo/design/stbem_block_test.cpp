@@ -94,6 +94,15 @@ STBEM_DATA* Beispiel() {
   return r;
 }
 
+// The example record's block, its header naming the given version.
+Zeilen Beispiel_Zeilen(const char* version) {
+  STBEM_DATA* r = Beispiel();
+  Zeilen z = Zerlegt(Geschrieben(r));
+  Free_Stbem_Data(r);
+  z[0][1] = version;
+  return z;
+}
+
 }  // namespace
 
 TEST(StbemBlock, LayoutAsWritten) {
@@ -194,12 +203,9 @@ TEST(StbemBlock, Version12LacksTheEurocodeValues) {
 }
 
 TEST(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
-  STBEM_DATA* r = Beispiel();
-  Zeilen z = Zerlegt(Geschrieben(r));
-  Free_Stbem_Data(r);
   // Drop what version 40 did not hold: lines 20, 21, 44 to 47, the last three
   // values of line 19 and base_stirrups of line 23.
-  z[0][1] = "40";
+  Zeilen z = Beispiel_Zeilen("40");
   z[19].resize(2);
   z[23].erase(z[23].begin() + 10);
   for (int line : {47, 46, 45, 44, 21, 20}) z.erase(z.begin() + line);
@@ -226,10 +232,7 @@ TEST(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
 }
 
 TEST(StbemBlock, Version52HoldsWordsForTheStarredValues) {
-  STBEM_DATA* r = Beispiel();
-  Zeilen z = Zerlegt(Geschrieben(r));
-  Free_Stbem_Data(r);
-  z[0][1] = "52";
+  Zeilen z = Beispiel_Zeilen("52");
   z[27][3] = "6.000000";  // the three places of max_reinf_ratio
   z[30][2] = "7.000000";
   z[33][2] = "8.000000";
@@ -256,10 +259,7 @@ TEST(StbemBlock, Version52HoldsWordsForTheStarredValues) {
 }
 
 TEST(StbemBlock, Version56ClearsOnlyTheBaseStirrups) {
-  STBEM_DATA* r = Beispiel();
-  Zeilen z = Zerlegt(Geschrieben(r));
-  Free_Stbem_Data(r);
-  z[0][1] = "56";
+  Zeilen z = Beispiel_Zeilen("56");
   STBEM_DATA* q = Gelesen(Gefuegt(z));
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->base_stirrups, 0.0);
