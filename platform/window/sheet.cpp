@@ -27,6 +27,8 @@ int g_sheet_count = 0;
 int g_base_x0 = 0, g_base_y0 = 0, g_base_x1 = -1, g_base_y1 = -1;
 bool g_no_frame_next = false;
 bool g_press_consumed = false;
+// The sheet that control drawing is kept in.
+int g_clip_x0 = 0, g_clip_y0 = 0, g_clip_x1 = -1, g_clip_y1 = -1;
 }  // namespace
 
 void wake() {
@@ -157,7 +159,30 @@ void sheet_face(int x0, int y0, int x1, int y1) {
   pxRect(x0, y0, x1, y1);
 }
 
+void clip_to_sheet(const Sheet& s) {
+  g_clip_x0 = s.x0;
+  g_clip_y0 = s.y0;
+  g_clip_x1 = s.x1;
+  g_clip_y1 = s.y1;
+  sheet_view();
+}
+
+void clip_view(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, g_clip_x0);
+  y0 = std::max(y0, g_clip_y0);
+  x1 = std::min(x1, g_clip_x1);
+  y1 = std::min(y1, g_clip_y1);
+  if (x0 > x1 || y0 > y1)
+    pxView(-2, -2, -1, -1);  // off the screen: nothing is drawn
+  else
+    pxView(x0, y0, x1, y1);
+}
+
+void sheet_view() { clip_view(g_clip_x0, g_clip_y0, g_clip_x1, g_clip_y1); }
+
 void draw_control(Sheet& s, Control& c) {
+  ViewScope vs;
+  clip_to_sheet(s);
   if (c.activity == 0) {
     // hidden: the sheet face takes its place (registers and areas are left)
     if (c.kind != CtlKind::Escape && c.kind != CtlKind::Register && c.kind != CtlKind::Scroll) {
@@ -165,8 +190,6 @@ void draw_control(Sheet& s, Control& c) {
     }
     return;
   }
-  ViewScope vs;
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   bool grey = c.activity < 0;
   switch (c.kind) {
     case CtlKind::Button:
@@ -401,6 +424,7 @@ void Activate_Prop_Sheet() {
   if (!s) return;
   register_verbs();
   s->active = true;
+  fit_fields(*s);
   draw_sheet(*s);
   pxFlsh();
 }
@@ -409,6 +433,7 @@ int Edit_Prop_Sheet() {
   Sheet* s = current_sheet();
   if (!s) return 0;
   if (!s->active) Activate_Prop_Sheet();
+  check_layout(*s);
   for (;;) {
     if (s->return_flag) {
       s->return_flag = false;
@@ -439,6 +464,7 @@ int Quick_Edit_Prop_Sheet(int list) {
   Control* l = find_control(list);
   if (!s || !l) return -1;
   if (!s->active) Activate_Prop_Sheet();
+  check_layout(*s);
   int wanted = l->id ? l->id : l->handle;
   for (;;) {
     if (s->return_flag) {
@@ -657,7 +683,11 @@ void Change_Activity_PS(int control, int activity) {
     for (int h : {c->vslider, c->hslider})
       if (Control* sl = find_control(h)) sl->activity = activity;
   if (s && s->active) {
-    if (activity == 0) sheet_face(c->x0, c->y0, c->x1 + (c->label.empty() ? 0 : 200), c->y1);
+    if (activity == 0) {
+      ViewScope vs;
+      clip_to_sheet(*s);
+      sheet_face(c->x0, c->y0, c->x1 + (c->label.empty() ? 0 : 200), c->y1);
+    }
     draw_control(*s, *c);
     pxFlsh();
   }

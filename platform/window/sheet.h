@@ -44,6 +44,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // ---- Pictures of buttons ------------------------------------------------------
 
@@ -315,6 +316,11 @@ int sheet_number();
 int sheet_depth();
 // Tests: forget every sheet without restoring the screen.
 void reset_sheets();
+// Layout faults found since the last clear: a control covering another
+// control or a text of its sheet, checked when a sheet is shown and whenever
+// it waits (the same lines go to the trace as "overlap ...").
+std::vector<std::string> layout_overlaps();
+void clear_layout_overlaps();
 // Evaluates a calculator expression (+ - * / ^ and parentheses, decimal
 // comma or point); false when it is malformed.
 bool calc_eval(const std::string& text, double* out);

@@ -59,9 +59,9 @@ void scroll_area_to(Control& a, int x, int y) {
 void draw_scroll(Control& c) {
   if (c.frame) bevel(c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1, false);
   if (c.draw) {
-    pxView(c.x0, c.y0, c.x1, c.y1);
+    clip_view(c.x0, c.y0, c.x1, c.y1);
     c.draw(0, c.sx, c.sy, c.x0, c.y0, c.x1, c.y1, c.user);
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    sheet_view();
   }
 }
 

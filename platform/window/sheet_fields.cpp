@@ -158,6 +158,12 @@ void step_float(Sheet& s, Control& c, int dir) {
 }
 }  // namespace
 
+std::string overflow_mark(int room) {
+  FontScope f(0x1000);
+  int w = std::max(1, pxTextWidth("#", 1));
+  return std::string(static_cast<size_t>(std::max(1, room / w)), '#');
+}
+
 void draw_field(Sheet& s, Control& c, bool grey) {
   bool focused = s.focus.control == &c;
   int fx1 = c.has_step ? c.x1 - kArrowW : c.x1;
@@ -165,24 +171,33 @@ void draw_field(Sheet& s, Control& c, bool grey) {
   pxRect(c.x0, c.y0, fx1, c.y1);
   bevel(c.x0, c.y0, fx1, c.y1, false);
   std::string t = focused ? s.focus.buffer : display_text(c);
-  pxView(c.x0 + 2, c.y0 + 1, fx1 - 2, c.y1 - 1);
+  clip_view(c.x0 + 2, c.y0 + 1, fx1 - 2, c.y1 - 1);
   int by = base_line(c.y0, c.y1 - c.y0 + 1);
-  if (focused && s.focus.fresh && !t.empty()) {
+  int room = fx1 - 2 - (c.x0 + 4);  // text pixels the field shows
+  int tw = 0;
+  {
     FontScope f(0x1000);
-    int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+    tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+  }
+  // While edited, a text longer than the field shows its end (the caret).
+  int tx = focused && tw > room ? c.x0 + 4 - (tw - room) : c.x0 + 4;
+  if (!focused && c.kind == CtlKind::Float && tw > room) {
+    // A number cut to the field would read as a wrong value: the field
+    // shows the overflow mark instead; an edit shows the whole number.
+    t = overflow_mark(room);
+  }
+  if (focused && s.focus.fresh && !t.empty()) {
     pxFgc(select_colour());
-    pxRect(c.x0 + 3, c.y0 + 3, c.x0 + 4 + tw, c.y1 - 3);
-    text_at(c.x0 + 4, by, t, WHITE_CI);
+    pxRect(std::max(c.x0 + 3, tx - 1), c.y0 + 3, tx + tw, c.y1 - 3);
+    text_at(tx, by, t, WHITE_CI);
   } else {
-    text_at(c.x0 + 4, by, t, grey ? kDisabled : kText);
+    text_at(tx, by, t, grey ? kDisabled : kText);
     if (focused) {
-      FontScope f(0x1000);
-      int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
       pxFgc(BLACK_CI);
-      pxLine(c.x0 + 4 + tw, c.y0 + 4, c.x0 + 4 + tw, c.y1 - 4);
+      pxLine(tx + tw, c.y0 + 4, tx + tw, c.y1 - 4);
     }
   }
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  sheet_view();
   if (c.has_step) {
     int ax0 = fx1 + 1, my = (c.y0 + c.y1) / 2;
     pxFgc(kButton);
@@ -244,6 +259,16 @@ std::string format_value(const std::string& format, double value) {
     std::snprintf(buf, sizeof buf, format.c_str(), value);
   return buf;
 }
+int format_width(const char* format) {
+  if (!format) return 8;
+  const char* p = std::strchr(format, '%');
+  if (!p) return 8;
+  ++p;
+  while (*p && std::strchr("-+ #0", *p)) ++p;
+  int w = std::atoi(p);
+  return w > 0 && w < 60 ? w : 8;
+}
+
 }  // namespace zw
 
 using namespace zw;
@@ -288,16 +313,6 @@ void Set_Text_Button_to_ScrollMode(int field, int capacity) {
 namespace {
 
 int g_short_capacity = 0;
-
-int format_width(const char* format) {
-  if (!format) return 8;
-  const char* p = std::strchr(format, '%');
-  if (!p) return 8;
-  ++p;
-  while (*p && std::strchr("-+ #0", *p)) ++p;
-  int w = std::atoi(p);
-  return w > 0 && w < 60 ? w : 8;
-}
 
 // A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
 int short_edit(int x, int y, int chars, std::string& text, const char* call) {

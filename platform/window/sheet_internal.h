@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,7 @@ struct Sheet {
   Control* hover = nullptr;  // the control whose tooltip shows
   int tx0 = 0, ty0 = 0, tx1 = -1, ty1 = -1;
   std::vector<unsigned> tip_below;
+  std::set<std::string> overlaps_seen;  // layout faults already reported
 };
 
 Sheet* current_sheet();

@@ -30,7 +30,7 @@ void draw_list(Control& c, bool grey) {
   pxRect(c.x0, c.y0, lx1, c.y1);
   bevel(c.x0, c.y0, lx1, c.y1, false);
   int sel = c.ivar ? *c.ivar : -1;
-  pxView(c.x0 + 2, c.y0 + 2, lx1 - 2, c.y1 - 2);
+  clip_view(c.x0 + 2, c.y0 + 2, lx1 - 2, c.y1 - 2);
   if (c.kind == CtlKind::StringList) {
     FontScope f(c.font ? c.font : 0x1000);
     for (int r = 0; r < c.lines; ++r) {
@@ -69,7 +69,7 @@ void draw_list(Control& c, bool grey) {
         }
       }
   }
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  sheet_view();
   // scroll arrows
   int ax0 = lx1 + 1, my = (c.y0 + c.y1) / 2, mx = (ax0 + c.x1) / 2;
   pxFgc(kButton);

@@ -8,6 +8,7 @@
 
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
+#include "platform/window/screen.h"
 #include "platform/window/sheet_internal.h"
 
 namespace zw {
@@ -35,6 +36,13 @@ struct ViewScope {
   ViewScope() { pxQVwp(&x0, &y0, &x1, &y1); }
   ~ViewScope() { pxView(x0, y0, x1, y1); }
 };
+
+// Control drawing stays inside its sheet: clip_to_sheet makes the sheet the
+// viewport, clip_view narrows it to a part of the sheet, sheet_view widens it
+// back to the whole sheet.
+void clip_to_sheet(const Sheet& s);
+void clip_view(int x0, int y0, int x1, int y1);
+void sheet_view();
 
 // Width of a digit in the sheet font.
 int char_width();
@@ -68,6 +76,11 @@ void release_control(Sheet& s, int x, int y);
 
 // ---- Number and text fields, keyboard focus (sheet_fields.cpp) ----
 std::string display_text(const Control& c);
+// The mark a number field shows when its number does not fit: '#' filling
+// `room` pixels of the sheet font.
+std::string overflow_mark(int room);
+// Field width (characters) of a printf format ("%7.2f": 7; 8 without one).
+int format_width(const char* format);
 void draw_field(Sheet& s, Control& c, bool grey);
 void press_field(Sheet& s, Control& c, int x, int y);
 void start_focus(Sheet& s, Control& c, int row = 0, int col = 0);
@@ -106,6 +119,14 @@ std::string trimmed(const std::string& t);
 // Registered again with every sheet, so that the sheets' verbs stay theirs.
 void register_verbs();
 int take_pending(Sheet& s);
+
+// ---- Layout check (sheet_layout.cpp) ----
+// Writes every control that covers another control or a text of the sheet
+// to the trace ("overlap ..."), once per pair.
+void check_layout(Sheet& s);
+// Narrows number fields that would run into a text or control to their
+// right so that they end before it, never below the width their format needs.
+void fit_fields(Sheet& s);
 
 // ---- Events (sheet_events.cpp) ----
 // Mouse, wheel and size events go into the mouse variables (and the window size).

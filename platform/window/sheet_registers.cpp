@@ -45,9 +45,9 @@ void draw_register(Control& c, bool grey) {
     if (!t.empty()) {
       FontScope f(0x1000);
       int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
-      pxView(m.x0 + 1, ty0, m.x1 - 1, c.base_y);
+      clip_view(m.x0 + 1, ty0, m.x1 - 1, c.base_y);
       text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, m.flag < 0 || grey ? kDisabled : kText);
-      pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+      sheet_view();
     }
   }
   if (sel) {

@@ -96,7 +96,7 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
         bool focused = s.focus.control == &c && s.focus.row == k && s.focus.col == static_cast<int>(q);
         std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q))) : "*";
         int colour = grey ? (c.deact_colour >= 0 ? c.deact_colour : kDisabled) : kText;
-        pxView(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
+        clip_view(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
         if (focused) {
           pxFgc(kEditBg);
           pxRect(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
@@ -104,7 +104,7 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
           pxFrame(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
         }
         text_at(col.x + 3, base_line(ry, kTabRowH), t, colour);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        sheet_view();
       }
     }
   }

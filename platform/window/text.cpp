@@ -35,14 +35,6 @@ void put(int x, int y, unsigned rgb, unsigned a) {
   }
 }
 
-// Anchor of the text relative to its left end on the base line, by the
-// alignment code (horizontal bits 1/2/4, vertical 8/16/32).
-void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay) {
-  int h = align & 7, v = align & 0x38;
-  ax = h == 2 ? width / 2.0 : h == 4 ? width : 0;
-  ay = v == 8 ? descent : v == 16 ? (descent - ascent) / 2.0 : v == 32 ? -ascent : 0;
-}
-
 // The anchor point in a box; for text turned by 90 degrees the text's own
 // directions are turned too.
 void box_anchor(int align, bool turned, int x1, int y1, int x2, int y2, double& x, double& y) {
@@ -80,6 +72,14 @@ void draw_raster(double x, double y, double ax, double ay, double angle, const T
 }
 
 }  // namespace
+
+// Anchor of the text relative to its left end on the base line, by the
+// alignment code (horizontal bits 1/2/4, vertical 8/16/32).
+void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay) {
+  int h = align & 7, v = align & 0x38;
+  ax = h == 2 ? width / 2.0 : h == 4 ? width : 0;
+  ay = v == 8 ? descent : v == 16 ? (descent - ascent) / 2.0 : v == 32 ? -ascent : 0;
+}
 
 void blit_text(const TextImage& img, double x, double y, double ax, double ay, double angle, unsigned rgb) {
   if (img.width <= 0 || img.height <= 0) return;

@@ -33,6 +33,10 @@ bool render_text(const FontChoice& font, const char* text, int length, TextImage
 // Line metrics of a font: ascent and descent in pixels.
 void font_metrics(const FontChoice& font, int& ascent, int& descent);
 
+// Anchor of the text relative to its left end on the base line, by the
+// alignment code (horizontal bits 1/2/4, vertical 8/16/32).
+void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay);
+
 // Colour of the shadow styles (-1: the library default).
 int shadow_colour(bool light);
 

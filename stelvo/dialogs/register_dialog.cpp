@@ -205,6 +205,12 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
                                              2000 + i);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     level.escapes[static_cast<size_t>(i)] = escape;
+    // Only the start page is live: the other pages' areas would lie over it
+    // and their escape areas would take its clicks.
+    if (i != start) {
+      Set_View_Area_Activity(level.areas[static_cast<size_t>(i)], 0);
+      Change_Activity_PS(escape, 0);
+    }
   }
 
   // Button row.

@@ -1,5 +1,7 @@
 // A headless screen for tests that drive dialogs and viewers through the
-// window library's script.
+// window library's script. Every test of a program that includes this header
+// fails when a sheet it showed has a control covering another control or a
+// text (the layout check of the property sheets).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +16,19 @@
 #include "platform/window/zelkwin.h"
 
 namespace zktest {
+
+// Fails the test that just ran for each layout fault of its sheets.
+class LayoutCheck : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { zw::clear_layout_overlaps(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    for (const auto& line : zw::layout_overlaps()) ADD_FAILURE() << "sheet layout: " << line;
+    zw::clear_layout_overlaps();
+  }
+};
+inline const bool kLayoutCheckInstalled = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new LayoutCheck);
+  return true;
+}();
 
 // Thrown by a failing script step instead of ending the test program.
 struct ScriptFailed : std::runtime_error {

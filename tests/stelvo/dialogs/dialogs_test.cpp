@@ -243,6 +243,7 @@ TEST_F(RegisterDialogTest, TabsSwitchPagesAndDisabledPagesStayClosed) {
   Register_Dialog_Desc d;
   Init_Register_Dialog_Desc(&d);
   std::strcpy(d.title, "Drei Seiten");
+  d.width = 300;  // room for the three tab captions
   Register_Page_Desc pages[3];
   Init_Register_Page_Descs(3, pages);
   std::strcpy(pages[0].caption, "Einwirkung");

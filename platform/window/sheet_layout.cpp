@@ -1,0 +1,161 @@
+// Property sheets: the layout check. Every visible control and every text on
+// a sheet (sheet texts and the captions connected to controls) has a
+// rectangle; a control that covers another control or a text is a layout
+// fault, written to the trace once per pair and kept for the tests. The
+// check runs whenever a sheet waits for the user, so it sees what the user sees.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/window/font.h"
+#include "platform/window/headless.h"
+#include "platform/window/sheet.h"
+#include "platform/window/sheet_parts.h"
+#include "platform/window/textimage.h"
+
+namespace zw {
+namespace {
+
+std::vector<std::string> g_overlaps;
+
+struct Box {
+  int x0, y0, x1, y1;
+  std::string what;
+  const Control* owner;  // the control itself, or the control a caption belongs to
+  bool text;
+};
+
+bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// A text across a register tab and with its middle on it is that tab's caption.
+bool inside_of(const Box& text, const Box& tab) {
+  int mid = (text.y0 + text.y1) / 2;
+  return text.text && tab.owner && tab.owner->kind == CtlKind::Register && text.x0 >= tab.x0 && text.x1 <= tab.x1 &&
+         mid >= tab.y0 && mid <= tab.y1;
+}
+
+const char* kind_name(CtlKind k) {
+  switch (k) {
+    case CtlKind::Button: return "button";
+    case CtlKind::Help: return "help button";
+    case CtlKind::Logical: return "toggle";
+    case CtlKind::Radio: return "radio button";
+    case CtlKind::Float: return "number field";
+    case CtlKind::Text: return "text field";
+    case CtlKind::StringList: return "list";
+    case CtlKind::SymbolList: return "symbol list";
+    case CtlKind::Tabel: return "table";
+    case CtlKind::Register: return "register tab";
+    case CtlKind::Escape: return "area";
+    case CtlKind::Scroll: return "scrollable area";
+    case CtlKind::Slider: return "slider";
+  }
+  return "control";
+}
+
+std::string where(int x0, int y0, int x1, int y1) {
+  return " (" + std::to_string(x0) + "," + std::to_string(y0) + ")-(" + std::to_string(x1) + "," +
+         std::to_string(y1) + ")";
+}
+
+std::string control_name(const Control& c) {
+  std::string n = kind_name(c.kind);
+  n += " " + std::to_string(c.id ? c.id : c.handle);
+  if (!c.label.empty()) n += " \"" + c.label + "\"";
+  else if (c.kind == CtlKind::Button && !trimmed(c.text).empty()) n += " \"" + trimmed(c.text) + "\"";
+  return n;
+}
+
+// The rectangle a text covers when drawn with its base line at (x, y); align
+// < 0: the left end at x, else an alignment code as Draw_Aligned_Text takes it.
+Box text_box(int x, int y, const std::string& text, int font, int align) {
+  FontScope f(font);
+  int e[4] = {0, 0, 0, 0};
+  pxQTxX(text.c_str(), static_cast<int>(text.size()), e);
+  double ax = 0, ay = 0;
+  if (align >= 0) text_anchor(align, e[1] - e[0], -e[2], e[3], ax, ay);
+  int left = x - static_cast<int>(std::lround(ax)), base = y - static_cast<int>(std::lround(ay));
+  return {left + e[0], base + e[2], left + e[1] - 1, base + e[3] - 1, "text \"" + text + "\"", nullptr, true};
+}
+
+// Where draw_control puts a control's connected caption.
+Box caption_box(const Control& c) {
+  Box b = text_box(0, 0, c.label, c.label_font ? c.label_font : 0x1000, -1);
+  int w = b.x1 - b.x0 + 1, by = base_line(c.y0, c.y1 - c.y0 + 1);
+  int lx = c.label_align == 1 ? c.x0 - 6 - w : c.x1 + 6;
+  if (c.label_align == 4) {
+    lx = c.x0;
+    by = c.y0 - 4;
+  }
+  b.x0 += lx;
+  b.x1 += lx;
+  b.y0 += by;
+  b.y1 += by;
+  b.what = "caption \"" + c.label + "\" of " + control_name(c);
+  b.owner = &c;
+  return b;
+}
+
+std::vector<Box> boxes_of(const Sheet& s) {
+  std::vector<Box> out;
+  for (const auto& t : s.texts)
+    if (!trimmed(t.text).empty()) out.push_back(text_box(t.x, t.y, t.text, t.font, t.align));
+  for (const auto& p : s.controls) {
+    const Control& c = *p;
+    // Escape areas are invisible; a register's page holds the other controls,
+    // so only its tabs count.
+    if (c.activity == 0 || c.kind == CtlKind::Escape) continue;
+    if (c.kind == CtlKind::Register) {
+      for (const auto& m : c.members)
+        if (m.flag != 0 && m.x1 > m.x0)
+          out.push_back({m.x0, c.base_y - 20, m.x1, c.base_y, control_name(c), &c, false});
+      continue;
+    }
+    if (c.x1 < c.x0 || c.y1 < c.y0) continue;
+    out.push_back({c.x0, c.y0, c.x1, c.y1, control_name(c), &c, false});
+    if (!c.label.empty()) out.push_back(caption_box(c));
+  }
+  return out;
+}
+
+}  // namespace
+
+void fit_fields(Sheet& s) {
+  std::vector<Box> boxes = boxes_of(s);
+  for (auto& p : s.controls) {
+    Control& c = *p;
+    if (c.kind != CtlKind::Float) continue;
+    int least = c.x0 + format_width(c.format.c_str()) * char_width() + 10 + (c.has_step ? kArrowW : 0) - 1;
+    int end = c.x1;
+    for (const Box& b : boxes)
+      if (b.owner != &c && b.x0 > c.x0 && b.y0 <= c.y1 && b.y1 >= c.y0) end = std::min(end, b.x0 - 4);
+    c.x1 = std::max(end, std::min(least, c.x1));
+  }
+}
+
+void check_layout(Sheet& s) {
+  std::vector<Box> boxes = boxes_of(s);
+  std::string name = s.title.empty() ? "#" + std::to_string(s.number) : s.title;
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      if (a.text && b.text) continue;       // texts over texts are the program's own drawing
+      if (a.owner && a.owner == b.owner) continue;  // a control and its own caption
+      if (!meets(a, b)) continue;
+      if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
+      const Box& cover = a.text ? b : a;
+      const Box& under = a.text ? a : b;
+      std::string line = name + ": " + cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " +
+                         under.what + where(under.x0, under.y0, under.x1, under.y1);
+      if (!s.overlaps_seen.insert(line).second) continue;
+      g_overlaps.push_back(line);
+      trace("overlap", line);
+    }
+}
+
+std::vector<std::string> layout_overlaps() { return g_overlaps; }
+void clear_layout_overlaps() { g_overlaps.clear(); }
+
+}  // namespace zw

@@ -1,0 +1,174 @@
+// What a user sees of a sheet: no control covers a text or another control
+// (the layout check writes each fault to the trace), number fields fit the
+// room their neighbours leave, controls never draw outside their sheet, and a
+// number too long for its field shows the overflow mark, never a cut number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/window/sheet.h"
+#include "platform/window/sheet_internal.h"
+#include "platform/window/sheet_parts.h"
+#include "platform/window/zelkwin.h"
+#include "window_fixture.h"
+
+namespace {
+
+class SheetLayoutTest : public SheetScreenTest {
+ protected:
+  SheetLayoutTest() : SheetScreenTest(Nearest_RGB_Color(0, 160, 0)) {}
+  void TearDown() override {
+    zw::clear_layout_overlaps();  // the faults these tests provoke on purpose
+    SheetScreenTest::TearDown();
+  }
+  static std::vector<std::string> overlap_trace() {
+    std::vector<std::string> out;
+    for (const auto& l : zw::trace_lines())
+      if (l.rfind("overlap ", 0) == 0) out.push_back(l);
+    return out;
+  }
+  static std::vector<unsigned> region(int x0, int y0, int x1, int y1) {
+    std::vector<unsigned> out;
+    const auto& px = zw::frame_pixels();
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) out.push_back(px[static_cast<size_t>(y) * NPIXEL_X + x]);
+    return out;
+  }
+};
+
+TEST_F(SheetLayoutTest, CoveredTextsAndControlsAreTracedOncePerPair) {
+  double a = 1, b = 2;
+  int flag = 0;
+  Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Lage", 10, 0);
+  Draw_Funny_Text_to_PS(40, 60, "Breite", 0x1000, 2);
+  Add_Float_to_PS(60, 46, 1, 11, 6, "%6.2f", &a);           // over the text "Breite"
+  int t = Add_Logical_Button_to_PS(40, 100, 1, 12, &flag, 0, 0, nullptr, nullptr);
+  Add_Aligned_Connected_Text_to_Button_of_PS(t, "mit Sporn", 0x1000, 2);
+  Add_Float_to_PS(70, 96, 1, 13, 6, "%6.2f", &b);           // over the toggle's caption
+  Add_Single_Button_to_PS(200, 200, 1, 14, "Eins", nullptr, 0);
+  Add_Single_Button_to_PS(220, 205, 1, 15, "Zwei", nullptr, 0);  // over button "Eins"
+  int hidden = Add_Single_Button_to_PS(300, 200, 0, 16, "Weg", nullptr, 0);
+  Add_Single_Button_to_PS(305, 205, 1, 17, "Da", nullptr, 0);    // over a hidden button: fine
+  (void)hidden;
+  Add_Single_Button_to_PS(40, 250, 1, 1, "Ende", nullptr, 0);
+  script("button 1\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);  // a second wait reports nothing new
+  std::vector<std::string> lines = overlap_trace();
+  ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("number field 11"), std::string::npos);
+  EXPECT_NE(lines[0].find("covers text \"Breite\""), std::string::npos);
+  EXPECT_NE(lines[1].find("covers caption \"mit Sporn\""), std::string::npos);
+  EXPECT_NE(lines[2].find("button 14 \"Eins\" (200,200)-"), std::string::npos);
+  EXPECT_NE(lines[2].find("covers button 15 \"Zwei\""), std::string::npos);
+  EXPECT_EQ(zw::layout_overlaps().size(), 3u);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(SheetLayoutTest, CleanSheetsAndTabCaptionsPass) {
+  double a = 1;
+  Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Sauber", 10, 0);
+  Draw_Funny_Text_to_PS(40, 60, "Breite", 0x1000, 2);
+  Add_Float_to_PS(140, 46, 1, 11, 6, "%6.2f", &a);
+  int reg = Add_Register_to_PS(30, 80, 380, 250, 110);
+  Draw_Funny_Text_to_PS(40, 100, "Seite 1", 0x1000, 2);  // the tab's own caption
+  Add_Member_to_Register(reg, 32, 130, 1, 21);
+  Add_Member_to_Register(reg, 131, 230, 1, 22);
+  Add_Single_Button_to_PS(40, 130, 1, 1, "Ende", nullptr, 0);  // on the register's page
+  script("button 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  EXPECT_TRUE(overlap_trace().empty()) << ::testing::PrintToString(overlap_trace());
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(SheetLayoutTest, NumberFieldsEndBeforeTheTextToTheirRight) {
+  double counts[2] = {2, 3};
+  Define_Prop_Sheet(20, 20, 300, 200, 0, 0, "Stäbe", 10, 0);
+  // Ten characters would reach far past the label 55 pixels to the right.
+  Draw_Funny_Text_to_PS(88, 60, "\x8C 10 =", 0, 2);
+  int wide = Add_Float_to_PS(33, 46, 1, 11, 10, "%2.0f", &counts[0]);
+  Add_SingleStep_to_Float(wide, 0, 1, 99);
+  // Room for less than the format needs: the field keeps its format's width
+  // and the check reports it.
+  Draw_Funny_Text_to_PS(60, 100, "x", 0, 2);
+  Add_Float_to_PS(33, 86, 1, 12, 10, "%7.2f", &counts[1]);
+  Add_Single_Button_to_PS(40, 150, 1, 1, "Ende", nullptr, 0);
+  script("set 11 12\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 11);
+  EXPECT_EQ(counts[0], 12);
+  zw::Control* c = zw::find_control(wide);
+  int label_x0 = 88;
+  EXPECT_LT(c->x1, label_x0);
+  // the number's two digits and the arrows still fit
+  EXPECT_GE(c->x1 - c->x0 + 1, 2 * pxTextWidth("0", 1) + 10 + 14);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  zw::Control* narrow = zw::find_control(12);
+  EXPECT_GE(narrow->x1 - narrow->x0 + 1, 7 * pxTextWidth("0", 1) + 10);
+  std::vector<std::string> lines = overlap_trace();
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("number field 12"), std::string::npos);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(SheetLayoutTest, ControlsStayInsideTheirSheetAndUndefineRestoresAll) {
+  std::vector<unsigned> before = zw::frame_pixels();
+  double v = 1;
+  int flag = 1;
+  Define_Prop_Sheet(100, 100, 300, 200, 0, 0, "Klein", 10, 0);
+  // Half outside the sheet: a field, a list and a caption running past it.
+  Add_Float_to_PS(250, 120, 1, 11, 10, "%7.2f", &v);
+  int t = Add_Logical_Button_to_PS(270, 160, 1, 12, &flag, 0, 0, nullptr, nullptr);
+  Add_Aligned_Connected_Text_to_Button_of_PS(t, "Beschriftung", 0x1000, 2);
+  int list = Add_Stringlist_to_PS(60, 150, 1, 13, 10, 4, 10, &flag);
+  Fill_Stringlist_of_PS(list, -1, "Eintrag");
+  Add_Single_Button_to_PS(120, 170, 1, 1, "Ende", nullptr, 0);
+  script("screenshot " + zktest::screenshot_path("window-screens", "sheet_clip.png") + "\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  const std::vector<unsigned>& now = zw::frame_pixels();
+  int outside_changed = 0;
+  for (int y = 0; y < NPIXEL_Y; ++y)
+    for (int x = 0; x < NPIXEL_X; ++x) {
+      bool in_sheet = x >= 100 && x <= 300 && y >= 100 && y <= 200;
+      size_t k = static_cast<size_t>(y) * NPIXEL_X + x;
+      if (!in_sheet && now[k] != before[k]) ++outside_changed;
+    }
+  EXPECT_EQ(outside_changed, 0);
+  Change_Activity_PS(t, 0);  // hiding wipes its caption, inside the sheet only
+  for (int y = 0; y < NPIXEL_Y; ++y)
+    for (int x = 301; x < NPIXEL_X; ++x) {
+      size_t k = static_cast<size_t>(y) * NPIXEL_X + x;
+      ASSERT_EQ(now[k], before[k]) << x << "," << y;
+    }
+  zw::clear_layout_overlaps();
+  Undefine_Prop_Sheet();
+  EXPECT_TRUE(zw::frame_pixels() == before);
+}
+
+TEST_F(SheetLayoutTest, ANumberTooLongForItsFieldShowsTheOverflowMark) {
+  double big = 123456789.5, fits = 12.5;
+  char mark[40] = "";
+  Define_Prop_Sheet(20, 20, 400, 200, 0, 0, "Zahlen", 10, 0);
+  int field = Add_Float_to_PS(40, 40, 1, 11, 7, "%7.2f", &big);
+  Add_Float_to_PS(40, 80, 1, 12, 7, "%7.2f", &fits);
+  // The same field as a text field holding the mark, for the pixels.
+  zw::Control* c = zw::find_control(field);
+  std::string m = zw::overflow_mark(c->x1 - 2 - (c->x0 + 4));
+  std::snprintf(mark, sizeof mark, "%s", m.c_str());
+  Add_Text_to_PS(40, 120, 1, 13, 7, mark);
+  Add_Single_Button_to_PS(40, 160, 1, 1, "Ende", nullptr, 0);
+  Activate_Prop_Sheet();
+  EXPECT_GE(m.size(), 5u);
+  EXPECT_EQ(region(c->x0, c->y0, c->x1, c->y1), region(c->x0, c->y0 + 80, c->x1, c->y1 + 80));
+  // a number that fits is shown as it is, not as the mark
+  EXPECT_NE(region(c->x0, c->y0 + 40, c->x1, c->y1 + 40), region(c->x0, c->y0 + 80, c->x1, c->y1 + 80));
+  // Edited, the field holds the whole number: Enter keeps it unchanged.
+  script("click " + std::to_string(c->x0 + 10) + " " + std::to_string(c->y0 + 5) + "\nscreenshot " +
+         zktest::screenshot_path("window-screens", "sheet_overflow_edit.png") + "\nkey Enter\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 11);
+  EXPECT_EQ(big, 123456789.5);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Undefine_Prop_Sheet();
+}
+
+}  // namespace
