@@ -24,6 +24,10 @@ Screen& screen();
 void ensure_screen();
 // New size (window resized); keeps what fits, viewport becomes the screen.
 void resize_screen(int width, int height);
+// The one way a rectangle (corners inclusive) of the framebuffer is saved and
+// put back; pixels off the screen are saved as 0 and not put back.
+std::vector<unsigned> grab(int x0, int y0, int x1, int y1);
+void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px);
 // After a drawing call: an unbuffered screen shows (soon).
 void drawn();
 // Shows what unbuffered drawing left unshown; the front end showed it all.

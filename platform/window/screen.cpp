@@ -104,6 +104,28 @@ void show_pending() {
 
 void shown() { g_dirty = false; }
 
+std::vector<unsigned> grab(int x0, int y0, int x1, int y1) {
+  Screen& sc = g_screen;
+  std::vector<unsigned> out;
+  if (x1 < x0 || y1 < y0) return out;
+  out.reserve(static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      out.push_back(x >= 0 && y >= 0 && x < sc.width && y < sc.height ? sc.px[static_cast<size_t>(y) * sc.width + x]
+                                                                        : 0u);
+  return out;
+}
+
+void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px) {
+  Screen& sc = g_screen;
+  if (x1 < x0 || y1 < y0 || px.size() != static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1)) return;
+  size_t k = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x, ++k)
+      if (x >= 0 && y >= 0 && x < sc.width && y < sc.height) sc.px[static_cast<size_t>(y) * sc.width + x] = px[k];
+  drawn();
+}
+
 bool in_view(int x, int y) {
   return x >= g_screen.vx0 && x <= g_screen.vx1 && y >= g_screen.vy0 && y <= g_screen.vy1;
 }
@@ -203,17 +225,10 @@ void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   int head[4] = {x0, y0, x1, y1};
+  std::vector<unsigned> px = zw::grab(x0, y0, x1, y1);
   auto* out = static_cast<unsigned char*>(buffer);
   std::memcpy(out, head, sizeof head);
-  out += sizeof head;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      unsigned v = 0;
-      if (x >= 0 && y >= 0 && x < g_screen.width && y < g_screen.height)
-        v = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
-      std::memcpy(out, &v, sizeof v);
-      out += sizeof v;
-    }
+  std::memcpy(out + sizeof head, px.data(), px.size() * sizeof(unsigned));
 }
 
 void pxStRc(const void* buffer) {
@@ -222,30 +237,16 @@ void pxStRc(const void* buffer) {
   int head[4];
   const auto* in = static_cast<const unsigned char*>(buffer);
   std::memcpy(head, in, sizeof head);
-  in += sizeof head;
-  for (int y = head[1]; y <= head[3]; ++y)
-    for (int x = head[0]; x <= head[2]; ++x) {
-      unsigned v;
-      std::memcpy(&v, in, sizeof v);
-      in += sizeof v;
-      if (x >= 0 && y >= 0 && x < g_screen.width && y < g_screen.height)
-        g_screen.px[static_cast<size_t>(y) * g_screen.width + x] = v;
-    }
-  zw::drawn();
+  if (head[2] < head[0] || head[3] < head[1]) return;
+  std::vector<unsigned> px(static_cast<size_t>(head[2] - head[0] + 1) * (head[3] - head[1] + 1));
+  std::memcpy(px.data(), in + sizeof head, px.size() * sizeof(unsigned));
+  zw::put(head[0], head[1], head[2], head[3], px);
 }
 
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   zw::ensure_screen();
-  zw::SavedRect s{x0, y0, x1, y1, {}};
-  if (!zw::fit(s.x0, s.y0, s.x1, s.y1)) {
-    g_saved.push_back(s);  // keeps the pairing of save and restore
-    return 0;
-  }
-  for (int y = s.y0; y <= s.y1; ++y)
-    for (int x = s.x0; x <= s.x1; ++x) s.px.push_back(g_screen.px[static_cast<size_t>(y) * g_screen.width + x]);
-  // Remember the rectangle as the caller gave it, for the lookup.
-  s.x0 = x0, s.y0 = y0, s.x1 = x1, s.y1 = y1;
-  g_saved.push_back(std::move(s));
+  // The rectangle as the caller gave it is the key of the restore.
+  g_saved.push_back({x0, y0, x1, y1, zw::grab(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))});
   return 0;
 }
 
@@ -254,14 +255,8 @@ int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   for (size_t i = g_saved.size(); i-- > 0;) {
     zw::SavedRect& s = g_saved[i];
     if (s.x0 != x0 || s.y0 != y0 || s.x1 != x1 || s.y1 != y1) continue;
-    int a = x0, b = y0, c = x1, d = y1;
-    if (zw::fit(a, b, c, d) && s.px.size() == static_cast<size_t>(c - a + 1) * (d - b + 1)) {
-      size_t k = 0;
-      for (int y = b; y <= d; ++y)
-        for (int x = a; x <= c; ++x) g_screen.px[static_cast<size_t>(y) * g_screen.width + x] = s.px[k++];
-    }
+    zw::put(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), s.px);
     g_saved.resize(i);
-    zw::drawn();
     return 0;
   }
   return -1;

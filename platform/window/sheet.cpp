@@ -123,28 +123,6 @@ Control* find_control(int key) {
   return nullptr;
 }
 
-std::vector<unsigned> grab(int x0, int y0, int x1, int y1) {
-  Screen& sc = screen();
-  std::vector<unsigned> out;
-  if (x1 < x0 || y1 < y0) return out;
-  out.reserve(static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1));
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      out.push_back(x >= 0 && y >= 0 && x < sc.width && y < sc.height ? sc.px[static_cast<size_t>(y) * sc.width + x]
-                                                                        : 0u);
-  return out;
-}
-
-void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px) {
-  Screen& sc = screen();
-  if (x1 < x0 || y1 < y0 || px.size() != static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1)) return;
-  size_t k = 0;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x, ++k)
-      if (x >= 0 && y >= 0 && x < sc.width && y < sc.height) sc.px[static_cast<size_t>(y) * sc.width + x] = px[k];
-  drawn();
-}
-
 void bevel(int x0, int y0, int x1, int y1, bool raised) {
   pxFgc(raised ? kLight : kDark);
   pxLine(x0, y0, x1, y0);

@@ -148,9 +148,6 @@ void draw_control(Sheet& s, Control& c);
 // Frames in the library's look.
 void bevel(int x0, int y0, int x1, int y1, bool raised);
 void sheet_face(int x0, int y0, int x1, int y1);
-// Saves / restores a rectangle of the framebuffer into a vector.
-std::vector<unsigned> grab(int x0, int y0, int x1, int y1);
-void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px);
 // Number parsing of fields (decimal comma allowed); false when no number.
 bool parse_number(const std::string& text, double* out);
 std::string format_value(const std::string& format, double value);

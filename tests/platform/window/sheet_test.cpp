@@ -10,6 +10,7 @@
 
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
+#include "platform/window/internal.h"
 #include "platform/window/sheet_internal.h"
 #include "platform/window/zelkwin.h"
 #include "window_fixture.h"

@@ -14,6 +14,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/movewin.h"
 #include "platform/window/sheet.h"
+#include "platform/window/internal.h"
 #include "platform/window/sheet_internal.h"
 #include "platform/window/tools.h"
 #include "platform/window/zelkwin.h"
