@@ -191,7 +191,7 @@ class Viewer {
     pxFgc(-15);
     pxFrame(sheet_.x0 - 1, sheet_.y0 - 1, sheet_.x1 + 1, sheet_.y1 + 1);
     Box title{sheet_.x0 + 2, sheet_.y0 + 2, sheet_.x1 - 2, sheet_.y0 + kTitleH};
-    fill(Nearest_RGB_Color(0, 0, 128), title);
+    fill(zw::title_bar_colour(), title);
     label(title.x0 + 6, title.y0 + 15, "Liste: " + file_, 0x1000 | 0x10000, WHITE_CI);
     fill(-4, close_);
     bevel(close_, true);

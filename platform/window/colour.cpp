@@ -90,6 +90,8 @@ int colour_index(int code) {
 
 unsigned colour_rgb(int code) { return g_rgb[colour_index(code)]; }
 
+int title_bar_colour() { return Nearest_RGB_Color(0, 64, 128); }
+
 }  // namespace zw
 
 void pxSCR(int index, int r, int g, int b) {

@@ -47,6 +47,9 @@ namespace zw {
 unsigned colour_rgb(int code);
 // Palette index of a colour code (the same resolution).
 int colour_index(int code);
+// The one colour of title bars (sheets, message boxes, floating windows and
+// the list viewer); their titles are white.
+int title_bar_colour();
 // Reloads the default palette and the desktop colours (Init_Grafik_Mode
 // calls it; tests too).
 void reset_palette();

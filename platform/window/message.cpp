@@ -31,41 +31,107 @@ struct Button {
 struct Shown {
   bool on = false;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::vector<unsigned> below;  // the screen under the box
 };
 Shown g_shown;  // the box of Show_Message
 
 constexpr int kLineGap = 3;
 constexpr int kMargin = 14;
+constexpr int kBar = 12;  // scroll bar of a text taller than the screen
 
-// Draws the box centred on the screen with the buttons; returns its frame.
-void draw_box(std::vector<Button>& buttons, int default_result, int& x0, int& y0, int& x1, int& y1) {
-  ensure_screen();
-  Pop_RFont(0x1000);
-  int vx0, vy0, vx1, vy1;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  int keep_fg;
-  pxQFgc(&keep_fg);
-  int keep_op = pxQBop();
-  pxSBop(0);
-  int lh = RFONT_HEIGHT + kLineGap;
+// Where everything of a box goes: the box fits the screen, long lines are
+// wrapped at blanks, and a text taller than the screen scrolls in the text
+// area; the buttons are always below the text area.
+struct Layout {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int title_h = 0, sym = 0, lh = 0;
+  int tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;  // text area
+  std::vector<std::string> lines;         // wrapped
+  int visible = 0, top = 0;
+  bool scrolls() const { return visible < static_cast<int>(lines.size()); }
+};
+
+// Splits a line into pieces of at most `width` pixels, at blanks where it can.
+void wrap(const std::string& line, int width, std::vector<std::string>& out) {
+  std::string rest = line;
+  while (pxTextWidth(rest.c_str(), -1) > width && rest.size() > 1) {
+    size_t n = 1;
+    while (n < rest.size() && pxTextWidth(rest.c_str(), static_cast<int>(n + 1)) <= width) ++n;
+    size_t cut = rest.rfind(' ', n);
+    if (cut == std::string::npos || cut == 0) cut = n;
+    out.push_back(rest.substr(0, cut));
+    size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? "" : rest.substr(next);
+  }
+  out.push_back(rest);
+}
+
+// In the message font (the caller holds it).
+Layout layout_box(size_t buttons) {
+  Layout L;
+  L.lh = RFONT_HEIGHT + kLineGap;
+  L.title_h = g_box.title.empty() ? 0 : RFONT_HEIGHT + 8;
+  L.sym = g_box.symbol > 0 ? 40 : 0;
+  int button_h = RFONT_HEIGHT + 10;
+  int buttons_w = static_cast<int>(buttons) * 90;
+  int max_w = NPIXEL_X - 4;
+  int max_text_w = max_w - 2 * kMargin - L.sym - kBar;
   int text_w = 0;
-  for (auto& l : g_box.lines) text_w = std::max(text_w, pxTextWidth(l.c_str(), -1));
-  int title_h = g_box.title.empty() ? 0 : RFONT_HEIGHT + 8;
-  if (!g_box.title.empty()) text_w = std::max(text_w, pxTextWidth(g_box.title.c_str(), -1));
-  int sym = g_box.symbol > 0 ? 40 : 0;
-  int button_w = 80, button_h = RFONT_HEIGHT + 10;
-  int buttons_w = static_cast<int>(buttons.size()) * (button_w + 10);
-  int w = std::max(text_w + sym + 2 * kMargin, buttons_w + 2 * kMargin);
-  w = std::max(w, 200);
-  int text_h = std::max(static_cast<int>(g_box.lines.size()) * lh, sym);
-  int h = title_h + kMargin + text_h + kMargin + (buttons.empty() ? 0 : button_h + kMargin);
-  w = std::min(w, NPIXEL_X - 4);
-  h = std::min(h, NPIXEL_Y - 4);
-  x0 = (NPIXEL_X - w) / 2;
-  y0 = (NPIXEL_Y - h) / 2;
-  x1 = x0 + w - 1;
-  y1 = y0 + h - 1;
+  for (auto& l : g_box.lines) {
+    wrap(l, max_text_w, L.lines);
+  }
+  for (auto& l : L.lines) text_w = std::max(text_w, pxTextWidth(l.c_str(), -1));
+  if (!g_box.title.empty()) text_w = std::max(text_w, std::min(pxTextWidth(g_box.title.c_str(), -1), max_text_w));
+  int below = kMargin + (buttons ? button_h + kMargin : 0);
+  int room = NPIXEL_Y - 4 - L.title_h - kMargin - below;  // text pixels the screen leaves
+  int want = std::max(static_cast<int>(L.lines.size()) * L.lh, L.sym);
+  L.visible = std::max(1, std::min(static_cast<int>(L.lines.size()), room / L.lh));
+  int text_h = std::min(want, std::max(L.visible * L.lh, std::min(L.sym, room)));
+  int bar = L.scrolls() ? kBar + 4 : 0;
+  int w = std::max({text_w + L.sym + bar + 2 * kMargin, buttons_w + 2 * kMargin, 200});
+  w = std::min(w, max_w);
+  int h = std::min(L.title_h + kMargin + text_h + below, NPIXEL_Y - 4);
+  L.x0 = (NPIXEL_X - w) / 2;
+  L.y0 = (NPIXEL_Y - h) / 2;
+  L.x1 = L.x0 + w - 1;
+  L.y1 = L.y0 + h - 1;
+  L.tx0 = L.x0 + kMargin + L.sym;
+  L.ty0 = L.y0 + L.title_h + kMargin;
+  L.tx1 = L.x1 - kMargin;
+  L.ty1 = L.ty0 + L.visible * L.lh - 1;
+  return L;
+}
+
+// The text area: the visible lines and, when it scrolls, the bar.
+void paint_text(const Layout& L) {
+  pxFgc(GetQMUColor(-1));
+  pxRect(L.tx0, L.ty0, L.tx1, L.ty1);
+  int right = L.scrolls() ? L.tx1 - kBar - 4 : L.tx1;
+  pxFgc(GetQMUColor(-9));
+  int n = static_cast<int>(L.lines.size());
+  for (int k = 0; k < L.visible && L.top + k < n; ++k) {
+    int ty = L.ty0 + k * L.lh;
+    pxBTxt(L.tx0, ty, right, ty + L.lh - 1, L.lines[L.top + k].c_str(), -1, 192 + 1 + 16);
+  }
+  if (!L.scrolls()) return;
+  int bx0 = L.tx1 - kBar + 1, len = L.ty1 - L.ty0 + 1;
+  pxFgc(GetQMUColor(-3));
+  pxFrame(bx0, L.ty0, L.tx1, L.ty1);
+  int th = std::max(8, len * L.visible / n), range = n - L.visible;
+  int ty = L.ty0 + (len - th) * L.top / std::max(1, range);
+  pxFgc(GetQMUColor(-4));
+  pxRect(bx0 + 1, ty, L.tx1 - 1, ty + th - 1);
+}
+
+MessageBoxView g_view;
+
+void remember(const Layout& L, const std::vector<Button>& buttons) {
+  g_view = {L.x0, L.y0, L.x1, L.y1, L.ty1, buttons.empty() ? -1 : buttons[0].y0, L.lines, L.top, L.visible};
+}
+
+// Draws the box with its buttons (placed into `buttons`).
+void draw_box(const Layout& L, std::vector<Button>& buttons, int default_result) {
+  int x0 = L.x0, y0 = L.y0, x1 = L.x1, y1 = L.y1;
   pxFgc(GetQMUColor(-1));
   pxRect(x0, y0, x1, y1);
   pxFgc(GetQMUColor(-2));
@@ -74,21 +140,16 @@ void draw_box(std::vector<Button>& buttons, int default_result, int& x0, int& y0
   pxFgc(GetQMUColor(-15));
   pxLine(x1, y0, x1, y1);
   pxLine(x0, y1, x1, y1);
-  int top = y0;
-  if (title_h) {
-    pxFgc(GetQMUColor(-10));
-    pxRect(x0 + 2, y0 + 2, x1 - 2, y0 + title_h - 1);
-    pxFgc(GetQMUColor(-11));
-    pxBTxt(x0 + 8, y0 + 2, x1 - 8, y0 + title_h - 1, g_box.title.c_str(), -1, 192 + 1 + 16);
-    top += title_h;
+  if (L.title_h) {
+    pxFgc(title_bar_colour());
+    pxRect(x0 + 2, y0 + 2, x1 - 2, y0 + L.title_h - 1);
+    pxFgc(WHITE_CI);
+    pxBTxt(x0 + 8, y0 + 2, x1 - 8, y0 + L.title_h - 1, g_box.title.c_str(), -1, 192 + 1 + 16);
   }
-  if (sym) draw_symbol(g_box.symbol, x0 + kMargin, top + kMargin, 32);
-  pxFgc(GetQMUColor(-9));
-  int ty = top + kMargin;
-  for (auto& l : g_box.lines) {
-    pxBTxt(x0 + kMargin + sym, ty, x1 - kMargin, ty + lh - 1, l.c_str(), -1, 192 + 1 + 16);
-    ty += lh;
-  }
+  if (L.sym) draw_symbol(g_box.symbol, x0 + kMargin, L.ty0, 32);
+  paint_text(L);
+  int button_w = 80, button_h = RFONT_HEIGHT + 10;
+  int buttons_w = static_cast<int>(buttons.size()) * (button_w + 10);
   int bx = (x0 + x1 + 1 - buttons_w + 10) / 2, by = y1 - kMargin - button_h + 1;
   for (auto& b : buttons) {
     b.x0 = bx;
@@ -108,6 +169,23 @@ void draw_box(std::vector<Button>& buttons, int default_result, int& x0, int& y0
     if (buttons.size() > 1 && b.result == default_result) pxFrame(b.x0 - 1, b.y0 - 1, b.x1 + 1, b.y1 + 1);
     bx += button_w + 10;
   }
+  remember(L, buttons);
+}
+
+// Runs `paint` with the message font, the whole screen as viewport and copy
+// mode, and puts the caller's drawing state back.
+template <class F>
+void in_box_state(F paint) {
+  ensure_screen();
+  Pop_RFont(0x1000);
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  int keep_fg;
+  pxQFgc(&keep_fg);
+  int keep_op = pxQBop();
+  pxSBop(0);
+  paint();
   pxFgc(keep_fg);
   pxSBop(keep_op);
   pxView(vx0, vy0, vx1, vy1);
@@ -122,12 +200,22 @@ std::string box_trace_text() {
 
 // Shows the box with buttons and waits for one; call names the waiting call.
 int run_box(const char* call, std::vector<Button> buttons, int enter_result, int esc_result) {
-  int x0, y0, x1, y1;
-  ensure_screen();
-  // The box goes where draw_box puts it; save a generous area first.
-  Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  draw_box(buttons, enter_result, x0, y0, x1, y1);
+  Layout L;
+  std::vector<unsigned> below;
+  in_box_state([&] {
+    L = layout_box(buttons.size());
+    below = grab(L.x0, L.y0, L.x1, L.y1);
+    draw_box(L, buttons, enter_result);
+  });
   pxFlsh();
+  auto scroll = [&](int lines) {
+    int top = std::clamp(L.top + lines, 0, std::max(0, static_cast<int>(L.lines.size()) - L.visible));
+    if (top == L.top) return;
+    L.top = top;
+    g_view.top = top;
+    in_box_state([&] { paint_text(L); });
+    pxFlsh();
+  };
   trace("message", std::string(call) + ": " + box_trace_text());
   bool question = buttons.size() == 2;
   int result = -1;
@@ -154,18 +242,22 @@ int run_box(const char* call, std::vector<Button> buttons, int enter_result, int
     }
     if (r != WaitResult::Event) continue;
     apply_event(e);
-    if (e.type == EventType::MouseUp && e.button == 1) {
+    if (e.type == EventType::Wheel) {
+      scroll(-3 * e.value);
+    } else if (e.type == EventType::MouseUp && e.button == 1) {
       for (auto& b : buttons)
         if (M_XPOS >= b.x0 && M_XPOS <= b.x1 && M_YPOS >= b.y0 && M_YPOS <= b.y1) result = b.result;
     } else if (e.type == EventType::Key) {
       int k = getkey();
+      if (k == 328 || k == 336) scroll(k == 328 ? -1 : 1);           // Up, Down
+      if (k == 329 || k == 337) scroll(k == 329 ? -L.visible : L.visible);  // PgUp, PgDn
       if (k == 13) result = enter_result;
       if (k == 27) result = esc_result;
       if (question && (k == 'j' || k == 'J' || k == 'y' || k == 'Y')) result = 1;
       if (question && (k == 'n' || k == 'N')) result = 0;
     }
   }
-  Restore_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  put(L.x0, L.y0, L.x1, L.y1, below);
   pxFlsh();
   trace("answer", question ? (result ? "yes" : "no") : "ok");
   return result;
@@ -180,6 +272,7 @@ std::string message_text() {
 }
 std::string message_title() { return g_box.title; }
 std::string status_line() { return g_status; }
+MessageBoxView message_box_view() { return g_view; }
 
 }  // namespace zw
 
@@ -211,17 +304,21 @@ int Answer_is_Yes(int default_yes) {
 void Show_Message() {
   zw::ensure_screen();
   if (zw::g_shown.on) Quit_Message();
-  Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   std::vector<zw::Button> none;
-  zw::draw_box(none, -1, zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1);
-  zw::g_shown.on = true;
+  zw::in_box_state([&] {
+    zw::Layout L = zw::layout_box(0);
+    zw::g_shown = {true, L.x0, L.y0, L.x1, L.y1, zw::grab(L.x0, L.y0, L.x1, L.y1)};
+    zw::draw_box(L, none, -1);
+  });
   zw::trace("message", "Show_Message: " + zw::box_trace_text());
 }
 
 void Quit_Message() {
   if (!zw::g_shown.on) return;
   zw::g_shown.on = false;
-  Restore_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  // Only the box's own rectangle: what the program drew meanwhile stays.
+  zw::put(zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1, zw::g_shown.below);
+  zw::g_shown.below.clear();
   zw::trace("message", "Quit_Message");
 }
 

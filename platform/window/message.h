@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 void Init_Message();
 void Set_Message_Title(const char* title);
@@ -31,4 +32,13 @@ std::string message_text();
 std::string message_title();
 // The status line's current text.
 std::string status_line();
+// What the last box showed: its frame, the bottom of its text area, the top
+// of its buttons (-1 without), the wrapped lines and the first one in view.
+struct MessageBoxView {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  int text_bottom = -1, buttons_top = -1;
+  std::vector<std::string> lines;
+  int top = 0, visible = 0;
+};
+MessageBoxView message_box_view();
 }  // namespace zw

@@ -75,7 +75,7 @@ void erase_icon(MoveWin& w) {
 void draw_header(Sheet& s, const std::string& title) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   int hy1 = s.y0 + kHeader - 1;
-  pxFgc(Nearest_RGB_Color(0, 64, 128));
+  pxFgc(title_bar_colour());
   pxRect(s.x0 + 1, s.y0 + 1, s.x1 - 1, hy1);
   Pop_RFont(0x1002);
   pxFgc(WHITE_CI);

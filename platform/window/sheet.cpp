@@ -37,7 +37,6 @@ void wake() {
   push_event(e);
 }
 
-int title_colour() { return Nearest_RGB_Color(0, 64, 128); }
 int select_colour() { return Nearest_RGB_Color(0, 90, 170); }
 
 int char_width() {
@@ -243,7 +242,7 @@ void draw_frame(Sheet& s) {
   bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1, true);
   if (!s.title.empty()) {
     int ty0 = s.y0 + 3, ty1 = s.y0 + 2 + kTitleH;
-    pxFgc(title_colour());
+    pxFgc(title_bar_colour());
     pxRect(s.x0 + 3, ty0, s.x1 - 3, ty1);
     pxView(s.x0 + 3, ty0, s.x1 - 3, ty1);
     text_at(s.x0 + 9, base_line(ty0, kTitleH), s.title, WHITE_CI, 0x11000);

@@ -23,7 +23,6 @@ constexpr int kArrowW = 14;
 constexpr int kFace = -1, kLight = -2, kDark = -3, kButton = -4, kDisabled = -6, kEditBg = -8, kText = -9;
 constexpr int kShadow = -15;
 
-int title_colour();
 int select_colour();
 
 struct FontScope {

@@ -111,6 +111,55 @@ TEST_F(MessageTest, ShowAndQuitMessageWithoutWaiting) {
   EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0);
 }
 
+TEST_F(MessageTest, QuitMessageRestoresOnlyTheBoxSoLaterDrawingStays) {
+  Init_Message();
+  Fill_Message("Bitte warten");
+  Show_Message();
+  zw::MessageBoxView v = zw::message_box_view();
+  ASSERT_LT(v.y1, NPIXEL_Y - 2);
+  pxFgc(0);
+  pxRect(0, NPIXEL_Y - 2, 1, NPIXEL_Y - 1);  // the program draws below the box meanwhile
+  Quit_Message();
+  EXPECT_EQ(inked(0, NPIXEL_Y - 2, 1, NPIXEL_Y - 1), 4);
+  EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 3), 0);
+}
+
+TEST_F(MessageTest, LongLinesWrapAndTallTextsScrollAboveTheButtons) {
+  // 200 x 120 pixels: a sentence far wider than the screen, then 30 lines.
+  const std::string sentence = "Die Bewehrung der Wand reicht nicht aus, bitte den Stahlquerschnitt erhoehen";
+  Init_Message();
+  Fill_Message(sentence.c_str());
+  Show_Message();
+  zw::MessageBoxView v = zw::message_box_view();
+  EXPECT_GE(v.x0, 0);
+  EXPECT_LT(v.x1, NPIXEL_X);
+  ASSERT_GT(v.lines.size(), 2u);
+  std::string joined;
+  Pop_RFont(0x1000);
+  for (auto& l : v.lines) {
+    EXPECT_LE(pxTextWidth(l.c_str(), -1), v.x1 - v.x0 + 1 - 28) << l;
+    joined += (joined.empty() ? "" : " ") + l;
+  }
+  Push_RFont();
+  EXPECT_EQ(joined, sentence) << "no word lost, cut only at blanks";
+  Quit_Message();
+
+  Init_Message();
+  Set_Message_Title("Liste");
+  for (int k = 1; k <= 30; ++k) Fill_Message(("Zeile " + std::to_string(k)).c_str());
+  ASSERT_TRUE(zw::load_script_text("wheel -2\nkey PgDn\nscreenshot " +
+                                   zktest::screenshot_path("window-screens", "message_scrolls.png") + "\nkey Enter\n"));
+  Draw_Message();
+  v = zw::message_box_view();
+  EXPECT_GE(v.y0, 0);
+  EXPECT_LT(v.y1, NPIXEL_Y);
+  EXPECT_LT(v.visible, 30);
+  EXPECT_GT(v.visible, 0);
+  EXPECT_LT(v.text_bottom, v.buttons_top) << "the button row lies below the text";
+  EXPECT_EQ(v.top, std::min(6 + v.visible, 30 - v.visible)) << "wheel and page key scrolled the text";
+  EXPECT_EQ(inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0) << "the screen is put back";
+}
+
 TEST_F(MessageTest, StatusLineNeverWaits) {
   ASSERT_TRUE(zw::load_script_text("status \"Datei gespeichert\"\n"));
   PrintMessage("Datei gespeichert\nweiter");
