@@ -37,6 +37,16 @@ long long g_last_event = 0;
 long long g_idle_waited = 0;
 bool g_in_hooks = false;
 
+struct Ticker {
+  int id;
+  int period_ms;
+  long long last;
+  std::function<void()> fn;
+};
+std::vector<Ticker> g_tickers;
+int g_next_ticker = 1;
+bool g_in_tickers = false;
+
 QMU_SIZE_FCT g_size_fct = nullptr;
 int g_min_w = -1, g_min_h = -1, g_max_w = -1, g_max_h = -1;
 int g_timer = 0;
@@ -125,6 +135,36 @@ size_t pending_events() { return g_queue.size() + g_keys.size(); }
 
 void set_sometimes_function(std::function<void()> fn) { g_sometimes = std::move(fn); }
 
+int add_ticker(int period_ms, std::function<void()> fn) {
+  int id = g_next_ticker++;
+  g_tickers.push_back({id, std::max(1, period_ms), now_ms(), std::move(fn)});
+  return id;
+}
+
+void remove_ticker(int id) {
+  g_tickers.erase(std::remove_if(g_tickers.begin(), g_tickers.end(), [id](const Ticker& t) { return t.id == id; }),
+                  g_tickers.end());
+}
+
+void run_tickers() {
+  if (g_in_tickers || g_tickers.empty()) return;
+  g_in_tickers = true;
+  long long now = now_ms();
+  // A ticker may remove itself or others: run over a copy of the due ones.
+  std::vector<int> due;
+  for (auto& t : g_tickers)
+    if (now - t.last >= t.period_ms) due.push_back(t.id);
+  for (int id : due)
+    for (auto& t : g_tickers)
+      if (t.id == id) {
+        t.last = now;
+        std::function<void()> fn = t.fn;
+        fn();
+        break;
+      }
+  g_in_tickers = false;
+}
+
 int double_click_ms() { return g_double_click_ms; }
 
 void apply_size_limits() {
@@ -191,6 +231,7 @@ void apply_event(const Event& e) {
 void serve_hooks() {
   if (g_in_hooks) return;  // a hook that waits itself does not re-enter
   g_in_hooks = true;
+  run_tickers();
   if (g_signal_flag && *g_signal_flag && g_signal_fct) {
     g_signal_fct();
     if (g_signal_flag && *g_signal_flag) *g_signal_flag = 0;

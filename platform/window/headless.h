@@ -8,8 +8,9 @@
 //   ZK_WINDOW_SCRIPT=F   the script file below (UTF-8 text)
 //   ZK_WINDOW_TRACE=F    the trace file (appended, UTF-8, one line a call)
 //   ZK_WINDOW_IDLE=S     seconds (a decimal number) a headless wait may tick
-//                        its timer without the script moving on before it
-//                        counts as unscripted (default 30)
+//                        its timer (a sheet's periodic function) without the
+//                        script moving on before it counts as unscripted
+//                        (default 2)
 //
 // Script format: one step a line; blank lines and lines starting with '#' are
 // skipped. Words are separated by blanks; a text is written in double quotes
@@ -40,7 +41,10 @@
 //   status "TEXT"         the status line must contain TEXT now
 //
 // Further verbs are added by the code that consumes them (property sheets:
-// "button ID", "set ID VALUE", "menu TEXT", ...) through register_verb.
+// "button ID", "set ID VALUE", "menu TEXT", ...) through register_verb. A
+// line with a verb that is neither built in, nor one of the library's, nor
+// registered is refused when the script is loaded (exit code 98 with the
+// line).
 //
 // Steps run in order. Event steps (click ... tick, wait) feed the event queue
 // when a wait needs an event; screenshot and status run as soon as they are
@@ -118,6 +122,16 @@ std::string current_sheet_name();
 // The sheet's periodic function, called about twice a second while a wait
 // runs (the property sheets set it; null removes it).
 void set_sometimes_function(std::function<void()> fn);
+
+// A function called on the program's own thread about every period_ms while
+// the program waits in the library (any event wait, Wait_Seconds, VUZSleep)
+// and whenever it shows a frame (pxFlsh). Animations draw through it, so that
+// the renderer is only ever used from one thread. Returns an id (> 0).
+int add_ticker(int period_ms, std::function<void()> fn);
+void remove_ticker(int id);
+// Runs the tickers that are due (the library calls it; a ticker's own
+// drawing does not run them again).
+void run_tickers();
 
 // What happens when the window is to close after the close callback agreed
 // (default: the graphics mode ends and the program exits with code 0).

@@ -202,6 +202,7 @@ int pxBuff(int state) {
 
 void pxFlsh() {
   zw::ensure_screen();
+  zw::run_tickers();
   if (zw::front_end()) {
     zw::front_end()->show(g_screen);
     zw::shown();

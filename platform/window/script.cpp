@@ -94,7 +94,18 @@ bool split(const std::string& line, std::vector<std::string>& words, std::vector
   return true;
 }
 
-// Checks the arguments of the built-in verbs.
+// The verbs that modules of the library register when they run (sheets,
+// short edits, menus, floating windows): a script may use them before the
+// module has registered its handler.
+bool library_verb(const std::string& v) {
+  static const char* const kVerbs[] = {"sheet", "set",  "button", "cell", "addrow",
+                                       "delrow", "scroll", "edit", "menu", "movewin"};
+  for (const char* k : kVerbs)
+    if (v == k) return true;
+  return false;
+}
+
+// Checks the arguments of the built-in verbs; refuses unknown verbs.
 bool check_step(const ScriptStep& s, std::string& error) {
   auto need_ints = [&](size_t from, size_t count) {
     if (s.args.size() < from + count) return false;
@@ -129,6 +140,10 @@ bool check_step(const ScriptStep& s, std::string& error) {
   else if (v == "answer")
     ok = (s.args.size() == 1 || s.args.size() == 2) &&
          (s.args[0] == "ok" || s.args[0] == "yes" || s.args[0] == "no");
+  else if (!library_verb(v) && !has_verb_handler(v)) {
+    error = "unknown verb '" + v + "'";
+    return false;
+  }
   if (!ok) error = "bad arguments for '" + v + "'";
   return ok;
 }
@@ -242,8 +257,8 @@ long long& script_wait_until() { return g_wait_until; }
 
 int idle_limit_ms() {
   const char* v = std::getenv("ZK_WINDOW_IDLE");
-  double s = v ? std::atof(v) : 30;
-  if (!(s > 0) || s > 86400) s = 30;
+  double s = v ? std::atof(v) : 2;
+  if (!(s > 0) || s > 86400) s = 2;
   return static_cast<int>(s * 1000);
 }
 

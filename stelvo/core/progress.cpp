@@ -1,16 +1,14 @@
-// Progress window, small progress bars, wait box with its animation thread,
+// Progress window, small progress bars, wait box with its animation,
 // timer and hourglass.
 #include "stelvo/core/progress.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "platform/desktop/qmu.h"
@@ -19,6 +17,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
+#include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
@@ -321,34 +320,27 @@ void Progress_Bar_Close(int slot) {
 
 namespace {
 
+// The animation draws on the program's own thread: the window library calls
+// its ticker about every 100 ms while the program waits in the library or
+// shows a frame, so the renderer is never used from two threads.
 struct Wait_State {
   int open = 0;
   int x = 0, y = 0;
-  std::atomic<bool> run{false};
-  std::atomic<int> frames{0};
-  std::thread thread;
-  bool exit_hook = false;
+  int ticker = 0;  // 0: not running
+  int frame = 0;   // next picture of the strip (0 ... 11)
+  int frames = 0;  // pictures drawn since the start
+  std::vector<unsigned char> saved;  // the screen under the animation
 };
 Wait_State wait;
 
 const char* const WAIT_PICTURE = "Anima2.bmp";
 
-void Wait_Animation_Thread() {
-  const int x = wait.x, y = wait.y;
-  // The background is kept in a buffer of this thread's own, so that the
-  // library's stack of saved rectangles is never touched from two threads.
-  std::vector<unsigned char> saved(static_cast<size_t>(pxQSvR(x, y, x + 83, y + 83)));
-  pxSvRc(x, y, x + 83, y + 83, saved.data());
-  for (int k = 0; wait.run.load(); k = (k + 1) % 12) {
-    pxStRc(saved.data());
-    pxDrawPartialTransparentDIB(WAIT_PICTURE, 1 + 85 * k, 1, 84 + 85 * k, 84, x, y, x + 83, y + 83, 0, 0, 255, 255,
-                                0);
-    pxFlsh();
-    wait.frames.fetch_add(1);
-    // 100 ms between frames, looking at the run flag meanwhile.
-    for (int t = 0; t < 10 && wait.run.load(); ++t) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  pxStRc(saved.data());
+void Draw_Wait_Frame() {
+  const int x = wait.x, y = wait.y, k = wait.frame;
+  pxStRc(wait.saved.data());
+  pxDrawPartialTransparentDIB(WAIT_PICTURE, 1 + 85 * k, 1, 84 + 85 * k, 84, x, y, x + 83, y + 83, 0, 0, 255, 255, 0);
+  wait.frame = (k + 1) % 12;
+  ++wait.frames;
   pxFlsh();
 }
 
@@ -417,34 +409,32 @@ void Close_Wait_Box() {
 int Wait_Box_Open() { return wait.open; }
 
 void Start_Wait_Animation(int x, int y) {
-  if (wait.run.load()) Stop_Wait_Animation();
+  if (wait.ticker) Stop_Wait_Animation();
   if (x < 0 || y < 0) {
     x = NPIXEL_X / 2 - 41;
     y = NPIXEL_Y / 2 - 41;
   }
   wait.x = x;
   wait.y = y;
-  wait.frames.store(0);
-  if (!wait.exit_hook) {
-    // A program that ends while the animation runs stops the thread before
-    // the screen it draws on goes away (exit handlers run before the
-    // destructors of what was made before them).
-    wait.exit_hook = true;
-    std::atexit([] { Stop_Wait_Animation(); });
-  }
-  wait.run.store(true);
-  wait.thread = std::thread(Wait_Animation_Thread);
+  wait.frame = 0;
+  wait.frames = 0;
+  wait.saved.assign(static_cast<size_t>(pxQSvR(x, y, x + 83, y + 83)), 0);
+  pxSvRc(x, y, x + 83, y + 83, wait.saved.data());
+  wait.ticker = zw::add_ticker(100, Draw_Wait_Frame);
+  Draw_Wait_Frame();
 }
 
 int Stop_Wait_Animation() {
-  if (!wait.run.load()) return 0;
-  wait.run.store(false);
-  if (wait.thread.joinable()) wait.thread.join();
+  if (!wait.ticker) return 0;
+  zw::remove_ticker(wait.ticker);
+  wait.ticker = 0;
+  pxStRc(wait.saved.data());
+  pxFlsh();
   return 1;
 }
 
-int Wait_Animation_Running() { return wait.run.load() ? 1 : 0; }
-int Wait_Animation_Frames() { return wait.frames.load(); }
+int Wait_Animation_Running() { return wait.ticker ? 1 : 0; }
+int Wait_Animation_Frames() { return wait.frames; }
 
 // ---- timer and hourglass ----------------------------------------------------------------------
 

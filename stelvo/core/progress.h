@@ -72,6 +72,9 @@ void Show_Wait_Box_Format(const char* format, ...) __attribute__((format(printf,
 void Update_Wait_Box(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Close_Wait_Box();
 int Wait_Box_Open();
+// The animation runs on the program's thread: it moves on while the program
+// waits in the window library (Wait_Seconds, message boxes, sheets) or shows
+// a frame (pxFlsh).
 void Start_Wait_Animation(int x, int y);
 // 1 when an animation was running (it has ended and restored the screen when
 // this returns), 0 when none ran.

@@ -178,6 +178,22 @@ TEST_F(MessageTest, MalformedScriptsAreRefusedWithTheirLine) {
   EXPECT_NE(error.find("line 2"), std::string::npos);
   EXPECT_FALSE(zw::load_script_text("type \"open\n", &error));
   EXPECT_TRUE(zw::load_script_text("key Esc\nkey 'x'\nkey F1\ntype \"a\\\"b\"\nbutton 7\n", &error)) << error;
+  // A verb nobody knows is refused at once, not when a wait reaches it.
+  EXPECT_FALSE(zw::load_script_text("key Esc\nmenu \"Datei\"\nclik 10 10\n", &error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+  EXPECT_NE(error.find("unknown verb 'clik'"), std::string::npos) << error;
+  // A script file from the environment: its first screen ends the program
+  // with code 98 and the line.
+  std::string script = std::string(ZK_BINARY_DIR) + "/win_bad_verb.txt";
+  std::ofstream(script) << "# typo\nanser ok\n";
+  zw::set_failure_handler(nullptr);
+  EXPECT_EXIT(
+      {
+        setenv("ZK_WINDOW_SCRIPT", script.c_str(), 1);
+        Exit_Grafik_Mode();
+        Init_Grafik_Mode();
+      },
+      ::testing::ExitedWithCode(zw::kExitScriptFailed), "script line 2: unknown verb 'anser'");
 }
 
 TEST_F(MessageTest, UnscriptedWaitEndsTheProgramWithItsCode) {

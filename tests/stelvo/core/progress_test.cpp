@@ -168,15 +168,15 @@ TEST_F(Progress, SmallBarsSlotsLengthsAndScreen) {
   (void)before;
 }
 
-TEST_F(Progress, WaitBoxRunsItsAnimationThreadAndRestoresTheScreen) {
+TEST_F(Progress, WaitBoxAnimatesWhileTheProgramWaitsAndRestoresTheScreen) {
   zw::clear_trace();
   std::vector<unsigned> before = zw::frame_pixels();
   Show_Wait_Box("Rechne");
   EXPECT_EQ(Wait_Box_Open(), 1);
   EXPECT_EQ(Wait_Animation_Running(), 1);
   EXPECT_NE(zw::message_text().find("Bitte etwas Geduld"), std::string::npos);
-  for (int i = 0; i < 200 && Wait_Animation_Frames() < 2; ++i) QMUSleep(10);
-  EXPECT_GE(Wait_Animation_Frames(), 2);
+  for (int i = 0; i < 200 && Wait_Animation_Frames() < 3; ++i) Wait_Seconds(0.01);
+  EXPECT_GE(Wait_Animation_Frames(), 3);
   for (const std::string& line : zw::trace_lines()) EXPECT_EQ(line.find("picture-missing"), std::string::npos) << line;
   Update_Wait_Box("Schritt %d von %d", 2, 5);
   Close_Wait_Box();
