@@ -137,7 +137,16 @@ int CheckQMUProcess(int handle, int* status) {
   return 1;
 }
 
-int ShowQMUProcessWindow(int /*handle*/, int /*how*/) { return 0; }
+namespace {
+void (*g_recorder)(const char*, const char*) = nullptr;
+}  // namespace
+
+void QMUSetCallRecorder(void (*record)(const char* kind, const char* text)) { g_recorder = record; }
+
+int ShowQMUProcessWindow(int handle, int how) {
+  if (g_recorder) g_recorder("process", ("show " + std::to_string(handle) + " " + std::to_string(how)).c_str());
+  return 0;
+}
 
 int FindQMUWindow(const char* title, int length) {
   if (!title) return 0;

@@ -53,8 +53,12 @@ int QMUSpawnvOutput(const char* path, const char* const* argv, const char* outpu
 // 1 when the mode-2 process has ended (its exit code in *status), else 0.
 int CheckQMUProcess(int handle, int* status);
 // Brings the process's window to the front; nothing to do here beyond
-// recording the call. Returns 0.
+// recording the call ("process show HANDLE HOW" through the recorder below).
+// Returns 0.
 int ShowQMUProcessWindow(int handle, int how);
+// Where the desktop records calls (the window library hands its trace in);
+// null: not recorded.
+void QMUSetCallRecorder(void (*record)(const char* kind, const char* text));
 // Nonzero when a running program has set a frame title equal to the first
 // `length` bytes of title (all of it when length <= 0).
 int FindQMUWindow(const char* title, int length);

@@ -26,6 +26,9 @@ constexpr int kMaxDepth = 16;
 MENUE_t* g_bar = nullptr;
 bool g_bar_active = true;
 MEN_TEXT_t* g_bar_choice = nullptr;
+// A release later than this after a menu opened chooses the entry under the
+// pointer (press, drag, release); an earlier one is the opening click's own.
+long long g_click_ms = 300;
 
 int count_of(const MENUE_t* m) {
   if (!m || !m->entries) return 0;
@@ -112,6 +115,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
   std::vector<unsigned> below = grab(b.x0, b.y0, b.x1, b.y1);
   int hot = -1;
   draw_menu(m, b, hot);
+  long long opened = now_ms();
   int result = -1;
   auto row_at = [&](int px, int py) {
     if (px < b.x0 || px > b.x1 || py < b.y0 + 3) return -1;
@@ -163,6 +167,11 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
           result = 0;
         else if (k >= 0)
           choose(k);
+        break;
+      }
+      case EventType::MouseUp: {
+        int k = row_at(ev.x, ev.y);
+        if (ev.button == 1 && k >= 0 && now_ms() - opened >= g_click_ms) choose(k);
         break;
       }
       case EventType::MouseMove: {
@@ -264,7 +273,9 @@ void Set_Menue_Colours(int, int, int, int, int, int) {}
 void Set_Menue_Shadow(int, int, int, int) {}
 void Set_Menue_Spaces(int, int, int, int) {}
 void Set_Menue_Font(int) {}
-void Set_Menue_Click_Time(double) {}
+void Set_Menue_Click_Time(double seconds) {
+  if (seconds >= 0 && seconds <= 10) zw::g_click_ms = static_cast<long long>(seconds * 1000 + 0.5);
+}
 
 void QMUSetMenu(MENUE_t* menu) {
   register_menu_verb();

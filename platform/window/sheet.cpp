@@ -293,6 +293,30 @@ void move_sheet(Sheet& s, int dx, int dy) {
   pxFlsh();
 }
 
+bool fit_frame(int* x0, int* y0, int* x1, int* y1, int bx0, int by0, int bx1, int by1) {
+  int ox0 = *x0, oy0 = *y0, ox1 = *x1, oy1 = *y1;
+  auto fit = [](int& a, int& b, int lo, int hi) {
+    if (b < a) std::swap(a, b);
+    int w = b - a;
+    if (w > hi - lo) {
+      a = lo;
+      b = hi;
+      return;
+    }
+    if (a < lo) {
+      a = lo;
+      b = lo + w;
+    }
+    if (b > hi) {
+      b = hi;
+      a = hi - w;
+    }
+  };
+  fit(*x0, *x1, bx0, bx1);
+  fit(*y0, *y1, by0, by1);
+  return ox0 != *x0 || oy0 != *y0 || ox1 != *x1 || oy1 != *y1;
+}
+
 // ---- Public state for the other modules ----------------------------------------------
 
 std::string sheet_title() {
@@ -373,27 +397,7 @@ int Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
     bx1 = NPIXEL_X - 1;
     by1 = NPIXEL_Y - 1;
   }
-  int ox0 = *x0, oy0 = *y0, ox1 = *x1, oy1 = *y1;
-  auto fit = [](int& a, int& b, int lo, int hi) {
-    if (b < a) std::swap(a, b);
-    int w = b - a;
-    if (w > hi - lo) {
-      a = lo;
-      b = hi;
-      return;
-    }
-    if (a < lo) {
-      a = lo;
-      b = lo + w;
-    }
-    if (b > hi) {
-      b = hi;
-      a = hi - w;
-    }
-  };
-  fit(*x0, *x1, bx0, bx1);
-  fit(*y0, *y1, by0, by1);
-  return (ox0 != *x0 || oy0 != *y0 || ox1 != *x1 || oy1 != *y1) ? 1 : 0;
+  return fit_frame(x0, y0, x1, y1, bx0, by0, bx1, by1) ? 1 : 0;
 }
 
 void Activate_Prop_Sheet() {

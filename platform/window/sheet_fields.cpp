@@ -43,7 +43,8 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
     }
     s.focus.buffer = v;
   }
-  s.focus.fresh = s.auto_mode || c.kind == CtlKind::Float;
+  // In the automatic edit mode a number field's first key replaces its number.
+  s.focus.fresh = s.auto_mode && c.kind == CtlKind::Float;
   draw_control(s, c);
   pxFlsh();
 }

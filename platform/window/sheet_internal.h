@@ -151,6 +151,9 @@ void sheet_face(int x0, int y0, int x1, int y1);
 // Number parsing of fields (decimal comma allowed); false when no number.
 bool parse_number(const std::string& text, double* out);
 std::string format_value(const std::string& format, double value);
+// Moves a rectangle into the base (size kept where it fits, else cut to the
+// base); true when it changed.
+bool fit_frame(int* x0, int* y0, int* x1, int* y1, int bx0, int by0, int bx1, int by1);
 // The sheet stack (top = back).
 std::vector<std::unique_ptr<Sheet>>& sheet_stack();
 // Runs a wait for one of the sheets: the next event or step (true), false

@@ -207,6 +207,7 @@ struct Parser {
 };
 
 int g_calc_x = -1, g_calc_y = -1;
+int g_calc_base[4] = {0, 0, -1, -1};  // the calculator's own screen base; none: the sheets' base
 
 }  // namespace
 
@@ -279,14 +280,22 @@ void Set_Calculator_Position(int x, int y) {
   g_calc_x = x;
   g_calc_y = y;
 }
-void Set_Calc_Sheet_Screen_Base(int, int, int, int) {}
+void Set_Calc_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
+  g_calc_base[0] = std::min(x0, x1);
+  g_calc_base[1] = std::min(y0, y1);
+  g_calc_base[2] = std::max(x0, x1);
+  g_calc_base[3] = std::max(y0, y1);
+}
 
 int Run_Calculator(double* value) {
   ensure_screen();
   int w = 260, h = 200;
   int x0 = g_calc_x >= 0 ? g_calc_x : (NPIXEL_X - w) / 2, y0 = g_calc_y >= 0 ? g_calc_y : (NPIXEL_Y - h) / 2;
   int x1 = x0 + w - 1, y1 = y0 + h - 1;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  if (g_calc_base[2] >= g_calc_base[0])
+    fit_frame(&x0, &y0, &x1, &y1, g_calc_base[0], g_calc_base[1], g_calc_base[2], g_calc_base[3]);
+  else
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   char expr[61] = "";
   if (value) std::snprintf(expr, sizeof expr, "%.10g", *value);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Rechner", 24, 0);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/codepage.h"
 #include "platform/window/font.h"
 #include "platform/window/internal.h"
@@ -50,6 +51,14 @@ void trace(const std::string& kind, const std::string& text) {
     std::fclose(f);
   }
 }
+
+namespace {
+// The desktop's calls go into this trace too.
+const bool g_desktop_recorder = [] {
+  QMUSetCallRecorder([](const char* kind, const char* text) { trace(kind, text ? text : ""); });
+  return true;
+}();
+}  // namespace
 
 void set_trace_file(const std::string& path) {
   g_file_read = true;
