@@ -1,6 +1,7 @@
 // Shared state of the window library's modules (not for the programs).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ int double_click_ms();
 // QMUSetMinMaxSize.
 void apply_size_limits();
 FrontEnd* front_end();  // null before Init_Grafik_Mode and when headless
+// The rectangle (x0, y0, x1, y1) the X11 window was last sent.
+std::array<int, 4>& last_flush();
 std::unique_ptr<FrontEnd> make_x11_front_end();
 bool open_front_end(int width, int height);
 void close_front_end();

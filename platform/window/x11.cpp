@@ -8,6 +8,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,12 @@
 #include "platform/window/internal.h"
 
 namespace zw {
+
+std::array<int, 4>& last_flush() {
+  static std::array<int, 4> box{0, 0, -1, -1};
+  return box;
+}
+
 namespace {
 
 class X11FrontEnd : public FrontEnd {
@@ -30,11 +38,19 @@ class X11FrontEnd : public FrontEnd {
     int screen = DefaultScreen(display_);
     visual_ = DefaultVisual(display_, screen);
     depth_ = DefaultDepth(display_, screen);
-    if (depth_ < 24 || visual_->c_class != TrueColor) {
+    if ((depth_ != 16 && depth_ != 24 && depth_ != 32) || visual_->c_class != TrueColor) {
+      std::fprintf(stderr,
+                   "zelkwin: the X11 display has depth %d%s; the window needs a true-colour display of depth 16, "
+                   "24 or 32. Run without a window with ZK_WINDOW=headless.\n",
+                   depth_, visual_->c_class != TrueColor ? " without true colour" : "");
       XCloseDisplay(display_);
       display_ = nullptr;
       return false;
     }
+    channel(visual_->red_mask, red_);
+    channel(visual_->green_mask, green_);
+    channel(visual_->blue_mask, blue_);
+    sent_.clear();
     width_ = width;
     height_ = height;
     window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, static_cast<unsigned>(width),
@@ -76,22 +92,33 @@ class X11FrontEnd : public FrontEnd {
     cursor_ = 0;
   }
 
+  // Sends the part of the frame that changed since the last one sent (all of
+  // it after an exposure or a new size), in the display's pixel format.
   void show(const Screen& s) override {
     if (!display_) return;
     update_title();
-    pixels_.resize(static_cast<size_t>(s.width) * s.height);
-    for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = s.px[i];
-    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
-                                 reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(s.width),
-                                 static_cast<unsigned>(s.height), 32, 0);
+    int x0 = 0, y0 = 0, x1 = s.width - 1, y1 = s.height - 1;
+    if (sent_.size() == s.px.size() && sent_w_ == s.width && !changed_box(s, x0, y0, x1, y1)) return;
+    int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    last_flush() = {x0, y0, x1, y1};
+    XImage* image = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, nullptr,
+                                 static_cast<unsigned>(w), static_cast<unsigned>(h), 32, 0);
     if (!image) return;
-    XPutImage(display_, window_, gc_, image, 0, 0, 0, 0, static_cast<unsigned>(s.width),
-              static_cast<unsigned>(s.height));
-    image->data = nullptr;  // the pixels are ours
-    XDestroyImage(image);
+    image->data = static_cast<char*>(std::malloc(static_cast<size_t>(image->bytes_per_line) * h));
+    if (!image->data) {
+      XDestroyImage(image);
+      return;
+    }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) XPutPixel(image, x, y, pixel_of(s.px[static_cast<size_t>(y0 + y) * s.width + x0 + x]));
+    XPutImage(display_, window_, gc_, image, 0, 0, x0, y0, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XDestroyImage(image);  // frees the pixels too
+    sent_ = s.px;
+    sent_w_ = s.width;
     // Wait until the server has drawn it: what pxFlsh returns from is on the screen.
     XSync(display_, False);
   }
+
 
   void pump(int timeout_ms) override {
     if (!display_) return;
@@ -172,7 +199,10 @@ class X11FrontEnd : public FrontEnd {
   void translate(XEvent& e) {
     switch (e.type) {
       case Expose:
-        if (e.xexpose.count == 0) show(screen());
+        if (e.xexpose.count == 0) {
+          sent_.clear();  // the window lost its contents: send all of it
+          show(screen());
+        }
         break;
       case ButtonPress:
       case ButtonRelease: {
@@ -261,7 +291,53 @@ class X11FrontEnd : public FrontEnd {
   long long last_press_ = 0;
   int last_x_ = 0, last_y_ = 0;
   std::string title_ = "\x01";
-  std::vector<unsigned> pixels_;
+  // A colour channel of the visual: where its bits are and how many.
+  struct Channel {
+    int shift = 0, bits = 0;
+  };
+  static void channel(unsigned long mask, Channel& c) {
+    c = Channel{};
+    if (!mask) return;
+    while (!(mask & 1)) {
+      mask >>= 1;
+      ++c.shift;
+    }
+    while (mask & 1) {
+      mask >>= 1;
+      ++c.bits;
+    }
+  }
+  static unsigned long part(unsigned v, const Channel& c) {
+    unsigned long max = (1ul << c.bits) - 1;
+    return ((v * max + 127) / 255) << c.shift;
+  }
+  unsigned long pixel_of(unsigned rgb) const {
+    return part((rgb >> 16) & 0xFF, red_) | part((rgb >> 8) & 0xFF, green_) | part(rgb & 0xFF, blue_);
+  }
+  // The bounding box of the pixels that differ from the frame sent last;
+  // false when none does.
+  bool changed_box(const Screen& s, int& x0, int& y0, int& x1, int& y1) const {
+    x0 = s.width;
+    y0 = s.height;
+    x1 = y1 = -1;
+    for (int y = 0; y < s.height; ++y) {
+      const unsigned* a = &s.px[static_cast<size_t>(y) * s.width];
+      const unsigned* b = &sent_[static_cast<size_t>(y) * s.width];
+      if (std::memcmp(a, b, sizeof(unsigned) * s.width) == 0) continue;
+      y0 = std::min(y0, y);
+      y1 = y;
+      for (int x = 0; x < s.width; ++x)
+        if (a[x] != b[x]) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+        }
+    }
+    return x1 >= x0;
+  }
+
+  Channel red_, green_, blue_;
+  std::vector<unsigned> sent_;  // the frame as the window shows it
+  int sent_w_ = 0;
 };
 
 }  // namespace

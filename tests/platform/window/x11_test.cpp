@@ -2,6 +2,7 @@
 // the close box through the close callback.
 // gtest first: the X11 headers define macros (None, Bool) that it uses as names.
 #include "platform/desktop/qmu.h"
+#include "platform/window/internal.h"
 #include "window_fixture.h"
 
 #include <X11/Xlib.h>
@@ -155,4 +156,88 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   if (old_display) setenv("DISPLAY", keep_display.c_str(), 1); else unsetenv("DISPLAY");
   if (old_screen) setenv("QMU_SCREEN", keep_screen.c_str(), 1); else unsetenv("QMU_SCREEN");
   zw::set_front_end("headless");
+}
+
+namespace {
+
+// An Xvfb server of the given depth on a display of its own, stopped at the
+// end of the scope; display is empty when it could not start.
+struct Server {
+  pid_t pid = -1;
+  std::string display;
+  explicit Server(int depth) {
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (access(xvfb, X_OK) != 0) return;
+    int number = 150 + depth + static_cast<int>(getpid() % 50);
+    std::string name = ":" + std::to_string(number);
+    std::string screen = "640x480x" + std::to_string(depth);
+    pid = fork();
+    if (pid == 0) {
+      execl(xvfb, xvfb, name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int i = 0; i < 100; ++i) {
+      struct stat st;
+      if (stat(socket.c_str(), &st) == 0)
+        if (Display* d = XOpenDisplay(name.c_str())) {
+          XCloseDisplay(d);
+          display = name;
+          return;
+        }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~Server() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+}  // namespace
+
+TEST(X11Depth, SixteenBitDisplaysShowTheFrameAndFlushesSendOnlyWhatChanged) {
+  Server server(16);
+  if (server.display.empty()) GTEST_SKIP() << "no Xvfb of depth 16";
+  setenv("DISPLAY", server.display.c_str(), 1);
+  setenv("QMU_SCREEN", "200x100", 1);
+  zw::set_front_end("x11");
+  ASSERT_EQ(Init_Grafik_Mode(), 0);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxBgc(15);
+  pxCls();
+  pxFlsh();
+  pxFgc(12);
+  pxRect(20, 30, 39, 44);
+  pxFlsh();
+  EXPECT_EQ(zw::last_flush(), (std::array<int, 4>{20, 30, 39, 44}));
+  Display* d = XOpenDisplay(server.display.c_str());
+  ASSERT_NE(d, nullptr);
+  Window w = find_window(d, 200, 100);
+  ASSERT_NE(w, 0u);
+  XImage* img = XGetImage(d, w, 0, 0, 200, 100, AllPlanes, ZPixmap);
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->depth, 16);
+  EXPECT_EQ(XGetPixel(img, 25, 35), 0xF800ul);   // red in 5-6-5
+  EXPECT_EQ(XGetPixel(img, 100, 80), 0xFFFFul);  // white
+  XDestroyImage(img);
+  XCloseDisplay(d);
+  Exit_Grafik_Mode();
+  unsetenv("DISPLAY");
+  unsetenv("QMU_SCREEN");
+  zw::set_front_end("headless");
+}
+
+TEST(X11Depth, AnUnusableDisplayEndsStartUpWithAMessage) {
+  Server server(8);
+  if (server.display.empty()) GTEST_SKIP() << "no Xvfb of depth 8";
+  EXPECT_EXIT(
+      {
+        setenv("DISPLAY", server.display.c_str(), 1);
+        zw::set_front_end("x11");
+        std::exit(Init_Grafik_Mode() == 0 ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(3), "depth 8.*ZK_WINDOW=headless");
 }
