@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/fill_patterns.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -481,15 +482,8 @@ class GraphicPainter {
     } else if (pen_.fill == kColourFill && pen_.fill_colour >= 0) {
       pxFgc(pen_.fill_colour);
     } else {
-      // pattern n: diagonal hatching, denser for higher numbers
       static unsigned short rows[16];
-      int step = 8 - (pen_.fill % 4) * 2;
-      for (int r = 0; r < 16; ++r) {
-        unsigned short bits = 0;
-        for (int c = 0; c < 16; ++c)
-          if ((r + c) % step == 0) bits = static_cast<unsigned short>(bits | (0x8000 >> c));
-        rows[r] = bits;
-      }
+      fill_pattern_tile(pen_.fill, rows);
       pxFgc(BLACK_CI);
       pxSUFA(rows);
     }
