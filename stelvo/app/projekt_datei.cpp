@@ -16,18 +16,13 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/nad/nad.h"
 
 namespace {
-
-Projekt_Bloecke bloecke = {};
 
 constexpr char ZUSATZ_SCHLUESSEL[] = "ZUSATZWERTE";
 constexpr int ZUSATZ_VERSION = 1;
 constexpr int WORT_MAX = 255;  // longest word taken from a file before it is cut
-
-bool Bloecke_Vollstaendig() {
-  return bloecke.nad_schreiben && bloecke.nad_lesen;
-}
 
 // ---- reading ------------------------------------------------------------------
 
@@ -357,7 +352,7 @@ bool Write_Lines(FILE* fp, WSM_Projekt* p) {
   ok = ok && std::fprintf(fp, "%d %d    %d %d\n", p->Sohldruck_ausweisen_Kopie, p->Sohldruck_ausweisen, p->Sohlflaeche,
                           p->Hohe_Bodenfestigkeit) >= 0 &&
        std::fprintf(fp, "  %lf %d  %lf\n", p->f_red_Kippen, p->Erddruckansatz_aussen, p->Faktor_F_aussen) >= 0;
-  ok = ok && bloecke.nad_schreiben(fp) == 0;
+  ok = ok && Write_Activ_NADNAME(fp) >= 0;
   ok = ok && std::fprintf(fp, "\n%s %d\n %lf %lf\n", ZUSATZ_SCHLUESSEL, ZUSATZ_VERSION, p->Frei_Ecm,
                           p->Erhoehungsfaktor_Sohldruck) >= 0;
   return ok && std::fflush(fp) == 0 && !std::ferror(fp);
@@ -391,7 +386,7 @@ int Read_Projekt(FILE* fp, WSM_Projekt* p) {
                     &p->Hohe_Bodenfestigkeit) != 4 ||
         std::fscanf(fp, "%lf %d %lf", &p->f_red_Kippen, &p->Erddruckansatz_aussen, &p->Faktor_F_aussen) != 3)
       return Show_Read_Error();
-    bloecke.nad_lesen(fp);
+    Read_Activ_NADNAME(fp);
   } else {
     Convert_Before_10(p);
   }
@@ -408,7 +403,6 @@ int Projekt_Save_Reader(FILE* fp) { return save_record ? Read_Projekt_INP(fp, sa
 
 }  // namespace
 
-void Set_Projekt_Bloecke(const Projekt_Bloecke* b) { bloecke = b ? *b : Projekt_Bloecke{}; }
 
 void Free_Projekt(WSM_Projekt* p) {
   Free_Projekt_Listen(p);
@@ -418,7 +412,6 @@ void Free_Projekt(WSM_Projekt* p) {
 }
 
 int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
-  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
   int r = Read_Projekt(fp, p);
   // Every project has the member design options of both members, so that a
   // save writes both blocks whatever the reading met.
@@ -428,7 +421,6 @@ int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
 }
 
 int Write_Projekt_INP(FILE* fp, WSM_Projekt* p) {
-  if (!Bloecke_Vollstaendig()) return PROJEKT_BLOECKE_FEHLEN;
   if (!fp || std::fprintf(fp, " %d\n", PROJEKT_VERSION) < 0) return 1;
   if (!Write_Lines(fp, p)) return Show_Write_Error();
   return 0;

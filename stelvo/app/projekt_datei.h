@@ -21,10 +21,8 @@
 // as 0xFE, 0xFD, 0xFC, an empty text as one encoded blank; a text longer than
 // its field is cut when read. Every count is bounded (PROJEKT_ANZAHL_MAX).
 //
-// The member design options are written and read by their own module; the
-// active national annex is a block its owner registers with
-// Set_Projekt_Bloecke before a project file is read or written; without it
-// reading and writing refuse.
+// The member design options and the active national annex are written and
+// read by their own modules.
 #pragma once
 
 #include <cstdio>
@@ -37,19 +35,6 @@ constexpr int PROJEKT_ANZAHL_MAX = 1000;
 // Result of Read_Projekt_INP for a file of a newer program version: nothing
 // was read and the file must not be written over.
 constexpr int PROJEKT_VERSION_NEUER = 104;
-// Result when the annex block is not registered.
-constexpr int PROJEKT_BLOECKE_FEHLEN = 105;
-
-// The project-file block another subsystem owns.
-struct Projekt_Bloecke {
-  // Active national annex: write its block (0 on success); read the block and
-  // activate the annex it names.
-  int (*nad_schreiben)(FILE* stream);
-  void (*nad_lesen)(FILE* stream);
-};
-
-void Set_Projekt_Bloecke(const Projekt_Bloecke* bloecke);
-
 // 0 when the file was read (or holds a version below 1: the record keeps its
 // defaults); 101 after a read error ("Lesefehler !!!" shown; what was read
 // stays, the rest keeps its defaults, every record of the arrays initialised;

@@ -6,6 +6,8 @@
 // Eurocode recommendations under the name "EC-Standard" (number 19).
 #pragma once
 
+#include <cstdio>
+
 #include "stelvo/nad/nad_ec2.h"
 
 struct NAD {
@@ -29,6 +31,13 @@ const char* Get_Active_NAD_Name();
 // Makes the named annex the active one and sets its record up again; a null
 // name and "lokale Definitionen" mean "Deutschland". 0 when done.
 int Activate_NAD(const char* name);
+
+// Project-file block "ACTIV_NADNAME": the active annex's name as «name» on a
+// line of its own. Writing returns the result of the last print (negative on
+// a write error); reading looks for the block from the start of the file and
+// activates the annex it names ("Deutschland" without one).
+int Write_Activ_NADNAME(FILE* stream);
+void Read_Activ_NADNAME(FILE* stream);
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header
 // flag 0, every block with its recommended set.

@@ -3,11 +3,14 @@
 // newer version, failing streams and the save beside the previous file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "platform/runtime/crt.h"
 #include "platform/window/message.h"
@@ -16,25 +19,12 @@
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/nad/nad.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "support/unprivileged.h"
 
 namespace {
-
-// Stand-in of the annex block: it names the annex.
-std::string active_annex = "Deutschland";
-int nad_write_fails = 0;
-
-int fake_nad_write(FILE* fp) {
-  if (nad_write_fails) return 1;
-  return std::fprintf(fp, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", active_annex.c_str()) < 0;
-}
-void fake_nad_read(FILE* fp) {
-  char name[64] = "";
-  if (std::fscanf(fp, " ACTIV_NADNAME \xAE%63[^\xAF]", name) == 1) active_annex = name;
-}
-
-const Projekt_Bloecke BLOCKS = {fake_nad_write, fake_nad_read};
 
 // A member design-option block whose axis distance at the top marks it.
 std::string member_block(double axis) {
@@ -173,9 +163,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
 class ProjektDatei : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Projekt_Bloecke(&BLOCKS);
-    nad_write_fails = 0;
-    active_annex = "Deutschland";
+    Activate_NAD("Deutschland");
     std::memset(&p_, 0, sizeof p_);
     std::memset(&q_, 0, sizeof q_);
   }
@@ -255,7 +243,7 @@ TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
   zktest::open_headless_screen();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
-    active_annex = "Deutschland";
+    Activate_NAD("Deutschland");
     ASSERT_EQ(read_text(old_file(c.v), &p_), 0);
     EXPECT_EQ(p_.Stahlbetonnorm, c.stahlbetonnorm);
     EXPECT_EQ(p_.Grundbaunorm, 2);
@@ -277,7 +265,7 @@ TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
     EXPECT_EQ(Anzahl_Detailnachweispunkte(2), c.punkte);
     EXPECT_EQ(p_.Gleitkreis.Z1_Quelle, c.z1);
     EXPECT_EQ(p_.Nachweis_Schalter, c.nachweis);
-    EXPECT_EQ(active_annex, c.annex);
+    EXPECT_STREQ(Get_Active_NAD_Name(), c.annex);
     EXPECT_EQ(p_.Stbem_Sohlplatte->axis_dist_o, 8.0);
     EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
     EXPECT_DOUBLE_EQ(p_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[0], c.v >= 10 ? 1.11 : 1.10);
@@ -429,21 +417,7 @@ TEST_F(ProjektDatei, FailingStreamsAreReported) {
   EXPECT_EQ(Write_Projekt_INP(full, &p_), 102);
   std::fclose(full);
 
-  // A block that fails is a write error as well.
-  nad_write_fails = 1;
-  FILE* f = std::tmpfile();
-  zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
-  EXPECT_EQ(Write_Projekt_INP(f, &p_), 102);
-  std::fclose(f);
   zktest::close_headless_screen();
-
-  // Without the blocks of the other subsystems nothing is read or written.
-  Set_Projekt_Bloecke(nullptr);
-  EXPECT_EQ(zktest::capture([this](FILE* s) { EXPECT_EQ(Write_Projekt_INP(s, &p_), PROJEKT_BLOECKE_FEHLEN); }), "");
-  f = zktest::stream_with(" 12\n");
-  EXPECT_EQ(Read_Projekt_INP(f, &q_), PROJEKT_BLOECKE_FEHLEN);
-  std::fclose(f);
-  Set_Projekt_Bloecke(&BLOCKS);
 }
 
 TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
@@ -456,12 +430,18 @@ TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
   ASSERT_EQ(Load_Projekt_INP(&q_, base.c_str()), 0);
   EXPECT_EQ(q_.Anzahl_Bermen, 2);
 
+  // The file-size limit of a child stands in for a full disk.
   zktest::open_headless_screen();
-  nad_write_fails = 1;
   p_.Geometrie.d1 = 77.0;
   zktest::load_script("answer ok \"Schreibfehler !!!\"\n");
-  EXPECT_NE(Save_Projekt_INP(&p_, base.c_str()), 0);
+  auto result = zktest::run_in_child([&] { return Save_Projekt_INP(&p_, base.c_str()) != 0; },
+                                     [] {
+                                       std::signal(SIGXFSZ, SIG_IGN);
+                                       rlimit limit{256, 256};
+                                       return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+                                     });
   zktest::close_headless_screen();
+  EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
   EXPECT_EQ(zktest::read_file(path), before);
   EXPECT_EQ(Load_Projekt_INP(&q_, (base + "_missing").c_str()), 1);
 }
