@@ -39,46 +39,67 @@ Window find_window(Display* d, int w, int h) {
   return found;
 }
 
-}  // namespace
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
 
-TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
-  const char* xvfb = "/usr/bin/Xvfb";
-  if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed; the X11 smoke test is skipped";
-  // Xvfb picks a free display itself and writes its number to the pipe, so
-  // that a display left over by another run cannot get in the way.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t server = fork();
-  ASSERT_GE(server, 0);
-  if (server == 0) {
+// An Xvfb server of the given depth, stopped at the end of the scope. Xvfb
+// picks a free display itself and writes its number to a pipe, so that a
+// display left over by another run, or a server another test started at the
+// same time, cannot get in the way. display is empty when it did not start or
+// takes no client.
+struct Server {
+  pid_t pid = -1;
+  std::string display;
+  Server(int depth, const char* size) {
+    int fds[2];
+    if (access(kXvfb, X_OK) != 0 || pipe(fds) != 0) return;
+    std::string screen = std::string(size) + "x" + std::to_string(depth);
+    pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    pollfd wait_for{fds[0], POLLIN, 0};
+    char c;
+    while (poll(&wait_for, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
-    execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
-    _exit(127);
+    if (number.empty()) return;
+    std::string name = ":" + number;
+    for (int i = 0; i < 100; ++i) {
+      if (Display* d = XOpenDisplay(name.c_str())) {
+        XCloseDisplay(d);
+        display = name;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
-  close(fds[1]);
-  struct Stop {
-    pid_t pid;
-    ~Stop() {
+  ~Server() {
+    if (pid > 0) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
     }
-  } stop{server};
-  std::string number;
-  pollfd wait_for{fds[0], POLLIN, 0};
-  char c;
-  while (poll(&wait_for, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  // Installed but not starting is a fault of the machine the test must show.
-  ASSERT_FALSE(number.empty()) << "Xvfb is installed but did not start";
-  std::string display = ":" + number;
-  Display* probe = nullptr;
-  for (int i = 0; i < 100 && !probe; ++i) {
-    probe = XOpenDisplay(display.c_str());
-    if (!probe) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  ASSERT_NE(probe, nullptr) << "Xvfb started on " << display << " but takes no client";
+};
+
+}  // namespace
+
+TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
+  if (access(kXvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed; the X11 smoke test is skipped";
+  Server server(24, "800x600");
+  // Installed but not starting is a fault of the machine the test must show.
+  ASSERT_FALSE(server.display.empty()) << "Xvfb is installed but did not start or takes no client";
+  const std::string display = server.display;
+  Display* probe = XOpenDisplay(display.c_str());
+  ASSERT_NE(probe, nullptr);
 
   const char* old_display = std::getenv("DISPLAY");
   std::string keep_display = old_display ? old_display : "";
@@ -158,48 +179,9 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   zw::set_front_end("headless");
 }
 
-namespace {
-
-// An Xvfb server of the given depth on a display of its own, stopped at the
-// end of the scope; display is empty when it could not start.
-struct Server {
-  pid_t pid = -1;
-  std::string display;
-  explicit Server(int depth) {
-    const char* xvfb = "/usr/bin/Xvfb";
-    if (access(xvfb, X_OK) != 0) return;
-    int number = 150 + depth + static_cast<int>(getpid() % 50);
-    std::string name = ":" + std::to_string(number);
-    std::string screen = "640x480x" + std::to_string(depth);
-    pid = fork();
-    if (pid == 0) {
-      execl(xvfb, xvfb, name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int i = 0; i < 100; ++i) {
-      struct stat st;
-      if (stat(socket.c_str(), &st) == 0)
-        if (Display* d = XOpenDisplay(name.c_str())) {
-          XCloseDisplay(d);
-          display = name;
-          return;
-        }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~Server() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
-}  // namespace
 
 TEST(X11Depth, SixteenBitDisplaysShowTheFrameAndFlushesSendOnlyWhatChanged) {
-  Server server(16);
+  Server server(16, "640x480");
   if (server.display.empty()) GTEST_SKIP() << "no Xvfb of depth 16";
   setenv("DISPLAY", server.display.c_str(), 1);
   setenv("QMU_SCREEN", "200x100", 1);
@@ -217,8 +199,19 @@ TEST(X11Depth, SixteenBitDisplaysShowTheFrameAndFlushesSendOnlyWhatChanged) {
   ASSERT_NE(d, nullptr);
   Window w = find_window(d, 200, 100);
   ASSERT_NE(w, 0u);
-  XImage* img = XGetImage(d, w, 0, 0, 200, 100, AllPlanes, ZPixmap);
-  ASSERT_NE(img, nullptr);
+  // The server may map the window after the first pictures were sent (they
+  // are then lost without backing store): draw again until it shows them.
+  XImage* img = nullptr;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (img) XDestroyImage(img);
+    img = XGetImage(d, w, 0, 0, 200, 100, AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    if (XGetPixel(img, 25, 35) == 0xF800ul && XGetPixel(img, 100, 80) == 0xFFFFul) break;
+    pxCls();
+    pxRect(20, 30, 39, 44);
+    pxFlsh();
+    usleep(20000);
+  }
   EXPECT_EQ(img->depth, 16);
   EXPECT_EQ(XGetPixel(img, 25, 35), 0xF800ul);   // red in 5-6-5
   EXPECT_EQ(XGetPixel(img, 100, 80), 0xFFFFul);  // white
@@ -231,7 +224,7 @@ TEST(X11Depth, SixteenBitDisplaysShowTheFrameAndFlushesSendOnlyWhatChanged) {
 }
 
 TEST(X11Depth, AnUnusableDisplayEndsStartUpWithAMessage) {
-  Server server(8);
+  Server server(8, "640x480");
   if (server.display.empty()) GTEST_SKIP() << "no Xvfb of depth 8";
   EXPECT_EXIT(
       {
