@@ -6,6 +6,7 @@
 
 #include "platform/window/colour.h"
 #include "stelvo/design/materialklassen.h"
+#include "stelvo/material/stbmat.h"
 
 namespace {
 
@@ -270,4 +271,15 @@ const char* Shear_Steel_Name(int index, int kind, int lattice) {
   int n = 0;
   Build_Shear_Steel_List(kind, &n, lattice);
   return Name(buegel, n, index);
+}
+
+double Concrete_Fck_Of_Index(int index, double fallback, int kind) {
+  const int klasse = Concrete_Class_To_Material(index, kind, nullptr);
+  // Compression is negative.
+  return klasse >= 0 && klasse < 30 ? -Concrete_Fck(1, klasse) : -fallback;
+}
+
+double Steel_Fyk_Of_Index(int index, double fallback, int kind) {
+  const int klasse = Steel_Class_To_Material(index, kind);
+  return klasse >= 0 && klasse < 13 ? Steel_Fyk(klasse) : fallback;
 }

@@ -38,3 +38,9 @@ int Snap_Steel_Index(int index, int kind);
 const char* Concrete_Class_Name(int index, int kind);
 const char* Long_Steel_Name(int index, int kind, int lattice);
 const char* Shear_Steel_Name(int index, int kind, int lattice);
+
+// -fck of the library class behind a concrete list index, -fallback for a
+// free or unknown class (compression negative).
+double Concrete_Fck_Of_Index(int index, double fallback, int kind);
+// fyk of the library steel behind a list index, else the fallback.
+double Steel_Fyk_Of_Index(int index, double fallback, int kind);

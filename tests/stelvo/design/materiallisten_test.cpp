@@ -218,3 +218,16 @@ TEST(MaterialClasses, SteelTranslations) {
   Programm q("80");
   EXPECT_EQ(Is_Steel_List_Program(), 0);
 }
+
+TEST(MaterialLists, StrengthOfAnIndex) {
+  Programm p("80");
+  EXPECT_DOUBLE_EQ(Concrete_Fck_Of_Index(6, 99, 1), -12);     // C12/15
+  EXPECT_DOUBLE_EQ(Concrete_Fck_Of_Index(20, 99, 1), -100);   // C100/115
+  EXPECT_DOUBLE_EQ(Concrete_Fck_Of_Index(34, 99, 1), -99);    // " frei"
+  EXPECT_DOUBLE_EQ(Concrete_Fck_Of_Index(15, 99, 5), -99);    // outside the list
+  EXPECT_DOUBLE_EQ(Steel_Fyk_Of_Index(2, 7, 1), 500);         // B500
+  EXPECT_DOUBLE_EQ(Steel_Fyk_Of_Index(2, 7, 3), 550);         // Ö-BSt 550
+  EXPECT_DOUBLE_EQ(Steel_Fyk_Of_Index(3, 7, 3), 600);         // Ö-BSt 600
+  EXPECT_DOUBLE_EQ(Steel_Fyk_Of_Index(4, 7, 1), 7);           // " frei"
+  EXPECT_DOUBLE_EQ(Steel_Fyk_Of_Index(1, 7, 5), 7);           // no class
+}
