@@ -49,6 +49,7 @@ constexpr const char* kXvfb = "/usr/bin/Xvfb";
 struct Server {
   pid_t pid = -1;
   std::string display;
+  Display* probe = nullptr;
   Server(int depth, const char* size) {
     int fds[2];
     if (access(kXvfb, X_OK) != 0 || pipe(fds) != 0) return;
@@ -73,9 +74,10 @@ struct Server {
     close(fds[0]);
     if (number.empty()) return;
     std::string name = ":" + number;
+    // The connection stays open: Xvfb resets when its last client leaves,
+    // and a client connecting during the reset would be refused.
     for (int i = 0; i < 100; ++i) {
-      if (Display* d = XOpenDisplay(name.c_str())) {
-        XCloseDisplay(d);
+      if ((probe = XOpenDisplay(name.c_str()))) {
         display = name;
         return;
       }
@@ -83,6 +85,7 @@ struct Server {
     }
   }
   ~Server() {
+    if (probe) XCloseDisplay(probe);
     if (pid > 0) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
@@ -98,8 +101,7 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   // Installed but not starting is a fault of the machine the test must show.
   ASSERT_FALSE(server.display.empty()) << "Xvfb is installed but did not start or takes no client";
   const std::string display = server.display;
-  Display* probe = XOpenDisplay(display.c_str());
-  ASSERT_NE(probe, nullptr);
+  Display* probe = server.probe;
 
   const char* old_display = std::getenv("DISPLAY");
   std::string keep_display = old_display ? old_display : "";
@@ -173,7 +175,6 @@ TEST(X11Smoke, WindowShowsTheFrameAndClosesThroughTheCallback) {
   EXPECT_EQ(getkeymask(), 1);
   QMUSetCloseFct(nullptr);
   zw::set_close_action(nullptr);
-  XCloseDisplay(probe);
   if (old_display) setenv("DISPLAY", keep_display.c_str(), 1); else unsetenv("DISPLAY");
   if (old_screen) setenv("QMU_SCREEN", keep_screen.c_str(), 1); else unsetenv("QMU_SCREEN");
   zw::set_front_end("headless");
