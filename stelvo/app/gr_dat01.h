@@ -4,7 +4,7 @@
 // own parts, so that the wall analysis, the member design options and the
 // frame-analysis link can include it without the project file or the main
 // screen; the project file (projekt_datei.h) reads and writes it; the detail
-// verification points live in specpnts.h. Records of other subsystems that
+// verification points live in detailpunkte.h. Records of other subsystems that
 // the project record embeds come from their own small record headers.
 //
 // Units: lengths in cm, angles in degrees, unit weights in kN/m3, stresses

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/paths.h"
-#include "stelvo/app/specpnts.h"
+#include "stelvo/app/detailpunkte.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/errorbox.h"
