@@ -283,3 +283,38 @@ double Steel_Fyk_Of_Index(int index, double fallback, int kind) {
   const int klasse = Steel_Class_To_Material(index, kind);
   return klasse >= 0 && klasse < 13 ? Steel_Fyk(klasse) : fallback;
 }
+
+void Concrete_Class_Properties(int code, int index, double density, int* state, double* ecm, double* nu,
+                               double* factor) {
+  *state = -1;
+  int kind = code;
+  bool frei_pruefen = true;
+  if (code == 0) kind = 0;
+  else if (code == 1 || code == 4 || code < 0) kind = 1;
+  else if (code == 2 || code == 21) kind = 4;
+  else frei_pruefen = false;
+  if (code == 0 && index > 3) index = 1;
+  // A list without a free entry (DIN 1045 (7.88)) has nothing to test.
+  const int frei = frei_pruefen ? Concrete_Free_Index(kind) : -1;
+  if (frei >= 0 && index == frei) {
+    *state = 2;
+    return;
+  }
+  if ((frei >= 0 && index >= frei - 1) || index < 0) return;
+
+  constexpr double NORMAL = 2200.0;
+  int klasse = -1, variante = kind, zustand = 0;
+  double dichte = NORMAL, faktor = 1.0;
+  if (index <= 4) {
+    klasse = index, variante = 0;
+  } else if (index >= 6 && index <= 20) {
+    klasse = index - 1;
+  } else if (index >= 22) {
+    klasse = index - 17, dichte = density, zustand = 1, faktor = 0.8;
+  }
+  *nu = 0.2;
+  if (klasse < 0) return;  // a separator
+  *ecm = Concrete_E_Modulus(variante, klasse, Concrete_Fck(variante != 0, klasse), dichte, nullptr);
+  *state = zustand;
+  *factor = faktor;
+}

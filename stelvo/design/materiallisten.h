@@ -44,3 +44,14 @@ const char* Shear_Steel_Name(int index, int kind, int lattice);
 double Concrete_Fck_Of_Index(int index, double fallback, int kind);
 // fyk of the library steel behind a list index, else the fallback.
 double Steel_Fyk_Of_Index(int index, double fallback, int kind);
+
+// Defaults of a concrete chosen in a list under a design code (0 DIN 1045
+// (7.88), 1 DIN 1045-1, 2 DIN-Fb 102, 4 DIN EN 1992-1-1, 21 DIN EN 1992-2,
+// negative: none; any other value is taken as the list kind). state: 0 a
+// normal-weight class (factor 1.0), 1 a lightweight class (factor 0.8), 2
+// the free entry, -1 nothing determined. Ecm (MN/m2) from the material
+// library with the density 2200 for normal-weight classes and the given one
+// for lightweight classes; nu 0.2 for every class and separator. Outputs
+// that nothing determines keep their values.
+void Concrete_Class_Properties(int code, int index, double density, int* state, double* ecm, double* nu,
+                               double* factor);

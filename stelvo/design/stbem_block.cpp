@@ -6,6 +6,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/message.h"
+#include "stelvo/design/stbem_validierung.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ void Plattenbreite(STBEM_DATA* r) {
 }  // namespace
 
 int Write_Stbem_Data(STBEM_DATA* record, int index, FILE* file) {
+  Validate_Stbem_Data(record, -1);  // a stored record is always a validated one
   int result = std::fprintf(file, "%d %d\n", index, STBEM_FORMAT_VERSION);
   for (const Wert& w : BLOCK) {
     if (result < 0) break;
@@ -252,7 +254,10 @@ STBEM_DATA* Read_Stbem_Data(int* index, FILE* file) {
     return nullptr;
   }
   if (index) *index = block;
-  if (version < 0) return r;
+  if (version < 0) {  // nothing more to read: the defaults
+    Validate_Stbem_Data(r, -1);
+    return r;
+  }
   const int program = CurOb_Application_Number();
   int zeile = 1;
   for (const Wert& w : BLOCK) {
@@ -267,5 +272,6 @@ STBEM_DATA* Read_Stbem_Data(int* index, FILE* file) {
   }
   Migrieren(r, version, program);
   if ((program == 105 || program == 115) && version <= 57) Plattenbreite(r);
+  Validate_Stbem_Data(r, -1);
   return r;
 }

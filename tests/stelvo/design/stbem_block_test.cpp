@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/window/message.h"
+#include "stelvo/design/stbem_einstellungen.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
@@ -103,9 +104,19 @@ Zeilen Beispiel_Zeilen(const char* version) {
   return z;
 }
 
+// Reading and writing validate under the module settings: the blocks here
+// are read and written under DIN 1045-1 as a project of that code would be.
+class StbemBlock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Stbem_Program_Start();
+    Set_Stbem_Settings_For_Code(1);
+  }
+};
+
 }  // namespace
 
-TEST(StbemBlock, LayoutAsWritten) {
+TEST_F(StbemBlock, LayoutAsWritten) {
   STBEM_DATA* r = Create_Stbem_Data();
   const std::string text = Geschrieben(r);
   // Values per line: the header and lines 1 to 47.
@@ -125,7 +136,7 @@ TEST(StbemBlock, LayoutAsWritten) {
   EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_EQ(Save_Stbem_Data(nullptr, 0, f), 0); }), "");
 }
 
-TEST(StbemBlock, Version58RoundTrip) {
+TEST_F(StbemBlock, Version58RoundTrip) {
   STBEM_DATA* r = Beispiel();
   r->max_reinf_ratio = 4.0;
   r->d1_deflection = 1;    // not stored: comes back as the template's
@@ -155,7 +166,9 @@ TEST(StbemBlock, Version58RoundTrip) {
   EXPECT_EQ(q->ec2_torsion_wall, 12.0);
   EXPECT_EQ(q->ec2_cv_d, 4.5);
   EXPECT_EQ(q->ec2_fak_sigma_s, 0.75);
-  EXPECT_EQ(q->d1_fire_density, 2450.0);
+  // Written validated: only program 33 keeps a fire density of its own.
+  EXPECT_EQ(r->d1_fire_density, 2300.0);
+  EXPECT_EQ(q->d1_fire_density, 2300.0);
   EXPECT_EQ(q->d1_deflection, 0);
   EXPECT_EQ(q->d1_flange_share, 0.3);
   // Written again, the same bytes (the crack class and mask as read).
@@ -166,7 +179,7 @@ TEST(StbemBlock, Version58RoundTrip) {
   Free_Stbem_Data(r);
 }
 
-TEST(StbemBlock, Version12LacksTheEurocodeValues) {
+TEST_F(StbemBlock, Version12LacksTheEurocodeValues) {
   const std::string text =
       "0 12\n"
       "1 5 0 2 1 1 1 1 0 1 0 1 0 1 1\n"
@@ -191,7 +204,9 @@ TEST(StbemBlock, Version12LacksTheEurocodeValues) {
   EXPECT_EQ(r->d1_dsigma_rsk, 170.0);
   EXPECT_EQ(r->d1_fck, 25.0);
   EXPECT_EQ(r->max_reinf_ratio, 4.0);
-  EXPECT_EQ(r->d1_ecm, 30000.0);
+  // C25/30 is a library class: its modulus replaces the file's 30000
+  // (DIN 1045-1, table 9: Ecm 26700 for C25/30, rounded to hundreds).
+  EXPECT_NEAR(r->d1_ecm, 26700.0, 50.0);
   EXPECT_EQ(r->d1_tension_across_joint, 1);  // version 55 or lower
   EXPECT_EQ(r->d1_kzt0, 1.0);
   // Eurocode 2 values: the template's.
@@ -202,10 +217,16 @@ TEST(StbemBlock, Version12LacksTheEurocodeValues) {
   Free_Stbem_Data(r);
 }
 
-TEST(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
+TEST_F(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
+  // The shear steels of the example lie beyond the shear-steel lists of the
+  // programs 33, 50 and 58 (after the shift): validation puts the third
+  // entry.
   // Drop what version 40 did not hold: lines 20, 21, 44 to 47, the last three
   // values of line 19 and base_stirrups of line 23.
   Zeilen z = Beispiel_Zeilen("40");
+  z[2][3] = "7";  // d1_long_steel, d1_shear_steel and ec2_long_steel as an
+  z[2][4] = "6";  // older release stored them
+  z[4][1] = "4";
   z[19].resize(2);
   z[23].erase(z[23].begin() + 10);
   for (int line : {47, 46, 45, 44, 21, 20}) z.erase(z.begin() + line);
@@ -214,7 +235,7 @@ TEST(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
   struct Case {
     const char* program;
     int long_steel, shear_steel, ec2_long;
-  } cases[] = {{"56", 12, 6, 4}, {"32", 12, 6, 4}, {"58", 12, 11, 9}, {"50", 12, 11, 9}, {"33", 7, 6, 4}};
+  } cases[] = {{"56", 12, 6, 4}, {"32", 12, 6, 4}, {"58", 12, 2, 9}, {"50", 12, 2, 9}, {"33", 7, 2, 4}};
   for (const Case& c : cases) {
     Programm p(c.program);
     STBEM_DATA* q = Gelesen(text);
@@ -231,7 +252,7 @@ TEST(StbemBlock, Version40ShiftsTheSteelIndicesOfTheSteelListPrograms) {
   }
 }
 
-TEST(StbemBlock, Version52HoldsWordsForTheStarredValues) {
+TEST_F(StbemBlock, Version52HoldsWordsForTheStarredValues) {
   Zeilen z = Beispiel_Zeilen("52");
   z[27][3] = "6.000000";  // the three places of max_reinf_ratio
   z[30][2] = "7.000000";
@@ -258,7 +279,7 @@ TEST(StbemBlock, Version52HoldsWordsForTheStarredValues) {
   Free_Stbem_Data(q);
 }
 
-TEST(StbemBlock, Version56ClearsOnlyTheBaseStirrups) {
+TEST_F(StbemBlock, Version56ClearsOnlyTheBaseStirrups) {
   Zeilen z = Beispiel_Zeilen("56");
   STBEM_DATA* q = Gelesen(Gefuegt(z));
   ASSERT_NE(q, nullptr);
@@ -271,7 +292,7 @@ TEST(StbemBlock, Version56ClearsOnlyTheBaseStirrups) {
   Free_Stbem_Data(q);
 }
 
-TEST(StbemBlock, RefusedBlocksAndNegativeVersions) {
+TEST_F(StbemBlock, RefusedBlocksAndNegativeVersions) {
   STBEM_DATA* r = Create_Stbem_Data();
   const std::string text = Geschrieben(r);
   Free_Stbem_Data(r);
@@ -294,7 +315,7 @@ TEST(StbemBlock, RefusedBlocksAndNegativeVersions) {
   Free_Stbem_Data(q);
 }
 
-TEST(StbemBlock, FlangeWidthQuestionIsAskedOnceAndItsAnswerKept) {
+TEST_F(StbemBlock, FlangeWidthQuestionIsAskedOnceAndItsAnswerKept) {
   auto block = [](int version, double beff, double delta) {
     STBEM_DATA* r = Create_Stbem_Data();
     r->beff = beff;

@@ -4,23 +4,44 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-TEST(StbemSettings, StartValuesTitleAndPageWidth) {
-  const Stbem_Einstellungen& s = Stbem_Settings();
-  EXPECT_EQ(s.code_family, 0);
-  EXPECT_EQ(s.creep_shrinkage, 1);
-  EXPECT_EQ(s.exposure_classes, 0);
-  EXPECT_EQ(s.stirrup_input, 0);
-  EXPECT_EQ(s.tab_mask, 23u);
-  EXPECT_STREQ(s.title, "Stabbezogene Bemessungsoptionen");
-  EXPECT_EQ(s.page_x, 12);
-  EXPECT_EQ(s.page_y, 20);
-  EXPECT_EQ(s.page_width, 450);
-  EXPECT_EQ(s.half_width, 225);
-  EXPECT_EQ(s.picture_column, 220);
+namespace {
 
+// The start values as a fresh program run has them; mismatches are named on
+// stderr.
+bool Start_Values() {
+  const Stbem_Einstellungen& s = Stbem_Settings();
+  bool ok = true;
+  auto check = [&ok](const char* name, long actual, long expected) {
+    if (actual != expected) std::fprintf(stderr, "%s: %ld, expected %ld\n", name, actual, expected), ok = false;
+  };
+  check("code family", s.code_family, 0);
+  check("creep and shrinkage", s.creep_shrinkage, 1);
+  check("exposure classes", s.exposure_classes, 0);
+  check("stirrup input", s.stirrup_input, 0);
+  check("tab mask", s.tab_mask, 23);
+  check("page x", s.page_x, 12);
+  check("page y", s.page_y, 20);
+  check("page width", s.page_width, 450);
+  check("half width", s.half_width, 225);
+  check("picture column", s.picture_column, 220);
+  check("title", std::strcmp(s.title, "Stabbezogene Bemessungsoptionen"), 0);
+  return ok;
+}
+
+}  // namespace
+
+TEST(StbemSettings, StartValuesTitleAndPageWidth) {
+  // Other tests of this program set and validate; the start values are
+  // looked at in a fresh run of it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(Start_Values() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+
+  const Stbem_Einstellungen& s = Stbem_Settings();
   EXPECT_EQ(Set_Stbem_Sheet_Title("Bemessungsoptionen Wand"), 0);
   EXPECT_STREQ(s.title, "Bemessungsoptionen Wand");
   const std::string longest(79, 'x');
