@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "platform/window/colour.h"
+#include "programm.h"
 #include "stelvo/design/materialklassen.h"
 
 namespace {
-
-struct Programm {
-  explicit Programm(const char* number) { ::setenv("QMU_CUROB_APPLICATION_NUMBER", number, 1); }
-  ~Programm() { ::unsetenv("QMU_CUROB_APPLICATION_NUMBER"); }
-};
 
 std::vector<std::string> Texte(const Material_List_Entry* t, int count) {
   std::vector<std::string> v;

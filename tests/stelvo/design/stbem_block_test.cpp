@@ -13,6 +13,7 @@
 
 #include "platform/window/message.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "programm.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
@@ -57,12 +58,6 @@ STBEM_DATA* Gelesen(const std::string& text, int* index = nullptr, bool marker =
   std::fclose(f);
   return r;
 }
-
-class Programm {
- public:
-  explicit Programm(const char* number) { ::setenv("QMU_CUROB_APPLICATION_NUMBER", number, 1); }
-  ~Programm() { ::unsetenv("QMU_CUROB_APPLICATION_NUMBER"); }
-};
 
 // A record with distinctive values in every group of the block.
 STBEM_DATA* Beispiel() {
