@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,10 +15,10 @@
 namespace {
 
 // Ecm of a normal-weight class after DIN 1045-1 (9.1.3): alpha_i * E_ci with
-// E_ci = 9500 (fck + 8)^(1/3) and alpha_i = 0.8 + 0.2 fcm / 88.
+// E_ci = 9500 (fck + 8)^(1/3) and alpha_i = 0.8 + 0.2 fcm / 88, at most 1.
 double Ecm_DIN1045_1(double fck) {
   const double fcm = fck + 8;
-  return (0.8 + 0.2 * fcm / 88) * 9500 * std::cbrt(fcm);
+  return std::min(1.0, 0.8 + 0.2 * fcm / 88) * 9500 * std::cbrt(fcm);
 }
 // Ecm after EN 1992-1-1, table 3.1: 22000 (fcm / 10)^0.3.
 double Ecm_EC2(double fck) { return 22000 * std::pow((fck + 8) / 10, 0.3); }
