@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -213,6 +215,67 @@ TEST_F(ProjektDatei, Version12RoundTripGivesTheSameBytesAndRecord) {
   EXPECT_EQ(q_.Stbem_Wand->d1_ds_3, 20.0);
   EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 2);
   EXPECT_EQ(q_.Erddruck_Einstellungen_Arbeit.z_fuss, 410.0);
+}
+
+TEST_F(ProjektDatei, TheBytesOfEachConcreteCodeDoNotDependOnTheCommandsBefore) {
+  // What the commands before a save may have left in the design-option
+  // settings: nothing, the design-options sheet opened under another working
+  // code (and the carry-over of both members), an engine input written (code
+  // family 2), the options dialog of older releases (code family 1).
+  const std::function<void()> vorher[] = {
+      [] {},
+      [] {
+        Set_Stbem_Settings_For_Code(0);
+        Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+      },
+      [] { Set_Stbem_Settings_For_Code(3); },
+      [] { Set_Stbem_Code_Family(2); },
+      [] { Set_Stbem_Code_Family(1); },
+  };
+  Set_Stbem_Program_Start();
+  for (int code = 0; code <= 4; ++code) {
+    SCOPED_TRACE(code);
+    std::string erste, wieder;
+    for (const auto& befehl : vorher) {
+      WSM_Projekt p;
+      std::memset(&p, 0, sizeof p);
+      fill_wall(&p);
+      p.Stahlbetonnorm = code;
+      // Options that the families validate differently.
+      for (STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+        r->d1_cv_d = r->ec2_cv_d = 0.0;
+        r->d1_crack_from_load = r->ec2_crack_from_load = 0;
+        r->d1_joint = 1;
+        r->ec2_short_term = 1;
+      }
+      befehl();
+      const std::string text = write_text(&p);
+      // Validated under the project's code: the cover of the shear
+      // reinforcement is set under the newer codes only.
+      EXPECT_EQ(p.Stbem_Wand->d1_cv_d, code == 0 ? 0.0 : 3.0);
+      EXPECT_EQ(p.Stbem_Sohlplatte->ec2_short_term, code == 0 ? 0 : 1);
+      if (erste.empty()) erste = text;
+      EXPECT_TRUE(text == erste) << "first write differs";
+
+      // Read back after another command and written again: reading pads the
+      // names, from then on the bytes stay.
+      WSM_Projekt q;
+      std::memset(&q, 0, sizeof q);
+      vorher[3]();
+      ASSERT_EQ(read_text(text, &q), 0);
+      befehl();
+      const std::string zweite = write_text(&q);
+      if (wieder.empty()) wieder = zweite;
+      EXPECT_TRUE(zweite == wieder) << "second write differs";
+      Free_Projekt(&q);
+      std::memset(&q, 0, sizeof q);
+      vorher[4]();
+      ASSERT_EQ(read_text(zweite, &q), 0);
+      EXPECT_TRUE(write_text(&q) == wieder) << "third write differs";
+      Free_Projekt(&q);
+      Free_Projekt(&p);
+    }
+  }
 }
 
 TEST_F(ProjektDatei, OlderVersionsReadThroughTheirGatesAndConversions) {
