@@ -1,5 +1,6 @@
 // Writer of the section "EINWIRK-2003" (version 7).
 #include <cstdio>
+#include <unordered_map>
 
 #include "stelvo/core/datafile.h"
 #include "stelvo/zelkextr/einwirk_section.h"
@@ -71,22 +72,43 @@ void Write_Action(FILE* f, Einwirkung* action, Index_Count& indices) {
   std::fputc('\n', f);
 }
 
-void Write_Group(FILE* f, const Lastfallgruppe* group, int ordinal) {
+// Readers number the groups 1, 2, ... in file order, whatever their index;
+// references to groups are written as that number so that they survive.
+using Group_Numbers = std::unordered_map<const Lastfallgruppe*, int>;
+
+Group_Numbers Number_Groups(const Einwirkungsgruppe* list) {
+  Group_Numbers numbers;
+  For_Actions(list, [&](Einwirkung* action) {
+    if (!Is_Imperfection_Action(action))
+      For_Entries<Lastfallgruppe>(action->gruppen, [&](Lastfallgruppe* g) {
+        const int next = static_cast<int>(numbers.size()) + 1;
+        numbers.emplace(g, next);
+      });
+  });
+  return numbers;
+}
+
+int Group_Number(const Group_Numbers& numbers, const Lastfallgruppe* group) {
+  auto it = group ? numbers.find(group) : numbers.end();
+  return it == numbers.end() ? 0 : it->second;
+}
+
+void Write_Group(FILE* f, const Lastfallgruppe* group, int ordinal, const Group_Numbers& numbers) {
   const int type = Type_Of(group->header);
   const int code = type == LOAD_ALTERNATIVE_FIRST ? 1 : type == GROUP_CARRIED_ONLY ? 2 : 0;
-  std::fprintf(f, " %d %d 0 0 %d %d %d ", code, group->type_code, group->parent ? group->parent->header.value : 0,
-               ordinal, LAST_FIELD);
+  std::fprintf(f, " %d %d 0 0 %d %d %d ", code, group->type_code, Group_Number(numbers, group->parent), ordinal,
+               LAST_FIELD);
   Write_Section_Name(f, group->header.name);
   std::fputc('\n', f);
 }
 
-void Write_Case(FILE* f, Lastfall* lf, int ordinal, Index_Count& indices) {
+void Write_Case(FILE* f, Lastfall* lf, int ordinal, Index_Count& indices, const Group_Numbers& numbers) {
   if (lf->header.value < 1) lf->header.value = indices.Next();
   const int type = Type_Of(lf->header);
   const bool alternative = type >= LOAD_ALTERNATIVE_FIRST && type <= LOAD_ALTERNATIVE_LAST;
   const int code = alternative ? 2 : type == LOAD_SPLIT ? 999 : 1;
   std::fprintf(f, " %d %d %d %d %d %d ", lf->header.value, lf->header.id, code, alternative ? type - 29 : 1, ordinal,
-               lf->gruppe ? lf->gruppe->header.value : 0);
+               Group_Number(numbers, lf->gruppe));
   Write_Section_Name(f, lf->header.name);
   std::fputc('\n', f);
 }
@@ -167,17 +189,18 @@ int Write_EINWIRK_2003(FILE* stream) {
     if (!Is_Imperfection_Action(a)) Write_Action(stream, a, c.actions);
   });
   std::fputs(" -1\n", stream);
+  const Group_Numbers numbers = Number_Groups(list);
   int ordinal = 0;
   For_Actions(list, [&](Einwirkung* a) {
     if (Is_Imperfection_Action(a)) return;
-    For_Entries<Lastfallgruppe>(a->gruppen, [&](Lastfallgruppe* g) { Write_Group(stream, g, ordinal); });
+    For_Entries<Lastfallgruppe>(a->gruppen, [&](Lastfallgruppe* g) { Write_Group(stream, g, ordinal, numbers); });
     ++ordinal;
   });
   std::fputs(" -1\n", stream);
   ordinal = 0;
   For_Actions(list, [&](Einwirkung* a) {
     if (Is_Imperfection_Action(a)) return;
-    For_Entries<Lastfall>(a->lastfaelle, [&](Lastfall* lf) { Write_Case(stream, lf, ordinal, c.cases); });
+    For_Entries<Lastfall>(a->lastfaelle, [&](Lastfall* lf) { Write_Case(stream, lf, ordinal, c.cases, numbers); });
     ++ordinal;
   });
   std::fputs(" -1\n", stream);
