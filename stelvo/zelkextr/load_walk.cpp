@@ -120,6 +120,20 @@ bool Sum_Action(Einwirkung* sum, Lastfall* permanent_case, const Einwirkung* act
   return true;
 }
 
+// Walks one list of every action (its groups or its load cases).
+template <class T>
+int Walk_Action_Lists(Einwirkungsgruppe* list, Ptr_Array Einwirkung::*member, Load_Visit_Fn callback, void* data,
+                      void (*release)(T*)) {
+  if (!list || !callback) return 0;
+  Walker walk{callback, data, 0, false};
+  for (int i = 0; !walk.stopped && i < list->einwirkungen.count; ++i) {
+    auto* action = static_cast<Einwirkung*>(list->einwirkungen.items[i]);
+    int position[2] = {i, 0};
+    if (action) walk.Array(&(action->*member), position, 1, release);
+  }
+  return walk.last;
+}
+
 }  // namespace
 
 // ---- walks ----------------------------------------------------------------------------
@@ -133,25 +147,11 @@ int For_Each_Einwirkung(Einwirkungsgruppe* list, Load_Visit_Fn callback, void* d
 }
 
 int For_Each_Lastfallgruppe(Einwirkungsgruppe* list, Load_Visit_Fn callback, void* data) {
-  if (!list || !callback) return 0;
-  Walker walk{callback, data, 0, false};
-  for (int i = 0; !walk.stopped && i < list->einwirkungen.count; ++i) {
-    auto* action = static_cast<Einwirkung*>(list->einwirkungen.items[i]);
-    int position[2] = {i, 0};
-    if (action) walk.Array(&action->gruppen, position, 1, Free_Lastfallgruppe);
-  }
-  return walk.last;
+  return Walk_Action_Lists(list, &Einwirkung::gruppen, callback, data, Free_Lastfallgruppe);
 }
 
 int For_Each_Lastfall(Einwirkungsgruppe* list, Load_Visit_Fn callback, void* data) {
-  if (!list || !callback) return 0;
-  Walker walk{callback, data, 0, false};
-  for (int i = 0; !walk.stopped && i < list->einwirkungen.count; ++i) {
-    auto* action = static_cast<Einwirkung*>(list->einwirkungen.items[i]);
-    int position[2] = {i, 0};
-    if (action) walk.Array(&action->lastfaelle, position, 1, Free_Lastfall);
-  }
-  return walk.last;
+  return Walk_Action_Lists(list, &Einwirkung::lastfaelle, callback, data, Free_Lastfall);
 }
 
 int For_Each_Load_Item(Einwirkungsgruppe* list, Load_Visit_Fn callback, void* data, int flags) {
