@@ -134,6 +134,21 @@ int Walk_Action_Lists(Einwirkungsgruppe* list, Ptr_Array Einwirkung::*member, Lo
   return walk.last;
 }
 
+// Finds the object in one list of any action, removes and frees it.
+template <class T>
+int Delete_From_Actions(Einwirkungsgruppe* list, T* object, Ptr_Array Einwirkung::*member, void (*release)(T*)) {
+  for (int i = 0; object && i < Count_Einwirkungen(list); ++i) {
+    Einwirkung* action = Get_Einwirkung(list, i);
+    if (!action) continue;
+    Ptr_Array* array = &(action->*member);
+    const int at = Index_Of_Object(array, object);
+    if (at < 0) continue;
+    release(static_cast<T*>(Remove_Object_At(array, at)));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---- walks ----------------------------------------------------------------------------
@@ -259,25 +274,11 @@ int Delete_Einwirkung(Einwirkungsgruppe* list, Einwirkung* action) {
 }
 
 int Delete_Lastfallgruppe(Einwirkungsgruppe* list, Lastfallgruppe* group) {
-  for (int i = 0; group && i < Count_Einwirkungen(list); ++i) {
-    Einwirkung* action = Get_Einwirkung(list, i);
-    const int at = Index_Of_Lastfallgruppe(action, group);
-    if (at < 0) continue;
-    Free_Lastfallgruppe(Remove_Lastfallgruppe_At(action, at));
-    return 1;
-  }
-  return 0;
+  return Delete_From_Actions(list, group, &Einwirkung::gruppen, Free_Lastfallgruppe);
 }
 
 int Delete_Lastfall(Einwirkungsgruppe* list, Lastfall* load_case) {
-  for (int i = 0; load_case && i < Count_Einwirkungen(list); ++i) {
-    Einwirkung* action = Get_Einwirkung(list, i);
-    const int at = Index_Of_Lastfall(action, load_case);
-    if (at < 0) continue;
-    Free_Lastfall(Remove_Lastfall_At(action, at));
-    return 1;
-  }
-  return 0;
+  return Delete_From_Actions(list, load_case, &Einwirkung::lastfaelle, Free_Lastfall);
 }
 
 // ---- tidying --------------------------------------------------------------------------------------
