@@ -19,6 +19,7 @@
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
+#include "stelvo/wall/wand_arbeitswerte.h"
 
 struct STBEM_DATA;  // member design options (their own folder)
 
@@ -60,7 +61,7 @@ struct WSM_Bodenschicht {
   double K_pgh;
   double K_ch;
   double Es;
-  double Arbeitswerte[8];  // working values of the calculations; not stored
+  Schicht_Arbeitswerte Arbeitswerte;  // working values of the wall analysis; not stored
 };
 
 struct WSM_Berme {
@@ -121,16 +122,6 @@ struct WSM_Gleitkreis_Vorgaben {
   double Z1_y, Z2_y, Z1_z, Z2_z;
   double dr_min;
   int Z1_Quelle;
-};
-
-// Geometry the earth-pressure derivation of the wall analysis writes at every
-// event of the main screen; not stored.
-struct WSM_Abgeleitete_Geometrie {
-  double Neigung_max, Neigung_min;
-  double Neigung_Rueckseite;
-  double Gleitflaechenwinkel;
-  double Bezugshoehe;
-  double Schnittpunkte[8];
 };
 
 struct WSM_Projekt {
@@ -202,7 +193,7 @@ struct WSM_Projekt {
   int Ausgabe_Hoehenkoten;
   int Ausgabe_Ergebnisse;
   int Momentenbezugspunkt;
-  double Arbeitswerte[16];  // calculation working values; not stored
+  Wand_Arbeitswerte Arbeitswerte;  // calculation working values; not stored
   Bemessung_Eintrag Bemessung[BEMESSUNG_EINTRAEGE];
   Fundament_Daten Fundament;
   int Nachweisfuehrung;

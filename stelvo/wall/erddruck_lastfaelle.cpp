@@ -1,7 +1,9 @@
-// Release of an earth-pressure load-case set (see erddruck_lastfaelle.h).
+// Creation and release of an earth-pressure load-case set (see
+// erddruck_lastfaelle.h).
 #include "stelvo/wall/erddruck_lastfaelle.h"
 
 #include "stelvo/core/alloc.h"
+#include "stelvo/wall/nullfeld.h"
 
 namespace {
 
@@ -33,7 +35,31 @@ void Free_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erddru
   Free_And_Null(z);
 }
 
+void Create_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
+                 std::int32_t** counts, double** ev, double** eh, double** y, double** z) {
+  *names = Nullfeld<char*>(n);
+  for (std::int32_t k = 0; k < n; ++k) (*names)[k] = Nullfeld<char>(ERDDRUCK_LASTFALL_NAME);
+  *profiles = Nullfeld<Erddruck_Profil>(n);
+  *sections = Nullfeld<Erddruck_Abschnitt*>(n);
+  *counts = Nullfeld<std::int32_t>(n);
+  *ev = Nullfeld<double>(n);
+  *eh = Nullfeld<double>(n);
+  *y = Nullfeld<double>(n);
+  *z = Nullfeld<double>(n);
+}
+
 }  // namespace
+
+void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s, std::int32_t n) {
+  Free_Erddruck_Lastfaelle(s);
+  if (n <= 0) return;
+  Create_Side(n, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
+              &s->ev_luft, &s->eh_luft, &s->y_luft, &s->z_luft);
+  Create_Side(n, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
+              &s->ev_erde, &s->eh_erde, &s->y_erde, &s->z_erde);
+  s->n_luft = n;
+  s->n_erde = n;
+}
 
 void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s) {
   if (!s) return;

@@ -37,3 +37,9 @@ struct Erddruck_Lastfaelle {
 // texts; then the side's arrays. Missing parts are skipped, so an empty or an
 // already released set is left as it is.
 void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set);
+
+// Allocates both series for n cases: per series n empty names, n cleared
+// profiles, no sections (n counts of 0) and the four resultant arrays of
+// zeros; the auxiliary lists stay empty. What the set held is released first.
+// For n <= 0 the set is left empty.
+void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set, std::int32_t n);

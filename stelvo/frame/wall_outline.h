@@ -1,0 +1,59 @@
+// The outline of the L-shaped wall and the polygons of its terrain: backfill
+// behind the wall, soil in front of it, soil over the heel, and the lines and
+// regions below a depth. Every picture and calculation of the wall uses them,
+// so the point order, counts and closing rules below are fixed.
+//
+// Coordinates in cm: y grows from the air side towards the backfill, z grows
+// upwards from the underside of the toe's front edge. Depths are measured
+// downwards from the crown. Nothing is allocated; the caller's arrays take
+// 2 x berms + 8 points for the terrain polygons, else the stated sizes.
+#pragma once
+
+struct WSM_Geometrie;
+struct WSM_Berme;
+struct WSM_Flaechenlast;
+
+// Corners P0 ... P7 of the outline: toe front bottom and top, foot of the
+// front face, crown front and back, foot of the back face, heel end top and
+// bottom. y0 is the abscissa of the toe's front edge.
+void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie& g);
+
+// The closed backfill polygon: P4, two points per berm (end of its level, end
+// of its slope), the end of the terrain (a level strip e and a slope at beta
+// degrees, or a level when beta is 0; at least g beyond the heel end or the
+// slope's foot), pushed outwards to cover the loads on the terrain, then
+// (end, z of P7), P7, P6, P5. The surface ends at point count - 5.
+void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8], const double wz[8],
+                            int anzahl_lasten, const WSM_Flaechenlast* lasten, int anzahl_bermen,
+                            const WSM_Berme* bermen, double e, double beta, double g);
+
+// The soil in front of the wall, t below the crown: P0, the far end at the
+// base level, and, when the ground lies above the base, the far end at the
+// ground and the ground's meeting with the wall (2, 4, 5 or 6 points).
+void Calc_Airside_Terrain(int* count, double* y, double* z, const double wy[8], const double wz[8],
+                          int anzahl_lasten, const WSM_Flaechenlast* lasten, double t);
+
+// The horizontal at a depth below point 0 of a backfill polygon of n points,
+// from the wall's back side (near end) to the polygon's far end.
+void Calc_Depth_Line(int n, const double* ty, const double* tz, double y[2], double z[2], double depth);
+// The region of the backfill below that depth: near end, far end and the
+// polygon's last four points (count 6).
+void Calc_Depth_Polygon(int n, const double* ty, const double* tz, int* count, double y[6], double z[6],
+                        double depth);
+
+// The horizontal at level a - depth in front of the wall, from the wall face
+// to the air-side polygon's far end (point 1); a negative m swaps the two
+// points. Answers the intersection's result (1 found, 0 parallel, -1 coincident).
+int Calc_Airside_Depth_Line(double a, int m, const double* ay, const double* az, const double wy[8],
+                            const double wz[8], double y[2], double z[2], double depth);
+// The air-side region below that level (4 or 6 points).
+void Calc_Airside_Depth_Polygon(double a, int m, const double* ay, const double* az, const double wy[8],
+                                const double wz[8], int* count, double y[6], double z[6], double depth);
+
+// The backfill polygon ended at the vertical y = yc and closed by P6 and P5.
+void Calc_Backfill_Polygon_To(int* count, double* y, double* z, const double wy[8], const double wz[8],
+                              int anzahl_bermen, const WSM_Berme* bermen, double e, double beta, double yc);
+// The soil standing on the heel: the same, cut at the heel end.
+void Calc_Backfill_Polygon_Over_Heel(int* count, double* y, double* z, const double wy[8],
+                                     const double wz[8], int anzahl_bermen, const WSM_Berme* bermen,
+                                     double e, double beta);

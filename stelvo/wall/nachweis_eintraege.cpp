@@ -1,0 +1,240 @@
+// Check entries of the project record (see nachweis_eintraege.h).
+#include "stelvo/wall/nachweis_eintraege.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/wall/nullfeld.h"
+
+namespace {
+
+// Check type, its limit state and its place in the project's entries.
+struct Nachweis_Typ {
+  std::int32_t typ;
+  std::int32_t grenzzustand;
+};
+
+constexpr Nachweis_Typ NACHWEIS_TYPEN[NACHWEIS_EINTRAEGE] = {
+    {NW_1976_REGELFALL, GZ_KEINER},       {NW_1976_KIPPEN_GESAMTLAST, GZ_KEINER},
+    {NW_1976_KIPPEN_STAENDIG, GZ_KEINER}, {NW_1976_GLEITEN, GZ_KEINER},
+    {NW_1976_GRUNDBRUCH, GZ_KEINER},      {NW_1976_SETZUNG, GZ_KEINER},
+    {NW_2005_KIPPEN, GZ_1A},              {NW_2005_REGELFALL, GZ_2},
+    {NW_2005_KIPPEN_GESAMTLAST, GZ_2},    {NW_2005_KIPPEN_STAENDIG, GZ_2},
+    {NW_2005_GLEITEN, GZ_1B},             {NW_2005_GRUNDBRUCH, GZ_1B},
+    {NW_2005_SETZUNG, GZ_2},              {NW_2010_KIPPEN, GZ_EQU},
+    {NW_2010_GLEITEN, GZ_GEO_2},          {NW_2010_GRUNDBRUCH, GZ_GEO_2},
+    {NW_2010_REGELFALL, GZ_GEO_2},        {NW_2010_KIPPEN_GESAMTLAST, GZ_SLS},
+    {NW_2010_KIPPEN_STAENDIG, GZ_SLS},    {NW_2010_SETZUNG, GZ_SLS},
+    {NW_2010_VERSCHIEBUNG, GZ_GEO_2},
+};
+
+// The project's order of the reinforced-concrete entries.
+constexpr std::int32_t BEMESSUNG_CODES[BEMESSUNG_EINTRAEGE] = {
+    BM_DIN1045_BEMESSUNG,   BM_DIN1045_RISS,        BM_DIN1045_SCHWINGBREITE, BM_DIN1045_1_BEMESSUNG,
+    BM_DIN1045_1_RISS,      BM_DIN1045_1_ERMUEDUNG, BM_DIN1045_1_SPANNUNG,    BM_VERFORMUNG,
+    BM_FB102_BEMESSUNG,     BM_FB102_RISS,          BM_FB102_ERMUEDUNG,       BM_FB102_SPANNUNG,
+    BM_EC2_BEMESSUNG,       BM_EC2_RISS,            BM_EC2_ERMUEDUNG,         BM_EC2_SPANNUNG,
+};
+
+const char* const GRENZZUSTAND_NAMEN[] = {"GZ 1A", "GZ 1B", "GZ 1C", "GZ 2", "",       "HYD",
+                                          "UPL",   "EQU",   "STR",   "SLS",  "GEO-2", "GEO-3"};
+constexpr int GRENZZUSTAENDE = sizeof GRENZZUSTAND_NAMEN / sizeof GRENZZUSTAND_NAMEN[0];
+
+// DIN 1054:1976 global safety factors, rows LF 1 to LF 3.
+constexpr Globalsicherheiten GLOBALSICHERHEITEN_1976[3] = {
+    {2.0, 1.25, 2.0, 1.5, 1.1},
+    {1.5, 1.15, 1.5, 1.35, 1.1},
+    {1.3, 1.1, 1.3, 1.2, 1.05},
+};
+
+bool Ist_Gleiten(std::int32_t t) {
+  return t == NW_1976_GLEITEN || t == NW_2005_GLEITEN || t == NW_2010_GLEITEN || t == NW_2010_VERSCHIEBUNG;
+}
+bool Ist_Grundbruch(std::int32_t t) {
+  return t == NW_1976_GRUNDBRUCH || t == NW_2005_GRUNDBRUCH || t == NW_2010_GRUNDBRUCH ||
+         t == NW_2010_REGELFALL;
+}
+bool Ist_Kippen(std::int32_t t) { return t == NW_2005_KIPPEN || t == NW_2010_KIPPEN; }
+
+}  // namespace
+
+Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ) {
+  for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i)
+    if (NACHWEIS_TYPEN[i].typ == typ) {
+      Nachweis_Eintrag* e = &p->Nachweise[i];
+      e->typ = typ;
+      e->grenzzustand = NACHWEIS_TYPEN[i].grenzzustand;
+      return e;
+    }
+  return nullptr;
+}
+
+Bemessung_Eintrag* Get_Bemessung_Eintrag(WSM_Projekt* p, std::int32_t code) {
+  for (int i = 0; i < BEMESSUNG_EINTRAEGE; ++i)
+    if (BEMESSUNG_CODES[i] == code) {
+      p->Bemessung[i].code = code;
+      return &p->Bemessung[i];
+    }
+  return nullptr;
+}
+
+Bemessung_Eintrag* Find_Bemessung_Kombination(std::int32_t code, WSM_Projekt* p, std::int32_t nummer,
+                                              std::int32_t* index) {
+  Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p, code);
+  if (!e) return nullptr;
+  for (std::int32_t i = 0; e->nummer && i < e->anzahl; ++i)
+    if (e->nummer[i] == nummer) {
+      *index = i;
+      return e;
+    }
+  *index = -1;
+  return nullptr;
+}
+
+const char* Get_Grenzzustand_Name(std::int32_t index) {
+  static char puffer[32];
+  const char* text = index >= 0 && index < GRENZZUSTAENDE ? GRENZZUSTAND_NAMEN[index] : "nicht definierte Situation";
+  std::snprintf(puffer, sizeof puffer, "%s", text);
+  return puffer;
+}
+
+Globalsicherheiten Get_Globalsicherheiten(std::int32_t norm, std::int32_t situation) {
+  if (norm != 0) return {1.0, 1.0, 1.0, 1.0, 1.0};
+  // DIN 1054:1976 knows LF 1 to LF 3; a further situation takes the last row.
+  return GLOBALSICHERHEITEN_1976[std::clamp(situation, 0, 2)];
+}
+
+std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p) {
+  const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  const bool wasser = a.n_erde > 1 && a.namen_erde && a.namen_erde[1] &&
+                      std::strcmp(a.namen_erde[1], "Wasserüberdruck") == 0 && a.anzahl_abschnitte_erde &&
+                      a.anzahl_abschnitte_erde[1] > 0;
+  return 2 + (wasser ? 1 : 0) + p->Anzahl_Flaechenlasten + p->Anzahl_Linienlasten;
+}
+
+void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
+  Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  if (!e) return;
+  e->anzahl = 0;
+  Free_And_Null(&e->setzung_zusatz);
+  Free_And_Null(&e->sohllasten);
+  Free_And_Null(&e->sohllasten_char);
+  Free_And_Null(&e->lastkollektive);
+  Free_And_Null(&e->ergebnis);
+  Free_And_Null(&e->sicherheiten);
+  Free_And_Null(&e->gamma_einwirkung);
+  Free_And_Null(&e->gamma_grundbruch);
+  Free_And_Null(&e->gamma_erdwiderstand);
+  Free_And_Null(&e->gamma_gleiten);
+  Free_Erddruck_Lastfaelle(&e->erddruck);
+  Free_Erddruck_Lastfaelle(&e->erddruck_char);
+}
+
+void Create_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ, std::int32_t n) {
+  Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  if (!e) return;
+  Free_Nachweis_Ergebnis(p, typ);
+  e->fundament = &p->Fundament;
+  p->Fundament.uebernommen = 0;
+  p->Fundament.zeichen_n = 'V';
+  p->Fundament.zeichen_m = 'M';
+  e->anzahl = n;
+  e->sohllasten = Nullfeld<Sohlfugen_Last>(n);
+  if (Ist_Gleiten(typ)) {
+    e->sohllasten_char = Nullfeld<Sohlfugen_Last>(n);
+    e->gamma_einwirkung = Nullfeld<double>(n);
+    e->gamma_erdwiderstand = Nullfeld<double>(n);
+    e->gamma_gleiten = Nullfeld<double>(n);
+    Create_Erddruck_Lastfaelle(&e->erddruck_char, n);
+  } else if (Ist_Grundbruch(typ)) {
+    e->sohllasten_char = Nullfeld<Sohlfugen_Last>(n);
+    e->gamma_einwirkung = Nullfeld<double>(n);
+    e->gamma_grundbruch = Nullfeld<double>(n);
+    Create_Erddruck_Lastfaelle(&e->erddruck_char, n);
+  } else if (typ == NW_1976_SETZUNG) {
+    e->setzung_zusatz = Nullfeld<double>(n);
+  } else if (Ist_Kippen(typ)) {
+    // Two factors per combination: unfavourable and favourable effect.
+    e->gamma_einwirkung = Nullfeld<double>(2 * n);
+    e->gamma_erdwiderstand = Nullfeld<double>(2 * n);
+    e->gamma_gleiten = Nullfeld<double>(2 * n);
+    Create_Erddruck_Lastfaelle(&e->erddruck_char, n);
+  }
+  e->lastkollektive = Nullfeld<Lastkollektiv_Satz>(n);
+  e->ergebnis = Nullfeld<double>(n);
+  e->sicherheiten = Nullfeld<Globalsicherheiten>(n);
+  Create_Erddruck_Lastfaelle(&e->erddruck, n);
+}
+
+namespace {
+
+void Free_Bemessung(Bemessung_Eintrag* e) {
+  e->anzahl = 0;
+  Free_And_Null(&e->nummer);
+  Free_And_Null(&e->lastkollektive);
+  Free_Erddruck_Lastfaelle(&e->erddruck);
+}
+
+}  // namespace
+
+void Create_Bemessung_Ergebnis(WSM_Projekt* p, std::int32_t code, std::int32_t n) {
+  Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p, code);
+  if (!e) return;
+  Free_Bemessung(e);
+  e->anzahl = n;
+  if (n <= 0) return;
+  e->lastkollektive = Nullfeld<Lastkollektiv_Satz>(n);
+  e->nummer = Nullfeld<std::int32_t>(n);
+  Create_Erddruck_Lastfaelle(&e->erddruck, n);
+}
+
+void Reset_Bemessung_Eintraege(WSM_Projekt* p) {
+  for (int i = 0; i < BEMESSUNG_EINTRAEGE; ++i) {
+    p->Bemessung[i].code = BEMESSUNG_CODES[i];
+    Free_Bemessung(&p->Bemessung[i]);
+  }
+}
+
+void Init_Fundament_Daten(WSM_Projekt* p, std::int32_t norm) {
+  const WSM_Geometrie& g = p->Geometrie;
+  Fundament_Daten& f = p->Fundament;
+  Free_Fundament_Daten(&f);
+  f.norm = norm;
+  f.grundriss = 1;  // one strip
+  f.x = Nullfeld<double>(1);
+  f.y = Nullfeld<double>(1);
+  f.y[0] = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.01;
+  f.e_modul = p->Stahlbetonnorm == 0 ? p->Werkstoffe.Beton_DIN1045.E_b : p->Werkstoffe.Beton.Ecm;
+  f.wichte = 0.0;
+  f.verhaeltnis = 0.0;
+  // Height of the air-side ground above the underside of the base.
+  const double einbindung = (g.d1 + g.d2 + g.d3 - g.d17) * 0.01;
+  f.dicke = einbindung;
+  f.einbindetiefe = std::max(einbindung, 0.0);
+  f.schichten_gegeben = 1;
+  f.bodenwert = -1.0;
+
+  // Layers wholly above the air-side ground are skipped from the top.
+  int erste = 0;
+  while (erste < p->Anzahl_Bodenschichten && p->Bodenschichten[erste].Unterkante < g.d17) ++erste;
+  f.anzahl_schichten = p->Anzahl_Bodenschichten - erste;
+  f.schichten = Nullfeld<Fundament_Schicht>(f.anzahl_schichten);
+  for (int i = 0; i < f.anzahl_schichten; ++i) {
+    const WSM_Bodenschicht& b = p->Bodenschichten[erste + i];
+    Fundament_Schicht& s = f.schichten[i];
+    Init_Fundament_Schicht(&s);
+    std::snprintf(s.name, sizeof s.name, "%s", b.Name);
+    s.dicke = (b.Unterkante - b.Dicke < g.d17 ? b.Unterkante - g.d17 : b.Dicke) * 0.01;
+    s.gamma = b.Gamma;
+    s.gamma_auftrieb = b.Gamma_Auftrieb;
+    s.phi = b.Phi;
+    s.kohaesion = b.Kohaesion;
+    s.delta = 0.0;
+    s.faktor = 1.0;
+    s.e_s = b.Es;
+  }
+  f.wassertiefe = std::max((g.d16 - g.d17) * 0.01, 0.0);
+}
