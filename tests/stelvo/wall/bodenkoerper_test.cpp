@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/test_projekt.h"
 #include "stelvo/boden/erddruck_records.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/frame/wall_outline.h"
@@ -20,13 +20,7 @@ namespace {
 
 const double SQRT3 = std::sqrt(3.0);
 
-struct Projekt {
-  Projekt() : p(new WSM_Projekt) { Init_Projekt(p.get()); }
-  ~Projekt() { Free_Projekt_Listen(p.get()); }
-  WSM_Projekt* operator->() { return p.get(); }
-  WSM_Projekt* get() { return p.get(); }
-  std::unique_ptr<WSM_Projekt> p;
-};
+using Projekt = Test_Projekt;
 
 WSM_Bodenschicht Schicht(double unterkante, double dicke, double phi = 30.0) {
   WSM_Bodenschicht s;

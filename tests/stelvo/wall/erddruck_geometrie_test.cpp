@@ -5,22 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/test_projekt.h"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 double Grad(double rad) { return rad * 180.0 / PI; }
 
-struct Projekt {
-  Projekt() : p(new WSM_Projekt) { Init_Projekt(p.get()); }
-  ~Projekt() { Free_Projekt_Listen(p.get()); }
-  WSM_Projekt* operator->() { return p.get(); }
-  WSM_Projekt* get() { return p.get(); }
-  std::unique_ptr<WSM_Projekt> p;
-};
+using Projekt = Test_Projekt;
 
 // The slip-plane angle of the active Coulomb wedge behind a vertical wall
 // with level ground, found by maximising the wedge's thrust

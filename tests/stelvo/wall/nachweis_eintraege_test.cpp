@@ -4,25 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/test_projekt.h"
 
 namespace {
 
-// A default project on the heap, its lists and entries released at the end.
-struct Projekt {
-  Projekt() : p(new WSM_Projekt) { Init_Projekt(p.get()); }
-  ~Projekt() {
+// A default project whose entries and foundation data are released as well.
+struct Projekt : Test_Projekt {
+  ~Projekt() override {
     for (const Nachweis_Eintrag& e : p->Nachweise) Free_Nachweis_Ergebnis(p.get(), e.typ);
     Reset_Bemessung_Eintraege(p.get());
     Free_Fundament_Daten(&p->Fundament);
-    Free_Projekt_Listen(p.get());
   }
-  WSM_Projekt* operator->() { return p.get(); }
-  WSM_Projekt* get() { return p.get(); }
-  std::unique_ptr<WSM_Projekt> p;
 };
 
 TEST(NachweisEintrag, EachTypeHasItsEntryAndLimitState) {
