@@ -445,13 +445,17 @@ void Draw_Erddruck_Bild(const Erddruck_Ergebnis *record, int n, const Erddruck_A
     s.zo = a.z_oben, s.zu = a.z_unten;
     if (!s.luecke) {
       // Cut to the picture's depth range, the values interpolated at the cut.
-      const double zo = std::max(s.zo, z_oben), zu = std::min(s.zu, z_unten);
       const Stueck roh = s;
-      s.a = Interpoliert(roh.zo, roh.zu, roh.a, roh.b, zo);
-      s.b = Interpoliert(roh.zo, roh.zu, roh.a, roh.b, zu);
-      s.a2 = Interpoliert(roh.zo, roh.zu, roh.a2, roh.b2, zo);
-      s.b2 = Interpoliert(roh.zo, roh.zu, roh.a2, roh.b2, zu);
-      s.zo = zo, s.zu = zu;
+      if (s.zo < z_oben) {
+        s.a = Interpoliert(roh.zo, roh.zu, roh.a, roh.b, z_oben);
+        s.a2 = Interpoliert(roh.zo, roh.zu, roh.a2, roh.b2, z_oben);
+        s.zo = z_oben;
+      }
+      if (s.zu > z_unten) {
+        s.b = Interpoliert(roh.zo, roh.zu, roh.a, roh.b, z_unten);
+        s.b2 = Interpoliert(roh.zo, roh.zu, roh.a2, roh.b2, z_unten);
+        s.zu = z_unten;
+      }
     } else {
       s.zo = std::max(s.zo, z_oben), s.zu = std::min(s.zu, z_unten);
     }

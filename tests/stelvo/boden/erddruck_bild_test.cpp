@@ -271,6 +271,24 @@ TEST_F(Bild, JumpLabelsBothValuesAtTheBoundary) {
   EXPECT_EQ(Beschriftungen(Zeichne(klein, 0)).size(), 2u);
 }
 
+TEST_F(Bild, ZeroHeightJumpLabelsAroundItsDepthAndCaptionsBelowSwapTheEndLabels) {
+  Verteilung v;
+  v.Neu(0, 2, 0, 20);
+  v.Neu(2, 2, 20, 30);
+  v.Neu(2, 4, 30, 40);
+  std::string out = Zeichne(v, 0);
+  EXPECT_EQ(Beschriftungen(out), (std::vector<std::string>{"0.0", "20.0", "30.0", "40.0"}));
+  // Offset t/2 + h_t = 1/30 + 0.2 on either side of the depth 2.
+  EXPECT_NE(out.find(" 10 41.000000 1.766667 41.000000 1.766667 204 \xAE" "20.0"), std::string::npos);
+  EXPECT_NE(out.find(" 10 41.000000 2.233333 41.000000 2.233333 228 \xAE" "30.0"), std::string::npos);
+  EXPECT_NE(out.find(" 10 41.000000 0.000000 41.000000 0.000000 204 \xAE" "0.0"), std::string::npos);
+  EXPECT_NE(out.find(" 10 41.000000 4.000000 41.000000 4.000000 228 \xAE" "40.0"), std::string::npos);
+  einst.richtung = 1;
+  out = Zeichne(v, 0);
+  EXPECT_NE(out.find(" 10 41.000000 0.000000 41.000000 0.000000 228 \xAE" "0.0"), std::string::npos);
+  EXPECT_NE(out.find(" 10 41.000000 4.000000 41.000000 4.000000 204 \xAE" "40.0"), std::string::npos);
+}
+
 TEST_F(Bild, OtherKindsLabelTopAndBottomOfEveryTallSection) {
   Verteilung v;
   v.Neu(0, 2, 5, 15);
@@ -303,6 +321,19 @@ TEST_F(Bild, BlocksLabelTheirExtremesAndCarryCircledSigns) {
   EXPECT_EQ(Zeilen(out, "60").size(), 2u);
   // With vorzeichen 2 the signs are not wrapped in alternative sections.
   EXPECT_EQ(Zeilen(Zeichne(v, 0, 1, 0, 2), "61").size(), 0u);
+}
+
+TEST_F(Bild, SectionsAreCutToThePictureDepthRange) {
+  Verteilung v;
+  v.Neu(0, 4, 0, 40);
+  v.Neu(5, 6, 40, 50);  // below the picture
+  einst.z_bild_oben = 1;
+  einst.z_bild_unten = 2;
+  const std::string out = Zeichne(v, 0);
+  // Values interpolated at the cut: 10 at 1 m, 20 at 2 m.
+  EXPECT_EQ(Zeilen(out, " 18 ")[0], " 18 4 0.000000 1.000000 10.000000 1.000000 20.000000 2.000000 0.000000 2.000000 ");
+  EXPECT_EQ(Zeilen(out, " 18 ").size(), 2u);
+  EXPECT_EQ(Beschriftungen(out), (std::vector<std::string>{"10.0", "20.0"}));
 }
 
 TEST_F(Bild, NothingIsDrawnWithAFactorThatIsNotPositive) {
