@@ -134,11 +134,14 @@ void Schrift_Mindestens(Erddruck_Diagramm &s) {
   }
 }
 
+constexpr int kHoechstensSeiten = 1000000;
+
 // The automatic ordinate scale: shrink margins and text in up to five steps,
 // then add pages, until the distributions get the width they demand.
 void Auto_Massstab(Erddruck_Diagramm &s, Layout &l) {
   if (l.summe <= 0.01) {
     l.massstab = 10.0;
+    zustand.seiten = 1;
     return;
   }
   const int c = l.c_l + l.c_r;
@@ -148,7 +151,7 @@ void Auto_Massstab(Erddruck_Diagramm &s, Layout &l) {
   // Without a page width there is nothing to shrink or add: the demanded
   // width is the available one.
   double a = s.bildbreite > 0 ? Verfuegbar(s, k, c) : bedarf;
-  while (a < bedarf) {
+  while (a < bedarf && k < kHoechstensSeiten) {
     if (k == 1 && s.nicht_verkleinern == 0 && Round_To_Decimals(f, 5) > 0.5) {
       f -= 0.1;
       s.rand_links *= f;
@@ -164,12 +167,16 @@ void Auto_Massstab(Erddruck_Diagramm &s, Layout &l) {
       Schrift_Mindestens(s);
       l.status = 1;
     } else {
-      ++k;
+      // Straight to the page count that gives the room (a tiny page width
+      // would otherwise take as many steps as pages).
+      const double fehlt = bedarf - Verfuegbar(s, 0, c);
+      k = std::max(k + 1, static_cast<int>(std::min<double>(kHoechstensSeiten, std::floor(fehlt / s.bildbreite))));
       l.status = 1;
     }
     a = Verfuegbar(s, k, c);
   }
-  l.massstab = a / l.summe;
+  // Only a page width too small for any page count ends the loop short.
+  l.massstab = std::max(a, bedarf) / l.summe;
   zustand.seiten = k;
 }
 

@@ -114,6 +114,10 @@ TEST_F(Diagramm, AutomaticOrdinateScaleShrinkStepsAndPages) {
       {"no shrink", {{40, 0}, {40, 0}, {40, 0}, {40, 0}}, 1, 5.0, 1, 2, 4.0 / 160},
       // Width test off: the demanded width is the available one.
       {"no width", {{40, 0}, {0, 40}}, 0, 0.0, 0, 1, 3.0 / 80},
+      // A narrow page: A = 0.5 k - 1.5 reaches 1 at five pages.
+      {"narrow page", {{40, 0}}, 1, 0.5, 1, 5, 1.0 / 40},
+      // A page too narrow for any sensible count ends at a bound.
+      {"tiny page", {{40, 0}}, 1, 1e-9, 1, 1000000, 1.0 / 40},
       // All ordinates zero.
       {"zero", {{1e-9, 0}}, 0, 5.0, 0, 1, 10.0},
   };
