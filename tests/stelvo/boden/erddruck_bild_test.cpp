@@ -15,39 +15,13 @@
 #include "platform/window/colour.h"
 #include "stelvo/lists/ioliplot.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/verteilung.h"
 
 namespace {
 
+using bodentest::Verteilung;
+using bodentest::Zeilen;
 using zktest::capture;
-
-std::vector<std::string> Zeilen(const std::string &out, const std::string &anfang) {
-  std::vector<std::string> z;
-  size_t p = 0;
-  while (p < out.size()) {
-    size_t e = out.find('\n', p);
-    if (e == std::string::npos) e = out.size();
-    const std::string zeile = out.substr(p, e - p);
-    if (zeile.rfind(anfang, 0) == 0) z.push_back(zeile);
-    p = e + 1;
-  }
-  return z;
-}
-
-struct Verteilung {
-  std::vector<Erddruck_Abschnitt> a;
-  ~Verteilung() {
-    for (auto &s : a) Free_Erddruck_Abschnitt(&s);
-  }
-  Erddruck_Abschnitt &Neu(double zo, double zu, double eo, double eu) {
-    Erddruck_Abschnitt s;
-    Init_Erddruck_Abschnitte(1, &s);
-    s.z_oben = zo, s.z_unten = zu;
-    s.e_h_oben = eo, s.e_h_unten = eu;
-    a.push_back(s);
-    return a.back();
-  }
-  int n() const { return static_cast<int>(a.size()); }
-};
 
 class Bild : public ::testing::Test {
  protected:

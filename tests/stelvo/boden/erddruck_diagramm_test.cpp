@@ -13,24 +13,13 @@
 
 #include "stelvo/lists/ioliplot.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/verteilung.h"
 
 namespace {
 
+using bodentest::Zeilen;
 using zktest::capture;
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("boden", name, actual)
-
-std::vector<std::string> Zeilen(const std::string &out, const std::string &anfang) {
-  std::vector<std::string> z;
-  size_t p = 0;
-  while (p < out.size()) {
-    size_t e = out.find('\n', p);
-    if (e == std::string::npos) e = out.size();
-    const std::string zeile = out.substr(p, e - p);
-    if (zeile.rfind(anfang, 0) == 0) z.push_back(zeile);
-    p = e + 1;
-  }
-  return z;
-}
 
 size_t Anzahl(const std::string &out, const std::string &text) {
   size_t n = 0;

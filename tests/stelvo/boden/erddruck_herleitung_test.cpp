@@ -15,33 +15,16 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/verteilung.h"
 
 namespace {
 
+using bodentest::Verteilung;
 using zktest::capture;
 #define EXPECT_GOLDEN(name, actual) EXPECT_GOLDEN_IN("boden", name, actual)
 
 const char *const kGleichung = "Gl. (A.1)";
 const char *const kQuelle = "DIN 4085: Baugrund, Berechnung des Erddrucks, August 2017";
-
-// Sections that own their citation texts.
-struct Verteilung {
-  std::vector<Erddruck_Abschnitt> a;
-  ~Verteilung() {
-    for (auto &s : a) Free_Erddruck_Abschnitt(&s);
-  }
-  Erddruck_Abschnitt &Neu(double zo, double zu, double eho, double ehu) {
-    Erddruck_Abschnitt s;
-    Init_Erddruck_Abschnitte(1, &s);
-    s.z_oben = zo;
-    s.z_unten = zu;
-    s.e_h_oben = eho;
-    s.e_h_unten = ehu;
-    a.push_back(s);
-    return a.back();
-  }
-  int n() const { return static_cast<int>(a.size()); }
-};
 
 void Zitat(Erddruck_Abschnitt &s, int slot, const char *gleichung, const char *quelle) {
   s.quellen[slot] = Dup_String(gleichung);
