@@ -1,0 +1,374 @@
+// Sliding and displacement in the base: the entries and the worker that
+// computes every combination; the texts are in gleiten_liste.cpp.
+#include "stelvo/boden/gleiten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "stelvo/boden/ersatzflaeche.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/gleiten_intern.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/geometry/intersect.h"
+#include "stelvo/geometry/polyops.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+
+namespace {
+constexpr double GRAD = 0.017453292519943295;
+constexpr double NICHT_BERECHNET = 2e100;
+constexpr double ENTFAELLT = -2e100;
+constexpr double KEINE_HORIZONTALKRAFT = 999.0;
+
+int Modus = 0;  // 0 sliding, 1 displacement
+Gleiten_Felder F;
+
+const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
+double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+
+void Felder_Neu(int n) {
+  for (std::vector<double> *v :
+       {&F.V_k, &F.V, &F.H_y, &F.H_x, &F.M_x, &F.M_y, &F.l, &F.w, &F.A, &F.a, &F.b, &F.H, &F.alpha_s, &F.E_pd,
+        &F.E_pdj, &F.R_tk, &F.R_td, &F.R_jk, &F.R_jd, &F.summe_t, &F.summe_j, &F.h_stern, &F.eta, &F.eta_j,
+        &F.eta_erf, &F.r, &F.r_j, &F.mu, &F.mu_j})
+    v->assign(static_cast<size_t>(n), NICHT_BERECHNET);
+}
+
+void Felder_Frei() { F = Gleiten_Felder{}; }
+
+// Effective base of combination i under the moments M_x', M_y'.
+void Ersatzflaeche(int i, double M_x, double M_y) {
+  const Fundament_Daten &d = Z().daten;
+  const double V_k = F.V_k[i];
+  if (d.grundriss == GRUNDRISS_STREIFEN) {
+    double a = 0.0, b = 0.0;
+    Calc_Ersatzflaeche_Rechteck(V_k, 0.0, M_x, Z().b_y, 1.0, &a, &b);
+    F.w[i] = F.A[i] = a;
+    F.l[i] = 0.0;
+  } else if (d.grundriss == GRUNDRISS_KREIS) {
+    double e[2];
+    Calc_Lastausmitten(e, V_k, M_x, M_y);
+    const double exz = std::sqrt(e[0] * e[0] + e[1] * e[1]);
+    double flaeche = 0.0, breite = 0.0, sehne = 0.0;
+    Circle_Overlap(Z().r, Z().r, exz, &flaeche, &breite, &sehne);
+    F.A[i] = flaeche;
+    F.w[i] = breite;
+    F.l[i] = sehne;
+  } else {
+    const double c = std::cos(Z().winkel), s = std::sin(Z().winkel);
+    const double M_b = c * M_x + s * M_y, M_a = c * M_y - s * M_x;
+    double a = 0.0, b = 0.0;
+    F.A[i] = Calc_Ersatzflaeche_Rechteck(V_k, M_b, M_a, Z().b_x, Z().b_y, &a, &b);
+    F.a[i] = a;
+    F.b[i] = b;
+    F.l[i] = std::max(a, b);
+    F.w[i] = std::min(a, b);
+  }
+}
+
+// Characteristic passive earth pressure of a circle along the direction of
+// the eccentricity, or of a polygon from the overlap with its plan shifted
+// by the eccentricity of the design resultant.
+double Erdwiderstand_Kreis(int i, double M_x, double M_y) {
+  double e[2];
+  Calc_Lastausmitten(e, F.V_k[i], M_x, M_y);
+  const double psi = std::atan2(e[1], e[0]);
+  const double P_1 = std::cos(psi) * F.H_x[i] + std::sin(psi) * F.H_y[i];
+  const double P_2 = std::cos(psi) * F.H_y[i] - std::sin(psi) * F.H_x[i];
+  return Z().E_p * (std::fabs(P_1) * F.l[i] + std::fabs(P_2) * F.w[i]) / std::sqrt(P_1 * P_1 + P_2 * P_2);
+}
+
+double Erdwiderstand_Polygon(int i, const Sohlfugen_Last &S) {
+  const Fundament_Daten &d = Z().daten;
+  const int m = d.grundriss;
+  double e[2];
+  Calc_Lastausmitten(e, S.V, S.M_x, S.M_y);
+  std::vector<double> x(d.x, d.x + m), y(d.y, d.y + m);
+  for (int k = 0; k < m; ++k) {
+    x[static_cast<size_t>(k)] += e[0];
+    y[static_cast<size_t>(k)] += e[1];
+  }
+  double flaeche = 0.0, breite = 0.0, hoehe = 0.0;
+  Polygon_Overlap_Area(m, d.x, d.y, m, x.data(), y.data(), &flaeche, &breite, &hoehe);
+  return Z().E_p * (F.H_y[i] * breite + F.H_x[i] * hoehe) / F.H[i];
+}
+
+void Ohne_Horizontalkraft(int i, const Kombination_Sicherheiten &K) {
+  for (std::vector<double> *v : {&F.alpha_s, &F.E_pd, &F.R_td, &F.R_jd, &F.R_tk, &F.R_jk, &F.summe_j, &F.summe_t,
+                                 &F.eta, &F.r, &F.mu})
+    (*v)[static_cast<size_t>(i)] = ENTFAELLT;
+  F.eta_erf[i] = K.eta[3];
+}
+}  // namespace
+
+int Get_Gleiten_Modus() { return Modus; }
+
+Gleiten_Optionen *Init_Gleiten_Optionen(Gleiten_Optionen *o) {
+  o->reserve = 0.0;
+  o->alpha = 0.0;
+  o->rauheit = 0;
+  o->delta_s = 20.0;
+  o->abminderung = 1.0;
+  o->massgebend = 0;
+  o->drucken = nullptr;
+  o->zeilenmarke_aus = 1;
+  return o;
+}
+
+Verschiebung_Optionen *Init_Verschiebung_Optionen(Verschiebung_Optionen *o) {
+  o->reserve = 0.0;
+  o->alpha = 0.0;
+  o->rauheit = 0;
+  o->delta_s = 20.0;
+  o->massgebend = 0;
+  o->herleitung = 1;
+  o->drucken = nullptr;
+  o->zeilenmarke_aus = 1;
+  return o;
+}
+
+int Nachweis_Gleiten(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *S,
+                     const Sohlfugen_Last *S_k, const Kombination_Sicherheiten *K, const double *gamma_e,
+                     const double *gamma_h, Gleiten_Optionen *o, int notizliste, double *ergebnisse) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->massgebend, notizliste);
+  Modus = 0;
+  Oli_Heading(liste, ebene, "Nachweis der Gleitsicherheit");
+  Print_Gleiten_Herleitung(liste, ebene, o);
+  return Calc_Gleiten(liste, ebene, n, S, S_k, K, gamma_e, gamma_h, o, ergebnisse);
+}
+
+int Nachweis_Verschiebung(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *S,
+                          const Sohlfugen_Last *S_k, const Kombination_Sicherheiten *K, const double *gamma_h,
+                          Verschiebung_Optionen *o, int notizliste, double *ergebnisse) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->massgebend, notizliste);
+  const std::vector<double> eins(static_cast<size_t>(n > 0 ? n : 1), 1.0);
+  // Displacement is sliding without any mobilised passive earth pressure.
+  const Gleiten_Optionen g = {o->reserve, o->alpha,      o->rauheit, o->delta_s,
+                              0.0,        o->massgebend, o->drucken, o->zeilenmarke_aus};
+  Modus = 1;
+  Oli_Heading(liste, ebene, "Nachweis gegen Verschiebung in der Sohlfläche");
+  Oli_Indented_Text(liste,
+                    "Der Nachweis gilt als erfüllt, wenn beim Nachweis der Gleitsicherheit %s der Erdwiderstand "
+                    "unberücksichtigt bleibt.",
+                    o->herleitung ? "" : "(s.o.)");
+  Oli_Advance_Lines(liste, 0.3);
+  if (o->herleitung) Print_Gleiten_Herleitung(liste, ebene, &g);
+  return Calc_Gleiten(liste, ebene, n, S, S_k, K, eins.data(), gamma_h, &g, ergebnisse);
+}
+
+int Get_Sohlschicht_Kennwerte(double *phi, double *c_u) {
+  const Fundament_Zustand &z = Z();
+  *phi = *c_u = 0.0;
+  if (z.anzahl_zeilen < 1 || !z.zeilen) return 1;
+  const double t = z.daten.einbindetiefe;
+  int k = 0;
+  double unten = z.zeilen[0].dicke;
+  while (rnd(unten - t, 3) < 0.0 && k + 1 < z.anzahl_zeilen) unten += z.zeilen[++k].dicke;
+  *phi = z.zeilen[k].phi;
+  if (rnd(std::fabs(*phi), 3) == 0.0) {
+    *c_u = z.zeilen[k].kohaesion;
+    return 0;
+  }
+  return 1;
+}
+
+double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double phi) {
+  if (o->rauheit == 1) {
+    Oli_Text(liste, "Sohlreibungswinkel (für raue Sohlfläche) \275\316\\s\316r = %.1f%s°", phi,
+             rnd(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
+    return std::min(phi, 35.0);
+  }
+  if (o->rauheit == 2) {
+    Oli_Text(liste, "Sohlreibungswinkel \275\316\\s\316r = %.1f°", o->delta_s);
+    return o->delta_s;
+  }
+  const double delta = 0.6666666666666666 * phi;
+  Oli_Text(liste, "Sohlreibungswinkel (für glatte Sohlfläche) \275\316\\s\316r = 2/3\316/.\316r%.1f = %.1f°", phi,
+           delta);
+  return delta;
+}
+
+int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
+                 const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
+                 const Gleiten_Optionen *o, double *ergebnisse) {
+  if (n < 0) n = 0;
+  const Fundament_Daten &d = Z().daten;
+  const bool streifen = d.grundriss == GRUNDRISS_STREIFEN;
+  const double f = o->abminderung;
+  const bool abgemindert = rnd(f, 2) > 0.0;
+
+  Gleiten_Lauf L{};
+  L.modus = Modus;
+  L.konsolidiert = Get_Sohlschicht_Kennwerte(&L.phi, &L.c_u) == 1;
+  L.delta_s = Calc_Sohlreibungswinkel(nullptr, o, L.phi);
+  L.schraeg = streifen && rnd(std::fabs(o->alpha), 3) != 0.0;
+  L.erdwiderstand = abgemindert;
+  L.g1 = L.g2 = L.z = -1;
+  L.r_min = L.r_j_min = 1e100;
+  L.mu_max = L.mu_j_max = 0.0;
+  L.zeilenmarke_aus = o->zeilenmarke_aus;
+  L.gamma_e = gamma_e;
+  L.gamma_h = gamma_h;
+  bool ohne_horizontalkraft = true;
+
+  Felder_Neu(n);
+  Set_Massgebende_Kombination(-1);
+  Progress_Set_Max(1, n);
+  const double tan_delta = std::tan(L.delta_s * GRAD);
+  const double tan_phi = std::tan(L.phi * GRAD);
+  const double t = d.einbindetiefe;
+
+  for (int i = 0; i < n; ++i) {
+    const size_t u = static_cast<size_t>(i);
+    F.V_k[u] = S_k[i].V;
+    F.V[u] = S[i].V;
+    F.H_x[u] = S[i].H_x;
+    F.H_y[u] = S[i].H_y;
+    F.M_x[u] = S_k[i].M_x;
+    F.M_y[u] = S_k[i].M_y;
+    const double e_a = S[i].H_luft;
+    const bool e_a_gegeben = rnd(e_a, 3) >= 0.0;
+
+    // Whether the moments narrow the base is decided for each combination
+    // on its own, so that its numbers do not depend on the others.
+    double M_x = 0.0, M_y = 0.0;
+    if (e_a_gegeben || abgemindert) {
+      // A factor that rounds to 0 switches the computed earth resistance off.
+      double R_x = 0.0, R_y = 0.0, dM_x = 0.0, dM_y = 0.0;
+      if (abgemindert) Calc_Erdwiderstand_Anteil(f, F.H_x[u], F.H_y[u], &R_x, &R_y, &dM_x, &dM_y);
+      M_x = F.M_x[u] + dM_x;
+      M_y = F.M_y[u] + dM_y;
+      L.erdwiderstand = true;
+    }
+    if (d.momente_aus) M_x = M_y = 0.0;
+    Ersatzflaeche(i, M_x, M_y);
+
+    const double H2 = F.H_x[u] * F.H_x[u] + F.H_y[u] * F.H_y[u];
+    F.H[u] = std::sqrt(H2);
+    if (H2 < 1.0000000000000002e-10) {
+      Ohne_Horizontalkraft(i, K[i]);
+      Progress_Step(1);
+      continue;
+    }
+    const double alpha_s = streifen ? (F.H_y[u] >= 0.0 ? -o->alpha : o->alpha) : 0.0;
+    F.alpha_s[u] = alpha_s;
+
+    if (!L.konsolidiert && rnd(F.w[u], 2) <= 0.0) {
+      F.r[u] = F.r_j[u] = 0.0;
+      F.mu[u] = F.mu_j[u] = 999.0;
+      Set_Massgebende_Kombination(i);
+      L.z = i;
+      L.mu_max = L.mu_j_max = 999.0;
+      L.r_min = L.r_j_min = 0.0;
+      ohne_horizontalkraft = false;
+      Progress_Step(1);
+      continue;
+    }
+
+    const double ge = gamma_e[i], H = F.H[u];
+    const double E_p = abgemindert ? Z().E_p : 0.0;
+    if (streifen) {
+      F.E_pd[u] = e_a_gegeben ? e_a : std::min(f * E_p, H) / ge;
+      F.E_pdj[u] = F.E_pd[u];
+      if (alpha_s > 0.0) {
+        double E_w = 0.0, z_w = 0.0;
+        if (abgemindert) Calc_Erdwiderstand_Fundament(t, t + F.w[u] * std::tan(alpha_s * GRAD), &E_w, &z_w);
+        F.E_pdj[u] = std::min(F.E_pd[u] * ge + f * E_w, H) / ge;
+      }
+    } else {
+      double E_pk = 0.0;
+      if (!abgemindert)
+        E_pk = 0.0;
+      else if (d.grundriss == GRUNDRISS_RECHTECK)
+        E_pk = Z().E_p * (std::fabs(F.H_y[u]) * F.a[u] + std::fabs(F.H_x[u]) * F.b[u]) / H;
+      else if (d.grundriss == GRUNDRISS_KREIS)
+        E_pk = Erdwiderstand_Kreis(i, M_x, M_y);
+      else
+        E_pk = Erdwiderstand_Polygon(i, S[i]);
+      F.E_pd[u] = F.E_pdj[u] = std::min(f * E_pk, H) / ge;
+    }
+
+    const double a_rad = alpha_s * GRAD;
+    if (L.konsolidiert) {
+      F.R_tk[u] = (std::sin(a_rad) * H + std::cos(a_rad) * F.V_k[u]) * tan_delta;
+      F.R_jk[u] = F.V_k[u] * tan_phi;  // the substitute joint runs through the soil
+    } else {
+      F.R_tk[u] = F.R_jk[u] = F.A[u] * L.c_u;
+    }
+    F.R_td[u] = F.R_tk[u] / gamma_h[i];
+    F.R_jd[u] = F.R_jk[u] / gamma_h[i];
+    F.summe_t[u] = F.R_td[u] + F.E_pd[u];
+    F.summe_j[u] = F.R_jd[u] + F.E_pdj[u];
+    F.h_stern[u] = std::cos(a_rad) * H - std::sin(a_rad) * F.V_k[u];
+
+    const double eta_erf = K[i].eta[3];
+    F.eta_erf[u] = eta_erf;
+    if (rnd(F.h_stern[u], 3) <= 0.0) {
+      // Nothing drives the footing along the inclined base.
+      F.eta[u] = F.r[u] = 999.0;
+      F.mu[u] = 0.0;
+    } else {
+      F.eta[u] = F.summe_t[u] / F.h_stern[u];
+      F.r[u] = F.eta[u] / eta_erf;
+      F.mu[u] = F.r[u] > 0.001 ? 1.0 / F.r[u] : 999.0;
+    }
+    F.eta_j[u] = F.summe_j[u] / H;
+    F.r_j[u] = F.eta_j[u] / eta_erf;
+    F.mu_j[u] = F.r_j[u] > 0.001 ? 1.0 / F.r_j[u] : 999.0;
+
+    L.r_min = std::min(L.r_min, F.r[u]);
+    L.r_j_min = std::min(L.r_j_min, F.r_j[u]);
+    if (F.mu[u] > L.mu_max) {
+      L.mu_max = F.mu[u];
+      L.g1 = i;
+      Set_Massgebende_Kombination(i);
+    }
+    if (F.mu_j[u] > L.mu_j_max) {
+      L.mu_j_max = F.mu_j[u];
+      L.g2 = i;
+    }
+    ohne_horizontalkraft = false;
+    Progress_Step(1);
+  }
+
+  bool ersatzfuge = false;
+  if (ohne_horizontalkraft) {
+    Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
+    L.mu_max = 0.0;
+    L.r_min = 999.0;
+  } else {
+    Gleiten_Tabelle(liste, n, F, L);
+    if (L.z != -1) {
+      Gleiten_Nullbreite(liste, L);
+      L.mu_max = 999.0;
+      L.r_min = 0.0;
+      ersatzfuge = L.schraeg;
+    } else {
+      Gleiten_Urteil(liste, L);
+      if (L.schraeg) {
+        Gleiten_Ersatzfuge(liste, ebene, n, F, L);
+        ersatzfuge = true;
+      }
+    }
+  }
+  if (!ersatzfuge) L.r_j_min = L.mu_j_max = -1.0;
+  Gleiten_Zusammenfassung(L);
+
+  if (ergebnisse) {
+    for (int i = 0; i < n; ++i) {
+      const size_t u = static_cast<size_t>(i);
+      if (F.r[u] == ENTFAELLT) {
+        // No horizontal force: the checked quantity vanishes.
+        ergebnisse[i] = KEINE_HORIZONTALKRAFT;
+        continue;
+      }
+      ergebnisse[i] = L.schraeg ? std::min(F.r[u], F.r_j[u]) : F.r[u];
+    }
+  }
+  Felder_Frei();
+  return 0;
+}

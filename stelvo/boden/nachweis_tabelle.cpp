@@ -1,0 +1,48 @@
+#include "stelvo/boden/nachweis_tabelle.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "stelvo/core/alloc.h"
+#include "stelvo/geometry/rounding.h"
+
+Nachweis_Tabelle::Nachweis_Tabelle(Oli_Column *spalten, int n, int zeilenstart) : spalten_(spalten), anzahl_(1) {
+  std::strcpy(spalten[0].kind, "ZZ");
+  std::strcpy(spalten[0].symbol, "LK");
+  const int stellen = Count_Digits(n);
+  spalten[0].width = stellen > 3 ? stellen : 3;
+  spalten[0].decimals = zeilenstart;
+}
+
+Oli_Column &Nachweis_Tabelle::Spalte(const char *symbol, const char *einheit, int breite, int stellen,
+                                     const double *werte, const int *marken) {
+  Oli_Column &s = spalten_[anzahl_++];
+  std::snprintf(s.symbol, sizeof s.symbol, "%s", symbol);
+  std::snprintf(s.kind, sizeof s.kind, "%s", einheit);
+  s.width = breite;
+  s.decimals = stellen;
+  s.values = const_cast<double *>(werte);
+  s.factor = 1.0;
+  s.bold_rows = const_cast<int *>(marken);
+  return s;
+}
+
+Oli_Column &Nachweis_Tabelle::Text_Spalte(const char *symbol, int breite, int groesse, const char *texte,
+                                          const int *marken) {
+  Oli_Column &s = spalten_[anzahl_++];
+  std::snprintf(s.symbol, sizeof s.symbol, "%s", symbol);
+  std::strcpy(s.kind, "TXT");
+  s.width = breite;
+  s.decimals = groesse;
+  s.values = const_cast<char *>(texte);
+  s.factor = 1.0;
+  s.bold_rows = const_cast<int *>(marken);
+  return s;
+}
+
+int *Nachweis_Zeilenmarken(int n, int massgebend, int zeilenmarke_aus) {
+  if (zeilenmarke_aus != 0 || n < 1) return nullptr;
+  int *marken = static_cast<int *>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(int)), 1));
+  if (massgebend >= 0 && massgebend < n) marken[massgebend] = 1;
+  return marken;
+}
