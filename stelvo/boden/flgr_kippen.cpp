@@ -1,0 +1,279 @@
+// Overturning about the edges of the base, load case by load case.
+#include "stelvo/boden/flgr_kippen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/nachweis_tabelle.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace {
+constexpr const char *MU = "\306";
+constexpr const char *PFEIL = "\210";
+constexpr int SUMMENLISTE = 9;
+constexpr int SPALTEN = 8;
+constexpr double ABGEHOBEN = 999.0;  // ratio of a combination that lifts off
+constexpr const char *NICHT_ERFUELLT = "Der Nachweis gegen Kippen ist nicht erfüllt.";
+constexpr const char *KANTEN[4] = {"  y (links)", "  y (rechts)", "  x (oben)", "  x (unten)"};
+
+// What a run takes over from its call.
+struct Lauf {
+  const Kippen_Optionen *o;
+  const Sohlfugen_Last *P;
+  const double *p;
+  double *ergebnisse;
+} K = {};
+
+// Per-combination values of one run.
+struct Felder {
+  std::vector<double> mu, summe_V, M_dst, M_stb, M_Ep_x, M_Ep_y;
+  std::vector<int> abhebend;
+  std::vector<char> kanten;  // KIPPEN_KANTE_MAX bytes per combination
+};
+
+const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
+double rnd(double x, int n) { return Round_To_Decimals(x, n); }
+
+// The destabilising and stabilising parts of a row's moment m about edge k:
+// edges 0 and 3 are overturned by a positive moment, 1 and 2 by a negative.
+void Kante_Addieren(int k, double m, double *D, double *S) {
+  const bool positiv_kippt = k == 0 || k == 3;
+  if (m == 0.0) return;
+  if ((m > 0.0) == positiv_kippt)
+    D[k] += std::fabs(m);
+  else
+    S[k] += std::fabs(m);
+}
+
+// "1, 2 und 3"; cut with " ..." once the text passes 30 characters before
+// the last number.
+std::string Nummernliste(const std::vector<int> &nummern) {
+  std::string t;
+  const size_t letzte = nummern.size() - 1;
+  for (size_t k = 0; k < nummern.size(); ++k) {
+    if (k > 0) t += k == letzte ? " und " : ", ";
+    t += std::to_string(nummern[k] + 1);
+    if (k != letzte && t.size() > 30) {
+      t += " ...";
+      break;
+    }
+  }
+  return t;
+}
+
+void Abhebehinweis(FILE *liste, const std::vector<int> &abheben) {
+  const std::string t = Nummernliste(abheben);
+  if (abheben.size() == 1)
+    Oli_Text(liste, "\316bHinweis: Infolge des Lastkollektiv %s \316_hebt das Fundament ab.", t.c_str());
+  else
+    Oli_Text(liste, "\316bHinweis: Infolge der Lastkollektive %s \316_hebt das Fundament ab.", t.c_str());
+}
+
+void Tabelle(FILE *liste, int n, int g, bool abheben, const Felder &f) {
+  if (!liste) return;
+  const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
+  const bool passiv = rnd(K.o->abminderung, 2) > 0.0;
+  int *marken = Nachweis_Zeilenmarken(n, g, K.o->zeilenmarke_aus);
+  Oli_Column *s = nullptr;
+  Oli_Alloc_Columns(SPALTEN, &s);
+  Nachweis_Tabelle T(s, n, Z().zeilenstart);
+  const char *moment = streifen ? "kNm/m" : "kNm";
+  if (abheben) T.Spalte(streifen ? "n\316\\0\316r" : "N\316\\0\316r", "kN/m", 8, 2, f.summe_V.data(), f.abhebend.data());
+  if (Z().daten.grundriss == GRUNDRISS_RECHTECK)
+    T.Text_Spalte("Massgebende Kante", KIPPEN_KANTE_MAX, 0, f.kanten.data(), marken);
+  if (passiv && streifen) {
+    T.Spalte("m\316\\Ep\316r", moment, 8, 2, f.M_Ep_x.data(), marken);
+    Oli_Legend_Add("m\316\\Ep\316r", "Moment aus Erdwiderstand");
+  } else if (passiv) {
+    T.Spalte("M\316\\Ep,x\316r", moment, 8, 2, f.M_Ep_x.data(), marken);
+    T.Spalte("M\316\\Ep,y\316r", moment, 8, 2, f.M_Ep_y.data(), marken);
+    Oli_Legend_Add("M\316\\Ep,x\316r/M\316\\Ep,y\316r", "Moment aus Erdwiderstand");
+  }
+  const char *dst = streifen ? "m\316\\dst\316r" : "M\316\\dst\316r";
+  const char *stb = streifen ? "m\316\\stb\316r" : "M\316\\stb\316r";
+  T.Spalte(dst, moment, 8, 2, f.M_dst.data(), marken);
+  T.Spalte(stb, moment, 8, 2, f.M_stb.data(), marken);
+  T.Spalte(MU, "-", 5, 2, f.mu.data(), marken).mark_b = 1;
+  Oli_Legend_Add(dst, "destabilisierendes Moment");
+  Oli_Legend_Add(stb, "stabilisierendes Moment");
+  OliTabelle(liste, T.Anzahl(), n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&s);
+  Free_And_Null(&marken);
+}
+}  // namespace
+
+Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o) {
+  o->abminderung = 0.0;
+  o->massgebend = 0;
+  o->drucken = nullptr;
+  o->zeilenmarke_aus = 1;
+  o->m = 0;
+  o->zeilen = nullptr;
+  o->F = o->G = nullptr;
+  return o;
+}
+
+void Free_Kippen_Optionen(Kippen_Optionen *o) {
+  Free_And_Null(&o->zeilen);
+  Free_And_Null(&o->F);
+  Free_And_Null(&o->G);
+  o->m = 0;
+  o->drucken = nullptr;
+}
+
+double Nachweis_Kippen(FILE *liste, int ebene, Fundament_Daten *d, int, const Sohlfugen_Last *P, const double *p,
+                       Kippen_Optionen *o, int notizliste, double *ergebnisse) {
+  K = Lauf{o, P, p, ergebnisse};
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->massgebend, notizliste);
+  const int norm = Z().daten.norm;
+  Oli_Heading(liste, ebene, "%s",
+              norm == 0 ? "Nachweis gegen Kippen" : norm == 1 ? "Nachweis gegen Kippen (GZ1A)" : "Nachweis gegen Kippen (EQU)");
+  const int grundriss = Z().daten.grundriss;
+  if (grundriss == GRUNDRISS_STREIFEN)
+    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = m\316\\dst\316r/m\316\\stb\316r", MU);
+  if (o->drucken) o->drucken(liste);
+  Set_Massgebende_Kombination(-1);
+  if (grundriss == GRUNDRISS_KREIS) return Calc_Kippen(liste, std::sqrt(Z().A), std::sqrt(Z().A));
+  if (grundriss == GRUNDRISS_STREIFEN) return Calc_Kippen(liste, 1.0, Z().b_y);
+  if (grundriss == GRUNDRISS_RECHTECK) return Calc_Kippen(liste, Z().b_x, Z().b_y);
+  // A polygon plan is not checked: every result it is given is 0.
+  if (ergebnisse)
+    for (int i = 0; i < o->n; ++i) ergebnisse[i] = 0.0;
+  return 0.0;
+}
+
+double Calc_Kippen(FILE *liste, double L, double B) {
+  const Kippen_Optionen &o = *K.o;
+  const int n = o.n > 0 ? o.n : 0, m = o.m > 0 ? o.m : 0;
+  const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
+  const double halb_L = streifen ? 0.0 : L / 2.0, halb_B = B / 2.0;
+  const bool passiv = K.P && K.p && rnd(o.abminderung, 2) > 0.0;
+  double ecken_x[4], ecken_y[4];
+  Rectangle_Corners(L, B, 0.0, 0.0, ecken_x, ecken_y);
+
+  Felder f;
+  for (std::vector<double> *v : {&f.mu, &f.summe_V, &f.M_dst, &f.M_stb, &f.M_Ep_x, &f.M_Ep_y})
+    v->assign(static_cast<size_t>(n), 0.0);
+  f.abhebend.assign(static_cast<size_t>(n), 0);
+  f.kanten.assign(static_cast<size_t>(n) * KIPPEN_KANTE_MAX, '\0');
+  Progress_Set_Max(1, n);
+  double mu_max = -1.0;
+  int g = -1;
+  bool zeile_hebt = false;
+
+  for (int i = 0; i < n; ++i) {
+    const size_t u = static_cast<size_t>(i);
+    double D[4] = {0.0, 0.0, 0.0, 0.0}, S[4] = {0.0, 0.0, 0.0, 0.0};
+    if (streifen) S[0] = S[1] = 1e100;
+    for (int j = 0; j < m; ++j) {
+      const double fak = o.F[i * m + j] * o.G[i * m + j];
+      if (rnd(std::fabs(fak), 4) == 0.0) continue;
+      const Kippen_Lastfall &z = o.zeilen[j];
+      if (rnd(fak * z.V, 2) < 0.0) zeile_hebt = true;
+      f.summe_V[u] += fak * z.V;
+      if (!streifen) {
+        Kante_Addieren(0, fak * z.M_y - halb_L * fak * z.V, D, S);
+        Kante_Addieren(1, fak * z.M_y + halb_L * fak * z.V, D, S);
+      }
+      Kante_Addieren(2, fak * z.M_x + halb_B * fak * z.V, D, S);
+      Kante_Addieren(3, fak * z.M_x - halb_B * fak * z.V, D, S);
+    }
+    if (passiv) {
+      double dM_x = 0.0, dM_y = 0.0;
+      Calc_Erdwiderstand_Anteil_Polygon(4, ecken_x, ecken_y, o.abminderung, K.P[i].H_x, K.P[i].H_y, nullptr,
+                                        nullptr, &dM_x, &dM_y);
+      f.M_Ep_x[u] = std::fabs(K.p[i] * dM_x);
+      f.M_Ep_y[u] = std::fabs(K.p[i] * dM_y);
+      S[0] += f.M_Ep_y[u];
+      S[1] += f.M_Ep_y[u];
+      S[2] += f.M_Ep_x[u];
+      S[3] += f.M_Ep_x[u];
+    }
+    double mu = -1.0;
+    int kante = streifen ? 2 : 0;
+    for (int k = streifen ? 2 : 0; k < 4; ++k) {
+      const double q = rnd(S[k], 2) <= 0.0 ? 999.0 : D[k] / S[k];
+      if (q > mu) {
+        mu = q;
+        kante = k;
+      }
+    }
+    f.mu[u] = mu;
+    std::snprintf(&f.kanten[u * KIPPEN_KANTE_MAX], KIPPEN_KANTE_MAX, "%s",
+                  rnd(std::fabs(mu), 2) == 0.0 ? "  ---" : KANTEN[kante]);
+    f.M_dst[u] = D[kante];
+    f.M_stb[u] = S[kante];
+    if (mu > mu_max) {
+      mu_max = mu;
+      g = i;
+    }
+    Progress_Step(1);
+  }
+
+  // Lift-off: a combination whose factored vertical forces sum below 0
+  // fails whatever its moments; the governing combination is taken again.
+  std::vector<int> abheben;
+  if (zeile_hebt) {
+    for (int i = 0; i < n; ++i) {
+      if (rnd(f.summe_V[static_cast<size_t>(i)], 2) >= 0.0) continue;
+      abheben.push_back(i);
+      f.abhebend[static_cast<size_t>(i)] = 1;
+      f.mu[static_cast<size_t>(i)] = ABGEHOBEN;
+    }
+    if (!abheben.empty()) {
+      mu_max = -1.0;
+      for (int i = 0; i < n; ++i)
+        if (f.mu[static_cast<size_t>(i)] > mu_max) {
+          mu_max = f.mu[static_cast<size_t>(i)];
+          g = i;
+        }
+    }
+  }
+  Set_Massgebende_Kombination(g);
+
+  const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
+  if (rnd(pruefwert, 2) == 0.0 && abheben.empty()) {
+    Oli_Text(liste, "Keine destabilisierende Beanspruchung vorhanden %s Der Nachweis entfällt.", PFEIL);
+  } else {
+    Tabelle(liste, n, g, zeile_hebt, f);
+    Oli_Advance_Lines(liste, 0.3);
+    const bool erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
+    char wert[160], zeile[240];
+    std::snprintf(wert, sizeof wert, "%s\316\\max\316r = %s%.2f %c 1.0", MU, erfuellt ? "" : "\316b", mu_max,
+                  Oli_Compare_Sign(mu_max, 1.0, 2));
+    if (erfuellt) {
+      Oli_Text(liste, "%s  \316b%s Der Nachweis gegen Kippen ist erfüllt", wert, PFEIL);
+    } else {
+      std::snprintf(zeile, sizeof zeile, "%s  \316b%s Der Nachweis gegen Kippen ist nicht erfüllt", wert, PFEIL);
+      Oli_Warning_Text(liste, zeile, 0);
+      if (!abheben.empty()) {
+        Oli_Advance_Lines(liste, 0.5);
+        Abhebehinweis(liste, abheben);
+      }
+      Oli_Notes_Add(Z().notizliste, "%s", NICHT_ERFUELLT);
+    }
+  }
+
+  Oli_Notes_Add(SUMMENLISTE, "\316bKippen");
+  Oli_Notes_Add(SUMMENLISTE, "\316b\306\316\\max\316r\316b");
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
+  Ausnutzung_Add("Kippen", nullptr, MU, "max", mu_max);
+
+  if (K.ergebnisse)
+    for (int i = 0; i < n; ++i) {
+      const double mu = f.mu[static_cast<size_t>(i)];
+      K.ergebnisse[i] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
+    }
+  return rnd(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
+}

@@ -1,0 +1,43 @@
+// Overturning of the shallow foundation: for every combination the factored
+// moments of the single load cases about each edge of the base are summed
+// into a destabilising and a stabilising part; the edge with the largest
+// ratio mu = M_dst / M_stb governs. A combination whose factored vertical
+// forces sum below 0 lifts off and fails.
+#pragma once
+
+#include <cstdio>
+
+#include "stelvo/boden/fundament_daten.h"
+#include "stelvo/boden/klaffende_fuge.h"
+
+constexpr int KIPPEN_KANTE_MAX = 15;  // characters of an edge label, the end included
+
+// The characteristic effect of one load case at the centre of the base.
+struct Kippen_Lastfall {
+  double V, H_x, H_y, M_x, M_y;
+};
+
+struct Kippen_Optionen {
+  double abminderung;      // share of the passive earth pressure whose moment stabilises
+  int massgebend;          // row-start number of the table
+  Nachweis_Druckfunktion drucken;  // called after the heading when set
+  int zeilenmarke_aus;     // 0: the governing row of the table is marked
+  int m;                   // load-case rows
+  Kippen_Lastfall *zeilen;
+  int n;                   // combinations
+  double *F, *G;           // n * m factors each: row j of combination i at [i * m + j]
+};
+
+// The defaults; the combination count is left as it is.
+Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o);
+// Frees the rows and both factor matrices, sets the row count to 0 and
+// clears the print callback (a function, never a block).
+void Free_Kippen_Optionen(Kippen_Optionen *o);
+
+// n is not read (the count comes from the options). P (H_x, H_y) and p (a
+// factor per combination), both given, let the passive moment count.
+// Returns 1/mu_max, 999 without destabilising moment, 0 for a polygon plan.
+double Nachweis_Kippen(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *P, const double *p,
+                       Kippen_Optionen *o, int notizliste, double *ergebnisse);
+// The worker over the plan L x B (the strip: 1.0 x its width).
+double Calc_Kippen(FILE *liste, double L, double B);

@@ -1,0 +1,237 @@
+// Overturning about the edges of the base, worked by hand: the moment of a
+// row about an edge is f M -+ (b/2) f V; its sign decides whether it
+// destabilises (D) or stabilises (S); mu = D / S of the worst edge.
+#include "stelvo/boden/flgr_kippen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+#include "support/golden.h"
+
+namespace {
+
+void Drucken(FILE *liste) { Oli_Text(liste, "Einschub"); }
+
+class Kippen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Default_Fundament_Daten(&d);
+    d.y[0] = 2.0;
+    d.norm = 2;
+    Init_Kippen_Optionen(&o);
+    o.n = 0;
+    Reset();
+  }
+  void TearDown() override {
+    Free_Kippen_Optionen(&o);
+    Free_Fundament_Daten(&d);
+    Free_Ausnutzung();
+    Oli_Reset_Writer_State();
+    Oli_Legend_Reset();
+  }
+  void Reset() {
+    d.uebernommen = 0;
+    Oli_Notes_Open(1);
+    Oli_Notes_Open(9);
+    Free_Ausnutzung();
+    Set_Ausnutzung_Position("");
+  }
+  // Load-case rows and, per combination, the factor of each row (G = 1).
+  void Setze(const std::vector<Kippen_Lastfall> &zeilen, const std::vector<std::vector<double>> &faktoren) {
+    Free_Kippen_Optionen(&o);
+    o.m = static_cast<int>(zeilen.size());
+    o.n = static_cast<int>(faktoren.size());
+    const int m = o.m > 0 ? o.m : 1, nm = (o.n > 0 ? o.n : 1) * m;
+    o.zeilen = static_cast<Kippen_Lastfall *>(Alloc_Block(nullptr, m * static_cast<int>(sizeof(Kippen_Lastfall)), 1));
+    o.F = static_cast<double *>(Alloc_Block(nullptr, nm * static_cast<int>(sizeof(double)), 1));
+    o.G = static_cast<double *>(Alloc_Block(nullptr, nm * static_cast<int>(sizeof(double)), 1));
+    for (size_t j = 0; j < zeilen.size(); ++j) o.zeilen[j] = zeilen[j];
+    for (int i = 0; i < o.n; ++i)
+      for (int j = 0; j < o.m; ++j) {
+        o.F[i * o.m + j] = faktoren[static_cast<size_t>(i)][static_cast<size_t>(j)];
+        o.G[i * o.m + j] = 1.0;
+      }
+  }
+  double Lauf(FILE *liste, std::vector<double> &erg) {
+    erg.assign(static_cast<size_t>(o.n > 0 ? o.n : 1), -7.0);
+    return Nachweis_Kippen(liste, 2, &d, 0, nullptr, nullptr, &o, 1, erg.data());
+  }
+  std::vector<std::string> Notizen(int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
+    return v;
+  }
+  double Register() {
+    const int i = Find_Ausnutzung("", "Kippen");
+    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
+  }
+  Fundament_Daten d{};
+  Kippen_Optionen o{};
+};
+
+TEST_F(Kippen, StripWithoutDestabilisingAction) {
+  // V = 100, M_x = 30, b = 2: edge 2: S = 30 + 100; edge 3: S = 100 - 30.
+  Setze({{100.0, 0.0, 0.0, 30.0, 0.0}}, {{1.0}});
+  std::vector<double> erg;
+  double r = 0.0;
+  const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+  EXPECT_EQ(999.0, r);
+  EXPECT_EQ(999.0, erg[0]);
+  EXPECT_NE(std::string::npos, out.find("Keine destabilisierende Beanspruchung vorhanden \210 Der Nachweis entfällt."));
+  EXPECT_EQ(std::string::npos, out.find("#SHOWTABLE"));
+  EXPECT_TRUE(Notizen(1).empty());
+  EXPECT_EQ((std::vector<std::string>{"\316bKippen", "\316b\306\316\\max\316r\316b", "\316b= 0.00"}), Notizen(9));
+  EXPECT_EQ(0.0, Register());
+}
+
+TEST_F(Kippen, StripFailsAtTheLowerEdge) {
+  // Rows (V 100) and (M_x 150): edge 3: D = 150, S = 100, mu = 1.5;
+  // edge 2: S = 100 + 150, D = 0. A second combination with the moment
+  // at 0.5: D = 75, mu = 0.75.
+  Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 150.0, 0.0}}, {{1.0, 0.5}, {1.0, 1.0}});
+  std::vector<double> erg;
+  EXPECT_NEAR(1.0 / 1.5, Lauf(nullptr, erg), 1e-12);
+  EXPECT_NEAR(1.0 / 0.75, erg[0], 1e-12);
+  EXPECT_NEAR(1.0 / 1.5, erg[1], 1e-12);
+  EXPECT_EQ(1, Get_Massgebende_Kombination());
+  EXPECT_EQ((std::vector<std::string>{"Der Nachweis gegen Kippen ist nicht erfüllt."}), Notizen(1));
+  EXPECT_EQ("\316b= 1.50", Notizen(9)[2]);
+  EXPECT_NEAR(1.5, Register(), 1e-12);
+}
+
+TEST_F(Kippen, RectangleReportsTheEarlierOfEqualEdges) {
+  d.grundriss = GRUNDRISS_RECHTECK;
+  d.x[0] = 2.0;
+  d.y[0] = 2.0;
+  // Row 1: V = 100 stabilises every edge by 100. Row 2 (M_x, M_y):
+  // (-50, 50): edge 0 D = 50 (m_0 = 50), edge 2 D = 50 (m_2 = -50): links.
+  // (50, -50): edge 1 D = 50, edge 3 D = 50: rechts.
+  struct Fall {
+    double M_x, M_y;
+    const char *kante;
+  };
+  for (const Fall &f : {Fall{-50.0, 50.0, "  y (links)"}, Fall{50.0, -50.0, "  y (rechts)"},
+                        Fall{60.0, 0.0, "  x (unten)"}}) {
+    Reset();
+    Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, f.M_x, f.M_y}}, {{1.0, 1.0}});
+    std::vector<double> erg;
+    double r = 0.0;
+    const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+    const double mu = f.M_y == 0.0 ? 0.6 : 0.5;
+    EXPECT_NEAR(1.0 / mu, r, 1e-12) << f.kante;
+    EXPECT_NE(std::string::npos, out.find(f.kante)) << f.kante;
+    EXPECT_NE(std::string::npos, out.find("Massgebende Kante"));
+  }
+}
+
+TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
+  // Rows V = 100 and V = -150 (factor 1: sum -50, lifts off, mu 1.5 about
+  // either edge; factor 0.5: sum 25, mu = 75 / 100 = 0.75).
+  const std::vector<Kippen_Lastfall> zeilen = {{100.0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0}};
+  struct Fall {
+    std::vector<int> hebt;  // per combination: 1 lifts off
+    const char *hinweis;    // empty: no note
+  };
+  const std::vector<Fall> faelle = {
+      {{0, 0}, ""},
+      {{0, 1}, "Infolge des Lastkollektiv 2 \316_hebt das Fundament ab."},
+      {{1, 0, 1, 1}, "Infolge der Lastkollektive 1, 3 und 4 \316_hebt das Fundament ab."},
+      {std::vector<int>(12, 1), "Infolge der Lastkollektive 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ... \316_hebt"},
+  };
+  for (const Fall &f : faelle) {
+    Reset();
+    std::vector<std::vector<double>> faktoren;
+    for (int h : f.hebt) faktoren.push_back({1.0, h ? 1.0 : 0.5});
+    Setze(zeilen, faktoren);
+    std::vector<double> erg;
+    double r = 0.0;
+    const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+    const bool hebt = std::string(f.hinweis).size() > 0;
+    for (size_t i = 0; i < f.hebt.size(); ++i)
+      EXPECT_NEAR(f.hebt[i] ? 1.0 / 999.0 : 1.0 / 0.75, erg[i], 1e-12) << i;
+    EXPECT_NEAR(hebt ? 1.0 / 999.0 : 1.0 / 0.75, r, 1e-12);
+    EXPECT_EQ(hebt, out.find(f.hinweis) != std::string::npos && out.find("Hinweis") != std::string::npos);
+    EXPECT_EQ(hebt, out.find("nicht erfüllt") != std::string::npos);
+    EXPECT_EQ(!hebt, out.find("ist erfüllt") != std::string::npos);
+    EXPECT_NE(std::string::npos, out.find("n\316\\0\316r"));  // a row lifts: the sum column
+    EXPECT_EQ(hebt ? std::vector<std::string>{"Der Nachweis gegen Kippen ist nicht erfüllt."}
+                   : std::vector<std::string>{},
+              Notizen(1));
+    EXPECT_EQ(hebt ? 999.0 : 0.75, Register());
+    if (f.hebt.size() == 12) {
+      EXPECT_EQ(std::string::npos, out.find(", 12"));
+    }
+  }
+}
+
+TEST_F(Kippen, NoCombination) {
+  Setze({{100.0, 0, 0, 0, 0}}, {});
+  std::vector<double> erg;
+  double r = 0.0;
+  const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+  EXPECT_EQ(999.0, r);
+  EXPECT_NE(std::string::npos, out.find("\306\316\\max\316r = -1.00 < 1.0"));
+  EXPECT_EQ("\316b= -1.00", Notizen(9)[2]);
+  EXPECT_EQ(-1, Get_Massgebende_Kombination());
+}
+
+TEST_F(Kippen, PolygonWritesTheHeadingAndZeroResults) {
+  d.grundriss = 4;
+  d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 0));
+  d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 0));
+  const double x[] = {0, 2, 2, 0}, y[] = {0, 0, 2, 2};
+  std::copy(x, x + 4, d.x);
+  std::copy(y, y + 4, d.y);
+  Setze({{100.0, 0, 0, 50.0, 0}}, {{1.0}, {1.0}});
+  o.drucken = Drucken;
+  std::vector<double> erg;
+  double r = 1.0;
+  const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+  EXPECT_EQ(0.0, r);
+  EXPECT_EQ((std::vector<double>{0.0, 0.0}), erg);
+  EXPECT_NE(std::string::npos, out.find("Nachweis gegen Kippen (EQU)"));
+  EXPECT_NE(std::string::npos, out.find("Einschub"));
+  EXPECT_EQ(std::string::npos, out.find("#SHOWTABLE"));
+  EXPECT_TRUE(Notizen(9).empty());
+}
+
+TEST_F(Kippen, FreeingClearsTheCallbackSlot) {
+  Setze({{100.0, 0, 0, 0, 0}}, {{1.0}});
+  o.drucken = Drucken;
+  Free_Kippen_Optionen(&o);
+  EXPECT_EQ(nullptr, o.drucken);
+  EXPECT_EQ(nullptr, o.zeilen);
+  EXPECT_EQ(nullptr, o.F);
+  EXPECT_EQ(nullptr, o.G);
+  EXPECT_EQ(0, o.m);
+}
+
+TEST_F(Kippen, StripLists) {
+  d.norm = 1;
+  o.zeilenmarke_aus = 0;
+  Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 150.0, 0.0}}, {{1.0, 0.5}, {1.0, 1.0}});
+  std::vector<double> erg;
+  EXPECT_GOLDEN_IN("boden", "kippen_streifen.oli", zktest::capture([&](FILE *s) {
+                     Lauf(s, erg);
+                     Oli_Legend_Print(s);
+                   }));
+  Reset();
+  Oli_Reset_Writer_State();
+  Oli_Legend_Reset();
+  d.norm = 2;
+  Setze({{100.0, 0, 0, 0, 0}, {-150.0, 0, 0, 0, 0}}, {{1.0, 0.5}, {1.0, 1.0}});
+  EXPECT_GOLDEN_IN("boden", "kippen_abheben.oli", zktest::capture([&](FILE *s) {
+                     Lauf(s, erg);
+                     Oli_Legend_Print(s);
+                   }));
+}
+
+}  // namespace
