@@ -308,6 +308,30 @@ TEST_F(Gleiten, DisplacementWithAndWithoutItsDerivation) {
   }
 }
 
+TEST_F(Gleiten, RectangleUsesTheResultantAndBothReducedSides) {
+  d.grundriss = GRUNDRISS_RECHTECK;
+  d.x[0] = 2.0;
+  d.y[0] = 3.0;
+  const Kombination_Sicherheiten K[] = {{{1.0, 1.0, 1.0, 1.0, 1.0}}};
+  const double ge[] = {1.4}, gh[] = {1.1};
+  double erg[1];
+  // H_x = 12, H_y = 16: |H| = 20; R_t,d = 100 tan 20 / 1.1 = 33.088.
+  const Sohlfugen_Last S[] = {{100.0, 12.0, 16.0, 30.0, 20.0, 0.0}};
+  Nachweis_Gleiten(nullptr, 2, &d, 1, S, S, K, ge, gh, &o, 1, erg);
+  EXPECT_NEAR(33.08820 / 20.0, erg[0], 1e-5);
+  // Unconsolidated: M_x = 30 narrows b_y to 3 - 0.6 = 2.4, M_y = 20 narrows
+  // b_x to 2 - 0.4 = 1.6; A' = 3.84, R_t,d = 3.84 40 / 1.1 = 139.64.
+  Reset();
+  Unkonsolidiert(40.0);
+  const std::string out =
+      zktest::capture([&](FILE *s) { Nachweis_Gleiten(s, 2, &d, 1, S, S, K, ge, gh, &o, 1, erg); });
+  EXPECT_NEAR(3.84 * 40.0 / 1.1 / 20.0, erg[0], 1e-9);
+  EXPECT_NE(std::string::npos, out.find("A'\316/.\316rc\316\\u\316r"));
+  EXPECT_NE(std::string::npos, out.find("  1.60"));
+  EXPECT_NE(std::string::npos, out.find("  2.40"));
+  EXPECT_NE(std::string::npos, out.find("H\316\\Res,d\316r"));
+}
+
 // Three combinations through the executor's two runs.
 std::string Streifenliste(Fundament_Daten *d, Gleiten_Optionen *o, bool verschiebung = false) {
   Oli_Reset_Writer_State();
