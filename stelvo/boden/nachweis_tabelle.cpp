@@ -14,30 +14,27 @@ Nachweis_Tabelle::Nachweis_Tabelle(Oli_Column *spalten, int n, int zeilenstart) 
   spalten[0].decimals = zeilenstart;
 }
 
-Oli_Column &Nachweis_Tabelle::Spalte(const char *symbol, const char *einheit, int breite, int stellen,
-                                     const double *werte, const int *marken) {
+Oli_Column &Nachweis_Tabelle::Neue_Spalte(const char *symbol, const char *art, int breite, int stellen,
+                                           const void *werte, const int *marken) {
   Oli_Column &s = spalten_[anzahl_++];
   std::snprintf(s.symbol, sizeof s.symbol, "%s", symbol);
-  std::snprintf(s.kind, sizeof s.kind, "%s", einheit);
+  std::snprintf(s.kind, sizeof s.kind, "%s", art);
   s.width = breite;
   s.decimals = stellen;
-  s.values = const_cast<double *>(werte);
+  s.values = const_cast<void *>(werte);
   s.factor = 1.0;
   s.bold_rows = const_cast<int *>(marken);
   return s;
 }
 
+Oli_Column &Nachweis_Tabelle::Spalte(const char *symbol, const char *einheit, int breite, int stellen,
+                                     const double *werte, const int *marken) {
+  return Neue_Spalte(symbol, einheit, breite, stellen, werte, marken);
+}
+
 Oli_Column &Nachweis_Tabelle::Text_Spalte(const char *symbol, int breite, int groesse, const char *texte,
                                           const int *marken) {
-  Oli_Column &s = spalten_[anzahl_++];
-  std::snprintf(s.symbol, sizeof s.symbol, "%s", symbol);
-  std::strcpy(s.kind, "TXT");
-  s.width = breite;
-  s.decimals = groesse;
-  s.values = const_cast<char *>(texte);
-  s.factor = 1.0;
-  s.bold_rows = const_cast<int *>(marken);
-  return s;
+  return Neue_Spalte(symbol, "TXT", breite, groesse, texte, marken);
 }
 
 int *Nachweis_Zeilenmarken(int n, int massgebend, int zeilenmarke_aus) {

@@ -18,6 +18,8 @@ class Nachweis_Tabelle {
   int Anzahl() const { return anzahl_; }
 
  private:
+  Oli_Column &Neue_Spalte(const char *symbol, const char *art, int breite, int stellen, const void *werte,
+                          const int *marken);
   Oli_Column *spalten_;
   int anzahl_;
 };

@@ -13,28 +13,17 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
 
 namespace {
 
-class Auftrieb : public ::testing::Test {
+class Auftrieb : public zktest::Nachweis_Fixture {
  protected:
   void SetUp() override {
-    Default_Fundament_Daten(&d);
-    d.y[0] = 2.0;
+    Nachweis_Fixture::SetUp();
     d.einbindetiefe = 2.0;
     d.dicke = 1.5;
     Init_Auftrieb_Optionen(&o);
-    Reset();
-  }
-  void TearDown() override {
-    Free_Fundament_Daten(&d);
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset();
-  }
-  void Reset() {
-    d.uebernommen = 0;
-    Oli_Notes_Open(1);
-    Oli_Notes_Open(9);
   }
   // Combinations of (V, eta_erf).
   std::vector<double> Lauf(FILE *liste, const std::vector<std::pair<double, double>> &faelle) {
@@ -49,12 +38,6 @@ class Auftrieb : public ::testing::Test {
                                    erg.data()));
     return erg;
   }
-  std::vector<std::string> Notizen(int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
-    return v;
-  }
-  Fundament_Daten d{};
   Auftrieb_Optionen o{};
 };
 

@@ -17,6 +17,7 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
 #include "tests/stelvo/boden/nachweis_treiber.h"
 
 namespace {
@@ -24,11 +25,10 @@ namespace {
 constexpr double TAN20 = 0.36397023426620234;
 constexpr double KEIN_E_A = -1.0;
 
-class Gleiten : public ::testing::Test {
+class Gleiten : public zktest::Nachweis_Fixture {
  protected:
   void SetUp() override {
-    Default_Fundament_Daten(&d);
-    d.y[0] = 2.0;
+    Nachweis_Fixture::SetUp();
     d.schichten_gegeben = 1;
     d.schichten[0].dicke = 10.0;
     d.schichten[0].gamma = 20.0;
@@ -40,33 +40,10 @@ class Gleiten : public ::testing::Test {
     d.norm = 2;
     Init_Gleiten_Optionen(&o);
     o.abminderung = 0.0;  // as the check executor sets it
-    Reset();
-  }
-  void TearDown() override {
-    Free_Fundament_Daten(&d);
-    Free_Ausnutzung();
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset();
-  }
-  void Reset() {
-    d.uebernommen = 0;
-    Oli_Notes_Open(1);
-    Oli_Notes_Open(9);
-    Free_Ausnutzung();
-    Set_Ausnutzung_Position("");
   }
   void Unkonsolidiert(double c_u) {
     d.schichten[0].phi = 0.0;
     d.schichten[0].kohaesion = c_u;
-  }
-  std::vector<std::string> Notizen(int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
-    return v;
-  }
-  double Register(const char *key) {
-    const int i = Find_Ausnutzung("", key);
-    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
   }
   // One run over the combinations; S_k = S (factors 1.0), the given
   // required safety and partial factors for every combination.
@@ -82,7 +59,6 @@ class Gleiten : public ::testing::Test {
   static Sohlfugen_Last Last(double V, double H_y, double M_x = 0.0, double e_a = 0.0) {
     return Sohlfugen_Last{V, 0.0, H_y, M_x, 0.0, e_a};
   }
-  Fundament_Daten d{};
   Gleiten_Optionen o{};
 };
 

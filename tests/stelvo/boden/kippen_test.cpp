@@ -15,34 +15,23 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
 
 namespace {
 
 void Drucken(FILE *liste) { Oli_Text(liste, "Einschub"); }
 
-class Kippen : public ::testing::Test {
+class Kippen : public zktest::Nachweis_Fixture {
  protected:
   void SetUp() override {
-    Default_Fundament_Daten(&d);
-    d.y[0] = 2.0;
+    Nachweis_Fixture::SetUp();
     d.norm = 2;
     Init_Kippen_Optionen(&o);
     o.n = 0;
-    Reset();
   }
   void TearDown() override {
     Free_Kippen_Optionen(&o);
-    Free_Fundament_Daten(&d);
-    Free_Ausnutzung();
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset();
-  }
-  void Reset() {
-    d.uebernommen = 0;
-    Oli_Notes_Open(1);
-    Oli_Notes_Open(9);
-    Free_Ausnutzung();
-    Set_Ausnutzung_Position("");
+    Nachweis_Fixture::TearDown();
   }
   // Load-case rows and, per combination, the factor of each row (G = 1).
   void Setze(const std::vector<Kippen_Lastfall> &zeilen, const std::vector<std::vector<double>> &faktoren) {
@@ -64,16 +53,7 @@ class Kippen : public ::testing::Test {
     erg.assign(static_cast<size_t>(o.n > 0 ? o.n : 1), -7.0);
     return Nachweis_Kippen(liste, 2, &d, 0, nullptr, nullptr, &o, 1, erg.data());
   }
-  std::vector<std::string> Notizen(int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
-    return v;
-  }
-  double Register() {
-    const int i = Find_Ausnutzung("", "Kippen");
-    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
-  }
-  Fundament_Daten d{};
+  static double Register() { return Nachweis_Fixture::Register("Kippen"); }
   Kippen_Optionen o{};
 };
 

@@ -1,0 +1,53 @@
+// The common fixture of the foundation-check tests: a strip footing of width
+// 2 with its defaults, note lists 1 and 9 open, an empty register, and
+// readers of the note lists and register rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_daten.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace zktest {
+
+class Nachweis_Fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Default_Fundament_Daten(&d);
+    d.y[0] = 2.0;
+    Reset();
+  }
+  void TearDown() override {
+    Free_Fundament_Daten(&d);
+    Free_Ausnutzung();
+    Oli_Reset_Writer_State();
+    Oli_Legend_Reset();
+  }
+  // A fresh take-over, empty note lists 1 and 9 and an empty register.
+  void Reset() {
+    d.uebernommen = 0;
+    Oli_Notes_Open(1);
+    Oli_Notes_Open(9);
+    Free_Ausnutzung();
+    Set_Ausnutzung_Position("");
+  }
+  static std::vector<std::string> Notizen(int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
+    return v;
+  }
+  // The value filed under the key, -1 when there is none.
+  static double Register(const char *key) {
+    const int i = Find_Ausnutzung("", key);
+    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
+  }
+  Fundament_Daten d{};
+};
+
+}  // namespace zktest
