@@ -152,6 +152,33 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
   }
 }
 
+TEST_F(Kippen, PassiveEarthPressureStabilisesBothEdges) {
+  // One layer, phi 30, gamma 20, to t = 2: at-rest E_p = 20 kN/m at z_s = 4/3.
+  d.schichten_gegeben = 1;
+  d.schichten[0].phi = 30.0;
+  d.schichten[0].gamma = 20.0;
+  d.schichten[0].delta = 0.0;
+  d.wandreibung_klasse = 4;
+  d.einbindetiefe = 2.0;
+  d.dicke = 2.0;
+  // H_y = 10 against half of E_p on the metre of face: 10, lever
+  // t - z_s = 2/3: m_Ep = 6.667. Edge 3: D = 150, S = 100 + 6.667.
+  Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 150.0, 0.0}}, {{1.0, 1.0}});
+  o.abminderung = 0.5;
+  const Sohlfugen_Last P[] = {{0.0, 0.0, 10.0, 0.0, 0.0, 0.0}};
+  const double p[] = {1.0};
+  double erg[1];
+  double r = 0.0;
+  const std::string out = zktest::capture(
+      [&](FILE *s) { r = Nachweis_Kippen(s, 2, &d, 1, P, p, &o, 1, erg); });
+  EXPECT_NEAR((100.0 + 20.0 / 3.0) / 150.0, r, 1e-9);
+  EXPECT_NEAR((100.0 + 20.0 / 3.0) / 150.0, erg[0], 1e-9);
+  EXPECT_NE(std::string::npos, out.find("m\316\\Ep\316r"));
+  EXPECT_NE(std::string::npos, out.find("6.67"));
+  // Without the factor array the passive moment does not count.
+  EXPECT_NEAR(100.0 / 150.0, Nachweis_Kippen(nullptr, 2, &d, 1, P, nullptr, &o, 1, erg), 1e-12);
+}
+
 TEST_F(Kippen, NoCombination) {
   Setze({{100.0, 0, 0, 0, 0}}, {});
   std::vector<double> erg;
