@@ -67,8 +67,7 @@ TEST_F(Auftrieb, PartlyAndFullySubmerged) {
   };
   for (const Fall &f : faelle) {
     Reset();
-    d.grundriss = f.grundriss;
-    d.x[0] = 3.0;
+    if (f.grundriss == GRUNDRISS_RECHTECK) Rechteck(3.0, 2.0);
     d.wassertiefe = f.wasser;
     std::vector<double> erg;
     const std::string out =

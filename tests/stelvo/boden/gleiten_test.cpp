@@ -285,9 +285,7 @@ TEST_F(Gleiten, DisplacementWithAndWithoutItsDerivation) {
 }
 
 TEST_F(Gleiten, RectangleUsesTheResultantAndBothReducedSides) {
-  d.grundriss = GRUNDRISS_RECHTECK;
-  d.x[0] = 2.0;
-  d.y[0] = 3.0;
+  Rechteck(2.0, 3.0);
   const Kombination_Sicherheiten K[] = {{{1.0, 1.0, 1.0, 1.0, 1.0}}};
   const double ge[] = {1.4}, gh[] = {1.1};
   double erg[1];

@@ -88,9 +88,7 @@ TEST_F(Kippen, StripFailsAtTheLowerEdge) {
 }
 
 TEST_F(Kippen, RectangleReportsTheEarlierOfEqualEdges) {
-  d.grundriss = GRUNDRISS_RECHTECK;
-  d.x[0] = 2.0;
-  d.y[0] = 2.0;
+  Rechteck(2.0, 2.0);
   // Row 1: V = 100 stabilises every edge by 100. Row 2 (M_x, M_y):
   // (-50, 50): edge 0 D = 50 (m_0 = 50), edge 2 D = 50 (m_2 = -50): links.
   // (50, -50): edge 1 D = 50, edge 3 D = 50: rechts.

@@ -10,6 +10,7 @@
 
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_daten.h"
+#include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -36,6 +37,14 @@ class Nachweis_Fixture : public ::testing::Test {
     Oli_Notes_Open(9);
     Free_Ausnutzung();
     Set_Ausnutzung_Position("");
+  }
+  // A rectangle b_x x b_y (its record holds two values per axis).
+  void Rechteck(double b_x, double b_y) {
+    d.grundriss = GRUNDRISS_RECHTECK;
+    d.x = static_cast<double *>(Alloc_Block(d.x, 2 * sizeof(double), 1));
+    d.y = static_cast<double *>(Alloc_Block(d.y, 2 * sizeof(double), 1));
+    d.x[0] = b_x;
+    d.y[0] = b_y;
   }
   static std::vector<std::string> Notizen(int n) {
     std::vector<std::string> v;
