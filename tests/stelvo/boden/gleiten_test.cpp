@@ -29,14 +29,7 @@ class Gleiten : public zktest::Nachweis_Fixture {
  protected:
   void SetUp() override {
     Nachweis_Fixture::SetUp();
-    d.schichten_gegeben = 1;
-    d.schichten[0].dicke = 10.0;
-    d.schichten[0].gamma = 20.0;
-    d.schichten[0].phi = 30.0;
-    d.schichten[0].delta = 0.0;
-    d.wandreibung_klasse = 4;
-    d.einbindetiefe = 2.0;
-    d.dicke = 2.0;
+    Eine_Schicht();
     d.norm = 2;
     Init_Gleiten_Optionen(&o);
     o.abminderung = 0.0;  // as the check executor sets it
@@ -166,8 +159,7 @@ TEST_F(Gleiten, ZeroEffectiveWidth) {
 }
 
 TEST_F(Gleiten, AirSidePartAgainstThePassiveFactor) {
-  // One layer, phi 30, gamma 20, from the terrain to t = 2: at-rest pressure
-  // E_p = 1/2 0.5 20 2^2 = 20 kN/m.
+  // E_p = 20 kN/m (Eine_Schicht).
   struct Fall {
     double f, e_a, ergebnis;
   };

@@ -151,14 +151,7 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
 }
 
 TEST_F(Kippen, PassiveEarthPressureStabilisesBothEdges) {
-  // One layer, phi 30, gamma 20, to t = 2: at-rest E_p = 20 kN/m at z_s = 4/3.
-  d.schichten_gegeben = 1;
-  d.schichten[0].phi = 30.0;
-  d.schichten[0].gamma = 20.0;
-  d.schichten[0].delta = 0.0;
-  d.wandreibung_klasse = 4;
-  d.einbindetiefe = 2.0;
-  d.dicke = 2.0;
+  Eine_Schicht();  // E_p = 20 kN/m at z_s = 4/3
   // H_y = 10 against half of E_p on the metre of face: 10, lever
   // t - z_s = 2/3: m_Ep = 6.667. Edge 3: D = 150, S = 100 + 6.667.
   Setze({{100.0, 0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 150.0, 0.0}}, {{1.0, 1.0}});

@@ -15,49 +15,16 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
 #include "tests/stelvo/boden/nachweis_treiber.h"
 
 namespace {
 
-class KlaffendeFuge : public ::testing::Test {
+class KlaffendeFuge : public zktest::Nachweis_Fixture {
  protected:
-  void SetUp() override {
-    Default_Fundament_Daten(&d);
-    d.y[0] = 2.0;
-    Reset();
-  }
-  void TearDown() override {
-    Free_Fundament_Daten(&d);
-    Free_Ausnutzung();
-    Oli_Reset_Writer_State();
-  }
-  void Reset() {
-    d.uebernommen = 0;
-    Oli_Notes_Open(1);
-    Oli_Notes_Open(9);
-    Free_Ausnutzung();
-    Set_Ausnutzung_Position("");
-  }
-  void Rechteck(double b_x, double b_y) {
-    d.grundriss = GRUNDRISS_RECHTECK;
-    d.x = static_cast<double *>(Alloc_Block(d.x, 2 * sizeof(double), 0));
-    d.y = static_cast<double *>(Alloc_Block(d.y, 2 * sizeof(double), 0));
-    d.x[0] = b_x;
-    d.y[0] = b_y;
-  }
-  std::vector<std::string> Notizen(int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
-    return v;
-  }
   static Sohlfugen_Last Last(double V, double M_x, double M_y = 0.0, double H_y = 0.0) {
     return Sohlfugen_Last{V, 0.0, H_y, M_x, M_y, -1.0};
   }
-  double Register(const char *key) {
-    const int i = Find_Ausnutzung("", key);
-    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
-  }
-  Fundament_Daten d{};
 };
 
 TEST_F(KlaffendeFuge, PermanentLoadOnTheStrip) {
@@ -139,15 +106,8 @@ TEST_F(KlaffendeFuge, TotalLoadOnTheStrip) {
 }
 
 TEST_F(KlaffendeFuge, PassiveEarthPressureInFrontReducesTheMoment) {
-  // At-rest pressure of one layer (phi 30, gamma 20, no wall friction) from
-  // the terrain to t = 2: E_p = 20 kN/m at z_s = 4/3; half of it mobilised.
-  d.schichten_gegeben = 1;
-  d.schichten[0].phi = 30.0;
-  d.schichten[0].gamma = 20.0;
-  d.schichten[0].delta = 0.0;
-  d.wandreibung_klasse = 4;
-  d.einbindetiefe = 2.0;
-  d.dicke = 2.0;
+  // E_p = 20 kN/m at z_s = 4/3 (Eine_Schicht); half of it mobilised.
+  Eine_Schicht();
   Klaffende_Fuge_Optionen o;
   Init_Klaffende_Fuge_Optionen(&o);
   o.abminderung = 0.5;

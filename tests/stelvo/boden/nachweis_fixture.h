@@ -46,6 +46,18 @@ class Nachweis_Fixture : public ::testing::Test {
     d.x[0] = b_x;
     d.y[0] = b_y;
   }
+  // One layer (phi 30, gamma 20, no wall friction) in front of a footing
+  // 2 m high whose base lies 2 m deep: its at-rest pressure from the terrain
+  // to the base is E_p = 1/2 0.5 20 2^2 = 20 kN/m at z_s = 4/3.
+  void Eine_Schicht() {
+    d.schichten_gegeben = 1;
+    d.schichten[0].phi = 30.0;
+    d.schichten[0].gamma = 20.0;
+    d.schichten[0].delta = 0.0;
+    d.wandreibung_klasse = 4;
+    d.einbindetiefe = 2.0;
+    d.dicke = 2.0;
+  }
   static std::vector<std::string> Notizen(int n) {
     std::vector<std::string> v;
     for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
