@@ -175,6 +175,10 @@ void Build_Fundament_Schichttabelle(int n, const Fundament_Schicht *schichten, d
   if (i > 0 && tiefengrenze > summe) Z.zeilen[i - 1].dicke += tiefengrenze - summe;
 }
 
+void Extend_Fundament_Schichttabelle(double zusatz) {
+  if (Z.anzahl_zeilen > 0) Z.zeilen[Z.anzahl_zeilen - 1].dicke += zusatz;
+}
+
 int Calc_Erdwiderstand_Fundament(double z_oben, double t, double *E_p, double *z_s) {
   *E_p = 0.0;
   *z_s = 0.0;

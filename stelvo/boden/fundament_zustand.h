@@ -63,6 +63,9 @@ int Set_Fundament_Daten(Fundament_Daten *d, int zeilenstart, int notizliste);
 
 void Build_Fundament_Schichttabelle(int n, const Fundament_Schicht *schichten, double wassertiefe,
                                     double tiefengrenze);
+// Lengthens the last row of the layer table by the given thickness (nothing
+// with an empty table); the change lasts until the next take-over.
+void Extend_Fundament_Schichttabelle(double zusatz);
 // Passive earth pressure on the front face between two depths below the
 // terrain in front, per metre of face, and the depth of its resultant.
 int Calc_Erdwiderstand_Fundament(double z_oben, double t, double *E_p, double *z_s);

@@ -1,0 +1,231 @@
+// Bearing capacity to DIN 4017:2006 with partial safety factors, and the
+// entry that chooses the edition by the code mode.
+#include "stelvo/boden/grundbruch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "stelvo/boden/grundbruch_intern.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace {
+constexpr const char *NICHT_ERMITTELT = "Der Grundbruchwiderstand konnte nicht ermittelt werden.";
+constexpr const char *UEBERSCHRITTEN = "Der Grundbruchwiderstand ist überschritten.";
+
+Grundbruch_Felder F = {};
+
+const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
+
+bool Null(double v) { return -0.00001 < v && v < 0.00001; }
+
+// Steps of one combination with an effective width; its ratio.
+double Kombination(int i, double teilsicherheit, const Grundbruch_Optionen &o) {
+  const double t = Z().daten.einbindetiefe;
+  F.gamma_1[i] = Mean_Schicht_Wichte(t, 0.0);
+  F.phi_1[i] = Mean_Schicht_Reibungswinkel(t, 0.0);
+  F.c_1[i] = Mean_Schicht_Kohaesion(t, 0.0);
+  F.d_s[i] = Calc_Grundbruchtiefe(&F.phi_2[i], F.b[i], F.H_b[i], F.V[i]);
+  F.gamma_2[i] = Mean_Schicht_Wichte(F.d_s[i], t);
+  F.c_2[i] = Mean_Schicht_Kohaesion(F.d_s[i], t);
+  Grundbruch_Grundwerte(F.phi_2[i], &F.N_c[i], &F.N_d[i], &F.N_b[i]);
+  Calc_Formbeiwerte(&F.nu_c[i], &F.nu_d[i], &F.nu_b[i], F.a[i], F.b[i], F.phi_2[i], F.N_d[i]);
+  F.d[i] = Grundbruch_Tiefenbeiwert(o.tiefenbeiwerte, t, F.b[i], F.gamma_1[i], F.gamma_2[i], F.phi_1[i],
+                                    F.phi_2[i], F.c_1[i], F.c_2[i]);
+  F.xi[i] = Grundbruch_Sohlneigungsbeiwert(F.alpha_w[i], F.phi_2[i]);
+  const bool zu_steil = Grundbruch_Lastneigung_2006(F.a[i], F.b[i], F.H_a[i], F.H_b[i], F.V[i], F.phi_2[i],
+                                                    F.c_2[i], F.N_d[i], &F.i_c[i], &F.i_d[i], &F.i_b[i]) != 0;
+  F.R_k[i] = zu_steil ? 0.0
+                      : F.xi[i] * F.A[i] *
+                            (F.i_b[i] * F.nu_b[i] * F.N_b[i] * F.gamma_2[i] * F.b[i] +
+                             F.i_c[i] * F.d[i] * F.nu_c[i] * F.N_c[i] * F.c_2[i] +
+                             F.gamma_1[i] * t * F.d[i] * F.i_d[i] * F.N_d[i] * F.nu_d[i]);
+  F.gamma_R[i] = teilsicherheit;
+  F.R_d[i] = F.R_k[i] / teilsicherheit;
+  double quotient;
+  const double N = F.N_bem[i];
+  if (N < 0.0) {
+    quotient = 99.0;
+    F.mu[i] = 0.0;
+  } else if (zu_steil) {
+    quotient = 0.0;
+    F.mu[i] = 999.0;
+  } else if (Null(N)) {
+    quotient = 999.0;  // no normal force to carry
+    F.mu[i] = 0.0;
+  } else {
+    quotient = F.R_d[i] / N;
+    F.mu[i] = quotient <= 0.001 ? 999.0 : 1.0 / quotient;
+  }
+  // Values the method does not use show as "---".
+  if (Round_To_Decimals(F.c_1[i], 3) <= 0.0) F.c_1[i] = GRUNDBRUCH_ENTFAELLT;
+  if (Round_To_Decimals(F.c_2[i], 3) <= 0.0)
+    F.c_2[i] = F.N_c[i] = F.nu_c[i] = F.i_c[i] = GRUNDBRUCH_ENTFAELLT;
+  return quotient;
+}
+
+void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
+  if (!liste) return;
+  const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
+  const bool sohlneigung = Grundbruch_Sohlneigung_Gezeigt(o);
+  const int n = F.n;
+  Grundbruch_Kopf(liste, ebene, o);
+  Oli_Heading(liste, ebene + 1, "Belastung und Ersatzabmessungen");
+  int *marken = Grundbruch_Zeilenmarken(o, n, g);
+  Grundbruch_Tabelle_Lasten(liste, F, marken, false);
+
+  Oli_Heading(liste, ebene + 1, "Maßgebende Bodenkennwerte");
+  Oli_Indented_Text(liste, "Ermittlung der maßgebenden Werte mit der Methode des gewogenen Mittels");
+  Oli_Indented_Text(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
+                    "\300", "\332");
+  Oli_Indented_Text(liste,
+                    "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, "
+                    "%s\316\\2, c\316\\2\316r",
+                    "\300", "\332");
+  {
+    Grundbruch_Tabelle t(8, n, marken);
+    t.Zahl("\300\316\\1", "kN/m\316/3", 6, 2, F.gamma_1);
+    t.Zahl("\332\316\\1", "°", 6, 2, F.phi_1);
+    t.Zahl("c\316\\1", "kN/m\316/2", 6, 2, F.c_1);
+    t.Zahl("d\316\\s", "m", 6, 2, F.d_s);
+    t.Zahl("\300\316\\2", "kN/m\316/3", 6, 2, F.gamma_2);
+    t.Zahl("\332\316\\2", "°", 6, 2, F.phi_2);
+    t.Zahl("c\316\\2", "kN/m\316/2", 6, 2, F.c_2);
+    t.Ausgeben(liste);
+  }
+
+  Oli_Heading(liste, ebene + 1, "Tragfähigkeits-, Form-, Lastneigungs- und Tiefenbeiwerte");
+  const int k = Oli_Literature_Add("DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von "
+                                   "Flächengründungen, März 2006");
+  Oli_Indented_Text(liste, "Grundwerte der Tragfähigkeitsbeiwerte N\316\\b0\316r,N\316\\d0\316r,N\316\\c0\316r nach [%d]",
+                    k);
+  Oli_Indented_Text(liste, "Formbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d], Tab.2", "\307", "\307",
+                    "\307", k);
+  Oli_Indented_Text(liste, "Lastneigungsbeiwerte i\316\\b\316r,i\316\\d\316r,i\316\\c\316r nach [%d], Tab.3", k);
+  Grundbruch_Beiwerttexte(liste, o);
+  {
+    Grundbruch_Tabelle t(10 + (o.tiefenbeiwerte ? 1 : 0) + (sohlneigung ? 1 : 0), n, marken);
+    t.Zahl("N\316\\b0", "-", 6, 2, F.N_b);
+    t.Zahl("N\316\\d0", "-", 6, 2, F.N_d);
+    t.Zahl("N\316\\c0", "-", 6, 2, F.N_c);
+    t.Zahl("\307\316\\b", "-", 6, 3, F.nu_b);
+    t.Zahl("\307\316\\d", "-", 6, 3, F.nu_d);
+    t.Zahl("\307\316\\c", "-", 6, 3, F.nu_c);
+    t.Zahl("i\316\\b", "-", 6, 3, F.i_b);
+    t.Zahl("i\316\\d", "-", 6, 3, F.i_d);
+    t.Zahl("i\316\\c", "-", 6, 3, F.i_c);
+    if (o.tiefenbeiwerte) t.Zahl("d\316\\c\316r=d\316\\d\316r", "-", 6, 2, F.d);
+    if (sohlneigung) t.Zahl("\321\316\\c\316r=\321\316\\d\316r=\321\316\\b\316r", "-", 6, 5, F.xi);
+    t.Ausgeben(liste);
+  }
+
+  Oli_Heading(liste, ebene + 1, "Bruch- und zulässige Last");
+  Grundbruch_Formel(liste, "Charakteristischer Grundbruchwiderstand  ", "R\316\\n,k\316r", "0", "i", o);
+  Oli_Indented_Text(liste, "Bemessungswert des Widerstandes  %s = %s/%s\316\\Gr\316r", "R\316\\n,d\316r",
+                    "R\316\\n,k\316r", "\300");
+  Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/%s", "\306", "N\316\\d\316r", "R\316\\n,d\316r");
+  Oli_Advance_Lines(liste, 0.3);
+  {
+    const char *kraft = streifen ? "kN/m" : "kN";
+    Grundbruch_Tabelle t(6, n, marken);
+    t.Zahl("R\316\\n,k\316r", kraft, 9, 2, F.R_k);
+    t.Zahl(Z().daten.norm == 1 ? "\300\316\\Gr" : "\300\316\\R,v", "-", 5, 2, F.gamma_R);
+    t.Zahl("R\316\\n,d\316r", kraft, 9, 2, F.R_d);
+    t.Zahl("N\316\\d\316r", kraft, 9, 2, F.N_bem);
+    t.Zahl("\306", "-", 5, 2, F.mu, 1);
+    t.Ausgeben(liste);
+  }
+  Free_And_Null(&marken);
+}
+}  // namespace
+
+Grundbruch_Optionen *Init_Grundbruch_Optionen(Grundbruch_Optionen *o) {
+  o->zweiter_winkel = 0.0;
+  o->sohlneigung = 0.0;
+  o->bezugsgroesse = 1;
+  o->tiefenbeiwerte = 0;
+  o->abminderung = 0.5;
+  o->massgebend = 0;
+  o->drucken = nullptr;
+  o->zeilenmarke_aus = 1;
+  return o;
+}
+
+int Nachweis_Grundbruch(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *bemessung,
+                        const Sohlfugen_Last *charakteristisch, const Kombination_Sicherheiten *sicherheiten,
+                        const double *teilsicherheiten, Grundbruch_Optionen *o, int notizliste,
+                        double *ergebnisse) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->massgebend, notizliste);
+  if (Z().daten.norm != 0)
+    return Nachweis_Grundbruch_DIN4017_2006(liste, ebene, n, bemessung, charakteristisch, teilsicherheiten, o,
+                                            ergebnisse);
+  return Nachweis_Grundbruch_DIN4017_1979(liste, ebene, n, bemessung, charakteristisch, sicherheiten, o,
+                                          ergebnisse);
+}
+
+int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfugen_Last *bemessung,
+                                     const Sohlfugen_Last *charakteristisch, const double *teilsicherheiten,
+                                     Grundbruch_Optionen *o, double *ergebnisse) {
+  if (n < 0) n = 0;
+  if (Z().anzahl_zeilen <= 0) {
+    Grundbruch_Ohne_Schichten(liste, ebene, *o, NICHT_ERMITTELT, n, ergebnisse);
+    Grundbruch_Zusammenfassung(false, 999.0);
+    return 1;
+  }
+  Grundbruch_Felder_Anlegen(&F, n);
+  Set_Massgebende_Kombination(-1);
+  Progress_Set_Max(1, n);
+  double mu_max = 0.0, kleinster = 1e100;
+  int g = -1, z = -1;
+  for (int i = 0; i < n; ++i) {
+    Grundbruch_Ersatzabmessungen(&F, i, charakteristisch[i], *o);
+    F.N_bem[i] = bemessung[i].V;
+    if (Round_To_Decimals(F.b[i], 2) <= 0.0) {
+      // No effective width: the check cannot be made for this combination.
+      F.quotient[i] = 0.0;
+      F.mu[i] = mu_max = 999.0;
+      z = i;
+      Set_Massgebende_Kombination(i);
+      kleinster = 0.0;
+      Progress_Step(1);
+      continue;
+    }
+    F.quotient[i] = Kombination(i, teilsicherheiten[i], *o);
+    kleinster = std::min(kleinster, F.quotient[i]);
+    if (F.mu[i] > mu_max) {
+      mu_max = F.mu[i];
+      g = i;
+      Set_Massgebende_Kombination(i);
+    }
+    Progress_Step(1);
+  }
+
+  Liste(liste, ebene, *o, g);
+  if (z != -1) {
+    Grundbruch_Ohne_Ersatzbreite(liste, z, NICHT_ERMITTELT);
+    mu_max = 999.0;
+  } else {
+    const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
+    char zeile[160], text[240];
+    std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", ausreichend ? "" : "\316b",
+                  mu_max, Oli_Compare_Sign(mu_max, 1.0, 2));
+    if (ausreichend) {
+      Oli_Text(liste, "%s  \316b%s Grundbruchwiderstand ausreichend", zeile, "\210");
+    } else {
+      std::snprintf(text, sizeof text, "%s  \316b%s Grundbruchwiderstand überschritten", zeile, "\210");
+      Oli_Warning_Text(liste, text, 0);
+      Oli_Notes_Add(Z().notizliste, "%s", UEBERSCHRITTEN);
+    }
+  }
+  if (ergebnisse)
+    for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];
+  Grundbruch_Zusammenfassung(false, mu_max);
+  Grundbruch_Felder_Freigeben(&F);
+  return 0;
+}

@@ -1,0 +1,105 @@
+// A foundation record with given soil layers, the bearing-capacity options
+// and readers of the note lists and the register, shared by the tests of
+// both bearing-capacity checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/grundbruch.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace zktest {
+
+struct Schicht {
+  double dicke, gamma, phi, c;
+};
+
+class GrundbruchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Default_Fundament_Daten(&d);
+    d.y[0] = 2.0;
+    d.einbindetiefe = 1.0;
+    d.norm = 2;
+    Schichten({{20.0, 20.0, 30.0, 0.0}});
+    Init_Grundbruch_Optionen(&o);
+    o.abminderung = 0.0;
+    Reset();
+  }
+  void TearDown() override {
+    Free_Fundament_Daten(&d);
+    Free_Ausnutzung();
+    Oli_Reset_Writer_State();
+    Oli_Legend_Reset();
+    Oli_Literature_Reset();
+  }
+  void Reset() {
+    d.uebernommen = 0;
+    Oli_Notes_Open(1);
+    Oli_Notes_Open(9);
+    Free_Ausnutzung();
+    Set_Ausnutzung_Position("");
+  }
+  void Schichten(const std::vector<Schicht> &s) {
+    d.anzahl_schichten = static_cast<int>(s.size());
+    d.schichten = static_cast<Fundament_Schicht *>(
+        Alloc_Block(d.schichten, d.anzahl_schichten * static_cast<int>(sizeof(Fundament_Schicht)), 0));
+    for (int i = 0; i < d.anzahl_schichten; ++i) {
+      Init_Fundament_Schicht(&d.schichten[i]);
+      d.schichten[i].dicke = s[i].dicke;
+      d.schichten[i].gamma = d.schichten[i].gamma_auftrieb = s[i].gamma;
+      d.schichten[i].phi = s[i].phi;
+      d.schichten[i].kohaesion = s[i].c;
+    }
+    d.schichten_gegeben = 1;
+    d.uebernommen = 0;
+  }
+  void Rechteck(double b_x, double b_y) {
+    d.grundriss = GRUNDRISS_RECHTECK;
+    d.x[0] = b_x;
+    d.y[0] = b_y;
+  }
+  void Kreis(double r) {
+    d.grundriss = GRUNDRISS_KREIS;
+    d.x[0] = d.y[0] = r;
+  }
+  void Uebernehmen() {
+    d.uebernommen = 0;
+    Prepare_Fundament_Daten(&d, 0, 1);
+  }
+  static std::vector<std::string> Notizen(int n) {
+    std::vector<std::string> v;
+    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
+    return v;
+  }
+  static const Ausnutzung_Entry *Register() {
+    const int i = Find_Ausnutzung("", "Grundbruch");
+    return i < 0 ? nullptr : &Get_Ausnutzung()->rows[i];
+  }
+  // One run of the check over all given combinations: design V = factor * V.
+  int Lauf(FILE *liste, const std::vector<Sohlfugen_Last> &l, double *erg, double faktor = 1.0,
+           double teil = 1.4, const std::vector<Kombination_Sicherheiten> &eta = {}) {
+    std::vector<Sohlfugen_Last> bem = l;
+    for (Sohlfugen_Last &b : bem) b.V *= faktor;
+    std::vector<double> gamma(l.size(), teil);
+    std::vector<Kombination_Sicherheiten> s = eta;
+    if (s.empty()) s.assign(l.size(), Kombination_Sicherheiten{{2.0, 1.3, 1.3, 1.0, 1.0}});
+    return Nachweis_Grundbruch(liste, 2, &d, static_cast<int>(l.size()), bem.data(), l.data(), s.data(),
+                               gamma.data(), &o, 1, erg);
+  }
+  static Sohlfugen_Last Last(double V, double H_y = 0.0, double M_x = 0.0, double H_x = 0.0, double M_y = 0.0) {
+    return Sohlfugen_Last{V, H_x, H_y, M_x, M_y, 0.0};
+  }
+  Fundament_Daten d{};
+  Grundbruch_Optionen o{};
+};
+
+}  // namespace zktest
