@@ -269,6 +269,9 @@ TEST_F(Grundbruch2006, EveryShapeListsFiniteValues) {
     EXPECT_EQ(std::string::npos, liste.find("nan")) << form;
     EXPECT_EQ(std::string::npos, liste.find("inf")) << form;
     EXPECT_NE(std::string::npos, liste.find("Grundbruchwiderstand ausreichend")) << form;
+    // Rectangle and polygon (by its equivalent rectangle) name the area a' b'.
+    const bool flaeche = liste.find("R\316\\n,k\316r = a'\316/.\316rb'\316/.\316r(") != std::string::npos;
+    EXPECT_EQ(form == 1 || form == 3, flaeche) << form;
   }
 }
 
