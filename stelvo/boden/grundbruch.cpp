@@ -196,7 +196,7 @@ int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfu
       Progress_Step(1);
       continue;
     }
-    F.quotient[i] = Kombination(i, teilsicherheiten[i], *o);
+    F.quotient[i] = Kombination(i, teilsicherheiten ? teilsicherheiten[i] : 1.0, *o);
     kleinster = std::min(kleinster, F.quotient[i]);
     if (F.mu[i] > mu_max) {
       mu_max = F.mu[i];
