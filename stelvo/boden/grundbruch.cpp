@@ -47,52 +47,29 @@ double Kombination(int i, double teilsicherheit, const Grundbruch_Optionen &o) {
                              F.gamma_1[i] * t * F.d[i] * F.i_d[i] * F.N_d[i] * F.nu_d[i]);
   F.gamma_R[i] = teilsicherheit;
   F.R_d[i] = F.R_k[i] / teilsicherheit;
-  double quotient;
   const double N = F.N_bem[i];
-  if (N < 0.0) {
-    quotient = 99.0;
+  // A load too steep for the formulas cannot pass, unless the base is in tension.
+  const double quotient = zu_steil && N >= 0.0 ? 0.0 : Grundbruch_Quotient(F.R_d[i], N);
+  if (N < 0.0 || (Null(N) && !zu_steil))
     F.mu[i] = 0.0;
-  } else if (zu_steil) {
-    quotient = 0.0;
-    F.mu[i] = 999.0;
-  } else if (Null(N)) {
-    quotient = 999.0;  // no normal force to carry
-    F.mu[i] = 0.0;
-  } else {
-    quotient = F.R_d[i] / N;
+  else
     F.mu[i] = quotient <= 0.001 ? 999.0 : 1.0 / quotient;
-  }
-  // Values the method does not use show as "---".
-  if (Round_To_Decimals(F.c_1[i], 3) <= 0.0) F.c_1[i] = GRUNDBRUCH_ENTFAELLT;
-  if (Round_To_Decimals(F.c_2[i], 3) <= 0.0)
-    F.c_2[i] = F.N_c[i] = F.nu_c[i] = F.i_c[i] = GRUNDBRUCH_ENTFAELLT;
+  Grundbruch_Markieren(&F, i);
   return quotient;
 }
 
 void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
   if (!liste) return;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  const bool sohlneigung = Grundbruch_Sohlneigung_Gezeigt(o);
   const int n = F.n;
-  Grundbruch_Kopf(liste, ebene, o);
-  Oli_Heading(liste, ebene + 1, "Belastung und Ersatzabmessungen");
-  int *marken = Grundbruch_Zeilenmarken(o, n, g);
-  Grundbruch_Tabelle_Lasten(liste, F, marken, false);
-
-  Oli_Heading(liste, ebene + 1, "Maßgebende Bodenkennwerte");
-  Oli_Indented_Text(liste, "Ermittlung der maßgebenden Werte mit der Methode des gewogenen Mittels");
-  Oli_Indented_Text(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
-                    "\300", "\332");
+  int *marken = Grundbruch_Liste_Anfang(liste, ebene, o, F, g, false);
   Oli_Indented_Text(liste,
                     "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, "
                     "%s\316\\2, c\316\\2\316r",
                     "\300", "\332");
   {
     Grundbruch_Tabelle t(8, n, marken);
-    t.Zahl("\300\316\\1", "kN/m\316/3", 6, 2, F.gamma_1);
-    t.Zahl("\332\316\\1", "°", 6, 2, F.phi_1);
-    t.Zahl("c\316\\1", "kN/m\316/2", 6, 2, F.c_1);
-    t.Zahl("d\316\\s", "m", 6, 2, F.d_s);
+    Grundbruch_Spalten_Oben(t, F);
     t.Zahl("\300\316\\2", "kN/m\316/3", 6, 2, F.gamma_2);
     t.Zahl("\332\316\\2", "°", 6, 2, F.phi_2);
     t.Zahl("c\316\\2", "kN/m\316/2", 6, 2, F.c_2);
@@ -108,21 +85,7 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
                     "\307", k);
   Oli_Indented_Text(liste, "Lastneigungsbeiwerte i\316\\b\316r,i\316\\d\316r,i\316\\c\316r nach [%d], Tab.3", k);
   Grundbruch_Beiwerttexte(liste, o);
-  {
-    Grundbruch_Tabelle t(10 + (o.tiefenbeiwerte ? 1 : 0) + (sohlneigung ? 1 : 0), n, marken);
-    t.Zahl("N\316\\b0", "-", 6, 2, F.N_b);
-    t.Zahl("N\316\\d0", "-", 6, 2, F.N_d);
-    t.Zahl("N\316\\c0", "-", 6, 2, F.N_c);
-    t.Zahl("\307\316\\b", "-", 6, 3, F.nu_b);
-    t.Zahl("\307\316\\d", "-", 6, 3, F.nu_d);
-    t.Zahl("\307\316\\c", "-", 6, 3, F.nu_c);
-    t.Zahl("i\316\\b", "-", 6, 3, F.i_b);
-    t.Zahl("i\316\\d", "-", 6, 3, F.i_d);
-    t.Zahl("i\316\\c", "-", 6, 3, F.i_c);
-    if (o.tiefenbeiwerte) t.Zahl("d\316\\c\316r=d\316\\d\316r", "-", 6, 2, F.d);
-    if (sohlneigung) t.Zahl("\321\316\\c\316r=\321\316\\d\316r=\321\316\\b\316r", "-", 6, 5, F.xi);
-    t.Ausgeben(liste);
-  }
+  Grundbruch_Tabelle_Beiwerte(liste, F, marken, o, "0", "i", 3);
 
   Oli_Heading(liste, ebene + 1, "Bruch- und zulässige Last");
   Grundbruch_Formel(liste, "Charakteristischer Grundbruchwiderstand  ", "R\316\\n,k\316r", "0", "i", o);
@@ -212,16 +175,11 @@ int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfu
     mu_max = 999.0;
   } else {
     const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
-    char zeile[160], text[240];
+    char zeile[160];
     std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", ausreichend ? "" : "\316b",
                   mu_max, Oli_Compare_Sign(mu_max, 1.0, 2));
-    if (ausreichend) {
-      Oli_Text(liste, "%s  \316b%s Grundbruchwiderstand ausreichend", zeile, "\210");
-    } else {
-      std::snprintf(text, sizeof text, "%s  \316b%s Grundbruchwiderstand überschritten", zeile, "\210");
-      Oli_Warning_Text(liste, text, 0);
-      Oli_Notes_Add(Z().notizliste, "%s", UEBERSCHRITTEN);
-    }
+    Grundbruch_Urteil(liste, ausreichend, zeile, "Grundbruchwiderstand ausreichend",
+                      "Grundbruchwiderstand überschritten", UEBERSCHRITTEN);
   }
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];

@@ -226,34 +226,24 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
     Methode(i, "Scherbeiw.");
   }
 
-  const double V_vorh = F.N_bem[i];
-  double quotient;
-  if (V_vorh < 0.0)
-    quotient = 99.0;
-  else if (Null(V_vorh))
-    quotient = 999.0;  // no normal force to carry
-  else
-    quotient = F.V_zul[i] / V_vorh;
-  if (Round_To_Decimals(F.c_1[i], 3) <= 0.0) F.c_1[i] = GRUNDBRUCH_ENTFAELLT;
-  if (Round_To_Decimals(F.c_2[i], 3) <= 0.0)
-    F.c_2[i] = F.N_c[i] = F.nu_c[i] = F.i_c[i] = GRUNDBRUCH_ENTFAELLT;
-  return quotient;
+  Grundbruch_Markieren(&F, i);
+  return Grundbruch_Quotient(F.V_zul[i], F.N_bem[i]);
+}
+
+// The load symbols: failure, admissible and existing load.
+struct Symbole {
+  const char *bruch, *zul, *vorh;
+};
+Symbole Lastsymbole(bool streifen) {
+  if (streifen) return {"v\316\\b\316r", "v\316\\zul\316r", "v\316\\vorh\316r"};
+  return {"V\316\\b\316r", "V\316\\zul\316r", "V\316\\vorh\316r"};
 }
 
 void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
   if (!liste) return;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  const bool sohlneigung = Grundbruch_Sohlneigung_Gezeigt(o);
   const int n = F.n;
-  Grundbruch_Kopf(liste, ebene, o);
-  Oli_Heading(liste, ebene + 1, "Belastung und Ersatzabmessungen");
-  int *marken = Grundbruch_Zeilenmarken(o, n, g);
-  Grundbruch_Tabelle_Lasten(liste, F, marken, true);
-
-  Oli_Heading(liste, ebene + 1, "Maßgebende Bodenkennwerte");
-  Oli_Indented_Text(liste, "Ermittlung der maßgebenden Werte mit der Methode des gewogenen Mittels");
-  Oli_Indented_Text(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
-                    "\300", "\332");
+  int *marken = Grundbruch_Liste_Anfang(liste, ebene, o, F, g, true);
   Oli_Indented_Text(liste,
                     "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, "
                     "c\316\\2\316r",
@@ -268,10 +258,7 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
     Grundbruch_Tabelle t(10, n, marken);
     t.Zahl("\301\316\\r", "-", 5, 2, F.eta_r);
     t.Zahl("\301\316\\c", "-", 5, 2, F.eta_c);
-    t.Zahl("\300\316\\1", "kN/m\316/3", 6, 2, F.gamma_1);
-    t.Zahl("\332\316\\1", "°", 6, 2, F.phi_1);
-    t.Zahl("c\316\\1", "kN/m\316/2", 6, 2, F.c_1);
-    t.Zahl("d\316\\s", "m", 6, 2, F.d_s);
+    Grundbruch_Spalten_Oben(t, F);
     t.Zahl("\332\316\\m", "°", 6, 2, F.phi_2);
     t.Zahl("\300\316\\2", "kN/m\316/3", 6, 2, F.gamma_2);
     t.Zahl("c\316\\2", "kN/m\316/2", 6, 2, F.c_2);
@@ -289,38 +276,22 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
   Oli_Indented_Text(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", "\325",
                     "\325", "\325", k2);
   Grundbruch_Beiwerttexte(liste, o);
-  {
-    Grundbruch_Tabelle t(10 + (o.tiefenbeiwerte ? 1 : 0) + (sohlneigung ? 1 : 0), n, marken);
-    t.Zahl("N\316\\b", "-", 6, 2, F.N_b);
-    t.Zahl("N\316\\d", "-", 6, 2, F.N_d);
-    t.Zahl("N\316\\c", "-", 6, 2, F.N_c);
-    t.Zahl("\307\316\\b", "-", 6, 2, F.nu_b);
-    t.Zahl("\307\316\\d", "-", 6, 2, F.nu_d);
-    t.Zahl("\307\316\\c", "-", 6, 2, F.nu_c);
-    t.Zahl("\325\316\\b", "-", 6, 2, F.i_b);
-    t.Zahl("\325\316\\d", "-", 6, 2, F.i_d);
-    t.Zahl("\325\316\\c", "-", 6, 2, F.i_c);
-    if (o.tiefenbeiwerte) t.Zahl("d\316\\c\316r=d\316\\d\316r", "-", 6, 2, F.d);
-    if (sohlneigung) t.Zahl("\321\316\\c\316r=\321\316\\d\316r=\321\316\\b\316r", "-", 6, 5, F.xi);
-    t.Ausgeben(liste);
-  }
+  Grundbruch_Tabelle_Beiwerte(liste, F, marken, o, "", "\325", 2);
 
   Oli_Heading(liste, ebene + 1, "Bruch- und zulässige Last");
-  const char *bruch = streifen ? "v\316\\b\316r" : "V\316\\b\316r";
-  const char *zul = streifen ? "v\316\\zul\316r" : "V\316\\zul\316r";
-  const char *vorh = streifen ? "v\316\\vorh\316r" : "V\316\\vorh\316r";
-  Grundbruch_Formel(liste, "", bruch, "", "\325", o);
-  Oli_Indented_Text(liste, "Bei Berechnung nach Bezugsgröße 'Last': %s = %s/%s\316\\p\316r", zul, bruch, "\301");
+  const Symbole s = Lastsymbole(streifen);
+  Grundbruch_Formel(liste, "", s.bruch, "", "\325", o);
+  Oli_Indented_Text(liste, "Bei Berechnung nach Bezugsgröße 'Last': %s = %s/%s\316\\p\316r", s.zul, s.bruch, "\301");
   Oli_Advance_Lines(liste, 0.3);
   {
     const char *kraft = streifen ? "kN/m" : "kN";
     char verhaeltnis[64];
-    std::snprintf(verhaeltnis, sizeof verhaeltnis, "%s/%s", zul, vorh);
+    std::snprintf(verhaeltnis, sizeof verhaeltnis, "%s/%s", s.zul, s.vorh);
     Grundbruch_Tabelle t(6, n, marken);
-    t.Zahl(bruch, kraft, 9, 2, F.V_b);
+    t.Zahl(s.bruch, kraft, 9, 2, F.V_b);
     t.Zahl("\301\316\\p", "-", 5, 2, F.eta_p);
-    t.Zahl(zul, kraft, 9, 2, F.V_zul);
-    t.Zahl(vorh, kraft, 9, 2, F.N_bem);
+    t.Zahl(s.zul, kraft, 9, 2, F.V_zul);
+    t.Zahl(s.vorh, kraft, 9, 2, F.N_bem);
     t.Zahl(verhaeltnis, "-", 5, 2, F.quotient, -1);
     t.Ausgeben(liste);
   }
@@ -399,17 +370,13 @@ int Nachweis_Grundbruch_DIN4017_1979(FILE *liste, int ebene, int n, const Sohlfu
     kleinster = 0.0;
   } else {
     const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
-    char zeile[200], text[300];
-    std::snprintf(zeile, sizeof zeile, "(%s/%s)\316\\min\316r = %s%.2f %c 1.0",
-                  streifen ? "v\316\\zul\316r" : "V\316\\zul\316r", streifen ? "v\316\\vorh\316r" : "V\316\\vorh\316r",
+    const Symbole s = Lastsymbole(streifen);
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile, "(%s/%s)\316\\min\316r = %s%.2f %c 1.0", s.zul, s.vorh,
                   ausreichend ? "" : "\316b", kleinster, Oli_Compare_Sign(kleinster, 1.0, 2));
-    if (ausreichend) {
-      Oli_Text(liste, "%s  \316b%s Sicherheit gegen Grundbruch ausreichend", zeile, "\210");
-    } else {
-      std::snprintf(text, sizeof text, "%s  \316b%s Keine ausreichende Sicherheit gegen Grundbruch", zeile, "\210");
-      Oli_Warning_Text(liste, text, 0);
-      Oli_Notes_Add(Z().notizliste, "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
-    }
+    Grundbruch_Urteil(liste, ausreichend, zeile, "Sicherheit gegen Grundbruch ausreichend",
+                      "Keine ausreichende Sicherheit gegen Grundbruch",
+                      "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
   }
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];

@@ -84,6 +84,24 @@ class Grundbruch_Tabelle {
   int *marken_;
 };
 
+// The heading, the load table and the opening texts of the soil values;
+// returns the row marks (the caller frees them).
+int *Grundbruch_Liste_Anfang(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruch_Felder &f,
+                             int g, bool din1979);
+// The soil columns gamma_1, phi_1, c_1 and d_s of the soil table.
+void Grundbruch_Spalten_Oben(Grundbruch_Tabelle &t, const Grundbruch_Felder &f);
+// The factor table: N (grund "0" for 2006), nu and the inclination factors
+// (neigung "i" or kappa) with the given decimals, then the optional depth
+// and base-inclination columns.
+void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *marken, const Grundbruch_Optionen &o,
+                                 const char *grund, const char *neigung, int stellen);
+// The verdict line: plain when sufficient, else with the warning mark and the note.
+void Grundbruch_Urteil(FILE *liste, bool ausreichend, const char *zeile, const char *ja, const char *nein,
+                       const char *notiz);
+// Admissible over existing load: 99 under tension, 999 without a normal force.
+double Grundbruch_Quotient(double zulaessig, double vorhanden);
+// Values the method does not use show as "---": c_1, and c_2 with its factors.
+void Grundbruch_Markieren(Grundbruch_Felder *f, int i);
 // Table 1: loads and effective dimensions; with the 1979 switch the loads'
 // suffix follows the code mode and the direction and method columns follow.
 void Grundbruch_Tabelle_Lasten(FILE *liste, const Grundbruch_Felder &f, int *marken, bool din1979);

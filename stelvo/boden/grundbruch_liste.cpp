@@ -113,6 +113,75 @@ void Grundbruch_Tabelle::Ausgeben(FILE *liste) {
   OliTabelle(liste, c_, n_, s_, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
 }
 
+int *Grundbruch_Liste_Anfang(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruch_Felder &f,
+                             int g, bool din1979) {
+  Grundbruch_Kopf(liste, ebene, o);
+  Oli_Heading(liste, ebene + 1, "Belastung und Ersatzabmessungen");
+  int *marken = Grundbruch_Zeilenmarken(o, f.n, g);
+  Grundbruch_Tabelle_Lasten(liste, f, marken, din1979);
+  Oli_Heading(liste, ebene + 1, "Maßgebende Bodenkennwerte");
+  Oli_Indented_Text(liste, "Ermittlung der maßgebenden Werte mit der Methode des gewogenen Mittels");
+  Oli_Indented_Text(liste, "Werte oberhalb der Sohle bis OK Boden: %s\316\\1\316r, %s\316\\1\316r, c\316\\1\316r",
+                    "\300", "\332");
+  return marken;
+}
+
+void Grundbruch_Spalten_Oben(Grundbruch_Tabelle &t, const Grundbruch_Felder &f) {
+  t.Zahl("\300\316\\1", "kN/m\316/3", 6, 2, f.gamma_1);
+  t.Zahl("\332\316\\1", "°", 6, 2, f.phi_1);
+  t.Zahl("c\316\\1", "kN/m\316/2", 6, 2, f.c_1);
+  t.Zahl("d\316\\s", "m", 6, 2, f.d_s);
+}
+
+void Grundbruch_Tabelle_Beiwerte(FILE *liste, const Grundbruch_Felder &f, int *marken, const Grundbruch_Optionen &o,
+                                 const char *grund, const char *neigung, int stellen) {
+  const bool sohlneigung = Grundbruch_Sohlneigung_Gezeigt(o);
+  Grundbruch_Tabelle t(10 + (o.tiefenbeiwerte ? 1 : 0) + (sohlneigung ? 1 : 0), f.n, marken);
+  char symbol[32];
+  // N carries the suffix of the basic factors; nu and the inclination factors do not.
+  const struct {
+    const char *zeichen, *zusatz;
+    char index;
+    double *werte;
+    int stellen;
+  } spalten[] = {{"N", grund, 'b', f.N_b, 2},           {"N", grund, 'd', f.N_d, 2},
+                 {"N", grund, 'c', f.N_c, 2},           {"\307", "", 'b', f.nu_b, stellen},
+                 {"\307", "", 'd', f.nu_d, stellen},    {"\307", "", 'c', f.nu_c, stellen},
+                 {neigung, "", 'b', f.i_b, stellen},    {neigung, "", 'd', f.i_d, stellen},
+                 {neigung, "", 'c', f.i_c, stellen}};
+  for (const auto &s : spalten) {
+    std::snprintf(symbol, sizeof symbol, "%s\316\\%c%s", s.zeichen, s.index, s.zusatz);
+    t.Zahl(symbol, "-", 6, s.stellen, s.werte);
+  }
+  if (o.tiefenbeiwerte) t.Zahl("d\316\\c\316r=d\316\\d\316r", "-", 6, 2, f.d);
+  if (sohlneigung) t.Zahl("\321\316\\c\316r=\321\316\\d\316r=\321\316\\b\316r", "-", 6, 5, f.xi);
+  t.Ausgeben(liste);
+}
+
+void Grundbruch_Urteil(FILE *liste, bool ausreichend, const char *zeile, const char *ja, const char *nein,
+                       const char *notiz) {
+  if (ausreichend) {
+    Oli_Text(liste, "%s  \316b%s %s", zeile, "\210", ja);
+    return;
+  }
+  char text[400];
+  std::snprintf(text, sizeof text, "%s  \316b%s %s", zeile, "\210", nein);
+  Oli_Warning_Text(liste, text, 0);
+  Oli_Notes_Add(Z().notizliste, "%s", notiz);
+}
+
+double Grundbruch_Quotient(double zulaessig, double vorhanden) {
+  if (vorhanden < 0.0) return 99.0;
+  if (-0.00001 < vorhanden && vorhanden < 0.00001) return 999.0;
+  return zulaessig / vorhanden;
+}
+
+void Grundbruch_Markieren(Grundbruch_Felder *f, int i) {
+  if (Round_To_Decimals(f->c_1[i], 3) <= 0.0) f->c_1[i] = GRUNDBRUCH_ENTFAELLT;
+  if (Round_To_Decimals(f->c_2[i], 3) <= 0.0)
+    f->c_2[i] = f->N_c[i] = f->nu_c[i] = f->i_c[i] = GRUNDBRUCH_ENTFAELLT;
+}
+
 void Grundbruch_Tabelle_Lasten(FILE *liste, const Grundbruch_Felder &f, int *marken, bool din1979) {
   const int grundriss = Z().daten.grundriss;
   const bool streifen = grundriss == GRUNDRISS_STREIFEN, kreis = grundriss == GRUNDRISS_KREIS;

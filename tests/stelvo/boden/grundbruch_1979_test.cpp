@@ -175,17 +175,8 @@ TEST_F(Grundbruch1979, DirectionsOfRectangles) {
 TEST_F(Grundbruch1979, ShapesGiveFiniteValues) {
   Boden(10);
   o.bezugsgroesse = 0;
-  for (int form = 0; form < 3; ++form) {
-    Reset();
-    if (form == 1) Rechteck(3.0, 2.0);
-    if (form == 2) Kreis(1.5);
-    double erg[3];
-    const std::string liste = zktest::capture([&](FILE *s) {
-      Lauf(s, {Last(600), Last(600, 20, 60, 10, 40), Last(600, -30, -40, 0, -30)}, erg);
-    });
-    for (double e : erg) EXPECT_TRUE(std::isfinite(e) && e > 1.0) << form << " " << e;
-    EXPECT_EQ(std::string::npos, liste.find("nan")) << form;
-    EXPECT_EQ(std::string::npos, liste.find("inf")) << form;
+  for (int form = 0; form < 4; ++form) {
+    const std::string liste = Formenlauf(form);
     EXPECT_NE(std::string::npos, liste.find("Sicherheit gegen Grundbruch ausreichend")) << form;
   }
 }
@@ -223,29 +214,6 @@ TEST_F(Grundbruch1979, FailuresWithoutWidthOrLayers) {
   EXPECT_STREQ("min", Register()->unit);
 }
 
-// The list of a strip run through the executor's two runs.
-std::string Streifenliste(Fundament_Daten &d, Grundbruch_Optionen &o) {
-  Oli_Reset_Writer_State();
-  Oli_Legend_Reset();
-  Oli_Literature_Reset();
-  const std::vector<Sohlfugen_Last> l = {{500.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-                                         {450.0, 0.0, 80.0, 90.0, 0.0, 0.0},
-                                         {400.0, 0.0, -100.0, -120.0, 0.0, 0.0}};
-  const std::vector<Kombination_Sicherheiten> eta = {{{2.0, 1.3, 1.3, 1.0, 1.0}},
-                                                     {{1.5, 1.2, 1.2, 1.0, 1.0}},
-                                                     {{2.0, 1.3, 1.3, 1.0, 1.0}}};
-  return zktest::capture([&](FILE *s) {
-    double erg[3] = {};
-    o.zeilenmarke_aus = 0;
-    o.massgebend = 0;
-    d.uebernommen = 0;
-    zktest::Nachweis_Ausfuehren(s, 3, erg, &o.massgebend, [&](FILE *liste, int erste, int anzahl) {
-      return Nachweis_Grundbruch(liste, 2, &d, anzahl, l.data() + erste, l.data() + erste, eta.data() + erste,
-                                 nullptr, &o, 1, erg + erste);
-    });
-  });
-}
-
 TEST_F(Grundbruch1979, StripListsForBothReferenceQuantities) {
   Schichten({{0.5, 18.0, 27.5, 2.0}, {0.5, 19.0, 30.0, 0.0}, {20.0, 20.0, 32.5, 5.0}});
   struct Fall {
@@ -259,7 +227,13 @@ TEST_F(Grundbruch1979, StripListsForBothReferenceQuantities) {
   for (const Fall &f : faelle) {
     Reset();
     o.bezugsgroesse = f.bezug;
-    EXPECT_GOLDEN_IN("boden", f.datei, Streifenliste(d, o));
+    const std::vector<Sohlfugen_Last> l = {{500.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+                                           {450.0, 0.0, 80.0, 90.0, 0.0, 0.0},
+                                           {400.0, 0.0, -100.0, -120.0, 0.0, 0.0}};
+    const std::vector<Kombination_Sicherheiten> eta = {{{2.0, 1.3, 1.3, 1.0, 1.0}},
+                                                       {{1.5, 1.2, 1.2, 1.0, 1.0}},
+                                                       {{2.0, 1.3, 1.3, 1.0, 1.0}}};
+    EXPECT_GOLDEN_IN("boden", f.datei, Ausfuehrung(l, eta, 1.0));
     EXPECT_EQ(3, o.massgebend);
     const std::vector<std::string> n9 = Notizen(9);
     ASSERT_EQ(6u, n9.size());  // the silent and the listed run

@@ -250,24 +250,7 @@ TEST_F(Grundbruch2006, StripRectangleAndCircleByHand) {
 
 TEST_F(Grundbruch2006, EveryShapeListsFiniteValues) {
   for (int form = 0; form < 4; ++form) {
-    Reset();
-    if (form == 1) Rechteck(3.0, 2.0);
-    if (form == 2) Kreis(1.5);
-    if (form == 3) {
-      d.grundriss = 4;
-      d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 0));
-      d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 0));
-      const double x[] = {0, 3, 3, 0}, y[] = {0, 0, 2, 2};
-      std::copy(x, x + 4, d.x);
-      std::copy(y, y + 4, d.y);
-    }
-    double erg[3];
-    const std::string liste = zktest::capture([&](FILE *s) {
-      Lauf(s, {Last(600), Last(600, 20, 60, 10, 40), Last(600, -30, -40, 0, -30)}, erg);
-    });
-    for (double e : erg) EXPECT_TRUE(std::isfinite(e) && e > 1.0) << form << " " << e;
-    EXPECT_EQ(std::string::npos, liste.find("nan")) << form;
-    EXPECT_EQ(std::string::npos, liste.find("inf")) << form;
+    const std::string liste = Formenlauf(form);
     EXPECT_NE(std::string::npos, liste.find("Grundbruchwiderstand ausreichend")) << form;
     // Rectangle and polygon (by its equivalent rectangle) name the area a' b'.
     const bool flaeche = liste.find("R\316\\n,k\316r = a'\316/.\316rb'\316/.\316r(") != std::string::npos;
@@ -329,33 +312,14 @@ TEST_F(Grundbruch2006, EmptyLayerTableFailsWithAMessage) {
   EXPECT_EQ(999.0, Register()->value);
 }
 
-// The list of a strip run through the executor's two runs.
-std::string Streifenliste(GrundbruchTest &t, Fundament_Daten &d, Grundbruch_Optionen &o) {
-  Oli_Reset_Writer_State();
-  Oli_Legend_Reset();
-  Oli_Literature_Reset();
-  const std::vector<Sohlfugen_Last> l = {{500.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-                                         {450.0, 0.0, 40.0, 90.0, 0.0, 0.0},
-                                         {400.0, 0.0, -60.0, -120.0, 0.0, 0.0}};
-  (void)t;
-  return zktest::capture([&](FILE *s) {
-    double erg[3] = {};
-    o.zeilenmarke_aus = 0;
-    d.uebernommen = 0;
-    std::vector<double> gamma(3, 1.4);
-    std::vector<Kombination_Sicherheiten> eta(3, Kombination_Sicherheiten{{2.0, 1.3, 1.3, 1.0, 1.0}});
-    zktest::Nachweis_Ausfuehren(s, 3, erg, &o.massgebend, [&](FILE *liste, int erste, int anzahl) {
-      std::vector<Sohlfugen_Last> bem(l.begin() + erste, l.begin() + erste + anzahl);
-      for (Sohlfugen_Last &b : bem) b.V *= 1.35;
-      return Nachweis_Grundbruch(liste, 2, &d, anzahl, bem.data(), l.data() + erste, eta.data() + erste,
-                                 gamma.data() + erste, &o, 1, erg + erste);
-    });
-  });
-}
+// Three strip combinations; the third governs.
+const std::vector<Sohlfugen_Last> STREIFEN = {{500.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+                                              {450.0, 0.0, 40.0, 90.0, 0.0, 0.0},
+                                              {400.0, 0.0, -60.0, -120.0, 0.0, 0.0}};
 
 TEST_F(Grundbruch2006, StripListsPlainAndWithDepthFactorsAndBaseInclination) {
   Schichten({{0.5, 18.0, 27.5, 2.0}, {0.5, 19.0, 30.0, 0.0}, {20.0, 20.0, 32.5, 0.0}});
-  EXPECT_GOLDEN_IN("boden", "grundbruch_2006_streifen.oli", Streifenliste(*this, d, o));
+  EXPECT_GOLDEN_IN("boden", "grundbruch_2006_streifen.oli", Ausfuehrung(STREIFEN, std::vector<Kombination_Sicherheiten>(3), 1.35));
   EXPECT_EQ(3, o.massgebend);
   // mu = 540 / (821.752 / 1.4) of the governing third combination.
   const std::vector<std::string> n9 = Notizen(9);
@@ -369,7 +333,7 @@ TEST_F(Grundbruch2006, StripListsPlainAndWithDepthFactorsAndBaseInclination) {
   d.einbindetiefe = 2.5;
   o.tiefenbeiwerte = 1;
   o.sohlneigung = 8.0;
-  EXPECT_GOLDEN_IN("boden", "grundbruch_2006_streifen_tiefe_neigung.oli", Streifenliste(*this, d, o));
+  EXPECT_GOLDEN_IN("boden", "grundbruch_2006_streifen_tiefe_neigung.oli", Ausfuehrung(STREIFEN, std::vector<Kombination_Sicherheiten>(3), 1.35));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "stelvo/boden/ausnutzung.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/lists/oli_notes.h"
 
 namespace zktest {
 
@@ -22,6 +24,15 @@ inline int Nachweis_Ausfuehren(FILE *liste, int n, const double *ergebnisse, int
   if (massgebend_feld) *massgebend_feld = g_min + 1;
   lauf(liste, g_min, 1);
   return g_min;
+}
+
+// Empties what a check files besides its results: the frame's note list 1,
+// the summary list 9 and the utilisation register (no position).
+inline void Nachweis_Ablage_Leeren() {
+  Oli_Notes_Open(1);
+  Oli_Notes_Open(9);
+  Free_Ausnutzung();
+  Set_Ausnutzung_Position("");
 }
 
 }  // namespace zktest
