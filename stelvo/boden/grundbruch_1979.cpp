@@ -195,7 +195,8 @@ double Kombination(int i, const Kombination_Sicherheiten &s, const Grundbruch_Op
   if (richtung_a) l_a = Last_A(i, eta_p, a_r, o);
   const bool last_a = l_a.V_b < l_b.V_b;
   const Variante &last = last_a ? l_a : l_b;
-  double V_zul_L = last.V_b / eta_p;
+  // A safety of 0 or less admits nothing rather than dividing by it.
+  double V_zul_L = eta_p > 0.0 ? last.V_b / eta_p : 0.0;
 
   // "Scherbeiwerte": ties give 'a'.
   const double phi_1cal = std::atan(std::tan(phi_1 * GRAD) / eta_r) * RAD, c_1cal = c_1 / eta_c;

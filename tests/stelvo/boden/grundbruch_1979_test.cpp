@@ -114,6 +114,12 @@ TEST_F(Grundbruch1979, IterationOnTheSafetyOfTheStrip) {
   EXPECT_EQ((std::vector<std::string>{"Keine ausreichende Sicherheit gegen Grundbruch vorhanden."}), Notizen(1));
   EXPECT_EQ((std::vector<std::string>{"\316bGrundbruch", "\316b\301\316\\min\316r\316b", "\316b= 0.00"}), Notizen(9));
   EXPECT_STREQ("\301", Register()->symbol);
+  // A required safety of 0 on a frictional soil without cohesion admits nothing.
+  Reset();
+  Boden(0);
+  double erg[1];
+  Lauf(nullptr, {Last(500, 50)}, erg, 1.0, 1.4, {Kombination_Sicherheiten{{0.0, 1.3, 1.3, 1.0, 1.0}}});
+  EXPECT_EQ(0.0, erg[0]);
 }
 
 TEST_F(Grundbruch1979, ReferenceQuantityChoice) {
