@@ -65,6 +65,8 @@ class GrundbruchTest : public ::testing::Test {
   }
   void Rechteck(double b_x, double b_y) {
     d.grundriss = GRUNDRISS_RECHTECK;
+    d.x = static_cast<double *>(Alloc_Block(d.x, Fundament_Werteanzahl(&d) * static_cast<int>(sizeof(double)), 0));
+    d.y = static_cast<double *>(Alloc_Block(d.y, Fundament_Werteanzahl(&d) * static_cast<int>(sizeof(double)), 0));
     d.x[0] = b_x;
     d.y[0] = b_y;
   }
