@@ -1,0 +1,108 @@
+// stelvo_bilder DIR: draws the pictures of the main screen and writes them as
+// BMP files into DIR (the program directory's folder "80"). The pictures are
+// plain line drawings; each dimension of the main picture is labelled beside
+// the place where the screen puts its number field.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+
+namespace {
+
+// Picture origin on the main screen's view area: fields are placed in view
+// coordinates, the picture starts at (68, 31).
+constexpr int OX = 68, OY = 31, W = 720, H = 525;
+
+int colour(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
+
+void text(int x, int y, const char* t, int font = 4096) {
+  pxSFnt(font);
+  pxText(x - OX, y - OY, t, -1);
+}
+void line(int x0, int y0, int x1, int y1) { pxLine(x0 - OX, y0 - OY, x1 - OX, y1 - OY); }
+void poly(std::initializer_list<int> xy) {
+  int x[16] = {}, y[16] = {}, n = 0;
+  for (auto it = xy.begin(); it != xy.end(); it += 2) x[n] = *it - OX, y[n] = *(it + 1) - OY, ++n;
+  pxFill(n, x, y);
+  for (int i = 0; i < n; ++i) pxLine(x[i], y[i], x[(i + 1) % n], y[(i + 1) % n]);
+}
+
+bool save(const std::string& path, int w, int h) {
+  zw::Picture p;
+  p.width = w, p.height = h;
+  const auto& fb = zw::frame_pixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.rgb.push_back(fb[static_cast<size_t>(y) * NPIXEL_X + x] & 0xFFFFFF);
+  return zw::write_bmp(path, p);
+}
+
+void main_picture() {
+  pxView(0, 0, W - 1, H - 1);
+  pxBgc(colour(255, 251, 240));
+  pxCls();
+  const int black = colour(0, 0, 0), soil = colour(222, 200, 150), concrete = colour(175, 175, 175);
+  const int water = colour(40, 90, 220), load = colour(160, 40, 40);
+  // Soil behind the stem, with the berms rising to the right.
+  pxFgc(soil);
+  poly({280, 200, 420, 200, 480, 170, 560, 170, 620, 140, 760, 140, 760, 445, 300, 445, 300, 440});
+  pxFgc(black);
+  line(280, 200, 420, 200), line(420, 200, 480, 170), line(480, 170, 560, 170), line(560, 170, 620, 140);
+  line(620, 140, 760, 140);
+  // The wall: toe, stem leaning back, heel.
+  pxFgc(concrete);
+  poly({170, 455, 240, 445, 250, 200, 280, 200, 300, 440, 520, 445, 520, 500, 170, 490});
+  pxFgc(black);
+  // Ground in front, at the excavation depth.
+  line(80, 420, 240, 420);
+  // Ground water on both sides.
+  pxFgc(water);
+  line(600, 232, 760, 232), line(95, 330, 238, 330);
+  pxFgc(load);
+  // The loads: arrows onto the ground surface (the places that open the loads).
+  const int arrows[3][2] = {{335, 196}, {452, 166}, {577, 136}};
+  for (const auto& a : arrows) {
+    for (int dx = -14; dx <= 14; dx += 14) {
+      line(a[0] + dx, a[1] - 50, a[0] + dx, a[1] - 4);
+      line(a[0] + dx - 4, a[1] - 10, a[0] + dx, a[1] - 4), line(a[0] + dx + 4, a[1] - 10, a[0] + dx, a[1] - 4);
+    }
+    line(a[0] - 18, a[1] - 50, a[0] + 18, a[1] - 50);
+  }
+  // Dimension lines and the labels beside the fields.
+  pxFgc(black);
+  line(150, 200, 150, 445), line(150, 445, 150, 455), line(150, 455, 150, 490);
+  for (int y : {200, 445, 455, 490}) line(145, y, 155, y);
+  line(170, 512, 520, 512);
+  for (int x : {170, 240, 250, 280, 300, 520}) line(x, 507, x, 517);
+  line(530, 440, 530, 500);
+  for (int y : {440, 445, 490, 500}) line(526, y, 534, y);
+  struct Label {
+    int x, y;
+    const char* t;
+  };
+  // A field of six characters is about 60 pixels wide, one of five about 52.
+  const Label labels[] = {{138, 295, "d3"}, {138, 406, "d2"}, {138, 437, "d1"}, {258, 521, "d7"},
+                          {288, 547, "d8"}, {326, 498, "d9"}, {365, 547, "d10"}, {432, 524, "d11"},
+                          {596, 406, "d5"}, {596, 437, "d4"}, {596, 466, "d6"}, {596, 220, "d15"},
+                          {216, 311, "d16"}, {251, 357, "d17"}};
+  for (const Label& l : labels) text(l.x, l.y, l.t, 0x11000);
+  text(360, 60, "Winkelstützwand", 0x11004);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "stelvo_bilder DIR\n");
+    return 2;
+  }
+  ::setenv("QMU_SCREEN", "1024x768", 1);
+  zw::set_front_end("headless");
+  if (Init_Grafik_Mode() != 0 || Init_RFont() != 0) return 2;
+  const std::string dir = argv[1];
+  bool ok = true;
+  main_picture();
+  ok = save(dir + "/Edit_WSM_Main.bmp", W, H) && ok;
+  Exit_Grafik_Mode();
+  return ok ? 0 : 1;
+}

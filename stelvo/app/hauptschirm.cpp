@@ -1,0 +1,238 @@
+// The main screen and its command dispatcher.
+#include "stelvo/app/hauptschirm.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/ausgabeoptionen.h"
+#include "stelvo/app/programm.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/core/errorbox.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/core/savefiles.h"
+#include "stelvo/dialogs/register_tab.h"
+#include "stelvo/dialogs/view_area.h"
+
+int Eingabe_Geaendert = 0;
+
+namespace {
+
+WSM_Projekt g_projekt;
+int g_background = -1;
+// 1 after a read error: the first save keeps the original as "_00.INP.bak".
+int g_backup_pending = 0;
+
+enum Command {
+  CMD_AUSGABE = 1,
+  CMD_SCHICHTEN = 2,
+  CMD_BERMEN = 3,
+  CMD_LASTEN = 5,
+  CMD_OPTIONEN = 6,
+  CMD_SYSTEM = 7,
+  CMD_AEUSSERE = 10,
+  CMD_DRUCKEN = 11,
+  CMD_HILFE = 12,
+  CMD_INNERE = 15,
+  CMD_VISUALISIERUNG = 16,
+  CMD_ANHANG = 17,
+  CMD_DETAILPUNKTE = 18,
+  CMD_BILD = 20,
+  CMD_ENDE = 99,
+};
+
+// The fourteen dimensions of the picture: the field, its place and format.
+struct Dimension_Field {
+  double WSM_Geometrie::*member;
+  int x, y;
+  const char* format;
+};
+const Dimension_Field kFields[] = {
+    {&WSM_Geometrie::d3, 78, 295, "%6.1f"},  {&WSM_Geometrie::d2, 78, 406, "%6.1f"},
+    {&WSM_Geometrie::d1, 78, 437, "%6.1f"},  {&WSM_Geometrie::d7, 198, 521, "%6.1f"},
+    {&WSM_Geometrie::d8, 236, 547, "%5.1f"}, {&WSM_Geometrie::d9, 274, 498, "%5.1f"},
+    {&WSM_Geometrie::d10, 313, 547, "%5.1f"}, {&WSM_Geometrie::d11, 372, 524, "%6.1f"},
+    {&WSM_Geometrie::d5, 536, 406, "%6.1f"}, {&WSM_Geometrie::d4, 536, 437, "%6.1f"},
+    {&WSM_Geometrie::d6, 536, 466, "%6.1f"}, {&WSM_Geometrie::d15, 536, 220, "%6.1f"},
+    {&WSM_Geometrie::d16, 156, 311, "%6.1f"}, {&WSM_Geometrie::d17, 191, 357, "%6.1f"},
+};
+constexpr int N_FIELDS = sizeof kFields / sizeof kFields[0];
+double g_display[N_FIELDS];
+
+// Markers of the picture's hot areas and tabs: a click stores the marker's
+// address in the hit variable.
+int g_mark_bermen, g_mark_schichten, g_mark_last;
+void* g_hit = nullptr;
+
+void raise_to_10(int, double* number) {
+  if (number && *number < 10.0) *number = 10.0;
+}
+
+int build_picture() {
+  const int saved = pxBuff(-1);
+  Set_RPC_Color(-1, 0xDB | 0x10000000, 0xB6 | 0x10000000, 0xDB | 0x10000000, BLACK_CI, RED_CI, 0xED | 0x10000000);
+  for (int i = 0; i < N_FIELDS; ++i) g_display[i] = g_projekt.Geometrie.*kFields[i].member;
+  const int escape = Add_Escape_Area_to_PS(5, 40, 854, 629, 1, CMD_BILD);
+  const int area = Define_Scrollable_View_Area(5, 40, 854, 629, 0, 0);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  Set_View_Area_Background(area, g_background);
+  Add_Picture_to_View_Area(area, "80\\Edit_WSM_Main.bmp", 68, 31, 68 + 719, 31 + 524, -1);
+  for (int i = 0; i < N_FIELDS; ++i) {
+    Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &g_display[i], kFields[i].format, 4096, BLACK_CI,
+                           nullptr);
+    if (kFields[i].member == &WSM_Geometrie::d1) Set_Last_Change_Callback(area, raise_to_10);
+  }
+  const int hot[3][4] = {{315, 134, 355, 174}, {430, 99, 475, 144}, {555, 74, 600, 119}};
+  for (const auto& h : hot) {
+    Add_Hot_Area_to_View_Area(area, h[0], h[1], h[2], h[3], &g_mark_last, &g_hit);
+    Set_Last_Hot_Area_Cursor(area, HOT_AREA_CURSOR);
+  }
+  const int tab = Nearest_RGB_Color(128, 64, 0);
+  Draw_Register_Tab(area, 407, 190, 124, -1, -1, "Bermen eingeben", 4096, tab, 1, &g_mark_bermen, &g_hit);
+  Draw_Register_Tab(area, 335, 295, 180, -1, -1, "Bodenschichten eingeben", 4096, tab, 1, &g_mark_schichten,
+                    &g_hit);
+  Add_Text_to_View_Area(area, 335, 315, "Alle Maßangaben in cm", 4096, BLACK_CI, 0);
+  Activate_Prop_Sheet();
+  pxBuff(saved);
+  Update_Scrollable_View_Area(area);
+  return area;
+}
+
+// Takes the fields over into the record (step 1 and 2 of every pass).
+void take_fields(int area) {
+  WSM_Geometrie& g = g_projekt.Geometrie;
+  for (int i = 0; i < N_FIELDS; ++i) {
+    if (g_display[i] != g.*kFields[i].member) Eingabe_Geaendert = 1;
+    g.*kFields[i].member = g_display[i];
+  }
+  const double height = g.d1 + g.d2 + g.d3;
+  if (g.d17 > height) {
+    g.d17 = height;
+    for (int i = 0; i < N_FIELDS; ++i)
+      if (kFields[i].member == &WSM_Geometrie::d17) g_display[i] = height;
+    Update_Scrollable_View_Area(area);
+  }
+}
+
+const char* command_name(int id) {
+  switch (id) {
+    case CMD_SCHICHTEN: return "Bodenschichten eingeben";
+    case CMD_BERMEN: return "Bermen eingeben";
+    case CMD_LASTEN: return "Lastangaben";
+    case CMD_OPTIONEN: return "Bemessungsoptionen";
+    case CMD_SYSTEM: return "Systemvorschau";
+    case CMD_AEUSSERE: return "Berechnung äußere Standsicherheit";
+    case CMD_DRUCKEN: return "Ergebnisse drucken";
+    case CMD_INNERE: return "Berechnung innere Standsicherheit";
+    case CMD_VISUALISIERUNG: return "Ergebnisvisualisierung innere Standsicherheit";
+    case CMD_ANHANG: return "Nationaler Anhang";
+    case CMD_DETAILPUNKTE: return "Detailnachweispunkte definieren";
+    default: return "Befehl";
+  }
+}
+
+// Saves at "Ende": the original first kept as "_00.INP.bak" after a read
+// error; the list file goes only once the project is safely written.
+int save_project() {
+  std::string inp = std::string(Projekt_Basisname) + Suffix_INP;
+  if (g_backup_pending) {
+    if (Copy_File((inp + ".bak").c_str(), inp.c_str()) != 0) return Show_Write_Error();
+    g_backup_pending = 0;
+  }
+  if (Save_Projekt_INP(&g_projekt, Projekt_Basisname) != 0) return Show_Write_Error();
+  Set_Project_Prefix(Projekt_Basisname);
+  Remove_Prefixed_File(Suffix_OLI);
+  return 0;
+}
+
+void run_command(int id) {
+  switch (id) {
+    case CMD_AUSGABE: {
+      WSM_Projekt& p = g_projekt;
+      int words[] = {p.Ausgabe_Allgemein,      p.Ausgabe_Flaechenlasten, p.Ausgabe_Linienlasten,
+                     p.Ausgabe_Schichtnummern, p.Ausgabe_Hoehenkoten,    p.Ausgabe_Ergebnisse,
+                     p.Momentenbezugspunkt};
+      Edit_Ausgabeoptionen(words, p.Gleitkreis.Gleitkreis_Optionen);
+      p.Ausgabe_Allgemein = words[0], p.Ausgabe_Flaechenlasten = words[1], p.Ausgabe_Linienlasten = words[2];
+      p.Ausgabe_Schichtnummern = words[3], p.Ausgabe_Hoehenkoten = words[4], p.Ausgabe_Ergebnisse = words[5];
+      p.Momentenbezugspunkt = words[6];
+      break;
+    }
+    case CMD_HILFE: Show_Help_General(); break;
+    case CMD_SCHICHTEN:
+    case CMD_BERMEN:
+    case CMD_LASTEN:
+    case CMD_OPTIONEN:
+    case CMD_SYSTEM:
+    case CMD_AEUSSERE:
+    case CMD_DRUCKEN:
+    case CMD_INNERE:
+    case CMD_VISUALISIERUNG:
+    case CMD_ANHANG:
+    case CMD_DETAILPUNKTE: Show_Not_Available(command_name(id)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+WSM_Projekt* Main_Screen_Project() { return &g_projekt; }
+
+void Show_Not_Available(const char* command) {
+  Init_Message();
+  Fill_Message(command);
+  Fill_Message("Dieser Befehl ist noch nicht verfügbar.");
+  Draw_Message();
+}
+
+int Run_Main_Screen() {
+  Eingabe_Geaendert = 1;
+  Set_Project_Prefix(Projekt_Basisname);
+  std::string inp = std::string(Projekt_Basisname) + Suffix_INP;
+  if (_access(inp.c_str(), 0) == 0) {
+    FILE* fp = rt::fopen(inp.c_str(), "r");
+    if (!fp) return 0;
+    const int r = Read_Projekt_INP(fp, &g_projekt);
+    std::fclose(fp);
+    if (r == PROJEKT_VERSION_NEUER) {
+      Exit_Code = STELVO_EXIT_FAILURE;
+      Terminate_Program();
+    }
+    g_backup_pending = r != 0;
+  } else {
+    Init_Projekt(&g_projekt);
+  }
+  if (g_background < 0) g_background = Nearest_RGB_Color(255, 251, 240);
+  int area = build_picture();
+
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    take_fields(area);
+    if (id == CMD_BILD) {
+      if (Handle_View_Area_Event(area) == 0) continue;
+      void* hit = g_hit;
+      g_hit = nullptr;
+      if (hit == &g_mark_bermen)
+        run_command(CMD_BERMEN);
+      else if (hit == &g_mark_schichten)
+        run_command(CMD_SCHICHTEN);
+      else if (hit == &g_mark_last)
+        run_command(CMD_LASTEN);
+      take_fields(area);
+      continue;
+    }
+    if (id != CMD_ENDE) {
+      run_command(id);
+      continue;
+    }
+    const int answer = Finish_Editing_Dialog();
+    if (answer < 0) continue;
+    if (answer == 1 && save_project() != 0) continue;  // the picture stays for another try
+    Release_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    return answer == 1 ? 1 : 0;
+  }
+}

@@ -1,0 +1,307 @@
+// The program STELVO as the desktop starts it: start-up cases and exit codes,
+// the main screen driven by scripts (dimensions, commands, "Ende" with and
+// without saving, the close query), a failing save, a file with a read error,
+// and the signal dialog.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/crt.h"
+#include "stelvo/app/detailpunkte.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/design/stbem_block.h"
+#include "support/golden.h"
+
+namespace {
+
+const std::string kSource = ZK_SOURCE_DIR;
+const std::string kBin = std::string(ZK_BINARY_DIR) + "/bin";
+
+struct Outcome {
+  int code = -1;
+  std::string out, err, trace;
+};
+
+void write_text(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+// A scratch directory of the test with a copy of the example wall "WAND1".
+class StelvoProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = rt::run_temp_dir() + "/stelvo_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    ::mkdir(dir_.c_str(), 0755);
+    base_ = dir_ + "/WAND1";
+    example_ = zktest::read_file(kSource + "/examples/WAND1_00.INP");
+    ASSERT_FALSE(example_.empty());
+    std::remove((base_ + "_00.INP").c_str());
+    std::remove((base_ + "_00.INP.bak").c_str());
+    env_ = {{"QMU_CUROB_PROGRAMPATH", kSource + "/data/program"},
+            {"QMU_CUROB_PRIVAT_DATAPATH", kSource + "/data/user"},
+            {"QMU_CUROB_BASICNAME", "WAND1"},
+            {"DATA", kSource + "/data/program"},
+            {"EXEC", kBin},
+            {"TEMP", dir_},
+            {"QMU_SCREEN", "860x635"},
+            {"ZK_WINDOW", "headless"},
+            {"ZK_WINDOW_IDLE", "5"}};
+  }
+  void copy_example() { write_text(inp(), example_); }
+  std::string inp() const { return base_ + "_00.INP"; }
+  std::string shot(const std::string& name) const {
+    std::string d = std::string(ZK_BINARY_DIR) + "/stelvo_program";
+    ::mkdir(d.c_str(), 0755);
+    return d + "/" + name;
+  }
+
+  // Runs the program with the script; file_limit > 0 limits the size of the
+  // files it writes (a full disk); after_start runs while the program runs.
+  Outcome run(const std::vector<std::string>& args, const std::string& script, long file_limit = 0,
+          const std::function<void(pid_t)>& after_start = nullptr) {
+    Outcome r;
+    const std::string script_path = dir_ + "/script.txt", out = dir_ + "/out.txt", err = dir_ + "/err.txt";
+    const std::string trace = dir_ + "/trace.txt";
+    write_text(script_path, script);
+    std::remove(trace.c_str());
+    std::vector<std::string> envs;
+    for (auto& [k, v] : env_) envs.push_back(k + "=" + v);
+    envs.push_back("ZK_WINDOW_SCRIPT=" + script_path);
+    if (file_limit == 0) envs.push_back("ZK_WINDOW_TRACE=" + trace);
+    std::vector<char*> envp, argv;
+    for (auto& e : envs) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = kBin + "/stelvo";
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(o, 1), ::dup2(e, 2);
+      if (file_limit > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{static_cast<rlim_t>(file_limit), static_cast<rlim_t>(file_limit)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+      }
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(126);
+    }
+    if (after_start) after_start(pid);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = zktest::read_file(out), r.err = zktest::read_file(err), r.trace = zktest::read_file(trace);
+    return r;
+  }
+  Outcome run(const std::string& script) { return run({base_}, script); }
+
+  std::string dir_, base_, example_;
+  std::map<std::string, std::string> env_;
+};
+
+// The main sheet's "Ende": with the switch left on yes (save) or flipped (no).
+const char* kEndeSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 1\n";
+const char* kEndeNoSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 4\nbutton 1\n";
+
+WSM_Projekt read_project(const std::string& path) {
+  WSM_Projekt p{};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  EXPECT_NE(f, nullptr) << path;
+  if (f) {
+    EXPECT_EQ(Read_Projekt_INP(f, &p), 0);
+    std::fclose(f);
+  }
+  return p;
+}
+
+TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
+  const std::string tmpl = zktest::read_file(kSource + "/data/program/TRVO_001.INP");
+  ASSERT_FALSE(tmpl.empty());
+  // A missing project file is made from the template, an existing one is kept.
+  Outcome r = run(kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), tmpl);
+  copy_example();
+  r = run(kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+
+  // No template: the program ends before any window, naming the template.
+  std::remove(inp().c_str());
+  env_["QMU_CUROB_PROGRAMPATH"] = dir_ + "/leer";
+  r = run("");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("Datei '" + dir_ + "/leer\\TRVO_001.INP' kann nicht geoeffnet werden."), std::string::npos)
+      << r.out;
+  EXPECT_NE(_access(inp().c_str(), 0), 0);
+  env_["QMU_CUROB_PROGRAMPATH"] = kSource + "/data/program";
+
+  // A project directory that does not exist: the copy fails, no half file.
+  r = run({dir_ + "/fehlt/WAND1"}, "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("Datei '" + dir_ + "/fehlt/WAND1_00.INP' kann nicht geoeffnet werden."), std::string::npos)
+      << r.out;
+
+  // Without TEMP the three-line abort message, then 2.
+  copy_example();
+  env_.erase("TEMP");
+  r = run("answer ok \"QMU ist nicht korrekt installiert\"\n");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_NE(r.trace.find("ABBRUCH"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("(DATA, EXEC oder/und TEMP unbekannt)"), std::string::npos) << r.trace;
+  env_["TEMP"] = dir_;
+
+  // Bad arguments: none, or longer than the prefix's 260 characters.
+  r = run({}, "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("Projektpfad fehlt"), std::string::npos);
+  r = run({dir_ + "/" + std::string(300, 'x')}, "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("260"), std::string::npos);
+}
+
+TEST_F(StelvoProgram, DimensionsAndOutputOptionsAreSavedAtEnde) {
+  copy_example();
+  const WSM_Projekt before = read_project(inp());
+  // d1 typed as 5 is raised to 10; d17 beyond the wall height is cut to it.
+  std::string script =
+      "click 120 470\nedit 5\n"
+      "click 233 390\nedit 9999\n"
+      "screenshot " + shot("main.png") + "\n"
+      "button 1\nsheet \"AUSGABEOPTIONEN\"\n"
+      "click 292 545\n"
+      "screenshot " + shot("ausgabeoptionen.png") + "\n"
+      "button 8\n" + kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
+  WSM_Projekt after = read_project(inp());
+  EXPECT_EQ(after.Geometrie.d1, 10.0);
+  EXPECT_EQ(after.Geometrie.d17, 10.0 + before.Geometrie.d2 + before.Geometrie.d3);
+  EXPECT_EQ(after.Ausgabe_Ergebnisse, before.Ausgabe_Ergebnisse | (1 << 14));
+  EXPECT_EQ(after.Geometrie.d4, before.Geometrie.d4);
+}
+
+TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
+  copy_example();
+  std::string script;
+  for (int id : {2, 3, 5, 6, 7, 10, 15, 16, 18, 11})
+    script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
+  script += "button 1\nclick 292 545\nbutton 9\n";                  // output options cancelled
+  script += "button 99\nbutton 3\n";                               // "Ende" cancelled
+  script += "close\nanswer no \"Aktuelle Bearbeitung abbrechen?\"\n";  // the close query refused
+  script += "click 120 470\nedit 55\n";
+  script += kEndeNoSave;
+  Outcome r = run(script);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+  // The close query agreed: 0, file untouched.
+  r = run("click 120 470\nedit 55\nclose\nanswer yes \"Aktuelle Bearbeitung abbrechen?\"\n");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+TEST_F(StelvoProgram, AFailingSaveKeepsTheOldFileAndThePicture) {
+  copy_example();
+  // The file-size limit stands in for a full disk: the save fails, the
+  // picture stays, and leaving without saving ends with 0.
+  std::string script = std::string("click 120 470\nedit 55\n") + kEndeSave +
+                       "answer ok \"Schreibfehler !!!\"\nanswer ok \"Schreibfehler !!!\"\n" +
+                       "sheet 1\n" + kEndeNoSave;
+  Outcome r = run({base_}, script, 1024);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+TEST_F(StelvoProgram, AFileWithAReadErrorIsKeptAsBackupAtTheFirstSave) {
+  const std::string cut = example_.substr(0, example_.size() / 3);
+  write_text(inp(), cut);
+  Outcome r = run(std::string("answer ok \"Lesefehler !!!\"\n") + kEndeSave);
+  EXPECT_EQ(r.code, 1) << r.err;
+  EXPECT_EQ(zktest::read_file(inp() + ".bak"), cut);
+  read_project(inp());  // the saved file reads without error
+
+  // A file of a newer program version: refused, untouched, 2.
+  std::string newer = example_;
+  newer.replace(0, newer.find('\n'), "13");
+  write_text(inp(), newer);
+  r = run("answer ok\n");
+  EXPECT_EQ(r.code, 2) << r.err;
+  EXPECT_EQ(zktest::read_file(inp()), newer);
+}
+
+// Sends SIGINT once the main sheet is defined (the handling is installed before it).
+void interrupt_when_waiting(pid_t pid, const std::string& trace) {
+  for (int i = 0; i < 200; ++i) {
+    if (zktest::read_file(trace).find("ps define") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(pid, SIGINT);
+}
+
+TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
+  copy_example();
+  const std::string trace = dir_ + "/trace.txt";
+  // Esc ends the program with 2.
+  Outcome r = run({base_}, "wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nscreenshot " + shot("signal.png") + "\nkey Esc\n", 0,
+              [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
+  EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
+  // Any other key goes on.
+  r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey 'x'\n") + kEndeNoSave, 0,
+          [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
+TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
+  copy_example();
+  const std::string script_path = dir_ + "/qmu_script.txt";
+  write_text(script_path, std::string(kEndeNoSave));
+  const std::string cmd = "ZK_WINDOW=headless ZK_WINDOW_SCRIPT=" + script_path + " " + kBin + "/qmu --root " +
+                          kSource + "/data --temp " + dir_ + " stelvo " + base_ + " >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// The template is what the project writer makes of a new project.
+TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
+  WSM_Projekt p{};
+  Init_Projekt(&p);
+  p.Stbem_Wand = Create_Stbem_Data();
+  p.Stbem_Sohlplatte = Create_Stbem_Data();
+  p.Grundbruch_Bezugsgroesse = 1;
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 3; ++c) p.Einwirkungsbeiwerte_2005[r][c] = Standardwerte_Einwirkungen_2005[r][c];
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < 3; ++c) p.Widerstandsbeiwerte_2005[r][c] = Standardwerte_Widerstaende_2005[r][c];
+  Clear_Detailnachweispunkte();
+  const std::string text = zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Projekt_INP(f, &p), 0); });
+  const std::string path = kSource + "/data/program/TRVO_001.INP";
+  if (std::getenv("ZK_WRITE_TEMPLATE")) write_text(path, text);
+  EXPECT_EQ(zktest::visible(zktest::read_file(path)), zktest::visible(text));
+  Free_Projekt(&p);
+}
+
+}  // namespace
