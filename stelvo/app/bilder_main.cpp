@@ -89,6 +89,67 @@ void main_picture() {
   text(360, 60, "Winkelstützwand", 0x11004);
 }
 
+
+// Centred texts of column headings, two lines each.
+void headings(const int* centres, const char* const (*lines)[2], int n, int y) {
+  pxSFnt(0x1002);
+  for (int i = 0; i < n; ++i)
+    for (int l = 0; l < 2; ++l) {
+      const int w = pxTextWidth(lines[i][l], -1);
+      pxText(centres[i] - w / 2, y + 12 * l, lines[i][l], -1);
+    }
+}
+
+void clear(int w, int h) {
+  pxView(0, 0, w - 1, h - 1);
+  pxBgc(colour(255, 251, 240));
+  pxCls();
+}
+
+// The berm dialog: a sketch of the ground surface, the table's headings and
+// the labels of the ground surface's end.
+void berm_picture() {
+  clear(518, 440);
+  const int black = colour(0, 0, 0), soil = colour(222, 200, 150);
+  pxFgc(soil);
+  int x[] = {40, 150, 230, 300, 380, 470, 500, 500, 40};
+  int y[] = {120, 120, 80, 80, 40, 40, 20, 170, 170};
+  pxFill(9, x, y);
+  pxFgc(colour(175, 175, 175));
+  pxRect(20, 30, 40, 170);
+  pxFgc(black);
+  for (int i = 0; i < 7; ++i) pxLine(x[i], y[i], x[i + 1], y[i + 1]);
+  pxSFnt(0x1002);
+  pxText(70, 113, "Berme 1", -1), pxText(240, 73, "Berme 2", -1), pxText(390, 33, "Ende", -1);
+  pxText(160, 112, "b", -1), pxText(196, 104, "h", -1);
+  pxSFnt(0x11000);
+  pxText(28, 12, "Bermen und Böschungen", -1);
+  const int centres[] = {98, 158, 218, 278};
+  const char* const lines[][2] = {{"Bermen-", "breite [cm]"}, {"Böschung", "b [cm]"}, {"Böschung", "h [cm]"},
+                                  {"Wichte", "[kN/m³]"}};
+  headings(centres, lines, 4, 178);
+  pxSFnt(0x1000);
+  pxText(378, 262, "Geländeende:", -1);
+  pxText(420, 283, "\xBB [°]", -1);  // beta
+  pxText(436, 305, "l [cm]", -1);
+  pxText(436, 327, "\xC0 [kN/m³]", -1);  // gamma
+}
+
+// The soil-layer dialog: the headings of the table's columns.
+void soil_picture() {
+  clear(955, 85);
+  pxFgc(colour(0, 0, 0));
+  pxSFnt(0x11000);
+  pxText(10, 16, "Bodenschichten", -1);
+  const int centres[] = {110, 202, 266, 326, 386, 446, 506, 578, 650, 718, 788, 850, 920};
+  const char* const lines[][2] = {{"Bezeichnung", ""},      {"Unterkante", "[cm]"},    {"Dicke", "[cm]"},
+                                  {"\xDA", "[°]"},          {"\xC0", "[kN/m³]"},      {"\xC0'", "[kN/m³]"},
+                                  {"c", "[kN/m²]"},         {"\xBD" "a", "[°]"},       {"K agh", "[-]"},
+                                  {"K ch", "[-]"},          {"\xBD" "p", "[°]"},       {"K pgh", "[-]"},
+                                  {"Es", "[MN/m²]"}};  // phi, gamma, delta
+  headings(centres, lines, 13, 52);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +164,10 @@ int main(int argc, char** argv) {
   bool ok = true;
   main_picture();
   ok = save(dir + "/Edit_WSM_Main.bmp", W, H) && ok;
+  berm_picture();
+  ok = save(dir + "/Edit_WSM_Bermen.bmp", 518, 440) && ok;
+  soil_picture();
+  ok = save(dir + "/Edit_WSM_Schichten.bmp", 955, 85) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
+#include "stelvo/app/bermen.h"
+#include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/errorbox.h"
@@ -162,8 +164,12 @@ void run_command(int id) {
       break;
     }
     case CMD_HILFE: Show_Help_General(); break;
-    case CMD_SCHICHTEN:
-    case CMD_BERMEN:
+    case CMD_SCHICHTEN: Edit_Bodenschichten(&g_projekt.Anzahl_Bodenschichten, &g_projekt.Bodenschichten); break;
+    case CMD_BERMEN: {
+      WSM_Geometrie& g = g_projekt.Geometrie;
+      Edit_Bermen(&g_projekt.Anzahl_Bermen, &g_projekt.Bermen, &g.d12, &g.d13, &g.d14);
+      break;
+    }
     case CMD_LASTEN:
     case CMD_OPTIONEN:
     case CMD_SYSTEM:

@@ -1,0 +1,13 @@
+// The berm dialog "Beschreibung der Bermen" and the sheet of berm errors.
+#pragma once
+
+#include "stelvo/app/gr_dat01.h"
+
+// Edits the berms (at most 10) and the end of the ground surface (d12 angle,
+// d13 length, d14 unit weight) on copies; OK stores them and sets
+// Eingabe_Geaendert, cancel changes nothing.
+void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14);
+// The sheet "FEHLERMELDUNGEN" listing the slope-angle errors set in `bits`
+// (beta_g: the angle at the end of the ground surface, phi: the friction
+// angle), until OK.
+void Show_Berm_Errors(int bits, double beta_g, double phi);

@@ -1,0 +1,211 @@
+// Soil layers: a record table of the layers over a picture of the headings.
+#include "stelvo/app/bodenschichten.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/klemmen.h"
+#include "stelvo/dialogs/record_table.h"
+#include "stelvo/dialogs/view_area.h"
+
+namespace {
+
+struct Soil_Row {
+  char name[SCHICHT_NAME];
+  double level, thickness;
+  double phi, gamma, gamma_a, c;
+  double delta_a, delta_p, es;
+  double k_agh, k_pgh, k_ch;
+  int level_typed, thickness_typed, memo;
+  int typed_delta_a, typed_k_agh, typed_delta_p, typed_k_pgh, typed_k_ch;
+};
+enum { ID_OK = 1, ID_CANCEL = 2, ID_AREA = 3 };
+constexpr double LAST_LEVEL = 9999.0;
+
+// Bits of Vorgaben: a value typed by the user.
+enum {
+  BIT_DELTA_A = 1 << 0,
+  BIT_K_AGH = 1 << 1,
+  BIT_K_CH = 1 << 2,
+  BIT_LEVEL = 1 << 3,
+  BIT_THICKNESS = 1 << 4,
+  BIT_K_PGH = 1 << 5,
+  BIT_DELTA_P = 1 << 6,
+};
+
+// Carried from row to row while the table is drawn: the level of the row above.
+double g_running_level = 0.0;
+int g_corrected = 0;
+
+// Keeps exactly one of the level and thickness switches set and derives the
+// other value from the row above. When a click set both, the switch that the
+// user clicked (told by the memo, the thickness switch as it stood after the
+// last drawing) stays set and the other one goes.
+void settle_level_and_thickness(Soil_Row* r) {
+  if (r->level_typed == r->thickness_typed) {
+    g_corrected = 1;
+    if (r->thickness_typed != r->memo)
+      r->level_typed = !r->thickness_typed;
+    else
+      r->thickness_typed = !r->level_typed;
+  }
+  r->memo = r->thickness_typed;
+  if (r->thickness_typed)
+    r->level = g_running_level + r->thickness;
+  else
+    r->thickness = r->level - g_running_level;
+}
+
+void automatic_field(int area, int x, int y, double* value, const char* format, int* typed) {
+  Add_Float_to_View_Area(area, x, y + 10, value, format, 4096, BLACK_CI, typed);
+  Set_Last_Field_Inactive_Text(area, "autom.");
+  Add_Checkbox_to_View_Area(area, x, y + 6, nullptr, 4096, BLACK_CI, typed, nullptr);
+}
+
+void Draw_Soil_Row(int, int area, int x, int y, void* record) {
+  auto* r = static_cast<Soil_Row*>(record);
+  Add_Text_Field_to_View_Area(area, x + 50, y + 10, r->name, 4096, BLACK_CI, nullptr);
+  settle_level_and_thickness(r);
+  Add_Float_to_View_Area(area, x + 162, y + 10, &r->level, "%4.0f", 4096, BLACK_CI, &r->level_typed);
+  Set_Last_Change_Callback(area, Clamp_Min_1);
+  Add_Checkbox_to_View_Area(area, x + 162, y + 6, nullptr, 4096, BLACK_CI, &r->thickness_typed, &r->level_typed);
+  Add_Float_to_View_Area(area, x + 226, y + 10, &r->thickness, "%4.0f", 4096, BLACK_CI, &r->thickness_typed);
+  Set_Last_Change_Callback(area, Clamp_Min_1);
+  Add_Checkbox_to_View_Area(area, x + 226, y + 6, nullptr, 4096, BLACK_CI, &r->level_typed, &r->thickness_typed);
+  Add_Float_to_View_Area(area, x + 278, y + 10, &r->phi, "%5.2f", 4096, BLACK_CI, nullptr);
+  Set_Last_Change_Callback(area, Clamp_Max_55);
+  Add_Float_to_View_Area(area, x + 338, y + 10, &r->gamma, "%5.2f", 4096, BLACK_CI, nullptr);
+  Add_Float_to_View_Area(area, x + 398, y + 10, &r->gamma_a, "%5.2f", 4096, BLACK_CI, nullptr);
+  Add_Float_to_View_Area(area, x + 458, y + 10, &r->c, "%5.2f", 4096, BLACK_CI, nullptr);
+  automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a);
+  automatic_field(area, x + 602, y, &r->k_agh, "%5.3f", &r->typed_k_agh);
+  automatic_field(area, x + 674, y, &r->k_ch, "%5.3f", &r->typed_k_ch);
+  automatic_field(area, x + 746, y, &r->delta_p, "%5.2f", &r->typed_delta_p);
+  automatic_field(area, x + 818, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh);
+  Add_Float_to_View_Area(area, x + 878, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
+  Set_Last_Change_Callback(area, Clamp_Min_0_1);
+  g_running_level = r->level;
+}
+
+Soil_Row row_of(const WSM_Bodenschicht& s, double level) {
+  Soil_Row r{};
+  // Padded with blanks, so that the name field has room to type a name.
+  std::snprintf(r.name, sizeof r.name, "%-*s", NAME_PADDING, s.Name);
+  r.level = level, r.thickness = s.Dicke;
+  r.phi = s.Phi, r.gamma = s.Gamma, r.gamma_a = s.Gamma_Auftrieb, r.c = s.Kohaesion;
+  r.delta_a = s.Delta_a, r.delta_p = s.Delta_p, r.es = s.Es * 0.001;
+  r.k_agh = s.K_agh, r.k_pgh = s.K_pgh, r.k_ch = s.K_ch;
+  const int v = s.Vorgaben;
+  r.typed_delta_a = (v & BIT_DELTA_A) != 0, r.typed_k_agh = (v & BIT_K_AGH) != 0;
+  r.typed_k_ch = (v & BIT_K_CH) != 0, r.level_typed = (v & BIT_LEVEL) != 0;
+  r.thickness_typed = (v & BIT_THICKNESS) != 0, r.typed_k_pgh = (v & BIT_K_PGH) != 0;
+  r.typed_delta_p = (v & BIT_DELTA_P) != 0;
+  return r;
+}
+
+void store(const Soil_Row& r, WSM_Bodenschicht* s) {
+  std::snprintf(s->Name, sizeof s->Name, "%s", r.name);
+  s->Unterkante = r.level, s->Dicke = r.thickness;
+  s->Phi = r.phi, s->Gamma = r.gamma, s->Gamma_Auftrieb = r.gamma_a, s->Kohaesion = r.c;
+  s->Delta_a = r.delta_a, s->Delta_p = r.delta_p, s->Es = r.es * 1000.0;
+  s->K_agh = r.k_agh, s->K_pgh = r.k_pgh, s->K_ch = r.k_ch;
+  s->Vorgaben = (r.typed_delta_a ? BIT_DELTA_A : 0) | (r.typed_k_agh ? BIT_K_AGH : 0) |
+                (r.typed_k_ch ? BIT_K_CH : 0) | (r.level_typed ? BIT_LEVEL : 0) |
+                (r.thickness_typed ? BIT_THICKNESS : 0) | (r.typed_k_pgh ? BIT_K_PGH : 0) |
+                (r.typed_delta_p ? BIT_DELTA_P : 0);
+}
+
+void take_rows(int table, int* count, WSM_Bodenschicht** array) {
+  int n = 0;
+  for (void* p = First_Record_Table_Row(table); p; p = Next_Record_Table_Row(table))
+    n += static_cast<const Soil_Row*>(p)->thickness > 0.1;
+  if (n > 0 && Resize_Bodenschichten(n, array) != n) return;
+  int i = 0;
+  for (void* p = First_Record_Table_Row(table); p && i < n; p = Next_Record_Table_Row(table)) {
+    const auto* row = static_cast<const Soil_Row*>(p);
+    if (row->thickness <= 0.1) continue;
+    WSM_Bodenschicht* s = &(*array)[i++];
+    Init_Bodenschicht(s);
+    store(*row, s);
+  }
+  *count = n;
+  if (n > 0) {
+    WSM_Bodenschicht& last = (*array)[n - 1];
+    last.Dicke += LAST_LEVEL - last.Unterkante;
+    last.Unterkante = LAST_LEVEL;
+  }
+}
+
+}  // namespace
+
+void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
+  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+  int x0 = cx - 412, x1 = cx + 372, y0 = cy - 200, y1 = cy + 199;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Beschreibung der Bodenparameter", 20, 1);
+  const int cancel = Add_Single_Button_to_PS(x0 + 16, y1 - 27, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  Add_Help_to_PS(x0 + 374, y1 - 27, 1, 0, 0, "Bodenparameter");
+  Add_Single_Button_to_PS(x1 - 43, y1 - 27, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int escape = Add_Escape_Area_to_PS(x0 + 9, y0 + 41, x1 - 28, y1 - 57, 1, ID_AREA);
+  const int area = Define_Scrollable_View_Area(x0 + 9, y0 + 41, x1 - 10, y1 - 37, 1, 1);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+
+  const int table = Define_Record_Table(area, 100, 25, 964, 21, sizeof(Soil_Row), Draw_Soil_Row);
+  Soil_Row fresh{};
+  std::memset(fresh.name, ' ', 10);
+  fresh.level = 100.0, fresh.thickness = 100.0;
+  fresh.phi = 30, fresh.gamma = 19, fresh.gamma_a = 9, fresh.c = 0;
+  fresh.delta_a = 20.0, fresh.delta_p = -20.0, fresh.es = 10.0;
+  fresh.k_agh = 0.3, fresh.k_pgh = 3.3, fresh.k_ch = 1.0;
+  fresh.level_typed = fresh.thickness_typed = 1;
+  Set_Record_Table_Template(table, &fresh);
+  Set_Record_Table_Option(table, RECORD_TABLE_DELETE, 0, -2);
+  Set_Record_Table_Option(table, RECORD_TABLE_DUPLICATE, 19, -2);
+  Set_Record_Table_Option(table, RECORD_TABLE_APPEND, 3, -2);
+  Set_Record_Table_Option(table, RECORD_TABLE_ROW_NUMBERS, -8, 10);
+  struct Column {
+    int x, number;
+    const char* format;
+    size_t offset;
+  };
+  const Column columns[] = {
+      {202, 1, "%4.0f", offsetof(Soil_Row, level)},   {266, 2, "%4.0f", offsetof(Soil_Row, thickness)},
+      {326, 3, "%5.2f", offsetof(Soil_Row, phi)},     {386, 4, "%5.2f", offsetof(Soil_Row, gamma)},
+      {446, 5, "%5.2f", offsetof(Soil_Row, gamma_a)}, {506, 6, "%5.2f", offsetof(Soil_Row, c)},
+      {578, 7, "%5.2f", offsetof(Soil_Row, delta_a)}, {650, 8, "%5.3f", offsetof(Soil_Row, k_agh)},
+      {718, 9, "%5.3f", offsetof(Soil_Row, k_ch)},    {788, 10, "%5.2f", offsetof(Soil_Row, delta_p)},
+      {850, 11, "%5.3f", offsetof(Soil_Row, k_pgh)},  {920, 6, "%6.1f", offsetof(Soil_Row, es)},
+  };
+  for (const Column& c : columns)
+    Add_Record_Table_Column(table, c.x, 85, c.number, 3, c.format, static_cast<int>(c.offset));
+  double level = 0.0;
+  for (int i = 0; i < *count && *array; ++i) {
+    level += (*array)[i].Dicke;
+    const Soil_Row row = row_of((*array)[i], i == *count - 1 ? LAST_LEVEL : level);
+    Append_Record_Table_Row(table, &row);
+  }
+  Activate_Prop_Sheet();
+
+  int id;
+  for (;;) {
+    g_running_level = 0.0;
+    Clear_Scrollable_View_Area(area);
+    Add_Picture_to_View_Area(area, "80\\Edit_WSM_Schichten.bmp", 0, 0, 954, 84, -1);
+    Draw_Record_Table(table);
+    Update_Scrollable_View_Area(area);
+    id = Edit_Prop_Sheet();
+    if (id == ID_OK || id == ID_CANCEL) break;
+    if (id == ID_AREA && Handle_Record_Table_Event(table) == 0) Handle_View_Area_Event(area);
+  }
+  if (id == ID_OK) {
+    Eingabe_Geaendert = 1;
+    take_rows(table, count, array);
+  }
+  Free_Record_Tables_of_Area(area);
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
+}

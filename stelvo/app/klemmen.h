@@ -1,0 +1,7 @@
+// Change callbacks of number fields that keep a typed value within its bounds.
+#pragma once
+
+void Clamp_Min_0(int value, double* number);    // below 0 becomes 0
+void Clamp_Min_1(int value, double* number);    // below 1 becomes 1
+void Clamp_Min_0_1(int value, double* number);  // below 0.1 becomes 0.1
+void Clamp_Max_55(int value, double* number);   // above 55 becomes 55

@@ -1,0 +1,148 @@
+// The input dialogs of the main screen driven through the headless script:
+// berms, soil layers and output options, each with OK and with cancel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/ausgabeoptionen.h"
+#include "stelvo/app/bermen.h"
+#include "stelvo/app/bodenschichten.h"
+#include "stelvo/app/hauptschirm.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+class EingabeDialoge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    zktest::open_headless_screen();
+    Init_Prop_Sheets();
+    Eingabe_Geaendert = 0;
+  }
+  void TearDown() override {
+    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
+    zktest::close_headless_screen();
+  }
+  static std::string shot(const char* name) { return zktest::screenshot_path("eingabe_dialoge", name); }
+};
+
+// The berm sheet lies at (133, 47); its view area starts at screen (142, 88),
+// the table's first row at screen y 310, 21 pixels a row.
+TEST_F(EingabeDialoge, BermsAreEditedOnCopiesAndStoredOnlyOnOk) {
+  WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
+  Init_Berme(&berms[0]);
+  berms[0].Bermenbreite = 250, berms[0].Boeschungsbreite = 400, berms[0].Boeschungshoehe = 100, berms[0].Wichte = 18;
+  int count = 1;
+  double d12 = 0, d13 = 0, d14 = 19;
+  const std::string edits =
+      "click 535 367\nedit 30\n"     // d12
+      "click 177 336\n"              // append: the new row {300, 800, 200, 19}
+      "click 225 337\nedit 150\n"    // its width
+      "click 285 316\nedit 0\n"      // slope width of row 1, raised to 1
+      "click 225 316\nedit -5\n";    // width of row 1, raised to 0
+  zktest::load_script(edits + "button 2\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(berms[0].Bermenbreite, 250);
+  EXPECT_EQ(d12, 0);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+
+  zktest::load_script(edits + "screenshot " + shot("bermen.png") + "\nbutton 1\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(berms[0].Bermenbreite, 0);
+  EXPECT_EQ(berms[0].Boeschungsbreite, 1);
+  EXPECT_EQ(berms[0].Boeschungshoehe, 100);
+  EXPECT_EQ(berms[1].Bermenbreite, 150);
+  EXPECT_EQ(berms[1].Boeschungsbreite, 800);
+  EXPECT_EQ(berms[1].Wichte, 19);
+  EXPECT_EQ(d12, 30);
+  EXPECT_EQ(d14, 19);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+
+  // Both rows deleted: the count 0, the array kept.
+  WSM_Berme* before = berms;
+  zktest::load_script("click 177 318\nclick 177 318\nbutton 1\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(berms, before);
+  std::free(berms);
+}
+
+// The soil sheet lies at (18, 117); its view area starts at screen (27, 158),
+// the first row at screen y 258, 21 pixels a row; level and thickness fields
+// at screen x 214 and 278, the check box of a level field left of it.
+TEST_F(EingabeDialoge, SoilLayersKeepLevelsAndThicknessesConsistent) {
+  WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(3, sizeof(WSM_Bodenschicht)));
+  const double thickness[3] = {100, 200, 50};
+  for (int i = 0; i < 3; ++i) {
+    Init_Bodenschicht(&layers[i]);
+    layers[i].Dicke = thickness[i];
+    layers[i].Vorgaben = 1 << 3;  // the levels are typed
+    layers[i].Es = 20000;
+  }
+  int count = 3;
+  const std::string edits =
+      "click 345 264\nedit 60\n"          // phi of layer 1, cut to 55
+      "click 120 264\nedit \"Sand\"\n"    // its name
+      "click 200 281\n";                  // layer 2: the thickness is typed from now on
+  zktest::load_script(edits + "button 2\n");
+  Edit_Bodenschichten(&count, &layers);
+  EXPECT_EQ(layers[0].Phi, 30);
+  EXPECT_EQ(layers[1].Vorgaben, 1 << 3);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+
+  zktest::load_script(edits + "screenshot " + shot("bodenschichten.png") + "\nbutton 1\n");
+  Edit_Bodenschichten(&count, &layers);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(layers[0].Phi, 55);
+  EXPECT_STREQ(layers[0].Name, "Sand");
+  // Levels 100, 300 and the last one down to 9999; thicknesses 100, 200 and
+  // 9999 - 300.
+  const double level[3] = {100, 300, 9999}, dicke[3] = {100, 200, 9699};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(layers[i].Unterkante, level[i]) << i;
+    EXPECT_EQ(layers[i].Dicke, dicke[i]) << i;
+    EXPECT_EQ(layers[i].Es, 20000) << i;
+  }
+  EXPECT_EQ(layers[1].Vorgaben, 1 << 4);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+  std::free(layers);
+}
+
+// The output sheet lies at (235, 17); its view area starts at (245, 59).
+TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
+  // Bit 13 has no box and survives; the system plot is always set; the slip
+  // boxes are disabled while no slip circles are computed.
+  int words[7] = {0, 0, 0, 0, 0, (1 << 13) | (1 << 0), 1};
+  const std::string edits =
+      "click 292 545\n"   // "Detailnachweispunkte", bit 14
+      "click 292 392\n"   // "Tabellarische Ausgabe aller ... Gleitkreise": disabled
+      "click 292 230\n"   // "Charakteristische Erddrucklasten": bit 0 off
+      "click 311 247\n";  // "Grafik" below it: now disabled
+  zktest::load_script(edits + "button 9\n");
+  EXPECT_EQ(Edit_Ausgabeoptionen(words, 0), 0);
+  EXPECT_EQ(words[0], 0);
+  EXPECT_EQ(words[5], (1 << 13) | 1);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+
+  zktest::load_script(edits + "button 8\n");
+  Edit_Ausgabeoptionen(words, 0);
+  EXPECT_EQ(words[0], 1);
+  EXPECT_EQ(words[5], (1 << 13) | (1 << 14));
+  EXPECT_EQ(words[6], 1);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+
+  // With slip circles computed the slip box takes the click; the radio
+  // buttons follow bit 4.
+  zktest::load_script("click 292 392\nclick 292 315\nclick 311 369\nbutton 8\n");
+  Edit_Ausgabeoptionen(words, 1);
+  EXPECT_EQ(words[5], (1 << 13) | (1 << 14) | (1 << 12) | (1 << 4));
+  EXPECT_EQ(words[6], 2);
+}
+
+}  // namespace
