@@ -1,10 +1,11 @@
-// stelvo_bilder DIR: draws the pictures of the main screen and writes them as
-// BMP files into DIR (the program directory's folder "80"). The pictures are
-// plain line drawings; each dimension of the main picture is labelled beside
-// the place where the screen puts its number field.
+// stelvo_bilder DIR: draws the pictures of the main screen and its dialogs and
+// writes them as BMP files into the program directory DIR (most into "80").
+// The pictures are plain line drawings; each dimension of the main picture is
+// labelled beside the place where the screen puts its number field.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/window/zelkwin.h"
 
@@ -150,11 +151,24 @@ void soil_picture() {
   headings(centres, lines, 13, 52);
 }
 
+// The detail-point dialog: the wall with points on its two members.
+void points_picture() {
+  clear(300, 70);
+  pxFgc(colour(175, 175, 175));
+  pxRect(60, 4, 72, 52), pxRect(20, 52, 160, 62);
+  pxFgc(colour(200, 0, 0));
+  for (const auto& p : {std::pair{66, 20}, std::pair{66, 40}, std::pair{45, 57}, std::pair{120, 57}}) pxRect(p.first - 2, p.second - 2, p.first + 2, p.second + 2);
+  pxFgc(colour(0, 0, 0));
+  pxSFnt(0x1002);
+  pxText(172, 24, "Wand: ab Wandfuß", -1);
+  pxText(172, 50, "Fundament: ab Sporn", -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "stelvo_bilder DIR\n");
+    std::fprintf(stderr, "stelvo_bilder PROGRAM-DIRECTORY\n");
     return 2;
   }
   ::setenv("QMU_SCREEN", "1024x768", 1);
@@ -163,11 +177,13 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   bool ok = true;
   main_picture();
-  ok = save(dir + "/Edit_WSM_Main.bmp", W, H) && ok;
+  ok = save(dir + "/80/Edit_WSM_Main.bmp", W, H) && ok;
   berm_picture();
-  ok = save(dir + "/Edit_WSM_Bermen.bmp", 518, 440) && ok;
+  ok = save(dir + "/80/Edit_WSM_Bermen.bmp", 518, 440) && ok;
   soil_picture();
-  ok = save(dir + "/Edit_WSM_Schichten.bmp", 955, 85) && ok;
+  ok = save(dir + "/80/Edit_WSM_Schichten.bmp", 955, 85) && ok;
+  points_picture();
+  ok = save(dir + "/specpts.bmp", 300, 70) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }

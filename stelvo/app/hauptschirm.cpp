@@ -11,6 +11,7 @@
 #include "stelvo/app/ausgabeoptionen.h"
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
+#include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/errorbox.h"
@@ -131,7 +132,6 @@ const char* command_name(int id) {
     case CMD_INNERE: return "Berechnung innere Standsicherheit";
     case CMD_VISUALISIERUNG: return "Ergebnisvisualisierung innere Standsicherheit";
     case CMD_ANHANG: return "Nationaler Anhang";
-    case CMD_DETAILPUNKTE: return "Detailnachweispunkte definieren";
     default: return "Befehl";
   }
 }
@@ -177,8 +177,10 @@ void run_command(int id) {
     case CMD_DRUCKEN:
     case CMD_INNERE:
     case CMD_VISUALISIERUNG:
-    case CMD_ANHANG:
-    case CMD_DETAILPUNKTE: Show_Not_Available(command_name(id)); break;
+    case CMD_ANHANG: Show_Not_Available(command_name(id)); break;
+    case CMD_DETAILPUNKTE:
+      if (Edit_Detailnachweispunkte() != 0) g_projekt.Ausgabe_Ergebnisse |= 1 << 14;
+      break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "stelvo/app/ausgabeoptionen.h"
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
+#include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/hauptschirm.h"
 #include "support/headless_screen.h"
 
@@ -143,6 +144,63 @@ TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
   Edit_Ausgabeoptionen(words, 1);
   EXPECT_EQ(words[5], (1 << 13) | (1 << 14) | (1 << 12) | (1 << 4));
   EXPECT_EQ(words[6], 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The point table lies at (88, 157); the scope sheet at (262, 172) with its
+// view area from (272, 214): a box of content (x, y) is clicked at
+// (x - 14 + 272, y - 4 + 214).
+const char* kPointEdits =
+    "cell 4 0 0 \"Fund\"\n"
+    "cell 4 0 1 1.25\n"
+    "cell 4 0 2 \"indiv\"\n"
+    "button 101\nsheet \"Umfangseinstellungen für Stäbe\"\n"
+    "click 293 254\n"  // entry 0 off
+    "click 314 362\n"  // entry 6 on
+    "button 2\n"
+    "cell 4 1 1 0,5\n";
+
+TEST_F(EingabeDialoge, DetailPointsWithAnIndividualScope) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(std::string(kPointEdits) + "button 2\n");
+  EXPECT_EQ(Edit_Detailnachweispunkte(), 0);
+  EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 0);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+
+  zktest::load_script(std::string(kPointEdits) + "screenshot " + shot("detailpunkte.png") + "\nbutton 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 2);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Bauteil, 1);
+  EXPECT_EQ(p[0].Abstand, 1.25);
+  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
+  EXPECT_EQ(p[0].Art, 2);
+  // The standard scope of members with entry 0 switched off and 6 on.
+  Punkt_Umfang expected = *Standard_Punkt_Umfang(2);
+  expected.Eintrag[0] = 0, expected.Eintrag[6] = 1;
+  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) EXPECT_EQ(p[0].Umfang.Eintrag[i], expected.Eintrag[i]) << i;
+  // A new row: the wall, scope "maximal".
+  EXPECT_EQ(p[1].Bauteil, 0);
+  EXPECT_EQ(p[1].Abstand, 0.5);
+  EXPECT_EQ(p[1].Umfang_Modus, UMFANG_MAXIMAL);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+  Clear_Detailnachweispunkte();
+}
+
+TEST_F(EingabeDialoge, StandardScopesAreChosenByKindAndKeptOnCancel) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "button 3\nmenu \"für Knoten\"\nsheet \"Umfangseinstellungen für Punkte\"\nclick 293 254\n"
+      "screenshot " + shot("punkt_umfang.png") + "\nbutton 3\n"  // cancelled
+      "button 3\nmenu \"für Knoten\"\nclick 293 254\nbutton 2\n"
+      "button 3\nmenu\n"  // no kind chosen
+      "button 2\n");
+  EXPECT_EQ(Edit_Detailnachweispunkte(), 0);
+  EXPECT_EQ(Standard_Punkt_Umfang(4)->Eintrag[0], 0);
+  EXPECT_EQ(Standard_Punkt_Umfang(2)->Eintrag[0], 1);
+  Clear_Detailnachweispunkte();
 }
 
 }  // namespace

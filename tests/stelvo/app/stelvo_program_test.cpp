@@ -205,7 +205,7 @@ TEST_F(StelvoProgram, DimensionsAndOutputOptionsAreSavedAtEnde) {
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
   copy_example();
   std::string script;
-  for (int id : {2, 3, 5, 6, 7, 10, 15, 16, 18, 11})
+  for (int id : {5, 6, 7, 10, 15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
   script += "button 1\nclick 292 545\nbutton 9\n";                  // output options cancelled
   script += "button 99\nbutton 3\n";                               // "Ende" cancelled
