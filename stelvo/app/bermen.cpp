@@ -127,7 +127,8 @@ void Show_Berm_Errors(int bits, double beta_g, double phi) {
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   const int x0 = cx - 230, x1 = cx + 229, y0 = cy - 150, y1 = cy + 149;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);
-  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "SPANNSTAHLRELAXATION_FB");
+  // The help of the berms (not the prestressing-steel topic, which says nothing of berms).
+  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Bermen_und_Boeschungen");
   Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
   const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 30, x1 - 10, y1 - 40, 0, 0);
   int dx = 0, dy = 0;

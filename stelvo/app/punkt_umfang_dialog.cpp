@@ -118,7 +118,9 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
 
   g_bar_colour = Nearest_RGB_Color(0, 127, 207);
   Add_Box_to_View_Area(area, 8, 9, 8 + 290, 9 + 25, g_bar_colour);
-  Add_Text_to_View_Area(area, 10, 21, heading, FONT_MAIN, WHITE_CI, 0);
+  // A heading too long for the bar takes the small bold font.
+  const int heading_font = View_Text_Width(heading, FONT_MAIN) > 284 ? FONT_MAIN | 2 : FONT_MAIN;
+  Add_Text_to_View_Area(area, 10, 21, heading, heading_font, WHITE_CI, 0);
   add_boxes(area, kind);
   Activate_Prop_Sheet();
   Update_Scrollable_View_Area(area);

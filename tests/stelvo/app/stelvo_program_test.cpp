@@ -96,6 +96,7 @@ class StelvoProgram : public ::testing::Test {
     argv.push_back(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
+      if (::chdir(dir_.c_str()) != 0) ::_exit(125);
       int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ::dup2(o, 1), ::dup2(e, 2);
       if (file_limit > 0) {
@@ -180,26 +181,39 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   EXPECT_NE(r.err.find("260"), std::string::npos);
 }
 
-TEST_F(StelvoProgram, DimensionsAndOutputOptionsAreSavedAtEnde) {
+// The example's own script: every dialog once, then "Ende" with saving.
+TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   copy_example();
   const WSM_Projekt before = read_project(inp());
-  // d1 typed as 5 is raised to 10; d17 beyond the wall height is cut to it.
-  std::string script =
-      "click 120 470\nedit 5\n"
-      "click 233 390\nedit 9999\n"
-      "screenshot " + shot("main.png") + "\n"
-      "button 1\nsheet \"AUSGABEOPTIONEN\"\n"
-      "click 292 545\n"
-      "screenshot " + shot("ausgabeoptionen.png") + "\n"
-      "button 8\n" + kEndeSave;
-  Outcome r = run(script);
+  Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
+  for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte", "ende"})
+    EXPECT_EQ(_access((dir_ + "/WAND1_" + png + ".png").c_str(), 0), 0) << png;
   WSM_Projekt after = read_project(inp());
+  // d1 raised to 10, d17 cut to the wall height d1 + d2 + d3.
   EXPECT_EQ(after.Geometrie.d1, 10.0);
   EXPECT_EQ(after.Geometrie.d17, 10.0 + before.Geometrie.d2 + before.Geometrie.d3);
-  EXPECT_EQ(after.Ausgabe_Ergebnisse, before.Ausgabe_Ergebnisse | (1 << 14));
   EXPECT_EQ(after.Geometrie.d4, before.Geometrie.d4);
+  ASSERT_EQ(after.Anzahl_Bermen, 1);
+  EXPECT_EQ(after.Bermen[0].Bermenbreite, 300);
+  EXPECT_EQ(after.Bermen[0].Boeschungsbreite, 800);
+  EXPECT_EQ(after.Bermen[0].Boeschungshoehe, 200);
+  EXPECT_EQ(after.Bermen[0].Wichte, 19);
+  // Layers: level 250 typed; the appended one, 100 thick, reaches to 9999.
+  ASSERT_EQ(after.Anzahl_Bodenschichten, 2);
+  EXPECT_EQ(after.Bodenschichten[0].Unterkante, 250);
+  EXPECT_EQ(after.Bodenschichten[0].Dicke, 250);
+  EXPECT_EQ(after.Bodenschichten[1].Unterkante, 9999);
+  EXPECT_EQ(after.Bodenschichten[1].Dicke, 9999 - 250);
+  EXPECT_EQ(after.Ausgabe_Ergebnisse, before.Ausgabe_Ergebnisse | (1 << 14));
+  ASSERT_EQ(Anzahl_Detailnachweispunkte(2), 1);
+  const Detailnachweispunkt& point = Stabpunkte()[0];
+  EXPECT_EQ(point.Bauteil, 1);
+  EXPECT_EQ(point.Abstand, 1.25);
+  EXPECT_EQ(point.Umfang_Modus, UMFANG_INDIVIDUELL);
+  EXPECT_EQ(point.Umfang.Eintrag[0], 0);
+  EXPECT_EQ(point.Umfang.Eintrag[1], 1);
 }
 
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
