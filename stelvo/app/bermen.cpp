@@ -9,6 +9,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/app/tabellenblatt.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
@@ -53,24 +54,14 @@ void draw(int area, int table) {
 
 void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double* d14) {
   const int saved = pxBuff(-1);
-  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  int x0 = cx - 297, x1 = cx + 257, y0 = cy - 270, y1 = cy + 269;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Beschreibung der Bermen", 11, 1);
-  Add_Single_Button_to_PS(x0 + 16, y1 - 27, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS(x0 + 267, y1 - 27, 1, 0, 0, "Bermen_und_Boeschungen");
-  Add_Single_Button_to_PS(x1 - 43, y1 - 27, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int escape = Add_Escape_Area_to_PS(x0 + 9, y0 + 41, x1 - 28, y1 - 37, 1, ID_AREA);
-  const int area = Define_Scrollable_View_Area(x0 + 9, y0 + 41, x1 - 10, y1 - 37, 0, 1);
-  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  const Table_Sheet sheet =
+      Open_Table_Sheet(297, 257, 270, 269, "Beschreibung der Bermen", 11, "Bermen_und_Boeschungen", 267, 37, 0);
+  const int area = sheet.area;
 
   const int table = Define_Record_Table(area, 222, 28, 310, 21, sizeof(Berm_Row), Draw_Berm_Row);
   const Berm_Row fresh = {300, 800, 200, 19};
   Set_Record_Table_Template(table, &fresh);
-  Set_Record_Table_Option(table, RECORD_TABLE_DELETE, 0, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_DUPLICATE, 19, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_APPEND, 3, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_ROW_NUMBERS, -8, 10);
+  Set_Table_Row_Buttons(table);
   const int xs[4] = {98, 158, 218, 278}, numbers[4] = {1, 2, 3, 3};
   const int offsets[4] = {offsetof(Berm_Row, breite), offsetof(Berm_Row, boeschung_b),
                           offsetof(Berm_Row, boeschung_h), offsetof(Berm_Row, wichte)};

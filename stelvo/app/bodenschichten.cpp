@@ -8,6 +8,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/app/tabellenblatt.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
 
@@ -142,17 +143,10 @@ void take_rows(int table, int* count, WSM_Bodenschicht** array) {
 }  // namespace
 
 void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
-  const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  int x0 = cx - 412, x1 = cx + 372, y0 = cy - 200, y1 = cy + 199;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Beschreibung der Bodenparameter", 20, 1);
-  const int cancel = Add_Single_Button_to_PS(x0 + 16, y1 - 27, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  Add_Help_to_PS(x0 + 374, y1 - 27, 1, 0, 0, "Bodenparameter");
-  Add_Single_Button_to_PS(x1 - 43, y1 - 27, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int escape = Add_Escape_Area_to_PS(x0 + 9, y0 + 41, x1 - 28, y1 - 57, 1, ID_AREA);
-  const int area = Define_Scrollable_View_Area(x0 + 9, y0 + 41, x1 - 10, y1 - 37, 1, 1);
-  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  const Table_Sheet sheet = Open_Table_Sheet(412, 372, 200, 199, "Beschreibung der Bodenparameter", 20,
+                                             "Bodenparameter", 374, 57, 1);
+  Move_Mouse_Cursor_to_Button_of_PS(sheet.cancel, 0, 0);
+  const int area = sheet.area;
 
   const int table = Define_Record_Table(area, 100, 25, 964, 21, sizeof(Soil_Row), Draw_Soil_Row);
   Soil_Row fresh{};
@@ -163,10 +157,7 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
   fresh.k_agh = 0.3, fresh.k_pgh = 3.3, fresh.k_ch = 1.0;
   fresh.level_typed = fresh.thickness_typed = 1;
   Set_Record_Table_Template(table, &fresh);
-  Set_Record_Table_Option(table, RECORD_TABLE_DELETE, 0, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_DUPLICATE, 19, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_APPEND, 3, -2);
-  Set_Record_Table_Option(table, RECORD_TABLE_ROW_NUMBERS, -8, 10);
+  Set_Table_Row_Buttons(table);
   struct Column {
     int x, number;
     const char* format;
