@@ -221,14 +221,23 @@ TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing
   std::string script;
   for (int id : {5, 6, 7, 10, 15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
+  script += "click 335 195\nanswer ok \"Lastangaben\"\n";           // a load in the picture
+  script += "click 470 226\nsheet \"Beschreibung der Bermen\"\nbutton 2\n";          // the tabs
+  script += "click 430 331\nsheet \"Beschreibung der Bodenparameter\"\nbutton 2\n";
   script += "button 1\nclick 292 545\nbutton 9\n";                  // output options cancelled
   script += "button 99\nbutton 3\n";                               // "Ende" cancelled
   script += "close\nanswer no \"Aktuelle Bearbeitung abbrechen?\"\n";  // the close query refused
   script += "click 120 470\nedit 55\n";
   script += kEndeNoSave;
+  // Temporaries of this project go at the end, those of another stay.
+  const std::string own = base_ + "~00.tmp", other = dir_ + "/WAND12_00.tmp", viewer = base_ + "SYST.qtv";
+  for (const auto& f : {own, other, viewer}) write_text(f, "x");
   Outcome r = run(script);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(zktest::read_file(inp()), example_);
+  EXPECT_NE(_access(own.c_str(), 0), 0);
+  EXPECT_NE(_access(viewer.c_str(), 0), 0);
+  EXPECT_EQ(_access(other.c_str(), 0), 0);
   // The close query agreed: 0, file untouched.
   r = run("click 120 470\nedit 55\nclose\nanswer yes \"Aktuelle Bearbeitung abbrechen?\"\n");
   EXPECT_EQ(r.code, 0) << r.err;
