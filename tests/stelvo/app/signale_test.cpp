@@ -53,9 +53,13 @@ std::pair<int, std::string> faulting_child(void (*fault)()) {
 
 volatile int g_zero = 0;
 
+// A real integer division, left out of the undefined-behaviour checks so that
+// the processor's fault reaches the handler in the sanitizer build too.
+__attribute__((no_sanitize_undefined, noinline)) int integer_quotient(int a, int b) { return a / b; }
+
 TEST(Signale, IntegerDivisionByZeroAndAbortEndWithTheirKindAndCode2) {
   auto divide = faulting_child([] {
-    volatile int x = 7 / g_zero;
+    volatile int x = integer_quotient(7, g_zero);
     (void)x;
   });
   EXPECT_EQ(divide.first, 2);

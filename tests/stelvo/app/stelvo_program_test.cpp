@@ -124,16 +124,21 @@ class StelvoProgram : public ::testing::Test {
 const char* kEndeSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 1\n";
 const char* kEndeNoSave = "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 4\nbutton 1\n";
 
-WSM_Projekt read_project(const std::string& path) {
+// A project file read back (its arrays released at the end).
+struct Read_Back {
   WSM_Projekt p{};
-  FILE* f = std::fopen(path.c_str(), "rb");
-  EXPECT_NE(f, nullptr) << path;
-  if (f) {
+  explicit Read_Back(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return;
     EXPECT_EQ(Read_Projekt_INP(f, &p), 0);
     std::fclose(f);
   }
-  return p;
-}
+  ~Read_Back() { Free_Projekt(&p); }
+  Read_Back(const Read_Back&) = delete;
+  Read_Back& operator=(const Read_Back&) = delete;
+  const WSM_Projekt* operator->() const { return &p; }
+};
 
 TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   const std::string tmpl = zktest::read_file(kSource + "/data/program/TRVO_001.INP");
@@ -184,29 +189,29 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
 // The example's own script: every dialog once, then "Ende" with saving.
 TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   copy_example();
-  const WSM_Projekt before = read_project(inp());
+  const Read_Back before(inp());
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
   for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte", "ende"})
     EXPECT_EQ(_access((dir_ + "/WAND1_" + png + ".png").c_str(), 0), 0) << png;
-  WSM_Projekt after = read_project(inp());
+  const Read_Back after(inp());
   // d1 raised to 10, d17 cut to the wall height d1 + d2 + d3.
-  EXPECT_EQ(after.Geometrie.d1, 10.0);
-  EXPECT_EQ(after.Geometrie.d17, 10.0 + before.Geometrie.d2 + before.Geometrie.d3);
-  EXPECT_EQ(after.Geometrie.d4, before.Geometrie.d4);
-  ASSERT_EQ(after.Anzahl_Bermen, 1);
-  EXPECT_EQ(after.Bermen[0].Bermenbreite, 300);
-  EXPECT_EQ(after.Bermen[0].Boeschungsbreite, 800);
-  EXPECT_EQ(after.Bermen[0].Boeschungshoehe, 200);
-  EXPECT_EQ(after.Bermen[0].Wichte, 19);
+  EXPECT_EQ(after->Geometrie.d1, 10.0);
+  EXPECT_EQ(after->Geometrie.d17, 10.0 + before->Geometrie.d2 + before->Geometrie.d3);
+  EXPECT_EQ(after->Geometrie.d4, before->Geometrie.d4);
+  ASSERT_EQ(after->Anzahl_Bermen, 1);
+  EXPECT_EQ(after->Bermen[0].Bermenbreite, 300);
+  EXPECT_EQ(after->Bermen[0].Boeschungsbreite, 800);
+  EXPECT_EQ(after->Bermen[0].Boeschungshoehe, 200);
+  EXPECT_EQ(after->Bermen[0].Wichte, 19);
   // Layers: level 250 typed; the appended one, 100 thick, reaches to 9999.
-  ASSERT_EQ(after.Anzahl_Bodenschichten, 2);
-  EXPECT_EQ(after.Bodenschichten[0].Unterkante, 250);
-  EXPECT_EQ(after.Bodenschichten[0].Dicke, 250);
-  EXPECT_EQ(after.Bodenschichten[1].Unterkante, 9999);
-  EXPECT_EQ(after.Bodenschichten[1].Dicke, 9999 - 250);
-  EXPECT_EQ(after.Ausgabe_Ergebnisse, before.Ausgabe_Ergebnisse | (1 << 14));
+  ASSERT_EQ(after->Anzahl_Bodenschichten, 2);
+  EXPECT_EQ(after->Bodenschichten[0].Unterkante, 250);
+  EXPECT_EQ(after->Bodenschichten[0].Dicke, 250);
+  EXPECT_EQ(after->Bodenschichten[1].Unterkante, 9999);
+  EXPECT_EQ(after->Bodenschichten[1].Dicke, 9999 - 250);
+  EXPECT_EQ(after->Ausgabe_Ergebnisse, before->Ausgabe_Ergebnisse | (1 << 14));
   ASSERT_EQ(Anzahl_Detailnachweispunkte(2), 1);
   const Detailnachweispunkt& point = Stabpunkte()[0];
   EXPECT_EQ(point.Bauteil, 1);
@@ -262,7 +267,7 @@ TEST_F(StelvoProgram, AFileWithAReadErrorIsKeptAsBackupAtTheFirstSave) {
   Outcome r = run(std::string("answer ok \"Lesefehler !!!\"\n") + kEndeSave);
   EXPECT_EQ(r.code, 1) << r.err;
   EXPECT_EQ(zktest::read_file(inp() + ".bak"), cut);
-  read_project(inp());  // the saved file reads without error
+  Read_Back saved(inp());  // the saved file reads without error
 
   // A file of a newer program version: refused, untouched, 2.
   std::string newer = example_;
