@@ -16,6 +16,7 @@
 #include "stelvo/app/signale.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/screen_helpers.h"
+#include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/lists/oli_graphic.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
@@ -150,6 +151,9 @@ int Stelvo_Main(int argc, char** argv) {
   if (Provide_Project_File(project_file.c_str(), CurOb_Programpath()) != 0) return STELVO_EXIT_FAILURE;
 
   Init_Desktop_Io();
+  // The member-design switches that do not follow the project are fixed
+  // here, so a save validates the same way whatever was opened first.
+  Set_Stbem_Program_Start();
   if (Init_Grafik_Mode() != 0) return STELVO_EXIT_FAILURE;
   Init_Mouse_Move_Restriction(0, 0, SCREEN_W, SCREEN_H);
   Init_Mouse_Position(430, 317);
