@@ -158,6 +158,29 @@ int FindQMUWindow(const char* title, int length) {
   return 0;
 }
 
+namespace {
+bool (*g_sleep_hook)(int) = nullptr;
+
+// True while a program the desktop started has not ended (looked at without
+// collecting its status, which CheckQMUProcess still has to report).
+bool child_running() {
+  reap_detached();
+  if (!children().detached.empty()) return true;
+  for (const auto& [handle, pid] : children().by_handle) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+void QMUSetSleepHook(bool (*hook)(int milliseconds)) { g_sleep_hook = hook; }
+
 void QMUSleep(int milliseconds) {
-  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  if (milliseconds <= 0) return;
+  // A sleep the hook takes over passes at once, unless a started program
+  // runs: then the caller is polling it, and only real time lets it go on.
+  if (g_sleep_hook && g_sleep_hook(milliseconds) && !child_running()) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -62,7 +62,12 @@ void QMUSetCallRecorder(void (*record)(const char* kind, const char* text));
 // Nonzero when a running program has set a frame title equal to the first
 // `length` bytes of title (all of it when length <= 0).
 int FindQMUWindow(const char* title, int length);
+// Waits the given time. A sleep hook that returns true (the window
+// library's headless mode, which records the sleep in its trace) makes the
+// sleep pass without waiting, except while a program started by QMUSpawnv
+// still runs (its caller polls it).
 void QMUSleep(int milliseconds);
+void QMUSetSleepHook(bool (*hook)(int milliseconds));
 
 // Copies source to target; nonzero on success. flag 0: replace an existing
 // target; flag 1: refuse (return 0) when the target exists.

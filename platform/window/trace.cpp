@@ -56,6 +56,12 @@ namespace {
 // The desktop's calls go into this trace too.
 const bool g_desktop_recorder = [] {
   QMUSetCallRecorder([](const char* kind, const char* text) { trace(kind, text ? text : ""); });
+  // Headless runs spend no wall time in the programs' pauses (animations).
+  QMUSetSleepHook([](int ms) {
+    if (!headless()) return false;
+    trace("sleep", std::to_string(ms));
+    return true;
+  });
   return true;
 }();
 }  // namespace

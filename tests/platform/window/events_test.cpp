@@ -153,3 +153,24 @@ TEST_F(EventsTest, SheetVerbsCanBeAddedByTheirConsumers) {
   EXPECT_EQ(getkey(), 107);
   EXPECT_EQ(seen, (std::vector<std::string>{"7@getkey"}));
 }
+
+TEST_F(EventsTest, HeadlessSleepsAreTracedAndPassAtOnceUnlessAStartedProgramRuns) {
+  zw::clear_trace();
+  long long t0 = now_ms();
+  QMUSleep(5000);
+  EXPECT_LT(now_ms() - t0, 1000) << "a headless pause spends no wall time";
+  auto lines = zw::trace_lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "sleep 5000");
+  // While a started program runs, the caller polls it: the sleep is real.
+  const char* argv[] = {"sleep", "0.2", nullptr};
+  int handle = QMUSpawnv(2, "/bin/sleep", argv);
+  ASSERT_GT(handle, 0);
+  t0 = now_ms();
+  QMUSleep(40);
+  EXPECT_GE(now_ms() - t0, 40);
+  int status = -2;
+  EXPECT_EQ(CheckQMUProcess(handle, &status), 0) << "looking did not collect the running program";
+  while (!CheckQMUProcess(handle, &status)) QMUSleep(20);
+  EXPECT_EQ(status, 0) << "its end is still reported to the caller";
+}

@@ -208,6 +208,10 @@ TEST_F(ViewAreaScrolling, ShowingARectangleMovesInTenSteps) {
       continue;
     }
     ASSERT_EQ(s.size(), 10u);
+    // each step pauses 30 ms, which a headless run only records
+    int pauses = 0;
+    for (const std::string& l : zw::trace_lines()) pauses += l == "sleep 30";
+    EXPECT_EQ(pauses, 10);
     for (int k = 1; k <= 10; ++k) {
       const int sx = c.from_x + k * (c.to_x - c.from_x) / 10, sy = c.from_y + k * (c.to_y - c.from_y) / 10;
       EXPECT_EQ(s[k - 1], std::to_string(k) + " " + std::to_string(sx) + " " + std::to_string(sy));
