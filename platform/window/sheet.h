@@ -68,7 +68,8 @@ extern const PS_RASTER* SYMBOLIC_PARTOK_RASTER;
 extern const PS_RASTER* SYMBOLIC_YES_RASTER;
 extern const PS_RASTER* SYMBOLIC_NO_RASTER;
 
-// Layout word of radio buttons.
+// Layout word of radio buttons: RADIO_BUTTON_LAYOUT (1) a round mark with a
+// dot when chosen; 0 a square box filled when chosen.
 extern int RADIO_BUTTON_LAYOUT;
 // The separator row of string lists: an entry whose text is this very pointer
 // (not an equal text) is drawn as a line and cannot be chosen.
@@ -165,7 +166,8 @@ int Add_Help_to_PS(int x, int y, int activity, int id, int flags, const char* he
 // Yes/no toggle bound to *state (0/1): a press flips it, then reports.
 int Add_Logical_Button_to_PS(int x, int y, int activity, int id, int* state, int flags1, int flags2,
                              const PS_RASTER* picture_yes, const PS_RASTER* picture_no);
-// Radio button: a press writes value into *group, then reports.
+// Radio button (14 x 14, its look by the layout word): a press writes value
+// into *group, then reports.
 int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int layout, int* group, int value);
 // Number field of width characters showing *value with the printf format;
 // an edit writes the number the text reads as (the old value stays when the
@@ -217,8 +219,10 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, i
 void Add_Funny_Text_to_Button_of_PS(int control, const char* text, int style, int align);
 // Tooltip (may hold '\n').
 void Set_Comment_to_Button_PS(int control, const char* text);
-// Text colours of a text button (colour, background; the others kept).
-void Set_TextStyle_of_Button_PS(int control, int a, int b, int colour, int background);
+// Caption style of a text button: font word (0: the sheet font 0x1000),
+// alignment (0 left, 1 centred, 2 right; others left), text colour and face
+// colour (< 0: the sheet's).
+void Set_TextStyle_of_Button_PS(int control, int font, int align, int colour, int background);
 void Change_Activity_PS(int control, int activity);
 // 0: the button reports once per press (no repeat while held); 1: default.
 void Change_Action_State_PS(int control, int state);

@@ -119,12 +119,16 @@ void draw_button(Control& c, bool grey) {
       std::string t = c.kind == CtlKind::Help ? std::string("?") : c.text;
       size_t e = t.find_last_not_of(' ');
       t = e == std::string::npos ? "" : t.substr(0, e + 1);
-      FontScope f(0x1000);
+      int font = c.kind == CtlKind::Help ? 0x1000 : c.text_font;
+      FontScope f(font);
       int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
       int col = grey ? kDisabled : (c.text_colour >= 0 ? c.text_colour : kText);
       int off = c.pressed ? 1 : 0;
-      int bx = c.kind == CtlKind::Help ? c.x0 + (c.x1 - c.x0 + 1 - tw) / 2 : c.x0 + 6;
-      text_at(bx + off, base_line(c.y0, c.y1 - c.y0 + 1) + off, t, col);
+      int align = c.kind == CtlKind::Help ? 1 : c.text_align;
+      int bx = align == 1 ? c.x0 + (c.x1 - c.x0 + 1 - tw) / 2 : align == 2 ? c.x1 - 5 - tw : c.x0 + 6;
+      ViewScope keep;
+      clip_view(c.x0 + 1, c.y0 + 1, c.x1 - 1, c.y1 - 1);
+      text_at(bx + off, base_line(c.y0, c.y1 - c.y0 + 1) + off, t, col, font);
     }
   }
   if (!c.flat || c.pressed) {
@@ -161,6 +165,16 @@ void draw_radio(Control& c, bool grey) {
   int cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2, r = (c.x1 - c.x0) / 2;
   pxFgc(kFace);
   pxRect(c.x0, c.y0, c.x1, c.y1);
+  if (c.layout == 0) {  // square mark: a sunken box filled when chosen
+    pxFgc(grey ? kFace : kEditBg);
+    pxRect(c.x0, c.y0, c.x1, c.y1);
+    bevel(c.x0, c.y0, c.x1, c.y1, false);
+    if (c.ivar && *c.ivar == c.value) {
+      pxFgc(grey ? kDisabled : BLACK_CI);
+      pxRect(c.x0 + 4, c.y0 + 4, c.x1 - 4, c.y1 - 4);
+    }
+    return;
+  }
   pxFgc(grey ? kFace : kEditBg);
   int xs[16], ys[16];
   for (int k = 0; k < 16; ++k) {
@@ -280,17 +294,20 @@ int Add_Logical_Button_to_PS(int x, int y, int activity, int id, int* state, int
   return c->handle;
 }
 
-int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int /*layout*/, int* group, int value) {
+int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int layout, int* group, int value) {
   Control* c = add_control(CtlKind::Radio, x, y, x + 13, y + 13, activity, id);
   if (!c) return 0;
   c->ivar = group;
   c->value = value;
+  c->layout = layout == 0 ? 0 : 1;
   return c->handle;
 }
 
-void Set_TextStyle_of_Button_PS(int control, int, int, int colour, int background) {
+void Set_TextStyle_of_Button_PS(int control, int font, int align, int colour, int background) {
   Control* c = find_control(control);
   if (!c) return;
+  c->text_font = font ? font : 0x1000;
+  c->text_align = align >= 0 && align <= 2 ? align : 0;
   c->text_colour = colour;
   c->text_bg = background;
   redraw(c);

@@ -56,6 +56,9 @@ struct Control {
   int label_align = 2;
   int label_font = 0x1000;
   int text_colour = -1, text_bg = -1;
+  int text_font = 0x1000;      // caption font of a text button
+  int text_align = 0;          // caption: 0 left, 1 centred, 2 right
+  int layout = 1;              // radio mark: RADIO_BUTTON_LAYOUT round, 0 square
   PS_VOID_FCT fire = nullptr;
   int action_state = 1;
   bool flat = false;

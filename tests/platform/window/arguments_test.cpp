@@ -3,6 +3,7 @@
 // desktop's process window call reaches the trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/desktop/qmu.h"
@@ -22,6 +23,21 @@ class ArgumentsTest : public SheetScreenTest {
     for (const auto& l : zw::trace_lines())
       if (l == line) return true;
     return false;
+  }
+  static unsigned at(int x, int y) { return zw::frame_pixels()[static_cast<size_t>(y) * NPIXEL_X + x]; }
+  // The extent of what is drawn inside the control's frame over its face
+  // colour (letters with their smoothed edges).
+  struct Ink {
+    int x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+  };
+  static Ink ink_of(int handle, unsigned face) {
+    zw::Control* c = zw::find_control(handle);
+    Ink k;
+    for (int y = c->y0 + 2; y <= c->y1 - 3; ++y)
+      for (int x = c->x0 + 2; x <= c->x1 - 3; ++x)
+        if (at(x, y) != face) k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x), k.y0 = std::min(k.y0, y),
+                             k.y1 = std::max(k.y1, y);
+    return k;
   }
   static std::string click_in(int handle) {
     zw::Control* c = zw::find_control(handle);
@@ -89,6 +105,70 @@ TEST_F(ArgumentsTest, MenuReleaseAfterTheClickTimeChoosesTheEntry) {
 TEST_F(ArgumentsTest, ProcessWindowCallIsTraced) {
   EXPECT_EQ(ShowQMUProcessWindow(7, 4), 0);
   EXPECT_TRUE(traced("process show 7 4"));
+}
+
+TEST_F(ArgumentsTest, TextStyleSetsFontAlignmentAndColoursOfTheCaption) {
+  const int red = Nearest_RGB_Color(200, 0, 0), yellow = Nearest_RGB_Color(255, 255, 160);
+  const unsigned red_rgb = 0xC80000, yellow_rgb = 0xFFFFA0;
+  Define_Prop_Sheet(10, 10, 600, 300, 0, 0, "Stil", 10, 0);
+  // a padded caption leaves room on both sides
+  const int left = Add_Single_Button_to_PS(30, 50, 1, 1, "Weiter                ", nullptr, 0);
+  const int centre = Add_Single_Button_to_PS(30, 100, 1, 2, "Weiter                ", nullptr, 0);
+  const int right = Add_Single_Button_to_PS(30, 150, 1, 3, "Weiter                ", nullptr, 0);
+  const int large = Add_Single_Button_to_PS(30, 200, 1, 4, "Weiter                ", nullptr, 0);
+  Set_TextStyle_of_Button_PS(left, 0, 0, red, yellow);
+  Set_TextStyle_of_Button_PS(centre, 0, 1, red, yellow);
+  Set_TextStyle_of_Button_PS(right, 0, 2, red, yellow);
+  Set_TextStyle_of_Button_PS(large, 0x1004, 1, red, yellow);
+  Activate_Prop_Sheet();
+  for (int h : {left, centre, right, large}) {
+    zw::Control* c = zw::find_control(h);
+    EXPECT_EQ(at(c->x0 + 3, c->y0 + 3), yellow_rgb) << "the face takes the background colour";
+    int red_pixels = 0;
+    for (int y = c->y0; y <= c->y1; ++y)
+      for (int x = c->x0; x <= c->x1; ++x) red_pixels += at(x, y) == red_rgb;
+    EXPECT_GT(red_pixels, 4) << "the caption is drawn in the text colour";
+  }
+  ASSERT_TRUE(zw::save_screenshot(out_dir() + "/button_text_style.png"));
+  zw::Control* c = zw::find_control(left);
+  Ink l = ink_of(left, yellow_rgb), m = ink_of(centre, yellow_rgb), r = ink_of(right, yellow_rgb),
+      big = ink_of(large, yellow_rgb);
+  ASSERT_GE(l.x1, 0);
+  EXPECT_LE(l.x0 - c->x0, 9) << "left: the caption starts at the left edge";
+  EXPECT_GT(c->x1 - l.x1, 40);
+  EXPECT_NEAR(m.x0 - c->x0, c->x1 - m.x1, 2) << "centred: equal margins";
+  EXPECT_LE(c->x1 - r.x1, 8) << "right: the caption ends at the right edge";
+  EXPECT_GT(r.x0 - c->x0, 40);
+  EXPECT_GT(big.y1 - big.y0, m.y1 - m.y0) << "the larger font draws taller letters";
+  EXPECT_GT(big.x1 - big.x0, m.x1 - m.x0);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(ArgumentsTest, RadioLayoutChoosesTheMark) {
+  int group = 1;
+  Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "Marken", 10, 0);
+  const int round_on = Add_Alternativ_Button_to_PS(40, 50, 1, 1, RADIO_BUTTON_LAYOUT, &group, 1);
+  const int round_off = Add_Alternativ_Button_to_PS(40, 80, 1, 2, RADIO_BUTTON_LAYOUT, &group, 2);
+  const int square_on = Add_Alternativ_Button_to_PS(140, 50, 1, 3, 0, &group, 1);
+  const int square_off = Add_Alternativ_Button_to_PS(140, 80, 1, 4, 0, &group, 2);
+  Activate_Prop_Sheet();
+  const unsigned face = zw::colour_rgb(-1), black = 0x000000;
+  const struct Case {
+    int handle;
+    bool corner_is_face;  // a round mark leaves the box's corners to the sheet
+    bool low_left_black;  // a chosen square is filled far into its corners
+    bool centre_black;
+  } cases[] = {{round_on, true, false, true},
+               {round_off, true, false, false},
+               {square_on, false, true, true},
+               {square_off, false, false, false}};
+  for (const Case& k : cases) {
+    zw::Control* c = zw::find_control(k.handle);
+    EXPECT_EQ(at(c->x0, c->y0) == face, k.corner_is_face) << k.handle;
+    EXPECT_EQ(at(c->x0 + 4, c->y1 - 4) == black, k.low_left_black) << k.handle;
+    EXPECT_EQ(at((c->x0 + c->x1) / 2, (c->y0 + c->y1) / 2) == black, k.centre_black) << k.handle;
+  }
+  Undefine_Prop_Sheet();
 }
 
 }  // namespace
