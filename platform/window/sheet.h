@@ -289,9 +289,14 @@ void Set_Activity_of_Tabel(int table, int activity);
 typedef void (*PS_SCROLL_FCT)(int reserved, int sx, int sy, int x0, int y0, int x1, int y1, void* user);
 int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int id, int step_x, int step_y,
                               PS_SCROLL_FCT draw, void* user, int frame);
-// Sliders (17 pixels) along the right / lower edge; return their handles.
-int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
-int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+// Sliders outside the area: the vertical one right of it, the horizontal one
+// below it, spanning the area's side (the caller leaves that room free).
+// step: pixels a click on an arrow scrolls (<= 0: the area's step);
+// min_thumb: the shortest thumb in pixels (<= 0: 10); width: the slider's
+// width and the length of its arrows (<= 0: 17); gap: pixels between the
+// area and the slider (< 0: 0). Return the slider's handle.
+int Add_VSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width, int gap);
+int Add_HSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width, int gap);
 void Set_VSlider_Speed(int slider, double speed, double unused);
 void Set_HSlider_Speed(int slider, double speed, double unused);
 // Size of the content in pixels.
@@ -299,7 +304,11 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
 // Scroll position (clamped to the content) and redraw.
 void Set_Scrollable_Area_PS(int area, int x, int y);
 void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
-void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
+// New corners of the area (its sliders follow it, outside as when added);
+// the sizes > 0 replace the arrow step and shortest thumb of the vertical and
+// of the horizontal slider.
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int v_step, int v_thumb, int h_step,
+                                int h_thumb);
 void Refresh_Scrollable_Area_PS(int area);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 

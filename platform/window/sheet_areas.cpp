@@ -17,34 +17,61 @@
 #include "platform/window/sheet_parts.h"
 
 namespace zw {
+namespace {
+// The visible size an area scrolls by: x1 - x0 and y1 - y0, as the programs
+// count it, so that the last scroll position they compute is one the area
+// accepts.
+int view_width(const Control& a) { return a.x1 - a.x0; }
+int view_height(const Control& a) { return a.y1 - a.y0; }
+}  // namespace
 
 void slider_click(Control& sl, int x, int y) {
   Control* a = find_control(sl.area);
   if (!a) return;
-  int vw = a->x1 - a->x0 + 1, vh = a->y1 - a->y0 + 1;
+  int vw = view_width(*a), vh = view_height(*a), arrow = sl.thickness;
   if (sl.vertical) {
-    int len = sl.y1 - sl.y0 + 1 - 2 * 17;
+    int step = sl.arrow_step > 0 ? sl.arrow_step : a->step_y;
+    int len = sl.y1 - sl.y0 + 1 - 2 * arrow;
     int range = std::max(0, a->content_h - vh);
-    if (y < sl.y0 + 17)
-      scroll_area_to(*a, a->sx, a->sy - a->step_y);
-    else if (y > sl.y1 - 17)
-      scroll_area_to(*a, a->sx, a->sy + a->step_y);
+    if (y < sl.y0 + arrow)
+      scroll_area_to(*a, a->sx, a->sy - step);
+    else if (y > sl.y1 - arrow)
+      scroll_area_to(*a, a->sx, a->sy + step);
     else if (len > 0)
-      scroll_area_to(*a, a->sx, range * (y - sl.y0 - 17) / len);
+      scroll_area_to(*a, a->sx, range * (y - sl.y0 - arrow) / len);
   } else {
-    int len = sl.x1 - sl.x0 + 1 - 2 * 17;
+    int step = sl.arrow_step > 0 ? sl.arrow_step : a->step_x;
+    int len = sl.x1 - sl.x0 + 1 - 2 * arrow;
     int range = std::max(0, a->content_w - vw);
-    if (x < sl.x0 + 17)
-      scroll_area_to(*a, a->sx - a->step_x, a->sy);
-    else if (x > sl.x1 - 17)
-      scroll_area_to(*a, a->sx + a->step_x, a->sy);
+    if (x < sl.x0 + arrow)
+      scroll_area_to(*a, a->sx - step, a->sy);
+    else if (x > sl.x1 - arrow)
+      scroll_area_to(*a, a->sx + step, a->sy);
     else if (len > 0)
-      scroll_area_to(*a, range * (x - sl.x0 - 17) / len, a->sy);
+      scroll_area_to(*a, range * (x - sl.x0 - arrow) / len, a->sy);
+  }
+}
+
+// Sliders lie outside their area: the vertical one right of it, the
+// horizontal one below it, each at its distance and of its width; they span
+// the area's side (the callers keep that room free).
+void place_sliders(Control& a) {
+  if (Control* v = find_control(a.vslider)) {
+    v->x0 = a.x1 + 1 + v->gap;
+    v->x1 = v->x0 + v->thickness - 1;
+    v->y0 = a.y0;
+    v->y1 = a.y1;
+  }
+  if (Control* h = find_control(a.hslider)) {
+    h->x0 = a.x0;
+    h->x1 = a.x1;
+    h->y0 = a.y1 + 1 + h->gap;
+    h->y1 = h->y0 + h->thickness - 1;
   }
 }
 
 void scroll_area_to(Control& a, int x, int y) {
-  int vw = a.x1 - a.x0 + 1, vh = a.y1 - a.y0 + 1;
+  int vw = view_width(a), vh = view_height(a);
   a.sx = std::clamp(x, 0, std::max(0, a.content_w - vw));
   a.sy = std::clamp(y, 0, std::max(0, a.content_h - vh));
   Sheet* s = sheet_of(&a);
@@ -72,23 +99,24 @@ void draw_slider(Control& c) {
   pxFgc(kDark);
   pxFrame(c.x0, c.y0, c.x1, c.y1);
   if (!a) return;
+  const int arrow = c.thickness;
   if (c.vertical) {
-    bevel(c.x0, c.y0, c.x1, c.y0 + 16, true);
-    bevel(c.x0, c.y1 - 16, c.x1, c.y1, true);
-    int len = c.y1 - c.y0 + 1 - 34, vh = a->y1 - a->y0 + 1;
+    bevel(c.x0, c.y0, c.x1, c.y0 + arrow - 1, true);
+    bevel(c.x0, c.y1 - arrow + 1, c.x1, c.y1, true);
+    int len = c.y1 - c.y0 + 1 - 2 * arrow, vh = view_height(*a);
     int range = std::max(0, a->content_h - vh);
-    int th = range > 0 ? std::max(10, len * vh / std::max(1, a->content_h)) : len;
-    int ty = c.y0 + 17 + (range > 0 ? (len - th) * a->sy / range : 0);
+    int th = range > 0 ? std::min(len, std::max(c.min_thumb, len * vh / std::max(1, a->content_h))) : len;
+    int ty = c.y0 + arrow + (range > 0 ? (len - th) * a->sy / range : 0);
     pxFgc(kButton);
     pxRect(c.x0 + 1, ty, c.x1 - 1, ty + th - 1);
     bevel(c.x0 + 1, ty, c.x1 - 1, ty + th - 1, true);
   } else {
-    bevel(c.x0, c.y0, c.x0 + 16, c.y1, true);
-    bevel(c.x1 - 16, c.y0, c.x1, c.y1, true);
-    int len = c.x1 - c.x0 + 1 - 34, vw = a->x1 - a->x0 + 1;
+    bevel(c.x0, c.y0, c.x0 + arrow - 1, c.y1, true);
+    bevel(c.x1 - arrow + 1, c.y0, c.x1, c.y1, true);
+    int len = c.x1 - c.x0 + 1 - 2 * arrow, vw = view_width(*a);
     int range = std::max(0, a->content_w - vw);
-    int tw = range > 0 ? std::max(10, len * vw / std::max(1, a->content_w)) : len;
-    int tx = c.x0 + 17 + (range > 0 ? (len - tw) * a->sx / range : 0);
+    int tw = range > 0 ? std::min(len, std::max(c.min_thumb, len * vw / std::max(1, a->content_w))) : len;
+    int tx = c.x0 + arrow + (range > 0 ? (len - tw) * a->sx / range : 0);
     pxFgc(kButton);
     pxRect(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1);
     bevel(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1, true);
@@ -127,30 +155,39 @@ int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int activity, int 
 }
 
 namespace {
-int add_slider(int area, bool vertical) {
+int add_slider(int area, bool vertical, int step, int min_thumb, int width, int gap) {
   Control* a = find_control(area);
   if (!a || a->kind != CtlKind::Scroll) return 0;
   int& slot = vertical ? a->vslider : a->hslider;
   if (slot) return slot;
-  Control* sl = nullptr;
-  if (vertical) {
-    a->x1 -= 17;
-    sl = add_control(CtlKind::Slider, a->x1 + 1, a->y0, a->x1 + 17, a->y1, a->activity, 0);
-  } else {
-    a->y1 -= 17;
-    sl = add_control(CtlKind::Slider, a->x0, a->y1 + 1, a->x1, a->y1 + 17, a->activity, 0);
-    if (Control* v = find_control(a->vslider)) v->y1 = a->y1;
-  }
+  Control* sl = add_control(CtlKind::Slider, a->x0, a->y0, a->x0, a->y0, a->activity, 0);
   if (!sl) return 0;
   sl->area = a->handle;
   sl->vertical = vertical;
+  sl->arrow_step = std::max(0, step);
+  sl->min_thumb = min_thumb > 0 ? min_thumb : 10;
+  sl->thickness = width > 0 ? width : 17;
+  sl->gap = std::max(0, gap);
   slot = sl->handle;
+  place_sliders(*a);
   return sl->handle;
+}
+
+// A size argument of Reshape: > 0 replaces the setting.
+void resize_slider(int handle, int step, int min_thumb) {
+  Control* sl = find_control(handle);
+  if (!sl) return;
+  if (step > 0) sl->arrow_step = step;
+  if (min_thumb > 0) sl->min_thumb = min_thumb;
 }
 }  // namespace
 
-int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_slider(area, true); }
-int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return add_slider(area, false); }
+int Add_VSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width, int gap) {
+  return add_slider(area, true, step, min_thumb, width, gap);
+}
+int Add_HSlider_to_Scrollable_Area(int area, int step, int min_thumb, int width, int gap) {
+  return add_slider(area, false, step, min_thumb, width, gap);
+}
 void Set_VSlider_Speed(int slider, double speed, double) {
   if (Control* c = find_control(slider)) c->speed = speed;
 }
@@ -178,28 +215,27 @@ void Inquire_Scrollable_Area_PS(int area, int* x, int* y) {
   if (y) *y = ok ? a->sy : 0;
 }
 
-void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int, int, int, int) {
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int v_step, int v_thumb, int h_step,
+                                int h_thumb) {
   Control* a = find_control(area);
   if (!a || a->kind != CtlKind::Scroll) return;
+  Sheet* s = sheet_of(a);
+  // the old place of the area and its sliders goes back to the sheet face
+  bool shown = s && s->active;
+  if (shown) {
+    ViewScope vs;
+    clip_to_sheet(*s);
+    for (int h : {a->handle, a->vslider, a->hslider})
+      if (Control* c = find_control(h)) sheet_face(c->x0 - 1, c->y0 - 1, c->x1 + 1, c->y1 + 1);
+  }
   a->x0 = std::min(x0, x1);
   a->y0 = std::min(y0, y1);
   a->x1 = std::max(x0, x1);
   a->y1 = std::max(y0, y1);
-  if (Control* v = find_control(a->vslider)) {
-    a->x1 -= 17;
-    v->x0 = a->x1 + 1;
-    v->x1 = a->x1 + 17;
-    v->y0 = a->y0;
-    v->y1 = a->y1;
-  }
-  if (Control* h = find_control(a->hslider)) {
-    a->y1 -= 17;
-    h->x0 = a->x0;
-    h->x1 = a->x1;
-    h->y0 = a->y1 + 1;
-    h->y1 = a->y1 + 17;
-    if (Control* v = find_control(a->vslider)) v->y1 = a->y1;
-  }
+  resize_slider(a->vslider, v_step, v_thumb);
+  resize_slider(a->hslider, h_step, h_thumb);
+  place_sliders(*a);
+  if (shown) draw_sheet(*s);  // what the old place covered comes back
   scroll_area_to(*a, a->sx, a->sy);
 }
 

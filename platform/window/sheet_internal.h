@@ -92,6 +92,9 @@ struct Control {
   int area = 0;                  // slider: its area's handle
   bool vertical = true;
   double speed = 0.1;
+  int arrow_step = 0;            // slider: pixels an arrow moves (0: the area's step)
+  int min_thumb = 10;            // slider: shortest thumb
+  int thickness = 17, gap = 0;   // slider: its width and its distance from the area
 };
 
 struct SheetText {

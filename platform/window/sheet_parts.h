@@ -110,6 +110,8 @@ void press_register(Sheet& s, Control& c, int x, int y);
 void draw_scroll(Control& c);
 void draw_slider(Control& c);
 void slider_click(Control& sl, int x, int y);
+// Puts an area's sliders beside it.
+void place_sliders(Control& a);
 void scroll_area_to(Control& a, int x, int y);
 
 // ---- Script steps (sheet_script.cpp) ----

@@ -171,4 +171,67 @@ TEST_F(ArgumentsTest, RadioLayoutChoosesTheMark) {
   Undefine_Prop_Sheet();
 }
 
+TEST_F(ArgumentsTest, SlidersTakeTheirPlaceStepAndThumbFromTheirArguments) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Schieber", 10, 0);
+  int a = Add_Scrollable_Area_to_PS(20, 40, 220, 200, 1, 0, 10, 10, nullptr, nullptr, 1);
+  int v = Add_VSlider_to_Scrollable_Area(a, 5, 10, -1, 0);
+  int h = Add_HSlider_to_Scrollable_Area(a, 4, 10, 12, 3);
+  Resize_Origin_of_Scrollable_Area_PS(a, 100000, 100000);
+  Add_Single_Button_to_PS(300, 260, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  auto box = [](int handle) {
+    zw::Control* c = zw::find_control(handle);
+    return Box{c->x0, c->y0, c->x1, c->y1};
+  };
+  auto same = [](Box b, Box want) {
+    return b.x0 == want.x0 && b.y0 == want.y0 && b.x1 == want.x1 && b.y1 == want.y1;
+  };
+  // The thumb's length: the rows (columns) between the arrows that are not
+  // the trough's face colour.
+  auto thumb = [](int handle) {
+    zw::Control* c = zw::find_control(handle);
+    const unsigned face = zw::colour_rgb(-1);
+    int first = -1, last = -1;
+    int n = c->vertical ? c->y1 - c->y0 + 1 : c->x1 - c->x0 + 1;
+    for (int i = c->thickness; i < n - c->thickness; ++i) {
+      unsigned p = c->vertical ? at((c->x0 + c->x1) / 2, c->y0 + i) : at(c->x0 + i, (c->y0 + c->y1) / 2);
+      if (p != face) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    }
+    return first < 0 ? 0 : last - first + 1;
+  };
+  // the area keeps its corners; the sliders lie beside it
+  EXPECT_TRUE(same(box(a), {20, 40, 220, 200}));
+  EXPECT_TRUE(same(box(v), {221, 40, 237, 200}));  // default width 17, no gap
+  EXPECT_TRUE(same(box(h), {20, 204, 220, 215}));  // width 12, 3 pixels below
+  EXPECT_EQ(thumb(v), 10);
+  EXPECT_EQ(thumb(h), 10);
+  // an arrow moves by the slider's step
+  script("click 229 198\nclick 25 210\nclick 25 210\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  int x = -1, y = -1;
+  Inquire_Scrollable_Area_PS(a, &x, &y);
+  EXPECT_EQ(y, 5);
+  EXPECT_EQ(x, 0) << "the left arrow stops at the start";
+  // Reshaping moves the sliders along and sets their steps and thumbs.
+  Reshape_Scrollable_Area_PS(a, 30, 50, 180, 150, 7, 30, 0, 24);
+  EXPECT_TRUE(same(box(a), {30, 50, 180, 150}));
+  EXPECT_TRUE(same(box(v), {181, 50, 197, 150}));
+  EXPECT_TRUE(same(box(h), {30, 154, 180, 165}));
+  EXPECT_EQ(thumb(v), 30);
+  EXPECT_EQ(thumb(h), 24);
+  ASSERT_TRUE(zw::save_screenshot(out_dir() + "/sliders_reshaped.png"));
+  script("click 189 148\nclick 176 160\nbutton 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  Inquire_Scrollable_Area_PS(a, &x, &y);
+  EXPECT_EQ(y, 12) << "5 + the new step 7";
+  EXPECT_EQ(x, 4) << "a size of 0 keeps the horizontal step";
+  Undefine_Prop_Sheet();
+}
+
 }  // namespace

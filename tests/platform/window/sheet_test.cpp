@@ -400,12 +400,12 @@ TEST_F(SheetTest, ScrollableAreaCallsTheDrawingCallbackWithClampedPositions) {
   int x, y;
   Inquire_Scrollable_Area_PS(a, &x, &y);
   EXPECT_EQ(x, 0);          // content narrower than the area
-  EXPECT_EQ(y, 500 - 161);  // bottom of the content at the bottom of the area
+  EXPECT_EQ(y, 500 - 160);  // content height less the visible y1 - y0
   EXPECT_EQ(seen.sy, y);
   EXPECT_EQ(seen.x0, 20);
   // the slider's lower arrow steps down; its upper arrow up
   Set_Scrollable_Area_PS(a, 0, 0);
-  script("click 210 195\nscroll #1 0 30\nbutton 1\n");
+  script("click 230 195\nscroll #1 0 30\nbutton 1\n");
   Add_Single_Button_to_PS(300, 250, 1, 1, "OK", nullptr, 0);
   Activate_Prop_Sheet();
   EXPECT_EQ(Edit_Prop_Sheet(), 1);
