@@ -63,8 +63,11 @@ void placeholder(int x0, int y0, int x1, int y1, const char* name) {
 }
 
 // Draws picture pixels: the source cut-out into the destination, 1:1 or scaled.
+// Pixels of the colour `transparent` (RGB, < 0 none) and, in a picture with a
+// palette, of the palette entry `index` (< 0 none) are left out.
 void draw(const Picture& pic, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0, int dx1, int dy1, bool scale,
-          long transparent) {
+          long transparent, int index = -1) {
+  const bool by_index = index >= 0 && !pic.index.empty();
   if (sx0 > sx1) std::swap(sx0, sx1);
   if (sy0 > sy1) std::swap(sy0, sy1);
   if (dx0 > dx1) std::swap(dx0, dx1);
@@ -81,6 +84,7 @@ void draw(const Picture& pic, int sx0, int sy0, int sx1, int sy1, int dx0, int d
       int py = scale ? sy0 + static_cast<int>(static_cast<long long>(y) * sh / dh) : sy0 + y;
       unsigned v = pic.at(px, py);
       if (transparent >= 0 && v == static_cast<unsigned long>(transparent)) continue;
+      if (by_index && pic.index[static_cast<size_t>(py) * pic.width + px] == index) continue;
       plot(dx0 + x, dy0 + y, v);
     }
 }
@@ -135,14 +139,23 @@ bool decode_bmp(const unsigned char* d, size_t size, Picture& out, std::string* 
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
   out.rgb.assign(static_cast<size_t>(width) * height, 0);
+  out.index.assign(bpp <= 8 ? static_cast<size_t>(width) * height : 0, 0);
   for (long y = 0; y < height; ++y) {
     const unsigned char* row = d + offset + stride * static_cast<size_t>(top_down ? y : height - 1 - y);
     unsigned* dst = &out.rgb[static_cast<size_t>(y) * width];
     for (long x = 0; x < width; ++x) {
+      unsigned entry = 0;
       switch (bpp) {
-        case 1: dst[x] = palette[(row[x / 8] >> (7 - (x & 7))) & 1]; break;
-        case 4: dst[x] = palette[(row[x / 2] >> ((x & 1) ? 0 : 4)) & 15]; break;
-        case 8: dst[x] = palette[row[x]]; break;
+        case 1: entry = (row[x / 8] >> (7 - (x & 7))) & 1; break;
+        case 4: entry = (row[x / 2] >> ((x & 1) ? 0 : 4)) & 15; break;
+        case 8: entry = row[x]; break;
+      }
+      if (bpp <= 8) {
+        dst[x] = palette[entry];
+        out.index[static_cast<size_t>(y) * width + x] = static_cast<unsigned char>(entry);
+        continue;
+      }
+      switch (bpp) {
         case 24: dst[x] = (unsigned(row[3 * x + 2]) << 16) | (unsigned(row[3 * x + 1]) << 8) | row[3 * x]; break;
         case 32: dst[x] = (unsigned(row[4 * x + 2]) << 16) | (unsigned(row[4 * x + 1]) << 8) | row[4 * x]; break;
       }
@@ -239,25 +252,26 @@ void pxDrawDIB(const char* file, int x0, int y0, int x1, int y1) {
   zw::drawn();
 }
 
-void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int, int r, int g, int b) {
+void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int index, int r, int g, int b) {
   zw::ensure_screen();
   auto pic = zw::load(file);
   if (!pic) {
     zw::placeholder(x0, y0, x1, y1, file);
   } else {
-    zw::draw(*pic, 0, 0, pic->width - 1, pic->height - 1, x0, y0, x1, y1, mode == 210, zw::transparent_rgb(r, g, b));
+    zw::draw(*pic, 0, 0, pic->width - 1, pic->height - 1, x0, y0, x1, y1, mode == 210, zw::transparent_rgb(r, g, b),
+             index);
   }
   zw::drawn();
 }
 
 void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0, int dx1,
-                                 int dy1, int mode, int, int r, int g, int b) {
+                                 int dy1, int mode, int index, int r, int g, int b) {
   zw::ensure_screen();
   auto pic = zw::load(file);
   if (!pic) {
     zw::placeholder(dx0, dy0, dx1, dy1, file);
   } else {
-    zw::draw(*pic, sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mode == 210, zw::transparent_rgb(r, g, b));
+    zw::draw(*pic, sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mode == 210, zw::transparent_rgb(r, g, b), index);
   }
   zw::drawn();
 }

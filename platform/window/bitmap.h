@@ -14,8 +14,9 @@
 void pxDrawDIB(const char* file, int x0, int y0, int x1, int y1);
 // The whole picture into the rectangle; mode 201 copies 1:1 from the top left
 // corner (clipped to the rectangle), 210 scales into it (unknown modes copy).
-// Pixels of colour (r, g, b) stay transparent; r < 0 means none. `index` is
-// kept for the callers' -1.
+// Pixels of colour (r, g, b) stay transparent (r < 0: none), and so do, in a
+// picture with a palette (1, 4 or 8 bits a pixel), the pixels of palette
+// entry `index` (< 0: none; true-colour pictures have no entries).
 void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int index, int r, int g, int b);
 // The cut-out (sx0, sy0)-(sx1, sy1) of the picture (inclusive, picture pixels
 // from the top left) into the rectangle (dx0, dy0)-(dx1, dy1), modes and
@@ -34,6 +35,7 @@ namespace zw {
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned> rgb;  // 0x00RRGGBB, rows from the top
+  std::vector<unsigned char> index;  // palette entries (pictures with a palette), else empty
   unsigned at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 // Reads a BMP file; false (and a reason in *error) when it is not a readable

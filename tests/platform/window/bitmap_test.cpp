@@ -91,6 +91,45 @@ TEST_F(BitmapTest, TransparentCutOutOfAStrip) {
   EXPECT_EQ(at(42, 60), 0xFFFFFFu);
 }
 
+TEST_F(BitmapTest, TransparentPaletteEntry) {
+  // An 8-bit picture of four pixels, entries 0 white, 1 and 2 both red, 3 blue.
+  std::string bmp = "BM";
+  auto u32 = [&](unsigned v) {
+    for (int i = 0; i < 4; ++i) bmp += static_cast<char>(v >> (8 * i));
+  };
+  auto u16 = [&](unsigned v) { bmp += static_cast<char>(v), bmp += static_cast<char>(v >> 8); };
+  const unsigned offset = 14 + 40 + 4 * 4;
+  u32(offset + 4), u32(0), u32(offset);
+  u32(40), u32(4), u32(1), u16(1), u16(8), u32(0), u32(4), u32(0), u32(0), u32(4), u32(0);
+  for (unsigned rgb : {0xFFFFFFu, 0xFF0000u, 0xFF0000u, 0x0000FFu}) u32(rgb);  // bytes B, G, R, 0
+  bmp += std::string("\x00\x01\x02\x03", 4);
+  const std::string path = std::string(ZK_BINARY_DIR) + "/palette4x1.bmp";
+  std::ofstream(path, std::ios::binary) << bmp;
+  zw::clear_picture_cache();
+  const struct Case {
+    int index, r, g, b;
+    unsigned want[4];  // the four pixels drawn over green
+  } cases[] = {
+      {-1, -1, -1, -1, {0xFFFFFF, 0xFF0000, 0xFF0000, 0x0000FF}},  // nothing transparent
+      {2, -1, -1, -1, {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF}},   // entry 2 only, though 1 is as red
+      {-1, 255, 0, 0, {0xFFFFFF, 0x00FF00, 0x00FF00, 0x0000FF}},   // the colour: both reds
+      {0, 0, 0, 255, {0x00FF00, 0xFF0000, 0xFF0000, 0x00FF00}},    // an entry and a colour together
+  };
+  for (const Case& c : cases) {
+    pxFgc(10);
+    pxRect(0, 0, 20, 5);
+    pxDrawTransparentDIB(path.c_str(), 2, 2, 5, 2, 201, c.index, c.r, c.g, c.b);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(2 + i, 2), c.want[i]) << c.index << " pixel " << i;
+    pxRect(0, 0, 20, 5);
+    pxDrawPartialTransparentDIB(path.c_str(), 0, 0, 3, 0, 2, 2, 5, 2, 201, c.index, c.r, c.g, c.b);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(at(2 + i, 2), c.want[i]) << c.index << " cut-out pixel " << i;
+  }
+  // A true-colour picture has no palette entries: an index leaves it whole.
+  pxDrawPartialTransparentDIB(fixture("strip12x3.bmp").c_str(), 0, 0, 3, 2, 30, 20, 33, 22, 201, 0, -1, -1, -1);
+  EXPECT_EQ(at(30, 20), 0xFF0000u);
+  EXPECT_EQ(at(31, 21), 0xC0C0C0u);
+}
+
 TEST_F(BitmapTest, WholePicturesAndNamesAsTheProgramsWriteThem) {
   // Backslashes and another case find the file; relative names use the program path.
   setenv("QMU_CUROB_PROGRAMPATH", ZK_FIXTURES, 1);
