@@ -191,7 +191,7 @@ void draw_control(Sheet& s, Control& c) {
       draw_tabel(s, c, grey);
       break;
     case CtlKind::Register:
-      draw_register(c, grey);
+      draw_register(s, c, grey);
       break;
     case CtlKind::Escape:
       break;
@@ -217,16 +217,18 @@ void draw_control(Sheet& s, Control& c) {
   }
 }
 
+void draw_sheet_text(const SheetText& t, bool disabled) {
+  int colour = disabled ? kDisabled : t.colour == 1 || t.colour == 2 ? kText : t.colour;
+  if (t.align >= 0)
+    Draw_Aligned_Text(t.x, t.y, t.text.c_str(), colour, -1, t.align);
+  else
+    text_at(t.x, t.y, t.text, colour, t.font);
+}
+
 void draw_sheet(Sheet& s) {
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  for (auto& t : s.texts) {
-    int colour = t.colour == 1 || t.colour == 2 ? kText : t.colour;
-    if (t.align >= 0)
-      Draw_Aligned_Text(t.x, t.y, t.text.c_str(), colour, -1, t.align);
-    else
-      text_at(t.x, t.y, t.text, colour, t.font);
-  }
+  for (auto& t : s.texts) draw_sheet_text(t);
   for (auto& c : s.controls) draw_control(s, *c);
 }
 

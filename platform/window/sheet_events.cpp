@@ -26,7 +26,7 @@ Control* control_at(Sheet& s, int x, int y) {
     if (c.activity == 0) continue;
     if (c.kind == CtlKind::Register) {
       for (auto& m : c.members)
-        if (m.flag != 0 && inside(x, y, m.x0, c.base_y - 20, m.x1, c.base_y)) return &c;
+        if (m.flag != 0 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) return &c;
       continue;
     }
     if (inside(x, y, c.x0, c.y0, c.x1, c.y1)) return &c;

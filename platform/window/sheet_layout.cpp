@@ -109,7 +109,7 @@ std::vector<Box> boxes_of(const Sheet& s) {
     if (c.kind == CtlKind::Register) {
       for (const auto& m : c.members)
         if (m.flag != 0 && m.x1 > m.x0)
-          out.push_back({m.x0, c.base_y - 20, m.x1, c.base_y, control_name(c), &c, false});
+          out.push_back({m.x0, c.base_y - tab_row(c), m.x1, c.base_y, control_name(c), &c, false});
       continue;
     }
     if (c.x1 < c.x0 || c.y1 < c.y0) continue;

@@ -47,6 +47,8 @@ void sheet_view();
 int char_width();
 bool inside(int x, int y, int x0, int y0, int x1, int y1);
 void text_at(int x, int y, const std::string& t, int colour, int font = 0x1000);
+// A text the program wrote on the sheet, in its own colour or disabled.
+void draw_sheet_text(const SheetText& t, bool disabled = false);
 // Base line that centres one line of the sheet font in a box of height h.
 int base_line(int y0, int h);
 
@@ -103,7 +105,10 @@ std::string cell_shown(const Control& t, int row, int col);
 bool set_cell(Control& t, int row, int col, const std::string& text);
 
 // ---- Registers (sheet_registers.cpp) ----
-void draw_register(Control& c, bool grey);
+void draw_register(Sheet& s, Control& c, bool grey);
+// Height of a register's tab row: from its top down to its base line (at
+// least 12 pixels); the selected tab stands 3 pixels above the others.
+int tab_row(const Control& c);
 void press_register(Sheet& s, Control& c, int x, int y);
 
 // ---- Escape areas, scrollable areas and sliders (sheet_areas.cpp) ----

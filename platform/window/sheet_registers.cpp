@@ -18,25 +18,31 @@
 
 namespace zw {
 
-void draw_register(Control& c, bool grey) {
+int tab_row(const Control& c) { return std::max(12, c.base_y - c.y0); }
+
+void draw_register(Sheet& s, Control& c, bool grey) {
   // page frame
   pxFgc(kFace);
-  pxRect(c.x0, c.base_y - 20, c.x1, c.base_y);
+  pxRect(c.x0, c.base_y - tab_row(c), c.x1, c.base_y);
   bevel(c.x0, c.base_y, c.x1, c.y1, true);
   const Member* sel = nullptr;
+  auto shown = [](const Member& m) { return m.flag != 0 && m.x1 > m.x0; };
+  auto top_of = [&](size_t k) { return c.base_y - tab_row(c) + (static_cast<int>(k) + 1 == c.selected ? 0 : 3); };
   for (size_t k = 0; k < c.members.size(); ++k) {
     const Member& m = c.members[k];
-    if (m.flag == 0 || m.x1 <= m.x0) continue;
+    if (!shown(m)) continue;
     bool is_sel = static_cast<int>(k) + 1 == c.selected;
+    // a disabled tab is flat: sheet face, edges in the disabled colour
+    bool off = m.flag < 0 || grey;
     if (is_sel) sel = &m;
-    int ty0 = c.base_y - (is_sel ? 20 : 17);
-    pxFgc(is_sel ? kFace : kButton);
+    int ty0 = top_of(k);
+    pxFgc(is_sel || off ? kFace : kButton);
     pxRect(m.x0, ty0, m.x1, c.base_y);
-    pxFgc(kLight);
+    pxFgc(off ? kDisabled : kLight);
     pxLine(m.x0, ty0 + 2, m.x0, c.base_y);
     pxLine(m.x0 + 2, ty0, m.x1 - 2, ty0);
     pxLine(m.x0, ty0 + 2, m.x0 + 2, ty0);
-    pxFgc(kDark);
+    pxFgc(off ? kDisabled : kDark);
     pxLine(m.x1, ty0 + 2, m.x1, c.base_y);
     pxLine(m.x1 - 2, ty0, m.x1, ty0 + 2);
     // the member's caption is the connected text of the member (kept in
@@ -46,7 +52,7 @@ void draw_register(Control& c, bool grey) {
       FontScope f(0x1000);
       int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
       clip_view(m.x0 + 1, ty0, m.x1 - 1, c.base_y);
-      text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, m.flag < 0 || grey ? kDisabled : kText);
+      text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, off ? kDisabled : kText);
       sheet_view();
     }
   }
@@ -54,12 +60,25 @@ void draw_register(Control& c, bool grey) {
     pxFgc(kFace);
     pxLine(sel->x0 + 1, c.base_y, sel->x1 - 1, c.base_y);
   }
+  // Captions the program wrote on the tab row come back over the tabs, in
+  // the disabled colour on a disabled tab.
+  for (const SheetText& t : s.texts) {
+    if (t.y <= c.base_y - tab_row(c) || t.y > c.base_y) continue;
+    for (size_t k = 0; k < c.members.size(); ++k) {
+      const Member& m = c.members[k];
+      if (!shown(m) || t.x < m.x0 || t.x > m.x1) continue;
+      clip_view(m.x0 + 1, top_of(k) + 1, m.x1 - 1, c.base_y - 1);
+      draw_sheet_text(t, m.flag < 0 || grey);
+      sheet_view();
+      break;
+    }
+  }
 }
 
 void press_register(Sheet& s, Control& c, int x, int y) {
   for (size_t k = 0; k < c.members.size(); ++k) {
     const Member& m = c.members[k];
-    if (m.flag == 1 && inside(x, y, m.x0, c.base_y - 20, m.x1, c.base_y)) {
+    if (m.flag == 1 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) {
       c.selected = static_cast<int>(k) + 1;
       draw_control(s, c);
       pxFlsh();

@@ -513,3 +513,46 @@ TEST_F(SheetTest, ScreenshotOfADialogWithEveryControlKind) {
 }
 
 }  // namespace
+
+namespace {
+class RegisterLookTest : public SheetScreenTest {
+ protected:
+  RegisterLookTest() : SheetScreenTest(GetQMUColor(-1)) {}
+};
+
+TEST_F(RegisterLookTest, CaptionsShowOnTheirTabsAndADisabledTabIsGreyed) {
+  Define_Prop_Sheet(20, 20, 500, 300, 0, 0, "Reiter", 10, 0);
+  // the program writes the captions on the tab row before adding the register
+  Draw_Funny_Text_to_PS(68, 80, "Offen", 0x1000, 2);
+  Draw_Funny_Text_to_PS(168, 80, "Zu", 0x1000, 2);
+  Draw_Funny_Text_to_PS(268, 80, "Auch", 0x1000, 2);
+  int reg = Add_Register_to_PS(60, 60, 480, 280, 90);
+  Add_Member_to_Register(reg, 60, 159, 1, 1001);
+  Add_Member_to_Register(reg, 160, 259, -1, 1002);
+  Add_Member_to_Register(reg, 260, 359, 1, 1003);
+  Set_Selected_Register_Member(reg, 3);
+  Activate_Prop_Sheet();
+  ASSERT_TRUE(zw::save_screenshot(out_dir() + "/register_disabled_tab.png"));
+  const auto& px = zw::frame_pixels();
+  auto count = [&](int x0, int x1, unsigned rgb) {
+    int n = 0;
+    for (int y = 62; y < 90; ++y)
+      for (int x = x0 + 1; x < x1; ++x) n += px[static_cast<size_t>(y) * NPIXEL_X + x] == rgb;
+    return n;
+  };
+  const unsigned text = zw::colour_rgb(-9), disabled = zw::colour_rgb(-6), light = zw::colour_rgb(-2);
+  ASSERT_NE(text, disabled);
+  EXPECT_GT(count(60, 159, text), 5) << "an enabled tab's caption is in the text colour";
+  EXPECT_GT(count(260, 359, text), 5) << "so is the selected tab's";
+  EXPECT_EQ(count(160, 259, text), 0) << "a disabled tab shows no text-coloured caption";
+  EXPECT_GT(count(160, 259, disabled), 5) << "its caption is in the disabled colour";
+  // its edges are drawn in the disabled colour, the others' light edge stays
+  EXPECT_EQ(px[static_cast<size_t>(85) * NPIXEL_X + 160], disabled);
+  EXPECT_EQ(px[static_cast<size_t>(85) * NPIXEL_X + 60], light);
+  // a click on the disabled tab does not select it
+  script("click 200 80\nclick 100 80\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1001);
+  EXPECT_EQ(Inquire_Selected_Register_Member(reg), 1);
+  Undefine_Prop_Sheet();
+}
+}  // namespace

@@ -254,7 +254,7 @@ TEST_F(RegisterDialogTest, TabsSwitchPagesAndDisabledPagesStayClosed) {
   pages[2].draw_callback = draw_second;
   pages[2].state = 0;
   g_second_draws = 0;
-  ASSERT_TRUE(zw::load_script_text("button 1001\nbutton 200\n"));
+  ASSERT_TRUE(zw::load_script_text("screenshot \"" ZK_BINARY_DIR "/register_tabs.png\"\nbutton 1001\nbutton 200\n"));
   EXPECT_EQ(Run_Register_Dialog(&d, 3, pages), 1);
   EXPECT_EQ(g_draws, 1);
   EXPECT_EQ(g_second_draws, 1);
