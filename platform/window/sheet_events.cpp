@@ -151,7 +151,10 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       }
       Control* c = control_at(s, e.x, e.y);
       if (s.focus.control && c != s.focus.control) end_focus(s, true);
-      if (s.focus.control && c == s.focus.control && c->kind != CtlKind::Tabel) return true;
+      if (s.focus.control && c == s.focus.control && c->kind != CtlKind::Tabel) {
+        place_caret(s, e.x);
+        return true;
+      }
       if (c) {
         if (!takes_clicks(*c)) return true;
         press_control(s, *c, e.x, e.y, false);

@@ -45,7 +45,41 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
   }
   // In the automatic edit mode a number field's first key replaces its number.
   s.focus.fresh = s.auto_mode && c.kind == CtlKind::Float;
+  s.focus.caret = s.focus.buffer.size();
   draw_control(s, c);
+  pxFlsh();
+}
+
+namespace {
+// Text pixels a field shows.
+int field_room(const Control& c) {
+  int fx1 = c.has_step ? c.x1 - kArrowW : c.x1;
+  return fx1 - 2 - (c.x0 + 4);
+}
+
+int width_of(const std::string& t, size_t n) {
+  FontScope f(0x1000);
+  return n == 0 ? 0 : pxTextWidth(t.c_str(), static_cast<int>(std::min(n, t.size())));
+}
+
+// Where an edited text starts: moved left as far as needed to keep the
+// caret inside the field.
+int edit_origin(const Control& c, const std::string& t, size_t caret) {
+  return c.x0 + 4 - std::max(0, width_of(t, caret) - field_room(c));
+}
+}  // namespace
+
+void place_caret(Sheet& s, int x) {
+  Control* c = s.focus.control;
+  if (!c || c->kind == CtlKind::Tabel) return;
+  const std::string& t = s.focus.buffer;
+  int origin = edit_origin(*c, t, s.focus.caret);
+  size_t k = 0;
+  // the character boundary nearest to x
+  while (k < t.size() && x >= origin + (width_of(t, k) + width_of(t, k + 1)) / 2) ++k;
+  s.focus.caret = k;
+  s.focus.fresh = false;
+  draw_control(s, *c);
   pxFlsh();
 }
 
@@ -128,16 +162,28 @@ bool focus_key(Sheet& s, int key) {
     pxFlsh();
     return true;
   }
-  if (key == 8) {
-    if (s.focus.fresh)
-      s.focus.buffer.clear();
-    else if (!s.focus.buffer.empty())
-      s.focus.buffer.pop_back();
+  std::string& b = s.focus.buffer;
+  size_t& caret = s.focus.caret;
+  caret = std::min(caret, b.size());
+  const bool field = c->kind != CtlKind::Tabel;  // cells edit at their end
+  if (s.focus.fresh && (key == 8 || (field && key == 339))) {
+    b.clear();  // the selection goes
+    caret = 0;
+    s.focus.fresh = false;
+  } else if (key == 8) {
+    if (caret > 0) b.erase(--caret, 1);
+  } else if (field && key == 339) {
+    if (caret < b.size()) b.erase(caret, 1);
+  } else if (field && key == 1) {  // Ctrl+A selects the whole text
+    s.focus.fresh = true;
+    caret = b.size();
+  } else if (field && (key == 331 || key == 333 || key == 327 || key == 335)) {
+    caret = key == 327 ? 0 : key == 335 ? b.size() : key == 331 ? (caret > 0 ? caret - 1 : 0) : std::min(b.size(), caret + 1);
     s.focus.fresh = false;
   } else if (key >= 32 && key < 256 && key != 127) {
-    if (s.focus.fresh) s.focus.buffer.clear();
+    if (s.focus.fresh) b.clear(), caret = 0;
     s.focus.fresh = false;
-    if (static_cast<int>(s.focus.buffer.size()) < field_limit(s)) s.focus.buffer.push_back(static_cast<char>(key));
+    if (static_cast<int>(b.size()) < field_limit(s)) b.insert(caret++, 1, static_cast<char>(key));
   } else {
     return true;  // other keys are swallowed by the field
   }
@@ -180,8 +226,9 @@ void draw_field(Sheet& s, Control& c, bool grey) {
     FontScope f(0x1000);
     tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
   }
-  // While edited, a text longer than the field shows its end (the caret).
-  int tx = focused && tw > room ? c.x0 + 4 - (tw - room) : c.x0 + 4;
+  // While edited, the text moves left as far as the caret needs.
+  size_t caret = focused ? std::min(s.focus.caret, t.size()) : 0;
+  int tx = focused ? edit_origin(c, t, caret) : c.x0 + 4;
   if (!focused && c.kind == CtlKind::Float && tw > room) {
     // A number cut to the field would read as a wrong value: the field
     // shows the overflow mark instead; an edit shows the whole number.
@@ -194,8 +241,9 @@ void draw_field(Sheet& s, Control& c, bool grey) {
   } else {
     text_at(tx, by, t, grey ? kDisabled : kText);
     if (focused) {
+      int cx = tx + width_of(t, caret);
       pxFgc(BLACK_CI);
-      pxLine(tx + tw, c.y0 + 4, tx + tw, c.y1 - 4);
+      pxLine(cx, c.y0 + 4, cx, c.y1 - 4);
     }
   }
   sheet_view();
@@ -219,6 +267,8 @@ void press_field(Sheet& s, Control& c, int x, int y) {
     step_float(s, c, y < (c.y0 + c.y1) / 2 ? 1 : -1);
   } else {
     start_focus(s, c);
+    // in the automatic mode the number stays selected for the first key
+    if (!s.focus.fresh) place_caret(s, x);
   }
 }
 

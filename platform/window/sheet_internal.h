@@ -107,7 +107,8 @@ struct Focus {
   Control* control = nullptr;
   int row = 0, col = 0;
   std::string buffer;
-  bool fresh = false;  // the first key replaces the text (automatic edit mode)
+  bool fresh = false;  // all selected: the first key replaces the text
+  size_t caret = 0;    // insertion point in the buffer
 };
 
 struct Sheet {

@@ -85,6 +85,9 @@ int format_width(const char* format);
 void draw_field(Sheet& s, Control& c, bool grey);
 void press_field(Sheet& s, Control& c, int x, int y);
 void start_focus(Sheet& s, Control& c, int row = 0, int col = 0);
+// Puts the caret of the edited field at the character boundary nearest to
+// the screen column x (a click).
+void place_caret(Sheet& s, int x);
 // Ends the edit: with commit the value goes into the variable and the control
 // reports. Returns true when it reported.
 bool end_focus(Sheet& s, bool commit);

@@ -39,9 +39,10 @@ class ArgumentsTest : public SheetScreenTest {
                              k.y1 = std::max(k.y1, y);
     return k;
   }
+  // A click right of the field's text: the caret goes to its end.
   static std::string click_in(int handle) {
     zw::Control* c = zw::find_control(handle);
-    return "click " + std::to_string(c->x0 + 6) + " " + std::to_string(c->y0 + 6) + "\n";
+    return "click " + std::to_string(c->x1 - 4) + " " + std::to_string(c->y0 + 6) + "\n";
   }
 };
 

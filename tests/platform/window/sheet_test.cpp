@@ -556,3 +556,47 @@ TEST_F(RegisterLookTest, CaptionsShowOnTheirTabsAndADisabledTabIsGreyed) {
   Undefine_Prop_Sheet();
 }
 }  // namespace
+
+namespace {
+class TextFieldTest : public SheetScreenTest {
+ protected:
+  TextFieldTest() : SheetScreenTest(GetQMUColor(-1)) {}
+};
+
+TEST_F(TextFieldTest, ClicksPlaceTheCaretAndCtrlASelectsAll) {
+  // The text starts 4 pixels into the field; a boundary's column is the
+  // width of the letters before it.
+  auto after = [](const char* prefix) {
+    Pop_RFont(0x1000);
+    int w = pxTextWidth(prefix, -1);
+    Push_RFont();
+    return w;
+  };
+  const struct Case {
+    std::string keys;  // after the click
+    int click_dx;      // from the field's left edge
+    const char* want;
+  } cases[] = {
+      {"type \"X\"", 4 + after("Wa") + 1, "WaXnd"},         // between a and n
+      {"type \"X\"", 1, "XWand"},                           // left of the first letter
+      {"type \"X\"", 150, "WandX"},                         // right of the text
+      {"key 1\ntype \"Neu\"", 4 + after("W"), "Neu"},       // Ctrl+A: the text is replaced
+      {"key 1\nkey Backspace", 4 + after("W"), ""},         // ... or removed
+      {"key Home\nkey Right\nkey Delete", 150, "Wnd"},      // keys move the caret
+      {"key Left\nkey Backspace\nkey End\ntype \"!\"", 150, "Wad!"},
+  };
+  for (const Case& c : cases) {
+    char text[20] = "Wand";
+    Define_Prop_Sheet(20, 20, 400, 200, 0, 0, "Text", 5, 0);
+    int field = Add_Text_to_PS(40, 60, 1, 12, 18, text);
+    Add_Single_Button_to_PS(300, 150, 1, 1, "OK", nullptr, 0);
+    Activate_Prop_Sheet();
+    zw::Control* f = zw::find_control(field);
+    script("click " + std::to_string(f->x0 + c.click_dx) + " " + std::to_string(f->y0 + 8) + "\n" + c.keys +
+           "\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 12) << c.keys;
+    EXPECT_STREQ(text, c.want) << c.keys;
+    Undefine_Prop_Sheet();
+  }
+}
+}  // namespace
