@@ -373,11 +373,19 @@ void draw_diagram(const XYPlot* p, const XYPlotDiagram& d, const Rect& box) {
   if (xb - xa < 1e-12) xb = xa + 1;
   auto X = [&](double x) { return plot.x0 + static_cast<int>(std::lround((x - xa) / (xb - xa) * (plot.width() - 1))); };
   auto Y = [&](double v) { return plot.y1 - static_cast<int>(std::lround((v - lo) / (hi - lo) * (plot.height() - 1))); };
-  // Value labels, x range, zero line.
-  text_in(Rect{box.x0, plot.y0 - 6, plot.x0 - 4, plot.y0 + 6}, num(hi), 0x1002, -9, 196 + 16);
-  text_in(Rect{box.x0, plot.y1 - 6, plot.x0 - 4, plot.y1 + 6}, num(lo), 0x1002, -9, 196 + 16);
-  text_in(Rect{plot.x0 - 20, plot.y1 + 2, plot.x0 + 40, plot.y1 + 16}, num(p->xmin), 0x1002, -9, 193 + 32);
-  text_in(Rect{plot.x1 - 40, plot.y1 + 2, plot.x1 + 10, plot.y1 + 16}, num(p->xmax), 0x1002, -9, 196 + 32);
+  // Value and position labels with their ticks at the round steps of each
+  // axis; then the zero line.
+  pxFgc(-15);
+  for (double v : grft::axis_steps(lo, hi, plot.height(), 16)) {
+    pxLine(plot.x0 - 3, Y(v), plot.x0, Y(v));
+    text_in(Rect{box.x0, Y(v) - 6, plot.x0 - 5, Y(v) + 6}, num(v), 0x1002, -9, 196 + 16);
+    pxFgc(-15);
+  }
+  for (double v : grft::axis_steps(xa, xb, plot.width(), 56)) {
+    pxLine(X(v), plot.y1, X(v), plot.y1 + 3);
+    text_in(Rect{X(v) - 28, plot.y1 + 3, X(v) + 28, plot.y1 + 17}, num(v), 0x1002, -9, 194 + 32);
+    pxFgc(-15);
+  }
   if (lo < 0 && hi > 0) {
     pxFgc(MGREY_CI);
     pxSLn(2);

@@ -1,11 +1,14 @@
 // XY plots: reading and writing back "#SHOWXYPLOT" blocks.
 #include "platform/widgets/xyplot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/view_placement.h"
 #include "platform/widgets/oli_layout.h"
+#include "platform/window/numfmt.h"
 
 namespace {
 
@@ -175,3 +178,21 @@ int assignXYPlot(XYPlot* view, XYPlot* plot) {
     view->scroll[0] = view->diagrams.empty() ? 0 : static_cast<int>(view->diagrams.size()) - 1;
   return plot && view->real ? 1 : 0;
 }
+
+namespace grft {
+std::vector<double> axis_steps(double lo, double hi, int pixels, int min_gap) {
+  if (lo > hi) std::swap(lo, hi);
+  min_gap = std::max(1, min_gap);
+  double step = calcNumberStep(lo, hi, std::clamp(pixels / min_gap, 1, 20));
+  if (!(step > 0) || !std::isfinite(step)) return lo == hi ? std::vector<double>{lo} : std::vector<double>{lo, hi};
+  while ((hi - lo) / step * min_gap > std::max(pixels, min_gap)) step *= 2;
+  std::vector<double> out;
+  const double first = std::ceil(lo / step - 1e-9);
+  for (long k = 0; k <= 1000; ++k) {
+    double v = (first + k) * step;  // multiples, free of summed rounding
+    if (v > hi + step * 1e-9) break;
+    out.push_back(std::fabs(v) < step * 1e-9 ? 0.0 : v);
+  }
+  return out;
+}
+}  // namespace grft

@@ -88,3 +88,11 @@ void deleteXYPlot(XYPlot* plot);
 // As assignOLITable: the plot's content and scroll position move into the view
 // (the plot record is deleted); 1 when the view now shows a real plot.
 int assignXYPlot(XYPlot* view, XYPlot* plot);
+
+namespace grft {
+// The values an axis of `pixels` length over lo ... hi is labelled at: the
+// multiples of a round step (calcNumberStep for as many intervals as labels
+// min_gap pixels apart allow, doubled while they would come closer) inside
+// the range; lo and hi when there is no step.
+std::vector<double> axis_steps(double lo, double hi, int pixels, int min_gap);
+}  // namespace grft

@@ -243,3 +243,24 @@ TEST(XYPlot, EmptyAndBrokenFiles) {
 }
 
 }  // namespace
+
+TEST(XYPlot, AxesAreLabelledAtRoundSteps) {
+  const struct Case {
+    double lo, hi;
+    int pixels, gap;
+    std::vector<double> want;  // worked out by hand
+  } cases[] = {
+      {0, 6, 300, 50, {0, 1, 2, 3, 4, 5, 6}},                             // six intervals of 1
+      {-5, 0, 200, 20, {-5, -4.5, -4, -3.5, -3, -2.5, -2, -1.5, -1, -0.5, 0}},  // ten of 0.5
+      {0, -5, 40, 20, {-5, 0}},                                           // two labels fit: step 5, any order
+      {0, 7, 100, 25, {0, 2, 4, 6}},                                      // 1.75 rounds to 2; 7 is no multiple
+      {0.31, 0.7, 300, 30, {0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7}},  // inner multiples of 0.05
+      {0, 10, 100, 40, {0, 5, 10}},                                       // room for two intervals: step 5
+      {3, 3, 100, 20, {3}},          // no range: the value itself
+  };
+  for (const Case& c : cases) {
+    std::vector<double> got = grft::axis_steps(c.lo, c.hi, c.pixels, c.gap);
+    ASSERT_EQ(got.size(), c.want.size()) << c.lo << " " << c.hi;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 1e-9) << c.lo << " " << c.hi << " #" << i;
+  }
+}
