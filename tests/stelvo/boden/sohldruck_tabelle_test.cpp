@@ -1,0 +1,311 @@
+// Base pressure check with the soil-report value or the DIN 1054 tables.
+// Worked strip: width 1.5 m, t = 1.0 m, V = 300 kN/m, M = 30 kNm/m, so
+// e = 0.1 m, b' = 1.5 - 2 * 0.1 = 1.3 m and sigma_E = 300 / 1.3 = 230.77.
+// Table values at t = 1.0 read by hand for b' = 1.3: bearing table
+// 370 + 0.6 * (470 - 370) = 430, settlement table 370 + 0.6 * (360 - 370) =
+// 364; code mode 2 takes 1.4 * 430 = 602, rounded to 600.
+#include "stelvo/boden/sohldruck_tabelle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/fundament_zustand.h"
+#include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
+#include "tests/stelvo/boden/nachweis_treiber.h"
+
+namespace {
+
+constexpr double SIGMA_E = 300.0 / 1.3;
+constexpr const char *KEY_MU = "Aufnehmbarer Sohldruck";
+constexpr const char *KEY_ETA = "zulässige Bodenpressung";
+constexpr const char *SCHLUSS = "Die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.";
+
+class Sohldruck : public zktest::Nachweis_Fixture {
+ protected:
+  void SetUp() override {
+    Nachweis_Fixture::SetUp();
+    d.y[0] = 1.5;
+    d.einbindetiefe = 1.0;
+    d.wassertiefe = 99.0;
+    d.norm = 1;
+    Init_Optionen_Regelfall(&o);
+    o.setzungsempfindlich = 0;
+    Oli_Notes_Open(0);
+  }
+  void TearDown() override {
+    Oli_Literature_Reset();
+    Nachweis_Fixture::TearDown();
+  }
+  static Sohlfugen_Last Last(double V, double M_x = 0.0, double H_y = 0.0) {
+    return Sohlfugen_Last{V, 0.0, H_y, M_x, 0.0, 0.0};
+  }
+  // One run over all combinations; the list is returned.
+  std::string Lauf(const std::vector<Sohlfugen_Last> &l, double voraussetzung = 1.0) {
+    erg.assign(l.size(), -5.0);
+    d.uebernommen = 0;
+    return zktest::capture([&](FILE *s) {
+      EXPECT_EQ(0, Nachweis_Sohldruck_Tabelle(s, 2, &d, static_cast<int>(l.size()), l.data(), nullptr, &o,
+                                              voraussetzung, 1, erg.data()));
+    });
+  }
+  // The executor's two runs, the governing row marked.
+  std::string Ausfuehrung(const std::vector<Sohlfugen_Last> &l) {
+    Oli_Reset_Writer_State();
+    Oli_Legend_Reset();
+    Oli_Literature_Reset();
+    erg.assign(l.size(), -5.0);
+    o.zeilenmarke_aus = 0;
+    o.massgebend = 0;
+    d.uebernommen = 0;
+    return zktest::capture([&](FILE *s) {
+      zktest::Nachweis_Ausfuehren(s, static_cast<int>(l.size()), erg.data(), &o.massgebend,
+                                  [&](FILE *liste, int erste, int anzahl) {
+                                    return Nachweis_Sohldruck_Tabelle(liste, 2, &d, anzahl, l.data() + erste, nullptr,
+                                                                      &o, 1.0, 1, erg.data() + erste);
+                                  });
+    });
+  }
+  static bool Hat(const std::string &text, const std::string &teil) { return text.find(teil) != std::string::npos; }
+  Regelfall_Optionen o{};
+  std::vector<double> erg;
+};
+
+TEST_F(Sohldruck, WorkedStripCasesPerCodeMode) {
+  struct Fall {
+    int norm, setzung;
+    double sigma_R;
+    const char *key;
+    const char *urteil;
+  };
+  const Fall faelle[] = {
+      {1, 0, 430.0, KEY_MU, "Der aufnehmbare Sohldruck wird eingehalten."},
+      {2, 0, 600.0, KEY_MU, "Der aufnehmbare Sohldruck wird eingehalten."},
+      {1, 1, 364.0, KEY_MU, "Der aufnehmbare Sohldruck wird eingehalten."},
+      {0, 0, 430.0, KEY_ETA, "Die zulässige Bodenpressung wird eingehalten."},
+  };
+  for (const Fall &c : faelle) {
+    Reset();
+    d.norm = c.norm;
+    o.setzungsempfindlich = c.setzung;
+    const std::string liste = Lauf({Last(300.0, 30.0)});
+    const double r = c.sigma_R / SIGMA_E;
+    EXPECT_NEAR(r, erg[0], 1e-9) << c.norm << c.setzung;
+    const double register_wert = c.norm == 0 ? r : 1.0 / r;
+    EXPECT_NEAR(register_wert, Register(c.key), 1e-9) << c.norm;
+    EXPECT_EQ(0, Get_Fundament_Zustand()->massgebend);
+    EXPECT_TRUE(Hat(liste, c.urteil)) << c.norm;
+    EXPECT_TRUE(Notizen(1).empty()) << c.norm;
+    char wert[32];
+    std::snprintf(wert, sizeof wert, "\316b= %.2f", register_wert);
+    const std::vector<std::string> summe = Notizen(9);
+    ASSERT_EQ(3u, summe.size());
+    EXPECT_EQ(wert, summe[2]);
+    EXPECT_EQ(c.norm == 0 ? "\316bzulässige Bodenpressung" : "\316bAufnehmbarer Sohldruck", summe[0]);
+  }
+  // Worked numbers of the first case: 1.86 and mu 0.54.
+  Reset();
+  d.norm = 1;
+  o.setzungsempfindlich = 0;
+  Lauf({Last(300.0, 30.0)});
+  EXPECT_NEAR(1.86, erg[0], 0.005);
+  EXPECT_NEAR(0.54, Register(KEY_MU), 0.005);
+}
+
+TEST_F(Sohldruck, ExceededResistanceFailsWithItsNote) {
+  // 4 x 300 kN/m on b' = 1.3: sigma_E = 923.08 > 430, mu = 2.15.
+  const std::string liste = Lauf({Last(1200.0, 120.0)});
+  EXPECT_NEAR(430.0 / (1200.0 / 1.3), erg[0], 1e-9);
+  EXPECT_TRUE(Hat(liste, "\316b2.15 > 1.0  \316b\210 Der aufnehmbare Sohldruck wird überschritten."));
+  EXPECT_EQ(std::vector<std::string>{"Der aufnehmbare Sohldruck wird überschritten."}, Notizen(1));
+  EXPECT_NEAR(1200.0 / 1.3 / 430.0, Register(KEY_MU), 1e-9);
+}
+
+TEST_F(Sohldruck, SoilReportValue) {
+  d.norm = 2;
+  o.bodengutachten = 250.0;
+  const std::string liste = Lauf({Last(300.0, 30.0), Last(200.0)});
+  // 1.4 * 250 = 350 for every combination; b' of the second is 1.5.
+  EXPECT_NEAR(350.0 / SIGMA_E, erg[0], 1e-9);
+  EXPECT_NEAR(350.0 / (200.0 / 1.5), erg[1], 1e-9);
+  EXPECT_TRUE(Hat(liste, "laut Bodengutachten: \314\316\\R,d\316r = 350.00 kN/m\316/2"));
+  EXPECT_FALSE(Hat(liste, "Der Wert"));
+  EXPECT_FALSE(Hat(liste, "Beschaffenheit"));
+  EXPECT_NEAR(SIGMA_E / 350.0, Register(KEY_MU), 1e-9);
+}
+
+TEST_F(Sohldruck, PreconditionHintAndNotMet) {
+  const std::string hinweis = Lauf({Last(300.0, 30.0)}, -1.0);
+  EXPECT_TRUE(Hat(hinweis, "\316bHinweis:"));
+  EXPECT_NEAR(430.0 / SIGMA_E, erg[0], 1e-9);
+  const std::vector<std::string> n0 = Notizen(0);
+  ASSERT_EQ(2u, n0.size());
+  EXPECT_EQ("Der Nachweise gegen Kippen und/oder der Nachweis der zulässigen Ausmitte wurden nicht geführt.", n0[0]);
+  EXPECT_EQ(96u, n0[1].size());  // '+' and the text padded to 95
+  EXPECT_EQ(0u, n0[1].find("+Dies ist aber Voraussetzung für eine Regelfallbemessung! "));
+  EXPECT_TRUE(Notizen(1).empty());
+
+  for (double p : {0.5, 0.0, 0.99}) {
+    Reset();
+    Oli_Notes_Open(0);
+    const std::string liste = Lauf({Last(300.0, 30.0), Last(100.0)}, p);
+    EXPECT_EQ((std::vector<double>{0.0, 0.0}), erg) << p;
+    EXPECT_TRUE(Hat(liste, "Nachweis gegen Kippen und/oder Nachweis der zulässigen Ausmitte nicht erbracht.")) << p;
+    EXPECT_TRUE(Hat(liste, "die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben.")) << p;
+    EXPECT_FALSE(Hat(liste, "\316bAnmerkungen:")) << p;
+    EXPECT_EQ(std::vector<std::string>{SCHLUSS}, Notizen(1)) << p;
+    EXPECT_EQ(999.0, Register(KEY_MU)) << p;
+    EXPECT_EQ(0, Oli_Notes_Count(0)) << p;
+  }
+  // Under DIN 1054:1976 the register gets the safety 0.
+  Reset();
+  d.norm = 0;
+  Lauf({Last(300.0, 30.0)}, 0.5);
+  EXPECT_EQ(0.0, Register(KEY_ETA));
+  // 1.0 counts as met.
+  Reset();
+  d.norm = 1;
+  Lauf({Last(300.0, 30.0)}, 1.0);
+  EXPECT_NEAR(430.0 / SIGMA_E, erg[0], 1e-9);
+}
+
+TEST_F(Sohldruck, VanishedEffectiveWidth) {
+  for (double M : {0.0, 20.0}) {
+    Reset();
+    const std::string liste = Lauf({Last(0.0, M), Last(300.0, 30.0)});
+    EXPECT_EQ(0.0, erg[0]) << M;
+    EXPECT_NEAR(430.0 / SIGMA_E, erg[1], 1e-9) << M;
+    EXPECT_EQ(0, Get_Fundament_Zustand()->massgebend) << M;
+    EXPECT_TRUE(Hat(liste, "\316bDie Ersatzbreite im Lastkollektiv 1 wird Null!")) << M;
+    EXPECT_TRUE(Hat(liste, "Nachweis kann nicht geführt werden.")) << M;
+    EXPECT_FALSE(Hat(liste, "eingehalten")) << M;
+    EXPECT_EQ(std::vector<std::string>{"Der Nachweis des aufnehmbaren Sohldrucks konnte nicht geführt werden."},
+              Notizen(1));
+    EXPECT_EQ(999.0, Register(KEY_MU));
+  }
+}
+
+TEST_F(Sohldruck, CombinationOutsideTheMethod) {
+  // H/V = 75/300 = 0.25 > 0.2: the load inclination is outside the tables.
+  const std::string liste = Lauf({Last(300.0, 30.0), Last(300.0, 0.0, 75.0)});
+  EXPECT_NEAR(430.0 / SIGMA_E, erg[0], 1e-9);
+  EXPECT_EQ(0.0, erg[1]);
+  EXPECT_EQ(1, Get_Fundament_Zustand()->massgebend);
+  // The remark is printed (which closes note list 10) under "Anmerkungen:".
+  EXPECT_EQ(1, Oli_Notes_Count(10));
+  const size_t anmerkungen = liste.find("\316bAnmerkungen:");
+  const size_t notiz = liste.find("LK 2: Bedingung der zulässigen Lastneigung nicht eingehalten");
+  ASSERT_NE(std::string::npos, anmerkungen);
+  ASSERT_NE(std::string::npos, notiz);
+  EXPECT_LT(anmerkungen, notiz);
+  EXPECT_TRUE(Hat(liste.substr(notiz, 120), "= 0.25 > 0.2"));
+  EXPECT_TRUE(Hat(liste, "die Voraussetzungen für eine Regelfallbemessung sind nicht gegeben."));
+  EXPECT_FALSE(Hat(liste, "wird eingehalten"));
+  EXPECT_EQ(std::vector<std::string>{SCHLUSS}, Notizen(1));
+  EXPECT_EQ(999.0, Register(KEY_MU));
+  // A later run within the method prints no stale remarks.
+  Reset();
+  const std::string danach = Lauf({Last(300.0, 30.0)});
+  EXPECT_FALSE(Hat(danach, "Anmerkungen"));
+  EXPECT_EQ(0, Oli_Notes_Count(10));
+}
+
+TEST_F(Sohldruck, GroundWaterAboveTheBase) {
+  struct Fall {
+    double t, d_w;
+    const char *zeile;  // null: the check goes on
+  };
+  const Fall faelle[] = {
+      {0.6, 0.4, "und die Einbindetiefe ist geringer als 0.8 m."},
+      {1.0, 0.8, "und die Einbindetiefe ist geringer als die Fundamentbreite."},
+      {1.0, 1.0, "und die Einbindetiefe ist geringer als die Fundamentbreite."},  // at the base counts
+      {1.0, 1.01, nullptr},
+      {1.6, 1.0, nullptr},  // deeper than the width 1.5
+  };
+  for (const Fall &c : faelle) {
+    Reset();
+    d.einbindetiefe = c.t;
+    d.wassertiefe = c.d_w;
+    const std::string liste = Lauf({Last(300.0, 30.0)});
+    if (c.zeile) {
+      EXPECT_TRUE(Hat(liste, "Der Grundwasserspiegel liegt oberhalb der Gründungssohle")) << c.t << " " << c.d_w;
+      EXPECT_TRUE(Hat(liste, c.zeile)) << c.t << " " << c.d_w;
+      EXPECT_EQ(0.0, erg[0]);
+      EXPECT_EQ(std::vector<std::string>{SCHLUSS}, Notizen(1));
+      EXPECT_EQ(999.0, Register(KEY_MU));
+    } else {
+      EXPECT_FALSE(Hat(liste, "Grundwasserspiegel")) << c.t << " " << c.d_w;
+      EXPECT_GT(erg[0], 1.0) << c.t << " " << c.d_w;
+    }
+  }
+}
+
+TEST_F(Sohldruck, EqualLargestUtilisationsKeepTheFirst) {
+  o.zeilenmarke_aus = 0;
+  const std::string liste = Lauf({Last(100.0), Last(300.0, 30.0), Last(300.0, 30.0)});
+  EXPECT_EQ(1, Get_Fundament_Zustand()->massgebend);
+  EXPECT_EQ(erg[1], erg[2]);
+  EXPECT_NEAR(SIGMA_E / 430.0, Register(KEY_MU), 1e-9);
+}
+
+TEST_F(Sohldruck, SecondSetGivesTheEffectiveBaseInCodeMode2) {
+  d.norm = 2;
+  // Design V = 1.35 * 300 on the characteristic b' = 1.3.
+  const Sohlfugen_Last bem = Last(405.0, 60.0), k = Last(300.0, 30.0);
+  d.uebernommen = 0;
+  double r = 0.0;
+  Nachweis_Sohldruck_Tabelle(nullptr, 2, &d, 1, &bem, &k, &o, 1.0, 1, &r);
+  EXPECT_NEAR(600.0 / (405.0 / 1.3), r, 1e-9);
+}
+
+TEST_F(Sohldruck, GoldenNonCohesivePerCodeMode) {
+  const char *namen[] = {"sohldruck_nichtbindig_1976.oli", "sohldruck_nichtbindig_2005.oli",
+                         "sohldruck_nichtbindig_2010.oli"};
+  for (int norm = 0; norm < 3; ++norm) {
+    Reset();
+    d.norm = norm;
+    o.hohe_festigkeit = norm == 1;
+    const std::string liste = Ausfuehrung({Last(250.0, 10.0), Last(300.0, 30.0)});
+    EXPECT_EQ(2, o.massgebend);
+    EXPECT_GOLDEN_IN("boden", namen[norm], liste);
+  }
+}
+
+TEST_F(Sohldruck, GoldenOtherSoils) {
+  // Cohesive silt, stiff, on a strip of 0.6: b' = 0.6 - 2 * 0.1 = 0.4 < 0.5.
+  d.y[0] = 0.6;
+  o.bodenart = 1;
+  Oli_Reset_Writer_State();
+  std::string liste = Lauf({Last(100.0, 10.0)});
+  EXPECT_NEAR(180.0 / 250.0, erg[0], 1e-9);
+  EXPECT_TRUE(Hat(liste, "Für die Berechnung werden die Werte für b' = 0.5 m verwendet."));
+  EXPECT_GOLDEN_IN("boden", "sohldruck_bindig_schmal.oli", liste);
+
+  Reset();
+  Oli_Reset_Writer_State();
+  Oli_Literature_Reset();
+  d.y[0] = 1.5;
+  o.bodenart = 2;
+  o.lagerung = 0;
+  o.zustand = 0;
+  EXPECT_GOLDEN_IN("boden", "sohldruck_fels.oli", Lauf({Last(300.0, 30.0)}));
+
+  Reset();
+  Oli_Reset_Writer_State();
+  Oli_Literature_Reset();
+  d.norm = 2;
+  o.bodengutachten = 250.0;
+  EXPECT_GOLDEN_IN("boden", "sohldruck_gutachten_2010.oli", Lauf({Last(300.0, 30.0)}));
+
+  Reset();
+  Oli_Reset_Writer_State();
+  Oli_Literature_Reset();
+  d.norm = 1;
+  o.bodengutachten = -1.0;
+  o.bodenart = 0;
+  EXPECT_GOLDEN_IN("boden", "sohldruck_ausserhalb.oli", Lauf({Last(300.0, 30.0), Last(300.0, 0.0, 75.0)}));
+}
+
+}  // namespace
