@@ -247,7 +247,24 @@ TEST_F(Sohldruck, EqualLargestUtilisationsKeepTheFirst) {
   const std::string liste = Lauf({Last(100.0), Last(300.0, 30.0), Last(300.0, 30.0)});
   EXPECT_EQ(1, Get_Fundament_Zustand()->massgebend);
   EXPECT_EQ(erg[1], erg[2]);
+  // Only the first of the two is marked bold.
+  EXPECT_TRUE(Hat(liste, "\n   2 \316b  300.00\316r"));
+  EXPECT_FALSE(Hat(liste, "\n   3 \316b"));
   EXPECT_NEAR(SIGMA_E / 430.0, Register(KEY_MU), 1e-9);
+}
+
+TEST_F(Sohldruck, RectangleTakesTheSmallerReducedSideAsWidth) {
+  // 4 x 1.5 with e = 0.1 across the short side: b' = 1.3, a' = 4 (ratio
+  // above 2: no shape raise), table 430 on A' = 5.2; either orientation.
+  struct Fall {
+    double b_x, b_y, M_x, M_y;
+  };
+  for (const Fall &c : {Fall{4.0, 1.5, 30.0, 0.0}, Fall{1.5, 4.0, 0.0, 30.0}}) {
+    Reset();
+    Rechteck(c.b_x, c.b_y);
+    Lauf({Sohlfugen_Last{300.0, 0.0, 0.0, c.M_x, c.M_y, 0.0}});
+    EXPECT_NEAR(430.0 / (300.0 / 5.2), erg[0], 1e-9) << c.b_x;
+  }
 }
 
 TEST_F(Sohldruck, SecondSetGivesTheEffectiveBaseInCodeMode2) {
