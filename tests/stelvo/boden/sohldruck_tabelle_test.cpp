@@ -68,6 +68,12 @@ class Sohldruck : public zktest::Nachweis_Fixture {
                                   });
     });
   }
+  // A fresh record take-over and list writer for the next golden list.
+  void Neue_Liste() {
+    Reset();
+    Oli_Reset_Writer_State();
+    Oli_Literature_Reset();
+  }
   static bool Hat(const std::string &text, const std::string &teil) { return text.find(teil) != std::string::npos; }
   Regelfall_Optionen o{};
   std::vector<double> erg;
@@ -298,27 +304,25 @@ TEST_F(Sohldruck, GoldenOtherSoils) {
   std::string liste = Lauf({Last(100.0, 10.0)});
   EXPECT_NEAR(180.0 / 250.0, erg[0], 1e-9);
   EXPECT_TRUE(Hat(liste, "Für die Berechnung werden die Werte für b' = 0.5 m verwendet."));
+  const std::vector<std::string> n0 = Notizen(0);
+  ASSERT_EQ(2u, n0.size());
+  EXPECT_EQ(0u, n0[0].find("Die Regelfallbemessung gilt bei bindigen Böden"));
+  EXPECT_EQ(97u, n0[1].size());  // '+' and the text padded to 96
   EXPECT_GOLDEN_IN("boden", "sohldruck_bindig_schmal.oli", liste);
 
-  Reset();
-  Oli_Reset_Writer_State();
-  Oli_Literature_Reset();
+  Neue_Liste();
   d.y[0] = 1.5;
   o.bodenart = 2;
   o.lagerung = 0;
   o.zustand = 0;
   EXPECT_GOLDEN_IN("boden", "sohldruck_fels.oli", Lauf({Last(300.0, 30.0)}));
 
-  Reset();
-  Oli_Reset_Writer_State();
-  Oli_Literature_Reset();
+  Neue_Liste();
   d.norm = 2;
   o.bodengutachten = 250.0;
   EXPECT_GOLDEN_IN("boden", "sohldruck_gutachten_2010.oli", Lauf({Last(300.0, 30.0)}));
 
-  Reset();
-  Oli_Reset_Writer_State();
-  Oli_Literature_Reset();
+  Neue_Liste();
   d.norm = 1;
   o.bodengutachten = -1.0;
   o.bodenart = 0;
