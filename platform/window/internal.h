@@ -29,6 +29,14 @@ void resize_screen(int width, int height);
 // put back; pixels off the screen are saved as 0 and not put back.
 std::vector<unsigned> grab(int x0, int y0, int x1, int y1);
 void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px);
+// The shadow of a box (x0..x1, y0..y1): the box shifted by (dx, dy), drawn
+// only where the box itself does not lie, in `colour` (a colour code) as an
+// even dot pattern covering `density` percent of its pixels (100 or more:
+// solid; 0 or less: nothing). Off-screen pixels are skipped; the viewport is
+// not used.
+void draw_shadow(int x0, int y0, int x1, int y1, int dx, int dy, int colour, int density);
+// Widens (x0..x1, y0..y1) to also cover its shadow shifted by (dx, dy).
+void add_shadow(int& x0, int& y0, int& x1, int& y1, int dx, int dy);
 // After a drawing call: an unbuffered screen shows (soon).
 void drawn();
 // Shows what unbuffered drawing left unshown; the front end showed it all.

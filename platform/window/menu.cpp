@@ -76,24 +76,37 @@ Box layout(const MENUE_t* m, int x, int y) {
   return b;
 }
 
+// The menus' colours and shadow (Set_Menue_Colours, Set_Menue_Shadow).
+constexpr int kBuiltInHot = -1000;  // the highlight colours chosen here
+struct MenuLook {
+  int face = -1, frame = -15, light = -2, dark = -3, hot_text = kBuiltInHot, hot_face = kBuiltInHot;
+  int dx = 0, dy = 0, shadow = 0, density = 0;
+} g_look;
+
 void draw_menu(const MENUE_t* m, const Box& b, int hot) {
   int vx0, vy0, vx1, vy1;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  pxFgc(-1);
+  draw_shadow(b.x0, b.y0, b.x1, b.y1, g_look.dx, g_look.dy, g_look.shadow, g_look.density);
+  pxFgc(g_look.face);
   pxRect(b.x0, b.y0, b.x1, b.y1);
-  pxFgc(-15);
+  pxFgc(g_look.frame);
   pxFrame(b.x0, b.y0, b.x1, b.y1);
-  bevel(b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1, true);
+  pxFgc(g_look.light);
+  pxLine(b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y0 + 1);
+  pxLine(b.x0 + 1, b.y0 + 1, b.x0 + 1, b.y1 - 1);
+  pxFgc(g_look.dark);
+  pxLine(b.x1 - 1, b.y0 + 1, b.x1 - 1, b.y1 - 1);
+  pxLine(b.x0 + 1, b.y1 - 1, b.x1 - 1, b.y1 - 1);
   Pop_RFont(0x1000);
   for (int k = 0; k < count_of(m); ++k) {
     const MEN_TEXT_t& e = m->entries[k];
     int ry = b.y0 + 3 + k * kRow;
     int colour = e.active ? -9 : -6;
     if (k == hot && e.active) {
-      pxFgc(Nearest_RGB_Color(0, 90, 170));
+      pxFgc(g_look.hot_face != kBuiltInHot ? g_look.hot_face : Nearest_RGB_Color(0, 90, 170));
       pxRect(b.x0 + 3, ry, b.x1 - 3, ry + kRow - 1);
-      colour = WHITE_CI;
+      colour = g_look.hot_text != kBuiltInHot ? g_look.hot_text : WHITE_CI;
     }
     pxFgc(colour);
     if (e.text) pxText(b.x0 + 10, ry + 13, e.text, -1);
@@ -112,7 +125,10 @@ void draw_menu(const MENUE_t* m, const Box& b, int hot) {
 int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
   if (depth > kMaxDepth || count_of(m) == 0) return 0;
   Box b = layout(m, x, y);
-  std::vector<unsigned> below = grab(b.x0, b.y0, b.x1, b.y1);
+  // the screen under the menu and its shadow
+  int sx0 = b.x0, sy0 = b.y0, sx1 = b.x1, sy1 = b.y1;
+  if (g_look.density > 0) add_shadow(sx0, sy0, sx1, sy1, g_look.dx, g_look.dy);
+  std::vector<unsigned> below = grab(sx0, sy0, sx1, sy1);
   int hot = -1;
   draw_menu(m, b, hot);
   long long opened = now_ms();
@@ -203,7 +219,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
         break;
     }
   }
-  put(b.x0, b.y0, b.x1, b.y1, below);
+  put(sx0, sy0, sx1, sy1, below);
   pxFlsh();
   return result;
 }
@@ -269,8 +285,20 @@ int Menue_Manager(MENUE_t* menu) {
 
 void Connect_Menue_to_Property_Sheet(MENUE_t* menu) { PROP_SHEET_MENUE = menu; }
 
-void Set_Menue_Colours(int, int, int, int, int, int) {}
-void Set_Menue_Shadow(int, int, int, int) {}
+void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int button) {
+  g_look.face = menu;
+  g_look.frame = shadow;
+  g_look.light = sunny;
+  g_look.dark = line;
+  g_look.hot_text = white;
+  g_look.hot_face = button;
+}
+void Set_Menue_Shadow(int dx, int dy, int colour, int depth) {
+  g_look.dx = dx;
+  g_look.dy = dy;
+  g_look.shadow = colour;
+  g_look.density = std::clamp(depth, 0, 100);
+}
 void Set_Menue_Spaces(int, int, int, int) {}
 void Set_Menue_Font(int) {}
 void Set_Menue_Click_Time(double seconds) {

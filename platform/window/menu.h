@@ -53,7 +53,12 @@ int Menue_Manager(MENUE_t* menu);
 void Connect_Menue_to_Property_Sheet(MENUE_t* menu);
 
 // Look and timing (kept).
+// Colours of the menus (colour codes): face, outer frame line, light and
+// dark bevel edges, text and background of the entry under the mouse. Until
+// called, the desktop's colours and a blue highlight.
 void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int button);
+// A shadow beside every menu, as Set_Prop_Sheet_Shadow: shifted by (dx, dy),
+// in `colour`, covering `depth` percent of its pixels (0: none).
 void Set_Menue_Shadow(int dx, int dy, int colour, int depth);
 void Set_Menue_Spaces(int a, int b, int c, int d);
 void Set_Menue_Font(int font);

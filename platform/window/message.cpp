@@ -192,6 +192,16 @@ void in_box_state(F paint) {
   Push_RFont();
 }
 
+// The status strip: the bottom kStripH rows of the screen while a status
+// text is shown; what it covered when it appeared comes back with an empty
+// text.
+constexpr int kStripH = 18;
+struct Strip {
+  bool on = false;
+  int y0 = 0, x1 = -1, y1 = -1;
+  std::vector<unsigned> below;
+} g_strip;
+
 std::string box_trace_text() {
   std::string t = g_box.title.empty() ? "" : "[" + g_box.title + "] ";
   for (size_t i = 0; i < g_box.lines.size(); ++i) t += (i ? "\n" : "") + g_box.lines[i];
@@ -272,6 +282,32 @@ std::string message_text() {
 }
 std::string message_title() { return g_box.title; }
 std::string status_line() { return g_status; }
+
+void show_status_strip() {
+  in_box_state([] {
+    if (g_strip.on && (g_strip.x1 != NPIXEL_X - 1 || g_strip.y1 != NPIXEL_Y - 1)) g_strip.on = false;  // resized
+    if (g_status.empty()) {
+      if (g_strip.on) put(0, g_strip.y0, g_strip.x1, g_strip.y1, g_strip.below);
+      g_strip = {};
+      return;
+    }
+    if (!g_strip.on) {
+      g_strip.on = true;
+      g_strip.x1 = NPIXEL_X - 1;
+      g_strip.y1 = NPIXEL_Y - 1;
+      g_strip.y0 = std::max(0, g_strip.y1 - kStripH + 1);
+      g_strip.below = grab(0, g_strip.y0, g_strip.x1, g_strip.y1);
+    }
+    pxFgc(-1);
+    pxRect(0, g_strip.y0, g_strip.x1, g_strip.y1);
+    pxFgc(-3);
+    pxLine(0, g_strip.y0, g_strip.x1, g_strip.y0);
+    pxView(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1);
+    pxFgc(-9);
+    pxBTxt(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1, g_status.c_str(), -1, 192 + 1 + 16);
+  });
+  pxFlsh();
+}
 MessageBoxView message_box_view() { return g_view; }
 
 }  // namespace zw
@@ -326,4 +362,5 @@ void PrintMessage(const char* text) {
   zw::g_status = text ? text : "";
   zw::trace("status", zw::g_status);
   if (!zw::headless()) std::fprintf(stderr, "%s\n", zw::to_utf8_text(zw::g_status).c_str());
+  zw::show_status_strip();
 }

@@ -23,7 +23,11 @@ int Answer_is_Yes(int default_yes);
 // Shows the box without waiting; Quit_Message puts the screen back.
 void Show_Message();
 void Quit_Message();
-// One line in the desktop's status line; never waits.
+// One line in the status line; never waits. The text goes to the trace and,
+// with a window, to standard error, and is shown in a strip over the bottom
+// 18 rows of the screen (desktop face colour, a dark line on top, the text
+// left-aligned). The strip stays, each text replacing the last, until an
+// empty text removes it and puts back what it covered when it appeared.
 void PrintMessage(const char* text);
 
 namespace zw {
@@ -32,6 +36,8 @@ std::string message_text();
 std::string message_title();
 // The status line's current text.
 std::string status_line();
+// Draws (or with an empty status text removes) the status strip.
+void show_status_strip();
 // What the last box showed: its frame, the bottom of its text area, the top
 // of its buttons (-1 without), the wrapped lines and the first one in view.
 struct MessageBoxView {

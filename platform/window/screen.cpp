@@ -126,6 +126,30 @@ void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px) {
   drawn();
 }
 
+void draw_shadow(int x0, int y0, int x1, int y1, int dx, int dy, int colour, int density) {
+  if ((dx == 0 && dy == 0) || density <= 0) return;
+  // 4x4 ordered-dither thresholds: a pixel is set when its threshold lies
+  // below the density, so the dots spread evenly at every density.
+  static const int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  Screen& sc = g_screen;
+  unsigned rgb = colour_rgb(colour);
+  for (int y = y0 + dy; y <= y1 + dy; ++y)
+    for (int x = x0 + dx; x <= x1 + dx; ++x) {
+      if (x < 0 || y < 0 || x >= sc.width || y >= sc.height) continue;
+      if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
+      if (kOrder[y & 3][x & 3] * 100 >= density * 16) continue;
+      sc.px[static_cast<size_t>(y) * sc.width + x] = rgb;
+    }
+  drawn();
+}
+
+void add_shadow(int& x0, int& y0, int& x1, int& y1, int dx, int dy) {
+  x0 = std::min(x0, x0 + dx);
+  x1 = std::max(x1, x1 + dx);
+  y0 = std::min(y0, y0 + dy);
+  y1 = std::max(y1, y1 + dy);
+}
+
 bool in_view(int x, int y) {
   return x >= g_screen.vx0 && x <= g_screen.vx1 && y >= g_screen.vy0 && y <= g_screen.vy1;
 }

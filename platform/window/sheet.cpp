@@ -37,7 +37,37 @@ void wake() {
   push_event(e);
 }
 
-int select_colour() { return Nearest_RGB_Color(0, 90, 170); }
+SheetColours& pal() {
+  static SheetColours colours;
+  return colours;
+}
+SheetShadow& sheet_shadow() {
+  static SheetShadow shadow;
+  return shadow;
+}
+
+static int chosen(int set, int built_in) { return set == kBuiltIn ? built_in : set; }
+int select_colour() { return chosen(pal().select_bg, Nearest_RGB_Color(0, 90, 170)); }
+int select_text_colour() { return chosen(pal().select_text, WHITE_CI); }
+int title_bar() { return chosen(pal().title_bar, title_bar_colour()); }
+int title_text() { return chosen(pal().title_text, WHITE_CI); }
+
+// What a sheet covers: itself and, when framed, its shadow. That area is
+// saved before the sheet is drawn and put back when it goes or moves.
+static void cover(Sheet& s) {
+  s.bx0 = s.x0;
+  s.by0 = s.y0;
+  s.bx1 = s.x1;
+  s.by1 = s.y1;
+  const SheetShadow& sh = sheet_shadow();
+  if (s.frame && sh.density > 0) add_shadow(s.bx0, s.by0, s.bx1, s.by1, sh.dx, sh.dy);
+  s.below = grab(s.bx0, s.by0, s.bx1, s.by1);
+}
+
+static void draw_sheet_shadow(const Sheet& s) {
+  const SheetShadow& sh = sheet_shadow();
+  if (s.frame) draw_shadow(s.x0, s.y0, s.x1, s.y1, sh.dx, sh.dy, sh.colour, sh.density);
+}
 
 int char_width() {
   FontScope f(0x1000);
@@ -123,16 +153,16 @@ Control* find_control(int key) {
 }
 
 void bevel(int x0, int y0, int x1, int y1, bool raised) {
-  pxFgc(raised ? kLight : kDark);
+  pxFgc(raised ? pal().light : pal().dark);
   pxLine(x0, y0, x1, y0);
   pxLine(x0, y0, x0, y1);
-  pxFgc(raised ? kDark : kLight);
+  pxFgc(raised ? pal().dark : pal().light);
   pxLine(x1, y0, x1, y1);
   pxLine(x0, y1, x1, y1);
 }
 
 void sheet_face(int x0, int y0, int x1, int y1) {
-  pxFgc(kFace);
+  pxFgc(pal().face);
   pxRect(x0, y0, x1, y1);
 }
 
@@ -212,13 +242,13 @@ void draw_control(Sheet& s, Control& c) {
       lx = c.x0;
       by = c.y0 - 4;
     }
-    pxFgc(grey ? kDisabled : kText);
+    pxFgc(grey ? pal().disabled : pal().text);
     pxText(lx, by, c.label.c_str(), static_cast<int>(c.label.size()));
   }
 }
 
 void draw_sheet_text(const SheetText& t, bool disabled) {
-  int colour = disabled ? kDisabled : t.colour == 1 || t.colour == 2 ? kText : t.colour;
+  int colour = disabled ? pal().disabled : t.colour == 1 || t.colour == 2 ? pal().text : t.colour;
   if (t.align >= 0)
     Draw_Aligned_Text(t.x, t.y, t.text.c_str(), colour, -1, t.align);
   else
@@ -239,15 +269,15 @@ void draw_frame(Sheet& s) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   sheet_face(s.x0, s.y0, s.x1, s.y1);
   if (!s.frame) return;
-  pxFgc(kShadow);
+  pxFgc(pal().frame);
   pxFrame(s.x0, s.y0, s.x1, s.y1);
   bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1, true);
   if (!s.title.empty()) {
     int ty0 = s.y0 + 3, ty1 = s.y0 + 2 + kTitleH;
-    pxFgc(title_bar_colour());
+    pxFgc(title_bar());
     pxRect(s.x0 + 3, ty0, s.x1 - 3, ty1);
     pxView(s.x0 + 3, ty0, s.x1 - 3, ty1);
-    text_at(s.x0 + 9, base_line(ty0, kTitleH), s.title, WHITE_CI, 0x11000);
+    text_at(s.x0 + 9, base_line(ty0, kTitleH), s.title, title_text(), 0x11000);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   }
 }
@@ -263,11 +293,8 @@ void move_sheet(Sheet& s, int dx, int dy) {
   s.x1 += dx;
   s.y0 += dy;
   s.y1 += dy;
-  s.bx0 = s.x0;
-  s.by0 = s.y0;
-  s.bx1 = s.x1;
-  s.by1 = s.y1;
-  s.below = grab(s.x0, s.y0, s.x1, s.y1);
+  cover(s);
+  draw_sheet_shadow(s);
   put(s.x0, s.y0, s.x1, s.y1, pixels);
   for (auto& c : s.controls) {
     c->x0 += dx;
@@ -331,6 +358,8 @@ int sheet_number() {
 }
 int sheet_depth() { return static_cast<int>(g_stack.size()); }
 void reset_sheets() {
+  pal() = {};
+  sheet_shadow() = {};
   g_stack.clear();
   g_no_frame_next = false;
   g_sheet_count = 0;
@@ -373,16 +402,13 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
   s->frame = !g_no_frame_next;
   g_no_frame_next = false;
   s->controls.reserve(capacity > 0 && capacity < 100000 ? capacity : 16);
-  s->bx0 = x0;
-  s->by0 = y0;
-  s->bx1 = x1;
-  s->by1 = y1;
-  s->below = grab(x0, y0, x1, y1);
+  cover(*s);
   // a new sheet ends the edit of the one below it
   if (Sheet* below = current_sheet())
     if (below->focus.control) end_focus(*below, false);
   g_stack.push_back(std::move(s));
   Sheet& sh = *g_stack.back();
+  draw_sheet_shadow(sh);
   draw_frame(sh);
   pxFlsh();
   trace("ps", "define " + (sh.title.empty() ? "#" + std::to_string(sh.number) : sh.title));
@@ -534,7 +560,7 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
 void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
   ensure_screen();
   sheet_face(x0, y0, x1, y1);
-  pxFgc(kShadow);
+  pxFgc(pal().frame);
   pxFrame(x0, y0, x1, y1);
   bevel(x0 + 1, y0 + 1, x1 - 1, y1 - 1, true);
   pxFlsh();
@@ -550,8 +576,15 @@ void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
   g_base_x1 = std::max(x0, x1);
   g_base_y1 = std::max(y0, y1);
 }
-void Set_Prop_Sheet_Colours(int, int, int, int, int, int, int, int, int, int, int, int, int, int) {}
-void Set_Prop_Sheet_Shadow(int, int, int, int) {}
+void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text, int frame, int title_text,
+                            int edit_bg, int edit_text, int select_bg, int disabled, int select_text, int title_bar,
+                            int tip_bg) {
+  pal() = {face, light, dark, button, text, frame, title_text, edit_bg, edit_text, select_bg, disabled, select_text,
+           title_bar, tip_bg};
+}
+void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density) {
+  sheet_shadow() = {dx, dy, colour, std::clamp(density, 0, 100)};
+}
 void Set_Busy_Button_Colours(int, int, int, int, int, int, int) {}
 void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
   if (Sheet* s = current_sheet()) s->auto_mode = true;
@@ -588,7 +621,7 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour)
   t.text = text;
   t.font = font ? font : 0x1000;
   t.colour = colour;
-  int c = colour == 1 || colour == 2 ? kText : colour;
+  int c = colour == 1 || colour == 2 ? pal().text : colour;
   text_at(x, y, t.text, c, t.font);
   pxFlsh();
   if (Sheet* s = current_sheet()) s->texts.push_back(std::move(t));
@@ -606,7 +639,7 @@ void Draw_Aligned_Funny_Text_to_PS(int x, int y, const char* text, int font, int
   t.align = align;
   {
     FontScope f(t.font);
-    Draw_Aligned_Text(x, y, text, colour == 1 || colour == 2 ? kText : colour, -1, align);
+    Draw_Aligned_Text(x, y, text, colour == 1 || colour == 2 ? pal().text : colour, -1, align);
   }
   pxFlsh();
   if (Sheet* s = current_sheet()) s->texts.push_back(std::move(t));
@@ -617,12 +650,12 @@ void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1) {
   bool horizontal = std::abs(y1 - y0) <= std::abs(x1 - x0);
   int ox = horizontal ? 0 : 1, oy = horizontal ? 1 : 0;
   if (style == 1 || style == 4) {
-    pxFgc(style == 1 ? kDark : kLight);
+    pxFgc(style == 1 ? pal().dark : pal().light);
     pxLine(x0, y0, x1, y1);
-    pxFgc(style == 1 ? kLight : kDark);
+    pxFgc(style == 1 ? pal().light : pal().dark);
     pxLine(x0 + ox, y0 + oy, x1 + ox, y1 + oy);
   } else {
-    pxFgc(kDark);
+    pxFgc(pal().dark);
     pxLine(x0, y0, x1, y1);
   }
   pxFlsh();

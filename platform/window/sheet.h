@@ -122,9 +122,19 @@ void Set_NoFrameFlag_to_Next_PropSheet();
 void Set_Prop_Sheet_ReturnFlag();
 // The area sheets are fitted into (Check_Prop_Sheet_Frames).
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
-void Set_Prop_Sheet_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8, int c9, int c10,
-                            int c11, int c12, int c13, int c14);
-void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int depth);
+// The colours of every sheet drawn from now on (colour codes): face, light
+// and dark bevel edges, button face, text, outer frame line, title text, edit
+// field background, edit field text, selection background, disabled text,
+// selection text, title bar, tip background. Until called the sheets use the
+// desktop's colours.
+void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text, int frame, int title_text,
+                            int edit_bg, int edit_text, int select_bg, int disabled, int select_text, int title_bar,
+                            int tip_bg);
+// A shadow beside every framed sheet defined from now on: the sheet's
+// rectangle shifted by (dx, dy) in `colour`, an even dot pattern covering
+// `density` percent of it (100: solid; 0: no shadow). What lies under the
+// shadow comes back with the screen under the sheet.
+void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density);
 void Set_Busy_Button_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 
@@ -314,8 +324,12 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
 // ---- Calculator and busy button ----------------------------------------------------------
 
-void Set_Calculator_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7);
-void Set_Calculator_Shadow(int dx, int dy, int colour, int depth);
+// The calculator's colours (colour codes): face, outer frame line, light and
+// dark bevel edges, display background, key face, title bar, text. Until
+// called it has the colours of the other sheets.
+void Set_Calculator_Colours(int face, int frame, int light, int dark, int display, int key, int title_bar, int text);
+// The calculator's shadow, as Set_Prop_Sheet_Shadow; until called, theirs.
+void Set_Calculator_Shadow(int dx, int dy, int colour, int density);
 void Set_Calculator_Position(int x, int y);
 void Set_Calc_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
 // The pocket calculator as a sheet: keys and buttons, "=" evaluates; returns
@@ -337,4 +351,6 @@ void clear_layout_overlaps();
 // Evaluates a calculator expression (+ - * / ^ and parentheses, decimal
 // comma or point); false when it is malformed.
 bool calc_eval(const std::string& text, double* out);
+// Tests: the calculator takes the look of the other sheets again.
+void reset_calculator_look();
 }  // namespace zw

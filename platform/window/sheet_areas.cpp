@@ -94,9 +94,9 @@ void draw_scroll(Control& c) {
 
 void draw_slider(Control& c) {
   Control* a = find_control(c.area);
-  pxFgc(kFace);
+  pxFgc(pal().face);
   pxRect(c.x0, c.y0, c.x1, c.y1);
-  pxFgc(kDark);
+  pxFgc(pal().dark);
   pxFrame(c.x0, c.y0, c.x1, c.y1);
   if (!a) return;
   const int arrow = c.thickness;
@@ -107,7 +107,7 @@ void draw_slider(Control& c) {
     int range = std::max(0, a->content_h - vh);
     int th = range > 0 ? std::min(len, std::max(c.min_thumb, len * vh / std::max(1, a->content_h))) : len;
     int ty = c.y0 + arrow + (range > 0 ? (len - th) * a->sy / range : 0);
-    pxFgc(kButton);
+    pxFgc(pal().button);
     pxRect(c.x0 + 1, ty, c.x1 - 1, ty + th - 1);
     bevel(c.x0 + 1, ty, c.x1 - 1, ty + th - 1, true);
   } else {
@@ -117,7 +117,7 @@ void draw_slider(Control& c) {
     int range = std::max(0, a->content_w - vw);
     int tw = range > 0 ? std::min(len, std::max(c.min_thumb, len * vw / std::max(1, a->content_w))) : len;
     int tx = c.x0 + arrow + (range > 0 ? (len - tw) * a->sx / range : 0);
-    pxFgc(kButton);
+    pxFgc(pal().button);
     pxRect(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1);
     bevel(tx, c.y0 + 1, tx + tw - 1, c.y1 - 1, true);
   }

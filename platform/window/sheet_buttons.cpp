@@ -110,11 +110,11 @@ void draw_button(Control& c, bool grey) {
   if (!c.snap.empty()) {
     put(c.x0, c.y0, c.x1, c.y1, c.snap);
   } else {
-    pxFgc(c.text_bg >= 0 ? c.text_bg : kButton);
+    pxFgc(c.text_bg >= 0 ? c.text_bg : pal().button);
     pxRect(c.x0, c.y0, c.x1, c.y1);
     if (c.pic) {
       int px = c.x0 + (c.x1 - c.x0 + 1 - c.pic->width) / 2, py = c.y0 + (c.y1 - c.y0 + 1 - c.pic->height) / 2;
-      draw_raster(c.pic, px, py, grey ? kDisabled : raster_colour(c.pic));
+      draw_raster(c.pic, px, py, grey ? pal().disabled : raster_colour(c.pic));
     } else if (!c.text.empty() || c.kind == CtlKind::Help) {
       std::string t = c.kind == CtlKind::Help ? std::string("?") : c.text;
       size_t e = t.find_last_not_of(' ');
@@ -122,7 +122,7 @@ void draw_button(Control& c, bool grey) {
       int font = c.kind == CtlKind::Help ? 0x1000 : c.text_font;
       FontScope f(font);
       int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
-      int col = grey ? kDisabled : (c.text_colour >= 0 ? c.text_colour : kText);
+      int col = grey ? pal().disabled : (c.text_colour >= 0 ? c.text_colour : pal().text);
       int off = c.pressed ? 1 : 0;
       int align = c.kind == CtlKind::Help ? 1 : c.text_align;
       int bx = align == 1 ? c.x0 + (c.x1 - c.x0 + 1 - tw) / 2 : align == 2 ? c.x1 - 5 - tw : c.x0 + 6;
@@ -134,7 +134,7 @@ void draw_button(Control& c, bool grey) {
   if (!c.flat || c.pressed) {
     bevel(c.x0, c.y0, c.x1, c.y1, !c.pressed);
     if (!c.pressed) {
-      pxFgc(kShadow);
+      pxFgc(pal().frame);
       pxLine(c.x0 + 1, c.y1 - 1, c.x1 - 1, c.y1 - 1);
       pxLine(c.x1 - 1, c.y0 + 1, c.x1 - 1, c.y1 - 1);
     }
@@ -144,17 +144,17 @@ void draw_button(Control& c, bool grey) {
 void draw_logical(Control& c, bool grey) {
   bool on = c.ivar && *c.ivar;
   if (c.pic || c.pic2) {
-    pxFgc(kButton);
+    pxFgc(pal().button);
     pxRect(c.x0, c.y0, c.x1, c.y1);
     const PS_RASTER* r = on ? c.pic : c.pic2;
-    if (r) draw_raster(r, c.x0 + 1, c.y0 + 1, grey ? kDisabled : raster_colour(r));
+    if (r) draw_raster(r, c.x0 + 1, c.y0 + 1, grey ? pal().disabled : raster_colour(r));
     bevel(c.x0, c.y0, c.x1, c.y1, !c.pressed);
   } else {
-    pxFgc(grey ? kFace : kEditBg);
+    pxFgc(grey ? pal().face : pal().edit_bg);
     pxRect(c.x0, c.y0, c.x1, c.y1);
     bevel(c.x0, c.y0, c.x1, c.y1, false);
     if (on) {
-      pxFgc(grey ? kDisabled : BLACK_CI);
+      pxFgc(grey ? pal().disabled : BLACK_CI);
       pxTkLn(c.x0 + 3, c.y0 + 7, c.x0 + 6, c.y1 - 3, 2);
       pxTkLn(c.x0 + 6, c.y1 - 3, c.x1 - 3, c.y0 + 3, 2);
     }
@@ -163,29 +163,29 @@ void draw_logical(Control& c, bool grey) {
 
 void draw_radio(Control& c, bool grey) {
   int cx = (c.x0 + c.x1) / 2, cy = (c.y0 + c.y1) / 2, r = (c.x1 - c.x0) / 2;
-  pxFgc(kFace);
+  pxFgc(pal().face);
   pxRect(c.x0, c.y0, c.x1, c.y1);
   if (c.layout == 0) {  // square mark: a sunken box filled when chosen
-    pxFgc(grey ? kFace : kEditBg);
+    pxFgc(grey ? pal().face : pal().edit_bg);
     pxRect(c.x0, c.y0, c.x1, c.y1);
     bevel(c.x0, c.y0, c.x1, c.y1, false);
     if (c.ivar && *c.ivar == c.value) {
-      pxFgc(grey ? kDisabled : BLACK_CI);
+      pxFgc(grey ? pal().disabled : BLACK_CI);
       pxRect(c.x0 + 4, c.y0 + 4, c.x1 - 4, c.y1 - 4);
     }
     return;
   }
-  pxFgc(grey ? kFace : kEditBg);
+  pxFgc(grey ? pal().face : pal().edit_bg);
   int xs[16], ys[16];
   for (int k = 0; k < 16; ++k) {
     xs[k] = cx + static_cast<int>(std::lround(r * std::cos(k * M_PI / 8)));
     ys[k] = cy + static_cast<int>(std::lround(r * std::sin(k * M_PI / 8)));
   }
   pxFill(16, xs, ys);
-  pxFgc(kDark);
+  pxFgc(pal().dark);
   for (int k = 0; k < 16; ++k) pxLine(xs[k], ys[k], xs[(k + 1) % 16], ys[(k + 1) % 16]);
   if (c.ivar && *c.ivar == c.value) {
-    pxFgc(grey ? kDisabled : BLACK_CI);
+    pxFgc(grey ? pal().disabled : BLACK_CI);
     pxRect(cx - 2, cy - 2, cx + 2, cy + 2);
     pxLine(cx - 3, cy - 1, cx - 3, cy + 1);
     pxLine(cx + 3, cy - 1, cx + 3, cy + 1);

@@ -86,7 +86,7 @@ void show_tip(Sheet& s, Control& c, int x, int y) {
   s.tip_below = grab(s.tx0, s.ty0, s.tx1, s.ty1);
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  pxFgc(-7);
+  pxFgc(pal().tip_bg);
   pxRect(s.tx0, s.ty0, s.tx1, s.ty1);
   pxFgc(-5);
   pxFrame(s.tx0, s.ty0, s.tx1, s.ty1);

@@ -214,7 +214,7 @@ std::string overflow_mark(int room) {
 void draw_field(Sheet& s, Control& c, bool grey) {
   bool focused = s.focus.control == &c;
   int fx1 = c.has_step ? c.x1 - kArrowW : c.x1;
-  pxFgc(grey ? kFace : kEditBg);
+  pxFgc(grey ? pal().face : pal().edit_bg);
   pxRect(c.x0, c.y0, fx1, c.y1);
   bevel(c.x0, c.y0, fx1, c.y1, false);
   std::string t = focused ? s.focus.buffer : display_text(c);
@@ -237,9 +237,9 @@ void draw_field(Sheet& s, Control& c, bool grey) {
   if (focused && s.focus.fresh && !t.empty()) {
     pxFgc(select_colour());
     pxRect(std::max(c.x0 + 3, tx - 1), c.y0 + 3, tx + tw, c.y1 - 3);
-    text_at(tx, by, t, WHITE_CI);
+    text_at(tx, by, t, select_text_colour());
   } else {
-    text_at(tx, by, t, grey ? kDisabled : kText);
+    text_at(tx, by, t, grey ? pal().disabled : pal().edit_text);
     if (focused) {
       int cx = tx + width_of(t, caret);
       pxFgc(BLACK_CI);
@@ -249,12 +249,12 @@ void draw_field(Sheet& s, Control& c, bool grey) {
   sheet_view();
   if (c.has_step) {
     int ax0 = fx1 + 1, my = (c.y0 + c.y1) / 2;
-    pxFgc(kButton);
+    pxFgc(pal().button);
     pxRect(ax0, c.y0, c.x1, c.y1);
     bevel(ax0, c.y0, c.x1, my, true);
     bevel(ax0, my + 1, c.x1, c.y1, true);
     int mx = (ax0 + c.x1) / 2;
-    pxFgc(grey ? kDisabled : BLACK_CI);
+    pxFgc(grey ? pal().disabled : BLACK_CI);
     int ux[3] = {mx - 3, mx + 3, mx}, uy[3] = {my - 3, my - 3, my - 6};
     pxFill(3, ux, uy);
     int dxs[3] = {mx - 3, mx + 3, mx}, dys[3] = {my + 4, my + 4, my + 7};
@@ -377,12 +377,12 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
   auto draw = [&] {
     ViewScope vs;
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    pxFgc(kEditBg);
+    pxFgc(pal().edit_bg);
     pxRect(x, y, x1, y1);
     pxFgc(select_colour());
     pxFrame(x, y, x1, y1);
     pxView(x + 2, y + 1, x1 - 2, y1 - 1);
-    text_at(x + 4, base_line(y, kFieldH), text, kText);
+    text_at(x + 4, base_line(y, kFieldH), text, pal().edit_text);
     FontScope f(0x1000);
     int tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
     pxFgc(BLACK_CI);

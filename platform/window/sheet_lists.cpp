@@ -26,7 +26,7 @@ namespace zw {
 
 void draw_list(Control& c, bool grey) {
   int lx1 = c.x1 - kArrowW;
-  pxFgc(grey ? kFace : kEditBg);
+  pxFgc(grey ? pal().face : pal().edit_bg);
   pxRect(c.x0, c.y0, lx1, c.y1);
   bevel(c.x0, c.y0, lx1, c.y1, false);
   int sel = c.ivar ? *c.ivar : -1;
@@ -39,15 +39,15 @@ void draw_list(Control& c, bool grey) {
       int ry = c.y0 + 2 + r * kRowH;
       const ListItem& it = c.items[k];
       if (it.separator) {
-        pxFgc(kDark);
+        pxFgc(pal().dark);
         pxLine(c.x0 + 4, ry + kRowH / 2, lx1 - 4, ry + kRowH / 2);
         continue;
       }
-      int col = grey ? kDisabled : (it.colour >= 0 ? it.colour : kText);
+      int col = grey ? pal().disabled : (it.colour >= 0 ? it.colour : pal().text);
       if (k == sel) {
-        pxFgc(grey ? kDisabled : select_colour());
+        pxFgc(grey ? pal().disabled : select_colour());
         pxRect(c.x0 + 2, ry, lx1 - 2, ry + kRowH - 1);
-        col = WHITE_CI;
+        col = select_text_colour();
       }
       pxFgc(col);
       pxText(c.x0 + 5, base_line(ry, kRowH), it.text.c_str(), static_cast<int>(it.text.size()));
@@ -64,7 +64,7 @@ void draw_list(Control& c, bool grey) {
         }
         if (k < static_cast<int>(c.symbols.size()) && !c.symbols[k].empty()) {
           int ox = cx0 + (c.cell_w - c.sym_w) / 2, oy = cy0 + (c.cell_h - c.sym_h) / 2;
-          int colour = k == sel ? WHITE_CI : c.symbol_colours[k];
+          int colour = k == sel ? select_text_colour() : c.symbol_colours[k];
           pxMask(ox, oy, ox + c.sym_w - 1, oy + c.sym_h - 1, c.symbols[k].data(), c.sym_bpr, colour);
         }
       }
@@ -72,11 +72,11 @@ void draw_list(Control& c, bool grey) {
   sheet_view();
   // scroll arrows
   int ax0 = lx1 + 1, my = (c.y0 + c.y1) / 2, mx = (ax0 + c.x1) / 2;
-  pxFgc(kButton);
+  pxFgc(pal().button);
   pxRect(ax0, c.y0, c.x1, c.y1);
   bevel(ax0, c.y0, c.x1, my, true);
   bevel(ax0, my + 1, c.x1, c.y1, true);
-  pxFgc(grey ? kDisabled : BLACK_CI);
+  pxFgc(grey ? pal().disabled : BLACK_CI);
   int ux[3] = {mx - 3, mx + 3, mx}, uy[3] = {c.y0 + 9, c.y0 + 9, c.y0 + 5};
   pxFill(3, ux, uy);
   int dxs[3] = {mx - 3, mx + 3, mx}, dys[3] = {c.y1 - 9, c.y1 - 9, c.y1 - 5};

@@ -19,11 +19,25 @@ constexpr int kFieldH = 20;
 constexpr int kTitleH = 20;
 constexpr int kArrowW = 14;
 
-// Colours of the sheets (desktop codes).
-constexpr int kFace = -1, kLight = -2, kDark = -3, kButton = -4, kDisabled = -6, kEditBg = -8, kText = -9;
-constexpr int kShadow = -15;
+// Colours of the sheets: desktop codes until the program hands its own over
+// (Set_Prop_Sheet_Colours, whose arguments are these fields in this order).
+// kBuiltIn stands for the colour a sheet chooses by itself.
+constexpr int kBuiltIn = -1000;
+struct SheetColours {
+  int face = -1, light = -2, dark = -3, button = -4, text = -9, frame = -15, title_text = kBuiltIn, edit_bg = -8,
+      edit_text = -9, select_bg = kBuiltIn, disabled = -6, select_text = kBuiltIn, title_bar = kBuiltIn, tip_bg = -7;
+};
+SheetColours& pal();
+// The shadow beside framed sheets (Set_Prop_Sheet_Shadow); none while dx and dy are 0.
+struct SheetShadow {
+  int dx = 0, dy = 0, colour = 0, density = 0;
+};
+SheetShadow& sheet_shadow();
 
 int select_colour();
+int select_text_colour();
+int title_bar();
+int title_text();
 
 struct FontScope {
   explicit FontScope(int font) { Pop_RFont(font ? font : 0x1000); }

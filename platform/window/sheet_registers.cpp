@@ -22,7 +22,7 @@ int tab_row(const Control& c) { return std::max(12, c.base_y - c.y0); }
 
 void draw_register(Sheet& s, Control& c, bool grey) {
   // page frame
-  pxFgc(kFace);
+  pxFgc(pal().face);
   pxRect(c.x0, c.base_y - tab_row(c), c.x1, c.base_y);
   bevel(c.x0, c.base_y, c.x1, c.y1, true);
   const Member* sel = nullptr;
@@ -36,13 +36,13 @@ void draw_register(Sheet& s, Control& c, bool grey) {
     bool off = m.flag < 0 || grey;
     if (is_sel) sel = &m;
     int ty0 = top_of(k);
-    pxFgc(is_sel || off ? kFace : kButton);
+    pxFgc(is_sel || off ? pal().face : pal().button);
     pxRect(m.x0, ty0, m.x1, c.base_y);
-    pxFgc(off ? kDisabled : kLight);
+    pxFgc(off ? pal().disabled : pal().light);
     pxLine(m.x0, ty0 + 2, m.x0, c.base_y);
     pxLine(m.x0 + 2, ty0, m.x1 - 2, ty0);
     pxLine(m.x0, ty0 + 2, m.x0 + 2, ty0);
-    pxFgc(off ? kDisabled : kDark);
+    pxFgc(off ? pal().disabled : pal().dark);
     pxLine(m.x1, ty0 + 2, m.x1, c.base_y);
     pxLine(m.x1 - 2, ty0, m.x1, ty0 + 2);
     // the member's caption is the connected text of the member (kept in
@@ -52,12 +52,12 @@ void draw_register(Sheet& s, Control& c, bool grey) {
       FontScope f(0x1000);
       int tw = pxTextWidth(t.c_str(), static_cast<int>(t.size()));
       clip_view(m.x0 + 1, ty0, m.x1 - 1, c.base_y);
-      text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, off ? kDisabled : kText);
+      text_at((m.x0 + m.x1 - tw) / 2, base_line(ty0, c.base_y - ty0), t, off ? pal().disabled : pal().text);
       sheet_view();
     }
   }
   if (sel) {
-    pxFgc(kFace);
+    pxFgc(pal().face);
     pxLine(sel->x0 + 1, c.base_y, sel->x1 - 1, c.base_y);
   }
   // Captions the program wrote on the tab row come back over the tabs, in

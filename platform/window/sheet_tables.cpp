@@ -88,17 +88,17 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
       const TabelColumn& col = c.cols[q];
       int cx1 = column_x1(col);
       bool count = col.kind == 0;
-      pxFgc(count || grey || k > n ? kFace : kEditBg);
+      pxFgc(count || grey || k > n ? pal().face : pal().edit_bg);
       pxRect(col.x, ry, cx1, ry + kTabRowH - 1);
-      pxFgc(kDark);
+      pxFgc(pal().dark);
       pxFrame(col.x, ry, cx1, ry + kTabRowH - 1);
       if (k < n || (count && k == n)) {
         bool focused = s.focus.control == &c && s.focus.row == k && s.focus.col == static_cast<int>(q);
         std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q))) : "*";
-        int colour = grey ? (c.deact_colour >= 0 ? c.deact_colour : kDisabled) : kText;
+        int colour = grey ? (c.deact_colour >= 0 ? c.deact_colour : pal().disabled) : pal().text;
         clip_view(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
         if (focused) {
-          pxFgc(kEditBg);
+          pxFgc(pal().edit_bg);
           pxRect(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
           pxFgc(select_colour());
           pxFrame(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
@@ -109,11 +109,11 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
     }
   }
   int ax0 = c.x1 - kArrowW + 1, my = (c.y0 + c.y1) / 2, mx = (ax0 + c.x1) / 2;
-  pxFgc(kButton);
+  pxFgc(pal().button);
   pxRect(ax0, c.y0, c.x1, c.y1 - 1);
   bevel(ax0, c.y0, c.x1, my, true);
   bevel(ax0, my + 1, c.x1, c.y1 - 1, true);
-  pxFgc(grey ? kDisabled : BLACK_CI);
+  pxFgc(grey ? pal().disabled : BLACK_CI);
   int ux[3] = {mx - 3, mx + 3, mx}, uy[3] = {c.y0 + 9, c.y0 + 9, c.y0 + 5};
   pxFill(3, ux, uy);
   int dxs[3] = {mx - 3, mx + 3, mx}, dys[3] = {c.y1 - 10, c.y1 - 10, c.y1 - 6};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
+#include "platform/window/sheet_parts.h"
 
 namespace zw {
 namespace {
@@ -207,6 +209,23 @@ struct Parser {
 };
 
 int g_calc_x = -1, g_calc_y = -1;
+// The calculator's own look; unset: that of the other sheets.
+std::optional<SheetColours> g_calc_colours;
+std::optional<SheetShadow> g_calc_shadow;
+
+// Puts the calculator's look in place of the sheets' while it runs.
+struct CalculatorLook {
+  SheetColours colours = pal();
+  SheetShadow shadow = sheet_shadow();
+  CalculatorLook() {
+    if (g_calc_colours) pal() = *g_calc_colours;
+    if (g_calc_shadow) sheet_shadow() = *g_calc_shadow;
+  }
+  ~CalculatorLook() {
+    pal() = colours;
+    sheet_shadow() = shadow;
+  }
+};
 int g_calc_base[4] = {0, 0, -1, -1};  // the calculator's own screen base; none: the sheets' base
 
 }  // namespace
@@ -274,8 +293,26 @@ int QMUGetClipboardText(char* buffer, int capacity) {
   return static_cast<int>(n);
 }
 
-void Set_Calculator_Colours(int, int, int, int, int, int, int) {}
-void Set_Calculator_Shadow(int, int, int, int) {}
+void Set_Calculator_Colours(int face, int frame, int light, int dark, int display, int key, int title_bar, int text) {
+  SheetColours c = pal();
+  c.face = face;
+  c.frame = frame;
+  c.light = light;
+  c.dark = dark;
+  c.edit_bg = display;
+  c.button = key;
+  c.title_bar = title_bar;
+  c.text = text;
+  c.edit_text = text;
+  g_calc_colours = c;
+}
+void zw::reset_calculator_look() {
+  g_calc_colours.reset();
+  g_calc_shadow.reset();
+}
+void Set_Calculator_Shadow(int dx, int dy, int colour, int density) {
+  g_calc_shadow = SheetShadow{dx, dy, colour, std::clamp(density, 0, 100)};
+}
 void Set_Calculator_Position(int x, int y) {
   g_calc_x = x;
   g_calc_y = y;
@@ -298,6 +335,7 @@ int Run_Calculator(double* value) {
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   char expr[61] = "";
   if (value) std::snprintf(expr, sizeof expr, "%.10g", *value);
+  CalculatorLook look;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Rechner", 24, 0);
   Add_Text_to_PS(x0 + 10, y0 + 32, 1, 1, 24, expr);
   Set_Text_Button_to_ScrollMode(1, sizeof expr);

@@ -225,7 +225,8 @@ void Init_Desktop_Settings() {
   Set_Prop_Sheet_Colours(MENUE_CI, MENUE_SUN_CI, MENUE_LIN_CI, BUTTON_CI, 0, MENUE_SHAD_CI, 1, LGREY_CI, 0,
                          MENUE_SUN_CI, MENUE_SHAD_CI, 1, 0, 1);
   Set_Prop_Sheet_Shadow(7, 7, MENUE_LIN_CI, 28);
-  Set_Calculator_Colours(MENUE_CI, MENUE_LIN_CI, MENUE_SUN_CI, MENUE_LIN_CI, 1, BUTTON_CI, MENUE_SHAD_CI);
+  Set_Calculator_Colours(MENUE_CI, MENUE_LIN_CI, MENUE_SUN_CI, MENUE_LIN_CI, 1, BUTTON_CI, MENUE_SHAD_CI,
+                         MENUE_LIN_CI);
   Set_Calculator_Shadow(7, 7, MENUE_LIN_CI, 28);
   Set_Calculator_Position(50, 50);
   Set_Calc_Sheet_Screen_Base(5, 5, sw, sh);
