@@ -167,7 +167,10 @@ double Calc_Erdruhedruckbeiwert(int norm, double alpha, double beta, double delt
     else
       d0 = (alpha + beta < delta) ? alpha + beta : delta;
     const double sp = sind(phi);
-    const double X = sq(cosd(beta)) * sp * (1.0 - sp) / (sp - sq(sind(beta)));
+    // On level ground sin(phi) cancels and X = 1 - sin(phi); the quotient
+    // itself would be 0/0 for a soil without friction (phi = 0).
+    const double sb2 = sq(sind(beta));
+    const double X = sb2 == 0.0 ? 1.0 - sp : sq(cosd(beta)) * sp * (1.0 - sp) / (sp - sb2);
     const double Rr = std::sqrt(1.0 / (sq(tand(beta)) + 1.0 / X));
     k0 = X * (1.0 + Rr * tand(beta)) * (1.0 - std::fabs(tand(alpha) * tand(beta))) / (1.0 + Rr * tand(d0));
   } else {

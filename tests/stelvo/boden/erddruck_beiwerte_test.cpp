@@ -67,6 +67,9 @@ TEST(Erddruckbeiwerte, AtRestPerEdition) {
   const char *baugruben = "Baugruben, Teil 2, Berechnungsgrundlagen, Ernst und Sohn, 1.Nachdruck, 1985";
   const K0Fall faelle[] = {
       {0, 0, 0, 0, 30, 0.5, 0, "Abschn. 6.4.1, Gl.(52)", Q2011},
+      // A soil without friction on level ground: 1 - sin 0 = 1 in both editions.
+      {0, 0, 0, 0, 0, 1.0, 0, "Abschn. 6.4.1, Gl.(52)", Q2011},
+      {1, 0, 0, 0, 0, 1.0, 0, "Abschn. 8.1, Gl.(55)", Q2017},
       {0, 5, 15, 10, 30, 0.5568459139620938, 10, "Abschn. 6.4.1, Gl.(52)", Q2011},
       {0, 5, -10, 10, 30, 0.41816385843666015, 5, "Abschn. 6.4.1, Gl.(52)", Q2011},
       {0, 5, 15, -10, 30, 0.7188344321129233, -10, "Abschn. 6.4.1, Gl.(52)", Q2011},

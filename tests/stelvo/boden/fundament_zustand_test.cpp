@@ -199,6 +199,39 @@ TEST(FundamentZustand, AtRestPassivePressureIsTheHandTriangle) {
   EXPECT_NEAR(15.0, R_x, 1e-9);
 }
 
+TEST(FundamentZustand, PassivePressureOfACohesiveLayerWithoutFriction) {
+  // phi 0, c 20, gamma 18, no wall friction, the face from the terrain to
+  // t = 2. K0 = 1 - sin 0 = 1; plane slip surfaces give Kp = 1 and
+  // Kpc = 2 sqrt(Kp) = 2. The at-rest method takes no cohesion share.
+  const struct {
+    int verfahren;
+    double E_p, z_s;
+  } faelle[] = {
+      // 18 * 2^2 / 2 = 36 at 2/3 t.
+      {0, 36.0, 4.0 / 3.0},
+      // 36 from the weight at 4/3 plus 2 * 20 * 2 = 80 from the cohesion at 1:
+      // z_s = (36 * 4/3 + 80 * 1) / 116.
+      {1, 116.0, (48.0 + 80.0) / 116.0},
+  };
+  for (const auto &fall : faelle) {
+    SCOPED_TRACE(fall.verfahren);
+    Fundament f;
+    f.Schichten({{5.0, 18.0, 8.0, 0.0, 20.0}});
+    f.d.schichten[0].delta = 0.0;
+    f.d.wandreibung_klasse = 4;
+    f.d.kohaesion_ein = 1;
+    f.d.kohaesion_anteil = 100;
+    f.d.erdwiderstand_verfahren = fall.verfahren;
+    f.d.einbindetiefe = 2.0;
+    f.d.dicke = 2.5;
+    f.d.wassertiefe = 99.0;
+    Set_Erddruck_Normjahr(0);
+    Set_Fundament_Daten(&f.d, 0, 1);
+    EXPECT_NEAR(fall.E_p, Z().E_p, 1e-9);
+    EXPECT_NEAR(fall.z_s, Z().z_s, 1e-9);
+  }
+}
+
 TEST(FundamentZustand, EccentricitiesAndOverburden) {
   double e[2];
   EXPECT_EQ(e, Calc_Lastausmitten(e, 100.0, 20.0, 30.0));
