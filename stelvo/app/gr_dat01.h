@@ -19,6 +19,7 @@
 #include "stelvo/wall/check_entries.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/gleitkreis_lauf.h"
+#include "stelvo/wall/nachweis_optionen.h"
 #include "stelvo/wall/wand_arbeitswerte.h"
 
 struct STBEM_DATA;  // member design options (their own folder)
@@ -218,6 +219,7 @@ struct WSM_Projekt {
   int Sohlflaeche;
   int Hohe_Bodenfestigkeit;
   double Erhoehungsfaktor_Sohldruck;
+  Nachweis_Optionen_Satz Nachweisoptionen;  // filled by the wall analysis; not stored
   Nachweis_Eintrag Nachweise[NACHWEIS_EINTRAEGE];
   Teilsicherheitsbeiwerte_Satz Teilsicherheitsbeiwerte;
   WSM_Gleitkreis_Vorgaben Gleitkreis;

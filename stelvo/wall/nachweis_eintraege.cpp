@@ -11,24 +11,53 @@
 
 namespace {
 
-// Check type, its limit state and its place in the project's entries.
+// The option record of a check type inside the project's option records.
+using Optionen_Wahl = void* (*)(Nachweis_Optionen_Satz&);
+
+template <auto Feld>
+void* Optionen(Nachweis_Optionen_Satz& o) {
+  return &(o.*Feld);
+}
+
+constexpr Optionen_Wahl REGELFALL = Optionen<&Nachweis_Optionen_Satz::regelfall>;
+constexpr Optionen_Wahl GESAMTLAST = Optionen<&Nachweis_Optionen_Satz::ausmitte_gesamtlast>;
+constexpr Optionen_Wahl STAENDIG = Optionen<&Nachweis_Optionen_Satz::ausmitte_staendig>;
+constexpr Optionen_Wahl GLEITEN = Optionen<&Nachweis_Optionen_Satz::gleiten>;
+constexpr Optionen_Wahl GRUNDBRUCH = Optionen<&Nachweis_Optionen_Satz::grundbruch>;
+constexpr Optionen_Wahl KIPPEN = Optionen<&Nachweis_Optionen_Satz::kippen>;
+constexpr Optionen_Wahl VERSCHIEBUNG = Optionen<&Nachweis_Optionen_Satz::verschiebung>;
+constexpr Optionen_Wahl SETZUNG = nullptr;  // the settlement check has no option record yet
+
+// Check type, its limit state and option record, and its place in the
+// project's entries.
 struct Nachweis_Typ {
   std::int32_t typ;
   std::int32_t grenzzustand;
+  Optionen_Wahl optionen;
 };
 
 constexpr Nachweis_Typ NACHWEIS_TYPEN[NACHWEIS_EINTRAEGE] = {
-    {NW_1976_REGELFALL, GZ_KEINER},       {NW_1976_KIPPEN_GESAMTLAST, GZ_KEINER},
-    {NW_1976_KIPPEN_STAENDIG, GZ_KEINER}, {NW_1976_GLEITEN, GZ_KEINER},
-    {NW_1976_GRUNDBRUCH, GZ_KEINER},      {NW_1976_SETZUNG, GZ_KEINER},
-    {NW_2005_KIPPEN, GZ_1A},              {NW_2005_REGELFALL, GZ_2},
-    {NW_2005_KIPPEN_GESAMTLAST, GZ_2},    {NW_2005_KIPPEN_STAENDIG, GZ_2},
-    {NW_2005_GLEITEN, GZ_1B},             {NW_2005_GRUNDBRUCH, GZ_1B},
-    {NW_2005_SETZUNG, GZ_2},              {NW_2010_KIPPEN, GZ_EQU},
-    {NW_2010_GLEITEN, GZ_GEO_2},          {NW_2010_GRUNDBRUCH, GZ_GEO_2},
-    {NW_2010_REGELFALL, GZ_GEO_2},        {NW_2010_KIPPEN_GESAMTLAST, GZ_SLS},
-    {NW_2010_KIPPEN_STAENDIG, GZ_SLS},    {NW_2010_SETZUNG, GZ_SLS},
-    {NW_2010_VERSCHIEBUNG, GZ_GEO_2},
+    {NW_1976_REGELFALL, GZ_KEINER, REGELFALL},
+    {NW_1976_KIPPEN_GESAMTLAST, GZ_KEINER, GESAMTLAST},
+    {NW_1976_KIPPEN_STAENDIG, GZ_KEINER, STAENDIG},
+    {NW_1976_GLEITEN, GZ_KEINER, GLEITEN},
+    {NW_1976_GRUNDBRUCH, GZ_KEINER, GRUNDBRUCH},
+    {NW_1976_SETZUNG, GZ_KEINER, SETZUNG},
+    {NW_2005_KIPPEN, GZ_1A, KIPPEN},
+    {NW_2005_REGELFALL, GZ_2, REGELFALL},
+    {NW_2005_KIPPEN_GESAMTLAST, GZ_2, GESAMTLAST},
+    {NW_2005_KIPPEN_STAENDIG, GZ_2, STAENDIG},
+    {NW_2005_GLEITEN, GZ_1B, GLEITEN},
+    {NW_2005_GRUNDBRUCH, GZ_1B, GRUNDBRUCH},
+    {NW_2005_SETZUNG, GZ_2, SETZUNG},
+    {NW_2010_KIPPEN, GZ_EQU, KIPPEN},
+    {NW_2010_GLEITEN, GZ_GEO_2, GLEITEN},
+    {NW_2010_GRUNDBRUCH, GZ_GEO_2, GRUNDBRUCH},
+    {NW_2010_REGELFALL, GZ_GEO_2, REGELFALL},
+    {NW_2010_KIPPEN_GESAMTLAST, GZ_SLS, GESAMTLAST},
+    {NW_2010_KIPPEN_STAENDIG, GZ_SLS, STAENDIG},
+    {NW_2010_SETZUNG, GZ_SLS, SETZUNG},
+    {NW_2010_VERSCHIEBUNG, GZ_GEO_2, VERSCHIEBUNG},
 };
 
 // The project's order of the reinforced-concrete entries.
@@ -67,6 +96,8 @@ Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ) {
       Nachweis_Eintrag* e = &p->Nachweise[i];
       e->typ = typ;
       e->grenzzustand = NACHWEIS_TYPEN[i].grenzzustand;
+      const Optionen_Wahl wahl = NACHWEIS_TYPEN[i].optionen;
+      e->optionen = wahl ? wahl(p->Nachweisoptionen) : nullptr;
       return e;
     }
   return nullptr;
@@ -115,9 +146,30 @@ std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p) {
   return 2 + (wasser ? 1 : 0) + p->Anzahl_Flaechenlasten + p->Anzahl_Linienlasten;
 }
 
+namespace {
+
+// The overturning table: one load-case slot per row of effects and, per
+// combination, two factors for each slot. Both overturning entries share it,
+// so it holds as many combinations as the larger of them.
+void Create_Kipp_Tabelle(WSM_Projekt* p) {
+  Kippen_Optionen& k = p->Nachweisoptionen.kippen;
+  k.m = Count_Kipp_Lastfaelle(p);
+  k.n = std::max(Get_Nachweis_Eintrag(p, NW_2005_KIPPEN)->anzahl, Get_Nachweis_Eintrag(p, NW_2010_KIPPEN)->anzahl);
+  k.zeilen = Nullfeld<Kippen_Lastfall>(k.m);
+  k.F = Nullfeld<double>(k.m * k.n);
+  k.G = Nullfeld<double>(k.m * k.n);
+}
+
+}  // namespace
+
 void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
   Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
   if (!e) return;
+  if (Ist_Kippen(typ)) {
+    Kippen_Optionen& k = p->Nachweisoptionen.kippen;
+    Free_Kippen_Optionen(&k);  // slots, both factor tables, slot count
+    k.n = 0;
+  }
   e->anzahl = 0;
   Free_And_Null(&e->setzung_zusatz);
   Free_And_Null(&e->sohllasten);
@@ -162,6 +214,7 @@ void Create_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ, std::int32_t n) 
     e->gamma_erdwiderstand = Nullfeld<double>(2 * n);
     e->gamma_gleiten = Nullfeld<double>(2 * n);
     Create_Erddruck_Lastfaelle(&e->erddruck_char, n);
+    Create_Kipp_Tabelle(p);
   }
   e->lastkollektive = Nullfeld<Lastkollektiv_Satz>(n);
   e->ergebnis = Nullfeld<double>(n);

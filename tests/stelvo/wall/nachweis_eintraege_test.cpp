@@ -217,6 +217,106 @@ TEST(NachweisEintrag, OverturningSlotsCountWaterAndLoads) {
   p->Anzahl_Flaechenlasten = p->Anzahl_Linienlasten = 0;
 }
 
+TEST(NachweisEintrag, EachTypeCarriesItsOptionRecord) {
+  Projekt p;
+  Nachweis_Optionen_Satz& o = p->Nachweisoptionen;
+  // The families share one record per kind of check; settlement has none yet.
+  const struct {
+    int typ;
+    const void* optionen;
+  } tabelle[] = {
+      {401, &o.regelfall},  {402, &o.ausmitte_gesamtlast}, {403, &o.ausmitte_staendig}, {404, &o.gleiten},
+      {405, &o.grundbruch}, {406, nullptr},                {430, &o.kippen},            {431, &o.regelfall},
+      {432, &o.ausmitte_gesamtlast}, {433, &o.ausmitte_staendig}, {434, &o.gleiten},    {435, &o.grundbruch},
+      {436, nullptr},       {450, &o.kippen},              {451, &o.gleiten},           {452, &o.grundbruch},
+      {460, &o.regelfall},  {470, &o.ausmitte_gesamtlast}, {471, &o.ausmitte_staendig}, {472, nullptr},
+      {473, &o.verschiebung},
+  };
+  for (const auto& t : tabelle) {
+    SCOPED_TRACE(t.typ);
+    Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p.get(), t.typ);
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(t.optionen, e->optionen);
+    // Written anew on every selection, whatever the entry held.
+    e->optionen = &o;
+    EXPECT_EQ(t.optionen, Get_Nachweis_Eintrag(p.get(), t.typ)->optionen);
+  }
+}
+
+// A project whose external earth pressures hold the water case, with two
+// loads on the terrain and one on the stem: 2 + 1 + 2 + 1 = 6 overturning
+// slots.
+struct Kipp_Projekt : Projekt {
+  Kipp_Projekt() {
+    p->Anzahl_Linienlasten = 2;  // counts only; the slots take no load data
+    p->Anzahl_Flaechenlasten = 1;
+    Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+    Create_Erddruck_Lastfaelle(&a, 2);
+    std::strcpy(a.namen_erde[1], "Wasserüberdruck");
+    a.anzahl_abschnitte_erde[1] = 1;
+  }
+  ~Kipp_Projekt() override {
+    p->Erddruck_Lastfaelle_Aussen.anzahl_abschnitte_erde[1] = 0;  // the section itself was never made
+    p->Anzahl_Linienlasten = p->Anzahl_Flaechenlasten = 0;
+  }
+};
+
+TEST(NachweisEintrag, OverturningTableHasASlotPerLoadCaseAndARowPerCombination) {
+  Kipp_Projekt p;
+  const Kippen_Optionen& k = p->Nachweisoptionen.kippen;
+  // Create, free and create again, twice: nothing leaks, nothing stays stale.
+  for (int runde = 0; runde < 2; ++runde) {
+    SCOPED_TRACE(runde);
+    Create_Nachweis_Ergebnis(p.get(), 430, 3);
+    EXPECT_EQ(6, k.m);
+    EXPECT_EQ(3, k.n);
+    ASSERT_NE(nullptr, k.zeilen);
+    ASSERT_NE(nullptr, k.F);
+    ASSERT_NE(nullptr, k.G);
+    for (int j = 0; j < k.m; ++j) EXPECT_EQ(0.0, k.zeilen[j].V + k.zeilen[j].H_y + k.zeilen[j].M_x);
+    // Every slot of every combination can be written (sized under the sanitizer).
+    for (int i = 0; i < k.n * k.m; ++i) {
+      EXPECT_EQ(0.0, k.F[i] + k.G[i]);
+      k.F[i] = 1.35;
+      k.G[i] = 1.0;
+    }
+    Free_Nachweis_Ergebnis(p.get(), 430);
+    EXPECT_EQ(0, k.m);
+    EXPECT_EQ(0, k.n);
+    EXPECT_EQ(nullptr, k.zeilen);
+    EXPECT_EQ(nullptr, k.F);
+    EXPECT_EQ(nullptr, k.G);
+  }
+
+  // The two overturning entries share the table: its rows follow the larger.
+  Create_Nachweis_Ergebnis(p.get(), 430, 3);
+  Create_Nachweis_Ergebnis(p.get(), 450, 5);
+  EXPECT_EQ(5, k.n);
+  Create_Nachweis_Ergebnis(p.get(), 450, 2);
+  EXPECT_EQ(3, k.n);
+  for (int i = 0; i < k.n * k.m; ++i) k.F[i] = k.G[i] = 1.0;
+
+  // The slip-circle keys and the other families leave the table alone.
+  const Kippen_Optionen vorher = k;
+  Free_Nachweis_Ergebnis(p.get(), 408);
+  Create_Nachweis_Ergebnis(p.get(), 434, 4);
+  Free_Nachweis_Ergebnis(p.get(), 434);
+  EXPECT_EQ(vorher.m, k.m);
+  EXPECT_EQ(vorher.n, k.n);
+  EXPECT_EQ(vorher.zeilen, k.zeilen);
+  EXPECT_EQ(vorher.F, k.F);
+  EXPECT_EQ(vorher.G, k.G);
+  EXPECT_EQ(1.0, k.F[k.n * k.m - 1]);
+
+  // Without water and loads the table has the two self-weight slots.
+  Free_Nachweis_Ergebnis(p.get(), 450);
+  p->Erddruck_Lastfaelle_Aussen.anzahl_abschnitte_erde[1] = 0;
+  p->Anzahl_Linienlasten = p->Anzahl_Flaechenlasten = 0;
+  Create_Nachweis_Ergebnis(p.get(), 450, 1);
+  EXPECT_EQ(2, k.m);
+  EXPECT_EQ(3, k.n);  // entry 430 still holds 3 combinations
+}
+
 // A soil layer of the project: bottom depth and thickness in cm.
 WSM_Bodenschicht Schicht(const char* name, double unterkante, double dicke) {
   WSM_Bodenschicht s;
