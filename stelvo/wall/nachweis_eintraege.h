@@ -57,8 +57,9 @@ enum : std::int32_t {
   LF_FLAECHENLAST_BASIS = 201,  // + i: load i on the stem
 };
 
-// The entry of a check type with its type and limit state written anew;
-// null (nothing changed) for any other key, the slip-circle keys among them.
+// The entry of a check type with its type, limit state and option record
+// written anew; null (nothing changed) for any other key, the slip-circle
+// keys among them.
 Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ);
 // The entry of a reinforced-concrete check kind with its code set; null for
 // any other code.
@@ -82,14 +83,16 @@ Globalsicherheiten Get_Globalsicherheiten(std::int32_t norm, std::int32_t situat
 // one per load on the terrain and one per load on the stem.
 std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p);
 
-// Result arrays of a check type for n combinations; what the entry held is
+// Result arrays of a check type for n combinations, and for the overturning
+// types the load-case table of the overturning options (rows for the larger
+// combination count of the two overturning entries); what the entry held is
 // released first.
 void Create_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ, std::int32_t n);
 // Code and n of a reinforced-concrete entry and, for n > 0, its combinations,
 // numbers and earth-pressure set; what the entry held is released first.
 void Create_Bemessung_Ergebnis(WSM_Projekt* p, std::int32_t code, std::int32_t n);
-// Releases what Create_Nachweis_Ergebnis made and sets n to 0. The
-// slip-circle keys touch no entry.
+// Releases what Create_Nachweis_Ergebnis made, the overturning table
+// included, and sets n to 0. The slip-circle keys touch no entry.
 void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ);
 // Every reinforced-concrete entry to its code, no combinations, empty set.
 void Reset_Bemessung_Eintraege(WSM_Projekt* p);
