@@ -68,6 +68,12 @@ class Nachweis_Fixture : public ::testing::Test {
     const int i = Find_Ausnutzung("", key);
     return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].value;
   }
+  // The value of a row filed with a limit or a text under the key, -1 when
+  // there is none.
+  static double Registerwert(const char *key) {
+    const int i = Find_Ausnutzung("", key);
+    return i < 0 ? -1.0 : Get_Ausnutzung()->rows[i].second_value;
+  }
   Fundament_Daten d{};
 };
 

@@ -1,0 +1,354 @@
+// The settlement check: base pressure and its relief by the excavation, the
+// limit depth, the layer loops of the plan, the summary with its verdict, the
+// results and moduli, and the summary notes and register rows.
+#include "stelvo/boden/setzung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/setzung_beiwerte.h"
+#include "stelvo/boden/setzung_intern.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+
+namespace {
+constexpr int SUMMENLISTE = 9;
+constexpr const char *KEY_SETZUNG = "Setzung";
+constexpr const char *KEY_NEIGUNG_X = "Schiefstellung (um x-Achse)";
+constexpr const char *KEY_NEIGUNG_Y = "Schiefstellung (um y-Achse)";
+constexpr const char *KEIN_BETTUNGSMODUL = "Der Bettungsmodul konnte nicht aus der Setzung ermittelt werden.";
+constexpr const char *DS = "d\316\\s\316r";
+constexpr const char *DS_TEXT = "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle";
+
+const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
+bool Streifen() { return Z().daten.grundriss == GRUNDRISS_STREIFEN; }
+
+void Kopf(FILE *liste, int ebene, const Setzung_Optionen &o) {
+  Oli_Heading(liste, ebene, "Setzungen");
+  if (Z().daten.norm > 2) {
+    const int k = Oli_Literature_Add("DIN 4019: Baugrund - Setzungsberechnungen, Januar 2014");
+    Oli_Indented_Text(liste, "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d]", k);
+  } else {
+    const int k1 = Oli_Literature_Add(
+        "DIN 4019 Teil 1: Baugrund, Setzungsberechnungen bei lotrechter, mittiger Belastung, April 1979");
+    const int k2 = Oli_Literature_Add("DIN 4019 Teil 2: Baugrund, Setzungsberechnungen bei schräg und "
+                                      "außermittig wirkender Belastung, Februar 1981");
+    Oli_Indented_Text(liste,
+                      "Ermittlung der Setzung unter Anwendung geschlossener Formeln entsprechend [%d] und [%d]", k1,
+                      k2);
+  }
+  Oli_Advance_Lines(liste, 0.3);
+  if (o.drucken && liste) o.drucken(liste);
+  if (Round_To_Decimals(o.grenztiefe, 2) > 0.0) {
+    Oli_Text(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", o.grenztiefe);
+    Oli_Legend_Add(DS, DS_TEXT);
+  }
+  Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r = %.1f cm", 100.0 * o.zul_setzung);
+  if (Streifen()) {
+    Oli_Text(liste, "Zulässige Schiefstellung    zul %s = %.1f °", SETZUNG_ALPHA, o.zul_neigung_x * SETZUNG_GRAD);
+  } else {
+    Oli_Text(liste, "Zulässige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f °", SETZUNG_ALPHA,
+             o.zul_neigung_x * SETZUNG_GRAD);
+    Oli_Text(liste, "Zulässige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f °", SETZUNG_ALPHA,
+             o.zul_neigung_y * SETZUNG_GRAD);
+  }
+}
+
+// The pressure texts; returns the excavation relief sigma_a.
+double Spannungstexte(FILE *liste, int ebene, const Setzung_Optionen &o) {
+  const char *s = SETZUNG_SIGMA;
+  Oli_Heading(liste, ebene + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
+  Oli_Indented_Text(liste,
+                    "Mittlere setzungserzeugende Sohlspannung  %s\316\\0\316r' = %s\316\\0\316r - %s\316\\a\316r, "
+                    "wenn 2\316/.\316r%s\316\\a\316r > %s\316\\0\316r dann %s\316\\0'\316r = %s\316\\0\316r ",
+                    s, s, s, s, s, s, s);
+  Oli_Legend_Add_Format("%s\316\\0\316r", "mittlere Sohlnormalspannung", s);
+  if (Round_To_Decimals(o.grenztiefe, 2) <= 0.0) {
+    Oli_Indented_Text(liste,
+                      "Die Grenztiefe d\316\\s\316r ergibt sich aus d\316\\s\316r = z, wenn %s\316\\B\316r(z) = "
+                      "0.2\316/.\316r%s\316\\ü\316r(z) unter dem kennzeichnenden Punkt.",
+                      s, s);
+    Oli_Legend_Add_Format("%s\316\\B\316r", "Bodenspannungen aus Bauwerkslasten", s);
+    Oli_Legend_Add_Format("%s\316\\ü\316r", "Überlagerungsspannungen aus Eigenlast des Bodens", s);
+    Oli_Legend_Add(DS, DS_TEXT);
+    Oli_Legend_Add("z", "Tiefe ab Fundamentunterkante");
+  }
+  Oli_Advance_Lines(liste, 0.3);
+  const double sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
+  Oli_Text(liste, "Aushubentlastung infolge Gründungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", s, sigma_a);
+  return sigma_a;
+}
+
+// Loads, pressures and limit depth of combination j.
+void Belastung(Setzung_Felder &f, int j, const Sohlfugen_Last &l, const Setzung_Optionen &o, double sigma_a) {
+  f.V[j] = l.V;
+  f.M_x[j] = l.M_x;
+  f.M_y[j] = l.M_y;
+  double R_x = 0.0, R_y = 0.0, dM_x = 0.0, dM_y = 0.0;
+  Calc_Erdwiderstand_Anteil(o.erdwiderstand, l.H_x, l.H_y, &R_x, &R_y, &dM_x, &dM_y);
+  f.M_x[j] += dM_x;
+  f.M_y[j] += dM_y;
+  if (Z().daten.momente_aus) f.M_x[j] = f.M_y[j] = 0.0;
+  const double sigma_0 = std::max(f.V[j], 0.0) / Z().A;
+  f.sigma_0[j] = sigma_0;
+  // No relief when twice the relief exceeds the base stress.
+  f.sigma_0s[j] = Round_To_Decimals(sigma_0 - 2.0 * sigma_a, 2) >= 0.0 ? sigma_0 - sigma_a : sigma_0;
+  if (Round_To_Decimals(o.grenztiefe, 2) > 0.0)
+    f.d_s[j] = o.grenztiefe;
+  else if (Streifen())
+    f.d_s[j] = Calc_Grenztiefe_Streifen(f.sigma_0s[j], Z().A);
+  else
+    f.d_s[j] = Calc_Grenztiefe_Rechteck(f.sigma_0s[j], Z().b_x, Z().b_y, SETZUNG_KENNPUNKT * Z().b_x,
+                                        SETZUNG_KENNPUNKT * Z().b_y);
+}
+
+void Lasttabelle(FILE *liste, const Setzung_Felder &f, const int *marken) {
+  const Fundament_Zustand &z = Z();
+  const char *index = z.daten.norm != 0 ? "\316\\,k\316r" : "";
+  Oli_Legend_Add(z.symbol_n, "Normalkraft in Sohlfuge");
+  Oli_Legend_Add(z.symbol_m, "Momentenbelastung im Schwerpunkt der Sohlfuge");
+  Oli_Column *c = nullptr;
+  Oli_Alloc_Columns(7, &c);
+  Setzung_Spalte_LK(&c[0], f.n);
+  char kopf[3][60];
+  int k = 1;
+  if (Streifen()) {
+    std::snprintf(kopf[0], sizeof kopf[0], "%s%s", z.symbol_n, index);
+    std::snprintf(kopf[1], sizeof kopf[1], "%s%s", z.symbol_m, index);
+    Setzung_Spalte(&c[k++], kopf[0], "kN/m", 8, 2, f.V.data(), 1.0, 0, marken);
+    Setzung_Spalte(&c[k++], kopf[1], "kNm/m", 8, 2, f.M_x.data(), 1.0, 0, marken);
+  } else {
+    std::snprintf(kopf[0], sizeof kopf[0], "%s%s", z.symbol_n, index);
+    std::snprintf(kopf[1], sizeof kopf[1], "%s%s", z.symbol_mx, index);
+    std::snprintf(kopf[2], sizeof kopf[2], "%s%s", z.symbol_my, index);
+    Setzung_Spalte(&c[k++], kopf[0], "kN", 8, 2, f.V.data(), 1.0, 0, marken);
+    Setzung_Spalte(&c[k++], kopf[1], "kNm", 8, 2, f.M_x.data(), 1.0, 0, marken);
+    Setzung_Spalte(&c[k++], kopf[2], "kNm", 8, 2, f.M_y.data(), 1.0, 0, marken);
+  }
+  Setzung_Spalte(&c[k++], "\314\316\\0\316r", "kN/m\316/2", 8, 2, f.sigma_0.data(), 1.0, 0, marken);
+  Setzung_Spalte(&c[k++], "\314\316\\0\316r'", "kN/m\316/2", 8, 2, f.sigma_0s.data(), 1.0, 0, marken);
+  Setzung_Spalte(&c[k++], DS, "m", 6, 2, f.d_s.data(), 1.0, 0, marken);
+  OliTabelle(liste, k, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+}
+
+void Beiwerttexte(FILE *liste, int ebene) {
+  Oli_Heading(liste, ebene + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
+  const int k = Oli_Literature_Add(
+      "Kany, M.: Berechnung von Flächengründungen, Verlag von Wilhelm Ernst & Sohn, 2.Aufl. 1974");
+  Oli_Indented_Text(liste, "Beiwert f für Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4", k);
+  Oli_Indented_Text(liste,
+                    "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = %s\316\\0\316r'\316/.\316rb\316\\y\316r"
+                    "\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
+                    SETZUNG_SIGMA);
+  Oli_Indented_Text(liste,
+                    "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316r"
+                    "b\316/2\316r)\316/.\316r12/%s",
+                    Z().symbol_m, Z().symbol_m, "\311");
+}
+
+// The derivation of combination j beside its layer table; false when the
+// settlement cannot be determined.
+bool Kombination(FILE *liste, Setzung_Felder &f, int j) {
+  const int slot = Oli_Store_Position(liste);
+  Oli_Keep_Lines(liste, Z().anzahl_zeilen + 3);
+  Oli_Text(liste, "\316_LK %d:", j + 1);
+  if (Streifen()) {
+    Oli_Text(liste, "%s\316\\0\316r' = %.2f kN/m\316/2", SETZUNG_SIGMA, f.sigma_0s[j]);
+    Oli_Text(liste, "%s  = %.2f kNm/m", Z().symbol_m, f.M_x[j]);
+  } else {
+    Oli_Text(liste, "%s\316\\0\316r'  = %.2f kN/m\316/2", SETZUNG_SIGMA, f.sigma_0s[j]);
+    Oli_Text(liste, "%s = %.2f kNm", Z().symbol_mx, f.M_x[j]);
+    Oli_Text(liste, "%s = %.2f kNm", Z().symbol_my, f.M_y[j]);
+  }
+  const double rand = Oli_Left_Margin();
+  Oli_Set_Left_Margin(liste, rand + 3.5);
+  Oli_Restore_Position(liste, slot);
+  f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
+  const bool ok = Setzung_Streifen(liste, f, j, Z().A);
+  Oli_Advance_Lines(liste, 0.5);
+  Oli_Set_Left_Margin(liste, rand);
+  return ok;
+}
+
+// |value / limit|; a limit of 0 is exceeded by any value but 0.
+double Verhaeltnis(double wert, double grenze) {
+  if (grenze != 0.0) return std::fabs(wert / grenze);
+  return wert == 0.0 ? 0.0 : 1e100;
+}
+
+void Urteil(FILE *liste, const Setzung_Summe &s, bool gescheitert, int notizliste) {
+  const bool setzung_ok = s.setzung_ok, neigung_ok = s.neigung_ok;
+  Oli_Advance_Lines(liste, 0.3);
+  if (gescheitert) Oli_Warning_Text(liste, "\316b\210 Die Setzung konnte nicht für alle LK ermittelt werden.", 0);
+  if (setzung_ok && neigung_ok) {
+    if (gescheitert) return;
+    Oli_Text(liste, "\316b%s zulässige Setzung und Schiefstellung eingehalten", "\210");
+    return;
+  }
+  if (!setzung_ok) Oli_Text(liste, "\316b%s zulässige Setzung wird überschritten", "\210");
+  if (!neigung_ok) Oli_Text(liste, "\316b%s zulässige Schiefstellung wird überschritten", "\210");
+  Oli_Notes_Add(notizliste, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
+}
+
+// Governing combination, results and moduli.
+void Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, int notizliste, double *ergebnisse,
+                double *bettungsmoduln) {
+  int g = -1;
+  double eta_max = 0.0;
+  bool ohne_modul = false;
+  for (int j = 0; j < f.n; ++j) {
+    double eta = std::max(Verhaeltnis(f.s_max[j], o.zul_setzung), Verhaeltnis(f.alpha_x[j], o.zul_neigung_x));
+    if (!Streifen()) eta = std::max(eta, Verhaeltnis(f.alpha_y[j], o.zul_neigung_y));
+    if (f.gescheitert[j]) {
+      // A combination without settlement governs before any other.
+      if (g < 0 || !f.gescheitert[g]) g = j;
+      eta_max = 1e100;
+    } else if (eta > eta_max) {
+      eta_max = eta;
+      g = j;
+    }
+    if (ergebnisse) ergebnisse[j] = f.gescheitert[j] ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
+    if (bettungsmoduln) {
+      const double s = Streifen() ? f.s[2][j] : f.s[4][j];
+      const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
+      const bool gut = std::isfinite(k) && k > 0.0;
+      bettungsmoduln[j] = gut ? k : 0.0;
+      ohne_modul = ohne_modul || !gut;
+    }
+  }
+  Set_Massgebende_Kombination(g);
+  if (ohne_modul) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
+}
+
+void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze) {
+  char symbol[40], index[10];
+  std::snprintf(symbol, sizeof symbol, "%s\316\\max,%s\316r", SETZUNG_ALPHA, achse);
+  std::snprintf(index, sizeof index, "max,%s", achse);
+  Oli_Notes_Add(SUMMENLISTE, "\316bSchiefstellung");
+  Oli_Notes_Add(SUMMENLISTE, "\316b%s\316b", symbol);
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f°", A * SETZUNG_GRAD);
+  Ausnutzung_Add_Range(key, "", SETZUNG_ALPHA, index, A * SETZUNG_GRAD, grenze * SETZUNG_GRAD, 1, "°");
+}
+
+void Register(const Setzung_Summe &s, const Setzung_Optionen &o) {
+  Oli_Notes_Add(SUMMENLISTE, " ");
+  // One blank row before the rows of this check, not one per run.
+  if (Find_Ausnutzung(Get_Ausnutzung()->position, KEY_SETZUNG) < 0) Ausnutzung_Add_Blank(0.5);
+  Oli_Notes_Add(SUMMENLISTE, "\316bSetzung");
+  Oli_Notes_Add(SUMMENLISTE, "\316bs\316\\max\316r\316b");
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f cm", 100.0 * s.S);
+  Ausnutzung_Add_Range(KEY_SETZUNG, "", "s", "max", 100.0 * s.S, 100.0 * o.zul_setzung, 1, "cm");
+  Neigung_Ablegen("x", KEY_NEIGUNG_X, s.A_x, o.zul_neigung_x);
+  if (!Streifen()) Neigung_Ablegen("y", KEY_NEIGUNG_Y, s.A_y, o.zul_neigung_y);
+}
+
+void Ohne_Schichten(FILE *liste, int ebene, int n, int notizliste, double *ergebnisse, double *bettungsmoduln) {
+  Oli_Heading(liste, ebene, "Setzungen");
+  Oli_Warning_Text(liste, "\316bFür den Nachweis sind keine Bodenschichten vorhanden!", 0);
+  Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
+  for (int j = 0; j < n; ++j) {
+    if (ergebnisse) ergebnisse[j] = 0.0;
+    if (bettungsmoduln) bettungsmoduln[j] = 0.0;
+  }
+  Set_Massgebende_Kombination(-1);
+}
+}  // namespace
+
+void Setzung_Felder::Anlegen(int anzahl) {
+  n = anzahl;
+  for (std::vector<double> *v : {&V, &M_x, &M_y, &sigma_0, &sigma_0s, &d_s, &s_max, &alpha_x, &alpha_y})
+    v->assign(static_cast<size_t>(anzahl), 0.0);
+  for (std::vector<double> &v : s) v.assign(static_cast<size_t>(anzahl), 0.0);
+  gescheitert.assign(static_cast<size_t>(anzahl), 0);
+}
+
+Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o) {
+  o->grenztiefe = -1.0;
+  o->zul_setzung = 5.0;
+  o->zul_neigung_x = o->zul_neigung_y = 0.5;
+  o->erdwiderstand = 0.0;
+  o->zeilenstart = 0;
+  o->drucken = nullptr;
+  o->markiert = -1;
+  return o;
+}
+
+void Setzung_Spalte_LK(Oli_Column *c, int n) {
+  std::strcpy(c->kind, "ZZ");
+  std::strcpy(c->symbol, "LK");
+  c->width = std::max(3, Count_Digits(n));
+  c->decimals = Z().zeilenstart;  // the column numbers its rows from here
+}
+
+void Setzung_Spalte(Oli_Column *c, const char *symbol, const char *einheit, int breite, int stellen,
+                    const double *werte, double faktor, int extrem, const int *marken) {
+  std::snprintf(c->symbol, sizeof c->symbol, "%s", symbol);
+  std::snprintf(c->kind, sizeof c->kind, "%s", einheit);
+  c->width = breite;
+  c->decimals = stellen;
+  c->values = const_cast<double *>(werte);
+  c->factor = faktor;
+  c->mark_a = extrem;
+  c->bold_rows = const_cast<int *>(marken);
+}
+
+double Setzung_Groesster_Betrag(int n, const double *werte) {
+  if (n < 1) return 0.0;
+  const double klein = werte[Index_Of_Extreme(n, werte, 0)], gross = werte[Index_Of_Extreme(n, werte, 1)];
+  return std::fabs(std::fabs(klein) <= std::fabs(gross) ? gross : klein);
+}
+
+int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *lasten,
+                     Setzung_Optionen *o, int notizliste, double *ergebnisse, double *bettungsmoduln) {
+  Set_Fundament_Liste(liste);
+  Prepare_Fundament_Daten(d, o->zeilenstart, notizliste);
+  if (n < 0) n = 0;
+  if (Z().anzahl_zeilen <= 0) {
+    Ohne_Schichten(liste, ebene, n, notizliste, ergebnisse, bettungsmoduln);
+    return 1;
+  }
+  std::vector<int> marken;
+  if (o->markiert >= 0 && o->markiert < n) {
+    marken.assign(static_cast<size_t>(n), 0);
+    marken[static_cast<size_t>(o->markiert)] = 1;
+  }
+  const int *m = marken.empty() ? nullptr : marken.data();
+  Kopf(liste, ebene, *o);
+  const double sigma_a = Spannungstexte(liste, ebene, *o);
+  Setzung_Felder f;
+  f.Anlegen(n);
+  for (int j = 0; j < n; ++j) Belastung(f, j, lasten[j], *o, sigma_a);
+  Lasttabelle(liste, f, m);
+  Beiwerttexte(liste, ebene);
+  Progress_Set_Max(1, n);
+  bool gescheitert = false;
+  for (int j = 0; j < n; ++j) {
+    if (!Kombination(m && !m[j] ? nullptr : liste, f, j)) {
+      f.gescheitert[j] = 1;
+      for (std::vector<double> &s : f.s) s[j] = 0.0;
+      f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
+      gescheitert = true;
+    }
+    Progress_Step(1);
+  }
+  if (gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
+  OLI_reserveSpaceCM(liste, 5.0);
+  Oli_Heading(liste, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
+  const Setzung_Summe summe = Setzung_Zusammenfassung_Streifen(liste, f, m, *o);
+  Urteil(liste, summe, gescheitert, notizliste);
+  Ergebnisse(f, *o, notizliste, ergebnisse, bettungsmoduln);
+  Register(summe, *o);
+  return 0;
+}

@@ -1,0 +1,146 @@
+// The strip of the settlement check: the layer loop under the characteristic
+// point of the long rectangle 100 b x b, the settlements of both edges, the
+// tilt, and the summary over all combinations.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/setzung_beiwerte.h"
+#include "stelvo/boden/setzung_intern.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+
+namespace {
+constexpr double SECHS_DURCH_PI = 1.909859317102744;  // 6 / pi of the moment share
+
+void Schichttabelle(FILE *liste, int C, const std::vector<double> *spalten) {
+  Oli_Column *c = nullptr;
+  Oli_Alloc_Columns(10, &c);
+  Setzung_Spalte(&c[0], "Kote", "m", 6, 2, spalten[0].data(), 1.0, 0, nullptr);
+  Setzung_Spalte(&c[1], "z", "m", 6, 2, spalten[1].data(), 1.0, 0, nullptr);
+  Setzung_Spalte(&c[2], "f", "-", 6, 3, spalten[2].data(), 1.0, 0, nullptr);
+  Setzung_Spalte(&c[3], "s\316\\m", "cm", 6, 2, spalten[3].data(), 100.0, 0, nullptr);
+  Setzung_Spalte(&c[4], "s\316\\r", "cm", 6, 2, spalten[4].data(), 100.0, 0, nullptr);
+  OliTabelle(liste, 5, C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+}
+}  // namespace
+
+bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
+  const Fundament_Zustand &z = *Get_Fundament_Zustand();
+  const int N = z.anzahl_zeilen;
+  const double L = 100.0 * b, M = f.M_x[j], sigma = f.sigma_0s[j], d_s = f.d_s[j];
+  const double t = z.daten.einbindetiefe;
+  // Columns: level, z, f, s_m, s_r.
+  std::vector<double> sp[5];
+  for (std::vector<double> &v : sp) v.assign(static_cast<size_t>(N), 0.0);
+  std::vector<double> &kote = sp[0], &tiefe = sp[1], &beiwert = sp[2], &s_m = sp[3], &s_r = sp[4];
+  bool ok = true;
+  // Shares of row i between the coefficients at its top and its bottom.
+  auto anteile = [&](int i, double f_oben, double f_unten) {
+    const double E = z.zeilen[i].e_s;
+    if (!(E > 0.0)) {
+      ok = false;
+      s_m[i] = s_r[i] = OLI_NOT_DETERMINED;
+      return;
+    }
+    s_m[i] = (f_unten - f_oben) * sigma * b / E;
+    s_r[i] = M / (b * b * E) * b * SECHS_DURCH_PI;
+  };
+  kote[0] = z.zeilen[0].dicke;
+  tiefe[0] = kote[0] - t;
+  double f_vorher = 0.0, f_oben = 0.0;
+  int k = 0, C = 1;
+  if (tiefe[0] < d_s) {
+    for (int i = 0;; ++i) {
+      f_oben = f_vorher;
+      if (tiefe[i] > 0.0) {
+        beiwert[i] = Calc_Setzungsbeiwert(L, b, tiefe[i]);
+        anteile(i, f_vorher, beiwert[i]);
+        f_vorher = beiwert[i];
+      } else {
+        // The row ends at or above the base: no share.
+        beiwert[i] = s_m[i] = s_r[i] = OLI_MISSING;
+        f_vorher = 0.0;
+        ++k;
+      }
+      if (i == N - 1) {
+        C = i + 1;
+        break;
+      }
+      kote[i + 1] = kote[i] + z.zeilen[i + 1].dicke;
+      tiefe[i + 1] = tiefe[i] + z.zeilen[i + 1].dicke;
+      if (tiefe[i + 1] >= d_s) {
+        C = i + 2;
+        f_oben = f_vorher;
+        break;
+      }
+    }
+  }
+  // The row in which d_s lies ends there; below the table the last row
+  // reaches down to d_s.
+  const int r = C - 1;
+  kote[r] = t + d_s;
+  tiefe[r] = d_s;
+  beiwert[r] = Calc_Setzungsbeiwert(L, b, d_s);
+  anteile(r, f_oben, beiwert[r]);
+  // A last row that ended above the base but now reaches down to d_s counts.
+  if (k > r && d_s > 0.0) k = r;
+  double s1 = 0.0, s2 = 0.0, s3 = 0.0, S_r = 0.0;
+  if (ok)
+    for (int i = k; i < C; ++i) {
+      s1 += s_m[i] - s_r[i];
+      s2 += s_m[i] + s_r[i];
+      s3 += s_m[i];
+      S_r += s_r[i];
+    }
+  f.s[0][j] = s1;
+  f.s[1][j] = s2;
+  f.s[2][j] = s3;
+  f.s_max[j] = std::max(s1, s2);
+  f.alpha_x[j] = k < C && ok ? std::atan(2.0 * S_r / b) : 0.0;
+  f.alpha_y[j] = 0.0;
+  Schichttabelle(liste, C, sp);
+  return ok;
+}
+
+Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                               const Setzung_Optionen &o) {
+  Oli_Indented_Text(liste,
+                    "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
+                    "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
+  Oli_Indented_Text(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", SETZUNG_ALPHA);
+  // Combinations without settlement show "n.e.".
+  std::vector<double> w[5] = {f.s[0], f.s[1], f.s[2], f.s_max, f.alpha_x};
+  for (int j = 0; j < f.n; ++j)
+    if (f.gescheitert[j])
+      for (std::vector<double> &v : w) v[j] = OLI_NOT_DETERMINED;
+  Oli_Column *c = nullptr;
+  Oli_Alloc_Columns(9, &c);
+  Setzung_Spalte_LK(&c[0], f.n);
+  Setzung_Spalte(&c[1], "s\316\\1", "cm", 6, 1, w[0].data(), 100.0, 0, marken);
+  Setzung_Spalte(&c[2], "s\316\\2", "cm", 6, 1, w[1].data(), 100.0, 0, marken);
+  Setzung_Spalte(&c[3], "s\316\\3", "cm", 6, 1, w[2].data(), 100.0, 0, marken);
+  Setzung_Spalte(&c[4], "s\316\\max", "cm", 6, 1, w[3].data(), 100.0, 1, marken);
+  Setzung_Spalte(&c[5], SETZUNG_ALPHA, "°", 6, 1, w[4].data(), SETZUNG_GRAD, 2, marken);
+  OliTabelle(liste, 6, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+
+  Setzung_Summe s;
+  s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
+  s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
+  s.setzung_ok = Round_To_Decimals(s.S - o.zul_setzung, 3) <= 0.0;
+  s.neigung_ok = Round_To_Decimals(s.A_x - o.zul_neigung_x, 3) <= 0.0;
+  char zeile[300];
+  std::snprintf(zeile, sizeof zeile,
+                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f° %c %.1f°\316r",
+                s.setzung_ok ? "" : "\316b", 100.0 * s.S, Oli_Compare_Sign(s.S, o.zul_setzung, 3),
+                100.0 * o.zul_setzung, SETZUNG_ALPHA, s.neigung_ok ? "" : "\316b", s.A_x * SETZUNG_GRAD,
+                Oli_Compare_Sign(s.A_x, o.zul_neigung_x, 3), o.zul_neigung_x * SETZUNG_GRAD);
+  Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
+  return s;
+}

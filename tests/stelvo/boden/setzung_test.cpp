@@ -1,0 +1,262 @@
+// The settlement check of the strip: layer loop, relief, moment shares and
+// tilt, limits, results, moduli, notes, register and the list.
+#include "stelvo/boden/setzung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+#include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
+#include "tests/stelvo/boden/nachweis_treiber.h"
+
+namespace {
+
+constexpr const char *NICHT_ERMITTELT = "Die Setzung konnte nicht ermittelt werden.";
+constexpr const char *KEIN_MODUL = "Der Bettungsmodul konnte nicht aus der Setzung ermittelt werden.";
+
+struct Schicht {
+  double dicke, gamma, e_s;
+};
+
+// Strip 2 m wide, base 1 m deep; 1 m of 18 kN/m3 above the base, then
+// 2 m of E_s 10 MN/m2 and 100 m of E_s 40 MN/m2. Allowed 3 cm and 0.5 deg.
+class SetzungTest : public zktest::Nachweis_Fixture {
+ protected:
+  void SetUp() override {
+    Nachweis_Fixture::SetUp();
+    d.einbindetiefe = 1.0;
+    Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 10000.0}, {100.0, 20.0, 40000.0}});
+    Init_Setzung_Optionen(&o);
+    o.grenztiefe = 4.0;
+    o.zul_setzung = 0.03;
+    o.zul_neigung_x = o.zul_neigung_y = 0.5 * 0.017453292519943295;
+  }
+  void TearDown() override {
+    Nachweis_Fixture::TearDown();
+    Oli_Literature_Reset();
+  }
+  void Schichten(const std::vector<Schicht> &s) {
+    d.anzahl_schichten = static_cast<int>(s.size());
+    d.schichten = static_cast<Fundament_Schicht *>(
+        Alloc_Block(d.schichten, std::max(1, d.anzahl_schichten) * static_cast<int>(sizeof(Fundament_Schicht)), 0));
+    for (int i = 0; i < d.anzahl_schichten; ++i) {
+      Init_Fundament_Schicht(&d.schichten[i]);
+      d.schichten[i].dicke = s[i].dicke;
+      d.schichten[i].gamma = d.schichten[i].gamma_auftrieb = s[i].gamma;
+      d.schichten[i].phi = 30.0;
+      d.schichten[i].e_s = s[i].e_s;
+    }
+    d.schichten_gegeben = 1;
+    d.uebernommen = 0;
+  }
+  int Lauf(FILE *liste, const std::vector<Sohlfugen_Last> &l) {
+    erg.assign(l.size(), -7.0);
+    modul.assign(l.size(), -7.0);
+    return Nachweis_Setzung(liste, 2, &d, static_cast<int>(l.size()), l.data(), &o, 1, erg.data(), modul.data());
+  }
+  static Sohlfugen_Last Last(double V, double M = 0.0) { return Sohlfugen_Last{V, 0.0, 0.0, M, 0.0, 0.0}; }
+  static bool Notiz(int n, const char *text) {
+    for (const std::string &s : Notizen(n))
+      if (s == text) return true;
+    return false;
+  }
+  Setzung_Optionen o{};
+  std::vector<double> erg, modul;
+};
+
+// V = 200: sigma_0 = 100, sigma_a = 18 * 1 = 18, 100 - 2 * 18 >= 0 so
+// sigma_0' = 82. The strip of width 2 at z = 2 and 4 has the coefficients of
+// the unit strip at 1 and 2: 0.672 and 1.038.
+//   s_m1 = 0.672 * 82 * 2 / 10000           = 0.0110208
+//   s_m2 = (1.038 - 0.672) * 82 * 2 / 40000 = 0.0015006,  s3 = 0.0125214
+// eta = 0.0125214 / 0.03 = 0.41738 -> result 2.3959; modulus 82 / s3 = 6549.
+TEST_F(SetzungTest, LayerLoopOfACentricLoad) {
+  EXPECT_EQ(0, Lauf(nullptr, {Last(200.0)}));
+  EXPECT_NEAR(2.3959, erg[0], 0.002);
+  EXPECT_NEAR(6549.0, modul[0], 5.0);
+  EXPECT_NEAR(1.3, Registerwert("Setzung"), 0.051);  // 1.25 cm at 1 decimal
+  EXPECT_NEAR(0.0, Registerwert("Schiefstellung (um x-Achse)"), 1e-12);
+  EXPECT_EQ(0, Get_Massgebende_Kombination());
+}
+
+// One layer of E_s 20000 below 1 m above the base; V = 300, M = 30:
+// sigma_0' = 150 - 18 = 132; f(4 / 2 = 2) = 1.038;
+//   s_m = 1.038 * 132 * 2 / 20000 = 0.0137016
+//   s_r = 30 / (2^2 * 20000) * 2 * 6/pi = 0.00143239
+//   s1 = 0.0122692, s2 = 0.0151340, tilt = atan(2 * 0.00143239 / 2) = 0.0820 deg
+// eta = 0.015134 / 0.03 = 0.50447 -> result 1.9823. The opposite moment
+// gives the same s_max and result, and the tilt changes its sign.
+TEST_F(SetzungTest, MomentSharesAndTheSignOfTheTilt) {
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
+  Lauf(nullptr, {Last(300.0, 30.0), Last(300.0, -30.0)});
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_NEAR(1.9823, erg[j], 0.002) << j;
+    EXPECT_NEAR(132.0 / 0.0137016, modul[j], 6.0) << j;
+  }
+  EXPECT_NEAR(1.5, Registerwert("Setzung"), 0.051);
+  EXPECT_NEAR(0.1, Registerwert("Schiefstellung (um x-Achse)"), 0.051);
+  EXPECT_EQ(0, Get_Massgebende_Kombination());  // the first of equal ones
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(300.0, -30.0)}); });
+  EXPECT_NE(std::string::npos, liste.find("0.1"));
+  EXPECT_NE(std::string::npos, liste.find("-0.1"));  // second row of the tilt column
+}
+
+// The table ends 2 m below the base, d_s = 4: the last row reaches down to
+// d_s and takes its share from its top: s3 = 1.038 * 82 * 2 / 10000.
+TEST_F(SetzungTest, LimitDepthBelowTheTable) {
+  d.uebernommen = 0;
+  Prepare_Fundament_Daten(&d, 0, 1);
+  const Fundament_Schicht s[] = {d.schichten[0], d.schichten[1]};
+  Build_Fundament_Schichttabelle(2, s, 99.0, 0.0);
+  Lauf(nullptr, {Last(200.0)});
+  EXPECT_NEAR(82.0 / (1.038 * 82 * 2 / 10000), modul[0], 3.0);
+}
+
+// The relief: none when twice the relief exceeds sigma_0; taken at the
+// rounding edge sigma_0 = 2 sigma_a (36: sigma_0' = 18); none without
+// embedment. Pure centric shares at one layer of E_s 20000 (d_s = 4):
+// s3 = 1.038 * sigma_0' * 2 / 20000, so sigma_0' / s3 = 20000 / 2.076 for
+// every pressure: the ratio is the modulus; the relief shows in s_max.
+TEST_F(SetzungTest, ExcavationRelief) {
+  struct Fall {
+    double t, V, sigma_0s;
+  } faelle[] = {{1.0, 2 * 36.0, 18.0}, {1.0, 2 * 35.99, 35.99}, {1.0, 2 * 100.0, 82.0}, {0.0, 2 * 100.0, 100.0}};
+  for (const Fall &f : faelle) {
+    Reset();
+    d.einbindetiefe = f.t;
+    Schichten({{1.0, 18.0, 20000.0}, {100.0, 20.0, 20000.0}});
+    Lauf(nullptr, {Last(f.V)});
+    // zul s = 3 cm: result = 0.03 / s3.
+    EXPECT_NEAR(0.03 / (1.038 * f.sigma_0s * 2 / 20000), erg[0], 0.01 * erg[0]) << f.V;
+  }
+}
+
+// A layer ending exactly at the base carries markers; the rows below count.
+// A user limit depth of 0.004 rounds to none: the depth is searched.
+TEST_F(SetzungTest, UserLimitDepthThatRoundsToNone) {
+  o.grenztiefe = 0.004;
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0)}); });
+  EXPECT_EQ(std::string::npos, liste.find("Benutzervorgabe"));
+  EXPECT_NE(std::string::npos, liste.find("kennzeichnenden Punkt."));
+  EXPECT_NE(std::string::npos, liste.find("---"));  // the row above the base
+  EXPECT_GT(erg[0], 1.0);
+  EXPECT_TRUE(std::isfinite(modul[0]) && modul[0] > 0.0);
+}
+
+// Limits met at their rounding edge (3 decimals), exceeded just beyond it.
+// With M = 0: s_max = s3 = 0.0125214 (see above); a limit 0.0004 m below
+// still rounds to 0 difference, 0.0006 below does not.
+TEST_F(SetzungTest, LimitsAtTheirRoundingEdge) {
+  const double s3 = 0.672 * 82 * 2 / 10000 + 0.366 * 82 * 2 / 40000;
+  for (const auto &f : {std::make_pair(s3 - 0.0004, true), std::make_pair(s3 - 0.0007, false)}) {
+    Reset();
+    o.zul_setzung = f.first;
+    const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0)}); });
+    EXPECT_EQ(f.second, liste.find("Setzung und Schiefstellung eingehalten") != std::string::npos) << f.first;
+    EXPECT_EQ(f.second, !Notiz(1, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten."));
+    EXPECT_EQ(f.second, erg[0] >= 0.95) << erg[0];
+  }
+}
+
+// No load: sigma_0' = 0, s3 = 0: result 999, modulus 0 with the note.
+// E_s 0 in a row within d_s: the combination fails. Nothing is NaN.
+TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {
+  Lauf(nullptr, {Last(-50.0), Last(200.0)});
+  EXPECT_EQ(999.0, erg[0]);
+  EXPECT_EQ(0.0, modul[0]);
+  EXPECT_GT(modul[1], 0.0);
+  EXPECT_TRUE(Notiz(1, KEIN_MODUL));
+
+  Reset();
+  Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 0.0}, {100.0, 20.0, 40000.0}});
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0), Last(300.0)}); });
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_EQ(0.0, erg[j]);
+    EXPECT_EQ(0.0, modul[j]);
+  }
+  EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
+  EXPECT_EQ(0, Get_Massgebende_Kombination());
+  EXPECT_EQ(std::string::npos, liste.find("nan"));
+  std::string ohne = liste;
+  ohne.replace(ohne.find("infolge"), 7, "");
+  EXPECT_EQ(std::string::npos, ohne.find("inf"));
+  EXPECT_EQ(std::string::npos, liste.find("eingehalten"));
+}
+
+TEST_F(SetzungTest, EmptyLayerTable) {
+  d.schichten_gegeben = 0;
+  Schichten({});
+  d.schichten_gegeben = 0;
+  const std::string liste = zktest::capture([&](FILE *s) { EXPECT_EQ(1, Lauf(s, {Last(200.0), Last(100.0)})); });
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_EQ(0.0, erg[j]);
+    EXPECT_EQ(0.0, modul[j]);
+  }
+  EXPECT_EQ(-1, Get_Massgebende_Kombination());
+  EXPECT_NE(std::string::npos, liste.find("Setzungen"));
+  EXPECT_NE(std::string::npos, liste.find("Für den Nachweis sind keine Bodenschichten vorhanden!"));
+  EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
+}
+
+// Five runs: one blank row and one row per key.
+TEST_F(SetzungTest, RepeatedRunsKeepTheRegisterShort) {
+  for (int i = 0; i < 5; ++i) Lauf(nullptr, {Last(200.0 + i)});
+  const Ausnutzung_Register *r = Get_Ausnutzung();
+  int leer = 0;
+  for (int i = 0; i < r->count; ++i) leer += r->rows[i].kind == AUSNUTZUNG_BLANK;
+  EXPECT_EQ(1, leer);
+  EXPECT_EQ(3, r->count);
+}
+
+// A marked combination outside the range lists all combinations.
+TEST_F(SetzungTest, MarkedCombinationOutOfRangeListsAll) {
+  o.markiert = 5;
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0), Last(300.0)}); });
+  EXPECT_NE(std::string::npos, liste.find("LK 1:"));
+  EXPECT_NE(std::string::npos, liste.find("LK 2:"));
+  o.markiert = 1;
+  const std::string eine = zktest::capture([&](FILE *s) { Lauf(s, {Last(200.0), Last(300.0)}); });
+  EXPECT_EQ(std::string::npos, eine.find("LK 1:"));
+  EXPECT_NE(std::string::npos, eine.find("LK 2:"));
+  EXPECT_EQ(0, Lauf(nullptr, {}));
+  EXPECT_EQ(-1, Get_Massgebende_Kombination());
+}
+
+void Einleitung(FILE *s) { std::fprintf(s, "#INCLUDE\n%%%%PROJ%%%%%s\n", "nw_setzung.oli"); }
+
+// Code mode 0: the executor's two runs, the governing combination listed.
+// Code mode 2: one listed run of three combinations with the second marked:
+// only its derivation is written and its rows are highlighted. Both with the
+// include and a user limit depth.
+TEST_F(SetzungTest, GoldenLists) {
+  const std::vector<Sohlfugen_Last> l = {Last(200.0, 10.0), Last(300.0, -40.0), Last(250.0, 0.0)};
+  o.drucken = Einleitung;
+  d.norm = 0;
+  std::vector<double> e(l.size()), m(l.size());
+  const std::string liste_0 = zktest::capture([&](FILE *s) {
+    zktest::Nachweis_Ausfuehren(s, 3, e.data(), &o.zeilenstart, [&](FILE *f, int erste, int anzahl) {
+      return Nachweis_Setzung(f, 2, &d, anzahl, l.data() + erste, &o, 1, e.data() + erste, m.data() + erste);
+    });
+  });
+  EXPECT_GOLDEN_IN("boden", "setzung_streifen_0.oli", liste_0);
+
+  Reset();
+  Oli_Reset_Writer_State();
+  Oli_Legend_Reset();
+  Oli_Literature_Reset();
+  d.norm = 2;
+  o.zeilenstart = 0;
+  o.markiert = 1;
+  EXPECT_GOLDEN_IN("boden", "setzung_streifen_2.oli", zktest::capture([&](FILE *s) { Lauf(s, l); }));
+}
+
+}  // namespace
