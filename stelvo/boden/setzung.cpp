@@ -254,9 +254,12 @@ void Register(const Setzung_Summe &s, const Setzung_Optionen &o) {
   if (!Streifen()) Neigung_Ablegen("y", KEY_NEIGUNG_Y, s.A_y, o.zul_neigung_y);
 }
 
-void Ohne_Schichten(FILE *liste, int ebene, int n, int notizliste, double *ergebnisse, double *bettungsmoduln) {
+// The check cannot be made: the heading and the reason, every result and
+// modulus 0, no governing combination.
+void Nicht_Moeglich(FILE *liste, int ebene, const char *grund, int n, int notizliste, double *ergebnisse,
+                    double *bettungsmoduln) {
   Oli_Heading(liste, ebene, "Setzungen");
-  Oli_Warning_Text(liste, "\316bFür den Nachweis sind keine Bodenschichten vorhanden!", 0);
+  Oli_Warning_Text(liste, grund, 0);
   Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
   for (int j = 0; j < n; ++j) {
     if (ergebnisse) ergebnisse[j] = 0.0;
@@ -316,7 +319,14 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
   Prepare_Fundament_Daten(d, o->zeilenstart, notizliste);
   if (n < 0) n = 0;
   if (Z().anzahl_zeilen <= 0) {
-    Ohne_Schichten(liste, ebene, n, notizliste, ergebnisse, bettungsmoduln);
+    Nicht_Moeglich(liste, ebene, "\316bFür den Nachweis sind keine Bodenschichten vorhanden!", n, notizliste,
+                   ergebnisse, bettungsmoduln);
+    return 1;
+  }
+  // Only the strip's corner formulas are built; other plans get no settlement.
+  if (!Streifen()) {
+    Nicht_Moeglich(liste, ebene, "\316bDie Setzung wird nur für Streifenfundamente ermittelt!", n, notizliste,
+                   ergebnisse, bettungsmoduln);
     return 1;
   }
   std::vector<int> marken;

@@ -1,8 +1,7 @@
 // Settlement and tilt of the footing to DIN 4019 ("Setzung"), with closed
 // formulas under the characteristic point: the serviceability check of the
-// check types 406, 436 and 472, for the strip, the rectangle (corners and
-// tilts about both axes), the polygon (on its equivalent rectangle) and the
-// circle.
+// check types 406, 436 and 472 for the strip footing of the wall. Other plans
+// are refused (result 1, every result and modulus 0).
 //
 // Results per combination: allowed over existing (at least 1.0 when settlement
 // and tilt are met, 999.0 without settlement, 0.0 when the settlement cannot be
@@ -30,7 +29,7 @@ struct Setzung_Optionen {
 
 Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o);
 
-// 0 after a run; 1 when the layer table is empty (the check then says so, and
-// every result and modulus it is given becomes 0).
+// 0 after a run; 1 when the layer table is empty or the plan is no strip (the
+// check then says so, and every result and modulus it is given becomes 0).
 int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *lasten,
                      Setzung_Optionen *o, int notizliste, double *ergebnisse, double *bettungsmoduln);

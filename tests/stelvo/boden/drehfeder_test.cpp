@@ -34,19 +34,11 @@ class DrehfederTest : public zktest::Nachweis_Fixture {
     Nachweis_Fixture::TearDown();
     Oli_Literature_Reset();
   }
+  // Layers of 20 kN/m3 given as (thickness, E_s).
   void Schichten(const std::vector<std::pair<double, double>> &s) {
-    d.anzahl_schichten = static_cast<int>(s.size());
-    d.schichten = static_cast<Fundament_Schicht *>(
-        Alloc_Block(d.schichten, d.anzahl_schichten * static_cast<int>(sizeof(Fundament_Schicht)), 0));
-    for (int i = 0; i < d.anzahl_schichten; ++i) {
-      Init_Fundament_Schicht(&d.schichten[i]);
-      d.schichten[i].dicke = s[i].first;
-      d.schichten[i].gamma = d.schichten[i].gamma_auftrieb = 20.0;
-      d.schichten[i].phi = 30.0;
-      d.schichten[i].e_s = s[i].second;
-    }
-    d.schichten_gegeben = 1;
-    d.uebernommen = 0;
+    std::vector<Steife_Schicht> v;
+    for (const auto &p : s) v.push_back({p.first, 20.0, p.second});
+    Steife_Schichten(v);
   }
   int Lauf(FILE *liste, double sigma = 0.0) {
     d.uebernommen = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,25 @@ class Nachweis_Fixture : public ::testing::Test {
     d.wandreibung_klasse = 4;
     d.einbindetiefe = 2.0;
     d.dicke = 2.0;
+  }
+  // Given layers (thickness, unit weight, stiffness modulus; phi 30) in
+  // place of the record's layers.
+  struct Steife_Schicht {
+    double dicke, gamma, e_s;
+  };
+  void Steife_Schichten(const std::vector<Steife_Schicht> &s) {
+    d.anzahl_schichten = static_cast<int>(s.size());
+    d.schichten = static_cast<Fundament_Schicht *>(Alloc_Block(
+        d.schichten, std::max(1, d.anzahl_schichten) * static_cast<int>(sizeof(Fundament_Schicht)), 0));
+    for (int i = 0; i < d.anzahl_schichten; ++i) {
+      Init_Fundament_Schicht(&d.schichten[i]);
+      d.schichten[i].dicke = s[i].dicke;
+      d.schichten[i].gamma = d.schichten[i].gamma_auftrieb = s[i].gamma;
+      d.schichten[i].phi = 30.0;
+      d.schichten[i].e_s = s[i].e_s;
+    }
+    d.schichten_gegeben = 1;
+    d.uebernommen = 0;
   }
   static std::vector<std::string> Notizen(int n) {
     std::vector<std::string> v;

@@ -23,10 +23,6 @@ namespace {
 constexpr const char *NICHT_ERMITTELT = "Die Setzung konnte nicht ermittelt werden.";
 constexpr const char *KEIN_MODUL = "Der Bettungsmodul konnte nicht aus der Setzung ermittelt werden.";
 
-struct Schicht {
-  double dicke, gamma, e_s;
-};
-
 // Strip 2 m wide, base 1 m deep; 1 m of 18 kN/m3 above the base, then
 // 2 m of E_s 10 MN/m2 and 100 m of E_s 40 MN/m2. Allowed 3 cm and 0.5 deg.
 class SetzungTest : public zktest::Nachweis_Fixture {
@@ -44,20 +40,7 @@ class SetzungTest : public zktest::Nachweis_Fixture {
     Nachweis_Fixture::TearDown();
     Oli_Literature_Reset();
   }
-  void Schichten(const std::vector<Schicht> &s) {
-    d.anzahl_schichten = static_cast<int>(s.size());
-    d.schichten = static_cast<Fundament_Schicht *>(
-        Alloc_Block(d.schichten, std::max(1, d.anzahl_schichten) * static_cast<int>(sizeof(Fundament_Schicht)), 0));
-    for (int i = 0; i < d.anzahl_schichten; ++i) {
-      Init_Fundament_Schicht(&d.schichten[i]);
-      d.schichten[i].dicke = s[i].dicke;
-      d.schichten[i].gamma = d.schichten[i].gamma_auftrieb = s[i].gamma;
-      d.schichten[i].phi = 30.0;
-      d.schichten[i].e_s = s[i].e_s;
-    }
-    d.schichten_gegeben = 1;
-    d.uebernommen = 0;
-  }
+  void Schichten(const std::vector<Steife_Schicht> &s) { Steife_Schichten(s); }
   int Lauf(FILE *liste, const std::vector<Sohlfugen_Last> &l) {
     erg.assign(l.size(), -7.0);
     modul.assign(l.size(), -7.0);
@@ -204,6 +187,17 @@ TEST_F(SetzungTest, EmptyLayerTable) {
   EXPECT_EQ(-1, Get_Massgebende_Kombination());
   EXPECT_NE(std::string::npos, liste.find("Setzungen"));
   EXPECT_NE(std::string::npos, liste.find("Für den Nachweis sind keine Bodenschichten vorhanden!"));
+  EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
+}
+
+// Plans other than the strip are refused, not computed as a strip.
+TEST_F(SetzungTest, OtherPlansAreRefused) {
+  Rechteck(3.0, 2.0);
+  const std::string liste = zktest::capture([&](FILE *s) { EXPECT_EQ(1, Lauf(s, {Last(200.0)})); });
+  EXPECT_EQ(0.0, erg[0]);
+  EXPECT_EQ(0.0, modul[0]);
+  EXPECT_EQ(-1, Get_Massgebende_Kombination());
+  EXPECT_NE(std::string::npos, liste.find("nur für Streifenfundamente"));
   EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
 }
 
