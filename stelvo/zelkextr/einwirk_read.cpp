@@ -10,6 +10,7 @@
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_walk.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ int Mark_One(void* object, int*, void*) {
 }
 void Unmark(void* object) { static_cast<QMUParam_Record*>(object)->type &= ~LOAD_MARK; }
 int Drop_Marked(void* object, int*, void*) { return Marked(object) ? -1 : 1; }
+// Load cases and actions that go are first forgotten by the check model, so
+// that no rule or combination line keeps pointing at them.
+int Drop_Marked_Lastfall(void* object, int*, void*) {
+  if (!Marked(object)) return 1;
+  Forget_Target_In_Nachweisgruppe(Current_Nachweisgruppe, object);
+  return -1;
+}
+int Drop_Marked_Einwirkung(void* object, int*, void*) {
+  if (!Marked(object)) return 1;
+  auto* action = static_cast<Einwirkung*>(object);
+  for (int i = 0; i < Count_Lastfaelle(action); ++i)
+    Forget_Target_In_Nachweisgruppe(Current_Nachweisgruppe, Get_Lastfall(action, i));
+  Forget_Target_In_Nachweisgruppe(Current_Nachweisgruppe, object);
+  return -1;
+}
 
 bool Read_Int(FILE* f, int* value) { return std::fscanf(f, "%d", value) == 1; }
 bool Read_End(FILE* f) {
@@ -322,9 +338,9 @@ bool Reader::Comments() {
 }
 
 void Reader::Delete_Marked() {
-  For_Each_Lastfall(model, Drop_Marked, nullptr);
+  For_Each_Lastfall(model, Drop_Marked_Lastfall, nullptr);
   For_Each_Lastfallgruppe(model, Drop_Marked, nullptr);
-  For_Each_Einwirkung(model, Drop_Marked, nullptr);
+  For_Each_Einwirkung(model, Drop_Marked_Einwirkung, nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/zeilen_tabelle.h"
 
 namespace {
@@ -41,6 +42,30 @@ bool read_groups(FILE* stream, int keep, Slot slot) {
 }
 
 // Room for entry or pair k, grown by doubling as the file provides them.
+void* New_Data(void* check) {
+  return check ? Create_Maker_Nachweis_Data(static_cast<Nachweis*>(check)->check_type) : nullptr;
+}
+void Free_Data(void* data, const Check_Model_Type*) { Free_Maker_Nachweis_Data(static_cast<NachweisData*>(data)); }
+void* Read_Data(FILE* stream, void* owner) {
+  auto* check = static_cast<Nachweis*>(owner);
+  if (!stream || !check) return nullptr;
+  NachweisData* data = Create_Maker_Nachweis_Data(check->check_type);
+  if (data && !Read_Maker_Nachweis_Data(stream, data)) {
+    Free_Maker_Nachweis_Data(data);
+    return nullptr;
+  }
+  // The check takes the new data; its previous data goes.
+  if (data) {
+    Free_Data(check->data, check->data_type);
+    check->data = data;
+  }
+  return data;
+}
+int Write_Data(FILE* stream, const void* data, const Check_Model_Type*) {
+  return Write_Maker_Nachweis_Data(stream, static_cast<const NachweisData*>(data));
+}
+const Check_Model_Type kDataType = {0, New_Data, Free_Data, Read_Data, Write_Data};
+
 int grown(int k, int capacity) { return k < capacity ? capacity : std::max(2 * capacity, k + 16); }
 
 }  // namespace
@@ -88,3 +113,5 @@ int Read_Maker_Nachweis_Data(FILE* stream, NachweisData* data) {
   };
   return read_groups(stream, 2, pair) ? 1 : 0;
 }
+
+const Check_Model_Type* Get_Nachweis_Data_Type_Table() { return &kDataType; }

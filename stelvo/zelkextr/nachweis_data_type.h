@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "stelvo/zelkextr/check_model_type.h"
 #include "stelvo/zelkextr/nachweis_data.h"
 
 // Data for a check of the given type with its empty line-record table as
@@ -22,3 +23,8 @@ int Read_Maker_Nachweis_Data(FILE* stream, NachweisData* data);
 
 // The line-record switch (1 at start); returns the previous value.
 int Set_Nachweis_Zeilen_Switch(int on);
+
+// The type record of check data (id 0): New makes the maker's data for the
+// owning check's type; Read makes it, reads the text form into it and stores
+// it in the check; Write is Write_Maker_Nachweis_Data.
+const Check_Model_Type* Get_Nachweis_Data_Type_Table();
