@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window/message.h"
+#include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/nachweis_data.h"
@@ -278,6 +279,32 @@ TEST(CheckModel, ForgettingATargetLeavesNoLinePointingAtIt) {
   EXPECT_EQ(std::count(after.begin(), after.end(), m.lf11), 0);
   EXPECT_EQ(after.size(), before.size() - 4);  // the other lines stay
   EXPECT_EQ(std::count(after.begin(), after.end(), m.lf12), 2);
+  Free_Nachweisgruppe(list);
+}
+
+TEST(CheckModel, LoadCaseDroppedByTheLoadSectionIsForgotten) {
+  Model m;
+  Nachweisgruppe* list = Create_Nachweisgruppe();
+  Nachweis* check = Full_Check(m, 1);
+  Append_Nachweis(list, check);
+  // The section is written without load case 11, so reading it deletes it.
+  const int at = Index_Of_Lastfall(m.a1, m.lf11);
+  Remove_Lastfall_At(m.a1, at);
+  Current_Einwirkungsgruppe = m.list;
+  Current_Nachweisgruppe = list;
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_EINWIRK_2003(f), 1);
+  std::rewind(f);
+  Insert_Lastfall(m.a1, at, m.lf11);
+  const void* gone = m.lf11;
+  EXPECT_EQ(Read_EINWIRK_2003(f), 1);
+  std::fclose(f);
+  EXPECT_EQ(Find_Lastfall_By_Number(m.a1, 11), nullptr);
+  const std::vector<const void*> after = Targets(check);
+  EXPECT_EQ(std::count(after.begin(), after.end(), gone), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), m.lf12), 2);
+  Current_Einwirkungsgruppe = nullptr;
+  Current_Nachweisgruppe = nullptr;
   Free_Nachweisgruppe(list);
 }
 
