@@ -56,6 +56,15 @@ T* Appended(Ptr_Array* array, T* object, void (*release)(T*)) {
   return nullptr;
 }
 
+// Appends a made part to its check and sets its owner; a part that does not
+// land is freed.
+template <class T>
+T* Owned_By(Nachweis* check, Ptr_Array Nachweis::*list, T* part, void (*release)(T*)) {
+  if (!part || !Appended(&(check->*list), part, release)) return nullptr;
+  part->owner = check;
+  return part;
+}
+
 template <class Line>
 void Free_Lines(Ptr_Array* lines) {
   for (int i = 0; i < lines->count; ++i) QMUFree(QMU_TAG, static_cast<Line*>(lines->items[i]));
@@ -120,18 +129,16 @@ const Check_Model_Resolvers* Install_Check_Model_Resolvers(const Check_Model_Res
 const Check_Model_Resolvers* Get_Check_Model_Resolvers() { return second_resolvers; }
 void Set_Check_Model_Resolvers(const Check_Model_Resolvers* record) { second_resolvers = record ? record : &kDefaults; }
 
-const Check_Model_Type* Resolve_Param_Type(int param_type_id) {
-  auto fn = resolvers && resolvers->param_type ? resolvers->param_type : Get_Nachweis_Param_Type;
-  return fn(param_type_id);
+// The slot of the installed record, else the default.
+template <class Fn>
+auto Resolve(Fn Check_Model_Resolvers::*slot, int id) {
+  Fn fn = resolvers && resolvers->*slot ? resolvers->*slot : kDefaults.*slot;
+  return fn(id);
 }
-const Check_Model_Type* Resolve_Data_Type(int check_type) {
-  auto fn = resolvers && resolvers->data_type ? resolvers->data_type : Get_Nachweis_Data_Type;
-  return fn(check_type);
-}
-const LkGeneratorType* Resolve_Generator_Type(int generator_id) {
-  auto fn = resolvers && resolvers->generator_type ? resolvers->generator_type : Get_Lkgruppe_Type;
-  return fn(generator_id);
-}
+
+const Check_Model_Type* Resolve_Param_Type(int id) { return Resolve(&Check_Model_Resolvers::param_type, id); }
+const Check_Model_Type* Resolve_Data_Type(int id) { return Resolve(&Check_Model_Resolvers::data_type, id); }
+const LkGeneratorType* Resolve_Generator_Type(int id) { return Resolve(&Check_Model_Resolvers::generator_type, id); }
 
 // ---- creation and release ---------------------------------------------------------
 
@@ -182,11 +189,9 @@ Extremierung* Create_Extremierung(int flags, int id, int value, const char* name
 }
 
 Extremierung* New_Extremierung(Nachweis* check, int flags, int id, int value, const char* name) {
-  if (!check) return nullptr;
-  Extremierung* rule = Create_Extremierung(flags, id, value, name);
-  if (!rule || !Appended(&check->extremierungen, rule, Free_Extremierung)) return nullptr;
-  rule->owner = check;
-  return rule;
+  return check ? Owned_By(check, &Nachweis::extremierungen, Create_Extremierung(flags, id, value, name),
+                          Free_Extremierung)
+               : nullptr;
 }
 
 Extremierungszeile* Create_Extremierung_Line(Extremierung* owner, int kind, void* target, double gamma_a,
@@ -221,11 +226,9 @@ Lastkollektiv* Create_Lastkollektiv(int flags, int id, int value, const char* na
 }
 
 Lastkollektiv* New_Lastkollektiv(Nachweis* check, int flags, int id, int value, const char* name) {
-  if (!check) return nullptr;
-  Lastkollektiv* combination = Create_Lastkollektiv(flags, id, value, name);
-  if (!combination || !Appended(&check->lastkollektive, combination, Free_Lastkollektiv)) return nullptr;
-  combination->owner = check;
-  return combination;
+  return check ? Owned_By(check, &Nachweis::lastkollektive, Create_Lastkollektiv(flags, id, value, name),
+                          Free_Lastkollektiv)
+               : nullptr;
 }
 
 Lastkollektiv* Copy_Lastkollektiv(const Lastkollektiv* source) {
@@ -286,10 +289,8 @@ LastkollektivGruppe* New_LastkollektivGruppe(Nachweis* check, int flags, int id,
     Free_Params(Resolve_Generator_Type(generator_id), params);
     return nullptr;
   }
-  LastkollektivGruppe* group = Create_LastkollektivGruppe(flags, id, value, name, generator_id, params);
-  if (!group || !Appended(&check->gruppen, group, Free_LastkollektivGruppe)) return nullptr;
-  group->owner = check;
-  return group;
+  return Owned_By(check, &Nachweis::gruppen, Create_LastkollektivGruppe(flags, id, value, name, generator_id, params),
+                  Free_LastkollektivGruppe);
 }
 
 void Free_Nachweisgruppe(Nachweisgruppe* list) {

@@ -111,6 +111,15 @@ std::vector<const void*> Targets(Nachweis* check) {
   return out;
 }
 
+// A list holding one full check over its own load model.
+struct Listed {
+  Model m;
+  Nachweisgruppe* list = Create_Nachweisgruppe();
+  Nachweis* check = Full_Check(m, 1);
+  Listed() { Append_Nachweis(list, check); }
+  ~Listed() { Free_Nachweisgruppe(list); }
+};
+
 TEST(CheckModel, CreationSetsFlagsAndAttachedData) {
   struct Case {
     int flags, expected;
@@ -268,30 +277,26 @@ TEST(CheckModel, CopyOfCombinationAndLineRemoval) {
 }
 
 TEST(CheckModel, ForgettingATargetLeavesNoLinePointingAtIt) {
-  Model m;
-  Nachweis* check = Full_Check(m, 1);
+  Listed l;
+  Model& m = l.m;
+  Nachweis* check = l.check;
   const std::vector<const void*> before = Targets(check);
   ASSERT_EQ(std::count(before.begin(), before.end(), m.lf11), 4);
-  Nachweisgruppe* list = Create_Nachweisgruppe();
-  Append_Nachweis(list, check);
-  Forget_Target_In_Nachweisgruppe(list, m.lf11);
+  Forget_Target_In_Nachweisgruppe(l.list, m.lf11);
   const std::vector<const void*> after = Targets(check);
   EXPECT_EQ(std::count(after.begin(), after.end(), m.lf11), 0);
   EXPECT_EQ(after.size(), before.size() - 4);  // the other lines stay
   EXPECT_EQ(std::count(after.begin(), after.end(), m.lf12), 2);
-  Free_Nachweisgruppe(list);
 }
 
 TEST(CheckModel, LoadCaseDroppedByTheLoadSectionIsForgotten) {
-  Model m;
-  Nachweisgruppe* list = Create_Nachweisgruppe();
-  Nachweis* check = Full_Check(m, 1);
-  Append_Nachweis(list, check);
+  Listed l;
+  Model& m = l.m;
   // The section is written without load case 11, so reading it deletes it.
   const int at = Index_Of_Lastfall(m.a1, m.lf11);
   Remove_Lastfall_At(m.a1, at);
   Current_Einwirkungsgruppe = m.list;
-  Current_Nachweisgruppe = list;
+  Current_Nachweisgruppe = l.list;
   FILE* f = std::tmpfile();
   ASSERT_EQ(Write_EINWIRK_2003(f), 1);
   std::rewind(f);
@@ -300,19 +305,18 @@ TEST(CheckModel, LoadCaseDroppedByTheLoadSectionIsForgotten) {
   EXPECT_EQ(Read_EINWIRK_2003(f), 1);
   std::fclose(f);
   EXPECT_EQ(Find_Lastfall_By_Number(m.a1, 11), nullptr);
-  const std::vector<const void*> after = Targets(check);
+  const std::vector<const void*> after = Targets(l.check);
   EXPECT_EQ(std::count(after.begin(), after.end(), gone), 0);
   EXPECT_EQ(std::count(after.begin(), after.end(), m.lf12), 2);
   Current_Einwirkungsgruppe = nullptr;
   Current_Nachweisgruppe = nullptr;
-  Free_Nachweisgruppe(list);
 }
 
 TEST(CheckModelText, RoundTripKeepsNestedRulesValuesAndGroups) {
-  Model m;
-  Nachweisgruppe* list = Create_Nachweisgruppe();
-  Nachweis* check = Full_Check(m, 1);
-  Append_Nachweis(list, check);
+  Listed l;
+  Model& m = l.m;
+  Nachweisgruppe* list = l.list;
+  Nachweis* check = l.check;
   check->data->ints[2] = 77;
   QMUParam_Set_Text(strdup("comment"), &check->header);
   const std::string text = List_Text(list);
@@ -349,7 +353,6 @@ TEST(CheckModelText, RoundTripKeepsNestedRulesValuesAndGroups) {
   EXPECT_EQ(Read_Nachweisgruppe_Text_Into(f, m.list, list), list);
   std::fclose(f);
   EXPECT_EQ(Count_Nachweise(list), 2);
-  Free_Nachweisgruppe(list);
 }
 
 TEST(CheckModelText, OlderFormsSkippedAndBadLines) {
