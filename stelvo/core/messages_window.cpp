@@ -13,6 +13,7 @@
 #include "stelvo/core/messages_internal.h"
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

@@ -10,7 +10,11 @@
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "stelvo/core/desktop_tools.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
@@ -26,6 +30,11 @@ struct Register_Level {
   int selected;
   std::vector<int> areas;    // view area per page, -1 without
   std::vector<int> escapes;  // escape-area handle per page, 0 without
+  std::vector<int> tables;   // record table per page, -1 without
+  std::vector<int> draw_table;
+  int reg;                   // the register (tab strip), 0 with one page
+  int x0, y0;                // top-left corner at building
+  int dx, dy;                // the sheet's displacement since
 };
 
 Register_Level g_levels[MAX_LEVELS];
@@ -33,6 +42,19 @@ int g_depth = 0;
 bool g_centre_set = false;
 int g_centre_x = 0, g_centre_y = 0;
 bool g_cancel_request = false, g_confirm_request = false, g_redraw_request = false;
+bool g_mouse_to_default = true;
+bool g_commit_switch = true;
+
+// Area settings of the pages, a fixed table: pages beyond it are not entered.
+void register_area_settings(int escape, int area, int x0, int y0, int x1, int y1, int* dx, int* dy) {
+  Area_Settings_Table* table = Get_Area_Settings();
+  if (table->count >= MAX_AREA_SETTINGS) return;
+  table->entries[table->count++] = Area_Settings{escape, area, x0, y0, x1, y1, dx, dy};
+}
+void release_area_settings() {
+  Area_Settings_Table* table = Get_Area_Settings();
+  if (table->count > 0) --table->count;
+}
 
 Register_Level* innermost() { return g_depth > 0 ? &g_levels[g_depth - 1] : nullptr; }
 
@@ -40,11 +62,17 @@ void draw_page(Register_Level& level, int page) {
   const int area = level.areas[static_cast<size_t>(page)];
   if (area < 0) return;
   Register_Page_Desc& p = level.pages[page];
+  const int table = level.tables[static_cast<size_t>(page)];
   Clear_Scrollable_View_Area(area);
   Sheet_Select_Area(area);
-  if (p.draw_callback) p.draw_callback(area, -1);
+  if (p.draw_callback) p.draw_callback(area, table);
+  if (table >= 0 && level.draw_table[static_cast<size_t>(page)]) Draw_Record_Table(table);
+  // The scroll position kept in pixels when the dialog ended last.
   if (p.scroll_x > 0 || p.scroll_y > 0) {
-    Set_View_Area_Scroll_Ratio(area, p.scroll_x, p.scroll_y);
+    int sx = 0, sy = 0;
+    Inquire_View_Area_Scroll(area, &sx, &sy);
+    int dx = std::max(p.scroll_x, 0) - sx, dy = std::max(p.scroll_y, 0) - sy;
+    Scroll_View_Area_By(area, &dx, &dy);
     p.scroll_x = p.scroll_y = -1;
   }
   Set_View_Area_Activity(area, 1);
@@ -55,9 +83,23 @@ void draw_page(Register_Level& level, int page) {
 int run_checks(Register_Level& level) {
   for (int i = 0; i < level.count; ++i) {
     if (!level.pages[i].check_callback) continue;
-    if (int r = level.pages[i].check_callback(-1)) return r;
+    if (int r = level.pages[i].check_callback(level.tables[static_cast<size_t>(i)])) return r;
   }
   return 0;
+}
+
+// The page the dialog falls back to when the selection is not allowed.
+void refuse_disabled_selection(Register_Level& level, int old) {
+  if (level.count <= 1 || level.pages[level.selected].state != 0) return;
+  level.selected = old;
+  if (level.pages[old].state == 0) {
+    for (int i = 0; i < level.count; ++i)
+      if (level.pages[i].state != 0) {
+        level.selected = i;
+        break;
+      }
+  }
+  if (level.reg) Set_Selected_Register_Member(level.reg, level.selected + 1);
 }
 
 }  // namespace
@@ -101,7 +143,12 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     g_centre_y = NPIXEL_Y / 2;
     g_centre_set = true;
   }
-  if (count < 1 || !desc || !pages || g_depth >= MAX_LEVELS) return 0;
+  if (count < 1 || !desc || !pages) return 0;
+  if (g_depth >= MAX_LEVELS) {
+    Send_Message_Mode(MESSAGE_MODE_CONSOLE, "Dialog \"%s\" nicht geöffnet: schon %d Dialoge offen", desc->title,
+                      MAX_LEVELS);
+    return 0;
+  }
   const int buffering = pxBuff(-1);
   const int kind = desc->kind;
   const bool full_screen = kind == 4 || kind == 8;
@@ -139,6 +186,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, desc->title, capacity, 1);
   }
 
+  const int cx = (x0 + x1) / 2;
   // Tabs for several pages.
   int reg = 0;
   if (count > 1) {
@@ -182,8 +230,9 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   }
 
   Register_Level& level = g_levels[g_depth++];
-  level = Register_Level{desc, pages, count, start, std::vector<int>(static_cast<size_t>(count), -1),
-                         std::vector<int>(static_cast<size_t>(count), 0)};
+  const size_t n = static_cast<size_t>(count);
+  level = Register_Level{desc, pages, count, start, std::vector<int>(n, -1), std::vector<int>(n, 0),
+                         std::vector<int>(n, -1), std::vector<int>(n, 0), reg, x0, y0, 0, 0};
 
   for (int i = 0; i < count; ++i) {
     Register_Page_Desc& p = pages[i];
@@ -205,6 +254,14 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
                                              2000 + i);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     level.escapes[static_cast<size_t>(i)] = escape;
+    const int area = level.areas[static_cast<size_t>(i)];
+    if (kind != 1 && kind != 3)
+      register_area_settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
+    const int table_width = p.table_width > 0 ? p.table_width : ax1 - ax0 - 10 - (p.vslider ? 17 : 0);
+    level.tables[static_cast<size_t>(i)] =
+        Define_Record_Table(area, p.table_top, p.table_left, p.table_left + table_width, 20, p.record_size,
+                            p.row_callback);
+    level.draw_table[static_cast<size_t>(i)] = 1;
     // Only the start page is live: the other pages' areas would lie over it
     // and their escape areas would take its clicks.
     if (i != start) {
@@ -215,7 +272,6 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
 
   // Button row.
   const int by = y1 - (kind == 8 ? 37 : 29);
-  const int cx = (x0 + x1) / 2;
   int default_button = 0;
   if (kind == 1 || kind == 3 || kind == 8) {
     default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? KEY_CANCEL : KEY_CONFIRM,
@@ -243,17 +299,29 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
 
   if (desc->frame_callback) desc->frame_callback(x0, y0, x1, y1);
   for (int i = 0; i < count; ++i)
-    if (pages[i].init_callback) pages[i].init_callback(-1);
-  if (default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
+    if (pages[i].init_callback) pages[i].init_callback(level.tables[static_cast<size_t>(i)]);
+  if (g_mouse_to_default && default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
   Activate_Prop_Sheet();
   pxBuff(buffering);
-  int dx = 0, dy = 0;
+  int& dx = level.dx;
+  int& dy = level.dy;
   Prop_Sheet_Displacement(&dx, &dy);
+  // The status text lies between the help button and the confirm button.
+  const int status_x = desc->status_callback ? x0 + desc->left_margin + 32 : cx - 23;
+  const bool confirm_picture = kind == 6 || (b > 0 && kind != 1 && kind != 3);
+  const int status_right = confirm_picture ? x1 - desc->right_margin - 23 : cx;
 
   int shown = -1;
   int result = -1;
   while (result < 0) {
     g_cancel_request = g_confirm_request = false;
+    if (desc->status_callback) {
+      char text[200] = {};
+      desc->status_callback(text);
+      text[sizeof text - 1] = 0;
+      Draw_Framed_Text_Field(dx + status_x + 30, dy + y1 - 26, dx + status_right - 20, dy + y1 - 9, text, 209, 1,
+                             4096, BLACK_CI, BUTTON_CI);
+    }
     if (default_button) Change_Activity_PS(default_button, 1);
     const int round_buffering = pxBuff(-1);
     if (desc->round_callback) desc->round_callback(level.selected);
@@ -262,17 +330,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
       if (level.areas[static_cast<size_t>(old)] >= 0) Set_View_Area_Activity(level.areas[static_cast<size_t>(old)], 0);
       if (level.escapes[static_cast<size_t>(old)]) Change_Activity_PS(level.escapes[static_cast<size_t>(old)], 0);
       if (desc->page_change_callback && desc->page_change_callback(old, level.selected)) level.selected = old;
-      if (count > 1 && pages[level.selected].state == 0) {
-        level.selected = old;
-        if (pages[old].state == 0) {
-          for (int i = 0; i < count; ++i)
-            if (pages[i].state != 0) {
-              level.selected = i;
-              break;
-            }
-        }
-        if (reg) Set_Selected_Register_Member(reg, level.selected + 1);
-      }
+      refuse_disabled_selection(level, old);
     }
     shown = level.selected;
     draw_page(level, shown);
@@ -291,8 +349,10 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
         if (key >= 1000 && key <= 1999 && count > 1 && key - 1000 < count) {
           level.selected = key - 1000;
         } else if (key >= 2000 && key <= 2999 && key - 2000 < count) {
-          const int area = level.areas[static_cast<size_t>(key - 2000)];
-          if (area >= 0) Handle_View_Area_Event(area);
+          const size_t page = static_cast<size_t>(key - 2000);
+          const int area = level.areas[page], table = level.tables[page];
+          const int handled = table >= 0 ? Handle_Record_Table_Event(table) : 0;
+          if (!handled && area >= 0) Handle_View_Area_Event(area);
         }
       }
       if (g_cancel_request) key = KEY_CANCEL;
@@ -300,7 +360,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     }
     if (key == KEY_CONFIRM) {
       g_centre_x += dx, g_centre_y += dy;
-      if (run_checks(level)) continue;
+      if (Sheet_Commit_Page(g_depth - 1)) continue;
       if (desc->confirm_callback && desc->confirm_callback()) continue;
       result = 1;
     } else if (key == KEY_CANCEL) {
@@ -310,11 +370,17 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     }
   }
 
+  const int at = g_depth - 1;
+  Undo_Display_Factors(at);
+  Write_Back_Int_Fields(at, true);
+  Drop_Clamp_Entries(at);
   for (int i = 0; i < count; ++i) {
     const int area = level.areas[static_cast<size_t>(i)];
     if (area < 0) continue;
     Inquire_View_Area_Scroll(area, &pages[i].scroll_x, &pages[i].scroll_y);
+    Free_Record_Tables_of_Area(area);
     Release_Scrollable_View_Area(area);
+    if (kind != 1 && kind != 3) release_area_settings();
   }
   if (desc->end_callback) desc->end_callback();
   desc->page = level.selected;
@@ -333,3 +399,60 @@ int Selected_Register_Page() {
 void Request_Register_Cancel() { g_cancel_request = true; }
 void Request_Register_Confirm() { g_confirm_request = true; }
 void Request_Register_Redraw() { g_redraw_request = true; }
+
+int Register_Dialog_Depth() { return g_depth; }
+
+int Sheet_Commit_Page(int level) {
+  Undo_Display_Factors(level);
+  Write_Back_Int_Fields(level, g_commit_switch);
+  if (level < 0 || level >= g_depth) return 0;
+  return run_checks(g_levels[level]);
+}
+
+void Set_Register_Page_State(int page, int state) {
+  Register_Level* level = innermost();
+  if (level && page >= 0 && page < level->count) level->pages[page].state = state;
+}
+
+int Register_Page_State(int page) {
+  const Register_Level* level = innermost();
+  return level && page >= 0 && page < level->count ? level->pages[page].state : -2;
+}
+
+void Select_Register_Page(int page) {
+  Register_Level* level = innermost();
+  if (!level || page < 0 || page >= level->count || page == level->selected) return;
+  const int old = level->selected;
+  level->selected = page;
+  if (level->reg) Set_Selected_Register_Member(level->reg, page + 1);
+  if (level->desc->page_change_callback && level->desc->page_change_callback(old, page)) {
+    level->selected = old;
+    if (level->reg) Set_Selected_Register_Member(level->reg, old + 1);
+  }
+}
+
+void Set_Register_Page_Table_Drawing(int page, int flag) {
+  Register_Level* level = innermost();
+  if (level && page >= 0 && page < level->count) level->draw_table[static_cast<size_t>(page)] = flag;
+}
+
+void Register_Dialog_Origin(int* x, int* y) {
+  const Register_Level* level = innermost();
+  if (x) *x = level ? level->x0 + level->dx : 0;
+  if (y) *y = level ? level->y0 + level->dy : 0;
+}
+
+void Set_Mouse_To_Default_Button(int flag) { g_mouse_to_default = flag != 0; }
+void Mouse_To_Default_Button_On() { Set_Mouse_To_Default_Button(1); }
+void Mouse_To_Default_Button_Off() { Set_Mouse_To_Default_Button(0); }
+
+int Commit_All_Register_Pages() {
+  if (g_depth == 0) return 0;
+  g_commit_switch = false;
+  Undo_Display_Factors(g_depth - 1);
+  Write_Back_Int_Fields(g_depth - 1, false);
+  int result = 0;
+  for (int l = g_depth - 1; l >= 0 && result == 0; --l) result = run_checks(g_levels[l]);
+  g_commit_switch = true;
+  return result;
+}

@@ -9,6 +9,8 @@
 // i, 2000 + i an event in the area of page i.
 #pragma once
 
+#include "stelvo/dialogs/record_table.h"
+
 struct Register_Dialog_Desc {
   int kind;            // placement and button set (1: "Weiter" button only)
   int extra_elements;  // sheet capacity beyond 100 + 5 per page
@@ -41,7 +43,7 @@ struct Register_Page_Desc {
   int scroll_x, scroll_y;
   int record_size;
   int table_width, table_left, table_top;
-  void* row_callback;  // record-table row drawing
+  Record_Row_Fct row_callback;  // record-table row drawing
   void (*init_callback)(int table);
   void (*draw_callback)(int area, int table);
   int (*check_callback)(int table);
@@ -53,8 +55,31 @@ void Init_Register_Page_Descs(int count, Register_Page_Desc* pages);
 int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages);
 int Run_Single_Page_Dialog(Register_Dialog_Desc* desc, Register_Page_Desc* page);
 
+// At most five dialogs are open at a time: a sixth is refused with a console
+// message and returns 0.
+int Register_Dialog_Depth();
+
+// Commits the page of the dialog at the level (depth - 1): display factors
+// undone, integer fields written back, then the check callbacks of its pages
+// in order; 0 or the first nonzero check result.
+int Sheet_Commit_Page(int level);
+
 // For page callbacks of the innermost open dialog.
+void Set_Register_Page_State(int page, int state);
+int Register_Page_State(int page);  // -2 for no such page
+// The page-change callback may refuse.
+void Select_Register_Page(int page);
 int Selected_Register_Page();
+void Set_Register_Page_Table_Drawing(int page, int flag);
+// The dialog's current top-left corner on the screen.
+void Register_Dialog_Origin(int* x, int* y);
+void Set_Mouse_To_Default_Button(int flag);
+void Mouse_To_Default_Button_On();
+void Mouse_To_Default_Button_Off();
+// Undoes the factors and writes back the ints of the innermost level (the
+// ints stay registered) and runs the checks of every open dialog from the
+// innermost outwards; 0 or the first nonzero result.
+int Commit_All_Register_Pages();
 void Request_Register_Cancel();
 void Request_Register_Confirm();
 void Request_Register_Redraw();

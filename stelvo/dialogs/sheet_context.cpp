@@ -374,31 +374,6 @@ int Marker_Colour(double position) {
   return g_levels.marker[level_slot(position)];
 }
 
-int Sheet_Checkbox(int x, int y, const char* text, int* value, const int* state) {
-  const int s = state ? *state : 0;
-  const int white = Nearest_RGB_Color(255, 255, 255);
-  int box = Sheet_Get_Fill_Colour() == Nearest_RGB_Color(255, 251, 240) ? white : -1;
-  int colour = g_sheet.text_colour;
-  int* enable = &g_sheet.never_enabled;
-  if (s == 1) enable = &g_sheet.always_enabled;
-  else if (s != -1) {
-    colour = grey();
-    box = -1;
-  }
-  if (g_sheet.current_area < 0) return 0;
-  int font = g_sheet.font_flags;
-  if (value && *value != 0 && s != 0) font |= SHEET_STYLE_BOLD;
-  const int fill = g_sheet.fill_colour;
-  if (box >= 0) {
-    g_sheet.fill_colour = box;
-    Sheet_View_Box(x, y, x + 10, y - 10);
-  }
-  Add_Checkbox_to_View_Area(g_sheet.current_area, x + 20, y, text, font, colour, value, enable);
-  if (s == -1) Add_Text_to_View_Area(g_sheet.current_area, x + 20, y, text, font, colour, 0);
-  g_sheet.fill_colour = fill;
-  return (!text || !*text) ? 13 : Sheet_Label_Width(text, g_sheet.font_flags) + 20;
-}
-
 void Sheet_View_Box(int x0, int y0, int x1, int y1) {
   if (g_sheet.current_area < 0) return;
   Add_Box_to_View_Area(g_sheet.current_area, x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 : x0,

@@ -104,9 +104,6 @@ void Set_Marker_Colour(int slot, int colour);
 int Level_Colour(double position);
 int Marker_Colour(double position);
 
-// A check box at (x, y) with its text 20 pixels to the right, bound to
-// *value; state 1 active, -1 highlighted (shown, not editable), else grey.
-int Sheet_Checkbox(int x, int y, const char* text, int* value, const int* state);
 // A box in the fill colour and a frame in the text colour, in the current area.
 void Sheet_View_Box(int x0, int y0, int x1, int y1);
 void Sheet_View_Frame(int x0, int y0, int x1, int y1);

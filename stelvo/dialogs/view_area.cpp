@@ -102,6 +102,9 @@ void free_element(View_Area_Element* e) {
       break;
     case VIEW_ELEM_TEXT_FIELD:  // the buffer stays the caller's
       break;
+    case VIEW_ELEM_CHOICE:  // the element's own copy of the items
+      QMUFree(QMU_TAG, e->data3);
+      break;
     default:
       Free_And_Null(&e->text);
   }
@@ -635,7 +638,13 @@ void Add_Choice_to_View_Area(int area, int x, int y, const View_Choice_Item* ite
   e->param2 = count;
   e->value = index;
   e->enable = enable;
-  e->data3 = const_cast<View_Choice_Item*>(items);
+  // The items are copied so that a caller may build them on its stack; the
+  // texts stay the caller's.
+  if (items && count > 0) {
+    auto* copy = static_cast<View_Choice_Item*>(QMUCalloc(QMU_TAG, static_cast<size_t>(count), sizeof *items));
+    std::copy(items, items + count, copy);
+    e->data3 = copy;
+  }
   if (index && (*index < 0 || *index >= count)) *index = 0;
   grow_both(a, x + e->param1, y, 10, 10);
 }
