@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/window/bitmap.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
@@ -13,6 +14,7 @@
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/record_table.h"
+#include "stelvo/dialogs/screen_text.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
@@ -35,6 +37,7 @@ struct Register_Level {
   int reg;                   // the register (tab strip), 0 with one page
   int x0, y0;                // top-left corner at building
   int dx, dy;                // the sheet's displacement since
+  int tab_left, tab_width, tab_base;  // caption positions of the tab strip
 };
 
 Register_Level g_levels[MAX_LEVELS];
@@ -86,6 +89,27 @@ int run_checks(Register_Level& level) {
     if (int r = level.pages[i].check_callback(level.tables[static_cast<size_t>(i)])) return r;
   }
   return 0;
+}
+
+// The captions of the visible tabs, enabled ones in their caption colour
+// and disabled ones in their disabled colour. The register paints its tab
+// faces over the texts of the sheet, so the captions go on top every round.
+void draw_captions(const Register_Level& level) {
+  if (level.count <= 1 || level.desc->tab_picture[0]) return;
+  int v = 0;
+  for (int i = 0; i < level.count; ++i) {
+    const Register_Page_Desc& p = level.pages[i];
+    if (p.state == -2) continue;
+    const int x = level.tab_left + v++ * (level.tab_width + 1) + 8 + level.dx;
+    const int base = level.tab_base + level.dy;
+    const int colour = p.state == 0 ? p.disabled_colour : p.caption_colour;
+    if (p.upper_caption[0]) {
+      Draw_Text_Font_Colour(x, base - 18, p.upper_caption, 0x1002, colour);
+      Draw_Text_Font_Colour(x, base - 6, p.caption, 0x1000, colour);
+    } else {
+      Draw_Text_Font_Colour(x, base - 10, p.caption, 0x1000, colour);
+    }
+  }
 }
 
 // The page the dialog falls back to when the selection is not allowed.
@@ -194,7 +218,10 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     pxFgc(GetQMUColor(-1));
     pxRect(x0 + desc->left_margin, y0 + h + desc->top_margin, x1 - desc->right_margin, base);
     int v = 0;
-    for (int i = 0; i < count; ++i) {
+    if (desc->tab_picture[0])
+      pxDrawTransparentDIB(desc->tab_picture, x0 + desc->left_margin, y0 + h + desc->top_margin,
+                           x1 - desc->right_margin, base, 201, -1, 192, 192, 192);
+    for (int i = 0; i < count && !desc->tab_picture[0]; ++i) {
       if (pages[i].state == -2) continue;
       const int tx = x0 + desc->left_margin + v * (tab_width + 1) + 8;
       if (pages[i].upper_caption[0]) {
@@ -232,7 +259,8 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   Register_Level& level = g_levels[g_depth++];
   const size_t n = static_cast<size_t>(count);
   level = Register_Level{desc, pages, count, start, std::vector<int>(n, -1), std::vector<int>(n, 0),
-                         std::vector<int>(n, -1), std::vector<int>(n, 0), reg, x0, y0, 0, 0};
+                         std::vector<int>(n, -1), std::vector<int>(n, 0), reg, x0, y0, 0, 0,
+                         x0 + desc->left_margin, tab_width, y0 + h + desc->top_margin + t};
 
   for (int i = 0; i < count; ++i) {
     Register_Page_Desc& p = pages[i];
@@ -333,6 +361,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
       refuse_disabled_selection(level, old);
     }
     shown = level.selected;
+    draw_captions(level);
     draw_page(level, shown);
     if (g_redraw_request) {
       g_redraw_request = false;
