@@ -6,6 +6,7 @@
 #include "platform/window/colour.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_transform.h"
 #include "stelvo/geometry/rounding.h"
 
 namespace {

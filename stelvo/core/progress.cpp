@@ -24,6 +24,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_transform.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

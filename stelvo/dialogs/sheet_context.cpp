@@ -373,18 +373,3 @@ int Marker_Colour(double position) {
   ensure_level_colours();
   return g_levels.marker[level_slot(position)];
 }
-
-void Sheet_View_Box(int x0, int y0, int x1, int y1) {
-  if (g_sheet.current_area < 0) return;
-  Add_Box_to_View_Area(g_sheet.current_area, x0 < x1 ? x0 : x1, y0 < y1 ? y0 : y1, x0 < x1 ? x1 : x0,
-                       y0 < y1 ? y1 : y0, g_sheet.fill_colour);
-}
-
-void Sheet_View_Frame(int x0, int y0, int x1, int y1) {
-  if (g_sheet.current_area < 0) return;
-  const int a = g_sheet.current_area, c = g_sheet.text_colour;
-  Add_Line_to_View_Area(a, x0, y0, x1, y0, c);
-  Add_Line_to_View_Area(a, x1, y0, x1, y1, c);
-  Add_Line_to_View_Area(a, x1, y1, x0, y1, c);
-  Add_Line_to_View_Area(a, x0, y1, x0, y0, c);
-}

@@ -103,7 +103,3 @@ void Set_Level_Colour(int slot, int colour);
 void Set_Marker_Colour(int slot, int colour);
 int Level_Colour(double position);
 int Marker_Colour(double position);
-
-// A box in the fill colour and a frame in the text colour, in the current area.
-void Sheet_View_Box(int x0, int y0, int x1, int y1);
-void Sheet_View_Frame(int x0, int y0, int x1, int y1);

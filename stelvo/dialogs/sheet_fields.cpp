@@ -12,6 +12,7 @@
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/shade.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_transform.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/geometry/rounding.h"
 
