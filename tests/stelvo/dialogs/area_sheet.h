@@ -9,6 +9,7 @@
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
+#include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 
@@ -42,5 +43,20 @@ class AreaSheetTest : public ::testing::Test {
     const std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
     return "press " + at + "release " + at;
   }
+  int area_ = -1;
+};
+
+// The headless screen for the suite and a fresh area made current for each
+// test, without a sheet: for operations that only add elements.
+class CurrentAreaTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { zktest::open_headless_screen(); }
+  static void TearDownTestSuite() { zktest::close_headless_screen(); }
+  void SetUp() override {
+    area_ = Reserve_Scrollable_View_Area();
+    Sheet_Select_Area(area_);
+  }
+  void TearDown() override { Release_Scrollable_View_Area(area_); }
+  const View_Area_Element* last() { return Get_View_Area(area_)->last; }
   int area_ = -1;
 };

@@ -18,6 +18,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/area_sheet.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -45,18 +46,7 @@ int run_page(const std::string& script, int kind = 0) {
   return r;
 }
 
-class SheetFields : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { zktest::open_headless_screen(); }
-  static void TearDownTestSuite() { zktest::close_headless_screen(); }
-  void SetUp() override {
-    area_ = Reserve_Scrollable_View_Area();
-    Sheet_Select_Area(area_);
-  }
-  void TearDown() override { Release_Scrollable_View_Area(area_); }
-  const View_Area_Element* last() { return Get_View_Area(area_)->last; }
-  int area_ = -1;
-};
+using SheetFields = CurrentAreaTest;
 
 TEST_F(SheetFields, FactorFieldShowsDisplayUnitsAndCommitRestoresTheStoredValue) {
   double pressure = 0.025;  // stored in one unit, shown times 100

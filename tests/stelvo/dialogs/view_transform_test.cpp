@@ -11,27 +11,19 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/dialogs/view_transform.h"
+#include "stelvo/dialogs/area_sheet.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-class ViewTransform : public ::testing::Test {
+// The transform and the switch are put back after each test.
+class ViewTransform : public CurrentAreaTest {
  protected:
-  static void SetUpTestSuite() { zktest::open_headless_screen(); }
-  static void TearDownTestSuite() { zktest::close_headless_screen(); }
-  void SetUp() override {
-    area_ = Reserve_Scrollable_View_Area();
-    Sheet_Select_Area(area_);
-    Set_View_Transform(0, 0, 0, 1.0);
-    Sheet_Set_Drawing(1);
-  }
   void TearDown() override {
     Set_View_Transform(0, 0, 0, 1.0);
     Sheet_Set_Drawing(1);
-    Release_Scrollable_View_Area(area_);
+    CurrentAreaTest::TearDown();
   }
-  const View_Area_Element* last() { return Get_View_Area(area_)->last; }
-  int area_ = -1;
 };
 
 TEST_F(ViewTransform, ForwardAndInverseByHand) {
