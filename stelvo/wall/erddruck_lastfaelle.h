@@ -43,3 +43,6 @@ void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set);
 // zeros; the auxiliary lists stay empty. What the set held is released first.
 // For n <= 0 the set is left empty.
 void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set, std::int32_t n);
+// Allocates one series (erdseite nonzero: the earth side) for n cases as
+// above, after releasing what that series held; the other series is kept.
+void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* set, int erdseite, std::int32_t n);

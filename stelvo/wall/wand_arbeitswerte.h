@@ -27,6 +27,7 @@ struct Wand_Arbeitswerte {
   double Gleitfuge_y, Gleitfuge_t;  // end of the slip surface of the heel wedge
   double Reserve_2;
   double Ferse_q_links, Ferse_q_rechts, Sporn_q_links, Sporn_q_rechts;
+  double Wasserwichte_Erde, Wasserwichte_Luft;  // unit weights of water of the last earth-side case
 };
 
 // Per soil layer: the soil bodies above the heel (earth side) and the toe (air

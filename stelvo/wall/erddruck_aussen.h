@@ -1,0 +1,52 @@
+// Characteristic earth-pressure load cases of the external stability: an
+// earth-side series (self weight of the soil, water overpressure, one case per
+// acting load on the terrain, their superposition) on a vertical section line
+// behind the wall, and an air-side series (earth resistance in front of the
+// wall). Each case assembles the soil profile handed to the earth-pressure
+// library, keeps the library's depth sections and the converted resultants.
+//
+// Lengths of the project in cm, of the library in m. The outline, terrain
+// polygon and air-side line that a set build computes stay in module state;
+// the side operations read them, so they run after a set build.
+#pragma once
+
+struct WSM_Projekt;
+struct Erddruck_Lastfaelle;
+
+// Load-case keys shared with the checks.
+constexpr int LF_EIGENGEWICHT_BODEN = 2;
+constexpr int LF_WASSERUEBERDRUCK = 3;
+constexpr int LF_LINIENLAST_BASIS = 101;  // + index of the load on the terrain
+
+// Builds the set (left empty by the caller) from the project. The third
+// argument is not read. Answers 0. May lengthen the project's last soil layer
+// to the heel's underside.
+int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle* set, int reserviert);
+
+// Earth-side case k of the set from n keys with factors (a repeated key counts
+// with its last factor); writes the terrain height at the section line above
+// the crown (cm). Answers 1 without any effect when k is beyond the series.
+int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors,
+                                           int n, Erddruck_Lastfaelle* set, double* h_g);
+
+// Air-side case k (k below the air-side count). situation -1 gives
+// characteristic pressures, 0..3 divides them by the earth-resistance factor of
+// that design situation; h_g is what the earth side returned, f_red the
+// reduction factor of the earth resistance. Answers 0.
+int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors,
+                                            int n, int situation, Erddruck_Lastfaelle* set, double h_g,
+                                            double f_red);
+
+// The outline corners and the terrain of the last set build (cm).
+struct Erddruck_Wandgeometrie {
+  double wy[8], wz[8];
+  int anzahl_gelaende;   // points of the closed earth-side terrain polygon
+  double* ty;
+  double* tz;
+  int anzahl_luft;       // points of the air-side line
+  double ay[6], az[6];
+};
+const Erddruck_Wandgeometrie& Get_Erddruck_Wandgeometrie();
+// Recomputes that geometry from the project, and lengthens the last soil
+// layer to the heel's underside when it ends above it.
+void Update_Erddruck_Wandgeometrie(WSM_Projekt* p);
