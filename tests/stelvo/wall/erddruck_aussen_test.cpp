@@ -19,6 +19,7 @@
 #include "stelvo/frame/wall_outline.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/test_projekt.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -381,6 +382,154 @@ TEST(ErddruckAussen, SurchargeAlongTheBermSlope) {
   EXPECT_NEAR(-t * 1000.0 / 1001.0, c.wert_2 / (c.x_ende - c.x_anfang), 1e-9);
   EXPECT_EQ(0, c.beiwert_art);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(0.0, w.auflasten[i].wert_4);
+}
+
+
+// Every stored resultant is the library's resultant of the case's sections,
+// converted into the wall frame.
+TEST(ErddruckAussen, ResultantsAreTheLibrarysConverted) {
+  Projekt p;
+  p.Berme(150, 100, 50);  // terrain 20 cm above the crown at the section line
+  p->Geometrie.d16 = 300.0;
+  p.Last(1, 150, 100, 1);
+  p.Last(0, 20, 50, 1);
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  ASSERT_EQ(4, s.n_erde);
+  ASSERT_EQ(3, s.n_luft);
+  const double h_g = 20.0;
+  ASSERT_NEAR(-h_g, p->Arbeitswerte.Gelaende_Versatz, 1e-9);
+  for (int k = 0; k < s.n_erde; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_GT(s.anzahl_abschnitte_erde[k], 0);
+    double eh = 0, ev = 0, y = 0, z = 0;
+    Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, s.anzahl_abschnitte_erde[k], s.abschnitte_erde[k]);
+    EXPECT_GT(eh, 0.0);
+    EXPECT_DOUBLE_EQ(-eh, s.eh_erde[k]);
+    EXPECT_DOUBLE_EQ(ev, s.ev_erde[k]);
+    EXPECT_NEAR(z * 100.0 - p.Z(4) - h_g, s.z_erde[k], 1e-9);
+    EXPECT_NEAR(y * 100.0 + p.Y(7) - p.Y(1), s.y_erde[k], 1e-9);
+  }
+  for (int k = 0; k < s.n_luft; ++k) {
+    SCOPED_TRACE(k);
+    double eh = 0, ev = 0, y = 0, z = 0;
+    Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, s.anzahl_abschnitte_luft[k], s.abschnitte_luft[k]);
+    if (k == 0) {
+      EXPECT_GT(eh, 0.0);
+    }
+    EXPECT_DOUBLE_EQ(eh, s.eh_luft[k]);
+    EXPECT_DOUBLE_EQ(ev, s.ev_luft[k]);
+    EXPECT_NEAR(z * 100.0 - p.Z(4) - h_g, s.z_luft[k], 1e-9);
+    EXPECT_EQ(0.0, s.y_luft[k]);
+  }
+  // The air side starts at the ground in front, h_G + d17 below the profile top.
+  EXPECT_NEAR((h_g + 360.0) * 0.01, s.profile_luft[0].z_oben, 1e-12);
+}
+
+// The earth resistance of a design situation is divided by its factor for the
+// codes 1 and 2 only; characteristic cases never.
+TEST(ErddruckAussen, AirSidePartialResistanceFactor) {
+  struct Fall {
+    int norm, situation;
+    double teiler;
+  };
+  const std::vector<Fall> faelle = {{0, 1, 1.0}, {1, -1, 1.0}, {1, 1, 1.3}, {2, -1, 1.0}, {2, 3, 1.4}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.norm * 10 + f.situation);
+    Projekt p;
+    p->Grundbaunorm = f.norm;
+    p->Widerstandsbeiwerte_2005[0][1] = 1.3;
+    p->Teilsicherheitsbeiwerte.Gamma_Widerstand[4 * 4 + 3] = 1.4;
+    Erddruck_Lastfaelle& s = p.Rechnen();
+    ASSERT_EQ(1, s.n_luft);
+    const double charakteristisch = Calc_Erddruck_Horizontalkraft(s.anzahl_abschnitte_luft[0], s.abschnitte_luft[0]);
+    ASSERT_GT(charakteristisch, 0.0);
+    const int key = LF_EIGENGEWICHT_BODEN;
+    const double faktor = 5.0;  // the self weight's factor is not applied on the air side
+    EXPECT_EQ(0, Calc_Erddruck_Luftseite_Standsicherheit(p.get(), 0, &key, &faktor, 1, f.situation, &s, 0.0, 1.0));
+    EXPECT_NEAR(charakteristisch / f.teiler,
+                Calc_Erddruck_Horizontalkraft(s.anzahl_abschnitte_luft[0], s.abschnitte_luft[0]), 1e-9);
+  }
+}
+
+TEST(ErddruckAussen, SeepageAfterBentHansen) {
+  Projekt p;
+  p->Geometrie.d16 = 300.0;
+  p->Grundwasser_Optionen = 2;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  double i_e = 0, i_l = 0;
+  Calc_Stroemungsgefaelle(p.get(), &i_e, &i_l);
+  ASSERT_GT(i_e, 0.0);
+  EXPECT_NEAR(10.0 * (1.0 - i_e), p->Arbeitswerte.Wasserwichte_Erde, 1e-12);
+  EXPECT_NEAR(10.0 * (1.0 - i_l), p->Arbeitswerte.Wasserwichte_Luft, 1e-12);
+  EXPECT_NEAR(9.0 + 10.0 * i_e, s.profile_erde[0].schichten[0].gamma_auftrieb, 1e-12);
+  EXPECT_NEAR(9.0 + 10.0 * i_l, s.profile_luft[0].schichten[0].gamma_auftrieb, 1e-12);
+  // Without the option the water keeps its unit weight.
+  p->Grundwasser_Optionen = 0;
+  p.Rechnen();
+  EXPECT_EQ(10.0, p->Arbeitswerte.Wasserwichte_Erde);
+  EXPECT_EQ(9.0, p.Set().profile_erde[0].schichten[0].gamma_auftrieb);
+}
+
+TEST(ErddruckAussen, CaseWithoutKeysHasNoSections) {
+  Projekt p;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  const int key = 999;
+  const double f = 1.0;
+  double h = 0.0;
+  EXPECT_EQ(0, Calc_Erddruck_Erdseite_Standsicherheit(p.get(), 0, &key, &f, 1, &s, &h));
+  EXPECT_EQ(0, s.anzahl_abschnitte_erde[0]);
+  EXPECT_EQ(nullptr, s.abschnitte_erde[0]);
+}
+
+// A text dump of a set: names, section counts, depths and ordinates of every
+// section, and the stored resultants.
+std::string Dump(const Erddruck_Lastfaelle& s) {
+  std::string out;
+  char zeile[256];
+  auto seite = [&](const char* was, int n, char** namen, Erddruck_Abschnitt** a, const std::int32_t* anzahl,
+                   const double* eh, const double* ev, const double* y, const double* z) {
+    for (int k = 0; k < n; ++k) {
+      std::snprintf(zeile, sizeof zeile, "%s %d \"%s\" sections %d eh %.4f ev %.4f y %.3f z %.3f\n", was, k, namen[k],
+                    anzahl[k], eh[k], ev[k], y[k], z[k]);
+      out += zeile;
+      for (int i = 0; i < anzahl[k]; ++i) {
+        const Erddruck_Abschnitt& x = a[k][i];
+        std::snprintf(zeile, sizeof zeile, "  %.4f %.4f  eh %.4f %.4f  ev %.4f %.4f  ew %.4f %.4f\n", x.z_oben,
+                      x.z_unten, x.e_h_oben, x.e_h_unten, x.e_v_oben, x.e_v_unten, x.e_w_oben, x.e_w_unten);
+        out += zeile;
+      }
+    }
+  };
+  seite("erde", s.n_erde, s.namen_erde, s.abschnitte_erde, s.anzahl_abschnitte_erde, s.eh_erde, s.ev_erde,
+        s.y_erde, s.z_erde);
+  seite("luft", s.n_luft, s.namen_luft, s.abschnitte_luft, s.anzahl_abschnitte_luft, s.eh_luft, s.ev_luft,
+        s.y_luft, s.z_luft);
+  return out;
+}
+
+// The example wall, built and released repeatedly: the same set every time.
+TEST(ErddruckAussen, ExampleWallGolden) {
+  WSM_Projekt* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+  ASSERT_NE(nullptr, f);
+  ASSERT_EQ(0, Read_Projekt_INP(f, p));
+  std::fclose(f);
+  std::string erste;
+  for (int lauf = 0; lauf < 3; ++lauf) {
+    Erddruck_Lastfaelle& s = p->Erddruck_Lastfaelle_Aussen;
+    Free_Erddruck_Lastfaelle(&s);
+    ASSERT_EQ(0, Calc_Erddruck_Lastfaelle_Standsicherheit(p, &s, 0));
+    const std::string d = Dump(s);
+    if (lauf == 0)
+      erste = d;
+    else
+      EXPECT_EQ(erste, d);
+  }
+  EXPECT_GOLDEN_IN("wall", "erddruck_aussen_wand1.txt", erste);
+  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+  Free_Projekt(p);
+  delete p;
 }
 
 }  // namespace
