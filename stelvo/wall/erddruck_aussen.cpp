@@ -139,6 +139,21 @@ void Sections_Leeren(Erddruck_Abschnitt** abschnitte, std::int32_t* count) {
   *count = 0;
 }
 
+// Appends the sections of every surcharge of the profile on the side, then
+// replaces the case's sections by their superposition (with the minimum earth
+// pressure when mindest is nonzero); the auxiliary list is renewed.
+void Auflasten_Summieren(int side, int mindest, const Erddruck_Profil* pr, const Erddruck_Vorgaben* v,
+                         Erddruck_Abschnitt** abschnitte, std::int32_t* count, Erddruck_Abschnitt** hilf,
+                         std::int32_t* hilf_anzahl) {
+  for (int j = 0; j < pr->anzahl_auflasten; ++j) {
+    Erddruck_Abschnitt* list = nullptr;
+    const int m = Calc_Erddruck_Auflast(side, j, pr, v, &list);
+    Anhaengen(abschnitte, count, m, &list);
+  }
+  Sections_Leeren(hilf, hilf_anzahl);
+  *count = Sum_Erddruck_Verteilungen(mindest, pr, v, *count, abschnitte, hilf_anzahl, hilf);
+}
+
 double Berm_Hoehe_Bei(double x, int seg_a, int seg_b) {
   const double l1x[2] = {T_y[seg_a], T_y[seg_b]}, l1z[2] = {T_z[seg_a], T_z[seg_b]};
   const double l2x[2] = {x, x}, l2z[2] = {0.0, 100.0};
@@ -332,14 +347,13 @@ void Schichten_Erdseite(WSM_Projekt* p, bool geneigt, double h_g, std::vector<Er
   QMUFree(QMU_TAG, kopien);
 }
 
-void Resultierende_Erde(WSM_Projekt* p, Erddruck_Lastfaelle* set, int k, double h_g) {
+void Resultierende_Erde(Erddruck_Lastfaelle* set, int k, double h_g) {
   double eh = 0.0, ev = 0.0, y = 0.0, z = 0.0;
   Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_erde[k], set->abschnitte_erde[k]);
   set->eh_erde[k] = -eh;
   set->ev_erde[k] = ev;
   set->z_erde[k] = z * 100.0 - W.wz[4] - h_g;
   set->y_erde[k] = y * 100.0 + (W.wy[7] - W.wy[1]);
-  (void)p;
 }
 
 void Name_Setzen(char* ziel, const char* text) { std::snprintf(ziel, ERDDRUCK_LASTFALL_NAME, "%s", text); }
@@ -432,14 +446,8 @@ int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* key
     Scale_Erddruck_Ordinaten(f, m, list);
     Anhaengen(abschnitte, count, m, &list);
   }
-  for (int j = 0; j < pr->anzahl_auflasten; ++j) {
-    Erddruck_Abschnitt* list = nullptr;
-    const int m = Calc_Erddruck_Auflast(1, j, pr, &v, &list);
-    Anhaengen(abschnitte, count, m, &list);
-  }
-  Sections_Leeren(&set->hilfsabschnitte_erde, &set->anzahl_hilfsabschnitte_erde);
-  *count = Sum_Erddruck_Verteilungen(geneigt ? 0 : 1, pr, &v, *count, abschnitte, &set->anzahl_hilfsabschnitte_erde,
-                                     &set->hilfsabschnitte_erde);
+  Auflasten_Summieren(1, geneigt ? 0 : 1, pr, &v, abschnitte, count, &set->hilfsabschnitte_erde,
+                      &set->anzahl_hilfsabschnitte_erde);
   *h_g_out = h_g;
   return 0;
 }
@@ -517,14 +525,7 @@ int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* ke
   Sections_Leeren(abschnitte, count);
   double f = 1.0;
   if (Faktor_Fuer(LF_EIGENGEWICHT_BODEN, keys, factors, n, &f)) *count = Calc_Erddruck_Verteilung(0, pr, &v, abschnitte);
-  for (int j = 0; j < pr->anzahl_auflasten; ++j) {
-    Erddruck_Abschnitt* list = nullptr;
-    const int m = Calc_Erddruck_Auflast(0, j, pr, &v, &list);
-    Anhaengen(abschnitte, count, m, &list);
-  }
-  Sections_Leeren(&set->hilfsabschnitte_luft, &set->anzahl_hilfsabschnitte_luft);
-  *count = Sum_Erddruck_Verteilungen(0, pr, &v, *count, abschnitte, &set->anzahl_hilfsabschnitte_luft,
-                                     &set->hilfsabschnitte_luft);
+  Auflasten_Summieren(0, 0, pr, &v, abschnitte, count, &set->hilfsabschnitte_luft, &set->anzahl_hilfsabschnitte_luft);
   if (situation >= 0) {
     double gamma = 0.0;
     if (p->Grundbaunorm == 1 && situation < 3)
@@ -539,6 +540,7 @@ int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* ke
 int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle* set, int /*reserviert*/) {
   const WSM_Geometrie& g = p->Geometrie;
   const double hoehe = g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0);
+  if (p->Anzahl_Bodenschichten < 1 || !p->Bodenschichten) return 0;  // no soil, no earth pressure
   Prepare(p);
   Update_Erddruck_Wandgeometrie(p);
 
@@ -561,7 +563,7 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
     Name_Setzen(set->namen_erde[k], name);
     if (k > 0) Prepare(p);
     Calc_Erddruck_Erdseite_Standsicherheit(p, k, einzeln.data(), faktoren.data(), 1, set, &h_g);
-    Resultierende_Erde(p, set, k, h_g);
+    Resultierende_Erde(set, k, h_g);
     ++k;
   };
   fall(LF_EIGENGEWICHT_BODEN, "Eigengewicht");
@@ -571,7 +573,7 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
     Name_Setzen(set->namen_erde[k], "Überlagerung");
     Prepare(p);
     Calc_Erddruck_Erdseite_Standsicherheit(p, k, sammel.data(), faktoren.data(), k, set, &h_g);
-    Resultierende_Erde(p, set, k, h_g);
+    Resultierende_Erde(set, k, h_g);
   }
 
   // Air side.

@@ -62,25 +62,21 @@ void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s, std::int32_t n) {
 }
 
 void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* s, int erdseite, std::int32_t n) {
-  if (erdseite) {
-    Free_Side(s->n_erde, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
-              &s->hilfsabschnitte_erde, &s->anzahl_hilfsabschnitte_erde, &s->ev_erde, &s->eh_erde, &s->y_erde,
-              &s->z_erde);
-    s->n_erde = 0;
+  auto neu = [n](std::int32_t* anzahl, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
+                 std::int32_t** counts, Erddruck_Abschnitt** helper, std::int32_t* helper_count, double** ev,
+                 double** eh, double** y, double** z) {
+    Free_Side(*anzahl, names, profiles, sections, counts, helper, helper_count, ev, eh, y, z);
+    *anzahl = 0;
     if (n <= 0) return;
-    Create_Side(n, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
-                &s->ev_erde, &s->eh_erde, &s->y_erde, &s->z_erde);
-    s->n_erde = n;
-  } else {
-    Free_Side(s->n_luft, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
-              &s->hilfsabschnitte_luft, &s->anzahl_hilfsabschnitte_luft, &s->ev_luft, &s->eh_luft, &s->y_luft,
-              &s->z_luft);
-    s->n_luft = 0;
-    if (n <= 0) return;
-    Create_Side(n, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
-                &s->ev_luft, &s->eh_luft, &s->y_luft, &s->z_luft);
-    s->n_luft = n;
-  }
+    Create_Side(n, names, profiles, sections, counts, ev, eh, y, z);
+    *anzahl = n;
+  };
+  if (erdseite)
+    neu(&s->n_erde, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
+        &s->hilfsabschnitte_erde, &s->anzahl_hilfsabschnitte_erde, &s->ev_erde, &s->eh_erde, &s->y_erde, &s->z_erde);
+  else
+    neu(&s->n_luft, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
+        &s->hilfsabschnitte_luft, &s->anzahl_hilfsabschnitte_luft, &s->ev_luft, &s->eh_luft, &s->y_luft, &s->z_luft);
 }
 
 void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s) {
