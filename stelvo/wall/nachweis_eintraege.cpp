@@ -26,7 +26,7 @@ constexpr Optionen_Wahl GLEITEN = Optionen<&Nachweis_Optionen_Satz::gleiten>;
 constexpr Optionen_Wahl GRUNDBRUCH = Optionen<&Nachweis_Optionen_Satz::grundbruch>;
 constexpr Optionen_Wahl KIPPEN = Optionen<&Nachweis_Optionen_Satz::kippen>;
 constexpr Optionen_Wahl VERSCHIEBUNG = Optionen<&Nachweis_Optionen_Satz::verschiebung>;
-constexpr Optionen_Wahl SETZUNG = nullptr;  // the settlement check has no option record yet
+constexpr Optionen_Wahl SETZUNG = Optionen<&Nachweis_Optionen_Satz::setzung>;
 
 // Check type, its limit state and option record, and its place in the
 // project's entries.

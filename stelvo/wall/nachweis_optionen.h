@@ -9,6 +9,7 @@
 #include "stelvo/boden/grundbruch.h"
 #include "stelvo/boden/klaffende_fuge.h"
 #include "stelvo/boden/regelfall_tabelle.h"
+#include "stelvo/boden/setzung.h"
 
 struct Nachweis_Optionen_Satz {
   Regelfall_Optionen regelfall;              // permissible base pressure from the tables
@@ -18,4 +19,5 @@ struct Nachweis_Optionen_Satz {
   Grundbruch_Optionen grundbruch;
   Kippen_Optionen kippen;  // with the overturning table of load-case slots
   Verschiebung_Optionen verschiebung;
+  Setzung_Optionen setzung;
 };

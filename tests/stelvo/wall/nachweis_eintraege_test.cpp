@@ -220,16 +220,16 @@ TEST(NachweisEintrag, OverturningSlotsCountWaterAndLoads) {
 TEST(NachweisEintrag, EachTypeCarriesItsOptionRecord) {
   Projekt p;
   Nachweis_Optionen_Satz& o = p->Nachweisoptionen;
-  // The families share one record per kind of check; settlement has none yet.
+  // The families share one record per kind of check.
   const struct {
     int typ;
     const void* optionen;
   } tabelle[] = {
       {401, &o.regelfall},  {402, &o.ausmitte_gesamtlast}, {403, &o.ausmitte_staendig}, {404, &o.gleiten},
-      {405, &o.grundbruch}, {406, nullptr},                {430, &o.kippen},            {431, &o.regelfall},
+      {405, &o.grundbruch}, {406, &o.setzung},              {430, &o.kippen},            {431, &o.regelfall},
       {432, &o.ausmitte_gesamtlast}, {433, &o.ausmitte_staendig}, {434, &o.gleiten},    {435, &o.grundbruch},
-      {436, nullptr},       {450, &o.kippen},              {451, &o.gleiten},           {452, &o.grundbruch},
-      {460, &o.regelfall},  {470, &o.ausmitte_gesamtlast}, {471, &o.ausmitte_staendig}, {472, nullptr},
+      {436, &o.setzung},     {450, &o.kippen},              {451, &o.gleiten},           {452, &o.grundbruch},
+      {460, &o.regelfall},  {470, &o.ausmitte_gesamtlast}, {471, &o.ausmitte_staendig}, {472, &o.setzung},
       {473, &o.verschiebung},
   };
   for (const auto& t : tabelle) {
