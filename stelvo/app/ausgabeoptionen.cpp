@@ -104,7 +104,9 @@ void draw(int area, int slip_options) {
 
 int Edit_Ausgabeoptionen(int* words, int slip_options) {
   if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
-  int x0 = g_centre_x - 195, x1 = g_centre_x + 194, y0 = g_centre_y - 300, y1 = g_centre_y + 299;
+  // Wide enough on the right for the longest bold option texts in the
+  // sheet font; the left edge and the boxes keep their places.
+  int x0 = g_centre_x - 195, x1 = g_centre_x + 234, y0 = g_centre_y - 300, y1 = g_centre_y + 299;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "AUSGABEOPTIONEN", 50, 1);
   g_centre_x = x0 + 195, g_centre_y = y0 + 300;
