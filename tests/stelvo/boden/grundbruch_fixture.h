@@ -18,6 +18,7 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "support/golden.h"
+#include "tests/stelvo/boden/nachweis_fixture.h"
 #include "tests/stelvo/boden/nachweis_treiber.h"
 
 namespace zktest {
@@ -26,28 +27,15 @@ struct Schicht {
   double dicke, gamma, phi, c;
 };
 
-class GrundbruchTest : public ::testing::Test {
+class GrundbruchTest : public Nachweis_Fixture {
  protected:
   void SetUp() override {
-    Default_Fundament_Daten(&d);
-    d.y[0] = 2.0;
+    Nachweis_Fixture::SetUp();
     d.einbindetiefe = 1.0;
     d.norm = 2;
     Schichten({{20.0, 20.0, 30.0, 0.0}});
     Init_Grundbruch_Optionen(&o);
     o.abminderung = 0.0;
-    Reset();
-  }
-  void TearDown() override {
-    Free_Fundament_Daten(&d);
-    Free_Ausnutzung();
-    Oli_Reset_Writer_State();
-    Oli_Legend_Reset();
-    Oli_Literature_Reset();
-  }
-  void Reset() {
-    d.uebernommen = 0;
-    zktest::Nachweis_Ablage_Leeren();
   }
   void Schichten(const std::vector<Schicht> &s) {
     d.anzahl_schichten = static_cast<int>(s.size());
@@ -63,13 +51,6 @@ class GrundbruchTest : public ::testing::Test {
     d.schichten_gegeben = 1;
     d.uebernommen = 0;
   }
-  void Rechteck(double b_x, double b_y) {
-    d.grundriss = GRUNDRISS_RECHTECK;
-    d.x = static_cast<double *>(Alloc_Block(d.x, Fundament_Werteanzahl(&d) * static_cast<int>(sizeof(double)), 0));
-    d.y = static_cast<double *>(Alloc_Block(d.y, Fundament_Werteanzahl(&d) * static_cast<int>(sizeof(double)), 0));
-    d.x[0] = b_x;
-    d.y[0] = b_y;
-  }
   void Kreis(double r) {
     d.grundriss = GRUNDRISS_KREIS;
     d.x[0] = d.y[0] = r;
@@ -77,11 +58,6 @@ class GrundbruchTest : public ::testing::Test {
   void Uebernehmen() {
     d.uebernommen = 0;
     Prepare_Fundament_Daten(&d, 0, 1);
-  }
-  static std::vector<std::string> Notizen(int n) {
-    std::vector<std::string> v;
-    for (int i = 0; i < Oli_Notes_Count(n); ++i) v.push_back(Oli_Notes_Line(n, i));
-    return v;
   }
   static const Ausnutzung_Entry *Register() {
     const int i = Find_Ausnutzung("", "Grundbruch");
@@ -147,7 +123,6 @@ class GrundbruchTest : public ::testing::Test {
   static Sohlfugen_Last Last(double V, double H_y = 0.0, double M_x = 0.0, double H_x = 0.0, double M_y = 0.0) {
     return Sohlfugen_Last{V, H_x, H_y, M_x, M_y, 0.0};
   }
-  Fundament_Daten d{};
   Grundbruch_Optionen o{};
 };
 

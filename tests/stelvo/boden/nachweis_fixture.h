@@ -15,6 +15,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
+#include "tests/stelvo/boden/nachweis_treiber.h"
 
 namespace zktest {
 
@@ -30,14 +31,12 @@ class Nachweis_Fixture : public ::testing::Test {
     Free_Ausnutzung();
     Oli_Reset_Writer_State();
     Oli_Legend_Reset();
+    Oli_Literature_Reset();
   }
   // A fresh take-over, empty note lists 1 and 9 and an empty register.
   void Reset() {
     d.uebernommen = 0;
-    Oli_Notes_Open(1);
-    Oli_Notes_Open(9);
-    Free_Ausnutzung();
-    Set_Ausnutzung_Position("");
+    Nachweis_Ablage_Leeren();
   }
   // A rectangle b_x x b_y (its record holds two values per axis).
   void Rechteck(double b_x, double b_y) {
