@@ -33,6 +33,8 @@ constexpr const char *DS_TEXT = "Grenztiefe bzw. Dicke der zusammendrückbaren S
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 bool Streifen() { return Z().daten.grundriss == GRUNDRISS_STREIFEN; }
+bool Kreis() { return Z().daten.grundriss == GRUNDRISS_KREIS; }
+bool Rechteck() { return Z().daten.grundriss == GRUNDRISS_RECHTECK; }
 
 void Kopf(FILE *liste, int ebene, const Setzung_Optionen &o) {
   Oli_Heading(liste, ebene, "Setzungen");
@@ -108,7 +110,9 @@ void Belastung(Setzung_Felder &f, int j, const Sohlfugen_Last &l, const Setzung_
     f.d_s[j] = o.grenztiefe;
   else if (Streifen())
     f.d_s[j] = Calc_Grenztiefe_Streifen(f.sigma_0s[j], Z().A);
-  else
+  else if (Kreis())
+    f.d_s[j] = Calc_Grenztiefe_Kreis(f.sigma_0s[j], Z().r);
+  else  // rectangle, and a polygon's equivalent rectangle
     f.d_s[j] = Calc_Grenztiefe_Rechteck(f.sigma_0s[j], Z().b_x, Z().b_y, SETZUNG_KENNPUNKT * Z().b_x,
                                         SETZUNG_KENNPUNKT * Z().b_y);
 }
@@ -143,15 +147,41 @@ void Lasttabelle(FILE *liste, const Setzung_Felder &f, const int *marken) {
   Free_And_Null(&c);
 }
 
+// The coefficient section: the strip and the rectangle cite their sources
+// and formulas; the polygon and the circle write the heading only.
 void Beiwerttexte(FILE *liste, int ebene) {
   Oli_Heading(liste, ebene + 1, "Ermittlung von Setzungsbeiwerten und Setzungsanteilen je Bodenschicht");
+  if (!Streifen() && !Rechteck()) return;
   const int k = Oli_Literature_Add(
       "Kany, M.: Berechnung von Flächengründungen, Verlag von Wilhelm Ernst & Sohn, 2.Aufl. 1974");
   Oli_Indented_Text(liste, "Beiwert f für Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4", k);
+  if (Rechteck()) {
+    const int k2 =
+        Oli_Literature_Add("Sherif, G.; König, G.: Platten und Balken auf nachgiebigem Baugrund, Springer, 1975");
+    Oli_Indented_Text(liste,
+                      "Beiwerte f\316\\x\316r/f\316\\y\316r für Schiefstellung eines starren Fundamentes nach "
+                      "[%d], Abb. 19",
+                      k2);
+  }
   Oli_Indented_Text(liste,
                     "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = %s\316\\0\316r'\316/.\316rb\316\\y\316r"
                     "\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
                     SETZUNG_SIGMA);
+  if (Rechteck()) {
+    const char *mx = Z().symbol_mx, *my = Z().symbol_my;
+    Oli_Indented_Text(liste,
+                      "Setzungsanteile aus %s  s\316\\x,i\316r = b\316\\x\316r/2 \316/.\316r %s/(E\316\\m,i\316r"
+                      "\316/.\316rb\316\\y\316r\316/.\316rb\316\\x\316r\316/2\316r)\316/.\316r(f\316\\x,i\316r"
+                      " - f\316\\x,i-1\316r)",
+                      my, my);
+    Oli_Indented_Text(liste,
+                      "Setzungsanteile aus %s  s\316\\y,i\316r = b\316\\y\316r/2 \316/.\316r %s/(E\316\\m,i\316r"
+                      "\316/.\316rb\316\\x\316r\316/.\316rb\316\\y\316r\316/2\316r)\316/.\316r(f\316\\y,i\316r"
+                      " - f\316\\y,i-1\316r)",
+                      mx, mx);
+    Oli_Advance_Lines(liste, 0.3);
+    return;
+  }
   Oli_Indented_Text(liste,
                     "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316r"
                     "b\316/2\316r)\316/.\316r12/%s",
@@ -176,7 +206,22 @@ bool Kombination(FILE *liste, Setzung_Felder &f, int j) {
   Oli_Set_Left_Margin(liste, rand + 3.5);
   Oli_Restore_Position(liste, slot);
   f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
-  const bool ok = Setzung_Streifen(liste, f, j, Z().A);
+  bool ok = true;
+  const Fundament_Zustand &z = Z();
+  if (Streifen()) {
+    ok = Setzung_Streifen(liste, f, j, z.A);
+  } else if (Rechteck()) {
+    ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j], f.M_y[j], z.b_x, z.b_y);
+  } else if (!Kreis()) {
+    // The polygon's moments turned into the principal axes of its
+    // equivalent rectangle. The section values give the principal angle as
+    // atan(2 I_xy / (I_x - I_y)) / 2, the negative of the direction of the
+    // axis u counted counter-clockwise from x.
+    const double c = std::cos(-z.winkel), s = std::sin(-z.winkel);
+    ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j] * c + f.M_y[j] * s, f.M_y[j] * c - f.M_x[j] * s, z.b_x,
+                               z.b_y);
+  }
+  // The circle forms no settlement: its values stay 0.
   Oli_Advance_Lines(liste, 0.5);
   Oli_Set_Left_Margin(liste, rand);
   return ok;
@@ -219,9 +264,11 @@ void Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, int notizlis
       eta_max = eta;
       g = j;
     }
-    if (ergebnisse) ergebnisse[j] = f.gescheitert[j] ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
+    // The circle has no settlement and counts as exceeded, as its verdict says.
+    if (ergebnisse) ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
     if (bettungsmoduln) {
-      const double s = Streifen() ? f.s[2][j] : f.s[4][j];
+      // Only the strip and the rectangle give a modulus.
+      const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
       const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
       const bool gut = std::isfinite(k) && k > 0.0;
       bettungsmoduln[j] = gut ? k : 0.0;
@@ -307,6 +354,13 @@ void Setzung_Spalte(Oli_Column *c, const char *symbol, const char *einheit, int 
   c->bold_rows = const_cast<int *>(marken);
 }
 
+std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<double> &werte) {
+  std::vector<double> w = werte;
+  for (int j = 0; j < f.n; ++j)
+    if (f.gescheitert[j]) w[static_cast<size_t>(j)] = OLI_NOT_DETERMINED;
+  return w;
+}
+
 double Setzung_Groesster_Betrag(int n, const double *werte) {
   if (n < 1) return 0.0;
   const double klein = werte[Index_Of_Extreme(n, werte, 0)], gross = werte[Index_Of_Extreme(n, werte, 1)];
@@ -320,12 +374,6 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
   if (n < 0) n = 0;
   if (Z().anzahl_zeilen <= 0) {
     Nicht_Moeglich(liste, ebene, "\316bFür den Nachweis sind keine Bodenschichten vorhanden!", n, notizliste,
-                   ergebnisse, bettungsmoduln);
-    return 1;
-  }
-  // Only the strip's corner formulas are built; other plans get no settlement.
-  if (!Streifen()) {
-    Nicht_Moeglich(liste, ebene, "\316bDie Setzung wird nur für Streifenfundamente ermittelt!", n, notizliste,
                    ergebnisse, bettungsmoduln);
     return 1;
   }
@@ -356,7 +404,15 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
   if (gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
   OLI_reserveSpaceCM(liste, 5.0);
   Oli_Heading(liste, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
-  const Setzung_Summe summe = Setzung_Zusammenfassung_Streifen(liste, f, m, *o);
+  Setzung_Summe summe;
+  if (Streifen()) {
+    summe = Setzung_Zusammenfassung_Streifen(liste, f, m, *o);
+  } else if (!Kreis()) {
+    summe = Setzung_Zusammenfassung_Rechteck(liste, f, m, *o);
+  } else {
+    // The circle has no summary; its settlement and tilts count as exceeded.
+    summe.setzung_ok = summe.neigung_ok = false;
+  }
   Urteil(liste, summe, gescheitert, notizliste);
   Ergebnisse(f, *o, notizliste, ergebnisse, bettungsmoduln);
   Register(summe, *o);

@@ -1,7 +1,9 @@
 // Settlement and tilt of the footing to DIN 4019 ("Setzung"), with closed
 // formulas under the characteristic point: the serviceability check of the
-// check types 406, 436 and 472 for the strip footing of the wall. Other plans
-// are refused (result 1, every result and modulus 0).
+// check types 406, 436 and 472. The strip gives the settlements of both
+// edges, the rectangle those of its four corners and tilts about both axes
+// (a polygon as its equivalent rectangle in the principal axes); a circle
+// gets its limit depth but no settlement and counts as exceeded (result 0).
 //
 // Results per combination: allowed over existing (at least 1.0 when settlement
 // and tilt are met, 999.0 without settlement, 0.0 when the settlement cannot be
@@ -29,7 +31,8 @@ struct Setzung_Optionen {
 
 Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o);
 
-// 0 after a run; 1 when the layer table is empty or the plan is no strip (the
-// check then says so, and every result and modulus it is given becomes 0).
+// 0 after a run; 1 when the layer table is empty (the check then says so,
+// and every result and modulus it is given becomes 0). Moduli come from the
+// strip and the rectangle only; the others get 0.
 int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *lasten,
                      Setzung_Optionen *o, int notizliste, double *ergebnisse, double *bettungsmoduln);

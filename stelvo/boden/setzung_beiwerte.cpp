@@ -13,6 +13,14 @@ constexpr double EIN_ZWEIPI = 0.15915494309189535;  // 1 / (2 pi)
 constexpr int SUCHSCHRITTE = 1000;
 constexpr double GENAUIGKEIT = 0.001;  // kN/m2 between the stress and 0.2 of the overburden
 
+// Stress below the centre of a uniformly loaded circle over the pressure:
+// depth ratio z / r, sigma_B / p.
+constexpr int KREIS_ZEILEN = 14;
+constexpr double KREISSPANNUNG[KREIS_ZEILEN * 2] = {
+    0.2, 0.817, 0.4, 0.65,  0.6, 0.546, 0.8, 0.47,  1.0, 0.409, 1.2, 0.358, 1.4, 0.314,
+    1.6, 0.276, 1.8, 0.244, 2.0, 0.216, 2.5, 0.162, 3.0, 0.124, 4.0, 0.078, 5.0, 0.053,
+};
+
 // Influence of a corner rectangle a x b at the depth z below its corner.
 double Eckeinfluss(double a, double b, double z) {
   if (Round_To_Decimals(z, 3) <= 0.0) return 0.25;
@@ -105,4 +113,10 @@ double Calc_Grenztiefe_Streifen(double sigma_0, double b) {
 double Calc_Grenztiefe_Rechteck(double sigma_0, double b_x, double b_y, double x1, double x2) {
   return Grenztiefe(std::min(b_x, b_y),
                     [&](double z) { return Calc_Bodenspannung_Rechteck(sigma_0, b_x, b_y, x1, x2, z); });
+}
+
+double Calc_Grenztiefe_Kreis(double sigma_0, double r) {
+  return Grenztiefe(r, [&](double z) {
+    return sigma_0 * Interpolate_Table_Column(KREISSPANNUNG, KREIS_ZEILEN, 2, z / r, 0, 1, 1);
+  });
 }

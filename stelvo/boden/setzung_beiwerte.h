@@ -24,3 +24,6 @@ double Calc_Setzung_Ueberlagerung(double l);
 // passes the bottom of the table, so that the table reaches below the result.
 double Calc_Grenztiefe_Streifen(double sigma_0, double b);
 double Calc_Grenztiefe_Rechteck(double sigma_0, double b_x, double b_y, double x1, double x2);
+// Limit depth below the centre of a circle of radius r, from the tabled
+// stress factors (extrapolated beyond their depths).
+double Calc_Grenztiefe_Kreis(double sigma_0, double r);

@@ -22,18 +22,42 @@ constexpr const char *SETZUNG_ALPHA = "\272";   // alpha of the list font
 constexpr const char *SETZUNG_SIGMA = "\314";   // sigma of the list font
 constexpr double SETZUNG_GRAD = 57.29577951308232;  // degrees per radian
 
+// The rows of the layer table down to the limit depth: C rows, the last one
+// ending at d_s; the first k end at or above the base and take no share.
+// Every other row takes its share between the coefficients at its bottom and
+// at the bottom of the row above (0 for the first row below the base).
+struct Setzung_Schichtlauf {
+  int C = 1, k = 0;
+  std::vector<double> kote, tiefe;  // level below the terrain in front, depth below the base
+  // Whether row i shows a share (the last row always does).
+  bool Rechnet(int i) const { return i >= k || i == C - 1; }
+  // Whether the coefficient of the row above is the start of row i's share.
+  bool Folgt(int i) const { return i > 0 && i - 1 >= k; }
+};
+Setzung_Schichtlauf Setzung_Zeilen(double d_s);
+
 // Layer loop of combination j under the strip of width b, with its table;
 // false when a layer row within d_s has no stiffness modulus.
 bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b);
+// Layer loop of combination j under the rectangle b_x x b_y with the moments
+// M_x and M_y about its axes: the settlements of the four corners and of the
+// characteristic point, and both tilts; false as for the strip.
+bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, double M_y, double b_x,
+                           double b_y);
 // The largest settlement and tilt magnitudes over all combinations and
 // whether they keep their limits (compared on 3 decimals).
 struct Setzung_Summe {
   double S = 0.0, A_x = 0.0, A_y = 0.0;
   bool setzung_ok = true, neigung_ok = true;
 };
-// The summary table and line of the strip.
+// The summary table and line of the strip, and of the rectangle (also the
+// polygon's equivalent rectangle).
 Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
                                                const Setzung_Optionen &o);
+Setzung_Summe Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                               const Setzung_Optionen &o);
+// Combinations without settlement show "n.e." in the summary.
+std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<double> &werte);
 // The magnitude of the value of largest magnitude (the first of equal
 // extremes); 0 for n < 1.
 double Setzung_Groesster_Betrag(int n, const double *werte);

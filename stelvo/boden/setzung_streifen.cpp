@@ -32,67 +32,32 @@ void Schichttabelle(FILE *liste, int C, const std::vector<double> *spalten) {
 
 bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
-  const int N = z.anzahl_zeilen;
-  const double L = 100.0 * b, M = f.M_x[j], sigma = f.sigma_0s[j], d_s = f.d_s[j];
-  const double t = z.daten.einbindetiefe;
+  const double L = 100.0 * b, M = f.M_x[j], sigma = f.sigma_0s[j];
+  const Setzung_Schichtlauf l = Setzung_Zeilen(f.d_s[j]);
   // Columns: level, z, f, s_m, s_r.
-  std::vector<double> sp[5];
-  for (std::vector<double> &v : sp) v.assign(static_cast<size_t>(N), 0.0);
-  std::vector<double> &kote = sp[0], &tiefe = sp[1], &beiwert = sp[2], &s_m = sp[3], &s_r = sp[4];
+  std::vector<double> sp[5] = {l.kote, l.tiefe};
+  for (int c = 2; c < 5; ++c) sp[c].assign(l.kote.size(), 0.0);
+  std::vector<double> &beiwert = sp[2], &s_m = sp[3], &s_r = sp[4];
   bool ok = true;
-  // Shares of row i between the coefficients at its top and its bottom.
-  auto anteile = [&](int i, double f_oben, double f_unten) {
+  for (int i = 0; i < l.C; ++i) {
+    if (!l.Rechnet(i)) {
+      // The row ends at or above the base: no share.
+      beiwert[i] = s_m[i] = s_r[i] = OLI_MISSING;
+      continue;
+    }
+    beiwert[i] = Calc_Setzungsbeiwert(L, b, l.tiefe[i]);
     const double E = z.zeilen[i].e_s;
     if (!(E > 0.0)) {
       ok = false;
       s_m[i] = s_r[i] = OLI_NOT_DETERMINED;
-      return;
+      continue;
     }
-    s_m[i] = (f_unten - f_oben) * sigma * b / E;
+    s_m[i] = (beiwert[i] - (l.Folgt(i) ? beiwert[i - 1] : 0.0)) * sigma * b / E;
     s_r[i] = M / (b * b * E) * b * SECHS_DURCH_PI;
-  };
-  kote[0] = z.zeilen[0].dicke;
-  tiefe[0] = kote[0] - t;
-  double f_vorher = 0.0, f_oben = 0.0;
-  int k = 0, C = 1;
-  if (tiefe[0] < d_s) {
-    for (int i = 0;; ++i) {
-      f_oben = f_vorher;
-      if (tiefe[i] > 0.0) {
-        beiwert[i] = Calc_Setzungsbeiwert(L, b, tiefe[i]);
-        anteile(i, f_vorher, beiwert[i]);
-        f_vorher = beiwert[i];
-      } else {
-        // The row ends at or above the base: no share.
-        beiwert[i] = s_m[i] = s_r[i] = OLI_MISSING;
-        f_vorher = 0.0;
-        ++k;
-      }
-      if (i == N - 1) {
-        C = i + 1;
-        break;
-      }
-      kote[i + 1] = kote[i] + z.zeilen[i + 1].dicke;
-      tiefe[i + 1] = tiefe[i] + z.zeilen[i + 1].dicke;
-      if (tiefe[i + 1] >= d_s) {
-        C = i + 2;
-        f_oben = f_vorher;
-        break;
-      }
-    }
   }
-  // The row in which d_s lies ends there; below the table the last row
-  // reaches down to d_s.
-  const int r = C - 1;
-  kote[r] = t + d_s;
-  tiefe[r] = d_s;
-  beiwert[r] = Calc_Setzungsbeiwert(L, b, d_s);
-  anteile(r, f_oben, beiwert[r]);
-  // A last row that ended above the base but now reaches down to d_s counts.
-  if (k > r && d_s > 0.0) k = r;
   double s1 = 0.0, s2 = 0.0, s3 = 0.0, S_r = 0.0;
   if (ok)
-    for (int i = k; i < C; ++i) {
+    for (int i = l.k; i < l.C; ++i) {
       s1 += s_m[i] - s_r[i];
       s2 += s_m[i] + s_r[i];
       s3 += s_m[i];
@@ -102,9 +67,9 @@ bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   f.s[1][j] = s2;
   f.s[2][j] = s3;
   f.s_max[j] = std::max(s1, s2);
-  f.alpha_x[j] = k < C && ok ? std::atan(2.0 * S_r / b) : 0.0;
+  f.alpha_x[j] = l.k < l.C && ok ? std::atan(2.0 * S_r / b) : 0.0;
   f.alpha_y[j] = 0.0;
-  Schichttabelle(liste, C, sp);
+  Schichttabelle(liste, l.C, sp);
   return ok;
 }
 
@@ -114,11 +79,9 @@ Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder
                     "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
                     "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
   Oli_Indented_Text(liste, "tan %s = 2\316/.\316r\262s\316\\y,i\316r/b\316\\y\316r", SETZUNG_ALPHA);
-  // Combinations without settlement show "n.e.".
-  std::vector<double> w[5] = {f.s[0], f.s[1], f.s[2], f.s_max, f.alpha_x};
-  for (int j = 0; j < f.n; ++j)
-    if (f.gescheitert[j])
-      for (std::vector<double> &v : w) v[j] = OLI_NOT_DETERMINED;
+  const std::vector<double> w[5] = {Setzung_Anzeige(f, f.s[0]), Setzung_Anzeige(f, f.s[1]),
+                                    Setzung_Anzeige(f, f.s[2]), Setzung_Anzeige(f, f.s_max),
+                                    Setzung_Anzeige(f, f.alpha_x)};
   Oli_Column *c = nullptr;
   Oli_Alloc_Columns(9, &c);
   Setzung_Spalte_LK(&c[0], f.n);

@@ -143,6 +143,20 @@ TEST_F(SetzungGrenztiefe, SearchesConverge) {
 // until the overburden vanishes at z = -t; a pressure below 0.2 times the
 // overburden at the base (0.2 * 20 * 2 = 8) ends above the base, where
 // sigma_B = p: 0.2 * 20 * (2 + z) = 5 gives z = -0.75.
+// Circle r = 1, base 1 m deep in soil of 20 kN/m3: the root of
+// sigma_0 * k(z / r) = 0.2 * 20 * (1 + z) with the tabled stress factor k:
+//   k(2.0) = 0.216: sigma_0 = 0.2 * 20 * 3 / 0.216 = 55.5556 gives z = 2
+//   k(1.0) = 0.409: sigma_0 = 0.2 * 20 * 2 / 0.409 = 19.5599 gives z = 1
+//   r = 2, k(1.5) = (0.314 + 0.276) / 2 = 0.295, z = 3:
+//          sigma_0 = 0.2 * 20 * 4 / 0.295 = 54.2373
+TEST_F(SetzungGrenztiefe, CircleSearchUsesTheStressTable) {
+  const double faelle[][3] = {{1.0, 55.5556, 2.0}, {1.0, 19.5599, 1.0}, {2.0, 54.2373, 3.0}};
+  for (const auto &f : faelle) {
+    Tabelle(1.0, {{100.0, 20.0}});
+    EXPECT_NEAR(f[2], Calc_Grenztiefe_Kreis(f[1], f[0]), 0.001) << f[1];
+  }
+}
+
 TEST_F(SetzungGrenztiefe, SmallPressuresEndAboveTheBase) {
   Tabelle(2.0, {{100.0, 20.0}});
   EXPECT_NEAR(-2.0, Calc_Grenztiefe_Streifen(0.0, 2.0), 0.01);

@@ -1,10 +1,12 @@
-// The settlement check of the strip: layer loop, relief, moment shares and
-// tilt, limits, results, moduli, notes, register and the list.
+// The settlement check: the strip (layer loop, relief, moment shares and
+// tilt, limits, results, moduli, notes, register and the list), the
+// rectangle with its corners and tilts, the polygon and the circle.
 #include "stelvo/boden/setzung.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -190,15 +192,118 @@ TEST_F(SetzungTest, EmptyLayerTable) {
   EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
 }
 
-// Plans other than the strip are refused, not computed as a strip.
-TEST_F(SetzungTest, OtherPlansAreRefused) {
-  Rechteck(3.0, 2.0);
-  const std::string liste = zktest::capture([&](FILE *s) { EXPECT_EQ(1, Lauf(s, {Last(200.0)})); });
-  EXPECT_EQ(0.0, erg[0]);
+// Square 2 x 2, base 1 m deep below 1 m of 18 kN/m3, then E_s 10 MN/m2;
+// d_s = 4 (z / b = 2); V = 400, M_x = 100.
+//   sigma_0 = 100, sigma_a = 18, sigma_0' = 82.
+//   f of the characteristic point (0.87 of each side) at z / b = 2: the depth
+//   integral of the Boussinesq corner stresses (Newmark), summed numerically
+//   over 200000 slices: f = 0.63868 (0.639 in the DIN 4019 influence table).
+//   s_5 = 0.63868 * 82 * 2 / 10000 = 0.0104744
+//   Tilt coefficient of a rigid square at z / b = 2: f_y = 3.89869 (table
+//   value, side ratio 1), s_y = 3.89869 * 2 * 0.5 * 100 / (2^2 * 2 * 10000)
+//   = 0.00487336; no M_y: s_x = 0.
+//   s1 = s2 = s5 - s_y = 0.0056010, s3 = s4 = s5 + s_y = 0.0153478
+//   alpha_x = atan(2 * s_y / 2) = 0.00487332 rad = 0.279221 deg, alpha_y = 0
+//   eta = max(0.0153478 / 0.03, 0.00487332 / 0.00872665) = 0.558433 -> 1.79072
+//   modulus 82 / 0.0104744 = 7828.6
+TEST_F(SetzungTest, SquareWithAMomentAboutX) {
+  Rechteck(2.0, 2.0);
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 10000.0}});
+  const std::string liste = zktest::capture([&](FILE *s) {
+    EXPECT_EQ(0, Lauf(s, {Sohlfugen_Last{400.0, 0.0, 0.0, 100.0, 0.0, 0.0}}));
+  });
+  EXPECT_NEAR(1.79072, erg[0], 0.0005);
+  EXPECT_NEAR(7828.6, modul[0], 2.0);
+  EXPECT_NEAR(0.279221, Registerwert("Schiefstellung (um x-Achse)"), 1e-5);
+  EXPECT_NEAR(0.0, Registerwert("Schiefstellung (um y-Achse)"), 1e-12);
+  EXPECT_NEAR(1.53478, Registerwert("Setzung"), 0.0005);
+  EXPECT_NE(std::string::npos, liste.find("zulässige Setzung und Schiefstellung eingehalten"));
+  // The corners in the summary row: s1 = s2 = 0.6 cm, s3 = s4 = 1.5 cm, s5 = 1.0 cm.
+  EXPECT_NE(std::string::npos, liste.find("   1    0.6    0.6    1.5    1.5    1.0 "));
+  EXPECT_FALSE(Notiz(1, KEIN_MODUL));
+}
+
+// A rectangle 1 x 15 (b_y above ten times b_x) with d_s = 2, below the
+// base 0.1 m of E_s 5000, then E_s 10000; V = 1500 (sigma_0' = 82),
+// M_x = 20, M_y = 10. Side ratios q_x = min(15, 10) / 1 = 10 (capped) and
+// q_y = 1 / 15; b_min = 1.
+//   f_x at z / b_min = 0.1: rows 5 and 2 extended to 10:
+//     1.08839 + 5 * (1.08839 - 1.08688) / 3 = 1.0909067
+//   f_x at 2.0: 4.84047 + 5 * (4.84047 - 4.40759) / 3 = 5.5619 -> 5.09
+//   f_y at 0.1: rows 0.1 and 0.15 extended to 1/15:
+//     0.12023 - (1/30) * (0.17906 - 0.12023) / 0.05 = 0.0810 -> 0.1
+//   f_y at 2.0: 1.08183 - (1/30) * (1.49164 - 1.08183) / 0.05 = 0.8086233
+//   S_x = 0.5 * 10 / 15 * (1.0909067 / 5000 + (5.09 - 1.0909067) / 10000)
+//       = 2.0603022e-4; alpha_y = atan(2 * S_x / 1) = 0.0236093 deg
+//   S_y = 0.5 * 20 / 15 * (0.1 / 5000 + (0.8086233 - 0.1) / 10000)
+//       = 6.057487e-5; alpha_x = atan(2 * S_y / 15) = 4.62758e-4 deg
+TEST_F(SetzungTest, LongRectangleCapsItsSideRatio) {
+  Rechteck(1.0, 15.0);
+  Schichten({{1.0, 18.0, 5000.0}, {0.1, 20.0, 5000.0}, {100.0, 20.0, 10000.0}});
+  o.grenztiefe = 2.0;
+  EXPECT_EQ(0, Lauf(nullptr, {Sohlfugen_Last{1500.0, 0.0, 0.0, 20.0, 10.0, 0.0}}));
+  EXPECT_NEAR(0.0236093, Registerwert("Schiefstellung (um y-Achse)"), 1e-6);
+  EXPECT_NEAR(4.62758e-4, Registerwert("Schiefstellung (um x-Achse)"), 1e-8);
+  // The same footing turned by 90 degrees with its moments: the tilts swap.
+  Reset();
+  Rechteck(15.0, 1.0);
+  EXPECT_EQ(0, Lauf(nullptr, {Sohlfugen_Last{1500.0, 0.0, 0.0, 10.0, 20.0, 0.0}}));
+  EXPECT_NEAR(0.0236093, Registerwert("Schiefstellung (um x-Achse)"), 1e-6);
+  EXPECT_NEAR(4.62758e-4, Registerwert("Schiefstellung (um y-Achse)"), 1e-8);
+}
+
+// A polygon: the rectangle 4 x 2 turned by 30 degrees about its centre.
+// Its equivalent rectangle is 4 x 2 in the principal axes; the moments
+// M_x = 100 cos 30, M_y = 100 sin 30 turn into M_x' = 100, M_y' = 0.
+//   q_y = 4 / 2 = 2, z / b_min = 4 / 2 = 2: f_y = 4.40759
+//   S_y = 4.40759 * 2 * 0.5 * 100 / (2^2 * 4 * 10000) = 0.00275474
+//   alpha_x = atan(2 * S_y / 2) = 0.157834 deg, alpha_y = 0
+// The polygon gets the rectangle's summary and verdict; its modulus is 0.
+TEST_F(SetzungTest, PolygonAsItsEquivalentRectangle) {
+  const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
+  const double ecken[4][2] = {{-2.0, -1.0}, {2.0, -1.0}, {2.0, 1.0}, {-2.0, 1.0}};
+  d.grundriss = 4;
+  d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 1));
+  d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 1));
+  for (int i = 0; i < 4; ++i) {
+    d.x[i] = 5.0 + ecken[i][0] * c - ecken[i][1] * s;
+    d.y[i] = 3.0 + ecken[i][0] * s + ecken[i][1] * c;
+  }
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 10000.0}});
+  const std::string liste = zktest::capture([&](FILE *f) {
+    EXPECT_EQ(0, Lauf(f, {Sohlfugen_Last{800.0, 0.0, 0.0, 100.0 * c, 100.0 * s, 0.0}}));
+  });
+  EXPECT_NEAR(0.157834, Registerwert("Schiefstellung (um x-Achse)"), 1e-5);
+  EXPECT_NEAR(0.0, Registerwert("Schiefstellung (um y-Achse)"), 1e-9);
   EXPECT_EQ(0.0, modul[0]);
-  EXPECT_EQ(-1, Get_Massgebende_Kombination());
-  EXPECT_NE(std::string::npos, liste.find("nur für Streifenfundamente"));
-  EXPECT_TRUE(Notiz(1, NICHT_ERMITTELT));
+  EXPECT_GT(erg[0], 1.0);
+  EXPECT_NE(std::string::npos, liste.find("max s\316\\max"));
+  EXPECT_NE(std::string::npos, liste.find("zulässige Setzung und Schiefstellung eingehalten"));
+  // Without a user limit depth the rectangle search runs on it: a found
+  // depth, not the empty one, in the pressure table.
+  Reset();
+  o.grenztiefe = 0.0;
+  EXPECT_EQ(0, Lauf(nullptr, {Sohlfugen_Last{800.0, 0.0, 0.0, 100.0 * c, 100.0 * s, 0.0}}));
+  EXPECT_GT(erg[0], 1.0);
+  EXPECT_LT(erg[0], 999.0);
+}
+
+// A circle forms no settlement: no layer table, both limits exceeded,
+// results and moduli 0.
+TEST_F(SetzungTest, CircleHasNoSettlement) {
+  d.grundriss = GRUNDRISS_KREIS;
+  d.x[0] = 1.5;
+  const std::string liste = zktest::capture([&](FILE *s) { EXPECT_EQ(0, Lauf(s, {Last(300.0), Last(100.0)})); });
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_EQ(0.0, erg[j]);
+    EXPECT_EQ(0.0, modul[j]);
+  }
+  EXPECT_EQ(std::string::npos, liste.find("Kote"));
+  EXPECT_NE(std::string::npos, liste.find("zulässige Setzung wird überschritten"));
+  EXPECT_NE(std::string::npos, liste.find("zulässige Schiefstellung wird überschritten"));
+  EXPECT_TRUE(Notiz(1, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten."));
+  EXPECT_TRUE(Notiz(1, KEIN_MODUL));
+  EXPECT_EQ(std::string::npos, liste.find("nan"));
 }
 
 // Five runs: one blank row and one row per key.
@@ -251,6 +356,17 @@ TEST_F(SetzungTest, GoldenLists) {
   o.zeilenstart = 0;
   o.markiert = 1;
   EXPECT_GOLDEN_IN("boden", "setzung_streifen_2.oli", zktest::capture([&](FILE *s) { Lauf(s, l); }));
+}
+
+// A rectangle 3 x 2 in code mode 2, two combinations with moments about
+// both axes, the limit depth searched.
+TEST_F(SetzungTest, GoldenListOfARectangle) {
+  Rechteck(3.0, 2.0);
+  d.norm = 2;
+  o.grenztiefe = 0.0;
+  const std::vector<Sohlfugen_Last> l = {Sohlfugen_Last{600.0, 0.0, 0.0, 40.0, -30.0, 0.0},
+                                         Sohlfugen_Last{900.0, 0.0, 0.0, -10.0, 80.0, 0.0}};
+  EXPECT_GOLDEN_IN("boden", "setzung_rechteck.oli", zktest::capture([&](FILE *s) { Lauf(s, l); }));
 }
 
 }  // namespace
