@@ -64,25 +64,28 @@ void Farbe(const Farbzeile (&t)[N], double v, int *r, int *g, int *b) {
   *g = static_cast<int>(std::lround(c[1]));
   *b = static_cast<int>(std::lround(c[2]));
 }
+
+// The colour of a layer from the cohesion or the friction table.
+template <size_t N, size_t M>
+void Schichtfarbe(double phi, double c, double k, const Farbzeile (&bindig)[N], const Farbzeile (&reibung)[M],
+                  int *r, int *g, int *b) {
+  double v;
+  if (Bindig(phi, c, k, &v))
+    Farbe(bindig, v, r, g, b);
+  else
+    Farbe(reibung, v, r, g, b);
+}
 }  // namespace
 
 int Get_Boden_Farbe(double phi, double c, double k) {
-  double v;
   int r, g, b;
-  if (Bindig(phi, c, k, &v))
-    Farbe(KOHAESION, v, &r, &g, &b);
-  else
-    Farbe(REIBUNG, v, &r, &g, &b);
+  Schichtfarbe(phi, c, k, KOHAESION, REIBUNG, &r, &g, &b);
   return Oli_Graf_Pack_RGB(r, g, b);
 }
 
 int Get_Boden_Farbe_Hell(double phi, double c, double k) {
-  double v;
   int r, g, b;
-  if (Bindig(phi, c, k, &v))
-    Farbe(KOHAESION_HELL, v, &r, &g, &b);
-  else
-    Farbe(REIBUNG_HELL, v, &r, &g, &b);
+  Schichtfarbe(phi, c, k, KOHAESION_HELL, REIBUNG_HELL, &r, &g, &b);
   return Nearest_RGB_Color(r, g, b);
 }
 

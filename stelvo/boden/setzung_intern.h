@@ -35,6 +35,15 @@ struct Setzung_Schichtlauf {
   bool Folgt(int i) const { return i > 0 && i - 1 >= k; }
 };
 Setzung_Schichtlauf Setzung_Zeilen(double d_s);
+// One column of a layer table: head, unit, decimals and scale (width 6).
+struct Setzung_Tabellenspalte {
+  const char *symbol, *einheit;
+  int stellen;
+  double faktor;
+};
+// The layer table of one combination: C rows of the given columns.
+void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabellenspalte *spalten,
+                            const std::vector<double> *werte);
 
 // Layer loop of combination j under the strip of width b, with its table;
 // false when a layer row within d_s has no stiffness modulus.

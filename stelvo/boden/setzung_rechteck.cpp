@@ -43,20 +43,10 @@ double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis
   return std::clamp(f, SCHIEF_MIN, SCHIEF_MAX);
 }
 
-void Schichttabelle(FILE *liste, int C, const std::vector<double> *spalten) {
-  Oli_Column *c = nullptr;
-  Oli_Alloc_Columns(10, &c);
-  Setzung_Spalte(&c[0], "Kote", "m", 6, 2, spalten[0].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[1], "z", "m", 6, 2, spalten[1].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[2], "f", "-", 6, 3, spalten[2].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[3], "f\316\\x", "-", 6, 3, spalten[3].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[4], "f\316\\y", "-", 6, 3, spalten[4].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[5], "s\316\\m", "cm", 6, 2, spalten[5].data(), 100.0, 0, nullptr);
-  Setzung_Spalte(&c[6], "s\316\\x", "cm", 6, 2, spalten[6].data(), 100.0, 0, nullptr);
-  Setzung_Spalte(&c[7], "s\316\\y", "cm", 6, 2, spalten[7].data(), 100.0, 0, nullptr);
-  OliTabelle(liste, 8, C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-  Free_And_Null(&c);
-}
+const Setzung_Tabellenspalte SPALTEN[8] = {
+    {"Kote", "m", 2, 1.0},          {"z", "m", 2, 1.0},           {"f", "-", 3, 1.0},
+    {"f\316\\x", "-", 3, 1.0},      {"f\316\\y", "-", 3, 1.0},    {"s\316\\m", "cm", 2, 100.0},
+    {"s\316\\x", "cm", 2, 100.0},   {"s\316\\y", "cm", 2, 100.0}};
 }  // namespace
 
 bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, double M_y, double b_x,
@@ -109,7 +99,7 @@ bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, do
   f.s_max[j] = s[Index_Of_Extreme(4, s, 1)];
   f.alpha_y[j] = std::atan(2.0 * S_x / b_x);
   f.alpha_x[j] = std::atan(2.0 * S_y / b_y);
-  Schichttabelle(liste, l.C, sp);
+  Setzung_Schichttabelle(liste, l.C, 8, SPALTEN, sp);
   return ok;
 }
 

@@ -1,10 +1,13 @@
 // The walk of the settlement check down the layer table to the limit depth,
 // shared by every plan: levels and depths of the rows, the rows that end at
 // or above the base, and the last row cut at d_s.
+#include <cstdio>
 #include <vector>
 
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_intern.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
 
 Setzung_Schichtlauf Setzung_Zeilen(double d_s) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
@@ -38,4 +41,15 @@ Setzung_Schichtlauf Setzung_Zeilen(double d_s) {
   // A last row that ended above the base but now reaches down to d_s counts.
   if (l.k > r && d_s > 0.0) l.k = r;
   return l;
+}
+
+void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabellenspalte *spalten,
+                            const std::vector<double> *werte) {
+  Oli_Column *c = nullptr;
+  Oli_Alloc_Columns(10, &c);
+  for (int k = 0; k < anzahl; ++k)
+    Setzung_Spalte(&c[k], spalten[k].symbol, spalten[k].einheit, 6, spalten[k].stellen, werte[k].data(),
+                   spalten[k].faktor, 0, nullptr);
+  OliTabelle(liste, anzahl, C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
 }

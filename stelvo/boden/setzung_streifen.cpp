@@ -17,17 +17,9 @@
 namespace {
 constexpr double SECHS_DURCH_PI = 1.909859317102744;  // 6 / pi of the moment share
 
-void Schichttabelle(FILE *liste, int C, const std::vector<double> *spalten) {
-  Oli_Column *c = nullptr;
-  Oli_Alloc_Columns(10, &c);
-  Setzung_Spalte(&c[0], "Kote", "m", 6, 2, spalten[0].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[1], "z", "m", 6, 2, spalten[1].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[2], "f", "-", 6, 3, spalten[2].data(), 1.0, 0, nullptr);
-  Setzung_Spalte(&c[3], "s\316\\m", "cm", 6, 2, spalten[3].data(), 100.0, 0, nullptr);
-  Setzung_Spalte(&c[4], "s\316\\r", "cm", 6, 2, spalten[4].data(), 100.0, 0, nullptr);
-  OliTabelle(liste, 5, C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-  Free_And_Null(&c);
-}
+const Setzung_Tabellenspalte SPALTEN[5] = {{"Kote", "m", 2, 1.0},         {"z", "m", 2, 1.0},
+                                           {"f", "-", 3, 1.0},            {"s\316\\m", "cm", 2, 100.0},
+                                           {"s\316\\r", "cm", 2, 100.0}};
 }  // namespace
 
 bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
@@ -69,7 +61,7 @@ bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   f.s_max[j] = std::max(s1, s2);
   f.alpha_x[j] = l.k < l.C && ok ? std::atan(2.0 * S_r / b) : 0.0;
   f.alpha_y[j] = 0.0;
-  Schichttabelle(liste, l.C, sp);
+  Setzung_Schichttabelle(liste, l.C, 5, SPALTEN, sp);
   return ok;
 }
 
