@@ -241,7 +241,11 @@ TEST_F(SetzungTest, LongRectangleCapsItsSideRatio) {
   Rechteck(1.0, 15.0);
   Schichten({{1.0, 18.0, 5000.0}, {0.1, 20.0, 5000.0}, {100.0, 20.0, 10000.0}});
   o.grenztiefe = 2.0;
-  EXPECT_EQ(0, Lauf(nullptr, {Sohlfugen_Last{1500.0, 0.0, 0.0, 20.0, 10.0, 0.0}}));
+  const std::string liste = zktest::capture([&](FILE *s) {
+    EXPECT_EQ(0, Lauf(s, {Sohlfugen_Last{1500.0, 0.0, 0.0, 20.0, 10.0, 0.0}}));
+  });
+  EXPECT_GT(erg[0], 1.0);
+  EXPECT_NE(std::string::npos, liste.find("zulässige Setzung und Schiefstellung eingehalten"));
   EXPECT_NEAR(0.0236093, Registerwert("Schiefstellung (um y-Achse)"), 1e-6);
   EXPECT_NEAR(4.62758e-4, Registerwert("Schiefstellung (um x-Achse)"), 1e-8);
   // The same footing turned by 90 degrees with its moments: the tilts swap.
