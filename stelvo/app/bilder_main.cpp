@@ -164,6 +164,94 @@ void points_picture() {
   pxText(172, 50, "Fundament: ab Sporn", -1);
 }
 
+
+// The listing symbol at the top right of both load pictures (the sheet's hot
+// area (650, 5)-(727, 70) opens the system listing).
+void listing_symbol() {
+  pxFgc(colour(255, 255, 255));
+  pxRect(660, 8, 716, 66);
+  pxFgc(colour(0, 0, 0));
+  pxLine(660, 8, 716, 8), pxLine(716, 8, 716, 66), pxLine(716, 66, 660, 66), pxLine(660, 66, 660, 8);
+  for (int y = 18; y <= 48; y += 6) pxLine(666, y, 710, y);
+  pxSFnt(0x1002);
+  pxText(670, 62, "Liste", -1);
+}
+
+// Area loads: the wall with loads on the toe, the wall head and a berm.
+void area_load_picture() {
+  clear(745, 260);
+  const int black = colour(0, 0, 0), soil = colour(222, 200, 150), load = colour(160, 40, 40);
+  pxFgc(soil);
+  int sx[] = {230, 330, 380, 520, 520, 250};
+  int sy[] = {60, 60, 35, 35, 150, 150};
+  pxFill(6, sx, sy);
+  pxFgc(colour(175, 175, 175));
+  int wx[] = {120, 200, 205, 230, 250, 330, 330, 120};
+  int wy[] = {135, 135, 60, 60, 135, 135, 150, 150};
+  pxFill(8, wx, wy);
+  pxFgc(black);
+  pxLine(30, 110, 200, 110);
+  pxLine(230, 60, 330, 60), pxLine(330, 60, 380, 35), pxLine(380, 35, 520, 35);
+  pxFgc(load);
+  auto block = [&](int x0, int x1, int y) {
+    pxLine(x0, y - 24, x1, y - 24);
+    for (int x = x0; x <= x1; x += 10) pxLine(x, y - 24, x, y - 2), pxLine(x - 3, y - 6, x, y - 2), pxLine(x + 3, y - 6, x, y - 2);
+  };
+  block(60, 110, 108), block(260, 310, 58), block(410, 470, 33);
+  pxFgc(black);
+  pxSFnt(0x1002);
+  pxText(50, 125, "v. Sporn", -1), pxText(255, 75, "Wandkopf", -1), pxText(420, 50, "Berme", -1);
+  pxLine(260, 20, 310, 20), pxText(280, 16, "l", -1);
+  pxLine(230, 8, 260, 8), pxText(238, 5, "ya", -1);
+  pxSFnt(0x11000);
+  pxText(20, 20, "Flächenlasten", -1);
+  listing_symbol();
+}
+
+// Line loads: the forces Py, Pz and the moment M at the level z.
+void line_load_picture() {
+  clear(760, 338);
+  const int black = colour(0, 0, 0), load = colour(160, 40, 40);
+  pxFgc(colour(175, 175, 175));
+  pxRect(300, 20, 325, 70);
+  pxFgc(load);
+  pxLine(312, 0, 312, 18), pxLine(308, 12, 312, 18), pxLine(316, 12, 312, 18);
+  pxLine(270, 30, 298, 30), pxLine(292, 26, 298, 30), pxLine(292, 34, 298, 30);
+  pxFgc(black);
+  pxSFnt(0x1002);
+  pxText(318, 10, "Pz", -1), pxText(262, 26, "Py", -1), pxText(330, 34, "M", -1);
+  pxLine(345, 30, 345, 60), pxText(350, 50, "z", -1);
+  pxSFnt(0x11000);
+  pxText(20, 20, "Linienlasten", -1);
+  listing_symbol();
+}
+
+// The small pictures of the load rows: a switch showing "edit" and one
+// showing "unlimited", the options button and its inactive face.
+bool small_pictures(const std::string& dir) {
+  bool ok = true;
+  auto store = [&](const char* name, int w, int h) { ok = save(dir + "/" + name, w, h) && ok; };
+  const int face = colour(233, 231, 227), black = colour(0, 0, 0), grey = colour(150, 150, 150);
+  clear(12, 13);
+  pxBgc(face), pxCls(), pxFgc(black);
+  pxLine(2, 10, 9, 3), pxLine(3, 10, 10, 3), pxLine(2, 11, 4, 11);
+  store("mbutedit.bmp", 12, 13);
+  pxBgc(face), pxCls(), pxFgc(black);
+  pxSFnt(0x1000);
+  pxText(0, 10, "\xEC", -1);  // the unlimited sign
+  store("mbutinfi.bmp", 12, 13);
+  for (int inactive = 0; inactive < 2; ++inactive) {
+    clear(21, 15);
+    pxBgc(face), pxCls();
+    pxFgc(inactive ? grey : colour(0, 0, 128));
+    pxLine(1, 1, 19, 1), pxLine(19, 1, 19, 13), pxLine(19, 13, 1, 13), pxLine(1, 13, 1, 1);
+    pxSFnt(0x11002);
+    pxText(7, 11, "O", -1);
+    store(inactive ? "O_But2i.bmp" : "O_But2.bmp", 21, 15);
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +272,11 @@ int main(int argc, char** argv) {
   ok = save(dir + "/80/Edit_WSM_Schichten.bmp", 955, 85) && ok;
   points_picture();
   ok = save(dir + "/specpts.bmp", 300, 70) && ok;
+  area_load_picture();
+  ok = save(dir + "/80/Edit_WSM_AreaLoad.bmp", 745, 260) && ok;
+  line_load_picture();
+  ok = save(dir + "/80/Edit_WSM_LineLoad.bmp", 760, 338) && ok;
+  ok = small_pictures(dir) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }

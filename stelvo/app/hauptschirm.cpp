@@ -12,6 +12,7 @@
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/detailpunkte_dialog.h"
+#include "stelvo/app/lasten.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/errorbox.h"
@@ -170,7 +171,7 @@ void run_command(int id) {
       Edit_Bermen(&g_projekt.Anzahl_Bermen, &g_projekt.Bermen, &g.d12, &g.d13, &g.d14);
       break;
     }
-    case CMD_LASTEN:
+    case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
     case CMD_OPTIONEN:
     case CMD_SYSTEM:
     case CMD_AEUSSERE:

@@ -4,4 +4,5 @@
 void Clamp_Min_0(int value, double* number);    // below 0 becomes 0
 void Clamp_Min_1(int value, double* number);    // below 1 becomes 1
 void Clamp_Min_0_1(int value, double* number);  // below 0.1 becomes 0.1
+void Clamp_Min_10(int value, double* number);   // below 10 becomes 10
 void Clamp_Max_55(int value, double* number);   // above 55 becomes 55

@@ -1,0 +1,71 @@
+#include "stelvo/app/lasttypen.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The texts are stored with the blanks of fixed columns.
+const Lasttyp_Eintrag kDin1045[] = {
+    {0, "ständig     "}, {0, "veränd.     "}, {0, "Sonderl.    "}, {0, "Verdicht    "}};
+const Lasttyp_Eintrag kNeu[] = {{0, "ständig   "}, {0, "veränd.   "}, {0, "Sonderl.  "}, {0, "Verdicht  "}};
+const Lasttyp_Eintrag kFachbericht[] = {
+    {0, "ständig   "}, {0, "UDL       "}, {0, "TS        "}, {0, "Außerg.   "}, {0, "Verdicht  "}};
+
+const Lasttyp_Eintrag* g_list = kNeu;
+int g_count = 4;
+
+}  // namespace
+
+const Lasttyp_Eintrag* Select_Lasttyp_Liste(int code, int* count) {
+  switch (code) {
+    case 0: g_list = kDin1045, g_count = 4; break;
+    case 1:
+    case 3: g_list = kNeu, g_count = 4; break;
+    case 2: g_list = kFachbericht, g_count = 5; break;
+    default: g_list = kFachbericht, g_count = 0; break;
+  }
+  return Current_Lasttyp_Liste(count);
+}
+
+const Lasttyp_Eintrag* Current_Lasttyp_Liste(int* count) {
+  if (count) *count = g_count;
+  return g_list;
+}
+
+void Set_Lasttyp_Name(char* buffer, int index, int code) {
+  int n = 0;
+  const Lasttyp_Eintrag* list = Select_Lasttyp_Liste(code, &n);
+  buffer[0] = '\0';
+  if (index >= 0 && index < n) std::snprintf(buffer, LASTTYP_TEXT, "%s", list[index].text);
+}
+
+std::vector<std::string> Build_Ort_Liste(int berms) {
+  std::vector<std::string> list = {"v. Sporn ", "Wandkopf"};
+  char text[16];
+  for (int i = 1; i <= berms; ++i) {
+    std::snprintf(text, sizeof text, "Berme %2d", i);
+    list.emplace_back(text);
+  }
+  return list;
+}
+
+void Apply_Lastfall_Regeln(int line_load, int concrete_code, int geo_code, int type, int flags[4], int enables[4]) {
+  for (int i = 0; i < 4; ++i) enables[i] = 1;
+  auto only = [&](int situation) {
+    for (int i = 0; i < 4; ++i) enables[i] = 0, flags[i] = i == situation - 1;
+  };
+  auto drop = [&](int a, int b) { flags[a - 1] = flags[b - 1] = enables[a - 1] = enables[b - 1] = 0; };
+  const int c = concrete_code;
+  if (!line_load) {
+    if ((c == 0 || c == 1) && type == 2) only(3);
+    if ((c == 0 || c == 1 || c == 3) && type == 3) drop(3, 4);
+    if (c == 2 && type == 4) drop(3, 4);
+    if (c == 3 && type == 2) drop(1, 2);
+  } else {
+    if (c >= 0 && c <= 2 && type == 2) only(3);
+    if (c >= 0 && c <= 2 && type == 3) only(2);
+    if (c == 3 && type == 2) drop(1, 2);
+  }
+  if (geo_code != 2) enables[3] = 0;
+}

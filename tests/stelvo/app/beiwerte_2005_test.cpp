@@ -1,0 +1,103 @@
+// The DIN 1054:2005 factor tables: deviation counts and the two sheets.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/beiwerte_2005.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+// The standard values as DIN 1054:2005 tabulates them (actions, then
+// resistances), written out here independently of the program's tables.
+const double kStandard[BEIWERTE_2005] = {
+    0.95, 0.95, 0.95, 1.05, 1.05, 1.00, 1.35, 1.30, 1.20, 1.80, 1.60, 1.35, 1.50, 1.30, 1.20,
+    1.35, 1.20, 1.10, 1.20, 1.10, 1.00, 1.00, 1.00, 1.00, 1.50, 1.30, 1.10, 1.00, 1.00, 1.00,
+    1.30, 1.20, 1.00, 1.00, 0.00, 0.00, 1.00, 0.00, 0.00,
+    1.40, 1.30, 1.20, 1.10, 1.10, 1.10, 1.20, 1.20, 1.20, 1.30, 1.30, 1.30, 1.40, 1.40, 1.40,
+    1.15, 1.15, 1.15, 1.10, 1.10, 1.10, 1.25, 1.15, 1.10, 1.25, 1.15, 1.10, 1.40, 1.30, 1.20,
+    1.10, 1.10, 1.10, 1.40, 1.30, 1.20};
+
+struct Factors {
+  double v[BEIWERTE_2005];
+  Factors() {
+    for (int i = 0; i < BEIWERTE_2005; ++i) v[i] = kStandard[i];
+  }
+};
+
+TEST(Beiwerte2005, DeviationsAtTheToleranceEdge) {
+  struct Case {
+    int index;     // into the 75
+    double value;
+    int actions, resistances;  // deviation counts
+  };
+  const Case cases[] = {
+      {-1, 0, 0, 0},
+      {30 + 2, 1.1, 1, 0},    // a GZ 1C value of row 10
+      {3 + 0, 1.05001, 1, 0},   // row 1 just outside the band
+      {3 + 0, 1.050009, 0, 0},  // just inside
+      {3 + 0, 1.04999, 1, 0},
+      {34, 7.0, 0, 0},   // hidden values of rows 11 and 12 never count
+      {38, 7.0, 0, 0},
+      {36, 1.2, 1, 0},   // the shown value of row 12
+      {39 + 35, 1.0, 0, 1},  // last resistance
+      {39 + 0, 1.400009, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Factors f;
+    if (c.index >= 0) f.v[c.index] = c.value;
+    EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, 0, -1), c.actions) << c.index << " " << c.value;
+    EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, 0, -1), c.resistances) << c.index << " " << c.value;
+    if (c.index >= 0 && c.index < 33) {
+      EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, c.index / 3, c.index % 3), c.actions == 0) << c.index;
+    }
+    if (c.index >= 39) {
+      EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, (c.index - 39) / 3, (c.index - 39) % 3), c.resistances == 0);
+    }
+  }
+  // Rows 11 and 12 compare their first value whatever the column.
+  Factors f;
+  f.v[33] = 1.3;
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, 11, c), 0) << c;
+  EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, 12, 2), 1);
+}
+
+class Beiwerte2005Sheets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    Init_Prop_Sheets();
+  }
+  void TearDown() override {
+    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
+    zktest::close_headless_screen();
+  }
+  static std::string shot(const char* name) { return zktest::screenshot_path("beiwerte_2005", name); }
+};
+
+// The action sheet lies at (95, 47), its view area at (104, 80); the LF 1
+// field of row 1 ("Ungünstige ständige Einwirkungen") on screen (570, 185).
+TEST_F(Beiwerte2005Sheets, EditsStayInTheCopyAndStandardValuesKeepHiddenOnes) {
+  Factors f;
+  f.v[34] = 7.0;  // a hidden value of row 11
+  f.v[39 + 3] = 2.0;  // resistance row 1, LF 1
+  zktest::load_script("click 570 185\nedit 1.3\nscreenshot " + shot("einwirkungen.png") + "\nbutton 9\n");
+  Edit_Einwirkungsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[3], 1.3);
+  EXPECT_EQ(Check_Einwirkungsbeiwerte_2005(f.v, 0, -1), 1);
+
+  zktest::load_script("button 71\nbutton 8\n");
+  Edit_Einwirkungsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[3], 1.05);
+  EXPECT_EQ(f.v[34], 7.0);
+  EXPECT_EQ(f.v[39 + 3], 2.0);  // the other sheet's values stay
+
+  zktest::load_script("screenshot " + shot("widerstaende.png") + "\nbutton 71\nbutton 9\n");
+  Edit_Widerstandsbeiwerte_2005(f.v);
+  EXPECT_EQ(f.v[39 + 3], 1.1);
+  EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, 0, -1), 0);
+}
+
+}  // namespace

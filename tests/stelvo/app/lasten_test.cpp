@@ -1,0 +1,136 @@
+// The loads sheet driven through the headless script.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/lasten.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+class Lasten : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    zktest::open_headless_screen();
+    Init_Prop_Sheets();
+    Init_Projekt(&p);
+    Eingabe_Geaendert = 0;
+  }
+  void TearDown() override {
+    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
+    Free_Projekt_Listen(&p);
+    zktest::close_headless_screen();
+  }
+  static std::string shot(const char* name) { return zktest::screenshot_path("lasten", name); }
+  WSM_Projekt p;
+};
+
+// The sheet lies at (18, 77); page contents start at screen (30, 141). The
+// first area-load row's controls lie on screen y 351 (21 pixels a row); the
+// append button below the last row at x 177; a choice's items open 19, 32,
+// 45 ... pixels below the row.
+const char* kAreaEdits =
+    "click 177 347\n"                      // a new row: front toe, "ständig", LF 1
+    "click 255 351\nedit \"Auflast\"\n"
+    "click 738 351\nedit -3\n"             // q, raised to 0
+    "click 528 351\nclick 520 396\n"       // place "Berme  1"
+    "click 600 351\nedit 50\n"             // ya, enabled on the berm
+    "click 634 351\n"                      // length switch on
+    "click 676 351\nedit 0\n"              // l, raised to 1
+    "click 360 351\nclick 340 396\n"       // type 2 "Sonderl.": LF 1 and 2 off under DIN EN 1992-1-1
+    "click 454 349\n"                      // LF 3 on
+    "click 781 351\n"                      // the options sub-sheet
+    "sheet \"Auflast\"\n"
+    "screenshot OPTIONS\n"
+    "click 295 277\n"                      // block switch on
+    "click 330 282\nedit 5\n"              // b, raised to 10
+    "click 500 236\nedit 4\n"              // H
+    "click 255 363\n"                      // "Rechteck"
+    "button 9\n";                          // cancel keeps the edits in the row
+
+std::string with_shots(std::string script, const std::string& options) {
+  const auto at = script.find("OPTIONS");
+  return script.replace(at, 7, options);
+}
+
+TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
+  Resize_Bermen(1, &p.Bermen);
+  Init_Berme(&p.Bermen[0]);
+  p.Anzahl_Bermen = 1;
+  zktest::load_script(with_shots(kAreaEdits, shot("cancel_optionen.png")) + "button 2\n");
+  Edit_Lasten(&p);
+  EXPECT_EQ(p.Anzahl_Flaechenlasten, 0);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+
+  zktest::load_script(with_shots(kAreaEdits, shot("optionen.png")) + "screenshot " + shot("flaechenlasten.png") +
+                      "\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1);
+  const WSM_Flaechenlast& f = p.Flaechenlasten[0];
+  EXPECT_STREQ(f.Name, "Auflast");
+  EXPECT_EQ(f.Lasttyp, 2);
+  EXPECT_STREQ(f.Lasttyp_Name, "Sonderl.  ");
+  EXPECT_EQ(f.Ort, 2);
+  EXPECT_STREQ(f.Ort_Name, "Berme  1");
+  EXPECT_EQ(f.ya, 50);
+  EXPECT_EQ(f.Laenge_gegeben, 1);
+  EXPECT_EQ(f.l, 1);
+  EXPECT_EQ(f.q, 0);
+  // Split flag (bit 0, set by default for a type other than 0) and LF 3 only.
+  EXPECT_EQ(f.Lastoptionen, 1 | (1 << 3));
+  EXPECT_EQ(f.Blocklast_gegeben, 1);
+  EXPECT_EQ(f.b, 10);
+  EXPECT_EQ(f.H, 4);
+  EXPECT_EQ(f.Erddruckform, 2);
+  EXPECT_EQ(f.Schichtregel, 1);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+}
+
+TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
+  p.Grundbaunorm = 2;  // DIN EN 1997-1: four situations
+  zktest::load_script(
+      "click 177 347\nclick 177 368\n"   // two rows at the front toe
+      "click 360 372\n"                  // type choice of row 2: three entries, no "Verdicht"
+      "screenshot " + shot("typen_vorn.png") + "\n"
+      "click 340 422\n"                  // "Sonderl."
+      "button 10002\n"
+      "click 197 266\n"                  // a line load
+      "click 360 271\nclick 340 316\n"   // type 2 "Sonderl."
+      "click 555 271\nedit -20\n"        // z, raised to 0
+      "click 620 271\nedit -7.5\n"       // Py
+      "screenshot " + shot("linienlasten.png") + "\n"
+      "button 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 2);
+  for (int i = 0; i < 2; ++i) {
+    const WSM_Flaechenlast& f = p.Flaechenlasten[i];
+    EXPECT_EQ(f.Ort, 0) << i;
+    EXPECT_STREQ(f.Ort_Name, "v. Sporn ") << i;
+    EXPECT_EQ(f.ya, 0) << i;
+    EXPECT_EQ(f.l, -1) << i;
+    EXPECT_EQ(f.b, 240) << i;
+    EXPECT_EQ(f.Erddruckform, 1) << i;
+  }
+  EXPECT_EQ(p.Flaechenlasten[0].Lasttyp, 0);
+  EXPECT_EQ(p.Flaechenlasten[0].Lastoptionen, 1 << 1);  // type 0: never split
+  EXPECT_EQ(p.Flaechenlasten[1].Lasttyp, 2);
+  // DIN EN 1992-1-1, type 2: situations P and T cleared, none set.
+  EXPECT_EQ(p.Flaechenlasten[1].Lastoptionen, 1);
+  ASSERT_EQ(p.Anzahl_Linienlasten, 1);
+  const WSM_Linienlast& l = p.Linienlasten[0];
+  EXPECT_STREQ(l.Ort_Name, "name_ort");
+  EXPECT_STREQ(l.Lasttyp_Name, "Sonderl.  ");
+  EXPECT_EQ(l.Lastoptionen, 0);
+  EXPECT_EQ(l.z, 0);
+  EXPECT_EQ(l.Py, -7.5);
+  EXPECT_EQ(l.Pz, 0);
+  EXPECT_EQ(l.Reserve_Linienlast, 1);  // a field the sheet does not edit: its default
+}
+
+}  // namespace
