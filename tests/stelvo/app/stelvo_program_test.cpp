@@ -224,9 +224,10 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
   copy_example();
   std::string script;
-  for (int id : {5, 6, 7, 10, 15, 16, 11})
+  for (int id : {6, 7, 10, 15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
-  script += "click 335 195\nanswer ok \"Lastangaben\"\n";           // a load in the picture
+  script += "button 5\nsheet \"Belastung\"\nbutton 2\n";           // the loads sheet cancelled
+  script += "click 335 195\nsheet \"Belastung\"\nbutton 2\n";      // a load in the picture
   script += "click 470 226\nsheet \"Beschreibung der Bermen\"\nbutton 2\n";          // the tabs
   script += "click 430 331\nsheet \"Beschreibung der Bodenparameter\"\nbutton 2\n";
   script += "button 1\nclick 292 545\nbutton 9\n";                  // output options cancelled
