@@ -1,6 +1,7 @@
 // The loads sheet driven through the headless script.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -36,6 +37,7 @@ class Lasten : public ::testing::Test {
 // append button below the last row at x 177; a choice's items open 19, 32,
 // 45 ... pixels below the row.
 const char* kAreaEdits =
+    "button 10001\n"                      // the sheet opens on the page shown last
     "click 177 347\n"                      // a new row: front toe, "ständig", LF 1
     "click 255 351\nedit \"Auflast\"\n"
     "click 738 351\nedit -3\n"             // q, raised to 0
@@ -95,6 +97,7 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   p.Grundbaunorm = 2;  // DIN EN 1997-1: four situations
   zktest::load_script(
+      "button 10001\n"
       "click 177 347\nclick 177 368\n"   // two rows at the front toe
       "click 360 372\n"                  // type choice of row 2: three entries, no "Verdicht"
       "screenshot " + shot("typen_vorn.png") + "\n"
@@ -131,6 +134,46 @@ TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {
   EXPECT_EQ(l.Py, -7.5);
   EXPECT_EQ(l.Pz, 0);
   EXPECT_EQ(l.Reserve_Linienlast, 1);  // a field the sheet does not edit: its default
+}
+
+// Seven loads read from the project fill the table: the append button below
+// them is refused, and OK without edits keeps every value, with names padded
+// to ten characters and the type and place texts written anew.
+TEST_F(Lasten, SevenRowsAtMostAndLoadsRoundTrip) {
+  p.Stahlbetonnorm = 0;
+  Resize_Bermen(2, &p.Bermen);
+  Init_Berme(&p.Bermen[0]), Init_Berme(&p.Bermen[1]);
+  p.Anzahl_Bermen = 2;
+  Resize_Flaechenlasten(7, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 7;
+  for (int i = 0; i < 7; ++i) {
+    WSM_Flaechenlast& f = p.Flaechenlasten[i];
+    Init_Flaechenlast(&f);
+    std::snprintf(f.Name, sizeof f.Name, "L%d", i);
+    f.Lasttyp = 1, f.Ort = 3, f.Laenge_gegeben = 1, f.l = 100 + i, f.ya = 20, f.q = 5 + i;
+    f.Blocklast_gegeben = 1, f.b = 50, f.H = 2, f.Tiefe = 30, f.Erddruckform = 2, f.Schichtregel = 0;
+    f.Lastoptionen = 1 | (1 << 2);
+  }
+  zktest::load_script("button 10001\nclick 177 494\nscreenshot " + shot("sieben.png") + "\nbutton 1\n");
+  Edit_Lasten(&p);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 7);
+  for (int i = 0; i < 7; ++i) {
+    const WSM_Flaechenlast& f = p.Flaechenlasten[i];
+    char name[16];
+    std::snprintf(name, sizeof name, "L%d        ", i);
+    EXPECT_STREQ(f.Name, name);
+    EXPECT_STREQ(f.Lasttyp_Name, "veränd.     ");  // DIN 1045 1988-07
+    EXPECT_STREQ(f.Ort_Name, "Berme  2");
+    EXPECT_EQ(f.l, 100 + i);
+    EXPECT_EQ(f.q, 5 + i);
+    EXPECT_EQ(f.ya, 20);
+    EXPECT_EQ(f.b, 50);
+    EXPECT_EQ(f.H, 2);
+    EXPECT_EQ(f.Tiefe, 30);
+    EXPECT_EQ(f.Erddruckform, 2);
+    EXPECT_EQ(f.Schichtregel, 0);
+    EXPECT_EQ(f.Lastoptionen, 1 | (1 << 2));
+  }
 }
 
 }  // namespace
