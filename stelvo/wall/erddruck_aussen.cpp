@@ -19,148 +19,15 @@
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/erddruck_ordinaten.h"
+#include "stelvo/wall/erddruck_profilbau.h"
 #include "stelvo/wall/gleitkeil.h"
+
+using namespace erddruck_bau;
 
 namespace {
 
-constexpr double RAD_ZU_GRAD = 57.29577951308232;
-constexpr double EPS = 1e-5;
-
 Erddruck_Wandgeometrie W{};
 std::vector<double> T_y, T_z;  // storage of the terrain polygon
-
-bool Bit(int flags, int bit) { return ((flags >> bit) & 1) != 0; }
-
-// Whether key is in the list, and its last factor.
-bool Faktor_Fuer(int key, const int* keys, const double* factors, int n, double* f) {
-  bool da = false;
-  for (int i = 0; i < n; ++i)
-    if (keys[i] == key) {
-      da = true;
-      *f = factors[i];
-    }
-  return da;
-}
-
-double Anteil_Aktiv(int ansatz, double f) {
-  switch (ansatz) {
-    case 2: return 0.75;
-    case 3: return 0.5;
-    case 4: return 0.25;
-    case 5: return 0.0;
-    case 6: return f;
-    default: return 1.0;
-  }
-}
-
-// delta_a / phi of the wall's roughness.
-double Rauigkeit_Aktiv(int beschaffenheit) {
-  switch (beschaffenheit) {
-    case 1:
-    case 2: return 2.0 / 3.0;
-    case 3: return 1.0 / 3.0;
-    default: return 0.0;
-  }
-}
-
-// delta_p / phi of the wall's roughness below the toe's top.
-double Rauigkeit_Passiv(int beschaffenheit, double phi) {
-  switch (beschaffenheit) {
-    case 1: return 1.0;
-    case 2:
-      if (phi > 30.0) return 27.5 / phi;
-      return phi != 0.0 ? (phi - 2.5) / phi : 0.0;
-    case 3: return 0.5;
-    default: return 0.0;
-  }
-}
-
-bool Wasser_Vorhanden(const WSM_Geometrie& g, double h) {
-  return std::fabs(g.d15 - g.d16) >= EPS && (g.d15 < h || g.d16 < h);
-}
-
-// A layer with the library defaults and the project layer's soil values.
-Erddruck_Schicht Schicht_Aus(const WSM_Bodenschicht& b) {
-  Erddruck_Schicht s;
-  Init_Erddruck_Schicht(&s, nullptr);
-  s.phi = b.Phi;
-  s.gamma = b.Gamma;
-  s.gamma_auftrieb = b.Gamma_Auftrieb;
-  s.kohaesion = b.Kohaesion;
-  s.kc_vorgabe = Bit(b.Vorgaben, 2) ? b.K_ch : -1.0;
-  return s;
-}
-
-// A surcharge record with the fields every case sets alike.
-Erddruck_Auflast Last_Aus(const WSM_Projekt* p, const WSM_Flaechenlast& l, double f) {
-  Erddruck_Auflast a;
-  Init_Erddruck_Auflast(&a, nullptr);
-  a.x_anfang = a.x_ende = 0.0;
-  a.breite = l.Blocklast_gegeben ? l.b * 0.01 : -1.0;
-  a.ausbreitungswinkel = p->Ausbreitungswinkel_Blocklast;
-  a.art = -1;  // on a level at the depth z_last
-  a.z_last = a.wert_1 = a.wert_2 = a.wert_3 = 0.0;
-  a.wert_4 = l.q * f;
-  a.wert_5 = l.H * f;
-  a.beiwert_art = 0;  // bounded
-  a.lastbild = l.Erddruckform != 1 ? 1 : 0;
-  a.aktiv = l.Schichtregel;
-  a.zusatz_1 = a.zusatz_2 = 0.0;
-  a.gruppe = 0;
-  return a;
-}
-
-// The profile's lists replaced by the given records (all values from the
-// library defaults, then those of the case).
-void Setze_Listen(Erddruck_Profil* pr, const std::vector<Erddruck_Auflast>& lasten,
-                  const std::vector<Erddruck_Gelaendeabschnitt>& gelaende, const std::vector<Erddruck_Schicht>& schichten) {
-  Free_Erddruck_Profil(pr);
-  Create_Erddruck_Profil(pr, static_cast<int>(lasten.size()), static_cast<int>(gelaende.size()),
-                         static_cast<int>(schichten.size()), nullptr);
-  std::copy(lasten.begin(), lasten.end(), pr->auflasten);
-  std::copy(gelaende.begin(), gelaende.end(), pr->gelaende);
-  std::copy(schichten.begin(), schichten.end(), pr->schichten);
-}
-
-// Appends the n sections of list to the case's sections and releases list.
-void Anhaengen(Erddruck_Abschnitt** abschnitte, std::int32_t* count, int n, Erddruck_Abschnitt** list) {
-  if (n > 0) *count = Append_Erddruck_Abschnitte(*count, abschnitte, n, *list);
-  if (*list) {
-    for (int i = 0; i < n; ++i) Free_Erddruck_Abschnitt(&(*list)[i]);
-    Free_And_Null(list);
-  }
-}
-
-void Sections_Leeren(Erddruck_Abschnitt** abschnitte, std::int32_t* count) {
-  if (*abschnitte) {
-    for (int i = 0; i < *count; ++i) Free_Erddruck_Abschnitt(&(*abschnitte)[i]);
-    Free_And_Null(abschnitte);
-  }
-  *count = 0;
-}
-
-// Appends the sections of every surcharge of the profile on the side, then
-// replaces the case's sections by their superposition (with the minimum earth
-// pressure when mindest is nonzero); the auxiliary list is renewed.
-void Auflasten_Summieren(int side, int mindest, const Erddruck_Profil* pr, const Erddruck_Vorgaben* v,
-                         Erddruck_Abschnitt** abschnitte, std::int32_t* count, Erddruck_Abschnitt** hilf,
-                         std::int32_t* hilf_anzahl) {
-  for (int j = 0; j < pr->anzahl_auflasten; ++j) {
-    Erddruck_Abschnitt* list = nullptr;
-    const int m = Calc_Erddruck_Auflast(side, j, pr, v, &list);
-    Anhaengen(abschnitte, count, m, &list);
-  }
-  Sections_Leeren(hilf, hilf_anzahl);
-  *count = Sum_Erddruck_Verteilungen(mindest, pr, v, *count, abschnitte, hilf_anzahl, hilf);
-}
-
-double Berm_Hoehe_Bei(double x, int seg_a, int seg_b) {
-  const double l1x[2] = {T_y[seg_a], T_y[seg_b]}, l1z[2] = {T_z[seg_a], T_z[seg_b]};
-  const double l2x[2] = {x, x}, l2z[2] = {0.0, 100.0};
-  double xs = x, zs = T_z[seg_a];
-  Line_Intersection_Param(&xs, &zs, l1x, l1z, l2x, l2z);
-  return zs;
-}
 
 // The terrain records behind the section line (distance L from P4) and the
 // terrain height h_G (cm) there above the crown.
@@ -187,7 +54,7 @@ void Gelaende_Hinter(const WSM_Projekt* p, double L, std::vector<Erddruck_Gelaen
       break;
     }
     if (L < s + b.Bermenbreite + b.Boeschungsbreite) {
-      const double z = Berm_Hoehe_Bei(W.wy[4] + L, 2 * j + 1, 2 * j + 2);
+      const double z = Gelaende_Hoehe_Bei(W.wy[4] + L, 2 * j + 1, 2 * j + 2);
       out->push_back(satz(0.0, s + b.Bermenbreite + b.Boeschungsbreite - L, T_z[2 * j + 2] - z));
       *h_g = z - W.wz[4];
       break;
@@ -215,90 +82,7 @@ void Gelaende_Hinter(const WSM_Projekt* p, double L, std::vector<Erddruck_Gelaen
   if (beginn < L) {
     // The section line stands on that slope.
     const int m = W.anzahl_gelaende;
-    *h_g = Berm_Hoehe_Bei(W.wy[4] + L, m - 6, m - 5) - W.wz[4];
-  }
-}
-
-// The surcharge records of the earth side for section line x_s.
-void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factors, int n, double x_s, double h_g,
-                     std::vector<Erddruck_Auflast>* out) {
-  const WSM_Geometrie& g = p->Geometrie;
-  const int m = W.anzahl_gelaende;
-  const int letzter = m - 5;
-  const bool eben = p->Anzahl_Bermen == 0 && g.d12 == 0.0;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
-    double f = 1.0;
-    if (!Faktor_Fuer(LF_LINIENLAST_BASIS + i, keys, factors, n, &f)) continue;
-    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    if (l.Ort == 0) continue;  // in front of the wall: never beyond the section line
-    double anfang, hoehe;
-    if (l.Ort == 1) {
-      anfang = W.wy[4] + l.ya;
-      hoehe = W.wz[4];
-    } else {
-      const int k = 2 * l.Ort - 2;
-      if (k > letzter) continue;  // a berm the terrain does not have
-      anfang = T_y[k] + l.ya;
-      hoehe = T_z[k];
-    }
-    const double ende = l.Laenge_gegeben ? anfang + l.l : T_y[letzter];
-    const std::size_t erster_satz = out->size();
-    if (std::fabs(l.Tiefe) >= EPS || eben) {
-      const double z_l = hoehe - l.Tiefe;
-      if (ende > x_s) {
-        Erddruck_Auflast a = Last_Aus(p, l, f);
-        a.x_anfang = (std::max(anfang, x_s) - x_s) * 0.01;
-        if (l.Laenge_gegeben) {
-          a.x_ende = (ende - x_s) * 0.01;
-        } else {
-          a.x_ende = -1.0;
-          a.beiwert_art = 1;
-          a.wert_3 = g.d12;
-        }
-        a.z_last = (W.wz[4] + h_g - z_l) * 0.01;
-        out->push_back(a);
-      }
-    } else {
-      // Along the terrain surface, cut at its vertices.
-      const double a0 = std::max(anfang, x_s);
-      const double e0 = std::min(ende, T_y[letzter]);
-      auto hoehe_bei = [&](double x) {
-        int s = 0;
-        while (s + 1 < letzter && T_y[s + 1] < x) ++s;
-        return Berm_Hoehe_Bei(x, s, s + 1);
-      };
-      std::vector<double> xs{a0};
-      for (int v = 1; v <= letzter; ++v)
-        if (T_y[v] > a0 + EPS && T_y[v] < e0 - EPS) xs.push_back(T_y[v]);
-      xs.push_back(e0);
-      for (std::size_t s = 0; s + 1 < xs.size(); ++s) {
-        const double xa = xs[s], xb = xs[s + 1];
-        if (xb <= x_s || xb - xa < EPS) continue;
-        const double za = hoehe_bei(xa), zb = hoehe_bei(xb);
-        Erddruck_Auflast a = Last_Aus(p, l, f);
-        a.x_anfang = (std::max(xa, x_s) - x_s) * 0.01;
-        a.x_ende = (xb - x_s) * 0.01;
-        a.z_last = (W.wz[4] - za + h_g) * 0.01;
-        a.wert_2 = (za - zb) * 0.01;
-        a.wert_3 = -std::atan2(a.wert_2, a.x_ende - a.x_anfang) * RAD_ZU_GRAD;
-        out->push_back(a);
-      }
-      if (!l.Laenge_gegeben && out->size() > erster_satz) {
-        Erddruck_Auflast& a = out->back();
-        if (std::fabs(a.wert_2) >= EPS) {
-          a.x_ende = (a.x_ende - a.x_anfang) * 1000.0 + a.x_ende;
-          a.wert_2 *= 1000.0;
-        } else {
-          a.beiwert_art = 1;
-          a.wert_3 = g.d12;
-          a.x_ende = -1.0;
-        }
-      }
-    }
-    // A compaction load gives records without vertical load; the library's
-    // profile has no compaction values to carry the load itself.
-    if (l.Lasttyp == 3)
-      for (std::size_t s = erster_satz; s < out->size(); ++s) (*out)[s].wert_4 = 0.0;
+    *h_g = Gelaende_Hoehe_Bei(W.wy[4] + L, m - 6, m - 5) - W.wz[4];
   }
 }
 
@@ -413,41 +197,23 @@ int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* key
   std::vector<Erddruck_Schicht> schichten;
   Schichten_Erdseite(p, geneigt, h_g, &schichten);
 
-  double& w_e = p->Arbeitswerte.Wasserwichte_Erde;
-  double& w_l = p->Arbeitswerte.Wasserwichte_Luft;
-  w_e = w_l = 10.0;
-  if (std::fabs(g.d15 - g.d16) >= EPS && Bit(p->Grundwasser_Optionen, 1)) {
-    Calc_Stroemungsgefaelle(p, &p->Arbeitswerte.i_erde, &p->Arbeitswerte.i_luft);
-    w_e *= 1.0 - p->Arbeitswerte.i_erde;
-    w_l *= 1.0 - p->Arbeitswerte.i_luft;
+  if (Stroemung_Anwenden(p))
     for (auto& s : schichten) s.gamma_auftrieb += 10.0 * p->Arbeitswerte.i_erde;
-  }
 
   std::vector<Erddruck_Auflast> lasten;
-  Lasten_Erdseite(p, keys, factors, n, x_s, h_g, &lasten);
+  Verdichtung verdichtung;
+  Lasten_Erdseite(p, keys, factors, n, {x_s, h_g, false}, &lasten, &verdichtung);
   Setze_Listen(pr, lasten, gelaende, schichten);
+  Setze_Verdichtung(pr, verdichtung);
   pr->aktivanteil = Anteil_Aktiv(p->Erddruckansatz_aussen, p->Faktor_F_aussen);
   pr->k_min_vorgabe = Bit(p->Erddruck_Optionen, 1) ? p->Mindesterddruckbeiwert : -1.0;
   pr->erdwiderstand_verfahren = p->Passiv_Verfahren;
   pr->c_faktor_passiv = pr->c_faktor_aktiv = pr->faktor_min = 1.0;
   pr->z_wasser = (g.d15 + h_g) * 0.01;
 
-  Erddruck_Abschnitt** abschnitte = &set->abschnitte_erde[k];
-  std::int32_t* count = &set->anzahl_abschnitte_erde[k];
-  Sections_Leeren(abschnitte, count);
-  double f = 1.0;
-  if (Faktor_Fuer(LF_EIGENGEWICHT_BODEN, keys, factors, n, &f)) {
-    *count = Calc_Erddruck_Verteilung(1, pr, &v, abschnitte);
-    Scale_Erddruck_Ordinaten(f, *count, *abschnitte);
-  }
-  if (Faktor_Fuer(LF_WASSERUEBERDRUCK, keys, factors, n, &f)) {
-    Erddruck_Abschnitt* list = nullptr;
-    const int m = Calc_Wasserueberdruck(pr, &v, (g.d15 + h_g) * 0.01, (g.d16 + h_g) * 0.01, w_e, w_l, &list);
-    Scale_Erddruck_Ordinaten(f, m, list);
-    Anhaengen(abschnitte, count, m, &list);
-  }
-  Auflasten_Summieren(1, geneigt ? 0 : 1, pr, &v, abschnitte, count, &set->hilfsabschnitte_erde,
-                      &set->anzahl_hilfsabschnitte_erde);
+  Druecke_Erdseite(keys, factors, n, pr, &v, (g.d15 + h_g) * 0.01, (g.d16 + h_g) * 0.01,
+                   p->Arbeitswerte.Wasserwichte_Erde, p->Arbeitswerte.Wasserwichte_Luft, nullptr, geneigt ? 0 : 1,
+                   set, k);
   *h_g_out = h_g;
   return 0;
 }
@@ -494,38 +260,15 @@ int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* ke
     }
     erste = false;
   }
-  if (std::fabs(g.d15 - g.d16) >= EPS && Bit(p->Grundwasser_Optionen, 1)) {
-    Calc_Stroemungsgefaelle(p, &p->Arbeitswerte.i_erde, &p->Arbeitswerte.i_luft);
-    for (auto& s : schichten) s.gamma_auftrieb += 10.0 * p->Arbeitswerte.i_luft;
-  }
+  Stroemung_Luftseite(p, &schichten);
 
-  // Loads in front of the wall.
   std::vector<Erddruck_Auflast> lasten;
-  const double boden = std::max(W.anzahl_luft > 2 ? W.az[2] : W.wz[2], W.wz[2]);
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
-    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    double f = 1.0;
-    if (l.Ort != 0 || !Faktor_Fuer(LF_LINIENLAST_BASIS + i, keys, factors, n, &f)) continue;
-    Erddruck_Auflast a = Last_Aus(p, l, f * f_red);
-    a.x_anfang = l.ya * 0.01;
-    a.x_ende = l.Laenge_gegeben ? (l.ya + l.l) * 0.01 : -0.01;
-    a.z_last = (W.wz[4] + h_g - boden + l.Tiefe) * 0.01;
-    lasten.push_back(a);
-  }
+  Lasten_Luftseite(p, keys, factors, n, h_g, f_red, &lasten);
   Setze_Listen(pr, lasten, {}, schichten);
-  pr->aktivanteil = 1.0;
-  pr->erdwiderstand_verfahren = p->Passiv_Verfahren;
-  pr->z_oben = (h_g + g.d17) * 0.01;
-  pr->k_min_vorgabe = 0.0;
-  pr->faktor_min = 1.0;
-  pr->z_wasser = (h_g + g.d16) * 0.01;
-
+  Setze_Luftseite(p, pr, (h_g + g.d17) * 0.01, (h_g + g.d16) * 0.01);
+  Druecke_Luftseite(keys, factors, n, pr, &v, set, k);
   Erddruck_Abschnitt** abschnitte = &set->abschnitte_luft[k];
   std::int32_t* count = &set->anzahl_abschnitte_luft[k];
-  Sections_Leeren(abschnitte, count);
-  double f = 1.0;
-  if (Faktor_Fuer(LF_EIGENGEWICHT_BODEN, keys, factors, n, &f)) *count = Calc_Erddruck_Verteilung(0, pr, &v, abschnitte);
-  Auflasten_Summieren(0, 0, pr, &v, abschnitte, count, &set->hilfsabschnitte_luft, &set->anzahl_hilfsabschnitte_luft);
   if (situation >= 0) {
     double gamma = 0.0;
     if (p->Grundbaunorm == 1 && situation < 3)

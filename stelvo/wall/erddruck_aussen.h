@@ -10,13 +10,13 @@
 // the side operations read them, so they run after a set build.
 #pragma once
 
+#include "stelvo/wall/nachweis_eintraege.h"
+
 struct WSM_Projekt;
 struct Erddruck_Lastfaelle;
 
-// Load-case keys shared with the checks.
-constexpr int LF_EIGENGEWICHT_BODEN = 2;
+// Load-case key of the water overpressure (the others are the checks' keys).
 constexpr int LF_WASSERUEBERDRUCK = 3;
-constexpr int LF_LINIENLAST_BASIS = 101;  // + index of the load on the terrain
 
 // Builds the set (left empty by the caller) from the project. The third
 // argument is not read. Answers 0. May lengthen the project's last soil layer

@@ -35,10 +35,10 @@ void Free_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erddru
   Free_And_Null(z);
 }
 
-void Create_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
+void Create_Side(std::int32_t n, int name_laenge, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
                  std::int32_t** counts, double** ev, double** eh, double** y, double** z) {
   *names = Nullfeld<char*>(n);
-  for (std::int32_t k = 0; k < n; ++k) (*names)[k] = Nullfeld<char>(ERDDRUCK_LASTFALL_NAME);
+  for (std::int32_t k = 0; k < n; ++k) (*names)[k] = Nullfeld<char>(name_laenge);
   *profiles = Nullfeld<Erddruck_Profil>(n);
   *sections = Nullfeld<Erddruck_Abschnitt*>(n);
   *counts = Nullfeld<std::int32_t>(n);
@@ -53,22 +53,22 @@ void Create_Side(std::int32_t n, char*** names, Erddruck_Profil** profiles, Erdd
 void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* s, std::int32_t n) {
   Free_Erddruck_Lastfaelle(s);
   if (n <= 0) return;
-  Create_Side(n, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
+  Create_Side(n, ERDDRUCK_LASTFALL_NAME, &s->namen_luft, &s->profile_luft, &s->abschnitte_luft, &s->anzahl_abschnitte_luft,
               &s->ev_luft, &s->eh_luft, &s->y_luft, &s->z_luft);
-  Create_Side(n, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
+  Create_Side(n, ERDDRUCK_LASTFALL_NAME, &s->namen_erde, &s->profile_erde, &s->abschnitte_erde, &s->anzahl_abschnitte_erde,
               &s->ev_erde, &s->eh_erde, &s->y_erde, &s->z_erde);
   s->n_luft = n;
   s->n_erde = n;
 }
 
-void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* s, int erdseite, std::int32_t n) {
-  auto neu = [n](std::int32_t* anzahl, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
+void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* s, int erdseite, std::int32_t n, int name_laenge) {
+  auto neu = [n, name_laenge](std::int32_t* anzahl, char*** names, Erddruck_Profil** profiles, Erddruck_Abschnitt*** sections,
                  std::int32_t** counts, Erddruck_Abschnitt** helper, std::int32_t* helper_count, double** ev,
                  double** eh, double** y, double** z) {
     Free_Side(*anzahl, names, profiles, sections, counts, helper, helper_count, ev, eh, y, z);
     *anzahl = 0;
     if (n <= 0) return;
-    Create_Side(n, names, profiles, sections, counts, ev, eh, y, z);
+    Create_Side(n, name_laenge, names, profiles, sections, counts, ev, eh, y, z);
     *anzahl = n;
   };
   if (erdseite)

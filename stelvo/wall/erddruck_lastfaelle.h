@@ -12,6 +12,7 @@
 #include "stelvo/boden/erddruck_records.h"
 
 constexpr int ERDDRUCK_LASTFALL_NAME = 31;  // characters of a case name, with its zero
+constexpr int ERDDRUCK_LASTFALL_NAME_LANG = 51;  // the same for the internal set's earth side
 
 struct Erddruck_Lastfaelle {
   char** namen_luft;                   // n_luft texts
@@ -45,4 +46,6 @@ void Free_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set);
 void Create_Erddruck_Lastfaelle(Erddruck_Lastfaelle* set, std::int32_t n);
 // Allocates one series (erdseite nonzero: the earth side) for n cases as
 // above, after releasing what that series held; the other series is kept.
-void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* set, int erdseite, std::int32_t n);
+// Each name has room for name_laenge characters with its zero.
+void Create_Erddruck_Lastfaelle_Seite(Erddruck_Lastfaelle* set, int erdseite, std::int32_t n,
+                                      int name_laenge = ERDDRUCK_LASTFALL_NAME);

@@ -18,6 +18,7 @@
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/frame/wall_outline.h"
 #include "stelvo/wall/erddruck_geometrie.h"
+#include "stelvo/wall/erddruck_dump.h"
 #include "stelvo/wall/test_projekt.h"
 #include "support/golden.h"
 
@@ -382,6 +383,13 @@ TEST(ErddruckAussen, SurchargeAlongTheBermSlope) {
   EXPECT_NEAR(-t * 1000.0 / 1001.0, c.wert_2 / (c.x_ende - c.x_anfang), 1e-9);
   EXPECT_EQ(0, c.beiwert_art);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(0.0, w.auflasten[i].wert_4);
+  // The profile carries the compaction load and its width (0 without width)
+  // as the minimum-pressure bound and its depth; a case without one has none.
+  EXPECT_EQ(10.0, w.e_min_grenze);
+  EXPECT_EQ(0.0, w.tiefe_min_zusatz);
+  EXPECT_EQ(0.0, p.Set().profile_erde[0].e_min_grenze);
+  EXPECT_EQ(-1.0, p.Set().profile_erde[0].tiefe_min_zusatz);
+  EXPECT_EQ(-1.0, p.Set().profile_luft[0].tiefe_min_zusatz);
 }
 
 
@@ -479,32 +487,6 @@ TEST(ErddruckAussen, CaseWithoutKeysHasNoSections) {
   EXPECT_EQ(0, Calc_Erddruck_Erdseite_Standsicherheit(p.get(), 0, &key, &f, 1, &s, &h));
   EXPECT_EQ(0, s.anzahl_abschnitte_erde[0]);
   EXPECT_EQ(nullptr, s.abschnitte_erde[0]);
-}
-
-// A text dump of a set: names, section counts, depths and ordinates of every
-// section, and the stored resultants.
-std::string Dump(const Erddruck_Lastfaelle& s) {
-  std::string out;
-  char zeile[256];
-  auto seite = [&](const char* was, int n, char** namen, Erddruck_Abschnitt** a, const std::int32_t* anzahl,
-                   const double* eh, const double* ev, const double* y, const double* z) {
-    for (int k = 0; k < n; ++k) {
-      std::snprintf(zeile, sizeof zeile, "%s %d \"%s\" sections %d eh %.4f ev %.4f y %.3f z %.3f\n", was, k, namen[k],
-                    anzahl[k], eh[k], ev[k], y[k], z[k]);
-      out += zeile;
-      for (int i = 0; i < anzahl[k]; ++i) {
-        const Erddruck_Abschnitt& x = a[k][i];
-        std::snprintf(zeile, sizeof zeile, "  %.4f %.4f  eh %.4f %.4f  ev %.4f %.4f  ew %.4f %.4f\n", x.z_oben,
-                      x.z_unten, x.e_h_oben, x.e_h_unten, x.e_v_oben, x.e_v_unten, x.e_w_oben, x.e_w_unten);
-        out += zeile;
-      }
-    }
-  };
-  seite("erde", s.n_erde, s.namen_erde, s.abschnitte_erde, s.anzahl_abschnitte_erde, s.eh_erde, s.ev_erde,
-        s.y_erde, s.z_erde);
-  seite("luft", s.n_luft, s.namen_luft, s.abschnitte_luft, s.anzahl_abschnitte_luft, s.eh_luft, s.ev_luft,
-        s.y_luft, s.z_luft);
-  return out;
 }
 
 // The example wall, built and released repeatedly: the same set every time.
