@@ -171,13 +171,14 @@ void Update_Erddruck_Wandgeometrie(WSM_Projekt* p) {
   }
 }
 
-int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors, int n,
-                                           Erddruck_Lastfaelle* set, double* h_g_out) {
-  if (k >= set->n_erde || k < 0) return 1;
+namespace {
+
+// The earth-side profile of a case from the key list (surcharges of the loads
+// in it), with the working settings raised by h_G; answers h_G.
+double Profil_Erdseite(WSM_Projekt* p, bool geneigt, const int* keys, const double* factors, int n,
+                       Erddruck_Profil* pr) {
   const WSM_Geometrie& g = p->Geometrie;
   Erddruck_Vorgaben& v = p->Erddruck_Einstellungen_Arbeit;
-  Erddruck_Profil* pr = &set->profile_erde[k];
-  const bool geneigt = Bit(p->Gleitflaechen_Aussen, 0);
 
   // Section line and terrain behind it.
   double x_s = W.wy[7], L = W.wy[7] - W.wy[4];
@@ -210,12 +211,29 @@ int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* key
   pr->erdwiderstand_verfahren = p->Passiv_Verfahren;
   pr->c_faktor_passiv = pr->c_faktor_aktiv = pr->faktor_min = 1.0;
   pr->z_wasser = (g.d15 + h_g) * 0.01;
+  return h_g;
+}
 
-  Druecke_Erdseite(keys, factors, n, pr, &v, (g.d15 + h_g) * 0.01, (g.d16 + h_g) * 0.01,
-                   p->Arbeitswerte.Wasserwichte_Erde, p->Arbeitswerte.Wasserwichte_Luft, nullptr, geneigt ? 0 : 1,
-                   set, k);
+}  // namespace
+
+int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors, int n,
+                                           Erddruck_Lastfaelle* set, double* h_g_out) {
+  if (k >= set->n_erde || k < 0) return 1;
+  const WSM_Geometrie& g = p->Geometrie;
+  Erddruck_Profil* pr = &set->profile_erde[k];
+  const bool geneigt = Bit(p->Gleitflaechen_Aussen, 0);
+  const double h_g = Profil_Erdseite(p, geneigt, keys, factors, n, pr);
+  Druecke_Erdseite(keys, factors, n, pr, &p->Erddruck_Einstellungen_Arbeit, (g.d15 + h_g) * 0.01,
+                   (g.d16 + h_g) * 0.01, p->Arbeitswerte.Wasserwichte_Erde, p->Arbeitswerte.Wasserwichte_Luft,
+                   nullptr, geneigt ? 0 : 1, set, k);
   *h_g_out = h_g;
   return 0;
+}
+
+void Build_Erdseite_Profil_Lotrecht(WSM_Projekt* p, Erddruck_Profil* pr) {
+  Prepare(p);
+  Update_Erddruck_Wandgeometrie(p);
+  Profil_Erdseite(p, false, nullptr, nullptr, 0, pr);
 }
 
 int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors, int n,

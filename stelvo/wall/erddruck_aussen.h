@@ -14,6 +14,7 @@
 
 struct WSM_Projekt;
 struct Erddruck_Lastfaelle;
+struct Erddruck_Profil;
 
 // Load-case key of the water overpressure (the others are the checks' keys).
 constexpr int LF_WASSERUEBERDRUCK = 3;
@@ -36,6 +37,11 @@ int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* key
 int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* keys, const double* factors,
                                             int n, int situation, Erddruck_Lastfaelle* set, double h_g,
                                             double f_red);
+
+// The earth-side profile of vertical slip surfaces without surcharges (terrain
+// behind the heel end, layers split at the heel's top), after refreshing the
+// geometry and the working settings as a set build does; pr holds no lists.
+void Build_Erdseite_Profil_Lotrecht(WSM_Projekt* p, Erddruck_Profil* pr);
 
 // The outline corners and the terrain of the last set build (cm).
 struct Erddruck_Wandgeometrie {

@@ -9,11 +9,13 @@
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/erddruck_profilbau.h"
+#include "stelvo/wall/gleitkeil.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
 using namespace erddruck_bau;
@@ -279,4 +281,35 @@ int Calc_Bemessung_Lastkollektiv_Erddruck(WSM_Projekt* p, std::int32_t code) {
 
 void Calc_Bemessung_Lastkollektive(WSM_Projekt* p) {
   for (std::int32_t code : BEMESSUNG_CODES) Calc_Bemessung_Lastkollektiv_Erddruck(p, code);
+}
+
+void Calc_Gleitkeil_Aus_Profil(WSM_Projekt* p, Erddruck_Profil* profil) {
+  Erddruck_Profil eigenes{};
+  if (!profil) {
+    if (p->Anzahl_Bodenschichten < 1 || !p->Bodenschichten) return;
+    Build_Erdseite_Profil_Lotrecht(p, &eigenes);
+    profil = &eigenes;
+  }
+  const int n = Get_Erddruck_Schichtgrenzen(1, profil, &p->Erddruck_Einstellungen_Arbeit, 0, 0);
+  std::vector<WSM_Bodenschicht> schichten(std::max(n, 0));
+  const Erddruck_Profil& grenzen = Get_Erddruck_Modul()->profil;
+  double tiefe = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const Erddruck_Schicht& s = grenzen.schichten[i];
+    WSM_Bodenschicht& b = schichten[i];
+    b = WSM_Bodenschicht{};
+    b.Nummer = i;
+    b.Dicke = s.dicke * 100.0;
+    tiefe += b.Dicke;
+    b.Unterkante = tiefe;
+    b.Phi = s.phi;
+    b.Gamma = s.gamma;
+    b.Gamma_Auftrieb = s.gamma_auftrieb;
+    b.Kohaesion = s.kohaesion;
+    b.Vorgaben = 1;  // the wall friction the library used
+    b.Delta_a = Calc_Erddruck_Wandreibung(1, &s);
+  }
+  Release_Erddruck_Modul();
+  if (n > 0) Calc_Gleitkeil_Geometrie(p, schichten.data(), n, GLEITKEIL_KRONE);
+  Free_Erddruck_Profil(profil);
 }

@@ -42,3 +42,10 @@ void Calc_Bemessung_Lastkollektive(WSM_Projekt* p);
 // last bottom with the horizontal ordinate e at the top and 2e at the bottom,
 // of the same area. Nothing without sections or with a summed height of 0.
 void Umlagern_Trapezfoermig(struct Erddruck_Abschnitt** sections, std::int32_t* count);
+
+// The slip surface of the soil wedge on the heel from the library's layer
+// boundaries of an earth-side profile (Calc_Gleitkeil_Geometrie in the frame
+// of the crown): of the given profile, or of one assembled for vertical slip
+// surfaces without surcharges. The profile's lists are released, a given
+// profile's too.
+void Calc_Gleitkeil_Aus_Profil(WSM_Projekt* p, struct Erddruck_Profil* profil);

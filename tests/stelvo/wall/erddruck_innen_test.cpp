@@ -17,7 +17,9 @@
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_dump.h"
+#include "stelvo/wall/gleitkeil.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"
 #include "support/golden.h"
@@ -398,6 +400,30 @@ TEST(ErddruckInnen, CaseIndexOutsideTheSeriesChangesNothing) {
   EXPECT_EQ(1, Calc_Erddruck_Erdseite_Bemessung(p.get(), 1, &key, &f, 1, &s));
   EXPECT_EQ(1, Calc_Erddruck_Luftseite_Bemessung(p.get(), -1, &key, &f, 1, &s));
   EXPECT_EQ(1, s.n_erde);
+}
+
+// The slip surface from the library's layer boundaries equals the one built
+// on the project's layers directly when the boundaries are those layers (one
+// soil split at the heel's top, level ground); a given profile is released.
+TEST(ErddruckInnen, SlipSurfaceFromTheProfilesLayerBoundaries) {
+  Projekt p;
+  p->Bodenschichten[0].Phi = 32.5;
+  Calc_Gleitkeil_Geometrie(p.get(), p->Bodenschichten, 1, GLEITKEIL_KRONE);
+  const double y = p->Arbeitswerte.Gleitfuge_y, t = p->Arbeitswerte.Gleitfuge_t;
+  ASSERT_GT(y, 0.0);
+  p->Arbeitswerte.Gleitfuge_y = p->Arbeitswerte.Gleitfuge_t = -1.0;
+  Calc_Gleitkeil_Aus_Profil(p.get(), nullptr);
+  EXPECT_NEAR(y, p->Arbeitswerte.Gleitfuge_y, 1e-6);
+  EXPECT_NEAR(t, p->Arbeitswerte.Gleitfuge_t, 1e-6);
+
+  Erddruck_Profil pr{};
+  Build_Erdseite_Profil_Lotrecht(p.get(), &pr);
+  EXPECT_EQ(2, pr.anzahl_schichten);  // split at the heel's top
+  EXPECT_EQ(0, pr.anzahl_auflasten);
+  p->Arbeitswerte.Gleitfuge_y = -1.0;
+  Calc_Gleitkeil_Aus_Profil(p.get(), &pr);
+  EXPECT_NEAR(y, p->Arbeitswerte.Gleitfuge_y, 1e-6);
+  EXPECT_EQ(nullptr, pr.schichten);
 }
 
 // The example wall, built and released repeatedly: the same set every time.
