@@ -306,68 +306,35 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
   Update_Erddruck_Wandgeometrie(p);
 
   // Earth side.
-  const bool wasser = Wasser_Vorhanden(g, hoehe);
-  std::vector<int> lasten;
+  std::vector<Einzelfall> erde{{LF_EIGENGEWICHT_BODEN, "Eigengewicht"}};
+  if (Wasser_Vorhanden(g, hoehe)) erde.push_back({LF_WASSERUEBERDRUCK, "Wasserüberdruck"});
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (Is_Linienlast_Wirksam(p, i)) lasten.push_back(i);
-  int n = 1 + (wasser ? 1 : 0) + static_cast<int>(lasten.size());
-  if (n > 1) ++n;
-  Create_Erddruck_Lastfaelle_Seite(set, 1, n);
-  // Key lists sized to the cases, so no number of loads overflows them.
-  std::vector<int> einzeln(1), sammel;
-  std::vector<double> faktoren(n, 1.0);
+    if (Is_Linienlast_Wirksam(p, i)) erde.push_back({LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name});
+  Create_Erddruck_Lastfaelle_Seite(set, 1, Fallzahl(erde));
   double h_g = 0.0;
-  int k = 0;
-  auto fall = [&](int key, const char* name) {
-    einzeln[0] = key;
-    sammel.push_back(key);
+  Fallreihe(erde, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
     Name_Setzen(set->namen_erde[k], name);
     if (k > 0) Prepare(p);
-    Calc_Erddruck_Erdseite_Standsicherheit(p, k, einzeln.data(), faktoren.data(), 1, set, &h_g);
+    Calc_Erddruck_Erdseite_Standsicherheit(p, k, keys, faktoren, n, set, &h_g);
     Resultierende_Erde(set, k, h_g);
-    ++k;
-  };
-  fall(LF_EIGENGEWICHT_BODEN, "Eigengewicht");
-  if (wasser) fall(LF_WASSERUEBERDRUCK, "Wasserüberdruck");
-  for (int i : lasten) fall(LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name);
-  if (k > 1) {
-    Name_Setzen(set->namen_erde[k], "Überlagerung");
-    Prepare(p);
-    Calc_Erddruck_Erdseite_Standsicherheit(p, k, sammel.data(), faktoren.data(), k, set, &h_g);
-    Resultierende_Erde(set, k, h_g);
-  }
+  });
 
-  // Air side.
+  // Air side, on the terrain height of the last earth-side case.
   if (!Bit(p->Passiv_Optionen, 0) || !(g.d1 + g.d2 + g.d3 > g.d17)) return 0;
-  std::vector<int> vorne;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (p->Flaechenlasten[i].Ort == 0) vorne.push_back(i);
-  int n_luft = 1 + static_cast<int>(vorne.size());
-  if (n_luft > 1) ++n_luft;
-  Create_Erddruck_Lastfaelle_Seite(set, 0, n_luft);
-  sammel.clear();
-  faktoren.assign(n_luft, 1.0);
-  auto luftfall = [&](int fall_k, const int* keys, int anzahl, const char* name) {
-    Name_Setzen(set->namen_luft[fall_k], name);
+  const std::vector<Einzelfall> luft = Einzelfaelle_Luftseite(p);
+  Create_Erddruck_Lastfaelle_Seite(set, 0, Fallzahl(luft));
+  Fallreihe(luft, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
+    Name_Setzen(set->namen_luft[k], name);
     Prepare(p);
     p->Erddruck_Einstellungen_Arbeit.z_fuss += h_g * 0.01;
     if (W.wz[7] < 0.0) p->Erddruck_Einstellungen_Arbeit.z_fuss += W.wz[7] * 0.01;
-    Calc_Erddruck_Luftseite_Standsicherheit(p, fall_k, keys, faktoren.data(), anzahl, -1, set, h_g, 1.0);
+    Calc_Erddruck_Luftseite_Standsicherheit(p, k, keys, faktoren, n, -1, set, h_g, 1.0);
     double eh = 0.0, ev = 0.0, y = 0.0, z = 0.0;
-    Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_luft[fall_k], set->abschnitte_luft[fall_k]);
-    set->eh_luft[fall_k] = eh;
-    set->ev_luft[fall_k] = ev;
-    set->z_luft[fall_k] = z * 100.0 - W.wz[4] - h_g;
-    set->y_luft[fall_k] = 0.0;
-  };
-  k = 0;
-  auto einzelfall = [&](int key, const char* name) {
-    einzeln[0] = key;
-    sammel.push_back(key);
-    luftfall(k++, einzeln.data(), 1, name);
-  };
-  einzelfall(LF_EIGENGEWICHT_BODEN, "Eigengewicht");
-  for (int i : vorne) einzelfall(LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name);
-  if (k > 1) luftfall(k, sammel.data(), k, "Überlagerung");
+    Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_luft[k], set->abschnitte_luft[k]);
+    set->eh_luft[k] = eh;
+    set->ev_luft[k] = ev;
+    set->z_luft[k] = z * 100.0 - W.wz[4] - h_g;
+    set->y_luft[k] = 0.0;
+  });
   return 0;
 }

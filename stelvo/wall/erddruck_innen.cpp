@@ -196,61 +196,29 @@ int Calc_Erddruck_Lastfaelle_Bemessung(WSM_Projekt* p, Erddruck_Lastfaelle* set)
   Geometrie_Stamm(p);
 
   // Earth side: every load behind the wall acts on the stem.
-  const bool wasser = Wasser_Vorhanden(g, hoehe);
-  std::vector<int> hinten;
+  std::vector<Einzelfall> erde{
+      {LF_EIGENGEWICHT_BODEN,
+       Bit(p->Erddruck_Optionen, 0) ? "Eigengewicht umgelagert nach DIN 4085:1987-02" : "Eigengewicht"}};
+  if (Wasser_Vorhanden(g, hoehe)) erde.push_back({LF_WASSERUEBERDRUCK, "Wasserüberdruck"});
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (p->Flaechenlasten[i].Ort != 0) hinten.push_back(i);
-  int n = 1 + (wasser ? 1 : 0) + static_cast<int>(hinten.size());
-  if (n > 1) ++n;
-  Create_Erddruck_Lastfaelle_Seite(set, 1, n, ERDDRUCK_LASTFALL_NAME_LANG);
-  // Key lists sized to the cases, so no number of loads overflows them.
-  std::vector<int> einzeln(1), sammel;
-  std::vector<double> faktoren(n, 1.0);
-  int k = 0;
-  auto fall = [&](int key, const char* name) {
-    einzeln[0] = key;
-    sammel.push_back(key);
+    if (p->Flaechenlasten[i].Ort != 0) erde.push_back({LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name});
+  Create_Erddruck_Lastfaelle_Seite(set, 1, Fallzahl(erde), ERDDRUCK_LASTFALL_NAME_LANG);
+  Fallreihe(erde, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
     Name_Setzen(set->namen_erde[k], ERDDRUCK_LASTFALL_NAME_LANG, name);
-    Calc_Erddruck_Erdseite_Bemessung(p, k, einzeln.data(), faktoren.data(), 1, set);
+    Calc_Erddruck_Erdseite_Bemessung(p, k, keys, faktoren, n, set);
     Resultierende_Erde(set, k);
-    ++k;
-  };
-  fall(LF_EIGENGEWICHT_BODEN,
-       Bit(p->Erddruck_Optionen, 0) ? "Eigengewicht umgelagert nach DIN 4085:1987-02" : "Eigengewicht");
-  if (wasser) fall(LF_WASSERUEBERDRUCK, "Wasserüberdruck");
-  for (int i : hinten) fall(LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name);
-  if (k > 1) {
-    Name_Setzen(set->namen_erde[k], ERDDRUCK_LASTFALL_NAME_LANG, "Überlagerung");
-    Calc_Erddruck_Erdseite_Bemessung(p, k, sammel.data(), faktoren.data(), k, set);
-    Resultierende_Erde(set, k);
-  }
+  });
 
   // Air side.
   Create_Erddruck_Lastfaelle_Seite(set, 0, 0);
   if (!Luftseite_Genommen(p)) return 0;
-  std::vector<int> vorne;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (p->Flaechenlasten[i].Ort == 0) vorne.push_back(i);
-  int n_luft = 1 + static_cast<int>(vorne.size());
-  if (n_luft > 1) ++n_luft;
-  Create_Erddruck_Lastfaelle_Seite(set, 0, n_luft);
-  sammel.clear();
-  faktoren.assign(n_luft, 1.0);
-  k = 0;
-  auto luftfall = [&](const int* keys, int anzahl, const char* name) {
+  const std::vector<Einzelfall> luft = Einzelfaelle_Luftseite(p);
+  Create_Erddruck_Lastfaelle_Seite(set, 0, Fallzahl(luft));
+  Fallreihe(luft, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
     Name_Setzen(set->namen_luft[k], ERDDRUCK_LASTFALL_NAME, name);
-    Calc_Erddruck_Luftseite_Bemessung(p, k, keys, faktoren.data(), anzahl, set);
+    Calc_Erddruck_Luftseite_Bemessung(p, k, keys, faktoren, n, set);
     Resultierende_Luft(set, k);
-    ++k;
-  };
-  auto einzelfall = [&](int key, const char* name) {
-    einzeln[0] = key;
-    sammel.push_back(key);
-    luftfall(einzeln.data(), 1, name);
-  };
-  einzelfall(LF_EIGENGEWICHT_BODEN, "Eigengewicht");
-  for (int i : vorne) einzelfall(LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name);
-  if (k > 1) luftfall(sammel.data(), k, "Überlagerung");
+  });
   return 0;
 }
 

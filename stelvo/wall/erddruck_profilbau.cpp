@@ -328,4 +328,29 @@ void Stroemung_Luftseite(WSM_Projekt* p, std::vector<Erddruck_Schicht>* schichte
   for (auto& s : *schichten) s.gamma_auftrieb += 10.0 * p->Arbeitswerte.i_luft;
 }
 
+std::vector<Einzelfall> Einzelfaelle_Luftseite(const WSM_Projekt* p) {
+  std::vector<Einzelfall> faelle{{LF_EIGENGEWICHT_BODEN, "Eigengewicht"}};
+  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
+    if (p->Flaechenlasten[i].Ort == 0) faelle.push_back({LF_LINIENLAST_BASIS + i, p->Flaechenlasten[i].Name});
+  return faelle;
+}
+
+int Fallzahl(const std::vector<Einzelfall>& faelle) {
+  const int n = static_cast<int>(faelle.size());
+  return n > 1 ? n + 1 : n;
+}
+
+void Fallreihe(const std::vector<Einzelfall>& faelle,
+               const std::function<void(int, const int*, const double*, int, const char*)>& rechne) {
+  // Key lists sized to the cases, so no number of loads overflows them.
+  std::vector<int> sammel;
+  const std::vector<double> faktoren(faelle.size() + 1, 1.0);
+  for (const Einzelfall& f : faelle) {
+    sammel.push_back(f.key);
+    rechne(static_cast<int>(sammel.size()) - 1, &f.key, faktoren.data(), 1, f.name);
+  }
+  const int k = static_cast<int>(sammel.size());
+  if (k > 1) rechne(k, sammel.data(), faktoren.data(), k, "Überlagerung");
+}
+
 }  // namespace erddruck_bau

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "stelvo/boden/erddruck_records.h"
@@ -105,6 +106,23 @@ bool Stroemung_Anwenden(WSM_Projekt* p);
 // On the air side only the layers' buoyant unit weights change, by the
 // gradient there (negative for an upward flow).
 void Stroemung_Luftseite(WSM_Projekt* p, std::vector<Erddruck_Schicht>* schichten);
+
+// One single case of a series: its key and its name.
+struct Einzelfall {
+  int key;
+  const char* name;
+};
+// The single cases of the air side: self weight of the soil, then each load
+// in front of the wall in input order.
+std::vector<Einzelfall> Einzelfaelle_Luftseite(const WSM_Projekt* p);
+// Cases of a series of single cases: one more (the superposition) when
+// there is more than one.
+int Fallzahl(const std::vector<Einzelfall>& faelle);
+// Runs case k of every single case with its one key, then, when there is
+// more than one, the case "Überlagerung" with all their keys; every factor 1.
+// rechne(k, keys, factors, n, name) computes a case.
+void Fallreihe(const std::vector<Einzelfall>& faelle,
+               const std::function<void(int, const int*, const double*, int, const char*)>& rechne);
 
 // Height of the terrain segment between polygon points a and b at abscissa x
 // (the segment's line, continued beyond its ends).

@@ -35,44 +35,6 @@ struct Projekt : Test_Projekt {
     EXPECT_EQ(0, Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &Set(), 0));
     return Set();
   }
-  // Outline corner i with start abscissa 40 (the frame the cases use).
-  double Y(int i) {
-    double y[8], z[8];
-    Calc_Wall_Outline(40.0, y, z, (*this)->Geometrie);
-    return y[i];
-  }
-  double Z(int i) {
-    double y[8], z[8];
-    Calc_Wall_Outline(40.0, y, z, (*this)->Geometrie);
-    return z[i];
-  }
-  WSM_Flaechenlast& Last(int ort, double ya, double l, int laenge) {
-    WSM_Projekt* p = get();
-    const int n = p->Anzahl_Flaechenlasten + 1;
-    Resize_Flaechenlasten(n, &p->Flaechenlasten);
-    p->Anzahl_Flaechenlasten = n;
-    WSM_Flaechenlast& last = p->Flaechenlasten[n - 1];
-    Init_Flaechenlast(&last);
-    std::snprintf(last.Name, LAST_NAME, "Last %d", n);
-    last.Ort = ort;
-    last.ya = ya;
-    last.l = l;
-    last.Laenge_gegeben = laenge;
-    last.Tiefe = 0.0;
-    last.q = 10.0;
-    last.H = 2.0;
-    return last;
-  }
-  void Berme(double a, double w, double r) {
-    WSM_Projekt* p = get();
-    const int n = p->Anzahl_Bermen + 1;
-    Resize_Bermen(n, &p->Bermen);
-    p->Anzahl_Bermen = n;
-    Init_Berme(&p->Bermen[n - 1]);
-    p->Bermen[n - 1].Bermenbreite = a;
-    p->Bermen[n - 1].Boeschungsbreite = w;
-    p->Bermen[n - 1].Boeschungshoehe = r;
-  }
 };
 
 std::vector<std::string> Namen(char** namen, int n) {
@@ -491,27 +453,9 @@ TEST(ErddruckAussen, CaseWithoutKeysHasNoSections) {
 
 // The example wall, built and released repeatedly: the same set every time.
 TEST(ErddruckAussen, ExampleWallGolden) {
-  WSM_Projekt* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
-  ASSERT_NE(nullptr, f);
-  ASSERT_EQ(0, Read_Projekt_INP(f, p));
-  std::fclose(f);
-  std::string erste;
-  for (int lauf = 0; lauf < 3; ++lauf) {
-    Erddruck_Lastfaelle& s = p->Erddruck_Lastfaelle_Aussen;
-    Free_Erddruck_Lastfaelle(&s);
-    ASSERT_EQ(0, Calc_Erddruck_Lastfaelle_Standsicherheit(p, &s, 0));
-    const std::string d = Dump(s);
-    if (lauf == 0)
-      erste = d;
-    else
-      EXPECT_EQ(erste, d);
-  }
-  EXPECT_GOLDEN_IN("wall", "erddruck_aussen_wand1.txt", erste);
-  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
-  Free_Projekt(p);
-  delete p;
+  const std::string d = Example_Wall_Dump(&WSM_Projekt::Erddruck_Lastfaelle_Aussen,
+                                          [](WSM_Projekt* p, Erddruck_Lastfaelle* s) { return Calc_Erddruck_Lastfaelle_Standsicherheit(p, s, 0); });
+  EXPECT_GOLDEN_IN("wall", "erddruck_aussen_wand1.txt", d);
 }
 
 }  // namespace

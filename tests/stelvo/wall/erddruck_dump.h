@@ -1,10 +1,16 @@
 // A text dump of an earth-pressure load-case set for the golden files of the
-// wall-analysis tests.
+// wall-analysis tests, and the dump of a set of the example wall.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 
 // A text dump of a set: names, section counts, depths and ordinates of every
@@ -33,3 +39,32 @@ inline std::string Dump(const Erddruck_Lastfaelle& s) {
   return out;
 }
 
+
+// The example wall read from its project file, the set built by `bauen` and
+// released three times: the dump of the first build, each later one checked
+// to be the same.
+inline std::string Example_Wall_Dump(Erddruck_Lastfaelle WSM_Projekt::*set,
+                                     const std::function<int(WSM_Projekt*, Erddruck_Lastfaelle*)>& bauen) {
+  WSM_Projekt* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  std::string erste;
+  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+  EXPECT_NE(nullptr, f);
+  if (f) {
+    EXPECT_EQ(0, Read_Projekt_INP(f, p));
+    std::fclose(f);
+    for (int lauf = 0; lauf < 3; ++lauf) {
+      Erddruck_Lastfaelle& s = p->*set;
+      Free_Erddruck_Lastfaelle(&s);
+      EXPECT_EQ(0, bauen(p, &s));
+      const std::string d = Dump(s);
+      if (lauf == 0)
+        erste = d;
+      else
+        EXPECT_EQ(erste, d);
+    }
+  }
+  Free_Projekt(p);
+  delete p;
+  return erste;
+}
