@@ -1,6 +1,8 @@
 // The lookup of generator types by id.
 #include "stelvo/zelkextr/lk_generator.h"
 
+#include "stelvo/zelkextr/lk_situation.h"
+
 namespace {
 
 int Group_Flags_Op(const LastkollektivGruppe*, const LkGeneratorType*) { return LKGEN_GROUP_FLAGS; }
@@ -8,6 +10,7 @@ int Group_Flags_Op(const LastkollektivGruppe*, const LkGeneratorType*) { return 
 }  // namespace
 
 const LkGeneratorType* Find_Lkgruppe_Type(int generator_id) {
+  if (generator_id == LKGEN_BY_SITUATION) return Get_Situation_Generator_Table();
   if (generator_id != LKGEN_DEFAULT) return nullptr;
   // The table answers 0 for the flags; groups of the model keep one result
   // block per combination, so the record in use answers the group flags.

@@ -58,6 +58,8 @@ constexpr Check_Model_Type kParamType = {100, type_new, type_free, type_read, ty
 
 const NachweisParameter& Nachweis_Parameter_Defaults() { return kDefaults; }
 
+int Nachweis_Gamma_File_Index(int k) { return k >= 0 && k < 8 ? kGammaFileOrder[k] : 0; }
+
 NachweisParameter* New_Nachweis_Parameter() {
   NachweisParameter* p = static_cast<NachweisParameter*>(QMUMalloc(QMU_TAG, sizeof(NachweisParameter)));
   if (p) *p = kDefaults;

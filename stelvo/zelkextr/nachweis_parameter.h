@@ -31,5 +31,8 @@ NachweisParameter* Read_Nachweis_Parameter(FILE* stream);
 NachweisParameter* New_Nachweis_Parameter();
 void Free_Nachweis_Parameter(NachweisParameter* params);
 
+// The index into `gamma` of the k-th partial factor in the files' order.
+int Nachweis_Gamma_File_Index(int k);
+
 // The type record of the parameters (id 100).
 const Check_Model_Type* Get_Nachweis_Param_Type_Table();

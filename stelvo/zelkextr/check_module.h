@@ -1,0 +1,52 @@
+// The operations of the check module and of the load-structure editor that
+// the hand-over of the load and check model calls. Those modules install
+// their operations here; an empty record or slot behaves as a module that
+// knows no check type and reads or writes nothing.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct Check_Module_Ops {
+  // The name of the check-definition file (none: the module's default).
+  void (*set_def_file)(const char* name);
+  // Reads a section "NACHWEISE-2003" from the stream's position into the
+  // module's checks; the caller looks only at the stream's error state.
+  int (*read_nachweise)(FILE* stream);
+  // Writes the module's checks as a section "NACHWEISE-2003" (version 5).
+  int (*write_nachweise)(FILE* stream);
+  // Re-derives the factors and the generated combinations of every check.
+  void (*refresh_factors)();
+  // Writes the generated combinations of group j of check i in the line form
+  // of generated combinations; their number (0: none or no such group).
+  int (*write_generated)(int check_index, int group_index, FILE* stream);
+  // The data ints of a check in the file order of its check type: the buffer
+  // is zeroed and filled, the answer is the number of file values (at most
+  // `capacity`), 0 for an unknown check type.
+  int (*map_to_file)(int check_type, const int* ints, int n_ints, int* values, int capacity);
+  // The inverse: the data ints are zeroed and filled from the file values.
+  void (*map_from_file)(int check_type, const int* values, int n_values, int* ints, int n_ints);
+};
+
+struct Load_Structure_Ops {
+  // Reads a section "EINWIRK-2003" into the editor's load structure; 0 when
+  // the section could be read only in part.
+  int (*read_einwirk)(FILE* stream);
+  // Converts the load structure into the check module's flat tables.
+  void (*build_flat_tables)(int only_marked);
+};
+
+// The installed records (never null); the setters answer the previous one
+// and take null as the empty record.
+const Check_Module_Ops* Get_Check_Module();
+const Check_Module_Ops* Install_Check_Module(const Check_Module_Ops* ops);
+const Load_Structure_Ops* Get_Load_Structure_Module();
+const Load_Structure_Ops* Install_Load_Structure_Module(const Load_Structure_Ops* ops);
+
+// Calls through the installed records; an empty slot answers as stated.
+int Map_Check_Data_To_File(int check_type, const int* ints, int n_ints, int* values, int capacity);  // 0
+void Map_Check_Data_From_File(int check_type, const int* values, int n_values, int* ints, int n_ints);  // zeroes
+
+// The path of a hand-over file of this run ("KVRA.TMP", "LGRP.TMP"): scratch
+// files live in the run's private directory, never beside the project.
+std::string Handover_File_Name(const char* name);

@@ -1,0 +1,36 @@
+// Handing the load model and the check list to the check module and taking
+// the refreshed checks back, through one scratch file of this run.
+#pragma once
+
+#include "stelvo/zelkextr/nachweis_model.h"
+
+// Told the number of a hand-over that failed or whose checks could not be
+// read back (3: regeneration). No hook: nothing is told.
+extern void (*Nachweis_Progress_Hook)(int operation);
+
+// Writes the load section into the file at `path`, lets the load-structure
+// editor read and flatten it, then writes the check section into the file
+// anew and lets the check module read it. With `refresh` the module then
+// refreshes its factors and combinations. The file is closed but remains.
+// False when a file cannot be opened or written, a stream shows an error or
+// the load structure was read only in part (then nothing is flattened, the
+// checks are not handed over and a message says so).
+bool Pass_Model_To_Module(const char* path, bool refresh);
+
+// The full round trip: model to the module, refresh, the module's checks
+// back into a new current check list. 1 when they were read back; 0 on every
+// failure, which keeps the previous check list. The scratch file never
+// remains.
+int Regenerate_Nachweise();
+// Only the first half: the model into the module, no refresh. 1 / 0.
+int Hand_Over_Nachweise();
+// With the list and load model made current for the time of the call, the
+// module reads and writes the checks again (no refresh); the checks read
+// back as a new list (the caller's list and the current pointers stay as
+// they were), or none on failure.
+Nachweisgruppe* Regenerate_Nachweise_For(Nachweisgruppe* list, Einwirkungsgruppe* model);
+Nachweisgruppe* Pass_Nachweisgruppe_Through_Module(Nachweisgruppe* list, Einwirkungsgruppe* model);
+
+// Passes the host's definition file name to the check module on the first
+// call of the process only.
+void Set_Nachweis_Def_File_Once();

@@ -1,0 +1,114 @@
+// An in-process stand-in of the check module and the load-structure editor
+// for the hand-over tests: it keeps the sections handed to it, answers the
+// generated combinations it was given per (check, group) in the module's
+// line shapes and maps check data with a small fixed field order.
+#pragma once
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stelvo/zelkextr/check_module.h"
+
+namespace fake {
+
+struct Line {
+  int number;
+  double first, second;  // as the module writes them: faktor2, then faktor
+};
+struct Combination {
+  int id, code;
+  std::string name;
+  std::vector<Line> lines;
+};
+
+struct Module {
+  std::string checks_read;   // the last section read, from its position
+  std::string loads_read;
+  bool loads_complete = true;  // the load structure reads whole
+  std::string answer;         // the section written back; empty: the one read
+  bool write_error = false;  // the write back leaves the stream in error
+  std::vector<std::string> def_files;
+  int refreshes = 0;
+  int flat_tables = 0;
+  std::vector<std::pair<int, int>> asked;  // (check, group) of every write
+  std::map<std::pair<int, int>, std::vector<Combination>> generated;
+  std::vector<std::vector<int>> mapped_in;  // the file values of every inverse mapping
+};
+
+inline Module* current = nullptr;
+
+inline std::string Rest(FILE* f) {
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  return s;
+}
+
+// Check type 30 keeps data ints 0..2 in the file in reverse order; every
+// other type is unknown.
+inline int Map_To(int type, const int* ints, int n, int* values, int capacity) {
+  if (type != 30 || n < 3) return 0;
+  const int m = capacity < 3 ? capacity : 3;
+  for (int j = 0; j < m; ++j) values[j] = ints[2 - j];
+  return m;
+}
+inline void Map_From(int type, const int* values, int n, int* ints, int n_ints) {
+  current->mapped_in.emplace_back(values, values + n);
+  if (type != 30 || !ints) return;
+  for (int j = 0; j < n && j < 3 && 2 - j < n_ints; ++j) ints[2 - j] = values[j];
+}
+
+inline int Write_Generated(int check, int group, FILE* f) {
+  current->asked.push_back({check, group});
+  auto it = current->generated.find({check, group});
+  if (it == current->generated.end() || it->second.empty()) return 0;
+  std::fprintf(f, " %d /\n", static_cast<int>(it->second.size()));
+  for (const Combination& c : it->second) {
+    std::fprintf(f, "    %d %d %d '%s' /\n", c.id, c.code, static_cast<int>(c.lines.size()), c.name.c_str());
+    for (const Line& l : c.lines) std::fprintf(f, "        %d %f %f /\n", l.number, l.first, l.second);
+  }
+  return static_cast<int>(it->second.size());
+}
+
+inline int Write_Back(FILE* f) {
+  std::fputs((current->answer.empty() ? current->checks_read : current->answer).c_str(), f);
+  if (current->write_error) std::fgetc(f);  // reading a stream opened for writing sets its error
+  return 1;
+}
+
+inline const Check_Module_Ops kOps = {
+    [](const char* name) { current->def_files.push_back(name ? name : "(none)"); },
+    [](FILE* f) {
+      current->checks_read = Rest(f);
+      return 1;
+    },
+    Write_Back,
+    [] { ++current->refreshes; },
+    Write_Generated,
+    Map_To,
+    Map_From};
+inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
+                                              current->loads_read = Rest(f);
+                                              return current->loads_complete ? 1 : 0;
+                                            },
+                                            [](int only_marked) { current->flat_tables += only_marked ? 100 : 1; }};
+
+// Installs itself for the lifetime of the object.
+struct Installed : Module {
+  const Check_Module_Ops* previous_module;
+  const Load_Structure_Ops* previous_loads;
+  Installed() {
+    current = this;
+    previous_module = Install_Check_Module(&kOps);
+    previous_loads = Install_Load_Structure_Module(&kLoadOps);
+  }
+  ~Installed() {
+    Install_Check_Module(previous_module);
+    Install_Load_Structure_Module(previous_loads);
+    current = nullptr;
+  }
+};
+
+}  // namespace fake
