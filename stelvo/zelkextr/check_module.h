@@ -26,7 +26,17 @@ struct Check_Module_Ops {
   int (*map_to_file)(int check_type, const int* ints, int n_ints, int* values, int capacity);
   // The inverse: the data ints are zeroed and filled from the file values.
   void (*map_from_file)(int check_type, const int* values, int n_values, int* ints, int n_ints);
+  // The check editor's state block "NACHWEISE-STATE" and argument block
+  // "NACHWEISE-ARGS" for the outside editor; 1 / 0.
+  int (*write_state)(FILE* stream);
+  int (*write_args)(FILE* stream, const int* args);
+  // The module's default argument record of the check editor.
+  const int* (*default_args)();
+  // The module's check dialog on its own checks; nonzero when confirmed.
+  int (*edit)(int* args);
 };
+
+constexpr int NACHWEIS_ARGS_WORDS = 10;
 
 struct Load_Structure_Ops {
   // Reads a section "EINWIRK-2003" into the editor's load structure; 0 when
@@ -34,6 +44,8 @@ struct Load_Structure_Ops {
   int (*read_einwirk)(FILE* stream);
   // Converts the load structure into the check module's flat tables.
   void (*build_flat_tables)(int only_marked);
+  // The load editor's state block "EINWIRK-STATE" for the outside editors; 1 / 0.
+  int (*write_state)(FILE* stream);
 };
 
 // The installed records (never null); the setters answer the previous one

@@ -35,6 +35,8 @@ struct Module {
   int flat_tables = 0;
   std::vector<std::pair<int, int>> asked;  // (check, group) of every write
   std::map<std::pair<int, int>, std::vector<Combination>> generated;
+  int edit_answer = 1;        // the dialog: confirmed (1) or cancelled (0)
+  std::vector<int> edit_args;  // the arguments the dialog got
   std::vector<std::vector<int>> mapped_in;  // the file values of every inverse mapping
 };
 
@@ -88,12 +90,27 @@ inline const Check_Module_Ops kOps = {
     [] { ++current->refreshes; },
     Write_Generated,
     Map_To,
-    Map_From};
+    Map_From,
+    [](FILE* f) { return std::fputs("\nNACHWEISE-STATE 1\n0\n", f) >= 0 ? 1 : 0; },
+    [](FILE* f, const int* args) {
+      std::fputs("\nNACHWEISE-ARGS", f);
+      for (int i = 0; i < NACHWEIS_ARGS_WORDS; ++i) std::fprintf(f, " %d", args[i]);
+      return std::fputs("\n", f) >= 0 ? 1 : 0;
+    },
+    [] {
+      static const int defaults[NACHWEIS_ARGS_WORDS] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+      return static_cast<const int*>(defaults);
+    },
+    [](int* args) {
+      current->edit_args.assign(args, args + NACHWEIS_ARGS_WORDS);
+      return current->edit_answer;
+    }};
 inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
                                               current->loads_read = Rest(f);
                                               return current->loads_complete ? 1 : 0;
                                             },
-                                            [](int only_marked) { current->flat_tables += only_marked ? 100 : 1; }};
+                                            [](int only_marked) { current->flat_tables += only_marked ? 100 : 1; },
+                                            [](FILE* f) { return std::fputs("\nEINWIRK-STATE 1\n0\n", f) >= 0 ? 1 : 0; }};
 
 // Installs itself for the lifetime of the object.
 struct Installed : Module {

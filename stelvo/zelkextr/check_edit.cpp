@@ -1,0 +1,114 @@
+// The check-editing pass: the module's dialog or the outside check editor.
+#include "stelvo/zelkextr/check_edit.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/core/desktop_tools.h"
+#include "stelvo/zelkextr/check_module.h"
+#include "stelvo/zelkextr/einwirk_section.h"
+#include "stelvo/zelkextr/handover.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
+#include "stelvo/zelkextr/nachweise_section.h"
+
+namespace {
+
+const char* const kHandoverFile = "KVRA.TMP";
+const char* const kCheckEditor = "\\TRAVOKIN.EXE";
+constexpr int kCheckEditing = 2;
+
+int Index_Of(const void* object) {
+  return object ? static_cast<const QMUParam_Record*>(object)->value : -1;
+}
+
+bool Close_Clean(FILE* f) {
+  const bool clean = !std::ferror(f);
+  return std::fclose(f) == 0 && clean;
+}
+
+// The outside editor behind the current object's program path, else behind
+// EXEC; empty when neither exists.
+std::string Find_Editor(const char* name) {
+  for (const char* dir : {CurOb_Programpath(), QMUGetEnv("EXEC")}) {
+    if (!dir) continue;
+    std::string path = std::string(dir) + name;
+    if (Tool_Program_Exists(path.c_str())) return path;
+  }
+  return "";
+}
+
+// Runs the editor on the file and waits; true only when it ended normally
+// with status 0.
+bool Run_Editor(const std::string& program, const std::string& file) {
+  const char* base = CurOb_Basicname();
+  const char* argv[] = {program.c_str(), file.c_str(), base ? base : "", nullptr};
+  return QMUSpawnv(0, program.c_str(), argv) == 0;
+}
+
+// Writes what the outside editor gets: load state, load section, check
+// state, check section and arguments.
+bool Write_For_Editor(const char* path, const int* args) {
+  FILE* f = rt::fopen(path, "w");
+  if (!f) return false;
+  const Check_Module_Ops* module = Get_Check_Module();
+  const Load_Structure_Ops* loads = Get_Load_Structure_Module();
+  bool ok = (!loads->write_state || loads->write_state(f)) && Write_EINWIRK_2003(f) == 1 &&
+            (!module->write_state || module->write_state(f)) && Write_NACHWEISE_2003(f) == 1 &&
+            (!module->write_args || module->write_args(f, args));
+  return Close_Clean(f) && ok;
+}
+
+// The module's dialog on the checks handed to it; its checks are written
+// back into the file.
+bool Run_Dialog(const char* path, int* args) {
+  if (!Pass_Model_To_Module(path, false)) return false;
+  const Check_Module_Ops* module = Get_Check_Module();
+  if (!module->edit || !module->edit(args)) return false;
+  FILE* f = rt::fopen(path, "w");
+  if (!f) return false;
+  if (module->write_nachweise) module->write_nachweise(f);
+  return Close_Clean(f);
+}
+
+}  // namespace
+
+void Make_Nachweis_Edit_Args(const Nachweis_Edit_Request* request, int* args) {
+  const Check_Module_Ops* module = Get_Check_Module();
+  const int* defaults = module->default_args ? module->default_args() : nullptr;
+  for (int i = 0; i < NACHWEIS_ARGS_WORDS; ++i) args[i] = defaults ? defaults[i] : 0;
+  if (!request) return;
+  args[0] = request->flags | 0x80;
+  args[1] = Index_Of(request->check);
+  args[2] = Index_Of(request->rule);
+  args[3] = Index_Of(request->combination);
+  args[4] = Index_Of(request->group);
+  args[9] = request->filter;
+}
+
+int Edit_Nachweise_External(Nachweis_Edit_Request* request) {
+  const std::string name = Handover_File_Name(kHandoverFile);
+  const char* path = name.c_str();
+  int args[NACHWEIS_ARGS_WORDS];
+  Make_Nachweis_Edit_Args(request, args);
+  bool ok;
+  if (request && (request->flags & EDIT_OUTSIDE_PROGRAM)) {
+    const std::string program = Find_Editor(kCheckEditor);
+    ok = Write_For_Editor(path, args) && !program.empty() && Run_Editor(program, name);
+  } else {
+    ok = Run_Dialog(path, args);
+  }
+  FILE* f = ok ? rt::fopen(path, "r") : nullptr;
+  ok = f && Read_NACHWEISE_2003(f) == 1;
+  if (f) std::fclose(f);
+  rt::remove(path);
+  if (!ok) {
+    if (Nachweis_Progress_Hook) Nachweis_Progress_Hook(kCheckEditing);
+    return 0;
+  }
+  if (request)
+    if (Nachweis* check = Find_Nachweis_By_Index(Current_Nachweisgruppe, args[1])) request->check = check;
+  return 1;
+}

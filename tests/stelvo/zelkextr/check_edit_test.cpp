@@ -1,0 +1,159 @@
+// The check-editing pass through the module's dialog and through a small
+// outside editor written for the test.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/zelkextr/check_edit.h"
+#include "stelvo/zelkextr/fake_module.h"
+#include "stelvo/zelkextr/handover.h"
+#include "stelvo/zelkextr/load_lists.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
+
+namespace {
+
+std::vector<int> progress;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The outside editor: keeps a copy of what it got and its arguments beside
+// itself, renames the check "Wand" to "Mauer" and ends with the status the
+// test asks for.
+const char* const kEditor =
+    "#!/bin/sh\n"
+    "here=$(dirname \"$0\")\n"
+    "cp \"$1\" \"$here/seen.txt\"\n"
+    "printf '%s\\n' \"$@\" > \"$here/args.txt\"\n"
+    "sed 's/Wand/Mauer/' \"$1\" > \"$1.new\" && mv \"$1.new\" \"$1\"\n"
+    "exit \"${ZK_TEST_EDITOR_EXIT:-0}\"\n";
+
+// Current model: one load case and two checks; the desktop's current object
+// names a program directory with blanks holding the editor.
+struct Editing {
+  fake::Installed module;
+  std::string dir = rt::run_temp_dir() + "/Programme mit Leerzeichen";
+  Editing() {
+    progress.clear();
+    Nachweis_Progress_Hook = [](int operation) { progress.push_back(operation); };
+    Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+    New_Lastfall(New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 0, 1, 1, "G", 0, nullptr), 98, 11, 11, "LF11", 0,
+                 nullptr, nullptr);
+    Current_Nachweisgruppe = Create_Nachweisgruppe();
+    New_Nachweis(Current_Nachweisgruppe, 0, 7, 1, "Wand", 30, nullptr);
+    New_Nachweis(Current_Nachweisgruppe, 0, 8, 2, "Sohle", 30, nullptr);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/TRAVOKIN") << kEditor;
+    ::chmod((dir + "/TRAVOKIN").c_str(), 0700);
+    ::setenv("QMU_CUROB_PROGRAMPATH", dir.c_str(), 1);
+    ::setenv("QMU_CUROB_BASICNAME", "WAND1", 1);
+    ::unsetenv("EXEC");
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+  }
+  ~Editing() {
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("QMU_CUROB_BASICNAME");
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+    rt::remove_tree(dir);
+    Nachweis_Progress_Hook = nullptr;
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+    Current_Einwirkungsgruppe = nullptr;
+  }
+  bool File_Remains() const { return rt::file_exists(Handover_File_Name("KVRA.TMP").c_str()); }
+};
+
+TEST(CheckEdit, ArgumentsComeFromTheModulesDefaultsAndTheRequest) {
+  Editing s;
+  Nachweis* second = Get_Nachweis(Current_Nachweisgruppe, 1);
+  Lastkollektiv* c = New_Lastkollektiv(second, KIND_LASTFALL, 3, 5, "LK");
+  Nachweis_Edit_Request request = {0x4, second, nullptr, c, nullptr, 30};
+  int args[NACHWEIS_ARGS_WORDS];
+  Make_Nachweis_Edit_Args(&request, args);
+  EXPECT_EQ(std::vector<int>(args, args + NACHWEIS_ARGS_WORDS),
+            (std::vector<int>{0x84, 2, -1, 5, -1, 105, 106, 107, 108, 30}));
+  Make_Nachweis_Edit_Args(nullptr, args);
+  EXPECT_EQ(args[0], 100);
+}
+
+TEST(CheckEdit, TheOutsideEditorsAnswerBecomesTheCheckList) {
+  for (bool by_exec : {false, true}) {
+    Editing s;
+    if (by_exec) {
+      ::unsetenv("QMU_CUROB_PROGRAMPATH");
+      ::setenv("EXEC", s.dir.c_str(), 1);
+    }
+    Nachweis_Edit_Request request = {EDIT_OUTSIDE_PROGRAM, Get_Nachweis(Current_Nachweisgruppe, 1), nullptr,
+                                     nullptr, nullptr, 0};
+    Nachweisgruppe* before = Current_Nachweisgruppe;
+    ASSERT_EQ(Edit_Nachweise_External(&request), 1) << by_exec;
+    ::unsetenv("EXEC");
+    EXPECT_NE(Current_Nachweisgruppe, before);
+    EXPECT_STREQ(Get_Nachweis(Current_Nachweisgruppe, 0)->header.name, "Mauer");
+    EXPECT_EQ(request.check, Get_Nachweis(Current_Nachweisgruppe, 1));  // the check of index 2 again
+    EXPECT_FALSE(s.File_Remains());
+    EXPECT_TRUE(progress.empty());
+    // The editor got the file and the object's base name as two arguments.
+    EXPECT_EQ(Slurp(s.dir + "/args.txt"), Handover_File_Name("KVRA.TMP") + "\nWAND1\n");
+    const std::string seen = Slurp(s.dir + "/seen.txt");
+    std::vector<size_t> at;
+    for (const char* key : {"EINWIRK-STATE", "EINWIRK-2003", "NACHWEISE-STATE", "NACHWEISE-2003", "NACHWEISE-ARGS"})
+      at.push_back(seen.find(key));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.back() != std::string::npos) << seen;
+    EXPECT_NE(seen.find("NACHWEISE-ARGS 4224 2 -1 -1 -1 105"), std::string::npos);
+  }
+}
+
+TEST(CheckEdit, AFailingEditorChangesNothing) {
+  enum Case { kExitStatus, kMissing };
+  for (Case c : {kExitStatus, kMissing}) {
+    Editing s;
+    if (c == kExitStatus) ::setenv("ZK_TEST_EDITOR_EXIT", "1", 1);
+    if (c == kMissing) ::setenv("QMU_CUROB_PROGRAMPATH", (s.dir + "/nirgends").c_str(), 1);
+    Nachweis_Edit_Request request = {EDIT_OUTSIDE_PROGRAM, nullptr, nullptr, nullptr, nullptr, 0};
+    Nachweisgruppe* before = Current_Nachweisgruppe;
+    EXPECT_EQ(Edit_Nachweise_External(&request), 0) << c;
+    EXPECT_EQ(Current_Nachweisgruppe, before) << c;
+    EXPECT_STREQ(Get_Nachweis(Current_Nachweisgruppe, 0)->header.name, "Wand");
+    EXPECT_EQ(progress, std::vector<int>{2}) << c;
+    EXPECT_FALSE(s.File_Remains()) << c;
+  }
+}
+
+TEST(CheckEdit, TheModulesDialogConfirmedOrCancelled) {
+  for (int answer : {1, 0}) {
+    Editing s;
+    s.module.edit_answer = answer;
+    s.module.answer = "\nNACHWEISE-2003 1\n5\n 9 30 1 0 0 0 0 0 0 «Neu»\n 0 0 0\n0\nTXB0\nSnow: 0\n";
+    Nachweis_Edit_Request request = {0, Get_Nachweis(Current_Nachweisgruppe, 0), nullptr, nullptr, nullptr, 7};
+    Nachweisgruppe* before = Current_Nachweisgruppe;
+    EXPECT_EQ(Edit_Nachweise_External(&request), answer);
+    EXPECT_EQ(s.module.edit_args, (std::vector<int>{0x80, 1, -1, -1, -1, 105, 106, 107, 108, 7}));
+    EXPECT_EQ(s.module.refreshes, 0);
+    EXPECT_FALSE(s.File_Remains());
+    if (answer) {
+      EXPECT_STREQ(Get_Nachweis(Current_Nachweisgruppe, 0)->header.name, "Neu");
+      EXPECT_EQ(request.check, Get_Nachweis(Current_Nachweisgruppe, 0));
+    } else {
+      EXPECT_EQ(Current_Nachweisgruppe, before);
+      EXPECT_EQ(progress, std::vector<int>{2});
+    }
+  }
+}
+
+}  // namespace
