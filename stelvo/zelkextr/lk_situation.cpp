@@ -271,11 +271,13 @@ LastkollektivGruppe* New_Generated_LastkollektivGruppe(Nachweis* check, int flag
 
 // ---- text form --------------------------------------------------------------------------------------
 
-int Write_LkGeneratorParameter(FILE* stream, const LkGeneratorParameter* p) {
-  if (!stream || !p) return 0;
-  std::fprintf(stream, "%d %d %d %d %d %d %d %d %d %d %d\n", LKGEN_PARAM_VERSION, p->generated_count,
-               p->situation_row_count, p->situation, p->option_a, p->option_b, p->flag_a, p->flag_b, p->flag_c,
-               p->flag_d, p->flag_e);
+int Write_LkGenerator_Head(FILE* stream, int first, const LkGeneratorParameter* p) {
+  return std::fprintf(stream, "%d %d %d %d %d %d %d %d %d %d %d", first, p->generated_count, p->situation_row_count,
+                      p->situation, p->option_a, p->option_b, p->flag_a, p->flag_b, p->flag_c, p->flag_d,
+                      p->flag_e) >= 0;
+}
+
+int Write_LkGenerator_Rows(FILE* stream, const LkGeneratorParameter* p) {
   for (int i = 0; i < p->situation_row_count; ++i) {
     const LkSituationRow& r = p->situation_rows[i];
     std::fprintf(stream, "%d %d %d %d\n", r.kind, r.number, r.mode, r.host);
@@ -289,44 +291,55 @@ int Write_LkGeneratorParameter(FILE* stream, const LkGeneratorParameter* p) {
   return std::ferror(stream) ? 0 : 1;
 }
 
+void Set_LkGenerator_Head(LkGeneratorParameter* p, const int* head) {
+  p->generated_count = head[0];
+  p->situation = head[2];
+  p->option_a = head[3];
+  p->option_b = head[4];
+  p->flag_a = head[5];
+  p->flag_b = head[6];
+  p->flag_c = head[7];
+  p->flag_d = head[8];
+  p->flag_e = head[9];
+}
+
+bool Read_LkGenerator_Rows(FILE* stream, LkGeneratorParameter* p, bool counts_line, bool with_rows_3) {
+  for (int i = 0; i < p->situation_row_count; ++i) {
+    LkSituationRow& r = p->situation_rows[i];
+    if (std::fscanf(stream, " %d %d %d %d", &r.kind, &r.number, &r.mode, &r.host) != 4) return false;
+  }
+  if (!counts_line) return true;
+  int n[3] = {0, 0, 0};
+  if (std::fscanf(stream, " %d %d %d %d", &n[0], &n[1], &p->extra_a, &p->extra_b) != 4 ||
+      (with_rows_3 && std::fscanf(stream, " %d", &n[2]) != 1) ||
+      !Resize_LkGenerator_Rows(p, p->situation_row_count, n[0], n[1], n[2]))
+    return false;
+  for (int i = 0; i < p->rows_1 + p->rows_2 + p->rows_3; ++i) {
+    LkFactorRow& r = p->factor_rows[i];
+    if (std::fscanf(stream, " %d %d %f %f %f %f", &r.number, &r.participates, &r.psi_leit, &r.psi_begleit,
+                    &r.gamma_sup, &r.gamma_inf) != 6)
+      return false;
+  }
+  return true;
+}
+
+int Write_LkGeneratorParameter(FILE* stream, const LkGeneratorParameter* p) {
+  if (!stream || !p) return 0;
+  return Write_LkGenerator_Head(stream, LKGEN_PARAM_VERSION, p) && std::fputc('\n', stream) != EOF &&
+         Write_LkGenerator_Rows(stream, p);
+}
+
 LkGeneratorParameter* Read_LkGeneratorParameter(FILE* stream) {
   if (!stream) return nullptr;
-  int head[10];
+  int head[11] = {};
   if (!Read_Ints(stream, head, 10) || head[0] > LKGEN_PARAM_VERSION || head[2] < 0 || head[2] > LKGEN_MAX_ROWS)
     return nullptr;
   const int version = head[0];
-  int flag_e = 0;
-  if (version == 4 && !Read_Ints(stream, &flag_e, 1)) return nullptr;
+  if (version == 4 && !Read_Ints(stream, &head[10], 1)) return nullptr;
   LkGeneratorParameter* p = Create_LkGeneratorParameter(head[2], 0, 0, 0);
   if (!p) return nullptr;
-  p->generated_count = head[1];
-  p->situation = head[3];
-  p->option_a = head[4];
-  p->option_b = head[5];
-  p->flag_a = head[6];
-  p->flag_b = head[7];
-  p->flag_c = head[8];
-  p->flag_d = head[9];
-  p->flag_e = flag_e;
-  bool ok = true;
-  for (int i = 0; ok && i < p->situation_row_count; ++i) {
-    LkSituationRow& r = p->situation_rows[i];
-    ok = std::fscanf(stream, " %d %d %d %d", &r.kind, &r.number, &r.mode, &r.host) == 4;
-  }
-  int n[3] = {0, 0, 0};
-  if (ok && version > 1) {
-    ok = std::fscanf(stream, " %d %d %d %d", &n[0], &n[1], &p->extra_a, &p->extra_b) == 4 &&
-         (version <= 2 || std::fscanf(stream, " %d", &n[2]) == 1);
-  }
-  if (ok && (n[0] >= 1 || n[1] >= 1 || n[2] >= 1)) {
-    ok = Resize_LkGenerator_Rows(p, p->situation_row_count, n[0], n[1], n[2]);
-    for (int i = 0; ok && i < p->rows_1 + p->rows_2 + p->rows_3; ++i) {
-      LkFactorRow& r = p->factor_rows[i];
-      ok = std::fscanf(stream, " %d %d %f %f %f %f", &r.number, &r.participates, &r.psi_leit, &r.psi_begleit,
-                       &r.gamma_sup, &r.gamma_inf) == 6;
-    }
-  }
-  if (!ok) {
+  Set_LkGenerator_Head(p, head + 1);
+  if (!Read_LkGenerator_Rows(stream, p, version > 1, version > 2)) {
     Free_LkGeneratorParameter(p);
     return nullptr;
   }

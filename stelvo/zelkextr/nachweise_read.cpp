@@ -42,6 +42,16 @@ int Type_Flags(int kind, const void* target) {
   return action->kind == 6 ? COMBI_TYPE6 : action->kind == 7 ? COMBI_TYPE7 : 0;
 }
 
+// Entry i of the line-record table: the object's id, no pairs, ten values.
+bool Fill_Entry(NachweisZeilenTabelle* table, int i, int id, const int* values) {
+  int* entry = Get_Zeile_For_Write(table, i);
+  if (!entry) return false;
+  entry[0] = id;
+  entry[1] = -1;
+  for (int k = 0; k < 10; ++k) entry[2 + k] = values[k];
+  return true;
+}
+
 struct Reader {
   FILE* f;
   Nachweisgruppe* list;
@@ -95,13 +105,7 @@ bool Reader::Rule(Nachweis* check, NachweisZeilenTabelle* table, int j) {
   int v[13];
   char name[100];
   if (!Ints(f, v, 13) || !Name(f, name) || v[1] < 0 || v[1] > NACHWEISE_MAX_COUNT) return false;
-  if (table) {
-    int* entry = Get_Zeile_For_Write(table, j);
-    if (!entry) return false;
-    entry[0] = v[0];
-    entry[1] = -1;
-    for (int k = 0; k < 10; ++k) entry[2 + k] = v[3 + k];
-  }
+  if (table && !Fill_Entry(table, j, v[0], v + 3)) return false;
   const int kind = v[5] == 1 ? KIND_LASTFALL : KIND_EINWIRKUNG;
   int flags = kind | (v[2] == 1 ? EXTR_KIND_1 : 0) | (v[3] == 4 ? EXTR_CODE_4 : 0);
   Extremierung* rule = Create_Extremierung(flags, v[0], rules_before + 1 + j, name);
@@ -127,11 +131,7 @@ bool Reader::Combination(Nachweis* check, NachweisZeilenTabelle* table, int inde
   if (!Ints(f, v, 12) || !Name(f, name) || v[1] < 0 || v[1] > NACHWEISE_MAX_COUNT) return false;
   int* pairs = nullptr;
   if (table) {
-    int* entry = Get_Zeile_For_Write(table, index);
-    if (!entry) return false;
-    entry[0] = v[0];
-    entry[1] = -1;
-    for (int k = 0; k < 10; ++k) entry[2 + k] = v[2 + k];
+    if (!Fill_Entry(table, index, v[0], v + 2)) return false;
     if (v[1] > 0 && !(pairs = Get_Zeile_Paare_For_Write(table, index, v[1]))) return false;
   }
   Lastkollektiv* c = Create_Lastkollektiv(KIND_LASTFALL, v[0], ++*counter, name);
@@ -169,29 +169,8 @@ bool Reader::Group(Nachweis* check, int* counter) {
     return false;
   }
   group->owner = check;
-  p->generated_count = v[1];
-  p->situation = v[3];
-  p->option_a = v[4];
-  p->option_b = v[5];
-  p->flag_a = v[6];
-  p->flag_b = v[7];
-  p->flag_c = v[8];
-  p->flag_d = v[9];
-  p->flag_e = v[10];
-  for (int i = 0; i < p->situation_row_count; ++i) {
-    LkSituationRow& r = p->situation_rows[i];
-    if (std::fscanf(f, " %d%d%d%d", &r.kind, &r.number, &r.mode, &r.host) != 4) return false;
-  }
-  int n1, n2, n3;
-  if (std::fscanf(f, " %d%d%d%d%d", &n1, &n2, &p->extra_a, &p->extra_b, &n3) != 5 ||
-      !Resize_LkGenerator_Rows(p, p->situation_row_count, n1, n2, n3))
-    return false;
-  for (int i = 0; i < p->rows_1 + p->rows_2 + p->rows_3; ++i) {
-    LkFactorRow& r = p->factor_rows[i];
-    if (std::fscanf(f, " %d%d%f%f%f%f", &r.number, &r.participates, &r.psi_leit, &r.psi_begleit, &r.gamma_sup,
-                    &r.gamma_inf) != 6)
-      return false;
-  }
+  Set_LkGenerator_Head(p, v + 1);
+  if (!Read_LkGenerator_Rows(f, p, true, true)) return false;
   // The check module generates the group's combinations now.
   *counter += Count_Gruppe_Lastkollektive(group);
   return true;

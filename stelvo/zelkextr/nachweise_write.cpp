@@ -90,20 +90,11 @@ void Write_Combination(FILE* f, const Lastkollektiv* c, const NachweisZeilenTabe
 
 void Write_Group(FILE* f, const LastkollektivGruppe* group) {
   const auto* p = static_cast<const LkGeneratorParameter*>(group->params);
-  std::fprintf(f, "%d %d %d %d %d %d %d %d %d %d %d ", group->header.id, p->generated_count, p->situation_row_count,
-               p->situation, p->option_a, p->option_b, p->flag_a, p->flag_b, p->flag_c, p->flag_d, p->flag_e);
+  Write_LkGenerator_Head(f, group->header.id, p);
+  std::fputc(' ', f);
   Write_Section_Name(f, group->header.name);
   std::fputc('\n', f);
-  for (int i = 0; i < p->situation_row_count; ++i) {
-    const LkSituationRow& r = p->situation_rows[i];
-    std::fprintf(f, "%d %d %d %d\n", r.kind, r.number, r.mode, r.host);
-  }
-  std::fprintf(f, "%d %d %d %d %d\n", p->rows_1, p->rows_2, p->extra_a, p->extra_b, p->rows_3);
-  for (int i = 0; i < p->rows_1 + p->rows_2 + p->rows_3; ++i) {
-    const LkFactorRow& r = p->factor_rows[i];
-    std::fprintf(f, "%d %d %.4f %.4f %.4f %.4f\n", r.number, r.participates, r.psi_leit, r.psi_begleit, r.gamma_sup,
-                 r.gamma_inf);
-  }
+  Write_LkGenerator_Rows(f, p);
 }
 
 void Write_Check(FILE* f, const Nachweis* check) {

@@ -70,10 +70,7 @@ struct Editing {
     ::unsetenv("ZK_TEST_EDITOR_EXIT");
     rt::remove_tree(dir);
     Nachweis_Progress_Hook = nullptr;
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    fake::Free_Current_Model();
   }
   bool File_Remains() const { return rt::file_exists(Handover_File_Name("KVRA.TMP").c_str()); }
 };

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "stelvo/zelkextr/check_module.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_model.h"
 
 namespace fake {
 
@@ -127,5 +129,13 @@ struct Installed : Module {
     current = nullptr;
   }
 };
+
+// Frees the current check list and load model and leaves none current.
+inline void Free_Current_Model() {
+  Free_Nachweisgruppe(Current_Nachweisgruppe);
+  Current_Nachweisgruppe = nullptr;
+  Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+  Current_Einwirkungsgruppe = nullptr;
+}
 
 }  // namespace fake

@@ -44,10 +44,7 @@ struct Model {
   }
   ~Model() {
     Nachweis_Progress_Hook = nullptr;
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    fake::Free_Current_Model();
   }
 };
 

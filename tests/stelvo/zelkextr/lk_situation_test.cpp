@@ -156,10 +156,7 @@ struct Model {
     module.generated[{1, 0}] = {{7, 0x101, "LK 7", {{1, 0.9, 1.1}}}};
   }
   ~Model() {
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    fake::Free_Current_Model();
   }
 };
 

@@ -55,10 +55,7 @@ struct Current {
     Current_Nachweisgruppe = Create_Nachweisgruppe();
   }
   ~Current() {
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    fake::Free_Current_Model();
     Load_Check_Host = saved_host;
   }
 };
