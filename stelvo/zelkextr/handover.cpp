@@ -9,6 +9,8 @@
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_data.h"
+#include "stelvo/zelkextr/nachweis_text.h"
 #include "stelvo/zelkextr/nachweise_section.h"
 
 void (*Nachweis_Progress_Hook)(int operation) = nullptr;
@@ -121,4 +123,17 @@ void Set_Nachweis_Def_File_Once() {
   done = true;
   const Check_Module_Ops* module = Get_Check_Module();
   if (module->set_def_file) module->set_def_file(Load_Check_Host.def_file_name);
+}
+
+int Is_Nachweis_Type_Allowed(int check_type) {
+  return Load_Check_Host.check_type_filter ? Load_Check_Host.check_type_filter(check_type) : 1;
+}
+
+int Is_Nachweis_Allowed(const Nachweis* check) {
+  if (!check || !check->data) return 0;
+  return Is_Nachweis_Type_Allowed(check->data->type);
+}
+
+int Write_Current_Nachweisgruppe(FILE* stream) {
+  return Current_Nachweisgruppe ? Write_Nachweisgruppe_Text(stream, Current_Nachweisgruppe) : 1;
 }

@@ -2,6 +2,8 @@
 // the refreshed checks back, through one scratch file of this run.
 #pragma once
 
+#include <cstdio>
+
 #include "stelvo/zelkextr/nachweis_model.h"
 
 // Told the number of a hand-over that failed or whose checks could not be
@@ -34,3 +36,11 @@ Nachweisgruppe* Pass_Nachweisgruppe_Through_Module(Nachweisgruppe* list, Einwirk
 // Passes the host's definition file name to the check module on the first
 // call of the process only.
 void Set_Nachweis_Def_File_Once();
+
+// 1 when the host sets no check-type filter, else the filter's verdict; for
+// a check the type of its data (0 without data).
+int Is_Nachweis_Type_Allowed(int check_type);
+int Is_Nachweis_Allowed(const Nachweis* check);
+// 1 when there is no current check list, else the result of writing its
+// text form.
+int Write_Current_Nachweisgruppe(FILE* stream);

@@ -14,6 +14,7 @@
 #include "stelvo/zelkextr/lk_situation.h"
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
 
 namespace {
@@ -134,6 +135,29 @@ TEST(Handover, HandOverOnlyAndTheDefinitionFileOnce) {
   Set_Nachweis_Def_File_Once();
   Load_Check_Host = saved;
   EXPECT_EQ(m.module.def_files, std::vector<std::string>{"wand.def"});
+}
+
+TEST(Handover, CheckTypeFilterAndTheListsTextForm) {
+  Model m;
+  Load_Check_Host_Settings saved = Load_Check_Host;
+  Nachweis* check = Get_Nachweis(Current_Nachweisgruppe, 0);
+  EXPECT_EQ(Is_Nachweis_Type_Allowed(31), 1);  // no filter
+  Load_Check_Host.check_type_filter = [](int type) { return type == 30 ? 1 : 0; };
+  EXPECT_EQ((std::vector<int>{Is_Nachweis_Type_Allowed(30), Is_Nachweis_Type_Allowed(31), Is_Nachweis_Allowed(check),
+                              Is_Nachweis_Allowed(nullptr)}),
+            (std::vector<int>{1, 0, 1, 0}));
+  check->data->type = 31;
+  EXPECT_EQ(Is_Nachweis_Allowed(check), 0);
+  Load_Check_Host = saved;
+
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Current_Nachweisgruppe(f), 1);
+  EXPECT_GT(std::ftell(f), 0L);
+  std::fclose(f);
+  Nachweisgruppe* list = Current_Nachweisgruppe;
+  Current_Nachweisgruppe = nullptr;
+  EXPECT_EQ(Write_Current_Nachweisgruppe(nullptr), 1);  // nothing to write
+  Current_Nachweisgruppe = list;
 }
 
 }  // namespace
