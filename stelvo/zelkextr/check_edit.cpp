@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
-#include "stelvo/core/desktop_tools.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/handover.h"
@@ -24,30 +22,6 @@ int Index_Of(const void* object) {
   return object ? static_cast<const QMUParam_Record*>(object)->value : -1;
 }
 
-bool Close_Clean(FILE* f) {
-  const bool clean = !std::ferror(f);
-  return std::fclose(f) == 0 && clean;
-}
-
-// The outside editor behind the current object's program path, else behind
-// EXEC; empty when neither exists.
-std::string Find_Editor(const char* name) {
-  for (const char* dir : {CurOb_Programpath(), QMUGetEnv("EXEC")}) {
-    if (!dir) continue;
-    std::string path = std::string(dir) + name;
-    if (Tool_Program_Exists(path.c_str())) return path;
-  }
-  return "";
-}
-
-// Runs the editor on the file and waits; true only when it ended normally
-// with status 0.
-bool Run_Editor(const std::string& program, const std::string& file) {
-  const char* base = CurOb_Basicname();
-  const char* argv[] = {program.c_str(), file.c_str(), base ? base : "", nullptr};
-  return QMUSpawnv(0, program.c_str(), argv) == 0;
-}
-
 // Writes what the outside editor gets: load state, load section, check
 // state, check section and arguments.
 bool Write_For_Editor(const char* path, const int* args) {
@@ -58,7 +32,7 @@ bool Write_For_Editor(const char* path, const int* args) {
   bool ok = (!loads->write_state || loads->write_state(f)) && Write_EINWIRK_2003(f) == 1 &&
             (!module->write_state || module->write_state(f)) && Write_NACHWEISE_2003(f) == 1 &&
             (!module->write_args || module->write_args(f, args));
-  return Close_Clean(f) && ok;
+  return Close_Stream_Clean(f) && ok;
 }
 
 // The module's dialog on the checks handed to it; its checks are written
@@ -70,7 +44,7 @@ bool Run_Dialog(const char* path, int* args) {
   FILE* f = rt::fopen(path, "w");
   if (!f) return false;
   if (module->write_nachweise) module->write_nachweise(f);
-  return Close_Clean(f);
+  return Close_Stream_Clean(f);
 }
 
 }  // namespace
@@ -95,8 +69,8 @@ int Edit_Nachweise_External(Nachweis_Edit_Request* request) {
   Make_Nachweis_Edit_Args(request, args);
   bool ok;
   if (request && (request->flags & EDIT_OUTSIDE_PROGRAM)) {
-    const std::string program = Find_Editor(kCheckEditor);
-    ok = Write_For_Editor(path, args) && !program.empty() && Run_Editor(program, name);
+    const std::string program = Find_Outside_Editor(kCheckEditor);
+    ok = Write_For_Editor(path, args) && !program.empty() && Run_Outside_Editor(program, name);
   } else {
     ok = Run_Dialog(path, args);
   }

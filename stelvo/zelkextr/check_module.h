@@ -38,6 +38,21 @@ struct Check_Module_Ops {
 
 constexpr int NACHWEIS_ARGS_WORDS = 10;
 
+// The load editor's argument record.
+constexpr int EINWIRK_ARGS_COLUMNS = 6;
+constexpr int EINWIRK_ARGS_CODES = 16;
+struct Einwirkung_Edit_Args {
+  int flags;
+  int action, load_case, reserved_1;  // indices passed (-1: none)
+  int action_out, load_case_out, reserved_2;  // the same, reported back by the editor
+  int n_columns;
+  int columns[EINWIRK_ARGS_COLUMNS];
+  int n_lc_codes;
+  int lc_codes[EINWIRK_ARGS_CODES];
+  int n_folder_codes;
+  int folder_codes[EINWIRK_ARGS_CODES];
+};
+
 struct Load_Structure_Ops {
   // Reads a section "EINWIRK-2003" into the editor's load structure; 0 when
   // the section could be read only in part.
@@ -46,6 +61,16 @@ struct Load_Structure_Ops {
   void (*build_flat_tables)(int only_marked);
   // The load editor's state block "EINWIRK-STATE" for the outside editors; 1 / 0.
   int (*write_state)(FILE* stream);
+  // The argument block "EINWIRK-ARGS"; 1 / 0.
+  int (*write_args)(FILE* stream, const Einwirkung_Edit_Args* args);
+  // The editor's default argument record.
+  const Einwirkung_Edit_Args* (*default_args)();
+  // The editor's dialog on its load structure; nonzero when confirmed.
+  int (*edit)(Einwirkung_Edit_Args* args);
+  // Writes the load structure as a section "EINWIRK-2003".
+  int (*write_einwirk)(FILE* stream);
+  // Frees the load structure.
+  void (*free_structure)();
 };
 
 // The installed records (never null); the setters answer the previous one

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "stelvo/core/desktop_tools.h"
 #include "platform/window/message.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/einwirk_section.h"
@@ -20,11 +22,6 @@ namespace {
 const char* const kHandoverFile = "KVRA.TMP";
 constexpr int kRegeneration = 3;
 
-// Closes the stream; false when it shows an error or the close fails.
-bool Close_Clean(FILE* f) {
-  const bool clean = !std::ferror(f);
-  return std::fclose(f) == 0 && clean;
-}
 
 // The module writes its checks into the file, which is read back as the new
 // current check list.
@@ -33,7 +30,7 @@ bool Take_Checks_Back(const char* path) {
   FILE* f = rt::fopen(path, "w");
   if (!f) return false;
   if (module->write_nachweise) module->write_nachweise(f);
-  if (!Close_Clean(f) || !(f = rt::fopen(path, "r"))) return false;
+  if (!Close_Stream_Clean(f) || !(f = rt::fopen(path, "r"))) return false;
   const int ok = Read_NACHWEISE_2003(f);
   std::fclose(f);
   return ok == 1;
@@ -61,7 +58,7 @@ bool Pass_Model_To_Module(const char* path, bool refresh) {
     ok = ok && complete;
     if (ok && loads->build_flat_tables) loads->build_flat_tables(0);
   }
-  ok = Close_Clean(f) && ok;
+  ok = Close_Stream_Clean(f) && ok;
   rt::remove(path);
   if (!ok || !(f = rt::fopen(path, "w+"))) return false;
   ok = Write_NACHWEISE_2003(f) == 1;
@@ -72,7 +69,7 @@ bool Pass_Model_To_Module(const char* path, bool refresh) {
     ok = !std::ferror(f);
     if (ok && refresh && module->refresh_factors) module->refresh_factors();
   }
-  return Close_Clean(f) && ok;
+  return Close_Stream_Clean(f) && ok;
 }
 
 int Regenerate_Nachweise() {
@@ -136,4 +133,24 @@ int Is_Nachweis_Allowed(const Nachweis* check) {
 
 int Write_Current_Nachweisgruppe(FILE* stream) {
   return Current_Nachweisgruppe ? Write_Nachweisgruppe_Text(stream, Current_Nachweisgruppe) : 1;
+}
+
+bool Close_Stream_Clean(FILE* f) {
+  const bool clean = !std::ferror(f);
+  return std::fclose(f) == 0 && clean;
+}
+
+std::string Find_Outside_Editor(const char* name) {
+  for (const char* dir : {CurOb_Programpath(), QMUGetEnv("EXEC")}) {
+    if (!dir) continue;
+    std::string path = std::string(dir) + name;
+    if (Tool_Program_Exists(path.c_str())) return path;
+  }
+  return "";
+}
+
+bool Run_Outside_Editor(const std::string& program, const std::string& file) {
+  const char* base = CurOb_Basicname();
+  const char* argv[] = {program.c_str(), file.c_str(), base ? base : "", nullptr};
+  return QMUSpawnv(0, program.c_str(), argv) == 0;
 }

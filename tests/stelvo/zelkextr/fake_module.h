@@ -30,6 +30,9 @@ struct Module {
   std::string checks_read;   // the last section read, from its position
   std::string loads_read;
   bool loads_complete = true;  // the load structure reads whole
+  int load_edit_answer = 1;      // the load dialog: confirmed (1) or cancelled (0)
+  int reported_action = -1;      // the action index the load dialog reports
+  int load_structure_frees = 0;
   std::string answer;         // the section written back; empty: the one read
   bool write_error = false;  // the write back leaves the stream in error
   std::vector<std::string> def_files;
@@ -112,7 +115,18 @@ inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
                                               return current->loads_complete ? 1 : 0;
                                             },
                                             [](int only_marked) { current->flat_tables += only_marked ? 100 : 1; },
-                                            [](FILE* f) { return std::fputs("\nEINWIRK-STATE 1\n0\n", f) >= 0 ? 1 : 0; }};
+                                            [](FILE* f) { return std::fputs("\nEINWIRK-STATE 1\n0\n", f) >= 0 ? 1 : 0; },
+                                            [](FILE* f, const Einwirkung_Edit_Args* a) {
+                                              return std::fprintf(f, "\nEINWIRK-ARGS %d %d %d\n", a->flags, a->action,
+                                                                  a->load_case) >= 0 ? 1 : 0;
+                                            },
+                                            nullptr,
+                                            [](Einwirkung_Edit_Args* a) {
+                                              a->action_out = current->reported_action;
+                                              return current->load_edit_answer;
+                                            },
+                                            [](FILE* f) { return std::fputs(current->loads_read.c_str(), f) >= 0 ? 1 : 0; },
+                                            [] { ++current->load_structure_frees; }};
 
 // Installs itself for the lifetime of the object.
 struct Installed : Module {

@@ -1,0 +1,127 @@
+// The load-editing pass through the editor's dialog and a small outside
+// editor written for the test.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/zelkextr/fake_module.h"
+#include "stelvo/zelkextr/handover.h"
+#include "stelvo/zelkextr/load_edit.h"
+#include "stelvo/zelkextr/load_lists.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
+
+namespace {
+
+std::vector<int> progress;
+
+// Renames the load case "LF11" in the load section and ends with the status
+// the test asks for.
+const char* const kEditor =
+    "#!/bin/sh\n"
+    "sed 's/LF11/LF-Eins/' \"$1\" > \"$1.new\" && mv \"$1.new\" \"$1\"\n"
+    "exit \"${ZK_TEST_EDITOR_EXIT:-0}\"\n";
+
+// Actions 1 (load cases 11, 12) and 2 (load case 21), a check list, and the
+// load editor in the current object's program directory.
+struct Editing {
+  fake::Installed module;
+  std::string dir = rt::run_temp_dir() + "/Lasten Editor";
+  Lastfall* lf12;
+  Editing() {
+    progress.clear();
+    Nachweis_Progress_Hook = [](int operation) { progress.push_back(operation); };
+    Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+    Einwirkung* a1 = New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    New_Lastfall(a1, 98, 11, 11, "LF11", 0, nullptr, nullptr);
+    lf12 = New_Lastfall(a1, 98, 12, 12, "LF12", 0, nullptr, nullptr);
+    Einwirkung* a2 = New_Einwirkung(Current_Einwirkungsgruppe, 1, 2, 0, 2, 2, "Q", 0, nullptr);
+    New_Lastfall(a2, 1, 21, 21, "LF21", 0, nullptr, nullptr);
+    Current_Nachweisgruppe = Create_Nachweisgruppe();
+    New_Nachweis(Current_Nachweisgruppe, 0, 7, 1, "Wand", 30, nullptr);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/KORVANTE") << kEditor;
+    ::chmod((dir + "/KORVANTE").c_str(), 0700);
+    ::setenv("QMU_CUROB_PROGRAMPATH", dir.c_str(), 1);
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+  }
+  ~Editing() {
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+    rt::remove_tree(dir);
+    Nachweis_Progress_Hook = nullptr;
+    fake::Free_Current_Model();
+  }
+  bool File_Remains() const { return rt::file_exists(Handover_File_Name("KVRA.TMP").c_str()); }
+};
+
+TEST(LoadEdit, ArgumentsFromTheRequest) {
+  Editing e;
+  const int codes[] = {5, 6};
+  Einwirkung_Edit_Request request = {0x1 | LOAD_EDIT_COLUMNS_GIVEN | LOAD_EDIT_LC_CODES_GIVEN, 0x25, nullptr, e.lf12,
+                                     2, codes, 0, nullptr};
+  Einwirkung_Edit_Args a;
+  Make_Einwirkung_Edit_Args(&request, &a);
+  EXPECT_EQ((std::vector<int>{a.flags, a.action, a.load_case, a.reserved_1, a.action_out, a.load_case_out,
+                              a.reserved_2, a.n_columns, a.columns[0], a.columns[1]}),
+            (std::vector<int>{0x9E1, -1, 12, -1, -1, 12, -1, 3, 0, 2}));
+  EXPECT_EQ(std::vector<int>(a.lc_codes, a.lc_codes + a.n_lc_codes), (std::vector<int>{5, 6}));
+  EXPECT_EQ(std::vector<int>(a.folder_codes, a.folder_codes + a.n_folder_codes), (std::vector<int>{0, 999, 1, 2}));
+  request.flags = 0;
+  Make_Einwirkung_Edit_Args(&request, &a);
+  EXPECT_EQ(a.n_columns, 1);
+  EXPECT_EQ(std::vector<int>(a.lc_codes, a.lc_codes + a.n_lc_codes), (std::vector<int>{1, 999, 2}));
+}
+
+TEST(LoadEdit, TheOutsideEditorsLoadsComeBackAndTheChecksAreRegenerated) {
+  Editing e;
+  Einwirkung_Edit_Request request = {LOAD_EDIT_OUTSIDE_PROGRAM, 0, nullptr, e.lf12, 0, nullptr, 0, nullptr};
+  ASSERT_EQ(Edit_Einwirkungen_External(&request), 1);
+  Lastfall* renamed = Find_Lastfall_By_Number_All(Current_Einwirkungsgruppe, 11);
+  ASSERT_NE(renamed, nullptr);
+  EXPECT_STREQ(renamed->header.name, "LF-Eins");
+  EXPECT_EQ(request.load_case, Find_Lastfall_By_Index_All(Current_Einwirkungsgruppe, 12));
+  EXPECT_EQ(request.action, request.load_case->owner);
+  EXPECT_EQ(e.module.refreshes, 1);  // the regeneration ran
+  EXPECT_EQ(e.module.load_structure_frees, 1);
+  EXPECT_FALSE(e.File_Remains());
+  EXPECT_TRUE(progress.empty());
+
+  ::setenv("ZK_TEST_EDITOR_EXIT", "1", 1);
+  EXPECT_EQ(Edit_Einwirkungen_External(&request), 0);
+  EXPECT_EQ(e.module.refreshes, 1);
+  EXPECT_EQ(e.module.load_structure_frees, 2);
+  EXPECT_EQ(progress, std::vector<int>{1});
+  EXPECT_FALSE(e.File_Remains());
+}
+
+TEST(LoadEdit, TheDialogConfirmedOrCancelled) {
+  for (int answer : {1, 0}) {
+    Editing e;
+    e.module.load_edit_answer = answer;
+    e.module.reported_action = 2;  // the dialog ends on action 2
+    Einwirkung_Edit_Request request = {0, 0, nullptr, nullptr, 0, nullptr, 0, nullptr};
+    Einwirkungsgruppe* before = Current_Einwirkungsgruppe;
+    EXPECT_EQ(Edit_Einwirkungen_External(&request), answer);
+    EXPECT_EQ(e.module.load_structure_frees, 1);
+    EXPECT_FALSE(e.File_Remains());
+    if (answer) {
+      ASSERT_NE(request.action, nullptr);
+      EXPECT_EQ(request.action->header.id, 2);
+      EXPECT_EQ(request.load_case->header.id, 21);
+    } else {
+      EXPECT_EQ(Current_Einwirkungsgruppe, before);
+      EXPECT_EQ(request.action, nullptr);
+      EXPECT_EQ(progress, std::vector<int>{1});
+      EXPECT_EQ(e.module.refreshes, 0);
+    }
+  }
+}
+
+}  // namespace
