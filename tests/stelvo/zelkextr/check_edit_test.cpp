@@ -46,7 +46,8 @@ const char* const kEditor =
 // names a program directory with blanks holding the editor.
 struct Editing {
   fake::Installed module;
-  std::string dir = rt::run_temp_dir() + "/Programme mit Leerzeichen";
+  fake::Outside_Editor editor{"Programme mit Leerzeichen", "TRAVOKIN", kEditor};
+  const std::string& dir = editor.dir;
   Editing() {
     progress.clear();
     Nachweis_Progress_Hook = [](int operation) { progress.push_back(operation); };
@@ -56,19 +57,10 @@ struct Editing {
     Current_Nachweisgruppe = Create_Nachweisgruppe();
     New_Nachweis(Current_Nachweisgruppe, 0, 7, 1, "Wand", 30, nullptr);
     New_Nachweis(Current_Nachweisgruppe, 0, 8, 2, "Sohle", 30, nullptr);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream(dir + "/TRAVOKIN") << kEditor;
-    ::chmod((dir + "/TRAVOKIN").c_str(), 0700);
-    ::setenv("QMU_CUROB_PROGRAMPATH", dir.c_str(), 1);
     ::setenv("QMU_CUROB_BASICNAME", "WAND1", 1);
-    ::unsetenv("EXEC");
-    ::unsetenv("ZK_TEST_EDITOR_EXIT");
   }
   ~Editing() {
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
     ::unsetenv("QMU_CUROB_BASICNAME");
-    ::unsetenv("ZK_TEST_EDITOR_EXIT");
-    rt::remove_tree(dir);
     Nachweis_Progress_Hook = nullptr;
     fake::Free_Current_Model();
   }

@@ -4,12 +4,18 @@
 // line shapes and maps check data with a small fixed field order.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_model.h"
@@ -141,6 +147,27 @@ struct Installed : Module {
     Install_Check_Module(previous_module);
     Install_Load_Structure_Module(previous_loads);
     current = nullptr;
+  }
+};
+
+// An outside editor: a shell script named `program` in a directory of this
+// run (with blanks in its name) that the current object's program path
+// names; its exit status comes from ZK_TEST_EDITOR_EXIT (default 0).
+struct Outside_Editor {
+  std::string dir;
+  Outside_Editor(const std::string& folder, const std::string& program, const char* script)
+      : dir(rt::run_temp_dir() + "/" + folder) {
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/" + program) << script;
+    ::chmod((dir + "/" + program).c_str(), 0700);
+    ::setenv("QMU_CUROB_PROGRAMPATH", dir.c_str(), 1);
+    ::unsetenv("EXEC");
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+  }
+  ~Outside_Editor() {
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("ZK_TEST_EDITOR_EXIT");
+    rt::remove_tree(dir);
   }
 };
 

@@ -32,7 +32,7 @@ const char* const kEditor =
 // load editor in the current object's program directory.
 struct Editing {
   fake::Installed module;
-  std::string dir = rt::run_temp_dir() + "/Lasten Editor";
+  fake::Outside_Editor editor{"Lasten Editor", "KORVANTE", kEditor};
   Lastfall* lf12;
   Editing() {
     progress.clear();
@@ -45,16 +45,8 @@ struct Editing {
     New_Lastfall(a2, 1, 21, 21, "LF21", 0, nullptr, nullptr);
     Current_Nachweisgruppe = Create_Nachweisgruppe();
     New_Nachweis(Current_Nachweisgruppe, 0, 7, 1, "Wand", 30, nullptr);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream(dir + "/KORVANTE") << kEditor;
-    ::chmod((dir + "/KORVANTE").c_str(), 0700);
-    ::setenv("QMU_CUROB_PROGRAMPATH", dir.c_str(), 1);
-    ::unsetenv("ZK_TEST_EDITOR_EXIT");
   }
   ~Editing() {
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    ::unsetenv("ZK_TEST_EDITOR_EXIT");
-    rt::remove_tree(dir);
     Nachweis_Progress_Hook = nullptr;
     fake::Free_Current_Model();
   }
