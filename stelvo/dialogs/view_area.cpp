@@ -105,6 +105,10 @@ void free_element(View_Area_Element* e) {
     case VIEW_ELEM_CHOICE:  // the element's own copy of the items
       QMUFree(QMU_TAG, e->data3);
       break;
+    case VIEW_ELEM_CUSTOM:  // user data handed over with Set_Last_Custom_Owned
+      if (e->param1 == 1) Free_And_Null(&e->data1);
+      Free_And_Null(&e->text);
+      break;
     default:
       Free_And_Null(&e->text);
   }
@@ -747,6 +751,10 @@ void Set_Last_Field_Inactive_Text(int area, const char* text) {
   if (!e) return;
   Free_And_Null(&e->text2);
   e->text2 = copy_text(text);
+}
+
+void Set_Last_Custom_Owned(int area) {
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_CUSTOM)) e->param1 = 1;
 }
 
 void Set_Last_Change_Callback(int area, View_Change_Fct callback) {

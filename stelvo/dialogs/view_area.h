@@ -78,7 +78,7 @@ struct View_Area_Element {
   int font;        // font number without style bits; button: its id
   int param1;      // picture: fixed flag; radio: its value; float: format length; text field: capacity;
                    // hot area: cursor; marker: key; choice: pixel width; list: spare int;
-                   // button: strip row offset; multi-line: frame flag
+                   // button: strip row offset; multi-line: frame flag; custom: 1 owns data1
   int x0, y0;
   int x1;          // or the text style: 0 plain, 1 bold, 2 shadow, 3 light shadow; list: cell width
   int y1;          // or the rotation code (turned text), visible length (text field); list: cell height
@@ -218,6 +218,9 @@ void Set_Last_Hot_Area_Tooltip(int area, const char* text, int font, int colour,
 void Set_Last_Text_Field_Length(int area, int n);
 void Set_Last_Field_Inactive_Text(int area, const char* text);
 void Set_Last_Change_Callback(int area, View_Change_Fct callback);
+// The last custom element's user data is a block of Alloc_Block that the
+// element owns: it is released with the element.
+void Set_Last_Custom_Owned(int area);
 void Set_Last_Multiline_Font(int area, int font);
 
 // ---- drawing ------------------------------------------------------------------

@@ -21,11 +21,7 @@ World_Transform g_world;
 
 int round_half_away(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
-void to_pixel(double x, double y, int* X, int* Y) {
-  World_To_Pixel(&x, &y);
-  *X = round_half_away(x);
-  *Y = round_half_away(y);
-}
+void to_pixel(double x, double y, int* X, int* Y) { World_To_Pixel_Rounded(x, y, X, Y); }
 
 // Two int arrays of n entries from the tool allocator, freed on leaving.
 struct Pixel_Points {
@@ -90,6 +86,12 @@ void World_To_Pixel(double* x, double* y) {
   } else if (y) {
     *y *= g_world.sy;
   }
+}
+
+void World_To_Pixel_Rounded(double x, double y, int* X, int* Y) {
+  World_To_Pixel(&x, &y);
+  *X = round_half_away(x);
+  *Y = round_half_away(y);
 }
 
 void Pixel_To_World(double* x, double* y) {

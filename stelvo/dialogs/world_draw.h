@@ -18,6 +18,8 @@ int Get_Line_Style();
 // scaled (a length turned into pixels).
 void World_To_Pixel(double* x, double* y);
 void Pixel_To_World(double* x, double* y);
+// The pixel of a world point, rounded half away from zero.
+void World_To_Pixel_Rounded(double x, double y, int* X, int* Y);
 double World_Pixel_Distance(double x1, double y1, double x2, double y2);
 
 void Draw_World_Line(double x1, double y1, double x2, double y2);
