@@ -107,6 +107,22 @@ const Icon_Art ART[RECORD_ICON_COUNT] = {
     "wbbtttbbbbbbbbbbbbbbbbbbbgk",
     "wgggggggggggggggggggggggggk",
     "wkkkkkkkkkkkkkkkkkkkkkkkkkk"}},
+  {17, 15, "kwabc", {{0, 0, 0}, {255, 255, 255}, {128, 128, 64}, {192, 160, 64}, {224, 192, 64}},
+   {"..kkkkk..........",
+    ".kccccck.........",
+    "kkkkkkkkkkkkkkkk.",
+    "kccccccccccccccak",
+    "kcwwwwwwwwwwwwcak",
+    "kcwkkkkkkkkkkwcak",
+    "kcwwwwwwwwwwwwcak",
+    "kcwkkkkkkkkwwwcak",
+    "kcwwwwwwwwwwwwcak",
+    "kcbbbbbbbbbbbbbak",
+    "kbbbbbbbbbbbbbbak",
+    "kbbbbbbbbbbbbbbak",
+    "kaaaaaaaaaaaaaaak",
+    ".kkkkkkkkkkkkkkkk",
+    "................."}},
 };
 // clang-format on
 
