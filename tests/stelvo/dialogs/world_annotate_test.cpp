@@ -17,31 +17,16 @@
 #include "stelvo/dialogs/screen_text.h"
 #include "stelvo/dialogs/world_annotate.h"
 #include "stelvo/dialogs/world_draw.h"
+#include "stelvo/dialogs/world_screen.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-class WorldAnnotate : public ::testing::Test {
+class WorldAnnotate : public WorldScreenTest {
  protected:
-  static void SetUpTestSuite() { zktest::open_headless_screen(); }
-  static void TearDownTestSuite() { zktest::close_headless_screen(); }
-  void SetUp() override {
-    pxBgc(Nearest_RGB_Color(0, 0, 0));
-    pxCls();
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    Set_World_Transform(-100, -100, 0, 1, 1);  // world (0, 0) at pixel (100, 100)
-    Set_Line_Thickness(1);
-    Set_Line_Style(0);
-  }
-  void TearDown() override { Set_World_Transform(0, 0, 0, 1, 1); }
-  static unsigned pixel(int x, int y) {
-    pxFlsh();
-    return zw::frame_pixels()[static_cast<size_t>(y * NPIXEL_X + x)];
-  }
   static int lit_in(int x0, int y0, int x1, int y1) {
     int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) n += pixel(x, y) != 0;
+    for (int y = y0; y <= y1; ++y) n += lit_in_row(y, x0, x1);
     return n;
   }
 };
