@@ -86,6 +86,9 @@ void Factor_List_Init(Factor_List* list, int capacity) {
 
 void Factor_List_Init_Rows(Factor_List* list, int capacity, Factor_Row** rows) {
   reset_fields(list);
+  // Rows the list owned from an earlier init go (unless they are the
+  // caller's array itself, which is reallocated below).
+  if (list->rows != *rows) Free_And_Null(&list->rows);
   *rows = init_rows(*rows, capacity);
   list->rows = nullptr;
   list->capacity = 0;

@@ -31,8 +31,8 @@ struct Factor_List {
 // Empties the list and allocates capacity rows with their initial values.
 void Factor_List_Init(Factor_List* list, int capacity);
 // The same with the row array in the caller's pointer (reallocated from its
-// old value); the list's own pointer becomes null and the caller's value and
-// the left offset stay.
+// old value); rows the list owned are released, its own pointer becomes null,
+// and the caller's value and the left offset stay.
 void Factor_List_Init_Rows(Factor_List* list, int capacity, Factor_Row** rows);
 // The next row, placed after the rows in use; null (nothing added) when the
 // capacity is used up. Texts are cut to their fields.
