@@ -46,6 +46,10 @@ struct Ticker {
 std::vector<Ticker> g_tickers;
 int g_next_ticker = 1;
 bool g_in_tickers = false;
+// Time the headless pauses let pass without waiting: the tickers count it, so
+// that an animation moves on through a pause as it would on a screen.
+long long g_skipped_ms = 0;
+long long ticker_clock() { return now_ms() + g_skipped_ms; }
 
 QMU_SIZE_FCT g_size_fct = nullptr;
 int g_min_w = -1, g_min_h = -1, g_max_w = -1, g_max_h = -1;
@@ -137,7 +141,7 @@ void set_sometimes_function(std::function<void()> fn) { g_sometimes = std::move(
 
 int add_ticker(int period_ms, std::function<void()> fn) {
   int id = g_next_ticker++;
-  g_tickers.push_back({id, std::max(1, period_ms), now_ms(), std::move(fn)});
+  g_tickers.push_back({id, std::max(1, period_ms), ticker_clock(), std::move(fn)});
   return id;
 }
 
@@ -149,7 +153,7 @@ void remove_ticker(int id) {
 void run_tickers() {
   if (g_in_tickers || g_tickers.empty()) return;
   g_in_tickers = true;
-  long long now = now_ms();
+  long long now = ticker_clock();
   // A ticker may remove itself or others: run over a copy of the due ones.
   std::vector<int> due;
   for (auto& t : g_tickers)
@@ -541,7 +545,19 @@ int QMUSetTimer(int on) {
 }
 
 void Wait_Seconds(double seconds) {
-  long long end = zw::now_ms() + static_cast<long long>(seconds * 1000);
+  const long long ms = static_cast<long long>(seconds * 1000);
+  if (zw::headless()) {
+    // No wall time headless: the pause goes into the trace (through the
+    // desktop's sleep, which waits for real only while a started program
+    // runs) and the tickers see the time pass.
+    if (ms <= 0) return;
+    zw::g_skipped_ms += ms;
+    zw::serve_hooks();
+    zw::show_pending();
+    QMUSleep(static_cast<int>(std::min<long long>(ms, 1 << 30)));
+    return;
+  }
+  long long end = zw::now_ms() + ms;
   while (zw::now_ms() < end) {
     zw::serve_hooks();
     zw::show_pending();

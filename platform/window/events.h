@@ -107,6 +107,9 @@ void QMUSetSizeFct(QMU_SIZE_FCT fct);
 void QMUSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
 // Timer of the desktop: returns the previous setting (kept).
 int QMUSetTimer(int on);
-// Pauses that keep serving the window (redraw, close box).
+// Pauses that keep serving the window (redraw, close box). Headless they
+// pass at once and are traced as "sleep MS", as the desktop's QMUSleep is,
+// unless a program the desktop started still runs; the tickers count the
+// skipped time.
 void Wait_Seconds(double seconds);
 void VUZSleep(int milliseconds);

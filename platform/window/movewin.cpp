@@ -46,6 +46,28 @@ MoveWin* g_building = nullptr;
 int g_animation = 0;
 int g_base[4] = {0, 0, -1, -1};
 
+// The floating windows' own colours (Set_Move_Win_Colours): the face of
+// windows and icons, their light edges, and their frame line and dark edges.
+// Until set, the windows take the sheets' colours and the icons the button
+// face.
+struct WinLook {
+  bool set = false;
+  int face = 0, light = 0, line = 0;
+} g_look;
+
+void win_bevel(int x0, int y0, int x1, int y1) {
+  if (!g_look.set) {
+    bevel(x0, y0, x1, y1, true);
+    return;
+  }
+  pxFgc(g_look.light);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x0, y0, x0, y1);
+  pxFgc(g_look.line);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x0, y1, x1, y1);
+}
+
 MoveWin* win(int handle) {
   for (auto& w : g_wins)
     if (w->handle == handle) return w.get();
@@ -57,9 +79,9 @@ void draw_icon(MoveWin& w, bool hot) {
   if (!w.icon_drawn) w.icon_below = grab(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1);
   w.icon_drawn = true;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  pxFgc(-4);
+  pxFgc(g_look.set ? g_look.face : -4);
   pxRect(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1);
-  bevel(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1, true);
+  win_bevel(w.ix, w.iy, w.ix + kIcon + 1, w.iy + kIcon + 1);
   const std::vector<unsigned char>& bits = hot && !w.icon_hot.empty() ? w.icon_hot : w.icon;
   if (!bits.empty()) pxMask(w.ix + 1, w.iy + 1, w.ix + kIcon, w.iy + kIcon, bits.data(), 3, BLACK_CI);
   pxFlsh();
@@ -85,19 +107,24 @@ void draw_header(Sheet& s, const std::string& title) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   // the close box: back to the icon
   int bx0 = s.x1 - 13, by0 = s.y0 + 2;
-  pxFgc(-4);
+  pxFgc(g_look.set ? g_look.face : -4);
   pxRect(bx0, by0, bx0 + 10, by0 + 10);
-  bevel(bx0, by0, bx0 + 10, by0 + 10, true);
+  win_bevel(bx0, by0, bx0 + 10, by0 + 10);
   pxFgc(BLACK_CI);
   pxRect(bx0 + 3, by0 + 7, bx0 + 7, by0 + 8);
 }
 
 void draw_window_frame(MoveWin& w, Sheet& s) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  sheet_face(s.x0, s.y0, s.x1, s.y1);
-  pxFgc(-15);
+  if (g_look.set) {
+    pxFgc(g_look.face);
+    pxRect(s.x0, s.y0, s.x1, s.y1);
+  } else {
+    sheet_face(s.x0, s.y0, s.x1, s.y1);
+  }
+  pxFgc(g_look.set ? g_look.line : -15);
   pxFrame(s.x0, s.y0, s.x1, s.y1);
-  bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1, true);
+  win_bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1);
   draw_header(s, w.header);
 }
 
@@ -153,6 +180,7 @@ void reset_move_wins() {
   for (auto& w : g_wins) pop_sheet(*w);
   g_wins.clear();
   g_building = nullptr;
+  g_look = {};
 }
 
 bool move_win_visible(int handle) {
@@ -198,7 +226,7 @@ void register_verb_once() {
 using namespace zw;
 
 void Init_Move_Wins() { register_verb_once(); }
-void Set_Move_Win_Colours(int, int, int) {}
+void Set_Move_Win_Colours(int menu, int sunny, int line) { g_look = {true, menu, sunny, line}; }
 void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1) {
   g_base[0] = x0;
   g_base[1] = y0;

@@ -25,6 +25,8 @@ typedef void (*MOVE_WIN_FCT)(int handle);
 typedef int (*MOVE_WIN_EVENT_FCT)(int id);
 
 void Init_Move_Wins();
+// Colour codes of the windows and their icons: face, light edges, frame line
+// and dark edges.
 void Set_Move_Win_Colours(int menu, int sunny, int line);
 void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1);
 // Opening animation on/off; returns the previous setting.
@@ -60,7 +62,7 @@ void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1);
 void Repair_Destroyed_Move_Wins();
 
 namespace zw {
-// Tests: forgets every window.
+// Tests: forgets every window and the windows' colours.
 void reset_move_wins();
 // Whether the window is open and shown.
 bool move_win_visible(int handle);

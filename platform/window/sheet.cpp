@@ -360,6 +360,7 @@ int sheet_depth() { return static_cast<int>(g_stack.size()); }
 void reset_sheets() {
   pal() = {};
   sheet_shadow() = {};
+  reset_busy_colours();
   g_stack.clear();
   g_no_frame_next = false;
   g_sheet_count = 0;
@@ -585,7 +586,6 @@ void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text,
 void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density) {
   sheet_shadow() = {dx, dy, colour, std::clamp(density, 0, 100)};
 }
-void Set_Busy_Button_Colours(int, int, int, int, int, int, int) {}
 void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
   if (Sheet* s = current_sheet()) s->auto_mode = true;
 }

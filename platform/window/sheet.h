@@ -135,7 +135,10 @@ void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text,
 // `density` percent of it (100: solid; 0: no shadow). What lies under the
 // shadow comes back with the screen under the sheet.
 void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density);
-void Set_Busy_Button_Colours(int c1, int c2, int c3, int c4, int c5, int c6, int c7);
+// Colour codes of busy buttons while busy: face, light edge, frame line,
+// button colour (the stripes between the marks), dark edge, caption, mark.
+// Until called, the sheets' colours and an amber mark.
+void Set_Busy_Button_Colours(int face, int light, int line, int button, int shadow, int text, int mark);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 
 // Sheet-wide return codes of the current sheet (0: off).
@@ -229,6 +232,11 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, i
 void Add_Funny_Text_to_Button_of_PS(int control, const char* text, int style, int align);
 // Tooltip (may hold '\n').
 void Set_Comment_to_Button_PS(int control, const char* text);
+// A busy button: a text button that, once it has reported, is drawn sunken
+// with the caption over a striped mark (Set_Busy_Button_Colours) until its
+// sheet waits for the user again, so that the user sees the program working
+// on the press. Returns the handle.
+int Add_Busy_Button_to_PS(int x, int y, int activity, int id, const char* text);
 // Caption style of a text button: font word (0: the sheet font 0x1000),
 // alignment (0 left, 1 centred, 2 right; others left), text colour and face
 // colour (< 0: the sheet's).

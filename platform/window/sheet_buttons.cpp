@@ -107,6 +107,10 @@ int raster_colour(const PS_RASTER* r) {
 }  // namespace
 
 void draw_button(Control& c, bool grey) {
+  if (c.busy) {
+    draw_busy_face(c);
+    return;
+  }
   if (!c.snap.empty()) {
     put(c.x0, c.y0, c.x1, c.y1, c.snap);
   } else {

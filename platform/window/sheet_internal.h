@@ -64,6 +64,8 @@ struct Control {
   bool flat = false;
   std::vector<unsigned> snap;  // face snapped from the screen
   bool pressed = false;
+  bool busy_button = false;    // Add_Busy_Button_to_PS
+  bool busy = false;           // its report is being worked on
   // lists
   std::vector<ListItem> items;
   int lines = 1, top = 0, font = 0x1000;

@@ -89,6 +89,14 @@ void press_button(Sheet& s, Control& c, bool report_now);
 void activate_button(Sheet& s, Control& c);
 void release_control(Sheet& s, int x, int y);
 
+// ---- Busy buttons (sheet_busy.cpp) ----
+void draw_busy_face(Control& c);
+// The busy buttons that reported id show their busy face / all go back to
+// their normal face.
+void start_busy(Sheet& s, int id);
+void end_busy(Sheet& s);
+void reset_busy_colours();
+
 // ---- Number and text fields, keyboard focus (sheet_fields.cpp) ----
 std::string display_text(const Control& c);
 // The mark a number field shows when its number does not fit: '#' filling

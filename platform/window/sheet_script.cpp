@@ -313,11 +313,13 @@ int take_pending(Sheet& s) {
   int id = s.pending.front();
   s.pending.pop_front();
   trace("ps", "report " + std::to_string(id) + " on " + (s.title.empty() ? "#" + std::to_string(s.number) : s.title));
+  start_busy(s, id);
   return id;
 }
 
 bool sheet_wait(const char* call, Event& out, bool& stepped, int timeout_ms) {
   stepped = false;
+  if (Sheet* s = current_sheet()) end_busy(*s);
   g_handler_ran = false;
   WaitResult r = wait_event(out, call, kVerbs, timeout_ms);
   if (r == WaitResult::Timeout) return false;

@@ -2,6 +2,7 @@
 #include "stelvo/dialogs/register_dialog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/screen_text.h"
 #include "stelvo/dialogs/sheet_context.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int MAX_LEVELS = 5;
 constexpr int KEY_CANCEL = 100;
 constexpr int KEY_CONFIRM = 200;
+constexpr int VARIANT_CANCEL = 1;
+constexpr int VARIANT_CONFIRM = 2;
 
 struct Register_Level {
   Register_Dialog_Desc* desc;
@@ -42,22 +46,25 @@ struct Register_Level {
 
 Register_Level g_levels[MAX_LEVELS];
 int g_depth = 0;
-bool g_centre_set = false;
-int g_centre_x = 0, g_centre_y = 0;
+// Where the next dialog opens: each form keeps its own centre.
+struct Centre {
+  bool set = false;
+  int x = 0, y = 0;
+};
+Centre g_centre, g_variant_centre;
+
+// The measures and keys of one form of the dialog.
+struct Dialog_Form {
+  int t, s, m;  // tab strip, strip with the gap below it, page margin
+  int W, H;     // page area
+  int capacity;
+  int cancel_key, confirm_key;
+  Centre* centre;
+  bool centre_on_frame;  // the centre becomes the middle of the placed dialog
+};
 bool g_cancel_request = false, g_confirm_request = false, g_redraw_request = false;
 bool g_mouse_to_default = true;
 bool g_commit_switch = true;
-
-// Area settings of the pages, a fixed table: pages beyond it are not entered.
-void register_area_settings(int escape, int area, int x0, int y0, int x1, int y1, int* dx, int* dy) {
-  Area_Settings_Table* table = Get_Area_Settings();
-  if (table->count >= MAX_AREA_SETTINGS) return;
-  table->entries[table->count++] = Area_Settings{escape, area, x0, y0, x1, y1, dx, dy};
-}
-void release_area_settings() {
-  Area_Settings_Table* table = Get_Area_Settings();
-  if (table->count > 0) --table->count;
-}
 
 Register_Level* innermost() { return g_depth > 0 ? &g_levels[g_depth - 1] : nullptr; }
 
@@ -126,6 +133,33 @@ void refuse_disabled_selection(Register_Level& level, int old) {
   if (level.reg) Set_Selected_Register_Member(level.reg, level.selected + 1);
 }
 
+void start_centre(Centre& c) {
+  if (c.set) return;
+  c.x = NPIXEL_X / 2;
+  c.y = NPIXEL_Y / 2;
+  c.set = true;
+}
+
+bool refuse_nesting(const Register_Dialog_Desc* desc) {
+  if (g_depth < MAX_LEVELS) return false;
+  Send_Message_Mode(MESSAGE_MODE_CONSOLE, "Dialog \"%s\" nicht geöffnet: schon %d Dialoge offen", desc->title,
+                    MAX_LEVELS);
+  return true;
+}
+
+// The help button: beside the cancel button (36 wide, from the left margin
+// - 3) when a status text follows it, else in the middle. The status text
+// starts right of the help button.
+constexpr int HELP_WIDTH = 36;
+int help_x(const Register_Dialog_Desc& desc, int x0, int cx) {
+  return desc.status_callback ? x0 + desc.left_margin + 33 : cx - 23;
+}
+
+int header_height(int kind) { return kind == 4 || kind == 8 ? 0 : 33; }
+int button_row_height(int kind) { return kind == 2 || kind == 4 || kind == 8 ? 0 : 27; }
+
+int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages, const Dialog_Form& form);
+
 }  // namespace
 
 Register_Dialog_Desc* Init_Register_Dialog_Desc(Register_Dialog_Desc* desc) {
@@ -162,32 +196,66 @@ int Run_Single_Page_Dialog(Register_Dialog_Desc* desc, Register_Page_Desc* page)
 }
 
 int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages) {
-  if (!g_centre_set) {
-    g_centre_x = NPIXEL_X / 2;
-    g_centre_y = NPIXEL_Y / 2;
-    g_centre_set = true;
-  }
-  if (count < 1 || !desc || !pages) return 0;
-  if (g_depth >= MAX_LEVELS) {
-    Send_Message_Mode(MESSAGE_MODE_CONSOLE, "Dialog \"%s\" nicht geöffnet: schon %d Dialoge offen", desc->title,
-                      MAX_LEVELS);
-    return 0;
-  }
+  if (Hover_Painter_Started()) Draw_Sheet_Button_Face();
+  start_centre(g_centre);
+  if (count < 1 || !desc || !pages || refuse_nesting(desc)) return 0;
+  const int h = header_height(desc->kind), b = button_row_height(desc->kind);
+  Dialog_Form f = {};
+  f.t = count == 1 ? 0 : (desc->tab_height > 0 ? desc->tab_height : 30);
+  f.s = count == 1 ? 0 : f.t + 10;
+  f.m = count == 1 ? 0 : 10;
+  f.W = std::min(desc->width, NPIXEL_X - 2 * f.m - desc->left_margin - desc->right_margin - 15);
+  f.H = std::min(desc->height, NPIXEL_Y - 2 * f.m - f.t - h - desc->top_margin - desc->bottom_margin - b - 30);
+  f.capacity = 100 + 5 * count + desc->extra_elements;
+  f.cancel_key = KEY_CANCEL, f.confirm_key = KEY_CONFIRM;
+  f.centre = &g_centre;
+  f.centre_on_frame = false;
+  return run_dialog(desc, count, pages, f);
+}
+
+int Run_Register_Dialog_Variant(int height, int width, const char* title, int count, Register_Page_Desc* pages,
+                                void (*status_callback)(char* text), const char* help_key) {
+  start_centre(g_variant_centre);
+  if (count < 1 || !pages) return 0;
+  Register_Dialog_Desc desc;
+  Init_Register_Dialog_Desc(&desc);
+  std::snprintf(desc.title, sizeof desc.title, "%s", title ? title : "");
+  std::snprintf(desc.help_key, sizeof desc.help_key, "%s", help_key ? help_key : "");
+  desc.status_callback = status_callback;
+  if (refuse_nesting(&desc)) return 0;
+  // One page sits 7 pixels inside the frame; several pages sit 10 pixels
+  // inside the register, which is 10 inside the frame, under a tab strip of
+  // 30.
+  const int margin = count == 1 ? 7 : 10;
+  desc.left_margin = desc.right_margin = desc.top_margin = desc.bottom_margin = margin;
+  Dialog_Form f = {};
+  f.t = count == 1 ? 0 : 30;
+  f.m = count == 1 ? 0 : 10;
+  f.s = count == 1 ? 0 : f.t + f.m;
+  f.W = std::min(width, NPIXEL_X - 2 * (margin + f.m) - 30);
+  f.H = std::min(height, NPIXEL_Y - 45 - (header_height(0) + f.s + f.m + 2 * margin + button_row_height(0)));
+  f.capacity = 140;
+  f.cancel_key = VARIANT_CANCEL, f.confirm_key = VARIANT_CONFIRM;
+  f.centre = &g_variant_centre;
+  f.centre_on_frame = true;
+  const int result = run_dialog(&desc, count, pages, f);
+  return result;
+}
+
+namespace {
+
+int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages, const Dialog_Form& form) {
   const int buffering = pxBuff(-1);
   const int kind = desc->kind;
   const bool full_screen = kind == 4 || kind == 8;
-  const int h = full_screen ? 0 : 33;
-  const int b = (kind == 2 || full_screen) ? 0 : 27;
-  const int t = count == 1 ? 0 : (desc->tab_height > 0 ? desc->tab_height : 30);
-  const int s = count == 1 ? 0 : t + 10;
-  const int m = count == 1 ? 0 : 10;
+  const int h = header_height(kind), b = button_row_height(kind);
+  const int t = form.t, s = form.s, m = form.m, W = form.W, H = form.H;
+  Centre& centre = *form.centre;
   int visible = 0, last_visible = 0;
   for (int i = 0; i < count; ++i)
     if (pages[i].state != -2) ++visible, last_visible = i;
-  const int W = std::min(desc->width, NPIXEL_X - 2 * m - desc->left_margin - desc->right_margin - 15);
-  const int H = std::min(desc->height, NPIXEL_Y - 2 * m - t - h - desc->top_margin - desc->bottom_margin - b - 30);
   const int tab_width = desc->tab_width > 0 ? desc->tab_width : (W + 2 * m - (visible - 1)) / std::max(visible, 1);
-  const int capacity = 100 + 5 * count + desc->extra_elements;
+  const int capacity = form.capacity;
 
   int x0, y0, x1, y1;
   if (full_screen) {
@@ -204,9 +272,12 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   } else {
     const int total_w = desc->left_margin + W + 2 * m + desc->right_margin;
     const int total_h = H + s + m + h + desc->top_margin + desc->bottom_margin + b;
-    x0 = g_centre_x - total_w / 2, y0 = g_centre_y - total_h / 2;
+    x0 = centre.x - total_w / 2, y0 = centre.y - total_h / 2;
     x1 = x0 + total_w - 1, y1 = y0 + total_h - 1;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    // The centre that places this rectangle again (the arithmetic middle
+    // would move an even-sized dialog by a pixel at every opening).
+    if (form.centre_on_frame) centre.x = x0 + (x1 - x0 + 1) / 2, centre.y = y0 + (y1 - y0 + 1) / 2;
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, desc->title, capacity, 1);
   }
 
@@ -284,7 +355,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     level.escapes[static_cast<size_t>(i)] = escape;
     const int area = level.areas[static_cast<size_t>(i)];
     if (kind != 1 && kind != 3)
-      register_area_settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
+      Register_Area_Settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
     const int table_width = p.table_width > 0 ? p.table_width : ax1 - ax0 - 10 - (p.vslider ? 17 : 0);
     level.tables[static_cast<size_t>(i)] =
         Define_Record_Table(area, p.table_top, p.table_left, p.table_left + table_width, 20, p.record_size,
@@ -302,23 +373,23 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   const int by = y1 - (kind == 8 ? 37 : 29);
   int default_button = 0;
   if (kind == 1 || kind == 3 || kind == 8) {
-    default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? KEY_CANCEL : KEY_CONFIRM,
+    default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? form.cancel_key : form.confirm_key,
                                              "Weiter      ", nullptr, 0);
   } else if (kind == 6) {
-    default_button = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, KEY_CONFIRM, nullptr,
+    default_button = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, form.confirm_key, nullptr,
                                              SYMBOLIC_OK_RASTER, 0);
   } else if (b > 0) {
-    const int cancel = Add_Single_Button_to_PS(x0 + desc->left_margin - 3, by, 1, KEY_CANCEL, nullptr,
+    const int cancel = Add_Single_Button_to_PS(x0 + desc->left_margin - 3, by, 1, form.cancel_key, nullptr,
                                                SYMBOLIC_BREAK_RASTER, 0);
     Set_Comment_to_Button_PS(cancel, "abbrechen");
     if (desc->help_key[0]) {
-      const int hx = desc->status_callback ? x0 + desc->left_margin + 32 : cx - 23;
+      const int hx = help_x(*desc, x0, cx);
       const int help = Add_Help_to_PS(hx, by, 1, 0, 0, desc->help_key);
       Set_Comment_to_Button_PS(help, "Hilfe");
     }
     int confirm = 0;
     if (kind != 7) {
-      confirm = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, KEY_CONFIRM, nullptr,
+      confirm = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, form.confirm_key, nullptr,
                                         SYMBOLIC_OK_RASTER, 0);
       Set_Comment_to_Button_PS(confirm, "bestätigen");
     }
@@ -335,7 +406,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   int& dy = level.dy;
   Prop_Sheet_Displacement(&dx, &dy);
   // The status text lies between the help button and the confirm button.
-  const int status_x = desc->status_callback ? x0 + desc->left_margin + 32 : cx - 23;
+  const int status_x = help_x(*desc, x0, cx);
   const bool confirm_picture = kind == 6 || (b > 0 && kind != 1 && kind != 3);
   const int status_right = confirm_picture ? x1 - desc->right_margin - 23 : cx;
 
@@ -347,7 +418,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
       char text[200] = {};
       desc->status_callback(text);
       text[sizeof text - 1] = 0;
-      Draw_Framed_Text_Field(dx + status_x + 30, dy + y1 - 26, dx + status_right - 20, dy + y1 - 9, text, 209, 1,
+      Draw_Framed_Text_Field(dx + status_x + HELP_WIDTH + 4, dy + y1 - 26, dx + status_right - 20, dy + y1 - 9, text, 209, 1,
                              4096, BLACK_CI, BUTTON_CI);
     }
     if (default_button) Change_Activity_PS(default_button, 1);
@@ -372,8 +443,13 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     if (key >= 0) desc->preset_key = -1;
     else key = Edit_Prop_Sheet();
 
-    if (key != KEY_CANCEL && key != KEY_CONFIRM) {
-      const int taken = desc->key_callback ? desc->key_callback(key) : 0;
+    if (key != form.cancel_key && key != form.confirm_key) {
+      int taken = 0;
+      if (desc->key_callback) {
+        Set_Hover_Painter_Active(0);
+        taken = desc->key_callback(key);
+        Set_Hover_Painter_Active(1);
+      }
       if (!taken) {
         if (key >= 1000 && key <= 1999 && count > 1 && key - 1000 < count) {
           level.selected = key - 1000;
@@ -384,16 +460,16 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
           if (!handled && area >= 0) Handle_View_Area_Event(area);
         }
       }
-      if (g_cancel_request) key = KEY_CANCEL;
-      else if (g_confirm_request) key = KEY_CONFIRM;
+      if (g_cancel_request) key = form.cancel_key;
+      else if (g_confirm_request) key = form.confirm_key;
     }
-    if (key == KEY_CONFIRM) {
-      g_centre_x += dx, g_centre_y += dy;
+    if (key == form.confirm_key) {
+      centre.x += dx, centre.y += dy;
       if (Sheet_Commit_Page(g_depth - 1)) continue;
       if (desc->confirm_callback && desc->confirm_callback()) continue;
       result = 1;
-    } else if (key == KEY_CANCEL) {
-      g_centre_x += dx, g_centre_y += dy;
+    } else if (key == form.cancel_key) {
+      centre.x += dx, centre.y += dy;
       if (desc->cancel_callback && desc->cancel_callback()) continue;
       result = 0;
     }
@@ -409,7 +485,7 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
     Inquire_View_Area_Scroll(area, &pages[i].scroll_x, &pages[i].scroll_y);
     Free_Record_Tables_of_Area(area);
     Release_Scrollable_View_Area(area);
-    if (kind != 1 && kind != 3) release_area_settings();
+    if (kind != 1 && kind != 3) Release_Area_Settings();
   }
   if (desc->end_callback) desc->end_callback();
   desc->page = level.selected;
@@ -419,6 +495,8 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   g_cancel_request = g_confirm_request = g_redraw_request = false;
   return result;
 }
+
+}  // namespace
 
 int Selected_Register_Page() {
   const Register_Level* level = innermost();

@@ -83,3 +83,11 @@ int Commit_All_Register_Pages();
 void Request_Register_Cancel();
 void Request_Register_Confirm();
 void Request_Register_Redraw();
+
+// A second form with fixed measures, its own remembered centre and the keys
+// 1 (cancel, result 0) and 2 (commit the page and confirm, result 1): one
+// page 7 pixels inside the frame; several pages 10 inside a register 10
+// inside the frame, under a tab strip of 30.
+// Only the status callback of the descriptor callbacks; pages as above.
+int Run_Register_Dialog_Variant(int height, int width, const char* title, int count, Register_Page_Desc* pages,
+                                void (*status_callback)(char* text), const char* help_key);

@@ -11,6 +11,7 @@
 
 #include "platform/window/colour.h"
 #include "platform/window/font.h"
+#include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
@@ -128,6 +129,8 @@ int level_slot(double position) {
 Area_Settings_Table* Get_Area_Settings() { return &g_area_settings; }
 
 void Sheet_Select_Area(int area) {
+  // The page is drawn anew: what the hover painter shows over it goes first.
+  Hide_Hover_Faces();
   g_sheet.tooltip_count = 0;
   g_sheet.text_button_count = 0;
   g_sheet.font_flags = SHEET_FONT_NORMAL;
