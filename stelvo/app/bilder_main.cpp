@@ -252,6 +252,30 @@ bool small_pictures(const std::string& dir) {
   return ok;
 }
 
+// Button faces 300 pixels wide: a vertical gradient between two colours. The
+// text buttons' faces (one file serves "textbuttonbg.bmp" and
+// "TextButtonBg.bmp", names being found without regard to case) and their
+// roll-over faces, inactive ones paler; the wide picture buttons.
+bool button_face(const std::string& path, int h, int r0, int g0, int b0, int r1, int g1, int b1) {
+  clear(300, h);
+  for (int y = 0; y < h; ++y) {
+    const double t = h > 1 ? static_cast<double>(y) / (h - 1) : 0;
+    pxFgc(colour(static_cast<int>(r0 + t * (r1 - r0)), static_cast<int>(g0 + t * (g1 - g0)),
+                 static_cast<int>(b0 + t * (b1 - b0))));
+    pxLine(0, y, 299, y);
+  }
+  return save(path, 300, h);
+}
+
+bool button_faces(const std::string& dir) {
+  bool ok = button_face(dir + "/TextButtonBg.bmp", 19, 250, 250, 246, 214, 214, 206);
+  ok = button_face(dir + "/TextButtonBg_ro.bmp", 19, 255, 244, 214, 240, 204, 140) && ok;
+  ok = button_face(dir + "/TextButtonBgInaktive.bmp", 19, 244, 244, 242, 232, 232, 230) && ok;
+  ok = button_face(dir + "/TextButtonBgInaktive_ro.bmp", 19, 240, 240, 238, 226, 226, 224) && ok;
+  ok = button_face(dir + "/Button300.bmp", 20, 248, 248, 244, 200, 200, 192) && ok;
+  return button_face(dir + "/Button300i.bmp", 20, 246, 246, 244, 226, 226, 222) && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,6 +301,7 @@ int main(int argc, char** argv) {
   line_load_picture();
   ok = save(dir + "/80/Edit_WSM_LineLoad.bmp", 760, 338) && ok;
   ok = small_pictures(dir) && ok;
+  ok = button_faces(dir) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }
