@@ -132,6 +132,23 @@ unsigned fg_rgb() { return colour_rgb(g.fg); }
 unsigned bg_rgb() { return colour_rgb(g.bg); }
 int fg_colour() { return g.fg; }
 
+void edges(int x0, int y0, int x1, int y1, int top_left, int bottom_right) {
+  pxFgc(top_left);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x0, y0, x0, y1);
+  pxFgc(bottom_right);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x0, y1, x1, y1);
+}
+
+void framed_box(int x0, int y0, int x1, int y1, int face, int frame, int top_left, int bottom_right) {
+  pxFgc(face);
+  pxRect(x0, y0, x1, y1);
+  pxFgc(frame);
+  pxFrame(x0, y0, x1, y1);
+  edges(x0 + 1, y0 + 1, x1 - 1, y1 - 1, top_left, bottom_right);
+}
+
 void span(int x0, int x1, int y, unsigned rgb, bool patterned) {
   Screen& s = screen();
   if (y < s.vy0 || y > s.vy1) return;

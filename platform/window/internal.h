@@ -35,6 +35,11 @@ void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px);
 // solid; 0 or less: nothing). Off-screen pixels are skipped; the viewport is
 // not used.
 void draw_shadow(int x0, int y0, int x1, int y1, int dx, int dy, int colour, int density);
+// Edges of a box in the library's look: the top and left lines in one
+// colour code, the bottom and right ones in another.
+void edges(int x0, int y0, int x1, int y1, int top_left, int bottom_right);
+// A box filled in `face`, framed in `frame`, with edges one pixel inside.
+void framed_box(int x0, int y0, int x1, int y1, int face, int frame, int top_left, int bottom_right);
 // Widens (x0..x1, y0..y1) to also cover its shadow shifted by (dx, dy).
 void add_shadow(int& x0, int& y0, int& x1, int& y1, int dx, int dy);
 // After a drawing call: an unbuffered screen shows (soon).

@@ -88,16 +88,7 @@ void draw_menu(const MENUE_t* m, const Box& b, int hot) {
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   draw_shadow(b.x0, b.y0, b.x1, b.y1, g_look.dx, g_look.dy, g_look.shadow, g_look.density);
-  pxFgc(g_look.face);
-  pxRect(b.x0, b.y0, b.x1, b.y1);
-  pxFgc(g_look.frame);
-  pxFrame(b.x0, b.y0, b.x1, b.y1);
-  pxFgc(g_look.light);
-  pxLine(b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y0 + 1);
-  pxLine(b.x0 + 1, b.y0 + 1, b.x0 + 1, b.y1 - 1);
-  pxFgc(g_look.dark);
-  pxLine(b.x1 - 1, b.y0 + 1, b.x1 - 1, b.y1 - 1);
-  pxLine(b.x0 + 1, b.y1 - 1, b.x1 - 1, b.y1 - 1);
+  framed_box(b.x0, b.y0, b.x1, b.y1, g_look.face, g_look.frame, g_look.light, g_look.dark);
   Pop_RFont(0x1000);
   for (int k = 0; k < count_of(m); ++k) {
     const MEN_TEXT_t& e = m->entries[k];

@@ -56,16 +56,10 @@ struct WinLook {
 } g_look;
 
 void win_bevel(int x0, int y0, int x1, int y1) {
-  if (!g_look.set) {
+  if (g_look.set)
+    edges(x0, y0, x1, y1, g_look.light, g_look.line);
+  else
     bevel(x0, y0, x1, y1, true);
-    return;
-  }
-  pxFgc(g_look.light);
-  pxLine(x0, y0, x1, y0);
-  pxLine(x0, y0, x0, y1);
-  pxFgc(g_look.line);
-  pxLine(x1, y0, x1, y1);
-  pxLine(x0, y1, x1, y1);
 }
 
 MoveWin* win(int handle) {
@@ -117,14 +111,13 @@ void draw_header(Sheet& s, const std::string& title) {
 void draw_window_frame(MoveWin& w, Sheet& s) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   if (g_look.set) {
-    pxFgc(g_look.face);
-    pxRect(s.x0, s.y0, s.x1, s.y1);
+    framed_box(s.x0, s.y0, s.x1, s.y1, g_look.face, g_look.line, g_look.light, g_look.line);
   } else {
     sheet_face(s.x0, s.y0, s.x1, s.y1);
+    pxFgc(-15);
+    pxFrame(s.x0, s.y0, s.x1, s.y1);
+    bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1, true);
   }
-  pxFgc(g_look.set ? g_look.line : -15);
-  pxFrame(s.x0, s.y0, s.x1, s.y1);
-  win_bevel(s.x0 + 1, s.y0 + 1, s.x1 - 1, s.y1 - 1);
   draw_header(s, w.header);
 }
 

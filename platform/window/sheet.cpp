@@ -153,12 +153,7 @@ Control* find_control(int key) {
 }
 
 void bevel(int x0, int y0, int x1, int y1, bool raised) {
-  pxFgc(raised ? pal().light : pal().dark);
-  pxLine(x0, y0, x1, y0);
-  pxLine(x0, y0, x0, y1);
-  pxFgc(raised ? pal().dark : pal().light);
-  pxLine(x1, y0, x1, y1);
-  pxLine(x0, y1, x1, y1);
+  edges(x0, y0, x1, y1, raised ? pal().light : pal().dark, raised ? pal().dark : pal().light);
 }
 
 void sheet_face(int x0, int y0, int x1, int y1) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/window/colour.h"
+#include "platform/window/internal.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_parts.h"
 
@@ -29,17 +30,8 @@ constexpr int kStripe = 4;      // its stripes' width
 
 void draw_busy_face(Control& c) {
   const BusyColours k = busy_colours();
-  pxFgc(k.face);
-  pxRect(c.x0, c.y0, c.x1, c.y1);
   // Sunken: dark edges top and left, light ones bottom and right, in a frame.
-  pxFgc(k.line);
-  pxFrame(c.x0, c.y0, c.x1, c.y1);
-  pxFgc(k.shadow);
-  pxLine(c.x0 + 1, c.y0 + 1, c.x1 - 1, c.y0 + 1);
-  pxLine(c.x0 + 1, c.y0 + 1, c.x0 + 1, c.y1 - 1);
-  pxFgc(k.light);
-  pxLine(c.x1 - 1, c.y0 + 2, c.x1 - 1, c.y1 - 1);
-  pxLine(c.x0 + 2, c.y1 - 1, c.x1 - 1, c.y1 - 1);
+  framed_box(c.x0, c.y0, c.x1, c.y1, k.face, k.line, k.shadow, k.light);
   // Stripes of the mark and the button colour.
   const int my0 = c.y1 - 1 - kMarkH, my1 = c.y1 - 2;
   for (int x = c.x0 + 2; x <= c.x1 - 2; x += kStripe) {
