@@ -238,8 +238,7 @@ int Run_Register_Dialog_Variant(int height, int width, const char* title, int co
   f.cancel_key = VARIANT_CANCEL, f.confirm_key = VARIANT_CONFIRM;
   f.centre = &g_variant_centre;
   f.centre_on_frame = true;
-  const int result = run_dialog(&desc, count, pages, f);
-  return result;
+  return run_dialog(&desc, count, pages, f);
 }
 
 namespace {
