@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-struct Gleitkreis_Schicht;
-struct BOESCH_KOERPER;
-struct Gleitkreis_Kombination;
+#include "stelvo/wall/gleitkreis_typen.h"
 
 struct WSM_Gleitkreis_Lauf {
   std::int32_t ergebnisart;  // 0 global safety, 1 utilisation
@@ -22,19 +20,19 @@ struct WSM_Gleitkreis_Lauf {
   double lamellen_breite_max;
   std::int32_t gleiche_breiten;
   std::int32_t bezugspunkt_modus;
-  Gleitkreis_Schicht* alte_oberkante;
+  Gleitkreis_Schicht alte_oberkante;
   std::int32_t anzahl_schichten;
   Gleitkreis_Schicht* schichten;
   std::int32_t anzahl_koerper;
   BOESCH_KOERPER* koerper;
   std::int32_t anzahl_anker;
-  void* anker;
+  BOESCH_ANKER* anker;
   std::int32_t anzahl_pfaehle;
-  void* pfaehle;
+  BOESCH_PFAHL* pfaehle;
   std::int32_t anzahl_wasserlinie;
   double *wasser_y, *wasser_z;
   std::int32_t anzahl_potentiallinien;
-  double *potential[4];
+  double* potential[4];  // y, then three levels z1, z2, z3
   double wasserstand_links, wasserstand_rechts;
   std::int32_t anzahl_kombinationen;
   Gleitkreis_Kombination* kombinationen;

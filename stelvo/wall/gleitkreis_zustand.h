@@ -1,0 +1,75 @@
+// Working state of the slip-circle module: one per program, built from the
+// run data before the first circle of a run and released after the last.
+// The scratch buffers are sized once per run (Size_Gleitkreis_Puffer) from
+// the layer count, the boundary lengths and the structure abscissae, so no
+// circle takes memory and no boundary of any length overflows them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "stelvo/boden/erddruck_records.h"
+#include "stelvo/wall/gleitkreis_typen.h"
+
+constexpr int LAMELLEN_MAX = 200;
+constexpr double GLEITKREIS_KEIN_NIVEAU = 1000.0;  // a level that is none
+
+struct Gleitkreis_Zustand {
+  double Mittelpunkt_y, Mittelpunkt_z, Radius;
+  double Gamma_Phi, Gamma_c;
+  int Mit_Porenwasserdruck;
+  int Mit_Alter_Gelaendeoberkante;
+  int Erdwiderstand_Austritt;
+
+  int Anzahl_Schichten;
+  Gleitkreis_Schicht* Schichten;  // top layer first
+  Gleitkreis_Schicht Alte_Gelaendeoberkante;  // n = 0: none
+
+  int Anzahl_Baukoerper;
+  BOESCH_KOERPER* Baukoerper;
+  std::vector<double> Baukoerper_y;  // distinct sorted structure abscissae
+  double Hoechster_Punkt_y;
+
+  int Anzahl_Wasserlinie;  // 0: no ground water
+  double* Wasserlinie_y;
+  double* Wasserlinie_z;
+  int Anzahl_Potentiallinien;
+  double* Potential_y;
+  double* Potential_z[3];
+  double Wasserstand_Links, Wasserstand_Rechts;
+
+  int Anzahl_Lamellen;
+  Lamelle Lamellen[LAMELLEN_MAX];
+
+  double Austritt_y, Eintritt_y;
+  double Tiefster_Punkt_y, Tiefster_Punkt_z;
+
+  double Erdwiderstand_y;
+  double Erdwiderstand_Gelaende_z, Erdwiderstand_Gleitflaeche_z, Erdwiderstand_Hoehe;
+  double Erdwiderstand_Wasserstand;
+  double Erdwiderstand_Wasserhoehe_unten, Erdwiderstand_Wasserhoehe_oben;
+  double Erdwiderstand_Wassermoment;
+  double Erdwiderstand_Grundwasser;
+  std::vector<Erddruck_Schicht> Erdwiderstand_Schichten;  // one per layer
+
+  double Reibungswinkel_Kreis;  // degrees
+  double Grenzabstand;
+
+  int Mit_Auftrieb, Mit_Porendruck, Mit_Oberflaechenwasser;
+  int Meldung_Lamellenzahl;  // 1: the slice-count message is still due
+
+  // Written by the surcharge distribution.
+  int Mit_Auflast;
+  char Auflast_Name[GLEITKREIS_KOMBINATION_NAME];
+  int Mit_Horizontallast, Mit_Momentenlast;
+
+  // ---- scratch of the run (sized by Size_Gleitkreis_Puffer) ----
+  std::vector<double> Niveaus;         // level list of a vertical: layers + 1000
+  std::vector<double> Polygon_y, Polygon_z;  // layer polygon of Schicht_An_Punkt
+  std::vector<double> Grenzen;         // candidate slice boundaries
+  std::vector<double> Wasser_Grenzen;  // terrain cut by the free-water levels
+  double* Gelaende_Schnitt_y;          // terrain and circle (Alloc_Block)
+  double* Gelaende_Schnitt_z;
+};
+
+Gleitkreis_Zustand& Gleitkreis_Zustand_Global();

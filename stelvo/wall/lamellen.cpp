@@ -1,0 +1,640 @@
+// Slices of a slip circle (see lamellen.h).
+#include "stelvo/wall/lamellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/intersect.h"
+#include "stelvo/geometry/polyops.h"
+#include "stelvo/geometry/rounding.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double WASSER_GAMMA = 10.0;
+// The geometry library writes at most 11 points into a fixed buffer.
+constexpr int SCHNITT_PUFFER = 12;
+
+Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
+
+double Deg(double rad) { return rad * 180.0 / PI; }
+double Rad(double deg) { return deg * PI / 180.0; }
+
+// First intersection of the vertical at y with the polyline; `none` when the
+// vertical misses it.
+double Level_On_Vertical(int n, const double* py, const double* pz, double y, double none) {
+  if (n < 2) return none;
+  const double lx[2] = {y, y}, lz[2] = {0.0, 1.0};
+  double ox[SCHNITT_PUFFER], oz[SCHNITT_PUFFER];
+  if (Polyline_Line_Intersections(n, py, pz, 0, lx, lz, ox, oz) < 1) return none;
+  return oz[0];
+}
+
+}  // namespace
+
+Gleitkreis_Zustand& Gleitkreis_Zustand_Global() {
+  static Gleitkreis_Zustand zustand{};
+  return zustand;
+}
+
+// ---- layer records ----------------------------------------------------------
+
+void Init_Gleitkreis_Schicht(Gleitkreis_Schicht* s) {
+  std::memset(s->name, 0, sizeof s->name);
+  s->gamma = 20.0;
+  s->gamma_auftrieb = 10.0;
+  s->phi = 27.0;
+  s->c = 0.0;
+  s->vorbelastung = 0.0;
+  s->grenzwinkel = 85.0;
+  s->n = 2;
+  s->y = static_cast<double*>(Alloc_Block(nullptr, 2 * sizeof(double), 1));
+  s->z = static_cast<double*>(Alloc_Block(nullptr, 2 * sizeof(double), 1));
+  s->y[0] = 0.0;
+  s->y[1] = 1.0;
+  s->z[0] = s->z[1] = 0.0;
+  s->schraffur = s->index_2 = s->farbe = -1;
+}
+
+void Alloc_Gleitkreis_Schichten(int n, Gleitkreis_Schicht** schichten) {
+  *schichten = nullptr;
+  if (n < 1) return;
+  auto* a = static_cast<Gleitkreis_Schicht*>(
+      Alloc_Block(nullptr, n * static_cast<int>(sizeof(Gleitkreis_Schicht)), 1));
+  for (int i = 0; i < n; ++i) {
+    Init_Gleitkreis_Schicht(&a[i]);
+    std::snprintf(a[i].name, sizeof a[i].name, "Schicht %d", i);
+  }
+  *schichten = a;
+}
+
+// ---- run buffers ------------------------------------------------------------
+
+void Size_Gleitkreis_Puffer() {
+  Gleitkreis_Zustand& z = Z();
+  const int layers = std::max(0, z.Anzahl_Schichten);
+  int longest = 0;
+  for (int i = 0; i < layers; ++i) longest = std::max(longest, z.Schichten[i].n);
+  z.Niveaus.assign(layers + 1, GLEITKREIS_KEIN_NIVEAU);
+  z.Polygon_y.assign(longest + 2, 0.0);
+  z.Polygon_z.assign(longest + 2, 0.0);
+
+  // Distinct structure abscissae, equal within 0.01.
+  z.Baukoerper_y.clear();
+  for (int k = 0; k < z.Anzahl_Baukoerper; ++k)
+    for (int i = 0; i < z.Baukoerper[k].n; ++i) z.Baukoerper_y.push_back(z.Baukoerper[k].y[i]);
+  std::sort(z.Baukoerper_y.begin(), z.Baukoerper_y.end());
+  z.Baukoerper_y.erase(std::unique(z.Baukoerper_y.begin(), z.Baukoerper_y.end(),
+                                   [](double a, double b) { return b - a < 0.01; }),
+                       z.Baukoerper_y.end());
+
+  // Terrain points where the free-water levels meet it: the first at the
+  // left level, the last at the right level.
+  z.Wasser_Grenzen.clear();
+  if (layers > 0) {
+    const Gleitkreis_Schicht& t = z.Schichten[0];
+    const double levels[2] = {z.Wasserstand_Links, z.Wasserstand_Rechts};
+    for (int k = 0; k < 2; ++k) {
+      if (levels[k] >= GLEITKREIS_KEIN_NIVEAU) continue;
+      const double lx[2] = {0.0, 1.0}, lz[2] = {levels[k], levels[k]};
+      double *ox = nullptr, *oz = nullptr;
+      const int n = Polyline_Line_Intersections_Alloc(t.n, t.y, t.z, 0, lx, lz, &ox, &oz);
+      if (n > 0) z.Wasser_Grenzen.push_back(k == 0 ? ox[0] : ox[n - 1]);
+      Free_And_Null(&ox);
+      Free_And_Null(&oz);
+    }
+  }
+
+  // Candidates: water points, terrain vertices, structure abscissae and the
+  // first 10 circle intersections of every lower boundary.
+  const int terrain = layers > 0 ? z.Schichten[0].n : 0;
+  z.Grenzen.assign(2 + terrain + z.Baukoerper_y.size() + 10 * std::max(0, layers - 1), 0.0);
+  z.Erdwiderstand_Schichten.assign(layers, Erddruck_Schicht{});
+  z.Meldung_Lamellenzahl = 1;
+}
+
+void Free_Gleitkreis_Puffer() {
+  Gleitkreis_Zustand& z = Z();
+  z.Niveaus = {};
+  z.Polygon_y = {};
+  z.Polygon_z = {};
+  z.Grenzen = {};
+  z.Wasser_Grenzen = {};
+  z.Baukoerper_y = {};
+  z.Erdwiderstand_Schichten = {};
+  Free_And_Null(&z.Gelaende_Schnitt_y);
+  Free_And_Null(&z.Gelaende_Schnitt_z);
+}
+
+// ---- helpers on the working state ------------------------------------------
+
+int Schicht_An_Punkt(double y, double zp) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = z.Anzahl_Schichten - 1; i >= 0; --i) {
+    const Gleitkreis_Schicht& s = z.Schichten[i];
+    if (s.n < 1 || static_cast<size_t>(s.n) + 2 > z.Polygon_y.size()) continue;
+    std::copy(s.y, s.y + s.n, z.Polygon_y.begin());
+    std::copy(s.z, s.z + s.n, z.Polygon_z.begin());
+    z.Polygon_y[s.n] = 1000.0;
+    z.Polygon_z[s.n] = 1000.0;
+    z.Polygon_y[s.n + 1] = -1000.0;
+    z.Polygon_z[s.n + 1] = 1000.0;
+    if (Point_In_Polygon(s.n + 2, z.Polygon_y.data(), z.Polygon_z.data(), y, zp) != 0) return i;
+  }
+  return -1;
+}
+
+void Fill_Niveaus(double y) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = 0; i < z.Anzahl_Schichten; ++i)
+    z.Niveaus[i] = Level_On_Vertical(z.Schichten[i].n, z.Schichten[i].y, z.Schichten[i].z, y,
+                                     GLEITKREIS_KEIN_NIVEAU);
+  z.Niveaus[z.Anzahl_Schichten] = GLEITKREIS_KEIN_NIVEAU;
+}
+
+namespace {
+
+// Overlap of [a1, a2] and [b1, b2], each pair taken in ascending order.
+double Overlap(double a1, double a2, double b1, double b2) {
+  if (a1 > a2) std::swap(a1, a2);
+  if (b1 > b2) std::swap(b1, b2);
+  return std::max(0.0, std::min(a2, b2) - std::max(a1, b1));
+}
+
+}  // namespace
+
+double Mittlerer_Reibungswinkel(double z1, double z2) {
+  const Gleitkreis_Zustand& z = Z();
+  double sum = 0.0, weight = 0.0;
+  for (int i = 0; i < z.Anzahl_Schichten; ++i) {
+    const double o = Overlap(z1, z2, z.Niveaus[i], z.Niveaus[i + 1]);
+    sum += o * z.Schichten[i].phi;
+    weight += o;
+  }
+  return weight > 0.0 ? sum / weight : 0.0;
+}
+
+void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
+  const Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Schicht& t = z.Schichten[0];
+  *z_t = Level_On_Vertical(t.n, t.y, t.z, y, GLEITKREIS_KEIN_NIVEAU);
+  const double lx[2] = {y, y}, lz[2] = {0.0, 1.0};
+  double ox[2], oz[2];
+  const int n = Line_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, lx, lz, ox, oz);
+  double s = *z_t;
+  if (n == 1) s = oz[0];
+  if (n == 2) s = std::max(oz[0], oz[1]);
+  *z_s = std::max(s, *z_t);
+}
+
+double Wasserstand_An(double y) {
+  const Gleitkreis_Zustand& z = Z();
+  if (z.Anzahl_Wasserlinie < 1) return GLEITKREIS_KEIN_NIVEAU;
+  return Level_On_Vertical(z.Anzahl_Wasserlinie, z.Wasserlinie_y, z.Wasserlinie_z, y,
+                           GLEITKREIS_KEIN_NIVEAU);
+}
+
+double Bodengewicht_Saeule(double y, double z_oben, double z_unten) {
+  const Gleitkreis_Zustand& z = Z();
+  const double w = Wasserstand_An(y);
+  double g = 0.0;
+  for (int i = 0; i < z.Anzahl_Schichten; ++i) {
+    double a = z.Niveaus[i], b = z.Niveaus[i + 1];
+    if (a > b) std::swap(a, b);
+    const double top = std::max(a, std::min(z_oben, z_unten));
+    const double bottom = std::min(b, std::max(z_oben, z_unten));
+    if (bottom <= top) continue;
+    // The part below the water level weighs gamma', the rest gamma.
+    const double below = std::max(0.0, bottom - std::max(top, w));
+    g += below * z.Schichten[i].gamma_auftrieb + (bottom - top - below) * z.Schichten[i].gamma;
+  }
+  return g;
+}
+
+double Alte_Gelaendehoehe_An(double y) {
+  const Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Schicht& a = z.Alte_Gelaendeoberkante;
+  if (a.n < 1) {
+    double t, s;
+    Gelaende_Und_Gleitflaeche_An(y, &t, &s);
+    return t;
+  }
+  return Level_On_Vertical(a.n, a.y, a.z, y, GLEITKREIS_KEIN_NIVEAU);
+}
+
+// ---- Calc_Lamellen ------------------------------------------------------------
+
+namespace {
+
+int Circle_Cuts_Structure() {
+  const Gleitkreis_Zustand& z = Z();
+  for (int k = 0; k < z.Anzahl_Baukoerper; ++k) {
+    const BOESCH_KOERPER& b = z.Baukoerper[k];
+    for (int i = 0; i < b.n; ++i) {
+      const int j = (i + 1) % b.n;
+      const double sy[2] = {b.y[i], b.y[j]}, sz[2] = {b.z[i], b.z[j]};
+      double oy[2], oz[2];
+      if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy,
+                                       oz) > 0)
+        return 1;
+    }
+  }
+  return 0;
+}
+
+struct Ends {
+  double exit_y, exit_z, entry_y, entry_z;
+  double first_found_y;  // first intersection in the order of the terrain
+};
+
+// The ends of the sliding body on the terrain; 0 when there is none.
+int Find_Ends(double terrain_at_centre, Ends* e) {
+  Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Schicht& t = z.Schichten[0];
+  const int n = Polyline_Circle_Intersections_Alloc(t.n, t.y, t.z, z.Mittelpunkt_y,
+                                                    z.Mittelpunkt_z, z.Radius,
+                                                    &z.Gelaende_Schnitt_y, &z.Gelaende_Schnitt_z);
+  if (n < 2) return 0;
+  const double* sy = z.Gelaende_Schnitt_y;
+  const double* sz = z.Gelaende_Schnitt_z;
+  e->first_found_y = sy[0];
+  if (n == 2) {
+    const int lo = sy[0] <= sy[1] ? 0 : 1;
+    e->exit_y = sy[lo];
+    e->exit_z = sz[lo];
+    e->entry_y = sy[1 - lo];
+    e->entry_z = sz[1 - lo];
+  } else {
+    std::vector<int> order(n);
+    Index_Sort_Ascending(sy, order.data(), n);
+    e->exit_y = sy[order[0]];
+    e->exit_z = sz[order[0]];
+    e->entry_y = sy[order[n - 1]];
+    e->entry_z = sz[order[n - 1]];
+    if (terrain_at_centre > z.Mittelpunkt_z) {
+      // A stretch of terrain between two crossings lying outside the circle
+      // cuts the body there: the exit end moves past it.
+      for (int i = 0; i + 2 < n; ++i) {
+        const double ym = 0.5 * (sy[i] + sy[i + 1]);
+        double zt, zs;
+        Gelaende_Und_Gleitflaeche_An(ym, &zt, &zs);
+        if (Point_Circle_Test(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, ym, zt) == 0) {
+          e->exit_y = sy[i + 1];
+          e->exit_z = sz[i + 1];
+        }
+      }
+      // With structures the body starts before and ends behind them.
+      if (!z.Baukoerper_y.empty()) {
+        const double ymin = z.Baukoerper_y.front(), ymax = z.Baukoerper_y.back();
+        int best_exit = -1, best_entry = -1;
+        for (int k = 1; k + 1 < n; ++k) {
+          const int i = order[k];
+          if (sy[i] < ymin && (best_exit < 0 || sy[i] > sy[best_exit])) best_exit = i;
+          if (sy[i] > ymax && (best_entry < 0 || sy[i] < sy[best_entry])) best_entry = i;
+        }
+        if (best_exit >= 0) {
+          e->exit_y = sy[best_exit];
+          e->exit_z = sz[best_exit];
+        }
+        if (best_entry >= 0) {
+          e->entry_y = sy[best_entry];
+          e->entry_z = sz[best_entry];
+        }
+      }
+    }
+  }
+  if (e->entry_z < z.Mittelpunkt_z) e->entry_y = z.Mittelpunkt_y + z.Radius;
+  return 1;
+}
+
+// The passive wedge at the exit end, when the entry end is the higher one.
+void Cut_Wedge(double keil_y, Ends* e) {
+  Gleitkreis_Zustand& z = Z();
+  if (!(Round_To_Decimals(e->entry_z - e->exit_z, 4) < 0)) return;
+  z.Erdwiderstand_Hoehe = 0.0;
+  z.Erdwiderstand_Wassermoment = 0.0;
+  z.Erdwiderstand_y = -1000.0;
+  if (!z.Erdwiderstand_Austritt) return;
+  double phi_m = z.Schichten[0].phi;
+  double y_ep = 0.0, zt = 0.0, zs = 0.0;
+  int found = 0;
+  for (int pass = 1; pass <= 100; ++pass) {
+    y_ep = keil_y > -1000.0 ? keil_y : z.Mittelpunkt_y + z.Radius * std::sin(Rad(phi_m / 2 - 45));
+    if (!z.Baukoerper_y.empty()) y_ep = std::min(y_ep, z.Baukoerper_y.front());
+    if (!(y_ep > e->first_found_y)) break;
+    Gelaende_Und_Gleitflaeche_An(y_ep, &zt, &zs);
+    found = 1;
+    z.Erdwiderstand_Hoehe = zs - zt;
+    if (pass == 100) break;
+    Fill_Niveaus(y_ep);
+    const double phi_neu = Mittlerer_Reibungswinkel(zt, zs);
+    const double diff = std::fabs(phi_neu - phi_m);
+    phi_m = phi_neu;
+    if (diff <= 0.5) break;
+  }
+  if (!found || !(z.Erdwiderstand_Hoehe > 0.01)) return;
+  z.Erdwiderstand_y = y_ep;
+  z.Erdwiderstand_Gelaende_z = zt;
+  z.Erdwiderstand_Gleitflaeche_z = zs;
+  const double w = Wasserstand_An(y_ep);
+  const double h = z.Erdwiderstand_Hoehe;
+  const double hu = zs - w, ho = zt - w;
+  z.Erdwiderstand_Wasserstand = w;
+  z.Erdwiderstand_Wasserhoehe_unten = hu;
+  z.Erdwiderstand_Wasserhoehe_oben = ho;
+  if (z.Mit_Porenwasserdruck && hu > 0) {
+    double force, lever;
+    if (ho <= 0) {
+      force = 0.5 * WASSER_GAMMA * hu * hu;
+      lever = (zs - z.Mittelpunkt_z) - hu / 3.0;
+    } else {
+      const double d = h * 0.5 * (hu - ho);
+      force = 0.5 * WASSER_GAMMA * h * (hu + ho);
+      lever = (zt - z.Mittelpunkt_z) + (ho * h * 0.5 + d * (2.0 / 3.0)) * h / (d + ho * h);
+    }
+    z.Erdwiderstand_Wassermoment = force * lever;
+  }
+  Fill_Niveaus(y_ep);
+  for (int i = 0; i < z.Anzahl_Schichten; ++i)
+    z.Erdwiderstand_Schichten[i].dicke = z.Niveaus[i + 1] - z.Niveaus[i];
+  z.Erdwiderstand_Grundwasser = w - zt;
+  if (e->exit_y < y_ep) e->exit_y = y_ep;
+}
+
+// Sorted candidate boundaries strictly inside the body; their count.
+int Collect_Boundaries(double exit_y, double entry_y) {
+  Gleitkreis_Zustand& z = Z();
+  int n = 0;
+  const int cap = static_cast<int>(z.Grenzen.size());
+  auto add = [&](double y) {
+    if (y > exit_y + 0.01 && y < entry_y - 0.01 && n < cap) z.Grenzen[n++] = y;
+  };
+  for (double y : z.Wasser_Grenzen) add(y);
+  const Gleitkreis_Schicht& t = z.Schichten[0];
+  for (int i = 0; i < t.n; ++i) add(t.y[i]);
+  for (double y : z.Baukoerper_y) add(y);
+  for (int k = 1; k < z.Anzahl_Schichten; ++k) {
+    const Gleitkreis_Schicht& s = z.Schichten[k];
+    double oy[SCHNITT_PUFFER], oz[SCHNITT_PUFFER];
+    const int m = Polyline_Circle_Intersections(s.n, s.y, s.z, 0, z.Mittelpunkt_y,
+                                                z.Mittelpunkt_z, z.Radius, oy, oz);
+    for (int i = 0; i < std::min(m, 10); ++i) add(oy[i]);
+  }
+  Sort_Doubles(n, z.Grenzen.data(), 1);
+  return n;
+}
+
+void Add_Slice(double y_l, double y_r) {
+  Gleitkreis_Zustand& z = Z();
+  Lamelle& l = z.Lamellen[z.Anzahl_Lamellen++];
+  l = Lamelle{};
+  l.y[0] = l.y[3] = y_l;
+  l.y[1] = l.y[2] = y_r;
+  l.b = y_r - y_l;
+}
+
+void Cut_Equal(double exit_y, double entry_y, double w) {
+  const double v = Round_To_Decimals((entry_y - exit_y) / w, 3);
+  const int n = v > 199 ? LAMELLEN_MAX : static_cast<int>(v + 1);
+  const double b = (entry_y - exit_y) / n;
+  for (int i = 0; i < n; ++i) Add_Slice(exit_y + i * b, i + 1 == n ? entry_y : exit_y + (i + 1) * b);
+}
+
+void Cut_At_Boundaries(double exit_y, double entry_y, double w) {
+  Gleitkreis_Zustand& z = Z();
+  const int nb = Collect_Boundaries(exit_y, entry_y);
+  int next = 0;
+  double y0 = exit_y, y = exit_y + w;
+  for (;;) {
+    double end = y;
+    if (next < nb) {
+      const double b = z.Grenzen[next];
+      if (Round_To_Decimals(y, 2) < b) {
+        if (Round_To_Decimals(y0 + 1.5 * w, 2) >= b) end = y0 + 0.5 * w;
+      } else {
+        end = b;
+        ++next;
+        if (b - y0 < 0.01) {
+          y0 = b;
+          y = b + w;
+          continue;
+        }
+      }
+    }
+    int last = end > entry_y - 0.01;
+    if (!last && z.Anzahl_Lamellen == LAMELLEN_MAX - 1) {
+      // The last slice the array holds takes the rest of the body.
+      if (z.Meldung_Lamellenzahl) {
+        Send_Hinweis(-1,
+                     "Die zulässige Lamellenbreite kann nicht eingehalten werden,\n"
+                     "weil die maximale Lamellenanzahl von %d erreicht wurde.",
+                     LAMELLEN_MAX);
+        z.Meldung_Lamellenzahl = 0;
+      }
+      last = 1;
+    }
+    if (last) end = entry_y;
+    Add_Slice(y0, end);
+    if (last) return;
+    y0 = end;
+    y = y0 + w;
+  }
+}
+
+// Terrain and slip surface of one slice; the largest centre height.
+int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double* h_max) {
+  Gleitkreis_Zustand& z = Z();
+  if (first) {
+    Gelaende_Und_Gleitflaeche_An(l.y[0], &l.z[0], &l.z[3]);
+  } else {
+    l.z[0] = prev->z[1];
+    l.z[3] = prev->z[2];
+  }
+  Gelaende_Und_Gleitflaeche_An(l.y[1], &l.z[1], &l.z[2]);
+  l.y_m = 0.5 * (l.y[0] + l.y[1]);
+  Gelaende_Und_Gleitflaeche_An(l.y_m, &l.z_tm, &l.z_sm);
+  l.h_m = l.z_sm - l.z_tm;
+  if (l.h_m < 0.001) return LAMELLEN_DUENN;
+  *h_max = std::max(*h_max, l.h_m);
+
+  const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
+  const double h_min = std::min(h1, h2);
+  const double t = l.b * 0.5 * std::fabs(h2 - h1);
+  const double e = h2 > h1 ? l.b * 0.6666666667 : l.b * 0.3333333333;
+  l.y_s = ((e + l.y[0]) * t + l.y_m * h_min * l.b) / (h_min * l.b + t);
+  Gelaende_Und_Gleitflaeche_An(l.y_s, &l.z_ts, &l.z_ss);
+  l.h_s = l.z_ss - l.z_ts;
+
+  const double deep_y[3] = {l.y[0], l.y[1], l.y_s}, deep_z[3] = {l.z[3], l.z[2], l.z_ss};
+  for (int k = 0; k < 3; ++k)
+    if (deep_z[k] > z.Tiefster_Punkt_z) {
+      z.Tiefster_Punkt_z = deep_z[k];
+      z.Tiefster_Punkt_y = deep_y[k];
+    }
+
+  const int wedge = Round_To_Decimals(h1, 3) == 0 || Round_To_Decimals(h2, 3) == 0;
+  const int centroid = modus == 2 || (modus == 1 && wedge);
+  l.y_b = centroid ? l.y_s : l.y_m;
+  l.z_tb = centroid ? l.z_ts : l.z_tm;
+  l.z_sb = centroid ? l.z_ss : l.z_sm;
+  l.h_b = l.z_sb - l.z_tb;
+  return LAMELLEN_OK;
+}
+
+// Weight of the slice: soil column, structures in it and their uplift.
+void Slice_Weight(Lamelle& l) {
+  Gleitkreis_Zustand& z = Z();
+  Fill_Niveaus(l.y_b);
+  l.g = Bodengewicht_Saeule(l.y_b, l.z_tb, l.z_sb) * l.b;
+  l.g_bk = l.w_sohle = 0.0;
+  if (z.Anzahl_Baukoerper < 1) return;
+  // The structure replaces the soil of the centre's column.
+  Fill_Niveaus(l.y_m);
+  const double w_m = 0.5 * (Wasserstand_An(l.y[0]) + Wasserstand_An(l.y[1]));
+  for (int k = 0; k < z.Anzahl_Baukoerper; ++k) {
+    const BOESCH_KOERPER& bk = z.Baukoerper[k];
+    double oy[SCHNITT_PUFFER], oz[SCHNITT_PUFFER];
+    const int m = Polyline_Segment_Intersections(bk.n, bk.y, bk.z, 1, l.y_m, -1000.0, l.y_m,
+                                                 l.z_sm, oy, oz);
+    if (m < 1) continue;
+    Sort_Doubles(m, oz, 1);
+    for (int i = 0; i < m; i += 2) {
+      const double za = oz[i], zb = i + 1 < m ? oz[i + 1] : l.z_sm;
+      l.h_b -= zb - l.z_tm;
+      l.g_bk = bk.gamma * l.b * (zb - za);
+      l.g += l.g_bk - Bodengewicht_Saeule(l.y_m, za, zb) * l.b;
+      if (!z.Mit_Porenwasserdruck) {
+        l.w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (zb - w_m));
+        l.g -= l.w_sohle;
+        if (l.w_sohle > 0.001) z.Mit_Auftrieb = 1;
+      }
+    }
+  }
+}
+
+// Base inclination, design soil values and preconsolidation.
+void Slice_Soil(Lamelle& l) {
+  Gleitkreis_Zustand& z = Z();
+  l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
+  const int k = Schicht_An_Punkt(l.y_b, l.z_sb);
+  const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
+  l.phi_d = s ? Deg(std::atan(std::tan(Rad(s->phi)) / z.Gamma_Phi)) : 0.0;
+  l.c_d = s ? s->c / z.Gamma_c : 0.0;
+  if (!z.Mit_Alter_Gelaendeoberkante) {
+    l.dh_gok = l.dh_gok_w = 0.0;
+    l.q_konsol = s ? s->vorbelastung * l.b : 0.0;
+    return;
+  }
+  l.dh_gok = std::max(0.0, l.z_tb - Alte_Gelaendehoehe_An(l.y_b));
+  const double frei = l.y_b <= z.Hoechster_Punkt_y ? z.Wasserstand_Links : z.Wasserstand_Rechts;
+  const double d = std::max(0.0, l.z_tb - frei);
+  l.dh_gok_w = std::min(d, l.dh_gok);
+  const Gleitkreis_Schicht& a = z.Alte_Gelaendeoberkante;
+  l.q_konsol = (l.dh_gok_w * a.gamma_auftrieb + (l.dh_gok - l.dh_gok_w) * a.gamma) * l.b;
+}
+
+double Potential_Level(double y, int line) {
+  const Gleitkreis_Zustand& z = Z();
+  return Level_On_Vertical(z.Anzahl_Potentiallinien, z.Potential_y, z.Potential_z[line], y,
+                           GLEITKREIS_KEIN_NIVEAU);
+}
+
+void Slice_Pore_Pressure(Lamelle& l) {
+  Gleitkreis_Zustand& z = Z();
+  l.u = 0.0;
+  if (!z.Mit_Porenwasserdruck) return;
+  const double w = Wasserstand_An(l.y_b);
+  double level = w;
+  if (z.Anzahl_Potentiallinien > 0) {
+    const double z1 = Potential_Level(l.y_b, 0), z2 = Potential_Level(l.y_b, 1),
+                 z3 = Potential_Level(l.y_b, 2);
+    level = z1;
+    if (z2 < l.z_sb && l.z_sb <= z3) {
+      if (z2 != z3)
+        level = z1 + (w - z1) / (z2 - z3) * (l.z_sb - z3);
+      else
+        level = z1 == w ? w : (l.z_sb >= 0 ? 1e100 : -1e100);
+    }
+  }
+  // Free water above the terrain adds no pore pressure.
+  const double head = std::min(std::max(0.0, l.z_sb - level), l.z_sb - l.z_tb);
+  l.u = WASSER_GAMMA * head;
+  if (l.u > 0) z.Mit_Porendruck = 1;
+}
+
+void Mean_Friction_Along_Circle() {
+  Gleitkreis_Zustand& z = Z();
+  double phi = z.Schichten[0].phi;
+  for (int pass = 1; pass <= 100; ++pass) {
+    const double s = z.Radius * std::sin(Rad(phi));
+    z.Grenzabstand = s;
+    double sum = 0.0;
+    for (int k = 0; k <= 4; ++k) {
+      const double y = z.Mittelpunkt_y + k * s / 4.0;
+      double zt, zs;
+      Fill_Niveaus(y);
+      Gelaende_Und_Gleitflaeche_An(y, &zt, &zs);
+      sum += Mittlerer_Reibungswinkel(zt, zs);
+    }
+    const double neu = sum * 0.2;
+    if (std::fabs(neu - phi) <= 0.5) {
+      phi = neu;
+      break;
+    }
+    if (pass < 100) phi = neu;
+  }
+  z.Reibungswinkel_Kreis = phi;
+}
+
+}  // namespace
+
+int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, double keil_y,
+                  double breite_max, double koerper_breite_min, double koerper_tiefe_min) {
+  Gleitkreis_Zustand& z = Z();
+  z.Anzahl_Lamellen = 0;
+  if (z.Anzahl_Schichten < 1) return LAMELLEN_KEIN_KOERPER;
+  if (Circle_Cuts_Structure()) return LAMELLEN_BAUWERK;
+  double zt_m, zs_m;
+  Gelaende_Und_Gleitflaeche_An(z.Mittelpunkt_y, &zt_m, &zs_m);
+  if (zt_m < z.Mittelpunkt_z) return LAMELLEN_KEIN_KOERPER;
+  Ends e{};
+  if (!Find_Ends(zt_m, &e)) return LAMELLEN_KEIN_KOERPER;
+  Cut_Wedge(keil_y, &e);
+  z.Austritt_y = e.exit_y;
+  z.Eintritt_y = e.entry_y;
+
+  const double length = e.entry_y - e.exit_y;
+  const double w = std::min(breite_max, length / std::max(3, lamellen_min));
+  if (!(w > 0)) return LAMELLEN_KEIN_KOERPER;
+  if (gleiche_breiten)
+    Cut_Equal(e.exit_y, e.entry_y, w);
+  else
+    Cut_At_Boundaries(e.exit_y, e.entry_y, w);
+
+  z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
+  z.Tiefster_Punkt_y = e.exit_y;
+  z.Tiefster_Punkt_z = -1e100;
+  double h_max = 0.0, breite = 0.0;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    breite += l.b;
+    const int r = Slice_Geometry(l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
+                                 bezugspunkt_modus, &h_max);
+    if (r != LAMELLEN_OK) return r;
+    Slice_Weight(l);
+    Slice_Soil(l);
+    Slice_Pore_Pressure(l);
+    // Bishop terms and surcharges are filled by the safety iteration.
+    l.reserve = l.q = l.q_a = l.q_r = 0.0;
+    l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
+  }
+  Mean_Friction_Along_Circle();
+  if (h_max < koerper_tiefe_min) return LAMELLEN_FLACH;
+  if (breite < koerper_breite_min) return LAMELLEN_BAUWERK;
+  return LAMELLEN_OK;
+}
