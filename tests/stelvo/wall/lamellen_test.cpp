@@ -207,6 +207,28 @@ TEST_F(Ebene, PorePressureNeverAboveTheSoilColumn) {
   EXPECT_NEAR(z().Lamellen[1].u, 10 * (-3 + std::sqrt(24.0)), 1e-9);
 }
 
+// Confined water: levels z1 = 0.2, z2 = 1.2, z3 = 3.0 and the ground-water
+// line at 0.5. The base at -3 (z = 1.0) lies above z2: level z1, head 0.8.
+// The base at -1 (z = zs) lies between z2 and z3: level
+// 0.2 + (0.5 - 0.2) / (1.2 - 3) (zs - 3).
+TEST_F(Ebene, PorePressureWithConfinedWater) {
+  Boden();
+  wasser = Waagerecht(0.5);
+  Aufbauen(0, -3, 5);
+  std::vector<double> py = {-1000, 1000}, z1 = {0.2, 0.2}, z2 = {1.2, 1.2}, z3 = {3.0, 3.0};
+  z().Anzahl_Potentiallinien = 2;
+  z().Potential_y = py.data();
+  z().Potential_z[0] = z1.data();
+  z().Potential_z[1] = z2.data();
+  z().Potential_z[2] = z3.data();
+  z().Mit_Porenwasserdruck = 1;
+  ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 2, 0, 0), LAMELLEN_OK);
+  const double zs = -3 + std::sqrt(24.0);
+  EXPECT_NEAR(z().Lamellen[0].u, 10 * 0.8, 1e-9);
+  EXPECT_NEAR(z().Lamellen[1].u, 10 * (zs - (0.2 + 0.3 / (1.2 - 3) * (zs - 3))), 1e-9);
+  z().Anzahl_Potentiallinien = 0;
+}
+
 TEST_F(Ebene, LayerAtPoint) {
   Boden();
   Schicht(Waagerecht(1.0), 18, 10, 20, 0);
