@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/gleitkreis_tabellen.h"
@@ -21,6 +22,7 @@ const int ZEILEN[] = {1, 2, 3};
 struct Tabellen : ::testing::Test {
   WSM_Gleitkreis_Lauf lauf;
   void SetUp() override {
+    Oli_Reset_Writer_State();  // heading numbers start afresh in every test
     Init_Gleitkreis_Lauf(&lauf);
     Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
     z.Mit_Auflast = z.Mit_Oberflaechenwasser = z.Mit_Horizontallast = z.Mit_Momentenlast = 0;
