@@ -7,6 +7,7 @@
 
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/nullfeld.h"
 
 namespace {
@@ -163,6 +164,11 @@ void Create_Kipp_Tabelle(WSM_Projekt* p) {
 }  // namespace
 
 void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
+  // The slope-failure types keep no entry; their results are the run data.
+  if (typ == NW_1976_BOESCHUNGSBRUCH || typ == NW_2005_BOESCHUNGSBRUCH) {
+    Free_Gleitkreis_Berechnung(p);
+    return;
+  }
   Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
   if (!e) return;
   if (Ist_Kippen(typ)) {
