@@ -55,10 +55,23 @@ int Write_List_End() {
   return 0;
 }
 
-// Opens the record level; *opened tells whether it must be closed.
+// Opens the record level of a list (closed by Pop_Struct_Version, also after a failure).
 int Read_List_Head() { return Read_Struct_Version(BOESCH_DATEI_VERSION) != 0; }
 
 int Counted(int n) { return n >= 0 && n <= BOESCH_DATEI_MAX; }
+
+// Replaces *liste by n records with defaults, each then read by read_one.
+template <class T>
+int Read_Records(int n, T** liste, void (*alloc)(int, T**), int (*read_one)(T&)) {
+  Free_And_Null(liste);
+  if (n < 1) return 0;
+  if (!Counted(n)) return 1;
+  alloc(n, liste);
+  int r = Read_List_Head();
+  for (int i = 0; i < n && !r; ++i) r = read_one((*liste)[i]);
+  Pop_Struct_Version();
+  return r ? 1 : 0;
+}
 
 }  // namespace
 
@@ -126,22 +139,21 @@ void Alloc_Boesch_Anker(int n, BOESCH_ANKER** a) {
 
 void Copy_Boesch_Anker(BOESCH_ANKER* ziel, const BOESCH_ANKER* quelle) { *ziel = *quelle; }
 
+namespace {
+
+int Read_Anker(BOESCH_ANKER& a) {
+  const int r = Read_D(&a.y_kopf) || Read_D(&a.z_kopf) || Read_D(&a.y_ende) || Read_D(&a.z_ende) ||
+                Read_D(&a.l0) || Read_D(&a.abstand) || Read_D(&a.f_a0k, 1.6, 0) || Read_D(&a.f_a) ||
+                Read_D(&a.f_artk, 1.6, 0) || Read_I(&a.kennung, 1.5, 1);
+  a.laenge = std::hypot(a.y_kopf - a.y_ende, a.z_kopf - a.z_ende);
+  a.psi = Line_Angle(a.y_kopf, a.z_kopf, a.y_ende, a.z_ende) * 180.0 / PI;
+  return r;
+}
+
+}  // namespace
+
 int Read_Boesch_Anker(int n, BOESCH_ANKER** liste) {
-  Free_And_Null(liste);
-  if (n < 1) return 0;
-  if (!Counted(n)) return 1;
-  Alloc_Boesch_Anker(n, liste);
-  int r = Read_List_Head();
-  for (int i = 0; i < n && !r; ++i) {
-    BOESCH_ANKER& a = (*liste)[i];
-    r = Read_D(&a.y_kopf) || Read_D(&a.z_kopf) || Read_D(&a.y_ende) || Read_D(&a.z_ende) ||
-        Read_D(&a.l0) || Read_D(&a.abstand) || Read_D(&a.f_a0k, 1.6, 0) || Read_D(&a.f_a) ||
-        Read_D(&a.f_artk, 1.6, 0) || Read_I(&a.kennung, 1.5, 1);
-    a.laenge = std::hypot(a.y_kopf - a.y_ende, a.z_kopf - a.z_ende);
-    a.psi = Line_Angle(a.y_kopf, a.z_kopf, a.y_ende, a.z_ende) * 180.0 / PI;
-  }
-  Pop_Struct_Version();
-  return r ? 1 : 0;
+  return Read_Records(n, liste, Alloc_Boesch_Anker, Read_Anker);
 }
 
 int Write_Boesch_Anker(int n, const BOESCH_ANKER* liste) {
@@ -170,22 +182,21 @@ void Alloc_Boesch_Pfahl(int n, BOESCH_PFAHL** a) {
 
 void Copy_Boesch_Pfahl(BOESCH_PFAHL* ziel, const BOESCH_PFAHL* quelle) { *ziel = *quelle; }
 
+namespace {
+
+int Read_Pfahl(BOESCH_PFAHL& p) {
+  const int r = Read_I(&p.kennung, 1.21, 0) || Read_D(&p.y_kopf) || Read_D(&p.z_kopf) ||
+                Read_D(&p.y_fuss) || Read_D(&p.z_fuss) || Read_D(&p.d) || Read_D(&p.u, 1.2, 0) ||
+                Read_D(&p.b_eff) || Read_D(&p.abstand) || Read_D(&p.m_zul);
+  p.laenge = std::hypot(p.y_kopf - p.y_fuss, p.z_kopf - p.z_fuss);
+  p.neigung = 90.0 - Line_Angle(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss) * 180.0 / PI;
+  return r;
+}
+
+}  // namespace
+
 int Read_Boesch_Pfahl(int n, BOESCH_PFAHL** liste) {
-  Free_And_Null(liste);
-  if (n < 1) return 0;
-  if (!Counted(n)) return 1;
-  Alloc_Boesch_Pfahl(n, liste);
-  int r = Read_List_Head();
-  for (int i = 0; i < n && !r; ++i) {
-    BOESCH_PFAHL& p = (*liste)[i];
-    r = Read_I(&p.kennung, 1.21, 0) || Read_D(&p.y_kopf) || Read_D(&p.z_kopf) ||
-        Read_D(&p.y_fuss) || Read_D(&p.z_fuss) || Read_D(&p.d) || Read_D(&p.u, 1.2, 0) ||
-        Read_D(&p.b_eff) || Read_D(&p.abstand) || Read_D(&p.m_zul);
-    p.laenge = std::hypot(p.y_kopf - p.y_fuss, p.z_kopf - p.z_fuss);
-    p.neigung = 90.0 - Line_Angle(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss) * 180.0 / PI;
-  }
-  Pop_Struct_Version();
-  return r ? 1 : 0;
+  return Read_Records(n, liste, Alloc_Boesch_Pfahl, Read_Pfahl);
 }
 
 int Write_Boesch_Pfahl(int n, const BOESCH_PFAHL* liste) {
