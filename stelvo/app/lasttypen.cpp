@@ -42,7 +42,7 @@ void Set_Lasttyp_Name(char* buffer, int index, int code) {
 
 std::vector<std::string> Build_Ort_Liste(int berms) {
   std::vector<std::string> list = {"v. Sporn ", "Wandkopf"};
-  char text[16];
+  char text[24];  // "Berme " and any int
   for (int i = 1; i <= berms; ++i) {
     std::snprintf(text, sizeof text, "Berme %2d", i);
     list.emplace_back(text);
