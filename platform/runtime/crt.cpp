@@ -24,6 +24,11 @@ int _access(const char* path, int mode) {
   return ::access(p.c_str(), how) == 0 ? 0 : -1;
 }
 
+int _mkdir(const char* path) {
+  if (!path) return -1;
+  return ::mkdir(rt::map_path(path).c_str(), 0777) == 0 ? 0 : -1;
+}
+
 char* _getcwd(char* buffer, int size) {
   if (!buffer) return ::getcwd(nullptr, 0);
   if (size <= 0) return nullptr;

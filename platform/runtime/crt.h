@@ -19,6 +19,9 @@
 // _access modes: 0 exists, 2 writable, 4 readable, 6 both; 1 is taken as
 // "exists and is executable" (the programs test outside programs with it).
 int _access(const char* path, int mode);
+// Creates a directory (mode 0777 less the umask); 0 on success, -1 otherwise
+// (also when it exists).
+int _mkdir(const char* path);
 char* _getcwd(char* buffer, int size);
 // Absolute form of `rel` into `abs` (at most max bytes with the 0); null when
 // it does not fit. A null `abs` returns a malloc'ed text.

@@ -2,41 +2,46 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
+
+#include "stelvo/nad/app_catalogue.h"
+#include "stelvo/nad/nad_catalogue_internal.h"
+#include "stelvo/nad/nad_file.h"
 
 namespace {
 
-struct Nad_Module_State {
-  NAD active{-1, -1, -1, {}, {}};
-  std::string active_name;  // empty: none chosen yet
+struct Nad_Settings {
   int ec2_variant = 1;
   int fire_prestandard = 0;
   int trace = 0;
 };
 
-Nad_Module_State& state() {
-  static Nad_Module_State s;
+Nad_Settings& settings() {
+  static Nad_Settings s;
   return s;
 }
 
-// Accessor shape: choose "Deutschland" when nothing is chosen, and put the
-// defaults in place while the record is not loaded.
-void Choose(const char* name) {
-  Nad_Module_State& s = state();
-  s.active_name = name;
-  if (s.trace) std::printf("\nSET: Preparing %s ...\n", s.active_name.c_str());
-}
-
+// Accessor shape: the application catalogue, "Deutschland" when nothing is
+// chosen, and the defaults while the record is not loaded.
 NAD& Prepared() {
-  Nad_Module_State& s = state();
-  if (s.active_name.empty()) Choose("Deutschland");
-  if (s.active.number < 0) Reinit_NAD(&s.active);
-  return s.active;
+  Read_Application_Catalogue();
+  Ensure_Active_NAD_Name();
+  NAD* active = Active_NAD_Record();
+  if (active->number < 0) Reinit_NAD(active);
+  return *active;
 }
 
 }  // namespace
 
-NAD* Active_NAD_Record() { return &state().active; }
+NAD* Active_NAD_Record() {
+  static NAD active{-1, -1, -1, {}, {}, {}};
+  return &active;
+}
+
+void Reinit_NAD_Blocks(NAD* record) {
+  if (!record) return;
+  Init_NAD_EC0(&record->ec0);
+  Init_NAD_EC2_Recommended(&record->ec2);
+}
 
 void Reinit_NAD(NAD* record) {
   if (!record) return;
@@ -44,29 +49,31 @@ void Reinit_NAD(NAD* record) {
   record->user_set = 0;
   record->header_flag = 0;
   std::snprintf(record->name, sizeof record->name, "%s", "EC-Standard");
-  Init_NAD_EC2_Recommended(&record->ec2);
+  Reinit_NAD_Blocks(record);
 }
 
+NAD_EC0* Get_NAD_EC0() { return &Prepared().ec0; }
 NAD_EC2* Get_NAD_EC2() { return &Prepared().ec2; }
-
 int Get_NAD_Header_Flag() { return Prepared().header_flag; }
 
-const char* Get_Active_NAD_Name() {
-  Prepared();
-  return state().active_name.c_str();
+void Get_EC2_Defaults_Germany(NAD_EC2* block) {
+  if (!block) return;
+  static NAD germany;
+  static bool loaded = false;
+  if (!loaded) {
+    Init_NAD_EC2_Recommended(block);
+    Reinit_NAD(&germany);
+    // Marked whatever the load gives, so the file is read at most once.
+    Load_NAD_File(0, "Deutschland", &germany);
+    loaded = true;
+  }
+  Copy_NAD_EC2(block, &germany.ec2);
 }
 
-int Activate_NAD(const char* name) {
-  if (!name || !*name || !std::strcmp(name, "lokale Definitionen")) name = "Deutschland";
-  Choose(name);
-  // Each change of annex starts the record afresh from the defaults.
-  Reinit_NAD(&state().active);
-  return 0;
-}
-
-int Set_NAD_EC2_Variant(int value) { return state().ec2_variant = value; }
-int Get_NAD_EC2_Variant() { return state().ec2_variant; }
-int Set_Fire_Prestandard_Switch(int value) { return state().fire_prestandard = value; }
-int Get_Fire_Prestandard_Switch() { return state().fire_prestandard; }
-void Set_NAD_Trace(int on) { state().trace = on; }
+int Set_NAD_EC2_Variant(int value) { return settings().ec2_variant = value; }
+int Get_NAD_EC2_Variant() { return settings().ec2_variant; }
+int Set_Fire_Prestandard_Switch(int value) { return settings().fire_prestandard = value; }
+int Get_Fire_Prestandard_Switch() { return settings().fire_prestandard; }
+void Set_NAD_Trace(int on) { settings().trace = on; }
+int NAD_Trace_On() { return settings().trace; }
 void NAD_Hook_Empty() {}

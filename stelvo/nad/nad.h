@@ -2,46 +2,47 @@
 //
 // Every calculation that depends on a national annex reads the active set
 // through these accessors, which make sure some set is in place before they
-// answer. Until an annex has been loaded the set holds the defaults of the
-// Eurocode recommendations under the name "EC-Standard" (number 19).
+// answer: the first call reads the application catalogue and loads the annex
+// "Deutschland" when none has been chosen; a record not loaded (number below
+// 0) gets the defaults of the Eurocode recommendations under the name
+// "EC-Standard" (number 19). The blocks are returned by address inside the
+// active record, which is never moved or freed; values read from them hold
+// until the next change of annex.
 #pragma once
 
 #include <cstdio>
 
+#include "stelvo/nad/nad_ec0.h"
 #include "stelvo/nad/nad_ec2.h"
 
 struct NAD {
-  int number;       // the annex's number; below 0: not loaded
+  int number;       // the annex's number (flag picture); below 0: not loaded
   int user_set;     // 1 when loaded from a user file
   int header_flag;  // integer after the name in the file header (German rules)
-  char name[28];
+  char name[28];    // at most 27 characters
+  NAD_EC0 ec0;
   NAD_EC2 ec2;
 };
 
 constexpr int kNadNumberStandard = 19;
 constexpr int kNadNumberGermany = 18;
+constexpr int kNadMaxUserSets = 298;  // with the two built-in sets, 300 entries
 
 // The active record (for the annex module's own readers and for tests).
 NAD* Active_NAD_Record();
 
+NAD_EC0* Get_NAD_EC0();
 NAD_EC2* Get_NAD_EC2();
 int Get_NAD_Header_Flag();
-// Name under which the active annex was chosen ("Deutschland" on first use).
-const char* Get_Active_NAD_Name();
-// Makes the named annex the active one and sets its record up again; a null
-// name and "lokale Definitionen" mean "Deutschland". 0 when done.
-int Activate_NAD(const char* name);
-
-// Project-file block "ACTIV_NADNAME": the active annex's name as «name» on a
-// line of its own. Writing returns the result of the last print (negative on
-// a write error); reading looks for the block from the start of the file and
-// activates the annex it names ("Deutschland" without one).
-int Write_Activ_NADNAME(FILE* stream);
-void Read_Activ_NADNAME(FILE* stream);
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header
-// flag 0, every block with its recommended set.
+// flag 0, every block with its default set.
 void Reinit_NAD(NAD* record);
+// Only the blocks' defaults.
+void Reinit_NAD_Blocks(NAD* record);
+
+// The EC2 parameters of the built-in annex "Deutschland", read once per run.
+void Get_EC2_Defaults_Germany(NAD_EC2* block);
 
 // Edition selector of the EC2 default tables (1: 2001/2003, 0: 2008/2009).
 int Set_NAD_EC2_Variant(int value);
@@ -50,4 +51,7 @@ int Set_Fire_Prestandard_Switch(int value);
 int Get_Fire_Prestandard_Switch();
 // Trace switch of the annex module (progress lines on standard output).
 void Set_NAD_Trace(int on);
+int NAD_Trace_On();
 void NAD_Hook_Empty();
+
+#include "stelvo/nad/nad_catalogue.h"

@@ -11,6 +11,8 @@
 // formula); mode_lambda_c: 1 limit value, 2 interpolation.
 #pragma once
 
+#include <cstdio>
+
 struct NAD_EC2 {
   int na_de;      // the annex follows the German national annex
   int version;    // version of the block lines it was read from; 0 not read
@@ -144,3 +146,10 @@ int Compare_NAD_EC2(const NAD_EC2* a, const NAD_EC2* b);
 // is nonzero. A block of the German annex holds the fire factors at 1.0.
 int Check_NAD_EC2(NAD_EC2* block, int repair);
 void Set_NAD_EC2_Flag(NAD_EC2* block, int flag);
+
+// The block's lines in files (layout 18). The reader takes every layout from
+// 0 on and fills what an older one lacks; 1 when the block was read, 0 when a
+// value could not be read (the block then keeps its presets and what was read
+// before, with version 0).
+int Write_NAD_EC2(FILE* stream, const NAD_EC2* block);
+int Read_NAD_EC2(FILE* stream, NAD_EC2* block);

@@ -22,6 +22,7 @@
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
+#include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "support/unprivileged.h"
@@ -165,6 +166,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
 class ProjektDatei : public ::testing::Test {
  protected:
   void SetUp() override {
+    zktest::use_annex_fixture();
     Activate_NAD("Deutschland");
     std::memset(&p_, 0, sizeof p_);
     std::memset(&q_, 0, sizeof q_);

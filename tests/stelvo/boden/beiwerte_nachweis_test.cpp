@@ -12,6 +12,7 @@
 #include "stelvo/boden/tsb2005.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
+#include "support/annex_fixture.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ FactorRequest Anfrage(int check, int situation, int kind) {
 class Haken : public ::testing::Test {
  protected:
   void SetUp() override {
+    zktest::use_annex_fixture();
     Init_Teilsicherheitsbeiwerte(&satz, 1, 1, TSB_MASKE_PROJEKT);
     // Distinct values so that each row can be told apart.
     for (int r = 0; r < 9; ++r)
@@ -129,7 +131,9 @@ TEST_F(Haken, PsiComeFromTheGermanAnnexAndTheOtherAnnexIsActiveAgain) {
   Get_Beiwerte_Nachweis_NA(&q, &satz, &f.psi1, &f.psi2, &f.sup, &f.inf);
   const std::string trace = testing::internal::GetCapturedStdout();
   Set_NAD_Trace(0);
-  EXPECT_EQ(trace, "\nSET: Preparing Deutschland ...\n\nSET: Preparing Österreich ...\n");
+  EXPECT_EQ(trace,
+            "\nSET: Preparing Deutschland ...\n EC0: version= 1  (ok)\n EC2: version=18  (ok)\n"
+            "\nSET: Preparing Österreich ...\n");
   Set_Check_Factors_Function(nullptr);
   Activate_NAD(nullptr);
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_catalogue_internal.h"
+#include "support/annex_fixture.h"
 
 namespace {
 
@@ -93,22 +95,29 @@ TEST(NadEC2, CompareCopyCheck) {
   EXPECT_EQ(std::memcmp(&d, &before, sizeof d), 0);
 }
 
-TEST(NadActive, FirstAccessPutsTheDefaultsInPlace) {
+TEST(NadActive, FirstAccessLoadsGermanyAndAnInvalidRecordGetsTheDefaults) {
+  zktest::use_annex_fixture();
+  Forget_Active_NAD();
   EXPECT_EQ(Get_NAD_EC2_Variant(), 1);
-  EXPECT_EQ(Active_NAD_Record()->number, -1);
   testing::internal::CaptureStdout();
   Set_NAD_Trace(1);
   NAD_EC2* b = Get_NAD_EC2();
+  Get_NAD_EC0();
+  Get_NAD_Header_Flag();
   Set_NAD_Trace(0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nSET: Preparing Deutschland ...\n");
+  // Catalogue and file are read once for the three calls.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\nSET: Preparing Deutschland ...\n EC0: version= 1  (ok)\n EC2: version=18  (ok)\n");
   EXPECT_EQ(b, &Active_NAD_Record()->ec2);
-  EXPECT_EQ(Get_NAD_Header_Flag(), 0);
-  EXPECT_STREQ(Active_NAD_Record()->name, "EC-Standard");
-  EXPECT_EQ(Active_NAD_Record()->number, 19);
+  EXPECT_EQ(Get_NAD_Header_Flag(), 1);
+  EXPECT_STREQ(Active_NAD_Record()->name, "Deutschland");
+  EXPECT_EQ(Active_NAD_Record()->number, 18);
+  EXPECT_EQ(b->alpha_cc, 0.85);
   Active_NAD_Record()->number = -5;  // a file header marked the record invalid
-  b->alpha_cc = 0.5;
   EXPECT_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
+  EXPECT_EQ(Get_NAD_Header_Flag(), 0);
   EXPECT_EQ(Active_NAD_Record()->number, 19);
+  EXPECT_STREQ(Active_NAD_Record()->name, "EC-Standard");
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "stelvo/nad/nad.h"
+#include "support/annex_fixture.h"
 #include "support/golden.h"
 
 TEST(NadProjectBlock, WritesTheActiveNameAndReadsItBack) {
+  zktest::use_annex_fixture();
   Activate_NAD("Frankreich");
   const std::string text = zktest::capture([](FILE* f) { EXPECT_GT(Write_Activ_NADNAME(f), 0); });
   EXPECT_EQ(text, "\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n");
@@ -21,6 +23,7 @@ TEST(NadProjectBlock, WritesTheActiveNameAndReadsItBack) {
 }
 
 TEST(NadProjectBlock, WithoutABlockOrANameGermanyIsActive) {
+  zktest::use_annex_fixture();
   const char* files[] = {"12\n1 2 3\n", "ACTIV_NADNAME\n\n", "ACTIV_NADNAME\n\xAE\xAF\n"};
   for (const char* text : files) {
     Activate_NAD("Frankreich");

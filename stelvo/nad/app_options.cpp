@@ -1,0 +1,74 @@
+// The sheet "Darstellungsoptionen": all rules, or the display of one program
+// of the application catalogue.
+#include <algorithm>
+#include <string>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/nad/app_catalogue_internal.h"
+#include "stelvo/nad/nad_pictures.h"
+
+namespace {
+
+constexpr int kFont = 4096;
+
+int g_centre_x = -1, g_centre_y = -1;
+
+}  // namespace
+
+int Edit_Display_Options() {
+  Read_Application_Catalogue();
+  App_State& s = App_Catalogue_State();
+  if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
+  const int count = App_Catalogue_Count();
+  int height = 18 * count + 130;
+  if (height > NPIXEL_Y - 59) height = NPIXEL_Y;
+  int x0 = g_centre_x - 160, y0 = g_centre_y - height / 2, x1 = x0 + 318, y1 = y0 + height - 1;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen", 10, 1);
+  g_centre_x = x0 + 160, g_centre_y = y0 + height / 2;
+  Set_Windows_Break_Button(9);
+  const int list = Define_Scrollable_View_Area(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 0, 1);
+  const int list_escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 1, 1);
+  Set_Escape_Area_to_MouseMoveEvent(list_escape, 1);
+  const int bar = Define_Scrollable_View_Area(x0 + 10, y1 - 28, x1 - 10, y1 - 7, 0, 0);
+  Set_View_Area_Background(bar, GetQMUColor(-1));
+  Set_View_Area_Frame(bar, 0);
+  Add_Escape_Area_to_PS(x0 + 10, y1 - 28, x1 - 10, y1 - 7, 1, 2);
+
+  // The radio buttons work on copies; "ok" takes them over.
+  int matched = count ? s.matched : 0, index = s.matched_index, always = 1;
+  const int grey = Nearest_RGB_Color(150, 150, 150);
+  Add_Radio_to_View_Area(list, 30, 20, "alle Regeln darstellen", kFont, BLACK_CI, 0, &matched, &always);
+  Add_Radio_to_View_Area(list, 30, 38, "Darstellung optimieren für", kFont, BLACK_CI, 1, &matched, &always);
+  for (int i = 0; i < count; ++i) {
+    const App_Catalogue_Entry* e = App_Catalogue_At(i);
+    Add_Radio_to_View_Area(list, 50, 58 + 18 * i, e->name, kFont, BLACK_CI, i, &index, &matched);
+    Add_Text_to_View_Area(list, 120, 58 + 18 * i, ("(" + std::string(e->service) + ")").c_str(), kFont, grey, 0);
+  }
+  Update_Scrollable_View_Area(list);
+  int pressed = 0, enable = 1;
+  const std::string buttons = NAD_Picture("Buttons.bmp");
+  const int transparent = Nearest_RGB_Color(255, 251, 240);
+  Add_Button_to_View_Area(bar, 2, 0, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_CANCEL, transparent,
+                          0, "abbrechen", 1, &pressed, &enable);
+  Add_Button_to_View_Area(bar, x1 - x0 - 46, 0, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_OK,
+                          transparent, 0, "ok", 2, &pressed, &enable);
+  Update_Scrollable_View_Area(bar);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Activate_Prop_Sheet();
+  int code;
+  do {
+    code = Edit_Prop_Sheet();
+    if (code == 1 && Handle_View_Area_Event(list)) Update_Scrollable_View_Area(list);
+    if (code == 2) Handle_View_Area_Event(bar);
+  } while (code != 9 && !pressed);
+  g_centre_x += dx, g_centre_y += dy;
+  Release_Scrollable_View_Area(list);
+  Release_Scrollable_View_Area(bar);
+  Undefine_Prop_Sheet();
+  if (pressed != 2) return 0;
+  Apply_App_Choice(matched, index);
+  return 1;
+}

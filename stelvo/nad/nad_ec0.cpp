@@ -1,0 +1,159 @@
+#include "stelvo/nad/nad_ec0.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_file.h"
+
+namespace {
+
+constexpr int kFactorCount = 383;
+
+// The factors in field order, as one run of doubles.
+double* Factors(NAD_EC0* b) { return &b->building_gamma[0][0][0]; }
+const double* Factors(const NAD_EC0* b) { return &b->building_gamma[0][0][0]; }
+static_assert(sizeof(NAD_EC0) - offsetof(NAD_EC0, building_gamma) == kFactorCount * sizeof(double));
+
+void Set_Row(double* row, int n, const double* values) { std::memcpy(row, values, n * sizeof(double)); }
+
+// Persistent and transient sup/inf per building row; the other three tables
+// take 1.00 where this table is nonzero for the effect, with the accidental
+// and earthquake rows of their own situation.
+const double kBuildingPersistent[kEc0BuildingRows][2] = {{1.35, 1.00}, {1.50, 0.00}, {1.35, 0.00}, {1.00, 0.00},
+                                                          {1.00, 1.00}, {0.00, 0.00}, {0.00, 0.00}};
+const double kBuildingOther[kEc0BuildingRows][2] = {{1.00, 1.00}, {1.00, 0.00}, {1.00, 0.00}, {1.00, 0.00},
+                                                     {1.00, 1.00}, {0.00, 0.00}, {0.00, 0.00}};
+const double kBuildingPsi[kEc0BuildingPsiRows][4] = {
+    {0.70, 0.50, 0.30, 0.30}, {0.70, 0.70, 0.60, 0.60}, {1.00, 0.90, 0.80, 0.80}, {0.70, 0.70, 0.60, 0.60},
+    {0.70, 0.50, 0.30, 0.30}, {0.00, 0.00, 0.00, 0.00}, {0.50, 0.20, 0.00, 0.50}, {0.70, 0.50, 0.20, 0.50},
+    {0.60, 0.20, 0.00, 0.00}, {0.60, 0.50, 0.00, 0.00}, {1.00, 1.00, 1.00, 1.00}, {0.80, 0.70, 0.50, 0.50}};
+const double kBridgePersistent[kEc0BridgeRows][2] = {
+    {1.35, 1.00}, {1.00, 1.00}, {1.00, 1.00}, {1.20, 1.00}, {1.20, 0.00}, {1.35, 0.00}, {1.50, 0.00}, {1.50, 0.00},
+    {1.45, 0.00}, {1.20, 0.00}, {1.50, 0.00}, {1.50, 0.00}, {1.50, 0.00}, {0.00, 0.00}, {0.00, 0.00}};
+const double kRoadPsi[kEc0RoadRows][3] = {
+    {0.75, 0.75, 0.00}, {0.40, 0.40, 0.00}, {0.40, 0.40, 0.00}, {0.00, 0.75, 0.00}, {0.00, 0.00, 0.00},
+    {0.00, 0.40, 0.00}, {0.00, 0.00, 0.00}, {0.00, 0.00, 0.00}, {0.60, 0.20, 0.00}, {0.80, 0.00, 0.00},
+    {1.00, 0.00, 0.00}, {0.60, 0.60, 0.50}, {0.80, 0.00, 0.00}, {1.00, 0.00, 1.00}};
+const double kFootPsi[kEc0FootRows][3] = {{0.40, 0.40, 0.00}, {0.00, 0.00, 0.00}, {0.00, 0.00, 0.00},
+                                          {0.30, 0.20, 0.00}, {0.60, 0.60, 0.50}, {0.80, 0.00, 0.00},
+                                          {1.00, 0.00, 1.00}};
+// Rows 0, 1 and 8 carry the markers of the track factor in the psi1 place.
+const double kRailPsi[kEc0RailRows][3] = {
+    {0.80, -0.10, 0.00}, {0.80, -0.10, 0.00}, {0.00, 1.00, 0.00}, {1.00, 0.00, 0.00}, {1.00, 1.00, 0.00},
+    {1.00, 0.80, 0.00},  {0.80, 0.50, 0.00},  {1.00, 1.00, 0.00}, {0.80, -0.20, 0.00}, {0.80, 0.50, 0.00},
+    {0.80, 0.80, 0.00},  {0.80, 0.80, 0.00},  {0.80, 0.80, 0.00}, {0.80, 0.80, 0.00}, {0.80, 0.80, 0.00},
+    {0.80, 0.80, 0.00},  {0.80, 0.80, 0.00},  {0.80, 0.70, 0.00}, {0.80, 0.70, 0.00}, {0.80, 0.70, 0.00},
+    {0.80, 0.70, 0.00},  {0.80, 0.70, 0.00},  {0.80, 0.70, 0.00}, {0.80, 0.60, 0.00}, {0.80, 0.50, 0.00},
+    {0.80, 0.50, 0.00},  {0.75, 0.50, 0.00},  {1.00, 0.00, 0.00}, {0.60, 0.60, 0.50}, {0.80, 0.00, 0.00},
+    {1.00, 0.00, 1.00}};
+
+// Reads n doubles; false at the first that is missing (the rest untouched).
+bool Read_Values(FILE* stream, double* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (std::fscanf(stream, "%lf", &values[i]) != 1) return false;
+  return true;
+}
+
+bool Read_Rows(FILE* stream, double* rows, int count, int width, int stride) {
+  for (int r = 0; r < count; ++r)
+    if (!Read_Values(stream, rows + r * stride, width)) return false;
+  return true;
+}
+
+// The rest of the block after the building psi rows.
+void Read_Bridge_Part(FILE* stream, NAD_EC0* b) {
+  if (std::fscanf(stream, "%d", &b->layout_version) != 1) return;  // an old entry ends here
+  for (auto& table : b->bridge_gamma) {
+    if (b->layout_version > 3) {
+      if (!Read_Rows(stream, &table[0][0], kEc0BridgeRows, 2, 2)) return;
+      continue;
+    }
+    // Older layouts lack the pedestrian row 7, which takes the road traffic row.
+    if (!Read_Rows(stream, &table[0][0], 7, 2, 2)) return;
+    table[7][0] = table[6][0];
+    table[7][1] = table[6][1];
+    if (!Read_Rows(stream, &table[8][0], kEc0BridgeRows - 8, 2, 2)) return;
+  }
+  if (!Read_Rows(stream, &b->road_bridge_psi[0][0], kEc0RoadRows, 3, 3) ||
+      !Read_Rows(stream, &b->footbridge_psi[0][0], kEc0FootRows, 3, 3) ||
+      !Read_Rows(stream, &b->railway_bridge_psi[0][0], kEc0RailRows, 3, 3) ||
+      !Read_Values(stream, b->railway_alpha, 3))
+    return;
+  if (b->layout_version > 4) Read_Rows(stream, &b->building_psi[0][3], kEc0BuildingPsiRows, 1, 4);
+}
+
+}  // namespace
+
+void Init_NAD_EC0(NAD_EC0* b) {
+  if (!b) return;
+  b->layout_version = 0;
+  for (int t = 0; t < kEc0GammaTables; ++t) {
+    for (int r = 0; r < kEc0BuildingRows; ++r) Set_Row(b->building_gamma[t][r], 2, t ? kBuildingOther[r] : kBuildingPersistent[r]);
+    for (int r = 0; r < kEc0BridgeRows; ++r) {
+      const double* p = kBridgePersistent[r];
+      const double other[2] = {p[0] > 0 ? 1.0 : 0.0, p[1] > 0 ? 1.0 : 0.0};
+      Set_Row(b->bridge_gamma[t][r], 2, t ? other : p);
+    }
+  }
+  // Accidental and earthquake actions count only in their own situation.
+  const double one[2] = {1.0, 1.0};
+  Set_Row(b->building_gamma[1][5], 2, one);
+  Set_Row(b->building_gamma[2][6], 2, one);
+  std::memcpy(b->building_psi, kBuildingPsi, sizeof kBuildingPsi);
+  std::memcpy(b->road_bridge_psi, kRoadPsi, sizeof kRoadPsi);
+  std::memcpy(b->footbridge_psi, kFootPsi, sizeof kFootPsi);
+  std::memcpy(b->railway_bridge_psi, kRailPsi, sizeof kRailPsi);
+  const double alpha[3] = {0.80, 0.70, 0.60};
+  Set_Row(b->railway_alpha, 3, alpha);
+}
+
+int Write_NAD_EC0(FILE* f, const NAD_EC0* b) {
+  if (!f || !b) return -1;
+  bool ok = true;
+  auto put = [&](int n) { ok = ok && n >= 0; return n; };
+  for (const auto& table : b->building_gamma)
+    for (const auto& row : table) put(std::fprintf(f, " %.2f %.2f\n", row[0], row[1]));
+  for (const auto& row : b->building_psi) put(std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]));
+  put(std::fprintf(f, " %d\n", 5));
+  for (const auto& table : b->bridge_gamma)
+    for (const auto& row : table) put(std::fprintf(f, " %.2f %.2f\n", row[0], row[1]));
+  for (const auto& row : b->road_bridge_psi) put(std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]));
+  for (const auto& row : b->footbridge_psi) put(std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]));
+  for (const auto& row : b->railway_bridge_psi) put(std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]));
+  put(std::fprintf(f, " %.2f %.2f %.2f\n", b->railway_alpha[0], b->railway_alpha[1], b->railway_alpha[2]));
+  int last = 0;
+  for (const auto& row : b->building_psi) last = put(std::fprintf(f, " %.2f", row[3]));
+  return ok ? last : -1;
+}
+
+int Read_NAD_EC0(FILE* stream, NAD_EC0* b, int form) {
+  if (!stream || !b) return 0;
+  int version = 1;
+  if (form == 0 && Seek_Old_Section_Line(stream, " Lastfaktoren", "#NAD", &version) != 1) {
+    if (NAD_Trace_On()) std::printf(" EC0:            (failed)\n");
+    return 0;
+  }
+  if (NAD_Trace_On()) std::printf(" EC0: version=%2d  (ok)\n", version);
+  const int tables = version > 0 ? kEc0GammaTables : 1;
+  for (int t = 0; t < tables; ++t)
+    if (!Read_Rows(stream, &b->building_gamma[t][0][0], kEc0BuildingRows, 2, 2)) return 1;
+  if (!Read_Rows(stream, &b->building_psi[0][0], kEc0BuildingPsiRows, 3, 4)) return 1;
+  b->layout_version = 2;
+  Read_Bridge_Part(stream, b);
+  return 1;
+}
+
+int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b) {
+  if (!a || !b) return 1;
+  for (int i = 0; i < kFactorCount; ++i)
+    if (std::fabs(Factors(a)[i] - Factors(b)[i]) > 0.0001) return 1;
+  return 0;
+}
+
+void Copy_NAD_EC0(NAD_EC0* dst, const NAD_EC0* src) {
+  if (dst && src) std::memcpy(Factors(dst), Factors(src), kFactorCount * sizeof(double));
+}
+
+int Check_NAD_EC0(const NAD_EC0*) { return 0; }

@@ -1,0 +1,164 @@
+#include "stelvo/nad/nad_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/nad/nad.h"
+
+namespace {
+
+// Header name: at most 27 characters are kept in the record.
+void Set_Record_Name(NAD* record, const char* name) {
+  std::snprintf(record->name, sizeof record->name, "%.*s", static_cast<int>(sizeof record->name - 1), name);
+}
+
+bool Begins_With(const char* line, const char* key) { return std::strncmp(line, key, std::strlen(key)) == 0; }
+
+std::string User_Set_Path(const char* dram, int k) { return std::string(dram) + "\\NADS\\" + std::to_string(k) + ".NAD"; }
+
+}  // namespace
+
+int Write_NAD_File(FILE* f, NAD* r) {
+  if (!f || !r) return -1;
+  if (std::fprintf(f, "NAD/Version 1\n\n") < 0 || std::fprintf(f, " %d \xAE%s\xAF %d\n", r->number, r->name,
+                                                                   r->header_flag) < 0)
+    return -1;
+  if (std::fprintf(f, "\n\n#EC0\n") < 0 || Write_NAD_EC0(f, &r->ec0) < 0) return -1;
+  if (std::fprintf(f, "\n\n#EC2\n") < 0) return -1;
+  return Write_NAD_EC2(f, &r->ec2);
+}
+
+int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
+  if (blocks_ok) *blocks_ok = 1;
+  if (!f || !r) return 0;
+  int version = 0;
+  if (std::fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+  char name[100] = "";
+  if (std::fscanf(f, "%d", &r->number) != 1) r->number = -1;
+  Read_Quoted_String(f, name);
+  Set_Record_Name(r, name);
+  if (std::fscanf(f, "%d", &r->header_flag) != 1) r->header_flag = 0;
+  // Blocks are found by keyword from the start of the file, so a damaged
+  // block never hides a later one. Keywords of blocks this program does not
+  // hold are left alone.
+  if (Seek_Keyword_Int("#EC0", f, nullptr)) Read_NAD_EC0(f, &r->ec0, 1);
+  if (Seek_Keyword_Int("#EC2", f, nullptr) && !Read_NAD_EC2(f, &r->ec2) && blocks_ok) *blocks_ok = 0;
+  return 1;
+}
+
+std::string NAD_File_Path(int k, const char* builtin_name) {
+  if (k) {
+    const char* dram = QMUGetEnv("DRAM");
+    return dram ? User_Set_Path(dram, k) : std::string();
+  }
+  const char* data = QMUGetEnv("DATA");
+  return data && builtin_name ? std::string(data) + "\\NAD\\" + builtin_name + ".NAD" : std::string();
+}
+
+int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
+  if (blocks_ok) *blocks_ok = 1;
+  const std::string path = NAD_File_Path(k, builtin_name);
+  if (path.empty() || !r) return 0;
+  FILE* f = rt::fopen(path.c_str(), "r");
+  if (!f) return 0;
+  const int result = Read_NAD_File(f, r, blocks_ok);
+  if (result) {
+    r->user_set = k > 0 ? 1 : 0;
+    Set_NAD_EC2_Flag(&r->ec2, r->header_flag);
+  }
+  std::fclose(f);
+  return result;
+}
+
+int Save_NAD_File_As(const char* path, NAD* record) {
+  if (!path || !record) return 0;
+  rt::Save_Beside save(path);
+  if (!save.stream() || Write_NAD_File(save.stream(), record) < 0) return 0;
+  return save.commit() ? 1 : 0;
+}
+
+int Save_User_NAD_File(int k, NAD* record) {
+  const char* dram = QMUGetEnv("DRAM");
+  if (!dram || k < 1) return 0;
+  if (record) return Save_NAD_File_As(User_Set_Path(dram, k).c_str(), record);
+  // Deleting a set moves the sets behind it down, so none becomes unreachable.
+  if (rt::remove(User_Set_Path(dram, k).c_str()) != 0) return 0;
+  for (int j = k + 1; j <= kNadMaxUserSets; ++j)
+    if (rt::file_exists(User_Set_Path(dram, j).c_str()) &&
+        rt::rename(User_Set_Path(dram, j).c_str(), User_Set_Path(dram, j - 1).c_str()) != 0)
+      return 0;
+  return 1;
+}
+
+int Seek_Old_Section_Line(FILE* f, const char* key, const char* stop_key, int* out) {
+  if (!f || !key || !stop_key) return 0;
+  const long start = std::ftell(f);
+  char line[300];
+  while (std::fgets(line, sizeof line, f)) {
+    if (Begins_With(line, key)) {
+      int value;
+      if (out && std::sscanf(line + std::strlen(key), "%d", &value) == 1) *out = value;
+      // A line longer than the buffer: the rest of it is not the next line.
+      if (!std::strchr(line, '\n')) Skip_Line(f);
+      return 1;
+    }
+    if (Begins_With(line, stop_key)) {
+      std::fseek(f, start, SEEK_SET);
+      return 2;
+    }
+    if (std::strlen(line) > 1 && NAD_Trace_On()) std::printf("***** Spooling *****: %s", line);
+  }
+  std::clearerr(f);
+  std::fseek(f, start, SEEK_SET);
+  return 0;
+}
+
+void Safeguard_Proper_Version() {
+  const char* dram = QMUGetEnv("DRAM");
+  if (!dram) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    return;
+  }
+  const std::string folder = std::string(dram) + "\\NADS";
+  if (rt::dir_exists(folder.c_str())) return;  // converted before
+  if (_mkdir(folder.c_str()) != 0) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    return;
+  }
+  if (!rt::dir_exists(folder.c_str())) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return;
+  }
+  FILE* old = rt::fopen((std::string(dram) + "\\NADs-EC2.DEF").c_str(), "r");
+  if (!old) return;
+  static NAD conversion;  // large; private to the conversion
+  char line[300];
+  for (int k = 1; k <= kNadMaxUserSets && std::fgets(line, sizeof line, old);) {
+    if (!Begins_With(line, "#NAD")) continue;
+    Reinit_NAD_Blocks(&conversion);
+    char name[100] = "";
+    int number = 0;
+    if (std::sscanf(line + 4, " %d", &number) != 1) std::fscanf(old, " %d", &number);
+    // The name follows the number on the "#NAD" line or on the next line.
+    const char* q = std::strchr(line, '\xAE');
+    if (q) {
+      const char* e = std::strchr(q + 1, '\xAF');
+      std::snprintf(name, sizeof name, "%.*s", e ? static_cast<int>(e - q - 1) : 0, q + 1);
+    } else {
+      Read_Quoted_String(old, name);
+    }
+    Read_NAD_EC2(old, &conversion.ec2);
+    Read_NAD_EC0(old, &conversion.ec0, 0);
+    conversion.number = number;
+    conversion.header_flag = 0;
+    Set_Record_Name(&conversion, name);
+    Save_NAD_File_As(User_Set_Path(dram, k).c_str(), &conversion);
+    ++k;
+  }
+  std::fclose(old);
+}

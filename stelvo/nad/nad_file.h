@@ -1,0 +1,42 @@
+// The file of one national annex: a version line, a header line (number,
+// name between 0xAE and 0xAF, header flag) and one block per Eurocode part
+// after its keyword ("#EC0", "#EC2", ...), found by keyword in any order.
+//
+// Built-in sets lie in the NAD folder of the DATA directory (Standard.NAD,
+// Deutschland.NAD), the user's sets in DRAM\NADS as 1.NAD, 2.NAD, ...
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct NAD;
+
+// The whole file of a record; the result of the last block writer (negative
+// on a write error).
+int Write_NAD_File(FILE* stream, NAD* record);
+// Reads a whole file into the record: 0 when the version line is missing
+// (the record is untouched), else 1. *blocks_ok (when given) becomes 0 when a
+// block that was present could not be read.
+int Read_NAD_File(FILE* stream, NAD* record, int* blocks_ok = nullptr);
+// The path of user set k (k > 0) or of the built-in set of the name; "" when
+// DRAM or DATA is not set.
+std::string NAD_File_Path(int k, const char* builtin_name);
+// Opens, reads and completes the record (user flag, the blocks' header
+// flags). 1 when the file was read, 0 when the directory variable is not set,
+// the file does not open or its version line is missing. *blocks_ok as above.
+int Load_NAD_File(int k, const char* builtin_name, NAD* record, int* blocks_ok = nullptr);
+// Writes the record as user set k, by the safe save; with no record deletes
+// set k, moving the sets behind it down by one. 0 when DRAM is not set or the
+// file cannot be written.
+int Save_User_NAD_File(int k, NAD* record);
+// Writes the record as a whole annex file under the given path, by the safe
+// save; 1 when written, 0 otherwise.
+int Save_NAD_File_As(const char* path, NAD* record);
+// Creates DRAM\NADS and, once, converts the old collective file NADs-EC2.DEF
+// into numbered user sets.
+void Safeguard_Proper_Version();
+// Searches forward for a line that begins with key: 1 when found (out, when
+// given, receives an int read behind key), 2 when a line beginning with the
+// stop key comes first, 0 at the end of the file; with 2 and 0 the stream is
+// set back to where the search began.
+int Seek_Old_Section_Line(FILE* stream, const char* key, const char* stop_key, int* out);
