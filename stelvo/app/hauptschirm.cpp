@@ -20,6 +20,7 @@
 #include "stelvo/core/savefiles.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/nad/nad.h"
 
 int Eingabe_Geaendert = 0;
 
@@ -177,8 +178,11 @@ void run_command(int id) {
     case CMD_AEUSSERE:
     case CMD_DRUCKEN:
     case CMD_INNERE:
-    case CMD_VISUALISIERUNG:
-    case CMD_ANHANG: Show_Not_Available(command_name(id)); break;
+    case CMD_VISUALISIERUNG: Show_Not_Available(command_name(id)); break;
+    case CMD_ANHANG:
+      NAD_Hook_Empty();
+      Run_NAD_Selection();
+      break;
     case CMD_DETAILPUNKTE:
       if (Edit_Detailnachweispunkte() != 0) g_projekt.Ausgabe_Ergebnisse |= 1 << 14;
       break;
