@@ -6,7 +6,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/app_catalogue_internal.h"
-#include "stelvo/nad/nad_pictures.h"
+#include "stelvo/nad/nad_sheets.h"
 
 namespace {
 
@@ -19,14 +19,11 @@ int g_centre_x = -1, g_centre_y = -1;
 int Edit_Display_Options() {
   Read_Application_Catalogue();
   App_State& s = App_Catalogue_State();
-  if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
   const int count = App_Catalogue_Count();
   int height = 18 * count + 130;
   if (height > NPIXEL_Y - 59) height = NPIXEL_Y;
-  int x0 = g_centre_x - 160, y0 = g_centre_y - height / 2, x1 = x0 + 318, y1 = y0 + height - 1;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Darstellungsoptionen", 10, 1);
-  g_centre_x = x0 + 160, g_centre_y = y0 + height / 2;
+  const Sheet_Frame f = Open_Centred_Sheet(&g_centre_x, &g_centre_y, 319, height, "Darstellungsoptionen");
+  const int x0 = f.x0, y0 = f.y0, x1 = f.x1, y1 = f.y1;
   Set_Windows_Break_Button(9);
   const int list = Define_Scrollable_View_Area(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 0, 1);
   const int list_escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 1, 1);
@@ -55,19 +52,16 @@ int Edit_Display_Options() {
   Add_Button_to_View_Area(bar, x1 - x0 - 46, 0, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_OK,
                           transparent, 0, "ok", 2, &pressed, &enable);
   Update_Scrollable_View_Area(bar);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
+  Activate_Centred_Sheet();
   int code;
   do {
     code = Edit_Prop_Sheet();
     if (code == 1 && Handle_View_Area_Event(list)) Update_Scrollable_View_Area(list);
     if (code == 2) Handle_View_Area_Event(bar);
   } while (code != 9 && !pressed);
-  g_centre_x += dx, g_centre_y += dy;
   Release_Scrollable_View_Area(list);
   Release_Scrollable_View_Area(bar);
-  Undefine_Prop_Sheet();
+  Close_Centred_Sheet(&g_centre_x, &g_centre_y);
   if (pressed != 2) return 0;
   Apply_App_Choice(matched, index);
   return 1;

@@ -11,7 +11,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
-#include "stelvo/nad/nad_pictures.h"
+#include "stelvo/nad/nad_sheets.h"
 
 namespace {
 
@@ -28,10 +28,6 @@ struct Select_State {
 Select_State& sel() {
   static Select_State s;
   return s;
-}
-
-void Remember_Centre(int& x, int& y) {
-  if (x < 0) x = NPIXEL_X / 2, y = NPIXEL_Y / 2;
 }
 
 void Draw_Row_Flag(int x0, int y0, int, int, void* data) { Draw_Catalogue_Flag(x0, y0, data); }
@@ -62,10 +58,6 @@ std::string Shortened_NAD_Name(const char* name) {
   return text + "...";
 }
 
-std::string NAD_Picture(const char* name) {
-  const char* data = QMUGetEnv("DATA");
-  return data ? std::string(data) + "\\NAD\\" + name : std::string();
-}
 
 void Fill_NAD_Selection_List(int area) {
   Select_State& s = sel();
@@ -99,11 +91,8 @@ int Select_NAD() {
   Read_NAD_Catalogue();
   const std::string kept = Get_Active_NAD_Name();
   Select_State& s = sel();
-  Remember_Centre(s.centre_x, s.centre_y);
-  int x0 = s.centre_x - 145, y0 = s.centre_y - 144, x1 = x0 + 289, y1 = y0 + 288;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Nationale Anwendungsdokumente", 20, 1);
-  s.centre_x = x0 + 145, s.centre_y = y0 + 144;
+  const Sheet_Frame f = Open_Centred_Sheet(&s.centre_x, &s.centre_y, 290, 289, "Nationale Anwendungsdokumente");
+  const int x0 = f.x0, y0 = f.y0, y1 = f.y1;
   const int cancel = Add_Single_Button_to_PS(x0 + 16, y0 + 261, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x0 + 133, y0 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
   Add_Single_Button_to_PS(x0 + 250, y0 + 261, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -125,9 +114,7 @@ int Select_NAD() {
   Update_Scrollable_View_Area(bar);
   Fill_NAD_Selection_List(list);
   Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
+  Activate_Centred_Sheet();
   int code;
   do {
     code = Edit_Prop_Sheet();
@@ -145,10 +132,9 @@ int Select_NAD() {
       }
     }
   } while (code != 2 && code != 3);
-  s.centre_x += dx, s.centre_y += dy;
   Release_Scrollable_View_Area(list);
   Release_Scrollable_View_Area(bar);
-  Undefine_Prop_Sheet();
+  Close_Centred_Sheet(&s.centre_x, &s.centre_y);
   if (code == 3) Set_Active_NAD_Name(kept.c_str());
   if (NAD_Trace_On()) std::printf("\nSELECT: Preparing %s ...\n", Get_Active_NAD_Name());
   return Load_NAD();
@@ -156,13 +142,10 @@ int Select_NAD() {
 
 int Show_NAD_Missing_Warning(const char* requested, const char* active) {
   Select_State& s = sel();
-  Remember_Centre(s.warn_x, s.warn_y);
   // Wider than the 260 pixels the texts were once set for: our list font
   // needs the room.
-  int x0 = s.warn_x - 150, y0 = s.warn_y - 112, x1 = x0 + 299, y1 = y0 + 223;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Warnung", 10, 1);
-  s.warn_x = x0 + 150, s.warn_y = y0 + 112;
+  const Sheet_Frame f = Open_Centred_Sheet(&s.warn_x, &s.warn_y, 300, 224, "Warnung");
+  const int x0 = f.x0, y0 = f.y0, x1 = f.x1, y1 = f.y1;
   Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_OK_Button(2);
   Set_Windows_Break_Button(2);
@@ -190,16 +173,13 @@ int Show_NAD_Missing_Warning(const char* requested, const char* active) {
                           NAD_ROW_CHOOSE, Nearest_RGB_Color(255, 251, 240), 0, "Anwendungs-\ndokument\nauswählen", 1,
                           &choose, &enable);
   Update_Scrollable_View_Area(area);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Activate_Prop_Sheet();
+  Activate_Centred_Sheet();
   int code;
   do {
     code = Edit_Prop_Sheet();
     if (code == 1) Handle_View_Area_Event(area);
   } while (code != 2 && !choose);
-  s.warn_x += dx, s.warn_y += dy;
   Release_Scrollable_View_Area(area);
-  Undefine_Prop_Sheet();
+  Close_Centred_Sheet(&s.warn_x, &s.warn_y);
   return choose ? 1 : 0;
 }

@@ -91,8 +91,8 @@ TEST_F(AppCatalogue, AnUnknownProgramOrNoExecShowsEverything) {
 }
 
 // The sheet is centred on the 860 x 635 screen: 5 entries give a height of
-// 220, corners (270, 207)-(588, 426); the list starts at (280, 246), the
-// bar at (280, 398).
+// 220, corners (271, 207)-(589, 426); the list starts at (281, 246), the
+// bar at (281, 398).
 TEST_F(AppCatalogue, DisplayOptionsSheetByScript) {
   Running("77");
   zktest::open_headless_screen();

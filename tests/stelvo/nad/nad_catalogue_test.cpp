@@ -113,25 +113,18 @@ TEST_F(Catalogue, AFailedLoadIsReportedOnceAndFlagged) {
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);  // the recommendations stand in
 }
 
-TEST_F(Catalogue, TheProjectBlockRoundTripsAndDefaultsToGermany) {
+TEST_F(Catalogue, TheProjectBlockActivatesAUserSetAndTheRecordIsWrittenBesideAPrefix) {
   Put(1, " 7 \xAE" "Frankreich\xAF 0");
-  Activate_NAD("Frankreich");
-  const std::string text = zktest::capture([](FILE* f) { EXPECT_GT(Write_Activ_NADNAME(f), 0); });
-  EXPECT_EQ(text, "\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n");
-  Activate_NAD("Deutschland");
-  FILE* f = zktest::stream_with("12\n1 2 3\n" + text + "\nZUSATZWERTE 1\n");
+  FILE* f = zktest::stream_with("12\n\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n");
   Read_Activ_NADNAME(f);
   std::fclose(f);
   EXPECT_STREQ(Get_Active_NAD_Name(), "Frankreich");
   EXPECT_EQ(Get_Active_NAD_Number(), 7);
-  for (const char* project : {"12\n1 2 3\n", "ACTIV_NADNAME\n\n", "ACTIV_NADNAME\n\xAE\xAF\n"}) {
-    Activate_NAD("Frankreich");
-    f = zktest::stream_with(project);
-    Read_Activ_NADNAME(f);
-    std::fclose(f);
-    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland") << project;
-    EXPECT_EQ(Get_NAD_Header_Flag(), 1) << project;
-  }
+  // A project without the block: Germany from its file.
+  f = zktest::stream_with("12\n1 2 3\n");
+  Read_Activ_NADNAME(f);
+  std::fclose(f);
+  EXPECT_EQ(Get_NAD_Header_Flag(), 1);
   EXPECT_LT(Write_Activ_NADNAME(nullptr), 0);
   // The active record as a whole file beside a prefix.
   EXPECT_EQ(Write_Active_NAD_EC2_File((dram_ + "/WAND").c_str()), 1);

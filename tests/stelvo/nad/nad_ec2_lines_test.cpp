@@ -37,9 +37,16 @@ int Read(const std::string& text, NAD_EC2* b) {
   return r;
 }
 
-const std::vector<std::string> kLines9To17 = {
-    " 1 0.7 0.5", " 1 0.2 1 0.003", " 2 0.4 1", " 1 2 3 4 5", " 0.9 0.8 0.7", " 1.2",
-    " 0.3 0.4 1 0.3 1.1 1.2 0.004 0.001", " 1.6 1.2 1.6 1.2 1.6 1.2 1.4 1.1"};
+// Layout v: the version line, then lines 9 to 24 with the given na_de, then
+// the further lines.
+std::vector<std::string> Layout(int v, int na_de, const std::vector<std::string>& further = {}) {
+  std::vector<std::string> l = {" " + std::to_string(v), " 1 0.7 0.5", " 1 0.2 1 0.003", " 2 0.4 1", " 1 2 3 4 5",
+                                " 0.9 0.8 0.7", " 1.2", " 0.3 0.4 1 0.3 1.1 1.2 0.004 0.001",
+                                " 1.6 1.2 1.6 1.2 1.6 1.2 1.4 1.1", " 1 " + std::to_string(na_de), " 0.7 0.5 0.2 0",
+                                " 0.8 0.8", " 2 1.05", " 1.4", " 0.97", " 1 14", " 0.75"};
+  l.insert(l.end(), further.begin(), further.end());
+  return l;
+}
 
 }  // namespace
 
@@ -113,19 +120,13 @@ TEST(NadEc2Lines, OlderLayoutsReadWhatTheyHaveAndFillTheRest) {
          EXPECT_DOUBLE_EQ(b.factor_v12, 0.75);
          EXPECT_EQ(b.hsc_class_fire, 2);
        }},
-      {"version 13: serviceability factors read and reset", {" 13", " 1 0.7 0.5", " 1 0.2 1 0.003", " 2 0.4 1",
-        " 1 2 3 4 5", " 0.9 0.8 0.7", " 1.2", " 0.3 0.4 1 0.3 1.1 1.2 0.004 0.001", " 1.6 1.2 1.6 1.2 1.6 1.2 1.4 1.1",
-        " 1 0", " 0.7 0.5 0.2 0", " 0.8 0.8", " 2 1.05", " 1.4", " 0.97", " 1 14", " 0.75"},
-       &rec,
+      {"version 13: serviceability factors read and reset", Layout(13, 0), &rec,
        [](const NAD_EC2& b) {
          EXPECT_DOUBLE_EQ(b.gamma_c_sls, 1.0);
          EXPECT_DOUBLE_EQ(b.gamma_s_sls, 1.0);
          EXPECT_DOUBLE_EQ(b.gamma_c[3], 1.4);
        }},
-      {"version 14 with na_de: German bridge values", {" 14", " 1 0.7 0.5", " 1 0.2 1 0.003", " 2 0.4 1", " 1 2 3 4 5",
-        " 0.9 0.8 0.7", " 1.2", " 0.3 0.4 1 0.3 1.1 1.2 0.004 0.001", " 1.6 1.2 1.6 1.2 1.6 1.2 1.4 1.1", " 1 1",
-        " 0.7 0.5 0.2 0", " 0.8 0.8", " 2 1.05", " 1.4", " 0.97", " 1 14", " 0.75"},
-       &rec,
+      {"version 14 with na_de: German bridge values", Layout(14, 1), &rec,
        [](const NAD_EC2& b) {
          EXPECT_DOUBLE_EQ(b.C_Rd_c_bridge, 0.15);
          EXPECT_DOUBLE_EQ(b.cot_theta_max_bridge, 1.75);
@@ -136,11 +137,8 @@ TEST(NadEc2Lines, OlderLayoutsReadWhatTheyHaveAndFillTheRest) {
          EXPECT_DOUBLE_EQ(b.k_hsc_fire, 1.0);  // held at 1.0 with na_de
          EXPECT_DOUBLE_EQ(b.k_m_hsc_fire, 1.0);
        }},
-      {"version 16 without na_de: prestress factors 1.0", {" 16", " 1 0.7 0.5", " 1 0.2 1 0.003", " 2 0.4 1", " 1 2 3 4 5",
-        " 0.9 0.8 0.7", " 1.2", " 0.3 0.4 1 0.3 1.1 1.2 0.004 0.001", " 1.6 1.2 1.6 1.2 1.6 1.2 1.4 1.1", " 1 0",
-        " 0.7 0.5 0.2 0", " 0.8 0.8", " 2 1.05", " 1.4", " 0.97", " 1 14", " 0.75",
-        " 0.8 1 0.18 0.05 0.15 1 2.5 1 0.6 0.85 0.1 0.002", " 2 2 2", " 0.5  0.4  0.7  0.9 0.6"},
-       &rec,
+      {"version 16 without na_de: prestress factors 1.0",
+       Layout(16, 0, {" 0.8 1 0.18 0.05 0.15 1 2.5 1 0.6 0.85 0.1 0.002", " 2 2 2", " 0.5  0.4  0.7  0.9 0.6"}), &rec,
        [](const NAD_EC2& b) {
          EXPECT_DOUBLE_EQ(b.C_Rd_c_bridge, 0.18);
          EXPECT_DOUBLE_EQ(b.cot_theta_max_bridge, 2.5);

@@ -1,0 +1,24 @@
+// What the annex sheets share: their pictures in the NAD folder of DATA and
+// sheets that reopen where the user last moved them.
+#pragma once
+
+#include <string>
+
+// Full path of a picture of the NAD folder; "" without DATA.
+std::string NAD_Picture(const char* name);
+
+// Buttons.bmp: one row of four faces (inactive, normal, under the mouse,
+// pressed) of 20 x 15 pixels per button; the row offsets by picture.
+constexpr int kNadButtonWidth = 20, kNadButtonHeight = 15;
+enum Nad_Button_Row { NAD_ROW_CANCEL = 0, NAD_ROW_OK = 15, NAD_ROW_SELECTION = 30, NAD_ROW_EDIT = 45, NAD_ROW_CHOOSE = 60 };
+
+struct Sheet_Frame {
+  int x0, y0, x1, y1;
+};
+// Defines a movable sheet of the size around the remembered centre (the
+// screen centre on first use; kept on screen) and activates it after the
+// caller added its controls (Activate_Centred_Sheet). Close_Centred_Sheet
+// remembers where the user moved it and removes it.
+Sheet_Frame Open_Centred_Sheet(int* centre_x, int* centre_y, int width, int height, const char* title);
+void Activate_Centred_Sheet();
+void Close_Centred_Sheet(int* centre_x, int* centre_y);
