@@ -141,12 +141,15 @@ const App_Catalogue_Entry* App_Catalogue_At(int i) {
 int App_Block_Mask() { return app().block_mask; }
 int Show_All_NAD_Rules() { return app().show_all; }
 
-void Reset_Application_Catalogue() {
-  App_State& s = app();
-  for (App_Catalogue_Entry& e : s.entries) {
+void App_State::Clear() {
+  for (App_Catalogue_Entry& e : entries) {
     std::free(e.name);
     std::free(e.service);
     for (char* p : e.part) std::free(p);
   }
-  s = App_State{};
+  entries.clear();
+  read = matched = matched_index = block_mask = show_all = 0;
+  current = -1;
 }
+
+void Reset_Application_Catalogue() { app().Clear(); }

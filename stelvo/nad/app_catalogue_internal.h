@@ -13,6 +13,12 @@ struct App_State {
   int current = -1;
   int block_mask = 0;
   int show_all = 0;
+  App_State() = default;
+  App_State(const App_State&) = delete;
+  App_State& operator=(const App_State&) = delete;
+  ~App_State() { Clear(); }
+  // Frees the entries and forgets the catalogue.
+  void Clear();
 };
 
 App_State& App_Catalogue_State();

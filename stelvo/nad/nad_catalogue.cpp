@@ -28,6 +28,11 @@ struct Catalogue_State {
   int active_number = 0;
   int load_failed = 0;
   std::set<std::string> reported;  // annexes whose failed load was reported
+  ~Catalogue_State() { Free_Names(); }
+  void Free_Names() {
+    for (NAD_Catalogue_Entry& e : entries) std::free(e.name);
+    entries.clear();
+  }
 };
 
 Catalogue_State& cat() {
@@ -90,8 +95,7 @@ void Ensure_Active_NAD_Name() {
 const char* Read_NAD_Catalogue() {
   Safeguard_Proper_Version();
   Catalogue_State& s = cat();
-  for (NAD_Catalogue_Entry& e : s.entries) std::free(e.name);
-  s.entries.clear();
+  s.Free_Names();
   Add_Entry(kStandardName, kNadNumberStandard, 0);
   Add_Entry(kGermanyName, kNadNumberGermany, 0);
   const char* dram = QMUGetEnv("DRAM");
