@@ -86,3 +86,24 @@ int Edit_Nachweise_External(Nachweis_Edit_Request* request) {
     if (Nachweis* check = Find_Nachweis_By_Index(Current_Nachweisgruppe, args[1])) request->check = check;
   return 1;
 }
+
+namespace {
+
+int Edit_At(Nachweis* check, Extremierung* rule, Lastkollektiv* combination, LastkollektivGruppe* group) {
+  Nachweis_Edit_Request request = {Load_Check_Host.check_editor_flags, check, rule, combination, group, 0};
+  return Edit_Nachweise_External(&request);
+}
+
+}  // namespace
+
+int Edit_Nachweise_All() { return Edit_At(nullptr, nullptr, nullptr, nullptr); }
+int Edit_Nachweise_At_Nachweis(Nachweis* check) { return Edit_At(check, nullptr, nullptr, nullptr); }
+int Edit_Nachweise_At_Extremierung(Extremierung* rule) {
+  return Edit_At(rule ? rule->owner : nullptr, rule, nullptr, nullptr);
+}
+int Edit_Nachweise_At_Lastkollektiv(Lastkollektiv* combination) {
+  return Edit_At(combination ? combination->owner : nullptr, nullptr, combination, nullptr);
+}
+int Edit_Nachweise_At_Gruppe(LastkollektivGruppe* group) {
+  return Edit_At(group ? group->owner : nullptr, nullptr, nullptr, group);
+}

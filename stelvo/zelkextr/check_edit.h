@@ -27,3 +27,11 @@ void Make_Nachweis_Edit_Args(const Nachweis_Edit_Request* request, int* args);
 // With a request, its current check becomes the check read back whose index
 // equals the one passed. The hand-over file never remains.
 int Edit_Nachweise_External(Nachweis_Edit_Request* request);
+
+// The editing pass with the host's editor flags, positioned at nothing, at a
+// check, or at a rule, combination or group and its check.
+int Edit_Nachweise_All();
+int Edit_Nachweise_At_Nachweis(Nachweis* check);
+int Edit_Nachweise_At_Extremierung(Extremierung* rule);
+int Edit_Nachweise_At_Lastkollektiv(Lastkollektiv* combination);
+int Edit_Nachweise_At_Gruppe(LastkollektivGruppe* group);

@@ -34,6 +34,8 @@ struct Check_Module_Ops {
   const int* (*default_args)();
   // The module's check dialog on its own checks; nonzero when confirmed.
   int (*edit)(int* args);
+  // Prints the module's checks as a listing into the stream.
+  void (*print_nachweise)(FILE* stream);
 };
 
 constexpr int NACHWEIS_ARGS_WORDS = 10;
@@ -71,6 +73,8 @@ struct Load_Structure_Ops {
   int (*write_einwirk)(FILE* stream);
   // Frees the load structure.
   void (*free_structure)();
+  // Prints the load structure as a listing into the stream.
+  void (*print_structure)(FILE* stream);
 };
 
 // The installed records (never null); the setters answer the previous one

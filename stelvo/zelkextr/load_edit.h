@@ -32,3 +32,18 @@ void Make_Einwirkung_Edit_Args(const Einwirkung_Edit_Request* request, Einwirkun
 // or the answer cannot be read. The editor's load structure is freed and the
 // hand-over file removed on every path.
 int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request);
+
+// The editing pass with a request made from the host's settings (editor
+// flags, column mask, the standard code tables), positioned at nothing, at
+// an action, or at a load case and its action.
+int Edit_Einwirkungen_All();
+int Edit_Einwirkungen_At(Einwirkung* action);
+int Edit_Einwirkungen_At_Lastfall(Lastfall* load_case);
+// The pass from a sheet with an action list and a load-case list (a handle
+// below 0: no such list). After a successful pass the current action and
+// load case are those chosen in the model read back, the lists are
+// filled anew (actions with numbers and names, the current action's load
+// cases with numbers), the objects at the current positions become current,
+// the positions go to positions[0] and [1] and both lists are activated.
+int Edit_Einwirkungen_In_Sheet(int action_list, int case_list, Einwirkung** action, Lastfall** load_case,
+                               int* positions);

@@ -146,3 +146,41 @@ TEST(CheckEdit, TheModulesDialogConfirmedOrCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each entry hands the host's editor flags and the indices of the object
+// and its check to the dialog.
+TEST(CheckEdit, EntriesPositionTheDialogAtTheirObject) {
+  Load_Check_Host_Settings saved = Load_Check_Host;
+  Load_Check_Host.check_editor_flags = 0x104;
+  struct Case {
+    const char* name;
+    int (*entry)(Nachweis* check);  // makes its object in the check and edits there
+    std::vector<int> words;  // words 1 to 5 of the arguments
+  } cases[] = {
+      {"all", [](Nachweis*) { return Edit_Nachweise_All(); }, {0x184, -1, -1, -1, -1}},
+      {"check", [](Nachweis* n) { return Edit_Nachweise_At_Nachweis(n); }, {0x184, 2, -1, -1, -1}},
+      {"rule", [](Nachweis* n) { return Edit_Nachweise_At_Extremierung(New_Extremierung(n, 0, 4, 6, "max M")); },
+       {0x184, 2, 6, -1, -1}},
+      {"combination",
+       [](Nachweis* n) { return Edit_Nachweise_At_Lastkollektiv(New_Lastkollektiv(n, KIND_LASTFALL, 3, 5, "LK")); },
+       {0x184, 2, -1, 5, -1}},
+      {"group",
+       [](Nachweis* n) {
+         return Edit_Nachweise_At_Gruppe(New_LastkollektivGruppe(n, 0, 9, 8, "LG", 100, nullptr));
+       },
+       {0x184, 2, -1, -1, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editing s;
+    EXPECT_EQ(c.entry(Get_Nachweis(Current_Nachweisgruppe, 1)), 1);
+    ASSERT_EQ(s.module.edit_args.size(), static_cast<size_t>(NACHWEIS_ARGS_WORDS));
+    EXPECT_EQ(std::vector<int>(s.module.edit_args.begin(), s.module.edit_args.begin() + 5), c.words);
+    EXPECT_EQ(s.module.edit_args[9], 0);
+  }
+  Load_Check_Host = saved;
+}
+
+}  // namespace

@@ -38,6 +38,7 @@ struct Module {
   bool loads_complete = true;  // the load structure reads whole
   int load_edit_answer = 1;      // the load dialog: confirmed (1) or cancelled (0)
   int reported_action = -1;      // the action index the load dialog reports
+  Einwirkung_Edit_Args load_edit_args{};  // the arguments the load dialog got
   int load_structure_frees = 0;
   std::string answer;         // the section written back; empty: the one read
   bool write_error = false;  // the write back leaves the stream in error
@@ -115,7 +116,8 @@ inline const Check_Module_Ops kOps = {
     [](int* args) {
       current->edit_args.assign(args, args + NACHWEIS_ARGS_WORDS);
       return current->edit_answer;
-    }};
+    },
+    [](FILE* f) { std::fprintf(f, "Nachweise:\n%s", current->checks_read.c_str()); }};
 inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
                                               current->loads_read = Rest(f);
                                               return current->loads_complete ? 1 : 0;
@@ -128,11 +130,15 @@ inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
                                             },
                                             nullptr,
                                             [](Einwirkung_Edit_Args* a) {
+                                              current->load_edit_args = *a;
                                               a->action_out = current->reported_action;
                                               return current->load_edit_answer;
                                             },
                                             [](FILE* f) { return std::fputs(current->loads_read.c_str(), f) >= 0 ? 1 : 0; },
-                                            [] { ++current->load_structure_frees; }};
+                                            [] { ++current->load_structure_frees; },
+                                            [](FILE* f) {
+                                              std::fprintf(f, "Einwirkungen:\n%s", current->loads_read.c_str());
+                                            }};
 
 // Installs itself for the lifetime of the object.
 struct Installed : Module {
