@@ -13,7 +13,9 @@ namespace {
 
 Loeser_Zustand zustand;
 
-Dehnungsebene Ebene_Aus(int n, const double* x) {
+}  // namespace
+
+Dehnungsebene Ebene_Aus_Unbekannten(int n, const double* x) {
   Dehnungsebene e{};
   const double k2 = x[1] * x[1] + x[2] * x[2];
   e.alpha = k2 > 0.0 ? std::atan2(x[2], x[1]) : 0.0;
@@ -23,17 +25,18 @@ Dehnungsebene Ebene_Aus(int n, const double* x) {
   return e;
 }
 
-// The set moved to the reference point of the solve, as an array N, My, Mz, T.
-void Verschoben(double N, double My, double Mz, double T, double out[4]) {
+void Loeser_Verschieben(double N, double My, double Mz, double T, double out[4]) {
   out[0] = N;
   out[1] = My - zustand.zs * N;
   out[2] = Mz + zustand.ys * N;
   out[3] = T;
 }
 
+namespace {
+
 void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool jacobi_zaehlen) {
   if (iflag != 1 && iflag != 2) return;
-  const Dehnungsebene e = Ebene_Aus(n, x);
+  const Dehnungsebene e = Ebene_Aus_Unbekannten(n, x);
   const double ziel[4] = {zustand.ziel.N, zustand.ziel.My, zustand.ziel.Mz, zustand.ziel.T};
   if (iflag == 1) {
     if (zustand.zaehlung) ++zustand.residuen;
@@ -43,7 +46,7 @@ void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool j
       return;
     }
     double r[4];
-    Verschoben(R.N, R.My, R.Mz, R.T, r);
+    Loeser_Verschieben(R.N, R.My, R.Mz, R.T, r);
     double summe = 0.0;
     for (int i = 0; i < n; ++i) {
       f[i] = zustand.S[i] * r[i] - ziel[i];
@@ -57,7 +60,7 @@ void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool j
   const int ok = Calc_Querschnitt_Tangente(zustand.qs, &e, zustand.bewehrungsfaktor, &T);
   for (int j = 0; j < n; ++j) {
     double d[4];
-    Verschoben(T.D[j][0], T.D[j][1], T.D[j][2], T.D[j][3], d);
+    Loeser_Verschieben(T.D[j][0], T.D[j][1], T.D[j][2], T.D[j][3], d);
     const double vz = j == 0 ? -1.0 : 1.0;  // x1 = -e0
     for (int i = 0; i < n; ++i) J[i + ld * j] = ok ? vz * zustand.S[i] * d[i] : 0.0;
   }
@@ -172,7 +175,7 @@ int Find_Dehnungsebene(Querschnitt* qs, const Querschnitt_Schnittgroessen* ziel,
   zustand.zs = w.zs;
   Calc_Skalierung(ziel);
   double z[4];
-  Verschoben(ziel->N, ziel->My, ziel->Mz, ziel->T, z);
+  Loeser_Verschieben(ziel->N, ziel->My, ziel->Mz, ziel->T, z);
   zustand.ziel = Querschnitt_Schnittgroessen{z[0] * zustand.S[0], z[1] * zustand.S[1], z[2] * zustand.S[2],
                                              z[3] * zustand.S[3]};
 
@@ -184,7 +187,7 @@ int Find_Dehnungsebene(Querschnitt* qs, const Querschnitt_Schnittgroessen* ziel,
   Solve_Hybrid_Jacobian(n == 4 ? Residuum_Dehnungsebene_4 : Residuum_Dehnungsebene_3, n, x, f, J, n, tol * 0.001,
                         limit, info, wa, Hybrid_Arbeitslaenge_Jacobian(n), iter);
 
-  Dehnungsebene e = Ebene_Aus(n, x);
+  Dehnungsebene e = Ebene_Aus_Unbekannten(n, x);
   if (e.alpha < 0.0) e.alpha += 2.0 * std::numbers::pi;
   ergebnis->ebene = e;
   double summe = 0.0;

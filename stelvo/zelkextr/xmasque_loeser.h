@@ -56,12 +56,24 @@ struct Loeser_Zustand {
   double S[4] = {1.0, 1.0, 1.0, 1.0};  // N, My, Mz, T
   double toleranz2 = 0.0;
   int residuen = 0, jacobi = 0, zaehlung = 0;
-  // For the ultimate-state searches.
-  Querschnitt_Schnittgroessen einheitsziel{};
+  // For the ultimate-state searches: the unit target and the basis of its
+  // orthogonal complement, the target utilisation U*, the angle weights and
+  // the length of the moved target moment.
+  double einheitsziel[4] = {};
   double basis[3][4] = {};
   int basis_gebaut = 0;
   double ziel_ausnutzung = 1.0;
   double winkelgewicht[2] = {1.0, 1.0};
   double momentenlaenge = 0.0;
+  // For the reinforcement design: the safety factor (0 or less: from the
+  // steel strain) and the bounds of the reinforcement factor and its logarithm.
+  double gammaB = 1.0;
+  double omega_min = 0.0, omega_max = 1e300;
+  double ln_omega_min = -700.0, ln_omega_max = 700.0;
 };
 Loeser_Zustand& Solver_Zustand();
+
+// The plane of the unknowns (-e0, k cos a, k sin a[, t]); a = 0 without curvature.
+Dehnungsebene Ebene_Aus_Unbekannten(int n, const double* x);
+// The set moved to the solver state's reference point, as N, My, Mz, T.
+void Loeser_Verschieben(double N, double My, double Mz, double T, double out[4]);
