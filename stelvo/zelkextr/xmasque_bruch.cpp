@@ -28,10 +28,11 @@ double Uebereinstimmung(const Querschnitt_Schnittgroessen& a, const Querschnitt_
   return nx > 0.0 && ny > 0.0 ? Skalar(x, y, 3) / (nx * ny) : 0.0;
 }
 
-// The plane with e0, k and t times s, the direction kept.
-Dehnungsebene Skaliert(const Dehnungsebene& e, double s) { return Dehnungsebene{e.alpha, e.eps0 * s, e.kappa * s, e.t * s}; }
-
 }  // namespace
+
+Dehnungsebene Skaliere_Ebene(const Dehnungsebene& e, double s) {
+  return Dehnungsebene{e.alpha, e.eps0 * s, e.kappa * s, e.t * s};
+}
 
 bool Ausnutzung_Von(Querschnitt* qs, const Dehnungsebene& e, double* u) {
   Querschnitt_Ausnutzung a{};
@@ -306,7 +307,7 @@ void Vierten_Parameter_Anpassen(Querschnitt* qs, const Querschnitt_Schnittgroess
   resultanten(P, RP);
   for (int runde = 0; runde < 11; ++runde) {
     if (!Ausnutzung_Von(qs, C, &u) || u <= 0.0) break;
-    const Dehnungsebene Q = Skaliert(C, U / u);
+    const Dehnungsebene Q = Skaliere_Ebene(C, U / u);
     if (runde == 10) break;
     double RQ[4];
     resultanten(Q, RQ);
@@ -315,7 +316,7 @@ void Vierten_Parameter_Anpassen(Querschnitt* qs, const Querschnitt_Schnittgroess
     if (G == 0.0) break;
     const double tq = Skalar(T, RQ, 4), tp = Skalar(T, RP, 4);
     const double alpha = (pp * tq - pq * tp) / G, beta = (qq * tp - pq * tq) / G;
-    const Dehnungsebene a = Skaliert(P, beta), b = Skaliert(Q, alpha);
+    const Dehnungsebene a = Skaliere_Ebene(P, beta), b = Skaliere_Ebene(Q, alpha);
     Add_Dehnungsebenen(&a, &b, &C);
     P = Q;
     for (int i = 0; i < 4; ++i) RP[i] = RQ[i];

@@ -42,6 +42,8 @@ void Residuum_Bemessung(int n, double* x, double* f, double* J, int ld, int& ifl
 
 // The third value of the utilisation; false when it cannot be computed.
 bool Ausnutzung_Von(Querschnitt* qs, const Dehnungsebene& e, double* u);
+// The plane with e0, k and t times s, the direction kept.
+Dehnungsebene Skaliere_Ebene(const Dehnungsebene& e, double s);
 // (R.T)/(T.T) over the first k components; LAST_UNBEGRENZT when that is huge
 // or the target is zero.
 double Lastfaktor(const Querschnitt_Schnittgroessen& R, const Querschnitt_Schnittgroessen& T, int k);

@@ -80,3 +80,38 @@ TEST(Bruchparameter, ZeroTargetIsEnlarged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The angle residual by hand against the target (1, 0, 1) about the origin.
+TEST(Bruchparameter, AngleResidual) {
+  Loeser_Zustand& z = Solver_Zustand();
+  const Loeser_Zustand vorher = z;
+  z.ys = z.zs = 0.0;
+  for (double& s : z.S) s = 1.0;
+  z.ziel = Querschnitt_Schnittgroessen{1.0, 0.0, 1.0, 0.0};
+  z.momentenlaenge = 1.0;
+  z.winkelgewicht[0] = z.winkelgewicht[1] = 1.0;
+  struct Fall {
+    Querschnitt_Schnittgroessen R;
+    double r1, r2;
+  } faelle[] = {
+      {{0.0, 0.0, 2.0, 0.0}, -PI / 4, 0.0},        // (N, |M|) = (0, 2) against (1, 1)
+      {{0.0, 2.0, 0.0, 0.0}, -PI / 4, -PI / 2},    // moment turned by a right angle
+      {{3.0, 0.0, 3.0, 0.0}, 0.0, 0.0},            // parallel
+  };
+  for (Fall& c : faelle) {
+    double r[2];
+    Calc_Winkel_Residuum(&c.R, r);
+    EXPECT_NEAR(r[0], c.r1, 1e-14);
+    EXPECT_NEAR(r[1], c.r2, 1e-14);
+  }
+  z.winkelgewicht[0] = 2.0;
+  Querschnitt_Schnittgroessen R{0.0, 0.0, 2.0, 0.0};
+  double r[2];
+  Calc_Winkel_Residuum(&R, r);
+  EXPECT_NEAR(r[0], -PI / 2, 1e-14);
+  z = vorher;
+}
+
+}  // namespace
