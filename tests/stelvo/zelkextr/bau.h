@@ -78,6 +78,14 @@ struct Bau {
     for (const Wand& w : waende) Add_Gruppe_Linie(g, Kante(Knoten(w.y1, w.z1), Knoten(w.y2, w.z2)), w.dicke);
     return g;
   }
+  // Switches the groups' pre-strain planes on and sets them; brings the section up to date.
+  void Gruppen_Vordehnung(std::initializer_list<std::pair<Querschnittsgruppe*, Vordehnungsebene>> ebenen) {
+    Set_Kontext_Flags(KONTEXT_GRUPPEN_VORDEHNUNG);
+    const Gesetzoptionen opt{GESETZ_GRUPPEN_VORDEHNUNG, 0.0};
+    Set_Gesetzoptionen(qs, &opt);
+    for (const auto& [g, v] : ebenen) Set_Gruppe_Vordehnung(g, &v);
+    Prepare_Querschnitt(qs, 0);
+  }
   Querschnittsgruppe* Kreisflaeche(Spannungsdehnungslinie* l, double y, double z, double r) {
     return Gruppe(Create_Querschnittskreis(0, l, Knoten(y, z), r));
   }

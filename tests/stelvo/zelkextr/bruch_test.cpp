@@ -112,13 +112,7 @@ TEST(Bruchrichtung, FourUnknownsWithGroupPreStrain) {
   Bau b;
   Querschnittsgruppe* f = b.Rechteck(b.Linie("C30/37"), 0.0, 0.0, 0.3, 0.5);
   Querschnittsgruppe* s = b.Staebe(b.Linie("BSt 500 S"), {{0.05, 0.05, 0.0008}, {0.25, 0.05, 0.0008}});
-  Set_Kontext_Flags(KONTEXT_GRUPPEN_VORDEHNUNG);
-  const Gesetzoptionen opt{GESETZ_GRUPPEN_VORDEHNUNG, 0.0};
-  Set_Gesetzoptionen(b.qs, &opt);
-  const Vordehnungsebene vf{0.0, 0.0, 0.0, VORDEHNUNG_AKTIV}, vs{-0.5, 0.0, 1.0, VORDEHNUNG_AKTIV};
-  Set_Gruppe_Vordehnung(f, &vf);
-  Set_Gruppe_Vordehnung(s, &vs);
-  Prepare_Querschnitt(b.qs, 0);
+  b.Gruppen_Vordehnung({{f, {0.0, 0.0, 0.0, VORDEHNUNG_AKTIV}}, {s, {-0.5, 0.0, 1.0, VORDEHNUNG_AKTIV}}});
   ASSERT_TRUE(Has_Gruppen_Vordehnung(b.qs));
   const Dehnungsebene p{PI / 2, -0.6, 3.0, 1.0};
   Querschnitt_Schnittgroessen ziel{};
