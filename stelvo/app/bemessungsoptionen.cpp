@@ -1,0 +1,411 @@
+// The design-options sheet: its frame and page loop, the working copy with
+// its load and store, the page of the internal stability with the sub-sheet
+// of the general check options, and the code change on OK.
+#include "stelvo/app/bemessungsoptionen.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/beiwerte_2005.h"
+#include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/normwechsel.h"
+#include "stelvo/boden/tsb.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/dialogs/register_tab.h"
+#include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_area.h"
+
+Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
+
+namespace {
+
+using A = Bemessungsoptionen_Arbeitskopie;
+using P = WSM_Projekt;
+
+enum { ID_OK = 8, ID_CANCEL = 9, ID_AREA = 1, ID_PAGE_1 = 10001, N_PAGES = 5 };
+constexpr int FONT = 0x1000, FONT_BOLD = 0x11000, FONT_SMALL = 0x1000 | 2;
+
+// Fields that pass unchanged between project and working copy.
+struct Int_Feld {
+  int P::*projekt;
+  int A::*kopie;
+};
+const Int_Feld kInts[] = {
+    {&P::Stahlbetonnorm, &A::Stahlbetonnorm}, {&P::Grundbaunorm, &A::Grundbaunorm},
+    {&P::Betonklasse_DIN1045, &A::Betonklasse_DIN1045}, {&P::Betonklasse, &A::Betonklasse},
+    {&P::Stahlsorte_DIN1045, &A::Stahlsorte_DIN1045}, {&P::Stahlsorte, &A::Stahlsorte},
+    {&P::Reserve_Wort, &A::Reserve_Wort}, {&P::Lagerposition, &A::Lagerposition},
+    {&P::Erddruckansatz_innen, &A::Erddruckansatz_innen}, {&P::Erddruckansatz_aussen, &A::Erddruckansatz_aussen},
+    {&P::Passiv_Verfahren, &A::Passiv_Verfahren}, {&P::Rissnachweis_Verfahren, &A::Rissnachweis_Verfahren},
+    {&P::Schub_Hebelarm, &A::Schub_Hebelarm}, {&P::Verformungen_berechnen, &A::Verformungen_berechnen},
+    {&P::Wandbeschaffenheit, &A::Wandbeschaffenheit}, {&P::Nachweisfuehrung, &A::Nachweisfuehrung},
+    {&P::Sohldruck_Quelle, &A::Sohldruck_Quelle}, {&P::Baugrundart, &A::Baugrundart},
+    {&P::Setzungsempfindlich, &A::Setzungsempfindlich}, {&P::Bodenzusammensetzung, &A::Bodenzusammensetzung},
+    {&P::Bodenkonsistenz, &A::Bodenkonsistenz}, {&P::Lagerungszustand, &A::Lagerungszustand},
+    {&P::Gesteinszustand, &A::Gesteinszustand}, {&P::Grundbruch_Bezugsgroesse, &A::Grundbruch_Bezugsgroesse},
+    {&P::Grenztiefe_vorgeben, &A::Grenztiefe_vorgeben}, {&P::Sohldruck_ausweisen, &A::Sohldruck_ausweisen},
+    {&P::Sohlflaeche, &A::Sohlflaeche}, {&P::Hohe_Bodenfestigkeit, &A::Hohe_Bodenfestigkeit},
+};
+struct Double_Feld {
+  double P::*projekt;
+  double A::*kopie;
+};
+const Double_Feld kDoubles[] = {
+    {&P::Materialwichte, &A::Materialwichte}, {&P::Faktor_F_innen, &A::Faktor_F_innen},
+    {&P::Faktor_F_aussen, &A::Faktor_F_aussen}, {&P::Ausbreitungswinkel_Blocklast, &A::Ausbreitungswinkel_Blocklast},
+    {&P::Mindesterddruckbeiwert, &A::Mindesterddruckbeiwert}, {&P::f_red_Bemessung, &A::f_red_Bemessung},
+    {&P::f_red_Regelfall, &A::f_red_Regelfall}, {&P::f_red_Ausmitte, &A::f_red_Ausmitte},
+    {&P::f_red_Kippen, &A::f_red_Kippen}, {&P::f_red_Gleiten, &A::f_red_Gleiten},
+    {&P::f_red_Grundbruch, &A::f_red_Grundbruch}, {&P::f_red_Setzung, &A::f_red_Setzung},
+    {&P::Sohlreibungswinkel, &A::Sohlreibungswinkel}, {&P::Grenztiefe, &A::Grenztiefe},
+    {&P::Setzung_zul, &A::Setzung_zul}, {&P::Schiefstellung_zul, &A::Schiefstellung_zul},
+    {&P::Sohldruck_zul, &A::Sohldruck_zul}, {&P::Frei_n, &A::Frei_n}, {&P::Frei_Ecm, &A::Frei_Ecm},
+};
+struct Gleitkreis_Double {
+  double WSM_Gleitkreis_Vorgaben::*projekt;
+  double A::*kopie;
+};
+const Gleitkreis_Double kGleitkreis[] = {
+    {&WSM_Gleitkreis_Vorgaben::Lamellenbreite_max, &A::Lamellenbreite_max},
+    {&WSM_Gleitkreis_Vorgaben::y_von, &A::y_von}, {&WSM_Gleitkreis_Vorgaben::y_bis, &A::y_bis},
+    {&WSM_Gleitkreis_Vorgaben::z_von, &A::z_von}, {&WSM_Gleitkreis_Vorgaben::z_bis, &A::z_bis},
+    {&WSM_Gleitkreis_Vorgaben::Z1_y, &A::Z1_y}, {&WSM_Gleitkreis_Vorgaben::Z1_z, &A::Z1_z},
+    {&WSM_Gleitkreis_Vorgaben::Z2_y, &A::Z2_y}, {&WSM_Gleitkreis_Vorgaben::Z2_z, &A::Z2_z},
+    {&WSM_Gleitkreis_Vorgaben::dr_min, &A::dr_min},
+};
+// Values shown in other units: shown = stored x factor.
+struct Skaliert {
+  double P::*projekt;
+  double A::*kopie;
+  double faktor;
+};
+const Skaliert kSkaliert[] = {
+    {&P::Bettungsmodul, &A::Bettungsmodul, 0.001}, {&P::Frei_fck, &A::Frei_fck, 0.001},
+    {&P::Frei_eps_c2, &A::Frei_eps_c2, 1000.0},    {&P::Frei_eps_cu, &A::Frei_eps_cu, 1000.0},
+    {&P::Frei_fyk, &A::Frei_fyk, 0.001},           {&P::Frei_ftk, &A::Frei_ftk, 0.001},
+    {&P::Frei_eps_uk, &A::Frei_eps_uk, 1000.0},    {&P::Frei_Es, &A::Frei_Es, 0.001},
+};
+constexpr int N_SKALIERT = sizeof kSkaliert / sizeof kSkaliert[0];
+
+// Bit words: the project word, the unpacked bits and their count.
+struct Bit_Feld {
+  int* wort;
+  int* bits;
+  int erstes, anzahl;
+};
+
+// What the working copy showed when it was loaded, so that an unchanged
+// shown value keeps its stored value exactly.
+double g_geladen[N_SKALIERT];
+double g_geladen_prozent;
+
+int prozent_von(double faktor) { return static_cast<int>(std::lround((faktor - 1.0) * 100.0)); }
+
+template <class F>
+void fuer_bits(P* p, A* a, F f) {
+  const Bit_Feld felder[] = {
+      {&p->Erddruck_Optionen, a->Erddruck_Optionen, 0, 7},
+      {&p->Passiv_Optionen, a->Passiv_Optionen, 0, 5},
+      {&p->Nachweis_Schalter, a->Nachweis_Schalter, 0, 8},
+      {&p->Bemessung_Bauteile, a->Bemessung_Bauteile, 0, 2},
+      {&p->Berechnungsschalter, a->Berechnungsschalter, 0, 2},
+      {&p->Gleitflaechen_Aussen, &a->Gleitflaechen_Aussen, 0, 1},
+      {&p->Grundwasser_Optionen, &a->Stroemungsdruck, 1, 1},
+      {&p->Gleitkreis.Gleitkreis_Optionen, a->Gleitkreis_Optionen, 0, 2},
+  };
+  for (const Bit_Feld& b : felder) f(b);
+}
+
+// Persistent state of the program run.
+int g_seite = 1;
+int g_cx = -1, g_cy = -1, g_sub_cx = -1, g_sub_cy = -1;
+bool g_geoeffnet = false;
+
+// State of one opening.
+WSM_Projekt* g_projekt;
+double g_beiwerte[BEIWERTE_2005];
+Teilsicherheitsbeiwerte_Satz g_tsb;
+int g_gezeichnete_norm;
+void* g_gedrueckt;
+char g_mark_fundament, g_mark_wand, g_mark_nachweis;
+
+// ---- page "Innere Standsicherheit" ----------------------------------------------
+
+int g_knopf_fundament, g_knopf_wand, g_knopf_nachweis, g_immer = 1;
+
+void draw_innere(int area) {
+  A& a = Bemessungsoptionen;
+  const int dunkelblau = Nearest_RGB_Color(10, 0, 120), blau = Nearest_RGB_Color(10, 0, 255);
+  Add_Text_to_View_Area(area, 20, 15, "Bemessungseinstellungen", FONT_BOLD, dunkelblau, 0);
+  Add_Checkbox_to_View_Area(area, 30, 42, "Fundamentplatte", FONT, BLACK_CI, &a.Bemessung_Bauteile[1], &g_immer);
+  g_knopf_fundament = a.Bemessung_Bauteile[1];
+  Draw_Register_Tab(area, 220, 46, 85, -1, -1, "Optionen", FONT, BLACK_CI, g_knopf_fundament ? 1 : 0,
+                    &g_mark_fundament, &g_gedrueckt);
+  Add_Checkbox_to_View_Area(area, 30, 68, "Wand", FONT, BLACK_CI, &a.Bemessung_Bauteile[0], &g_immer);
+  g_knopf_wand = a.Bemessung_Bauteile[0];
+  Draw_Register_Tab(area, 220, 72, 85, -1, -1, "Optionen", FONT, BLACK_CI, g_knopf_wand ? 1 : 0, &g_mark_wand,
+                    &g_gedrueckt);
+  g_knopf_nachweis = g_knopf_fundament || g_knopf_wand;
+  Draw_Register_Tab(area, 30, 104, 195, -1, -1, "allgemeine Nachweisoptionen", FONT, BLACK_CI,
+                    g_knopf_nachweis ? 1 : 0, &g_mark_nachweis, &g_gedrueckt);
+  Add_Checkbox_to_View_Area(area, 30, 126, "Berechnung der Verformungen", FONT, BLACK_CI, &a.Verformungen_berechnen,
+                            &g_immer);
+  Add_Checkbox_to_View_Area(area, 30, 146, "Berechnung mit Zugfederausschaltung", FONT, BLACK_CI,
+                            &a.Berechnungsschalter[0], &g_immer);
+  Add_Text_to_View_Area(area, 330, 148, "(rechenzeitintensiv)", FONT_SMALL, BLACK_CI, 0);
+
+  Add_Text_to_View_Area(area, 20, 185, "Überlagerungsregeln", FONT_BOLD, blau, 0);
+  Add_Checkbox_to_View_Area(area, 30, 210, "Alle erdseitigen Flächenlasten", FONT, BLACK_CI, &a.Erddruck_Optionen[2],
+                            &g_immer);
+  Add_Text_to_View_Area(area, 50, 224, "können nur gemeinsam wirken", FONT, BLACK_CI, 0);
+  Add_Checkbox_to_View_Area(area, 30, 246, "Alle erdseitigen Flächenlasten wirken ungünstig", FONT, BLACK_CI,
+                            &a.Erddruck_Optionen[3], &g_immer);
+  Add_Checkbox_to_View_Area(area, 30, 266, "Alle Linienlasten können nur gemeinsam wirken", FONT, BLACK_CI,
+                            &a.Erddruck_Optionen[5], &g_immer);
+  Add_Checkbox_to_View_Area(area, 30, 286, "Alle Linienlasten wirken ungünstig", FONT, BLACK_CI,
+                            &a.Erddruck_Optionen[6], &g_immer);
+  if (a.Stahlbetonnorm >= 1)
+    Add_Checkbox_to_View_Area(area, 30, 306, "Alle Eigengewichtslasten wirken ungünstig", FONT, BLACK_CI,
+                              &a.Erddruck_Optionen[4], &g_immer);
+}
+
+// The sub-sheet "NACHWEISOPTIONEN": crack-check method and, outside DIN 1045
+// (1988), the lever arm of the shear design. Both buttons keep the choice.
+void edit_nachweisoptionen() {
+  A& a = Bemessungsoptionen;
+  const bool alt = a.Stahlbetonnorm == 0;
+  const int breite = alt ? 190 : 300, hoehe = alt ? 190 : 278;
+  if (g_sub_cx < 0) g_sub_cx = NPIXEL_X / 2, g_sub_cy = NPIXEL_Y / 2;
+  int x0 = g_sub_cx - breite / 2, y0 = g_sub_cy - hoehe / 2, x1 = x0 + breite - 1, y1 = y0 + hoehe - 1;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  const int saved = pxBuff(-1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "NACHWEISOPTIONEN", 50, 1);
+  const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 1, ID_AREA);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 0, 0);
+  Activate_Prop_Sheet();
+  pxBuff(saved);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  int id;
+  do {
+    Clear_Scrollable_View_Area(area);
+    int y = 10;
+    Add_Text_to_View_Area(area, 8, y, "Rissnachweis", FONT_BOLD, BLACK_CI, 0);
+    struct Radio {
+      const char* text;
+      int wert;
+      bool nur_neu;
+    };
+    const Radio riss[] = {{"nach Norm (ohne direkte Berechnung)", 1, false},
+                          {"nach Norm (direkte Berechnung)", 4, true},
+                          {"nach Schießl", 2, false},
+                          {"nach Noakowski", 3, false}};
+    for (const Radio& r : riss) {
+      if (r.nur_neu && alt) continue;
+      y += 20;
+      Add_Radio_to_View_Area(area, 8, y, r.text, FONT, BLACK_CI, r.wert, &a.Rissnachweis_Verfahren, &g_immer);
+    }
+    if (!alt) {
+      y += 30;
+      Add_Text_to_View_Area(area, 8, y, "Schubbemessung", FONT_BOLD, BLACK_CI, 0);
+      const char* const schub[] = {"z aus Biegebemessung", "z = 0,9 d < d-2cnom", "z aus Biegebem. < d-2cnom"};
+      for (int i = 0; i < 3; ++i) {
+        y += 20;
+        Add_Radio_to_View_Area(area, 8, y, schub[i], FONT, BLACK_CI, i + 1, &a.Schub_Hebelarm, &g_immer);
+      }
+    }
+    Update_Scrollable_View_Area(area);
+    id = Edit_Prop_Sheet();
+    if (id == ID_AREA) Handle_View_Area_Event(area);
+  } while (id != ID_OK && id != ID_CANCEL);
+  g_sub_cx += dx, g_sub_cy += dy;
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
+}
+
+void draw_seite(int area, int seite) {
+  A& a = Bemessungsoptionen;
+  switch (seite) {
+    case 1:
+      if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(g_projekt);
+      g_gezeichnete_norm = a.Stahlbetonnorm;
+      break;
+    case 3: draw_innere(area); break;
+    default: break;
+  }
+}
+
+void act_on_pressed() {
+  if (g_gedrueckt == &g_mark_nachweis)
+    edit_nachweisoptionen();
+  else if (g_gedrueckt == &g_mark_fundament || g_gedrueckt == &g_mark_wand)
+    Show_Not_Available("Bemessungsoptionen der Bauteile");
+  g_gedrueckt = nullptr;
+}
+
+// Every value clamped before it is written: the allowable tilt lies within
+// 0 and 90 degrees whether or not its page was drawn.
+void clamp_schiefstellung() {
+  double& t = Bemessungsoptionen.Schiefstellung_zul;
+  if (t < -0.01) {
+    Send_Message("Minimalwert 0°!");
+    t = 0.0;
+  } else if (t > 90.01) {
+    Send_Message("Maximalwert 90°!");
+    t = 90.0;
+  }
+}
+
+}  // namespace
+
+void Limit_Bettungsmodul(int, double* value) {
+  if (*value <= 3.0) *value = 3.0;
+}
+void Limit_Faktor_0_1(int, double* value) {
+  if (*value < 0.0) *value = 0.0;
+  if (*value > 1.0) *value = 1.0;
+}
+void Limit_Ausbreitungswinkel(int, double* value) {
+  if (*value < 30.0) *value = 30.0;
+  if (*value > 45.0) *value = 45.0;
+}
+void Limit_Positiv_Sonst_10(int, double* value) {
+  if (*value <= 0.1) *value = 10.0;
+}
+
+void Load_Bemessungsoptionen(const WSM_Projekt* p) {
+  A& a = Bemessungsoptionen;
+  P& q = const_cast<P&>(*p);  // only read: the bit table names the words it would write
+  for (const Int_Feld& f : kInts) a.*f.kopie = p->*f.projekt;
+  for (const Double_Feld& f : kDoubles) a.*f.kopie = p->*f.projekt;
+  for (const Gleitkreis_Double& f : kGleitkreis) a.*f.kopie = p->Gleitkreis.*f.projekt;
+  for (int i = 0; i < N_SKALIERT; ++i) g_geladen[i] = a.*kSkaliert[i].kopie = p->*kSkaliert[i].projekt * kSkaliert[i].faktor;
+  fuer_bits(&q, &a, [](const Bit_Feld& b) {
+    for (int i = 0; i < b.anzahl; ++i) b.bits[i] = (*b.wort >> (b.erstes + i)) & 1;
+  });
+  g_geladen_prozent = a.Erhoehung_Prozent = prozent_von(p->Erhoehungsfaktor_Sohldruck);
+  a.Raster_y = p->Gleitkreis.Raster_y, a.Raster_z = p->Gleitkreis.Raster_z;
+  a.Radiusvariation = p->Gleitkreis.Radiusvariation, a.Z1_Quelle = p->Gleitkreis.Z1_Quelle;
+}
+
+void Store_Bemessungsoptionen(WSM_Projekt* p) {
+  A& a = Bemessungsoptionen;
+  clamp_schiefstellung();
+  if (a.Grundbaunorm == 1) a.Grundbruch_Bezugsgroesse = 1;
+  for (const Int_Feld& f : kInts) p->*f.projekt = a.*f.kopie;
+  for (const Double_Feld& f : kDoubles) p->*f.projekt = a.*f.kopie;
+  for (const Gleitkreis_Double& f : kGleitkreis) p->Gleitkreis.*f.projekt = a.*f.kopie;
+  for (int i = 0; i < N_SKALIERT; ++i)
+    if (a.*kSkaliert[i].kopie != g_geladen[i]) p->*kSkaliert[i].projekt = a.*kSkaliert[i].kopie / kSkaliert[i].faktor;
+  fuer_bits(p, &a, [](const Bit_Feld& b) {
+    for (int i = 0; i < b.anzahl; ++i) {
+      const int bit = 1 << (b.erstes + i);
+      *b.wort = b.bits[i] ? *b.wort | bit : *b.wort & ~bit;
+    }
+  });
+  if (a.Erhoehung_Prozent != g_geladen_prozent) p->Erhoehungsfaktor_Sohldruck = 1.0 + a.Erhoehung_Prozent / 100.0;
+  p->Gleitkreis.Raster_y = static_cast<int>(a.Raster_y), p->Gleitkreis.Raster_z = static_cast<int>(a.Raster_z);
+  p->Gleitkreis.Radiusvariation = a.Radiusvariation, p->Gleitkreis.Z1_Quelle = a.Z1_Quelle;
+  p->Betonklasse_Kopie = a.Betonklasse;
+  p->Stahlsorte_Kopie = a.Stahlsorte;
+  p->Sohldruck_ausweisen_Kopie = a.Sohldruck_ausweisen;
+  if (p->Stbem_Wand) Set_Stbem_Active(p->Stbem_Wand, a.Bemessung_Bauteile[0]);
+  if (p->Stbem_Sohlplatte) Set_Stbem_Active(p->Stbem_Sohlplatte, a.Bemessung_Bauteile[1]);
+  const bool alt = p->Stahlbetonnorm == 0;
+  Init_Werkstoffe(&p->Werkstoffe, p->Betonklasse_DIN1045, p->Stahlsorte_DIN1045,
+                  alt ? p->Betonklasse_DIN1045 : p->Betonklasse, alt ? p->Stahlsorte_DIN1045 : p->Stahlsorte,
+                  p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n, p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk,
+                  p->Frei_Es, p->Frei_Ecm);
+  Eingabe_Geaendert = 1;
+}
+
+// The settlement check that yields the modulus runs through the frame
+// analysis, which this program does not have yet: the given modulus stays.
+double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) { return p->Bettungsmodul * 0.001; }
+
+int Edit_Bemessungsoptionen(WSM_Projekt* p) {
+  g_projekt = p;
+  std::memcpy(g_beiwerte, p->Einwirkungsbeiwerte_2005, sizeof p->Einwirkungsbeiwerte_2005);
+  std::memcpy(g_beiwerte + EINWIRKUNGSBEIWERTE_2005, p->Widerstandsbeiwerte_2005, sizeof p->Widerstandsbeiwerte_2005);
+  Copy_Teilsicherheitsbeiwerte(&g_tsb, &p->Teilsicherheitsbeiwerte);
+  if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
+  int x0 = g_cx - 400, y0 = g_cy - 295, x1 = x0 + 799, y1 = y0 + 589;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  const int saved = pxBuff(-1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "BEMESSUNGSOPTIONEN", 20, 1);
+  const int base = y0 + 60;
+  static const char* const kReiter[N_PAGES] = {"Normen/Material", "Erddruckermittlung", "Innere Standsicherheit",
+                                               "Äußere Standsicherheit", "Böschungsbruch"};
+  const int reg = Add_Register_to_PS(x0 + 9, y0 + 36, x1 - 9, y1 - 35, base);
+  for (int i = 0; i < N_PAGES; ++i) {
+    Draw_Funny_Text_to_PS(x0 + 18 + 150 * i, base - 9, kReiter[i], 0x1000, 2);
+    Add_Member_to_Register(reg, x0 + 9 + 150 * i, x0 + 158 + 150 * i, 1, ID_PAGE_1 + i);
+  }
+  if (g_seite < 1 || g_seite > N_PAGES) g_seite = 1;
+  Set_Selected_Register_Member(reg, g_seite);
+  const int cancel = Add_Single_Button_to_PS(x0 + 16, y1 - 28, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 28, 1, 0, 0, "DIN_Einstellungen");
+  Add_Single_Button_to_PS(x1 - 43, y1 - 28, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  const int escape = Add_Escape_Area_to_PS(x0 + 12, base + 4, x1 - 30, y1 - 39, 1, ID_AREA);
+  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+  const int area = Define_Scrollable_View_Area(x0 + 12, base + 4, x1 - 12, y1 - 39, 0, 1);
+  Activate_Prop_Sheet();
+  pxBuff(saved);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
+  if (!g_geoeffnet) {
+    Set_Stbem_Code_Family(1);
+    Set_Stbem_Creep_Shrinkage(0);
+    Set_Stbem_Exposure_Classes(0);
+    g_geoeffnet = true;
+  }
+  Load_Bemessungsoptionen(p);
+  g_gezeichnete_norm = Bemessungsoptionen.Stahlbetonnorm;
+
+  bool speichern = false;
+  for (;;) {
+    Clear_Scrollable_View_Area(area);
+    draw_seite(area, g_seite);
+    Update_Scrollable_View_Area(area);
+    const int id = Edit_Prop_Sheet();
+    if (id >= ID_PAGE_1 && id < ID_PAGE_1 + N_PAGES) {
+      g_seite = id - ID_PAGE_1 + 1;
+    } else if (id == ID_AREA) {
+      Handle_View_Area_Event(area);
+      act_on_pressed();
+    } else if (id == ID_CANCEL) {
+      break;
+    } else if (id == ID_OK) {
+      const int alt = p->Stahlbetonnorm, neu = Bemessungsoptionen.Stahlbetonnorm;
+      const bool lasten = p->Anzahl_Flaechenlasten > 0 || p->Anzahl_Linienlasten > 0;
+      if (alt == neu || !lasten) {
+        speichern = true;
+        break;
+      }
+      if (Ask_Normwechsel(alt, neu) == 1) {
+        Konvertiere_Lasttypen(p, alt, neu);
+        speichern = true;
+        break;
+      }
+    }
+  }
+  g_cx += dx, g_cy += dy;
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
+  if (speichern) {
+    std::memcpy(p->Einwirkungsbeiwerte_2005, g_beiwerte, sizeof p->Einwirkungsbeiwerte_2005);
+    std::memcpy(p->Widerstandsbeiwerte_2005, g_beiwerte + EINWIRKUNGSBEIWERTE_2005,
+                sizeof p->Widerstandsbeiwerte_2005);
+    Copy_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, &g_tsb);
+    Store_Bemessungsoptionen(p);
+  }
+  return 0;
+}

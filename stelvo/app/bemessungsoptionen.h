@@ -1,0 +1,52 @@
+// The design-options sheet "BEMESSUNGSOPTIONEN": codes, materials, earth
+// pressure, the checks of the external and internal stability and the
+// slip-circle search of one project, edited on a working copy that only OK
+// writes back.
+#pragma once
+
+#include "stelvo/app/gr_dat01.h"
+
+// The working copy: every project field a page edits, bit words unpacked into
+// one int per bit, values in the units the pages show.
+struct Bemessungsoptionen_Arbeitskopie {
+  int Stahlbetonnorm, Grundbaunorm;
+  int Betonklasse_DIN1045, Betonklasse, Stahlsorte_DIN1045, Stahlsorte;
+  int Reserve_Wort, Lagerposition, Erddruckansatz_innen, Erddruckansatz_aussen, Passiv_Verfahren;
+  int Rissnachweis_Verfahren, Schub_Hebelarm, Verformungen_berechnen, Wandbeschaffenheit;
+  int Nachweisfuehrung, Sohldruck_Quelle, Baugrundart, Setzungsempfindlich, Bodenzusammensetzung;
+  int Bodenkonsistenz, Lagerungszustand, Gesteinszustand, Grundbruch_Bezugsgroesse, Grenztiefe_vorgeben;
+  int Sohldruck_ausweisen, Sohlflaeche, Hohe_Bodenfestigkeit, Radiusvariation, Z1_Quelle;
+  int Erddruck_Optionen[7], Passiv_Optionen[5], Nachweis_Schalter[8], Bemessung_Bauteile[2];
+  int Berechnungsschalter[2], Gleitflaechen_Aussen, Stroemungsdruck, Gleitkreis_Optionen[2];
+  double Materialwichte, Bettungsmodul;  // MN/m3
+  double Faktor_F_innen, Faktor_F_aussen, Ausbreitungswinkel_Blocklast, Mindesterddruckbeiwert;
+  double f_red_Bemessung, f_red_Regelfall, f_red_Ausmitte, f_red_Kippen, f_red_Gleiten, f_red_Grundbruch,
+      f_red_Setzung;
+  double Sohlreibungswinkel, Grenztiefe, Setzung_zul, Schiefstellung_zul, Sohldruck_zul;
+  double Erhoehung_Prozent;  // the base-pressure factor f shown as (f - 1) x 100
+  // The free materials in the units of the curve sheet: MN/m2 and per mille.
+  double Frei_fck, Frei_eps_c2, Frei_eps_cu, Frei_n, Frei_Ecm, Frei_fyk, Frei_ftk, Frei_eps_uk, Frei_Es;
+  double Lamellenbreite_max, y_von, y_bis, z_von, z_bis, Raster_y, Raster_z;
+  double Z1_y, Z1_z, Z2_y, Z2_z, dr_min;
+};
+extern Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
+
+// Runs the sheet. OK (or a cancel after a refused code change is never a
+// store: cancel always discards) writes the working copy into the project,
+// sets Eingabe_Geaendert and rebuilds the material record. Returns 0.
+int Edit_Bemessungsoptionen(WSM_Projekt* p);
+
+// Fills the working copy from the project.
+void Load_Bemessungsoptionen(const WSM_Projekt* p);
+// Writes the working copy into the project in stored units; a value whose
+// shown form is unchanged keeps its stored value exactly.
+void Store_Bemessungsoptionen(WSM_Projekt* p);
+
+// The subgrade modulus of the base in MN/m3 from the settlement check.
+double Calc_Bettungsmodul_Setzung(WSM_Projekt* p);
+
+// Change callbacks of the number fields.
+void Limit_Bettungsmodul(int, double* value);      // <= 3 becomes 3
+void Limit_Faktor_0_1(int, double* value);         // into 0 ... 1
+void Limit_Ausbreitungswinkel(int, double* value);   // into 30 ... 45
+void Limit_Positiv_Sonst_10(int, double* value);     // <= 0.1 becomes 10
