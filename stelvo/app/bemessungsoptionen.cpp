@@ -177,7 +177,8 @@ void draw_innere(int area) {
 void edit_nachweisoptionen() {
   A& a = Bemessungsoptionen;
   const bool alt = a.Stahlbetonnorm == 0;
-  const int breite = alt ? 190 : 300, hoehe = alt ? 190 : 278;
+  // 300 pixels wide also under DIN 1045 (1988): the longest method text needs it.
+  const int breite = 300, hoehe = alt ? 190 : 278;
   if (g_sub_cx < 0) g_sub_cx = NPIXEL_X / 2, g_sub_cy = NPIXEL_Y / 2;
   int x0 = g_sub_cx - breite / 2, y0 = g_sub_cy - hoehe / 2, x1 = x0 + breite - 1, y1 = y0 + hoehe - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
@@ -196,7 +197,7 @@ void edit_nachweisoptionen() {
   int id;
   do {
     Clear_Scrollable_View_Area(area);
-    int y = 10;
+    int y = 16;
     Add_Text_to_View_Area(area, 8, y, "Rissnachweis", FONT_BOLD, BLACK_CI, 0);
     struct Radio {
       const char* text;
@@ -210,7 +211,7 @@ void edit_nachweisoptionen() {
     for (const Radio& r : riss) {
       if (r.nur_neu && alt) continue;
       y += 20;
-      Add_Radio_to_View_Area(area, 8, y, r.text, FONT, BLACK_CI, r.wert, &a.Rissnachweis_Verfahren, &g_immer);
+      Add_Radio_to_View_Area(area, 24, y, r.text, FONT, BLACK_CI, r.wert, &a.Rissnachweis_Verfahren, &g_immer);
     }
     if (!alt) {
       y += 30;
@@ -218,7 +219,7 @@ void edit_nachweisoptionen() {
       const char* const schub[] = {"z aus Biegebemessung", "z = 0,9 d < d-2cnom", "z aus Biegebem. < d-2cnom"};
       for (int i = 0; i < 3; ++i) {
         y += 20;
-        Add_Radio_to_View_Area(area, 8, y, schub[i], FONT, BLACK_CI, i + 1, &a.Schub_Hebelarm, &g_immer);
+        Add_Radio_to_View_Area(area, 24, y, schub[i], FONT, BLACK_CI, i + 1, &a.Schub_Hebelarm, &g_immer);
       }
     }
     Update_Scrollable_View_Area(area);
@@ -344,9 +345,10 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   static const char* const kReiter[N_PAGES] = {"Normen/Material", "Erddruckermittlung", "Innere Standsicherheit",
                                                "Äußere Standsicherheit", "Böschungsbruch"};
   const int reg = Add_Register_to_PS(x0 + 9, y0 + 36, x1 - 9, y1 - 35, base);
+  // Tabs of 156 pixels: the longest caption in the sheet font needs 150.
   for (int i = 0; i < N_PAGES; ++i) {
-    Draw_Funny_Text_to_PS(x0 + 18 + 150 * i, base - 9, kReiter[i], 0x1000, 2);
-    Add_Member_to_Register(reg, x0 + 9 + 150 * i, x0 + 158 + 150 * i, 1, ID_PAGE_1 + i);
+    Draw_Funny_Text_to_PS(x0 + 12 + 156 * i, base - 9, kReiter[i], 0x1000, 2);
+    Add_Member_to_Register(reg, x0 + 9 + 156 * i, x0 + 164 + 156 * i, 1, ID_PAGE_1 + i);
   }
   if (g_seite < 1 || g_seite > N_PAGES) g_seite = 1;
   Set_Selected_Register_Member(reg, g_seite);

@@ -115,4 +115,100 @@ TEST_F(Bemessung, WarningAnswersPerChoice) {
   EXPECT_EQ(Ask_Normwechsel(1, 0), 0);
 }
 
+// Page 3 lies at screen = view + (28, 82): "Fundamentplatte" at (58, 124),
+// "allgemeine Nachweisoptionen" at (168, 186).
+const char* kInnereEdits =
+    "button 10003\n"
+    "click 58 124\n"      // Fundamentplatte on: its options and the general options enabled
+    "click 58 208\n"      // Berechnung der Verformungen
+    "click 58 292\n"      // area loads only together
+    "click 58 388\n"      // dead loads unfavourable (only shown from code 1 on)
+    "click 168 186\n"
+    "sheet \"NACHWEISOPTIONEN\"\n"
+    "screenshot SUB\n"
+    "click 360 RISS\n"     // crack check "nach Schießl": third of four radios, second of three
+    "button 8\n";
+
+std::string with_shot(std::string script, const std::string& path, const char* riss_y = "281") {
+  script.replace(script.find("SUB"), 3, path);
+  return script.replace(script.find("RISS"), 4, riss_y);
+}
+
+TEST_F(Bemessung, InternalStabilityCancelLeavesTheProjectAlone) {
+  p.Stahlbetonnorm = 3;
+  p.Bemessung_Bauteile = 0;
+  const std::string before = file_text();
+  zktest::load_script(with_shot(kInnereEdits, shot("nachweisoptionen.png")) + "screenshot " + shot("innere.png") +
+                      "\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(file_text(), before);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+}
+
+TEST_F(Bemessung, InternalStabilityOkStores) {
+  struct Case {
+    int code, dead_load_bit;
+  } cases[] = {{3, 1}, {0, 0}};  // the dead-load box exists from code 1 on
+  for (const Case& c : cases) {
+    Free_Projekt_Listen(&p);
+    Init_Projekt(&p);
+    p.Stahlbetonnorm = c.code;
+    p.Bemessung_Bauteile = 0, p.Verformungen_berechnen = 0, p.Erddruck_Optionen = 0, p.Rissnachweis_Verfahren = 1;
+    p.Werkstoffe.Betonklasse = -1;
+    Eingabe_Geaendert = 0;
+    zktest::load_script(with_shot(kInnereEdits, shot(c.code ? "nachweisoptionen_neu.png" : "nachweisoptionen_alt.png"),
+                                  c.code ? "281" : "305") +
+                        "button 8\n");
+    Edit_Bemessungsoptionen(&p);
+    EXPECT_EQ(p.Bemessung_Bauteile, 2);
+    EXPECT_EQ(p.Verformungen_berechnen, 1);
+    EXPECT_EQ(p.Erddruck_Optionen, 4 | c.dead_load_bit << 4);
+    EXPECT_EQ(p.Rissnachweis_Verfahren, 2);
+    EXPECT_EQ(Eingabe_Geaendert, 1);
+    EXPECT_NE(p.Werkstoffe.Betonklasse, -1);  // the material record was rebuilt
+  }
+}
+
+// Load and store without a sheet: shown units back to stored units, values
+// whose shown form did not change kept exactly, the rules of the store.
+TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
+  p.Frei_fck = 25000.0, p.Frei_eps_c2 = 0.0021, p.Frei_Es = 200000000.0, p.Bettungsmodul = 12345.6789;
+  p.Erhoehungsfaktor_Sohldruck = 1.234;
+  p.Grundbaunorm = 1, p.Grundbruch_Bezugsgroesse = 3;
+  p.Schiefstellung_zul = 120.0;
+  p.Grundwasser_Optionen = 1, p.Nachweis_Schalter = 0x81;
+  Load_Bemessungsoptionen(&p);
+  EXPECT_EQ(Bemessungsoptionen.Frei_fck, 25.0);
+  EXPECT_NEAR(Bemessungsoptionen.Frei_eps_c2, 2.1, 1e-12);
+  EXPECT_NEAR(Bemessungsoptionen.Bettungsmodul, 12.3456789, 1e-12);
+  EXPECT_EQ(Bemessungsoptionen.Erhoehung_Prozent, 23.0);  // round(23.4)
+  EXPECT_EQ(Bemessungsoptionen.Stroemungsdruck, 0);        // bit 1 of the groundwater word
+  EXPECT_EQ(Bemessungsoptionen.Nachweis_Schalter[7], 1);
+  Bemessungsoptionen.Raster_y = 7.9, Bemessungsoptionen.Raster_z = 3.2;
+  Bemessungsoptionen.Stroemungsdruck = 1;
+  Bemessungsoptionen.Frei_fyk = 550.0;  // MN/m2
+  Store_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Frei_fck, 25000.0);
+  EXPECT_EQ(p.Frei_eps_c2, 0.0021);
+  EXPECT_EQ(p.Frei_Es, 200000000.0);
+  EXPECT_EQ(p.Bettungsmodul, 12345.6789);
+  EXPECT_EQ(p.Erhoehungsfaktor_Sohldruck, 1.234);
+  EXPECT_EQ(p.Frei_fyk, 550000.0);
+  EXPECT_EQ(p.Grundbruch_Bezugsgroesse, 1);  // forced under DIN 1054:2005
+  EXPECT_EQ(p.Schiefstellung_zul, 90.0);     // clamped also without its page
+  EXPECT_EQ(p.Gleitkreis.Raster_y, 7);
+  EXPECT_EQ(p.Gleitkreis.Raster_z, 3);
+  EXPECT_EQ(p.Grundwasser_Optionen, 3);  // bit 0 kept, bit 1 set
+  EXPECT_EQ(p.Nachweis_Schalter, 0x81);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+
+  Bemessungsoptionen.Erhoehung_Prozent = 30.0;
+  Bemessungsoptionen.Bettungsmodul = 20.0;
+  Bemessungsoptionen.Schiefstellung_zul = -3.0;
+  Store_Bemessungsoptionen(&p);
+  EXPECT_DOUBLE_EQ(p.Erhoehungsfaktor_Sohldruck, 1.30);
+  EXPECT_DOUBLE_EQ(p.Bettungsmodul, 20000.0);
+  EXPECT_EQ(p.Schiefstellung_zul, 0.0);
+}
+
 }  // namespace
