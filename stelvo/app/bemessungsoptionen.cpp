@@ -8,6 +8,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
+#include "stelvo/app/boeschungsbruch_seite.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/boden/tsb.h"
@@ -239,6 +240,7 @@ void draw_seite(int area, int seite) {
       g_gezeichnete_norm = a.Stahlbetonnorm;
       break;
     case 3: draw_innere(area); break;
+    case 5: Draw_Seite_Boeschungsbruch(area); break;
     default: break;
   }
 }
@@ -251,9 +253,9 @@ void act_on_pressed() {
   g_gedrueckt = nullptr;
 }
 
-// Every value clamped before it is written: the allowable tilt lies within
-// 0 and 90 degrees whether or not its page was drawn.
-void clamp_schiefstellung() {
+}  // namespace
+
+void Clamp_Schiefstellung_zul() {
   double& t = Bemessungsoptionen.Schiefstellung_zul;
   if (t < -0.01) {
     Send_Message("Minimalwert 0°!");
@@ -263,8 +265,6 @@ void clamp_schiefstellung() {
     t = 90.0;
   }
 }
-
-}  // namespace
 
 void Limit_Bettungsmodul(int, double* value) {
   if (*value <= 3.0) *value = 3.0;
@@ -298,7 +298,7 @@ void Load_Bemessungsoptionen(const WSM_Projekt* p) {
 
 void Store_Bemessungsoptionen(WSM_Projekt* p) {
   A& a = Bemessungsoptionen;
-  clamp_schiefstellung();
+  Clamp_Schiefstellung_zul();
   if (a.Grundbaunorm == 1) a.Grundbruch_Bezugsgroesse = 1;
   for (const Int_Feld& f : kInts) p->*f.projekt = a.*f.kopie;
   for (const Double_Feld& f : kDoubles) p->*f.projekt = a.*f.kopie;
@@ -369,6 +369,7 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
     Set_Stbem_Exposure_Classes(0);
     g_geoeffnet = true;
   }
+  Set_Boeschungsbruch_Umriss(p->Geometrie);
   Load_Bemessungsoptionen(p);
   g_gezeichnete_norm = Bemessungsoptionen.Stahlbetonnorm;
 

@@ -45,6 +45,9 @@ void Store_Bemessungsoptionen(WSM_Projekt* p);
 // The subgrade modulus of the base in MN/m3 from the settlement check.
 double Calc_Bettungsmodul_Setzung(WSM_Projekt* p);
 
+// The allowable tilt into 0 ... 90 degrees, with a message when it was out.
+void Clamp_Schiefstellung_zul();
+
 // Change callbacks of the number fields.
 void Limit_Bettungsmodul(int, double* value);      // <= 3 becomes 3
 void Limit_Faktor_0_1(int, double* value);         // into 0 ... 1

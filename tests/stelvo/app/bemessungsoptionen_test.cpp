@@ -9,6 +9,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/app/boeschungsbruch_seite.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normwechsel.h"
@@ -209,6 +210,45 @@ TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
   EXPECT_DOUBLE_EQ(p.Erhoehungsfaktor_Sohldruck, 1.30);
   EXPECT_DOUBLE_EQ(p.Bettungsmodul, 20000.0);
   EXPECT_EQ(p.Schiefstellung_zul, 0.0);
+}
+
+// The slip-circle page lies at screen = view + (28, 82).
+TEST_F(Bemessung, SlipCirclePage) {
+  p.Gleitkreis.Gleitkreis_Optionen = 0;
+  p.Gleitkreis.Z1_Quelle = 0, p.Gleitkreis.Radiusvariation = 3;
+  p.Schiefstellung_zul = 120.0;
+  zktest::load_script("button 10005\nscreenshot " + shot("boeschungsbruch_aus.png") +
+                      "\nclick 58 102\n"            // the search on
+                      "screenshot " + shot("boeschungsbruch_z2.png") + "\n"
+                      "click 283 174\nedit 0\n"     // slice width 0 becomes 10
+                      "click 343 280\nedit 7.9\n"   // grid count in y
+                      "click 313 536\nedit -5\n"    // radius step becomes 10
+                      "click 150 376\n"              // between Z1 and Z2
+                      "click 400 462\n"              // Z1 the rear lower end of the heel
+                      "screenshot " + shot("boeschungsbruch.png") + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  const WSM_Gleitkreis_Vorgaben& g = p.Gleitkreis;
+  EXPECT_EQ(g.Gleitkreis_Optionen, 1);
+  EXPECT_EQ(g.Lamellenbreite_max, 10.0);
+  EXPECT_EQ(g.Raster_y, 7);
+  EXPECT_EQ(g.dr_min, 10.0);
+  EXPECT_EQ(g.Radiusvariation, 2);
+  EXPECT_EQ(g.Z1_Quelle, 2);
+  // Default dimensions: heel end 190 cm behind the stem's back, 410 cm below its top.
+  EXPECT_EQ(g.Z1_y, 190.0);
+  EXPECT_EQ(g.Z1_z, 410.0);
+  EXPECT_EQ(p.Schiefstellung_zul, 90.0);
+}
+
+TEST_F(Bemessung, SheetOutlineCorners) {
+  double y[8], z[8];
+  Calc_Blatt_Wandumriss(p.Geometrie, y, z);
+  EXPECT_EQ(y[4], 0.0);
+  EXPECT_EQ(z[4], 0.0);
+  EXPECT_EQ(y[7], 190.0);
+  EXPECT_EQ(z[7], 410.0);
+  EXPECT_LT(y[0], 0.0);  // the toe lies in front of the stem
+  EXPECT_EQ(z[0], 410.0);
 }
 
 }  // namespace
