@@ -10,6 +10,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/normen_material_seite.h"
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/messages.h"
@@ -129,7 +130,6 @@ bool g_geoeffnet = false;
 WSM_Projekt* g_projekt;
 double g_beiwerte[BEIWERTE_2005];
 Teilsicherheitsbeiwerte_Satz g_tsb;
-int g_gezeichnete_norm;
 void* g_gedrueckt;
 char g_mark_fundament, g_mark_wand, g_mark_nachweis;
 
@@ -237,7 +237,7 @@ void draw_seite(int area, int seite) {
   switch (seite) {
     case 1:
       if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(g_projekt);
-      g_gezeichnete_norm = a.Stahlbetonnorm;
+      Draw_Seite_Normen_Material(area, &g_gedrueckt);
       break;
     case 3: draw_innere(area); break;
     case 5: Draw_Seite_Boeschungsbruch(area); break;
@@ -246,7 +246,8 @@ void draw_seite(int area, int seite) {
 }
 
 void act_on_pressed() {
-  if (g_gedrueckt == &g_mark_nachweis)
+  if (Handle_Normen_Material_Knopf(g_gedrueckt, g_beiwerte)) {
+  } else if (g_gedrueckt == &g_mark_nachweis)
     edit_nachweisoptionen();
   else if (g_gedrueckt == &g_mark_fundament || g_gedrueckt == &g_mark_wand)
     Show_Not_Available("Bemessungsoptionen der Bauteile");
@@ -371,7 +372,6 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   }
   Set_Boeschungsbruch_Umriss(p->Geometrie);
   Load_Bemessungsoptionen(p);
-  g_gezeichnete_norm = Bemessungsoptionen.Stahlbetonnorm;
 
   bool speichern = false;
   for (;;) {

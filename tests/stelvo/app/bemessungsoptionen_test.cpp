@@ -212,6 +212,61 @@ TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
   EXPECT_EQ(p.Schiefstellung_zul, 0.0);
 }
 
+// Page 1: concrete codes at screen (140, 122), (140, 140), (140, 158) for
+// 0, 1, 3; geotechnical codes at (140, 212), (140, 230), (140, 248).
+TEST_F(Bemessung, CodesCoupleAndGradesFollow) {
+  p.Stahlbetonnorm = 0, p.Grundbaunorm = 0, p.Betonklasse_DIN1045 = 7, p.Stahlsorte_DIN1045 = 2;
+  zktest::load_script("button 10001\nscreenshot " + shot("normen_alt.png") + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Betonklasse_DIN1045, 4);  // shown as "B55", the last of the five
+  EXPECT_EQ(p.Stahlbetonnorm, 0);
+
+  zktest::load_script("button 10001\nclick 140 248\n"  // DIN EN 1997-1: code 0 becomes 1 at the next drawing
+                      "screenshot " + shot("normen.png") + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Grundbaunorm, 2);
+  EXPECT_EQ(p.Stahlbetonnorm, 1);
+}
+
+// A concrete-code change with loads: refused, cancelled, confirmed.
+TEST_F(Bemessung, CodeChangeWithLoads) {
+  p.Stahlbetonnorm = 0, p.Grundbaunorm = 0;
+  add_loads(2, 3);
+  const std::string before = file_text();
+  // Refused: the sheet stays open; its cancel then discards everything.
+  zktest::load_script("button 10001\nclick 140 140\nbutton 8\nsheet \"WARNUNG\"\nclick 300 306\nbutton 8\n"
+                      "click 140 140\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(file_text(), before);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+  // Refused, the old code chosen again: OK stores without a warning.
+  zktest::load_script("button 10001\nclick 140 140\nbutton 8\nsheet \"WARNUNG\"\nclick 300 306\nbutton 8\n"
+                      "click 140 122\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Stahlbetonnorm, 0);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+  // Between the two newer codes: no warning, nothing converted.
+  p.Stahlbetonnorm = 1;
+  zktest::load_script("button 10001\nclick 140 158\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Stahlbetonnorm, 3);
+  EXPECT_EQ(p.Flaechenlasten[0].Lasttyp, 2);
+  EXPECT_STREQ(p.Flaechenlasten[0].Lasttyp_Name, "alt");
+}
+
+// A project read with code 2 (five load types) changed to DIN 1045-1.
+TEST_F(Bemessung, ConversionFromCodeTwo) {
+  p.Stahlbetonnorm = 2, p.Grundbaunorm = 0;
+  add_loads(2, 4);  // TS and Verdicht
+  zktest::load_script("button 10001\nclick 140 140\nbutton 8\nsheet \"WARNUNG\"\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Stahlbetonnorm, 1);
+  EXPECT_EQ(p.Flaechenlasten[0].Lasttyp, 1);
+  EXPECT_EQ(p.Linienlasten[0].Lasttyp, 3);
+  EXPECT_EQ(std::string(p.Flaechenlasten[0].Lasttyp_Name).substr(0, 7), "veränd.");
+  EXPECT_EQ(std::string(p.Linienlasten[0].Lasttyp_Name).substr(0, 8), "Verdicht");
+}
+
 // The slip-circle page lies at screen = view + (28, 82).
 TEST_F(Bemessung, SlipCirclePage) {
   p.Gleitkreis.Gleitkreis_Optionen = 0;

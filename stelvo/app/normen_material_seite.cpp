@@ -1,0 +1,205 @@
+// The codes-and-materials page. Every enable rule is evaluated anew at each
+// drawing, since the sheet redraws the page after every click.
+#include "stelvo/app/normen_material_seite.h"
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/beiwerte_2005.h"
+#include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/app/hauptschirm.h"
+#include "stelvo/dialogs/register_tab.h"
+#include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/nad/nad.h"
+
+namespace {
+
+constexpr int FONT = 0x1000, FONT_BOLD = 0x11000, FONT_INDEX = 0x1000 | 2;
+constexpr int HAND_CURSOR = 18;
+
+// The grade lists with their colours: grey outdated, black DIN 1045, blue
+// the Eurocode classes, red the user-defined material.
+View_Choice_Item g_beton[21], g_stahl[6];
+int g_immer = 1, g_norm0, g_faktoren, g_passiv, g_situation, g_modul_vorgegeben, g_mindest;
+char g_mark_einwirkungen, g_mark_widerstaende, g_mark_anhang, g_mark_beton, g_mark_stahl;
+
+void build_lists() {
+  const int grau = Nearest_RGB_Color(150, 150, 150), blau = Nearest_RGB_Color(0, 0, 200),
+            rot = Nearest_RGB_Color(200, 0, 0);
+  static const char* const kBeton[21] = {"B15",    "B25",     "B35",      "B45",      "B55",    "C12/15", "C16/20",
+                                         "C20/25", "C25/30",  "C30/37",   "C35/45",   "C40/50", "C45/55", "C50/60",
+                                         "C55/67", "C60/75",  "C70/85",   "C80/95",   "C90/105", "C100/115", "frei"};
+  for (int i = 0; i < 21; ++i)
+    g_beton[i] = {i == 0 || (i >= 14 && i <= 19) ? grau : i <= 4 ? BLACK_CI : i <= 13 ? blau : rot, kBeton[i]};
+  static const char* const kStahl[6] = {"BSt 220/340", "BSt 420 S", "BSt 500 S", "BSt 500 (A)", "BSt 500 (B)", "frei"};
+  const int stahl_farbe[6] = {BLACK_CI, BLACK_CI, BLACK_CI, grau, blau, rot};
+  for (int i = 0; i < 6; ++i) g_stahl[i] = {stahl_farbe[i], kStahl[i]};
+}
+
+// A unit with a raised "3" (per cubic metre).
+void einheit_kubik(int area, int x, int y, const char* text, int colour) {
+  Add_Text_to_View_Area(area, x, y, text, FONT, colour, 0);
+  Add_Text_to_View_Area(area, x + 36, y - 4, "3", FONT_INDEX, colour, 0);
+}
+
+void frame(int area, int x0, int y0, int x1, int y1) {
+  Add_Line_to_View_Area(area, x0, y0, x1, y0, BLACK_CI);
+  Add_Line_to_View_Area(area, x1, y0, x1, y1, BLACK_CI);
+  Add_Line_to_View_Area(area, x1, y1, x0, y1, BLACK_CI);
+  Add_Line_to_View_Area(area, x0, y1, x0, y0, BLACK_CI);
+}
+
+void freie_material_knopf(int area, int x, int y, void* mark, void** pressed) {
+  frame(area, x, y - 10, x + 16, y + 6);
+  Add_Hot_Area_to_View_Area(area, x, y - 10, x + 16, y + 6, mark, pressed);
+  Set_Last_Hot_Area_Cursor(area, HAND_CURSOR);
+}
+
+void draw_links(int area, void** pressed) {
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  const int dunkelblau = Nearest_RGB_Color(10, 0, 120), hellblau = Nearest_RGB_Color(150, 160, 230);
+  const int gruen = Nearest_RGB_Color(0, 120, 0), grau = Nearest_RGB_Color(170, 170, 170);
+  a.Reserve_Wort = 0;
+  Sheet_Printf_Underlined(area, 20, 16, FONT_BOLD, dunkelblau, 2, "%s", "Bemessungsnorm");
+  if (a.Grundbaunorm == 2 && a.Stahlbetonnorm == 0) a.Stahlbetonnorm = 1;
+  g_norm0 = a.Grundbaunorm == 0;
+  Add_Radio_to_View_Area(area, 40, 40, "DIN 1045 1988-07", FONT, g_norm0 ? dunkelblau : hellblau, 0, &a.Stahlbetonnorm,
+                         &g_norm0);
+  Add_Radio_to_View_Area(area, 40, 58, "DIN 1045-1 2008-08", FONT, dunkelblau, 1, &a.Stahlbetonnorm, &g_immer);
+  Add_Radio_to_View_Area(area, 40, 76, "DIN EN 1992-1", FONT, dunkelblau, 3, &a.Stahlbetonnorm, &g_immer);
+  if (a.Stahlbetonnorm == 3) {
+    // The annex in force; the hot area opens its selection.
+    frame(area, 180, 66, 205, 85);
+    Add_Hot_Area_to_View_Area(area, 180, 66, 205, 85, &g_mark_anhang, pressed);
+    Set_Last_Hot_Area_Tooltip(area, "Parameter der nationalen\nAnwendungsdokumente", FONT, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 212, 76, Get_Active_NAD_Name(), FONT, BLACK_CI, 0);
+  }
+
+  Sheet_Printf_Underlined(area, 20, 106, FONT_BOLD, gruen, 2, "%s", "Baugrundnorm");
+  const char* const geo[] = {"DIN 1054 1976-11", "DIN 1054 2005-01", "DIN EN 1997-1   "};
+  for (int i = 0; i < 3; ++i) Add_Radio_to_View_Area(area, 40, 130 + 18 * i, geo[i], FONT, gruen, i, &a.Grundbaunorm, &g_immer);
+
+  g_faktoren = a.Grundbaunorm != 0;
+  Sheet_Printf_Underlined(area, 20, 198, FONT, g_faktoren ? BLACK_CI : grau, 1, "%s", "Sicherheitsbeiwerte");
+  Draw_Register_Tab(area, 40, 224, 113, -1, -1, a.Grundbaunorm == 1 ? "Einwirkungen" : "Parameter", FONT, BLACK_CI,
+                    g_faktoren ? 1 : 0, &g_mark_einwirkungen, pressed);
+  int y = 256;
+  if (a.Grundbaunorm == 1) {
+    Draw_Register_Tab(area, 40, 250, 113, -1, -1, "Widerstände", FONT, BLACK_CI, 1, &g_mark_widerstaende, pressed);
+    y += 26;
+  }
+
+  Sheet_Printf_Underlined(area, 20, y, FONT_BOLD, BLACK_CI, 2, "%s", "Parameter Wand und Sohle");
+  Add_Text_to_View_Area(area, 40, y + 24, "Beton", FONT, BLACK_CI, 0);
+  Add_Text_to_View_Area(area, 200, y + 24, "Betonstahl", FONT, BLACK_CI, 0);
+  if (a.Stahlbetonnorm == 0) {
+    if (a.Betonklasse_DIN1045 > 4) a.Betonklasse_DIN1045 = 4;
+    if (a.Stahlsorte_DIN1045 > 2) a.Stahlsorte_DIN1045 = 2;
+    Add_Choice_to_View_Area(area, 40, y + 44, g_beton, FONT, 10, 5, &a.Betonklasse_DIN1045, &g_immer);
+    Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 3, &a.Stahlsorte_DIN1045, &g_immer);
+  } else {
+    Add_Choice_to_View_Area(area, 40, y + 44, g_beton, FONT, 10, 21, &a.Betonklasse, &g_immer);
+    Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 6, &a.Stahlsorte, &g_immer);
+  }
+  if (a.Reserve_Wort == 0) {
+    if (a.Betonklasse == 20) freie_material_knopf(area, 150, y + 44, &g_mark_beton, pressed);
+    if (a.Stahlsorte == 5) freie_material_knopf(area, 330, y + 44, &g_mark_stahl, pressed);
+  }
+  Add_Text_to_View_Area(area, 40, y + 76, "Materialwichte", FONT, BLACK_CI, 0);
+  Add_Float_to_View_Area(area, 160, y + 76, &a.Materialwichte, "%5.2f", FONT, BLACK_CI, &g_immer);
+  einheit_kubik(area, 225, y + 76, "kN/m", BLACK_CI);
+
+  Sheet_Printf_Underlined(area, 20, y + 106, FONT, BLACK_CI, 1, "%s", "Bettungsmodul der Sohle");
+  g_modul_vorgegeben = a.Berechnungsschalter[1] == 0;
+  const int modul_farbe = g_modul_vorgegeben ? BLACK_CI : grau;
+  Add_Radio_to_View_Area(area, 40, y + 130, "vorgeben:", FONT, BLACK_CI, 0, &a.Berechnungsschalter[1], &g_immer);
+  Add_Float_to_View_Area(area, 140, y + 130, &a.Bettungsmodul, "%8.1f", FONT, modul_farbe, &g_modul_vorgegeben);
+  Set_Last_Change_Callback(area, Limit_Bettungsmodul);
+  einheit_kubik(area, 225, y + 130, "MN/m", modul_farbe);
+  Add_Radio_to_View_Area(area, 40, y + 148, "berechnen aus Setzung", FONT, BLACK_CI, 1, &a.Berechnungsschalter[1],
+                         &g_immer);
+}
+
+void draw_rechts(int area) {
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  const int braun = Nearest_RGB_Color(140, 70, 0), grau = Nearest_RGB_Color(170, 170, 170);
+  const int x = 400;
+  Sheet_Printf_Underlined(area, x, 16, FONT_BOLD, braun, 2, "%s", "Erddruckberechnung");
+  const int situationen = a.Grundbaunorm == 2 ? 4 : 3;
+  g_situation = 0;
+  for (int i = 1; i <= situationen; ++i) g_situation |= a.Passiv_Optionen[i];
+  g_passiv = a.Passiv_Optionen[0] && g_situation;
+
+  // 0xBD is shown as delta (wall friction), 0xDA as phi (friction angle).
+  const bool zwei_spalten = a.Passiv_Optionen[0] && a.Passiv_Verfahren == 0;
+  Sheet_Printf_Underlined(area, x + 20, 40, FONT, braun, 1, "%s", "Wandbeschaffenheit");
+  Add_Text_to_View_Area(area, x + 160, 40, zwei_spalten ? "\xBD ebene   gekrümmte Gleitfl." : "    \xBD", FONT, braun, 0);
+  struct Zeile {
+    const char* radio;
+    const char* eine;
+    const char* zwei;
+  } zeilen[] = {{"verzahnt", "2/3 \xDA", "2/3 \xDA      \xDA"},
+                {"rau", "2/3 \xDA", "2/3 \xDA      min(27.5, \xDA-2.5)"},
+                {"weniger rauh", "1/3 \xDA", "1/3 \xDA       1/2 \xDA"},
+                {"glatt", "   0", "   0             0"}};
+  for (int i = 0; i < 4; ++i) {
+    Add_Radio_to_View_Area(area, x + 40, 62 + 18 * i, zeilen[i].radio, FONT, braun, i + 1, &a.Wandbeschaffenheit,
+                           &g_immer);
+    Add_Text_to_View_Area(area, x + 160, 62 + 18 * i, zwei_spalten ? zeilen[i].zwei : zeilen[i].eine, FONT, braun, 0);
+  }
+
+  Add_Checkbox_to_View_Area(area, x + 20, 146, "Passiven Erddruck berücksichtigen", FONT, braun, &a.Passiv_Optionen[0],
+                            &g_immer);
+  const char* const kLF[] = {"in LF1", "in LF2", "in LF3"};
+  const char* const kBS[] = {"in BS-P", "in BS-T", "in BS-A", "in BS-E"};
+  for (int i = 0; i < situationen; ++i)
+    Add_Checkbox_to_View_Area(area, x + 40 + 84 * i, 166, situationen == 4 ? kBS[i] : kLF[i], FONT,
+                              a.Passiv_Optionen[0] ? braun : grau, &a.Passiv_Optionen[i + 1], &a.Passiv_Optionen[0]);
+  Add_Radio_to_View_Area(area, x + 40, 190, "nach Caquot/Kerisel", FONT, g_passiv ? braun : grau, 0,
+                         &a.Passiv_Verfahren, &g_passiv);
+  Add_Radio_to_View_Area(area, x + 40, 208, "nach Sokolovsky/Pregl", FONT, g_passiv ? braun : grau, 1,
+                         &a.Passiv_Verfahren, &g_passiv);
+
+  Add_Text_to_View_Area(area, x + 20, 238, "Ausbreitungswinkel für Blocklasten:", FONT, braun, 0);
+  Add_Float_to_View_Area(area, x + 270, 238, &a.Ausbreitungswinkel_Blocklast, "%5.2f", FONT, braun, &g_immer);
+  Set_Last_Change_Callback(area, Limit_Ausbreitungswinkel);
+  Add_Text_to_View_Area(area, x + 330, 238, "°", FONT, braun, 0);
+
+  g_mindest = a.Erddruck_Optionen[1];
+  Add_Radio_to_View_Area(area, x + 40, 266, "Mindesterddruckbeiwert vorgeben:", FONT, braun, 1,
+                         &a.Erddruck_Optionen[1], &g_immer);
+  Add_Float_to_View_Area(area, x + 290, 266, &a.Mindesterddruckbeiwert, "%5.3f", FONT, g_mindest ? braun : grau,
+                         &g_mindest);
+  Add_Text_to_View_Area(area, x + 350, 266, "-", FONT, braun, 0);
+  Add_Radio_to_View_Area(area, x + 40, 284, "gemäß DIN 4085 berechnen", FONT, braun, 0, &a.Erddruck_Optionen[1],
+                         &g_immer);
+  Add_Radio_to_View_Area(area, x + 40, 314, "Strömungsdruck nicht berücksichtigen", FONT, braun, 0,
+                         &a.Stroemungsdruck, &g_immer);
+  Add_Radio_to_View_Area(area, x + 40, 332, "Strömungsdruck nach Bent Hansen", FONT, braun, 1, &a.Stroemungsdruck,
+                         &g_immer);
+}
+
+}  // namespace
+
+void Draw_Seite_Normen_Material(int area, void** pressed) {
+  build_lists();
+  draw_links(area, pressed);
+  draw_rechts(area);
+}
+
+int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005) {
+  if (pressed == &g_mark_einwirkungen) {
+    if (Bemessungsoptionen.Grundbaunorm == 1)
+      Edit_Einwirkungsbeiwerte_2005(beiwerte_2005);
+    else
+      Show_Not_Available("Teilsicherheitsbeiwerte DIN EN 1997-1");
+  } else if (pressed == &g_mark_widerstaende) {
+    Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
+  } else if (pressed == &g_mark_anhang) {
+    Show_Not_Available("Parameter der nationalen Anwendungsdokumente");
+  } else if (pressed == &g_mark_beton || pressed == &g_mark_stahl) {
+    Show_Not_Available("Spannungs-Dehnungs-Linie");
+  } else {
+    return 0;
+  }
+  return 1;
+}
