@@ -9,6 +9,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
+#include "stelvo/app/erddruck_seite.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normen_material_seite.h"
 #include "stelvo/app/normwechsel.h"
@@ -239,6 +240,7 @@ void draw_seite(int area, int seite) {
       if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(g_projekt);
       Draw_Seite_Normen_Material(area, &g_gedrueckt);
       break;
+    case 2: Draw_Seite_Erddruckermittlung(area); break;
     case 3: draw_innere(area); break;
     case 5: Draw_Seite_Boeschungsbruch(area); break;
     default: break;

@@ -267,6 +267,24 @@ TEST_F(Bemessung, ConversionFromCodeTwo) {
   EXPECT_EQ(std::string(p.Linienlasten[0].Lasttyp_Name).substr(0, 8), "Verdicht");
 }
 
+// Page 2 at screen = view + (28, 82): approach 6 of the internal stability
+// at (150, 212), its F field at (176, 234).
+TEST_F(Bemessung, EarthPressurePage) {
+  p.Nachweis_Schalter = 0x0c;  // overturning and sliding: only their factor rows open
+  p.Erddruckansatz_innen = 3, p.Faktor_F_innen = 0.5, p.Lagerposition = 2;
+  zktest::load_script("button 10002\n"
+                      "click 150 212\n"              // F x E_a + (1 - F) x E_0: the F field opens
+                      "click 176 234\nedit 1.2\n"   // becomes 1
+                      "click 520 336\n"              // bearing at the end of the rear heel
+                      "click 58 262\n"               // trapezoidal redistribution
+                      "screenshot " + shot("erddruck.png") + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Erddruckansatz_innen, 6);
+  EXPECT_EQ(p.Faktor_F_innen, 1.0);
+  EXPECT_EQ(p.Lagerposition, 3);
+  EXPECT_EQ(p.Erddruck_Optionen & 1, 1);
+}
+
 // The slip-circle page lies at screen = view + (28, 82).
 TEST_F(Bemessung, SlipCirclePage) {
   p.Gleitkreis.Gleitkreis_Optionen = 0;
