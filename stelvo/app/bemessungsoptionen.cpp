@@ -9,6 +9,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
+#include "stelvo/app/dialogblatt.h"
 #include "stelvo/app/erddruck_seite.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normen_material_seite.h"
@@ -180,22 +181,9 @@ void edit_nachweisoptionen() {
   A& a = Bemessungsoptionen;
   const bool alt = a.Stahlbetonnorm == 0;
   // 300 pixels wide also under DIN 1045 (1988): the longest method text needs it.
-  const int breite = 300, hoehe = alt ? 190 : 278;
-  if (g_sub_cx < 0) g_sub_cx = NPIXEL_X / 2, g_sub_cy = NPIXEL_Y / 2;
-  int x0 = g_sub_cx - breite / 2, y0 = g_sub_cy - hoehe / 2, x1 = x0 + breite - 1, y1 = y0 + hoehe - 1;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  const int saved = pxBuff(-1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "NACHWEISOPTIONEN", 50, 1);
-  const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 1, ID_AREA);
-  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-  const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 0, 0);
-  Activate_Prop_Sheet();
-  pxBuff(saved);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
+  const int hoehe = alt ? 190 : 278;
+  const Dialog_Sheet sheet = Open_Dialog_Sheet(&g_sub_cx, &g_sub_cy, 300, hoehe, "NACHWEISOPTIONEN", nullptr, ID_CANCEL);
+  const int area = sheet.area;
   int id;
   do {
     Clear_Scrollable_View_Area(area);
@@ -228,9 +216,7 @@ void edit_nachweisoptionen() {
     id = Edit_Prop_Sheet();
     if (id == ID_AREA) Handle_View_Area_Event(area);
   } while (id != ID_OK && id != ID_CANCEL);
-  g_sub_cx += dx, g_sub_cy += dy;
-  Release_Scrollable_View_Area(area);
-  Undefine_Prop_Sheet();
+  Close_Dialog_Sheet(sheet, &g_sub_cx, &g_sub_cy);
 }
 
 void draw_seite(int area, int seite) {

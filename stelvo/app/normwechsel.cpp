@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/dialogblatt.h"
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
 
-int g_cx = -1, g_cy = -1;
+int g_cx = -1, g_cy = -1;  // the warning's centre, kept for the program run
 
 // The conversion lines the warning shows for a pair of codes.
 struct Zeilen {
@@ -42,22 +43,8 @@ const char* Normname(int code) {
 
 int Ask_Normwechsel(int old_code, int new_code) {
   if ((old_code == 1 && new_code == 3) || (old_code == 3 && new_code == 1)) return 1;
-  if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
-  int x0 = g_cx - 200, y0 = g_cy - 128, x1 = x0 + 399, y1 = y0 + 255;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  const int saved = pxBuff(-1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "WARNUNG", 50, 1);
-  Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, 0, 0, "Normwechsel");
-  const int ok = Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 1, 1);
-  Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-  const int area = Define_Scrollable_View_Area(x0 + 10, y0 + 32, x1 - 10, y1 - 40, 0, 0);
-  Activate_Prop_Sheet();
-  pxBuff(saved);
-  Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
+  const Dialog_Sheet sheet = Open_Dialog_Sheet(&g_cx, &g_cy, 400, 256, "WARNUNG", "Normwechsel", 8);
+  const int area = sheet.area;
 
   const int bold = 0x11000, plain = 0x1000;
   const int green = Nearest_RGB_Color(0, 128, 0), red = Nearest_RGB_Color(200, 0, 0);
@@ -85,9 +72,7 @@ int Ask_Normwechsel(int old_code, int new_code) {
     id = Edit_Prop_Sheet();
     if (id == 1) Handle_View_Area_Event(area);
   } while (id != 8 && id != 9);
-  g_cx += dx, g_cy += dy;
-  Release_Scrollable_View_Area(area);
-  Undefine_Prop_Sheet();
+  Close_Dialog_Sheet(sheet, &g_cx, &g_cy);
   return id == 8 ? wahl - 1 : 0;
 }
 

@@ -15,23 +15,12 @@
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/app/projekt_datei.h"
 #include "support/headless_screen.h"
+#include "stelvo/app/projekt_blatt_test.h"
 
 namespace {
 
-class Bemessung : public ::testing::Test {
+class Bemessung : public Projekt_Blatt_Test {
  protected:
-  void SetUp() override {
-    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
-    zktest::open_headless_screen();
-    Init_Prop_Sheets();
-    Init_Projekt(&p);
-    Eingabe_Geaendert = 0;
-  }
-  void TearDown() override {
-    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
-    Free_Projekt_Listen(&p);
-    zktest::close_headless_screen();
-  }
   static std::string shot(const char* name) { return zktest::screenshot_path("bemessungsoptionen", name); }
   // The project as the project file writes it.
   std::string file_text() {
@@ -54,7 +43,6 @@ class Bemessung : public ::testing::Test {
     p.Linienlasten[0].Lasttyp = line_type;
     std::strcpy(p.Linienlasten[0].Lasttyp_Name, "alt");
   }
-  WSM_Projekt p;
 };
 
 TEST(BemessungLimits, ChangeCallbacksClampTheirFields) {

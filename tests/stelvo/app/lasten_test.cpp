@@ -11,25 +11,13 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/lasten.h"
 #include "support/headless_screen.h"
+#include "stelvo/app/projekt_blatt_test.h"
 
 namespace {
 
-class Lasten : public ::testing::Test {
+class Lasten : public Projekt_Blatt_Test {
  protected:
-  void SetUp() override {
-    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
-    zktest::open_headless_screen();
-    Init_Prop_Sheets();
-    Init_Projekt(&p);
-    Eingabe_Geaendert = 0;
-  }
-  void TearDown() override {
-    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
-    Free_Projekt_Listen(&p);
-    zktest::close_headless_screen();
-  }
   static std::string shot(const char* name) { return zktest::screenshot_path("lasten", name); }
-  WSM_Projekt p;
 };
 
 // The sheet lies at (18, 77); page contents start at screen (30, 141). The
