@@ -31,9 +31,11 @@ struct Bemessungsoptionen_Arbeitskopie {
 };
 extern Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
 
-// Runs the sheet. OK (or a cancel after a refused code change is never a
-// store: cancel always discards) writes the working copy into the project,
-// sets Eingabe_Geaendert and rebuilds the material record. Returns 0.
+// Runs the sheet. OK writes the working copy into the project, sets
+// Eingabe_Geaendert and rebuilds the material record; a change of the
+// concrete code with loads in the project first asks (Ask_Normwechsel) and
+// converts their load types. Cancel always discards, also after a refused
+// change. Returns 0.
 int Edit_Bemessungsoptionen(WSM_Projekt* p);
 
 // Fills the working copy from the project.
