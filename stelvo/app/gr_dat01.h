@@ -74,6 +74,11 @@ struct WSM_Berme {
   double Arbeitswerte[9];  // working values of the wall analysis; not stored
 };
 
+// Working values of a berm: the soil wedge its rise adds above the heel
+// (weight kN/m, centroid cm with z negated, area m2) and the wedge as a load
+// on the heel (m from the heel's start, kN/m2).
+enum : int { KEIL_G, KEIL_X, KEIL_Z, KEIL_A, KEIL_X0, KEIL_X1, KEIL_X2, KEIL_Q };
+
 struct WSM_Flaechenlast {
   char Name[LAST_NAME];
   char Lasttyp_Name[LASTTYP_NAME];
@@ -91,11 +96,15 @@ struct WSM_Flaechenlast {
   double q;
   double H;
   double b;
-  // Working values, not stored.
+  // Working values, not stored (indices LAST_X ... LAST_B below).
   double Arbeitswerte[8];
   double* Abgeleitet[4];  // arrays derived from the load (freed by the loads sheet)
   int Anzahl_Abgeleitet;
 };
+
+// Working values of a load on the terrain: centre of the loaded stretch (cm),
+// its height negated (cm), the resultant (kN/m) and the stretch's length (cm).
+enum : int { LAST_X, LAST_Z, LAST_P, LAST_B };
 
 struct WSM_Linienlast {
   char Name[LAST_NAME];
@@ -108,9 +117,11 @@ struct WSM_Linienlast {
   double Pz;
   double M;
   double z;
-  // Working values, not stored: the segments along the terrain (cm).
+  // Working values, not stored: the segments along the terrain (cm), and the
+  // point where the load acts on the stem axis (cm, height negated).
   int Anzahl_Segmente;
   double* Segment[4];
+  double Angriff_y, Angriff_z;
 };
 
 struct WSM_Gleitkreis_Vorgaben {

@@ -80,6 +80,8 @@ constexpr Globalsicherheiten GLOBALSICHERHEITEN_1976[3] = {
     {1.3, 1.1, 1.3, 1.2, 1.05},
 };
 
+}  // namespace
+
 bool Ist_Gleiten(std::int32_t t) {
   return t == NW_1976_GLEITEN || t == NW_2005_GLEITEN || t == NW_2010_GLEITEN || t == NW_2010_VERSCHIEBUNG;
 }
@@ -88,8 +90,6 @@ bool Ist_Grundbruch(std::int32_t t) {
          t == NW_2010_REGELFALL;
 }
 bool Ist_Kippen(std::int32_t t) { return t == NW_2005_KIPPEN || t == NW_2010_KIPPEN; }
-
-}  // namespace
 
 Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ) {
   for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i)

@@ -70,6 +70,12 @@ Bemessung_Eintrag* Get_Bemessung_Eintrag(WSM_Projekt* p, std::int32_t code);
 Bemessung_Eintrag* Find_Bemessung_Kombination(std::int32_t code, WSM_Projekt* p, std::int32_t nummer,
                                               std::int32_t* index);
 
+// Sliding and displacement; bearing capacity and the 2010 table check;
+// the two overturning types.
+bool Ist_Gleiten(std::int32_t typ);
+bool Ist_Grundbruch(std::int32_t typ);
+bool Ist_Kippen(std::int32_t typ);
+
 // The name of a limit state in a buffer of the module that the next call
 // overwrites; "nicht definierte Situation" for an unknown index.
 const char* Get_Grenzzustand_Name(std::int32_t index);

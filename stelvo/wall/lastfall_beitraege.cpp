@@ -1,0 +1,336 @@
+// Load-case contributions and factor lookups (see lastfall_beitraege.h).
+#include "stelvo/wall/lastfall_beitraege.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+constexpr double KLEIN = 1e-5;
+
+// Half the base width in cm, the unit of the abscissas it stands beside.
+double Halbe_Breite(const WSM_Projekt* p) {
+  const WSM_Geometrie& g = p->Geometrie;
+  return (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.5;
+}
+
+// A vertical force G at abscissa x (cm) with the factor.
+void Add_Gewicht(Sohlfugen_Last* s, double faktor, double G, double x, double b2) {
+  s->V += faktor * G;
+  s->M_x += faktor * G * 0.01 * (x - b2);
+}
+
+void Add_Gewicht_Wenn(Sohlfugen_Last* s, double faktor, double G, double x, double b2) {
+  if (std::fabs(G) >= KLEIN) Add_Gewicht(s, faktor, G, x, b2);
+}
+
+// A load on the terrain whose figure is split when unfavourable counts only
+// for the checks of the permissible base pressure and of settlement.
+bool Geteilte_Last_Zaehlt(std::int32_t typ) {
+  return typ == NW_1976_REGELFALL || typ == NW_1976_SETZUNG || typ == NW_2005_REGELFALL || typ == NW_2005_SETZUNG;
+}
+
+// The 2005 triples by load case LF 1 to LF 3; a further situation takes LF 3.
+int Lastfall_2005(std::int32_t situation) { return std::clamp(situation, 0, 2); }
+int Situation_TSB(std::int32_t situation) { return std::clamp(situation, 0, TSB_SITUATIONEN - 1); }
+
+double Einwirkung_TSB(const WSM_Projekt* p, int zeile, std::int32_t s) {
+  return p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[TSB_SITUATIONEN * zeile + Situation_TSB(s)];
+}
+double Widerstand_TSB(const WSM_Projekt* p, int zeile, std::int32_t s) {
+  return p->Teilsicherheitsbeiwerte.Gamma_Widerstand[TSB_SITUATIONEN * zeile + Situation_TSB(s)];
+}
+
+void Add_Basislasten(Nachweis_Eintrag* e, std::int32_t typ, std::int32_t k, std::int32_t art, const WSM_Projekt* p,
+                     double f, const void* last) {
+  Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
+  if (f > 0.0 && e->sohllasten_char) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
+}
+
+// The overturning table's slot of a load case; -1 for a kind without one.
+int Kipp_Slot(const WSM_Projekt* p, std::int32_t art, std::int32_t schluessel) {
+  const int w = Count_Kipp_Lastfaelle(p) - 2 - p->Anzahl_Flaechenlasten - p->Anzahl_Linienlasten;
+  switch (art) {
+    case LFA_EIGENGEWICHT_WAND: return 0;
+    case LFA_EIGENGEWICHT_BODEN: return 1;
+    case LFA_WASSERDRUCK: return 2;
+    case LFA_LINIENLAST: return 2 + w + (schluessel - LF_LINIENLAST_BASIS);
+    case LFA_FLAECHENLAST: return 2 + w + p->Anzahl_Flaechenlasten + (schluessel - LF_FLAECHENLAST_BASIS);
+    default: return -1;
+  }
+}
+
+void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t k, std::int32_t art, std::int32_t schluessel, double f1,
+                       double f2) {
+  Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const int slot = Kipp_Slot(p, art, schluessel);
+  if (slot < 0 || slot >= o.m || k >= o.n || !o.F || !o.G) return;
+  o.F[k * o.m + slot] = f1;
+  o.G[k * o.m + slot] = f2;
+}
+
+// Appends a load case to a combination record; a full record keeps its keys.
+void Append(Lastkollektiv_Satz* lk, std::int32_t schluessel, double f, double f_char) {
+  if (lk->anzahl < 0 || lk->anzahl >= LASTKOLLEKTIV_LASTFAELLE) return;
+  lk->lastfall[lk->anzahl] = schluessel;
+  lk->faktor[lk->anzahl] = f;
+  lk->faktor_char[lk->anzahl] = f_char;
+  ++lk->anzahl;
+}
+
+}  // namespace
+
+int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::int32_t situation, std::int32_t k,
+                                        std::int32_t, std::int32_t, std::int32_t art, double f1, double f2,
+                                        const void* last, std::int32_t schluessel, void* kombination) {
+  Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  if (!e || k < 0 || k >= e->anzahl || !e->sohllasten || !e->lastkollektive) return 0;
+  const double f = f1 * f2;
+  const bool din1976 = p->Grundbaunorm == 0;
+  const int lf = Lastfall_2005(situation);
+  if (Ist_Gleiten(typ)) {
+    Add_Basislasten(e, typ, k, art, p, f, last);
+    if (din1976) {
+      e->gamma_einwirkung[k] = e->gamma_erdwiderstand[k] = e->gamma_gleiten[k] = 1.0;
+    } else if (typ == NW_2005_GLEITEN) {
+      e->gamma_einwirkung[k] = p->Einwirkungsbeiwerte_2005[1][lf];
+      e->gamma_erdwiderstand[k] = p->Widerstandsbeiwerte_2005[0][lf];
+      e->gamma_gleiten[k] = p->Widerstandsbeiwerte_2005[1][lf];
+    } else {
+      e->gamma_einwirkung[k] = Einwirkung_TSB(p, 3, situation);
+      e->gamma_erdwiderstand[k] = Widerstand_TSB(p, 4, situation);
+      e->gamma_gleiten[k] = Widerstand_TSB(p, 5, situation);
+    }
+  } else if (Ist_Grundbruch(typ)) {
+    Add_Basislasten(e, typ, k, art, p, f, last);
+    if (din1976) {
+      e->gamma_einwirkung[k] = e->gamma_grundbruch[k] = 1.0;
+    } else if (typ == NW_2005_GRUNDBRUCH) {
+      e->gamma_einwirkung[k] = p->Einwirkungsbeiwerte_2005[1][lf];
+      e->gamma_grundbruch[k] = p->Widerstandsbeiwerte_2005[0][lf];
+    } else {
+      e->gamma_einwirkung[k] = Einwirkung_TSB(p, 3, situation);
+      e->gamma_grundbruch[k] = Widerstand_TSB(p, 4, situation);
+    }
+  } else if (Ist_Kippen(typ)) {
+    // The 2010 check takes its effects from the overturning table only.
+    if (typ == NW_2005_KIPPEN) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
+    Set_Kipp_Faktoren(p, k, art, schluessel, f1, f2);
+  } else {
+    Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
+  }
+  Lastkollektiv_Satz& lk = e->lastkollektive[k];
+  lk.kombination = kombination;
+  lk.situation = situation;
+  Append(&lk, schluessel, f, f > 0.0 ? 1.0 : 0.0);
+  e->sicherheiten[k] = Get_Globalsicherheiten(p->Grundbaunorm, situation);
+  return 1;
+}
+
+int Add_Lastfall_Bemessung_Lastkollektiv(std::int32_t code, WSM_Projekt* p, std::int32_t situation, std::int32_t k,
+                                         std::int32_t nummer, std::int32_t, double faktor, const void*,
+                                         std::int32_t schluessel, void* kombination) {
+  Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p, code);
+  if (!e || k < 0 || k >= e->anzahl || !e->nummer || !e->lastkollektive) return 0;
+  e->nummer[k] = nummer;
+  Lastkollektiv_Satz& lk = e->lastkollektive[k];
+  lk.kombination = kombination;
+  lk.situation = situation;
+  Append(&lk, schluessel, faktor, 0.0);
+  return 1;
+}
+
+void Add_Lastfall_Sohlfugen_Last(std::int32_t typ, Sohlfugen_Last* s, std::int32_t art, const WSM_Projekt* p,
+                                 double faktor, const void* last) {
+  const double b2 = Halbe_Breite(p);
+  const Wand_Arbeitswerte& w = p->Arbeitswerte;
+  switch (art) {
+    case LFA_LINIENLAST: {
+      const WSM_Flaechenlast& l = *static_cast<const WSM_Flaechenlast*>(last);
+      if ((l.Lastoptionen & 1) && !Geteilte_Last_Zaehlt(typ)) return;
+      Add_Gewicht(s, faktor, l.Arbeitswerte[LAST_P], l.Arbeitswerte[LAST_X], b2);
+      return;
+    }
+    case LFA_FLAECHENLAST: {
+      const WSM_Linienlast& l = *static_cast<const WSM_Linienlast*>(last);
+      s->H_y += faktor * l.Py;
+      s->V += faktor * l.Pz;
+      s->M_x += faktor * (((l.Angriff_y - b2) * l.Pz - l.Py * l.Angriff_z) * 0.01 + l.M);
+      return;
+    }
+    case LFA_EIGENGEWICHT_WAND:
+      Add_Gewicht(s, faktor, w.Wand_G, w.Wand_x, b2);
+      Add_Gewicht(s, faktor, w.Auftrieb_G, w.Auftrieb_x, b2);
+      return;
+    case LFA_EIGENGEWICHT_BODEN:
+      Add_Gewicht(s, faktor, w.Gelaende_G, w.Gelaende_x, b2);
+      for (int i = 0; p->Bermen && i < p->Anzahl_Bermen; ++i)
+        Add_Gewicht_Wenn(s, faktor, p->Bermen[i].Arbeitswerte[KEIL_G], p->Bermen[i].Arbeitswerte[KEIL_X], b2);
+      for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
+        const Schicht_Arbeitswerte& a = p->Bodenschichten[i].Arbeitswerte;
+        Add_Gewicht_Wenn(s, faktor, a.Luft_G_trocken, a.Luft_x_trocken, b2);
+        Add_Gewicht_Wenn(s, faktor, a.Luft_G_nass, a.Luft_x_nass, b2);
+        Add_Gewicht_Wenn(s, faktor, a.Erd_G_trocken, a.Erd_x_trocken, b2);
+        Add_Gewicht_Wenn(s, faktor, a.Erd_G_nass, a.Erd_x_nass, b2);
+      }
+      return;
+    default:  // the water pressure arrives with the earth-pressure cases
+      return;
+  }
+}
+
+namespace {
+
+// The search order of the reinforced-concrete kinds.
+constexpr std::int32_t SUCHFOLGE[BEMESSUNG_EINTRAEGE] = {
+    BM_DIN1045_BEMESSUNG, BM_DIN1045_RISS,    BM_DIN1045_SCHWINGBREITE, BM_DIN1045_1_BEMESSUNG,
+    BM_DIN1045_1_RISS,    BM_DIN1045_1_ERMUEDUNG, BM_DIN1045_1_SPANNUNG, BM_FB102_BEMESSUNG,
+    BM_FB102_RISS,        BM_FB102_ERMUEDUNG, BM_FB102_SPANNUNG,        BM_VERFORMUNG,
+    BM_EC2_BEMESSUNG,     BM_EC2_RISS,        BM_EC2_ERMUEDUNG,         BM_EC2_SPANNUNG,
+};
+
+std::int32_t Find_Lastfall(WSM_Projekt* p, std::int32_t nummer, Bemessung_Eintrag** eintrag, std::int32_t* index,
+                           bool erde) {
+  for (const std::int32_t code : SUCHFOLGE) {
+    std::int32_t i = -1;
+    Bemessung_Eintrag* e = Find_Bemessung_Kombination(code, p, nummer, &i);
+    if (!e) continue;
+    *eintrag = e;
+    *index = i;
+    const Erddruck_Lastfaelle& s = e->erddruck;
+    const std::int32_t* n = erde ? s.anzahl_abschnitte_erde : s.anzahl_abschnitte_luft;
+    return n && i < (erde ? s.n_erde : s.n_luft) ? n[i] : 0;
+  }
+  *eintrag = nullptr;
+  *index = -1;
+  return 0;
+}
+
+struct Ordinaten {
+  double z_o, z_u, e_o, e_u, v_o, v_u;
+};
+
+// Section j of combination k on one side, or false.
+bool Abschnitt(const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, bool erde, Ordinaten* o) {
+  if (!e || k < 0 || k >= e->anzahl) return false;
+  const Erddruck_Lastfaelle& s = e->erddruck;
+  if (k >= (erde ? s.n_erde : s.n_luft)) return false;
+  const std::int32_t* n = erde ? s.anzahl_abschnitte_erde : s.anzahl_abschnitte_luft;
+  Erddruck_Abschnitt* const* a = erde ? s.abschnitte_erde : s.abschnitte_luft;
+  if (!n || !a || !a[k] || j < 0 || j >= n[k]) return false;
+  const Erddruck_Abschnitt& x = a[k][j];
+  *o = {x.z_oben, x.z_unten, x.e_h_oben, x.e_h_unten, x.e_v_oben, x.e_v_unten};
+  return true;
+}
+
+// The section as a load across (q) and along (p) the inclined member; the
+// air side acts the other way.
+void Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double vorzeichen) {
+  const double l = std::sqrt(a * a + b * b), s = l / b, c = a / (2.0 * b);
+  r->art = 2;
+  r->start = l + s * o.z_u;
+  r->laenge = -s * (o.z_u - o.z_o);
+  const double d_u = std::sqrt(c * c + o.e_u * o.e_u) - c;
+  const double d_o = std::sqrt(c * c + o.e_o * o.e_o) - c;
+  r->q1 = vorzeichen * d_u * b / l;
+  r->q2 = vorzeichen * d_o * b / l;
+  r->p1 = -vorzeichen * (b / l) * ((a / b) * d_u + o.v_u);
+  r->p2 = -vorzeichen * (b / l) * ((a / b) * d_o + o.v_o);
+}
+
+}  // namespace
+
+std::int32_t Find_Bemessung_Lastfall_Erdseite(WSM_Projekt* p, std::int32_t nummer, Bemessung_Eintrag** eintrag,
+                                              std::int32_t* index) {
+  return Find_Lastfall(p, nummer, eintrag, index, true);
+}
+
+std::int32_t Find_Bemessung_Lastfall_Luftseite(WSM_Projekt* p, std::int32_t nummer, Bemessung_Eintrag** eintrag,
+                                               std::int32_t* index) {
+  return Find_Lastfall(p, nummer, eintrag, index, false);
+}
+
+int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
+                          double b) {
+  Ordinaten o;
+  if (!Abschnitt(e, k, j, true, &o)) return 0;
+  if (std::fabs(b) >= KLEIN) Stablast(r, o, a, b, 1.0);
+  return 1;
+}
+
+int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
+                           double b) {
+  Ordinaten o;
+  if (!Abschnitt(e, k, j, false, &o)) return 0;
+  if (std::fabs(b) >= KLEIN) {
+    Stablast(r, o, a, b, -1.0);
+  } else {
+    // A horizontal member: the air side turns what the record holds.
+    r->q1 = -r->q1, r->q2 = -r->q2, r->p1 = -r->p1, r->p2 = -r->p2;
+  }
+  return 1;
+}
+
+namespace {
+
+int Get_Faktor(std::int32_t key, const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor) {
+  *faktor = 0.0;
+  int gefunden = 0;
+  for (std::int32_t i = 0; keys && faktoren && i < n; ++i)
+    if (keys[i] == key) *faktor = faktoren[i], gefunden = 1;
+  return gefunden;
+}
+
+}  // namespace
+
+int Get_Faktor_Eigengewicht(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor) {
+  return Get_Faktor(LF_EIGENGEWICHT_WAND, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Bodengewicht(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor) {
+  return Get_Faktor(LF_EIGENGEWICHT_BODEN, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Lastfall_3(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor) {
+  return Get_Faktor(3, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Linienlast(std::int32_t i, const std::int32_t* keys, const double* faktoren, std::int32_t n,
+                          double* faktor) {
+  return Get_Faktor(LF_LINIENLAST_BASIS + i, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Flaechenlast(std::int32_t i, const std::int32_t* keys, const double* faktoren, std::int32_t n,
+                            double* faktor) {
+  return Get_Faktor(LF_FLAECHENLAST_BASIS + i, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Eigengewicht_LK(const Lastkollektiv_Satz* lk, double* faktor) {
+  return Get_Faktor_Eigengewicht(lk->lastfall, lk->faktor, lk->anzahl, faktor);
+}
+int Get_Faktor_Linienlast_LK(std::int32_t i, const Lastkollektiv_Satz* lk, double* faktor) {
+  return Get_Faktor_Linienlast(i, lk->lastfall, lk->faktor, lk->anzahl, faktor);
+}
+int Get_Faktor_Flaechenlast_LK(std::int32_t i, const Lastkollektiv_Satz* lk, double* faktor) {
+  return Get_Faktor_Flaechenlast(i, lk->lastfall, lk->faktor, lk->anzahl, faktor);
+}
+
+double Get_Nachweis_Abminderung_Erdwiderstand(const WSM_Projekt* p, std::int32_t typ) {
+  switch (typ) {
+    case NW_1976_GLEITEN: case NW_2005_GLEITEN: case NW_2010_GLEITEN:
+      return p->f_red_Gleiten;
+    case NW_1976_KIPPEN_GESAMTLAST: case NW_1976_KIPPEN_STAENDIG: case NW_2005_KIPPEN_GESAMTLAST:
+    case NW_2005_KIPPEN_STAENDIG: case NW_2010_KIPPEN_GESAMTLAST: case NW_2010_KIPPEN_STAENDIG:
+      return p->f_red_Ausmitte;
+    case NW_2005_KIPPEN: case NW_2010_KIPPEN:
+      return p->f_red_Kippen;
+    case NW_1976_REGELFALL: case NW_2005_REGELFALL:
+      return p->f_red_Regelfall;
+    case NW_1976_GRUNDBRUCH: case NW_2005_GRUNDBRUCH: case NW_2010_GRUNDBRUCH:
+      return p->f_red_Grundbruch;
+    case NW_1976_SETZUNG: case NW_2005_SETZUNG: case NW_2010_SETZUNG:
+      return p->f_red_Setzung;
+    case NW_2010_VERSCHIEBUNG:
+      return 0.0;  // the displacement check has no passive earth pressure
+    default:
+      return 1.0;
+  }
+}

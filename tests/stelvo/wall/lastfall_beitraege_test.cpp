@@ -1,0 +1,342 @@
+// Contributions of the load cases to the check entries, the reinforced-
+// concrete combinations and their member loads, and the factor lookups.
+#include "stelvo/wall/lastfall_beitraege.h"
+
+#include <gtest/gtest.h>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/nullfeld.h"
+#include "stelvo/wall/test_projekt.h"
+
+namespace {
+
+// A wall of 200 cm base width (b/2 = 100 cm) with known weights: the wall
+// 100 kN/m at 80 cm and its uplift -20 kN/m at 100 cm; the soil 50 kN/m at
+// 150 cm, one berm wedge 10 kN/m at 160 cm, one wet layer body 4 kN/m at
+// 170 cm; one terrain load of 20 kN/m at 20 cm and one stem load.
+struct Projekt : Test_Projekt {
+  Projekt() {
+    WSM_Geometrie& g = p->Geometrie;
+    g.d7 = 50, g.d8 = 30, g.d9 = 40, g.d10 = 80, g.d11 = 0;
+    Wand_Arbeitswerte& w = p->Arbeitswerte;
+    w.Wand_G = 100, w.Wand_x = 80, w.Auftrieb_G = -20, w.Auftrieb_x = 100;
+    w.Gelaende_G = 50, w.Gelaende_x = 150;
+    Berme(100, 100, 50);
+    p->Bermen[0].Arbeitswerte[KEIL_G] = 10, p->Bermen[0].Arbeitswerte[KEIL_X] = 160;
+    Berme(100, 100, 50);  // a wedge below the threshold adds nothing
+    p->Bermen[1].Arbeitswerte[KEIL_G] = 5e-6, p->Bermen[1].Arbeitswerte[KEIL_X] = 1e9;
+    p->Anzahl_Bodenschichten = 1;
+    Resize_Bodenschichten(1, &p->Bodenschichten);
+    Init_Bodenschicht(&p->Bodenschichten[0]);
+    p->Bodenschichten[0].Arbeitswerte.Erd_G_nass = 4, p->Bodenschichten[0].Arbeitswerte.Erd_x_nass = 170;
+    WSM_Flaechenlast& l = Last(1, 0, 0, 0);
+    l.Arbeitswerte[LAST_P] = 20, l.Arbeitswerte[LAST_X] = 20;
+    p->Anzahl_Linienlasten = 1;
+    Resize_Linienlasten(1, &p->Linienlasten);
+    Init_Linienlast(&p->Linienlasten[0]);
+    WSM_Linienlast& s = p->Linienlasten[0];
+    s.Py = 5, s.Pz = 10, s.M = 3, s.Angriff_y = 60, s.Angriff_z = -250;
+  }
+  ~Projekt() override {
+    for (const Nachweis_Eintrag& e : p->Nachweise) Free_Nachweis_Ergebnis(p.get(), e.typ);
+    Reset_Bemessung_Eintraege(p.get());
+  }
+  const void* Gelaendelast() { return &p->Flaechenlasten[0]; }
+  const void* Stiellast() { return &p->Linienlasten[0]; }
+  int Add(int typ, int k, int art, double f1, double f2, int key, int situation = 0) {
+    const void* last = art == LFA_LINIENLAST ? Gelaendelast() : art == LFA_FLAECHENLAST ? Stiellast() : nullptr;
+    return Add_Lastfall_Nachweis_Lastkollektiv(typ, p.get(), situation, k, 0, 0, art, f1, f2, last, key, this);
+  }
+};
+
+// By hand, about the base centre at 100 cm (M = G * 0.01 * (x - 100)):
+// wall 100 * -0.2 = -20, uplift 0; soil 50 * 0.5 = 25, wedge 10 * 0.6 = 6,
+// layer 4 * 0.7 = 2.8; terrain load 20 * -0.8 = -16; stem load
+// ((60 - 100) * 10 - 5 * -250) * 0.01 + 3 = 11.5 with H 5.
+TEST(LastfallBeitrag, EachKindAboutTheBaseCentre) {
+  Projekt p;
+  const struct {
+    int art, typ;
+    double V, H, M;
+  } faelle[] = {
+      {LFA_EIGENGEWICHT_WAND, 404, 80.0, 0.0, -20.0},
+      {LFA_EIGENGEWICHT_BODEN, 404, 64.0, 0.0, 33.8},
+      {LFA_LINIENLAST, 404, 20.0, 0.0, -16.0},
+      {LFA_FLAECHENLAST, 404, 10.0, 5.0, 11.5},
+      {LFA_WASSERDRUCK, 404, 0.0, 0.0, 0.0},
+      {9, 404, 0.0, 0.0, 0.0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    Sohlfugen_Last s{};
+    s.H_luft = 7.0;
+    const void* last = f.art == LFA_LINIENLAST ? p.Gelaendelast() : p.Stiellast();
+    Add_Lastfall_Sohlfugen_Last(f.typ, &s, f.art, p.get(), 1.5, last);
+    Add_Lastfall_Sohlfugen_Last(f.typ, &s, f.art, p.get(), 0.5, last);  // adds, never replaces
+    EXPECT_NEAR(2.0 * f.V, s.V, 1e-9);
+    EXPECT_NEAR(2.0 * f.H, s.H_y, 1e-9);
+    EXPECT_NEAR(2.0 * f.M, s.M_x, 1e-9);
+    EXPECT_EQ(7.0, s.H_luft);
+    EXPECT_EQ(0.0, s.H_x);
+    EXPECT_EQ(0.0, s.M_y);
+  }
+}
+
+TEST(LastfallBeitrag, SplitTerrainLoadCountsOnlyForBasePressureAndSettlement) {
+  Projekt p;
+  p->Flaechenlasten[0].Lastoptionen |= 1;
+  for (int typ : {401, 406, 431, 436, 402, 404, 405, 434, 451, 460, 473}) {
+    SCOPED_TRACE(typ);
+    Sohlfugen_Last s{};
+    Add_Lastfall_Sohlfugen_Last(typ, &s, LFA_LINIENLAST, p.get(), 1.0, p.Gelaendelast());
+    const bool zaehlt = typ == 401 || typ == 406 || typ == 431 || typ == 436;
+    EXPECT_EQ(zaehlt ? 20.0 : 0.0, s.V);
+  }
+}
+
+TEST(LastfallBeitrag, SlidingCombinationUnderTheOldCode) {
+  Projekt p;
+  p->Grundbaunorm = 0;
+  Create_Nachweis_Ergebnis(p.get(), 404, 2);
+  // The self weight with its design factors in either order, then a load case
+  // switched off by its second factor.
+  EXPECT_EQ(1, p.Add(404, 1, LFA_EIGENGEWICHT_BODEN, 1.35, 1.0, LF_EIGENGEWICHT_BODEN, 1));
+  EXPECT_EQ(1, p.Add(404, 1, LFA_EIGENGEWICHT_WAND, 1.0, 1.35, LF_EIGENGEWICHT_WAND, 1));
+  EXPECT_EQ(1, p.Add(404, 1, LFA_FLAECHENLAST, 1.35, 0.0, LF_FLAECHENLAST_BASIS, 1));
+  const Nachweis_Eintrag& e = *Get_Nachweis_Eintrag(p.get(), 404);
+  EXPECT_NEAR(1.35 * 144.0, e.sohllasten[1].V, 1e-9);
+  EXPECT_NEAR(1.35 * 13.8, e.sohllasten[1].M_x, 1e-9);
+  EXPECT_EQ(0.0, e.sohllasten[1].H_y);
+  EXPECT_NEAR(144.0, e.sohllasten_char[1].V, 1e-9);
+  EXPECT_NEAR(13.8, e.sohllasten_char[1].M_x, 1e-9);
+  EXPECT_EQ(0.0, e.sohllasten_char[1].H_y);
+  EXPECT_EQ(0.0, e.sohllasten[0].V);  // the other combination is untouched
+  const Lastkollektiv_Satz& lk = e.lastkollektive[1];
+  ASSERT_EQ(3, lk.anzahl);
+  EXPECT_EQ(1, lk.situation);
+  EXPECT_EQ(&p, lk.kombination);
+  const int keys[] = {2, 1, 201};
+  const double f[] = {1.35, 1.35, 0.0}, f_char[] = {1.0, 1.0, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(keys[i], lk.lastfall[i]);
+    EXPECT_NEAR(f[i], lk.faktor[i], 1e-12);
+    EXPECT_EQ(f_char[i], lk.faktor_char[i]);
+  }
+  // LF 2 of DIN 1054:1976.
+  const Globalsicherheiten& g = e.sicherheiten[1];
+  EXPECT_EQ(1.5, g.eta_1);
+  EXPECT_EQ(1.15, g.eta_2);
+  EXPECT_EQ(1.5, g.eta_3);
+  EXPECT_EQ(1.35, g.eta_4);
+  EXPECT_EQ(1.1, g.eta_5);
+  EXPECT_EQ(1.0, e.gamma_einwirkung[1]);
+  EXPECT_EQ(1.0, e.gamma_erdwiderstand[1]);
+  EXPECT_EQ(1.0, e.gamma_gleiten[1]);
+  // Outside the entry, and a type without one: nothing stored.
+  EXPECT_EQ(0, p.Add(404, 2, LFA_EIGENGEWICHT_WAND, 1.0, 1.0, 1));
+  EXPECT_EQ(0, p.Add(404, -1, LFA_EIGENGEWICHT_WAND, 1.0, 1.0, 1));
+  EXPECT_EQ(0, p.Add(408, 0, LFA_EIGENGEWICHT_WAND, 1.0, 1.0, 1));
+  EXPECT_EQ(0, e.lastkollektive[0].anzahl);
+  EXPECT_EQ(0.0, e.sohllasten[0].V);
+}
+
+TEST(LastfallBeitrag, PartialFactorsByCodeAndType) {
+  Projekt p;
+  // Distinct values in every slot that could be read by mistake.
+  for (int r = 0; r < 13; ++r)
+    for (int l = 0; l < 3; ++l) p->Einwirkungsbeiwerte_2005[r][l] = 10 + r + 0.1 * l;
+  for (int r = 0; r < 12; ++r)
+    for (int l = 0; l < 3; ++l) p->Widerstandsbeiwerte_2005[r][l] = 20 + r + 0.1 * l;
+  for (int i = 0; i < TSB_EINWIRKUNG_ZEILEN * 4; ++i) p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[i] = 100 + i;
+  for (int i = 0; i < TSB_WIDERSTAND_ZEILEN * 4; ++i) p->Teilsicherheitsbeiwerte.Gamma_Widerstand[i] = 200 + i;
+  const struct {
+    int norm, typ;
+    double einwirkung, zweiter, dritter;  // action; earth resistance or bearing; sliding
+  } faelle[] = {
+      // DIN 1054:2005 LF 2: action triple 2, resistance triples 1 and 2.
+      {1, 434, 11.1, 20.1, 21.1},
+      {1, 435, 11.1, 20.1, 0.0},
+      // DIN 1054:2010 BS-T: action row 4, resistance rows 5 and 6.
+      {2, 451, 113, 217, 221},
+      {2, 473, 113, 217, 221},
+      {2, 452, 113, 217, 0.0},
+      {2, 460, 113, 217, 0.0},
+      {0, 404, 1.0, 1.0, 1.0},
+      {0, 405, 1.0, 1.0, 0.0},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.typ);
+    p->Grundbaunorm = f.norm;
+    Create_Nachweis_Ergebnis(p.get(), f.typ, 1);
+    ASSERT_EQ(1, p.Add(f.typ, 0, LFA_EIGENGEWICHT_WAND, 1.0, 1.0, 1, 1));
+    const Nachweis_Eintrag& e = *Get_Nachweis_Eintrag(p.get(), f.typ);
+    EXPECT_EQ(f.einwirkung, e.gamma_einwirkung[0]);
+    if (Ist_Gleiten(f.typ)) {
+      EXPECT_EQ(f.zweiter, e.gamma_erdwiderstand[0]);
+      EXPECT_EQ(f.dritter, e.gamma_gleiten[0]);
+    } else {
+      EXPECT_EQ(f.zweiter, e.gamma_grundbruch[0]);
+    }
+    EXPECT_EQ(f.norm == 0 ? 1.5 : 1.0, e.sicherheiten[0].eta_1);  // LF 2
+  }
+}
+
+TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
+  Projekt p;
+  // Slots: 0 wall, 1 soil, 2 water (none here), 2 terrain load 0, 3 stem load 0.
+  Create_Nachweis_Ergebnis(p.get(), 430, 2);
+  Create_Nachweis_Ergebnis(p.get(), 450, 2);
+  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  ASSERT_EQ(4, o.m);
+  ASSERT_EQ(2, o.n);
+  p.Add(430, 1, LFA_EIGENGEWICHT_WAND, 1.1, 0.9, 1);
+  p.Add(430, 1, LFA_EIGENGEWICHT_BODEN, 1.2, 0.8, 2);
+  p.Add(430, 1, LFA_LINIENLAST, 1.5, 0.0, 101);
+  p.Add(450, 1, LFA_FLAECHENLAST, 1.3, 0.7, 201);
+  const double F[] = {1.1, 1.2, 1.5, 1.3}, G[] = {0.9, 0.8, 0.0, 0.7};
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_EQ(F[j], o.F[4 + j]) << j;
+    EXPECT_EQ(G[j], o.G[4 + j]) << j;
+    EXPECT_EQ(0.0, o.F[j]) << j;  // row 0 untouched
+  }
+  // The 2005 check sums its base loads, the 2010 check does not.
+  EXPECT_NEAR(1.1 * 0.9 * 80.0 + 1.2 * 0.8 * 64.0, Get_Nachweis_Eintrag(p.get(), 430)->sohllasten[1].V, 1e-9);
+  EXPECT_EQ(0.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].V);
+  EXPECT_EQ(1, Get_Nachweis_Eintrag(p.get(), 450)->lastkollektive[1].anzahl);
+}
+
+// Two RC kinds that both hold the number 9: the search order takes Fb 102
+// (61) before DIN EN 1992-1 (41).
+struct Bemessung : Projekt {
+  Bemessung() {
+    Create_Bemessung_Ergebnis(get(), 41, 1);
+    Create_Bemessung_Ergebnis(get(), 61, 2);
+    for (int code : {41, 61})
+      for (int k = 0; k < (code == 41 ? 1 : 2); ++k)
+        Add_Lastfall_Bemessung_Lastkollektiv(code, get(), 2, k, code == 41 ? 9 : 7 + 2 * k, 0, 1.35, nullptr, 1,
+                                             nullptr);
+    Erddruck_Lastfaelle& s = Get_Bemessung_Eintrag(get(), 61)->erddruck;
+    s.anzahl_abschnitte_erde[1] = 2, s.anzahl_abschnitte_luft[1] = 1;
+    s.abschnitte_erde[1] = Nullfeld<Erddruck_Abschnitt>(2);
+    s.abschnitte_luft[1] = Nullfeld<Erddruck_Abschnitt>(1);
+    for (Erddruck_Abschnitt* a : {&s.abschnitte_erde[1][1], &s.abschnitte_luft[1][0]}) {
+      a->z_oben = 0.5, a->z_unten = 1.5;
+      a->e_h_oben = 2.0, a->e_h_unten = 3.0, a->e_v_oben = 0.5, a->e_v_unten = 1.0;
+    }
+  }
+};
+
+TEST(BemessungLastfall, RecordsAndSearchesTheRunningNumber) {
+  Bemessung p;
+  const Bemessung_Eintrag& e = *Get_Bemessung_Eintrag(p.get(), 61);
+  EXPECT_EQ(9, e.nummer[1]);
+  EXPECT_EQ(2, e.lastkollektive[1].situation);
+  EXPECT_EQ(1.35, e.lastkollektive[1].faktor[0]);
+  EXPECT_EQ(0.0, e.lastkollektive[1].faktor_char[0]);
+  EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(5, p.get(), 0, 0, 1, 0, 1.0, nullptr, 1, nullptr));
+  EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 0, 2, 1, 0, 1.0, nullptr, 1, nullptr));
+
+  Bemessung_Eintrag* gefunden = nullptr;
+  int index = 5;
+  EXPECT_EQ(2, Find_Bemessung_Lastfall_Erdseite(p.get(), 9, &gefunden, &index));
+  EXPECT_EQ(&e, gefunden);
+  EXPECT_EQ(1, index);
+  EXPECT_EQ(1, Find_Bemessung_Lastfall_Luftseite(p.get(), 9, &gefunden, &index));
+  EXPECT_EQ(0, Find_Bemessung_Lastfall_Erdseite(p.get(), 7, &gefunden, &index));
+  EXPECT_EQ(&e, gefunden);
+  EXPECT_EQ(0, index);
+  EXPECT_EQ(0, Find_Bemessung_Lastfall_Erdseite(p.get(), 8, &gefunden, &index));
+  EXPECT_EQ(nullptr, gefunden);
+  EXPECT_EQ(-1, index);
+}
+
+// Section 1 of combination 1 on a member of extents a = 30, b = 40 (l = 50,
+// c = 0.375): start 50 + 1.25 * 1.5, length -1.25; d = sqrt(c^2 + e^2) - c,
+// q = 0.8 d, p = -0.8 (0.75 d + v), worked separately for e = 3, v = 1 and
+// e = 2, v = 0.5.
+TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
+  Bemessung p;
+  const Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
+  Stab_Trapezlast r{};
+  ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 30.0, 40.0));
+  EXPECT_EQ(2, r.art);
+  EXPECT_NEAR(51.875, r.start, 1e-12);
+  EXPECT_NEAR(-1.25, r.laenge, 1e-12);
+  EXPECT_NEAR(2.118677324489565, r.q1, 1e-12);
+  EXPECT_NEAR(-2.3890079933671737, r.p1, 1e-12);
+  EXPECT_NEAR(1.3278820596099705, r.q2, 1e-12);
+  EXPECT_NEAR(-1.3959115447074781, r.p2, 1e-12);
+  Stab_Trapezlast l{};
+  ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 30.0, 40.0));
+  EXPECT_NEAR(51.875, l.start, 1e-12);
+  EXPECT_NEAR(-r.q1, l.q1, 1e-12);
+  EXPECT_NEAR(-r.p2, l.p2, 1e-12);
+  // A horizontal member: the earth side leaves the record, the air side turns it.
+  Stab_Trapezlast h = r;
+  EXPECT_EQ(1, Set_Stablast_Erdseite(&h, e, 1, 1, 30.0, 0.0));
+  EXPECT_EQ(r.q1, h.q1);
+  EXPECT_EQ(r.p2, h.p2);
+  EXPECT_EQ(1, Set_Stablast_Luftseite(&h, e, 1, 0, 30.0, 0.0));
+  EXPECT_EQ(-r.q1, h.q1);
+  EXPECT_EQ(-r.q2, h.q2);
+  EXPECT_EQ(-r.p1, h.p1);
+  EXPECT_EQ(-r.p2, h.p2);
+  EXPECT_EQ(r.start, h.start);
+  // No entry, no sections on that side, no such section.
+  EXPECT_EQ(0, Set_Stablast_Erdseite(&h, nullptr, 1, 0, 30.0, 40.0));
+  EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 0, 0, 30.0, 40.0));
+  EXPECT_EQ(0, Set_Stablast_Luftseite(&h, e, 1, 1, 30.0, 40.0));
+  EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 2, 0, 30.0, 40.0));
+}
+
+TEST(Faktor, LastEntryOfTheKeyCounts) {
+  const int keys[] = {1, 101, 2, 101, 3, 202};
+  const double f[] = {1.35, 1.5, 1.0, 0.9, 1.1, 0.7};
+  double x = -1.0;
+  EXPECT_EQ(1, Get_Faktor_Eigengewicht(keys, f, 6, &x));
+  EXPECT_EQ(1.35, x);
+  EXPECT_EQ(1, Get_Faktor_Bodengewicht(keys, f, 6, &x));
+  EXPECT_EQ(1.0, x);
+  EXPECT_EQ(1, Get_Faktor_Lastfall_3(keys, f, 6, &x));
+  EXPECT_EQ(1.1, x);
+  EXPECT_EQ(1, Get_Faktor_Linienlast(0, keys, f, 6, &x));
+  EXPECT_EQ(0.9, x);
+  EXPECT_EQ(1, Get_Faktor_Flaechenlast(1, keys, f, 6, &x));
+  EXPECT_EQ(0.7, x);
+  x = -1.0;
+  EXPECT_EQ(0, Get_Faktor_Flaechenlast(0, keys, f, 6, &x));
+  EXPECT_EQ(0.0, x);
+  x = -1.0;
+  EXPECT_EQ(0, Get_Faktor_Linienlast(0, keys, f, 0, &x));
+  EXPECT_EQ(0.0, x);
+  EXPECT_EQ(0, Get_Faktor_Eigengewicht(keys, f, -3, &x));
+
+  Lastkollektiv_Satz lk{};
+  lk.anzahl = 3;
+  lk.lastfall[0] = 101, lk.lastfall[1] = 1, lk.lastfall[2] = 203;
+  lk.faktor[0] = 1.5, lk.faktor[1] = 1.35, lk.faktor[2] = 0.8;
+  lk.lastfall[3] = 1, lk.faktor[3] = 9.0;  // beyond the count: not read
+  EXPECT_EQ(1, Get_Faktor_Eigengewicht_LK(&lk, &x));
+  EXPECT_EQ(1.35, x);
+  EXPECT_EQ(1, Get_Faktor_Linienlast_LK(0, &lk, &x));
+  EXPECT_EQ(1.5, x);
+  EXPECT_EQ(1, Get_Faktor_Flaechenlast_LK(2, &lk, &x));
+  EXPECT_EQ(0.8, x);
+  EXPECT_EQ(0, Get_Faktor_Flaechenlast_LK(0, &lk, &x));
+}
+
+TEST(Abminderung, PassiveReductionPerCheckKind) {
+  Test_Projekt p;
+  p->f_red_Gleiten = 0.1, p->f_red_Ausmitte = 0.2, p->f_red_Kippen = 0.3;
+  p->f_red_Regelfall = 0.4, p->f_red_Grundbruch = 0.5, p->f_red_Setzung = 0.6;
+  const struct {
+    int typ;
+    double f;
+  } faelle[] = {{404, 0.1}, {434, 0.1}, {451, 0.1}, {402, 0.2}, {403, 0.2}, {432, 0.2}, {433, 0.2}, {470, 0.2},
+                {471, 0.2}, {430, 0.3}, {450, 0.3}, {401, 0.4}, {431, 0.4}, {405, 0.5}, {435, 0.5}, {452, 0.5},
+                {406, 0.6}, {436, 0.6}, {472, 0.6}, {473, 0.0}, {460, 1.0}, {408, 1.0}};
+  for (const auto& f : faelle) EXPECT_EQ(f.f, Get_Nachweis_Abminderung_Erdwiderstand(p.get(), f.typ)) << f.typ;
+}
+
+}  // namespace
