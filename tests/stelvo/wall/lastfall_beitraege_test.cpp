@@ -234,6 +234,13 @@ TEST(BemessungLastfall, RecordsAndSearchesTheRunningNumber) {
   EXPECT_EQ(2, e.lastkollektive[1].situation);
   EXPECT_EQ(1.35, e.lastkollektive[1].faktor[0]);
   EXPECT_EQ(0.0, e.lastkollektive[1].faktor_char[0]);
+  // The key list is a capacity: further load cases of a full combination are
+  // not recorded and nothing beyond it is written.
+  for (int i = 1; i < LASTKOLLEKTIV_LASTFAELLE + 5; ++i)
+    EXPECT_EQ(1, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 2, 0, 7, 0, 1.0, nullptr, 300 + i, nullptr));
+  EXPECT_EQ(LASTKOLLEKTIV_LASTFAELLE, e.lastkollektive[0].anzahl);
+  EXPECT_EQ(300 + LASTKOLLEKTIV_LASTFAELLE - 1, e.lastkollektive[0].lastfall[LASTKOLLEKTIV_LASTFAELLE - 1]);
+  EXPECT_EQ(0, e.lastkollektive[1].lastfall[1]);
   EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(5, p.get(), 0, 0, 1, 0, 1.0, nullptr, 1, nullptr));
   EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 0, 2, 1, 0, 1.0, nullptr, 1, nullptr));
 
