@@ -50,15 +50,20 @@ void Add_Basislasten(Nachweis_Eintrag* e, std::int32_t typ, std::int32_t k, std:
   if (f > 0.0 && e->sohllasten_char) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten_char[k], art, p, 1.0, last);
 }
 
-// The overturning table's slot of a load case; -1 for a kind without one.
+// The overturning table's slot of a load case; -1 for a kind or load without
+// one (water pressure without its slot, a load index outside the lists), so
+// that no other load case's factors are overwritten.
 int Kipp_Slot(const WSM_Projekt* p, std::int32_t art, std::int32_t schluessel) {
   const int w = Count_Kipp_Lastfaelle(p) - 2 - p->Anzahl_Flaechenlasten - p->Anzahl_Linienlasten;
+  const int i_gelaende = schluessel - LF_LINIENLAST_BASIS, i_stiel = schluessel - LF_FLAECHENLAST_BASIS;
   switch (art) {
     case LFA_EIGENGEWICHT_WAND: return 0;
     case LFA_EIGENGEWICHT_BODEN: return 1;
-    case LFA_WASSERDRUCK: return 2;
-    case LFA_LINIENLAST: return 2 + w + (schluessel - LF_LINIENLAST_BASIS);
-    case LFA_FLAECHENLAST: return 2 + w + p->Anzahl_Flaechenlasten + (schluessel - LF_FLAECHENLAST_BASIS);
+    case LFA_WASSERDRUCK: return w ? 2 : -1;
+    case LFA_LINIENLAST:
+      return i_gelaende >= 0 && i_gelaende < p->Anzahl_Flaechenlasten ? 2 + w + i_gelaende : -1;
+    case LFA_FLAECHENLAST:
+      return i_stiel >= 0 && i_stiel < p->Anzahl_Linienlasten ? 2 + w + p->Anzahl_Flaechenlasten + i_stiel : -1;
     default: return -1;
   }
 }

@@ -194,6 +194,11 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   p.Add(430, 1, LFA_EIGENGEWICHT_BODEN, 1.2, 0.8, 2);
   p.Add(430, 1, LFA_LINIENLAST, 1.5, 0.0, 101);
   p.Add(450, 1, LFA_FLAECHENLAST, 1.3, 0.7, 201);
+  // Without its slot the water pressure, and a load index outside the lists,
+  // overwrite no other load case's factors (row 0 stays clear).
+  p.Add(430, 0, LFA_WASSERDRUCK, 9.0, 9.0, 3);
+  p.Add(430, 0, LFA_LINIENLAST, 9.0, 9.0, 102);
+  p.Add(430, 0, LFA_FLAECHENLAST, 9.0, 9.0, 200);
   const double F[] = {1.1, 1.2, 1.5, 1.3}, G[] = {0.9, 0.8, 0.0, 0.7};
   for (int j = 0; j < 4; ++j) {
     EXPECT_EQ(F[j], o.F[4 + j]) << j;
@@ -204,6 +209,7 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   EXPECT_NEAR(1.1 * 0.9 * 80.0 + 1.2 * 0.8 * 64.0, Get_Nachweis_Eintrag(p.get(), 430)->sohllasten[1].V, 1e-9);
   EXPECT_EQ(0.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].V);
   EXPECT_EQ(1, Get_Nachweis_Eintrag(p.get(), 450)->lastkollektive[1].anzahl);
+  EXPECT_EQ(3, Get_Nachweis_Eintrag(p.get(), 430)->lastkollektive[0].anzahl);
 }
 
 // Two RC kinds that both hold the number 9: the search order takes Fb 102
