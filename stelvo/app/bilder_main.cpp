@@ -2,6 +2,7 @@
 // writes them as BMP files into the program directory DIR (most into "80").
 // The pictures are plain line drawings; each dimension of the main picture is
 // labelled beside the place where the screen puts its number field.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -276,6 +277,201 @@ bool button_faces(const std::string& dir) {
   return button_face(dir + "/Button300i.bmp", 20, 246, 246, 244, 226, 226, 222) && ok;
 }
 
+// Dialog button strips: each row holds four cells of the button's size
+// (inactive, normal, under the mouse, pressed). Outside the rounded face the
+// cell keeps the caller's transparent colour.
+using Icon = void (*)(int cx, int cy, int ink);
+
+void frame(int x0, int y0, int x1, int y1) {
+  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
+}
+
+void button_row(int y, int w, int h, int outside, Icon icon) {
+  const int faces[4][3] = {{240, 240, 238}, {246, 246, 240}, {255, 240, 200}, {214, 214, 206}};
+  for (int state = 0; state < 4; ++state) {
+    const int x = state * w;
+    pxFgc(outside);
+    pxRect(x, y, x + w - 1, y + h - 1);
+    pxFgc(colour(faces[state][0], faces[state][1], faces[state][2]));
+    pxRect(x + 1, y + 1, x + w - 2, y + h - 2);
+    pxFgc(state == 0 ? colour(170, 170, 170) : colour(90, 90, 110));
+    pxLine(x + 2, y, x + w - 3, y), pxLine(x + 2, y + h - 1, x + w - 3, y + h - 1);
+    pxLine(x, y + 2, x, y + h - 3), pxLine(x + w - 1, y + 2, x + w - 1, y + h - 3);
+    pxLine(x + 1, y + 1, x + 1, y + 1), pxLine(x + w - 2, y + 1, x + w - 2, y + 1);
+    pxLine(x + 1, y + h - 2, x + 1, y + h - 2), pxLine(x + w - 2, y + h - 2, x + w - 2, y + h - 2);
+    const int shift = state == 3 ? 1 : 0;
+    icon(x + w / 2 + shift, y + h / 2 + shift, state == 0 ? colour(160, 160, 160) : colour(0, 0, 128));
+  }
+}
+
+void arrow_right(int x0, int x1, int y, int ink) {
+  pxFgc(ink);
+  for (int d = -1; d <= 1; ++d) pxLine(x0, y + d, x1 - 2, y + d);
+  for (int i = 0; i <= 4; ++i) pxLine(x1 - 5 + i, y - 5 + i, x1 - 5 + i, y + 5 - i);
+}
+
+// Import from a QMU component: an arrow into a component's box.
+void import_component_icon(int cx, int cy, int ink) {
+  arrow_right(cx - 17, cx - 1, cy, ink);
+  pxFgc(ink);
+  frame(cx + 1, cy - 9, cx + 15, cy + 9), frame(cx + 2, cy - 8, cx + 14, cy + 8);
+  pxLine(cx + 5, cy - 3, cx + 11, cy - 3), pxLine(cx + 5, cy + 3, cx + 11, cy + 3);
+}
+
+// Delete all load cases: a list struck through by a red cross.
+void delete_all_icon(int cx, int cy, int ink) {
+  pxFgc(ink);
+  frame(cx - 10, cy - 12, cx + 10, cy + 12);
+  for (int y = cy - 7; y <= cy + 7; y += 5) pxLine(cx - 6, y, cx + 6, y);
+  const bool grey = ink == colour(160, 160, 160);
+  pxFgc(grey ? ink : colour(200, 0, 0));
+  for (int d = 0; d <= 1; ++d) pxLine(cx - 13 + d, cy - 13, cx + 13 + d, cy + 13), pxLine(cx + 13 + d, cy - 13, cx - 13 + d, cy + 13);
+}
+
+// Import from a text file: a sheet with a folded corner, an arrow leaving it.
+void import_file_icon(int cx, int cy, int ink) {
+  pxFgc(ink);
+  pxLine(cx - 16, cy - 12, cx - 4, cy - 12), pxLine(cx - 4, cy - 12, cx + 1, cy - 7), pxLine(cx + 1, cy - 7, cx + 1, cy + 12);
+  pxLine(cx + 1, cy + 12, cx - 16, cy + 12), pxLine(cx - 16, cy + 12, cx - 16, cy - 12);
+  pxLine(cx - 4, cy - 12, cx - 4, cy - 7), pxLine(cx - 4, cy - 7, cx + 1, cy - 7);
+  for (int y = cy - 3; y <= cy + 7; y += 5) pxLine(cx - 13, y, cx - 2, y);
+  arrow_right(cx + 3, cx + 17, cy, ink);
+}
+
+// The hints page's button: a sign "i" in a circle and the button's text.
+void reactivate_icon(int cx, int cy, int ink) {
+  pxFgc(ink);
+  const int ix = cx - 90;
+  for (int a = 0; a < 32; ++a) {
+    const double t0 = a * 6.2832 / 32, t1 = (a + 1) * 6.2832 / 32;
+    pxLine(ix + static_cast<int>(7 * std::cos(t0)), cy + static_cast<int>(7 * std::sin(t0)),
+           ix + static_cast<int>(7 * std::cos(t1)), cy + static_cast<int>(7 * std::sin(t1)));
+  }
+  pxRect(ix - 1, cy - 5, ix, cy - 4), pxRect(ix - 1, cy - 2, ix, cy + 4);
+  pxSFnt(0x1000);
+  const char* t = "Hinweise reaktivieren";
+  pxText(cx + 8 - pxTextWidth(t, -1) / 2, cy + 4, t, -1);
+}
+
+bool button_strips(const std::string& dir) {
+  const int white = colour(255, 255, 255);
+  clear(4 * 51, 112);
+  pxBgc(white), pxCls();
+  button_row(0, 51, 33, white, import_component_icon);
+  button_row(36, 51, 36, colour(198, 222, 228), delete_all_icon);
+  button_row(76, 51, 36, white, import_file_icon);
+  bool ok = save(dir + "/VuvGrImportButton.bmp", 4 * 51, 112);
+  clear(4 * 212, 21);
+  button_row(0, 212, 21, colour(255, 251, 240), reactivate_icon);
+  return save(dir + "/but_hinweise_reaktivieren.bmp", 4 * 212, 21) && ok;
+}
+
+// Axes of a stress-strain sketch with the origin at (ox, oy).
+void axes(int ox, int oy, int w, int h) {
+  arrow_right(ox, ox + w, oy, colour(0, 0, 0));
+  for (int d = -1; d <= 1; ++d) pxLine(ox + d, oy, ox + d, oy - h + 2);
+  for (int i = 0; i <= 4; ++i) pxLine(ox - 5 + i, oy - h + 5 - i, ox + 5 - i, oy - h + 5 - i);
+  pxSFnt(0x1000);
+  pxText(ox + 9, oy - h + 12, "\xCC", -1);  // sigma, right of the axis
+  pxText(ox + w - 12, oy - 8, "\xBE", -1);  // epsilon, above the axis
+}
+
+void dashed(int x0, int y0, int x1, int y1) {
+  pxSULn(0xF0F0F0F0u), pxSLn(4);
+  pxLine(x0, y0, x1, y1);
+  pxSLn(0);
+}
+
+// The concrete's parabola-rectangle diagram and the steel's bilinear one, on
+// the material panels' transparent colour.
+bool material_diagrams(const std::string& dir) {
+  const int paper = colour(239, 253, 238), black = colour(0, 0, 0), curve = colour(0, 0, 160);
+  clear(220, 192);
+  pxBgc(paper), pxCls();
+  axes(40, 160, 170, 150);
+  pxFgc(curve);
+  const int ox = 40, oy = 160, e2 = 80, eu = 150, top = 100;
+  int px = ox, py = oy;
+  for (int e = 1; e <= e2; ++e) {
+    const double r = 1.0 - static_cast<double>(e) / e2;
+    const int y = oy - static_cast<int>(top * (1.0 - r * r) + 0.5);
+    pxLine(px, py, ox + e, y), pxLine(px, py - 1, ox + e, y - 1);
+    px = ox + e, py = y;
+  }
+  pxLine(ox + e2, oy - top, ox + eu, oy - top), pxLine(ox + e2, oy - top - 1, ox + eu, oy - top - 1);
+  pxFgc(black);
+  dashed(ox + e2, oy - top, ox + e2, oy), dashed(ox + eu, oy - top, ox + eu, oy), dashed(ox, oy - top, ox + e2, oy - top);
+  pxSFnt(0x1000);
+  pxText(ox - 32, oy - top + 4, "f", -1), pxSFnt(0x1002), pxText(ox - 25, oy - top + 7, "cd", -1);
+  pxSFnt(0x1000), pxText(ox + e2 - 10, oy + 16, "\xBE", -1), pxSFnt(0x1002), pxText(ox + e2 - 2, oy + 19, "c2", -1);
+  pxSFnt(0x1000), pxText(ox + eu - 14, oy + 16, "\xBE", -1), pxSFnt(0x1002), pxText(ox + eu - 6, oy + 19, "c2u", -1);
+  bool ok = save(dir + "/tools/bemop_fcd.bmp", 220, 192);
+
+  clear(216, 141);
+  pxBgc(paper), pxCls();
+  axes(40, 112, 166, 104);
+  const int sx = 40, sy = 112, ey = 30, fy = 70, eut = 140, ft = 82;
+  pxFgc(curve);
+  for (int d = 0; d <= 1; ++d) pxLine(sx, sy - d, sx + ey, sy - fy - d), pxLine(sx + ey, sy - fy - d, sx + eut, sy - ft - d);
+  pxFgc(black);
+  dashed(sx, sy - fy, sx + ey, sy - fy), dashed(sx, sy - ft, sx + eut, sy - ft), dashed(sx + eut, sy - ft, sx + eut, sy);
+  pxSFnt(0x1000), pxText(sx - 32, sy - fy + 10, "f", -1), pxSFnt(0x1002), pxText(sx - 25, sy - fy + 13, "yk", -1);
+  pxSFnt(0x1000), pxText(sx - 32, sy - ft - 2, "f", -1), pxSFnt(0x1002), pxText(sx - 25, sy - ft + 1, "tk", -1);
+  pxSFnt(0x1000), pxText(sx + eut - 14, sy + 16, "\xBE", -1), pxSFnt(0x1002), pxText(sx + eut - 6, sy + 19, "uk", -1);
+  return save(dir + "/tools/bemop_fyk.bmp", 216, 141) && ok;
+}
+
+// The data-set dialog's pictures, below its list: a disk taking a sheet
+// (save), a sheet leaving a disk (load) and a list with a pencil (edit).
+void disk(int x, int y, int ink) {
+  pxFgc(colour(90, 120, 190));
+  pxRect(x, y, x + 60, y + 60);
+  pxFgc(colour(235, 235, 235));
+  pxRect(x + 12, y + 4, x + 48, y + 24);
+  pxFgc(colour(60, 60, 70));
+  pxRect(x + 16, y + 36, x + 44, y + 58);
+  pxFgc(ink);
+  frame(x, y, x + 60, y + 60);
+}
+
+void sheet(int x, int y, int ink) {
+  pxFgc(colour(255, 255, 255));
+  pxRect(x, y, x + 36, y + 46);
+  pxFgc(ink);
+  frame(x, y, x + 36, y + 46);
+  for (int l = y + 10; l <= y + 38; l += 7) pxLine(x + 6, l, x + 30, l);
+}
+
+void arrow_down(int x, int y0, int y1, int ink) {
+  pxFgc(ink);
+  for (int d = -2; d <= 2; ++d) pxLine(x + d, y0, x + d, y1 - 6);
+  for (int i = 0; i <= 7; ++i) pxLine(x - 7 + i, y1 - 7 + i, x + 7 - i, y1 - 7 + i);
+}
+
+bool data_set_pictures(const std::string& dir) {
+  const int black = colour(0, 0, 0), green = colour(40, 140, 60);
+  clear(120, 172);
+  sheet(42, 6, black), arrow_down(60, 56, 92, green), disk(30, 100, black);
+  bool ok = save(dir + "/Save_PSC_Data.bmp", 120, 172);
+  clear(138, 172);
+  disk(39, 6, black), arrow_down(69, 70, 106, green), sheet(51, 112, black);
+  ok = save(dir + "/Load_PSC_Data.bmp", 138, 172) && ok;
+  clear(155, 162);
+  pxFgc(colour(255, 255, 255));
+  pxRect(30, 20, 110, 140);
+  pxFgc(black);
+  frame(30, 20, 110, 140);
+  for (int y = 36; y <= 124; y += 22) {
+    pxFgc(colour(160, 224, 128)), pxRect(38, y - 6, 46, y + 2);
+    pxFgc(black), pxLine(52, y - 2, 100, y - 2);
+  }
+  pxFgc(colour(200, 120, 0));
+  for (int d = -3; d <= 3; ++d) pxLine(96 + d, 120, 140 + d, 60);
+  pxFgc(black);
+  pxLine(93, 120, 92, 130), pxLine(99, 120, 92, 130);
+  return save(dir + "/Work_PSC_Data.bmp", 155, 162) && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -302,6 +498,9 @@ int main(int argc, char** argv) {
   ok = save(dir + "/80/Edit_WSM_LineLoad.bmp", 760, 338) && ok;
   ok = small_pictures(dir) && ok;
   ok = button_faces(dir) && ok;
+  ok = button_strips(dir) && ok;
+  ok = material_diagrams(dir) && ok;
+  ok = data_set_pictures(dir) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }
