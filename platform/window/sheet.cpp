@@ -698,6 +698,12 @@ void Change_Activity_PS(int control, int activity) {
       ViewScope vs;
       clip_to_sheet(*s);
       sheet_face(c->x0, c->y0, c->x1 + (c->label.empty() ? 0 : 200), c->y1);
+      // A caption above or left of the control lies outside that strip.
+      if (!c->label.empty() && c->kind != CtlKind::Register) {
+        int r[4];
+        caption_rect(*c, r);
+        sheet_face(r[0], r[1], r[2], r[3]);
+      }
     }
     draw_control(*s, *c);
     pxFlsh();

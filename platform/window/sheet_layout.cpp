@@ -121,6 +121,11 @@ std::vector<Box> boxes_of(const Sheet& s) {
 
 }  // namespace
 
+void caption_rect(const Control& c, int r[4]) {
+  const Box b = caption_box(c);
+  r[0] = b.x0, r[1] = b.y0, r[2] = b.x1, r[3] = b.y1;
+}
+
 void fit_fields(Sheet& s) {
   std::vector<Box> boxes = boxes_of(s);
   for (auto& p : s.controls) {

@@ -155,6 +155,8 @@ int take_pending(Sheet& s);
 // Writes every control that covers another control or a text of the sheet
 // to the trace ("overlap ..."), once per pair.
 void check_layout(Sheet& s);
+// Where a control's connected caption is drawn: x0, y0, x1, y1 into r.
+void caption_rect(const Control& c, int r[4]);
 // Narrows number fields that would run into a text or control to their
 // right so that they end before it, never below the width their format needs.
 void fit_fields(Sheet& s);

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/window/colour.h"
 #include "stelvo/core/alloc.h"
@@ -241,14 +244,28 @@ void Program_Hints_Page(int area, int* switches, int W) {
                           Nearest_RGB_Color(255, 251, 240), 18, tooltip, 1, &g_reactivate,
                           off > 0 ? &enabled_button : &g_button_enable);
 
+  // The explanation, wrapped at word ends to the box's width of 365 pixels
+  // (5 pixels in from its left edge, as many clear at its right); the box
+  // grows downwards by 10 pixels a line.
+  const int font = Sheet_Get_Font() | 2;
+  std::vector<std::string> lines(1);
+  std::istringstream words(
+      "Programmhinweise machen den Anwender darauf aufmerksam, dass die aktuellen Einstellungen entweder den "
+      "Anwendungsvoraussetzungen nicht entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen führen.");
+  for (std::string word; words >> word;) {
+    const std::string longer = lines.back().empty() ? word : lines.back() + " " + word;
+    if (lines.back().empty() || Sheet_Label_Width(longer.c_str(), font) <= 355) lines.back() = longer;
+    else lines.push_back(word);
+  }
   const int x2 = half_away((W - 365) / 2.0);
+  const int bottom = 222 + 10 * static_cast<int>(lines.size());
   Sheet_Set_Fill_Colour(Nearest_RGB_Color(240, 240, 240));
   Sheet_Set_Text_Colour(green);
-  Sheet_View_Box(x2 - 3, 202, x2 + 362, 262);
+  Sheet_View_Box(x2 - 3, 202, x2 + 362, bottom);
   Sheet_View_Line(x2 - 3, 202, x2 + 362, 202);
-  Sheet_View_Line(x2 + 362, 202, x2 + 362, 262);
-  Sheet_View_Line(x2 + 362, 262, x2 - 3, 262);
-  Sheet_View_Line(x2 - 3, 262, x2 - 3, 202);
+  Sheet_View_Line(x2 + 362, 202, x2 + 362, bottom);
+  Sheet_View_Line(x2 + 362, bottom, x2 - 3, bottom);
+  Sheet_View_Line(x2 - 3, bottom, x2 - 3, 202);
 
   Sheet_Set_Fill_Colour(Nearest_RGB_Color(255, 251, 240));
   if (Sheet_Current_Area() >= 0) {
@@ -256,13 +273,7 @@ void Program_Hints_Page(int area, int* switches, int W) {
     Sheet_View_Box(x2 + 2, 210, x2 + 8 + L, 193);
     Sheet_Shadow_Label(x2 + 5, 205, "Programmhinweise", &g_enabled);
   }
-  static const char* const lines[] = {
-      "Programmhinweise machen den Anwender darauf aufmerksam, dass die",
-      "aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht",
-      "entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen",
-      "führen.",
-  };
-  for (int i = 0; i < 4; ++i) {
-    Add_Text_to_View_Area(area, x2 + 5, 221 + 10 * i, lines[i], Sheet_Get_Font() | 2, green, 0);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Add_Text_to_View_Area(area, x2 + 5, 221 + 10 * static_cast<int>(i), lines[i].c_str(), font, green, 0);
   }
 }

@@ -210,9 +210,11 @@ void steel_defaults(Steel_Grade_EC* s) { Init_Steel_EC(s, 0); }
 
 }  // namespace
 
+// 470 pixels wide: the modulus' check box text ends about 10 pixels before
+// the page's right edge.
 int Edit_Free_Concrete(Concrete_Grade_EC* record) {
   return edit_free(record, record && record->fck == 0, concrete_defaults, Concrete_Link_State(), "Betonparameter",
-                   concrete_page, "Freie Definition des Betons", 220, 440);
+                   concrete_page, "Freie Definition des Betons", 220, 470);
 }
 
 int Edit_Free_Steel(Steel_Grade_EC* record) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/colour.h"
@@ -13,6 +14,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/record_table_icons.h"
+#include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
@@ -204,6 +206,10 @@ int Save_PSC_Dataset(const char* key, const char* name) {
   return 1;
 }
 
+// The date under a data set's name in the small font: a 16-pixel font would
+// not leave the row at 13 pixels below the name, nor fit the list's width.
+constexpr int DATE_FONT = 0x1002;
+
 void Draw_PSC_Dataset_List(int area) {
   Clear_Scrollable_View_Area(area);
   const int d = g.lift;
@@ -217,16 +223,24 @@ void Draw_PSC_Dataset_List(int area) {
   }
   Fix_Last_Picture(area);
   const int black = Nearest_RGB_Color(0, 0, 0);
+  // The rows reach to x = 290, further where a name or date text needs it.
+  int right = 290;
+  for (const PSC_Dataset_Entry& e : g.entries) {
+    if (!shown(e)) continue;
+    for (const auto& [text, font] :
+         {std::pair{e.name, 69635}, {e.name, 266243}, {e.date, DATE_FONT}, {e.date, DATE_FONT | 0x40000}})
+      right = std::max(right, 32 + Sheet_Label_Width(text, font) + 6);
+  }
   int y = 24;
   for (size_t i = 0; i < g.entries.size(); ++i) {
     PSC_Dataset_Entry& e = g.entries[i];
     if (!shown(e)) continue;
     const bool selected = static_cast<int>(i) == g.selected;
-    if (selected) Add_Box_to_View_Area(area, 9, y - 11, 290, y + 15, Nearest_RGB_Color(160, 224, 128));
+    if (selected) Add_Box_to_View_Area(area, 9, y - 11, right, y + 15, Nearest_RGB_Color(160, 224, 128));
     Add_Icon_to_View_Area(area, Record_Table_Icon(RECORD_ICON_DATASET), 12, y - 11, 28, y + 3, -1);
     Add_Text_to_View_Area(area, 32, y, e.name, selected ? 69635 : 266243, black, 0);
-    Add_Hot_Area_to_View_Area(area, 9, y - 11, 290, y + 15, &e, reinterpret_cast<void**>(&g.clicked));
-    Add_Text_to_View_Area(area, 32, y + 13, e.date, selected ? 4102 : 266246,
+    Add_Hot_Area_to_View_Area(area, 9, y - 11, right, y + 15, &e, reinterpret_cast<void**>(&g.clicked));
+    Add_Text_to_View_Area(area, 32, y + 13, e.date, selected ? DATE_FONT : DATE_FONT | 0x40000,
                           selected ? black : Nearest_RGB_Color(130, 130, 130), 0);
     y += 31;
   }

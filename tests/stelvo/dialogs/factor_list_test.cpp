@@ -263,8 +263,26 @@ TEST_F(HintsPage, TextsTooltipAndButtonStateBySwitches) {
     EXPECT_EQ(count->colour, Nearest_Color_Index(0, 95, 0));
     EXPECT_EQ(count->style, 2);  // shadow
     ASSERT_NE(drawn("deaktiviert."), nullptr);
-    ASSERT_NE(drawn("führen."), nullptr);
-    EXPECT_EQ(drawn("führen.")->y0, 251);
+    // The explanation: its words in order, wrapped into lines 10 pixels apart
+    // from y = 221, each ending inside the 365-pixel box (its right edge x1 is
+    // kept in style).
+    const Drawn* box = nullptr;
+    for (const Drawn& d : g_drawn) box = d.kind == VIEW_ELEM_BOX && d.y0 == 202 ? &d : box;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->style - box->x0, 365);
+    std::string words;
+    int y = 221;
+    for (const Drawn& d : g_drawn) {
+      if (d.kind != VIEW_ELEM_TEXT || d.y0 < 221) continue;
+      EXPECT_EQ(d.y0, y) << d.text;
+      EXPECT_LE(d.x0 + Sheet_Label_Width(d.text.c_str(), 4096 | 2), box->style - 2) << d.text;
+      words += (words.empty() ? "" : " ") + d.text;
+      y += 10;
+    }
+    EXPECT_EQ(words,
+              "Programmhinweise machen den Anwender darauf aufmerksam, dass die aktuellen Einstellungen entweder den "
+              "Anwendungsvoraussetzungen nicht entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen "
+              "führen.");
     const Drawn* button = drawn("", VIEW_ELEM_BUTTON);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->tooltip, c.tooltip);

@@ -235,6 +235,8 @@ TEST_F(MaterialElements, BoxedShadowLabelWidths) {
 
 // "field X Y" clicks the number field placed at content (X, Y) in the
 // newest area that has one.
+std::vector<std::string> g_past_edge;
+
 void register_field_verb() {
   zw::register_verb("field", [](const zw::ScriptStep& step, const std::string&) {
     const int X = std::atoi(step.args.at(0).c_str()), Y = std::atoi(step.args.at(1).c_str());
@@ -253,11 +255,25 @@ void register_field_verb() {
     }
     return false;
   });
+  // "fits": keeps the texts of check boxes that run past their page's width.
+  zw::register_verb("fits", [](const zw::ScriptStep&, const std::string&) {
+    g_past_edge.clear();
+    for (int a = 0; a < MAX_SCROLLABLE_VIEW_AREAS; ++a) {
+      if (!Get_View_Area(a)) continue;
+      int w = 0, h = 0;
+      View_Area_Size(a, &w, &h);
+      for (const View_Area_Element* e = Get_View_Area(a)->first; e; e = e->next)
+        if (e->kind == VIEW_ELEM_CHECKBOX && e->text && e->x0 + Sheet_Label_Width(e->text, e->font) >= w)
+          g_past_edge.push_back(e->text);
+    }
+    return true;
+  });
 }
 
 class MaterialDialogs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the pictures
     zktest::open_headless_screen();
     register_field_verb();
   }
@@ -338,9 +354,10 @@ TEST_F(MaterialDialogs, FreeConcreteCancelRestoresOkStoresAndEcmFollowsFck) {
   EXPECT_EQ(std::memcmp(&c, &before, sizeof c), 0);
 
   const std::string shot = zktest::screenshot_path("material", "free_concrete.png");
-  Load("field 102 103\ntype \"35\"\nkey Enter\nscreenshot \"" + shot + "\"\nbutton 200\n");
+  Load("field 102 103\ntype \"35\"\nkey Enter\nscreenshot \"" + shot + "\"\nfits\nbutton 200\n");
   EXPECT_EQ(Edit_Free_Concrete(&c), 1);
   Done();
+  EXPECT_EQ(g_past_edge, std::vector<std::string>{});
   EXPECT_NEAR(c.fck, 35000, 1e-6);
   // DIN 1045-1: Eci = 9500 (fck + 8)^(1/3) MN/m², alpha_i = 0.8 + 0.2 fcm / 88.
   const double ecm = 9500 * std::cbrt(43.0) * (0.8 + 0.2 * 43 / 88) * 1000;

@@ -13,11 +13,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/psc_dialog.h"
 #include "stelvo/dialogs/psc_file.h"
+#include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 
@@ -58,6 +60,10 @@ struct Size_Limit {
   ~Size_Limit() { setrlimit(RLIMIT_FSIZE, &old); }
 };
 
+// The list's texts (left end, text) and its rows' right end, kept by "rows".
+std::vector<std::pair<int, std::string>> g_texts;
+int g_row_end = -1;
+
 class PscTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -80,6 +86,18 @@ class PscTest : public ::testing::Test {
       }
       return false;
     });
+    // "rows": keeps the list's texts and the right ends of its rows.
+    zw::register_verb("rows", [](const zw::ScriptStep&, const std::string&) {
+      g_row_end = -1;
+      for (int a = MAX_SCROLLABLE_VIEW_AREAS - 1; a >= 0 && g_row_end < 0; --a) {
+        g_texts.clear();
+        for (const View_Area_Element* e = Get_View_Area(a) ? Get_View_Area(a)->first : nullptr; e; e = e->next) {
+          if (e->kind == VIEW_ELEM_HOT_AREA) g_row_end = e->x1;
+          if (e->kind == VIEW_ELEM_TEXT && e->text) g_texts.push_back({e->x0, e->text});
+        }
+      }
+      return true;
+    });
   }
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
@@ -88,6 +106,7 @@ class PscTest : public ::testing::Test {
     dir_ = dir;
     setenv("DRAM", dir_.c_str(), 1);
     setenv("QMU_CUROB_PROGRAMSTRING", "STELVO", 1);
+    setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the pictures
     path_ = dir_ + "/STELVO.PSC";
     g_value = 1.5;
     g_read = 0;
@@ -96,6 +115,7 @@ class PscTest : public ::testing::Test {
     std::system(("rm -rf " + dir_).c_str());
     unsetenv("DRAM");
     unsetenv("QMU_CUROB_PROGRAMSTRING");
+    unsetenv("QMU_CUROB_PROGRAMPATH");
   }
   int Run(const std::string& script, const char* key = "STBEM_DATA") {
     zktest::load_script(script);
@@ -208,9 +228,18 @@ TEST_F(PscTest, RenameRemoveCancelAndLoadThroughTheTabs) {
 
   // Load: the second shown data set through the reader.
   ASSERT_EQ(Run("button 10001\nscreenshot \"" + shots[0] + "\"\nbutton 10002\nlistclick 1\nscreenshot \"" + shots[1] +
-                "\"\nbutton 21\n"),
+                "\"\nrows\nbutton 21\n"),
             1);
   EXPECT_EQ(g_read, 2);
+  // Every name and date text ends inside its row, in the wider of its fonts
+  // (plain and selected).
+  ASSERT_GT(g_row_end, 0);
+  ASSERT_EQ(g_texts.size(), 6u);
+  for (const auto& [x, text] : g_texts) {
+    const bool date = text.rfind("gespeichert am ", 0) == 0;
+    for (int font : date ? std::vector<int>{0x1002, 0x41002} : std::vector<int>{69635, 266243})
+      EXPECT_LT(x + Sheet_Label_Width(text.c_str(), font), g_row_end) << text;
+  }
 
   // Rename keeps the data and the time; only the head changes.
   ASSERT_EQ(Run("button 10003\nlistclick 2\nbutton 23\nset 3 \"  drei neu \"\nbutton 2\nscreenshot \"" + shots[2] +
