@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,7 +214,10 @@ const Drawn* drawn(const char* text, int kind = VIEW_ELEM_TEXT) {
 
 class HintsPage : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { zktest::open_headless_screen(); }
+  static void SetUpTestSuite() {
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the button's picture
+    zktest::open_headless_screen();
+  }
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   int Run(const std::string& script) {
     Register_Dialog_Desc d;
