@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_catalogue.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/handover.h"
@@ -35,11 +37,41 @@ bool Write_For_Editor(const char* path, const int* args) {
   return Close_Stream_Clean(f) && ok;
 }
 
+void Run_Annex_Selection() { Run_NAD_Selection(); }
+void Run_Annex_Selection_After_Hook() {
+  NAD_Hook_Empty();
+  Run_NAD_Selection();
+}
+void Run_Detail_Points() {
+  if (Load_Check_Host.detail_points_hook) Load_Check_Host.detail_points_hook();
+}
+
+// The host's extra buttons in the module's check dialog (annex parameters,
+// detail points), added once to each installed module.
+void Add_Editor_Buttons(const Check_Module_Ops* module) {
+  static int added_for = -1;
+  if (added_for == Check_Module_Installation() || !module->add_editor_button) return;
+  added_for = Check_Module_Installation();
+  const int options = Load_Check_Host.editor_options;
+  const char* const annex_bitmap = "NAD\\Nad-EC2-Button.bmp";
+  if (options & 0x10)
+    module->add_editor_button(annex_bitmap, "Parameter der nationalen\nAnwendungsdokumente (EC2)",
+                              Run_Annex_Selection);
+  else if ((options & 0x20) && Load_Check_Host.annex_button_enable)
+    module->add_editor_button(annex_bitmap, "Parameter der nationalen\nAnwendungsdokumente",
+                              Run_Annex_Selection_After_Hook);
+  if (options & 8)
+    module->add_editor_button("dtlnchwb.bmp",
+                              (options & 0x40) ? "Kontrollpunkte\nbearbeiten" : "Detailnachweispunkte\nbearbeiten",
+                              Run_Detail_Points);
+}
+
 // The module's dialog on the checks handed to it; its checks are written
 // back into the file.
 bool Run_Dialog(const char* path, int* args) {
   if (!Pass_Model_To_Module(path, false)) return false;
   const Check_Module_Ops* module = Get_Check_Module();
+  Add_Editor_Buttons(module);
   if (!module->edit || !module->edit(args)) return false;
   FILE* f = rt::fopen(path, "w");
   if (!f) return false;

@@ -13,11 +13,14 @@ const Check_Module_Ops kNoModule = {};
 const Load_Structure_Ops kNoLoadStructure = {};
 const Check_Module_Ops* module = &kNoModule;
 const Load_Structure_Ops* load_structure = &kNoLoadStructure;
+int installation = 0;
 
 }  // namespace
 
 const Check_Module_Ops* Get_Check_Module() { return module; }
+int Check_Module_Installation() { return installation; }
 const Check_Module_Ops* Install_Check_Module(const Check_Module_Ops* ops) {
+  ++installation;
   const Check_Module_Ops* previous = module;
   module = ops ? ops : &kNoModule;
   return previous;

@@ -36,6 +36,9 @@ struct Check_Module_Ops {
   int (*edit)(int* args);
   // Prints the module's checks as a listing into the stream.
   void (*print_nachweise)(FILE* stream);
+  // Adds one of at most four extra buttons (picture file, tooltip text,
+  // what a click runs) to the module's check dialog; 1 / 0.
+  int (*add_editor_button)(const char* bitmap, const char* text, void (*callback)());
 };
 
 constexpr int NACHWEIS_ARGS_WORDS = 10;
@@ -81,6 +84,9 @@ struct Load_Structure_Ops {
 // and take null as the empty record.
 const Check_Module_Ops* Get_Check_Module();
 const Check_Module_Ops* Install_Check_Module(const Check_Module_Ops* ops);
+// Counts the installations: the extra editor buttons belong to the module
+// installed when they were added, so a newly installed one gets them again.
+int Check_Module_Installation();
 const Load_Structure_Ops* Get_Load_Structure_Module();
 const Load_Structure_Ops* Install_Load_Structure_Module(const Load_Structure_Ops* ops);
 

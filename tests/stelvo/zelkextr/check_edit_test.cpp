@@ -184,3 +184,51 @@ TEST(CheckEdit, EntriesPositionTheDialogAtTheirObject) {
 }
 
 }  // namespace
+
+namespace {
+
+int detail_point_calls = 0;
+
+// The host's editor options decide the extra buttons of the module's dialog;
+// each installed module gets them once.
+TEST(CheckEdit, ExtraDialogButtonsFollowTheEditorOptions) {
+  Load_Check_Host_Settings saved = Load_Check_Host;
+  Load_Check_Host.check_editor_flags = 0;
+  Load_Check_Host.detail_points_hook = [] { ++detail_point_calls; };
+  const std::string annex = "NAD\\Nad-EC2-Button.bmp|Parameter der nationalen\nAnwendungsdokumente";
+  const std::string details = "dtlnchwb.bmp|Detailnachweispunkte\nbearbeiten";
+  struct Case {
+    int options, enable;
+    std::vector<std::string> buttons;
+  } cases[] = {
+      {0, 1, {}},
+      {0x10, 0, {annex + " (EC2)"}},
+      {0x30, 1, {annex + " (EC2)"}},
+      {0x20, 1, {annex}},
+      {0x20, 0, {}},
+      {8, 0, {details}},
+      {0x48, 0, {"dtlnchwb.bmp|Kontrollpunkte\nbearbeiten"}},
+      {0x18, 0, {annex + " (EC2)", details}},
+  };
+  void (*ec2_callback)() = nullptr;
+  for (const Case& c : cases) {
+    Editing s;
+    Load_Check_Host.editor_options = c.options;
+    Load_Check_Host.annex_button_enable = c.enable;
+    ASSERT_EQ(Edit_Nachweise_All(), 1) << c.options;
+    ASSERT_EQ(Edit_Nachweise_All(), 1) << c.options;
+    EXPECT_EQ(s.module.editor_buttons, c.buttons) << c.options;
+    if (c.options == 0x10) ec2_callback = s.module.editor_callbacks[0];
+    if (c.options == 0x20 && c.enable) {
+      EXPECT_NE(s.module.editor_callbacks[0], ec2_callback);  // the annex hook runs first
+    }
+    if (c.options & 8) {
+      detail_point_calls = 0;
+      s.module.editor_callbacks.back()();
+      EXPECT_EQ(detail_point_calls, 1);
+    }
+  }
+  Load_Check_Host = saved;
+}
+
+}  // namespace

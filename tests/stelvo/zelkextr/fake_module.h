@@ -50,6 +50,8 @@ struct Module {
   int edit_answer = 1;        // the dialog: confirmed (1) or cancelled (0)
   std::vector<int> edit_args;  // the arguments the dialog got
   std::vector<std::vector<int>> mapped_in;  // the file values of every inverse mapping
+  std::vector<std::string> editor_buttons;   // "bitmap|text" of every extra dialog button
+  std::vector<void (*)()> editor_callbacks;  // what each of them runs
 };
 
 inline Module* current = nullptr;
@@ -117,7 +119,12 @@ inline const Check_Module_Ops kOps = {
       current->edit_args.assign(args, args + NACHWEIS_ARGS_WORDS);
       return current->edit_answer;
     },
-    [](FILE* f) { std::fprintf(f, "Nachweise:\n%s", current->checks_read.c_str()); }};
+    [](FILE* f) { std::fprintf(f, "Nachweise:\n%s", current->checks_read.c_str()); },
+    [](const char* bitmap, const char* text, void (*callback)()) {
+      current->editor_buttons.push_back(std::string(bitmap) + "|" + text);
+      current->editor_callbacks.push_back(callback);
+      return 1;
+    }};
 inline const Load_Structure_Ops kLoadOps = {[](FILE* f) {
                                               current->loads_read = Rest(f);
                                               return current->loads_complete ? 1 : 0;
