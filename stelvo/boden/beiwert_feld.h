@@ -1,0 +1,13 @@
+// The number field of the safety-factor pages: 4 wide with two decimals,
+// drawn red when the value is not exactly its default.
+#pragma once
+
+// Factors that divide a resistance (divides nonzero) must stay positive: a
+// value that does not reach 0.01 is refused with the bounded-value note and
+// the field takes back its value from the last build of the same record (the
+// default when there is none). Returns the field's width.
+int Sheet_Beiwert_Feld(int x, int y, double* value, double standard, int divides);
+
+// Starts a page build for the record: the remembered values of another
+// record are dropped.
+void Beiwert_Felder_Fuer(const void* record);
