@@ -2,6 +2,11 @@
 // drawn red when the value is not exactly its default.
 #pragma once
 
+// Our label font runs wider than the one the pages' columns were laid out
+// for: the symbol and value columns (and their headings) sit this far right
+// of their nominal places so that the longest row labels end before them.
+constexpr int BEIWERT_SPALTEN_VERSATZ = 40;
+
 // Factors that divide a resistance (divides nonzero) must stay positive: a
 // value that does not reach 0.01 is refused with the bounded-value note and
 // the field takes back its value from the last build of the same record (the

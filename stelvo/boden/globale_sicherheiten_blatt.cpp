@@ -36,13 +36,13 @@ int Sheet_Globale_Sicherheiten(int, int x, int y, Globale_Sicherheiten_Satz* set
   Sheet_Set_Font(SHEET_FONT_NORMAL);
   Sheet_Set_Fill_Colour(Nearest_RGB_Color(220, 220, 220));
   Sheet_Boxed_Label(x, y, "Globale Sicherheiten", nullptr);
-  Sheet_Shadow_Label(x + 260, y + 28, "Formelzeichen", nullptr);
-  Sheet_Shadow_Label(x + 400, y + 22, "Lastfall", nullptr);
+  Sheet_Shadow_Label(x + 260 + BEIWERT_SPALTEN_VERSATZ, y + 28, "Formelzeichen", nullptr);
+  Sheet_Shadow_Label(x + 400 + BEIWERT_SPALTEN_VERSATZ, y + 22, "Lastfall", nullptr);
   const char* load_cases[GLOBAL_LASTFAELLE] = {"LF 1", "LF 2", "LF 3"};
-  for (int l = 0; l < GLOBAL_LASTFAELLE; ++l) Sheet_Shadow_Label(x + 360 + 50 * l, y + 35, load_cases[l], nullptr);
+  for (int l = 0; l < GLOBAL_LASTFAELLE; ++l) Sheet_Shadow_Label(x + 360 + BEIWERT_SPALTEN_VERSATZ + 50 * l, y + 35, load_cases[l], nullptr);
   const int area = Sheet_Current_Area();
-  Add_Line_to_View_Area(area, x, y + 40, x + 500, y + 40, BLACK_CI);
-  Add_Line_to_View_Area(area, x, y + 41, x + 500, y + 41, BLACK_CI);
+  Add_Line_to_View_Area(area, x, y + 40, x + 500 + BEIWERT_SPALTEN_VERSATZ, y + 40, BLACK_CI);
+  Add_Line_to_View_Area(area, x, y + 41, x + 500 + BEIWERT_SPALTEN_VERSATZ, y + 41, BLACK_CI);
   Sheet_Shadow_Label(x, y + 64, "Grundbruch", nullptr);
   Sheet_Shadow_Label(x, y + 211, "Pfähle", nullptr);
   for (int r = 0; r < GLOBAL_ZEILEN; ++r) {
@@ -52,9 +52,9 @@ int Sheet_Globale_Sicherheiten(int, int x, int y, Globale_Sicherheiten_Satz* set
       Sheet_Shadow_Label(x, ry, row.text, nullptr);
     else
       Sheet_Label_Plain(x, ry, row.text, nullptr);
-    if (row.index) Sheet_Label_Unit(x + 280, ry, "\301", row.index, nullptr);  // eta
+    if (row.index) Sheet_Label_Unit(x + 280 + BEIWERT_SPALTEN_VERSATZ, ry, "\301", row.index, nullptr);  // eta
     for (int l = 0; l < GLOBAL_LASTFAELLE; ++l)
-      Sheet_Beiwert_Feld(x + 350 + 50 * l, ry, &set->Eta[GLOBAL_LASTFAELLE * r + l], Global_Default(r, l), 1);
+      Sheet_Beiwert_Feld(x + 350 + BEIWERT_SPALTEN_VERSATZ + 50 * l, ry, &set->Eta[GLOBAL_LASTFAELLE * r + l], Global_Default(r, l), 1);
   }
   return 323;
 }

@@ -12,7 +12,7 @@ namespace {
 
 const char* const GAMMA = "\300";  // the page font's gamma
 constexpr int ROW_STEP = 21;
-constexpr int FIELD_X[TSB_SITUATIONEN] = {350, 400, 450, 500};
+constexpr int FIELD_X[TSB_SITUATIONEN] = {350 + BEIWERT_SPALTEN_VERSATZ, 400 + BEIWERT_SPALTEN_VERSATZ, 450 + BEIWERT_SPALTEN_VERSATZ, 500 + BEIWERT_SPALTEN_VERSATZ};
 
 // Restore requests: a click on a page's active link stores the page's token
 // in its slot; the next build of that page restores and empties the slot.
@@ -30,7 +30,8 @@ struct Page {
 };
 
 // A row's symbols: up to three gammas with their subscripts; one stands at
-// x + 280, several from x + 273 separated by ", ".
+// x + 280, several from x + 263 separated by ", " (both moved right by the
+// column offset).
 struct Symbols {
   const char* sub[3];
 };
@@ -38,7 +39,7 @@ struct Symbols {
 void draw_symbols(const Page& p, int y, const Symbols& s) {
   int n = 0;
   while (n < 3 && s.sub[n]) ++n;
-  int x = p.x + (n == 1 ? 280 : 273);
+  int x = p.x + (n == 1 ? 280 : 263) + BEIWERT_SPALTEN_VERSATZ;
   for (int i = 0; i < n; ++i) {
     if (i > 0) x += Sheet_Label_Plain(x, y, ", ", nullptr);
     x += Sheet_Label_Unit(x, y, GAMMA, s.sub[i], nullptr);
@@ -93,13 +94,13 @@ void draw_head(const Page& p, int y, const char* title, int title_dx, const char
   Sheet_Set_Text_Colour(BLACK_CI);
   Sheet_Set_Font(SHEET_FONT_NORMAL);
   Sheet_Shadow_Label(p.x, y + 66, p.resistances ? "Widerstand" : "Einwirkung", nullptr);
-  Sheet_Shadow_Label(p.x + 260, y + 66, "Formelzeichen", nullptr);
-  Sheet_Shadow_Label(p.x + 400, y + 60, "Lastfall", nullptr);
+  Sheet_Shadow_Label(p.x + 260 + BEIWERT_SPALTEN_VERSATZ, y + 66, "Formelzeichen", nullptr);
+  Sheet_Shadow_Label(p.x + 400 + BEIWERT_SPALTEN_VERSATZ, y + 60, "Lastfall", nullptr);
   const char* situations[TSB_SITUATIONEN] = {"BS-P", "BS-T", "BS-A", "BS-E"};
-  for (int c = 0; c < TSB_SITUATIONEN; ++c) Sheet_Shadow_Label(p.x + 360 + 50 * c, y + 73, situations[c], nullptr);
+  for (int c = 0; c < TSB_SITUATIONEN; ++c) Sheet_Shadow_Label(p.x + 360 + BEIWERT_SPALTEN_VERSATZ + 50 * c, y + 73, situations[c], nullptr);
   const int area = Sheet_Current_Area();
-  Add_Line_to_View_Area(area, p.x, y + 78, p.x + 550, y + 78, BLACK_CI);
-  Add_Line_to_View_Area(area, p.x, y + 79, p.x + 550, y + 79, BLACK_CI);
+  Add_Line_to_View_Area(area, p.x, y + 78, p.x + 550 + BEIWERT_SPALTEN_VERSATZ, y + 78, BLACK_CI);
+  Add_Line_to_View_Area(area, p.x, y + 79, p.x + 550 + BEIWERT_SPALTEN_VERSATZ, y + 79, BLACK_CI);
 }
 
 const char* const GEO2_HEADING = "GEO-2: Grenzzustand des Versagens von Bauwerken, Bauteilen und Baugrund";

@@ -8,6 +8,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
+#include "stelvo/boden/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/boden/tsb_blatt.h"
@@ -140,7 +141,7 @@ TEST_F(TsbBlatt, FixedItemsAndFieldsOfBothEditions) {
     EXPECT_EQ(TextY("Lastfall"), Y + 60);
     const View_Area_Element* bse = Text("BS-E");
     ASSERT_NE(bse, nullptr);
-    EXPECT_EQ(bse->x0, X + 510);
+    EXPECT_EQ(bse->x0, X + 510 + BEIWERT_SPALTEN_VERSATZ);
     EXPECT_EQ(bse->y0, Y + 73);
   }
   // Fields of row 0 on both pages: BS-P at x + 350 .. BS-E at x + 500, the
@@ -149,7 +150,7 @@ TEST_F(TsbBlatt, FixedItemsAndFieldsOfBothEditions) {
   for (int s = 0; s < TSB_SITUATIONEN; ++s) {
     const View_Area_Element* f = Field(&set_.Gamma_Einwirkung[s]);
     ASSERT_NE(f, nullptr) << s;
-    EXPECT_EQ(f->x0, X + 350 + 50 * s + 7);
+    EXPECT_EQ(f->x0, X + 350 + BEIWERT_SPALTEN_VERSATZ + 50 * s + 7);
     EXPECT_EQ(f->y0, Y + 123);
     EXPECT_STREQ(f->text, "%4.2f");
   }
@@ -304,14 +305,14 @@ TEST_F(TsbBlatt, GlobalSafetyPage) {
   EXPECT_EQ(TextY("Grundbruch"), Y + 64);
   EXPECT_EQ(TextY("Pfähle"), Y + 211);
   EXPECT_EQ(Text(">> Standardwerte wieder herstellen <<"), nullptr);
-  EXPECT_EQ(Text("LF 3")->x0, X + 460);
+  EXPECT_EQ(Text("LF 3")->x0, X + 460 + BEIWERT_SPALTEN_VERSATZ);
   const int red = Nearest_RGB_Color(255, 0, 0);
   for (const Case& c : cases) {
     const double expected[3] = {c.lf1, c.lf2, c.lf3};
     for (int l = 0; l < 3; ++l) {
       const View_Area_Element* f = Field(&g.Eta[3 * c.row + l]);
       ASSERT_NE(f, nullptr) << c.row;
-      EXPECT_EQ(f->x0, X + 350 + 50 * l + 7);
+      EXPECT_EQ(f->x0, X + 350 + BEIWERT_SPALTEN_VERSATZ + 50 * l + 7);
       EXPECT_EQ(f->y0, Y + c.dy);
       if (c.row != 0 || l == 2) {
         EXPECT_EQ(g.Eta[3 * c.row + l], expected[l]) << c.row << " " << l;
@@ -320,7 +321,8 @@ TEST_F(TsbBlatt, GlobalSafetyPage) {
     }
     int symbols = 0;
     for (const View_Area_Element* e = Get_View_Area(area_)->first; e; e = e->next)
-      symbols += e->kind == VIEW_ELEM_TEXT && e->y0 == Y + c.dy && e->x0 == X + 280 && std::strcmp(e->text, "\301") == 0;
+      symbols += e->kind == VIEW_ELEM_TEXT && e->y0 == Y + c.dy && e->x0 == X + 280 + BEIWERT_SPALTEN_VERSATZ &&
+                 std::strcmp(e->text, "\301") == 0;
     EXPECT_EQ(symbols, c.index ? 1 : 0) << c.row;
   }
   // A safety divides a resistance: 0 is refused and the field keeps 1.35.
