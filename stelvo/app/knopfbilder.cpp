@@ -5,27 +5,14 @@
 #include <cstdlib>
 
 #include "platform/window/sheet.h"
+#include "stelvo/core/einbit_bild.h"
 
 namespace {
 
-constexpr int W = 40, H = 30, ROW = 5;
+constexpr int W = 40, H = 30;
 
-struct Picture {
-  std::array<unsigned char, ROW * H> bits{};
+struct Picture : Einbit_Bild<W, H> {
   PS_RASTER raster{W, H, ROW, nullptr, -1};
-  void dot(int x, int y) {
-    if (x >= 0 && x < W && y >= 0 && y < H) bits[y * ROW + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-  }
-  void line(int x0, int y0, int x1, int y1) {
-    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; ++i) dot(x0 + (x1 - x0) * i / (n ? n : 1), y0 + (y1 - y0) * i / (n ? n : 1));
-  }
-  void frame(int x0, int y0, int x1, int y1) {
-    line(x0, y0, x1, y0), line(x1, y0, x1, y1), line(x1, y1, x0, y1), line(x0, y1, x0, y0);
-  }
-  void fill(int x0, int y0, int x1, int y1) {
-    for (int y = y0; y <= y1; ++y) line(x0, y, x1, y);
-  }
   const PS_RASTER* done() {
     raster.bits = bits.data();
     return &raster;

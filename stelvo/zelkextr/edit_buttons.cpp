@@ -10,28 +10,15 @@
 #include "platform/widgets/views.h"
 #include "platform/window/colour.h"
 #include "platform/window/sheet.h"
+#include "stelvo/core/einbit_bild.h"
 
 namespace {
 
-constexpr int W = 32, H = 24, ROW = 4;
+constexpr int W = 32, H = 24;
 
 // One layer of a picture, drawn from a few strokes.
-struct Layer {
-  std::array<unsigned char, ROW * H> rows{};
+struct Layer : Einbit_Bild<W, H> {
   TreeViewBitmap bitmap{W, H, ROW, nullptr};
-  void dot(int x, int y) {
-    if (x >= 0 && x < W && y >= 0 && y < H) rows[y * ROW + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-  }
-  void line(int x0, int y0, int x1, int y1) {
-    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= n; ++i) dot(x0 + (x1 - x0) * i / (n ? n : 1), y0 + (y1 - y0) * i / (n ? n : 1));
-  }
-  void frame(int x0, int y0, int x1, int y1) {
-    line(x0, y0, x1, y0), line(x1, y0, x1, y1), line(x1, y1, x0, y1), line(x0, y1, x0, y0);
-  }
-  void fill(int x0, int y0, int x1, int y1) {
-    for (int y = y0; y <= y1; ++y) line(x0, y, x1, y);
-  }
 };
 
 // A picture of N layers, layer i in colour i of the table, painted in the
@@ -44,7 +31,7 @@ struct Picture {
   TreeViewPicture picture;
   Picture(const int* table, const std::array<int, N>& order) {
     for (int i = 0; i < N; ++i) {
-      layers[i].bitmap.rows = layers[i].rows.data();
+      layers[i].bitmap.rows = layers[i].bits.data();
       bitmaps[i] = &layers[order[i]].bitmap;
       colours[i] = table[order[i]];
     }
