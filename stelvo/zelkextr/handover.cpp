@@ -114,10 +114,11 @@ Nachweisgruppe* Pass_Nachweisgruppe_Through_Module(Nachweisgruppe* list, Einwirk
   return Regenerate_Nachweise_For(list, model);
 }
 
+// Once per installed module: a newly installed one has not been told yet.
 void Set_Nachweis_Def_File_Once() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  static int told = -1;
+  if (told == Check_Module_Installation()) return;
+  told = Check_Module_Installation();
   const Check_Module_Ops* module = Get_Check_Module();
   if (module->set_def_file) module->set_def_file(Load_Check_Host.def_file_name);
 }

@@ -74,15 +74,15 @@ TEST(HandoverIo, ChecksReadFromAStreamAreAddedOrReplaceTheListAndRegenerated) {
 
 TEST(HandoverIo, AnUnreadableStreamKeepsTheList) {
   Model m;
-  Nachweisgruppe* before = Current_Nachweisgruppe;
   FILE* f = std::tmpfile();
   std::fputs("kein Nachweis\n", f);
   std::rewind(f);
   EXPECT_EQ(Update_Nachweise_From(f), 0);
   std::fclose(f);
   EXPECT_EQ(Update_Nachweise_From(nullptr), 0);
-  // The list is the one read back by the regeneration, with the same check.
-  EXPECT_NE(Current_Nachweisgruppe, before);
+  // The list is the one read back by the regeneration, with the same check
+  // (its address may be the freed one's, so the regeneration is counted).
+  EXPECT_EQ(m.module.refreshes, 2);
   EXPECT_EQ(Names(), "Wand;");
 }
 
