@@ -4,10 +4,12 @@
 #include "platform/window/sheet.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -254,7 +256,10 @@ void draw_sheet(Sheet& s) {
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   for (auto& t : s.texts) draw_sheet_text(t);
-  for (auto& c : s.controls) draw_control(s, *c);
+  // The sheet's face lies under everything already; a hidden control painting
+  // its place again would wipe a visible one drawn before at the same place.
+  for (auto& c : s.controls)
+    if (c->activity != 0) draw_control(s, *c);
 }
 
 namespace {
@@ -694,18 +699,30 @@ void Change_Activity_PS(int control, int activity) {
     for (int h : {c->vslider, c->hslider})
       if (Control* sl = find_control(h)) sl->activity = activity;
   if (s && s->active) {
-    if (activity == 0) {
+    if (activity == 0 && c->kind != CtlKind::Escape) {  // an escape area has no look to take away
       ViewScope vs;
       clip_to_sheet(*s);
-      sheet_face(c->x0, c->y0, c->x1 + (c->label.empty() ? 0 : 200), c->y1);
+      std::vector<std::array<int, 4>> cleared = {{c->x0, c->y0, c->x1 + (c->label.empty() ? 0 : 200), c->y1}};
       // A caption above or left of the control lies outside that strip.
       if (!c->label.empty() && c->kind != CtlKind::Register) {
         int r[4];
         caption_rect(*c, r);
-        sheet_face(r[0], r[1], r[2], r[3]);
+        cleared.push_back({r[0], r[1], r[2], r[3]});
       }
+      for (const auto& r : cleared) sheet_face(r[0], r[1], r[2], r[3]);
+      // Visible controls sharing the cleared places (another mode's button at
+      // the same spot) are drawn again.
+      for (auto& o : s->controls) {
+        if (o.get() == c || o->activity == 0 || o->kind == CtlKind::Register || o->kind == CtlKind::Escape) continue;
+        for (const auto& r : cleared)
+          if (o->x0 <= r[2] && r[0] <= o->x1 && o->y0 <= r[3] && r[1] <= o->y1) {
+            draw_control(*s, *o);
+            break;
+          }
+      }
+    } else if (activity != 0) {
+      draw_control(*s, *c);
     }
-    draw_control(*s, *c);
     pxFlsh();
   }
 }

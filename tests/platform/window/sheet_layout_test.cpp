@@ -172,3 +172,25 @@ TEST_F(SheetLayoutTest, ANumberTooLongForItsFieldShowsTheOverflowMark) {
 }
 
 }  // namespace
+
+// Buttons of different modes may share one place with only one of them
+// shown: neither drawing the sheet nor hiding the other may wipe it.
+TEST_F(SheetLayoutTest, AHiddenControlLeavesTheOneSharingItsPlace) {
+  auto sheet_pixels = [](bool with_other, bool show_and_hide_other) {
+    Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "Modi", 5, 0);
+    Add_Single_Button_to_PS(200, 200, -1, 6, " speichern", nullptr, 0);
+    int other = with_other ? Add_Single_Button_to_PS(200, 200, 0, 7, "laden", nullptr, 0) : -1;
+    Activate_Prop_Sheet();
+    if (show_and_hide_other) {
+      Change_Activity_PS(other, 1);
+      Change_Activity_PS(other, 0);
+    }
+    std::vector<unsigned> pixels = zw::frame_pixels();
+    zw::clear_layout_overlaps();
+    Undefine_Prop_Sheet();
+    return pixels;
+  };
+  const std::vector<unsigned> alone = sheet_pixels(false, false);
+  EXPECT_TRUE(sheet_pixels(true, false) == alone);
+  EXPECT_TRUE(sheet_pixels(true, true) == alone);
+}
