@@ -14,6 +14,7 @@
 #include "stelvo/boden/erddruck_records.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/tsb_satz.h"
+#include "stelvo/frame/frame_node.h"
 #include "stelvo/material/grades88.h"
 #include "stelvo/material/grades_ec.h"
 #include "stelvo/wall/check_entries.h"
@@ -244,6 +245,9 @@ struct WSM_Projekt {
   int Anzahl_Bermen;
   int Anzahl_Flaechenlasten;
   int Anzahl_Linienlasten;
+  // The seven nodes of the last frame model built (cm, z downward; id -1 for
+  // a node the wall does not have). Not stored.
+  Frame_Node Rahmenknoten[FRAME_KNOTEN_MAX];
 };
 
 // Material record from the grade indices and the free values: the DIN 1045

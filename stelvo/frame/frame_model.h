@@ -1,22 +1,22 @@
-// The plane frame of the wall that the frame-analysis engine computes: node,
-// bar and group tables, module-wide, rebuilt from the project before every
+// The plane frame of the wall that the frame-analysis engine computes: the
+// stem and the base slab as bars along their axes, joined by stiff members
+// where they overlap, the base-slab bars on an elastic bedding. Node, bar and
+// group tables are module-wide, rebuilt from the current project before every
 // engine input. Coordinates in m, z downward; section values in cm units
 // (100 cm of wall width).
 #pragma once
 
-constexpr int FRAME_KNOTEN_MAX = 7;
+#include "stelvo/frame/frame_node.h"
+
+struct WSM_Projekt;
+
 constexpr int FRAME_STAEBE_MAX = 7;
 constexpr int FRAME_GRUPPEN_MAX = 2;
 constexpr int FRAME_GRUPPE_STAEBE = 4;
 constexpr int FRAME_GRUPPE_NAME = 26;  // 25 characters padded with blanks, and the zero
 
-struct Frame_Node {
-  int id;  // 1..7, -1 when the node does not exist
-  int reserved;
-  double y, z;
-  double horizontal_support;  // -1.0 where the frame's horizontal support lies
-  double support_2, support_3;
-};
+constexpr int FRAME_QUERSCHNITT_BETON = 2;  // section kind: rectangular concrete
+constexpr int FRAME_QUERSCHNITT_STARR = 3;  // section kind: stiff member
 
 struct Frame_Beam {
   int id;
@@ -30,14 +30,14 @@ struct Frame_Beam {
   int tension_cutoff;
   double factor;
   int tapered;
-  double elastic_modulus;
-  double section_start[4];  // moment of inertia, area, section modulus twice
+  double elastic_modulus;   // MN/m2
+  double section_start[4];  // moment of inertia cm4, area cm2, section modulus twice cm3
   double section_end[4];
-  int section_kind;  // 2 rectangular concrete, 3 stiff member
-  int section_form;
+  int section_kind;  // FRAME_QUERSCHNITT_*
+  int section_form;  // 1 rectangle, 0 stiff member
   int material;
   int reserved_2;
-  double form_start[6];
+  double form_start[6];  // thickness (-1 for a stiff member), width, four zeros
   double form_end[6];
 };
 
@@ -45,11 +45,11 @@ struct Frame_Beam_Group {
   char name[FRAME_GRUPPE_NAME];
   int member_count;
   int members[FRAME_GRUPPE_STAEBE];  // bar ids in the group's order
-  double length;
+  double length;                     // m
 };
 
 struct Frame_Model {
-  Frame_Node nodes[FRAME_KNOTEN_MAX];
+  Frame_Node nodes[FRAME_KNOTEN_MAX];  // the existing nodes in id order, m
   int node_count;
   Frame_Beam beams[FRAME_STAEBE_MAX];
   int beam_count;
@@ -60,9 +60,37 @@ struct Frame_Model {
 // The module's tables.
 Frame_Model* Get_Frame_Model();
 
+// The project the frame is built from and whether bedded bars compute with
+// tension-spring cut-off (the run sets both before it builds the frame).
+void Set_Frame_Project(WSM_Projekt* p);
+void Set_Frame_Tension_Cutoff(int on);
+
+// Rebuilds nodes, bars and the groups "Wand" and "Fundament" from the
+// project: the outline at y0 = 0, nodes 4 and 7 only with a toe or a heel,
+// the horizontal support at the project's support position. Writes all seven
+// nodes into the project's copy (cm, id -1 for a missing node). Nothing
+// happens without a project.
+void Prepare_Frame_Model();
+
+// Appends a rectangular concrete bar between two of the seven node records
+// `nodes` (cm, indexed by id - 1), with its thicknesses (cm) at both ends. A
+// start thickness of 0 or less gives the section of a stiff member; a
+// positive bedding modulus beds the bar. Concrete values come from the
+// current project.
+void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
+                    double h_end, double bedding_modulus);
+// Appends a stiff member: the largest section values of the bars before it
+// and ten times their largest elastic modulus.
+void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to,
+                          double bedding_modulus);
+
 // The id of the bar of group `group` (0 wall, 1 base slab) on which the
 // abscissa along the group (m) falls, and in *local the abscissa from that
 // bar's start. 0 (and 0.0) for a group without members or an unknown group.
 // An abscissa beyond the group's end is answered with the last bar and its
-// end; a negative one with the first bar and its start.
+// length; a negative one with the first bar and its start.
 int Find_Group_Beam_At(int group, double abscissa, double* local);
+
+// Rebuilds the frame and answers the length (m) of group `group`; 0.0 for an
+// unknown group.
+double Get_Beam_Group_Length(int group);

@@ -24,21 +24,11 @@ int Horizontal_Meets(double y_start, double dy, double h, double ya, double za, 
 }
 
 // The far edge of a load on the terrain, by its reference: in front of the
-// wall from `vorne`, from the crown's back corner, or from terrain point
-// 2k - 2. False for a reference that names no level of the terrain.
-bool Lastende(const WSM_Flaechenlast& l, double vorne, const double* wy, const double* ty, int letzter_punkt,
-              double* ende) {
-  const double breite = l.l < 0.0 ? UNBEGRENZTE_BREITE : l.l;
-  if (l.Ort <= 0) {
-    *ende = vorne - l.ya - breite;
-  } else if (l.Ort == 1) {
-    *ende = wy[4] + l.ya + breite;
-  } else {
-    const int k = 2 * l.Ort - 2;
-    if (k > letzter_punkt) return false;
-    *ende = ty[k] + l.ya + breite;
-  }
-  return true;
+// wall from `vorne`, else from its reference point of the terrain.
+double Lastende(const WSM_Flaechenlast& l, double vorne, const double* ty, int anzahl_bermen) {
+  const int k = Terrain_Load_Reference(l.Ort, anzahl_bermen);
+  if (k < 0) return vorne - l.ya - Terrain_Load_Width(l);
+  return ty[k] + l.ya + Terrain_Load_Width(l);
 }
 
 // Walks the berms from point 0 = P4; the index of the last point written.
@@ -58,6 +48,13 @@ int Bermen_Punkte(double* y, double* z, const double wy[8], const double wz[8], 
 }
 
 }  // namespace
+
+int Terrain_Load_Reference(int ort, int anzahl_bermen) {
+  if (ort <= 0) return -1;
+  return std::min(2 * ort - 2, 2 * std::max(anzahl_bermen, 0));
+}
+
+double Terrain_Load_Width(const WSM_Flaechenlast& l) { return l.l < 0.0 ? UNBEGRENZTE_BREITE : l.l; }
 
 void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie& g) {
   y[0] = y0;
@@ -82,7 +79,6 @@ void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8]
                             int anzahl_lasten, const WSM_Flaechenlast* lasten, int anzahl_bermen,
                             const WSM_Berme* bermen, double e, double beta, double g) {
   int k = Bermen_Punkte(y, z, wy, wz, anzahl_bermen, bermen);
-  const int letzte_berme = k;
   if (std::fabs(beta) < EPS) {
     y[k + 1] = std::max(y[k] + g, wy[7] + g);
     z[k + 1] = z[k];
@@ -98,10 +94,7 @@ void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8]
     z[k + 1] = z[k] + (ye - y[k]) * std::tan(beta * GRAD);
     ++k;
   }
-  for (int i = 0; i < anzahl_lasten; ++i) {
-    double ende;
-    if (Lastende(lasten[i], wy[1], wy, y, letzte_berme, &ende)) y[k] = std::max(y[k], ende);
-  }
+  for (int i = 0; i < anzahl_lasten; ++i) y[k] = std::max(y[k], Lastende(lasten[i], wy[1], y, anzahl_bermen));
   y[k + 1] = y[k];
   z[k + 1] = wz[7];
   for (int j = 0; j < 3; ++j) {
@@ -115,7 +108,7 @@ void Calc_Airside_Terrain(int* count, double* y, double* z, const double wy[8], 
                           int anzahl_lasten, const WSM_Flaechenlast* lasten, double t) {
   double y1 = wy[0] - 50.0;
   for (int i = 0; i < anzahl_lasten; ++i)
-    if (lasten[i].Ort == 0) y1 = std::min(y1, wy[2] - lasten[i].ya - lasten[i].l);
+    if (lasten[i].Ort <= 0) y1 = std::min(y1, wy[2] - lasten[i].ya - Terrain_Load_Width(lasten[i]));
   const double a = wz[4] - wz[0] - t;
   y[0] = wy[0];
   z[0] = wz[0];

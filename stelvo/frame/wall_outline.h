@@ -18,6 +18,18 @@ struct WSM_Flaechenlast;
 // bottom. y0 is the abscissa of the toe's front edge.
 void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie& g);
 
+// The point of the earth-side terrain (index into the polygon of
+// Calc_Earthside_Terrain) from which a load on the terrain with reference
+// `ort` is measured: 1 the crown's back corner (point 0), k >= 2 the start of
+// the level on top of berm k - 1 (point 2k - 2). A reference beyond the last
+// of `anzahl_bermen` berms (a berm deleted after the load was placed) counts
+// as the top of the last berm (point 2c, the crown without berms). -1 for a
+// load in front of the wall (ort 0 or less).
+int Terrain_Load_Reference(int ort, int anzahl_bermen);
+
+// The width of a load on the terrain, 500 cm for one of unbounded width.
+double Terrain_Load_Width(const WSM_Flaechenlast& l);
+
 // The closed backfill polygon: P4, two points per berm (end of its level, end
 // of its slope), the end of the terrain (a level strip e and a slope at beta
 // degrees, or a level when beta is 0; at least g beyond the heel end or the
@@ -29,7 +41,9 @@ void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8]
 
 // The soil in front of the wall, t below the crown: P0, the far end at the
 // base level, and, when the ground lies above the base, the far end at the
-// ground and the ground's meeting with the wall (2, 4, 5 or 6 points).
+// ground and the ground's meeting with the wall (2, 4, 5 or 6 points). The
+// far end lies 50 in front of the toe, or further out to cover the loads in
+// front of the wall.
 void Calc_Airside_Terrain(int* count, double* y, double* z, const double wy[8], const double wz[8],
                           int anzahl_lasten, const WSM_Flaechenlast* lasten, double t);
 

@@ -72,7 +72,7 @@ void Calc_Stroemungsgefaelle(const WSM_Projekt* p, double* i_erde, double* i_luf
 
 int Is_Linienlast_Wirksam(const WSM_Projekt* p, int i) {
   const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-  if (l.Ort == 0) return 0;
+  if (l.Ort <= 0) return 0;
   const WSM_Geometrie& g = p->Geometrie;
   double wy[8], wz[8];
   Calc_Wall_Outline(0.0, wy, wz, g);
@@ -81,14 +81,7 @@ int Is_Linienlast_Wirksam(const WSM_Projekt* p, int i) {
   Calc_Earthside_Terrain(&n, ty.data(), tz.data(), wy, wz, p->Anzahl_Flaechenlasten, p->Flaechenlasten,
                          p->Anzahl_Bermen, p->Bermen, g.d13, g.d12, 50.0);
   const int letzter = n - 5;  // last point of the terrain surface
-  double anfang;
-  if (l.Ort == 1) {
-    anfang = wy[4] + l.ya;
-  } else {
-    const int k = 2 * l.Ort - 2;
-    if (k > 2 * p->Anzahl_Bermen) return 0;
-    anfang = ty[k] + l.ya;
-  }
+  const double anfang = ty[Terrain_Load_Reference(l.Ort, p->Anzahl_Bermen)] + l.ya;
   const double ende = l.Laenge_gegeben ? anfang + l.l : ty[letzter];
   const double grenze = (p->Gleitflaechen_Aussen & 1) ? wy[4] + p->Arbeitswerte.Gleitfuge_y : wy[7];
   return ende > grenze ? 1 : 0;

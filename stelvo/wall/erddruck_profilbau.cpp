@@ -11,6 +11,7 @@
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/frame/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
@@ -156,17 +157,11 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
     double f = 1.0;
     if (!Faktor_Fuer(LF_LINIENLAST_BASIS + i, keys, factors, n, &f)) continue;
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    if (l.Ort == 0) continue;  // in front of the wall: never beyond the section line
-    double anfang, hoehe;
-    if (l.Ort == 1) {
-      anfang = w.wy[4] + l.ya;
-      hoehe = w.wz[4];
-    } else {
-      const int k = 2 * l.Ort - 2;
-      if (k > letzter) continue;  // a berm the terrain does not have
-      anfang = w.ty[k] + l.ya;
-      hoehe = w.tz[k];
-    }
+    const int punkt = Terrain_Load_Reference(l.Ort, p->Anzahl_Bermen);
+    // In front of the wall: never beyond the section line.
+    if (punkt < 0 || punkt > letzter) continue;
+    const double anfang = w.ty[punkt] + l.ya;
+    const double hoehe = w.tz[punkt];
     const double ende = l.Laenge_gegeben ? anfang + l.l : w.ty[letzter];
     const std::size_t erster_satz = out->size();
     if (std::fabs(l.Tiefe) >= EPS || eben) {

@@ -65,9 +65,10 @@ void Calc_Linienlast_Segmente(WSM_Projekt* p, WSM_Flaechenlast* l, double start)
     const double a2 = r.n_luft > 2 ? r.az[2] : r.az[std::min(1, std::max(0, r.n_luft - 1))];
     const double z = std::max(wz[2], a2);
     segment(wy[2] - WEIT, z, wy[2], z);
-  } else if (letzter >= 0 && (l->Ort == 1 || 2 * l->Ort - 2 <= letzter)) {
-    const double ry = l->Ort == 1 ? wy[4] : r.ey[2 * l->Ort - 2];
-    const double rz = l->Ort == 1 ? wz[4] : r.ez[2 * l->Ort - 2];
+  } else if (letzter >= 0) {
+    const int bezug = Terrain_Load_Reference(l->Ort, p->Anzahl_Bermen);
+    const double ry = r.ey[bezug];
+    const double rz = r.ez[bezug];
     const double ys = l->ya + ry;
     const bool breite = l->Laenge_gegeben != 0;
     const double ye = breite ? ys + l->l : r.ey[letzter];

@@ -90,7 +90,7 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
       Last(2, 10, -1),   // on the first berm's top, unbounded: 320 + 10 + 500
       Last(0, 20, 30),   // in front of the wall: no effect behind it
       Last(1, 100, 200),  // from the crown: 460
-      Last(4, 0, 5000),  // names a level the terrain does not have: ignored
+      Last(4, 20, 400),  // beyond the last berm: from its top (440, 480), to 860
   };
   Calc_Earthside_Terrain(&n, y, z, wy, wz, 4, l, 2, b, 50.0, 30.0, 50.0);
   Erwarte_Punkte({{160, 410},
@@ -99,8 +99,8 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
                   {360, 440},
                   {440, 480},
                   {490, 480},
-                  {830, 480 + 50 * TAN30},
-                  {830, 0},
+                  {860, 480 + 50 * TAN30},
+                  {860, 0},
                   {350, 0},
                   {350, 50},
                   {170, 60}},
@@ -110,6 +110,24 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
   EXPECT_EQ(10, n);
   EXPECT_DOUBLE_EQ(490.0, y[5]);  // 440 + 50, beyond the heel end + 50
   EXPECT_DOUBLE_EQ(480.0, z[5]);
+}
+
+TEST(Lastbezug, PointOfEveryReference) {
+  struct Fall {
+    int ort, bermen, punkt;
+  } faelle[] = {
+      {0, 2, -1}, {-1, 0, -1},          // in front of the wall
+      {1, 0, 0},  {1, 3, 0},            // the crown's back corner
+      {2, 3, 2},  {4, 3, 6},            // the tops of berms 1 and 3
+      {5, 3, 6},  {9, 1, 2},  {3, 0, 0},  // beyond the last berm: its top, P4 without berms
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(f.punkt, Terrain_Load_Reference(f.ort, f.bermen)) << f.ort << " " << f.bermen;
+  WSM_Flaechenlast l{};
+  l.l = 120.0;
+  EXPECT_EQ(120.0, Terrain_Load_Width(l));
+  l.l = -1.0;
+  EXPECT_EQ(500.0, Terrain_Load_Width(l));
 }
 
 TEST_F(Umriss, AirsideByGroundLevel) {
@@ -131,6 +149,12 @@ TEST_F(Umriss, AirsideByGroundLevel) {
   }
   Calc_Airside_Terrain(&n, y, z, wy, wz, 0, nullptr, 360);
   EXPECT_DOUBLE_EQ(-50.0, y[1]);  // without front loads 50 in front of the toe
+  const WSM_Flaechenlast offen[1] = {Last(0, 30, -1)};  // unbounded: 100 - 30 - 500
+  Calc_Airside_Terrain(&n, y, z, wy, wz, 1, offen, 360);
+  EXPECT_DOUBLE_EQ(-430.0, y[1]);
+  // The same load on the earth side's terrain end: left of it, no effect.
+  Calc_Earthside_Terrain(&n, y, z, wy, wz, 1, offen, 0, nullptr, 0.0, 0.0, 50.0);
+  EXPECT_DOUBLE_EQ(400.0, y[1]);
 }
 
 TEST_F(Umriss, EarthsideDepthLineMeetsTheRightFace) {

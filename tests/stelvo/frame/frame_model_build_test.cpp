@@ -1,0 +1,286 @@
+// The plane frame built from the wall, against nodes, lengths and sections
+// worked out by hand from the wall dimensions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/frame/frame_model.h"
+
+namespace {
+
+struct Knoten_Soll {
+  int id;
+  double y, z;  // cm
+  bool lager;
+};
+
+struct Stab_Soll {
+  int id, von, nach;
+  double laenge;      // m
+  double h_a, h_e;    // cm, -1 for a stiff member
+  bool gebettet;
+};
+
+class Rahmen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(&p, 0, sizeof p);
+    p.Geometrie = {50, 10, 350, 50, 10, 0, 100, 10, 50, 10, 180, 0, 0, 19, 100, 100, 360};
+    p.Stahlbetonnorm = 3;
+    p.Betonklasse = 8;
+    p.Betonklasse_DIN1045 = 3;
+    p.Werkstoffe.Beton.Ecm = 33.0e6;
+    p.Werkstoffe.Beton_DIN1045.E_b = 30.0e6;
+    p.Bettungsmodul = 7500.0;
+    p.Lagerposition = 2;
+    Set_Frame_Project(&p);
+    Set_Frame_Tension_Cutoff(0);
+  }
+  void TearDown() override { Set_Frame_Project(nullptr); }
+
+  // Nodes of the table (m) and of the project's copy (cm, -1 ids for the
+  // missing ones) against the expected existing nodes.
+  void Erwarte_Knoten(const std::vector<Knoten_Soll>& soll) {
+    const Frame_Model* m = Get_Frame_Model();
+    ASSERT_EQ(static_cast<int>(soll.size()), m->node_count);
+    bool da[FRAME_KNOTEN_MAX] = {};
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+      const Knoten_Soll& s = soll[i];
+      SCOPED_TRACE(s.id);
+      da[s.id - 1] = true;
+      const Frame_Node& k = m->nodes[i];
+      EXPECT_EQ(s.id, k.id);
+      EXPECT_NEAR(s.y * 0.01, k.y, 1e-9);
+      EXPECT_NEAR(s.z * 0.01, k.z, 1e-9);
+      EXPECT_EQ(s.lager ? -1.0 : 0.0, k.horizontal_support);
+      const Frame_Node& c = p.Rahmenknoten[s.id - 1];
+      EXPECT_EQ(s.id, c.id);
+      EXPECT_NEAR(s.y, c.y, 1e-9);
+      EXPECT_NEAR(s.z, c.z, 1e-9);
+      EXPECT_EQ(k.horizontal_support, c.horizontal_support);
+    }
+    for (int i = 0; i < FRAME_KNOTEN_MAX; ++i) {
+      if (da[i]) continue;
+      EXPECT_EQ(-1, p.Rahmenknoten[i].id) << "node " << i + 1;
+    }
+  }
+
+  void Erwarte_Staebe(const std::vector<Stab_Soll>& soll) {
+    const Frame_Model* m = Get_Frame_Model();
+    ASSERT_EQ(static_cast<int>(soll.size()), m->beam_count);
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+      const Stab_Soll& s = soll[i];
+      SCOPED_TRACE(s.id);
+      const Frame_Beam& b = m->beams[i];
+      EXPECT_EQ(s.id, b.id);
+      EXPECT_EQ(s.von, b.from_node);
+      EXPECT_EQ(s.nach, b.to_node);
+      EXPECT_NEAR(s.laenge, b.length, 1e-9);
+      EXPECT_NEAR(s.h_a, b.form_start[0], 1e-9);
+      EXPECT_NEAR(s.h_e, b.form_end[0], 1e-9);
+      EXPECT_EQ(s.gebettet ? 7500.0 : 0.0, b.bedding_modulus);
+      EXPECT_EQ(s.gebettet ? 1.0 : 0.0, b.bedding_on);
+      EXPECT_EQ(1.0, b.factor);
+      EXPECT_EQ(s.h_a > 0 ? FRAME_QUERSCHNITT_BETON : FRAME_QUERSCHNITT_STARR, b.section_kind);
+    }
+  }
+
+  void Erwarte_Gruppe(int g, const char* name, std::vector<int> staebe, double laenge) {
+    const Frame_Beam_Group& grp = Get_Frame_Model()->groups[g];
+    EXPECT_STREQ(name, grp.name);
+    ASSERT_EQ(static_cast<int>(staebe.size()), grp.member_count);
+    for (std::size_t i = 0; i < staebe.size(); ++i) EXPECT_EQ(staebe[i], grp.members[i]);
+    EXPECT_NEAR(laenge, grp.length, 1e-9);
+  }
+
+  WSM_Projekt p;
+};
+
+const double TOE = std::hypot(100.0, 5.0) * 0.01;   // node 4 (0, -25) to node 5 (100, -30)
+const double HEEL = std::hypot(180.0, 5.0) * 0.01;  // node 6 (170, -30) to node 7 (350, -25)
+
+TEST_F(Rahmen, DefaultWall) {
+  Prepare_Frame_Model();
+  // Outline (0,0) (0,50) (100,60) (110,410) (160,410) (170,60) (350,50) (350,0).
+  Erwarte_Knoten({{1, 135, -30, true},
+                  {2, 135, -60, false},
+                  {3, 135, -410, false},
+                  {4, 0, -25, false},
+                  {5, 100, -30, false},
+                  {6, 170, -30, false},
+                  {7, 350, -25, false}});
+  Erwarte_Staebe({{2, 2, 3, 3.50, 70, 50, false},
+                  {3, 4, 5, TOE, 50, 60, true},
+                  {6, 6, 7, HEEL, 60, 50, true},
+                  {1, 1, 2, 0.30, -1, -1, false},
+                  {4, 5, 1, 0.35, -1, -1, true},
+                  {5, 1, 6, 0.35, -1, -1, true}});
+  const Frame_Model* m = Get_Frame_Model();
+  const Frame_Beam& stem = m->beams[0];
+  EXPECT_EQ(1, stem.tapered);
+  EXPECT_NEAR(33000.0, stem.elastic_modulus, 1e-6);
+  EXPECT_EQ(9, stem.material);  // class 8 lies above 4: one more
+  EXPECT_EQ(1, stem.section_form);
+  EXPECT_EQ(100.0, stem.form_start[1]);
+  // 100 h^3 / 12, 100 h, 100 h^2 / 6 for h = 70 and 50.
+  const double start[4] = {2858333.3333333, 7000, 81666.666666667, 81666.666666667};
+  const double end[4] = {1041666.6666667, 5000, 41666.666666667, 41666.666666667};
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_NEAR(start[j], stem.section_start[j], 1e-6);
+    EXPECT_NEAR(end[j], stem.section_end[j], 1e-6);
+  }
+  // The stiff members take the largest section before them (the stem's
+  // start) and ten times the largest modulus before them, stiff ones included.
+  const double modul[3] = {330000.0, 3.3e6, 3.3e7};
+  for (int i = 3; i < 6; ++i) {
+    const Frame_Beam& b = m->beams[i];
+    EXPECT_EQ(0, b.section_form);
+    EXPECT_EQ(0, b.tapered);
+    EXPECT_NEAR(modul[i - 3], b.elastic_modulus, 1e-6);
+    for (int j = 0; j < 4; ++j) {
+      EXPECT_NEAR(start[j], b.section_start[j], 1e-6);
+      EXPECT_NEAR(start[j], b.section_end[j], 1e-6);
+    }
+  }
+  Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.80);
+  Erwarte_Gruppe(1, "Fundament                ", {3, 4, 5, 6}, TOE + 0.70 + HEEL);
+
+  // Along the groups: inside a bar, at a joint, beyond the end.
+  struct Fall {
+    int gruppe;
+    double x;
+    int stab;
+    double lokal;
+  } faelle[] = {{0, 0.30, 1, 0.30}, {0, 2.0, 2, 1.70}, {0, 9.0, 2, 3.50},
+                {1, TOE + 0.35, 4, 0.35}, {1, TOE + 0.5, 5, 0.15}, {1, 50.0, 6, HEEL}};
+  for (const Fall& f : faelle) {
+    double lokal = -1.0;
+    EXPECT_EQ(f.stab, Find_Group_Beam_At(f.gruppe, f.x, &lokal)) << f.gruppe << " " << f.x;
+    EXPECT_NEAR(f.lokal, lokal, 1e-9) << f.gruppe << " " << f.x;
+  }
+  EXPECT_NEAR(3.80, Get_Beam_Group_Length(0), 1e-9);
+  EXPECT_EQ(0.0, Get_Beam_Group_Length(2));
+}
+
+TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
+  // No toe: outline (0,0) (0,50) (0,50) (10,400) (60,400) (70,60) (250,50) (250,0).
+  p.Geometrie.d7 = 0.0;
+  p.Geometrie.d2 = 0.0;
+  p.Lagerposition = 1;
+  Prepare_Frame_Model();
+  Erwarte_Knoten({{1, 35, -27.5, false},
+                  {2, 35, -55, false},
+                  {3, 35, -400, false},
+                  {5, 0, -25, true},
+                  {6, 70, -30, false},
+                  {7, 250, -25, false}});
+  Erwarte_Staebe({{2, 2, 3, 3.45, 70, 50, false},
+                  {6, 6, 7, HEEL, 60, 50, true},
+                  {1, 1, 2, 0.275, -1, -1, false},
+                  {4, 5, 1, std::hypot(35.0, 2.5) * 0.01, -1, -1, true},
+                  {5, 1, 6, std::hypot(35.0, 2.5) * 0.01, -1, -1, true}});
+  Erwarte_Gruppe(1, "Fundament                ", {4, 5, 6}, 2 * std::hypot(35.0, 2.5) * 0.01 + HEEL);
+
+  // No heel: outline (0,0) (0,50) (100,60) (110,410) (160,410) (170,50) (170,50) (170,0).
+  SetUp();
+  p.Geometrie.d11 = 0.0;
+  p.Geometrie.d5 = 0.0;
+  p.Lagerposition = 3;
+  Prepare_Frame_Model();
+  Erwarte_Knoten({{1, 135, -27.5, false},
+                  {2, 135, -55, false},
+                  {3, 135, -410, false},
+                  {4, 0, -25, false},
+                  {5, 100, -30, false},
+                  {6, 170, -25, true}});
+  EXPECT_EQ(5, Get_Frame_Model()->beam_count);
+  Erwarte_Gruppe(1, "Fundament                ", {3, 4, 5},
+                 TOE + 2 * std::hypot(35.0, 2.5) * 0.01);
+  // Support positions 1 and 3 with toe and heel.
+  SetUp();
+  p.Lagerposition = 3;
+  Prepare_Frame_Model();
+  EXPECT_EQ(-1.0, p.Rahmenknoten[6].horizontal_support);
+  EXPECT_EQ(0.0, p.Rahmenknoten[0].horizontal_support);
+  p.Lagerposition = 1;
+  Prepare_Frame_Model();
+  EXPECT_EQ(-1.0, p.Rahmenknoten[3].horizontal_support);
+  EXPECT_EQ(0.0, p.Rahmenknoten[6].horizontal_support);
+}
+
+TEST_F(Rahmen, DroppedBaseAndPlainStem) {
+  // A base bottom 20 lower at the heel end (t = 350), no batter, DIN 1045.
+  p.Geometrie.d6 = 20.0;
+  p.Geometrie.d8 = p.Geometrie.d10 = 0.0;
+  p.Stahlbetonnorm = 0;
+  Prepare_Frame_Model();
+  // Outline (0,0) (0,50) (100,60) (100,410) (150,410) (150,60) (330,50) (330,-20);
+  // t = 330; the bottom below y = 150 lies at -20 * 150 / 330.
+  const double zb = -20.0 * 150.0 / 330.0;
+  const double z6 = -(60.0 + zb) / 2;
+  const double z1 = -30.0 + (z6 + 30.0) * 25.0 / 50.0;  // node 1 at y 125 on 5 (100,-30) - 6 (150,z6)
+  Erwarte_Knoten({{1, 125, z1, true},
+                  {2, 125, -60, false},
+                  {3, 125, -410, false},
+                  {4, 0, -25, false},
+                  {5, 100, -30, false},
+                  {6, 150, z6, false},
+                  {7, 330, -15, false}});
+  const Frame_Model* m = Get_Frame_Model();
+  const Frame_Beam& stem = m->beams[0];
+  EXPECT_EQ(0, stem.tapered);
+  EXPECT_EQ(50.0, stem.form_start[0]);
+  EXPECT_EQ(50.0, stem.form_end[0]);
+  EXPECT_NEAR(30000.0, stem.elastic_modulus, 1e-6);
+  EXPECT_EQ(3, stem.material);
+  EXPECT_NEAR(50 + 10 + 20.0 * 100 / 330, m->beams[1].form_end[0], 1e-9);
+  EXPECT_NEAR(50 + 10 + 20.0 * 150 / 330, m->beams[2].form_start[0], 1e-9);
+  EXPECT_NEAR(70.0, m->beams[2].form_end[0], 1e-9);
+  // The largest section is now the heel's end (h = 70): 100 * 70^3 / 12.
+  EXPECT_NEAR(2858333.3333333, m->beams[3].section_start[0], 1e-6);
+}
+
+TEST_F(Rahmen, TensionCutOffOnlyOnBeddedBars) {
+  for (int an : {0, 1}) {
+    Set_Frame_Tension_Cutoff(an);
+    Prepare_Frame_Model();
+    const Frame_Model* m = Get_Frame_Model();
+    for (int i = 0; i < m->beam_count; ++i) {
+      const Frame_Beam& b = m->beams[i];
+      const bool gebettet = b.id >= 3;
+      EXPECT_EQ(gebettet ? an : 0, b.tension_cutoff) << "bar " << b.id;
+    }
+  }
+}
+
+TEST_F(Rahmen, StiffMembersFollowTheTable) {
+  Prepare_Frame_Model();
+  Frame_Node k[FRAME_KNOTEN_MAX];
+  std::memcpy(k, p.Rahmenknoten, sizeof k);
+  Frame_Model* m = Get_Frame_Model();
+  *m = {};
+  // An empty table: -1 for every section value, -10 for the modulus.
+  Add_Stiff_Frame_Beam(1, k, 1, 2, 0.0);
+  EXPECT_EQ(-1.0, m->beams[0].section_start[0]);
+  EXPECT_EQ(-1.0, m->beams[0].section_end[3]);
+  EXPECT_EQ(-10.0, m->beams[0].elastic_modulus);
+  // A concrete bar of 40 cm, then a bar of thickness 0 takes the stiff section.
+  Add_Frame_Beam(2, k, 2, 3, 40.0, 40.0, 0.0);
+  Add_Frame_Beam(3, k, 4, 5, 0.0, 0.0, 7500.0);
+  EXPECT_EQ(FRAME_QUERSCHNITT_BETON, m->beams[2].section_kind);
+  EXPECT_NEAR(100.0 * 40 * 40 * 40 / 12, m->beams[2].section_start[0], 1e-6);
+  EXPECT_NEAR(4000.0, m->beams[2].section_end[1], 1e-9);
+  EXPECT_NEAR(330000.0, m->beams[2].elastic_modulus, 1e-6);
+  EXPECT_EQ(-1.0, m->beams[2].form_start[0]);
+  EXPECT_EQ(1.0, m->beams[2].bedding_on);
+  // No project: nothing is built.
+  Set_Frame_Project(nullptr);
+  Prepare_Frame_Model();
+  EXPECT_EQ(0, m->beam_count);
+  EXPECT_EQ(0, m->node_count);
+}
+
+}  // namespace
