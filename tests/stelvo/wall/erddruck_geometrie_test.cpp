@@ -149,7 +149,8 @@ TEST(ErddruckGeometrie, LoadActsBehindTheHeel) {
       {1, 1, 20, 30, 1, 60.0, 0},   // not beyond one at 220
       {2, 1, 0, 20, 0, 0, 0},       // on the berm, ends at 340
       {2, 1, 0, 40, 0, 0, 1},       // ends at 360
-      {3, 1, 0, 40, 0, 0, 0},       // names a berm the terrain does not have
+      {3, 1, 0, 40, 0, 0, 1},       // beyond the last berm: from its top, ends at 360
+      {3, 1, 0, 20, 0, 0, 0},       // the same, ends at 340
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(testing::Message() << f.ort << " " << f.abstand << " " << f.breite << " " << f.schraeg);
