@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
 #include "stelvo/frame/frame_model.h"
 
 namespace {
@@ -163,6 +166,33 @@ TEST_F(Rahmen, DefaultWall) {
   }
   EXPECT_NEAR(3.80, Get_Beam_Group_Length(0), 1e-9);
   EXPECT_EQ(0.0, Get_Beam_Group_Length(2));
+}
+
+TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
+  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+  ASSERT_NE(nullptr, f);
+  EXPECT_EQ(0, Read_Projekt_INP(f, &p));
+  std::fclose(f);
+  Set_Frame_Project(&p);
+  Prepare_Frame_Model();
+  // The default wall with a stem of 300: outline (0,0) (0,50) (100,60)
+  // (110,360) (160,360) (170,60) (350,50) (350,0); support under the stem's foot.
+  Erwarte_Knoten({{1, 135, -30, true},
+                  {2, 135, -60, false},
+                  {3, 135, -360, false},
+                  {4, 0, -25, false},
+                  {5, 100, -30, false},
+                  {6, 170, -30, false},
+                  {7, 350, -25, false}});
+  Erwarte_Staebe({{2, 2, 3, 3.00, 70, 50, false},
+                  {3, 4, 5, TOE, 50, 60, true},
+                  {6, 6, 7, HEEL, 60, 50, true},
+                  {1, 1, 2, 0.30, -1, -1, false},
+                  {4, 5, 1, 0.35, -1, -1, true},
+                  {5, 1, 6, 0.35, -1, -1, true}});
+  EXPECT_EQ(9, Get_Frame_Model()->beams[0].material);  // class 8 of the Eurocode
+  Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.30);
+  Free_Projekt(&p);
 }
 
 TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {

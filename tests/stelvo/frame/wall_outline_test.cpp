@@ -140,6 +140,7 @@ TEST_F(Umriss, AirsideByGroundLevel) {
       {410, {{0, 0}, {-60, 0}}},                                                  // ground at the base
       {360, {{0, 0}, {-60, 0}, {-60, 50}, {0, 50}}},                              // at the toe's top edge
       {355, {{0, 0}, {-60, 0}, {-60, 55}, {50, 55}, {0, 50}}},                    // on the toe's top
+      {350, {{0, 0}, {-60, 0}, {-60, 60}, {100, 60}, {0, 50}}},                   // at the stem's foot
       {200, {{0, 0}, {-60, 0}, {-60, 210}, {100 + 10 * 150 / 350.0, 210}, {100, 60}, {0, 50}}},  // on the stem
   };
   for (const Fall& f : faelle) {
