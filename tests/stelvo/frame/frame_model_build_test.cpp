@@ -27,6 +27,9 @@ struct Stab_Soll {
   bool gebettet;
 };
 
+const double TOE = std::hypot(100.0, 5.0) * 0.01;   // node 4 (0, -25) to node 5 (100, -30)
+const double HEEL = std::hypot(180.0, 5.0) * 0.01;  // node 6 (170, -30) to node 7 (350, -25)
+
 class Rahmen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,6 +94,25 @@ class Rahmen : public ::testing::Test {
     }
   }
 
+  // The default dimensions with a stem of height `stiel`: outline (0,0)
+  // (0,50) (100,60) (110,60+stiel) (160,60+stiel) (170,60) (350,50) (350,0),
+  // the support under the stem's foot.
+  void Erwarte_Standardwand(double stiel) {
+    Erwarte_Knoten({{1, 135, -30, true},
+                    {2, 135, -60, false},
+                    {3, 135, -60 - stiel, false},
+                    {4, 0, -25, false},
+                    {5, 100, -30, false},
+                    {6, 170, -30, false},
+                    {7, 350, -25, false}});
+    Erwarte_Staebe({{2, 2, 3, stiel * 0.01, 70, 50, false},
+                    {3, 4, 5, TOE, 50, 60, true},
+                    {6, 6, 7, HEEL, 60, 50, true},
+                    {1, 1, 2, 0.30, -1, -1, false},
+                    {4, 5, 1, 0.35, -1, -1, true},
+                    {5, 1, 6, 0.35, -1, -1, true}});
+  }
+
   void Erwarte_Gruppe(int g, const char* name, std::vector<int> staebe, double laenge) {
     const Frame_Beam_Group& grp = Get_Frame_Model()->groups[g];
     EXPECT_STREQ(name, grp.name);
@@ -102,25 +124,9 @@ class Rahmen : public ::testing::Test {
   WSM_Projekt p;
 };
 
-const double TOE = std::hypot(100.0, 5.0) * 0.01;   // node 4 (0, -25) to node 5 (100, -30)
-const double HEEL = std::hypot(180.0, 5.0) * 0.01;  // node 6 (170, -30) to node 7 (350, -25)
-
 TEST_F(Rahmen, DefaultWall) {
   Prepare_Frame_Model();
-  // Outline (0,0) (0,50) (100,60) (110,410) (160,410) (170,60) (350,50) (350,0).
-  Erwarte_Knoten({{1, 135, -30, true},
-                  {2, 135, -60, false},
-                  {3, 135, -410, false},
-                  {4, 0, -25, false},
-                  {5, 100, -30, false},
-                  {6, 170, -30, false},
-                  {7, 350, -25, false}});
-  Erwarte_Staebe({{2, 2, 3, 3.50, 70, 50, false},
-                  {3, 4, 5, TOE, 50, 60, true},
-                  {6, 6, 7, HEEL, 60, 50, true},
-                  {1, 1, 2, 0.30, -1, -1, false},
-                  {4, 5, 1, 0.35, -1, -1, true},
-                  {5, 1, 6, 0.35, -1, -1, true}});
+  Erwarte_Standardwand(350.0);
   const Frame_Model* m = Get_Frame_Model();
   const Frame_Beam& stem = m->beams[0];
   EXPECT_EQ(1, stem.tapered);
@@ -175,21 +181,7 @@ TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
   std::fclose(f);
   Set_Frame_Project(&p);
   Prepare_Frame_Model();
-  // The default wall with a stem of 300: outline (0,0) (0,50) (100,60)
-  // (110,360) (160,360) (170,60) (350,50) (350,0); support under the stem's foot.
-  Erwarte_Knoten({{1, 135, -30, true},
-                  {2, 135, -60, false},
-                  {3, 135, -360, false},
-                  {4, 0, -25, false},
-                  {5, 100, -30, false},
-                  {6, 170, -30, false},
-                  {7, 350, -25, false}});
-  Erwarte_Staebe({{2, 2, 3, 3.00, 70, 50, false},
-                  {3, 4, 5, TOE, 50, 60, true},
-                  {6, 6, 7, HEEL, 60, 50, true},
-                  {1, 1, 2, 0.30, -1, -1, false},
-                  {4, 5, 1, 0.35, -1, -1, true},
-                  {5, 1, 6, 0.35, -1, -1, true}});
+  Erwarte_Standardwand(300.0);  // the default wall with a stem of 300
   EXPECT_EQ(9, Get_Frame_Model()->beams[0].material);  // class 8 of the Eurocode
   Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.30);
   Free_Projekt(&p);
