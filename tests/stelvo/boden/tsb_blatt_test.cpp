@@ -13,53 +13,24 @@
 #include "stelvo/boden/tsb.h"
 #include "stelvo/boden/tsb_blatt.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/dialogs/area_sheet.h"
+#include "tests/stelvo/boden/blatt_fixture.h"
 
 namespace {
 
 constexpr int X = 10, Y = 30;  // the origin the edition dialog hands in
 typedef int (*Page_Fct)(int, int, int, Teilsicherheitsbeiwerte_Satz*);
 
-class TsbBlatt : public AreaSheetTest {
+class TsbBlatt : public BlattTest {
  protected:
   void SetUp() override {
-    Open("TSB", 859, 634, 10, 10, 840, 620, 0, 1);
+    OpenArea("TSB");
     Init_Teilsicherheitsbeiwerte(&set_, 1, 1, TSB_MASKE_PROJEKT);
   }
   int Build(Page_Fct page) {
     Fresh();
     return page(area_, X, Y, &set_);
   }
-  void Fresh() {
-    Clear_Scrollable_View_Area(area_);
-    Sheet_Select_Area(area_);
-  }
-  void Shot(const char* name) {
-    Update_Scrollable_View_Area(area_);
-    const std::string path = zktest::screenshot_path("tsb_blatt", name);
-    ASSERT_TRUE(zw::save_screenshot(path));
-    EXPECT_GT(zktest::dark_pixels(path), 1000u);
-  }
-  const View_Area_Element* Text(const char* text) const {
-    for (const View_Area_Element* e = Get_View_Area(area_)->first; e; e = e->next)
-      if (e->text && std::strcmp(e->text, text) == 0 && e->kind == VIEW_ELEM_TEXT) return e;
-    return nullptr;
-  }
-  // y of the text's first occurrence, -1 when absent.
-  int TextY(const char* text) const {
-    const View_Area_Element* e = Text(text);
-    return e ? e->y0 : -1;
-  }
-  const View_Area_Element* Field(const double* value) const {
-    for (const View_Area_Element* e = Get_View_Area(area_)->first; e; e = e->next)
-      if (e->kind == VIEW_ELEM_FLOAT && e->number == value) return e;
-    return nullptr;
-  }
-  int HotAreas() const {
-    int n = 0;
-    for (const View_Area_Element* e = Get_View_Area(area_)->first; e; e = e->next) n += e->kind == VIEW_ELEM_HOT_AREA;
-    return n;
-  }
+  void Shot(const char* name) { BlattTest::Shot("tsb_blatt", name); }
   Teilsicherheitsbeiwerte_Satz set_;
 };
 
