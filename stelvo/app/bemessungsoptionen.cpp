@@ -234,7 +234,7 @@ void draw_seite(int area, int seite) {
 }
 
 void act_on_pressed() {
-  if (Handle_Normen_Material_Knopf(g_gedrueckt, g_beiwerte)) {
+  if (Handle_Normen_Material_Knopf(g_gedrueckt, g_beiwerte, &g_tsb)) {
   } else if (g_gedrueckt == &g_mark_nachweis)
     edit_nachweisoptionen();
   else if (g_gedrueckt == &g_mark_fundament || g_gedrueckt == &g_mark_wand)

@@ -6,6 +6,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
@@ -186,12 +187,15 @@ void Draw_Seite_Normen_Material(int area, void** pressed) {
   draw_rechts(area);
 }
 
-int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005) {
+int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsicherheitsbeiwerte_Satz* tsb) {
   if (pressed == &g_mark_einwirkungen) {
+    // The button is active only under the 2005 edition and DIN EN 1997-1;
+    // the edition dialog edits the working copy in place (its result is not
+    // needed: the sheet's own end takes the copy over or drops it).
     if (Bemessungsoptionen.Grundbaunorm == 1)
       Edit_Einwirkungsbeiwerte_2005(beiwerte_2005);
     else
-      Show_Not_Available("Teilsicherheitsbeiwerte DIN EN 1997-1");
+      Edit_Sicherheitsbeiwerte(nullptr, nullptr, tsb, nullptr, 2);
   } else if (pressed == &g_mark_widerstaende) {
     Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
   } else if (pressed == &g_mark_anhang) {

@@ -14,6 +14,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/boden/tsb.h"
 #include "support/headless_screen.h"
 #include "stelvo/app/projekt_blatt_test.h"
 
@@ -214,6 +215,23 @@ TEST_F(Bemessung, CodesCoupleAndGradesFollow) {
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(p.Grundbaunorm, 2);
   EXPECT_EQ(p.Stahlbetonnorm, 1);
+}
+
+// Under DIN EN 1997-1 the button "Parameter" opens the edition dialog on the
+// sheet's working copy of the project's partial safety factors: the project
+// takes the edited set only when the sheet is confirmed.
+TEST_F(Bemessung, PartialSafetyFactorsOfDinEn1997) {
+  p.Stahlbetonnorm = 1, p.Grundbaunorm = 2;
+  p.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3] = 1.5;  // GEO-2 gamma_G, BS-P; 1.35 by default
+  const std::string script = "button 10001\nclick 190 301\nbutton 1000\nscreenshot " + shot("tsb_dialog.png") +
+                             "\nclick 400 148\nbutton 200\n";  // the restore link
+  zktest::load_script(script + "button 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3], 1.5);
+  zktest::load_script(script + "button 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3], 1.35);
+  EXPECT_EQ(p.Teilsicherheitsbeiwerte.Anzeige_Maske, TSB_MASKE_PROJEKT);
 }
 
 // A concrete-code change with loads: refused, cancelled, confirmed.
