@@ -44,6 +44,12 @@ int action_block(const Beiwert_Seite& page, int p, const char* heading, int firs
   return y;
 }
 
+// The defaults of a page's rows, in the layout of its factors.
+void fill_defaults(double* defaults, int rows, double (*standard)(int row, int load_case)) {
+  for (int r = 0; r < rows; ++r)
+    for (int l = 0; l < TSB2005_LASTFAELLE; ++l) defaults[TSB2005_LASTFAELLE * r + l] = standard(r, l);
+}
+
 }  // namespace
 
 int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherheitsbeiwerte_2005_Satz* set) {
@@ -55,8 +61,7 @@ int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherh
   Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Einwirkungen_2005(set), &g_restore_actions);
 
   double defaults[TSB2005_EINWIRKUNG_ZEILEN * TSB2005_LASTFAELLE];
-  for (int r = 0; r < TSB2005_EINWIRKUNG_ZEILEN; ++r)
-    for (int l = 0; l < TSB2005_LASTFAELLE; ++l) defaults[TSB2005_LASTFAELLE * r + l] = Tsb2005_Default_Einwirkung(r, l);
+  fill_defaults(defaults, TSB2005_EINWIRKUNG_ZEILEN, Tsb2005_Default_Einwirkung);
   const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Einwirkung, defaults, 0};
   const int mask = set->Anzeige_Maske;
   int p = y + 74;
@@ -79,8 +84,7 @@ int Sheet_Teilsicherheitsbeiwerte_Widerstand_2005(int, int x, int y, Teilsicherh
   Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Widerstaende_2005(set), &g_restore_resistances);
 
   double defaults[TSB2005_WIDERSTAND_ZEILEN * TSB2005_LASTFAELLE];
-  for (int r = 0; r < TSB2005_WIDERSTAND_ZEILEN; ++r)
-    for (int l = 0; l < TSB2005_LASTFAELLE; ++l) defaults[TSB2005_LASTFAELLE * r + l] = Tsb2005_Default_Widerstand(r, l);
+  fill_defaults(defaults, TSB2005_WIDERSTAND_ZEILEN, Tsb2005_Default_Widerstand);
   const Beiwert_Seite page = {x, TSB2005_LASTFAELLE, set->Gamma_Widerstand, defaults, 1};
   const int mask = set->Anzeige_Maske;
   int p = y + 74;

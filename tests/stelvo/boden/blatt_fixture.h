@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/area_sheet.h"
@@ -42,4 +44,48 @@ class BlattTest : public AreaSheetTest {
     return n;
   }
   int HotAreas() const { return Count(VIEW_ELEM_HOT_AREA); }
+  // The text at (x, y).
+  void ExpectAt(const char* text, int x, int y) const {
+    const View_Area_Element* e = Text(text);
+    ASSERT_NE(e, nullptr) << text;
+    EXPECT_EQ(e->x0, x) << text;
+    EXPECT_EQ(e->y0, y) << text;
+  }
+};
+
+// The head of a safety-factor page: title and citation with their offsets
+// from the page origin.
+struct Kopf_Erwartung {
+  const char* title;
+  int title_dx;
+  const char* citation;
+  int citation_dx;
+};
+
+// A factor set and the pages that edit it, built at the origin the edition
+// dialog hands in.
+template <class Set>
+class SatzBlattTest : public BlattTest {
+ protected:
+  typedef int (*Page_Fct)(int, int, int, Set*);
+  static constexpr int X = 10, Y = 30;
+  int Build(Page_Fct page) {
+    Fresh();
+    return page(area_, X, Y, &set_);
+  }
+  // Each page built on the shown sheet and saved as a picture.
+  void Pictures(const char* folder, std::initializer_list<std::pair<Page_Fct, const char*>> shots) {
+    Activate_Prop_Sheet();
+    for (const auto& s : shots) {
+      Build(s.first);
+      Shot(folder, s.second);
+    }
+  }
+  // Title at the origin's line, citation 38 and restore link 28 below it.
+  void ExpectHead(const Kopf_Erwartung& head, int link_dx) const {
+    ExpectAt(head.title, X + head.title_dx, Y);
+    ExpectAt(head.citation, X + head.citation_dx, Y + 38);
+    ExpectAt(">> Standardwerte wieder herstellen <<", X + link_dx, Y + 28);
+  }
+  Set set_;
 };

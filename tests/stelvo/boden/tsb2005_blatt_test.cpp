@@ -14,23 +14,17 @@
 
 namespace {
 
-constexpr int X = 10, Y = 30;  // the origin the edition dialog hands in
 typedef int (*Page_Fct)(int, int, int, Teilsicherheitsbeiwerte_2005_Satz*);
 const Page_Fct kActions = Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005;
 const Page_Fct kResistances = Sheet_Teilsicherheitsbeiwerte_Widerstand_2005;
 constexpr int kAllBlocks = TSB_GZ_1A | TSB_GZ_1B | TSB_GZ_1C | TSB_GZ_2;
 
-class Tsb2005Blatt : public BlattTest {
+class Tsb2005Blatt : public SatzBlattTest<Teilsicherheitsbeiwerte_2005_Satz> {
  protected:
   void SetUp() override {
     OpenArea("TSB 2005");
     Init_Teilsicherheitsbeiwerte_2005(&set_, 1, 1, kAllBlocks);
   }
-  int Build(Page_Fct page) {
-    Fresh();
-    return page(area_, X, Y, &set_);
-  }
-  Teilsicherheitsbeiwerte_2005_Satz set_;
 };
 
 // Heights and positions per mask, by hand: headings 28 below the running
@@ -75,29 +69,21 @@ TEST_F(Tsb2005Blatt, HeightsAndBlockPositionsPerMask) {
 }
 
 TEST_F(Tsb2005Blatt, FixedItemsOfBothPages) {
-  struct Case {
+  const struct {
     Page_Fct page;
-    const char* title;
-    int title_dx;
-    const char* citation;
-    int citation_dx;
+    Kopf_Erwartung head;
     const char* column;
-  };
-  const Case cases[] = {
-      {kActions, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57,
-       "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145, "Einwirkung"},
-      {kResistances, "Teilsicherheitsbeiwerte für Widerstände", 127, "(entspr. DIN 1054 (1.05) Tab.3)", 180,
+  } cases[] = {
+      {kActions,
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57,
+        "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145},
+       "Einwirkung"},
+      {kResistances, {"Teilsicherheitsbeiwerte für Widerstände", 127, "(entspr. DIN 1054 (1.05) Tab.3)", 180},
        "Widerstand"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     Build(c.page);
-    ASSERT_NE(Text(c.title), nullptr) << c.title;
-    EXPECT_EQ(Text(c.title)->x0, X + c.title_dx);
-    EXPECT_EQ(Text(c.title)->y0, Y);
-    ASSERT_NE(Text(c.citation), nullptr) << c.citation;
-    EXPECT_EQ(Text(c.citation)->x0, X + c.citation_dx);
-    EXPECT_EQ(Text(c.citation)->y0, Y + 38);
-    EXPECT_EQ(Text(">> Standardwerte wieder herstellen <<")->x0, X + 130);
+    ExpectHead(c.head, 130);
     EXPECT_EQ(TextY(c.column), Y + 66);
     EXPECT_EQ(Text("LF 3")->x0, X + 460 + BEIWERT_SPALTEN_VERSATZ);
     EXPECT_EQ(Text("BS-E"), nullptr);
@@ -186,17 +172,9 @@ TEST_F(Tsb2005Blatt, ResistanceFactorsMustStayPositive) {
 }
 
 TEST_F(Tsb2005Blatt, Pictures) {
-  Activate_Prop_Sheet();
   set_.Gamma_Einwirkung[3 * 5] = 1.40;
   set_.Gamma_Widerstand[3 * 9 + 2] = 1.25;
-  const struct {
-    Page_Fct page;
-    const char* name;
-  } shots[] = {{kActions, "einwirkung_2005.png"}, {kResistances, "widerstand_2005.png"}};
-  for (const auto& s : shots) {
-    Build(s.page);
-    Shot("tsb2005_blatt", s.name);
-  }
+  Pictures("tsb2005_blatt", {{kActions, "einwirkung_2005.png"}, {kResistances, "widerstand_2005.png"}});
 }
 
 }  // namespace

@@ -17,21 +17,13 @@
 
 namespace {
 
-constexpr int X = 10, Y = 30;  // the origin the edition dialog hands in
-typedef int (*Page_Fct)(int, int, int, Teilsicherheitsbeiwerte_Satz*);
-
-class TsbBlatt : public BlattTest {
+class TsbBlatt : public SatzBlattTest<Teilsicherheitsbeiwerte_Satz> {
  protected:
   void SetUp() override {
     OpenArea("TSB");
     Init_Teilsicherheitsbeiwerte(&set_, 1, 1, TSB_MASKE_PROJEKT);
   }
-  int Build(Page_Fct page) {
-    Fresh();
-    return page(area_, X, Y, &set_);
-  }
   void Shot(const char* name) { BlattTest::Shot("tsb_blatt", name); }
-  Teilsicherheitsbeiwerte_Satz set_;
 };
 
 const char* const kLink = ">> Standardwerte wieder herstellen <<";
@@ -77,37 +69,22 @@ TEST_F(TsbBlatt, HeightsAndBlockPositionsPerMask) {
 }
 
 TEST_F(TsbBlatt, FixedItemsAndFieldsOfBothEditions) {
-  struct Case {
+  const struct {
     Page_Fct page;
-    const char* title;
-    int title_dx;
-    const char* citation;
-    int citation_dx;
-  };
-  const Case cases[] = {
-      {Sheet_Teilsicherheitsbeiwerte_Einwirkung, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87,
-       "(entspr. DIN 1054:2010 Tab.A 2.1)", 200},
+    Kopf_Erwartung head;
+  } cases[] = {
+      {Sheet_Teilsicherheitsbeiwerte_Einwirkung,
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87, "(entspr. DIN 1054:2010 Tab.A 2.1)", 200}},
       {Sheet_Teilsicherheitsbeiwerte_Einwirkung_2021,
-       "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87, "(entspr. DIN 1054:2021 Tab.A 2.1)", 200},
-      {Sheet_Teilsicherheitsbeiwerte_Widerstand, "Teilsicherheitsbeiwerte für Widerstände", 157,
-       "(entspr. DIN 1054:2010 Tab.A 2.2 und A.2.3)", 173},
-      {Sheet_Teilsicherheitsbeiwerte_Widerstand_2021, "Teilsicherheitsbeiwerte für Widerstände", 157,
-       "(entspr. DIN 1054:2021 Tab.A 2.2 und A.2.3)", 173},
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87, "(entspr. DIN 1054:2021 Tab.A 2.1)", 200}},
+      {Sheet_Teilsicherheitsbeiwerte_Widerstand,
+       {"Teilsicherheitsbeiwerte für Widerstände", 157, "(entspr. DIN 1054:2010 Tab.A 2.2 und A.2.3)", 173}},
+      {Sheet_Teilsicherheitsbeiwerte_Widerstand_2021,
+       {"Teilsicherheitsbeiwerte für Widerstände", 157, "(entspr. DIN 1054:2021 Tab.A 2.2 und A.2.3)", 173}},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     Build(c.page);
-    const View_Area_Element* title = Text(c.title);
-    ASSERT_NE(title, nullptr) << c.title;
-    EXPECT_EQ(title->x0, X + c.title_dx);
-    EXPECT_EQ(title->y0, Y);
-    const View_Area_Element* citation = Text(c.citation);
-    ASSERT_NE(citation, nullptr) << c.citation;
-    EXPECT_EQ(citation->x0, X + c.citation_dx);
-    EXPECT_EQ(citation->y0, Y + 38);
-    const View_Area_Element* link = Text(kLink);
-    ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->x0, X + 160);
-    EXPECT_EQ(link->y0, Y + 28);
+    ExpectHead(c.head, 160);
     EXPECT_EQ(TextY("Formelzeichen"), Y + 66);
     EXPECT_EQ(TextY("Lastfall"), Y + 60);
     const View_Area_Element* bse = Text("BS-E");
@@ -239,17 +216,9 @@ TEST_F(TsbBlatt, ResistanceFactorsMustStayPositive) {
 }
 
 TEST_F(TsbBlatt, Pictures) {
-  Activate_Prop_Sheet();
   set_.Gamma_Einwirkung[4 * 3] = 1.40;
-  const struct {
-    Page_Fct page;
-    const char* name;
-  } shots[] = {{Sheet_Teilsicherheitsbeiwerte_Einwirkung, "einwirkung_2010.png"},
-               {Sheet_Teilsicherheitsbeiwerte_Widerstand, "widerstand_2010.png"}};
-  for (const auto& s : shots) {
-    Build(s.page);
-    Shot(s.name);
-  }
+  Pictures("tsb_blatt", {{Sheet_Teilsicherheitsbeiwerte_Einwirkung, "einwirkung_2010.png"},
+                         {Sheet_Teilsicherheitsbeiwerte_Widerstand, "widerstand_2010.png"}});
 }
 
 // The required global safeties of DIN 1054:1976-11 for LF 1 / LF 2 / LF 3
