@@ -58,6 +58,10 @@ const Load_Type_Ops* Default_Lastfallgruppe_Type(int) { return nullptr; }
 const Load_Type_Ops* Default_Lastfall_Type(int) { return nullptr; }
 const Load_Type_Ops* Default_Item_Type(int) { return nullptr; }
 
+const Load_Type_Ops* Resolve_Load_Type(Load_Type_Resolver Load_Type_Resolvers::*slot, int ops_code) {
+  return Resolve(slot, ops_code);
+}
+
 const Load_Type_Resolvers* Get_Load_Type_Resolvers() { return resolvers; }
 const Load_Type_Resolvers* Set_Load_Type_Resolvers(const Load_Type_Resolvers* r) {
   const Load_Type_Resolvers* old = resolvers;

@@ -145,6 +145,9 @@ const Load_Type_Ops* Default_Item_Type(int ops_code);
 // the setter returns the previous pointer.
 const Load_Type_Resolvers* Get_Load_Type_Resolvers();
 const Load_Type_Resolvers* Set_Load_Type_Resolvers(const Load_Type_Resolvers* resolvers);
+// The operations the constructors give an object of one kind for a code:
+// the slot of the current record, else the default.
+const Load_Type_Ops* Resolve_Load_Type(Load_Type_Resolver Load_Type_Resolvers::*slot, int ops_code);
 // A second record that the constructors do not consult; none restores the
 // four defaults.
 const Load_Type_Resolvers* Get_Default_Type_Resolvers();
