@@ -43,59 +43,39 @@ bool Skip(const void* source, const void* target, int n) { return !source || !ta
 
 // ---- one row into extremes; note(j, target sense, factor slot, factor, add) ----
 
-// (1)
-template <class Note>
-void RowInit(const double* s, int n, const Extreme_Matrix* t, int tr, int tc, double c, double d, Note note) {
-  for (int j = 0; j < n; ++j) {
-    const double v = s[j];
-    double* mn = Vector(t, tr, kMin, tc, j);
-    double* mx = Vector(t, tr, kMax, tc, j);
-    if (d * v > c * v) {
-      Scale(mn, s, n, c), note(j, kMin, kFactorC, c, false);
-      Scale(mx, s, n, d), note(j, kMax, kFactorD, d, false);
-    } else {
-      Scale(mn, s, n, d), note(j, kMin, kFactorD, d, false);
-      Scale(mx, s, n, c), note(j, kMax, kFactorC, c, false);
-    }
-  }
-}
+enum class Mode { kInit, kAdd, kMerge };
 
-// (2); the plain form is the factored one with c = d = 1.
+// (1) init, (3) add and (2) merge; the plain forms are the factored ones
+// with c = d = 1. For component value v the factor giving the larger
+// product goes with the maximum, the other with the minimum.
 template <class Note>
-void RowMerge(const double* s, int n, const Extreme_Matrix* t, int tr, int tc, double c, double d, Note note) {
+void RowRule(const double* s, int n, const Extreme_Matrix* t, int tr, int tc, double c, double d, Mode mode,
+             Note note) {
   for (int j = 0; j < n; ++j) {
     const double v = s[j];
     double* mn = Vector(t, tr, kMin, tc, j);
     double* mx = Vector(t, tr, kMax, tc, j);
-    const double dv = d * v;
-    const double cv = c * v;
-    const bool d_upper = dv > cv;
-    const double upper = d_upper ? dv : cv;
-    const double lower = d_upper ? cv : dv;
-    if (upper > mx[j]) Scale(mx, s, n, d_upper ? d : c), note(j, kMax, d_upper ? kFactorD : kFactorC, d_upper ? d : c, false);
-    if (lower < mn[j]) Scale(mn, s, n, d_upper ? c : d), note(j, kMin, d_upper ? kFactorC : kFactorD, d_upper ? c : d, false);
-  }
-}
-
-// (3)
-template <class Note>
-void RowAdd(const double* s, int n, const Extreme_Matrix* t, int tr, int tc, double c, double d, Note note) {
-  for (int j = 0; j < n; ++j) {
-    const double v = s[j];
-    double* mn = Vector(t, tr, kMin, tc, j);
-    double* mx = Vector(t, tr, kMax, tc, j);
-    if (d == 0.0) {
-      if (c * v < 0)
-        AddScaled(mn, s, n, c), note(j, kMin, kFactorC, c, true);
-      else
-        AddScaled(mx, s, n, c), note(j, kMax, kFactorC, c, true);
-    } else if (d * v > c * v) {
-      AddScaled(mn, s, n, c), note(j, kMin, kFactorC, c, true);
-      AddScaled(mx, s, n, d), note(j, kMax, kFactorD, d, true);
-    } else {
-      AddScaled(mn, s, n, d), note(j, kMin, kFactorD, d, true);
-      AddScaled(mx, s, n, c), note(j, kMax, kFactorC, c, true);
+    const bool d_upper = d * v > c * v;
+    const int high = d_upper ? kFactorD : kFactorC;
+    const int low = d_upper ? kFactorC : kFactorD;
+    const double fh = d_upper ? d : c;
+    const double fl = d_upper ? c : d;
+    if (mode == Mode::kAdd) {
+      if (d == 0.0) {  // a single factor: the row goes to one side only
+        if (c * v < 0)
+          AddScaled(mn, s, n, c), note(j, kMin, kFactorC, c, true);
+        else
+          AddScaled(mx, s, n, c), note(j, kMax, kFactorC, c, true);
+        continue;
+      }
+      AddScaled(mn, s, n, fl), note(j, kMin, low, fl, true);
+      AddScaled(mx, s, n, fh), note(j, kMax, high, fh, true);
+      continue;
     }
+    // Strict comparisons: among equal extremes the first one stays.
+    const bool merge = mode == Mode::kMerge;
+    if (!merge || fh * v > mx[j]) Scale(mx, s, n, fh), note(j, kMax, high, fh, false);
+    if (!merge || fl * v < mn[j]) Scale(mn, s, n, fl), note(j, kMin, low, fl, false);
   }
 }
 
@@ -128,8 +108,6 @@ void Choose(const Extreme_Matrix* s, int sr, int sc, int j, double c, double d, 
   }
 }
 
-enum class Mode { kInit, kAdd, kMerge };
-
 // (4), (5) and (6).
 template <class Note>
 void Extremes(const Extreme_Matrix* s, int sr, int sc, int n, const Extreme_Matrix* t, int tr, int tc, double c,
@@ -154,13 +132,12 @@ void Extremes(const Extreme_Matrix* s, int sr, int sc, int n, const Extreme_Matr
 
 // ---- loops over the source rows ----------------------------------------------------
 
-// Row rule: a function of (source row values, n, target, target row, first
-// target component, c, d, note).
-template <class Rule, class MakeNote>
+template <class MakeNote>
 void EachRow(const Result_Matrix* s, int column, int n, const Extreme_Matrix* t, int row, int tc, double c, double d,
-             Rule rule, MakeNote make_note) {
+             Mode mode, MakeNote make_note) {
   if (Skip(s, t, n)) return;
-  for (int r = 0; r < s->rows; ++r) rule(SourceRow(s, r, column), n, t, row + r, tc, c, d, make_note(r, row + r));
+  for (int r = 0; r < s->rows; ++r)
+    RowRule(SourceRow(s, r, column), n, t, row + r, tc, c, d, mode, make_note(r, row + r));
 }
 
 template <class MakeNote>
@@ -170,36 +147,37 @@ void EachExtremeRow(const Extreme_Matrix* s, int sc, int n, const Extreme_Matrix
   for (int r = 0; r < s->rows; ++r) Extremes(s, r, sc, n, t, row + r, tc, c, d, mode, make_note(r, row + r));
 }
 
-// Flagged loops (7): init (or a merge into an empty target row) copies,
-// otherwise the row is merged, both plain.
+// Flagged loops (7): each row with a nonzero source flag is initialised
+// (also a merge into a target row whose flag is 0) or merged, both plain;
+// then its target flag takes the source flag (merges OR it in).
+template <class Step>
+void Flagged(int rows, int row, const int* sflags, int* tflags, bool merge, Step step) {
+  for (int r = 0; r < rows; ++r) {
+    const int flag = sflags ? sflags[r] : 1;
+    if (!flag) continue;
+    const int tr = row + r;
+    step(r, tr, merge && !(tflags && tflags[tr] == 0));
+    if (tflags) tflags[tr] = merge ? (tflags[tr] | flag) : flag;
+  }
+}
+
 template <class MakeNote>
 void FlaggedRows(const Result_Matrix* s, int column, int n, const Extreme_Matrix* t, int row, int tc,
                  const int* sflags, int* tflags, bool merge, MakeNote make_note) {
   if (Skip(s, t, n)) return;
-  for (int r = 0; r < s->rows; ++r) {
-    const int flag = sflags ? sflags[r] : 1;
-    if (!flag) continue;
-    const int tr = row + r;
-    if (merge && !(tflags && tflags[tr] == 0))
-      RowMerge(SourceRow(s, r, column), n, t, tr, tc, 1.0, 1.0, make_note(r, tr));
-    else
-      RowInit(SourceRow(s, r, column), n, t, tr, tc, 1.0, 1.0, make_note(r, tr));
-    if (tflags) tflags[tr] = merge ? (tflags[tr] | flag) : flag;
-  }
+  Flagged(s->rows, row, sflags, tflags, merge, [&](int r, int tr, bool into_state) {
+    RowRule(SourceRow(s, r, column), n, t, tr, tc, 1.0, 1.0, into_state ? Mode::kMerge : Mode::kInit,
+            make_note(r, tr));
+  });
 }
 
 template <class MakeNote>
 void FlaggedExtremes(const Extreme_Matrix* s, int sc, int n, const Extreme_Matrix* t, int row, int tc,
                      const int* sflags, int* tflags, bool merge, MakeNote make_note) {
   if (Skip(s, t, n)) return;
-  for (int r = 0; r < s->rows; ++r) {
-    const int flag = sflags ? sflags[r] : 1;
-    if (!flag) continue;
-    const int tr = row + r;
-    const bool into_state = merge && !(tflags && tflags[tr] == 0);
+  Flagged(s->rows, row, sflags, tflags, merge, [&](int r, int tr, bool into_state) {
     Extremes(s, r, sc, n, t, tr, tc, 1.0, 1.0, into_state ? Mode::kMerge : Mode::kInit, make_note(r, tr));
-    if (tflags) tflags[tr] = merge ? (tflags[tr] | flag) : flag;
-  }
+  });
 }
 
 // ---- notes -----------------------------------------------------------------------------
@@ -251,10 +229,6 @@ auto StateCellNotes(ExtrInfo* source_info, ExtrInfo* info, int sc, int tc) {
     };
   };
 }
-
-auto Init = [](auto... a) { RowInit(a...); };
-auto Add = [](auto... a) { RowAdd(a...); };
-auto Merge = [](auto... a) { RowMerge(a...); };
 
 template <class Note>
 void Rows(const Result_Matrix* s, int column, int n, Result_Matrix* t, int row, int tc, double x, bool add,
@@ -317,42 +291,42 @@ void Add_Rows_Scaled_Prov(const Result_Matrix* s, int column, int n, Result_Matr
 
 void Init_Extremes_From_Rows(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc, double c,
                              double d) {
-  EachRow(s, column, n, t, row, tc, c, d, Init, NoNotes());
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kInit, NoNotes());
 }
 
 void Add_Rows_To_Extremes(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc, double c,
                           double d) {
-  EachRow(s, column, n, t, row, tc, c, d, Add, NoNotes());
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kAdd, NoNotes());
 }
 
 void Merge_Rows_Into_Extremes(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                               double c, double d) {
-  EachRow(s, column, n, t, row, tc, c, d, Merge, NoNotes());
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kMerge, NoNotes());
 }
 
 void Init_Extremes_From_Rows_Prov(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                                   double c, double d, const ExtrInfoEntry* entries, ExtrInfo* info) {
-  EachRow(s, column, n, t, row, tc, c, d, Init, EntryNotes(entries, info, tc));
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kInit, EntryNotes(entries, info, tc));
 }
 
 void Add_Rows_To_Extremes_Prov(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                                double c, double d, const ExtrInfoEntry* entries, ExtrInfo* info) {
-  EachRow(s, column, n, t, row, tc, c, d, Add, EntryNotes(entries, info, tc));
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kAdd, EntryNotes(entries, info, tc));
 }
 
 void Merge_Rows_Into_Extremes_Prov(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                                    double c, double d, const ExtrInfoEntry* entries, ExtrInfo* info) {
-  EachRow(s, column, n, t, row, tc, c, d, Merge, EntryNotes(entries, info, tc));
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kMerge, EntryNotes(entries, info, tc));
 }
 
 void Init_Extremes_From_Rows_Cells(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                                    double c, double d, ExtrInfo* source_info, ExtrInfo* info) {
-  EachRow(s, column, n, t, row, tc, c, d, Init, RowCellNotes(source_info, info, tc));
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kInit, RowCellNotes(source_info, info, tc));
 }
 
 void Merge_Rows_Into_Extremes_Cells(const Result_Matrix* s, int column, int n, Extreme_Matrix* t, int row, int tc,
                                     double c, double d, ExtrInfo* source_info, ExtrInfo* info) {
-  EachRow(s, column, n, t, row, tc, c, d, Merge, RowCellNotes(source_info, info, tc));
+  EachRow(s, column, n, t, row, tc, c, d, Mode::kMerge, RowCellNotes(source_info, info, tc));
 }
 
 // ---- extremes to extremes ------------------------------------------------------------------

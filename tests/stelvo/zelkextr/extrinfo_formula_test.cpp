@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "extrinfo_model.h"
+#include "written_text.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ class FormulaTest : public ::testing::Test {
     FILE* f = std::tmpfile();
     const int r = Print_ExtrInfo_Formula(f, cell, options, p1, w1, p2, w2, fill, nullptr);
     if (result) *result = r;
-    std::string out(static_cast<size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    if (!out.empty()) {
-      EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
-    }
-    std::fclose(f);
-    return out;
+    return Written_Text(f);
   }
 };
 

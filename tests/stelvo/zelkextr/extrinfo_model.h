@@ -3,6 +3,7 @@
 // 1.35 Lf2 and 1.5 Ew3, and the imperfection numbered 50007.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct ProvenanceModel {
     Free_Einwirkung(ew3);
   }
 };
+
+struct TableDeleter {
+  void operator()(ExtrInfo* t) const { Free_ExtrInfo(t); }
+};
+using Table = std::unique_ptr<ExtrInfo, TableDeleter>;
 
 inline ExtrInfoEntry Term(uint32_t kind, double a, double b, void* object) {
   return ExtrInfoEntry{kind, static_cast<float>(a), static_cast<float>(b), object, -1};

@@ -9,11 +9,6 @@
 
 namespace {
 
-struct TableDeleter {
-  void operator()(ExtrInfo* t) const { Free_ExtrInfo(t); }
-};
-using Table = std::unique_ptr<ExtrInfo, TableDeleter>;
-
 std::vector<float> Factors(const ExtrInfoCell* cell) {
   std::vector<float> out;
   for (const ExtrInfoEntry& e : Chain(cell)) out.push_back(e.factor);

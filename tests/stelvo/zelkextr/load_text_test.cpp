@@ -7,6 +7,7 @@
 
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_text.h"
+#include "written_text.h"
 
 namespace {
 
@@ -46,13 +47,7 @@ std::string Written(const Einwirkungsgruppe* list, const Load_Type_Resolvers* wr
   FILE* f = std::tmpfile();
   const int r = Write_Einwirkungsgruppe_With(f, list, write);
   if (result) *result = r;
-  std::string out(static_cast<size_t>(std::ftell(f)), '\0');
-  std::rewind(f);
-  if (!out.empty()) {
-    EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
-  }
-  std::fclose(f);
-  return out;
+  return Written_Text(f);
 }
 
 FILE* Stream(const std::string& text) {

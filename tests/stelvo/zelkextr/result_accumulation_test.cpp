@@ -50,11 +50,6 @@ struct Model {
   }
 };
 
-struct TableDeleter {
-  void operator()(ExtrInfo* t) const { Free_ExtrInfo(t); }
-};
-using Table = std::unique_ptr<ExtrInfo, TableDeleter>;
-
 void ExpectVec(const double* actual, const Vec& expected) {
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-12) << "element " << i;
 }

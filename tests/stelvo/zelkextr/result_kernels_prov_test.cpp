@@ -16,11 +16,6 @@ using Vec = std::vector<double>;
 constexpr int kPoints = 2;
 constexpr int kComp = 2;
 
-struct TableDeleter {
-  void operator()(ExtrInfo* t) const { Free_ExtrInfo(t); }
-};
-using Table = std::unique_ptr<ExtrInfo, TableDeleter>;
-
 class KernelProvenance : public ::testing::Test {
  protected:
   QMUParam_Record a{1, 1, 0, nullptr, nullptr}, b{1, 2, 0, nullptr, nullptr}, c{1, 3, 0, nullptr, nullptr};
