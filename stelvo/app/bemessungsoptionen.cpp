@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/aeussere_seite.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
 #include "stelvo/app/dialogblatt.h"
@@ -228,6 +229,7 @@ void draw_seite(int area, int seite) {
       break;
     case 2: Draw_Seite_Erddruckermittlung(area); break;
     case 3: draw_innere(area); break;
+    case 4: Draw_Seite_Aeussere_Standsicherheit(area); break;
     case 5: Draw_Seite_Boeschungsbruch(area); break;
     default: break;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/aeussere_seite.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
 #include "stelvo/app/gr_dat01.h"
@@ -15,6 +16,8 @@
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/tsb.h"
+#include "stelvo/design/stbem_block.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 #include "stelvo/app/projekt_blatt_test.h"
 
@@ -328,6 +331,133 @@ TEST_F(Bemessung, SheetOutlineCorners) {
   EXPECT_EQ(z[7], 410.0);
   EXPECT_LT(y[0], 0.0);  // the toe lies in front of the stem
   EXPECT_EQ(z[0], 410.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Page 4: the bits that the way of checking fixes, applied before drawing.
+TEST_F(Bemessung, ChecksForcedByTheWayOfChecking) {
+  struct Case {
+    int fuehrung, quelle, bits, expected;
+  } cases[] = {
+      // overturning 8, base pressure 64, eccentricity 32 and its copy 16;
+      // sliding 4 and displacement 128 with the soil report only.
+      {0, 1, 0x03, 0xFC},
+      {0, 0, 0xFF, 0x78},
+      {1, 0, 0x40, 0xBF},  // everything but the simplified check
+      {2, 0, 0x41, 0x71},  // free; the simplified check brings eccentricity
+      {2, 0, 0x05, 0x05},
+  };
+  for (const Case& c : cases) {
+    p.Nachweisfuehrung = c.fuehrung, p.Sohldruck_Quelle = c.quelle, p.Nachweis_Schalter = c.bits;
+    Load_Bemessungsoptionen(&p);
+    Erzwinge_Nachweis_Schalter();
+    Store_Bemessungsoptionen(&p);
+    EXPECT_EQ(p.Nachweis_Schalter, c.expected) << c.fuehrung << " " << c.quelle << " " << c.bits;
+  }
+}
+
+// Page 4 at screen = view + (28, 82). The first row of the left column is
+// the overturning check under DIN 1054:2005 and DIN EN 1997-1 and the
+// bearing capacity under DIN 1054:1976, which alone shows the reference
+// quantity ("Scherbeiwerte" at (163, 214)).
+TEST_F(Bemessung, ExternalChecksPerGeotechnicalCode) {
+  struct Case {
+    int code;
+    const char* clicks;
+    int bits, bezug;
+  } cases[] = {
+      {0, "click 68 170\nclick 163 214\n", 0x02, 2},
+      {1, "click 68 170\nclick 68 192\n", 0x0A, 1},  // the reference quantity forced to "Last"
+      {2, "click 68 170\nclick 460 192\n", 0x88, 3},  // second right row: displacement
+  };
+  for (const Case& c : cases) {
+    p.Grundbaunorm = c.code, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = 0, p.Grundbruch_Bezugsgroesse = 3;
+    zktest::load_script(std::string("button 10004\n") + c.clicks + "screenshot " +
+                        shot(("aeussere_" + std::to_string(c.code) + ".png").c_str()) + "\nbutton 8\n");
+    Edit_Bemessungsoptionen(&p);
+    EXPECT_EQ(p.Nachweis_Schalter, c.bits) << c.code;
+    EXPECT_EQ(p.Grundbruch_Bezugsgroesse, c.bezug) << c.code;
+  }
+  // Fixed checks do not take clicks: "direkte Bemessung" sets them all.
+  p.Grundbaunorm = 1, p.Nachweis_Schalter = 0x40;
+  zktest::load_script("button 10004\nclick 497 106\nclick 68 170\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Nachweisfuehrung, 1);
+  EXPECT_EQ(p.Nachweis_Schalter, 0xBF);
+}
+
+// Under DIN EN 1997-1 the base friction goes under the sliding check, or
+// under the displacement check while sliding is off; the given angle is
+// bounded to 1 ... 45 with a message.
+TEST_F(Bemessung, BaseFrictionGroupAndItsBounds) {
+  struct Case {
+    int bits;
+    const char* radio;  // "Sohlreibungswinkel vorgeben"
+    const char* field;
+  } cases[] = {
+      {0x80, "484 258", "760 258"},
+      {0x84, "92 280", "368 280"},
+  };
+  for (const Case& c : cases) {
+    p.Grundbaunorm = 2, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = c.bits;
+    p.Sohlflaeche = 0, p.Sohlreibungswinkel = 30.0;
+    zktest::load_script(std::string("button 10004\nclick ") + c.radio + "\nclick " + c.field + "\nedit 50\n" +
+                        "click 700 520\nstatus \"Der Sohlreibungswinkel darf den Wert 45.0 nicht überschreiten\"\n" +
+                        "click " + c.field + "\nedit 0.5\nclick 700 520\n" +
+                        "status \"Der Sohlreibungswinkel darf den Wert 1.0 nicht unterschreiten\"\n" +
+                        "screenshot " + shot(c.bits == 0x80 ? "sohlreibung_verschiebung.png" : "sohlreibung.png") +
+                        "\nbutton 8\n");
+    Edit_Bemessungsoptionen(&p);
+    EXPECT_EQ(p.Sohlflaeche, 2) << c.bits;
+    EXPECT_EQ(p.Sohlreibungswinkel, 1.0) << c.bits;
+  }
+}
+
+TEST_F(Bemessung, SimplifiedCheckBringsEccentricity) {
+  p.Grundbaunorm = 0, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = 0;
+  zktest::load_script("button 10004\nclick 68 306\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Nachweis_Schalter, 0x70);
+}
+
+// The increase of the allowable base pressure: 0 ... 50 %, stored as the
+// factor 1 + p / 100, which the project file keeps.
+TEST_F(Bemessung, IncreasePercentageSurvivesSaveAndReload) {
+  struct Case {
+    const char* typed;
+    double factor, percent;
+    const char* status;
+  } cases[] = {
+      {"30", 1.30, 30.0, nullptr},
+      {"70", 1.50, 50.0, "Erhöhungsfaktor für hohe Bodenfestigkeit darf den Wert 50 nicht überschreiten"},
+  };
+  // A project as the program holds it: with the member design options.
+  p.Stbem_Wand = Create_Stbem_Data();
+  p.Stbem_Sohlplatte = Create_Stbem_Data();
+  for (const Case& c : cases) {
+    p.Grundbaunorm = 0, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = 0x40, p.Sohldruck_Quelle = 0;
+    p.Baugrundart = 0, p.Hohe_Bodenfestigkeit = 1, p.Erhoehungsfaktor_Sohldruck = 1.0;
+    std::string script = std::string("button 10004\nclick 386 471\nedit ") + c.typed + "\nclick 700 520\n";
+    if (c.status) script += std::string("status \"") + c.status + "\"\n";
+    zktest::load_script(script + "screenshot " + shot("tabellenverfahren.png") + "\nbutton 8\n");
+    Edit_Bemessungsoptionen(&p);
+    EXPECT_DOUBLE_EQ(p.Erhoehungsfaktor_Sohldruck, c.factor) << c.typed;
+
+    FILE* fp = zktest::stream_with(file_text());
+    WSM_Projekt q;
+    Init_Projekt(&q);
+    EXPECT_EQ(Read_Projekt_INP(fp, &q), 0);
+    std::fclose(fp);
+    EXPECT_DOUBLE_EQ(q.Erhoehungsfaktor_Sohldruck, c.factor) << c.typed;
+    Load_Bemessungsoptionen(&q);
+    EXPECT_EQ(Bemessungsoptionen.Erhoehung_Prozent, c.percent) << c.typed;
+    Free_Projekt(&q);
+  }
+  Free_Projekt(&p);
+  Init_Projekt(&p);
 }
 
 }  // namespace
