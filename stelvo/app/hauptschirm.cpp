@@ -9,6 +9,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
+#include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/bermen.h"
 #include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/detailpunkte_dialog.h"
@@ -173,7 +174,7 @@ void run_command(int id) {
       break;
     }
     case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
-    case CMD_OPTIONEN:
+    case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
     case CMD_SYSTEM:
     case CMD_AEUSSERE:
     case CMD_DRUCKEN:

@@ -224,8 +224,9 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
   copy_example();
   std::string script;
-  for (int id : {6, 7, 10, 15, 16, 11})
+  for (int id : {7, 10, 15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
+  script += "button 6\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 10004\nclick 58 170\nbutton 9\n";  // cancelled
   script += "button 5\nsheet \"Belastung\"\nbutton 2\n";           // the loads sheet cancelled
   script += "click 335 195\nsheet \"Belastung\"\nbutton 2\n";      // a load in the picture
   script += "click 470 226\nsheet \"Beschreibung der Bermen\"\nbutton 2\n";          // the tabs
@@ -248,6 +249,22 @@ TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing
   r = run("click 120 470\nedit 55\nclose\nanswer yes \"Aktuelle Bearbeitung abbrechen?\"\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// The design options from the main screen: "direkte Bemessung" on the page
+// of the external stability fixes every check but the simplified one.
+TEST_F(StelvoProgram, DesignOptionsFromTheMainScreenAreSaved) {
+  copy_example();
+  const Read_Back before(inp());
+  ASSERT_NE(before->Nachweisfuehrung, 1);
+  const std::string script = "button 6\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 10004\nclick 497 106\nscreenshot " +
+                             shot("bemessungsoptionen.png") + "\nbutton 8\n" + kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Nachweisfuehrung, 1);
+  EXPECT_EQ(after->Nachweis_Schalter, 0xBF);
+  EXPECT_EQ(after->Geometrie.d1, before->Geometrie.d1);
 }
 
 TEST_F(StelvoProgram, AFailingSaveKeepsTheOldFileAndThePicture) {
