@@ -11,6 +11,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_ec0_apply.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ void frame(int area, int x0, int y0, int x1, int y1) {
   Add_Line_to_View_Area(area, x0, y1, x0, y0, BLACK_CI);
 }
 
+// The flag of the active annex in the 25 x 19 pixels of its button.
+void flagge(int x0, int y0, int, int, void*) { Draw_Active_NAD_Flag(x0, y0); }
+
 void freie_material_knopf(int area, int x, int y, void* mark, void** pressed) {
   frame(area, x, y - 10, x + 16, y + 6);
   Add_Hot_Area_to_View_Area(area, x, y - 10, x + 16, y + 6, mark, pressed);
@@ -70,6 +74,7 @@ void draw_links(int area, void** pressed) {
   if (a.Stahlbetonnorm == 3) {
     // The annex in force; the hot area opens its selection.
     frame(area, 180, 66, 205, 85);
+    Add_Custom_to_View_Area(area, 181, 67, 205, 85, nullptr, flagge);
     Add_Hot_Area_to_View_Area(area, 180, 66, 205, 85, &g_mark_anhang, pressed);
     Set_Last_Hot_Area_Tooltip(area, "Parameter der nationalen\nAnwendungsdokumente", FONT, BLACK_CI, 0);
     Add_Text_to_View_Area(area, 212, 76, Get_Active_NAD_Name(), FONT, BLACK_CI, 0);
@@ -199,7 +204,9 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
   } else if (pressed == &g_mark_widerstaende) {
     Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
   } else if (pressed == &g_mark_anhang) {
-    Show_Not_Available("Parameter der nationalen Anwendungsdokumente");
+    // The chosen annex is in force at once, its load factors with it.
+    Run_NAD_Selection();
+    Apply_NAD_EC0_Factors();
   } else if (pressed == &g_mark_beton || pressed == &g_mark_stahl) {
     Show_Not_Available("Spannungs-Dehnungs-Linie");
   } else {

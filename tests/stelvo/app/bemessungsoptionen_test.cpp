@@ -17,6 +17,9 @@
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/nad/nad.h"
+#include "stelvo/zelkextr/action_factors.h"
+#include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "stelvo/app/projekt_blatt_test.h"
@@ -458,6 +461,32 @@ TEST_F(Bemessung, IncreasePercentageSurvivesSaveAndReload) {
   }
   Free_Projekt(&p);
   Init_Projekt(&p);
+}
+
+}  // namespace
+
+namespace {
+
+// Under DIN EN 1992-1 the flag button of the annex (screen (234, 158))
+// opens the selection; the chosen annex is in force at once, and its load
+// factors are in the Eurocode tables (EN 1990 Table A1.2(B): gamma_G,sup
+// 1.35; Table A1.1: snow psi_0 0.5 below 1000 m).
+TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
+  zktest::use_annex_fixture();
+  Activate_NAD("Deutschland");
+  p.Stahlbetonnorm = 3, p.Grundbaunorm = 2;
+  FactorTables& t = *Get_Factor_Tables();
+  t.Eurocode_gamma_sup1_norm[0] = 9.0, t.Eurocode_psi_0[6] = 9.0;
+  zktest::load_script("button 10001\nscreenshot " + shot("anhang.png") +
+                      "\nclick 234 158\nsheet \"Nationale Anwendungsdokumente\"\nclick 400 288\nbutton 2\n"
+                      "button 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_STREQ(Get_Active_NAD_Name(), "\x99sterreich");
+  EXPECT_DOUBLE_EQ(t.Eurocode_gamma_sup1_norm[0], 1.35);
+  EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[6], 0.5);
+  EXPECT_EQ(Eingabe_Geaendert, 0);  // the sheet's cancel stores nothing
+  Activate_NAD("Deutschland");
+  Reset_Factor_Tables();
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// The building factors of the active annex in the Eurocode factor tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_ec0_apply.h"
+#include "stelvo/zelkextr/action_factors.h"
+#include "stelvo/zelkextr/check_module.h"
+
+namespace {
+
+int g_snow_flag = 0;
+int snow_flag() { return g_snow_flag; }
+int g_refreshed = 0;
+void refresh() { ++g_refreshed; }
+
+class ApplyEc0 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Factor_Tables();
+    ec0 = Get_NAD_EC0();
+    Init_NAD_EC0(ec0);
+    Set_NAD_Snow_Flag_Function(snow_flag);
+    g_snow_flag = 0, g_refreshed = 0;
+  }
+  void TearDown() override {
+    Set_NAD_Snow_Flag_Function(nullptr);
+    Init_NAD_EC0(ec0);
+    Reset_Factor_Tables();
+  }
+  NAD_EC0* ec0 = nullptr;
+};
+
+// Every building factor a code of its place: situation s, row r, effect e
+// (0 unfavourable, 1 favourable) holds s + r / 10 + e / 100.
+TEST_F(ApplyEc0, PartialFactorsByTableAndColumn) {
+  for (int s = 0; s < kEc0GammaTables; ++s)
+    for (int r = 0; r < kEc0BuildingRows; ++r)
+      for (int e = 0; e < 2; ++e) ec0->building_gamma[s][r][e] = s + r / 10.0 + e / 100.0;
+  Apply_NAD_EC0_Factors();
+  const FactorTables& t = *Get_Factor_Tables();
+  struct Case {
+    const char* name;
+    const double* table;
+    int situation, effect;
+    double column6;
+  } cases[] = {
+      {"persistent sup", t.Eurocode_gamma_sup1_norm, 0, 0, 0.0},
+      {"persistent inf", t.Eurocode_gamma_inf1_norm, 0, 1, 0.0},
+      {"accidental sup", t.Eurocode_gamma_sup1_spec, 1, 0, 1.5},  // row 5 sup
+      {"accidental inf", t.Eurocode_gamma_inf1_spec, 1, 1, 1.5},  // also the sup of row 5
+      {"earthquake sup", t.Eurocode_situation4_sup, 2, 0, 2.6},   // row 6 sup
+      {"earthquake inf", t.Eurocode_situation4_inf, 2, 1, 2.6},
+      {"serviceability sup", t.Eurocode_gebrauch_sup, 3, 0, 0.0},
+      {"serviceability inf", t.Eurocode_gebrauch_inf, 3, 1, 0.0},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 5; ++k)
+      EXPECT_DOUBLE_EQ(c.table[k], c.situation + k / 10.0 + c.effect / 100.0) << c.name << " column " << k + 1;
+    EXPECT_DOUBLE_EQ(c.table[5], c.column6) << c.name;
+  }
+  // The DIN tables stay as they were.
+  Reset_Factor_Tables();
+  const double din = Get_Factor_Tables()->DIN1045_gamma_sup1_linear_norm[0];
+  Apply_NAD_EC0_Factors();
+  EXPECT_EQ(Get_Factor_Tables()->DIN1045_gamma_sup1_linear_norm[0], din);
+}
+
+// EN 1990 Table A1.1: snow below 1000 m psi 0.5 / 0.2 / 0, above 0.7 / 0.5 /
+// 0.2; wind (index 7) 0.6 / 0.2 / 0, temperature 0.6 / 0.5 / 0.
+TEST_F(ApplyEc0, CombinationFactorsFollowTheSnowFlag) {
+  const FactorTables& t = *Get_Factor_Tables();
+  for (int snow = 0; snow < 2; ++snow) {
+    g_snow_flag = snow;
+    Apply_NAD_EC0_Factors();
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[6], snow ? 0.7 : 0.5);
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_1[6], snow ? 0.5 : 0.2);
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_2[6], snow ? 0.2 : 0.0);
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[0], 0.7);  // dwellings and offices, row 0
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_2[2], 0.8);  // storage (category E), row 2
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[7], 0.6);  // wind, row 8
+    EXPECT_DOUBLE_EQ(t.Eurocode_psi_1[8], 0.5);  // temperature, row 9
+  }
+  // The earthquake column and the sub-code 11 (row 11).
+  ec0->building_psi[11][3] = 0.44;
+  Apply_NAD_EC0_Factors();
+  EXPECT_DOUBLE_EQ(t.Eurocode_situation4[10], 0.44);
+}
+
+TEST_F(ApplyEc0, TwiceGivesTheSameTablesAndRefreshesTheChecks) {
+  Check_Module_Ops ops{};
+  ops.refresh_factors = refresh;
+  const Check_Module_Ops* before = Install_Check_Module(&ops);
+  ec0->building_gamma[1][5][0] = 1.0, ec0->building_gamma[1][5][1] = 0.9;
+  Apply_NAD_EC0_Factors();
+  const FactorTables once = *Get_Factor_Tables();
+  Apply_NAD_EC0_Factors();
+  EXPECT_EQ(std::memcmp(&once, Get_Factor_Tables(), sizeof once), 0);
+  EXPECT_EQ(once.Eurocode_gamma_sup1_spec[5], 1.0);
+  EXPECT_EQ(once.Eurocode_gamma_inf1_spec[5], 1.0);
+  EXPECT_EQ(g_refreshed, 2);
+  Install_Check_Module(before);
+}
+
+}  // namespace
