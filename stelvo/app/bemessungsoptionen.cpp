@@ -15,6 +15,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normen_material_seite.h"
 #include "stelvo/app/normwechsel.h"
+#include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/design/stbem_data.h"
@@ -257,6 +258,8 @@ void Clamp_Schiefstellung_zul() {
   }
 }
 
+int Immer_Eins() { return 1; }
+
 void Limit_Bettungsmodul(int, double* value) {
   if (*value <= 3.0) *value = 3.0;
 }
@@ -310,6 +313,8 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
   p->Sohldruck_ausweisen_Kopie = a.Sohldruck_ausweisen;
   if (p->Stbem_Wand) Set_Stbem_Active(p->Stbem_Wand, a.Bemessung_Bauteile[0]);
   if (p->Stbem_Sohlplatte) Set_Stbem_Active(p->Stbem_Sohlplatte, a.Bemessung_Bauteile[1]);
+  Uebergebe_Werkstoffe(a, p->Stbem_Wand);
+  Uebergebe_Werkstoffe(a, p->Stbem_Sohlplatte);
   const bool alt = p->Stahlbetonnorm == 0;
   Init_Werkstoffe(&p->Werkstoffe, p->Betonklasse_DIN1045, p->Stahlsorte_DIN1045,
                   alt ? p->Betonklasse_DIN1045 : p->Betonklasse, alt ? p->Stahlsorte_DIN1045 : p->Stahlsorte,

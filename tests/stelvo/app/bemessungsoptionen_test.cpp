@@ -15,6 +15,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/nad/nad.h"
@@ -487,6 +488,54 @@ TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
   EXPECT_EQ(Eingabe_Geaendert, 0);  // the sheet's cancel stores nothing
   Activate_NAD("Deutschland");
   Reset_Factor_Tables();
+}
+
+}  // namespace
+
+namespace {
+
+// The member lists number C12/15 ... C100/115 from 6 on and "frei" 34; the
+// steels BSt 500 S, (A) and (B) are one entry of them, "frei" 4.
+TEST(BemessungWerkstoffe, GradeIndicesOfTheMemberRecords) {
+  const int beton[][2] = {{0, 0}, {4, 4}, {5, 6}, {7, 8}, {19, 20}, {20, 34}};
+  for (const auto& b : beton) EXPECT_EQ(Stbem_Betonklasse(b[0]), b[1]) << b[0];
+  const int stahl[][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 4}};
+  for (const auto& s : stahl) EXPECT_EQ(Stbem_Stahlsorte(s[0]), s[1]) << s[0];
+}
+
+// OK hands the materials to both member records in MN/m2 and per mille;
+// cancel leaves them as they were.
+TEST_F(Bemessung, MaterialsGoToTheMemberRecordsAtOk) {
+  p.Stbem_Wand = Create_Stbem_Data();
+  p.Stbem_Sohlplatte = Create_Stbem_Data();
+  p.Stahlbetonnorm = 3, p.Betonklasse = 20, p.Stahlsorte = 5, p.Betonklasse_DIN1045 = 2, p.Stahlsorte_DIN1045 = 1;
+  p.Frei_fck = 30000.0, p.Frei_eps_c2 = -0.0022, p.Frei_eps_cu = -0.0036, p.Frei_n = 1.8, p.Frei_Ecm = 3.1e7;
+  p.Frei_fyk = 450000.0, p.Frei_ftk = 480000.0, p.Frei_eps_uk = 0.05, p.Frei_Es = 2.05e8;
+  const STBEM_DATA wand = *p.Stbem_Wand;
+  zktest::load_script("button 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(std::memcmp(&wand, p.Stbem_Wand, sizeof wand), 0);
+
+  zktest::load_script("button 8\n");
+  Edit_Bemessungsoptionen(&p);
+  for (const STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+    EXPECT_EQ(r->d88_concrete, 2);
+    EXPECT_EQ(r->d88_long_steel, 1);
+    EXPECT_EQ(r->d88_shear_steel, 1);
+    for (int c : {r->d1_concrete, r->ec2_concrete}) EXPECT_EQ(c, 34);
+    for (int s : {r->d1_long_steel, r->d1_shear_steel, r->ec2_long_steel, r->ec2_shear_steel}) EXPECT_EQ(s, 4);
+    for (double c : {r->d1_fck, r->ec2_fck}) EXPECT_DOUBLE_EQ(c, 30.0);
+    for (double e : {r->d1_eps_c2, r->ec2_eps_c2}) EXPECT_DOUBLE_EQ(e, -2.2);
+    for (double e : {r->d1_eps_c2u, r->ec2_eps_c2u}) EXPECT_DOUBLE_EQ(e, -3.6);
+    for (double n : {r->d1_n, r->ec2_n}) EXPECT_DOUBLE_EQ(n, 1.8);
+    for (double e : {r->d1_ecm, r->ec2_ecm}) EXPECT_DOUBLE_EQ(e, 31000.0);
+    for (double f : {r->d1_fyk, r->d1_fyk_2, r->ec2_fyk, r->ec2_fyk_2}) EXPECT_DOUBLE_EQ(f, 450.0);
+    for (double f : {r->d1_ftk, r->d1_ftk_2, r->ec2_ftk, r->ec2_ftk_2}) EXPECT_DOUBLE_EQ(f, 480.0);
+    for (double e : {r->d1_eps_su, r->d1_eps_su_2, r->ec2_eps_su, r->ec2_eps_su_2}) EXPECT_DOUBLE_EQ(e, 50.0);
+    for (double e : {r->d1_es, r->d1_es_2, r->ec2_es, r->ec2_es_2}) EXPECT_DOUBLE_EQ(e, 205000.0);
+  }
+  Free_Projekt(&p);
+  Init_Projekt(&p);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// Material hand-over from the design options to a member record.
+#include "stelvo/app/werkstoff_uebergabe.h"
+
+#include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/design/stbem_data.h"
+
+int Stbem_Betonklasse(int c) { return c < 5 ? c : c <= 19 ? c + 1 : 34; }
+
+int Stbem_Stahlsorte(int s) { return s <= 1 ? s : s <= 4 ? 2 : 4; }
+
+void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* r) {
+  if (!r) return;
+  r->d88_concrete = a.Betonklasse_DIN1045;
+  r->d88_long_steel = r->d88_shear_steel = a.Stahlsorte_DIN1045;
+  r->d1_concrete = r->ec2_concrete = Stbem_Betonklasse(a.Betonklasse);
+  r->d1_long_steel = r->d1_shear_steel = r->ec2_long_steel = r->ec2_shear_steel = Stbem_Stahlsorte(a.Stahlsorte);
+  // The working copy holds Ecm as stored (kN/m2); the member records hold
+  // every modulus in MN/m2.
+  const double ecm = a.Frei_Ecm * 0.001;
+  r->d1_fck = r->ec2_fck = a.Frei_fck;
+  r->d1_eps_c2 = r->ec2_eps_c2 = a.Frei_eps_c2;
+  r->d1_eps_c2u = r->ec2_eps_c2u = a.Frei_eps_cu;
+  r->d1_n = r->ec2_n = a.Frei_n;
+  r->d1_ecm = r->ec2_ecm = ecm;
+  r->d1_fyk = r->d1_fyk_2 = r->ec2_fyk = r->ec2_fyk_2 = a.Frei_fyk;
+  r->d1_ftk = r->d1_ftk_2 = r->ec2_ftk = r->ec2_ftk_2 = a.Frei_ftk;
+  r->d1_eps_su = r->d1_eps_su_2 = r->ec2_eps_su = r->ec2_eps_su_2 = a.Frei_eps_uk;
+  r->d1_es = r->d1_es_2 = r->ec2_es = r->ec2_es_2 = a.Frei_Es;
+}

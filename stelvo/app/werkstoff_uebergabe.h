@@ -1,0 +1,18 @@
+// The materials of the design options handed over to a member's design
+// options, so that the member design uses the grades and free curves chosen
+// for wall and base slab.
+#pragma once
+
+struct STBEM_DATA;
+struct Bemessungsoptionen_Arbeitskopie;
+
+// The member record's grade index of a concrete of the newer codes (the
+// member lists have one entry more from C12/15 on, and "frei" at 34) and of
+// a reinforcing steel.
+int Stbem_Betonklasse(int betonklasse);
+int Stbem_Stahlsorte(int stahlsorte);
+
+// Grades into every concrete and steel field of the record, the free
+// concrete curve into both concrete blocks, the free steel curve into all
+// four steel blocks, in MN/m2 and per mille. Nothing for a null record.
+void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* record);
