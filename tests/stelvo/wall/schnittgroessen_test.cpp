@@ -1,0 +1,337 @@
+// Characteristic section forces of the wall. Expected values are the areas
+// and centroids of the bodies worked out by hand from the outline corners
+// (shoelace formula on the polygons named in each case, water levels cut by
+// hand), weights from the unit weights, and the trapezoid ordinates from
+// q = 2R/L (2 - 3e/L) and 2R/L (3e/L - 1).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/wall/gleitkeil.h"
+#include "stelvo/wall/polygon_clip.h"
+#include "stelvo/wall/schnittgroessen.h"
+#include "tests/stelvo/wall/test_projekt.h"
+
+namespace {
+
+constexpr double TOL = 1e-3;
+
+Schicht_Arbeitswerte& Schicht(Test_Projekt& t, int i) { return t->Bodenschichten[i].Arbeitswerte; }
+
+void Zwei_Schichten(Test_Projekt& t, double grenze) {
+  Resize_Bodenschichten(2, &t->Bodenschichten);
+  t->Anzahl_Bodenschichten = 2;
+  t->Bodenschichten[1] = t->Bodenschichten[0];
+  t->Bodenschichten[0].Unterkante = grenze;
+  t->Bodenschichten[0].Dicke = grenze;
+  t->Bodenschichten[1].Dicke = 1000.0 - grenze;
+}
+
+}  // namespace
+
+// Default wall: P0 (0, 0), P1 (0, 50), P2 (100, 60), P3 (110, 410), P4 (160, 410),
+// P5 (170, 60), P6 (350, 50), P7 (350, 0); one layer, water 100 below the crown.
+TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
+  Test_Projekt t;
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  const Wand_Arbeitswerte& w = t->Arbeitswerte;
+  EXPECT_NEAR(w.Wand_A, 4.06, 1e-9);
+  EXPECT_NEAR(w.Wand_G, 101.5, 1e-9);
+  EXPECT_NEAR(w.Wand_x, 153.505747, TOL);
+  EXPECT_NEAR(w.Wand_z, -130.086207, TOL);
+  // Uplift: the outline below z = 410 - 100 + 0.1.
+  EXPECT_NEAR(w.Auftrieb_A, 3.531986, 1e-5);
+  EXPECT_NEAR(w.Auftrieb_G, -35.31986, 1e-4);
+  EXPECT_NEAR(w.Auftrieb_x, 156.272264, TOL);
+  EXPECT_NEAR(w.Auftrieb_z, -95.842180, TOL);
+  // Soil on the heel: (160, 410), (350, 410), (350, 50), (170, 60), cut at z = 310;
+  // the dry part keeps the centroid of the whole body.
+  const Schicht_Arbeitswerte& s = Schicht(t, 0);
+  EXPECT_NEAR(s.Erd_A_nass, 4.679286, 1e-5);
+  EXPECT_NEAR(s.Erd_G_nass, 42.113571, 1e-5);
+  EXPECT_NEAR(s.Erd_x_nass, 258.814285, TOL);
+  EXPECT_NEAR(s.Erd_z_nass, -183.326717, TOL);
+  EXPECT_NEAR(s.Erd_A_trocken, 1.885714, 1e-5);
+  EXPECT_NEAR(s.Erd_G_trocken, 35.828571, 1e-5);
+  EXPECT_NEAR(s.Erd_x_trocken, 257.923331, TOL);
+  EXPECT_NEAR(s.Erd_z_trocken, -234.110180, TOL);
+  // Moment sum: trunc(trunc(35.828571 * 257.923331) + 42.113571 * 258.814285) = 20140,
+  // resultant 77.942143 kN/m at 201.40 - 170 cm from P5 on 1.8 m.
+  EXPECT_NEAR(w.Ferse_q_links, 45.615212, 1e-5);
+  EXPECT_NEAR(w.Ferse_q_rechts, 40.987169, 1e-5);
+  // The air-side ground is level with P1: no soil above the toe.
+  EXPECT_EQ(s.Luft_A_trocken + s.Luft_A_nass + s.Luft_G_trocken + s.Luft_G_nass, 0.0);
+  EXPECT_EQ(w.Sporn_q_links, 0.0);
+  EXPECT_EQ(w.Sporn_q_rechts, 0.0);
+}
+
+// Uplift: none when the mean water lies at or below the underside at the heel
+// end or above the whole outline (the cut leaves no piece below the line).
+TEST(Schnittgroessen, UpliftOnlyBetweenUndersideAndCrown) {
+  const struct {
+    double d15, d16, flaeche;
+  } faelle[] = {{410.0, 410.0, 0.0}, {500.0, 400.0, 0.0}, {-50.0, -50.0, 0.0}, {100.0, 100.0, 3.531986}};
+  for (const auto& f : faelle) {
+    Test_Projekt t;
+    t->Geometrie.d15 = f.d15;
+    t->Geometrie.d16 = f.d16;
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_A, f.flaeche, 1e-5) << f.d15;
+    EXPECT_NEAR(t->Arbeitswerte.Auftrieb_G, -10.0 * f.flaeche, 1e-4) << f.d15;
+  }
+}
+
+// Soil on the heel, 6.565 m2 in all: wholly dry with gamma, wholly below the
+// water with gamma' (9), or cut by the water.
+TEST(Schnittgroessen, HeelLayerDrySubmergedOrCut) {
+  const struct {
+    double d15, trocken, nass;
+  } faelle[] = {{400.0, 6.565 * 19.0, 0.0}, {-10.0, 0.0, 6.565 * 9.0}, {100.0, 35.828571, 42.113571}};
+  for (const auto& f : faelle) {
+    Test_Projekt t;
+    t->Geometrie.d15 = f.d15;
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    EXPECT_NEAR(Schicht(t, 0).Erd_G_trocken, f.trocken, 1e-5) << f.d15;
+    EXPECT_NEAR(Schicht(t, 0).Erd_G_nass, f.nass, 1e-5) << f.d15;
+  }
+}
+
+// Ground 200 below the crown: the front soil is (0, 50), (0, 210),
+// (104.2857, 210), (100, 60), 1.582143 m2. Below the air-side water it weighs
+// gamma' + 10 (gamma' = 11 here, so 21 against gamma 19).
+TEST(Schnittgroessen, SoilAboveTheToe) {
+  const struct {
+    double d16, trocken, nass;
+  } faelle[] = {
+      {400.0, 1.582143 * 19.0, 0.0},              // water below the toe's top
+      {150.0, 0.0, 1.582143 * 21.0},              // water above the ground
+      {300.0, 1.028571 * 19.0, 0.553571 * 21.0},  // cut at z = 110
+  };
+  for (const auto& f : faelle) {
+    Test_Projekt t;
+    t->Geometrie.d17 = 200.0;
+    t->Geometrie.d16 = f.d16;
+    t->Bodenschichten[0].Gamma_Auftrieb = 11.0;
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    const Schicht_Arbeitswerte& s = Schicht(t, 0);
+    EXPECT_NEAR(s.Luft_G_trocken, f.trocken, 1e-4) << f.d16;
+    EXPECT_NEAR(s.Luft_G_nass, f.nass, 1e-4) << f.d16;
+    if (f.d16 == 300.0) {
+      EXPECT_NEAR(s.Luft_x_nass, 48.820276, TOL);
+      EXPECT_NEAR(s.Luft_z_nass, -82.494624, TOL);
+      EXPECT_NEAR(s.Luft_x_trocken, 50.518112, TOL);  // the whole body's centroid
+    }
+  }
+}
+
+// Layers cut the front soil into bands at their boundaries; a layer that ends
+// exactly at the toe's top still holds all the soil above it.
+TEST(Schnittgroessen, FrontSoilBandsPerLayer) {
+  Test_Projekt t;
+  t->Geometrie.d17 = 200.0;
+  t->Geometrie.d16 = 400.0;
+  Zwei_Schichten(t, 300.0);
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  // (104.2857, 210), (0, 210), (0, 110), (101.4286, 110) and
+  // (101.4286, 110), (0, 110), (0, 50), (100, 60) with P2 as corner.
+  EXPECT_NEAR(Schicht(t, 0).Luft_A_trocken, 1.028571, 1e-5);
+  EXPECT_NEAR(Schicht(t, 0).Luft_x_trocken, 51.431878, TOL);
+  EXPECT_NEAR(Schicht(t, 0).Luft_z_trocken, -160.231481, TOL);
+  EXPECT_NEAR(Schicht(t, 1).Luft_A_trocken, 0.553571, 1e-5);
+  EXPECT_NEAR(Schicht(t, 1).Luft_x_trocken, 48.820276, TOL);
+  // Toe trapezoid from W_a = 1.582143 * 19 and the truncated moment sum.
+  const double g1 = 1.028571428571 * 19.0, g2 = 0.553571428571 * 19.0;
+  const int m = static_cast<int>(static_cast<int>(g1 * 51.4318783) + g2 * 48.8202765);
+  const double W = g1 + g2, e = m / (100.0 * W), L = 1.0;
+  EXPECT_NEAR(t->Arbeitswerte.Sporn_q_links, 2 * W / L * (2 - 3 * e / L), 1e-6);
+  EXPECT_NEAR(t->Arbeitswerte.Sporn_q_rechts, 2 * W / L * (3 * e / L - 1), 1e-6);
+
+  Test_Projekt u;
+  u->Geometrie.d17 = 200.0;
+  u->Geometrie.d16 = 400.0;
+  Zwei_Schichten(u, 360.0);
+  Calc_Charakteristische_Schnittgroessen(u.get(), 1);
+  EXPECT_NEAR(Schicht(u, 0).Luft_A_trocken, 1.582143, 1e-5);
+  EXPECT_EQ(Schicht(u, 1).Luft_A_trocken, 0.0);
+}
+
+// One berm (level 50, slope 60 wide and 30 high, 20 kN/m3): the wedge
+// (210, 410), (270, 440), (350, 440), (350, 410), 0.33 m2, centroid
+// (293.636, 423.636).
+TEST(Schnittgroessen, BermWedge) {
+  Test_Projekt t;
+  t.Berme(50.0, 60.0, 30.0);
+  t->Bermen[0].Wichte = 20.0;
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  const double* k = t->Bermen[0].Arbeitswerte;
+  EXPECT_NEAR(k[KEIL_A], 0.33, 1e-9);
+  EXPECT_NEAR(k[KEIL_G], 6.6, 1e-9);
+  EXPECT_NEAR(k[KEIL_X], 293.636364, TOL);
+  EXPECT_NEAR(k[KEIL_Z], -423.636364, TOL);
+  EXPECT_NEAR(k[KEIL_X0], 0.4, 1e-9);
+  EXPECT_NEAR(k[KEIL_X1], 1.0, 1e-9);
+  EXPECT_NEAR(k[KEIL_X2], 1.8, 1e-9);
+  EXPECT_NEAR(k[KEIL_Q], 6.0, 1e-9);
+  EXPECT_EQ(t->Arbeitswerte.Gelaende_A, 0.0);
+}
+
+// Terrain level for 40 cm, then rising at 20 degrees: the triangle (200, 410),
+// (350, 410 + 150 tan 20), (350, 410).
+TEST(Schnittgroessen, TerrainEndWedge) {
+  Test_Projekt t;
+  t->Geometrie.d12 = 20.0;
+  t->Geometrie.d13 = 40.0;
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  const Wand_Arbeitswerte& w = t->Arbeitswerte;
+  EXPECT_NEAR(w.Gelaende_A, 0.409467, 1e-6);
+  EXPECT_NEAR(w.Gelaende_G, 7.779864, 1e-5);
+  EXPECT_NEAR(w.Gelaende_x, 300.0, TOL);
+  EXPECT_NEAR(w.Gelaende_z, -428.198512, TOL);
+  EXPECT_NEAR(w.Gelaende_x0, 0.3, 1e-9);
+  EXPECT_NEAR(w.Gelaende_x1, 1.8, 1e-9);
+  EXPECT_NEAR(w.Gelaende_q, 10.373152, 1e-5);
+}
+
+// Loads on the terrain (q = 10 kN/m2): in front of the wall the whole toe top;
+// behind it from P4 + position, cut at the heel end.
+TEST(Schnittgroessen, LoadsOnTheTerrain) {
+  const struct {
+    int ort;
+    double ya, l;
+    int laenge;
+    double x, b;
+  } faelle[] = {
+      {0, 123.0, 7.0, 1, 50.0, 100.0},   // whatever its own position and width
+      {1, 50.0, 0.0, 0, 280.0, 140.0},   // unbounded: up to the heel end
+      {1, 50.0, 100.0, 1, 260.0, 100.0},
+      {1, 50.0, 300.0, 1, 280.0, 140.0},  // beyond the heel end
+      {1, 200.0, 10.0, 1, 0.0, 0.0},      // wholly behind the heel end
+  };
+  for (const auto& f : faelle) {
+    Test_Projekt t;
+    t.Last(f.ort, f.ya, f.l, f.laenge);
+    Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+    const double* r = t->Flaechenlasten[0].Arbeitswerte;
+    EXPECT_NEAR(r[LAST_X], f.x, 1e-9) << f.ort << " " << f.ya << " " << f.l;
+    EXPECT_NEAR(r[LAST_B], f.b, 1e-9);
+    EXPECT_NEAR(r[LAST_P], f.b * 0.1, 1e-9);
+    EXPECT_NEAR(r[LAST_Z], f.b == 0.0 ? 0.0 : f.ort == 0 ? 360.0 - 410.0 : -410.0, 1e-9);
+  }
+}
+
+// A load on a slope: its height is the mean of the terrain at its two ends.
+TEST(Schnittgroessen, LoadOnASlopeTakesTheTerrainHeights) {
+  Test_Projekt t;
+  t->Geometrie.d12 = 20.0;
+  t->Geometrie.d13 = 40.0;
+  t.Last(1, 60.0, 50.0, 1);  // 220 to 270 on the slope starting at 200
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  const double tn = std::tan(20.0 * 3.14159265358979323846 / 180.0);
+  const double* r = t->Flaechenlasten[0].Arbeitswerte;
+  EXPECT_NEAR(r[LAST_X], 245.0, 1e-9);
+  EXPECT_NEAR(r[LAST_Z], -(410.0 + 20.0 * tn + 410.0 + 70.0 * tn) / 2.0, 1e-6);
+}
+
+// With inclined slip surfaces an unbounded load ends at the slip surface's
+// end when that lies at the crown's level (long heel), else at the crown's
+// back corner, so a load standing behind that corner gets nothing.
+TEST(Schnittgroessen, InclinedSlipSurfaceLimitsTheLoads) {
+  for (const double d11 : {180.0, 400.0}) {
+    Test_Projekt t;
+    t->Geometrie.d11 = d11;
+    t->Gleitflaechen_Aussen = 1;
+    t.Last(1, 50.0, 0.0, 0);
+    Calc_Charakteristische_Schnittgroessen(t.get(), 0);
+    const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, 0.0, 30.0);
+    const double winkel = (90.0 + 30.0 - theta) * 3.14159265358979323846 / 180.0;
+    const double ende = 170.0 + d11 - 360.0 / std::tan(winkel);
+    const double* r = t->Flaechenlasten[0].Arbeitswerte;
+    if (ende > 160.0) {
+      EXPECT_NEAR(r[LAST_B], ende - 210.0, 1e-6) << d11;
+    } else {
+      EXPECT_EQ(r[LAST_B], 0.0) << d11;
+      EXPECT_EQ(r[LAST_P], 0.0);
+    }
+    // Afterwards the slip surface's end is relative to P4 with its depth.
+    if (ende > 160.0) {
+      EXPECT_NEAR(t->Arbeitswerte.Gleitfuge_t, 0.0, 1e-6);
+    }
+  }
+}
+
+// Inclined slip surfaces, heel 400 long, water 100 below the crown: the soil
+// between the slip line from P6 (570, 50) and the wall is the quadrilateral
+// P6, (ys, 410), P4, P5; dry above z = 310 with 19, below with 9.
+TEST(Schnittgroessen, InclinedSlipSurfaceSoilBodies) {
+  Test_Projekt t;
+  t->Geometrie.d11 = 400.0;
+  t->Gleitflaechen_Aussen = 1;
+  Calc_Gleitkeil_Geometrie(t.get(), t->Bodenschichten, 1, GLEITKEIL_KRONE);
+  Calc_Charakteristische_Schnittgroessen(t.get(), 0);
+  const double theta = Calc_Gleitflaechenwinkel(1, 0.0, 0.0, 0.0, 30.0);
+  ASSERT_NEAR(theta, 60.0, 1e-6);  // the hand calculation below takes 60 degrees
+  const Schicht_Arbeitswerte& s = Schicht(t, 0);
+  EXPECT_NEAR(s.Erd_A_trocken, 2.295928, 1e-5);
+  EXPECT_NEAR(s.Erd_G_trocken, 43.622641, 1e-4);
+  EXPECT_NEAR(s.Erd_x_trocken, 276.828448, TOL);
+  EXPECT_NEAR(s.Erd_z_trocken, -358.008145, TOL);
+  EXPECT_NEAR(s.Erd_A_nass, 8.337842, 1e-5);
+  EXPECT_NEAR(s.Erd_G_nass, 75.040576, 1e-4);
+  EXPECT_NEAR(s.Erd_x_nass, 334.333608, TOL);
+  EXPECT_NEAR(s.Erd_z_nass, -173.396065, TOL);
+  // The layer's slip point ends where the line meets the crown's level.
+  EXPECT_NEAR(t->Arbeitswerte.Gleitfuge_y, 362.153903 - 160.0, 1e-5);
+}
+
+// The point where a load on the stem acts: the axis runs vertically at
+// y = 135 for the default wall.
+TEST(Schnittgroessen, StemLoadPointOnTheAxis) {
+  Test_Projekt t;
+  Resize_Linienlasten(2, &t->Linienlasten);
+  t->Anzahl_Linienlasten = 2;
+  Init_Linienlast(&t->Linienlasten[0]);
+  Init_Linienlast(&t->Linienlasten[1]);
+  t->Linienlasten[0].Py = 5.0;
+  t->Linienlasten[0].z = 100.0;
+  t->Linienlasten[1].z = 100.0;  // no force: untouched
+  t->Linienlasten[1].Angriff_y = -7.0;
+  Calc_Charakteristische_Schnittgroessen(t.get(), 1);
+  EXPECT_NEAR(t->Linienlasten[0].Angriff_y, 135.0, 1e-9);
+  EXPECT_NEAR(t->Linienlasten[0].Angriff_z, -310.0, 1e-9);
+  EXPECT_EQ(t->Linienlasten[1].Angriff_y, -7.0);
+}
+
+// The half-plane clip of a 10 x 10 square.
+TEST(PolygonClip, HalfPlaneBelowOrAboveTheLine) {
+  const struct {
+    double lx0, lx1, lz;
+    int result, count;
+    double flaeche;
+  } faelle[] = {
+      {-5.0, 15.0, 4.0, 0, -4, 40.0},   // left to right: below
+      {15.0, -5.0, 4.0, 0, 4, 60.0},    // right to left: above
+      {-5.0, 15.0, -1.0, 1, 0, 0.0},    // nothing below
+  };
+  for (const auto& f : faelle) {
+    double x[20] = {0, 10, 10, 0}, z[20] = {0, 0, 10, 10};
+    const double lx[2] = {f.lx0, f.lx1}, lz[2] = {f.lz, f.lz};
+    int teile = -1, counts[20], indices[20];
+    EXPECT_EQ(Clip_Polygon_By_Halfplane(4, 20, x, z, lx, lz, &teile, counts, indices), f.result);
+    EXPECT_EQ(teile, f.result == 0 ? 1 : 0);
+    if (f.result != 0) continue;
+    EXPECT_EQ(counts[0], f.count);
+    double s = 0.0;
+    const int n = std::abs(counts[0]);
+    for (int i = 0; i < n; ++i) {
+      const int a = indices[i], b = indices[(i + 1) % n];
+      EXPECT_GE(a, 4);
+      s += x[a] * z[b] - x[b] * z[a];
+    }
+    EXPECT_NEAR(std::fabs(s) / 2.0, f.flaeche, 1e-9);
+  }
+  double x[5] = {0, 10, 10, 0}, z[5] = {0, 0, 10, 10};
+  const double lx[2] = {-5.0, 15.0}, lz[2] = {4.0, 4.0};
+  int teile = 0, counts[5], indices[5];
+  EXPECT_EQ(Clip_Polygon_By_Halfplane(4, 5, x, z, lx, lz, &teile, counts, indices), 2);
+}
