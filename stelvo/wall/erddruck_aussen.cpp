@@ -131,7 +131,22 @@ void Schichten_Erdseite(WSM_Projekt* p, bool geneigt, double h_g, std::vector<Er
   QMUFree(QMU_TAG, kopien);
 }
 
-void Resultierende_Erde(Erddruck_Lastfaelle* set, int k, double h_g) {
+void Name_Setzen(char* ziel, const char* text) { std::snprintf(ziel, ERDDRUCK_LASTFALL_NAME, "%s", text); }
+
+}  // namespace
+
+void Prepare_Erddruck_Arbeit(WSM_Projekt* p) {
+  Prepare_Erddruck_Geometrie(p, &p->Erddruck_Einstellungen_Arbeit, &p->Bodenschichten[0], p->Anzahl_Bermen,
+                             p->Bermen);
+}
+
+void Prepare_Erddruck_Luftseite(WSM_Projekt* p, double h_g) {
+  Prepare_Erddruck_Arbeit(p);
+  p->Erddruck_Einstellungen_Arbeit.z_fuss += h_g * 0.01;
+  if (W.wz[7] < 0.0) p->Erddruck_Einstellungen_Arbeit.z_fuss += W.wz[7] * 0.01;
+}
+
+void Store_Erdseite_Resultierende(Erddruck_Lastfaelle* set, int k, double h_g) {
   double eh = 0.0, ev = 0.0, y = 0.0, z = 0.0;
   Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_erde[k], set->abschnitte_erde[k]);
   set->eh_erde[k] = -eh;
@@ -140,14 +155,14 @@ void Resultierende_Erde(Erddruck_Lastfaelle* set, int k, double h_g) {
   set->y_erde[k] = y * 100.0 + (W.wy[7] - W.wy[1]);
 }
 
-void Name_Setzen(char* ziel, const char* text) { std::snprintf(ziel, ERDDRUCK_LASTFALL_NAME, "%s", text); }
-
-void Prepare(WSM_Projekt* p) {
-  Prepare_Erddruck_Geometrie(p, &p->Erddruck_Einstellungen_Arbeit, &p->Bodenschichten[0], p->Anzahl_Bermen,
-                             p->Bermen);
+void Store_Luftseite_Resultierende(Erddruck_Lastfaelle* set, int k, double h_g) {
+  double eh = 0.0, ev = 0.0, y = 0.0, z = 0.0;
+  Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_luft[k], set->abschnitte_luft[k]);
+  set->eh_luft[k] = eh;
+  set->ev_luft[k] = ev;
+  set->z_luft[k] = z * 100.0 - W.wz[4] - h_g;
+  set->y_luft[k] = 0.0;
 }
-
-}  // namespace
 
 const Erddruck_Wandgeometrie& Get_Erddruck_Wandgeometrie() { return W; }
 
@@ -231,7 +246,7 @@ int Calc_Erddruck_Erdseite_Standsicherheit(WSM_Projekt* p, int k, const int* key
 }
 
 void Build_Erdseite_Profil_Lotrecht(WSM_Projekt* p, Erddruck_Profil* pr) {
-  Prepare(p);
+  Prepare_Erddruck_Arbeit(p);
   Update_Erddruck_Wandgeometrie(p);
   Profil_Erdseite(p, false, nullptr, nullptr, 0, pr);
 }
@@ -302,7 +317,7 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
   const WSM_Geometrie& g = p->Geometrie;
   const double hoehe = g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0);
   if (p->Anzahl_Bodenschichten < 1 || !p->Bodenschichten) return 0;  // no soil, no earth pressure
-  Prepare(p);
+  Prepare_Erddruck_Arbeit(p);
   Update_Erddruck_Wandgeometrie(p);
 
   // Earth side.
@@ -314,9 +329,9 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
   double h_g = 0.0;
   Fallreihe(erde, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
     Name_Setzen(set->namen_erde[k], name);
-    if (k > 0) Prepare(p);
+    if (k > 0) Prepare_Erddruck_Arbeit(p);
     Calc_Erddruck_Erdseite_Standsicherheit(p, k, keys, faktoren, n, set, &h_g);
-    Resultierende_Erde(set, k, h_g);
+    Store_Erdseite_Resultierende(set, k, h_g);
   });
 
   // Air side, on the terrain height of the last earth-side case.
@@ -325,16 +340,9 @@ int Calc_Erddruck_Lastfaelle_Standsicherheit(WSM_Projekt* p, Erddruck_Lastfaelle
   Create_Erddruck_Lastfaelle_Seite(set, 0, Fallzahl(luft));
   Fallreihe(luft, [&](int k, const int* keys, const double* faktoren, int n, const char* name) {
     Name_Setzen(set->namen_luft[k], name);
-    Prepare(p);
-    p->Erddruck_Einstellungen_Arbeit.z_fuss += h_g * 0.01;
-    if (W.wz[7] < 0.0) p->Erddruck_Einstellungen_Arbeit.z_fuss += W.wz[7] * 0.01;
+    Prepare_Erddruck_Luftseite(p, h_g);
     Calc_Erddruck_Luftseite_Standsicherheit(p, k, keys, faktoren, n, -1, set, h_g, 1.0);
-    double eh = 0.0, ev = 0.0, y = 0.0, z = 0.0;
-    Calc_Erddruck_Resultierende(&eh, &ev, &y, &z, set->anzahl_abschnitte_luft[k], set->abschnitte_luft[k]);
-    set->eh_luft[k] = eh;
-    set->ev_luft[k] = ev;
-    set->z_luft[k] = z * 100.0 - W.wz[4] - h_g;
-    set->y_luft[k] = 0.0;
+    Store_Luftseite_Resultierende(set, k, h_g);
   });
   return 0;
 }

@@ -43,6 +43,17 @@ int Calc_Erddruck_Luftseite_Standsicherheit(WSM_Projekt* p, int k, const int* ke
 // geometry and the working settings as a set build does; pr holds no lists.
 void Build_Erdseite_Profil_Lotrecht(WSM_Projekt* p, Erddruck_Profil* pr);
 
+// The project's earth-pressure geometry refreshed into the working settings;
+// for the air side also their reference height raised by the terrain height
+// h_g at the section line and lowered by a heel underside below the toe's.
+void Prepare_Erddruck_Arbeit(WSM_Projekt* p);
+void Prepare_Erddruck_Luftseite(WSM_Projekt* p, double h_g);
+// The resultant of case k's sections stored in the set: earth side with E_h
+// negated, the height as z * 100 - Z4 - h_g and the abscissa from the toe's
+// front edge (cm); air side with E_h as it is and no abscissa.
+void Store_Erdseite_Resultierende(Erddruck_Lastfaelle* set, int k, double h_g);
+void Store_Luftseite_Resultierende(Erddruck_Lastfaelle* set, int k, double h_g);
+
 // The outline corners and the terrain of the last set build (cm).
 struct Erddruck_Wandgeometrie {
   double wy[8], wz[8];

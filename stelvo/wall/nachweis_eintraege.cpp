@@ -8,6 +8,7 @@
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
+#include "stelvo/wall/nachweis_vorbereitung.h"
 #include "stelvo/wall/nullfeld.h"
 
 namespace {
@@ -29,36 +30,37 @@ constexpr Optionen_Wahl KIPPEN = Optionen<&Nachweis_Optionen_Satz::kippen>;
 constexpr Optionen_Wahl VERSCHIEBUNG = Optionen<&Nachweis_Optionen_Satz::verschiebung>;
 constexpr Optionen_Wahl SETZUNG = Optionen<&Nachweis_Optionen_Satz::setzung>;
 
-// Check type, its limit state and option record, and its place in the
-// project's entries.
+// Check type, its limit state, option record and option callback, and its
+// place in the project's entries.
 struct Nachweis_Typ {
   std::int32_t typ;
   std::int32_t grenzzustand;
   Optionen_Wahl optionen;
+  void (*vorbereiten)(WSM_Projekt*);
 };
 
 constexpr Nachweis_Typ NACHWEIS_TYPEN[NACHWEIS_EINTRAEGE] = {
-    {NW_1976_REGELFALL, GZ_KEINER, REGELFALL},
-    {NW_1976_KIPPEN_GESAMTLAST, GZ_KEINER, GESAMTLAST},
-    {NW_1976_KIPPEN_STAENDIG, GZ_KEINER, STAENDIG},
-    {NW_1976_GLEITEN, GZ_KEINER, GLEITEN},
-    {NW_1976_GRUNDBRUCH, GZ_KEINER, GRUNDBRUCH},
-    {NW_1976_SETZUNG, GZ_KEINER, SETZUNG},
-    {NW_2005_KIPPEN, GZ_1A, KIPPEN},
-    {NW_2005_REGELFALL, GZ_2, REGELFALL},
-    {NW_2005_KIPPEN_GESAMTLAST, GZ_2, GESAMTLAST},
-    {NW_2005_KIPPEN_STAENDIG, GZ_2, STAENDIG},
-    {NW_2005_GLEITEN, GZ_1B, GLEITEN},
-    {NW_2005_GRUNDBRUCH, GZ_1B, GRUNDBRUCH},
-    {NW_2005_SETZUNG, GZ_2, SETZUNG},
-    {NW_2010_KIPPEN, GZ_EQU, KIPPEN},
-    {NW_2010_GLEITEN, GZ_GEO_2, GLEITEN},
-    {NW_2010_GRUNDBRUCH, GZ_GEO_2, GRUNDBRUCH},
-    {NW_2010_REGELFALL, GZ_GEO_2, REGELFALL},
-    {NW_2010_KIPPEN_GESAMTLAST, GZ_SLS, GESAMTLAST},
-    {NW_2010_KIPPEN_STAENDIG, GZ_SLS, STAENDIG},
-    {NW_2010_SETZUNG, GZ_SLS, SETZUNG},
-    {NW_2010_VERSCHIEBUNG, GZ_GEO_2, VERSCHIEBUNG},
+    {NW_1976_REGELFALL, GZ_KEINER, REGELFALL, Prepare_Optionen_Regelfall},
+    {NW_1976_KIPPEN_GESAMTLAST, GZ_KEINER, GESAMTLAST, Prepare_Optionen_Kippen_Gesamtlast},
+    {NW_1976_KIPPEN_STAENDIG, GZ_KEINER, STAENDIG, Prepare_Optionen_Kippen_Staendig},
+    {NW_1976_GLEITEN, GZ_KEINER, GLEITEN, Prepare_Optionen_Gleiten},
+    {NW_1976_GRUNDBRUCH, GZ_KEINER, GRUNDBRUCH, Prepare_Optionen_Grundbruch},
+    {NW_1976_SETZUNG, GZ_KEINER, SETZUNG, Prepare_Optionen_Setzung},
+    {NW_2005_KIPPEN, GZ_1A, KIPPEN, Prepare_Kippen_Momente},
+    {NW_2005_REGELFALL, GZ_2, REGELFALL, Prepare_Optionen_Regelfall},
+    {NW_2005_KIPPEN_GESAMTLAST, GZ_2, GESAMTLAST, Prepare_Optionen_Kippen_Gesamtlast},
+    {NW_2005_KIPPEN_STAENDIG, GZ_2, STAENDIG, Prepare_Optionen_Kippen_Staendig},
+    {NW_2005_GLEITEN, GZ_1B, GLEITEN, Prepare_Optionen_Gleiten},
+    {NW_2005_GRUNDBRUCH, GZ_1B, GRUNDBRUCH, Prepare_Optionen_Grundbruch},
+    {NW_2005_SETZUNG, GZ_2, SETZUNG, Prepare_Optionen_Setzung},
+    {NW_2010_KIPPEN, GZ_EQU, KIPPEN, Prepare_Kippen_Momente},
+    {NW_2010_GLEITEN, GZ_GEO_2, GLEITEN, Prepare_Optionen_Gleiten},
+    {NW_2010_GRUNDBRUCH, GZ_GEO_2, GRUNDBRUCH, Prepare_Optionen_Grundbruch},
+    {NW_2010_REGELFALL, GZ_GEO_2, REGELFALL, Prepare_Optionen_Regelfall},
+    {NW_2010_KIPPEN_GESAMTLAST, GZ_SLS, GESAMTLAST, Prepare_Optionen_Kippen_Gesamtlast},
+    {NW_2010_KIPPEN_STAENDIG, GZ_SLS, STAENDIG, Prepare_Optionen_Kippen_Staendig},
+    {NW_2010_SETZUNG, GZ_SLS, SETZUNG, Prepare_Optionen_Setzung},
+    {NW_2010_VERSCHIEBUNG, GZ_GEO_2, VERSCHIEBUNG, Prepare_Optionen_Verschiebung},
 };
 
 // The project's order of the reinforced-concrete entries.
@@ -99,6 +101,7 @@ Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ) {
       e->grenzzustand = NACHWEIS_TYPEN[i].grenzzustand;
       const Optionen_Wahl wahl = NACHWEIS_TYPEN[i].optionen;
       e->optionen = wahl ? wahl(p->Nachweisoptionen) : nullptr;
+      e->optionen_vorbereiten = NACHWEIS_TYPEN[i].vorbereiten;
       return e;
     }
   return nullptr;

@@ -1,0 +1,280 @@
+// The check executor of the external stability (see nachweis_lauf.h).
+//
+// Base loads of the strip: V, H_y and M_x (about the centre of the base).
+// Earth-pressure resultants as the external sets store them: E_h, E_v, the
+// abscissa from the toe's front edge and the negated height (cm).
+#include "stelvo/wall/nachweis_lauf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/boden/sohldruck_tabelle.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_ausgabe.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+constexpr double KLEIN = 1e-5;
+constexpr int AUSGABE_EINZELSCHNITTGROESSEN = 1 << 4;
+constexpr int AUSGABE_ALLE_LASTKOLLEKTIVE = 1 << 10;
+constexpr int EBENE = 2;     // footing kind: a strip per metre of wall
+constexpr int NOTIZEN = 1;   // the note list the checks write into
+
+bool Gleiten_Mit_Erdwiderstand(std::int32_t t) {
+  return t == NW_1976_GLEITEN || t == NW_2005_GLEITEN || t == NW_2010_GLEITEN;
+}
+
+bool Passiv_In(const WSM_Projekt* p, int situation) {
+  const WSM_Geometrie& g = p->Geometrie;
+  return (p->Passiv_Optionen & 1) && situation >= 0 && (p->Passiv_Optionen >> (situation + 1) & 1) &&
+         g.d17 < g.d1 + g.d2 + g.d3;
+}
+
+void Add_Resultierende(Sohlfugen_Last* s, double eh, double ev, double y_cm, double z_cm, double b2) {
+  if (std::fabs(eh) < KLEIN && std::fabs(ev) < KLEIN) return;
+  s->H_y += eh;
+  s->V += ev;
+  s->M_x += -eh * z_cm * 0.01 + (y_cm * 0.01 - b2) * ev;
+}
+
+// The earth pressures of every combination into the base loads: the design
+// pass, or the characteristic pass with the characteristic factors.
+void Erddruecke(WSM_Projekt* p, std::int32_t typ, Nachweis_Eintrag* e, bool charakteristisch, double f_red) {
+  Erddruck_Lastfaelle* set = charakteristisch ? &e->erddruck_char : &e->erddruck;
+  Sohlfugen_Last* S = charakteristisch ? e->sohllasten_char : e->sohllasten;
+  if (!S || !e->lastkollektive || set->n_erde < e->anzahl) return;
+  const double b2 = e->fundament && e->fundament->y ? e->fundament->y[0] / 2.0 : 0.0;  // m
+  for (int k = 0; k < e->anzahl; ++k) {
+    const Lastkollektiv_Satz& lk = e->lastkollektive[k];
+    const double* faktoren = charakteristisch ? lk.faktor_char : lk.faktor;
+    Prepare_Erddruck_Arbeit(p);
+    std::snprintf(set->namen_erde[k], ERDDRUCK_LASTFALL_NAME, "Lfk %d", k);
+    double h_g = 0.0;
+    Calc_Erddruck_Erdseite_Standsicherheit(p, k, lk.lastfall, faktoren, lk.anzahl, set, &h_g);
+    Store_Erdseite_Resultierende(set, k, h_g);
+    Add_Resultierende(&S[k], set->eh_erde[k], set->ev_erde[k], set->y_erde[k], set->z_erde[k], b2);
+
+    if (!Passiv_In(p, lk.situation) || k >= set->n_luft) continue;
+    Prepare_Erddruck_Luftseite(p, h_g);
+    std::snprintf(set->namen_luft[k], ERDDRUCK_LASTFALL_NAME, "Lfk %d", k);
+    const int situation = !charakteristisch && (typ == NW_2005_GLEITEN || typ == NW_2010_GLEITEN) ? lk.situation : -1;
+    Calc_Erddruck_Luftseite_Standsicherheit(p, k, lk.lastfall, faktoren, lk.anzahl, situation, set, h_g, f_red);
+    Store_Luftseite_Resultierende(set, k, h_g);
+    const double eh = set->eh_luft[k], ev = set->ev_luft[k];
+    if (std::fabs(eh) < KLEIN && std::fabs(ev) < KLEIN) continue;
+    if (Gleiten_Mit_Erdwiderstand(typ)) {
+      // The passive part stays apart for the sliding resistance.
+      S[k].H_luft = eh;
+      if (!charakteristisch) continue;
+      S[k].V += ev;
+      S[k].M_x += -eh * set->z_luft[k] * 0.01 - b2 * ev;
+    } else {
+      Add_Resultierende(&S[k], eh, ev, 0.0, set->z_luft[k], b2);
+    }
+  }
+}
+
+// The governing ratio of an entry: the smallest over its combinations (the
+// permanent-load checks have theirs in the first).
+bool Massgebend_Erfuellt(const Nachweis_Eintrag* e, bool nur_erste, bool* vorhanden) {
+  *vorhanden = e && e->anzahl > 0 && e->ergebnis;
+  if (!*vorhanden) return true;
+  const double r = nur_erste ? e->ergebnis[0] : *std::min_element(e->ergebnis, e->ergebnis + e->anzahl);
+  return r >= 1.0;
+}
+
+// Runs a check silently over all n combinations, then listed on the governing
+// one, or listed over all when every combination is to be shown. `pruefen`
+// takes the list, the first combination and the count; `zeilenstart` is the
+// option record's number of its first row.
+template <class Pruefen>
+void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int* zeilenstart, Pruefen pruefen) {
+  if (alle) {
+    if (zeilenstart) *zeilenstart = 1;
+    pruefen(liste, 0, n);
+    return;
+  }
+  pruefen(nullptr, 0, n);
+  if (!liste) return;
+  int g = 0, g_max = 0;
+  Min_Max_Index(n, ergebnis, &g, &g_max);
+  if (zeilenstart) *zeilenstart = g + 1;
+  pruefen(liste, g, 1);
+}
+
+template <class Pruefen>
+void Ein_Lauf(FILE* liste, int n, int* zeilenstart, Pruefen pruefen) {
+  if (zeilenstart) *zeilenstart = 1;
+  pruefen(liste, 0, n);
+}
+
+void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e, bool alle) {
+  Fundament_Daten* d = e->fundament ? e->fundament : &p->Fundament;
+  Nachweis_Optionen_Satz& o = p->Nachweisoptionen;
+  const int n = e->anzahl;
+  double* r = e->ergebnis;
+  const Sohlfugen_Last* S = e->sohllasten;
+  const Sohlfugen_Last* Sk = e->sohllasten_char;
+  std::vector<Kombination_Sicherheiten> K(n);
+  for (int i = 0; i < n && e->sicherheiten; ++i) {
+    const Globalsicherheiten& s = e->sicherheiten[i];
+    K[i] = {{s.eta_1, s.eta_2, s.eta_3, s.eta_4, s.eta_5}};
+  }
+  auto ab = [](auto* feld, int g) { return feld ? feld + g : nullptr; };
+  const WSM_Geometrie& geo = p->Geometrie;
+
+  switch (typ) {
+    case NW_1976_REGELFALL:
+    case NW_2005_REGELFALL:
+    case NW_2010_REGELFALL: {
+      const double s = Voraussetzung_Regelfall(p, typ);
+      if (typ == NW_2010_REGELFALL) {
+        o.regelfall.zeilenmarke_aus = 0;
+        Ein_Lauf(liste, n, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
+          Nachweis_Sohldruck_Tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, NOTIZEN, r + g);
+        });
+      } else {
+        o.regelfall.zeilenmarke_aus = 1;
+        Massgebend_Lauf(liste, n, r, alle, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
+          Nachweis_Sohldruck_Tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, NOTIZEN, r + g);
+        });
+      }
+      break;
+    }
+    case NW_1976_KIPPEN_GESAMTLAST:
+    case NW_2005_KIPPEN_GESAMTLAST:
+    case NW_2010_KIPPEN_GESAMTLAST:
+      o.ausmitte_gesamtlast.abminderung = 0.0;
+      o.ausmitte_gesamtlast.zeilenmarke_aus = 1;
+      Massgebend_Lauf(liste, n, r, alle, &o.ausmitte_gesamtlast.massgebend, [&](FILE* l, int g, int c) {
+        Nachweis_Klaffende_Fuge_Gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, NOTIZEN, r + g);
+      });
+      break;
+    case NW_1976_KIPPEN_STAENDIG:
+    case NW_2005_KIPPEN_STAENDIG:
+    case NW_2010_KIPPEN_STAENDIG:
+      r[0] = Nachweis_Klaffende_Fuge_Staendig(liste, EBENE, d, S[0], &o.ausmitte_staendig, NOTIZEN);
+      break;
+    case NW_1976_GLEITEN:
+    case NW_2005_GLEITEN:
+    case NW_2010_GLEITEN:
+      o.gleiten.abminderung = 0.0;
+      o.gleiten.zeilenmarke_aus = 1;
+      Massgebend_Lauf(liste, n, r, alle, &o.gleiten.massgebend, [&](FILE* l, int g, int c) {
+        Nachweis_Gleiten(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_erdwiderstand, g),
+                         ab(e->gamma_gleiten, g), &o.gleiten, NOTIZEN, r + g);
+      });
+      break;
+    case NW_1976_GRUNDBRUCH:
+    case NW_2005_GRUNDBRUCH:
+    case NW_2010_GRUNDBRUCH: {
+      o.grundbruch.abminderung = 0.0;
+      o.grundbruch.zeilenmarke_aus = typ == NW_2010_GRUNDBRUCH && !alle ? 0 : 1;
+      d->wassertiefe = std::max(0.0, (geo.d16 - geo.d17) * 0.01);
+      auto lauf = [&](FILE* l, int g, int c) {
+        Nachweis_Grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
+                            &o.grundbruch, NOTIZEN, r + g);
+      };
+      if (typ == NW_2010_GRUNDBRUCH)
+        Ein_Lauf(liste, n, &o.grundbruch.massgebend, lauf);
+      else
+        Massgebend_Lauf(liste, n, r, alle, &o.grundbruch.massgebend, lauf);
+      d->wassertiefe = (std::min(geo.d15, geo.d16) - geo.d17) * 0.01;
+      break;
+    }
+    case NW_1976_SETZUNG:
+    case NW_2005_SETZUNG:
+    case NW_2010_SETZUNG: {
+      o.setzung.erdwiderstand = 0.0;
+      o.setzung.markiert = -1;
+      double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
+      Massgebend_Lauf(liste, n, r, alle, &o.setzung.zeilenstart, [&](FILE* l, int g, int c) {
+        Nachweis_Setzung(l, EBENE, d, c, S + g, &o.setzung, NOTIZEN, r + g, ab(zusatz, g));
+      });
+      break;
+    }
+    case NW_2005_KIPPEN:
+    case NW_2010_KIPPEN:
+      o.kippen.abminderung = 0.0;
+      o.kippen.zeilenmarke_aus = alle ? 1 : 0;
+      Ein_Lauf(liste, n, &o.kippen.massgebend, [&](FILE* l, int, int) {
+        Nachweis_Kippen(l, EBENE, d, 0, nullptr, nullptr, &o.kippen, NOTIZEN, r);
+      });
+      break;
+    case NW_2010_VERSCHIEBUNG:
+      o.verschiebung.zeilenmarke_aus = 1;
+      Massgebend_Lauf(liste, n, r, alle, &o.verschiebung.massgebend, [&](FILE* l, int g, int c) {
+        Nachweis_Verschiebung(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_gleiten, g),
+                              &o.verschiebung, NOTIZEN, r + g);
+      });
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ) {
+  std::int32_t gesamt = NW_1976_KIPPEN_GESAMTLAST, staendig = NW_1976_KIPPEN_STAENDIG;
+  if (typ == NW_2005_REGELFALL) {
+    gesamt = NW_2005_KIPPEN_GESAMTLAST;
+    staendig = NW_2005_KIPPEN_STAENDIG;
+  } else if (typ == NW_2010_REGELFALL) {
+    gesamt = NW_2010_KIPPEN_GESAMTLAST;
+    staendig = NW_2010_KIPPEN_STAENDIG;
+  }
+  bool da_g = false, da_s = false;
+  const bool ok_g = Massgebend_Erfuellt(Get_Nachweis_Eintrag(p, gesamt), false, &da_g);
+  const bool ok_s = Massgebend_Erfuellt(Get_Nachweis_Eintrag(p, staendig), true, &da_s);
+  if (!ok_g || !ok_s) return 0.0;
+  return da_g && da_s ? 1.0 : -1.0;
+}
+
+int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
+  Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  if (!e || e->anzahl <= 0 || !e->ergebnis || !e->sohllasten || !e->lastkollektive) return 0;
+
+  Prepare_Erddruck_Arbeit(p);
+  Update_Erddruck_Wandgeometrie(p);
+  const double z4 = Get_Erddruck_Wandgeometrie().wz[4];
+  if (p->Anzahl_Bodenschichten > 0) {
+    WSM_Bodenschicht& letzte = p->Bodenschichten[p->Anzahl_Bodenschichten - 1];
+    if (letzte.Unterkante < z4) {
+      letzte.Dicke += z4 - letzte.Unterkante;
+      letzte.Unterkante = z4;
+    }
+  }
+  const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, typ);
+  Erddruecke(p, typ, e, false, f_red);
+  if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) Erddruecke(p, typ, e, true, f_red);
+
+  if (e->optionen_vorbereiten) e->optionen_vorbereiten(p);
+  Oli_Legend_Reset();
+  const bool alle = p->Ausgabe_Ergebnisse & AUSGABE_ALLE_LASTKOLLEKTIVE;
+  Pruefen(liste, typ, p, e, alle);
+  if (!liste) return 0;
+
+  int g = 0, g_max = 0;
+  Min_Max_Index(e->anzahl, e->ergebnis, &g, &g_max);
+  e->massgebend = g;
+  if (p->Ausgabe_Ergebnisse & AUSGABE_EINZELSCHNITTGROESSEN) {
+    Get_Nachweis_Ausgabe().massgebendes_lastkollektiv(typ, g, p, &e->erddruck, 0, &e->lastkollektive[g],
+                                                       e->grenzzustand);
+  } else {
+    // An empty marker tells the list that this check has no include.
+    char name[32];
+    std::snprintf(name, sizeof name, "NW%d.tmp", static_cast<int>(typ));
+    if (FILE* f = Open_Prefixed_File(name, "w")) std::fclose(f);
+  }
+  Oli_Legend_Print(liste);
+  return 0;
+}

@@ -1,0 +1,22 @@
+// Runs one external-stability check type over the load combinations the
+// check model generated for it: the earth pressures of every combination go
+// into its base-joint loads, the check's option callback prepares its
+// options, the foundation check runs silently over all combinations and is
+// listed for the governing one (the smallest ratio, the first of equals), or
+// for all when the output asks for every combination.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+struct WSM_Projekt;
+
+// liste: the open list of the external stability, or null (nothing listed,
+// the governing index kept, no include or marker file). An entry without
+// combinations runs nothing. Answers 0.
+int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p);
+
+// The precondition the table check of the base pressure receives from the two
+// eccentricity checks of its family: +1 both met, 0 one failed, -1 one not
+// carried out (no combinations) and none failed.
+double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ);

@@ -1,0 +1,188 @@
+// Option callbacks of the external-stability checks (see nachweis_vorbereitung.h).
+#include "stelvo/wall/nachweis_vorbereitung.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/erddruck_geometrie.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_ausgabe.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+constexpr double KLEIN = 1e-5;
+constexpr double GRAD_IN_RAD = 0.017453292519943295;
+constexpr int AUSGABE_EINZELSCHNITTGROESSEN = 1 << 4;
+
+// Clears the foundation module's prepared flag and answers the include
+// writer to install: the given one with output bit 4, else none.
+Nachweis_Include_Schreiber Beginn(WSM_Projekt* p, Nachweis_Include_Schreiber schreiber) {
+  p->Fundament.uebernommen = 0;
+  return (p->Ausgabe_Ergebnisse & AUSGABE_EINZELSCHNITTGROESSEN) ? schreiber : nullptr;
+}
+
+// Inclination of the base underside, degrees.
+double Sohlneigung(const WSM_Projekt* p) {
+  const WSM_Geometrie& g = p->Geometrie;
+  return std::atan(g.d6 / (g.d7 + g.d8 + g.d9 + g.d10 + g.d11)) / GRAD_IN_RAD;
+}
+
+// The sliding and displacement defaults are applied once per program run.
+bool gleiten_neu = true;
+bool verschiebung_neu = true;
+
+bool Hat_Abschnitte(const Erddruck_Lastfaelle& a, bool erde, int k) {
+  const int n = erde ? a.n_erde : a.n_luft;
+  const std::int32_t* anzahl = erde ? a.anzahl_abschnitte_erde : a.anzahl_abschnitte_luft;
+  return k >= 0 && k < n && anzahl && anzahl[k] > 0;
+}
+
+bool Heisst(const Erddruck_Lastfaelle& a, bool erde, int k, const char* name) {
+  char** namen = erde ? a.namen_erde : a.namen_luft;
+  return Hat_Abschnitte(a, erde, k) && namen && namen[k] && std::strcmp(namen[k], name) == 0;
+}
+
+// Adds the resultant of earth-pressure case k (as the set stores it) with the
+// factor to the row; b2 is half the base width in m.
+void Add_Erddruck(Kippen_Lastfall* z, const Erddruck_Lastfaelle& a, bool erde, int k, double faktor, double b2) {
+  const double eh = erde ? a.eh_erde[k] : a.eh_luft[k];
+  const double ev = erde ? a.ev_erde[k] : a.ev_luft[k];
+  const double y = erde ? a.y_erde[k] : a.y_luft[k];
+  const double zz = erde ? a.z_erde[k] : a.z_luft[k];
+  if (std::fabs(eh) < KLEIN && std::fabs(ev) < KLEIN) return;
+  z->H_y += faktor * eh;
+  z->V += faktor * ev;
+  z->M_x += faktor * ((y * 0.01 - b2) * ev - zz * eh * 0.01);
+}
+
+// The base-joint effect of one load case (as the load-case contributions
+// compute it) into an overturning row.
+void Add_Lastfall(Kippen_Lastfall* z, const WSM_Projekt* p, std::int32_t art, const void* last) {
+  Sohlfugen_Last s{};
+  Add_Lastfall_Sohlfugen_Last(NW_2010_KIPPEN, &s, art, p, 1.0, last);
+  z->V += s.V;
+  z->H_y += s.H_y;
+  z->M_x += s.M_x;
+}
+
+// The next case from `*weiter` on with sections; -1 when there is none.
+int Naechster_Fall(const Erddruck_Lastfaelle& a, bool erde, int* weiter) {
+  const int n = erde ? a.n_erde : a.n_luft;
+  for (int k = *weiter; k < n; ++k)
+    if (Hat_Abschnitte(a, erde, k)) {
+      *weiter = k + 1;
+      return k;
+    }
+  *weiter = n;
+  return -1;
+}
+
+}  // namespace
+
+int Hat_Wasserueberdruck(const WSM_Projekt* p) {
+  return Count_Kipp_Lastfaelle(p) - 2 - p->Anzahl_Flaechenlasten - p->Anzahl_Linienlasten;
+}
+
+void Prepare_Optionen_Regelfall(WSM_Projekt* p) {
+  Regelfall_Optionen& o = p->Nachweisoptionen.regelfall;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().regelfall);
+  o.bodengutachten = p->Sohldruck_Quelle ? p->Sohldruck_zul : -1.0;
+  o.bodenart = p->Baugrundart;
+  o.setzungsempfindlich = p->Setzungsempfindlich;
+  o.hohe_festigkeit = p->Hohe_Bodenfestigkeit;
+  o.erhoehung = p->Erhoehungsfaktor_Sohldruck;
+  o.bodentyp = p->Bodenzusammensetzung;
+  o.konsistenz = p->Bodenkonsistenz;
+  o.lagerung = p->Lagerungszustand;
+  o.zustand = p->Gesteinszustand;
+}
+
+void Prepare_Optionen_Kippen_Gesamtlast(WSM_Projekt* p) {
+  p->Nachweisoptionen.ausmitte_gesamtlast.drucken = Beginn(p, Get_Nachweis_Ausgabe().kippen_gesamtlast);
+}
+
+void Prepare_Optionen_Kippen_Staendig(WSM_Projekt* p) {
+  p->Nachweisoptionen.ausmitte_staendig.drucken = Beginn(p, Get_Nachweis_Ausgabe().kippen_staendig);
+}
+
+void Prepare_Optionen_Setzung(WSM_Projekt* p) {
+  Setzung_Optionen& o = p->Nachweisoptionen.setzung;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().setzung);
+  // A given limit depth is taken; 0 has the check search it.
+  o.grenztiefe = p->Grenztiefe_vorgeben ? p->Grenztiefe : 0.0;
+  o.zul_setzung = p->Setzung_zul * 0.01;
+  o.zul_neigung_x = o.zul_neigung_y = p->Schiefstellung_zul * GRAD_IN_RAD;
+}
+
+void Prepare_Optionen_Gleiten(WSM_Projekt* p) {
+  Gleiten_Optionen& o = p->Nachweisoptionen.gleiten;
+  if (gleiten_neu) Init_Gleiten_Optionen(&o);
+  gleiten_neu = false;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().gleiten);
+  o.delta_s = p->Sohlreibungswinkel;
+  o.rauheit = p->Sohlflaeche;
+  o.reserve = 0.0;
+  o.alpha = Sohlneigung(p);
+}
+
+void Prepare_Optionen_Grundbruch(WSM_Projekt* p) {
+  Grundbruch_Optionen& o = p->Nachweisoptionen.grundbruch;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().grundbruch);
+  o.zweiter_winkel = 0.0;
+  o.bezugsgroesse = p->Grundbruch_Bezugsgroesse;
+  o.sohlneigung = Sohlneigung(p);
+}
+
+void Prepare_Optionen_Verschiebung(WSM_Projekt* p) {
+  Verschiebung_Optionen& o = p->Nachweisoptionen.verschiebung;
+  if (verschiebung_neu) Init_Verschiebung_Optionen(&o);
+  verschiebung_neu = false;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().verschiebung);
+  o.delta_s = p->Sohlreibungswinkel;
+  o.rauheit = p->Sohlflaeche;
+  o.reserve = 0.0;
+  o.alpha = Sohlneigung(p);
+}
+
+void Prepare_Kippen_Momente(WSM_Projekt* p) {
+  Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().kippen);
+  if (!o.zeilen) return;
+  for (int i = 0; i < o.m; ++i) o.zeilen[i] = Kippen_Lastfall{};
+  const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  const int w = Hat_Wasserueberdruck(p);
+  const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, NW_2010_KIPPEN);
+  const WSM_Geometrie& g = p->Geometrie;
+  const double b2 = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.005;  // m, beside the m of the earth pressures
+
+  // Row 0 the wall with its uplift, row 1 the soil with its earth pressure.
+  Add_Lastfall(&o.zeilen[0], p, LFA_EIGENGEWICHT_WAND, nullptr);
+  if (o.m > 1) {
+    Add_Lastfall(&o.zeilen[1], p, LFA_EIGENGEWICHT_BODEN, nullptr);
+    if (Heisst(a, true, 0, "Eigengewicht")) Add_Erddruck(&o.zeilen[1], a, true, 0, 1.0, b2);
+    if (Heisst(a, false, 0, "Eigengewicht")) Add_Erddruck(&o.zeilen[1], a, false, 0, f_red, b2);
+  }
+  if (w && o.m > 2) {
+    Add_Erddruck(&o.zeilen[2], a, true, 1, 1.0, b2);
+    if (Heisst(a, false, 1, "Wasserüberdruck")) Add_Erddruck(&o.zeilen[2], a, false, 1, 1.0, b2);
+  }
+  // One row per load on the terrain, then per load on the stem.
+  int zeile = 2 + w;
+  int luft = 1, erde = 1 + w;
+  for (int i = 0; i < p->Anzahl_Flaechenlasten && zeile < o.m; ++i, ++zeile) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    if (l.Ort == 0) {
+      Add_Lastfall(&o.zeilen[zeile], p, LFA_LINIENLAST, &l);
+      const int k = Naechster_Fall(a, false, &luft);
+      if (k >= 0) Add_Erddruck(&o.zeilen[zeile], a, false, k, f_red, b2);
+    } else if (Is_Linienlast_Wirksam(p, i)) {
+      Add_Lastfall(&o.zeilen[zeile], p, LFA_LINIENLAST, &l);
+      const int k = Naechster_Fall(a, true, &erde);
+      if (k >= 0) Add_Erddruck(&o.zeilen[zeile], a, true, k, 1.0, b2);
+    }
+  }
+  for (int i = 0; i < p->Anzahl_Linienlasten && zeile < o.m; ++i, ++zeile)
+    Add_Lastfall(&o.zeilen[zeile], p, LFA_FLAECHENLAST, &p->Linienlasten[i]);
+}
