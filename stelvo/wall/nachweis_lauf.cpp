@@ -28,6 +28,13 @@ constexpr int AUSGABE_ALLE_LASTKOLLEKTIVE = 1 << 10;
 constexpr int EBENE = 2;     // footing kind: a strip per metre of wall
 constexpr int NOTIZEN = 1;   // the note list the checks write into
 
+constexpr Fundament_Pruefungen ECHT = {
+    Nachweis_Sohldruck_Tabelle, Nachweis_Klaffende_Fuge_Gesamtlast, Nachweis_Klaffende_Fuge_Staendig,
+    Nachweis_Gleiten,           Nachweis_Grundbruch,                Nachweis_Setzung,
+    Nachweis_Kippen,            Nachweis_Verschiebung,
+};
+Fundament_Pruefungen P = ECHT;
+
 bool Gleiten_Mit_Erdwiderstand(std::int32_t t) {
   return t == NW_1976_GLEITEN || t == NW_2005_GLEITEN || t == NW_2010_GLEITEN;
 }
@@ -139,12 +146,12 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       if (typ == NW_2010_REGELFALL) {
         o.regelfall.zeilenmarke_aus = 0;
         Ein_Lauf(liste, n, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
-          Nachweis_Sohldruck_Tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, NOTIZEN, r + g);
+          P.sohldruck_tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, NOTIZEN, r + g);
         });
       } else {
         o.regelfall.zeilenmarke_aus = 1;
         Massgebend_Lauf(liste, n, r, alle, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
-          Nachweis_Sohldruck_Tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, NOTIZEN, r + g);
+          P.sohldruck_tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, NOTIZEN, r + g);
         });
       }
       break;
@@ -155,13 +162,13 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.ausmitte_gesamtlast.abminderung = 0.0;
       o.ausmitte_gesamtlast.zeilenmarke_aus = 1;
       Massgebend_Lauf(liste, n, r, alle, &o.ausmitte_gesamtlast.massgebend, [&](FILE* l, int g, int c) {
-        Nachweis_Klaffende_Fuge_Gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, NOTIZEN, r + g);
+        P.klaffende_fuge_gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, NOTIZEN, r + g);
       });
       break;
     case NW_1976_KIPPEN_STAENDIG:
     case NW_2005_KIPPEN_STAENDIG:
     case NW_2010_KIPPEN_STAENDIG:
-      r[0] = Nachweis_Klaffende_Fuge_Staendig(liste, EBENE, d, S[0], &o.ausmitte_staendig, NOTIZEN);
+      r[0] = P.klaffende_fuge_staendig(liste, EBENE, d, S[0], &o.ausmitte_staendig, NOTIZEN);
       break;
     case NW_1976_GLEITEN:
     case NW_2005_GLEITEN:
@@ -169,7 +176,7 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.gleiten.abminderung = 0.0;
       o.gleiten.zeilenmarke_aus = 1;
       Massgebend_Lauf(liste, n, r, alle, &o.gleiten.massgebend, [&](FILE* l, int g, int c) {
-        Nachweis_Gleiten(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_erdwiderstand, g),
+        P.gleiten(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_erdwiderstand, g),
                          ab(e->gamma_gleiten, g), &o.gleiten, NOTIZEN, r + g);
       });
       break;
@@ -180,7 +187,7 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.grundbruch.zeilenmarke_aus = typ == NW_2010_GRUNDBRUCH && !alle ? 0 : 1;
       d->wassertiefe = std::max(0.0, (geo.d16 - geo.d17) * 0.01);
       auto lauf = [&](FILE* l, int g, int c) {
-        Nachweis_Grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
+        P.grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
                             &o.grundbruch, NOTIZEN, r + g);
       };
       if (typ == NW_2010_GRUNDBRUCH)
@@ -197,7 +204,7 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.setzung.markiert = -1;
       double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
       Massgebend_Lauf(liste, n, r, alle, &o.setzung.zeilenstart, [&](FILE* l, int g, int c) {
-        Nachweis_Setzung(l, EBENE, d, c, S + g, &o.setzung, NOTIZEN, r + g, ab(zusatz, g));
+        P.setzung(l, EBENE, d, c, S + g, &o.setzung, NOTIZEN, r + g, ab(zusatz, g));
       });
       break;
     }
@@ -206,13 +213,13 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.kippen.abminderung = 0.0;
       o.kippen.zeilenmarke_aus = alle ? 1 : 0;
       Ein_Lauf(liste, n, &o.kippen.massgebend, [&](FILE* l, int, int) {
-        Nachweis_Kippen(l, EBENE, d, 0, nullptr, nullptr, &o.kippen, NOTIZEN, r);
+        P.kippen(l, EBENE, d, 0, nullptr, nullptr, &o.kippen, NOTIZEN, r);
       });
       break;
     case NW_2010_VERSCHIEBUNG:
       o.verschiebung.zeilenmarke_aus = 1;
       Massgebend_Lauf(liste, n, r, alle, &o.verschiebung.massgebend, [&](FILE* l, int g, int c) {
-        Nachweis_Verschiebung(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_gleiten, g),
+        P.verschiebung(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_gleiten, g),
                               &o.verschiebung, NOTIZEN, r + g);
       });
       break;
@@ -222,6 +229,8 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
 }
 
 }  // namespace
+
+void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen) { P = pruefungen ? *pruefungen : ECHT; }
 
 double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ) {
   std::int32_t gesamt = NW_1976_KIPPEN_GESAMTLAST, staendig = NW_1976_KIPPEN_STAENDIG;
@@ -263,8 +272,11 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   Pruefen(liste, typ, p, e, alle);
   if (!liste) return 0;
 
+  // The permanent-load checks have their one result in the first combination.
+  const bool staendig =
+      typ == NW_1976_KIPPEN_STAENDIG || typ == NW_2005_KIPPEN_STAENDIG || typ == NW_2010_KIPPEN_STAENDIG;
   int g = 0, g_max = 0;
-  Min_Max_Index(e->anzahl, e->ergebnis, &g, &g_max);
+  if (!staendig) Min_Max_Index(e->anzahl, e->ergebnis, &g, &g_max);
   e->massgebend = g;
   if (p->Ausgabe_Ergebnisse & AUSGABE_EINZELSCHNITTGROESSEN) {
     Get_Nachweis_Ausgabe().massgebendes_lastkollektiv(typ, g, p, &e->erddruck, 0, &e->lastkollektive[g],

@@ -9,7 +9,29 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "stelvo/boden/flgr_kippen.h"
+#include "stelvo/boden/gleiten.h"
+#include "stelvo/boden/grundbruch.h"
+#include "stelvo/boden/klaffende_fuge.h"
+#include "stelvo/boden/setzung.h"
+#include "stelvo/boden/sohldruck_tabelle.h"
+
 struct WSM_Projekt;
+
+// The foundation checks the executor runs; the real ones unless a test
+// installs others.
+struct Fundament_Pruefungen {
+  decltype(&Nachweis_Sohldruck_Tabelle) sohldruck_tabelle;
+  decltype(&Nachweis_Klaffende_Fuge_Gesamtlast) klaffende_fuge_gesamtlast;
+  decltype(&Nachweis_Klaffende_Fuge_Staendig) klaffende_fuge_staendig;
+  decltype(&Nachweis_Gleiten) gleiten;
+  decltype(&Nachweis_Grundbruch) grundbruch;
+  decltype(&Nachweis_Setzung) setzung;
+  decltype(&Nachweis_Kippen) kippen;
+  decltype(&Nachweis_Verschiebung) verschiebung;
+};
+// Null installs the real checks again.
+void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen);
 
 // liste: the open list of the external stability, or null (nothing listed,
 // the governing index kept, no include or marker file). An entry without

@@ -1,0 +1,350 @@
+// The check executor against recording stand-ins of the foundation checks:
+// which runs it makes, what it lists, the row-start numbers, the files it
+// leaves, the air-side rules, the water depth around bearing capacity and the
+// precondition of the table check. The overturning table is checked against
+// sums worked by hand from the wall's weights and the earth-pressure
+// resultants of the external set.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "stelvo/core/prefix.h"
+#include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_ausgabe.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/nachweis_lauf.h"
+#include "stelvo/wall/schnittgroessen.h"
+#include "tests/stelvo/wall/test_projekt.h"
+#include "tests/support/scratch_file.h"
+
+namespace {
+
+// One call of a faked check.
+struct Aufruf {
+  bool liste;
+  int erste, anzahl;  // first combination (from the base-load pointer) and count
+  double wert;        // the precondition, or the water depth, as the check saw it
+};
+
+std::vector<Aufruf> aufrufe;
+std::vector<double> quoten;           // the ratio the fake gives each combination
+const Sohlfugen_Last* basis = nullptr;  // base loads of the entry under test
+
+void Quoten(int n, const Sohlfugen_Last* S, double* r) {
+  for (int i = 0; i < n; ++i) r[i] = quoten[S - basis + i];
+}
+
+int Fake_Tabelle(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                 Regelfall_Optionen*, double s, int, double* r) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, s});
+  Quoten(n, S, r);
+  return 0;
+}
+double Fake_Gesamtlast(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, Klaffende_Fuge_Optionen*, int,
+                       double* r) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, 0.0});
+  Quoten(n, S, r);
+  return 0.0;
+}
+double Fake_Staendig(FILE* l, int, Fundament_Daten*, Sohlfugen_Last, Ausmitte_Staendig_Optionen*, int) {
+  aufrufe.push_back({l != nullptr, 0, 1, 0.0});
+  return quoten[0];
+}
+int Fake_Gleiten(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                 const Kombination_Sicherheiten*, const double*, const double*, Gleiten_Optionen*, int, double* r) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, 0.0});
+  Quoten(n, S, r);
+  return 0;
+}
+int Fake_Grundbruch(FILE* l, int, Fundament_Daten* d, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                    const Kombination_Sicherheiten*, const double*, Grundbruch_Optionen*, int, double* r) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, d->wassertiefe});
+  Quoten(n, S, r);
+  return 0;
+}
+int Fake_Setzung(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, Setzung_Optionen*, int, double* r,
+                 double*) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, 0.0});
+  Quoten(n, S, r);
+  return 0;
+}
+double Fake_Kippen(FILE* l, int, Fundament_Daten*, int, const Sohlfugen_Last*, const double*, Kippen_Optionen* o, int,
+                   double* r) {
+  aufrufe.push_back({l != nullptr, 0, o->n, 0.0});
+  for (int i = 0; i < o->n; ++i) r[i] = quoten[i];
+  return 0.0;
+}
+int Fake_Verschiebung(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
+                      const Kombination_Sicherheiten*, const double*, Verschiebung_Optionen*, int, double* r) {
+  aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, 0.0});
+  Quoten(n, S, r);
+  return 0;
+}
+
+constexpr Fundament_Pruefungen FAKES = {Fake_Tabelle,     Fake_Gesamtlast, Fake_Staendig, Fake_Gleiten,
+                                        Fake_Grundbruch,  Fake_Setzung,    Fake_Kippen,   Fake_Verschiebung};
+
+// A project whose entries get n combinations of wall and soil weight, with
+// the faked checks installed and the project prefix in a fresh directory.
+struct Lauf : Test_Projekt, ::testing::Test {
+  std::string dir;
+  zktest::Scratch_File liste;
+  Lauf() {
+    char vorlage[] = "/tmp/nwlaufXXXXXX";
+    dir = mkdtemp(vorlage);
+    Set_Project_Prefix((dir + "/WAND").c_str());
+    Install_Fundament_Pruefungen(&FAKES);
+    Install_Nachweis_Ausgabe_Aufzeichnung();
+    Nachweis_Ausgabe_Aufzeichnung().clear();
+    aufrufe.clear();
+    Init_Fundament_Daten(get(), p->Grundbaunorm);
+    Calc_Charakteristische_Schnittgroessen(get(), 0);
+  }
+  ~Lauf() override {
+    Install_Fundament_Pruefungen(nullptr);
+    for (int t : {401, 402, 403, 404, 405, 406, 430, 450, 460, 473}) Free_Nachweis_Ergebnis(get(), t);
+    std::system(("rm -rf " + dir).c_str());
+  }
+  Nachweis_Eintrag* Eintrag(int typ, int n, int situation = 0) {
+    Create_Nachweis_Ergebnis(get(), typ, n);
+    for (int k = 0; k < n; ++k) {
+      Add_Lastfall_Nachweis_Lastkollektiv(typ, get(), situation, k, 0, k, LFA_EIGENGEWICHT_WAND, 1.0, 1.0, nullptr,
+                                          LF_EIGENGEWICHT_WAND, nullptr);
+      Add_Lastfall_Nachweis_Lastkollektiv(typ, get(), situation, k, 1, k, LFA_EIGENGEWICHT_BODEN, 1.0, 1.0, nullptr,
+                                          LF_EIGENGEWICHT_BODEN, nullptr);
+    }
+    Nachweis_Eintrag* e = Get_Nachweis_Eintrag(get(), typ);
+    basis = e->sohllasten;
+    return e;
+  }
+  bool Marke(int typ) { return Prefixed_File_Exists(("NW" + std::to_string(typ) + ".tmp").c_str()) != 0; }
+};
+
+}  // namespace
+
+// Output bit 10 clear: silently over all twelve, then listed on the first of
+// the two smallest ratios; its number is the table's first row.
+TEST_F(Lauf, GoverningRunListsTheFirstSmallestRatio) {
+  quoten = {3, 2, 5, 4, 1.2, 6, 7, 1.2, 9, 8, 2, 3};
+  Nachweis_Eintrag* e = Eintrag(404, 12);
+  Run_Standsicherheit_Nachweis(liste.fp, 404, get());
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_FALSE(aufrufe[0].liste);
+  EXPECT_EQ(aufrufe[0].anzahl, 12);
+  EXPECT_TRUE(aufrufe[1].liste);
+  EXPECT_EQ(aufrufe[1].erste, 4);
+  EXPECT_EQ(aufrufe[1].anzahl, 1);
+  EXPECT_EQ(p->Nachweisoptionen.gleiten.massgebend, 5);
+  EXPECT_EQ(e->massgebend, 4);
+  EXPECT_EQ(e->ergebnis[7], 1.2);
+  // Bit 4 clear: an empty marker file and no include writer.
+  EXPECT_TRUE(Marke(404));
+  FILE* f = Open_Prefixed_File("NW404.tmp", "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fgetc(f), EOF);
+  std::fclose(f);
+  EXPECT_EQ(p->Nachweisoptionen.gleiten.drucken, nullptr);
+  EXPECT_TRUE(Nachweis_Ausgabe_Aufzeichnung().empty());
+}
+
+// Bit 10 lists every combination in one run numbered from 1; bit 4 installs
+// the include writer and hands the governing combination to the list.
+TEST_F(Lauf, AllCombinationsAndTheGoverningList) {
+  quoten = {3, 0.8, 5};
+  p->Ausgabe_Ergebnisse = (1 << 10) | (1 << 4);
+  p->Nachweisoptionen.ausmitte_gesamtlast.massgebend = 9;
+  Nachweis_Eintrag* e = Eintrag(402, 3);
+  Run_Standsicherheit_Nachweis(liste.fp, 402, get());
+  ASSERT_EQ(aufrufe.size(), 1u);
+  EXPECT_TRUE(aufrufe[0].liste);
+  EXPECT_EQ(aufrufe[0].anzahl, 3);
+  EXPECT_EQ(p->Nachweisoptionen.ausmitte_gesamtlast.massgebend, 1);
+  EXPECT_EQ(e->massgebend, 1);
+  ASSERT_NE(p->Nachweisoptionen.ausmitte_gesamtlast.drucken, nullptr);
+  EXPECT_FALSE(Marke(402));
+  ASSERT_EQ(Nachweis_Ausgabe_Aufzeichnung().size(), 1u);
+  EXPECT_EQ(Nachweis_Ausgabe_Aufzeichnung()[0], "lastkollektiv 402 1 1 2 gz 4");
+  // The installed writer puts the include directive into the list.
+  zktest::Scratch_File l;
+  p->Nachweisoptionen.ausmitte_gesamtlast.drucken(l.fp);
+  EXPECT_EQ(l.contents(), "#INCLUDE\n%%PROJ%%nw_kippen_gesamtlast.oli\n");
+}
+
+// Without a list (the subgrade-modulus run): one silent run, the governing
+// index kept, no file. Without combinations: nothing at all.
+TEST_F(Lauf, NoListAndNoCombinations) {
+  quoten = {2, 1, 3};
+  Nachweis_Eintrag* e = Eintrag(406, 3);
+  e->massgebend = 7;
+  Run_Standsicherheit_Nachweis(nullptr, 406, get());
+  ASSERT_EQ(aufrufe.size(), 1u);
+  EXPECT_FALSE(aufrufe[0].liste);
+  EXPECT_EQ(e->massgebend, 7);
+  EXPECT_EQ(e->ergebnis[1], 1.0);
+  EXPECT_FALSE(Marke(406));
+
+  aufrufe.clear();
+  e = Eintrag(404, 0);
+  e->massgebend = 3;
+  Run_Standsicherheit_Nachweis(liste.fp, 404, get());
+  EXPECT_TRUE(aufrufe.empty());
+  EXPECT_EQ(e->massgebend, 3);
+  EXPECT_FALSE(Marke(404));
+  EXPECT_EQ(liste.contents(), "");
+}
+
+// The permanent-load check runs once, listed, on the first combination.
+TEST_F(Lauf, PermanentLoadOnTheFirstCombination) {
+  quoten = {0.7, 5, 5};
+  Nachweis_Eintrag* e = Eintrag(403, 3);
+  Run_Standsicherheit_Nachweis(liste.fp, 403, get());
+  ASSERT_EQ(aufrufe.size(), 1u);
+  EXPECT_TRUE(aufrufe[0].liste);
+  EXPECT_EQ(e->ergebnis[0], 0.7);
+  EXPECT_EQ(e->massgebend, 0);
+}
+
+// The precondition of the table check from the two eccentricity entries.
+TEST_F(Lauf, PreconditionOfTheTableCheck) {
+  const struct {
+    int n_gesamt, n_staendig;
+    double gesamt, staendig, erwartet;
+  } faelle[] = {
+      {2, 2, 1.0, 1.3, 1.0},   // both met
+      {2, 2, 0.9, 1.3, 0.0},   // total load failed
+      {2, 2, 1.2, 0.5, 0.0},   // permanent load failed
+      {2, 0, 1.2, 0.0, -1.0},  // permanent load not carried out
+      {0, 2, 0.0, 0.5, 0.0},   // one failed, the other not carried out
+  };
+  for (const auto& f : faelle) {
+    Nachweis_Eintrag* g = Eintrag(402, f.n_gesamt);
+    for (int i = 0; i < f.n_gesamt; ++i) g->ergebnis[i] = f.gesamt + i;
+    Nachweis_Eintrag* s = Eintrag(403, f.n_staendig);
+    for (int i = 0; i < f.n_staendig; ++i) s->ergebnis[i] = i == 0 ? f.staendig : 0.1;  // only the first counts
+    EXPECT_EQ(Voraussetzung_Regelfall(get(), 401), f.erwartet) << f.gesamt << " " << f.staendig;
+  }
+  // The value reaches the check; 401 numbers its listed row g + 1.
+  aufrufe.clear();
+  quoten = {4, 2};
+  Eintrag(401, 2);
+  Run_Standsicherheit_Nachweis(liste.fp, 401, get());
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].wert, 0.0);
+  EXPECT_EQ(p->Nachweisoptionen.regelfall.massgebend, 2);
+}
+
+// Bearing capacity: the check sees the air-side water below the ground (not
+// above it: 0); afterwards the water depth is min(D15, D16) - D17, negative.
+TEST_F(Lauf, WaterDepthAroundBearingCapacity) {
+  quoten = {2, 3};
+  Eintrag(405, 2);
+  Run_Standsicherheit_Nachweis(liste.fp, 405, get());
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].wert, 0.0);
+  EXPECT_NEAR(p->Fundament.wassertiefe, (100.0 - 360.0) * 0.01, 1e-12);
+}
+
+// Air side: passive pressure in BS-P but not in BS-A; the combination of
+// BS-A gets no air-side case. With the ground at the base nothing at all.
+TEST_F(Lauf, AirSideByDesignSituation) {
+  p->Geometrie.d17 = 200.0;
+  p->Passiv_Optionen = 1 | (1 << 1);  // on, in situation 0 only
+  p->f_red_Gleiten = 0.5;
+  quoten = {2, 2};
+  Create_Nachweis_Ergebnis(get(), 434, 2);
+  for (int k = 0; k < 2; ++k)
+    Add_Lastfall_Nachweis_Lastkollektiv(434, get(), k == 0 ? 0 : 2, k, 0, k, LFA_EIGENGEWICHT_BODEN, 1.0, 1.0, nullptr,
+                                        LF_EIGENGEWICHT_BODEN, nullptr);
+  Nachweis_Eintrag* e = Get_Nachweis_Eintrag(get(), 434);
+  basis = e->sohllasten;
+  Run_Standsicherheit_Nachweis(liste.fp, 434, get());
+  EXPECT_GT(e->erddruck.anzahl_abschnitte_luft[0], 0);
+  EXPECT_EQ(e->erddruck.anzahl_abschnitte_luft[1], 0);
+  // Sliding keeps the passive part apart, the design base load takes none of it.
+  EXPECT_GT(e->sohllasten[0].H_luft, 0.0);
+  EXPECT_EQ(e->sohllasten[1].H_luft, 0.0);
+
+  p->Geometrie.d17 = p->Geometrie.d1 + p->Geometrie.d2 + p->Geometrie.d3;
+  p->Passiv_Optionen = 0x1F;
+  Nachweis_Eintrag* f = Eintrag(404, 1);
+  Run_Standsicherheit_Nachweis(liste.fp, 404, get());
+  EXPECT_EQ(f->erddruck.anzahl_abschnitte_luft[0], 0);
+  EXPECT_EQ(f->sohllasten[0].H_luft, 0.0);
+}
+
+// The earth pressure of a combination enters its base load: H the negated
+// horizontal resultant, M about the centre of the 3.5 m base.
+TEST_F(Lauf, EarthPressureIntoTheBaseLoad) {
+  quoten = {2};
+  Nachweis_Eintrag* e = Eintrag(402, 1);
+  const Sohlfugen_Last vorher = e->sohllasten[0];
+  Run_Standsicherheit_Nachweis(liste.fp, 402, get());
+  const Erddruck_Lastfaelle& s = e->erddruck;
+  ASSERT_GT(s.anzahl_abschnitte_erde[0], 0);
+  EXPECT_STREQ(s.namen_erde[0], "Lfk 0");
+  const double eh = s.eh_erde[0], ev = s.ev_erde[0];
+  EXPECT_LT(eh, 0.0);
+  EXPECT_NEAR(e->sohllasten[0].H_y, vorher.H_y + eh, 1e-9);
+  EXPECT_NEAR(e->sohllasten[0].V, vorher.V + ev, 1e-9);
+  EXPECT_NEAR(e->sohllasten[0].M_x, vorher.M_x - eh * s.z_erde[0] * 0.01 + (s.y_erde[0] * 0.01 - 1.75) * ev, 1e-9);
+}
+
+// The overturning table of the default wall (water 100 below the crown, so
+// the external set holds "Wasserüberdruck"), with one load on the stem.
+TEST_F(Lauf, OverturningTable) {
+  Resize_Linienlasten(1, &p->Linienlasten);
+  p->Anzahl_Linienlasten = 1;
+  Init_Linienlast(&p->Linienlasten[0]);
+  p->Linienlasten[0].Py = 4.0;
+  p->Linienlasten[0].Pz = 10.0;
+  p->Linienlasten[0].M = 1.5;
+  p->Linienlasten[0].z = 100.0;
+  Calc_Charakteristische_Schnittgroessen(get(), 0);
+  Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &p->Erddruck_Lastfaelle_Aussen, 0);
+  quoten = {2};
+  Eintrag(450, 1);
+  Run_Standsicherheit_Nachweis(liste.fp, 450, get());
+  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  ASSERT_EQ(o.m, 3);  // equal water on both sides: no overpressure row
+  // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
+  EXPECT_NEAR(o.zeilen[0].V, 101.5 - 35.3198569, 1e-5);
+  EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0) - 0.353198569 * (156.272264 - 175.0), 1e-5);
+  // Soil on the heel 35.828571 at 257.923331 and 42.113571 at 258.814285,
+  // plus the self-weight earth pressure of the external set.
+  const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  EXPECT_NEAR(o.zeilen[1].V, 35.828571 + 42.113571 + a.ev_erde[0], 1e-5);
+  EXPECT_NEAR(o.zeilen[1].H_y, a.eh_erde[0], 1e-9);
+  EXPECT_NEAR(o.zeilen[1].M_x,
+              0.35828571 * (257.923331 - 175.0) + 0.42113571 * (258.814285 - 175.0) +
+                  (a.y_erde[0] * 0.01 - 1.75) * a.ev_erde[0] - a.z_erde[0] * a.eh_erde[0] * 0.01,
+              1e-4);
+  // The stem load acts at (135, 310): m = ((135 - 175) * 10 - 4 * (-310)) * 0.01 + 1.5.
+  EXPECT_NEAR(o.zeilen[2].H_y, 4.0, 1e-12);
+  EXPECT_NEAR(o.zeilen[2].V, 10.0, 1e-12);
+  EXPECT_NEAR(o.zeilen[2].M_x, (-400.0 + 1240.0) * 0.01 + 1.5, 1e-9);
+  ASSERT_EQ(aufrufe.size(), 1u);
+  EXPECT_EQ(o.zeilenmarke_aus, 0);
+}
+
+// Water lower in front than behind: the overpressure case of the external set
+// gets its own row, between the soil and the loads.
+TEST_F(Lauf, OverturningTableWaterRow) {
+  p->Geometrie.d16 = 300.0;
+  Calc_Charakteristische_Schnittgroessen(get(), 0);
+  Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &p->Erddruck_Lastfaelle_Aussen, 0);
+  quoten = {2};
+  Eintrag(450, 1);
+  Run_Standsicherheit_Nachweis(liste.fp, 450, get());
+  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  ASSERT_EQ(o.m, 3);
+  ASSERT_STREQ(a.namen_erde[1], "Wasserüberdruck");
+  EXPECT_NEAR(o.zeilen[2].H_y, a.eh_erde[1], 1e-9);
+  EXPECT_NEAR(o.zeilen[2].V, a.ev_erde[1], 1e-9);
+  EXPECT_NEAR(o.zeilen[2].M_x, (a.y_erde[1] * 0.01 - 1.75) * a.ev_erde[1] - a.z_erde[1] * a.eh_erde[1] * 0.01, 1e-9);
+}
