@@ -14,17 +14,24 @@ struct WSM_Projekt;
 
 constexpr int NACHWEIS_EINTRAEGE = 21;
 constexpr int BEMESSUNG_EINTRAEGE = 16;
-constexpr int LASTKOLLEKTIV_LASTFAELLE = 100;
+constexpr int LASTKOLLEKTIV_LASTFAELLE = 100;  // first room of a combination's key list
 
-// One load combination of a check.
+// One load combination of a check. The three lists hold `anzahl` entries and
+// grow as load cases are appended, so a combination takes all it has.
 struct Lastkollektiv_Satz {
-  std::int32_t lastfall[LASTKOLLEKTIV_LASTFAELLE];  // load-case keys
+  std::int32_t* lastfall;  // load-case keys
   std::int32_t anzahl;
   std::int32_t situation;  // design situation 0..3
-  double faktor[LASTKOLLEKTIV_LASTFAELLE];
-  double faktor_char[LASTKOLLEKTIV_LASTFAELLE];  // 1.0 where faktor > 0
+  double* faktor;
+  double* faktor_char;  // 1.0 where faktor > 0
   void* kombination;  // the combination of the load and check model it came from
+  std::int32_t kapazitaet;  // room of the three lists
 };
+
+// Appends a load case with its design and characteristic factor.
+void Append_Lastkollektiv(Lastkollektiv_Satz* lk, std::int32_t schluessel, double faktor, double faktor_char);
+// Releases the lists of n records (the records themselves stay).
+void Free_Lastkollektive(Lastkollektiv_Satz* lk, std::int32_t n);
 
 // Global safety factors of DIN 1054:1976 for one combination.
 struct Globalsicherheiten {

@@ -232,8 +232,7 @@ int Calc_Bemessung_Lastkollektiv_Erddruck(WSM_Projekt* p, std::int32_t code) {
   Geometrie_Stamm(p);
   for (int i = 0; i < n; ++i) {
     const Lastkollektiv_Satz& lk = e->lastkollektive[i];
-    // The key list is a capacity of LASTKOLLEKTIV_LASTFAELLE.
-    const int anzahl = std::min(std::max(lk.anzahl, 0), LASTKOLLEKTIV_LASTFAELLE);
+    const int anzahl = std::max(lk.anzahl, 0);
     std::snprintf(set->namen_erde[i], ERDDRUCK_LASTFALL_NAME, "Lfk %d", i);
     Calc_Erddruck_Erdseite_Bemessung(p, i, lk.lastfall, lk.faktor, anzahl, set);
     Resultierende_Erde(set, i);

@@ -77,14 +77,6 @@ void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t k, std::int32_t art, std::in
   o.G[k * o.m + slot] = f2;
 }
 
-// Appends a load case to a combination record; a full record keeps its keys.
-void Append(Lastkollektiv_Satz* lk, std::int32_t schluessel, double f, double f_char) {
-  if (lk->anzahl < 0 || lk->anzahl >= LASTKOLLEKTIV_LASTFAELLE) return;
-  lk->lastfall[lk->anzahl] = schluessel;
-  lk->faktor[lk->anzahl] = f;
-  lk->faktor_char[lk->anzahl] = f_char;
-  ++lk->anzahl;
-}
 
 }  // namespace
 
@@ -130,7 +122,7 @@ int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::i
   Lastkollektiv_Satz& lk = e->lastkollektive[k];
   lk.kombination = kombination;
   lk.situation = situation;
-  Append(&lk, schluessel, f, f > 0.0 ? 1.0 : 0.0);
+  Append_Lastkollektiv(&lk, schluessel, f, f > 0.0 ? 1.0 : 0.0);
   e->sicherheiten[k] = Get_Globalsicherheiten(p->Grundbaunorm, situation);
   return 1;
 }
@@ -144,7 +136,7 @@ int Add_Lastfall_Bemessung_Lastkollektiv(std::int32_t code, WSM_Projekt* p, std:
   Lastkollektiv_Satz& lk = e->lastkollektive[k];
   lk.kombination = kombination;
   lk.situation = situation;
-  Append(&lk, schluessel, faktor, 0.0);
+  Append_Lastkollektiv(&lk, schluessel, faktor, 0.0);
   return 1;
 }
 

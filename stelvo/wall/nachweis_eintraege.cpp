@@ -93,6 +93,42 @@ bool Ist_Grundbruch(std::int32_t t) {
 }
 bool Ist_Kippen(std::int32_t t) { return t == NW_2005_KIPPEN || t == NW_2010_KIPPEN; }
 
+void Append_Lastkollektiv(Lastkollektiv_Satz* lk, std::int32_t schluessel, double faktor, double faktor_char) {
+  if (lk->anzahl < 0) return;
+  if (lk->anzahl >= lk->kapazitaet) {
+    const int neu = std::max(LASTKOLLEKTIV_LASTFAELLE, 2 * lk->kapazitaet);
+    std::int32_t* l = Nullfeld<std::int32_t>(neu);
+    double* f = Nullfeld<double>(neu);
+    double* fc = Nullfeld<double>(neu);
+    const int n = std::min(lk->anzahl, lk->kapazitaet);
+    if (n > 0) {
+      std::copy(lk->lastfall, lk->lastfall + n, l);
+      std::copy(lk->faktor, lk->faktor + n, f);
+      std::copy(lk->faktor_char, lk->faktor_char + n, fc);
+    }
+    Free_And_Null(&lk->lastfall);
+    Free_And_Null(&lk->faktor);
+    Free_And_Null(&lk->faktor_char);
+    lk->lastfall = l;
+    lk->faktor = f;
+    lk->faktor_char = fc;
+    lk->kapazitaet = neu;
+  }
+  lk->lastfall[lk->anzahl] = schluessel;
+  lk->faktor[lk->anzahl] = faktor;
+  lk->faktor_char[lk->anzahl] = faktor_char;
+  ++lk->anzahl;
+}
+
+void Free_Lastkollektive(Lastkollektiv_Satz* lk, std::int32_t n) {
+  for (int i = 0; lk && i < n; ++i) {
+    Free_And_Null(&lk[i].lastfall);
+    Free_And_Null(&lk[i].faktor);
+    Free_And_Null(&lk[i].faktor_char);
+    lk[i].anzahl = lk[i].kapazitaet = 0;
+  }
+}
+
 Nachweis_Eintrag* Get_Nachweis_Eintrag(WSM_Projekt* p, std::int32_t typ) {
   for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i)
     if (NACHWEIS_TYPEN[i].typ == typ) {
@@ -179,6 +215,7 @@ void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
     Free_Kippen_Optionen(&k);  // slots, both factor tables, slot count
     k.n = 0;
   }
+  Free_Lastkollektive(e->lastkollektive, e->anzahl);
   e->anzahl = 0;
   Free_And_Null(&e->setzung_zusatz);
   Free_And_Null(&e->sohllasten);
@@ -234,6 +271,7 @@ void Create_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ, std::int32_t n) 
 namespace {
 
 void Free_Bemessung(Bemessung_Eintrag* e) {
+  Free_Lastkollektive(e->lastkollektive, e->anzahl);
   e->anzahl = 0;
   Free_And_Null(&e->nummer);
   Free_And_Null(&e->lastkollektive);

@@ -328,17 +328,12 @@ TEST(ErddruckInnen, CombinationSets) {
   Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), BM_EC2_BEMESSUNG);
   for (int i = 0; i < 2; ++i) {
     Lastkollektiv_Satz& lk = e->lastkollektive[i];
-    lk.anzahl = 2;
-    lk.lastfall[0] = LF_EIGENGEWICHT_BODEN;
-    lk.lastfall[1] = LF_LINIENLAST_BASIS;
-    lk.faktor[0] = 1.35;
-    lk.faktor[1] = i == 0 ? 1.5 : 0.0;
+    Append_Lastkollektiv(&lk, LF_EIGENGEWICHT_BODEN, 1.35, 1.0);
+    Append_Lastkollektiv(&lk, LF_LINIENLAST_BASIS, i == 0 ? 1.5 : 0.0, 0.0);
     lk.situation = i;
   }
   Bemessung_Eintrag* v = Get_Bemessung_Eintrag(p.get(), BM_VERFORMUNG);
-  v->lastkollektive[0].anzahl = 1;
-  v->lastkollektive[0].lastfall[0] = LF_EIGENGEWICHT_BODEN;
-  v->lastkollektive[0].faktor[0] = 1.0;
+  Append_Lastkollektiv(&v->lastkollektive[0], LF_EIGENGEWICHT_BODEN, 1.0, 1.0);
   v->lastkollektive[0].situation = 0;
   Calc_Bemessung_Lastkollektive(p.get());
 

@@ -240,13 +240,17 @@ TEST(BemessungLastfall, RecordsAndSearchesTheRunningNumber) {
   EXPECT_EQ(2, e.lastkollektive[1].situation);
   EXPECT_EQ(1.35, e.lastkollektive[1].faktor[0]);
   EXPECT_EQ(0.0, e.lastkollektive[1].faktor_char[0]);
-  // The key list is a capacity: further load cases of a full combination are
-  // not recorded and nothing beyond it is written.
-  for (int i = 1; i < LASTKOLLEKTIV_LASTFAELLE + 5; ++i)
-    EXPECT_EQ(1, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 2, 0, 7, 0, 1.0, nullptr, 300 + i, nullptr));
-  EXPECT_EQ(LASTKOLLEKTIV_LASTFAELLE, e.lastkollektive[0].anzahl);
-  EXPECT_EQ(300 + LASTKOLLEKTIV_LASTFAELLE - 1, e.lastkollektive[0].lastfall[LASTKOLLEKTIV_LASTFAELLE - 1]);
-  EXPECT_EQ(0, e.lastkollektive[1].lastfall[1]);
+  // A combination takes as many load cases as it has: the key list grows
+  // past its first room of 100 and keeps every key in order.
+  const int n = 2 * LASTKOLLEKTIV_LASTFAELLE + 5;
+  for (int i = 1; i < n; ++i)
+    EXPECT_EQ(1, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 2, 0, 7, 0, 1.0 + i, nullptr, 300 + i, nullptr));
+  ASSERT_EQ(n, e.lastkollektive[0].anzahl);
+  for (int i = 1; i < n; ++i) {
+    EXPECT_EQ(300 + i, e.lastkollektive[0].lastfall[i]);
+    EXPECT_EQ(1.0 + i, e.lastkollektive[0].faktor[i]);
+  }
+  EXPECT_EQ(1, e.lastkollektive[1].anzahl);
   EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(5, p.get(), 0, 0, 1, 0, 1.0, nullptr, 1, nullptr));
   EXPECT_EQ(0, Add_Lastfall_Bemessung_Lastkollektiv(61, p.get(), 0, 2, 1, 0, 1.0, nullptr, 1, nullptr));
 
@@ -326,10 +330,11 @@ TEST(Faktor, LastEntryOfTheKeyCounts) {
   EXPECT_EQ(0, Get_Faktor_Eigengewicht(keys, f, -3, &x));
 
   Lastkollektiv_Satz lk{};
-  lk.anzahl = 3;
-  lk.lastfall[0] = 101, lk.lastfall[1] = 1, lk.lastfall[2] = 203;
-  lk.faktor[0] = 1.5, lk.faktor[1] = 1.35, lk.faktor[2] = 0.8;
-  lk.lastfall[3] = 1, lk.faktor[3] = 9.0;  // beyond the count: not read
+  Append_Lastkollektiv(&lk, 101, 1.5, 1.0);
+  Append_Lastkollektiv(&lk, 1, 1.35, 1.0);
+  Append_Lastkollektiv(&lk, 203, 0.8, 1.0);
+  Append_Lastkollektiv(&lk, 1, 9.0, 1.0);
+  lk.anzahl = 3;  // the fourth lies beyond the count: not read
   EXPECT_EQ(1, Get_Faktor_Eigengewicht_LK(&lk, &x));
   EXPECT_EQ(1.35, x);
   EXPECT_EQ(1, Get_Faktor_Linienlast_LK(0, &lk, &x));
@@ -337,6 +342,7 @@ TEST(Faktor, LastEntryOfTheKeyCounts) {
   EXPECT_EQ(1, Get_Faktor_Flaechenlast_LK(2, &lk, &x));
   EXPECT_EQ(0.8, x);
   EXPECT_EQ(0, Get_Faktor_Flaechenlast_LK(0, &lk, &x));
+  Free_Lastkollektive(&lk, 1);
 }
 
 TEST(Abminderung, PassiveReductionPerCheckKind) {
