@@ -20,4 +20,7 @@ struct Nachweis_Optionen_Satz {
   Kippen_Optionen kippen;  // with the overturning table of load-case slots
   Verschiebung_Optionen verschiebung;
   Setzung_Optionen setzung;
+  // Bit 0: the sliding defaults, bit 1: the displacement defaults are in
+  // place; cleared with the record, so each project gets them once.
+  int vorgaben;
 };

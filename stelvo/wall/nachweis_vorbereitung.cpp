@@ -29,9 +29,15 @@ double Sohlneigung(const WSM_Projekt* p) {
   return std::atan(g.d6 / (g.d7 + g.d8 + g.d9 + g.d10 + g.d11)) / GRAD_IN_RAD;
 }
 
-// The sliding and displacement defaults are applied once per program run.
-bool gleiten_neu = true;
-bool verschiebung_neu = true;
+// The sliding and displacement defaults are applied once to each project
+// record: the option records live in it, and reading a project clears them.
+constexpr int VORGABEN_GLEITEN = 1, VORGABEN_VERSCHIEBUNG = 2;
+
+bool Erstmals(WSM_Projekt* p, int bit) {
+  const bool erstmals = !(p->Nachweisoptionen.vorgaben & bit);
+  p->Nachweisoptionen.vorgaben |= bit;
+  return erstmals;
+}
 
 bool Hat_Abschnitte(const Erddruck_Lastfaelle& a, bool erde, int k) {
   const int n = erde ? a.n_erde : a.n_luft;
@@ -118,8 +124,7 @@ void Prepare_Optionen_Setzung(WSM_Projekt* p) {
 
 void Prepare_Optionen_Gleiten(WSM_Projekt* p) {
   Gleiten_Optionen& o = p->Nachweisoptionen.gleiten;
-  if (gleiten_neu) Init_Gleiten_Optionen(&o);
-  gleiten_neu = false;
+  if (Erstmals(p, VORGABEN_GLEITEN)) Init_Gleiten_Optionen(&o);
   o.drucken = Beginn(p, Get_Nachweis_Ausgabe().gleiten);
   o.delta_s = p->Sohlreibungswinkel;
   o.rauheit = p->Sohlflaeche;
@@ -137,8 +142,7 @@ void Prepare_Optionen_Grundbruch(WSM_Projekt* p) {
 
 void Prepare_Optionen_Verschiebung(WSM_Projekt* p) {
   Verschiebung_Optionen& o = p->Nachweisoptionen.verschiebung;
-  if (verschiebung_neu) Init_Verschiebung_Optionen(&o);
-  verschiebung_neu = false;
+  if (Erstmals(p, VORGABEN_VERSCHIEBUNG)) Init_Verschiebung_Optionen(&o);
   o.drucken = Beginn(p, Get_Nachweis_Ausgabe().verschiebung);
   o.delta_s = p->Sohlreibungswinkel;
   o.rauheit = p->Sohlflaeche;
