@@ -335,3 +335,15 @@ TEST(PolygonClip, HalfPlaneBelowOrAboveTheLine) {
   int teile = 0, counts[5], indices[5];
   EXPECT_EQ(Clip_Polygon_By_Halfplane(4, 5, x, z, lx, lz, &teile, counts, indices), 2);
 }
+
+// The frame model (mode 1) always takes vertical slip surfaces: the option
+// changes nothing there.
+TEST(Schnittgroessen, FrameModeIgnoresTheInclinedOption) {
+  Test_Projekt lotrecht, geneigt;
+  geneigt->Gleitflaechen_Aussen = 1;
+  Calc_Charakteristische_Schnittgroessen(lotrecht.get(), 1);
+  Calc_Charakteristische_Schnittgroessen(geneigt.get(), 1);
+  EXPECT_EQ(Schicht(geneigt, 0).Erd_G_trocken, Schicht(lotrecht, 0).Erd_G_trocken);
+  EXPECT_EQ(Schicht(geneigt, 0).Erd_G_nass, Schicht(lotrecht, 0).Erd_G_nass);
+  EXPECT_EQ(geneigt->Arbeitswerte.Ferse_q_links, lotrecht->Arbeitswerte.Ferse_q_links);
+}
