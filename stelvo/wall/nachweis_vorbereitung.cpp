@@ -50,6 +50,19 @@ bool Heisst(const Erddruck_Lastfaelle& a, bool erde, int k, const char* name) {
   return Hat_Abschnitte(a, erde, k) && namen && namen[k] && std::strcmp(namen[k], name) == 0;
 }
 
+// Sliding and displacement share their settings: the defaults once, then the
+// base friction, its kind and the base inclination.
+template <class Optionen>
+void Sohlreibung(WSM_Projekt* p, Optionen* o, int bit, Optionen* (*init)(Optionen*),
+                 Nachweis_Include_Schreiber schreiber) {
+  if (Erstmals(p, bit)) init(o);
+  o->drucken = Beginn(p, schreiber);
+  o->delta_s = p->Sohlreibungswinkel;
+  o->rauheit = p->Sohlflaeche;
+  o->reserve = 0.0;
+  o->alpha = Sohlneigung(p);
+}
+
 // Adds the resultant of earth-pressure case k (as the set stores it) with the
 // factor to the row; b2 is half the base width in m.
 void Add_Erddruck(Kippen_Lastfall* z, const Erddruck_Lastfaelle& a, bool erde, int k, double faktor, double b2) {
@@ -123,13 +136,8 @@ void Prepare_Optionen_Setzung(WSM_Projekt* p) {
 }
 
 void Prepare_Optionen_Gleiten(WSM_Projekt* p) {
-  Gleiten_Optionen& o = p->Nachweisoptionen.gleiten;
-  if (Erstmals(p, VORGABEN_GLEITEN)) Init_Gleiten_Optionen(&o);
-  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().gleiten);
-  o.delta_s = p->Sohlreibungswinkel;
-  o.rauheit = p->Sohlflaeche;
-  o.reserve = 0.0;
-  o.alpha = Sohlneigung(p);
+  Sohlreibung(p, &p->Nachweisoptionen.gleiten, VORGABEN_GLEITEN, Init_Gleiten_Optionen,
+              Get_Nachweis_Ausgabe().gleiten);
 }
 
 void Prepare_Optionen_Grundbruch(WSM_Projekt* p) {
@@ -141,13 +149,8 @@ void Prepare_Optionen_Grundbruch(WSM_Projekt* p) {
 }
 
 void Prepare_Optionen_Verschiebung(WSM_Projekt* p) {
-  Verschiebung_Optionen& o = p->Nachweisoptionen.verschiebung;
-  if (Erstmals(p, VORGABEN_VERSCHIEBUNG)) Init_Verschiebung_Optionen(&o);
-  o.drucken = Beginn(p, Get_Nachweis_Ausgabe().verschiebung);
-  o.delta_s = p->Sohlreibungswinkel;
-  o.rauheit = p->Sohlflaeche;
-  o.reserve = 0.0;
-  o.alpha = Sohlneigung(p);
+  Sohlreibung(p, &p->Nachweisoptionen.verschiebung, VORGABEN_VERSCHIEBUNG, Init_Verschiebung_Optionen,
+              Get_Nachweis_Ausgabe().verschiebung);
 }
 
 void Prepare_Kippen_Momente(WSM_Projekt* p) {

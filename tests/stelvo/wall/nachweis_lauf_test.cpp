@@ -122,6 +122,15 @@ struct Lauf : Test_Projekt, ::testing::Test {
     basis = e->sohllasten;
     return e;
   }
+  // The overturning table after a run of 450 on the project as it stands.
+  const Kippen_Optionen& Kipptabelle() {
+    Calc_Charakteristische_Schnittgroessen(get(), 0);
+    Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &p->Erddruck_Lastfaelle_Aussen, 0);
+    quoten = {2};
+    Eintrag(450, 1);
+    Run_Standsicherheit_Nachweis(liste.fp, 450, get());
+    return p->Nachweisoptionen.kippen;
+  }
   bool Marke(int typ) { return Prefixed_File_Exists(("NW" + std::to_string(typ) + ".tmp").c_str()) != 0; }
 };
 
@@ -304,12 +313,7 @@ TEST_F(Lauf, OverturningTable) {
   p->Linienlasten[0].Pz = 10.0;
   p->Linienlasten[0].M = 1.5;
   p->Linienlasten[0].z = 100.0;
-  Calc_Charakteristische_Schnittgroessen(get(), 0);
-  Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &p->Erddruck_Lastfaelle_Aussen, 0);
-  quoten = {2};
-  Eintrag(450, 1);
-  Run_Standsicherheit_Nachweis(liste.fp, 450, get());
-  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const Kippen_Optionen& o = Kipptabelle();
   ASSERT_EQ(o.m, 3);  // equal water on both sides: no overpressure row
   // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
   EXPECT_NEAR(o.zeilen[0].V, 101.5 - 35.3198569, 1e-5);
@@ -335,12 +339,7 @@ TEST_F(Lauf, OverturningTable) {
 // gets its own row, between the soil and the loads.
 TEST_F(Lauf, OverturningTableWaterRow) {
   p->Geometrie.d16 = 300.0;
-  Calc_Charakteristische_Schnittgroessen(get(), 0);
-  Calc_Erddruck_Lastfaelle_Standsicherheit(get(), &p->Erddruck_Lastfaelle_Aussen, 0);
-  quoten = {2};
-  Eintrag(450, 1);
-  Run_Standsicherheit_Nachweis(liste.fp, 450, get());
-  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const Kippen_Optionen& o = Kipptabelle();
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
   ASSERT_EQ(o.m, 3);
   ASSERT_STREQ(a.namen_erde[1], "Wasserüberdruck");
