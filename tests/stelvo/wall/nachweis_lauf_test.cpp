@@ -107,7 +107,10 @@ struct Lauf : Test_Projekt, ::testing::Test {
   }
   ~Lauf() override {
     Install_Fundament_Pruefungen(nullptr);
-    for (int t : {401, 402, 403, 404, 405, 406, 430, 450, 460, 473}) Free_Nachweis_Ergebnis(get(), t);
+    for (int t : {401, 402, 403, 404, 405, 406, 430, 431, 432, 433, 434, 435, 436, 450, 451, 452, 460, 470, 471, 472,
+                  473})
+      Free_Nachweis_Ergebnis(get(), t);
+    Free_Fundament_Daten(&p->Fundament);
     std::system(("rm -rf " + dir).c_str());
   }
   Nachweis_Eintrag* Eintrag(int typ, int n, int situation = 0) {

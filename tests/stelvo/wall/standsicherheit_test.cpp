@@ -104,6 +104,7 @@ std::string Liste_Der_Norm(int norm, const std::string& dir) {
     for (int typ : REIHENFOLGE[norm])
       EXPECT_TRUE(Prefixed_File_Exists(("NW" + std::to_string(typ) + ".tmp").c_str())) << typ;
     for (int typ : REIHENFOLGE[norm]) Free_Nachweis_Ergebnis(p, typ);
+    Free_Fundament_Daten(&p->Fundament);
   } else if (f) {
     std::fclose(f);
   }
