@@ -7,7 +7,7 @@
 #include "platform/window/message.h"
 #include "platform/window/sheet.h"
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/nachweise/nachweis_liste.h"
+#include "stelvo/nachweise/nachweis_module.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/tabellentext.h"
-#include "stelvo/nachweise/nachweis_liste.h"
+#include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/nachweise/nachweis_typen.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -24,9 +25,17 @@ struct Pruefung {
   int type, flags;
 };
 
+// The check module holds these checks, each bound to a type of its number.
 void Pruefungen(const std::vector<Pruefung>& liste) {
-  Clear_Nachweis_List();
-  for (const Pruefung& p : liste) Add_Nachweis_Entry(p.type, p.flags);
+  Free_Nachweis_Types();
+  for (const Pruefung& p : liste) {
+    NachweisTyp* t = Find_Nachweis_Typ(p.type);
+    if (!t && (t = Append_Nachweis_Typ())) t->number = p.type;
+    NachweisNode* c = Create_NachweisNode();
+    ASSERT_TRUE(t && c);
+    c->type = t;
+    c->flags = p.flags;
+  }
 }
 
 // Ecm after DIN 1045-1 (alpha_i E_ci, alpha_i at most 1, 9.1.3) and after EN 1992-1-1 (table 3.1).
@@ -64,7 +73,7 @@ TEST(MaterialWahl, DesignCodeOfTheActiveChecks) {
     EXPECT_EQ(Material_Code_From_Checks(0), f.code) << f.pruefungen.size() << " checks, first "
                                                     << (f.pruefungen.empty() ? 0 : f.pruefungen[0].type);
   }
-  Clear_Nachweis_List();
+  Free_Nachweis_Types();
 }
 
 TEST(MaterialWahl, SeveralCodesAreReportedOncePerRun) {
@@ -77,7 +86,7 @@ TEST(MaterialWahl, SeveralCodesAreReportedOncePerRun) {
   EXPECT_NE(zw::message_text().find("Protokoll der Rechenkennwerte (Druckliste)."), std::string::npos);
   EXPECT_FALSE(zw::script_active() && zw::peek_step());
   EXPECT_EQ(Material_Code_From_Checks(1), 1);  // asked once only
-  Clear_Nachweis_List();
+  Free_Nachweis_Types();
   zktest::close_headless_screen();
 }
 
@@ -145,7 +154,7 @@ TEST(MaterialWahl, ListsNamesAndClampsFollowTheChecks) {
     Concrete_Class_Properties_By_Checks(22, 1800, &state, &ecm, &nu, &factor);
     EXPECT_EQ(state, f.properties_state_22);
   }
-  Clear_Nachweis_List();
+  Free_Nachweis_Types();
 }
 
 TEST(MaterialWahl, ConcreteStringlistOfASheet) {
@@ -191,7 +200,7 @@ TEST(MaterialWahl, ConcreteStringlistOfASheet) {
     }
     Undefine_Prop_Sheet();
   }
-  Clear_Nachweis_List();
+  Free_Nachweis_Types();
   zktest::close_headless_screen();
 }
 
