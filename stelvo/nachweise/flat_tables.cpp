@@ -7,9 +7,9 @@
 
 #include "platform/window/font.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/datafile.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
 namespace {

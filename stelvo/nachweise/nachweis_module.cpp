@@ -6,6 +6,7 @@
 
 #include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/datafile.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
@@ -139,10 +140,6 @@ Generierungsvorschrift* Create_Generierungsvorschrift(NachweisNode* check) {
   r->owner = check;
   Link_Last(check->gen_head, check->gen_tail, r);
   return r;
-}
-
-void Free_If_Set(void* block) {
-  if (block) QMUFree(QMU_TAG, block);
 }
 
 void Free_Extr(Extremierungsvorschrift* rule) {

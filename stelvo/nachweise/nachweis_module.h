@@ -123,7 +123,6 @@ void Free_Extr(Extremierungsvorschrift* rule);
 void Free_LastkollektivNode(LastkollektivNode* comb);
 void Free_Generierungsvorschrift(Generierungsvorschrift* rule);
 void Free_All_Nachweise();
-void Free_If_Set(void* block);
 
 // ---- the lists ----------------------------------------------------------
 NachweisNode* First_Nachweis();
