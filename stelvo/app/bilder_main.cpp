@@ -474,6 +474,33 @@ bool data_set_pictures(const std::string& dir) {
 
 }  // namespace
 
+// The 12 x 12 switch pictures of the soil-profile table (white is left out
+// where they are placed): a track with its knob right when on, left when off;
+// paler when the switch cannot be used.
+bool switch_pictures(const std::string& dir) {
+  const struct {
+    const char* file;
+    bool on, active;
+  } pictures[] = {{"switch_on.bmp", true, true},
+                  {"switch_off.bmp", false, true},
+                  {"switch_on_inaktive.bmp", true, false},
+                  {"switch_off_inaktive.bmp", false, false}};
+  bool ok = true;
+  for (const auto& p : pictures) {
+    pxView(0, 0, 11, 11);
+    pxBgc(colour(255, 255, 255));
+    pxCls();
+    pxFgc(p.on ? (p.active ? colour(40, 160, 40) : colour(170, 210, 170))
+               : (p.active ? colour(150, 150, 150) : colour(215, 215, 215)));
+    pxRect(1, 3, 10, 8);
+    const int knob = p.on ? 6 : 1;
+    pxFgc(p.active ? colour(0, 0, 0) : colour(160, 160, 160));
+    pxRect(knob, 1, knob + 4, 10);
+    ok = save(dir + "/" + p.file, 12, 12) && ok;
+  }
+  return ok;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "stelvo_bilder PROGRAM-DIRECTORY\n");
@@ -501,6 +528,7 @@ int main(int argc, char** argv) {
   ok = button_strips(dir) && ok;
   ok = material_diagrams(dir) && ok;
   ok = data_set_pictures(dir) && ok;
+  ok = switch_pictures(dir) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }

@@ -24,6 +24,10 @@ TEST(DialogPictures, EachInTheProgramDirectoryAtTheSizeOfItsPlace) {
       {"Save_PSC_Data.bmp", 400 - 280, 342 - 170},
       {"Load_PSC_Data.bmp", 388 - 250, 382 - 210},
       {"Work_PSC_Data.bmp", 400 - 245, 382 - 220},
+      {"switch_on.bmp", 12, 12},
+      {"switch_off.bmp", 12, 12},
+      {"switch_on_inaktive.bmp", 12, 12},
+      {"switch_off_inaktive.bmp", 12, 12},
   };
   for (const auto& c : cases) {
     zw::Picture p;
