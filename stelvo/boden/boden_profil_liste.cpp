@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/core/alloc.h"
 #include "stelvo/geometry/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
@@ -43,6 +44,7 @@ class Profil_Tabelle {
     for (size_t c = 0; c < koepfe_.size(); ++c) spalten[c] = koepfe_[c];
     OliTabelle(liste, static_cast<int>(koepfe_.size()), n_, spalten, nullptr, nullptr, 0, 32, nullptr, nullptr, 0,
                nullptr);
+    Free_And_Null(&spalten);
   }
 
  private:
