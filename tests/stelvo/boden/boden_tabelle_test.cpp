@@ -305,4 +305,40 @@ TEST_F(BodenTabelleBlatt, MergeTakesTheChosenColumnsOfRowsWithTheSameNumber) {
   Free_Record_Table(b);
 }
 
+TEST_F(BodenTabelleBlatt, PileValuesFollowTheSettlementOrder) {
+  const std::vector<int> alle = Spalten({BP_QBK1, BP_QBK2, BP_QBK3, BP_QSK_STERN, BP_QSK});
+  const std::vector<int> ohne_mitte = Spalten({BP_QBK1, BP_QBK3, BP_QSK_STERN, BP_QSK});
+  const struct Fall {
+    const char *name;
+    const std::vector<int> *spalten;
+    double q[3], q_sk_stern, q_sk;
+    double erwartet[3], erwartet_stern;
+    const char *thema;  // of the note box, null: none
+  } faelle[] = {
+      {"falling", &alle, {300, 200, 100}, 0, 0, {100, 100, 100}, 0, "Spitzenwiderstand"},
+      {"middle too high", &alle, {100, 300, 200}, 0, 0, {100, 200, 200}, 0, "Spitzenwiderstand"},
+      {"in order", &alle, {100, 200, 300}, 10, 20, {100, 200, 300}, 10, nullptr},
+      {"outer pair without the middle", &ohne_mitte, {300, 50, 200}, 0, 0, {200, 50, 200}, 0, "Spitzenwiderstand"},
+      {"middle not used", &ohne_mitte, {100, 500, 200}, 0, 0, {100, 500, 200}, 0, nullptr},
+      {"skin friction", &alle, {100, 200, 300}, 30, 20, {100, 200, 300}, 20, "Mantelwiderstand"},
+  };
+  for (const Fall &f : faelle) {
+    SCOPED_TRACE(f.name);
+    Set_Boden_Spalten_Aktiv(f.spalten->data(), nullptr);
+    Zeile z{};
+    std::copy(f.q, f.q + 3, z.q_bk);
+    z.q_sk_stern = f.q_sk_stern, z.q_sk = f.q_sk;
+    zw::clear_trace();
+    ASSERT_TRUE(zw::load_script_text(f.thema ? "button 100\n" : ""));
+    Boden_Zeile_Abgleichen(&z);
+    EXPECT_EQ(std::vector<double>(z.q_bk, z.q_bk + 3), std::vector<double>(f.erwartet, f.erwartet + 3));
+    EXPECT_EQ(z.q_sk_stern, f.erwartet_stern);
+    EXPECT_EQ(Hinweise("Hinweis zu"), f.thema ? 1 : 0);
+    if (f.thema) {
+      EXPECT_EQ(Hinweise(std::string("Hinweis zu ") + f.thema), 1);
+    }
+    EXPECT_EQ(zw::peek_step(), nullptr);
+  }
+}
+
 }  // namespace
