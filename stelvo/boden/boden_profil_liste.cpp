@@ -142,23 +142,24 @@ int Print_Boden_Profil(FILE *liste, const BODEN_PROFIL *p, const int *auswahl) {
     t.Zahl(Index(d->symbol, d->index), d->einheit, Boden_Zeichen(k), 1, 1.0, [&](int i) { return pfahl(i, k); },
            d->text);
   }
-  // The moduli are kept in kN/m2 and kN/m3 and listed in MN.
-  const bool es2 = beide(BP_ES_OBEN, BP_ES_UNTEN), em2 = beide(BP_EM_OBEN, BP_EM_UNTEN);
-  if (an(BP_ES_OBEN))
-    t.Zahl(Index("E", es2 ? "s,o" : "s"), MNM2, 5, 2, 0.001, [&](int i) { return s[i].e_s_o; },
-           es2 ? "Steifemodul (oben)" : "Steifemodul");
-  if (an(BP_ES_UNTEN))
-    t.Zahl(Index("E", es2 ? "s,u" : "s"), MNM2, 5, 2, 0.001, [&](int i) { return s[i].e_s_u; },
-           es2 ? "Steifemodul (unten)" : "Steifemodul");
+  // The moduli are kept in kN/m2 and kN/m3 and listed in MN; top and bottom
+  // are told apart only when both are listed.
+  auto modul = [&](int k_o, int k_u, const char *index, const std::string &text, double Schicht::*o,
+                   double Schicht::*u) {
+    const bool paar = beide(k_o, k_u);
+    const std::string io = std::string(index) + (paar ? ",o" : ""), iu = std::string(index) + (paar ? ",u" : "");
+    if (an(k_o))
+      t.Zahl(Index("E", io.c_str()), MNM2, 5, 2, 0.001, [&](int i) { return s[i].*o; },
+             (text + (paar ? " (oben)" : "")).c_str());
+    if (an(k_u))
+      t.Zahl(Index("E", iu.c_str()), MNM2, 5, 2, 0.001, [&](int i) { return s[i].*u; },
+             (text + (paar ? " (unten)" : "")).c_str());
+  };
+  modul(BP_ES_OBEN, BP_ES_UNTEN, "s", "Steifemodul", &Schicht::e_s_o, &Schicht::e_s_u);
   if (an(BP_KAPPA))
     t.Zahl("\325", "-", 5, 2, 1.0, [&](int i) { return s[i].kappa; },  // kappa
            "Quotient aus Steifemodul und Zusammendrückungsmodul");
-  if (an(BP_EM_OBEN))
-    t.Zahl(Index("E", em2 ? "m,o" : "m"), MNM2, 5, 2, 0.001, [&](int i) { return s[i].e_m_o; },
-           em2 ? "mittl. Zusammendrückungsmodul (oben)" : "mittl. Zusammendrückungsmodul");
-  if (an(BP_EM_UNTEN))
-    t.Zahl(Index("E", em2 ? "m,u" : "m"), MNM2, 5, 2, 0.001, [&](int i) { return s[i].e_m_u; },
-           em2 ? "mittl. Zusammendrückungsmodul (unten)" : "mittl. Zusammendrückungsmodul");
+  modul(BP_EM_OBEN, BP_EM_UNTEN, "m", "mittl. Zusammendrückungsmodul", &Schicht::e_m_o, &Schicht::e_m_u);
   if (an(BP_KS_OBEN))
     t.Zahl(Index("k", "s,o"), "MN/m\316/3", 5, 2, 0.001, [&](int i) { return s[i].k_s_o; },
            "Bettungsmodul an Schichtoberkante");
