@@ -168,22 +168,28 @@ int Print_Boden_Profil(FILE *liste, const BODEN_PROFIL *p, const int *auswahl) {
            "Bettungsmodul an Schichtunterkante");
   // Wall friction: the side is named only when both sides are listed.
   const bool delta2 = beide(BP_DELTA_A, BP_DELTA_P), f2 = beide(BP_FA, BP_FP);
-  if (an(BP_DELTA_A))
-    t.Zahl(delta2 ? "\275\316\\a\316r" : "\275", "°", 5, 1, 1.0,  // delta
-           [&](int i) { return Gegeben(s[i].delta_a_gegeben, s[i].delta_a); },
-           delta2 ? "Wandreibungswinkel auf der aktiven Seite" : "Wandreibungswinkel");
-  if (an(BP_FA))
-    t.Zahl(f2 ? "f\316\\\275,a\316r" : "f\316\\\275\316r", "-", 6, 3, 1.0, [&](int i) { return s[i].f_a; },
-           f2 ? "Faktor zur Berechnung des Wandreibungswinkels auf der aktiven Seite(\275\316\\a\316r = f\316/.\316r\332)"
-              : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
-  if (an(BP_DELTA_P))
-    t.Zahl(delta2 ? "\275\316\\p\316r" : "\275", "°", 5, 1, 1.0,
-           [&](int i) { return Gegeben(s[i].delta_p_gegeben, s[i].delta_p); },
-           delta2 ? "Wandreibungswinkel auf der passiven Seite" : "Wandreibungswinkel");
-  if (an(BP_FP))
-    t.Zahl(f2 ? "f\316\\\275,p\316r" : "f\316\\\275\316r", "-", 6, 3, 1.0, [&](int i) { return s[i].f_p; },
-           f2 ? "Faktor zur Berechnung des Wandreibungswinkels auf der passiven Seite(\275\316\\p\316r = f\316/.\316r\332)"
-              : "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
+  auto seite = [&](int k_delta, int k_f, char c, const char *name, int Schicht::*gegeben, double Schicht::*delta,
+                   double Schicht::*f) {
+    char symbol[24], text[160];
+    if (an(k_delta)) {
+      std::snprintf(symbol, sizeof symbol, delta2 ? "\275\316\\%c\316r" : "\275", c);  // delta
+      std::snprintf(text, sizeof text, delta2 ? "Wandreibungswinkel auf der %s Seite" : "Wandreibungswinkel", name);
+      t.Zahl(symbol, "°", 5, 1, 1.0, [&](int i) { return Gegeben(s[i].*gegeben, s[i].*delta); }, text);
+    }
+    if (an(k_f)) {
+      std::snprintf(symbol, sizeof symbol, f2 ? "f\316\\\275,%c\316r" : "f\316\\\275\316r", c);
+      if (f2)
+        std::snprintf(text, sizeof text,
+                      "Faktor zur Berechnung des Wandreibungswinkels auf der %s Seite(\275\316\\%c\316r = "
+                      "f\316/.\316r\332)",
+                      name, c);
+      else
+        std::snprintf(text, sizeof text, "Faktor zur Berechnung des Wandreibungswinkels (\275 = f\316/.\316r\332)");
+      t.Zahl(symbol, "-", 6, 3, 1.0, [&](int i) { return s[i].*f; }, text);
+    }
+  };
+  seite(BP_DELTA_A, BP_FA, 'a', "aktiven", &Schicht::delta_a_gegeben, &Schicht::delta_a, &Schicht::f_a);
+  seite(BP_DELTA_P, BP_FP, 'p', "passiven", &Schicht::delta_p_gegeben, &Schicht::delta_p, &Schicht::f_p);
   struct Beiwert {
     int k;
     const char *index, *text;
