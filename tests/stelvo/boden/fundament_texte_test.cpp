@@ -100,6 +100,7 @@ TEST_F(FundamentTexte, BasePressureCornerAndSummaryForms) {
                      EXPECT_EQ(Print_Sohldruck(s, 2, &d, 4, lasten.data(), &o, 1), 0);
                    }));
   // Strip 2 wide under the code of 1976: the extremes of its 1 m piece.
+  Free_Fundament_Daten(&d);
   Default_Fundament_Daten(&d);
   d.y[0] = 2.0;
   d.norm = 0;
@@ -191,7 +192,7 @@ TEST_F(FundamentTexte, SystemStiffnessAgainstHandValues) {
   }
   // Two layers: the strip of width 1 below 0.5 m takes 0.5 m of 10000 and
   // 1.5 m of 30000 over its 2 m: the mean 25000.
-  Steife_Schichten({{1.0, 20.0, 10000.0}, {5.0, 20.0, 30000.0}});
+  Free_Fundament_Daten(&d);
   Default_Fundament_Daten(&d);
   Steife_Schichten({{1.0, 20.0, 10000.0}, {5.0, 20.0, 30000.0}});
   d.y[0] = 1.0, d.e_modul = 3e7, d.dicke = 0.5, d.einbindetiefe = 0.5;
