@@ -14,9 +14,41 @@
 constexpr int LAMELLEN_MAX = 200;
 constexpr double GLEITKREIS_KEIN_NIVEAU = 1000.0;  // a level that is none
 
+// Values of one anchor for the current circle; -2e100 where not computed.
+struct Gleitkreis_Anker_Werte {
+  double y_s, z_s;         // intersection with the circle
+  double theta;            // inclination of the circle's normal there, degrees
+  double theta_a;          // angle between anchor and normal, degrees
+  double theta_a_max;      // limit angle, degrees
+  double f_a_eff;          // effective force (global safety)
+  double f_a_d, f_a0_d;    // design forces (partial factors)
+  double hebel;            // lever about the centre
+  double m_n_a, m_a_d, m_a0_d;
+  double phi;              // design friction angle at the intersection, degrees
+  double delta_a;          // degrees
+  double t_a, t_a_d, t_a0_d;
+};
+
+// Values of one pile for the current circle; -2e100 where it does not cross.
+struct Gleitkreis_Pfahl_Werte {
+  double y_s, z_s;
+  double delta_pf;   // angle between pile and normal, degrees
+  double e_p_z;      // passive pressure at the intersection
+  double e_p_fuss;   // earth resistance from the intersection to the foot
+  double t_ep, t_bruch;
+};
+
 struct Gleitkreis_Zustand {
   double Mittelpunkt_y, Mittelpunkt_z, Radius;
   double Gamma_Phi, Gamma_c;
+  double Gamma_A, Gamma_M;
+
+  // Run control: the first call of a run builds the state, the last one
+  // releases it; Aufgebaut tells whether this module owns a built state.
+  int Erste_Auswertung, Letzte_Auswertung;
+  int Aufgebaut;
+  double Letzter_Kreis_y, Letzter_Kreis_z;
+  double Letzter_Kreis_r = -1.0;  // circle listed last; -1: none yet
   int Mit_Porenwasserdruck;
   int Mit_Alter_Gelaendeoberkante;
   int Erdwiderstand_Austritt;
@@ -57,6 +89,18 @@ struct Gleitkreis_Zustand {
 
   int Mit_Auftrieb, Mit_Porendruck, Mit_Oberflaechenwasser;
   int Meldung_Lamellenzahl;  // 1: the slice-count message is still due
+
+  int Anzahl_Anker;
+  BOESCH_ANKER* Anker;
+  Gleitkreis_Anker_Werte* Anker_Werte;
+  int Anzahl_Pfaehle;
+  BOESCH_PFAHL* Pfaehle;
+  Erddruck_Profil* Pfahl_Profile;     // one per pile, depths from the terrain
+  Erddruck_Vorgaben* Pfahl_Vorgaben;
+  Gleitkreis_Pfahl_Werte* Pfahl_Werte;
+  Erddruck_Profil Erdwiderstand_Profil;  // exit wedge: soil values of its layers
+  int Anzahl_Erdwiderstand_Abschnitte;
+  Erddruck_Abschnitt* Erdwiderstand_Abschnitte;  // of the last distribution
 
   // Written by the surcharge distribution.
   int Mit_Auflast;

@@ -1,0 +1,472 @@
+// Safety of one slip circle (see gleitkreis_auswertung.h).
+#include "stelvo/wall/gleitkreis_auswertung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/boden/erddruck_verteilung.h"
+#include "stelvo/boden/schichtmittelwert.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/geometry/intersect.h"
+#include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gleitkreis_aufbau.h"
+#include "stelvo/wall/lamellen.h"
+#include "stelvo/wall/lamellen_auflast.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double MARKE = GLEITKREIS_NICHT_BERECHNET;
+constexpr int DURCHGAENGE = 101;
+
+Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
+double Rad(double deg) { return deg * PI / 180.0; }
+double Deg(double rad) { return rad * 180.0 / PI; }
+bool Gesetzt(double v) { return Round_To_Decimals(v - MARKE, 2) != 0; }
+
+// Terms of the circle that do not change from pass to pass.
+struct Kreis_Terme {
+  double g_sin_alpha = 0;  // sum G sin(alpha)
+  double m_w_oberfl = 0;
+  double m_n_a = 0, m_a_d = 0, m_a0_d = 0;
+  double m_w_ue = 0;
+};
+
+// The terms of one pass.
+struct Durchgang {
+  double m_ep = 0, t_g = 0, t_a = 0, t_a_d = 0, t_pf = 0;
+  Auflast_Summen q{};
+  double summe_t = 0, e = 0, r = 0;
+};
+
+double Terrain_At(double y) {
+  double zt, zs;
+  Gelaende_Und_Gleitflaeche_An(y, &zt, &zs);
+  return zt;
+}
+
+double Free_Water_At(double y) {
+  const Gleitkreis_Zustand& z = Z();
+  return y <= z.Hoechster_Punkt_y ? z.Wasserstand_Links : z.Wasserstand_Rechts;
+}
+
+// Moment of the free water standing on the slices (pore-water mode only).
+double Surface_Water() {
+  Gleitkreis_Zustand& z = Z();
+  if (!z.Mit_Porenwasserdruck) return 0.0;
+  double m = 0.0;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    const Lamelle& l = z.Lamellen[i];
+    const double hl = std::max(0.0, Terrain_At(l.y[0]) - Free_Water_At(l.y[0]));
+    const double hr = std::max(0.0, Terrain_At(l.y[1]) - Free_Water_At(l.y[1]));
+    if (!(hl > 0.005 && hr > 0.005)) continue;
+    const double ztl = l.z[0], ztr = l.z[1];
+    const double beta = std::atan2(ztr - ztl, l.b);
+    const double len = std::fabs(beta) < 1e-5 ? l.b : (ztr - ztl) / std::sin(beta);
+    // Resultant of the trapezoidal load, measured from the left edge.
+    const double s = len * (hr / 2 + (hl - hr) / 6) / (hr + (hl - hr) / 2);
+    double py[2] = {l.y[0] + s * std::cos(beta), z.Mittelpunkt_y};
+    double pz[2] = {ztl + s * std::sin(beta), z.Mittelpunkt_z};
+    Rotate_Points_To_Frame(py, pz, 2, 0.0, 0.0, beta, 1.0);
+    m += (py[1] - py[0]) * 5.0 * (hl + hr) * len;
+    z.Mit_Oberflaechenwasser = 1;
+  }
+  return m;
+}
+
+// Limit angle of an anchor crossing at (y_s, z_s) that ends at depth z_ende.
+double Anchor_Limit_Angle(double y_s, double z_s, double z_ende) {
+  Gleitkreis_Zustand& z = Z();
+  const int n = z.Anzahl_Schichten;
+  if (n == 1) return z.Schichten[0].grenzwinkel;
+  Fill_Niveaus(y_s);
+  std::vector<double> dicke(n), wert(n);
+  for (int j = 0; j < n; ++j) {
+    dicke[j] = j + 1 < n ? z.Niveaus[j + 1] - z.Niveaus[j] : 999.0;
+    wert[j] = z.Schichten[j].grenzwinkel;
+  }
+  const double mittel = Calc_Schichtmittelwert(z_ende, z_s, n, dicke.data(), wert.data());
+  double am_punkt = -1.0;
+  for (int j = 0; j < n; ++j) {
+    const double d = Round_To_Decimals(z_s - z.Niveaus[j + 1], 2);
+    if (d == 0 && j + 1 < n) {
+      am_punkt = std::min(wert[j], wert[j + 1]);
+      break;
+    }
+    if (d < 0) {
+      am_punkt = wert[j];
+      break;
+    }
+  }
+  if (am_punkt < 0) am_punkt = wert[n - 1];
+  return std::min(mittel, am_punkt);
+}
+
+// Where each anchor crosses the circle and the force it brings in.
+void Anchor_Forces(int art) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = 0; i < z.Anzahl_Anker; ++i) {
+    const BOESCH_ANKER& a = z.Anker[i];
+    Gleitkreis_Anker_Werte& w = z.Anker_Werte[i];
+    std::fill_n(&w.y_s, sizeof w / sizeof(double), MARKE);
+    const double sy[2] = {a.y_kopf, a.y_ende}, sz[2] = {a.z_kopf, a.z_ende};
+    double oy[2], oz[2];
+    if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy, oz) != 1)
+      continue;
+    if (Point_Circle_Test(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, a.y_ende, a.z_ende) != 0) continue;
+    w.y_s = oy[0];
+    w.z_s = oz[0];
+    w.theta = Deg(std::asin(std::clamp((w.y_s - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0)));
+    w.theta_a = w.theta + a.psi;
+    w.theta_a_max = Anchor_Limit_Angle(w.y_s, w.z_s, a.z_ende);
+    // Only the grout length beyond the circle holds.
+    const double d = std::hypot(a.y_ende - w.y_s, a.z_ende - w.z_s);
+    const double f = Round_To_Decimals(a.l0, 2) > 0 && a.l0 > d ? d / a.l0 : 1.0;
+    if (art == 1) {
+      if (Round_To_Decimals(w.theta_a - w.theta_a_max, 1) <= 0)
+        w.f_a_d = f * std::min(a.f_artk / z.Gamma_M, a.f_a / z.Gamma_A);
+      else
+        w.f_a0_d = f * a.f_a0k;
+    } else {
+      w.f_a_eff = f * a.f_a / a.abstand;
+    }
+  }
+}
+
+// Moments of the acting anchors about the centre (resisting positive).
+void Anchor_Moments(int art, Kreis_Terme* k) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = 0; i < z.Anzahl_Anker; ++i) {
+    const BOESCH_ANKER& a = z.Anker[i];
+    Gleitkreis_Anker_Werte& w = z.Anker_Werte[i];
+    if (!Gesetzt(w.y_s)) continue;
+    if (art == 1) {
+      const double c = z.Radius * std::cos(Rad(w.theta_a));
+      if (Gesetzt(w.f_a_d)) k->m_a_d += w.m_a_d = w.f_a_d * c;
+      if (Gesetzt(w.f_a0_d)) k->m_a0_d += w.m_a0_d = w.f_a0_d * c;
+      continue;
+    }
+    // In the anchor's frame the force runs along the first axis: its lever
+    // is the distance across it, the second coordinate.
+    double py[3] = {z.Mittelpunkt_y, a.y_kopf, a.y_ende};
+    double pz[3] = {z.Mittelpunkt_z, a.z_kopf, a.z_ende};
+    Rotate_Points_To_Frame(py, pz, 3, 0.0, 0.0, Rad(a.psi), 1.0);
+    w.hebel = pz[1] - pz[0];
+    double m = w.hebel * w.f_a_eff;
+    if (m > 0) m /= z.Gamma_A;
+    k->m_n_a += w.m_n_a = m;
+  }
+}
+
+// Driving moment of the water standing higher behind the circle than in front.
+double Excess_Water() {
+  const Gleitkreis_Zustand& z = Z();
+  if (z.Mit_Porenwasserdruck || z.Anzahl_Wasserlinie < 1) return 0.0;
+  double oy[12], oz[12];
+  const int n = Polyline_Circle_Intersections(z.Anzahl_Wasserlinie, z.Wasserlinie_y, z.Wasserlinie_z,
+                                              0, z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, oy, oz);
+  if (n < 2) return 0.0;
+  int order[12];
+  Index_Sort_Ascending(oy, order, n);
+  const double y1 = oy[order[0]], z1 = oz[order[0]], zn = oz[order[n - 1]];
+  const double zw = std::min(z.Wasserstand_Links, z1);
+  const double h = zw - zn;
+  if (Round_To_Decimals(h, 3) <= 0) return 0.0;
+  const double e = zw - h / 3 - z.Mittelpunkt_z;
+  if (z.Tiefster_Punkt_y < y1) return 5.0 * h * h * e;
+  const double zu = z.Tiefster_Punkt_z;
+  return h * (5.0 * h * e + 10.0 * (zu - zw) * (zu - (zu - zw) / 2 - z.Mittelpunkt_z));
+}
+
+void Free_Wedge_Sections() {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = 0; i < z.Anzahl_Erdwiderstand_Abschnitte; ++i)
+    Free_Erddruck_Abschnitt(&z.Erdwiderstand_Abschnitte[i]);
+  z.Anzahl_Erdwiderstand_Abschnitte = 0;
+}
+
+// Moment of the passive earth resistance of the exit wedge, its friction
+// mobilised with the current safety.
+double Wedge_Moment(double eta) {
+  Gleitkreis_Zustand& z = Z();
+  if (!z.Erdwiderstand_Austritt || !(z.Erdwiderstand_Hoehe > 0)) return 0.0;
+  Erddruck_Profil p{};
+  Copy_Erddruck_Profil(&p, &z.Erdwiderstand_Profil);
+  for (int j = 0; j < p.anzahl_schichten; ++j) {
+    Erddruck_Schicht& s = p.schichten[j];
+    s.dicke = z.Erdwiderstand_Schichten[j].dicke;
+    s.phi = Deg(std::atan(std::tan(Rad(s.phi)) / eta));
+    s.k_vorgabe = std::pow(std::tan(Rad(45.0 + s.phi / 2)), 2);
+  }
+  p.z_wasser = z.Erdwiderstand_Grundwasser;
+  Erddruck_Vorgaben v;
+  Init_Erddruck_Vorgaben(&v, nullptr);
+  v.z_kopf = 0.0;
+  v.z_fuss = z.Erdwiderstand_Hoehe;
+  Free_Wedge_Sections();
+  const int n = Calc_Erddruck_Verteilung(0, &p, &v, &z.Erdwiderstand_Abschnitte);
+  z.Anzahl_Erdwiderstand_Abschnitte = n;
+  double m = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const Erddruck_Abschnitt& a = z.Erdwiderstand_Abschnitte[i];
+    if (!(a.z_unten > a.z_oben)) continue;
+    m += (a.z_resultierende + z.Erdwiderstand_Gelaende_z - z.Mittelpunkt_z) * 0.5 *
+         (a.e_h_oben + a.e_h_unten) * (a.z_unten - a.z_oben);
+  }
+  Free_Erddruck_Profil(&p);
+  return m;
+}
+
+// Bishop's terms of the soil on every slice; their resisting sum.
+double Soil_Terms(double eta) {
+  Gleitkreis_Zustand& z = Z();
+  double t = 0.0;
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    const double tan_phi = std::tan(Rad(l.phi_d));
+    const double k = 1.0 / (std::cos(l.alpha) + std::sin(l.alpha) * tan_phi / eta);
+    l.g_tan_phi_k = l.g * tan_phi * k;
+    l.c_b_k = l.c_d * l.b * k;
+    l.u_b_tan_phi_k = l.u * l.b * tan_phi * k;
+    t += l.g_tan_phi_k + l.c_b_k - l.u_b_tan_phi_k;
+  }
+  return t;
+}
+
+// Tangential forces of the acting anchors: kind 0 into t_a, kind 1 into t_a_d.
+void Anchor_Tangential(int art, double eta, Durchgang* d) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i = 0; i < z.Anzahl_Anker; ++i) {
+    const BOESCH_ANKER& a = z.Anker[i];
+    Gleitkreis_Anker_Werte& w = z.Anker_Werte[i];
+    if (!Gesetzt(w.y_s)) continue;
+    const int s = Schicht_An_Punkt(w.y_s, w.z_s);
+    w.phi = s >= 0 ? Deg(std::atan(std::tan(Rad(z.Schichten[s].phi)) / z.Gamma_Phi)) : 0.0;
+    const double tan_phi = std::tan(Rad(w.phi));
+    if (art == 0) {
+      w.delta_a = Deg(std::asin(std::clamp(w.hebel / z.Radius, -1.0, 1.0)));
+      w.t_a = std::cos(Rad(w.delta_a)) * tan_phi * (w.f_a_eff / z.Gamma_A) / eta;
+      d->t_a += w.t_a;
+      continue;
+    }
+    const double mu = Round_To_Decimals(eta, 2) <= 0 ? 9999999.0 : 1.0 / eta;
+    const double th = Rad(w.theta);
+    const double k = std::sin(Rad(a.psi)) * tan_phi / (std::cos(th) + std::sin(th) * tan_phi * mu);
+    if (Gesetzt(w.f_a_d)) d->t_a_d += w.t_a_d = mu * w.f_a_d * k;
+    if (Gesetzt(w.f_a0_d)) d->t_a_d += w.t_a0_d = w.f_a0_d * k;
+  }
+}
+
+// The angle between pile and normal brought into [0, 90] degrees.
+double Pile_Angle_Range(double d) {
+  double vorher;
+  if (d < 0) do {
+      vorher = d;
+      d += 90.0;
+    } while (vorher < -90.0);
+  if (d > 90) do {
+      vorher = d;
+      d -= 90.0;
+    } while (vorher > 180.0);
+  return d;
+}
+
+// Resistance of one pile crossing the circle once: the smaller of its
+// bending failure and the earth resistance below the crossing.
+double Pile_Resistance(int i) {
+  Gleitkreis_Zustand& z = Z();
+  const BOESCH_PFAHL& p = z.Pfaehle[i];
+  Gleitkreis_Pfahl_Werte& w = z.Pfahl_Werte[i];
+  std::fill_n(&w.y_s, sizeof w / sizeof(double), MARKE);
+  const double sy[2] = {p.y_kopf, p.y_fuss}, sz[2] = {p.z_kopf, p.z_fuss};
+  double oy[2], oz[2];
+  if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy, oz) != 1)
+    return 0.0;
+  w.y_s = oy[0];
+  w.z_s = oz[0];
+  w.delta_pf = Pile_Angle_Range(Deg(Angle_Between_Lines(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss,
+                                                        z.Mittelpunkt_y, z.Mittelpunkt_z, w.y_s, w.z_s)));
+  Erddruck_Abschnitt* a = nullptr;
+  const int n = Calc_Erddruck_Verteilung(0, &z.Pfahl_Profile[i], &z.Pfahl_Vorgaben[i], &a);
+  const double t = z.Pfahl_Vorgaben[i].z_fuss + w.z_s - p.z_fuss;
+  double e_fuss = 0.0;
+  w.e_p_z = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const Erddruck_Abschnitt& s = a[k];
+    if (s.z_oben <= t && t <= s.z_unten) {
+      double e;
+      if (s.z_unten > s.z_oben)
+        e = s.e_h_oben + (s.e_h_unten - s.e_h_oben) * (t - s.z_oben) / (s.z_unten - s.z_oben);
+      else if (s.e_h_oben != s.e_h_unten)
+        e = t >= 0 ? 1e100 : -1e100;
+      else
+        e = s.e_h_oben;
+      w.e_p_z = Div_Cos_Winkeldifferenz(e, 0, p.neigung, 0.0);
+    }
+    const double len = std::min(s.z_unten - s.z_oben, s.z_unten - t);
+    if (len > 0) e_fuss += Div_Cos_Winkeldifferenz(0.5 * (s.e_h_oben + s.e_h_unten) * len, 0, p.neigung, 0.0);
+  }
+  for (int k = 0; k < n; ++k) Free_Erddruck_Abschnitt(&a[k]);
+  Free_And_Null(&a);
+  w.e_p_fuss = e_fuss * p.b_eff;
+  const double c = std::cos(Rad(w.delta_pf));
+  w.t_ep = c * w.e_p_fuss / p.abstand;
+  w.t_bruch = std::sqrt(std::max(0.0, 2.0 * w.e_p_z * p.b_eff * p.m_zul)) * c / p.abstand;
+  return std::min(w.t_bruch, w.t_ep);
+}
+
+void Pass(const WSM_Gleitkreis_Lauf* lauf, const Gleitkreis_Kombination* komb, double eta,
+          Durchgang* d) {
+  Gleitkreis_Zustand& z = Z();
+  const int art = lauf->ergebnisart;
+  d->m_ep = Wedge_Moment(eta);
+  d->t_g = Soil_Terms(eta);
+  Anchor_Tangential(art, eta, d);
+  for (int i = 0; i < z.Anzahl_Pfaehle; ++i) d->t_pf += Pile_Resistance(i);
+  d->q = Calc_Lamellen_Auflast(komb, eta);
+  d->summe_t = d->t_g + d->q.t_q + d->t_pf + (art == 1 ? d->t_a_d : 0.0);
+}
+
+void Set_Slot(double* const* slots, int i, double v) {
+  if (slots && slots[i]) *slots[i] = v;
+}
+
+void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
+                   const Gleitkreis_Kombination* kombination, int ebene, double wert) {
+  Gleitkreis_Zustand& z = Z();
+  Oli_Heading(liste, ebene, "%s", kombination ? kombination->name : "");
+  const bool gleich = Round_To_Decimals(z.Mittelpunkt_y - z.Letzter_Kreis_y, 3) == 0 &&
+                      Round_To_Decimals(z.Mittelpunkt_z - z.Letzter_Kreis_z, 3) == 0 &&
+                      Round_To_Decimals(z.Radius - z.Letzter_Kreis_r, 3) == 0;
+  if (z.Letzter_Kreis_r > 1.0 && index >= 1 && index - 1 < lauf->anzahl_kombinationen && gleich) {
+    Oli_Text(liste, "siehe %s", lauf->kombinationen[index - 1].name);
+  } else {
+    OLI_reserveSpaceCM(liste, lauf->plot_breite * 2.0 / 3.0);
+    const bool sinnvoll = wert < GLEITKREIS_NICHT_SINNVOLL;
+    const int platz = sinnvoll ? Oli_Store_Position(liste) : -1;
+    const double m0 = Oli_Left_Margin();
+    Oli_Set_Left_Margin(liste, m0 + lauf->plot_breite);
+    Oli_Text(liste, "Mittelpunkt");
+    Oli_Text(liste, "y╬\\m╬r = %.2f m", z.Mittelpunkt_y);
+    Oli_Text(liste, "z╬\\m╬r = %.2f m", z.Mittelpunkt_z);
+    Oli_Advance_Lines(liste, 0.5);
+    Oli_Text(liste, "Radius");
+    Oli_Text(liste, "r = %.2f m", z.Radius);
+    Oli_Advance_Lines(liste, 0.5);
+    if (!sinnvoll) {
+      Oli_Set_Left_Margin(liste, m0);
+      Oli_Text(liste, "Gleitkreis nicht sinnvoll");
+    } else {
+      Oli_Text(liste, "Anfang/Ende");
+      Oli_Text(liste, "y╬\\a╬r = %.2f m", z.Austritt_y);
+      Oli_Text(liste, "y╬\\e╬r = %.2f m", z.Eintritt_y);
+      Oli_Advance_Lines(liste, 0.5);
+      Oli_Text(liste, "Unterster Punkt");
+      Oli_Text(liste, "y╬\\u╬r = %.2f m", z.Tiefster_Punkt_y);
+      Oli_Text(liste, "z╬\\u╬r = %.2f m", z.Tiefster_Punkt_z);
+      Oli_Advance_Lines(liste, 0.5);
+      Oli_Set_Left_Margin(liste, m0);
+      Oli_Restore_Position(liste, platz);
+      Oli_Free_Position(platz);
+    }
+  }
+  z.Letzter_Kreis_y = z.Mittelpunkt_y;
+  z.Letzter_Kreis_z = z.Mittelpunkt_z;
+  z.Letzter_Kreis_r = z.Radius;
+}
+
+}  // namespace
+
+double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, double y, double zm,
+                       double r, const Gleitkreis_Kombination* kombination, int ebene,
+                       double* const* slots) {
+  Gleitkreis_Zustand& z = Z();
+  for (int i : {GK_SUMME_T, GK_M_EP, GK_M_W_EP, GK_M_W_OBERFL, GK_TREIBEND, GK_M_N_A, GK_M_W_UE, GK_M_H,
+                GK_M_M})
+    Set_Slot(slots, i, MARKE);
+  const Gleitkreis_Kombination& komb = lauf->kombinationen[index];
+  z.Mittelpunkt_y = y;
+  z.Mittelpunkt_z = zm;
+  z.Radius = r;
+  z.Gamma_Phi = komb.gamma_phi;
+  z.Gamma_c = komb.gamma_c;
+  z.Gamma_A = komb.gamma_a;
+  z.Gamma_M = komb.gamma_m;
+  if (z.Erste_Auswertung || !z.Aufgebaut) Build_Gleitkreis_Zustand(lauf, &komb);
+
+  double wert = GLEITKREIS_NICHT_SINNVOLL;
+  z.Erdwiderstand_Hoehe = 0.0;  // a wedge of an earlier circle never carries over
+  const int ergebnis = Calc_Lamellen(lauf->lamellen_min, lauf->gleiche_breiten, lauf->bezugspunkt_modus,
+                                     lauf->keil_y, lauf->lamellen_breite_max, lauf->koerper_breite_min,
+                                     lauf->koerper_tiefe_min);
+  if (ergebnis == LAMELLEN_OK) {
+    const int art = lauf->ergebnisart;
+    Kreis_Terme k;
+    for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+      Lamelle& l = z.Lamellen[i];
+      l.g_sin_alpha = l.g * std::sin(l.alpha);
+      k.g_sin_alpha += l.g_sin_alpha;
+    }
+    k.m_w_oberfl = Surface_Water();
+    Anchor_Forces(art);
+    Anchor_Moments(art, &k);
+    k.m_w_ue = Excess_Water();
+
+    double eta_prev = lauf->eta_start;
+    int iteration = lauf->iteration;
+    Durchgang d;
+    for (int pass = 1; pass <= DURCHGAENGE; ++pass) {
+      d = Durchgang{};
+      Pass(lauf, kombination ? kombination : &komb, eta_prev, &d);
+      const double treibend = k.g_sin_alpha + d.q.qa_sin_alpha;
+      const double nenner = r * treibend - k.m_w_oberfl - d.q.m_m - z.Erdwiderstand_Wassermoment -
+                            d.q.m_h + k.m_w_ue - k.m_n_a;
+      double eta;
+      if (Round_To_Decimals(nenner, 5) <= 0) {
+        eta = GLEITKREIS_NICHT_SINNVOLL;
+        iteration = 0;
+      } else {
+        eta = (r * (d.t_g + d.q.t_q + d.t_a + d.t_pf) + d.m_ep) / nenner;
+      }
+      d.e = r * treibend + k.m_w_ue - k.m_w_oberfl - d.q.m_h - k.m_a0_d - d.q.m_m;
+      d.r = r * d.summe_t + d.m_ep + k.m_a_d + z.Erdwiderstand_Wassermoment;
+      const double mu = Round_To_Decimals(d.r - 0.005, 3) <= 0 ? 999.99 : d.e / d.r;
+      double verhaeltnis;
+      if (Round_To_Decimals(mu, 5) <= 0) {
+        verhaeltnis = GLEITKREIS_NICHT_SINNVOLL;
+        iteration = 0;
+      } else {
+        verhaeltnis = 1.0 / mu;
+      }
+      wert = art == 1 ? verhaeltnis : eta;
+      if (pass == DURCHGAENGE) {
+        wert = std::max(eta_prev, wert);
+        break;
+      }
+      if (Round_To_Decimals(std::fabs(eta_prev - wert) - 0.01, 3) <= 0 || !iteration) break;
+      eta_prev = wert;
+    }
+    Set_Slot(slots, GK_SUMME_T, d.summe_t);
+    Set_Slot(slots, GK_M_EP, d.m_ep);
+    Set_Slot(slots, GK_M_W_EP, z.Erdwiderstand_Wassermoment);
+    Set_Slot(slots, GK_M_W_OBERFL, k.m_w_oberfl);
+    Set_Slot(slots, GK_TREIBEND, k.g_sin_alpha + d.q.qa_sin_alpha);
+    Set_Slot(slots, GK_M_N_A, k.m_n_a);
+    Set_Slot(slots, GK_M_A_D, k.m_a_d);
+    Set_Slot(slots, GK_M_A0_D, k.m_a0_d);
+    Set_Slot(slots, GK_M_W_UE, k.m_w_ue);
+    Set_Slot(slots, GK_M_H, d.q.m_h);
+    Set_Slot(slots, GK_M_M, d.q.m_m);
+    Set_Slot(slots, GK_E, d.e);
+    Set_Slot(slots, GK_R, d.r);
+  }
+  if (liste) Write_Listing(lauf, index, liste, kombination, ebene, wert);
+  if (z.Letzte_Auswertung) Free_Gleitkreis_Zustand();
+  z.Erste_Auswertung = 0;
+  return wert;
+}

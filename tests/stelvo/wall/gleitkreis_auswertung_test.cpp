@@ -1,0 +1,379 @@
+// One slip circle after Bishop against an independent calculation of the
+// same slices (a small script: homogeneous slope, circle centre (1, -4),
+// radius 9, terrain at z = 4 left of y = 0 rising to z = 0 at y = 4, five
+// slices of equal width), and each further term against hand values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "stelvo/wall/boesch_daten.h"
+#include "stelvo/wall/gleitkreis_aufbau.h"
+#include "stelvo/wall/gleitkreis_auswertung.h"
+#include "stelvo/wall/lamellen.h"
+
+namespace {
+
+constexpr double MY = 1.0, MZ = -4.0, R = 9.0;
+
+struct Gleitkreis_Lauf_Test : ::testing::Test {
+  WSM_Gleitkreis_Lauf lauf{};
+  std::vector<double> gy{-1000, 0, 4, 1000}, gz{4, 4, 0, 0};
+  Gleitkreis_Schicht schicht{}, unten{};
+  std::vector<double> uy, uz;  // boundary of a second layer, none when empty
+  std::vector<Gleitkreis_Kombination> komb;
+  std::vector<BOESCH_ANKER> anker;
+  std::vector<BOESCH_PFAHL> pfaehle;
+  std::vector<double> wy, wz;
+  Gleitkreis_Schicht schichten_feld[2];
+  double werte[GK_SLOTS];
+  double* slots[GK_SLOTS];
+
+  Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
+
+  void SetUp() override {
+    Init_Gleitkreis_Lauf(&lauf);
+    lauf.ergebnisart = 0;
+    lauf.iteration = 1;
+    lauf.eta_start = 1.5;
+    lauf.erdwiderstand_austritt = 0;
+    lauf.porenwasserdruck = 0;
+    lauf.gleiche_breiten = 1;
+    lauf.lamellen_min = 4;
+    lauf.lamellen_breite_max = 100.0;
+    lauf.koerper_breite_min = lauf.koerper_tiefe_min = 0.0;
+    Boden(19, 10, 30, 10);
+    komb.resize(2);
+    for (auto& k : komb) Init_Gleitkreis_Kombination(&k);
+    std::snprintf(komb[0].name, sizeof komb[0].name, "LK 1");
+    std::snprintf(komb[1].name, sizeof komb[1].name, "LK 2");
+    for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &werte[i];
+  }
+  void TearDown() override {
+    Free_Gleitkreis_Zustand();
+    Free_Gleitkreis_Schicht_Punkte(&lauf.alte_oberkante);
+  }
+  void Boden(double gamma, double gamma_w, double phi, double c) {
+    schicht.gamma = gamma;
+    schicht.gamma_auftrieb = gamma_w;
+    schicht.phi = phi;
+    schicht.c = c;
+    schicht.grenzwinkel = 85.0;
+  }
+  void Binden() {
+    schicht.n = static_cast<int>(gy.size());
+    schicht.y = gy.data();
+    schicht.z = gz.data();
+    lauf.anzahl_schichten = 1;
+    schichten_feld[0] = schicht;
+    if (!uy.empty()) {
+      unten.n = static_cast<int>(uy.size());
+      unten.y = uy.data();
+      unten.z = uz.data();
+      schichten_feld[1] = unten;
+      lauf.anzahl_schichten = 2;
+    }
+    lauf.schichten = schichten_feld;
+    lauf.anzahl_kombinationen = static_cast<int>(komb.size());
+    lauf.kombinationen = komb.data();
+    lauf.anzahl_anker = static_cast<int>(anker.size());
+    lauf.anker = anker.data();
+    lauf.anzahl_pfaehle = static_cast<int>(pfaehle.size());
+    lauf.pfaehle = pfaehle.data();
+    lauf.anzahl_wasserlinie = static_cast<int>(wy.size());
+    lauf.wasser_y = wy.data();
+    lauf.wasser_z = wz.data();
+  }
+  // A whole run of one evaluation; the state stays for inspection.
+  double Einzeln(int index = 0, double y = MY, double z = MZ, double r = R) {
+    Binden();
+    Z().Erste_Auswertung = 1;
+    Z().Letzte_Auswertung = 0;
+    return Calc_Gleitkreis(&lauf, index, nullptr, y, z, r, nullptr, 1, slots);
+  }
+};
+
+TEST_F(Gleitkreis_Lauf_Test, BishopAgainstIndependentSlices) {
+  struct Fall {
+    int art, iteration;
+    double eta_start, gamma;  // gamma: partial factor on tan(phi) and c
+    double wert, treibend, summe_t;
+  } faelle[] = {
+      {0, 1, 1.5, 1.0, 2.5155649086, 178.7996199490, 449.7820496233},
+      {1, 1, 1.0, 1.25, 2.0121854469, 178.7996199490, 359.7779931681},
+      // Iteration off: one pass with the start value in K.
+      {0, 0, 1.5, 1.0, 2.3978412398, 178.7996199490, 428.7331023716},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.art * 10 + f.iteration);
+    lauf.ergebnisart = f.art;
+    lauf.iteration = f.iteration;
+    lauf.eta_start = f.eta_start;
+    komb[0].gamma_phi = komb[0].gamma_c = f.gamma;
+    EXPECT_NEAR(Einzeln(), f.wert, 1e-6);
+    EXPECT_EQ(Z().Anzahl_Lamellen, 5);
+    EXPECT_NEAR(werte[GK_TREIBEND], f.treibend, 1e-6);
+    EXPECT_NEAR(werte[GK_SUMME_T], f.summe_t, 1e-6);
+    EXPECT_NEAR(werte[GK_E], R * f.treibend, 1e-5);
+    EXPECT_NEAR(werte[GK_R], R * f.summe_t, 1e-5);
+    for (int i : {GK_M_EP, GK_M_W_OBERFL, GK_M_N_A, GK_M_A_D, GK_M_A0_D, GK_M_W_UE, GK_M_H, GK_M_M})
+      EXPECT_EQ(werte[i], 0.0) << i;
+    EXPECT_EQ(Z().Erste_Auswertung, 0);
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, PassLimitTakesTheLargerOfTheLastTwoValues) {
+  // The slices lie in soil without strength; only a horizontal anchor
+  // crossing the circle in sand (phi 30) behind y = 8.2 resists. Its
+  // tangential force goes with 1/eta, so each pass gives B / eta_prev with
+  // B = 0.158936 and the values swing between two levels for ever.
+  Boden(19, 10, 0, 0);
+  unten = schicht;
+  unten.phi = 30.0;
+  uy = {-1000, 8.2, 8.2, 1000};
+  uz = {50, 50, 0, 0};
+  BOESCH_ANKER a;
+  Init_Boesch_Anker(&a);
+  a.y_kopf = 6;
+  a.y_ende = 14;
+  a.z_kopf = a.z_ende = 1.0;
+  a.abstand = 2.0;
+  a.f_a = 100.0;
+  anker = {a};
+  struct Fall {
+    double eta_start, wert;
+  } faelle[] = {{2.0, 2.0}, {0.2, 0.7946778751}};
+  for (const Fall& f : faelle) {
+    lauf.eta_start = f.eta_start;
+    EXPECT_NEAR(Einzeln(), f.wert, 1e-6) << f.eta_start;
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, CircleWithoutBodyKeepsItsDesignSlots) {
+  for (double& w : werte) w = 7.0;
+  // Centre below the terrain: no sliding body.
+  EXPECT_EQ(Einzeln(0, MY, 5.0, 2.0), GLEITKREIS_NICHT_SINNVOLL);
+  for (int i = 0; i < GK_SLOTS; ++i) {
+    const bool bleibt = i == GK_M_A_D || i == GK_M_A0_D || i == GK_E || i == GK_R;
+    EXPECT_EQ(werte[i], bleibt ? 7.0 : GLEITKREIS_NICHT_BERECHNET) << i;
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, SurfaceWaterOnlyInPoreWaterMode) {
+  // Free water at z = 2 over the low ground; the moment of the normal water
+  // load on the wetted slice tops was summed by hand from the trapezoids.
+  lauf.wasserstand_links = lauf.wasserstand_rechts = 2.0;
+  lauf.iteration = 0;
+  lauf.porenwasserdruck = 1;
+  const double eta = Einzeln();
+  EXPECT_NEAR(werte[GK_M_W_OBERFL], 307.8068451982, 1e-6);
+  EXPECT_EQ(Z().Mit_Oberflaechenwasser, 1);
+  EXPECT_NEAR(eta, R * 428.7331023716 / (R * 178.7996199490 - 307.8068451982), 1e-6);
+  lauf.porenwasserdruck = 0;
+  Einzeln();
+  EXPECT_EQ(werte[GK_M_W_OBERFL], 0.0);
+  EXPECT_EQ(Z().Mit_Oberflaechenwasser, 0);
+}
+
+TEST_F(Gleitkreis_Lauf_Test, ExcessWaterPressureOnlyWithoutPoreWaterMode) {
+  // Ground water at z = 3.5 in front, rising to z = 1 behind: h = 2.5;
+  // the deepest slip-surface point of the slices lies at z = 4.99644.
+  wy = {-1000, 0, 8, 1000};
+  wz = {3.5, 3.5, 1.0, 1.0};
+  lauf.iteration = 0;
+  const double eta = Einzeln();
+  EXPECT_NEAR(werte[GK_M_W_UE], 516.9073861179, 1e-6);
+  // The weights below the water line are buoyant.
+  EXPECT_NEAR(werte[GK_TREIBEND], 138.4405565455, 1e-6);
+  EXPECT_NEAR(eta, R * 339.6495098567 / (R * 138.4405565455 + 516.9073861179), 1e-6);
+  // Both crossings behind the deepest point: 5 h^2 e alone.
+  wy = {-1000, 3, 5, 1000};
+  wz = {8, 8, 2, 2};
+  Einzeln();
+  EXPECT_NEAR(werte[GK_M_W_UE], 221.6362858471, 1e-6);
+  lauf.porenwasserdruck = 1;
+  Einzeln();
+  EXPECT_EQ(werte[GK_M_W_UE], 0.0);
+}
+
+TEST_F(Gleitkreis_Lauf_Test, AnchorsOfGlobalSafety) {
+  // Horizontal anchor, head (6, 1), force 100 per spacing 2, gamma_A 1.1:
+  // lever 5 about the centre, crossing at y = 1 + sqrt(56).
+  struct Fall {
+    double y_kopf, y_ende, l0;
+    double m_n_a, eta;
+  } faelle[] = {
+      {6, 14, 0, 227.2727272727, 2.8869332918},
+      {6, 14, 8, 156.7240121151, 2.7187303634},  // grout partly inside the circle
+      {6, 7, 0, 0.0, 2.3978412398},              // end inside the circle
+      {-10, 14, 0, 0.0, 2.3978412398},           // meets the circle twice
+  };
+  lauf.iteration = 0;
+  komb[0].gamma_a = 1.1;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.l0 + f.y_kopf);
+    BOESCH_ANKER a;
+    Init_Boesch_Anker(&a);
+    a.y_kopf = f.y_kopf;
+    a.y_ende = f.y_ende;
+    a.z_kopf = a.z_ende = 1.0;
+    a.psi = 0.0;
+    a.l0 = f.l0;
+    a.abstand = 2.0;
+    a.f_a = 100.0;
+    anker = {a};
+    EXPECT_NEAR(Einzeln(), f.eta, 1e-6);
+    EXPECT_NEAR(werte[GK_M_N_A], f.m_n_a, 1e-6);
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, AnchorsOfPartialFactors) {
+  // Anchor 20 degrees downward from (6, 1), length 10: its angle to the
+  // normal is 70.61 degrees. Below the limit angle it holds with
+  // min(300 / 1.15, 250 / 1.4), beyond it with its lock-off force 120.
+  struct Fall {
+    double grenzwinkel;
+    double m_a_d, m_a0_d, wert;
+  } faelle[] = {
+      {75.0, 533.6361405895, 0.0, 2.4145850575},
+      {70.6, 533.6361405895, 0.0, 2.4145850575},  // equal at one decimal
+      {65.0, 0.0, 358.6034864761, 2.6814937965},
+  };
+  lauf.ergebnisart = 1;
+  lauf.iteration = 0;
+  komb[0].gamma_phi = komb[0].gamma_c = 1.25;
+  komb[0].gamma_m = 1.15;
+  komb[0].gamma_a = 1.4;
+  const double w = 20.0 * M_PI / 180.0;
+  BOESCH_ANKER a;
+  Init_Boesch_Anker(&a);
+  a.y_kopf = 6;
+  a.z_kopf = 1;
+  a.y_ende = 6 + 10 * std::cos(w);
+  a.z_ende = 1 + 10 * std::sin(w);
+  a.psi = 20.0;
+  a.f_artk = 300;
+  a.f_a = 250;
+  a.f_a0k = 120;
+  anker = {a};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.grenzwinkel);
+    schicht.grenzwinkel = f.grenzwinkel;
+    EXPECT_NEAR(Einzeln(), f.wert, 1e-6);
+    EXPECT_NEAR(werte[GK_M_A_D], f.m_a_d, 1e-6);
+    EXPECT_NEAR(werte[GK_M_A0_D], f.m_a0_d, 1e-6);
+    EXPECT_NEAR(werte[GK_M_N_A], 0.0, 1e-12);
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, PileGivesTheSmallerResistance) {
+  // Vertical pile (4, 0)-(4, 12), D 0.5 (b_eff = 1.5), spacing 2, in sand
+  // of phi 25 (plane slip surfaces, K_p = tan^2(57.5)): crossing at depth
+  // 4.485, 19.47 degrees off the normal.
+  Boden(19, 10, 25, 0);
+  lauf.iteration = 0;
+  struct Fall {
+    double y, m_zul, summe_t;
+  } faelle[] = {
+      {4, 50, 333.9901985702},   // bending failure governs
+      {4, 5e6, 1742.8757227571}, // earth resistance governs
+      {20, 50, 250.3290760699},  // misses the circle
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.m_zul);
+    BOESCH_PFAHL p;
+    Init_Boesch_Pfahl(&p);
+    p.y_kopf = p.y_fuss = f.y;
+    p.z_kopf = 0;
+    p.z_fuss = 12;
+    p.d = 0.5;
+    p.abstand = 2;
+    p.m_zul = f.m_zul;
+    pfaehle = {p};
+    Einzeln();
+    EXPECT_NEAR(werte[GK_SUMME_T], f.summe_t, 1e-6);
+    if (f.y == 20) {
+      EXPECT_EQ(Z().Pfahl_Werte[0].t_ep, GLEITKREIS_NICHT_BERECHNET);
+    }
+  }
+  EXPECT_NEAR(Z().Pfaehle[0].b_eff, 1.5, 1e-12);
+  EXPECT_NEAR(Z().Pfaehle[0].u, M_PI * 0.5, 1e-12);
+}
+
+TEST_F(Gleitkreis_Lauf_Test, ExitWedgeKeepsTheFrictionOfTheFirstCombination) {
+  // Wedge section at y = 0: height 0.944 below z = 4; phi 30 reduced by the
+  // first evaluated combination's factor, then by eta 1.5; Rankine K_p,
+  // resultant at 2/3 of the height.
+  lauf.erdwiderstand_austritt = 1;
+  lauf.keil_y = 0.0;
+  lauf.iteration = 0;
+  komb[1].gamma_phi = 1.25;
+  struct Fall {
+    int erste, zweite;
+    double m_ep;
+  } faelle[] = {{0, 1, 155.0513501998}, {1, 0, 134.0616169324}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.erste);
+    Einzeln(f.erste);
+    EXPECT_NEAR(werte[GK_M_EP], f.m_ep, 1e-6);
+    Calc_Gleitkreis(&lauf, f.zweite, nullptr, MY, MZ, R, nullptr, 1, slots);
+    EXPECT_NEAR(werte[GK_M_EP], f.m_ep, 1e-6);
+  }
+}
+
+TEST_F(Gleitkreis_Lauf_Test, StateBuiltOnFirstCallAndReleasedOnLast) {
+  // A boundary with a vertical step and unordered points.
+  gy = {5, -5, 0, 0};
+  gz = {1, 3, 1, 3};
+  lauf.porenwasserdruck = 1;
+  Einzeln();
+  const Gleitkreis_Schicht& s = Z().Schichten[0];
+  const std::vector<double> ey{-1000, -5, 0, 0, 5, 1000}, ez{3, 3, 3, 1, 1, 1};
+  ASSERT_EQ(s.n, 6);
+  EXPECT_EQ(std::vector<double>(s.y, s.y + 6), ey);
+  EXPECT_EQ(std::vector<double>(s.z, s.z + 6), ez);
+  EXPECT_STREQ(s.name, "Schicht 0");
+  EXPECT_FLOAT_EQ(s.gamma_auftrieb, 20.0);
+  EXPECT_EQ(Z().Aufgebaut, 1);
+  Z().Letzte_Auswertung = 1;
+  Calc_Gleitkreis(&lauf, 0, nullptr, MY, MZ, R, nullptr, 1, nullptr);
+  EXPECT_EQ(Z().Aufgebaut, 0);
+  EXPECT_EQ(Z().Schichten, nullptr);
+  EXPECT_EQ(Z().Anzahl_Schichten, 0);
+}
+
+std::string Lies(FILE* f) {
+  std::string s;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+TEST_F(Gleitkreis_Lauf_Test, ListingAndTheShortcutForTheSameCircle) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Binden();
+  Z().Erste_Auswertung = 1;
+  Z().Letzter_Kreis_r = -1.0;
+  Calc_Gleitkreis(&lauf, 0, f, MY, MZ, R, &komb[0], 3, nullptr);
+  std::string a = Lies(f);
+  EXPECT_NE(a.find("LK 1"), std::string::npos);
+  EXPECT_NE(a.find("r = 9.00 m"), std::string::npos);
+  EXPECT_NE(a.find("Anfang/Ende"), std::string::npos);
+  EXPECT_EQ(a.find("siehe"), std::string::npos);
+  // The same circle for the next combination: only the shortcut.
+  Calc_Gleitkreis(&lauf, 1, f, MY, MZ, R, &komb[1], 3, nullptr);
+  std::string b = Lies(f).substr(a.size());
+  EXPECT_NE(b.find("siehe LK 1"), std::string::npos);
+  EXPECT_EQ(b.find("Mittelpunkt"), std::string::npos);
+  // A circle without a body is listed as such.
+  Calc_Gleitkreis(&lauf, 1, f, MY, 5.0, 2.0, &komb[1], 3, nullptr);
+  std::string c = Lies(f).substr(a.size() + b.size());
+  EXPECT_NE(c.find("Gleitkreis nicht sinnvoll"), std::string::npos);
+  EXPECT_EQ(c.find("Anfang/Ende"), std::string::npos);
+  std::fclose(f);
+}
+
+}  // namespace
