@@ -1,0 +1,351 @@
+// Slip-circle search (see gleitkreis_suche.h).
+#include "stelvo/wall/gleitkreis_suche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/boden/nachweis_tabelle.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_notes.h"
+#include "stelvo/wall/gleitkreis_aufbau.h"
+#include "stelvo/wall/gleitkreis_auswertung.h"
+#include "stelvo/wall/gleitkreis_tabellen.h"
+#include "stelvo/wall/gleitkreis_zustand.h"
+#include "stelvo/zelkextr/nachweis_progress.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+constexpr double KEIN = GLEITKREIS_NICHT_SINNVOLL;
+constexpr double LEER = 2e100;  // empty table cell
+const char* const ETA = "\301";
+const char* const MU = "\306";
+const char* const PFEIL = "\210";
+
+// Whole part plus 1 when the fractional part (three decimals) is above 0.
+int Aufrunden(double x) {
+  const int n = static_cast<int>(x);
+  return Round_To_Decimals(x - n, 3) > 0 ? n + 1 : n;
+}
+
+struct Raster {
+  std::vector<double> y, z;
+  double y_min = 0, z_min = 0, y_max = 0, z_max = 0, dy = 0, dz = 0;
+};
+
+// A rectangle of ny x nz centres row by row; a count of 1 gives one line of
+// centres at the first corner in that direction.
+void Rechteck(double y1, double z1, double y2, double z2, int ny, int nz, Raster* r) {
+  r->y_min = std::min(y1, y2);
+  r->y_max = std::max(y1, y2);
+  r->z_min = std::min(z1, z2);
+  r->z_max = std::max(z1, z2);
+  r->dy = ny > 1 ? (r->y_max - r->y_min) / (ny - 1) : 0.0;
+  r->dz = nz > 1 ? (r->z_max - r->z_min) / (nz - 1) : 0.0;
+  const double y0 = ny > 1 ? r->y_min : y1, z0 = nz > 1 ? r->z_min : z1;
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < ny; ++i) {
+      r->y.push_back(y0 + i * r->dy);
+      r->z.push_back(z0 + j * r->dz);
+    }
+}
+
+void Build_Raster(const WSM_Gleitkreis_Lauf* l, Raster* r) {
+  const int ny = std::max(0, l->raster_ny), nz = std::max(0, l->raster_nz);
+  if (l->raster_art == 2) {
+    const int k = ny;
+    const double d = k > 0 ? l->raster_r / k : 0.0;
+    for (int i = 0; i + 2 <= k; ++i) {
+      const double ri = l->raster_r - i * d;
+      const int m = Aufrunden(PI * ri / d);
+      for (int j = 0; j < m; ++j) {
+        r->y.push_back(l->raster_y1 + ri * std::cos(j * PI / m));
+        r->z.push_back(l->raster_z1 + ri * std::sin(j * PI / m));
+      }
+    }
+    r->y.push_back(l->raster_y1);
+    r->z.push_back(l->raster_z1);
+    return;
+  }
+  if (l->raster_art == 3) {
+    double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
+    for (int k = 0; k < l->anzahl_koerper; ++k)
+      for (int i = 0; i < l->koerper[k].n; ++i) {
+        y0 = std::min(y0, l->koerper[k].y[i]);
+        y1 = std::max(y1, l->koerper[k].y[i]);
+        z0 = std::min(z0, l->koerper[k].z[i]);
+        z1 = std::max(z1, l->koerper[k].z[i]);
+      }
+    if (y0 > y1) {
+      Rechteck(-100, -100, 100, 100, ny, nz, r);
+      return;
+    }
+    Rechteck(y0 - 3 * (y1 - y0), z0 - 3 * (z1 - z0), y1, z1, ny, nz, r);
+    return;
+  }
+  Rechteck(l->raster_y1, l->raster_z1, l->raster_y2, l->raster_z2, ny, nz, r);
+}
+
+struct Zentrum {
+  double y, z, r_min, r_max;
+  double wert = KEIN, kehrwert = 0, radius = -1.0;
+  std::string name;
+};
+
+struct Kombi {
+  double beitrag[GK_SLOTS] = {};
+  double eta = KEIN, y = 999.0, z = 999.0, r = -1.0, eta_erf = 1.0, verhaeltnis = KEIN;
+};
+
+// Fixed-width name texts of the tables.
+std::vector<char> Namen(const std::vector<std::string>& namen, int breite) {
+  std::vector<char> t(std::max<size_t>(1, namen.size()) * breite, 0);
+  for (size_t i = 0; i < namen.size(); ++i)
+    std::strncpy(&t[i * breite], namen[i].c_str(), breite - 1);
+  return t;
+}
+
+void Label(int row, const char* format, int a, int b) {
+  char text[80];
+  std::snprintf(text, sizeof text, format, a, b);
+  Set_Nachweis_Progress_Label(row, text);
+}
+
+void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, std::vector<Zentrum>& zen,
+                   int m, int breite) {
+  const int n = static_cast<int>(zen.size());
+  const bool mu = l->ergebnisart != 0;
+  std::vector<double> y(n), z(n), rmin(n), rmax(n), r(n), w(n);
+  std::vector<std::string> namen(n);
+  for (int k = 0; k < n; ++k) {
+    y[k] = zen[k].y;
+    z[k] = zen[k].z;
+    rmin[k] = zen[k].r_min;
+    rmax[k] = zen[k].r_max;
+    r[k] = zen[k].radius < 0 ? LEER : zen[k].radius;
+    w[k] = mu ? zen[k].kehrwert : zen[k].wert;
+    namen[k] = zen[k].name;
+  }
+  const std::vector<char> texte = Namen(namen, breite);
+  Oli_Heading(liste, ebene, "Berechnete Gleitkreise");
+  OLI_setFlags(liste, 640);
+  Oli_Column* spalten = nullptr;
+  Oli_Alloc_Columns(9, &spalten);
+  Nachweis_Tabelle t(spalten, n, 1);
+  std::snprintf(spalten[0].symbol, sizeof spalten[0].symbol, "Nr");
+  spalten[0].width = 4;
+  t.Spalte("y\316\\m\316r", "m", 6, 2, y.data(), nullptr);
+  t.Spalte("z\316\\m\316r", "m", 6, 2, z.data(), nullptr);
+  char sym[2][40];
+  const char* s = mu ? MU : ETA;
+  if (l->radius_regel == 2 || l->radius_regel == 3) {
+    t.Spalte("r\316\\min\316r", "m", 6, 2, rmin.data(), nullptr);
+    t.Spalte("r\316\\max\316r", "m", 6, 2, rmax.data(), nullptr);
+    std::snprintf(sym[0], sizeof sym[0], mu ? "r\316\\%s,max\316r" : "r\316\\%s,min\316r", s);
+    t.Spalte(sym[0], "m", 6, 2, r.data(), nullptr);
+  } else {
+    t.Spalte("r", "m", 6, 2, r.data(), nullptr);
+  }
+  char bemsit[40];
+  std::snprintf(bemsit, sizeof bemsit, "Bemsit.\316\\%s,min\316r", ETA);
+  if (m >= 2) t.Text_Spalte(bemsit, breite, 0, texte.data(), nullptr);
+  std::snprintf(sym[1], sizeof sym[1], mu ? "%s\316\\max\316r" : "%s\316\\min\316r", s);
+  t.Spalte(sym[1], "-", 5, 2, w.data(), nullptr).mark_a = mu ? 1 : -1;
+  OliTabelle(liste, t.Anzahl(), n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  OLI_setFlags(liste, 896);
+  Free_And_Null(&spalten);
+}
+
+void Write_Summary(FILE* liste, const std::vector<Kombi>& kom, const std::vector<char>& texte, int breite) {
+  const int m = static_cast<int>(kom.size());
+  std::vector<double> y(m), z(m), r(m);
+  for (int c = 0; c < m; ++c) {
+    y[c] = kom[c].y;
+    z[c] = kom[c].z;
+    r[c] = kom[c].r;
+  }
+  Oli_Column* spalten = nullptr;
+  Oli_Alloc_Columns(4, &spalten);
+  const char* sym[4] = {"Bemsit.", "y\316\\m\316r", "z\316\\m\316r", "Radius"};
+  const double* werte[3] = {y.data(), z.data(), r.data()};
+  for (int i = 0; i < 4; ++i) {
+    Oli_Column& s = spalten[i];
+    std::snprintf(s.symbol, sizeof s.symbol, "%s", sym[i]);
+    std::snprintf(s.kind, sizeof s.kind, "%s", i == 0 ? "TXT" : "m");
+    s.width = i == 0 ? breite : 7;
+    s.decimals = i == 0 ? 0 : 2;
+    s.values = i == 0 ? static_cast<void*>(const_cast<char*>(texte.data()))
+                      : static_cast<void*>(const_cast<double*>(werte[i - 1]));
+    s.factor = 1.0;
+  }
+  OliTabelle(liste, 4, m, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&spalten);
+}
+
+}  // namespace
+
+int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
+  Raster raster;
+  Build_Raster(lauf, &raster);
+  const int n = static_cast<int>(raster.y.size());
+  const int m = std::max(0, lauf->anzahl_kombinationen);
+  std::vector<Zentrum> zen(n);
+  std::vector<Kombi> kom(m);
+  std::vector<std::string> namen(m);
+  size_t laengster = 0;
+  for (int c = 0; c < m; ++c) {
+    namen[c] = lauf->kombinationen[c].name;
+    laengster = std::max(laengster, namen[c].size());
+    kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
+  }
+  const int breite = static_cast<int>(laengster) + 1;
+
+  Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+  z.Erste_Auswertung = 1;
+  z.Letzte_Auswertung = 0;
+  z.Mit_Horizontallast = z.Mit_Momentenlast = z.Mit_Auflast = 0;
+
+  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
+                            {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
+  Open_Nachweis_Progress(&p);
+  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
+  double bester = KEIN;
+  int k_best = -1;
+  for (int k = 0; k < n; ++k) {
+    Zentrum& c0 = zen[k];
+    c0.y = raster.y[k];
+    c0.z = raster.z[k];
+    Step_Nachweis_Progress(0, static_cast<float>(k));
+    Label(0, "%d. von %d Positionen", k + 1, n);
+    const double d1 = std::hypot(lauf->p1_y - c0.y, lauf->p1_z - c0.z);
+    const double d2 = std::hypot(lauf->p2_y - c0.y, lauf->p2_z - c0.z);
+    if (lauf->radius_regel == 2) {
+      c0.r_min = std::min(d1, d2);
+      c0.r_max = std::max(d1, d2);
+    } else if (lauf->radius_regel == 3) {
+      c0.r_min = 0.0;
+      c0.r_max = d2;
+    } else {
+      c0.r_min = c0.r_max = d1;
+    }
+    if (m > 1) Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+    for (int c = 0; c < m; ++c) {
+      if (m != 1) {
+        Step_Nachweis_Progress(1, static_cast<float>(c));
+        Label(1, "%d. von %d Lastkombinationen", c + 1, m);
+      }
+      double best = KEIN, r_best = -1.0;
+      if (lauf->radius_regel == 2 || lauf->radius_regel == 3) {
+        const double spanne = c0.r_max - c0.r_min;
+        const int s = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
+        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
+        for (int i = 0; i < s; ++i) {
+          Step_Nachweis_Progress(2, static_cast<float>(i));
+          Label(2, "%d. von %d Radiien", i + 1, s);
+          const double r = c0.r_min + i * spanne / s;
+          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
+          if (v < best) {
+            best = v;
+            r_best = r;
+          }
+          if (best < 0) break;
+        }
+      } else {
+        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
+        r_best = c0.r_min;
+      }
+      Kombi& kc = kom[c];
+      if (best < kc.eta) {
+        kc.eta = best;
+        kc.y = c0.y;
+        kc.z = c0.z;
+        kc.r = r_best;
+      }
+      const double ratio = best / kc.eta_erf;
+      if (ratio < c0.wert) {
+        c0.wert = best >= KEIN ? KEIN : ratio;
+        c0.radius = r_best;
+        c0.name = namen[c];
+      }
+      if (best < bester) {
+        bester = best;
+        k_best = k;
+      }
+    }
+  }
+  Close_Nachweis_Progress();
+
+  if (bester >= 9e99) {
+    Oli_Text(liste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.");
+    char text[120];
+    std::snprintf(text, sizeof text, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
+    Oli_Warning_Text(liste, text, 0);
+    Oli_Notes_Add(notizliste, "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+    // The next run builds the working state afresh.
+    Free_Gleitkreis_Zustand();
+    return 0;
+  }
+
+  for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? 1.0 / c0.wert : 0.0;
+  int ergebnis = 0;
+  if (lauf->raster_art == 1) {
+    const double yb = zen[k_best].y, zb = zen[k_best].z;
+    const bool innen = Round_To_Decimals(yb - (raster.y_min + raster.dy), 2) > 0 &&
+                       Round_To_Decimals(raster.y_max - raster.dy - yb, 2) > 0 &&
+                       Round_To_Decimals(zb - (raster.z_min + raster.dz), 2) > 0 &&
+                       Round_To_Decimals(raster.z_max - raster.dz - zb, 2) > 0;
+    ergebnis = innen ? 0 : -1;
+  }
+
+  if (lauf->liste_alle_kreise) Write_Centres(liste, ebene, lauf, zen, m, breite);
+  if (lauf->plot_sicherheit) {
+    Oli_Keep_Lines(liste, 10);
+    Oli_Heading(liste, ebene,
+                lauf->ergebnisart ? "Ausnutzung in Abhängigkeit vom Gleitkreismittelpunkt"
+                                  : "Sicherheit in Abhängigkeit vom Gleitkreismittelpunkt");
+    Oli_Advance_Lines(liste, 0.3);
+  }
+
+  Oli_Heading(liste, ebene, "Maßgebende Gleitkreise");
+  double kleinstes = bester;
+  for (int c = 0; c < m; ++c) {
+    Kombi& kc = kom[c];
+    if (c == m - 1) z.Letzte_Auswertung = 1;
+    double* slots[GK_SLOTS];
+    for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
+    kc.eta = Calc_Gleitkreis(lauf, c, lauf->liste_detailliert ? liste : nullptr, kc.y, kc.z, kc.r,
+                             &lauf->kombinationen[c], ebene + 1, slots);
+    kc.verhaeltnis = kc.eta / kc.eta_erf;
+    kleinstes = std::min(kleinstes, kc.verhaeltnis);
+  }
+  z.Letzte_Auswertung = 0;
+
+  const std::vector<char> texte = Namen(namen, breite);
+  if (!lauf->liste_detailliert) Write_Summary(liste, kom, texte, breite);
+  auto spalte = [&](int i) {
+    std::vector<double> v(std::max(1, m));
+    for (int c = 0; c < m; ++c) v[c] = i < 0 ? (i == -1 ? kom[c].eta : i == -2 ? kom[c].eta_erf : kom[c].verhaeltnis)
+                                             : kom[c].beitrag[i];
+    return v;
+  };
+  std::vector<std::vector<double>> b(GK_SLOTS);
+  for (int i = 0; i < GK_SLOTS; ++i) b[i] = spalte(i);
+  if (lauf->tabelle_momente) {
+    const Gleitkreis_Momente mo{b[GK_SUMME_T].data(), b[GK_TREIBEND].data(), b[GK_M_EP].data(),
+                                b[GK_M_W_EP].data(),  b[GK_M_W_OBERFL].data(), b[GK_M_W_UE].data(),
+                                b[GK_M_N_A].data(),   b[GK_M_A_D].data(),    b[GK_M_A0_D].data(),
+                                b[GK_M_H].data(),     b[GK_M_M].data()};
+    Write_Gleitkreis_Momente(liste, ebene, lauf, m, nullptr, breite, texte.data(), mo);
+  }
+  const std::vector<double> eta = spalte(-1), erf = spalte(-2), verh = spalte(-3);
+  const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data(),
+                                   kleinstes};
+  Write_Gleitkreis_Sicherheit(liste, notizliste, ebene, lauf, m, nullptr, breite, texte.data(), si);
+  return ergebnis;
+}

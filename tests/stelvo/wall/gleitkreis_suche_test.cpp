@@ -1,0 +1,201 @@
+// The slip-circle search: grids of centres, radius rules, the governing
+// circle of every combination against a brute-force scan of the same
+// candidates, the rim test, and the listing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stelvo/lists/oli_notes.h"
+#include "stelvo/wall/gleitkreis_suche.h"
+#include "support/headless_screen.h"
+#include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
+
+namespace {
+
+struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
+  static void SetUpTestSuite() { zktest::open_headless_screen(); }
+  static void TearDownTestSuite() { zktest::close_headless_screen(); }
+  void SetUp() override {
+    Gleitkreis_Lauf_Fixture::SetUp();
+    lauf.liste_alle_kreise = lauf.plot_sicherheit = lauf.liste_detailliert = lauf.tabelle_momente = 0;
+    lauf.raster_art = 1;
+    lauf.radius_regel = 1;
+    lauf.p1_y = 1.0;
+    lauf.p1_z = 5.0;
+    komb.resize(1);
+  }
+  // One evaluation as a run of its own (the reference scan).
+  double Wert(int c, double y, double z, double r) {
+    Z().Erste_Auswertung = 1;
+    Z().Letzte_Auswertung = 1;
+    return Calc_Gleitkreis(&lauf, c, nullptr, y, z, r, nullptr, 1, nullptr);
+  }
+  int Suche(FILE* f = nullptr) {
+    Binden();
+    FILE* liste = f ? f : std::tmpfile();
+    const int e = Calc_Gleitkreise(liste, 1, 2, &lauf);
+    if (!f) std::fclose(liste);
+    return e;
+  }
+};
+
+std::string Lies(FILE* f) {
+  std::string s;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+std::string Mittelpunkt_Text(double y, double z, double r) {
+  char t[200];
+  std::snprintf(t, sizeof t, "y\316\\m\316r = %.2f m|z\316\\m\316r = %.2f m|r = %.2f m", y, z, r);
+  return t;
+}
+
+// The centre, radius and place of the smallest value over the rectangle in
+// search order (the first of equal values), each circle through P1.
+struct Bester {
+  double y, z, r, wert;
+  bool rand;
+};
+Bester Scan(Gleitkreis_Suche_Test& t, double y1, double z1, double y2, double z2, int ny, int nz) {
+  Bester b{0, 0, 0, 1e100, false};
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < ny; ++i) {
+      const double y = y1 + i * (y2 - y1) / (ny - 1), z = z1 + j * (z2 - z1) / (nz - 1);
+      const double r = std::hypot(t.lauf.p1_y - y, t.lauf.p1_z - z);
+      const double w = t.Wert(0, y, z, r);
+      if (w < b.wert) b = {y, z, r, w, i == 0 || j == 0 || i == ny - 1 || j == nz - 1};
+    }
+  return b;
+}
+
+// The listed governing circle: its centre and radius texts in order.
+bool Gelistet(const std::string& liste, const Bester& b) {
+  std::string t = Mittelpunkt_Text(b.y, b.z, b.r);
+  size_t at = 0;
+  for (size_t p = 0, q; p <= t.size(); p = q + 1) {
+    q = t.find('|', p);
+    if (q == std::string::npos) q = t.size();
+    at = liste.find(t.substr(p, q - p), at);
+    if (at == std::string::npos) return false;
+  }
+  return true;
+}
+
+TEST_F(Gleitkreis_Suche_Test, RectangleFindsTheBestCentreAndTellsTheRim) {
+  struct Fall {
+    double y1, z1, y2, z2;
+    bool rand;
+  } faelle[] = {{-0.5, -3, 1.5, 1, false}, {0.5, -1, 2.5, 3, true}, {1.5, 1, -0.5, -3, false}};
+  lauf.liste_detailliert = 1;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.y1);
+    Binden();
+    const Bester b = Scan(*this, std::min(f.y1, f.y2), std::min(f.z1, f.z2), std::max(f.y1, f.y2),
+                          std::max(f.z1, f.z2), 5, 5);
+    ASSERT_EQ(b.rand, f.rand);
+    lauf.raster_y1 = f.y1;
+    lauf.raster_z1 = f.z1;
+    lauf.raster_y2 = f.y2;
+    lauf.raster_z2 = f.z2;
+    lauf.raster_ny = lauf.raster_nz = 5;
+    FILE* liste = std::tmpfile();
+    EXPECT_EQ(Suche(liste), f.rand ? -1 : 0);
+    const std::string text = Lies(liste);
+    std::fclose(liste);
+    EXPECT_TRUE(Gelistet(text, b)) << Mittelpunkt_Text(b.y, b.z, b.r);
+    EXPECT_EQ(Z().Aufgebaut, 0);
+  }
+}
+
+TEST_F(Gleitkreis_Suche_Test, RadiusRules) {
+  // One centre; P1 and P2 at distances 9 and 12.
+  lauf.raster_y1 = lauf.raster_y2 = 1.0;
+  lauf.raster_z1 = lauf.raster_z2 = -4.0;
+  lauf.raster_ny = lauf.raster_nz = 1;
+  lauf.p2_y = 1.0;
+  lauf.p2_z = 8.0;
+  lauf.liste_detailliert = 1;
+  struct Fall {
+    int regel;
+    double schritt;
+    std::vector<double> radien;  // the radii searched, in order
+  } faelle[] = {
+      {1, 1.0, {9.0}},
+      {2, 1.0, {9.0, 10.0, 11.0}},          // 12 never evaluated
+      {2, 10.0, {9.0, 10.5}},               // at least two radii
+      {3, 2.4, {0.0, 2.4, 4.8, 7.2, 9.6}},  // from radius 0
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.regel * 100 + f.schritt);
+    lauf.radius_regel = f.regel;
+    lauf.radius_schritt = f.schritt;
+    Binden();
+    Bester b{1.0, -4.0, -1.0, 1e100, true};
+    for (double r : f.radien) {
+      const double w = Wert(0, 1.0, -4.0, r);
+      if (w < b.wert) {
+        b.r = r;
+        b.wert = w;
+      }
+    }
+    ASSERT_LT(b.wert, 1e100);
+    FILE* liste = std::tmpfile();
+    EXPECT_EQ(Suche(liste), -1);  // a single centre lies on the rim
+    const std::string text = Lies(liste);
+    std::fclose(liste);
+    EXPECT_TRUE(Gelistet(text, b)) << Mittelpunkt_Text(b.y, b.z, b.r);
+  }
+}
+
+TEST_F(Gleitkreis_Suche_Test, GridCountOfOneGivesOneLineAtTheFirstCorner) {
+  lauf.raster_y1 = 1.0;
+  lauf.raster_y2 = 3.0;
+  lauf.raster_z1 = -6.0;
+  lauf.raster_z2 = -2.0;
+  lauf.raster_ny = 1;
+  lauf.raster_nz = 3;
+  lauf.liste_alle_kreise = 1;
+  for (int m : {1, 2}) {
+    komb.resize(m);
+    std::snprintf(komb.back().name, sizeof komb.back().name, "LK %d", m);
+    FILE* liste = std::tmpfile();
+    EXPECT_EQ(Suche(liste), -1);
+    const std::string text = Lies(liste);
+    std::fclose(liste);
+    // The table of centres comes before the governing circles.
+    const std::string tabelle = text.substr(0, text.find("Maßgebende Gleitkreise"));
+    EXPECT_NE(tabelle.find("Berechnete Gleitkreise"), std::string::npos);
+    EXPECT_EQ(tabelle.find("3.00"), std::string::npos);  // no centre at y2
+    EXPECT_NE(tabelle.find("-6.00"), std::string::npos);
+    EXPECT_NE(tabelle.find("-4.00"), std::string::npos);
+    // The name column only with more than one combination.
+    EXPECT_EQ(tabelle.find("Bemsit.") != std::string::npos, m == 2) << m;
+  }
+}
+
+TEST_F(Gleitkreis_Suche_Test, NoSensibleCircle) {
+  // Every centre lies below the terrain.
+  lauf.raster_y1 = 6;
+  lauf.raster_y2 = 8;
+  lauf.raster_z1 = 5;
+  lauf.raster_z2 = 7;
+  Oli_Notes_Open(1);
+  FILE* liste = std::tmpfile();
+  EXPECT_EQ(Suche(liste), 0);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  EXPECT_NE(text.find("Die vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis."),
+            std::string::npos);
+  EXPECT_NE(text.find("\210 Nachweis kann nicht geführt werden."), std::string::npos);
+  EXPECT_EQ(text.find("Maßgebende Gleitkreise"), std::string::npos);
+  ASSERT_EQ(Oli_Notes_Count(1), 1);
+  EXPECT_STREQ(Oli_Notes_Line(1, 0),
+               "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+  EXPECT_EQ(Z().Aufgebaut, 0);
+}
+
+}  // namespace
