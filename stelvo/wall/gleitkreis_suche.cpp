@@ -15,6 +15,7 @@
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
+#include "stelvo/wall/gleitkreis_isolinien.h"
 #include "stelvo/wall/gleitkreis_tabellen.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 #include "stelvo/zelkextr/nachweis_progress.h"
@@ -188,6 +189,25 @@ void Write_Summary(FILE* liste, const std::vector<Kombi>& kom, const std::vector
   Free_And_Null(&spalten);
 }
 
+// The safety (or utilisation) over the rectangle; centres without a circle
+// take the largest finite safety so that the plot stays readable.
+void Write_Contours(FILE* liste, const WSM_Gleitkreis_Lauf* l, const Raster& r, const std::vector<Zentrum>& zen,
+                    int k_best) {
+  const int n = static_cast<int>(zen.size());
+  std::vector<double> w(n);
+  if (l->ergebnisart) {
+    for (int k = 0; k < n; ++k) w[k] = zen[k].kehrwert;
+  } else {
+    double groesste = 0.0;
+    for (const Zentrum& c : zen)
+      if (c.wert < KEIN) groesste = std::max(groesste, c.wert);
+    for (int k = 0; k < n; ++k) w[k] = zen[k].wert < KEIN ? zen[k].wert : groesste;
+  }
+  const int ny = std::max(0, l->raster_ny), nz = std::max(0, l->raster_nz);
+  Write_Sicherheit_Isolinien(liste, ny, l->plot_wert, l->plot_wert, r.y[0], r.z[0], nz, r.dy, r.dz,
+                             zen[k_best].y, zen[k_best].z, w.data());
+}
+
 }  // namespace
 
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
@@ -310,6 +330,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
                 lauf->ergebnisart ? "Ausnutzung in Abhängigkeit vom Gleitkreismittelpunkt"
                                   : "Sicherheit in Abhängigkeit vom Gleitkreismittelpunkt");
     Oli_Advance_Lines(liste, 0.3);
+    if (lauf->raster_art == 1) Write_Contours(liste, lauf, raster, zen, k_best);
   }
 
   Oli_Heading(liste, ebene, "Maßgebende Gleitkreise");

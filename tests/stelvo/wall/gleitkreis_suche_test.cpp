@@ -91,6 +91,7 @@ TEST_F(Gleitkreis_Suche_Test, RectangleFindsTheBestCentreAndTellsTheRim) {
     bool rand;
   } faelle[] = {{-0.5, -3, 1.5, 1, false}, {0.5, -1, 2.5, 3, true}, {1.5, 1, -0.5, -3, false}};
   lauf.liste_detailliert = 1;
+  lauf.plot_sicherheit = 1;
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.y1);
     Binden();
@@ -108,6 +109,12 @@ TEST_F(Gleitkreis_Suche_Test, RectangleFindsTheBestCentreAndTellsTheRim) {
     std::fclose(liste);
     EXPECT_TRUE(Gelistet(text, b)) << Mittelpunkt_Text(b.y, b.z, b.r);
     EXPECT_EQ(Z().Aufgebaut, 0);
+    // The contour plot over the 25 centres, starting at the smaller corner.
+    EXPECT_NE(text.find("Sicherheit in Abhängigkeit vom Gleitkreismittelpunkt"), std::string::npos);
+    char knoten[60];
+    std::snprintf(knoten, sizeof knoten, "#LOADNODES\n 25\n %.3f %.3f\n", std::min(f.y1, f.y2),
+                  std::min(f.z1, f.z2));
+    EXPECT_NE(text.find(knoten), std::string::npos);
   }
 }
 
