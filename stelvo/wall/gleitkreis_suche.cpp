@@ -208,6 +208,42 @@ void Write_Contours(FILE* liste, const WSM_Gleitkreis_Lauf* l, const Raster& r, 
                              zen[k_best].y, zen[k_best].z, w.data());
 }
 
+// The table of forces and moments (when asked for) and the safeties of the
+// rows (one per combination, or per given circle and combination).
+void Write_Results(FILE* liste, int notizliste, int ebene, const WSM_Gleitkreis_Lauf* lauf,
+                   const std::vector<Kombi>& kom, const int* zeilen, int breite, const std::vector<char>& texte,
+                   double kleinstes) {
+  const int m = static_cast<int>(kom.size());
+  auto spalte = [&](auto wert) {
+    std::vector<double> v(std::max(1, m));
+    for (int c = 0; c < m; ++c) v[c] = wert(kom[c]);
+    return v;
+  };
+  std::vector<std::vector<double>> b(GK_SLOTS);
+  for (int i = 0; i < GK_SLOTS; ++i) b[i] = spalte([i](const Kombi& k) { return k.beitrag[i]; });
+  if (lauf->tabelle_momente) {
+    const Gleitkreis_Momente mo{b[GK_SUMME_T].data(), b[GK_TREIBEND].data(), b[GK_M_EP].data(),
+                                b[GK_M_W_EP].data(),  b[GK_M_W_OBERFL].data(), b[GK_M_W_UE].data(),
+                                b[GK_M_N_A].data(),   b[GK_M_A_D].data(),    b[GK_M_A0_D].data(),
+                                b[GK_M_H].data(),     b[GK_M_M].data()};
+    Write_Gleitkreis_Momente(liste, ebene, lauf, m, zeilen, breite, texte.data(), mo);
+  }
+  const std::vector<double> eta = spalte([](const Kombi& k) { return k.eta; });
+  const std::vector<double> erf = spalte([](const Kombi& k) { return k.eta_erf; });
+  const std::vector<double> verh = spalte([](const Kombi& k) { return k.verhaeltnis; });
+  const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data(),
+                                   kleinstes};
+  Write_Gleitkreis_Sicherheit(liste, notizliste, ebene, lauf, m, zeilen, breite, texte.data(), si);
+}
+
+void Kein_Nachweis(FILE* liste, int notizliste, const char* text, const char* notiz) {
+  Oli_Text(liste, "%s", text);
+  char warnung[120];
+  std::snprintf(warnung, sizeof warnung, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
+  Oli_Warning_Text(liste, warnung, 0);
+  Oli_Notes_Add(notizliste, "%s", notiz);
+}
+
 }  // namespace
 
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
@@ -302,11 +338,8 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   Close_Nachweis_Progress();
 
   if (bester >= 9e99) {
-    Oli_Text(liste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.");
-    char text[120];
-    std::snprintf(text, sizeof text, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
-    Oli_Warning_Text(liste, text, 0);
-    Oli_Notes_Add(notizliste, "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.",
+                  "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
     // The next run builds the working state afresh.
     Free_Gleitkreis_Zustand();
     return 0;
@@ -349,24 +382,92 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
 
   const std::vector<char> texte = Namen(namen, breite);
   if (!lauf->liste_detailliert) Write_Summary(liste, kom, texte, breite);
-  auto spalte = [&](int i) {
-    std::vector<double> v(std::max(1, m));
-    for (int c = 0; c < m; ++c) v[c] = i < 0 ? (i == -1 ? kom[c].eta : i == -2 ? kom[c].eta_erf : kom[c].verhaeltnis)
-                                             : kom[c].beitrag[i];
-    return v;
-  };
-  std::vector<std::vector<double>> b(GK_SLOTS);
-  for (int i = 0; i < GK_SLOTS; ++i) b[i] = spalte(i);
-  if (lauf->tabelle_momente) {
-    const Gleitkreis_Momente mo{b[GK_SUMME_T].data(), b[GK_TREIBEND].data(), b[GK_M_EP].data(),
-                                b[GK_M_W_EP].data(),  b[GK_M_W_OBERFL].data(), b[GK_M_W_UE].data(),
-                                b[GK_M_N_A].data(),   b[GK_M_A_D].data(),    b[GK_M_A0_D].data(),
-                                b[GK_M_H].data(),     b[GK_M_M].data()};
-    Write_Gleitkreis_Momente(liste, ebene, lauf, m, nullptr, breite, texte.data(), mo);
-  }
-  const std::vector<double> eta = spalte(-1), erf = spalte(-2), verh = spalte(-3);
-  const Gleitkreis_Sicherheiten si{eta.data(), erf.data(), verh.data(), b[GK_E].data(), b[GK_R].data(),
-                                   kleinstes};
-  Write_Gleitkreis_Sicherheit(liste, notizliste, ebene, lauf, m, nullptr, breite, texte.data(), si);
+  Write_Results(liste, notizliste, ebene, lauf, kom, nullptr, breite, texte, kleinstes);
   return ergebnis;
+}
+
+int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf, int n,
+                                 const double* y, const double* z, const double* r) {
+  n = std::max(0, n);
+  const int m = std::max(0, lauf->anzahl_kombinationen);
+  std::vector<Kombi> zeilen(static_cast<size_t>(n) * m);
+  std::vector<int> nummern(zeilen.size());
+  std::vector<std::string> namen(zeilen.size());
+  size_t laengster = 0;
+  for (int c = 0; c < m; ++c) laengster = std::max(laengster, std::strlen(lauf->kombinationen[c].name));
+  const int breite = static_cast<int>(laengster) + 1;
+
+  Gleitkreis_Zustand& zu = Gleitkreis_Zustand_Global();
+  zu.Erste_Auswertung = 1;
+  zu.Letzte_Auswertung = 0;
+  zu.Mit_Horizontallast = zu.Mit_Momentenlast = zu.Mit_Auflast = 0;
+  double kleinstes = KEIN;
+  Oli_Heading(liste, ebene, "Gleitkreise");
+
+  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
+                            {"Gleitkreis", "Lastkombination", nullptr}, 150, 0, 0, 0};
+  Open_Nachweis_Progress(&p);
+  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
+  for (int k = 1; k <= n; ++k) {
+    Step_Nachweis_Progress(0, static_cast<float>(k - 1));
+    Label(0, "%d. von %d Gleitkreisen", k, n);
+    Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+    int massgebend = -1;
+    double bester = KEIN;
+    for (int c = 0; c < m; ++c) {
+      Step_Nachweis_Progress(1, static_cast<float>(c));
+      Label(1, "%d. von %d Lastkombinationen", c + 1, m);
+      // The circle's number heads its listing.
+      Gleitkreis_Kombination kopf = lauf->kombinationen[c];
+      std::snprintf(kopf.name, sizeof kopf.name, "Nr.%d", k);
+      const size_t i = static_cast<size_t>(k - 1) * m + c;
+      Kombi& zeile = zeilen[i];
+      double* slots[GK_SLOTS];
+      for (int s = 0; s < GK_SLOTS; ++s) slots[s] = &zeile.beitrag[s];
+      zeile.eta = Calc_Gleitkreis(lauf, c, nullptr, y[k - 1], z[k - 1], r[k - 1], &kopf, ebene + 1, slots);
+      zeile.eta_erf = lauf->kombinationen[c].eta_erf;
+      zeile.verhaeltnis = zeile.eta < 9e99 ? zeile.eta / zeile.eta_erf : KEIN;
+      nummern[i] = k;
+      namen[i] = lauf->kombinationen[c].name;
+      kleinstes = std::min(kleinstes, zeile.verhaeltnis);
+      if (zeile.eta < bester) {
+        bester = zeile.eta;
+        massgebend = c;
+      }
+    }
+    if (lauf->schalter_2 && massgebend >= 0) {
+      if (k == n) zu.Letzte_Auswertung = 1;
+      Gleitkreis_Kombination kopf = lauf->kombinationen[massgebend];
+      std::snprintf(kopf.name, sizeof kopf.name, "Nr.%d", k);
+      Calc_Gleitkreis(lauf, massgebend, liste, y[k - 1], z[k - 1], r[k - 1], &kopf, ebene + 1, nullptr);
+    }
+  }
+  Close_Nachweis_Progress();
+  zu.Letzte_Auswertung = 0;
+  // Released also when the last circle was not listed.
+  Free_Gleitkreis_Zustand();
+
+  if (!lauf->schalter_2) {
+    Oli_Keep_Lines(liste, 3);
+    Oli_Text(liste, "\316bGleitkreise");
+    std::vector<double> yy(y, y + n), zz(z, z + n), rr(r, r + n);
+    Oli_Column* spalten = nullptr;
+    Oli_Alloc_Columns(4, &spalten);
+    Nachweis_Tabelle t(spalten, n, 1);
+    std::snprintf(spalten[0].symbol, sizeof spalten[0].symbol, "Nr.");
+    t.Spalte("y\316\\M\316r", "m", 6, 2, yy.data(), nullptr);
+    t.Spalte("z\316\\M\316r", "m", 6, 2, zz.data(), nullptr);
+    t.Spalte("Radius", "m", 6, 2, rr.data(), nullptr);
+    OliTabelle(liste, t.Anzahl(), n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    Free_And_Null(&spalten);
+    Oli_Advance_Lines(liste, 0.3);
+  }
+  if (kleinstes >= 9e99) {
+    Oli_Advance_Lines(liste, 1);
+    Kein_Nachweis(liste, notizliste, "\316bKeiner der vorgegebenen Gleitkreise ist sinnnvoll.",
+                  "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
+    return 0;
+  }
+  Write_Results(liste, notizliste, ebene, lauf, zeilen, nummern.data(), breite, Namen(namen, breite), kleinstes);
+  return 0;
 }

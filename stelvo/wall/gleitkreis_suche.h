@@ -10,3 +10,6 @@
 // Runs the search and its listing. 0; -1 when the grid is a rectangle and
 // the best centre does not lie strictly inside its outer ring of points.
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf);
+// The same check for n given circles (centre y, z and radius r each).
+int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf, int n,
+                                 const double* y, const double* z, const double* r);

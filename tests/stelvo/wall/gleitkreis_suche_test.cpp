@@ -26,6 +26,13 @@ struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
     lauf.p1_z = 5.0;
     komb.resize(1);
   }
+  void Kombinationen(int m) {
+    komb.resize(m);
+    for (int c = 0; c < m; ++c) {
+      Init_Gleitkreis_Kombination(&komb[c]);
+      std::snprintf(komb[c].name, sizeof komb[c].name, "LK %d", c + 1);
+    }
+  }
   // One evaluation as a run of its own (the reference scan).
   double Wert(int c, double y, double z, double r) {
     Z().Erste_Auswertung = 1;
@@ -167,8 +174,7 @@ TEST_F(Gleitkreis_Suche_Test, GridCountOfOneGivesOneLineAtTheFirstCorner) {
   lauf.raster_nz = 3;
   lauf.liste_alle_kreise = 1;
   for (int m : {1, 2}) {
-    komb.resize(m);
-    std::snprintf(komb.back().name, sizeof komb.back().name, "LK %d", m);
+    Kombinationen(m);
     FILE* liste = std::tmpfile();
     EXPECT_EQ(Suche(liste), -1);
     const std::string text = Lies(liste);
@@ -203,6 +209,83 @@ TEST_F(Gleitkreis_Suche_Test, NoSensibleCircle) {
   EXPECT_STREQ(Oli_Notes_Line(1, 0),
                "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
   EXPECT_EQ(Z().Aufgebaut, 0);
+}
+
+TEST_F(Gleitkreis_Suche_Test, GivenCircles) {
+  Kombinationen(2);
+  komb[1].eta_erf = 2.0;
+  Binden();
+  const double y[2] = {MY, 7}, z[2] = {MZ, 5}, r[2] = {R, 1};  // the second has no body
+  for (int detail : {1, 0}) {
+    SCOPED_TRACE(detail);
+    lauf.schalter_2 = detail;
+    lauf.tabelle_momente = 1;
+    FILE* liste = std::tmpfile();
+    EXPECT_EQ(Calc_Vorgegebene_Gleitkreise(liste, 1, 2, &lauf, 2, y, z, r), 0);
+    const std::string text = Lies(liste);
+    std::fclose(liste);
+    EXPECT_NE(text.find("Gleitkreise"), std::string::npos);
+    // Circle 1 listed under its number with its governing combination.
+    EXPECT_EQ(text.find("Nr.1") != std::string::npos, detail == 1);
+    EXPECT_EQ(text.find("Anfang/Ende") != std::string::npos, detail == 1);
+    EXPECT_EQ(text.find("Nr.2"), std::string::npos);
+    EXPECT_EQ(text.find("\316bGleitkreise") != std::string::npos, detail == 0);
+    // eta 2.5156 against 1.0 and 2.0: ratios 2.52 and 1.26.
+    EXPECT_NE(text.find("2.52"), std::string::npos);
+    EXPECT_NE(text.find("1.26"), std::string::npos);
+    EXPECT_NE(text.find("Wirksame Kr"), std::string::npos);
+    EXPECT_EQ(Z().Aufgebaut, 0);
+  }
+  Oli_Notes_Open(1);
+  FILE* liste = std::tmpfile();
+  EXPECT_EQ(Calc_Vorgegebene_Gleitkreise(liste, 1, 2, &lauf, 1, y + 1, z + 1, r + 1), 0);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  EXPECT_NE(text.find("Keiner der vorgegebenen Gleitkreise ist sinnnvoll."), std::string::npos);
+  EXPECT_NE(text.find("\210 Nachweis kann nicht geführt werden."), std::string::npos);
+  ASSERT_EQ(Oli_Notes_Count(1), 1);
+  EXPECT_STREQ(Oli_Notes_Line(1, 0),
+               "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
+}
+
+TEST_F(Gleitkreis_Suche_Test, HalfRingsAndStructureBox) {
+  // Half rings: 3 rings of radius 1.5 around (1, -6): rings 1.5 and 1.0 with
+  // ceil(pi r / 0.5) = 10 and 7 points, then the point itself.
+  lauf.raster_art = 2;
+  lauf.raster_y1 = 1.0;
+  lauf.raster_z1 = -6.0;
+  lauf.raster_r = 1.5;
+  lauf.raster_ny = 3;
+  lauf.liste_alle_kreise = 1;
+  FILE* liste = std::tmpfile();
+  EXPECT_EQ(Suche(liste), 0);  // never -1 outside a rectangle
+  std::string text = Lies(liste);
+  std::fclose(liste);
+  EXPECT_NE(text.find("\n   18 "), std::string::npos);
+  // First point at angle 0 of the outer ring, a point of the inner ring at
+  // angle pi/7 (z = -6 + sin(pi/7) = -5.57).
+  EXPECT_NE(text.find("2.50"), std::string::npos);
+  EXPECT_NE(text.find("-5.57"), std::string::npos);
+  EXPECT_EQ(text.find("\n   19 "), std::string::npos);
+
+  // Box around the structures, widened three times its size to the left and
+  // upward; without structures -100 ... 100.
+  lauf.raster_art = 3;
+  lauf.raster_ny = lauf.raster_nz = 2;
+  std::vector<double> ky{2, 3, 3, 2}, kz{1, 1, 2, 2};
+  BOESCH_KOERPER k{25.0, 4, ky.data(), kz.data()};
+  for (int mit : {1, 0}) {
+    Binden();
+    lauf.anzahl_koerper = mit;
+    lauf.koerper = &k;
+    liste = std::tmpfile();
+    Suche(liste);
+    text = Lies(liste);
+    std::fclose(liste);
+    const char* ecken[2][2] = {{"  -1.00  -2.00", "   3.00   2.00"}, {"-100.00", "100.00"}};
+    for (const char* e : ecken[mit ? 0 : 1]) EXPECT_NE(text.find(e), std::string::npos) << e;
+    EXPECT_EQ(text.find("\n    5 "), std::string::npos);
+  }
 }
 
 }  // namespace
