@@ -107,6 +107,19 @@ double Anchor_Limit_Angle(double y_s, double z_s, double z_ende) {
   return std::min(mittel, am_punkt);
 }
 
+// The one crossing of the segment with the circle; false when it meets the
+// circle twice or not at all.
+bool Crosses_Once(double y1, double z1, double y2, double z2, double* y_s, double* z_s) {
+  const Gleitkreis_Zustand& z = Z();
+  const double sy[2] = {y1, y2}, sz[2] = {z1, z2};
+  double oy[2], oz[2];
+  if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy, oz) != 1)
+    return false;
+  *y_s = oy[0];
+  *z_s = oz[0];
+  return true;
+}
+
 // Where each anchor crosses the circle and the force it brings in.
 void Anchor_Forces(int art) {
   Gleitkreis_Zustand& z = Z();
@@ -114,13 +127,11 @@ void Anchor_Forces(int art) {
     const BOESCH_ANKER& a = z.Anker[i];
     Gleitkreis_Anker_Werte& w = z.Anker_Werte[i];
     std::fill_n(&w.y_s, sizeof w / sizeof(double), MARKE);
-    const double sy[2] = {a.y_kopf, a.y_ende}, sz[2] = {a.z_kopf, a.z_ende};
-    double oy[2], oz[2];
-    if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy, oz) != 1)
-      continue;
+    double ys, zs;
+    if (!Crosses_Once(a.y_kopf, a.z_kopf, a.y_ende, a.z_ende, &ys, &zs)) continue;
     if (Point_Circle_Test(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, a.y_ende, a.z_ende) != 0) continue;
-    w.y_s = oy[0];
-    w.z_s = oz[0];
+    w.y_s = ys;
+    w.z_s = zs;
     w.theta = Deg(std::asin(std::clamp((w.y_s - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0)));
     w.theta_a = w.theta + a.psi;
     w.theta_a_max = Anchor_Limit_Angle(w.y_s, w.z_s, a.z_ende);
@@ -283,12 +294,10 @@ double Pile_Resistance(int i) {
   const BOESCH_PFAHL& p = z.Pfaehle[i];
   Gleitkreis_Pfahl_Werte& w = z.Pfahl_Werte[i];
   std::fill_n(&w.y_s, sizeof w / sizeof(double), MARKE);
-  const double sy[2] = {p.y_kopf, p.y_fuss}, sz[2] = {p.z_kopf, p.z_fuss};
-  double oy[2], oz[2];
-  if (Segment_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, sy, sz, 1, oy, oz) != 1)
-    return 0.0;
-  w.y_s = oy[0];
-  w.z_s = oz[0];
+  double ys, zs;
+  if (!Crosses_Once(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss, &ys, &zs)) return 0.0;
+  w.y_s = ys;
+  w.z_s = zs;
   w.delta_pf = Pile_Angle_Range(Deg(Angle_Between_Lines(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss,
                                                         z.Mittelpunkt_y, z.Mittelpunkt_z, w.y_s, w.z_s)));
   Erddruck_Abschnitt* a = nullptr;

@@ -264,13 +264,6 @@ TEST_F(Gleitkreis_Lauf_Test, StateBuiltOnFirstCallAndReleasedOnLast) {
   EXPECT_EQ(Z().Anzahl_Schichten, 0);
 }
 
-std::string Lies(FILE* f) {
-  std::string s;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 TEST_F(Gleitkreis_Lauf_Test, ListingAndTheShortcutForTheSameCircle) {
   FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);

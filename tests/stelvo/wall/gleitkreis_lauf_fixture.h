@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "stelvo/wall/boesch_daten.h"
@@ -92,3 +93,11 @@ struct Gleitkreis_Lauf_Fixture : ::testing::Test {
   }
 };
 
+
+// The whole list file written so far.
+inline std::string Lies(FILE* f) {
+  std::string s;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+  return s;
+}

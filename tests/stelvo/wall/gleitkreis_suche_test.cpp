@@ -48,13 +48,6 @@ struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
   }
 };
 
-std::string Lies(FILE* f) {
-  std::string s;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-  return s;
-}
-
 std::string Mittelpunkt_Text(double y, double z, double r) {
   char t[200];
   std::snprintf(t, sizeof t, "y\316\\m\316r = %.2f m|z\316\\m\316r = %.2f m|r = %.2f m", y, z, r);
