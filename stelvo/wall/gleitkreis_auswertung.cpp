@@ -360,25 +360,21 @@ void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
     const int platz = sinnvoll ? Oli_Store_Position(liste) : -1;
     const double m0 = Oli_Left_Margin();
     Oli_Set_Left_Margin(liste, m0 + lauf->plot_breite);
-    Oli_Text(liste, "Mittelpunkt");
-    Oli_Text(liste, "y╬\\m╬r = %.2f m", z.Mittelpunkt_y);
-    Oli_Text(liste, "z╬\\m╬r = %.2f m", z.Mittelpunkt_z);
-    Oli_Advance_Lines(liste, 0.5);
-    Oli_Text(liste, "Radius");
-    Oli_Text(liste, "r = %.2f m", z.Radius);
-    Oli_Advance_Lines(liste, 0.5);
+    // A title with two values and half a line after them.
+    auto block = [liste](const char* titel, const char* f1, double a, const char* f2, double b) {
+      Oli_Text(liste, "%s", titel);
+      Oli_Text(liste, f1, a);
+      if (f2) Oli_Text(liste, f2, b);
+      Oli_Advance_Lines(liste, 0.5);
+    };
+    block("Mittelpunkt", "y╬\\m╬r = %.2f m", z.Mittelpunkt_y, "z╬\\m╬r = %.2f m", z.Mittelpunkt_z);
+    block("Radius", "r = %.2f m", z.Radius, nullptr, 0.0);
     if (!sinnvoll) {
       Oli_Set_Left_Margin(liste, m0);
       Oli_Text(liste, "Gleitkreis nicht sinnvoll");
     } else {
-      Oli_Text(liste, "Anfang/Ende");
-      Oli_Text(liste, "y╬\\a╬r = %.2f m", z.Austritt_y);
-      Oli_Text(liste, "y╬\\e╬r = %.2f m", z.Eintritt_y);
-      Oli_Advance_Lines(liste, 0.5);
-      Oli_Text(liste, "Unterster Punkt");
-      Oli_Text(liste, "y╬\\u╬r = %.2f m", z.Tiefster_Punkt_y);
-      Oli_Text(liste, "z╬\\u╬r = %.2f m", z.Tiefster_Punkt_z);
-      Oli_Advance_Lines(liste, 0.5);
+      block("Anfang/Ende", "y╬\\a╬r = %.2f m", z.Austritt_y, "y╬\\e╬r = %.2f m", z.Eintritt_y);
+      block("Unterster Punkt", "y╬\\u╬r = %.2f m", z.Tiefster_Punkt_y, "z╬\\u╬r = %.2f m", z.Tiefster_Punkt_z);
       Oli_Set_Left_Margin(liste, m0);
       Oli_Restore_Position(liste, platz);
       Oli_Free_Position(platz);
