@@ -281,4 +281,22 @@ TEST_F(Gleitkreis_Suche_Test, HalfRingsAndStructureBox) {
   }
 }
 
+TEST_F(Gleitkreis_Suche_Test, TiesGoToTheFirstCombination) {
+  // Two equal combinations: every centre's governing combination is the first.
+  Kombinationen(2);
+  lauf.raster_y1 = -0.5;
+  lauf.raster_y2 = 1.5;
+  lauf.raster_z1 = -3.0;
+  lauf.raster_z2 = 1.0;
+  lauf.raster_ny = lauf.raster_nz = 3;
+  lauf.liste_alle_kreise = 1;
+  FILE* liste = std::tmpfile();
+  Suche(liste);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  const std::string tabelle = text.substr(0, text.find("Maßgebende Gleitkreise"));
+  EXPECT_NE(tabelle.find("LK 1"), std::string::npos);
+  EXPECT_EQ(tabelle.find("LK 2"), std::string::npos);
+}
+
 }  // namespace
