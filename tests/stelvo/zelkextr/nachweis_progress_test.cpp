@@ -30,6 +30,7 @@ class NachweisProgress : public ::testing::Test {
   static void SetUpTestSuite() { zktest::open_headless_screen(); }
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
+    prefix_ = Get_Project_Prefix();
     dir_ = zktest::screenshot_path("progress", "run");
     ::mkdir(dir_.c_str(), 0755);
     Set_Project_Prefix((dir_ + "/POS").c_str());
@@ -42,10 +43,11 @@ class NachweisProgress : public ::testing::Test {
     Close_Nachweis_Progress();
     Reset_Nachweis_Status();
     zw::clear_script();
+    Set_Project_Prefix(prefix_.c_str());
   }
   std::string Erf() { return dir_ + "/POSnw.erf"; }
   std::string Rti() { return dir_ + "/POSnw.rti"; }
-  std::string dir_;
+  std::string dir_, prefix_;
 };
 
 TEST_F(NachweisProgress, SizeAndPlaceAroundTheScreenCentre) {
@@ -126,6 +128,9 @@ TEST_F(NachweisProgress, EscAnsweredNoGoesOn) {
 }
 
 TEST_F(NachweisProgress, EscAnsweredYesWritesTheStatusAndEndsWithTwo) {
+  // The child runs this test alone, so the end of the program touches no
+  // state that later tests of this process share.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         Open_Nachweis_Progress(
