@@ -18,6 +18,7 @@
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/lists/oli_graphic.h"
+#include "stelvo/nachweise/nachweis_settings.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
 char Suffix_INP[16];
@@ -161,6 +162,9 @@ int Stelvo_Main(int argc, char** argv) {
   Init_Prop_Sheets();
   Install_Signal_Handling(Abort_Program);
   Init_Desktop_Settings();
+  // The load and check model reaches the check module only through the
+  // operations it installs.
+  Install_Nachweis_Module();
   if (Check_Environment() != 0) {
     Exit_Code = STELVO_EXIT_FAILURE;
     Terminate_Program();
