@@ -472,8 +472,6 @@ bool data_set_pictures(const std::string& dir) {
   return save(dir + "/Work_PSC_Data.bmp", 155, 162) && ok;
 }
 
-}  // namespace
-
 // The 12 x 12 switch pictures of the soil-profile table (white is left out
 // where they are placed): a track with its knob right when on, left when off;
 // paler when the switch cannot be used.
@@ -500,6 +498,65 @@ bool switch_pictures(const std::string& dir) {
   }
   return ok;
 }
+
+// The explorer button's strip: its row starts at y = 250 (the rows above
+// belong to the desktop's other buttons and stay in the background colour);
+// the icon is a folder under a magnifying glass.
+void explorer_icon(int cx, int cy, int ink) {
+  pxFgc(ink);
+  frame(cx - 13, cy - 6, cx + 7, cy + 10);
+  pxLine(cx - 13, cy - 6, cx - 10, cy - 10), pxLine(cx - 10, cy - 10, cx - 4, cy - 10), pxLine(cx - 4, cy - 10, cx - 2, cy - 6);
+  for (int a = 0; a < 24; ++a) {
+    const double t0 = a * 6.2832 / 24, t1 = (a + 1) * 6.2832 / 24;
+    pxLine(cx + 6 + static_cast<int>(6 * std::cos(t0)), cy - 3 + static_cast<int>(6 * std::sin(t0)),
+           cx + 6 + static_cast<int>(6 * std::cos(t1)), cy - 3 + static_cast<int>(6 * std::sin(t1)));
+  }
+  for (int d = 0; d <= 1; ++d) pxLine(cx + 10 + d, cy + 1, cx + 15 + d, cy + 6);
+}
+
+bool explorer_strip(const std::string& dir) {
+  clear(4 * 38, 250 + 38);
+  button_row(250, 38, 38, colour(255, 251, 240), explorer_icon);
+  return save(dir + "/deskbuts.bmp", 4 * 38, 250 + 38);
+}
+
+// The family logo beside the import buttons (white is left out): "7Q" in a
+// rounded box.
+bool family_logo(const std::string& dir) {
+  pxView(0, 0, 55, 14);
+  pxBgc(colour(255, 255, 255));
+  pxCls();
+  pxFgc(colour(0, 60, 140));
+  frame(1, 0, 19, 14);
+  pxSFnt(0x1000);
+  pxText(4, 11, "7Q", -1);
+  return save(dir + "/Vuv7Q.bmp", 56, 15);
+}
+
+// The design-situation sheet's legend: the four design situations of the
+// geotechnical code with their short names.
+bool design_situation_legend(const std::string& dir) {
+  pxView(0, 0, 300, 65);
+  pxBgc(colour(255, 255, 255));
+  pxCls();
+  const char* rows[][2] = {
+      {"BS-P", "ständig"}, {"BS-T", "vorübergehend"}, {"BS-A", "außergewöhnlich"}, {"BS-E", "Erdbeben"}};
+  pxFgc(colour(90, 60, 30));
+  frame(0, 0, 300, 65);
+  pxSFnt(0x1000);
+  pxFgc(colour(0, 0, 0));
+  pxText(8, 17, "Bemessungssituationen nach DIN 1054", -1);
+  for (int i = 0; i < 4; ++i) {
+    const int x = 6 + 142 * (i / 2), y = 38 + 18 * (i % 2);
+    pxFgc(colour(0, 0, 128));
+    pxText(x, y, rows[i][0], -1);
+    pxFgc(colour(0, 0, 0));
+    pxText(x + 36, y, rows[i][1], -1);
+  }
+  return save(dir + "/bemsit1054erl.bmp", 301, 66);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -529,6 +586,9 @@ int main(int argc, char** argv) {
   ok = material_diagrams(dir) && ok;
   ok = data_set_pictures(dir) && ok;
   ok = switch_pictures(dir) && ok;
+  ok = explorer_strip(dir) && ok;
+  ok = family_logo(dir) && ok;
+  ok = design_situation_legend(dir) && ok;
   Exit_Grafik_Mode();
   return ok ? 0 : 1;
 }

@@ -28,6 +28,9 @@ TEST(DialogPictures, EachInTheProgramDirectoryAtTheSizeOfItsPlace) {
       {"switch_off.bmp", 12, 12},
       {"switch_on_inaktive.bmp", 12, 12},
       {"switch_off_inaktive.bmp", 12, 12},
+      {"deskbuts.bmp", 4 * 38, 250 + 38},
+      {"Vuv7Q.bmp", 55 + 1, 2 + 12 + 1},
+      {"bemsit1054erl.bmp", 330 - 30 + 1, 100 - 35 + 1},
   };
   for (const auto& c : cases) {
     zw::Picture p;

@@ -2,6 +2,7 @@
 // finds its texts and fields among the area's elements and saves pictures.
 #pragma once
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -12,7 +13,11 @@
 
 class BlattTest : public AreaSheetTest {
  protected:
-  void OpenArea(const char* title) { Open(title, 859, 634, 10, 10, 840, 620, 0, 1); }
+  // The pages' pictures come from the program directory.
+  void OpenArea(const char* title) {
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    Open(title, 859, 634, 10, 10, 840, 620, 0, 1);
+  }
   void Fresh() {
     Clear_Scrollable_View_Area(area_);
     Sheet_Select_Area(area_);
