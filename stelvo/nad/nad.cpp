@@ -33,7 +33,7 @@ NAD& Prepared() {
 }  // namespace
 
 NAD* Active_NAD_Record() {
-  static NAD active{-1, -1, -1, {}, {}, {}};
+  static NAD active{-1, -1, -1, {}, {}, {}, {}};
   return &active;
 }
 
@@ -41,6 +41,7 @@ void Reinit_NAD_Blocks(NAD* record) {
   if (!record) return;
   Init_NAD_EC0(&record->ec0);
   Init_NAD_EC2_Recommended(&record->ec2);
+  Init_NAD_EC3(&record->ec3);
 }
 
 void Reinit_NAD(NAD* record) {
@@ -54,6 +55,7 @@ void Reinit_NAD(NAD* record) {
 
 NAD_EC0* Get_NAD_EC0() { return &Prepared().ec0; }
 NAD_EC2* Get_NAD_EC2() { return &Prepared().ec2; }
+NAD_EC3* Get_NAD_EC3() { return &Prepared().ec3; }
 int Get_NAD_Header_Flag() { return Prepared().header_flag; }
 
 void Get_EC2_Defaults_Germany(NAD_EC2* block) {

@@ -14,6 +14,7 @@
 
 #include "stelvo/nad/nad_ec0.h"
 #include "stelvo/nad/nad_ec2.h"
+#include "stelvo/nad/nad_ec3.h"
 
 struct NAD {
   int number;       // the annex's number (flag picture); below 0: not loaded
@@ -22,6 +23,7 @@ struct NAD {
   char name[28];    // at most 27 characters
   NAD_EC0 ec0;
   NAD_EC2 ec2;
+  NAD_EC3 ec3;
 };
 
 constexpr int kNadNumberStandard = 19;
@@ -33,6 +35,7 @@ NAD* Active_NAD_Record();
 
 NAD_EC0* Get_NAD_EC0();
 NAD_EC2* Get_NAD_EC2();
+NAD_EC3* Get_NAD_EC3();
 int Get_NAD_Header_Flag();
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header

@@ -29,8 +29,9 @@ int Write_NAD_File(FILE* f, NAD* r) {
                                                                    r->header_flag) < 0)
     return -1;
   if (std::fprintf(f, "\n\n#EC0\n") < 0 || Write_NAD_EC0(f, &r->ec0) < 0) return -1;
-  if (std::fprintf(f, "\n\n#EC2\n") < 0) return -1;
-  return Write_NAD_EC2(f, &r->ec2);
+  if (std::fprintf(f, "\n\n#EC2\n") < 0 || Write_NAD_EC2(f, &r->ec2) < 0) return -1;
+  if (std::fprintf(f, "\n\n#EC3\n") < 0) return -1;
+  return Write_NAD_EC3(f, &r->ec3);
 }
 
 int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
@@ -48,6 +49,7 @@ int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   // hold are left alone.
   if (Seek_Keyword_Int("#EC0", f, nullptr)) Read_NAD_EC0(f, &r->ec0, 1);
   if (Seek_Keyword_Int("#EC2", f, nullptr) && !Read_NAD_EC2(f, &r->ec2) && blocks_ok) *blocks_ok = 0;
+  if (Seek_Keyword_Int("#EC3", f, nullptr)) Read_NAD_EC3(f, &r->ec3, 1);
   return 1;
 }
 
@@ -70,6 +72,7 @@ int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
   if (result) {
     r->user_set = k > 0 ? 1 : 0;
     Set_NAD_EC2_Flag(&r->ec2, r->header_flag);
+    Set_NAD_EC3_Flag(&r->ec3, r->header_flag);
   }
   std::fclose(f);
   return result;
@@ -153,6 +156,7 @@ void Safeguard_Proper_Version() {
       Read_Quoted_String(old, name);
     }
     Read_NAD_EC2(old, &conversion.ec2);
+    Read_NAD_EC3(old, &conversion.ec3, 0);
     Read_NAD_EC0(old, &conversion.ec0, 0);
     conversion.number = number;
     conversion.header_flag = 0;

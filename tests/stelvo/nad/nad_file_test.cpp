@@ -38,6 +38,8 @@ TEST(NadFile, AWholeFileRoundTrips) {
   r->header_flag = 1;
   Init_NAD_EC2(1, &r->ec2);
   r->ec0.building_gamma[0][0][0] = 1.4;
+  Init_NAD_EC3_Germany(&r->ec3);
+  r->ec3.ec3_8.eta = 1.0;
   const std::string text = zktest::capture([&](FILE* f) { EXPECT_GE(Write_NAD_File(f, r), 0); });
   EXPECT_GOLDEN_IN("nad", "testland.NAD", text);
   NAD* back = Fresh();
@@ -48,6 +50,10 @@ TEST(NadFile, AWholeFileRoundTrips) {
   EXPECT_EQ(Compare_NAD_EC0(&back->ec0, &r->ec0), 0);
   EXPECT_EQ(Compare_NAD_EC2(&back->ec2, &r->ec2), 0);
   EXPECT_EQ(back->ec2.version, 18);
+  back->ec3.flag = 1;  // the flag travels in the header
+  EXPECT_EQ(Compare_NAD_EC3(&back->ec3, &r->ec3), 0);
+  EXPECT_EQ(back->ec3.ec3_1.version, 4);
+  EXPECT_DOUBLE_EQ(back->ec3.ec3_8.eta, 1.0);
 }
 
 TEST(NadFile, FrameCases) {
