@@ -33,7 +33,7 @@ NAD& Prepared() {
 }  // namespace
 
 NAD* Active_NAD_Record() {
-  static NAD active{-1, -1, -1, {}, {}, {}, {}};
+  static NAD active{-1, -1, -1, {}, {}, {}, {}, {}, {}};
   return &active;
 }
 
@@ -42,6 +42,8 @@ void Reinit_NAD_Blocks(NAD* record) {
   Init_NAD_EC0(&record->ec0);
   Init_NAD_EC2_Recommended(&record->ec2);
   Init_NAD_EC3(&record->ec3);
+  Init_NAD_EC6(&record->ec6);
+  Init_NAD_EC9(&record->ec9);
 }
 
 void Reinit_NAD(NAD* record) {
@@ -56,6 +58,8 @@ void Reinit_NAD(NAD* record) {
 NAD_EC0* Get_NAD_EC0() { return &Prepared().ec0; }
 NAD_EC2* Get_NAD_EC2() { return &Prepared().ec2; }
 NAD_EC3* Get_NAD_EC3() { return &Prepared().ec3; }
+NAD_EC6* Get_NAD_EC6() { return &Prepared().ec6; }
+NAD_EC9* Get_NAD_EC9() { return &Prepared().ec9; }
 int Get_NAD_Header_Flag() { return Prepared().header_flag; }
 
 void Get_EC2_Defaults_Germany(NAD_EC2* block) {

@@ -15,6 +15,7 @@
 #include "stelvo/nad/nad_ec0.h"
 #include "stelvo/nad/nad_ec2.h"
 #include "stelvo/nad/nad_ec3.h"
+#include "stelvo/nad/nad_ec6_ec9.h"
 
 struct NAD {
   int number;       // the annex's number (flag picture); below 0: not loaded
@@ -24,6 +25,8 @@ struct NAD {
   NAD_EC0 ec0;
   NAD_EC2 ec2;
   NAD_EC3 ec3;
+  NAD_EC6 ec6;
+  NAD_EC9 ec9;
 };
 
 constexpr int kNadNumberStandard = 19;
@@ -36,6 +39,8 @@ NAD* Active_NAD_Record();
 NAD_EC0* Get_NAD_EC0();
 NAD_EC2* Get_NAD_EC2();
 NAD_EC3* Get_NAD_EC3();
+NAD_EC6* Get_NAD_EC6();
+NAD_EC9* Get_NAD_EC9();
 int Get_NAD_Header_Flag();
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header

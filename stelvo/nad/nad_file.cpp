@@ -30,8 +30,10 @@ int Write_NAD_File(FILE* f, NAD* r) {
     return -1;
   if (std::fprintf(f, "\n\n#EC0\n") < 0 || Write_NAD_EC0(f, &r->ec0) < 0) return -1;
   if (std::fprintf(f, "\n\n#EC2\n") < 0 || Write_NAD_EC2(f, &r->ec2) < 0) return -1;
-  if (std::fprintf(f, "\n\n#EC3\n") < 0) return -1;
-  return Write_NAD_EC3(f, &r->ec3);
+  if (std::fprintf(f, "\n\n#EC3\n") < 0 || Write_NAD_EC3(f, &r->ec3) < 0) return -1;
+  if (std::fprintf(f, "\n\n#EC6\n") < 0 || Write_NAD_EC6(f, &r->ec6) < 0) return -1;
+  if (std::fprintf(f, "\n\n#EC9\n") < 0) return -1;
+  return Write_NAD_EC9(f, &r->ec9);
 }
 
 int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
@@ -50,6 +52,8 @@ int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   if (Seek_Keyword_Int("#EC0", f, nullptr)) Read_NAD_EC0(f, &r->ec0, 1);
   if (Seek_Keyword_Int("#EC2", f, nullptr) && !Read_NAD_EC2(f, &r->ec2) && blocks_ok) *blocks_ok = 0;
   if (Seek_Keyword_Int("#EC3", f, nullptr)) Read_NAD_EC3(f, &r->ec3, 1);
+  if (Seek_Keyword_Int("#EC6", f, nullptr)) Read_NAD_EC6(f, &r->ec6);
+  if (Seek_Keyword_Int("#EC9", f, nullptr)) Read_NAD_EC9(f, &r->ec9);
   return 1;
 }
 
@@ -73,6 +77,8 @@ int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
     r->user_set = k > 0 ? 1 : 0;
     Set_NAD_EC2_Flag(&r->ec2, r->header_flag);
     Set_NAD_EC3_Flag(&r->ec3, r->header_flag);
+    Set_NAD_EC6_Flag(&r->ec6, r->header_flag);
+    Set_NAD_EC9_Flag(&r->ec9, r->header_flag);
   }
   std::fclose(f);
   return result;

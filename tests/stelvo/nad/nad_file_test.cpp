@@ -40,6 +40,9 @@ TEST(NadFile, AWholeFileRoundTrips) {
   r->ec0.building_gamma[0][0][0] = 1.4;
   Init_NAD_EC3_Germany(&r->ec3);
   r->ec3.ec3_8.eta = 1.0;
+  Init_NAD_EC6_Germany(&r->ec6);
+  Init_NAD_EC9_Germany(&r->ec9);
+  r->ec9.c = 1.1;
   const std::string text = zktest::capture([&](FILE* f) { EXPECT_GE(Write_NAD_File(f, r), 0); });
   EXPECT_GOLDEN_IN("nad", "testland.NAD", text);
   NAD* back = Fresh();
@@ -54,6 +57,8 @@ TEST(NadFile, AWholeFileRoundTrips) {
   EXPECT_EQ(Compare_NAD_EC3(&back->ec3, &r->ec3), 0);
   EXPECT_EQ(back->ec3.ec3_1.version, 4);
   EXPECT_DOUBLE_EQ(back->ec3.ec3_8.eta, 1.0);
+  EXPECT_EQ(Equal_NAD_EC6(&back->ec6, &r->ec6), 1);
+  EXPECT_EQ(Equal_NAD_EC9(&back->ec9, &r->ec9), 1);
 }
 
 TEST(NadFile, FrameCases) {
