@@ -140,7 +140,8 @@ int Read_NAD_EC3_1(FILE* f, NAD_EC3_1* s) {
   if (!f || !s) return 1;
   Init_NAD_EC3_1(s);
   s->version = 0;
-  return Trace_Result("EC3_1", Read_Set_1(f, s) ? 0 : 1, s->version);
+  const bool ok = Read_Set_1(f, s);
+  return Trace_Result("EC3_1", ok ? 0 : 1, s->version);
 }
 
 int Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {

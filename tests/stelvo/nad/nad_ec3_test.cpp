@@ -114,6 +114,12 @@ TEST(NadEC3, ReadingCases) {
     EXPECT_DOUBLE_EQ(b.ec3_8.gamma_m_ser, c.gamma_m_ser);
   }
   EXPECT_EQ(Read_NAD_EC3(nullptr, nullptr, 1), 1);
+  // The trace names each set and its version, or its failure.
+  testing::internal::CaptureStdout();
+  Set_NAD_Trace(1);
+  Read_Text(" EC3-1 Parameter\n 3 1 1 1 1 1 1 0 1\n EC3-8 Parameter\n 2 x\n", 1);
+  Set_NAD_Trace(0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), " EC3_1: version= 3  (ok)\n EC3_8:              (failed)\n");
 }
 
 TEST(NadEC3, CompareFollowsTheVersions) {
