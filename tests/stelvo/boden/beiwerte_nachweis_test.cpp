@@ -133,6 +133,7 @@ TEST_F(Haken, PsiComeFromTheGermanAnnexAndTheOtherAnnexIsActiveAgain) {
   Set_NAD_Trace(0);
   EXPECT_EQ(trace,
             "\nSET: Preparing Deutschland ...\n EC0: version= 1  (ok)\n EC2: version=18  (ok)\n"
+            " EC3_1: version= 4  (ok)\n EC3_8: version= 4  (ok)\n"
             "\nSET: Preparing Österreich ...\n");
   Set_Check_Factors_Function(nullptr);
   Activate_NAD(nullptr);
