@@ -104,7 +104,7 @@ TEST(Bemessung, ObergrenzeZuKlein) {
   EXPECT_LT(out.lambda, 0.999);
 
   Bemessung_Vorgaben v{0.0, 0.3, AS, 1.0};
-  const Querschnitt_Schnittgroessen ziel{0.0, -150.0, 0.0, 0.0}  // N = 0: the same about the origin;
+  const Querschnitt_Schnittgroessen ziel{0.0, -150.0, 0.0, 0.0};  // N = 0: the same about the origin
   Bemessung_Ergebnis r{};
   EXPECT_NE(Solve_Bemessung(q.qs, &ziel, &v, nullptr, &r, 0), 0);
   EXPECT_EQ(r.art, BEMESSUNG_OBERGRENZE);

@@ -45,6 +45,8 @@ struct Rechteckquerschnitt {
                            Find_Standard_Spannungsdehnungslinie("BSt 500 SA"));
   }
   ~Rechteckquerschnitt() {
+    // Leaves the module as it starts: no section, forces about the reference point.
+    Aktuell(1);
     Clear_Aktueller_Querschnitt();
     Destroy_Querschnitt(qs);
   }
