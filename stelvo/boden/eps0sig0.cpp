@@ -9,7 +9,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/zelkextr/xmasque_aufbau.h"
+#include "stelvo/zelkextr/xmasque_bau.h"
 #include "stelvo/zelkextr/xmasque_operationen.h"
 #include "stelvo/zelkextr/xmasque_traglast.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "stelvo/zelkextr/xmasque_aufbau.h"
+#include "stelvo/zelkextr/xmasque_bau.h"
 
 namespace {
 
