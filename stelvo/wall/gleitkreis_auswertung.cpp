@@ -1,5 +1,6 @@
 // Safety of one slip circle (see gleitkreis_auswertung.h).
 #include "stelvo/wall/gleitkreis_auswertung.h"
+#include "stelvo/wall/gleitkreis_lamellen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -378,6 +379,7 @@ void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
       Oli_Set_Left_Margin(liste, m0);
       Oli_Restore_Position(liste, platz);
       Oli_Free_Position(platz);
+      Write_Lamellen_Tabellen(liste, lauf->ergebnisart, z.Anzahl_Baukoerper);
     }
   }
   z.Letzter_Kreis_y = z.Mittelpunkt_y;
