@@ -31,7 +31,8 @@ class NachweisProgress : public ::testing::Test {
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
     prefix_ = Get_Project_Prefix();
-    dir_ = zktest::screenshot_path("progress", "run");
+    // A directory per test: ctest runs the tests as parallel processes.
+    dir_ = zktest::screenshot_path("progress", ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ::mkdir(dir_.c_str(), 0755);
     Set_Project_Prefix((dir_ + "/POS").c_str());
     std::remove(Erf().c_str());
