@@ -11,7 +11,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
-#include "stelvo/nad/nad_ec0_apply.h"
+#include "stelvo/nachweise/nad_ec0_apply.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "stelvo/nad/nad.h"
-#include "stelvo/nad/nad_ec0_apply.h"
+#include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "stelvo/zelkextr/check_module.h"
 

@@ -3,7 +3,7 @@
 // action kinds; the accidental and the earthquake action take one factor for
 // both effects, from the unfavourable column. The bridge rows stay in the
 // block, where the bridge action types read them.
-#include "stelvo/nad/nad_ec0_apply.h"
+#include "stelvo/nachweise/nad_ec0_apply.h"
 
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
