@@ -258,23 +258,6 @@ void Clamp_Schiefstellung_zul() {
   }
 }
 
-int Immer_Eins() { return 1; }
-
-void Limit_Bettungsmodul(int, double* value) {
-  if (*value <= 3.0) *value = 3.0;
-}
-void Limit_Faktor_0_1(int, double* value) {
-  if (*value < 0.0) *value = 0.0;
-  if (*value > 1.0) *value = 1.0;
-}
-void Limit_Ausbreitungswinkel(int, double* value) {
-  if (*value < 30.0) *value = 30.0;
-  if (*value > 45.0) *value = 45.0;
-}
-void Limit_Positiv_Sonst_10(int, double* value) {
-  if (*value <= 0.1) *value = 10.0;
-}
-
 void Load_Bemessungsoptionen(const WSM_Projekt* p) {
   A& a = Bemessungsoptionen;
   P& q = const_cast<P&>(*p);  // only read: the bit table names the words it would write

@@ -49,12 +49,3 @@ double Calc_Bettungsmodul_Setzung(WSM_Projekt* p);
 
 // The allowable tilt into 0 ... 90 degrees, with a message when it was out.
 void Clamp_Schiefstellung_zul();
-
-// A callback that always answers 1 (an element that is always enabled).
-int Immer_Eins();
-
-// Change callbacks of the number fields.
-void Limit_Bettungsmodul(int, double* value);      // <= 3 becomes 3
-void Limit_Faktor_0_1(int, double* value);         // into 0 ... 1
-void Limit_Ausbreitungswinkel(int, double* value);   // into 30 ... 45
-void Limit_Positiv_Sonst_10(int, double* value);     // <= 0.1 becomes 10

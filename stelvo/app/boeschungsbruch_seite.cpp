@@ -4,6 +4,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/app/klemmen.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/wall_outline.h"

@@ -81,6 +81,22 @@ void type_choice(int area, int x, int y, int* typ, int drop) {
   Add_Choice_to_View_Area(area, x, y, items.data(), 4096, 6, n, typ, nullptr);
 }
 
+// A number field with a 12 x 13 pixel switch left of it: the switch shows
+// pic_on or pic_off by *state, a click on it stores identity into *pressed;
+// the field is enabled by *state and calls callback after a change.
+int Add_Toggle_Float(int area, int x, int y, double* value, const char* format, int font, int colour, int* state,
+                     void* identity, void** pressed, const char* pic_on, const char* pic_off,
+                     const char* inactive_text, View_Change_Fct callback) {
+  const int hx = x + 1, hy = y - 11;
+  Add_Picture_to_View_Area(area, *state ? pic_on : pic_off, hx, hy, hx + 12, hy + 13, transparent());
+  Add_Hot_Area_to_View_Area(area, hx, hy, hx + 12, hy + 13, identity, pressed);
+  Add_Float_to_View_Area(area, x + 28, y, value, format, font, colour, state);
+  if (inactive_text) Set_Last_Field_Inactive_Text(area, inactive_text);
+  if (!callback) return 0;
+  Set_Last_Change_Callback(area, callback);
+  return 1;
+}
+
 void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Flaechenlast_Zeile*>(record);
   Apply_Lastfall_Regeln(0, g_code, g_geo, r->typ, r->lf, r->lf_aktiv);
@@ -293,21 +309,6 @@ int define_table(int area, int top, int left, int right, int size, Record_Row_Fc
 
 void text_of(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src); }
 
-}  // namespace
-
-int Add_Toggle_Float(int area, int x, int y, double* value, const char* format, int font, int colour, int* state,
-                     void* identity, void** pressed, const char* pic_on, const char* pic_off,
-                     const char* inactive_text, View_Change_Fct callback) {
-  const int hx = x + 1, hy = y - 11;
-  Add_Picture_to_View_Area(area, *state ? pic_on : pic_off, hx, hy, hx + 12, hy + 13, transparent());
-  Add_Hot_Area_to_View_Area(area, hx, hy, hx + 12, hy + 13, identity, pressed);
-  Add_Float_to_View_Area(area, x + 28, y, value, format, font, colour, state);
-  if (inactive_text) Set_Last_Field_Inactive_Text(area, inactive_text);
-  if (!callback) return 0;
-  Set_Last_Change_Callback(area, callback);
-  return 1;
-}
-
 void Store_Flaechenlasten(int table, WSM_Projekt* p) {
   Eingabe_Geaendert = 1;
   for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i)
@@ -356,6 +357,8 @@ void Store_Linienlasten(int table, WSM_Projekt* p) {
     text_of(f.Ort_Name, sizeof f.Ort_Name, "name_ort");
   }
 }
+
+}  // namespace
 
 int Edit_Lasten(WSM_Projekt* p) {
   g_code = p->Stahlbetonnorm, g_geo = p->Grundbaunorm;

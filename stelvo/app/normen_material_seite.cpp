@@ -6,6 +6,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/klemmen.h"
 #include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"

@@ -5,13 +5,12 @@
 // block, where the bridge action types read them.
 #include "stelvo/nachweise/nad_ec0_apply.h"
 
+#include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {
-
-NAD_Snow_Flag_Function g_snow = nullptr;
 
 enum { STAENDIG = 0, AUSSERGEWOEHNLICH = 1, ERDBEBEN = 2, GEBRAUCH = 3 };
 enum { SUP = 0, INF = 1 };
@@ -23,8 +22,6 @@ void gamma(Gamma_Table& table, const NAD_EC0& ec0, int situation, int effect, do
 }
 
 }  // namespace
-
-void Set_NAD_Snow_Flag_Function(NAD_Snow_Flag_Function function) { g_snow = function; }
 
 void Apply_NAD_EC0_Factors() {
   const NAD_EC0& ec0 = *Get_NAD_EC0();
@@ -40,9 +37,9 @@ void Apply_NAD_EC0_Factors() {
   gamma(t.Eurocode_gebrauch_sup, ec0, GEBRAUCH, SUP, 0.0);
   gamma(t.Eurocode_gebrauch_inf, ec0, GEBRAUCH, INF, 0.0);
 
-  // Index 6 is snow: the row above 1000 m (7) when the flag is set, else
-  // row 6; indices 7 to 10 follow from row 8 on.
-  const bool snow = g_snow && g_snow() != 0;
+  // Index 6 is snow: the row above 1000 m (7) when the module's snow flag
+  // is set, else row 6; indices 7 to 10 follow from row 8 on.
+  const bool snow = Nachweis_Module_Params()->snow != 0;
   Psi_Table* const psi[4] = {&t.Eurocode_psi_0, &t.Eurocode_psi_1, &t.Eurocode_psi_2, &t.Eurocode_situation4};
   for (int i = 0; i <= 10; ++i) {
     const int row = i < 6 ? i : i == 6 ? (snow ? 7 : 6) : i + 1;

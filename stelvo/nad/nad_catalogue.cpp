@@ -1,4 +1,5 @@
 #include "stelvo/nad/nad_catalogue.h"
+#include "stelvo/nad/nad_sheets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -209,15 +210,10 @@ int Write_Active_NAD_EC2_File(const char* prefix) {
 
 namespace {
 
-std::string Flag_Picture() {
-  const char* data = QMUGetEnv("DATA");
-  return data ? std::string(data) + "\\NAD\\EuroFlags.bmp" : std::string();
-}
-
 // One flag cell: 26 x 19 pixels, the cell of number n at 19 n (the last cell,
 // 19, for any larger number).
 void Draw_Flag_Cell(int n, int x0, int y0, int x1, int y1, int mode) {
-  const std::string picture = Flag_Picture();
+  const std::string picture = NAD_Picture("EuroFlags.bmp");
   if (picture.empty()) return;
   const int top = 19 * std::clamp(n, 0, 19);
   pxDrawPartialTransparentDIB(picture.c_str(), 0, top, 25, top + 18, x0, y0, x1, y1, mode, -1, 255, 251, 240);

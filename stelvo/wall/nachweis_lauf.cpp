@@ -253,15 +253,7 @@ int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) 
   if (!e || e->anzahl <= 0 || !e->ergebnis || !e->sohllasten || !e->lastkollektive) return 0;
 
   Prepare_Erddruck_Arbeit(p);
-  Update_Erddruck_Wandgeometrie(p);
-  const double z4 = Get_Erddruck_Wandgeometrie().wz[4];
-  if (p->Anzahl_Bodenschichten > 0) {
-    WSM_Bodenschicht& letzte = p->Bodenschichten[p->Anzahl_Bodenschichten - 1];
-    if (letzte.Unterkante < z4) {
-      letzte.Dicke += z4 - letzte.Unterkante;
-      letzte.Unterkante = z4;
-    }
-  }
+  Update_Erddruck_Wandgeometrie(p);  // also lengthens the last layer to the heel's underside
   const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, typ);
   Erddruecke(p, typ, e, false, f_red);
   if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) Erddruecke(p, typ, e, true, f_red);

@@ -34,10 +34,7 @@ int Read_Nachweise_And_Regenerate(FILE* stream) {
 
 int Print_Nachweise_To(FILE* stream) {
   if (!stream) return 0;
-  const std::string name = Handover_File_Name(kHandoverFile);
-  const bool handed = Pass_Model_To_Module(name.c_str(), false);
-  rt::remove(name.c_str());
-  if (!handed) return 0;
+  if (!Hand_Over_Nachweise()) return 0;
   const Check_Module_Ops* module = Get_Check_Module();
   if (module->print_nachweise) module->print_nachweise(stream);
   return std::ferror(stream) ? 0 : 1;

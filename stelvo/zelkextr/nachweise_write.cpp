@@ -152,7 +152,7 @@ void Write_Trailer(FILE* f, const Nachweisgruppe* list) {
 int Target_Number(int kind, const void* target) {
   if (!target || (kind != KIND_EINWIRKUNG && kind != KIND_LASTFALL)) return 0;
   const int id = static_cast<const QMUParam_Record*>(target)->id;
-  return kind == KIND_LASTFALL && id > IMPERFECTION_OFFSET ? -(id - IMPERFECTION_OFFSET) : id;
+  return kind == KIND_LASTFALL && Is_Imperfektion(target) ? -Imperfektion_Nummer(target) : id;
 }
 
 int Write_NACHWEISE_2003(FILE* f) {

@@ -24,6 +24,7 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "stelvo/app/projekt_blatt_test.h"
+#include "stelvo/app/klemmen.h"
 
 namespace {
 

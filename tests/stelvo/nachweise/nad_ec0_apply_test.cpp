@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/zelkextr/action_factors.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-int g_snow_flag = 0;
-int snow_flag() { return g_snow_flag; }
 int g_refreshed = 0;
 void refresh() { ++g_refreshed; }
 
@@ -21,15 +20,16 @@ class ApplyEc0 : public ::testing::Test {
     Reset_Factor_Tables();
     ec0 = Get_NAD_EC0();
     Init_NAD_EC0(ec0);
-    Set_NAD_Snow_Flag_Function(snow_flag);
-    g_snow_flag = 0, g_refreshed = 0;
+    saved_snow = Nachweis_Module_Params()->snow;
+    Nachweis_Module_Params()->snow = 0, g_refreshed = 0;
   }
   void TearDown() override {
-    Set_NAD_Snow_Flag_Function(nullptr);
+    Nachweis_Module_Params()->snow = saved_snow;
     Init_NAD_EC0(ec0);
     Reset_Factor_Tables();
   }
   NAD_EC0* ec0 = nullptr;
+  int saved_snow = 0;
 };
 
 // Every building factor a code of its place: situation s, row r, effect e
@@ -72,7 +72,7 @@ TEST_F(ApplyEc0, PartialFactorsByTableAndColumn) {
 TEST_F(ApplyEc0, CombinationFactorsFollowTheSnowFlag) {
   const FactorTables& t = *Get_Factor_Tables();
   for (int snow = 0; snow < 2; ++snow) {
-    g_snow_flag = snow;
+    Nachweis_Module_Params()->snow = snow;
     Apply_NAD_EC0_Factors();
     EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[6], snow ? 0.7 : 0.5);
     EXPECT_DOUBLE_EQ(t.Eurocode_psi_1[6], snow ? 0.5 : 0.2);
