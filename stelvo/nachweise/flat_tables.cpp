@@ -128,13 +128,8 @@ void Add_Flat_Lastfall(int number, const char* name, int action_index, int group
 }
 
 void Init_Flat_Imperfektionen(int n) {
-  Free_If_Set(tables.imperfections);
-  tables.imperfections = nullptr;
-  tables.n_imperfections = 0;
-  tables.cap_imperfections = n;
-  if (n <= 0) return;
-  tables.case_width = std::max(tables.case_width, Label_Width("Imperfektionen"));
-  tables.imperfections = static_cast<FlatImperfektion*>(QMUCalloc(QMU_TAG, n, sizeof(FlatImperfektion)));
+  Reset(tables.imperfections, tables.n_imperfections, tables.cap_imperfections, n);
+  if (n > 0) tables.case_width = std::max(tables.case_width, Label_Width("Imperfektionen"));
 }
 
 void Add_Flat_Imperfektion(int number, const char* name) {

@@ -11,24 +11,16 @@
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/geometry/rounding.h"
 #include "stelvo/wall/lamellen.h"
+#include "stelvo/wall/nullfeld.h"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-template <class T>
-T* Alloc_Records(int n) {
-  return static_cast<T*>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(T)), 1));
-}
-
-double* Alloc_Doubles(int n) {
-  return n < 1 ? nullptr : static_cast<double*>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(double)), 1));
-}
-
 // Replaces *ziel by a copy of n doubles (none for n < 1).
 void Copy_Points(double** ziel, const double* quelle, int n) {
   Free_And_Null(ziel);
-  *ziel = Alloc_Doubles(n);
+  *ziel = Nullfeld<double>(n);
   if (*ziel) std::memcpy(*ziel, quelle, n * sizeof(double));
 }
 
@@ -84,7 +76,7 @@ void Init_Boesch_Koerper(BOESCH_KOERPER* k) {
 }
 
 void Alloc_Boesch_Koerper(int n, BOESCH_KOERPER** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<BOESCH_KOERPER>(n);
+  *a = Nullfeld<BOESCH_KOERPER>(n);
   for (int i = 0; i < n; ++i) Init_Boesch_Koerper(&(*a)[i]);
 }
 
@@ -109,8 +101,8 @@ int Read_Boesch_Koerper(BOESCH_KOERPER* k) {
   if (!r) {
     Free_Boesch_Koerper_Punkte(k);
     k->n = n;
-    k->y = Alloc_Doubles(n);
-    k->z = Alloc_Doubles(n);
+    k->y = Nullfeld<double>(n);
+    k->z = Nullfeld<double>(n);
     for (int i = 0; i < n && !r; ++i) r = Read_D(&k->y[i]) || Read_D(&k->z[i]);
   }
   Pop_Struct_Version();
@@ -133,7 +125,7 @@ void Init_Boesch_Anker(BOESCH_ANKER* a) {
 }
 
 void Alloc_Boesch_Anker(int n, BOESCH_ANKER** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<BOESCH_ANKER>(n);
+  *a = Nullfeld<BOESCH_ANKER>(n);
   for (int i = 0; i < n; ++i) Init_Boesch_Anker(&(*a)[i]);
 }
 
@@ -176,7 +168,7 @@ void Init_Boesch_Pfahl(BOESCH_PFAHL* p) {
 }
 
 void Alloc_Boesch_Pfahl(int n, BOESCH_PFAHL** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<BOESCH_PFAHL>(n);
+  *a = Nullfeld<BOESCH_PFAHL>(n);
   for (int i = 0; i < n; ++i) Init_Boesch_Pfahl(&(*a)[i]);
 }
 
@@ -219,7 +211,7 @@ void Init_Gleitkreis_Linienlast(Gleitkreis_Linienlast* l) {
 }
 
 void Alloc_Gleitkreis_Linienlasten(int n, Gleitkreis_Linienlast** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<Gleitkreis_Linienlast>(n);
+  *a = Nullfeld<Gleitkreis_Linienlast>(n);
   for (int i = 0; i < n; ++i) Init_Gleitkreis_Linienlast(&(*a)[i]);
 }
 
@@ -234,7 +226,7 @@ void Init_Gleitkreis_Flaechenlast(Gleitkreis_Flaechenlast* l) {
 }
 
 void Alloc_Gleitkreis_Flaechenlasten(int n, Gleitkreis_Flaechenlast** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<Gleitkreis_Flaechenlast>(n);
+  *a = Nullfeld<Gleitkreis_Flaechenlast>(n);
   for (int i = 0; i < n; ++i) Init_Gleitkreis_Flaechenlast(&(*a)[i]);
 }
 
@@ -249,7 +241,7 @@ void Init_Gleitkreis_Kombination(Gleitkreis_Kombination* k) {
 }
 
 void Alloc_Gleitkreis_Kombinationen(int n, Gleitkreis_Kombination** a) {
-  *a = n < 1 ? nullptr : Alloc_Records<Gleitkreis_Kombination>(n);
+  *a = Nullfeld<Gleitkreis_Kombination>(n);
   for (int i = 0; i < n; ++i) {
     Init_Gleitkreis_Kombination(&(*a)[i]);
     std::snprintf((*a)[i].name, sizeof (*a)[i].name, "LK %d", i + 1);
@@ -321,8 +313,8 @@ int Read_Schicht(Gleitkreis_Schicht& s) {
     return 1;
   Free_Gleitkreis_Schicht_Punkte(&s);
   s.n = n;
-  s.y = Alloc_Doubles(n);
-  s.z = Alloc_Doubles(n);
+  s.y = Nullfeld<double>(n);
+  s.z = Nullfeld<double>(n);
   for (int i = 0; i < n; ++i)
     if (Read_D(&s.y[i]) || Read_D(&s.z[i])) return 1;
   if (Read_I(&s.schraffur, 1.22, -1) || Read_I(&s.index_2, 1.3, -1)) return 1;

@@ -16,6 +16,7 @@
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_ordinaten.h"
+#include "stelvo/wall/lastfall_beitraege.h"
 
 namespace erddruck_bau {
 
@@ -41,16 +42,6 @@ Erddruck_Auflast Last_Aus(const WSM_Projekt* p, const WSM_Flaechenlast& l, doubl
 }
 
 }  // namespace
-
-bool Faktor_Fuer(int key, const int* keys, const double* factors, int n, double* f) {
-  bool da = false;
-  for (int i = 0; i < n; ++i)
-    if (keys[i] == key) {
-      da = true;
-      *f = factors[i];
-    }
-  return da;
-}
 
 double Anteil_Aktiv(int ansatz, double f) {
   switch (ansatz) {
@@ -155,7 +146,7 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
   const bool eben = p->Anzahl_Bermen == 0 && g.d12 == 0.0;
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     double f = 1.0;
-    if (!Faktor_Fuer(LF_LINIENLAST_BASIS + i, keys, factors, n, &f)) continue;
+    if (!Get_Faktor_Linienlast(i, keys, factors, n, &f)) continue;
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     const int punkt = Terrain_Load_Reference(l.Ort, p->Anzahl_Bermen);
     // In front of the wall: never beyond the section line.
@@ -245,7 +236,7 @@ void Lasten_Luftseite(const WSM_Projekt* p, const int* keys, const double* facto
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     double f = 1.0;
-    if (l.Ort != 0 || !Faktor_Fuer(LF_LINIENLAST_BASIS + i, keys, factors, n, &f)) continue;
+    if (l.Ort != 0 || !Get_Faktor_Linienlast(i, keys, factors, n, &f)) continue;
     Erddruck_Auflast a = Last_Aus(p, l, f * f_red);
     a.x_anfang = l.ya * 0.01;
     a.x_ende = l.Laenge_gegeben ? (l.ya + l.l) * 0.01 : -0.01;
@@ -269,12 +260,12 @@ void Druecke_Erdseite(const int* keys, const double* factors, int n, const Erddr
   std::int32_t* count = &set->anzahl_abschnitte_erde[k];
   Sections_Leeren(abschnitte, count);
   double f = 1.0;
-  if (Faktor_Fuer(LF_EIGENGEWICHT_BODEN, keys, factors, n, &f)) {
+  if (Get_Faktor_Bodengewicht(keys, factors, n, &f)) {
     *count = Calc_Erddruck_Verteilung(1, pr, v, abschnitte);
     if (umlagern) umlagern(abschnitte, count);
     Scale_Erddruck_Ordinaten(f, *count, *abschnitte);
   }
-  if (Faktor_Fuer(LF_WASSERUEBERDRUCK, keys, factors, n, &f)) {
+  if (Get_Faktor_Lastfall_3(keys, factors, n, &f)) {
     Erddruck_Abschnitt* list = nullptr;
     const int m = Calc_Wasserueberdruck(pr, v, z_erde, z_luft, w_erde, w_luft, &list);
     Scale_Erddruck_Ordinaten(f, m, list);
@@ -290,7 +281,7 @@ void Druecke_Luftseite(const int* keys, const double* factors, int n, const Erdd
   std::int32_t* count = &set->anzahl_abschnitte_luft[k];
   Sections_Leeren(abschnitte, count);
   double f = 1.0;
-  if (Faktor_Fuer(LF_EIGENGEWICHT_BODEN, keys, factors, n, &f)) *count = Calc_Erddruck_Verteilung(0, pr, v, abschnitte);
+  if (Get_Faktor_Bodengewicht(keys, factors, n, &f)) *count = Calc_Erddruck_Verteilung(0, pr, v, abschnitte);
   Auflasten_Summieren(0, 0, pr, v, abschnitte, count, &set->hilfsabschnitte_luft, &set->anzahl_hilfsabschnitte_luft);
 }
 

@@ -25,8 +25,6 @@ constexpr double EPS = 1e-5;
 
 inline bool Bit(int flags, int bit) { return ((flags >> bit) & 1) != 0; }
 
-// Whether key is in the list, and its last factor.
-bool Faktor_Fuer(int key, const int* keys, const double* factors, int n, double* f);
 // The share of the limit pressure of an earth-pressure approach (1 active ...
 // 5 at rest, 6 the given factor).
 double Anteil_Aktiv(int ansatz, double f);

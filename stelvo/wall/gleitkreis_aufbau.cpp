@@ -15,6 +15,7 @@
 #include "stelvo/geometry/rounding.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/lamellen.h"
+#include "stelvo/wall/nullfeld.h"
 
 namespace {
 
@@ -22,19 +23,13 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double RAND = 1000.0;  // lines are extended to y = -RAND and +RAND
 constexpr double WASSER_GAMMA = 10.0;
 
-template <class T>
-T* Alloc_Array(int n) {
-  if (n < 1) return nullptr;
-  return static_cast<T*>(Alloc_Block(nullptr, n * static_cast<int>(sizeof(T)), 1));
-}
-
 // A line ordered by y and extended to both ends with its end levels; the
 // count is n + 2 (the arrays are allocated here).
 void Extend_Line(int n, const double* y, const double* z, double** oy, double** oz) {
   std::vector<int> order(n);
   Index_Sort_Ascending(y, order.data(), n);
-  *oy = Alloc_Array<double>(n + 2);
-  *oz = Alloc_Array<double>(n + 2);
+  *oy = Nullfeld<double>(n + 2);
+  *oz = Nullfeld<double>(n + 2);
   for (int i = 0; i < n; ++i) {
     (*oy)[i + 1] = y[order[i]];
     (*oz)[i + 1] = z[order[i]];
@@ -126,7 +121,7 @@ void Build_Anchors(const WSM_Gleitkreis_Lauf* lauf) {
   z.Anker = nullptr;
   if (z.Anzahl_Anker > 0) Alloc_Boesch_Anker(z.Anzahl_Anker, &z.Anker);
   for (int i = 0; i < z.Anzahl_Anker; ++i) Copy_Boesch_Anker(&z.Anker[i], &lauf->anker[i]);
-  z.Anker_Werte = Alloc_Array<Gleitkreis_Anker_Werte>(z.Anzahl_Anker);
+  z.Anker_Werte = Nullfeld<Gleitkreis_Anker_Werte>(z.Anzahl_Anker);
 }
 
 void Build_Water(const WSM_Gleitkreis_Lauf* lauf) {
@@ -146,12 +141,12 @@ void Build_Water(const WSM_Gleitkreis_Lauf* lauf) {
     // The three level lines share the order of the y values.
     std::vector<int> order(n);
     Index_Sort_Ascending(lauf->potential[0], order.data(), n);
-    z.Potential_y = Alloc_Array<double>(n + 2);
+    z.Potential_y = Nullfeld<double>(n + 2);
     for (int i = 0; i < n; ++i) z.Potential_y[i + 1] = lauf->potential[0][order[i]];
     z.Potential_y[0] = -RAND;
     z.Potential_y[n + 1] = RAND;
     for (int k = 0; k < 3; ++k) {
-      double* p = z.Potential_z[k] = Alloc_Array<double>(n + 2);
+      double* p = z.Potential_z[k] = Nullfeld<double>(n + 2);
       for (int i = 0; i < n; ++i) p[i + 1] = lauf->potential[k + 1][order[i]];
       p[0] = p[1];
       p[n + 1] = p[n];
@@ -219,9 +214,9 @@ void Build_Piles(const WSM_Gleitkreis_Lauf* lauf) {
   const int n = z.Anzahl_Pfaehle = std::max(0, lauf->anzahl_pfaehle);
   z.Pfaehle = nullptr;
   if (n > 0) Alloc_Boesch_Pfahl(n, &z.Pfaehle);
-  z.Pfahl_Profile = Alloc_Array<Erddruck_Profil>(n);
-  z.Pfahl_Vorgaben = Alloc_Array<Erddruck_Vorgaben>(n);
-  z.Pfahl_Werte = Alloc_Array<Gleitkreis_Pfahl_Werte>(n);
+  z.Pfahl_Profile = Nullfeld<Erddruck_Profil>(n);
+  z.Pfahl_Vorgaben = Nullfeld<Erddruck_Vorgaben>(n);
+  z.Pfahl_Werte = Nullfeld<Gleitkreis_Pfahl_Werte>(n);
   for (int i = 0; i < n; ++i) {
     BOESCH_PFAHL& p = z.Pfaehle[i];
     Copy_Boesch_Pfahl(&p, &lauf->pfaehle[i]);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/core/alloc.h"
@@ -97,21 +98,14 @@ void Append_Lastkollektiv(Lastkollektiv_Satz* lk, std::int32_t schluessel, doubl
   if (lk->anzahl < 0) return;
   if (lk->anzahl >= lk->kapazitaet) {
     const int neu = std::max(LASTKOLLEKTIV_LASTFAELLE, 2 * lk->kapazitaet);
-    std::int32_t* l = Nullfeld<std::int32_t>(neu);
-    double* f = Nullfeld<double>(neu);
-    double* fc = Nullfeld<double>(neu);
-    const int n = std::min(lk->anzahl, lk->kapazitaet);
-    if (n > 0) {
-      std::copy(lk->lastfall, lk->lastfall + n, l);
-      std::copy(lk->faktor, lk->faktor + n, f);
-      std::copy(lk->faktor_char, lk->faktor_char + n, fc);
-    }
-    Free_And_Null(&lk->lastfall);
-    Free_And_Null(&lk->faktor);
-    Free_And_Null(&lk->faktor_char);
-    lk->lastfall = l;
-    lk->faktor = f;
-    lk->faktor_char = fc;
+    // Reallocation keeps the entries; the tool-layer allocator never fails.
+    const auto wachsen = [neu](auto*& feld) {
+      feld = static_cast<std::remove_reference_t<decltype(feld)>>(
+          Alloc_Block(feld, neu * static_cast<int>(sizeof *feld), 0));
+    };
+    wachsen(lk->lastfall);
+    wachsen(lk->faktor);
+    wachsen(lk->faktor_char);
     lk->kapazitaet = neu;
   }
   lk->lastfall[lk->anzahl] = schluessel;

@@ -127,7 +127,6 @@ int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request) {
       std::fclose(f);
     }
     if (read && request) Choose_Current(request, args);
-    rt::remove(path);
     if (Current_Nachweisgruppe) Regenerate_Nachweise();
   }
   rt::remove(path);

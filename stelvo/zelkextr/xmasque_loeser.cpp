@@ -34,7 +34,7 @@ void Loeser_Verschieben(double N, double My, double Mz, double T, double out[4])
 
 namespace {
 
-void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool jacobi_zaehlen) {
+void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag) {
   if (iflag != 1 && iflag != 2) return;
   const Dehnungsebene e = Ebene_Aus_Unbekannten(n, x);
   const double ziel[4] = {zustand.ziel.N, zustand.ziel.My, zustand.ziel.Mz, zustand.ziel.T};
@@ -55,7 +55,7 @@ void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool j
     if (summe <= zustand.toleranz2) iflag = -1;
     return;
   }
-  if (zustand.zaehlung && jacobi_zaehlen) ++zustand.jacobi;
+  if (zustand.zaehlung) ++zustand.jacobi;
   Querschnitt_Tangente T{};
   const int ok = Calc_Querschnitt_Tangente(zustand.qs, &e, zustand.bewehrungsfaktor, &T);
   for (int j = 0; j < n; ++j) {
@@ -71,12 +71,12 @@ void Residuum(int n, double* x, double* f, double* J, int ld, int& iflag, bool j
 Loeser_Zustand& Solver_Zustand() { return zustand; }
 
 void Residuum_Dehnungsebene_3(int n, double* x, double* f, double* J, int ld, int& iflag) {
-  Residuum(n, x, f, J, ld, iflag, true);
+  Residuum(n, x, f, J, ld, iflag);
 }
 // Jacobian evaluations of four-unknown solves are counted as well, so that the
 // counter means the same for every solve.
 void Residuum_Dehnungsebene_4(int n, double* x, double* f, double* J, int ld, int& iflag) {
-  Residuum(n, x, f, J, ld, iflag, true);
+  Residuum(n, x, f, J, ld, iflag);
 }
 
 void Reset_Solver_Zaehler() { zustand.residuen = zustand.jacobi = 0; }
