@@ -8,6 +8,7 @@
 #include "stelvo/boden/boden_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/sheet_context.h"
 
@@ -62,21 +63,10 @@ T &Bei(void *basis, size_t off) {
   return *reinterpret_cast<T *>(static_cast<char *>(basis) + off);
 }
 
-// Text cut or padded with blanks to exactly n characters.
-void Auffuellen(char *ziel, const char *quelle, int n) {
-  std::snprintf(ziel, static_cast<size_t>(n) + 1, "%-*.*s", n, n, quelle);
-}
-
-// Text without its trailing blanks.
-void Ohne_Fuellung(char *ziel, size_t groesse, const char *quelle) {
-  std::snprintf(ziel, groesse, "%s", quelle);
-  for (size_t l = std::strlen(ziel); l > 0 && ziel[l - 1] == ' '; --l) ziel[l - 1] = 0;
-}
-
 Zeile Vorlage() {
   Zeile z{};
-  Auffuellen(z.name, "neue Schicht", 19);
-  Auffuellen(z.kurzname, "", 4);
+  Copy_Trim_Pad("neue Schicht", z.name, 20, 4);
+  Copy_Trim_Pad("", z.kurzname, 5, 4);
   z.typ = BODEN_BINDIG;
   z.d = 100.0;
   z.gamma = 19.0;
@@ -95,8 +85,8 @@ Zeile Vorlage() {
 Zeile Aus_Schicht(const Schicht &s, int nummer) {
   Zeile z{};
   z.nummer = nummer;
-  Auffuellen(z.name, s.name, 19);
-  Auffuellen(z.kurzname, s.kurzname, 4);
+  Copy_Trim_Pad(s.name, z.name, 20, 4);
+  Copy_Trim_Pad(s.kurzname, z.kurzname, 5, 4);
   z.typ = s.typ;
   for (const Wert_Feld &w : WERTE)
     Bei<double>(&z, w.zeile) = Bei<double>(const_cast<Schicht *>(&s), w.schicht) / w.faktor;
@@ -109,10 +99,10 @@ Zeile Aus_Schicht(const Schicht &s, int nummer) {
 // whether the target is a layer (offsets and factors of the layer) or a row.
 void Spalte_Uebertragen(void *ziel, bool ziel_schicht, const Zeile &quelle, int k) {
   if (k == BP_NAME) {
-    if (ziel_schicht) Ohne_Fuellung(static_cast<Schicht *>(ziel)->name, BODEN_NAME_MAX, quelle.name);
+    if (ziel_schicht) Copy_Trim_Pad(quelle.name, static_cast<Schicht *>(ziel)->name, BODEN_NAME_MAX, 2);
     else std::memcpy(static_cast<Zeile *>(ziel)->name, quelle.name, sizeof quelle.name);
   } else if (k == BP_KURZNAME) {
-    if (ziel_schicht) Ohne_Fuellung(static_cast<Schicht *>(ziel)->kurzname, BODEN_KURZNAME_MAX, quelle.kurzname);
+    if (ziel_schicht) Copy_Trim_Pad(quelle.kurzname, static_cast<Schicht *>(ziel)->kurzname, BODEN_KURZNAME_MAX, 2);
     else std::memcpy(static_cast<Zeile *>(ziel)->kurzname, quelle.kurzname, sizeof quelle.kurzname);
   } else if (k == BP_BODENTYP) {
     if (ziel_schicht) static_cast<Schicht *>(ziel)->typ = quelle.typ;

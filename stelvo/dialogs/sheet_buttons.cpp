@@ -1,12 +1,12 @@
 // Picture and text buttons of register pages and their roll-over records.
 #include "stelvo/dialogs/sheet_buttons.h"
 
-#include <array>
 #include <cstring>
 
 #include "platform/window/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/sheet.h"
+#include "stelvo/core/einbit_bild.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/sheet_context.h"
@@ -180,7 +180,7 @@ void Add_Double_Line(int area, int x, int y, int length, int colour) {
 
 namespace {
 // An eye: the picture of the button that shows the input for a visual check.
-constexpr int EYE_W = 35, EYE_H = 20, EYE_ROW = 5;
+constexpr int EYE_W = 35, EYE_H = 20;
 constexpr const char* EYE[EYE_H] = {
     "                                   ",
     "                                   ",
@@ -203,15 +203,15 @@ constexpr const char* EYE[EYE_H] = {
     "                                   ",
     "                                   ",
 };
-std::array<unsigned char, EYE_H * EYE_ROW> eye_bits() {
-  std::array<unsigned char, EYE_H * EYE_ROW> bits{};
+Einbit_Bild<EYE_W, EYE_H> eye_bits() {
+  Einbit_Bild<EYE_W, EYE_H> b;
   for (int y = 0; y < EYE_H; ++y)
     for (int x = 0; x < EYE_W; ++x)
-      if (EYE[y][x] == '#') bits[static_cast<size_t>(y * EYE_ROW + x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
-  return bits;
+      if (EYE[y][x] == '#') b.dot(x, y);
+  return b;
 }
-const std::array<unsigned char, EYE_H * EYE_ROW> g_eye = eye_bits();
-const PS_RASTER g_eye_raster = {EYE_W, EYE_H, EYE_ROW, g_eye.data(), -1};
+const Einbit_Bild<EYE_W, EYE_H> g_eye = eye_bits();
+const PS_RASTER g_eye_raster = {EYE_W, EYE_H, g_eye.ROW, g_eye.bits.data(), -1};
 }  // namespace
 
 const PS_RASTER* Visual_Check_Raster() { return &g_eye_raster; }
