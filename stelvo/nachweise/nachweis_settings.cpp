@@ -1,4 +1,5 @@
 // The check module's state and settings (see nachweis_settings.h).
+#include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
 #include <cstdio>
@@ -50,12 +51,9 @@ struct State {
 };
 State state;
 
-// Copies at most `max` characters and terminates; null copies nothing.
+// Copies at most `max` characters and terminates; null keeps the target.
 void Copy_Max(char* to, const char* from, size_t max) {
-  if (!from) return;
-  const size_t n = strnlen(from, max);
-  std::memcpy(to, from, n);
-  to[n] = '\0';
+  if (from) Copy_Trim_Pad(from, to, static_cast<int>(max) + 1, 0);
 }
 
 }  // namespace

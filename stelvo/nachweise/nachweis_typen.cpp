@@ -31,18 +31,11 @@ Nachweis_Structure_Node* structure_root = nullptr;
 int structure_read = 0;
 int structure_colours[STRUCTURE_COLOURS] = {};
 
-// Copies at most `max` characters of a field and terminates.
-void Copy_Cut(char* to, const char* from, size_t max) {
-  const size_t n = strnlen(from, max);
-  std::memcpy(to, from, n);
-  to[n] = '\0';
-}
-
 // A text field into `to` (cut to max); false when no field opens there.
 bool Read_Field(FILE* f, char* to, size_t max) {
   char buffer[256];
   if (Read_Quoted_Chunk(f, buffer) < 0) return false;
-  Copy_Cut(to, buffer, max);
+  Copy_Trim_Pad(buffer, to, static_cast<int>(max) + 1, 0);
   return true;
 }
 
@@ -180,7 +173,7 @@ Nachweis_Structure_Node* New_Structure_Node(const char* name) {
   n->style = STYLE_NORMAL;
   n->text_colour = n->symbol_colour = n->selected_background = BLACK_CI;
   n->background = WHITE_CI;
-  Copy_Cut(n->name, name, 51);
+  Copy_Trim_Pad(name, n->name, 52, 0);
   return n;
 }
 
@@ -245,7 +238,7 @@ Nachweis_Structure_Node* Read_Nachweis_Structure_Node(FILE* f, int kind) {
       return nullptr;
     }
     const NachweisTyp* t = Find_Nachweis_Typ(number);
-    Copy_Cut(name, t ? t->name : "????????", 51);
+    Copy_Trim_Pad(t ? t->name : "????????", name, 52, 0);
     type_number = number;
   }
   Nachweis_Structure_Node* n = New_Structure_Node(name);

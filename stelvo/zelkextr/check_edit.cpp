@@ -16,7 +16,6 @@
 
 namespace {
 
-const char* const kHandoverFile = "KVRA.TMP";
 const char* const kCheckEditor = "\\TRAVOKIN.EXE";
 constexpr int kCheckEditing = 2;
 
@@ -95,7 +94,7 @@ void Make_Nachweis_Edit_Args(const Nachweis_Edit_Request* request, int* args) {
 }
 
 int Edit_Nachweise_External(Nachweis_Edit_Request* request) {
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const char* path = name.c_str();
   int args[NACHWEIS_ARGS_WORDS];
   Make_Nachweis_Edit_Args(request, args);

@@ -97,3 +97,5 @@ void Map_Check_Data_From_File(int check_type, const int* values, int n_values, i
 // The path of a hand-over file of this run ("KVRA.TMP", "LGRP.TMP"): scratch
 // files live in the run's private directory, never beside the project.
 std::string Handover_File_Name(const char* name);
+// The file through which the load and check sections pass to the modules.
+constexpr const char* HANDOVER_FILE = "KVRA.TMP";

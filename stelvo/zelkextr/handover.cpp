@@ -19,7 +19,6 @@ void (*Nachweis_Progress_Hook)(int operation) = nullptr;
 
 namespace {
 
-const char* const kHandoverFile = "KVRA.TMP";
 constexpr int kRegeneration = 3;
 
 
@@ -73,7 +72,7 @@ bool Pass_Model_To_Module(const char* path, bool refresh) {
 }
 
 int Regenerate_Nachweise() {
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const char* path = name.c_str();
   const bool ok = Pass_Model_To_Module(path, true) && Take_Checks_Back(path);
   rt::remove(path);
@@ -81,7 +80,7 @@ int Regenerate_Nachweise() {
 }
 
 int Hand_Over_Nachweise() {
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const char* path = name.c_str();
   const bool ok = Pass_Model_To_Module(path, false);
   rt::remove(path);
@@ -94,7 +93,7 @@ Nachweisgruppe* Regenerate_Nachweise_For(Nachweisgruppe* list, Einwirkungsgruppe
   const Check_Model_Resolvers* saved_resolvers = Get_Check_Model_Type_Resolvers();
   Current_Nachweisgruppe = list;
   Current_Einwirkungsgruppe = model;
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const char* path = name.c_str();
   Nachweisgruppe* result = nullptr;
   if (Pass_Model_To_Module(path, false)) {

@@ -10,12 +10,6 @@
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_text.h"
 
-namespace {
-
-const char* const kHandoverFile = "KVRA.TMP";
-
-}  // namespace
-
 int Update_Nachweise_From(FILE* stream) {
   Set_Nachweis_Def_File_Once();
   Nachweisgruppe* list = stream ? Read_Nachweisgruppe_Text_Into(stream, Current_Einwirkungsgruppe,
@@ -42,7 +36,7 @@ int Print_Nachweise_To(FILE* stream) {
 
 int Print_Einwirkungen_To(FILE* stream) {
   if (!stream) return 0;
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const Load_Structure_Ops* loads = Get_Load_Structure_Module();
   FILE* f = rt::fopen(name.c_str(), "w+");
   bool ok = f && Write_EINWIRK_2003(f) == 1;

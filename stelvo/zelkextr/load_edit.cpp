@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const kHandoverFile = "KVRA.TMP";
 const char* const kLoadEditor = "\\KORVANTE.EXE";
 constexpr int kLoadEditing = 1;
 constexpr int kLcCodes[] = {1, 999, 2};       // additive, split, alternative
@@ -109,7 +108,7 @@ void Make_Einwirkung_Edit_Args(const Einwirkung_Edit_Request* request, Einwirkun
 }
 
 int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request) {
-  const std::string name = Handover_File_Name(kHandoverFile);
+  const std::string name = Handover_File_Name(HANDOVER_FILE);
   const char* path = name.c_str();
   Einwirkung_Edit_Args args;
   Make_Einwirkung_Edit_Args(request, &args);
