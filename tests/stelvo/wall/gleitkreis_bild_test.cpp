@@ -92,6 +92,7 @@ struct Bild : Gleitkreis_Fixture {
     z().Anker = nullptr;
     z().Pfaehle = nullptr;
     Oli_Legend_Reset();
+    Oli_Literature_Reset();
     Oli_Graf_Reset_State();
     Gleitkreis_Fixture::TearDown();
   }
