@@ -47,6 +47,18 @@ bool Read_Liste(FILE* f, Querschnitt* qs, R read) {
   return true;
 }
 
+// Gives a read object the numbers of its head and, with a section, appends
+// it; frees it and answers null when the append fails.
+template <typename T>
+T* Anhaengen(T* o, const Objektkopf& kopf, Querschnitt* qs, int (*add)(Querschnitt*, T*), int (*frei)(T*)) {
+  Copy_Objektkopf(o, &kopf);
+  if (qs && !add(qs, o)) {
+    frei(o);
+    return nullptr;
+  }
+  return o;
+}
+
 bool Read_Gruppenglieder(FILE* f, Querschnitt* qs, Querschnittsgruppe* g) {
   int n = 0, intern = 0;
   double wert = 0.0;
@@ -181,12 +193,7 @@ Querschnittsknoten* Read_Querschnittsknoten(FILE* f, Querschnitt* qs) {
   if (std::fscanf(f, " %lf %lf", &y, &z) != 2) return nullptr;
   Querschnittsknoten* k = Create_Querschnittsknoten(0, y, z);
   if (!k) return nullptr;
-  Copy_Objektkopf(k, &kopf);
-  if (qs && !Add_Querschnittsknoten(qs, k)) {
-    Free_Querschnittsknoten(k);
-    return nullptr;
-  }
-  return k;
+  return Anhaengen(k, kopf, qs, Add_Querschnittsknoten, Free_Querschnittsknoten);
 }
 
 Querschnittskante* Read_Querschnittskante(FILE* f, Querschnitt* qs) {
@@ -198,12 +205,7 @@ Querschnittskante* Read_Querschnittskante(FILE* f, Querschnitt* qs) {
   Querschnittskante* e = Create_Querschnittskante(0, Find_Querschnittsknoten_Intern(qs, anf),
                                                   Find_Querschnittsknoten_Intern(qs, end), stich);
   if (!e) return nullptr;
-  Copy_Objektkopf(e, &kopf);
-  if (!Add_Querschnittskante(qs, e)) {
-    Free_Querschnittskante(e);
-    return nullptr;
-  }
-  return e;
+  return Anhaengen(e, kopf, qs, Add_Querschnittskante, Free_Querschnittskante);
 }
 
 Spannungsdehnungslinie* Read_Spannungsdehnungslinie(FILE* f, Querschnitt* qs) {
@@ -246,12 +248,7 @@ Spannungsdehnungslinie* Read_Spannungsdehnungslinie(FILE* f, Querschnitt* qs) {
     Set_Spannungsdehnungslinie_Bezug(l, bezug, faktor);
     l->bezugsnummer = nummer;
   }
-  Copy_Objektkopf(l, &kopf);
-  if (qs && !Add_Spannungsdehnungslinie(qs, l)) {
-    Free_Spannungsdehnungslinie(l);
-    return nullptr;
-  }
-  return l;
+  return Anhaengen(l, kopf, qs, Add_Spannungsdehnungslinie, Free_Spannungsdehnungslinie);
 }
 
 Querschnittsgruppe* Read_Querschnittsgruppe(FILE* f, Querschnitt* qs) {
@@ -276,13 +273,11 @@ Querschnittsgruppe* Read_Querschnittsgruppe(FILE* f, Querschnitt* qs) {
     default: return nullptr;
   }
   if (!g) return nullptr;
-  bool gut = art == Kreis || Read_Gruppenglieder(f, qs, g);
-  Copy_Objektkopf(g, &kopf);
-  if (!gut || !Add_Querschnittsgruppe(qs, g)) {
+  if (art != Kreis && !Read_Gruppenglieder(f, qs, g)) {
     Free_Querschnittsgruppe(g);
     return nullptr;
   }
-  return g;
+  return Anhaengen(g, kopf, qs, Add_Querschnittsgruppe, Free_Querschnittsgruppe);
 }
 
 Querschnitt* Read_Querschnitt(FILE* f) {
