@@ -329,37 +329,43 @@ void Dump_Spannungsdehnungslinie(FILE* f, const Spannungsdehnungslinie* l) {
   for (int i = 0; i < 8; ++i) std::fprintf(f, zeilen[i], w[i]);
 }
 
+namespace {
+
+// The members of a point or line group: "<word> <value> bei " and the head
+// of the node or edge.
+void Dump_Eintraege(FILE* f, const Querschnittsgruppe* g, const char* titel, const char* wort) {
+  const int n = Ptr_Array_Count(g->glieder);
+  std::fprintf(f, titel, n);
+  for (int i = 0; i < n; ++i) {
+    const auto* e = static_cast<const Gruppeneintrag*>(Ptr_Array_Get(g->glieder, i));
+    if (!e) continue;
+    std::fprintf(f, " %s %.6g bei ", wort, e->wert);
+    Dump_Objektkopf(f, g->art == Punktgruppe ? static_cast<const void*>(e->knoten) : e->kante);
+  }
+}
+
+}  // namespace
+
 void Dump_Querschnittsgruppe(FILE* f, const Querschnittsgruppe* g) {
   if (!f || !g) return;
   Dump_Objektkopf(f, g);
   Dump_Objektkopf(f, g->werkstoff);
-  const int n = Ptr_Array_Count(g->glieder);
   switch (g->art) {
     case Punktgruppe:
-      std::fprintf(f, " Querschnittspunktgruppe mit %d Punkten:\n", n);
-      for (int i = 0; i < n; ++i) {
-        const Gruppeneintrag* e = Get_Gruppe_Punkt(g, i);
-        if (!e) continue;
-        std::fprintf(f, " Flaeche %.6g bei ", e->wert);
-        Dump_Objektkopf(f, e->knoten);
-      }
+      Dump_Eintraege(f, g, " Querschnittspunktgruppe mit %d Punkten:\n", "Flaeche");
       break;
-    case Flaeche:
+    case Flaeche: {
+      const int n = Ptr_Array_Count(g->glieder);
       std::fprintf(f, " Querschnittsflaeche mit %d Kanten:\n", n);
       for (int i = 0; i < n; ++i) Dump_Objektkopf(f, Get_Gruppe_Kante(g, i));
       break;
+    }
     case Kreis:
       std::fprintf(f, " Querschnittskreis mit Radius %.6g und ", g->radius);
       Dump_Objektkopf(f, g->mittelpunkt);
       break;
     case Liniengruppe:
-      std::fprintf(f, " Querschnittsliniengruppe mit %d Linien:\n", n);
-      for (int i = 0; i < n; ++i) {
-        const Gruppeneintrag* e = Get_Gruppe_Linie(g, i);
-        if (!e) continue;
-        std::fprintf(f, " Dicke %.6g bei ", e->wert);
-        Dump_Objektkopf(f, e->kante);
-      }
+      Dump_Eintraege(f, g, " Querschnittsliniengruppe mit %d Linien:\n", "Dicke");
       break;
     default: break;
   }
