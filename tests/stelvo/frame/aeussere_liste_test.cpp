@@ -21,6 +21,8 @@
 #include "tests/stelvo/wall/beispielwand.h"
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
+#include "tests/support/scratch_file.h"
+#include "stelvo/core/output.h"
 
 namespace {
 
@@ -129,6 +131,23 @@ TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
   Write_External_Stability_List(p, 1);
   EXPECT_NE(zw::status_line().find("kann nicht angelegt werden"), std::string::npos) << zw::status_line();
   EXPECT_NE(Get_Nachweis_Eintrag(p, 434)->ergebnis, nullptr);
+}
+
+TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  p->Ausgabe_Ergebnisse = 0;
+  p->Gleitkreis.Gleitkreis_Optionen |= 1;
+  zktest::Scratch_File trace;
+  Set_Debug_Trace_File(trace.fp);
+  Write_External_Stability_List(p, 1);
+  Set_Debug_Trace_File(nullptr);
+  const std::string t = trace.contents();
+  EXPECT_NE(t.find("\n\n>>> Start Boeschungsbruch\n"), std::string::npos) << t;
+  EXPECT_LT(t.find(">>> Start"), t.find("\n\n>>> Ende Boeschungsbruch\n"));
+  const std::string l = Liste();
+  const size_t b = l.find("Böschungsbruch");
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(b, l.find("Zusammenfassung für äußere Standsicherheit"));
 }
 
 // The interactive run shows the list; a screenshot of its first page.
