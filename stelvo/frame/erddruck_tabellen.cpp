@@ -120,15 +120,7 @@ void Print_Earth_Pressure_Table(FILE* list, const Erddruck_Tabelle& t) {
   Check_Alloc_Or_Exit(c);
   int n = 0;
   auto column = [&](const char* title, const char* kind, int width, int decimals, const double* values, int mark) {
-    Oli_Column& k = c[n++];
-    std::snprintf(k.symbol, sizeof k.symbol, "%s", title);
-    std::snprintf(k.kind, sizeof k.kind, "%s", kind);
-    k.width = width;
-    k.decimals = decimals;
-    k.values = const_cast<double*>(values);
-    k.factor = 1.0;
-    k.mark_a = 0;
-    k.mark_b = mark;
+    Oli_Set_Column(c[n++], title, kind, width, decimals, values).mark_b = mark;
   };
   column("Nr", "ZZ", 3, 0, nullptr, 0);
   column("z", "cm", 5, 0, t.z.data(), 0);

@@ -203,15 +203,7 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   Oli_Alloc_Columns(10, &c);
   Check_Alloc_Or_Exit(c);
   auto column = [&](int k, const char* title, const char* kind, int width, int decimals, const void* values,
-                    int sum) {
-    std::snprintf(c[k].symbol, sizeof c[k].symbol, "%s", title);
-    std::snprintf(c[k].kind, sizeof c[k].kind, "%s", kind);
-    c[k].width = width;
-    c[k].decimals = decimals;
-    c[k].values = const_cast<void*>(values);
-    c[k].factor = 1.0;
-    c[k].sum = sum;
-  };
+                    int sum) { Oli_Set_Column(c[k], title, kind, width, decimals, values).sum = sum; };
   column(0, "Nr", "ZZ", 3, 0, nullptr, 0);
   column(1, "Typ", "TXT", 11, 11, typ.data(), 0);
   column(2, "Name", "TXT", 21, 21, name.data(), 0);
