@@ -5,26 +5,10 @@
 #include <string>
 
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_block_reader.h"
 #include "stelvo/nad/nad_ec2.h"
 
 namespace {
-
-// Numbers one after the other; the first that cannot be read stops the rest.
-struct Block_Reader {
-  FILE* f;
-  bool ok = true;
-  void d(double& v) { ok = ok && std::fscanf(f, "%lf", &v) == 1; }
-  void i(int& v) { ok = ok && std::fscanf(f, "%d", &v) == 1; }
-  template <size_t N>
-  void d(double (&v)[N]) {
-    for (double& x : v) d(x);
-  }
-  std::string word() {
-    char buffer[512];
-    ok = ok && std::fscanf(f, "%511s", buffer) == 1;
-    return ok ? std::string(buffer) : std::string();
-  }
-};
 
 bool To_Number(const std::string& word, double& value) {
   char* end = nullptr;
@@ -33,7 +17,7 @@ bool To_Number(const std::string& word, double& value) {
 }
 
 int Failed() {
-  if (NAD_Trace_On()) std::printf(" EC2:              (failed)\n");
+  Trace_Block_Read("EC2", false, 0);
   return 0;
 }
 
@@ -236,6 +220,6 @@ int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
   }
   if (v != 0) b->version = v;
   Check_NAD_EC2(b, 0);
-  if (NAD_Trace_On()) std::printf(" EC2: version=%2d  (ok)\n", v);
+  Trace_Block_Read("EC2", true, v);
   return 1;
 }
