@@ -81,6 +81,40 @@ int Write_NAD_EC2(FILE* f, const NAD_EC2* b) {
   return ok ? n : -1;
 }
 
+void Apply_NAD_EC2_Layout_Rules(NAD_EC2* b, int v) {
+  if (!b) return;
+  if (v <= 6) {
+    b->v_min *= 1.5;  // stored without the factor gamma_c
+    b->nu_torsion = b->nu_shear;
+    b->nu_l_torsion = b->nu_l_shear;
+  }
+  if (v <= 13) b->gamma_c_sls = b->gamma_s_sls = 1.0;
+  if (v <= 14 && b->na_de) {
+    b->C_Rd_c_bridge = 0.15;
+    b->k1_shear_bridge = 0.12;
+    b->cot_theta_max_bridge = 1.75;
+    b->nu_1_bridge = 0.75;
+    b->k1_fatigue_bridge = 1.0;
+    b->as_min_column_bridge = 0.15;
+    b->as_min_column_limit_bridge = 0.003;
+    b->mode_nu_1_bridge = 1;
+  }
+  if (v <= 16) {
+    const double gc[4] = {1.5, 1.5, 1.5, b->na_de ? 1.3 : 1.2};
+    const double gs[4] = {1.15, 1.15, 1.15, 1.0};
+    std::memcpy(b->gamma_c_bridge, gc, sizeof gc);
+    std::memcpy(b->gamma_s_bridge, gs, sizeof gs);
+    if (b->na_de) {
+      b->r_sup_immediate = 1.05;
+      b->r_sup_post = 1.10;
+      b->r_inf_immediate = 0.95;
+      b->r_inf_post = 0.90;
+    } else {
+      b->r_sup_immediate = b->r_sup_post = b->r_inf_immediate = b->r_inf_post = 1.0;
+    }
+  }
+}
+
 int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
   if (!f || !b) return 0;
   Init_NAD_EC2_Recommended(b);
@@ -187,37 +221,7 @@ int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
   if (v >= 18) r.d(b->theta0_denominator);
   if (!r.ok) return Failed();
 
-  // What older layouts lack or stored differently.
-  if (v <= 6) {
-    b->v_min *= 1.5;  // stored without the factor gamma_c
-    b->nu_torsion = b->nu_shear;
-    b->nu_l_torsion = b->nu_l_shear;
-  }
-  if (v <= 13) b->gamma_c_sls = b->gamma_s_sls = 1.0;
-  if (v <= 14 && b->na_de) {
-    b->C_Rd_c_bridge = 0.15;
-    b->k1_shear_bridge = 0.12;
-    b->cot_theta_max_bridge = 1.75;
-    b->nu_1_bridge = 0.75;
-    b->k1_fatigue_bridge = 1.0;
-    b->as_min_column_bridge = 0.15;
-    b->as_min_column_limit_bridge = 0.003;
-    b->mode_nu_1_bridge = 1;
-  }
-  if (v <= 16) {
-    const double gc[4] = {1.5, 1.5, 1.5, b->na_de ? 1.3 : 1.2};
-    const double gs[4] = {1.15, 1.15, 1.15, 1.0};
-    std::memcpy(b->gamma_c_bridge, gc, sizeof gc);
-    std::memcpy(b->gamma_s_bridge, gs, sizeof gs);
-    if (b->na_de) {
-      b->r_sup_immediate = 1.05;
-      b->r_sup_post = 1.10;
-      b->r_inf_immediate = 0.95;
-      b->r_inf_post = 0.90;
-    } else {
-      b->r_sup_immediate = b->r_sup_post = b->r_inf_immediate = b->r_inf_post = 1.0;
-    }
-  }
+  Apply_NAD_EC2_Layout_Rules(b, v);
   if (v != 0) b->version = v;
   Check_NAD_EC2(b, 0);
   Trace_Block_Read("EC2", true, v);

@@ -31,23 +31,7 @@ void German_EC2(NAD_EC2* b) {
   Init_NAD_EC2(1, b);
   Set_NAD_EC2_Variant(variant);
   b->na_de = 1;
-  b->C_Rd_c_bridge = 0.15;
-  b->k1_shear_bridge = 0.12;
-  b->cot_theta_max_bridge = 1.75;
-  b->nu_1_bridge = 0.75;
-  b->k1_fatigue_bridge = 1.0;
-  b->as_min_column_bridge = 0.15;
-  b->as_min_column_limit_bridge = 0.003;
-  b->mode_nu_1_bridge = 1;
-  const double gamma_c[4] = {1.5, 1.5, 1.5, 1.3}, gamma_s[4] = {1.15, 1.15, 1.15, 1.0};
-  for (int i = 0; i < 4; ++i) {
-    b->gamma_c_bridge[i] = gamma_c[i];
-    b->gamma_s_bridge[i] = gamma_s[i];
-  }
-  b->r_sup_immediate = 1.05;
-  b->r_sup_post = 1.10;
-  b->r_inf_immediate = 0.95;
-  b->r_inf_post = 0.90;
+  Apply_NAD_EC2_Layout_Rules(b, 14);
 }
 
 void Expect_Shipped(const char* file, NAD* r) {
@@ -122,6 +106,7 @@ TEST(NadBuiltinFiles, AMissingBlockKeepsItsDefaultsWithTheHeaderFlag) {
   Reinit_NAD(&r);
   ASSERT_EQ(Load_NAD_File(0, "Leer", &r), 1);
   zktest::use_annex_fixture();
+  EXPECT_EQ(r.ec1.mode, 2);
   EXPECT_EQ(r.ec3.flag, 1);
   EXPECT_EQ(r.ec5.flag, 1);
   EXPECT_EQ(r.ec5.na_7, 0);  // the defaults, only the flag from the header

@@ -88,6 +88,15 @@ TEST_F(Catalogue, BuiltInSetsComeFromTheProgramsFiles) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Get_NAD_Header_Flag(), 1);
   EXPECT_EQ(Get_NAD_EC2()->na_de, 1);  // the header flag reaches the block
+  // Every accessor answers with the German set.
+  EXPECT_EQ(Get_NAD_EC1()->mode, 2);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.10);
+  EXPECT_EQ(Get_NAD_EC3()->flag, 1);
+  EXPECT_EQ(Get_NAD_EC5()->flag, 1);
+  EXPECT_EQ(Get_NAD_EC5()->na_21, 1);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC5()->kshape_coefficient, 0.05);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_m_seismic, 1.2);
+  EXPECT_EQ(Get_NAD_EC9()->flag, 1);
   EXPECT_EQ(Activate_NAD(nullptr), 1);
   EXPECT_EQ(Activate_NAD("Deutschland"), 0);  // the same name again: 0
 }
