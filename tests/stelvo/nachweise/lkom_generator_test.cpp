@@ -1,0 +1,308 @@
+// The combination generator against tables worked by hand: the passes of
+// each superposition rule with the standard factors of the factor tables,
+// and the candidates, filters, limits and interruptions of a run.
+#include "stelvo/nachweise/lkom_generator.h"
+
+#include <gtest/gtest.h>
+
+#include "generator_fixture.h"
+#include "platform/window/events.h"
+#include "platform/window/headless.h"
+#include "stelvo/nachweise/lkom_candidates.h"
+
+using namespace gentest;
+
+namespace {
+
+// A permanent action G, a category-A imposed action Q and a wind action W
+// (category index 7), one load case each: load cases 1, 2 and 3.
+void G_Q_W() { Fill({{1, 1, 0}, {2, 2, 0}, {3, 2, 7}}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}}); }
+
+class Generator : public GeneratorTest {};
+
+}  // namespace
+
+// EN 1990 expression (6.10), each variable action leading in turn. The
+// odometer turns load case 1 fastest (state 1 favourable, 2 unfavourable);
+// the pass of Q keeps the candidates with Q unfavourable, then the pass of
+// W those with W unfavourable. Factors from the built-in tables:
+// G 1.35 / 1.0, Q and W 1.5 / 0 (a favourable variable action has no line),
+// psi 1.0 leading, psi0 0.7 for Q and 0.6 for W accompanying.
+TEST_F(Generator, EurocodeUltimateIsExpression610) {
+  G_Q_W();
+  Generate_Standard(1);
+  Expect_Combinations({
+      {1, 1, {{1, 1, 1.0, 1.0}, {2, 1, 1.5, 1.5}}},
+      {2, 1, {{1, 1, 1.35, 1.35}, {2, 1, 1.5, 1.5}}},
+      {3, 1, {{1, 1, 1.0, 1.0}, {2, 1, 1.5, 1.5}, {3, 0.6, 1.5, 0.9}}},
+      {4, 1, {{1, 1, 1.35, 1.35}, {2, 1, 1.5, 1.5}, {3, 0.6, 1.5, 0.9}}},
+      {5, 2, {{1, 1, 1.0, 1.0}, {3, 1, 1.5, 1.5}}},
+      {6, 2, {{1, 1, 1.35, 1.35}, {3, 1, 1.5, 1.5}}},
+      {7, 2, {{1, 1, 1.0, 1.0}, {2, 0.7, 1.5, 1.05}, {3, 1, 1.5, 1.5}}},
+      {8, 2, {{1, 1, 1.35, 1.35}, {2, 0.7, 1.5, 1.05}, {3, 1, 1.5, 1.5}}},
+  });
+  const LastkollektivNode* first = Generated_Lkom_Check()->lkom_head;
+  EXPECT_STREQ(first->name, "Lastkollektiv Auto #1         ");
+  EXPECT_EQ(first->rule, 2);
+  EXPECT_EQ(first->limit_state[0], 1);
+}
+
+// DIN 1055-100 with its three sets of partial factors for the permanent
+// action (1.35 / 1.0, 1.1 / 0.9, 1.05 / 0.95); everything else as above.
+TEST_F(Generator, Din1055EachSet) {
+  const struct {
+    double sup, inf;
+  } sets[3] = {{1.35, 1.0}, {1.1, 0.9}, {1.05, 0.95}};
+  for (int set = 0; set < 3; ++set) {
+    SCOPED_TRACE("set " + std::to_string(set + 1));
+    G_Q_W();
+    Generate_Standard(0, 0, set);
+    const double s = sets[set].sup, i = sets[set].inf;
+    Expect_Combinations({
+        {1, 1, {{1, 1, i, i}, {2, 1, 1.5, 1.5}}},
+        {2, 1, {{1, 1, s, s}, {2, 1, 1.5, 1.5}}},
+        {3, 1, {{1, 1, i, i}, {2, 1, 1.5, 1.5}, {3, 0.6, 1.5, 0.9}}},
+        {4, 1, {{1, 1, s, s}, {2, 1, 1.5, 1.5}, {3, 0.6, 1.5, 0.9}}},
+        {5, 2, {{1, 1, i, i}, {3, 1, 1.5, 1.5}}},
+        {6, 2, {{1, 1, s, s}, {3, 1, 1.5, 1.5}}},
+        {7, 2, {{1, 1, i, i}, {2, 0.7, 1.5, 1.05}, {3, 1, 1.5, 1.5}}},
+        {8, 2, {{1, 1, s, s}, {2, 0.7, 1.5, 1.05}, {3, 1, 1.5, 1.5}}},
+    });
+    EXPECT_EQ(Generated_Lkom_Check()->lkom_head->rule, 1);
+  }
+}
+
+// DIN 18800: the main pass takes every candidate with psi 0.9 ("HK") for
+// the variable actions; the secondary pass of each marked action allows
+// only it and the permanent action to act unfavourably, with psi 1.0
+// ("NK"). Its candidates equal to main combinations are discarded.
+TEST_F(Generator, Din18800MainAndSecondaryPasses) {
+  G_Q_W();
+  Generate_Standard(2);
+  const double h = 0.9 * 1.5;
+  Expect_Combinations({
+      {1, 0, {{1, 1, 1.0, 1.0}}},
+      {2, 0, {{1, 1, 1.35, 1.35}}},
+      {3, 0, {{1, 1, 1.0, 1.0}, {2, 0.9, 1.5, h}}},
+      {4, 0, {{1, 1, 1.35, 1.35}, {2, 0.9, 1.5, h}}},
+      {5, 0, {{1, 1, 1.0, 1.0}, {3, 0.9, 1.5, h}}},
+      {6, 0, {{1, 1, 1.35, 1.35}, {3, 0.9, 1.5, h}}},
+      {7, 0, {{1, 1, 1.0, 1.0}, {2, 0.9, 1.5, h}, {3, 0.9, 1.5, h}}},
+      {8, 0, {{1, 1, 1.35, 1.35}, {2, 0.9, 1.5, h}, {3, 0.9, 1.5, h}}},
+      {9, 1, {{1, 1, 1.0, 1.0}, {2, 1, 1.5, 1.5}}},
+      {10, 1, {{1, 1, 1.35, 1.35}, {2, 1, 1.5, 1.5}}},
+      {11, 1, {{1, 1, 1.0, 1.0}, {3, 1, 1.5, 1.5}}},
+      {12, 1, {{1, 1, 1.35, 1.35}, {3, 1, 1.5, 1.5}}},
+  });
+  EXPECT_EQ(Generated_Lkom_Check()->lkom_head->rule, 4);
+}
+
+// The characteristic rule with the type's factor 1.2: every partial factor
+// of the old-standard tables (1.0; favourable 1.0 for G, 0 otherwise) times
+// 1.2, psi 1. G favourable and unfavourable give equal lines, so every
+// second candidate is a duplicate.
+TEST_F(Generator, CharacteristicWithFactor) {
+  type_->char_factor = 1.2;
+  G_Q_W();
+  Generate_Standard(3);
+  Expect_Combinations({
+      {1, 0, {{1, 1, 1.2, 1.2}}},
+      {2, 0, {{1, 1, 1.2, 1.2}, {2, 1, 1.2, 1.2}}},
+      {3, 0, {{1, 1, 1.2, 1.2}, {3, 1, 1.2, 1.2}}},
+      {4, 0, {{1, 1, 1.2, 1.2}, {2, 1, 1.2, 1.2}, {3, 1, 1.2, 1.2}}},
+  });
+  EXPECT_EQ(Generated_Lkom_Check()->lkom_head->rule, 8);
+}
+
+// The Part's candidate cases under user-defined factors per action
+// (psi dom, psi sub, gamma sup, gamma inf).
+TEST_F(Generator, CandidatesAndFilters) {
+  struct Setup {
+    const char* name;
+    std::vector<Action> actions;
+    std::vector<Case> cases;
+    std::vector<std::vector<double>> factors;
+    int rule;
+    std::vector<int> modes;  // per load case; empty: all 3
+    bool no_marks;           // no action may lead
+    std::vector<Combination> expected;
+  } setups[] = {
+      // Both favourable first; gamma inf 0 leaves that candidate without
+      // lines, so it is discarded and the numbering goes on without it.
+      {"two independent",
+       {{1, 2, 0}, {2, 2, 0}},
+       {{1, 0, 0}, {2, 1, 0}},
+       {{1, 1, 1.5, 0}, {1, 1, 1.2, 0}},
+       3,
+       {},
+       false,
+       {{1, 0, {{1, 1, 1.5, 1.5}}}, {2, 0, {{2, 1, 1.2, 1.2}}}, {3, 0, {{1, 1, 1.5, 1.5}, {2, 1, 1.2, 1.2}}}}},
+      // Load case 1 always unfavourable: only candidates with it unfavourable.
+      {"mode filter",
+       {{1, 2, 0}, {2, 2, 0}},
+       {{1, 0, 0}, {2, 1, 0}},
+       {{1, 1, 2, 1}, {1, 1, 2, 1}},
+       3,
+       {2, 3},
+       false,
+       {{1, 0, {{1, 1, 2, 2}, {2, 1, 1, 1}}}, {2, 0, {{1, 1, 2, 2}, {2, 1, 2, 2}}}}},
+      // A, B, C alternatives of group A of their action, D independent: for
+      // each selected member the four direction pairs with D, the member
+      // turning fastest; the unselected members have no line.
+      {"alternative group",
+       {{1, 2, 0}, {2, 2, 0}},
+       {{1, 0, 1}, {2, 0, 1}, {3, 0, 1}, {4, 1, 0}},
+       {{1, 1, 2, 1}, {1, 1, 3, 1}},
+       3,
+       {},
+       false,
+       {{1, 0, {{1, 1, 1, 1}, {4, 1, 1, 1}}},
+        {2, 0, {{1, 1, 2, 2}, {4, 1, 1, 1}}},
+        {3, 0, {{1, 1, 1, 1}, {4, 1, 3, 3}}},
+        {4, 0, {{1, 1, 2, 2}, {4, 1, 3, 3}}},
+        {5, 0, {{2, 1, 1, 1}, {4, 1, 1, 1}}},
+        {6, 0, {{2, 1, 2, 2}, {4, 1, 1, 1}}},
+        {7, 0, {{2, 1, 1, 1}, {4, 1, 3, 3}}},
+        {8, 0, {{2, 1, 2, 2}, {4, 1, 3, 3}}},
+        {9, 0, {{3, 1, 1, 1}, {4, 1, 1, 1}}},
+        {10, 0, {{3, 1, 2, 2}, {4, 1, 1, 1}}},
+        {11, 0, {{3, 1, 1, 1}, {4, 1, 3, 3}}},
+        {12, 0, {{3, 1, 2, 2}, {4, 1, 3, 3}}}}},
+      // No action may lead: every action leads in turn, also the permanent
+      // one (psi dom for the leader, psi sub for the others).
+      {"no may-lead marks",
+       {{1, 1, 0}, {2, 2, 0}},
+       {{1, 0, 0}, {2, 1, 0}},
+       {{1, 1, 1.35, 1.0}, {1.0, 0.7, 1.5, 0}},
+       0,
+       {},
+       true,
+       {{1, 0, {{1, 1, 1.35, 1.35}}},
+        {2, 0, {{1, 1, 1.35, 1.35}, {2, 0.7, 1.5, 1.05}}},
+        {3, 1, {{1, 1, 1.0, 1.0}, {2, 1, 1.5, 1.5}}},
+        {4, 1, {{1, 1, 1.35, 1.35}, {2, 1, 1.5, 1.5}}}}},
+  };
+  for (const Setup& s : setups) {
+    SCOPED_TRACE(s.name);
+    Fill(s.actions, s.cases);
+    Load_Generierungsvorschrift(nullptr);
+    if (s.no_marks)
+      for (int i = 0; i < Get_Flat_Load_Tables()->n_actions; ++i) Flat_Load_Tables_For_Update()->actions[i].selected = 0;
+    for (size_t i = 0; i < s.modes.size(); ++i) Flat_Load_Tables_For_Update()->cases[i].generator[LKOM_MODE] = s.modes[i];
+    User_Factors(s.factors);
+    Lkom_Generator_Params()->rule = s.rule;
+    Do_Generate_Lkoms();
+    Expect_Combinations(s.expected);
+  }
+}
+
+// A non-linear check type enumerates the subsets of the imperfections, each
+// included one with both signs: {}, {1}+, {1}-, {2}+, {2}-, then {1, 2}
+// with (+, +), (-, +), (+, -), (-, -). Load case 1 acts always
+// unfavourably, so each subset yields one combination.
+TEST_F(Generator, ImperfectionSubsetsAndSigns) {
+  type_->calc_mode = 2;
+  Fill({{1, 2, 0}}, {{1, 0, 0}}, 2);
+  Load_Generierungsvorschrift(nullptr);
+  Flat_Load_Tables_For_Update()->cases[0].generator[LKOM_MODE] = 2;
+  User_Factors({{1, 1, 2, 1}});
+  *Lkom_Generator_Params() = {0, 3, 0, 0, 1, 1, 1, 1, 1};
+  Do_Generate_Lkoms();
+  const Line lc = {1, 1, 2, 2};
+  auto imp = [](int n, double sign) { return Line{-n, 1, sign, sign}; };
+  Expect_Combinations({
+      {1, 0, {lc}},
+      {2, 0, {lc, imp(1, 1)}},
+      {3, 0, {lc, imp(1, -1)}},
+      {4, 0, {lc, imp(2, 1)}},
+      {5, 0, {lc, imp(2, -1)}},
+      {6, 0, {lc, imp(1, 1), imp(2, 1)}},
+      {7, 0, {lc, imp(1, -1), imp(2, 1)}},
+      {8, 0, {lc, imp(1, 1), imp(2, -1)}},
+      {9, 0, {lc, imp(1, -1), imp(2, -1)}},
+  });
+  // Without the two switches only the subsets of exactly one imperfection
+  // with sign +1 remain.
+  *Lkom_Generator_Params() = {0, 3, 0, 0, 0, 0, 0, 1, 1};
+  Do_Generate_Lkoms();
+  Expect_Combinations({{1, 0, {lc, imp(1, 1)}}, {2, 0, {lc, imp(2, 1)}}});
+}
+
+// On a linear check type imperfections are not enumerated: one that must
+// always be included rejects every candidate.
+TEST_F(Generator, ImperfectionModeOnLinearType) {
+  Fill({{1, 2, 0}}, {{1, 0, 0}}, 1);
+  Load_Generierungsvorschrift(nullptr);
+  Flat_Load_Tables_For_Update()->imperfections[0].generator[LKOM_MODE] = 2;
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  Expect_Combinations({});
+}
+
+// Four independent load cases give 16 distinct combinations; with the
+// generation limit 5 the run stops after the sixth, and a rule stored from
+// it carries -6.
+TEST_F(Generator, GenerationLimit) {
+  Fill({{1, 2, 0}}, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 16);
+  Set_Lkom_Limits(5, 5, 5, 5);
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 6);
+  EXPECT_EQ(Generated_Lkom_Check()->n_lkom, 6);
+  Generierungsvorschrift* rule = Store_Generierungsvorschrift(check_, nullptr);
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->generated, -6);
+}
+
+// Keys typed during a run are read one a candidate; Esc ends the run with
+// what was kept so far. Without keys the run keeps four combinations.
+TEST_F(Generator, EscEndsRun) {
+  Fill({{1, 2, 0}, {2, 2, 0}}, {{1, 0, 0}, {2, 1, 0}});
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 0.5, 1.5, 0}, {1, 0.5, 1.5, 0}});
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 4);
+  zw::clear_events();
+  zw::push_key('a');
+  zw::push_key('b');
+  zw::push_key(27);
+  zw::push_key('c');
+  Do_Generate_Lkoms();
+  // Candidates of Q1's pass: both favourable (rejected), Q1 unfavourable
+  // (kept), Q2 unfavourable (rejected, Esc read).
+  Expect_Combinations({{1, 0, {{1, 1, 1.5, 1.5}}}});
+  EXPECT_EQ(hitkey(), 'c');
+  zw::clear_events();
+}
+
+// A creation that fails ends the run; the count is what was kept.
+TEST_F(Generator, FailedCreationKeepsCount) {
+  Fill({{1, 2, 0}}, {{1, 0, 0}, {2, 0, 0}});
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Fail_Lkom_Creation(3);
+  testing::internal::CaptureStdout();
+  Do_Generate_Lkoms();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the tree agrees
+  Expect_Combinations({{1, 0, {{1, 1, 1, 1}, {2, 1, 1, 1}}}, {2, 0, {{1, 1, 2, 2}, {2, 1, 1, 1}}}});
+}
+
+// 245 alternative folders get the group codes 11 ... 255; the two load
+// cases of the last one stay alternatives of group 255.
+TEST_F(Generator, GroupCodesAbove250) {
+  std::vector<Folder> folders(245, Folder{1, 0, -1});
+  Fill({{1, 2, 0}}, {{1, 0, -245}, {2, 0, -245}}, 0, folders);
+  ASSERT_EQ(Get_Flat_Load_Tables()->highest_group, 255);
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  EXPECT_EQ(Lkom_Alternative_Groups(), 255);
+  Expect_Combinations({{1, 0, {{1, 1, 1, 1}}}, {2, 0, {{1, 1, 2, 2}}}, {3, 0, {{2, 1, 1, 1}}}, {4, 0, {{2, 1, 2, 2}}}});
+}
