@@ -79,13 +79,14 @@ void Draw_Lkom_Factor_View(int area) {
         s->situation = 1;
         persistent_ok = 0;
       }
+      // The situations in the small font, so that the longest fits the box.
       accidental_ok = s->has_accidental;
       earthquake_ok = s->has_earthquake;
-      Add_Radio_to_View_Area(area, 115, 47, "ständige und vorübergehende Bemessungssituation", FONT, BLACK_CI, 0,
+      Add_Radio_to_View_Area(area, 115, 47, "ständige und vorübergehende Bemessungssituation", SMALL, BLACK_CI, 0,
                              &s->situation, &persistent_ok);
-      Add_Radio_to_View_Area(area, 115, 63, "außergewöhnliche Bemessungssituation", FONT, BLACK_CI, 1, &s->situation,
+      Add_Radio_to_View_Area(area, 115, 63, "außergewöhnliche Bemessungssituation", SMALL, BLACK_CI, 1, &s->situation,
                              &accidental_ok);
-      Add_Radio_to_View_Area(area, 115, 79, "Erdbeben-Bemessungssituation", FONT, BLACK_CI, 2, &s->situation,
+      Add_Radio_to_View_Area(area, 115, 79, "Erdbeben-Bemessungssituation", SMALL, BLACK_CI, 2, &s->situation,
                              &earthquake_ok);
     }
   } else {

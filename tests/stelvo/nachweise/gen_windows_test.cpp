@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -161,4 +162,28 @@ TEST_F(GenWindows, EmptyStructure) {
   Drag(LKOM_WINDOW_POOL, 0, 0, LEFT[1] + 50, TOP + 50, false);
   Sync_Lkom_Window_Lists();
   EXPECT_EQ(Lkom_Group_Of(nullptr), 0);
+}
+
+// In a scrolled view area the drawing callback remembers the offset, and a
+// press finds the entry where it is shown.
+TEST_F(GenWindows, ScrolledWindowArea) {
+  Set_Lkom_Window_Size(WIDTH, 40);
+  Define_Prop_Sheet(0, 0, 600, 300, 0, 0, "Lastfallgruppierungen", 10, 0);
+  const int area = Define_Scrollable_View_Area(LEFT[0], TOP, LEFT[0] + WIDTH - 1, TOP + 39, 0, 1);
+  Add_Custom_to_View_Area(area, 0, 0, WIDTH - 20, 16 * 4 + 20, reinterpret_cast<void*>(intptr_t{LKOM_WINDOW_POOL}),
+                          Draw_Lkom_Window_Area);
+  Update_Scrollable_View_Area(area);
+  Set_View_Area_Scroll_Ratio(area, 0, 1);
+  Update_Scrollable_View_Area(area);
+  Redraw_View_Area(area);
+  const int sy = Get_View_Area(area)->scroll_y;
+  ASSERT_GT(sy, 16);
+  // The imperfection (entry 3) is shown at TOP - sy + 16 * 3 + 13.
+  zktest::load_script("press " + std::to_string(LEFT[0] + 30) + " " + std::to_string(TOP - sy + 16 * 3 + 13) +
+                      "\nmove 260 60\nrelease 260 60\n");
+  GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+  Drag_Lkom_Window_Entry(LKOM_WINDOW_POOL);
+  EXPECT_EQ(Objects(Lkom_Group_List(1)), (std::vector<const void*>{Imperfection()}));
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
 }

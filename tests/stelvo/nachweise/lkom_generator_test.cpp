@@ -306,3 +306,63 @@ TEST_F(Generator, GroupCodesAbove250) {
   EXPECT_EQ(Lkom_Alternative_Groups(), 255);
   Expect_Combinations({{1, 0, {{1, 1, 1, 1}}}, {2, 0, {{1, 1, 2, 2}}}, {3, 0, {{2, 1, 1, 1}}}, {4, 0, {{2, 1, 2, 2}}}});
 }
+
+// DIN 18800 without main combinations and without marked actions keeps
+// nothing; with one marked action only its secondary pass runs.
+TEST_F(Generator, Din18800WithoutMainPass) {
+  G_Q_W();
+  Load_Generierungsvorschrift(nullptr);
+  Init_Lkom_Factor_Rows();
+  *Lkom_Generator_Params() = {0, 2, 0, 0, 0, 0, 0, 1, 0};
+  Compute_Standard_Lkom_Factors();
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 0;
+  Do_Generate_Lkoms();
+  Expect_Combinations({});
+  // The run sets every mark again.
+  EXPECT_EQ(t->actions[0].selected + t->actions[1].selected + t->actions[2].selected, 3);
+  t->actions[0].selected = t->actions[1].selected = 0;
+  Do_Generate_Lkoms();
+  Expect_Combinations({{1, 1, {{1, 1, 1.0, 1.0}}},
+                       {2, 1, {{1, 1, 1.35, 1.35}}},
+                       {3, 1, {{1, 1, 1.0, 1.0}, {3, 1, 1.5, 1.5}}},
+                       {4, 1, {{1, 1, 1.35, 1.35}, {3, 1, 1.5, 1.5}}}});
+}
+
+// The check index selects the check whose type the scratch check takes; an
+// index beyond the list selects the first check. Accidental and earthquake
+// actions are told by the load cases of a combination's lines.
+TEST_F(Generator, CheckIndexAndSituationOfLines) {
+  NachweisTyp* nonlinear = Append_Nachweis_Typ();
+  nonlinear->calc_mode = 2;
+  Create_NachweisNode()->type = nonlinear;
+  const struct {
+    int index;
+    const NachweisTyp* type;
+    int imperfections;
+  } cases[] = {{0, type_, 0}, {1, nonlinear, 1}, {5, type_, 0}};
+  for (const auto& c : cases) {
+    Lkom_Generator_Params()->check_index = c.index;
+    Clear_Generated_Lkoms();
+    EXPECT_EQ(Generated_Lkom_Check()->type, c.type) << c.index;
+    EXPECT_EQ(Lkom_Imperfection_Switch(), c.imperfections) << c.index;
+  }
+  Lkom_Generator_Params()->check_index = 0;
+
+  Fill({{1, 2, 0}, {2, 99, 10}, {3, 100, 10}}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}});
+  Lastkollektivfaktor lines[3] = {{1, 0, 1, 1, 1}, {2, 0, 1, 1, 1}, {3, 0, 1, 1, 1}};
+  LastkollektivNode l = {};
+  l.lines = lines;
+  const struct {
+    int count;
+    int first;
+    int accidental, earthquake;
+  } combos[] = {{1, 0, 0, 0}, {2, 0, 1, 0}, {1, 2, 0, 1}, {2, 1, 1, 1}, {0, 0, 0, 0}};
+  for (const auto& c : combos) {
+    l.lines = lines + c.first;
+    l.line_count = c.count;
+    EXPECT_EQ(Lkom_Has_Accidental_Action(&l), c.accidental) << c.count << c.first;
+    EXPECT_EQ(Lkom_Has_Earthquake_Action(&l), c.earthquake) << c.count << c.first;
+  }
+  EXPECT_EQ(Lkom_Has_Accidental_Action(nullptr), 0);
+}
