@@ -48,30 +48,23 @@ void Suppress() {
       }
 }
 
+// The start value of an object whose group code is g: a group member is
+// selected (1) when it is the group's first, else not (0); an object
+// outside the groups is present (1).
+int Start_Value(int g) {
+  if (!In_Range(g)) return 1;
+  selected[g] = 1;
+  return ++member_count[g] == 1 ? 1 : 0;
+}
+
 // Levels 1 and 2 back to their start: the first member of every group
 // selected, every present load case favourable.
 void Reset_Levels() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   member_count.assign(groups + 1, 0);
   selected.assign(groups + 1, 0);
-  for (int i = 0; i < t->n_cases; ++i) {
-    const int g = t->cases[i].group_code;
-    if (In_Range(g)) {
-      selected[g] = 1;
-      State(t->cases[i]) = ++member_count[g] == 1 ? 1 : 0;
-    } else {
-      State(t->cases[i]) = 1;
-    }
-  }
-  for (int i = 0; i < t->n_folders; ++i) {
-    const int g = t->folders[i].group_code;
-    if (In_Range(g)) {
-      selected[g] = 1;
-      Folder_Selected(t->folders[i]) = ++member_count[g] == 1 ? 1 : 0;
-    } else {
-      Folder_Selected(t->folders[i]) = 1;
-    }
-  }
+  for (int i = 0; i < t->n_cases; ++i) State(t->cases[i]) = Start_Value(t->cases[i].group_code);
+  for (int i = 0; i < t->n_folders; ++i) Folder_Selected(t->folders[i]) = Start_Value(t->folders[i].group_code);
   Suppress();
 }
 

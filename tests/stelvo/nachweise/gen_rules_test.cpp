@@ -8,27 +8,16 @@
 #include <string>
 
 #include "generator_fixture.h"
+#include "support/scratch_file.h"
 
 using namespace gentest;
 
 namespace {
 
 std::string Written(const Generierungsvorschrift* rule) {
-  char* buffer = nullptr;
-  size_t size = 0;
-  FILE* f = open_memstream(&buffer, &size);
-  Write_Rule_Factor_Rows(f, rule);
-  std::fclose(f);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
-
-FILE* Text_File(const std::string& text) {
-  FILE* f = std::tmpfile();
-  std::fputs(text.c_str(), f);
-  std::rewind(f);
-  return f;
+  zktest::Scratch_File f;
+  Write_Rule_Factor_Rows(f.fp, rule);
+  return f.contents();
 }
 
 // Actions 1 (G) and 2 (Q); load cases 5, 7 of Q and 6 of G; imperfection 1.
@@ -87,9 +76,8 @@ TEST_F(GenRules, UserFactorRowsWrittenAndReadBack) {
       "7 1 0.5000 0.2500 1.1250 0.0625\n1 1 1.0000 1.0000 1.0000 1.0000\n";
   for (const std::string& text : {expected, four_decimals}) {
     Generierungsvorschrift* back = Create_Generierungsvorschrift(check_);
-    FILE* f = Text_File(text);
-    EXPECT_EQ(Read_Rule_Factor_Rows(f, back), 6);
-    std::fclose(f);
+    zktest::Scratch_File f(text);
+    EXPECT_EQ(Read_Rule_Factor_Rows(f.fp, back), 6);
     EXPECT_EQ(Written(back), expected);
     Free_Generierungsvorschrift(back);
     check_->n_gen++;
@@ -102,9 +90,8 @@ TEST_F(GenRules, DamagedHead) {
   Generierungsvorschrift* rule = Create_Generierungsvorschrift(check_);
   for (const char* text : {"3 2 2\n", "-1 2 2 2 0\n", "2000000 0 2 2 0\n"}) {
     SCOPED_TRACE(text);
-    FILE* f = Text_File(text);
-    EXPECT_LT(Read_Rule_Factor_Rows(f, rule), 5);
-    std::fclose(f);
+    zktest::Scratch_File f(text);
+    EXPECT_LT(Read_Rule_Factor_Rows(f.fp, rule), 5);
     EXPECT_EQ(Written(rule), "0 0 1 1 0\n");
   }
 }
