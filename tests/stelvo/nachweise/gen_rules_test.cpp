@@ -45,6 +45,13 @@ TEST_F(GenRules, StandardRuleHead) {
   EXPECT_EQ(rule->number, 1);
   EXPECT_STREQ(rule->name, "Generierungsvorschrift 1      ");
   EXPECT_EQ(check_->n_gen, 1);
+  // The next rule of the check is numbered after the largest.
+  rule->number = 4;
+  Generierungsvorschrift* next = Store_Generierungsvorschrift(check_, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->number, 5);
+  EXPECT_STREQ(next->name, "Generierungsvorschrift 5      ");
+  EXPECT_EQ(check_->n_gen, 2);
 }
 
 // User factors per load case: the head (load cases, actions, 2, basis,
