@@ -30,6 +30,12 @@ constexpr int WINDOW_CODES[6] = {LKOM_WINDOW_POOL, LKOM_WINDOW_GROUP_LEFT, LKOM_
 using List = std::vector<Lkom_Window_Entry>;
 
 int capacity = 0;
+// The flat tables the lists point into: a new flattening leaves the lists
+// pointing at freed entries, so they count as empty until they are built
+// again.
+const FlatLastfall* built_cases = nullptr;
+const FlatImperfektion* built_imperfections = nullptr;
+int built_n_cases = 0, built_n_imperfections = 0;
 List pool, both, unfavourable, favourable;
 List groups[LKOM_GROUPS];
 Lkom_Group group_records[LKOM_GROUPS];
@@ -47,7 +53,14 @@ Place* Place_Of(int code) {
   return nullptr;
 }
 
+bool Lists_Current() {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  return t->cases == built_cases && t->imperfections == built_imperfections && t->n_cases == built_n_cases &&
+         t->n_imperfections == built_n_imperfections;
+}
+
 List* List_Of(int code) {
+  if (!Lists_Current()) Free_Lkom_Window_Lists();
   switch (code) {
     case LKOM_WINDOW_POOL: return &pool;
     case LKOM_WINDOW_BOTH: return &both;
@@ -196,7 +209,10 @@ int Target_Window(int source, int mx, int my) {
 
 }  // namespace
 
-int Lkom_Window_Capacity() { return capacity; }
+int Lkom_Window_Capacity() {
+  if (!Lists_Current()) Free_Lkom_Window_Lists();
+  return capacity;
+}
 
 Lkom_Window_Entry* Lkom_Window_List(int code) {
   List* l = List_Of(code);
@@ -204,6 +220,7 @@ Lkom_Window_Entry* Lkom_Window_List(int code) {
 }
 
 Lkom_Window_Entry* Lkom_Group_List(int g) {
+  if (!Lists_Current()) Free_Lkom_Window_Lists();
   if (g < 1 || g > LKOM_GROUPS || groups[g - 1].empty()) return nullptr;
   return groups[g - 1].data();
 }
@@ -214,6 +231,11 @@ void Free_Lkom_Window_Lists() {
   for (List* l : {&pool, &both, &unfavourable, &favourable}) List().swap(*l);
   for (List& l : groups) List().swap(l);
   capacity = 0;
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  built_cases = t->cases;
+  built_imperfections = t->imperfections;
+  built_n_cases = t->n_cases;
+  built_n_imperfections = t->n_imperfections;
 }
 
 void Init_Lkom_Window_Lists() {
@@ -252,6 +274,7 @@ void Clear_Lkom_Window_List(Lkom_Window_Entry* list) {
 }
 
 int Lkom_Group_Of(const void* object) {
+  if (!Lists_Current()) Free_Lkom_Window_Lists();
   for (int g = 0; g < LKOM_GROUPS; ++g)
     for (int i = 0; i < Filled(groups[g]); ++i)
       if (groups[g][i].object == object) return g + 1;
@@ -276,7 +299,7 @@ void Set_Lkom_Entry_Mode(const Lkom_Window_Entry& e, int mode) {
 }
 
 void Place_Lkom_Mode_Windows() {
-  if (capacity <= 0) return;
+  if (Lkom_Window_Capacity() <= 0) return;
   for (int g = 0; g < LKOM_GROUPS; ++g)
     if (Filled(groups[g]) > 0)
       Append_Lkom_Window_Entry(Lkom_Window_List(Mode_Window(group_records[g].mode)), LKOM_ENTRY_GROUP,
@@ -286,7 +309,7 @@ void Place_Lkom_Mode_Windows() {
 }
 
 void Sync_Lkom_Window_Lists() {
-  if (capacity <= 0) return;
+  if (Lkom_Window_Capacity() <= 0) return;
   const struct {
     List* list;
     int mode;

@@ -187,3 +187,16 @@ TEST_F(GenWindows, ScrolledWindowArea) {
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
 }
+
+// A new flattening of the load structure leaves the lists pointing at freed
+// entries: they count as empty until built again, also for a generator run.
+TEST_F(GenWindows, NewFlatteningEmptiesTheLists) {
+  Append_Lkom_Window_Entry(Lkom_Group_List(1), LKOM_ENTRY_CASE, Case(0));
+  Fill({{1, 2, 0}}, {{1, 0, 0}, {2, 0, 0}});
+  EXPECT_EQ(Lkom_Group_List(1), nullptr);
+  EXPECT_EQ(Lkom_Window_Capacity(), 0);
+  User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 4);
+}
