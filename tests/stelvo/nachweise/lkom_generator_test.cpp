@@ -6,8 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "generator_fixture.h"
+#include <algorithm>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
+#include "platform/window/screen.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/nachweise/nachweis_tree.h"
 #include "stelvo/nachweise/lkom_candidates.h"
 
 using namespace gentest;
@@ -365,4 +372,48 @@ TEST_F(Generator, CheckIndexAndSituationOfLines) {
     EXPECT_EQ(Lkom_Has_Earthquake_Action(&l), c.earthquake) << c.count << c.first;
   }
   EXPECT_EQ(Lkom_Has_Accidental_Action(nullptr), 0);
+}
+
+// With the editor open a run shows a progress bar at the dialog's place and,
+// after each million candidates of rules 0 and 1, the text of the count,
+// which it erases at the end. Twenty load cases that may only act
+// favourably give 2^20 candidates and no combination.
+TEST_F(Generator, ProgressWhileTheEditorIsOpen) {
+  std::vector<Case> cases;
+  for (int i = 1; i <= 20; ++i) cases.push_back({i, 0, 0});
+  Fill({{1, 2, 0}}, cases);
+  Load_Generierungsvorschrift(nullptr);
+  for (int i = 0; i < 20; ++i) Flat_Load_Tables_For_Update()->cases[i].generator[LKOM_MODE] = 1;
+  User_Factors({{1, 1, 2, 1}});
+  pxFgc(GetVUZColor(-1));
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  // The text stands four pixels above the line position, at the left edge.
+  const int left = 40, line = 300;
+  size_t most_dark = 0;
+  bool bar_open = false;
+  const int ticker = zw::add_ticker(0, [&] {
+    size_t dark = 0;
+    const std::vector<unsigned>& px = zw::frame_pixels();
+    for (int y = line - 16; y <= line - 1; ++y)
+      for (int x = left; x < left + 470; ++x) dark += px[static_cast<size_t>(y) * NPIXEL_X + x] == 0;
+    if (dark > most_dark) zw::save_screenshot(zktest::screenshot_path("lkom_generator", "progress.png"));
+    most_dark = std::max(most_dark, dark);
+    for (int s = 0; s < SMALL_PROGRESS_BARS; ++s) bar_open |= Get_Small_Progress_Bar(s)->in_use != 0;
+  });
+  Set_Nachweis_Editor_Open(1);
+  Set_Lkom_Progress_Position(left, line);
+  Do_Generate_Lkoms();
+  Set_Nachweis_Editor_Open(0);
+  Set_Lkom_Progress_Position(-1, 0);
+  zw::remove_ticker(ticker);
+  Expect_Combinations({});
+  EXPECT_GT(most_dark, 50u);  // the text was shown
+  EXPECT_TRUE(bar_open);
+  for (int s = 0; s < SMALL_PROGRESS_BARS; ++s) EXPECT_EQ(Get_Small_Progress_Bar(s)->in_use, 0);
+  size_t dark = 0;
+  const std::vector<unsigned>& px = zw::frame_pixels();
+  for (int y = line - 16; y <= line - 1; ++y)
+    for (int x = left; x < left + 470; ++x) dark += px[static_cast<size_t>(y) * NPIXEL_X + x] == 0;
+  EXPECT_EQ(dark, 0u);  // and erased
+  EXPECT_EQ(currentMouseCursor(), 0);
 }
