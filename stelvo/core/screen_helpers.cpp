@@ -25,11 +25,9 @@ void Outline(int x0, int y0, int x1, int y1) {
   pxLine(x0, y1, x0, y0);
 }
 
-// In a headless run nothing can release the button once the events and the
-// script have run dry: the drag then ends where it is.
-bool Input_Exhausted() { return zw::headless() && zw::pending_events() == 0 && zw::peek_step() == nullptr; }
-
 }  // namespace
+
+bool Input_Exhausted() { return zw::headless() && zw::pending_events() == 0 && zw::peek_step() == nullptr; }
 
 const Screen_Helper_Settings* Get_Screen_Helper_Settings() { return &settings; }
 

@@ -103,6 +103,10 @@ struct NachweisNode {
   int n_extr, n_lkom, n_gen;
   int tree_flags;
   NachweisTyp* type;
+  // The type number and data count as read: a check whose type the
+  // definition file lacks keeps them and is written back unchanged.
+  int type_number;
+  int n_data;
   Extremierungsvorschrift *extr_head, *extr_tail;
   LastkollektivNode *lkom_head, *lkom_tail;
   Generierungsvorschrift *gen_head, *gen_tail;

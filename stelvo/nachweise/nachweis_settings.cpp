@@ -10,6 +10,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
+#include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -202,6 +203,24 @@ void Install_Nachweis_Module() {
     Check_Module_Ops o = {};
     o.set_def_file = Set_Nachweis_Def_File;
     o.add_editor_button = Add_Nachweis_Editor_Button;
+    o.read_nachweise = Read_NACHWEISE_2003_Module;
+    o.write_nachweise = Write_NACHWEISE_2003_Module;
+    o.map_to_file = Map_Nachweis_Data_To_File;
+    o.map_from_file = [](int type, const int* values, int n_values, int* ints, int n_ints) {
+      Map_Nachweis_Data_From_File(type, values, n_values, ints, n_ints);
+    };
+    o.write_state = [](FILE* f) -> int {
+      Nachweis_Module_Settings s;
+      return Get_Nachweis_Module_Settings(&s) && Write_NACHWEISE_STATE(f, &s);
+    };
+    o.write_args = [](FILE* f, const int* words) -> int {
+      if (!words) return Write_NACHWEISE_ARGS(f, nullptr);
+      static_assert(NACHWEIS_EDITOR_ARGS == NACHWEIS_ARGS_WORDS);
+      Nachweis_Editor_Args args;
+      std::memcpy(args.word, words, sizeof args.word);
+      return Write_NACHWEISE_ARGS(f, &args);
+    };
+    o.default_args = [] { return static_cast<const int*>(Default_Nachweis_Editor_Args()->word); };
     return o;
   }();
   Install_Check_Module(&ops);
