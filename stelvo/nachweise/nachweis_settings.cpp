@@ -10,9 +10,11 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
+#include "stelvo/nachweise/check_factors.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/zelkextr/action_factors.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {
@@ -224,4 +226,6 @@ void Install_Nachweis_Module() {
     return o;
   }();
   Install_Check_Module(&ops);
+  // The model's factor queries for the bridge-specific action types.
+  Set_Check_Factors_Function(Get_Check_Factors);
 }

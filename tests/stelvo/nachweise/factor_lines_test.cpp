@@ -515,3 +515,139 @@ TEST_F(FactorLines, KmodAndPsiLookups) {
   }
   EXPECT_DOUBLE_EQ(Psi2_Of_Action(nullptr), 1.0);
 }
+
+namespace {
+
+// A road bridge: one permanent action; folders of the types 101 permanent,
+// 107 settlement, 110 temperature, 112 wind, 115 lane, 120 accidental and
+// 119 earthquake with the load cases 21 ... 27, and load case 28 outside
+// any folder.
+void Road_Bridge_Fixture() {
+  Init_Flat_Einwirkungen(1);
+  Add_Flat_Einwirkung(1, "G", 1, 0, 0, 0, 0);
+  const int codes[] = {101, 107, 110, 112, 115, 120, 119};
+  Init_Flat_Lastfallordner(7);
+  for (int i = 0; i < 7; ++i) Add_Flat_Lastfallordner("O", 0, -1, codes[i], i);
+  Init_Flat_Lastfaelle(8);
+  for (int i = 0; i < 7; ++i) Add_Flat_Lastfall(21 + i, "LF", 0, -(i + 1));
+  Add_Flat_Lastfall(28, "LF", 0, 0);
+  Finish_Flat_Load_Tables();
+}
+
+void Select_Cases(std::vector<int> numbers) {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; i < t->n_cases; ++i) t->cases[i].selected = 0;
+  for (int n : numbers) Find_Flat_Lastfall(n)->selected = 1;
+}
+
+std::vector<int> Selected_Cases() {
+  std::vector<int> out;
+  for (int i = 0; i < Get_Flat_Load_Tables()->n_cases; ++i)
+    if (Get_Flat_Load_Tables()->cases[i].selected) out.push_back(Get_Flat_Load_Tables()->cases[i].number);
+  return out;
+}
+
+const std::vector<int> ALL_CASES = {21, 22, 23, 24, 25, 26, 27, 28};
+
+}  // namespace
+
+// Built-in road-bridge factors of check type 331: 1.35 / 1.0 permanent,
+// 0.4 x 1.0 settlement, temperature (1, 0.8, 0.6 x 1.35, 0), wind psi0 0.3,
+// lane psi0 0.4, traffic 1.5.
+TEST_F(FactorLines, BridgeLinesOfTheStandardRuleAndOfUserRules) {
+  Road_Bridge_Fixture();
+  NachweisNode check = Check_Of(Type(331, 32, 1, 0));
+  const std::vector<Line> common = {
+      {21, 1, 1, 1.35, 1}, {22, 1, 1, .4, 0}, {23, 1, .8, .81, 0}, {24, 1, .3, 1.5, 0}, {25, 1, .4, 1.5, 0}};
+  // The standard rule marks every load case, drops the accidental and
+  // earthquake ones and the load case without a bridge type.
+  Select_Cases({});
+  zw::clear_trace();
+  int count = -1, rule = -1, basis = -1, ls = -1, comb = -1;
+  Extremierungsfaktor* list = Build_Standard_Factor_Lines(&check, &count, &rule, &basis, &ls, &comb);
+  Expect_Lines(Lines(list, &count), common, "standard");
+  EXPECT_EQ(Selected_Cases(), (std::vector<int>{21, 22, 23, 24, 25, 28}));
+  EXPECT_EQ(rule, 32);
+  EXPECT_EQ(basis, 1);
+  EXPECT_TRUE(Warnings().empty());
+
+  // A user rule keeps every selected load case, with zeros where the load
+  // case has no bridge type; both situations: warning B.
+  Select_Cases(ALL_CASES);
+  Expect_Boxes(1);
+  std::vector<Line> all = common;
+  all.push_back({26, 0, 0, 1.5, 1.5});
+  all.push_back({27, 0, 0, 1.5, 0});
+  all.push_back({28, 0, 0, 0, 0});
+  list = Build_Factor_Lines(&check, &count, 2, 0, 1, 1, 0);  // family and basis do not matter
+  Expect_Lines(Lines(list, &count), all, "user rule");
+  EXPECT_EQ(Warnings(), std::vector<std::string>{B_TEXT});
+
+  // Nothing selected: no list, no warning.
+  Select_Cases({});
+  zw::clear_trace();
+  list = Build_Bridge_Factor_Lines(&check, &count, 1);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(count, 0);
+  // Only accidental load cases without all: nothing left.
+  Select_Cases({26});
+  EXPECT_EQ(Build_Bridge_Factor_Lines(&check, &count, 0), nullptr);
+  EXPECT_TRUE(Warnings().empty());
+}
+
+// The situation of the selection reaches check type 61 in the applications
+// 114 and 115 only; the warnings B, Q and R are shown even with the
+// factor warnings off.
+TEST_F(FactorLines, BridgeSituationOfTheSelection) {
+  Road_Bridge_Fixture();
+  Set_Factor_Warnings_Off(1);
+  NachweisNode check = Check_Of(Type(61, 32, 1, 0));
+  struct Case {
+    const char* app;
+    std::vector<int> selection;
+    std::string warning;
+    int situation;
+    std::vector<Line> lines;
+  } cases[] = {
+      // Accidental rule: accidental gamma 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0.
+      {"114", {21, 23, 26, 27}, B_TEXT, 1,
+       {{21, 1, 1, 1, 1}, {23, .6, .5, .6, 0}, {26, 1, 1, 1, 1}, {27, 0, 0, 1, 1}}},
+      {"115", {21, 27}, Q_TEXT, 2, {{21, 1, 1, 1, 1}, {27, 1, 1, 1, 1}}},
+      {"114", {21, 24, 26}, R_TEXT, 1, {{21, 1, 1, 1, 1}, {24, .5, 0, 1, 0}, {26, 1, 1, 1, 1}}},
+      {"114", {21, 25}, "", 0, {{21, 1, 1, 1.35, 1}, {25, 1, .4, 1.5, 0}}},
+      // Another application: the situation stays as it was (0), so the
+      // persistent rule applies.
+      {"80", {21, 26, 27}, B_TEXT, 0, {{21, 1, 1, 1.35, 1}, {26, 0, 0, 1.5, 1.5}, {27, 0, 0, 1.5, 0}}},
+  };
+  for (const Case& c : cases) {
+    ::setenv("QMU_CUROB_APPLICATION_NUMBER", c.app, 1);
+    Select_Cases(c.selection);
+    Expect_Boxes(c.warning.empty() ? 0 : 1);
+    int count = 0;
+    Extremierungsfaktor* list = Build_Factor_Lines(&check, &count, 32, 1, 1, 1, 0);
+    Expect_Lines(Lines(list, &count), c.lines, c.warning);
+    EXPECT_EQ(Selection_Situation(), c.situation) << c.app;
+    EXPECT_EQ(Warnings(), c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+  }
+  ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+}
+
+// An annex check type over a fixture annex whose factors differ from the
+// defaults.
+TEST_F(FactorLines, BridgeLinesOfAnAnnexCheckType) {
+  Road_Bridge_Fixture();
+  NAD_EC0* e = Get_NAD_EC0();
+  const NAD_EC0 saved = *e;
+  const double gamma[][3] = {{0, 1.4, .95}, {4, 1.2, 0}, {6, 1.45, 0}, {10, 1.55, 0}, {12, 1.6, 0}};
+  for (const auto& g : gamma) e->bridge_gamma[0][int(g[0])][0] = g[1], e->bridge_gamma[0][int(g[0])][1] = g[2];
+  e->road_bridge_psi[11][0] = .65, e->road_bridge_psi[8][0] = .35, e->road_bridge_psi[1][0] = .45;
+  NachweisNode check = Check_Of(Type(531, 16, 1, 0));
+  Select_Cases({});
+  int count = 0;
+  Extremierungsfaktor* list = Build_Standard_Factor_Lines(&check, &count, nullptr, nullptr, nullptr, nullptr);
+  Expect_Lines(Lines(list, &count),
+               {{21, 1, 1, 1.4, .95}, {22, 1, 1, .48, 0}, {23, 1, .65, .96, 0}, {24, 1, .35, 1.55, 0},
+                {25, 1, .45, 1.45, 0}},
+               "annex standard");
+  *e = saved;
+}
