@@ -130,22 +130,6 @@ Factors Service_Builtin(const Bridge_Context& c, int code, Psi_Mode mode, const 
   return Psi_Pair(c, mode, t.row).With(t.gamma_scale, 0);
 }
 
-// Load model 3 (special vehicle); f is the vehicle's factor of code 121.
-Factors Lm3(const Bridge_Context& c, int code, double f) {
-  const Bridge_Factor_Block& b = c.block;
-  if (c.kind == BRIDGE_FOOT) return ZERO;
-  switch (code) {
-    case 101: case 102: case 103: case 104: case 107: case 127: return UNIT;
-    case 105: return {1, 1, b.r_sup_pre, b.r_sup_pre};
-    case 106: return {1, 1, b.r_sup_post, b.r_sup_post};
-    case 110: case 111: return {b.psi1[c.kind][12], b.psi1[c.kind][12], 1, 1};
-    case 121: return {1, 1, f, 0};
-    case 123: return {1, 1, 1, 0};
-    case 126: return {1, 1, b.r_sup_pre, b.r_inf_pre};
-    default: return ZERO;
-  }
-}
-
 double Lm3_Factor(int check_type, const int* data) {
   if (check_type == 63) return 1.0;
   return data[3] == 1 ? 1.4 : data[3] == 2 ? 1.75 : 1.0;
@@ -278,7 +262,7 @@ bool Dispatch(const Bridge_Context& c, int type, int code, Factors& f) {
       return true;
     }
     case 62: case 353: f = Service_Builtin(c, code, PSI_FREQUENT, block_prestress, false); return true;
-    case 63: case 343: case 543: f = Lm3(c, code, Lm3_Factor(type, c.data)); return true;
+    case 63: case 343: case 543: f = Lm3(c, code, Lm3_Factor(type, c.data), c.block.psi1[c.kind][12]); return true;
     case 64: case 341: case 361: case 363: case 541:
       f = Service_Builtin(c, code, PSI_INFREQUENT, none, false);
       return true;
@@ -327,10 +311,27 @@ Factors Psi_Pair(const Bridge_Context& c, Psi_Mode mode, int row) {
 Traffic_Row Builtin_Traffic_Row(int code, int kind) {
   switch (code) {
     case 113: case 115: case 116: case 117: return kind == BRIDGE_ROAD ? Traffic_Row{1, 1.0} : Traffic_Row{};
-    case 114: return kind == BRIDGE_ROAD ? Traffic_Row{1, 0.5} : kind == BRIDGE_FOOT ? Traffic_Row{0, 1.0} : Traffic_Row{5, 1.0};
+    case 114:
+      if (kind == BRIDGE_ROAD) return {1, 0.5};
+      return kind == BRIDGE_FOOT ? Traffic_Row{0, 1.0} : Traffic_Row{5, 1.0};
     case 118: return kind == BRIDGE_ROAD ? Traffic_Row{0, 1.0} : Traffic_Row{};
     case 123: case 124: case 125: return kind == BRIDGE_RAIL ? Traffic_Row{code - 123, 1.0} : Traffic_Row{};
     default: return {};
+  }
+}
+
+Factors Lm3(const Bridge_Context& c, int code, double f, double temperature_psi1) {
+  const Bridge_Factor_Block& b = c.block;
+  if (c.kind == BRIDGE_FOOT) return ZERO;
+  switch (code) {
+    case 101: case 102: case 103: case 104: case 107: case 127: return UNIT;
+    case 105: return {1, 1, b.r_sup_pre, b.r_sup_pre};
+    case 106: return {1, 1, b.r_sup_post, b.r_sup_post};
+    case 110: case 111: return {temperature_psi1, temperature_psi1, 1, 1};
+    case 121: return {1, 1, f, 0};
+    case 123: return {1, 1, 1, 0};
+    case 126: return {1, 1, b.r_sup_pre, b.r_inf_pre};
+    default: return ZERO;
   }
 }
 

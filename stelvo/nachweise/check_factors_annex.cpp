@@ -23,7 +23,9 @@ const double* Psi_Row(int kind, int row) {
   if (kind == BRIDGE_FOOT) return e->footbridge_psi[row];
   return e->railway_bridge_psi[row];
 }
-const double* Temperature_Psi(int kind) { return Psi_Row(kind, kind == BRIDGE_ROAD ? 11 : kind == BRIDGE_FOOT ? 4 : 28); }
+const double* Temperature_Psi(int kind) {
+  return Psi_Row(kind, kind == BRIDGE_ROAD ? 11 : kind == BRIDGE_FOOT ? 4 : 28);
+}
 const double* Wind_Psi(int kind) { return Psi_Row(kind, kind == BRIDGE_ROAD ? 8 : kind == BRIDGE_FOOT ? 3 : 26); }
 
 Factors Pair(Psi_Mode mode, const double* psi) {
@@ -169,24 +171,6 @@ Factors Annex_Quasi_Permanent(const Bridge_Context& c, int code, const Prestress
   return f;
 }
 
-// Check type 93: load model 3 with the block's prestress factors.
-Factors Annex_93(const Bridge_Context& c, int code) {
-  const Bridge_Factor_Block& b = c.block;
-  if (c.kind == BRIDGE_FOOT) return ZERO;
-  switch (code) {
-    case 101: case 102: case 103: case 104: case 107: case 127: return UNIT;
-    case 105: return {1, 1, b.r_sup_pre, b.r_sup_pre};
-    case 106: return {1, 1, b.r_sup_post, b.r_sup_post};
-    case 110: case 111: {
-      const double psi1 = Temperature_Psi(c.kind)[1];
-      return {psi1, psi1, 1, 1};
-    }
-    case 121: case 123: return {1, 1, 1, 0};
-    case 126: return {1, 1, b.r_sup_pre, b.r_inf_pre};
-    default: return ZERO;
-  }
-}
-
 // Check type 542; the German annex takes the traffic loads in full.
 Factors Annex_542(const Bridge_Context& c, int code) {
   const bool german = Get_NAD_EC2()->na_de != 0;
@@ -246,7 +230,7 @@ bool Dispatch_Annex(const Bridge_Context& c, int type, int code, Factors& f) {
     case 532: case 537: f = Annex_Uls(c, code, PSI_ACCIDENTAL); return true;
     case 533: case 538: f = Annex_Uls(c, code, PSI_EARTHQUAKE); return true;
     case 92: case 551: f = Annex_Frequent(c, code, false); return true;
-    case 93: f = Annex_93(c, code); return true;
+    case 93: f = Lm3(c, code, 1.0, Temperature_Psi(c.kind)[1]); return true;
     case 94: case 550: f = Annex_Rare(c, code, annex); return true;
     case 542: f = Annex_542(c, code); return true;
     case 564: f = Annex_564(c, code); return true;

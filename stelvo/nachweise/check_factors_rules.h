@@ -53,6 +53,10 @@ struct Prestress {
   double sup_pre, inf_pre, sup_post, inf_post;
 };
 
+// Load model 3 (special vehicle) with the block's prestress factors; f is
+// the vehicle's partial factor, temperature_psi1 the psi of temperature.
+Factors Lm3(const Bridge_Context& c, int code, double f, double temperature_psi1);
+
 // The rules over the active annex; false for a selection that leaves the
 // factors alone. A check type without a rule gets (1, 1, 1, 0).
 bool Dispatch_Annex(const Bridge_Context& c, int type, int code, Factors& f);

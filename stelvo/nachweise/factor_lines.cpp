@@ -81,25 +81,25 @@ const double* Din_Psi(int which) {
   }
 }
 
-// The accidental and the persistent (linear) gamma pairs of DIN 1055-100
-// by set 0 ... 2; false for another set.
-bool Din_Accidental_Pair(int set, const double*& sup, const double*& inf) {
+// The accidental or the persistent (linear) gamma pair of DIN 1055-100 by
+// set 0 ... 2; false for another set.
+bool Din_Set_Pair(int set, bool accidental, const double*& sup, const double*& inf) {
+  using Table = Gamma_Table FactorTables::*;
+  static const Table sups[2][3] = {
+      {&FactorTables::DIN1045_gamma_sup1_linear_norm, &FactorTables::DIN1045_gamma_sup1_linear_nor1,
+       &FactorTables::DIN1045_gamma_sup1_linear_nor2},
+      {&FactorTables::DIN1045_gamma_sup1_linear_spec, &FactorTables::DIN1045_gamma_sup1_linear_spe1,
+       &FactorTables::DIN1045_gamma_sup1_linear_spe2}};
+  static const Table infs[2][3] = {
+      {&FactorTables::DIN1045_gamma_inf1_linear_norm, &FactorTables::DIN1045_gamma_inf1_linear_nor1,
+       &FactorTables::DIN1045_gamma_inf1_linear_nor2},
+      {&FactorTables::DIN1045_gamma_inf1_linear_spec, &FactorTables::DIN1045_gamma_inf1_linear_spe1,
+       &FactorTables::DIN1045_gamma_inf1_linear_spe2}};
+  if (set < 0 || set > 2) return false;
   FactorTables& t = *Get_Factor_Tables();
-  switch (set) {
-    case 0: sup = t.DIN1045_gamma_sup1_linear_spec, inf = t.DIN1045_gamma_inf1_linear_spec; return true;
-    case 1: sup = t.DIN1045_gamma_sup1_linear_spe1, inf = t.DIN1045_gamma_inf1_linear_spe1; return true;
-    case 2: sup = t.DIN1045_gamma_sup1_linear_spe2, inf = t.DIN1045_gamma_inf1_linear_spe2; return true;
-    default: return false;
-  }
-}
-bool Din_Linear_Pair(int set, const double*& sup, const double*& inf) {
-  FactorTables& t = *Get_Factor_Tables();
-  switch (set) {
-    case 0: sup = t.DIN1045_gamma_sup1_linear_norm, inf = t.DIN1045_gamma_inf1_linear_norm; return true;
-    case 1: sup = t.DIN1045_gamma_sup1_linear_nor1, inf = t.DIN1045_gamma_inf1_linear_nor1; return true;
-    case 2: sup = t.DIN1045_gamma_sup1_linear_nor2, inf = t.DIN1045_gamma_inf1_linear_nor2; return true;
-    default: return false;
-  }
+  sup = t.*sups[accidental][set];
+  inf = t.*infs[accidental][set];
+  return true;
 }
 
 // Serviceability of DIN 1055-100 (family 1) or of the Eurocode (family 2)
@@ -176,7 +176,8 @@ void Warning_T() {
 }
 void Warning_F() {
   if (!state.warnings_off)
-    Show_Warning("Warnung", {"Sonder- und Erdbebenlasten werden", "beim Ermüdungsnachweis", "i.d.R. nicht angesetzt!"});
+    Show_Warning("Warnung",
+                 {"Sonder- und Erdbebenlasten werden", "beim Ermüdungsnachweis", "i.d.R. nicht angesetzt!"});
 }
 
 // ---- table choices -------------------------------------------------------
@@ -188,17 +189,17 @@ Tables Din_Ultimate(const NachweisNode* check, int n_acc, int n_eq, int set, boo
   const double *sup = nullptr, *inf = nullptr;
   if (ndt) {
     Warning_A(n_acc, true);
-    if (!Din_Accidental_Pair(set, sup, inf)) return {};
+    if (!Din_Set_Pair(set, true, sup, inf)) return {};
     return Pick(sup, inf, Din_Psi(1), Din_Psi(2));
   }
   if (n_acc > 0) {
     Warning_A(n_acc, false);
-    if (!Din_Accidental_Pair(set, sup, inf)) return {};
+    if (!Din_Set_Pair(set, true, sup, inf)) return {};
     return Pick(sup, inf, Din_Psi(1), Din_Psi(2));
   }
   if (n_eq > 0) {
     Warning_E(n_eq);
-    if (!Din_Accidental_Pair(set, sup, inf)) return {};
+    if (!Din_Set_Pair(set, true, sup, inf)) return {};
     return Pick(sup, inf, Din_Psi(2), Din_Psi(2));
   }
   const int id = Type_Id(check);
@@ -209,7 +210,7 @@ Tables Din_Ultimate(const NachweisNode* check, int n_acc, int n_eq, int set, boo
     return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(1), Din_Psi(2));
   if (Is_One_Of(id, {81, 82}))
     return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(2), Din_Psi(2));
-  if (!Din_Linear_Pair(set, sup, inf)) return {};
+  if (!Din_Set_Pair(set, false, sup, inf)) return {};
   return Pick(sup, inf, t.DIN1045_psi_X, Din_Psi(0));
 }
 
@@ -395,7 +396,7 @@ Extremierungsfaktor* Build_Standard_Factor_Lines(const NachweisNode* check, int*
       // The module numbers its sets 1 ... 3; any other value is the first.
       const int module_set = Nachweis_Module_Params()->din1055_set;
       const double *sup = nullptr, *inf = nullptr;
-      Din_Linear_Pair(module_set == 2 || module_set == 3 ? module_set - 1 : 0, sup, inf);
+      Din_Set_Pair(module_set == 2 || module_set == 3 ? module_set - 1 : 0, false, sup, inf);
       t = Pick(sup, inf, ft.DIN1045_psi_X, Din_Psi(0));
     }
   } else if (r == FAMILY_DIN1055 && ls == 2) {
