@@ -19,13 +19,13 @@ constexpr Bridge_Factor_Block kDefaultBlock = [] {
   for (int i = 0; i < 22; ++i) b.unread_ints[i] = ints[i];
   const double doubles[8] = {1.5, 1.3, 1.5, 1.5, 1.15, 1.0, 1.15, 1.15};
   for (int i = 0; i < 8; ++i) b.unread_doubles[i] = doubles[i];
-  const double road[13] = {0, 1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.5, 0.0, 1.35, 0.0, 1.5, 0.0};
-  const double rail[13] = {0, 1.35, 1.0, 1.5, 1.0, 1.0, 1.5, 1.45, 0.0, 1.5, 0.0, 0.0, 0.0};
-  const double accidental[13] = {0, 1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0};
-  for (int i = 0; i < 13; ++i) {
-    b.gamma_persistent[0][i] = b.gamma_persistent[1][i] = road[i];
-    b.gamma_persistent[2][i] = rail[i];
-    for (int k = 0; k < 3; ++k) b.gamma_accidental[k][i] = accidental[i];
+  const double road[12] = {1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.5, 0.0, 1.35, 0.0, 1.5, 0.0};
+  const double rail[12] = {1.35, 1.0, 1.5, 1.0, 1.0, 1.5, 1.45, 0.0, 1.5, 0.0, 0.0, 0.0};
+  const double accidental[12] = {1.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0};
+  for (int i = 0; i < 12; ++i) {
+    b.gamma[0].persistent[i] = b.gamma[1].persistent[i] = road[i];
+    b.gamma[2].persistent[i] = rail[i];
+    for (int k = 0; k < 3; ++k) b.gamma[k].accidental[i] = accidental[i];
   }
   // (kind, row, psi0, psi1, psi2, psi1 infrequent); the rows not named are 0.
   const struct {
@@ -42,10 +42,10 @@ constexpr Bridge_Factor_Block kDefaultBlock = [] {
       {2, 10, 0.8, 0.6, 0.0, 1.0},  {2, 11, 0.6, 0.5, 0.0, 0.6}, {2, 12, 0.8, 0.6, 0.5, 0.8},
   };
   for (const auto& r : rows) {
-    b.psi0[r.kind][r.row] = r.p0;
-    b.psi1[r.kind][r.row] = r.p1;
-    b.psi2[r.kind][r.row] = r.p2;
-    b.psi1_infrequent[r.kind][r.row] = r.p1i;
+    b.psi[r.kind].psi0[r.row] = r.p0;
+    b.psi[r.kind].psi1[r.row] = r.p1;
+    b.psi[r.kind].psi2[r.row] = r.p2;
+    b.psi[r.kind].psi1_infrequent[r.row] = r.p1i;
   }
   for (int k = 0; k < 3; ++k) b.psi_T_uls[k] = 0.8, b.psi_T_rare[k] = 0;
   b.unread_one = 1;
@@ -77,30 +77,31 @@ constexpr int FOLDER_RAILWAY_TYPES = 122;
 Factors Uls_Builtin(const Bridge_Context& c, int code, Psi_Mode mode) {
   const Bridge_Factor_Block& b = c.block;
   const int k = c.kind;
-  const double* g = mode == PSI_PERSISTENT ? b.gamma_persistent[k] : b.gamma_accidental[k];
+  const double* list = mode == PSI_PERSISTENT ? b.gamma[k].persistent : b.gamma[k].accidental;
+  auto G = [list](int entry) { return list[entry - 1]; };
   const bool persistent = mode == PSI_PERSISTENT, earthquake = mode == PSI_EARTHQUAKE;
   if (code < 101 || code > 127) return {earthquake ? 1.0 : 0.0, earthquake ? 1.0 : 0.0, 1.5, 1.0};
   switch (code) {
-    case 101: case 102: case 103: return {1, 1, g[1], g[2]};
-    case 104: return {1, 1, g[3], g[4]};
-    case 105: case 106: case 126: case 127: return {1, 1, g[5], g[5]};
+    case 101: case 102: case 103: return {1, 1, G(1), G(2)};
+    case 104: return {1, 1, G(3), G(4)};
+    case 105: case 106: case 126: case 127: return {1, 1, G(5), G(5)};
     case 107: if (c.n_possible > 0) return ZERO; [[fallthrough]];
-    case 108: return {1, 1, b.settlement_factor * g[6], 0};
+    case 108: return {1, 1, b.settlement_factor * G(6), 0};
     case 110: case 111: {
       const double tf = b.temperature_factor;
-      if (persistent) return {1, b.psi_T_uls[k], tf * g[9], tf * g[10]};
-      return Psi_Pair(c, mode, 12).With(tf * g[9], tf * g[10]);
+      if (persistent) return {1, b.psi_T_uls[k], tf * G(9), tf * G(10)};
+      return Psi_Pair(c, mode, 12).With(tf * G(9), tf * G(10));
     }
-    case 112: return Psi_Pair(c, mode, 11).With(g[11], g[12]);
+    case 112: return Psi_Pair(c, mode, 11).With(G(11), G(12));
     case 119:
-      if (persistent) return {0, 0, g[7], g[8]};
-      return {earthquake ? 1.0 : 0.0, earthquake ? 1.0 : 0.0, g[11], g[11]};
-    case 120: return {mode == PSI_ACCIDENTAL ? 1.0 : 0.0, mode == PSI_ACCIDENTAL ? 1.0 : 0.0, g[11], g[11]};
+      if (persistent) return {0, 0, G(7), G(8)};
+      return {earthquake ? 1.0 : 0.0, earthquake ? 1.0 : 0.0, G(11), G(11)};
+    case 120: return {mode == PSI_ACCIDENTAL ? 1.0 : 0.0, mode == PSI_ACCIDENTAL ? 1.0 : 0.0, G(11), G(11)};
     default: break;
   }
   const Traffic_Row t = Builtin_Traffic_Row(code, k);
   if (t.row < 0) return ZERO;
-  return Psi_Pair(c, mode, t.row).With(t.gamma_scale * g[7], t.gamma_scale * g[8]);
+  return Psi_Pair(c, mode, t.row).With(t.gamma_scale * G(7), t.gamma_scale * G(8));
 }
 
 // Serviceability: rare, infrequent, frequent and quasi-permanent.
@@ -192,7 +193,7 @@ Factors Block_342(const Bridge_Context& c, int code) {
     case 105: return {1, 1, b.r_sup_pre, b.r_sup_pre};
     case 106: return {1, 1, b.r_sup_post, b.r_sup_post};
     case 107: return UNIT;
-    case 110: case 111: return {b.psi1[c.kind][12], b.psi1[c.kind][12], 1, 1};
+    case 110: case 111: return {b.psi[c.kind].psi1[12], b.psi[c.kind].psi1[12], 1, 1};
     case 112: return Psi_Pair(c, PSI_ACCIDENTAL, 11).With(1, 0);
     case 114: return c.kind == BRIDGE_ROAD ? Psi_Pair(c, PSI_ACCIDENTAL, 1).With(0.5, 0) : ZERO;
     case 126: return {1, 1, b.r_sup_pre, b.r_inf_pre};
@@ -242,7 +243,7 @@ Bridge_Context Make_Context(const int* data) {
   // come back when the structure loses its railway types.
   if (c.kind == BRIDGE_RAIL && c.n_rail > 0) {
     const double a = block.track_factor[std::min(c.n_rail, 3) - 1];
-    c.block.psi1[BRIDGE_RAIL][0] = c.block.psi1[BRIDGE_RAIL][6] = a;
+    c.block.psi[BRIDGE_RAIL].psi1[0] = c.block.psi[BRIDGE_RAIL].psi1[6] = a;
   }
   return c;
 }
@@ -262,7 +263,7 @@ bool Dispatch(const Bridge_Context& c, int type, int code, Factors& f) {
       return true;
     }
     case 62: case 353: f = Service_Builtin(c, code, PSI_FREQUENT, block_prestress, false); return true;
-    case 63: case 343: case 543: f = Lm3(c, code, Lm3_Factor(type, c.data), c.block.psi1[c.kind][12]); return true;
+    case 63: case 343: case 543: f = Lm3(c, code, Lm3_Factor(type, c.data), c.block.psi[c.kind].psi1[12]); return true;
     case 64: case 341: case 361: case 363: case 541:
       f = Service_Builtin(c, code, PSI_INFREQUENT, none, false);
       return true;
@@ -298,13 +299,12 @@ bool Dispatch(const Bridge_Context& c, int type, int code, Factors& f) {
 Factors Factors::With(double sup, double inf) const { return {dom, sub, sup, inf}; }
 
 Factors Psi_Pair(const Bridge_Context& c, Psi_Mode mode, int row) {
-  const Bridge_Factor_Block& b = c.block;
-  const int k = c.kind;
+  const Bridge_Psi_Rows& p = c.block.psi[c.kind];
   switch (mode) {
-    case PSI_PERSISTENT: case PSI_RARE: return {1, b.psi0[k][row], 0, 0};
-    case PSI_ACCIDENTAL: case PSI_FREQUENT: return {b.psi1[k][row], b.psi2[k][row], 0, 0};
-    case PSI_INFREQUENT: return {b.psi1_infrequent[k][row], b.psi1[k][row], 0, 0};
-    default: return {b.psi2[k][row], b.psi2[k][row], 0, 0};
+    case PSI_PERSISTENT: case PSI_RARE: return {1, p.psi0[row], 0, 0};
+    case PSI_ACCIDENTAL: case PSI_FREQUENT: return {p.psi1[row], p.psi2[row], 0, 0};
+    case PSI_INFREQUENT: return {p.psi1_infrequent[row], p.psi1[row], 0, 0};
+    default: return {p.psi2[row], p.psi2[row], 0, 0};
   }
 }
 

@@ -4,15 +4,25 @@
 // active annex's EN 1990 and EN 1992 blocks.
 #pragma once
 
-// The built-in bridge factor block. Lists of partial factors are indexed
-// 1 ... 12 (place 0 unused), combination-factor rows 0 ... 12.
+// Partial factors of one bridge kind and situation, entries 1 ... 12 at
+// places 0 ... 11: permanent sup / inf, earth pressure sup / inf, prestress,
+// settlement, traffic sup / inf, temperature sup / inf, wind sup / inf.
+typedef double Bridge_Gamma_List[12];
+
+// Combination factors of one bridge kind by row 0 ... 12.
+struct Bridge_Psi_Rows {
+  double psi0[13], psi1[13], psi2[13], psi1_infrequent[13];
+};
+
+// The built-in bridge factor block, in its stated memory order.
 struct Bridge_Factor_Block {
   int bridge_kind;  // 0 road bridge, 1 footbridge, 2 railway bridge
   int unread_ints[22];
   double unread_doubles[8];
-  double gamma_persistent[3][13];
-  double gamma_accidental[3][13];
-  double psi0[3][13], psi1[3][13], psi2[3][13], psi1_infrequent[3][13];
+  struct {
+    Bridge_Gamma_List persistent, accidental;
+  } gamma[3];  // by bridge kind
+  Bridge_Psi_Rows psi[3];  // by bridge kind
   double psi_T_uls[3];
   double psi_T_rare[3];
   int unread_one;

@@ -501,8 +501,8 @@ TEST_F(CheckFactors, PreparationCountsTheLoadStructure) {
          {RAIL, 64, 123, 0, 0, {1.0, r.psi1, 1, 0}},
          {RAIL, 92, 123, 0, 0, {r.alpha, .70, 1.38, .88}}},
         "railway types");
-    EXPECT_EQ(Get_Bridge_Factor_Block()->psi1[RAIL][0], .8);
-    EXPECT_EQ(Get_Bridge_Factor_Block()->psi1[RAIL][6], .8);
+    EXPECT_EQ(Get_Bridge_Factor_Block()->psi[RAIL].psi1[0], .8);
+    EXPECT_EQ(Get_Bridge_Factor_Block()->psi[RAIL].psi1[6], .8);
   }
   // Without railway load-case types the built-in 0.8 is back.
   Folders({{101, 1}});
@@ -539,4 +539,36 @@ TEST_F(CheckFactors, ThroughTheModelsQuery) {
     EXPECT_DOUBLE_EQ(f.inf, c.want.inf) << c.check_code;
   }
   Set_Check_Factors_Function(nullptr);
+}
+
+// A block set as a whole replaces every value the rules read; null brings
+// back the built-in values.
+TEST_F(CheckFactors, ReplacedBlock) {
+  Bridge_Factor_Block b = *Default_Bridge_Factor_Block();
+  b.gamma[ROAD].persistent[5] = 2.0;  // settlement, entry 6
+  b.settlement_factor = 0.5;
+  b.temperature_factor = 0.7;
+  b.psi_T_uls[ROAD] = 0.9;
+  b.psi[ROAD].psi0[1] = 0.55;
+  b.r_sup_pre = 1.2;
+  Set_Bridge_Factor_Block(&b);
+  int data[20] = {};
+  const struct {
+    int type, code;
+    F want;
+  } cases[] = {
+      {331, 108, {1, 1, 1.0, 0}}, {331, 110, {1, .9, .7 * 1.35, 0}}, {331, 115, {1, .55, 1.5, 0}},
+      {301, 108, {1, 1, .5, 0}},  {301, 110, {1, 1, .7, 0}},         {63, 105, {1, 1, 1.2, 1.2}},
+  };
+  for (const auto& c : cases) {
+    F f = {};
+    Get_Check_Factors(c.type, c.code, data, &f.dom, &f.sub, &f.sup, &f.inf);
+    EXPECT_DOUBLE_EQ(f.sub, c.want.sub) << c.type << "/" << c.code;
+    EXPECT_DOUBLE_EQ(f.sup, c.want.sup) << c.type << "/" << c.code;
+    EXPECT_DOUBLE_EQ(f.inf, c.want.inf) << c.type << "/" << c.code;
+  }
+  Set_Bridge_Factor_Block(nullptr);
+  F f = {};
+  Get_Check_Factors(331, 108, data, &f.dom, &f.sub, &f.sup, &f.inf);
+  EXPECT_DOUBLE_EQ(f.sup, .4);
 }
