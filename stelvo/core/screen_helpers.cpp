@@ -27,7 +27,7 @@ void Outline(int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-bool Input_Exhausted() { return zw::headless() && zw::pending_events() == 0 && zw::peek_step() == nullptr; }
+bool Mouse_Input_Exhausted() { return zw::headless() && zw::pending_events() == 0 && zw::peek_step() == nullptr; }
 
 const Screen_Helper_Settings* Get_Screen_Helper_Settings() { return &settings; }
 
@@ -55,7 +55,7 @@ void Drag_Rectangle(int x, int y, int* end_x, int* end_y) {
   msVisi(-1);
   pxSBop(3);
   Outline(x, y, cx, cy);
-  while (M_LEFT && !Input_Exhausted()) {
+  while (M_LEFT && !Mouse_Input_Exhausted()) {
     pxSBop(0);
     Get_Mouse_Event();
     pxSBop(3);

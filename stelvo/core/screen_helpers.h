@@ -17,7 +17,7 @@ int Text_Pixel_Width(const char* text);
 int Text_Pixel_Width_Font(const char* text, int font);
 // In a headless run nothing can release a held button once the events and
 // the script have run dry: loops following the mouse end there.
-bool Input_Exhausted();
+bool Mouse_Input_Exhausted();
 // Drags a rectangle from (x, y) with the left button held; the end point
 // goes to *end_x, *end_y.
 void Drag_Rectangle(int x, int y, int* end_x, int* end_y);

@@ -126,7 +126,7 @@ void Track_Press(Object_Table& t, int area, int ax0, int ay0, int ax1, int ay1) 
   while (M_LEFT && !band) {
     Get_Mouse_Event();
     if (std::abs(M_XPOS - px) > 8 || std::abs(M_YPOS - py) >= 9) band = true;
-    if (Input_Exhausted()) break;
+    if (Mouse_Input_Exhausted()) break;
   }
   if (band) {
     Drag_Rectangle(px, py, &ex, &ey);

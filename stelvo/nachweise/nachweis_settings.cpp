@@ -13,6 +13,8 @@
 #include "stelvo/nachweise/check_factors.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
+#include "stelvo/nachweise/lkom_lines.h"
+#include "stelvo/nachweise/refresh.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -207,6 +209,8 @@ void Install_Nachweis_Module() {
     o.add_editor_button = Add_Nachweis_Editor_Button;
     o.read_nachweise = Read_NACHWEISE_2003_Module;
     o.write_nachweise = Write_NACHWEISE_2003_Module;
+    o.refresh_factors = [] { Refresh_Nachweis_Factors_Hook(); };
+    o.write_generated = Write_Generated_Lkoms;
     o.map_to_file = Map_Nachweis_Data_To_File;
     o.map_from_file = [](int type, const int* values, int n_values, int* ints, int n_ints) {
       Map_Nachweis_Data_From_File(type, values, n_values, ints, n_ints);
