@@ -487,6 +487,7 @@ void Adjust_Psi_By_Ec1(int basis, Extremierungsfaktor* list, int count) {
 
 int Compare_Factor_Lines(const Extremierungsfaktor* a, int count_a, const Extremierungsfaktor* b, int count_b) {
   if (count_a != count_b) return 1;
+  if (count_a > 0 && (!a || !b)) return a == b ? 0 : 1;
   for (int i = 0; i < count_a; ++i)
     if (a[i].object != b[i].object || a[i].t_dom != b[i].t_dom || a[i].t_sub != b[i].t_sub ||
         a[i].t_sup != b[i].t_sup || a[i].t_inf != b[i].t_inf)

@@ -465,6 +465,7 @@ TEST_F(FactorLines, CompareLines) {
   EXPECT_EQ(Compare_Factor_Lines(a, 2, b, 2), 0);
   EXPECT_EQ(Compare_Factor_Lines(nullptr, 0, nullptr, 0), 0);
   EXPECT_EQ(Compare_Factor_Lines(a, 2, b, 1), 1);
+  EXPECT_EQ(Compare_Factor_Lines(a, 2, nullptr, 2), 1);  // a count without lines
   for (int field = 0; field < 5; ++field) {
     Extremierungsfaktor c[] = {b[0], b[1]};
     double* values[] = {&c[1].t_dom, &c[1].t_sub, &c[1].t_sup, &c[1].t_inf};
