@@ -19,6 +19,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/lists/oli_graphic.h"
+#include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
@@ -163,9 +164,10 @@ int Stelvo_Main(int argc, char** argv) {
   Init_Prop_Sheets();
   Install_Signal_Handling(Abort_Program);
   Init_Desktop_Settings();
-  // The load and check model reaches the check module only through the
-  // operations it installs.
+  // The load and check model reaches the check module and the load-structure
+  // editor only through the operations they install.
   Install_Nachweis_Module();
+  Install_Load_Structure_Module();
   // The check executor writes the detail lists of the governing combinations.
   Install_Nachweis_Listen_Ausgabe();
   if (Check_Environment() != 0) {

@@ -26,6 +26,11 @@ struct FlatLastfallordner {
   FlatEinwirkung* action;
 };
 
+// The factor-type editor's three columns of a load case: F1 x F2 = F.
+struct Flat_Lastfall_Faktoren {
+  double f1, f2, f;
+};
+
 struct FlatLastfall {
   int number;
   int selected;
@@ -35,6 +40,7 @@ struct FlatLastfall {
   FlatLastfallordner* folder;
   FlatEinwirkung* action;
   int group_code;
+  Flat_Lastfall_Faktoren faktoren;
 };
 
 struct FlatImperfektion {
@@ -56,6 +62,7 @@ struct Flat_Load_Tables {
   int action_width, folder_width, case_width;  // widest labels in pixels
   int n_variable;    // actions added with a kind above 1
   int highest_group;
+  int faktor_produkt_modus;  // the factor-type editor edits F (set) or F1 and F2
 };
 const Flat_Load_Tables* Get_Flat_Load_Tables();
 Flat_Load_Tables* Flat_Load_Tables_For_Update();  // the working fields of dialogs and generator
