@@ -14,20 +14,15 @@ using namespace loadtest;
 
 namespace {
 
-class Flatten : public ::testing::Test {
+class Flatten : public LoadTest {
  protected:
-  void SetUp() override {
-    zktest::open_headless_screen();
-    Reset_Load_Structure();
-  }
   void TearDown() override {
-    Reset_Load_Structure();
     Init_Flat_Einwirkungen(0);
     Init_Flat_Lastfallordner(0);
     Init_Flat_Lastfaelle(0);
     Init_Flat_Imperfektionen(0);
     Flat_Load_Tables_For_Update()->faktor_produkt_modus = 0;
-    zktest::close_headless_screen();
+    LoadTest::TearDown();
   }
   EinwirkungNode stranger = {};  // an action that is not in the list
 };

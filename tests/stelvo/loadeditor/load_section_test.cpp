@@ -17,17 +17,7 @@ using namespace loadtest;
 
 namespace {
 
-class LoadSection : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zktest::open_headless_screen();
-    Reset_Load_Structure();
-  }
-  void TearDown() override {
-    Reset_Load_Structure();
-    zktest::close_headless_screen();
-  }
-};
+using LoadSection = LoadTest;
 
 // The structure of the golden file: every node kind, folders three deep, an
 // action without a load case, a load case without an action, factor pairs,

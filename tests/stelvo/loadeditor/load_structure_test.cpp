@@ -15,17 +15,7 @@ using namespace loadtest;
 
 namespace {
 
-class LoadStructure : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zktest::open_headless_screen();
-    Reset_Load_Structure();
-  }
-  void TearDown() override {
-    Reset_Load_Structure();
-    zktest::close_headless_screen();
-  }
-};
+using LoadStructure = LoadTest;
 
 void* No_Memory(int, int) { return nullptr; }
 

@@ -14,6 +14,7 @@
 
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "support/headless_screen.h"
 
 namespace loadtest {
 
@@ -30,6 +31,20 @@ inline void Reset_Load_Structure() {
   Get_Load_Structure()->section_embedded = 0;
   Get_Load_Structure()->section_version = 0;
 }
+
+// A headless screen (for message boxes and label widths) and a clean model
+// around every test.
+class LoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    Reset_Load_Structure();
+  }
+  void TearDown() override {
+    Reset_Load_Structure();
+    zktest::close_headless_screen();
+  }
+};
 
 inline char* Heap_Text(const char* text) {
   char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
