@@ -17,11 +17,7 @@ namespace {
 class Flatten : public LoadTest {
  protected:
   void TearDown() override {
-    Init_Flat_Einwirkungen(0);
-    Init_Flat_Lastfallordner(0);
-    Init_Flat_Lastfaelle(0);
-    Init_Flat_Imperfektionen(0);
-    Flat_Load_Tables_For_Update()->faktor_produkt_modus = 0;
+    Clear_Flat_Tables();
     LoadTest::TearDown();
   }
   EinwirkungNode stranger = {};  // an action that is not in the list

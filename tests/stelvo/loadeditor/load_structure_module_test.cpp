@@ -7,6 +7,8 @@
 #include "stelvo/loadeditor/load_section.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/zelkextr/check_module.h"
+#include "stelvo/zelkextr/handover.h"
+#include "stelvo/zelkextr/load_model.h"
 #include "support/headless_screen.h"
 
 TEST(LoadStructureModule, InstalledOperationsReadFlattenWriteAndFree) {
@@ -39,9 +41,44 @@ TEST(LoadStructureModule, InstalledOperationsReadFlattenWriteAndFree) {
   EXPECT_EQ(Get_Load_Structure()->lastfaelle.count, 0);
 
   Install_Load_Structure_Module(previous);
-  Init_Flat_Einwirkungen(0);
-  Init_Flat_Lastfallordner(0);
-  Init_Flat_Lastfaelle(0);
-  Init_Flat_Imperfektionen(0);
+  loadtest::Clear_Flat_Tables();
+  zktest::close_headless_screen();
+}
+
+// The whole road of a calculation: the load and check model writes its
+// section, the installed editor reads it and fills the check module's tables.
+TEST(LoadStructureModule, HandOverOfTheLoadAndCheckModel) {
+  zktest::open_headless_screen();
+  loadtest::Reset_Load_Structure();
+  const Load_Structure_Ops* previous = Get_Load_Structure_Module();
+  Install_Load_Structure_Module();
+  Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+  Einwirkung* g = New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 1, 1, 1, "Eigengewicht", 1, nullptr);
+  Einwirkung* q = New_Einwirkung(Current_Einwirkungsgruppe, 1, 2, 1, 2, 2, "Verkehr", 1, nullptr);
+  Lastfallgruppe* positions = New_Lastfallgruppe(q, 30, 0, 1, 1, "Stellungen", 1, nullptr, nullptr);
+  New_Lastfall(g, 98, 1, 1, "Eigenlast", 1, nullptr, nullptr);
+  New_Lastfall(q, 1, 2, 2, "links", 1, nullptr, positions);
+  New_Lastfall(q, 1, 3, 3, "rechts", 1, nullptr, positions);
+
+  const std::string path = std::string(::testing::TempDir()) + "loadeditor_handover.tmp";
+  EXPECT_TRUE(Pass_Model_To_Module(path.c_str(), false));
+  std::remove(path.c_str());
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  ASSERT_EQ(t->n_actions, 2);
+  EXPECT_STREQ(t->actions[1].label, "2: Verkehr");
+  EXPECT_EQ(t->actions[1].kind, 2);
+  ASSERT_EQ(t->n_folders, 1);
+  EXPECT_EQ(t->folders[0].type_code, 1);
+  ASSERT_EQ(t->n_cases, 3);
+  EXPECT_EQ(t->cases[0].group_code, 0);
+  EXPECT_EQ(t->cases[1].group_code, 11);  // both positions alternate in the folder's group
+  EXPECT_EQ(t->cases[2].group_code, 11);
+  EXPECT_EQ(t->cases[2].action, &t->actions[1]);
+
+  Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+  Current_Einwirkungsgruppe = nullptr;
+  Install_Load_Structure_Module(previous);
+  loadtest::Reset_Load_Structure();
+  loadtest::Clear_Flat_Tables();
   zktest::close_headless_screen();
 }

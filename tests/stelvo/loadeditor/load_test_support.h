@@ -14,6 +14,7 @@
 
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/nachweise/flat_tables.h"
 #include "support/headless_screen.h"
 
 namespace loadtest {
@@ -30,6 +31,15 @@ inline void Reset_Load_Structure() {
   Set_Load_Structure_Allocator(nullptr);
   Get_Load_Structure()->section_embedded = 0;
   Get_Load_Structure()->section_version = 0;
+}
+
+// Frees the check module's flat tables.
+inline void Clear_Flat_Tables() {
+  Init_Flat_Einwirkungen(0);
+  Init_Flat_Lastfallordner(0);
+  Init_Flat_Lastfaelle(0);
+  Init_Flat_Imperfektionen(0);
+  Flat_Load_Tables_For_Update()->faktor_produkt_modus = 0;
 }
 
 // A headless screen (for message boxes and label widths) and a clean model
