@@ -49,6 +49,20 @@ T* New_Node(Node_List<T>& list, const char* failure) {
   return node;
 }
 
+// The program's extension record is made first and released again when the
+// node cannot be made.
+template <class T>
+T* New_Extended_Node(Node_List<T>& list, const char* failure, void* (*make)(), void (*release)(void*)) {
+  void* extension = make();
+  T* node = New_Node(list, failure);
+  if (!node) {
+    release(extension);
+    return nullptr;
+  }
+  node->extension = extension;
+  return node;
+}
+
 // Frees the nodes of a list with what each owns and empties the list.
 template <class T, class Release>
 void Free_List(Node_List<T>& list, Release release) {
@@ -89,25 +103,13 @@ LastfallordnerNode* Create_LastfallordnerNode() {
 }
 
 LastfallNode* Create_LastfallNode() {
-  void* extension = Lastfall_Extension_Hook();
-  LastfallNode* l = New_Node(state.lastfaelle, "Lastfall kann nicht erzeugt werden");
-  if (!l) {
-    Free_Lastfall_Extension(extension);
-    return nullptr;
-  }
-  l->extension = extension;
-  return l;
+  return New_Extended_Node(state.lastfaelle, "Lastfall kann nicht erzeugt werden", Lastfall_Extension_Hook,
+                           Free_Lastfall_Extension);
 }
 
 ImperfektionNode* Create_ImperfektionNode() {
-  void* extension = Imperfektion_Extension_Hook();
-  ImperfektionNode* m = New_Node(state.imperfektionen, "Imperfektion kann nicht erzeugt werden");
-  if (!m) {
-    Free_Imperfektion_Extension(extension);
-    return nullptr;
-  }
-  m->extension = extension;
-  return m;
+  return New_Extended_Node(state.imperfektionen, "Imperfektion kann nicht erzeugt werden",
+                           Imperfektion_Extension_Hook, Free_Imperfektion_Extension);
 }
 
 Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count) {
