@@ -25,20 +25,13 @@ void Gurtbreiten(STBEM_DATA* r, int program, double start_width, double end_widt
   r->beff_delta = ende - anfang;
 }
 
-}  // namespace
-
-int Write_Stbem_Beambem_Props(FILE* f, STBEM_DATA* r, int section_kind, double start_width, double end_width,
-                              int reversed) {
-  int program = CurOb_Application_Number();
-  if (program == 114 || program == 115) program -= 10;
-  Validate_Stbem_Data(r, section_kind);
-  Gurtbreiten(r, program, start_width, end_width);
+// The count line and the member lines; the long layout with `lang`.
+int Zeilen(FILE* f, const STBEM_DATA* r, bool lang, int reversed) {
   double gurt = r->beff, aenderung = r->beff_delta;
   if (reversed) {
     gurt += aenderung;
     aenderung = -aenderung;
   }
-  const bool lang = Stbem_Settings().code_family >= 2;
   const int d1_min = r->d1_reduced_options ? -1 : r->d1_min_reinf;
   const int ec2_min = r->ec2_reduced_options ? -1 : r->ec2_min_reinf;
   const int d1_zwang = r->d1_restraint_kind + (r->d1_restraint_zone ? 10 : 0);
@@ -107,4 +100,22 @@ int Write_Stbem_Beambem_Props(FILE* f, STBEM_DATA* r, int section_kind, double s
   std::fprintf(f, "      %f %f %f %f\n", r->reserved_d21, r->d1_cv_d, r->d1_dsigma_rsk_v, r->ec2_dsigma_rsk_v);
   std::fprintf(f, "      %f %f %f %f\n", r->d1_creep_coeff, r->d1_shrinkage, r->ec2_creep_coeff, r->ec2_shrinkage);
   return std::fprintf(f, "      %f %f %f\n", r->d1_fctm, r->ec2_fctm, r->reserved_d22);
+}
+
+}  // namespace
+
+int Write_Stbem_Beambem_Props(FILE* f, STBEM_DATA* r, int section_kind, double start_width, double end_width,
+                              int reversed) {
+  int program = CurOb_Application_Number();
+  if (program == 114 || program == 115) program -= 10;
+  Validate_Stbem_Data(r, section_kind);
+  Gurtbreiten(r, program, start_width, end_width);
+  return Zeilen(f, r, Stbem_Settings().code_family >= 2, reversed);
+}
+
+int Write_Stbem_Props_Legacy(FILE* f, STBEM_DATA* r, double a, double b, int flag) {
+  Validate_Stbem_Data(r, 3);
+  r->beff = a;
+  r->beff_delta = b - a;
+  return Zeilen(f, r, true, flag);
 }

@@ -17,3 +17,9 @@
 // checked here; the result of the last formatted write is returned.
 int Write_Stbem_Beambem_Props(FILE* file, STBEM_DATA* record, int section_kind, double start_width,
                               double end_width, int reversed);
+
+// An earlier writer of one bar's member lines, which nothing calls: validates
+// the record, stores a and b - a as its flange width and change and writes the
+// long layout ("   70 116"), for a member run backwards (flag set) with b and
+// the negative change.
+int Write_Stbem_Props_Legacy(FILE* file, STBEM_DATA* record, double a, double b, int flag);

@@ -150,3 +150,24 @@ TEST_F(StbemRahmen, RestraintZoneAddsTen) {
   EXPECT_EQ(z.ganz[29], "2");
   EXPECT_EQ(z.ganz[47], "3");
 }
+
+TEST_F(StbemRahmen, LegacyWriterTakesTheWidthsAndTheLongLayout) {
+  Programm p("105");  // the user's widths, which the legacy writer does not keep
+  Datensatz d;
+  d->beff = 80.0;
+  d->beff_delta = 5.0;
+  Set_Stbem_Code_Family(1);
+  const std::string text = zktest::capture([&](FILE* f) { EXPECT_GT(Write_Stbem_Props_Legacy(f, d.r, 30.0, 50.0, 1), 0); });
+  std::istringstream in(text);
+  std::string kopf, w;
+  std::getline(in, kopf);
+  std::vector<std::string> reell;
+  while (in >> w)
+    if (w.find('.') != std::string::npos) reell.push_back(w);
+  EXPECT_EQ(kopf, "   70 116");
+  ASSERT_EQ(reell.size(), 116u);
+  EXPECT_EQ(reell[5], "50.000000");
+  EXPECT_EQ(reell[44], "-20.000000");
+  EXPECT_DOUBLE_EQ(d->beff, 30.0);
+  EXPECT_DOUBLE_EQ(d->beff_delta, 20.0);
+}
