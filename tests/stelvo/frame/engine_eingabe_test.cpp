@@ -18,11 +18,13 @@
 #include "platform/runtime/paths.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/nachweis_data.h"
@@ -370,4 +372,105 @@ TEST_F(EngineEingabe, FailuresAnswerZero) {
     Set_Frame_Project(&p);
   }
   EXPECT_EQ(Write_Frame_Engine_Input(), 1);
+}
+
+namespace {
+
+// The example wall as read from its project file, with two combinations of
+// one check whose factors the wall analysis turns into earth pressures.
+class EngineEingabeBeispiel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char vorlage[] = "/tmp/zk_engine_beispielXXXXXX";
+    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    dir_ = vorlage;
+    ::setenv("QMU_CUROB_PROGRAMPATH", (std::string(ZK_SOURCE_DIR) + "/data/program").c_str(), 1);
+    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+    std::memset(&p, 0, sizeof p);
+    ASSERT_EQ(Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
+    Clear_Detailnachweispunkte();
+  }
+  void TearDown() override {
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Set_Frame_Project(nullptr);
+    Create_Bemessung_Ergebnis(&p, 41, 0);
+    Free_Projekt(&p);
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    rt::remove_tree(dir_);
+  }
+
+  // Combination 1 with every load (self weight and soil 1.35, the others
+  // 1.5), combination 2 with self weight and soil 1.0.
+  std::string Geschrieben() {
+    Calc_Charakteristische_Schnittgroessen(&p, 1);
+    Set_Frame_Project(&p);
+    Set_Frame_Tension_Cutoff(0);
+    Prepare_Frame_Model();
+    Nachweisgruppe* liste = Create_Nachweisgruppe();
+    Nachweis* n = Create_Nachweis(0x10000007, 41, 1, "DIN EN 1992-1-1 Bemessung", 41, nullptr);
+    Append_Nachweis(liste, n);
+    LastkollektivGruppe* g = Create_LastkollektivGruppe(0, 1, 0, "standard", LKGEN_DEFAULT, nullptr);
+    Append_LastkollektivGruppe(n, g);
+    for (int k = 1; k <= 2; ++k) Add_Generated_Lastkollektiv(g, Create_Lastkollektiv(0, k, 0, ""));
+    Current_Nachweisgruppe = liste;
+    Create_Bemessung_Ergebnis(&p, 41, 2);
+    for (int k = 0; k < 2; ++k) {
+      const double f = k == 0 ? 1.35 : 1.0;
+      Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 3, f, nullptr, 1, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 4, f, nullptr, 2, nullptr);
+      if (k) continue;
+      for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
+        Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 1, 1.5, &p.Flaechenlasten[i], 101 + i, nullptr);
+      for (int i = 0; i < p.Anzahl_Linienlasten; ++i)
+        Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 2, 1.5, &p.Linienlasten[i], 201 + i, nullptr);
+    }
+    EXPECT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+    const std::string text = zktest::read_file(dir_ + "/WAND1.EIN");
+    Erwarte_Zaehlungen(Zeilen(text));
+    return text;
+  }
+
+  WSM_Projekt p;
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
+
+TEST_F(EngineEingabeBeispiel, WithoutToeAndHeel) {
+  p.Geometrie.d7 = 0.0;
+  p.Geometrie.d11 = 0.0;
+  EXPECT_GOLDEN_IN("frame", "ohne_sporn_ferse.EIN", Geschrieben());
+}
+
+// Leaning stem, a load on the stem, one on the terrain behind the wall, a
+// berm; the ground water stands 100 below the crown, above the stem's foot.
+TEST_F(EngineEingabeBeispiel, InclinedStemWithLoadsBermAndWater) {
+  p.Geometrie.d8 = 0.0;
+  p.Geometrie.d10 = 20.0;
+  p.Geometrie.d15 = 100.0;
+  p.Anzahl_Linienlasten = Resize_Linienlasten(1, &p.Linienlasten);
+  Init_Linienlast(&p.Linienlasten[0]);
+  std::snprintf(p.Linienlasten[0].Name, LAST_NAME, "Anprall");
+  p.Linienlasten[0].Py = 10.0;
+  p.Linienlasten[0].Pz = 20.0;
+  p.Linienlasten[0].M = 5.0;
+  p.Linienlasten[0].z = 50.0;
+  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
+  WSM_Flaechenlast& l = p.Flaechenlasten[0];
+  Init_Flaechenlast(&l);
+  std::snprintf(l.Name, LAST_NAME, "Verkehr");
+  l.Ort = 1;
+  l.ya = 50.0;
+  l.l = 100.0;
+  l.Laenge_gegeben = 1;
+  l.q = 10.0;
+  p.Anzahl_Bermen = Resize_Bermen(1, &p.Bermen);
+  Init_Berme(&p.Bermen[0]);
+  p.Bermen[0].Bermenbreite = 50.0;
+  p.Bermen[0].Boeschungsbreite = 100.0;
+  p.Bermen[0].Boeschungshoehe = 50.0;
+  EXPECT_GOLDEN_IN("frame", "geneigt_lasten.EIN", Geschrieben());
 }
