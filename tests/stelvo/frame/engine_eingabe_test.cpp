@@ -29,6 +29,7 @@
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_model.h"
+#include "projekt_ordner.h"
 #include "support/golden.h"
 
 namespace {
@@ -76,11 +77,7 @@ const char* const kTeilbloecke[] = {"Knotenlasten", "Stabeinzellasten", "Stabein
 class EngineEingabe : public ::testing::Test {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/zk_engine_eingabeXXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
-    dir_ = vorlage;
-    ::setenv("QMU_CUROB_PROGRAMPATH", (std::string(ZK_SOURCE_DIR) + "/data/program").c_str(), 1);
-    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+    ordner_.Prefix();
     Init_Projekt(&p);
     // Toe 100, vertical stem 350 high (10 batter on both faces, crown 50),
     // heel 180; ground water 100 below the crown on both sides.
@@ -103,8 +100,6 @@ class EngineEingabe : public ::testing::Test {
     Free_Stbem_Data(p.Stbem_Sohlplatte);
     for (std::int32_t code : {41, 42}) Create_Bemessung_Ergebnis(&p, code, 0);
     Free_Projekt_Listen(&p);
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    rt::remove_tree(dir_);
   }
 
   // One stem load, two terrain loads (one on the heel side with a load on
@@ -190,8 +185,9 @@ class EngineEingabe : public ::testing::Test {
 
   std::string Eingabe() { return zktest::read_file(dir_ + "/WAND1.EIN"); }
 
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
   WSM_Projekt p;
-  std::string dir_;
 };
 
 // Each sub-block's header count equals its records.
@@ -356,10 +352,10 @@ TEST_F(EngineEingabe, FailuresAnswerZero) {
     EXPECT_EQ(Eingabe().find("EINWIRK"), std::string::npos);
   }
   {  // no templates in the program directory
-    ::setenv("QMU_CUROB_PROGRAMPATH", dir_.c_str(), 1);
+    ordner_.Programmpfad(dir_);
     EXPECT_EQ(Write_Frame_Engine_Input(), 0);
     EXPECT_STRNE(Frame_Engine_Input_Error(), "");
-    ::setenv("QMU_CUROB_PROGRAMPATH", (std::string(ZK_SOURCE_DIR) + "/data/program").c_str(), 1);
+    ordner_.Programmpfad(std::string(ZK_SOURCE_DIR) + "/data/program");
   }
   {  // the file cannot be created
     Set_Project_Prefix((dir_ + "/fehlt/WAND1").c_str());
@@ -381,11 +377,7 @@ namespace {
 class EngineEingabeBeispiel : public ::testing::Test {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/zk_engine_beispielXXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
-    dir_ = vorlage;
-    ::setenv("QMU_CUROB_PROGRAMPATH", (std::string(ZK_SOURCE_DIR) + "/data/program").c_str(), 1);
-    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+    ordner_.Prefix();
     std::memset(&p, 0, sizeof p);
     ASSERT_EQ(Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
     Clear_Detailnachweispunkte();
@@ -396,8 +388,6 @@ class EngineEingabeBeispiel : public ::testing::Test {
     Set_Frame_Project(nullptr);
     Create_Bemessung_Ergebnis(&p, 41, 0);
     Free_Projekt(&p);
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    rt::remove_tree(dir_);
   }
 
   // Combination 1 with every load (self weight and soil 1.35, the others
@@ -431,8 +421,9 @@ class EngineEingabeBeispiel : public ::testing::Test {
     return text;
   }
 
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
   WSM_Projekt p;
-  std::string dir_;
 };
 
 }  // namespace

@@ -16,14 +16,13 @@
 #include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/prefix.h"
+#include "projekt_ordner.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-void Schreibe(const std::string& pfad, const std::string& text) {
-  std::ofstream(pfad, std::ios::binary) << text;
-}
+using zktest::write_file;
 
 // Explanations in an order where a prefix match would take "#12" for "#1".
 const char* const kErklaerungen =
@@ -40,28 +39,24 @@ const char* const kErklaerungen =
 class EngineFehler : public ::testing::Test {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/zk_engine_fehlerXXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
-    dir_ = vorlage;
     ::mkdir((dir_ + "/prog").c_str(), 0755);
-    ::setenv("QMU_CUROB_PROGRAMPATH", (dir_ + "/prog").c_str(), 1);
-    Set_Project_Prefix((dir_ + "/WAND1").c_str());
-    Schreibe(dir_ + "/prog/ERRORS.TXT", kErklaerungen);
+    ordner_.Programmpfad(dir_ + "/prog");
+    ordner_.Prefix();
+    write_file(dir_ + "/prog/ERRORS.TXT", kErklaerungen);
     zktest::open_headless_screen();
   }
   void TearDown() override {
     zktest::close_headless_screen();
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    rt::remove_tree(dir_);
   }
   std::string Fehlerdatei() const { return dir_ + "/WAND1.ERF"; }
   std::string Erklaert(const std::string& erf) {
-    Schreibe(Fehlerdatei(), erf);
+    write_file(Fehlerdatei(), erf);
     Show_Engine_Errors();
     EXPECT_FALSE(rt::file_exists((dir_ + "/WAND1.ER#").c_str()));
     return zktest::read_file(Fehlerdatei());
   }
-  std::string dir_;
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
 };
 
 }  // namespace
@@ -125,7 +120,7 @@ TEST_F(EngineFehler, EditorIsPolledUntilItEnds) {
   const std::string png = zktest::screenshot_path("engine_fehler", "warten.png");
   ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
   ::setenv("LOMIRAT_HOLD_MS", "600", 1);
-  Schreibe(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
+  write_file(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
   zktest::load_script("screenshot \"" + png + "\"\n");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Show_Error_File(), 0);

@@ -24,36 +24,23 @@
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
+#include "check_module_echo.h"
+#include "projekt_ordner.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
 
-// A check module that hands the checks back unchanged, so that the model's
-// regeneration succeeds without generating combinations.
-std::string zurueck;
-int Lesen(FILE* f) {
-  zurueck.clear();
-  for (int c; (c = std::fgetc(f)) != EOF;) zurueck += static_cast<char>(c);
-  return 1;
-}
-int Schreiben(FILE* f) { return std::fwrite(zurueck.data(), 1, zurueck.size(), f) == zurueck.size(); }
-const Check_Module_Ops kZurueck = [] {
-  Check_Module_Ops o{};
-  o.read_nachweise = Lesen;
-  o.write_nachweise = Schreiben;
-  return o;
-}();
+// The checks handed back unchanged: the model's regeneration succeeds
+// without generating combinations.
+const Check_Module_Ops kZurueck = zktest::Check_Module(zktest::Echo_Write);
 
-void Schreibe(const std::string& pfad, const std::string& text) { std::ofstream(pfad, std::ios::binary) << text; }
+using zktest::write_file;
 
 class RahmenLauf : public ::testing::Test {
  protected:
   void SetUp() override {
-    char vorlage[] = "/tmp/zk_rahmen_laufXXXXXX";
-    ASSERT_NE(::mkdtemp(vorlage), nullptr);
-    dir_ = vorlage;
     prog_ = dir_ + "/prog";
     ::mkdir(prog_.c_str(), 0755);
     ::mkdir((dir_ + "/Mein Projekt").c_str(), 0755);
@@ -62,10 +49,9 @@ class RahmenLauf : public ::testing::Test {
       ASSERT_TRUE(rt::copy_file((daten + n).c_str(), (prog_ + "/" + n).c_str()));
     const std::string fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
     for (const char* n : {"RUN_ROFA", "KESTRAVO"}) ASSERT_EQ(::symlink(fake.c_str(), (prog_ + "/" + n).c_str()), 0);
-    ::setenv("QMU_CUROB_PROGRAMPATH", prog_.c_str(), 1);
+    ordner_.Programmpfad(prog_);
     ::setenv("FAKE_LOG", (dir_ + "/log").c_str(), 1);
-    prefix_ = dir_ + "/Mein Projekt/WAND1";  // a blank in the path stays inside one argument
-    Set_Project_Prefix(prefix_.c_str());
+    prefix_ = ordner_.Prefix("Mein Projekt/WAND1");  // a blank in the path stays inside one argument
     zktest::use_annex_fixture();
     vorher_ = Install_Check_Module(&kZurueck);
     P->Stbem_Wand = Create_Stbem_Data();
@@ -76,24 +62,18 @@ class RahmenLauf : public ::testing::Test {
   }
   void TearDown() override {
     zktest::close_headless_screen();
-    Free_All_Nachweis_Data(Current_Nachweisgruppe);
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    zktest::free_current_model();
     Reset_Bemessung_Eintraege(P.get());
     for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(P.get(), P->Nachweise[i].typ);
     Free_Stbem_Data(P->Stbem_Wand);
     Free_Stbem_Data(P->Stbem_Sohlplatte);
     Install_Check_Module(vorher_);
-    for (const char* v : {"QMU_CUROB_PROGRAMPATH", "FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS"})
-      ::unsetenv(v);
-    rt::remove_tree(dir_);
+    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS"}) ::unsetenv(v);
   }
   bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
   std::string Log() const { return zktest::read_file(dir_ + "/log"); }
   void Alte_Ergebnisse() {
-    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) Schreibe(prefix_ + s, "alt\n");
+    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) write_file(prefix_ + s, "alt\n");
   }
   // The engine's log line as the run should have started it: the program's
   // name as formed and the prefix.
@@ -101,8 +81,10 @@ class RahmenLauf : public ::testing::Test {
     return "2|" + prog_ + "\\" + programm + "|" + prefix_ + " " + dateien + "\n";
   }
 
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
   Test_Projekt P;
-  std::string dir_, prog_, prefix_;
+  std::string prog_, prefix_;
   const Check_Module_Ops* vorher_ = nullptr;
 };
 
@@ -131,7 +113,7 @@ TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {
 
 TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   const std::string erf = dir_ + "/fehler.erf";
-  Schreibe(erf, "#NO 10 7 0.05\n");
+  write_file(erf, "#NO 10 7 0.05\n");
   ::setenv("FAKE_ERF", erf.c_str(), 1);
   ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
   ::setenv("LOMIRAT_HOLD_MS", "100", 1);
