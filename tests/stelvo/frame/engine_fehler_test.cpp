@@ -120,13 +120,13 @@ TEST_F(EngineFehler, EditorIsPolledUntilItEnds) {
   const std::string png = zktest::screenshot_path("engine_fehler", "warten.png");
   ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
   ::setenv("LOMIRAT_HOLD_MS", "600", 1);
+  ::setenv("ZK_WINDOW_IDLE", "60", 1);  // the waiting sheet idles while the editor runs, slowly under sanitizers
   write_file(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
   zktest::load_script("screenshot \"" + png + "\"\n");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Show_Error_File(), 0);
   const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  ::unsetenv("LOMIRAT_HOLD_MS");
-  ::unsetenv("EXEC");
+  for (const char* v : {"LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE", "EXEC"}) ::unsetenv(v);
   EXPECT_GE(sekunden, 0.5);  // the sheet waited for the editor
   EXPECT_GT(zktest::dark_pixels(png), 100u);
   // The job in the run's private directory: the error file, placement, one

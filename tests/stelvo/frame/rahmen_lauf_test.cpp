@@ -68,7 +68,7 @@ class RahmenLauf : public ::testing::Test {
     Free_Stbem_Data(P->Stbem_Wand);
     Free_Stbem_Data(P->Stbem_Sohlplatte);
     Install_Check_Module(vorher_);
-    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS"}) ::unsetenv(v);
+    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
   }
   bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
   std::string Log() const { return zktest::read_file(dir_ + "/log"); }
@@ -117,6 +117,7 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   ::setenv("FAKE_ERF", erf.c_str(), 1);
   ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
   ::setenv("LOMIRAT_HOLD_MS", "100", 1);
+  ::setenv("ZK_WINDOW_IDLE", "60", 1);  // the waiting sheet idles while the editor runs, slowly under sanitizers
   // Status 0 with an error file: warnings, shown, and the run counts as done.
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
   EXPECT_EQ(zktest::read_file(prefix_ + ".ERF"), "#RD\nStab 7: Die Länge ist kleiner als 0.05 m.\n");
