@@ -237,6 +237,8 @@ Action_Factors_Function Set_Action_Factors_Host_Hook(Action_Factors_Function fun
   return previous;
 }
 
+const FactorRequest& Default_Factor_Request() { return kDefaultRequest; }
+
 int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* psi_begleit, double* gamma_sup,
                        double* gamma_inf) {
   const FactorRequest& q = request ? *request : kDefaultRequest;

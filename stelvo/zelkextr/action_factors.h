@@ -46,6 +46,10 @@ void Reset_Factor_Tables();
 // number of values (6 or 11); null for an unknown key or a keyless table.
 double* Find_Factor_Table(const char* key, int* count);
 
+// The module's default request (ultimate limit state, situation 1, action
+// kind 2); callers start their own requests from it.
+const FactorRequest& Default_Factor_Request();
+
 // Answers 1 when factors apply, else 0 with all four outputs 0. Any output
 // may be null; a null request is the module's default request.
 int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* psi_begleit, double* gamma_sup,
