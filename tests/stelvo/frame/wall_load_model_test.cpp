@@ -504,6 +504,12 @@ TEST_F(WallLoadModel, GeotechnicalChecksAndGroups) {
   EXPECT_EQ(Checks(),
             "31/31/1 DIN 1045-1 Bemessung: [standard 1/1]\n"
             "473/101/2 DIN EN 1997 Verschiebung SLS: [LF1 2/2] [LF2 65539/3] [LF3 131076/4] [LF4 196613/5]\n");
+  // Without reinforced-concrete checks (an unknown concrete code, no loads)
+  // the geotechnical checks are built all the same.
+  P->Stahlbetonnorm = 5;
+  P->Anzahl_Flaechenlasten = 0;
+  Build(2);
+  EXPECT_EQ(Checks(), "473/101/1 DIN EN 1997 Verschiebung SLS: [LF1 1/1]\n");
 }
 
 // The excess water pressure takes part only with differing water tables
