@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "stelvo/app/gr_dat01.h"
@@ -243,9 +244,6 @@ void Configure_Library() {
 
 // ---- stages and load cases -------------------------------------------------------------------
 
-// Resolves row r of a stage: a new action or group, one of an earlier row of
-// the same stage or one of the first stage. False for a reference to a later
-// or missing row, or a failed constructor or append.
 // The object of a source: row k of the first stage, or an earlier row of the
 // current stage; none for a later or missing row.
 template <class T>
@@ -257,6 +255,9 @@ T* Referenced(int source, int r, const std::vector<T*>& current, const std::vect
   return source >= 0 && source < r ? current[source] : nullptr;
 }
 
+// Resolves row r of a stage: a new action or group, one of an earlier row of
+// the same stage or one of the first stage. False for a reference to a later
+// or missing row, or a failed constructor or append.
 bool Resolve_Row(const Einwirkung_Vorlage& row, int r, Stufe& stufe, const Stufe& erste, Zaehler& z) {
   Einwirkung* action = nullptr;
   if (row.action_source == NEU) {
@@ -733,7 +734,13 @@ int Init_Nachweis_Library() {
 int Build_Load_And_Check_Model(int geotechnical_code) {
   if (!projekt) return 0;
   Configure_Library();
-  if (Build(geotechnical_code)) return 1;
+  bool built = false;
+  try {
+    built = Build(geotechnical_code);
+  } catch (const std::bad_alloc&) {
+    built = false;  // the host records or the row tables could not be had
+  }
+  if (built) return 1;
   Empty_Check_Entries();
   return 0;
 }
