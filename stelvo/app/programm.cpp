@@ -17,6 +17,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/frame/nachweis_details.h"
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
@@ -165,6 +166,8 @@ int Stelvo_Main(int argc, char** argv) {
   // The load and check model reaches the check module only through the
   // operations it installs.
   Install_Nachweis_Module();
+  // The check executor writes the detail lists of the governing combinations.
+  Install_Nachweis_Listen_Ausgabe();
   if (Check_Environment() != 0) {
     Exit_Code = STELVO_EXIT_FAILURE;
     Terminate_Program();

@@ -54,6 +54,13 @@ int Debug_Printf(const char* format, ...) {
   return r < 0 ? 0 : r;
 }
 
+namespace {
+FILE* debug_trace = nullptr;
+}  // namespace
+
+FILE* Debug_Trace_File() { return debug_trace; }
+void Set_Debug_Trace_File(FILE* stream) { debug_trace = stream; }
+
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !*pattern) return 0;
   FILE* in = rt::fopen(path, "rb");

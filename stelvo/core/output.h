@@ -32,6 +32,10 @@ void Set_Debug_Output(const void* on);
 // While the debug switch is set: formats to standard output and flushes;
 // the number of characters written, else 0.
 int Debug_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The program's debug trace: a stream the program opens only when asked for
+// a trace at start, else null. Long calculations mark their progress in it.
+FILE* Debug_Trace_File();
+void Set_Debug_Trace_File(FILE* stream);
 // Replaces every occurrence of pattern in the file by replacement (the search
 // goes on behind an inserted replacement) and returns how many there were.
 // The new contents are written beside the file and replace it only when every

@@ -272,3 +272,20 @@ void Calc_Backfill_Polygon_Over_Heel(int* count, double* y, double* z, const dou
                                      double e, double beta) {
   Calc_Backfill_Polygon_To(count, y, z, wy, wz, anzahl_bermen, bermen, e, beta, wy[7]);
 }
+
+int Calc_Toe_Soil_Polygon(const double wy[8], const double wz[8], double level, double y[4], double z[4]) {
+  y[0] = wy[1];
+  z[0] = wz[1];
+  y[1] = wy[1];
+  z[1] = level;
+  const double hy[2] = {wy[1], wy[1] + 100.0}, hz[2] = {level, level};
+  const int a = level <= wz[2] ? 1 : 2;
+  const double ly[2] = {wy[a], wy[a + 1]}, lz[2] = {wz[a], wz[a + 1]};
+  y[2] = wy[a];
+  z[2] = level;
+  Line_Intersection_Param(&y[2], &z[2], hy, hz, ly, lz);
+  if (a == 1) return 3;
+  y[3] = wy[2];
+  z[3] = wz[2];
+  return 4;
+}

@@ -27,6 +27,12 @@ void Calc_Wall_Outline(double y0, double y[8], double z[8], const WSM_Geometrie&
 // load in front of the wall (ort 0 or less).
 int Terrain_Load_Reference(int ort, int anzahl_bermen);
 
+// The soil standing on the toe up to the air-side ground at `level`: the
+// toe's front edge at its top and at the level, then the level's meeting
+// with the toe's top (3 points) or with the stem's front face followed by
+// the stem's foot (4 points). Answers the count.
+int Calc_Toe_Soil_Polygon(const double wy[8], const double wz[8], double level, double y[4], double z[4]);
+
 // The width of a load on the terrain, 500 cm for one of unbounded width.
 double Terrain_Load_Width(const WSM_Flaechenlast& l);
 

@@ -221,6 +221,10 @@ struct Oli_Reinforcement {
 };
 
 Oli_Column* Oli_Alloc_Columns(int n, Oli_Column** array);
+// Sets a column's second header line, kind, width, decimals and values
+// (factor 1, both marks 0) and returns it for further settings.
+Oli_Column& Oli_Set_Column(Oli_Column& c, const char* symbol, const char* kind, int width, int decimals,
+                           const void* values);
 int Oli_Allocated_Columns();
 int Oli_Is_Value_Column(const Oli_Column* column);
 int Oli_Display_Width(const char* text);

@@ -59,6 +59,18 @@ Oli_Column* Oli_Alloc_Columns(int n, Oli_Column** array) {
   return block;
 }
 
+Oli_Column& Oli_Set_Column(Oli_Column& c, const char* symbol, const char* kind, int width, int decimals,
+                           const void* values) {
+  std::snprintf(c.symbol, sizeof c.symbol, "%s", symbol);
+  std::snprintf(c.kind, sizeof c.kind, "%s", kind);
+  c.width = width;
+  c.decimals = decimals;
+  c.values = const_cast<void*>(values);
+  c.factor = 1.0;
+  c.mark_a = c.mark_b = 0;
+  return c;
+}
+
 int Oli_Allocated_Columns() { return allocated_columns; }
 
 int Oli_Is_Value_Column(const Oli_Column* column) {

@@ -10,6 +10,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/boden/erddruck_records.h"
+#include "stelvo/wall/gleitkreis_bild.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 
@@ -359,11 +360,13 @@ void Write_Austrittskeil(FILE* liste) {
 
 }  // namespace
 
-void Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper) {
-  if (!liste) return;
+int Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper, double breite) {
+  if (!liste) return 0;
+  const int ergebnis = Write_Gleitkreis_Bild(liste, breite);
   Write_Eigenlast(liste, ergebnisart, koerper);
   Write_Auflast(liste, ergebnisart);
   Write_Anker(liste, ergebnisart);
   Write_Pfaehle(liste);
   Write_Austrittskeil(liste);
+  return ergebnis;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+// The picture of the circle (breite: its width in cm), then the tables.
 // ergebnisart: 0 safety, else utilisation; koerper: number of structure
-// bodies. With no list file nothing is written.
-void Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper);
+// bodies. 1 when the picture could not be drawn (the tables follow all the
+// same), else 0. With no list file nothing is written.
+int Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper, double breite);

@@ -23,11 +23,12 @@ constexpr char SETZUNG[] = "nw_setzung.oli";
 constexpr char VERSCHIEBUNG[] = "nw_verschiebung_einfach.oli";
 constexpr char KIPPEN[] = "nw_kippen.oli";
 
-void Lastkollektiv_Aufzeichnen(std::int32_t typ, std::int32_t massgebend, WSM_Projekt*, Erddruck_Lastfaelle*,
+int Lastkollektiv_Aufzeichnen(std::int32_t typ, std::int32_t massgebend, WSM_Projekt*, Erddruck_Lastfaelle*,
                                std::int32_t, Lastkollektiv_Satz* lk, std::int32_t grenzzustand) {
   std::string zeile = "lastkollektiv " + std::to_string(typ) + " " + std::to_string(massgebend);
   for (int i = 0; lk && i < lk->anzahl; ++i) zeile += " " + std::to_string(lk->lastfall[i]);
   aufzeichnung.push_back(zeile + " gz " + std::to_string(grenzzustand));
+  return 1;
 }
 
 constexpr Nachweis_Ausgabe AUFZEICHNUNG = {

@@ -15,7 +15,8 @@ struct Erddruck_Lastfaelle;
 struct Lastkollektiv_Satz;
 
 typedef void (*Nachweis_Include_Schreiber)(FILE* liste);
-typedef void (*Lastkollektiv_Liste_Schreiber)(std::int32_t typ, std::int32_t massgebend, WSM_Projekt* p,
+// 1 when the list was written, 0 when it could not be created.
+typedef int (*Lastkollektiv_Liste_Schreiber)(std::int32_t typ, std::int32_t massgebend, WSM_Projekt* p,
                                              Erddruck_Lastfaelle* erddruck, std::int32_t reserviert,
                                              Lastkollektiv_Satz* lastkollektiv, std::int32_t grenzzustand);
 

@@ -121,22 +121,7 @@ struct Rechnung {
     const double zg = wz[4] - wz[0] - g.d17;
     f = 0;
     if (zg <= -wz[1]) return;
-    fy[0] = wy[1];
-    fz[0] = wz[1];
-    fy[1] = wy[1];
-    fz[1] = zg;
-    const double hy[2] = {wy[1], wy[1] + 100.0}, hz[2] = {zg, zg};
-    const int a = zg <= wz[2] ? 1 : 2;
-    const double ly[2] = {wy[a], wy[a + 1]}, lz[2] = {wz[a], wz[a + 1]};
-    fy[2] = wy[a];
-    fz[2] = zg;
-    Line_Intersection_Param(&fy[2], &fz[2], hy, hz, ly, lz);
-    f = 3;
-    if (a == 2) {
-      fy[3] = wy[2];
-      fz[3] = wz[2];
-      f = 4;
-    }
+    f = Calc_Toe_Soil_Polygon(wy, wz, zg, fy, fz);
   }
 
   void Hinterfuellung(double* yc) {

@@ -61,7 +61,8 @@ void Free_All_Nachweis_Data(Nachweisgruppe* list) {
   for (int i = 0; i < n; ++i) {
     Nachweis* check = Get_Nachweis(list, i);
     if (!check || !check->data) continue;
-    // Through the check's data type, which also frees what it hangs on the data.
+    // Checks read back from the check module carry data of their type, with
+    // its own extension: their type frees it.
     if (check->data_type && check->data_type->Free)
       check->data_type->Free(check->data, check->data_type);
     else

@@ -35,5 +35,6 @@ int Visit_Nachweise(Nachweisgruppe* list, const NachweisVisitor* visitor, Nachwe
 // answers 0. 0 for a missing check or visitor.
 int Visit_Nachweis(Nachweisgruppe* list, Nachweis* check, const NachweisVisitor* visitor);
 
-// Frees the check data of every check of the list and clears its pointer.
+// Frees the check data of every check of the list (through the check's data
+// type when it has one) and clears its pointer.
 void Free_All_Nachweis_Data(Nachweisgruppe* list);

@@ -24,19 +24,31 @@
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
-#include "check_module_echo.h"
 #include "support/annex_fixture.h"
 
 namespace {
 
 // A check module that hands the checks back as it got them: the build then
 // succeeds without the module's own refresh and generator.
-const Check_Module_Ops kEcho = zktest::Check_Module(zktest::Echo_Write);
+std::string echoed;
+int Echo_Read(FILE* f) {
+  echoed.clear();
+  for (int c; (c = std::fgetc(f)) != EOF;) echoed += static_cast<char>(c);
+  return 1;
+}
+int Echo_Write(FILE* f) { return std::fwrite(echoed.data(), 1, echoed.size(), f) == echoed.size(); }
+Check_Module_Ops Module(int (*write)(FILE*)) {
+  Check_Module_Ops ops{};
+  ops.read_nachweise = Echo_Read;
+  ops.write_nachweise = write;
+  return ops;
+}
+const Check_Module_Ops kEcho = Module(Echo_Write);
 
 // A module that loses the checks: the regeneration fails and the model built
 // before it stays in the current lists.
 int Lose_Write(FILE*) { return 1; }
-const Check_Module_Ops kLoser = zktest::Check_Module(Lose_Write);
+const Check_Module_Ops kLoser = Module(Lose_Write);
 
 struct Loads : Test_Projekt {
   WSM_Linienlast& Linie(int lasttyp, int optionen) {
@@ -64,7 +76,11 @@ class WallLoadModel : public ::testing::Test {
     std::memcpy(P->Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof P->Einwirkungsbeiwerte_2005);
   }
   void TearDown() override {
-    zktest::free_current_model();
+    Free_All_Nachweis_Data(Current_Nachweisgruppe);
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+    Current_Einwirkungsgruppe = nullptr;
     Reset_Bemessung_Eintraege(P.get());
     for (int typ : {401, 431, 434, 451}) Free_Nachweis_Ergebnis(P.get(), typ);
     Free_Stbem_Data(P->Stbem_Wand);

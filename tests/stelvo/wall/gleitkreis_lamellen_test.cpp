@@ -46,8 +46,15 @@ struct LamellenTabellen : Gleitkreis_Fixture {
     Oli_Literature_Reset();  // the pile table registers a source
     Gleitkreis_Fixture::TearDown();
   }
+  // The tables, which follow the circle's picture and the position move.
   std::string Liste(int ergebnisart, int koerper = 0) {
-    return zktest::capture([&](FILE* s) { Write_Lamellen_Tabellen(s, ergebnisart, koerper); });
+    const std::string text = zktest::capture([&](FILE* s) {
+      EXPECT_EQ(Write_Lamellen_Tabellen(s, ergebnisart, koerper, 8.5), 0);
+    });
+    const std::string ende = "#ZYPOS 4 -0.5\n";
+    const size_t p = text.find(ende);
+    EXPECT_NE(p, std::string::npos);
+    return p == std::string::npos ? text : text.substr(p + ende.size());
   }
 };
 
@@ -75,7 +82,7 @@ TEST_F(LamellenTabellen, SelfWeightTableWithoutStructures) {
 }
 
 TEST_F(LamellenTabellen, NoListFileWritesNothing) {
-  Write_Lamellen_Tabellen(nullptr, 0, 0);
+  EXPECT_EQ(Write_Lamellen_Tabellen(nullptr, 0, 0, 8.5), 0);
   EXPECT_EQ(Oli_Legend_Count(), 0);
 }
 

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_suche.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 #include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
 
@@ -297,6 +300,53 @@ TEST_F(Gleitkreis_Suche_Test, TiesGoToTheFirstCombination) {
   const std::string tabelle = text.substr(0, text.find("Maßgebende Gleitkreise"));
   EXPECT_NE(tabelle.find("LK 1"), std::string::npos);
   EXPECT_EQ(tabelle.find("LK 2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole listing of a search over 3 x 3 centres with two combinations (the
+// second with a partial factor on the friction), an anchor, a pile and the
+// earth resistance at the exit end: the table of centres, the contour block,
+// the governing circles with their pictures and slice tables, the summary
+// and the verdict.
+TEST_F(Gleitkreis_Suche_Test, ListingPinned) {
+  Oli_Reset_Writer_State();  // headings numbered from the start
+  Kombinationen(2);
+  komb[1].gamma_phi = 1.25;
+  lauf.erdwiderstand_austritt = 1;
+  lauf.liste_detailliert = 1;
+  lauf.plot_sicherheit = 1;
+  lauf.raster_y1 = -0.5;
+  lauf.raster_y2 = 1.5;
+  lauf.raster_z1 = -3.0;
+  lauf.raster_z2 = 1.0;
+  lauf.raster_ny = lauf.raster_nz = 3;
+  BOESCH_ANKER a;
+  Init_Boesch_Anker(&a);
+  a.y_kopf = 6, a.z_kopf = 0.5, a.y_ende = 0, a.z_ende = 6;
+  a.abstand = 2.0;
+  a.f_a = 100.0;
+  anker = {a};
+  BOESCH_PFAHL p;
+  Init_Boesch_Pfahl(&p);
+  p.y_kopf = p.y_fuss = 2;
+  p.z_kopf = 2;
+  p.z_fuss = 12;
+  p.d = 0.5;
+  p.abstand = 2;
+  p.m_zul = 50;
+  pfaehle = {p};
+  FILE* liste = std::tmpfile();
+  Suche(liste);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  for (const char* teil : {"#LOADNODES\n 9\n", "#SHOWGRAFIC\n", "Rechenwerte der Lamellen aus Eigenlast",
+                           "Rechenwerte der Verpressanker", "Rechenwerte der Pfähle", "Maßgebende Gleitkreise"})
+    EXPECT_NE(text.find(teil), std::string::npos) << teil;
+  EXPECT_GOLDEN_IN("wall", "gleitkreis_suche.oli", text);
+  Oli_Literature_Reset();  // the pile table registered its source
 }
 
 }  // namespace

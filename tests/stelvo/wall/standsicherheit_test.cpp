@@ -1,8 +1,7 @@
 // End to end: the example wall under the three geotechnical codes. Its
 // characteristic loads and external earth pressures are computed, each check
-// type of the code gets its combinations through the add operations (line by
-// line, as the visitor of the load and check model hands them over), and the
-// checks run with the real foundation checks in the order of the list writer.
+// type of the code gets its combinations (beispielwand.h), and the checks run
+// with the real foundation checks in the order of the list writer.
 // The list of each code is pinned by a golden file.
 #include <gtest/gtest.h>
 
@@ -23,78 +22,18 @@
 #include "stelvo/wall/nachweis_lauf.h"
 #include "stelvo/wall/nachweis_vorbereitung.h"
 #include "stelvo/wall/schnittgroessen.h"
+#include "tests/stelvo/wall/beispielwand.h"
 #include "tests/support/golden.h"
 #include "tests/support/scratch_file.h"
 
 namespace {
 
-// One line of a combination: load-case kind, key and the two factors.
-struct Zeile {
-  int art, schluessel;
-  double f1, f2;
-};
-
-// The check types of a code in the list writer's order.
-const std::vector<int> REIHENFOLGE[3] = {
-    {403, 402, 401, 404, 405, 406},
-    {430, 433, 432, 431, 434, 435, 436},
-    {450, 471, 470, 460, 451, 452, 472, 473},
-};
-
-// Partial factors of the permanent loads by check type (unfavourable): the
-// global-safety code takes 1.0 throughout; the others 1.35 for sliding and
-// bearing capacity, 1.1 for overturning, 1.0 for the serviceability checks.
-double Gamma_G(int norm, int typ) {
-  if (norm == 0) return 1.0;
-  if (typ == 430 || typ == 450) return 1.1;
-  if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) return typ == 460 ? 1.0 : 1.35;
-  return 1.0;
-}
-
-// Two combinations per check: the permanent loads alone, then with every
-// load on the terrain and on the stem (1.5 under partial factors).
-std::vector<std::vector<Zeile>> Kombinationen(const WSM_Projekt* p, int typ) {
-  const double g = Gamma_G(p->Grundbaunorm, typ);
-  const double q = p->Grundbaunorm == 0 || g == 1.0 ? 1.0 : 1.5;
-  std::vector<Zeile> staendig = {{LFA_EIGENGEWICHT_WAND, LF_EIGENGEWICHT_WAND, 1.0, g},
-                                 {LFA_EIGENGEWICHT_BODEN, LF_EIGENGEWICHT_BODEN, 1.0, g}};
-  if (Hat_Wasserueberdruck(p)) staendig.push_back({LFA_WASSERDRUCK, LF_WASSERUEBERDRUCK, 1.0, g});
-  std::vector<Zeile> alle = staendig;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) alle.push_back({LFA_LINIENLAST, LF_LINIENLAST_BASIS + i, 1.0, q});
-  for (int i = 0; i < p->Anzahl_Linienlasten; ++i) alle.push_back({LFA_FLAECHENLAST, LF_FLAECHENLAST_BASIS + i, 1.0, q});
-  return {staendig, alle};
-}
-
-const void* Last(const WSM_Projekt* p, const Zeile& z) {
-  if (z.art == LFA_LINIENLAST) return &p->Flaechenlasten[z.schluessel - LF_LINIENLAST_BASIS];
-  if (z.art == LFA_FLAECHENLAST) return &p->Linienlasten[z.schluessel - LF_FLAECHENLAST_BASIS];
-  return nullptr;
-}
+using beispielwand::REIHENFOLGE;
 
 std::string Liste_Der_Norm(int norm, const std::string& dir) {
   WSM_Projekt* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
   std::string liste;
-  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
-  EXPECT_NE(nullptr, f);
-  if (f && Read_Projekt_INP(f, p) == 0) {
-    std::fclose(f);
-    Set_Project_Prefix((dir + "/WAND1").c_str());
-    p->Grundbaunorm = norm;
-    Init_Fundament_Daten(p, norm);
-    Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
-    Calc_Charakteristische_Schnittgroessen(p, 0);
-    // The visitor: per check its combination count, then line by line.
-    for (int typ : REIHENFOLGE[norm]) {
-      const auto kombinationen = Kombinationen(p, typ);
-      Create_Nachweis_Ergebnis(p, typ, static_cast<int>(kombinationen.size()));
-      for (size_t k = 0; k < kombinationen.size(); ++k) {
-        int position = 0;
-        for (const Zeile& z : kombinationen[k])
-          Add_Lastfall_Nachweis_Lastkollektiv(typ, p, 0, static_cast<int>(k), position++, static_cast<int>(k), z.art,
-                                              z.f1, z.f2, Last(p, z), z.schluessel, nullptr);
-      }
-    }
+  if (beispielwand::Laden(p, norm, dir)) {
     zktest::Scratch_File datei;
     Oli_Init_Headings(3, 2, 1);  // each code's list numbers its headings afresh
     for (int typ : REIHENFOLGE[norm])
@@ -105,8 +44,8 @@ std::string Liste_Der_Norm(int norm, const std::string& dir) {
       EXPECT_TRUE(Prefixed_File_Exists(("NW" + std::to_string(typ) + ".tmp").c_str())) << typ;
     for (int typ : REIHENFOLGE[norm]) Free_Nachweis_Ergebnis(p, typ);
     Free_Fundament_Daten(&p->Fundament);
-  } else if (f) {
-    std::fclose(f);
+  } else {
+    ADD_FAILURE() << "example wall not read";
   }
   Free_Projekt(p);
   delete p;

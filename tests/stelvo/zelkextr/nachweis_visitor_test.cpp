@@ -183,6 +183,11 @@ TEST(NachweisVisitor, FreeAllNachweisDataClearsEveryCheck) {
   Nachweisgruppe* list = Create_Nachweisgruppe();
   Nachweis* with = New_Nachweis(list, 0, 1, 1, "with", 30, nullptr);
   Nachweis* without = New_Nachweis(list, 0, 2, 2, "without", 30, nullptr);
+  // As the module hands checks back: data of the check type with its line
+  // table, which goes with it (the sanitizer build sees a leak otherwise).
+  Nachweis* read_back = New_Nachweis(list, 0, 3, 3, "read back", 30, nullptr);
+  ASSERT_NE(read_back->data, nullptr);
+  ASSERT_NE(read_back->data->ext, nullptr);
   // As the link does: its own data in place of what the check type made.
   Free_Maker_Nachweis_Data(with->data);
   with->data = Create_Nachweis_Data(30, 4, 2, nullptr);
@@ -192,6 +197,7 @@ TEST(NachweisVisitor, FreeAllNachweisDataClearsEveryCheck) {
   Free_All_Nachweis_Data(list);
   EXPECT_EQ(with->data, nullptr);
   EXPECT_EQ(without->data, nullptr);
+  EXPECT_EQ(read_back->data, nullptr);
   Free_All_Nachweis_Data(list);  // nothing left to free
   Free_All_Nachweis_Data(nullptr);
   Free_Nachweisgruppe(list);

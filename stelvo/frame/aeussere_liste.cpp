@@ -1,0 +1,180 @@
+// The external-stability list (see aeussere_liste.h).
+#include "stelvo/frame/aeussere_liste.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/widgets/oli_layout.h"
+#include "platform/widgets/oli_view.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/message.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/boden/tsb_liste.h"
+#include "stelvo/core/output.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/frame/erddruck_figuren.h"
+#include "stelvo/frame/erddruck_tabellen.h"
+#include "stelvo/frame/faktorisierung.h"
+#include "stelvo/frame/schnittkraft_tabelle.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+#include "stelvo/wall/gleitkreis_suche.h"
+#include "stelvo/wall/gleitkreis_vorbereitung.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/nachweis_lauf.h"
+#include "stelvo/wall/schnittgroessen.h"
+
+const int Aeussere_Nachweis_Reihenfolge[AEUSSERE_NACHWEISE] = {
+    403, 402, 401, 404, 405, 406,       // DIN 1054:1976
+    430, 433, 432, 431, 434, 435, 436,  // DIN 1054:2005
+    450, 471, 470, 460, 451, 452, 472, 473,  // DIN EN 1997-1
+};
+
+namespace {
+
+constexpr int NOTIZEN_NACHWEISE = 1;
+constexpr int NOTIZEN_SCHNITTGROESSEN = 2;
+
+// Output-option bits of the external stability.
+constexpr int ERDDRUCK = 1 << 0, GRAFIK = 1 << 1, TABELLE = 1 << 2, FAKTORISIERUNG = 1 << 3;
+
+bool Bits(const WSM_Projekt* p, int bits) { return (p->Ausgabe_Ergebnisse & bits) == bits; }
+
+int Kombinationen(WSM_Projekt* p, int typ) {
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  return e ? e->anzahl : 0;
+}
+
+void Faktorisierungen(FILE* list, WSM_Projekt* p) {
+  Oli_Heading(list, 2, "Protokoll der Faktorisierungen der Lastfallkombinationen");
+  static const int kDin1976[] = {401, 402, 403, 404, 405, 406};
+  static const int kDin2005[] = {431, 430, 432, 433, 434, 435, 436};
+  static const int kEc7[] = {460, 450, 470, 471, 451, 452, 472, 473};
+  auto sets = [&](const auto& typen, int stil) {
+    Reset_Factorisation_Markers();
+    for (int typ : typen)
+      if (Kombinationen(p, typ) > 0) Print_Factorisation_Sets(list, Get_Nachweis_Eintrag(p, typ), stil);
+  };
+  switch (p->Grundbaunorm) {
+    case 0:
+      for (int typ : kDin1976)
+        if (Kombinationen(p, typ) > 0) Print_Factorisation_LK_LF(list, Get_Nachweis_Eintrag(p, typ));
+      break;
+    case 1: sets(kDin2005, 1); break;
+    case 2: sets(kEc7, FAKTORISIERUNG_STIL_EC7); break;
+    default: break;
+  }
+}
+
+void Einstellungen(FILE* list, WSM_Projekt* p) {
+  Oli_Heading(list, 2, "Einstellungen für Nachweise der äußeren Standsicherheit");
+  if (p->Grundbaunorm == 2) Print_Teilsicherheitsbeiwerte(list, -1, &p->Teilsicherheitsbeiwerte);
+  const double s = p->Faktor_F_aussen;
+  switch (p->Erddruckansatz_aussen) {
+    case 1: Oli_Text(list, "Berechnung mit aktivem Erddruck E\316\\a\316r"); break;
+    case 2: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,75 E\316\\a\316r + 0,25 E\316\\0\316r"); break;
+    case 3: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,5 E\316\\a\316r + 0,5 E\316\\0\316r"); break;
+    case 4: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,25 E\316\\a\316r + 0,75 E\316\\0\316r"); break;
+    case 5: Oli_Text(list, "Berechnung mit Erdruhedruck E\316\\0\316r"); break;
+    case 6:
+      Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck %.3lf E\316\\a\316r + %.3lf E\316\\0\316r", s, 1.0 - s);
+      break;
+    default: break;
+  }
+}
+
+void Boeschungsbruch(FILE* list, WSM_Projekt* p) {
+  Oli_Legend_Reset();
+  if (FILE* trace = Debug_Trace_File()) {
+    std::fputs("\n\n>>> Start Boeschungsbruch\n", trace);
+    std::fflush(trace);
+  }
+  Prepare_Gleitkreis_Berechnung(p);
+  Oli_Heading(list, 2, "Böschungsbruch");
+  Calc_Gleitkreise(list, NOTIZEN_NACHWEISE, 2, &p->Gleitkreis_Lauf);
+  if (FILE* trace = Debug_Trace_File()) {
+    std::fputs("\n\n>>> Ende Boeschungsbruch\n", trace);
+    std::fflush(trace);
+  }
+  Oli_Legend_Print(list);
+}
+
+void Zusammenfassung(FILE* list, bool nachweise, const char* grund) {
+  Oli_Heading(list, 2, "Zusammenfassung für äußere Standsicherheit");
+  // A list that checked nothing must not read as if everything was fulfilled.
+  if (!nachweise) {
+    Oli_Text(list, "\316bEs wurde kein Nachweis der äußeren Standsicherheit geführt");
+    if (grund) Oli_Text(list, "%s", grund);
+  } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) > 0) {
+    Oli_Notes_Print(NOTIZEN_NACHWEISE, 0, list);
+  } else {
+    Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
+  }
+}
+
+void Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
+  std::fclose(list);
+  if (mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+}
+
+}  // namespace
+
+int Write_External_Stability_List(WSM_Projekt* p, int mode) {
+  if (!p) return 0;
+  Set_Figure_Placement(0);
+  const std::string name = std::string(Get_Project_Prefix()) + "_ash.oli";
+  FILE* list = rt::fopen(name.c_str(), "w+");
+  if (!list) {
+    char text[400];
+    std::snprintf(text, sizeof text, "Fehler! Druckdatei %s kann nicht angelegt werden", name.c_str());
+    PrintMessage(text);
+    return 0;
+  }
+  OLI_setLayout(list, 4115);
+  if (mode != 1) Oli_Init_Headings(3, 2, 1);
+  Oli_Heading(list, 1, "Äußere Standsicherheit");
+
+  Erddruck_Lastfaelle* set = &p->Erddruck_Lastfaelle_Aussen;
+  const bool erddruck = set->n_luft > 0 || set->n_erde > 0;
+  if (Bits(p, ERDDRUCK | GRAFIK) && erddruck) {
+    Oli_Heading(list, 2, "Charakteristische Erddrucklasten für die äußere Standsicherheit");
+    OLI_setYPositionCM(list, 1, 1.4);
+    Draw_Earth_Pressure_Figures(list, p, set, 1);
+    std::fputs("#NEWPAGE\n", list);
+  }
+  if (Bits(p, ERDDRUCK | TABELLE) && erddruck) Print_Earth_Pressure_Tables(list, p, set, 1);
+  if (!erddruck) {
+    Zusammenfassung(list, false, "Keine Erddrucklastfälle vorhanden");
+    Schliessen_Und_Zeigen(list, name, mode);
+    return 0;
+  }
+
+  Oli_Notes_Open(NOTIZEN_SCHNITTGROESSEN);
+  if (Bits(p, ERDDRUCK | GRAFIK)) {
+    Oli_Heading(list, 2, "Charakteristische Schnittgrößen für Standsicherheit");
+    Calc_Charakteristische_Schnittgroessen(p, 0);
+    Print_Schnittkraft_Tabelle(list, p, Schnittkraft_Zeilen(p, 0, nullptr, set, 0), false);
+  }
+  if (Bits(p, FAKTORISIERUNG)) Faktorisierungen(list, p);
+  Einstellungen(list, p);
+
+  Oli_Set_Legend_Output(1);
+  Oli_Notes_Open(NOTIZEN_NACHWEISE);
+  bool nachweise = false;
+  for (int typ : Aeussere_Nachweis_Reihenfolge)
+    if (Kombinationen(p, typ) > 0) {
+      Run_Standsicherheit_Nachweis(list, typ, p);
+      nachweise = true;
+    }
+  const bool gleitkreise = p->Gleitkreis.Gleitkreis_Optionen & 1;
+  if (gleitkreise) Boeschungsbruch(list, p);
+  Oli_Literature_Print(list);
+  Zusammenfassung(list, nachweise || gleitkreise, nullptr);
+
+  for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
+  Free_Nachweis_Ergebnis(p, 408);
+  Free_Nachweis_Ergebnis(p, 438);
+  Schliessen_Und_Zeigen(list, name, mode);
+  return 0;
+}

@@ -1,0 +1,382 @@
+// Earth-pressure figures of the result lists (see erddruck_figuren.h).
+#include "stelvo/frame/erddruck_figuren.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/output.h"
+#include "stelvo/frame/wall_outline.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
+
+namespace {
+
+constexpr double STREIFEN = 18.0;     // length of the strip (cm)
+constexpr double HOEHE = 6.414;       // drawn height of the depth range
+constexpr double UNTEN = 0.286;       // its offset from the block's edge
+constexpr double DIAGRAMM = 5.0;      // width of the largest superposition diagram
+
+int placement = 0;
+int position_slot = -1;
+
+// The wall figure's transform, kept for the depth lines drawn after it.
+struct Transform {
+  double x_from = 0.0, h = 1.0, v = 1.0;
+  double X(double y) const { return x_from + h * (y - 30.0); }
+  double Y(double z) const { return UNTEN + v * z; }
+} wand;
+
+FILE* Block() { return Oli_Graf_State()->stream; }
+
+void Polygon(int n, const double* x, const double* y, int muster) {
+  if (n < 2) return;
+  Oli_Graf_Fill_Pattern(muster);
+  Oli_Graf_Polygon(n, x, y);
+  Oli_Graf_Polyline(n, x, y);
+}
+
+// The range of the values together with 0, as the diagrams span it.
+struct Spanne {
+  double lo = 0.0, hi = 0.0, weite = 0.0;
+};
+Spanne Spanne_Von(std::vector<double>& values) {
+  Spanne s;
+  const auto [mn, mx] = std::minmax_element(values.begin(), values.end());
+  if (*mx - *mn < 1e-5) {
+    const double v = values.front();
+    s.weite = v > 0 ? v : -v;
+    s.lo = std::min(0.0, v), s.hi = std::max(0.0, v);
+    values.front() = values.back() = 0.0;
+    return s;
+  }
+  s.lo = std::min(0.0, *mn);
+  s.hi = std::max(0.0, *mx);
+  s.weite = s.hi - s.lo;
+  return s;
+}
+
+// Half the span brought into 1 .. 10 by powers of ten, cut to its leading
+// digit and scaled back.
+double Teilung(double weite) {
+  const double halb = weite / 2.0;
+  const double zehner = std::pow(10.0, std::floor(std::log10(halb)));
+  return std::floor(halb / zehner) * zehner;
+}
+
+void Werteskala(double x0, double h, double oben, const Spanne& s) {
+  FILE* g = Block();
+  Oli_Graf_Set_Text_Angle(0.0);
+  Fprintf_If_Open(g, " 8 %d\n", 6);
+  Fprintf_If_Open(g, " 13 %lf\n", 0.176);
+  const double schritt = Teilung(s.weite);
+  if (!(schritt > 0.0)) return;
+  const int stellen = schritt >= 1.0 ? 0 : static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9));
+  char format[16];
+  std::snprintf(format, sizeof format, "%%.%dlf", stellen);
+  auto marke = [&](double wert) {
+    const double x = x0 + h * wert;
+    Oli_Graf_Line(x, oben - 0.06, x, oben + 0.06);
+    char text[32];
+    std::snprintf(text, sizeof text, format, wert);
+    Oli_Graf_Box_Text(x, oben + 0.168, text);
+  };
+  for (int k = 0; k * schritt <= s.hi + 1e-9 && k < 100; ++k) marke(k * schritt);
+  if (s.lo < 0.0)
+    for (int k = 1; -k * schritt >= s.lo - 1e-9 && k < 100; ++k) marke(-k * schritt);
+}
+
+void Tiefenlinien(const std::vector<std::vector<double>>& ebenen) {
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 6 %lf\n", 0.01);
+  Fprintf_If_Open(g, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+  for (const auto& fall : ebenen)
+    for (double z : fall) Oli_Graf_Line(0.0, wand.Y(z), STREIFEN, wand.Y(z));
+  Fprintf_If_Open(g, " 38 %d %s %d\n", 0, " ", 0);
+  Oli_Graf_Group_End();
+}
+
+struct Umriss {
+  double y[8], z[8];
+  std::vector<double> by, bz;  // soil above the heel
+  std::vector<double> ay, az;  // soil on the toe
+};
+
+// Draws (mode 2 with the soil, mode 1 only the two reference lines) and
+// sets the transform; answers the drawn width of the wall.
+double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, double streifen) {
+  double zmin = *std::min_element(u.z, u.z + 8), zmax = *std::max_element(u.z, u.z + 8);
+  for (double z : u.bz) zmin = std::min(zmin, z), zmax = std::max(zmax, z);
+  const double d = zmax - zmin;
+  if (d < 1e-5) return 0.0;
+  const double breite = *std::max_element(u.y, u.y + 8) - *std::min_element(u.y, u.y + 8);
+  wand.x_from = x_from;
+  wand.v = HOEHE / d;
+  wand.h = breite > 0.0 ? std::min((x_to - x_from) / breite, wand.v) : wand.v;
+  if (std::fabs(streifen) < 1e-5) return breite * wand.h;
+  auto punkte = [&](const std::vector<double>& y, const std::vector<double>& z, std::vector<double>& px,
+                    std::vector<double>& pz) {
+    px.clear(), pz.clear();
+    for (size_t i = 0; i < y.size(); ++i) px.push_back(wand.X(y[i])), pz.push_back(wand.Y(z[i]));
+  };
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 6 %lf\n", 0.03);
+  std::vector<double> px, pz;
+  if (mode == 2) {
+    punkte(u.by, u.bz, px, pz);
+    Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
+    punkte(u.ay, u.az, px, pz);
+    Polygon(static_cast<int>(px.size()), px.data(), pz.data(), 2);
+    punkte(std::vector<double>(u.y, u.y + 8), std::vector<double>(u.z, u.z + 8), px, pz);
+    Polygon(8, px.data(), pz.data(), 19);
+  }
+  Fprintf_If_Open(g, " 6 %lf\n", 0.013);
+  Oli_Graf_Line(0.0, wand.Y(u.z[0]), streifen, wand.Y(u.z[0]));
+  Oli_Graf_Line(0.0, wand.Y(u.z[3]), streifen, wand.Y(u.z[3]));
+  Fprintf_If_Open(g, " 6 %lf\n", 0.007);
+  Oli_Graf_Group_End();
+  if (mode == 2) {
+    const int rechts = static_cast<int>(std::max_element(u.y, u.y + 8) - u.y);
+    Oli_Graf_Arrow_Mark(wand.X(u.y[rechts]), wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
+  }
+  return breite * wand.h;
+}
+
+// The levels (cm) and horizontal ordinates of one case: top and bottom of
+// every section; the air side with reversed signs.
+struct Fall {
+  const char* name;
+  std::vector<double> ebenen, werte;
+};
+
+std::vector<Fall> Faelle(const Erddruck_Lastfaelle* set, bool erdseite, double z0) {
+  const int n = erdseite ? set->n_erde : set->n_luft;
+  char** namen = erdseite ? set->namen_erde : set->namen_luft;
+  Erddruck_Abschnitt** ab = erdseite ? set->abschnitte_erde : set->abschnitte_luft;
+  const std::int32_t* anzahl = erdseite ? set->anzahl_abschnitte_erde : set->anzahl_abschnitte_luft;
+  std::vector<Fall> faelle;
+  for (int k = 0; k < n; ++k) {
+    Fall f{namen && namen[k] ? namen[k] : "", {}, {}};
+    const int m = anzahl && ab && ab[k] ? anzahl[k] : 0;
+    for (int i = 0; i < m; ++i) {
+      const Erddruck_Abschnitt& a = ab[k][i];
+      const double s = erdseite ? 1.0 : -1.0;
+      f.ebenen.push_back(z0 - 100.0 * a.z_oben);
+      f.werte.push_back(s * a.e_h_oben);
+      f.ebenen.push_back(z0 - 100.0 * a.z_unten);
+      f.werte.push_back(s * a.e_h_unten);
+    }
+    faelle.push_back(std::move(f));
+  }
+  return faelle;
+}
+
+double Skala(const Fall& f) {
+  if (f.werte.empty()) return 0.0;
+  std::vector<double> w = f.werte;
+  return Ordinate_Scale(w, f.ebenen.front(), f.ebenen.back());
+}
+
+class Streifen {
+ public:
+  Streifen(FILE* list, const Umriss& u) : list_(list), umriss_(u) {}
+
+  void Oeffnen(double x1) {
+    Oli_Set_Left_Margin(list_, placement == 0 ? 2.2 : 12.0);
+    Oli_Advance_CM(list_, -0.8);
+    if (placement == 0) {
+      if (position_slot >= 0) Oli_Free_Position(position_slot);
+      position_slot = Oli_Store_Position(list_);
+    } else {
+      Oli_Peek_Position(list_, position_slot);
+    }
+    Oli_Graf_Captions leer{};
+    Oli_Graf_Open(list_, 0.0, 0.0, x1, 7.0, 1.0, -std::numbers::pi / 2.0, &leer);
+  }
+  void Schliessen() { Fprintf_If_Open(list_, " -1\n"); }
+  // Ends the block and opens the next one in the other column or on the
+  // next page, with the wall's reference lines.
+  void Weiter(double x1) {
+    Schliessen();
+    if (placement == 1) {
+      std::fputs("#NEWPAGE\n", list_);
+      Oli_Set_Left_Margin(list_, 1.2);
+    } else {
+      Oli_Peek_Position(list_, position_slot);
+      Oli_Advance_CM(list_, 1.2);
+      Oli_Set_Left_Margin(list_, 10.0);
+    }
+    placement = 1 - placement;
+    Oeffnen(x1);
+    Draw_Wall_Figure(1, umriss_, 0.0, 6.0, STREIFEN);
+  }
+
+ private:
+  FILE* list_;
+  const Umriss& umriss_;
+};
+
+std::vector<std::vector<double>> Ebenen(const std::vector<Fall>& faelle) {
+  std::vector<std::vector<double>> e;
+  for (const Fall& f : faelle) e.push_back(f.ebenen);
+  return e;
+}
+
+}  // namespace
+
+void Set_Figure_Placement(int p) { placement = p ? 1 : 0; }
+int Figure_Placement() { return placement; }
+
+double Ordinate_Scale(std::vector<double>& values, double top, double bottom) {
+  const int n = static_cast<int>(values.size());
+  if (std::fabs(bottom - top) < 0.1 || n < 2 || n > 500) return 0.0;
+  const Spanne s = Spanne_Von(values);
+  return s.weite < 1e-5 ? 1.0 : 4.98 / s.weite;
+}
+
+double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<double> values, double x_from,
+                            double x_to, double level_min, double level_max, const char* name, int mode) {
+  const int n = static_cast<int>(values.size());
+  const double bereich = level_max - level_min;
+  if (bereich < 0.1 || x_to - x_from < 0.01 || n < 2 || n > 500 || levels.size() != values.size()) return 0.0;
+  const double v = (name ? HOEHE : 6.7) / bereich, unten = name ? UNTEN : 0.0;
+  auto Y = [&](double level) { return unten + v * (level - level_min); };
+  const Spanne s = Spanne_Von(values);
+  const double h = s.weite < 1e-5 ? 1.0 : (x_to - x_from) / s.weite;
+  if (mode == 1) return h;
+  const double x0 = x_from + h * (0.0 - s.lo);
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Oli_Graf_Fill_Pattern(11);
+  Fprintf_If_Open(g, " 6 %lf\n", 0.015);
+  std::vector<double> px{x0}, py{Y(levels.front())};
+  for (int i = 0; i < n; ++i) px.push_back(x0 + h * values[i]), py.push_back(Y(levels[i]));
+  px.push_back(x0), py.push_back(Y(levels.back()));
+  Polygon(static_cast<int>(px.size()), px.data(), py.data(), 11);
+  Fprintf_If_Open(g, " 6 %lf\n", 0.04);
+  Oli_Graf_Line(x0, Y(level_min), x0, Y(level_max));
+  Fprintf_If_Open(g, " 6 %lf\n", 0.01);
+  Werteskala(x0, h, Y(level_max), s);
+  Fprintf_If_Open(g, " 7 %d\n", 7);
+  Oli_Graf_Fill_Pattern(0);
+  Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
+  Fprintf_If_Open(g, " 13 %lf\n", 0.22);
+  Oli_Graf_Set_Text_Angle(std::numbers::pi / 2.0);
+  if (name) Oli_Graf_Box_Text(x_from - 0.25, Y(0.5 * (level_min + level_max)), name);
+  Oli_Graf_Group_End();
+  return h;
+}
+
+void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* set, int aussen) {
+  if (!list || !p || !set) return;
+  const WSM_Geometrie& g = p->Geometrie;
+  const int bits = aussen ? 0x3 : 0x60;
+  const bool zeichnen = (p->Ausgabe_Ergebnisse & bits) != 0;
+
+  // 1-2. Outline with its lowest point at 0, the reference level and the soil.
+  Umriss u;
+  Calc_Wall_Outline(40.0, u.y, u.z, g);
+  const double tief = *std::min_element(u.z, u.z + 8);
+  const bool ferse_oder_sporn = u.y[6] - u.y[5] > 1e-5 || u.y[2] - u.y[1] > 1e-5;
+  double z0;
+  if (!aussen) {
+    z0 = u.z[4] - (ferse_oder_sporn ? u.z[5] : u.z[7]);
+  } else {
+    z0 = 100.0 * p->Erddruck_Einstellungen_Arbeit.z_fuss;
+    std::vector<double> by(2 * std::max(p->Anzahl_Bermen, 0) + 8), bz(by.size());
+    int m = 0;
+    const double yc = (p->Gleitflaechen_Aussen & 1) ? u.y[4] + p->Arbeitswerte.Gleitfuge_y : u.y[6];
+    Calc_Backfill_Polygon_To(&m, by.data(), bz.data(), u.y, u.z, p->Anzahl_Bermen, p->Bermen, g.d13, g.d12, yc);
+    u.by.assign(by.begin(), by.begin() + m);
+    u.bz.assign(bz.begin(), bz.begin() + m);
+    const double gelaende = u.z[3] - g.d17;
+    if (gelaende > u.z[1]) {
+      double ay[4], az[4];
+      const int k = Calc_Toe_Soil_Polygon(u.y, u.z, gelaende, ay, az);
+      u.ay.assign(ay, ay + k);
+      u.az.assign(az, az + k);
+    }
+  }
+  for (double& z : u.z) z -= tief;
+  for (double& z : u.bz) z -= tief;
+  for (double& z : u.az) z -= tief;
+
+  // 3. Depth extent over every section of both sides.
+  std::vector<Fall> luft = Faelle(set, false, z0), erde = Faelle(set, true, z0);
+  double lmin = 1e300, lmax = -1e300;
+  for (const auto* seite : {&luft, &erde})
+    for (const Fall& f : *seite)
+      for (double e : f.ebenen) lmin = std::min(lmin, e), lmax = std::max(lmax, e);
+  if (lmin > lmax) return;  // no section at all
+  if (!aussen && ferse_oder_sporn) {
+    const double ferse = u.z[5];
+    z0 += ferse;
+    lmax += ferse;
+    for (auto* seite : {&luft, &erde})
+      for (Fall& f : *seite)
+        for (double& e : f.ebenen) e += ferse;
+  }
+
+  // 4-5. First block and the common scale of the superpositions.
+  Streifen streifen(list, u);
+  streifen.Oeffnen(19.4);
+  double s = 0.0;
+  for (const auto* seite : {&erde, &luft})
+    if (!seite->empty()) {
+      const double si = Skala(seite->back());
+      if (si > 0.0) s = s > 0.0 ? std::min(s, si) : si;
+    }
+  Draw_Wall_Figure(2, u, 0.0, 6.0, 0.0);
+
+  // 6. Air-side diagrams.
+  double x = 0.0;
+  if (zeichnen)
+    for (const Fall& f : luft) {
+      const double si = Skala(f);
+      const double breite = si > 0.0 && s > 0.0 ? DIAGRAMM * s / si : 0.0;
+      if (x + breite > STREIFEN) {
+        Tiefenlinien(Ebenen(luft));
+        streifen.Weiter(19.4);
+        x = 0.0;
+      }
+      if (!f.werte.empty() && breite > 0.0)
+        Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
+      x += breite + 1.0;
+    }
+
+  // 7. The wall.
+  if (x > 12.0) {
+    Tiefenlinien(Ebenen(luft));
+    streifen.Weiter(19.4);
+    x = Draw_Wall_Figure(2, u, 0.0, 6.0, STREIFEN) + 1.0;
+  } else {
+    x += Draw_Wall_Figure(2, u, x, x + 6.0, STREIFEN) + 1.0;
+  }
+
+  // 8. Earth-side diagrams.
+  if (zeichnen)
+    for (size_t k = 0; k < erde.size(); ++k) {
+      const Fall& f = erde[k];
+      const double si = Skala(f);
+      if (si <= 0.0) continue;
+      const double breite = DIAGRAMM * s / si;
+      if (x + breite > STREIFEN || k + 1 == erde.size()) {
+        Tiefenlinien(Ebenen(erde));
+        if (x + breite > 17.0) {
+          streifen.Weiter(18.2);
+          x = 0.0;
+        }
+      }
+      Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
+      x += breite + 1.0;
+      Tiefenlinien(Ebenen(erde));
+    }
+
+  // 9.
+  streifen.Schliessen();
+}

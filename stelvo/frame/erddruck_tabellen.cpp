@@ -1,0 +1,178 @@
+// Earth-pressure tables of the result lists (see erddruck_tabellen.h).
+#include "stelvo/frame/erddruck_tabellen.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/boden/erddruck_resultierende.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
+
+namespace {
+
+constexpr const char* KN_M2 = "kN/m\316/2\316r";
+
+struct Seite {
+  int n;
+  char** namen;
+  Erddruck_Abschnitt** abschnitte;
+  std::int32_t* anzahl;
+};
+
+Seite Seite_Von(const Erddruck_Lastfaelle* set, bool erdseite) {
+  if (erdseite) return {set->n_erde, set->namen_erde, set->abschnitte_erde, set->anzahl_abschnitte_erde};
+  return {set->n_luft, set->namen_luft, set->abschnitte_luft, set->anzahl_abschnitte_luft};
+}
+
+int Abschnitte(const Seite& s, int fall) { return s.anzahl && s.abschnitte && s.abschnitte[fall] ? s.anzahl[fall] : 0; }
+const char* Name(const Seite& s, int fall) { return s.namen && s.namen[fall] ? s.namen[fall] : ""; }
+
+// The level-2 heading of the earth side with the approach of the pressure.
+std::string Ansatz_Ueberschrift(const WSM_Projekt* p, int aussen) {
+  const std::string kopf = aussen ? "Charakteristische Erddrücke für äußere Standsicherheit"
+                                  : "Charakteristische Erddrücke für die Bemessung";
+  const int ansatz = aussen ? p->Erddruckansatz_aussen : p->Erddruckansatz_innen;
+  const double s = aussen ? p->Faktor_F_aussen : p->Faktor_F_innen;
+  switch (ansatz) {
+    case 1: return kopf + " mit aktivem Erddruck Ea";
+    case 2: return kopf + " mit erhöhtem aktiven Erddruck 0,75 Ea + 0,25 Eo";
+    case 3: return kopf + " mit erhöhtem aktiven Erddruck 0,5 Ea + 0,5 Eo";
+    case 4: return kopf + " mit erhöhtem aktiven Erddruck 0,25 Ea + 0,75 Eo";
+    case 5: return kopf + " mit Erdruhedruck Eo";
+    case 6: {
+      char text[200];
+      std::snprintf(text, sizeof text, "%s mit erhöhtem aktiven Erddruck %.3lf Ea + %.3lf Eo", kopf.c_str(), s,
+                    1.0 - s);
+      return text;
+    }
+    default: return kopf;  // an approach without a name: the plain heading
+  }
+}
+
+void Gleitflaechen_Text(FILE* list, const WSM_Projekt* p) {
+  if (!(p->Gleitflaechen_Aussen & 1)) {
+    Oli_Indented_Text(list, "Nachweise der äußeren Standsicherheit mit Hilfe lotrechter Gleitflächen vom Spornende");
+    return;
+  }
+  Oli_Indented_Text(list, "Nachweise der äußeren Standsicherheit mit Hilfe geneigter Gleitflächen vom Spornende");
+  const double y = p->Arbeitswerte.Gleitfuge_y, z = p->Arbeitswerte.Gleitfuge_t;
+  if (z > 0.01)
+    Oli_Indented_Text(list, "Wandschnittpunkt bei y = %.1lf cm und z = %.1lf cm", y, z);
+  else
+    Oli_Indented_Text(list, "Schnittpunkt mit dem Gelände bei y = %.1lf cm und z = %.1lf cm", y, z);
+}
+
+struct Resultierende {
+  double eh = 0.0, ev = 0.0, ys = 0.0, zs = 0.0;
+};
+
+Resultierende Resultierende_Von(const Seite& s, int fall) {
+  Resultierende r;
+  const int n = Abschnitte(s, fall);
+  if (n > 0) Calc_Erddruck_Resultierende(&r.eh, &r.ev, &r.ys, &r.zs, n, s.abschnitte[fall]);
+  return r;
+}
+
+}  // namespace
+
+Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall) {
+  const Seite s = Seite_Von(set, erdseite);
+  const int n = Abschnitte(s, fall);
+  const Erddruck_Abschnitt* a = n > 0 ? s.abschnitte[fall] : nullptr;
+  const double vorzeichen = erdseite ? 1.0 : -1.0;
+  const bool erster_erdfall = erdseite && fall == 0;
+  const bool letzter_erdfall = erdseite && fall == s.n - 1;
+  Erddruck_Tabelle t;
+  std::vector<double> eh, ev, er, kg, k2;
+  auto zeile = [&](const Erddruck_Abschnitt& x, bool oben) {
+    const double h = vorzeichen * (oben ? x.e_h_oben : x.e_h_unten);
+    const double v = vorzeichen * (oben ? x.e_v_oben : x.e_v_unten);
+    t.z.push_back((oben ? x.z_oben : x.z_unten) * 100.0 + p->Arbeitswerte.Gelaende_Versatz);
+    eh.push_back(h);
+    ev.push_back(v);
+    er.push_back(std::sqrt(h * h + v * v));
+    kg.push_back(x.k_cal);
+    k2.push_back(erster_erdfall ? x.k_c : x.k_q_cal);
+  };
+  for (int i = 0; i < n; ++i) {
+    if (i == 0 || std::fabs(a[i - 1].e_h_unten - a[i].e_h_oben) >= 1e-5) zeile(a[i], true);
+    zeile(a[i], false);
+  }
+  t.e_h = std::move(eh);
+  t.e_v = std::move(ev);
+  t.e_res = std::move(er);
+  if (!letzter_erdfall) t.k_gh = std::move(kg);
+  if (erdseite && !letzter_erdfall) {
+    t.k_second = std::move(k2);
+    t.second_is_cohesion = erster_erdfall;
+  }
+  return t;
+}
+
+void Print_Earth_Pressure_Table(FILE* list, const Erddruck_Tabelle& t) {
+  const int rows = static_cast<int>(t.z.size());
+  Oli_Column* c = nullptr;
+  Oli_Alloc_Columns(7, &c);
+  Check_Alloc_Or_Exit(c);
+  int n = 0;
+  auto column = [&](const char* title, const char* kind, int width, int decimals, const double* values, int mark) {
+    Oli_Set_Column(c[n++], title, kind, width, decimals, values).mark_b = mark;
+  };
+  column("Nr", "ZZ", 3, 0, nullptr, 0);
+  column("z", "cm", 5, 0, t.z.data(), 0);
+  if (t.k_gh) column("k\316\\gh\316r", "-", 7, 3, t.k_gh->data(), 0);
+  if (t.k_second) column(t.second_is_cohesion ? "k\316\\ch\316r" : "k\316\\ph\316r", "-", 7, 3, t.k_second->data(), 0);
+  if (t.e_h) column("e\316\\h\316r", KN_M2, 8, 3, t.e_h->data(), 1);
+  if (t.e_v) column("e\316\\v\316r", KN_M2, 8, 3, t.e_v->data(), 1);
+  if (t.e_res) column("e\316\\res\316r", KN_M2, 8, 3, t.e_res->data(), 1);
+  OliTabelle(list, n, rows, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+}
+
+void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* set, int aussen) {
+  if (!list || !p || !set) return;
+  const char* kopf = aussen ? "Charakteristische Erddrücke für äußere Standsicherheit"
+                            : "Charakteristische Erddrücke für die Bemessung";
+  const Seite luft = Seite_Von(set, false), erde = Seite_Von(set, true);
+  for (int k = 0; k < luft.n; ++k) {
+    if (k == 0) {
+      Oli_Heading(list, 2, "%s", kopf);
+      Oli_Heading(list, 3, "Luftseitige Erddrücke");
+    }
+    Oli_Indented_Text(list, "Erddruck aus %s", Name(luft, k));
+    Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, false, k));
+    const Resultierende r = Resultierende_Von(luft, k);
+    OLI_setYPositionCM(list, 1, -0.2);
+    Oli_Text(list, " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = 0.0, "
+                   "E\316\\res\316r = %.2lf",
+             r.eh, r.zs * 100.0, r.ev, std::sqrt(r.eh * r.eh + r.ev * r.ev));
+    OLI_setYPositionCM(list, 1, 0.2);
+  }
+  for (int k = 0; k < erde.n; ++k) {
+    if (k == 0) {
+      // The approach and the slip planes are stated only when the air side
+      // did not head the section already.
+      if (luft.n < 1) {
+        Oli_Heading(list, 2, "%s", Ansatz_Ueberschrift(p, aussen).c_str());
+        if (aussen) Gleitflaechen_Text(list, p);
+      }
+      Oli_Heading(list, 3, "Erdseitige Erddrücke");
+    }
+    Oli_Indented_Text(list, "Erddruck aus %s", Name(erde, k));
+    if (Abschnitte(erde, k) > 0) {
+      Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k));
+      const Resultierende r = Resultierende_Von(erde, k);
+      const WSM_Geometrie& g = p->Geometrie;
+      OLI_setYPositionCM(list, 1, -0.2);
+      Oli_Text(list,
+               " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = %.0lf, "
+               "E\316\\res\316r = %.2lf",
+               -r.eh, r.zs * 100.0, r.ev, g.d10 + g.d11 + r.ys * 100.0, std::sqrt(r.eh * r.eh + r.ev * r.ev));
+    }
+    OLI_setYPositionCM(list, 1, 0.2);
+  }
+}

@@ -1,0 +1,95 @@
+// Detail lists of the external-stability checks (see nachweis_details.h).
+#include "stelvo/frame/nachweis_details.h"
+
+#include <cstdio>
+
+#include "platform/runtime/paths.h"
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/frame/schnittkraft_tabelle.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_ausgabe.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+constexpr const char* REGELFALL = "nw_regefallbemessung.oli";
+constexpr const char* KIPPEN_GESAMT = "nw_kippen_gesamtlast.oli";
+constexpr const char* KIPPEN_STAENDIG = "nw_kippen_staendig.oli";
+constexpr const char* GLEITEN = "nw_gleiten.oli";
+constexpr const char* GRUNDBRUCH = "nw_grundbruch.oli";
+constexpr const char* SETZUNG = "nw_setzung.oli";
+constexpr const char* KIPPEN = "nw_kippen.oli";
+constexpr const char* VERSCHIEBUNG = "nw_verschiebung_einfach.oli";
+
+void Include(FILE* list, const char* datei) {
+  if (!list) return;
+  std::fputs("#INCLUDE\n", list);
+  std::fprintf(list, "%%PROJ%%%s\n", datei);
+}
+
+}  // namespace
+
+const char* Nachweis_Detail_Datei(int typ) {
+  switch (typ) {
+    case 401: case 431: case 460: return REGELFALL;
+    case 402: case 432: case 470: return KIPPEN_GESAMT;
+    case 403: case 433: case 471: return KIPPEN_STAENDIG;
+    case 404: case 434: case 451: return GLEITEN;
+    case 405: case 435: case 452: return GRUNDBRUCH;
+    case 406: case 436: case 472: return SETZUNG;
+    case 430: case 450: return KIPPEN;
+    case 473: return VERSCHIEBUNG;
+    default: return "nw_unbekannt.oli";
+  }
+}
+
+void Include_NW_Regelfallbemessung(FILE* list) { Include(list, REGELFALL); }
+void Include_NW_Kippen(FILE* list) { Include(list, KIPPEN); }
+void Include_NW_Kippen_Gesamtlast(FILE* list) { Include(list, KIPPEN_GESAMT); }
+void Include_NW_Kippen_Staendig(FILE* list) { Include(list, KIPPEN_STAENDIG); }
+void Include_NW_Gleiten(FILE* list) { Include(list, GLEITEN); }
+void Include_NW_Grundbruch(FILE* list) { Include(list, GRUNDBRUCH); }
+void Include_NW_Setzung(FILE* list) { Include(list, SETZUNG); }
+void Include_NW_Verschiebung_Einfach(FILE* list) { Include(list, VERSCHIEBUNG); }
+
+int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM_Projekt* p, Erddruck_Lastfaelle* e,
+                                       std::int32_t, Lastkollektiv_Satz* lk, std::int32_t grenzzustand) {
+  char path[261];
+  Prefixed_Name(path, Nachweis_Detail_Datei(typ), sizeof path);
+  // The main list's include must not find an earlier run's details.
+  rt::remove(path);
+  FILE* f = p && lk ? rt::fopen(path, "w") : nullptr;
+  if (!f) {
+    Send_Message_Mode(MESSAGE_MODE_STATUS, "Die Detailliste %s konnte nicht angelegt werden.", path);
+    return 0;
+  }
+  OLI_setFlags(f, 640);
+  Oli_Text(f, "Maßgebendes Lastkollektiv: %s LK %d\n", Get_Grenzzustand_Name(grenzzustand), index + 1);
+  if (p->Passiv_Optionen & 1)
+    Oli_Text(f, "Abminderungsfaktor f\316\\red\316r für passiven (luftseitigen) Erddruck = %.3lf",
+             Get_Nachweis_Abminderung_Erdwiderstand(p, typ));
+  const double summe_h = Print_Schnittkraft_Tabelle(f, p, Schnittkraft_Zeilen(p, typ, lk, e, index), true);
+  // Earth-side pressure acts in -y: a positive sum means the passive side wins.
+  if (summe_h > 1e-5)
+    Oli_Text(f, "\316bFehler!\316r Der Erdwiderstand ist größer als der aktive Erddruck => Die Wand bewegt sich "
+                "nach rechts!\n");
+  return std::fclose(f) == 0 ? 1 : 0;
+}
+
+void Install_Nachweis_Listen_Ausgabe() {
+  Nachweis_Ausgabe a{};
+  a.regelfall = Include_NW_Regelfallbemessung;
+  a.kippen_gesamtlast = Include_NW_Kippen_Gesamtlast;
+  a.kippen_staendig = Include_NW_Kippen_Staendig;
+  a.gleiten = Include_NW_Gleiten;
+  a.grundbruch = Include_NW_Grundbruch;
+  a.setzung = Include_NW_Setzung;
+  a.verschiebung = Include_NW_Verschiebung_Einfach;
+  a.kippen = Include_NW_Kippen;
+  a.massgebendes_lastkollektiv = Write_Governing_Lastkollektiv_List;
+  Install_Nachweis_Ausgabe(a);
+}

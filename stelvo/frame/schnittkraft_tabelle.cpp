@@ -1,0 +1,220 @@
+// The table of the loads on the wall (see schnittkraft_tabelle.h).
+#include "stelvo/frame/schnittkraft_tabelle.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/wall/check_entries.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/wand_arbeitswerte.h"
+
+namespace {
+
+constexpr double KLEIN = 1e-5;
+constexpr double WASSERWICHTE = 10.0;
+// Symbol characters of the list format that code page 850 lacks.
+#define GAMMA "\300"  // gamma
+#define SIGMA "\262"  // capital sigma
+
+bool Nicht_Null(double x) { return std::fabs(x) > KLEIN; }
+
+// Terrain loads whose figure is split when unfavourable count only for the
+// checks of the base pressure, settlement and overturning of the total wall.
+bool Geteilte_Last_Gelistet(int typ) {
+  switch (typ) {
+    case 401: case 406: case 430: case 431: case 436: case 450: case 460: case 472: return true;
+    default: return false;
+  }
+}
+
+double Bezugsverschiebung(const WSM_Projekt* p) {
+  const WSM_Geometrie& g = p->Geometrie;
+  const double b = g.d7 + g.d8 + g.d9 + g.d10 + g.d11;
+  switch (p->Momentenbezugspunkt) {
+    case 1: return b / 2.0;
+    case 2: return b;
+    default: return 0.0;
+  }
+}
+
+class Zeilen {
+ public:
+  Zeilen(const WSM_Projekt* p, const Lastkollektiv_Satz* lk) : dy_(Bezugsverschiebung(p)), lk_(lk) {}
+
+  // The factor of the load case (1 without a combination); false when the
+  // combination does not hold the load case.
+  bool Faktor(int (*lookup)(const std::int32_t*, const double*, std::int32_t, double*), double* f) const {
+    *f = 1.0;
+    return !lk_ || lookup(lk_->lastfall, lk_->faktor, lk_->anzahl, f);
+  }
+  bool Faktor_Index(int (*lookup)(std::int32_t, const std::int32_t*, const double*, std::int32_t, double*), int i,
+                    double* f) const {
+    *f = 1.0;
+    return !lk_ || lookup(i, lk_->lastfall, lk_->faktor, lk_->anzahl, f);
+  }
+
+  Schnittkraft_Zeile& Add(int art, const char* typ, const char* name, double y, double z) {
+    Schnittkraft_Zeile r{};
+    r.art = art;
+    std::snprintf(r.typ, sizeof r.typ, "%s", typ);
+    std::snprintf(r.name, sizeof r.name, "%s", name);
+    r.y = y - dy_;
+    r.z = z;
+    r.a = r.g = r.h = OLI_MISSING;
+    rows_.push_back(r);
+    return rows_.back();
+  }
+  // A weight body: V = G·f, M = V·y·0.01.
+  void Gewicht(int art, const char* typ, const char* name, double y, double z, double a, double gamma, double G,
+               double f) {
+    Schnittkraft_Zeile& r = Add(art, typ, name, y, z);
+    r.a = a;
+    r.g = gamma;
+    r.v = G * f;
+    r.m = r.v * r.y * 0.01;
+  }
+  std::vector<Schnittkraft_Zeile> Take() { return std::move(rows_); }
+
+ private:
+  double dy_;
+  const Lastkollektiv_Satz* lk_;
+  std::vector<Schnittkraft_Zeile> rows_;
+};
+
+void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* ev, const double* eh,
+                    const double* y, const double* zz, int k) {
+  if (n < 1 || k < 0 || k >= n || !ev || !eh || !y || !zz) return;
+  if (!Nicht_Null(eh[k]) && !Nicht_Null(ev[k])) return;
+  Schnittkraft_Zeile& r = z.Add(art, "Erddruck", name, y[k], zz[k]);
+  r.v = ev[k];
+  r.h = eh[k];
+  r.m = (r.y * ev[k] - eh[k] * r.z) * 0.01;
+}
+
+}  // namespace
+
+std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int typ, const Lastkollektiv_Satz* lk,
+                                                    const Erddruck_Lastfaelle* e, int index) {
+  Zeilen z(p, lk);
+  const Wand_Arbeitswerte& w = p->Arbeitswerte;
+  double f;
+  if (z.Faktor(Get_Faktor_Eigengewicht, &f)) {
+    z.Gewicht(1, "Wand", "Winkelstützwand", w.Wand_x, w.Wand_z, w.Wand_A, p->Materialwichte, w.Wand_G, f);
+    if (Nicht_Null(w.Auftrieb_G))
+      z.Gewicht(2, "Wand", "Auftrieb", w.Auftrieb_x, w.Auftrieb_z, w.Auftrieb_A, WASSERWICHTE, w.Auftrieb_G, f);
+  }
+  if (z.Faktor(Get_Faktor_Bodengewicht, &f)) {
+    if (Nicht_Null(w.Gelaende_G))
+      z.Gewicht(3, "Boden", "Geländeabschluß", w.Gelaende_x, w.Gelaende_z, w.Gelaende_A, p->Geometrie.d14,
+                w.Gelaende_G, f);
+    for (int i = 0; p->Bermen && i < p->Anzahl_Bermen; ++i) {
+      const WSM_Berme& b = p->Bermen[i];
+      const double* a = b.Arbeitswerte;
+      if (!Nicht_Null(a[KEIL_G])) continue;
+      char name[24];
+      std::snprintf(name, sizeof name, "Berme B%d", i + 1);
+      z.Gewicht(4, "Boden", name, a[KEIL_X], a[KEIL_Z], a[KEIL_A], b.Wichte, a[KEIL_G], f);
+    }
+    for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
+      const WSM_Bodenschicht& s = p->Bodenschichten[i];
+      const Schicht_Arbeitswerte& a = s.Arbeitswerte;
+      char luft[40], erde[40];
+      std::snprintf(luft, sizeof luft, "%s, luftseit.", s.Name);
+      std::snprintf(erde, sizeof erde, "%s, erdsei.", s.Name);
+      struct Koerper {
+        const char *typ, *name;
+        double G, A, x, zz, gamma;
+      };
+      const Koerper k[] = {
+          {"Boden", luft, a.Luft_G_trocken, a.Luft_A_trocken, a.Luft_x_trocken, a.Luft_z_trocken, s.Gamma},
+          {"Boden+Wasser", luft, a.Luft_G_nass, a.Luft_A_nass, a.Luft_x_nass, a.Luft_z_nass, s.Gamma_Auftrieb},
+          {"Boden", erde, a.Erd_G_trocken, a.Erd_A_trocken, a.Erd_x_trocken, a.Erd_z_trocken, s.Gamma},
+          {"Boden+Wasser", erde, a.Erd_G_nass, a.Erd_A_nass, a.Erd_x_nass, a.Erd_z_nass, s.Gamma_Auftrieb},
+      };
+      for (const Koerper& c : k)
+        if (Nicht_Null(c.G)) z.Gewicht(5, c.typ, c.name, c.x, c.zz, c.A, c.gamma, c.G, f);
+    }
+  }
+  // Loads on the terrain (load cases 101 + i).
+  for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i) {
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    const double* a = l.Arbeitswerte;
+    if (!Nicht_Null(a[LAST_P]) || !z.Faktor_Index(Get_Faktor_Linienlast, i, &f)) continue;
+    if (lk && (l.Lastoptionen & 1) && !Geteilte_Last_Gelistet(typ)) continue;
+    Schnittkraft_Zeile& r = z.Add(6, "Auflast", l.Name, a[LAST_X], a[LAST_Z]);
+    r.a = a[LAST_B] * 0.01;
+    r.g = l.q;
+    r.v = a[LAST_P] * f;
+    r.h = -l.H * f;
+    r.m = (a[LAST_P] * r.y + l.H * r.z) * 0.01 * f;
+  }
+  // Loads on the stem (load cases 201 + i).
+  for (int i = 0; p->Linienlasten && i < p->Anzahl_Linienlasten; ++i) {
+    const WSM_Linienlast& l = p->Linienlasten[i];
+    if (!Nicht_Null(l.Py) && !Nicht_Null(l.Pz) && !Nicht_Null(l.M)) continue;
+    if (!z.Faktor_Index(Get_Faktor_Flaechenlast, i, &f)) continue;
+    Schnittkraft_Zeile& r = z.Add(7, "Wandlast", l.Name, l.Angriff_y, l.Angriff_z);
+    r.g = l.M;
+    r.v = l.Pz * f;
+    r.h = l.Py * f;
+    r.m = ((l.Pz * r.y - l.Py * r.z) * 0.01 + l.M) * f;
+  }
+  if (e) {
+    Erddruck_Zeile(z, 8, "luftseit.", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,
+                   lk ? index : e->n_luft - 1);
+    Erddruck_Zeile(z, 9, "erdseit.", e->n_erde, e->ev_erde, e->eh_erde, e->y_erde, e->z_erde,
+                   lk ? index : e->n_erde - 1);
+  }
+  return z.Take();
+}
+
+double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::vector<Schnittkraft_Zeile>& rows,
+                                  bool bemessung) {
+  double summe_h = 0.0;
+  for (const Schnittkraft_Zeile& r : rows)
+    if (r.art >= 6 && r.h != OLI_MISSING) summe_h += r.h;
+  static const char* const kBezug[] = {"Alle Koordinaten beziehen sich auf den Punkt A am vorderen Sporn",
+                                       "Alle Koordinaten beziehen sich auf den Mittelpunkt der Sohlfuge",
+                                       "Alle Koordinaten beziehen sich auf den Punkt B am hinteren Sporn"};
+  if (p->Momentenbezugspunkt >= 0 && p->Momentenbezugspunkt <= 2) Oli_Text(list, "%s", kBezug[p->Momentenbezugspunkt]);
+  Oli_Legend_Add("y\316\\s\316r", "y-Koordinate der Resultierenden");
+  Oli_Legend_Add("z\316\\s\316r", "z-Koordinate der Resultierenden");
+  Oli_Legend_Add(GAMMA, "Wichte oder Sicherheitsfaktor bei Kräften");
+  Oli_Legend_Add("M", "Moment");
+  Oli_Legend_Add("V", "Kraft in z-Richtung");
+  Oli_Legend_Add("H", "Kraft in y-Richtung");
+  Oli_Legend_Add("l", "Länge bei Flächenlasten");
+
+  const int n = static_cast<int>(rows.size());
+  std::vector<char> typ(static_cast<size_t>(n) * 11 + 1), name(static_cast<size_t>(n) * 21 + 1);
+  std::vector<double> y(n), z(n), a(n), g(n), v(n), h(n), m(n);
+  for (int i = 0; i < n; ++i) {
+    const Schnittkraft_Zeile& r = rows[i];
+    std::memcpy(&typ[static_cast<size_t>(i) * 11], r.typ, 11);
+    std::memcpy(&name[static_cast<size_t>(i) * 21], r.name, 21);
+    y[i] = r.y, z[i] = r.z, a[i] = r.a, g[i] = r.g, v[i] = r.v, h[i] = r.h, m[i] = r.m;
+  }
+  Oli_Column* c = nullptr;
+  Oli_Alloc_Columns(10, &c);
+  Check_Alloc_Or_Exit(c);
+  auto column = [&](int k, const char* title, const char* kind, int width, int decimals, const void* values,
+                    int sum) { Oli_Set_Column(c[k], title, kind, width, decimals, values).sum = sum; };
+  column(0, "Nr", "ZZ", 3, 0, nullptr, 0);
+  column(1, "Typ", "TXT", 11, 11, typ.data(), 0);
+  column(2, "Name", "TXT", 21, 21, name.data(), 0);
+  column(3, "y\316\\s\316r", "cm", 5, 0, y.data(), 0);
+  column(4, "z\316\\s\316r", "cm", 5, 0, z.data(), 0);
+  column(5, "A,l", "m\316/2\316r,m", 7, 3, a.data(), 0);
+  column(6, GAMMA ",q,M", "[kN,m]", 7, 2, g.data(), 0);
+  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 9, 2, v.data(), 1);
+  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 9, 2, h.data(), 1);
+  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 9, 2, m.data(), 1);
+  OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  Free_And_Null(&c);
+  return summe_h;
+}

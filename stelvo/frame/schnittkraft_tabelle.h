@@ -1,0 +1,35 @@
+// The table of the loads on the wall that the external-stability lists show:
+// one row per weight body, terrain load, stem load and earth-pressure side
+// with its point, size, forces and moment about the chosen reference point.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+struct WSM_Projekt;
+struct Erddruck_Lastfaelle;
+struct Lastkollektiv_Satz;
+
+struct Schnittkraft_Zeile {
+  int art;         // 1 wall … 9 earth side, the order of the rows
+  char typ[11];    // cut to 10 characters
+  char name[21];   // cut to 20 characters
+  double y, z;     // cm, y from the reference point
+  double a;        // area (m2) or length (m); OLI_MISSING when none
+  double g;        // unit weight, intensity or moment; never factored
+  double v, h, m;  // kN, kN, kNm per metre
+};
+
+// The rows for a combination (lk given: its load cases only, forces times
+// their factors, earth pressure of the set's case `index`) or the
+// characteristic rows (lk null: every row, earth pressure of the set's last
+// case per side). `typ` is the check type (terrain loads split when
+// unfavourable count only for some types).
+std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int typ, const Lastkollektiv_Satz* lk,
+                                                    const Erddruck_Lastfaelle* e, int index);
+
+// Writes the reference-point line, registers the legend entries and writes
+// the table (factored headings when `bemessung`). Returns the sum of the
+// horizontal forces of the terrain loads, stem loads and earth pressures.
+double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::vector<Schnittkraft_Zeile>& rows,
+                                  bool bemessung);

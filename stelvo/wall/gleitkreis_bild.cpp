@@ -1,0 +1,220 @@
+// Picture of a listed slip circle (see gleitkreis_bild.h).
+#include "stelvo/wall/gleitkreis_bild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/boden/boden_farbe.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/core/output.h"
+#include "stelvo/geometry/polygon.h"
+#include "stelvo/geometry/rounding.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/wall/gleitkreis_zustand.h"
+
+namespace {
+
+constexpr int MASSSTAEBE[] = {25, 50, 75, 100, 125, 150, 175, 200, 250, 300,
+                              350, 400, 500, 750, 1000, 1250, 1500, 2000, 5000};
+// Fill patterns of layers without their own, by layer index (repeated from
+// the seventh layer on).
+constexpr int SCHICHT_MUSTER[] = {2, 34, 29, 33, 43, 54};
+constexpr double RAND = 0.1;           // margin around the body, in radii
+constexpr double WASSER_MARKE = 0.3;   // size of the water-level mark, cm
+constexpr double ANKER_BREITE = 0.06;  // anchor tendon on paper, cm
+constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
+
+struct Linie {
+  std::vector<double> y, z;
+  int n() const { return static_cast<int>(y.size()); }
+};
+
+// The part of a polyline between the abscissae y0 < y1: the boundaries run
+// far beyond the picture (to +-1000 m).
+Linie Ausschnitt(int n, const double* y, const double* z, double y0, double y1) {
+  Linie l;
+  auto punkt = [&l](double py, double pz) {
+    if (!l.y.empty() && l.y.back() == py && l.z.back() == pz) return;
+    l.y.push_back(py);
+    l.z.push_back(pz);
+  };
+  for (int i = 0; i + 1 < n; ++i) {
+    const double ya = y[i], yb = y[i + 1], dy = yb - ya;
+    double t0 = 0.0, t1 = 1.0;
+    if (dy == 0.0) {
+      if (ya < y0 || ya > y1) continue;
+    } else {
+      const double ta = (y0 - ya) / dy, tb = (y1 - ya) / dy;
+      t0 = std::max(t0, std::min(ta, tb));
+      t1 = std::min(t1, std::max(ta, tb));
+      if (t0 > t1) continue;
+    }
+    punkt(ya + t0 * dy, z[i] + t0 * (z[i + 1] - z[i]));
+    punkt(ya + t1 * dy, z[i] + t1 * (z[i + 1] - z[i]));
+  }
+  if (n == 1 && y[0] >= y0 && y[0] <= y1) punkt(y[0], z[0]);
+  return l;
+}
+
+// Level of a polyline at y (its nearest end level outside it).
+double Hoehe_Bei(const Linie& l, double y) {
+  if (l.y.empty()) return 0.0;
+  for (int i = 0; i + 1 < l.n(); ++i) {
+    const double ya = l.y[i], yb = l.y[i + 1];
+    if (y >= std::min(ya, yb) && y <= std::max(ya, yb))
+      return ya == yb ? l.z[i] : l.z[i] + (y - ya) / (yb - ya) * (l.z[i + 1] - l.z[i]);
+  }
+  return y < l.y.front() ? l.z.front() : l.z.back();
+}
+
+// A bar of half-width w along (y1, z1)-(y2, z2), outlined.
+void Balken(double y1, double z1, double y2, double z2, double w) {
+  double ay = y1, az = z1, by = y2, bz = z2;
+  double cy = y1, cz = z1, dy = y2, dz = z2;
+  Offset_Line_Parallel(&ay, &az, &by, &bz, w);
+  Offset_Line_Parallel(&cy, &cz, &dy, &dz, -w);
+  const double py[4] = {ay, by, dy, cy}, pz[4] = {az, bz, dz, cz};
+  Oli_Graf_Polyline(4, py, pz);
+}
+
+struct Bild {
+  FILE* g;
+  double y_links, y_rechts, z_oben, z_unten;
+  int massstab;
+  double m_je_cm() const { return massstab / 100.0; }
+};
+
+void Schichten(const Bild& b, const Gleitkreis_Zustand& z) {
+  const int n = z.Schichten ? std::max(z.Anzahl_Schichten, 0) : 0;
+  for (int i = 0; i < n; ++i) {
+    const Gleitkreis_Schicht& s = z.Schichten[i];
+    const Linie oben = Ausschnitt(s.n, s.y, s.z, b.y_links, b.y_rechts);
+    if (oben.y.empty()) continue;
+    Linie unten;
+    if (i + 1 < n) {
+      const Gleitkreis_Schicht& t = z.Schichten[i + 1];
+      unten = Ausschnitt(t.n, t.y, t.z, b.y_links, b.y_rechts);
+    }
+    if (unten.y.empty()) unten = Linie{{b.y_links, b.y_rechts}, {b.z_unten, b.z_unten}};
+    // The area runs along its upper boundary and back along the lower one.
+    Linie flaeche = oben;
+    flaeche.y.insert(flaeche.y.end(), unten.y.rbegin(), unten.y.rend());
+    flaeche.z.insert(flaeche.z.end(), unten.z.rbegin(), unten.z.rend());
+    const int muster = s.schraffur >= 0 ? s.schraffur : SCHICHT_MUSTER[i % 6];
+    Oli_Graf_Set_Fill_Colour(s.farbe >= 0 ? s.farbe : Oli_Graf_Pack_RGB(0, 0, 0));
+    Oli_Graf_Fill_Pattern(muster);
+    Oli_Graf_Fill_Polygon(flaeche.n(), flaeche.y.data(), flaeche.z.data());
+    Fprintf_If_Open(b.g, " 13 %lf\n", 0.15);
+    Oli_Graf_Polyline(-oben.n(), oben.y.data(), oben.z.data());
+  }
+}
+
+void Grundwasser(const Bild& b, const Gleitkreis_Zustand& z) {
+  if (z.Anzahl_Wasserlinie < 1 || !z.Wasserlinie_y || !z.Wasserlinie_z) return;
+  const Linie w = Ausschnitt(z.Anzahl_Wasserlinie, z.Wasserlinie_y, z.Wasserlinie_z, b.y_links, b.y_rechts);
+  if (w.y.empty()) return;
+  Fprintf_If_Open(b.g, " 4 %d\n", 2);
+  Oli_Graf_Set_Line_RGB(0, 0, 150);
+  Oli_Graf_Polyline(-w.n(), w.y.data(), w.z.data());
+  const double y = b.y_rechts - 0.003 * b.massstab, zw = Hoehe_Bei(w, y);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", zw);
+  Oli_Graf_Water_Level_Mark(y, zw, text, WASSER_MARKE);
+  Oli_Graf_Set_Line_RGB(0, 0, 0);
+}
+
+void Lamellen(const Gleitkreis_Zustand& z, FILE* g) {
+  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+    const Lamelle& l = z.Lamellen[i];
+    Oli_Graf_Line(l.y[0], l.z[0], l.y[3], l.z[3]);
+    Oli_Graf_Line(l.y[3], l.z[3], l.y[2], l.z[2]);
+    const double ym = (l.y[0] + l.y[1] + l.y[2] + l.y[3]) / 4, zm = (l.z[0] + l.z[1] + l.z[2] + l.z[3]) / 4;
+    Oli_Graf_Box_Printf(ym, zm, 4, 4, "%d", i + 1);
+  }
+  const Lamelle& letzte = z.Lamellen[z.Anzahl_Lamellen - 1];
+  Oli_Graf_Line(letzte.y[1], letzte.z[1], letzte.y[2], letzte.z[2]);
+  Fprintf_If_Open(g, " 8 %d\n", 6);
+  Oli_Graf_Anchor_Text(z.Mittelpunkt_y, z.Mittelpunkt_z, "+");
+}
+
+void Baukoerper(const Gleitkreis_Zustand& z, FILE* g) {
+  for (int i = 0; z.Baukoerper && i < z.Anzahl_Baukoerper; ++i) {
+    const BOESCH_KOERPER& k = z.Baukoerper[i];
+    if (k.n < 2 || !k.y || !k.z) continue;
+    Oli_Graf_Set_Fill_RGB(30, 255, 30);
+    Oli_Graf_Fill_Pattern(59);
+    Oli_Graf_Fill_Polygon(k.n, k.y, k.z);
+    Fprintf_If_Open(g, " 4 %d\n", 3);
+    Oli_Graf_Polyline(k.n, k.y, k.z);
+    Fprintf_If_Open(g, " 4 %d\n", 1);
+  }
+}
+
+// Anchors as a thin tendon with the grouted body at its end (the whole anchor
+// when no grout length is given); piles as bars of their diameter.
+void Anker_Und_Pfaehle(const Bild& b, const Gleitkreis_Zustand& z) {
+  const double w = 0.5 * ANKER_BREITE * b.m_je_cm(), wv = 0.5 * VERPRESS_BREITE * b.m_je_cm();
+  for (int i = 0; z.Anker && i < z.Anzahl_Anker; ++i) {
+    const BOESCH_ANKER& a = z.Anker[i];
+    const double laenge = std::hypot(a.y_ende - a.y_kopf, a.z_ende - a.z_kopf);
+    double vy = a.y_kopf, vz = a.z_kopf;  // start of the grouted body
+    if (a.l0 > 0.0 && a.l0 < laenge) {
+      Point_On_Line_From_End(a.y_kopf, a.z_kopf, a.y_ende, a.z_ende, -a.l0, 1, &vy, &vz);
+      Balken(a.y_kopf, a.z_kopf, vy, vz, w);
+    }
+    Balken(vy, vz, a.y_ende, a.z_ende, wv);
+  }
+  for (int i = 0; z.Pfaehle && i < z.Anzahl_Pfaehle; ++i) {
+    const BOESCH_PFAHL& p = z.Pfaehle[i];
+    Balken(p.y_kopf, p.z_kopf, p.y_fuss, p.z_fuss, 0.5 * p.d);
+  }
+}
+
+}  // namespace
+
+int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdehnung) {
+  const double grenze = std::min(2.0 * breite / z_ausdehnung, breite / y_ausdehnung);  // cm per m
+  for (int d : MASSSTAEBE)
+    if (100.0 / d < grenze) return d;
+  return 0;
+}
+
+int Write_Gleitkreis_Bild(FILE* liste, double breite) {
+  if (!liste) return 0;
+  const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+  const int n = std::min(z.Anzahl_Lamellen, LAMELLEN_MAX);
+  if (n < 1) return 1;
+  const double rand = RAND * z.Radius;
+  double oben = z.Mittelpunkt_z;
+  for (int i = 0; i < n; ++i) oben = std::min({oben, z.Lamellen[i].z[0], z.Lamellen[i].z[1]});
+  Bild b{liste, z.Lamellen[0].y[0] - rand, z.Lamellen[n - 1].y[1] + rand, oben - rand,
+         z.Tiefster_Punkt_z + rand, 0};
+  b.massstab = Gleitkreis_Bild_Massstab(breite, b.y_rechts - b.y_links, b.z_unten - b.z_oben);
+  if (b.massstab == 0) {
+    Send_Message("%s",
+                 "Benötigter Maßstab für Gleitkreisdarstellung zu klein!\n"
+                 "  -> Geometriedaten überprüfen und korrigieren.");
+    return 1;
+  }
+  Set_Boden_Schraffur_Wechsel(1);
+  Oli_Graf_Set_Extended(1);
+  // z grows downwards: the block runs from the lower edge up to the upper one.
+  Oli_Graf_Open(liste, b.y_links, b.z_unten, b.y_rechts, b.z_oben, 100.0 / b.massstab, 0.0, nullptr);
+  const bool mit_kreis = Round_To_Decimals(z.Radius, 3) > 0.0;
+  if (mit_kreis) {
+    Fprintf_If_Open(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Oli_Graf_Arc(z.Mittelpunkt_y, z.Mittelpunkt_z, 2.0 * z.Radius, 0.0, 360.0);
+    Fprintf_If_Open(liste, " 38 %d %s %d\n", 0, " ", 0);
+  }
+  Schichten(b, z);
+  Grundwasser(b, z);
+  Fprintf_If_Open(liste, " 7 %d\n", 10);
+  if (mit_kreis) Lamellen(z, liste);
+  Baukoerper(z, liste);
+  Anker_Und_Pfaehle(b, z);
+  Fprintf_If_Open(liste, " -1\n");
+  OLI_setYPositionCM(liste, 4, -0.5);
+  return 0;
+}

@@ -1,0 +1,17 @@
+// The picture of a listed slip circle: the circle, its sliding body cut into
+// numbered slices over the soil layers, the ground-water line, the
+// structures, anchors and piles, as one graphic block of the list.
+#pragma once
+
+#include <cstdio>
+
+// The denominator of the first standard scale at which an extent of
+// y_ausdehnung x z_ausdehnung metres fits a picture `breite` cm wide and up
+// to twice as high; 0 when not even 1:5000 fits.
+int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdehnung);
+
+// Draws the circle of the working state with its slices into the list and
+// moves the list position up by half a centimetre after it. 1 when no scale
+// fits (the scale message is sent, nothing is drawn) or there are no slices;
+// 0 when drawn or without list file.
+int Write_Gleitkreis_Bild(FILE* liste, double breite);

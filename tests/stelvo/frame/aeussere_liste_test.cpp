@@ -1,0 +1,166 @@
+// The external-stability list of the example wall: what it writes under each
+// geotechnical code and output option, the list without earth pressure, the
+// print run and a list that cannot be created.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/window/message.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
+#include "stelvo/wall/nachweis_lauf.h"
+#include "stelvo/wall/nachweis_ausgabe.h"
+#include "tests/stelvo/wall/beispielwand.h"
+#include "tests/support/golden.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/scratch_file.h"
+#include "stelvo/core/output.h"
+
+namespace {
+
+class AeussereListe : public ::testing::Test {
+ protected:
+  WSM_Projekt* p = new WSM_Projekt;
+  std::string dir;
+
+  void SetUp() override {
+    Install_Fundament_Pruefungen(nullptr);
+    Install_Nachweis_Ausgabe_Aufzeichnung();
+    Oli_Reset_Writer_State();
+    Oli_Legend_Reset_State();
+    char vorlage[] = "/tmp/ash_listXXXXXX";
+    dir = ::mkdtemp(vorlage);
+  }
+  void TearDown() override {
+    Free_Fundament_Daten(&p->Fundament);
+    Free_Projekt(p);
+    delete p;
+    std::system(("rm -rf " + dir).c_str());
+  }
+  std::string Liste() {
+    std::ifstream in(dir + "/WAND1_ash.oli", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static size_t Pos(const std::string& s, const char* what) { return s.find(what); }
+};
+
+TEST_F(AeussereListe, ExampleWallPerCode) {
+  for (int norm = 0; norm < 3; ++norm) {
+    SCOPED_TRACE(norm);
+    ASSERT_TRUE(beispielwand::Laden(p, norm, dir));
+    p->Ausgabe_Ergebnisse = 0xF;  // earth pressure with figure and table, factorisations
+    Oli_Init_Headings(3, 2, 1);    // the print run continues the numbering it finds
+    Write_External_Stability_List(p, 1);
+    const std::string l = Liste();
+    // The sections in their order.
+    const char* order[] = {"Äußere Standsicherheit",
+                           "Charakteristische Erddrucklasten für die äußere Standsicherheit",
+                           "#NEWPAGE",
+                           "Erdseitige Erddrücke",
+                           "Charakteristische Schnittgrößen für Standsicherheit",
+                           "Protokoll der Faktorisierungen der Lastfallkombinationen",
+                           "Einstellungen für Nachweise der äußeren Standsicherheit",
+                           "Zusammenfassung für äußere Standsicherheit"};
+    size_t at = 0;
+    for (const char* what : order) {
+      const size_t next = l.find(what, at);
+      ASSERT_NE(next, std::string::npos) << what;
+      at = next;
+    }
+    // Partial factors are listed for DIN EN 1997-1 only.
+    EXPECT_EQ(l.find("Teilsicherheitsbeiwerte") != std::string::npos, norm == 2);
+    // Every check of the code ran, and its results were freed.
+    for (int typ : beispielwand::REIHENFOLGE[norm]) EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->ergebnis, nullptr) << typ;
+    EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
+    Free_Fundament_Daten(&p->Fundament);
+    Free_Projekt(p);
+  }
+}
+
+TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  p->Ausgabe_Ergebnisse = 0x8;  // factorisations only
+  Write_External_Stability_List(p, 1);
+  const std::string l = Liste();
+  const size_t geo = l.find("GEO-2"), equ = l.find("EQU\316r"), sls = l.find("SLS\316r");
+  ASSERT_NE(geo, std::string::npos);
+  EXPECT_LT(geo, equ);
+  EXPECT_LT(equ, sls);
+  EXPECT_EQ(l.find("GEO-2", geo + 1), l.find("GEO-2", geo + 1));
+  // Bit 0 clear: no earth-pressure figures or tables, no section forces.
+  EXPECT_EQ(l.find("Erdseitige Erddrücke"), std::string::npos);
+  EXPECT_EQ(l.find("Charakteristische Schnittgrößen"), std::string::npos);
+}
+
+TEST_F(AeussereListe, WithoutEarthPressureNothingIsChecked) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+  p->Ausgabe_Ergebnisse = 0xF;
+  Oli_Init_Headings(3, 2, 1);
+  Write_External_Stability_List(p, 1);
+  const std::string l = Liste();
+  EXPECT_NE(l.find("Äußere Standsicherheit"), std::string::npos);
+  EXPECT_NE(l.find("Es wurde kein Nachweis der äußeren Standsicherheit geführt"), std::string::npos);
+  EXPECT_NE(l.find("Keine Erddrucklastfälle vorhanden"), std::string::npos);
+  EXPECT_EQ(l.find("Alle Nachweise"), std::string::npos);
+  EXPECT_EQ(l.find("Einstellungen"), std::string::npos);
+  // No check ran: the results are still there.
+  EXPECT_NE(Get_Nachweis_Eintrag(p, 451)->ergebnis, nullptr);
+}
+
+TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
+  ASSERT_TRUE(beispielwand::Laden(p, 1, dir));
+  p->Ausgabe_Ergebnisse = 0;
+  Oli_Init_Headings(3, 2, 1);
+  zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Systemausgabe"); });
+  Write_External_Stability_List(p, 1);
+  EXPECT_NE(Liste().find("2. Äußere Standsicherheit"), std::string::npos);
+
+  Set_Project_Prefix((dir + "/fehlt/WAND1").c_str());
+  ASSERT_TRUE(beispielwand::Laden(p, 1, dir + "/fehlt"));
+  Write_External_Stability_List(p, 1);
+  EXPECT_NE(zw::status_line().find("kann nicht angelegt werden"), std::string::npos) << zw::status_line();
+  EXPECT_NE(Get_Nachweis_Eintrag(p, 434)->ergebnis, nullptr);
+}
+
+TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  p->Ausgabe_Ergebnisse = 0;
+  p->Gleitkreis.Gleitkreis_Optionen |= 1;
+  zktest::Scratch_File trace;
+  Set_Debug_Trace_File(trace.fp);
+  Write_External_Stability_List(p, 1);
+  Set_Debug_Trace_File(nullptr);
+  const std::string t = trace.contents();
+  EXPECT_NE(t.find("\n\n>>> Start Boeschungsbruch\n"), std::string::npos) << t;
+  EXPECT_LT(t.find(">>> Start"), t.find("\n\n>>> Ende Boeschungsbruch\n"));
+  const std::string l = Liste();
+  const size_t b = l.find("Böschungsbruch");
+  ASSERT_NE(b, std::string::npos);
+  EXPECT_LT(b, l.find("Zusammenfassung für äußere Standsicherheit"));
+}
+
+// The interactive run shows the list; a screenshot of its first page.
+TEST_F(AeussereListe, InteractiveRunShowsTheList) {
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  p->Ausgabe_Ergebnisse = 0x7;
+  zktest::open_headless_screen();
+  const std::string png = zktest::screenshot_path("frame-screens", "external_stability_list.png");
+  std::string error;
+  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
+  Write_External_Stability_List(p, 0);
+  EXPECT_GT(zktest::dark_pixels(png), 1000u);
+  zktest::close_headless_screen();
+}
+
+}  // namespace

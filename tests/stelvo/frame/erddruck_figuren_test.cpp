@@ -1,0 +1,148 @@
+// Earth-pressure figures: the scale of an ordinate diagram, its drawn
+// width, and the strip that moves to the right column and to a new page
+// when many load cases do not fit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/widgets/oli_view.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/frame/erddruck_tabellen.h"
+#include "stelvo/frame/erddruck_figuren.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
+#include "tests/stelvo/wall/test_projekt.h"
+#include "tests/support/golden.h"
+#include "tests/support/headless_screen.h"
+
+namespace {
+
+TEST(ErddruckFiguren, OrdinateScale) {
+  struct Case {
+    std::vector<double> values;
+    double top, bottom, scale;
+    std::vector<double> after;  // the values afterwards
+  };
+  const Case cases[] = {
+      {{0, 10, 22}, 400, 0, 4.98 / 22, {0, 10, 22}},
+      {{-5, 15}, 400, 0, 4.98 / 20, {-5, 15}},        // the span includes both signs
+      {{5, 15}, 400, 0, 4.98 / 15, {5, 15}},          // and 0
+      {{-8, -8, -8}, 400, 0, 4.98 / 8, {0, -8, 0}},   // equal and negative: from -8 to 0
+      {{3, 3}, 400, 0, 4.98 / 3, {0, 0}},
+      {{0, 0}, 400, 0, 1.0, {0, 0}},                  // no span
+      {{1, 2}, 10.0, 10.05, 0.0, {1, 2}},             // depth range below 0.1
+      {{1}, 400, 0, 0.0, {1}},                        // a single value
+      {std::vector<double>(501, 1.0), 400, 0, 0.0, std::vector<double>(501, 1.0)},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> v = c.values;
+    EXPECT_NEAR(Ordinate_Scale(v, c.top, c.bottom), c.scale, 1e-12) << c.values.size();
+    EXPECT_EQ(v, c.after);
+  }
+  // The diagram's own scale is its width over the span.
+  EXPECT_NEAR(Draw_Ordinate_Figure({400, 200, 0}, {0, 10, 22}, 1.0, 6.5, 0, 400, "x", 1), 5.5 / 22, 1e-12);
+  EXPECT_EQ(Draw_Ordinate_Figure({400, 200}, {0, 10}, 1.0, 1.005, 0, 400, "x", 1), 0.0);
+}
+
+class Figuren : public ::testing::Test {
+ protected:
+  Test_Projekt p;
+  Erddruck_Lastfaelle set{};
+  void SetUp() override {
+    Oli_Reset_Writer_State();
+    Oli_Graf_Reset_State();
+    Set_Figure_Placement(0);
+    p->Ausgabe_Ergebnisse = 0x3;
+    p->Erddruck_Einstellungen_Arbeit.z_fuss = 4.0;
+  }
+  void TearDown() override { Free_Erddruck_Lastfaelle(&set); }
+  // n earth-side cases, each a triangle 0 .. 4 m with e_h growing with k.
+  void Erdseite(int n) {
+    Create_Erddruck_Lastfaelle_Seite(&set, 1, n);
+    for (int k = 0; k < n; ++k) {
+      auto* a = static_cast<Erddruck_Abschnitt*>(Alloc_Block(nullptr, sizeof(Erddruck_Abschnitt), 1));
+      Init_Erddruck_Abschnitte(1, a);
+      a->z_oben = 0.0, a->z_unten = 4.0, a->e_h_oben = 0.0, a->e_h_unten = 10.0 * (k + 1);
+      set.abschnitte_erde[k] = a;
+      set.anzahl_abschnitte_erde[k] = 1;
+      std::snprintf(set.namen_erde[k], ERDDRUCK_LASTFALL_NAME, "Fall %d", k + 1);
+    }
+  }
+  static size_t Count(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(Figuren, FewCasesFitOneBlock) {
+  Erdseite(2);
+  const std::string out = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
+  EXPECT_EQ(Count(out, "#SHOWGRAFIC"), 1u) << out;
+  EXPECT_EQ(Count(out, "#NEWPAGE"), 0u);
+  EXPECT_EQ(Figure_Placement(), 0);
+  // Both diagrams are named and the value scale of the larger one reaches 20.
+  EXPECT_NE(out.find("Fall 1"), std::string::npos);
+  EXPECT_NE(out.find("Fall 2"), std::string::npos);
+  EXPECT_NE(out.find("\xAE" "20\xAF"), std::string::npos) << out;
+  // Without the output bits only the wall is drawn.
+  p->Ausgabe_Ergebnisse = 0;
+  const std::string bare = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
+  EXPECT_EQ(bare.find("Fall 1"), std::string::npos);
+  EXPECT_EQ(Count(bare, "#SHOWGRAFIC"), 1u);
+}
+
+TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
+  // The last case spans 5 cm, the k-th 5k/n cm plus 1 cm gaps: twelve
+  // cases need about 44 cm of strip after the wall.
+  Erdseite(12);
+  const std::string out = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
+  EXPECT_GE(Count(out, "#SHOWGRAFIC"), 3u) << out;
+  EXPECT_EQ(Count(out, "#NEWPAGE"), 1u);
+  const size_t right = out.find("#ZMARGINS 1 12");
+  EXPECT_NE(right, std::string::npos) << out;
+  EXPECT_LT(right, out.find("#NEWPAGE"));
+  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
+}
+
+// Tables and figures of three earth-side cases and a passive air side in the
+// list viewer; the page is saved as a PNG to be looked at.
+TEST_F(Figuren, TablesAndFiguresInTheViewer) {
+  Erdseite(3);
+  Create_Erddruck_Lastfaelle_Seite(&set, 0, 1);
+  auto* a = static_cast<Erddruck_Abschnitt*>(Alloc_Block(nullptr, sizeof(Erddruck_Abschnitt), 1));
+  Init_Erddruck_Abschnitte(1, a);
+  a->z_oben = 3.0, a->z_unten = 4.0, a->e_h_oben = -5.0, a->e_h_unten = -25.0;
+  set.abschnitte_luft[0] = a;
+  set.anzahl_abschnitte_luft[0] = 1;
+  std::snprintf(set.namen_luft[0], ERDDRUCK_LASTFALL_NAME, "passiv");
+  zktest::open_headless_screen();
+  char dir[] = "/tmp/ep_figuresXXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string list = std::string(dir) + "/erddruck.oli";
+  FILE* s = std::fopen(list.c_str(), "wb");
+  ASSERT_NE(s, nullptr);
+  Oli_Init_Headings(3, 2, 1);
+  // The figures first, so that the screenshot of the first page shows them.
+  Draw_Earth_Pressure_Figures(s, p.get(), &set, 1);
+  Print_Earth_Pressure_Tables(s, p.get(), &set, 1);
+  Oli_Graf_Stream_Closed(s);
+  std::fclose(s);
+  const oliview::Document doc = oliview::read_list(list, "");
+  EXPECT_TRUE(doc.readable);
+  const std::string png = zktest::screenshot_path("frame-screens", "earth_pressure_figures.png");
+  std::string error;
+  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
+  EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
+  EXPECT_GT(zktest::dark_pixels(png), 1000u);
+  zktest::close_headless_screen();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
