@@ -13,8 +13,10 @@
 #include <cstdio>
 
 #include "stelvo/nad/nad_ec0.h"
+#include "stelvo/nad/nad_ec1.h"
 #include "stelvo/nad/nad_ec2.h"
 #include "stelvo/nad/nad_ec3.h"
+#include "stelvo/nad/nad_ec5.h"
 #include "stelvo/nad/nad_ec6_ec9.h"
 
 struct NAD {
@@ -23,8 +25,10 @@ struct NAD {
   int header_flag;  // integer after the name in the file header (German rules)
   char name[28];    // at most 27 characters
   NAD_EC0 ec0;
+  NAD_EC1 ec1;  // its tables belong to the record
   NAD_EC2 ec2;
   NAD_EC3 ec3;
+  NAD_EC5 ec5;
   NAD_EC6 ec6;
   NAD_EC9 ec9;
 };
@@ -37,17 +41,24 @@ constexpr int kNadMaxUserSets = 298;  // with the two built-in sets, 300 entries
 NAD* Active_NAD_Record();
 
 NAD_EC0* Get_NAD_EC0();
+NAD_EC1* Get_NAD_EC1();
 NAD_EC2* Get_NAD_EC2();
 NAD_EC3* Get_NAD_EC3();
+NAD_EC5* Get_NAD_EC5();
 NAD_EC6* Get_NAD_EC6();
 NAD_EC9* Get_NAD_EC9();
 int Get_NAD_Header_Flag();
 
 // Resets the record to the defaults: number 19, name "EC-Standard", header
-// flag 0, every block with its default set.
+// flag 0, every block with its default set. The first reset of the active
+// record in a program run also reads the EC1 table definitions into it.
 void Reinit_NAD(NAD* record);
 // Only the blocks' defaults.
 void Reinit_NAD_Blocks(NAD* record);
+
+// The EC1 tables of the entry "DIN 1055-(4+5)" of the built-in table file
+// into the active record; 1 when the file was read.
+int Load_DIN1055_EC1_Tables();
 
 // The EC2 parameters of the built-in annex "Deutschland", read once per run.
 void Get_EC2_Defaults_Germany(NAD_EC2* block);

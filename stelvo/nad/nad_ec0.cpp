@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_block_reader.h"
 #include "stelvo/nad/nad_file.h"
 
 namespace {
@@ -50,11 +51,7 @@ const double kRailPsi[kEc0RailRows][3] = {
     {1.00, 0.00, 1.00}};
 
 // Reads n doubles; false at the first that is missing (the rest untouched).
-bool Read_Values(FILE* stream, double* values, int n) {
-  for (int i = 0; i < n; ++i)
-    if (std::fscanf(stream, "%lf", &values[i]) != 1) return false;
-  return true;
-}
+bool Read_Values(FILE* stream, double* values, int n) { return Block_Reader{stream}.d(values, n).ok; }
 
 bool Read_Rows(FILE* stream, double* rows, int count, int width, int stride) {
   for (int r = 0; r < count; ++r)

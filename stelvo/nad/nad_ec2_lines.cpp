@@ -5,26 +5,10 @@
 #include <string>
 
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_block_reader.h"
 #include "stelvo/nad/nad_ec2.h"
 
 namespace {
-
-// Numbers one after the other; the first that cannot be read stops the rest.
-struct Block_Reader {
-  FILE* f;
-  bool ok = true;
-  void d(double& v) { ok = ok && std::fscanf(f, "%lf", &v) == 1; }
-  void i(int& v) { ok = ok && std::fscanf(f, "%d", &v) == 1; }
-  template <size_t N>
-  void d(double (&v)[N]) {
-    for (double& x : v) d(x);
-  }
-  std::string word() {
-    char buffer[512];
-    ok = ok && std::fscanf(f, "%511s", buffer) == 1;
-    return ok ? std::string(buffer) : std::string();
-  }
-};
 
 bool To_Number(const std::string& word, double& value) {
   char* end = nullptr;
@@ -33,7 +17,7 @@ bool To_Number(const std::string& word, double& value) {
 }
 
 int Failed() {
-  if (NAD_Trace_On()) std::printf(" EC2:              (failed)\n");
+  Trace_Block_Read("EC2", false, 0);
   return 0;
 }
 
@@ -95,6 +79,40 @@ int Write_NAD_EC2(FILE* f, const NAD_EC2* b) {
   put(std::fprintf(f, " %lf %lf %lf %lf\n", b->r_sup_immediate, b->r_inf_immediate, b->r_sup_post, b->r_inf_post));
   put(std::fprintf(f, " %lf\n", b->theta0_denominator));
   return ok ? n : -1;
+}
+
+void Apply_NAD_EC2_Layout_Rules(NAD_EC2* b, int v) {
+  if (!b) return;
+  if (v <= 6) {
+    b->v_min *= 1.5;  // stored without the factor gamma_c
+    b->nu_torsion = b->nu_shear;
+    b->nu_l_torsion = b->nu_l_shear;
+  }
+  if (v <= 13) b->gamma_c_sls = b->gamma_s_sls = 1.0;
+  if (v <= 14 && b->na_de) {
+    b->C_Rd_c_bridge = 0.15;
+    b->k1_shear_bridge = 0.12;
+    b->cot_theta_max_bridge = 1.75;
+    b->nu_1_bridge = 0.75;
+    b->k1_fatigue_bridge = 1.0;
+    b->as_min_column_bridge = 0.15;
+    b->as_min_column_limit_bridge = 0.003;
+    b->mode_nu_1_bridge = 1;
+  }
+  if (v <= 16) {
+    const double gc[4] = {1.5, 1.5, 1.5, b->na_de ? 1.3 : 1.2};
+    const double gs[4] = {1.15, 1.15, 1.15, 1.0};
+    std::memcpy(b->gamma_c_bridge, gc, sizeof gc);
+    std::memcpy(b->gamma_s_bridge, gs, sizeof gs);
+    if (b->na_de) {
+      b->r_sup_immediate = 1.05;
+      b->r_sup_post = 1.10;
+      b->r_inf_immediate = 0.95;
+      b->r_inf_post = 0.90;
+    } else {
+      b->r_sup_immediate = b->r_sup_post = b->r_inf_immediate = b->r_inf_post = 1.0;
+    }
+  }
 }
 
 int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
@@ -203,39 +221,9 @@ int Read_NAD_EC2(FILE* f, NAD_EC2* b) {
   if (v >= 18) r.d(b->theta0_denominator);
   if (!r.ok) return Failed();
 
-  // What older layouts lack or stored differently.
-  if (v <= 6) {
-    b->v_min *= 1.5;  // stored without the factor gamma_c
-    b->nu_torsion = b->nu_shear;
-    b->nu_l_torsion = b->nu_l_shear;
-  }
-  if (v <= 13) b->gamma_c_sls = b->gamma_s_sls = 1.0;
-  if (v <= 14 && b->na_de) {
-    b->C_Rd_c_bridge = 0.15;
-    b->k1_shear_bridge = 0.12;
-    b->cot_theta_max_bridge = 1.75;
-    b->nu_1_bridge = 0.75;
-    b->k1_fatigue_bridge = 1.0;
-    b->as_min_column_bridge = 0.15;
-    b->as_min_column_limit_bridge = 0.003;
-    b->mode_nu_1_bridge = 1;
-  }
-  if (v <= 16) {
-    const double gc[4] = {1.5, 1.5, 1.5, b->na_de ? 1.3 : 1.2};
-    const double gs[4] = {1.15, 1.15, 1.15, 1.0};
-    std::memcpy(b->gamma_c_bridge, gc, sizeof gc);
-    std::memcpy(b->gamma_s_bridge, gs, sizeof gs);
-    if (b->na_de) {
-      b->r_sup_immediate = 1.05;
-      b->r_sup_post = 1.10;
-      b->r_inf_immediate = 0.95;
-      b->r_inf_post = 0.90;
-    } else {
-      b->r_sup_immediate = b->r_sup_post = b->r_inf_immediate = b->r_inf_post = 1.0;
-    }
-  }
+  Apply_NAD_EC2_Layout_Rules(b, v);
   if (v != 0) b->version = v;
   Check_NAD_EC2(b, 0);
-  if (NAD_Trace_On()) std::printf(" EC2: version=%2d  (ok)\n", v);
+  Trace_Block_Read("EC2", true, v);
   return 1;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_block_reader.h"
 #include "stelvo/nad/nad_file.h"
 
 namespace {
@@ -31,46 +31,27 @@ bool Doubles_Differ(const Set* a, const Set* b, double Set::*const (&fields)[N])
   return false;
 }
 
-bool Read_Doubles(FILE* f, double* const* values, int n) {
-  for (int i = 0; i < n; ++i)
-    if (std::fscanf(f, "%lf", values[i]) != 1) return false;
-  return true;
-}
-
-bool Read_Int(FILE* f, int* value) { return std::fscanf(f, "%d", value) == 1; }
-
-int Trace_Result(const char* name, int failed, int version) {
-  if (NAD_Trace_On()) {
-    if (failed)
-      std::printf(" %s:              (failed)\n", name);
-    else
-      std::printf(" %s: version=%2d  (ok)\n", name, version);
-  }
-  return failed;
-}
-
 // Reads the EC3-1 data lines into s (already holding the defaults).
 bool Read_Set_1(FILE* f, NAD_EC3_1* s) {
-  if (!Read_Int(f, &s->version)) return false;
-  double* const first[] = {&s->gamma_m0, &s->gamma_m1, &s->gamma_m2};
-  if (!Read_Doubles(f, first, 3)) return false;
-  double* const accidental[] = {&s->gamma_m0_acc, &s->gamma_m1_acc, &s->gamma_m2_acc};
-  if (s->version >= 1 && !Read_Doubles(f, accidental, 3)) return false;
-  if (s->version >= 2 && !Read_Int(f, &s->modify_chi_lt)) return false;
-  if (s->version >= 3 && std::fscanf(f, "%lf", &s->gamma_m_fi) != 1) return false;
+  Block_Reader r{f};
+  r.i(s->version).d(s->gamma_m0).d(s->gamma_m1).d(s->gamma_m2);
+  if (s->version >= 1) r.d(s->gamma_m0_acc).d(s->gamma_m1_acc).d(s->gamma_m2_acc);
+  if (s->version >= 2) r.i(s->modify_chi_lt);
+  if (s->version >= 3) r.d(s->gamma_m_fi);
+  if (!r.ok) return false;
   // A partial match of the last line is accepted: the rest keep their defaults.
   return s->version < 4 || std::fscanf(f, "%lf%lf%d%lf%d%lf", &s->lambda_lt0, &s->beta, &s->f_given, &s->f,
                                        &s->kc_from_table, &s->kc) != EOF;
 }
 
 bool Read_Set_8(FILE* f, NAD_EC3_8* s, int* version) {
-  double* const first[] = {&s->gamma_m3, &s->gamma_m4, &s->gamma_m5, &s->gamma_m6_ser, &s->gamma_m7, &s->gamma_m3_ser};
-  if (!Read_Int(f, version) || !Read_Doubles(f, first, 6)) return false;
-  if (*version >= 2 && std::fscanf(f, "%d%lf", &s->shear_lag_note, &s->eta) != 2) return false;
-  double* const fatigue[] = {&s->gamma_mf_tolerant_low, &s->gamma_mf_safe_low, &s->gamma_mf_tolerant_high,
-                             &s->gamma_mf_safe_high};
-  if (*version >= 3 && !Read_Doubles(f, fatigue, 4)) return false;
-  return *version < 4 || std::fscanf(f, "%lf", &s->gamma_m_ser) == 1;
+  Block_Reader r{f};
+  r.i(*version).d(s->gamma_m3).d(s->gamma_m4).d(s->gamma_m5).d(s->gamma_m6_ser).d(s->gamma_m7).d(s->gamma_m3_ser);
+  if (*version >= 2) r.i(s->shear_lag_note).d(s->eta);
+  if (*version >= 3)
+    r.d(s->gamma_mf_tolerant_low).d(s->gamma_mf_safe_low).d(s->gamma_mf_tolerant_high).d(s->gamma_mf_safe_high);
+  if (*version >= 4) r.d(s->gamma_m_ser);
+  return r.ok;
 }
 
 bool Seek(FILE* f, const char* heading) { return Seek_Old_Section_Line(f, heading, "#NAD", nullptr) == 1; }
@@ -141,7 +122,7 @@ int Read_NAD_EC3_1(FILE* f, NAD_EC3_1* s) {
   Init_NAD_EC3_1(s);
   s->version = 0;
   const bool ok = Read_Set_1(f, s);
-  return Trace_Result("EC3_1", ok ? 0 : 1, s->version);
+  return Trace_Block_Read("EC3_1", ok, s->version);
 }
 
 int Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {
@@ -151,7 +132,7 @@ int Read_NAD_EC3_8(FILE* f, NAD_EC3_8* s) {
   int version = 0;
   const bool ok = Read_Set_8(f, s, &version);
   if (ok) s->version = version;
-  return Trace_Result("EC3_8", ok ? 0 : 1, s->version);
+  return Trace_Block_Read("EC3_8", ok, s->version);
 }
 
 int Read_NAD_EC3(FILE* f, NAD_EC3* b, int new_layout) {
@@ -161,16 +142,16 @@ int Read_NAD_EC3(FILE* f, NAD_EC3* b, int new_layout) {
   b->ec3_8.version = 0;
   if (!new_layout) {
     if (Seek(f, " EC3 Parameter")) {
-      if (!Read_Int(f, &b->flag)) return 1;
+      if (!Block_Reader{f}.i(b->flag).ok) return 1;
     } else {
       // The oldest layout: flag, the EC3-1 data without heading, six factors.
       if (!Seek(f, " EC3-8 Parameter")) return 0;
-      if (!Read_Int(f, &b->flag)) return 1;
+      if (!Block_Reader{f}.i(b->flag).ok) return 1;
       if (Read_NAD_EC3_1(f, &b->ec3_1)) return 1;
       NAD_EC3_8* s = &b->ec3_8;
-      double* const factors[] = {&s->gamma_m3, &s->gamma_m4, &s->gamma_m5, &s->gamma_m6_ser, &s->gamma_m7,
-                                 &s->gamma_m3_ser};
-      return Read_Doubles(f, factors, 6) ? 0 : 1;
+      Block_Reader r{f};
+      r.d(s->gamma_m3).d(s->gamma_m4).d(s->gamma_m5).d(s->gamma_m6_ser).d(s->gamma_m7).d(s->gamma_m3_ser);
+      return r.ok ? 0 : 1;
     }
   }
   if (!Seek(f, " EC3-1 Parameter")) return 0;

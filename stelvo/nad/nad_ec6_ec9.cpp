@@ -3,17 +3,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "stelvo/nad/nad_block_reader.h"
+
 namespace {
 
 constexpr double kTolerance = 0.0001;
-
-bool Read_Double(FILE* f, double* value) { return std::fscanf(f, "%lf", value) == 1; }
-
-bool Read_Doubles(FILE* f, double* const* values, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (!Read_Double(f, values[i])) return false;
-  return true;
-}
 
 bool Within(const double* a, const double* b, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
@@ -67,31 +61,30 @@ int Read_NAD_EC6(FILE* f, NAD_EC6* b) {
   if (!f || !b) return 0;
   *b = NAD_EC6{0, 0.0, 0.0, 0.0, 0.0};
   int version = 0;
-  if (std::fscanf(f, "%d%d", &version, &b->flag) != 2 || version <= 0) return 0;
-  double* const factors[] = {&b->gamma_m_persistent, &b->gamma_m_accidental, &b->gamma_m_seismic,
-                             &b->gamma_m_service};
-  return Read_Doubles(f, factors, kEc6Factors) ? 1 : 0;
+  Block_Reader r{f};
+  if (!r.i(version).i(b->flag).ok || version <= 0) return 0;
+  return r.d(&b->gamma_m_persistent, kEc6Factors).ok ? 1 : 0;
 }
 
 int Read_NAD_EC9(FILE* f, NAD_EC9* b) {
   if (!f || !b) return 0;
   Init_NAD_EC9(b);
   int version = 0;
-  if (std::fscanf(f, "%d%d", &version, &b->flag) != 2) return 0;
+  Block_Reader r{f};
+  if (!r.i(version).i(b->flag).ok) return 0;
   b->version = version;
   if (version <= 0) return 0;
   if (version <= 3) {
     // Older lines hold one factor for cross-section and stability failure.
-    if (!Read_Double(f, &b->gamma_m0) || !Read_Double(f, &b->gamma_m2)) return 0;
+    if (!r.d(b->gamma_m0).d(b->gamma_m2).ok) return 0;
     b->gamma_m1 = b->gamma_m0;
   } else {
-    double* const first[] = {&b->gamma_m0, &b->gamma_m1, &b->gamma_m2};
-    if (!Read_Doubles(f, first, 3)) return 0;
+    r.d(b->gamma_m0).d(b->gamma_m1).d(b->gamma_m2);
   }
-  if (!Read_Double(f, &b->gamma_mp) || version <= 1) return 0;
-  double* const joints[] = {&b->gamma_mw, &b->gamma_ms_ser, &b->gamma_ms_ult, &b->gamma_ma, &b->gamma_mp_ser};
-  if (!Read_Doubles(f, joints, 5) || version <= 2) return 0;
-  return Read_Double(f, &b->c) ? 1 : 0;
+  if (!r.d(b->gamma_mp).ok || version <= 1) return 0;
+  if (!r.d(b->gamma_mw).d(b->gamma_ms_ser).d(b->gamma_ms_ult).d(b->gamma_ma).d(b->gamma_mp_ser).ok || version <= 2)
+    return 0;
+  return r.d(b->c).ok ? 1 : 0;
 }
 
 void Set_NAD_EC6_Flag(NAD_EC6* b, int flag) {

@@ -31,6 +31,7 @@ int Write_NAD_File(FILE* f, NAD* r) {
   if (std::fprintf(f, "\n\n#EC0\n") < 0 || Write_NAD_EC0(f, &r->ec0) < 0) return -1;
   if (std::fprintf(f, "\n\n#EC2\n") < 0 || Write_NAD_EC2(f, &r->ec2) < 0) return -1;
   if (std::fprintf(f, "\n\n#EC3\n") < 0 || Write_NAD_EC3(f, &r->ec3) < 0) return -1;
+  if (std::fprintf(f, "\n\n#EC5\n") < 0 || Write_NAD_EC5(f, &r->ec5) < 0) return -1;
   if (std::fprintf(f, "\n\n#EC6\n") < 0 || Write_NAD_EC6(f, &r->ec6) < 0) return -1;
   if (std::fprintf(f, "\n\n#EC9\n") < 0) return -1;
   return Write_NAD_EC9(f, &r->ec9);
@@ -52,6 +53,7 @@ int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   if (Seek_Keyword_Int("#EC0", f, nullptr)) Read_NAD_EC0(f, &r->ec0, 1);
   if (Seek_Keyword_Int("#EC2", f, nullptr) && !Read_NAD_EC2(f, &r->ec2) && blocks_ok) *blocks_ok = 0;
   if (Seek_Keyword_Int("#EC3", f, nullptr)) Read_NAD_EC3(f, &r->ec3, 1);
+  if (Seek_Keyword_Int("#EC5", f, nullptr)) Read_NAD_EC5(f, &r->ec5, 1);
   if (Seek_Keyword_Int("#EC6", f, nullptr)) Read_NAD_EC6(f, &r->ec6);
   if (Seek_Keyword_Int("#EC9", f, nullptr)) Read_NAD_EC9(f, &r->ec9);
   return 1;
@@ -75,8 +77,11 @@ int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
   const int result = Read_NAD_File(f, r, blocks_ok);
   if (result) {
     r->user_set = k > 0 ? 1 : 0;
+    Load_NAD_EC1(k, r->name, &r->ec1);
+    Set_NAD_EC1_Flag(&r->ec1, r->header_flag);
     Set_NAD_EC2_Flag(&r->ec2, r->header_flag);
     Set_NAD_EC3_Flag(&r->ec3, r->header_flag);
+    Set_NAD_EC5_Flag(&r->ec5, r->header_flag);
     Set_NAD_EC6_Flag(&r->ec6, r->header_flag);
     Set_NAD_EC9_Flag(&r->ec9, r->header_flag);
   }
@@ -102,6 +107,20 @@ int Save_User_NAD_File(int k, NAD* record) {
         rt::rename(User_Set_Path(dram, j).c_str(), User_Set_Path(dram, j - 1).c_str()) != 0)
       return 0;
   return 1;
+}
+
+void Read_Old_Entry_Header(FILE* stream, const char* line, int* number, char name[100]) {
+  *number = 0;
+  name[0] = 0;
+  if (std::sscanf(line + 4, " %d", number) != 1) std::fscanf(stream, " %d", number);
+  // The name follows the number on the "#NAD" line or on the next line.
+  const char* q = std::strchr(line, '\xAE');
+  if (q) {
+    const char* e = std::strchr(q + 1, '\xAF');
+    std::snprintf(name, 100, "%.*s", e ? static_cast<int>(e - q - 1) : 0, q + 1);
+  } else {
+    Read_Quoted_String(stream, name);
+  }
 }
 
 int Seek_Old_Section_Line(FILE* f, const char* key, const char* stop_key, int* out) {
@@ -152,17 +171,10 @@ void Safeguard_Proper_Version() {
     Reinit_NAD_Blocks(&conversion);
     char name[100] = "";
     int number = 0;
-    if (std::sscanf(line + 4, " %d", &number) != 1) std::fscanf(old, " %d", &number);
-    // The name follows the number on the "#NAD" line or on the next line.
-    const char* q = std::strchr(line, '\xAE');
-    if (q) {
-      const char* e = std::strchr(q + 1, '\xAF');
-      std::snprintf(name, sizeof name, "%.*s", e ? static_cast<int>(e - q - 1) : 0, q + 1);
-    } else {
-      Read_Quoted_String(old, name);
-    }
+    Read_Old_Entry_Header(old, line, &number, name);
     Read_NAD_EC2(old, &conversion.ec2);
     Read_NAD_EC3(old, &conversion.ec3, 0);
+    Read_NAD_EC5(old, &conversion.ec5, 0);
     Read_NAD_EC0(old, &conversion.ec0, 0);
     conversion.number = number;
     conversion.header_flag = 0;

@@ -35,6 +35,10 @@ int Save_NAD_File_As(const char* path, NAD* record);
 // Creates DRAM\NADS and, once, converts the old collective file NADs-EC2.DEF
 // into numbered user sets.
 void Safeguard_Proper_Version();
+// The number and the quoted name of an entry of the old collective file,
+// from its "#NAD" line (after the first four characters) or, where that line
+// lacks them, from the stream that follows it. The name holds 99 characters.
+void Read_Old_Entry_Header(FILE* stream, const char* line, int* number, char name[100]);
 // Searches forward for a line that begins with key: 1 when found (out, when
 // given, receives an int read behind key), 2 when a line beginning with the
 // stop key comes first, 0 at the end of the file; with 2 and 0 the stream is

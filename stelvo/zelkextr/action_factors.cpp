@@ -199,7 +199,7 @@ bool choose(const FactorRequest& q, Choice& c) {
 double annex_leading_factor(const FactorRequest& q, const Choice& c, double leading) {
   if (!annex_switches || (q.check_code != 81 && q.check_code != 82 && q.check_code != 224)) return leading;
   int lead = 0, wind = 0;
-  if (!annex_switches(&lead, &wind)) return leading;
+  if (!Annex_Lead_Psi_Switches(&lead, &wind)) return leading;
   const int sub = q.action_subcode;
   if (wind == 2 && sub == 8) return c.b[7];
   if (lead == 2 && sub != 8) return c.b[sub - 1];
@@ -230,6 +230,10 @@ double* Find_Factor_Table(const char* key, int* count) {
 void Set_Check_Factors_Function(Check_Factors_Function function) { check_factors = function; }
 
 void Set_Annex_Lead_Psi_Function(Annex_Lead_Psi_Function function) { annex_switches = function; }
+
+int Annex_Lead_Psi_Switches(int* lead_psi_switch, int* lead_psi_switch_wind) {
+  return annex_switches ? annex_switches(lead_psi_switch, lead_psi_switch_wind) : 0;
+}
 
 Action_Factors_Function Set_Action_Factors_Host_Hook(Action_Factors_Function function) {
   const Action_Factors_Function previous = host_hook;

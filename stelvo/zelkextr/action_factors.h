@@ -69,6 +69,9 @@ void Set_Check_Factors_Function(Check_Factors_Function function);
 // when there is no such block. Until one is installed no switch acts.
 typedef int (*Annex_Lead_Psi_Function)(int* lead_psi_switch, int* lead_psi_switch_wind);
 void Set_Annex_Lead_Psi_Function(Annex_Lead_Psi_Function function);
+// The two switches through the installed function; 0 (switches untouched)
+// when none is installed or the annex has no such block.
+int Annex_Lead_Psi_Switches(int* lead_psi_switch, int* lead_psi_switch_wind);
 
 // The host's own factor lookup, asked in place of Get_Action_Factors by
 // Get_Action_Factors_Hook; returns the previous one (null: none).

@@ -132,9 +132,10 @@ TEST_F(Haken, PsiComeFromTheGermanAnnexAndTheOtherAnnexIsActiveAgain) {
   const std::string trace = testing::internal::GetCapturedStdout();
   Set_NAD_Trace(0);
   EXPECT_EQ(trace,
-            "\nSET: Preparing Deutschland ...\n EC0: version= 1  (ok)\n EC2: version=18  (ok)\n"
-            " EC3_1: version= 4  (ok)\n EC3_8: version= 4  (ok)\n"
-            "\nSET: Preparing Österreich ...\n");
+            "\nSET: Preparing Deutschland ...\n EC1: searching EC-Standardparameter\n EC1: reading ... 1.2.9.99\n"
+            " EC0: version= 1  (ok)\n EC2: version=18  (ok)\n EC3_1: version= 4  (ok)\n EC3_8: version= 4  (ok)\n"
+            " EC5: version=17  (ok)\n EC1: searching Deutschland\n EC1: reading ... 1.2.3.8.99\n"
+            "\nSET: Preparing Österreich ...\n EC1: searching EC-Standardparameter\n EC1: reading ... 1.2.9.99\n");
   Set_Check_Factors_Function(nullptr);
   Activate_NAD(nullptr);
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");

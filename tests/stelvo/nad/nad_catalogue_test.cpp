@@ -88,6 +88,15 @@ TEST_F(Catalogue, BuiltInSetsComeFromTheProgramsFiles) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
   EXPECT_EQ(Get_NAD_Header_Flag(), 1);
   EXPECT_EQ(Get_NAD_EC2()->na_de, 1);  // the header flag reaches the block
+  // Every accessor answers with the German set.
+  EXPECT_EQ(Get_NAD_EC1()->mode, 2);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3()->ec3_1.gamma_m1, 1.10);
+  EXPECT_EQ(Get_NAD_EC3()->flag, 1);
+  EXPECT_EQ(Get_NAD_EC5()->flag, 1);
+  EXPECT_EQ(Get_NAD_EC5()->na_21, 1);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC5()->kshape_coefficient, 0.05);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC6()->gamma_m_seismic, 1.2);
+  EXPECT_EQ(Get_NAD_EC9()->flag, 1);
   EXPECT_EQ(Activate_NAD(nullptr), 1);
   EXPECT_EQ(Activate_NAD("Deutschland"), 0);  // the same name again: 0
 }
@@ -151,8 +160,8 @@ TEST_F(Catalogue, GermanDefaultsFromTheBuiltInFile) {
       {b.gamma_s[0], 1.15, "2.4.2.4(1) gamma_s persistent"},
       {b.gamma_s[3], 1.0, "2.4.2.4(1) gamma_s accidental"},
       {b.alpha_cc, 0.85, "3.1.6(1)P alpha_cc"},
-      {b.alpha_cc_pl, 0.70, "12.3.1(1) alpha_cc,pl"},
-      {b.alpha_ct_pl, 0.70, "12.3.1(1) alpha_ct,pl"},
+      {b.alpha_cc_pl, 0.85, "12.3.1(1) alpha_cc,pl of the national set"},
+      {b.alpha_ct_pl, 1.0, "12.3.1(1) alpha_ct,pl of the national set"},
       {b.c_min_dur[2], 1.0, "4.4.1.2(5) Table 4.4DE XC1 10 mm"},
       {b.c_min_dur[3], 2.0, "Table 4.4DE XC2 20 mm"},
       {b.c_min_dur[5], 2.5, "Table 4.4DE XC4 25 mm"},

@@ -107,8 +107,9 @@ TEST(NadActive, FirstAccessLoadsGermanyAndAnInvalidRecordGetsTheDefaults) {
   Set_NAD_Trace(0);
   // Catalogue and file are read once for the three calls.
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\nSET: Preparing Deutschland ...\n EC0: version= 1  (ok)\n EC2: version=18  (ok)\n"
-            " EC3_1: version= 4  (ok)\n EC3_8: version= 4  (ok)\n");
+            "\nSET: Preparing Deutschland ...\n EC1: searching EC-Standardparameter\n EC1: reading ... 1.2.9.99\n"
+            " EC0: version= 1  (ok)\n EC2: version=18  (ok)\n EC3_1: version= 4  (ok)\n EC3_8: version= 4  (ok)\n"
+            " EC5: version=17  (ok)\n EC1: searching Deutschland\n EC1: reading ... 1.2.3.8.99\n");
   EXPECT_EQ(b, &Active_NAD_Record()->ec2);
   EXPECT_EQ(Get_NAD_Header_Flag(), 1);
   EXPECT_STREQ(Active_NAD_Record()->name, "Deutschland");

@@ -40,6 +40,8 @@ TEST(NadFile, AWholeFileRoundTrips) {
   r->ec0.building_gamma[0][0][0] = 1.4;
   Init_NAD_EC3_Germany(&r->ec3);
   r->ec3.ec3_8.eta = 1.0;
+  r->ec5.flag = 1;
+  r->ec5.kmod[3][1] = 0.85;
   Init_NAD_EC6_Germany(&r->ec6);
   Init_NAD_EC9_Germany(&r->ec9);
   r->ec9.c = 1.1;
@@ -57,6 +59,8 @@ TEST(NadFile, AWholeFileRoundTrips) {
   EXPECT_EQ(Compare_NAD_EC3(&back->ec3, &r->ec3), 0);
   EXPECT_EQ(back->ec3.ec3_1.version, 4);
   EXPECT_DOUBLE_EQ(back->ec3.ec3_8.eta, 1.0);
+  EXPECT_EQ(Compare_NAD_EC5(&back->ec5, &r->ec5), 0);
+  EXPECT_DOUBLE_EQ(back->ec5.kmod[3][1], 0.85);
   EXPECT_EQ(Equal_NAD_EC6(&back->ec6, &r->ec6), 1);
   EXPECT_EQ(Equal_NAD_EC9(&back->ec9, &r->ec9), 1);
 }
@@ -152,6 +156,7 @@ TEST_F(NadDram, TheOldCollectiveFileBecomesNumberedSetsOnce) {
       for (int i = 0; i < 7; ++i) old += " 1.40 1.00\n";
       for (int i = 0; i < 12; ++i) old += " 0.90 0.80 0.70\n";
     }
+    if (n == 6) old += " EC5 Parameter\n 2 0\n 1\n 0 0.67 0.67 1.0\n 1\n";
   }
   std::FILE* f = std::fopen((dram_ + "/NADs-EC2.DEF").c_str(), "w");
   std::fputs(old.c_str(), f);
@@ -167,6 +172,7 @@ TEST_F(NadDram, TheOldCollectiveFileBecomesNumberedSetsOnce) {
     EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 0.8);
     EXPECT_DOUBLE_EQ(r->ec0.building_gamma[0][0][0], k == 2 ? 1.40 : 1.35) << k;
     EXPECT_DOUBLE_EQ(r->ec0.building_psi[3][2], k == 2 ? 0.70 : 0.60) << k;
+    EXPECT_EQ(r->ec5.na_11, k == 3 ? 1 : 0) << k;
   }
   EXPECT_TRUE(file("NADS/4.NAD").empty());
   // The folder marks the conversion as done: a changed old file is ignored.

@@ -1,0 +1,145 @@
+// The generator's candidate odometer (see lkom_candidates.h).
+#include "stelvo/nachweise/lkom_candidates.h"
+
+#include <vector>
+
+#include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/nachweise/lkom_params.h"
+
+namespace {
+
+// Per alternative group 1 ... G: its member count and the position (from 1)
+// of the selected member. Members are the group's load cases in table
+// order, then its folders in table order.
+int groups = 0;
+std::vector<int> member_count, selected;
+
+int& State(FlatLastfall& c) { return c.generator[LKOM_STATE]; }
+// While generating, a folder's parent index holds its selection.
+int& Folder_Selected(FlatLastfallordner& f) { return f.parent_index; }
+
+bool In_Range(int g) { return g >= 1 && g <= groups; }
+
+// Selects (1) or unselects (0) member k of group g.
+void Set_Member(int g, int k, int on) {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  int m = 0;
+  for (int i = 0; i < t->n_cases; ++i)
+    if (t->cases[i].group_code == g && ++m == k) {
+      State(t->cases[i]) = on;
+      return;
+    }
+  for (int i = 0; i < t->n_folders; ++i)
+    if (t->folders[i].group_code == g && ++m == k) {
+      Folder_Selected(t->folders[i]) = on;
+      return;
+    }
+}
+
+// A load case below an unselected member folder is left out (its state
+// negated) for this candidate.
+void Suppress() {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; i < t->n_cases; ++i)
+    for (FlatLastfallordner* f = t->cases[i].folder; f; f = f->parent)
+      if (f->group_code != 0 && !Folder_Selected(*f)) {
+        State(t->cases[i]) = -State(t->cases[i]);
+        break;
+      }
+}
+
+// The start value of an object whose group code is g: a group member is
+// selected (1) when it is the group's first, else not (0); an object
+// outside the groups is present (1).
+int Start_Value(int g) {
+  if (!In_Range(g)) return 1;
+  selected[g] = 1;
+  return ++member_count[g] == 1 ? 1 : 0;
+}
+
+// Levels 1 and 2 back to their start: the first member of every group
+// selected, every present load case favourable.
+void Reset_Levels() {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  member_count.assign(groups + 1, 0);
+  selected.assign(groups + 1, 0);
+  for (int i = 0; i < t->n_cases; ++i) State(t->cases[i]) = Start_Value(t->cases[i].group_code);
+  for (int i = 0; i < t->n_folders; ++i) Folder_Selected(t->folders[i]) = Start_Value(t->folders[i].group_code);
+  Suppress();
+}
+
+bool Advance_Directions() {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; i < t->n_cases; ++i)
+    if (State(t->cases[i]) == 1) {
+      State(t->cases[i]) = 2;
+      for (int j = 0; j < i; ++j)
+        if (State(t->cases[j]) == 2) State(t->cases[j]) = 1;
+      return true;
+    }
+  for (int i = 0; i < t->n_cases; ++i)
+    if (State(t->cases[i]) != 0) State(t->cases[i]) = 1;
+  return false;
+}
+
+bool Advance_Alternatives() {
+  for (int g = 1; g <= groups; ++g) {
+    if (member_count[g] == 0) continue;
+    if (selected[g] < member_count[g]) {
+      Set_Member(g, selected[g], 0);
+      Set_Member(g, ++selected[g], 1);
+      Suppress();
+      return true;
+    }
+    for (int k = 1; k <= member_count[g]; ++k) Set_Member(g, k, k == 1);
+    selected[g] = 1;
+  }
+  Suppress();
+  return false;
+}
+
+bool Advance_Imperfections() {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  FlatImperfektion* m = t->imperfections;
+  const int n = t->n_imperfections;
+  if (Lkom_Generator_Params()->both_signs) {
+    for (int i = 0; i < n; ++i)
+      if (m[i].generator[LKOM_STATE] == 2 && m[i].generator[LKOM_SIGN] == 1) {
+        m[i].generator[LKOM_SIGN] = -1;
+        for (int j = 0; j < i; ++j)
+          if (m[j].generator[LKOM_STATE] == 2) m[j].generator[LKOM_SIGN] = 1;
+        Reset_Levels();
+        return true;
+      }
+    for (int i = 0; i < n; ++i) m[i].generator[LKOM_SIGN] = 1;
+  }
+  for (int i = 0; i < n; ++i)
+    if (m[i].generator[LKOM_STATE] == 1) {
+      m[i].generator[LKOM_STATE] = 2;
+      m[i].generator[LKOM_SIGN] = 1;
+      for (int j = 0; j < i; ++j) m[j].generator[LKOM_STATE] = 1;
+      Reset_Levels();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+int Lkom_Alternative_Groups() { return groups; }
+
+int Next_Lkom_Candidate(int reset) {
+  if (reset) {
+    Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+    groups = t->highest_group > 0 ? t->highest_group : 0;
+    for (int i = 0; i < t->n_imperfections; ++i) {
+      t->imperfections[i].generator[LKOM_STATE] = 1;
+      t->imperfections[i].generator[LKOM_SIGN] = 1;
+    }
+    Reset_Levels();
+    return 1;
+  }
+  if (Advance_Directions() || Advance_Alternatives()) return 1;
+  if (!Lkom_Imperfection_Switch()) return 0;
+  return Advance_Imperfections() ? 1 : 0;
+}

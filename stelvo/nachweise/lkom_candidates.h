@@ -1,0 +1,15 @@
+// The candidate combinations of the generator: an odometer over the flat
+// tables whose first level turns every present load case favourable or
+// unfavourable, whose second level selects each member of every
+// alternative group in turn, and whose third level (non-linear check types
+// only) includes every subset of the imperfections, each included one with
+// both signs when asked. The state lives in the generator words of the
+// flat tables.
+#pragma once
+
+// With reset set: the first candidate (every present load case favourable,
+// no imperfection included), answer 1. Else the next candidate (1), or 0
+// when all candidates are done.
+int Next_Lkom_Candidate(int reset);
+// The number of alternative groups of the run (the highest group code).
+int Lkom_Alternative_Groups();

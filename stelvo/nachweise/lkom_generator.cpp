@@ -1,0 +1,361 @@
+// The combination generator (see lkom_generator.h).
+#include "stelvo/nachweise/lkom_generator.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/font.h"
+#include "platform/window/screen.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/core/datafile.h"
+#include "stelvo/core/progress.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/nachweise/gen_factor_rows.h"
+#include "stelvo/nachweise/gen_windows.h"
+#include "stelvo/nachweise/lkom_candidates.h"
+#include "stelvo/nachweise/lkom_limits.h"
+#include "stelvo/nachweise/lkom_params.h"
+#include "stelvo/nachweise/lkom_tree.h"
+#include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/nachweis_typen.h"
+
+namespace {
+
+constexpr int KEY_ESC = 27;
+constexpr int CASES_PER_MILLION = 1000000;
+constexpr int MAX_MILLIONS = 2000000000;
+constexpr int TEXT_FONT = 4098;
+
+int n_generated = 0;
+int progress_left = -1, progress_line = 0;
+int fail_nth = 0;
+
+// One run of the generator.
+struct Run {
+  int n = 0;          // kept combinations
+  int limit = 0;      // the generation limit
+  bool stop = false;  // the run ends
+  int leading = -1;   // rules 0 and 1: table position of the leading action
+  int secondary = -1; // rule 2 secondary pass: table position of its action
+  int cases = 0, millions = 0;
+  bool text_drawn = false;
+};
+Run run;
+
+int State(const FlatLastfall& c) { return c.generator[LKOM_STATE]; }
+
+bool Imperfection_Defined(int i) {
+  int n = 0;
+  const Lkom_Factor_Row* rows = Lkom_Factor_Rows(LKOM_ROWS_IMPERFECTIONS, &n);
+  return i < n && rows[i].defined;
+}
+
+bool Belongs_To(const FlatLastfall& c, int action) { return c.action && c.action->index == action; }
+
+// In the secondary passes of rule 2 a group ties only the load cases of the
+// pass's action and of permanent actions.
+bool Counts_In_Group(const FlatLastfall& c) {
+  return run.secondary < 0 || Belongs_To(c, run.secondary) || (c.action && c.action->kind == 1);
+}
+
+bool Imperfections_Pass(const Flat_Load_Tables* t, const Lkom_Generator_Parameters* p) {
+  if (!Lkom_Imperfection_Switch()) return true;
+  int k = 0;
+  for (int i = 0; i < t->n_imperfections; ++i)
+    if (t->imperfections[i].generator[LKOM_STATE] == 2 && Imperfection_Defined(i)) ++k;
+  if (k == 0 && !p->without_imperfections) return false;
+  return !(k > 1 && !p->different_imperfections);
+}
+
+// The counted members of every group act alike.
+bool Groups_Pass() {
+  for (int g = 1; g <= LKOM_GROUPS; ++g) {
+    const Lkom_Window_Entry* list = Lkom_Group_List(g);
+    int value = 0;
+    for (int i = 0; list && i < Lkom_Window_Capacity() && list[i].kind != LKOM_ENTRY_EMPTY; ++i) {
+      int v = 0;
+      if (list[i].kind == LKOM_ENTRY_CASE) {
+        const auto* c = static_cast<const FlatLastfall*>(list[i].object);
+        if (State(*c) > 0 && Counts_In_Group(*c)) v = State(*c);
+      } else if (list[i].kind == LKOM_ENTRY_IMPERFECTION && Lkom_Imperfection_Switch()) {
+        v = static_cast<const FlatImperfektion*>(list[i].object)->generator[LKOM_STATE];
+      }
+      if (v == 0) continue;
+      if (value != 0 && v != value) return false;
+      value = v;
+    }
+  }
+  return true;
+}
+
+bool Modes_Pass(const Flat_Load_Tables* t) {
+  for (int i = 0; i < t->n_cases; ++i) {
+    const int mode = t->cases[i].generator[LKOM_MODE];
+    if (State(t->cases[i]) > 0 && (mode == 1 || mode == 2) && State(t->cases[i]) != mode) return false;
+  }
+  for (int i = 0; i < t->n_imperfections; ++i) {
+    const int* w = t->imperfections[i].generator;
+    if ((w[LKOM_MODE] == 1 || w[LKOM_MODE] == 2) && w[LKOM_STATE] != w[LKOM_MODE]) return false;
+  }
+  return true;
+}
+
+bool Pass_Filter(const Flat_Load_Tables* t, const Lkom_Generator_Parameters* p) {
+  if (run.secondary >= 0) {
+    for (int i = 0; i < t->n_cases; ++i) {
+      const FlatLastfall& c = t->cases[i];
+      if (State(c) == 2 && !Belongs_To(c, run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
+        return false;
+    }
+  }
+  if (run.leading >= 0 && p->leading_unfavourable) {
+    for (int i = 0; i < t->n_cases; ++i)
+      if (State(t->cases[i]) == 2 && Belongs_To(t->cases[i], run.leading)) return true;
+    return false;
+  }
+  return true;
+}
+
+bool Passes_Filters() {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  const Lkom_Generator_Parameters* p = Lkom_Generator_Params();
+  return Imperfections_Pass(t, p) && Groups_Pass() && Modes_Pass(t) && Pass_Filter(t, p);
+}
+
+// Creates and inserts the candidate's combination; true when it was kept.
+bool Keep_Candidate(int pass_value) {
+  if (!Add_Generated_Lkom(run.n + 1, pass_value)) {
+    run.stop = true;
+    return false;
+  }
+  if (!RBTreeInsert()) return false;
+  ++run.n;
+  return true;
+}
+
+void Progress_Text_Place(int* x, int* y) {
+  *x = progress_left > 0 ? progress_left : NPIXEL_X / 2 - 100;
+  *y = (progress_left > 0 ? progress_line : NPIXEL_Y / 2 - 4) - 4;
+}
+
+void Erase_Progress_Text() {
+  int x, y;
+  Progress_Text_Place(&x, &y);
+  pxFgc(GetVUZColor(-1));
+  pxRect(x, y - 12, x + 476, y + 3);
+}
+
+void Show_Progress_Text() {
+  char text[160];
+  std::snprintf(text, sizeof text, "%d Millionen F\x84lle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
+                run.millions, run.n);  // 0x84: a umlaut
+  int x, y;
+  Progress_Text_Place(&x, &y);
+  Erase_Progress_Text();
+  Pop_RFont(TEXT_FONT);
+  pxFgc(BLACK_CI);
+  pxText(x, y, text, -1);
+  Push_RFont();
+  pxFlsh();
+  run.text_drawn = true;
+}
+
+// The case count and the Esc poll of rules 0 and 1.
+void Count_And_Poll() {
+  if (++run.cases >= CASES_PER_MILLION) {
+    run.cases = 0;
+    ++run.millions;
+    if (Nachweis_Editor_Is_Open()) Show_Progress_Text();
+    if (run.millions > MAX_MILLIONS) run.stop = true;
+  }
+  if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = true;
+}
+
+// One pass over all candidates. A kept combination beyond the generation
+// limit ends the pass, and the run too unless only the pass is to end.
+void Pass(int pass_value, bool interactive, bool limit_ends_run) {
+  for (int more = Next_Lkom_Candidate(1); more && !run.stop; more = Next_Lkom_Candidate(0)) {
+    if (Passes_Filters() && Keep_Candidate(pass_value) && run.n > run.limit) {
+      if (limit_ends_run) run.stop = true;
+      return;
+    }
+    if (interactive) Count_And_Poll();
+  }
+}
+
+void End_After_Pass() {
+  if (run.n > run.limit) run.stop = true;
+}
+
+void Generate_Din18800() {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  if (Lkom_Generator_Params()->main_combinations) Pass(0, false, false);
+  for (int i = 0; i < t->n_actions && !run.stop; ++i) {
+    if (!t->actions[i].selected) continue;
+    run.secondary = i;
+    Pass(1, false, true);
+    End_After_Pass();
+  }
+  run.secondary = -1;
+}
+
+// 1 when a line names a flat load case whose action has the kind.
+int Has_Action_Kind(const LastkollektivNode* combination, int kind) {
+  for (int i = 0; combination && combination->lines && i < combination->line_count; ++i) {
+    const FlatLastfall* c = Find_Flat_Lastfall(combination->lines[i].lastfall);
+    if (c && c->action && c->action->kind == kind) return 1;
+  }
+  return 0;
+}
+
+int Rule_Code(int rule) {
+  if (rule >= 3) return 8;
+  return rule == 2 ? 4 : rule == 1 ? 2 : 1;
+}
+
+}  // namespace
+
+int N_Generated_Lkoms_Exist() { return n_generated; }
+
+void Set_Lkom_Progress_Position(int left, int line) {
+  progress_left = left;
+  progress_line = line;
+}
+
+void Fail_Lkom_Creation(int nth) { fail_nth = nth; }
+
+void Clear_Generated_Lkoms() {
+  const NachweisNode* check = Lkom_Parameter_Check();
+  NachweisNode* s = Generated_Lkom_Check();
+  s->type = check ? check->type : nullptr;
+  Set_Lkom_Imperfection_Switch(s->type && s->type->calc_mode == 2);
+  while (s->lkom_head) Free_LastkollektivNode(s->lkom_head);
+  s->n_lkom = 0;
+  s->lkom_head = s->lkom_tail = nullptr;
+}
+
+LastkollektivNode* Add_Generated_Lkom(int number, int pass_value) {
+  NachweisNode* s = Generated_Lkom_Check();
+  if (fail_nth > 0 && --fail_nth == 0) return nullptr;
+  LastkollektivNode* l = Create_LastkollektivNode(s);
+  if (!l) return nullptr;
+  char name[48];
+  std::snprintf(name, sizeof name, "Lastkollektiv Auto #%d", number);
+  std::memcpy(l->name, Pad_Copy(name, 30), 31);
+  l->number = number;
+  l->owner = s;
+  l->tree_item = 0;
+
+  const Lkom_Generator_Parameters* p = Lkom_Generator_Params();
+  const NachweisTyp* type = s->type;
+  l->rule = Rule_Code(p->rule);
+  l->default_rule = type ? type->default_rule : 0;
+  l->spare1 = pass_value;
+  l->spare2 = 0;
+  l->limit_state[0] = p->limit_state == 0 ? 1 : 2;
+  l->limit_state[1] = type ? type->default_limit_state : 0;
+  l->service[0] = p->combination == 0 ? 1 : 2 * p->combination;
+  l->service[1] = type ? type->default_service : 0;
+  l->spare3 = p->combination;
+  l->spare4 = 0;
+
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  const bool imperfections = Lkom_Imperfection_Switch();
+  int room = 0;
+  for (int i = 0; i < t->n_cases; ++i) room += State(t->cases[i]) != 0;
+  for (int i = 0; imperfections && i < t->n_imperfections; ++i) room += t->imperfections[i].generator[LKOM_STATE] == 2;
+  auto* lines = room > 0 ? static_cast<Lastkollektivfaktor*>(QMUCalloc(QMU_TAG, room, sizeof(Lastkollektivfaktor)))
+                         : nullptr;
+  if (room > 0 && !lines) {
+    Free_LastkollektivNode(l);
+    s->n_lkom++;  // the release counted down a combination that was never counted
+    return nullptr;
+  }
+  int k = 0;
+  for (int i = 0; i < t->n_cases; ++i) {
+    const int state = State(t->cases[i]);
+    if (state != 1 && state != 2) continue;
+    double dom, sub, sup, inf;
+    Get_Lkom_Factors(i, &dom, &sub, &sup, &inf);
+    const double gamma = state == 2 ? sup : inf;
+    double psi = 1.0;
+    if (p->rule == 0 || p->rule == 1) psi = Belongs_To(t->cases[i], pass_value) ? dom : sub;
+    else if (p->rule == 2) psi = pass_value ? dom : sub;
+    const double factor = psi * gamma;
+    if (factor != 0.0) lines[k++] = {t->cases[i].number, 0, psi, gamma, factor};
+  }
+  for (int i = 0; imperfections && i < t->n_imperfections; ++i) {
+    const int* w = t->imperfections[i].generator;
+    if (w[LKOM_STATE] != 2 || !Imperfection_Defined(i)) continue;
+    int n = 0;
+    const double gamma = Lkom_Factor_Rows(LKOM_ROWS_IMPERFECTIONS, &n)[i].gamma_sup * w[LKOM_SIGN];
+    lines[k++] = {-t->imperfections[i].number, 0, 1.0, gamma, gamma};
+  }
+  if (k == 0) {
+    Free_If_Set(lines);
+    lines = nullptr;
+  } else if (k < room) {
+    if (void* shrunk = QMURealloc(QMU_TAG, lines, k * static_cast<int>(sizeof(Lastkollektivfaktor))))
+      lines = static_cast<Lastkollektivfaktor*>(shrunk);
+  }
+  l->lines = lines;
+  l->line_count = k;
+  s->n_lkom++;
+  return l;
+}
+
+void Enumerate_Lkoms() {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  int may_lead = 0;
+  for (int i = 0; i < t->n_actions; ++i) may_lead += t->actions[i].kind != 1 && t->actions[i].selected;
+  for (int i = 0; i < t->n_actions && !run.stop; ++i) {
+    if (may_lead > 0 && !(t->actions[i].kind != 1 && t->actions[i].selected)) continue;
+    run.leading = i;
+    Pass(i, true, true);
+    End_After_Pass();
+  }
+  run.leading = -1;
+  if (run.text_drawn) Erase_Progress_Text();
+}
+
+void Do_Generate_Lkoms() {
+  Lkom_Generator_Parameters* p = Lkom_Generator_Params();
+  Create_Lkom_Tree();
+  int slot = -1;
+  if (Nachweis_Editor_Is_Open())
+    slot = progress_left > 0 ? Progress_Bar_Open(progress_left, progress_line, 477, 0)
+                             : Progress_Bar_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
+  Set_Lkom_Progress_Slot(slot);
+  setMouseCursor(6);
+  Clear_Generated_Lkoms();
+  Nachweis_Current_Records()->lkom = nullptr;
+  const int without_before = p->without_imperfections;
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  if (t->n_imperfections == 0) p->without_imperfections = 1;
+
+  run = Run();
+  Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
+  if (p->rule == 3) Pass(0, false, true);
+  else if (p->rule == 2) Generate_Din18800();
+  else Enumerate_Lkoms();
+
+  setMouseCursor(0);
+  Nachweis_Current_Records()->lkom = nullptr;
+  n_generated = run.n;
+  p->without_imperfections = without_before;
+  for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 1;
+  if (slot >= 0) Progress_Bar_Close(slot);
+  Set_Lkom_Progress_Slot(-1);
+  if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && tree->n_nodes != run.n)
+    std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n", tree->n_nodes,
+                run.n);
+  Destroy_Lkom_Tree();
+}
+
+int Lkom_Has_Accidental_Action(const LastkollektivNode* combination) { return Has_Action_Kind(combination, 99); }
+int Lkom_Has_Earthquake_Action(const LastkollektivNode* combination) { return Has_Action_Kind(combination, 100); }

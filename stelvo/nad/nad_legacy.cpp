@@ -1,0 +1,173 @@
+#include "stelvo/nad/nad_legacy.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/nad/nad_block_reader.h"
+#include "stelvo/nad/nad_file.h"
+
+namespace {
+
+struct Legacy_List {
+  Legacy_NAD_Entry* head = nullptr;
+  Legacy_NAD_Entry* tail = nullptr;
+  Legacy_NAD_Entry* current = nullptr;
+  int count = 0;
+  bool loaded = false;
+};
+
+Legacy_List& list() {
+  static Legacy_List l;
+  return l;
+}
+
+constexpr int kFactorCount = sizeof(Legacy_Load_Factors) / sizeof(double);
+static_assert(kFactorCount == 92);
+
+const double* Factors(const Legacy_Load_Factors& f) { return &f.gamma[0][0][0]; }
+
+void Set_Name(Legacy_NAD_Entry* e, const char* name, int length) {
+  std::snprintf(e->name, sizeof e->name, "%.*s", length, name);
+}
+
+void Default_Factors(Legacy_Load_Factors* f) {
+  NAD_EC0 ec0;
+  Init_NAD_EC0(&ec0);
+  std::memcpy(f->gamma, ec0.building_gamma, sizeof f->gamma);
+  for (int r = 0; r < kEc0BuildingPsiRows; ++r)
+    for (int c = 0; c < 3; ++c) f->psi[r][c] = ec0.building_psi[r][c];
+}
+
+void Unlink(Legacy_NAD_Entry* e) {
+  Legacy_List& l = list();
+  (e->previous ? e->previous->next : l.head) = e->next;
+  (e->next ? e->next->previous : l.tail) = e->previous;
+  if (l.current == e) l.current = l.head;
+  --l.count;
+  delete e;
+}
+
+// The EC2, EC3 and EC5 parts in their old forms, then the load factors when
+// the word "Lastfaktoren" follows; any other word is left for the caller.
+void Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
+  Read_NAD_EC2(f, &e->ec2);
+  Read_NAD_EC3(f, &e->ec3, 0);
+  Read_NAD_EC5(f, &e->ec5, 0);
+  const long start = std::ftell(f);
+  char word[200];
+  if (std::fscanf(f, "%199s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0)
+    Read_Legacy_Lastfaktoren(f, &e->factors);
+  else
+    std::fseek(f, start, SEEK_SET);
+}
+
+// Every value of the two entries agrees, whatever their blocks' versions.
+bool Same_Values(const Legacy_NAD_Entry& a, const Legacy_NAD_Entry& b) {
+  NAD_EC2 a2 = a.ec2, b2 = b.ec2;
+  a2.version = b2.version = 1;
+  NAD_EC3 a3 = a.ec3, b3 = b.ec3;
+  a3.ec3_1.version = b3.ec3_1.version = a3.ec3_8.version = b3.ec3_8.version = 4;
+  if (Compare_NAD_EC2(&a2, &b2) || Compare_NAD_EC3(&a3, &b3) || !Equal_NAD_EC5_Values(&a.ec5, &b.ec5)) return false;
+  for (int i = 0; i < kFactorCount; ++i)
+    if (std::fabs(Factors(a.factors)[i] - Factors(b.factors)[i]) > 0.0001) return false;
+  return true;
+}
+
+}  // namespace
+
+Legacy_NAD_Entry* New_Legacy_NAD_Entry() {
+  Legacy_NAD_Entry* e = new (std::nothrow) Legacy_NAD_Entry{};
+  if (!e) return nullptr;
+  e->number = 19;
+  e->origin = 1;
+  Set_Name(e, "EC-Standardparameter", 31);
+  Init_NAD_EC2_Recommended(&e->ec2);
+  Init_NAD_EC3(&e->ec3);
+  Init_NAD_EC5(&e->ec5);
+  Default_Factors(&e->factors);
+  Legacy_List& l = list();
+  e->previous = l.tail;
+  (l.tail ? l.tail->next : l.head) = e;
+  l.tail = e;
+  ++l.count;
+  l.current = e;
+  return e;
+}
+
+Legacy_NAD_Entry* Read_Legacy_NAD_List() {
+  Free_Legacy_NAD_List();
+  Legacy_List& l = list();
+  if (Legacy_NAD_Entry* first = New_Legacy_NAD_Entry()) first->origin = 0;
+  const char* dram = QMUGetEnv("DRAM");
+  if (FILE* f = dram ? rt::fopen((std::string(dram) + "\\NADs-EC2.DEF").c_str(), "r") : nullptr) {
+    char line[200];
+    while (std::fgets(line, sizeof line, f)) {
+      if (std::strncmp(line, "#NAD", 4) != 0) continue;
+      if (!std::strchr(line, '\n')) Skip_Line(f);
+      Legacy_NAD_Entry* e = New_Legacy_NAD_Entry();
+      if (!e) break;
+      char name[100];
+      Read_Old_Entry_Header(f, line, &e->number, name);
+      Set_Name(e, name, 25);
+      Read_Entry_Blocks(f, e);
+    }
+    std::fclose(f);
+  }
+  Legacy_NAD_Entry* germany = nullptr;
+  for (Legacy_NAD_Entry* e = l.head; e && !germany; e = e->next)
+    if (e->number == 18) germany = e;
+  l.current = germany ? germany : l.head;
+  l.loaded = true;
+  return germany;
+}
+
+int Read_Legacy_Lastfaktoren(FILE* f, Legacy_Load_Factors* factors) {
+  if (!f || !factors) return 0;
+  int version = 0;
+  Block_Reader r{f};
+  r.i(version);
+  const int tables = r.ok && version > 0 ? kEc0GammaTables : 1;
+  for (int t = 0; t < tables; ++t) r.d(&factors->gamma[t][0][0], kEc0BuildingRows * 2);
+  r.d(&factors->psi[0][0], kEc0BuildingPsiRows * 3);
+  return r.ok ? 1 : 0;
+}
+
+int Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
+  Legacy_NAD_Entry* e = New_Legacy_NAD_Entry();
+  if (!e || !f) return 1;
+  e->number = 17;
+  e->origin = 2;
+  Set_Name(e, "lokale Definitionen", 31);
+  Read_Entry_Blocks(f, e);
+  // A stored entry with the same values stands for the project's block.
+  for (Legacy_NAD_Entry* other = list().head; other; other = other->next) {
+    if (other == e || !Same_Values(*other, *e)) continue;
+    Unlink(e);
+    list().current = other;
+    break;
+  }
+  return 1;
+}
+
+int Read_Legacy_NAD_Project_Block(FILE* f) {
+  if (!list().loaded) Read_Legacy_NAD_List();
+  if (!f || !Seek_Keyword_Int("ACTIV_NAD_EC2", f, nullptr)) return 0;
+  return Read_Legacy_ACTIV_NAD_EC2(f);
+}
+
+const char* Get_Legacy_NAD_Name() { return list().current ? list().current->name : "*** unbekannt ***"; }
+
+Legacy_NAD_Entry* Legacy_NAD_Current() { return list().current; }
+Legacy_NAD_Entry* Legacy_NAD_Head() { return list().head; }
+int Legacy_NAD_Count() { return list().count; }
+
+void Free_Legacy_NAD_List() {
+  Legacy_List& l = list();
+  while (l.head) Unlink(l.head);
+  l = Legacy_List{};
+}
