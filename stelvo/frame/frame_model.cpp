@@ -117,6 +117,7 @@ void Knoten(Frame_Node* k, int id, double y, double z) {
 Frame_Model* Get_Frame_Model() { return &model; }
 
 void Set_Frame_Project(WSM_Projekt* p) { projekt = p; }
+WSM_Projekt* Get_Frame_Project() { return projekt; }
 
 void Set_Frame_Tension_Cutoff(int on) { zugfederausschaltung = on; }
 

@@ -63,6 +63,7 @@ Frame_Model* Get_Frame_Model();
 // The project the frame is built from and whether bedded bars compute with
 // tension-spring cut-off (the run sets both before it builds the frame).
 void Set_Frame_Project(WSM_Projekt* p);
+WSM_Projekt* Get_Frame_Project();
 void Set_Frame_Tension_Cutoff(int on);
 
 // Rebuilds nodes, bars and the groups "Wand" and "Fundament" from the

@@ -203,4 +203,30 @@ TEST(NachweisVisitor, FreeAllNachweisDataClearsEveryCheck) {
   Free_Nachweisgruppe(list);
 }
 
+// A check data type that counts how often its data is freed.
+int freed_data = 0;
+void* New_Counted(void* owner) { return Create_Nachweis_Data(static_cast<Nachweis*>(owner)->check_type, 1, 1, nullptr); }
+void Free_Counted(void* data, const Check_Model_Type*) {
+  ++freed_data;
+  Free_Nachweis_Data(static_cast<NachweisData*>(data));
+}
+const Check_Model_Type kCounted = {0, New_Counted, Free_Counted, nullptr, nullptr};
+const Check_Model_Type* Counted_Type(int) { return &kCounted; }
+
+// What a data type hangs on its data (the maker's line-record table) goes
+// with it: the data is freed through the check's type, once.
+TEST(NachweisVisitor, FreeAllNachweisDataFreesThroughTheDataType) {
+  const Check_Model_Resolvers resolvers = {nullptr, Counted_Type, nullptr};
+  const Check_Model_Resolvers* previous = Install_Check_Model_Resolvers(&resolvers);
+  freed_data = 0;
+  Nachweisgruppe* list = Create_Nachweisgruppe();
+  ASSERT_NE(New_Nachweis(list, 0, 1, 1, "a", 41, nullptr), nullptr);
+  ASSERT_NE(New_Nachweis(list, 0, 2, 2, "b", 42, nullptr), nullptr);
+  Free_All_Nachweis_Data(list);
+  EXPECT_EQ(freed_data, 2);
+  Free_Nachweisgruppe(list);
+  EXPECT_EQ(freed_data, 2);
+  Install_Check_Model_Resolvers(previous);
+}
+
 }  // namespace

@@ -1,0 +1,499 @@
+// The engine input file (see engine_eingabe.h).
+#include "stelvo/frame/engine_eingabe.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "stelvo/app/detailpunkte.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_rahmen.h"
+#include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/erddruck_innen.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_data.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
+
+namespace {
+
+constexpr double NULL_TOLERANZ = 1e-5;  // a value below this in magnitude counts as zero
+constexpr int BAR_STIEL = 2, BAR_SPORN = 3, BAR_STARR_VORN = 4, BAR_STARR_HINTEN = 5, BAR_FERSE = 6;
+
+std::string fehler;
+
+bool Null(double v) { return std::fabs(v) < NULL_TOLERANZ; }
+
+// Records of one sub-block: counted in a first pass (no file), written in the
+// second with the same conditions.
+class Satz {
+ public:
+  explicit Satz(FILE* f) : f_(f) {}
+  void operator()(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    ++anzahl_;
+    if (!f_) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(f_, format, args);
+    va_end(args);
+  }
+  int anzahl() const { return anzahl_; }
+
+ private:
+  FILE* f_;
+  int anzahl_ = 0;
+};
+
+// What the load pictures read, gathered once per file.
+struct Bild {
+  WSM_Projekt* p;
+  const Frame_Model* m;
+  int n;               // load pictures
+  double dy, dz;       // stem axis, node 3 - node 2 (m, z downward)
+  double hoehe;        // stem height (m)
+  double alpha;        // stem inclination from the vertical
+  double Y[8], Z[8];   // wall outline (cm)
+  double gamma;        // unit weight of reinforced concrete (kN/m3)
+};
+
+const Frame_Beam* Stab(const Frame_Model* m, int id) {
+  for (int i = 0; i < m->beam_count && i < FRAME_STAEBE_MAX; ++i)
+    if (m->beams[i].id == id) return &m->beams[i];
+  return nullptr;
+}
+
+const Frame_Node* Knoten(const Frame_Model* m, int id) {
+  for (int i = 0; i < m->node_count && i < FRAME_KNOTEN_MAX; ++i)
+    if (m->nodes[i].id == id) return &m->nodes[i];
+  return nullptr;
+}
+
+double Laenge(const Bild& b, int id) {
+  const Frame_Beam* s = Stab(b.m, id);
+  return s ? s->length : 0.0;
+}
+
+bool Vorhanden(const Bild& b, int id) { return Stab(b.m, id) != nullptr; }
+
+// The combination of load picture c (1 ... n), null when no entry holds it.
+const Lastkollektiv_Satz* Kombination(const Bild& b, int c, bool erdseite, int* abschnitte,
+                                      const Bemessung_Eintrag** eintrag, int* index) {
+  Bemessung_Eintrag* e = nullptr;
+  std::int32_t k = -1;
+  *abschnitte = erdseite ? Find_Bemessung_Lastfall_Erdseite(b.p, c - 1, &e, &k)
+                         : Find_Bemessung_Lastfall_Luftseite(b.p, c - 1, &e, &k);
+  *eintrag = e;
+  *index = k;
+  if (!e || k < 0 || k >= e->anzahl || !e->lastkollektive) return nullptr;
+  return &e->lastkollektive[k];
+}
+
+const Lastkollektiv_Satz* Kombination(const Bild& b, int c) {
+  int abschnitte, index;
+  const Bemessung_Eintrag* e;
+  return Kombination(b, c, true, &abschnitte, &e, &index);
+}
+
+double Eigengewichtsfaktor(const Bild& b, int c) {
+  double f = 0.0;
+  if (const Lastkollektiv_Satz* lk = Kombination(b, c)) Get_Faktor_Eigengewicht_LK(lk, &f);
+  return f;
+}
+
+// Factor of the stem load i (key 201 + i) or of the terrain load i (key
+// 101 + i) in picture c; false when the load is not in the picture.
+bool Faktor_Stiellast(const Bild& b, int c, int i, double* f) {
+  const Lastkollektiv_Satz* lk = Kombination(b, c);
+  return lk && Get_Faktor_Flaechenlast_LK(i, lk, f);  // the wall analysis names key 201 + i so
+}
+bool Faktor_Gelaendelast(const Bild& b, int c, int i, double* f) {
+  const Lastkollektiv_Satz* lk = Kombination(b, c);
+  return lk && Get_Faktor_Linienlast_LK(i, lk, f);  // the wall analysis names key 101 + i so
+}
+
+// Thickness of the base slab (cm) below the outline abscissa y.
+double Plattendicke(const Bild& b, double y, double z_oben) {
+  const double dy = b.Y[7] - b.Y[0];
+  const double z_unten = Null(dy) ? b.Z[0] : b.Z[0] + (b.Z[7] - b.Z[0]) * (y - b.Y[0]) / dy;
+  return z_oben - z_unten;
+}
+
+// Forces and moments of the loads on the stem, at a = L(2) - depth below
+// the crown. On an inclined stem a load is written by its components across
+// and along the stem.
+void Stiellasten(const Bild& b, Satz& s, bool momente) {
+  const bool geneigt = !Null(b.alpha);
+  const double ca = std::cos(b.alpha), sa = std::sin(b.alpha);
+  for (int c = 1; c <= b.n; ++c) {
+    for (int i = 0; i < b.p->Anzahl_Linienlasten && b.p->Linienlasten; ++i) {
+      double f;
+      if (!Faktor_Stiellast(b, c, i, &f)) continue;
+      const WSM_Linienlast& l = b.p->Linienlasten[i];
+      const double a = Laenge(b, BAR_STIEL) - 0.01 * l.z;
+      const double V = l.Pz, H = l.Py;
+      if (momente) {
+        if (!Null(l.M)) s(" %d %d %lf %lf /\n", c, BAR_STIEL, a, -f * l.M);
+      } else if (!geneigt) {
+        if (!Null(V)) s(" %d %d 'W' %lf %lf /\n", c, BAR_STIEL, a, f * V);
+        if (!Null(H)) s(" %d %d 'G' %lf %lf /\n", c, BAR_STIEL, a, f * H);
+      } else if (!Null(V) || !Null(H)) {
+        s(" %d %d 'G' %lf %lf /\n", c, BAR_STIEL, a, f * (H * ca - V * sa));
+        s(" %d %d 'W' %lf %lf /\n", c, BAR_STIEL, a, f * (V * ca + H * sa));
+      }
+    }
+  }
+}
+
+// The base slab under the stem carried by the stiff bars: its thickness at
+// the stem's front face (bar 4) and back face (bar 5).
+void Gleichlasten(const Bild& b, Satz& s) {
+  const double h_vorn = Plattendicke(b, b.Y[2], b.Z[2]), h_hinten = Plattendicke(b, b.Y[5], b.Z[5]);
+  for (int c = 1; c <= b.n; ++c) {
+    const double f = Eigengewichtsfaktor(b, c);
+    if (Vorhanden(b, BAR_STARR_VORN)) s(" %d 4 'G' %lf /\n", c, 0.01 * b.gamma * f * h_vorn);
+    if (Vorhanden(b, BAR_STARR_HINTEN)) s(" %d 5 'G' %lf /\n", c, 0.01 * b.gamma * f * h_hinten);
+  }
+}
+
+void Trapez(Satz& s, int c, int bar, char richtung, double start, double q1, double laenge, double q2) {
+  s(" %d %d '%c' %lf %lf %lf %lf /\n", c, bar, richtung, start, q1, laenge, q2);
+}
+
+void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
+  int abschnitte, index;
+  const Bemessung_Eintrag* e;
+  Kombination(b, c, erdseite, &abschnitte, &e, &index);
+  for (int j = 0; e && j < abschnitte; ++j) {
+    Stab_Trapezlast r = {};
+    const int gesetzt = erdseite ? Set_Stablast_Erdseite(&r, e, index, j, b.dy, b.dz)
+                                 : Set_Stablast_Luftseite(&r, e, index, j, b.dy, b.dz);
+    if (!gesetzt) continue;
+    Trapez(s, c, BAR_STIEL, 'G', r.start, r.q1, r.laenge, r.q2);
+    Trapez(s, c, BAR_STIEL, 'W', r.start, r.p1, r.laenge, r.p2);
+  }
+}
+
+// Buoyancy: on the stem where the water stands above its foot (up along the
+// stem), the rest spread evenly over the base-slab bars.
+void Auftrieb(const Bild& b, Satz& s, int c) {
+  const WSM_Projekt& p = *b.p;
+  const double U = p.Arbeitswerte.Auftrieb_G;
+  if (Null(U)) return;
+  double rest = U;
+  if (b.hoehe > 0.01 * p.Geometrie.d15) {
+    const double t_fuss = 0.01 * (b.Y[5] - b.Y[2]), t_kopf = 0.01 * (b.Y[4] - b.Y[3]);
+    const double h_s = b.hoehe - 0.01 * p.Geometrie.d15;
+    const double t_w = t_fuss + (t_kopf - t_fuss) * h_s / b.hoehe;  // stem width at the water level
+    Trapez(s, c, BAR_STIEL, 'W', 0.0, -10.0 * t_fuss, h_s, -10.0 * t_w);
+    rest = U + 5.0 * h_s * (t_fuss + t_w);
+  }
+  double summe = 0.0;
+  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) summe += Laenge(b, id);
+  if (Null(summe)) return;
+  const double w = rest / summe;
+  for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE})
+    if (Vorhanden(b, id)) Trapez(s, c, id, 'G', 0.0, w, Laenge(b, id), w);
+}
+
+// Loads on the toe and the heel: terrain loads, soil, berms, the soil wedge.
+void Plattenlasten(const Bild& b, Satz& s, int c) {
+  const WSM_Projekt& p = *b.p;
+  const Wand_Arbeitswerte& w = p.Arbeitswerte;
+  const bool sporn = Vorhanden(b, BAR_SPORN), ferse = Vorhanden(b, BAR_FERSE);
+  for (int i = 0; i < p.Anzahl_Flaechenlasten && p.Flaechenlasten; ++i) {
+    double f;
+    const WSM_Flaechenlast& l = p.Flaechenlasten[i];
+    if (!Faktor_Gelaendelast(b, c, i, &f) || Null(l.Arbeitswerte[LAST_P])) continue;
+    const double d = 0.01 * l.Arbeitswerte[LAST_B], q = f * l.q;
+    if (l.Ort == 0) {
+      if (sporn) Trapez(s, c, BAR_SPORN, 'G', 0.0, q, d, q);
+    } else if (ferse) {
+      Trapez(s, c, BAR_FERSE, 'G', Laenge(b, BAR_FERSE) - d, q, d, q);
+    }
+  }
+  Auftrieb(b, s, c);
+  if (ferse && (!Null(w.Ferse_q_links) || !Null(w.Ferse_q_rechts)))
+    Trapez(s, c, BAR_FERSE, 'G', 0.0, w.Ferse_q_links, Laenge(b, BAR_FERSE), w.Ferse_q_rechts);
+  if (sporn && (!Null(w.Sporn_q_links) || !Null(w.Sporn_q_rechts)))
+    Trapez(s, c, BAR_SPORN, 'G', 0.0, w.Sporn_q_links, Laenge(b, BAR_SPORN), w.Sporn_q_rechts);
+  for (int k = 0; ferse && k < p.Anzahl_Bermen && p.Bermen; ++k) {
+    const double* a = p.Bermen[k].Arbeitswerte;
+    const double q = a[KEIL_Q];
+    if (Null(q)) continue;
+    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Trapez(s, c, BAR_FERSE, 'G', a[KEIL_X0], 0.0, a[KEIL_X1] - a[KEIL_X0], q);
+    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Trapez(s, c, BAR_FERSE, 'G', a[KEIL_X1], q, a[KEIL_X2] - a[KEIL_X1], q);
+  }
+  if (ferse && !Null(w.Gelaende_q))
+    Trapez(s, c, BAR_FERSE, 'G', w.Gelaende_x0, 0.0, w.Gelaende_x1 - w.Gelaende_x0, w.Gelaende_q);
+}
+
+void Trapezlasten(const Bild& b, Satz& s) {
+  for (int c = 1; c <= b.n; ++c) {
+    Erddruck(b, s, c, true);
+    Erddruck(b, s, c, false);
+    Plattenlasten(b, s, c);
+  }
+}
+
+void Eigengewicht(const Bild& b, Satz& s) {
+  for (int c = 1; c <= b.n; ++c) {
+    const double f = Eigengewichtsfaktor(b, c);
+    for (int id : {BAR_STIEL, BAR_SPORN, BAR_FERSE})
+      if (Vorhanden(b, id)) s(" %d %d %lf /\n", c, id, b.gamma * f);
+  }
+}
+
+// One sub-block: its header with the record count, then its records.
+template <typename Fn>
+void Teilblock(FILE* f, const Bild& b, const char* kopf, Fn fn) {
+  Satz zaehlen(nullptr);
+  fn(b, zaehlen);
+  std::fprintf(f, kopf, zaehlen.anzahl());
+  Satz schreiben(f);
+  fn(b, schreiben);
+}
+
+void Lastbilder(FILE* f, const Bild& b) {
+  std::fputs("\nLOADPICTURES\n", f);
+  std::fputs(" 0 / Knotenlasten\n", f);
+  Teilblock(f, b, " %d / Stabeinzellasten\n", [](const Bild& x, Satz& s) { Stiellasten(x, s, false); });
+  Teilblock(f, b, " %d / Stabeinzelmomente\n", [](const Bild& x, Satz& s) { Stiellasten(x, s, true); });
+  std::fputs(" 0 / Dreieckslasten (rechts)\n", f);
+  std::fputs(" 0 / Dreieckslasten (links)\n", f);
+  Teilblock(f, b, " %d / Gleichstreckenlasten\n", Gleichlasten);
+  Teilblock(f, b, " %d / Trapezlasten\n", Trapezlasten);
+  Teilblock(f, b, " %d / Eigengewicht\n", Eigengewicht);
+  std::fputs(" 0 / Temperatur\n", f);
+  std::fputs(" 0 / St\xFCtzensenkungen\n", f);  // \xFC: u-umlaut of code page 1252, as the engine reads it
+}
+
+int Anzahl_Betonstaebe(const Frame_Model* m) {
+  int n = 0;
+  for (int i = 0; i < m->beam_count; ++i) n += m->beams[i].section_kind == FRAME_QUERSCHNITT_BETON;
+  return n;
+}
+
+// Form values of a section form (values, zero fields); this system uses the
+// rectangle (form 1) only.
+constexpr int FORM_WERTE[5] = {0, 2, 4, 6, 2};
+constexpr int FORM_NULLEN[5] = {0, 5, 4, 4, 4};
+
+void Staebe(FILE* f, const Frame_Model* m) {
+  std::fprintf(f, "\nBEAMS\n%d /\n", m->beam_count);
+  for (int i = 0; i < m->beam_count; ++i) {
+    const Frame_Beam& s = m->beams[i];
+    std::fprintf(f, " %d %d %d %f %f %f %f /\n", s.id, s.from_node, s.to_node, s.reserved_d[0], s.reserved_d[1],
+                 s.bedding_modulus, s.bedding_on);
+    std::fprintf(f, " %d 0.0 %d %f %d /\n", s.reserved_i[0], s.reserved_i[1], s.factor, s.tension_cutoff);
+    std::fprintf(f, " %d %f %f %f %f %f %f %f %f %f /\n", s.tapered, s.elastic_modulus, s.section_start[0],
+                 s.section_start[1], s.section_start[2], s.section_start[3], s.section_end[0], s.section_end[1],
+                 s.section_end[2], s.section_end[3]);
+    if (s.section_kind != FRAME_QUERSCHNITT_BETON) {
+      std::fprintf(f, " %d %d %d %d /\n", s.section_kind + 1, -1, -1, -1);
+      continue;
+    }
+    std::fprintf(f, " %d %d %d %d /\n", 3, s.section_form, s.material, s.reserved_2);
+    const int form = s.section_form >= 0 && s.section_form < 5 ? s.section_form : 0;
+    const int seiten = s.tapered ? 2 : 1;
+    for (int e = 0; e < seiten; ++e) {
+      const double* werte = e ? s.form_end : s.form_start;
+      for (int k = 0; k < FORM_WERTE[form]; ++k) std::fprintf(f, " %f", werte[k]);
+      std::fputs(" /\n", f);
+    }
+    for (int e = 0; e < seiten; ++e) {
+      for (int k = 0; k < FORM_NULLEN[form]; ++k) std::fputs(" 0", f);
+      std::fputs(" /\n", f);
+    }
+  }
+}
+
+// The option record of a concrete bar: the wall's for the stem, the base
+// slab's for toe and heel, a default one (to be freed) for any other.
+STBEM_DATA* Optionen(WSM_Projekt* p, int id, STBEM_DATA** eigener) {
+  if (id == BAR_STIEL) return p->Stbem_Wand;
+  if (id == BAR_SPORN || id == BAR_FERSE) return p->Stbem_Sohlplatte;
+  *eigener = Create_Stbem_Data();
+  return *eigener;
+}
+
+bool Bauteiloptionen(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
+  std::fprintf(f, "\nBEAMBEM_PROPS\n%d\n", m->beam_count);
+  for (int i = 0; i < m->beam_count; ++i) {
+    const Frame_Beam& s = m->beams[i];
+    const bool beton = s.section_kind == FRAME_QUERSCHNITT_BETON;
+    std::fprintf(f, "%d %d %d %d %d %d %f %f %f\n", s.id, s.from_node, s.to_node, s.section_kind,
+                 beton ? s.section_form : -1, s.tapered, s.reserved_d[0], s.reserved_d[1], s.length);
+    if (!beton) {
+      std::fputs("  0 0 0\n  0 0\n", f);
+      continue;
+    }
+    STBEM_DATA* eigener = nullptr;
+    STBEM_DATA* r = Optionen(p, s.id, &eigener);
+    if (!r) {
+      fehler = "Bemessungsoptionen eines Bauteils fehlen.";
+      return false;
+    }
+    std::fputs("  2 20 0\n", f);
+    const double h0 = s.form_start[0], b0 = s.form_start[1], h1 = s.form_end[0], b1 = s.form_end[1];
+    std::fprintf(f,
+                 "    %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f\n",
+                 s.material, 3, 100.0 * p->Materialwichte, 31475.80621, h0, b0, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0,
+                 h1, b1, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0);
+    Set_Stbem_Code_Family(2);
+    Write_Stbem_Beambem_Props(f, r, 3, 0.0, 0.0, 0);
+    Free_Stbem_Data(eigener);
+  }
+  return true;
+}
+
+bool Ist_Geotechnik(const Nachweis* n) { return n->check_type >= 400 && n->check_type <= 499; }
+
+int Bemessungskombinationen(const Nachweisgruppe* liste) {
+  int n = 0;
+  for (int i = 0; i < Count_Nachweise(liste); ++i) {
+    const Nachweis* nw = Get_Nachweis(liste, i);
+    if (nw && !Ist_Geotechnik(nw)) n += Count_Nachweis_Generated_Lastkollektive(nw);
+  }
+  return n;
+}
+
+void Nachweise(FILE* f, const Nachweisgruppe* liste, const Frame_Model* m) {
+  std::fputs("\n#NACHWEISE\n", f);
+  const int betonstaebe = Anzahl_Betonstaebe(m);
+  int bild = 0;
+  for (int i = 0; i < Count_Nachweise(liste); ++i) {
+    const Nachweis* nw = Get_Nachweis(liste, i);
+    if (!nw || Ist_Geotechnik(nw)) continue;
+    const int gruppen = Count_LastkollektivGruppen(nw);
+    std::fprintf(f, " %d %d %d %d %d '%s' %d /\n", nw->header.id, nw->check_type, 0, 0, betonstaebe,
+                 nw->header.name ? nw->header.name : "", gruppen);
+    std::fputs(" /\n", f);
+    for (int k = 0; nw->data && k < nw->data->n_ints; ++k) std::fprintf(f, " %d", nw->data->ints[k]);
+    std::fputs(" /\n", f);
+    for (int g = 0; g < gruppen; ++g) {
+      LastkollektivGruppe* gr = Get_LastkollektivGruppe(nw, g);
+      const int anzahl = Count_Gruppe_Lastkollektive(gr);
+      const char* name = gr && gr->header.name && gr->header.name[0] ? gr->header.name : " ";
+      std::fprintf(f, "%u %d %d '%s' /\n%d /\n", gr ? static_cast<unsigned>(gr->header.id) & 0xFFFFu : 0u, 0, 0,
+                   name, anzahl);
+      for (int l = 1; l <= anzahl; ++l) {
+        const Lastkollektiv* lk = Get_Gruppe_Lastkollektiv(gr, l - 1);
+        const int flags = lk ? lk->header.type : 0;
+        const int code = (flags & COMBI_TYPE6 ? 256 : 0) | (flags & COMBI_TYPE7 ? 512 : 0);
+        ++bild;
+        std::fprintf(f, "    %d %d %d 'Kombination %d/%d' /\n", bild, code, 1, g + 1, l);
+        std::fprintf(f, "        %d %f %f /\n", bild, 1.0, 1.0);
+      }
+    }
+    for (int k = 0; k < m->beam_count; ++k)
+      if (m->beams[k].section_kind == FRAME_QUERSCHNITT_BETON) std::fprintf(f, "    %d %d /\n", m->beams[k].id, 2);
+  }
+  std::fputs(" 0 /\n", f);
+}
+
+// Copies a template of the program directory to prefix + suffix (written
+// beside the target and renamed over it).
+bool Vorlage_Kopieren(const char* vorlage, const char* suffix) {
+  const char* programmpfad = CurOb_Programpath();
+  char ziel[PREFIX_NAME_MAX + 1];
+  if (!programmpfad || !Prefixed_Name(ziel, suffix, sizeof ziel)) return false;
+  const std::string quelle = std::string(programmpfad) + "\\" + vorlage;
+  return rt::file_exists(quelle.c_str()) && rt::copy_file(quelle.c_str(), ziel);
+}
+
+bool Schreiben(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
+  const Nachweisgruppe* liste = Current_Nachweisgruppe;
+  Bild b = {};
+  b.p = p;
+  b.m = m;
+  b.n = liste ? Bemessungskombinationen(liste) : 0;
+  b.gamma = p->Materialwichte;
+  Calc_Wall_Outline(0.0, b.Y, b.Z, p->Geometrie);
+  const Frame_Node* fuss = Knoten(m, 2);
+  const Frame_Node* kopf = Knoten(m, 3);
+  if (fuss && kopf) {
+    b.dy = kopf->y - fuss->y;
+    b.dz = kopf->z - fuss->z;
+    b.alpha = std::atan2(fuss->y - kopf->y, fuss->z - kopf->z);
+  }
+  b.hoehe = -b.dz;
+
+  std::fputs("\nPROG-ID\n 7Q-ROFA\n V1.0\n", f);
+  std::fprintf(f, "\nGLOBALS\n %d %d %f %f /\n", 0, 20, 0.001, 0.1);
+  std::fprintf(f, "\nNODES\n%d /\n", m->node_count);
+  for (int i = 0; i < m->node_count; ++i) {
+    const Frame_Node& k = m->nodes[i];
+    std::fprintf(f, "%d %f %f  %f %f %f /\n", k.id, k.y, k.z, k.horizontal_support, k.support_2, k.support_3);
+  }
+  Staebe(f, m);
+  Calc_Bemessung_Lastkollektive(p);
+  Lastbilder(f, b);
+  if (m->group_count > 0) {
+    std::fprintf(f, "\nGROUPS /\n%d /\n", m->group_count);
+    for (int g = 0; g < m->group_count && g < FRAME_GRUPPEN_MAX; ++g) {
+      const Frame_Beam_Group& gr = m->groups[g];
+      std::fprintf(f, "%d %d 2 '%s' /\n", g + 1, gr.member_count, gr.name);
+      for (int k = 0; k < gr.member_count && k < FRAME_GRUPPE_STAEBE; ++k) std::fprintf(f, "%d /\n", gr.members[k]);
+    }
+  }
+  std::fputs("\nIMPERFEKTIONEN\n 0 /\n\n", f);
+  bool zugfedern = false;
+  for (int i = 0; i < m->beam_count; ++i) zugfedern = zugfedern || m->beams[i].tension_cutoff;
+  const int zug = Bit_Test(p->Berechnungsschalter, 0) && zugfedern ? 1 : 0;
+  std::fprintf(f, "\nITERA /\n %d %f %f %f %d %d %d /\n", 20, 0.001, 0.1, 10.0, 0, 0, zug);
+  if (!Bauteiloptionen(f, p, m)) return false;
+  Write_Nachweispunkte_EIN(f);
+  std::fputs("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n", f);
+  std::fprintf(f, "\nLOADCASES\n %d /\n", b.n);
+  for (int c = 1; c <= b.n; ++c) std::fprintf(f, " %d 0 1 2 'Kombination %d' 0 /\n", c, c);
+  if (!liste) {
+    fehler = "Es sind keine Nachweise vorhanden.";
+    return false;
+  }
+  Nachweise(f, liste, m);
+  return true;
+}
+
+}  // namespace
+
+const char* Frame_Engine_Input_Error() { return fehler.c_str(); }
+
+int Write_Frame_Engine_Input() {
+  fehler.clear();
+  WSM_Projekt* p = Get_Frame_Project();
+  if (!p) {
+    fehler = "Es ist kein Projekt geladen.";
+    return 0;
+  }
+  FILE* ein = Open_Prefixed_File(".EIN", "w");
+  if (!ein) {
+    fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
+    return 0;
+  }
+  FILE* zweite = Open_Prefixed_File("BRESKA.EIN", "w");
+  if (!zweite) {
+    std::fclose(ein);
+    fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
+    return 0;
+  }
+  bool ok = Schreiben(ein, p, Get_Frame_Model());
+  const bool geschrieben = !std::ferror(ein) && !std::ferror(zweite);
+  const bool geschlossen = (std::fclose(ein) == 0) & (std::fclose(zweite) == 0);
+  if (ok && !(geschrieben && geschlossen)) {
+    fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
+    ok = false;
+  }
+  if (ok && !(Vorlage_Kopieren("AAAAL080.PSL", "L000.PSL") && Vorlage_Kopieren("AAAAS080.PSL", "S000.PSL"))) {
+    fehler = "Die Planvorlagen AAAAL080.PSL / AAAAS080.PSL fehlen.";
+    ok = false;
+  }
+  return ok ? 1 : 0;
+}

@@ -1,0 +1,27 @@
+// The input of the frame-analysis engine: one text file, the project prefix
+// with ".EIN", that describes the wall as a plane frame (nodes, bars, bar
+// groups, iteration settings), one factored load picture per design
+// combination of the reinforced-concrete checks, the member design options
+// of stem and base slab, the detail points and the checks with their
+// combinations. The engine reads it by position, so every record's format is
+// fixed. Beside it the second engine file (prefix + "BRESKA.EIN") is created
+// empty and the plot-layout templates of the program directory are copied to
+// the project (prefix + "L000.PSL", "S000.PSL").
+//
+// Load directions: 'G' acts across a bar (positive turning the bar's
+// direction as +y turns to +z: down on the base slab, towards the backfill on
+// the stem), 'W' along it (positive towards its start node).
+#pragma once
+
+// Writes the input from the frame model's project, the frame model (built
+// before) and the current check list, after the earth-pressure sections of
+// every reinforced-concrete combination were computed. 1 when the file is
+// complete and both templates were copied; 0 otherwise (no project, a file
+// that cannot be created or written, a concrete bar without option record,
+// no check list, a missing template), with the reason in
+// Frame_Engine_Input_Error().
+int Write_Frame_Engine_Input();
+
+// Why the last Write_Frame_Engine_Input answered 0 (a text for a message
+// line); "" after a complete input.
+const char* Frame_Engine_Input_Error();

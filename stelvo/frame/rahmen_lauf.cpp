@@ -1,0 +1,93 @@
+// The frame-analysis run (see rahmen_lauf.h).
+#include "stelvo/frame/rahmen_lauf.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "platform/desktop/qmu.h"
+#include "platform/window/message.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/core/sorting.h"
+#include "stelvo/frame/engine_eingabe.h"
+#include "stelvo/frame/engine_fehler.h"
+#include "stelvo/frame/frame_model.h"
+#include "stelvo/frame/wall_load_model.h"
+#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/schnittgroessen.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_visitor.h"
+
+namespace {
+
+double umriss_y[8], umriss_z[8];
+
+// The engine's files of an earlier run that must not outlive a new one.
+const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"};
+
+void Meldung(std::initializer_list<const char*> zeilen) {
+  Init_Message();
+  for (const char* z : zeilen) Fill_Message(z);
+  Draw_Message();
+}
+
+}  // namespace
+
+const double* Frame_Run_Outline_Y() { return umriss_y; }
+const double* Frame_Run_Outline_Z() { return umriss_z; }
+
+int Spawn_Program_Dir(const char* name) {
+  const char* programmpfad = CurOb_Programpath();
+  if (!programmpfad || !name) return -1;
+  const std::string pfad = std::string(programmpfad) + "\\" + name;
+  const char* argv[] = {pfad.c_str(), Get_Project_Prefix(), nullptr};
+  return QMUSpawnv(0, pfad.c_str(), argv);
+}
+
+int Start_Result_Viewer() { return Spawn_Program_Dir("KESTRAVO.EXE") == 0 ? 1 : 0; }
+
+int Visit_Nachweise_Host() {
+  Visit_Zaehler zaehler{0, 0};
+  NachweisVisitor* besucher = Get_Host_Nachweis_Visitor();
+  besucher->user_data = &zaehler;
+  return Visit_Nachweise(Current_Nachweisgruppe, besucher, nullptr, nullptr);
+}
+
+int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
+  Set_Frame_Project(project);
+  Set_Load_Model_Project(project);
+  if (!project) return RAHMEN_KEIN_MODELL;
+  Calc_Wall_Outline(0.0, umriss_y, umriss_z, project->Geometrie);
+  Calc_Charakteristische_Schnittgroessen(project, mode);
+  if (!Build_Load_And_Check_Model(geotechnical_code)) {
+    Meldung({"Das Last- und Nachweismodell", "der Wand kann nicht aufgebaut werden."});
+    return RAHMEN_KEIN_MODELL;
+  }
+  Visit_Nachweise_Host();
+  if (mode != 1) return RAHMEN_OK;
+
+  Set_Frame_Tension_Cutoff(Bit_Test(project->Berechnungsschalter, 0));
+  Prepare_Frame_Model();
+  if (!Write_Frame_Engine_Input()) {
+    Meldung({"Die Rahmenberechnung wird nicht gestartet:", Frame_Engine_Input_Error()});
+    return RAHMEN_KEINE_EINGABE;
+  }
+  for (const char* suffix : kAlteErgebnisse) Remove_Prefixed_File(suffix);
+  const int status = Spawn_Program_Dir("RUN_ROFA.EXE");
+  if (status < 0) {
+    Meldung({"Das Rechenprogramm RUN_ROFA", "kann nicht gestartet werden."});
+    return RAHMEN_NICHT_GESTARTET;
+  }
+  if (Prefixed_File_Exists(".ERF")) {
+    Show_Engine_Errors();
+    Show_Error_File();
+  }
+  if (status != 0) {
+    char zeile[80];
+    std::snprintf(zeile, sizeof zeile, "ist mit dem Status %d beendet worden.", status);
+    Meldung({"Die Rahmenberechnung", zeile});
+    return RAHMEN_ABGEBROCHEN;
+  }
+  return RAHMEN_OK;
+}

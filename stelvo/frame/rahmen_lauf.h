@@ -1,0 +1,46 @@
+// The entry of the frame-analysis link: prepares what the stability lists
+// need (wall outline, characteristic section forces, the load and check
+// model with its combinations copied into the project) and, for the internal
+// stability, builds the frame, writes the engine input, runs the engine
+// RUN_ROFA of the program directory, waits for it and shows the error file
+// it left. A second entry starts the visualiser KESTRAVO.
+#pragma once
+
+struct WSM_Projekt;
+
+// Results of Run_Frame_Analysis.
+enum : int {
+  RAHMEN_OK = 0,
+  RAHMEN_KEIN_MODELL = 1,     // the load and check model could not be built
+  RAHMEN_KEINE_EINGABE = 2,   // the engine input is not complete
+  RAHMEN_NICHT_GESTARTET = 3, // the engine could not be started
+  RAHMEN_ABGEBROCHEN = 4,     // the engine ended with a non-zero status
+};
+
+// mode 0: outline, section forces, model and the copy of its combinations
+// into the project, no engine file is touched; mode 1: all of it and the
+// engine run. geotechnical_code: the project's Grundbaunorm (0 from the
+// subgrade-modulus calculation). Before the engine starts, its error file
+// and the lists the internal-stability list includes (prefix + ".ERF",
+// "_ERG.OLI", "BEMS.OLI", "NWLB.OLI") are removed, so a failed run never
+// shows earlier results. RAHMEN_OK, also when the engine ended with status 0
+// and left an error file (shown as warnings); every failure is shown in a
+// message and answered with its code.
+int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code);
+
+// Starts the program `name` ("X.EXE") of the program directory with the
+// project prefix as its one argument (never through a shell) and waits: its
+// exit status, -1 when it could not be started.
+int Spawn_Program_Dir(const char* name);
+
+// Starts KESTRAVO.EXE and waits: 1 when it ended with status 0, else 0.
+int Start_Result_Viewer();
+
+// Visits the current check list with the host visitor and a fresh counter,
+// copying every generated combination into the project's check entries; the
+// walk's result (0 when a slot stopped it or there is no list).
+int Visit_Nachweise_Host();
+
+// The wall outline of the last run (cm, start abscissa 0).
+const double* Frame_Run_Outline_Y();
+const double* Frame_Run_Outline_Z();

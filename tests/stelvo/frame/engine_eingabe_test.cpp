@@ -1,0 +1,467 @@
+// The engine input written from a hand-built wall, frame and check list:
+// every sub-block's count against its records, load values worked out by
+// hand, the member lines, the checks section and the files beside it, and
+// each failure.
+#include "stelvo/frame/engine_eingabe.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/paths.h"
+#include "stelvo/app/detailpunkte.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/frame/frame_model.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/schnittgroessen.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/lk_generator.h"
+#include "stelvo/zelkextr/nachweis_data.h"
+#include "stelvo/zelkextr/nachweis_model.h"
+#include "projekt_ordner.h"
+#include "support/golden.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string z;
+  while (std::getline(in, z)) out.push_back(z);
+  return out;
+}
+
+std::string F(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%lf", v);
+  return b;
+}
+
+// The records of a load-picture sub-block: the header " n / name" and the
+// lines up to the next header.
+struct Teilblock {
+  int anzahl = -1;
+  std::vector<std::string> saetze;
+};
+
+Teilblock Block(const std::vector<std::string>& z, const std::string& name) {
+  Teilblock t;
+  size_t i = 0;
+  while (i < z.size() && z[i] != "LOADPICTURES") ++i;
+  for (; i < z.size(); ++i) {
+    const size_t p = z[i].find(" / " + name);
+    if (p == std::string::npos || p + 3 + name.size() != z[i].size()) continue;
+    t.anzahl = std::stoi(z[i]);
+    for (size_t k = i + 1; k < z.size() && !z[k].empty() && z[k].find(" / ") == std::string::npos; ++k)
+      t.saetze.push_back(z[k]);
+    break;
+  }
+  return t;
+}
+
+const char* const kTeilbloecke[] = {"Knotenlasten", "Stabeinzellasten", "Stabeinzelmomente", "Dreieckslasten (rechts)",
+                                    "Dreieckslasten (links)", "Gleichstreckenlasten", "Trapezlasten", "Eigengewicht",
+                                    "Temperatur", "St\xFCtzensenkungen"};
+
+class EngineEingabe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_.Prefix();
+    Init_Projekt(&p);
+    // Toe 100, vertical stem 350 high (10 batter on both faces, crown 50),
+    // heel 180; ground water 100 below the crown on both sides.
+    p.Geometrie = {50, 10, 350, 50, 10, 0, 100, 10, 50, 10, 180, 0, 0, 19, 100, 100, 360};
+    p.Anzahl_Bodenschichten = 0;  // no earth pressure: every other load can be worked out by hand
+    p.Stbem_Wand = Create_Stbem_Data();
+    p.Stbem_Sohlplatte = Create_Stbem_Data();
+    Lasten();
+    Clear_Detailnachweispunkte();
+    Set_Frame_Project(&p);
+    Set_Frame_Tension_Cutoff(0);
+    Prepare_Frame_Model();
+    Nachweisliste();
+  }
+  void TearDown() override {
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Set_Frame_Project(nullptr);
+    Free_Stbem_Data(p.Stbem_Wand);
+    Free_Stbem_Data(p.Stbem_Sohlplatte);
+    for (std::int32_t code : {41, 42}) Create_Bemessung_Ergebnis(&p, code, 0);
+    Free_Projekt_Listen(&p);
+  }
+
+  // One stem load, two terrain loads (one on the heel side with a load on
+  // the base slab, one in front without), the wall analysis's loads on the
+  // base slab and one berm.
+  void Lasten() {
+    p.Anzahl_Linienlasten = Resize_Linienlasten(1, &p.Linienlasten);
+    Init_Linienlast(&p.Linienlasten[0]);
+    p.Linienlasten[0].Py = 10.0;
+    p.Linienlasten[0].Pz = 20.0;
+    p.Linienlasten[0].M = 5.0;
+    p.Linienlasten[0].z = 50.0;
+    p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(2, &p.Flaechenlasten);
+    for (int i = 0; i < 2; ++i) Init_Flaechenlast(&p.Flaechenlasten[i]);
+    p.Flaechenlasten[0].Ort = 1;
+    p.Flaechenlasten[0].q = 10.0;
+    p.Flaechenlasten[0].Arbeitswerte[LAST_P] = 12.0;
+    p.Flaechenlasten[0].Arbeitswerte[LAST_B] = 120.0;
+    p.Flaechenlasten[1].Ort = 0;
+    p.Flaechenlasten[1].q = 7.0;
+    Wand_Arbeitswerte& w = p.Arbeitswerte;
+    w.Auftrieb_G = -20.0;
+    w.Ferse_q_links = 15.0;
+    w.Ferse_q_rechts = 25.0;
+    w.Gelaende_x0 = 0.5;
+    w.Gelaende_x1 = 1.5;
+    w.Gelaende_q = 8.0;
+    p.Anzahl_Bermen = Resize_Bermen(1, &p.Bermen);
+    Init_Berme(&p.Bermen[0]);
+    double* k = p.Bermen[0].Arbeitswerte;
+    k[KEIL_X0] = 0.2;
+    k[KEIL_X1] = 0.6;
+    k[KEIL_X2] = 1.8;
+    k[KEIL_Q] = 12.0;
+  }
+
+  Lastkollektiv* Kombination(LastkollektivGruppe* g, int flags) {
+    Lastkollektiv* lk = Create_Lastkollektiv(flags, Count_Default_Gruppe_Lastkollektive(g, g->generator) + 1, 0, "");
+    EXPECT_EQ(Add_Generated_Lastkollektiv(g, lk), 1);
+    return lk;
+  }
+
+  LastkollektivGruppe* Gruppe(Nachweis* n, int id, const char* name) {
+    LastkollektivGruppe* g = Create_LastkollektivGruppe(0, id, 0, name, LKGEN_DEFAULT, nullptr);
+    EXPECT_EQ(Append_LastkollektivGruppe(n, g), 1);
+    return g;
+  }
+
+  // Checks 41 (two groups: "standard" with two combinations, an unnamed one
+  // of situation 1 with one), 451 (geotechnical, left out) and 42 (one);
+  // load pictures 1 to 4, with their factors in the project's entries.
+  void Nachweisliste() {
+    Nachweisgruppe* liste = Create_Nachweisgruppe();
+    NachweisData* daten = Create_Nachweis_Data(41, 10, 10, nullptr);
+    for (int i = 0; i < 10; ++i) daten->ints[i] = i + 1;
+    Nachweis* n41 = Create_Nachweis(0x10000007, 41, 1, "DIN EN 1992-1-1 Bemessung", 41, daten);
+    Append_Nachweis(liste, n41);
+    LastkollektivGruppe* g = Gruppe(n41, 1, "standard");
+    Kombination(g, COMBI_TYPE6);
+    Kombination(g, 0);
+    Kombination(Gruppe(n41, 2 + 65536, nullptr), COMBI_TYPE6 | COMBI_TYPE7);
+    Nachweis* n451 = Create_Nachweis(0x10000007, 101, 2, "DIN EN 1997 Gleiten ULS", 451, nullptr);
+    Append_Nachweis(liste, n451);
+    Kombination(Gruppe(n451, 3, "BS-P"), 0);
+    Nachweis* n42 = Create_Nachweis(0x10000007, 42, 3, "DIN EN 1992-1-1 Rissnachweis", 42, nullptr);
+    Append_Nachweis(liste, n42);
+    Kombination(Gruppe(n42, 4, "standard"), COMBI_TYPE7);
+    Current_Nachweisgruppe = liste;
+
+    Create_Bemessung_Ergebnis(&p, 41, 3);
+    Create_Bemessung_Ergebnis(&p, 42, 1);
+    // Picture c: self weight 1.35 (c = 1, 3, 4) or 1.0 (c = 2); terrain load
+    // 0 and the stem load 1.5 in pictures 1 and 2 only; terrain load 1 in all.
+    for (int c = 1; c <= 4; ++c) {
+      const std::int32_t code = c <= 3 ? 41 : 42, k = c <= 3 ? c - 1 : 0;
+      Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 3, c == 2 ? 1.0 : 1.35, nullptr, 1, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 1, 1.0, &p.Flaechenlasten[1], 102, nullptr);
+      if (c > 2) continue;
+      Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 1, 1.5, &p.Flaechenlasten[0], 101, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 2, 1.5, &p.Linienlasten[0], 201, nullptr);
+    }
+  }
+
+  std::string Eingabe() { return zktest::read_file(dir_ + "/WAND1.EIN"); }
+
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
+  WSM_Projekt p;
+};
+
+// Each sub-block's header count equals its records.
+void Erwarte_Zaehlungen(const std::vector<std::string>& z) {
+  for (const char* name : kTeilbloecke) {
+    Teilblock t = Block(z, name);
+    EXPECT_EQ(t.anzahl, static_cast<int>(t.saetze.size())) << name;
+  }
+}
+
+bool Enthaelt(const std::vector<std::string>& saetze, const std::string& satz) {
+  for (const std::string& s : saetze)
+    if (s == satz) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  const std::string text = Eingabe();
+  const auto z = Zeilen(text);
+  Erwarte_Zaehlungen(z);
+  const double L3 = std::hypot(100.0, 5.0) * 0.01, L6 = std::hypot(180.0, 5.0) * 0.01;
+
+  // Stem load at 3.5 - 0.5 m: V along the stem, H across it, the moment negated.
+  Teilblock einzel = Block(z, "Stabeinzellasten");
+  EXPECT_EQ(einzel.saetze, (std::vector<std::string>{" 1 2 'W' 3.000000 30.000000 /", " 1 2 'G' 3.000000 15.000000 /",
+                                                      " 2 2 'W' 3.000000 30.000000 /", " 2 2 'G' 3.000000 15.000000 /"}));
+  EXPECT_EQ(Block(z, "Stabeinzelmomente").saetze,
+            (std::vector<std::string>{" 1 2 3.000000 -7.500000 /", " 2 2 3.000000 -7.500000 /"}));
+  // The slab under the stem, 60 cm thick at both faces: 0.01 x 25 x f x 60.
+  Teilblock gleich = Block(z, "Gleichstreckenlasten");
+  ASSERT_EQ(gleich.anzahl, 8);
+  EXPECT_EQ(gleich.saetze[0], " 1 4 'G' " + F(0.01 * 25 * 1.35 * 60) + " /");
+  EXPECT_EQ(gleich.saetze[3], " 2 5 'G' " + F(0.01 * 25 * 1.0 * 60) + " /");
+  // Self weight of stem, toe and heel: 25 x f.
+  Teilblock eigen = Block(z, "Eigengewicht");
+  ASSERT_EQ(eigen.anzahl, 12);
+  EXPECT_EQ(eigen.saetze[0], " 1 2 " + F(33.75) + " /");
+  EXPECT_EQ(eigen.saetze[5], " 2 6 " + F(25.0) + " /");
+
+  Teilblock trapez = Block(z, "Trapezlasten");
+  // Per picture: buoyancy on the stem and four base bars, heel soil, two
+  // berm records, the soil wedge; the terrain load on the heel in 1 and 2.
+  EXPECT_EQ(trapez.anzahl, 4 * 9 + 2);
+  const auto& t = trapez.saetze;
+  // Terrain load 0 (factor 1.5) over the last 1.2 m of the heel.
+  EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(L6 - 1.2) + " 15.000000 1.200000 15.000000 /"));
+  // Buoyancy -20: water 1.0 m below the crown, so 2.5 m of the 3.5 m stem
+  // stand in it; stem widths 0.7 at the foot and 0.7 - 0.2 x 2.5 / 3.5 at
+  // the water level; the stem takes 10 x 2.5 x mean width, the rest is
+  // spread over toe, stiff bars and heel (0.35 m each stiff bar).
+  const double t_w = 0.7 - 0.2 * 2.5 / 3.5;
+  EXPECT_TRUE(Enthaelt(t, " 3 2 'W' 0.000000 -7.000000 2.500000 " + F(-10 * t_w) + " /"));
+  const double w = (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / (L3 + 0.35 + 0.35 + L6);
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(w) + " " + F(L3) + " " + F(w) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 4 'G' 0.000000 " + F(w) + " 0.350000 " + F(w) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 15.000000 " + F(L6) + " 25.000000 /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.200000 0.000000 0.400000 12.000000 /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.600000 12.000000 1.200000 12.000000 /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.500000 0.000000 1.000000 8.000000 /"));
+  // The support settlements' header carries the u-umlaut as the byte 0xFC.
+  EXPECT_NE(text.find(" 0 / St\xFCtzensenkungen\n"), std::string::npos);
+}
+
+TEST_F(EngineEingabe, InclinedStemTakesLineLoadsByComponents) {
+  p.Geometrie.d8 = 0.0;  // the back batter alone: the stem leans towards the air side
+  p.Geometrie.d10 = 20.0;
+  Prepare_Frame_Model();
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  const auto z = Zeilen(Eingabe());
+  Erwarte_Zaehlungen(z);
+  // Stem axis from (135, -60) to (125, -410) cm: 0.1 m back over 3.5 m.
+  const double l = std::hypot(0.1, 3.5), c = 3.5 / l, s = 0.1 / l;
+  const double a = l - 0.5;
+  EXPECT_EQ(Block(z, "Stabeinzellasten").saetze[0],
+            " 1 2 'G' " + F(a) + " " + F(1.5 * (10 * c - 20 * s)) + " /");
+  EXPECT_EQ(Block(z, "Stabeinzellasten").saetze[1],
+            " 1 2 'W' " + F(a) + " " + F(1.5 * (20 * c + 10 * s)) + " /");
+  EXPECT_EQ(Block(z, "Stabeinzellasten").anzahl, 4);
+}
+
+TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
+  p.Berechnungsschalter = 1;
+  Set_Frame_Tension_Cutoff(1);
+  Prepare_Frame_Model();
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  const std::string text = Eingabe();
+  EXPECT_EQ(text.compare(0, 24, "\nPROG-ID\n 7Q-ROFA\n V1.0\n"), 0);
+  EXPECT_NE(text.find("\nGLOBALS\n 0 20 0.001000 0.100000 /\n\nNODES\n7 /\n"), std::string::npos);
+  EXPECT_NE(text.find("\nGROUPS /\n2 /\n1 2 2 'Wand                     ' /\n1 /\n2 /\n"
+                      "2 4 2 'Fundament                ' /\n3 /\n4 /\n5 /\n6 /\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\nIMPERFEKTIONEN\n 0 /\n\n"), std::string::npos);
+  // Tension cut-off asked for and bedded bars with it.
+  EXPECT_NE(text.find("\nITERA /\n 20 0.001000 0.100000 10.000000 0 0 1 /\n"), std::string::npos);
+  // Three concrete bars with their member lines in the long layout, three stiff ones without.
+  size_t lang = 0, starr = 0;
+  for (size_t i = 0; (i = text.find("  2 20 0\n", i)) != std::string::npos; ++i) ++lang;
+  for (size_t i = 0; (i = text.find("\n  0 0 0\n  0 0\n", i)) != std::string::npos; ++i) ++starr;
+  EXPECT_EQ(lang, 3u);
+  EXPECT_EQ(starr, 3u);
+  size_t zeilen = 0;
+  for (size_t i = 0; (i = text.find("\n   70 116\n", i)) != std::string::npos; ++i) ++zeilen;
+  EXPECT_EQ(zeilen, 3u);
+  EXPECT_NE(text.find("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n\nLOADCASES\n 4 /\n"
+                      " 1 0 1 2 'Kombination 1' 0 /\n"),
+            std::string::npos);
+  // Picture numbers run on over checks and groups; the geotechnical check is left out.
+  const char* nachweise =
+      "\n#NACHWEISE\n"
+      " 41 41 0 0 3 'DIN EN 1992-1-1 Bemessung' 2 /\n /\n 1 2 3 4 5 6 7 8 9 10 /\n"
+      "1 0 0 'standard' /\n2 /\n"
+      "    1 256 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+      "    2 0 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
+      "2 0 0 ' ' /\n1 /\n"
+      "    3 768 1 'Kombination 2/1' /\n        3 1.000000 1.000000 /\n"
+      "    2 2 /\n    3 2 /\n    6 2 /\n"
+      " 42 42 0 0 3 'DIN EN 1992-1-1 Rissnachweis' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n"
+      "4 0 0 'standard' /\n1 /\n"
+      "    4 512 1 'Kombination 1/1' /\n        4 1.000000 1.000000 /\n"
+      "    2 2 /\n    3 2 /\n    6 2 /\n"
+      " 0 /\n";
+  ASSERT_GE(text.size(), std::strlen(nachweise));
+  EXPECT_EQ(zktest::visible(text.substr(text.size() - std::strlen(nachweise))), zktest::visible(nachweise));
+  // The second engine file is empty; the templates were copied.
+  EXPECT_TRUE(rt::file_exists((dir_ + "/WAND1BRESKA.EIN").c_str()));
+  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1BRESKA.EIN"), "");
+  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1L000.PSL"), "0 0\n");
+  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1S000.PSL"), "-1\n");
+}
+
+TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {
+  Free_Nachweisgruppe(Current_Nachweisgruppe);
+  Current_Nachweisgruppe = Create_Nachweisgruppe();
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  const std::string text = Eingabe();
+  const auto z = Zeilen(text);
+  for (const char* name : kTeilbloecke) {
+    Teilblock t = Block(z, name);
+    EXPECT_EQ(t.anzahl, 0) << name;
+    EXPECT_TRUE(t.saetze.empty()) << name;
+  }
+  EXPECT_NE(text.find("\nLOADCASES\n 0 /\n\n#NACHWEISE\n 0 /\n"), std::string::npos);
+}
+
+TEST_F(EngineEingabe, FailuresAnswerZero) {
+  {  // no check list: no combinations, the file ends after the load cases
+    Nachweisgruppe* liste = Current_Nachweisgruppe;
+    Current_Nachweisgruppe = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    Current_Nachweisgruppe = liste;
+    const std::string text = Eingabe();
+    EXPECT_EQ(text.substr(text.size() - 16), "\nLOADCASES\n 0 /\n");
+  }
+  {  // a concrete bar without options
+    STBEM_DATA* wand = p.Stbem_Wand;
+    p.Stbem_Wand = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    p.Stbem_Wand = wand;
+    EXPECT_EQ(Eingabe().find("EINWIRK"), std::string::npos);
+  }
+  {  // no templates in the program directory
+    ordner_.Programmpfad(dir_);
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    EXPECT_STRNE(Frame_Engine_Input_Error(), "");
+    ordner_.Programmpfad(std::string(ZK_SOURCE_DIR) + "/data/program");
+  }
+  {  // the file cannot be created
+    Set_Project_Prefix((dir_ + "/fehlt/WAND1").c_str());
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+  }
+  {  // no project
+    Set_Frame_Project(nullptr);
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    Set_Frame_Project(&p);
+  }
+  EXPECT_EQ(Write_Frame_Engine_Input(), 1);
+}
+
+namespace {
+
+// The example wall as read from its project file, with two combinations of
+// one check whose factors the wall analysis turns into earth pressures.
+class EngineEingabeBeispiel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_.Prefix();
+    std::memset(&p, 0, sizeof p);
+    ASSERT_EQ(Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
+    Clear_Detailnachweispunkte();
+  }
+  void TearDown() override {
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+    Set_Frame_Project(nullptr);
+    Create_Bemessung_Ergebnis(&p, 41, 0);
+    Free_Projekt(&p);
+  }
+
+  // Combination 1 with every load (self weight and soil 1.35, the others
+  // 1.5), combination 2 with self weight and soil 1.0.
+  std::string Geschrieben() {
+    Calc_Charakteristische_Schnittgroessen(&p, 1);
+    Set_Frame_Project(&p);
+    Set_Frame_Tension_Cutoff(0);
+    Prepare_Frame_Model();
+    Nachweisgruppe* liste = Create_Nachweisgruppe();
+    Nachweis* n = Create_Nachweis(0x10000007, 41, 1, "DIN EN 1992-1-1 Bemessung", 41, nullptr);
+    Append_Nachweis(liste, n);
+    LastkollektivGruppe* g = Create_LastkollektivGruppe(0, 1, 0, "standard", LKGEN_DEFAULT, nullptr);
+    Append_LastkollektivGruppe(n, g);
+    for (int k = 1; k <= 2; ++k) Add_Generated_Lastkollektiv(g, Create_Lastkollektiv(0, k, 0, ""));
+    Current_Nachweisgruppe = liste;
+    Create_Bemessung_Ergebnis(&p, 41, 2);
+    for (int k = 0; k < 2; ++k) {
+      const double f = k == 0 ? 1.35 : 1.0;
+      Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 3, f, nullptr, 1, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 4, f, nullptr, 2, nullptr);
+      if (k) continue;
+      for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
+        Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 1, 1.5, &p.Flaechenlasten[i], 101 + i, nullptr);
+      for (int i = 0; i < p.Anzahl_Linienlasten; ++i)
+        Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 2, 1.5, &p.Linienlasten[i], 201 + i, nullptr);
+    }
+    EXPECT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+    const std::string text = zktest::read_file(dir_ + "/WAND1.EIN");
+    Erwarte_Zaehlungen(Zeilen(text));
+    return text;
+  }
+
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
+  WSM_Projekt p;
+};
+
+}  // namespace
+
+TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
+
+TEST_F(EngineEingabeBeispiel, WithoutToeAndHeel) {
+  p.Geometrie.d7 = 0.0;
+  p.Geometrie.d11 = 0.0;
+  EXPECT_GOLDEN_IN("frame", "ohne_sporn_ferse.EIN", Geschrieben());
+}
+
+// Leaning stem, a load on the stem, one on the terrain behind the wall, a
+// berm; the ground water stands 100 below the crown, above the stem's foot.
+TEST_F(EngineEingabeBeispiel, InclinedStemWithLoadsBermAndWater) {
+  p.Geometrie.d8 = 0.0;
+  p.Geometrie.d10 = 20.0;
+  p.Geometrie.d15 = 100.0;
+  p.Anzahl_Linienlasten = Resize_Linienlasten(1, &p.Linienlasten);
+  Init_Linienlast(&p.Linienlasten[0]);
+  std::snprintf(p.Linienlasten[0].Name, LAST_NAME, "Anprall");
+  p.Linienlasten[0].Py = 10.0;
+  p.Linienlasten[0].Pz = 20.0;
+  p.Linienlasten[0].M = 5.0;
+  p.Linienlasten[0].z = 50.0;
+  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1, &p.Flaechenlasten);
+  WSM_Flaechenlast& l = p.Flaechenlasten[0];
+  Init_Flaechenlast(&l);
+  std::snprintf(l.Name, LAST_NAME, "Verkehr");
+  l.Ort = 1;
+  l.ya = 50.0;
+  l.l = 100.0;
+  l.Laenge_gegeben = 1;
+  l.q = 10.0;
+  p.Anzahl_Bermen = Resize_Bermen(1, &p.Bermen);
+  Init_Berme(&p.Bermen[0]);
+  p.Bermen[0].Bermenbreite = 50.0;
+  p.Bermen[0].Boeschungsbreite = 100.0;
+  p.Bermen[0].Boeschungshoehe = 50.0;
+  EXPECT_GOLDEN_IN("frame", "geneigt_lasten.EIN", Geschrieben());
+}

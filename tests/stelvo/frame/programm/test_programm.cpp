@@ -1,0 +1,28 @@
+// A stand-in of the frame-analysis engine and of the visualiser for the
+// tests of the run: appends one line to $FAKE_LOG with its arguments
+// (separated by '|') and which of the project's files exist when it starts
+// (prefix + ".EIN", ".ERF", "_ERG.OLI"), copies $FAKE_ERF (when set) to the
+// prefix + ".ERF" and ends with the status $FAKE_STATUS (default 0).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv) {
+  const std::string prefix = argc > 1 ? argv[1] : "";
+  auto da = [&](const char* suffix) { return std::filesystem::exists(prefix + suffix) ? 1 : 0; };
+  if (const char* log = std::getenv("FAKE_LOG")) {
+    std::ofstream out(log, std::ios::app);
+    out << argc;
+    for (int i = 0; i < argc; ++i) out << "|" << argv[i];
+    out << " ein=" << da(".EIN") << " erf=" << da(".ERF") << " erg=" << da("_ERG.OLI") << "\n";
+  }
+  if (const char* erf = std::getenv("FAKE_ERF")) {
+    std::error_code ec;
+    std::filesystem::copy_file(erf, prefix + ".ERF", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return 90;
+  }
+  const char* status = std::getenv("FAKE_STATUS");
+  return status ? std::atoi(status) : 0;
+}

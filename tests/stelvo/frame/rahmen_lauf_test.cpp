@@ -1,0 +1,158 @@
+// The frame-analysis run against a stand-in engine: mode 0 leaves every
+// engine file alone; mode 1 passes the prefix as one argument, removes the
+// results of an earlier run, checks the engine's status and shows its error
+// file; each failure is reported. The visualiser start answers by status.
+#include "stelvo/frame/rahmen_lauf.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/runtime/paths.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/frame/wall_load_model.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/test_projekt.h"
+#include "stelvo/zelkextr/check_module.h"
+#include "stelvo/zelkextr/load_lists.h"
+#include "stelvo/zelkextr/load_model.h"
+#include "stelvo/zelkextr/nachweis_data.h"
+#include "stelvo/zelkextr/nachweis_model.h"
+#include "stelvo/zelkextr/nachweis_visitor.h"
+#include "check_module_echo.h"
+#include "projekt_ordner.h"
+#include "support/annex_fixture.h"
+#include "support/golden.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+// The checks handed back unchanged: the model's regeneration succeeds
+// without generating combinations.
+const Check_Module_Ops kZurueck = zktest::Check_Module(zktest::Echo_Write);
+
+using zktest::write_file;
+
+class RahmenLauf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prog_ = dir_ + "/prog";
+    ::mkdir(prog_.c_str(), 0755);
+    ::mkdir((dir_ + "/Mein Projekt").c_str(), 0755);
+    const std::string daten = std::string(ZK_SOURCE_DIR) + "/data/program/";
+    for (const char* n : {"AAAAL080.PSL", "AAAAS080.PSL", "ERRORS.TXT"})
+      ASSERT_TRUE(rt::copy_file((daten + n).c_str(), (prog_ + "/" + n).c_str()));
+    const std::string fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
+    for (const char* n : {"RUN_ROFA", "KESTRAVO"}) ASSERT_EQ(::symlink(fake.c_str(), (prog_ + "/" + n).c_str()), 0);
+    ordner_.Programmpfad(prog_);
+    ::setenv("FAKE_LOG", (dir_ + "/log").c_str(), 1);
+    prefix_ = ordner_.Prefix("Mein Projekt/WAND1");  // a blank in the path stays inside one argument
+    zktest::use_annex_fixture();
+    vorher_ = Install_Check_Module(&kZurueck);
+    P->Stbem_Wand = Create_Stbem_Data();
+    P->Stbem_Sohlplatte = Create_Stbem_Data();
+    P->Stahlbetonnorm = 3;
+    P->Grundbaunorm = 2;
+    zktest::open_headless_screen();
+  }
+  void TearDown() override {
+    zktest::close_headless_screen();
+    zktest::free_current_model();
+    Reset_Bemessung_Eintraege(P.get());
+    for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(P.get(), P->Nachweise[i].typ);
+    Free_Stbem_Data(P->Stbem_Wand);
+    Free_Stbem_Data(P->Stbem_Sohlplatte);
+    Install_Check_Module(vorher_);
+    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
+  }
+  bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
+  std::string Log() const { return zktest::read_file(dir_ + "/log"); }
+  void Alte_Ergebnisse() {
+    for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) write_file(prefix_ + s, "alt\n");
+  }
+  // The engine's log line as the run should have started it: the program's
+  // name as formed and the prefix.
+  std::string Aufruf(const char* programm, const char* dateien) const {
+    return "2|" + prog_ + "\\" + programm + "|" + prefix_ + " " + dateien + "\n";
+  }
+
+  zktest::Projekt_Ordner ordner_;
+  const std::string& dir_ = ordner_.dir;
+  Test_Projekt P;
+  std::string prog_, prefix_;
+  const Check_Module_Ops* vorher_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RahmenLauf, ModeZeroTouchesNoEngineFile) {
+  Alte_Ergebnisse();
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_OK);
+  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) EXPECT_TRUE(Da(s)) << s;
+  EXPECT_FALSE(Da(".EIN"));
+  EXPECT_FALSE(Da("BRESKA.EIN"));
+  EXPECT_FALSE(Da("L000.PSL"));
+  EXPECT_EQ(Log(), "");
+  // The model was built and visited into the project.
+  EXPECT_NE(Current_Nachweisgruppe, nullptr);
+}
+
+TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {
+  Alte_Ergebnisse();
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
+  // Started once, with the input written and no earlier results left.
+  EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0"));
+  for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) EXPECT_FALSE(Da(s)) << s;
+  EXPECT_TRUE(Da("L000.PSL"));
+}
+
+TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
+  const std::string erf = dir_ + "/fehler.erf";
+  write_file(erf, "#NO 10 7 0.05\n");
+  ::setenv("FAKE_ERF", erf.c_str(), 1);
+  ::setenv("EXEC", (std::string(ZK_BINARY_DIR) + "/bin").c_str(), 1);
+  ::setenv("LOMIRAT_HOLD_MS", "100", 1);
+  ::setenv("ZK_WINDOW_IDLE", "60", 1);  // the waiting sheet idles while the editor runs, slowly under sanitizers
+  // Status 0 with an error file: warnings, shown, and the run counts as done.
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
+  EXPECT_EQ(zktest::read_file(prefix_ + ".ERF"), "#RD\nStab 7: Die Länge ist kleiner als 0.05 m.\n");
+  // A non-zero status is a failure, reported after the errors were shown.
+  ::setenv("FAKE_STATUS", "3", 1);
+  zktest::load_script("answer ok \"Status 3\"\n");
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
+  EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
+}
+
+TEST_F(RahmenLauf, FailuresStopBeforeTheEngineAndAreReported) {
+  // No templates: the input is not complete.
+  ::unlink((prog_ + "/AAAAS080.PSL").c_str());
+  zktest::load_script("answer ok \"AAAAS080.PSL\"\n");
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_KEINE_EINGABE);
+  EXPECT_EQ(Log(), "");
+  ASSERT_TRUE(rt::copy_file((std::string(ZK_SOURCE_DIR) + "/data/program/AAAAS080.PSL").c_str(),
+                            (prog_ + "/AAAAS080.PSL").c_str()));
+  // No engine in the program directory.
+  ::unlink((prog_ + "/RUN_ROFA").c_str());
+  zktest::load_script("answer ok \"RUN_ROFA\"\n");
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_NICHT_GESTARTET);
+  // No check module to regenerate the combinations: no model, in either mode.
+  Install_Check_Module(nullptr);
+  zktest::load_script("answer ok \"Nachweismodell\"\nanswer ok \"Nachweismodell\"\n");
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 0, 2), RAHMEN_KEIN_MODELL);
+  EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_KEIN_MODELL);
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
+  EXPECT_EQ(Start_Result_Viewer(), 1);
+  ::setenv("FAKE_STATUS", "2", 1);
+  EXPECT_EQ(Start_Result_Viewer(), 0);
+  EXPECT_EQ(Log(), Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0") + Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0"));
+  ::unlink((prog_ + "/KESTRAVO").c_str());
+  EXPECT_EQ(Start_Result_Viewer(), 0);
+}
