@@ -21,7 +21,12 @@
 #include "stelvo/core/savefiles.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
+#include "stelvo/wall/nachweis_eintraege.h"
 
 int Eingabe_Geaendert = 0;
 
@@ -153,6 +158,18 @@ int save_project() {
   return 0;
 }
 
+// The external stability: earth pressures, foundation data, the load and
+// check model with its combinations (no engine run), then the list, which
+// runs the checks (print_run 1: written, not shown). A failed model build
+// writes no list; the run has said why.
+void aeussere_standsicherheit(int print_run) {
+  WSM_Projekt& p = g_projekt;
+  Calc_Erddruck_Lastfaelle_Standsicherheit(&p, &p.Erddruck_Lastfaelle_Aussen, 0);
+  Init_Fundament_Daten(&p, p.Grundbaunorm);
+  if (Run_Frame_Analysis(&p, 0, p.Grundbaunorm) == RAHMEN_OK) Write_External_Stability_List(&p, print_run);
+  Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Aussen);
+}
+
 void run_command(int id) {
   switch (id) {
     case CMD_AUSGABE: {
@@ -175,8 +192,8 @@ void run_command(int id) {
     }
     case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
     case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
+    case CMD_AEUSSERE: aeussere_standsicherheit(0); break;
     case CMD_SYSTEM:
-    case CMD_AEUSSERE:
     case CMD_DRUCKEN:
     case CMD_INNERE:
     case CMD_VISUALISIERUNG: Show_Not_Available(command_name(id)); break;

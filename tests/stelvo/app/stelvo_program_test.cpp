@@ -26,6 +26,7 @@
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/design/stbem_block.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
   copy_example();
   std::string script;
-  for (int id : {7, 10, 15, 16, 11})
+  for (int id : {7, 15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
   script += "button 6\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 10004\nclick 58 170\nbutton 9\n";  // cancelled
   script += "button 5\nsheet \"Belastung\"\nbutton 2\n";           // the loads sheet cancelled
@@ -249,6 +250,21 @@ TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing
   r = run("click 120 470\nedit 55\nclose\nanswer yes \"Aktuelle Bearbeitung abbrechen?\"\n");
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// "Berechnung äußere Standsicherheit" on the example wall: the list is
+// written and shown, and the input stays as it was.
+TEST_F(StelvoProgram, ExternalStabilityWritesAndShowsItsList) {
+  copy_example();
+  const std::string png = shot("aeussere_standsicherheit.png");
+  std::remove(png.c_str());
+  Outcome r = run("button 10\nscreenshot " + png + "\nkey Esc\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string list = zktest::read_file(base_ + "_ash.oli");
+  EXPECT_NE(list.find("Äußere Standsicherheit"), std::string::npos);
+  EXPECT_NE(list.find("Zusammenfassung für äußere Standsicherheit"), std::string::npos);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+  EXPECT_GT(zktest::dark_pixels(png), 1000u);
 }
 
 // The design options from the main screen: "direkte Bemessung" on the page
