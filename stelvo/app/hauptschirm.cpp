@@ -23,6 +23,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/frame/system_liste.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
@@ -193,7 +194,7 @@ void run_command(int id) {
     case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
     case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
     case CMD_AEUSSERE: aeussere_standsicherheit(0); break;
-    case CMD_SYSTEM:
+    case CMD_SYSTEM: Show_System_Listing(&g_projekt, 1); break;
     case CMD_DRUCKEN:
     case CMD_INNERE:
     case CMD_VISUALISIERUNG: Show_Not_Available(command_name(id)); break;

@@ -15,6 +15,7 @@
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"
+#include "stelvo/frame/system_liste.h"
 
 namespace {
 
@@ -411,7 +412,7 @@ int Edit_Lasten(WSM_Projekt* p) {
     const int r = Handle_Record_Table_Event(table);
     if (r == 0) {
       Handle_View_Area_Event(area);
-      if (g_pressed == &g_listing_mark) Show_Not_Available("Systemlisting");
+      if (g_pressed == &g_listing_mark) Show_System_Listing(p, 1);  // the loads as stored
       g_pressed = nullptr;
       continue;
     }

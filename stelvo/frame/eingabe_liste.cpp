@@ -1,0 +1,460 @@
+// The input listing of the wall, written behind the system plot.
+#include "stelvo/frame/eingabe_liste.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/app/beiwerte_2005.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/boden/beiwert_tabelle.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gleitkreis_spalten.h"
+
+namespace {
+
+// Symbols of the list font.
+#define ALPHA "\272"
+#define BETA "\273"
+#define DELTA "\275"
+#define EPS "\276"
+#define GAMMA "\300"
+#define PHI "\332"
+#define PROMILLE "\211" /* per mille */
+#define DELTA_GROSS "\243" /* capital delta */
+
+bool Wasserstaende_Gleich(const WSM_Geometrie& g) { return std::fabs(g.d15 - g.d16) < 1e-5; }
+
+// n texts in cells of width + 1 bytes, each cut to the column width, as one
+// block for a "TXT" column that shows the whole width.
+class Texte {
+ public:
+  Texte(int n, int breite) : breite_(breite), block_(static_cast<size_t>(n) * (breite + 1), '\0') {}
+  void Setze(int i, const std::string& text) {
+    gleitkreis::Copy_Text(&block_[static_cast<size_t>(i) * (breite_ + 1)], breite_ + 1, text.c_str());
+  }
+  void Spalte(gleitkreis::Tabelle& t, const char* kopf) {
+    t.Spalte(kopf, "TXT", breite_, breite_ + 1, nullptr).values = block_.data();
+  }
+
+ private:
+  int breite_;
+  std::vector<char> block_;
+};
+
+// A row-number column counting from `start`.
+void Zaehler(gleitkreis::Tabelle& t, int start) { t.Spalte("", "ZZ", 3, start, nullptr); }
+
+void Roh_Tabelle(FILE* f, const char* layout, const char* kopf, const char* einheiten, const char* daten) {
+  std::fprintf(f, "#SHOWTABLE\n 0 0 0\n%s%s%s%s#END_OF_TEXT\n", layout, kopf, einheiten, daten);
+}
+
+void Wanddaten(FILE* f, const WSM_Projekt& p) {
+  Oli_Heading(f, 2, "Wanddaten");
+  if (p.Reserve_Wort == 1) {
+    Oli_Text(f, " Mauerwerk/Natursteinwand mit %s = %.2lf kN/m\316/3\316r", GAMMA, p.Materialwichte);
+    return;
+  }
+  const WSM_Werkstoffe& w = p.Werkstoffe;
+  char kopf[200], daten[200];
+  OLI_storeYPosition(f, 8);
+  if (p.Stahlbetonnorm == 0) {
+    std::snprintf(kopf, sizeof kopf,
+                  " Beton    %s\316\\WN\316r    %s\316\\R\316r    %s\316\\b1\316r     n      E\316\\b\316r        %s\n",
+                  BETA, BETA, EPS, GAMMA);
+    std::snprintf(daten, sizeof daten, " %s %8.1lf %6.1lf%6.1lf%8.2lf%9.1lf%8.2lf\n", w.Beton_DIN1045.name,
+                  w.Beton_DIN1045.beta_WN * 0.001, w.Beton_DIN1045.beta_R * 0.001, -2.0, 2.0,
+                  w.Beton_DIN1045.E_b * 0.001, p.Materialwichte);
+    Roh_Tabelle(f, " 1 1 -1 -1 1\n6.0 \n", kopf,
+                "         N/mm\316/2\316r  N/mm\316/2\316r   " PROMILLE "      -     N/mm\316/2\316r    kN/m\316/3\316r\n",
+                daten);
+  } else {
+    std::snprintf(kopf, sizeof kopf,
+                  " Beton     f\316\\ck\316r    %s     %s\316\\c2\316r  %s\316\\c2u\316r    n      E\316\\c\316r        %s\n",
+                  ALPHA, EPS, EPS, GAMMA);
+    const Concrete_Grade_EC& b = w.Beton;
+    std::snprintf(daten, sizeof daten, " %-7.9s%6.1lf %6.3lf%6.1lf%6.1lf%7.2lf%9.1lf%8.2lf\n", b.name, b.fck * 0.001,
+                  b.alpha, b.eps_c2 * 1000, b.eps_c2u * 1000, b.n, b.Ecm * 0.001, p.Materialwichte);
+    Roh_Tabelle(f, " 1 1 -1 -1 1\n6.5 \n", kopf,
+                "          N/mm\316/2\316r   -      " PROMILLE "     " PROMILLE "     -     N/mm\316/2\316r    kN/m\316/3\316r\n",
+                daten);
+  }
+  OLI_restoreYPosition(f, 8);
+  Oli_Set_Left_Margin(f, 10.5);
+  if (p.Stahlbetonnorm == 0) {
+    std::snprintf(kopf, sizeof kopf, " Betonstahl     %s\316\\S\316r       E\316\\s\316r\n", BETA);
+    std::snprintf(daten, sizeof daten, " %-12s %6.1lf%9.1lf\n", w.Stahl_DIN1045.name, w.Stahl_DIN1045.beta_S * 0.001,
+                  w.Stahl_DIN1045.E_s * 0.001);
+    Roh_Tabelle(f, " 1 1 -1 -1 1\n12.5 \n", kopf, "               N/mm\316/2\316r    N/mm\316/2\316r\n", daten);
+  } else {
+    std::snprintf(kopf, sizeof kopf, " Betonstahl     f\316\\yk\316r    f\316\\tk\316r     %s\316\\su\316r    E\316\\s\316r\n", EPS);
+    const Steel_Grade_EC& s = w.Stahl;
+    std::snprintf(daten, sizeof daten, " %-12.12s %6.1lf %6.1lf %6.1lf%9.1lf\n", s.name, s.fyk * 0.001, s.ftk * 0.001,
+                  s.eps_uk * 1000, s.Es * 0.001);
+    Roh_Tabelle(f, " 1 1 -1 -1 1\n12.5 \n", kopf,
+                "               N/mm\316/2\316r  N/mm\316/2\316r     " PROMILLE "    N/mm\316/2\316r\n", daten);
+  }
+  std::fputs("#END_OF_TEXT\n", f);
+  OLI_setYPositionCM(f, 4, 0);
+  Oli_Set_Left_Margin(f, 0);
+}
+
+void Bermen_Tabelle(FILE* f, int n, const WSM_Berme* b) {
+  if (n <= 0 || !b) return;
+  Oli_Heading(f, 2, "Bermen und Geländehöhen");
+  std::vector<double> y(n), l(n), h(n), g(n);
+  for (int i = 0; i < n; ++i) y[i] = b[i].Bermenbreite, l[i] = b[i].Boeschungsbreite, h[i] = b[i].Boeschungshoehe,
+                              g[i] = b[i].Wichte;
+  gleitkreis::Tabelle t(5, n);
+  Zaehler(t, 0);
+  t.Spalte("Y\316\\Anfang\316r", "cm", 7, 0, y.data());
+  t.Spalte("Länge", "cm", 7, 0, l.data());
+  t.Spalte("Höhe", "cm", 5, 0, h.data());
+  t.Spalte(GAMMA, "kN/m\316/3\316r", 7, 2, g.data());
+  t.Ausgeben(f);
+}
+
+void Gelaende_Wasser_Aushub(FILE* f, const WSM_Geometrie& g) {
+  if (std::fabs(g.d12) >= 1e-5)
+    Oli_Text(f, " Geländeabschluss        : y\316\\%s\316r = %.0lf cm, %s = %.0lf°, %s = %.2lf kN/m\316/3\316r", BETA, g.d13,
+             BETA, g.d12, GAMMA, g.d14);
+  if (Wasserstaende_Gleich(g))
+    Oli_Text(f, " Grundwasserstand        : z = %.0lf cm (erd- und luftseitig)", g.d15);
+  else
+    Oli_Text(f, " Grundwasserstand erdseitig: z = %.0lf cm, luftseitig: z = %.0lf cm", g.d15, g.d16);
+  Oli_Text(f, " Aushubtiefe vor der Wand: z = %.0lf cm\n", g.d17);
+}
+
+void Linienlasten(FILE* f, int n, const WSM_Linienlast* l) {
+  if (n <= 0 || !l) return;
+  Oli_Heading(f, 2, "Linienlasten (alle Daten beziehen sich auf einen Meter Wandbreite)");
+  Texte name(n, 13), typ(n, 13), lf(n, 7);
+  std::vector<double> z(n), py(n), pz(n), m(n);
+  for (int i = 0; i < n; ++i) {
+    name.Setze(i, l[i].Name), typ.Setze(i, l[i].Lasttyp_Name), lf.Setze(i, Last_Situationen_Text(l[i].Lastoptionen));
+    z[i] = l[i].z, py[i] = l[i].Py, pz[i] = l[i].Pz, m[i] = l[i].M;
+  }
+  gleitkreis::Tabelle t(8, n);
+  Zaehler(t, 201);
+  name.Spalte(t, "Name");
+  typ.Spalte(t, "Typ");
+  lf.Spalte(t, "LF");
+  t.Spalte("z", "cm", 7, 0, z.data());
+  t.Spalte("P\316\\y\316r", "kN", 8, 2, py.data());
+  t.Spalte("P\316\\z\316r", "kN", 8, 2, pz.data());
+  t.Spalte("M", "kNm", 8, 2, m.data());
+  t.Ausgeben(f);
+}
+
+// One row of a factor table: a text, a symbol and the three values of a
+// stored triple, or a heading row without values.
+struct Beiwert_Zeile {
+  const char* text;
+  std::string symbol;
+  int tripel;  // -1 for a heading row
+};
+
+std::string Gamma_Symbol(const char* format) { return Beiwert_Symbol(format); }
+
+void Beiwert_Tabelle_Drucken(FILE* f, const char* formel_kopf, const std::vector<Beiwert_Zeile>& zeilen,
+                             const double (*tripel)[3]) {
+  const int n = static_cast<int>(zeilen.size());
+  std::vector<char> texte(static_cast<size_t>(n) * 71, '\0'), symbole(static_cast<size_t>(n) * 18, '\0');
+  std::vector<double> werte[3];
+  for (int i = 0; i < n; ++i) {
+    gleitkreis::Copy_Text(&texte[static_cast<size_t>(i) * 71], 71, zeilen[i].text);
+    const std::string s = zeilen[i].tripel < 0 ? std::string(12, ' ') : zeilen[i].symbol;
+    gleitkreis::Copy_Text(&symbole[static_cast<size_t>(i) * 18], 18, s.c_str());
+    for (int c = 0; c < 3; ++c) werte[c].push_back(zeilen[i].tripel < 0 ? OLI_MISSING : tripel[zeilen[i].tripel][c]);
+  }
+  Oli_Set_Left_Margin(f, 0);
+  gleitkreis::Tabelle t(5, n);
+  t.Spalte("Einwirkung bzw. Beanspruchung", "TXT", 67, 71, nullptr).values = texte.data();
+  t.Spalte(formel_kopf, "TXT", 7, 18, nullptr).values = symbole.data();
+  const char* kopf[3] = {"LF 1", "LF 2", "LF 3"};
+  for (int c = 0; c < 3; ++c) t.Spalte(kopf[c], "-", 7, 3, werte[c].data());
+  t.Ausgeben(f);
+}
+
+void Einwirkungsbeiwerte(FILE* f, const WSM_Projekt& p) {
+  if (p.Grundbaunorm != 1 || Check_Einwirkungsbeiwerte_2005(&p.Einwirkungsbeiwerte_2005[0][0], 0, -1) == 0) return;
+  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Einwirkungsseite");
+  char gz2_g[200], gz2_q[200];
+  std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", GAMMA,
+                p.Einwirkungsbeiwerte_2005[11][0]);
+  std::snprintf(gz2_q, sizeof gz2_q, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", GAMMA,
+                p.Einwirkungsbeiwerte_2005[12][0]);
+  const std::vector<Beiwert_Zeile> zeilen = {
+      {"\316b\316_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\316r", "", -1},
+      {"Günstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,stb\316r"), 0},
+      {"Ungünstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,dst\316r"), 1},
+      {"Strömungskraft bei günstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 2},
+      {"Strömungskraft bei ungünstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 3},
+      {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("%s\316\\Q,dst\316r"), 4},
+      {"\n  \316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
+      {"Beanspruchungen aus ständige Einwirkungen allgemein", Gamma_Symbol("  %s\316\\G\316r  "), 5},
+      {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", Gamma_Symbol(" %s\316\\E0g\316r "), 6},
+      {"Beanspruchungen aus günstigen ständigen Einwirkungen", Gamma_Symbol("%s\316\\G,inf\316r"), 7},
+      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 8},
+      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
+      {"Ständige Einwirkungen", Gamma_Symbol("  %s\316\\G\316r  "), 9},
+      {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 10},
+      {"\n  \316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r", "", -1},
+      {gz2_g, "", -1},
+      {gz2_q, "", -1},
+  };
+  Beiwert_Tabelle_Drucken(f, "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
+}
+
+void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
+  if (p.Grundbaunorm != 1) return;
+  double alle[BEIWERTE_2005];
+  std::memcpy(alle, p.Einwirkungsbeiwerte_2005, sizeof p.Einwirkungsbeiwerte_2005);
+  std::memcpy(alle + EINWIRKUNGSBEIWERTE_2005, p.Widerstandsbeiwerte_2005, sizeof p.Widerstandsbeiwerte_2005);
+  if (Check_Widerstandsbeiwerte_2005(alle, 0, -1) == 0) return;
+  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Widerstandsseite");
+  const std::vector<Beiwert_Zeile> zeilen = {
+      {"\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
+      {"\316bBodenwiderstände\316r", "", -1},
+      {"Erdwiderstand und Grundbruchwiderstand", Gamma_Symbol("%s\316\\Ep\316r,%s\316\\Gr\316r"), 0},
+      {"Gleitwiderstand", Gamma_Symbol("%s\316\\Gl\316r"), 1},
+      {"\316bPfahlwiderstände\316r", "", -1},
+      {"Pfahldruckwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pc\316r "), 2},
+      {"Pfahlzugwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pt\316r "), 3},
+      {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", Gamma_Symbol("  %s\316\\P\316r  "), 4},
+      {"\316bVerpressankerwiderstände\316r", "", -1},
+      {"Widerstand des Stahlzuggliedes", Gamma_Symbol("  %s\316\\M\316r  "), 5},
+      {"Herausziehen des Verpresskörpers", Gamma_Symbol("  %s\316\\A\316r  "), 6},
+      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
+      {"\316bScherfestigkeit\316r", "", -1},
+      {"Reibungsbeiwert tan " PHI "' des dränierten Bodens",
+       GAMMA "\316\\" PHI "\316r," GAMMA "\316\\yu\316r", 7},
+      {"und Reibungsbeiwert tan " PHI "  des undränierten Bodens", "", -1},
+      {"Kohäsion c' des dränierten Bodens", Gamma_Symbol("%s\316\\c\316r,%s\316\\cu\316r"), 8},
+      {"und Scherfestigkeit c\316\\u\316r des undränierten Bodens", "", -1},
+      {"\316bHerausziehwiderstände\316r", "", -1},
+      {"Boden- bzw. Felsnägel, Ankerzugpfähle", Gamma_Symbol("%s\316\\N\316r,%s\316\\Z\316r"), 9},
+      {"Verpresskörper von Verpressankern", Gamma_Symbol("  %s\316\\A\316r  "), 10},
+      {"Flexible Bewehrungselemente", Gamma_Symbol("%s\316\\B\316r"), 11},
+  };
+  Beiwert_Tabelle_Drucken(f, "Formelz.", zeilen, p.Widerstandsbeiwerte_2005);
+}
+
+void Wandbeschaffenheit(FILE* f, const WSM_Projekt& p) {
+  // The long texts name both slip-plane kinds; they apply only when passive
+  // earth pressure is taken with curved planes (Caquot/Kerisel).
+  const bool lang = (p.Passiv_Optionen & 1) && p.Passiv_Verfahren == 0;
+  switch (p.Wandbeschaffenheit) {
+    case 1:
+      if (lang)
+        Oli_Text(f,
+                 "Wandbeschaffenheit: verzahnt => %s \316\\ebene Gleitfl.\316r = 2/3 %s und %s \316\\gekrümmte "
+                 "Gleitfl.\316r = %s, sofern %s\316\\Schicht\316r = auto",
+                 DELTA, PHI, DELTA, PHI, DELTA);
+      else
+        Oli_Text(f, "Wandbeschaffenheit: verzahnt => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto", DELTA, PHI,
+                 DELTA);
+      break;
+    case 2:
+      if (lang)
+        Oli_Text(f,
+                 "Wandbeschaffenheit: rauh => %s\316\\ebene Gleitfl.\316r = 2/3%s und %s\316\\gekr. "
+                 "Gleitfl.\316r=min(27.5, %s-2.5), sofern %s\316\\Schicht\316r = auto",
+                 DELTA, PHI, DELTA, PHI, DELTA);
+      else
+        Oli_Text(f, "Wandbeschaffenheit: rauh => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto", DELTA, PHI,
+                 DELTA);
+      break;
+    case 3:
+      if (lang)
+        Oli_Text(f,
+                 "Wandbeschaffenheit: weniger rauh => %s\316\\ebene Gleitfl.\316r = 1/3%s und %s\316\\gekr. "
+                 "Gleitfl.\316r = 1/2%s, sofern %s\316\\Schicht\316r = auto",
+                 DELTA, PHI, DELTA, PHI, DELTA);
+      else
+        Oli_Text(f, "Wandbeschaffenheit: weniger rauh => %s \316 = 1/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+                 DELTA, PHI, DELTA);
+      break;
+    case 4:  // smooth: no wall friction
+      if (lang)
+        Oli_Text(f,
+                 "Wandbeschaffenheit: glatt => %s \316\\ebene Gleitfl.\316r = 0 und %s \316\\gekrümmte Gleitfl.\316r "
+                 "= 0, sofern %s\316\\Schicht\316r = auto",
+                 DELTA, DELTA, DELTA);
+      else
+        Oli_Text(f, "Wandbeschaffenheit: glatt => %s = 0, sofern %s\316\\Bodenschicht\316r = auto", DELTA, DELTA);
+      break;
+    default:
+      Oli_Text(f, "Wandbeschaffenheit: fehlerhafter Parameter");
+  }
+}
+
+void Einstellungen(FILE* f, const WSM_Projekt& p) {
+  Oli_Heading(f, 2, "Allgemeine Berechnungseinstellungen");
+  Wandbeschaffenheit(f, p);
+  if (p.Gleitflaechen_Aussen & 1) {
+    Oli_Text(f, "Nachweise der äußeren Standsicherheit mit Hilfe geneigter Gleitflächen (Rutschkeilverfahren)");
+    const double y = p.Arbeitswerte.Gleitfuge_y, z = p.Arbeitswerte.Gleitfuge_t;
+    if (z > 0.01)
+      Oli_Text(f, "errechneter Wandschnittpunkt bei y = %.1lf cm und z = %.1lf cm", y, z);
+    else
+      Oli_Text(f, "errechneter Schnittpunkt mit dem Gelände bei y = %.1lf cm und z = %.1lf cm", y, z);
+  } else {
+    Oli_Text(f, "Nachweise der äußeren Standsicherheit mit Hilfe lotrechter Gleitflächen (Ersatzwandverfahren)");
+  }
+  if (p.Passiv_Optionen & 1) {
+    std::string text = "Mit Berücksichtigung des passiven Erddruckes in ";
+    static const char* const bs[4] = {"BS-P, ", "BS-T, ", "BS-A, ", "BS-E, "};
+    static const char* const lf[3] = {"LF1, ", "LF2, ", "LF3"};
+    const int bits = p.Grundbaunorm == 2 ? 4 : 3;
+    for (int i = 0; i < bits; ++i)
+      if (p.Passiv_Optionen & (2 << i)) text += p.Grundbaunorm == 2 ? bs[i] : lf[i];
+    Oli_Text(f, "%s", text.c_str());
+    if (p.Passiv_Verfahren == 0) Oli_Text(f, "Berechnung nach Caquot/Kerisel mit gekrümmten Gleitflächen");
+    if (p.Passiv_Verfahren == 1) Oli_Text(f, "Berechnung nach Sokolovsky/Pregl mit ebenen Gleitflächen");
+  } else {
+    Oli_Text(f, "Ohne Berücksichtigung des passiven Erddruckes");
+  }
+  Oli_Text(f, "Ausbreitungswinkel für Blocklasten: %.2lf \316/o\316r", p.Ausbreitungswinkel_Blocklast);
+  if (p.Erddruck_Optionen & 1) Oli_Text(f, "Erddruckumlagerung gemäß DIN4085:1987-02");
+  if (p.Erddruck_Optionen & 2)
+    Oli_Text(f, "Mindesterddruckbeiwert: %.2lf -", p.Mindesterddruckbeiwert);
+  else
+    Oli_Text(f, "Mindesterddruckbeiwert gemäß DIN 4085, 6.3.1.5 berechnen");
+  if (!Wasserstaende_Gleich(p.Geometrie)) {
+    if (p.Grundwasser_Optionen & 2)
+      Oli_Text(f, "Berechnung mit Berücksichtigung des Strömungsdruckes nach Bent Hansen");
+    else
+      Oli_Text(f, "Berechnung ohne Berücksichtigung des Strömungsdruckes");
+  }
+  static const char* const lager[3] = {"am Anfang des vorderen Sporns", "unter dem Fuß der Wand",
+                                       "am Ende des hinteren Sporns"};
+  if (p.Lagerposition >= 1 && p.Lagerposition <= 3)
+    Oli_Text(f, "Lager der Horizontalkräfte für Nachweise der inneren Standsicherheit %s", lager[p.Lagerposition - 1]);
+}
+
+void Einwirkungsstruktur(FILE* f, const WSM_Projekt& p) {
+  Oli_Heading(f, 1, "Beschreibung der Einwirkungsstruktur");
+  std::fputs("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 3\n 7.0 37.0  47.0\n"
+             "  Name   Bezeichnung                   Typ        Lastart\n"
+             "  Lf1    Eigengewicht Winkelstützwand  Ständig\n"
+             "  Lf2    Eigengewicht Boden            Ständig\n",
+             f);
+  if (!Wasserstaende_Gleich(p.Geometrie)) std::fputs("  Lf3    Wasserüberdruck               Ständig\n", f);
+  if (p.Flaechenlasten)
+    for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
+      std::fprintf(f, "  Lf%d  %s                    %s Flächenlast\n", 101 + i, p.Flaechenlasten[i].Name,
+                   p.Flaechenlasten[i].Lasttyp_Name);
+  if (p.Linienlasten)
+    for (int i = 0; i < p.Anzahl_Linienlasten; ++i)
+      std::fprintf(f, "  Lf%d  %s                    %s Linienlast\n", 201 + i, p.Linienlasten[i].Name,
+                   p.Linienlasten[i].Lasttyp_Name);
+  std::fputs("#END_OF_TEXT\n", f);
+}
+
+// A stored value when its flag bit is set, else the marker of a computed value.
+double Vorgabe(int vorgaben, int bit, double wert) { return (vorgaben >> bit) & 1 ? wert : OLI_AUTOMATIC; }
+
+}  // namespace
+
+std::string Last_Situationen_Text(int o) {
+  if (!(o & 0xE)) return "unber. !";
+  std::string s;
+  s += o & 2 ? "1 " : "  ";
+  s += o & 4 ? "2 " : "  ";
+  s += o & 8 ? "3" : " ";
+  return s;
+}
+
+std::string Last_Ansatz_Text(const WSM_Flaechenlast& l) {
+  std::string s = l.Erddruckform == 1 ? "T" : "R";
+  s += l.Schichtregel ? "/s" : "/m";
+  s += l.Lastoptionen & 1 ? "/teilb." : "/vollst.";
+  return s;
+}
+
+void Print_Soil_Parameters(FILE* f, int n, const WSM_Bodenschicht* s) {
+  if (n <= 0 || !s) return;
+  Oli_Heading(f, 2, "Bodenparameter");
+  Texte name(n, 11);
+  std::vector<double> w[12];
+  for (auto& v : w) v.resize(n);
+  for (int i = 0; i < n; ++i) {
+    const bool letzte = i == n - 1;
+    name.Setze(i, s[i].Name);
+    w[0][i] = letzte ? OLI_INFINITE : s[i].Dicke;
+    w[1][i] = letzte ? OLI_INFINITE : s[i].Unterkante;
+    w[2][i] = s[i].Phi;
+    w[3][i] = s[i].Gamma;
+    w[4][i] = s[i].Gamma_Auftrieb;
+    w[5][i] = s[i].Kohaesion;
+    w[6][i] = Vorgabe(s[i].Vorgaben, 0, s[i].Delta_a);
+    w[7][i] = Vorgabe(s[i].Vorgaben, 6, s[i].Delta_p);
+    w[8][i] = Vorgabe(s[i].Vorgaben, 1, s[i].K_agh);
+    w[9][i] = Vorgabe(s[i].Vorgaben, 5, s[i].K_pgh);
+    w[10][i] = Vorgabe(s[i].Vorgaben, 2, s[i].K_ch);
+    w[11][i] = s[i].Es;
+  }
+  gleitkreis::Tabelle t(14, n);
+  Zaehler(t, 0);
+  name.Spalte(t, "Name");
+  t.Spalte("h", "cm", 7, 0, w[0].data());
+  t.Spalte("z", "cm", 7, 0, w[1].data());
+  t.Spalte(PHI, "°", 6, 2, w[2].data());
+  t.Spalte(GAMMA, "kN/m\316/3\316r", 6, 2, w[3].data());
+  t.Spalte(GAMMA "'", "kN/m\316/3\316r", 6, 2, w[4].data());
+  t.Spalte("c", "kN/m\316/2\316r", 6, 2, w[5].data());
+  t.Spalte(DELTA "\316\\a\316r", "°", 6, 2, w[6].data());
+  t.Spalte(DELTA "\316\\p\316r", "°", 6, 2, w[7].data());
+  t.Spalte("k\316\\ah\316r", "-", 6, 2, w[8].data());
+  t.Spalte("k\316\\ph\316r", "-", 6, 2, w[9].data());
+  t.Spalte("k\316\\ch\316r", "-", 6, 2, w[10].data());
+  t.Spalte("E\316\\m\316r", "MN/m\316/2\316r", 6, 1, w[11].data()).factor = 0.001;
+  t.Ausgeben(f);
+}
+
+void Print_Area_Loads(FILE* f, int n, const WSM_Flaechenlast* l) {
+  if (n <= 0 || !l) return;
+  Oli_Heading(f, 2, "Flächenlasten (alle Daten beziehen sich auf einen Meter Wandbreite)");
+  Texte name(n, 13), typ(n, 13), ort(n, 13), lf(n, 7), ansatz(n, 12);
+  std::vector<double> ya(n), dz(n), lang(n), breit(n), q(n), h(n);
+  for (int i = 0; i < n; ++i) {
+    name.Setze(i, l[i].Name), typ.Setze(i, l[i].Lasttyp_Name), ort.Setze(i, l[i].Ort_Name);
+    lf.Setze(i, Last_Situationen_Text(l[i].Lastoptionen)), ansatz.Setze(i, Last_Ansatz_Text(l[i]));
+    ya[i] = l[i].ya, dz[i] = l[i].Tiefe, q[i] = l[i].q, h[i] = l[i].H;
+    lang[i] = l[i].Laenge_gegeben ? l[i].l : OLI_INFINITE;
+    breit[i] = l[i].Blocklast_gegeben ? l[i].b : OLI_INFINITE;
+  }
+  gleitkreis::Tabelle t(12, n);
+  Zaehler(t, 101);
+  name.Spalte(t, "Name");
+  typ.Spalte(t, "Typ");
+  ort.Spalte(t, "Ort");
+  lf.Spalte(t, "LF");
+  t.Spalte("y\316\\A\316r", "cm", 5, 0, ya.data());
+  t.Spalte(DELTA_GROSS "z", "cm", 5, 0, dz.data());
+  t.Spalte("l", "cm", 5, 0, lang.data());
+  t.Spalte("b", "cm", 5, 0, breit.data());
+  t.Spalte("q", "kN/m\316/2\316r", 7, 2, q.data());
+  t.Spalte("H", "kN/m", 6, 2, h.data());
+  ansatz.Spalte(t, "Ansatz");
+  t.Ausgeben(f);
+  Oli_Indented_Text(f,
+                    " T = Trapezförmig, R = Rechteckförmig, s = schichtweise, m = mitteln, teilbar = Lastbild wird "
+                    "geteilt wenn ungünstig, vollst. = Lastbild ist immer vollständig");
+}
+
+void Write_Input_Listing(FILE* f, const WSM_Projekt* p) {
+  Wanddaten(f, *p);
+  Print_Soil_Parameters(f, p->Anzahl_Bodenschichten, p->Bodenschichten);
+  Bermen_Tabelle(f, p->Anzahl_Bermen, p->Bermen);
+  Gelaende_Wasser_Aushub(f, p->Geometrie);
+  Linienlasten(f, p->Anzahl_Linienlasten, p->Linienlasten);
+  Print_Area_Loads(f, p->Anzahl_Flaechenlasten, p->Flaechenlasten);
+  Einwirkungsbeiwerte(f, *p);
+  Widerstandsbeiwerte(f, *p);
+  Einstellungen(f, *p);
+  Einwirkungsstruktur(f, *p);
+}
