@@ -78,6 +78,11 @@ struct Plot {
   double d, t;  // scale denominator, size factor of marks
   bool nummern, koten;
 
+  // The air side's far end at the ground (air point 2). Without soil above
+  // the base the polygon has only two points; the far end at the base lies
+  // straight below, so its abscissa stands in.
+  double Luft_y() const { return g.m > 2 ? g.ay[2] : g.ay[1]; }
+
   double Rechts_Marke() const { return g.ty[g.n - 4] - 0.8 * d; }
   double Rechts_Nummer() const { return g.ty[g.n - 4] - 1.4 * d; }
 
@@ -212,13 +217,13 @@ struct Plot {
       Linienbreite(f, 0.05);
       Calc_Airside_Depth_Line(g.wz[4], g.m, g.ay.data(), g.az.data(), g.wy, g.wz, ly, lz, dm.d16);
       Oli_Graf_Line(ly[0], lz[0], ly[1], lz[1]);
-      if (!Null(dm.d15 - dm.d16)) Oli_Graf_Water_Level_Mark(g.ay[2] + 9, lz[0], Kote(dm.d16).c_str(), t);
+      if (!Null(dm.d15 - dm.d16)) Oli_Graf_Water_Level_Mark(Luft_y() + 9, lz[0], Kote(dm.d16).c_str(), t);
     }
     Schwarz();
     Oli_Graf_Group_Begin();
     Linienbreite(f, 0.03);
     Fprintf_If_Open(f, " 38 %d %s %d\n", 2, "0.15 0.15", 0);
-    const double links = dm.d15 > dm.d17 ? g.az[2] : g.wz[3] - dm.d15;
+    const double links = dm.d15 > dm.d17 ? g.az[g.m > 2 ? 2 : 1] : g.wz[3] - dm.d15;
     Oli_Graf_Line(g.ay[1], g.az[1], g.ay[1], links);
     Oli_Graf_Line(g.ty[g.n - 5], g.tz[g.n - 5], g.ty[g.n - 4], g.tz[g.n - 4]);
     Oli_Graf_Group_End();
@@ -259,7 +264,7 @@ struct Plot {
       const bool begrenzt = l.Blocklast_gegeben != 0;
       if (l.Ort <= 0) {
         nah = g.wy[2] - l.ya - l.b;
-        hoehe = std::max(g.wz[2], g.az[2]);
+        hoehe = std::max(g.wz[2], g.az[g.m > 2 ? 2 : 1]);
         fern = begrenzt ? nah + l.b : g.ay[1];
       } else {
         const int r = l.Ort == 1 ? 0 : Terrain_Load_Reference(l.Ort, c);
@@ -322,8 +327,8 @@ struct Plot {
     };
     const double* wy = g.wy;
     const double* wz = g.wz;
-    for (int i = 0; i < 3; ++i) hoehe(g.ay[2] - 0.3 * d, wz[i], wz[i + 1]);
-    hoehe(g.ay[2] - d, wz[0], wz[3]);
+    for (int i = 0; i < 3; ++i) hoehe(Luft_y() - 0.3 * d, wz[i], wz[i + 1]);
+    hoehe(Luft_y() - d, wz[0], wz[3]);
     for (int i = 7; i > 4; --i) hoehe(wy[7] + 0.7 * d, wz[i], wz[i - 1]);
     for (int i = 1; i < 6; ++i) laenge(wz[7] - 0.8 * d, wy[i], wy[i + 1]);
     laenge(wz[7] - 1.3 * d, wy[1], wy[6]);
@@ -390,7 +395,8 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   // Lines black again: the load symbols that follow would be white on white.
   Oli_Graf_Set_Fill_RGB(0, 0, 0);
   Oli_Graf_Set_Line_RGB(0, 0, 0);
-  if (plot.koten && g.wz[3] >= dm.d17) plot.Kote_Bei(g.ay[2] + 9, (g.az[2] + g.az[3]) / 2, dm.d17);
+  if (plot.koten && g.wz[3] >= dm.d17)
+    plot.Kote_Bei(plot.Luft_y() + 9, g.m > 3 ? (g.az[2] + g.az[3]) / 2 : g.az[1], dm.d17);
   Oli_Graf_Circled_Text(g.wy[0] - 0.3 * d, g.wz[0] - 0.3 * d, 0.2, 1.0 / d, "A");
   Oli_Graf_Circled_Text(g.wy[7] + 0.3 * d, g.wz[7] - 0.3 * d, 0.2, 1.0 / d, "B");
   plot.Flaechenlasten();
@@ -414,7 +420,8 @@ int Show_System_Listing(const WSM_Projekt* p, int zeigen) {
   Oli_Graf_Set_Extended(1);
   Set_Boden_Schraffur_Wechsel(1);
   std::fprintf(f, "\n#CONTENTS\n");
-  std::fprintf(f, " %s\n\n", CurOb_Basicname());
+  const char* basis = CurOb_Basicname();
+  std::fprintf(f, " %s\n\n", basis ? basis : "");
   Write_System_Listing(f, p);
   std::fclose(f);
   if (zeigen) Quick_OLI_View(Get_Project_Prefix(), name.c_str());

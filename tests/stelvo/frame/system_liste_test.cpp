@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/lists/ioliplot.h"
@@ -24,6 +27,8 @@
 #include "tests/support/golden.h"
 
 namespace {
+
+constexpr double PI_3 = 3.14159265358979323846 / 3;
 
 bool Hat(const std::string& s, const std::string& t) { return s.find(t) != std::string::npos; }
 int Anzahl(const std::string& s, const std::string& t) {
@@ -73,6 +78,10 @@ class System : public ::testing::Test {
   std::string Liste() {
     Oli_Reset_Writer_State();
     Oli_Graf_Reset_State();
+    // The hatch alternation remembers the last layer drawn by any plot; start
+    // every list after the same one (the densest friction class).
+    Set_Boden_Schraffur_Wechsel(0);
+    Get_Boden_Schraffur(45, 0, 0);
     EXPECT_EQ(Show_System_Listing(&p, 0), 0);
     return zktest::read_file(dir + "/WAND1_sys.oli");
   }
@@ -141,6 +150,134 @@ TEST_F(System_Ansicht, ListeImBetrachter) {
   ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
   EXPECT_EQ(Show_System_Listing(&p, 1), 0);
   EXPECT_GT(zktest::dark_pixels(png), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The plot part of a list file (from the graphic block to its end record).
+std::string Plot_Teil(const std::string& s) {
+  const size_t a = s.find("#SHOWGRAFIC"), b = s.find("\n -1\n", a);
+  return a == std::string::npos || b == std::string::npos ? "" : s.substr(a, b - a);
+}
+
+TEST_F(System, SchalterDerZeichnung) {
+  Beispiel();
+  Mit_Bermen_Und_Lasten(p);
+  // A second layer below the crown's berm level: its boundary at 150 cm.
+  Resize_Bodenschichten(2, &p.Bodenschichten);
+  p.Bodenschichten[1] = p.Bodenschichten[0];
+  p.Bodenschichten[0].Unterkante = 150, p.Bodenschichten[0].Dicke = 150;
+  p.Anzahl_Bodenschichten = 2;
+  struct Fall {
+    int nummern, koten, flaechen, linien;
+    std::vector<const char*> da, weg;
+  } faelle[] = {
+      {0, 0, 1, 1, {"\256+200\257", "\256A\257", "\256B\257"},
+       {"\256B1\257", "\256" "1\257", "\256" "2\257", "\256+0\257", "\256-100\257", "\256+150\257", "\256+360\257",
+        "kN/m\375\257", "kN/m\257"}},
+      {1, 1, 3, 3,
+       {"\256B1\257", "\256" "1\257", "\256" "2\257", "\256+0\257", "\256-100\257", "\256+150\257", "\256+360\257",
+        "\25610.00 kN/m\375\257", "\2565.00 kN/m\375\257", "\25610.00 kN/m\257", "\25620.00 kN/m\257",
+        "\2565.00 kNm/m\257", "MomPf-"},
+       {}},
+      {0, 0, 0, 0, {"\256+200\257"}, {"\256" "5.00 kN/m\375\257", "MomPf"}},
+  };
+  for (const Fall& f : faelle) {
+    p.Ausgabe_Schichtnummern = f.nummern, p.Ausgabe_Hoehenkoten = f.koten;
+    p.Ausgabe_Flaechenlasten = f.flaechen, p.Ausgabe_Linienlasten = f.linien;
+    const std::string s = Plot_Teil(Liste());
+    ASSERT_FALSE(s.empty());
+    for (const char* t : f.da) EXPECT_TRUE(Hat(s, t)) << f.nummern << f.koten << " " << zktest::visible(t);
+    for (const char* t : f.weg) EXPECT_FALSE(Hat(s, t)) << f.nummern << f.koten << " " << zktest::visible(t);
+  }
+}
+
+// The scale in the plot's heading.
+double Massstab(const std::string& s) {
+  const size_t i = s.find("Ma\341stab 1:");  // CP850 sharp s
+  return i == std::string::npos ? 0 : std::atof(s.c_str() + i + 10);
+}
+
+std::string Spitze(double y, double z, double d) {
+  char t[80];
+  std::snprintf(t, sizeof t, " 18 3 %lf %lf ", y / d, z / d);
+  return t;
+}
+
+TEST_F(System, LastOhneSituationWirdUebersprungen) {
+  Beispiel();
+  Mit_Bermen_Und_Lasten(p);
+  // By hand: berm level from the crown's back corner (200, 360) to (300, 360),
+  // its slope to (450, 460); the load on it starts 50 further on the level
+  // (500, 460) and is stacked above the crown's load by 0.6 d when that is
+  // drawn.
+  std::string s = Liste();
+  double d = Massstab(s);
+  ASSERT_GT(d, 0);
+  EXPECT_TRUE(Hat(s, Spitze(500, 460 + 0.6 * d, d))) << d;
+  EXPECT_TRUE(Hat(s, "\25610.00 kN/m\375\257"));
+  p.Flaechenlasten[0].Lastoptionen = 1;  // divisible, but in no situation
+  s = Liste();
+  d = Massstab(s);
+  EXPECT_FALSE(Hat(s, "\25610.00 kN/m\375\257"));
+  EXPECT_TRUE(Hat(s, Spitze(500, 460, d))) << d;
+  // A load with a depth is drawn level, at its base height minus the depth.
+  p.Flaechenlasten[1].Tiefe = 40;
+  s = Liste();
+  d = Massstab(s);
+  EXPECT_TRUE(Hat(s, Spitze(500, 420, d))) << d;
+}
+
+TEST_F(System, WasserUndVersion) {
+  Beispiel();
+  // Unequal tables (200 behind, 100 in front): both marks.
+  std::string s = Plot_Teil(Liste());
+  EXPECT_TRUE(Hat(s, "\256+200\257"));
+  EXPECT_TRUE(Hat(s, "\256+100\257"));
+  p.Geometrie.d16 = 200;
+  s = Plot_Teil(Liste());
+  EXPECT_EQ(1, Anzahl(s, "\256+200\257"));
+  // The version text of the program directory, when there is one.
+  const std::string exec = dir + "/exec";
+  std::filesystem::create_directories(exec + "/7Q-STELV");
+  FILE* v = std::fopen((exec + "/7Q-STELV/VERSION").c_str(), "w");
+  ASSERT_NE(v, nullptr);
+  std::fputs("STELVO Version 7.3.1\n", v);
+  std::fclose(v);
+  EXPECT_FALSE(Hat(Liste(), "STELVO Version 7.3.1"));
+  ::setenv("EXEC", exec.c_str(), 1);
+  const std::string mit = Liste();
+  ::unsetenv("EXEC");
+  EXPECT_TRUE(Hat(mit, "STELVO Version 7.3.1"));
+  EXPECT_LT(mit.find("Systemplot"), mit.find("STELVO Version 7.3.1"));
+  EXPECT_LT(mit.find("STELVO Version 7.3.1"), mit.find("#SHOWGRAFIC"));
+}
+
+// With inclined slip planes the wedge line is drawn from the heel end's top
+// (390, 50) at 45 + phi/2 = 60 degrees (phi 30, level terrain) up to the
+// crown level 360, which it reaches at y = 390 - 310 / tan 60 = 211.02, just
+// behind the stem's back corner (200): one more line, at 1:40.
+TEST_F(System, GeneigteGleitflaeche) {
+  Beispiel();
+  const std::string ohne = Plot_Teil(Liste());
+  p.Gleitflaechen_Aussen = 1;
+  const std::string mit = Plot_Teil(Liste());
+  EXPECT_EQ(Anzahl(ohne, "\n 1  ") + 1, Anzahl(mit, "\n 1  "));
+  char linie[100];
+  std::snprintf(linie, sizeof linie, "\n 1  %lf %lf %lf %lf\n", (390 - 310 / std::tan(PI_3)) / 40, 9.0, 9.75, 1.25);
+  EXPECT_TRUE(Hat(mit, linie)) << linie;
+  EXPECT_FALSE(Hat(ohne, linie));
+}
+
+TEST_F(System, DateiNichtAnlegbar) {
+  Init_Projekt(&p);
+  zktest::open_headless_screen();
+  Set_Project_Prefix((dir + "/fehlt/WAND1").c_str());
+  EXPECT_EQ(Show_System_Listing(&p, 1), 1);
+  EXPECT_EQ(zw::status_line(), "Fehler! Druckdatei " + dir + "/fehlt/WAND1_sys.oli kann nicht angelegt werden");
+  zktest::close_headless_screen();
 }
 
 }  // namespace
