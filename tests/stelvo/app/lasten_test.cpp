@@ -4,12 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/lasten.h"
+#include "stelvo/core/prefix.h"
+#include "tests/support/golden.h"
 #include "support/headless_screen.h"
 #include "stelvo/app/projekt_blatt_test.h"
 
@@ -162,6 +167,36 @@ TEST_F(Lasten, SevenRowsAtMostAndLoadsRoundTrip) {
     EXPECT_EQ(f.Schichtregel, 0);
     EXPECT_EQ(f.Lastoptionen, 1 | (1 << 2));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The listing hot area (top right of the page) shows the system listing of
+// the loads as stored: a row added in the sheet and not yet stored is not in
+// it, and the sheet stays open afterwards.
+TEST_F(Lasten, ListingHotAreaShowsTheStoredLoads) {
+  char dir[] = "/tmp/lasten_listeXXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  Set_Project_Prefix((std::string(dir) + "/WAND1").c_str());
+  Resize_Flaechenlasten(1, &p.Flaechenlasten);
+  p.Anzahl_Flaechenlasten = 1;
+  Init_Flaechenlast(&p.Flaechenlasten[0]);
+  std::snprintf(p.Flaechenlasten[0].Name, LAST_NAME, "Gespeichert");
+  p.Flaechenlasten[0].Lastoptionen = 2;
+  zw::clear_trace();
+  zktest::load_script("button 10001\nclick 177 368\nclick 720 176\nkey Esc\nbutton 2\n");
+  Edit_Lasten(&p);
+  const std::string list = std::string(dir) + "/WAND1_sys.oli";
+  bool shown = false;
+  for (const auto& line : zw::trace_lines()) shown = shown || line.find("oli-view " + list) == 0;
+  EXPECT_TRUE(shown);
+  const std::string text = zktest::read_file(list);
+  EXPECT_NE(text.find("  Lf101  Gespeichert "), std::string::npos);
+  EXPECT_EQ(text.find("Lf102"), std::string::npos);
+  EXPECT_EQ(p.Anzahl_Flaechenlasten, 1);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
   copy_example();
   std::string script;
-  for (int id : {7, 15, 16, 11})
+  for (int id : {15, 16, 11})
     script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
   script += "button 6\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 10004\nclick 58 170\nbutton 9\n";  // cancelled
   script += "button 5\nsheet \"Belastung\"\nbutton 2\n";           // the loads sheet cancelled
@@ -265,6 +265,21 @@ TEST_F(StelvoProgram, ExternalStabilityWritesAndShowsItsList) {
   EXPECT_NE(list.find("Zusammenfassung für äußere Standsicherheit"), std::string::npos);
   EXPECT_EQ(zktest::read_file(inp()), example_);
   EXPECT_GT(zktest::dark_pixels(png), 1000u);
+}
+
+// "Systemvorschau" writes the system listing of the project and shows it in
+// the list viewer; closing the viewer returns to the main screen.
+TEST_F(StelvoProgram, SystemPreviewShowsTheSystemListing) {
+  copy_example();
+  Outcome r = run(std::string("button 7\nkey Esc\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string list = base_ + "_sys.oli";
+  EXPECT_NE(r.trace.find("oli-view " + list), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("oli-view-close " + list), std::string::npos) << r.trace;
+  const std::string text = zktest::read_file(list);
+  EXPECT_NE(text.find("Systemplot Ma\341stab 1:40"), std::string::npos);  // CP850 sharp s
+  EXPECT_NE(text.find("Beschreibung der Einwirkungsstruktur"), std::string::npos);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
 // The design options from the main screen: "direkte Bemessung" on the page
