@@ -242,53 +242,40 @@ void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
   Beiwert_Tabelle_Drucken(f, "Formelz.", zeilen, p.Widerstandsbeiwerte_2005);
 }
 
+// The wall friction per roughness class, short and long. The texts of the
+// classes 1 to 3 take delta, phi, delta(, phi, delta); those of the smooth
+// class 4 only deltas.
+struct Rauheit_Text {
+  const char* kurz;
+  const char* lang;
+};
+constexpr Rauheit_Text RAUHEIT[4] = {
+    {"Wandbeschaffenheit: verzahnt => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: verzahnt => %s \316\\ebene Gleitfl.\316r = 2/3 %s und %s \316\\gekrümmte "
+     "Gleitfl.\316r = %s, sofern %s\316\\Schicht\316r = auto"},
+    {"Wandbeschaffenheit: rauh => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: rauh => %s\316\\ebene Gleitfl.\316r = 2/3%s und %s\316\\gekr. "
+     "Gleitfl.\316r=min(27.5, %s-2.5), sofern %s\316\\Schicht\316r = auto"},
+    {"Wandbeschaffenheit: weniger rauh => %s \316 = 1/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: weniger rauh => %s\316\\ebene Gleitfl.\316r = 1/3%s und %s\316\\gekr. "
+     "Gleitfl.\316r = 1/2%s, sofern %s\316\\Schicht\316r = auto"},
+    {"Wandbeschaffenheit: glatt => %s = 0, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: glatt => %s \316\\ebene Gleitfl.\316r = 0 und %s \316\\gekrümmte Gleitfl.\316r "
+     "= 0, sofern %s\316\\Schicht\316r = auto"},
+};
+
 void Wandbeschaffenheit(FILE* f, const WSM_Projekt& p) {
+  const int k = p.Wandbeschaffenheit;
+  if (k < 1 || k > 4) {
+    Oli_Text(f, "Wandbeschaffenheit: fehlerhafter Parameter");
+    return;
+  }
   // The long texts name both slip-plane kinds; they apply only when passive
   // earth pressure is taken with curved planes (Caquot/Kerisel).
   const bool lang = (p.Passiv_Optionen & 1) && p.Passiv_Verfahren == 0;
-  switch (p.Wandbeschaffenheit) {
-    case 1:
-      if (lang)
-        Oli_Text(f,
-                 "Wandbeschaffenheit: verzahnt => %s \316\\ebene Gleitfl.\316r = 2/3 %s und %s \316\\gekrümmte "
-                 "Gleitfl.\316r = %s, sofern %s\316\\Schicht\316r = auto",
-                 DELTA, PHI, DELTA, PHI, DELTA);
-      else
-        Oli_Text(f, "Wandbeschaffenheit: verzahnt => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto", DELTA, PHI,
-                 DELTA);
-      break;
-    case 2:
-      if (lang)
-        Oli_Text(f,
-                 "Wandbeschaffenheit: rauh => %s\316\\ebene Gleitfl.\316r = 2/3%s und %s\316\\gekr. "
-                 "Gleitfl.\316r=min(27.5, %s-2.5), sofern %s\316\\Schicht\316r = auto",
-                 DELTA, PHI, DELTA, PHI, DELTA);
-      else
-        Oli_Text(f, "Wandbeschaffenheit: rauh => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto", DELTA, PHI,
-                 DELTA);
-      break;
-    case 3:
-      if (lang)
-        Oli_Text(f,
-                 "Wandbeschaffenheit: weniger rauh => %s\316\\ebene Gleitfl.\316r = 1/3%s und %s\316\\gekr. "
-                 "Gleitfl.\316r = 1/2%s, sofern %s\316\\Schicht\316r = auto",
-                 DELTA, PHI, DELTA, PHI, DELTA);
-      else
-        Oli_Text(f, "Wandbeschaffenheit: weniger rauh => %s \316 = 1/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
-                 DELTA, PHI, DELTA);
-      break;
-    case 4:  // smooth: no wall friction
-      if (lang)
-        Oli_Text(f,
-                 "Wandbeschaffenheit: glatt => %s \316\\ebene Gleitfl.\316r = 0 und %s \316\\gekrümmte Gleitfl.\316r "
-                 "= 0, sofern %s\316\\Schicht\316r = auto",
-                 DELTA, DELTA, DELTA);
-      else
-        Oli_Text(f, "Wandbeschaffenheit: glatt => %s = 0, sofern %s\316\\Bodenschicht\316r = auto", DELTA, DELTA);
-      break;
-    default:
-      Oli_Text(f, "Wandbeschaffenheit: fehlerhafter Parameter");
-  }
+  const char* text = lang ? RAUHEIT[k - 1].lang : RAUHEIT[k - 1].kurz;
+  const char* zweites = k == 4 ? DELTA : PHI;
+  Oli_Text(f, text, DELTA, zweites, DELTA, zweites, DELTA);
 }
 
 void Einstellungen(FILE* f, const WSM_Projekt& p) {
