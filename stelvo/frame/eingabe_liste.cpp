@@ -59,7 +59,6 @@ void Wanddaten(FILE* f, const WSM_Projekt& p) {
   }
   const WSM_Werkstoffe& w = p.Werkstoffe;
   char kopf[200], daten[200];
-  OLI_storeYPosition(f, 8);
   if (p.Stahlbetonnorm == 0) {
     std::snprintf(kopf, sizeof kopf,
                   " Beton    %s\316\\WN\316r    %s\316\\R\316r    %s\316\\b1\316r     n      E\316\\b\316r        %s\n",
@@ -81,8 +80,8 @@ void Wanddaten(FILE* f, const WSM_Projekt& p) {
                 "          N/mm\316/2\316r   -      " PROMILLE "     " PROMILLE "     -     N/mm\316/2\316r    kN/m\316/3\316r\n",
                 daten);
   }
-  OLI_restoreYPosition(f, 8);
-  Oli_Set_Left_Margin(f, 10.5);
+  // The steel table follows below the concrete table: beside it, at 10.5 cm,
+  // the two tables together are wider than the page and overwrite each other.
   if (p.Stahlbetonnorm == 0) {
     std::snprintf(kopf, sizeof kopf, " Betonstahl     %s\316\\S\316r       E\316\\s\316r\n", BETA);
     std::snprintf(daten, sizeof daten, " %-12s %6.1lf%9.1lf\n", w.Stahl_DIN1045.name, w.Stahl_DIN1045.beta_S * 0.001,

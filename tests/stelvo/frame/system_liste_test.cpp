@@ -146,10 +146,15 @@ TEST_F(System_Ansicht, ListeImBetrachter) {
   Beispiel();
   Mit_Bermen_Und_Lasten(p);
   const std::string png = zktest::screenshot_path("frame-screens", "system_liste.png");
+  const std::string eingabe = zktest::screenshot_path("frame-screens", "system_liste_eingabe.png");
+  std::string script = "screenshot \"" + png + "\"\n";
+  for (int i = 0; i < 12; ++i) script += "key down\n";
+  script += "screenshot \"" + eingabe + "\"\nkey Esc\n";
   std::string error;
-  ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
+  ASSERT_TRUE(zw::load_script_text(script, &error)) << error;
   EXPECT_EQ(Show_System_Listing(&p, 1), 0);
   EXPECT_GT(zktest::dark_pixels(png), 1000u);
+  EXPECT_GT(zktest::dark_pixels(eingabe), 1000u);
 }
 
 }  // namespace
