@@ -210,6 +210,9 @@ TEST(StbemCheckOptions, CrackWidth) {
            "0.40 (Last)\n"},
   };
   Pruefe(faelle, std::size(faelle));
+  // Diameter sign 0x8C, tau 0xD6, Delta 0xA3 and sigma 0xCC of the list font.
+  EXPECT_EQ(D_OU.substr(0, 5), " \x8C de");
+  EXPECT_EQ(std::string(" \xA3\xCC \xD6"), " ú╠ Í");
 }
 
 TEST(StbemCheckOptions, CrackWidthRoundSectionAndTensileStrengthLine) {

@@ -265,6 +265,11 @@ TEST(StbemPrint, MaterialTablesByTabMask) {
               f.expected);
   }
   Set_Stbem_Tab_Mask(23);
+  // The symbols are bytes of the list font: rho 0xCB, escape 0xCE, per mille
+  // 0x89, squared 0xFD.
+  EXPECT_NE(din.find(" \xCB\xCE\\c\xCEr = 2400 kg/m\xFA,"), std::string::npos);
+  EXPECT_NE(din.find("-2.0\x89,  "), std::string::npos);
+  EXPECT_NE(din.find("MN/m\xFD"), std::string::npos);
 }
 
 TEST(StbemPrint, MaterialKindAndLegendSwitch) {
