@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -21,13 +22,7 @@ const std::string KZT = " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\
 const std::string KZT0 = " Beiwert zur Erfassung des Betrachtungszeitpunkt: k╬\\zt0╬r = ";
 
 std::string Druck(const STBEM_DATA& r, int kind) {
-  FILE* f = std::tmpfile();
-  Print_Stbem_Check_Options(f, 0, &r, kind);
-  std::string text;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
+  return Liste_Text([&](FILE* f) { Print_Stbem_Check_Options(f, 0, &r, kind); });
 }
 
 // The settings of a DIN 1045-1 / Eurocode 2 project with the optional

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -16,18 +17,6 @@ namespace {
 
 const std::string AUF = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 const std::string ZU = "#END_OF_TEXT\n";
-
-// Everything a printer call wrote.
-template <typename F>
-std::string Ausgabe(F call) {
-  FILE* f = std::tmpfile();
-  call(f);
-  std::string text;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
 
 // A designed record with distinct values in every printed field.
 STBEM_DATA Satz(int program) {
@@ -116,7 +105,7 @@ TEST(StbemPrint, BeamVariantsByProgram) {
     r.base_reinf_ur = f.ur;
     r.section_kind = 1;
     int result = 0;
-    EXPECT_EQ(Ausgabe([&](FILE* l) { result = Print_Stbem_Reinforcement_Beam(l, 3, &r); }), AUF + f.body + ZU);
+    EXPECT_EQ(Liste_Text([&](FILE* l) { result = Print_Stbem_Reinforcement_Beam(l, 3, &r); }), AUF + f.body + ZU);
     EXPECT_EQ(result, 1);  // a set section kind stays
   }
 }
@@ -132,7 +121,7 @@ TEST(StbemPrint, UndesignedRecordPrintsNothingAndNegativeKindIsSet) {
     STBEM_DATA r = Satz(80);
     r.design = 0;
     int beam = 0, column = 0;
-    EXPECT_EQ(Ausgabe([&](FILE* l) {
+    EXPECT_EQ(Liste_Text([&](FILE* l) {
                 beam = Print_Stbem_Reinforcement_Beam(l, 3, &r);
                 column = Print_Stbem_Reinforcement_Column(l, 4, &r);
                 Print_Stbem_Materials_DIN1045_1(l, &r);
@@ -149,11 +138,11 @@ TEST(StbemPrint, UndesignedRecordPrintsNothingAndNegativeKindIsSet) {
   STBEM_DATA r = Satz(80);
   ASSERT_EQ(r.section_kind, -1);
   int result = 0;
-  Ausgabe([&](FILE* l) { result = Print_Stbem_Reinforcement_Beam(l, 3, &r); });
+  Liste_Text([&](FILE* l) { result = Print_Stbem_Reinforcement_Beam(l, 3, &r); });
   EXPECT_EQ(result, 3);
   EXPECT_EQ(r.section_kind, 3);
   r.section_kind = -1;
-  Ausgabe([&](FILE* l) { result = Print_Stbem_Reinforcement_Column(l, 5, &r); });
+  Liste_Text([&](FILE* l) { result = Print_Stbem_Reinforcement_Column(l, 5, &r); });
   EXPECT_EQ(result, 5);
   EXPECT_EQ(r.section_kind, 5);
 }
@@ -200,7 +189,7 @@ TEST(StbemPrint, ColumnVariants) {
     r.column_sk = 3.2;
     r.section_kind = 4;
     int result = 0;
-    EXPECT_EQ(Ausgabe([&](FILE* l) { result = Print_Stbem_Reinforcement_Column(l, f.kind, &r); }), AUF + f.body + ZU);
+    EXPECT_EQ(Liste_Text([&](FILE* l) { result = Print_Stbem_Reinforcement_Column(l, f.kind, &r); }), AUF + f.body + ZU);
     EXPECT_EQ(result, 4);
   }
 }
@@ -258,7 +247,7 @@ TEST(StbemPrint, MaterialTablesByTabMask) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.mask);
     Set_Stbem_Tab_Mask(f.mask);
-    EXPECT_EQ(Ausgabe([&](FILE* l) {
+    EXPECT_EQ(Liste_Text([&](FILE* l) {
                 Print_Stbem_Materials_DIN1045_1(l, &r);
                 Print_Stbem_Materials_EC2(l, &r);
               }),
