@@ -1,0 +1,18 @@
+// Where the editor's pages plug in: the dialogs and the tree call these to
+// show a page again after a change; each does nothing until a page installs
+// its function.
+#pragma once
+
+struct Editor_Page_Hooks {
+  // The action page, if shown, is left and shown again (new labels).
+  void (*redisplay_einwirkung)();
+  // The load-case page, if shown, is shown again (new group names).
+  void (*redisplay_lastfall)();
+};
+
+// The installed hooks (never null; missing functions do nothing).
+const Editor_Page_Hooks* Get_Editor_Page_Hooks();
+// Installs a set (null: none); answers the previous one.
+const Editor_Page_Hooks* Set_Editor_Page_Hooks(const Editor_Page_Hooks* hooks);
+void Redisplay_Einwirkung_Page();
+void Redisplay_Lastfall_Page();

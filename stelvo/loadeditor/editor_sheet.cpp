@@ -1,0 +1,36 @@
+// The frame of the editor's small dialogs (see editor_sheet.h).
+#include "stelvo/loadeditor/editor_sheet.h"
+
+#include "platform/window/zelkwin.h"
+
+void Open_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, const char* title, const char* help_key,
+                       Editor_Sheet* s) {
+  if (place->cx < 0) place->cx = NPIXEL_X / 2, place->cy = NPIXEL_Y / 2;
+  s->x0 = place->cx - width / 2;
+  s->y0 = place->cy - height / 2;
+  s->x1 = s->x0 + width - 1;
+  s->y1 = s->y0 + height - 1;
+  Check_Prop_Sheet_Frames(&s->x0, &s->y0, &s->x1, &s->y1);
+  Define_Prop_Sheet(s->x0, s->y0, s->x1, s->y1, 1, 0, title, 30, 1);
+  s->cancel = Add_Single_Button_to_PS(s->x0 + 14, s->y1 - 22, 1, EDITOR_SHEET_CANCEL, nullptr,
+                                      SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS((s->x0 + s->x1) / 2 - 10, s->y1 - 22, 1, 0, 0, help_key);
+  s->ok = Add_Single_Button_to_PS(s->x1 - 44, s->y1 - 22, 1, EDITOR_SHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Set_Windows_Break_Button(EDITOR_SHEET_CANCEL);
+}
+
+int Run_Editor_Sheet(Editor_Sheet_Place* place, Editor_Sheet* s, Editor_Sheet_Event on_event, void* data) {
+  Activate_Prop_Sheet();
+  Move_Mouse_Cursor_to_Button_of_PS(s->cancel, 0, 0);
+  s->dx = s->dy = 0;
+  Prop_Sheet_Displacement(&s->dx, &s->dy);
+  int result;
+  do {
+    result = Edit_Prop_Sheet();
+    if (on_event && result != EDITOR_SHEET_CANCEL) on_event(result, data);
+  } while (result != EDITOR_SHEET_OK && result != EDITOR_SHEET_CANCEL);
+  Undefine_Prop_Sheet();
+  place->cx += s->dx;
+  place->cy += s->dy;
+  return result;
+}
