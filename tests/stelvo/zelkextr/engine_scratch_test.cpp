@@ -4,24 +4,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "platform/runtime/crt.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/zelkextr/engine_scratch.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 
 namespace {
 
+// The file's bytes, or "<none>" when there is no such file.
 std::string Read_All(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return "<none>";
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
+  return std::filesystem::exists(path) ? zktest::read_file(path) : "<none>";
 }
 
 std::string Stream_Text(FILE* f) {
