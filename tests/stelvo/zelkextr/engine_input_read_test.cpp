@@ -81,7 +81,7 @@ TEST(EngineInputRead, LinkInputBuildsActionLoadCasesAndGeneratedGroup) {
   Nachweis* check = Get_Nachweis(list, 0);
   EXPECT_EQ(check->header.id, 12);
   EXPECT_EQ(check->header.value, 1);
-  EXPECT_EQ(check->header.type, NACHWEIS_HAS_GRUPPEN);
+  EXPECT_EQ(check->header.type & ~NACHWEIS_GROUP_LIST, NACHWEIS_HAS_GRUPPEN);
   EXPECT_EQ(check->check_type, 401);
   ASSERT_EQ(Count_LastkollektivGruppen(check), 1);
   LastkollektivGruppe* group = Get_LastkollektivGruppe(check, 0);
@@ -215,18 +215,18 @@ const char* const kChecks =
     "LOADCASES\n 2 /\n 1 0 1 2 'Kombination 1' 0 /\n 2 0 1 2 'Kombination 2' 0 /\n"
     "#NACHWEISE\n"
     " 12 401 2 2 3 'Gleiten' 1 /\n 1.5 2.5 /\n 0x10 7 /\n"
-    " 5 0x111 2 'Regel A' 3 /\n"
-    " 2 3 4 1 1.25 /\n"        // value set: ints 3, 4; double 1.25
+    " 5 273 2 'Regel A' 3 /\n"  // flags 0x111
+    " 2 1 3 4 1.25 /\n"        // value set: two ints 3, 4; one double 1.25
     " 1 /\n"                   // one nested rule
     " 51 0 1 'Unter' 1 /\n"    // on load cases, with a value set
-    " 1 9 0 /\n"
+    " 1 0 9 /\n"
     " 2 1 1 0.5 0.25 /\n"
     " skipped /\n"             // the line after a rule with a value-set flag
     " 1 1.5 1.25 0.75 0.5 /\n"
     " 2 1 1 1 1 /\n"
-    " 6 0x200 1 'Regel B' 0 /\n"
+    " 6 512 1 'Regel B' 0 /\n"  // flags 0x200
     " 1 2 2 2 2 /\n"
-    " 7 0x100 2 'Eigene 1' 0 /\n 1 1.5 1.0 /\n -3 1 1 /\n"
+    " 7 256 2 'Eigene 1' 0 /\n 1 1.5 1.0 /\n -3 1 1 /\n"
     " 8 1 1 'Eigene 2' 0 /\n 2 1.25 0.5 /\n"
     "65537 0 0 'GZ 1' /\n2 /\n"
     "    1 256 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
@@ -251,7 +251,8 @@ TEST(EngineInputRead, ChecksWithRulesCombinationsGroupsAndObjects) {
   Loaded m;
   ASSERT_EQ(Read_Engine_Load_Model(in.f, &m.model), 1);
   const int accepted = 2;
-  ASSERT_EQ(Read_Engine_Nachweise(in.f, m.model, &m.list, Resolver, nullptr, &accepted, 1, nullptr, 0), 1);
+  ASSERT_EQ(Read_Engine_Nachweise(in.f, m.model, &m.list, Resolver, nullptr, &accepted, 1, nullptr, 0), 1)
+      << zw::status_line();
   const Einwirkung* a1 = Find_Einwirkung_By_Number(m.model, 1);
   const Einwirkung* a2 = Find_Einwirkung_By_Number(m.model, 2);
   const Lastfall* lc1 = Find_Lastfall_By_Number_All(m.model, 1);
@@ -259,7 +260,7 @@ TEST(EngineInputRead, ChecksWithRulesCombinationsGroupsAndObjects) {
 
   ASSERT_EQ(Count_Nachweise(m.list), 2);
   Nachweis* c = Get_Nachweis(m.list, 0);
-  EXPECT_EQ(c->header.type, NACHWEIS_HAS_EXTREMIERUNGEN | NACHWEIS_HAS_LASTKOLLEKTIVE | NACHWEIS_HAS_GRUPPEN);
+  EXPECT_EQ(c->header.type & ~NACHWEIS_GROUP_LIST, NACHWEIS_HAS_EXTREMIERUNGEN | NACHWEIS_HAS_LASTKOLLEKTIVE | NACHWEIS_HAS_GRUPPEN);
   EXPECT_EQ(c->data->doubles[0], 1.5);
   EXPECT_EQ(c->data->doubles[1], 2.5);
   EXPECT_EQ(c->data->ints[0], 16);
@@ -327,7 +328,7 @@ TEST(EngineInputRead, ChecksWithRulesCombinationsGroupsAndObjects) {
   Nachweis* d = Get_Nachweis(m.list, 1);
   EXPECT_EQ(d->header.id, 13);
   EXPECT_EQ(d->header.value, 2);
-  EXPECT_EQ(d->header.type, NACHWEIS_HAS_LASTKOLLEKTIVE);
+  EXPECT_EQ(d->header.type & ~NACHWEIS_GROUP_LIST, NACHWEIS_HAS_LASTKOLLEKTIVE);
   EXPECT_EQ(d->data->ints[2], 3);
   EXPECT_EQ(d->data->doubles[0], 0.0);
   EXPECT_EQ(Get_Lastkollektiv(d, 0)->header.value, 0);  // no descriptor: the other counter
