@@ -39,9 +39,15 @@ class AeussereListe : public ::testing::Test {
     char vorlage[] = "/tmp/ash_listXXXXXX";
     dir = ::mkdtemp(vorlage);
   }
-  void TearDown() override {
+  // Releases what a loaded wall holds, also the results of checks that the
+  // list did not run.
+  void Freigeben() {
+    for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
     Free_Fundament_Daten(&p->Fundament);
     Free_Projekt(p);
+  }
+  void TearDown() override {
+    Freigeben();
     delete p;
     std::system(("rm -rf " + dir).c_str());
   }
@@ -82,8 +88,7 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     // Every check of the code ran, and its results were freed.
     for (int typ : beispielwand::REIHENFOLGE[norm]) EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->ergebnis, nullptr) << typ;
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
-    Free_Fundament_Daten(&p->Fundament);
-    Free_Projekt(p);
+    Freigeben();
   }
 }
 
@@ -126,7 +131,7 @@ TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
   Write_External_Stability_List(p, 1);
   EXPECT_NE(Liste().find("2. Äußere Standsicherheit"), std::string::npos);
 
-  Set_Project_Prefix((dir + "/fehlt/WAND1").c_str());
+  Freigeben();
   ASSERT_TRUE(beispielwand::Laden(p, 1, dir + "/fehlt"));
   Write_External_Stability_List(p, 1);
   EXPECT_NE(zw::status_line().find("kann nicht angelegt werden"), std::string::npos) << zw::status_line();
