@@ -375,8 +375,12 @@ struct Check_Reader {
       Skip_Line(stream);
       if (group->generator->Read) {
         // The generator reports its own read errors.
-        group->params = group->generator->Read(stream, group, model);
-        if (!group->params) return false;
+        const LkGeneratorType* type = group->generator;
+        void* params = type->Read(stream, group, model);
+        if (!params) return false;
+        // The parameters the group was created with give way to those read.
+        if (type->Free && group->params && group->params != params) type->Free(group->params, type);
+        group->params = params;
       }
       *combination_counter += Count_Gruppe_Lastkollektive(group);
     }

@@ -28,7 +28,7 @@ class Eingabe : public ::testing::Test {
     std::fclose(f);
     Oli_Reset_Writer_State();
   }
-  void TearDown() override { Free_Projekt_Listen(&p); }
+  void TearDown() override { Free_Projekt(&p); }
   std::string Liste() {
     Oli_Reset_Writer_State();
     return zktest::capture([this](FILE* f) { Write_Input_Listing(f, &p); });

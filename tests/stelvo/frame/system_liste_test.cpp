@@ -66,7 +66,7 @@ class System : public ::testing::Test {
     Oli_Graf_Reset_State();
   }
   void TearDown() override {
-    Free_Projekt_Listen(&p);
+    Free_Projekt(&p);
     std::filesystem::remove_all(dir);
   }
   void Beispiel() {
