@@ -16,13 +16,7 @@ Nachweis_Tabelle::Nachweis_Tabelle(Oli_Column *spalten, int n, int zeilenstart) 
 
 Oli_Column &Nachweis_Tabelle::Neue_Spalte(const char *symbol, const char *art, int breite, int stellen,
                                            const void *werte, const int *marken) {
-  Oli_Column &s = spalten_[anzahl_++];
-  std::snprintf(s.symbol, sizeof s.symbol, "%s", symbol);
-  std::snprintf(s.kind, sizeof s.kind, "%s", art);
-  s.width = breite;
-  s.decimals = stellen;
-  s.values = const_cast<void *>(werte);
-  s.factor = 1.0;
+  Oli_Column &s = Oli_Set_Column(spalten_[anzahl_++], symbol, art, breite, stellen, werte);
   s.bold_rows = const_cast<int *>(marken);
   return s;
 }
