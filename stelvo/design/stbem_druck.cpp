@@ -2,6 +2,7 @@
 #include "stelvo/design/stbem_druck.h"
 
 #include "platform/desktop/qmu.h"
+#include "stelvo/design/stbem_validierung.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_data.h"
@@ -100,7 +101,7 @@ int Ergebnis_Querschnitt(STBEM_DATA* r, int section_kind) {
 
 void Materialien(FILE* list, const STBEM_DATA* r, bool ec2) {
   std::fputs(STBEM_TABELLE_AUF, list);
-  const int kind = Stbem_Print_Material_Kind(CurOb_Application_Number());
+  const int kind = Stbem_Code_Kind(CurOb_Application_Number());
   const char* beton = Trim_Copy(Concrete_Class_Name(ec2 ? r->ec2_concrete : r->d1_concrete, kind));
   if (ec2)
     std::fprintf(list, " Materialdaten des Betons: %s,  Rohdichte ╦╬\\c╬r = %.0lf kg/m\xFA\n", beton, r->ec2_density);
@@ -122,16 +123,6 @@ void Materialien(FILE* list, const STBEM_DATA* r, bool ec2) {
 
 }  // namespace
 
-int Stbem_Print_Material_Kind(int program) {
-  switch (program) {
-    case 114:
-    case 115: return 4;
-    case 32:
-    case 56: return 2;
-    case 94: return 7;
-    default: return 1;
-  }
-}
 
 int Print_Stbem_Reinforcement_Beam(FILE* list, int section_kind, STBEM_DATA* record) {
   int p = CurOb_Application_Number();

@@ -30,6 +30,3 @@ void Print_Stbem_Materials_EC2(FILE* list, const STBEM_DATA* record);
 void Set_Stbem_Print_Legend(int on);
 int Stbem_Print_Legend();
 
-// The material kind of the class lists for a program number: 4 for 114 and
-// 115, 2 for 32 and 56, 7 for 94, else 1.
-int Stbem_Print_Material_Kind(int program);

@@ -1,6 +1,7 @@
 // The options of one design check: the DIN 1045 (7.88), DIN 1045-1 and
 // Eurocode 2 families share the layout of each table; a view of the family's
 // fields feeds it.
+#include "stelvo/design/stbem_validierung.h"
 #include "stelvo/design/stbem_druck_optionen.h"
 
 #include <cstring>
@@ -33,7 +34,7 @@ Profil Profil_Von(const STBEM_DATA* r, int kind) {
   Profil pr;
   pr.p = p0 == 114 ? 104 : p0 == 115 ? 105 : p0 == 35 ? 33 : p0;
   pr.din_fb = p0 == 114 || p0 == 115;
-  pr.kind = Stbem_Print_Material_Kind(p0);
+  pr.kind = Stbem_Code_Kind(p0);
   pr.family = Stbem_Settings().code_family;
   const bool bemessung = kind == 31 || kind == 41;
   pr.materials = pr.p != 56 && !(bemessung && pr.p == 58);

@@ -3,6 +3,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/editor_dialogs.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/editor_sheet.h"
@@ -18,7 +19,7 @@ constexpr int kSheetFont = 4096;
 // put back after every edit of the table.
 void Write_Letters(int table, int column) {
   for (int g = 0; g < ALTERNATIVGRUPPEN; ++g) {
-    const char letter[2] = {static_cast<char>('A' + g), 0};
+    const char letter[2] = {Get_Gruppe_Letter(g + 1), 0};
     Fill_Text_Column_of_Tabel(table, column, g, letter);
   }
 }

@@ -61,14 +61,6 @@ int Object_Number(int basis, int index) {
   return basis == 0 ? t->actions[index].number : t->cases[index].number;
 }
 
-// The action of a line's object: the first action (basis 0) or the first
-// load case's action (basis 1) with that number.
-const FlatEinwirkung* Action_Of_Line(int basis, int number) {
-  if (basis == 0) return Find_Flat_Einwirkung(number);
-  const FlatLastfall* c = Find_Flat_Lastfall(number);
-  return c ? c->action : nullptr;
-}
-
 // psi tables of DIN 1055-100 with the snow switch: above 1000 m the tables
 // ending in "snow" stand in for psi 0, 1 and 2.
 const double* Din_Psi(int which) {
@@ -554,4 +546,10 @@ double Eurocode_Psi2_Of_Action(const FlatEinwirkung* action) {
 }
 double Eurocode_Psi1_Of_Action(const FlatEinwirkung* action) {
   return Psi_Of_Action(action, Get_Factor_Tables()->Eurocode_psi_1);
+}
+
+const FlatEinwirkung* Action_Of_Line(int basis, int number) {
+  if (basis == 0) return Find_Flat_Einwirkung(number);
+  const FlatLastfall* c = Find_Flat_Lastfall(number);
+  return c ? c->action : nullptr;
 }

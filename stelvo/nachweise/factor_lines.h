@@ -78,6 +78,9 @@ double Earthquake_Kmod();
 const FlatEinwirkung* Kmod_Found_Action();
 
 // psi2 (psi1) of an action; 1.0 where no psi applies.
+// The action of a rule line's object: the first action (basis 0) or the
+// first load case's action (basis 1) with that number; null when none.
+const FlatEinwirkung* Action_Of_Line(int basis, int number);
 double Psi2_Of_Action(const FlatEinwirkung* action);
 double Eurocode_Psi2_Of_Action(const FlatEinwirkung* action);
 double Eurocode_Psi1_Of_Action(const FlatEinwirkung* action);

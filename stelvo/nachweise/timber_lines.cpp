@@ -156,10 +156,7 @@ bool Is_Permanent(const Extremierungsvorschrift* r, int i) {
 
 const FlatEinwirkung* Action_Of_Rule_Line(const Extremierungsvorschrift* r, int i) {
   if (!r || !r->lines || i < 0 || i >= r->line_count || r->lines[i].object < 0) return nullptr;
-  const int number = r->lines[i].object;
-  if (r->basis == 0) return Find_Flat_Einwirkung(number);
-  const FlatLastfall* c = Find_Flat_Lastfall(number);
-  return c ? c->action : nullptr;
+  return Action_Of_Line(r->basis, r->lines[i].object);
 }
 
 double Kmod_Of_Rule_Line(const Extremierungsvorschrift* r, int i) {

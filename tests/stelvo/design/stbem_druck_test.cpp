@@ -1,5 +1,6 @@
 // Reinforcement-layout and material tables of a member, written as the
 // internal-stability list of the wall calls them (section kind 3).
+#include "stelvo/design/stbem_validierung.h"
 #include "stelvo/design/stbem_druck.h"
 
 #include <gtest/gtest.h>
@@ -263,7 +264,7 @@ TEST(StbemPrint, MaterialTablesByTabMask) {
 
 TEST(StbemPrint, MaterialKindAndLegendSwitch) {
   const int faelle[][2] = {{114, 4}, {115, 4}, {32, 2}, {56, 2}, {94, 7}, {58, 1}, {80, 1}, {0, 1}};
-  for (const auto& f : faelle) EXPECT_EQ(Stbem_Print_Material_Kind(f[0]), f[1]) << f[0];
+  for (const auto& f : faelle) EXPECT_EQ(Stbem_Code_Kind(f[0]), f[1]) << f[0];
   EXPECT_EQ(Stbem_Print_Legend(), 1);
   Set_Stbem_Print_Legend(0);
   EXPECT_EQ(Stbem_Print_Legend(), 0);
