@@ -10,7 +10,7 @@ std::vector<std::string> aufzeichnung;
 // The include directive of a check's list part, recorded as well.
 template <const char* DATEI>
 void Include(FILE* liste) {
-  if (liste) std::fprintf(liste, "#INCLUDE\n%%%%PROJ%%%%%s\n", DATEI);
+  if (liste) std::fprintf(liste, "#INCLUDE\n%%PROJ%%%s\n", DATEI);
   aufzeichnung.push_back(std::string("include ") + DATEI);
 }
 

@@ -334,7 +334,7 @@ TEST_F(SetzungTest, MarkedCombinationOutOfRangeListsAll) {
   EXPECT_EQ(-1, Get_Massgebende_Kombination());
 }
 
-void Einleitung(FILE *s) { std::fprintf(s, "#INCLUDE\n%%%%PROJ%%%%%s\n", "nw_setzung.oli"); }
+void Einleitung(FILE *s) { std::fprintf(s, "#INCLUDE\n%%PROJ%%%s\n", "nw_setzung.oli"); }
 
 // Code mode 0: the executor's two runs, the governing combination listed.
 // Code mode 2: one listed run of three combinations with the second marked:

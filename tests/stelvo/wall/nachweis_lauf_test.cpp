@@ -184,7 +184,7 @@ TEST_F(Lauf, AllCombinationsAndTheGoverningList) {
   // The installed writer puts the include directive into the list.
   zktest::Scratch_File l;
   p->Nachweisoptionen.ausmitte_gesamtlast.drucken(l.fp);
-  EXPECT_EQ(l.contents(), "#INCLUDE\n%%PROJ%%nw_kippen_gesamtlast.oli\n");
+  EXPECT_EQ(l.contents(), "#INCLUDE\n%PROJ%nw_kippen_gesamtlast.oli\n");
 }
 
 // Without a list (the subgrade-modulus run): one silent run, the governing
