@@ -6,6 +6,8 @@
 
 #include "stelvo/nad/nad.h"
 
+const char* const kEC2StructuralSystemNames[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
+
 namespace {
 
 // Every number of the block that is copied and compared.

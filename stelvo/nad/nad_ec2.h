@@ -134,6 +134,10 @@ struct NAD_EC2 {
 constexpr int kStandardEC2 = 4;
 constexpr int kStandardEC2Bridges = 21;
 
+// Names of the structural systems of K_system, shared by the print and the
+// page of the block.
+extern const char* const kEC2StructuralSystemNames[5];
+
 // Fills the block with the recommended set (code 4 or 21) or the national set
 // (any other code; the joint table by Get_NAD_EC2_Variant). 0 for a null block.
 int Init_NAD_EC2(int code, NAD_EC2* block);

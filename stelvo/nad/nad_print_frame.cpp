@@ -1,0 +1,46 @@
+#include "stelvo/nad/nad_print_frame.h"
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/nad/nad_catalogue.h"
+#include "stelvo/nad/standard_titles.h"
+
+const char* const kNadLoadFailedLine =
+    " Anhang nicht vollständig lesbar: es gelten die Empfehlungen der Eurocodes\n";
+
+void Print_NAD_Page_Setup(FILE* stream, int with_margins) {
+  OLI_setFlags(stream, 896);
+  if (with_margins) OLI_setMarginsCM(stream, 1, 0.0, 0.0);
+  OLI_reserveSpaceCM(stream, 6.0);
+}
+
+void Print_NAD_Annex_Heading(FILE* stream) {
+  std::fprintf(stream, "#SHOWTABLE\n1 1 0\n");
+  std::fprintf(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  std::fprintf(stream, " %s\n", Get_Active_NAD_Name());
+  if (NAD_Load_Failed()) std::fputs(kNadLoadFailedLine, stream);
+  std::fprintf(stream, "0 0 -1 -1\n");
+  Print_NAD_Table_End(stream);
+  OLI_setYPositionCM(stream, 1, -0.5);
+}
+
+void Print_NAD_Standard_Heading(FILE* stream, int number, int with_annex) {
+  std::fprintf(stream, "#SHOWTABLE\n0 0 1\n");
+  std::fprintf(stream, " %s", Get_Standard_Name(number, 0, 0));
+  if (with_annex) std::fprintf(stream, ", NA %s", Get_Active_NAD_Name());
+  std::fprintf(stream, "\n");
+  std::fprintf(stream, "0 0 -1 -1\n");
+  Print_NAD_Table_End(stream);
+  OLI_setYPositionCM(stream, 1, -0.5);
+}
+
+void Print_NAD_Clause_Table_Head(FILE* stream) {
+  std::fprintf(stream, "#SHOWTABLE\n0 0 0\n");
+  std::fprintf(stream, "1 0 -1 -1 2\n 12 42\n");
+  std::fprintf(stream, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Print_NAD_Table_End(FILE* stream) { std::fprintf(stream, "#END_OF_TEXT\n"); }
+
+void Print_NAD_Factor_Row(FILE* stream, const char* symbol, double value, const char* meaning) {
+  std::fprintf(stream, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
+}
