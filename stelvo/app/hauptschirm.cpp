@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/crt.h"
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/ausgabeoptionen.h"
@@ -22,10 +23,12 @@
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/innere_liste.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
@@ -129,22 +132,6 @@ void take_fields(int area) {
   }
 }
 
-const char* command_name(int id) {
-  switch (id) {
-    case CMD_SCHICHTEN: return "Bodenschichten eingeben";
-    case CMD_BERMEN: return "Bermen eingeben";
-    case CMD_LASTEN: return "Lastangaben";
-    case CMD_OPTIONEN: return "Bemessungsoptionen";
-    case CMD_SYSTEM: return "Systemvorschau";
-    case CMD_AEUSSERE: return "Berechnung äußere Standsicherheit";
-    case CMD_DRUCKEN: return "Ergebnisse drucken";
-    case CMD_INNERE: return "Berechnung innere Standsicherheit";
-    case CMD_VISUALISIERUNG: return "Ergebnisvisualisierung innere Standsicherheit";
-    case CMD_ANHANG: return "Nationaler Anhang";
-    default: return "Befehl";
-  }
-}
-
 // Saves at "Ende": the original first kept as "_00.INP.bak" after a read
 // error; the list file goes only once the project is safely written.
 int save_project() {
@@ -162,13 +149,65 @@ int save_project() {
 // The external stability: earth pressures, foundation data, the load and
 // check model with its combinations (no engine run), then the list, which
 // runs the checks (print_run 1: written, not shown). A failed model build
-// writes no list; the run has said why.
-void aeussere_standsicherheit(int print_run) {
+// writes no list and answers false; the run has said why.
+bool aeussere_standsicherheit(int print_run) {
   WSM_Projekt& p = g_projekt;
   Calc_Erddruck_Lastfaelle_Standsicherheit(&p, &p.Erddruck_Lastfaelle_Aussen, 0);
   Init_Fundament_Daten(&p, p.Grundbaunorm);
-  if (Run_Frame_Analysis(&p, 0, p.Grundbaunorm) == RAHMEN_OK) Write_External_Stability_List(&p, print_run);
+  const bool gelaufen = Run_Frame_Analysis(&p, 0, p.Grundbaunorm) == RAHMEN_OK;
+  if (gelaufen) Write_External_Stability_List(&p, print_run);
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Aussen);
+  return gelaufen;
+}
+
+// A member is designed or the deformations are calculated: the engine has
+// something to do.
+bool bauteile_bemessen() {
+  return (g_projekt.Bemessung_Bauteile & 3) != 0 || g_projekt.Verformungen_berechnen != 0;
+}
+
+// The internal stability, rebuilt only when its earth-pressure cases are
+// missing or the input changed: the check entries emptied, the subgrade
+// modulus from the settlement when so chosen, the engine run (with_engine,
+// or when the engine has something to do), then the characteristic earth
+// pressures of the design, which mark the input as taken. A failed engine
+// run answers false and leaves the cases empty, so that the next command
+// runs again; the run has said why.
+bool innere_vorbereiten(bool with_engine) {
+  WSM_Projekt& p = g_projekt;
+  if (p.Erddruck_Lastfaelle_Innen.n_erde > 0 && !Eingabe_Geaendert) return true;
+  Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Innen);
+  Reset_Bemessung_Eintraege(&p);
+  if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p) * 1000.0;
+  if ((with_engine || bauteile_bemessen()) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
+  Calc_Erddruck_Lastfaelle_Bemessung(&p, &p.Erddruck_Lastfaelle_Innen);
+  return true;
+}
+
+void innere_standsicherheit() {
+  if (innere_vorbereiten(false)) Write_Internal_Stability_List(&g_projekt, nullptr, 1);
+}
+
+void ergebnisvisualisierung() {
+  if (bauteile_bemessen() && innere_vorbereiten(false)) Start_Result_Viewer();
+}
+
+// Every list written without showing it, then the desktop's print program
+// with the project's base path, waited for. A failed calculation stops
+// before the print program, which would print the lists of an earlier run.
+void ergebnisse_drucken() {
+  WSM_Projekt& p = g_projekt;
+  Show_System_Listing(&p, 0);
+  if (!aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
+  Write_Internal_Stability_List(&p, nullptr, 0);
+  const std::string pfad = std::string(Exec_Dir) + "\\VASKORIN";
+  const char* argv[] = {pfad.c_str(), Projekt_Basisname, nullptr};
+  if (QMUSpawnv(0, pfad.c_str(), argv) < 0) {
+    Init_Message();
+    Fill_Message("Das Druckprogramm VASKORIN");
+    Fill_Message("kann nicht gestartet werden.");
+    Draw_Message();
+  }
 }
 
 void run_command(int id) {
@@ -195,9 +234,9 @@ void run_command(int id) {
     case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
     case CMD_AEUSSERE: aeussere_standsicherheit(0); break;
     case CMD_SYSTEM: Show_System_Listing(&g_projekt, 1); break;
-    case CMD_DRUCKEN:
-    case CMD_INNERE:
-    case CMD_VISUALISIERUNG: Show_Not_Available(command_name(id)); break;
+    case CMD_DRUCKEN: ergebnisse_drucken(); break;
+    case CMD_INNERE: innere_standsicherheit(); break;
+    case CMD_VISUALISIERUNG: ergebnisvisualisierung(); break;
     case CMD_ANHANG:
       NAD_Hook_Empty();
       Run_NAD_Selection();

@@ -70,18 +70,7 @@ void Faktorisierungen(FILE* list, WSM_Projekt* p) {
 void Einstellungen(FILE* list, WSM_Projekt* p) {
   Oli_Heading(list, 2, "Einstellungen für Nachweise der äußeren Standsicherheit");
   if (p->Grundbaunorm == 2) Print_Teilsicherheitsbeiwerte(list, -1, &p->Teilsicherheitsbeiwerte);
-  const double s = p->Faktor_F_aussen;
-  switch (p->Erddruckansatz_aussen) {
-    case 1: Oli_Text(list, "Berechnung mit aktivem Erddruck E\316\\a\316r"); break;
-    case 2: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,75 E\316\\a\316r + 0,25 E\316\\0\316r"); break;
-    case 3: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,5 E\316\\a\316r + 0,5 E\316\\0\316r"); break;
-    case 4: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,25 E\316\\a\316r + 0,75 E\316\\0\316r"); break;
-    case 5: Oli_Text(list, "Berechnung mit Erdruhedruck E\316\\0\316r"); break;
-    case 6:
-      Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck %.3lf E\316\\a\316r + %.3lf E\316\\0\316r", s, 1.0 - s);
-      break;
-    default: break;
-  }
+  Print_Earth_Pressure_Approach(list, p->Erddruckansatz_aussen, p->Faktor_F_aussen);
 }
 
 void Boeschungsbruch(FILE* list, WSM_Projekt* p) {

@@ -176,3 +176,17 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
     OLI_setYPositionCM(list, 1, 0.2);
   }
 }
+
+void Print_Earth_Pressure_Approach(FILE* list, int ansatz, double s) {
+  switch (ansatz) {
+    case 1: Oli_Text(list, "Berechnung mit aktivem Erddruck E\316\\a\316r"); break;
+    case 2: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,75 E\316\\a\316r + 0,25 E\316\\0\316r"); break;
+    case 3: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,5 E\316\\a\316r + 0,5 E\316\\0\316r"); break;
+    case 4: Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck 0,25 E\316\\a\316r + 0,75 E\316\\0\316r"); break;
+    case 5: Oli_Text(list, "Berechnung mit Erdruhedruck E\316\\0\316r"); break;
+    case 6:
+      Oli_Text(list, "Berechnung mit erhöhtem aktiven Erddruck %.3lf E\316\\a\316r + %.3lf E\316\\0\316r", s, 1.0 - s);
+      break;
+    default: break;
+  }
+}

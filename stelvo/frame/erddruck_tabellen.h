@@ -30,3 +30,8 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
 // signs; coefficients by side and case (the last earth-side case, the
 // superposition, has none).
 Erddruck_Tabelle Earth_Pressure_Rows(const WSM_Projekt* p, const Erddruck_Lastfaelle* set, bool erdseite, int fall);
+
+// The settings line that names an earth-pressure approach (1 active, 2 to 4
+// and 6 raised active pressure, 6 with the share of the active pressure, 5 at
+// rest); no line for any other value.
+void Print_Earth_Pressure_Approach(FILE* list, int ansatz, double share);

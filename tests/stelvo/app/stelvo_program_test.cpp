@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -222,11 +223,9 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   EXPECT_EQ(point.Umfang.Eintrag[1], 1);
 }
 
-TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndUnwiredCommandsChangeNothing) {
+TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndChangesNothing) {
   copy_example();
   std::string script;
-  for (int id : {15, 16, 11})
-    script += "button " + std::to_string(id) + "\nanswer ok \"noch nicht verfügbar\"\n";
   script += "button 6\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 10004\nclick 58 170\nbutton 9\n";  // cancelled
   script += "button 5\nsheet \"Belastung\"\nbutton 2\n";           // the loads sheet cancelled
   script += "click 335 195\nsheet \"Belastung\"\nbutton 2\n";      // a load in the picture
@@ -280,6 +279,99 @@ TEST_F(StelvoProgram, SystemPreviewShowsTheSystemListing) {
   EXPECT_NE(text.find("Systemplot Ma\341stab 1:40"), std::string::npos);  // CP850 sharp s
   EXPECT_NE(text.find("Beschreibung der Einwirkungsstruktur"), std::string::npos);
   EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// The frame-analysis engine and the visualiser of the program directory are
+// the stand-in of the run's tests, which logs every start; the print program
+// logs what it printed.
+class StelvoEngine : public StelvoProgram {
+ protected:
+  void SetUp() override {
+    StelvoProgram::SetUp();
+    prog_ = dir_ + "/prog";
+    std::system(("rm -rf '" + prog_ + "'").c_str());
+    ::mkdir(prog_.c_str(), 0755);
+    for (const auto& e : std::filesystem::directory_iterator(kSource + "/data/program")) {
+      const std::string n = e.path().filename().string();
+      ASSERT_EQ(::symlink(e.path().c_str(), (prog_ + "/" + n).c_str()), 0) << n;
+    }
+    const std::string fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
+    for (const char* n : {"RUN_ROFA", "KESTRAVO"}) ASSERT_EQ(::symlink(fake.c_str(), (prog_ + "/" + n).c_str()), 0);
+    env_["QMU_CUROB_PROGRAMPATH"] = prog_;
+    env_["FAKE_LOG"] = dir_ + "/engine.log";
+    env_["VASKORIN_LOG"] = dir_ + "/vaskorin.log";
+    for (const char* log : {"/engine.log", "/vaskorin.log"}) std::remove((dir_ + log).c_str());
+    for (const char* list : {"_sys.oli", "_ash.oli", "_ISH.OLI"}) std::remove((base_ + list).c_str());
+    copy_example();
+    const Read_Back example(inp());
+    ASSERT_NE(example->Bemessung_Bauteile & 3, 0);  // the engine has members to design
+  }
+  // The engine's log line of one start of the program `name`.
+  std::string Start(const char* name) const { return "2|" + prog_ + "\\" + name + "|" + base_; }
+  std::string Log(const char* name) const { return zktest::read_file(dir_ + "/" + name); }
+  bool Da(const char* suffix) const { return _access((base_ + suffix).c_str(), 0) == 0; }
+
+  std::string prog_;
+};
+
+size_t Count(const std::string& s, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+// "Berechnung innere Standsicherheit" runs the engine and shows the list;
+// the visualiser then starts without a second engine run, as nothing changed.
+TEST_F(StelvoEngine, InternalStabilityAndVisualisation) {
+  Outcome r = run(std::string("button 15\nkey Esc\nbutton 16\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string list = base_ + "_ISH.OLI";
+  EXPECT_NE(r.trace.find("oli-view " + list), std::string::npos) << r.trace;
+  const std::string log = Log("engine.log");
+  EXPECT_EQ(Count(log, Start("RUN_ROFA.EXE")), 1u) << log;
+  EXPECT_EQ(Count(log, Start("KESTRAVO.EXE")), 1u) << log;
+  EXPECT_LT(log.find("RUN_ROFA"), log.find("KESTRAVO"));
+  const std::string text = zktest::read_file(list);
+  EXPECT_NE(text.find("Innere Standsicherheit"), std::string::npos);
+  EXPECT_NE(text.find("#INCLUDE\n%PROJ%BEMS.OLI\n"), std::string::npos);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// A failing engine: its message, no list, no visualiser, and every further
+// click runs the engine again.
+TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
+  env_["FAKE_STATUS"] = "3";
+  const std::string message = "answer ok \"Status 3\"\n";
+  Outcome r = run("button 15\n" + message + "button 15\n" + message + "button 16\n" + message + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string log = Log("engine.log");
+  EXPECT_EQ(Count(log, Start("RUN_ROFA.EXE")), 3u) << log;
+  EXPECT_EQ(Count(log, "KESTRAVO"), 0u) << log;
+  EXPECT_FALSE(Da("_ISH.OLI"));
+  EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
+}
+
+// "Ergebnisse drucken" writes the three lists without showing any and then
+// starts the print program with the base path, which prints them.
+TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
+  Outcome r = run(std::string("button 11\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
+  EXPECT_EQ(Count(Log("engine.log"), Start("RUN_ROFA.EXE")), 1u);
+  EXPECT_EQ(Log("vaskorin.log"),
+            base_ + "\n" + base_ + "_sys.oli\n" + base_ + "_ash.oli\n" + base_ + "_ISH.OLI\n");
+  // The headings are numbered on from list to list.
+  EXPECT_NE(zktest::read_file(base_ + "_ISH.OLI").find("Innere Standsicherheit"), std::string::npos);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+
+  // A failing engine stops before the internal list and the print program.
+  std::remove((dir_ + "/vaskorin.log").c_str());
+  std::remove((base_ + "_ISH.OLI").c_str());
+  env_["FAKE_STATUS"] = "3";
+  r = run(std::string("button 11\nanswer ok \"Status 3\"\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_FALSE(Da("_ISH.OLI"));
+  EXPECT_EQ(_access((dir_ + "/vaskorin.log").c_str(), 0), -1);
 }
 
 // The design options from the main screen: "direkte Bemessung" on the page

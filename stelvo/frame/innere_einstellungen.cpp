@@ -1,0 +1,150 @@
+// Settings and design properties of the internal-stability list (see
+// innere_einstellungen.h).
+#include "stelvo/frame/innere_einstellungen.h"
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_druck.h"
+#include "stelvo/design/stbem_druck_optionen.h"
+#include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/frame/erddruck_tabellen.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/nad/nad_catalogue.h"
+
+namespace {
+
+bool Bit(int word, int bit) { return (word >> bit) & 1; }
+
+bool Bemessen(const WSM_Projekt* p) { return (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0; }
+
+// Whether a switch of the design options is on for the wall or the base slab.
+bool Ein(const WSM_Projekt* p, std::int32_t STBEM_DATA::*schalter) {
+  return (p->Stbem_Wand && p->Stbem_Wand->*schalter) || (p->Stbem_Sohlplatte && p->Stbem_Sohlplatte->*schalter);
+}
+
+// Codes 1 and 2 design by DIN 1045-1, 3 and 4 by Eurocode 2.
+bool Din1045_1(int code) { return code == 1 || code == 2; }
+bool Eurocode2(int code) { return code == 3 || code == 4; }
+
+const char* Auflager(int position) {
+  switch (position) {
+    case 1: return "am Anfang des vorderen Sporns";
+    case 3: return "am Ende des hinteren Sporns";
+    default: return "am Fuß der aufgehenden Wand";  // where the frame model puts it for any other value
+  }
+}
+
+void Rissnachweis(FILE* list, const WSM_Projekt* p) {
+  const int code = p->Stahlbetonnorm;
+  const bool ein = (Din1045_1(code) && Ein(p, &STBEM_DATA::d1_crack)) || (Eurocode2(code) && Ein(p, &STBEM_DATA::ec2_crack));
+  if (!ein) return;
+  Oli_Heading(list, 3, "Rissnachweis");
+  switch (p->Rissnachweis_Verfahren) {
+    case 1: Oli_Text(list, Din1045_1(code) ? "nach DIN 1045-1" : "nach DIN EN 1992-1-1"); break;
+    case 2: Oli_Text(list, "nach Heft 400"); break;
+    case 3: Oli_Text(list, "nach Noakowski"); break;
+    case 4: Oli_Text(list, "nach DIN (direkte Berechnung)"); break;
+    default: break;
+  }
+}
+
+void Bauteil(FILE* list, const char* ueberschrift, STBEM_DATA* record) {
+  Oli_Heading(list, 3, "%s", ueberschrift);
+  Print_Stbem_Reinforcement_Beam(list, STBEM_RECHTECK, record);
+  Print_Stbem_Reinforcement_Column(list, STBEM_RECHTECK, record);
+  Print_Stbem_Materials_DIN1045_1(list, record);
+  Print_Stbem_Materials_EC2(list, record);
+}
+
+// One check kind of a code: its heading, the kind printed, and the switch
+// that must be on for either member (null: printed always).
+struct Nachweis {
+  const char* ueberschrift;
+  int kind;
+  std::int32_t STBEM_DATA::*schalter;
+};
+
+const Nachweis kDin1045[] = {
+    {"Bemessung, Tragfähigkeit nach DIN 1045 7.88, 17.2/17.5", BM_DIN1045_BEMESSUNG, nullptr},
+    {"Rissnachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.6", BM_DIN1045_RISS, &STBEM_DATA::d88_crack},
+    {"DIN 1045 Schwingbreitennachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.8", BM_DIN1045_SCHWINGBREITE,
+     &STBEM_DATA::d88_fatigue},
+};
+// Kinds of DIN 1045-1; DIN-Fb 102 adds 30 to each.
+const Nachweis kDin1045_1[] = {
+    {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)", BM_DIN1045_1_BEMESSUNG, nullptr},
+    {"Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) ", BM_DIN1045_1_RISS, &STBEM_DATA::d1_crack},
+    {"Ermüdungsnachweis: Tragfähigkeit nach DIN 1045-1 (10.8)", BM_DIN1045_1_ERMUEDUNG, &STBEM_DATA::d1_fatigue},
+    {"Spannungsnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.1) ", BM_DIN1045_1_SPANNUNG, &STBEM_DATA::d1_stress},
+};
+// Kinds of DIN EN 1992-1-1; the second Eurocode 2 variant adds 50 to each.
+const Nachweis kEc2[] = {
+    {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)", BM_EC2_BEMESSUNG, nullptr},
+    {"Rissnachweis: Gebrauchsfähigkeit nach EC 2 (7.3) ", BM_EC2_RISS, &STBEM_DATA::ec2_crack},
+    {"Ermüdungsnachweis: Tragfähigkeit nach EC 2 (6.8) ", BM_EC2_ERMUEDUNG, &STBEM_DATA::ec2_fatigue},
+    {"Spannungsnachweis: Gebrauchsfähigkeit nach EC 2 (7.1) ", BM_EC2_SPANNUNG, &STBEM_DATA::ec2_stress},
+};
+
+template <std::size_t N>
+void Nachweisoptionen(FILE* list, WSM_Projekt* p, const Nachweis (&tabelle)[N], int kind_versatz) {
+  for (const Nachweis& n : tabelle) {
+    if (n.schalter && !Ein(p, n.schalter)) continue;
+    Oli_Heading(list, 3, "%s", n.ueberschrift);
+    Print_Stbem_Check_Options(list, 0, p->Stbem_Wand, n.kind + kind_versatz);
+  }
+}
+
+}  // namespace
+
+void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
+  if (!list) return;
+  OLI_setFlags(list, 640);
+  const int code = p->Stahlbetonnorm;
+  if (!Bemessen(p)) return;
+  if (code == 0 && !Ein(p, &STBEM_DATA::d88_crack)) return;
+
+  Oli_Heading(list, 2, "Einstellungen für Nachweise der inneren Standsicherheit");
+  Oli_Heading(list, 3, "Allgemeine Einstellungen");
+  if (code == 3) Oli_Text(list, "Bemessung nach NA-%s", Get_Active_NAD_Name());
+  Oli_Text(list, "Bettungsmodul der Sohle: %.1lf MN/m\316/3\316r", p->Bettungsmodul * 0.001);
+  Oli_Text(list, "Das Auflager zur Einleitung der Horizontalkräfte ist %s", Auflager(p->Lagerposition));
+  Print_Earth_Pressure_Approach(list, p->Erddruckansatz_innen, p->Faktor_F_innen);
+  const int regeln = p->Erddruck_Optionen;
+  if (Bit(regeln, 0)) Oli_Text(list, "Mit trapezförmiger Erddruckumlagerung nach DIN 4085:1987-02");
+  if (Bit(p->Passiv_Optionen, 0))
+    Oli_Text(list, "Reduzierter stützender Erddruck mit f\316\\Red\316r = %.3lf", p->f_red_Bemessung);
+  if (Bit(p->Berechnungsschalter, 0))
+    Oli_Text(list, "Berechnung mit Zugfederausschaltung");
+  else
+    Oli_Text(list, "\316bAchtung: Berechnung mit Zugfedern! Unbedingt kontrollieren, ob Zugkräfte in der Sohlfuge "
+                   "auftreten!\316r");
+
+  Oli_Heading(list, 3, "Überlagerungsregeln");
+  if (Bit(regeln, 2)) Oli_Text(list, "Alle erdseitigen Flächenlasten können nur gemeinsam wirken");
+  if (Bit(regeln, 3)) Oli_Text(list, "Alle erdseitigen Flächenlasten wirken ungünstig");
+  if (Bit(regeln, 5)) Oli_Text(list, "Alle Linienlasten können nur gemeinsam wirken");
+  if (Bit(regeln, 6)) Oli_Text(list, "Alle Linienlasten wirken ungünstig");
+  if (code == 0) return;
+  if (Bit(regeln, 4)) Oli_Text(list, "Alle Eigengewichtslasten wirken ungünstig");
+
+  Rissnachweis(list, p);
+  Oli_Heading(list, 3, "Schubbemessung");
+  if (p->Schub_Hebelarm == 1) Oli_Text(list, "z aus Biegebemessung");
+  if (p->Schub_Hebelarm == 2) Oli_Text(list, "z = 0,9 d (10.3.4 (2))");
+}
+
+void Print_Design_Properties(WSM_Projekt* p, FILE* list) {
+  const int code = p->Stahlbetonnorm;
+  Set_Stbem_Settings_For_Code(code);
+  Bauteil(list, "Bemessungseigenschaften Fundament", p->Stbem_Sohlplatte);
+  Bauteil(list, "Bemessungseigenschaften Wand", p->Stbem_Wand);
+  switch (code) {
+    case 0: Nachweisoptionen(list, p, kDin1045, 0); break;
+    case 1: Nachweisoptionen(list, p, kDin1045_1, 0); break;
+    case 2: Nachweisoptionen(list, p, kDin1045_1, BM_FB102_BEMESSUNG - BM_DIN1045_1_BEMESSUNG); break;
+    case 3: Nachweisoptionen(list, p, kEc2, 0); break;
+    case 4: Nachweisoptionen(list, p, kEc2, BM_EC2_4_BEMESSUNG - BM_EC2_BEMESSUNG); break;
+    default: break;  // a code without check options
+  }
+}

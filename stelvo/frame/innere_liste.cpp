@@ -1,0 +1,83 @@
+// The internal-stability list (see innere_liste.h).
+#include "stelvo/frame/innere_liste.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/runtime/paths.h"
+#include "platform/widgets/oli_layout.h"
+#include "platform/widgets/oli_view.h"
+#include "platform/window/message.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/frame/erddruck_figuren.h"
+#include "stelvo/frame/erddruck_tabellen.h"
+#include "stelvo/frame/faktorisierung.h"
+#include "stelvo/frame/innere_einstellungen.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+// Output-option bits of the internal stability.
+constexpr int ERDDRUCK = 1 << 5, GRAFIK = 1 << 6, TABELLE = 1 << 7, FAKTORISIERUNG = 1 << 8;
+constexpr int EINZELERGEBNISSE = 1 << 9, DETAILPUNKTE = 1 << 14;
+
+// The reinforced-concrete check kinds in the order of their protocols.
+const int kBemessungsarten[] = {1, 2, 3, 31, 32, 33, 34, 41, 42, 43, 44, 61, 62, 63, 64, 999};
+
+bool Bits(const WSM_Projekt* p, int bits) { return (p->Ausgabe_Ergebnisse & bits) == bits; }
+
+void Faktorisierungen(FILE* list, WSM_Projekt* p) {
+  Oli_Heading(list, 2, "Protokoll der Faktorisierungen der Lastfallkombinationen");
+  for (int code : kBemessungsarten) {
+    const Bemessung_Eintrag* art = Get_Bemessung_Eintrag(p, code);
+    if (art && art->anzahl > 0) Print_Factorisation_RC(list, art);
+  }
+}
+
+}  // namespace
+
+int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
+  if (!p) return 0;
+  Set_Figure_Placement(0);
+  const bool bemessen = (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0;
+  const bool eigene = list == nullptr;
+  const std::string name = std::string(Get_Project_Prefix()) + "_ISH.OLI";
+  if (eigene) {
+    list = rt::fopen(name.c_str(), "w+");
+    if (!list) {
+      char text[400];
+      std::snprintf(text, sizeof text, "Fehler! Druckdatei %s kann nicht angelegt werden", name.c_str());
+      PrintMessage(text);
+      return 1;
+    }
+    OLI_setLayout(list, 4115);
+  } else if (!bemessen) {
+    return 0;  // the caller's file is the caller's to close
+  }
+  if (show == 1) Oli_Init_Headings(3, 2, 1);
+  Oli_Heading(list, 1, "Innere Standsicherheit");
+
+  Erddruck_Lastfaelle* set = &p->Erddruck_Lastfaelle_Innen;
+  if (Bits(p, ERDDRUCK | GRAFIK)) {
+    Oli_Heading(list, 2, "Charakteristische Erddrucklasten für die Bemessung");
+    Draw_Earth_Pressure_Figures(list, p, set, 0);
+    std::fputs("#NEWPAGE\n", list);
+  }
+  if (Bits(p, ERDDRUCK | TABELLE)) Print_Earth_Pressure_Tables(list, p, set, 0);
+  if (Bits(p, FAKTORISIERUNG)) Faktorisierungen(list, p);
+  Print_Internal_Stability_Settings(list, p);
+  Print_Design_Properties(p, list);
+
+  if (bemessen) {
+    if (Bits(p, EINZELERGEBNISSE)) std::fputs("\n#INCLUDE\n%PROJ%_ERG.OLI\n", list);
+    std::fputs("\n#INCLUDE\n%PROJ%BEMS.OLI\n", list);
+    std::fputs("\n#INCLUDE\n%PROJ%_QTV.OLI\n", list);
+  }
+  if (Bits(p, DETAILPUNKTE)) std::fputs("#INCLUDE\n%PROJ%NWLB.OLI\n", list);
+  if (!eigene) return 0;
+  std::fclose(list);
+  if (show == 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  return 0;
+}

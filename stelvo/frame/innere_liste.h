@@ -1,0 +1,17 @@
+// The result list of the internal stability "<prefix>_ISH.OLI": the
+// characteristic earth pressures of the design, the factorisations of the
+// reinforced-concrete combinations, the settings and design properties of
+// the members, and the lists the frame-analysis engine and the visualiser
+// wrote, included by name.
+#pragma once
+
+#include <cstdio>
+
+struct WSM_Projekt;
+
+// list null: the list is created (a failure is reported in the status line
+// and answered with 1), written, closed and, with show 1, shown; show 1 also
+// restarts the heading numbering. A list file of the caller is written into
+// and stays open; when no member is designed and no deformations are
+// calculated nothing is written into it. Otherwise 0.
+int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show);

@@ -1,0 +1,438 @@
+// The internal-stability list of the example wall: what it writes under each
+// concrete code and output option, its settings and design properties, the
+// includes of the other programs' lists, the print run, a list file of the
+// caller and a list that cannot be created.
+#include "stelvo/frame/innere_liste.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window/message.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/innere_einstellungen.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/erddruck_innen.h"
+#include "stelvo/wall/lastfall_beitraege.h"
+#include "tests/stelvo/wall/beispielwand.h"
+#include "tests/support/annex_fixture.h"
+#include "tests/support/golden.h"
+#include "tests/support/headless_screen.h"
+
+namespace {
+
+constexpr int ERDDRUCK = 1 << 5, GRAFIK = 1 << 6, TABELLE = 1 << 7, FAKTOREN = 1 << 8;
+constexpr int ERGEBNISSE = 1 << 9, DETAILPUNKTE = 1 << 14;
+
+size_t Anzahl(const std::string& s, const std::string& was) {
+  size_t n = 0;
+  for (size_t at = s.find(was); at != std::string::npos; at = s.find(was, at + 1)) ++n;
+  return n;
+}
+bool Hat(const std::string& s, const std::string& was) { return s.find(was) != std::string::npos; }
+
+// Closing lines of text blocks that no "#SHOW..." line opened.
+int Nackte_Enden(const std::string& s) {
+  int n = 0;
+  bool offen = false;
+  for (size_t at = 0; at < s.size();) {
+    const size_t ende = s.find('\n', at);
+    const std::string zeile = s.substr(at, ende == std::string::npos ? std::string::npos : ende - at);
+    if (zeile.rfind("#SHOW", 0) == 0) offen = true;
+    if (zeile == "#END_OF_TEXT") {
+      if (!offen) ++n;
+      offen = false;
+    }
+    if (ende == std::string::npos) break;
+    at = ende + 1;
+  }
+  return n;
+}
+
+class InnereListe : public ::testing::Test {
+ protected:
+  WSM_Projekt* p = new WSM_Projekt;
+  std::string dir;
+
+  void SetUp() override {
+    zktest::use_annex_fixture();
+    Oli_Reset_Writer_State();
+    char vorlage[] = "/tmp/ish_listXXXXXX";
+    dir = ::mkdtemp(vorlage);
+  }
+  void Freigeben() {
+    Reset_Bemessung_Eintraege(p);
+    for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
+    Free_Fundament_Daten(&p->Fundament);
+    Free_Projekt(p);
+  }
+  void TearDown() override {
+    Freigeben();
+    delete p;
+    std::system(("rm -rf " + dir).c_str());
+  }
+
+  // The example wall under the concrete code with both members designed,
+  // the characteristic earth pressures of the design, and two combinations
+  // of the code's bending kind (the self weights, then with the first load
+  // on the terrain); the crack-width kind has none.
+  void Laden(int code) {
+    ASSERT_TRUE(beispielwand::Laden(p, 1, dir));
+    p->Stahlbetonnorm = code;
+    Bemessen(3);
+    Calc_Erddruck_Lastfaelle_Bemessung(p, &p->Erddruck_Lastfaelle_Innen);
+    const int biegung[] = {1, 31, 61, 41, 91};
+    const int art = biegung[code];
+    Reset_Bemessung_Eintraege(p);
+    if (art == 91) return;  // the second Eurocode 2 variant has no entry of its own
+    Create_Bemessung_Ergebnis(p, art, 2);
+    Create_Bemessung_Ergebnis(p, art + 1, 0);
+    for (int k = 0; k < 2; ++k) {
+      Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_EIGENGEWICHT_WAND, 1.35, nullptr, 1, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_EIGENGEWICHT_BODEN, 1.35, nullptr, 2, nullptr);
+      if (k == 1 && p->Anzahl_Flaechenlasten > 0)
+        Add_Lastfall_Bemessung_Lastkollektiv(art, p, 0, k, k + 1, LFA_LINIENLAST, 1.5, &p->Flaechenlasten[0], 101,
+                                             nullptr);
+    }
+  }
+  void Bemessen(int bauteile) {
+    p->Bemessung_Bauteile = bauteile;
+    Set_Stbem_Active(p->Stbem_Wand, bauteile & 1);
+    Set_Stbem_Active(p->Stbem_Sohlplatte, (bauteile >> 1) & 1);
+  }
+  std::string Name() const { return dir + "/WAND1_ISH.OLI"; }
+  std::string Liste() const { return zktest::read_file(Name()); }
+  std::string Schreiben(int show = 0) {
+    EXPECT_EQ(Write_Internal_Stability_List(p, nullptr, show), 0);
+    return Liste();
+  }
+  std::string Einstellungen() {
+    return zktest::capture([&](FILE* f) { Print_Internal_Stability_Settings(f, p); });
+  }
+  std::string Eigenschaften() {
+    return zktest::capture([&](FILE* f) { Print_Design_Properties(p, f); });
+  }
+};
+
+// The example wall under DIN 1045, DIN 1045-1 and DIN EN 1992-1-1, and under
+// DIN-Fb 102 as read from a project file, with every output but the figures.
+TEST_F(InnereListe, ExampleWallPerCode) {
+  for (int code : {0, 1, 3, 2}) {
+    SCOPED_TRACE(code);
+    Laden(code);
+    if (code == 2) {  // written with code 2 and read back
+      const std::string datei = dir + "/FB102_00.INP";
+      FILE* f = std::fopen(datei.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(Write_Projekt_INP(f, p), 0);
+      std::fclose(f);
+      WSM_Projekt gelesen{};
+      f = std::fopen(datei.c_str(), "rb");
+      ASSERT_EQ(Read_Projekt_INP(f, &gelesen), 0);
+      std::fclose(f);
+      EXPECT_EQ(gelesen.Stahlbetonnorm, 2);
+      std::swap(gelesen.Stbem_Wand, p->Stbem_Wand);
+      std::swap(gelesen.Stbem_Sohlplatte, p->Stbem_Sohlplatte);
+      Free_Projekt(&gelesen);
+    }
+    // DIN 1045 lists its settings only with a crack-width check.
+    p->Stbem_Wand->d88_crack = 1;
+    p->Ausgabe_Ergebnisse = ERDDRUCK | TABELLE | FAKTOREN | ERGEBNISSE | DETAILPUNKTE;
+    Oli_Init_Headings(3, 2, 1);
+    const std::string l = Schreiben();
+    const char* order[] = {"Innere Standsicherheit",
+                           "Erdseitige Erddrücke",
+                           "Protokoll der Faktorisierungen der Lastfallkombinationen",
+                           "Einstellungen für Nachweise der inneren Standsicherheit",
+                           "Bemessungseigenschaften Fundament",
+                           "Bemessungseigenschaften Wand",
+                           "#INCLUDE\n%PROJ%_ERG.OLI\n",
+                           "#INCLUDE\n%PROJ%BEMS.OLI\n",
+                           "#INCLUDE\n%PROJ%_QTV.OLI\n",
+                           "#INCLUDE\n%PROJ%NWLB.OLI\n"};
+    size_t at = 0;
+    for (const char* what : order) {
+      const size_t next = l.find(what, at);
+      ASSERT_NE(next, std::string::npos) << what;
+      at = next;
+    }
+    EXPECT_FALSE(Hat(l, "#NEWPAGE"));  // no figures
+    EXPECT_GOLDEN_IN("frame", "ish_code" + std::to_string(code) + ".oli", l);
+    Freigeben();
+  }
+}
+
+// The figures come with bits 5 and 6 and end with a new page; a kind without
+// combinations has no protocol.
+TEST_F(InnereListe, FiguresAndProtocolsByBits) {
+  Laden(3);
+  p->Ausgabe_Ergebnisse = ERDDRUCK | GRAFIK | FAKTOREN;
+  std::string l = Schreiben();
+  const size_t kopf = l.find("Charakteristische Erddrucklasten für die Bemessung");
+  ASSERT_NE(kopf, std::string::npos);
+  EXPECT_LT(kopf, l.find("#NEWPAGE\n"));
+  EXPECT_LT(l.find("#NEWPAGE\n"), l.find("Protokoll der Faktorisierungen"));
+  EXPECT_FALSE(Hat(l, "Erdseitige Erddrücke"));  // no tables
+  EXPECT_TRUE(Hat(l, "DIN EN 1992-1 Bemessung"));
+  EXPECT_FALSE(Hat(l, "DIN EN 1992-1 Rissnachweis"));
+  // Without bit 5 neither figures nor tables; without bit 8 no protocols.
+  p->Ausgabe_Ergebnisse = GRAFIK | TABELLE;
+  l = Schreiben();
+  EXPECT_FALSE(Hat(l, "Charakteristische Erddrucklasten"));
+  EXPECT_FALSE(Hat(l, "Erdseitige Erddrücke"));
+  EXPECT_FALSE(Hat(l, "Protokoll der Faktorisierungen"));
+}
+
+// The engine's lists are included only when it had something to do; bit 9
+// adds the results list, bit 14 the detail points in any case.
+TEST_F(InnereListe, IncludesFollowTheDesignAndTheBits) {
+  Laden(1);
+  struct Fall {
+    int bauteile, verformungen, bits;
+    bool erg, bems, nwlb;
+  };
+  const Fall faelle[] = {
+      {0, 0, ERGEBNISSE | DETAILPUNKTE, false, false, true},
+      {0, 1, ERGEBNISSE, true, true, false},
+      {1, 0, 0, false, true, false},
+      {2, 0, ERGEBNISSE, true, true, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.bauteile * 10 + f.verformungen);
+    Bemessen(f.bauteile);
+    p->Verformungen_berechnen = f.verformungen;
+    p->Ausgabe_Ergebnisse = f.bits;
+    const std::string l = Schreiben();
+    EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%_ERG.OLI\n"), f.erg);
+    EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%BEMS.OLI\n"), f.bems);
+    EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%_QTV.OLI\n"), f.bems);
+    EXPECT_EQ(Hat(l, "#INCLUDE\n%PROJ%NWLB.OLI\n"), f.nwlb);
+    // Nothing designed: no settings, but the design properties stay.
+    EXPECT_EQ(Hat(l, "Einstellungen für Nachweise"), f.bauteile != 0 || f.verformungen != 0);
+    EXPECT_TRUE(Hat(l, "Bemessungseigenschaften Wand"));
+  }
+}
+
+// The settings lines by the project's switches.
+TEST_F(InnereListe, SettingsFollowTheProject) {
+  Laden(1);
+  struct Fall {
+    const char* was;
+    std::function<void(WSM_Projekt*)> setzen;
+    std::vector<std::string> mit, ohne;
+  };
+  const std::string zug = "\316bAchtung: Berechnung mit Zugfedern! Unbedingt kontrollieren, ob Zugkräfte in der "
+                          "Sohlfuge auftreten!\316r";
+  const Fall faelle[] = {
+      {"defaults of the example",
+       [](WSM_Projekt*) {},
+       {"Allgemeine Einstellungen", "Bettungsmodul der Sohle: 7.5 MN/m\316/3\316r",
+        "Das Auflager zur Einleitung der Horizontalkräfte ist am Fuß der aufgehenden Wand", "Schubbemessung"},
+       {"Bemessung nach NA-"}},
+      {"support at the toe",
+       [](WSM_Projekt* q) { q->Lagerposition = 1; },
+       {"Das Auflager zur Einleitung der Horizontalkräfte ist am Anfang des vorderen Sporns"},
+       {"am Fuß der aufgehenden Wand"}},
+      {"support at the heel",
+       [](WSM_Projekt* q) { q->Lagerposition = 3; },
+       {"Das Auflager zur Einleitung der Horizontalkräfte ist am Ende des hinteren Sporns"},
+       {"am Fuß der aufgehenden Wand"}},
+      {"tension springs cut off",
+       [](WSM_Projekt* q) { q->Berechnungsschalter |= 1; },
+       {"Berechnung mit Zugfederausschaltung"},
+       {zug}},
+      {"tension springs kept",
+       [](WSM_Projekt* q) { q->Berechnungsschalter &= ~1; },
+       {zug},
+       {"Zugfederausschaltung"}},
+      {"approach with a share",
+       [](WSM_Projekt* q) { q->Erddruckansatz_innen = 6, q->Faktor_F_innen = 0.6; },
+       {"Berechnung mit erhöhtem aktiven Erddruck 0.600 E\316\\a\316r + 0.400 E\316\\0\316r"},
+       {}},
+      {"redistribution, reduced passive pressure, every rule",
+       [](WSM_Projekt* q) {
+         q->Erddruck_Optionen = 0x7D, q->Passiv_Optionen = 1, q->f_red_Bemessung = 0.5;
+       },
+       {"Mit trapezförmiger Erddruckumlagerung nach DIN 4085:1987-02",
+        "Reduzierter stützender Erddruck mit f\316\\Red\316r = 0.500",
+        "Alle erdseitigen Flächenlasten können nur gemeinsam wirken",
+        "Alle erdseitigen Flächenlasten wirken ungünstig", "Alle Linienlasten können nur gemeinsam wirken",
+        "Alle Linienlasten wirken ungünstig", "Alle Eigengewichtslasten wirken ungünstig"},
+       {}},
+      {"no rule",
+       [](WSM_Projekt* q) { q->Erddruck_Optionen = 0, q->Passiv_Optionen = 0; },
+       {"Überlagerungsregeln"},
+       {"wirken", "Umlagerung", "Reduzierter"}},
+      {"lever arm 0.9 d",
+       [](WSM_Projekt* q) { q->Schub_Hebelarm = 2; },
+       {"z = 0,9 d (10.3.4 (2))"},
+       {"z aus Biegebemessung"}},
+      {"DIN 1045: the rules end the section",
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 0, q->Stbem_Sohlplatte->d88_crack = 1, q->Erddruck_Optionen = 0x10; },
+       {"Überlagerungsregeln"},
+       {"Eigengewichtslasten", "Rissnachweis", "Schubbemessung"}},
+      {"DIN EN 1992-1-1 names its annex",
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 3; },
+       {"Bemessung nach NA-Deutschland"},
+       {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    WSM_Projekt vorher = *p;
+    f.setzen(p);
+    const std::string s = Einstellungen();
+    EXPECT_TRUE(Hat(s, "#ZFLAGS 0x280"));
+    for (const std::string& t : f.mit) EXPECT_TRUE(Hat(s, t)) << t << "\n" << s;
+    for (const std::string& t : f.ohne) EXPECT_FALSE(Hat(s, t)) << t << "\n" << s;
+    *p = vorher;
+    p->Stbem_Sohlplatte->d88_crack = 0;
+  }
+}
+
+// The settings are left out without a designed member and under DIN 1045
+// without a crack-width check; the crack section follows the code's family.
+TEST_F(InnereListe, SettingsAndCrackSectionByCodeAndMembers) {
+  Laden(1);
+  struct Fall {
+    int code, bauteile, d88, d1, ec2, methode;
+    const char* riss;  // null: no section at all; "": no crack section
+  };
+  const Fall faelle[] = {
+      {0, 3, 0, 1, 1, 1, nullptr},
+      {0, 0, 1, 1, 1, 1, nullptr},
+      {0, 3, 1, 1, 1, 1, ""},
+      {1, 1, 0, 1, 0, 1, "nach DIN 1045-1"},
+      {1, 3, 0, 1, 0, 2, "nach Heft 400"},
+      {2, 2, 0, 1, 0, 3, "nach Noakowski"},
+      {1, 3, 0, 0, 1, 1, ""},
+      {3, 1, 0, 0, 1, 1, "nach DIN EN 1992-1-1"},
+      {3, 3, 0, 0, 1, 4, "nach DIN (direkte Berechnung)"},
+      {3, 3, 0, 1, 0, 1, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "code " << f.code << " members " << f.bauteile << " method " << f.methode);
+    p->Stahlbetonnorm = f.code;
+    Bemessen(f.bauteile);
+    p->Verformungen_berechnen = 0;
+    p->Rissnachweis_Verfahren = f.methode;
+    for (STBEM_DATA* r : {p->Stbem_Wand, p->Stbem_Sohlplatte}) r->d88_crack = r->d1_crack = r->ec2_crack = 0;
+    // The switches of the base slab only, designed or not.
+    p->Stbem_Sohlplatte->d88_crack = f.d88, p->Stbem_Sohlplatte->d1_crack = f.d1;
+    p->Stbem_Sohlplatte->ec2_crack = f.ec2;
+    const std::string s = Einstellungen();
+    if (!f.riss) {
+      EXPECT_EQ(s, "#ZFLAGS 0x280\n");
+      continue;
+    }
+    EXPECT_TRUE(Hat(s, "Einstellungen für Nachweise der inneren Standsicherheit"));
+    EXPECT_EQ(Hat(s, "Rissnachweis"), *f.riss != 0) << s;
+    EXPECT_TRUE(Hat(s, f.riss)) << s;
+  }
+}
+
+// Design properties: the material table of the project's code only,
+// whatever the design-option sheet last set, and the options of each
+// switched-on check kind under its heading, with tables also for DIN-Fb 102
+// and the second Eurocode 2 variant.
+TEST_F(InnereListe, DesignPropertiesByCode) {
+  Laden(1);
+  struct Fall {
+    int code;
+    const char* material;  // the one material table printed ("": none)
+    std::vector<std::string> ueberschriften;
+  };
+  const Fall faelle[] = {
+      {0, "", {"Bemessung, Tragfähigkeit nach DIN 1045 7.88, 17.2/17.5",
+               "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.6"}},
+      {1, "Abminderungsbeiwert", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
+                                  "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
+      {2, "Abminderungsbeiwert", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
+                                  "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
+      {3, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
+                        "Rissnachweis: Gebrauchsfähigkeit nach EC 2 (7.3) "}},
+      {4, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
+                        "Rissnachweis: Gebrauchsfähigkeit nach EC 2 (7.3) "}},
+      {5, "Rohdichte", {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.code);
+    p->Stahlbetonnorm = f.code;
+    // Only the crack-width checks are on, and only for the wall.
+    for (STBEM_DATA* r : {p->Stbem_Wand, p->Stbem_Sohlplatte})
+      r->d88_crack = r->d88_fatigue = r->d1_crack = r->d1_fatigue = r->d1_stress = 0,
+      r->ec2_crack = r->ec2_fatigue = r->ec2_stress = 0;
+    p->Stbem_Wand->d88_crack = p->Stbem_Wand->d1_crack = p->Stbem_Wand->ec2_crack = 1;
+    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);  // as the carrying of options between codes leaves it
+    const std::string s = Eigenschaften();
+    EXPECT_LT(s.find("Bemessungseigenschaften Fundament"), s.find("Bemessungseigenschaften Wand"));
+    // Two members, each with its two reinforcement tables and its material table.
+    const size_t materialien = Anzahl(s, "Materialdaten des Betons");
+    EXPECT_EQ(materialien, *f.material ? 2u : 0u);
+    if (*f.material) {
+      EXPECT_EQ(Anzahl(s, f.material), 2u);
+    }
+    for (const std::string& u : f.ueberschriften) EXPECT_TRUE(Hat(s, u)) << u;
+    EXPECT_FALSE(Hat(s, "Ermüdungsnachweis"));
+    EXPECT_FALSE(Hat(s, "Spannungsnachweis"));
+    EXPECT_FALSE(Hat(s, "Schwingbreitennachweis"));
+    // Every table is opened and closed; no table is only a closing line.
+    EXPECT_EQ(Nackte_Enden(s), 0);
+    EXPECT_EQ(Anzahl(s, "#SHOWTABLE"), 4u + (*f.material ? 2u : 0u) + f.ueberschriften.size());
+  }
+}
+
+// The print run continues the heading numbers; the interactive run starts
+// them anew and shows the list.
+TEST_F(InnereListe, PrintRunAndInteractiveRun) {
+  Laden(3);
+  p->Ausgabe_Ergebnisse = 0;
+  Oli_Init_Headings(3, 2, 1);
+  zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Systemausgabe"); });
+  zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Äußere Standsicherheit"); });
+  EXPECT_TRUE(Hat(Schreiben(0), "3. Innere Standsicherheit"));
+
+  zktest::open_headless_screen();
+  const std::string png = zktest::screenshot_path("frame-screens", "internal_stability_list.png");
+  zktest::load_script("screenshot \"" + png + "\"\nkey Esc\n");
+  const std::string l = Schreiben(1);
+  EXPECT_TRUE(Hat(l, "1. Innere Standsicherheit"));
+  EXPECT_GT(zktest::dark_pixels(png), 1000u);
+  zktest::close_headless_screen();
+}
+
+// A list file of the caller is written into and left open; with nothing to
+// design it stays untouched.
+TEST_F(InnereListe, ACallersFileStaysOpen) {
+  Laden(1);
+  p->Ausgabe_Ergebnisse = 0;
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Write_Internal_Stability_List(p, f, 0), 0);
+  EXPECT_GT(std::ftell(f), 0L);
+  Bemessen(0);
+  const long vorher = std::ftell(f);
+  EXPECT_EQ(Write_Internal_Stability_List(p, f, 0), 0);
+  EXPECT_EQ(std::ftell(f), vorher);
+  EXPECT_EQ(std::fputs("weiter\n", f) >= 0, true);  // still open
+  EXPECT_EQ(std::fclose(f), 0);
+  EXPECT_NE(::access(Name().c_str(), 0), 0);
+}
+
+TEST_F(InnereListe, AListThatCannotBeCreated) {
+  Laden(1);
+  zktest::open_headless_screen();
+  Set_Project_Prefix((dir + "/fehlt/WAND1").c_str());
+  EXPECT_EQ(Write_Internal_Stability_List(p, nullptr, 1), 1);
+  EXPECT_EQ(zw::status_line(), "Fehler! Druckdatei " + dir + "/fehlt/WAND1_ISH.OLI kann nicht angelegt werden");
+  zktest::close_headless_screen();
+}
+
+}  // namespace
