@@ -6,8 +6,6 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/runtime/paths.h"
-#include "platform/window/message.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/boden/tsb_liste.h"
 #include "stelvo/core/output.h"
@@ -15,6 +13,7 @@
 #include "stelvo/frame/erddruck_figuren.h"
 #include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/frame/faktorisierung.h"
+#include "stelvo/frame/listen_datei.h"
 #include "stelvo/frame/schnittkraft_tabelle.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
@@ -112,14 +111,9 @@ void Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
 int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   if (!p) return 0;
   Set_Figure_Placement(0);
-  const std::string name = std::string(Get_Project_Prefix()) + "_ash.oli";
-  FILE* list = rt::fopen(name.c_str(), "w+");
-  if (!list) {
-    char text[400];
-    std::snprintf(text, sizeof text, "Fehler! Druckdatei %s kann nicht angelegt werden", name.c_str());
-    PrintMessage(text);
-    return 0;
-  }
+  std::string name;
+  FILE* list = Create_Result_List("_ash.oli", &name);
+  if (!list) return 0;
   OLI_setLayout(list, 4115);
   if (mode != 1) Oli_Init_Headings(3, 2, 1);
   Oli_Heading(list, 1, "Äußere Standsicherheit");

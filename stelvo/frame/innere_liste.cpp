@@ -4,16 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/runtime/paths.h"
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/message.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/erddruck_figuren.h"
 #include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/frame/faktorisierung.h"
 #include "stelvo/frame/innere_einstellungen.h"
+#include "stelvo/frame/listen_datei.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
@@ -43,15 +42,10 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   Set_Figure_Placement(0);
   const bool bemessen = (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0;
   const bool eigene = list == nullptr;
-  const std::string name = std::string(Get_Project_Prefix()) + "_ISH.OLI";
+  std::string name;
   if (eigene) {
-    list = rt::fopen(name.c_str(), "w+");
-    if (!list) {
-      char text[400];
-      std::snprintf(text, sizeof text, "Fehler! Druckdatei %s kann nicht angelegt werden", name.c_str());
-      PrintMessage(text);
-      return 1;
-    }
+    list = Create_Result_List("_ISH.OLI", &name);
+    if (!list) return 1;
     OLI_setLayout(list, 4115);
   } else if (!bemessen) {
     return 0;  // the caller's file is the caller's to close

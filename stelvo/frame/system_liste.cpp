@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
-#include "platform/runtime/paths.h"
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/message.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/output.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/eingabe_liste.h"
+#include "stelvo/frame/listen_datei.h"
 #include "stelvo/frame/wall_outline.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -409,14 +408,9 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
 }
 
 int Show_System_Listing(const WSM_Projekt* p, int zeigen) {
-  const std::string name = std::string(Get_Project_Prefix()) + "_sys.oli";
-  FILE* f = rt::fopen(name.c_str(), "w+");
-  if (!f) {
-    char text[600];
-    std::snprintf(text, sizeof text, "Fehler! Druckdatei %s kann nicht angelegt werden", name.c_str());
-    PrintMessage(text);
-    return 1;
-  }
+  std::string name;
+  FILE* f = Create_Result_List("_sys.oli", &name);
+  if (!f) return 1;
   Oli_Graf_Set_Extended(1);
   Set_Boden_Schraffur_Wechsel(1);
   std::fprintf(f, "\n#CONTENTS\n");

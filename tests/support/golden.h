@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -72,6 +73,17 @@ inline std::string visible(const std::string& s) {
     }
   }
   return out;
+}
+
+// The first of the texts that does not stand in s after the ones before it;
+// empty when all stand there in their order.
+inline std::string first_out_of_order(const std::string& s, std::initializer_list<const char*> texts) {
+  size_t at = 0;
+  for (const char* text : texts) {
+    at = s.find(text, at);
+    if (at == std::string::npos) return text;
+  }
+  return "";
 }
 
 // Where tests write what a person may look at (screenshots, lists).

@@ -148,22 +148,13 @@ TEST_F(InnereListe, ExampleWallPerCode) {
     p->Ausgabe_Ergebnisse = ERDDRUCK | TABELLE | FAKTOREN | ERGEBNISSE | DETAILPUNKTE;
     Oli_Init_Headings(3, 2, 1);
     const std::string l = Schreiben();
-    const char* order[] = {"Innere Standsicherheit",
-                           "Erdseitige Erddrücke",
-                           "Protokoll der Faktorisierungen der Lastfallkombinationen",
-                           "Einstellungen für Nachweise der inneren Standsicherheit",
-                           "Bemessungseigenschaften Fundament",
-                           "Bemessungseigenschaften Wand",
-                           "#INCLUDE\n%PROJ%_ERG.OLI\n",
-                           "#INCLUDE\n%PROJ%BEMS.OLI\n",
-                           "#INCLUDE\n%PROJ%_QTV.OLI\n",
-                           "#INCLUDE\n%PROJ%NWLB.OLI\n"};
-    size_t at = 0;
-    for (const char* what : order) {
-      const size_t next = l.find(what, at);
-      ASSERT_NE(next, std::string::npos) << what;
-      at = next;
-    }
+    EXPECT_EQ(zktest::first_out_of_order(l, {"Innere Standsicherheit", "Erdseitige Erddrücke",
+                                              "Protokoll der Faktorisierungen der Lastfallkombinationen",
+                                              "Einstellungen für Nachweise der inneren Standsicherheit",
+                                              "Bemessungseigenschaften Fundament", "Bemessungseigenschaften Wand",
+                                              "#INCLUDE\n%PROJ%_ERG.OLI\n", "#INCLUDE\n%PROJ%BEMS.OLI\n",
+                                              "#INCLUDE\n%PROJ%_QTV.OLI\n", "#INCLUDE\n%PROJ%NWLB.OLI\n"}),
+              "");
     EXPECT_FALSE(Hat(l, "#NEWPAGE"));  // no figures
     EXPECT_GOLDEN_IN("frame", "ish_code" + std::to_string(code) + ".oli", l);
     Freigeben();
