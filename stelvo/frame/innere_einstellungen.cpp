@@ -11,6 +11,7 @@
 #include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nad/nad_catalogue.h"
+#include "stelvo/nad/nad_ec2_print.h"
 
 namespace {
 
@@ -132,6 +133,10 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
   Oli_Heading(list, 3, "Schubbemessung");
   if (p->Schub_Hebelarm == 1) Oli_Text(list, "z aus Biegebemessung");
   if (p->Schub_Hebelarm == 2) Oli_Text(list, "z = 0,9 d (10.3.4 (2))");
+  if (code == 3 && Bit(p->Ausgabe_Allgemein, 1)) {
+    Oli_Text(list, "   \n");
+    Print_NAD_EC2_Parameters(list);
+  }
 }
 
 void Print_Design_Properties(WSM_Projekt* p, FILE* list) {

@@ -1,6 +1,7 @@
 // The sections of the internal-stability list that describe how the members
 // were designed: the settings of the internal stability (support, subgrade,
-// earth pressure, superposition rules, crack and shear methods, the annex)
+// earth pressure, superposition rules, crack and shear methods, the annex
+// and, when the output options ask for them, its concrete parameters)
 // and the design properties of base slab and wall with the options of each
 // check kind that is switched on.
 #pragma once

@@ -29,6 +29,9 @@
 
 namespace {
 
+// The heading of the concrete parameters of the national annex.
+const char* const kAnhang = "Ausgewählte Bemessungsparameter des nationalen Anhangs";
+
 constexpr int ERDDRUCK = 1 << 5, GRAFIK = 1 << 6, TABELLE = 1 << 7, FAKTOREN = 1 << 8;
 constexpr int ERGEBNISSE = 1 << 9, DETAILPUNKTE = 1 << 14;
 
@@ -143,8 +146,10 @@ TEST_F(InnereListe, ExampleWallPerCode) {
       std::swap(gelesen.Stbem_Sohlplatte, p->Stbem_Sohlplatte);
       Free_Projekt(&gelesen);
     }
-    // DIN 1045 lists its settings only with a crack-width check.
+    // DIN 1045 lists its settings only with a crack-width check; the
+    // parameters of the annex are asked for (printed under DIN EN 1992-1-1).
     p->Stbem_Wand->d88_crack = 1;
+    p->Ausgabe_Allgemein |= 2;
     p->Ausgabe_Ergebnisse = ERDDRUCK | TABELLE | FAKTOREN | ERGEBNISSE | DETAILPUNKTE;
     Oli_Init_Headings(3, 2, 1);
     const std::string l = Schreiben();
@@ -271,9 +276,17 @@ TEST_F(InnereListe, SettingsFollowTheProject) {
        {"Überlagerungsregeln"},
        {"Eigengewichtslasten", "Rissnachweis", "Schubbemessung"}},
       {"DIN EN 1992-1-1 names its annex",
-       [](WSM_Projekt* q) { q->Stahlbetonnorm = 3; },
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 3, q->Ausgabe_Allgemein = 0; },
        {"Bemessung nach NA-Deutschland"},
+       {kAnhang}},
+      {"DIN EN 1992-1-1 with the annex parameters",
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 3, q->Ausgabe_Allgemein = 2; },
+       {"z aus Biegebemessung\n#END_OF_TEXT\n", kAnhang, "DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland"},
        {}},
+      {"the annex parameters only under DIN EN 1992-1-1",
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 4, q->Ausgabe_Allgemein = 2; },
+       {"Schubbemessung"},
+       {kAnhang}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.was);
