@@ -73,9 +73,7 @@ class InnereListe : public ::testing::Test {
   }
   void Freigeben() {
     Reset_Bemessung_Eintraege(p);
-    for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
-    Free_Fundament_Daten(&p->Fundament);
-    Free_Projekt(p);
+    beispielwand::Freigeben(p);
   }
   void TearDown() override {
     Freigeben();

@@ -13,6 +13,7 @@
 
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/boden/fundament_daten.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
@@ -92,6 +93,15 @@ inline bool Laden(WSM_Projekt* p, int norm, const std::string& dir) {
     }
   }
   return true;
+}
+
+// Releases what Laden and the checks of every code hold, the project's
+// arrays included.
+inline void Freigeben(WSM_Projekt* p) {
+  for (const auto& typen : REIHENFOLGE)
+    for (int typ : typen) Free_Nachweis_Ergebnis(p, typ);
+  Free_Fundament_Daten(&p->Fundament);
+  Free_Projekt(p);
 }
 
 }  // namespace beispielwand
