@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "platform/widgets/line_reader.h"
+#include "platform/widgets/oli_contour.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/xyplot.h"
 
@@ -291,13 +293,13 @@ class Reader {
           if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
         }
       } else if (kw == "LIBMASK") {
-        if (i < L.size() && !is_directive(L[i])) ++i;  // the page mask is not drawn
+        if (i < L.size() && !is_directive(L[i])) mask(trim(L[i++]));
       } else if (kw == "SHOWXYPLOT") {
         xyplot(L, i);
-      } else if (kw == "LOADNODES" || kw == "SHOWCON") {
-        // Contour plots are not drawn: a line says so.
-        while (i < L.size() && !(is_directive(L[i]) && L[i] != "#END_OF_TEXT")) ++i;
-        if (kw == "SHOWCON") doc_.blocks.push_back(notice("[Höhenlinienbild]"));
+      } else if (kw == "LOADNODES") {
+        load_nodes(L, i);
+      } else if (kw == "SHOWCON") {
+        contour(L, i);
       } else if (kw == "END_OF_TEXT") {
         // a stray end line
       } else {
@@ -633,6 +635,99 @@ class Reader {
     }
   }
 
+  // The page mask: its graphics are drawn under every page. A mask names no
+  // mask of its own.
+  void mask(const std::string& name) {
+    if (name.empty() || mask_depth_ > 0 || doc_.mask) return;
+    std::string path = resolve_placeholders(name, prefix_);
+    auto m = std::make_shared<Document>();
+    m->path = path;
+    Reader r(*m, prefix_);
+    r.mask_depth_ = mask_depth_ + 1;
+    r.read_file(path, name, 0);
+    if (!m->readable) {
+      doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + name + "]"));
+      return;
+    }
+    doc_.mask = std::move(m);
+  }
+
+  // The nodes of the next contour plot: their count, then one line each.
+  void load_nodes(const Lines& L, size_t& i) {
+    nodes_.clear();
+    std::vector<long long> n;
+    std::vector<double> v;
+    if (i >= L.size() || is_directive(L[i]) || !ints(L[i], n) || n.size() != 1 || n[0] < 0 ||
+        static_cast<size_t>(n[0]) > L.size() - i - 1) {
+      doc_.blocks.push_back(notice("[Fehlerhafte Knotenliste übergangen]"));
+      while (i < L.size() && !is_directive(L[i])) ++i;
+      return;
+    }
+    ++i;
+    for (long long k = 0; k < n[0]; ++k, ++i) {
+      if (is_directive(L[i]) || !numbers(L[i], v) || v.size() != 2) {
+        nodes_.clear();
+        doc_.blocks.push_back(notice("[Fehlerhafte Knotenliste übergangen]"));
+        while (i < L.size() && !is_directive(L[i])) ++i;
+        return;
+      }
+      nodes_.emplace_back(v[0], v[1]);
+    }
+  }
+
+  // A contour plot over the nodes read last: two lines of zeros, the scale
+  // number, the window, the value range, the cells up to a line " 0", the
+  // line records up to a line " 0" and a closing " 0".
+  void contour(const Lines& L, size_t& i) {
+    auto bad = [&] {
+      doc_.blocks.push_back(notice("[Fehlerhaftes Höhenlinienbild übergangen]"));
+      while (i < L.size() && !is_directive(L[i])) ++i;
+    };
+    std::vector<double> v;
+    auto next = [&](size_t count) {
+      if (i >= L.size() || is_directive(L[i]) || !numbers(L[i], v) || v.size() != count) return false;
+      ++i;
+      return true;
+    };
+    ContourPlot plot;
+    plot.nodes = nodes_;
+    if (!next(3) || !next(3) || !next(1) || !next(4)) return bad();
+    plot.x_first = v[0];
+    plot.x_last = v[1];
+    plot.y_last = v[2];
+    plot.y_first = v[3];
+    if (!next(2)) return bad();
+    plot.smallest = v[0];
+    plot.largest = v[1];
+    for (;;) {
+      if (i >= L.size() || is_directive(L[i]) || !numbers(L[i], v) || v.empty()) return bad();
+      ++i;
+      if (v.size() == 1 && v[0] == 0) break;
+      if (v.size() != 9 || v[0] != 4) return bad();
+      ContourPlot::Cell c;
+      for (int k = 0; k < 4; ++k) {
+        c.node[k] = v[1 + 2 * k] >= 0 && v[1 + 2 * k] < 1e9 ? static_cast<int>(v[1 + 2 * k]) : -1;
+        c.value[k] = v[2 + 2 * k];
+      }
+      plot.cells.push_back(c);
+    }
+    for (;;) {
+      if (i >= L.size() || is_directive(L[i]) || !numbers(L[i], v) || v.empty()) return bad();
+      ++i;
+      if (v.size() == 1 && v[0] == 0) break;
+      if (v.size() < 5) return bad();
+      GrRecord r;
+      r.code = static_cast<int>(v[0]);
+      r.v.assign(v.begin() + 1, v.begin() + 5);
+      plot.lines.push_back(std::move(r));
+    }
+    if (i < L.size() && !is_directive(L[i]) && numbers(L[i], v) && v.size() == 1 && v[0] == 0) ++i;
+    Block b;
+    b.kind = BlockKind::Graphic;
+    b.graphic = contour_graphic(plot);
+    doc_.blocks.push_back(std::move(b));
+  }
+
   // Line graphics: the block is read by the widget library's plot reader and
   // each diagram becomes a graphic of its own: a frame, the zero line, the
   // value range at the left, one polyline a curve (each in its own colour).
@@ -746,6 +841,8 @@ class Reader {
   std::vector<std::string> stack_;
   size_t lines_read_ = 0;
   size_t bytes_read_ = 0;
+  int mask_depth_ = 0;
+  std::vector<std::pair<double, double>> nodes_;  // of the next contour plot
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/widgets/fill_patterns.h"
+#include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -350,11 +351,10 @@ struct ClipBox {
   double x0, y0, x1, y1;
 };
 
-ClipBox clip_box(int margin) {
-  int x0, y0, x1, y1;
-  pxQVwp(&x0, &y0, &x1, &y1);
-  return ClipBox{static_cast<double>(x0 - margin), static_cast<double>(y0 - margin), static_cast<double>(x1 + margin),
-                 static_cast<double>(y1 + margin)};
+ClipBox clip_box(const Canvas& c, double margin) {
+  double x0, y0, x1, y1;
+  c.bounds(&x0, &y0, &x1, &y1);
+  return ClipBox{x0 - margin, y0 - margin, x1 + margin, y1 + margin};
 }
 
 // Cuts a line to the box (Liang-Barsky); false when nothing of it is inside.
@@ -423,8 +423,8 @@ std::vector<std::pair<double, double>> clip_polygon(const ClipBox& b, std::vecto
 
 class GraphicPainter {
  public:
-  GraphicPainter(const Graphic& g, int x, int y, int w, int h, double px_per_cm)
-      : g_(g), x_(x), y_(y), w_(w), h_(h), ppcm_(px_per_cm) {
+  GraphicPainter(Canvas& canvas, const Graphic& g, double x, double y, double w, double h, double px_per_cm)
+      : c_(canvas), g_(g), x_(x), y_(y), w_(w), h_(h), ppcm_(px_per_cm) {
     pen_.colour = BLACK_CI;
     ppu_ = std::fabs(g.x1 - g.x0) > 1e-12 ? w / std::fabs(g.x1 - g.x0) : 1;
   }
@@ -432,15 +432,13 @@ class GraphicPainter {
   void draw() {
     if (!g_.window_ok) return;
     draw_records(g_.records, 0, 0);
-    pxSLn(0);
-    pxSFA(0);
   }
 
  private:
-  // Block units to pixels: x0 at the left edge, y1 at the upper edge.
-  static int clampi(double v) { return static_cast<int>(std::lround(std::clamp(v, -30000.0, 30000.0))); }
-  int cX(double x) const { return clampi(fx(x)); }
-  int cY(double y) const { return clampi(fy(y)); }
+  // Block units to canvas units: x0 at the left edge, y1 at the upper edge.
+  static double clampd(double v) { return std::clamp(v, -30000.0, 30000.0); }
+  double cX(double x) const { return clampd(fx(x)); }
+  double cY(double y) const { return clampd(fy(y)); }
 
   double fx(double x) const { return x_ + (x - g_.x0) / (g_.x1 - g_.x0) * w_; }
   double fy(double y) const { return y_ + (g_.y1 - y) / (g_.y1 - g_.y0) * h_; }
@@ -448,83 +446,65 @@ class GraphicPainter {
   // A line in block units, cut to what can show.
   void line(double ux0, double uy0, double ux1, double uy1) {
     double x0 = fx(ux0), y0 = fy(uy0), x1 = fx(ux1), y1 = fy(uy1);
-    if (!clip_line(clip_box(pen_.width + 2), x0, y0, x1, y1)) return;
-    pxFgc(pen_.colour);
-    pxSLn(pen_.style);
-    int a = clampi(x0), b = clampi(y0), c = clampi(x1), d = clampi(y1);
-    if (pen_.width > 1)
-      pxTkLn(a, b, c, d, pen_.width);
-    else
-      pxLine(a, b, c, d);
+    if (!clip_line(clip_box(c_, pen_.width + 2), x0, y0, x1, y1)) return;
+    c_.colour(pen_.colour);
+    c_.line(x0, y0, x1, y1, pen_.width, pen_.style);
   }
 
   // A filled polygon in block units, cut to what can show.
   void polygon(const std::vector<std::pair<double, double>>& units) {
-    std::vector<std::pair<double, double>> px;
-    px.reserve(units.size());
-    for (const auto& u : units) px.emplace_back(fx(u.first), fy(u.second));
-    px = clip_polygon(clip_box(2), std::move(px));
-    if (px.size() < 3 || !fill_on()) return;
-    std::vector<int> xs, ys;
-    for (const auto& p : px) {
-      xs.push_back(clampi(p.first));
-      ys.push_back(clampi(p.second));
-    }
-    pxFill(static_cast<int>(xs.size()), xs.data(), ys.data());
+    std::vector<std::pair<double, double>> pts;
+    pts.reserve(units.size());
+    for (const auto& u : units) pts.emplace_back(fx(u.first), fy(u.second));
+    pts = clip_polygon(clip_box(c_, 2), std::move(pts));
+    CanvasFill f;
+    if (pts.size() < 3 || !fill_of(f)) return;
+    c_.polygon(pts, f);
   }
 
-  // Sets up the fill of records 18 and 24; false when nothing is filled.
-  bool fill_on() {
+  // The fill of records 18 and 24; false when nothing is filled.
+  bool fill_of(CanvasFill& f) const {
     if (pen_.fill < 0) return false;
-    pxSFA(0);
     if (pen_.fill == 0) {
-      pxFgc(WHITE_CI);
+      f.kind = CanvasFill::White;
     } else if (pen_.fill == kColourFill && pen_.fill_colour >= 0) {
-      pxFgc(pen_.fill_colour);
+      f.kind = CanvasFill::Colour;
+      f.colour = pen_.fill_colour;
     } else {
-      static unsigned short rows[16];
-      fill_pattern_tile(pen_.fill, rows);
-      pxFgc(BLACK_CI);
-      pxSUFA(rows);
+      f.kind = CanvasFill::Pattern;
+      fill_pattern_tile(pen_.fill, f.rows);
     }
     return true;
   }
 
-  int text_font() const {
-    double px = pen_.text_units > 0 ? pen_.text_units * ppu_ : 0.25 * ppcm_;
-    int h = 0, w = 0;
-    int f = Nearest_RFont(static_cast<int>(std::lround(px)), &h, &w);
-    return f < 0 ? 2 : f;
-  }
+  double text_height() const { return pen_.text_units > 0 ? pen_.text_units * ppu_ : 0.25 * ppcm_; }
 
   // A text at a point or in a box; a turned text (records 3 and 10 after a
   // record 14 with an angle) is drawn as vector text in its direction.
-  void text_at(int x, int y, const std::string& raw, int align, bool boxed, int x1, int y1, double angle = 0) {
+  void text_at(double x, double y, const std::string& raw, int align, bool boxed, double x1, double y1,
+               double angle = 0) {
     std::string t = plain_text(raw);
     if (t.empty()) return;
+    c_.colour(pen_.colour);
     if (std::fabs(angle) > 1e-6 && std::isfinite(angle)) {
-      double px = pen_.text_units > 0 ? pen_.text_units * ppu_ : 0.25 * ppcm_;
-      pxFgc(pen_.colour);
-      pxChH(std::clamp(px, 4.0, 200.0));
-      pxExpF(1.0);
-      pxSpac(0.0);
-      pxOrnt(angle * 3.14159265358979323846 / 180.0, 0.0);
+      const double turn = angle * 3.14159265358979323846 / 180.0;
       if (boxed)
-        pxGBTt(std::min(x, x1), std::min(y, y1), std::max(x, x1), std::max(y, y1), t.c_str(), -1, align);
+        c_.turned_box_text(x, y, x1, y1, t.c_str(), text_height(), turn, align);
       else
-        pxGTxt(x, y, t.c_str(), -1);
-      pxOrnt(0.0, 0.0);
+        c_.turned_text(x, y, t.c_str(), text_height(), turn);
       return;
     }
-    int keep = Current_RFont();
-    Set_RFont(text_font());
-    pxFgc(pen_.colour);
-    pxSTxB(0);
+    int f = c_.nearest_font(text_height());
+    c_.font(f < 0 ? 2 : f);
     if (boxed)
-      pxBTxt(std::min(x, x1), std::min(y, y1), std::max(x, x1), std::max(y, y1), t.c_str(), -1, align);
+      c_.box_text(x, y, x1, y1, t.c_str(), align);
     else
-      pxText(x, y, t.c_str(), -1);
-    Set_RFont(keep);
+      c_.text(x, y, t.c_str(), -1);
+  }
+
+  void mark_box(double x, double y, double s) {
+    c_.colour(pen_.colour);
+    c_.frame(x - s, y - s, x + s, y + s);
   }
 
   void draw_records(const std::vector<GrRecord>& recs, double dx, double dy) {
@@ -566,11 +546,10 @@ class GraphicPainter {
         case 18: {
           if (n < 1) break;
           long long k = std::clamp<long long>(static_cast<long long>(v[0]), 0, static_cast<long long>((n - 1) / 2));
-          if (k < 2) break;
+          if (k < 3) break;
           std::vector<std::pair<double, double>> corners;
           for (long long c = 0; c < k; ++c) corners.emplace_back(v[1 + 2 * c] + dx, v[2 + 2 * c] + dy);
-          if (k >= 3) polygon(corners);
-          pxSFA(0);
+          polygon(corners);
           break;
         }
         case 20:
@@ -581,23 +560,19 @@ class GraphicPainter {
           break;
         case 24:
           if (n >= 4) {
-            ClipBox cb = clip_box(2);
-            auto cx = [&](double x) { return clampi(std::clamp(fx(x), cb.x0, cb.x1)); };
-            auto cy = [&](double y) { return clampi(std::clamp(fy(y), cb.y0, cb.y1)); };
-            int a = cx(v[0] + dx), b = cy(v[1] + dy), c = cx(v[2] + dx), d = cy(v[3] + dy);
-            if (fill_on()) pxRect(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
+            ClipBox cb = clip_box(c_, 2);
+            auto cx = [&](double x) { return std::clamp(fx(x), cb.x0, cb.x1); };
+            auto cy = [&](double y) { return std::clamp(fy(y), cb.y0, cb.y1); };
+            CanvasFill f;
+            if (fill_of(f)) c_.rect(cx(v[0] + dx), cy(v[1] + dy), cx(v[2] + dx), cy(v[3] + dy), f);
           }
-          pxSFA(0);
           break;
         case 27:
           if (n >= 2) {
-            if (r.symbol_found) {
+            if (r.symbol_found)
               draw_records(r.symbol, dx + v[0], dy + v[1]);
-            } else {
-              int x = cX(v[0] + dx), y = cY(v[1] + dy), s = std::max(3, static_cast<int>(0.1 * ppcm_));
-              pxFgc(pen_.colour);
-              pxFrame(x - s, y - s, x + s, y + s);
-            }
+            else
+              mark_box(cX(v[0] + dx), cY(v[1] + dy), std::max(3.0, 0.1 * ppcm_));
           }
           break;
         case 30:
@@ -611,19 +586,18 @@ class GraphicPainter {
           break;
         case 34:
           if (n >= 2) {
-            int x = cX(v[0] + dx), y = cY(v[1] + dy), s = std::max(3, static_cast<int>(0.15 * ppcm_));
-            pxFgc(pen_.colour);
-            pxFrame(x - s, y - s, x + s, y + s);
+            double x = cX(v[0] + dx), y = cY(v[1] + dy), s = std::max(3.0, 0.15 * ppcm_);
+            mark_box(x, y, s);
             if (r.text.find("Okay") != std::string::npos) {
-              pxLine(x - s, y - s, x + s, y + s);
-              pxLine(x - s, y + s, x + s, y - s);
+              c_.line(x - s, y - s, x + s, y + s, 1, 0);
+              c_.line(x - s, y + s, x + s, y - s, 1, 0);
             }
           }
           break;
         case 35:
           if (n >= 3) {
-            pxFgc(pen_.colour);
-            pxCirc(cX(v[0] + dx), cY(v[1] + dy), std::clamp(static_cast<int>(v[2] * ppu_ / 2), 3, 40));
+            c_.colour(pen_.colour);
+            c_.circle(cX(v[0] + dx), cY(v[1] + dy), std::clamp(v[2] * ppu_ / 2, 3.0, 40.0));
           }
           break;
         case 38:
@@ -669,26 +643,25 @@ class GraphicPainter {
     return Nearest_RGB_Color(c(v[0]), c(v[1]), c(v[2]));
   }
 
+  Canvas& c_;
   const Graphic& g_;
-  int x_, y_, w_, h_;
+  double x_, y_, w_, h_;
   double ppcm_, ppu_;
   Pen pen_;
   std::vector<Pen> stack_;
 };
 
-void draw_text_item(const Item& it, int x, int y, double ppcm) {
+void draw_text_item(Canvas& cv, const Item& it, double x, double y, double ppcm) {
   FontInfo f = font_info(it.font, it.fixed);
-  int lh = std::max(1, static_cast<int>(std::lround(f.height_cm * ppcm)));
-  int base = y + lh * 3 / 4;
+  double lh = std::max(1.0, std::round(f.height_cm * ppcm));
+  double base = y + std::floor(lh * 3 / 4);
   bool rule = false;
   auto runs = runs_of(it.text, &rule);
-  int keep = Current_RFont();
-  pxFgc(BLACK_CI);
-  pxSTxB(0);
-  int wpx = static_cast<int>(it.w_cm * ppcm);
-  int vx0, vy0, vx1, vy1;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  double wpx = it.w_cm * ppcm;
+  double vx0, vy0, vx1, vy1;
+  cv.bounds(&vx0, &vy0, &vx1, &vy1);
   if (y > vy1 || y + lh < vy0) return;  // the line cannot show
+  cv.colour(BLACK_CI);
   auto font_of = [&](const Run& r) {
     if (r.sub || r.sup) return 0x1002;
     return r.bold ? (f.pixel_font | 0x10000) : f.pixel_font;
@@ -701,32 +674,32 @@ void draw_text_item(const Item& it, int x, int y, double ppcm) {
         col = next_tab(col, it.tabs_cm);
         continue;
       }
-      Set_RFont(r.sub || r.sup ? 2 : (r.bold ? 0x10000 : 0));
-      int dy = r.sub ? 3 : r.sup ? -4 : 0;
+      cv.font(r.sub || r.sup ? 2 : (r.bold ? 0x10000 : 0));
+      double dy = r.sub ? 3 : r.sup ? -4 : 0;
       for (char c : r.text) {
-        int cx = x + static_cast<int>(std::lround(static_cast<double>(col) * cpx));
+        double cx = x + std::round(static_cast<double>(col) * cpx);
         if (cx > vx1) break;  // the rest of the line lies beyond the view
-        if (c != ' ') pxText(cx, base + dy, &c, 1);
+        if (c != ' ') cv.text(cx, base + dy, &c, 1);
         ++col;
       }
-      if (r.under) pxLine(x, base + 2, x + static_cast<int>(static_cast<double>(col) * cpx), base + 2);
+      if (r.under) cv.line(x, base + 2, x + std::round(static_cast<double>(col) * cpx), base + 2, 1, 0);
     }
   } else {
-    int cx = x;
+    double cx = x;
     if (it.centred) {
-      int total = 0;
+      double total = 0;
       for (const auto& r : runs) {
-        Set_RFont(font_of(r));
-        total += r.tab ? 0 : pxTextWidth(r.text.c_str(), static_cast<int>(r.text.size()));
+        cv.font(font_of(r));
+        total += r.tab ? 0 : cv.text_width(r.text.c_str(), static_cast<int>(r.text.size()));
       }
-      cx = x + std::max(0, (wpx - total) / 2);
+      cx = x + std::max(0.0, std::floor((wpx - total) / 2));
     }
     for (const auto& r : runs) {
       if (cx > vx1) break;  // the rest of the line lies beyond the view
       if (r.tab) {
-        int next = cx + 8;
+        double next = cx + 8;
         for (double t : it.tabs_cm) {
-          int tx = x + static_cast<int>(t * ppcm);
+          double tx = x + std::floor(t * ppcm);
           if (tx > cx) {
             next = tx;
             break;
@@ -735,16 +708,15 @@ void draw_text_item(const Item& it, int x, int y, double ppcm) {
         cx = next;
         continue;
       }
-      Set_RFont(font_of(r));
-      int dy = r.sub ? 3 : r.sup ? -5 : 0;
-      int w = pxTextWidth(r.text.c_str(), static_cast<int>(r.text.size()));
-      pxText(cx, base + dy, r.text.c_str(), static_cast<int>(r.text.size()));
-      if (r.under) pxLine(cx, base + 2, cx + w, base + 2);
+      cv.font(font_of(r));
+      double dy = r.sub ? 3 : r.sup ? -5 : 0;
+      double w = cv.text_width(r.text.c_str(), static_cast<int>(r.text.size()));
+      cv.text(cx, base + dy, r.text.c_str(), static_cast<int>(r.text.size()));
+      if (r.under) cv.line(cx, base + 2, cx + w, base + 2, 1, 0);
       cx += w;
     }
   }
-  if (rule) pxLine(x, y + lh - 1, x + wpx, y + lh - 1);
-  Set_RFont(keep);
+  if (rule) cv.line(x, y + lh - 1, x + wpx, y + lh - 1, 1, 0);
 }
 
 }  // namespace
@@ -807,27 +779,35 @@ std::string render_text(const Document& doc, const Layout& lay) {
   return out;
 }
 
-void draw_page(const Document& doc, const Page& page, int x, int y, double ppcm) {
-  int ax = x + static_cast<int>(kLeftCm * ppcm), ay = y + static_cast<int>(kTopCm * ppcm);
+void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, double y, double ppcm) {
+  if (doc.mask) {
+    // The mask's graphics span the whole sheet.
+    const double w = kPageWidthCm * ppcm, h = kPageHeightCm * ppcm;
+    for (const auto& b : doc.mask->blocks)
+      if (b.kind == BlockKind::Graphic) GraphicPainter(canvas, b.graphic, x, y, w, h, ppcm).draw();
+  }
+  double ax = x + kLeftCm * ppcm, ay = y + kTopCm * ppcm;
   for (const auto& it : page.items) {
-    int px = ax + static_cast<int>(std::lround(it.x_cm * ppcm));
-    int py = ay + static_cast<int>(std::lround(it.y_cm * ppcm));
-    int w = static_cast<int>(std::lround(it.w_cm * ppcm)), h = static_cast<int>(std::lround(it.h_cm * ppcm));
+    double px = ax + std::round(it.x_cm * ppcm);
+    double py = ay + std::round(it.y_cm * ppcm);
+    double w = std::round(it.w_cm * ppcm), h = std::round(it.h_cm * ppcm);
     switch (it.kind) {
-      case ItemKind::Text: draw_text_item(it, px, py, ppcm); break;
+      case ItemKind::Text: draw_text_item(canvas, it, px, py, ppcm); break;
       case ItemKind::Rule:
-        pxFgc(BLACK_CI);
-        pxSLn(0);
-        pxLine(px, py, px + w, py);
+        canvas.colour(BLACK_CI);
+        canvas.line(px, py, px + w, py, 1, 0);
         break;
       case ItemKind::Graphic:
-        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0) {
-          GraphicPainter gp(doc.blocks[it.block].graphic, px, py, w, h, ppcm);
-          gp.draw();
-        }
+        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0)
+          GraphicPainter(canvas, doc.blocks[it.block].graphic, px, py, w, h, ppcm).draw();
         break;
     }
   }
+}
+
+void draw_page(const Document& doc, const Page& page, int x, int y, double ppcm) {
+  ScreenCanvas canvas;
+  draw_page(canvas, doc, page, x, y, ppcm);
 }
 
 }  // namespace oliview

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "platform/runtime/crt.h"
+#include "platform/runtime/paths.h"
+#include "platform/widgets/oli_pdf.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/screen.h"
 
 namespace oliview {
@@ -63,31 +66,35 @@ void button(const Box& b, const std::string& text) {
   Set_RFont(keep);
 }
 
-// Writes the text rendering into a new file of the run's temp directory.
-int print_document(const Document& doc, const Layout& lay, const std::string& file) {
-  std::string out = rt::make_temp_file(rt::run_temp_dir(), "oli-print-", ".txt");
-  if (out.empty()) {
-    zw::trace("oli-print", file + " -> (keine Druckdatei)");
-    return -1;
-  }
-  std::string text = render_text(doc, lay);
-  FILE* f = std::fopen(out.c_str(), "wb");
-  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    std::remove(out.c_str());
-    zw::trace("oli-print", file + " -> (nicht geschrieben)");
+// Prints the list as PDF beside the project: "<prefix>_<list name>.pdf", in
+// the folder when the prefix names one, beside the list without a prefix.
+int print_document(const Document& doc, const Layout& lay, const std::string& file, const std::string& prefix) {
+  const std::string stem = rt::stem_of(file);
+  std::string out;
+  if (prefix.empty())
+    out = rt::join(rt::dir_of(file), stem + ".pdf");
+  else if (rt::dir_exists(prefix.c_str()))
+    out = rt::join(prefix, stem + ".pdf");
+  else
+    out = prefix + "_" + stem + ".pdf";
+  std::string why;
+  PrintList list{stem, &doc, &lay};
+  if (!print_pdf({list}, nullptr, out, &why)) {
+    zw::trace("oli-print", file + " -> (nicht gedruckt: " + why + ")");
+    PrintMessage(("Drucken nicht möglich: " + why).c_str());
     return -1;
   }
   g_last_print = out;
   zw::trace("oli-print", file + " -> " + out);
+  PrintMessage(("Gedruckt: " + out).c_str());
   return 0;
 }
 
 // The viewer sheet: the pages one below the other, scrolled in the content area.
 class Viewer {
  public:
-  Viewer(const Document& doc, const Layout& lay, const std::string& file) : doc_(doc), lay_(lay), file_(file) {
+  Viewer(const Document& doc, const Layout& lay, const std::string& file, const std::string& prefix)
+      : doc_(doc), lay_(lay), file_(file), prefix_(prefix) {
     sheet_ = Box{4, 4, NPIXEL_X - 5, NPIXEL_Y - 5};
     content_ = Box{sheet_.x0 + 4, sheet_.y0 + kTitleH + 4, sheet_.x1 - 4 - kBarW, sheet_.y1 - kBottomH};
     bar_ = Box{content_.x1 + 1, content_.y0, content_.x1 + kBarW, content_.y1};
@@ -130,7 +137,7 @@ class Viewer {
         if (close_.contains(m.x, m.y) || end_.contains(m.x, m.y)) {
           done = true;
         } else if (print_.contains(m.x, m.y)) {
-          print_document(doc_, lay_, file_);
+          print_document(doc_, lay_, file_, prefix_);
         } else if (bar_.contains(m.x, m.y)) {
           redraw = bar_click(m.y);
         }
@@ -244,7 +251,7 @@ class Viewer {
 
   const Document& doc_;
   const Layout& lay_;
-  std::string file_;
+  std::string file_, prefix_;
   Box sheet_{}, content_{}, bar_{}, close_{}, print_{}, end_{};
   double ppcm_ = 38;
   int page_h_ = 0, step_ = 16, scroll_ = 0;
@@ -264,7 +271,7 @@ int Quick_OLI_View(const char* prefix, const char* file) {
   oliview::Layout lay = oliview::layout(doc);
   zw::trace("oli-view", name + " (" + std::to_string(lay.pages.size()) + " Seiten)");
   if (NPIXEL_X > 200 && NPIXEL_Y > 200) {
-    oliview::Viewer v(doc, lay, name);
+    oliview::Viewer v(doc, lay, name, prefix ? prefix : "");
     v.run();
   }
   zw::trace("oli-view-close", name);
@@ -279,5 +286,5 @@ int Quick_OLI_Print(const char* prefix, const char* file) {
     return -1;
   }
   oliview::Layout lay = oliview::layout(doc);
-  return oliview::print_document(doc, lay, name);
+  return oliview::print_document(doc, lay, name, prefix ? prefix : "");
 }

@@ -10,11 +10,14 @@
 //        "oli-view FILE (N Seiten)" when it opens and "oli-view-close FILE"
 //        when it ends. 0 when the file was read, -1 when it could not be read
 //        (its pages then say so).
-//   Quick_OLI_Print (prefix, file)  prints the list: a print here is the plain
-//        text rendering of the pages (one "--- Seite N ---" line before each
-//        page) written to a new file "oli-print-*.txt" in the run's temp
-//        directory; the trace gets "oli-print FILE -> PRINT-FILE". 0 on
-//        success, -1 when the list could not be read or the print not written.
+//   Quick_OLI_Print (prefix, file)  prints the list as a PDF (oli_pdf.h)
+//        beside the project: "<prefix>_<list name>.pdf" (the list name is the
+//        file's name without folder and suffix; inside the folder when the
+//        prefix names a folder, beside the list without a prefix). An older
+//        print is replaced only by a complete one. The status line and the
+//        trace ("oli-print FILE -> PDF") name the file, or why nothing was
+//        printed. 0 on success, -1 when the list could not be read or the
+//        print not written. The viewer's "Drucken" prints the same way.
 //
 // Placeholders at the start of include lines and symbol names, between single
 // percent signs: PROJ the prefix given to the call (the project's base path,
@@ -25,7 +28,10 @@
 //
 // Line graphics ("#SHOWXYPLOT") are read by the plot reader of xyplot.h and
 // shown as one framed diagram a graphic, a polyline a curve; contour plots
-// ("#SHOWCON") are a line that names them; a "#LIBMASK" page mask is not drawn.
+// ("#LOADNODES", "#SHOWCON") become graphics with coloured value bands
+// (oli_contour.h). A page mask ("#LIBMASK" and the name of a list file, the
+// first mask of a list holds) is drawn under every page: the graphics of the
+// mask list, each window stretched over the whole sheet (21 x 29.7 cm).
 //
 // Includes and symbol files are read only when they are regular files (a
 // FIFO or a device would block the viewer); a symbol name stays inside the
@@ -40,6 +46,7 @@
 // on the page that says so. Graphics are cut to the view before they are drawn.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,6 +101,7 @@ struct Document {
   std::vector<std::string> files;      // every file read, the list file first
   std::vector<std::string> contents;   // "#CONTENTS" entries
   std::vector<int> set_flags;          // "#SETFLAGS" words in file order
+  std::shared_ptr<const Document> mask;  // "#LIBMASK": drawn under every page
 };
 
 // Replaces a placeholder at the start of a name (see above); other names are
@@ -155,6 +163,9 @@ std::string render_text(const Document& doc, const Layout& lay);
 // Draws one page with its top left corner at (x, y), px_per_cm pixels to the
 // centimetre, into the current viewport of the framebuffer.
 void draw_page(const Document& doc, const Page& page, int x, int y, double px_per_cm);
+// The same on any canvas (the page mask first, then the page's items).
+class Canvas;
+void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, double y, double px_per_cm);
 
 // The file the last print was written to ("" before the first).
 const std::string& last_print_file();

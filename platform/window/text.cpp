@@ -35,21 +35,6 @@ void put(int x, int y, unsigned rgb, unsigned a) {
   }
 }
 
-// The anchor point in a box; for text turned by 90 degrees the text's own
-// directions are turned too.
-void box_anchor(int align, bool turned, int x1, int y1, int x2, int y2, double& x, double& y) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  int h = align & 7, v = align & 0x38;
-  if (!turned) {
-    x = h == 2 ? (x1 + x2) / 2.0 : h == 4 ? x2 : x1;
-    y = v == 16 ? (y1 + y2) / 2.0 : v == 32 ? y1 : y2;
-  } else {
-    y = h == 2 ? (y1 + y2) / 2.0 : h == 4 ? y1 : y2;
-    x = v == 16 ? (x1 + x2) / 2.0 : v == 32 ? x1 : x2;
-  }
-}
-
 FontChoice vector_font() {
   FontChoice c;
   c.face = 0;
@@ -75,6 +60,21 @@ void draw_raster(double x, double y, double ax, double ay, double angle, const T
 
 // Anchor of the text relative to its left end on the base line, by the
 // alignment code (horizontal bits 1/2/4, vertical 8/16/32).
+// The anchor point in a box; for text turned by 90 degrees the text's own
+// directions are turned too.
+void box_anchor(int align, bool turned, double x1, double y1, double x2, double y2, double& x, double& y) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  int h = align & 7, v = align & 0x38;
+  if (!turned) {
+    x = h == 2 ? (x1 + x2) / 2.0 : h == 4 ? x2 : x1;
+    y = v == 16 ? (y1 + y2) / 2.0 : v == 32 ? y1 : y2;
+  } else {
+    y = h == 2 ? (y1 + y2) / 2.0 : h == 4 ? y1 : y2;
+    x = v == 16 ? (x1 + x2) / 2.0 : v == 32 ? x1 : x2;
+  }
+}
+
 void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay) {
   int h = align & 7, v = align & 0x38;
   ax = h == 2 ? width / 2.0 : h == 4 ? width : 0;

@@ -36,6 +36,14 @@ void font_metrics(const FontChoice& font, int& ascent, int& descent);
 // Anchor of the text relative to its left end on the base line, by the
 // alignment code (horizontal bits 1/2/4, vertical 8/16/32).
 void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay);
+// The anchor point in a box by the alignment code; for text turned by 90
+// degrees the text's own directions are turned too.
+void box_anchor(int align, bool turned, double x1, double y1, double x2, double y2, double& x, double& y);
+
+// The face and size of a raster font number (font.h), and the font file of a
+// face: what a printout needs to draw the same text as vector glyphs.
+FontChoice font_choice(int number);
+const char* font_file(int face);
 
 // Colour of the shadow styles (-1: the library default).
 int shadow_colour(bool light);

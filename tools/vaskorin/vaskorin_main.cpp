@@ -1,12 +1,17 @@
-// Vaskorin: the desktop's print program (stand-in).
+// Vaskorin: the desktop's print program.
 //
 // "Ergebnisse drucken" starts it with the project's base path after writing
-// the result lists. It prints the lists of that project that exist and, for
-// the callers' tests, appends the base path and what it printed to a log.
+// the result lists. It prints the lists of that project into one report PDF,
+// "BASEPATH_Bericht.pdf": a title page naming each list with its first page
+// (or that it is missing), then the system listing, the external and the
+// internal stability, pages numbered through, one bookmark per list with the
+// lists' own bookmarks below.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/paths.h"
+#include "platform/widgets/oli_pdf.h"
 #include "tools/common/tool_common.h"
 
 using tool::Env;
@@ -16,13 +21,35 @@ namespace {
 
 void Help() {
   Say(stdout,
-      "Vaskorin BASEPATH  -  print program of the desktop (stand-in)\n"
+      "Vaskorin BASEPATH  -  print program of the desktop\n"
       "\n"
-      "Prints the result lists of the project BASEPATH that exist:\n"
-      "  BASEPATH_sys.oli, BASEPATH_ash.oli, BASEPATH_ISH.OLI\n"
+      "Prints the result lists of the project BASEPATH that exist,\n"
+      "  BASEPATH_sys.oli, BASEPATH_ash.oli, BASEPATH_ISH.OLI,\n"
+      "into one report BASEPATH_Bericht.pdf.\n"
       "  VASKORIN_LOG  appends \"BASEPATH\" and one line per printed list\n"
-      "Exit code 0 after printing, 2 without a base path or when the log\n"
-      "cannot be written.\n");
+      "Exit code 0 after printing; 2 without a base path, when the report or\n"
+      "the log cannot be written; 3 when the project has none of the lists.\n");
+}
+
+struct Report_List {
+  const char* suffix;
+  const char* title;
+};
+
+// The lists in the order of the report.
+const Report_List kLists[] = {
+    {"_sys.oli", "Systemliste"},
+    {"_ash.oli", "Äußere Standsicherheit"},
+    {"_ISH.OLI", "Innere Standsicherheit"},
+};
+
+bool Append_Log(const std::string& text) {
+  const char* log = Env("VASKORIN_LOG");
+  if (!log) return true;
+  FILE* f = rt::fopen(log, "ab");
+  if (!f) return false;
+  const bool ok = std::fputs(text.c_str(), f) >= 0;
+  return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace
@@ -37,20 +64,45 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string base = argv[1];
+  std::vector<oliview::Document> docs;
+  std::vector<oliview::Layout> layouts;
+  std::vector<std::string> titles, missing;
+  docs.reserve(3);
+  layouts.reserve(3);
+  for (const Report_List& l : kLists) {
+    const std::string path = base + l.suffix;
+    if (!rt::file_exists(path.c_str())) {
+      missing.push_back(std::string(l.title) + ": nicht vorhanden (" + rt::base_of(path) + ")");
+      continue;
+    }
+    docs.push_back(oliview::read_list(path, base));
+    layouts.push_back(oliview::layout(docs.back()));
+    titles.push_back(l.title);
+  }
+  if (docs.empty()) {
+    Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", base.c_str());
+    return 3;
+  }
+  std::vector<oliview::PrintList> lists;
+  for (size_t k = 0; k < docs.size(); ++k) lists.push_back({titles[k], &docs[k], &layouts[k]});
+  oliview::TitlePage title;
+  title.title = "Bericht " + rt::base_of(base);
+  const std::vector<int> firsts = oliview::first_pages(lists, true);
+  for (size_t k = 0; k < lists.size(); ++k)
+    title.lines.push_back(titles[k] + ", Seite " + std::to_string(firsts[k]));
+  for (const auto& m : missing) title.lines.push_back(m);
+
+  const std::string report = base + "_Bericht.pdf";
+  std::string why;
+  if (!oliview::print_pdf(lists, &title, report, &why)) {
+    Say(stderr, "Vaskorin: Bericht nicht geschrieben: %s\n", why.c_str());
+    return 2;
+  }
   std::string printed = base + "\n";
-  for (const char* suffix : {"_sys.oli", "_ash.oli", "_ISH.OLI"}) {
-    const std::string list = base + suffix;
-    FILE* f = rt::fopen(list.c_str(), "rb");
-    if (!f) continue;
-    std::fclose(f);
-    Say(stdout, "gedruckt: %s\n", list.c_str());
-    printed += list + "\n";
+  for (const auto& d : docs) {
+    Say(stdout, "gedruckt: %s\n", d.path.c_str());
+    printed += d.path + "\n";
   }
-  if (const char* log = Env("VASKORIN_LOG")) {
-    FILE* f = rt::fopen(log, "ab");
-    if (!f) return 2;
-    const bool ok = std::fputs(printed.c_str(), f) >= 0;
-    if (std::fclose(f) != 0 || !ok) return 2;
-  }
-  return 0;
+  Say(stdout, "Bericht: %s\n", report.c_str());
+  return Append_Log(printed) ? 0 : 2;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -585,20 +586,28 @@ TEST_F(OliScreen, HostileListIsShownAndClosed) {
   EXPECT_TRUE(has_trace("oli-view " + fixture("nicht-da.oli") + " (1 Seiten)"));
 }
 
-TEST_F(OliScreen, PrintWritesTheTextRenderingAndTracesIt) {
-  ASSERT_EQ(Quick_OLI_Print(prefix().c_str(), fixture("main.oli").c_str()), 0);
-  std::string out = last_print_file();
-  ASSERT_FALSE(out.empty());
-  EXPECT_EQ(slurp(out), slurp(fixture("main.txt")));
-  EXPECT_TRUE(has_trace("oli-print " + fixture("main.oli") + " -> " + out));
-  std::string before = out;
-  EXPECT_EQ(Quick_OLI_Print("", fixture("nicht-da.oli").c_str()), -1);
-  EXPECT_EQ(last_print_file(), before);
-  // the "Drucken" button of the viewer prints too, into a new file
+// The print goes beside the project as a PDF (its pages and texts are
+// checked where the list writer's output is printed); here: where it lands,
+// the trace, and the viewer's button. The project is a copy of the fixtures.
+TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
+  char tmpl[] = "/tmp/oliview-print-XXXXXX";
+  const std::filesystem::path copy = ::mkdtemp(tmpl);
+  std::filesystem::copy(dir(), copy, std::filesystem::copy_options::recursive);
+  const std::string base = (copy / "WAND1").string(), list = (copy / "main.oli").string();
+  ASSERT_EQ(Quick_OLI_Print(base.c_str(), list.c_str()), 0);
+  const std::string out = last_print_file();
+  EXPECT_EQ(out, base + "_main.pdf");
+  EXPECT_EQ(slurp(out).rfind("%PDF-", 0), 0u);
+  EXPECT_TRUE(has_trace("oli-print " + list + " -> " + out));
+  EXPECT_EQ(Quick_OLI_Print("", (copy / "nicht-da.oli").c_str()), -1);
+  EXPECT_EQ(last_print_file(), out);
+  // the "Drucken" button of the viewer prints the same way
+  std::filesystem::remove(out);
   script("click 700 615\nkey Esc\n");
-  Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str());
-  EXPECT_NE(last_print_file(), before);
-  EXPECT_EQ(slurp(last_print_file()), slurp(fixture("main.txt")));
+  Quick_OLI_View(base.c_str(), list.c_str());
+  EXPECT_EQ(last_print_file(), out);
+  EXPECT_TRUE(std::filesystem::exists(out));
+  std::filesystem::remove_all(copy);
 }
 
 }  // namespace

@@ -1,37 +1,97 @@
-// The print-program stand-in: started with a base path it prints the lists
-// of that project that exist and ends with 0; without one it fails.
+// The print program: started with a project's base path it prints the
+// project's result lists into one report PDF, in report order with pages
+// numbered through; without lists, without a base path or without a place to
+// write it fails and leaves nothing behind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "support/golden.h"
+#include "support/pdf_tools.h"
 
 namespace fs = std::filesystem;
 
-TEST(Vaskorin, PrintsTheListsOfTheBasePath) {
-  char tmpl[] = "/tmp/vaskorin-XXXXXX";
-  fs::path root = ::mkdtemp(tmpl);
+namespace {
+
+struct Project : ::testing::Test {
+  void SetUp() override {
+    char tmpl[] = "/tmp/vaskorin-XXXXXX";
+    root = ::mkdtemp(tmpl);
+    base = (root / "WAND1").string();
+  }
+  void TearDown() override {
+    ::unsetenv("VASKORIN_LOG");
+    fs::remove_all(root);
+  }
+  // A list of the given number of pages, each page naming the list.
+  void list(const std::string& suffix, const std::string& name, int pages) {
+    std::ofstream out(base + suffix, std::ios::binary);
+    for (int p = 1; p <= pages; ++p) {
+      if (p > 1) out << "#NEWPAGE\n";
+      out << "#SHOWPARA\n0\n7\n-1\n " << name << " Blatt " << p << "\n#END_OF_TEXT\n";
+    }
+  }
+  int run(const std::string& base_path) {
+    const char* argv[] = {program.c_str(), base_path.c_str(), nullptr};
+    return QMUSpawnv(0, program.c_str(), argv);
+  }
+  fs::path root;
+  std::string base;
   const std::string program = std::string(ZK_BINARY_DIR) + "/bin/Vaskorin";
-  const std::string base = (root / "WAND1").string(), log = (root / "log.txt").string();
-  std::ofstream(base + "_sys.oli") << "x";
-  std::ofstream(base + "_ISH.OLI") << "x";
+};
+
+TEST_F(Project, PrintsTheListsInReportOrderWithPagesNumberedThrough) {
+  list("_ISH.OLI", "Innere", 1);
+  list("_sys.oli", "System", 2);
+  list("_ash.oli", "Aeussere", 1);
+  const std::string log = (root / "log.txt").string();
   ::setenv("VASKORIN_LOG", log.c_str(), 1);
-  const char* argv[] = {program.c_str(), base.c_str(), nullptr};
-  EXPECT_EQ(QMUSpawnv(0, program.c_str(), argv), 0);
+  ASSERT_EQ(run(base), 0);
+  const std::string pdf = base + "_Bericht.pdf";
+  // title page, two pages of the system listing, one of each stability list
+  ASSERT_EQ(zktest::pdf_pages(pdf), 5);
+  const std::string text = zktest::pdf_text(pdf, 1, 5);
+  size_t at = 0;
+  for (const char* t : {"Bericht WAND1", "Systemliste, Seite 2", "Standsicherheit, Seite 4", "Seite 1 von 5",
+                        "System Blatt 1", "Seite 2 von 5", "System Blatt 2", "Seite 3 von 5", "Aeussere Blatt 1",
+                        "Seite 4 von 5", "Innere Blatt 1", "Seite 5 von 5"}) {
+    size_t found = text.find(t, at);
+    ASSERT_NE(found, std::string::npos) << t << " after " << at << "\n" << text;
+    at = found;
+  }
+  EXPECT_EQ(zktest::read_file(log), base + "\n" + base + "_sys.oli\n" + base + "_ash.oli\n" + base + "_ISH.OLI\n");
+}
+
+TEST_F(Project, AMissingListIsNamedOnTheTitlePage) {
+  list("_ash.oli", "Aeussere", 1);
+  ASSERT_EQ(run(base), 0);
+  const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
+  EXPECT_NE(text.find("Systemliste: nicht vorhanden (WAND1_sys.oli)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Innere Standsicherheit: nicht vorhanden (WAND1_ISH.OLI)"), std::string::npos) << text;
+  EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), 2);
+}
+
+TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
   const char* none[] = {program.c_str(), nullptr};
   EXPECT_EQ(QMUSpawnv(0, program.c_str(), none), 2);
-  const std::string bad_log = (root / "no" / "log.txt").string();
-  ::setenv("VASKORIN_LOG", bad_log.c_str(), 1);
-  EXPECT_EQ(QMUSpawnv(0, program.c_str(), argv), 2);
-  ::unsetenv("VASKORIN_LOG");
-  std::ifstream in(log, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  EXPECT_EQ(s.str(), base + "\n" + base + "_sys.oli\n" + base + "_ISH.OLI\n");
-  fs::remove_all(root);
+  EXPECT_EQ(run(base), 3);  // no list of the project
+  EXPECT_FALSE(fs::exists(base + "_Bericht.pdf"));
+  // The report's place is taken by a folder: nothing is written beside it.
+  list("_sys.oli", "System", 1);
+  fs::create_directory(base + "_Bericht.pdf");
+  EXPECT_EQ(run(base), 2);
+  size_t files = 0;
+  for (const auto& e : fs::directory_iterator(root)) files += e.is_regular_file();
+  EXPECT_EQ(files, 1u);
+  // A log that cannot be written fails the run.
+  fs::remove(base + "_Bericht.pdf");
+  ::setenv("VASKORIN_LOG", (root / "no" / "log.txt").c_str(), 1);
+  EXPECT_EQ(run(base), 2);
 }
+
+}  // namespace

@@ -1,0 +1,395 @@
+// List pages as PDF through cairo (see oli_pdf.h).
+#include "platform/widgets/oli_pdf.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/runtime/save_beside.h"
+#include "platform/widgets/oli_canvas.h"
+#include "platform/window/colour.h"
+#include "platform/window/font.h"
+#include "platform/window/textimage.h"
+
+namespace oliview {
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / 100.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// Code-page bytes as UTF-8 for cairo; control bytes become blanks.
+std::string utf8_of(const char* text, int length) {
+  std::string out;
+  size_t n = length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length));
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    char32_t c = b < 0x20 ? U' ' : zw::glyph_code_point(b);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The four faces of the screen fonts as cairo font faces. FreeType's library
+// lives as long as the process: cairo may keep a face after the print.
+class Faces {
+ public:
+  Faces() {
+    static FT_Library library = [] {
+      FT_Library l = nullptr;
+      return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    for (int i = 0; i < 4; ++i) {
+      FT_Face face = nullptr;
+      if (!library || FT_New_Face(library, zw::font_file(i), 0, &face) != 0) continue;
+      cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
+      static const cairo_user_data_key_t key{};
+      if (cairo_font_face_set_user_data(cf, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
+          CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(cf);
+        FT_Done_Face(face);
+        continue;
+      }
+      faces_[i] = cf;
+    }
+  }
+  ~Faces() {
+    for (auto* f : faces_)
+      if (f) cairo_font_face_destroy(f);
+  }
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
+  bool complete() const { return faces_[0] && faces_[2]; }
+  cairo_font_face_t* get(int face) const {
+    cairo_font_face_t* f = faces_[face & 3];
+    return f ? f : faces_[face & 2] ? faces_[face & 2] : faces_[0];
+  }
+
+ private:
+  cairo_font_face_t* faces_[4] = {};
+};
+
+class PdfCanvas : public Canvas {
+ public:
+  PdfCanvas(cairo_t* cr, const Faces& faces) : cr_(cr), faces_(faces) { font(0x1000); }
+
+  void bounds(double* x0, double* y0, double* x1, double* y1) const override {
+    *x0 = 0;
+    *y0 = 0;
+    *x1 = kPageWidthCm * kPrintUnitsPerCm;
+    *y1 = kPageHeightCm * kPrintUnitsPerCm;
+  }
+  void colour(int code) override { colour_ = code; }
+
+  void line(double x0, double y0, double x1, double y1, int width, int style) override {
+    source(colour_);
+    cairo_set_line_width(cr_, std::max(1, width));
+    if (style == 2) {
+      const double dash[2] = {12, 4};  // the screen's dashed pattern
+      cairo_set_dash(cr_, dash, 2, 0);
+    }
+    cairo_move_to(cr_, x0, y0);
+    cairo_line_to(cr_, x1, y1);
+    cairo_stroke(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+  void frame(double x0, double y0, double x1, double y1) override {
+    source(colour_);
+    cairo_set_line_width(cr_, 1);
+    cairo_rectangle(cr_, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+    cairo_stroke(cr_);
+  }
+  void circle(double cx, double cy, double r) override {
+    source(colour_);
+    cairo_set_line_width(cr_, 1);
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, cx, cy, std::max(1.0, r), 0, 2 * kPi);
+    cairo_stroke(cr_);
+  }
+  void polygon(const std::vector<std::pair<double, double>>& points, const CanvasFill& fill) override {
+    if (points.size() < 3) return;
+    cairo_move_to(cr_, points[0].first, points[0].second);
+    for (size_t k = 1; k < points.size(); ++k) cairo_line_to(cr_, points[k].first, points[k].second);
+    cairo_close_path(cr_);
+    fill_path(fill);
+  }
+  void rect(double x0, double y0, double x1, double y1, const CanvasFill& fill) override {
+    cairo_rectangle(cr_, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+    fill_path(fill);
+  }
+
+  void font(int number) override { font_ = zw::font_choice(number); }
+  double text_width(const char* text, int length) override {
+    std::string s = utf8_of(text, length);
+    if (s.empty()) return 0;
+    if (font_.cell) return static_cast<double>(s.size()) * font_.cell - font_.space;
+    set_font(font_.px, font_.x_scale);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    return e.x_advance;
+  }
+  void text(double x, double y, const char* text, int length) override {
+    show(x, y, 0, 0, 0, text, length, font_);
+  }
+  void box_text(double x0, double y0, double x1, double y1, const char* text, int align) override {
+    anchored(x0, y0, x1, y1, text, align, font_, 0);
+  }
+  void turned_text(double x, double y, const char* text, double height, double angle) override {
+    show(x, y, 0, 0, angle, text, -1, vector_font(height));
+  }
+  void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height, double angle,
+                       int align) override {
+    anchored(x0, y0, x1, y1, text, align, vector_font(height), angle);
+  }
+  int nearest_font(double height) override {
+    int h = 0, w = 0;
+    return Nearest_RFont(static_cast<int>(std::lround(height)), &h, &w);
+  }
+
+ private:
+  void source(int code) {
+    unsigned rgb = zw::colour_rgb(code);
+    cairo_set_source_rgb(cr_, (rgb >> 16 & 0xFF) / 255.0, (rgb >> 8 & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+  }
+
+  void fill_path(const CanvasFill& fill) {
+    switch (fill.kind) {
+      case CanvasFill::White: cairo_set_source_rgb(cr_, 1, 1, 1); break;
+      case CanvasFill::Colour:
+        // a hairline of the same colour closes the seams between neighbouring
+        // pieces (contour bands) that a viewer's smoothing would leave
+        source(fill.colour);
+        cairo_fill_preserve(cr_);
+        cairo_set_line_width(cr_, 0.5);
+        cairo_stroke(cr_);
+        return;
+      case CanvasFill::Pattern: {
+        // The 16 x 16 tile, black where its bit is set, clear elsewhere.
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+        unsigned char* data = cairo_image_surface_get_data(tile);
+        int stride = cairo_image_surface_get_stride(tile);
+        for (int r = 0; r < 16; ++r) {
+          auto* row = reinterpret_cast<uint32_t*>(data + r * stride);
+          for (int c = 0; c < 16; ++c) row[c] = (fill.rows[r] >> (15 - c)) & 1 ? 0xFF000000u : 0u;
+        }
+        cairo_surface_mark_dirty(tile);
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+        cairo_set_source(cr_, p);
+        cairo_fill(cr_);
+        cairo_pattern_destroy(p);
+        cairo_surface_destroy(tile);
+        return;
+      }
+    }
+    cairo_fill(cr_);
+  }
+
+  static zw::FontChoice vector_font(double height) {
+    zw::FontChoice c;
+    c.face = 0;
+    c.px = std::max(1.0, std::clamp(height, 4.0, 200.0) / 0.73);
+    return c;
+  }
+
+  void set_font(double px, double x_scale) {
+    cairo_set_font_face(cr_, faces_.get(current_face_));
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, px * x_scale, px);
+    cairo_set_font_matrix(cr_, &m);
+  }
+
+  // The text with its base line's left end at (x, y) after moving back by
+  // (ax, ay) along the text, turned by angle (counter-clockwise).
+  void show(double x, double y, double ax, double ay, double angle, const char* text, int length,
+            const zw::FontChoice& f) {
+    std::string s = utf8_of(text, length);
+    if (s.empty()) return;
+    current_face_ = f.face;
+    set_font(f.px, f.x_scale);
+    source(colour_);
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y);
+    cairo_rotate(cr_, -angle);
+    if (f.cell) {
+      // fixed cells: every glyph centred in its cell as on the screen
+      for (size_t i = 0; i < s.size();) {
+        size_t len = 1;
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b >= 0xE0) len = 3;
+        else if (b >= 0xC0) len = 2;
+        std::string g = s.substr(i, len);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr_, g.c_str(), &e);
+        double cx = static_cast<double>(cells_before(s, i)) * f.cell + (f.cell - f.space - e.x_advance) / 2;
+        cairo_move_to(cr_, cx - ax, -ay);
+        cairo_show_text(cr_, g.c_str());
+        i += len;
+      }
+    } else {
+      cairo_move_to(cr_, -ax, -ay);
+      cairo_show_text(cr_, s.c_str());
+    }
+    cairo_restore(cr_);
+  }
+
+  static size_t cells_before(const std::string& utf8, size_t byte) {
+    size_t n = 0;
+    for (size_t i = 0; i < byte; ++i)
+      if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++n;
+    return n;
+  }
+
+  void anchored(double x0, double y0, double x1, double y1, const char* text, int align, const zw::FontChoice& f,
+                double angle) {
+    zw::FontChoice keep = font_;
+    font_ = f;
+    current_face_ = f.face;
+    double width = text_width(text, -1);
+    font_ = keep;
+    int a = 0, d = 0;
+    zw::font_metrics(f, a, d);
+    bool turned = (align & 0x100) != 0;
+    double bx, by, ax, ay;
+    zw::box_anchor(align, turned, x0, y0, x1, y1, bx, by);
+    zw::text_anchor(align, static_cast<int>(std::lround(width)), a, d, ax, ay);
+    double turn = turned ? kPi / 2 : (align & 0x200) ? kPi : (align & 0x400) ? 1.5 * kPi : 0;
+    show(bx, by, ax, ay, angle + turn, text, -1, f);
+  }
+
+  cairo_t* cr_;
+  const Faces& faces_;
+  zw::FontChoice font_;
+  int current_face_ = 0;
+  int colour_ = BLACK_CI;
+};
+
+cairo_status_t write_to(void* closure, const unsigned char* data, unsigned int length) {
+  FILE* f = static_cast<FILE*>(closure);
+  return std::fwrite(data, 1, length, f) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A centred line of the foot or the title page.
+void centred(PdfCanvas& cv, double y, const std::string& text, int font) {
+  cv.font(font);
+  cv.colour(BLACK_CI);
+  double w = kPageWidthCm * kPrintUnitsPerCm;
+  cv.box_text(0, y, w, y, text.c_str(), 2);
+}
+
+void draw_title_page(PdfCanvas& cv, const TitlePage& t) {
+  const double u = kPrintUnitsPerCm;
+  centred(cv, 4 * u, t.title, 0x1005 | 0x10000);
+  cv.font(0x1000);
+  cv.colour(BLACK_CI);
+  double y = 6 * u;
+  for (const auto& line : t.lines) {
+    if (y > (kTopCm + kTextHeightCm) * u) break;
+    cv.text(kLeftCm * u, y, line.c_str(), -1);
+    y += 0.6 * u;
+  }
+}
+
+// The list's bookmarks below its own outline entry: 16 opens a level with
+// its text, 17 closes one, 0 adds an entry at the current level.
+void add_outline(cairo_surface_t* s, const PrintList& list, int first_page) {
+  std::string attrs = "page=" + std::to_string(first_page);
+  int top = cairo_pdf_surface_add_outline(s, CAIRO_PDF_OUTLINE_ROOT, utf8_of(list.title.c_str(), -1).c_str(),
+                                          attrs.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+  std::vector<int> levels{top};
+  for (const auto& b : list.layout->bookmarks) {
+    if (b.id == 17) {
+      if (levels.size() > 1) levels.pop_back();
+      continue;
+    }
+    if (b.id != 16 && b.id != 0) continue;
+    std::string text = plain_text(b.text);
+    if (text.empty()) continue;
+    std::string at = "page=" + std::to_string(first_page + b.page);
+    int id = cairo_pdf_surface_add_outline(s, levels.back(), utf8_of(text.c_str(), -1).c_str(), at.c_str(),
+                                           static_cast<cairo_pdf_outline_flags_t>(0));
+    if (b.id == 16 && levels.size() < 32) levels.push_back(id);
+  }
+}
+
+}  // namespace
+
+std::vector<int> first_pages(const std::vector<PrintList>& lists, bool with_title_page) {
+  std::vector<int> out;
+  int page = with_title_page ? 2 : 1;
+  for (const auto& l : lists) {
+    out.push_back(page);
+    page += static_cast<int>(l.layout->pages.size());
+  }
+  return out;
+}
+
+bool print_pdf(const std::vector<PrintList>& lists, const TitlePage* title, const std::string& path,
+               std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  Faces faces;
+  if (!faces.complete()) return fail("Schriften nicht gefunden");
+  rt::Save_Beside out(path.c_str());
+  if (!out.stream()) return fail("Datei kann nicht angelegt werden: " + path);
+
+  const double wpt = kPageWidthCm / 2.54 * 72, hpt = kPageHeightCm / 2.54 * 72;
+  cairo_surface_t* s = cairo_pdf_surface_create_for_stream(write_to, out.stream(), wpt, hpt);
+  cairo_t* cr = cairo_create(s);
+  std::string doc_title = title ? title->title : lists.empty() ? std::string() : lists.front().title;
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, utf8_of(doc_title.c_str(), -1).c_str());
+
+  int total = title ? 1 : 0;
+  for (const auto& l : lists) total += static_cast<int>(l.layout->pages.size());
+  const std::vector<int> firsts = first_pages(lists, title != nullptr);
+  int page = 0;
+  auto finish_page = [&](PdfCanvas& cv) {
+    ++page;
+    char foot[64];
+    std::snprintf(foot, sizeof foot, "Seite %d von %d", page, total);
+    centred(cv, (kPageHeightCm - 1.0) * kPrintUnitsPerCm, foot, 0x1002);
+    cairo_show_page(cr);
+  };
+  cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
+  if (title) {
+    PdfCanvas cv(cr, faces);
+    draw_title_page(cv, *title);
+    finish_page(cv);
+  }
+  for (size_t k = 0; k < lists.size(); ++k) {
+    const PrintList& l = lists[k];
+    add_outline(s, l, firsts[k]);
+    for (const auto& p : l.layout->pages) {
+      PdfCanvas cv(cr, faces);
+      draw_page(cv, *l.doc, p, 0, 0, kPrintUnitsPerCm);
+      finish_page(cv);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(s);
+  cairo_status_t st = cairo_surface_status(s);
+  cairo_surface_destroy(s);
+  if (st != CAIRO_STATUS_SUCCESS) return fail(std::string("PDF nicht geschrieben: ") + cairo_status_to_string(st));
+  if (!out.commit()) return fail("Datei kann nicht geschrieben werden: " + path);
+  return true;
+}
+
+}  // namespace oliview
