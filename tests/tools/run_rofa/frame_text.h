@@ -1,0 +1,46 @@
+// Small engine inputs for the tests: a frame of nodes and bars with its load
+// records, completed by the blocks the engine expects (no groups, no design
+// options, no detail points, one check whose combinations are the pictures).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rofa_test {
+
+struct Frame_Node {
+  int id;
+  double y, z;
+  double sy, sz, sr;  // supports: negative fixed, 0 free, positive spring
+};
+
+struct Frame_Bar {
+  int id, from, to;
+  double elastic;             // MN/m2
+  double h0, h1 = -1;         // rectangle thickness at start and end (cm), width 100; h1 < 0: prismatic
+  double bedding = 0;         // kN/m3
+  bool cutoff = false;
+  bool stiff = false;         // a stiff member with the section values below
+  double inertia = 0, area = 0;
+};
+
+// Load records by sub-block, each a record's text without the trailing " /".
+struct Frame_Loads {
+  std::vector<std::string> point{}, moment{}, uniform{}, trapez{}, self{};
+};
+
+std::string Engine_Input(const std::vector<Frame_Node>& nodes, const std::vector<Frame_Bar>& bars,
+                         const Frame_Loads& loads, int pictures, bool tension_cutoff = false);
+
+}  // namespace rofa_test
+
+#include "tools/run_rofa/rofa_error.h"
+#include "tools/run_rofa/rofa_frame.h"
+
+namespace rofa_test {
+
+// The picture's results; a failure of the engine is reported with its
+// message number and words (and the results are then empty).
+rofa::Picture_Result Analyse(const rofa::Input& input, int picture);
+
+}  // namespace rofa_test

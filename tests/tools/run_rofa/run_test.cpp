@@ -1,0 +1,208 @@
+// The engine as the frame-analysis link starts it: argument vector, the
+// lists on success, the error file with its numbers on every failure, and
+// nothing of the caller's touched when the run fails.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+#include "frame_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+class EngineRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("rofa_run_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    base_ = (dir_ / "WAND1").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Starts the engine without a shell; its exit code.
+  int Engine(std::vector<std::string> args) {
+    const std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+      ::execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Run_With(const std::string& input) {
+    Write(base_ + ".EIN", input);
+    Write(base_ + "BRESKA.EIN", "");
+    return Engine({base_});
+  }
+  std::string Error_File() { return Read(base_ + ".ERF"); }
+
+  fs::path dir_;
+  std::string base_;
+};
+
+std::string Example() { return Read(std::string(ZK_FIXTURES) + "/frame/beispiel.EIN"); }
+
+TEST_F(EngineRun, ExampleWallWritesTheThreeListsAndWarnsOfWhatIsNotComputed) {
+  EXPECT_EQ(Run_With(Example()), 0);
+  for (const char* suffix : {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) {
+    const std::string list = Read(base_ + suffix);
+    EXPECT_NE(list.find("#ZLAYOUT 4115"), std::string::npos) << suffix;
+    EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << suffix;
+  }
+  const std::string results = Read(base_ + "_ERG.OLI");
+  EXPECT_NE(results.find("Lastbild 2"), std::string::npos);
+  EXPECT_NE(results.find("nicht berechnet"), std::string::npos);
+  EXPECT_NE(Read(base_ + "BEMS.OLI").find("nicht berechnet"), std::string::npos);
+  // One warning, no failure.
+  EXPECT_EQ(Error_File(), "#NO 41 \x9A" "berlagerung_und_Bemessung_der_Nachweise\n");  // U umlaut, code page 850
+}
+
+TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
+  std::string input = Replace(Example(), "NACHWEISPUNKTE\n0\n0\n", "NACHWEISPUNKTE\n0\n2\n  2 0.500000\n  3 0.250000\n");
+  input = Replace(input, "2DETAILPOINTS\n0\n0\n",
+                  "2DETAILPOINTS\n0\n2\n  2 0.500000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n"
+                  "  3 0.250000 18   0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n");
+  ASSERT_EQ(Run_With(input), 0);
+  const std::string list = Read(base_ + "NWLB.OLI");
+  EXPECT_NE(list.find("Stab 2, x = 0.500 m"), std::string::npos);
+  EXPECT_NE(list.find("Stab 3, x = 0.250 m"), std::string::npos);
+  EXPECT_NE(list.find("Nachweisprotokoll: nicht berechnet"), std::string::npos);
+  EXPECT_NE(list.find("Rechteck h = 66.7 cm"), std::string::npos);  // 70 to 50 cm over 3 m, at 0.5 m
+}
+
+TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {
+  EXPECT_EQ(Engine({}), 2);
+  EXPECT_EQ(Engine({"a", "b"}), 2);
+  EXPECT_FALSE(fs::exists(base_ + ".ERF"));
+}
+
+TEST_F(EngineRun, ContentOfTheSecondFileIsWarnedAboutAndIgnored) {
+  Write(base_ + ".EIN", Example());
+  Write(base_ + "BRESKA.EIN", "anything\n");
+  EXPECT_EQ(Engine({base_}), 0);
+  EXPECT_EQ(Error_File().rfind("#NO 7 WAND1BRESKA.EIN\n", 0), 0u) << Error_File();
+}
+
+struct Bad_Case {
+  const char* name;
+  std::function<std::string()> input;
+  int number;
+  const char* line;  // the input line the error file names, "" for none
+};
+
+std::string Small(const std::string& extra_point = "", int steps = 20) {
+  using rofa_test::Frame_Bar;
+  const Frame_Bar footing{1, 1, 2, 3.0e7, 100, -1, 10000, true};
+  std::string text = rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {footing},
+                                             {{"1 1 'G' 3.0 100.0" + extra_point}}, 1, true);
+  if (steps != 20) text = Replace(text, "ITERA /\n 20 ", "ITERA /\n " + std::to_string(steps) + " ");
+  return text;
+}
+
+std::vector<Bad_Case> Bad_Cases() {
+  return {
+      {"truncated in the bars", [] { return Example().substr(0, Example().find(" 6 6 7 ")); }, 2, ""},
+      {"unknown keyword", [] { return Replace(Example(), "\nGLOBALS\n", "\nGLOBALZ\n"); }, 4, "GLOBALZ"},
+      {"node count", [] { return Replace(Example(), "NODES\n7 /", "NODES\n6 /"); }, 3, ""},
+      {"load count", [] { return Replace(Example(), " 6 / Eigengewicht", " 5 / Eigengewicht"); }, 3, ""},
+      {"missing node", [] { return Replace(Example(), " 6 6 7 0.000000", " 6 6 9 0.000000"); }, 11, " 6 6 9 0.000000"},
+      {"zero-length bar",
+       [] { return Replace(Example(), "7 3.500000 -0.250000", "7 1.700000 -0.300000"); }, 10, " 6 6 7 0.000000"},
+      {"node loads refused", [] { return Replace(Example(), " 0 / Temperatur", " 1 / Temperatur\n 1 2 5.0 /"); }, 5,
+       " 1 / Temperatur"},
+      {"section form refused", [] { return Replace(Example(), " 3 1 9 0 /", " 3 2 9 0 /"); }, 5, " 3 2 9 0 /"},
+      {"flags code 512 refused",
+       [] { return Replace(Example(), "    2 0 1 'Kombination 1/2' /", "    2 512 1 'Kombination 1/2' /"); }, 5,
+       "    2 512 1 'Kombination 1/2' /"},
+      {"load on an unknown bar", [] { return Replace(Example(), " 1 6 33.750000 /", " 1 8 33.750000 /"); }, 12,
+       " 1 8 33.750000 /"},
+      {"load beyond the bar", [] { return Replace(Small(), "1 1 'G' 3.0 100.0", "1 1 'G' 4.5 100.0"); }, 13,
+       " 1 1 'G' 4.5 100.0 /"},
+      {"mechanism",
+       [] { return Replace(Small(), "1 0.000000 0.000000  -1.000000", "1 0.000000 0.000000  0.000000"); }, 20, ""},
+      {"no contact convergence", [] { return Small("", 1); }, 21, ""},
+      {"broken record", [] { return Replace(Example(), "2 1.350000 -0.600000", "2 1.35x -0.600000"); }, 6,
+       "2 1.35x -0.600000"},
+  };
+}
+
+class MalformedInput : public EngineRun, public testing::WithParamInterface<Bad_Case> {};
+
+TEST_P(MalformedInput, FailsWithItsNumberAndLeavesNoResult) {
+  const Bad_Case& c = GetParam();
+  Write(base_ + "_ERG.OLI", "older list\n");
+  EXPECT_EQ(Run_With(c.input()), 1) << c.name;
+  const std::string erf = Error_File();
+  EXPECT_EQ(erf.rfind("#NO " + std::to_string(c.number) + " ", 0), 0u) << c.name << "\n" << erf;
+  if (*c.line) {
+    EXPECT_NE(erf.find("#TX\nZeile "), std::string::npos) << erf;
+  }
+  if (*c.line) {
+    EXPECT_NE(erf.find(c.line), std::string::npos) << erf;
+  }
+  std::istringstream lines(erf);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 198u) << line;
+  EXPECT_EQ(Read(base_ + "_ERG.OLI"), "older list\n") << c.name;
+  EXPECT_FALSE(fs::exists(base_ + "BEMS.OLI")) << c.name;
+  EXPECT_FALSE(fs::exists(base_ + "NWLB.OLI")) << c.name;
+  // The program directory explains the number.
+  const std::string explanations = Read(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
+  EXPECT_NE(explanations.find("\n#" + std::to_string(c.number) + "\n"), std::string::npos) << c.number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, testing::ValuesIn(Bad_Cases()),
+                         [](const testing::TestParamInfo<Bad_Case>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+TEST_F(EngineRun, MissingInputIsNamed) {
+  EXPECT_EQ(Engine({base_}), 1);
+  EXPECT_EQ(Error_File().rfind("#NO 1 ", 0), 0u);
+}
+
+TEST_F(EngineRun, WarningsAndEveryNumberWrittenAreExplained) {
+  const std::string explanations = Read(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
+  for (int number : {7, 14, 22, 39, 40, 41})
+    EXPECT_NE(explanations.find("\n#" + std::to_string(number) + "\n"), std::string::npos) << number;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// The plane frame on elastic bedding: one linear analysis per load picture,
+// with the tension cut-off iteration of the bedding springs.
+//
+// Each bar is cut into elements at its stations, load positions and, for
+// concrete bars, at a fine even spacing; an element's stiffness comes from
+// its exact flexibility (thickness varying linearly along tapered bars), its
+// fixed-end forces from the released cantilever, its bedding from the
+// cubic displacement shape integrated over the parts in contact. Stiff
+// members stay one element each, so that their large stiffness does not
+// swamp the equations, and carry their bedding in short parts.
+//
+// Sign conventions: displacements and forces in the frame's y and z (z
+// downward), rotations and moments positive turning +y to +z. Section forces
+// at a station are the forces that the part towards the bar's end exerts on
+// the part towards its start, along the bar (N, tension positive), across it
+// (V, along the bar's transverse direction) and the moment M, so that M > 0
+// stretches the fibre on the side opposite the transverse direction.
+#pragma once
+
+#include <vector>
+
+#include "tools/run_rofa/rofa_input.h"
+
+namespace rofa {
+
+constexpr int STATIONS_PER_BAR = 20;  // intervals between result stations
+
+struct Station {
+  double x = 0;                  // m from the bar's start
+  double uy = 0, uz = 0, rot = 0;
+  double n = 0, v = 0, m = 0;    // kN, kN, kNm
+  double bedding = 0;            // soil pressure on the bar, kN/m2, positive pressing
+  bool contact = false;          // a bedded bar's spring is active here
+};
+
+struct Bar_Result {
+  int bar = 0;
+  double length = 0;
+  std::vector<Station> stations;  // STATIONS_PER_BAR + 1, evenly spaced
+};
+
+// Force and moment (about the frame's origin) of a support on the frame.
+struct Reaction {
+  int node = 0;
+  double fy = 0, fz = 0, m = 0;
+};
+
+struct Resultant {
+  double fy = 0, fz = 0, m = 0;  // m about the origin y = z = 0
+};
+
+struct Picture_Result {
+  int picture = 0;
+  int steps = 0;                  // solutions of the contact iteration
+  std::vector<Bar_Result> bars;   // in the input's bar order
+  std::vector<Reaction> reactions;
+  Resultant loads;                // of the picture's load records
+  Resultant bedding;              // of the soil on the bedded bars
+  std::vector<Station> details;   // at the input's detail points, in their order
+};
+
+// Computes one load picture; throws Failure for a mechanism, a contact
+// iteration without convergence or a violated equilibrium.
+Picture_Result Analyse_Picture(const Input& input, int picture);
+
+}  // namespace rofa

@@ -1,0 +1,27 @@
+// One run of the frame-analysis engine: read the input of the base path,
+// compute every load picture, write the lists, and leave an error file when
+// there is something to report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/run_rofa/rofa_error.h"
+#include "tools/run_rofa/rofa_frame.h"
+#include "tools/run_rofa/rofa_input.h"
+
+namespace rofa {
+
+// Exit codes: 0 success (warnings may stand in the error file), 1 a failure
+// named in the error file, 2 a call without base path (standard error).
+constexpr int EXIT_OK = 0;
+constexpr int EXIT_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
+
+// The engine with its argument vector {program, base path}.
+int Run(int argc, char** argv);
+
+// Every load picture of the input, in number order.
+std::vector<Picture_Result> Analyse_All(const Input& input);
+
+}  // namespace rofa
