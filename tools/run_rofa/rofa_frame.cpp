@@ -655,6 +655,7 @@ void Frame::equilibrium(Picture_Result& r) const {
       const size_t dof = 3 * k + static_cast<size_t>(d);
       if (s < 0) *f[d] = taken[dof] - nodal_[dof];
       if (s > 0) *f[d] = -s * u_[dof];
+      rc.held[d] = s != 0;
       any = any || s != 0;
     }
     if (!any) continue;

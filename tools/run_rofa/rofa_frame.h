@@ -43,6 +43,7 @@ struct Bar_Result {
 struct Reaction {
   int node = 0;
   double fy = 0, fz = 0, m = 0;
+  bool held[3] = {false, false, false};  // fixed or sprung, per direction
 };
 
 struct Resultant {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "platform/widgets/oli_layout.h"
+#include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace rofa {
@@ -32,8 +32,10 @@ class Table {
     size_t n = 0, w = 0, t = 0;
     for (size_t c = 0; c < columns_.size(); ++c) {
       if (columns_[c].is_text) {
+        // A cell holds width - 1 characters and its end, as the table
+        // writer steps through text columns by their width.
         std::string cell = w < words.size() ? words[w++] : std::string();
-        cell.resize(static_cast<size_t>(columns_[c].width), ' ');
+        cell.resize(static_cast<size_t>(columns_[c].width) - 1, ' ');
         texts_[t].insert(texts_[t].end(), cell.begin(), cell.end());
         texts_[t++].push_back('\0');
       } else {
@@ -43,16 +45,17 @@ class Table {
     ++rows_;
   }
   void write(FILE* list) {
-    std::vector<Oli_Column> c(columns_.size());
+    Oli_Column* c = nullptr;
+    Oli_Alloc_Columns(static_cast<int>(columns_.size()), &c);  // the table writer checks its allocation
     size_t t = 0;
     for (size_t k = 0; k < columns_.size(); ++k) {
-      std::memset(&c[k], 0, sizeof c[k]);
       const Column& col = columns_[k];
       const void* values = col.is_text ? static_cast<const void*>(texts_[t++].data()) : values_[k].data();
       Oli_Set_Column(c[k], col.title, col.unit, col.width, col.decimals, values);
     }
-    OliTabelle(list, static_cast<int>(c.size()), rows_, c.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+    OliTabelle(list, static_cast<int>(columns_.size()), rows_, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
                nullptr);
+    Free_And_Null(&c);
   }
 
  private:
@@ -92,12 +95,12 @@ void Write_System(FILE* list, const Input& input) {
   Oli_Heading(list, 2, "Rahmenberechnung: System");
   Oli_Text(list, "Koordinaten in m, z nach unten; Lager: fest, frei oder Federsteifigkeit (kN/m, kNm/rad).");
   Table nodes;
-  nodes.number("Knoten", "ZZ", 6, 0);
+  nodes.number("Knoten", "-", 6, 0);
   nodes.number("y", "m", 9, 3);
   nodes.number("z", "m", 9, 3);
-  nodes.text("Lager y", 10);
-  nodes.text("Lager z", 10);
-  nodes.text("Lager \xDA", 10);  // phi
+  nodes.text("Lager y", 11);
+  nodes.text("Lager z", 11);
+  nodes.text("Lager \xDA", 11);  // phi
   for (const Node& n : input.nodes)
     nodes.row({static_cast<double>(n.id), n.y, n.z},
               {Support_Text(n.support[0]), Support_Text(n.support[1]), Support_Text(n.support[2])});
@@ -105,9 +108,9 @@ void Write_System(FILE* list, const Input& input) {
 
   Oli_Text(list, "Stäbe: Querschnitte am Anfang und Ende; Bettung k in kN/m\xFA über 1 m Breite.");  // cubed
   Table bars;
-  bars.number("Stab", "ZZ", 5, 0);
-  bars.number("von", "ZZ", 4, 0);
-  bars.number("bis", "ZZ", 4, 0);
+  bars.number("Stab", "-", 5, 0);
+  bars.number("von", "-", 4, 0);
+  bars.number("bis", "-", 4, 0);
   bars.number("L", "m", 7, 3);
   bars.number("E", "MN/m\xFD", 10, 0);  // squared
   bars.number("I Anf.", "cm4", 11, 0);
@@ -115,7 +118,7 @@ void Write_System(FILE* list, const Input& input) {
   bars.number("A Anf.", "cm\xFD", 8, 0);
   bars.number("A Ende", "cm\xFD", 8, 0);
   bars.number("k", "kN/m\xFA", 8, 0);
-  bars.text("Art", 12);
+  bars.text("Art", 17);
   for (const Bar& b : input.bars) {
     std::string kind = b.kind == BAR_STIFF ? "starr" : (b.tapered ? "Beton, Voute" : "Beton");
     if (b.bedded && b.cutoff && input.iteration.tension_cutoff) kind += ", ZA";
@@ -160,11 +163,13 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r) {
   if (!r.reactions.empty()) {
     Oli_Text(list, "Lagerreaktionen (Kräfte des Lagers auf das System)");
     Table t;
-    t.number("Knoten", "ZZ", 6, 0);
+    t.number("Knoten", "-", 6, 0);
     t.number("R y", "kN", 10, 2);
     t.number("R z", "kN", 10, 2);
     t.number("M", "kNm", 10, 2);
-    for (const Reaction& rc : r.reactions) t.row({static_cast<double>(rc.node), rc.fy, rc.fz, rc.m});
+    for (const Reaction& rc : r.reactions)
+      t.row({static_cast<double>(rc.node), rc.held[0] ? rc.fy : OLI_BLANK, rc.held[1] ? rc.fz : OLI_BLANK,
+             rc.held[2] ? rc.m : OLI_BLANK});
     t.write(list);
   }
   Oli_Text(list, "Summe der Lasten: %.2f kN (y), %.2f kN (z); Bettung: %.2f kN (y), %.2f kN (z)", r.loads.fy,
@@ -268,7 +273,7 @@ bool Write_Detail_List(FILE* list, const Input& input, const std::vector<Picture
     }
     if (!p.scope[1] || !(p.scope[2] || p.scope[3])) continue;
     Table t;
-    t.number("Lastbild", "ZZ", 8, 0);
+    t.number("Lastbild", "-", 8, 0);
     if (p.scope[2]) {
       t.number("u y", "mm", 9, 3);
       t.number("u z", "mm", 9, 3);

@@ -68,6 +68,14 @@ std::vector<Case> Cases() {
   cases.push_back({"simple beam trapezoidal load", {pin, roller}, plain, trapez, 10,
                    5 * q1 * std::pow(L, 4) / (384 * EI) + 5 * (q2 - q1) * std::pow(L, 4) / (768 * EI), m_at(L / 2)});
   cases.push_back({"simple beam trapezoidal load, x = 0.3 L", {pin, roller}, plain, trapez, 6, 0, m_at(0.3 * L)});
+  // Uniform load over part of a cantilever, its ends inside elements: the
+  // tip deflection sums P s^2 (3 L - s) / (6 EI) over the loaded part.
+  Frame_Loads partial;
+  partial.trapez = {"1 1 'G' 1.33 12.0 2.74 12.0"};
+  const double a = 1.33, b = 4.07;
+  cases.push_back({"cantilever partial load", {held, free_end}, plain, partial, 20,
+                   q / (6 * EI) * (L * (b * b * b - a * a * a) - (b * b * b * b - a * a * a * a) / 4), 0});
+  cases.push_back({"cantilever partial load, root", {held, free_end}, plain, partial, 0, 0, q * (b - a) * (a + b) / 2});
   Frame_Bar tapered = plain;
   tapered.h0 = 80;
   tapered.h1 = 30;
