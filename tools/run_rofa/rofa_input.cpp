@@ -143,6 +143,9 @@ void Read_Bar(Lines& in, Input& input) {
 
   const Record second = in.record(5, true);
   bar.factor = in.real(second, 3);
+  // The link always writes the factor 1; what another factor would scale is
+  // not defined anywhere.
+  if (bar.factor != 1.0) Refuse("BEAMS", "Faktor_" + second.fields[3], second.line, in.text(second.line));
   const int cutoff = in.integer(second, 4);
   if (cutoff != 0 && cutoff != 1) in.bad(second);
   bar.cutoff = cutoff == 1;

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "frame_text.h"
+#include "support/golden.h"
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
 
@@ -104,13 +103,6 @@ TEST(ContactCutOff, StiffFootingKeepsTheRigidContactLength) {
 
 // ---- equilibrium of the wall inputs ------------------------------------------
 
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Force and moment about the origin of the picture's records, summed here
 // from the records: distributed loads by their closed-form resultants.
 rofa::Resultant Record_Sum(const rofa::Input& input, int picture, double* scale) {
@@ -154,7 +146,7 @@ class WallEquilibrium : public testing::TestWithParam<const char*> {};
 
 TEST_P(WallEquilibrium, LoadsEqualReactionsPlusBedding) {
   rofa::Input input;
-  rofa::Parse_Input(Read(std::string(ZK_FIXTURES) + "/frame/" + GetParam()), input);
+  rofa::Parse_Input(zktest::fixture("frame", GetParam()), input);
   ASSERT_GT(input.pictures, 0);
   for (int c = 1; c <= input.pictures; ++c) {
     double scale = 0;

@@ -15,17 +15,11 @@
 #include <sstream>
 
 #include "frame_text.h"
+#include "support/golden.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Write(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -70,25 +64,25 @@ class EngineRun : public testing::Test {
     Write(base_ + "BRESKA.EIN", "");
     return Engine({base_});
   }
-  std::string Error_File() { return Read(base_ + ".ERF"); }
+  std::string Error_File() { return zktest::read_file(base_ + ".ERF"); }
 
   fs::path dir_;
   std::string base_;
 };
 
-std::string Example() { return Read(std::string(ZK_FIXTURES) + "/frame/beispiel.EIN"); }
+std::string Example() { return zktest::fixture("frame", "beispiel.EIN"); }
 
 TEST_F(EngineRun, ExampleWallWritesTheThreeListsAndWarnsOfWhatIsNotComputed) {
   EXPECT_EQ(Run_With(Example()), 0);
   for (const char* suffix : {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) {
-    const std::string list = Read(base_ + suffix);
+    const std::string list = zktest::read_file(base_ + suffix);
     EXPECT_NE(list.find("#ZLAYOUT 4115"), std::string::npos) << suffix;
     EXPECT_NE(list.find("#END_OF_TEXT"), std::string::npos) << suffix;
   }
-  const std::string results = Read(base_ + "_ERG.OLI");
+  const std::string results = zktest::read_file(base_ + "_ERG.OLI");
   EXPECT_NE(results.find("Lastbild 2"), std::string::npos);
   EXPECT_NE(results.find("nicht berechnet"), std::string::npos);
-  EXPECT_NE(Read(base_ + "BEMS.OLI").find("nicht berechnet"), std::string::npos);
+  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("nicht berechnet"), std::string::npos);
   // One warning, no failure.
   EXPECT_EQ(Error_File(), "#NO 41 \x9A" "berlagerung_und_Bemessung_der_Nachweise\n");  // U umlaut, code page 850
 }
@@ -99,7 +93,7 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
                   "2DETAILPOINTS\n0\n2\n  2 0.500000 18   1 1 1 1 1 1 0 1 1 1 1 1 1 1 1 0 0 1 \n"
                   "  3 0.250000 18   0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n");
   ASSERT_EQ(Run_With(input), 0);
-  const std::string list = Read(base_ + "NWLB.OLI");
+  const std::string list = zktest::read_file(base_ + "NWLB.OLI");
   EXPECT_NE(list.find("Stab 2, x = 0.500 m"), std::string::npos);
   EXPECT_NE(list.find("Stab 3, x = 0.250 m"), std::string::npos);
   EXPECT_NE(list.find("Nachweisprotokoll: nicht berechnet"), std::string::npos);
@@ -146,6 +140,8 @@ std::vector<Bad_Case> Bad_Cases() {
        [] { return Replace(Example(), "7 3.500000 -0.250000", "7 1.700000 -0.300000"); }, 10, " 6 6 7 0.000000"},
       {"node loads refused", [] { return Replace(Example(), " 0 / Temperatur", " 1 / Temperatur\n 1 2 5.0 /"); }, 5,
        " 1 / Temperatur"},
+      {"bar factor refused", [] { return Replace(Example(), " 0 0.0 0 1.000000 0 /", " 0 0.0 0 2.000000 0 /"); }, 5,
+       " 0 0.0 0 2.000000 0 /"},
       {"section form refused", [] { return Replace(Example(), " 3 1 9 0 /", " 3 2 9 0 /"); }, 5, " 3 2 9 0 /"},
       {"flags code 512 refused",
        [] { return Replace(Example(), "    2 0 1 'Kombination 1/2' /", "    2 512 1 'Kombination 1/2' /"); }, 5,
@@ -178,11 +174,11 @@ TEST_P(MalformedInput, FailsWithItsNumberAndLeavesNoResult) {
   }
   std::istringstream lines(erf);
   for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 198u) << line;
-  EXPECT_EQ(Read(base_ + "_ERG.OLI"), "older list\n") << c.name;
+  EXPECT_EQ(zktest::read_file(base_ + "_ERG.OLI"), "older list\n") << c.name;
   EXPECT_FALSE(fs::exists(base_ + "BEMS.OLI")) << c.name;
   EXPECT_FALSE(fs::exists(base_ + "NWLB.OLI")) << c.name;
   // The program directory explains the number.
-  const std::string explanations = Read(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
+  const std::string explanations = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
   EXPECT_NE(explanations.find("\n#" + std::to_string(c.number) + "\n"), std::string::npos) << c.number;
 }
 
@@ -200,7 +196,7 @@ TEST_F(EngineRun, MissingInputIsNamed) {
 }
 
 TEST_F(EngineRun, WarningsAndEveryNumberWrittenAreExplained) {
-  const std::string explanations = Read(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
+  const std::string explanations = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
   for (int number : {7, 14, 22, 39, 40, 41})
     EXPECT_NE(explanations.find("\n#" + std::to_string(number) + "\n"), std::string::npos) << number;
 }
