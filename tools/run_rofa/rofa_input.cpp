@@ -543,7 +543,7 @@ void Read_Models(const std::string& text, Input& input) {
   if (!Read_Engine_Input(stream.get(), &input.load_model, &input.checks, nullptr)) {
     std::string why = zw::status_line();
     if (why.empty()) why = "Der Abschnitt endet vorzeitig.";
-    Fail(MSG_BLOCK, {"#NACHWEISE"}, 0, why);
+    Fail(MSG_BLOCK, {"EINWIRK/LOADCASES/#NACHWEISE"}, 0, why);
   }
 }
 

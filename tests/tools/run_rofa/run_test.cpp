@@ -117,7 +117,7 @@ struct Bad_Case {
   const char* name;
   std::function<std::string()> input;
   int number;
-  const char* line;  // the input line the error file names, "" for none
+  const char* line;  // what the free-text block names (input line or reader text), "" for none
 };
 
 std::string Small(const std::string& extra_point = "", int steps = 20) {
@@ -153,6 +153,9 @@ std::vector<Bad_Case> Bad_Cases() {
       {"mechanism",
        [] { return Replace(Small(), "1 0.000000 0.000000  -1.000000", "1 0.000000 0.000000  0.000000"); }, 20, ""},
       {"no contact convergence", [] { return Small("", 1); }, 21, ""},
+      {"action unreadable for the load-model reader",
+       [] { return Replace(Example(), " 1 1 0 1 'Lastkombinationen' /", " 1 x 0 1 'Lastkombinationen' /"); }, 2,
+       "Lesefehler"},
       {"broken record", [] { return Replace(Example(), "2 1.350000 -0.600000", "2 1.35x -0.600000"); }, 6,
        "2 1.35x -0.600000"},
   };
@@ -166,11 +169,9 @@ TEST_P(MalformedInput, FailsWithItsNumberAndLeavesNoResult) {
   EXPECT_EQ(Run_With(c.input()), 1) << c.name;
   const std::string erf = Error_File();
   EXPECT_EQ(erf.rfind("#NO " + std::to_string(c.number) + " ", 0), 0u) << c.name << "\n" << erf;
-  if (*c.line) {
-    EXPECT_NE(erf.find("#TX\nZeile "), std::string::npos) << erf;
-  }
-  if (*c.line) {
-    EXPECT_NE(erf.find(c.line), std::string::npos) << erf;
+  if (*c.line) {  // the offending line, or the reader's text, in the free-text block
+    EXPECT_NE(erf.find("#TX\n"), std::string::npos) << erf;
+    EXPECT_NE(erf.find(c.line, erf.find("#TX\n")), std::string::npos) << erf;
   }
   std::istringstream lines(erf);
   for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 198u) << line;
