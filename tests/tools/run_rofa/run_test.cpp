@@ -43,7 +43,9 @@ class EngineRun : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Starts the engine without a shell; its exit code.
+  // Starts the engine without a shell; its exit code. What it writes to
+  // standard error (a usage text, or a sanitizer's finding in the checked
+  // build) is kept in Errors().
   int Engine(std::vector<std::string> args) {
     const std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
@@ -51,7 +53,7 @@ class EngineRun : public testing::Test {
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+      if (!std::freopen((dir_ / "stderr.txt").c_str(), "w", stderr)) _exit(126);
       ::execv(program.c_str(), argv.data());
       _exit(127);
     }
@@ -65,6 +67,7 @@ class EngineRun : public testing::Test {
     return Engine({base_});
   }
   std::string Error_File() { return zktest::read_file(base_ + ".ERF"); }
+  std::string Errors() { return zktest::read_file((dir_ / "stderr.txt").string()); }
 
   fs::path dir_;
   std::string base_;
@@ -74,6 +77,7 @@ std::string Example() { return zktest::fixture("frame", "beispiel.EIN"); }
 
 TEST_F(EngineRun, ExampleWallWritesTheThreeListsAndWarnsOfWhatIsNotComputed) {
   EXPECT_EQ(Run_With(Example()), 0);
+  EXPECT_EQ(Errors(), "");
   for (const char* suffix : {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) {
     const std::string list = zktest::read_file(base_ + suffix);
     EXPECT_NE(list.find("#ZLAYOUT 4115"), std::string::npos) << suffix;
@@ -102,6 +106,7 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
 
 TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {
   EXPECT_EQ(Engine({}), 2);
+  EXPECT_NE(Errors().find("Aufruf: RUN_ROFA Basisname"), std::string::npos);
   EXPECT_EQ(Engine({"a", "b"}), 2);
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
@@ -167,6 +172,7 @@ TEST_P(MalformedInput, FailsWithItsNumberAndLeavesNoResult) {
   const Bad_Case& c = GetParam();
   Write(base_ + "_ERG.OLI", "older list\n");
   EXPECT_EQ(Run_With(c.input()), 1) << c.name;
+  EXPECT_EQ(Errors(), "") << c.name;
   const std::string erf = Error_File();
   EXPECT_EQ(erf.rfind("#NO " + std::to_string(c.number) + " ", 0), 0u) << c.name << "\n" << erf;
   if (*c.line) {  // the offending line, or the reader's text, in the free-text block
