@@ -71,6 +71,22 @@ class Table {
   int rows_ = 0;
 };
 
+// Columns of a station's deformations and section forces, and their values.
+void Deformation_Columns(Table& t) {
+  t.number("u y", "mm", 9, 3);
+  t.number("u z", "mm", 9, 3);
+  t.number("\xDA", "mrad", 9, 3);  // phi
+}
+void Force_Columns(Table& t) {
+  t.number("N", "kN", 10, 2);
+  t.number("V", "kN", 10, 2);
+  t.number("M", "kNm", 10, 2);
+}
+void Add_Deformations(std::vector<double>& row, const Station& s) {
+  row.insert(row.end(), {s.uy * 1000, s.uz * 1000, s.rot * 1000});
+}
+void Add_Forces(std::vector<double>& row, const Station& s) { row.insert(row.end(), {s.n, s.v, s.m}); }
+
 void Open_List(FILE* list) {
   Oli_Init_Headings(4, 2, 1);
   Oli_Set_Heading_Counter(1, 1);
@@ -149,15 +165,16 @@ void Write_Picture(FILE* list, const Input& input, const Picture_Result& r) {
     Oli_Text(list, "Stab %d (L = %.3f m)", b.bar, b.length);
     Table t;
     t.number("x", "m", 7, 3);
-    t.number("u y", "mm", 9, 3);
-    t.number("u z", "mm", 9, 3);
-    t.number("\xDA", "mrad", 9, 3);  // phi
-    t.number("N", "kN", 10, 2);
-    t.number("V", "kN", 10, 2);
-    t.number("M", "kNm", 10, 2);
+    Deformation_Columns(t);
+    Force_Columns(t);
     t.number("\xCB", "kN/m\xFD", 9, 2);  // rho: bedding pressure
-    for (const Station& s : b.stations)
-      t.row({s.x, s.uy * 1000, s.uz * 1000, s.rot * 1000, s.n, s.v, s.m, s.contact ? s.bedding : OLI_BLANK});
+    for (const Station& s : b.stations) {
+      std::vector<double> row = {s.x};
+      Add_Deformations(row, s);
+      Add_Forces(row, s);
+      row.push_back(s.contact ? s.bedding : OLI_BLANK);
+      t.row(row);
+    }
     t.write(list);
   }
   if (!r.reactions.empty()) {
@@ -274,22 +291,14 @@ bool Write_Detail_List(FILE* list, const Input& input, const std::vector<Picture
     if (!p.scope[1] || !(p.scope[2] || p.scope[3])) continue;
     Table t;
     t.number("Lastbild", "-", 8, 0);
-    if (p.scope[2]) {
-      t.number("u y", "mm", 9, 3);
-      t.number("u z", "mm", 9, 3);
-      t.number("\xDA", "mrad", 9, 3);  // phi
-    }
-    if (p.scope[3]) {
-      t.number("N", "kN", 10, 2);
-      t.number("V", "kN", 10, 2);
-      t.number("M", "kNm", 10, 2);
-    }
+    if (p.scope[2]) Deformation_Columns(t);
+    if (p.scope[3]) Force_Columns(t);
     for (const Picture_Result& r : results) {
       if (k >= r.details.size()) continue;
       const Station& s = r.details[k];
       std::vector<double> row = {static_cast<double>(r.picture)};
-      if (p.scope[2]) row.insert(row.end(), {s.uy * 1000, s.uz * 1000, s.rot * 1000});
-      if (p.scope[3]) row.insert(row.end(), {s.n, s.v, s.m});
+      if (p.scope[2]) Add_Deformations(row, s);
+      if (p.scope[3]) Add_Forces(row, s);
       t.row(row);
     }
     t.write(list);
