@@ -93,7 +93,8 @@ TEST_P(ClosedForm, DeflectionAndMoment) {
   rofa::Input input;
   rofa::Parse_Input(rofa_test::Engine_Input(c.nodes, {c.bar}, c.loads, 1), input);
   const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
-  const rofa::Station& s = r.bars.at(0).stations.at(static_cast<size_t>(c.station));
+  ASSERT_EQ(r.bars.size(), 1u);
+  const rofa::Station& s = r.bars[0].stations.at(static_cast<size_t>(c.station));
   if (c.deflection != 0) {
     EXPECT_NEAR(s.uz, c.deflection, 1e-6 * std::fabs(c.deflection)) << c.name;
   }
@@ -116,6 +117,7 @@ TEST(BeddedBeam, FreeFiniteBeamUnderCentralLoadFollowsHetenyi) {
                                               {{"1 1 'G' 3.0 100.0"}}, 1),
                       input);
     const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
+    ASSERT_EQ(r.bars.size(), 1u);
     const double k = bedding * 1.0, lambda = std::pow(k / (4 * EI), 0.25), x = lambda * L;
     const double y = p * lambda / (2 * k) * (2 + std::cosh(x) + std::cos(x)) / (std::sinh(x) + std::sin(x));
     const double m = p / (4 * lambda) * (std::cosh(x) - std::cos(x)) / (std::sinh(x) + std::sin(x));

@@ -75,12 +75,16 @@ INSTANTIATE_TEST_SUITE_P(Records, LoadKinds, testing::ValuesIn(Kind_Cases()));
 // footing's contact length 3 (B / 2 - e) when the load lies outside the
 // core (e > B / 6): B = 4 m, e = 1 m, so contact over the 3 m under the load.
 TEST(ContactCutOff, StiffFootingKeepsTheRigidContactLength) {
-  Frame_Bar footing{1, 1, 2, 3.0e5, 100, -1, 10000, true};
-  rofa::Input input;
-  rofa::Parse_Input(rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {footing},
-                                            {{"1 1 'G' 3.0 100.0"}}, 1, true),
-                    input);
-  const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
+  auto footing = [](bool cutoff) {
+    const Frame_Bar bar{1, 1, 2, 3.0e5, 100, -1, 10000, true};
+    rofa::Input input;
+    rofa::Parse_Input(rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {bar},
+                                              {{"1 1 'G' 3.0 100.0"}}, 1, cutoff),
+                      input);
+    return rofa_test::Analyse(input, 1);
+  };
+  const rofa::Picture_Result r = footing(true);
+  ASSERT_EQ(r.bars.size(), 1u);
   EXPECT_GT(r.steps, 1);
   for (const rofa::Station& s : r.bars[0].stations) {
     if (s.x < 1.0 - 0.2 - 1e-9) {
@@ -91,11 +95,8 @@ TEST(ContactCutOff, StiffFootingKeepsTheRigidContactLength) {
     }
   }
   // Without the cut-off the same footing keeps pulling springs at its far end.
-  rofa::Input pulling;
-  rofa::Parse_Input(rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {footing},
-                                            {{"1 1 'G' 3.0 100.0"}}, 1, false),
-                    pulling);
-  const rofa::Picture_Result p = rofa_test::Analyse(pulling, 1);
+  const rofa::Picture_Result p = footing(false);
+  ASSERT_EQ(p.bars.size(), 1u);
   EXPECT_EQ(p.steps, 1);
   EXPECT_TRUE(p.bars[0].stations[0].contact);
   EXPECT_LT(p.bars[0].stations[0].bedding, 0.0);
