@@ -10,7 +10,13 @@
 // Eurocode 2.
 #pragma once
 
-// Page bits of the selection mask.
+// Bits of the selection mask: the mark of a selective confirmation, the
+// headings of the selection dialog and the pages.
+#define STBEM_SEL_SELECTIVE 0x1
+#define STBEM_SEL_HEAD_GENERAL 0x2
+#define STBEM_SEL_HEAD_D88 0x20
+#define STBEM_SEL_HEAD_D1 0x400
+#define STBEM_SEL_HEAD_EC2 0x10000
 #define STBEM_SEL_GENERAL 0x4
 #define STBEM_SEL_AXIS 0x8
 #define STBEM_SEL_BASE 0x10

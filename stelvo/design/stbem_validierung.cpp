@@ -158,7 +158,7 @@ void Host_Klasse_Uebernehmen(Haelfte h, int klasse, double dichte, int kind) {
 
 void Host_Klasse(STBEM_DATA* r, const Programm& p) {
   double dichte = 0.0;
-  int klasse = host_frage ? host_frage(r, &dichte) : Get_Host_Betonklasse(r, &dichte);
+  int klasse = Ask_Stbem_Host_Class(r, &dichte);
   host_klasse = klasse;
   if (klasse < 0) return;
   if (p.din_fb) {
@@ -236,6 +236,10 @@ void Stbem_Stress_Limit_Rule(int limit_kind, double strength, double* limit, dou
 void Set_Stbem_Host_Class_Hook(Stbem_Host_Class_Hook hook) { host_frage = hook; }
 
 int Stbem_Host_Class() { return host_klasse; }
+
+int Ask_Stbem_Host_Class(const STBEM_DATA* record, double* density) {
+  return host_frage ? host_frage(record, density) : Get_Host_Betonklasse(record, density);
+}
 
 std::int32_t Validate_Stbem_Data(STBEM_DATA* r, std::int32_t section_kind) {
   if (!r) return 0;

@@ -27,6 +27,8 @@ using Stbem_Host_Class_Hook = int (*)(const STBEM_DATA* record, double* density)
 void Set_Stbem_Host_Class_Hook(Stbem_Host_Class_Hook hook);
 // The class the host named at the last validation.
 int Stbem_Host_Class();
+// The host's answer for the record now (the installed hook or the host).
+int Ask_Stbem_Host_Class(const STBEM_DATA* record, double* density);
 
 // In place; section_kind as the record's section_kind, -1 from the project
 // file. Nothing happens to a null record. Always 0.

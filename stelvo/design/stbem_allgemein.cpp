@@ -1,0 +1,289 @@
+// The general tab of the design-option sheet (see stbem_allgemein.h).
+#include "stelvo/design/stbem_allgemein.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/desktop/qmu.h"
+#include "platform/window/colour.h"
+#include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/design/stbem_blatt.h"
+#include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_programm.h"
+#include "stelvo/dialogs/view_area.h"
+
+namespace {
+
+constexpr int FETT = 0x11000, NORMAL = 4096, KLEIN = 4098;
+int g_immer = 1;
+
+void text(int area, int x, int y, const char* t, int font = NORMAL) {
+  Add_Text_to_View_Area(area, x, y, t, font, BLACK_CI, 0);
+}
+
+void zahl(int area, int x, int y, double* wert, const char* format, int* aktiv = &g_immer) {
+  Add_Float_to_View_Area(area, x, y, wert, format, NORMAL, BLACK_CI, aktiv);
+}
+
+// A row label, its symbol and a field: the outer/inner or top/bottom rows.
+void zeile(int area, int x, int y, const char* label, const char* index_basis, const char* index, double* wert,
+           const char* format) {
+  text(area, x, y, label);
+  Stbem_Symbol(area, x + 43, y, index_basis, index);
+  zahl(area, x + 70, y, wert, format);
+}
+
+// The four corner reinforcements follow the arrangement of programs 105 and 242.
+void koppeln(STBEM_DATA& w) {
+  switch (w.arrangement) {
+    case 1: w.base_reinf_or = w.base_reinf_ol, w.base_reinf_ur = w.base_reinf_ul; break;
+    case 2: w.base_reinf_ul = w.base_reinf_ol, w.base_reinf_ur = w.base_reinf_or; break;
+    case 0: w.base_reinf_or = w.base_reinf_ul = w.base_reinf_ur = w.base_reinf_ol; break;
+    default: break;
+  }
+}
+
+const char* bild(int p, int sk, const STBEM_DATA& w) {
+  if (p == 58) return "tools\\stbemop_Treppe.bmp";
+  if (p == 80) return "tools\\stbemop_Stelv.bmp";
+  if (p == 56) return w.spiral ? "tools\\stbemop_Wand2.bmp" : "tools\\stbemop_Wand.bmp";
+  switch (sk) {
+    case 1: return p == 242 ? "tools\\stbemop_PBu2x.bmp" : p == 105 ? "tools\\stbemop_PBuFW.bmp" : "tools\\stbemop_PBu1x.bmp";
+    case 2: return p == 105 ? "tools\\stbemop_PBoFW.bmp" : "tools\\stbemop_PBo1x.bmp";
+    case 3: return p == 105 || p == 242 ? "tools\\stbemop_R2x.bmp" : "tools\\stbemop_R1x.bmp";
+    case 4: return w.spiral ? "tools\\stbemop_Kw.bmp" : "tools\\stbemop_Kv.bmp";
+    case 5: return "tools\\stbemop_Kr.bmp";
+    case 6: return p == 242 ? "tools\\stbemop_DT2x.bmp" : "tools\\stbemop_DT1x.bmp";
+    default: return nullptr;
+  }
+}
+
+int g_aktiv_or, g_aktiv_ul, g_aktiv_ur;
+
+}  // namespace
+
+Stbem_Seitenstil Stbem_Page_Style() {
+  return {Nearest_RGB_Color(203, 248, 235), Nearest_RGB_Color(26, 187, 196), Nearest_RGB_Color(216, 236, 183),
+          Nearest_RGB_Color(234, 244, 215)};
+}
+
+void Stbem_Symbol(int area, int x, int y, const char* base, const char* index) {
+  text(area, x, y, base);
+  Add_Text_to_View_Area(area, x + View_Text_Width(base, NORMAL), y + 2, index, KLEIN, BLACK_CI, 0);
+}
+
+int Fill_Stbem_General_Page(int area, int sk) {
+  const int p = Stbem_Program(false);
+  if (Stbem_Program_One_Of(p, {33, 35, 84})) return 0;
+  const Stbem_Seitenstil stil = Stbem_Page_Style();
+  const Stbem_Einstellungen& s = Stbem_Settings();
+  Stbem_Arbeitskopie& a = Stbem_Working_Copy;
+  STBEM_DATA& w = a.w;
+  const int x = s.page_x, y = s.page_y, breite = s.page_width;
+  Clear_Scrollable_View_Area(area);
+
+  // Head and ratio row.
+  int r = y + 25;
+  if (p == 58 || p == 56) {
+    w.design = 1;
+    r = y;
+  } else {
+    Add_Box_to_View_Area(area, x - 5, y - 12, x + breite, y + 4, stil.kopf);
+    if (p == 80) {
+      w.design = 1;
+      text(area, x, y, "Die Position soll bemessen werden", FETT);
+    } else {
+      Add_Checkbox_to_View_Area(area, x + 20, y, "Der Stab soll bemessen werden", FETT, BLACK_CI, &w.design, &g_immer);
+      if (!w.design) {
+        Update_Scrollable_View_Area(area);
+        return 0;
+      }
+    }
+  }
+  if (p != 58) {
+    char label[64];
+    std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", "\xCB" /* rho */);
+    text(area, x, r, label);
+    // Right of the label where the sheet font draws it wider than 210.
+    const int feld = std::max(x + 210, x + View_Text_Width(label, NORMAL) + 6);
+    zahl(area, feld, r, &w.max_reinf_ratio, "%5.1f");
+    text(area, feld + 55, r, "%");
+  }
+
+  // Arrangement.
+  const bool vier_ecken = (p == 105 || p == 242) && sk != 4 && sk != 5;
+  int t;
+  if (p == 58) {
+    t = y + 20;
+  } else if (sk == 4) {
+    t = r + 21;
+  } else if (vier_ecken) {
+    koppeln(w);
+    text(area, x, r + 21, "Bewehrungsanordnung");
+    Add_List_to_View_Area(area, x, r + 29, "tools\\stbemop_sym.bmp", 119, 39, sk == 3 ? 4 : 2, 0, &w.arrangement,
+                          &g_immer);
+    t = r + 94;
+  } else {
+    text(area, x, r + 21, "Bewehrungsanordnung");
+    static const View_Choice_Item normal[] = {{BLACK_CI, "symmetr. Bewehrung"}, {BLACK_CI, "Zugbewehrung      "}};
+    static const View_Choice_Item ring[] = {{BLACK_CI, "symmetr. Bewehrung"}, {BLACK_CI, "Außenbewehrung    "}};
+    Add_Choice_to_View_Area(area, x + 8, r + 42, sk == 5 ? ring : normal, NORMAL, 15, 2, &w.arrangement, &g_immer);
+    t = r + 67;
+  }
+
+  // Transverse reinforcement of a wall.
+  const bool quer = p == 56 && w.spiral;
+  if (p == 56) {
+    Add_Checkbox_to_View_Area(area, x + 20, t, "Querbewehrung (horizontal)", NORMAL, BLACK_CI, &w.spiral, &g_immer);
+    if (w.spiral) {
+      text(area, x + 20, t + 21, "A   =");
+      Add_Text_to_View_Area(area, x + 30, t + 23, "sh", KLEIN, BLACK_CI, 0);
+      zahl(area, x + 60, t + 21, &w.transverse_ratio, "%5.2f");
+      text(area, x + 117, t + 21, "* A");
+      Add_Text_to_View_Area(area, x + 137, t + 23, "sv", KLEIN, BLACK_CI, 0);
+      t += 21;
+    }
+    t += 25;
+  }
+
+  // Axis distances.
+  const int kopf_achsen = t;
+  text(area, x, t, sk == 4 ? "Achsabstand in cm" : "Achsabstände in cm", sk == 4 ? NORMAL : FETT);
+  int b;
+  if (sk == 4) {
+    Stbem_Symbol(area, x, t + 20, "r", "a");
+    zahl(area, x + 65, t + 20, &w.axis_dist_o, "%5.1f");
+    b = t + 20;
+  } else if (quer) {
+    text(area, x + 50, t + 18, "vertikal  horizontal");
+    text(area, x, t + 39, "außen");
+    zahl(area, x + 50, t + 39, &w.axis_dist_o, "%5.2f");
+    zahl(area, x + 107, t + 39, &w.axis_dist_l, "%5.2f");
+    text(area, x, t + 60, "innen");
+    zahl(area, x + 50, t + 60, &w.axis_dist_u, "%5.2f");
+    zahl(area, x + 107, t + 60, &w.axis_dist_r, "%5.2f");
+    b = t + 60;
+  } else if (vier_ecken) {
+    Stbem_Symbol(area, x + 65, t + 16, "r", "o");
+    zahl(area, x + 50, t + 34, &w.axis_dist_o, "%5.1f");
+    Stbem_Symbol(area, x + 23, t + 41, "r", "l");
+    Stbem_Symbol(area, x + 108, t + 41, "r", "r");
+    zahl(area, x + 7, t + 59, &w.axis_dist_l, "%5.1f");
+    zahl(area, x + 93, t + 59, &w.axis_dist_r, "%5.1f");
+    Stbem_Symbol(area, x + 65, t + 66, "r", "u");
+    zahl(area, x + 50, t + 84, &w.axis_dist_u, "%5.1f");
+    b = t + 84;
+  } else {
+    const bool ring = sk == 5 || p == 56;
+    zeile(area, x, t + 20, ring ? "außen" : "oben", "r", ring ? "a" : "o", &w.axis_dist_o, "%5.1f");
+    zeile(area, x, t + 41, ring ? "innen" : "unten", "r", ring ? "i" : "u", &w.axis_dist_u, "%5.1f");
+    b = t + 41;
+  }
+
+  // Base reinforcement.
+  text(area, x, b + 25, p == 56 || p == 58 ? "Grundbewehrung in cm²/m" : "Grundbewehrung in cm²",
+       sk == 4 ? NORMAL : FETT);
+  int c;
+  if (sk == 4) {
+    Stbem_Symbol(area, x, b + 45, "vorh. A", "s");
+    zahl(area, x + 65, b + 45, &w.base_reinf_or, "%5.2f");
+    c = b + 45;
+  } else if (quer || vier_ecken) {
+    text(area, quer ? x + 50 : x + 55, b + 43, quer ? "vertikal  horizontal" : "links        rechts");
+    g_aktiv_or = w.arrangement == 2 || w.arrangement == 3;
+    g_aktiv_ul = w.arrangement == 1 || w.arrangement == 3;
+    g_aktiv_ur = w.arrangement == 3;
+    text(area, x, b + 64, quer ? "außen" : "oben");
+    text(area, x, b + 85, quer ? "innen" : "unten");
+    if (quer) {
+      zahl(area, x + 50, b + 64, &w.base_reinf_or, "%5.2f");
+      zahl(area, x + 107, b + 64, &w.base_reinf_ol, "%5.2f");
+      zahl(area, x + 50, b + 85, &w.base_reinf_ur, "%5.2f");
+      zahl(area, x + 107, b + 85, &w.base_reinf_ul, "%5.2f");
+    } else {
+      zahl(area, x + 50, b + 64, &w.base_reinf_ol, "%5.2f");
+      zahl(area, x + 107, b + 64, &w.base_reinf_or, "%5.2f", &g_aktiv_or);
+      zahl(area, x + 50, b + 85, &w.base_reinf_ul, "%5.2f", &g_aktiv_ul);
+      zahl(area, x + 107, b + 85, &w.base_reinf_ur, "%5.2f", &g_aktiv_ur);
+    }
+    c = b + 85;
+  } else {
+    const bool ring = sk == 5 || p == 56;
+    text(area, x, b + 45, ring ? "außen" : "oben");
+    zahl(area, x + 70, b + 45, &w.base_reinf_or, "%5.2f");
+    text(area, x, b + 66, ring ? "innen" : "unten");
+    zahl(area, x + 70, b + 66, &w.base_reinf_ur, "%5.2f");
+    c = b + 66;
+  }
+
+  // Base stirrups.
+  if (s.stirrup_input && (p == 104 || p == 105)) {
+    text(area, x, c + 26, "Bügelbewehrung");
+    Add_Text_to_View_Area(area, x + 100, c + 26, "nicht DIN 1045 (7.88)", KLEIN, BLUE_CI, 0);
+    Stbem_Symbol(area, x, c + 47, "a", "sq0");
+    zahl(area, x + 40, c + 47, &w.base_stirrups, "%5.2f");
+    Set_Last_Change_Callback(area, Clamp_Non_Negative);
+    text(area, x + 95, c + 47, "cm²/m");
+    c += 47;
+  }
+  // Effective flange width.
+  if (p == 105 && (sk == 1 || sk == 2)) {
+    text(area, x, c + 26, "mitwirkende Plattenbreite", FETT);
+    Add_Text_to_View_Area(area, x, c + 37, "(hier: nur für Bemessung)", KLEIN, BLACK_CI, 0);
+    Add_Checkbox_to_View_Area(area, x + 20, c + 55, "gevoutet", NORMAL, BLACK_CI, &a.gevoutet, &g_immer);
+    c += 55;
+    if (a.gevoutet) {
+      Stbem_Symbol(area, x, c + 21, "b                                   cm", "");
+      Add_Text_to_View_Area(area, x + 8, c + 23, "eff, Stabanfang", KLEIN, BLACK_CI, 0);
+      zahl(area, x + 92, c + 21, &w.beff, "%5.1f");
+      Stbem_Symbol(area, x, c + 42, "b                                   cm", "");
+      Add_Text_to_View_Area(area, x + 8, c + 44, "eff, Stabende", KLEIN, BLACK_CI, 0);
+      zahl(area, x + 92, c + 42, &a.beff_ende, "%5.1f");
+      c += 42;
+    } else {
+      a.beff_ende = w.beff;
+      text(area, x, c + 21, "b                      cm");
+      Add_Text_to_View_Area(area, x + 8, c + 23, "eff", KLEIN, BLACK_CI, 0);
+      zahl(area, x + 40, c + 21, &w.beff, "%5.1f");
+      c += 21;
+    }
+  }
+  // Spiral reinforcement of a column.
+  if (sk == 4 && p != 56 && p != 58) {
+    Add_Checkbox_to_View_Area(area, x + 20, c + 26, "Wendelbewehrung", NORMAL, BLACK_CI, &w.spiral, &g_immer);
+    Add_Text_to_View_Area(area, x + 15, c + 40, "(nur wirksam bei der Biege-", KLEIN, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, x + 15, c + 50, " bemessung nach DIN 1045 (7.88))", KLEIN, BLACK_CI, 0);
+    c += 50;
+    if (w.spiral) {
+      struct Zeile {
+        const char *basis, *index;
+        double* wert;
+        const char* einheit;
+      };
+      const Zeile zeilen[] = {{"d", "w", &w.spiral_dw, "cm"},
+                              {"d", "sw", &w.spiral_dsw, "mm"},
+                              {"s", "w", &w.spiral_sw, "cm"},
+                              {"s", "k", &w.column_sk, "m"}};
+      for (const Zeile& z : zeilen) {
+        c += 21;
+        Stbem_Symbol(area, x, c, z.basis, z.index);
+        zahl(area, x + 65, c, z.wert, "%5.1f");
+        text(area, x + 120, c, z.einheit);
+      }
+    }
+  }
+
+  // Picture of the section in the right column.
+  if (const char* datei = bild(p, sk, w)) {
+    int oben = 90, unten = c + 25 - 5;
+    if (unten < 342) unten = 342;
+    if (p == 58) oben = kopf_achsen - 38, unten = kopf_achsen + 142;
+    else if (p == 80) oben = 80, unten = 240;
+    else if (p == 56) oben = 40, unten = 220;
+    else if (sk == 4) oben = w.spiral ? 75 : 80;
+    else if (sk == 5) oben = 80;
+    Add_Picture_to_View_Area(area, datei, x + s.picture_column + 5, oben, x - 5 + breite, unten, WHITE_CI);
+  }
+  Update_Scrollable_View_Area(area);
+  return 0;
+}
