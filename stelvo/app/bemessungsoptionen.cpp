@@ -18,8 +18,12 @@
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_druck.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_normwechsel.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
@@ -130,8 +134,11 @@ int g_seite = 1;
 int g_cx = -1, g_cy = -1, g_sub_cx = -1, g_sub_cy = -1;
 bool g_geoeffnet = false;
 
-// State of one opening.
+// State of one opening. The member records are edited as copies that only
+// OK writes into the project.
 WSM_Projekt* g_projekt;
+STBEM_DATA* g_wand;
+STBEM_DATA* g_sohlplatte;
 double g_beiwerte[BEIWERTE_2005];
 Teilsicherheitsbeiwerte_Satz g_tsb;
 void* g_gedrueckt;
@@ -236,13 +243,51 @@ void draw_seite(int area, int seite) {
   }
 }
 
+// A member record copied byte for byte, selection mask included (the
+// record copy of the design options would clear the source's mask).
+STBEM_DATA* kopie(const STBEM_DATA* r) {
+  STBEM_DATA* k = r ? Create_Stbem_Data() : nullptr;
+  if (k) std::memcpy(k, r, sizeof *k);
+  return k;
+}
+void zurueck(const STBEM_DATA* k, STBEM_DATA* r) {
+  if (k && r) std::memcpy(r, k, sizeof *r);
+}
+
+// The option sheet of one member under the concrete code of the sheet.
+void edit_bauteil(bool wand) {
+  STBEM_DATA* r = wand ? g_wand : g_sohlplatte;
+  if (!r) return;
+  Set_Stbem_Settings_For_Code(Bemessungsoptionen.Stahlbetonnorm);
+  Set_Stbem_Print_Legend(1);
+  Set_Stbem_Sheet_Title(wand ? "Bemessungsoptionen Wand" : "Bemessungsoptionen Fundament");
+  Edit_Stbem_Data(r, STBEM_RECHTECK);
+}
+
 void act_on_pressed() {
   if (Handle_Normen_Material_Knopf(g_gedrueckt, g_beiwerte, &g_tsb)) {
   } else if (g_gedrueckt == &g_mark_nachweis)
     edit_nachweisoptionen();
   else if (g_gedrueckt == &g_mark_fundament || g_gedrueckt == &g_mark_wand)
-    Show_Not_Available("Bemessungsoptionen der Bauteile");
+    edit_bauteil(g_gedrueckt == &g_mark_wand);
   g_gedrueckt = nullptr;
+}
+
+// The code of the member options' carry-over for a concrete code.
+int uebertragungs_code(int stahlbetonnorm) { return stahlbetonnorm >= 0 && stahlbetonnorm <= 2 ? stahlbetonnorm : 4; }
+
+// Both members' options carried from the old concrete code to the new one,
+// base slab first.
+void uebertrage_bauteile(int alt, int neu) {
+  Set_Stbem_Settings_For_Code(alt);
+  Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+  for (STBEM_DATA* r : {g_sohlplatte, g_wand}) {
+    if (!r) continue;
+    Load_Stbem_Working_Copy(r, STBEM_RECHTECK);
+    Map_Stbem_Code_Family(uebertragungs_code(alt), uebertragungs_code(neu), STBEM_RECHTECK);
+    Store_Stbem_Working_Copy(r, STBEM_RECHTECK);
+  }
+  Set_Stbem_Settings_For_Code(neu);
 }
 
 }  // namespace
@@ -350,6 +395,8 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   }
   Set_Boeschungsbruch_Umriss(p->Geometrie);
   Load_Bemessungsoptionen(p);
+  g_wand = kopie(p->Stbem_Wand);
+  g_sohlplatte = kopie(p->Stbem_Sohlplatte);
 
   bool speichern = false;
   for (;;) {
@@ -382,11 +429,18 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   if (speichern) {
+    if (p->Stahlbetonnorm != Bemessungsoptionen.Stahlbetonnorm)
+      uebertrage_bauteile(p->Stahlbetonnorm, Bemessungsoptionen.Stahlbetonnorm);
+    zurueck(g_wand, p->Stbem_Wand);
+    zurueck(g_sohlplatte, p->Stbem_Sohlplatte);
     std::memcpy(p->Einwirkungsbeiwerte_2005, g_beiwerte, sizeof p->Einwirkungsbeiwerte_2005);
     std::memcpy(p->Widerstandsbeiwerte_2005, g_beiwerte + EINWIRKUNGSBEIWERTE_2005,
                 sizeof p->Widerstandsbeiwerte_2005);
     Copy_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, &g_tsb);
     Store_Bemessungsoptionen(p);
   }
+  Free_Stbem_Data(g_wand);
+  Free_Stbem_Data(g_sohlplatte);
+  g_wand = g_sohlplatte = nullptr;
   return 0;
 }

@@ -540,3 +540,61 @@ TEST_F(Bemessung, MaterialsGoToTheMemberRecordsAtOk) {
 }
 
 }  // namespace
+
+// The member option sheets from page 3 of the example wall: "Optionen" of
+// the base slab at screen (290, 125), of the wall at (290, 151).
+class BemessungBauteile : public Bemessung {
+ protected:
+  void SetUp() override {
+    Bemessung::SetUp();
+    FILE* f = std::fopen(ZK_SOURCE_DIR "/examples/WAND1_00.INP", "rb");
+    ASSERT_NE(f, nullptr);
+    Free_Projekt_Listen(&p);
+    Init_Projekt(&p);
+    ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
+    std::fclose(f);
+    ASSERT_NE(p.Stbem_Wand, nullptr);
+    ASSERT_NE(p.Stbem_Sohlplatte, nullptr);
+    p.Bemessung_Bauteile = 3;
+    Eingabe_Geaendert = 0;
+  }
+};
+
+TEST_F(BemessungBauteile, OptionenOpenTheMemberSheetsAndCancelKeepsTheProject) {
+  const std::string before = file_text();
+  zktest::load_script("button 10003\nclick 290 125\nsheet \"Bemessungsoptionen Fundament\"\nscreenshot " +
+                      shot("bauteil_fundament.png") +
+                      "\nbutton 1\n"  // confirmed into the sheet's copy
+                      "click 290 151\nsheet \"Bemessungsoptionen Wand\"\nscreenshot " + shot("bauteil_wand.png") +
+                      "\nbutton 2\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(file_text(), before);
+  EXPECT_EQ(Eingabe_Geaendert, 0);
+}
+
+// DIN 1045-1 to DIN EN 1992-1-1 and back: each member's settings follow
+// into the half of the new code; cancel after a change keeps the file.
+TEST_F(BemessungBauteile, CodeChangeCarriesBothRecords) {
+  p.Stahlbetonnorm = 1;
+  p.Stbem_Wand->d1_crack_width = 0.15, p.Stbem_Sohlplatte->d1_crack_width = 0.25;
+  p.Stbem_Wand->d1_bond = 1;
+  p.Stbem_Wand->ec2_crack_width = p.Stbem_Sohlplatte->ec2_crack_width = 0.3;
+  const std::string before = file_text();
+  zktest::load_script("button 10001\nclick 140 158\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(file_text(), before);
+
+  zktest::load_script("button 10001\nclick 140 158\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  ASSERT_EQ(p.Stahlbetonnorm, 3);
+  EXPECT_DOUBLE_EQ(p.Stbem_Wand->ec2_crack_width, 0.15);
+  EXPECT_DOUBLE_EQ(p.Stbem_Sohlplatte->ec2_crack_width, 0.25);
+  EXPECT_EQ(p.Stbem_Wand->ec2_bond, 1);
+
+  p.Stbem_Wand->ec2_crack_width = 0.1, p.Stbem_Sohlplatte->ec2_crack_width = 0.2;
+  zktest::load_script("button 10001\nclick 140 140\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  ASSERT_EQ(p.Stahlbetonnorm, 1);
+  EXPECT_DOUBLE_EQ(p.Stbem_Wand->d1_crack_width, 0.1);
+  EXPECT_DOUBLE_EQ(p.Stbem_Sohlplatte->d1_crack_width, 0.2);
+}
