@@ -11,6 +11,7 @@
 
 #include "platform/window/sheet.h"
 #include "programm.h"
+#include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -19,27 +20,13 @@
 
 namespace {
 
-class StbemAllgemein : public ::testing::Test {
+class StbemAllgemein : public Seitenbereich {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Init_Prop_Sheets();
-    Define_Prop_Sheet(10, 10, 530, 600, 1, 1, "TEST", 10, 1);
-    area = Define_Scrollable_View_Area(20, 60, 520, 560, 0, 1);
+    Seitenbereich::SetUp();
     Set_Stbem_Stirrup_Input(0);
     std::memset(&Stbem_Working_Copy, 0, sizeof Stbem_Working_Copy);
     Stbem_Working_Copy.w.design = 1;
-  }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
-  }
-  std::vector<const View_Area_Element*> elemente(int kind = 0) const {
-    std::vector<const View_Area_Element*> r;
-    for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next)
-      if (!kind || e->kind == kind) r.push_back(e);
-    return r;
   }
   bool hat_text(const char* t) const {
     for (const View_Area_Element* e : elemente())
@@ -50,7 +37,6 @@ class StbemAllgemein : public ::testing::Test {
     const auto b = elemente(VIEW_ELEM_PICTURE);
     return b.empty() ? "" : b.front()->text;
   }
-  int area = -1;
 };
 
 }  // namespace

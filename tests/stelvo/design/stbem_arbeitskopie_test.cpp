@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "datensatz.h"
 #include "programm.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_block.h"
@@ -20,12 +21,6 @@
 #include "stelvo/dialogs/psc_file.h"
 
 namespace {
-
-struct Datensatz {
-  STBEM_DATA* r = Create_Stbem_Data();
-  ~Datensatz() { Free_Stbem_Data(r); }
-  STBEM_DATA* operator->() { return r; }
-};
 
 class StbemArbeitskopie : public ::testing::Test {
  protected:

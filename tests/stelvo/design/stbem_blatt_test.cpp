@@ -16,6 +16,7 @@
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
+#include "datensatz.h"
 #include "programm.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_auswahl.h"
@@ -29,12 +30,6 @@ namespace {
 
 // "probe" in a script runs the test's check on the open sheet.
 std::function<void()> g_probe;
-
-struct Datensatz {
-  STBEM_DATA* r = Create_Stbem_Data();
-  ~Datensatz() { Free_Stbem_Data(r); }
-  STBEM_DATA* operator->() { return r; }
-};
 
 class StbemBlatt : public ::testing::Test {
  protected:

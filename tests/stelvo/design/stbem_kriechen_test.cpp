@@ -12,31 +12,17 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/creep.h"
-#include "support/headless_screen.h"
+#include "seitenbereich.h"
 
 namespace {
 
-class StbemKriechen : public ::testing::Test {
+class StbemKriechen : public Seitenbereich {
  protected:
   void SetUp() override {
-    zktest::open_headless_screen();
-    Init_Prop_Sheets();
-    Define_Prop_Sheet(10, 10, 530, 600, 1, 1, "TEST", 10, 1);
-    area = Define_Scrollable_View_Area(20, 60, 520, 560, 0, 1);
+    Seitenbereich::SetUp();
     Stbem_Creep_Inputs() = {2, 50.0, 15.0, 28.0};
     Set_Stbem_Page_Width(450);
   }
-  void TearDown() override {
-    Release_Scrollable_View_Area(area);
-    Undefine_Prop_Sheet();
-    zktest::close_headless_screen();
-  }
-  int elemente() const {
-    int n = 0;
-    for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next) ++n;
-    return n;
-  }
-  int area = -1;
 };
 
 // EN 1992-1-1, annex B, for fcm <= 35 MN/m2 and a cement of class N:
@@ -91,13 +77,13 @@ TEST_F(StbemKriechen, CreepCoefficientOfTheFormula) {
 TEST_F(StbemKriechen, ShrinkageDrawsNothingWhenTheCreepInputsAreShown) {
   int y = 0;
   Draw_Creep_Inputs(area, 440, 12, &y, 28.0, 4);
-  const int vorher = elemente();
+  const size_t vorher = elemente().size();
   int y2 = y;
   Draw_Shrinkage_Inputs(area, 440, 12, &y2, 28.0, 20.0, 4, 1);
-  EXPECT_EQ(elemente(), vorher);
+  EXPECT_EQ(elemente().size(), vorher);
   EXPECT_EQ(y2, y);
   Draw_Shrinkage_Inputs(area, 440, 12, &y2, 28.0, 20.0, 4, 0);
-  EXPECT_GT(elemente(), vorher);
+  EXPECT_GT(elemente().size(), vorher);
 }
 
 // With the default page width (half width 225) the note on h0 is left out;
@@ -108,8 +94,7 @@ TEST_F(StbemKriechen, NoteOnH0OnlyOnWidePages) {
     Clear_Scrollable_View_Area(area);
     int y = 0, n = 0;
     Draw_Creep_Inputs(area, 440, 12, &y, 28.0, 4);
-    for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next)
-      n += e->kind == VIEW_ELEM_TEXT && std::string(e->text) == "h  = 2 A  / u";
+    for (const View_Area_Element* e : elemente(VIEW_ELEM_TEXT)) n += std::string(e->text) == "h  = 2 A  / u";
     EXPECT_EQ(n, gezeigt) << breite;
   }
 }

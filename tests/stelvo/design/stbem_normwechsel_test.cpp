@@ -6,18 +6,13 @@
 
 #include <cstring>
 
+#include "datensatz.h"
 #include "programm.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_validierung.h"
 
 namespace {
-
-struct Datensatz {
-  STBEM_DATA* r = Create_Stbem_Data();
-  ~Datensatz() { Free_Stbem_Data(r); }
-  STBEM_DATA* operator->() { return r; }
-};
 
 class StbemNormwechsel : public ::testing::Test {
  protected:

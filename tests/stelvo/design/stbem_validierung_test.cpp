@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "datensatz.h"
 #include "programm.h"
 #include "stelvo/design/stbem_einstellungen.h"
 
@@ -22,12 +23,6 @@ double Ecm_DIN1045_1(double fck) {
 }
 // Ecm after EN 1992-1-1, table 3.1: 22000 (fcm / 10)^0.3.
 double Ecm_EC2(double fck) { return 22000 * std::pow((fck + 8) / 10, 0.3); }
-
-struct Datensatz {
-  STBEM_DATA* r = Create_Stbem_Data();
-  ~Datensatz() { Free_Stbem_Data(r); }
-  STBEM_DATA* operator->() { return r; }
-};
 
 class StbemValidierung : public ::testing::Test {
  protected:
