@@ -25,11 +25,7 @@ namespace {
 class StbemArbeitskopie : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Stbem_Host_Class_Hook(nullptr);
-    Set_Stbem_Code_Family(2);
-    Set_Stbem_Creep_Shrinkage(1);
-    Set_Stbem_Exposure_Classes(1);
-    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+    Newer_Family_Settings();
     std::memset(&Stbem_Working_Copy, 0, sizeof Stbem_Working_Copy);
   }
   Stbem_Arbeitskopie& a = Stbem_Working_Copy;

@@ -17,11 +17,7 @@ namespace {
 class StbemNormwechsel : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Stbem_Host_Class_Hook(nullptr);
-    Set_Stbem_Code_Family(2);
-    Set_Stbem_Creep_Shrinkage(1);
-    Set_Stbem_Exposure_Classes(1);
-    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+    Newer_Family_Settings();
   }
   // The host's sequence: load, carry, store.
   std::int32_t Uebertrage(STBEM_DATA* r, int alt, int neu) {
