@@ -4,9 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "platform/window/sheet.h"
+#include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/dialogs/psc_file.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 
 // Persistent and transient 1.5 / 1.15, fatigue and earthquake 1.0 / 1.0,
 // accidental 1.3 / 1.0 (EN 1992-1-1, table 2.1N, with the accidental
@@ -40,4 +49,36 @@ TEST(StbemSicherheitsbeiwerte, ValueLine) {
     EXPECT_EQ(text.substr(anfang, ende - anfang), f.zeile);
     EXPECT_EQ(text.find("#SHOWTABLE"), 0u);
   }
+}
+
+// The data-set entry opens the dialog of the option record; saving there
+// writes the working copy as a data set of the record kind.
+TEST(StbemDatensaetze, EntryOpensTheDatasetsOfTheRecordKind) {
+  char verzeichnis[] = "/tmp/stbem_saetze_XXXXXX";
+  ASSERT_NE(mkdtemp(verzeichnis), nullptr);
+  ::setenv("DRAM", verzeichnis, 1);
+  ::setenv("QMU_CUROB_PROGRAMSTRING", "STELVO", 1);
+  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+  zktest::open_headless_screen();
+  Init_Prop_Sheets();
+  STBEM_DATA* r = Create_Stbem_Data();
+  r->axis_dist_o = 7.5;
+  Load_Stbem_Working_Copy(r, 3);
+  zktest::load_script("sheet \"Bemessungsangaben für Stäbe\"\nset 5 \"Wand\"\nbutton 11\n");
+  EXPECT_EQ(Edit_Stbem_Datasets(3), 0);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  zktest::close_headless_screen();
+  const std::string pfad = std::string(verzeichnis) + "/STELVO.PSC";
+  const auto eintraege = Read_PSC_Entries(pfad.c_str(), "STBEM_DATA");
+  ASSERT_EQ(eintraege.size(), 1u);
+  EXPECT_STREQ(eintraege[0].name, "Wand");
+  Stbem_Working_Copy.w.axis_dist_o = 0.0;
+  std::int32_t sk = 3;
+  ASSERT_EQ(Read_PSC_Dataset(pfad.c_str(), eintraege, 0, Read_Stbem_Dataset, &sk), 1);
+  EXPECT_EQ(Stbem_Working_Copy.w.axis_dist_o, 7.5);
+  Free_Stbem_Data(r);
+  std::remove(pfad.c_str());
+  rmdir(verzeichnis);
+  ::unsetenv("DRAM");
+  ::unsetenv("QMU_CUROB_PROGRAMSTRING");
 }
