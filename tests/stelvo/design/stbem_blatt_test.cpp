@@ -257,3 +257,22 @@ TEST_F(StbemBlatt, Program80) {
   ASSERT_TRUE(zw::find_help_topic("_BEAM_1_BEMEOPS", t));
   EXPECT_EQ(t.title, "Bemessungsoptionen der Position");
 }
+
+// Dragged by its title bar, the sheet opens at the new place next time.
+TEST_F(StbemBlatt, DraggedSheetOpensWhereItWasLeft) {
+  Programm p("200");
+  Set_Stbem_Tab_Mask(3);
+  Datensatz d;
+  zktest::load_script("button 2\n");
+  Edit_Stbem_Data(d.r, 3);
+  const int cx = Stbem_Sheet_State().cx, cy = Stbem_Sheet_State().cy;
+  zktest::load_script("press 400 27\nmove 430 20\nrelease 450 17\nbutton 2\n");
+  Edit_Stbem_Data(d.r, 3);
+  EXPECT_EQ(Stbem_Sheet_State().cx, cx + 50);
+  EXPECT_EQ(Stbem_Sheet_State().cy, cy - 10);
+  int links = -1;
+  g_probe = [&] { links = zw::current_sheet()->x0; };
+  zktest::load_script("probe\nbutton 2\n");
+  Edit_Stbem_Data(d.r, 3);
+  EXPECT_EQ(links, cx + 50 - 260);
+}
