@@ -200,6 +200,9 @@ void Fill_Stringlist_of_PS(int list, int colour, const char* text);
 // Keeps the first `keep` entries; lines > 0 sets the visible rows.
 void Truncate_Stringlist_of_PS(int list, int keep, int lines);
 void Resize_Stringlist_of_PS(int list, int lines);
+// Scrolls the list so that its chosen entry (the bound index) is in view and
+// redraws it; for a program that set the index itself.
+void Show_Chosen_Entry_of_Stringlist_PS(int list);
 void Add_SingleStep_to_Stringlist(int list);
 void Set_Stringlist_Font_of_PS(int list, int font);
 // Symbol list: cells of cell_w x cell_h pixels, `columns` a row, `lines`

@@ -162,6 +162,15 @@ void Truncate_Stringlist_of_PS(int list, int keep, int lines) {
 }
 
 void Resize_Stringlist_of_PS(int list, int lines) { Truncate_Stringlist_of_PS(list, -1, lines); }
+
+void Show_Chosen_Entry_of_Stringlist_PS(int list) {
+  Control* c = find_control(list);
+  if (!c || c->kind != CtlKind::StringList || !c->ivar) return;
+  const int v = *c->ivar;
+  if (v < 0 || v >= static_cast<int>(c->items.size())) return;
+  if (v < c->top || v >= c->top + c->lines) c->top = std::max(0, v - c->lines + 1);
+  redraw(c);
+}
 void Add_SingleStep_to_Stringlist(int /*list*/) {}  // lists always show their arrows
 void Set_Stringlist_Font_of_PS(int list, int font) {
   if (Control* c = find_control(list)) c->font = font;
