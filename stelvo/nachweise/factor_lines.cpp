@@ -61,17 +61,7 @@ int Object_Number(int basis, int index) {
   return basis == 0 ? t->actions[index].number : t->cases[index].number;
 }
 
-// psi tables of DIN 1055-100 with the snow switch: above 1000 m the tables
-// ending in "snow" stand in for psi 0, 1 and 2.
-const double* Din_Psi(int which) {
-  FactorTables& t = *Get_Factor_Tables();
-  const bool snow = Nachweis_Module_Params()->snow != 0;
-  switch (which) {
-    case 0: return snow ? t.DIN1045_psi_0snow : t.DIN1045_psi_0;
-    case 1: return snow ? t.DIN1045_psi_1snow : t.DIN1045_psi_1;
-    default: return snow ? t.DIN1045_psi_2snow : t.DIN1045_psi_2;
-  }
-}
+const double* Din_Psi(int which) { return Din1055_Psi_Table(which); }
 
 // The accidental or the persistent (linear) gamma pair of DIN 1055-100 by
 // set 0 ... 2; false for another set.
@@ -263,6 +253,18 @@ Extremierungsfaktor* Hand_Out(const std::vector<Extremierungsfaktor>& lines, int
 }
 
 }  // namespace
+
+// psi tables of DIN 1055-100 with the snow switch: above 1000 m the tables
+// ending in "snow" stand in for psi 0, 1 and 2.
+const double* Din1055_Psi_Table(int which) {
+  FactorTables& t = *Get_Factor_Tables();
+  const bool snow = Nachweis_Module_Params()->snow != 0;
+  switch (which) {
+    case 0: return snow ? t.DIN1045_psi_0snow : t.DIN1045_psi_0;
+    case 1: return snow ? t.DIN1045_psi_1snow : t.DIN1045_psi_1;
+    default: return snow ? t.DIN1045_psi_2snow : t.DIN1045_psi_2;
+  }
+}
 
 void Set_Factor_Warnings_Off(int on) { state.warnings_off = on; }
 int Factor_Warnings_Off() { return state.warnings_off; }

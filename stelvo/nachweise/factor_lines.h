@@ -46,6 +46,10 @@ Extremierungsfaktor* Make_Factor_Lines(int basis, const double* gamma_inf, const
 Extremierungsfaktor* Build_Factor_Lines(const NachweisNode* check, int* count, int family, int basis,
                                         int limit_state, int combination, int set);
 
+// psi 0, 1 or 2 (which: 0, 1, else 2) of DIN 1055-100 under the module's
+// snow switch.
+const double* Din1055_Psi_Table(int which);
+
 // The standard rule of a check from its type's defaults. Marks the objects
 // it uses as selected in the flat tables. The four results: the type's
 // default rule, the basis, the default limit state and serviceability

@@ -1,6 +1,7 @@
 // Combination tables (see lkom_table.h).
 #include "stelvo/nachweise/lkom_table.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -27,17 +28,10 @@ struct Table_State {
 
 // The four tables of one choice; no gamma tables: no lines.
 struct Tables {
-  const double* sup = nullptr;
-  const double* inf = nullptr;
-  const double* lead = nullptr;
-  const double* accompanying = nullptr;
+  const double *sup = nullptr, *inf = nullptr, *lead = nullptr, *accompanying = nullptr;
 };
 
-bool Is_One_Of(int value, std::initializer_list<int> set) {
-  for (int v : set)
-    if (v == value) return true;
-  return false;
-}
+bool Is_One_Of(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
 
 int Position_Of(const FlatEinwirkung* action) { return action ? action->index : -1; }
 
@@ -79,16 +73,7 @@ int Selected_Of_Kind(int kind) {
   return n;
 }
 
-// psi 0, 1, 2 of DIN 1055-100 with the snow switch.
-const double* Din_Psi(int which) {
-  FactorTables& t = *Get_Factor_Tables();
-  const bool snow = Nachweis_Module_Params()->snow != 0;
-  switch (which) {
-    case 0: return snow ? t.DIN1045_psi_0snow : t.DIN1045_psi_0;
-    case 1: return snow ? t.DIN1045_psi_1snow : t.DIN1045_psi_1;
-    default: return snow ? t.DIN1045_psi_2snow : t.DIN1045_psi_2;
-  }
-}
+const double* Din_Psi(int which) { return Din1055_Psi_Table(which); }
 
 // Serviceability by combination 1 rare, 2 frequent, 4 quasi-permanent.
 Tables Serviceability(const double* sup, const double* inf, const double* x, const double* p0, const double* p1,

@@ -5,6 +5,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/selection_list.h"
 
 namespace {
@@ -13,6 +14,46 @@ constexpr int WIDTH = 592, HEIGHT = 344;
 constexpr int HEADING_X = 191, HEADING_Y = 59;
 
 }  // namespace
+
+const char* const RULE_LIMIT_STATES[2] = {"Tragfähigkeit", "Gebrauchstauglichkeit"};
+const char* const RULE_SERVICES[3] = {"selten", "häufig", "quasiständig"};
+const char* const RULE_GAMMA_SETS[3] = {"\xC0(G) = 1.00 / 1.35" /* gamma */, "\xC0(G) = 0.90 / 1.10" /* gamma */,
+                                        "\xC0(G) = 0.95 / 1.05" /* gamma */};
+
+int Rule_Bit_Index(int word) {
+  int i = 0;
+  while (word > 1 && !(word & 1)) word >>= 1, ++i;
+  return word > 1 ? 0 : i;
+}
+int Word_Of_List_Index(int index) { return index == 0 ? 1 : 2 * index; }
+int List_Index_Of_Word(int word) { return word == 4 ? 2 : word == 2 ? 1 : 0; }
+
+void Red_Entries(int mask, int count, bool* red) {
+  for (int i = 0; i < count; ++i) red[i] = !(mask & (1 << i));
+}
+
+bool Refuse_Not_Allowed(int mask, int index, const char* name) {
+  if (mask & (1 << index)) return false;
+  Show_Not_Allowed(name);
+  return true;
+}
+
+bool Check_Rule_List_Choice(int code, const NachweisTyp* type, const char* name, Rule_List_Choice* now,
+                            const Rule_List_Choice& previous) {
+  switch (code) {
+    case RULE_LIST_RULE:
+      if (Refuse_Not_Allowed(type->rule_class, now->rule, name)) now->rule = previous.rule;
+      return true;
+    case RULE_LIST_LIMIT:
+      if (Refuse_Not_Allowed(type->limit_state_class, now->limit, name)) now->limit = previous.limit;
+      return true;
+    case RULE_LIST_SERVICE:
+      if (Refuse_Not_Allowed(type->service_class, now->service, name)) now->service = previous.service;
+      return true;
+    default:
+      return false;
+  }
+}
 
 void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centre_y) {
   s.centre_x = centre_x;
@@ -33,6 +74,11 @@ int Add_Rule_List(const Rule_Sheet& s, int y, const char* label, int id, int act
   const int list = Add_Stringlist_to_PS(s.x0 + 17, s.y0 + y, activity, id, 18, 1, std::max(count, 1), index);
   for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, red && red[i] ? RED_CI : BLACK_CI, entries[i]);
   return list;
+}
+
+void Set_Rule_List_Activity(int list, int activity) {
+  Change_Activity_PS(list, activity);
+  if (activity != RULE_LIST_HIDDEN) Show_Chosen_Entry_of_Stringlist_PS(list);
 }
 
 void Add_Rule_Sheet_Frame(Rule_Sheet& s, const char* heading, const char* reset_first, const char* reset_second,
@@ -65,8 +111,12 @@ void Add_Rule_Sheet_Frame(Rule_Sheet& s, const char* heading, const char* reset_
 
 void Redraw_Rule_Sheet_Heading(const Rule_Sheet& s, const char* heading) {
   pxFgc(MENUE_CI);  // the sheet's face
-  pxRect(s.x0 + HEADING_X, s.y0 + HEADING_Y - 12, s.x0 + 574, s.y0 + HEADING_Y + 3);
-  Draw_Funny_Text_to_PS(s.x0 + HEADING_X, s.y0 + HEADING_Y, heading, 0, 1);
+  pxRect(s.x0 + s.dx + HEADING_X, s.y0 + s.dy + HEADING_Y - 12, s.x0 + s.dx + 574, s.y0 + s.dy + HEADING_Y + 3);
+  Pop_RFont(0x1000);
+  pxFgc(BLACK_CI);
+  pxText(s.x0 + s.dx + HEADING_X, s.y0 + s.dy + HEADING_Y, heading, -1);
+  Push_RFont();
+  pxFlsh();
 }
 
 void Size_Rule_Sheet_Area(const Rule_Sheet& s) {

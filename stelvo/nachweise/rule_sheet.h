@@ -18,6 +18,33 @@ enum Rule_Sheet_Code { RULE_SHEET_AREA = 5, RULE_SHEET_STANDARD = 20, RULE_SHEET
 // Activities of the pick lists.
 constexpr int RULE_LIST_ACTIVE = 1, RULE_LIST_INACTIVE = -1, RULE_LIST_HIDDEN = 0;
 
+// The entries of the limit-state, combination-type and gamma(G) lists.
+extern const char* const RULE_LIMIT_STATES[2];
+extern const char* const RULE_SERVICES[3];
+extern const char* const RULE_GAMMA_SETS[3];
+// Position of the lowest set bit of a rule word (0 for 1 or less).
+int Rule_Bit_Index(int word);
+// Limit-state and combination words 1, 2, 4 from list indices 0, 1, 2 and back.
+int Word_Of_List_Index(int index);
+int List_Index_Of_Word(int word);
+// red[i] for every entry whose bit 1 << i the mask lacks.
+void Red_Entries(int mask, int count, bool* red);
+// Whether the choice of an entry whose bit the mask lacks is refused: then
+// the message of Show_Not_Allowed with the name.
+bool Refuse_Not_Allowed(int mask, int index, const char* name);
+
+// The choices of the lists every rule dialog has: rule (code 1), limit
+// state (3) and combination type (4).
+struct Rule_List_Choice {
+  int rule, limit, service;
+};
+enum { RULE_LIST_RULE = 1, RULE_LIST_LIMIT = 3, RULE_LIST_SERVICE = 4 };
+struct NachweisTyp;
+// For a code of these lists: a choice the type does not allow is refused
+// and the previous one restored; true when the code was one of them.
+bool Check_Rule_List_Choice(int code, const NachweisTyp* type, const char* name, Rule_List_Choice* now,
+                            const Rule_List_Choice& previous);
+
 // Defines the sheet around the remembered centre (the screen's centre while
 // it is negative).
 void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centre_y);
@@ -25,6 +52,9 @@ void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centr
 // entry is red where red[i] is set (red may be null).
 int Add_Rule_List(const Rule_Sheet& s, int y, const char* label, int id, int activity, int* index,
                   const char* const* entries, int count, const bool* red);
+// Sets a pick list's activity; a list that stays visible shows its chosen
+// entry, also one the program set.
+void Set_Rule_List_Activity(int list, int activity);
 // The framed selection area with its heading, the reset texts, the
 // picture and the three buttons; connects the selection list's local menu.
 void Add_Rule_Sheet_Frame(Rule_Sheet& s, const char* heading, const char* reset_first, const char* reset_second,
