@@ -3,11 +3,24 @@
 // its function.
 #pragma once
 
+struct EinwirkungNode;
+struct LastfallordnerNode;
+struct LastfallNode;
+struct ImperfektionNode;
+
 struct Editor_Page_Hooks {
   // The action page, if shown, is left and shown again (new labels).
   void (*redisplay_einwirkung)();
   // The load-case page, if shown, is shown again (new group names).
   void (*redisplay_lastfall)();
+  // The page of a node chosen in the tree.
+  void (*show_einwirkung)(EinwirkungNode* node);
+  void (*show_ordner)(LastfallordnerNode* node);
+  void (*show_lastfall)(LastfallNode* node);
+  void (*show_imperfektion)(ImperfektionNode* node);
+  // The information pages of the load cases without action and of the root.
+  void (*show_ohne_nachweis_info)();
+  void (*show_root_info)();
 };
 
 // The installed hooks (never null; missing functions do nothing).

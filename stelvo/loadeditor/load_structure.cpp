@@ -6,6 +6,7 @@
 
 #include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
 namespace {
@@ -118,6 +119,7 @@ Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count) {
 }
 
 void Free_Load_Structure() {
+  Clear_Tree_Items(0);
   Free_List(state.einwirkungen, [](EinwirkungNode*) {});
   Free_List(state.ordner, [](LastfallordnerNode*) {});
   Free_List(state.lastfaelle, [](LastfallNode* l) { Free_Lastfall_Extension(l->extension); });

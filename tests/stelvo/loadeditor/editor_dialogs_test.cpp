@@ -17,7 +17,7 @@ namespace {
 
 int g_action_redisplays = 0;
 int g_case_redisplays = 0;
-const Editor_Page_Hooks kCounting = {[] { ++g_action_redisplays; }, [] { ++g_case_redisplays; }};
+const Editor_Page_Hooks kCounting = {[] { ++g_action_redisplays; }, [] { ++g_case_redisplays; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 class EditorDialogs : public LoadTest {
  protected:
