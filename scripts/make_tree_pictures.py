@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the ten pictures of the load-structure tree (data/program/einwbaum0.bmp
-... einwbaum9.bmp): 20 x 14 pixels, 8 bits a pixel, where a pixel's value is
+... einwbaum9.bmp) and the folder page's reference picture (einwsiehe.bmp):
+20 x 14 pixels, 8 bits a pixel, where a pixel's value is
 the entry of the picture's colour table (the editor maps each entry to a
 screen colour; '.' is the transparent entry)."""
 import struct, sys, os
@@ -18,6 +19,7 @@ TABLES = {
     6: [BLACK, WHITE, (128, 128, 64), (192, 160, 64), (224, 192, 64), (255, 251, 240), (128, 128, 128), CLEAR],
     7: [BLACK, WHITE, (128, 128, 64), (192, 160, 64), (224, 192, 64), (176, 176, 176), CLEAR],
     8: [BLACK, WHITE, (255, 255, 0), (128, 128, 64), (192, 160, 64), (224, 192, 64), (176, 176, 176), CLEAR],
+    'siehe': [BLACK, WHITE, (0, 0, 255), (128, 128, 64), (192, 160, 64), (224, 192, 64), (176, 176, 176), CLEAR],
     9: [BLACK, WHITE, (0, 128, 0), (160, 192, 128), (200, 200, 170), (208, 208, 208), (240, 240, 240),
         (176, 176, 176), (224, 224, 224), (235, 245, 225), CLEAR],
 }
@@ -28,7 +30,7 @@ LETTERS = {
     0: dict(k=0, w=1, b=2, o=3, m=4, y=5, g=6), 1: dict(k=0, w=1, b=2, g=3), 2: dict(k=0, w=1, g=2),
     3: dict(k=0, w=1, o=2, m=3, y=4), 4: dict(k=0, w=1, b=2, g=4, r=5), 5: dict(k=0, w=1, b=2, o=3, m=4, y=5),
     6: dict(k=0, w=1, o=2, m=3, y=4, c=5, d=6), 7: dict(k=0, w=1, o=2, m=3, y=4, g=5),
-    8: dict(k=0, w=1, Y=2, o=3, m=4, y=5, g=6),
+    8: dict(k=0, w=1, Y=2, o=3, m=4, y=5, g=6), 'siehe': dict(k=0, w=1, b=2, o=3, m=4, y=5, g=6),
     9: dict(k=0, w=1, G=2, l=3, s=4, **{'1': 5, '2': 6, '3': 7, '4': 8, '5': 9}),
 }
 ART = {
@@ -77,6 +79,11 @@ ART = {
         "kymmmmmmmmmmmmmmmyk.", "kym.....kk......mok.", "kym....kYYk.....mok.", "kym...kYkkYk....mok.",
         "kym..kYYkkYYk...mok.", "kym.kYYYYYYYYk..mok.", "kym.kkkkkkkkkk..mok.", "kooooooooooooooooook.",
         "kkkkkkkkkkkkkkkkkkk.", "...................."],
+    # reference to another folder: a folder with a blue arrow
+    'siehe': ["....................", "..kkkkkk............", ".kyyyyyyk...........", "kyyyyyyyykkkkkkkkkk.",
+              "kymmmmmmmmmmmmmmmyk.", "kym.......b.....mok.", "kym.......bb....mok.", "kym.bbbbbbbbb...mok.",
+              "kym.bbbbbbbbbb..mok.", "kym.bbbbbbbbb...mok.", "kym.......bb....mok.", "kyggggggggbggggggok.",
+              "kkkkkkkkkkkkkkkkkkk.", "...................."],
     # load case in use: a sheet with a green tick
     9: ["...kkkkkkkkkkkk.....", "...k555555555s4k....", "...k5333333335k4k...", "...k55555555555kkk..",
         "...k5333333333311k..", "...k5555555555GG1k..", "...k533333333GGG1k..", "...kGG55555GGG511k..",
@@ -104,6 +111,7 @@ def bmp(table, letters, art):
     return head + info + palette + pixels
 
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "program")
-for n in range(10):
-    with open(os.path.join(out, "einwbaum%d.bmp" % n), "wb") as f:
+for n in list(range(10)) + ['siehe']:
+    name = "einwsiehe.bmp" if n == 'siehe' else "einwbaum%d.bmp" % n
+    with open(os.path.join(out, name), "wb") as f:
         f.write(bmp(TABLES[n], LETTERS[n], ART[n]))

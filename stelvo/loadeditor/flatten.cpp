@@ -9,11 +9,6 @@ namespace {
 // Accidental actions and earthquakes have their own kinds in the check module.
 int Flat_Kind(int type) { return type <= 5 ? type : type == 6 ? 99 : 100; }
 
-// 0 and 1 as they are; typed folders (also type 999) by their kind.
-int Ordner_Type_Code(const LastfallordnerNode* o) {
-  return o->type == ORDNER_ADDITIV || o->type == ORDNER_ALTERNATIV ? o->type : o->subtype + 101;
-}
-
 int Placement(const LastfallNode* l) {
   if (l->ordner) return -l->ordner->index;
   return l->mode == LASTFALL_ALTERNATIV ? l->group : 0;

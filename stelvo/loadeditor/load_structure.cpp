@@ -64,6 +64,17 @@ T* New_Extended_Node(Node_List<T>& list, const char* failure, void* (*make)(), v
   return node;
 }
 
+template <class T>
+void Unlink(Node_List<T>& list, T* node) {
+  if (node->prev) node->prev->next = node->next;
+  else list.head = node->next;
+  if (node->next) node->next->prev = node->prev;
+  else list.tail = node->prev;
+  if (list.current == node) list.current = nullptr;
+  list.count--;
+  std::free(node->comment);
+}
+
 // Frees the nodes of a list with what each owns and empties the list.
 template <class T, class Release>
 void Free_List(Node_List<T>& list, Release release) {
@@ -111,6 +122,21 @@ LastfallNode* Create_LastfallNode() {
 ImperfektionNode* Create_ImperfektionNode() {
   return New_Extended_Node(state.imperfektionen, "Imperfektion kann nicht erzeugt werden",
                            Imperfektion_Extension_Hook, Free_Imperfektion_Extension);
+}
+
+void Delete_LastfallNode(LastfallNode* node) {
+  Unlink(state.lastfaelle, node);
+  Free_Lastfall_Extension(node->extension);
+  std::free(node);
+}
+
+void Delete_LastfallordnerNode(LastfallordnerNode* node) {
+  Unlink(state.ordner, node);
+  std::free(node);
+}
+
+int Ordner_Type_Code(const LastfallordnerNode* o) {
+  return o->type == ORDNER_ADDITIV || o->type == ORDNER_ALTERNATIV ? o->type : o->subtype + 101;
 }
 
 Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count) {

@@ -140,6 +140,11 @@ ImperfektionNode* Create_ImperfektionNode();
 // runs out (no message).
 Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count);
 
+// Unlink a node from its list (head, tail, count; the editor's current node
+// when it was this one) and free it with its remarks and extension.
+void Delete_LastfallNode(LastfallNode* node);
+void Delete_LastfallordnerNode(LastfallordnerNode* node);
+
 // Frees every node with its remarks, extensions and factors and resets heads,
 // tails, current nodes, counts and last keys; group names and settings stay.
 void Free_Load_Structure();
@@ -182,3 +187,6 @@ void Apply_KLED_Auto();
 
 // Numbers the folders 1, 2, ... in list order into `index`.
 void Number_Ordner();
+// The folder's type code wherever folders are counted or handed over: the
+// type for types 0 and 1, else the kind + 101 (type 999 too).
+int Ordner_Type_Code(const LastfallordnerNode* folder);

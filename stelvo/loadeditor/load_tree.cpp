@@ -245,4 +245,9 @@ void Init_Tree_Palettes() {
 }
 
 const TreeViewPicture* Get_Tree_Picture(int n) { return n >= 0 && n < TREE_PICTURES ? Picture(n).Get() : nullptr; }
+void Forget_Tree_Palettes() {
+  g_palettes_filled = false;
+  for (int n = 0; n < TREE_PICTURES; ++n) Picture(n).Forget();
+}
+
 int Tree_Palette_Fill_Count(int n) { return n >= 0 && n < TREE_PICTURES ? Picture(n).Fill_Count() : 0; }

@@ -60,6 +60,9 @@ int Ohne_Nachweis_Page_Shown();
 void Init_Tree_Palettes();
 const TreeViewPicture* Get_Tree_Picture(int n);  // null outside 0 ... 9
 int Tree_Palette_Fill_Count(int n);
+// After the screen's palette was set up anew (tests open one screen after
+// another): the tables are filled again on their next use.
+void Forget_Tree_Palettes();
 
 // Makers of the view and of item records (null: the library's); tests make
 // them fail.

@@ -26,6 +26,9 @@ class Indexed_Picture {
   const int32_t* Colours() const { return colours_.data(); }
   int Colour_Count() const { return static_cast<int>(table_.size()); }
   int Fill_Count() const { return fills_; }
+  // The colour indices belong to a palette that is gone (a new screen):
+  // the next Get fills the table again.
+  void Forget() { fills_ = 0; }
 
  private:
   const char* file_;

@@ -88,8 +88,8 @@ class LoadTree : public LoadTest {
 }  // namespace
 
 TEST_F(LoadTree, ColourTablesAreFilledOncePerRun) {
-  // The first test of the run: no table is filled yet, and the colours
-  // handed out now belong to this screen.
+  // The colours handed out from now on belong to this test's screen.
+  Forget_Tree_Palettes();
   for (int n = 0; n < TREE_PICTURES; ++n) ASSERT_EQ(Tree_Palette_Fill_Count(n), 0) << n;
   Build_Model();
   Build_Load_Tree(1);
