@@ -17,11 +17,12 @@ void Open_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, const c
   Add_Help_to_PS((s->x0 + s->x1) / 2 - 10, s->y1 - 22, 1, 0, 0, help_key);
   s->ok = Add_Single_Button_to_PS(s->x1 - 44, s->y1 - 22, 1, EDITOR_SHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_Break_Button(EDITOR_SHEET_CANCEL);
+  s->mouse_on_ok = 0;
 }
 
 int Run_Editor_Sheet(Editor_Sheet_Place* place, Editor_Sheet* s, Editor_Sheet_Event on_event, void* data) {
   Activate_Prop_Sheet();
-  Move_Mouse_Cursor_to_Button_of_PS(s->cancel, 0, 0);
+  Move_Mouse_Cursor_to_Button_of_PS(s->mouse_on_ok ? s->ok : s->cancel, 0, 0);
   s->dx = s->dy = 0;
   Prop_Sheet_Displacement(&s->dx, &s->dy);
   int result;

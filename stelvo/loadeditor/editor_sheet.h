@@ -11,6 +11,7 @@ struct Editor_Sheet {
   int x0, y0, x1, y1;  // the sheet's corners
   int cancel, ok;      // button handles
   int dx, dy;          // how far the user moved the sheet
+  int mouse_on_ok;     // the mouse starts on OK (else on cancel)
 };
 
 constexpr int EDITOR_SHEET_OK = 1;
@@ -20,7 +21,7 @@ constexpr int EDITOR_SHEET_CANCEL = 2;
 // Run_Editor_Sheet.
 void Open_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, const char* title, const char* help_key,
                        Editor_Sheet* sheet);
-// Activates the sheet with the mouse on the cancel button and waits for OK or
+// Activates the sheet with the mouse on the cancel (or OK) button and waits for OK or
 // cancel (the close box cancels); removes the sheet, moves the remembered
 // centre by the user's move and answers EDITOR_SHEET_OK or _CANCEL.
 // `on_event` (may be null) sees every other id the sheet reports, and OK
