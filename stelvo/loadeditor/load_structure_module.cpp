@@ -3,6 +3,7 @@
 
 #include "stelvo/loadeditor/edit_args_link.h"
 #include "stelvo/loadeditor/flatten.h"
+#include "stelvo/loadeditor/load_print.h"
 #include "stelvo/loadeditor/load_section.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -16,6 +17,7 @@ void Install_Load_Structure_Module() {
     o.free_structure = Free_Load_Structure;
     o.write_args = Write_Edit_Args;
     o.default_args = Default_Edit_Args;
+    o.print_structure = [](FILE* stream) { Print_Load_Structure(stream); };
     return o;
   }();
   Install_Load_Structure_Module(&ops);
