@@ -99,9 +99,11 @@ class ExampleWall : public ::testing::Test {
 
 // Diagnostic for the whole chain: every geotechnical code must leave
 // combinations in the check entries; the dump is printed so a failure shows
-// which checks came back empty. Disabled until the chain has been run through
-// on the example wall and its combinations checked by hand against the
-// partial factors; the dump is then to be pinned as a golden file.
+// which checks came back empty. Disabled: with both modules installed the
+// chain passes, but under every code only the member-design entries 41 to 44
+// come back, with self-weight cases 1 to 3 only and situation 0; no
+// geotechnical check entry gets a combination. Once that is mended and the
+// factors are checked by hand, the dump is to be pinned as a golden file.
 TEST_F(ExampleWall, DISABLED_CombinationsPerGeotechnicalCode) {
   for (int code = 0; code <= 2; ++code) {
     const std::string dump = Built(code);
