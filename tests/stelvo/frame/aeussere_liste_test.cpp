@@ -13,12 +13,17 @@
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/nachweis_details.h"
+#include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/loadeditor/load_structure_module.h"
+#include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/nachweis_lauf.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "tests/stelvo/wall/beispielwand.h"
+#include "support/annex_fixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/scratch_file.h"
@@ -88,6 +93,40 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     // Every check of the code ran, and its results were freed.
     for (int typ : beispielwand::REIHENFOLGE[norm]) EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->ergebnis, nullptr) << typ;
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);
+    Freigeben();
+  }
+}
+
+// The list as the program writes it: the example's selected checks run over
+// the combinations that the load and check model generated for them (the
+// frame-analysis run without engine), with their detail lists and the
+// protocol of the factorisations.
+TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
+  zktest::use_annex_fixture();
+  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
+  Install_Nachweis_Module();
+  Install_Load_Structure_Module();
+  Install_Nachweis_Listen_Ausgabe();
+  for (int norm = 0; norm < 3; ++norm) {
+    SCOPED_TRACE(norm);
+    Oli_Legend_Reset_State();  // each list cites only its own literature
+    std::memset(p, 0, sizeof *p);
+    FILE* f = std::fopen(ZK_SOURCE_DIR "/examples/WAND1_00.INP", "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Projekt_INP(f, p), 0);
+    std::fclose(f);
+    Set_Project_Prefix((dir + "/WAND1").c_str());
+    p->Grundbaunorm = norm;
+    p->Ausgabe_Ergebnisse = 0x8;  // the factorisations of the combinations
+    Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
+    Init_Fundament_Daten(p, norm);
+    ASSERT_EQ(Run_Frame_Analysis(p, 0, norm), RAHMEN_OK);
+    Oli_Init_Headings(3, 2, 1);
+    Write_External_Stability_List(p, 1);
+    const std::string l = Liste();
+    EXPECT_EQ(Pos(l, "Es wurde kein Nachweis"), std::string::npos);
+    EXPECT_GOLDEN_IN("frame", "ash_kette_norm" + std::to_string(norm) + ".oli", l);
+    Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
     Freigeben();
   }
 }
