@@ -646,6 +646,12 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
   EXPECT_STREQ(Load_Check_Host.def_file_name, "NACH0081.DEF");
   EXPECT_EQ(Load_Check_Host.check_type_filter(4711), 1);
   EXPECT_EQ(Init_Nachweis_Library(), 0);
+  // A setting changed after the first configuration survives a third build.
+  Load_Check_Host.editor_options = 0;
+  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  EXPECT_EQ(Init_Nachweis_Library(), 0);
+  EXPECT_EQ(Load_Check_Host.editor_options, 0);
+  Load_Check_Host.editor_options = 11;
 }
 
 // The visitor: entries sized to the generated combinations of each check,
