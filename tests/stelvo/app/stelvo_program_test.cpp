@@ -275,21 +275,19 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   const std::string list = zktest::read_file(base_ + "_ash.oli");
   EXPECT_EQ(list.find("Es wurde kein Nachweis"), std::string::npos);
-  for (const char* heading : {"Nachweis gegen Kippen (GZ1A)", "Begrenzung der klaffenden Fuge unter ständiger Last",
-                              "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
-                              "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit"})
-    EXPECT_NE(list.find(heading), std::string::npos) << heading;
-  // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
-  EXPECT_NE(list.find("   1    21.34   238.06  0.09"), std::string::npos);
-  EXPECT_NE(list.find("   2 \316b   23.59\316r \316b  263.12\316r \316b 0.09\316r"), std::string::npos);
-  // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
-  // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
-  EXPECT_NE(list.find("   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32"), std::string::npos);
-  // Bearing capacity, governing LK 2: N_d = 1.35 x 152.74 = 206.20,
-  // R_n,d = 629.89 / 1.40 = 449.92, 206.20 / 449.92 = 0.46.
-  EXPECT_NE(list.find("   2    629.89  1.40    449.92    206.20 \316u 0.46"), std::string::npos);
-  EXPECT_NE(list.find("Gleitwiderstand ausreichend"), std::string::npos);
-  EXPECT_NE(list.find("Grundbruchwiderstand ausreichend"), std::string::npos);
+  const char* expected[] = {
+      "Nachweis gegen Kippen (GZ1A)", "Begrenzung der klaffenden Fuge unter ständiger Last",
+      "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
+      "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit",
+      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
+      "   1    21.34   238.06  0.09", "   2 \316b   23.59\316r \316b  263.12\316r \316b 0.09\316r",
+      // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
+      // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
+      "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
+      // Bearing capacity, governing LK 2: N_d = 1.35 x 152.74 = 206.20,
+      // R_n,d = 629.89 / 1.40 = 449.92, 206.20 / 449.92 = 0.46.
+      "   2    629.89  1.40    449.92    206.20 \316u 0.46", "Grundbruchwiderstand ausreichend"};
+  for (const char* text : expected) EXPECT_NE(list.find(text), std::string::npos) << text;
 }
 
 // "Systemvorschau" writes the system listing of the project and shows it in

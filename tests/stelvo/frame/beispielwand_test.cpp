@@ -23,6 +23,7 @@
 #include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
+#include "check_module_echo.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 
@@ -56,7 +57,18 @@ Kombis Entries(const WSM_Projekt* p) {
   return all;
 }
 
-// Every entry in build order with its global combination numbers and both
+// The lines of a combination for the golden dump: key and factor.
+std::string Lines(const Lastkollektiv_Satz& lk) {
+  std::string out;
+  char text[48];
+  for (int l = 0; l < lk.anzahl; ++l) {
+    std::snprintf(text, sizeof text, " %d*%.4f", lk.lastfall[l], lk.faktor[l]);
+    out += text;
+  }
+  return out + "\n";
+}
+
+// Every entry in build order with its global combination numbers and the
 // factor of each line, for the golden dump.
 std::string Dump(const WSM_Projekt* p) {
   std::string dump;
@@ -67,14 +79,8 @@ std::string Dump(const WSM_Projekt* p) {
     std::snprintf(text, sizeof text, "design %d: %d\n", b.code, b.anzahl);
     dump += text;
     for (int c = 0; c < b.anzahl; ++c) {
-      const Lastkollektiv_Satz& lk = b.lastkollektive[c];
-      std::snprintf(text, sizeof text, "  #%d situation %d:", b.nummer[c], lk.situation);
-      dump += text;
-      for (int l = 0; l < lk.anzahl; ++l) {
-        std::snprintf(text, sizeof text, " %d*%.4f", lk.lastfall[l], lk.faktor[l]);
-        dump += text;
-      }
-      dump += "\n";
+      std::snprintf(text, sizeof text, "  #%d situation %d:", b.nummer[c], b.lastkollektive[c].situation);
+      dump += text + Lines(b.lastkollektive[c]);
     }
   }
   for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) {
@@ -82,16 +88,8 @@ std::string Dump(const WSM_Projekt* p) {
     if (e.anzahl <= 0) continue;
     std::snprintf(text, sizeof text, "check %d: %d\n", e.typ, e.anzahl);
     dump += text;
-    for (int c = 0; c < e.anzahl; ++c) {
-      const Lastkollektiv_Satz& lk = e.lastkollektive[c];
-      std::snprintf(text, sizeof text, "  situation %d:", lk.situation);
-      dump += text;
-      for (int l = 0; l < lk.anzahl; ++l) {
-        std::snprintf(text, sizeof text, " %d*%.4f", lk.lastfall[l], lk.faktor[l]);
-        dump += text;
-      }
-      dump += "\n";
-    }
+    for (int c = 0; c < e.anzahl; ++c)
+      dump += "  situation " + std::to_string(e.lastkollektive[c].situation) + ":" + Lines(e.lastkollektive[c]);
   }
   return dump;
 }
@@ -105,11 +103,7 @@ class ExampleWall : public ::testing::Test {
     Install_Load_Structure_Module();
   }
   void TearDown() override {
-    Free_All_Nachweis_Data(Current_Nachweisgruppe);
-    Free_Nachweisgruppe(Current_Nachweisgruppe);
-    Current_Nachweisgruppe = nullptr;
-    Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
-    Current_Einwirkungsgruppe = nullptr;
+    zktest::free_current_model();
     Release();
   }
 
