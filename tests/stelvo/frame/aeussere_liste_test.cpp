@@ -127,6 +127,7 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
     EXPECT_EQ(Pos(l, "Es wurde kein Nachweis"), std::string::npos);
     EXPECT_GOLDEN_IN("frame", "ash_kette_norm" + std::to_string(norm) + ".oli", l);
     Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+    Reset_Bemessung_Eintraege(p);
     Freigeben();
   }
 }

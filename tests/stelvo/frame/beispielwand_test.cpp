@@ -14,6 +14,7 @@
 
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
@@ -121,6 +122,8 @@ class ExampleWall : public ::testing::Test {
   }
   void Release() {
     if (!p) return;
+    Reset_Bemessung_Eintraege(p);
+    for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
     Set_Load_Model_Project(nullptr);
     Free_Projekt(p);
     delete p;
