@@ -79,7 +79,7 @@ void Free_Index_Map(Index_Map* map) {
   *map = Index_Map{0, nullptr, 0, nullptr, nullptr};
 }
 
-int Get_Result_Row(Result_Getter function, void* user, void* object, int row, int argument, Result_Matrix* matrix) {
+int Get_Result_Row(Object_Row_Getter function, void* user, void* object, int row, int argument, Result_Matrix* matrix) {
   if (!matrix) return 0;
   if (function && row >= 0 && function(user, object, argument, matrix) && matrix->data && row < matrix->rows) {
     matrix->data += static_cast<long>(row) * matrix->stride;
@@ -90,7 +90,7 @@ int Get_Result_Row(Result_Getter function, void* user, void* object, int row, in
   return 0;
 }
 
-int Get_Extreme_Result_Row(Extreme_Getter function, void* user, void* object, int row, int argument,
+int Get_Extreme_Result_Row(Object_Extreme_Getter function, void* user, void* object, int row, int argument,
                            Extreme_Matrix* matrix) {
   if (!matrix) return 0;
   if (function && function(user, object, argument, matrix) && matrix->data && row < matrix->rows) {

@@ -40,11 +40,11 @@ int Create_Index_Map(Index_Map* map, int n, int count);
 void Free_Index_Map(Index_Map* map);
 
 // A result getter points the descriptor at an object's results.
-typedef int (*Result_Getter)(void* user, void* object, int argument, Result_Matrix* matrix);
-typedef int (*Extreme_Getter)(void* user, void* object, int argument, Extreme_Matrix* matrix);
+typedef int (*Object_Row_Getter)(void* user, void* object, int argument, Result_Matrix* matrix);
+typedef int (*Object_Extreme_Getter)(void* user, void* object, int argument, Extreme_Matrix* matrix);
 // Fill the descriptor through the getter and narrow it to the one row; a
 // failing getter or a row outside the rows clears it and gives 0. The
 // extreme form keeps all rows for a negative row.
-int Get_Result_Row(Result_Getter function, void* user, void* object, int row, int argument, Result_Matrix* matrix);
-int Get_Extreme_Result_Row(Extreme_Getter function, void* user, void* object, int row, int argument,
+int Get_Result_Row(Object_Row_Getter function, void* user, void* object, int row, int argument, Result_Matrix* matrix);
+int Get_Extreme_Result_Row(Object_Extreme_Getter function, void* user, void* object, int row, int argument,
                            Extreme_Matrix* matrix);

@@ -39,7 +39,7 @@ void Free_List(Nachweisgruppe* list) {
 int Lastfall_Results(int, int, void*, Result_Matrix*) { return 0; }
 const NachweisResultSource kSource = {3, Lastfall_Results, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const int kObjects[3] = {3, 7, 9};
-const NachweisCalcType kDescriptor = {3, 0, 3, nullptr, kObjects, &kSource};
+const NachweisCalcType kDescriptor = {3, 0, 3, nullptr, kObjects, &kSource, nullptr, nullptr, 0, nullptr};
 const int* Resolver(int check_type) { return check_type == 401 ? Nachweis_Calc_Type_Param(&kDescriptor) : nullptr; }
 
 // The engine input of one check as the frame-analysis link writes it.
