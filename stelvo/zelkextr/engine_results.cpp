@@ -48,11 +48,30 @@ Extreme_Matrix Extremes(double* data, int rows, int n, int stride, int offset) {
   return Extreme_Matrix{data + offset, rows, n, stride, 0, n * n};
 }
 
+// The block record, taking over the storage's flags and tables; null (the
+// storage released) when memory fails.
 template <class Block>
 Block* Allocate_Block(Storage& storage) {
   Block* block = static_cast<Block*>(std::calloc(1, sizeof(Block)));
-  if (!block) storage.Release();
+  if (!block) {
+    storage.Release();
+    return nullptr;
+  }
+  block->flags = storage.flags;
+  block->info = storage.info;
+  if constexpr (requires { block->value_info; }) block->value_info = storage.value_info;
   return block;
+}
+
+// Frees the doubles (which start at `data`), the flags, the tables and the block.
+template <class Block>
+void Free_Block(Block* block, double* data) {
+  if (!block) return;
+  std::free(data);
+  std::free(block->flags);
+  Free_ExtrInfo(block->info);
+  if constexpr (requires { block->value_info; }) Free_ExtrInfo(block->value_info);
+  std::free(block);
 }
 
 }  // namespace
@@ -73,17 +92,11 @@ Lastkollektiv_Result* Create_Lastkollektiv_Result(Nachweis* check, int variant) 
   if (!result) return nullptr;
   result->components = Result_Matrix{storage.data, s.n_pnt, s.n_lf, stride};
   result->values = Result_Matrix{storage.data + s.n_lf, s.n_pnt, s.n_nw, stride};
-  result->flags = storage.flags;
-  result->info = storage.info;
   return result;
 }
 
 void Free_Lastkollektiv_Result(Lastkollektiv_Result* result) {
-  if (!result) return;
-  std::free(result->components.data);
-  std::free(result->flags);
-  Free_ExtrInfo(result->info);
-  std::free(result);
+  Free_Block(result, result ? result->components.data : nullptr);
 }
 
 Extremierung_Result* Create_Extremierung_Result(Nachweis* check, int variant) {
@@ -98,19 +111,11 @@ Extremierung_Result* Create_Extremierung_Result(Nachweis* check, int variant) {
   result->components = Extremes(storage.data, s.n_pnt, n, stride, 0);
   result->state_values = Result_Matrix{storage.data + 2 * n * n, s.n_pnt, e, stride};
   result->values = Extremes(storage.data, s.n_pnt, e, stride, 2 * n * n + 2 * n * e);
-  result->flags = storage.flags;
-  result->info = storage.info;
-  result->value_info = storage.value_info;
   return result;
 }
 
 void Free_Extremierung_Result(Extremierung_Result* result) {
-  if (!result) return;
-  std::free(result->components.data);
-  std::free(result->flags);
-  Free_ExtrInfo(result->info);
-  Free_ExtrInfo(result->value_info);
-  std::free(result);
+  Free_Block(result, result ? result->components.data : nullptr);
 }
 
 LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Nachweis* check, LastkollektivGruppe* group,
@@ -146,19 +151,11 @@ LastkollektivGruppe_Result* Create_LastkollektivGruppe_Result(Nachweis* check, L
   result->components = Extremes(data, s.n_pnt, n, row, n_lk * n);
   result->combination_values = Result_Matrix{data + n_lk * n + 2 * n * n, s.n_pnt, n_lk * e, row};
   result->values = Extremes(data, s.n_pnt, e, row, n_lk * n + 2 * n * n + n_lk * e);
-  result->flags = storage.flags;
-  result->info = storage.info;
-  result->value_info = storage.value_info;
   return result;
 }
 
 void Free_LastkollektivGruppe_Result(LastkollektivGruppe_Result* result) {
-  if (!result) return;
-  std::free(result->combinations.data);
-  std::free(result->flags);
-  Free_ExtrInfo(result->info);
-  Free_ExtrInfo(result->value_info);
-  std::free(result);
+  Free_Block(result, result ? result->combinations.data : nullptr);
 }
 
 Nachweis_Extremwerte* Create_Nachweis_Extremwerte(Nachweis* check, int variant) {
@@ -172,19 +169,11 @@ Nachweis_Extremwerte* Create_Nachweis_Extremwerte(Nachweis* check, int variant) 
   if (!result) return nullptr;
   result->components = Extremes(storage.data, s.n_pnt, n, stride, 0);
   result->values = Extremes(storage.data, s.n_pnt, e, stride, 2 * n * n);
-  result->flags = storage.flags;
-  result->info = storage.info;
-  result->value_info = storage.value_info;
   return result;
 }
 
 void Free_Nachweis_Extremwerte(Nachweis_Extremwerte* result) {
-  if (!result) return;
-  std::free(result->components.data);
-  std::free(result->flags);
-  Free_ExtrInfo(result->info);
-  Free_ExtrInfo(result->value_info);
-  std::free(result);
+  Free_Block(result, result ? result->components.data : nullptr);
 }
 
 double* Extremierung_State_Values(const Extremierung_Result* result, int point, int state) {

@@ -41,7 +41,8 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* combinati
                                        int variant);
 int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, LastkollektivGruppe* group,
                                              Nachweis_Extremwerte* target, int variant);
-// The node path for check types with a node function.
+// The node path for check types with a node function; only for the
+// default variant (-1), whose sizes the node record has.
 int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int variant);
 
 // Merging blocks into a check's extremes: 1 at once when the source is not

@@ -309,7 +309,9 @@ int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int
   if (!c.data || !c.type || !c.values || !c.values->node_fn) return 0;
   Nachweis_Node_Record record;
   Init_Nachweis_Node_Record(&record);
-  if (!Layout_Nachweis_Node_Record(check, &record)) {
+  // The record holds the default variant's components and check values;
+  // the blocks of another variant have other sizes and no check values.
+  if (variant != -1 || !Layout_Nachweis_Node_Record(check, &record)) {
     Log_Nachweis_Error("Fill_Nachweis_Node_Data: Nachweis %d", c.number);
     return 0;
   }

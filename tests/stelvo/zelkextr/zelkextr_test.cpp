@@ -4,8 +4,11 @@
 // action, psi_begleit for the other), once with A and once with B leading.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine_fixture.h"
 #include "extrinfo_model.h"
+#include "platform/runtime/crt.h"
 
 namespace {
 
@@ -57,6 +60,13 @@ TEST(SuperpositionEngine, ExtremesCheckValuesFlagsAndOutputWorkedByHand) {
     EXPECT_EQ(out->flags[2], 0);
     EXPECT_EQ(out->written, 1);
     Free_Nachweis_Output(out);
+    if (node) {
+      // One record per point in the run's directory: the point word, 33
+      // doubles and 22 ints (1 + 2 x 2 x 2 + 2 rows of 3 values and 2 ints).
+      const std::string parked = rt::run_temp_dir() + "/temp.xtr";
+      ASSERT_TRUE(std::filesystem::exists(parked));
+      EXPECT_EQ(std::filesystem::file_size(parked), 3u * (4 + 33 * 8 + 22 * 4));
+    }
   }
   EXPECT_EQ(Logged(), std::vector<std::string>{});
 }
@@ -259,6 +269,13 @@ TEST(SuperpositionEngine, VariantsOutOfRangeHaveNoResultSource) {
   EXPECT_TRUE(m.seen.values.empty());
   EXPECT_EQ(m.seen.flags, (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(exits.rule, 0);
+
+  // The node path knows the default variant's sizes only.
+  Reset_Nachweis_Error_List();
+  m.values.node_fn = Node_Values;
+  EXPECT_EQ(Calc_Nachweis_Result(m.list, nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_EQ(Logged(), (std::vector<std::string>{"Fill_Nachweis_Node_Data: Nachweis 1",
+                                                "_Calc_Nachweis_Result_1: Nachweis 1", CALC}));
 }
 
 TEST(SuperpositionEngine, FailedCombinationStaysOutOfTheEnvelope) {
@@ -285,6 +302,152 @@ TEST(SuperpositionEngine, CheckWithoutPartsSucceedsWithoutExtremes) {
   EXPECT_EQ(Calc_Nachweis_Result(m.list, nullptr, -1, nullptr, nullptr), 1);
   EXPECT_EQ(m.seen.called, 1);
   EXPECT_FALSE(m.seen.block);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine_test;
+
+// What the group callbacks were handed at point 1.
+struct Group_Seen {
+  int n_lk = 0;
+  Vec state_values;  // per state: check value
+  Vec components;    // of state 2 (maximum N) or of combination K32
+  Vec extremes;      // check-value minimum and maximum
+  std::vector<int> each;  // per generated combination: number, value x 10, flags at p1
+};
+Group_Seen group_seen;
+
+int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe*, LastkollektivGruppe_Result* r, void*, int) {
+  group_seen.n_lk = r->n_lk;
+  for (int s = 0; s < r->n_lk; ++s) group_seen.state_values.push_back(*Gruppe_Lastkollektiv_Values(r, 1, s));
+  const double* c = Gruppe_Lastkollektiv_Components(r, 1, r->n_lk == 4 ? 2 : 1);
+  group_seen.components.assign(c, c + 2);
+  group_seen.extremes = {*Extreme_Matrix_Min_Row(&r->values, 1), *Extreme_Matrix_Max_Row(&r->values, 1)};
+  return 1;
+}
+
+int Keep_Generated(NachweisData*, Nachweis*, LastkollektivGruppe*, Lastkollektiv* k, Lastkollektiv_Result* r, void*,
+                   int) {
+  group_seen.each.push_back(k->header.id);
+  group_seen.each.push_back(static_cast<int>(10 * Result_Matrix_Row(&r->values, 1)[0] + 0.5));
+  group_seen.each.push_back(r->flags[1]);
+  return 1;
+}
+
+TEST(SuperpositionEngine, GroupBlocksHandedToTheirCallbacks) {
+  Reset_Nachweis_Error_List();
+  {
+    // Enveloped as a whole: the states are p1 minimum N K31 {2, -1},
+    // minimum M K31, maximum N K32 {5, -0.5}, maximum M K32; check values 1,
+    // 1, 4.5, 4.5 through the state function.
+    Engine_Model m;
+    Group_Flags() = 0;
+    m.ops.Exit_LastkollektivGruppe = Keep_Group;
+    group_seen = Group_Seen{};
+    ASSERT_EQ(Calc_Nachweis_Result(m.list, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(group_seen.n_lk, 4);
+    ExpectVec(group_seen.state_values.data(), {1, 1, 4.5, 4.5}, "state values");
+    ExpectVec(group_seen.components.data(), {5, -0.5}, "maximum N");
+    ExpectVec(group_seen.extremes.data(), {1, 4.5}, "extremes");
+  }
+  {
+    // One by one with the per-combination callbacks: K31 = L1 gives 1, K32 =
+    // L1 + L2 gives 4.5 at p1.
+    Engine_Model m;
+    Group_Flags() = GRUPPE_EACH_LASTKOLLEKTIV | GRUPPE_LK_CALLBACKS;
+    m.ops.Exit_LastkollektivGruppe = Keep_Group;
+    m.ops.Exit_LastkollektivGruppenLastkollektiv = Keep_Generated;
+    group_seen = Group_Seen{};
+    ASSERT_EQ(Calc_Nachweis_Result(m.list, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(group_seen.n_lk, 2);
+    ExpectVec(group_seen.state_values.data(), {1, 4.5}, "combination values");
+    ExpectVec(group_seen.components.data(), {5, -0.5}, "K32");
+    EXPECT_EQ(group_seen.each, (std::vector<int>{31, 10, 1, 32, 45, 1}));
+    // Refusing K32 before its evaluation leaves it without check values.
+    m.ops.Init_LastkollektivGruppenLastkollektiv = [](NachweisData*, Nachweis*, LastkollektivGruppe*,
+                                                      Lastkollektiv* k, void*, int) -> int { return k->header.id != 32; };
+    group_seen = Group_Seen{};
+    ASSERT_EQ(Calc_Nachweis_Result(m.list, nullptr, -1, nullptr, nullptr), 1);
+    EXPECT_EQ(group_seen.each, (std::vector<int>{31, 10, 1}));
+    ExpectVec(group_seen.extremes.data(), {1, 1}, "extremes without K32");
+  }
+  EXPECT_EQ(Logged(), std::vector<std::string>{});
+}
+
+TEST(NachweisOutput, ApplyMergeAndProvenanceCopies) {
+  Nachweis_Provenance_Switch = 1;
+  Nachweis_Output* a = Create_Nachweis_Output(2, 1);
+  Nachweis_Output* b = Create_Nachweis_Output(3, 1);
+  Nachweis_Provenance_Switch = 0;
+  ASSERT_TRUE(a && b);
+  // Apply: every point in order, with the written flag.
+  auto fill = [](int written, int point, double* row, ExtrInfo*, void* user) {
+    row[0] = 10 * (point + 1) + written;
+    ++*static_cast<int*>(user);
+    return 4;
+  };
+  int calls = 0;
+  EXPECT_EQ(Apply_Nachweis_Output(a, fill, &calls), 1);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(a->values.data[1], 20);
+  EXPECT_EQ(a->flags[1], 4);
+  EXPECT_EQ(a->written, 1);
+  EXPECT_EQ(Apply_Nachweis_Output(a, nullptr, nullptr), 0);
+
+  // Merge a's two points into b from point 2: only a's point 0 fits.
+  auto add = [](int source_flags, int target_flags, int i, int j, double* source, double* target, ExtrInfo* si,
+                ExtrInfo* ti) {
+    target[0] += source[0] + 100 * i + 1000 * j;
+    return source_flags | target_flags | (si && ti ? 32 : 0);
+  };
+  EXPECT_EQ(Merge_Nachweis_Output(a, b, 2, add), 1);
+  EXPECT_EQ(b->values.data[2], 10 + 2000);
+  EXPECT_EQ(b->values.data[1], 0);
+  EXPECT_EQ(b->flags[2], 4 | 32);
+  EXPECT_EQ(b->written, 1);
+  EXPECT_EQ(Merge_Nachweis_Output(a, b, -1, add), 0);
+  Nachweis_Output* c = Create_Nachweis_Output(1, 1);
+  EXPECT_EQ(Merge_Nachweis_Output(a, c, 5, add), 1);  // nothing combined
+  EXPECT_EQ(c->written, 0);
+
+  // Without a check under evaluation the chain is copied as it is.
+  ProvenanceModel pm;
+  Table source(Create_ExtrInfo(1, 0, 1));
+  const ExtrInfoEntry term = Term(EXTR_TERM_LASTFALL, 1.35, 1.0, pm.lf1);
+  Set_ExtrInfo_Entry(&term, Get_ExtrInfo_Extra_Cell(source.get(), 0, 0));
+  EXPECT_EQ(Copy_Nachweis_Provenance(Get_ExtrInfo_Extra_Cell(source.get(), 0, 0), b->info, 1, 0), 1);
+  EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(b->info, 1, 0)), "1.35*Lf1");
+  EXPECT_EQ(Copy_Nachweis_Provenance(Get_ExtrInfo_Extra_Cell(source.get(), 0, 0), b->info, 1, 1), 0);  // no slot
+  EXPECT_EQ(Copy_Nachweis_Provenance(nullptr, b->info, 1, 0), 0);
+  Free_Nachweis_Output(a);
+  Free_Nachweis_Output(b);
+  Free_Nachweis_Output(c);
+}
+
+TEST(NachweisOutput, EvaluationNeedsValidExtremes) {
+  Engine_Model m;
+  Nachweis_Extremwerte* x = Create_Nachweis_Extremwerte(m.check, -1);
+  Nachweis_Output* out = Create_Nachweis_Output(3, 2);
+  ASSERT_TRUE(x && out);
+  EXPECT_EQ(Eval_Nachweis_Output(m.check->data, m.check, x, out, Into_Output), 1);  // not valid: no change
+  EXPECT_EQ(out->written, 0);
+  EXPECT_EQ(Eval_Nachweis_Output(nullptr, m.check, x, out, Into_Output), 0);
+  EXPECT_EQ(Eval_Nachweis_Output(m.check->data, m.check, nullptr, out, Into_Output), 0);
+  // An output with more points than the extremes is read only beside them.
+  Nachweis_Output* wide = Create_Nachweis_Output(5, 2);
+  x->valid = 1;
+  x->flags[2] = 8;
+  Calls().points.clear();
+  EXPECT_EQ(Eval_Nachweis_Output(m.check->data, m.check, x, wide, Into_Output), 1);
+  EXPECT_EQ(Calls().points, (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(wide->flags[2], 8);
+  EXPECT_EQ(wide->flags[3], 0);
+  Free_Nachweis_Output(wide);
+  Free_Nachweis_Output(out);
+  Free_Nachweis_Extremwerte(x);
 }
 
 }  // namespace
