@@ -108,7 +108,9 @@ inline int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extreme
   Seen& seen = *static_cast<Seen*>(user);
   ++seen.called;
   seen.block = extremes != nullptr;
-  if (!extremes) return 1;
+  // The components of this model's sizes only (a variant without result
+  // source has none).
+  if (!extremes || extremes->components.cols != 2) return 1;
   for (int p = 0; p < extremes->components.rows; ++p) {
     const double* min = Extreme_Matrix_Min_Row(&extremes->components, p);
     const double* max = Extreme_Matrix_Max_Row(&extremes->components, p);
