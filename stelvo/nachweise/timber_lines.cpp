@@ -50,12 +50,6 @@ Situation Rule_Situation(const Extremierungsvorschrift* r) {
   return PERSISTENT;
 }
 
-// The service class of the timber parameters, kept inside the EC5 tables.
-int Service_Class() {
-  const int s = Nachweis_Module_Params()->service_class;
-  return s < 0 ? 0 : s > 2 ? 2 : s;
-}
-
 // The two gammaM of an EC5 sub-block: solid and glued laminated timber, or
 // the accidental one in both places.
 void Gamma_M_EC5(bool accidental, double* first, double* second) {
@@ -147,12 +141,17 @@ void Fire_Sub_Block(FILE* f) {
   std::fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", g, g);
 }
 
-bool Is_Permanent(const Extremierungsvorschrift* r, int i) {
+}  // namespace
+
+int Timber_Service_Class() {
+  const int s = Nachweis_Module_Params()->service_class;
+  return s < 0 ? 0 : s > 2 ? 2 : s;
+}
+
+bool Is_Permanent_Rule_Line(const Extremierungsvorschrift* r, int i) {
   const FlatEinwirkung* a = Action_Of_Rule_Line(r, i);
   return a && a->kind == 1;
 }
-
-}  // namespace
 
 const FlatEinwirkung* Action_Of_Rule_Line(const Extremierungsvorschrift* r, int i) {
   if (!r || !r->lines || i < 0 || i >= r->line_count || r->lines[i].object < 0) return nullptr;
@@ -169,7 +168,7 @@ double Kmod_Of_Rule_Line_EC5(const Extremierungsvorschrift* r, int i) {
 double Kmod_Of_Action_EC5(const FlatEinwirkung* a) {
   if (!a || a->duration < 0 || a->duration > 4) return 0;
   const NAD_EC5* b = Get_NAD_EC5();
-  const int s = Service_Class();
+  const int s = Timber_Service_Class();
   // Wind with an automatically chosen class: the annex may ask for the mean
   // of "kurz" and "sehr kurz".
   if (a->code_b && b->kmod_mean_short && a->kind == 2 && a->category == 7) return (b->kmod[3][s] + b->kmod[4][s]) / 2;
@@ -251,7 +250,7 @@ void Write_Extr_Lines_Deflection(FILE* f, const NachweisNode*, const Extremierun
   std::fputs("    1 0 0   1 \n", f);
   for (int i = 0; i < n; ++i) {
     const Extremierungsfaktor& x = r->lines[i];
-    if (Is_Permanent(r, i))
+    if (Is_Permanent_Rule_Line(r, i))
       Listed_Line(f, x.object, 0, 0, 0, 0);
     else
       Listed_Line(f, x.object, x.t_dom, x.t_sub, x.t_sup, x.t_inf);
@@ -262,7 +261,7 @@ void Write_Extr_Lines_Deflection(FILE* f, const NachweisNode*, const Extremierun
   for (int i = 0; i < n; ++i) {
     const Extremierungsfaktor& x = r->lines[i];
     const double c = Psi2_Of_Action(Action_Of_Rule_Line(r, i)) * kdef;
-    if (Is_Permanent(r, i))
+    if (Is_Permanent_Rule_Line(r, i))
       Listed_Line(f, x.object, c, c, x.t_sup, x.t_inf);
     else
       Listed_Line(f, x.object, x.t_dom + c, x.t_sub + c, x.t_sup, x.t_inf);
@@ -279,7 +278,7 @@ void Write_Extr_Lines_Deflection_EC5(FILE* f, const NachweisNode* check, const E
   int parts = 0;
   for (int p = 0; p < 3; ++p) parts += on[p] = check && check->data[1 + p] != 0;
   const NAD_EC5* b = Get_NAD_EC5();
-  const double t = b->kdef[Service_Class()];
+  const double t = b->kdef[Timber_Service_Class()];
   static const char* const kTitles[3] = {"Teil A: winst", "Teil B: wfin", "Teil C: wnet,fin"};
   const int n = r->line_count;
   Head(f, r->number, flag, n, r->name, "2 ");
@@ -296,7 +295,7 @@ void Write_Extr_Lines_Deflection_EC5(FILE* f, const NachweisNode* check, const E
       const double psi2 = Eurocode_Psi2_Of_Action(Action_Of_Rule_Line(r, i));
       if (p == 0)
         Listed_Line(f, x.object, x.t_dom, x.t_sub, x.t_sup, x.t_inf);
-      else if (creep && Is_Permanent(r, i))
+      else if (creep && Is_Permanent_Rule_Line(r, i))
         Listed_Line(f, x.object, 1 + t, 1 + t, x.t_sup, x.t_inf);
       else if (creep)
         Listed_Line(f, x.object, 1 + psi2 * t, x.t_sub + psi2 * t, x.t_sup, x.t_inf);

@@ -55,6 +55,10 @@ double Kmod_Of_Rule_Line_EC5(const Extremierungsvorschrift* rule, int line);
 // The action of an envelope-rule line by the rule's basis; null for an
 // imperfection or a number the flat tables lack.
 const FlatEinwirkung* Action_Of_Rule_Line(const Extremierungsvorschrift* rule, int line);
+// 1 when the line's action is permanent (kind 1).
+bool Is_Permanent_Rule_Line(const Extremierungsvorschrift* rule, int line);
+// The module's service class as an index 0 to 2 of the EC5 tables.
+int Timber_Service_Class();
 
 // The kmod cases of a rule: group[i] (from 1) of every line and the kmod of
 // each group, ascending; the number of groups.
