@@ -14,10 +14,12 @@ void Print_NAD_Page_Setup(FILE* stream, int with_margins) {
 }
 
 void Print_NAD_Annex_Heading(FILE* stream) {
-  std::fprintf(stream, "#SHOWTABLE\n1 1 0\n");
+  // The second title group counts the added line.
+  const int failed = NAD_Load_Failed();
+  std::fprintf(stream, "#SHOWTABLE\n1 %d 0\n", 1 + failed);
   std::fprintf(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
   std::fprintf(stream, " %s\n", Get_Active_NAD_Name());
-  if (NAD_Load_Failed()) std::fputs(kNadLoadFailedLine, stream);
+  if (failed) std::fputs(kNadLoadFailedLine, stream);
   std::fprintf(stream, "0 0 -1 -1\n");
   Print_NAD_Table_End(stream);
   OLI_setYPositionCM(stream, 1, -0.5);

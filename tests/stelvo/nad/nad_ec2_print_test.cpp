@@ -234,7 +234,7 @@ TEST_F(EC2Print, AnIncompleteAnnexLoadIsSaidInTheHeading) {
   testing::internal::GetCapturedStdout();
   Set_Message_Mode(mode);
   const std::string text = Print();
-  EXPECT_NE(text.find(" Defekt\n Anhang nicht vollst\x84ndig lesbar: es gelten die Empfehlungen der Eurocodes\n0 0 -1 -1\n"),
+  EXPECT_NE(text.find("#SHOWTABLE\n1 2 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n Defekt\n Anhang nicht vollst\x84ndig lesbar: es gelten die Empfehlungen der Eurocodes\n0 0 -1 -1\n"),
             std::string::npos)
       << zktest::visible(text);
   rt::remove_tree(dram);
