@@ -14,6 +14,7 @@
 #include "generator_fixture.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/zelkextr/check_module.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 
@@ -43,6 +44,9 @@ class PrintChecks : public gentest::GeneratorTest {
  protected:
   void SetUp() override {
     GeneratorTest::SetUp();
+    // The print applies the annex factors first, which refreshes the checks
+    // of an installed module; these tests look at the print alone.
+    module_ = Install_Check_Module(nullptr);
     zktest::use_annex_fixture();
     Activate_NAD("Deutschland");
     saved_ = *Nachweis_Module_Params();
@@ -65,6 +69,7 @@ class PrintChecks : public gentest::GeneratorTest {
     Reset_Factor_Tables();
     GeneratorTest::TearDown();
     Activate_NAD("Deutschland");
+    Install_Check_Module(module_);
   }
   void Type(int number) { type_->number = check_->type_number = number; }
   Extremierungsvorschrift* Rule(int number, int rule, std::vector<Extremierungsfaktor> lines) {
@@ -93,6 +98,7 @@ class PrintChecks : public gentest::GeneratorTest {
   }
   static std::string Print() { return zktest::capture(Print_Nachweise); }
   Nachweis_Module_Parameters saved_{};
+  const Check_Module_Ops* module_ = nullptr;
 };
 
 const std::string kHeading = " Nachweis 7: " + Padded("Wand", 50) +
