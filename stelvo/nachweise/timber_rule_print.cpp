@@ -25,6 +25,14 @@ void Psi2_Line(FILE* f, int object, double a, double b, double c, double d, doub
 
 void Column_Label(FILE* f, const Extremierungsvorschrift* r) { std::fputs(r->basis ? "  LF  " : " Einw.", f); }
 
+// Column layout, label and heads of a table with the four stored factors.
+void Four_Column_Head(FILE* f, const Extremierungsvorschrift* r) {
+  std::fputs("1 0 -1 -1 2\n", f);
+  std::fputs("6.0 18.5\n", f);
+  Column_Label(f, r);
+  std::fputs(kFourColumns, f);
+}
+
 using Line_Kmod = double (*)(const Extremierungsvorschrift*, int);
 
 void Kmod_Groups_Body(FILE* f, const Extremierungsvorschrift* r, Line_Kmod kmod_of) {
@@ -70,10 +78,7 @@ void Print_Deflection_Parts(FILE* f, const Extremierungsvorschrift* r, int check
                " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ¾ w╬TA,zul╬r\n",
                check);
   std::fputs(" mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n", f);
-  std::fputs("1 0 -1 -1 2\n", f);
-  std::fputs("6.0 18.5\n", f);
-  Column_Label(f, r);
-  std::fputs(kFourColumns, f);
+  Four_Column_Head(f, r);
   for (int i = 0; i < r->line_count; ++i) {
     const Extremierungsfaktor& x = r->lines[i];
     if (Is_Permanent_Rule_Line(r, i)) Plain_Line(f, x.object, 0, 0, 0, 0);
@@ -129,10 +134,7 @@ void Print_Creep_Deflection(FILE* f, const Extremierungsvorschrift* r, int check
              "mit (1 + k╬Tdef╬r)\n",
              f);
   std::fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n", kdef);
-  std::fputs("1 0 -1 -1 2\n", f);
-  std::fputs("6.0 18.5\n", f);
-  Column_Label(f, r);
-  std::fputs(kFourColumns, f);
+  Four_Column_Head(f, r);
   for (int i = 0; i < r->line_count; ++i) {
     const Extremierungsfaktor& x = r->lines[i];
     Plain_Line(f, x.object, x.t_dom, x.t_sub, (1 + kdef) * x.t_sup, (1 + kdef) * x.t_inf);
@@ -180,10 +182,7 @@ void Print_Deflection_Parts_EC5(FILE* f, const Extremierungsvorschrift* r, int c
       Column_Label(f, r);
       std::fputs("  ©╬Tdom╬r  ©╬Tsub╬r   └╬Tsup╬r  └╬Tinf╬r   (©╬T2╬r)\n", f);
     } else {
-      std::fputs("1 0 -1 -1 2\n", f);
-      std::fputs("6.0 18.5\n", f);
-      Column_Label(f, r);
-      std::fputs(kFourColumns, f);
+      Four_Column_Head(f, r);
     }
     for (int i = 0; i < r->line_count; ++i) {
       const Extremierungsfaktor& x = r->lines[i];

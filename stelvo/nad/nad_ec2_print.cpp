@@ -82,33 +82,36 @@ void Redistribution_Rows(FILE* s, const NAD_EC2& b) {
   std::fprintf(s, "              k╬\\6╬r = %-5.2lf                                \n", b.k6_redistribution);
 }
 
-void Shear_Resistance_Rows(FILE* s, const NAD_EC2& b) {
-  std::fprintf(s, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
-               b.C_Rd_c);
+// 6.2.2 and 6.2.3 of the building part and of the bridge part: the same rows
+// under their own clause numbers.
+void Shear_Resistance_Rows(FILE* s, const char* clause, double c_rd_c, int mode_v_min, double v_min, double k1) {
+  std::fprintf(s, " %-13sC╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+               clause, c_rd_c);
   std::fprintf(s,
-               b.mode_v_min == 1 ? "              Ã╬\\min╬r = %-5.3lf                  \n"
-                                 : "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n",
-               b.v_min);
-  std::fprintf(s, "              k╬\\1╬r = %-5.2lf                    \n", b.k1_shear);
+               mode_v_min == 1 ? "              Ã╬\\min╬r = %-5.3lf                  \n"
+                               : "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n",
+               v_min);
+  std::fprintf(s, "              k╬\\1╬r = %-5.2lf                    \n", k1);
 }
 
-void Strut_Rows(FILE* s, const NAD_EC2& b) {
-  std::fprintf(s, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n", b.cot_theta_min);
-  std::fprintf(s, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n", b.cot_theta_max);
+void Strut_Rows(FILE* s, const char* clause_cw, double cot_min, double cot_max, double alpha_cw, int mode_nu_1,
+                double nu_1) {
+  std::fprintf(s, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n", cot_min);
+  std::fprintf(s, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n", cot_max);
   std::fprintf(s,
-               " 6.2.3(3)     Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
+               " %-13sÓ╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
                "Druckgurt\n",
-               b.alpha_cw);
+               clause_cw, alpha_cw);
   std::fprintf(s,
-               b.mode_nu_1 == 1 ? "              Ã╬\\1╬r = %-5.3lf                    "
-                                : "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ",
-               b.nu_1);
+               mode_nu_1 == 1 ? "              Ã╬\\1╬r = %-5.3lf                    "
+                              : "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ",
+               nu_1);
   std::fprintf(s, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
 }
 
 void Shear_Rows(FILE* s, const NAD_EC2& b) {
   const bool building = On(kEC2Building);
-  if (On(kEC2Shear) && building) Shear_Resistance_Rows(s, b);
+  if (On(kEC2Shear) && building) Shear_Resistance_Rows(s, "6.2.2(1)", b.C_Rd_c, b.mode_v_min, b.v_min, b.k1_shear);
   if (On(kEC2Shear)) {
     std::fprintf(s,
                  b.mode_nu == 1 ? " 6.2.2(6)     Ã╬\\V╬r = %-5.3lf                    "
@@ -123,7 +126,8 @@ void Shear_Rows(FILE* s, const NAD_EC2& b) {
                  b.nu_torsion);
     std::fprintf(s, "Festigkeitsabminderungsbeiwert für Torsion\n");
   }
-  if (On(kEC2Shear) && building) Strut_Rows(s, b);
+  if (On(kEC2Shear) && building)
+    Strut_Rows(s, "6.2.3(3)", b.cot_theta_min, b.cot_theta_max, b.alpha_cw, b.mode_nu_1, b.nu_1);
   if (On(kEC2Shear) && On(kEC2Flanges)) {
     std::fprintf(s, " 6.2.4(4)     cot ░╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
                  b.cot_theta_f_tension);
@@ -353,26 +357,9 @@ void Bridge_Rows(FILE* s, const NAD_EC2& b) {
     std::fprintf(s, " 3.1.6(102)P  Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                  b.alpha_ct_bridge);
   if (On(kEC2Shear)) {
-    std::fprintf(s, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
-                 b.C_Rd_c_bridge);
-    std::fprintf(s,
-                 b.mode_v_min_bridge == 1 ? "              Ã╬\\min╬r = %-5.3lf                  \n"
-                                          : "              Ã╬\\min╬r = %6.4lf/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n",
-                 b.v_min_bridge);
-    std::fprintf(s, "              k╬\\1╬r = %-5.2lf                    \n", b.k1_shear_bridge);
-    std::fprintf(s, " 6.2.3(2)     min cot ░ = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
-                 b.cot_theta_min_bridge);
-    std::fprintf(s, "              max cot ░ = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
-                 b.cot_theta_max_bridge);
-    std::fprintf(s,
-                 " 6.2.3(103)   Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im "
-                 "Druckgurt\n",
-                 b.alpha_cw_bridge);
-    std::fprintf(s,
-                 b.mode_nu_1_bridge == 1 ? "              Ã╬\\1╬r = %-5.3lf                    "
-                                         : "              Ã╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ",
-                 b.nu_1_bridge);
-    std::fprintf(s, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
+    Shear_Resistance_Rows(s, "6.2.2(101)", b.C_Rd_c_bridge, b.mode_v_min_bridge, b.v_min_bridge, b.k1_shear_bridge);
+    Strut_Rows(s, "6.2.3(103)", b.cot_theta_min_bridge, b.cot_theta_max_bridge, b.alpha_cw_bridge, b.mode_nu_1_bridge,
+               b.nu_1_bridge);
   }
   if (On(kEC2Fatigue)) {
     std::fprintf(s,
