@@ -16,8 +16,8 @@ void Print_NAD_Page_Setup(FILE* stream, int with_margins);
 // recommendations stand in for the annex's values.
 void Print_NAD_Annex_Heading(FILE* stream);
 
-// The table naming standard `number` (short title without edition off, i.e.
-// the long title), with ", NA <annex>" behind it when with_annex is set.
+// The table naming standard `number` by its long title without edition,
+// with ", NA <annex>" behind it when with_annex is set.
 void Print_NAD_Standard_Heading(FILE* stream, int number, int with_annex);
 
 // Opens a clause table: its block, column layout and heading line.
