@@ -108,7 +108,7 @@ void ScreenCanvas::box_text(double x0, double y0, double x1, double y1, const ch
 namespace {
 void vector_text_setup(int colour, double height, double angle) {
   pxFgc(colour);
-  pxChH(std::clamp(height, 4.0, 200.0));
+  pxChH(height);
   pxExpF(1.0);
   pxSpac(0.0);
   pxOrnt(angle, 0.0);
@@ -128,9 +128,5 @@ void ScreenCanvas::turned_box_text(double x0, double y0, double x1, double y1, c
   pxOrnt(0.0, 0.0);
 }
 
-int ScreenCanvas::nearest_font(double height) {
-  int h = 0, w = 0;
-  return Nearest_RFont(px(height), &h, &w);
-}
 
 }  // namespace oliview

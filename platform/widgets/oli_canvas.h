@@ -50,9 +50,6 @@ class Canvas {
   virtual void turned_text(double x, double y, const char* text, double height, double angle) = 0;
   virtual void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height,
                                double angle, int align) = 0;
-  // The raster font whose height is nearest to height units (-1: smaller
-  // than every font).
-  virtual int nearest_font(double height) = 0;
 };
 
 // The framebuffer: draws through the window library's px* calls into the
@@ -75,7 +72,6 @@ class ScreenCanvas : public Canvas {
   void turned_text(double x, double y, const char* text, double height, double angle) override;
   void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height, double angle,
                        int align) override;
-  int nearest_font(double height) override;
 
  private:
   void use_fill(const CanvasFill& fill);

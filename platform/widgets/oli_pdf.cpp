@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_canvas.h"
 #include "platform/window/colour.h"
@@ -25,68 +26,37 @@ constexpr double kPointsPerUnit = 72.0 / 100.0;
 constexpr double kPi = 3.14159265358979323846;
 
 // Code-page bytes as UTF-8 for cairo; control bytes become blanks.
-std::string utf8_of(const char* text, int length) {
+std::string utf8_of(const char* text, size_t n) {
   std::string out;
-  size_t n = length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length));
   for (size_t i = 0; i < n; ++i) {
     unsigned char b = static_cast<unsigned char>(text[i]);
-    char32_t c = b < 0x20 ? U' ' : zw::glyph_code_point(b);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    rt::append_utf8(out, b < 0x20 ? U' ' : zw::glyph_code_point(b));
   }
   return out;
 }
+std::string utf8_of(const std::string& text) { return utf8_of(text.data(), text.size()); }
 
-// The four faces of the screen fonts as cairo font faces. FreeType's library
-// lives as long as the process: cairo may keep a face after the print.
-class Faces {
- public:
-  Faces() {
-    static FT_Library library = [] {
-      FT_Library l = nullptr;
-      return FT_Init_FreeType(&l) == 0 ? l : nullptr;
-    }();
-    for (int i = 0; i < 4; ++i) {
-      FT_Face face = nullptr;
-      if (!library || FT_New_Face(library, zw::font_file(i), 0, &face) != 0) continue;
-      cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, 0);
-      static const cairo_user_data_key_t key{};
-      if (cairo_font_face_set_user_data(cf, &key, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); }) !=
-          CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(cf);
-        FT_Done_Face(face);
-        continue;
-      }
-      faces_[i] = cf;
-    }
-  }
-  ~Faces() {
-    for (auto* f : faces_)
-      if (f) cairo_font_face_destroy(f);
-  }
-  Faces(const Faces&) = delete;
-  Faces& operator=(const Faces&) = delete;
-  bool complete() const { return faces_[0] && faces_[2]; }
-  cairo_font_face_t* get(int face) const {
-    cairo_font_face_t* f = faces_[face & 3];
-    return f ? f : faces_[face & 2] ? faces_[face & 2] : faces_[0];
-  }
+// The code-page length of a text (length < 0: up to its end).
+size_t length_of(const char* text, int length) {
+  return length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length));
+}
 
- private:
-  cairo_font_face_t* faces_[4] = {};
-};
+// The screen's four FreeType faces as cairo font faces, made once; null
+// when the fonts cannot be loaded.
+cairo_font_face_t* cairo_face(int face) {
+  static cairo_font_face_t* faces[4] = {};
+  static bool made = false;
+  if (!made) {
+    made = true;
+    for (int i = 0; i < 4; ++i)
+      if (FT_Face f = zw::font_face(i)) faces[i] = cairo_ft_font_face_create_for_ft_face(f, 0);
+  }
+  return faces[face & 3];
+}
 
 class PdfCanvas : public Canvas {
  public:
-  PdfCanvas(cairo_t* cr, const Faces& faces) : cr_(cr), faces_(faces) { font(0x1000); }
+  explicit PdfCanvas(cairo_t* cr) : cr_(cr) { font(0x1000); }
 
   void bounds(double* x0, double* y0, double* x1, double* y1) const override {
     *x0 = 0;
@@ -134,31 +104,19 @@ class PdfCanvas : public Canvas {
   }
 
   void font(int number) override { font_ = zw::font_choice(number); }
-  double text_width(const char* text, int length) override {
-    std::string s = utf8_of(text, length);
-    if (s.empty()) return 0;
-    if (font_.cell) return static_cast<double>(s.size()) * font_.cell - font_.space;
-    set_font(font_.px, font_.x_scale);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, s.c_str(), &e);
-    return e.x_advance;
-  }
+  double text_width(const char* text, int length) override { return width_of(font_, text, length_of(text, length)); }
   void text(double x, double y, const char* text, int length) override {
-    show(x, y, 0, 0, 0, text, length, font_);
+    show(x, y, 0, 0, 0, text, length_of(text, length), font_);
   }
   void box_text(double x0, double y0, double x1, double y1, const char* text, int align) override {
     anchored(x0, y0, x1, y1, text, align, font_, 0);
   }
   void turned_text(double x, double y, const char* text, double height, double angle) override {
-    show(x, y, 0, 0, angle, text, -1, vector_font(height));
+    show(x, y, 0, 0, angle, text, std::strlen(text), zw::vector_font_for(height));
   }
   void turned_box_text(double x0, double y0, double x1, double y1, const char* text, double height, double angle,
                        int align) override {
-    anchored(x0, y0, x1, y1, text, align, vector_font(height), angle);
-  }
-  int nearest_font(double height) override {
-    int h = 0, w = 0;
-    return Nearest_RFont(static_cast<int>(std::lround(height)), &h, &w);
+    anchored(x0, y0, x1, y1, text, align, zw::vector_font_for(height), angle);
   }
 
  private:
@@ -201,82 +159,62 @@ class PdfCanvas : public Canvas {
     cairo_fill(cr_);
   }
 
-  static zw::FontChoice vector_font(double height) {
-    zw::FontChoice c;
-    c.face = 0;
-    c.px = std::max(1.0, std::clamp(height, 4.0, 200.0) / 0.73);
-    return c;
-  }
-
-  void set_font(double px, double x_scale) {
-    cairo_set_font_face(cr_, faces_.get(current_face_));
+  void set_font(const zw::FontChoice& f) {
+    cairo_set_font_face(cr_, cairo_face(f.face));
     cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, px * x_scale, px);
+    cairo_matrix_init_scale(&m, f.px * f.x_scale, f.px);
     cairo_set_font_matrix(cr_, &m);
   }
 
+  // Width as the screen measures it: fixed cells per code-page byte, else
+  // the glyphs' advances.
+  double width_of(const zw::FontChoice& f, const char* text, size_t n) {
+    if (n == 0) return 0;
+    if (f.cell) return static_cast<double>(n) * f.cell - f.space;
+    set_font(f);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, utf8_of(text, n).c_str(), &e);
+    return e.x_advance;
+  }
+
   // The text with its base line's left end at (x, y) after moving back by
-  // (ax, ay) along the text, turned by angle (counter-clockwise).
-  void show(double x, double y, double ax, double ay, double angle, const char* text, int length,
+  // (ax, ay) along the text, turned by angle (counter-clockwise); a cell
+  // font centres each glyph in its cell as the screen does.
+  void show(double x, double y, double ax, double ay, double angle, const char* text, size_t n,
             const zw::FontChoice& f) {
-    std::string s = utf8_of(text, length);
-    if (s.empty()) return;
-    current_face_ = f.face;
-    set_font(f.px, f.x_scale);
+    if (n == 0) return;
+    set_font(f);
     source(colour_);
     cairo_save(cr_);
     cairo_translate(cr_, x, y);
     cairo_rotate(cr_, -angle);
     if (f.cell) {
-      // fixed cells: every glyph centred in its cell as on the screen
-      for (size_t i = 0; i < s.size();) {
-        size_t len = 1;
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        if (b >= 0xE0) len = 3;
-        else if (b >= 0xC0) len = 2;
-        std::string g = s.substr(i, len);
+      for (size_t i = 0; i < n; ++i) {
+        const std::string g = utf8_of(text + i, 1);
         cairo_text_extents_t e;
         cairo_text_extents(cr_, g.c_str(), &e);
-        double cx = static_cast<double>(cells_before(s, i)) * f.cell + (f.cell - f.space - e.x_advance) / 2;
-        cairo_move_to(cr_, cx - ax, -ay);
+        cairo_move_to(cr_, static_cast<double>(i) * f.cell + (f.cell - f.space - e.x_advance) / 2 - ax, -ay);
         cairo_show_text(cr_, g.c_str());
-        i += len;
       }
     } else {
       cairo_move_to(cr_, -ax, -ay);
-      cairo_show_text(cr_, s.c_str());
+      cairo_show_text(cr_, utf8_of(text, n).c_str());
     }
     cairo_restore(cr_);
   }
 
-  static size_t cells_before(const std::string& utf8, size_t byte) {
-    size_t n = 0;
-    for (size_t i = 0; i < byte; ++i)
-      if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) ++n;
-    return n;
-  }
-
   void anchored(double x0, double y0, double x1, double y1, const char* text, int align, const zw::FontChoice& f,
                 double angle) {
-    zw::FontChoice keep = font_;
-    font_ = f;
-    current_face_ = f.face;
-    double width = text_width(text, -1);
-    font_ = keep;
+    const size_t n = std::strlen(text);
     int a = 0, d = 0;
     zw::font_metrics(f, a, d);
-    bool turned = (align & 0x100) != 0;
-    double bx, by, ax, ay;
-    zw::box_anchor(align, turned, x0, y0, x1, y1, bx, by);
-    zw::text_anchor(align, static_cast<int>(std::lround(width)), a, d, ax, ay);
-    double turn = turned ? kPi / 2 : (align & 0x200) ? kPi : (align & 0x400) ? 1.5 * kPi : 0;
-    show(bx, by, ax, ay, angle + turn, text, -1, f);
+    const zw::Box_Anchor at =
+        zw::anchor_in_box(align, x0, y0, x1, y1, static_cast<int>(std::lround(width_of(f, text, n))), a, d);
+    show(at.x, at.y, at.ax, at.ay, angle + at.turn, text, n, f);
   }
 
   cairo_t* cr_;
-  const Faces& faces_;
   zw::FontChoice font_;
-  int current_face_ = 0;
   int colour_ = BLACK_CI;
 };
 
@@ -310,7 +248,7 @@ void draw_title_page(PdfCanvas& cv, const TitlePage& t) {
 // its text, 17 closes one, 0 adds an entry at the current level.
 void add_outline(cairo_surface_t* s, const PrintList& list, int first_page) {
   std::string attrs = "page=" + std::to_string(first_page);
-  int top = cairo_pdf_surface_add_outline(s, CAIRO_PDF_OUTLINE_ROOT, utf8_of(list.title.c_str(), -1).c_str(),
+  int top = cairo_pdf_surface_add_outline(s, CAIRO_PDF_OUTLINE_ROOT, utf8_of(list.title).c_str(),
                                           attrs.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
   std::vector<int> levels{top};
   for (const auto& b : list.layout->bookmarks) {
@@ -322,7 +260,7 @@ void add_outline(cairo_surface_t* s, const PrintList& list, int first_page) {
     std::string text = plain_text(b.text);
     if (text.empty()) continue;
     std::string at = "page=" + std::to_string(first_page + b.page);
-    int id = cairo_pdf_surface_add_outline(s, levels.back(), utf8_of(text.c_str(), -1).c_str(), at.c_str(),
+    int id = cairo_pdf_surface_add_outline(s, levels.back(), utf8_of(text).c_str(), at.c_str(),
                                            static_cast<cairo_pdf_outline_flags_t>(0));
     if (b.id == 16 && levels.size() < 32) levels.push_back(id);
   }
@@ -346,8 +284,7 @@ bool print_pdf(const std::vector<PrintList>& lists, const TitlePage* title, cons
     if (error) *error = why;
     return false;
   };
-  Faces faces;
-  if (!faces.complete()) return fail("Schriften nicht gefunden");
+  if (!cairo_face(0) || !cairo_face(2)) return fail("Schriften nicht gefunden");
   rt::Save_Beside out(path.c_str());
   if (!out.stream()) return fail("Datei kann nicht angelegt werden: " + path);
 
@@ -355,7 +292,7 @@ bool print_pdf(const std::vector<PrintList>& lists, const TitlePage* title, cons
   cairo_surface_t* s = cairo_pdf_surface_create_for_stream(write_to, out.stream(), wpt, hpt);
   cairo_t* cr = cairo_create(s);
   std::string doc_title = title ? title->title : lists.empty() ? std::string() : lists.front().title;
-  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, utf8_of(doc_title.c_str(), -1).c_str());
+  cairo_pdf_surface_set_metadata(s, CAIRO_PDF_METADATA_TITLE, utf8_of(doc_title).c_str());
 
   int total = title ? 1 : 0;
   for (const auto& l : lists) total += static_cast<int>(l.layout->pages.size());
@@ -370,7 +307,7 @@ bool print_pdf(const std::vector<PrintList>& lists, const TitlePage* title, cons
   };
   cairo_scale(cr, kPointsPerUnit, kPointsPerUnit);
   if (title) {
-    PdfCanvas cv(cr, faces);
+    PdfCanvas cv(cr);
     draw_title_page(cv, *title);
     finish_page(cv);
   }
@@ -378,7 +315,7 @@ bool print_pdf(const std::vector<PrintList>& lists, const TitlePage* title, cons
     const PrintList& l = lists[k];
     add_outline(s, l, firsts[k]);
     for (const auto& p : l.layout->pages) {
-      PdfCanvas cv(cr, faces);
+      PdfCanvas cv(cr);
       draw_page(cv, *l.doc, p, 0, 0, kPrintUnitsPerCm);
       finish_page(cv);
     }

@@ -638,12 +638,12 @@ class Reader {
   // The page mask: its graphics are drawn under every page. A mask names no
   // mask of its own.
   void mask(const std::string& name) {
-    if (name.empty() || mask_depth_ > 0 || doc_.mask) return;
+    if (name.empty() || in_mask_ || doc_.mask) return;
     std::string path = resolve_placeholders(name, prefix_);
     auto m = std::make_shared<Document>();
     m->path = path;
     Reader r(*m, prefix_);
-    r.mask_depth_ = mask_depth_ + 1;
+    r.in_mask_ = true;
     r.read_file(path, name, 0);
     if (!m->readable) {
       doc_.blocks.push_back(notice("[Seitenmaske fehlt: " + name + "]"));
@@ -841,7 +841,7 @@ class Reader {
   std::vector<std::string> stack_;
   size_t lines_read_ = 0;
   size_t bytes_read_ = 0;
-  int mask_depth_ = 0;
+  bool in_mask_ = false;  // reading a page mask
   std::vector<std::pair<double, double>> nodes_;  // of the next contour plot
 };
 

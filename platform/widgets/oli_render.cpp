@@ -478,6 +478,8 @@ class GraphicPainter {
   }
 
   double text_height() const { return pen_.text_units > 0 ? pen_.text_units * ppu_ : 0.25 * ppcm_; }
+  // Turned texts are drawn between 4 and 200 units high.
+  double turned_height() const { return std::clamp(text_height(), 4.0, 200.0); }
 
   // A text at a point or in a box; a turned text (records 3 and 10 after a
   // record 14 with an angle) is drawn as vector text in its direction.
@@ -489,12 +491,13 @@ class GraphicPainter {
     if (std::fabs(angle) > 1e-6 && std::isfinite(angle)) {
       const double turn = angle * 3.14159265358979323846 / 180.0;
       if (boxed)
-        c_.turned_box_text(x, y, x1, y1, t.c_str(), text_height(), turn, align);
+        c_.turned_box_text(x, y, x1, y1, t.c_str(), turned_height(), turn, align);
       else
-        c_.turned_text(x, y, t.c_str(), text_height(), turn);
+        c_.turned_text(x, y, t.c_str(), turned_height(), turn);
       return;
     }
-    int f = c_.nearest_font(text_height());
+    int h = 0, w = 0;
+    int f = Nearest_RFont(static_cast<int>(std::lround(text_height())), &h, &w);
     c_.font(f < 0 ? 2 : f);
     if (boxed)
       c_.box_text(x, y, x1, y1, t.c_str(), align);

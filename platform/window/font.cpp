@@ -198,7 +198,7 @@ int shadow_colour(bool light) { return light ? g_light_shadow : g_shadow; }
 
 FontChoice raster_font() { return choice_for(g_font); }
 FontChoice font_choice(int number) { return choice_for(number); }
-const char* font_file(int face) { return kFontFiles[face & 3]; }
+FT_FaceRec_* font_face(int face) { return load_faces() ? g_faces[face & 3] : nullptr; }
 int raster_style() { return g_font & 0x70000; }
 
 void font_metrics(const FontChoice& font, int& ascent, int& descent) {

@@ -35,10 +35,23 @@ void put(int x, int y, unsigned rgb, unsigned a) {
   }
 }
 
+// The anchor point in a box; for text turned by 90 degrees the text's own
+// directions are turned too.
+void box_anchor(int align, bool turned, double x1, double y1, double x2, double y2, double& x, double& y) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  int h = align & 7, v = align & 0x38;
+  if (!turned) {
+    x = h == 2 ? (x1 + x2) / 2.0 : h == 4 ? x2 : x1;
+    y = v == 16 ? (y1 + y2) / 2.0 : v == 32 ? y1 : y2;
+  } else {
+    y = h == 2 ? (y1 + y2) / 2.0 : h == 4 ? y1 : y2;
+    x = v == 16 ? (x1 + x2) / 2.0 : v == 32 ? x1 : x2;
+  }
+}
+
 FontChoice vector_font() {
-  FontChoice c;
-  c.face = 0;
-  c.px = std::max(1.0, g_height / 0.73);
+  FontChoice c = vector_font_for(g_height);
   c.x_scale = g_expf > 0 ? g_expf : 1.0;
   c.spacing = g_spac * g_height;
   return c;
@@ -60,25 +73,27 @@ void draw_raster(double x, double y, double ax, double ay, double angle, const T
 
 // Anchor of the text relative to its left end on the base line, by the
 // alignment code (horizontal bits 1/2/4, vertical 8/16/32).
-// The anchor point in a box; for text turned by 90 degrees the text's own
-// directions are turned too.
-void box_anchor(int align, bool turned, double x1, double y1, double x2, double y2, double& x, double& y) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  int h = align & 7, v = align & 0x38;
-  if (!turned) {
-    x = h == 2 ? (x1 + x2) / 2.0 : h == 4 ? x2 : x1;
-    y = v == 16 ? (y1 + y2) / 2.0 : v == 32 ? y1 : y2;
-  } else {
-    y = h == 2 ? (y1 + y2) / 2.0 : h == 4 ? y1 : y2;
-    x = v == 16 ? (x1 + x2) / 2.0 : v == 32 ? x1 : x2;
-  }
-}
-
 void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay) {
   int h = align & 7, v = align & 0x38;
   ax = h == 2 ? width / 2.0 : h == 4 ? width : 0;
   ay = v == 8 ? descent : v == 16 ? (descent - ascent) / 2.0 : v == 32 ? -ascent : 0;
+}
+
+FontChoice vector_font_for(double height) {
+  FontChoice c;
+  c.face = 0;
+  c.px = std::max(1.0, height / 0.73);
+  return c;
+}
+
+Box_Anchor anchor_in_box(int align, double x1, double y1, double x2, double y2, int width, int ascent, int descent) {
+  Box_Anchor a;
+  bool turned = (align & 0x100) != 0;
+  box_anchor(align, turned, x1, y1, x2, y2, a.x, a.y);
+  text_anchor(align, width, ascent, descent, a.ax, a.ay);
+  // 0x100 turns by 90 degrees, 0x200 by 180 and 0x400 by 270 (counter-clockwise).
+  a.turn = turned ? M_PI / 2 : (align & 0x200) ? M_PI : (align & 0x400) ? 1.5 * M_PI : 0;
+  return a;
 }
 
 void blit_text(const TextImage& img, double x, double y, double ax, double ay, double angle, unsigned rgb) {
@@ -144,16 +159,11 @@ void Box_Text(bool vector, int x1, int y1, int x2, int y2, const char* text, int
   zw::render_text(f, text, length, img);
   int a, d;
   zw::font_metrics(f, a, d);
-  bool turned = (align & 0x100) != 0;
-  double bx, by, ax, ay;
-  zw::box_anchor(align, turned, x1, y1, x2, y2, bx, by);
-  zw::text_anchor(align, img.advance, a, d, ax, ay);
-  // 0x100 turns by 90 degrees, 0x200 by 180 and 0x400 by 270 (counter-clockwise).
-  double turn = turned ? M_PI / 2 : (align & 0x200) ? M_PI : (align & 0x400) ? 1.5 * M_PI : 0;
+  const zw::Box_Anchor at = zw::anchor_in_box(align, x1, y1, x2, y2, img.advance, a, d);
   if (vector)
-    zw::blit_text(img, bx, by, ax, ay, zw::g_angle + turn, zw::fg_rgb());
+    zw::blit_text(img, at.x, at.y, at.ax, at.ay, zw::g_angle + at.turn, zw::fg_rgb());
   else
-    zw::draw_raster(bx, by, ax, ay, turn, img);
+    zw::draw_raster(at.x, at.y, at.ax, at.ay, at.turn, img);
   zw::drawn();
 }
 

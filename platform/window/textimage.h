@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct FT_FaceRec_;  // FreeType's face (FT_Face points to it)
+
 namespace zw {
 
 struct TextImage {
@@ -36,14 +38,23 @@ void font_metrics(const FontChoice& font, int& ascent, int& descent);
 // Anchor of the text relative to its left end on the base line, by the
 // alignment code (horizontal bits 1/2/4, vertical 8/16/32).
 void text_anchor(int align, int width, int ascent, int descent, double& ax, double& ay);
-// The anchor point in a box by the alignment code; for text turned by 90
-// degrees the text's own directions are turned too.
-void box_anchor(int align, bool turned, double x1, double y1, double x2, double y2, double& x, double& y);
+// Where a text of the given width and metrics goes in a box by an alignment
+// code (pxBTxt's): the box point (x, y) that the text point (ax, ay) relative
+// to its base line's left end lands on, and the turn (radians, counter-
+// clockwise) of the codes 0x100, 0x200 and 0x400.
+struct Box_Anchor {
+  double x = 0, y = 0, ax = 0, ay = 0, turn = 0;
+};
+Box_Anchor anchor_in_box(int align, double x1, double y1, double x2, double y2, int width, int ascent, int descent);
 
-// The face and size of a raster font number (font.h), and the font file of a
-// face: what a printout needs to draw the same text as vector glyphs.
+// The vector font for a text height (pxChH's measure).
+FontChoice vector_font_for(double height);
+
+// The face and size of a raster font number (font.h), and the loaded
+// FreeType face behind a face number (null without fonts): what a printout
+// needs to draw the same text as vector glyphs.
 FontChoice font_choice(int number);
-const char* font_file(int face);
+::FT_FaceRec_* font_face(int face);
 
 // Colour of the shadow styles (-1: the library default).
 int shadow_colour(bool light);

@@ -160,12 +160,6 @@ bool aeussere_standsicherheit(int print_run) {
   return gelaufen;
 }
 
-// A member is designed or the deformations are calculated: the engine has
-// something to do.
-bool bauteile_bemessen() {
-  return (g_projekt.Bemessung_Bauteile & 3) != 0 || g_projekt.Verformungen_berechnen != 0;
-}
-
 // The internal stability, rebuilt only when its earth-pressure cases are
 // missing or the input changed: the check entries emptied, the subgrade
 // modulus from the settlement when so chosen, the engine run (with_engine,
@@ -179,7 +173,7 @@ bool innere_vorbereiten(bool with_engine) {
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Innen);
   Reset_Bemessung_Eintraege(&p);
   if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p) * 1000.0;
-  if ((with_engine || bauteile_bemessen()) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
+  if ((with_engine || Designs_Members(&g_projekt)) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
   Calc_Erddruck_Lastfaelle_Bemessung(&p, &p.Erddruck_Lastfaelle_Innen);
   return true;
 }
@@ -189,7 +183,7 @@ void innere_standsicherheit() {
 }
 
 void ergebnisvisualisierung() {
-  if (bauteile_bemessen() && innere_vorbereiten(false)) Start_Result_Viewer();
+  if (Designs_Members(&g_projekt) && innere_vorbereiten(false)) Start_Result_Viewer();
 }
 
 // Every list written without showing it, then the desktop's print program
@@ -200,9 +194,7 @@ void ergebnisse_drucken() {
   Show_System_Listing(&p, 0);
   if (!aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
   Write_Internal_Stability_List(&p, nullptr, 0);
-  const std::string pfad = std::string(Exec_Dir) + "\\VASKORIN";
-  const char* argv[] = {pfad.c_str(), Projekt_Basisname, nullptr};
-  if (QMUSpawnv(0, pfad.c_str(), argv) < 0) {
+  if (Start_Print_Program() < 0) {
     Init_Message();
     Fill_Message("Das Druckprogramm VASKORIN");
     Fill_Message("kann nicht gestartet werden.");

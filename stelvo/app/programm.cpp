@@ -307,10 +307,10 @@ int Finish_Editing_Dialog() {
   return id == 3 ? -1 : save != 0;
 }
 
-void Start_Print_Program() {
+int Start_Print_Program() {
   std::string path = std::string(Exec_Dir) + "\\VASKORIN";
   const char* args[] = {path.c_str(), Projekt_Basisname, nullptr};
-  QMUSpawnv(0, path.c_str(), args);
+  return QMUSpawnv(0, path.c_str(), args);
 }
 
 void Draw_Grid_Pattern(int colour) {

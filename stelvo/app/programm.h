@@ -44,8 +44,9 @@ int Check_Environment();
 void Show_Help_General();
 // "BEARBEITUNG BEENDEN": 1 save, 0 do not save, -1 cancelled.
 int Finish_Editing_Dialog();
-// Starts the print program VASKORIN from EXEC with the base path and waits.
-void Start_Print_Program();
+// Starts the print program VASKORIN from EXEC with the base path and waits;
+// its exit status, negative when it could not be started.
+int Start_Print_Program();
 void Draw_Grid_Pattern(int colour);
 void Clear_Screen_Animated();
 void Empty_Shell_Hook();

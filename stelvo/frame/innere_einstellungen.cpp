@@ -4,20 +4,19 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/sorting.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_druck.h"
 #include "stelvo/design/stbem_druck_optionen.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/frame/erddruck_tabellen.h"
+#include "stelvo/frame/innere_liste.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/nad/nad_catalogue.h"
 #include "stelvo/nad/nad_ec2_print.h"
 
 namespace {
 
-bool Bit(int word, int bit) { return (word >> bit) & 1; }
-
-bool Bemessen(const WSM_Projekt* p) { return (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0; }
 
 // Whether a switch of the design options is on for the wall or the base slab.
 bool Ein(const WSM_Projekt* p, std::int32_t STBEM_DATA::*schalter) {
@@ -102,7 +101,7 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
   if (!list) return;
   OLI_setFlags(list, 640);
   const int code = p->Stahlbetonnorm;
-  if (!Bemessen(p)) return;
+  if (!Designs_Members(p)) return;
   if (code == 0 && !Ein(p, &STBEM_DATA::d88_crack)) return;
 
   Oli_Heading(list, 2, "Einstellungen für Nachweise der inneren Standsicherheit");
@@ -112,28 +111,28 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
   Oli_Text(list, "Das Auflager zur Einleitung der Horizontalkräfte ist %s", Auflager(p->Lagerposition));
   Print_Earth_Pressure_Approach(list, p->Erddruckansatz_innen, p->Faktor_F_innen);
   const int regeln = p->Erddruck_Optionen;
-  if (Bit(regeln, 0)) Oli_Text(list, "Mit trapezförmiger Erddruckumlagerung nach DIN 4085:1987-02");
-  if (Bit(p->Passiv_Optionen, 0))
+  if (Bit_Test(regeln, 0)) Oli_Text(list, "Mit trapezförmiger Erddruckumlagerung nach DIN 4085:1987-02");
+  if (Bit_Test(p->Passiv_Optionen, 0))
     Oli_Text(list, "Reduzierter stützender Erddruck mit f\316\\Red\316r = %.3lf", p->f_red_Bemessung);
-  if (Bit(p->Berechnungsschalter, 0))
+  if (Bit_Test(p->Berechnungsschalter, 0))
     Oli_Text(list, "Berechnung mit Zugfederausschaltung");
   else
     Oli_Text(list, "\316bAchtung: Berechnung mit Zugfedern! Unbedingt kontrollieren, ob Zugkräfte in der Sohlfuge "
                    "auftreten!\316r");
 
   Oli_Heading(list, 3, "Überlagerungsregeln");
-  if (Bit(regeln, 2)) Oli_Text(list, "Alle erdseitigen Flächenlasten können nur gemeinsam wirken");
-  if (Bit(regeln, 3)) Oli_Text(list, "Alle erdseitigen Flächenlasten wirken ungünstig");
-  if (Bit(regeln, 5)) Oli_Text(list, "Alle Linienlasten können nur gemeinsam wirken");
-  if (Bit(regeln, 6)) Oli_Text(list, "Alle Linienlasten wirken ungünstig");
+  if (Bit_Test(regeln, 2)) Oli_Text(list, "Alle erdseitigen Flächenlasten können nur gemeinsam wirken");
+  if (Bit_Test(regeln, 3)) Oli_Text(list, "Alle erdseitigen Flächenlasten wirken ungünstig");
+  if (Bit_Test(regeln, 5)) Oli_Text(list, "Alle Linienlasten können nur gemeinsam wirken");
+  if (Bit_Test(regeln, 6)) Oli_Text(list, "Alle Linienlasten wirken ungünstig");
   if (code == 0) return;
-  if (Bit(regeln, 4)) Oli_Text(list, "Alle Eigengewichtslasten wirken ungünstig");
+  if (Bit_Test(regeln, 4)) Oli_Text(list, "Alle Eigengewichtslasten wirken ungünstig");
 
   Rissnachweis(list, p);
   Oli_Heading(list, 3, "Schubbemessung");
   if (p->Schub_Hebelarm == 1) Oli_Text(list, "z aus Biegebemessung");
   if (p->Schub_Hebelarm == 2) Oli_Text(list, "z = 0,9 d (10.3.4 (2))");
-  if (code == 3 && Bit(p->Ausgabe_Allgemein, 1)) {
+  if (code == 3 && Bit_Test(p->Ausgabe_Allgemein, 1)) {
     Oli_Text(list, "   \n");
     Print_NAD_EC2_Parameters(list);
   }

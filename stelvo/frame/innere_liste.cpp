@@ -40,7 +40,7 @@ void Faktorisierungen(FILE* list, WSM_Projekt* p) {
 int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (!p) return 0;
   Set_Figure_Placement(0);
-  const bool bemessen = (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0;
+  const bool bemessen = Designs_Members(p);
   const bool eigene = list == nullptr;
   std::string name;
   if (eigene) {
@@ -75,3 +75,5 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (show == 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
   return 0;
 }
+
+bool Designs_Members(const WSM_Projekt* p) { return (p->Bemessung_Bauteile & 3) != 0 || p->Verformungen_berechnen != 0; }

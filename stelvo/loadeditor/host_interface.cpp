@@ -238,15 +238,14 @@ int Get_Einwirkung_Data(int key, int* number, int* type, int* subtype) {
 }
 
 const char* Ordner_Mode_Text(const LastfallordnerNode* folder) {
-  static char text[EINWIRKUNG_LABEL_SIZE + 16];
-  const char* t = !folder                              ? "additiv"
-                  : folder->type == ORDNER_ADDITIV     ? "allgemein additiv"
-                  : folder->type == ORDNER_ALTERNATIV  ? "allgemein alternativ"
-                  : folder->type == ORDNER_TYPISIERT   ? Get_Typed_Ordner_Text(folder)
-                  : folder->type == ORDNER_AUFTEILEN   ? "additiv (abschnittsweise aufzuteilen)"
-                                                       : "?????";
-  std::snprintf(text, sizeof text, "%s", t);
-  return text;
+  if (!folder) return "additiv";
+  switch (folder->type) {
+    case ORDNER_ADDITIV: return "allgemein additiv";
+    case ORDNER_ALTERNATIV: return "allgemein alternativ";
+    case ORDNER_TYPISIERT: return Get_Typed_Ordner_Text(folder);
+    case ORDNER_AUFTEILEN: return "additiv (abschnittsweise aufzuteilen)";
+    default: return "?????";
+  }
 }
 
 int Create_Host_Lastfall(int action_position, const char* name, int lastbilder) {

@@ -60,15 +60,6 @@ constexpr Bridge_Factor_Block kDefaultBlock = [] {
 
 Bridge_Factor_Block block = kDefaultBlock;
 
-// Load cases whose folder has the type code (load cases without a folder do
-// not count), over the module's flat tables of the load structure.
-int Count_Folder_Cases_Of_Type(int code) {
-  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  int n = 0;
-  for (int i = 0; i < t->n_cases; ++i) n += t->cases[i].folder && t->cases[i].folder->type_code == code;
-  return n;
-}
-
 constexpr int FOLDER_POSSIBLE_SETTLEMENT = 108;
 constexpr int FOLDER_RAILWAY_TYPES = 122;
 
@@ -237,8 +228,8 @@ Bridge_Context Make_Context(const int* data) {
   c.block = block;
   c.kind = std::clamp(block.bridge_kind, 0, 2);
   c.data = data ? data : kNoData;
-  c.n_possible = Count_Folder_Cases_Of_Type(FOLDER_POSSIBLE_SETTLEMENT);
-  c.n_rail = Count_Folder_Cases_Of_Type(FOLDER_RAILWAY_TYPES);
+  c.n_possible = Count_Flat_Folder_Cases_Of_Type(FOLDER_POSSIBLE_SETTLEMENT);
+  c.n_rail = Count_Flat_Folder_Cases_Of_Type(FOLDER_RAILWAY_TYPES);
   // The track factor goes into this query's copy only: the built-in rows
   // come back when the structure loses its railway types.
   if (c.kind == BRIDGE_RAIL && c.n_rail > 0) {

@@ -61,7 +61,6 @@ int Object_Number(int basis, int index) {
   return basis == 0 ? t->actions[index].number : t->cases[index].number;
 }
 
-const double* Din_Psi(int which) { return Din1055_Psi_Table(which); }
 
 // The accidental or the persistent (linear) gamma pair of DIN 1055-100 by
 // set 0 ... 2; false for another set.
@@ -92,9 +91,9 @@ Tables Serviceability_Tables(int family, int combination) {
   const double* sup = din ? t.gamma_sup_gebrauch_allways : t.Eurocode_gebrauch_sup;
   const double* inf = din ? t.gamma_inf_gebrauch_allways : t.Eurocode_gebrauch_inf;
   switch (combination) {
-    case 1: return Pick(sup, inf, din ? t.DIN1045_psi_X : t.Eurocode_psi_X, din ? Din_Psi(0) : t.Eurocode_psi_0);
-    case 2: return Pick(sup, inf, din ? Din_Psi(1) : t.Eurocode_psi_1, din ? Din_Psi(2) : t.Eurocode_psi_2);
-    case 4: return Pick(sup, inf, din ? Din_Psi(2) : t.Eurocode_psi_2, din ? Din_Psi(2) : t.Eurocode_psi_2);
+    case 1: return Pick(sup, inf, din ? t.DIN1045_psi_X : t.Eurocode_psi_X, din ? Din1055_Psi_Table(0) : t.Eurocode_psi_0);
+    case 2: return Pick(sup, inf, din ? Din1055_Psi_Table(1) : t.Eurocode_psi_1, din ? Din1055_Psi_Table(2) : t.Eurocode_psi_2);
+    case 4: return Pick(sup, inf, din ? Din1055_Psi_Table(2) : t.Eurocode_psi_2, din ? Din1055_Psi_Table(2) : t.Eurocode_psi_2);
     default: return {};
   }
 }
@@ -172,28 +171,28 @@ Tables Din_Ultimate(const NachweisNode* check, int n_acc, int n_eq, int set, boo
   if (ndt) {
     Warning_A(n_acc, true);
     if (!Din_Set_Pair(set, true, sup, inf)) return {};
-    return Pick(sup, inf, Din_Psi(1), Din_Psi(2));
+    return Pick(sup, inf, Din1055_Psi_Table(1), Din1055_Psi_Table(2));
   }
   if (n_acc > 0) {
     Warning_A(n_acc, false);
     if (!Din_Set_Pair(set, true, sup, inf)) return {};
-    return Pick(sup, inf, Din_Psi(1), Din_Psi(2));
+    return Pick(sup, inf, Din1055_Psi_Table(1), Din1055_Psi_Table(2));
   }
   if (n_eq > 0) {
     Warning_E(n_eq);
     if (!Din_Set_Pair(set, true, sup, inf)) return {};
-    return Pick(sup, inf, Din_Psi(2), Din_Psi(2));
+    return Pick(sup, inf, Din1055_Psi_Table(2), Din1055_Psi_Table(2));
   }
   const int id = Type_Id(check);
   if (check->type && check->type->default_service == 1)
     return Pick(t.DIN1045_gamma_sup1_linear_mued, t.DIN1045_gamma_inf1_linear_mued, t.DIN1045_psi_mued,
                 t.DIN1045_psi_mued);
   if (Is_One_Of(id, {71, 72, 124}))
-    return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(1), Din_Psi(2));
+    return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(1), Din1055_Psi_Table(2));
   if (Is_One_Of(id, {81, 82}))
-    return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(2), Din_Psi(2));
+    return Pick(t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(2), Din1055_Psi_Table(2));
   if (!Din_Set_Pair(set, false, sup, inf)) return {};
-  return Pick(sup, inf, t.DIN1045_psi_X, Din_Psi(0));
+  return Pick(sup, inf, t.DIN1045_psi_X, Din1055_Psi_Table(0));
 }
 
 Tables Eurocode_Ultimate(const NachweisNode* check, int n_acc, int n_eq, bool ndt) {
@@ -383,15 +382,15 @@ Extremierungsfaktor* Build_Standard_Factor_Lines(const NachweisNode* check, int*
       t = Pick(ft.DIN1045_gamma_sup1_linear_mued, ft.DIN1045_gamma_inf1_linear_mued, ft.DIN1045_psi_mued,
                ft.DIN1045_psi_mued);
     } else if (Is_One_Of(id, {71, 72, 124})) {
-      t = Pick(ft.DIN1045_gamma_sup1_linear_spec, ft.DIN1045_gamma_inf1_linear_spec, Din_Psi(1), Din_Psi(2));
+      t = Pick(ft.DIN1045_gamma_sup1_linear_spec, ft.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(1), Din1055_Psi_Table(2));
     } else if (Is_One_Of(id, {81, 82})) {
-      t = Pick(ft.DIN1045_gamma_sup1_linear_spec, ft.DIN1045_gamma_inf1_linear_spec, Din_Psi(2), Din_Psi(2));
+      t = Pick(ft.DIN1045_gamma_sup1_linear_spec, ft.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(2), Din1055_Psi_Table(2));
     } else {
       // The module numbers its sets 1 ... 3; any other value is the first.
       const int module_set = Nachweis_Module_Params()->din1055_set;
       const double *sup = nullptr, *inf = nullptr;
       Din_Set_Pair(module_set == 2 || module_set == 3 ? module_set - 1 : 0, false, sup, inf);
-      t = Pick(sup, inf, ft.DIN1045_psi_X, Din_Psi(0));
+      t = Pick(sup, inf, ft.DIN1045_psi_X, Din1055_Psi_Table(0));
     }
   } else if (r == FAMILY_DIN1055 && ls == 2) {
     t = Serviceability_Tables(r, type->default_service);

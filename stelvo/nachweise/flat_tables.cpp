@@ -186,3 +186,17 @@ const char* Action_Type_Name(int code) {
   };
   return code >= 101 && code <= 127 ? names[code - 101] : nullptr;
 }
+
+int Count_Flat_Folders_Of_Type(int type_code) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  int n = 0;
+  for (int i = 0; t->folders && i < t->n_folders; ++i) n += t->folders[i].type_code == type_code;
+  return n;
+}
+
+int Count_Flat_Folder_Cases_Of_Type(int type_code) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  int n = 0;
+  for (int i = 0; t->cases && i < t->n_cases; ++i) n += t->cases[i].folder && t->cases[i].folder->type_code == type_code;
+  return n;
+}

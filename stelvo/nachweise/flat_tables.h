@@ -65,6 +65,10 @@ struct Flat_Load_Tables {
   int faktor_produkt_modus;  // the factor-type editor edits F (set) or F1 and F2
 };
 const Flat_Load_Tables* Get_Flat_Load_Tables();
+// Over the flat tables: the folders whose type code is the given one, and the
+// load cases lying in such folders (load cases without a folder do not count).
+int Count_Flat_Folders_Of_Type(int type_code);
+int Count_Flat_Folder_Cases_Of_Type(int type_code);
 Flat_Load_Tables* Flat_Load_Tables_For_Update();  // the working fields of dialogs and generator
 
 void Init_Flat_Einwirkungen(int n);

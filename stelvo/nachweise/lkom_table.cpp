@@ -73,7 +73,6 @@ int Selected_Of_Kind(int kind) {
   return n;
 }
 
-const double* Din_Psi(int which) { return Din1055_Psi_Table(which); }
 
 // Serviceability by combination 1 rare, 2 frequent, 4 quasi-permanent.
 Tables Serviceability(const double* sup, const double* inf, const double* x, const double* p0, const double* p1,
@@ -90,8 +89,8 @@ Tables Din1055(const NachweisTyp* type, int limit_state, int service, int set, i
   FactorTables& t = *Get_Factor_Tables();
   if (limit_state == 2) {
     if (accidental) Warning_S();
-    return Serviceability(t.gamma_sup_gebrauch_allways, t.gamma_inf_gebrauch_allways, t.DIN1045_psi_X, Din_Psi(0),
-                          Din_Psi(1), Din_Psi(2), service);
+    return Serviceability(t.gamma_sup_gebrauch_allways, t.gamma_inf_gebrauch_allways, t.DIN1045_psi_X, Din1055_Psi_Table(0),
+                          Din1055_Psi_Table(1), Din1055_Psi_Table(2), service);
   }
   if (limit_state != 1) return {};
   const double* const spec_sup[3] = {t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_sup1_linear_spe1,
@@ -103,15 +102,15 @@ Tables Din1055(const NachweisTyp* type, int limit_state, int service, int set, i
     if (accidental) Warning_A(accidental);
     else Warning_E();
     if (!set_ok) return {};
-    return {spec_sup[set], spec_inf[set], accidental ? Din_Psi(1) : Din_Psi(2), Din_Psi(2)};
+    return {spec_sup[set], spec_inf[set], accidental ? Din1055_Psi_Table(1) : Din1055_Psi_Table(2), Din1055_Psi_Table(2)};
   }
   const int number = type->number;
   if (type->default_service == 1)
     return {t.DIN1045_gamma_sup1_linear_mued, t.DIN1045_gamma_inf1_linear_mued, t.DIN1045_psi_mued, t.DIN1045_psi_mued};
   if (Is_One_Of(number, {71, 72, 124}))
-    return {t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(1), Din_Psi(2)};
+    return {t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(1), Din1055_Psi_Table(2)};
   if (Is_One_Of(number, {81, 82}))
-    return {t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din_Psi(2), Din_Psi(2)};
+    return {t.DIN1045_gamma_sup1_linear_spec, t.DIN1045_gamma_inf1_linear_spec, Din1055_Psi_Table(2), Din1055_Psi_Table(2)};
   if (!set_ok) return {};
   const bool nonlinear = type->calc_mode == 2;
   const double* const sup[3] = {
@@ -120,7 +119,7 @@ Tables Din1055(const NachweisTyp* type, int limit_state, int service, int set, i
       nonlinear ? t.DIN1045_gamma_sup1_nonlin_nor2 : t.DIN1045_gamma_sup1_linear_nor2};
   const double* const inf[3] = {t.DIN1045_gamma_inf1_linear_norm, t.DIN1045_gamma_inf1_linear_nor1,
                                 t.DIN1045_gamma_inf1_linear_nor2};
-  return {sup[set], inf[set], t.DIN1045_psi_X, Din_Psi(0)};
+  return {sup[set], inf[set], t.DIN1045_psi_X, Din1055_Psi_Table(0)};
 }
 
 Tables Eurocode(const NachweisTyp* type, int limit_state, int service, int accidental, int earthquake) {

@@ -40,11 +40,11 @@ int Active_Checks_Of(std::initializer_list<int> types) {
 // their load cases.
 double Lane_Divisor(int code) {
   switch (code) {
-    case 117: return std::max(Count_Lastfallordner_Of_Type(116), 1);
-    case 118: return std::max(Count_Ordner_Lastfaelle_Of_Type(118), 1);
+    case 117: return std::max(Count_Flat_Folders_Of_Type(116), 1);
+    case 118: return std::max(Count_Flat_Folder_Cases_Of_Type(118), 1);
     case 123:
     case 124:
-    case 125: return std::max(Count_Ordner_Lastfaelle_Of_Type(code), 1);
+    case 125: return std::max(Count_Flat_Folder_Cases_Of_Type(code), 1);
     default: return 1.0;
   }
 }
@@ -83,11 +83,8 @@ Lastfall_Faktortyp* Build_Standard_Faktortyp() {
     l.faktoren = {psi, gamma_f, psi * gamma_f};
     l.selected = psi * gamma_f > 0.0 ? 1 : 0;
   }
-  // The new type takes the standard switch, whatever the editor held.
-  const int held = Faktortyp_Switch();
-  Set_Faktortyp_Switch(1);
   Lastfall_Faktortyp* type = Faktortyp_From_Work(nullptr);
-  Set_Faktortyp_Switch(held);
+  if (type) type->standard = 1;  // the new type is the standard, whatever the editor held
   return type;
 }
 
@@ -110,16 +107,3 @@ void Draw_Standard_Type_Note(int area, int* y) {
   line("der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert.");
 }
 
-int Count_Lastfallordner_Of_Type(int type_code) {
-  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  int n = 0;
-  for (int i = 0; t->folders && i < t->n_folders; ++i) n += t->folders[i].type_code == type_code;
-  return n;
-}
-
-int Count_Ordner_Lastfaelle_Of_Type(int type_code) {
-  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  int n = 0;
-  for (int i = 0; t->cases && i < t->n_cases; ++i) n += t->cases[i].folder && t->cases[i].folder->type_code == type_code;
-  return n;
-}

@@ -27,7 +27,3 @@ Lastfall_Faktortyp* Build_Standard_Faktortyp();
 // from y on; y grows by 11 a line.
 void Draw_Standard_Type_Note(int area, int* y);
 
-// Load-case folders of the flat tables whose type code is the given one, and
-// the flat load cases lying in such folders.
-int Count_Lastfallordner_Of_Type(int type_code);
-int Count_Ordner_Lastfaelle_Of_Type(int type_code);

@@ -336,8 +336,11 @@ int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int
     }
     if (!any) continue;
     if (Is_Nachweis_Point_Selected(c.type, c.data, p)) c.values->node_fn(c.data, p, &record);
-    if (!Write_Nachweis_Node_Record(file, &record) || std::fflush(file) != 0) result = 0;
+    if (!Write_Nachweis_Node_Record(file, &record)) result = 0;
   }
+  // Written in full before the first read: the reader's seek flushes, this
+  // names a failed write.
+  if (result && std::fflush(file) != 0) result = 0;
   Record_Reader reader{file, &record, sizes.n_pnt};
   for (int r = 0; result && r < Count_Extremierungen(check); ++r)
     result = Rule_From_Records(c, reader, index.rules[r], Get_Extremierung(check, r), extremes, variant, n, e);

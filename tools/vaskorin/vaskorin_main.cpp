@@ -7,6 +7,7 @@
 // internal stability, pages numbered through, one bookmark per list with the
 // lists' own bookmarks below.
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,32 +65,35 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string base = argv[1];
-  std::vector<oliview::Document> docs;
-  std::vector<oliview::Layout> layouts;
-  std::vector<std::string> titles, missing;
-  docs.reserve(3);
-  layouts.reserve(3);
+  // Read and laid out once each; the print refers to them.
+  struct Read_List {
+    const char* title;
+    oliview::Document doc;
+    oliview::Layout layout;
+  };
+  std::vector<Read_List> read;
+  std::vector<std::string> missing;
+  read.reserve(std::size(kLists));
   for (const Report_List& l : kLists) {
     const std::string path = base + l.suffix;
     if (!rt::file_exists(path.c_str())) {
       missing.push_back(std::string(l.title) + ": nicht vorhanden (" + rt::base_of(path) + ")");
       continue;
     }
-    docs.push_back(oliview::read_list(path, base));
-    layouts.push_back(oliview::layout(docs.back()));
-    titles.push_back(l.title);
+    read.push_back({l.title, oliview::read_list(path, base), {}});
+    read.back().layout = oliview::layout(read.back().doc);
   }
-  if (docs.empty()) {
+  if (read.empty()) {
     Say(stderr, "Vaskorin: keine Ergebnisliste des Projekts %s vorhanden\n", base.c_str());
     return 3;
   }
   std::vector<oliview::PrintList> lists;
-  for (size_t k = 0; k < docs.size(); ++k) lists.push_back({titles[k], &docs[k], &layouts[k]});
+  for (const auto& r : read) lists.push_back({r.title, &r.doc, &r.layout});
   oliview::TitlePage title;
   title.title = "Bericht " + rt::base_of(base);
   const std::vector<int> firsts = oliview::first_pages(lists, true);
   for (size_t k = 0; k < lists.size(); ++k)
-    title.lines.push_back(titles[k] + ", Seite " + std::to_string(firsts[k]));
+    title.lines.push_back(lists[k].title + ", Seite " + std::to_string(firsts[k]));
   for (const auto& m : missing) title.lines.push_back(m);
 
   const std::string report = base + "_Bericht.pdf";
@@ -99,9 +103,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string printed = base + "\n";
-  for (const auto& d : docs) {
-    Say(stdout, "gedruckt: %s\n", d.path.c_str());
-    printed += d.path + "\n";
+  for (const auto& r : read) {
+    Say(stdout, "gedruckt: %s\n", r.doc.path.c_str());
+    printed += r.doc.path + "\n";
   }
   Say(stdout, "Bericht: %s\n", report.c_str());
   return Append_Log(printed) ? 0 : 2;

@@ -56,14 +56,12 @@ TEST_F(Project, PrintsTheListsInReportOrderWithPagesNumberedThrough) {
   // title page, two pages of the system listing, one of each stability list
   ASSERT_EQ(zktest::pdf_pages(pdf), 5);
   const std::string text = zktest::pdf_text(pdf, 1, 5);
-  size_t at = 0;
-  for (const char* t : {"Bericht WAND1", "Systemliste, Seite 2", "Standsicherheit, Seite 4", "Seite 1 von 5",
-                        "System Blatt 1", "Seite 2 von 5", "System Blatt 2", "Seite 3 von 5", "Aeussere Blatt 1",
-                        "Seite 4 von 5", "Innere Blatt 1", "Seite 5 von 5"}) {
-    size_t found = text.find(t, at);
-    ASSERT_NE(found, std::string::npos) << t << " after " << at << "\n" << text;
-    at = found;
-  }
+  EXPECT_EQ(zktest::first_out_of_order(
+                text, {"Bericht WAND1", "Systemliste, Seite 2", "Standsicherheit, Seite 4", "Seite 1 von 5",
+                       "System Blatt 1", "Seite 2 von 5", "System Blatt 2", "Seite 3 von 5", "Aeussere Blatt 1",
+                       "Seite 4 von 5", "Innere Blatt 1", "Seite 5 von 5"}),
+            "")
+      << text;
   EXPECT_EQ(zktest::read_file(log), base + "\n" + base + "_sys.oli\n" + base + "_ash.oli\n" + base + "_ISH.OLI\n");
 }
 
