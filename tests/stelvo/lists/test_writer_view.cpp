@@ -21,6 +21,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/lists/heading_and_sum_table.h"
 
 namespace {
 
@@ -33,19 +34,7 @@ std::string written_list() {
   Oli_Reset_Writer_State();
   Oli_Graf_Reset_State();
   return zktest::capture([](FILE* s) {
-    Oli_Init_Headings(3, 2, 1);
-    Oli_Heading(s, 1, "Standsicherheit");
-    Oli_Text(s, "Ein Absatz vor der Tabelle.");
-    Oli_Column* c = nullptr;
-    Oli_Alloc_Columns(2, &c);
-    double e[3] = {1.5, -2.25, 10.0};
-    std::snprintf(c[1].symbol, sizeof c[1].symbol, "e");
-    std::snprintf(c[1].kind, sizeof c[1].kind, "kN/m");
-    c[1].decimals = 2;
-    c[1].values = e;
-    c[1].sum = 1;
-    OliTabelle(s, 2, 3, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
-    Free_And_Null(&c);
+    zktest::write_heading_and_sum_table(s);
     Oli_Text(s, "Die erste Zeile nach der Tabelle.");
     Oli_Warning_Text(s, "Nachweis nicht erf\x81llt", 0);
     Oli_Graf_Open(s, 0, 0, 10, 5, 1, 0.0, nullptr);
