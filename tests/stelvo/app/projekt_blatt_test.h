@@ -10,6 +10,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/projekt_datei.h"
 #include "support/headless_screen.h"
 
 class Projekt_Blatt_Test : public ::testing::Test {
@@ -23,7 +24,7 @@ class Projekt_Blatt_Test : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
-    Free_Projekt_Listen(&p);
+    Free_Projekt(&p);
     zktest::close_headless_screen();
   }
   WSM_Projekt p;
