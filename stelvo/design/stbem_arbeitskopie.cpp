@@ -153,13 +153,14 @@ void Lade_DIN1045(const STBEM_DATA* r, const Eigenschaften& e) {
   if (e.rund) w.d88_precast = 0;
 }
 
-// The stress limits and factors brought into agreement for the half's
-// concrete and steel.
-void Spannungsregel(Haelfte h, int kind) {
-  const double fck = Concrete_Fck_Of_Index(*h.concrete, *h.fck, kind);
-  const double fyk = Steel_Fyk_Of_Index(*h.long_steel, *h.stahl[0], kind);
-  Stbem_Stress_Limit_Rule(*h.stress_limit_kind, fck, h.sigma_c_limit, h.fak_sigma_c);
-  Stbem_Stress_Limit_Rule(*h.stress_limit_kind, fyk, h.sigma_s_limit, h.fak_sigma_s);
+// The stress limits and factors of `ziel` brought into agreement with the
+// concrete, steel and limit kind of `quelle` (the same half, or the working
+// copy's half that a store writes into the record).
+void Spannungsregel(Haelfte quelle, Haelfte ziel, int kind) {
+  const double fck = Concrete_Fck_Of_Index(*quelle.concrete, *quelle.fck, kind);
+  const double fyk = Steel_Fyk_Of_Index(*quelle.long_steel, *quelle.stahl[0], kind);
+  Stbem_Stress_Limit_Rule(*quelle.stress_limit_kind, fck, ziel.sigma_c_limit, ziel.fak_sigma_c);
+  Stbem_Stress_Limit_Rule(*quelle.stress_limit_kind, fyk, ziel.sigma_s_limit, ziel.fak_sigma_s);
 }
 
 // The material choices and values that a change of code family leaves.
@@ -223,7 +224,7 @@ void Lade_Neue_Haelfte(const STBEM_DATA* r, bool ec2, const Eigenschaften& e, bo
     const Stbem_Berechnung& b = Stbem_Calculation_Requests[ec2 ? 1 : 0];
     f.kriechen_berechnen = b.kriechen, f.schwinden_berechnen = b.schwinden;
   } else {
-    Spannungsregel(h, e.kind);
+    Spannungsregel(h, h, e.kind);
     f.kriechen_berechnen = f.schwinden_berechnen = 0;
   }
   if (!e.fuge_optionen && *h.shear_steel > Shear_Steel_As_Long_Index(e.kind, 0)) *h.shear_steel = 2;
@@ -400,12 +401,7 @@ void Speichere_Neue_Haelfte(STBEM_DATA* r, std::int32_t bits, bool ec2, const Ei
   if (bits & g.riss) Speichere_Riss(r, ec2, e);
   if (bits & g.spannung) {
     Kopiere_Seiten(&Stbem_Working_Copy.w, r, g.spannung);
-    STBEM_DATA& w = Stbem_Working_Copy.w;
-    const Haelfte h = Haelfte_Von(&w, ec2), q = Haelfte_Von(r, ec2);
-    const double fck = Concrete_Fck_Of_Index(*h.concrete, *h.fck, e.kind);
-    const double fyk = Steel_Fyk_Of_Index(*h.long_steel, *h.stahl[0], e.kind);
-    Stbem_Stress_Limit_Rule(*h.stress_limit_kind, fck, q.sigma_c_limit, q.fak_sigma_c);
-    Stbem_Stress_Limit_Rule(*h.stress_limit_kind, fyk, q.sigma_s_limit, q.fak_sigma_s);
+    Spannungsregel(Haelfte_Von(&Stbem_Working_Copy.w, ec2), Haelfte_Von(r, ec2), e.kind);
   }
   if (bits & g.verformung) Kopiere_Seiten(&Stbem_Working_Copy.w, r, g.verformung);
 }

@@ -18,7 +18,6 @@ int g_root = 0;
 int g_imperfektionen = 0;   // group items, 0 until needed
 int g_ohne_nachweis = 0;
 int g_ohne_nachweis_shown = 0;
-bool g_palettes_filled = false;
 
 TreeViewItem* Library_Item(const char* text, int32_t flags, int32_t picture, void* node) {
   return newTreeViewItemRecord(text, flags, picture, node);
@@ -183,8 +182,7 @@ void Build_Load_Tree(int new_view) {
       Set_Selected_Lastfall(l->key);
     }
   }
-  Init_Tree_Palettes();
-  Set_Pictures();
+  Set_Pictures();  // fills the tables not filled yet
   if (show) showTreeViewElement(g_tree, show, 1);
 }
 
@@ -238,15 +236,14 @@ int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data) {
   return Default_TreeView_Check_Event_Fct(tree, item, event, data);
 }
 
+// Each picture keeps whether its table is filled: asking for all of them
+// fills those not filled yet.
 void Init_Tree_Palettes() {
-  if (g_palettes_filled) return;
-  g_palettes_filled = true;
   for (int n = 0; n < TREE_PICTURES; ++n) Picture(n).Get();
 }
 
 const TreeViewPicture* Get_Tree_Picture(int n) { return n >= 0 && n < TREE_PICTURES ? Picture(n).Get() : nullptr; }
 void Forget_Tree_Palettes() {
-  g_palettes_filled = false;
   for (int n = 0; n < TREE_PICTURES; ++n) Picture(n).Forget();
 }
 
