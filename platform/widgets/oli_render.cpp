@@ -256,14 +256,25 @@ class Placer {
     floor_ = y_;
   }
 
+  // A graphic's captions, broken at blanks to the text width like
+  // paragraphs: centred in the heading font above, in the body font below.
+  std::vector<std::string> caption_lines(const std::vector<std::string>& captions, int font) const {
+    const size_t max_chars = static_cast<size_t>(std::max(10.0, width() / font_info(font, false).char_cm));
+    std::vector<std::string> out;
+    for (const auto& c : captions)
+      for (auto& piece : wrap(c, max_chars)) out.push_back(std::move(piece));
+    return out;
+  }
+
   void graphic(int index) {
     const Graphic& g = doc_.blocks[index].graphic;
     double w = std::min(g.width_cm, width());
     double h = g.width_cm > 0 ? g.height_cm * w / g.width_cm : g.height_cm;
-    double cap = font_info(7, false).height_cm;
-    double total = h + cap * static_cast<double>(g.captions_top.size() + g.captions_bottom.size()) + 0.2;
+    const auto top = caption_lines(g.captions_top, 4), bottom = caption_lines(g.captions_bottom, 7);
+    double total = h + line_height_cm(4, false) * static_cast<double>(top.size()) +
+                   line_height_cm(7, false) * static_cast<double>(bottom.size()) + 0.2;
     ensure(std::min(total, kTextHeightCm));
-    for (const auto& c : g.captions_top) text_line(c, 4, false, true, {});
+    for (const auto& c : top) text_line(c, 4, false, true, {});
     ensure(h);
     if (full_) return;
     Item it;
@@ -277,7 +288,7 @@ class Placer {
     line_tops_.clear();
     floor_ = y_ + h;
     y_ += h + 0.2;
-    for (const auto& c : g.captions_bottom) text_line(c, 7, false, true, {});
+    for (const auto& c : bottom) text_line(c, 7, false, true, {});
   }
 
   void directive(const OliLayoutDirective& d) {

@@ -225,6 +225,33 @@ TEST(OliPages, ReserveAndNewPageRequestsBreakPages) {
   EXPECT_EQ(lay.pages[3].items[0].text, "z");
 }
 
+// A caption longer than the text width is broken at blanks into centred
+// lines of the heading font (68 characters of 0.25 cm fill 17 cm); the
+// graphic follows below the last of them.
+TEST(OliPages, LongGraphicCaptionsAreBrokenAtBlanks) {
+  std::string words;
+  for (int i = 0; i < 20; ++i) words += "Wortlaut" + std::to_string(i % 10) + " ";  // 20 words of 9 + 1
+  words.pop_back();
+  const std::string text = "#SHOWGRAFIC\n 1 0 0\n " + words + "\n 0 0 0\n-1\n0 10 0 5\n 1 0 0 10 5\n-1\n";
+  Layout lay = layout(read_list_text(text, ""));
+  ASSERT_EQ(lay.pages.size(), 1u);
+  const auto& items = lay.pages[0].items;
+  // 199 characters: lines of at most 68 break after the 6th and 12th word
+  // (6 words of 10 make 60, a 7th would make 69 with its blank)
+  ASSERT_EQ(items.size(), 5u);
+  std::string joined;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(items[k].kind, ItemKind::Text);
+    EXPECT_TRUE(items[k].centred);
+    EXPECT_LE(items[k].text.size(), 68u) << items[k].text;
+    joined += (k ? " " : "") + items[k].text;
+  }
+  EXPECT_EQ(items[0].text.size(), 59u);
+  EXPECT_EQ(joined, words);
+  EXPECT_EQ(items[4].kind, ItemKind::Graphic);
+  EXPECT_GE(items[4].y_cm, items[3].y_cm + items[3].h_cm - 1e-9);
+}
+
 // Lists as the list writers of the programs write them are read without a
 // block that breaks its form.
 TEST(OliPages, ListsOfTheWritersAreReadWhole) {
