@@ -1,0 +1,244 @@
+// Fatigue, stress, plain member-list and fire tables of the check table.
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_tabellen_pruefung.h"
+#include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_ec2.h"
+
+namespace {
+
+// Material reference for program 33 (M1) or the other programs (M2).
+void Material(FILE* l, const Stbem_Check_Class& c) {
+  std::fprintf(l, "%s\n", c.p == 33 ? STBEM_MATERIAL_M1 : STBEM_MATERIAL_M2);
+}
+
+void Kriech(FILE* l, const Stbem_Check_Class& c, const char* zeile) {
+  if (c.cs) std::fprintf(l, "%s\n", zeile);
+}
+
+void Ermuedung_1045(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  if (head) {
+    std::fputs("#SHOWTABLE\n", l);
+    if (!c.legend) {
+      std::fputs(" 0 0 0\n", l);
+    } else {
+      Stbem_Check_Title(l, c, " 0 0 %d\n", 1, " 0 1 %d\n", 2);
+      std::fprintf(l, "%s\n", STBEM_MATERIAL_M3);
+    }
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n Stab  Schwingbreite\n           N/mm²\n", l);
+  }
+  if (r->design && r->d88_fatigue) std::fprintf(l, "%5d    %5.1f\n", member, r->d88_fatigue_range);
+  else Stbem_Check_Not_Designed(l, member);
+}
+
+void Ermuedung(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  if (head) {
+    std::fputs("#SHOWTABLE\n", l);
+    if (!c.legend) {
+      std::fputs("0 0 0\n", l);
+    } else {
+      const int n = c.f2 + c.cs;
+      Stbem_Check_Title(l, c, "0 0 %d\n", n + 2, " 0 1 %d\n", n + 3);
+      std::fprintf(l,
+                   " ╬HErläuterungen╬r: ú╠╬\\Rsk╬r%s: %sSpannungsschwingbreite für N╬/*╬r Lastzyklen;  t╬\\0╬r: "
+                   "Zeitpunkt der Erstbelastung des Betons\n",
+                   c.fb ? "/┼╬\\s╬r" : "", c.fb ? "bezogene " : "");
+      if (c.f2)
+        std::fputs(" Spalte ╬H(Q)╬r: Nachweis der Querkraftbewehrung;  ú╠╬\\Rsk,V╬r: Spannungsschwingbreite der "
+                   "Querkraftbewehrung\n",
+                   l);
+      Material(l, c);
+      Kriech(l, c, STBEM_CREEP_LINE_PHI);
+    }
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n", l);
+    std::fputs(c.fb ? " Stab  ú╠╬\\Rsk╬r/┼╬\\s╬r t╬\\0╬r" : " Stab   ú╠╬\\Rsk╬r   t╬\\0╬r", l);
+    std::fputs(c.f2 ? "   ╬H(Q)╬r  ú╠╬\\Rsk,V╬r\n" : "\n", l);
+    std::fputs(c.f2 ? "        N/mm²   d          N/mm² \n" : "        N/mm²   d\n", l);
+  }
+  const bool ec2 = c.type == 43;
+  if (!r->design || !(ec2 ? r->ec2_fatigue : r->d1_fatigue)) {
+    Stbem_Check_Not_Designed(l, member);
+    return;
+  }
+  const double v = ec2 ? r->ec2_dsigma_rsk_v : r->d1_dsigma_rsk_v;
+  std::fprintf(l, "%5d  %5.1f  %4d", member, ec2 ? r->ec2_dsigma_rsk : r->d1_dsigma_rsk, ec2 ? r->ec2_t0 : r->d1_t0);
+  if (c.f2) {
+    if (v > 0.01) std::fprintf(l, "    ja   %5.1f ", v);
+    else std::fputs("   nein    --  ", l);
+  }
+  std::fputs("\n", l);
+}
+
+void Spannungen(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  if (head) {
+    std::fputs("#SHOWTABLE\n", l);
+    if (!c.legend) {
+      std::fputs(" 0 0 0\n", l);
+    } else {
+      Stbem_Check_Title(l, c, " 0 0 %d\n", c.cs + 2, " 0 1 %d\n", c.cs + 3);
+      std::fputs(" ╬HErläuterungen╬r: zul ╠╬\\c╬r = fak╬\\╠c╬r ╬/.╬r f╬\\ck╬r: zulässige Betondruckspannung;  zul "
+                 "╠╬\\s╬r = fak╬\\╠s╬r ╬/.╬r f╬\\yk╬r: zulässige Stahlzugspannung\n",
+                 l);
+      Material(l, c);
+      Kriech(l, c, STBEM_CREEP_LINE_PHI);
+    }
+    std::fputs(" 1 1 -1 -1 1\n 5.4\n Stab   fak╬\\╠c╬r  zul ╠╬\\c╬r   fak╬\\╠s╬r  zul ╠╬\\s╬r\n", l);
+    std::fputs("                N/mm²           N/mm²\n", l);
+  }
+  const bool ec2 = c.type == 44;
+  if (!r->design || !(ec2 ? r->ec2_stress : r->d1_stress)) {
+    Stbem_Check_Not_Designed(l, member);
+    return;
+  }
+  if (ec2)
+    std::fprintf(l, "%5d  %6.3f %6.1f   %6.3f %6.1f\n", member, r->ec2_fak_sigma_c, r->ec2_sigma_c_limit,
+                 r->ec2_fak_sigma_s, r->ec2_sigma_s_limit);
+  else
+    std::fprintf(l, "%5d  %6.3f %6.1f   %6.3f %6.1f\n", member, r->d1_fak_sigma_c, r->d1_sigma_c_limit,
+                 r->d1_fak_sigma_s, r->d1_sigma_s_limit);
+}
+
+// ---- fire -----------------------------------------------------------------
+
+struct Brand {
+  int an, klasse, ohne_profil, seiten, minuten, zonen, leit, methode, zuschlag, stahl;
+  double laenge, theta, feuchte, dichte, az_gegeben, t_beton, t_stahl, az;
+};
+
+Brand Brand_Von(const STBEM_DATA* r, bool ec2) {
+  if (ec2)
+    return {r->ec2_fire, r->ec2_fire_class, r->ec2_fire_no_profile, r->ec2_fire_sides, r->ec2_fire_minutes,
+            r->ec2_zones, r->ec2_conductivity, r->ec2_fire_method, r->ec2_aggregate, r->ec2_fire_steel,
+            r->ec2_l0_fi, r->ec2_theta_crit, r->ec2_moisture, r->ec2_fire_density, r->ec2_fire_az_given,
+            r->ec2_temp_concrete, r->ec2_temp_steel, r->ec2_fire_az};
+  return {r->d1_fire, r->d1_fire_class, r->d1_fire_no_profile, r->d1_fire_sides, r->d1_fire_minutes,
+          r->d1_zones, r->d1_conductivity, r->d1_fire_method, r->d1_aggregate, r->d1_fire_steel,
+          r->d1_l_col_fi, r->d1_theta_crit, r->d1_moisture, r->d1_fire_density, r->d1_fire_az_given,
+          r->d1_temp_concrete, r->d1_temp_steel, r->d1_fire_az};
+}
+
+void Brand_Kopf_1(FILE* l, const Stbem_Check_Class& c, bool ec2) {
+  if (!c.legend) {
+    std::fputs(" 0 0 0\n", l);
+  } else {
+    Stbem_Check_Title(l, c, " 0 0 %d\n", ec2 ? 5 : 4, " 0 1 %d\n", ec2 ? 6 : 5);
+    std::fputs(" ╬HErläuterungen╬r: Brandseite o=oben, u=unten, l=links, r=rechts\n", l);
+    std::fputs(" Zonenmethode mit Anzahl Zonen / Isothermenmethode mit einer kritischen Temperatur\n", l);
+    if (ec2)
+      std::fputs(" Wenn im nationalen Anwendungsdokument nicht anders vereinbart, wird die thermische Leitfähigkeit "
+                 "wie folgt angesetzt\n",
+                 l);
+    std::fputs(" Die Festigkeitsabminderung kann entweder mit dem vereinfachten ('Kalt') oder genauen ('Heiß') "
+               "Verfahren erfolgen.\n",
+               l);
+    Material(l, c);
+  }
+  std::fputs(" 2 1 -1 -1 1 0 0 0 0 0 0 0 2\n 5.4\n", l);
+  std::fputs(" Stab  Temperatur- Brand- Zonen/  Brand-  Beton- Dichte  therm.   Beton-     Stahl-   unwirks.   ╠¥-  "
+             " Zuschlag-   Herstell-\n",
+             l);
+  std::fputs("         profil    dauer  krit.T. seite  feuchte Stbet. Leitfäh temperatur temperatur Bereich   Linie "
+             "   stoff     verfahren\n",
+             l);
+  // A printf format of its own: its "%%" reaches the file as one "%".
+  const char* einheiten =
+      "                    min    -/°C             %%     kg/m·  Grenze     °C         °C        cm           "
+      "   Beton       Stahl  \n";
+  std::fprintf(l, einheiten, 0);
+}
+
+void Brand_Zeile_1(FILE* l, const Stbem_Check_Class& c, bool ec2, int member, const Brand& b, int section_kind) {
+  std::fprintf(l, "%5d  ", member);
+  if (b.ohne_profil) {
+    std::fputs("   nein      ---    ---     ---     ---         ---    ", l);
+    std::fprintf(l, "   %6.0lf     %6.0lf    %6.2lf  ", b.t_beton, b.t_stahl, b.az);
+  } else {
+    char seiten[16] = "";
+    if (section_kind == STBEM_KREIS || section_kind == STBEM_KREISRING) {
+      std::snprintf(seiten, sizeof seiten, "  außen ");
+    } else {
+      std::snprintf(seiten, sizeof seiten, "%s%s%s%s", b.seiten & 4 ? " o" : "", b.seiten & 8 ? " u" : "",
+                    b.seiten & 1 ? " l" : "", b.seiten & 2 ? " r" : "");
+    }
+    std::fprintf(l, "    ja       %3d   %2d/%3.0lf%8s  %4.1lf    ", b.minuten, b.zonen, b.theta, seiten, b.feuchte);
+    // The annex may fix the conductivity; the member's choice then does not apply.
+    if (!ec2 || Get_NAD_EC2()->mode_lambda_c == 1)
+      std::fprintf(l, "%4.0lf  %s", b.dichte, b.leit == 0 ? " untere" : "  obere");
+    else
+      std::fputs("    s. NAD   ", l);
+    std::fputs("     ---        ---    ", l);
+    if (b.az_gegeben >= 0.01) std::fprintf(l, "%6.2lf  ", b.az_gegeben);
+    else std::fputs("  ---   ", l);
+  }
+  if (ec2 && c.p == 33) std::fputs("   s.o. ", l);
+  else std::fprintf(l, "  '%s'", b.methode ? "Kalt" : "Heiß");
+  std::fputs(b.zuschlag == 0 ? "   Quarz  " : b.zuschlag == 1 ? " Kalkstein" : "    ---   ", l);
+  std::fputs(b.stahl == 0 ? "  warmgewalzt" : b.stahl == 1 ? " kaltverformt" : "      ---    ", l);
+  std::fputs("\n", l);
+}
+
+void Brand_Kopf_2(FILE* l, const Stbem_Check_Class& c, bool ec2) {
+  if (!c.legend) {
+    std::fputs(" 0 0 0\n", l);
+  } else {
+    Stbem_Check_Title(l, c, " 0 0 %d\n", 2, " 0 1 %d\n", 3);
+    std::fprintf(l, " ╬HErläuterungen╬r: FWK = geforderte Feuerwiderstandsklasse;  %s\n",
+                 ec2 ? "l╬\\0,fi╬r = Ersatzlänge im Brandfall" : "l╬\\col,fi╬r = Stützenlänge bei Brandbeanspruchung");
+    Material(l, c);
+  }
+  std::fprintf(l, " 1 1 -1 -1 1\n 5.4\n%s\n                 m   \n",
+               ec2 ? " Stab   FWK     l╬\\0,fi╬r" : " Stab   FWK   l╬\\col,fi╬r");
+}
+
+const char* Klasse(int index, bool ec2) {
+  static const char* const din[] = {"F 30-A ", "F 60-A ", "F 90-A ", "F 120-A", "F 180-A"};
+  static const char* const ec[] = {" R 30  ", " R 60  ", " R 90  ", " R 120 ", " R 180 ", " R 240 "};
+  const int n = ec2 ? 6 : 5;
+  if (index < 0 || index >= n) return "???";
+  return ec2 ? ec[index] : din[index];
+}
+
+void Brand_Tabelle(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  const bool ec2 = c.type == 81 || c.type == 82;
+  const bool erste = c.variant <= 1;
+  if (head) {
+    std::fputs("#SHOWTABLE\n", l);
+    if (erste) Brand_Kopf_1(l, c, ec2);
+    else Brand_Kopf_2(l, c, ec2);
+  }
+  const Brand b = Brand_Von(r, ec2);
+  if (!b.an) Stbem_Check_Not_Designed(l, member);
+  else if (erste) Brand_Zeile_1(l, c, ec2, member, b, r->section_kind);
+  else std::fprintf(l, "%5d  %7s%6.2lf\n", member, Klasse(b.klasse, ec2), b.laenge);
+}
+
+}  // namespace
+
+void Stbem_Fatigue_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  if (c.type == 3) Ermuedung_1045(list, c, head, member, r);
+  else Ermuedung(list, c, head, member, r);
+}
+
+void Stbem_Stress_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  Spannungen(list, c, head, member, r);
+}
+
+void Stbem_Member_List_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA*) {
+  const bool alt = c.type == 7 || c.type == 8;
+  if (head) {
+    const int k = c.cs && !alt;
+    std::fputs("#SHOWTABLE\n", list);
+    if (!c.legend) {
+      std::fputs(" 0 0 0\n", list);
+    } else {
+      Stbem_Check_Title(list, c, " 0 0 %d\n", k + 1, " 0 1 %d\n", k + 2);
+      std::fprintf(list, "%s\n", c.p == 33 ? STBEM_MATERIAL_M1 : alt ? STBEM_MATERIAL_M3 : STBEM_MATERIAL_M2);
+      if (k) std::fprintf(list, "%s\n", STBEM_CREEP_LINE_EFF);
+    }
+    std::fputs(c.p == 33 ? " 0 0 -1 -1\n" : " 1 0 -1 -1 1\n 5.4\n Stab   \n", list);
+  }
+  if (c.p != 33) std::fprintf(list, "%5d  \n", member);
+}
+
+void Stbem_Fire_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
+  Brand_Tabelle(list, c, head, member, r);
+}
