@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "einstellungen.h"
 #include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
@@ -50,9 +51,8 @@ class Eigenschaften : public ::testing::Test {
     std::FILE* f = std::tmpfile();
     Print_Stbem_Member_Table(f, 1, 0, 0, nullptr, 0, 0);
     std::fclose(f);
-    Set_Stbem_Print_Legend(1);
-    Set_Stbem_Stirrup_Input(0);
   }
+  Einstellungen_Sichern einstellungen_;
 };
 
 // Three members (flanged, not designed, section kind still unset) and the

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "einstellungen.h"
 #include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
@@ -44,12 +45,8 @@ class Material : public ::testing::Test {
     Set_Stbem_Tab_Mask(STBEM_TAB_DIN1045_1 | STBEM_TAB_EC2);
     Checks({{31, 1}, {41, 1}});
   }
-  void TearDown() override {
-    Free_All_Nachweise();
-    Set_Stbem_Print_Legend(1);
-    Set_Stbem_Program_Start();
-    Set_Stbem_Code_Family(0);
-  }
+  void TearDown() override { Free_All_Nachweise(); }
+  Einstellungen_Sichern einstellungen_;
 };
 
 // Both families' fields filled alike, with distinct values.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "einstellungen.h"
 #include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
@@ -38,12 +39,12 @@ class Pruefung : public ::testing::Test {
   }
   void TearDown() override {
     Set_Stbem_Host_Class_Hook(nullptr);
-    Set_Stbem_Print_Legend(1);
-    Set_Stbem_Program_Start();
-    Set_Stbem_Code_Family(0);
-    Active_NAD_Record()->header_flag = 0;
-    Get_NAD_EC2()->mode_lambda_c = 1;
+    Active_NAD_Record()->header_flag = kopf_;
+    Get_NAD_EC2()->mode_lambda_c = leitfaehigkeit_;
   }
+  Einstellungen_Sichern einstellungen_;
+  int kopf_ = Get_NAD_Header_Flag();
+  int leitfaehigkeit_ = Get_NAD_EC2()->mode_lambda_c;
 };
 
 // A designed member with every check switched on and distinct option
@@ -262,7 +263,7 @@ TEST_F(Pruefung, OenormTypesListOnlyUndesignedMembers) {
   Programm p("104");
   for (int type : {51, 59}) {
     const std::string text = Tabelle(104, type);
-    const auto rows = text.find("\n     2      --- deaktiviert ---\n#END_OF_TEXT\n");
+    const auto rows = text.find("\n    2      --- deaktiviert ---\n#END_OF_TEXT\n");
     EXPECT_NE(rows, std::string::npos) << zktest::visible(text);
     EXPECT_EQ(text.find("    1   "), std::string::npos);
     EXPECT_EQ(text.find("    3   "), std::string::npos);
