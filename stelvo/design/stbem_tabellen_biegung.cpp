@@ -20,10 +20,7 @@ const char* Ja(bool ja) { return ja ? "  ja " : " nein"; }
 // ---- DIN 1045 (7.88), check types 1 and 9 ---------------------------------
 
 void Kopf_1045(FILE* l, const Stbem_Check_Class& c) {
-  std::fputs("#SHOWTABLE\n", l);
-  if (!c.legend) {
-    std::fputs("0 0 0\n", l);
-  } else {
+  if (Stbem_Check_Head(l, c, "0 0 0\n")) {
     Stbem_Check_Title(l, c, "0 0 %d\n", 3, "0 1 %d\n", 4);
     std::fputs(" ╬HErläuterungen╬r: Spalte ╬H(M)╬r: Mindestbewehrung: -B-=Biegeglied, -D-=Druckglied;   Spalte "
                "╬H(S)╬r: gestaffelte Bewehrung;\n",
@@ -163,10 +160,10 @@ void Erlaeuterung_B(FILE* l, const Biegung& g) {
 void Kopf(FILE* l, const Biegung& g) {
   const Stbem_Check_Class& c = g.c;
   const bool gruppe_a = Stbem_Program_One_Of(c.p, {33, 80, 220, 242});
-  std::fputs("#SHOWTABLE\n", l);
-  if (!c.legend) std::fputs(" 0 0 0\n", l);
-  else if (gruppe_a) Erlaeuterung_A(l, g);
-  else Erlaeuterung_B(l, g);
+  if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
+    if (gruppe_a) Erlaeuterung_A(l, g);
+    else Erlaeuterung_B(l, g);
+  }
   std::fputs("1 1 -1 -1 2\n", l);
   std::fprintf(l, "6.0 %s\n", gruppe_a ? "35.5" : c.p == 104 ? "30.0" : "36.0");
   if (c.p == 94) {

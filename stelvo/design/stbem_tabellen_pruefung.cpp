@@ -76,6 +76,12 @@ void Stbem_Check_Title(FILE* list, const Stbem_Check_Class& c, const char* fmt33
   std::fprintf(list, " ╬HTabelle der zu bemessenden Stäbe╬r (Nachweis %d)\n \n", c.check);
 }
 
+bool Stbem_Check_Head(FILE* list, const Stbem_Check_Class& c, const char* zero_line) {
+  std::fputs("#SHOWTABLE\n", list);
+  if (!c.legend) std::fputs(zero_line, list);
+  return c.legend;
+}
+
 void Stbem_Check_Not_Designed(FILE* list, int member) { std::fprintf(list, "%5d      --- deaktiviert ---\n", member); }
 
 void Print_Stbem_Check_Table(FILE* list, std::int32_t check, std::int32_t member, STBEM_DATA* record,

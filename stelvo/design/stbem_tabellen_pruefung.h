@@ -39,6 +39,9 @@ extern const char STBEM_MATERIAL_M3[];
 // and, except for program 33, the title and a line with one blank.
 void Stbem_Check_Title(FILE* list, const Stbem_Check_Class& c, const char* fmt33, int n33, const char* fmt, int n);
 void Stbem_Check_Not_Designed(FILE* list, int member);
+// Opens a table's head: "#SHOWTABLE" and, with the legend off, the zero
+// line. True when the legend asks for the title block and explanations.
+bool Stbem_Check_Head(FILE* list, const Stbem_Check_Class& c, const char* zero_line);
 
 // One table: writes the head when head is set, then the member's row.
 void Stbem_Bending_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r);

@@ -284,10 +284,10 @@ void Zeile(FILE* l, const Riss& g, int member, const STBEM_DATA* r) {
 void Stbem_Crack_Table(FILE* list, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
   const Riss g = Lage(c);
   if (head) {
-    std::fputs("#SHOWTABLE\n", list);
-    if (!c.legend) std::fputs(g.erste ? "0 0 0\n" : " 0 0 0\n", list);
-    else if (g.erste) Erlaeuterung_1(list, g);
-    else Erlaeuterung_2(list, g);
+    if (Stbem_Check_Head(list, c, g.erste ? "0 0 0\n" : " 0 0 0\n")) {
+      if (g.erste) Erlaeuterung_1(list, g);
+      else Erlaeuterung_2(list, g);
+    }
     if (g.erste) Spalten_1(list, g);
     else Spalten_2(list, g);
     if (c.p == 94) return;

@@ -17,10 +17,7 @@ void Kriech(FILE* l, const Stbem_Check_Class& c, const char* zeile) {
 
 void Ermuedung_1045(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
   if (head) {
-    std::fputs("#SHOWTABLE\n", l);
-    if (!c.legend) {
-      std::fputs(" 0 0 0\n", l);
-    } else {
+    if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
       Stbem_Check_Title(l, c, " 0 0 %d\n", 1, " 0 1 %d\n", 2);
       std::fprintf(l, "%s\n", STBEM_MATERIAL_M3);
     }
@@ -32,10 +29,7 @@ void Ermuedung_1045(FILE* l, const Stbem_Check_Class& c, bool head, int member, 
 
 void Ermuedung(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
   if (head) {
-    std::fputs("#SHOWTABLE\n", l);
-    if (!c.legend) {
-      std::fputs("0 0 0\n", l);
-    } else {
+    if (Stbem_Check_Head(l, c, "0 0 0\n")) {
       const int n = c.f2 + c.cs;
       Stbem_Check_Title(l, c, "0 0 %d\n", n + 2, " 0 1 %d\n", n + 3);
       std::fprintf(l,
@@ -70,10 +64,7 @@ void Ermuedung(FILE* l, const Stbem_Check_Class& c, bool head, int member, const
 
 void Spannungen(FILE* l, const Stbem_Check_Class& c, bool head, int member, const STBEM_DATA* r) {
   if (head) {
-    std::fputs("#SHOWTABLE\n", l);
-    if (!c.legend) {
-      std::fputs(" 0 0 0\n", l);
-    } else {
+    if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
       Stbem_Check_Title(l, c, " 0 0 %d\n", c.cs + 2, " 0 1 %d\n", c.cs + 3);
       std::fputs(" ╬HErläuterungen╬r: zul ╠╬\\c╬r = fak╬\\╠c╬r ╬/.╬r f╬\\ck╬r: zulässige Betondruckspannung;  zul "
                  "╠╬\\s╬r = fak╬\\╠s╬r ╬/.╬r f╬\\yk╬r: zulässige Stahlzugspannung\n",
@@ -117,9 +108,7 @@ Brand Brand_Von(const STBEM_DATA* r, bool ec2) {
 }
 
 void Brand_Kopf_1(FILE* l, const Stbem_Check_Class& c, bool ec2) {
-  if (!c.legend) {
-    std::fputs(" 0 0 0\n", l);
-  } else {
+  if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
     Stbem_Check_Title(l, c, " 0 0 %d\n", ec2 ? 5 : 4, " 0 1 %d\n", ec2 ? 6 : 5);
     std::fputs(" ╬HErläuterungen╬r: Brandseite o=oben, u=unten, l=links, r=rechts\n", l);
     std::fputs(" Zonenmethode mit Anzahl Zonen / Isothermenmethode mit einer kritischen Temperatur\n", l);
@@ -177,9 +166,7 @@ void Brand_Zeile_1(FILE* l, const Stbem_Check_Class& c, bool ec2, int member, co
 }
 
 void Brand_Kopf_2(FILE* l, const Stbem_Check_Class& c, bool ec2) {
-  if (!c.legend) {
-    std::fputs(" 0 0 0\n", l);
-  } else {
+  if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
     Stbem_Check_Title(l, c, " 0 0 %d\n", 2, " 0 1 %d\n", 3);
     std::fprintf(l, " ╬HErläuterungen╬r: FWK = geforderte Feuerwiderstandsklasse;  %s\n",
                  ec2 ? "l╬\\0,fi╬r = Ersatzlänge im Brandfall" : "l╬\\col,fi╬r = Stützenlänge bei Brandbeanspruchung");
@@ -201,7 +188,6 @@ void Brand_Tabelle(FILE* l, const Stbem_Check_Class& c, bool head, int member, c
   const bool ec2 = c.type == 81 || c.type == 82;
   const bool erste = c.variant <= 1;
   if (head) {
-    std::fputs("#SHOWTABLE\n", l);
     if (erste) Brand_Kopf_1(l, c, ec2);
     else Brand_Kopf_2(l, c, ec2);
   }
@@ -226,10 +212,7 @@ void Stbem_Member_List_Table(FILE* list, const Stbem_Check_Class& c, bool head, 
   const bool alt = c.type == 7 || c.type == 8;
   if (head) {
     const int k = c.cs && !alt;
-    std::fputs("#SHOWTABLE\n", list);
-    if (!c.legend) {
-      std::fputs(" 0 0 0\n", list);
-    } else {
+    if (Stbem_Check_Head(list, c, " 0 0 0\n")) {
       Stbem_Check_Title(list, c, " 0 0 %d\n", k + 1, " 0 1 %d\n", k + 2);
       std::fprintf(list, "%s\n", c.p == 33 ? STBEM_MATERIAL_M1 : alt ? STBEM_MATERIAL_M3 : STBEM_MATERIAL_M2);
       if (k) std::fprintf(list, "%s\n", STBEM_CREEP_LINE_EFF);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bewehrungssatz.h"
 #include "liste_text.h"
 #include "programm.h"
 #include "stelvo/design/stbem_data.h"
@@ -18,27 +19,6 @@ namespace {
 
 const std::string AUF = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 const std::string ZU = "#END_OF_TEXT\n";
-
-// A designed record with distinct values in every printed field.
-STBEM_DATA Satz(int program) {
-  STBEM_DATA r;
-  Stbem_Defaults_For_Program(program, &r);
-  r.design = 1;
-  r.arrangement = 1;
-  r.spiral = 0;
-  r.axis_dist_o = 4.5;
-  r.axis_dist_u = 5.25;
-  r.axis_dist_l = 3;
-  r.axis_dist_r = 6;
-  r.base_reinf_or = 1.5;
-  r.base_reinf_ol = 2.5;
-  r.base_reinf_ur = 3.5;
-  r.base_reinf_ul = 4.5;
-  r.transverse_ratio = 0.2;
-  r.max_reinf_ratio = 8;
-  r.base_stirrups = 0;
-  return r;
-}
 
 const std::string KURZ_OU = " ╬SAbkürzungen: o = oben,  u = unten\n";
 const std::string ACHS_OU = " Achsabstände: r╬\\o╬r = 4.50 cm,  r╬\\u╬r = 5.25 cm\n";

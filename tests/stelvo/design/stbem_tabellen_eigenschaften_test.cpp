@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bewehrungssatz.h"
 #include "einstellungen.h"
 #include "liste_text.h"
 #include "programm.h"
@@ -16,25 +17,15 @@
 
 namespace {
 
-// A designed member with distinct values in every printed field.
+// A designed member with distinct values in every printed field, the
+// widths, stirrups and spiral included.
 STBEM_DATA Stab(int section_kind, int arrangement) {
-  STBEM_DATA r;
-  Stbem_Defaults_For_Program(104, &r);
+  STBEM_DATA r = Satz(104);
   r.section_kind = section_kind;
-  r.design = 1;
   r.arrangement = arrangement;
-  r.spiral = 0;
-  r.axis_dist_o = 4.5;
   r.axis_dist_u = 5.4;
-  r.axis_dist_l = 3;
-  r.axis_dist_r = 6;
-  r.base_reinf_or = 1.5;
-  r.base_reinf_ol = 2.5;
-  r.base_reinf_ur = 3.5;
-  r.base_reinf_ul = 4.5;
   r.beff = 80;
   r.beff_delta = 20;
-  r.max_reinf_ratio = 8;
   r.base_stirrups = 2.25;
   r.spiral_dw = 30;
   r.spiral_dsw = 10;
