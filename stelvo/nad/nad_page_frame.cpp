@@ -11,9 +11,12 @@ int g_always = 1;  // the enable switch of the section boxes
 
 }  // namespace
 
+// Looked up at every call (a lookup finds the defined entry): a palette set
+// up again for a new screen then still gives the right entries.
 const NAD_Page_Colours& Get_NAD_Page_Colours() {
-  static const NAD_Page_Colours colours = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
-                                           Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(0, 0, 0)};
+  static NAD_Page_Colours colours;
+  colours = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244), Nearest_RGB_Color(130, 130, 130),
+             Nearest_RGB_Color(0, 0, 0)};
   return colours;
 }
 

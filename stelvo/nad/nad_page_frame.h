@@ -6,7 +6,7 @@
 // their base line at y. Bands reach from 13 pixels above a row's base line.
 #pragma once
 
-// Colour indices of the pages, taken once.
+// Colour indices of the pages.
 struct NAD_Page_Colours {
   int row;      // (234, 255, 251) bands of the table rows
   int heading;  // (205, 254, 244) bands of the section headings

@@ -13,15 +13,21 @@ void Print_NAD_Page_Setup(FILE* stream, int with_margins) {
   OLI_reserveSpaceCM(stream, 6.0);
 }
 
-void Print_NAD_Annex_Heading(FILE* stream) {
-  // The second title group counts the added line.
+void Print_NAD_Title_Table(FILE* stream, const char* title, std::initializer_list<const char*> more,
+                           const char* tail) {
+  // The title group counts the added line.
   const int failed = NAD_Load_Failed();
-  std::fprintf(stream, "#SHOWTABLE\n1 %d 0\n", 1 + failed);
-  std::fprintf(stream, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  std::fprintf(stream, "#SHOWTABLE\n1 %d 0\n", 1 + failed + static_cast<int>(more.size()));
+  std::fprintf(stream, " %s\n", title);
   std::fprintf(stream, " %s\n", Get_Active_NAD_Name());
   if (failed) std::fputs(kNadLoadFailedLine, stream);
-  std::fprintf(stream, "0 0 -1 -1\n");
-  Print_NAD_Table_End(stream);
+  for (const char* line : more) std::fputs(line, stream);
+  std::fputs(tail, stream);
+}
+
+void Print_NAD_Annex_Heading(FILE* stream) {
+  Print_NAD_Title_Table(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs", {},
+                        "0 0 -1 -1\n#END_OF_TEXT\n");
   OLI_setYPositionCM(stream, 1, -0.5);
 }
 

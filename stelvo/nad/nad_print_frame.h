@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // OLI flags 896 and 6 cm reserved space at the start of every print; with
 // margins set, also margins 0/0 (mode 1) between the two.
@@ -15,6 +16,11 @@ void Print_NAD_Page_Setup(FILE* stream, int with_margins);
 // While the last annex load was incomplete a line says that the Eurocode
 // recommendations stand in for the annex's values.
 void Print_NAD_Annex_Heading(FILE* stream);
+
+// A table of title lines: `title`, the active annex's name and, while the
+// last annex load was incomplete, the line that says so; then the further
+// lines and `tail` (the column line, and the table's end where it has one).
+void Print_NAD_Title_Table(FILE* stream, const char* title, std::initializer_list<const char*> more, const char* tail);
 
 // The table naming standard `number` by its long title without edition,
 // with ", NA <annex>" behind it when with_annex is set.

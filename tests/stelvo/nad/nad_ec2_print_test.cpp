@@ -19,6 +19,7 @@
 #include "stelvo/nad/nad_ec2_sections.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
+#include "support/program_catalogue.h"
 
 namespace {
 
@@ -29,35 +30,17 @@ class EC2Print : public ::testing::Test {
  protected:
   void SetUp() override {
     zktest::use_annex_fixture();
-    char pattern[] = "/tmp/ec2_print_XXXXXX";
-    exec_ = ::mkdtemp(pattern);
-    ::mkdir((exec_ + "/PROG").c_str(), 0700);
-    for (int n : {32, 114, 45}) Put(n, "#NADS 5\n");
-    Put(900, "#NADS -1\n1 1 0 0 0 0 0 0 0 0\n");
-    Put(901, "#NADS -1\n1 1 10100 0 0 0 0 0 0 0\n");
-    Put(902, "#NADS -1\n1 1 " + std::string(31, '0') + "1 0 0 0 0 0 0 0\n");
-    ::setenv("EXEC", exec_.c_str(), 1);
+    for (int n : {32, 114, 45}) programs_.put(n, "#NADS 5\n");
+    programs_.put(900, "#NADS -1\n1 1 0 0 0 0 0 0 0 0\n");
+    programs_.put(901, "#NADS -1\n1 1 10100 0 0 0 0 0 0 0\n");
+    programs_.put(902, "#NADS -1\n1 1 " + std::string(31, '0') + "1 0 0 0 0 0 0 0\n");
     Running(77);
     saved_ = *Get_NAD_EC2();  // loads "Deutschland" first
     Init_NAD_EC2(kStandardEC2, Get_NAD_EC2());
   }
-  void TearDown() override {
-    *Get_NAD_EC2() = saved_;
-    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
-    ::unsetenv("EXEC");
-    Reset_Application_Catalogue();
-    rt::remove_tree(exec_);
-  }
-  void Put(int number, const std::string& text) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/PROG/APP%04d.DEF", number);
-    std::ofstream(exec_ + name) << text;
-  }
-  static void Running(int number) {
-    ::setenv("QMU_CUROB_APPLICATION_NUMBER", std::to_string(number).c_str(), 1);
-    Reset_Application_Catalogue();
-  }
-  std::string exec_;
+  void TearDown() override { *Get_NAD_EC2() = saved_; }
+  static void Running(int number) { zktest::ProgramCatalogue::running(number); }
+  zktest::ProgramCatalogue programs_;
   NAD_EC2 saved_{};
 };
 
