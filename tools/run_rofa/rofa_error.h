@@ -29,6 +29,8 @@ enum Message_Number {
   MSG_MECHANISM = 20,         // the system is a mechanism (node @1)
   MSG_NO_CONVERGENCE = 21,    // bedding iteration: no convergence after @1 steps (@2)
   MSG_EQUILIBRIUM = 22,       // load picture @1: equilibrium error @2
+  MSG_SUPERPOSITION = 23,     // the superposition of check @1 failed
+  MSG_DESIGN_IMPOSSIBLE = 30, // bar @1, station @2 m: no design in check @3
   MSG_MEMORY = 39,            // not enough memory
   MSG_WRITE = 40,             // output file @1 cannot be written
   MSG_NOT_COMPUTED = 41,      // warning: @1 not computed

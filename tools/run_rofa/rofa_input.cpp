@@ -15,6 +15,7 @@
 #include "stelvo/zelkextr/nachweis_visitor.h"
 #include "tools/run_rofa/rofa_error.h"
 #include "tools/run_rofa/rofa_lines.h"
+#include "tools/run_rofa/rofa_superpose.h"
 
 namespace rofa {
 
@@ -467,6 +468,7 @@ void Read_Load_Cases(Lines& in, Input& input) {
     const Record r = in.record(6, true);
     // The load pictures are numbered 1 to n in this order.
     if (in.integer(r, 0) != static_cast<int>(read) + 1) in.bad(r);
+    input.picture_names.push_back(r.fields[4]);
     ++read;
   }
   Check_Count("LOADCASES", given, read);
@@ -540,7 +542,9 @@ void Read_Models(const std::string& text, Input& input) {
     Fail(MSG_BLOCK, {"EINWIRK"});
   std::rewind(stream.get());
   PrintMessage("");
-  if (!Read_Engine_Input(stream.get(), &input.load_model, &input.checks, nullptr)) {
+  // The checks get the calculation descriptor of the bars' stations.
+  Prepare_Check_Points(input);
+  if (!Read_Engine_Input(stream.get(), &input.load_model, &input.checks, Check_Descriptor_Param)) {
     std::string why = zw::status_line();
     if (why.empty()) why = "Der Abschnitt endet vorzeitig.";
     Fail(MSG_BLOCK, {"EINWIRK/LOADCASES/#NACHWEISE"}, 0, why);

@@ -120,6 +120,7 @@ struct Input {
   std::vector<Member_Props> props;
   std::vector<Detail_Point> points;
   int pictures = 0;                    // the LOADCASES count
+  std::vector<std::string> picture_names;  // per load picture, in number order
   std::vector<Check_Info> check_info;
   Einwirkungsgruppe* load_model = nullptr;
   Nachweisgruppe* checks = nullptr;

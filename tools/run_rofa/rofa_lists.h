@@ -1,25 +1,38 @@
 // The engine's own lists in the system's list format, included by the
 // internal-stability list (their headings start at level 2):
-//   "_ERG.OLI"  the system and the results per load picture, and per check
-//               what its extremes would be built from;
-//   "BEMS.OLI"  per check and designed bar the materials and cover read;
-//   "NWLB.OLI"  per detail point what its scope selects and what of it the
-//               engine gives.
+//   "_ERG.OLI"  the system, the results per load picture and the extremes
+//               of the section forces per check;
+//   "BEMS.OLI"  the design per check and bar with the materials, covers and
+//               partial factors used;
+//   "NWLB.OLI"  per detail point what its scope selects.
 // What the engine does not compute is said so in the list, never given a
 // number.
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
+#include "tools/run_rofa/rofa_superpose.h"
 
 namespace rofa {
 
+// What the lists are written from.
+struct Lists {
+  const Input& input;
+  const std::vector<Picture_Result>& results;  // load pictures in number order
+  const std::vector<Check_Result>& checks;     // in the input's check order
+};
+
+// The load pictures of a check's combinations ("Lastbilder 1, 2"), the
+// accidental ones marked.
+std::string Combination_Text(const Check_Info& info);
+
 // Each writes its whole list into the open stream; false on a write error.
-bool Write_Result_List(FILE* list, const Input& input, const std::vector<Picture_Result>& results);
-bool Write_Design_List(FILE* list, const Input& input);
-bool Write_Detail_List(FILE* list, const Input& input, const std::vector<Picture_Result>& results);
+bool Write_Result_List(FILE* list, const Lists& lists);
+bool Write_Design_List(FILE* list, const Lists& lists);
+bool Write_Detail_List(FILE* list, const Lists& lists);
 
 }  // namespace rofa

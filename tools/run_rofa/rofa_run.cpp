@@ -1,13 +1,16 @@
 // One engine run: input, analysis, lists and the error file.
 #include "tools/run_rofa/rofa_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
+#include "stelvo/core/prefix.h"
 #include "tools/common/tool_common.h"
 #include "tools/run_rofa/rofa_lists.h"
+#include "tools/run_rofa/rofa_superpose.h"
 
 namespace rofa {
 
@@ -29,23 +32,40 @@ void Write_List(const std::string& name, Writer writer) {
   if (!save.stream() || !writer(save.stream()) || !save.commit()) Fail(MSG_WRITE, {rt::base_of(name)});
 }
 
-bool Has_Combinations(const Input& input) {
-  for (const Check_Info& c : input.check_info)
-    for (const Check_Group& g : c.groups)
-      if (!g.pictures.empty()) return true;
-  return false;
+// Warnings for what the checks leave uncomputed: one naming every check
+// whose kind the engine does not design, one per check at the first station
+// where the design fails.
+void Check_Warnings(const std::vector<Check_Result>& checks, const Input& input, std::vector<Message>& messages) {
+  std::string skipped;
+  for (const Check_Result& c : checks) {
+    bool lacking = !c.design_check;
+    for (const Bar_Design& d : c.design) lacking = lacking || !d.possible;
+    if (lacking) skipped += (skipped.empty() ? "" : ",") + Word(c.number);
+    for (size_t k = 0; k < c.stations.size(); ++k) {
+      const auto bad = std::find_if(c.stations[k].begin(), c.stations[k].end(), [](const Station_Extremes& e) {
+        return (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
+      });
+      if (bad == c.stations[k].end()) continue;
+      const Bar* bar = input.bar(c.bars[k]);
+      const double x = Bar_Length(input, *bar) * static_cast<double>(bad - c.stations[k].begin()) / STATIONS_PER_BAR;
+      messages.push_back(Make_Message(MSG_DESIGN_IMPOSSIBLE, {Word(c.bars[k]), Word(x), Word(c.number)}));
+      break;
+    }
+  }
+  if (!skipped.empty()) messages.push_back(Make_Message(MSG_NOT_COMPUTED, {"Bemessung_der_Nachweise_" + skipped}));
 }
 
 void Compute_And_List(const std::string& base, std::vector<Message>& messages) {
   Input input;
   Read_Input(base + ".EIN", input);
   const std::vector<Picture_Result> results = Analyse_All(input);
-  if (Has_Combinations(input))
-    messages.push_back(Make_Message(MSG_NOT_COMPUTED, {"Überlagerung_und_Bemessung_der_Nachweise"}));
-  // Every list is complete before the first replaces its predecessor.
-  Write_List(base + "_ERG.OLI", [&](FILE* f) { return Write_Result_List(f, input, results); });
-  Write_List(base + "BEMS.OLI", [&](FILE* f) { return Write_Design_List(f, input); });
-  Write_List(base + "NWLB.OLI", [&](FILE* f) { return Write_Detail_List(f, input, results); });
+  const std::vector<Check_Result> checks = Superpose_Checks(input, results);
+  Check_Warnings(checks, input, messages);
+  const Lists lists{input, results, checks};
+  // Each list replaces its predecessor only once it is complete.
+  Write_List(base + "_ERG.OLI", [&](FILE* f) { return Write_Result_List(f, lists); });
+  Write_List(base + "BEMS.OLI", [&](FILE* f) { return Write_Design_List(f, lists); });
+  Write_List(base + "NWLB.OLI", [&](FILE* f) { return Write_Detail_List(f, lists); });
 }
 
 // The messages go into the error file; without it, to standard error.
@@ -71,6 +91,9 @@ int Run(int argc, char** argv) {
     return EXIT_USAGE;
   }
   const std::string base = argv[1];
+  // The project's files beside the input, the partial factors' override
+  // "_BOP.EIN" among them, are found through the project prefix.
+  Set_Project_Prefix(base.c_str());
   std::vector<Message> messages;
   try {
     Check_Second_File(base, messages);

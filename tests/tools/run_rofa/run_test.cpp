@@ -75,7 +75,7 @@ class EngineRun : public testing::Test {
 
 std::string Example() { return zktest::fixture("frame", "beispiel.EIN"); }
 
-TEST_F(EngineRun, ExampleWallWritesTheThreeListsAndWarnsOfWhatIsNotComputed) {
+TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
   EXPECT_EQ(Run_With(Example()), 0);
   EXPECT_EQ(Errors(), "");
   for (const char* suffix : {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) {
@@ -85,10 +85,23 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsAndWarnsOfWhatIsNotComputed) {
   }
   const std::string results = zktest::read_file(base_ + "_ERG.OLI");
   EXPECT_NE(results.find("Lastbild 2"), std::string::npos);
-  EXPECT_NE(results.find("nicht berechnet"), std::string::npos);
-  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("nicht berechnet"), std::string::npos);
-  // One warning, no failure.
-  EXPECT_EQ(Error_File(), "#NO 41 \x9A" "berlagerung_und_Bemessung_der_Nachweise\n");  // U umlaut, code page 850
+  EXPECT_NE(results.find("Kombinationen: Lastbilder 1, 2"), std::string::npos);
+  EXPECT_EQ(results.find("nicht berechnet"), std::string::npos);
+  const std::string design = zktest::read_file(base_ + "BEMS.OLI");
+  for (int bar : {2, 3, 6}) EXPECT_NE(design.find("Stab " + std::to_string(bar) + " (L ="), std::string::npos) << bar;
+  EXPECT_NE(design.find("Größte erforderliche Bewehrung"), std::string::npos);
+  EXPECT_EQ(design.find("nicht"), std::string::npos);
+  // Everything computed: nothing to report.
+  EXPECT_FALSE(fs::exists(base_ + ".ERF"));
+}
+
+TEST_F(EngineRun, ChecksOfKindsWithoutDesignAreWarnedOfOnce) {
+  // A crack-width check: superposed, but not designed.
+  EXPECT_EQ(Run_With(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3")), 0);
+  EXPECT_EQ(Error_File(), "#NO 41 Bemessung_der_Nachweise_42\n");
+  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Nachweisart 42: Bemessung nicht berechnet."),
+            std::string::npos);
+  EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("min M"), std::string::npos);
 }
 
 TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
@@ -100,7 +113,11 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
   const std::string list = zktest::read_file(base_ + "NWLB.OLI");
   EXPECT_NE(list.find("Stab 2, x = 0.500 m"), std::string::npos);
   EXPECT_NE(list.find("Stab 3, x = 0.250 m"), std::string::npos);
-  EXPECT_NE(list.find("Nachweisprotokoll: nicht berechnet"), std::string::npos);
+  // The design at the first point, per combination and governing; the
+  // second point's scope asks for none of it.
+  EXPECT_NE(list.find("Erforderlich: oben"), std::string::npos);
+  EXPECT_NE(list.find("Maßgebend: As oben aus Kombination"), std::string::npos);
+  EXPECT_EQ(list.find("Bemessung an diesem Punkt"), std::string::npos);
   EXPECT_NE(list.find("Rechteck h = 66.7 cm"), std::string::npos);  // 70 to 50 cm over 3 m, at 0.5 m
 }
 
@@ -204,7 +221,7 @@ TEST_F(EngineRun, MissingInputIsNamed) {
 
 TEST_F(EngineRun, WarningsAndEveryNumberWrittenAreExplained) {
   const std::string explanations = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
-  for (int number : {7, 14, 22, 39, 40, 41})
+  for (int number : {7, 14, 22, 23, 30, 39, 40, 41})
     EXPECT_NE(explanations.find("\n#" + std::to_string(number) + "\n"), std::string::npos) << number;
 }
 

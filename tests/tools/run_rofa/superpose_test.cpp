@@ -1,0 +1,100 @@
+// The checks of a small input worked by hand: a cantilever of 4 m, held at
+// its start, under two load pictures (a uniform load down, a tip load up),
+// one bending check whose group holds both, the second accidental. The
+// section forces of a cantilever follow from statics alone.
+#include <gtest/gtest.h>
+
+#include "frame_text.h"
+#include "hand_design.h"
+#include "tools/run_rofa/rofa_run.h"
+#include "tools/run_rofa/rofa_superpose.h"
+
+namespace {
+
+using rofa_test::Frame_Bar;
+using rofa_test::Frame_Loads;
+using rofa_test::Frame_Node;
+
+constexpr double L = 4.0, Q = 20.0, P = -30.0;  // kN/m down, kN (up)
+
+// Member lines of a designed bar in the long layout: 70 ints (all 0) and
+// 116 reals with the covers (5 cm) and the Eurocode 2 materials C20/25
+// (alpha_cc 0.85, -2 / -3.5 per mille, n = 2) and B500 (25 per mille,
+// Es = 200000) at their places.
+std::string Member_Lines() {
+  std::string text = "  2 20 0\n    9 3";
+  for (int k = 0; k < 20; ++k) text += " 1.0";
+  text += "\n   70 116\n";
+  for (int k = 0; k < 70; ++k) text += " 0";
+  text += "\n";
+  double reals[116] = {};
+  reals[0] = reals[1] = reals[2] = reals[3] = 5.0;
+  const double ec2[] = {20, 0.85, -2, -3.5, 2, 500, 525, 25, 200000};
+  for (int k = 0; k < 9; ++k) reals[58 + k] = ec2[k];
+  for (double r : reals) text += " " + std::to_string(r);
+  return text + "\n";
+}
+
+std::string Input_Text() {
+  Frame_Loads loads;
+  loads.uniform = {"1 1 'G' 20.0"};
+  loads.point = {"2 1 'G' 4.0 -30.0"};
+  const std::string frame =
+      rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, L, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 30.0}}, loads, 2);
+  // The bar designed, and a check of it whose second combination is accidental.
+  std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
+  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + Member_Lines();
+  const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
+  text += rest.substr(0, rest.find("\n#NACHWEISE"));
+  text += "\n#NACHWEISE\n 41 41 0 0 1 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+          "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+          "    2 256 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
+          "    1 2 /\n 0 /\n";
+  return text;
+}
+
+TEST(CheckSuperposition, ExtremesAndDesignOfTwoPicturesWorkedByHand) {
+  rofa::Input input;
+  rofa::Parse_Input(Input_Text(), input);
+  const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_All(input));
+  ASSERT_EQ(checks.size(), 1u);
+  const rofa::Check_Result& c = checks[0];
+  ASSERT_TRUE(c.superposed);
+  ASSERT_EQ(c.bars, std::vector<int>{1});
+  ASSERT_EQ(c.stations[0].size(), 21u);
+  for (int s = 0; s <= 20; ++s) {
+    const double rest = L - L * s / 20;  // length beyond the station
+    // Picture 1 stretches the top fibre (M > 0), picture 2 the bottom one.
+    const double m1 = Q * rest * rest / 2, m2 = P * rest;
+    const rofa::Station_Extremes& e = c.stations[0][static_cast<size_t>(s)];
+    EXPECT_NEAR(e.max[2][2], std::max(m1, m2), 1e-6 * Q * L * L) << s;
+    EXPECT_NEAR(e.min[2][2], std::min(m1, m2), 1e-6 * Q * L * L) << s;
+    // The shear of the states: |V| is the load beyond the station.
+    if (s < 20) {
+      EXPECT_NEAR(std::fabs(e.max[2][1]), m1 >= m2 ? Q * rest : -P, 1e-6 * Q * L) << s;
+      EXPECT_NEAR(std::fabs(e.min[2][1]), m1 >= m2 ? -P : Q * rest, 1e-6 * Q * L) << s;
+    }
+    EXPECT_NEAR(e.max[0][0], 0.0, 1e-6);
+  }
+  // At the root: the top from picture 1 with the persistent factors (fcd =
+  // 0.85 x 20 / 1.5, fyd = 500 / 1.15), the bottom from picture 2 with the
+  // accidental ones (fcd = 0.85 x 20 / 1.3, fyd = 500).
+  const rofa_test::Hand_Bending top(1.0, 0.25, 0.30, 0.85 * 20 / 1.5 * 1000, 500 / 1.15 * 1000, 0, Q * L * L / 2);
+  const rofa_test::Hand_Bending bottom(1.0, 0.25, 0.30, 0.85 * 20 / 1.3 * 1000, 500.0 * 1000, 0, -P * L);
+  for (const auto* h : {&top, &bottom}) {
+    ASSERT_GT(h->eps_s, 2.175);
+    ASSERT_LT(h->eps_s, 25.0);
+  }
+  const rofa::Station_Extremes& root = c.stations[0][0];
+  EXPECT_NEAR(root.as_o, top.as, 0.005 * top.as);
+  EXPECT_NEAR(root.as_u, bottom.as, 0.005 * bottom.as);
+  EXPECT_EQ(root.design_flags, rofa::DESIGN_DONE);
+  // The materials and factors read for the bar.
+  ASSERT_EQ(c.design.size(), 1u);
+  EXPECT_TRUE(c.design[0].possible);
+  EXPECT_DOUBLE_EQ(c.design[0].persistent.gamma_c, 1.5);
+  EXPECT_DOUBLE_EQ(c.design[0].accidental.gamma_s, 1.0);
+  EXPECT_DOUBLE_EQ(c.design[0].persistent.fck, 20.0);
+}
+
+}  // namespace

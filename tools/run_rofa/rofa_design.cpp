@@ -1,0 +1,141 @@
+// Bending design of a rectangular section through the cross-section library.
+#include "tools/run_rofa/rofa_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stelvo/zelkextr/xmasque.h"
+#include "stelvo/zelkextr/xmasque_modus.h"
+#include "stelvo/zelkextr/xmasque_prepare.h"
+
+namespace rofa {
+
+namespace {
+
+constexpr double VARIABLE_AREA = 1e-4;  // m2: 1 cm2, so the factor found is the area in cm2
+constexpr double SMALL_FORCES = 1e-3;   // share of the capacity fcd b h2 below which forces count as tiny
+
+// A section of the library that frees itself; the current section of the
+// library is forgotten with it.
+class Library_Section {
+ public:
+  Library_Section() : qs_(Create_Querschnitt(1, 0)) {}
+  ~Library_Section() {
+    Clear_Aktueller_Querschnitt();
+    Destroy_Querschnitt(qs_);
+  }
+  Library_Section(const Library_Section&) = delete;
+  Library_Section& operator=(const Library_Section&) = delete;
+
+  Querschnitt* get() const { return qs_; }
+
+  Spannungsdehnungslinie* line(unsigned kind, const char* name, const Gesetzwerte& values) {
+    Spannungsdehnungslinie* l = Create_Spannungsdehnungslinie(0, kind, name, &values);
+    if (l) Add_Spannungsdehnungslinie(qs_, l);
+    return l;
+  }
+  Querschnittsknoten* node(double y, double z) {
+    Querschnittsknoten* k = Create_Querschnittsknoten(0, y, z);
+    Add_Querschnittsknoten(qs_, k);
+    return k;
+  }
+  void rectangle(Spannungsdehnungslinie* l, double b, double h) {
+    Querschnittsgruppe* g = Create_Flaeche(0, l);
+    Add_Querschnittsgruppe(qs_, g);
+    Querschnittsknoten* k[4] = {node(0, 0), node(b, 0), node(b, h), node(0, h)};
+    for (int i = 0; i < 4; ++i) {
+      Querschnittskante* e = Create_Querschnittskante(0, k[i], k[(i + 1) % 4], 0.0);
+      Add_Querschnittskante(qs_, e);
+      Add_Gruppe_Kante(g, e);
+    }
+  }
+  // One bar of the given area at (y, z), scaled by the reinforcement factor.
+  void variable_bar(Spannungsdehnungslinie* l, double y, double z, double area) {
+    Querschnittsgruppe* g = Create_Punktgruppe(0, l);
+    Add_Querschnittsgruppe(qs_, g);
+    Add_Gruppe_Punkt(g, node(y, z), area);
+    const Gruppen_Variabel variable{1, 1.0};
+    Gruppen_Variabel before;
+    Swap_Gruppen_Variabel(&before, g, &variable);
+  }
+
+ private:
+  Querschnitt* qs_;
+};
+
+double Fyd(const Design_Materials& m) { return m.fyk / m.gamma_s; }                // N/mm2
+double Fcd(const Design_Materials& m) { return m.alpha * m.fck / m.gamma_c * 1000.0; }  // kN/m2
+
+// Tension inside the layers: the lever rule between them.
+bool Lever_Rule(const Design_Section& s, const Design_Materials& m, double n, double moment, Design_Result* out) {
+  if (n <= 0) return false;
+  const double e = 100.0 * moment / n;  // cm towards face o
+  const double z_o = s.h / 2 - s.cover_o, z_u = s.h / 2 - s.cover_u;
+  if (e > z_o || e < -z_u || z_o + z_u <= 0) return false;
+  const double fyd = Fyd(m) / 10.0;  // kN/cm2
+  out->as_o = n * (z_u + e) / (z_o + z_u) / fyd;
+  out->as_u = n * (z_o - e) / (z_o + z_u) / fyd;
+  out->flags = DESIGN_DONE;
+  return true;
+}
+
+// The design through the library; false when its ultimate solve fails.
+bool Library_Design(const Design_Section& s, const Design_Materials& m, double n, double moment,
+                    Design_Result* r) {
+  const double b = s.b / 100.0, h = s.h / 100.0;
+  const Gesetzwerte concrete{Fcd(m), Fcd(m), m.eps_c2, 0.0, m.eps_c2u, 0.0, m.n, 0.0, 0.0, 0.0};
+  Gesetzwerte steel;
+  Make_Stahl_Werte(m.es, Fyd(m), m.eps_su, 0.0, &steel);
+
+  Library_Section qs;
+  Spannungsdehnungslinie* c = qs.line(1, "Beton", concrete);
+  Spannungsdehnungslinie* st = qs.line(2, "Betonstahl", steel);
+  if (!c || !st) return false;
+  qs.rectangle(c, b, h);
+  // The layer at the stretched face: o lies at z = h, u at z = 0.
+  const bool face_o = moment >= 0;
+  qs.variable_bar(st, b / 2, face_o ? h - s.cover_o / 100.0 : s.cover_u / 100.0, VARIABLE_AREA);
+  Set_Aktueller_Querschnitt(nullptr, nullptr, nullptr, qs.get(), 1, 1);  // forces about the section's centre
+
+  // Request: forces, required safety 1 (design values on both sides), no
+  // lower reinforcement, the upper bound as the library forms it from the
+  // sixth value (value x 100 x concrete area).
+  const double upper = DESIGN_MAX_RATIO / (100.0 * VARIABLE_AREA);
+  const Modus_Eingabe request{{n, moment, 0.0, 1.0, 0.0, upper}};
+  Querschnitt_Ergebnis out{};
+  if (Calc_Querschnitt_Modus(4, &request, &out) != 1) return false;
+  *r = Design_Result{};
+  (face_o ? r->as_o : r->as_u) = out.omega * VARIABLE_AREA * 1e4;  // cm2
+  r->flags = DESIGN_DONE | (out.lambda < 0.999 ? DESIGN_LIMIT : 0);
+  return true;
+}
+
+}  // namespace
+
+Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& m, double n, double moment) {
+  Design_Result r;
+  if (std::fabs(n) < 1e-9 && std::fabs(moment) < 1e-9) {
+    r.flags = DESIGN_DONE;
+    return r;
+  }
+  if (Lever_Rule(s, m, n, moment, &r) || Library_Design(s, m, n, moment, &r)) return r;
+  // The library's ultimate solve fails for forces tiny against the section.
+  // There the steel alone governs and its area grows in proportion to the
+  // forces, so they are designed scaled up to a small share of the section's
+  // capacity and the area is scaled back.
+  const double h = s.h / 100.0, capacity = Fcd(m) * s.b / 100.0 * h * h;  // kNm
+  const double size = std::max(std::fabs(moment), std::fabs(n) * h);
+  if (size > 0 && size < SMALL_FORCES * capacity) {
+    const double k = SMALL_FORCES * capacity / size;
+    if (Library_Design(s, m, k * n, k * moment, &r)) {
+      r.as_o /= k;
+      r.as_u /= k;
+      return r;
+    }
+  }
+  r = Design_Result{};
+  r.flags = DESIGN_FAILED;
+  return r;
+}
+
+}  // namespace rofa

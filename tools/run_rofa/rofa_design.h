@@ -1,0 +1,46 @@
+// Bending design of a rectangular reinforced-concrete section of a bar for
+// an axial force and a moment, with the cross-section library's design mode:
+// the concrete as a parabola-rectangle law of the design strength, the
+// steel bilinear up to its limit strain, one layer of reinforcement at the
+// face that the moment stretches, scaled until the section carries the
+// design forces with the required safety factor. A tension force inside the
+// two layers is split between them by the lever rule (no concrete).
+//
+// Faces: "o" is the face opposite the bar's transverse direction (stretched
+// by a positive moment), "u" the face in the transverse direction.
+// Units: forces kN, kNm per bar width; lengths cm; strengths N/mm2; strains
+// per mille; areas cm2.
+#pragma once
+
+namespace rofa {
+
+struct Design_Materials {
+  double fck = 0, alpha = 0.85, eps_c2 = -2.0, eps_c2u = -3.5, n = 2.0;  // concrete
+  double fyk = 0, eps_su = 25.0, es = 200000.0;                          // reinforcing steel
+  double gamma_c = 1.5, gamma_s = 1.15;
+};
+
+struct Design_Section {
+  double h = 0, b = 0;              // thickness and width
+  double cover_o = 0, cover_u = 0;  // distance of each face's layer from that face
+};
+
+// Flags of a design.
+constexpr int DESIGN_DONE = 1;
+constexpr int DESIGN_LIMIT = 2;   // the largest reinforcement does not suffice
+constexpr int DESIGN_FAILED = 4;  // no ultimate state found
+
+struct Design_Result {
+  int flags = 0;
+  double as_o = 0, as_u = 0;  // required reinforcement of each face
+};
+
+// Largest reinforcement of one face, as a share of the concrete area.
+constexpr double DESIGN_MAX_RATIO = 0.04;
+
+// Design for the axial force (tension positive) and the moment about the
+// section's centre (positive stretching face o).
+Design_Result Design_Rectangle(const Design_Section& section, const Design_Materials& materials, double n,
+                               double m);
+
+}  // namespace rofa

@@ -1,0 +1,86 @@
+// "BEMS.OLI": the design per check and bar, with the materials, covers and
+// partial factors it was done with.
+#include <algorithm>
+
+#include "stelvo/lists/ioliwrt.h"
+#include "tools/run_rofa/rofa_lists.h"
+#include "tools/run_rofa/rofa_table.h"
+
+namespace rofa {
+
+namespace {
+
+void Write_Materials(FILE* list, const Bar_Design& d) {
+  const Design_Materials& m = d.persistent;
+  Oli_Text(list, "Beton: fck = %.1f N/mm\xFD, \xBA" "cc = %.2f, Parabel-Rechteck mit %.2f / %.2f Promille, n = %.2f",
+           m.fck, m.alpha, m.eps_c2, m.eps_c2u, m.n);  // squared, alpha
+  Oli_Text(list, "Betonstahl: fyk = %.1f N/mm\xFD, Es = %.0f N/mm\xFD, Grenzdehnung %.1f Promille", m.fyk, m.es,
+           m.eps_su);  // squared
+  Oli_Text(list,
+           "Teilsicherheitsbeiwerte: ständig und vorübergehend \xC0" "c = %.2f, \xC0" "s = %.2f; "
+           "außergewöhnlich \xC0" "c = %.2f, \xC0" "s = %.2f",
+           m.gamma_c, m.gamma_s, d.accidental.gamma_c, d.accidental.gamma_s);  // gamma
+  const Member_Props& p = *d.props;
+  if (p.reals.size() > 2)
+    Oli_Text(list, "Achsabstände der Bewehrung: oben %.1f cm, unten %.1f cm", p.reals[0], p.reals[2]);
+}
+
+void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) {
+  const Bar_Design& d = c.design[k];
+  const Bar* bar = input.bar(d.bar);
+  const double length = Bar_Length(input, *bar);
+  Oli_Heading(list, 4, "Stab %d (L = %.3f m)", d.bar, length);
+  if (!d.props) {
+    Oli_Text(list, "Keine Bemessungsvorgaben: nicht bemessen.");
+    return;
+  }
+  if (!d.possible) {
+    Oli_Text(list, "Die Baustoffangaben der Bemessungsvorgaben sind unvollständig: nicht berechnet.");
+    return;
+  }
+  Write_Materials(list, d);
+  if (!c.superposed) {
+    Oli_Text(list, "Keine Kombinationen: nicht berechnet.");
+    return;
+  }
+  Table t;
+  t.number("x", "m", 7, 3);
+  t.number("h", "cm", 7, 1);
+  t.number("As oben", "cm\xFD", 9, 2);  // squared
+  t.number("As unten", "cm\xFD", 9, 2);
+  t.text("Hinweis", 17);
+  double top = 0, bottom = 0;
+  for (size_t s = 0; s < c.stations[k].size(); ++s) {
+    const Station_Extremes& e = c.stations[k][s];
+    const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
+    const bool bad = (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
+    t.row({x, Station_Section(input, *bar, *d.props, x).h, e.as_o, e.as_u}, {bad ? "nicht bemessbar" : ""});
+    top = std::max(top, e.as_o);
+    bottom = std::max(bottom, e.as_u);
+  }
+  t.write(list);
+  Oli_Text(list, "Größte erforderliche Bewehrung: oben %.2f cm\xFD, unten %.2f cm\xFD", top, bottom);
+}
+
+}  // namespace
+
+bool Write_Design_List(FILE* list, const Lists& lists) {
+  Open_List(list);
+  Oli_Heading(list, 2, "Bemessung");
+  Oli_Text(list, "Biegebemessung je Kombination mit den Teilsicherheitsbeiwerten ihrer Bemessungssituation; "
+                 "Bewehrung je Stabbreite, oben: Seite gegen die Querrichtung des Stabes.");
+  for (size_t k = 0; k < lists.checks.size(); ++k) {
+    const Check_Result& c = lists.checks[k];
+    const Check_Info& info = lists.input.check_info[k];
+    Oli_Heading(list, 3, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
+    if (!c.design_check) {
+      Oli_Text(list, "Nachweisart %d: Bemessung nicht berechnet.", c.type);
+      continue;
+    }
+    Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
+    for (size_t b = 0; b < c.bars.size(); ++b) Write_Bar(list, lists.input, c, b);
+  }
+  return Close_List(list);
+}
+
+}  // namespace rofa

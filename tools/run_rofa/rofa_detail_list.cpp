@@ -1,0 +1,203 @@
+// "NWLB.OLI": per detail point what its output scope selects: the section,
+// the results of the load pictures, the combinations of every check with
+// their results and factors, and the design of every bending check at the
+// point with the combination that governs it.
+#include <algorithm>
+#include <array>
+
+#include "stelvo/lists/ioliwrt.h"
+#include "tools/run_rofa/rofa_lists.h"
+#include "tools/run_rofa/rofa_table.h"
+
+namespace rofa {
+
+namespace {
+
+// Scope entries (the 18 switches of a detail point).
+enum Scope {
+  SCOPE_SECTION = 0,
+  SCOPE_PICTURES = 1,
+  SCOPE_PICTURE_DEFORMATIONS = 2,
+  SCOPE_PICTURE_FORCES = 3,
+  SCOPE_NAMES = 4,
+  SCOPE_COMBINATIONS = 5,
+  SCOPE_COMBINATION_DEFORMATIONS = 6,
+  SCOPE_COMBINATION_FORCES = 7,
+  SCOPE_COMBINATION_FACTORS = 8,
+  SCOPE_PROTOCOL = 10,
+  SCOPE_PROTOCOL_EACH = 11,
+  SCOPE_PROTOCOL_SUMMARY = 12,
+  SCOPE_SUMMARY = 14,
+  SCOPE_RESULT_FACTORS = 17,
+};
+
+// The design of one combination at the point.
+struct Point_Design {
+  int picture = 0;
+  bool accidental = false;
+  const Station* forces = nullptr;
+  Design_Result result;
+};
+
+std::string Factor_Text(int picture) { return "1,00 × Lastbild " + std::to_string(picture); }
+
+void Write_Section(FILE* list, const Input& input, const Detail_Point& p, const Bar& bar) {
+  if (bar.kind != BAR_CONCRETE) {
+    Oli_Text(list, "starres Verbindungselement");
+    return;
+  }
+  const double length = Bar_Length(input, bar);
+  const double r = length > 0 ? std::clamp(p.x / length, 0.0, 1.0) : 0.0;
+  Oli_Text(list, "Rechteck h = %.1f cm, b = %.1f cm, Beton Nr. %d, E = %.0f MN/m\xFD",  // squared
+           bar.thickness[0] + (bar.thickness[1] - bar.thickness[0]) * r,
+           bar.width[0] + (bar.width[1] - bar.width[0]) * r, bar.material, bar.elastic);
+}
+
+// One row per load picture (or per combination of a check): its number,
+// the selected results and, in the text column, its name or factors.
+void Write_Rows(FILE* list, const Lists& lists, size_t point, const std::vector<int>& pictures, bool deformations,
+                bool forces, const char* text_title, bool factors) {
+  Table t;
+  t.number(factors ? "Komb." : "Lastbild", "-", 8, 0);
+  if (deformations) Deformation_Columns(t);
+  if (forces) Force_Columns(t);
+  if (text_title) t.text(text_title, 21);
+  for (int picture : pictures) {
+    const Picture_Result& r = lists.results[static_cast<size_t>(picture - 1)];
+    const Station& s = r.details[point];
+    std::vector<double> row = {static_cast<double>(picture)};
+    if (deformations) Add_Deformations(row, s);
+    if (forces) Add_Forces(row, s);
+    const std::string& name = lists.input.picture_names[static_cast<size_t>(picture - 1)];
+    t.row(row, {factors ? Factor_Text(picture) : Oli_User_Text(name.c_str())});
+  }
+  t.write(list);
+}
+
+std::vector<int> Pictures_Of(const Check_Info& info, std::vector<int>* flags = nullptr) {
+  std::vector<int> pictures;
+  for (const Check_Group& g : info.groups) {
+    pictures.insert(pictures.end(), g.pictures.begin(), g.pictures.end());
+    if (flags) flags->insert(flags->end(), g.flags.begin(), g.flags.end());
+  }
+  return pictures;
+}
+
+// The designs of every combination of a bending check at the point; empty
+// when the check does not design the point's bar.
+std::vector<Point_Design> Design_At(const Lists& lists, size_t check, size_t point) {
+  const Check_Result& c = lists.checks[check];
+  const Detail_Point& p = lists.input.points[point];
+  std::vector<Point_Design> out;
+  const auto it = std::find(c.bars.begin(), c.bars.end(), p.bar);
+  if (!c.design_check || it == c.bars.end()) return out;
+  const Bar_Design& d = c.design[static_cast<size_t>(it - c.bars.begin())];
+  if (!d.possible) return out;
+  std::vector<int> flags;
+  const std::vector<int> pictures = Pictures_Of(lists.input.check_info[check], &flags);
+  const Design_Section section = Station_Section(lists.input, *lists.input.bar(p.bar), *d.props, p.x);
+  for (size_t k = 0; k < pictures.size(); ++k) {
+    Point_Design pd;
+    pd.picture = pictures[k];
+    pd.accidental = flags[k] == 256;
+    pd.forces = &lists.results[static_cast<size_t>(pd.picture - 1)].details[point];
+    pd.result = Design_Rectangle(section, pd.accidental ? d.accidental : d.persistent, pd.forces->n, pd.forces->m);
+    out.push_back(pd);
+  }
+  return out;
+}
+
+bool Impossible(const Design_Result& r) { return (r.flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0; }
+
+// The combination requiring the most reinforcement of a face (the first on
+// ties), or none.
+const Point_Design* Governing(const std::vector<Point_Design>& designs, bool face_o) {
+  const Point_Design* best = nullptr;
+  for (const Point_Design& d : designs) {
+    const double as = face_o ? d.result.as_o : d.result.as_u;
+    if (!best || as > (face_o ? best->result.as_o : best->result.as_u)) best = &d;
+  }
+  return best;
+}
+
+void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vector<Point_Design>& designs) {
+  if (scope[SCOPE_PROTOCOL_EACH]) {
+    Table t;
+    t.number("Komb.", "-", 8, 0);
+    t.number("N", "kN", 10, 2);
+    t.number("M", "kNm", 10, 2);
+    t.number("As oben", "cm\xFD", 9, 2);  // squared
+    t.number("As unten", "cm\xFD", 9, 2);
+    t.text("Situation", 17);
+    for (const Point_Design& d : designs)
+      t.row({static_cast<double>(d.picture), d.forces->n, d.forces->m, d.result.as_o, d.result.as_u},
+            {Impossible(d.result) ? "nicht bemessbar" : (d.accidental ? "außergewöhnlich" : "ständig")});
+    t.write(list);
+  }
+  if (scope[SCOPE_PROTOCOL_SUMMARY]) {
+    const Point_Design* o = Governing(designs, true);
+    const Point_Design* u = Governing(designs, false);
+    Oli_Text(list, "Erforderlich: oben %.2f cm\xFD, unten %.2f cm\xFD", o->result.as_o, u->result.as_u);  // squared
+  }
+}
+
+void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
+  const Detail_Point& p = lists.input.points[point];
+  const Check_Info& info = lists.input.check_info[check];
+  const Check_Result& c = lists.checks[check];
+  if (!(p.scope[SCOPE_COMBINATIONS] || p.scope[SCOPE_PROTOCOL] || p.scope[SCOPE_SUMMARY] ||
+        p.scope[SCOPE_RESULT_FACTORS]))
+    return;
+  Oli_Heading(list, 4, "Nachweis %d %s", c.number, Oli_User_Text(info.name.c_str()).c_str());
+  const std::vector<int> pictures = Pictures_Of(info);
+  if (p.scope[SCOPE_COMBINATIONS]) {
+    Oli_Text(list, "Kombinationen: %s", Combination_Text(info).c_str());
+    const bool deformations = p.scope[SCOPE_COMBINATION_DEFORMATIONS], forces = p.scope[SCOPE_COMBINATION_FORCES];
+    if (!pictures.empty() && (deformations || forces || p.scope[SCOPE_COMBINATION_FACTORS]))
+      Write_Rows(list, lists, point, pictures, deformations, forces,
+                 p.scope[SCOPE_COMBINATION_FACTORS] ? "Faktorisierung" : nullptr, true);
+  }
+  if (!(p.scope[SCOPE_PROTOCOL] || p.scope[SCOPE_SUMMARY] || p.scope[SCOPE_RESULT_FACTORS])) return;
+  const std::vector<Point_Design> designs = Design_At(lists, check, point);
+  if (designs.empty()) {
+    Oli_Text(list, "Bemessung an diesem Punkt: nicht berechnet.");
+    return;
+  }
+  if (p.scope[SCOPE_PROTOCOL]) Write_Protocol(list, p.scope, designs);
+  const Point_Design* o = Governing(designs, true);
+  const Point_Design* u = Governing(designs, false);
+  if (p.scope[SCOPE_SUMMARY])
+    Oli_Text(list, "Zusammenfassung: As oben %.2f cm\xFD, As unten %.2f cm\xFD%s", o->result.as_o, u->result.as_u,
+             std::any_of(designs.begin(), designs.end(), [](const Point_Design& d) { return Impossible(d.result); })
+                 ? "; nicht in jeder Kombination bemessbar"
+                 : "");  // squared
+  if (p.scope[SCOPE_RESULT_FACTORS])
+    Oli_Text(list, "Maßgebend: As oben aus Kombination %d = %s; As unten aus Kombination %d = %s", o->picture,
+             Factor_Text(o->picture).c_str(), u->picture, Factor_Text(u->picture).c_str());
+}
+
+void Write_Point(FILE* list, const Lists& lists, size_t point) {
+  const Detail_Point& p = lists.input.points[point];
+  Oli_Heading(list, 3, "Stab %d, x = %.3f m", p.bar, p.x);
+  const Bar* bar = lists.input.bar(p.bar);
+  if (p.scope[SCOPE_SECTION] && bar) Write_Section(list, lists.input, p, *bar);
+  const bool deformations = p.scope[SCOPE_PICTURE_DEFORMATIONS], forces = p.scope[SCOPE_PICTURE_FORCES];
+  if (p.scope[SCOPE_PICTURES] && !lists.results.empty() && (deformations || forces || p.scope[SCOPE_NAMES])) {
+    std::vector<int> all;
+    for (const Picture_Result& r : lists.results) all.push_back(r.picture);
+    Write_Rows(list, lists, point, all, deformations, forces, p.scope[SCOPE_NAMES] ? "Bezeichnung" : nullptr, false);
+  }
+  for (size_t c = 0; c < lists.checks.size(); ++c) Write_Check(list, lists, c, point);
+}
+
+}  // namespace
+
+bool Write_Detail_List(FILE* list, const Lists& lists) {
+  Open_List(list);
+  Oli_Heading(list, 2, "Detailnachweispunkte");
+  if (lists.input.points.empty()) Oli_Text(list, "Keine Detailnachweispunkte.");
+  for (size_t k = 0; k < lists.input.points.size(); ++k) Write_Point(list, lists, k);
+  return Close_List(list);
+}
+
+}  // namespace rofa

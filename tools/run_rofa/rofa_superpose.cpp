@@ -1,0 +1,293 @@
+// The checks through the superposition engine of the load and check model.
+#include "tools/run_rofa/rofa_superpose.h"
+
+#include <algorithm>
+#include <map>
+
+#include "stelvo/material/bop.h"
+#include "stelvo/zelkextr/lk_generator.h"
+#include "stelvo/zelkextr/nachweis_walk.h"
+#include "stelvo/zelkextr/zelkextr.h"
+#include "tools/run_rofa/rofa_error.h"
+
+namespace rofa {
+
+namespace {
+
+constexpr int STATIONS = STATIONS_PER_BAR + 1;
+constexpr int CHECK_VALUES = 2;  // required reinforcement of face o and face u
+
+// Positions of the materials in the member lines' reals (long layout):
+// fck, alpha, eps_c2, eps_c2u, n, then fyk, ftk, eps_su, Es.
+constexpr size_t D1_CONCRETE = 29, D1_STEEL = 34, EC2_CONCRETE = 58, EC2_STEEL = 63;
+constexpr size_t COVER_O = 0, COVER_U = 2;
+// Eurocode 2 leaves the reduction of the concrete strength to the national
+// annex; an entry of 0 means its German value.
+constexpr double ALPHA_CC_DEFAULT = 0.85;
+
+// What the engine's callbacks work on during one run.
+struct Run {
+  const Input* input = nullptr;
+  std::vector<std::vector<double>> pictures;  // per picture: n_pnt rows of N, V, M
+  std::map<int, Check_Result*> checks;        // by check number
+  Check_Result* current = nullptr;
+  std::vector<std::vector<int>> design_points;  // per check bar: its point offset
+};
+
+// The points: concrete bars in ascending id order, STATIONS points each.
+struct Points {
+  std::vector<int> bars;       // ids, ascending: the point switches
+  std::vector<int> point_map;  // per point its switch
+} points;
+
+Run* run = nullptr;
+
+int Bar_Switch(int bar) {
+  const auto it = std::lower_bound(points.bars.begin(), points.bars.end(), bar);
+  return it != points.bars.end() && *it == bar ? static_cast<int>(it - points.bars.begin()) : -1;
+}
+
+int Picture_Results(int number, int, void*, Result_Matrix* out) {
+  if (!run || number < 1 || number > static_cast<int>(run->pictures.size())) return 0;
+  std::vector<double>& rows = run->pictures[static_cast<size_t>(number - 1)];
+  *out = Result_Matrix{rows.data(), static_cast<int>(points.point_map.size()), POINT_COMPONENTS, POINT_COMPONENTS};
+  return 1;
+}
+
+const Member_Props* Props_Of(const Input& input, int bar) {
+  for (const Member_Props& p : input.props)
+    if (p.bar == bar && p.designed) return &p;
+  return nullptr;
+}
+
+// The check bar and station of a point, -1 when the check does not list it.
+int Check_Bar_Of(const Check_Result& check, int point) {
+  const int bar = points.bars[static_cast<size_t>(point / STATIONS)];
+  for (size_t k = 0; k < check.bars.size(); ++k)
+    if (check.bars[k] == bar) return static_cast<int>(k);
+  return -1;
+}
+
+// The design of one combination at one point: the check values and flags.
+int Design_Combination(NachweisData*, int point, const double* forces, double* values, Lastkollektiv* combination,
+                       ExtrInfoCell*) {
+  if (!run || !run->current) return 0;
+  const Check_Result& check = *run->current;
+  const int k = Check_Bar_Of(check, point);
+  if (k < 0 || !check.design[static_cast<size_t>(k)].possible) return 0;
+  const Bar_Design& d = check.design[static_cast<size_t>(k)];
+  const Bar* bar = run->input->bar(d.bar);
+  const double x = Bar_Length(*run->input, *bar) * (point % STATIONS) / STATIONS_PER_BAR;
+  const bool accidental = combination && (combination->header.type & COMBI_TYPE6);
+  const Design_Result r = Design_Rectangle(Station_Section(*run->input, *bar, *d.props, x),
+                                           accidental ? d.accidental : d.persistent, forces[0], forces[2]);
+  values[0] = r.as_o;
+  values[1] = r.as_u;
+  return r.flags;
+}
+
+int Begin_Check(NachweisData*, Nachweis* check, void*, int) {
+  if (!run) return 0;
+  const auto it = run->checks.find(check->header.id);
+  run->current = it == run->checks.end() ? nullptr : it->second;
+  return run->current != nullptr;
+}
+
+// The check's extremes into its result, per listed bar and station.
+int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void*, int) {
+  if (!run || !run->current) return 0;
+  Check_Result& check = *run->current;
+  if (!extremes || !extremes->valid) return 1;  // nothing superposed: no numbers
+  check.superposed = true;
+  for (size_t k = 0; k < check.bars.size(); ++k) {
+    const int first = Bar_Switch(check.bars[k]) * STATIONS;
+    std::vector<Station_Extremes>& out = check.stations[k];
+    out.assign(STATIONS, Station_Extremes{});
+    for (int s = 0; s < STATIONS; ++s) {
+      const int p = first + s;
+      const double* min = Extreme_Matrix_Min_Row(&extremes->components, p);
+      const double* max = Extreme_Matrix_Max_Row(&extremes->components, p);
+      Station_Extremes& e = out[static_cast<size_t>(s)];
+      for (int j = 0; j < POINT_COMPONENTS; ++j)
+        for (int c = 0; c < POINT_COMPONENTS; ++c) {
+          e.min[j][c] = min[j * POINT_COMPONENTS + c];
+          e.max[j][c] = max[j * POINT_COMPONENTS + c];
+        }
+      if (extremes->values.cols == CHECK_VALUES) {
+        // The largest reinforcement of each face over all combinations.
+        const double* vmax = Extreme_Matrix_Max_Row(&extremes->values, p);
+        e.as_o = vmax[0 * CHECK_VALUES + 0];
+        e.as_u = vmax[1 * CHECK_VALUES + 1];
+        e.design_flags = extremes->flags[p];
+      }
+    }
+  }
+  return 1;
+}
+
+NachweisResultSource source{POINT_COMPONENTS, Picture_Results, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+NachweisValueOps design_values{CHECK_VALUES, nullptr, nullptr, Design_Combination, nullptr, nullptr, nullptr};
+NachweisCalcOps steps = [] {
+  NachweisCalcOps ops{};
+  ops.Init_Nachweis = Begin_Check;
+  ops.Exit_Nachweis = Keep_Extremes;
+  return ops;
+}();
+NachweisCalcType design_type{}, plain_type{};
+
+void Fill_Type(NachweisCalcType& type, const NachweisValueOps* values) {
+  type = NachweisCalcType{static_cast<int>(points.point_map.size()),
+                          0,
+                          static_cast<int>(points.bars.size()),
+                          points.point_map.data(),
+                          points.bars.data(),
+                          &source,
+                          values,
+                          &steps,
+                          0,
+                          nullptr};
+}
+
+Design_Materials Materials(const std::vector<double>& reals, size_t concrete, size_t steel, double gamma_c,
+                           double gamma_s) {
+  Design_Materials m;
+  m.fck = reals[concrete];
+  if (reals[concrete + 1] > 0 && reals[concrete + 1] <= 1) m.alpha = reals[concrete + 1];
+  else m.alpha = ALPHA_CC_DEFAULT;
+  m.eps_c2 = reals[concrete + 2];
+  m.eps_c2u = reals[concrete + 3];
+  m.n = reals[concrete + 4];
+  m.fyk = reals[steel];
+  m.eps_su = reals[steel + 2];
+  m.es = reals[steel + 3];
+  m.gamma_c = gamma_c;
+  m.gamma_s = gamma_s;
+  return m;
+}
+
+// Materials that the design can work with: strengths and strains of the
+// right signs and a positive exponent.
+bool Usable(const Design_Materials& m) {
+  return m.fck > 0 && m.eps_c2 < 0 && m.eps_c2u <= m.eps_c2 && m.n > 0 && m.fyk > 0 && m.eps_su > 0 && m.es > 0 &&
+         m.gamma_c > 0 && m.gamma_s > 0;
+}
+
+Bar_Design Design_Of(const Input& input, int type, int bar) {
+  Bar_Design d;
+  d.bar = bar;
+  const Member_Props* p = Props_Of(input, bar);
+  d.props = p;
+  const int family = Design_Family(type);
+  if (!p || family == 0) return d;
+  const size_t concrete = family == 2 ? EC2_CONCRETE : D1_CONCRETE, steel = family == 2 ? EC2_STEEL : D1_STEEL;
+  if (p->reals.size() < steel + 4) return d;
+  double factors[BOP_FACTORS];
+  Bop_Partial_Factors(type, factors);
+  // Pairs of (gamma_c, gamma_s): the first for the persistent and transient
+  // situation, the second for the accidental one.
+  d.persistent = Materials(p->reals, concrete, steel, factors[2], factors[3]);
+  d.accidental = Materials(p->reals, concrete, steel, factors[4], factors[5]);
+  d.possible = Usable(d.persistent) && Usable(d.accidental);
+  return d;
+}
+
+// Groups of the default generator evaluate every combination on its own, so
+// that each is designed with the factors of its own situation.
+void Evaluate_Each_Combination(Nachweisgruppe* list) {
+  if (!list) return;
+  for (int i = 0; i < Count_Nachweise(list); ++i) {
+    Nachweis* check = Get_Nachweis(list, i);
+    if (!check) continue;
+    for (int g = 0; g < Count_LastkollektivGruppen(check); ++g) {
+      LastkollektivGruppe* group = Get_LastkollektivGruppe(check, g);
+      if (group && group->generator == Get_Default_Generator_Table()) group->generator = Get_Default_Generator_Copy();
+    }
+  }
+}
+
+int Remember_Check(Nachweis* check, void* word) {
+  *static_cast<int*>(word) = check->header.id;
+  return 1;
+}
+
+}  // namespace
+
+int Design_Family(int check_type) {
+  switch (check_type) {
+    case 31:
+    case 61:
+      return 1;
+    case 41:
+    case 91:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void Prepare_Check_Points(const Input& input) {
+  points = Points{};
+  for (const Bar& b : input.bars)
+    if (b.kind == BAR_CONCRETE) points.bars.push_back(b.id);
+  std::sort(points.bars.begin(), points.bars.end());
+  for (size_t k = 0; k < points.bars.size(); ++k) points.point_map.insert(points.point_map.end(), STATIONS, static_cast<int>(k));
+  Fill_Type(design_type, &design_values);
+  Fill_Type(plain_type, nullptr);
+}
+
+const int* Check_Descriptor_Param(int check_type) {
+  return Nachweis_Calc_Type_Param(Design_Family(check_type) ? &design_type : &plain_type);
+}
+
+Design_Section Station_Section(const Input& input, const Bar& bar, const Member_Props& props, double x) {
+  const double length = Bar_Length(input, bar);
+  const double r = length > 0 ? std::clamp(x / length, 0.0, 1.0) : 0.0;
+  Design_Section s;
+  s.h = bar.thickness[0] + (bar.thickness[1] - bar.thickness[0]) * r;
+  s.b = bar.width[0] + (bar.width[1] - bar.width[0]) * r;
+  s.cover_o = props.reals.size() > COVER_U ? props.reals[COVER_O] : 0.0;
+  s.cover_u = props.reals.size() > COVER_U ? props.reals[COVER_U] : 0.0;
+  return s;
+}
+
+std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector<Picture_Result>& results) {
+  std::vector<Check_Result> out(input.check_info.size());
+  Run r;
+  r.input = &input;
+  for (const Picture_Result& picture : results) {
+    std::vector<double> rows(points.point_map.size() * POINT_COMPONENTS, 0.0);
+    for (const Bar_Result& b : picture.bars) {
+      const int sw = Bar_Switch(b.bar);
+      if (sw < 0) continue;
+      for (size_t s = 0; s < b.stations.size() && s < STATIONS; ++s) {
+        double* row = &rows[(static_cast<size_t>(sw) * STATIONS + s) * POINT_COMPONENTS];
+        row[0] = b.stations[s].n;
+        row[1] = b.stations[s].v;
+        row[2] = b.stations[s].m;
+      }
+    }
+    r.pictures.push_back(std::move(rows));
+  }
+  for (size_t k = 0; k < out.size(); ++k) {
+    const Check_Info& info = input.check_info[k];
+    Check_Result& c = out[k];
+    c.number = info.number;
+    c.type = info.type;
+    c.design_check = Design_Family(info.type) != 0;
+    for (int bar : info.bars)
+      if (Bar_Switch(bar) >= 0) c.bars.push_back(bar);
+    c.stations.resize(c.bars.size());
+    for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
+    r.checks[c.number] = &c;
+  }
+  if (!input.checks || out.empty()) return out;
+  Evaluate_Each_Combination(input.checks);
+  run = &r;
+  int last = 0;
+  const int ok = Calc_Nachweis_Result(input.checks, nullptr, -1, Remember_Check, &last);
+  run = nullptr;
+  if (!ok) Fail(MSG_SUPERPOSITION, {Word(last)});
+  return out;
+}
+
+}  // namespace rofa

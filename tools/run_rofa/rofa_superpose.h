@@ -1,0 +1,69 @@
+// The checks of the engine input, computed by the system's superposition
+// engine: for every check the extremes of the section forces over the load
+// pictures of its combinations and, for a bending-design check, the
+// reinforcement each combination requires, designed with the member lines'
+// materials and covers and the partial factors of the check's code (those
+// of the accidental situation for an accidental combination).
+//
+// The result points of every check are the stations of all concrete bars,
+// bars in ascending id order; the bars a check lists switch their points on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/run_rofa/rofa_design.h"
+#include "tools/run_rofa/rofa_frame.h"
+#include "tools/run_rofa/rofa_input.h"
+
+namespace rofa {
+
+constexpr int POINT_COMPONENTS = 3;  // N, V, M
+
+// Extremes at one station: per component (N, V, M) the state in which it is
+// smallest and the one in which it is largest (whole vectors), and the
+// largest reinforcement required by any combination.
+struct Station_Extremes {
+  double min[POINT_COMPONENTS][POINT_COMPONENTS] = {};
+  double max[POINT_COMPONENTS][POINT_COMPONENTS] = {};
+  double as_o = 0, as_u = 0;
+  int design_flags = 0;  // DESIGN_* ORed over the combinations
+};
+
+// What a design check's bar is designed with.
+struct Bar_Design {
+  int bar = 0;
+  const Member_Props* props = nullptr;  // its member lines, when designed
+  bool possible = false;                // member lines with usable materials
+  Design_Materials persistent, accidental;
+};
+
+struct Check_Result {
+  int number = 0, type = 0;
+  bool superposed = false;            // extremes exist
+  bool design_check = false;          // a bending design of a code the engine knows
+  std::vector<int> bars;              // the check's bars in input order
+  std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
+  std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
+};
+
+// Lays out the points for the bars of the input; call before the check
+// section is read.
+void Prepare_Check_Points(const Input& input);
+// The parameter record of the calculation descriptor for a check type, for
+// the check reader.
+const int* Check_Descriptor_Param(int check_type);
+
+// The code family whose design the engine performs for a check type: 1
+// DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2, 0 none.
+int Design_Family(int check_type);
+
+// Every check of the input; throws Failure when the engine fails on one.
+// `results` are the load pictures in number order.
+std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector<Picture_Result>& results);
+
+// The section of a concrete bar at a station, with the member lines'
+// covers (face o: "oben", face u: "unten").
+Design_Section Station_Section(const Input& input, const Bar& bar, const Member_Props& props, double x);
+
+}  // namespace rofa

@@ -1,0 +1,69 @@
+// Tables and frame of the engine's lists.
+#include "tools/run_rofa/rofa_table.h"
+
+#include "platform/widgets/oli_layout.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/lists/ioliwrt.h"
+
+namespace rofa {
+
+void Table::row(const std::vector<double>& numbers, const std::vector<std::string>& words) {
+  size_t n = 0, w = 0, t = 0;
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    if (columns_[c].is_text) {
+      // A cell holds width - 1 characters and its end, as the table
+      // writer steps through text columns by their width.
+      std::string cell = w < words.size() ? words[w++] : std::string();
+      cell.resize(static_cast<size_t>(columns_[c].width) - 1, ' ');
+      texts_[t].insert(texts_[t].end(), cell.begin(), cell.end());
+      texts_[t++].push_back('\0');
+    } else {
+      values_[c].push_back(n < numbers.size() ? numbers[n++] : OLI_BLANK);
+    }
+  }
+  ++rows_;
+}
+
+void Table::write(FILE* list) {
+  Oli_Column* c = nullptr;
+  Oli_Alloc_Columns(static_cast<int>(columns_.size()), &c);  // the table writer checks its allocation
+  size_t t = 0;
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    const Column& col = columns_[k];
+    const void* values = col.is_text ? static_cast<const void*>(texts_[t++].data()) : values_[k].data();
+    Oli_Set_Column(c[k], col.title, col.unit, col.width, col.decimals, values);
+  }
+  OliTabelle(list, static_cast<int>(columns_.size()), rows_, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0,
+             nullptr);
+  Free_And_Null(&c);
+}
+
+// Columns of a station's deformations and section forces, and their values.
+void Deformation_Columns(Table& t) {
+  t.number("u y", "mm", 9, 3);
+  t.number("u z", "mm", 9, 3);
+  t.number("\xDA", "mrad", 9, 3);  // phi
+}
+void Force_Columns(Table& t) {
+  t.number("N", "kN", 10, 2);
+  t.number("V", "kN", 10, 2);
+  t.number("M", "kNm", 10, 2);
+}
+void Add_Deformations(std::vector<double>& row, const Station& s) {
+  row.insert(row.end(), {s.uy * 1000, s.uz * 1000, s.rot * 1000});
+}
+void Add_Forces(std::vector<double>& row, const Station& s) { row.insert(row.end(), {s.n, s.v, s.m}); }
+
+void Open_List(FILE* list) {
+  Oli_Init_Headings(4, 2, 1);
+  Oli_Set_Heading_Counter(1, 1);
+  OLI_setFlags(list, 640);
+  OLI_setLayout(list, 4115);
+}
+
+bool Close_List(FILE* list) {
+  Oli_End_Text(list);
+  return std::fflush(list) == 0 && !std::ferror(list);
+}
+
+}  // namespace rofa
