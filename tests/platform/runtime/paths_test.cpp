@@ -6,6 +6,7 @@
 #include <cstring>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -144,3 +145,8 @@ TEST(Runtime, ClockAndThreads) {
 }
 
 }  // namespace
+
+TEST(Runtime, OwnDirectoryIsWhereTheTestProgramWasBuilt) {
+  EXPECT_EQ(std::filesystem::path(rt::own_dir()),
+            std::filesystem::weakly_canonical(std::filesystem::path(ZK_BINARY_DIR) / "platform" / "runtime"));
+}

@@ -156,3 +156,25 @@ TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
   ::unlink((prog_ + "/KESTRAVO").c_str());
   EXPECT_EQ(Start_Result_Viewer(), 0);
 }
+
+namespace {
+
+TEST_F(RahmenLauf, ProgramsAreTakenFromTheProgramDirectoryElseBesideTheRunningOne) {
+  const std::string beside = dir_ + "/bin", fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
+  ::mkdir(beside.c_str(), 0755);
+  ASSERT_EQ(::symlink(fake.c_str(), (beside + "/RUN_ROFA").c_str()), 0);
+  // In the program directory: that one, as the desktop names it.
+  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, beside), prog_ + "\\RUN_ROFA.EXE");
+  // Missing there: the one beside the running program.
+  ::unlink((prog_ + "/RUN_ROFA").c_str());
+  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, beside), beside + "/RUN_ROFA.EXE");
+  // Missing in both, or no directory of the running program: the program
+  // directory's name, whose start then fails.
+  EXPECT_EQ(Program_File("KESTRAVO.EXE", beside, beside), beside + "\\KESTRAVO.EXE");
+  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, ""), prog_ + "\\RUN_ROFA.EXE");
+  // A file that is not executable is no program.
+  zktest::write_file(beside + "/KESTRAVO", "text\n");
+  EXPECT_EQ(Program_File("KESTRAVO.EXE", prog_ + "/leer", beside), prog_ + "/leer\\KESTRAVO.EXE");
+}
+
+}  // namespace
