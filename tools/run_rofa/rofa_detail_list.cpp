@@ -120,6 +120,12 @@ const Point_Design* Governing(const std::vector<Point_Design>& designs, bool fac
   return best;
 }
 
+// Where a face's reinforcement comes from; none when no combination needs any.
+std::string Governing_Text(const Point_Design* d, double as) {
+  if (as <= 0) return "keine erforderlich";
+  return "aus Kombination " + std::to_string(d->picture) + " = " + Factor_Text(d->picture);
+}
+
 void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vector<Point_Design>& designs) {
   if (scope[SCOPE_PROTOCOL_EACH]) {
     Table t;
@@ -172,8 +178,8 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
                  ? "; nicht in jeder Kombination bemessbar"
                  : "");  // squared
   if (p.scope[SCOPE_RESULT_FACTORS])
-    Oli_Text(list, "Maßgebend: As oben aus Kombination %d = %s; As unten aus Kombination %d = %s", o->picture,
-             Factor_Text(o->picture).c_str(), u->picture, Factor_Text(u->picture).c_str());
+    Oli_Text(list, "Maßgebend: As oben %s; As unten %s", Governing_Text(o, o->result.as_o).c_str(),
+             Governing_Text(u, u->result.as_u).c_str());
 }
 
 void Write_Point(FILE* list, const Lists& lists, size_t point) {

@@ -498,3 +498,49 @@ TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real engine, which the program directory of the data tree lacks and
+// the program finds beside itself: two detail points entered, then
+// "Berechnung innere Standsicherheit" on the example wall. The internal
+// list includes the engine's three lists, which hold the extremes and the
+// design of the check and the two points.
+TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
+  copy_example();
+  {
+    const Read_Back before(inp());
+    ASSERT_EQ(before->Ausgabe_Ergebnisse & (1 << 9), 0);
+  }
+  // The output option "Einzelergebnisse zu den Nachweisen" (output bit 9)
+  // lists the engine's results.
+  const std::string options = "button 1\nsheet \"AUSGABEOPTIONEN\"\nclick 292 528\nbutton 8\n";
+  const std::string points =
+      "button 18\nsheet \"Detailnachweispunkte\"\n"
+      "cell 4 0 0 \"Wand\"\ncell 4 0 1 0.5\ncell 4 0 2 \"standard\"\n"
+      "cell 4 1 0 \"Fundament\"\ncell 4 1 1 2.0\ncell 4 1 2 \"maximal\"\nbutton 1\n";
+  // The engine warns of the checks it does not design (crack width,
+  // fatigue, stresses): its error file is shown in the text editor while a
+  // small sheet waits, then the list.
+  Outcome r = run(options + points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
+  // The one warning, explained.
+  EXPECT_NE(zktest::read_file(base_ + ".ERF").find("Bemessung_der_Nachweise_42,43,44 wird nicht berechnet"),
+            std::string::npos);
+  const std::string list = zktest::read_file(base_ + "_ISH.OLI");
+  for (const char* include : {"%PROJ%_ERG.OLI", "%PROJ%BEMS.OLI", "%PROJ%NWLB.OLI"})
+    EXPECT_NE(list.find("#INCLUDE\n" + std::string(include) + "\n"), std::string::npos) << include;
+  EXPECT_GOLDEN_IN("frame", "beispiel_ERG.OLI", zktest::read_file(base_ + "_ERG.OLI"));
+  EXPECT_GOLDEN_IN("frame", "beispiel_BEMS.OLI", zktest::read_file(base_ + "BEMS.OLI"));
+  const std::string details = zktest::read_file(base_ + "NWLB.OLI");
+  EXPECT_GOLDEN_IN("frame", "beispiel_NWLB.OLI", details);
+  // The wall's point lies 0.5 - 0.3 m up the stem (above the stiff piece of
+  // 0.3 m), the base slab's 2.0 - 1.00125 - 2 x 0.35 m into the heel (behind
+  // the toe of 1.00125 m and the two stiff pieces under the stem).
+  EXPECT_NE(details.find("Stab 2, x = 0.200 m"), std::string::npos);
+  EXPECT_NE(details.find("Stab 6, x = 0.299 m"), std::string::npos);
+}
+
+}  // namespace

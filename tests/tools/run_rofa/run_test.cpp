@@ -116,7 +116,7 @@ TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
   // The design at the first point, per combination and governing; the
   // second point's scope asks for none of it.
   EXPECT_NE(list.find("Erforderlich: oben"), std::string::npos);
-  EXPECT_NE(list.find("Maßgebend: As oben aus Kombination"), std::string::npos);
+  EXPECT_NE(list.find("Maßgebend: As oben "), std::string::npos);
   EXPECT_EQ(list.find("Bemessung an diesem Punkt"), std::string::npos);
   EXPECT_NE(list.find("Rechteck h = 66.7 cm"), std::string::npos);  // 70 to 50 cm over 3 m, at 0.5 m
 }
