@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "tools/run_rofa/rofa_error.h"
 
@@ -168,10 +169,18 @@ std::array<double, 4> Hermite_Slope(double s, double h) {
 using Vec6 = Eigen::Matrix<double, 6, 1>;
 using Mat6 = Eigen::Matrix<double, 6, 6>;
 
+// The frame of an input, built once: its mesh (the same for every load
+// picture, as it takes the load points of all of them) and its element
+// stiffnesses; the equations of a contact state are factorised once and kept
+// while the next solution has the same state (every picture starts with all
+// springs in contact).
 class Frame {
  public:
-  Frame(const Input& input, int picture) : input_(input), picture_(picture) {}
-  Picture_Result run();
+  explicit Frame(const Input& input) : input_(input) {
+    build_geometry();
+    build_elements();
+  }
+  Picture_Result run(int picture);
 
  private:
   void build_geometry();
@@ -180,6 +189,7 @@ class Frame {
   Mat6 transform(const Element& e) const;
   Mat6 bedding_matrix(const Element& e) const;
   void check_mechanism() const;
+  void factorise();
   void solve();
   int update_contact();
   double across_at(const Element& e, double s) const;  // transverse displacement
@@ -189,7 +199,7 @@ class Frame {
   void equilibrium(Picture_Result& r) const;
 
   const Input& input_;
-  int picture_;
+  int picture_ = 0;
   std::vector<Bar_Geometry> geo_;
   std::vector<Element> elements_;
   std::vector<std::vector<Point_Load>> points_;  // per bar
@@ -197,12 +207,17 @@ class Frame {
   int n_dof_ = 0;
   std::vector<double> u_;       // all unknowns
   std::vector<double> nodal_;   // loads at the mesh points, global
+
+  // The factorised equations and the contact state they hold.
+  std::vector<char> factorised_contact_;
+  std::vector<int> eq_;  // per unknown its equation, -1 when held
+  int n_eq_ = 0;
+  Eigen::SparseMatrix<double> k_;
+  std::unique_ptr<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>> ldlt_;
 };
 
 void Frame::build_geometry() {
   n_dof_ = 3 * static_cast<int>(input_.nodes.size());
-  points_.assign(input_.bars.size(), {});
-  segments_.assign(input_.bars.size(), {});
   for (const Bar& bar : input_.bars) {
     Bar_Geometry g;
     g.bar = &bar;
@@ -295,6 +310,8 @@ void Frame::build_elements() {
 
 void Frame::apply_loads() {
   nodal_.assign(static_cast<size_t>(n_dof_), 0.0);
+  points_.assign(input_.bars.size(), {});
+  segments_.assign(input_.bars.size(), {});
   for (const Load& l : input_.loads) {
     if (l.picture != picture_) continue;
     size_t b = 0;
@@ -458,43 +475,60 @@ void Frame::check_mechanism() const {
   }
 }
 
-void Frame::solve() {
+void Frame::factorise() {
   check_mechanism();
   // Held directions are left out of the equations.
-  std::vector<int> eq(static_cast<size_t>(n_dof_), 0);
+  eq_.assign(static_cast<size_t>(n_dof_), 0);
   for (size_t k = 0; k < input_.nodes.size(); ++k)
     for (int d = 0; d < 3; ++d)
-      if (input_.nodes[k].support[static_cast<size_t>(d)] < 0) eq[3 * k + static_cast<size_t>(d)] = -1;
-  int n = 0;
-  for (int& q : eq)
-    if (q == 0) q = n++;
+      if (input_.nodes[k].support[static_cast<size_t>(d)] < 0) eq_[3 * k + static_cast<size_t>(d)] = -1;
+  n_eq_ = 0;
+  for (int& q : eq_)
+    if (q == 0) q = n_eq_++;
 
   std::vector<Eigen::Triplet<double>> triplets;
-  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
-  for (int d = 0; d < n_dof_; ++d)
-    if (eq[static_cast<size_t>(d)] >= 0) rhs(eq[static_cast<size_t>(d)]) += nodal_[static_cast<size_t>(d)];
   for (size_t k = 0; k < input_.nodes.size(); ++k)
     for (int d = 0; d < 3; ++d) {
       const double s = input_.nodes[k].support[static_cast<size_t>(d)];
-      if (s > 0) triplets.emplace_back(eq[3 * k + static_cast<size_t>(d)], eq[3 * k + static_cast<size_t>(d)], s);
+      if (s > 0) triplets.emplace_back(eq_[3 * k + static_cast<size_t>(d)], eq_[3 * k + static_cast<size_t>(d)], s);
     }
   for (const Element& e : elements_) {
     const Mat6 t = transform(e);
     const Mat6 kg = t.transpose() * (e.k_frame + bedding_matrix(e)) * t;
-    const Vec6 fg = t.transpose() * e.fixed;
     for (int i = 0; i < 6; ++i) {
-      const int qi = eq[static_cast<size_t>(e.dof[i])];
+      const int qi = eq_[static_cast<size_t>(e.dof[i])];
       if (qi < 0) continue;
-      rhs(qi) -= fg(i);
       for (int j = 0; j < 6; ++j) {
-        const int qj = eq[static_cast<size_t>(e.dof[j])];
+        const int qj = eq_[static_cast<size_t>(e.dof[j])];
         if (qj >= 0) triplets.emplace_back(qi, qj, kg(i, j));
       }
     }
   }
-  Eigen::SparseMatrix<double> k(n, n);
-  k.setFromTriplets(triplets.begin(), triplets.end());
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+  k_ = Eigen::SparseMatrix<double>(n_eq_, n_eq_);
+  k_.setFromTriplets(triplets.begin(), triplets.end());
+  ldlt_ = std::make_unique<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>>(k_);
+  factorised_contact_.clear();
+  for (const Element& e : elements_) factorised_contact_.insert(factorised_contact_.end(), e.contact.begin(), e.contact.end());
+}
+
+void Frame::solve() {
+  std::vector<char> contact;
+  for (const Element& e : elements_) contact.insert(contact.end(), e.contact.begin(), e.contact.end());
+  if (!ldlt_ || contact != factorised_contact_) factorise();
+  const int n = n_eq_;
+  const std::vector<int>& eq = eq_;
+  const Eigen::SparseMatrix<double>& k = k_;
+  const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>& ldlt = *ldlt_;
+  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
+  for (int d = 0; d < n_dof_; ++d)
+    if (eq[static_cast<size_t>(d)] >= 0) rhs(eq[static_cast<size_t>(d)]) += nodal_[static_cast<size_t>(d)];
+  for (const Element& e : elements_) {
+    const Vec6 fg = transform(e).transpose() * e.fixed;
+    for (int i = 0; i < 6; ++i) {
+      const int qi = eq[static_cast<size_t>(e.dof[i])];
+      if (qi >= 0) rhs(qi) -= fg(i);
+    }
+  }
   Eigen::VectorXd x;
   if (ldlt.info() == Eigen::Success) x = ldlt.solve(rhs);
   if (ldlt.info() != Eigen::Success || !x.allFinite()) Fail(MSG_MECHANISM, {"-"});
@@ -671,9 +705,9 @@ void Frame::equilibrium(Picture_Result& r) const {
   if (scale > 0 && error > EQUILIBRIUM_TOLERANCE) Fail(MSG_EQUILIBRIUM, {Word(picture_), Word(error)});
 }
 
-Picture_Result Frame::run() {
-  build_geometry();
-  build_elements();
+Picture_Result Frame::run(int picture) {
+  picture_ = picture;
+  for (Element& e : elements_) std::fill(e.contact.begin(), e.contact.end(), 1);
   apply_loads();
   Picture_Result r;
   r.picture = picture_;
@@ -701,6 +735,14 @@ Picture_Result Frame::run() {
 
 }  // namespace
 
-Picture_Result Analyse_Picture(const Input& input, int picture) { return Frame(input, picture).run(); }
+Picture_Result Analyse_Picture(const Input& input, int picture) { return Frame(input).run(picture); }
+
+std::vector<Picture_Result> Analyse_Pictures(const Input& input) {
+  std::vector<Picture_Result> results;
+  if (input.pictures < 1) return results;
+  Frame frame(input);
+  for (int c = 1; c <= input.pictures; ++c) results.push_back(frame.run(c));
+  return results;
+}
 
 }  // namespace rofa

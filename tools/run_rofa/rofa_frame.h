@@ -63,5 +63,7 @@ struct Picture_Result {
 // Computes one load picture; throws Failure for a mechanism, a contact
 // iteration without convergence or a violated equilibrium.
 Picture_Result Analyse_Picture(const Input& input, int picture);
+// Every load picture in number order, on one frame built once.
+std::vector<Picture_Result> Analyse_Pictures(const Input& input);
 
 }  // namespace rofa

@@ -58,7 +58,7 @@ void Check_Warnings(const std::vector<Check_Result>& checks, const Input& input,
 void Compute_And_List(const std::string& base, std::vector<Message>& messages) {
   Input input;
   Read_Input(base + ".EIN", input);
-  const std::vector<Picture_Result> results = Analyse_All(input);
+  const std::vector<Picture_Result> results = Analyse_Pictures(input);
   const std::vector<Check_Result> checks = Superpose_Checks(input, results);
   Check_Warnings(checks, input, messages);
   const Lists lists{input, results, checks};
@@ -78,12 +78,6 @@ bool Report(const std::string& base, const std::vector<Message>& messages) {
 }
 
 }  // namespace
-
-std::vector<Picture_Result> Analyse_All(const Input& input) {
-  std::vector<Picture_Result> results;
-  for (int c = 1; c <= input.pictures; ++c) results.push_back(Analyse_Picture(input, c));
-  return results;
-}
 
 int Run(int argc, char** argv) {
   if (argc != 2 || !argv[1] || !argv[1][0]) {

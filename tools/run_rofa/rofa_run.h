@@ -21,7 +21,4 @@ constexpr int EXIT_USAGE = 2;
 // The engine with its argument vector {program, base path}.
 int Run(int argc, char** argv);
 
-// Every load picture of the input, in number order.
-std::vector<Picture_Result> Analyse_All(const Input& input);
-
 }  // namespace rofa

@@ -102,6 +102,31 @@ TEST(ContactCutOff, StiffFootingKeepsTheRigidContactLength) {
   EXPECT_LT(p.bars[0].stations[0].bedding, 0.0);
 }
 
+// The pictures share one frame and reuse its factorised equations while the
+// contact stays the same: a picture that lifts off, then one that does not
+// (the load at the centre), then the first again give what each gives alone.
+TEST(ContactCutOff, PicturesOnOneFrameMatchEachComputedAlone) {
+  const Frame_Bar bar{1, 1, 2, 3.0e5, 100, -1, 10000, true};
+  rofa::Input input;
+  rofa::Parse_Input(rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 4, 0, 0, 0, 0}}, {bar},
+                                            {{"1 1 'G' 3.0 100.0", "2 1 'G' 2.0 100.0", "3 1 'G' 3.0 100.0"}},
+                                            3, true),
+                    input);
+  const std::vector<rofa::Picture_Result> all = rofa::Analyse_Pictures(input);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_GT(all[0].steps, 1);
+  EXPECT_EQ(all[1].steps, 1);
+  for (int c = 1; c <= 3; ++c) {
+    const rofa::Picture_Result alone = rofa_test::Analyse(input, c);
+    const rofa::Picture_Result& shared = all[static_cast<size_t>(c - 1)];
+    EXPECT_EQ(shared.steps, alone.steps) << c;
+    for (size_t s = 0; s < alone.bars[0].stations.size(); ++s) {
+      EXPECT_EQ(shared.bars[0].stations[s].m, alone.bars[0].stations[s].m) << c << " " << s;
+      EXPECT_EQ(shared.bars[0].stations[s].contact, alone.bars[0].stations[s].contact) << c << " " << s;
+    }
+  }
+}
+
 // ---- equilibrium of the wall inputs ------------------------------------------
 
 // Force and moment about the origin of the picture's records, summed here

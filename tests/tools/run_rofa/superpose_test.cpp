@@ -6,7 +6,7 @@
 
 #include "frame_text.h"
 #include "hand_design.h"
-#include "tools/run_rofa/rofa_run.h"
+#include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_superpose.h"
 
 namespace {
@@ -56,7 +56,7 @@ std::string Input_Text() {
 TEST(CheckSuperposition, ExtremesAndDesignOfTwoPicturesWorkedByHand) {
   rofa::Input input;
   rofa::Parse_Input(Input_Text(), input);
-  const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_All(input));
+  const std::vector<rofa::Check_Result> checks = rofa::Superpose_Checks(input, rofa::Analyse_Pictures(input));
   ASSERT_EQ(checks.size(), 1u);
   const rofa::Check_Result& c = checks[0];
   ASSERT_TRUE(c.superposed);
