@@ -48,7 +48,8 @@ struct Check_Result {
 };
 
 // Lays out the points for the bars of the input; call before the check
-// section is read.
+// section is read. The layout and the descriptors are the module's, so one
+// input is computed at a time (the engine reads one).
 void Prepare_Check_Points(const Input& input);
 // The parameter record of the calculation descriptor for a check type, for
 // the check reader.
