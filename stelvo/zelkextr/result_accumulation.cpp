@@ -81,6 +81,7 @@ struct RuleSum {
 
   bool Selected(const Lastfall* load_case) const {
     if (pass->group && load_case->gruppe != pass->group) return false;
+    if (pass->member) return load_case == pass->member;
     const int kind = Lastfall_Kind(load_case);
     if (!pass->alternative) return !IsAlternativeKind(kind);
     return kind == pass->alternative &&
@@ -116,6 +117,7 @@ struct RuleSum {
       if (line->kind != KIND_EINWIRKUNG) continue;
       const Einwirkung* action = static_cast<const Einwirkung*>(line->target);
       if (context->object_fn) {
+        if (pass->member) continue;
         const double psi = action == pass->leading ? line->psi_leit : line->psi_begleit;
         if (!Rows(context->object_fn, action->header, EXTR_TERM_EINWIRKUNG, const_cast<Einwirkung*>(action),
                   psi * line->gamma_a, psi * line->gamma_b))
@@ -156,6 +158,86 @@ int Calc_Extremierung_Result(Result_Context* context, const Extremierung* rule, 
   if (!Fits(context, stride)) return 0;
   RuleSum sum{context, States(context, stride), pass};
   return sum.Rule(rule) ? 1 : 0;
+}
+
+namespace {
+
+void Note_Member(std::vector<Rule_Alternative>& alternatives, const Lastfall* load_case) {
+  const int kind = Lastfall_Kind(load_case);
+  if (!IsAlternativeKind(kind)) return;
+  const Lastfallgruppe* folder = kind == LOAD_ALTERNATIVE_FOLDER ? load_case->gruppe : nullptr;
+  auto at = std::find_if(alternatives.begin(), alternatives.end(),
+                         [&](const Rule_Alternative& a) { return a.kind == kind && a.folder == folder; });
+  if (at == alternatives.end()) at = alternatives.insert(alternatives.end(), Rule_Alternative{kind, folder, false, {}});
+  if (std::find(at->members.begin(), at->members.end(), load_case) != at->members.end()) return;
+  at->members.push_back(load_case);
+  if (load_case->owner && (load_case->owner->header.type & ~LOAD_MARK) == 0) at->permanent = true;
+}
+
+void Collect_Alternatives(const Extremierung* rule, bool action_getter, std::vector<Rule_Alternative>& out) {
+  for (int i = 0; i < Count_Extremierung_Lines(rule); ++i) {
+    const Extremierungszeile* line = Get_Extremierung_Line(rule, i);
+    if (!line || !line->target) continue;
+    if (line->kind == KIND_LASTFALL) Note_Member(out, static_cast<const Lastfall*>(line->target));
+    if (line->kind != KIND_EINWIRKUNG || action_getter) continue;
+    const Einwirkung* action = static_cast<const Einwirkung*>(line->target);
+    for (int k = 0; k < action->lastfaelle.count; ++k)
+      Note_Member(out, static_cast<const Lastfall*>(action->lastfaelle.items[k]));
+  }
+  for (int i = 0; i < Count_Unterextremierungen(rule); ++i)
+    Collect_Alternatives(Get_Unterextremierung(rule, i), action_getter, out);
+}
+
+}  // namespace
+
+std::vector<Rule_Alternative> Rule_Alternatives(const Extremierung* rule, bool action_getter) {
+  std::vector<Rule_Alternative> alternatives;
+  if (rule) Collect_Alternatives(rule, action_getter, alternatives);
+  return alternatives;
+}
+
+int Add_Alternative_Result(Result_Context* context, const Extremierung* rule, const Rule_Alternative& alternative,
+                           const Extremierung_Pass* pass) {
+  if (!context || !rule || !pass || !context->buffer) return 0;
+  const int n = context->comps, stride = 2 * n * n;
+  if (!Fits(context, stride)) return 0;
+  const size_t size = static_cast<size_t>(context->rows) * stride;
+  std::vector<double> envelope(size, 0.0), member(size > 0 ? size : 1, 0.0);
+  ExtrInfo* envelope_info = context->info ? Create_ExtrInfo(context->rows, n, 0) : nullptr;
+  ExtrInfo* member_info = context->info ? Create_ExtrInfo(context->rows, n, 0) : nullptr;
+  bool ok = !context->info || (envelope_info && member_info);
+  Extreme_Matrix all{envelope.data(), context->rows, n, stride, 0, n * n};
+  const Extreme_Matrix one{member.data(), context->rows, n, stride, 0, n * n};
+  // A variable alternative starts from the zero state: no member acting.
+  bool held = !alternative.permanent;
+  for (const Lastfall* load_case : alternative.members) {
+    if (!ok) break;
+    std::fill(member.begin(), member.end(), 0.0);
+    Reset_ExtrInfo(member_info);
+    Result_Context alone{0, context->lastfall_fn, context->object_fn, context->user, member.data(), context->rows, n,
+                         static_cast<int>(member.size()), member_info};
+    const Extremierung_Pass just{pass->group, alternative.kind, alternative.folder, pass->leading, load_case};
+    ok = Calc_Extremierung_Result(&alone, rule, &just) != 0;
+    if (!ok || !alone.initialised) continue;
+    // Strict comparisons: of equally extreme members the first stays, and
+    // a member no more extreme than none does not act.
+    if (held)
+      Merge_Extremes_Into_Extremes_Prov(&one, 0, n, &all, 0, 0, 1.0, 1.0, member_info, envelope_info);
+    else
+      Init_Extremes_From_Extremes_Prov(&one, 0, n, &all, 0, 0, 1.0, 1.0, member_info, envelope_info);
+    held = true;
+  }
+  if (ok && held) {
+    Extreme_Matrix target = States(context, stride);
+    if (context->initialised)
+      Add_Extremes_To_Extremes_Prov(&all, 0, n, &target, 0, 0, 1.0, 1.0, envelope_info, context->info);
+    else
+      Init_Extremes_From_Extremes_Prov(&all, 0, n, &target, 0, 0, 1.0, 1.0, envelope_info, context->info);
+    context->initialised = 1;
+  }
+  Free_ExtrInfo(envelope_info);
+  Free_ExtrInfo(member_info);
+  return ok ? 1 : 0;
 }
 
 int Gruppe_Result_Stride(LastkollektivGruppe* group, int n) {

@@ -8,6 +8,8 @@
 #include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/result_kernels.h"
 
+#include <vector>
+
 // Points a descriptor at the results of one object (one row per point) for
 // the object's number and value field; 0 when there are none.
 typedef int (*Result_Getter)(int number, int value, void* user, Result_Matrix* out);
@@ -35,17 +37,42 @@ int Calc_Lastkollektiv_Result(Result_Context* context, const Lastkollektiv* comb
 // What an extreme-value rule is evaluated for: the load-case group (none:
 // all), the alternative (a load-case kind 30..56, 0 for none; for kind 56
 // also its group) and the leading action of the pass.
+// With a member only that load case of the alternative contributes, and
+// actions delivered whole by the action getter stay out.
 struct Extremierung_Pass {
   const Lastfallgruppe* group;
   int alternative;
   const Lastfallgruppe* alternative_group;
   const Einwirkung* leading;
+  const Lastfall* member;
 };
 
 // Rule: the buffer holds the extreme states, per point a minimum block at 0
 // and a maximum block at n x n (stride 2 n x n); provenance in the
 // component cells. Nested rules are evaluated into the same matrices.
 int Calc_Extremierung_Result(Result_Context* context, const Extremierung* rule, const Extremierung_Pass* pass);
+
+// An alternative that load cases of a rule belong to: of its members at
+// most one acts in a combination, as the generator of the check module
+// selects one member of each alternative group. Load cases of alternative
+// kind k (30..55) form one alternative across the rule, those of an
+// alternative folder (kind 56) one per folder.
+struct Rule_Alternative {
+  int kind;
+  const Lastfallgruppe* folder;         // kind 56
+  bool permanent;                       // a member's action is permanent: one member always acts
+  std::vector<const Lastfall*> members; // in line order
+};
+// The alternatives of the load cases that the rule (with its nested rules)
+// takes one by one; with an action getter, action lines are delivered
+// whole and their load cases are no members.
+std::vector<Rule_Alternative> Rule_Alternatives(const Extremierung* rule, bool action_getter);
+// Adds one alternative onto the rule's extreme states in the context's
+// buffer: for each extreme the member that makes it most extreme with its
+// factors, or none where no member does and the alternative is variable.
+// The pass gives the load-case group and the leading action.
+int Add_Alternative_Result(Result_Context* context, const Extremierung* rule, const Rule_Alternative& alternative,
+                           const Extremierung_Pass* pass);
 
 // Group: per point the extreme states of all generated combinations (as for
 // a rule), followed, when the group keeps its combinations (flag bit 0), by

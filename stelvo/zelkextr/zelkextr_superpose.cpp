@@ -53,6 +53,7 @@ int Superpose_Rule(Source_Wrap* wrap, int rows, int n, Extremierung* rule, Extre
   std::vector<const Einwirkung*> leading;
   Collect_Actions(rule, leading);
   if (leading.empty()) leading.push_back(nullptr);
+  const std::vector<Rule_Alternative> alternatives = Rule_Alternatives(rule, Wrap_Has_Extremierung(*wrap));
   Extreme_Matrix pass_states{buffer.data(), rows, n, width, 0, n * n};
   int ok = 1;
   for (const Einwirkung* action : leading) {
@@ -61,11 +62,14 @@ int Superpose_Rule(Source_Wrap* wrap, int rows, int n, Extremierung* rule, Extre
     Result_Context context{0, Wrap_Has_Lastfall(*wrap) ? Wrap_Lastfall : nullptr,
                            Wrap_Has_Extremierung(*wrap) ? Wrap_Extremierung : nullptr, wrap, buffer.data(),
                            rows, n, static_cast<int>(buffer.size()), info};
-    const Extremierung_Pass pass{nullptr, 0, nullptr, action};
+    const Extremierung_Pass pass{nullptr, 0, nullptr, action, nullptr};
     if (!Calc_Extremierung_Result(&context, rule, &pass)) {
       ok = 0;
       break;
     }
+    for (const Rule_Alternative& alternative : alternatives)
+      if (ok && !Add_Alternative_Result(&context, rule, alternative, &pass)) ok = 0;
+    if (!ok) break;
     if (!context.initialised) continue;
     if (*produced)
       Merge_Extremes_Into_Extremes_Prov(&pass_states, 0, n, target, 0, 0, 1.0, 1.0, info, target_info);
