@@ -19,45 +19,13 @@ double* Group_State_Row(void* block, int point, int state) {
   return Gruppe_Lastkollektiv_Values(static_cast<LastkollektivGruppe_Result*>(block), point, state);
 }
 
-// The rule step, for a rule or a partial rule, into the target.
-int Rule_Step(const Engine_Check& c, Extremierung* rule, Nachweis_Extremwerte* target, int variant) {
-  const NachweisCalcOps* ops = c.ops;
-  const int rule_number = rule->header.id;
-  if (ops && !Engine_Call(ops->Init_Extremierung, c.data, c.check, rule, c.user, variant)) {
-    Log_Nachweis_Error("Init_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
-    return 0;
-  }
-  const Nachweis_Calc_Sizes s = Get_Nachweis_Calc_Sizes(c.type, variant);
-  Extremierung_Result* block = s.source ? Create_Extremierung_Result(c.check, variant) : nullptr;
-  if (!block) {
-    if (ops && !Engine_Call(ops->Exit_Extremierung, c.data, c.check, rule, nullptr, c.user, variant))
-      Log_Nachweis_Error("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
-    return 0;
-  }
-  int produced = 0;
-  Source_Wrap wrap{s.source, -1};
-  int result = Superpose_Rule(&wrap, s.n_pnt, s.n_lf, rule, &block->components, block->info, &produced);
-  if (result && produced && variant == -1 && c.values && c.values->state_fn) {
-    Eval_State_Values(c, &block->components, block->info, Rule_State_Row, block, &block->values, block->flags,
-                      block->value_info, rule, rule, nullptr);
-    Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
-  }
-  // Only a sound superposition with values enters the envelope.
-  block->valid = result && produced;
-  if (ops && !Engine_Call(ops->Exit_Extremierung, c.data, c.check, rule, block, c.user, variant)) {
-    Log_Nachweis_Error("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
-    result = 0;
-  }
-  if (target) {
-    if (block->valid) Insert_Source_Headers(block->info, s.n_pnt, s.n_lf, rule, nullptr);
-    Merge_Extremierung_Result(block, target);
-  }
-  Free_Extremierung_Result(block);
-  return result;
-}
-
-// Check values of every combination of a group evaluated one by one.
-int Group_Combination_Values(const Engine_Check& c, LastkollektivGruppe* group, LastkollektivGruppe_Result* block) {
+// Check values of every combination of a group evaluated one by one: the
+// check type's lk_fn computes them, or on the node path `parked` holds per
+// point and combination the node function's value (the values are in the
+// block already). A combination refused by its Init callback stays out of
+// the group's check-value extremes on both paths.
+int Group_Combination_Values(const Engine_Check& c, LastkollektivGruppe* group, LastkollektivGruppe_Result* block,
+                             const int* parked) {
   const NachweisCalcOps* ops = c.ops;
   const int e = block->values.cols, n = block->components.cols, n_pnt = block->components.rows;
   const bool callbacks = (block->type_flags & GRUPPE_LK_CALLBACKS) && ops &&
@@ -79,9 +47,8 @@ int Group_Combination_Values(const Engine_Check& c, LastkollektivGruppe* group, 
     if (single) {
       single->valid = 1;
       for (int i = 0; i < n_pnt; ++i) {
-        std::copy_n(Gruppe_Lastkollektiv_Components(block, i, m), n, single->components.data +
-                                                                         static_cast<long>(i) * single->components.stride);
-        std::fill_n(single->values.data + static_cast<long>(i) * single->values.stride, e, 0.0);
+        std::copy_n(Gruppe_Lastkollektiv_Components(block, i, m), n, Result_Matrix_Row(&single->components, i));
+        std::fill_n(Result_Matrix_Row(&single->values, i), e, 0.0);
         single->flags[i] = 0;
       }
     }
@@ -95,13 +62,15 @@ int Group_Combination_Values(const Engine_Check& c, LastkollektivGruppe* group, 
     for (int i = 0; i < n_pnt; ++i) {
       if (!Is_Nachweis_Point_Selected(c.type, c.data, i)) continue;
       double* values = Gruppe_Lastkollektiv_Values(block, i, m);
-      int bits = c.values->lk_fn(c.data, i, Gruppe_Lastkollektiv_Components(block, i, m), values, combination, cell);
+      int bits = parked ? parked[static_cast<long>(i) * block->n_lk + m]
+                        : c.values->lk_fn(c.data, i, Gruppe_Lastkollektiv_Components(block, i, m), values,
+                                          combination, cell);
       if (!bits) continue;
       Merge_Point_Values(&block->values, i, block->flags, values, e, block->value_info, &entry);
       if (c.values->vector_fn) bits |= c.values->vector_fn(c.data, i, block->flags[i] | bits, values);
       block->flags[i] |= bits;
       if (single) {
-        std::copy_n(values, e, single->values.data + static_cast<long>(i) * single->values.stride);
+        std::copy_n(values, e, Result_Matrix_Row(&single->values, i));
         single->flags[i] |= bits;
       }
     }
@@ -118,45 +87,88 @@ int Group_Combination_Values(const Engine_Check& c, LastkollektivGruppe* group, 
   return result;
 }
 
+// Bits per point and slot that the node path reads back; empty otherwise.
+const int* Parked(const Node_Source* node, const std::vector<int>& bits) { return node ? bits.data() : nullptr; }
+
 }  // namespace
 
-int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* combination, Nachweis_Extremwerte* target,
-                                       int variant) {
-  const Engine_Check c = Engine_Check_Of(check);
-  if (!c.data || !c.type || !combination) return 0;
+int Rule_Step(const Engine_Check& c, Extremierung* rule, Nachweis_Extremwerte* target, int variant,
+              Node_Source* node) {
+  const NachweisCalcOps* ops = c.ops;
+  const int rule_number = rule->header.id;
+  if (ops && !Engine_Call(ops->Init_Extremierung, c.data, c.check, rule, c.user, variant)) {
+    Log_Nachweis_Error("Init_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
+    return 0;
+  }
+  const Nachweis_Calc_Sizes s = Get_Nachweis_Calc_Sizes(c.type, variant);
+  Extremierung_Result* block = s.source ? Create_Extremierung_Result(c.check, variant) : nullptr;
+  if (!block) {
+    if (ops && !Engine_Call(ops->Exit_Extremierung, c.data, c.check, rule, nullptr, c.user, variant))
+      Log_Nachweis_Error("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
+    return 0;
+  }
+  int produced = 0;
+  std::vector<int> bits;
+  Source_Wrap wrap{s.source, -1};
+  int result = node ? Rule_From_Node(node, block, &produced, bits)
+                    : Superpose_Rule(&wrap, s.n_pnt, s.n_lf, rule, &block->components, block->info, &produced);
+  if (result && produced && variant == -1 && c.values && (node || c.values->state_fn)) {
+    Eval_State_Values(c, &block->components, block->info, Rule_State_Row, block, &block->values, block->flags,
+                      block->value_info, rule, rule, nullptr, Parked(node, bits));
+    Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
+  }
+  // Only a sound superposition with values enters the envelope.
+  block->valid = result && produced;
+  if (ops && !Engine_Call(ops->Exit_Extremierung, c.data, c.check, rule, block, c.user, variant)) {
+    Log_Nachweis_Error("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number, rule_number);
+    result = 0;
+  }
+  if (target) {
+    if (block->valid) Insert_Source_Headers(block->info, s.n_pnt, s.n_lf, rule, nullptr);
+    Merge_Extremierung_Result(block, target);
+  }
+  Free_Extremierung_Result(block);
+  return result;
+}
+
+int Combination_Step(const Engine_Check& c, Lastkollektiv* combination, Nachweis_Extremwerte* target, int variant,
+                     Node_Source* node) {
   const NachweisCalcOps* ops = c.ops;
   const int number = combination->header.id;
-  if (ops && !Engine_Call(ops->Init_Lastkollektiv, c.data, check, combination, c.user, variant)) {
+  if (ops && !Engine_Call(ops->Init_Lastkollektiv, c.data, c.check, combination, c.user, variant)) {
     Log_Nachweis_Error("Init_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number, number);
     return 0;
   }
   const Nachweis_Calc_Sizes s = Get_Nachweis_Calc_Sizes(c.type, variant);
-  Lastkollektiv_Result* block = s.source ? Create_Lastkollektiv_Result(check, variant) : nullptr;
+  Lastkollektiv_Result* block = s.source ? Create_Lastkollektiv_Result(c.check, variant) : nullptr;
   if (!block) {
-    if (ops && !Engine_Call(ops->Exit_Lastkollektiv, c.data, check, combination, nullptr, c.user, variant))
+    if (ops && !Engine_Call(ops->Exit_Lastkollektiv, c.data, c.check, combination, nullptr, c.user, variant))
       Log_Nachweis_Error("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number, number);
     return 0;
   }
   int produced = 0;
-  Source_Wrap wrap{s.source, -1};
-  int result = Superpose_Combination(&wrap, s.n_pnt, s.n_lf, combination, &block->components, block->info, &produced);
-  if (result && produced && variant == -1 && c.values && c.values->lk_fn) {
+  std::vector<int> bits;
+  Source_Wrap wrap{s.source, node ? 0 : -1};
+  int result = node ? Combination_From_Node(node, block, &produced, bits)
+                    : Superpose_Combination(&wrap, s.n_pnt, s.n_lf, combination, &block->components, block->info,
+                                            &produced);
+  if (result && produced && variant == -1 && c.values && (node || c.values->lk_fn)) {
     for (int i = 0; i < s.n_pnt; ++i) {
       if (!Is_Nachweis_Point_Selected(c.type, c.data, i)) continue;
       double* components = Result_Matrix_Row(&block->components, i);
       double* values = Result_Matrix_Row(&block->values, i);
       ExtrInfoCell* cell = block->info ? Get_ExtrInfo_Extra_Cell(block->info, i, 0) : nullptr;
-      block->flags[i] |= c.values->lk_fn(c.data, i, components, values, combination, cell);
+      block->flags[i] |= node ? bits[i] : c.values->lk_fn(c.data, i, components, values, combination, cell);
       if (c.values->vector_fn) block->flags[i] |= c.values->vector_fn(c.data, i, block->flags[i], values);
     }
   }
   result = result && produced;
   block->valid = result;  // a failed superposition stays out of the envelope
-  if (ops && !Engine_Call(ops->Exit_Lastkollektiv, c.data, check, combination, block, c.user, variant)) {
+  if (ops && !Engine_Call(ops->Exit_Lastkollektiv, c.data, c.check, combination, block, c.user, variant)) {
     Log_Nachweis_Error("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number, number);
     result = 0;
   }
-  if (block->info && block->valid && !s.source->lastkollektiv_fn) {
+  if (block->info && block->valid && !Wrap_Has_Lastkollektiv(wrap)) {
     const ExtrInfoEntry header{EXTR_LASTKOLLEKTIV, 1.0f, 1.0f, combination, -1};
     for (int i = 0; i < s.n_pnt; ++i) Insert_ExtrInfo_Entry(&header, Get_ExtrInfo_Extra_Cell(block->info, i, 0));
   }
@@ -165,11 +177,72 @@ int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* combinati
   return result;
 }
 
+int Group_Step(const Engine_Check& c, LastkollektivGruppe* group, Nachweis_Extremwerte* target, int variant,
+               Node_Source* node) {
+  const NachweisCalcOps* ops = c.ops;
+  const int number = group->header.id;
+  if (ops && !Engine_Call(ops->Init_LastkollektivGruppe, c.data, c.check, group, c.user, variant)) {
+    Log_Nachweis_Error("Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
+    return 0;
+  }
+  const Nachweis_Calc_Sizes s = Get_Nachweis_Calc_Sizes(c.type, variant);
+  LastkollektivGruppe_Result* block = nullptr;
+  if (!s.source)
+    Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d: get_result == NULL", c.number);
+  else if (!(block = Create_LastkollektivGruppe_Result(c.check, group, variant)))
+    Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
+  if (!block) {
+    if (ops && !Engine_Call(ops->Exit_LastkollektivGruppe, c.data, c.check, group, nullptr, c.user, variant))
+      Log_Nachweis_Error("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
+    return 0;
+  }
+  int produced = 0;
+  std::vector<int> bits;
+  int result = 0;
+  if (node) {
+    result = Group_From_Node(node, block, Count_Gruppe_Lastkollektive(group), &produced, bits);
+  } else {
+    Source_Wrap wrap{s.source, -1};
+    result = Superpose_Group(&wrap, s.n_pnt, s.n_lf, group, &block->components, &block->combinations, block->info,
+                             &produced);
+    if (!result)
+      Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d", c.number, number);
+  }
+  const bool each = block->type_flags & GRUPPE_EACH_LASTKOLLEKTIV;
+  if (result && produced && variant == -1 && c.values) {
+    if (each && (node || c.values->lk_fn)) {
+      if (!Group_Combination_Values(c, group, block, Parked(node, bits))) result = 0;
+    } else if (!each && (node || c.values->state_fn)) {
+      Eval_State_Values(c, &block->components, block->info, Group_State_Row, block, &block->values, block->flags,
+                        block->value_info, group->envelope, nullptr, group, Parked(node, bits));
+    }
+    Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
+  }
+  block->valid = result && produced;
+  if (ops && !Engine_Call(ops->Exit_LastkollektivGruppe, c.data, c.check, group, block, c.user, variant)) {
+    Log_Nachweis_Error("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
+    result = 0;
+  }
+  if (target) {
+    if (block->valid && !each) Insert_Source_Headers(block->info, s.n_pnt, s.n_lf, nullptr, group);
+    Merge_LastkollektivGruppe_Result(block, target);
+  }
+  Free_LastkollektivGruppe_Result(block);
+  return result;
+}
+
+int Calc_Lastkollektiv_Nachweis_Result(Nachweis* check, Lastkollektiv* combination, Nachweis_Extremwerte* target,
+                                       int variant) {
+  const Engine_Check c = Engine_Check_Of(check);
+  if (!c.data || !c.type || !combination) return 0;
+  return Combination_Step(c, combination, target, variant, nullptr);
+}
+
 int Calc_Extremierung_Nachweis_Result(Nachweis* check, Extremierung* rule, Nachweis_Extremwerte* target,
                                       int variant) {
   const Engine_Check c = Engine_Check_Of(check);
   if (!c.data || !c.type || !rule) return 0;
-  if (Count_Unterextremierungen(rule) == 0) return Rule_Step(c, rule, target, variant);
+  if (Count_Unterextremierungen(rule) == 0) return Rule_Step(c, rule, target, variant, nullptr);
   const NachweisCalcOps* ops = c.ops;
   if (ops && !Engine_Call(ops->Init_ExtremierungTotal, c.data, check, rule, c.user, variant)) {
     Log_Nachweis_Error("Init_ExtremierungTotal: Nachweis %d, Extremierung %d", c.number, rule->header.id);
@@ -179,7 +252,7 @@ int Calc_Extremierung_Nachweis_Result(Nachweis* check, Extremierung* rule, Nachw
   if (!total) return 0;
   int result = 1;
   for (int i = 0; result && i < Count_Unterextremierungen(rule); ++i)
-    if (Extremierung* sub = Get_Unterextremierung(rule, i)) result = Rule_Step(c, sub, total, variant);
+    if (Extremierung* sub = Get_Unterextremierung(rule, i)) result = Rule_Step(c, sub, total, variant, nullptr);
   if (ops && !Engine_Call(ops->Exit_ExtremierungTotal, c.data, check, rule, total, c.user, variant)) {
     Log_Nachweis_Error("Exit_ExtremierungTotal: Nachweis %d, Extremierung %d", c.number, rule->header.id);
     result = 0;
@@ -208,50 +281,7 @@ int Calc_LastkollektivGruppe_Nachweis_Result(Nachweis* check, LastkollektivGrupp
     Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d: nwdata == NULL", c.number);
     return 0;
   }
-  const NachweisCalcOps* ops = c.ops;
-  const int number = group->header.id;
-  if (ops && !Engine_Call(ops->Init_LastkollektivGruppe, c.data, check, group, c.user, variant)) {
-    Log_Nachweis_Error("Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-    return 0;
-  }
-  const Nachweis_Calc_Sizes s = Get_Nachweis_Calc_Sizes(c.type, variant);
-  LastkollektivGruppe_Result* block = nullptr;
-  if (!s.source)
-    Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d: get_result == NULL", c.number);
-  else if (!(block = Create_LastkollektivGruppe_Result(check, group, variant)))
-    Log_Nachweis_Error("Calc_LastkollektivGruppe_Nachweis_Result: Create_LastkollektivGruppe_Result == NULL");
-  if (!block) {
-    if (ops && !Engine_Call(ops->Exit_LastkollektivGruppe, c.data, check, group, nullptr, c.user, variant))
-      Log_Nachweis_Error("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-    return 0;
-  }
-  int produced = 0;
-  Source_Wrap wrap{s.source, -1};
-  int result = Superpose_Group(&wrap, s.n_pnt, s.n_lf, group, &block->components, &block->combinations, block->info,
-                               &produced);
-  if (!result)
-    Log_Nachweis_Error("Calc_LastkollektivGruppeResults: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-  const bool each = block->type_flags & GRUPPE_EACH_LASTKOLLEKTIV;
-  if (result && produced && variant == -1 && c.values) {
-    if (each && c.values->lk_fn) {
-      if (!Group_Combination_Values(c, group, block)) result = 0;
-    } else if (!each && c.values->state_fn) {
-      Eval_State_Values(c, &block->components, block->info, Group_State_Row, block, &block->values, block->flags,
-                        block->value_info, group->envelope, nullptr, group);
-    }
-    Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
-  }
-  block->valid = result && produced;
-  if (ops && !Engine_Call(ops->Exit_LastkollektivGruppe, c.data, check, group, block, c.user, variant)) {
-    Log_Nachweis_Error("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-    result = 0;
-  }
-  if (target) {
-    if (block->valid && !each) Insert_Source_Headers(block->info, s.n_pnt, s.n_lf, nullptr, group);
-    Merge_LastkollektivGruppe_Result(block, target);
-  }
-  Free_LastkollektivGruppe_Result(block);
-  return result;
+  return Group_Step(c, group, target, variant, nullptr);
 }
 
 int _Calc_Nachweis_Result(Nachweis* check, Nachweis_Output* output, int variant) {

@@ -3,6 +3,9 @@
 // accumulation, the step callbacks and the merging of check values.
 #pragma once
 
+#include <cstdio>
+#include <vector>
+
 #include "stelvo/zelkextr/result_accumulation.h"
 #include "stelvo/zelkextr/zelkextr.h"
 
@@ -59,9 +62,42 @@ void Merge_Point_Values(Extreme_Matrix* values, int point, const int* flags, con
 // component cell of a table.
 void Insert_Source_Headers(ExtrInfo* info, int rows, int n, Extremierung* rule, LastkollektivGruppe* group);
 
-// Check values of every extreme state through state_fn, merged into the
-// value extremes (the rule step and a group enveloped as a whole).
+// Check values of every extreme state, merged into the value extremes (the
+// rule step and a group enveloped as a whole): computed by state_fn, or,
+// with `parked` (per point 2 n_lf values, state by state), those that the
+// node function left in the state rows, which hold them already.
 void Eval_State_Values(const Engine_Check& c, const Extreme_Matrix* components, ExtrInfo* info,
                        double* (*state_row)(void* block, int point, int state), void* block, Extreme_Matrix* values,
                        int* flags, ExtrInfo* value_info, Extremierung* object, Extremierung* rule,
-                       LastkollektivGruppe* group);
+                       LastkollektivGruppe* group, const int* parked);
+
+// The node path's parked records ("temp.xtr"), read back once per rule,
+// own combination and group; `first` is that object's first row in each
+// record. A record of a point outside 0 .. n_pnt - 1 is passed over.
+struct Node_Source {
+  FILE* file;
+  Nachweis_Node_Record* record;
+  int n_pnt;
+  int first;
+  bool failed;
+};
+// A block filled from the parked records: the states or components of the
+// active rows, and the check values of the rows that the node function
+// gave a value, that value going into `bits` (per point one slot per state,
+// or per combination of a group evaluated one by one). `produced` tells
+// whether a row was taken; 0 on a read error.
+int Rule_From_Node(Node_Source* node, Extremierung_Result* block, int* produced, std::vector<int>& bits);
+int Combination_From_Node(Node_Source* node, Lastkollektiv_Result* block, int* produced, std::vector<int>& bits);
+int Group_From_Node(Node_Source* node, LastkollektivGruppe_Result* block, int count, int* produced,
+                    std::vector<int>& bits);
+
+// The steps of one rule, own combination and group: Init callback, block,
+// superposition (or, with a node source, the parked records), check values
+// and closing functions, Exit callback, provenance headers and the merge
+// into the target of a block that holds sound values.
+int Rule_Step(const Engine_Check& c, Extremierung* rule, Nachweis_Extremwerte* target, int variant,
+              Node_Source* node);
+int Combination_Step(const Engine_Check& c, Lastkollektiv* combination, Nachweis_Extremwerte* target, int variant,
+                     Node_Source* node);
+int Group_Step(const Engine_Check& c, LastkollektivGruppe* group, Nachweis_Extremwerte* target, int variant,
+               Node_Source* node);

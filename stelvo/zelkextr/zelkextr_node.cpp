@@ -3,7 +3,8 @@
 // point by point into the node record, the check type's node function
 // computes its check values from the whole record, and the records are
 // parked in the scratch file "temp.xtr" and read back once per rule,
-// combination and group to build the blocks.
+// combination and group by the steps of the block path, which take their
+// blocks from the records in place of superposing.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -94,28 +95,24 @@ int Superpose_Point(const Engine_Check& c, const Node_Index& index, Nachweis_Nod
   return 1;
 }
 
-// Reads the parked records one by one; each call hands the next record of a
-// point within 0 .. n_pnt - 1.
-struct Record_Reader {
-  FILE* file;
-  Nachweis_Node_Record* record;
-  int n_pnt;
-  bool failed = false;
+namespace node_records {
 
-  bool Rewind() { return std::fseek(file, 0, SEEK_SET) == 0; }
-  bool Next() {
-    for (;;) {
-      const int c = std::fgetc(file);
-      if (c == EOF) return false;
-      std::ungetc(c, file);
-      if (!Read_Nachweis_Node_Record(file, record)) {
-        failed = true;
-        return false;
-      }
-      if (record->point >= 0 && record->point < n_pnt) return true;
+bool Rewind(Node_Source* node) { return std::fseek(node->file, 0, SEEK_SET) == 0; }
+
+// The next record of a point within 0 .. n_pnt - 1; false at the end or on
+// a read error (then `failed`).
+bool Next(Node_Source* node) {
+  for (;;) {
+    const int c = std::fgetc(node->file);
+    if (c == EOF) return false;
+    std::ungetc(c, node->file);
+    if (!Read_Nachweis_Node_Record(node->file, node->record)) {
+      node->failed = true;
+      return false;
     }
+    if (node->record->point >= 0 && node->record->point < node->n_pnt) return true;
   }
-};
+}
 
 // A row's state vector into the minimum or maximum vector of an extreme
 // matrix at point p; the cell names the row's cell.
@@ -129,65 +126,45 @@ void Take_State(const Nachweis_Node_Row* row, Extreme_Matrix* target, ExtrInfo* 
   }
 }
 
-// A row's check values merged into the value extremes of point p.
-void Take_Values(const Nachweis_Node_Row* row, Extreme_Matrix* values, int* flags, ExtrInfo* value_info, int p,
-                 int e) {
-  ExtrInfoQuelle source{row->cell, row->component, row->state, nullptr, nullptr, nullptr, nullptr};
-  const ExtrInfoEntry entry{EXTR_QUELLE, 1.0f, 1.0f, &source, -1};
-  Merge_Point_Values(values, p, flags, row->values, e, value_info, &entry);
-  flags[p] |= row->pair[1];
+// A row's check values into the block's place for them, its value into
+// the slot of `bits`.
+void Take_Values(const Nachweis_Node_Row* row, double* values, int e, int* bit) {
+  if (!row->pair[1]) return;
+  std::copy_n(row->values, e, values);
+  *bit = row->pair[1];
 }
 
-int Rule_From_Records(const Engine_Check& c, Record_Reader& reader, int first, Extremierung* rule,
-                      Nachweis_Extremwerte* extremes, int variant, int n, int e) {
-  const NachweisCalcOps* ops = c.ops;
-  if (ops && !Engine_Call(ops->Init_Extremierung, c.data, c.check, rule, c.user, variant)) {
-    Log_Nachweis_Error("Init_Extremierung: Nachweis %d, Extremierung %d", c.number, rule->header.id);
-    return 0;
-  }
-  Extremierung_Result* block = Create_Extremierung_Result(c.check, variant);
-  if (!block || !reader.Rewind()) {
-    Free_Extremierung_Result(block);
-    return 0;
-  }
-  while (reader.Next()) {
-    const int p = reader.record->point;
+}  // namespace node_records
+
+}  // namespace
+
+int Rule_From_Node(Node_Source* node, Extremierung_Result* block, int* produced, std::vector<int>& bits) {
+  using namespace node_records;
+  const int n = block->components.cols, e = block->values.cols;
+  bits.assign(static_cast<size_t>(block->components.rows) * 2 * n, 0);
+  if (!Rewind(node)) return 0;
+  while (Next(node)) {
+    const int p = node->record->point;
     for (int k = 0; k < 2 * n; ++k) {
-      const Nachweis_Node_Row* row = &reader.record->rows[first + k];
+      const Nachweis_Node_Row* row = &node->record->rows[node->first + k];
       if (!row->pair[0]) continue;
       Take_State(row, &block->components, block->info, p, n);
-      block->valid = 1;
-      if (!row->pair[1]) continue;
-      std::copy_n(row->values, e, Extremierung_State_Values(block, p, row->state * n + row->component));
-      Take_Values(row, &block->values, block->flags, block->value_info, p, e);
+      *produced = 1;
+      const int state = row->state * n + row->component;
+      Take_Values(row, Extremierung_State_Values(block, p, state), e, &bits[static_cast<size_t>(p) * 2 * n + state]);
     }
   }
-  int result = reader.failed ? 0 : 1;
-  Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
-  if (ops && !Engine_Call(ops->Exit_Extremierung, c.data, c.check, rule, block, c.user, variant)) {
-    Log_Nachweis_Error("Exit_Extremierung: Nachweis %d, Extremierung %d", c.number, rule->header.id);
-    result = 0;
-  }
-  if (result) Merge_Extremierung_Result(block, extremes);
-  Free_Extremierung_Result(block);
-  return result;
+  return node->failed ? 0 : 1;
 }
 
-int Combination_From_Records(const Engine_Check& c, Record_Reader& reader, int at, Lastkollektiv* combination,
-                             Nachweis_Extremwerte* extremes, int variant, int n, int e) {
-  const NachweisCalcOps* ops = c.ops;
-  if (ops && !Engine_Call(ops->Init_Lastkollektiv, c.data, c.check, combination, c.user, variant)) {
-    Log_Nachweis_Error("Init_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number, combination->header.id);
-    return 0;
-  }
-  Lastkollektiv_Result* block = Create_Lastkollektiv_Result(c.check, variant);
-  if (!block || !reader.Rewind()) {
-    Free_Lastkollektiv_Result(block);
-    return 0;
-  }
-  while (reader.Next()) {
-    const int p = reader.record->point;
-    const Nachweis_Node_Row* row = &reader.record->rows[at];
+int Combination_From_Node(Node_Source* node, Lastkollektiv_Result* block, int* produced, std::vector<int>& bits) {
+  using namespace node_records;
+  const int n = block->components.cols, e = block->values.cols;
+  bits.assign(static_cast<size_t>(block->components.rows), 0);
+  if (!Rewind(node)) return 0;
+  while (Next(node)) {
+    const int p = node->record->point;
+    const Nachweis_Node_Row* row = &node->record->rows[node->first];
     if (!row->pair[0]) continue;
     std::copy_n(row->components, n, Result_Matrix_Row(&block->components, p));
     if (ExtrInfoCell* cell = block->info ? Get_ExtrInfo_Extra_Cell(block->info, p, 0) : nullptr) {
@@ -195,114 +172,47 @@ int Combination_From_Records(const Engine_Check& c, Record_Reader& reader, int a
       const ExtrInfoEntry entry{EXTR_QUELLE, 1.0f, 1.0f, &source, -1};
       Set_ExtrInfo_Entry(&entry, cell);
     }
-    block->valid = 1;
-    if (!row->pair[1]) continue;
-    std::copy_n(row->values, e, Result_Matrix_Row(&block->values, p));
-    block->flags[p] |= row->pair[1];
+    *produced = 1;
+    Take_Values(row, Result_Matrix_Row(&block->values, p), e, &bits[p]);
   }
-  int result = reader.failed ? 0 : 1;
-  if (c.values && c.values->vector_fn)
-    for (int i = 0; i < block->values.rows; ++i)
-      if (Is_Nachweis_Point_Selected(c.type, c.data, i))
-        block->flags[i] |= c.values->vector_fn(c.data, i, block->flags[i], Result_Matrix_Row(&block->values, i));
-  if (ops && !Engine_Call(ops->Exit_Lastkollektiv, c.data, c.check, combination, block, c.user, variant)) {
-    Log_Nachweis_Error("Exit_Lastkollektiv: Nachweis %d, Lastkollektiv %d", c.number, combination->header.id);
-    result = 0;
-  }
-  if (result) Merge_Lastkollektiv_Result(block, extremes);
-  Free_Lastkollektiv_Result(block);
-  return result;
+  return node->failed ? 0 : 1;
 }
 
-// The per-combination callbacks of a group, once its block is read back.
-int Group_Callbacks(const Engine_Check& c, LastkollektivGruppe* group, LastkollektivGruppe_Result* block) {
-  const NachweisCalcOps* ops = c.ops;
-  if (!ops || !(block->type_flags & GRUPPE_LK_CALLBACKS) || !(block->type_flags & GRUPPE_EACH_LASTKOLLEKTIV))
-    return 1;
-  if (!ops->Init_LastkollektivGruppenLastkollektiv && !ops->Exit_LastkollektivGruppenLastkollektiv) return 1;
-  Lastkollektiv_Result* single = Create_Lastkollektiv_Result(c.check, -1);
-  if (!single) {
-    Log_Nachweis_Error("Create_Lastkollektiv_Result: Nachweis %d: lk_result == NULL", c.number);
-    return 0;
-  }
-  const int n = block->components.cols, e = block->values.cols;
-  int result = 1;
-  for (int m = 0; m < block->n_lk; ++m) {
-    Lastkollektiv* combination = Get_Gruppe_Lastkollektiv(group, m);
-    if (!Engine_Call(ops->Init_LastkollektivGruppenLastkollektiv, c.data, c.check, group, combination, c.user, -1))
-      continue;
-    single->valid = 1;
-    for (int i = 0; i < single->components.rows; ++i) {
-      std::copy_n(Gruppe_Lastkollektiv_Components(block, i, m), n, Result_Matrix_Row(&single->components, i));
-      std::copy_n(Gruppe_Lastkollektiv_Values(block, i, m), e, Result_Matrix_Row(&single->values, i));
-    }
-    if (!Engine_Call(ops->Exit_LastkollektivGruppenLastkollektiv, c.data, c.check, group, combination, single,
-                     c.user, -1)) {
-      Log_Nachweis_Error("Exit_LastkollektivGruppenLastkollektiv: Nachweis %d, LastkollektivGruppe %d, "
-                         "Lastkollektiv %d",
-                         c.number, group->header.id, combination ? combination->header.id : 0);
-      result = 0;
-    }
-  }
-  Free_Lastkollektiv_Result(single);
-  return result;
-}
-
-int Group_From_Records(const Engine_Check& c, Record_Reader& reader, int first, LastkollektivGruppe* group,
-                       Nachweis_Extremwerte* extremes, int variant, int n, int e) {
-  const NachweisCalcOps* ops = c.ops;
-  const int number = group->header.id;
-  if (ops && !Engine_Call(ops->Init_LastkollektivGruppe, c.data, c.check, group, c.user, variant)) {
-    Log_Nachweis_Error("Init_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-    return 0;
-  }
-  LastkollektivGruppe_Result* block = Create_LastkollektivGruppe_Result(c.check, group, variant);
-  if (!block || !reader.Rewind()) {
-    Free_LastkollektivGruppe_Result(block);
-    return 0;
-  }
+int Group_From_Node(Node_Source* node, LastkollektivGruppe_Result* block, int count, int* produced,
+                    std::vector<int>& bits) {
+  using namespace node_records;
+  const int n = block->components.cols, e = block->values.cols, n_lk = block->n_lk;
   const bool each = block->type_flags & GRUPPE_EACH_LASTKOLLEKTIV;
-  const int count = Count_Gruppe_Lastkollektive(group);
-  while (reader.Next()) {
-    const int p = reader.record->point;
-    const Nachweis_Node_Row* rows = &reader.record->rows[first];
+  bits.assign(static_cast<size_t>(block->components.rows) * (n_lk > 0 ? n_lk : 0), 0);
+  if (!Rewind(node)) return 0;
+  while (Next(node)) {
+    const int p = node->record->point;
+    const Nachweis_Node_Row* rows = &node->record->rows[node->first];
     bool active = false;
     for (int k = 0; k < 2 * n + count; ++k) active = active || rows[k].pair[0];
     if (!active) continue;
-    block->valid = 1;
+    *produced = 1;
+    // The states are superposed in either case; the rows carrying values are
+    // the states when the group is enveloped as a whole, else its combinations.
     for (int k = 0; k < 2 * n; ++k) Take_State(&rows[k], &block->components, block->info, p, n);
+    int* slots = &bits[static_cast<size_t>(p) * n_lk];
     if (!each) {
       for (int k = 0; k < 2 * n; ++k) {
         const int state = rows[k].state * n + rows[k].component;
         std::copy_n(rows[k].components, n, Gruppe_Lastkollektiv_Components(block, p, state));
-        if (!rows[k].pair[0] || !rows[k].pair[1]) continue;
-        std::copy_n(rows[k].values, e, Gruppe_Lastkollektiv_Values(block, p, state));
-        Take_Values(&rows[k], &block->values, block->flags, block->value_info, p, e);
+        if (rows[k].pair[0]) Take_Values(&rows[k], Gruppe_Lastkollektiv_Values(block, p, state), e, &slots[state]);
       }
       continue;
     }
-    for (int m = 0; m < count && m < block->n_lk; ++m) {
+    for (int m = 0; m < count && m < n_lk; ++m) {
       const Nachweis_Node_Row* row = &rows[2 * n + m];
       if (!row->pair[0]) continue;
       std::copy_n(row->components, n, Gruppe_Lastkollektiv_Components(block, p, m));
-      if (!row->pair[1]) continue;
-      std::copy_n(row->values, e, Gruppe_Lastkollektiv_Values(block, p, m));
-      Take_Values(row, &block->values, block->flags, block->value_info, p, e);
+      Take_Values(row, Gruppe_Lastkollektiv_Values(block, p, m), e, &slots[m]);
     }
   }
-  int result = reader.failed ? 0 : 1;
-  if (result && !Group_Callbacks(c, group, block)) result = 0;
-  Close_Nachweis_Values(c.type, c.data, &block->values, block->flags);
-  if (ops && !Engine_Call(ops->Exit_LastkollektivGruppe, c.data, c.check, group, block, c.user, variant)) {
-    Log_Nachweis_Error("Exit_LastkollektivGruppe: Nachweis %d, LastkollektivGruppe %d", c.number, number);
-    result = 0;
-  }
-  if (result) Merge_LastkollektivGruppe_Result(block, extremes);
-  Free_LastkollektivGruppe_Result(block);
-  return result;
+  return node->failed ? 0 : 1;
 }
-
-}  // namespace
 
 int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int variant) {
   const Engine_Check c = Engine_Check_Of(check);
@@ -323,7 +233,7 @@ int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int
     return 0;
   }
   const Nachweis_Calc_Sizes sizes = Get_Nachweis_Calc_Sizes(c.type, -1);
-  const int n = sizes.n_lf, e = c.values->n_nw > 0 ? c.values->n_nw : 0;
+  const int n = sizes.n_lf;
   const Node_Index index = Index_Rows(check, n);
   int result = sizes.source ? 1 : 0;
   for (int p = 0; result && p < sizes.n_pnt; ++p) {
@@ -341,15 +251,23 @@ int Fill_Nachweis_Node_Data(Nachweis* check, Nachweis_Extremwerte* extremes, int
   // Written in full before the first read: the reader's seek flushes, this
   // names a failed write.
   if (result && std::fflush(file) != 0) result = 0;
-  Record_Reader reader{file, &record, sizes.n_pnt};
-  for (int r = 0; result && r < Count_Extremierungen(check); ++r)
-    result = Rule_From_Records(c, reader, index.rules[r], Get_Extremierung(check, r), extremes, variant, n, e);
-  for (int l = 0; result && l < Count_Lastkollektive(check); ++l)
-    result = Combination_From_Records(c, reader, index.combinations[l], Get_Lastkollektiv(check, l), extremes,
-                                      variant, n, e);
-  for (int g = 0; result && g < Count_LastkollektivGruppen(check); ++g)
-    result = Group_From_Records(c, reader, index.groups[g], Get_LastkollektivGruppe(check, g), extremes, variant,
-                                n, e);
+  // Each rule, own combination and group runs the steps of the block path,
+  // with its values read back from the parked records.
+  auto from = [&](int first) { return Node_Source{file, &record, sizes.n_pnt, first, false}; };
+  for (int r = 0; result && r < Count_Extremierungen(check); ++r) {
+    Node_Source node = from(index.rules[r]);
+    if (Extremierung* rule = Get_Extremierung(check, r)) result = Rule_Step(c, rule, extremes, variant, &node);
+  }
+  for (int l = 0; result && l < Count_Lastkollektive(check); ++l) {
+    Node_Source node = from(index.combinations[l]);
+    if (Lastkollektiv* combination = Get_Lastkollektiv(check, l))
+      result = Combination_Step(c, combination, extremes, variant, &node);
+  }
+  for (int g = 0; result && g < Count_LastkollektivGruppen(check); ++g) {
+    Node_Source node = from(index.groups[g]);
+    if (LastkollektivGruppe* group = Get_LastkollektivGruppe(check, g))
+      result = Group_Step(c, group, extremes, variant, &node);
+  }
   std::fclose(file);
   Free_Nachweis_Node_Record(&record);
   return result;

@@ -72,7 +72,7 @@ void Insert_Source_Headers(ExtrInfo* info, int rows, int n, Extremierung* rule, 
 void Eval_State_Values(const Engine_Check& c, const Extreme_Matrix* components, ExtrInfo* info,
                        double* (*state_row)(void* block, int point, int state), void* block, Extreme_Matrix* values,
                        int* flags, ExtrInfo* value_info, Extremierung* object, Extremierung* rule,
-                       LastkollektivGruppe* group) {
+                       LastkollektivGruppe* group, const int* parked) {
   const int n = components->cols, e = values->cols;
   for (int p = 0; p < components->rows; ++p) {
     if (!Is_Nachweis_Point_Selected(c.type, c.data, p)) continue;
@@ -82,7 +82,8 @@ void Eval_State_Values(const Engine_Check& c, const Extreme_Matrix* components, 
                               static_cast<long>(j) * n;
         double* row = state_row(block, p, s * n + j);
         ExtrInfoCell* cell = info ? Get_ExtrInfo_Comp_Cell(info, p, j, s) : nullptr;
-        const int bits = c.values->state_fn(c.data, p, j, s, state, row, object, cell);
+        const int bits = parked ? parked[static_cast<long>(p) * 2 * n + s * n + j]
+                                : c.values->state_fn(c.data, p, j, s, state, row, object, cell);
         if (!bits) continue;
         ExtrInfoQuelle source{cell, j, s, nullptr, rule, group, nullptr};
         const ExtrInfoEntry entry{EXTR_QUELLE, 1.0f, 1.0f, &source, -1};

@@ -72,28 +72,32 @@ TEST(SuperpositionEngine, ExtremesCheckValuesFlagsAndOutputWorkedByHand) {
 }
 
 TEST(SuperpositionEngine, ProvenanceNamesEachExtreme) {
-  Reset_Nachweis_Error_List();
-  Engine_Model m;
-  Nachweis_Provenance_Switch = 1;  // before the model: the output needs its table
-  Nachweis_Output* out = Create_Nachweis_Output(3, 2);
-  ASSERT_EQ(Calc_Nachweis_Result(m.list, out, -1, nullptr, nullptr), 1);
-  Nachweis_Provenance_Switch = 0;
-  const std::string K20 = "Lk20:1.35*Lf1+1.5*Lf2";
-  const std::vector<std::string> expected = {
-      // p0: N from the rule (B leading, then A), M from the rule and K20;
-      // check values of the rule's states "minimum N" and "maximum N".
-      "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1", "Ex10:0.7*Lf1", K20, "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1",
-      // p1: the largest check value is K20's.
-      "Ex10:0.7*Lf1", K20, "Ex10:1.35*Lf1", "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:0.7*Lf1", K20,
-      // p2: no check values.
-      "Ex10:0.7*Lf1", K20, "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1", "", ""};
-  EXPECT_EQ(m.seen.formulas, expected);
-  // Largest check value at p0: the rule's maximum state of N with A
-  // leading; at p1: the own combination.
-  EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 0, 1)), "Nw1:Ex10:1.35*Lf1");
-  EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 1, 1)), "Nw1:Lk20:1.35*Lf1+1.5*Lf2");
-  EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 2, 1)), "");
-  Free_Nachweis_Output(out);
+  for (int node = 0; node < 2; ++node) {
+    SCOPED_TRACE(node ? "node path" : "block path");
+    Reset_Nachweis_Error_List();
+    Engine_Model m;
+    if (node) m.values.node_fn = Node_Values;
+    Nachweis_Provenance_Switch = 1;  // before the model: the output needs its table
+    Nachweis_Output* out = Create_Nachweis_Output(3, 2);
+    ASSERT_EQ(Calc_Nachweis_Result(m.list, out, -1, nullptr, nullptr), 1);
+    Nachweis_Provenance_Switch = 0;
+    const std::string K20 = "Lk20:1.35*Lf1+1.5*Lf2";
+    const std::vector<std::string> expected = {
+        // p0: N from the rule (B leading, then A), M from the rule and K20;
+        // check values of the rule's states "minimum N" and "maximum N".
+        "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1", "Ex10:0.7*Lf1", K20, "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1",
+        // p1: the largest check value is K20's.
+        "Ex10:0.7*Lf1", K20, "Ex10:1.35*Lf1", "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:0.7*Lf1", K20,
+        // p2: no check values.
+        "Ex10:0.7*Lf1", K20, "Ex10:0.7*Lf1+1.5*Lf2", "Ex10:1.35*Lf1", "", ""};
+    EXPECT_EQ(m.seen.formulas, expected);
+    // Largest check value at p0: the rule's maximum state of N with A
+    // leading; at p1: the own combination.
+    EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 0, 1)), "Nw1:Ex10:1.35*Lf1");
+    EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 1, 1)), "Nw1:Lk20:1.35*Lf1+1.5*Lf2");
+    EXPECT_EQ(Formula(Get_ExtrInfo_Extra_Cell(out->info, 2, 1)), "");
+    Free_Nachweis_Output(out);
+  }
 }
 
 }  // namespace
@@ -375,6 +379,37 @@ TEST(SuperpositionEngine, GroupBlocksHandedToTheirCallbacks) {
     ExpectVec(group_seen.extremes.data(), {1, 1}, "extremes without K32");
   }
   EXPECT_EQ(Logged(), std::vector<std::string>{});
+}
+
+// A generated combination refused by its Init callback stays out of the
+// check's extremes on both paths. With the group alone, point 1 has K31 = L1
+// {2, -1} (check value 1) and K32 = L1 + L2 {5, -0.5} (4.5); refusing K32
+// leaves 1 as the largest check value.
+TEST(SuperpositionEngine, RefusedGroupCombinationStaysOutOfTheExtremes) {
+  for (int node = 0; node < 2; ++node) {
+    SCOPED_TRACE(node ? "node path" : "block path");
+    Reset_Nachweis_Error_List();
+    Engine_Model m;
+    Remove_Extremierung(m.check, m.rule);
+    Remove_Lastkollektiv(m.check, m.own);
+    Group_Flags() = GRUPPE_EACH_LASTKOLLEKTIV | GRUPPE_LK_CALLBACKS;
+    if (node) m.values.node_fn = Node_Values;
+    for (bool refuse : {false, true}) {
+      m.ops.Init_LastkollektivGruppenLastkollektiv = nullptr;
+      if (refuse)
+        m.ops.Init_LastkollektivGruppenLastkollektiv = [](NachweisData*, Nachweis*, LastkollektivGruppe*,
+                                                          Lastkollektiv* k, void*, int) -> int {
+          return k->header.id != 32;
+        };
+      m.seen = Seen{};
+      ASSERT_EQ(Calc_Nachweis_Result(m.list, nullptr, -1, nullptr, nullptr), 1);
+      ASSERT_EQ(m.seen.values.size(), 6u);
+      ExpectVec(m.seen.values.data() + 2, {1, refuse ? 1.0 : 4.5}, refuse ? "K32 refused" : "both");
+      // The components are the group's states, whatever the callbacks say.
+      ExpectVec(m.seen.components.data() + 12, {5, -0.5}, "p1 maximum N");
+    }
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
+  }
 }
 
 TEST(NachweisOutput, ApplyMergeAndProvenanceCopies) {
