@@ -15,6 +15,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/lists/oli_legend.h"
+#include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
@@ -114,7 +115,12 @@ void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int*
   int g = 0, g_max = 0;
   Min_Max_Index(n, ergebnis, &g, &g_max);
   if (zeilenstart) *zeilenstart = g + 1;
+  // The silent run over all combinations has put its warnings into the
+  // frame's note list already; the listed repeat of one of them would
+  // only add them a second time.
+  const Oli_Notes_Mark notizen = Oli_Notes_Get_Mark(NOTIZEN);
   pruefen(liste, g, 1);
+  Oli_Notes_Back_To_Mark(NOTIZEN, notizen);
 }
 
 template <class Pruefen>

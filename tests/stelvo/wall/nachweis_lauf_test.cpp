@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "stelvo/core/prefix.h"
+#include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
@@ -56,9 +57,13 @@ double Fake_Staendig(FILE* l, int, Fundament_Daten*, Sohlfugen_Last, Ausmitte_St
   return quoten[0];
 }
 int Fake_Gleiten(FILE* l, int, Fundament_Daten*, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
-                 const Kombination_Sicherheiten*, const double*, const double*, Gleiten_Optionen*, int, double* r) {
+                 const Kombination_Sicherheiten*, const double*, const double*, Gleiten_Optionen*, int notiz,
+                 double* r) {
   aufrufe.push_back({l != nullptr, static_cast<int>(S - basis), n, 0.0});
   Quoten(n, S, r);
+  // Every run notes its failed combinations, as the real checks do.
+  for (int i = 0; i < n; ++i)
+    if (r[i] < 1.0) Oli_Notes_Add(notiz, "Gleiten LK %d nicht erfüllt", static_cast<int>(S - basis) + i + 1);
   return 0;
 }
 int Fake_Grundbruch(FILE* l, int, Fundament_Daten* d, int n, const Sohlfugen_Last* S, const Sohlfugen_Last*,
@@ -162,6 +167,27 @@ TEST_F(Lauf, GoverningRunListsTheFirstSmallestRatio) {
   std::fclose(f);
   EXPECT_EQ(p->Nachweisoptionen.gleiten.drucken, nullptr);
   EXPECT_TRUE(Nachweis_Ausgabe_Aufzeichnung().empty());
+}
+
+// The frame's note list keeps the warnings of the silent run once: the
+// listed repeat of the governing combination adds nothing; with bit 10 the
+// one listed run notes each failed combination.
+TEST_F(Lauf, GoverningRunNotesEachWarningOnce) {
+  quoten = {3, 0.8, 0.5};
+  for (bool alle : {false, true}) {
+    SCOPED_TRACE(alle ? "all listed" : "governing run");
+    p->Ausgabe_Ergebnisse = alle ? 1 << 10 : 0;
+    Oli_Notes_Open(1);
+    Oli_Notes_Add(1, "vorher");
+    Eintrag(404, 3);
+    Run_Standsicherheit_Nachweis(liste.fp, 404, get());
+    ASSERT_EQ(Oli_Notes_Count(1), 3);
+    EXPECT_STREQ(Oli_Notes_Line(1, 0), "vorher");
+    EXPECT_STREQ(Oli_Notes_Line(1, 1), "Gleiten LK 2 nicht erfüllt");
+    EXPECT_STREQ(Oli_Notes_Line(1, 2), "Gleiten LK 3 nicht erfüllt");
+    Oli_Notes_Print(1, 0, nullptr);
+    aufrufe.clear();
+  }
 }
 
 // Bit 10 lists every combination in one run numbered from 1; bit 4 installs
