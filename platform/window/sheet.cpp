@@ -727,8 +727,17 @@ void Change_Activity_PS(int control, int activity) {
   }
 }
 
+int Inquire_Prop_Sheet_Face_Colour() { return pal().face; }
+
 int ActivState_of_Button_PS(int control) {
   Control* c = find_control(control);
   return c && c->activity == 1 ? 1 : 0;
 }
+
+namespace zw {
+int control_activity(int control) {
+  const Control* c = find_control(control);
+  return c ? c->activity : -2;
+}
+}  // namespace zw
 

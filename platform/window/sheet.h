@@ -130,6 +130,9 @@ void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
 void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text, int frame, int title_text,
                             int edit_bg, int edit_text, int select_bg, int disabled, int select_text, int title_bar,
                             int tip_bg);
+// The colour code of the sheets' face, for programs that clear a part of a
+// sheet to draw on it again.
+int Inquire_Prop_Sheet_Face_Colour();
 // A shadow beside every framed sheet defined from now on: the sheet's
 // rectangle shifted by (dx, dy) in `colour`, an even dot pattern covering
 // `density` percent of it (100: solid; 0: no shadow). What lies under the
@@ -351,6 +354,9 @@ namespace zw {
 // The current sheet's title ("" when none) and its creation number (0 none).
 std::string sheet_title();
 int sheet_number();
+// The activity of a control of the sheets (handle or id): 1, -1 or 0; -2
+// when there is none.
+int control_activity(int control);
 int sheet_depth();
 // Tests: forget every sheet without restoring the screen.
 void reset_sheets();

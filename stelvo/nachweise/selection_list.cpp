@@ -189,7 +189,7 @@ void Draw_In(int x1, int y1, int x2, int y2, const Region& region) {
   pxView(x1, y1, x2, y2);
   pxFgc(Look_Up().background);
   pxRect(x1, y1, x2, y2);
-  Draw_Selection_List(x1 - state.scroll_offset, y1, region.on ? region.x1 : -1, region.on ? region.y1 : -1,
+  Draw_Selection_List(x1 - state.scroll_offset, y1 - state.scroll_y, region.on ? region.x1 : -1, region.on ? region.y1 : -1,
                       region.on ? region.x2 : -1, region.on ? region.y2 : -1);
   pxView(v0, v1, v2, v3);
   pxFlsh();
@@ -216,15 +216,16 @@ void Draw_Selection_List(int x, int y, int region_x1, int region_y1, int region_
   Push_RFont();
 }
 
-void Selection_List_Area_Callback(int, int sx, int, int x0, int y0, int x1, int y1, void*) {
+void Selection_List_Area_Callback(int, int sx, int sy, int x0, int y0, int x1, int y1, void*) {
   int v0, v1, v2, v3;
   pxQVwp(&v0, &v1, &v2, &v3);
   pxView(x0, y0, x1, y1);
   pxFgc(Look_Up().background);
   pxRect(x0, y0, x1, y1);
-  Draw_Selection_List(x0 - sx, y0, -1, -1, -1, -1);
+  Draw_Selection_List(x0 - sx, y0 - sy, -1, -1, -1, -1);
   pxView(v0, v1, v2, v3);
   state.scroll_offset = sx;
+  state.scroll_y = sy;
 }
 
 void Set_Selection_Column_Width() {

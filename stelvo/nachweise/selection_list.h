@@ -17,6 +17,7 @@ struct Selection_List_State {
   int column_width = 0;
   int column_count = 0;
   int scroll_offset = 0;     // horizontal, remembered by the drawing callback
+  int scroll_y = 0;          // vertical (a one-column list), remembered likewise
   int sheet_x = 0, sheet_y = 0;
 };
 Selection_List_State* Selection_List();
