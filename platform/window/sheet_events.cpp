@@ -13,6 +13,7 @@
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/menu.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 
@@ -141,10 +142,17 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
       if (e.button != 1) {
-        // a right press reaches the program through an escape area under it
+        // A right press reaches the program through an escape area under
+        // it; elsewhere on the sheet it opens the menu connected to the
+        // sheet window at the mouse, whose chosen entry runs its callback.
         Control* c = control_at(s, e.x, e.y);
         if (c && c->kind == CtlKind::Escape && c->activity == 1) {
           report(s, *c);
+          return true;
+        }
+        if (PROP_SHEET_MENUE && e.type == EventType::MouseDown && inside(e.x, e.y, s.x0, s.y0, s.x1, s.y1)) {
+          apply_event(e);
+          Menue_Manager(PROP_SHEET_MENUE);
           return true;
         }
         return false;

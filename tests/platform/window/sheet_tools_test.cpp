@@ -97,6 +97,36 @@ TEST_F(ToolsTest, PopupMenuRunsTheChosenEntryWithItsExecData) {
   }
 }
 
+// A right press on a sheet opens the menu connected to the sheet window at
+// the mouse; an escape area under the press takes it instead, and outside
+// the sheet or without a connected menu nothing opens.
+TEST_F(ToolsTest, RightClickOpensTheConnectedMenu) {
+  Menus m;
+  g_ran = 0;
+  g_data = nullptr;
+  Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "Lokal", 4, 0);
+  Add_Escape_Area_to_PS(300, 200, 380, 280, 1, 20);
+  Add_Single_Button_to_PS(120, 260, 1, 30, " Ende ", nullptr, 0);
+  Activate_Prop_Sheet();
+  Connect_Menue_to_Property_Sheet(&m.menu);
+  script("rclick 150 150\nmenu \"Spalte belegen\"\n"
+         "rclick 320 220\n"
+         "rclick 20 20\nbutton 30\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 20);  // the menu ran in between
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(g_data, &m.level_b);
+  EXPECT_TRUE(traced("menu"));
+  EXPECT_EQ(Edit_Prop_Sheet(), 30);  // the press outside opened nothing
+  EXPECT_EQ(g_ran, 1);
+  // Disconnected: a right press on the sheet is only a click.
+  Connect_Menue_to_Property_Sheet(nullptr);
+  script("rclick 150 150\nbutton 30\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 30);
+  EXPECT_EQ(g_ran, 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(ToolsTest, DesktopMenuBarReportsTheMenuBitAndExecMenuRunsTheEntry) {
   Menus m;
   g_ran = 0;

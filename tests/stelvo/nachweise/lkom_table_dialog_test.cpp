@@ -122,4 +122,17 @@ TEST_F(LkomTableDialog, OpeningTicksTheLinesAndCancelKeepsThem) {
   EXPECT_EQ(comb_->rule, 2);
 }
 
+// A right click in the list opens the local menu; "invertieren" turns the
+// ticks taken from the combination's lines.
+TEST_F(LkomTableDialog, RightClickOpensTheLocalMenu) {
+  zktest::load_script("rclick " + std::to_string(134 + 300) + " " + std::to_string(145 + 200) +
+                      "\nmenu \"invertieren\"\nbutton 30\n");
+  EXPECT_EQ(Edit_Lkom_Table(type_, comb_), 30);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  EXPECT_EQ(t->cases[0].selected, 0);
+  EXPECT_EQ(t->cases[1].selected, 0);
+  EXPECT_EQ(t->cases[2].selected, 1);
+}
+
 }  // namespace
