@@ -203,6 +203,21 @@ TEST_F(LkomGeneration, OkUpdatesTheEditedRule) {
   EXPECT_EQ(Nachweis_Current_Records()->gen, rule);
 }
 
+// Generating now while a rule is edited: the warning, then the rule gives
+// way to the combinations, numbered from 1.
+TEST_F(LkomGeneration, GeneratingNowReplacesTheEditedRule) {
+  Generierungsvorschrift* rule = Create_Standard_Generierungsvorschrift(check_);
+  check_->n_gen++;
+  Run(rule, "button 2\nsheet \"Übernahmemodus\"\nset 1 0\nanswer ok \"aufgegeben.\"\nbutton 10\n");
+  EXPECT_EQ(check_->n_gen, 0);
+  EXPECT_EQ(check_->gen_head, nullptr);
+  ASSERT_GT(check_->n_lkom, 0);
+  int number = 0;
+  for (const LastkollektivNode* l = check_->lkom_head; l; l = l->next) EXPECT_EQ(l->number, ++number);
+  EXPECT_EQ(number, check_->n_lkom);
+  EXPECT_EQ(Nachweis_Current_Records()->check, check_);
+}
+
 // A click on the action list clears the imposed load's may-lead mark; a
 // load case dragged into the first group is stored there; PNGs of the four
 // pages.
