@@ -14,6 +14,7 @@
 #include "stelvo/nachweise/lkom_tree.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/rule_sheet.h"
 
 namespace {
 
@@ -188,12 +189,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
   const bool blocked = offer.preselected == LKOM_ADOPT_NOTHING;
   a->delete_existing = 0;
 
-  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-  s.x0 = centre_x - WIDTH / 2, s.y0 = centre_y - HEIGHT / 2;
-  int x1 = s.x0 + WIDTH - 1, y1 = s.y0 + HEIGHT - 1;
-  Check_Prop_Sheet_Frames(&s.x0, &s.y0, &x1, &y1);
-  Define_Prop_Sheet(s.x0, s.y0, x1, y1, 1, 0, "Übernahmemodus", 12, 0);
-  Prop_Sheet_Displacement(&s.dx, &s.dy);
+  Define_Sheet_At_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, "Übernahmemodus", 12, &s.x0, &s.y0, &s.dx, &s.dy);
   const int list = Add_Stringlist_to_PS(s.X(TEXT_X), s.Y(56), blocked ? -1 : 1, ID_CHOICE, 32,
                                         static_cast<int>(s.choices.size()), 3, &s.list_index);
   const int red = Nearest_RGB_Color(255, 0, 0);
@@ -235,8 +231,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
       Draw_Explanation(s);
     }
   }
-  centre_x = s.x0 + WIDTH / 2 + s.dx;
-  centre_y = s.y0 + HEIGHT / 2 + s.dy;
+  Remember_Sheet_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, s.x0, s.y0, s.dx, s.dy);
   Undefine_Prop_Sheet();
   a->choice = s.choices[s.list_index];
   return id == ID_OK;

@@ -380,12 +380,8 @@ void Add_Window_Areas(Dialog& d, int which) {
 }
 
 void Build_Sheet(Dialog& d) {
-  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-  d.x0 = centre_x - WIDTH / 2, d.y0 = centre_y - HEIGHT / 2;
-  int x1 = d.x0 + WIDTH - 1, y1 = d.y0 + HEIGHT - 1;
-  Check_Prop_Sheet_Frames(&d.x0, &d.y0, &x1, &y1);
-  Define_Prop_Sheet(d.x0, d.y0, x1, y1, 1, 0, "Generierung von Lastkollektiven", 60, 0);
-  Prop_Sheet_Displacement(&d.dx, &d.dy);
+  Define_Sheet_At_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, "Generierung von Lastkollektiven", 60, &d.x0, &d.y0,
+                         &d.dx, &d.dy);
   d.grey = Nearest_Color_Index(150, 150, 150);
 
   // The heading, bold: drawn twice one pixel apart.
@@ -449,8 +445,7 @@ void Build_Sheet(Dialog& d) {
 }
 
 void Close_Sheet(Dialog& d) {
-  centre_x = d.x0 + WIDTH / 2 + d.dx;
-  centre_y = d.y0 + HEIGHT / 2 + d.dy;
+  Remember_Sheet_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, d.x0, d.y0, d.dx, d.dy);
   Release_Scrollable_View_Area(d.factor_area);
   for (auto& areas : d.window_areas)
     for (int area : areas) Release_Scrollable_View_Area(area);

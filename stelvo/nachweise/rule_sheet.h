@@ -45,6 +45,14 @@ struct NachweisTyp;
 bool Check_Rule_List_Choice(int code, const NachweisTyp* type, const char* name, Rule_List_Choice* now,
                             const Rule_List_Choice& previous);
 
+// Defines a dialog sheet of the size around the centre it was left at (the
+// screen's centre while that is negative), fitted into the screen: its
+// corner goes to x0, y0; dx, dy follow the user's moves of it.
+void Define_Sheet_At_Centre(const int* centre_x, const int* centre_y, int width, int height, const char* title,
+                            int capacity, int* x0, int* y0, int* dx, int* dy);
+// The centre the sheet is left at, for its next opening.
+void Remember_Sheet_Centre(int* centre_x, int* centre_y, int width, int height, int x0, int y0, int dx, int dy);
+
 // Defines the sheet around the remembered centre (the screen's centre while
 // it is negative).
 void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centre_y);
