@@ -135,6 +135,13 @@ void Delete_LastfallordnerNode(LastfallordnerNode* node) {
   std::free(node);
 }
 
+void Delete_ImperfektionNode(ImperfektionNode* node) {
+  Unlink(state.imperfektionen, node);
+  Free_Imperfektion_Extension(node->extension);
+  std::free(node->factors);
+  std::free(node);
+}
+
 int Ordner_Type_Code(const LastfallordnerNode* o) {
   return o->type == ORDNER_ADDITIV || o->type == ORDNER_ALTERNATIV ? o->type : o->subtype + 101;
 }

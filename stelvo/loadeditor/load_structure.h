@@ -144,6 +144,7 @@ Imperfektion_Faktor* Alloc_Imperfektion_Faktoren(int count);
 // when it was this one) and free it with its remarks and extension.
 void Delete_LastfallNode(LastfallNode* node);
 void Delete_LastfallordnerNode(LastfallordnerNode* node);
+void Delete_ImperfektionNode(ImperfektionNode* node);  // with its factors
 
 // Frees every node with its remarks, extensions and factors and resets heads,
 // tails, current nodes, counts and last keys; group names and settings stay.

@@ -1,0 +1,299 @@
+// The sheet "Import / Export" (see scheme_sheet.h).
+#include "stelvo/loadeditor/scheme_sheet.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "platform/widgets/views.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/loadeditor/editor_hooks.h"
+#include "stelvo/loadeditor/editor_sheet.h"
+#include "stelvo/loadeditor/load_order.h"
+#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/scheme_file.h"
+
+namespace {
+
+enum { REG_SICHERN = 1, REG_LADEN = 2, REG_UMBENENNEN = 3, REG_LOESCHEN = 4 };
+constexpr int REGISTERS = 4;
+enum {
+  ID_CLOSE = 1,
+  ID_SAVE = 2,
+  ID_LOAD = 3,
+  ID_RENAME = 4,
+  ID_REMOVE = 5,
+  ID_NAME = 6,
+  ID_LOAD_LIST = 7,
+  ID_RENAME_LIST = 8,
+  ID_RENAME_NAME = 9,
+  ID_REMOVE_LIST = 10,
+};
+constexpr int ID_TAB = 100;  // + the register's number
+
+constexpr int WIDTH = 380, HEIGHT = 360;
+constexpr int FONT = 4096;
+constexpr int NAME_CHARS = EINWIRK_DEF_WRITTEN_NAME;
+
+// Kept for the program run.
+int g_register = REG_SICHERN;
+Editor_Sheet_Place g_place;
+
+// The running sheet.
+struct Sheet {
+  int x0, y0, x1, y1;
+  int area;  // the register's explanation
+  int save, load, rename, remove;
+  int name_field, load_list, rename_list, rename_field, remove_list;
+  int load_index, rename_index, remove_index;
+  char name[NAME_CHARS + 1];
+  char new_name[NAME_CHARS + 1];
+};
+Sheet g;
+
+// A line of the explanation: its words before, the stressed word (bold),
+// and the words after it.
+struct Explanation_Line {
+  const char* before;
+  const char* stressed;
+  const char* after;
+};
+
+void Explain(std::initializer_list<Explanation_Line> lines) {
+  Clear_Scrollable_View_Area(g.area);
+  int y = 17;
+  for (const Explanation_Line& line : lines) {
+    int x = 10;
+    for (const auto& [text, font] : {std::pair{line.before, FONT}, {line.stressed, FONT | 0x10000}, {line.after, FONT}}) {
+      if (!text || !*text) continue;
+      Add_Text_to_View_Area(g.area, x, y, text, font, BLACK_CI, 0);
+      x += View_Text_Width(text, FONT) + (font == FONT ? 0 : 1);
+    }
+    y += 15;
+  }
+  Update_Scrollable_View_Area(g.area);
+  Redraw_View_Area(g.area);
+}
+
+void Draw_Explanation() {
+  switch (g_register) {
+    case REG_SICHERN:
+      Explain({{"Sie können die aktuellen Defintionen", nullptr, nullptr},
+               {"von Einwirkungen und Lastfällen", nullptr, nullptr},
+               {"schreibtischbezogen ", "speichern", "."}});
+      break;
+    case REG_LADEN:
+      Explain({{"Sie können bereits gespeicherte", nullptr, nullptr},
+               {"Defintionen ", "laden", ". Hierdurch werden"},
+               {"die aktuellen Definitionen überschrieben.", nullptr, nullptr}});
+      break;
+    case REG_UMBENENNEN:
+      Explain({{"Sie können bereits gespeicherte", nullptr, nullptr}, {"Defintionen ", "umbenennen", "."}});
+      break;
+    default:
+      Explain({{"Sie können gespeicherte Definitionen", nullptr, nullptr},
+               {nullptr, "löschen", ", wenn Sie sie nicht mehr benötigen."}});
+      break;
+  }
+}
+
+void Fill_List(int list, int* index) {
+  Truncate_Stringlist_of_PS(list, 0, 0);
+  for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
+  if (*index >= Einwirk_Def_Count()) *index = 0;
+}
+
+void Show_Rename_Choice() {
+  const Einwirk_Def_Entry* e = Get_Einwirk_Def_Entry(g.rename_index);
+  std::snprintf(g.new_name, sizeof g.new_name, "%.*s", NAME_CHARS, e ? e->name : "");
+}
+
+// The three pick lists from the index; the rename field shows its choice.
+void Fill_Lists() {
+  Fill_List(g.load_list, &g.load_index);
+  Fill_List(g.rename_list, &g.rename_index);
+  Fill_List(g.remove_list, &g.remove_index);
+  Show_Rename_Choice();
+}
+
+// The controls of the selected register; those that need an entry are
+// greyed while the file holds none.
+void Set_Up_Register() {
+  const int with_entries = Einwirk_Def_Count() > 0 ? 1 : -1;
+  auto on = [](int reg, int activity) { return g_register == reg ? activity : 0; };
+  Change_Activity_PS(g.name_field, on(REG_SICHERN, 1));
+  Change_Activity_PS(g.save, on(REG_SICHERN, 1));
+  for (int control : {g.load_list, g.load}) Change_Activity_PS(control, on(REG_LADEN, with_entries));
+  for (int control : {g.rename_list, g.rename_field, g.rename})
+    Change_Activity_PS(control, on(REG_UMBENENNEN, with_entries));
+  for (int control : {g.remove_list, g.remove}) Change_Activity_PS(control, on(REG_LOESCHEN, with_entries));
+  Draw_Explanation();
+}
+
+bool Confirm_Overwrite() {
+  const Load_Structure* s = Get_Load_Structure();
+  if (s->einwirkungen.count == 0 && s->lastfaelle.count == 0) return true;
+  Init_Message();
+  Set_Message_Title("Warnung");
+  Set_Message_Symbol(3, 0, 0, 0);
+  for (const char* line : {"Es sind bereits Einwirkungen und/oder Lastfälle", "definiert! Das gespeicherte Belastungsschema",
+                           "wird die aktuellen Definitionen überschreiben!", " ",
+                           "Wenn bereits Lastbilder definiert sind, werden",
+                           "diese entweder gelöscht oder falsch zugeordnet.", " ", "Wollen Sie das wirklich?"})
+    Fill_Message(line);
+  return Answer_is_Yes(1) != 0;
+}
+
+// The tree's items of the structure now in the model; drawn only once the
+// sheet is gone (the screen under the sheet comes back with it).
+void Rebuild_Tree(bool redraw) {
+  Clear_Tree_Items(0);
+  TreeView* tree = Get_Load_Tree();
+  if (!tree) return;
+  Build_Load_Tree(0);
+  if (redraw) redrawTreeView(tree);
+}
+
+// Loads the chosen scheme. After a read that stopped early the structure
+// put back gets its tree items again, and the sheet stays.
+bool Load_Chosen() {
+  if (!Confirm_Overwrite()) return false;
+  if (Load_Einwirk_Def_Entry(g.load_index) == 1) return true;
+  Rebuild_Tree(false);
+  return false;
+}
+
+bool Save() {
+  if (Trim_Copy(g.name)[0] == '\0') {
+    Init_Message();
+    Fill_Message("Bitte wählen Sie eine lesbare Bezeichnung.");
+    Draw_Message();
+    return false;
+  }
+  return Save_Einwirk_Def_Entry(g.name) == 1;
+}
+
+void Rename() {
+  if (Trim_Copy(g.new_name)[0] == '\0') return;
+  if (Rename_Einwirk_Def_Entry(g.rename_index, g.new_name)) Fill_Lists();
+}
+
+void Remove() {
+  Init_Message();
+  Fill_Message("Eintrag wirklich löschen?");
+  if (!Answer_is_Yes(1)) return;
+  Delete_Einwirk_Def_Entry(g.remove_index);
+  Fill_Lists();
+  Set_Up_Register();
+}
+
+void Open_Sheet() {
+  if (g_place.cx < 0) g_place.cx = NPIXEL_X / 2, g_place.cy = NPIXEL_Y / 2;
+  g.x0 = g_place.cx - WIDTH / 2, g.y0 = g_place.cy - HEIGHT / 2;
+  g.x1 = g.x0 + WIDTH - 1, g.y1 = g.y0 + HEIGHT - 1;
+  Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
+  const int x0 = g.x0, y0 = g.y0, x1 = g.x1, y1 = g.y1;
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Import / Export", 30, 0);
+  pxDrawTransparentDIB("copysave.bmp", x0 + 10, y0 + 30, x1 - 10, y0 + 79, 210, -1, -1, 0, 0);
+
+  const int base = y0 + 112;
+  const int reg = Add_Register_to_PS(x0 + 10, y0 + 88, x1 - 10, y1 - 10, base);
+  const struct {
+    const char* caption;
+    const char* tooltip;
+  } tabs[REGISTERS] = {{"sichern", "sichern"}, {"laden", "laden"}, {"umbenennen", "umbenennen"}, {"löschen", "löschen"}};
+  const int tab_width = (x1 - x0 - 20) / REGISTERS;
+  for (int i = 0; i < REGISTERS; ++i) {
+    const int left = x0 + 10 + i * tab_width;
+    Add_Member_to_Register(reg, left, left + tab_width - 1, 1, ID_TAB + i + 1);
+    Set_Comment_to_Button_PS(ID_TAB + i + 1, tabs[i].tooltip);
+    const int caption = View_Text_Width(tabs[i].caption, FONT);
+    Draw_Funny_Text_to_PS(left + (tab_width - caption) / 2, base - 8, tabs[i].caption, FONT, 2);
+  }
+  Set_Selected_Register_Member(reg, g_register);
+
+  g.area = Define_Scrollable_View_Area(x0 + 20, base + 10, x1 - 20, base + 62, 0, 0);
+
+  std::snprintf(g.name, sizeof g.name, "%s", "");
+  g.name_field = Add_Text_to_PS(x0 + 20, base + 100, 1, ID_NAME, NAME_CHARS, g.name);
+  Add_Aligned_Connected_Text_to_Button_of_PS(g.name_field, "Bezeichnung", FONT, 4);
+
+  g.load_index = g.rename_index = g.remove_index = 0;
+  g.load_list = Add_Stringlist_to_PS(x0 + 20, base + 75, 1, ID_LOAD_LIST, NAME_CHARS, 8, EINWIRK_DEF_MAX_ENTRIES,
+                                     &g.load_index);
+  g.rename_list = Add_Stringlist_to_PS(x0 + 20, base + 90, 1, ID_RENAME_LIST, NAME_CHARS, 4, EINWIRK_DEF_MAX_ENTRIES,
+                                       &g.rename_index);
+  Add_Aligned_Connected_Text_to_Button_of_PS(g.rename_list, "Auswahl", FONT, 4);
+  g.rename_field = Add_Text_to_PS(x0 + 20, base + 185, 1, ID_RENAME_NAME, NAME_CHARS, g.new_name);
+  Add_Aligned_Connected_Text_to_Button_of_PS(g.rename_field, "aktuelle Bezeichnung", FONT, 4);
+  g.remove_list = Add_Stringlist_to_PS(x0 + 20, base + 75, 1, ID_REMOVE_LIST, NAME_CHARS, 8, EINWIRK_DEF_MAX_ENTRIES,
+                                       &g.remove_index);
+
+  Add_Single_Button_to_PS(x0 + 20, y1 - 40, 1, ID_CLOSE, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  g.save = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
+  g.load = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
+  g.rename = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
+  g.remove = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
+  Set_Comment_to_Button_PS(g.remove, "Eintrag löschen");
+  Set_Windows_Break_Button(ID_CLOSE);
+}
+
+void Close_Sheet() {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  g_place.cx = (g.x0 + g.x1) / 2 + dx, g_place.cy = (g.y0 + g.y1) / 2 + dy;
+  Release_Scrollable_View_Area(g.area);
+  Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+void Edit_Load_Schemes() {
+  Read_Einwirk_Def_Index();
+  Open_Sheet();
+  Fill_Lists();
+  Activate_Prop_Sheet();
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Set_Up_Register();
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id > ID_TAB && id <= ID_TAB + REGISTERS) {
+      g_register = id - ID_TAB;
+      Set_Up_Register();
+      continue;
+    }
+    switch (id) {
+      case ID_CLOSE:
+        Close_Sheet();
+        return;
+      case ID_SAVE:
+        if (!Save()) break;
+        Close_Sheet();
+        return;
+      case ID_LOAD:
+        if (!Load_Chosen()) break;
+        Close_Sheet();
+        Sort_Einwirkungen();
+        Rebuild_Tree(true);
+        // The page of the whole structure, through the editor's hook: nothing
+        // is shown while no page is installed.
+        if (const auto show = Get_Editor_Page_Hooks()->show_root_info) show();
+        return;
+      case ID_RENAME_LIST:
+        Show_Rename_Choice();
+        Change_Activity_PS(g.rename_field, 1);  // drawn again with the new text
+        break;
+      case ID_RENAME:
+        Rename();
+        break;
+      case ID_REMOVE:
+        Remove();
+        break;
+      default:
+        break;
+    }
+  }
+}
