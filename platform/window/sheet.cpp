@@ -686,7 +686,20 @@ void Add_Funny_Text_to_Button_of_PS(int control, const char* text, int style, in
 }
 
 void Set_Comment_to_Button_PS(int control, const char* text) {
-  if (Control* c = find_control(control)) c->comment = text ? text : "";
+  if (Control* c = find_control(control)) {
+    c->comment = text ? text : "";
+    return;
+  }
+  // A register tab by its id (the newest sheet that holds it).
+  if (control <= 0 || control >= PS_HANDLE_BASE) return;
+  for (auto it = g_stack.rbegin(); it != g_stack.rend(); ++it)
+    for (auto& c : (*it)->controls)
+      if (c->kind == CtlKind::Register)
+        for (Member& m : c->members)
+          if (m.id == control) {
+            m.comment = text ? text : "";
+            return;
+          }
 }
 
 void Change_Activity_PS(int control, int activity) {

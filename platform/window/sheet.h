@@ -236,7 +236,7 @@ int Inquire_Selected_Register_Member(int reg);
 // align 2 right of the control, 1 left of it, 4 above).
 void Add_Aligned_Connected_Text_to_Button_of_PS(int control, const char* text, int style, int align);
 void Add_Funny_Text_to_Button_of_PS(int control, const char* text, int style, int align);
-// Tooltip (may hold '\n').
+// Tooltip (may hold '\n'); an id of a register member gives its tab one.
 void Set_Comment_to_Button_PS(int control, const char* text);
 // A busy button: a text button that, once it has reported, is drawn sunken
 // with the caption over a striped mark (Set_Busy_Button_Colours) until its

@@ -21,13 +21,21 @@ namespace zw {
 
 bool takes_clicks(const Control& c) { return c.activity == 1; }
 
+// The shown tab of a register under the mouse, -1 when none.
+int member_at(const Control& c, int x, int y) {
+  for (size_t k = 0; k < c.members.size(); ++k) {
+    const Member& m = c.members[k];
+    if (m.flag != 0 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) return static_cast<int>(k);
+  }
+  return -1;
+}
+
 Control* control_at(Sheet& s, int x, int y) {
   for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
     Control& c = **it;
     if (c.activity == 0) continue;
     if (c.kind == CtlKind::Register) {
-      for (auto& m : c.members)
-        if (m.flag != 0 && inside(x, y, m.x0, c.base_y - tab_row(c), m.x1, c.base_y)) return &c;
+      if (member_at(c, x, y) >= 0) return &c;
       continue;
     }
     if (inside(x, y, c.x0, c.y0, c.x1, c.y1)) return &c;
@@ -61,13 +69,14 @@ void hide_tip(Sheet& s) {
   s.tip_below.clear();
 }
 
-// The comment of the control under the mouse, in a box below the pointer.
-void show_tip(Sheet& s, Control& c, int x, int y) {
+// A tooltip (the comment of the control or tab under the mouse) in a box
+// below the pointer.
+void show_tip(Sheet& s, const std::string& comment, int x, int y) {
   std::vector<std::string> lines;
   size_t a = 0;
   while (lines.size() < 20) {
-    size_t b = c.comment.find('\n', a);
-    lines.push_back(c.comment.substr(a, b == std::string::npos ? std::string::npos : b - a));
+    size_t b = comment.find('\n', a);
+    lines.push_back(comment.substr(a, b == std::string::npos ? std::string::npos : b - a));
     if (b == std::string::npos) break;
     a = b + 1;
   }
@@ -94,8 +103,9 @@ void show_tip(Sheet& s, Control& c, int x, int y) {
   for (size_t k = 0; k < lines.size(); ++k)
     pxText(x0 + 4, y0 + 2 + static_cast<int>(k) * lh + lh - 3, lines[k].c_str(), static_cast<int>(lines[k].size()));
   pxFlsh();
-  trace("tooltip", c.comment);
+  trace("tooltip", comment);
 }
+
 
 void press_control(Sheet& s, Control& c, int x, int y, bool report_now) {
   switch (c.kind) {
@@ -137,6 +147,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
   if (e.type != EventType::MouseMove && e.type != EventType::Timer && s.tx1 >= s.tx0) {
     hide_tip(s);
     s.hover = nullptr;
+    s.hover_member = -1;
   }
   switch (e.type) {
     case EventType::MouseDown:
@@ -203,10 +214,13 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     case EventType::MouseMove: {
       if (!s.dragging) {
         Control* h = control_at(s, e.x, e.y);
-        if (h != s.hover) {
+        const int member = h && h->kind == CtlKind::Register ? member_at(*h, e.x, e.y) : -1;
+        if (h != s.hover || member != s.hover_member) {
           hide_tip(s);
           s.hover = h;
-          if (h && !h->comment.empty() && h->activity != 0) show_tip(s, *h, e.x, e.y);
+          s.hover_member = member;
+          const std::string* tip = !h ? nullptr : member >= 0 ? &h->members[static_cast<size_t>(member)].comment : &h->comment;
+          if (tip && !tip->empty() && h->activity != 0) show_tip(s, *tip, e.x, e.y);
         }
       }
       for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {

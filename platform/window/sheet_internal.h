@@ -31,6 +31,7 @@ struct TabelColumn {
 
 struct Member {
   int x0 = 0, x1 = 0, flag = 1, id = 0;
+  std::string comment;  // tooltip of the tab
 };
 
 struct Control {
@@ -138,6 +139,7 @@ struct Sheet {
   int drag_x = 0, drag_y = 0;
   bool own_window = false;  // a floating window's sheet (not modal)
   Control* hover = nullptr;  // the control whose tooltip shows
+  int hover_member = -1;     // and the register tab under the mouse (from 0)
   int tx0 = 0, ty0 = 0, tx1 = -1, ty1 = -1;
   std::vector<unsigned> tip_below;
   std::set<std::string> overlaps_seen;  // layout faults already reported

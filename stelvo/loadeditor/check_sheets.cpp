@@ -37,7 +37,7 @@ void Run_View_Sheet(Editor_Sheet_Place* place, int width, int height, const char
   Update_Scrollable_View_Area(area);
   while (Edit_Prop_Sheet() != 1) {
   }
-  place->cx = (x0 + x1) / 2 + dx, place->cy = (y0 + y1) / 2 + dy;
+  place->cx = x0 + width / 2 + dx, place->cy = y0 + height / 2 + dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
 }

@@ -33,7 +33,7 @@ enum {
 };
 constexpr int ID_TAB = 100;  // + the register's number
 
-constexpr int WIDTH = 380, HEIGHT = 360;
+constexpr int WIDTH = 400, HEIGHT = 360;
 constexpr int FONT = 4096;
 constexpr int NAME_CHARS = EINWIRK_DEF_WRITTEN_NAME;
 
@@ -41,12 +41,12 @@ constexpr int NAME_CHARS = EINWIRK_DEF_WRITTEN_NAME;
 int g_register = REG_SICHERN;
 Editor_Sheet_Place g_place;
 
-// The running sheet.
+// The running sheet: the controls of the selected register only; choosing
+// another register builds the sheet anew in the same place.
 struct Sheet {
   int x0, y0, x1, y1;
   int area;  // the register's explanation
-  int save, load, rename, remove;
-  int name_field, load_list, rename_list, rename_field, remove_list;
+  int list;  // the register's pick list (0 on "sichern")
   int load_index, rename_index, remove_index;
   char name[NAME_CHARS + 1];
   char new_name[NAME_CHARS + 1];
@@ -99,37 +99,49 @@ void Draw_Explanation() {
   }
 }
 
-void Fill_List(int list, int* index) {
-  Truncate_Stringlist_of_PS(list, 0, 0);
-  for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
-  if (*index >= Einwirk_Def_Count()) *index = 0;
-}
-
 void Show_Rename_Choice() {
   const Einwirk_Def_Entry* e = Get_Einwirk_Def_Entry(g.rename_index);
   std::snprintf(g.new_name, sizeof g.new_name, "%.*s", NAME_CHARS, e ? e->name : "");
 }
 
-// The three pick lists from the index; the rename field shows its choice.
-void Fill_Lists() {
-  Fill_List(g.load_list, &g.load_index);
-  Fill_List(g.rename_list, &g.rename_index);
-  Fill_List(g.remove_list, &g.remove_index);
-  Show_Rename_Choice();
+// The register's pick list, filled with the index's names in file order;
+// greyed, as what goes with it, while the file holds no entry.
+int Add_List(int y, int id, int lines, int* index, int activity) {
+  if (*index >= Einwirk_Def_Count()) *index = 0;
+  g.list = Add_Stringlist_to_PS(g.x0 + 20, y, activity, id, NAME_CHARS, lines, EINWIRK_DEF_MAX_ENTRIES, index);
+  for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(g.list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
+  return g.list;
 }
 
-// The controls of the selected register; those that need an entry are
-// greyed while the file holds none.
-void Set_Up_Register() {
+void Add_Page_Controls(int base) {
+  const int x0 = g.x0, x1 = g.x1, y1 = g.y1;
   const int with_entries = Einwirk_Def_Count() > 0 ? 1 : -1;
-  auto on = [](int reg, int activity) { return g_register == reg ? activity : 0; };
-  Change_Activity_PS(g.name_field, on(REG_SICHERN, 1));
-  Change_Activity_PS(g.save, on(REG_SICHERN, 1));
-  for (int control : {g.load_list, g.load}) Change_Activity_PS(control, on(REG_LADEN, with_entries));
-  for (int control : {g.rename_list, g.rename_field, g.rename})
-    Change_Activity_PS(control, on(REG_UMBENENNEN, with_entries));
-  for (int control : {g.remove_list, g.remove}) Change_Activity_PS(control, on(REG_LOESCHEN, with_entries));
-  Draw_Explanation();
+  g.list = 0;
+  switch (g_register) {
+    case REG_SICHERN:
+      Draw_Funny_Text_to_PS(x0 + 20, base + 95, "Bezeichnung", FONT, 2);
+      Add_Text_to_PS(x0 + 20, base + 100, 1, ID_NAME, NAME_CHARS, g.name);
+      Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
+      break;
+    case REG_LADEN:
+      Add_List(base + 75, ID_LOAD_LIST, 8, &g.load_index, with_entries);
+      Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
+      break;
+    case REG_UMBENENNEN:
+      Draw_Funny_Text_to_PS(x0 + 20, base + 85, "Auswahl", FONT, 2);
+      Add_List(base + 90, ID_RENAME_LIST, 4, &g.rename_index, with_entries);
+      Show_Rename_Choice();
+      Draw_Funny_Text_to_PS(x0 + 20, base + 180, "aktuelle Bezeichnung", FONT, 2);
+      Add_Text_to_PS(x0 + 20, base + 185, with_entries, ID_RENAME_NAME, NAME_CHARS, g.new_name);
+      Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
+      break;
+    default: {
+      Add_List(base + 75, ID_REMOVE_LIST, 8, &g.remove_index, with_entries);
+      const int remove = Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
+      Set_Comment_to_Button_PS(remove, "Eintrag löschen");
+      break;
+    }
+  }
 }
 
 bool Confirm_Overwrite() {
@@ -177,16 +189,15 @@ bool Save() {
 
 void Rename() {
   if (Trim_Copy(g.new_name)[0] == '\0') return;
-  if (Rename_Einwirk_Def_Entry(g.rename_index, g.new_name)) Fill_Lists();
+  Rename_Einwirk_Def_Entry(g.rename_index, g.new_name);
 }
 
-void Remove() {
+bool Remove() {
   Init_Message();
   Fill_Message("Eintrag wirklich löschen?");
-  if (!Answer_is_Yes(1)) return;
+  if (!Answer_is_Yes(1)) return false;
   Delete_Einwirk_Def_Entry(g.remove_index);
-  Fill_Lists();
-  Set_Up_Register();
+  return true;
 }
 
 void Open_Sheet() {
@@ -215,35 +226,17 @@ void Open_Sheet() {
   Set_Selected_Register_Member(reg, g_register);
 
   g.area = Define_Scrollable_View_Area(x0 + 20, base + 10, x1 - 20, base + 62, 0, 0);
-
-  std::snprintf(g.name, sizeof g.name, "%s", "");
-  g.name_field = Add_Text_to_PS(x0 + 20, base + 100, 1, ID_NAME, NAME_CHARS, g.name);
-  Add_Aligned_Connected_Text_to_Button_of_PS(g.name_field, "Bezeichnung", FONT, 4);
-
-  g.load_index = g.rename_index = g.remove_index = 0;
-  g.load_list = Add_Stringlist_to_PS(x0 + 20, base + 75, 1, ID_LOAD_LIST, NAME_CHARS, 8, EINWIRK_DEF_MAX_ENTRIES,
-                                     &g.load_index);
-  g.rename_list = Add_Stringlist_to_PS(x0 + 20, base + 90, 1, ID_RENAME_LIST, NAME_CHARS, 4, EINWIRK_DEF_MAX_ENTRIES,
-                                       &g.rename_index);
-  Add_Aligned_Connected_Text_to_Button_of_PS(g.rename_list, "Auswahl", FONT, 4);
-  g.rename_field = Add_Text_to_PS(x0 + 20, base + 185, 1, ID_RENAME_NAME, NAME_CHARS, g.new_name);
-  Add_Aligned_Connected_Text_to_Button_of_PS(g.rename_field, "aktuelle Bezeichnung", FONT, 4);
-  g.remove_list = Add_Stringlist_to_PS(x0 + 20, base + 75, 1, ID_REMOVE_LIST, NAME_CHARS, 8, EINWIRK_DEF_MAX_ENTRIES,
-                                       &g.remove_index);
-
+  Add_Page_Controls(base);
   Add_Single_Button_to_PS(x0 + 20, y1 - 40, 1, ID_CLOSE, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  g.save = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
-  g.load = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
-  g.rename = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
-  g.remove = Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
-  Set_Comment_to_Button_PS(g.remove, "Eintrag löschen");
   Set_Windows_Break_Button(ID_CLOSE);
+  Activate_Prop_Sheet();
+  Draw_Explanation();
 }
 
 void Close_Sheet() {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_place.cx = (g.x0 + g.x1) / 2 + dx, g_place.cy = (g.y0 + g.y1) / 2 + dy;
+  g_place.cx = g.x0 + WIDTH / 2 + dx, g_place.cy = g.y0 + HEIGHT / 2 + dy;
   Release_Scrollable_View_Area(g.area);
   Undefine_Prop_Sheet();
 }
@@ -252,17 +245,14 @@ void Close_Sheet() {
 
 void Edit_Load_Schemes() {
   Read_Einwirk_Def_Index();
+  std::snprintf(g.name, sizeof g.name, "%s", "");
   Open_Sheet();
-  Fill_Lists();
-  Activate_Prop_Sheet();
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  Set_Up_Register();
   for (;;) {
     const int id = Edit_Prop_Sheet();
     if (id > ID_TAB && id <= ID_TAB + REGISTERS) {
+      Close_Sheet();
       g_register = id - ID_TAB;
-      Set_Up_Register();
+      Open_Sheet();
       continue;
     }
     switch (id) {
@@ -284,13 +274,15 @@ void Edit_Load_Schemes() {
         return;
       case ID_RENAME_LIST:
         Show_Rename_Choice();
-        Change_Activity_PS(g.rename_field, 1);  // drawn again with the new text
+        Change_Activity_PS(ID_RENAME_NAME, 1);  // drawn again with the new text
         break;
       case ID_RENAME:
-        Rename();
-        break;
       case ID_REMOVE:
-        Remove();
+        // The lists show the index read again.
+        if (id == ID_RENAME) Rename();
+        else if (!Remove()) break;
+        Close_Sheet();
+        Open_Sheet();
         break;
       default:
         break;

@@ -433,6 +433,28 @@ TEST_F(SheetTest, EscapeAreasReportMovesWhenAsked) {
   EXPECT_EQ(M_SCROLL, -2);
 }
 
+// Each tab of a register shows its own tooltip; moving from one tab to the
+// next replaces it.
+TEST_F(SheetTest, RegisterTabsHaveTheirOwnTooltips) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Reiter", 5, 0);
+  const int reg = Add_Register_to_PS(20, 40, 380, 250, 64);
+  Add_Member_to_Register(reg, 20, 100, 1, 11);
+  Add_Member_to_Register(reg, 101, 180, 1, 12);
+  Add_Member_to_Register(reg, 181, 260, 1, 13);
+  Set_Comment_to_Button_PS(11, "sichern");
+  Set_Comment_to_Button_PS(12, "laden");
+  Add_Single_Button_to_PS(20, 260, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  zw::clear_trace();
+  script("move 50 55\nmove 60 56\nmove 150 55\nmove 200 55\nclick 30 270\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  std::vector<std::string> tips;
+  for (const auto& l : zw::trace_lines())
+    if (l.rfind("tooltip ", 0) == 0) tips.push_back(l);
+  // Once per tab entered; the third tab has none.
+  EXPECT_EQ(tips, (std::vector<std::string>{"tooltip sichern", "tooltip laden"}));
+}
+
 int g_fired = 0;
 void fire() { ++g_fired; }
 

@@ -42,6 +42,7 @@ class LoadChecks : public LoadTest {
  protected:
   void SetUp() override {
     LoadTest::SetUp();
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the legend's picture
     Define_Prop_Sheet(0, 0, 700, 500, 0, 0, "Prüfung", 4, 0);
     area_ = Define_Scrollable_View_Area(8, 40, 692, 492, 1, 1);
     Choose_Check_Colours();
@@ -51,6 +52,7 @@ class LoadChecks : public LoadTest {
   void TearDown() override {
     Release_Scrollable_View_Area(area_);
     Undefine_Prop_Sheet();
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
     LoadTest::TearDown();
   }
   // Runs a check from position 100 into an emptied area.
