@@ -101,9 +101,11 @@ void Draw_Lastfall_Overview(int area) {
   Clear_Scrollable_View_Area(area);
   Add_Text_to_View_Area(area, 10, 22, "Lastfall", CHECK_FONT_BOLD, BLACK_CI, 0);
   Add_Line_to_View_Area(area, 10, 28, 600, 28, BLACK_CI);
-  Add_Text_to_View_Area(area, b - 22, 22, "Gruppe", CHECK_FONT_BOLD, BLACK_CI, 0);
+  // At B - 22, unless the screen font is too wide to end before the line at B + 22.
+  Add_Text_to_View_Area(area, std::min(b - 22, b + 19 - View_Text_Width("Gruppe", CHECK_FONT)), 22, "Gruppe", CHECK_FONT,
+                        BLACK_CI, 0);
   Add_Line_to_View_Area(area, b, 28, b, bottom, BLACK_CI);
-  Add_Text_to_View_Area(area, b + 33, 22, "Einwirkungszuordnung", CHECK_FONT_BOLD, BLACK_CI, 0);
+  Add_Text_to_View_Area(area, b + 33, 22, "Einwirkungszuordnung", CHECK_FONT, BLACK_CI, 0);
   Add_Line_to_View_Area(area, b + 22, 12, b + 22, bottom, BLACK_CI);
   if (s->norm >= 0 && s->norm <= 4 && Get_Norm_Short_Name(s->norm))
     Add_Text_to_View_Area(area, b + 343, 22, Get_Norm_Short_Name(s->norm), CHECK_FONT, BLACK_CI, 0);

@@ -124,7 +124,7 @@ void Add_Page_Controls(int base) {
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     case REG_LADEN:
-      Add_List(base + 75, ID_LOAD_LIST, 8, &g.load_index, with_entries);
+      Add_List(base + 75, ID_LOAD_LIST, 7, &g.load_index, with_entries);
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     case REG_UMBENENNEN:
@@ -136,7 +136,7 @@ void Add_Page_Controls(int base) {
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     default: {
-      Add_List(base + 75, ID_REMOVE_LIST, 8, &g.remove_index, with_entries);
+      Add_List(base + 75, ID_REMOVE_LIST, 7, &g.remove_index, with_entries);
       const int remove = Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
       Set_Comment_to_Button_PS(remove, "Eintrag löschen");
       break;

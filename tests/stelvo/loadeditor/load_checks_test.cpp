@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -370,8 +371,8 @@ TEST_F(LoadChecks, LoadCaseOverview) {
   const char* action = "4: Eigengewicht (ständige Lasten)";
   const std::vector<Text> want = {
       {"Lastfall", 0x11000, BLACK_CI, 10, 22},
-      {"Gruppe", 0x11000, BLACK_CI, b - 22, 22},
-      {"Einwirkungszuordnung", 0x11000, BLACK_CI, b + 33, 22},
+      {"Gruppe", 4096, BLACK_CI, std::min(b - 22, b + 19 - View_Text_Width("Gruppe", 4096)), 22},
+      {"Einwirkungszuordnung", 4096, BLACK_CI, b + 33, 22},
       {"(DIN 1055-100)", 4096, BLACK_CI, b + 343, 22},
       {"  1", 0x11000, BLACK_CI, 22 - View_Text_Width("  1", 4096), 42},
       {"LF 1", 4096, BLACK_CI, 35, 42},
