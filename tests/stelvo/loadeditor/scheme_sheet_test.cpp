@@ -15,6 +15,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/load_section.h"
+#include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/scheme_file.h"
 
 using namespace loadtest;
@@ -52,6 +53,7 @@ class SchemeSheet : public SchemeTest {
     Set_Editor_Page_Hooks(&kRootCounter);
   }
   void TearDown() override {
+    Delete_Load_Tree();
     Set_Editor_Page_Hooks(nullptr);
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     SchemeTest::TearDown();
@@ -69,6 +71,16 @@ class SchemeSheet : public SchemeTest {
 
 std::string Section_Text() {
   return zktest::capture([](FILE* f) { Write_EINWIRK_2003_Editor(f); });
+}
+
+// Every action and load case of the model has its item in the editor's tree.
+bool All_In_Tree() {
+  const Load_Structure* s = Get_Load_Structure();
+  for (const EinwirkungNode* e = s->einwirkungen.head; e; e = e->next)
+    if (!e->tree_item) return false;
+  for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next)
+    if (!l->tree_item) return false;
+  return true;
 }
 
 TEST_F(SchemeSheet, RegistersWithoutEntries) {
@@ -107,8 +119,10 @@ TEST_F(SchemeSheet, LoadingAsksFirstAndReplacesTheStructure) {
   EXPECT_EQ(Section_Text(), before);
   EXPECT_EQ(g_root_pages, 0);
 
+  Build_Load_Tree(1);
   zktest::load_script("button 102\nset 7 0\nbutton 3\nanswer yes \"Es sind bereits Einwirkungen und/oder Lastfälle\"\n");
   Edit_Load_Schemes();
+  EXPECT_TRUE(All_In_Tree());
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_EQ(zw::message_title(), "Warnung");
   const Load_Structure* s = Get_Load_Structure();
@@ -133,12 +147,14 @@ TEST_F(SchemeSheet, ATruncatedEntryKeepsTheStructureAndWarns) {
   Action(1, 1, 1, 1, "Alt");
   Case(1, 1, 1, 1, Get_Load_Structure()->einwirkungen.head, nullptr, "LF");
   const std::string before = Section_Text();
+  Build_Load_Tree(1);
   zktest::load_script("button 102\nset 7 1\nbutton 3\nanswer yes\n"
                       "answer ok \"Das Belastungsschema konnte nicht vollständig gelesen werden.\"\nclose\n");
   Edit_Load_Schemes();
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_EQ(Section_Text(), before);
   EXPECT_EQ(g_root_pages, 0);
+  EXPECT_TRUE(All_In_Tree());  // the structure put back is in the tree again
 }
 
 TEST_F(SchemeSheet, RenamingAndDeleting) {
