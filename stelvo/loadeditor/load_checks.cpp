@@ -21,6 +21,13 @@ void Line(int area, int* y, const char* text, int font) {
 void Warning(int area, int* y, const char* text) { Line(area, y, text, CHECK_FONT_BOLD); }
 void Message(int area, int* y, const char* text) { Line(area, y, text, CHECK_FONT); }
 
+// A message that names an object by its number and its trimmed name.
+void Object_Message(int area, int* y, const char* format, int number, const char* name) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, number, Trim_Copy(name));
+  Message(area, y, text);
+}
+
 void Status(int area, int* y, const char* title) {
   char text[80];
   std::snprintf(text, sizeof text, "%s  %c", title, CHECK_STATUS_MARK);
@@ -100,10 +107,7 @@ int Check_Einwirkungen(int area, int* y) {
   int count = 0;
   for (const EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next) {
     if (Has_Lastfall_Of(e)) continue;
-    char text[160];
-    std::snprintf(text, sizeof text, "Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.", e->number,
-                  Trim_Copy(e->name));
-    Message(area, y, text);
+    Object_Message(area, y, "Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet.", e->number, e->name);
     ++count;
   }
   if (count)
@@ -120,10 +124,7 @@ int Check_Lastfaelle(int area, int* y) {
   int without_action = 0, without_pictures = 0;
   for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next) {
     if (l->einwirkung) continue;
-    char text[160];
-    std::snprintf(text, sizeof text, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->number,
-                  Trim_Copy(l->name));
-    Message(area, y, text);
+    Object_Message(area, y, "Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->number, l->name);
     ++without_action;
   }
   if (without_action)
@@ -133,10 +134,7 @@ int Check_Lastfaelle(int area, int* y) {
   if (s->mark_callback) {
     for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next) {
       if (l->lastbilder != 0) continue;
-      char text[160];
-      std::snprintf(text, sizeof text, "Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->number,
-                    Trim_Copy(l->name));
-      Message(area, y, text);
+      Object_Message(area, y, "Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->number, l->name);
       ++without_pictures;
     }
     if (without_pictures) *y += 5;

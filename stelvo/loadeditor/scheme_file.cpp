@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"

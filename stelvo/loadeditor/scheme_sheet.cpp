@@ -46,7 +46,6 @@ Editor_Sheet_Place g_place;
 struct Sheet {
   int x0, y0, x1, y1;
   int area;  // the register's explanation
-  int list;  // the register's pick list (0 on "sichern")
   int load_index, rename_index, remove_index;
   char name[NAME_CHARS + 1];
   char new_name[NAME_CHARS + 1];
@@ -106,17 +105,15 @@ void Show_Rename_Choice() {
 
 // The register's pick list, filled with the index's names in file order;
 // greyed, as what goes with it, while the file holds no entry.
-int Add_List(int y, int id, int lines, int* index, int activity) {
+void Add_List(int y, int id, int lines, int* index, int activity) {
   if (*index >= Einwirk_Def_Count()) *index = 0;
-  g.list = Add_Stringlist_to_PS(g.x0 + 20, y, activity, id, NAME_CHARS, lines, EINWIRK_DEF_MAX_ENTRIES, index);
-  for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(g.list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
-  return g.list;
+  const int list = Add_Stringlist_to_PS(g.x0 + 20, y, activity, id, NAME_CHARS, lines, EINWIRK_DEF_MAX_ENTRIES, index);
+  for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
 }
 
 void Add_Page_Controls(int base) {
   const int x0 = g.x0, x1 = g.x1, y1 = g.y1;
   const int with_entries = Einwirk_Def_Count() > 0 ? 1 : -1;
-  g.list = 0;
   switch (g_register) {
     case REG_SICHERN:
       Draw_Funny_Text_to_PS(x0 + 20, base + 95, "Bezeichnung", FONT, 2);

@@ -72,6 +72,15 @@ class LoadChecks : public LoadTest {
   int area_ = -1, status_ = 0, hint_ = 0;
 };
 
+// Shows a sheet by script, takes its picture and closes it by its close box.
+void Show_And_Shoot(void (*show)(), const std::string& title, const char* file) {
+  const std::string shot = zktest::screenshot_path("loadeditor", file);
+  zktest::load_script("sheet \"" + title + "\"\nscreenshot \"" + shot + "\"\nclose\n");
+  show();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_GT(zktest::dark_pixels(shot), 500u);
+}
+
 const char* const kNumberingHint[] = {
     "Die Objektnummern lassen sich sehr einfach mit Hilfe der Numerierungsfunktion",
     "(siehe [1-2-3]-Button) in eine ordentliche Form bringen. Beachten Sie, daß",
@@ -334,11 +343,7 @@ TEST_F(LoadChecks, StatusSheetByScript) {
   Action(2, 3, 2, 8, "Wind");
   Case(1, 1, 2, 1, g, nullptr, "Ausbau");
   Case(2, 2, 2, 11, g, nullptr, "Sonderlast");
-  const std::string shot = zktest::screenshot_path("loadeditor", "check_status.png");
-  zktest::load_script("sheet \"Überpüfung des aktuellen Zustandes\"\nscreenshot \"" + shot + "\"\nclose\n");
-  Show_Check_Status();
-  EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_GT(zktest::dark_pixels(shot), 500u);
+  Show_And_Shoot(Show_Check_Status, "Überpüfung des aktuellen Zustandes", "check_status.png");
 }
 
 TEST_F(LoadChecks, LoadCaseOverview) {
@@ -419,11 +424,7 @@ TEST_F(LoadChecks, LoadCaseOverviewByScript) {
   Case(2, 2, 2, 1, g, nullptr, "Wind rechts");
   Case(3, 3, 999, 2, g, nullptr, "abschnittsweise");
   Case(4, 4, 1, 1, nullptr, nullptr, "ohne Einwirkung");
-  const std::string shot = zktest::screenshot_path("loadeditor", "lastfall_overview.png");
-  zktest::load_script("sheet \"Übersicht über alle definierten Lastfälle\"\nscreenshot \"" + shot + "\"\nclose\n");
-  Show_Lastfall_Overview();
-  EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_GT(zktest::dark_pixels(shot), 500u);
+  Show_And_Shoot(Show_Lastfall_Overview, "Übersicht über alle definierten Lastfälle", "lastfall_overview.png");
 }
 
 }  // namespace
