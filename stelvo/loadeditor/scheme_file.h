@@ -40,10 +40,11 @@ int Save_Einwirk_Def_Entry(const char* name);
 
 // Reads the body of the index entry into the load structure. 1 when it read
 // to its end; then the imperfections of types the editor does not offer are
-// removed. 0 when the file or the entry cannot be read, or the body ends
-// early: the structure is then the one before the call, put back from a copy
-// in the run's temporary directory, and a box "Warnung" says so (not when
-// nothing was read at all).
+// removed. 0, with the structure unchanged, when the file or the entry
+// cannot be read (no message), when the structure could not first be copied
+// into the run's temporary directory (a box "Warnung" says so), or when the
+// body ends early: the structure is then put back from that copy and a box
+// "Warnung" says that the scheme could not be read completely.
 int Load_Einwirk_Def_Entry(int index);
 
 // Rewrites the entry's header with the new name (number and version kept)
