@@ -18,6 +18,7 @@
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_auswahl.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_normseite.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/dialogs/psc_dialog.h"
 #include "stelvo/dialogs/view_area.h"
@@ -113,7 +114,7 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
   const Reiter alle[] = {{STBEM_TAB_ALLGEMEIN, "Allgemein", 72, Fill_Stbem_General_Page},
                          {STBEM_TAB_DIN1045, "DIN 1045", 66, nullptr},
                          {STBEM_TAB_DIN1045_1, d1_label(), 78, nullptr},
-                         {STBEM_TAB_EC2, "Eurocode 2", 78, nullptr}};
+                         {STBEM_TAB_EC2, "Eurocode 2", 78, Fill_Stbem_EC2_Page}};
   Reiter reiter[4];
   int anzahl = 0;
   const int reg = Add_Register_to_PS(l + 10, t + 42, r - 10, b - 42, t + 70);
