@@ -30,10 +30,18 @@ namespace {
 
 using elementdump::bindung;
 
+// The page geometry of the program start (other tests widen the page, and
+// the settings only let it grow).
+void Startgeometrie() {
+  auto& s = const_cast<Stbem_Einstellungen&>(Stbem_Settings());
+  s.page_x = 12, s.page_y = 20, s.page_width = 450, s.half_width = 225, s.picture_column = 220;
+}
+
 class StbemNormseite : public Seitenbereich {
  protected:
   void SetUp() override {
     Seitenbereich::SetUp();
+    Startgeometrie();
     Set_Stbem_Host_Class_Hook(nullptr);
     Set_Stbem_Code_Family(2);
     Set_Stbem_Creep_Shrinkage(0);
@@ -757,6 +765,7 @@ class StbemNormseiteBlatt : public ::testing::Test {
     zktest::open_headless_screen();
     Init_Prop_Sheets();
     zw::register_verb("weiter", weiter);
+    Startgeometrie();
     Set_Stbem_Host_Class_Hook(nullptr);
     Set_Stbem_Code_Family(2);
     Set_Stbem_Creep_Shrinkage(0);
