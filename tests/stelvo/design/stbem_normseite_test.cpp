@@ -766,6 +766,7 @@ class StbemNormseiteBlatt : public ::testing::Test {
     Init_Prop_Sheets();
     zw::register_verb("weiter", weiter);
     Startgeometrie();
+    Set_Stbem_Sheet_Title("Stabbezogene Bemessungsoptionen");
     Set_Stbem_Host_Class_Hook(nullptr);
     Set_Stbem_Code_Family(2);
     Set_Stbem_Creep_Shrinkage(0);
