@@ -645,6 +645,12 @@ void Draw_Aligned_Funny_Text_to_PS(int x, int y, const char* text, int font, int
   if (Sheet* s = current_sheet()) s->texts.push_back(std::move(t));
 }
 
+void Forget_Funny_Texts_of_PS(int x0, int y0, int x1, int y1) {
+  Sheet* s = current_sheet();
+  if (!s) return;
+  std::erase_if(s->texts, [&](const SheetText& t) { return t.x >= x0 && t.x <= x1 && t.y >= y0 && t.y <= y1; });
+}
+
 void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1) {
   ensure_screen();
   bool horizontal = std::abs(y1 - y0) <= std::abs(x1 - x0);

@@ -162,6 +162,10 @@ void Set_CallSometimesFunc_to_PS(PS_VOID_FCT fct);
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour);
 // The same anchored by an alignment code (as pxBTxt; 144 left, middle).
 void Draw_Aligned_Funny_Text_to_PS(int x, int y, const char* text, int font, int colour, int align);
+// Forgets the texts drawn on the current sheet that start inside the
+// rectangle (a page of the sheet that the program clears and draws anew), so
+// that redraws and the layout check no longer see them.
+void Forget_Funny_Texts_of_PS(int x0, int y0, int x1, int y1);
 // Line: style 1 sunken (dark over light), 4 raised, others a dark line.
 void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1);
 // Area frame: kind 1 sunken, 4 raised, 2/3 double sunken; fill: 0 none,
@@ -305,6 +309,9 @@ void Set_Column_Deactiv_Color(int table, int colour);
 // An edit in the column reports code (in place of the table's id).
 void Set_Tabel_Column_ReturnCode(int table, int column, int code);
 void Set_Activity_of_Tabel(int table, int activity);
+// One column: activity 1 editable, else shown but not editable, its texts in
+// colour (< 0: the table's inactive colour). Columns start editable.
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
 
 // ---- Scrollable areas ----------------------------------------------------------------
 

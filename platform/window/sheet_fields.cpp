@@ -137,7 +137,7 @@ bool focus_key(Sheet& s, int key) {
     end_focus(s, true);
     if (tab_move) {
       for (int k = col + 1; k < static_cast<int>(c->cols.size()); ++k)
-        if (c->cols[k].kind != 0) {
+        if (c->cols[k].editable()) {
           start_focus(s, *c, row, k);
           break;
         }

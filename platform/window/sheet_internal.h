@@ -27,6 +27,9 @@ struct TabelColumn {
   int x = 0, y = 0, width = 1;
   std::string format;
   int code = 0;
+  int activity = 1;     // 1 editable; otherwise shown, not editable
+  int deact_colour = -1;  // text colour while not editable (< 0: the table's)
+  bool editable() const { return kind != 0 && activity == 1; }
 };
 
 struct Member {

@@ -35,7 +35,7 @@ void tabel_bounds(Control& t) {
 
 int first_edit_column(const Control& t) {
   for (size_t i = 0; i < t.cols.size(); ++i)
-    if (t.cols[i].kind != 0) return static_cast<int>(i);
+    if (t.cols[i].editable()) return static_cast<int>(i);
   return -1;
 }
 }  // namespace
@@ -62,7 +62,7 @@ std::string cell_shown(const Control& t, int row, int col) {
 // Writes a cell from user text; false when a number column gets no number.
 bool set_cell(Control& t, int row, int col, const std::string& text) {
   if (col < 0 || col >= static_cast<int>(t.cols.size()) || row < 0 || row > 100000) return false;
-  if (t.cols[col].kind == 0) return false;
+  if (!t.cols[col].editable()) return false;
   std::string v = text;
   if (t.cols[col].kind == 1) {
     double d;
@@ -95,7 +95,9 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
       if (k < n || (count && k == n)) {
         bool focused = s.focus.control == &c && s.focus.row == k && s.focus.col == static_cast<int>(q);
         std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q))) : "*";
-        int colour = grey ? (c.deact_colour >= 0 ? c.deact_colour : pal().disabled) : pal().text;
+        const bool grey_col = grey || (col.activity != 1 && !count);
+        const int deact = col.activity != 1 && col.deact_colour >= 0 ? col.deact_colour : c.deact_colour;
+        int colour = grey_col ? (deact >= 0 ? deact : pal().disabled) : pal().text;
         clip_view(col.x + 1, ry + 1, cx1 - 1, ry + kTabRowH - 2);
         if (focused) {
           pxFgc(pal().edit_bg);
@@ -136,11 +138,11 @@ void press_tabel(Sheet& s, Control& c, int x, int y) {
   if (row == n) {  // the empty row after the last: a new row
     ensure_rows(c, n + 1);
     report(s, c);
-    int fc = col >= 0 && c.cols[col].kind != 0 ? col : first_edit_column(c);
+    int fc = col >= 0 && c.cols[col].editable() ? col : first_edit_column(c);
     if (fc >= 0) start_focus(s, c, row, fc);
     draw_control(s, c);
     pxFlsh();
-  } else if (row >= 0 && row < n && col >= 0 && c.cols[col].kind != 0) {
+  } else if (row >= 0 && row < n && col >= 0 && c.cols[col].editable()) {
     start_focus(s, c, row, col);
   }
 }
@@ -259,3 +261,10 @@ void Set_Tabel_Column_ReturnCode(int table, int column, int code) {
   if (t && column >= 0 && column < static_cast<int>(t->cols.size())) t->cols[column].code = code;
 }
 void Set_Activity_of_Tabel(int table, int activity) { Change_Activity_PS(table, activity); }
+void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size())) return;
+  t->cols[column].activity = activity;
+  t->cols[column].deact_colour = colour;
+  redraw(t);
+}

@@ -178,16 +178,20 @@ void Free_Generierungsvorschrift(Generierungsvorschrift* rule) {
   QMUFree(QMU_TAG, rule);
 }
 
+void Free_NachweisNode(NachweisNode* c) {
+  if (!c) return;
+  while (c->extr_head) Free_Extr(c->extr_head);
+  while (c->lkom_head) Free_LastkollektivNode(c->lkom_head);
+  while (c->gen_head) Free_Generierungsvorschrift(c->gen_head);
+  for (int*& list : c->explicit_list) Free_If_Set(list);
+  Free_If_Set(c->comment);
+  Unlink(head, tail, c);
+  if (current.check == c) current.check = nullptr;
+  QMUFree(QMU_TAG, c);
+}
+
 void Free_All_Nachweise() {
-  while (NachweisNode* c = head) {
-    while (c->extr_head) Free_Extr(c->extr_head);
-    while (c->lkom_head) Free_LastkollektivNode(c->lkom_head);
-    while (c->gen_head) Free_Generierungsvorschrift(c->gen_head);
-    for (int*& list : c->explicit_list) Free_If_Set(list);
-    Free_If_Set(c->comment);
-    Unlink(head, tail, c);
-    QMUFree(QMU_TAG, c);
-  }
+  while (head) Free_NachweisNode(head);
   current = {};
 }
 
@@ -199,6 +203,9 @@ void Sort_Extremierungsvorschriften(Extremierungsvorschrift** first, Extremierun
   if (first && last) Exchange_Sort(*first, *last);
 }
 void Sort_LastkollektivNodes(LastkollektivNode** first, LastkollektivNode** last) {
+  if (first && last) Exchange_Sort(*first, *last);
+}
+void Sort_Generierungsvorschriften(Generierungsvorschrift** first, Generierungsvorschrift** last) {
   if (first && last) Exchange_Sort(*first, *last);
 }
 

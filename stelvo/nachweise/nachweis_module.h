@@ -126,6 +126,8 @@ Generierungsvorschrift* Create_Generierungsvorschrift(NachweisNode* check);
 void Free_Extr(Extremierungsvorschrift* rule);
 void Free_LastkollektivNode(LastkollektivNode* comb);
 void Free_Generierungsvorschrift(Generierungsvorschrift* rule);
+// Unlinks a check from the module's list and frees it with all it owns.
+void Free_NachweisNode(NachweisNode* check);
 void Free_All_Nachweise();
 
 // ---- the lists ----------------------------------------------------------
@@ -135,6 +137,7 @@ NachweisNode* Last_Nachweis();
 void Sort_Nachweise();
 void Sort_Extremierungsvorschriften(Extremierungsvorschrift** head, Extremierungsvorschrift** tail);
 void Sort_LastkollektivNodes(LastkollektivNode** head, LastkollektivNode** tail);
+void Sort_Generierungsvorschriften(Generierungsvorschrift** head, Generierungsvorschrift** tail);
 
 int Count_Nachweise_Module();
 int Count_Active_Nachweise();

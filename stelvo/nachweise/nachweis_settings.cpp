@@ -14,6 +14,7 @@
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/lkom_lines.h"
+#include "stelvo/nachweise/nachweis_editor.h"
 #include "stelvo/nachweise/refresh.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/zelkextr/action_factors.h"
@@ -227,6 +228,13 @@ void Install_Nachweis_Module() {
       return Write_NACHWEISE_ARGS(f, &args);
     };
     o.default_args = [] { return static_cast<const int*>(Default_Nachweis_Editor_Args()->word); };
+    o.edit = [](int* words) -> int {
+      Nachweis_Editor_Args args;
+      std::memcpy(args.word, words, sizeof args.word);
+      const int result = Edit_Nachweise(&args);
+      std::memcpy(words, args.word, sizeof args.word);
+      return result;
+    };
     return o;
   }();
   Install_Check_Module(&ops);

@@ -1,0 +1,311 @@
+// Shared operations of the check editor's pages (see editor_pages.h).
+#include "stelvo/nachweise/editor_pages.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/widgets/treeview.h"
+#include "platform/widgets/views.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/alloc.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/nachweise/check_objects.h"
+#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/nachweis_typen.h"
+#include "stelvo/nachweise/object_pages.h"
+
+namespace {
+
+Nachweis_Editor& E() { return *Nachweis_Editor_State(); }
+Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
+
+// Table columns of the combination page.
+enum { COL_CASE = 0, COL_PSI = 1, COL_GAMMA = 2, COL_FACTOR = 3 };
+
+// A small push button with a caption standing for its picture, and its
+// tooltip.
+void Icon_Button(int x, int y, int id, const char* caption, const char* tooltip) {
+  const int b = Add_Single_Button_to_PS(Page_X(x), Page_Y(y), 0, id, caption, nullptr, 0);
+  Set_Comment_to_Button_PS(b, tooltip);
+}
+
+void Set_Activity(std::initializer_list<int> codes, int activity) {
+  for (int c : codes) Change_Activity_PS(c, activity);
+}
+
+void Forget_Current_Numbers() {
+  for (int& n : E().numbers) n = -1;
+}
+
+}  // namespace
+
+void Add_Combination_Page_Controls(int x, int y) {
+  E().ox = x, E().oy = y;
+  Add_Float_to_PS(Page_X(273), Page_Y(101), 0, NE_LKOM_NUMBER, 3, "%3.0f", &E().lkom_number);
+  const int name = Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_LKOM_NAME, 30, E().lkom_name);
+  Set_Text_Button_to_ScrollMode(name, 30);
+  const int table = Add_Tabel_to_PS(NE_LKOM_TABLE, 12, 0);
+  Add_Doub_Column_to_Tabel(table, Page_X(280), Page_Y(182), 4, "%3.0f");
+  Add_Doub_Column_to_Tabel(table, Page_X(334), Page_Y(182), 6, "%5.3f");
+  Add_Doub_Column_to_Tabel(table, Page_X(401), Page_Y(182), 6, "%5.3f");
+  Add_Doub_Column_to_Tabel(table, Page_X(480), Page_Y(182), 6, "%5.3f");
+  for (int c = 0; c < 4; ++c) Set_Tabel_Column_ReturnCode(table, c, NE_LKOM_TABLE);
+  Icon_Button(556, 181, NE_LKOM_NEXT, "+", "nächstes\nLastkollektiv\nbearbeiten");
+  Icon_Button(576, 181, NE_LKOM_PREVIOUS, "-", "vorangegangenes\nLastkollektiv\nbearbeiten");
+  Icon_Button(556, 207, NE_LKOM_DUPLICATE, "D", "Lastkollektiv duplizieren");
+  Icon_Button(556, 233, NE_LKOM_OVERVIEW, "Ü", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
+  Icon_Button(556, 275, NE_LKOM_FILL, "T", "Tabelleninhalt (neu) erzeugen");
+  Icon_Button(556, 318, NE_LKOM_MODE_0, "0", "Tabelle nicht bearbeiten");
+  Icon_Button(556, 343, NE_LKOM_MODE_1, "1", "\xB8/\xC0-Spalten bearbeiten" /* psi, gamma */);
+  Icon_Button(556, 368, NE_LKOM_MODE_2, "2", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)" /* psi */);
+  Icon_Button(556, 393, NE_LKOM_MODE_3, "3", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)" /* gamma */);
+}
+
+void Add_Object_Page_Controls() {
+  Nachweis_Editor& e = E();
+  // Check page.
+  Add_Float_to_PS(Page_X(273), Page_Y(101), 0, NE_CHECK_NUMBER, 4, "%4.0f", &e.check_number);
+  const int name = Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_CHECK_NAME, 26, e.check_name);
+  Set_Text_Button_to_ScrollMode(name, 50);
+  Add_Logical_Button_to_PS(Page_X(560), Page_Y(103), 0, NE_CHECK_ACTIVE, &e.check_active, 0, 0, nullptr, nullptr);
+  // The help of the check's type: the page asks for the type's key itself.
+  Add_Single_Button_to_PS(Page_X(560), Page_Y(136), 0, NE_CHECK_HELP, "?", nullptr, 0);
+  Add_Single_Button_to_PS(Page_X(440), Page_Y(168), 0, NE_CHECK_OPTIONS, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  for (int k = 0; k < 3; ++k) {
+    const int list = Add_Stringlist_to_PS(Page_X(273), Page_Y(338 + 26 * k), 0, NE_MODE_1 + k, 31, 1, 4, &e.selection[k]);
+    Fill_Stringlist_of_PS(list, BLACK_CI, " ");
+    Add_Single_Button_to_PS(Page_X(560), Page_Y(338 + 26 * k), 0, NE_PICK_1 + k, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  }
+  e.check_area = Define_Scrollable_View_Area(Page_X(275), Page_Y(195), Page_X(570), Page_Y(410), 0, 1);
+  Set_View_Area_Activity(e.check_area, 0);
+
+  // Envelope-rule page.
+  Add_Float_to_PS(Page_X(273), Page_Y(101), 0, NE_EXTR_NUMBER, 4, "%4.0f", &e.extr_number);
+  Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_EXTR_NAME, 30, e.extr_name);
+  const int standard = Add_Alternativ_Button_to_PS(Page_X(330), Page_Y(170), 0, NE_EXTR_STANDARD, 1, &e.extr_kind, 1);
+  Add_Aligned_Connected_Text_to_Button_of_PS(standard, "standard", 4096, 2);
+  const int user = Add_Alternativ_Button_to_PS(Page_X(420), Page_Y(170), 0, NE_EXTR_USER, 1, &e.extr_kind, 2);
+  Add_Aligned_Connected_Text_to_Button_of_PS(user, "benutzerdefiniert", 4096, 2);
+  const int more = Add_Single_Button_to_PS(Page_X(560), Page_Y(168), 0, NE_EXTR_MORE, nullptr, SYMBOLIC_MORE_RASTER, 0);
+  Set_Comment_to_Button_PS(more, "benutzerdefinierte\nExtremierungen erzeugen");
+  const int table = Add_Tabel_to_PS(NE_EXTR_TABLE, 8, 0);
+  Add_Doub_Column_to_Tabel(table, Page_X(296), Page_Y(268), 4, "%3.0f");
+  for (int c = 0; c < 4; ++c) Add_Doub_Column_to_Tabel(table, Page_X(341 + 51 * c + (c >= 2 ? 6 : 0)), Page_Y(268), 5, "%4.2f");
+  for (int c = 0; c < 5; ++c) Set_Tabel_Column_ReturnCode(table, c, NE_EXTR_TABLE);
+  Set_Column_Deactiv_Color(table, BLACK_CI);
+
+  // Generation-rule page.
+  Add_Float_to_PS(Page_X(273), Page_Y(101), 0, NE_GEN_NUMBER, 3, "%3.0f", &e.gen_number);
+  Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_GEN_NAME, 30, e.gen_name);
+  const int list = Add_Single_Button_to_PS(Page_X(290), Page_Y(300), 0, NE_GEN_LIST, "Lastkollektive auflisten", nullptr, 0);
+  Set_Comment_to_Button_PS(list, "Lastkollektive\nauflisten");
+  const int edit =
+      Add_Single_Button_to_PS(Page_X(290), Page_Y(340), 0, NE_GEN_EDIT, "Generierungsvorschrift bearbeiten", nullptr, 0);
+  Set_Comment_to_Button_PS(edit, "Generierungsvorschrift\nbearbeiten");
+}
+
+void Hide_Check_Page() {
+  Set_Activity({NE_CHECK_NUMBER, NE_CHECK_NAME, NE_CHECK_ACTIVE, NE_CHECK_HELP, NE_CHECK_OPTIONS, NE_MODE_1, NE_MODE_2,
+                NE_MODE_3, NE_PICK_1, NE_PICK_2, NE_PICK_3},
+               0);
+  if (E().check_area >= 0) {
+    Clear_Scrollable_View_Area(E().check_area);
+    Set_View_Area_Activity(E().check_area, 0);
+  }
+  Clear_Page_Area();
+  Cur().check = nullptr;
+}
+
+void Hide_Envelope_Page() {
+  Set_Activity({NE_EXTR_NUMBER, NE_EXTR_NAME, NE_EXTR_STANDARD, NE_EXTR_USER, NE_EXTR_MORE, NE_EXTR_TABLE}, 0);
+  Clear_Page_Area();
+  Cur().extr = nullptr;
+}
+
+void Hide_Combination_Page() {
+  Set_Activity({NE_LKOM_NUMBER, NE_LKOM_NAME, NE_LKOM_TABLE, NE_LKOM_NEXT, NE_LKOM_PREVIOUS, NE_LKOM_DUPLICATE,
+                NE_LKOM_OVERVIEW, NE_LKOM_MODE_0, NE_LKOM_FILL, NE_LKOM_MODE_1, NE_LKOM_MODE_2, NE_LKOM_MODE_3},
+               0);
+  Clear_Page_Area();
+  Cur().lkom = nullptr;
+}
+
+void Hide_Generation_Page() {
+  Set_Activity({NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}, 0);
+  Clear_Page_Area();
+  Cur().gen = nullptr;
+}
+
+void Show_Nachweis_Hint() {
+  if (Cur().check) Hide_Check_Page();
+  if (Cur().extr) Hide_Envelope_Page();
+  if (Cur().lkom) Hide_Combination_Page();
+  // The generation page is closed too, so that its controls do not stay
+  // active over the empty page.
+  if (Cur().gen) Hide_Generation_Page();
+  Clear_Page_Area();
+  Page_Text(290, 145, "Klicken Sie auf den nebenstehend");
+  Page_Text(290, 160, "dargestellten Button, um einen");
+  Page_Text(290, 175, "neuen Nachweis zu erzeugen.");
+  // The new-check button stands above the page: the arrow points up to it.
+  pxFgc(BLACK_CI);
+  pxLine(Page_X(275), Page_Y(170), Page_X(275), Page_Y(125));
+  pxLine(Page_X(271), Page_Y(131), Page_X(275), Page_Y(125));
+  pxLine(Page_X(279), Page_Y(131), Page_X(275), Page_Y(125));
+  if (First_Nachweis()) {
+    Page_Text(290, 220, "Klicken Sie im Baumfenster auf einen");
+    Page_Text(290, 235, "der bereits eingerichteten Nachweise,");
+    Page_Text(290, 250, "um dessen Eigenschaften zu bearbeiten.");
+    pxLine(Page_X(285), Page_Y(231), Page_X(266), Page_Y(231));
+    pxLine(Page_X(272), Page_Y(227), Page_X(266), Page_Y(231));
+    pxLine(Page_X(272), Page_Y(235), Page_X(266), Page_Y(231));
+  }
+  pxFlsh();
+  Forget_Current_Numbers();
+  E().delete_lock = 1;
+}
+
+void Fill_Combination_Table(const LastkollektivNode* l) {
+  Destroy_Tabel_Contents(NE_LKOM_TABLE);
+  for (int k = 0; l && l->lines && k < l->line_count; ++k) {
+    const Lastkollektivfaktor& f = l->lines[k];
+    Fill_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_CASE, k, f.lastfall);
+    Fill_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_PSI, k, f.psi);
+    Fill_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_GAMMA, k, f.gamma);
+    Fill_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_FACTOR, k, f.factor);
+  }
+  Re_Check_Tabel(NE_LKOM_TABLE);
+}
+
+void Set_Combination_Table_Mode(int mode) {
+  if (mode < 0 || mode > 3) mode = 0;
+  E().table_mode = mode;
+  const int background = EDIT_BG_CI;
+  // Per mode: activity of the columns (1 editable), and the column drawn in
+  // the background colour (-1 none).
+  static const int ACTIVE[4][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 0, 1}};
+  static const int HIDDEN[4] = {-1, COL_FACTOR, COL_PSI, COL_GAMMA};
+  for (int c = 0; c < 4; ++c)
+    Set_Tabel_Column_Activity(NE_LKOM_TABLE, c, ACTIVE[mode][c] ? 1 : -1, c == HIDDEN[mode] ? background : BLACK_CI);
+  static const int BUTTON[4] = {NE_LKOM_MODE_0, NE_LKOM_MODE_1, NE_LKOM_MODE_2, NE_LKOM_MODE_3};
+  for (int m = 0; m < 4; ++m) Change_Activity_PS(BUTTON[m], m == mode ? -1 : 1);
+}
+
+void Store_Combination_Table() {
+  LastkollektivNode* l = Cur().lkom;
+  if (!l) return;
+  const int rows = Inquire_Tabel_Length(NE_LKOM_TABLE);
+  const int scroll = Inquire_Tabel_Scroll(NE_LKOM_TABLE);
+  QMUFree(QMU_TAG, l->lines);
+  l->lines = nullptr;
+  l->line_count = 0;
+  if (rows > 0) {
+    l->lines = static_cast<Lastkollektivfaktor*>(QMUMalloc(QMU_TAG, sizeof(Lastkollektivfaktor) * rows));
+    if (l->lines) {
+      for (int r = 0; r < rows; ++r) {
+        Lastkollektivfaktor& f = l->lines[r];
+        f.lastfall = static_cast<int>(Get_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_CASE, r));
+        f.psi = Get_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_PSI, r);
+        f.gamma = Get_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_GAMMA, r);
+        f.factor = Get_Doub_Column_of_Tabel(NE_LKOM_TABLE, COL_FACTOR, r);
+        f.kind = 0;
+        switch (E().table_mode) {
+          case 1:
+            f.factor = f.psi * f.gamma;
+            break;
+          case 2:
+            if (f.gamma == 0)
+              f.gamma = 1, f.psi = f.factor;
+            else
+              f.psi = f.factor / f.gamma;
+            break;
+          case 3:
+            if (f.psi == 0)
+              f.psi = 1, f.gamma = f.factor;
+            else
+              f.gamma = f.factor / f.psi;
+            break;
+          default:
+            break;
+        }
+      }
+      l->line_count = rows;
+    }
+  }
+  Fill_Combination_Table(l);
+  Set_Tabel_Scroll(NE_LKOM_TABLE, scroll);
+}
+
+int Object_List_Of_Control(int code, int list_count) {
+  const int slot = code >= NE_PICK_1 ? code - NE_PICK_1 : code - NE_MODE_1;
+  if (slot < 0 || slot > 2) return 0;
+  if (list_count >= 3) return slot;
+  if (list_count == 2) return slot == 2 ? 1 : 0;
+  return 0;
+}
+
+namespace {
+// The current check's type when the object lists may be changed.
+NachweisTyp* Object_Lists_Type() {
+  NachweisNode* c = Cur().check;
+  if (!c || !c->type || (E().flags & NEF_NO_OBJECT_SELECTION)) return nullptr;
+  return c->type;
+}
+}  // namespace
+
+void Pick_Object_List(int code) {
+  NachweisTyp* t = Object_Lists_Type();
+  if (!t || code < NE_PICK_1 || code > NE_PICK_3) return;
+  NachweisNode* c = Cur().check;
+  const int list = Object_List_Of_Control(code, t->n_lists);
+  c->explicit_list[list] = Edit_Object_Selection(t->object_kind[list], t->list_name[list], c->explicit_list[list]);
+}
+
+void Toggle_Selection_Mode(int code) {
+  NachweisTyp* t = Object_Lists_Type();
+  if (!t || code < NE_MODE_1 || code > NE_MODE_3) return;
+  const int slot = code - NE_MODE_1;
+  const int mode = E().selection[slot];
+  Cur().check->selection[Object_List_Of_Control(code, t->n_lists)] = mode;
+  Change_Activity_PS(NE_PICK_1 + slot, mode == 2 ? 1 : -1);
+}
+
+void Show_Neighbour_Lastkollektiv(int next) {
+  LastkollektivNode* l = Cur().lkom;
+  if (!l) return;
+  LastkollektivNode* n = next ? l->next : l->prev;
+  if (!n) return;
+  Select_Nachweis_Tree_Item(n->tree_item);
+  Show_Lastkollektiv_Page(n);
+}
+
+void Redraw_Nachweis_Tree() {
+  if (TreeView* v = Nachweis_Tree_View()) redrawTreeView(v);
+}
+
+void Select_Nachweis_Tree_Item(int item) {
+  TreeView* v = Nachweis_Tree_View();
+  if (!v || !item) return;
+  showTreeViewElement(v, item, 1);
+  redrawTreeView(v);
+}
+
+void Rebuild_Nachweis_Tree() {
+  // The tree reselects by the current records; the editor keeps only the
+  // object of its open page current, so it restores them afterwards.
+  const Nachweis_Current saved = Cur();
+  Clear_Nachweis_Tree(0);
+  Build_Nachweis_Tree(0);
+  Cur() = saved;
+  const int item = saved.check ? saved.check->tree_item
+                   : saved.extr ? saved.extr->tree_item
+                   : saved.lkom ? saved.lkom->tree_item
+                   : saved.gen  ? saved.gen->tree_item
+                                : 0;
+  if (item)
+    Select_Nachweis_Tree_Item(item);
+  else
+    Redraw_Nachweis_Tree();
+}

@@ -1,0 +1,73 @@
+// The check editor's state and drawing helpers (see editor_state.h).
+#include "stelvo/nachweise/editor_state.h"
+
+#include "platform/window/zelkwin.h"
+
+namespace {
+
+// Where the pages lie right of the sheet's corner: the tree takes the left
+// part of the sheet, so the page positions start behind it.
+constexpr int PAGE_SHIFT = 80;
+
+Nachweis_Editor editor;
+
+}  // namespace
+
+Nachweis_Editor* Nachweis_Editor_State() { return &editor; }
+
+void Reset_Nachweis_Editor_State() {
+  editor = {};
+  editor.check_area = -1;
+  for (int& n : editor.numbers) n = -1;
+}
+
+int Page_X(int x) { return editor.ox + PAGE_SHIFT + x; }
+int Page_Y(int y) { return editor.oy + y; }
+
+void Page_Text(int x, int y, const char* text, int colour, bool bold) {
+  Draw_Funny_Text_to_PS(Page_X(x), Page_Y(y), text, 4096, colour);
+  if (bold) Draw_Funny_Text_to_PS(Page_X(x) + 1, Page_Y(y), text, 4096, colour);
+}
+
+void Page_Line(int x0, int y0, int x1, int y1) { Draw_Funny_Line_to_PS(0, Page_X(x0), Page_Y(y0), Page_X(x1), Page_Y(y1)); }
+
+void Clear_Page_Area() {
+  Forget_Funny_Texts_of_PS(Page_X(261), Page_Y(60), Page_X(601), Page_Y(426));
+  pxFgc(GetVUZColor(-1));
+  pxRect(Page_X(263), Page_Y(73), Page_X(599), Page_Y(424));
+  pxFlsh();
+}
+
+void Frame_Page_Area() { Draw_Funny_Area_to_PS(1, Page_X(261), Page_Y(71), Page_X(601), Page_Y(426), 0); }
+
+const int* Nachweis_Colour_Set(int set, int* count) {
+  struct Rgb {
+    int r, g, b;
+  };
+  static constexpr Rgb BLACK{0, 0, 0}, GREY{128, 128, 128}, LIGHT_GREEN{128, 224, 128}, CLEAR{-1, -1, -1},
+      WHITE{255, 255, 255}, SILVER{192, 192, 192}, BLUE{0, 0, 192}, RED{255, 0, 0}, OLIVE{128, 128, 0},
+      YELLOW{255, 255, 0}, PURE_BLUE{0, 0, 255};
+  static const Rgb* const SETS[8][7] = {
+      {&BLACK, &GREY, &LIGHT_GREEN, &CLEAR, &WHITE},
+      {&BLACK, &SILVER, &GREY, &BLUE, &CLEAR, &WHITE},
+      {&BLACK, &SILVER, &GREY, &RED, &CLEAR, &WHITE},
+      {&BLACK, &OLIVE, &GREY, &RED, &CLEAR, &YELLOW, &WHITE},
+      {&BLACK, &YELLOW},
+      {&SILVER},
+      {&BLACK, &PURE_BLUE, &WHITE},
+      {&RED, &WHITE}};
+  static int looked_up[8][7];
+  static int sizes[8];
+  if (set < 1 || set > 8) {
+    if (count) *count = 0;
+    return nullptr;
+  }
+  const int k = set - 1;
+  if (!sizes[k])  // looked up once, then kept
+    for (const Rgb* c : SETS[k]) {
+      if (!c) break;
+      looked_up[k][sizes[k]++] = c->r < 0 ? -1 : Nearest_Color_Index(c->r, c->g, c->b);
+    }
+  if (count) *count = sizes[k];
+  return looked_up[k];
+}

@@ -1,0 +1,320 @@
+// The check editor's main dialog (see nachweis_editor.h).
+#include "stelvo/nachweise/nachweis_editor.h"
+
+#include <vector>
+
+#include "platform/widgets/treeview.h"
+#include "platform/widgets/views.h"
+#include "platform/window/help.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/nachweise/check_page.h"
+#include "stelvo/nachweise/check_section.h"
+#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise/editor_state.h"
+#include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/nachweise/gen_factor_rows.h"
+#include "stelvo/nachweise/nachweis_module.h"
+#include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/nachweis_typen.h"
+#include "stelvo/nachweise/nad_ec0_apply.h"
+#include "stelvo/nachweise/new_check_dialog.h"
+#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise/settings_dialog.h"
+#include "stelvo/nachweise/state_checks.h"
+
+namespace {
+
+constexpr int WIDTH = 692, HEIGHT = 439;
+constexpr int TREE_ID = 51;  // the tree's codes: 51 its rows, 52 its scroll bar
+enum { END_CANCEL = 8, KEY = 9, HELP = 10, END_OK = 11, MOVED = 12 };
+enum { KEY_DELETE = 339, KEY_UP = 328, KEY_DOWN = 336 };
+
+Nachweis_Editor& E() { return *Nachweis_Editor_State(); }
+Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
+
+int centre_x = -1, centre_y = -1;
+
+struct Bar_Button {
+  int code;
+  const char* caption;
+  const char* tooltip;
+};
+const Bar_Button BAR[] = {
+    {1, "Nachweis", "einen neuen\nNachweis erzeugen"},
+    {2, "Extr.", "eine neue\nExtremierungsvorschrift\nhinzufügen"},
+    {3, "LK", "ein neues\nLastkollektiv\nhinzufügen"},
+    {5, "Gener.", "Lastkollektive generieren"},
+    {NE_COMMENT, "Anm.", "benutzerdefinierte\nAnmerkungen"},
+    {6, "Löschen", "aktuelles Objekt\nlöschen"},
+    {4, "Einst.", "allgemeine Nachweiseinstellungen"},
+    {7, "Prüfen", "aktuellen\nZustand\nüberprüfen"},
+    {END_CANCEL, "Abbruch", "Nachweisbearbeitung\nabbrechen"},
+    {HELP, "Hilfe", "Hilfe"},
+    {END_OK, "Ende", "Ende Nachweise"},
+};
+constexpr int BAR_STEP = 54;
+
+int Bar_Activity(int code, int flags) {
+  switch (code) {
+    case 1: return flags & NEF_NO_NEW_CHECK ? -1 : 1;
+    case 2: return flags & NEF_NO_NEW_EXTR ? -1 : 1;
+    case 3: return flags & NEF_NO_NEW_LKOM ? -1 : 1;
+    case 5: return flags & NEF_NO_GENERATION ? -1 : 1;
+    case 4: return Get_Nachweis_Module_Flags() != 0 ? 1 : -1;
+    case 6:
+    case NE_COMMENT: return -1;  // set before every wait
+    default: return 1;
+  }
+}
+
+void Add_Bar() {
+  int x = E().ox + 11;
+  for (const Bar_Button& b : BAR) {
+    const int button = Add_Single_Button_to_PS(x, E().oy + 32, Bar_Activity(b.code, E().flags), b.code, b.caption, nullptr, 0);
+    Set_Comment_to_Button_PS(button, b.tooltip);
+    x += BAR_STEP;
+  }
+  const int n = Count_Nachweis_Editor_Buttons();
+  if (n == 0) return;
+  // A separator, then the extra buttons with their pictures.
+  x += 4;
+  Draw_Funny_Line_to_PS(1, x, E().oy + 30, x, E().oy + 62);
+  x += 8;
+  static const PS_RASTER FACE = {32, 30, 4, nullptr, -1};
+  const Nachweis_Editor_Button* extra = Nachweis_Editor_Buttons();
+  for (int k = 0; k < n && k < 4; ++k, x += 37) {
+    const int button = Add_Single_Button_to_PS(x, E().oy + 32, 1, 47 + k, nullptr, &FACE, 0);
+    pxDrawTransparentDIB(extra[k].picture, x + 1, E().oy + 33, x + 30, E().oy + 60, 0, 0, 192, 192, 192);
+    Snap_Colored_Layout_of_Single_Button(button);
+    Set_Comment_to_Button_PS(button, extra[k].tooltip);
+  }
+}
+
+void Show_Info_Spot() {
+  static const char* const LINES[] = {"Da den einzelnen Nachweisen Extremierungen",
+                                      "und Lastkollektive zugeordnet werden müssen,",
+                                      "die auf bestehende Einwirkungen und Lastfälle",
+                                      "Bezug nehmen, ist es unbedingt sinnvoll,",
+                                      "zunächst Einwirkungen und Lastfälle komplett",
+                                      "zu beschreiben.",
+                                      "Weitere Informationen zu diesem Themenbereich:",
+                                      "siehe Online-Hilfe"};
+  pxDrawTransparentDIB("infospot.bmp", Page_X(275), Page_Y(85), Page_X(307), Page_Y(117), 0, 0, 0, 255, 255);
+  int y = 140;
+  for (const char* l : LINES) Page_Text(280, y += 15, l);
+}
+
+// The records named by the argument numbers become current, so that the
+// tree selects the deepest of them.
+void Select_By_Numbers(const int* word) {
+  Cur() = {};
+  NachweisNode* c = First_Nachweis();
+  while (c && c->number != word[1]) c = c->next;
+  if (!c || word[1] < 0) return;
+  Cur().check = c;
+  for (Extremierungsvorschrift* r = c->extr_head; r && word[2] >= 0; r = r->next)
+    if (r->number == word[2]) Cur().extr = r;
+  for (LastkollektivNode* l = c->lkom_head; l && word[3] >= 0; l = l->next)
+    if (l->number == word[3]) Cur().lkom = l;
+  for (Generierungsvorschrift* g = c->gen_head; g && word[4] >= 0; g = g->next)
+    if (g->number == word[4]) Cur().gen = g;
+}
+
+// The tree in the left part of the sheet, with the editor's callback.
+void Place_Tree() {
+  TreeView* view = Nachweis_Tree_View();
+  if (!view) return;
+  TreeViewInfo info;
+  info.options = 0x1000;  // no check boxes
+  info.x0 = E().ox + 11, info.y0 = E().oy + 71, info.x1 = E().ox + 332, info.y1 = E().oy + 427;
+  info.cx = (info.x0 + info.x1) / 2, info.cy = (info.y0 + info.y1) / 2;
+  info.first_id = TREE_ID;
+  info.on_event = Nachweis_Tree_Callback;
+  getTreeViewInfo(view, &info);
+  int colours[6];
+  getTreeViewColours(view, colours);
+  colours[0] = Nearest_Color_Index(255, 251, 240);
+  setTreeViewColours(view, colours);
+  activateTreeView(view);
+}
+
+void Show_Selected_Item() {
+  TreeView* view = Nachweis_Tree_View();
+  TreeViewItem* item = view ? getTreeViewItem(view, getTreeViewSelection(view)) : nullptr;
+  Cur() = {};
+  if (item && item->data) {
+    Select_Nachweis_Tree_Item(item->handle);
+    Show_Page_Of_Tree_Item(item);
+  } else {
+    Show_Nachweis_Hint();
+  }
+}
+
+// Cursor up or down: the tree row above or below the selected one.
+void Step_Tree_Row(int step) {
+  TreeView* view = Nachweis_Tree_View();
+  if (!view) return;
+  const std::vector<TreeViewRow> rows = TreeViewRows(view);
+  const int selected = getTreeViewSelection(view);
+  int at = -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].item == selected) at = static_cast<int>(i);
+  const int to = at + step;
+  if (at < 0 || to < 0 || to >= static_cast<int>(rows.size())) return;
+  TreeViewItem* item = getTreeViewItem(view, rows[to].item);
+  Select_Nachweis_Tree_Item(rows[to].item);
+  Show_Page_Of_Tree_Item(item);
+}
+
+bool Automatic_Rule_Current() { return Cur().extr && Cur().extr->auto_kind != 0; }
+
+void Key_Event() {
+  const int key = hitkey() != -1 ? getkey() : 0;
+  if (key == KEY_DELETE) {
+    // The key honours the delete lock like the button.
+    if (!E().delete_lock && !Automatic_Rule_Current()) Delete_Nachweis_Object();
+  } else if (key == KEY_UP || key == KEY_DOWN) {
+    Step_Tree_Row(key == KEY_UP ? -1 : 1);
+  }
+}
+
+bool No_Load_Structure() {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  const char* missing = t->n_actions <= 0 ? "Einwirkungen" : t->n_cases <= 0 ? "Lastfälle" : nullptr;
+  if (!missing) return false;
+  Init_Message();
+  Fill_Message("Es sind aktuell");
+  Fill_Message("(noch) keine");
+  Fill_Message(missing);
+  Fill_Message("definiert!");
+  Draw_Message();
+  return true;
+}
+
+void Close_Editor(int saved_colours[6]) {
+  if (Cur().check) Hide_Check_Page();
+  if (Cur().extr) Hide_Envelope_Page();
+  if (Cur().lkom) Hide_Combination_Page();
+  if (Cur().gen) Hide_Generation_Page();
+  Clear_Nachweis_Tree(0);
+  if (TreeView* view = Nachweis_Tree_View()) {
+    deactivateTreeView(view);
+    setTreeViewColours(view, saved_colours);
+  }
+  Release_Scrollable_View_Area(E().check_area);
+  Undefine_Prop_Sheet();
+  Delete_Nachweis_Tree();
+  Set_Nachweis_Editor_Open(0);
+  Cur() = {};
+  Set_Nachweis_Type_Filter(nullptr);
+}
+
+}  // namespace
+
+int Edit_Nachweise(Nachweis_Editor_Args* args) {
+  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
+  if (!Nachweis_Typen_Loaded() && !Read_Nachweis_Def()) return 0;
+  const Nachweis_Editor_Args record = args ? *args : *Default_Nachweis_Editor_Args();
+  Reset_Nachweis_Editor_State();
+  Nachweis_Editor& e = E();
+  e.flags = record.word[0];
+  if (e.flags & NEF_CLEAR_SNOW) {
+    Nachweis_Module_Params()->snow = 0;
+    Set_Nachweis_Module_Flags(Get_Nachweis_Module_Flags() & ~1);
+  }
+
+  int x0, y0, x1, y1;
+  if (e.flags & NEF_FULL_SCREEN) {
+    pxFgc(MENUE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    e.ox = (NPIXEL_X - WIDTH) / 2, e.oy = (NPIXEL_Y - HEIGHT) / 2 - 30;
+  } else {
+    x0 = centre_x - WIDTH / 2, y0 = centre_y - HEIGHT / 2, x1 = x0 + WIDTH - 1, y1 = y0 + HEIGHT - 1;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    e.ox = x0, e.oy = y0;
+  }
+  const int base_x = e.ox, base_y = e.oy;
+  Define_Prop_Sheet(x0, y0, x1, y1, !(e.flags & NEF_FULL_SCREEN), 0, "Verwaltung der Nachweise", 80, 0);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement(&dx, &dy);
+  Add_Bar();
+  Add_Combination_Page_Controls(e.ox, e.oy);
+  Add_Object_Page_Controls();
+  Cur() = {};
+
+  Set_Nachweis_Editor_Open(1);
+  Select_By_Numbers(record.word);
+  Build_Nachweis_Tree(1);
+  int saved_colours[6] = {};
+  if (TreeView* view = Nachweis_Tree_View()) getTreeViewColours(view, saved_colours);
+  Place_Tree();
+
+  Apply_NAD_EC0_Factors();
+  Init_Lkom_Factor_Rows();
+  Set_Windows_Break_Button(END_CANCEL);
+  Set_MoveButton_ReturnCode(MOVED);
+  Set_KeyboardBreakEvent_to_PS(KEY);
+  Set_Windows_OK_Button(END_OK);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();
+  Activate_Prop_Sheet();
+  Frame_Page_Area();
+  Show_Info_Spot();
+
+  if (No_Load_Structure()) {
+    Close_Editor(saved_colours);
+    return 0;
+  }
+  Show_Selected_Item();
+  if (!First_Nachweis()) Edit_Nachweis_Settings();
+
+  int code;
+  for (;;) {
+    Change_Activity_PS(6, e.delete_lock || Automatic_Rule_Current() ? -1 : 1);
+    Change_Activity_PS(NE_COMMENT, Cur().check && Nachweis_Hook_A() ? 1 : -1);
+    code = Edit_Prop_Sheet();
+    e.ox = base_x + dx, e.oy = base_y + dy;
+    if (code == END_CANCEL || code == END_OK) break;
+    switch (code) {
+      case 1: New_Nachweis_Dialog(); break;
+      case 2: New_Extremierung_Dialog(); break;
+      case 3: New_Lastkollektiv_Dialog(); break;
+      case 4:
+        Edit_Nachweis_Settings();
+        Apply_NAD_EC0_Factors();
+        break;
+      case 6: Delete_Nachweis_Object(); break;
+      case 7: Show_Nachweis_State_Dialog(); break;
+      case KEY: Key_Event(); break;
+      case HELP: Helpview(Nachweis_Help_Key()); break;
+      case MOVED:
+        if (TreeView* view = Nachweis_Tree_View()) {
+          view->dx = dx, view->dy = dy;
+          redrawTreeView(view);
+        }
+        break;
+      case 47: case 48: case 49: case 50:
+        if (code - 47 < Count_Nachweis_Editor_Buttons() && Nachweis_Editor_Buttons()[code - 47].callback)
+          Nachweis_Editor_Buttons()[code - 47].callback();
+        Apply_NAD_EC0_Factors();
+        break;
+      default:
+        if (code >= NE_COMMENT && code <= NE_GEN_EDIT)
+          Handle_Nachweis_Page_Event(code);
+        else if (code > 50)
+          if (TreeView* view = Nachweis_Tree_View()) updateTreeView(view, dx, dy, code);
+        break;
+    }
+  }
+  centre_x += dx, centre_y += dy;
+  Warn_Lkom_Count();
+  if (code == END_OK && args)
+    for (int k = 0; k < 3; ++k) args->word[1 + k] = e.numbers[k];
+  Close_Editor(saved_colours);
+  Reset_Nachweis_Editor_State();
+  return code == END_OK ? 1 : 0;
+}
+
+int Edit_Nachweise_Default() { return Edit_Nachweise(nullptr); }

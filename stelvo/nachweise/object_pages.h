@@ -1,0 +1,30 @@
+// The envelope-rule, combination and generation-rule pages of the check
+// editor, the dialogs that add a combination or an envelope rule, the tree's
+// event callback and the deletion of the current object.
+#pragma once
+
+struct TreeView;
+struct TreeViewItem;
+struct Extremierungsvorschrift;
+struct LastkollektivNode;
+struct Generierungsvorschrift;
+
+void Show_Lastkollektiv_Page(LastkollektivNode* combination);
+void Show_Extremierung_Page(Extremierungsvorschrift* rule);
+void Show_Generierung_Page(Generierungsvorschrift* rule);
+
+// "ein neues Lastkollektiv hinzufügen" / "eine neue Extremierung hinzufügen":
+// on OK the new object exists and its page is open.
+void New_Lastkollektiv_Dialog();
+// Gives an envelope rule the standard lines of its check with the words of
+// that table; spare words 2 and 3 take `spare`.
+void Set_Standard_Factor_Lines(Extremierungsvorschrift* rule, int spare);
+void New_Extremierung_Dialog();
+
+// Opens the page of the object of a selected item; 0 when it handled a
+// selection, else the tree's default handling.
+int Nachweis_Tree_Callback(TreeView* tree, TreeViewItem* item, int event, void* data);
+// Opens the page of the object of a tree item (the empty page without one).
+void Show_Page_Of_Tree_Item(const TreeViewItem* item);
+// Deletes the current object after a question.
+void Delete_Nachweis_Object();
