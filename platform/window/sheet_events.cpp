@@ -272,6 +272,9 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
       }
       if (code) {
         s.pending.push_back(code);
+        // A key reported as the sheet's keyboard event stays for getkey, so
+        // that the program can tell which key it was.
+        if (code == s.key_code) apply_event(e);
         return true;
       }
       apply_event(e);  // left for hitkey/getkey

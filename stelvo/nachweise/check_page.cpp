@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/editor_pages.h"
 #include "stelvo/nachweise/editor_state.h"
@@ -88,8 +89,8 @@ void Place_View_Area(const NachweisNode* c) {
 
 }  // namespace
 
-void Nachweis_Property_Enabled(const NachweisTyp* type, const int* words, int* enabled) {
-  Enabled_States(type, words, enabled, false);
+void Nachweis_Property_Enabled(const NachweisTyp* type, const int* words, int* enabled, bool chain) {
+  Enabled_States(type, words, enabled, chain);
 }
 
 int First_Of_Choice_Group(const NachweisTyp* t, int i) {
@@ -115,7 +116,7 @@ void Show_Nachweis_Page(NachweisNode* c) {
   Page_Text(271, 96, "Nachweis");
   Page_Text(538, 96, "aktiviert");
   Page_Text(272, 145, "Typ:");
-  if (c->type) Page_Text(305, 145, c->type->name);
+  if (c->type) Page_Text(305, 145, Trim_Copy(c->type->name));
   Page_Text(272, 180, "optionale Einstellungen");
   Page_Line(273, 157, 586, 157);
   for (int code : {NE_CHECK_NUMBER, NE_CHECK_NAME, NE_CHECK_ACTIVE, NE_CHECK_HELP}) Change_Activity_PS(code, 1);

@@ -19,7 +19,8 @@ void Edit_Nachweis_Options();
 // Which properties of the type are enabled for these property words: a
 // property is enabled when it depends on no field, or when the word of the
 // property carrying that field is non-zero (an unknown field keeps the
-// state of the preceding property).
-void Nachweis_Property_Enabled(const NachweisTyp* type, const int* words, int* enabled);
+// state of the preceding property). With chain set (the options sheet) a
+// disabled carrier also disables the properties that depend on it, in turn.
+void Nachweis_Property_Enabled(const NachweisTyp* type, const int* words, int* enabled, bool chain = false);
 // The index of the first property of the choice group of property i.
 int First_Of_Choice_Group(const NachweisTyp* type, int i);

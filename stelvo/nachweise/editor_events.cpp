@@ -1,6 +1,7 @@
 // The events of the check editor's object pages (see nachweis_editor.h).
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/window/help.h"
 #include "platform/window/zelkwin.h"
@@ -44,7 +45,8 @@ bool Take_Number(double* field, int* number, bool at_least_one) {
 // become backquotes, as the names stand between apostrophes in the
 // combination lines.
 bool Take_Name(char* field, char* name, int length) {
-  if (std::strcmp(Trim_Copy(field), Trim_Copy(name)) == 0) return false;
+  const std::string typed = Trim_Copy(field);  // Trim_Copy answers in one buffer
+  if (typed == Trim_Copy(name)) return false;
   Quote_To_Backquote(field);
   std::snprintf(name, static_cast<size_t>(length) + 1, "%s", Pad_Copy(field, length));
   return true;

@@ -53,7 +53,7 @@ void Add_Combination_Page_Controls(int x, int y) {
   Add_Doub_Column_to_Tabel(table, Page_X(480), Page_Y(182), 6, "%5.3f");
   for (int c = 0; c < 4; ++c) Set_Tabel_Column_ReturnCode(table, c, NE_LKOM_TABLE);
   Icon_Button(556, 181, NE_LKOM_NEXT, "+", "nächstes\nLastkollektiv\nbearbeiten");
-  Icon_Button(576, 181, NE_LKOM_PREVIOUS, "-", "vorangegangenes\nLastkollektiv\nbearbeiten");
+  Icon_Button(580, 181, NE_LKOM_PREVIOUS, "-", "vorangegangenes\nLastkollektiv\nbearbeiten");
   Icon_Button(556, 207, NE_LKOM_DUPLICATE, "D", "Lastkollektiv duplizieren");
   Icon_Button(556, 233, NE_LKOM_OVERVIEW, "Ü", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
   Icon_Button(556, 275, NE_LKOM_FILL, "T", "Tabelleninhalt (neu) erzeugen");

@@ -16,7 +16,9 @@ Nachweis_Editor editor;
 Nachweis_Editor* Nachweis_Editor_State() { return &editor; }
 
 void Reset_Nachweis_Editor_State() {
+  const int mode = editor.table_mode;  // the dialog keeps its table mode
   editor = {};
+  editor.table_mode = mode;
   editor.check_area = -1;
   for (int& n : editor.numbers) n = -1;
 }

@@ -1,12 +1,14 @@
 // The check editor's main dialog (see nachweis_editor.h).
 #include "stelvo/nachweise/nachweis_editor.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "platform/window/help.h"
 #include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/check_section.h"
@@ -42,26 +44,26 @@ struct Bar_Button {
   const char* tooltip;
 };
 const Bar_Button BAR[] = {
-    {1, "Nachweis", "einen neuen\nNachweis erzeugen"},
-    {2, "Extr.", "eine neue\nExtremierungsvorschrift\nhinzufügen"},
-    {3, "LK", "ein neues\nLastkollektiv\nhinzufügen"},
-    {5, "Gener.", "Lastkollektive generieren"},
-    {NE_COMMENT, "Anm.", "benutzerdefinierte\nAnmerkungen"},
-    {6, "Löschen", "aktuelles Objekt\nlöschen"},
-    {4, "Einst.", "allgemeine Nachweiseinstellungen"},
-    {7, "Prüfen", "aktuellen\nZustand\nüberprüfen"},
-    {END_CANCEL, "Abbruch", "Nachweisbearbeitung\nabbrechen"},
-    {HELP, "Hilfe", "Hilfe"},
+    {1, "N+", "einen neuen\nNachweis erzeugen"},
+    {2, "E+", "eine neue\nExtremierungsvorschrift\nhinzufügen"},
+    {3, "L+", "ein neues\nLastkollektiv\nhinzufügen"},
+    {5, "Gen", "Lastkollektive generieren"},
+    {NE_COMMENT, "Anm", "benutzerdefinierte\nAnmerkungen"},
+    {6, "Lö", "aktuelles Objekt\nlöschen"},
+    {4, "Ein", "allgemeine Nachweiseinstellungen"},
+    {7, "Prü", "aktuellen\nZustand\nüberprüfen"},
+    {END_CANCEL, "Abb", "Nachweisbearbeitung\nabbrechen"},
+    {HELP, "?", "Hilfe"},
     {END_OK, "Ende", "Ende Nachweise"},
 };
-constexpr int BAR_STEP = 54;
+constexpr int BAR_STEP = 37;
 
 int Bar_Activity(int code, int flags) {
   switch (code) {
     case 1: return flags & NEF_NO_NEW_CHECK ? -1 : 1;
     case 2: return flags & NEF_NO_NEW_EXTR ? -1 : 1;
     case 3: return flags & NEF_NO_NEW_LKOM ? -1 : 1;
-    case 5: return flags & NEF_NO_GENERATION ? -1 : 1;
+    case 5: return -1;  // the generation dialog is not offered by this editor yet
     case 4: return Get_Nachweis_Module_Flags() != 0 ? 1 : -1;
     case 6:
     case NE_COMMENT: return -1;  // set before every wait
@@ -69,27 +71,37 @@ int Bar_Activity(int code, int flags) {
   }
 }
 
+// An icon button of the bar: a face the size of a picture with a short
+// caption drawn on it.
+int Icon_Button(int x, int code, int activity, const char* caption, const char* picture, const char* tooltip) {
+  static const PS_RASTER FACE = {32, 30, 4, nullptr, -1};
+  const int button = Add_Single_Button_to_PS(x, E().oy + 32, activity, code, nullptr, &FACE, 0);
+  if (picture) {
+    pxDrawTransparentDIB(picture, x + 1, E().oy + 33, x + 30, E().oy + 60, 0, 0, 192, 192, 192);
+  } else {
+    pxSFnt(4096);
+    pxFgc(BLACK_CI);
+    pxText(x + 16 - pxTextWidth(caption, -1) / 2, E().oy + 51, caption, -1);
+  }
+  Snap_Colored_Layout_of_Single_Button(button);
+  Set_Comment_to_Button_PS(button, tooltip);
+  return button;
+}
+
 void Add_Bar() {
   int x = E().ox + 11;
   for (const Bar_Button& b : BAR) {
-    const int button = Add_Single_Button_to_PS(x, E().oy + 32, Bar_Activity(b.code, E().flags), b.code, b.caption, nullptr, 0);
-    Set_Comment_to_Button_PS(button, b.tooltip);
+    Icon_Button(x, b.code, Bar_Activity(b.code, E().flags), b.caption, nullptr, b.tooltip);
     x += BAR_STEP;
   }
   const int n = Count_Nachweis_Editor_Buttons();
   if (n == 0) return;
-  // A separator, then the extra buttons with their pictures.
+  // A separator of two lines, then the extra buttons with their pictures.
   x += 4;
   Draw_Funny_Line_to_PS(1, x, E().oy + 30, x, E().oy + 62);
   x += 8;
-  static const PS_RASTER FACE = {32, 30, 4, nullptr, -1};
   const Nachweis_Editor_Button* extra = Nachweis_Editor_Buttons();
-  for (int k = 0; k < n && k < 4; ++k, x += 37) {
-    const int button = Add_Single_Button_to_PS(x, E().oy + 32, 1, 47 + k, nullptr, &FACE, 0);
-    pxDrawTransparentDIB(extra[k].picture, x + 1, E().oy + 33, x + 30, E().oy + 60, 0, 0, 192, 192, 192);
-    Snap_Colored_Layout_of_Single_Button(button);
-    Set_Comment_to_Button_PS(button, extra[k].tooltip);
-  }
+  for (int k = 0; k < n && k < 4; ++k, x += BAR_STEP) Icon_Button(x, 47 + k, 1, "", extra[k].picture, extra[k].tooltip);
 }
 
 void Show_Info_Spot() {
@@ -168,10 +180,53 @@ void Step_Tree_Row(int step) {
   Show_Page_Of_Tree_Item(item);
 }
 
+// Runs a step that may derive the checks' factors anew (which rebuilds the
+// tree and may replace envelope rules): afterwards the page is opened again
+// on the object of the same number, when it is still there. With hide_first
+// the page is closed during the step.
+void Run_Keeping_Page(const std::function<void()>& step, bool hide_first) {
+  const Nachweis_Current before = Cur();
+  const NachweisNode* owner = before.check  ? before.check
+                              : before.extr ? before.extr->owner
+                              : before.lkom ? before.lkom->owner
+                              : before.gen  ? before.gen->owner
+                                            : nullptr;
+  const int check_no = owner ? owner->number : -1;
+  const int number = before.extr ? before.extr->number : before.lkom ? before.lkom->number : before.gen ? before.gen->number : -1;
+  if (hide_first) {
+    if (before.check) Hide_Check_Page();
+    if (before.extr) Hide_Envelope_Page();
+    if (before.lkom) Hide_Combination_Page();
+    if (before.gen) Hide_Generation_Page();
+  }
+  step();
+  Hide_Check_Page(), Hide_Envelope_Page(), Hide_Combination_Page(), Hide_Generation_Page();
+  Cur() = {};
+  NachweisNode* c = First_Nachweis();
+  while (c && (check_no < 0 || c->number != check_no)) c = c->next;
+  if (c && before.check) Cur().check = c;
+  for (Extremierungsvorschrift* r = c && before.extr ? c->extr_head : nullptr; r; r = r->next)
+    if (r->number == number && !Cur().extr) Cur().extr = r;
+  for (LastkollektivNode* l = c && before.lkom ? c->lkom_head : nullptr; l; l = l->next)
+    if (l->number == number && !Cur().lkom) Cur().lkom = l;
+  for (Generierungsvorschrift* g = c && before.gen ? c->gen_head : nullptr; g; g = g->next)
+    if (g->number == number && !Cur().gen) Cur().gen = g;
+  const Nachweis_Current found = Cur();
+  Cur() = {};
+  Rebuild_Nachweis_Tree();
+  if (found.check) Select_Nachweis_Tree_Item(found.check->tree_item), Show_Nachweis_Page(found.check);
+  else if (found.extr) Select_Nachweis_Tree_Item(found.extr->tree_item), Show_Extremierung_Page(found.extr);
+  else if (found.lkom) Select_Nachweis_Tree_Item(found.lkom->tree_item), Show_Lastkollektiv_Page(found.lkom);
+  else if (found.gen) Select_Nachweis_Tree_Item(found.gen->tree_item), Show_Generierung_Page(found.gen);
+  else Show_Nachweis_Hint();
+}
+
 bool Automatic_Rule_Current() { return Cur().extr && Cur().extr->auto_kind != 0; }
 
 void Key_Event() {
-  const int key = hitkey() != -1 ? getkey() : 0;
+  // The key of this event is the newest one queued.
+  int key = 0;
+  while (hitkey() != -1) key = getkey();
   if (key == KEY_DELETE) {
     // The key honours the delete lock like the button.
     if (!E().delete_lock && !Automatic_Rule_Current()) Delete_Nachweis_Object();
@@ -244,6 +299,10 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
   Add_Combination_Page_Controls(e.ox, e.oy);
   Add_Object_Page_Controls();
   Cur() = {};
+  // The annex's factors before the tree: deriving the factors anew here
+  // must not meet an open editor.
+  Apply_NAD_EC0_Factors();
+  Init_Lkom_Factor_Rows();
 
   Set_Nachweis_Editor_Open(1);
   Select_By_Numbers(record.word);
@@ -252,8 +311,6 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
   if (TreeView* view = Nachweis_Tree_View()) getTreeViewColours(view, saved_colours);
   Place_Tree();
 
-  Apply_NAD_EC0_Factors();
-  Init_Lkom_Factor_Rows();
   Set_Windows_Break_Button(END_CANCEL);
   Set_MoveButton_ReturnCode(MOVED);
   Set_KeyboardBreakEvent_to_PS(KEY);
@@ -282,8 +339,12 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
       case 2: New_Extremierung_Dialog(); break;
       case 3: New_Lastkollektiv_Dialog(); break;
       case 4:
-        Edit_Nachweis_Settings();
-        Apply_NAD_EC0_Factors();
+        Run_Keeping_Page(
+            [] {
+              Edit_Nachweis_Settings();
+              Apply_NAD_EC0_Factors();
+            },
+            true);
         break;
       case 6: Delete_Nachweis_Object(); break;
       case 7: Show_Nachweis_State_Dialog(); break;
@@ -296,12 +357,16 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
         }
         break;
       case 47: case 48: case 49: case 50:
-        if (code - 47 < Count_Nachweis_Editor_Buttons() && Nachweis_Editor_Buttons()[code - 47].callback)
-          Nachweis_Editor_Buttons()[code - 47].callback();
-        Apply_NAD_EC0_Factors();
+        Run_Keeping_Page(
+            [code] {
+              if (code - 47 < Count_Nachweis_Editor_Buttons() && Nachweis_Editor_Buttons()[code - 47].callback)
+                Nachweis_Editor_Buttons()[code - 47].callback();
+              Apply_NAD_EC0_Factors();
+            },
+            false);
         break;
       default:
-        if (code >= NE_COMMENT && code <= NE_GEN_EDIT)
+        if (code >= NE_CHECK_NUMBER && code <= NE_GEN_EDIT)
           Handle_Nachweis_Page_Event(code);
         else if (code > 50)
           if (TreeView* view = Nachweis_Tree_View()) updateTreeView(view, dx, dy, code);

@@ -152,7 +152,7 @@ NachweisTyp* Ask_Without_Structure(double* number, char* name) {
     Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->colour[0], t->colour[1], t->colour[2]), Trim_Copy(t->name));
   Sheet_Text(x0 + 15, y0 + 150, "Nummer und Bezeichung des neuen Nachweises", NORMAL);
   Add_Float_to_PS(x0 + 15, y0 + 157, 1, NEW_NUMBER, 4, "%4.0f", number);
-  const int field = Add_Text_to_PS(x0 + 70, y0 + 157, 1, NEW_NAME, 30, name);
+  const int field = Add_Text_to_PS(x0 + 70, y0 + 157, 1, NEW_NAME, 26, name);
   Set_Text_Button_to_ScrollMode(field, 50);
   const int copy = Add_Single_Button_to_PS(x0 + 305, y0 + 156, 1, NEW_COPY_NAME, nullptr, SYMBOLIC_COPY_RASTER, 0);
   Set_Comment_to_Button_PS(copy, "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen");

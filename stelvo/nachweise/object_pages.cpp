@@ -60,10 +60,15 @@ void Show_Lastkollektiv_Page(LastkollektivNode* l) {
   Page_Text(430, 176, "F");
   Page_Text(489, 173, "Faktor");
   Draw_Funny_Area_to_PS(1, Page_X(554), Page_Y(273), Page_X(593), Page_Y(305), 0);
+  // The signs between the columns belong to the table's rows: drawn, not
+  // kept as texts of the sheet.
+  pxSFnt(4096);
+  pxFgc(BLACK_CI);
   for (int k = 0; k < 12; ++k) {
-    Page_Text(465, 196 + 18 * k, "=");
-    Page_Text(396, 196 + 18 * k, "·");
+    pxText(Page_X(465), Page_Y(196 + 18 * k), "=", -1);
+    pxText(Page_X(396), Page_Y(196 + 18 * k), "·", -1);
   }
+  pxFlsh();
   Fill_Combination_Table(l);
   for (int code : {NE_LKOM_NUMBER, NE_LKOM_NAME, NE_LKOM_TABLE, NE_LKOM_DUPLICATE, NE_LKOM_OVERVIEW, NE_LKOM_FILL})
     Change_Activity_PS(code, 1);
@@ -166,6 +171,21 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   E().delete_lock = (E().flags & NEF_NO_NEW_EXTR) ? 1 : 0;
 }
 
+int Generierung_Count_Text(int n, char* text, int size) {
+  int limit = 0;
+  Get_Lkom_Limits(&limit, nullptr, nullptr, nullptr);
+  const size_t room = static_cast<size_t>(size);
+  if (std::abs(n) > limit) {
+    std::snprintf(text, room, "zu viele Lastkollektive");
+    return 1;
+  }
+  if (n >= 1)
+    std::snprintf(text, room, "%d Lastkollektive", n);
+  else
+    std::snprintf(text, room, "über %d Lastkollektive", std::abs(n));
+  return 0;
+}
+
 void Show_Generierung_Page(Generierungsvorschrift* g) {
   if (!g) return;
   Open_Page(3, g->number);
@@ -176,23 +196,17 @@ void Show_Generierung_Page(Generierungsvorschrift* g) {
   Page_Text(324, 231, "Entsprechend der aktuellen optionalen");
   Page_Text(317, 251, "Einstellungen der Generierungsvorschrift");
   Page_Text(339, 271, "ergeben sich");
-  int limit = 0;
-  Get_Lkom_Limits(&limit, nullptr, nullptr, nullptr);
-  const int n = g->generated;
   char text[64];
-  if (std::abs(n) > limit) {
+  if (Generierung_Count_Text(g->generated, text, sizeof text)) {
     pxFgc(RED_CI);
     pxRect(Page_X(415), Page_Y(259), Page_X(550), Page_Y(275));
     pxFlsh();
-    Page_Text(417, 271, "zu viele Lastkollektive", WHITE_CI, true);
+    Page_Text(417, 271, text, WHITE_CI, true);
   } else {
-    if (n >= 1)
-      std::snprintf(text, sizeof text, "%d Lastkollektive", n);
-    else
-      std::snprintf(text, sizeof text, "über %d Lastkollektive", std::abs(n));
     Page_Text(417, 271, text, 1, true);
   }
-  for (int code : {NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}) Change_Activity_PS(code, 1);
+  for (int code : {NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST}) Change_Activity_PS(code, 1);
+  Change_Activity_PS(NE_GEN_EDIT, -1);  // the generation dialog is not offered by this editor yet
   Cur().gen = g;
   E().delete_lock = (E().flags & NEF_NO_GEN_STORE) ? 1 : 0;
 }

@@ -12,6 +12,10 @@ struct Generierungsvorschrift;
 void Show_Lastkollektiv_Page(LastkollektivNode* combination);
 void Show_Extremierung_Page(Extremierungsvorschrift* rule);
 void Show_Generierung_Page(Generierungsvorschrift* rule);
+// The generation page's count text for the count of the rule's last
+// generation (negative: more than its absolute value); 1 when it exceeds
+// the rule limit ("zu viele Lastkollektive").
+int Generierung_Count_Text(int count, char* text, int size);
 
 // "ein neues Lastkollektiv hinzufügen" / "eine neue Extremierung hinzufügen":
 // on OK the new object exists and its page is open.

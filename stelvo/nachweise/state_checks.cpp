@@ -32,8 +32,8 @@ struct Writer {
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    static const int STATUS_COLOUR = Nearest_Color_Index(0, 120, 0);
-    static const int HINT_COLOUR = Nearest_Color_Index(30, 160, 180);
+    const int STATUS_COLOUR = Nearest_Color_Index(0, 120, 0);
+    const int HINT_COLOUR = Nearest_Color_Index(30, 160, 180);
     const int font = kind == WARNING ? BOLD : kind == HINT ? LIGHT : NORMAL;
     const int colour = kind == STATUS ? STATUS_COLOUR : kind == HINT ? HINT_COLOUR : BLACK_CI;
     Add_Text_to_View_Area(area, 10, *y, text, font, colour, 0);
