@@ -237,6 +237,17 @@ void Show_After_Deletion(T* neighbour, NachweisNode* owner, void (*show)(T*)) {
   }
 }
 
+// An envelope rule, combination or generation rule: released, its sibling
+// after it (or before it) becomes current.
+template <typename T>
+void Delete_Child(T* r, void (*hide)(), void (*release)(T*), void (*show)(T*)) {
+  hide();
+  T* neighbour = r->next ? r->next : r->prev;
+  NachweisNode* owner = r->owner;
+  release(r);
+  Show_After_Deletion(neighbour, owner, show);
+}
+
 }  // namespace
 
 void Delete_Nachweis_Object() {
@@ -256,23 +267,11 @@ void Delete_Nachweis_Object() {
     NachweisNode* neighbour = c->next ? c->next : c->prev;
     Free_NachweisNode(c);
     Show_After_Deletion<NachweisNode>(neighbour, nullptr, Show_Nachweis_Page);
-  } else if (Extremierungsvorschrift* r = cur.extr) {
-    Hide_Envelope_Page();
-    Extremierungsvorschrift* neighbour = r->next ? r->next : r->prev;
-    NachweisNode* owner = r->owner;
-    Free_Extr(r);
-    Show_After_Deletion(neighbour, owner, Show_Extremierung_Page);
-  } else if (LastkollektivNode* l = cur.lkom) {
-    Hide_Combination_Page();
-    LastkollektivNode* neighbour = l->next ? l->next : l->prev;
-    NachweisNode* owner = l->owner;
-    Free_LastkollektivNode(l);
-    Show_After_Deletion(neighbour, owner, Show_Lastkollektiv_Page);
-  } else if (Generierungsvorschrift* g = cur.gen) {
-    Hide_Generation_Page();
-    Generierungsvorschrift* neighbour = g->next ? g->next : g->prev;
-    NachweisNode* owner = g->owner;
-    Free_Generierungsvorschrift(g);
-    Show_After_Deletion(neighbour, owner, Show_Generierung_Page);
+  } else if (cur.extr) {
+    Delete_Child(cur.extr, Hide_Envelope_Page, Free_Extr, Show_Extremierung_Page);
+  } else if (cur.lkom) {
+    Delete_Child(cur.lkom, Hide_Combination_Page, Free_LastkollektivNode, Show_Lastkollektiv_Page);
+  } else if (cur.gen) {
+    Delete_Child(cur.gen, Hide_Generation_Page, Free_Generierungsvorschrift, Show_Generierung_Page);
   }
 }

@@ -35,6 +35,15 @@ void Set_Activity(std::initializer_list<int> codes, int activity) {
   for (int c : codes) Change_Activity_PS(c, activity);
 }
 
+// The factor was edited and `follows` takes factor / other; where the other
+// is 0 it becomes 1 and `follows` takes the factor.
+void Factor_Follows(double& follows, double& other, double factor) {
+  if (other == 0)
+    other = 1, follows = factor;
+  else
+    follows = factor / other;
+}
+
 void Forget_Current_Numbers() {
   for (int& n : E().numbers) n = -1;
 }
@@ -216,16 +225,10 @@ void Store_Combination_Table() {
             f.factor = f.psi * f.gamma;
             break;
           case 2:
-            if (f.gamma == 0)
-              f.gamma = 1, f.psi = f.factor;
-            else
-              f.psi = f.factor / f.gamma;
+            Factor_Follows(f.psi, f.gamma, f.factor);
             break;
           case 3:
-            if (f.psi == 0)
-              f.psi = 1, f.gamma = f.factor;
-            else
-              f.gamma = f.factor / f.psi;
+            Factor_Follows(f.gamma, f.psi, f.factor);
             break;
           default:
             break;

@@ -34,9 +34,11 @@ void Page_Text(int x, int y, const char* text, int colour, bool bold) {
 void Page_Line(int x0, int y0, int x1, int y1) { Draw_Funny_Line_to_PS(0, Page_X(x0), Page_Y(y0), Page_X(x1), Page_Y(y1)); }
 
 void Clear_Page_Area() {
-  Forget_Funny_Texts_of_PS(Page_X(261), Page_Y(60), Page_X(601), Page_Y(426));
+  Forget_Funny_Texts_of_PS(Page_X(261), Page_Y(60), Page_X(611), Page_Y(426));
   pxFgc(GetVUZColor(-1));
-  pxRect(Page_X(263), Page_Y(73), Page_X(599), Page_Y(424));
+  // Up to the sheet's edge, so that no longer text of a page stays behind.
+  pxRect(Page_X(263), Page_Y(73), Page_X(609), Page_Y(424));
+  Frame_Page_Area();
   pxFlsh();
 }
 

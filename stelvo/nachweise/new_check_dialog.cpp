@@ -85,7 +85,7 @@ void Describe_Type(int x, int y, int right, NachweisTyp* t, bool long_form) {
       Sheet_Text(x, y, r.label, LIGHT);
     }
     for (const char* v : r.values) {
-      Sheet_Text(x + (long_form ? 10 : 75), y, v, NORMAL);
+      Sheet_Text(x + (long_form ? 10 : 92), y, v, NORMAL);
       y += 12;
     }
   }

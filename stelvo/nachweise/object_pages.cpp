@@ -33,13 +33,21 @@ void Open_Page(int keep, int number) {
   for (int k = 0; k < 4; ++k) E().numbers[k] = k == keep ? number : -1;
 }
 
+// A value's place behind its label: where the layout puts it, or further
+// right when the label reaches beyond.
+int After_Label(int label_x, const char* label, int value_x) {
+  pxSFnt(4096);
+  const int end = label_x + pxTextWidth(label, -1) + 6;
+  return end > value_x ? end : value_x;
+}
+
 // The heading of a page and the line with the owning check's name.
 void Page_Heading(int y, const char* title, const char* word, int label_x, const char* owner_label, int owner_x,
                   const char* owner) {
   Page_Text(272, y, title);
   Page_Text(273, y, word);
   Page_Text(label_x, y + 49, owner_label);
-  Page_Text(owner_x, y + 49, owner, 1, true);
+  Page_Text(After_Label(label_x, owner_label, owner_x), y + 49, owner, 1, true);
   Page_Line(275, y + 61, 588, y + 61);
 }
 
@@ -89,12 +97,12 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   Page_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
   Page_Text(271, 96, "Extremierungsvorschrift");
   Page_Text(272, 145, "zum Nachweis:");
-  Page_Text(360, 145, r->owner ? r->owner->name : "", 1, true);
+  Page_Text(After_Label(272, "zum Nachweis:", 360), 145, r->owner ? r->owner->name : "", 1, true);
   Page_Line(273, 157, 586, 157);
   Page_Text(291, 180, "Typ:");
   Page_Text(291, 214, "Überlagerungsregel:");
   Page_Text(291, 231, "formuliert auf der Basis von");
-  Page_Text(469, 231, r->basis ? "Lastfällen" : "Einwirkungen");
+  Page_Text(After_Label(291, "formuliert auf der Basis von", 469), 231, r->basis ? "Lastfällen" : "Einwirkungen");
   if (r->basis)
     Page_Text(305, 259, "Lf.");
   else
@@ -121,7 +129,7 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
     case 8: rule_text = "\"charakteristisch\""; break;
     default: break;
   }
-  Page_Text(469, 214, rule_text);
+  Page_Text(After_Label(291, "Überlagerungsregel:", 469), 214, rule_text);
   if (sub1) {
     Draw_Funny_Text_to_PS(Page_X(360), Page_Y(261), sub1, LIGHT, 1);
     Draw_Funny_Text_to_PS(Page_X(411), Page_Y(261), sub2, LIGHT, 1);

@@ -124,7 +124,7 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       break;
     case TIMBER:
       l.Text(20, "Nutzungsklasse des Bauwerks:");
-      Add_Choice_to_View_Area(l.area, 220, l.y, SERVICE_CLASSES, NORMAL, 3, 3, &v.p.service_class, &one);
+      Add_Choice_to_View_Area(l.area, 245, l.y, SERVICE_CLASSES, NORMAL, 3, 3, &v.p.service_class, &one);
       l.y += 20;
       break;
     case DIN18800:
@@ -142,8 +142,8 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       l.Line("Für Tragfähigkeitsnachweise nach DIN 1045-1");
       l.Check("standard", &v.din1045_standard);
       l.Text(20, "Bemessungssituation");
-      l.Sign(200, "\xC0" /* gamma */, "c");
-      l.Sign(260, "\xC0" /* gamma */, "s");
+      l.Sign(222, "\xC0" /* gamma */, "c");
+      l.Sign(282, "\xC0" /* gamma */, "s");
       l.y += 16;
       // Rows in display order with the index of their pair.
       static const struct {
@@ -152,8 +152,8 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       } ROWS[4] = {{"ständig u. vorübergehend", 0}, {"Ermüdungsnachweis", 2}, {"Erdbeben", 3}, {"außergewöhnlich", 1}};
       for (const auto& r : ROWS) {
         l.Text(20, r.name);
-        l.Number(190, &v.p.din1045[2 * r.pair], "%5.2f", &v.not_din1045);
-        l.Number(250, &v.p.din1045[2 * r.pair + 1], "%5.2f", &v.not_din1045);
+        l.Number(210, &v.p.din1045[2 * r.pair], "%5.2f", &v.not_din1045);
+        l.Number(270, &v.p.din1045[2 * r.pair + 1], "%5.2f", &v.not_din1045);
         l.y += 16;
       }
       break;
@@ -162,27 +162,27 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       l.Line("Materialsicherheitsbeiwerte:");
       l.Check("standard", &v.p.gamma_m_standard);
       l.Text(20, "Bemessungssituation");
-      l.Sign(200, "\xC0" /* gamma */, "M");
+      l.Sign(222, "\xC0" /* gamma */, "M");
       l.y += 16;
       const char* const SITUATIONS[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
       for (int k = 0; k < 3; ++k, l.y += 16) {
         l.Text(20, SITUATIONS[k]);
-        l.Number(190, &v.p.gamma_m[k], "%5.2f", &v.not_gamma_m);
+        l.Number(210, &v.p.gamma_m[k], "%5.2f", &v.not_gamma_m);
       }
       l.Line("Modifikationsbeiwerte:");
       l.Check("standard", &v.p.kmod_standard);
       l.Text(20, "Lasteinwirkungsdauer");
-      l.Sign(200, "k", "mod");
+      l.Sign(222, "k", "mod");
       l.y += 16;
       const char* const DURATIONS[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
       for (int k = 0; k < 5; ++k, l.y += 16) {
         l.Text(20, DURATIONS[k]);
-        l.Number(190, &v.p.kmod[k], "%5.2f", &v.not_kmod);
+        l.Number(210, &v.p.kmod[k], "%5.2f", &v.not_kmod);
       }
       l.Text(20, "Verform.-beiwert:");
       l.Text(140, "k     =");
       Add_Text_to_View_Area(l.area, 148, l.y + 3, "def", LIGHT, BLACK_CI, 0);
-      l.Number(190, &v.p.kdef, "%5.2f", &v.not_kmod);
+      l.Number(210, &v.p.kdef, "%5.2f", &v.not_kmod);
       l.y += 22;
       l.Line("Grenzwerte für Gebrauchstauglichkeitsnachweise:");
       l.Check("nach Norm empfohlene Richtwerte verwenden", &v.p.limits_standard);
