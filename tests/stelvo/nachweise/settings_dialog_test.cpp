@@ -109,7 +109,7 @@ TEST_F(EditorTest, ModuleFlagsChooseTheSectionsAndOkWritesTheChoices) {
   }
   EXPECT_EQ(texts, std::vector<std::string>{"DIN 1055-100"});  // one closed section
 
-  Set_Nachweis_Settings_Section_Open(6, 1);
+  for (int section : {0, 1, 3, 6}) Set_Nachweis_Settings_Section_Open(section, 1);
   Set_Nachweis_Module_Flags(1 | 2 | 8 | 32);
   Add_Check(1, "Biegung", 10);
   Nachweis_Module_Params()->auto_envelopes = 1;
