@@ -16,6 +16,7 @@
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
 #include "stelvo/nachweise/gen_rules.h"
+#include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/nachweise/lkom_overview.h"
 #include "stelvo/nachweise/lkom_table_dialog.h"
@@ -315,5 +316,6 @@ void Handle_Nachweis_Page_Event(int code) {
   Generierungsvorschrift* g = Cur().gen;
   if (!g) return;
   if (code == NE_GEN_LIST) return List_Generated(g);
+  if (code == NE_GEN_EDIT) return Edit_Lkom_Generierung(g);
   if (code == NE_GEN_NUMBER || code == NE_GEN_NAME) Gen_Number_Or_Name(code);
 }

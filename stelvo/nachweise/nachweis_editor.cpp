@@ -16,6 +16,8 @@
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
+#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_tree.h"
@@ -63,7 +65,7 @@ int Bar_Activity(int code, int flags) {
     case 1: return flags & NEF_NO_NEW_CHECK ? -1 : 1;
     case 2: return flags & NEF_NO_NEW_EXTR ? -1 : 1;
     case 3: return flags & NEF_NO_NEW_LKOM ? -1 : 1;
-    case 5: return -1;  // the generation dialog is not offered by this editor yet
+    case 5: return flags & NEF_NO_GENERATION ? -1 : 1;
     case 4: return Get_Nachweis_Module_Flags() != 0 ? 1 : -1;
     case 6:
     case NE_COMMENT: return -1;  // set before every wait
@@ -221,6 +223,22 @@ void Run_Keeping_Page(const std::function<void()>& step, bool hide_first) {
   else Show_Nachweis_Hint();
 }
 
+// After an adoption the tree is rebuilt: the stored rule's page opens, or
+// the check's page after generating at once.
+void Open_Adopted_Page(NachweisNode* check, Generierungsvorschrift* rule) {
+  Hide_Check_Page(), Hide_Envelope_Page(), Hide_Combination_Page(), Hide_Generation_Page();
+  Cur() = {};
+  if (rule) {
+    Select_Nachweis_Tree_Item(rule->tree_item);
+    Show_Generierung_Page(rule);
+  } else if (check) {
+    Select_Nachweis_Tree_Item(check->tree_item);
+    Show_Nachweis_Page(check);
+  } else {
+    Show_Nachweis_Hint();
+  }
+}
+
 bool Automatic_Rule_Current() { return Cur().extr && Cur().extr->auto_kind != 0; }
 
 void Key_Event() {
@@ -264,6 +282,8 @@ void Close_Editor(int saved_colours[6]) {
   Set_Nachweis_Editor_Open(0);
   Cur() = {};
   Set_Nachweis_Type_Filter(nullptr);
+  Set_Lkom_Rule_Storing_Allowed(1);
+  Set_Lkom_Adoption_Page_Fct(nullptr);
 }
 
 }  // namespace
@@ -292,6 +312,8 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
     e.ox = x0, e.oy = y0;
   }
   const int base_x = e.ox, base_y = e.oy;
+  Set_Lkom_Rule_Storing_Allowed(!(e.flags & NEF_NO_GEN_STORE));
+  Set_Lkom_Adoption_Page_Fct(Open_Adopted_Page);
   Define_Prop_Sheet(x0, y0, x1, y1, !(e.flags & NEF_FULL_SCREEN), 0, "Verwaltung der Nachweise", 80, 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
@@ -346,6 +368,7 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
             },
             true);
         break;
+      case 5: Edit_Lkom_Generierung(nullptr); break;
       case 6: Delete_Nachweis_Object(); break;
       case 7: Show_Nachweis_State_Dialog(); break;
       case KEY: Key_Event(); break;

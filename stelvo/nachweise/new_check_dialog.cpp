@@ -10,6 +10,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_tree.h"
@@ -98,10 +99,19 @@ void Clear_Rectangle(int left, int top, int right, int bottom) {
 }
 
 // The check's first content: a standard envelope rule (or the automatic
-// ones) when its type allows envelope rules in the current mode.
+// ones) when its type allows envelope rules in the current mode; otherwise,
+// when the module asks for it, the standard generation rule, generated once
+// so that it carries its count.
 void First_Content(NachweisNode* c) {
   const NachweisTyp* t = c->type;
-  if (!(t->envelope_mask & (1 << Nachweis_Combination_Mode()))) return;
+  if (!(t->envelope_mask & (1 << Nachweis_Combination_Mode()))) {
+    if (!Nachweis_Hook_B()) return;
+    Generierungsvorschrift* g = Create_Standard_Generierungsvorschrift(c);
+    if (!g) return;
+    Regenerate_Generierungsvorschrift(c, g);
+    c->n_gen++;
+    return;
+  }
   if (Uses_Auto_Extremierungen(c)) return Create_Auto_Extremierungen(c);
   Extremierungsvorschrift* r = Append_Extremierungsvorschrift(c);
   if (!r) return;  // the module showed "Extremierung kann nicht erzeugt werden!"

@@ -213,8 +213,7 @@ void Show_Generierung_Page(Generierungsvorschrift* g) {
   } else {
     Page_Text(417, 271, text, 1, true);
   }
-  for (int code : {NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST}) Change_Activity_PS(code, 1);
-  Change_Activity_PS(NE_GEN_EDIT, -1);  // the generation dialog is not offered by this editor yet
+  for (int code : {NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}) Change_Activity_PS(code, 1);
   Cur().gen = g;
   E().delete_lock = (E().flags & NEF_NO_GEN_STORE) ? 1 : 0;
 }

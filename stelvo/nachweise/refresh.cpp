@@ -68,14 +68,7 @@ bool Refresh_Standard_Rules(NachweisNode* c) {
 }
 
 void Refresh_Generation_Rules(NachweisNode* c) {
-  for (Generierungsvorschrift* g = c->gen_head; g; g = g->next) {
-    Load_Generierungsvorschrift(g);
-    Init_Lkom_Factor_Rows();
-    Apply_Rule_Factor_Rows(g);
-    Generate_Lkoms_Keeping_Leading_Flags();
-    Store_Generierungsvorschrift(c, g);
-    Clear_Generated_Lkoms();
-  }
+  for (Generierungsvorschrift* g = c->gen_head; g; g = g->next) Regenerate_Generierungsvorschrift(c, g);
 }
 
 }  // namespace
@@ -159,3 +152,12 @@ int Refresh_Nachweis_Factors() {
 }
 
 int Refresh_Nachweis_Factors_Hook() { return Refresh_Nachweis_Factors(); }
+
+void Regenerate_Generierungsvorschrift(NachweisNode* check, Generierungsvorschrift* rule) {
+  Load_Generierungsvorschrift(rule);
+  Init_Lkom_Factor_Rows();
+  Apply_Rule_Factor_Rows(rule);
+  Generate_Lkoms_Keeping_Leading_Flags();
+  Store_Generierungsvorschrift(check, rule);
+  Clear_Generated_Lkoms();
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 struct NachweisNode;
+struct Generierungsvorschrift;
 
 // 0 without flat load cases (nothing done); else 1 when a standard rule got
 // other lines or a check has a generation rule, 0 otherwise. Checks whose
@@ -19,3 +20,7 @@ void Create_Auto_Extremierungen(NachweisNode* check);
 // Runs the generator with every may-lead mark of the flat actions saved
 // and restored; the number of marks restored.
 int Generate_Lkoms_Keeping_Leading_Flags();
+// Loads the rule into the generator, applies its factor rows, generates
+// (may-lead marks kept) and stores the result back into the rule; the
+// generator's candidates are discarded.
+void Regenerate_Generierungsvorschrift(NachweisNode* check, Generierungsvorschrift* rule);

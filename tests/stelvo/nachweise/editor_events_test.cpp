@@ -125,6 +125,35 @@ TEST_F(EditorTest, NewCheckProposalsNumberBelowOneAndBlankName) {
   EXPECT_EQ(last->n_extr + last->n_lkom + last->n_gen, 0);
 }
 
+// With the module's generation hook a new check whose type takes no
+// envelope rule starts with the standard generation rule, generated once
+// (its count is no longer the 0 it is made with); a type with envelope
+// rules still gets its standard envelope rule only.
+TEST_F(EditorTest, NewCheckGetsTheStandardGenerationRule) {
+  Set_Nachweis_Hook_B(1);
+  EXPECT_EQ(Run(nullptr, "button 1\nsheet \"einen neuen Nachweis\"\nset 1 2\nbutton 11\n"
+                         "button 1\nset 1 0\nbutton 11\nbutton 8\n"),
+            0);
+  ASSERT_EQ(Count_Nachweise_Module(), 2);
+  const NachweisNode* stability = First_Nachweis();
+  ASSERT_EQ(stability->type, Find_Nachweis_Typ(30));
+  EXPECT_EQ(stability->n_extr, 0);
+  ASSERT_EQ(stability->n_gen, 1);
+  const Generierungsvorschrift* g = stability->gen_head;
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g, stability->gen_tail);
+  EXPECT_EQ(g->owner, stability);
+  EXPECT_EQ(g->number, 1);
+  EXPECT_STREQ(Trim_Copy(g->name), "Standardgenerierungsvorschrift");
+  EXPECT_GT(g->generated, 0);
+  // One row per action (3) and load case (4) of the structure.
+  EXPECT_EQ(g->line_count, 3 + 4);
+  const NachweisNode* bending = Last_Nachweis();
+  EXPECT_EQ(bending->type, Find_Nachweis_Typ(10));
+  EXPECT_EQ(bending->n_extr, 1);
+  EXPECT_EQ(bending->n_gen, 0);
+}
+
 TEST_F(EditorTest, NewCombinationPreselectsACheckThatTakesOne) {
   Add_Check(1, "Durchbiegung", 20);  // no combinations in this mode
   NachweisNode* second = Add_Check(2, "Stabilität", 30);

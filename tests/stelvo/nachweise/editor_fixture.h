@@ -67,6 +67,7 @@ class EditorTest : public ::testing::Test {
   }
   void TearDown() override {
     editor_probe() = nullptr;
+    Set_Nachweis_Hook_B(0);
     Free_All_Nachweise();
     Free_Nachweis_Types();
     Set_Nachweis_Def_File(nullptr);

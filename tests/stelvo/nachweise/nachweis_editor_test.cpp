@@ -8,6 +8,10 @@
 
 #include "editor_fixture.h"
 #include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise/lkom_limits.h"
+#include "stelvo/nachweise/lkom_params.h"
 
 namespace {
 
@@ -124,6 +128,52 @@ TEST_F(EditorTest, TooManyCombinationsAreWarnedAtTheEnd) {
   Set_Lkom_Warning_Limit(1, "STELVO");
   EXPECT_EQ(Run(nullptr, "button 11\nanswer ok \"Das Programm STELVO\"\n"), 1);
   Set_Lkom_Warning_Limit(-1, "");
+}
+
+// "Gen" opens the generation dialog: cancel leaves the check as it was;
+// storing the rule opens the rule's page, whose edit button opens the
+// dialog again on that rule. When the caller forbids storing rules the
+// combinations are created at once and the check's page opens; the
+// permission is back once the editor has closed.
+TEST_F(EditorTest, GenButtonRunsTheGenerationDialog) {
+  const Lkom_Generator_Parameters params = *Lkom_Generator_Params();
+  Set_Lkom_Limits(5000, 5000, 1000, 100);
+  NachweisNode* c = Add_Check(1, "Stabilität", 30);
+  const Nachweis_Current* cur = Nachweis_Current_Records();
+  const Generierungsvorschrift* page_rule = nullptr;
+  int edit_activity = 0, delete_activity = 0;
+  zktest::editor_probe() = [&] {
+    page_rule = cur->gen;
+    edit_activity = Activity(NE_GEN_EDIT);
+    delete_activity = Activity(6);
+  };
+  const std::string generate = "button 5\nsheet \"Generierung von Lastkollektiven\"\n";
+  const std::string adopt = "button 2\nsheet \"Übernahmemodus\"\nbutton 10\n";
+  Nachweis_Editor_Args a = Args(0, 1, -1, -1);
+  EXPECT_EQ(Run(&a, generate + "button 3\n" + generate + adopt + "button 47\nbutton " +
+                        std::to_string(NE_GEN_EDIT) + "\nsheet \"Generierung von Lastkollektiven\"\nbutton 3\nbutton 11\n"),
+            1);
+  EXPECT_EQ(c->n_lkom, 0);
+  ASSERT_EQ(c->n_gen, 1);
+  EXPECT_STREQ(Trim_Copy(c->gen_head->name), "Generierungsvorschrift 1");
+  EXPECT_EQ(page_rule, c->gen_head);
+  EXPECT_EQ(edit_activity, 1);
+  EXPECT_EQ(delete_activity, 1);
+
+  Free_All_Nachweise();
+  c = Add_Check(1, "Stabilität", 30);
+  const NachweisNode* page_check = nullptr;
+  zktest::editor_probe() = [&] {
+    page_check = cur->check;
+    EXPECT_FALSE(Lkom_Adoption_Offer_For(1, false).store_offered);
+  };
+  a = Args(2048, 1, -1, -1);
+  EXPECT_EQ(Run(&a, generate + adopt + "button 47\nbutton 11\n"), 1);
+  EXPECT_EQ(c->n_gen, 0);
+  EXPECT_GT(c->n_lkom, 0);
+  EXPECT_EQ(page_check, c);
+  EXPECT_TRUE(Lkom_Adoption_Offer_For(1, false).store_offered);
+  *Lkom_Generator_Params() = params;
 }
 
 }  // namespace
