@@ -131,11 +131,13 @@ TEST_F(EditorTest, NewCheckProposalsNumberBelowOneAndBlankName) {
 // rules still gets its standard envelope rule only.
 TEST_F(EditorTest, NewCheckGetsTheStandardGenerationRule) {
   Set_Nachweis_Hook_B(1);
+  Add_Check(1, "Durchbiegung", 20);  // with checks the settings do not open first
   EXPECT_EQ(Run(nullptr, "button 1\nsheet \"einen neuen Nachweis\"\nset 1 2\nbutton 11\n"
                          "button 1\nset 1 0\nbutton 11\nbutton 8\n"),
             0);
-  ASSERT_EQ(Count_Nachweise_Module(), 2);
-  const NachweisNode* stability = First_Nachweis();
+  ASSERT_EQ(Count_Nachweise_Module(), 3);
+  const NachweisNode* stability = First_Nachweis()->next;  // numbered 2, then 3
+  ASSERT_NE(stability, nullptr);
   ASSERT_EQ(stability->type, Find_Nachweis_Typ(30));
   EXPECT_EQ(stability->n_extr, 0);
   ASSERT_EQ(stability->n_gen, 1);
