@@ -8,6 +8,7 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/warning_box.h"
 
 namespace {
 
@@ -222,26 +223,25 @@ int Check_Imperfektionen(int area, int* y) {
   return count;
 }
 
-int Check_Load_Structure(int area, int* y) {
-  Apply_Lastfall_Mark_Callback();
-  Choose_Check_Colours();
+int Run_Consistency_Checks(int area, int* y) {
   int sum = 0;
   for (auto check : {Check_Numbering, Check_Einwirkungen, Check_Lastfaelle, Check_Alternativgruppen, Check_Imperfektionen})
     sum += check(area, y);
+  return sum;
+}
+
+int Check_Load_Structure(int area, int* y) {
+  Apply_Lastfall_Mark_Callback();
+  Choose_Check_Colours();
+  const int sum = Run_Consistency_Checks(area, y);
   const Load_Structure* s = Get_Load_Structure();
   if (s->lastfall_limit >= 0 && s->lastfaelle.count > s->lastfall_limit) {
     char line1[160], line2[160];
     std::snprintf(line1, sizeof line1, "Das Programm %s beschränkt die mögliche Anzahl der", s->program_name);
     std::snprintf(line2, sizeof line2, "Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.",
                   s->lastfall_limit, s->lastfaelle.count);
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Set_Message_Symbol(3, 0, 0, 0);
-    Fill_Message(line1);
-    Fill_Message(line2);
-    Fill_Message("Bitte reduzieren Sie die Anzahl der Lastfälle, um einen");
-    Fill_Message("konfliktfreien nachfolgenden Rechenlauf zu gewährleisten.");
-    Draw_Message();
+    Show_Warning({line1, line2, "Bitte reduzieren Sie die Anzahl der Lastfälle, um einen",
+                  "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."});
   }
   return sum;
 }

@@ -28,6 +28,9 @@ int Check_Lastfaelle(int area, int* y);
 int Check_Alternativgruppen(int area, int* y);
 int Check_Imperfektionen(int area, int* y);
 
+// The five checks in that order; answers the sum of their findings.
+int Run_Consistency_Checks(int area, int* y);
+
 // The five checks in that order, after refreshing the load pictures through
 // the marking callback and choosing the colours; answers the sum of their
 // findings. When a limit of load cases is set (>= 0) and exceeded, a box

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "platform/desktop/qmu.h"
@@ -14,6 +13,7 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/load_section.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/warning_box.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 
 namespace {
@@ -125,14 +125,6 @@ bool Entry_Bounds(const Einwirk_Def_Entry& e, long* header_end, long* next) {
   return true;
 }
 
-void Warn(std::initializer_list<const char*> lines) {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Set_Message_Symbol(3, 0, 0, 0);
-  for (const char* line : lines) Fill_Message(line);
-  Draw_Message();
-}
-
 // Imperfections of a type the editor does not offer go, with what they own.
 void Drop_Unoffered_Imperfektionen() {
   Load_Structure* s = Get_Load_Structure();
@@ -221,7 +213,7 @@ int Load_Einwirk_Def_Entry(int index) {
   Read_Line(f.f, nullptr, 0);
   const std::string backup = Write_Backup();
   if (backup.empty()) {
-    Warn({"Das Belastungsschema wurde nicht geladen, weil die aktuellen",
+    Show_Warning({"Das Belastungsschema wurde nicht geladen, weil die aktuellen",
           "Definitionen nicht zwischengespeichert werden konnten."});
     return 0;
   }
@@ -237,7 +229,7 @@ int Load_Einwirk_Def_Entry(int index) {
     Restore_Backup(backup);
     std::memcpy(s->alternativgruppen, groups, sizeof groups);
     std::remove(backup.c_str());
-    Warn({"Das Belastungsschema konnte nicht vollständig gelesen werden.",
+    Show_Warning({"Das Belastungsschema konnte nicht vollständig gelesen werden.",
           "Die bisherigen Definitionen bleiben erhalten."});
     return 0;
   }

@@ -1,0 +1,10 @@
+// The editor's message boxes titled "Warnung" with the warning symbol.
+#pragma once
+
+#include <initializer_list>
+
+// Collects the box and its lines; the caller shows it (Draw_Message, or
+// Answer_is_Yes for a question).
+void Fill_Warning(std::initializer_list<const char*> lines);
+// Collects the box and shows it, waiting for OK.
+void Show_Warning(std::initializer_list<const char*> lines);
