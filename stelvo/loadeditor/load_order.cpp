@@ -112,9 +112,7 @@ int Renumber_Objects() {
 
   const int buffering = pxBuff(-1);
   Renumber_Load_Structure(boxes[0], boxes[1], boxes[2]);
-  Clear_Tree_Items(0);
-  Build_Load_Tree(0);
-  if (Get_Load_Tree()) redrawTreeView(Get_Load_Tree());
+  Rebuild_Load_Tree(1);
   // The shown pages carry the new numbers.
   if (const EinwirkungNode* e = s->einwirkungen.current; e && e->tree_item) {
     Redisplay_Einwirkung_Page();

@@ -201,6 +201,12 @@ void Clear_Tree_Items(int redraw) {
   if (g_tree && redraw) redrawTreeView(g_tree);
 }
 
+void Rebuild_Load_Tree(int redraw) {
+  Clear_Tree_Items(0);
+  Build_Load_Tree(0);
+  if (g_tree && redraw) redrawTreeView(g_tree);
+}
+
 int Ohne_Nachweis_Page_Shown() { return g_ohne_nachweis_shown; }
 
 int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data) {

@@ -42,6 +42,10 @@ void Build_Load_Tree(int new_view);
 // Removes the items of all load cases, actions and imperfections and the two
 // groups (the folders go with their actions); the root stays.
 void Clear_Tree_Items(int redraw);
+// The items of the structure now in the model in place of the old ones
+// (Clear_Tree_Items, then Build_Load_Tree(0)); with redraw 1 the tree is
+// drawn again.
+void Rebuild_Load_Tree(int redraw);
 // Adds a folder's item below `parent` and, below it, its subtree.
 void Add_Ordner_Tree_Items(TreeView* tree, int parent, LastfallordnerNode* folder);
 // Deletes the tree view (the editor closes).
