@@ -24,9 +24,8 @@ Editor_Sheet_Place g_overview_place;
 // A sheet of the given size around its remembered centre, its view area
 // filled by `draw`, until the close box; the centre follows the user's move.
 void Run_View_Sheet(Editor_Sheet_Place* place, int width, int height, const char* title, void (*draw)(int area)) {
-  if (place->cx < 0) place->cx = NPIXEL_X / 2, place->cy = NPIXEL_Y / 2;
-  int x0 = place->cx - width / 2, y0 = place->cy - height / 2, x1 = x0 + width - 1, y1 = y0 + height - 1;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  Place_Editor_Sheet(place, width, height, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title, 4, 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
@@ -37,12 +36,10 @@ void Run_View_Sheet(Editor_Sheet_Place* place, int width, int height, const char
   Update_Scrollable_View_Area(area);
   while (Edit_Prop_Sheet() != 1) {
   }
-  place->cx = x0 + width / 2 + dx, place->cy = y0 + height / 2 + dy;
+  Remember_Editor_Sheet(place, x0, y0, width, height, dx, dy);
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
 }
-
-void Draw_Status(int area) { Draw_Check_Status(area); }
 
 const char* Case_Name(const LastfallNode* l) { return Trim_Copy(l->name); }
 
@@ -66,9 +63,8 @@ int Draw_Check_Status(int area) {
   Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
                         CHECK_FONT_PALE, Check_Hint_Colour(), 0);
   Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
-  int y = 105, sum = 0;
-  for (auto check : {Check_Numbering, Check_Einwirkungen, Check_Lastfaelle, Check_Alternativgruppen, Check_Imperfektionen})
-    sum += check(area, &y);
+  int y = 105;
+  const int sum = Run_Consistency_Checks(area, &y);
   if (sum == 0)
     Add_Text_to_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt.", CHECK_FONT_BOLD,
                           Check_Status_Colour(), 0);
@@ -78,7 +74,8 @@ int Draw_Check_Status(int area) {
 void Show_Check_Status() {
   int width = 0, height = 0;
   Check_Status_Size(NPIXEL_X, NPIXEL_Y, &width, &height);
-  Run_View_Sheet(&g_status_place, width, height, "Überpüfung des aktuellen Zustandes", Draw_Status);
+  Run_View_Sheet(&g_status_place, width, height, "Überpüfung des aktuellen Zustandes",
+                 [](int area) { Draw_Check_Status(area); });
 }
 
 void Lastfall_Overview_Size(int screen_width, int screen_height, int* width, int* height) {

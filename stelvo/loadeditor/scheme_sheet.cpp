@@ -14,10 +14,11 @@
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/scheme_file.h"
+#include "stelvo/loadeditor/warning_box.h"
 
 namespace {
 
-enum { REG_SICHERN = 1, REG_LADEN = 2, REG_UMBENENNEN = 3, REG_LOESCHEN = 4 };
+enum { REG_SICHERN = 1, REG_LADEN = 2, REG_UMBENENNEN = 3 };  // 4: delete
 constexpr int REGISTERS = 4;
 enum {
   ID_CLOSE = 1,
@@ -144,25 +145,10 @@ void Add_Page_Controls(int base) {
 bool Confirm_Overwrite() {
   const Load_Structure* s = Get_Load_Structure();
   if (s->einwirkungen.count == 0 && s->lastfaelle.count == 0) return true;
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Set_Message_Symbol(3, 0, 0, 0);
-  for (const char* line : {"Es sind bereits Einwirkungen und/oder Lastfälle", "definiert! Das gespeicherte Belastungsschema",
-                           "wird die aktuellen Definitionen überschreiben!", " ",
-                           "Wenn bereits Lastbilder definiert sind, werden",
-                           "diese entweder gelöscht oder falsch zugeordnet.", " ", "Wollen Sie das wirklich?"})
-    Fill_Message(line);
+  Fill_Warning({"Es sind bereits Einwirkungen und/oder Lastfälle", "definiert! Das gespeicherte Belastungsschema",
+                "wird die aktuellen Definitionen überschreiben!", " ", "Wenn bereits Lastbilder definiert sind, werden",
+                "diese entweder gelöscht oder falsch zugeordnet.", " ", "Wollen Sie das wirklich?"});
   return Answer_is_Yes(1) != 0;
-}
-
-// The tree's items of the structure now in the model; drawn only once the
-// sheet is gone (the screen under the sheet comes back with it).
-void Rebuild_Tree(bool redraw) {
-  Clear_Tree_Items(0);
-  TreeView* tree = Get_Load_Tree();
-  if (!tree) return;
-  Build_Load_Tree(0);
-  if (redraw) redrawTreeView(tree);
 }
 
 // Loads the chosen scheme. After a read that stopped early the structure
@@ -170,7 +156,8 @@ void Rebuild_Tree(bool redraw) {
 bool Load_Chosen() {
   if (!Confirm_Overwrite()) return false;
   if (Load_Einwirk_Def_Entry(g.load_index) == 1) return true;
-  Rebuild_Tree(false);
+  // Drawn only once the sheet is gone (the screen under it comes back with it).
+  Rebuild_Load_Tree(0);
   return false;
 }
 
@@ -198,27 +185,22 @@ bool Remove() {
 }
 
 void Open_Sheet() {
-  if (g_place.cx < 0) g_place.cx = NPIXEL_X / 2, g_place.cy = NPIXEL_Y / 2;
-  g.x0 = g_place.cx - WIDTH / 2, g.y0 = g_place.cy - HEIGHT / 2;
-  g.x1 = g.x0 + WIDTH - 1, g.y1 = g.y0 + HEIGHT - 1;
-  Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
+  Place_Editor_Sheet(&g_place, WIDTH, HEIGHT, &g.x0, &g.y0, &g.x1, &g.y1);
   const int x0 = g.x0, y0 = g.y0, x1 = g.x1, y1 = g.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Import / Export", 30, 0);
   pxDrawTransparentDIB("copysave.bmp", x0 + 10, y0 + 30, x1 - 10, y0 + 79, 210, -1, -1, 0, 0);
 
   const int base = y0 + 112;
   const int reg = Add_Register_to_PS(x0 + 10, y0 + 88, x1 - 10, y1 - 10, base);
-  const struct {
-    const char* caption;
-    const char* tooltip;
-  } tabs[REGISTERS] = {{"sichern", "sichern"}, {"laden", "laden"}, {"umbenennen", "umbenennen"}, {"löschen", "löschen"}};
+  // Each tab's caption is also its tooltip.
+  const char* const tabs[REGISTERS] = {"sichern", "laden", "umbenennen", "löschen"};
   const int tab_width = (x1 - x0 - 20) / REGISTERS;
   for (int i = 0; i < REGISTERS; ++i) {
     const int left = x0 + 10 + i * tab_width;
     Add_Member_to_Register(reg, left, left + tab_width - 1, 1, ID_TAB + i + 1);
-    Set_Comment_to_Button_PS(ID_TAB + i + 1, tabs[i].tooltip);
-    const int caption = View_Text_Width(tabs[i].caption, FONT);
-    Draw_Funny_Text_to_PS(left + (tab_width - caption) / 2, base - 8, tabs[i].caption, FONT, 2);
+    Set_Comment_to_Button_PS(ID_TAB + i + 1, tabs[i]);
+    const int caption = View_Text_Width(tabs[i], FONT);
+    Draw_Funny_Text_to_PS(left + (tab_width - caption) / 2, base - 8, tabs[i], FONT, 2);
   }
   Set_Selected_Register_Member(reg, g_register);
 
@@ -233,7 +215,7 @@ void Open_Sheet() {
 void Close_Sheet() {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_place.cx = g.x0 + WIDTH / 2 + dx, g_place.cy = g.y0 + HEIGHT / 2 + dy;
+  Remember_Editor_Sheet(&g_place, g.x0, g.y0, WIDTH, HEIGHT, dx, dy);
   Release_Scrollable_View_Area(g.area);
   Undefine_Prop_Sheet();
 }
@@ -264,7 +246,7 @@ void Edit_Load_Schemes() {
         if (!Load_Chosen()) break;
         Close_Sheet();
         Sort_Einwirkungen();
-        Rebuild_Tree(true);
+        Rebuild_Load_Tree(1);
         // The page of the whole structure, through the editor's hook: nothing
         // is shown while no page is installed.
         if (const auto show = Get_Editor_Page_Hooks()->show_root_info) show();
