@@ -4,7 +4,9 @@ combination generation: 80 x 144 pixels, 24 bits a pixel, white is
 transparent. The upper part (rows 0-71) stands for creating the combinations
 at once (a stack of combination sheets), the lower part (rows 72-143) for
 storing a generation rule (a sheet with a cogwheel)."""
-import math, os, struct, sys
+import math, os, sys
+
+from make_scheme_pictures import write_bmp
 
 W, H = 80, 144
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
@@ -61,21 +63,6 @@ for y in range(cy - 16, cy + 17):
             px[y][x] = OLIVE_DARK if r > 8.5 and not tooth or r > 13.5 else OLIVE
 
 
-def write(path):
-    row_bytes = (W * 3 + 3) // 4 * 4
-    data = bytearray()
-    for y in range(H - 1, -1, -1):  # bottom-up
-        line = bytearray()
-        for r, g, b in px[y]:
-            line += bytes((b, g, r))
-        line += b"\0" * (row_bytes - len(line))
-        data += line
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(path, "wb") as f:
-        f.write(header + info + data)
-
-
 out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "program",
                                                           "nchwgene.bmp")
-write(out)
+write_bmp(out, W, H, lambda x, y: px[y][x])
