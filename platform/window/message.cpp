@@ -10,6 +10,7 @@
 #include "platform/window/font.h"
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
+#include "platform/window/text_wrap.h"
 
 namespace zw {
 namespace {
@@ -51,20 +52,8 @@ struct Layout {
   bool scrolls() const { return visible < static_cast<int>(lines.size()); }
 };
 
-// Splits a line into pieces of at most `width` pixels, at blanks where it can.
-void wrap(const std::string& line, int width, std::vector<std::string>& out) {
-  std::string rest = line;
-  while (pxTextWidth(rest.c_str(), -1) > width && rest.size() > 1) {
-    size_t n = 1;
-    while (n < rest.size() && pxTextWidth(rest.c_str(), static_cast<int>(n + 1)) <= width) ++n;
-    size_t cut = rest.rfind(' ', n);
-    if (cut == std::string::npos || cut == 0) cut = n;
-    out.push_back(rest.substr(0, cut));
-    size_t next = rest.find_first_not_of(' ', cut);
-    rest = next == std::string::npos ? "" : rest.substr(next);
-  }
-  out.push_back(rest);
-}
+// Width in the message font (the caller holds it).
+int message_width(const char* text, int length, const void*) { return pxTextWidth(text, length); }
 
 // In the message font (the caller holds it).
 Layout layout_box(size_t buttons) {
@@ -78,7 +67,7 @@ Layout layout_box(size_t buttons) {
   int max_text_w = max_w - 2 * kMargin - L.sym - kBar;
   int text_w = 0;
   for (auto& l : g_box.lines) {
-    wrap(l, max_text_w, L.lines);
+    Wrap_Text(l, max_text_w, message_width, nullptr, L.lines);
   }
   for (auto& l : L.lines) text_w = std::max(text_w, pxTextWidth(l.c_str(), -1));
   if (!g_box.title.empty()) text_w = std::max(text_w, std::min(pxTextWidth(g_box.title.c_str(), -1), max_text_w));
