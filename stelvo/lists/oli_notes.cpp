@@ -182,19 +182,6 @@ int Oli_Notes_Count(int n) { return valid(n) ? NL.lines[n] + NL.blanks[n] : 0; }
 int Oli_Notes_Style(int n) { return tables() && valid(n) ? NL.styles[n] : 0; }
 int Oli_Notes_Width(int n) { return valid(n) ? NL.widths[n] : 0; }
 
-Oli_Notes_Mark Oli_Notes_Get_Mark(int n) {
-  if (!valid(n)) return {0, 0, 0};
-  return {NL.lines[n], NL.blanks[n], NL.widths[n]};
-}
-
-void Oli_Notes_Back_To_Mark(int n, const Oli_Notes_Mark& mark) {
-  if (!tables() || !valid(n) || !NL.open[n]) return;
-  if (mark.lines < 0 || mark.blanks < 0 || mark.lines > NL.lines[n] || mark.blanks > NL.blanks[n]) return;
-  NL.lines[n] = mark.lines;
-  NL.blanks[n] = mark.blanks;
-  NL.widths[n] = mark.width;
-}
-
 void Oli_Notes_Print(int n, int type, FILE* stream) {
   if (!tables() || !valid(n) || !NL.open[n]) return;
   if (!stream) {

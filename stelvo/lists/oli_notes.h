@@ -32,15 +32,6 @@ const char* Oli_Notes_Line(int n, int i);
 int Oli_Notes_Count(int n);  // line count + blank count
 int Oli_Notes_Style(int n);  // 1, 2 or 3; 0 for a bad number or no tables
 int Oli_Notes_Width(int n);  // widest line (characters)
-// How far a list is filled, so that a caller repeating a step whose notes the
-// list already holds can drop the repetition's lines again.
-struct Oli_Notes_Mark {
-  int lines, blanks, width;
-};
-Oli_Notes_Mark Oli_Notes_Get_Mark(int n);  // all 0 for a bad number
-// Forgets the lines added since the mark; nothing when the list is not open
-// or holds fewer lines than the mark.
-void Oli_Notes_Back_To_Mark(int n, const Oli_Notes_Mark& mark);
 // Types of the one-column style: 0 plain, 1 bullets, 2 numbered,
 // 3 emphasised, 4 indented text blocks, 5 plain without block lines.
 void Oli_Notes_Print(int n, int type, FILE* stream);

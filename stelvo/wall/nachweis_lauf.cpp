@@ -15,7 +15,6 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/lists/oli_legend.h"
-#include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
@@ -27,7 +26,8 @@ constexpr double KLEIN = 1e-5;
 constexpr int AUSGABE_EINZELSCHNITTGROESSEN = 1 << 4;
 constexpr int AUSGABE_ALLE_LASTKOLLEKTIVE = 1 << 10;
 constexpr int EBENE = 2;     // footing kind: a strip per metre of wall
-constexpr int NOTIZEN = 1;   // the note list the checks write into
+constexpr int NOTIZEN = 1;         // the note list the checks write into
+constexpr int KEINE_NOTIZEN = -1;  // a list number the note lists ignore
 
 constexpr Fundament_Pruefungen ECHT = {
     Nachweis_Sohldruck_Tabelle, Nachweis_Klaffende_Fuge_Gesamtlast, Nachweis_Klaffende_Fuge_Staendig,
@@ -101,32 +101,30 @@ bool Massgebend_Erfuellt(const Nachweis_Eintrag* e, bool nur_erste, bool* vorhan
 
 // Runs a check silently over all n combinations, then listed on the governing
 // one, or listed over all when every combination is to be shown. `pruefen`
-// takes the list, the first combination and the count; `zeilenstart` is the
-// option record's number of its first row.
+// takes the list, the first combination, the count and the note list;
+// `zeilenstart` is the option record's number of its first row.
 template <class Pruefen>
 void Massgebend_Lauf(FILE* liste, int n, const double* ergebnis, bool alle, int* zeilenstart, Pruefen pruefen) {
   if (alle) {
     if (zeilenstart) *zeilenstart = 1;
-    pruefen(liste, 0, n);
+    pruefen(liste, 0, n, NOTIZEN);
     return;
   }
-  pruefen(nullptr, 0, n);
+  pruefen(nullptr, 0, n, NOTIZEN);
   if (!liste) return;
   int g = 0, g_max = 0;
   Min_Max_Index(n, ergebnis, &g, &g_max);
   if (zeilenstart) *zeilenstart = g + 1;
   // The silent run over all combinations has put its warnings into the
-  // frame's note list already; the listed repeat of one of them would
-  // only add them a second time.
-  const Oli_Notes_Mark notizen = Oli_Notes_Get_Mark(NOTIZEN);
-  pruefen(liste, g, 1);
-  Oli_Notes_Back_To_Mark(NOTIZEN, notizen);
+  // frame's note list already; the listed repeat of one of them writes into
+  // no list, so that they are not added a second time.
+  pruefen(liste, g, 1, KEINE_NOTIZEN);
 }
 
 template <class Pruefen>
 void Ein_Lauf(FILE* liste, int n, int* zeilenstart, Pruefen pruefen) {
   if (zeilenstart) *zeilenstart = 1;
-  pruefen(liste, 0, n);
+  pruefen(liste, 0, n, NOTIZEN);
 }
 
 void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e, bool alle) {
@@ -151,13 +149,13 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       const double s = Voraussetzung_Regelfall(p, typ);
       if (typ == NW_2010_REGELFALL) {
         o.regelfall.zeilenmarke_aus = 0;
-        Ein_Lauf(liste, n, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
-          P.sohldruck_tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, NOTIZEN, r + g);
+        Ein_Lauf(liste, n, &o.regelfall.massgebend, [&](FILE* l, int g, int c, int notizen) {
+          P.sohldruck_tabelle(l, EBENE, d, c, S + g, ab(Sk, g), &o.regelfall, s, notizen, r + g);
         });
       } else {
         o.regelfall.zeilenmarke_aus = 1;
-        Massgebend_Lauf(liste, n, r, alle, &o.regelfall.massgebend, [&](FILE* l, int g, int c) {
-          P.sohldruck_tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, NOTIZEN, r + g);
+        Massgebend_Lauf(liste, n, r, alle, &o.regelfall.massgebend, [&](FILE* l, int g, int c, int notizen) {
+          P.sohldruck_tabelle(l, EBENE, d, c, S + g, nullptr, &o.regelfall, s, notizen, r + g);
         });
       }
       break;
@@ -167,8 +165,8 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_KIPPEN_GESAMTLAST:
       o.ausmitte_gesamtlast.abminderung = 0.0;
       o.ausmitte_gesamtlast.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.ausmitte_gesamtlast.massgebend, [&](FILE* l, int g, int c) {
-        P.klaffende_fuge_gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, NOTIZEN, r + g);
+      Massgebend_Lauf(liste, n, r, alle, &o.ausmitte_gesamtlast.massgebend, [&](FILE* l, int g, int c, int notizen) {
+        P.klaffende_fuge_gesamtlast(l, EBENE, d, c, S + g, &o.ausmitte_gesamtlast, notizen, r + g);
       });
       break;
     case NW_1976_KIPPEN_STAENDIG:
@@ -181,9 +179,9 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_GLEITEN:
       o.gleiten.abminderung = 0.0;
       o.gleiten.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.gleiten.massgebend, [&](FILE* l, int g, int c) {
+      Massgebend_Lauf(liste, n, r, alle, &o.gleiten.massgebend, [&](FILE* l, int g, int c, int notizen) {
         P.gleiten(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_erdwiderstand, g),
-                         ab(e->gamma_gleiten, g), &o.gleiten, NOTIZEN, r + g);
+                         ab(e->gamma_gleiten, g), &o.gleiten, notizen, r + g);
       });
       break;
     case NW_1976_GRUNDBRUCH:
@@ -192,9 +190,9 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.grundbruch.abminderung = 0.0;
       o.grundbruch.zeilenmarke_aus = typ == NW_2010_GRUNDBRUCH && !alle ? 0 : 1;
       d->wassertiefe = std::max(0.0, (geo.d16 - geo.d17) * 0.01);
-      auto lauf = [&](FILE* l, int g, int c) {
+      auto lauf = [&](FILE* l, int g, int c, int notizen) {
         P.grundbruch(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_grundbruch, g),
-                            &o.grundbruch, NOTIZEN, r + g);
+                            &o.grundbruch, notizen, r + g);
       };
       if (typ == NW_2010_GRUNDBRUCH)
         Ein_Lauf(liste, n, &o.grundbruch.massgebend, lauf);
@@ -209,8 +207,8 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
       o.setzung.erdwiderstand = 0.0;
       o.setzung.markiert = -1;
       double* zusatz = typ == NW_1976_SETZUNG ? e->setzung_zusatz : nullptr;
-      Massgebend_Lauf(liste, n, r, alle, &o.setzung.zeilenstart, [&](FILE* l, int g, int c) {
-        P.setzung(l, EBENE, d, c, S + g, &o.setzung, NOTIZEN, r + g, ab(zusatz, g));
+      Massgebend_Lauf(liste, n, r, alle, &o.setzung.zeilenstart, [&](FILE* l, int g, int c, int notizen) {
+        P.setzung(l, EBENE, d, c, S + g, &o.setzung, notizen, r + g, ab(zusatz, g));
       });
       break;
     }
@@ -218,15 +216,15 @@ void Pruefen(FILE* liste, std::int32_t typ, WSM_Projekt* p, Nachweis_Eintrag* e,
     case NW_2010_KIPPEN:
       o.kippen.abminderung = 0.0;
       o.kippen.zeilenmarke_aus = alle ? 1 : 0;
-      Ein_Lauf(liste, n, &o.kippen.massgebend, [&](FILE* l, int, int) {
-        P.kippen(l, EBENE, d, 0, nullptr, nullptr, &o.kippen, NOTIZEN, r);
+      Ein_Lauf(liste, n, &o.kippen.massgebend, [&](FILE* l, int, int, int notizen) {
+        P.kippen(l, EBENE, d, 0, nullptr, nullptr, &o.kippen, notizen, r);
       });
       break;
     case NW_2010_VERSCHIEBUNG:
       o.verschiebung.zeilenmarke_aus = 1;
-      Massgebend_Lauf(liste, n, r, alle, &o.verschiebung.massgebend, [&](FILE* l, int g, int c) {
+      Massgebend_Lauf(liste, n, r, alle, &o.verschiebung.massgebend, [&](FILE* l, int g, int c, int notizen) {
         P.verschiebung(l, EBENE, d, c, S + g, ab(Sk, g), K.data() + g, ab(e->gamma_gleiten, g),
-                              &o.verschiebung, NOTIZEN, r + g);
+                              &o.verschiebung, notizen, r + g);
       });
       break;
     default:

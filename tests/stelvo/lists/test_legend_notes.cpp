@@ -296,28 +296,6 @@ TEST_F(ListsThree, NoteTypesExactLines) {
   EXPECT_GOLDEN("notes_types.oli", out);
 }
 
-// Back to a mark: the lines, blanks and width added since are forgotten and
-// later lines take their slots; a mark beyond the list changes nothing.
-TEST_F(ListsThree, NoteListBackToMark) {
-  Oli_Notes_Open(1);
-  Oli_Notes_Add(1, "kurz");
-  const Oli_Notes_Mark mark = Oli_Notes_Get_Mark(1);
-  Oli_Notes_Add(1, " ");
-  Oli_Notes_Add(1, "eine deutlich längere Zeile");
-  EXPECT_EQ(Oli_Notes_Count(1), 3);
-  Oli_Notes_Back_To_Mark(1, mark);
-  EXPECT_EQ(Oli_Notes_Count(1), 1);
-  EXPECT_EQ(Oli_Notes_Width(1), 4);
-  Oli_Notes_Add(1, "danach");
-  EXPECT_EQ(Oli_Notes_Count(1), 2);
-  EXPECT_STREQ(Oli_Notes_Line(1, 1), "danach");
-  Oli_Notes_Back_To_Mark(1, Oli_Notes_Mark{5, 0, 0});
-  EXPECT_EQ(Oli_Notes_Count(1), 2);
-  Oli_Notes_Print(1, 0, nullptr);
-  Oli_Notes_Back_To_Mark(1, mark);  // closed: the counts stay
-  EXPECT_EQ(Oli_Notes_Count(1), 2);
-}
-
 TEST_F(ListsThree, NoteListStateAndBounds) {
   EXPECT_EQ(Oli_Notes_Is_Open(1), 0);  // no tables yet
   Oli_Notes_Add(1, "vor dem Anlegen");
