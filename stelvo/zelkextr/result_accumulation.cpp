@@ -82,10 +82,7 @@ struct RuleSum {
   bool Selected(const Lastfall* load_case) const {
     if (pass->group && load_case->gruppe != pass->group) return false;
     if (pass->member) return load_case == pass->member;
-    const int kind = Lastfall_Kind(load_case);
-    if (!pass->alternative) return !IsAlternativeKind(kind);
-    return kind == pass->alternative &&
-           (kind != LOAD_ALTERNATIVE_FOLDER || load_case->gruppe == pass->alternative_group);
+    return !IsAlternativeKind(Lastfall_Kind(load_case));
   }
 
   bool Rows(Result_Getter fn, const QMUParam_Record& header, uint32_t kind, void* object, double c, double d) {
@@ -216,7 +213,7 @@ int Add_Alternative_Result(Result_Context* context, const Extremierung* rule, co
     Reset_ExtrInfo(member_info);
     Result_Context alone{0, context->lastfall_fn, context->object_fn, context->user, member.data(), context->rows, n,
                          static_cast<int>(member.size()), member_info};
-    const Extremierung_Pass just{pass->group, alternative.kind, alternative.folder, pass->leading, load_case};
+    const Extremierung_Pass just{pass->group, pass->leading, load_case};
     ok = Calc_Extremierung_Result(&alone, rule, &just) != 0;
     if (!ok || !alone.initialised) continue;
     // Strict comparisons: of equally extreme members the first stays, and

@@ -35,14 +35,11 @@ struct Result_Context {
 int Calc_Lastkollektiv_Result(Result_Context* context, const Lastkollektiv* combination);
 
 // What an extreme-value rule is evaluated for: the load-case group (none:
-// all), the alternative (a load-case kind 30..56, 0 for none; for kind 56
-// also its group) and the leading action of the pass.
-// With a member only that load case of the alternative contributes, and
+// all) and the leading action of the pass. Without a member the load cases
+// of alternatives stay out; with one only that load case contributes, and
 // actions delivered whole by the action getter stay out.
 struct Extremierung_Pass {
   const Lastfallgruppe* group;
-  int alternative;
-  const Lastfallgruppe* alternative_group;
   const Einwirkung* leading;
   const Lastfall* member;
 };

@@ -62,7 +62,7 @@ int Superpose_Rule(Source_Wrap* wrap, int rows, int n, Extremierung* rule, Extre
     Result_Context context{0, Wrap_Has_Lastfall(*wrap) ? Wrap_Lastfall : nullptr,
                            Wrap_Has_Extremierung(*wrap) ? Wrap_Extremierung : nullptr, wrap, buffer.data(),
                            rows, n, static_cast<int>(buffer.size()), info};
-    const Extremierung_Pass pass{nullptr, 0, nullptr, action, nullptr};
+    const Extremierung_Pass pass{nullptr, action, nullptr};
     if (!Calc_Extremierung_Result(&context, rule, &pass)) {
       ok = 0;
       break;

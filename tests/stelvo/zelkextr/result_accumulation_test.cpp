@@ -122,7 +122,7 @@ TEST(ResultAccumulation, RuleWithLeadingActionAndAlternatives) {
     // No alternative under evaluation; W leads: L1 with 1.35 / 1.0, L2 with
     // 1.5 alone; L3 and L4 belong to alternatives and stay out.
     RuleFixture f;
-    const Extremierung_Pass pass{nullptr, 0, nullptr, f.m.w, nullptr};
+    const Extremierung_Pass pass{nullptr, f.m.w, nullptr};
     ASSERT_EQ(Calc_Extremierung_Result(&f.c, f.rule, &pass), 1);
     ExpectVec(f.V(0, 0, 0), {-2, 3.5});   // {1, 2} + 1.5 {-2, 1}
     ExpectVec(f.V(0, 1, 0), {1.35, 2.7});
@@ -136,32 +136,15 @@ TEST(ResultAccumulation, RuleWithLeadingActionAndAlternatives) {
   {
     // W accompanies: psi 0.7 on L1 and L2.
     RuleFixture f;
-    const Extremierung_Pass pass{nullptr, 0, nullptr, f.m.q, nullptr};
+    const Extremierung_Pass pass{nullptr, f.m.q, nullptr};
     ASSERT_EQ(Calc_Extremierung_Result(&f.c, f.rule, &pass), 1);
     ExpectVec(f.V(0, 1, 0), {0.945, 1.89});  // 0.7 x 1.35 {1, 2}
     EXPECT_EQ(Formula(Get_ExtrInfo_Comp_Cell(f.info.get(), 0, 0, 1)), "0.945*Lf1");
   }
   {
-    // The alternative of group G: only L3, Q leading, 1.5 alone.
-    RuleFixture f;
-    const Extremierung_Pass pass{nullptr, LOAD_ALTERNATIVE_FOLDER, f.m.g, f.m.q, nullptr};
-    ASSERT_EQ(Calc_Extremierung_Result(&f.c, f.rule, &pass), 1);
-    ExpectVec(f.V(0, 1, 0), {7.5, 0});
-    ExpectVec(f.V(0, 0, 0), {0, 0});
-    EXPECT_EQ(Formula(Get_ExtrInfo_Comp_Cell(f.info.get(), 0, 0, 1)), "1.5*Lf3");
-  }
-  {
-    // Alternative kind 30: only L4.
-    RuleFixture f;
-    const Extremierung_Pass pass{nullptr, LOAD_ALTERNATIVE_FIRST, nullptr, nullptr, nullptr};
-    ASSERT_EQ(Calc_Extremierung_Result(&f.c, f.rule, &pass), 1);
-    ExpectVec(f.V(1, 1, 0), {3, 3});
-    ExpectVec(f.V(1, 0, 0), {0, 0});
-  }
-  {
     // A group under evaluation that holds only alternative members: no values.
     RuleFixture f;
-    const Extremierung_Pass pass{f.m.g, 0, nullptr, nullptr, nullptr};
+    const Extremierung_Pass pass{f.m.g, nullptr, nullptr};
     ASSERT_EQ(Calc_Extremierung_Result(&f.c, f.rule, &pass), 1);
     EXPECT_EQ(f.c.initialised, 0);
   }
@@ -171,7 +154,7 @@ TEST(ResultAccumulation, RuleActionLinesAndNestedRules) {
   Model m;
   Extremierung* rule = Create_Extremierung(KIND_EINWIRKUNG, 1, 0, "R");
   Add_Extremierung_Line(rule, KIND_EINWIRKUNG, m.w, 1.35, 1.0, 0.7, 1.0);
-  const Extremierung_Pass pass{nullptr, 0, nullptr, m.w, nullptr};
+  const Extremierung_Pass pass{nullptr, m.w, nullptr};
   double buffer[16] = {};
   {
     // Through the action getter: W's own results {2, 2} at both points.
