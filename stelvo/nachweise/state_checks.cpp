@@ -52,20 +52,6 @@ struct Writer {
   }
 };
 
-bool Flat_Case_Exists(int number) {
-  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  for (int i = 0; t->cases && i < t->n_cases; ++i)
-    if (t->cases[i].number == number) return true;
-  return false;
-}
-
-bool Flat_Action_Exists(int number) {
-  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  for (int i = 0; t->actions && i < t->n_actions; ++i)
-    if (t->actions[i].number == number) return true;
-  return false;
-}
-
 }  // namespace
 
 int Check_Nachweise_State(int area, int* y) {
@@ -109,9 +95,9 @@ int Check_Extremierungen_State(int area, int* y) {
       if (r->kind != 2) continue;
       for (int k = 0; k < r->line_count; ++k) {
         const int object = r->lines[k].object;
-        if (r->basis && !Flat_Case_Exists(object))
+        if (r->basis && !Find_Flat_Lastfall(object))
           w.Line(WARNING, "Nachweis %d - Extremierung %d: Der Lastfall %d existiert nicht.", c->number, r->number, object);
-        else if (!r->basis && !Flat_Action_Exists(object))
+        else if (!r->basis && !Find_Flat_Einwirkung(object))
           w.Line(WARNING, "Nachweis %d - Extremierung %d: Die Einwirkung %d existiert nicht.", c->number, r->number,
                  object);
       }
@@ -141,17 +127,12 @@ int Check_Lastkollektive_State(int area, int* y) {
       for (int k = 0; k < l->line_count; ++k) {
         const int n = l->lines[k].lastfall;
         if (n > 0) {
-          int found = -1;
-          for (int i = 0; i < n_cases && found < 0; ++i)
-            if (t->cases[i].number == n) found = i;
-          if (found >= 0)
-            ++listed[static_cast<size_t>(found)];
+          if (const FlatLastfall* found = Find_Flat_Lastfall(n))
+            ++listed[static_cast<size_t>(found - t->cases)];
           else
             w.Line(WARNING, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d existiert nicht.", c->number, l->number, n);
         } else if (n < 0) {
-          bool found = false;
-          for (int i = 0; t->imperfections && i < t->n_imperfections; ++i) found = found || t->imperfections[i].number == -n;
-          if (found)
+          if (Find_Flat_Imperfektion(-n))
             ++imperfections;
           else
             w.Line(WARNING, "Nachweis %d - Lastkollektiv %d: Die Imperfektion %d existiert nicht.", c->number, l->number,
