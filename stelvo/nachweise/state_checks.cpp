@@ -181,11 +181,21 @@ int Check_Nachweis_Objects_State(int area, int* y) {
   return w.Finish("Nachweisobjekte");
 }
 
-int Run_Nachweis_State_Checks(int area, int* y) {
+namespace {
+
+// The four checks in their fixed order; the sum of their findings.
+int Run_All_Checks(int area, int* y) {
   int n = Check_Nachweise_State(area, y);
   n += Check_Extremierungen_State(area, y);
   n += Check_Lastkollektive_State(area, y);
   n += Check_Nachweis_Objects_State(area, y);
+  return n;
+}
+
+}  // namespace
+
+int Run_Nachweis_State_Checks(int area, int* y) {
+  const int n = Run_All_Checks(area, y);
   Warn_Lkom_Count();
   return n;
 }
@@ -213,11 +223,8 @@ void Show_Nachweis_State_Dialog() {
                         LIGHT, Nearest_Color_Index(30, 160, 180), 0);
   Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
   int y = 105;
-  int n = Check_Nachweise_State(area, &y);
-  n += Check_Extremierungen_State(area, &y);
-  n += Check_Lastkollektive_State(area, &y);
-  n += Check_Nachweis_Objects_State(area, &y);
-  if (n == 0) Add_Text_to_View_Area(area, 10, y + 5, "keine auf Fehler hinweisende Datenzustände entdeckt.", BOLD, status, 0);
+  // The dialog leaves the combination-count warning to the editor it returns to.
+  if (Run_All_Checks(area, &y) == 0) Add_Text_to_View_Area(area, 10, y + 5, "keine auf Fehler hinweisende Datenzustände entdeckt.", BOLD, status, 0);
   Update_Scrollable_View_Area(area);
   Set_View_Area_Activity(area, 1);
   Activate_Prop_Sheet();
