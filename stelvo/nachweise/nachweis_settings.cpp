@@ -20,9 +20,7 @@
 #include "stelvo/zelkextr/action_factors.h"
 #include "stelvo/zelkextr/check_module.h"
 
-namespace {
-
-Nachweis_Module_Parameters params = {
+const Nachweis_Module_Parameters STANDARD_NACHWEIS_PARAMETERS = {
     .snow = 0,
     .din18800_principle = 4,
     .din1055_set = 1,
@@ -38,6 +36,10 @@ Nachweis_Module_Parameters params = {
     .limits = {300, 150, 200, 100, 200, 100},
     .auto_envelopes = 0,
 };
+
+namespace {
+
+Nachweis_Module_Parameters params = STANDARD_NACHWEIS_PARAMETERS;
 
 struct State {
   int flags = 31;

@@ -21,6 +21,8 @@ struct Nachweis_Module_Parameters {
   double limits[6];       // 300, 150, 200, 100, 200, 100
   int auto_envelopes;     // 0; bits 1, 2, 4, 8
 };
+// The values at program start; the settings dialog restores the standard fields from them.
+extern const Nachweis_Module_Parameters STANDARD_NACHWEIS_PARAMETERS;
 Nachweis_Module_Parameters* Nachweis_Module_Params();
 
 struct Nachweis_Module_Settings {

@@ -39,19 +39,18 @@ struct Copy {
 int one = 1;  // enable word of the ungoverned controls
 
 void Force_Standard_Values(Copy& v) {
-  static const double DIN1045[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
-  static const double GAMMA_M[3] = {1.3, 1.3, 1.0};  // persistent, earthquake, accidental
-  static const double KMOD[2][5] = {{0.6, 0.7, 0.8, 0.9, 1.1}, {0.5, 0.55, 0.65, 0.7, 0.9}};
-  static const double KDEF[3] = {0.6, 0.8, 2.0};
-  static const double LIMITS[6] = {300, 150, 200, 100, 200, 100};
-  if (v.din1045_standard) std::memcpy(v.p.din1045, DIN1045, sizeof DIN1045);
-  if (v.p.gamma_m_standard) std::memcpy(v.p.gamma_m, GAMMA_M, sizeof GAMMA_M);
+  const Nachweis_Module_Parameters& standard = STANDARD_NACHWEIS_PARAMETERS;
+  // Service class 3 has its own modification factors; kdef grows with the class.
+  static const double KMOD_CLASS_3[5] = {0.5, 0.55, 0.65, 0.7, 0.9};
+  static const double KDEF_HIGHER[2] = {0.8, 2.0};  // service classes 2 and 3
+  if (v.din1045_standard) std::memcpy(v.p.din1045, standard.din1045, sizeof v.p.din1045);
+  if (v.p.gamma_m_standard) std::memcpy(v.p.gamma_m, standard.gamma_m, sizeof v.p.gamma_m);
   if (v.p.kmod_standard) {
     const int sc = v.p.service_class >= 0 && v.p.service_class <= 2 ? v.p.service_class : 0;
-    std::memcpy(v.p.kmod, KMOD[sc == 2 ? 1 : 0], sizeof v.p.kmod);
-    v.p.kdef = KDEF[sc];
+    std::memcpy(v.p.kmod, sc == 2 ? KMOD_CLASS_3 : standard.kmod, sizeof v.p.kmod);
+    v.p.kdef = sc == 0 ? standard.kdef : KDEF_HIGHER[sc - 1];
   }
-  if (v.p.limits_standard) std::memcpy(v.p.limits, LIMITS, sizeof LIMITS);
+  if (v.p.limits_standard) std::memcpy(v.p.limits, standard.limits, sizeof v.p.limits);
   v.not_din1045 = !v.din1045_standard;
   v.not_gamma_m = !v.p.gamma_m_standard;
   v.not_kmod = !v.p.kmod_standard;
