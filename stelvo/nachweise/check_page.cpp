@@ -39,9 +39,11 @@ int Carrier_Of_Field(const NachweisTyp* t, int field) {
   return -1;
 }
 
+}  // namespace
+
 // The enabled states; with chain set a property also needs its carrier to
 // be enabled (the options sheet passes the disabling on).
-void Enabled_States(const NachweisTyp* t, const int* words, int* enabled, bool chain) {
+void Nachweis_Property_Enabled(const NachweisTyp* t, const int* words, int* enabled, bool chain) {
   const int n = t->n_props < NACHWEIS_PROPERTIES ? t->n_props : NACHWEIS_PROPERTIES;
   for (int i = 0; i < n; ++i) enabled[i] = 1;
   // Until nothing changes: a disabled carrier disables its dependants in turn.
@@ -85,12 +87,6 @@ void Place_View_Area(const NachweisNode* c) {
     Change_Activity_PS(NE_MODE_1 + slot, 1);
     Change_Activity_PS(NE_PICK_1 + slot, E().selection[slot] == 2 ? 1 : -1);
   }
-}
-
-}  // namespace
-
-void Nachweis_Property_Enabled(const NachweisTyp* type, const int* words, int* enabled, bool chain) {
-  Enabled_States(type, words, enabled, chain);
 }
 
 int First_Of_Choice_Group(const NachweisTyp* t, int i) {
@@ -198,7 +194,7 @@ void Edit_Nachweis_Options() {
   int words[NACHWEIS_PROPERTIES] = {};
   for (int j = 0; j < n; ++j) words[j] = c->data[j];
   int enabled[NACHWEIS_PROPERTIES];
-  Enabled_States(t, words, enabled, false);
+  Nachweis_Property_Enabled(t, words, enabled, false);
   int control[NACHWEIS_PROPERTIES] = {};
   int y = y0 + 46;
   for (int j = 0; j < n; ++j) {
@@ -226,7 +222,7 @@ void Edit_Nachweis_Options() {
     // The words a choice leaves: only the group's first entry holds a value.
     for (int j = 0; j < n; ++j)
       if (t->props[j].kind == 2 && First_Of_Choice_Group(t, j) != j) words[j] = 0;
-    Enabled_States(t, words, enabled, true);
+    Nachweis_Property_Enabled(t, words, enabled, true);
     for (int j = 0; j < n; ++j)
       if (control[j]) Change_Activity_PS(control[j], enabled[j] ? 1 : -1);
   }

@@ -43,35 +43,3 @@ void Clear_Page_Area() {
 }
 
 void Frame_Page_Area() { Draw_Funny_Area_to_PS(1, Page_X(261), Page_Y(71), Page_X(601), Page_Y(426), 0); }
-
-const int* Nachweis_Colour_Set(int set, int* count) {
-  struct Rgb {
-    int r, g, b;
-  };
-  static constexpr Rgb BLACK{0, 0, 0}, GREY{128, 128, 128}, LIGHT_GREEN{128, 224, 128}, CLEAR{-1, -1, -1},
-      WHITE{255, 255, 255}, SILVER{192, 192, 192}, BLUE{0, 0, 192}, RED{255, 0, 0}, OLIVE{128, 128, 0},
-      YELLOW{255, 255, 0}, PURE_BLUE{0, 0, 255};
-  static const Rgb* const SETS[8][7] = {
-      {&BLACK, &GREY, &LIGHT_GREEN, &CLEAR, &WHITE},
-      {&BLACK, &SILVER, &GREY, &BLUE, &CLEAR, &WHITE},
-      {&BLACK, &SILVER, &GREY, &RED, &CLEAR, &WHITE},
-      {&BLACK, &OLIVE, &GREY, &RED, &CLEAR, &YELLOW, &WHITE},
-      {&BLACK, &YELLOW},
-      {&SILVER},
-      {&BLACK, &PURE_BLUE, &WHITE},
-      {&RED, &WHITE}};
-  static int looked_up[8][7];
-  static int sizes[8];
-  if (set < 1 || set > 8) {
-    if (count) *count = 0;
-    return nullptr;
-  }
-  const int k = set - 1;
-  if (!sizes[k])  // looked up once, then kept
-    for (const Rgb* c : SETS[k]) {
-      if (!c) break;
-      looked_up[k][sizes[k]++] = c->r < 0 ? -1 : Nearest_Color_Index(c->r, c->g, c->b);
-    }
-  if (count) *count = sizes[k];
-  return looked_up[k];
-}

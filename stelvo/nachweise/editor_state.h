@@ -25,7 +25,6 @@ enum Nachweis_Editor_Flag {
 
 struct Nachweis_Editor {
   int ox, oy;          // screen position of the sheet's layout origin
-  int px;              // the pages' x origin (ox plus the tree's width)
   int flags;
   int delete_lock;
   int table_mode;      // combination page: 0 fixed, 1 psi and gamma, 2 factor -> psi, 3 factor -> gamma
@@ -61,7 +60,3 @@ void Page_Line(int x0, int y0, int x1, int y1);
 // forgets the texts drawn there; Frame_Page_Area draws its frame.
 void Clear_Page_Area();
 void Frame_Page_Area();
-
-// The colour sets of the editor's pictures (1 to 8); -1 is the transparent
-// entry. The count of the set's entries goes to *count.
-const int* Nachweis_Colour_Set(int set, int* count);
