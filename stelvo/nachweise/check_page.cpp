@@ -64,6 +64,8 @@ void Nachweis_Property_Enabled(const NachweisTyp* t, const int* words, int* enab
   }
 }
 
+namespace {
+
 // Reshapes the check page's view area and shows the object lists' pick lists.
 void Place_View_Area(const NachweisNode* c) {
   const NachweisTyp* t = c->type;
@@ -88,6 +90,8 @@ void Place_View_Area(const NachweisNode* c) {
     Change_Activity_PS(NE_PICK_1 + slot, E().selection[slot] == 2 ? 1 : -1);
   }
 }
+
+}  // namespace
 
 int First_Of_Choice_Group(const NachweisTyp* t, int i) {
   for (int j = 0; j < i; ++j)
