@@ -212,7 +212,9 @@ void Show_Nachweis_State_Dialog() {
   Prop_Sheet_Displacement(&dx, &dy);
   const int area = Define_Scrollable_View_Area(x0 + 8, y0 + 40, x1 - 8, y1 - 8, 0, 1);
   const int status = Nearest_Color_Index(0, 120, 0);
-  Add_Picture_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, WHITE_CI);
+  // The picture is shared with the load structure's status sheet and drawn on
+  // pure yellow, its transparent colour there too.
+  Add_Picture_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
   Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", BOLD,
                         BLACK_CI, 0);
   Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", NORMAL,
