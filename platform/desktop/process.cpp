@@ -115,10 +115,6 @@ int QMUSpawnv(int mode, const char* path, const char* const* argv) {
   }
 }
 
-int QMUProgramExists(const char* path) {
-  return path && ::access(program_file(path).c_str(), X_OK) == 0 ? 1 : 0;
-}
-
 int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output) {
   if (!output) return -1;
   reap_detached();

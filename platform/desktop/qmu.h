@@ -46,9 +46,6 @@ void QMUGetScreenSize(int* width, int* height);
 //   mode 1: returns 0 at once (-1 when it could not be started).
 //   mode 2: returns a positive process handle at once (-1 on failure).
 int QMUSpawnv(int mode, const char* path, const char* const* argv);
-// 1 when QMUSpawnv would find an executable for `path` (as written, or "X"
-// beside a missing "X.EXE"), else 0.
-int QMUProgramExists(const char* path);
 // Starts the program as mode 0 does, with its standard output and error
 // written into the file `output` (created or emptied; a link there is
 // refused). The exit code, -1 when it could not be started.

@@ -238,11 +238,4 @@ bool copy_file(const char* from, const char* to) {
   return ok && save.commit();
 }
 
-std::string own_dir() {
-  char self[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return "";
-  return dir_of(std::string_view(self, static_cast<size_t>(n)));
-}
-
 }  // namespace rt

@@ -55,8 +55,4 @@ bool remove_tree(const std::string& dir);
 // over it only when every write succeeded (see save_beside.h).
 bool copy_file(const char* from, const char* to);
 
-// The directory of the running program's executable ("" when the system does
-// not tell it).
-std::string own_dir();
-
 }  // namespace rt

@@ -90,6 +90,16 @@ int Tool_Program_Exists(const char* path) {
   return 0;
 }
 
+std::string Find_Desktop_Program(const char* name) {
+  if (!name) return "";
+  for (const char* dir : {CurOb_Programpath(), QMUGetEnv("EXEC")}) {
+    if (!dir) continue;
+    std::string path = Tool_Program(dir, name);
+    if (Tool_Program_Exists(path.c_str())) return path;
+  }
+  return "";
+}
+
 // ---- picture viewer ------------------------------------------------------------------
 
 int Open_Picture_Viewer(const char* argument) {

@@ -10,6 +10,7 @@
 // text read back is bounded by its field.
 #pragma once
 
+#include <string>
 #include <cstdio>
 
 // Result of the component selection; one static record, overwritten by each
@@ -37,6 +38,10 @@ const char* Tool_Handover_Dir();
 // 1 when the program "X.exe" (any case of the suffix) can be run, as itself
 // or as the executable "X" beside it (the form programs are installed in here).
 int Tool_Program_Exists(const char* path);
+// The desktop program `name` ("X.EXE") in the current object's program
+// directory, else in EXEC (where the launcher keeps the programs built with
+// it); "" when neither holds it. Only these two fixed places, never PATH.
+std::string Find_Desktop_Program(const char* name);
 
 // Starts or raises the picture viewer: the process handle, the result of
 // raising it, or -1 after a message box (program or EXEC missing).

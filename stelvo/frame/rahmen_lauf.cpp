@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
-#include "platform/runtime/paths.h"
 #include "platform/window/message.h"
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/frame/engine_eingabe.h"
@@ -38,17 +38,9 @@ void Meldung(std::initializer_list<const char*> zeilen) {
 const double* Frame_Run_Outline_Y() { return umriss_y; }
 const double* Frame_Run_Outline_Z() { return umriss_z; }
 
-std::string Program_File(const char* name, const std::string& program_dir, const std::string& own_dir) {
-  const std::string in_program_dir = program_dir + "\\" + name;
-  if (QMUProgramExists(in_program_dir.c_str()) || own_dir.empty()) return in_program_dir;
-  const std::string beside = rt::join(own_dir, name);
-  return QMUProgramExists(beside.c_str()) ? beside : in_program_dir;
-}
-
 int Spawn_Program_Dir(const char* name) {
-  const char* programmpfad = CurOb_Programpath();
-  if (!programmpfad || !name) return -1;
-  const std::string pfad = Program_File(name, programmpfad, rt::own_dir());
+  const std::string pfad = Find_Desktop_Program(name);
+  if (pfad.empty()) return -1;
   const char* argv[] = {pfad.c_str(), Get_Project_Prefix(), nullptr};
   return QMUSpawnv(0, pfad.c_str(), argv);
 }

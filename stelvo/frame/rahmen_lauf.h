@@ -30,14 +30,8 @@ enum : int {
 // message and answered with its code.
 int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code);
 
-// The file to start for the program `name` ("X.EXE"): the one of the
-// program directory; when that lacks it, the one in `own_dir` (a build keeps
-// the programs together beside the running one) if it is there. Only these
-// two places are looked at, never PATH.
-std::string Program_File(const char* name, const std::string& program_dir, const std::string& own_dir);
-
-// Starts the program `name` ("X.EXE") found by Program_File (with the
-// directory of the running program) with the project prefix as its one
+// Starts the program `name` ("X.EXE") found by Find_Desktop_Program with
+// the project prefix as its one
 // argument, never through a shell, and waits: its exit status, -1 when it
 // could not be started.
 int Spawn_Program_Dir(const char* name);

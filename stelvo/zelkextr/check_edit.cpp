@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "stelvo/core/desktop_tools.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char* const kCheckEditor = "\\TRAVOKIN.EXE";
+const char* const kCheckEditor = "TRAVOKIN.EXE";
 constexpr int kCheckEditing = 2;
 
 int Index_Of(const void* object) {
@@ -100,7 +101,7 @@ int Edit_Nachweise_External(Nachweis_Edit_Request* request) {
   Make_Nachweis_Edit_Args(request, args);
   bool ok;
   if (request && (request->flags & EDIT_OUTSIDE_PROGRAM)) {
-    const std::string program = Find_Outside_Editor(kCheckEditor);
+    const std::string program = Find_Desktop_Program(kCheckEditor);
     ok = Write_For_Editor(path, args) && !program.empty() && Run_Outside_Editor(program, name);
   } else {
     ok = Run_Dialog(path, args);

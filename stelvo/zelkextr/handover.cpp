@@ -140,15 +140,6 @@ bool Close_Stream_Clean(FILE* f) {
   return std::fclose(f) == 0 && clean;
 }
 
-std::string Find_Outside_Editor(const char* name) {
-  for (const char* dir : {CurOb_Programpath(), QMUGetEnv("EXEC")}) {
-    if (!dir) continue;
-    std::string path = std::string(dir) + name;
-    if (Tool_Program_Exists(path.c_str())) return path;
-  }
-  return "";
-}
-
 bool Run_Outside_Editor(const std::string& program, const std::string& file) {
   const char* base = CurOb_Basicname();
   const char* argv[] = {program.c_str(), file.c_str(), base ? base : "", nullptr};

@@ -48,9 +48,6 @@ int Write_Current_Nachweisgruppe(FILE* stream);
 
 // Closes the stream; false when it showed an error or the close failed.
 bool Close_Stream_Clean(FILE* stream);
-// An outside editor ("\\NAME.EXE") behind the current object's program path,
-// else behind EXEC; empty when neither exists.
-std::string Find_Outside_Editor(const char* name);
-// Runs it on the hand-over file with the object's base name and waits; true
+// Runs an outside editor (found by Find_Desktop_Program) on the hand-over file with the object's base name and waits; true
 // only when it ended normally with status 0. No shell is involved.
 bool Run_Outside_Editor(const std::string& program, const std::string& file);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "stelvo/core/desktop_tools.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/handover.h"
 #include "stelvo/zelkextr/load_lists.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const char* const kLoadEditor = "\\KORVANTE.EXE";
+const char* const kLoadEditor = "KORVANTE.EXE";
 constexpr int kLoadEditing = 1;
 constexpr int kLcCodes[] = {1, 999, 2};       // additive, split, alternative
 constexpr int kFolderCodes[] = {0, 999, 1, 2};
@@ -114,7 +115,7 @@ int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request) {
   Make_Einwirkung_Edit_Args(request, &args);
   bool edited;
   if (request && (request->flags & LOAD_EDIT_OUTSIDE_PROGRAM)) {
-    const std::string program = Find_Outside_Editor(kLoadEditor);
+    const std::string program = Find_Desktop_Program(kLoadEditor);
     edited = Write_For_Editor(path, &args) && !program.empty() && Run_Outside_Editor(program, name);
   } else {
     edited = Run_Dialog(path, &args);

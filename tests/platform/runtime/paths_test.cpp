@@ -145,8 +145,3 @@ TEST(Runtime, ClockAndThreads) {
 }
 
 }  // namespace
-
-TEST(Runtime, OwnDirectoryIsWhereTheTestProgramWasBuilt) {
-  EXPECT_EQ(std::filesystem::path(rt::own_dir()),
-            std::filesystem::weakly_canonical(std::filesystem::path(ZK_BINARY_DIR) / "platform" / "runtime"));
-}

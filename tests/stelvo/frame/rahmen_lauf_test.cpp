@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/wall_load_model.h"
@@ -159,22 +160,26 @@ TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
 
 namespace {
 
-TEST_F(RahmenLauf, ProgramsAreTakenFromTheProgramDirectoryElseBesideTheRunningOne) {
-  const std::string beside = dir_ + "/bin", fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
-  ::mkdir(beside.c_str(), 0755);
-  ASSERT_EQ(::symlink(fake.c_str(), (beside + "/RUN_ROFA").c_str()), 0);
+TEST_F(RahmenLauf, ProgramsAreTakenFromTheProgramDirectoryElseFromExec) {
+  const std::string exec = dir_ + "/bin", fake = std::string(ZK_BINARY_DIR) + "/testbin/frame_test_programm";
+  ::mkdir(exec.c_str(), 0755);
+  ASSERT_EQ(::symlink(fake.c_str(), (exec + "/RUN_ROFA").c_str()), 0);
+  ::setenv("EXEC", exec.c_str(), 1);
   // In the program directory: that one, as the desktop names it.
-  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, beside), prog_ + "\\RUN_ROFA.EXE");
-  // Missing there: the one beside the running program.
+  EXPECT_EQ(Find_Desktop_Program("RUN_ROFA.EXE"), prog_ + "\\RUN_ROFA.EXE");
+  // Missing there: the one in EXEC, and the run starts it.
   ::unlink((prog_ + "/RUN_ROFA").c_str());
-  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, beside), beside + "/RUN_ROFA.EXE");
-  // Missing in both, or no directory of the running program: the program
-  // directory's name, whose start then fails.
-  EXPECT_EQ(Program_File("KESTRAVO.EXE", beside, beside), beside + "\\KESTRAVO.EXE");
-  EXPECT_EQ(Program_File("RUN_ROFA.EXE", prog_, ""), prog_ + "\\RUN_ROFA.EXE");
-  // A file that is not executable is no program.
-  zktest::write_file(beside + "/KESTRAVO", "text\n");
-  EXPECT_EQ(Program_File("KESTRAVO.EXE", prog_ + "/leer", beside), prog_ + "/leer\\KESTRAVO.EXE");
+  EXPECT_EQ(Find_Desktop_Program("RUN_ROFA.EXE"), exec + "\\RUN_ROFA.EXE");
+  EXPECT_EQ(Spawn_Program_Dir("RUN_ROFA.EXE"), 0);
+  // A file that is not executable is no program; missing in both: nothing
+  // to start.
+  ::unlink((prog_ + "/KESTRAVO").c_str());
+  zktest::write_file(exec + "/KESTRAVO", "text\n");
+  EXPECT_EQ(Find_Desktop_Program("KESTRAVO.EXE"), "");
+  EXPECT_EQ(Spawn_Program_Dir("KESTRAVO.EXE"), -1);
+  // Without EXEC only the program directory is looked at.
+  ::unsetenv("EXEC");
+  EXPECT_EQ(Find_Desktop_Program("RUN_ROFA.EXE"), "");
 }
 
 }  // namespace
