@@ -31,7 +31,6 @@ struct Run {
   std::vector<std::vector<double>> pictures;  // per picture: n_pnt rows of N, V, M
   std::map<int, Check_Result*> checks;        // by check number
   Check_Result* current = nullptr;
-  std::vector<std::vector<int>> design_points;  // per check bar: its point offset
 };
 
 // The points: concrete bars in ascending id order, STATIONS points each.
