@@ -21,6 +21,18 @@ struct Editor_Page_Hooks {
   // The information pages of the load cases without action and of the root.
   void (*show_ohne_nachweis_info)();
   void (*show_root_info)();
+  // The main sheet's property pages: their controls are made once per
+  // opening of the sheet; the shown page is left (each control has written
+  // its value into its node, the controls are off, the area cleared) before
+  // the model loses a node; the empty page shows nothing; the page events of
+  // the sheet (19 to 47) go to the pages; the name field of the shown page
+  // takes the input focus; at the end the controls and the page state go.
+  void (*create_pages)();
+  void (*leave_page)();
+  void (*show_empty)();
+  void (*handle_page_event)(int event);
+  void (*focus_name)();
+  void (*release_pages)();
 };
 
 // The installed hooks (never null; missing functions do nothing).

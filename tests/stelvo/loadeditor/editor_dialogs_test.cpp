@@ -17,7 +17,13 @@ namespace {
 
 int g_action_redisplays = 0;
 int g_case_redisplays = 0;
-const Editor_Page_Hooks kCounting = {[] { ++g_action_redisplays; }, [] { ++g_case_redisplays; }, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+Editor_Page_Hooks Counting_Hooks() {
+  Editor_Page_Hooks hooks{};
+  hooks.redisplay_einwirkung = [] { ++g_action_redisplays; };
+  hooks.redisplay_lastfall = [] { ++g_case_redisplays; };
+  return hooks;
+}
+const Editor_Page_Hooks kCounting = Counting_Hooks();
 
 class EditorDialogs : public LoadTest {
  protected:

@@ -236,6 +236,12 @@ const Editor_Page_Hooks kPages = {
     [](ImperfektionNode* m) { Page("M" + std::to_string(m->key)); },
     [] { Page("ohne"); },
     [] { Page("root"); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 }  // namespace
 

@@ -23,8 +23,12 @@ using namespace loadtest;
 namespace {
 
 int g_root_pages = 0;
-const Editor_Page_Hooks kRootCounter = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        [] { ++g_root_pages; }};
+Editor_Page_Hooks Root_Counter() {
+  Editor_Page_Hooks hooks{};
+  hooks.show_root_info = [] { ++g_root_pages; };
+  return hooks;
+}
+const Editor_Page_Hooks kRootCounter = Root_Counter();
 
 // A scheme of two actions numbered 2 and 1, a load case and imperfections of
 // both types.
