@@ -129,8 +129,7 @@ void Four_Tables(FILE* s, double second_margin, Table table) {
 }
 
 void Part_Heading(FILE* s, const char* title) {
-  Print_NAD_Title_Table(s, title, {}, "0 0 -1 -1\n#END_OF_TEXT\n");
-  OLI_setYPositionCM(s, 1, -0.5);
+  Print_NAD_Heading(s, title);
   OLI_storeYPosition(s, 4);
   OLI_setMarginsCM(s, 1, 0, 0);
 }

@@ -474,14 +474,11 @@ int Build_NAD_EC2_Page(int area, NAD_EC2* block, int editable) {
   if (!block) return 0;
   NAD_EC2& b = *block;
   Select_EC2_Sections();
-  g_edit = editable != 0;
   if (b.na_de) b.k_hsc_fire = b.k_m_hsc_fire = 1.0;
-  Clear_Scrollable_View_Area(area);
-  NAD_Page_Builder p{area, 20, &g_edit};
+  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
   NAD_Page_Table_Section(p, "EN 1992-1-1 (Eurocode 2, Hochbau)", &g_open_1_1, [&] { Building_Rows(p, b); });
   if (On(kEC2Fire)) NAD_Page_Table_Section(p, "EN 1992-1-2 (Eurocode 2, Brandfall)", &g_open_fire, [&] { Fire_Rows(p, b); });
   if (On(kEC2Bridges))
     NAD_Page_Table_Section(p, "EN 1992-2 (Eurocode 2, Betonbrücken)", &g_open_bridges, [&] { Bridge_Rows(p, b); });
-  Update_Scrollable_View_Area(area);
-  return 1;
+  return End_NAD_Page(p);
 }

@@ -42,17 +42,12 @@ void Radio(NAD_Page_Builder& p, int x, int y, int value, int* group) {
   Add_Radio_to_View_Area(p.area, x, y, " ", kNadFontLabel, Get_NAD_Page_Colours().black, value, group, p.edit);
 }
 
-void Field(NAD_Page_Builder& p, int x, int y, double* value, const char* format, int* enable = nullptr) {
-  NAD_Page_Field(p, x, y, value, format, enable);
-}
-
 // A picture section: heading bound to its open switch, then `content` while
 // open.
 template <typename Content>
 void Picture_Section(NAD_Page_Builder& p, int section, const char* title, Content content) {
   if (!On(section)) return;
-  NAD_Page_Section(p, title, &g_open[section]);
-  p.y -= 25 - kAfterHeading;
+  NAD_Page_Section(p, title, &g_open[section], kAfterHeading);
   if (!g_open[section]) return;
   content();
   p.y += kAfterContent;
@@ -61,9 +56,9 @@ void Picture_Section(NAD_Page_Builder& p, int section, const char* title, Conten
 void Material_Factors(NAD_Page_Builder& p, NAD_EC5& b) {
   int top = Cut_Out(p, 5) + kEc5FirstRow;
   double* rows[3] = {&b.gamma_m_solid, &b.gamma_m_glulam, &b.gamma_m_accidental};
-  for (int i = 0; i < 3; ++i) Field(p, 201, top + kEc5GammaStep * i, rows[i], "%4.2f");
+  for (int i = 0; i < 3; ++i) NAD_Page_Field(p, 201, top + kEc5GammaStep * i, rows[i], "%4.2f");
   top = Cut_Out(p, 8) + kEc5FirstRow;
-  Field(p, 201, top, &b.gamma_m_fire, "%4.2f");
+  NAD_Page_Field(p, 201, top, &b.gamma_m_fire, "%4.2f");
 }
 
 void Modification(NAD_Page_Builder& p, NAD_EC5& b) {
@@ -71,7 +66,7 @@ void Modification(NAD_Page_Builder& p, NAD_EC5& b) {
   Note(p, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
   const int top = Cut_Out(p, 1) + kEc5FirstRow;
   for (int d = 0; d < 5; ++d)
-    for (int s = 0; s < 3; ++s) Field(p, kX[s], top + kEc5KmodStep * d, &b.kmod[d][s], "%4.2f");
+    for (int s = 0; s < 3; ++s) NAD_Page_Field(p, kX[s], top + kEc5KmodStep * d, &b.kmod[d][s], "%4.2f");
   Note(p, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
   const int box = Cut_Out(p, 2) + kEc5FirstRow;
   Add_Checkbox_to_View_Area(p.area, 38, box, "                                   ", kNadFontLabel,
@@ -82,7 +77,7 @@ void Deformation(NAD_Page_Builder& p, NAD_EC5& b) {
   static const int kX[3] = {92, 146, 200};
   Note(p, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
   const int top = Cut_Out(p, 3) + kEc5FirstRow;
-  for (int s = 0; s < 3; ++s) Field(p, kX[s], top, &b.kdef[s], "%4.2f");
+  for (int s = 0; s < 3; ++s) NAD_Page_Field(p, kX[s], top, &b.kdef[s], "%4.2f");
 }
 
 void Deflection_Limits(NAD_Page_Builder& p, NAD_EC5& b) {
@@ -90,8 +85,8 @@ void Deflection_Limits(NAD_Page_Builder& p, NAD_EC5& b) {
   const int top = Cut_Out(p, 4) + kEc5FirstRow;
   double* rows[3] = {b.w_inst, b.w_fin, b.w_net_fin};
   for (int i = 0; i < 3; ++i) {
-    Field(p, 106, top + kEc5LimitStep * i, &rows[i][0], "%3.0f");
-    Field(p, 170, top + kEc5LimitStep * i, &rows[i][1], "%3.0f");
+    NAD_Page_Field(p, 106, top + kEc5LimitStep * i, &rows[i][0], "%3.0f");
+    NAD_Page_Field(p, 170, top + kEc5LimitStep * i, &rows[i][1], "%3.0f");
   }
 }
 
@@ -101,14 +96,14 @@ void Crack_Factor(NAD_Page_Builder& p, NAD_EC5& b) {
   Radio(p, 114, top + kEc5CrackSecondRadio, 2, &b.kcr_mode);
   // The values count only in kcr mode 1, as the block held it at this build.
   g_kcr_values_enable = g_edit && b.kcr_mode == 1;
-  Field(p, 187, top + kEc5FirstRow + 22, &b.kcr_solid, "%4.2f", &g_kcr_values_enable);
-  Field(p, 187, top + kEc5FirstRow + 44, &b.kcr_other, "%4.2f", &g_kcr_values_enable);
+  NAD_Page_Field(p, 187, top + kEc5FirstRow + 22, &b.kcr_solid, "%4.2f", &g_kcr_values_enable);
+  NAD_Page_Field(p, 187, top + kEc5FirstRow + 44, &b.kcr_other, "%4.2f", &g_kcr_values_enable);
 }
 
 void Torsion(NAD_Page_Builder& p, NAD_EC5& b) {
   const int top = Cut_Out(p, 9) + kEc5FirstRow;
-  Field(p, 290, top, &b.kshape_coefficient, "%4.2f");
-  Field(p, 290, top + 22, &b.kshape_max, "%4.2f");
+  NAD_Page_Field(p, 290, top, &b.kshape_coefficient, "%4.2f");
+  NAD_Page_Field(p, 290, top + 22, &b.kshape_max, "%4.2f");
 }
 
 void Third_Deflection(NAD_Page_Builder& p, NAD_EC5& b) {
@@ -122,7 +117,7 @@ void Buckling_Factor(NAD_Page_Builder& p, NAD_EC5& b) {
   p.y += 14;
   Add_Text_to_View_Area(p.area, 10, p.y, "Faktor                   (nur für Brettschichtholz)", kNadFontLabel,
                         Get_NAD_Page_Colours().black, 0);
-  Field(p, 76, p.y, &b.ltb_factor_glulam, "%4.2f");
+  NAD_Page_Field(p, 76, p.y, &b.ltb_factor_glulam, "%4.2f");
   p.y += 8;
 }
 
@@ -216,9 +211,7 @@ int Build_NAD_EC5_Page(int area, NAD_EC5* block, int editable) {
   NAD_EC5& b = *block;
   Select_EC5_Sections();
   g_block = block;
-  g_edit = editable != 0;
-  Clear_Scrollable_View_Area(area);
-  NAD_Page_Builder p{area, 20, &g_edit};
+  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
   if (On(kEC5AllPrograms)) {
     Add_Text_to_View_Area(area, 6, 20, "Parameter für alle zelk-Stabwerksprogramme", 0x21004,
                           Get_NAD_Page_Colours().black, 0);
@@ -237,6 +230,5 @@ int Build_NAD_EC5_Page(int area, NAD_EC5* block, int editable) {
     NAD_Page_Section(p, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &g_open[kEC5ClauseTable]);
     if (g_open[kEC5ClauseTable]) Clause_Table(p, b);
   }
-  Update_Scrollable_View_Area(area);
-  return 1;
+  return End_NAD_Page(p);
 }

@@ -15,25 +15,14 @@ const char* const kGamma = "\xC0";  // gamma
 constexpr int kEc6ValueX = 106;
 constexpr int kEc9ValueX = 136;
 
-NAD_Page_Builder Start(int area, int editable) {
-  g_edit = editable != 0;
-  Clear_Scrollable_View_Area(area);
-  return NAD_Page_Builder{area, 20, &g_edit};
-}
-
-int Finish(int area) {
-  Update_Scrollable_View_Area(area);
-  return 1;
-}
-
 }  // namespace
 
 int Build_NAD_EC6_Page(int area, NAD_EC6* b, int editable) {
   if (!b) return 0;
   Select_EC6_Sections();
-  NAD_Page_Builder p = Start(area, editable);
+  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
   NAD_Page_Section(p, "EN 1996-1-1 (Eurocode 6)", &g_ec6_open);
-  if (!g_ec6_open) return Finish(area);
+  if (!g_ec6_open) return End_NAD_Page(p);
   NAD_Page_Table_Head(p);
   if (EC6_Section_Shown(kEC6PartialFactors)) {
     NAD_Page_Rows(p, "2.4.3", nullptr, {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"});
@@ -54,13 +43,13 @@ int Build_NAD_EC6_Page(int area, NAD_EC6* b, int editable) {
     NAD_Page_Row(p, nullptr, nullptr, "im Grenzzustand der Gebrauchstaugl.");
     NAD_Page_Row(p, nullptr, nullptr, nullptr, 7);
   }
-  return Finish(area);
+  return End_NAD_Page(p);
 }
 
 int Build_NAD_EC9_Page(int area, NAD_EC9* b, int editable) {
   if (!b) return 0;
   Select_EC9_Sections();
-  NAD_Page_Builder p = Start(area, editable);
+  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
   NAD_Page_Table_Head(p);
   NAD_Page_Row(p, "6.1.3", nullptr, "Teilsicherheitsbeiwerte");
   const bool factors = EC9_Section_Shown(kEC9PartialFactors);
@@ -86,5 +75,5 @@ int Build_NAD_EC9_Page(int area, NAD_EC9* b, int editable) {
                           {"Mp,ser", &b->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst."}},
                          kEc9ValueX);
   }
-  return Finish(area);
+  return End_NAD_Page(p);
 }

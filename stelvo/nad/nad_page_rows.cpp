@@ -5,16 +5,26 @@
 
 namespace {
 
-constexpr int kSectionStep = 25;  // from a section heading to its first row
 constexpr int kSymbolX = 67;
 
 int* Enable(const NAD_Page_Builder& p, int* enable) { return enable ? enable : p.edit; }
 
 }  // namespace
 
-void NAD_Page_Section(NAD_Page_Builder& p, const char* title, int* open) {
+NAD_Page_Builder Begin_NAD_Page(int area, int* edit, int editable) {
+  *edit = editable != 0;
+  Clear_Scrollable_View_Area(area);
+  return NAD_Page_Builder{area, 20, edit};
+}
+
+int End_NAD_Page(const NAD_Page_Builder& p) {
+  Update_Scrollable_View_Area(p.area);
+  return 1;
+}
+
+void NAD_Page_Section(NAD_Page_Builder& p, const char* title, int* open, int step) {
   Add_NAD_Section_Heading(p.area, p.y, title, open);
-  p.y += kSectionStep;
+  p.y += step;
 }
 
 void NAD_Page_Table_Head(NAD_Page_Builder& p) { p.y = Add_NAD_Clause_Table_Head(p.area, p.y, kNadRowHeight); }

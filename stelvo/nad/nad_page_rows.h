@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 constexpr int kNadRowHeight = 18;
+constexpr int kNadSectionStep = 25;  // from a section heading to its first row
 
 struct NAD_Page_Builder {
   int area;
@@ -15,8 +16,14 @@ struct NAD_Page_Builder {
   int* edit;  // enable switch of the block's fields (the page's editable flag)
 };
 
-// The section heading at y, bound to its open switch; y moves to the first row.
-void NAD_Page_Section(NAD_Page_Builder& p, const char* title, int* open);
+// Clears the page's view area and answers the builder of its first row; the
+// page's fields are enabled while *edit (set from `editable`) is not 0.
+NAD_Page_Builder Begin_NAD_Page(int area, int* edit, int editable);
+// Shows what was added; answers 1 (a page was built).
+int End_NAD_Page(const NAD_Page_Builder& p);
+// The section heading at y, bound to its open switch; y moves to the first
+// row, or by `step` pixels where a page places its own content closer.
+void NAD_Page_Section(NAD_Page_Builder& p, const char* title, int* open, int step = kNadSectionStep);
 // An empty band row, the column heading and the line under it.
 void NAD_Page_Table_Head(NAD_Page_Builder& p);
 // One row of texts (any may be null); height 0 draws no bands and keeps y.

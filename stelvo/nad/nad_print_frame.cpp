@@ -25,10 +25,13 @@ void Print_NAD_Title_Table(FILE* stream, const char* title, std::initializer_lis
   std::fputs(tail, stream);
 }
 
-void Print_NAD_Annex_Heading(FILE* stream) {
-  Print_NAD_Title_Table(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs", {},
-                        "0 0 -1 -1\n#END_OF_TEXT\n");
+void Print_NAD_Heading(FILE* stream, const char* title) {
+  Print_NAD_Title_Table(stream, title, {}, "0 0 -1 -1\n#END_OF_TEXT\n");
   OLI_setYPositionCM(stream, 1, -0.5);
+}
+
+void Print_NAD_Annex_Heading(FILE* stream) {
+  Print_NAD_Heading(stream, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
 }
 
 void Print_NAD_Standard_Heading(FILE* stream, int number, int with_annex) {

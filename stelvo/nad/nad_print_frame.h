@@ -16,6 +16,8 @@ void Print_NAD_Page_Setup(FILE* stream, int with_margins);
 // While the last annex load was incomplete a line says that the Eurocode
 // recommendations stand in for the annex's values.
 void Print_NAD_Annex_Heading(FILE* stream);
+// The same title table with another title.
+void Print_NAD_Heading(FILE* stream, const char* title);
 
 // A table of title lines: `title`, the active annex's name and, while the
 // last annex load was incomplete, the line that says so; then the further
