@@ -24,9 +24,7 @@ int offen[2][3];
 
 int Zaehle(std::initializer_list<int> typen) {
   if (!Stbem_Program_One_Of(CurOb_Application_Number(), {103, 104, 105, 114, 115, 121, 220, 242})) return 1;
-  int n = 0;
-  for (int t : typen) n += Count_Active_Nachweise_Of_Type(t);
-  return n;
+  return Count_Active_Nachweise_Of_Types(typen);
 }
 
 bool Tor(Tafel t, bool ec2) {

@@ -228,6 +228,12 @@ int Count_Active_Nachweise_Of_Type(int type_number) {
   return n;
 }
 
+int Count_Active_Nachweise_Of_Types(std::initializer_list<int> type_numbers) {
+  int n = 0;
+  for (int t : type_numbers) n += Count_Active_Nachweise_Of_Type(t);
+  return n;
+}
+
 int Index_Of_Nachweis(const NachweisNode* check) {
   int i = 0;
   for (NachweisNode* c = head; c; c = c->next, ++i)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <cstdio>
 
 struct NachweisTyp;  // nachweis_typen.h
@@ -142,6 +143,8 @@ void Sort_Generierungsvorschriften(Generierungsvorschrift** head, Generierungsvo
 int Count_Nachweise_Module();
 int Count_Active_Nachweise();
 int Count_Active_Nachweise_Of_Type(int type_number);
+// The active checks of all the given types together.
+int Count_Active_Nachweise_Of_Types(std::initializer_list<int> type_numbers);
 int Index_Of_Nachweis(const NachweisNode* check);
 int Max_Generierungsvorschrift_Number(const NachweisNode* check);
 void Count_Nachweise_By_Calc_Mode(int* linear, int* nonlinear);

@@ -29,12 +29,6 @@ int Slot(int code) {
   return slot >= 0 && slot < ACTION_TYPE_FACTOR_SLOTS ? slot : -1;
 }
 
-int Active_Checks_Of(std::initializer_list<int> types) {
-  int n = 0;
-  for (int t : types) n += Count_Active_Nachweise_Of_Type(t);
-  return n;
-}
-
 // The share of a lane's partial factor: overloads of the main lanes (117)
 // are shared among the main-lane folders (116), the other lane kinds among
 // their load cases.
@@ -90,10 +84,10 @@ Lastfall_Faktortyp* Build_Standard_Faktortyp() {
 
 void Draw_Standard_Type_Note(int area, int* y) {
   const int colour = Nearest_Color_Index(100, 160, 180);
-  const int n5 = Active_Checks_Of({531, 532, 533, 536, 537, 538, 541});
-  const int n3 = Active_Checks_Of({331, 332, 333, 336, 337, 338, 341});
-  const int m5 = Active_Checks_Of({542, 543, 550, 551, 560, 561, 562, 564, 571, 572});
-  const int m3 = Active_Checks_Of({342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380});
+  const int n5 = Count_Active_Nachweise_Of_Types({531, 532, 533, 536, 537, 538, 541});
+  const int n3 = Count_Active_Nachweise_Of_Types({331, 332, 333, 336, 337, 338, 341});
+  const int m5 = Count_Active_Nachweise_Of_Types({542, 543, 550, 551, 560, 561, 562, 564, 571, 572});
+  const int m3 = Count_Active_Nachweise_Of_Types({342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380});
   auto line = [&](const char* text) {
     Add_Text_to_View_Area(area, 15, *y, text, NOTE_FONT, colour, 0);
     *y += 11;

@@ -9,22 +9,14 @@
 #include "stelvo/nad/nad_ec5_print.h"
 #include "stelvo/nad/nad_ec6_ec9_print.h"
 
-namespace {
-
-int Count(std::initializer_list<int> types) {
-  int n = 0;
-  for (int t : types) n += Count_Active_Nachweise_Of_Type(t);
-  return n;
+int Count_Active_EC2_Checks() {
+  return Count_Active_Nachweise_Of_Types({41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98, 99});
 }
-
-}  // namespace
-
-int Count_Active_EC2_Checks() { return Count({41, 42, 43, 44, 47, 48, 49, 81, 82, 91, 92, 93, 94, 97, 98, 99}); }
-int Count_Active_EC3_Checks() { return Count({211, 212, 213, 214}); }
-int Count_Active_EC5_Checks() { return Count({221, 222, 224, 225}); }
+int Count_Active_EC3_Checks() { return Count_Active_Nachweise_Of_Types({211, 212, 213, 214}); }
+int Count_Active_EC5_Checks() { return Count_Active_Nachweise_Of_Types({221, 222, 224, 225}); }
 int Count_Active_EC6_Checks() { return 0; }
-int Count_Active_EC9_Checks() { return Count({261, 262}); }
-int Count_Active_Special_Checks() { return Count({988, 989, 998, 999}); }
+int Count_Active_EC9_Checks() { return Count_Active_Nachweise_Of_Types({261, 262}); }
+int Count_Active_Special_Checks() { return Count_Active_Nachweise_Of_Types({988, 989, 998, 999}); }
 
 int Print_NAD_EC0_If_Used(FILE* stream) {
   const bool used = Count_Active_EC2_Checks() || Count_Active_EC3_Checks() || Count_Active_EC5_Checks() ||
