@@ -175,6 +175,8 @@ int Init_Grafik_Mode() {
     h = zw::g_place.h;
   }
   if (w > 0 && h > 0 && (w != g_screen.width || h != g_screen.height)) zw::resize_screen(w, h);
+  // Setting the mode clears the screen: nothing of an earlier session shows.
+  std::fill(g_screen.px.begin(), g_screen.px.end(), 0u);
   zw::reset_palette();
   if (!zw::open_front_end(g_screen.width, g_screen.height)) return 1;
   if (zw::g_place.set && zw::front_end()) zw::front_end()->move_window(zw::g_place.x, zw::g_place.y);
