@@ -54,7 +54,7 @@ void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) 
     const Station_Extremes& e = c.stations[k][s];
     const double x = length * static_cast<double>(s) / STATIONS_PER_BAR;
     const bool bad = (e.design_flags & (DESIGN_LIMIT | DESIGN_FAILED)) != 0;
-    t.row({x, Station_Section(input, *bar, *d.props, x).h, e.as_o, e.as_u}, {bad ? "nicht bemessbar" : ""});
+    t.row({x, d.sections[s].h, e.as_o, e.as_u}, {bad ? "nicht bemessbar" : ""});
     top = std::max(top, e.as_o);
     bottom = std::max(bottom, e.as_u);
   }

@@ -49,8 +49,7 @@ void Write_Section(FILE* list, const Input& input, const Detail_Point& p, const 
   const double length = Bar_Length(input, bar);
   const double r = length > 0 ? std::clamp(p.x / length, 0.0, 1.0) : 0.0;
   Oli_Text(list, "Rechteck h = %.1f cm, b = %.1f cm, Beton Nr. %d, E = %.0f MN/m\xFD",  // squared
-           bar.thickness[0] + (bar.thickness[1] - bar.thickness[0]) * r,
-           bar.width[0] + (bar.width[1] - bar.width[0]) * r, bar.material, bar.elastic);
+           bar.thickness_at(r), bar.width_at(r), bar.material, bar.elastic);
 }
 
 // One row per load picture (or per combination of a check): its number,
@@ -126,7 +125,8 @@ std::string Governing_Text(const Point_Design* d, double as) {
   return "aus Kombination " + std::to_string(d->picture) + " = " + Factor_Text(d->picture);
 }
 
-void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vector<Point_Design>& designs) {
+void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vector<Point_Design>& designs,
+                    const Point_Design& o, const Point_Design& u) {
   if (scope[SCOPE_PROTOCOL_EACH]) {
     Table t;
     t.number("Komb.", "-", 8, 0);
@@ -140,11 +140,8 @@ void Write_Protocol(FILE* list, const std::array<int, 18>& scope, const std::vec
             {Impossible(d.result) ? "nicht bemessbar" : (d.accidental ? "außergewöhnlich" : "ständig")});
     t.write(list);
   }
-  if (scope[SCOPE_PROTOCOL_SUMMARY]) {
-    const Point_Design* o = Governing(designs, true);
-    const Point_Design* u = Governing(designs, false);
-    Oli_Text(list, "Erforderlich: oben %.2f cm\xFD, unten %.2f cm\xFD", o->result.as_o, u->result.as_u);  // squared
-  }
+  if (scope[SCOPE_PROTOCOL_SUMMARY])
+    Oli_Text(list, "Erforderlich: oben %.2f cm\xFD, unten %.2f cm\xFD", o.result.as_o, u.result.as_u);  // squared
 }
 
 void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
@@ -169,9 +166,9 @@ void Write_Check(FILE* list, const Lists& lists, size_t check, size_t point) {
     Oli_Text(list, "Bemessung an diesem Punkt: nicht berechnet.");
     return;
   }
-  if (p.scope[SCOPE_PROTOCOL]) Write_Protocol(list, p.scope, designs);
   const Point_Design* o = Governing(designs, true);
   const Point_Design* u = Governing(designs, false);
+  if (p.scope[SCOPE_PROTOCOL]) Write_Protocol(list, p.scope, designs, *o, *u);
   if (p.scope[SCOPE_SUMMARY])
     Oli_Text(list, "Zusammenfassung: As oben %.2f cm\xFD, As unten %.2f cm\xFD%s", o->result.as_o, u->result.as_u,
              std::any_of(designs.begin(), designs.end(), [](const Point_Design& d) { return Impossible(d.result); })

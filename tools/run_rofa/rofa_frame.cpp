@@ -102,8 +102,8 @@ struct Bar_Geometry {
   // Section along the bar: tapered bars from their rectangle, thickness and
   // width varying linearly; others the section values read.
   double ratio(double x) const { return length > 0 ? x / length : 0.0; }
-  double thickness(double x) const { return bar->thickness[0] + (bar->thickness[1] - bar->thickness[0]) * ratio(x); }
-  double width(double x) const { return bar->width[0] + (bar->width[1] - bar->width[0]) * ratio(x); }
+  double thickness(double x) const { return bar->thickness_at(ratio(x)); }
+  double width(double x) const { return bar->width_at(ratio(x)); }
   double inertia_cm4(double x) const {
     if (!bar->tapered) return bar->start.inertia;
     const double h = thickness(x);

@@ -46,6 +46,10 @@ struct Bar {
   double thickness[2] = {0, 0};  // cm, start and end (form 1)
   double width[2] = {0, 0};
   int line = 0;
+  // Thickness and width varying linearly from start to end; r is the share
+  // of the length from the start (0 to 1).
+  double thickness_at(double r) const { return thickness[0] + (thickness[1] - thickness[0]) * r; }
+  double width_at(double r) const { return width[0] + (width[1] - width[0]) * r; }
 };
 
 enum Load_Kind { LOAD_POINT, LOAD_MOMENT, LOAD_UNIFORM, LOAD_TRAPEZ, LOAD_SELF };

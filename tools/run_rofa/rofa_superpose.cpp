@@ -75,10 +75,8 @@ int Design_Combination(NachweisData*, int point, const double* forces, double* v
   const int k = Check_Bar_Of(check, point);
   if (k < 0 || !check.design[static_cast<size_t>(k)].possible) return 0;
   const Bar_Design& d = check.design[static_cast<size_t>(k)];
-  const Bar* bar = run->input->bar(d.bar);
-  const double x = Bar_Length(*run->input, *bar) * (point % STATIONS) / STATIONS_PER_BAR;
   const bool accidental = combination && (combination->header.type & COMBI_TYPE6);
-  const Design_Result r = Design_Rectangle(Station_Section(*run->input, *bar, *d.props, x),
+  const Design_Result r = Design_Rectangle(d.sections[static_cast<size_t>(point % STATIONS)],
                                            accidental ? d.accidental : d.persistent, forces[0], forces[2]);
   values[0] = r.as_o;
   values[1] = r.as_u;
@@ -187,6 +185,10 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.persistent = Materials(p->reals, concrete, steel, factors[2], factors[3]);
   d.accidental = Materials(p->reals, concrete, steel, factors[4], factors[5]);
   d.possible = Usable(d.persistent) && Usable(d.accidental);
+  if (const Bar* b = input.bar(bar); d.possible && b) {
+    const double length = Bar_Length(input, *b);
+    for (int s = 0; s < STATIONS; ++s) d.sections.push_back(Station_Section(input, *b, *p, length * s / STATIONS_PER_BAR));
+  }
   return d;
 }
 
@@ -242,8 +244,8 @@ Design_Section Station_Section(const Input& input, const Bar& bar, const Member_
   const double length = Bar_Length(input, bar);
   const double r = length > 0 ? std::clamp(x / length, 0.0, 1.0) : 0.0;
   Design_Section s;
-  s.h = bar.thickness[0] + (bar.thickness[1] - bar.thickness[0]) * r;
-  s.b = bar.width[0] + (bar.width[1] - bar.width[0]) * r;
+  s.h = bar.thickness_at(r);
+  s.b = bar.width_at(r);
   s.cover_o = props.reals.size() > COVER_U ? props.reals[COVER_O] : 0.0;
   s.cover_u = props.reals.size() > COVER_U ? props.reals[COVER_U] : 0.0;
   return s;

@@ -36,6 +36,7 @@ struct Bar_Design {
   const Member_Props* props = nullptr;  // its member lines, when designed
   bool possible = false;                // member lines with usable materials
   Design_Materials persistent, accidental;
+  std::vector<Design_Section> sections;  // per result station, when possible
 };
 
 struct Check_Result {
