@@ -266,6 +266,16 @@ TEST_F(StelvoProgram, ExternalStabilityWritesAndShowsItsList) {
   EXPECT_GT(zktest::dark_pixels(png), 1000u);
 }
 
+// A new project (made from the template) checks what its way of checking
+// selects at its first run, before any options page was opened.
+TEST_F(StelvoProgram, ExternalStabilityOfANewProjectChecksSomething) {
+  Outcome r = run("button 10\nkey Esc\n" + std::string(kEndeNoSave));
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string list = zktest::read_file(base_ + "_ash.oli");
+  EXPECT_EQ(list.find("Es wurde kein Nachweis"), std::string::npos) << list;
+  EXPECT_NE(list.find("Nachweis gegen Kippen"), std::string::npos) << list;
+}
+
 // The same command runs the checks that the example selects (DIN 1054:2005)
 // over the combinations generated for them: LK 1 with the favourable factor
 // on the permanent loads, LK 2 with the unfavourable one, which governs.
@@ -478,13 +488,20 @@ TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
   EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
-// The template is what the project writer makes of a new project.
+// The template is what the project writer makes of a new project, with the
+// external checks its way of checking ("für Vorbemessung oder einfache
+// Fälle", base pressure from the table method) selects: overturning (bit 3),
+// eccentricity and its copy (bits 5 and 4) and the base pressure (bit 6), so
+// that a new project's first run checks something.
 TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   WSM_Projekt p{};
   Init_Projekt(&p);
   p.Stbem_Wand = Create_Stbem_Data();
   p.Stbem_Sohlplatte = Create_Stbem_Data();
   p.Grundbruch_Bezugsgroesse = 1;
+  ASSERT_EQ(p.Nachweisfuehrung, 0);
+  ASSERT_EQ(p.Sohldruck_Quelle, 0);
+  p.Nachweis_Schalter = 8 | 16 | 32 | 64;
   for (int r = 0; r < 13; ++r)
     for (int c = 0; c < 3; ++c) p.Einwirkungsbeiwerte_2005[r][c] = Standardwerte_Einwirkungen_2005[r][c];
   for (int r = 0; r < 12; ++r)
