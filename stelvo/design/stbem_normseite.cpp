@@ -2,11 +2,13 @@
 // helpers of its sections (see stbem_normseite.h).
 #include "stelvo/design/stbem_normseite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/desktop/qmu.h"
+#include "platform/window/text_wrap.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -108,23 +110,65 @@ void zweizeilig(Seite& s, int x, int y, const char* oben, const char* unten, int
 
 void band(Seite& s, int y) { Add_Box_to_View_Area(s.area, s.x0 - 5, y - 12, s.x0 + s.breite, y + 4, s.stil.kopf); }
 
+namespace {
+
+// Where the texts of a note box that starts at `links` go.
+int notiz_x(const Seite& s, int links) { return links + 5 > s.halb ? links + 5 : s.halb; }
+
+int breite_in(const char* t, int laenge, const void* font) {
+  const std::string teil(t, static_cast<std::size_t>(laenge));
+  return View_Text_Width(teil.c_str(), *static_cast<const int*>(font));
+}
+
+// Appends the lines of `t` that fit between x and the page's right edge.
+void umbrechen(const Seite& s, int x, const char* t, int font, std::vector<std::string>& teile) {
+  Wrap_Text(t, s.x0 + s.breite - 3 - x, breite_in, &font, teile);
+}
+
+// Draws lines `schritt` apart from y on.
+void zeilen_zeichnen(Seite& s, int x, int y, std::vector<std::string>& teile, int font, int schritt) {
+  for (std::size_t i = 0; i < teile.size(); ++i) {
+    // A no-break blank (0xFF) keeps its neighbours on one line; drawn as a blank.
+    std::replace(teile[i].begin(), teile[i].end(), '\xFF', ' ');
+    text(s, x, y + static_cast<int>(i) * schritt, teile[i].c_str(), font);
+  }
+}
+
+}  // namespace
+
 int notiz_box(Seite& s, int y, int oben, int unten) {
   const int links = notiz_links(s, y);
   Add_Box_to_View_Area(s.area, links, y - oben, s.x0 + s.breite, y + unten, s.stil.hinweis);
-  return links + 5 > s.halb ? links + 5 : s.halb;
+  return notiz_x(s, links);
 }
 
-int notiz(Seite& s, int y, const char* t) {
-  const int x = notiz_box(s, y, 13, 5);
-  if (t) text(s, x, y, t);
+int notiz_zeilen(Seite& s, int y, int oben, int unten, std::initializer_list<const char*> zeilen, int font,
+                 int dy, int schritt, std::vector<std::string>* stuecke) {
+  const int links = notiz_links(s, y);
+  const int x = notiz_x(s, links);
+  // The lines are broken before the box is drawn, so that it holds them.
+  std::vector<std::string> teile;
+  for (const char* z : zeilen) umbrechen(s, x, z, font, teile);
+  const int mehr = (static_cast<int>(teile.size()) - static_cast<int>(zeilen.size())) * schritt;
+  Add_Box_to_View_Area(s.area, links, y - oben, s.x0 + s.breite, y + unten + mehr, s.stil.hinweis);
+  zeilen_zeichnen(s, x, y + dy, teile, font, schritt);
+  s.y += mehr;
+  if (stuecke) *stuecke = std::move(teile);
   return x;
 }
 
-void notiz2(Seite& s, int y, const char* a, const char* b) {
-  const int x = notiz_box(s, y, 17, 7);
-  klein(s, x, y - 9 + 4, a);
-  klein(s, x, y + 3 + 4, b);
+void rand_text(Seite& s, int x, int y, const char* t) {
+  std::vector<std::string> teile;
+  umbrechen(s, x, t, NORMAL, teile);
+  zeilen_zeichnen(s, x, y, teile, NORMAL, 15);
+  s.y += (static_cast<int>(teile.size()) - 1) * 15;
 }
+
+int notiz(Seite& s, int y, const char* t) {
+  return t ? notiz_zeilen(s, y, 13, 5, {t}, NORMAL, 0, 15) : notiz_box(s, y, 13, 5);
+}
+
+void notiz2(Seite& s, int y, const char* a, const char* b) { notiz_zeilen(s, y, 17, 7, {a, b}, KLEIN, -5, 12); }
 
 void zahl(Seite& s, int x, int y, double* v, const char* format, bool an, View_Change_Fct klemme) {
   Add_Float_to_View_Area(s.area, x, y, v, format, NORMAL, BLACK_CI, aktiv(an));

@@ -44,8 +44,8 @@ void Kriechen(Seite& s) {
     schalter(s, x0 + 20, s.y, "Kriechen und Schwinden", h.creep_shrink);
     // Right of the box's label where the font draws it wider.
     const int nx = std::max(x0 + 165, x0 + 40 + View_Text_Width("Kriechen und Schwinden", NORMAL) + 8);
-    text(s, nx, s.y,
-         p == 33 || p == 220 ? "(nur für Knicknachweise und Nachweise im GZG)" : "(nur für Nachweise im GZG)");
+    rand_text(s, nx, s.y,
+              p == 33 || p == 220 ? "(nur für Knicknachweise und Nachweise im GZG)" : "(nur für Nachweise im GZG)");
     if (!*h.creep_shrink) {
       s.y += 29;
       return;

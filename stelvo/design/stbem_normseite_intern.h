@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "platform/window/colour.h"
 #include "stelvo/design/stbem_allgemein.h"
@@ -93,6 +96,16 @@ int notiz(Seite& s, int y, const char* t);
 int notiz_box(Seite& s, int y, int oben, int unten);
 // A two-line note box with its small texts.
 void notiz2(Seite& s, int y, const char* a, const char* b);
+// A note box from `oben` above to `unten` below the row holding `zeilen` in
+// `font`, the first `dy` below the row and each `schritt` below the one
+// before. A line wider than the page's right edge is broken at blanks; the
+// box grows by the lines that adds and the running row moves down as much.
+// `stuecke` receives the lines as drawn. Returns where the texts stand.
+// A text from x on, broken like a note's lines, 15 pixels apart; the
+// running row moves down by the lines added.
+void rand_text(Seite& s, int x, int y, const char* t);
+int notiz_zeilen(Seite& s, int y, int oben, int unten, std::initializer_list<const char*> zeilen, int font, int dy,
+                 int schritt, std::vector<std::string>* stuecke = nullptr);
 void zahl(Seite& s, int x, int y, double* v, const char* format, bool an = true, View_Change_Fct klemme = nullptr);
 void schalter(Seite& s, int x, int y, const char* label, std::int32_t* v, int font = NORMAL, bool an = true);
 void radio(Seite& s, int x, int y, const char* label, int wert, std::int32_t* v, bool an = true);

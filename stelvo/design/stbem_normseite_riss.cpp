@@ -132,7 +132,7 @@ void Rissgrenzen(Seite& s) {
     notiz2(s, s.y, "Erm. des Beiwerts k zur Berücksichtigung von", "nichtlinear verteilten Betonzugspannungen");
     s.y += 25;
     radio(s, x0 + 105, s.y, "außerhalb", 1, h.restraint_zone);
-    klein(s, notiz(s, s.y, nullptr), s.y, "(außerhalb induz., z.B. Stützensenkung: k=1.0)");
+    notiz_zeilen(s, s.y, 13, 5, {"(außerhalb induz., z.B. Stützensenkung: k=1.0)"}, KLEIN, 0, 12);
   }
   if (p == 32 || p == 33) {
     s.y += 21;
@@ -240,11 +240,11 @@ void Ermuedung(Seite& s) {
     symbol(s, x0, s.y, "\xA3\xCC", x0 + 17, "RskV");
     zahl(s, x0 + 70, s.y, h.dsigma_rsk_v, "%5.1f");
     text(s, x0 + 125, s.y, N_MM2);
-    const int nx = notiz_box(s, s.y, 17, 19);
-    klein(s, nx, s.y - 9 + 4, "Spannungsschwingbreite der Querkraftbewehrung");
-    klein(s, nx, s.y + 3 + 4, "Bei 90\xF8-Bügeln mit Bügelhöhen \xF2 60 cm" /* degree, >= */);
-    klein(s, nx, s.y + 15 + 4,
-          "und \xA5" "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk" /* stirrup diameter, <=, delta sigma */);
+    notiz_zeilen(s, s.y, 17, 19,
+                 {"Spannungsschwingbreite der Querkraftbewehrung",
+                  "Bei 90\xF8-Bügeln mit Bügelhöhen \xF2 60 cm" /* degree, >= */,
+                  "und \xA5" "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk" /* stirrup diameter, <=, delta sigma */},
+                 KLEIN, -5, 12);
     abstand = 37;
   }
   s.y += abstand;

@@ -1,6 +1,8 @@
 // Shear and torsion and the fire design of the newer families' page.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_normseite_intern.h"
@@ -109,8 +111,18 @@ void Hebelarm(Seite& s) {
   mit_c(s, s.y);
   zahl(s, x0 + 123, s.y, h.cv_d, " %3.1f");
   text(s, x0 + 168, s.y, "cm");
-  const int nx = notiz(s, s.y, "Betondeckung zur Druckbew. (c    > 0)");
-  klein(s, nx + View_Text_Width("Betondeckung zur Druckbew. (c", NORMAL), s.y + 2, "v,D");
+  // The index "v,D" stands in the gap after "(c"; no-break blanks (0xFF)
+  // keep "(c    > 0)" together when the note is broken.
+  std::vector<std::string> zeilen;
+  const int zeile_y = s.y;
+  const int nx = notiz_zeilen(s, s.y, 13, 5, {"Betondeckung zur Druckbew. (c\xFF\xFF\xFF\xFF>\xFF" "0)"}, NORMAL, 0,
+                              15, &zeilen);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const std::size_t c = zeilen[i].find("(c");
+    if (c == std::string::npos) continue;
+    const std::string vor = zeilen[i].substr(0, c + 2);
+    klein(s, nx + View_Text_Width(vor.c_str(), NORMAL), zeile_y + static_cast<int>(i) * 15 + 2, "v,D");
+  }
 }
 
 void Fuge(Seite& s) {

@@ -18,6 +18,7 @@
 #include "programm.h"
 #include "seitenbereich.h"
 #include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_data.h"
@@ -678,6 +679,26 @@ TEST(StbemMaterialSet, CodesAndDirections) {
 
 // ---- whole pages -----------------------------------------------------------------------
 
+namespace {
+
+// Every switch of the page on, so that every section shows all it has.
+void Alles_An() {
+  STBEM_DATA& w = W();
+  Stbem_Familie_Werte& f = F();
+  for (std::int32_t* s : {&w.ec2_creep_shrink, &w.ec2_at_support_face, &w.ec2_free_end_support, &w.ec2_max_xd,
+                          &w.ec2_utilisation, &w.ec2_shear, &w.ec2_no_min_shear_reinf, &w.ec2_avoid_shear_reinf,
+                          &w.ec2_point_loads_near_support, &w.ec2_joint, &w.ec2_tension_across_joint,
+                          &w.ec2_staggered_stirrups, &w.ec2_crack, &w.ec2_short_term, &w.ec2_crack_from_load,
+                          &w.ec2_keep_min_tensile, &w.ec2_slow_hardening, &w.ec2_fatigue, &w.ec2_stress,
+                          &w.ec2_deflection, &w.ec2_fire, &w.ec2_min_reinf})
+    *s = 1;
+  for (int* s : {&f.exposition, &f.zwang, &f.minimiert, &f.randzone, &f.profil_ermitteln, &f.brand_oben,
+                 &f.brand_unten, &f.brand_links, &f.brand_rechts, &f.kriechen_berechnen, &f.schwinden_berechnen})
+    *s = 1;
+}
+
+}  // namespace
+
 TEST_F(StbemNormseite, GoldenPagesWithEverySwitchOn) {
   Set_Stbem_Creep_Shrinkage(1);
   Set_Stbem_Exposure_Classes(1);
@@ -686,21 +707,48 @@ TEST_F(StbemNormseite, GoldenPagesWithEverySwitchOn) {
     SCOPED_TRACE(programm);
     Programm p(programm);
     laden(3);
-    STBEM_DATA& w = W();
-    Stbem_Familie_Werte& f = F();
-    for (std::int32_t* s : {&w.ec2_creep_shrink, &w.ec2_at_support_face, &w.ec2_free_end_support, &w.ec2_max_xd,
-                            &w.ec2_utilisation, &w.ec2_shear, &w.ec2_no_min_shear_reinf, &w.ec2_avoid_shear_reinf,
-                            &w.ec2_point_loads_near_support, &w.ec2_joint, &w.ec2_tension_across_joint,
-                            &w.ec2_staggered_stirrups, &w.ec2_crack, &w.ec2_short_term, &w.ec2_crack_from_load,
-                            &w.ec2_keep_min_tensile, &w.ec2_slow_hardening, &w.ec2_fatigue, &w.ec2_stress,
-                            &w.ec2_deflection, &w.ec2_fire, &w.ec2_min_reinf})
-      *s = 1;
-    for (int* s : {&f.exposition, &f.zwang, &f.minimiert, &f.randzone, &f.profil_ermitteln, &f.brand_oben,
-                   &f.brand_unten, &f.brand_links, &f.brand_rechts, &f.kriechen_berechnen,
-                   &f.schwinden_berechnen})
-      *s = 1;
+    Alles_An();
     zeichnen(3);
     EXPECT_GOLDEN_IN("design", datei, elementdump::dump(area));
+  }
+}
+
+// Notes wider than the page are broken into lines: a text that starts on
+// the 450-pixel page ends on it, and a note's lines, the broken ones too,
+// stand inside its grown box.
+TEST_F(StbemNormseite, NotesAreBrokenInsideThePageAndTheirBoxes) {
+  Set_Stbem_Creep_Shrinkage(1);
+  Set_Stbem_Exposure_Classes(1);
+  const int rand = 12 + 450;
+  for (const char* programm : {"80", "33", "32"}) {
+    SCOPED_TRACE(programm);
+    Programm p(programm);
+    laden(3);
+    Alles_An();
+    zeichnen(3);
+    std::vector<const View_Area_Element*> boxen;
+    for (const View_Area_Element* e : elemente(VIEW_ELEM_BOX))
+      if (e->colour == Stbem_Page_Style().hinweis) boxen.push_back(e);
+    ASSERT_GT(boxen.size(), 10u);
+    for (const View_Area_Element* t : elemente(VIEW_ELEM_TEXT)) {
+      const int ende = t->x0 + View_Text_Width(t->text, t->font);
+      if (t->x0 < rand) {
+        EXPECT_LE(ende, rand) << t->text;
+      }
+      // A black line in a box's column, in the box or just below it, belongs
+      // to a note (the red warning of avoided shear reinforcement stands
+      // below one on its own).
+      bool an_box = false, in_box = false;
+      if (t->colour != BLACK_CI) continue;
+      for (const View_Area_Element* b : boxen) {
+        if (t->x0 < b->x0 || t->x0 >= b->x1) continue;
+        if (t->y0 > b->y0 && t->y0 <= b->y1 + 15) an_box = true;
+        if (t->y0 > b->y0 && t->y0 <= b->y1 && ende <= b->x1) in_box = true;
+      }
+      if (an_box) {
+        EXPECT_TRUE(in_box) << t->text << " at " << t->x0 << "," << t->y0;
+      }
+    }
   }
 }
 
