@@ -12,6 +12,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_kennlinie.h"
 #include "stelvo/design/stbem_normseite_intern.h"
 #include "stelvo/design/stbem_normwechsel.h"
 #include "stelvo/design/stbem_programm.h"
@@ -197,22 +198,11 @@ namespace {
 void* g_anforderung[2];
 int g_marke_ecm, g_marke_fctm;
 
-// A dotted square frame with an arrow pointing left, 19 x 19 pixels.
-constexpr unsigned char PFEIL_ZEILEN[19 * 3] = {
-    0xAA, 0xAA, 0xA0, 0x00, 0x00, 0x00, 0x80, 0x00, 0x20, 0x00, 0x00, 0x00, 0x80, 0x00, 0x20,
-    0x01, 0x00, 0x00, 0x83, 0x00, 0x20, 0x07, 0x00, 0x00, 0x8F, 0xFF, 0x20, 0x1F, 0xFF, 0x00,
-    0x8F, 0xFF, 0x20, 0x07, 0x00, 0x00, 0x83, 0x00, 0x20, 0x01, 0x00, 0x00, 0x80, 0x00, 0x20,
-    0x00, 0x00, 0x00, 0x80, 0x00, 0x20, 0x00, 0x00, 0x00, 0xAA, 0xAA, 0xA0};
-constexpr Pixel_Image PFEIL{19, 19, 3, PFEIL_ZEILEN};
-
 // A calculation button in a note box and its symbol and "berechnen".
 void knopf(Seite& s, int y, int* marke, const char* basis, const char* index) {
   notiz(s, y, nullptr);
-  const int x = s.halb, oben = y - 13;
-  Add_Box_to_View_Area(s.area, x, oben, x + 18, oben + 18, WHITE_CI);
-  Add_Pixmap_to_View_Area(s.area, x, oben, &PFEIL, BLACK_CI);
-  Add_Hot_Area_to_View_Area(s.area, x, oben, x + 18, oben + 18, marke, &g_anforderung[s.t.ec2 ? 1 : 0]);
-  Set_Last_Hot_Area_Cursor(s.area, HOT_AREA_CURSOR);
+  const int x = s.halb;
+  Add_Compute_Icon(s.area, x, y + 5, marke, &g_anforderung[s.t.ec2 ? 1 : 0]);
   symbol(s, x + 25, y, basis, x + 25 + View_Text_Width(basis, NORMAL), index);
   text(s, x + 60, y, "berechnen");
 }
