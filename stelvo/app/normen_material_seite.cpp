@@ -5,9 +5,9 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
-#include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
 #include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
+#include "stelvo/design/stbem_kennlinie.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
@@ -185,6 +185,25 @@ void draw_rechts(int area) {
                          &g_immer);
 }
 
+// The free concrete's curve on the curve sheet, which shows every modulus in
+// MN/m2 while the working copy keeps Ecm as stored (kN/m2). The sheet also
+// reads fctm (not kept here) and the density; the first five come back.
+void freier_beton() {
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  double kurve[KENNLINIE_BETON_WERTE] = {a.Frei_fck, a.Frei_eps_c2, a.Frei_eps_cu, a.Frei_n, a.Frei_Ecm * 0.001,
+                                         0.0,        2200.0};
+  if (!Edit_Stress_Strain_Curve(1, 1, kurve)) return;
+  a.Frei_fck = kurve[0], a.Frei_eps_c2 = kurve[1], a.Frei_eps_cu = kurve[2], a.Frei_n = kurve[3];
+  a.Frei_Ecm = kurve[4] * 1000.0;
+}
+
+void freier_stahl() {
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  double kurve[KENNLINIE_STAHL_WERTE] = {a.Frei_fyk, a.Frei_ftk, a.Frei_eps_uk, a.Frei_Es};
+  if (!Edit_Stress_Strain_Curve(0, 1, kurve)) return;
+  a.Frei_fyk = kurve[0], a.Frei_ftk = kurve[1], a.Frei_eps_uk = kurve[2], a.Frei_Es = kurve[3];
+}
+
 }  // namespace
 
 void Draw_Seite_Normen_Material(int area, void** pressed) {
@@ -208,8 +227,10 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
     // The chosen annex is in force at once, its load factors with it.
     Run_NAD_Selection();
     Apply_NAD_EC0_Factors();
-  } else if (pressed == &g_mark_beton || pressed == &g_mark_stahl) {
-    Show_Not_Available("Spannungs-Dehnungs-Linie");
+  } else if (pressed == &g_mark_beton) {
+    freier_beton();
+  } else if (pressed == &g_mark_stahl) {
+    freier_stahl();
   } else {
     return 0;
   }

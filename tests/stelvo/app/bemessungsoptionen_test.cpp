@@ -225,6 +225,29 @@ TEST_F(Bemessung, CodesCoupleAndGradesFollow) {
   EXPECT_EQ(p.Stahlbetonnorm, 1);
 }
 
+// The icons beside the free grades (screen 200 384 and 380 384) open the
+// curve sheets on the working copy; what they confirm is the project's after
+// OK. The concrete sheet shows and computes moduli in MN/m2 (DIN 1045-1,
+// fck 25: Ecm = 0.875 x 9500 x 33^(1/3) = 26662.6), the project keeps kN/m2.
+TEST_F(Bemessung, FreeMaterialCurvesReachTheProject) {
+  p.Stahlbetonnorm = 1, p.Grundbaunorm = 0, p.Betonklasse = 20, p.Stahlsorte = 5;
+  p.Frei_fck = 25000.0, p.Frei_eps_c2 = -0.002, p.Frei_Ecm = 3e7, p.Frei_fyk = 500000.0;
+  zktest::load_script("button 10001\nclick 200 384\n"
+                      "click 220 345\n"                              // compute Ecm
+                      "click 306 286\ntype \"2.2\"\nkey Enter\n"  // eps_c2 as a magnitude
+                      "screenshot " + shot("kennlinie_beton.png") + "\nbutton 13\n"
+                      "click 380 384\nclick 306 280\ntype \"550\"\nkey Enter\n"
+                      "screenshot " + shot("kennlinie_stahl.png") + "\nbutton 13\n"
+                      "click 380 384\nclick 306 280\ntype \"600\"\nkey Enter\nbutton 11\n"  // cancelled
+                      "button 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_NEAR(Bemessungsoptionen.Frei_Ecm, 26662.6e3, 100.0);
+  EXPECT_NEAR(p.Frei_Ecm, 26662.6e3, 100.0);
+  EXPECT_NEAR(p.Frei_eps_c2, -0.0022, 1e-12);
+  EXPECT_EQ(p.Frei_fck, 25000.0);
+  EXPECT_EQ(p.Frei_fyk, 550000.0);
+}
+
 // Under DIN EN 1997-1 the button "Parameter" opens the edition dialog on the
 // sheet's working copy of the project's partial safety factors: the project
 // takes the edited set only when the sheet is confirmed.
