@@ -18,6 +18,7 @@
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "support/annex_fixture.h"
@@ -232,9 +233,14 @@ TEST_F(Bemessung, CodesCoupleAndGradesFollow) {
 TEST_F(Bemessung, FreeMaterialCurvesReachTheProject) {
   p.Stahlbetonnorm = 1, p.Grundbaunorm = 0, p.Betonklasse = 20, p.Stahlsorte = 5;
   p.Frei_fck = 25000.0, p.Frei_eps_c2 = -0.002, p.Frei_Ecm = 3e7, p.Frei_fyk = 500000.0;
+  // The first opening sets the module's code family; with the family 2 the
+  // concrete sheet (centre 430, 317) shows the fctm rows and is 314 high.
+  zktest::load_script("button 9\n");
+  Edit_Bemessungsoptionen(&p);
+  Set_Stbem_Code_Family(2);
   zktest::load_script("button 10001\nclick 200 384\n"
-                      "click 220 345\n"                              // compute Ecm
-                      "click 306 286\ntype \"2.2\"\nkey Enter\n"  // eps_c2 as a magnitude
+                      "click 220 323\n"                              // compute Ecm
+                      "click 306 264\ntype \"2.2\"\nkey Enter\n"  // eps_c2 as a magnitude
                       "screenshot " + shot("kennlinie_beton.png") + "\nbutton 13\n"
                       "click 380 384\nclick 306 280\ntype \"550\"\nkey Enter\n"
                       "screenshot " + shot("kennlinie_stahl.png") + "\nbutton 13\n"
