@@ -20,12 +20,6 @@ View_Choice_Item g_beton[MATERIAL_LIST_CONCRETE_SLOTS];
 View_Choice_Item g_stahl[MATERIAL_LIST_STEEL_SLOTS];
 int g_beton_zahl, g_stahl_zahl;
 
-int liste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, int platz) {
-  if (n > platz) n = platz;
-  for (int i = 0; i < n; ++i) ziel[i] = {quelle[i].colour, quelle[i].text};
-  return n;
-}
-
 // A sub-heading bar of the crack block with its bold text, row y.
 void unterkopf(Seite& s, int y, const char* t) {
   Add_Box_to_View_Area(s.area, s.x0 - 5, y - 12, s.x0 + 300, y + 4, s.stil.unterkopf);
@@ -247,9 +241,9 @@ int Fill_Stbem_Din1045_Page(int area, int sk) {
 
   int n = 0;
   const Material_List_Entry* beton = Build_Concrete_List(0, &n);
-  g_beton_zahl = liste(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
+  g_beton_zahl = Wahlliste(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
   const Material_List_Entry* stahl = Build_Long_Steel_List(0, &n, 0);
-  g_stahl_zahl = liste(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
+  g_stahl_zahl = Wahlliste(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
   w.d88_concrete = Snap_Concrete_Index(w.d88_concrete, 0);
   w.d88_long_steel = Snap_Steel_Index(w.d88_long_steel, 0);
   const bool materialien = p != 80;

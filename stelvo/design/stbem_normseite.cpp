@@ -29,6 +29,12 @@ int g_an = 1, g_aus = 0;
 
 int* aktiv(bool an) { return an ? &g_an : &g_aus; }
 
+int Wahlliste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, int platz) {
+  if (n > platz) n = platz;
+  for (int i = 0; i < n; ++i) ziel[i] = {quelle[i].colour, quelle[i].text};
+  return n;
+}
+
 Felder Felder_Von(STBEM_DATA& w, bool ec2) {
   Felder h{};
 #define STBEM_SEITE_BINDE(n) h.n = ec2 ? &w.ec2_##n : &w.d1_##n;
@@ -224,12 +230,6 @@ View_Choice_Item g_beton[MATERIAL_LIST_CONCRETE_SLOTS];
 View_Choice_Item g_stahl[MATERIAL_LIST_STEEL_SLOTS];
 int g_beton_zahl, g_stahl_zahl;
 
-int listen(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, int platz) {
-  if (n > platz) n = platz;
-  for (int i = 0; i < n; ++i) ziel[i] = {quelle[i].colour, quelle[i].text};
-  return n;
-}
-
 constexpr const char* MN = "MN/m²";
 
 void Material(Seite& s) {
@@ -372,9 +372,9 @@ int Seite_Fuellen(int area, int sk, const Stbem_Normtexte& t) {
   }
   int n = 0;
   const Material_List_Entry* beton = Build_Concrete_List(s.pr.stoffart, &n);
-  g_beton_zahl = listen(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
+  g_beton_zahl = Wahlliste(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
   const Material_List_Entry* stahl = Build_Long_Steel_List(s.pr.stoffart, &n, s.pr.plattenschub ? 1 : 0);
-  g_stahl_zahl = listen(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
+  g_stahl_zahl = Wahlliste(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
   *s.h.concrete = Snap_Concrete_Index(*s.h.concrete, s.pr.stoffart);
   *s.h.long_steel = Snap_Steel_Index(*s.h.long_steel, s.pr.stoffart);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window/colour.h"
+#include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_normseite.h"
@@ -80,6 +81,9 @@ struct Seite {
 
 // The module words that enable (1) and grey (0) elements.
 int* aktiv(bool an);
+// A material list as the entries of a choice field (at most platz);
+// returns their number.
+int Wahlliste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, int platz);
 
 void text(Seite& s, int x, int y, const char* t, int font = NORMAL, int farbe = BLACK_CI);
 void klein(Seite& s, int x, int y, const char* t, int farbe = BLACK_CI);

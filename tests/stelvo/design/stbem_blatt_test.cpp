@@ -90,12 +90,14 @@ TEST_F(StbemBlatt, PictureOfEachTab) {
   Programm p("200");
   Set_Stbem_Tab_Mask(23);
   Datensatz d;
-  const std::string allgemein = shot("allgemein.png"), din1045 = shot("din1045.png");
+  const std::string allgemein = shot("allgemein.png"), din1045 = shot("din1045.png"), ec2 = shot("eurocode2.png");
   zktest::load_script("screenshot " + allgemein + "\nbutton 10002\nscreenshot " + din1045 +
                       "\nbutton 10003\nscreenshot " + shot("din1045_1.png") + "\nbutton 10004\nscreenshot " +
-                      shot("eurocode2.png") + "\nbutton 2\n");
+                      ec2 + "\nbutton 2\n");
   EXPECT_EQ(Edit_Stbem_Data(d.r, 3), 0);
-  EXPECT_GT(zktest::dark_pixels(allgemein), zktest::dark_pixels(din1045));
+  // Each tab shows its own page.
+  EXPECT_NE(zktest::dark_pixels(allgemein), zktest::dark_pixels(din1045));
+  EXPECT_NE(zktest::dark_pixels(din1045), zktest::dark_pixels(ec2));
 }
 
 // The tab survives closing; a tab beyond the mask falls back to the first.

@@ -39,6 +39,7 @@ class StbemDin1045 : public Seitenbereich {
     Seitenbereich::SetUp();
     Startgeometrie();
     Set_Stbem_Code_Family(1);
+    Set_Stbem_Tab_Mask(STBEM_TAB_ALLGEMEIN | STBEM_TAB_DIN1045);
   }
   // The working copy from the template, with the record changed first.
   void laden(int sk, void (*aendern)(STBEM_DATA&) = nullptr) {
