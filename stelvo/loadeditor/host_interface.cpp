@@ -251,12 +251,11 @@ const char* Ordner_Mode_Text(const LastfallordnerNode* folder) {
 int Create_Host_Lastfall(int action_position, const char* name, int lastbilder) {
   Load_Structure* s = Get_Load_Structure();
   const int key = ++s->lastfaelle.last_key;
-  int number = 0;  // the new load case counts with number 0
-  for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next) number = std::max(number, l->number);
+  const int number = Next_Number(s->lastfaelle.head);
   LastfallNode* l = Create_LastfallNode();
   if (!l) return 0;
   l->key = key;
-  l->number = number + 1;
+  l->number = number;
   std::memcpy(l->name, Pad_Copy(name ? name : "", EINWIRKUNG_NAME_LENGTH), EINWIRKUNG_NAME_LENGTH + 1);
   l->einwirkung = action_position >= 0 ? Get_Einwirkung_By_Index(action_position) : nullptr;
   l->mode = LASTFALL_ADDITIV;

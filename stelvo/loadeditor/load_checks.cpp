@@ -230,18 +230,22 @@ int Run_Consistency_Checks(int area, int* y) {
   return sum;
 }
 
+int Warn_Lastfall_Limit() {
+  const Load_Structure* s = Get_Load_Structure();
+  if (s->lastfall_limit < 0 || s->lastfaelle.count <= s->lastfall_limit) return 0;
+  char line1[160], line2[160];
+  std::snprintf(line1, sizeof line1, "Das Programm %s beschränkt die mögliche Anzahl der", s->program_name);
+  std::snprintf(line2, sizeof line2, "Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.",
+                s->lastfall_limit, s->lastfaelle.count);
+  Show_Warning({line1, line2, "Bitte reduzieren Sie die Anzahl der Lastfälle, um einen",
+                "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."});
+  return 1;
+}
+
 int Check_Load_Structure(int area, int* y) {
   Apply_Lastfall_Mark_Callback();
   Choose_Check_Colours();
   const int sum = Run_Consistency_Checks(area, y);
-  const Load_Structure* s = Get_Load_Structure();
-  if (s->lastfall_limit >= 0 && s->lastfaelle.count > s->lastfall_limit) {
-    char line1[160], line2[160];
-    std::snprintf(line1, sizeof line1, "Das Programm %s beschränkt die mögliche Anzahl der", s->program_name);
-    std::snprintf(line2, sizeof line2, "Lastfälle auf maximal %d. Es sind aktuell %d Lastfälle definiert.",
-                  s->lastfall_limit, s->lastfaelle.count);
-    Show_Warning({line1, line2, "Bitte reduzieren Sie die Anzahl der Lastfälle, um einen",
-                  "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."});
-  }
+  Warn_Lastfall_Limit();
   return sum;
 }

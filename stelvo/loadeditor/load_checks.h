@@ -36,3 +36,6 @@ int Run_Consistency_Checks(int area, int* y);
 // findings. When a limit of load cases is set (>= 0) and exceeded, a box
 // "Warnung" says so; it neither counts nor refuses anything.
 int Check_Load_Structure(int area, int* y);
+// The box "Warnung" when a limit of load cases is set (>= 0) and the model
+// holds more load cases; 1 when it was shown.
+int Warn_Lastfall_Limit();

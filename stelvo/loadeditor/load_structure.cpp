@@ -124,6 +124,11 @@ ImperfektionNode* Create_ImperfektionNode() {
                            Imperfektion_Extension_Hook, Free_Imperfektion_Extension);
 }
 
+void Delete_EinwirkungNode(EinwirkungNode* node) {
+  Unlink(state.einwirkungen, node);
+  std::free(node);
+}
+
 void Delete_LastfallNode(LastfallNode* node) {
   Unlink(state.lastfaelle, node);
   Free_Lastfall_Extension(node->extension);
@@ -174,7 +179,7 @@ int Set_Alternativgruppe_Name(int index, const char* text) {
   return 1;
 }
 
-void Set_Lastfall_Import_Function(int (*function)()) { state.import_function = function; }
+void Set_Lastfall_Import_Function(int (*function)(int x, int y)) { state.import_function = function; }
 
 void Set_Einwirkung_Norm(int norm, int imperfektion_types) {
   state.norm = norm;

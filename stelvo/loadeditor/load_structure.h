@@ -120,7 +120,7 @@ struct Load_Structure {
   int lastfall_limit;       // -1: none
   char program_name[PROGRAM_NAME_LENGTH + 1];
   int (*mark_callback)(int key);  // number of load pictures of a load case
-  int (*import_function)();
+  int (*import_function)(int x, int y);  // called with the sheet's top left corner
   int section_embedded;  // set while a section is read or written without its header
   int section_version;   // the version that goes with it
 };
@@ -166,7 +166,7 @@ void Free_Imperfektion_Extension(void* extension);
 // ---- settings -----------------------------------------------------------
 const char* Get_Alternativgruppe_Name(int index);  // without prefix; "" outside 0 ... 9
 int Set_Alternativgruppe_Name(int index, const char* text);  // 1, or 0 outside 0 ... 9
-void Set_Lastfall_Import_Function(int (*function)());
+void Set_Lastfall_Import_Function(int (*function)(int x, int y));
 void Set_Einwirkung_Norm(int norm, int imperfektion_types);
 void Set_Editor_Help_Key(const char* text);  // at most 49 characters; null: unchanged
 void Set_Comment_Switches(int actions, int folders, int load_cases, int imperfections);
@@ -185,6 +185,20 @@ int Einwirkung_Position(const EinwirkungNode* node);
 int Get_Auto_KLED(int type, int subtype);
 // Replaces the class of every action whose kled_auto is set.
 void Apply_KLED_Auto();
+
+// One more than the largest number in the list (a node just made counts
+// with its number 0, so an empty list gives 1).
+template <class T>
+int Next_Number(const T* head) {
+  int number = 0;
+  for (; head; head = head->next)
+    if (head->number > number) number = head->number;
+  return number + 1;
+}
+
+// Unlinks an action from its list and frees it with its remarks; its
+// folders and load cases are the caller's.
+void Delete_EinwirkungNode(EinwirkungNode* node);
 
 // Numbers the folders 1, 2, ... in list order into `index`.
 void Number_Ordner();

@@ -2,11 +2,31 @@
 #include "stelvo/loadeditor/load_structure_module.h"
 
 #include "stelvo/loadeditor/edit_args_link.h"
+#include "stelvo/loadeditor/einwirk_editor.h"
 #include "stelvo/loadeditor/flatten.h"
 #include "stelvo/loadeditor/load_print.h"
 #include "stelvo/loadeditor/load_section.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/zelkextr/check_module.h"
+
+namespace {
+
+// The editor on the model's argument record: the keys of the objects shown
+// last come back in the record's selected keys when the user confirms.
+int Edit_With_Model_Args(Einwirkung_Edit_Args* args) {
+  Einwirkung_Edit_Args copy = args ? *args : *Default_Edit_Args();
+  Einwirk_Args view;
+  View_Edit_Args(&copy, &view);
+  const int result = Edit_Einwirkungen(&view);
+  if (result && args) {
+    args->action = view.selected_einwirkung;
+    args->load_case = view.selected_lastfall;
+    args->reserved_1 = view.selected_imperfektion;
+  }
+  return result;
+}
+
+}  // namespace
 
 void Install_Load_Structure_Module() {
   static const Load_Structure_Ops ops = [] {
@@ -17,6 +37,7 @@ void Install_Load_Structure_Module() {
     o.free_structure = Free_Load_Structure;
     o.write_args = Write_Edit_Args;
     o.default_args = Default_Edit_Args;
+    o.edit = Edit_With_Model_Args;
     o.print_structure = [](FILE* stream) { Print_Load_Structure(stream); };
     return o;
   }();

@@ -208,6 +208,7 @@ void Rebuild_Load_Tree(int redraw) {
 }
 
 int Ohne_Nachweis_Page_Shown() { return g_ohne_nachweis_shown; }
+void Clear_Ohne_Nachweis_Page_Shown() { g_ohne_nachweis_shown = 0; }
 
 int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data) {
   g_ohne_nachweis_shown = 0;

@@ -57,6 +57,7 @@ int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data);
 // Set while the information page of the load cases without action is shown
 // through the tree; every event clears it first.
 int Ohne_Nachweis_Page_Shown();
+void Clear_Ohne_Nachweis_Page_Shown();
 
 // The colour tables of the ten pictures, each filled once per run (all of
 // them on the first build, one alone when it is asked for first).

@@ -8,6 +8,8 @@
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/handover.h"
+#include "stelvo/zelkextr/load_edit.h"
+#include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "support/headless_screen.h"
 
@@ -80,5 +82,33 @@ TEST(LoadStructureModule, HandOverOfTheLoadAndCheckModel) {
   Install_Load_Structure_Module(previous);
   loadtest::Reset_Load_Structure();
   loadtest::Clear_Flat_Tables();
+  zktest::close_headless_screen();
+}
+
+// The load and check model's own editor (no outside program asked for):
+// the model goes to "Verwaltung der Einwirkungen" and comes back with what
+// was added there.
+TEST(LoadStructureModule, ModelOpensTheEditorWithoutTheOutsideFlag) {
+  zktest::open_headless_screen();
+  loadtest::Reset_Load_Structure();
+  const Load_Structure_Ops* previous = Get_Load_Structure_Module();
+  Install_Load_Structure_Module();
+  ASSERT_NE(Get_Load_Structure_Module()->edit, nullptr);
+  Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+  New_Einwirkung(Current_Einwirkungsgruppe, 0, 1, 1, 1, 1, "Eigengewicht", 1, nullptr);
+
+  zktest::load_script("sheet \"Verwaltung der Einwirkungen\"\nbutton 2\nbutton 12\n");
+  EXPECT_EQ(Edit_Einwirkungen_External(nullptr), 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungsgruppe), 2);
+  // Cancelled: nothing is read back.
+  zktest::load_script("button 2\nbutton 10\n");
+  EXPECT_EQ(Edit_Einwirkungen_External(nullptr), 0);
+  EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungsgruppe), 2);
+
+  Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+  Current_Einwirkungsgruppe = nullptr;
+  Install_Load_Structure_Module(previous);
+  loadtest::Reset_Load_Structure();
   zktest::close_headless_screen();
 }

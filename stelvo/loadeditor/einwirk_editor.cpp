@@ -1,0 +1,408 @@
+// The main dialog "Verwaltung der Einwirkungen" (see einwirk_editor.h).
+#include "stelvo/loadeditor/einwirk_editor.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/widgets/treeview.h"
+#include "platform/widgets/views.h"
+#include "platform/window/help.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/desktop_tools.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/loadeditor/check_sheets.h"
+#include "stelvo/loadeditor/delete_object.h"
+#include "stelvo/loadeditor/editor_dialogs.h"
+#include "stelvo/loadeditor/editor_hooks.h"
+#include "stelvo/loadeditor/editor_sheet.h"
+#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadeditor/load_checks.h"
+#include "stelvo/loadeditor/load_order.h"
+#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/new_objects.h"
+#include "stelvo/loadeditor/page_dispatch.h"
+#include "stelvo/loadeditor/scheme_sheet.h"
+#include "stelvo/nachweise/nachweis_module.h"
+
+namespace {
+
+enum { KEY_DELETE = 339, KEY_UP = 328, KEY_DOWN = 336 };
+
+struct Bar_Button {
+  int event;
+  const char* tooltip;
+};
+// Left to right; the picture of the bar has one cell per button in this
+// order, the import button's cell on a row of its own below the bar.
+const Bar_Button BAR[] = {
+    {EINW_SCHEMES, "speichern und laden"},
+    {EINW_NEW_EINWIRKUNG, "eine neue\nEinwirkung\nhinzufügen"},
+    {EINW_NEW_ORDNER, "einen neuen\nLastfallordner\nhinzufügen"},
+    {EINW_NEW_LASTFALL, "einen neuen\nLastfall\nhinzufügen"},
+    {EINW_NEW_IMPERFEKTION, "eine neue\nImperfektion\nhinzufügen"},
+    {EINW_COMMENT, "benutzerdefinierte\nAnmerkungen"},
+    {EINW_DELETE, "Objekt löschen"},
+    {EINW_DISPLAY, "Darstellungseigenschaften\nder Einwirkungsattribute"},
+    {EINW_OVERVIEW, "aktuelle\nLastfalleigenschaften\nim Überblick"},
+    {EINW_RENUMBER, "Objekte neu\ndurchnumerieren"},
+    {EINW_GROUP_NAMES, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten"},
+    {EINW_CHECK, "Zustand überprüfen"},
+    {EINW_CANCEL, "Bearbeitung\nabbrechen"},
+    {EINW_HELP, "Hilfe"},
+    {EINW_END, "Bearbeitung\nbeenden"},
+    {EINW_IMPORT, "Lastfälle importieren"},
+};
+constexpr int BAR_CELLS = sizeof BAR / sizeof BAR[0];
+// The bar's picture "Einwbuts.bmp": BAR_PICTURE_W x 2 * BAR_PICTURE_H, the
+// bar on top, the import button's cell below it; a button's cell starts
+// BAR_FIRST + BAR_STEP * its place from the picture's left edge.
+constexpr int BAR_PICTURE_W = 616, BAR_PICTURE_H = 40;
+constexpr int BAR_LEFT = 7, BAR_TOP = 25;  // the picture's place on the sheet
+constexpr int BAR_FIRST = 5, BAR_STEP = 37, BUTTON_SIZE = 32;
+
+// Where the tree lies on the sheet.
+constexpr int TREE_X0 = 8, TREE_Y0 = 71, TREE_X1 = 326, TREE_Y1 = 520;
+// The page origin (72 pixels right of the sheet's corner) and where the
+// note on existing checks goes on the page.
+constexpr int PAGE_ORIGIN_X = 72;
+constexpr int FONT = 4096, FONT_BOLD = 0x11000;
+
+Editor_Sheet_Place g_place;  // where the user left the sheet
+void (*g_assistant)() = nullptr;
+
+struct Session {
+  int ox = 0, oy = 0;  // the layout's corner on the screen as opened
+  int dx = 0, dy = 0;  // how far the user moved the sheet
+  int buttons[BAR_CELLS] = {};
+};
+Session g;
+
+int On(bool b) { return b ? 1 : -1; }
+
+bool Delete_Allowed() {
+  const Einwirk_Args* a = Get_Editor_Args();
+  const Load_Structure* s = Get_Load_Structure();
+  const int f = a->flags;
+  const bool keys = f & EARGS_LOCKED_KEYS;
+  if (const EinwirkungNode* e = s->einwirkungen.current)
+    return !(f & EARGS_LOCK_EINWIRKUNGEN) && !(keys && e->key == a->locked_einwirkung);
+  if (s->ordner.current) return !(f & EARGS_LOCK_ORDNER);
+  if (const LastfallNode* l = s->lastfaelle.current)
+    return !(f & EARGS_LOCK_LASTFAELLE) && !(keys && l->key == a->locked_lastfall);
+  if (const ImperfektionNode* m = s->imperfektionen.current)
+    return !(f & EARGS_LOCK_IMPERFEKTIONEN) && !(keys && m->key == a->locked_imperfektion);
+  return Ohne_Nachweis_Page_Shown();
+}
+
+// The remark switch of the current object's kind.
+bool Comment_Allowed() {
+  const Load_Structure* s = Get_Load_Structure();
+  if (s->einwirkungen.current) return s->comment_switches[0];
+  if (s->ordner.current) return s->comment_switches[1];
+  if (s->lastfaelle.current) return s->comment_switches[2];
+  if (s->imperfektionen.current) return s->comment_switches[3];
+  return false;
+}
+
+void Apply_Bar_Activity() {
+  for (int k = 0; k < BAR_CELLS; ++k)
+    if (g.buttons[k]) Change_Activity_PS(g.buttons[k], Einwirk_Editor_Button_Activity(BAR[k].event));
+}
+
+void Draw_Bar() {
+  const int x = g.ox + BAR_LEFT, y = g.oy + BAR_TOP;
+  const bool import = Get_Load_Structure()->import_function != nullptr;
+  pxDrawPartialTransparentDIB("Einwbuts.bmp", 0, 0, BAR_PICTURE_W - 1, BAR_PICTURE_H - 1, x, y,
+                              x + BAR_PICTURE_W - 1, y + BAR_PICTURE_H - 1, 201, -1, -1, 0, 0);
+  static const PS_RASTER FACE = {BUTTON_SIZE, BUTTON_SIZE, 4, nullptr, -1};
+  for (int k = 0; k < BAR_CELLS; ++k) {
+    g.buttons[k] = 0;
+    const int bx = x + BAR_FIRST + BAR_STEP * k, by = y + (BAR_PICTURE_H - BUTTON_SIZE) / 2;
+    if (BAR[k].event == EINW_IMPORT) {
+      if (!import) continue;
+      const int sy = BAR_PICTURE_H + (by - y);  // the cell in the row below the bar
+      pxDrawPartialTransparentDIB("Einwbuts.bmp", bx - x, sy, bx - x + BUTTON_SIZE - 1, sy + BUTTON_SIZE - 1, bx, by,
+                                  bx + BUTTON_SIZE - 1, by + BUTTON_SIZE - 1, 201, -1, -1, 0, 0);
+    }
+    g.buttons[k] = Add_Single_Button_to_PS(bx, by, Einwirk_Editor_Button_Activity(BAR[k].event), BAR[k].event,
+                                           nullptr, &FACE, 0);
+    Snap_Colored_Layout_of_Single_Button(g.buttons[k]);
+    Set_Comment_to_Button_PS(g.buttons[k], BAR[k].tooltip);
+  }
+}
+
+void Place_Tree() {
+  TreeView* view = Get_Load_Tree();
+  if (!view) return;
+  TreeViewInfo info;
+  info.options = 0x1000;  // no check boxes
+  info.x0 = g.ox + TREE_X0, info.y0 = g.oy + TREE_Y0, info.x1 = g.ox + TREE_X1, info.y1 = g.oy + TREE_Y1;
+  info.cx = (info.x0 + info.x1) / 2, info.cy = (info.y0 + info.y1) / 2;
+  info.first_id = EINW_TREE;
+  info.on_event = Editor_Tree_Event;
+  getTreeViewInfo(view, &info);
+  int colours[6];
+  getTreeViewColours(view, colours);
+  colours[0] = Nearest_Color_Index(255, 251, 240);
+  setTreeViewColours(view, colours);
+  activateTreeView(view);
+}
+
+// The note that design checks exist already, on the page area until a page
+// is shown.
+void Show_Checks_Note() {
+  if (Count_Nachweise_Module() <= 0) return;
+  const int x = g.ox + PAGE_ORIGIN_X + 272, y = g.oy + 90;
+  pxDrawTransparentDIB("infospot.bmp", x, y, x + 31, y + 31, 0, 0, 0, 255, 255);
+  Draw_Funny_Text_to_PS(x + 40, y + 20, "Es sind bereits Nachweise definiert!", FONT_BOLD, BLACK_CI);
+  int ty = y + 55;
+  for (const char* line : {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
+                           "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
+                           "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."}) {
+    Draw_Funny_Text_to_PS(x, ty, line, FONT, BLACK_CI);
+    ty += 15;
+  }
+}
+
+// The item selected by the record's keys (the tree marked it while it was
+// built) becomes current with its page.
+void Show_Selected_Item() {
+  TreeView* tree = Get_Load_Tree();
+  if (!tree || !getTreeViewSelection(tree)) return;
+  Show_Tree_Item_Object(getTreeViewItem(tree, getTreeViewSelection(tree)));
+}
+
+void Run_Assistant_For_Empty_Model() {
+  if (Get_Load_Structure()->einwirkungen.count > 0) return;
+  if (g_assistant) g_assistant();
+  Set_Einwirkung_Typ_Labels(0);
+}
+
+// The tree built again with the new node's item shown and its page, the
+// input focus in its name field.
+template <class Node>
+void Show_New(Node* node, void (*show)(Node*)) {
+  if (!node) return;
+  if (auto leave = Get_Editor_Page_Hooks()->leave_page) leave();
+  Rebuild_Load_Tree(1);
+  show(node);
+  if (auto focus = Get_Editor_Page_Hooks()->focus_name) focus();
+}
+
+// Cursor up or down: the tree row above or below the selected one.
+void Step_Tree_Row(int step) {
+  TreeView* view = Get_Load_Tree();
+  if (!view) return;
+  const std::vector<TreeViewRow> rows = TreeViewRows(view);
+  const int selected = getTreeViewSelection(view);
+  int at = -1;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].item == selected) at = static_cast<int>(i);
+  const int to = at + step;
+  if (at < 0 || to < 0 || to >= static_cast<int>(rows.size())) return;
+  showTreeViewElement(view, rows[to].item, 1);
+  Show_Tree_Item_Object(getTreeViewItem(view, rows[to].item));
+}
+
+void Key_Event() {
+  // The key of this event is the newest one queued.
+  int key = 0;
+  while (hitkey() != -1) key = getkey();
+  if (key == KEY_DELETE) {
+    // The key honours the button's lock.
+    if (Delete_Allowed()) Delete_Current_Object();
+  } else if (key == KEY_UP || key == KEY_DOWN) {
+    Step_Tree_Row(key == KEY_UP ? -1 : 1);
+  }
+}
+
+void Edit_Comment() {
+  if (!Comment_Allowed()) return;
+  Load_Structure* s = Get_Load_Structure();
+  char title[128];
+  char** comment = nullptr;
+  if (EinwirkungNode* e = s->einwirkungen.current) {
+    std::snprintf(title, sizeof title, "Anmerkungen zur Einwirkung %d: %s", e->number, Trim_Copy(e->name));
+    comment = &e->comment;
+  } else if (LastfallordnerNode* o = s->ordner.current) {
+    std::snprintf(title, sizeof title, "Anmerkungen zum Lastfallordner %s", Trim_Copy(o->name));
+    comment = &o->comment;
+  } else if (LastfallNode* l = s->lastfaelle.current) {
+    std::snprintf(title, sizeof title, "Anmerkungen zum Lastfall %d: %s", l->number, Trim_Copy(l->name));
+    comment = &l->comment;
+  } else if (ImperfektionNode* m = s->imperfektionen.current) {
+    std::snprintf(title, sizeof title, "Anmerkungen zur Imperfektion %d: %s", m->number, Trim_Copy(m->name));
+    comment = &m->comment;
+  }
+  if (comment) *comment = User_Comment_Dialog(*comment, title);
+}
+
+void Handle_Event(int code) {
+  Load_Structure* s = Get_Load_Structure();
+  const Editor_Page_Hooks* pages = Get_Editor_Page_Hooks();
+  switch (code) {
+    case EINW_SCHEMES: Edit_Load_Schemes(); break;
+    case EINW_NEW_EINWIRKUNG: Show_New(Editor_New_Einwirkung(), Show_Einwirkung_Object); break;
+    case EINW_NEW_ORDNER: Show_New(Editor_New_Lastfallordner(), Show_Ordner_Object); break;
+    case EINW_NEW_LASTFALL: Show_New(Editor_New_Lastfall(), Show_Lastfall_Object); break;
+    case EINW_NEW_IMPERFEKTION: Show_New(Editor_New_Imperfektion(), Show_Imperfektion_Object); break;
+    case EINW_DELETE: Delete_Current_Object(); break;
+    case EINW_RENUMBER: Renumber_Objects(); break;
+    case EINW_OVERVIEW: Show_Lastfall_Overview(); break;
+    case EINW_CHECK: Show_Check_Status(); break;
+    case EINW_HELP: Helpview(s->help_key); break;
+    case EINW_IMPORT:
+      if (s->import_function) {
+        s->import_function(g.ox + g.dx, g.oy + g.dy);
+        Rebuild_Load_Tree(1);
+      }
+      break;
+    case EINW_GROUP_NAMES: Edit_Alternativgruppen_Namen(); break;
+    case EINW_DISPLAY: Edit_Darstellungsoptionen(); break;
+    case EINW_MOVED:
+      if (TreeView* view = Get_Load_Tree()) {
+        view->dx = g.dx, view->dy = g.dy;
+        redrawTreeView(view);
+      }
+      break;
+    case EINW_KEY: Key_Event(); break;
+    case EINW_COMMENT: Edit_Comment(); break;
+    default:
+      if (code >= EINW_FIRST_PAGE_EVENT && code <= EINW_LAST_PAGE_EVENT) {
+        if (pages->handle_page_event) pages->handle_page_event(code);
+      } else if (code >= EINW_TREE) {
+        if (TreeView* view = Get_Load_Tree()) updateTreeView(view, g.dx, g.dy, code);
+      }
+      break;
+  }
+}
+
+// The display standard of the model is one of the offered ones: the first
+// offered one (-1 when none is offered) in place of any other.
+void Take_Offered_Norm() {
+  const int* norms = nullptr;
+  const int n = Offered_Norms(&norms);
+  Load_Structure* s = Get_Load_Structure();
+  for (int k = 0; k < n; ++k)
+    if (norms[k] == s->norm) return;
+  s->norm = n > 0 ? norms[0] : -1;
+}
+
+void Define_Sheet(int full_screen) {
+  int x0, y0, x1, y1;
+  if (full_screen) {
+    pxFgc(MENUE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    g.ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, g.oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
+  } else {
+    Place_Editor_Sheet(&g_place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
+    g.ox = x0, g.oy = y0;
+  }
+  Define_Prop_Sheet(x0, y0, x1, y1, !full_screen, 0, "Verwaltung der Einwirkungen", 120, 0);
+  g.dx = g.dy = 0;
+  Prop_Sheet_Displacement(&g.dx, &g.dy);
+}
+
+}  // namespace
+
+int Einwirk_Editor_Button_Activity(int event) {
+  const Einwirk_Args* a = Get_Editor_Args();
+  const Load_Structure* s = Get_Load_Structure();
+  const int f = a->flags;
+  const int* list = nullptr;
+  switch (event) {
+    case EINW_SCHEMES: return On(!(f & EARGS_NO_SCHEMES));
+    case EINW_NEW_EINWIRKUNG: return On(!(f & EARGS_LOCK_EINWIRKUNGEN));
+    case EINW_NEW_ORDNER: return On(!(f & EARGS_LOCK_ORDNER));
+    case EINW_NEW_LASTFALL:
+      if (f & EARGS_LOCK_LASTFAELLE) return -1;
+      if (f & EARGS_NEED_EINWIRKUNG)
+        return On(s->einwirkungen.current || s->ordner.current || s->lastfaelle.current);
+      return 1;
+    case EINW_NEW_IMPERFEKTION: return On(!(f & EARGS_LOCK_IMPERFEKTIONEN) && s->imperfektion_types != 0);
+    case EINW_COMMENT: return On(Comment_Allowed());
+    case EINW_DELETE: return On(Delete_Allowed());
+    case EINW_DISPLAY: return On(Offered_Norms(&list) >= 2);
+    case EINW_OVERVIEW:
+    case EINW_CHECK: return On(s->lastfaelle.count > 0);
+    case EINW_RENUMBER: return On(s->einwirkungen.count + s->lastfaelle.count + s->imperfektionen.count > 0);
+    case EINW_IMPORT: return s->import_function ? 1 : 0;
+    default: return 1;
+  }
+}
+
+void Einwirk_Editor_Origin(int* x, int* y) {
+  *x = g.ox + g.dx;
+  *y = g.oy + g.dy;
+}
+
+void Set_Einwirk_Editor_Assistant(void (*assistant)()) { g_assistant = assistant; }
+
+int Edit_Einwirkungen(Einwirk_Args* args) {
+  // 1. The record, with locked keys only where it says they apply.
+  Einwirk_Args record = args ? *args : *Default_Einwirk_Args();
+  if (!(record.flags & EARGS_LOCKED_KEYS))
+    record.locked_einwirkung = record.locked_lastfall = record.locked_imperfektion = -1;
+  Set_Editor_Args(&record);
+  Set_Selected_Einwirkung(record.selected_einwirkung);
+  Set_Selected_Lastfall(record.selected_lastfall);
+  Set_Selected_Imperfektion(record.selected_imperfektion);
+  Take_Offered_Norm();
+  Clear_Current_Objects();
+  Clear_Ohne_Nachweis_Page_Shown();
+
+  // 2. The sheet and its bar.
+  const int full_screen = record.flags & EARGS_FULL_SCREEN;
+  Define_Sheet(full_screen);
+  Draw_Bar();
+  // 3. The pages' controls and the tree.
+  if (auto create = Get_Editor_Page_Hooks()->create_pages) create();
+  Build_Load_Tree(1);
+  Place_Tree();
+  // 4. The load pictures of every load case.
+  Apply_Lastfall_Mark_Callback();
+  // 5. The sheet-wide codes.
+  Set_Windows_Break_Button(EINW_CANCEL);
+  Set_MoveButton_ReturnCode(EINW_MOVED);
+  Set_KeyboardBreakEvent_to_PS(EINW_KEY);
+  Set_ShortKeyOK_Returnvalue(EINW_END);
+  Apply_Bar_Activity();
+  Activate_Prop_Sheet();
+  // 6. - 9.
+  Show_Checks_Note();
+  Show_Selected_Item();
+  Run_Assistant_For_Empty_Model();
+  Apply_KLED_Auto();
+
+  int code;
+  for (;;) {
+    Apply_Bar_Activity();
+    code = Edit_Prop_Sheet();
+    if (code == EINW_CANCEL || code == EINW_END) break;
+    Handle_Event(code);
+  }
+
+  if (!full_screen)
+    Remember_Editor_Sheet(&g_place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
+  Warn_Lastfall_Limit();
+  Clear_Tree_Items(0);
+  if (TreeView* view = Get_Load_Tree()) deactivateTreeView(view);
+  if (auto release = Get_Editor_Page_Hooks()->release_pages) release();
+  Undefine_Prop_Sheet();
+  Delete_Load_Tree();
+  if (code == EINW_END && args) {
+    args->selected_einwirkung = Get_Selected_Einwirkung();
+    args->selected_lastfall = Get_Selected_Lastfall();
+    args->selected_imperfektion = Get_Selected_Imperfektion();
+  }
+  Set_Editor_Args(nullptr);
+  Clear_Current_Objects();
+  Clear_Ohne_Nachweis_Page_Shown();
+  g = Session{};
+  return code == EINW_END ? 1 : 0;
+}
+
+int Edit_Einwirkungen_Default() { return Edit_Einwirkungen(nullptr); }
