@@ -46,9 +46,8 @@ int Ask_With_Pictures(int pictures) {
     Draw_Funny_Text_to_PS(x0 + 20, y, line, FONT, BLACK_CI);
     y += 15;
   }
-  Add_Single_Button_to_PS(x0 + 14, y1 - 30, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  const int remove = Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, ID_DELETE, nullptr, SYMBOLIC_NO_RASTER, 0);
-  Set_Comment_to_Button_PS(remove, "Lastfall löschen");
+  Add_Single_Button_to_PS(x0 + 14, y1 - 32, 1, ID_CANCEL, "abbrechen", nullptr, 0);
+  Add_Single_Button_to_PS(x1 - 90, y1 - 32, 1, ID_DELETE, "löschen", nullptr, 0);
   Set_Windows_Break_Button(ID_CANCEL);
   Activate_Prop_Sheet();
   int result;

@@ -151,18 +151,20 @@ void Place_Tree() {
 }
 
 // The note that design checks exist already, on the page area until a page
-// is shown.
+// is shown: the picture centred at the top, the stressed line and the
+// explanation below it (the page is too narrow for both side by side).
 void Show_Checks_Note() {
   if (Count_Nachweise_Module() <= 0) return;
-  const int x = g.ox + PAGE_ORIGIN_X + 272, y = g.oy + 90;
-  pxDrawTransparentDIB("infospot.bmp", x, y, x + 31, y + 31, 0, 0, 0, 255, 255);
-  Draw_Funny_Text_to_PS(x + 40, y + 20, "Es sind bereits Nachweise definiert!", FONT_BOLD, BLACK_CI);
-  int ty = y + 55;
+  const int left = g.ox + PAGE_ORIGIN_X + 268, top = g.oy + 90;
+  const int px = g.ox + PAGE_ORIGIN_X + 388;
+  pxDrawTransparentDIB("infospot.bmp", px, top, px + 31, top + 31, 0, 0, 0, 255, 255);
+  Draw_Funny_Text_to_PS(left, top + 55, "Es sind bereits Nachweise definiert!", FONT_BOLD, BLACK_CI);
+  int y = top + 80;
   for (const char* line : {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche",
                            "Änderungen vornehmen, sollten Sie die", "Extremalbildungsvorschriften und",
                            "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."}) {
-    Draw_Funny_Text_to_PS(x, ty, line, FONT, BLACK_CI);
-    ty += 15;
+    Draw_Funny_Text_to_PS(left, y, line, FONT, BLACK_CI);
+    y += 15;
   }
 }
 

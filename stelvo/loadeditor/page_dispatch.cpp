@@ -2,6 +2,7 @@
 #include "stelvo/loadeditor/page_dispatch.h"
 
 #include "platform/widgets/treeview.h"
+#include "platform/widgets/views.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/load_structure.h"
@@ -23,6 +24,7 @@ void Select_Item(int item) {
   if (!tree) return;
   if (item) showTreeViewElement(tree, item, 1);
   else clearTreeViewSelection(tree);
+  redrawTreeView(tree);
 }
 
 // One node current (the others none) with the keys a page selects.

@@ -367,3 +367,32 @@ TEST_F(EinwirkEditor, ImportButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click on a tree row shows the row's page and makes its node current;
+// the pages' controls report their events to the pages.
+TEST_F(EinwirkEditor, TreeClicksAndPageEvents) {
+  EinwirkungNode* a = Action(1, 1, 1, 1, "G");
+  static Editor_Page_Hooks hooks;
+  hooks = *Recording_Hooks();
+  hooks.create_pages = [] {
+    int x, y;
+    Einwirk_Editor_Origin(&x, &y);
+    Add_Single_Button_to_PS(x + 72 + 300, y + 450, 1, 30, "Seite", nullptr, 0);
+    Page_Calls().push_back("create");
+  };
+  Set_Editor_Page_Hooks(&hooks);
+  const EinwirkungNode* current = nullptr;
+  Probe() = [&] { current = Get_Load_Structure()->einwirkungen.current; };
+  // The second row of the tree (the action) lies one row (18 pixels) below
+  // the root's, in the sheet centred on the screen.
+  const int row_x = (NPIXEL_X - EINW_SHEET_WIDTH) / 2 + 80, row_y = NPIXEL_Y / 2 - EINW_SHEET_HEIGHT / 2 + 81 + 18;
+  EXPECT_EQ(Run(nullptr, "click " + std::to_string(row_x) + " " + std::to_string(row_y) +
+                             "\nprobe\nbutton 30\nbutton 12\n"),
+            1);
+  EXPECT_EQ(current, a);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"create", "einwirkung G", "event 30", "release"}));
+}
+
+}  // namespace
