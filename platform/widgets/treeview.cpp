@@ -345,6 +345,18 @@ std::vector<TreeViewRow> TreeViewRows(TreeView* v) {
   return rows;
 }
 
+int TreeViewRowFromSelection(TreeView* v, int step) {
+  const int selected = getTreeViewSelection(v);
+  if (!selected) return 0;
+  const std::vector<TreeViewRow> rows = TreeViewRows(v);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].item != selected) continue;
+    const long to = static_cast<long>(i) + step;
+    return to >= 0 && to < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(to)].item : 0;
+  }
+  return 0;
+}
+
 int TreeViewHit(TreeView* v, int x, int y, TreeViewPart* part) {
   if (part) *part = TREEVIEW_HIT_NONE;
   if (!v || v->info.x1 <= v->info.x0 || v->info.y1 <= v->info.y0) return 0;

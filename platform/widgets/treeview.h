@@ -177,6 +177,9 @@ struct TreeViewRow {
   int depth;
 };
 std::vector<TreeViewRow> TreeViewRows(TreeView* view);
+// The shown row `step` rows below (negative: above) the selected one; 0
+// when nothing is selected or the row would lie outside the shown rows.
+int TreeViewRowFromSelection(TreeView* view, int step);
 
 // Which part of a row a point hits.
 enum TreeViewPart { TREEVIEW_HIT_NONE, TREEVIEW_HIT_TOGGLE, TREEVIEW_HIT_CHECK, TREEVIEW_HIT_TEXT };

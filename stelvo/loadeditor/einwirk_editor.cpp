@@ -2,7 +2,6 @@
 #include "stelvo/loadeditor/einwirk_editor.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
@@ -196,16 +195,10 @@ void Show_New(Node* node, void (*show)(Node*)) {
 // Cursor up or down: the tree row above or below the selected one.
 void Step_Tree_Row(int step) {
   TreeView* view = Get_Load_Tree();
-  if (!view) return;
-  const std::vector<TreeViewRow> rows = TreeViewRows(view);
-  const int selected = getTreeViewSelection(view);
-  int at = -1;
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].item == selected) at = static_cast<int>(i);
-  const int to = at + step;
-  if (at < 0 || to < 0 || to >= static_cast<int>(rows.size())) return;
-  showTreeViewElement(view, rows[to].item, 1);
-  Show_Tree_Item_Object(getTreeViewItem(view, rows[to].item));
+  const int to = TreeViewRowFromSelection(view, step);
+  if (!to) return;
+  showTreeViewElement(view, to, 1);
+  Show_Tree_Item_Object(getTreeViewItem(view, to));
 }
 
 void Key_Event() {

@@ -169,16 +169,10 @@ void Show_Selected_Item() {
 // Cursor up or down: the tree row above or below the selected one.
 void Step_Tree_Row(int step) {
   TreeView* view = Nachweis_Tree_View();
-  if (!view) return;
-  const std::vector<TreeViewRow> rows = TreeViewRows(view);
-  const int selected = getTreeViewSelection(view);
-  int at = -1;
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].item == selected) at = static_cast<int>(i);
-  const int to = at + step;
-  if (at < 0 || to < 0 || to >= static_cast<int>(rows.size())) return;
-  TreeViewItem* item = getTreeViewItem(view, rows[to].item);
-  Select_Nachweis_Tree_Item(rows[to].item);
+  const int to = TreeViewRowFromSelection(view, step);
+  if (!to) return;
+  TreeViewItem* item = getTreeViewItem(view, to);
+  Select_Nachweis_Tree_Item(to);
   Show_Page_Of_Tree_Item(item);
 }
 

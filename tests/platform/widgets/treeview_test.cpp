@@ -236,3 +236,20 @@ TEST(TreeView, ShowOpensAncestorsAndScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stepping from the selected row through the shown rows (the closed
+// folder's load case is not shown), stopping at both ends.
+TEST(TreeView, RowFromSelection) {
+  Fixture t;
+  EXPECT_EQ(TreeViewRowFromSelection(t.v, 1), 0);  // nothing selected
+  setTreeViewSelection(t.v, t.a2);
+  struct Row {
+    int step, expected;
+  } rows[] = {{0, t.a2}, {-1, t.lf2}, {-4, t.root}, {-5, 0}, {1, t.folder}, {2, 0}};
+  for (const Row& r : rows) EXPECT_EQ(TreeViewRowFromSelection(t.v, r.step), r.expected) << r.step;
+  EXPECT_EQ(TreeViewRowFromSelection(nullptr, 1), 0);
+}
+
+}  // namespace
