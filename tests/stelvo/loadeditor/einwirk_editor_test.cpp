@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor_test_support.h"
+#include "platform/window/help.h"
 #include "platform/window/sheet_internal.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/nachweise/nachweis_module.h"
@@ -393,6 +394,33 @@ TEST_F(EinwirkEditor, TreeClicksAndPageEvents) {
             1);
   EXPECT_EQ(current, a);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"create", "einwirkung G", "event 30", "release"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's buttons that open the editor's other sheets open them, each
+// closed again by its close box; help shows the editor's help key (the
+// headless help window does not wait).
+TEST_F(EinwirkEditor, BarButtonsOpenTheirSheets) {
+  EinwirkungNode* a = Action(1, 1, 1, 1, "G");
+  Case(1, 1, 1, 1, a, nullptr, "L1");
+  Set_Editor_Help_Key("XEINW_PROBE");
+  const std::pair<int, const char*> sheets[] = {
+      {EINW_SCHEMES, "Import / Export"},
+      {EINW_RENUMBER, "Objekte neu durchnumerieren"},
+      {EINW_OVERVIEW, "Übersicht über alle definierten Lastfälle"},
+      {EINW_CHECK, "Überpüfung des aktuellen Zustandes"},
+      {EINW_GROUP_NAMES, "Bezeichnungen der alternativen Gruppen"},
+      {EINW_DISPLAY, "Darstellungsoptionen"},
+  };
+  std::string script;
+  for (const auto& [button, title] : sheets)
+    script += "button " + std::to_string(button) + "\nsheet \"" + title + "\"\nclose\nsheet \"Verwaltung\"\n";
+  EXPECT_EQ(Run(nullptr, script + "button 11\nbutton 10\n"), 0);
+  EXPECT_EQ(zw::last_help_key(), "XEINW_PROBE");
+  EXPECT_EQ(Get_Load_Structure()->lastfaelle.count, 1);
 }
 
 }  // namespace
