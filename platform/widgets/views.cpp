@@ -977,6 +977,25 @@ int getTreeViewInfo(TreeView* v, const TreeViewInfo* info) {
   v->checkable = !(info->options & TREEVIEW_SHEET_READ_ONLY);
   return 2;
 }
+void placeTreeViewInSheet(TreeView* v, int x0, int y0, int x1, int y1, int first_id, TreeViewEventFct on_event,
+                          int background) {
+  if (!v) return;
+  TreeViewInfo info;
+  info.options = 0x1000;  // no check boxes
+  info.x0 = x0, info.y0 = y0, info.x1 = x1, info.y1 = y1;
+  info.cx = (x0 + x1) / 2, info.cy = (y0 + y1) / 2;
+  info.first_id = first_id;
+  info.on_event = on_event;
+  getTreeViewInfo(v, &info);
+  if (background >= 0) {
+    int colours[6];
+    getTreeViewColours(v, colours);
+    colours[0] = background;
+    setTreeViewColours(v, colours);
+  }
+  activateTreeView(v);
+}
+
 void activateTreeView(TreeView* v) {
   if (!v) return;
   v->active = true;

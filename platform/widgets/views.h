@@ -87,6 +87,12 @@ int XYPlotPropSheet(const char* title, XYPlot* plot, int x0, int y0, int x1, int
 // from, as the table and line-graphics screens use it with 0x3C20).
 int getTreeViewInfo(TreeView* view, const TreeViewInfo* info);
 void activateTreeView(TreeView* view);
+// A tree of an editor's own sheet: laid out over the rectangle without check
+// boxes, its events (first_id and first_id + 1) going to on_event, its
+// background the colour index (< 0: kept), and activated. Nothing for a
+// null view.
+void placeTreeViewInSheet(TreeView* view, int x0, int y0, int x1, int y1, int first_id, TreeViewEventFct on_event,
+                          int background);
 void deactivateTreeView(TreeView* view);
 // 1 active, 0 shown greyed without taking clicks.
 void setTreeViewActivity(TreeView* view, int on);

@@ -133,20 +133,8 @@ void Draw_Bar() {
 }
 
 void Place_Tree() {
-  TreeView* view = Get_Load_Tree();
-  if (!view) return;
-  TreeViewInfo info;
-  info.options = 0x1000;  // no check boxes
-  info.x0 = g.ox + TREE_X0, info.y0 = g.oy + TREE_Y0, info.x1 = g.ox + TREE_X1, info.y1 = g.oy + TREE_Y1;
-  info.cx = (info.x0 + info.x1) / 2, info.cy = (info.y0 + info.y1) / 2;
-  info.first_id = EINW_TREE;
-  info.on_event = Editor_Tree_Event;
-  getTreeViewInfo(view, &info);
-  int colours[6];
-  getTreeViewColours(view, colours);
-  colours[0] = Nearest_Color_Index(255, 251, 240);
-  setTreeViewColours(view, colours);
-  activateTreeView(view);
+  placeTreeViewInSheet(Get_Load_Tree(), g.ox + TREE_X0, g.oy + TREE_Y0, g.ox + TREE_X1, g.oy + TREE_Y1, EINW_TREE,
+                       Editor_Tree_Event, Nearest_Color_Index(255, 251, 240));
 }
 
 // The note that design checks exist already, on the page area until a page

@@ -138,20 +138,8 @@ void Select_By_Numbers(const int* word) {
 
 // The tree in the left part of the sheet, with the editor's callback.
 void Place_Tree() {
-  TreeView* view = Nachweis_Tree_View();
-  if (!view) return;
-  TreeViewInfo info;
-  info.options = 0x1000;  // no check boxes
-  info.x0 = E().ox + 11, info.y0 = E().oy + 71, info.x1 = E().ox + 332, info.y1 = E().oy + 427;
-  info.cx = (info.x0 + info.x1) / 2, info.cy = (info.y0 + info.y1) / 2;
-  info.first_id = TREE_ID;
-  info.on_event = Nachweis_Tree_Callback;
-  getTreeViewInfo(view, &info);
-  int colours[6];
-  getTreeViewColours(view, colours);
-  colours[0] = Nearest_Color_Index(255, 251, 240);
-  setTreeViewColours(view, colours);
-  activateTreeView(view);
+  placeTreeViewInSheet(Nachweis_Tree_View(), E().ox + 11, E().oy + 71, E().ox + 332, E().oy + 427, TREE_ID,
+                       Nachweis_Tree_Callback, Nearest_Color_Index(255, 251, 240));
 }
 
 void Show_Selected_Item() {

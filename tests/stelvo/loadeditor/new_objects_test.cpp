@@ -12,6 +12,21 @@ namespace {
 
 class NewObjects : public EditorTest {};
 
+// What is current before a new object, and where the object should go.
+struct Placement {
+  const char* what;
+  EinwirkungNode* action;
+  LastfallordnerNode* folder;
+  LastfallNode* lastfall;
+  EinwirkungNode* owner;
+  LastfallordnerNode* in;
+};
+
+void Make_Current(const Placement& p) {
+  Load_Structure* s = Get_Load_Structure();
+  s->einwirkungen.current = p.action, s->ordner.current = p.folder, s->lastfaelle.current = p.lastfall;
+}
+
 TEST_F(NewObjects, ActionsTakeNextNumberAndKeyTypeByCountAndRememberedCategory) {
   Action(7, 4, 1, 1, "G");
   Get_Load_Structure()->einwirkungen.last_key = 9;
@@ -44,32 +59,24 @@ TEST_F(NewObjects, FolderGoesBelowTheCurrentObject) {
   LastfallordnerNode* f = Folder(0, 0, nullptr, a2, "F");
   LastfallNode* in_f = Case(1, 1, 1, 1, a2, f, "L1");
   LastfallNode* loose = Case(2, 2, 1, 1, nullptr, nullptr, "L2");
-  Load_Structure* s = Get_Load_Structure();
-  struct Row {
-    const char* what;
-    EinwirkungNode* action;
-    LastfallordnerNode* folder;
-    LastfallNode* lastfall;
-    EinwirkungNode* owner;
-    LastfallordnerNode* parent;
-  } rows[] = {
+  const Placement rows[] = {
       {"action current", a2, nullptr, nullptr, a2, nullptr},
       {"folder current", nullptr, f, nullptr, a2, f},
       {"case in folder current", nullptr, nullptr, in_f, a2, f},
       {"case without action", nullptr, nullptr, loose, a1, nullptr},
       {"nothing current", nullptr, nullptr, nullptr, a1, nullptr},
   };
-  for (const Row& r : rows) {
-    s->einwirkungen.current = r.action, s->ordner.current = r.folder, s->lastfaelle.current = r.lastfall;
+  for (const Placement& r : rows) {
+    Make_Current(r);
     LastfallordnerNode* o = Editor_New_Lastfallordner();
     ASSERT_NE(o, nullptr) << r.what;
     EXPECT_EQ(o->einwirkung, r.owner) << r.what;
-    EXPECT_EQ(o->parent, r.parent) << r.what;
+    EXPECT_EQ(o->parent, r.in) << r.what;
     EXPECT_EQ(std::string(o->name), "Ordner für Lastfälle           ") << r.what;
     EXPECT_EQ(o->tree_flags, TREE_ITEM_OPEN) << r.what;
     EXPECT_EQ(o->type, ORDNER_ADDITIV) << r.what;
   }
-  EXPECT_EQ(s->ordner.count, 6);
+  EXPECT_EQ(Get_Load_Structure()->ordner.count, 6);
 }
 
 TEST_F(NewObjects, FolderTypeIsTheRememberedOfferedOneAndTypedUnderBridges) {
@@ -114,23 +121,15 @@ TEST_F(NewObjects, LoadCaseGoesWithTheCurrentObject) {
   LastfallordnerNode* f = Folder(0, 0, nullptr, a2, "F");
   LastfallNode* in_f = Case(5, 3, 1, 1, a2, f, "L3");
   Get_Load_Structure()->lastfaelle.last_key = 5;
-  Load_Structure* s = Get_Load_Structure();
-  struct Row {
-    const char* what;
-    EinwirkungNode* action;
-    LastfallordnerNode* folder;
-    LastfallNode* lastfall;
-    EinwirkungNode* owner;
-    LastfallordnerNode* in;
-  } rows[] = {
+  const Placement rows[] = {
       {"action current", a1, nullptr, nullptr, a1, nullptr},
       {"case in folder current", nullptr, nullptr, in_f, a2, f},
       {"folder current", nullptr, f, nullptr, a2, f},
       {"nothing current", nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   int number = 4, key = 6;
-  for (const Row& r : rows) {
-    s->einwirkungen.current = r.action, s->ordner.current = r.folder, s->lastfaelle.current = r.lastfall;
+  for (const Placement& r : rows) {
+    Make_Current(r);
     LastfallNode* l = Editor_New_Lastfall();
     ASSERT_NE(l, nullptr) << r.what;
     EXPECT_EQ(l->einwirkung, r.owner) << r.what;
