@@ -243,7 +243,8 @@ void Ermuedung(Seite& s) {
     notiz_zeilen(s, s.y, 17, 19,
                  {"Spannungsschwingbreite der Querkraftbewehrung",
                   "Bei 90\xF8-Bügeln mit Bügelhöhen \xF2 60 cm" /* degree, >= */,
-                  "und \xA5" "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk" /* stirrup diameter, <=, delta sigma */},
+                  // stirrup diameter, <=, delta sigma
+                  "und \xA5" "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk"},
                  KLEIN, -5, 12);
     abstand = 37;
   }

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "elementdump.h"
+#include "platform/window/bitmap.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "programm.h"
@@ -617,6 +620,44 @@ TEST_F(StbemNormseite, FireSidesPerProgramAndKind) {
   F().profil_ermitteln = 1;
   zeichnen(4);
   EXPECT_FALSE(hat("Brandseiten"));
+}
+
+// The fire section's pictures are in the program directory at the size of
+// their places: the section from the picture column + 75 to the page width
+// - 5 and from 89 above to 51 below the last side row (150 x 140), the
+// flames 35 x 25; white, the transparent colour, in their corners (a
+// rising flame's foot may reach its lower ones).
+TEST_F(StbemNormseite, FirePicturesFitTheirPlaces) {
+  for (auto [programm, sk, schnitt] : {std::tuple{"33", 3, "edt_brand.bmp"}, std::tuple{"32", 1, "edt_brand_1.bmp"}}) {
+    SCOPED_TRACE(programm);
+    Programm p(programm);
+    laden(sk);
+    F().profil_ermitteln = 1;
+    F().brand_oben = F().brand_unten = F().brand_links = F().brand_rechts = 1;
+    zeichnen(sk);
+    std::vector<std::string> namen;
+    for (const View_Area_Element* e : elemente(VIEW_ELEM_PICTURE)) {
+      const std::string name = e->text;
+      if (name.rfind("edt_", 0) != 0) continue;
+      namen.push_back(name);
+      const bool flamme = name.rfind("edt_flamm", 0) == 0;
+      EXPECT_EQ(e->x1 - e->x0, flamme ? 35 : 150) << name;
+      EXPECT_EQ(e->y1 - e->y0, flamme ? 25 : 140) << name;
+      zw::Picture bild;
+      ASSERT_TRUE(zw::read_bmp(ZK_SOURCE_DIR "/data/program/" + name, bild)) << name;
+      EXPECT_EQ(bild.width, e->x1 - e->x0) << name;
+      EXPECT_EQ(bild.height, e->y1 - e->y0) << name;
+      EXPECT_EQ(bild.at(0, 0), 0xFFFFFFu) << name;
+      if (!flamme) {
+        EXPECT_EQ(bild.at(bild.width - 1, bild.height - 1), 0xFFFFFFu) << name;
+      }
+      EXPECT_GT(std::count_if(bild.rgb.begin(), bild.rgb.end(), [](unsigned v) { return v != 0xFFFFFFu; }), 50)
+          << name;
+    }
+    // The section and a flame on each of the four sides, the top one hanging.
+    EXPECT_EQ(namen, (std::vector<std::string>{schnitt, "edt_flamme.bmp", "edt_flamme.bmp", "edt_flamme.bmp",
+                                               "edt_flammo.bmp"}));
+  }
 }
 
 TEST_F(StbemNormseite, Program33WithoutProfile) {
