@@ -6,6 +6,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/colour.h"
+#include "stelvo/design/stbem_anordnung.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -35,12 +36,8 @@ void zeile(int area, int x, int y, const char* label, const char* index_basis, c
 
 // The four corner reinforcements follow the arrangement of programs 105 and 242.
 void koppeln(STBEM_DATA& w) {
-  switch (w.arrangement) {
-    case 1: w.base_reinf_or = w.base_reinf_ol, w.base_reinf_ur = w.base_reinf_ul; break;
-    case 2: w.base_reinf_ul = w.base_reinf_ol, w.base_reinf_ur = w.base_reinf_or; break;
-    case 0: w.base_reinf_or = w.base_reinf_ul = w.base_reinf_ur = w.base_reinf_ol; break;
-    default: break;
-  }
+  double* ecken[4] = {&w.base_reinf_ol, &w.base_reinf_or, &w.base_reinf_ul, &w.base_reinf_ur};
+  Stbem_Couple_Faces(ecken, w.arrangement);
 }
 
 const char* bild(int p, int sk, const STBEM_DATA& w) {
@@ -190,9 +187,9 @@ int Fill_Stbem_General_Page(int area, int sk) {
     c = b + 45;
   } else if (quer || vier_ecken) {
     text(area, quer ? x + 50 : x + 55, b + 43, quer ? "vertikal  horizontal" : "links        rechts");
-    g_aktiv_or = w.arrangement == 2 || w.arrangement == 3;
-    g_aktiv_ul = w.arrangement == 1 || w.arrangement == 3;
-    g_aktiv_ur = w.arrangement == 3;
+    g_aktiv_or = Stbem_Face_Entered(w.arrangement, 1);
+    g_aktiv_ul = Stbem_Face_Entered(w.arrangement, 2);
+    g_aktiv_ur = Stbem_Face_Entered(w.arrangement, 3);
     text(area, x, b + 64, quer ? "außen" : "oben");
     text(area, x, b + 85, quer ? "innen" : "unten");
     if (quer) {
