@@ -12,6 +12,8 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_druck.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_haelfte.h"
+#include "stelvo/design/stbem_tabellen_texte.h"
 #include "stelvo/nad/nad.h"
 
 namespace {
@@ -94,19 +96,15 @@ Riss Riss_Von(const STBEM_DATA* r, int kind) {
     c.w2 = c.w1;  // one crack width for both faces
     return c;
   }
-  if (kind == 32) {
-    Riss c{32, r->d1_crack_method, r->d1_restraint_kind, r->d1_crack_from_load, r->d1_bond,
-           {r->d1_ds_1, r->d1_ds_2, r->d1_ds_3, r->d1_ds_4}, r->d1_crack_width, r->d1_crack_width_outer, r->d1_kzt,
-           r->d1_kzt0, r->d1_keep_min_tensile, r->d1_slow_hardening, r->d1_short_term};
-    if (c.method == 1 && r->d1_crack_class >= 0) {
-      const int k = r->d1_crack_class;
-      c.w1 = k == 0 ? 0.4 : k == 3 ? 0.2 : k == 4 ? 0.15 : k == 5 ? 0.1 : 0.3;
-    }
-    return c;
+  const Stbem_Haelfte h = Stbem_Half_Of(*r, kind != 32);
+  Riss c{kind == 32 ? 32 : 42, h.crack_method, h.restraint_kind, h.crack_from_load, h.bond,
+         {h.ds_1, h.ds_2, h.ds_3, h.ds_4}, h.crack_width, h.crack_width_outer, h.kzt, h.kzt0, h.keep_min_tensile,
+         h.slow_hardening, h.short_term};
+  if (kind == 32 && c.method == 1 && r->d1_crack_class >= 0) {
+    const int k = r->d1_crack_class;
+    c.w1 = k == 0 ? 0.4 : k == 3 ? 0.2 : k == 4 ? 0.15 : k == 5 ? 0.1 : 0.3;
   }
-  return Riss{42, r->ec2_crack_method, r->ec2_restraint_kind, r->ec2_crack_from_load, r->ec2_bond,
-              {r->ec2_ds_1, r->ec2_ds_2, r->ec2_ds_3, r->ec2_ds_4}, r->ec2_crack_width, r->ec2_crack_width_outer,
-              r->ec2_kzt, r->ec2_kzt0, r->ec2_keep_min_tensile, r->ec2_slow_hardening, r->ec2_short_term};
+  return c;
 }
 
 const char* const RISS_VERFAHREN[] = {"Norm (ohne direkte Berechnung)", "Schießl (Heft 400, DAfStb, 1994)",
@@ -180,38 +178,14 @@ void Rissbreite(FILE* l, const STBEM_DATA* r, const Profil& pr, const Riss& c) {
 
 // ------------------------------------------------- bending and shear, DIN 1045-1 / EC 2
 
-struct Bemessung {
-  bool ec2;
-  int concrete, long_steel, shear_steel, creep_shrink, reduced, min_reinf, exp_xc, exp_xf, exp_w;
-  int shear, lever_arm, min_shear, no_min_shear_reinf;
-  double creep_coeff, shrinkage, cv_d, strut_angle, alpha_k;
-};
-
-Bemessung Bemessung_Von(const STBEM_DATA* r, bool ec2) {
-  if (ec2)
-    return Bemessung{true, r->ec2_concrete, r->ec2_long_steel, r->ec2_shear_steel, r->ec2_creep_shrink,
-                     r->ec2_reduced_options, r->ec2_min_reinf, r->ec2_exp_xc, r->ec2_exp_xf, r->ec2_exp_w,
-                     r->ec2_shear, r->ec2_lever_arm, r->ec2_min_shear, r->ec2_no_min_shear_reinf,
-                     r->ec2_creep_coeff, r->ec2_shrinkage, r->ec2_cv_d, r->ec2_strut_angle, r->ec2_alpha_k};
-  return Bemessung{false, r->d1_concrete, r->d1_long_steel, r->d1_shear_steel, r->d1_creep_shrink,
-                   r->d1_reduced_options, r->d1_min_reinf, r->d1_exp_xc, r->d1_exp_xf, r->d1_exp_w,
-                   r->d1_shear, r->d1_lever_arm, r->d1_min_shear, r->d1_no_min_shear_reinf,
-                   r->d1_creep_coeff, r->d1_shrinkage, r->d1_cv_d, r->d1_strut_angle, r->d1_alpha_k};
-}
-
-const char* const EXP_XC[] = {"X0 ", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-const char* const EXP_XF[] = {"XF1", "XF2", "XF3", "XF4", "XA1", "XA2", "XA3", "XM1", "XM2", "XM3"};
-const char* const EXP_W[] = {"WO ", "WF ", "WA ", "WS "};
-
-void Expositionsklassen(FILE* l, const Bemessung& b) {
-  std::fprintf(l, " Expositionsklasse für Bewehrungskorrosion %3s", Text(b.exp_xc, 1, EXP_XC, 11));
-  // The Eurocode 2 pages offer the attack classes up to XA3 only.
-  if (b.exp_xf > 0) std::fprintf(l, ", Betonangriff %3s", Text(b.exp_xf, 1, EXP_XF, b.ec2 ? 7 : 10));
-  if (b.exp_w > 0) std::fprintf(l, ", Betonkorrosion %3s", Text(b.exp_w, 1, EXP_W, 4));
+void Expositionsklassen(FILE* l, const Stbem_Haelfte& b, bool ec2) {
+  std::fprintf(l, " Expositionsklasse für Bewehrungskorrosion %3s", Stbem_Exposure_XC(b.exp_xc));
+  if (b.exp_xf > 0) std::fprintf(l, ", Betonangriff %3s", Stbem_Exposure_XF(b.exp_xf, ec2));
+  if (b.exp_w > 0) std::fprintf(l, ", Betonkorrosion %3s", Stbem_Exposure_W(b.exp_w));
   std::fputs("\n", l);
 }
 
-void Hebelarm(FILE* l, const Bemessung& b, bool annex_texts) {
+void Hebelarm(FILE* l, const Stbem_Haelfte& b, bool annex_texts) {
   std::fputs(" innerer Hebelarm z ", l);
   if (!annex_texts) {
     if (b.lever_arm == 0) std::fputs("aus Biegebemessung", l);
@@ -228,7 +202,7 @@ void Hebelarm(FILE* l, const Bemessung& b, bool annex_texts) {
 
 void Bemessung_Druck(FILE* l, const STBEM_DATA* r, const Profil& pr, int kind) {
   const bool ec2 = kind >= 41;
-  const Bemessung b = Bemessung_Von(r, ec2);
+  const Stbem_Haelfte b = Stbem_Half_Of(*r, ec2);
   const bool nur_material = kind == 37 || kind == 47;
   const Stbem_Einstellungen& s = Stbem_Settings();
   // Under Eurocode 2 the annex decides whether the lever arm may be limited
@@ -253,7 +227,7 @@ void Bemessung_Druck(FILE* l, const STBEM_DATA* r, const Profil& pr, int kind) {
   } else if (nur_material) {
     return;
   }
-  if (b.reduced) {
+  if (b.reduced_options) {
     std::fputs(" Nachweis für unbewehrten Beton\n", l);
   } else {
     if (b.min_reinf == 0) {
@@ -266,10 +240,10 @@ void Bemessung_Druck(FILE* l, const STBEM_DATA* r, const Profil& pr, int kind) {
       if (b.min_reinf == 3) std::fputs(platten ? " für Wände" : " für Stützen", l);
     }
     std::fputs("\n", l);
-    if (pr.materials && pr.family > 1 && s.exposure_classes && b.exp_xc > 0) Expositionsklassen(l, b);
+    if (pr.materials && pr.family > 1 && s.exposure_classes && b.exp_xc > 0) Expositionsklassen(l, b, ec2);
   }
   if (!b.shear) return;
-  if (b.reduced) {
+  if (b.reduced_options) {
     std::fputs(" einschl. Schubnachweis\n", l);
     return;
   }
@@ -315,48 +289,33 @@ void Spannungen(FILE* l, double fak_c, double sigma_c, double fak_s, double sigm
 
 const char* const FEUERWIDERSTAND[] = {"R 30 ", "R 60 ", "R 90 ", "R 120", "R 180", "R 240"};
 
-struct Brand {
-  bool ec2;
-  int no_profile, accuracy, sides, minutes, conductivity, aggregate, steel, zones;
-  double moisture, density, temp_concrete, temp_steel, theta_crit;
-};
-
-Brand Brand_Von(const STBEM_DATA* r, bool ec2) {
-  if (ec2)
-    return Brand{true, r->ec2_fire_no_profile, r->ec2_fire_accuracy, r->ec2_fire_sides, r->ec2_fire_minutes,
-                 r->ec2_conductivity, r->ec2_aggregate, r->ec2_fire_steel, r->ec2_zones, r->ec2_moisture,
-                 r->ec2_fire_density, r->ec2_temp_concrete, r->ec2_temp_steel, r->ec2_theta_crit};
-  return Brand{false, r->d1_fire_no_profile, r->d1_fire_accuracy, r->d1_fire_sides, r->d1_fire_minutes,
-               r->d1_conductivity, r->d1_aggregate, r->d1_fire_steel, r->d1_zones, r->d1_moisture,
-               r->d1_fire_density, r->d1_temp_concrete, r->d1_temp_steel, r->d1_theta_crit};
-}
-
-void Heissbemessung(FILE* l, const Brand& b) {
+void Heissbemessung(FILE* l, const Stbem_Haelfte& b, bool ec2) {
   const char* const genauigkeit[] = {"niedrige", "mittlere", "hohe"};
   const char* grenze = b.conductivity ? "oberer" : "unterer";
-  if (!b.no_profile) {
-    std::fprintf(l, " Temperaturermittlung (%s Genauigkeit)\n", Text(b.accuracy, 0, genauigkeit, 3));
+  if (!b.fire_no_profile) {
+    std::fprintf(l, " Temperaturermittlung (%s Genauigkeit)\n", Text(b.fire_accuracy, 0, genauigkeit, 3));
     char seiten[40] = "";
     const char* const namen[] = {" links,", " rechts,", " oben,", " unten,"};
     for (int bit = 0; bit < 4; ++bit)
-      if (b.sides & (1 << bit)) std::snprintf(seiten + std::strlen(seiten), sizeof seiten - std::strlen(seiten), "%s", namen[bit]);
+      if (b.fire_sides & (1 << bit))
+        std::snprintf(seiten + std::strlen(seiten), sizeof seiten - std::strlen(seiten), "%s", namen[bit]);
     std::fprintf(l, "  Beflammung einer Stütze von%s unter Normbrandbedingungen,  Branddauer %d min\n", seiten,
-                 b.minutes);
+                 b.fire_minutes);
     std::fprintf(l,
                  "  konvektiver Wärmeübergangskoeffizient ║ = %.1lf W/m²K,  Emissionswert für die Betonoberfläche ¥ = "
                  "%.2lf\n",
                  25.0, 0.7);
-    if (!b.ec2) {
+    if (!ec2) {
       std::fprintf(l, "  Feuchtegehalt des Betons %.1lf %%,  %s Grenzwert der thermischen Leitfähigkeit\n", b.moisture,
                    grenze);
-      std::fprintf(l, "  Rohdichte von Stahlbeton ╦╬\\c╬r = %.0lf kg/m╬/3╬r\n", b.density);
+      std::fprintf(l, "  Rohdichte von Stahlbeton ╦╬\\c╬r = %.0lf kg/m╬/3╬r\n", b.fire_density);
     } else {
       std::fprintf(l, "  Feuchtegehalt des Betons %.1lf %%,", b.moisture);
       // The limit of the thermal conductivity is a design option only when
       // the annex leaves the choice to the user.
       if (Get_NAD_EC2()->mode_lambda_c == 1)
         std::fprintf(l, "  %s Grenzwert der thermischen Leitfähigkeit\n", grenze);
-      std::fprintf(l, "  Rohdichte von Stahlbeton ╦╬\\c╬r = %.0lf kg/m╬/3╬r\n", b.density);
+      std::fprintf(l, "  Rohdichte von Stahlbeton ╦╬\\c╬r = %.0lf kg/m╬/3╬r\n", b.fire_density);
     }
   } else {
     std::fputs(" 4-seitige Beflammung einer Stütze unter Normbrandbedingungen\n", l);
@@ -364,8 +323,8 @@ void Heissbemessung(FILE* l, const Brand& b) {
                  b.temp_concrete, b.temp_steel);
   }
   std::fprintf(l, " Normalbeton mit %shaltigen Zuschlägen", b.aggregate ? "kalkstein" : "quarz");
-  std::fprintf(l, ",  %ser Bewehrungsstahl", b.steel ? "kaltverformt" : "warmgewalzt");
-  if (!b.no_profile)
+  std::fprintf(l, ",  %ser Bewehrungsstahl", b.fire_steel ? "kaltverformt" : "warmgewalzt");
+  if (!b.fire_no_profile)
     std::fprintf(l, ",  %d Zonen", b.zones);
   else
     std::fprintf(l, ",  kritische Temperatur ░╬\\crit╬r = %.0lf°C", b.theta_crit);
@@ -427,7 +386,7 @@ void Print_Stbem_Check_Options(FILE* list, int, const STBEM_DATA* r, int kind) {
         break;
       }
       case 72:
-      case 82: Heissbemessung(list, Brand_Von(r, kind == 82)); break;
+      case 82: Heissbemessung(list, Stbem_Half_Of(*r, kind == 82), kind == 82); break;
       default: break;  // 51, 57, 59: an empty table
     }
   }

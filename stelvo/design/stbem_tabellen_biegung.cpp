@@ -4,9 +4,11 @@
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/design/stbem_tabellen_pruefung.h"
 #include "stelvo/design/stbem_tabellen_texte.h"
+#include "stelvo/material/stbmat.h"
 #include "stelvo/nad/nad.h"
 
 namespace {
@@ -186,27 +188,6 @@ void Kopf(FILE* l, const Biegung& g) {
   std::fprintf(l, "%s\n%s\n", k1.c_str(), k2.c_str());
 }
 
-// The record fields one family's bending row reads.
-struct Felder {
-  int beton, laengs, quer, schub, unbewehrt, mindest, knick, ohne, vermeiden, fuge, flaeche, zug, schraeg_vereinf,
-      buegel_index;
-  double cvd, theta, alpha_q, bj, alpha_k, teff, asw0, sw0;
-};
-
-Felder Felder_Von(const STBEM_DATA* r, bool ec2) {
-  if (ec2)
-    return {r->ec2_concrete, r->ec2_long_steel, r->ec2_shear_steel, r->ec2_shear, r->ec2_reduced_options,
-            r->ec2_min_reinf, 0, r->ec2_no_min_shear_reinf, r->ec2_avoid_shear_reinf, r->ec2_joint,
-            r->ec2_joint_surface, r->ec2_tension_across_joint, r->ec2_strut_simplified, r->ec2_base_stirrup_dia,
-            r->ec2_cv_d, r->ec2_strut_angle, r->ec2_reinf_angle, r->ec2_joint_width, r->ec2_alpha_k,
-            r->ec2_torsion_wall, r->ec2_base_stirrup_area, r->ec2_base_stirrup_spacing};
-  return {r->d1_concrete, r->d1_long_steel, r->d1_shear_steel, r->d1_shear, r->d1_reduced_options,
-          r->d1_min_reinf, r->d1_buckling, r->d1_no_min_shear_reinf, r->d1_avoid_shear_reinf, r->d1_joint,
-          r->d1_joint_surface, r->d1_tension_across_joint, r->d1_strut_simplified, r->d1_base_stirrup_dia,
-          r->d1_cv_d, r->d1_strut_angle, r->d1_reinf_angle, r->d1_joint_width, r->d1_alpha_k,
-          r->d1_torsion_wall, r->d1_base_stirrup_area, r->d1_base_stirrup_spacing};
-}
-
 // The dashes of the columns from (P) on, in the DIN 1045-1 widths.
 void Striche_Ab_P(FILE* l, const Biegung& g) {
   if (g.p_spalte) std::fputs("  --   -- ", l);
@@ -217,57 +198,58 @@ void Striche_Ab_P(FILE* l, const Biegung& g) {
   }
 }
 
-void Quer_Stahl(FILE* l, const Biegung& g, const Felder& f) {
+void Quer_Stahl(FILE* l, const Biegung& g, const Stbem_Haelfte& h) {
   const int wie = Shear_Steel_As_Long_Index(g.c.kind, g.c.lattice);
-  if (f.quer == wie) std::fputs("  s.BSt╬\\l╬r", l);
-  else if (f.quer == wie + 2) std::fputs(" Gitter ", l);
-  else std::fputs(Stbem_Steel_Cell(Shear_Steel_Name(f.quer, g.c.kind, g.c.lattice)).c_str(), l);
+  if (h.shear_steel == wie) std::fputs("  s.BSt╬\\l╬r", l);
+  else if (h.shear_steel == wie + 2) std::fputs(" Gitter ", l);
+  else std::fputs(Stbem_Steel_Cell(Shear_Steel_Name(h.shear_steel, g.c.kind, g.c.lattice)).c_str(), l);
 }
 
-void Schub_Spalten(FILE* l, const Biegung& g, const Felder& f, const STBEM_DATA* r) {
+void Schub_Spalten(FILE* l, const Biegung& g, const Stbem_Haelfte& h, const STBEM_DATA* r) {
   const Stbem_Check_Class& c = g.c;
-  Quer_Stahl(l, g, f);
-  if (g.cvd) std::fprintf(l, "%5.1f", f.cvd);
-  std::fprintf(l, "%3.0f%s", f.theta, f.schraeg_vereinf ? "*" : " ");
-  if (g.p_spalte) std::fprintf(l, "%s %4.1f", Ja(f.ohne == 1 && f.vermeiden), f.alpha_q);
+  Quer_Stahl(l, g, h);
+  if (g.cvd) std::fprintf(l, "%5.1f", h.cv_d);
+  std::fprintf(l, "%3.0f%s", h.strut_angle, h.strut_simplified ? "*" : " ");
+  if (g.p_spalte) std::fprintf(l, "%s %4.1f", Ja(h.no_min_shear_reinf == 1 && h.avoid_shear_reinf), h.reinf_angle);
   if (c.joints) {
-    if (!f.fuge) {
+    if (!h.joint) {
       std::fputs(" nein    ---       --   -- ", l);
     } else {
       static const char* const flaeche[] = {"  verzahnt ", "    rau    ", "   glatt   ", " sehr glatt"};
-      std::fprintf(l, "  ja %s %5.1f%s", Text(f.flaeche, flaeche, 4, "           "), f.bj, Ja(f.zug));
+      std::fprintf(l, "  ja %s %5.1f%s", Text(h.joint_surface, flaeche, 4, "           "), h.joint_width,
+                   Ja(h.tension_across_joint));
     }
   }
   if (!c.f2) return;
-  if (r->section_kind == STBEM_KREIS || r->section_kind == STBEM_KREISRING) std::fprintf(l, " %6.2f", f.alpha_k);
+  if (r->section_kind == STBEM_KREIS || r->section_kind == STBEM_KREISRING) std::fprintf(l, " %6.2f", h.alpha_k);
   else std::fputs("    -- ", l);
-  if (g.teff) std::fprintf(l, " %5.1f", f.teff);
+  if (g.teff) std::fprintf(l, " %5.1f", h.torsion_wall);
   if (c.p == 33) {
-    static const int durchmesser[] = {6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32};
-    std::fprintf(l, " %6.2f", f.asw0);
-    if (f.sw0 <= 0.001) std::fputs("        ", l);
-    else if (f.buegel_index >= 0 && f.buegel_index < 12)
-      std::fprintf(l, "  %2d/%-3.0f", durchmesser[f.buegel_index], f.sw0);
+    std::fprintf(l, " %6.2f", h.base_stirrup_area);
+    // The library's last diameter, 0, is no bar.
+    if (h.base_stirrup_spacing <= 0.001) std::fputs("        ", l);
+    else if (h.base_stirrup_dia >= 0 && h.base_stirrup_dia < kLibraryBarDiameters - 1)
+      std::fprintf(l, "  %2s/%-3.0f", Bar_Diameter_Text(h.base_stirrup_dia, 1), h.base_stirrup_spacing);
     else
-      std::fprintf(l, "  %2s/%-3.0f", "??", f.sw0);  // an index outside the diameters
+      std::fprintf(l, "  %2s/%-3.0f", "??", h.base_stirrup_spacing);  // an index outside the diameters
   }
 }
 
 void Zeile(FILE* l, const Biegung& g, int member, const STBEM_DATA* r) {
   const Stbem_Check_Class& c = g.c;
-  const Felder f = Felder_Von(r, g.ec2);
-  std::fprintf(l, "%5d   %s", member, Stbem_Concrete_Cell(f.beton, c.kind).c_str());
-  if (f.unbewehrt) {
+  const Stbem_Haelfte h = Stbem_Half_Of(*r, g.ec2);
+  std::fprintf(l, "%5d   %s", member, Stbem_Concrete_Cell(h.concrete, c.kind).c_str());
+  if (h.reduced_options) {
     std::fputs("unbewehrt --    --  ", l);
   } else {
-    std::fputs(Stbem_Steel_Cell(Long_Steel_Name(f.laengs, c.kind, c.lattice)).c_str(), l);
-    const char* mt = f.mindest == 1 || f.mindest == 2 ? "  ja  " : " nein ";
-    const char* ms = f.mindest == 1 || f.mindest == 3 ? "  ja  " : " nein ";
+    std::fputs(Stbem_Steel_Cell(Long_Steel_Name(h.long_steel, c.kind, c.lattice)).c_str(), l);
+    const char* mt = h.min_reinf == 1 || h.min_reinf == 2 ? "  ja  " : " nein ";
+    const char* ms = h.min_reinf == 1 || h.min_reinf == 3 ? "  ja  " : " nein ";
     if (c.p == 104) std::fputs(mt, l);
-    else if (c.p == 94 && !g.ec2) std::fprintf(l, "%s%s", ms, f.knick ? "  ja  " : " nein ");
+    else if (c.p == 94 && !g.ec2) std::fprintf(l, "%s%s", ms, h.buckling ? "  ja  " : " nein ");
     else std::fprintf(l, "%s%s", mt, ms);
   }
-  if (!f.schub) {
+  if (!h.shear) {
     if (c.p != 94) {
       std::fputs(" nein  ---   -- ", l);
       if (!g.ec2) {
@@ -284,15 +266,15 @@ void Zeile(FILE* l, const Biegung& g, int member, const STBEM_DATA* r) {
     std::fputs("\n", l);
     return;
   }
-  const bool ohne = f.ohne == 1;
+  const bool ohne = h.no_min_shear_reinf == 1;
   std::fputs(c.p == 220 && r->section_kind == STBEM_RECHTECK && ohne ? " Plat" : ohne ? " ohne" : "  mit", l);
-  if (f.unbewehrt) {
+  if (h.reduced_options) {
     std::fputs(" unbewehrt", l);
     if (!g.ec2 && c.f2) std::fputs("     ", l);
     std::fputs(" ", l);
     Striche_Ab_P(l, g);
   } else {
-    Schub_Spalten(l, g, f, r);
+    Schub_Spalten(l, g, h, r);
   }
   std::fputs("\n", l);
 }

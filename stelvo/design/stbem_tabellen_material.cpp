@@ -9,6 +9,7 @@
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_druck.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/design/stbem_tabellen.h"
 #include "stelvo/design/stbem_tabellen_texte.h"
@@ -32,24 +33,6 @@ bool Tor(Tafel t, bool ec2) {
   if (!ec2) return (tabs & STBEM_TAB_DIN1045_1) && Count_Stbem_DIN1045_1_Checks() + Count_Stbem_DINFb102_Checks() != 0;
   if (!(tabs & STBEM_TAB_EC2)) return false;
   return t == STAHL ? Count_Stbem_EC2_Checks() != 0 : Count_Stbem_EC2_Checks() + Count_Stbem_EN1992_2_Checks() != 0;
-}
-
-// The material fields of one family of the record.
-struct Werte {
-  int beton, stahl, kriechen, xc, xf, w;
-  double dichte, fck, alpha, eps_c2, eps_c2u, n, ecm, fctm, phi, feff, eps_cs, fyk, ftk, eps_su, es;
-};
-
-Werte Werte_Von(const STBEM_DATA* r, bool ec2) {
-  if (ec2)
-    return {r->ec2_concrete, r->ec2_long_steel, r->ec2_creep_shrink, r->ec2_exp_xc, r->ec2_exp_xf, r->ec2_exp_w,
-            r->ec2_density, r->ec2_fck, r->ec2_alpha, r->ec2_eps_c2, r->ec2_eps_c2u, r->ec2_n, r->ec2_ecm,
-            r->ec2_fctm, r->ec2_creep_coeff, r->ec2_m_perm_ratio, r->ec2_shrinkage, r->ec2_fyk, r->ec2_ftk,
-            r->ec2_eps_su, r->ec2_es};
-  return {r->d1_concrete, r->d1_long_steel, r->d1_creep_shrink, r->d1_exp_xc, r->d1_exp_xf, r->d1_exp_w,
-          r->d1_density, r->d1_fck, r->d1_alpha, r->d1_eps_c2, r->d1_eps_c2u, r->d1_n, r->d1_ecm,
-          r->d1_fctm, r->d1_creep_coeff, r->d1_m_perm_ratio, r->d1_shrinkage, r->d1_fyk, r->d1_ftk,
-          r->d1_eps_su, r->d1_es};
 }
 
 struct Lage {
@@ -160,72 +143,73 @@ void Spalten(FILE* l, Tafel t, const Lage& g) {
 
 // The density column: the member's own for a free or not normal-weight
 // class, 2200 for a normal-weight class.
-double Dichte(const Werte& w, const Lage& g, bool frei) {
-  if (frei) return w.dichte;
+double Dichte(const Stbem_Haelfte& h, const Lage& g, bool frei) {
+  if (frei) return h.density;
   int state = -1;
   double ecm = 0, nu = 0, faktor = 0;
-  Concrete_Class_Properties(g.ec2 ? 4 : 1, w.beton, w.dichte, &state, &ecm, &nu, &faktor);
-  return state == 0 ? 2200.0 : w.dichte;
+  Concrete_Class_Properties(g.ec2 ? 4 : 1, h.concrete, h.density, &state, &ecm, &nu, &faktor);
+  return state == 0 ? 2200.0 : h.density;
 }
 
-void Betonwerte(FILE* l, const Werte& w, bool ec2) {
-  const char* n = formatNumber(w.n, 0, 5, 2, 2, nullptr);
+void Betonwerte(FILE* l, const Stbem_Haelfte& h, bool ec2) {
+  const char* n = formatNumber(h.n, 0, 5, 2, 2, nullptr);
   if (!n) n = "  ***";
   if (ec2)
-    std::fprintf(l, "%6.1lf s.NAD%6.1lf%6.1lf %s%9.1lf", w.fck, w.eps_c2, w.eps_c2u, n, w.ecm);
+    std::fprintf(l, "%6.1lf s.NAD%6.1lf%6.1lf %s%9.1lf", h.fck, h.eps_c2, h.eps_c2u, n, h.ecm);
   else
-    std::fprintf(l, "%6.1lf%6.3lf%6.1lf%6.1lf %s%9.1lf", w.fck, w.alpha, w.eps_c2, w.eps_c2u, n, w.ecm);
+    std::fprintf(l, "%6.1lf%6.3lf%6.1lf%6.1lf %s%9.1lf", h.fck, h.alpha, h.eps_c2, h.eps_c2u, n, h.ecm);
 }
 
-void Stahlwerte(FILE* l, const Werte& w, const char* format) {
-  std::fprintf(l, format, w.fyk, w.ftk, w.eps_su, w.es);
+void Stahlwerte(FILE* l, const Stbem_Haelfte& h, const char* format) {
+  std::fprintf(l, format, h.fyk, h.ftk, h.eps_su, h.es);
 }
 
-void Expositionen(FILE* l, const Werte& w, const Lage& g) {
-  if (g.f2 && g.ex && w.xc > 0)
-    std::fprintf(l, " %3s %3s %3s", Stbem_Exposure_XC(w.xc), Stbem_Exposure_XF(w.xf, g.ec2), Stbem_Exposure_W(w.w));
+void Expositionen(FILE* l, const Stbem_Haelfte& h, const Lage& g) {
+  if (g.f2 && g.ex && h.exp_xc > 0)
+    std::fprintf(l, " %3s %3s %3s", Stbem_Exposure_XC(h.exp_xc), Stbem_Exposure_XF(h.exp_xf, g.ec2),
+                 Stbem_Exposure_W(h.exp_w));
 }
 
 void Zeile(FILE* l, Tafel t, const Lage& g, int member, const STBEM_DATA* r) {
-  const Werte w = Werte_Von(r, g.ec2);
+  const Stbem_Haelfte h = Stbem_Half_Of(*r, g.ec2);
   const int lattice = g.p0 == 220 && g.f2;
-  const std::string stahl = Stbem_Steel_Cell(Long_Steel_Name(w.stahl, g.kind, lattice));
+  const std::string stahl = Stbem_Steel_Cell(Long_Steel_Name(h.long_steel, g.kind, lattice));
   if (t == STAHL) {
     std::fprintf(l, "%5d   %s", member, stahl.c_str());
-    Stahlwerte(l, w, "%6.1lf%6.1lf%6.1lf%9.1lf ");
-    Expositionen(l, w, g);
+    Stahlwerte(l, h, "%6.1lf%6.1lf%6.1lf%9.1lf ");
+    Expositionen(l, h, g);
     std::fputs("\n", l);
     return;
   }
   bool frei = false;
-  const std::string beton = Stbem_Concrete_Cell(w.beton, g.kind, &frei);
+  const std::string beton = Stbem_Concrete_Cell(h.concrete, g.kind, &frei);
   std::fprintf(l, "%5d   %s", member, beton.c_str());
-  std::fprintf(l, t == VOLL ? "%5.0f" : "%5.0f ", Dichte(w, g, frei));
+  std::fprintf(l, t == VOLL ? "%5.0f" : "%5.0f ", Dichte(h, g, frei));
   if (t == VOLL) std::fputs(stahl.c_str(), l);
-  Betonwerte(l, w, g.ec2);
+  Betonwerte(l, h, g.ec2);
   if (g.f2) {
-    std::fprintf(l, "%6.2lf", w.fctm);
-    if (g.cs && !w.kriechen) {
+    std::fprintf(l, "%6.2lf", h.fctm);
+    if (g.cs && !h.creep_shrink) {
       std::fputs(t == VOLL ? "  ---    --- " : "   ---    --- ", l);
     } else if (g.cs && t == VOLL) {
-      if (w.phi > 0.001) std::fprintf(l, "%6.3lf ", w.phi);
+      if (h.creep_coeff > 0.001) std::fprintf(l, "%6.3lf ", h.creep_coeff);
       else std::fputs("  ---  ", l);
-      if (w.eps_cs < -0.001) std::fprintf(l, "%6.3lf", w.eps_cs);
+      if (h.shrinkage < -0.001) std::fprintf(l, "%6.3lf", h.shrinkage);
       else std::fputs("  --- ", l);
     } else if (g.cs) {
-      if (w.phi > 0.001) {
-        if (!g.ec2) std::fprintf(l, " %6.3lf", w.feff);
-        std::fprintf(l, " %6.3lf ", w.phi);
+      if (h.creep_coeff > 0.001) {
+        if (!g.ec2) std::fprintf(l, " %6.3lf", h.m_perm_ratio);
+        std::fprintf(l, " %6.3lf ", h.creep_coeff);
       } else {
         std::fputs(g.ec2 ? "   ---  " : "   ---     ---  ", l);
       }
-      if (w.eps_cs < -0.001) std::fprintf(l, " %6.3lf", w.eps_cs);
+      if (h.shrinkage < -0.001) std::fprintf(l, " %6.3lf", h.shrinkage);
       else std::fputs("   --- ", l);
     }
   }
   if (t == VOLL) {
-    Stahlwerte(l, w, " %6.1lf%6.1lf%6.1lf%9.1lf");
-    Expositionen(l, w, g);
+    Stahlwerte(l, h, " %6.1lf%6.1lf%6.1lf%9.1lf");
+    Expositionen(l, h, g);
   }
   std::fputs("\n", l);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/design/stbem_tabellen_pruefung.h"
 
@@ -211,17 +212,12 @@ Optionen Optionen_Von(const STBEM_DATA* r, int type, bool erste) {
     return {r->d88_crack, r->d88_bond, r->d88_req_reinf_rules, r->d88_restraint_kind, 0, 0, 0, 0,
             {r->d88_ds_1, r->d88_ds_2, r->d88_ds_3, r->d88_ds_4}, w, r->d88_kzt, 1.0};
   }
-  if (type == 32) {
-    double w = r->d1_crack_width;
-    const int k = r->d1_crack_class;
-    if (erste && k >= 0) w = k == 0 ? 0.4 : k == 3 ? 0.2 : k == 4 ? 0.15 : k == 5 ? 0.1 : 0.3;
-    return {r->d1_crack, r->d1_bond, r->d1_crack_from_load, r->d1_restraint_kind, r->d1_restraint_zone,
-            r->d1_keep_min_tensile, r->d1_slow_hardening, r->d1_short_term,
-            {r->d1_ds_1, r->d1_ds_2, r->d1_ds_3, r->d1_ds_4}, w, r->d1_kzt, r->d1_kzt0};
-  }
-  return {r->ec2_crack, r->ec2_bond, r->ec2_crack_from_load, r->ec2_restraint_kind, r->ec2_restraint_zone,
-          r->ec2_keep_min_tensile, r->ec2_slow_hardening, r->ec2_short_term,
-          {r->ec2_ds_1, r->ec2_ds_2, r->ec2_ds_3, r->ec2_ds_4}, r->ec2_crack_width, r->ec2_kzt, r->ec2_kzt0};
+  const Stbem_Haelfte h = Stbem_Half_Of(*r, type != 32);
+  double w = h.crack_width;
+  const int k = r->d1_crack_class;
+  if (type == 32 && erste && k >= 0) w = k == 0 ? 0.4 : k == 3 ? 0.2 : k == 4 ? 0.15 : k == 5 ? 0.1 : 0.3;
+  return {h.crack, h.bond, h.crack_from_load, h.restraint_kind, h.restraint_zone, h.keep_min_tensile,
+          h.slow_hardening, h.short_term, {h.ds_1, h.ds_2, h.ds_3, h.ds_4}, w, h.kzt, h.kzt0};
 }
 
 void Zeitfaktoren(FILE* l, const Optionen& o) { std::fprintf(l, "    %4.2f    %4.2f", o.kzt, o.kzt0); }

@@ -1,5 +1,6 @@
 // Fatigue, stress, plain member-list and fire tables of the check table.
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_tabellen_pruefung.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_ec2.h"
@@ -90,23 +91,6 @@ void Spannungen(FILE* l, const Stbem_Check_Class& c, bool head, int member, cons
 
 // ---- fire -----------------------------------------------------------------
 
-struct Brand {
-  int an, klasse, ohne_profil, seiten, minuten, zonen, leit, methode, zuschlag, stahl;
-  double laenge, theta, feuchte, dichte, az_gegeben, t_beton, t_stahl, az;
-};
-
-Brand Brand_Von(const STBEM_DATA* r, bool ec2) {
-  if (ec2)
-    return {r->ec2_fire, r->ec2_fire_class, r->ec2_fire_no_profile, r->ec2_fire_sides, r->ec2_fire_minutes,
-            r->ec2_zones, r->ec2_conductivity, r->ec2_fire_method, r->ec2_aggregate, r->ec2_fire_steel,
-            r->ec2_l0_fi, r->ec2_theta_crit, r->ec2_moisture, r->ec2_fire_density, r->ec2_fire_az_given,
-            r->ec2_temp_concrete, r->ec2_temp_steel, r->ec2_fire_az};
-  return {r->d1_fire, r->d1_fire_class, r->d1_fire_no_profile, r->d1_fire_sides, r->d1_fire_minutes,
-          r->d1_zones, r->d1_conductivity, r->d1_fire_method, r->d1_aggregate, r->d1_fire_steel,
-          r->d1_l_col_fi, r->d1_theta_crit, r->d1_moisture, r->d1_fire_density, r->d1_fire_az_given,
-          r->d1_temp_concrete, r->d1_temp_steel, r->d1_fire_az};
-}
-
 void Brand_Kopf_1(FILE* l, const Stbem_Check_Class& c, bool ec2) {
   if (Stbem_Check_Head(l, c, " 0 0 0\n")) {
     Stbem_Check_Title(l, c, " 0 0 %d\n", ec2 ? 5 : 4, " 0 1 %d\n", ec2 ? 6 : 5);
@@ -135,33 +119,35 @@ void Brand_Kopf_1(FILE* l, const Stbem_Check_Class& c, bool ec2) {
   std::fprintf(l, einheiten, 0);
 }
 
-void Brand_Zeile_1(FILE* l, const Stbem_Check_Class& c, bool ec2, int member, const Brand& b, int section_kind) {
+void Brand_Zeile_1(FILE* l, const Stbem_Check_Class& c, bool ec2, int member, const Stbem_Haelfte& h,
+                   int section_kind) {
   std::fprintf(l, "%5d  ", member);
-  if (b.ohne_profil) {
+  if (h.fire_no_profile) {
     std::fputs("   nein      ---    ---     ---     ---         ---    ", l);
-    std::fprintf(l, "   %6.0lf     %6.0lf    %6.2lf  ", b.t_beton, b.t_stahl, b.az);
+    std::fprintf(l, "   %6.0lf     %6.0lf    %6.2lf  ", h.temp_concrete, h.temp_steel, h.fire_az);
   } else {
     char seiten[16] = "";
     if (section_kind == STBEM_KREIS || section_kind == STBEM_KREISRING) {
       std::snprintf(seiten, sizeof seiten, "  außen ");
     } else {
-      std::snprintf(seiten, sizeof seiten, "%s%s%s%s", b.seiten & 4 ? " o" : "", b.seiten & 8 ? " u" : "",
-                    b.seiten & 1 ? " l" : "", b.seiten & 2 ? " r" : "");
+      std::snprintf(seiten, sizeof seiten, "%s%s%s%s", h.fire_sides & 4 ? " o" : "", h.fire_sides & 8 ? " u" : "",
+                    h.fire_sides & 1 ? " l" : "", h.fire_sides & 2 ? " r" : "");
     }
-    std::fprintf(l, "    ja       %3d   %2d/%3.0lf%8s  %4.1lf    ", b.minuten, b.zonen, b.theta, seiten, b.feuchte);
+    std::fprintf(l, "    ja       %3d   %2d/%3.0lf%8s  %4.1lf    ", h.fire_minutes, h.zones, h.theta_crit, seiten,
+                 h.moisture);
     // The annex may fix the conductivity; the member's choice then does not apply.
     if (!ec2 || Get_NAD_EC2()->mode_lambda_c == 1)
-      std::fprintf(l, "%4.0lf  %s", b.dichte, b.leit == 0 ? " untere" : "  obere");
+      std::fprintf(l, "%4.0lf  %s", h.fire_density, h.conductivity == 0 ? " untere" : "  obere");
     else
       std::fputs("    s. NAD   ", l);
     std::fputs("     ---        ---    ", l);
-    if (b.az_gegeben >= 0.01) std::fprintf(l, "%6.2lf  ", b.az_gegeben);
+    if (h.fire_az_given >= 0.01) std::fprintf(l, "%6.2lf  ", h.fire_az_given);
     else std::fputs("  ---   ", l);
   }
   if (ec2 && c.p == 33) std::fputs("   s.o. ", l);
-  else std::fprintf(l, "  '%s'", b.methode ? "Kalt" : "Heiß");
-  std::fputs(b.zuschlag == 0 ? "   Quarz  " : b.zuschlag == 1 ? " Kalkstein" : "    ---   ", l);
-  std::fputs(b.stahl == 0 ? "  warmgewalzt" : b.stahl == 1 ? " kaltverformt" : "      ---    ", l);
+  else std::fprintf(l, "  '%s'", h.fire_method ? "Kalt" : "Heiß");
+  std::fputs(h.aggregate == 0 ? "   Quarz  " : h.aggregate == 1 ? " Kalkstein" : "    ---   ", l);
+  std::fputs(h.fire_steel == 0 ? "  warmgewalzt" : h.fire_steel == 1 ? " kaltverformt" : "      ---    ", l);
   std::fputs("\n", l);
 }
 
@@ -191,10 +177,10 @@ void Brand_Tabelle(FILE* l, const Stbem_Check_Class& c, bool head, int member, c
     if (erste) Brand_Kopf_1(l, c, ec2);
     else Brand_Kopf_2(l, c, ec2);
   }
-  const Brand b = Brand_Von(r, ec2);
-  if (!b.an) Stbem_Check_Not_Designed(l, member);
-  else if (erste) Brand_Zeile_1(l, c, ec2, member, b, r->section_kind);
-  else std::fprintf(l, "%5d  %7s%6.2lf\n", member, Klasse(b.klasse, ec2), b.laenge);
+  const Stbem_Haelfte h = Stbem_Half_Of(*r, ec2);
+  if (!h.fire) Stbem_Check_Not_Designed(l, member);
+  else if (erste) Brand_Zeile_1(l, c, ec2, member, h, r->section_kind);
+  else std::fprintf(l, "%5d  %7s%6.2lf\n", member, Klasse(h.fire_class, ec2), h.l0_fi);
 }
 
 }  // namespace
