@@ -7,6 +7,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_anordnung.h"
 #include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_normseite_intern.h"
@@ -88,16 +89,12 @@ int Durchmesser(Seite& s, int d) {
     n = 1;
   } else if (Stbem_Program_One_Of(p, {33, 84, 105, 242})) {
     // The four diameters follow the arrangement before they are shown.
-    switch (w.arrangement) {
-      case 0: w.d88_ds_2 = w.d88_ds_3 = w.d88_ds_4 = w.d88_ds_1; break;
-      case 1: w.d88_ds_2 = w.d88_ds_1, w.d88_ds_4 = w.d88_ds_3; break;
-      case 2: w.d88_ds_3 = w.d88_ds_1, w.d88_ds_4 = w.d88_ds_2; break;
-      default: break;
-    }
+    double* ds[4] = {&w.d88_ds_1, &w.d88_ds_2, &w.d88_ds_3, &w.d88_ds_4};
+    Stbem_Couple_Faces(ds, w.arrangement);
     const int an = w.arrangement;
     koepfe = "links   rechts";
-    zeilen[0] = {"oben", &w.d88_ds_1, &w.d88_ds_2, true, an == 2 || an == 3};
-    zeilen[1] = {"unten", &w.d88_ds_3, &w.d88_ds_4, an == 1 || an == 3, an == 3};
+    zeilen[0] = {"oben", ds[0], ds[1], true, Stbem_Face_Entered(an, 1) != 0};
+    zeilen[1] = {"unten", ds[2], ds[3], Stbem_Face_Entered(an, 2) != 0, Stbem_Face_Entered(an, 3) != 0};
   } else if (p == 56 && w.spiral) {
     koepfe = "vertikal horizontal";
     koepfe_x = x + 80;
