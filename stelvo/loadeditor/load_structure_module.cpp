@@ -3,6 +3,7 @@
 
 #include "stelvo/loadeditor/edit_args_link.h"
 #include "stelvo/loadeditor/einwirk_editor.h"
+#include "stelvo/loadeditor/einwirk_state.h"
 #include "stelvo/loadeditor/flatten.h"
 #include "stelvo/loadeditor/load_print.h"
 #include "stelvo/loadeditor/load_section.h"
@@ -35,6 +36,10 @@ void Install_Load_Structure_Module() {
     o.build_flat_tables = [](int only_marked) { Build_Flat_Load_Tables(only_marked); };
     o.write_einwirk = Write_EINWIRK_2003_Editor;
     o.free_structure = Free_Load_Structure;
+    o.write_state = [](FILE* stream) -> int {
+      Einwirk_State settings;
+      return Get_XEINW_GLOBAL(&settings) && Write_EINWIRK_STATE(stream, &settings);
+    };
     o.write_args = Write_Edit_Args;
     o.default_args = Default_Edit_Args;
     o.edit = Edit_With_Model_Args;

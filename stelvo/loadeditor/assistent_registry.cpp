@@ -1,0 +1,72 @@
+// The build assistant's registry of load schemes (see assistent_registry.h).
+#include "stelvo/loadeditor/assistent_registry.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+Assistent_Schema slots[ASSISTENT_SLOTS] = {};
+bool filled[ASSISTENT_FILLED_SLOTS] = {};
+int auswahl = 0;
+
+}  // namespace
+
+Assistent_Schema* Get_Assistent_Schema(int slot) {
+  return slot >= 0 && slot < ASSISTENT_SLOTS ? &slots[slot] : nullptr;
+}
+
+void Fill_Assistent_Slots() {
+  for (int k = 0; k < ASSISTENT_FILLED_SLOTS; ++k) {
+    if (filled[k]) continue;
+    const Assistent_Slot_Row& row = ASSISTENT_SLOT_ROWS[k];
+    std::snprintf(slots[k].name, sizeof slots[k].name, "%s", row.name ? row.name : "");
+    slots[k].page = row.page;
+    slots[k].generator = row.generator;
+    filled[k] = true;
+  }
+}
+
+int Assistent_Slot_Available(int slot) {
+  const Assistent_Schema* s = Get_Assistent_Schema(slot);
+  return s && s->enabled && s->page ? 1 : 0;
+}
+
+int Assistent_Slot_Position(int slot) {
+  int position = -1;
+  for (int k = 0; k <= std::min(slot, ASSISTENT_SLOTS - 1); ++k)
+    if (slots[k].enabled) ++position;
+  return position;
+}
+
+int Assistent_Slot_On_Line(int line) {
+  if (line < 0) return -1;
+  for (int k = 0; k < ASSISTENT_SLOTS; ++k)
+    if (Assistent_Slot_Available(k) && line-- == 0) return k;
+  return -1;
+}
+
+int Assistent_Available_Count() {
+  int n = 0;
+  for (int k = 0; k < ASSISTENT_SLOTS; ++k) n += Assistent_Slot_Available(k);
+  return n;
+}
+
+int* Assistent_Auswahl() { return &auswahl; }
+
+void Set_Assistent_Schemata(const int* flags, int selected, int count) {
+  if (!flags) return;
+  for (int k = 0; k < std::min(count, ASSISTENT_SLOTS); ++k) {
+    slots[k].enabled = flags[k];
+    if (k == selected) auswahl = Assistent_Slot_Position(k);
+  }
+}
+
+void Get_Assistent_Schemata(int* flags, int* selected, int* count, int max) {
+  *selected = 0;
+  for (int k = 0; k < std::min(max, ASSISTENT_SLOTS); ++k) {
+    flags[k] = slots[k].enabled;
+    if (Assistent_Slot_Position(k) == auswahl) *selected = k;
+  }
+  *count = ASSISTENT_SLOTS;
+}
