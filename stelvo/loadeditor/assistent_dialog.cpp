@@ -111,8 +111,9 @@ int Run_Scheme_Choice() {
 // ZURUECK).
 int Run_Scheme_Inputs(const Assistent_Schema& scheme) {
   Sheet_Frame f = Define_Sheet();
-  Add_Escape_Area_to_PS(f.x0 + 24, f.y0 + 53, f.x0 + 300, f.y0 + 363, 1, BEREICH);
   const int area = Define_Scrollable_View_Area(f.x0 + 24, f.y0 + 53, f.x0 + 320, f.y0 + 363, 0, 1);
+  // Over the area (not its slider), so that its clicks reach the page.
+  Add_Escape_Area_to_PS(f.x0 + 24, f.y0 + 53, f.x0 + 300, f.y0 + 363, 1, BEREICH);
   Text_Button(f.x0 + 20, f.y1 - 40, ABBRECHEN, "abbrechen", RED_CI);
   Text_Button(f.x0 + 126, f.y1 - 40, ZURUECK, "zurück   ", BLUE_CI);
   Text_Button(f.x1 - 110, f.y1 - 40, FERTIG, "fertig   ", -1);
