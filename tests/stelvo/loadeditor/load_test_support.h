@@ -56,6 +56,14 @@ class LoadTest : public ::testing::Test {
   }
 };
 
+// An allocator for the model that gives `allocations_left` blocks and then
+// runs out of memory.
+inline int allocations_left = 0;
+inline void* Limited_Memory(int count, int size) {
+  if (allocations_left-- <= 0) return nullptr;
+  return std::calloc(static_cast<size_t>(count), static_cast<size_t>(size));
+}
+
 inline char* Heap_Text(const char* text) {
   char* p = static_cast<char*>(std::malloc(std::strlen(text) + 1));
   std::strcpy(p, text);

@@ -38,12 +38,6 @@ const std::string G = "Dachlast-Stellungen", S = "unterschiedliche Schneefelder"
                   W = "unterschiedliche Windrichtungen", SO = "unterschiedliche Sonderlasten",
                   EB = "unterschiedliche Erdbebenlasten";
 
-int allocations_left = 0;
-void* Limited_Memory(int count, int size) {
-  if (allocations_left-- <= 0) return nullptr;
-  return std::calloc(count, size);
-}
-
 }  // namespace
 
 TEST_F(SchemaHochbau, GeneratedModels) {

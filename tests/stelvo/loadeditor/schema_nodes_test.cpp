@@ -19,12 +19,6 @@ namespace {
 
 using SchemaNodes = LoadTest;
 
-int allocations_left = 0;
-void* Limited_Memory(int count, int size) {
-  if (allocations_left-- <= 0) return nullptr;
-  return std::calloc(count, size);
-}
-
 }  // namespace
 
 TEST(SchemaCounts, ItemsAndLanes) {
