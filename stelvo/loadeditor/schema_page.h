@@ -1,0 +1,51 @@
+// Building blocks of the assistant's input pages: each page is laid out top
+// to bottom in a scrollable view area, one line per count or check box, with
+// the fields bound to the scheme's input record.
+#pragma once
+
+constexpr int SCHEMA_PAGE_FONT = 4096;            // the sheet font
+constexpr int SCHEMA_PAGE_BOLD = 4096 | 0x10000;  // the sheet font, bold
+constexpr int SCHEMA_PAGE_LINE = 17;              // pixels from one line to the next
+
+// Colours of the page texts: the palette entries nearest to the scheme's
+// blue (0, 0, 220), green (0, 170, 0) and red (220, 0, 0).
+int Schema_Page_Blue();
+int Schema_Page_Green();
+int Schema_Page_Red();
+
+// The layout cursor of a page being built: the area and the base line of
+// the next line.
+struct Schema_Page {
+  int area;
+  int y;
+};
+
+// Starts a page at the top of an empty area.
+Schema_Page Begin_Schema_Page(int area);
+
+// A text line at the given indent.
+void Schema_Page_Text(Schema_Page* page, int x, const char* text, int font, int colour);
+// The two heading lines that ask for the number of load cases per kind of
+// action, with "Anzahl der Lastfälle" written again in bold at its place in
+// the first line.
+void Schema_Page_Count_Heading(Schema_Page* page);
+// A count field at x with its label to the right (format as "%3.0f").
+void Schema_Page_Count(Schema_Page* page, int x, double* count, const char* format, const char* label, int font,
+                       int colour);
+// As Schema_Page_Count, with an "alternativ" check box at the right end.
+void Schema_Page_Count_Alternative(Schema_Page* page, double* count, const char* label, int font, int colour,
+                                   int* alternative);
+// A label on the left and its count field at the right end.
+void Schema_Page_Label_Count(Schema_Page* page, const char* label, double* count, const char* format, int font,
+                             int colour);
+// A check box with its label.
+void Schema_Page_Checkbox(Schema_Page* page, int x, const char* label, int* flag);
+// A thin separating line across the page.
+void Schema_Page_Rule(Schema_Page* page);
+
+// Limits a count of lanes or runways to the nine entries of the tables.
+void Limit_Schema_Count(double* count, int limit);
+
+// 1 when the editor offers imperfections: the load structure has
+// imperfection types and the editor's session does not lock new ones.
+int Schema_Page_Offers_Imperfektionen();

@@ -1,0 +1,129 @@
+#include "stelvo/loadeditor/schema_stahlbau.h"
+
+#include "platform/window/colour.h"
+#include "stelvo/dialogs/view_area.h"
+#include "stelvo/loadeditor/schema_nodes.h"
+#include "stelvo/loadeditor/schema_page.h"
+
+namespace {
+
+Stahlbau_Eingaben Start_Values() {
+  Stahlbau_Eingaben e = {};
+  for (double& s : e.stellungen) s = 10;
+  e.alternativ_dach = e.alternativ_schnee = e.alternativ_wind = 1;
+  return e;
+}
+
+Stahlbau_Eingaben eingaben = Start_Values();
+int kranbahnen_shown = 0;  // the runway count, cut to an integer, at the last build
+
+void Build_Page(int area) {
+  Stahlbau_Eingaben* e = &eingaben;
+  Limit_Schema_Count(&e->kranbahnen, STAHLBAU_KRANBAHNEN);
+  kranbahnen_shown = static_cast<int>(e->kranbahnen);
+  const int blue = Schema_Page_Blue();
+
+  Schema_Page p = Begin_Schema_Page(area);
+  Schema_Page_Count_Heading(&p);
+  Schema_Page_Count(&p, 4, &e->eigengewicht, "%3.0f", "ständige Lasten", SCHEMA_PAGE_BOLD, BLACK_CI);
+  Schema_Page_Count(&p, 4, &e->verkehrslasten, "%3.0f", "allgemeine additive Verkehrslasten", SCHEMA_PAGE_BOLD, blue);
+  Add_Float_to_View_Area(area, 230, p.y, &e->kranbahnen, "%1.0f", SCHEMA_PAGE_FONT, BLACK_CI, nullptr);
+  Schema_Page_Text(&p, 4, "Anzahl unabhängiger Krahnbahnen", SCHEMA_PAGE_FONT, blue);
+  const int runways = Schema_Lane_Count(e->kranbahnen);
+  for (int r = 1; r <= runways; ++r)
+    Schema_Page_Count(&p, 20, &e->stellungen[r - 1], "%3.0f",
+                      Schema_Text("alternative Stellungen Kranbahn %d", r).c_str(), SCHEMA_PAGE_BOLD, blue);
+  Schema_Page_Count_Alternative(&p, &e->dachlasten, "Dachlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_dach);
+  Schema_Page_Count_Alternative(&p, &e->schneelasten, "Schneelasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_schnee);
+  Schema_Page_Count_Alternative(&p, &e->windlasten, "Windlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_wind);
+  Schema_Page_Count(&p, 4, &e->temperaturlasten, "%3.0f", "Temperaturlasten", SCHEMA_PAGE_BOLD, blue);
+  Schema_Page_Count(&p, 4, &e->baugrundsetzungen, "%3.0f", "Baugrundsetzungen", SCHEMA_PAGE_BOLD, blue);
+  Schema_Page_Count(&p, 4, &e->sonderlasten, "%3.0f", "Sonderlasten", SCHEMA_PAGE_BOLD, Schema_Page_Red());
+  if (Schema_Page_Offers_Imperfektionen()) {
+    Schema_Page_Rule(&p);
+    Schema_Page_Count(&p, 4, &e->imperfektionen, "%3.0f", "Imperfektionen", SCHEMA_PAGE_BOLD, BLACK_CI);
+  }
+}
+
+// One action with `count` load cases directly under it; an alternative row
+// takes the next group, named `group_name`, for all its load cases. Answers
+// 0 once a node could not be made.
+int Simple_Row(double count, const char* action, int type, int subtype, const char* lastfall, bool alternative,
+               const char* group_name) {
+  const int n = Schema_Item_Count(count);
+  if (n == 0) return 1;
+  EinwirkungNode* e = Make_Schema_Einwirkung(action, type, subtype);
+  if (!e) return 0;
+  int mode = LASTFALL_ADDITIV, group = 1;
+  if (alternative) {
+    mode = LASTFALL_ALTERNATIV;
+    group = Next_Schema_Group(group_name);
+  }
+  for (int k = 1; k <= n; ++k)
+    if (!Make_Schema_Lastfall(Schema_Text(lastfall, k).c_str(), e, nullptr, mode, group)) return 0;
+  return 1;
+}
+
+// One action per runway with positions, each with its folder of alternative
+// positions; runways without positions are left out and keep their numbers.
+int Runway_Rows(const Stahlbau_Eingaben* e) {
+  const int runways = Schema_Lane_Count(e->kranbahnen);
+  for (int r = 1; r <= runways; ++r) {
+    const int n = Schema_Item_Count(e->stellungen[r - 1]);
+    if (n == 0) continue;
+    EinwirkungNode* a = Make_Schema_Einwirkung(Schema_Text("Kranbahn %d", r).c_str(), 2, 11);
+    if (!a) return 0;
+    LastfallordnerNode* o =
+        Make_Schema_Ordner(Schema_Text("alt. Stellungen Kranbahn %d", r).c_str(), ORDNER_ALTERNATIV, 0, nullptr, a);
+    if (!o) return 0;
+    for (int k = 1; k <= n; ++k)
+      if (!Make_Schema_Lastfall(Schema_Text("Kranbahn (%d/%d)", r, k).c_str(), a, o)) return 0;
+  }
+  return 1;
+}
+
+void Generate(const Stahlbau_Eingaben* e) {
+  if (!Simple_Row(e->eigengewicht, "ständige Lasten", 1, 1, "Eigengewicht (%d)", false, nullptr)) return;
+  if (!Simple_Row(e->verkehrslasten, "allg. Verkehrslasten", 2, 3, "Verkehr (%d)", false, nullptr)) return;
+  if (!Runway_Rows(e)) return;
+  if (!Simple_Row(e->dachlasten, "Dachlasten", 2, 6, "Dachlast (%d)", e->alternativ_dach,
+                  "unterschiedliche Dachlast-Stellungen"))
+    return;
+  if (!Simple_Row(e->schneelasten, "Schneelasten", 2, 7, "Schneelast (%d)", e->alternativ_schnee,
+                  "unterschiedliche Schneefelder"))
+    return;
+  if (!Simple_Row(e->windlasten, "Windlasten", 2, 8, "Windlast (%d)", e->alternativ_wind,
+                  "unterschiedliche Windrichtungen"))
+    return;
+  if (!Simple_Row(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", false, nullptr)) return;
+  if (!Simple_Row(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)", false, nullptr)) return;
+  if (!Simple_Row(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", true, "unterschiedliche Sonderlasten"))
+    return;
+  const int n = Schema_Item_Count(e->imperfektionen);
+  for (int k = 1; k <= n; ++k)
+    if (!Make_Schema_Imperfektion()) return;
+}
+
+}  // namespace
+
+Stahlbau_Eingaben* Get_Stahlbau_Eingaben() { return &eingaben; }
+
+void Reset_Stahlbau_Eingaben() {
+  eingaben = Start_Values();
+  kranbahnen_shown = 0;
+}
+
+void Page_Schema_Stahlbau(int area, int first) {
+  if (!first) {
+    if (static_cast<int>(eingaben.kranbahnen) == kranbahnen_shown) return;
+    Clear_Scrollable_View_Area(area);
+  }
+  Build_Page(area);
+  if (!first) Update_Scrollable_View_Area(area);
+}
+
+void Generate_Schema_Stahlbau() {
+  Begin_Schema_Run();
+  Generate(&eingaben);
+  End_Schema_Run(2);
+}
