@@ -208,7 +208,7 @@ void Build_Page(int area, int schema) {
       if (!t) continue;
       for (int lane = 1; lane <= lanes; ++lane)
         Schema_Page_Label_Count(&p, Schema_Text(t->page_label, lane).c_str(), &(e.*(t->counts))[lane - 1], "%3.0f",
-                                SCHEMA_PAGE_FONT, BLACK_CI);
+                                SCHEMA_PAGE_SMALL, BLACK_CI);
     }
   }
   p.y += 6;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int LEFT = 4;  // left end of labels and count fields
+constexpr int LEFT = 4;           // left end of labels and count fields
 constexpr int TOP = 14;           // base line of the first line
 constexpr int RIGHT_FIELD = 236;  // x of fields at the right end
 constexpr int ALTERNATIVE = 178;  // x of the "alternativ" check boxes (the box lies left of it)
@@ -27,13 +27,14 @@ void Schema_Page_Text(Schema_Page* page, int x, const char* text, int font, int 
 }
 
 void Schema_Page_Count_Heading(Schema_Page* page) {
-  const char* lead = "Bitte geben Sie die ";
-  Add_Text_to_View_Area(page->area, LEFT, page->y, "Bitte geben Sie die Anzahl der Lastfälle für die", SCHEMA_PAGE_FONT,
-                        BLACK_CI, 0);
-  Add_Text_to_View_Area(page->area, LEFT + View_Text_Width(lead, SCHEMA_PAGE_FONT), page->y, "Anzahl der Lastfälle",
-                        SCHEMA_PAGE_BOLD, BLACK_CI, 0);
+  // In the small font, so that the lines fit the page's width.
+  const int bold = SCHEMA_PAGE_SMALL | SCHEMA_PAGE_BOLD_STYLE;
+  Add_Text_to_View_Area(page->area, LEFT, page->y, "Bitte geben Sie die Anzahl der Lastfälle für die",
+                        SCHEMA_PAGE_SMALL, BLACK_CI, 0);
+  Add_Text_to_View_Area(page->area, LEFT + View_Text_Width("Bitte geben Sie die ", SCHEMA_PAGE_SMALL), page->y,
+                        "Anzahl der Lastfälle", bold, BLACK_CI, 0);
   page->y += 14;
-  Schema_Page_Text(page, LEFT, "unterschiedlichen Einwirkungstypen ein.", SCHEMA_PAGE_FONT, BLACK_CI);
+  Schema_Page_Text(page, LEFT, "unterschiedlichen Einwirkungstypen ein.", SCHEMA_PAGE_SMALL, BLACK_CI);
   page->y += 8;
 }
 
@@ -62,8 +63,8 @@ void Schema_Page_Checkbox(Schema_Page* page, int x, const char* label, int* flag
 }
 
 void Schema_Page_Rule(Schema_Page* page) {
-  Add_Line_to_View_Area(page->area, LEFT, page->y - 8, PAGE_WIDTH - 10, page->y - 8, BLACK_CI);
-  page->y += 6;
+  Add_Line_to_View_Area(page->area, LEFT, page->y - 9, PAGE_WIDTH - 10, page->y - 9, BLACK_CI);
+  page->y += 8;
 }
 
 void Limit_Schema_Count(double* count, int limit) {

@@ -75,6 +75,11 @@ class SchemePage : public AreaSheetTest {
     Add_Marker_to_View_Area(area_, MARKER);
     return true;
   }
+  void Scroll(int dy) {
+    int dx = 0;
+    Scroll_View_Area_By(area_, &dx, &dy);
+    Update_Scrollable_View_Area(area_);
+  }
   int Count(int kind) const {
     int n = 0;
     for (const View_Area_Element* e = Get_View_Area(area_)->first; e; e = e->next) n += e->kind == kind;
@@ -162,6 +167,9 @@ TEST_F(SchemePage, RoadBridgeLaneCountAndPrestressRebuild) {
   EXPECT_EQ(e->spuren, 9);
   EXPECT_EQ(Count(VIEW_ELEM_FLOAT), 4 + 18 + 3);
   EXPECT_TRUE(Shows("Anzahl LM3-Stellungen in Spur 9"));
+  Scroll(10000);
+  Shot("strassenbruecke_ec1_unten.png");
+  Scroll(-10000);
   EXPECT_TRUE(Type(Page_Schema_Strassenbruecke_EC1, &e->spuren, "0"));
   EXPECT_EQ(Count(VIEW_ELEM_FLOAT), 4 + 3);
 
