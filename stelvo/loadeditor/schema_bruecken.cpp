@@ -302,46 +302,38 @@ int Staendige_Lasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
   return 1;
 }
 
-int Vorspannung(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
-  static const struct {
-    Flag flag;
-    const char* folder;
-    int kind;
-    const char* lastfall;
-  } rows[] = {
-      {&Bruecken_Eingaben::vorsp_sofort, "mit sofortigem Verbund", 4, "Vorsp.m.sof.Verbund %d"},
-      {&Bruecken_Eingaben::vorsp_nachtr, "mit nachträglichem Verbund", 5, "Vorsp.m.ntr.Verbund %d"},
-      {&Bruecken_Eingaben::vorsp_ohne, "ohne Verbund", 25, "Vorsp. ohne Verbund %d"},
-      {&Bruecken_Eingaben::vorsp_extern, "Extern", 26, "Vorspannung extern %d"},
-  };
-  bool any = false;
-  for (const auto& r : rows) any |= Flag_Set(v, e, r.flag) != 0;
-  if (!any) return 1;
-  EinwirkungNode* a = Make_Schema_Einwirkung("Vorspannung", 5, 10);
-  if (!a) return 0;
-  const int n = Schema_Item_Count(e.vorspannung);
-  for (const auto& r : rows)
-    if (Flag_Set(v, e, r.flag) && !Counted_Folder(a, r.folder, r.kind, nullptr, r.lastfall, 0, n)) return 0;
-  return 1;
-}
+// A folder per set flag, each with `count` load cases named with k = 1 ...
+struct Flagged_Folder {
+  Flag flag;
+  const char* folder;
+  int kind;
+  const char* lastfall;
+};
 
-int Stuetzensenkung(const Bruecken_Eingaben& e) {
-  static const struct {
-    Flag flag;
-    const char* folder;
-    int kind;
-    const char* lastfall;
-  } rows[] = {
-      {&Bruecken_Eingaben::senkung_wahrsch, "wahrsch. Stützensenkung", 6, "wahrsch. ús (Achse %d)"},
-      {&Bruecken_Eingaben::senkung_moegl, "mögliche Stützensenkung", 7, "mögliche ús (Achse %d)"},
-      {&Bruecken_Eingaben::lagerwechsel, "Lagerwechsel", 8, "Lagerwechsel (Achse %d)"},
-  };
-  if (!e.senkung_wahrsch && !e.senkung_moegl && !e.lagerwechsel) return 1;
-  EinwirkungNode* a = Make_Schema_Einwirkung("Stützensenkung", 2, 10);
+const Flagged_Folder VORSPANNUNG[] = {
+    {&Bruecken_Eingaben::vorsp_sofort, "mit sofortigem Verbund", 4, "Vorsp.m.sof.Verbund %d"},
+    {&Bruecken_Eingaben::vorsp_nachtr, "mit nachträglichem Verbund", 5, "Vorsp.m.ntr.Verbund %d"},
+    {&Bruecken_Eingaben::vorsp_ohne, "ohne Verbund", 25, "Vorsp. ohne Verbund %d"},
+    {&Bruecken_Eingaben::vorsp_extern, "Extern", 26, "Vorspannung extern %d"},
+};
+const Flagged_Folder STUETZENSENKUNG[] = {
+    {&Bruecken_Eingaben::senkung_wahrsch, "wahrsch. Stützensenkung", 6, "wahrsch. ús (Achse %d)"},
+    {&Bruecken_Eingaben::senkung_moegl, "mögliche Stützensenkung", 7, "mögliche ús (Achse %d)"},
+    {&Bruecken_Eingaben::lagerwechsel, "Lagerwechsel", 8, "Lagerwechsel (Achse %d)"},
+};
+
+// The action when any of the rows' flags is set, with the rows' folders.
+template <size_t N>
+int Flagged_Folders(const Bruecken_Variante& v, const Bruecken_Eingaben& e, const char* action, int type, int subtype,
+                    const Flagged_Folder (&rows)[N], double count) {
+  bool any = false;
+  for (const Flagged_Folder& r : rows) any |= Flag_Set(v, e, r.flag) != 0;
+  if (!any) return 1;
+  EinwirkungNode* a = Make_Schema_Einwirkung(action, type, subtype);
   if (!a) return 0;
-  const int n = Schema_Item_Count(e.lagerachsen);
-  for (const auto& r : rows)
-    if (e.*(r.flag) && !Counted_Folder(a, r.folder, r.kind, nullptr, r.lastfall, 0, n)) return 0;
+  const int n = Schema_Item_Count(count);
+  for (const Flagged_Folder& r : rows)
+    if (Flag_Set(v, e, r.flag) && !Counted_Folder(a, r.folder, r.kind, nullptr, r.lastfall, 0, n)) return 0;
   return 1;
 }
 
@@ -423,7 +415,8 @@ void Generate(int schema) {
   const Bruecken_Variante& v = VARIANTEN[schema];
   const Bruecken_Eingaben& e = states[schema].eingaben;
   Begin_Schema_Run();
-  (void)(Staendige_Lasten(v, e) && Vorspannung(v, e) && Stuetzensenkung(e) && Temperatur_und_Wind(e) &&
+  (void)(Staendige_Lasten(v, e) && Flagged_Folders(v, e, "Vorspannung", 5, 10, VORSPANNUNG, e.vorspannung) &&
+         Flagged_Folders(v, e, "Stützensenkung", 2, 10, STUETZENSENKUNG, e.lagerachsen) && Temperatur_und_Wind(e) &&
          Verkehrslasten(v, e) && Aussergewoehnliche_Lasten(v, e));
   End_Schema_Run(5);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "load_test_support.h"
+#include "platform/window/headless.h"
 #include "schema_expect.h"
 
 using namespace loadtest;
@@ -273,6 +274,21 @@ TEST_F(BridgeSchemes, TwelveLanesCountAsNine) {
   }
   expected += Ex_Groups({}) + "norm 5\n";
   EXPECT_EQ(Model_Dump(), expected);
+}
+
+// Memory runs out at the folder "G2": the first action with its folder "G1"
+// and its load case stay, and nothing after them is made.
+TEST_F(BridgeSchemes, StopsAtTheFirstNodeThatCannotBeMade) {
+  static int allocations;
+  allocations = 0;
+  Set_Load_Structure_Allocator(
+      [](int count, int size) -> void* { return ++allocations >= 4 ? nullptr : std::calloc(count, size); });
+  zktest::load_script("answer ok \"Ordner kann nicht erzeugt werden\"\n");
+  Generate_Schema_Strassenbruecke_EC1();
+  Set_Load_Structure_Allocator(nullptr);
+  EXPECT_EQ(zw::peek_step(), nullptr) << "the message was not shown";
+  EXPECT_EQ(Model_Dump(), Join({Ex_E(1, 1, 1, "ständige Lasten"), Ex_O(2, 0, 0, 1, "G1"),
+                                Ex_L(1, 1, 1, 1, 1, "Eg Hauptträger"), Ex_Groups({}), "norm 5\n"}));
 }
 
 }  // namespace
