@@ -19,6 +19,7 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
+#include "platform/window/sheet_texts.h"
 
 namespace zw {
 namespace {
@@ -757,6 +758,13 @@ namespace zw {
 int control_activity(int control) {
   const Control* c = find_control(control);
   return c ? c->activity : -2;
+}
+
+std::vector<SheetTextInfo> sheet_texts() {
+  std::vector<SheetTextInfo> out;
+  if (const Sheet* s = current_sheet())
+    for (const auto& t : s->texts) out.push_back({t.x, t.y, t.text, t.font, t.colour});
+  return out;
 }
 }  // namespace zw
 

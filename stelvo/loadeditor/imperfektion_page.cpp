@@ -1,0 +1,217 @@
+// The property page of an imperfection: number, name, type and, for an
+// imperfection from an eigenmode, the mode, the eccentricity, the creep
+// coefficient and the factors of the load cases of the creep-producing load.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/load_order.h"
+#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/page_parts.h"
+
+namespace {
+
+using namespace lpage;
+
+enum {
+  EV_NUMBER = 39, EV_NAME = 40, EV_TYPE = 41, EV_OPTION = 43, EV_EIGENFORM = 44, EV_AUSMITTE = 45,
+  EV_KRIECHZAHL = 46, EV_FACTORS = 47
+};
+// The controls of this page lie 72 pixels further left than the other
+// pages' (placed from the sheet's edge rather than from the page origin).
+constexpr int SHIFT = 72;
+// Our sheet font is wider than the one the page was laid out for: the type
+// boxes, the three number fields and the factor table with its heads move
+// right until the texts before them stay clear (the boxes by 6 pixels, the
+// table by 8, the fields to 16 pixels before the end of the page).
+constexpr int BOX_NUDGE = 6;
+constexpr int TABLE_NUDGE = 8;
+constexpr int FIELD_X = 492;
+
+struct Controls {
+  int number, name, manuell, eigenwert, eigenform, ausmitte, kriechzahl, table;
+};
+Controls g_c{};
+
+struct Values {
+  double number;
+  char name[EINWIRKUNG_NAME_LENGTH + 1];
+  int type, option;
+  double eigenform, ausmitte, kriechzahl;
+};
+Values g_v{};
+
+ImperfektionNode* Shown() { return Get_Load_Structure()->imperfektionen.current; }
+
+int Int_Of(double value) {
+  if (!(value > static_cast<double>(INT_MIN) - 1.0)) return INT_MIN;  // NaN too
+  if (value >= static_cast<double>(INT_MAX) + 1.0) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+void All_Off() {
+  for (int c : {g_c.number, g_c.name, g_c.manuell, g_c.eigenwert, g_c.eigenform, g_c.ausmitte, g_c.kriechzahl})
+    Set(c, 0);
+  Set_Activity_of_Tabel(g_c.table, 0);
+}
+
+void Eigenwert_Hint() {
+  if (Pages().eigenwert_hint_shown) return;
+  Pages().eigenwert_hint_shown = 1;
+  Init_Message();
+  for (const char* line :
+       {"Hinweis zum Imperfektionstyp \"Eigenwert\" bei Stahlbetonnachweisen:", " ",
+        "Beim Imperfektionstyp \"Eigenwert\" wird eine Vorverformung ermittelt,",
+        "mit der die Auswirkung des Kriechens beim Knicknachweis berücksichtigt",
+        "werden kann. Wir empfehlen stattdessen, Kriechen über die Modifikation",
+        "der Spannungs-Dehnungslinie (entspr. EC 2, 3.1.4) zu berücksichtigen.", " ",
+        "Zur Aktivierung siehe Stabbezogene Bemessungsoptionen, Register Eurocode 2,",
+        "Schalttafel \"Kriechen und Schwinden\". Diese gilt dann auch für die",
+        "Gebrauchtstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.", " ",
+        "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"})
+    Fill_Message(line);
+  Draw_Message();
+}
+
+// The table's rows become the imperfection's pairs; without rows, or when
+// memory for them cannot be had, it keeps none.
+void Take_Factors(ImperfektionNode* m) {
+  std::free(m->factors);
+  m->factors = nullptr;
+  m->factor_count = 0;
+  const int rows = Inquire_Tabel_Length(g_c.table);
+  if (rows <= 0) return;
+  Imperfektion_Faktor* factors = Alloc_Imperfektion_Faktoren(rows);
+  if (!factors) return;
+  for (int r = 0; r < rows; ++r)
+    factors[r] = {Int_Of(Get_Doub_Column_of_Tabel(g_c.table, 0, r)), Get_Doub_Column_of_Tabel(g_c.table, 1, r)};
+  m->factors = factors;
+  m->factor_count = rows;
+}
+
+void On_Number(ImperfektionNode* m) {
+  if (g_v.number == m->number) return;
+  const int number = Accepted_Number(g_v.number);
+  if (!number) {
+    g_v.number = m->number;
+    Set(g_c.number, 1);
+    return;
+  }
+  m->number = number;
+  Sort_Imperfektionen();
+  Rebuild_Tree(&m->tree_item);
+}
+
+}  // namespace
+
+namespace lpage {
+
+void Create_Imperfektion_Page() {
+  g_c.number = Add_Float_to_PS(X(344 - SHIFT), Y(101), 0, EV_NUMBER, 4, "%4.0f", &g_v.number);
+  g_c.name = Add_Text_to_PS(X(400 - SHIFT), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
+  g_c.manuell = Add_Alternativ_Button_to_PS(X(455 - SHIFT + BOX_NUDGE), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 1);
+  g_c.eigenwert = Add_Alternativ_Button_to_PS(X(530 - SHIFT + BOX_NUDGE), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 2);
+  g_c.eigenform = Add_Float_to_PS(X(FIELD_X), Y(230), 0, EV_EIGENFORM, 5, "%5.0f", &g_v.eigenform);
+  g_c.ausmitte = Add_Float_to_PS(X(FIELD_X), Y(260), 0, EV_AUSMITTE, 5, "%5.2f", &g_v.ausmitte);
+  g_c.kriechzahl = Add_Float_to_PS(X(FIELD_X), Y(290), 0, EV_KRIECHZAHL, 5, "%5.2f", &g_v.kriechzahl);
+  g_c.table = Add_Tabel_to_PS(EV_FACTORS, 8, 0);
+  Add_Doub_Column_to_Tabel(g_c.table, X(492 - SHIFT + TABLE_NUDGE), Y(347), 4, "%4.0f");
+  Add_Doub_Column_to_Tabel(g_c.table, X(548 - SHIFT + TABLE_NUDGE), Y(347), 5, "%5.3f");
+}
+
+void Leave_Imperfektion() {
+  if (!Shown()) return;
+  All_Off();
+  Clear_Area();
+  Get_Load_Structure()->imperfektionen.current = nullptr;
+}
+
+int Imperfektion_Name_Field() { return Shown() ? g_c.name : 0; }
+int Imperfektion_Type_Control(int type) { return type == 1 ? g_c.manuell : type == 2 ? g_c.eigenwert : 0; }
+
+bool Imperfektion_Event(int event) {
+  if (event < EV_NUMBER || event > EV_FACTORS || event == 42) return false;
+  ImperfektionNode* m = Shown();
+  if (!m) return true;
+  switch (event) {
+    case EV_NUMBER: On_Number(m); break;
+    case EV_NAME:
+      if (Name_Changed(m->name, g_v.name, EINWIRKUNG_NAME_LENGTH, g_c.name)) Rebuild_Tree(&m->tree_item);
+      break;
+    case EV_TYPE:
+      m->type = g_v.type;
+      Show_Imperfektion_Page(m);
+      if (m->type == 2) Eigenwert_Hint();
+      break;
+    case EV_OPTION: m->option = g_v.option; break;
+    case EV_EIGENFORM:
+      m->eigenform = Int_Of(g_v.eigenform);
+      g_v.eigenform = m->eigenform;
+      break;
+    case EV_AUSMITTE: m->ausmitte = g_v.ausmitte; break;
+    case EV_KRIECHZAHL: m->kriechzahl = g_v.kriechzahl; break;
+    case EV_FACTORS: Take_Factors(m); break;
+  }
+  return true;
+}
+
+}  // namespace lpage
+
+void Show_Imperfektion_Page(ImperfektionNode* m) {
+  if (!m) return;
+  Leave_Einwirkung();
+  Leave_Lastfall();
+  Leave_Ordner();
+  const Load_Structure* s = Get_Load_Structure();
+  g_v = {static_cast<double>(m->number), {}, m->type, m->option, static_cast<double>(m->eigenform), m->ausmitte,
+         m->kriechzahl};
+  Copy_Name(g_v.name, m->name, EINWIRKUNG_NAME_LENGTH);
+  Make_Current(nullptr, nullptr, nullptr, m);
+  Clear_Area();
+
+  const bool eigen = m->type == 2;
+  Set(g_c.number, 1);
+  Set(g_c.name, 1);
+  Set(g_c.manuell, (s->imperfektion_types & 1) ? 1 : -1);
+  Set(g_c.eigenwert, (s->imperfektion_types & 2) ? 1 : -1);
+  for (int c : {g_c.eigenform, g_c.ausmitte, g_c.kriechzahl}) Set(c, eigen ? 1 : -1);
+  Destroy_Tabel_Contents(g_c.table);
+  for (int r = 0; r < m->factor_count && m->factors; ++r) {
+    Fill_Doub_Column_of_Tabel(g_c.table, 0, r, m->factors[r].lastfall);
+    Fill_Doub_Column_of_Tabel(g_c.table, 1, r, m->factors[r].faktor);
+  }
+  Set_Activity_of_Tabel(g_c.table, eigen ? 1 : -1);
+
+  Frame_Area();
+  Line(274, 174, 537, 174);
+  Line(274, 132, 537, 132);
+  Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
+  Text(273, 92, "Imperfektion");
+  Text(272, 156, "Imperfektionstyp");
+  Text(473 - SHIFT + BOX_NUDGE, 156, "manuell", (s->imperfektion_types & 1) ? Black() : Grey());
+  Text(548 - SHIFT + BOX_NUDGE, 156, "Eigenwert", (s->imperfektion_types & 2) ? Black() : Grey());
+  const int colour = eigen ? Black() : Grey();
+  const struct {
+    int y;
+    const char* text;
+  } lines[] = {
+      {199, "Knickform zur Berücksichtigung"}, {213, "des Kriechens im Stahlbetonbau"},
+      {243, "ausgewählte Eigenform  . . . . . . ."}, {267, "zusätzliche Ausmitte für"},
+      {280, "Knickfigur in m  . . . . . . . . . . . . . ."}, {303, "Kriechzahl für Dauerlast . . . . . . ."},
+      {385, "Lastkollektiv, das"}, {399, "die kriecherzeugende"}, {413, "Dauerlast repräsentiert"},
+  };
+  for (const auto& l : lines) Text(276, l.y, l.text, colour);
+  Text(423 + TABLE_NUDGE, 337, "Lastfall", colour);
+  Text(485 + TABLE_NUDGE, 337, "Faktor", colour);
+
+  Set_Selected_Einwirkung(-1);
+  Set_Selected_Lastfall(-1);
+  Set_Selected_Imperfektion(m->key);
+  const Einwirk_Args* a = Get_Editor_Args();
+  Pages().delete_disabled = (a->flags & EARGS_LOCK_IMPERFEKTIONEN) ||
+                            ((a->flags & EARGS_LOCKED_KEYS) && m->key == a->locked_imperfektion);
+}
+
+void Leave_Imperfektion_Page() { lpage::Leave_Imperfektion(); }

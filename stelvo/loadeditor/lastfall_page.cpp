@@ -1,0 +1,235 @@
+// The property page of a load case: number, name, its action and folder,
+// and, for a load case outside folders, its mode and alternative group.
+#include <cstdio>
+
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/einwirkung_texts.h"
+#include "stelvo/loadeditor/load_order.h"
+#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/page_parts.h"
+#include "stelvo/loadeditor/warning_box.h"
+
+namespace {
+
+using namespace lpage;
+
+enum { EV_NUMBER = 29, EV_NAME = 30, EV_ACTION = 31, EV_KEINE = 32, EV_MODE = 34, EV_GROUP = 35, EV_FOLDER = 36 };
+
+struct Controls {
+  int number, name, actions, keine, folders, modes;
+  int groups[ALTERNATIVGRUPPEN];
+};
+Controls g_c{};
+
+struct Values {
+  double number;
+  char name[EINWIRKUNG_NAME_LENGTH + 1];
+  int action_place, keine, folder_place, mode_place, group;
+};
+Values g_v{};
+
+int Group_Y(int group) { return 308 + 16 * (group - 1); }
+
+LastfallNode* Shown() { return Get_Load_Structure()->lastfaelle.current; }
+
+void All_Off() {
+  for (int c : {g_c.number, g_c.name, g_c.actions, g_c.keine, g_c.folders, g_c.modes}) Set(c, 0);
+  for (int g : g_c.groups) Set(g, 0);
+}
+
+// The mode the list shows: the load case's when offered, else the first
+// offered one; -1 for an empty list.
+int Shown_Mode(const int* modes, int count) { return g_v.mode_place >= 0 && g_v.mode_place < count ? modes[g_v.mode_place] : -1; }
+
+void Show(LastfallNode* l, bool keep_action_place) {
+  Leave_Einwirkung();
+  Leave_Imperfektion();
+  Leave_Ordner();
+  const Load_Structure* s = Get_Load_Structure();
+  const Einwirk_Args* a = Get_Editor_Args();
+  const int* modes = nullptr;
+  const int mode_count = Offered_Lastfall_Modes(&modes);
+  const int kept_place = g_v.action_place;
+  g_v = {};
+  g_v.number = l->number;
+  Copy_Name(g_v.name, l->name, EINWIRKUNG_NAME_LENGTH);
+  g_v.action_place = l->einwirkung ? Einwirkung_Position(l->einwirkung) : keep_action_place ? kept_place : 0;
+  g_v.keine = l->einwirkung == nullptr;
+  g_v.mode_place = Offered_Place(modes, mode_count, l->mode);
+  if (g_v.mode_place < 0 && mode_count > 0) g_v.mode_place = 0;
+  g_v.group = l->group;
+  Make_Current(nullptr, nullptr, l, nullptr);
+  Clear_And_Frame();
+
+  Fill_Action_List(g_c.actions);
+  Fill_Folder_List(g_c.folders, l->einwirkung, nullptr, nullptr);
+  g_v.folder_place = l->ordner ? l->ordner->index : 0;
+  Truncate_Stringlist_of_PS(g_c.modes, 0, 0);
+  for (int i = 0; i < mode_count; ++i) Fill_Stringlist_of_PS(g_c.modes, Black(), Get_Lastfall_Mode_Text(modes[i]));
+
+  const bool has_action = l->einwirkung != nullptr;
+  const bool typed_by_folder = has_action && l->ordner;
+  const bool bridge = s->norm == 5;
+  Set(g_c.number, 1);
+  Set(g_c.name, 1);
+  Set(g_c.keine, (a->flags & EARGS_NEED_EINWIRKUNG) && has_action ? -1 : 1);
+  Set(g_c.actions, has_action ? 1 : -1);
+  Set(g_c.folders, (a->flags & EARGS_LOCK_ORDNER) || !has_action ? -1 : 1);
+  Show_Chosen_Entry_of_Stringlist_PS(g_c.actions);
+  Show_Chosen_Entry_of_Stringlist_PS(g_c.folders);
+  const bool no_mode = bridge || typed_by_folder;
+  Set(g_c.modes, no_mode ? 0 : has_action ? 1 : -1);
+  if (!no_mode) Show_Chosen_Entry_of_Stringlist_PS(g_c.modes);
+  const int group_state = no_mode ? 0 : has_action && Shown_Mode(modes, mode_count) == LASTFALL_ALTERNATIV ? 1 : -1;
+  for (int g = 1; g <= ALTERNATIVGRUPPEN; ++g) {
+    Set(g_c.groups[g - 1], group_state);
+    if (group_state) Text(294, Group_Y(g) + 11, s->alternativgruppen[g - 1], group_state > 0 ? Black() : Grey());
+  }
+
+  Text(272, 92, "Lastfall   (Nummer und Bezeichnung)");
+  Text(273, 92, "Lastfall");
+  Line(274, 241, 537, 241);
+  Line(274, 132, 537, 132);
+  Text(272, 156, "gehört zur Einwirkung");
+  Text(272, 202, "in Lastfallordner");
+  Text(506, 156, "keine");
+  if (!typed_by_folder && bridge) {
+    Text(277, 271, "Ein Lastfall, der keinem brückenbau-");
+    Text(277, 288, "spezifischen Lastfallordner zugeordnet");
+    Text(277, 305, "ist, kann bei den Nachweisen nicht");
+    Text(277, 322, "berücksichtigt werden!");
+  } else if (!typed_by_folder) {
+    Text(277, 271, "Lastfalltyp:");
+    Text(277, 301, "Gruppenzuordnung");
+  } else {
+    Text(277, 268, "Lastfalltyp siehe Ordner");
+    Text(307, 290, Trim_Copy(l->ordner->name));
+    Picture(Get_Tree_Picture(TREE_PIC_ORDNER), 292, 285);
+  }
+
+  Set_Selected_Einwirkung(has_action ? l->einwirkung->key : -1);
+  Set_Selected_Lastfall(l->key);
+  Set_Selected_Imperfektion(-1);
+  Pages().delete_disabled =
+      (a->flags & EARGS_LOCK_LASTFAELLE) || ((a->flags & EARGS_LOCKED_KEYS) && l->key == a->locked_lastfall);
+}
+
+void Show_Again(LastfallNode* l) {
+  Rebuild_Tree(&l->tree_item);
+  Show(l, false);
+}
+
+void On_Number(LastfallNode* l) {
+  if (g_v.number == l->number) return;
+  const int number = Accepted_Number(g_v.number);
+  if (!number) {
+    g_v.number = l->number;
+    Set(g_c.number, 1);
+    return;
+  }
+  l->number = number;
+  Sort_Lastfaelle();
+  Rebuild_Tree(&l->tree_item);
+}
+
+void On_Action(LastfallNode* l) {
+  const int place = l->einwirkung ? Einwirkung_Position(l->einwirkung) : 0;
+  if (g_v.action_place == place) return;
+  l->einwirkung = Get_Einwirkung_By_Index(g_v.action_place);
+  l->ordner = nullptr;
+  Show_Again(l);
+}
+
+void On_Keine(LastfallNode* l) {
+  if (g_v.keine) {
+    l->einwirkung = nullptr;
+    l->ordner = nullptr;
+    Show_Warning({"Ein Lastfall ohne", "Einwirkungszuordnung", "kann bei den Nachweisen", "nicht berücksichtigt werden!"});
+  } else {
+    l->einwirkung = Get_Einwirkung_By_Index(g_v.action_place);
+  }
+  Show(l, true);
+  Rebuild_Tree(&l->tree_item);
+}
+
+void On_Mode(LastfallNode* l) {
+  const int* modes = nullptr;
+  const int count = Offered_Lastfall_Modes(&modes);
+  const int mode = g_v.mode_place >= 0 && g_v.mode_place < count ? modes[g_v.mode_place] : 0;
+  if (mode == l->mode) return;
+  l->mode = mode;
+  Pages().last_mode = mode;
+  Show(l, false);
+}
+
+void On_Group(LastfallNode* l) {
+  if (g_v.group == l->group) return;
+  l->group = g_v.group;
+  Pages().last_group = g_v.group;
+}
+
+void On_Folder(LastfallNode* l) {
+  LastfallordnerNode* folder = Folder_At(g_v.folder_place);
+  if (folder == l->ordner) return;
+  l->ordner = folder;
+  Show_Again(l);
+}
+
+}  // namespace
+
+namespace lpage {
+
+void Create_Lastfall_Page() {
+  g_c.number = Add_Float_to_PS(X(272), Y(101), 0, EV_NUMBER, 4, "%4.0f", &g_v.number);
+  g_c.name = Add_Text_to_PS(X(328), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
+  g_c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &g_v.action_place);
+  g_c.keine = Add_Logical_Button_to_PS(X(488), Y(145), 0, EV_KEINE, &g_v.keine, 0, 0, nullptr, nullptr);
+  g_c.folders = Add_Stringlist_to_PS(X(272), Y(210), 0, EV_FOLDER, 29, 1, 1000, &g_v.folder_place);
+  g_c.modes = Add_Stringlist_to_PS(X(350), Y(257), 0, EV_MODE, 10, 1, EINWIRK_ARGS_MAX_LIST, &g_v.mode_place);
+  for (int g = 1; g <= ALTERNATIVGRUPPEN; ++g)
+    g_c.groups[g - 1] = Add_Alternativ_Button_to_PS(X(276), Y(Group_Y(g)), 0, EV_GROUP, RADIO_BUTTON_LAYOUT,
+                                                    &g_v.group, g);
+}
+
+void Leave_Lastfall() {
+  if (!Shown()) return;
+  All_Off();
+  Clear_Area();
+  Get_Load_Structure()->lastfaelle.current = nullptr;
+}
+
+int Lastfall_Name_Field() { return Shown() ? g_c.name : 0; }
+int Lastfall_Group_Control(int group) {
+  return group >= 1 && group <= ALTERNATIVGRUPPEN ? g_c.groups[group - 1] : 0;
+}
+
+bool Lastfall_Event(int event) {
+  switch (event) {
+    case EV_NUMBER: case EV_NAME: case EV_ACTION: case EV_KEINE: case EV_MODE: case EV_GROUP: case EV_FOLDER: break;
+    default: return false;
+  }
+  LastfallNode* l = Shown();
+  if (!l) return true;
+  switch (event) {
+    case EV_NUMBER: On_Number(l); break;
+    case EV_NAME:
+      if (Name_Changed(l->name, g_v.name, EINWIRKUNG_NAME_LENGTH, g_c.name)) Rebuild_Tree(&l->tree_item);
+      break;
+    case EV_ACTION: On_Action(l); break;
+    case EV_KEINE: On_Keine(l); break;
+    case EV_MODE: On_Mode(l); break;
+    case EV_GROUP: On_Group(l); break;
+    case EV_FOLDER: On_Folder(l); break;
+  }
+  return true;
+}
+
+}  // namespace lpage
+
+void Show_Lastfall_Page(LastfallNode* l) {
+  if (l) Show(l, false);
+}
+void Leave_Lastfall_Page() { lpage::Leave_Lastfall(); }

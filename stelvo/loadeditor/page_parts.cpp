@@ -1,0 +1,217 @@
+// What the editor's property pages share (see page_parts.h).
+#include "stelvo/loadeditor/page_parts.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/widgets/views.h"
+#include "platform/window/zelkwin.h"
+#include "stelvo/core/texttool.h"
+#include "stelvo/loadeditor/host_interface.h"
+#include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/property_pages.h"
+
+namespace lpage {
+
+namespace {
+
+State g_state;
+// The pages lie this far right of the sheet's left edge (the tree is left).
+constexpr int PAGE_SHIFT = 72;
+
+// The texts of the pick lists: one buffer for action texts, one for folder
+// names; a list takes no more entries once its buffer holds more than
+// LIST_FULL bytes.
+constexpr int LIST_BUFFER = 3000;
+constexpr int LIST_FULL = 2950;
+struct List_Buffer {
+  char bytes[LIST_BUFFER];
+  int used = 0;
+  // The entry's copy in the buffer (cut at its end), or null when the
+  // buffer is full.
+  const char* Add(const char* text) {
+    if (used > LIST_FULL) return nullptr;
+    char* at = bytes + used;
+    std::snprintf(at, LIST_BUFFER - used, "%s", text);
+    used += static_cast<int>(std::strlen(at)) + 1;
+    return at;
+  }
+};
+List_Buffer g_action_texts, g_folder_names;
+
+}  // namespace
+
+State& Pages() { return g_state; }
+
+int X(int x) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  return g_state.sheet_x0 + PAGE_SHIFT + x + dx;
+}
+int Y(int y) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  return g_state.sheet_y0 + y + dy;
+}
+int Black() { return BLACK_CI; }
+int Grey() { return Nearest_Color_Index(140, 140, 140); }
+int Colour(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
+
+void Text(int x, int y, const char* text, int colour, int font) {
+  Draw_Funny_Text_to_PS(X(x), Y(y), text, font, colour < 0 ? Black() : colour);
+}
+
+void Double_Text(int x, int y, const char* text) {
+  Text(x, y, text);
+  Text(x + 1, y, text);
+}
+
+void Line(int x0, int y0, int x1, int y1, int colour) {
+  pxFgc(colour < 0 ? Black() : colour);
+  pxLine(X(x0), Y(y0), X(x1), Y(y1));
+  pxFlsh();
+}
+
+void Clear_Area(int bottom) {
+  Forget_Funny_Texts_of_PS(X(261), Y(60), X(547), Y(bottom));
+  pxFgc(GetQMUColor(-1));
+  pxRect(X(263), Y(73), X(545), Y(bottom));
+  pxFlsh();
+}
+
+void Frame_Area() { Draw_Funny_Area_to_PS(4, X(261), Y(71), X(547), Y(520), 0); }
+
+void Clear_And_Frame() {
+  Clear_Area();
+  Frame_Area();
+}
+
+void Picture(const TreeViewPicture* picture, int x, int y) {
+  if (!picture) return;
+  Draw_TreeViewImage(picture, X(x), Y(y), -1);
+  pxFlsh();
+}
+
+void Set(int control, int activity) {
+  if (control) Change_Activity_PS(control, activity);
+}
+
+void Rebuild_Tree(const int* item) {
+  const int buffering = pxBuff(-1);
+  Rebuild_Load_Tree(1);
+  if (TreeView* tree = Get_Load_Tree(); tree && item && *item) showTreeViewElement(tree, *item, 1);
+  pxBuff(buffering);
+}
+
+void Make_Current(EinwirkungNode* e, LastfallordnerNode* o, LastfallNode* l, ImperfektionNode* m) {
+  Load_Structure* s = Get_Load_Structure();
+  s->einwirkungen.current = e;
+  s->ordner.current = o;
+  s->lastfaelle.current = l;
+  s->imperfektionen.current = m;
+}
+
+int Accepted_Number(double value) {
+  // Compared as doubles first: a double outside the int range has no int value.
+  if (!(value >= 1.0) || value >= static_cast<double>(INT_MAX) + 1.0) return 0;
+  return static_cast<int>(value);
+}
+
+void Copy_Name(char* field, const char* stored, int length) {
+  std::strncpy(field, stored, length);
+  field[length] = '\0';
+}
+
+bool Name_Changed(char* stored, char* field, int length, int control) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%s", Pad_Copy(field, length));
+  Quote_To_Backquote(name);
+  if (std::strcmp(name, stored) == 0) return false;
+  std::memcpy(stored, name, length + 1);
+  std::memcpy(field, name, length + 1);
+  Set(control, 1);
+  return true;
+}
+
+int Fill_Action_List(int list) {
+  Truncate_Stringlist_of_PS(list, 0, 0);
+  g_action_texts.used = 0;
+  int n = 0;
+  for (EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next) {
+    char label[64];
+    std::snprintf(label, sizeof label, "%d: %s", e->number, Trim_Copy(e->name));
+    const char* text = g_action_texts.Add(label);
+    if (!text) break;
+    Fill_Stringlist_of_PS(list, Black(), text);
+    ++n;
+  }
+  return n;
+}
+
+int Fill_Folder_List(int list, const EinwirkungNode* action, bool (*offer)(const LastfallordnerNode*, const void*),
+                     const void* data) {
+  Truncate_Stringlist_of_PS(list, 0, 0);
+  Fill_Stringlist_of_PS(list, Colour(0, 170, 0), "kein Lastfallordner");
+  g_folder_names.used = 0;
+  int n = 0;
+  for (LastfallordnerNode* o = Get_Load_Structure()->ordner.head; o; o = o->next) {
+    o->index = 0;
+    if (o->einwirkung != action || (offer && !offer(o, data))) continue;
+    const char* text = g_folder_names.Add(Trim_Copy(o->name));
+    if (!text) continue;  // full: the rest keep index 0
+    Fill_Stringlist_of_PS(list, Black(), text);
+    o->index = ++n;
+  }
+  return n;
+}
+
+LastfallordnerNode* Folder_At(int place) {
+  if (place <= 0) return nullptr;
+  for (LastfallordnerNode* o = Get_Load_Structure()->ordner.head; o; o = o->next)
+    if (o->index == place) return o;
+  return nullptr;
+}
+
+int Offered_Place(const int* list, int count, int value) {
+  for (int i = 0; i < count; ++i)
+    if (list[i] == value) return i;
+  return -1;
+}
+
+void Leave_All() {
+  Leave_Einwirkung();
+  Leave_Ordner();
+  Leave_Lastfall();
+  Leave_Imperfektion();
+}
+
+}  // namespace lpage
+
+// ---- what the main sheet reads and sets ---------------------------------------
+
+void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0) {
+  lpage::Pages().sheet_x0 = sheet_x0;
+  lpage::Pages().sheet_y0 = sheet_y0;
+}
+int Page_Delete_Disabled() { return lpage::Pages().delete_disabled; }
+int Last_Einwirkung_Subtype() { return lpage::Pages().last_subtype; }
+int Last_Ordner_Type() { return lpage::Pages().last_ordner_type; }
+int Last_Lastfall_Mode() { return lpage::Pages().last_mode; }
+int Last_Lastfall_Group() { return lpage::Pages().last_group; }
+void Set_Last_Lastfall_Mode(int mode) { lpage::Pages().last_mode = mode; }
+void Set_Last_Lastfall_Group(int group) { lpage::Pages().last_group = group; }
+void Set_Show_Vibration(int flag) { Get_Load_Structure()->show_vibration = flag; }
+void Set_Show_KLED(int flag) { Get_Load_Structure()->show_kled = flag; }
+
+const Einwirkung_Colour_Entry* Einwirkung_Colour_List(int* count, int with_none) {
+  static std::vector<Einwirkung_Colour_Entry> pairs;
+  pairs.clear();
+  for (EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next)
+    pairs.push_back({BLACK_CI, e->name});
+  if (with_none) pairs.push_back({Nearest_Color_Index(200, 0, 0), "(keine Zuordnung)"});
+  if (count) *count = static_cast<int>(pairs.size());
+  return pairs.data();
+}
