@@ -56,14 +56,19 @@ int Kled_Row() { return Get_Load_Structure()->show_vibration ? 479 : 453; }
 // below it: the accidental type in red, earthquake in blue, greyed labels in
 // grey, the others black. The labels are drawn as page texts (not captions
 // of the buttons), so that the headings of the category block may lie over
-// them and the colours hold.
+// them and the colours hold. Under the Eurocode the labels "- ..." of the
+// categories 1 to 3 continue the heading "Nutzlast", so they start behind it.
 void Show_Button(int button, int activity) {
   Set(g_c.buttons[button], activity);
   int colour = Black();
   if (activity < 0) colour = Grey();
   else if (button == Typ_Button(6)) colour = Colour(200, 0, 0);
   else if (button == Typ_Button(7)) colour = Colour(0, 0, 200);
-  Text(BUTTON_X + 19, Button_Y(button) + 11, Get_Einwirkung_Typ_Label(button), colour);
+  const char* label = Get_Einwirkung_Typ_Label(button);
+  int x = BUTTON_X + 19;
+  if (Get_Load_Structure()->norm == 1 && button >= Subtyp_Button(1) && button <= Subtyp_Button(3))
+    x += Text_Width("Nutzlast ");
+  Text(x, Button_Y(button) + 11, label, colour, Fitting_Font(label, x));
 }
 
 // The class row is there under the standards 0 to 4 when the host asks.
@@ -76,15 +81,20 @@ void Grey_Class_List_If_Auto() {
   if (Kled_Shown()) Set(g_c.kled, -1);
 }
 
+// The note beside the types that the standard does not mark.
+void Unmarked_Note(int colour) {
+  Text(431, 204, "nicht gekennzeichnete", colour, NOTE_FONT);
+  Text(427, 215, "Einträge verhalten sich", colour, NOTE_FONT);
+  Text(417, 226, "wie veränderliche Lasten!", colour, NOTE_FONT);
+}
+
 void Notes(std::initializer_list<const char*> heading, std::initializer_list<int> places, const char* line) {
   const int* p = places.begin();
   for (const char* text : heading) {
     Text(p[0], p[1], text, -1, NOTE_FONT);
     p += 2;
   }
-  Text(431, 204, "nicht gekennzeichnete", -1, NOTE_FONT);
-  Text(427, 215, "Einträge verhalten sich", -1, NOTE_FONT);
-  Text(417, 226, "wie veränderliche Lasten!", -1, NOTE_FONT);
+  Unmarked_Note(Black());
   Text(350, 340, line, -1, NOTE_FONT);
   Text(350, 351, "eine Klassifizierung ", -1, NOTE_FONT);
   Text(350, 362, "veränderlicher Lasten", -1, NOTE_FONT);
@@ -133,9 +143,7 @@ void Draw_Other_Standard(int norm) {
   } else if (norm == 1) {
     const int colour = (g_v.type == 1 || g_v.type == 6) ? Grey() : Black();
     Text(301, 270, "Nutzlast", colour);
-    Text(431, 204, "nicht gekennzeichnete", colour, NOTE_FONT);
-    Text(427, 215, "Einträge verhalten sich", colour, NOTE_FONT);
-    Text(417, 226, "wie veränderliche Lasten!", colour, NOTE_FONT);
+    Unmarked_Note(colour);
   } else if (norm == 2) {
     Notes({"Einstellungen zur", "Festlegung der", "Teilsicherheitsbeiwerte"}, {457, 164, 465, 175, 427, 186},
           "nach DIN 18800 ist");

@@ -23,10 +23,12 @@ enum {
 // pages' (placed from the sheet's edge rather than from the page origin).
 constexpr int SHIFT = 72;
 // Our sheet font is wider than the one the page was laid out for: the type
-// boxes, the three number fields and the factor table with its heads move
-// right until the texts before them stay clear (the boxes by 6 pixels, the
-// table by 8, the fields to 16 pixels before the end of the page).
-constexpr int BOX_NUDGE = 6;
+// boxes move 2 and 1 pixels towards each other, the three number fields and the
+// factor table with its heads move right until the texts before them stay
+// clear (the table by 8 pixels, the fields to 16 pixels before the end of
+// the page). The boxes' texts stay 18 pixels right of their boxes.
+constexpr int MANUELL_X = 455 - SHIFT + 2;
+constexpr int EIGENWERT_X = 530 - SHIFT - 1;
 constexpr int TABLE_NUDGE = 8;
 constexpr int FIELD_X = 492;
 
@@ -111,8 +113,8 @@ namespace lpage {
 void Create_Imperfektion_Page() {
   g_c.number = Add_Float_to_PS(X(344 - SHIFT), Y(101), 0, EV_NUMBER, 4, "%4.0f", &g_v.number);
   g_c.name = Add_Text_to_PS(X(400 - SHIFT), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
-  g_c.manuell = Add_Alternativ_Button_to_PS(X(455 - SHIFT + BOX_NUDGE), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 1);
-  g_c.eigenwert = Add_Alternativ_Button_to_PS(X(530 - SHIFT + BOX_NUDGE), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 2);
+  g_c.manuell = Add_Alternativ_Button_to_PS(X(MANUELL_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 1);
+  g_c.eigenwert = Add_Alternativ_Button_to_PS(X(EIGENWERT_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 2);
   g_c.eigenform = Add_Float_to_PS(X(FIELD_X), Y(230), 0, EV_EIGENFORM, 5, "%5.0f", &g_v.eigenform);
   g_c.ausmitte = Add_Float_to_PS(X(FIELD_X), Y(260), 0, EV_AUSMITTE, 5, "%5.2f", &g_v.ausmitte);
   g_c.kriechzahl = Add_Float_to_PS(X(FIELD_X), Y(290), 0, EV_KRIECHZAHL, 5, "%5.2f", &g_v.kriechzahl);
@@ -190,8 +192,8 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
   Text(273, 92, "Imperfektion");
   Text(272, 156, "Imperfektionstyp");
-  Text(473 - SHIFT + BOX_NUDGE, 156, "manuell", (s->imperfektion_types & 1) ? Black() : Grey());
-  Text(548 - SHIFT + BOX_NUDGE, 156, "Eigenwert", (s->imperfektion_types & 2) ? Black() : Grey());
+  Text(MANUELL_X + 18, 156, "manuell", (s->imperfektion_types & 1) ? Black() : Grey());
+  Text(EIGENWERT_X + 18, 156, "Eigenwert", (s->imperfektion_types & 2) ? Black() : Grey());
   const int colour = eigen ? Black() : Grey();
   const struct {
     int y;

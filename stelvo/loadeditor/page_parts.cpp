@@ -21,6 +21,8 @@ namespace {
 State g_state;
 // The pages lie this far right of the sheet's left edge (the tree is left).
 constexpr int PAGE_SHIFT = 72;
+// Texts end before the page's frame.
+constexpr int RIGHT_EDGE = 540;
 
 // The texts of the pick lists: one buffer for action texts, one for folder
 // names; a list takes no more entries once its buffer holds more than
@@ -60,14 +62,20 @@ int Black() { return BLACK_CI; }
 int Grey() { return Nearest_Color_Index(140, 140, 140); }
 int Colour(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
+int Text_Width(const char* text, int font) {
+  Pop_RFont(font);
+  const int width = pxTextWidth(text, -1);
+  Push_RFont();
+  return width;
+}
+
 void Text(int x, int y, const char* text, int colour, int font) {
+  const int overrun = x + Text_Width(text, font) - RIGHT_EDGE;
+  if (overrun > 0) x -= overrun;
   Draw_Funny_Text_to_PS(X(x), Y(y), text, font, colour < 0 ? Black() : colour);
 }
 
-void Double_Text(int x, int y, const char* text) {
-  Text(x, y, text);
-  Text(x + 1, y, text);
-}
+int Fitting_Font(const char* text, int x) { return x + Text_Width(text) > RIGHT_EDGE ? NOTE_FONT : FONT; }
 
 void Line(int x0, int y0, int x1, int y1, int colour) {
   pxFgc(colour < 0 ? Black() : colour);

@@ -38,9 +38,13 @@ int Black();
 int Grey();
 int Colour(int r, int g, int b);
 
+// A page text with its base line at (x, y); one that would run past the
+// page's right edge (x 540) in our font moves left to end there.
 void Text(int x, int y, const char* text, int colour = -1, int font = FONT);
-// The text drawn twice, one pixel apart, for a bold look.
-void Double_Text(int x, int y, const char* text);
+int Text_Width(const char* text, int font = FONT);
+// The page font, or the small note font for a text at x that would run past
+// the page's right edge in it.
+int Fitting_Font(const char* text, int x);
 void Line(int x0, int y0, int x1, int y1, int colour = -1);
 // Clears the page area down to `bottom` and forgets its texts.
 void Clear_Area(int bottom = AREA_BOTTOM);

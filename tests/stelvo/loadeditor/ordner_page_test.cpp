@@ -121,7 +121,7 @@ TEST_F(ImperfektionPage, TypeBoxesFieldsAndTheOneHint) {
 
   Get_Load_Structure()->imperfektion_types = 3;
   Hooks()->show_imperfektion(m);
-  const int x = PX(464) + 7, y = PY(145) + 7;
+  const int x = PX(457) + 7, y = PY(145) + 7;
   const std::string click = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
   Run(click + "answer ok \"Auf keinen Fall sollten beide\"\n");
   EXPECT_EQ(m->type, 2);
