@@ -315,8 +315,7 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   Frame_Area();
   Set(g_c.number, 1);
   Set(g_c.name, 1);
-  Text(270, 92, "Einwirkung   (Nummer und Bezeichnung)");
-  Text(271, 92, "Einwirkung");
+  Heading(270, 92, "Einwirkung   (Nummer und Bezeichnung)", "Einwirkung");
   Show_Button(Typ_Button(1), 1);
   Show_Button(Typ_Button(2), 1);
   const int norm = Get_Load_Structure()->norm;

@@ -189,8 +189,7 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   Frame_Area();
   Line(274, 174, 537, 174);
   Line(274, 132, 537, 132);
-  Text(272, 92, "Imperfektion   (Nummer und Bezeichnung)");
-  Text(273, 92, "Imperfektion");
+  Heading(272, 92, "Imperfektion   (Nummer und Bezeichnung)", "Imperfektion");
   Text(272, 156, "Imperfektionstyp");
   Text(MANUELL_X + 18, 156, "manuell", (s->imperfektion_types & 1) ? Black() : Grey());
   Text(EIGENWERT_X + 18, 156, "Eigenwert", (s->imperfektion_types & 2) ? Black() : Grey());

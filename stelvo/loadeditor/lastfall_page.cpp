@@ -89,8 +89,7 @@ void Show(LastfallNode* l, bool keep_action_place) {
     if (group_state) Text(294, Group_Y(g) + 11, s->alternativgruppen[g - 1], group_state > 0 ? Black() : Grey());
   }
 
-  Text(272, 92, "Lastfall   (Nummer und Bezeichnung)");
-  Text(273, 92, "Lastfall");
+  Heading(272, 92, "Lastfall   (Nummer und Bezeichnung)", "Lastfall");
   Line(274, 241, 537, 241);
   Line(274, 132, 537, 132);
   Text(272, 156, "gehört zur Einwirkung");

@@ -127,8 +127,7 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
     Text(337, 456, Trim_Copy(o->parent->name));
     Picture(Get_Tree_Picture(TREE_PIC_ORDNER), 321, 451);
   } else {
-    Text(468, 435, "additiv");
-    Text(469, 435, "additiv");
+    Heading(468, 435, "additiv", "additiv");
   }
 
   Set_Selected_Einwirkung(o->einwirkung ? o->einwirkung->key : -1);

@@ -1,6 +1,7 @@
 // What the editor's property pages share (see page_parts.h).
 #include "stelvo/loadeditor/page_parts.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -21,8 +22,8 @@ namespace {
 State g_state;
 // The pages lie this far right of the sheet's left edge (the tree is left).
 constexpr int PAGE_SHIFT = 72;
-// Texts end before the page's frame.
-constexpr int RIGHT_EDGE = 540;
+// Texts stay inside the page's frame.
+constexpr int LEFT_EDGE = 268, RIGHT_EDGE = 540;
 
 // The texts of the pick lists: one buffer for action texts, one for folder
 // names; a list takes no more entries once its buffer holds more than
@@ -69,10 +70,27 @@ int Text_Width(const char* text, int font) {
   return width;
 }
 
+namespace {
+// Where a text starting at x goes, and in which font (see Text).
+int Placed(int x, const char* text, int* font) {
+  if (x + Text_Width(text, *font) > RIGHT_EDGE) {
+    x = std::max(LEFT_EDGE, RIGHT_EDGE - Text_Width(text, *font));
+    if (x + Text_Width(text, *font) > RIGHT_EDGE) *font = NOTE_FONT;
+  }
+  return x;
+}
+}  // namespace
+
 void Text(int x, int y, const char* text, int colour, int font) {
-  const int overrun = x + Text_Width(text, font) - RIGHT_EDGE;
-  if (overrun > 0) x -= overrun;
+  x = Placed(x, text, &font);
   Draw_Funny_Text_to_PS(X(x), Y(y), text, font, colour < 0 ? Black() : colour);
+}
+
+void Heading(int x, int y, const char* text, const char* bold) {
+  int font = FONT;
+  x = Placed(x, text, &font);
+  Draw_Funny_Text_to_PS(X(x), Y(y), text, font, Black());
+  Draw_Funny_Text_to_PS(X(x + 1), Y(y), bold, font, Black());
 }
 
 int Fitting_Font(const char* text, int x) { return x + Text_Width(text) > RIGHT_EDGE ? NOTE_FONT : FONT; }

@@ -39,9 +39,13 @@ int Grey();
 int Colour(int r, int g, int b);
 
 // A page text with its base line at (x, y); one that would run past the
-// page's right edge (x 540) in our font moves left to end there.
+// page's right edge (x 540) in our font moves left to end there (not further
+// than x 268), and takes the small note font when it still does not fit.
 void Text(int x, int y, const char* text, int colour = -1, int font = FONT);
 int Text_Width(const char* text, int font = FONT);
+// A heading: the text, and its first words again one pixel to the right for
+// a bold look, both where and in the font the whole text takes.
+void Heading(int x, int y, const char* text, const char* bold);
 // The page font, or the small note font for a text at x that would run past
 // the page's right edge in it.
 int Fitting_Font(const char* text, int x);
