@@ -1,6 +1,7 @@
 // The property page of a load-case folder: its name, its action, its parent
 // folder, how the next level inside it is superposed and, for a typed
 // folder, its kind.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/window/zelkwin.h"
@@ -127,7 +128,9 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
     Text(337, 456, Trim_Copy(o->parent->name));
     Picture(Get_Tree_Picture(TREE_PIC_ORDNER), 321, 451);
   } else {
-    Heading(468, 435, "additiv", "additiv");
+    // Behind the line it ends, which runs longer in our font than the page
+    // was laid out for.
+    Heading(std::max(468, 272 + Text_Width("seiner Elemente und ist vom Typ") + 4), 435, "additiv", "additiv");
   }
 
   Set_Selected_Einwirkung(o->einwirkung ? o->einwirkung->key : -1);

@@ -53,7 +53,7 @@ TEST_F(OrdnerPage, ParentListLeavesOutTheFolderAndItsSubtree) {
   EXPECT_EQ(child->parent, other);
   Run("set 27 0\n");
   EXPECT_EQ(child->parent, nullptr);
-  EXPECT_NE(Text_At("additiv", 468, 435), nullptr);
+  EXPECT_TRUE(Has_Text("additiv"));
   EXPECT_FALSE(Has_Text("siehe"));
 }
 
@@ -74,7 +74,7 @@ TEST_F(OrdnerPage, MovingToAnotherActionTakesTheSubtree) {
   // The page shows it again: its parent list now holds the new action's folders.
   EXPECT_EQ(foreign->index, 1);
   EXPECT_EQ(top->index, 0);
-  EXPECT_NE(Text_At("additiv", 468, 435), nullptr);
+  EXPECT_TRUE(Has_Text("additiv"));
 }
 
 TEST_F(OrdnerPage, TypeKindNameAndTheBridgeStandard) {
