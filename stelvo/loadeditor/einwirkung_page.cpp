@@ -170,14 +170,7 @@ void Message(const char* title, std::initializer_list<const char*> lines, int sy
 
 void On_Number() {
   EinwirkungNode* e = Shown();
-  if (g_v.number == e->number) return;
-  const int number = Accepted_Number(g_v.number);
-  if (!number) {
-    g_v.number = e->number;
-    Set(g_c.number, 1);
-    return;
-  }
-  e->number = number;
+  if (!Number_Changed(&e->number, &g_v.number, g_c.number)) return;
   Sort_Einwirkungen();
   Rebuild_Tree(&e->tree_item);
 }
@@ -322,9 +315,7 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   if (norm == 5) Draw_Bridge_Standard();
   else Draw_Other_Standard(norm);
 
-  Set_Selected_Einwirkung(e->key);
-  Set_Selected_Lastfall(-1);
-  Set_Selected_Imperfektion(-1);
+  Select_Keys(e->key, -1, -1);
   const Einwirk_Args* a = Get_Editor_Args();
   Pages().delete_disabled =
       (a->flags & EARGS_LOCK_EINWIRKUNGEN) || ((a->flags & EARGS_LOCKED_KEYS) && e->key == a->locked_einwirkung);

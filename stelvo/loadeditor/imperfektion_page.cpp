@@ -94,14 +94,7 @@ void Take_Factors(ImperfektionNode* m) {
 }
 
 void On_Number(ImperfektionNode* m) {
-  if (g_v.number == m->number) return;
-  const int number = Accepted_Number(g_v.number);
-  if (!number) {
-    g_v.number = m->number;
-    Set(g_c.number, 1);
-    return;
-  }
-  m->number = number;
+  if (!Number_Changed(&m->number, &g_v.number, g_c.number)) return;
   Sort_Imperfektionen();
   Rebuild_Tree(&m->tree_item);
 }
@@ -207,9 +200,7 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   Text(423 + TABLE_NUDGE, 337, "Lastfall", colour);
   Text(485 + TABLE_NUDGE, 337, "Faktor", colour);
 
-  Set_Selected_Einwirkung(-1);
-  Set_Selected_Lastfall(-1);
-  Set_Selected_Imperfektion(m->key);
+  Select_Keys(-1, -1, m->key);
   const Einwirk_Args* a = Get_Editor_Args();
   Pages().delete_disabled = (a->flags & EARGS_LOCK_IMPERFEKTIONEN) ||
                             ((a->flags & EARGS_LOCKED_KEYS) && m->key == a->locked_imperfektion);

@@ -14,9 +14,7 @@ using namespace lpage;
 void Begin_Info_Page() {
   Leave_All();
   Clear_And_Frame();
-  Set_Selected_Einwirkung(-1);
-  Set_Selected_Lastfall(-1);
-  Set_Selected_Imperfektion(-1);
+  Select_Keys(-1, -1, -1);
 }
 
 }  // namespace

@@ -109,9 +109,7 @@ void Show(LastfallNode* l, bool keep_action_place) {
     Picture(Get_Tree_Picture(TREE_PIC_ORDNER), 292, 285);
   }
 
-  Set_Selected_Einwirkung(has_action ? l->einwirkung->key : -1);
-  Set_Selected_Lastfall(l->key);
-  Set_Selected_Imperfektion(-1);
+  Select_Keys(has_action ? l->einwirkung->key : -1, l->key, -1);
   Pages().delete_disabled =
       (a->flags & EARGS_LOCK_LASTFAELLE) || ((a->flags & EARGS_LOCKED_KEYS) && l->key == a->locked_lastfall);
 }
@@ -122,14 +120,7 @@ void Show_Again(LastfallNode* l) {
 }
 
 void On_Number(LastfallNode* l) {
-  if (g_v.number == l->number) return;
-  const int number = Accepted_Number(g_v.number);
-  if (!number) {
-    g_v.number = l->number;
-    Set(g_c.number, 1);
-    return;
-  }
-  l->number = number;
+  if (!Number_Changed(&l->number, &g_v.number, g_c.number)) return;
   Sort_Lastfaelle();
   Rebuild_Tree(&l->tree_item);
 }

@@ -133,9 +133,7 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
     Heading(std::max(468, 272 + Text_Width("seiner Elemente und ist vom Typ") + 4), 435, "additiv", "additiv");
   }
 
-  Set_Selected_Einwirkung(o->einwirkung ? o->einwirkung->key : -1);
-  Set_Selected_Lastfall(-1);
-  Set_Selected_Imperfektion(-1);
+  Select_Keys(o->einwirkung ? o->einwirkung->key : -1, -1, -1);
   Pages().delete_disabled = (Get_Editor_Args()->flags & EARGS_LOCK_ORDNER) != 0;
 }
 

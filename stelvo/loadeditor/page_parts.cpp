@@ -10,6 +10,7 @@
 #include "platform/widgets/views.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
@@ -144,6 +145,24 @@ int Accepted_Number(double value) {
   // Compared as doubles first: a double outside the int range has no int value.
   if (!(value >= 1.0) || value >= static_cast<double>(INT_MAX) + 1.0) return 0;
   return static_cast<int>(value);
+}
+
+bool Number_Changed(int* number, double* field, int control) {
+  if (*field == *number) return false;
+  const int accepted = Accepted_Number(*field);
+  if (!accepted) {
+    *field = *number;
+    Set(control, 1);
+    return false;
+  }
+  *number = accepted;
+  return true;
+}
+
+void Select_Keys(int einwirkung, int lastfall, int imperfektion) {
+  Set_Selected_Einwirkung(einwirkung);
+  Set_Selected_Lastfall(lastfall);
+  Set_Selected_Imperfektion(imperfektion);
 }
 
 void Copy_Name(char* field, const char* stored, int length) {

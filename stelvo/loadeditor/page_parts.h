@@ -69,8 +69,14 @@ void Make_Current(EinwirkungNode* e, LastfallordnerNode* o, LastfallNode* l, Imp
 
 // A number typed into a number field as the new number of an object: the
 // int value, or 0 when it is 0 or less, not whole-valued enough to be an int
-// or outside the int range (the field then shows the old number again).
+// or outside the int range.
 int Accepted_Number(double value);
+// The number typed into the field: true when it became the object's new
+// number (the caller sorts its list and rebuilds the tree); a refused one is
+// put back into the field.
+bool Number_Changed(int* number, double* field, int control);
+// The selected keys of the editor (-1: none).
+void Select_Keys(int einwirkung, int lastfall, int imperfektion);
 // The stored name (at most `length` characters) into a field's buffer.
 void Copy_Name(char* field, const char* stored, int length);
 // A name typed into the field: when it differs from the stored one, every

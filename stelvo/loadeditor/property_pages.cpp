@@ -39,9 +39,7 @@ void Show_Empty() {
   Leave_All();
   Clear_Area(AREA_BOTTOM_LEFT);
   Frame_Area();
-  Set_Selected_Einwirkung(-1);
-  Set_Selected_Lastfall(-1);
-  Set_Selected_Imperfektion(-1);
+  Select_Keys(-1, -1, -1);
   Pages().delete_disabled = 1;
 }
 

@@ -238,3 +238,39 @@ TEST_F(EinwirkungPage, SelectedKeysAndDeleteLock) {
     EXPECT_EQ(Get_Load_Structure()->einwirkungen.current, c.shown);
   }
 }
+
+// A new display standard: the shown action page is shown again with the
+// buttons and labels of the new standard.
+TEST_F(EinwirkungPage, RedisplayTakesTheNewStandard) {
+  EinwirkungNode* e = Action(1, 1, 2, 8, "Wind");
+  Hooks()->show_einwirkung(e);
+  EXPECT_EQ(Activity(Typ_Button(7)), 1);
+  EXPECT_NE(Text_At("Windlast", 300, 377), nullptr);
+  Get_Load_Structure()->norm = 1;
+  Set_Einwirkung_Typ_Labels(0);
+  Hooks()->redisplay_einwirkung();
+  EXPECT_EQ(Activity(Typ_Button(7)), -1);
+  EXPECT_NE(Text_At("Windlasten", 300, 377), nullptr);
+  EXPECT_FALSE(Has_Text("Windlast"));
+  // Nothing shown: nothing to show again.
+  Hooks()->leave_page();
+  Hooks()->redisplay_einwirkung();
+  EXPECT_EQ(Activity(Typ_Button(1)), 0);
+  EXPECT_EQ(zw::control_activity(19), 0);
+}
+
+TEST_F(EinwirkungPage, ColourListOfTheActions) {
+  int n = -1;
+  Einwirkung_Colour_List(&n, 0);
+  EXPECT_EQ(n, 0);
+  Action(1, 1, 1, 11, "Eigen");
+  Action(2, 2, 2, 8, "Wind");
+  const Einwirkung_Colour_Entry* list = Einwirkung_Colour_List(&n, 1);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(Trimmed(list[1].text), "Wind");
+  EXPECT_EQ(list[0].colour, BLACK_CI);
+  EXPECT_STREQ(list[2].text, "(keine Zuordnung)");
+  EXPECT_EQ(list[2].colour, Nearest_Color_Index(200, 0, 0));
+  Einwirkung_Colour_List(&n, 0);
+  EXPECT_EQ(n, 2);
+}

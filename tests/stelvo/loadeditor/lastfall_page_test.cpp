@@ -148,6 +148,11 @@ TEST_F(LastfallPage, NumbersNamesAndDeleteLock) {
   Set_Editor_Args(&args);
   Hooks()->show_lastfall(l1);
   EXPECT_EQ(Page_Delete_Disabled(), 0);
+  // The name field takes the mouse (the number field lies left of it).
+  Hooks()->focus_name();
+  EXPECT_GT(M_XPOS, PX(328));
+  EXPECT_GT(M_YPOS, PY(101));
+  EXPECT_LT(M_YPOS, PY(125));
   Run("set 29 -1\nset 29 0\n");
   EXPECT_EQ(l1->number, 1);
   Run("set 29 9\nset 30 \"Bob's\"\n");
