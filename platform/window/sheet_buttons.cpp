@@ -104,6 +104,19 @@ int raster_colour(const PS_RASTER* r) {
   if (r == &g_rasters[1] || r == &g_rasters[6]) return Nearest_RGB_Color(192, 0, 0);
   return r->colour >= 0 ? r->colour : BLACK_CI;
 }
+
+// An inactive button with a snapped face shows its picture halfway faded
+// into the sheet's face colour, so that it reads as not available.
+std::vector<unsigned> faded(const std::vector<unsigned>& px, unsigned toward) {
+  std::vector<unsigned> out(px.size());
+  for (size_t k = 0; k < px.size(); ++k) {
+    unsigned mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+      mixed |= ((((px[k] >> shift) & 0xFF) + ((toward >> shift) & 0xFF)) / 2) << shift;
+    out[k] = mixed;
+  }
+  return out;
+}
 }  // namespace
 
 void draw_button(Control& c, bool grey) {
@@ -112,7 +125,7 @@ void draw_button(Control& c, bool grey) {
     return;
   }
   if (!c.snap.empty()) {
-    put(c.x0, c.y0, c.x1, c.y1, c.snap);
+    put(c.x0, c.y0, c.x1, c.y1, grey ? faded(c.snap, colour_rgb(pal().face)) : c.snap);
   } else {
     pxFgc(c.text_bg >= 0 ? c.text_bg : pal().button);
     pxRect(c.x0, c.y0, c.x1, c.y1);

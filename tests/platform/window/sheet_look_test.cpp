@@ -151,4 +151,24 @@ TEST_F(SheetLookTest, StatusTextShowsInAStripAtTheBottomUntilAnEmptyText) {
   EXPECT_TRUE(zw::frame_pixels() == before);
 }
 
+// A button whose face was snapped from a picture under it shows the picture
+// while active and, while inactive, each pixel halfway to the sheet's face:
+// red (250, 0, 0) over the face (10, 200, 30) gives (130, 100, 15).
+TEST_F(SheetLookTest, InactiveSnappedButtonShowsItsPictureFaded) {
+  Set_Prop_Sheet_Colours(40, -2, -3, -4, -9, -15, 1, 41, -9, -10, -6, -11, 42, -7);
+  Define_Prop_Sheet(100, 100, 299, 251, 0, 0, "Bild", 4, 0);
+  pxFgc(44);
+  pxRect(150, 150, 179, 179);
+  static const PS_RASTER face = {30, 30, 4, nullptr, -1};
+  const int button = Add_Single_Button_to_PS(150, 150, 1, 7, nullptr, &face, 0);
+  Snap_Colored_Layout_of_Single_Button(button);
+  Activate_Prop_Sheet();
+  EXPECT_EQ(at(165, 165), 0xFA0000u);
+  Change_Activity_PS(button, -1);
+  EXPECT_EQ(at(165, 165), 0x82640Fu);
+  Change_Activity_PS(button, 1);
+  EXPECT_EQ(at(165, 165), 0xFA0000u);
+  Undefine_Prop_Sheet();
+}
+
 }  // namespace
