@@ -110,8 +110,13 @@ def bmp(table, letters, art):
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
     return head + info + palette + pixels
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "program")
-for n in list(range(10)) + ['siehe']:
-    name = "einwsiehe.bmp" if n == 'siehe' else "einwbaum%d.bmp" % n
-    with open(os.path.join(out, name), "wb") as f:
-        f.write(bmp(TABLES[n], LETTERS[n], ART[n]))
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "program")
+    for n in list(range(10)) + ['siehe']:
+        name = "einwsiehe.bmp" if n == 'siehe' else "einwbaum%d.bmp" % n
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(bmp(TABLES[n], LETTERS[n], ART[n]))
+
+
+if __name__ == "__main__":
+    main()

@@ -214,7 +214,7 @@ int Nachweis_Tree_Callback(TreeView* tree, TreeViewItem* item, int event, void* 
   Show_Page_Of_Tree_Item(item);
   if (!(event & TREEVIEW_EVENT_TOGGLE)) return 0;
   // A check's item is made again with the flags that keep it open or folded.
-  if (item->value1 == -1 && item->data)
+  if (item->value1 == NACHWEIS_ITEM_CHECK && item->data)
     static_cast<NachweisNode*>(item->data)->tree_flags = (item->flags & TREEVIEW_OPEN) ? 0 : 2;
   return Default_TreeView_Check_Event_Fct(tree, item, event, data);
 }

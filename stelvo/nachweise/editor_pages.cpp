@@ -10,6 +10,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_objects.h"
+#include "stelvo/nachweise/editor_pictures.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_tree.h"
@@ -24,12 +25,29 @@ Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
 // Table columns of the combination page.
 enum { COL_CASE = 0, COL_PSI = 1, COL_GAMMA = 2, COL_FACTOR = 3 };
 
-// A small push button with a caption standing for its picture, and its
-// tooltip.
-void Icon_Button(int x, int y, int id, const char* caption, const char* tooltip) {
-  const int b = Add_Single_Button_to_PS(Page_X(x), Page_Y(y), 0, id, caption, nullptr, 0);
-  Set_Comment_to_Button_PS(b, tooltip);
-}
+// The combination page's buttons, on the faces of their picture: code,
+// place, size and tooltip.
+struct Face_Button {
+  int code, x, y, width, height;
+  const char* tooltip;
+};
+const Face_Button COMBINATION_BUTTONS[] = {
+    {NE_LKOM_NEXT, 556, 181, 18, 22, "nächstes\nLastkollektiv\nbearbeiten"},
+    {NE_LKOM_PREVIOUS, 574, 181, 18, 22, "vorangegangenes\nLastkollektiv\nbearbeiten"},
+    {NE_LKOM_DUPLICATE, 556, 204, 36, 26, "Lastkollektiv duplizieren"},
+    {NE_LKOM_OVERVIEW, 556, 233, 36, 36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"},
+    {NE_LKOM_FILL, 556, 275, 36, 28, "Tabelleninhalt (neu) erzeugen"},
+    {NE_LKOM_MODE_0, 556, 318, 36, 23, "Tabelle nicht bearbeiten"},
+    {NE_LKOM_MODE_1, 556, 343, 36, 23, "\xB8/\xC0-Spalten bearbeiten" /* psi, gamma */},
+    {NE_LKOM_MODE_2, 556, 368, 36, 23, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)" /* psi */},
+    {NE_LKOM_MODE_3, 556, 393, 36, 23, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)" /* gamma */},
+};
+// The generation-rule page's two buttons on the panel of its picture, which
+// lies at (300, 300) of the page with the faces at (20, 16) and (172, 16).
+const Face_Button GENERATION_BUTTONS[] = {
+    {NE_GEN_LIST, 320, 316, 48, 48, "Lastkollektive\nauflisten"},
+    {NE_GEN_EDIT, 472, 316, 48, 48, "Generierungsvorschrift\nbearbeiten"},
+};
 
 void Set_Activity(std::initializer_list<int> codes, int activity) {
   for (int c : codes) Change_Activity_PS(c, activity);
@@ -61,15 +79,10 @@ void Add_Combination_Page_Controls(int x, int y) {
   Add_Doub_Column_to_Tabel(table, Page_X(401), Page_Y(182), 6, "%5.3f");
   Add_Doub_Column_to_Tabel(table, Page_X(480), Page_Y(182), 6, "%5.3f");
   for (int c = 0; c < 4; ++c) Set_Tabel_Column_ReturnCode(table, c, NE_LKOM_TABLE);
-  Icon_Button(556, 181, NE_LKOM_NEXT, "+", "nächstes\nLastkollektiv\nbearbeiten");
-  Icon_Button(580, 181, NE_LKOM_PREVIOUS, "-", "vorangegangenes\nLastkollektiv\nbearbeiten");
-  Icon_Button(556, 207, NE_LKOM_DUPLICATE, "D", "Lastkollektiv duplizieren");
-  Icon_Button(556, 233, NE_LKOM_OVERVIEW, "Ü", "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis");
-  Icon_Button(556, 275, NE_LKOM_FILL, "T", "Tabelleninhalt (neu) erzeugen");
-  Icon_Button(556, 318, NE_LKOM_MODE_0, "0", "Tabelle nicht bearbeiten");
-  Icon_Button(556, 343, NE_LKOM_MODE_1, "1", "\xB8/\xC0-Spalten bearbeiten" /* psi, gamma */);
-  Icon_Button(556, 368, NE_LKOM_MODE_2, "2", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xB8)" /* psi */);
-  Icon_Button(556, 393, NE_LKOM_MODE_3, "3", "Faktor-Spalte bearbeiten\n(mit Auswirkung auf \xC0)" /* gamma */);
+  Draw_Nachweis_Picture(NCHW_LKOM_PICTURE, Page_X(557), Page_Y(182), NCHW_LKOM_PICTURE_W, NCHW_LKOM_PICTURE_H);
+  for (const Face_Button& b : COMBINATION_BUTTONS)
+    Add_Nachweis_Picture_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
+  Frame_Page_Area();
 }
 
 void Add_Object_Page_Controls() {
@@ -108,11 +121,13 @@ void Add_Object_Page_Controls() {
   // Generation-rule page.
   Add_Float_to_PS(Page_X(273), Page_Y(101), 0, NE_GEN_NUMBER, 3, "%3.0f", &e.gen_number);
   Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_GEN_NAME, 30, e.gen_name);
-  const int list = Add_Single_Button_to_PS(Page_X(290), Page_Y(300), 0, NE_GEN_LIST, "Lastkollektive auflisten", nullptr, 0);
-  Set_Comment_to_Button_PS(list, "Lastkollektive\nauflisten");
-  const int edit =
-      Add_Single_Button_to_PS(Page_X(290), Page_Y(340), 0, NE_GEN_EDIT, "Generierungsvorschrift bearbeiten", nullptr, 0);
-  Set_Comment_to_Button_PS(edit, "Generierungsvorschrift\nbearbeiten");
+  Draw_Generation_Page_Panel();
+  for (const Face_Button& b : GENERATION_BUTTONS)
+    Add_Nachweis_Picture_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
+}
+
+void Draw_Generation_Page_Panel() {
+  Draw_Nachweis_Picture(NCHW_RULE_PICTURE, Page_X(300), Page_Y(300), NCHW_RULE_PICTURE_W, NCHW_RULE_PICTURE_H);
 }
 
 void Hide_Check_Page() {
@@ -155,19 +170,23 @@ void Show_Nachweis_Hint() {
   // active over the empty page.
   if (Cur().gen) Hide_Generation_Page();
   Clear_Page_Area();
-  Page_Text(290, 145, "Klicken Sie auf den nebenstehend");
-  Page_Text(290, 160, "dargestellten Button, um einen");
-  Page_Text(290, 175, "neuen Nachweis zu erzeugen.");
-  // The new-check button stands above the page: the arrow points up to it.
+  Page_Text(322, 145, "Klicken Sie auf den nebenstehend");
+  Page_Text(322, 160, "dargestellten Button, um einen");
+  Page_Text(322, 175, "neuen Nachweis zu erzeugen.");
+  // The new-check button's face (the first of the bar's strip) with an
+  // arrow from the text to it.
+  pxDrawPartialTransparentDIB(NCHW_BAR_PICTURE, 0, 0, NCHW_BAR_FACE_W - 1, NCHW_BAR_FACE_H - 1, Page_X(272),
+                              Page_Y(141), Page_X(272) + NCHW_BAR_FACE_W - 1, Page_Y(141) + NCHW_BAR_FACE_H - 1, 201,
+                              -1, 192, 192, 192);
   pxFgc(BLACK_CI);
-  pxLine(Page_X(275), Page_Y(170), Page_X(275), Page_Y(125));
-  pxLine(Page_X(271), Page_Y(131), Page_X(275), Page_Y(125));
-  pxLine(Page_X(279), Page_Y(131), Page_X(275), Page_Y(125));
+  pxLine(Page_X(317), Page_Y(156), Page_X(307), Page_Y(156));
+  pxLine(Page_X(311), Page_Y(152), Page_X(307), Page_Y(156));
+  pxLine(Page_X(311), Page_Y(160), Page_X(307), Page_Y(156));
   if (First_Nachweis()) {
-    Page_Text(290, 220, "Klicken Sie im Baumfenster auf einen");
-    Page_Text(290, 235, "der bereits eingerichteten Nachweise,");
-    Page_Text(290, 250, "um dessen Eigenschaften zu bearbeiten.");
-    pxLine(Page_X(285), Page_Y(231), Page_X(266), Page_Y(231));
+    Page_Text(322, 220, "Klicken Sie im Baumfenster auf einen");
+    Page_Text(322, 235, "der bereits eingerichteten Nachweise,");
+    Page_Text(322, 250, "um dessen Eigenschaften zu bearbeiten.");
+    pxLine(Page_X(317), Page_Y(231), Page_X(266), Page_Y(231));
     pxLine(Page_X(272), Page_Y(227), Page_X(266), Page_Y(231));
     pxLine(Page_X(272), Page_Y(235), Page_X(266), Page_Y(231));
   }

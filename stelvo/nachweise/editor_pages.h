@@ -14,6 +14,9 @@ void Add_Combination_Page_Controls(int x, int y);
 // area.
 void Add_Object_Page_Controls();
 
+// The panel behind the generation-rule page's buttons.
+void Draw_Generation_Page_Panel();
+
 void Hide_Check_Page();
 void Hide_Envelope_Page();
 void Hide_Combination_Page();

@@ -13,6 +13,7 @@
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise/editor_pictures.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
@@ -42,23 +43,23 @@ int centre_x = -1, centre_y = -1;
 
 struct Bar_Button {
   int code;
-  const char* caption;
   const char* tooltip;
 };
+// In the order of the faces of the bar's picture strip.
 const Bar_Button BAR[] = {
-    {1, "N+", "einen neuen\nNachweis erzeugen"},
-    {2, "E+", "eine neue\nExtremierungsvorschrift\nhinzufügen"},
-    {3, "L+", "ein neues\nLastkollektiv\nhinzufügen"},
-    {5, "Gen", "Lastkollektive generieren"},
-    {NE_COMMENT, "Anm", "benutzerdefinierte\nAnmerkungen"},
-    {6, "Lö", "aktuelles Objekt\nlöschen"},
-    {4, "Ein", "allgemeine Nachweiseinstellungen"},
-    {7, "Prü", "aktuellen\nZustand\nüberprüfen"},
-    {END_CANCEL, "Abb", "Nachweisbearbeitung\nabbrechen"},
-    {HELP, "?", "Hilfe"},
-    {END_OK, "Ende", "Ende Nachweise"},
+    {1, "einen neuen\nNachweis erzeugen"},
+    {2, "eine neue\nExtremierungsvorschrift\nhinzufügen"},
+    {3, "ein neues\nLastkollektiv\nhinzufügen"},
+    {5, "Lastkollektive generieren"},
+    {NE_COMMENT, "benutzerdefinierte\nAnmerkungen"},
+    {6, "aktuelles Objekt\nlöschen"},
+    {4, "allgemeine Nachweiseinstellungen"},
+    {7, "aktuellen\nZustand\nüberprüfen"},
+    {END_CANCEL, "Nachweisbearbeitung\nabbrechen"},
+    {HELP, "Hilfe"},
+    {END_OK, "Ende Nachweise"},
 };
-constexpr int BAR_STEP = 37;
+constexpr int BAR_TOP = 32;
 
 int Bar_Activity(int code, int flags) {
   switch (code) {
@@ -73,37 +74,30 @@ int Bar_Activity(int code, int flags) {
   }
 }
 
-// An icon button of the bar: a face the size of a picture with a short
-// caption drawn on it.
-int Icon_Button(int x, int code, int activity, const char* caption, const char* picture, const char* tooltip) {
-  static const PS_RASTER FACE = {32, 30, 4, nullptr, -1};
-  const int button = Add_Single_Button_to_PS(x, E().oy + 32, activity, code, nullptr, &FACE, 0);
-  if (picture) {
-    pxDrawTransparentDIB(picture, x + 1, E().oy + 33, x + 30, E().oy + 60, 0, 0, 192, 192, 192);
-  } else {
-    pxSFnt(4096);
-    pxFgc(BLACK_CI);
-    pxText(x + 16 - pxTextWidth(caption, -1) / 2, E().oy + 51, caption, -1);
-  }
-  Snap_Colored_Layout_of_Single_Button(button);
-  Set_Comment_to_Button_PS(button, tooltip);
-  return button;
-}
-
+// The bar: the strip's faces under the icon buttons, then the extra
+// buttons, each on its own picture.
 void Add_Bar() {
   int x = E().ox + 11;
+  const int y = E().oy + BAR_TOP;
+  const int count = sizeof BAR / sizeof BAR[0];
+  Draw_Nachweis_Picture(NCHW_BAR_PICTURE, x, y, NCHW_BAR_STEP * (count - 1) + NCHW_BAR_FACE_W, NCHW_BAR_FACE_H);
   for (const Bar_Button& b : BAR) {
-    Icon_Button(x, b.code, Bar_Activity(b.code, E().flags), b.caption, nullptr, b.tooltip);
-    x += BAR_STEP;
+    Add_Nachweis_Picture_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, Bar_Activity(b.code, E().flags), b.code,
+                                b.tooltip);
+    x += NCHW_BAR_STEP;
   }
   const int n = Count_Nachweis_Editor_Buttons();
   if (n == 0) return;
   // A separator of two lines, then the extra buttons with their pictures.
   x += 4;
-  Draw_Funny_Line_to_PS(1, x, E().oy + 30, x, E().oy + 62);
+  Draw_Funny_Line_to_PS(1, x, y - 2, x, y + NCHW_BAR_FACE_H);
   x += 8;
   const Nachweis_Editor_Button* extra = Nachweis_Editor_Buttons();
-  for (int k = 0; k < n && k < 4; ++k, x += BAR_STEP) Icon_Button(x, 47 + k, 1, "", extra[k].picture, extra[k].tooltip);
+  for (int k = 0; k < n && k < 4; ++k, x += NCHW_BAR_STEP) {
+    pxDrawTransparentDIB(extra[k].picture, x + 1, y + 1, x + NCHW_BAR_FACE_W - 2, y + NCHW_BAR_FACE_H - 2, 0, 0, 192,
+                         192, 192);
+    Add_Nachweis_Picture_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, 1, 47 + k, extra[k].tooltip);
+  }
 }
 
 void Show_Info_Spot() {
@@ -115,7 +109,8 @@ void Show_Info_Spot() {
                                       "zu beschreiben.",
                                       "Weitere Informationen zu diesem Themenbereich:",
                                       "siehe Online-Hilfe"};
-  pxDrawTransparentDIB("infospot.bmp", Page_X(275), Page_Y(85), Page_X(307), Page_Y(117), 0, 0, 0, 255, 255);
+  pxDrawTransparentDIB(NCHW_INFO_PICTURE, Page_X(275), Page_Y(85), Page_X(275) + NCHW_INFO_PICTURE_W - 1,
+                       Page_Y(85) + NCHW_INFO_PICTURE_H - 1, 201, -1, 0, 255, 255);
   int y = 140;
   for (const char* l : LINES) Page_Text(280, y += 15, l);
 }
@@ -260,6 +255,7 @@ void Close_Editor(int saved_colours[6]) {
   }
   Release_Scrollable_View_Area(E().check_area);
   Undefine_Prop_Sheet();
+  if (E().flags & NEF_FULL_SCREEN) Restore_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   Delete_Nachweis_Tree();
   Set_Nachweis_Editor_Open(0);
   Cur() = {};
@@ -284,6 +280,8 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
 
   int x0, y0, x1, y1;
   if (e.flags & NEF_FULL_SCREEN) {
+    // The whole screen comes back when the editor closes.
+    Save_Screen_Rectangle(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFgc(MENUE_CI);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;

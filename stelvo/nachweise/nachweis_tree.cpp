@@ -7,6 +7,7 @@
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/nachweise/editor_pictures.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
@@ -75,6 +76,7 @@ void Build_Nachweis_Tree(int rebuild) {
   if (rebuild || !view) {
     Delete_Nachweis_Tree();
     view = newTreeView();
+    if (view) Set_Nachweis_Tree_Pictures(view);
     TreeViewItem* root = view ? newTreeViewItemRecord("Nachweise", ROOT_FLAGS) : nullptr;
     root_item = root ? addTreeViewItem(view, 0, root) : 0;
     if (!root_item) {
@@ -86,7 +88,7 @@ void Build_Nachweis_Tree(int rebuild) {
   }
   for (NachweisNode* c = First_Nachweis(); c; c = c->next) {
     if (!Offered(c)) continue;
-    c->tree_item = Add_Item(root_item, c->number, c->name, c->tree_flags | TREEVIEW_OWNED, -1, c);
+    c->tree_item = Add_Item(root_item, c->number, c->name, c->tree_flags | TREEVIEW_OWNED, NACHWEIS_ITEM_CHECK, c);
     if (!c->tree_item) continue;
     for (Extremierungsvorschrift* e = c->extr_head; e; e = e->next)
       e->tree_item = Add_Item(c->tree_item, e->number, e->name, TREEVIEW_OWNED, NACHWEIS_ITEM_EXTR, e);

@@ -12,8 +12,9 @@ typedef int (*Nachweis_Type_Filter)(int type_number);
 void Set_Nachweis_Type_Filter(Nachweis_Type_Filter filter);
 Nachweis_Type_Filter Get_Nachweis_Type_Filter();
 
-// Item kinds below a check (the items' value1).
-enum { NACHWEIS_ITEM_EXTR = 1, NACHWEIS_ITEM_LKOM = 2, NACHWEIS_ITEM_GEN = 3 };
+// Item kinds (the items' value1, which also picks the item's picture; the
+// root has none).
+enum { NACHWEIS_ITEM_CHECK = 0, NACHWEIS_ITEM_EXTR = 1, NACHWEIS_ITEM_LKOM = 2, NACHWEIS_ITEM_GEN = 3 };
 
 // With rebuild set, or without a tree, makes a new tree with its root item
 // "Nachweise"; then adds the items of the checks the filter accepts and

@@ -205,14 +205,19 @@ void Show_Generierung_Page(Generierungsvorschrift* g) {
   Page_Text(317, 251, "Einstellungen der Generierungsvorschrift");
   Page_Text(339, 271, "ergeben sich");
   char text[64];
+  // The count behind "ergeben sich", further right when the label is wider.
+  const int x = After_Label(339, "ergeben sich", 417);
   if (Generierung_Count_Text(g->generated, text, sizeof text)) {
+    pxSFnt(4096);
+    const int width = pxTextWidth(text, -1);
     pxFgc(RED_CI);
-    pxRect(Page_X(415), Page_Y(259), Page_X(550), Page_Y(275));
+    pxRect(Page_X(x - 2), Page_Y(259), Page_X(x + width + 3), Page_Y(275));
     pxFlsh();
-    Page_Text(417, 271, text, WHITE_CI, true);
+    Page_Text(x, 271, text, WHITE_CI, true);
   } else {
-    Page_Text(417, 271, text, 1, true);
+    Page_Text(x, 271, text, 1, true);
   }
+  Draw_Generation_Page_Panel();
   for (int code : {NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}) Change_Activity_PS(code, 1);
   Cur().gen = g;
   E().delete_lock = (E().flags & NEF_NO_GEN_STORE) ? 1 : 0;

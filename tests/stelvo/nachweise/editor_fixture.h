@@ -17,6 +17,7 @@
 
 #include "stelvo/core/alloc.h"
 #include "stelvo/nachweise/check_section.h"
+#include "stelvo/nachweise/editor_pictures.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/nachweis_editor.h"
@@ -41,6 +42,7 @@ class EditorTest : public ::testing::Test {
   void SetUp() override {
     open_headless_screen();
     while (hitkey() != -1) getkey();  // keys other tests left
+    Forget_Nachweis_Tree_Palettes();  // the new screen's palette
     Delete_Nachweis_Tree();
     Set_Nachweis_Type_Filter(nullptr);
     Free_Nachweis_Types();
@@ -49,6 +51,7 @@ class EditorTest : public ::testing::Test {
     char tmpl[] = "/tmp/zk_nachweis_editor_XXXXXX";
     dir_ = ::mkdtemp(tmpl);
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", dir_.c_str(), 1);
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the editor's pictures
     std::ofstream(dir_ + "/editor.def", std::ios::binary) << fixture("nachweise", "editor.def");
     Set_Nachweis_Def_File("editor.def");
     ASSERT_EQ(Read_Nachweis_Def(), 1);

@@ -84,9 +84,12 @@ TEST_F(EditorTest, FullScreenLaysTheContentsOutHigher) {
   Nachweis_Editor_Args a = Args(4096, 1, -1, -1);
   int oy = 0;
   zktest::editor_probe() = [&] { oy = Nachweis_Editor_State()->oy; };
+  const std::vector<unsigned> before = zw::frame_pixels();
   EXPECT_EQ(Run(&a, Shot("editor_full_screen.png") + "button 47\nbutton 11\n"), 1);
   EXPECT_EQ(oy, (NPIXEL_Y - 439) / 2 - 30);
   EXPECT_EQ(a.word[1], 1);
+  // The screen cleared for the editor is back as it was.
+  EXPECT_TRUE(zw::frame_pixels() == before);
 }
 
 TEST_F(EditorTest, DelHonoursTheLockAndCursorKeysStepThroughTheTree) {

@@ -98,6 +98,10 @@ TEST_F(EditorTree, ItemsFlagsAndReselection) {
   EXPECT_EQ(root->flags, 32770);
   EXPECT_EQ(getTreeViewItem(view, a->tree_item)->flags, 2 | 32768);
   EXPECT_EQ(getTreeViewItem(view, b->tree_item)->flags, 32768);
+  // The item kinds pick the tree's four pictures; the root has none.
+  EXPECT_EQ(view->pictures.size(), 4u);
+  EXPECT_EQ(root->value1, -1);
+  EXPECT_EQ(getTreeViewItem(view, a->tree_item)->value1, NACHWEIS_ITEM_CHECK);
   EXPECT_EQ(getTreeViewItem(view, a->extr_head->tree_item)->value1, NACHWEIS_ITEM_EXTR);
   EXPECT_EQ(getTreeViewItem(view, a->lkom_head->tree_item)->value1, NACHWEIS_ITEM_LKOM);
   EXPECT_EQ(getTreeViewItem(view, a->gen_head->tree_item)->value1, NACHWEIS_ITEM_GEN);
