@@ -109,10 +109,10 @@ void Show_Info_Spot() {
                                       "zu beschreiben.",
                                       "Weitere Informationen zu diesem Themenbereich:",
                                       "siehe Online-Hilfe"};
-  pxDrawTransparentDIB(NCHW_INFO_PICTURE, Page_X(275), Page_Y(85), Page_X(275) + NCHW_INFO_PICTURE_W - 1,
+  pxDrawTransparentDIB(NCHW_INFO_PICTURE, Page_X(270), Page_Y(85), Page_X(270) + NCHW_INFO_PICTURE_W - 1,
                        Page_Y(85) + NCHW_INFO_PICTURE_H - 1, 201, -1, 0, 255, 255);
   int y = 140;
-  for (const char* l : LINES) Page_Text(280, y += 15, l);
+  for (const char* l : LINES) Page_Text(270, y += 15, l);
 }
 
 // The records named by the argument numbers become current, so that the
@@ -319,7 +319,9 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
   Set_Windows_OK_Button(END_OK);
   Set_Prop_Sheet_Edit_Float_Auto_Mode();
   Activate_Prop_Sheet();
-  Frame_Page_Area();
+  // The page controls' pictures were drawn to cut their faces from: the
+  // page area is cleared of them.
+  Clear_Page_Area();
   Show_Info_Spot();
 
   if (No_Load_Structure()) {

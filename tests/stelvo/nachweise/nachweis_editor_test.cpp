@@ -59,7 +59,7 @@ TEST_F(EditorTest, CancelAndCloseLeaveTheRecordUnchanged) {
 TEST_F(EditorTest, NoActionOrNoLoadCaseEndsWithTheMessage) {
   Add_Check(1, "Biegung", 10);
   Load_Structure(false);
-  EXPECT_EQ(Run(nullptr, "answer ok \"Lastfälle\"\n"), 0);
+  EXPECT_EQ(Run(nullptr, Shot("editor_no_cases.png") + "answer ok \"Lastfälle\"\n"), 0);
   Init_Flat_Einwirkungen(0);
   Finish_Flat_Load_Tables();
   EXPECT_EQ(Run(nullptr, "answer ok \"Einwirkungen\"\n"), 0);
