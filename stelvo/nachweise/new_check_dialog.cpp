@@ -46,6 +46,12 @@ void Place_Sheet(int w, int h, const char* title, int capacity, int* x0, int* y0
 // A text written on the sheet.
 void Sheet_Text(int x, int y, const char* text, int font, int colour = 1) { Draw_Funny_Text_to_PS(x, y, text, font, colour); }
 
+// The dialog font, or the small one for a value wider than its room.
+int Fitting_Font(const char* text, int room) {
+  pxSFnt(NORMAL);
+  return pxTextWidth(text, -1) <= room ? NORMAL : LIGHT;
+}
+
 // The type's description. Short form: each label with its value behind
 // it; long form (the chooser): each label with a grey line under it and
 // its values below.
@@ -86,7 +92,8 @@ void Describe_Type(int x, int y, int right, NachweisTyp* t, bool long_form) {
       Sheet_Text(x, y, r.label, LIGHT);
     }
     for (const char* v : r.values) {
-      Sheet_Text(x + (long_form ? 10 : 92), y, v, NORMAL);
+      const int vx = x + (long_form ? 10 : 92);
+      Sheet_Text(vx, y, v, Fitting_Font(v, right - vx));
       y += 12;
     }
   }

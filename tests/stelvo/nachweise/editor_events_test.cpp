@@ -125,6 +125,46 @@ TEST_F(EditorTest, NewCheckProposalsNumberBelowOneAndBlankName) {
   EXPECT_EQ(last->n_extr + last->n_lkom + last->n_gen, 0);
 }
 
+// With a structure in the definitions the type comes from the chooser's
+// tree. Its sheet (589 x 385) stands at the screen's centre, from (136,
+// 125); its view area begins at (144, 157) and shows a row every 14 pixels
+// from the base line 43, each row clickable from 10 above its base line.
+// A folder's click opens or folds it and selects it, a type's click selects
+// the type; with a folder selected OK is inactive, so a click on it leaves
+// the chooser waiting. OK with a type creates the check of that type.
+TEST_F(EditorTest, ChooserOkWithAFolderSelected) {
+  const std::string structure =
+      "#COLORS\n0 255 255 255\n1 0 0 0\n2 0 0 160\n3 220 230 255\n-1 0 0 0\n"
+      "#STRUCTURE\n* «Biegung und Stabilität» ( 1 1 2 0 2 )\n{ + 10 () + 30 () }\n"
+      "* «Gebrauchstauglichkeit» ()\n{ + 20 () }\n#\n";
+  std::ofstream(dir_ + "/struktur.def", std::ios::binary) << zktest::fixture("nachweise", "editor.def") << structure;
+  Set_Nachweis_Def_File("struktur.def");
+  Free_Nachweis_Types();
+  ASSERT_EQ(Read_Nachweis_Def(), 1);
+  std::remove((dir_ + "/struktur.def").c_str());
+  ASSERT_EQ(Nachweis_Structure_Read(), 1);
+  const Nachweis_Structure_Node* folder = Nachweis_Structure_Root()->child;
+  ASSERT_EQ(folder->type_number, 0);
+  ASSERT_EQ(folder->expanded, 0);
+  Add_Check(1, "Vorhanden", 20);  // with a check the settings do not open first
+
+  auto row = [](int k) { return "click 244 " + std::to_string(157 + 40 + 14 * k) + "\n"; };
+  const std::string ok = "click 672 483\n", chooser = "sheet \"einen neuen Nachweis\"\n";
+  // Open the folder, choose type 30 (its second child), fold the folder
+  // again: the folder is selected. OK does nothing; then the folder opens
+  // again and its first child, type 10, is taken with OK.
+  EXPECT_EQ(Run(nullptr, "button 1\n" + chooser + row(0) + row(2) + row(0) + Shot("editor_chooser_folder.png") + ok +
+                             chooser + row(0) + row(1) + Shot("editor_chooser_type.png") + ok + "button 8\n"),
+            0);
+  EXPECT_EQ(folder->expanded, 1);
+  ASSERT_EQ(Count_Nachweise_Module(), 2);
+  const NachweisNode* made = Last_Nachweis();
+  EXPECT_EQ(made->type, Find_Nachweis_Typ(10));
+  EXPECT_EQ(made->number, 2);
+  EXPECT_STREQ(Trim_Copy(made->name), "Biegung mit Längskraft");
+  EXPECT_EQ(made->n_extr, 1);
+}
+
 // With the module's generation hook a new check whose type takes no
 // envelope rule starts with the standard generation rule, generated once
 // (its count is no longer the 0 it is made with); a type with envelope
