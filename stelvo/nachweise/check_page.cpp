@@ -11,6 +11,7 @@
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/type_texts.h"
 
@@ -100,11 +101,8 @@ int First_Of_Choice_Group(const NachweisTyp* t, int i) {
 }
 
 void Show_Nachweis_Page(NachweisNode* c) {
-  Nachweis_Current* cur = Nachweis_Current_Records();
-  if (cur->extr) Hide_Envelope_Page();
-  if (cur->lkom) Hide_Combination_Page();
-  if (cur->gen) Hide_Generation_Page();
-  if (!c) return;
+  if (!c) return Close_Nachweis_Pages(NACHWEIS_ITEM_CHECK);
+  Open_Nachweis_Page(NACHWEIS_ITEM_CHECK);
   Nachweis_Editor& e = E();
   e.check_number = c->number;
   std::snprintf(e.check_name, sizeof e.check_name, "%s", c->name);
@@ -122,7 +120,7 @@ void Show_Nachweis_Page(NachweisNode* c) {
   for (int code : {NE_CHECK_NUMBER, NE_CHECK_NAME, NE_CHECK_ACTIVE, NE_CHECK_HELP}) Change_Activity_PS(code, 1);
   Change_Activity_PS(NE_CHECK_OPTIONS, c->type && c->type->n_props != 0 ? 1 : -1);
   Place_View_Area(c);
-  cur->check = c;
+  Nachweis_Current_Records()->check = c;
   Draw_Nachweis_Type_Info();
   e.numbers[0] = c->number;
   e.numbers[1] = e.numbers[2] = e.numbers[3] = -1;

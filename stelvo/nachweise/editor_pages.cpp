@@ -130,6 +130,13 @@ void Draw_Generation_Page_Panel() {
   Draw_Nachweis_Picture(NCHW_RULE_PICTURE, Page_X(300), Page_Y(300), NCHW_RULE_PICTURE_W, NCHW_RULE_PICTURE_H);
 }
 
+namespace {
+// A page that closes is no longer the one shown.
+void Page_Closed(int kind) {
+  if (E().open_page == kind) E().open_page = -1;
+}
+}  // namespace
+
 void Hide_Check_Page() {
   Set_Activity({NE_CHECK_NUMBER, NE_CHECK_NAME, NE_CHECK_ACTIVE, NE_CHECK_HELP, NE_CHECK_OPTIONS, NE_MODE_1, NE_MODE_2,
                 NE_MODE_3, NE_PICK_1, NE_PICK_2, NE_PICK_3},
@@ -140,12 +147,14 @@ void Hide_Check_Page() {
   }
   Clear_Page_Area();
   Cur().check = nullptr;
+  Page_Closed(NACHWEIS_ITEM_CHECK);
 }
 
 void Hide_Envelope_Page() {
   Set_Activity({NE_EXTR_NUMBER, NE_EXTR_NAME, NE_EXTR_STANDARD, NE_EXTR_USER, NE_EXTR_MORE, NE_EXTR_TABLE}, 0);
   Clear_Page_Area();
   Cur().extr = nullptr;
+  Page_Closed(NACHWEIS_ITEM_EXTR);
 }
 
 void Hide_Combination_Page() {
@@ -154,21 +163,31 @@ void Hide_Combination_Page() {
                0);
   Clear_Page_Area();
   Cur().lkom = nullptr;
+  Page_Closed(NACHWEIS_ITEM_LKOM);
 }
 
 void Hide_Generation_Page() {
   Set_Activity({NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}, 0);
   Clear_Page_Area();
   Cur().gen = nullptr;
+  Page_Closed(NACHWEIS_ITEM_GEN);
+}
+
+void Close_Nachweis_Pages(int keep) {
+  static void (*const HIDE[4])() = {Hide_Check_Page, Hide_Envelope_Page, Hide_Combination_Page, Hide_Generation_Page};
+  const Nachweis_Current& cur = Cur();
+  const bool current[4] = {cur.check != nullptr, cur.extr != nullptr, cur.lkom != nullptr, cur.gen != nullptr};
+  for (int k = 0; k < 4; ++k)
+    if (k != keep && (current[k] || E().open_page == k)) HIDE[k]();
+}
+
+void Open_Nachweis_Page(int kind) {
+  Close_Nachweis_Pages(kind);
+  E().open_page = kind;
 }
 
 void Show_Nachweis_Hint() {
-  if (Cur().check) Hide_Check_Page();
-  if (Cur().extr) Hide_Envelope_Page();
-  if (Cur().lkom) Hide_Combination_Page();
-  // The generation page is closed too, so that its controls do not stay
-  // active over the empty page.
-  if (Cur().gen) Hide_Generation_Page();
+  Close_Nachweis_Pages(-1);
   Clear_Page_Area();
   Page_Text(322, 145, "Klicken Sie auf den nebenstehend");
   Page_Text(322, 160, "dargestellten Button, um einen");

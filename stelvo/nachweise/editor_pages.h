@@ -21,6 +21,12 @@ void Hide_Check_Page();
 void Hide_Envelope_Page();
 void Hide_Combination_Page();
 void Hide_Generation_Page();
+// Closes every page but the one of the kind `keep` (the tree's item kinds,
+// -1 none) that is open or whose object is current.
+void Close_Nachweis_Pages(int keep);
+// Closes the other pages for the page of `kind`, which becomes the one
+// shown.
+void Open_Nachweis_Page(int kind);
 // Closes the open page and shows the hints of the empty page.
 void Show_Nachweis_Hint();
 

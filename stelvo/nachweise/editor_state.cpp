@@ -21,6 +21,7 @@ void Reset_Nachweis_Editor_State() {
   editor.table_mode = mode;
   editor.check_area = -1;
   for (int& n : editor.numbers) n = -1;
+  editor.open_page = -1;
 }
 
 int Page_X(int x) { return editor.ox + PAGE_SHIFT + x; }

@@ -30,6 +30,7 @@ struct Nachweis_Editor {
   int table_mode;      // combination page: 0 fixed, 1 psi and gamma, 2 factor -> psi, 3 factor -> gamma
   int check_area;      // view area of the check page (-1 none)
   int numbers[4];      // remembered numbers: check, envelope rule, combination, generation rule
+  int open_page;       // the kind of the page shown (the tree's item kinds), -1 none or the empty page
   // Page buffers, bound to the page controls.
   double check_number;
   char check_name[51];

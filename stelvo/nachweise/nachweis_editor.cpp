@@ -172,14 +172,9 @@ void Run_Keeping_Page(const std::function<void()>& step, bool hide_first) {
                                             : nullptr;
   const int check_no = owner ? owner->number : -1;
   const int number = before.extr ? before.extr->number : before.lkom ? before.lkom->number : before.gen ? before.gen->number : -1;
-  if (hide_first) {
-    if (before.check) Hide_Check_Page();
-    if (before.extr) Hide_Envelope_Page();
-    if (before.lkom) Hide_Combination_Page();
-    if (before.gen) Hide_Generation_Page();
-  }
+  if (hide_first) Close_Nachweis_Pages(-1);
   step();
-  Hide_Check_Page(), Hide_Envelope_Page(), Hide_Combination_Page(), Hide_Generation_Page();
+  Close_Nachweis_Pages(-1);
   Cur() = {};
   NachweisNode* c = First_Nachweis();
   while (c && (check_no < 0 || c->number != check_no)) c = c->next;
@@ -203,7 +198,7 @@ void Run_Keeping_Page(const std::function<void()>& step, bool hide_first) {
 // After an adoption the tree is rebuilt: the stored rule's page opens, or
 // the check's page after generating at once.
 void Open_Adopted_Page(NachweisNode* check, Generierungsvorschrift* rule) {
-  Hide_Check_Page(), Hide_Envelope_Page(), Hide_Combination_Page(), Hide_Generation_Page();
+  Close_Nachweis_Pages(-1);
   Cur() = {};
   if (rule) {
     Select_Nachweis_Tree_Item(rule->tree_item);
@@ -244,10 +239,7 @@ bool No_Load_Structure() {
 }
 
 void Close_Editor(int saved_colours[6]) {
-  if (Cur().check) Hide_Check_Page();
-  if (Cur().extr) Hide_Envelope_Page();
-  if (Cur().lkom) Hide_Combination_Page();
-  if (Cur().gen) Hide_Generation_Page();
+  Close_Nachweis_Pages(-1);
   Clear_Nachweis_Tree(0);
   if (TreeView* view = Nachweis_Tree_View()) {
     deactivateTreeView(view);

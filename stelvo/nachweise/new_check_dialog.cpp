@@ -296,11 +296,7 @@ int New_Nachweis_Dialog() {
   if (!t) return 0;
   NachweisNode* c = Create_Check(t, number, name);
   if (!c) return 0;
-  Nachweis_Current* cur = Nachweis_Current_Records();
-  if (cur->check) Hide_Check_Page();
-  if (cur->extr) Hide_Envelope_Page();
-  if (cur->lkom) Hide_Combination_Page();
-  if (cur->gen) Hide_Generation_Page();
+  Close_Nachweis_Pages(-1);
   Rebuild_Nachweis_Tree();
   Select_Nachweis_Tree_Item(c->tree_item);
   Show_Nachweis_Page(c);

@@ -11,6 +11,7 @@
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise/nachweis_tree.h"
 
 namespace {
 
@@ -20,14 +21,10 @@ Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
 constexpr int LIGHT = 4098;
 enum { ENV_NUMBER = 0, ENV_PSI_DOM = 1, ENV_PSI_SUB = 2, ENV_GAMMA_SUP = 3, ENV_GAMMA_INF = 4 };
 
-// Closes the pages other than `keep` (0 check, 1 envelope rule, 2
-// combination, 3 generation rule), opens the page area and remembers the
-// number of the new page's object.
+// Closes the pages other than `keep` (a tree item kind), opens the page
+// area and remembers the number of the new page's object.
 void Open_Page(int keep, int number) {
-  if (keep != 0 && Cur().check) Hide_Check_Page();
-  if (keep != 1 && Cur().extr) Hide_Envelope_Page();
-  if (keep != 2 && Cur().lkom) Hide_Combination_Page();
-  if (keep != 3 && Cur().gen) Hide_Generation_Page();
+  Open_Nachweis_Page(keep);
   Clear_Page_Area();
   Frame_Page_Area();
   for (int k = 0; k < 4; ++k) E().numbers[k] = k == keep ? number : -1;
@@ -57,7 +54,7 @@ void Copy_Name(char* out, int size, const char* name) { std::snprintf(out, stati
 
 void Show_Lastkollektiv_Page(LastkollektivNode* l) {
   if (!l) return;
-  Open_Page(2, l->number);
+  Open_Page(NACHWEIS_ITEM_LKOM, l->number);
   E().lkom_number = l->number;
   Copy_Name(E().lkom_name, sizeof E().lkom_name, l->name);
   Page_Heading(92, "Lastkollektiv   (Nummer und Bezeichnung)", "Lastkollektiv", 272, "zum Nachweis:", 360,
@@ -89,7 +86,7 @@ void Show_Lastkollektiv_Page(LastkollektivNode* l) {
 
 void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   if (!r) return;
-  Open_Page(1, r->number);
+  Open_Page(NACHWEIS_ITEM_EXTR, r->number);
   Nachweis_Editor& e = E();
   e.extr_number = r->number;
   Copy_Name(e.extr_name, sizeof e.extr_name, r->name);
@@ -196,7 +193,7 @@ int Generierung_Count_Text(int n, char* text, int size) {
 
 void Show_Generierung_Page(Generierungsvorschrift* g) {
   if (!g) return;
-  Open_Page(3, g->number);
+  Open_Page(NACHWEIS_ITEM_GEN, g->number);
   E().gen_number = g->number;
   Copy_Name(E().gen_name, sizeof E().gen_name, g->name);
   Page_Heading(92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)", "Lastkollektiv-Generierungsvorschrift",

@@ -223,4 +223,31 @@ TEST_F(EditorTest, GenerationPageCountTexts) {
   Set_Lkom_Limits(limit, generation, third, immediate);
 }
 
+// Closing the pages closes the one shown even when its object is no longer
+// current (a rebuilt tree may have lost it): the empty page leaves none of
+// the generation page's controls active; opening the check page closes the
+// combination page and leaves the check page's controls active.
+TEST_F(EditorTest, ClosingThePagesClosesTheOneShown) {
+  NachweisNode* c = Add_Check(1, "Biegung", 10);
+  Add_Gen(c, 1, 3);
+  LastkollektivNode* l = Add_Lkom(c, 2, {{{1, 1, 1.35}}});
+  Nachweis_Editor_Args a = Args(0, 1, -1, -1, 1);
+  int gen_edit = -1, lkom_name = -1, check_name = -1, shown = -2;
+  zktest::editor_probe() = [&] {
+    Nachweis_Current_Records()->gen = nullptr;
+    Show_Nachweis_Hint();
+    gen_edit = ActivState_of_Button_PS(NE_GEN_EDIT);
+    Show_Lastkollektiv_Page(l);
+    Show_Nachweis_Page(c);
+    lkom_name = ActivState_of_Button_PS(NE_LKOM_NAME);
+    check_name = ActivState_of_Button_PS(NE_CHECK_NAME);
+    shown = Nachweis_Editor_State()->open_page;
+  };
+  EXPECT_EQ(Run(&a, "button 47\nbutton 8\n"), 0);
+  EXPECT_EQ(gen_edit, 0);
+  EXPECT_EQ(lkom_name, 0);
+  EXPECT_EQ(check_name, 1);
+  EXPECT_EQ(shown, NACHWEIS_ITEM_CHECK);
+}
+
 }  // namespace
