@@ -309,9 +309,10 @@ void Set_Column_Deactiv_Color(int table, int colour);
 // An edit in the column reports code (in place of the table's id).
 void Set_Tabel_Column_ReturnCode(int table, int column, int code);
 void Set_Activity_of_Tabel(int table, int activity);
-// One column: activity 1 editable, else shown but not editable, its texts in
-// colour (< 0: the table's inactive colour). Columns start editable.
-void Set_Tabel_Column_Activity(int table, int column, int activity, int colour);
+// The columns 0 .. count - 1 at once, drawn again once: activity[k] 1
+// editable, else shown but not editable with its texts in colour[k] (< 0:
+// the table's inactive colour). Columns start editable.
+void Set_Tabel_Columns_Activity(int table, int count, const int* activity, const int* colour);
 
 // ---- Scrollable areas ----------------------------------------------------------------
 

@@ -261,10 +261,13 @@ void Set_Tabel_Column_ReturnCode(int table, int column, int code) {
   if (t && column >= 0 && column < static_cast<int>(t->cols.size())) t->cols[column].code = code;
 }
 void Set_Activity_of_Tabel(int table, int activity) { Change_Activity_PS(table, activity); }
-void Set_Tabel_Column_Activity(int table, int column, int activity, int colour) {
+void Set_Tabel_Columns_Activity(int table, int count, const int* activity, const int* colour) {
   Control* t = tabel(table);
-  if (!t || column < 0 || column >= static_cast<int>(t->cols.size())) return;
-  t->cols[column].activity = activity;
-  t->cols[column].deact_colour = colour;
+  if (!t || !activity || !colour) return;
+  const int n = std::min(count, static_cast<int>(t->cols.size()));
+  for (int k = 0; k < n; ++k) {
+    t->cols[k].activity = activity[k];
+    t->cols[k].deact_colour = colour[k];
+  }
   redraw(t);
 }

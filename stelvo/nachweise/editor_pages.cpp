@@ -234,8 +234,12 @@ void Set_Combination_Table_Mode(int mode) {
   // the background colour (-1 none).
   static const int ACTIVE[4][4] = {{0, 0, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 1}, {1, 0, 0, 1}};
   static const int HIDDEN[4] = {-1, COL_FACTOR, COL_PSI, COL_GAMMA};
-  for (int c = 0; c < 4; ++c)
-    Set_Tabel_Column_Activity(NE_LKOM_TABLE, c, ACTIVE[mode][c] ? 1 : -1, c == HIDDEN[mode] ? background : BLACK_CI);
+  int activity[4], colour[4];
+  for (int c = 0; c < 4; ++c) {
+    activity[c] = ACTIVE[mode][c] ? 1 : -1;
+    colour[c] = c == HIDDEN[mode] ? background : BLACK_CI;
+  }
+  Set_Tabel_Columns_Activity(NE_LKOM_TABLE, 4, activity, colour);
   static const int BUTTON[4] = {NE_LKOM_MODE_0, NE_LKOM_MODE_1, NE_LKOM_MODE_2, NE_LKOM_MODE_3};
   for (int m = 0; m < 4; ++m) Change_Activity_PS(BUTTON[m], m == mode ? -1 : 1);
 }

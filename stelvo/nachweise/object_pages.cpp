@@ -162,10 +162,13 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   }
   Re_Check_Tabel(NE_EXTR_TABLE);
   Change_Activity_PS(NE_EXTR_TABLE, r->kind == 1 ? -1 : 1);
+  int activity[5], colour[5];
   for (int c = 0; c < 5; ++c) {
-    const bool psi = c == ENV_PSI_DOM || c == ENV_PSI_SUB;
-    Set_Tabel_Column_Activity(NE_EXTR_TABLE, c, psi && characteristic ? -1 : 1, psi && characteristic ? EDIT_BG_CI : BLACK_CI);
+    const bool crossed = characteristic && (c == ENV_PSI_DOM || c == ENV_PSI_SUB);
+    activity[c] = crossed ? -1 : 1;
+    colour[c] = crossed ? EDIT_BG_CI : BLACK_CI;
   }
+  Set_Tabel_Columns_Activity(NE_EXTR_TABLE, 5, activity, colour);
   if (characteristic && r->kind != 1) {
     // The psi columns do not take part: crossed out.
     pxFgc(Nearest_Color_Index(140, 140, 140));

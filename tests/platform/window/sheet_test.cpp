@@ -377,6 +377,27 @@ TEST_F(SheetTest, TableRowsAddedAndDeletedByTheUser) {
   EXPECT_EQ(Inquire_Tabel_Length(t), 0);
 }
 
+// Columns set inactive refuse an edit, the others take it; a count beyond
+// the table's columns sets only the columns it has.
+TEST_F(SheetTest, TableColumnsSetInactiveRefuseEdits) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Spalten", 5, 0);
+  int t = Add_Tabel_to_PS(0, 4, 1);
+  Add_Doub_Column_to_Tabel(t, 20, 40, 6, "%6.2f");
+  Add_Doub_Column_to_Tabel(t, 80, 40, 6, "%6.2f");
+  Add_Doub_Column_to_Tabel(t, 140, 40, 6, "%6.2f");
+  Add_Single_Button_to_PS(20, 250, 1, 1, "OK", nullptr, 0);
+  Activate_Prop_Sheet();
+  const int activity[4] = {1, -1, 1, -1}, colour[4] = {-1, RED_CI, -1, -1};
+  Set_Tabel_Columns_Activity(t, 4, activity, colour);
+  script("cell 0 0 0 1.5\ncell 0 0 2 2.5\nbutton 1\n");
+  edit_until({1});
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 0, 0), 1.5);
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 2, 0), 2.5);
+  script("cell 0 0 1 3.5\n");
+  EXPECT_THROW(edit_until({1}), ScriptFailed);
+  EXPECT_DOUBLE_EQ(Get_Doub_Column_of_Tabel(t, 1, 0), 0);
+}
+
 TEST_F(SheetTest, ScrollableAreaCallsTheDrawingCallbackWithClampedPositions) {
   struct Seen {
     int calls = 0, sx = -1, sy = -1, x0 = 0, y1 = 0;
