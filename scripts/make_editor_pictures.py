@@ -11,8 +11,8 @@ bottom 40 rows hold the symbol of the optional import button in its cell
 (k = 15), drawn onto the bar only when the host offers importing.
 del_lpic.bmp, 64 x 64: a load picture (a beam under load arrows) struck
 through in red, on magenta (255, 0, 255), which the sheet draws transparent.
-infospot.bmp, 32 x 32 (only with --infospot): a blue information disc on cyan
-(0, 255, 255), the transparent colour of the sheets that show it."""
+The information mark beside the editor's note is the check editor's
+infospot.bmp (scripts/make_check_editor_pictures.py)."""
 import os
 import sys
 
@@ -21,7 +21,7 @@ from make_scheme_pictures import write_bmp  # noqa: E402
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 GREEN, RED, BLUE = (0, 150, 0), (200, 0, 0), (0, 0, 200)
-MAGENTA, CYAN = (255, 0, 255), (0, 255, 255)
+MAGENTA = (255, 0, 255)
 
 # 5 x 7 glyphs of the few characters the symbols use.
 GLYPHS = {
@@ -197,23 +197,10 @@ def del_lpic():
     return c
 
 
-def infospot():
-    c = Canvas(32, 32, lambda x, y: CYAN)
-    c.disc(15, 15, 14, (0, 60, 170))
-    c.disc(15, 15, 12, (40, 110, 220))
-    c.rect(14, 6, 17, 9, WHITE)
-    c.rect(14, 12, 17, 24, WHITE)
-    c.rect(12, 12, 14, 13, WHITE)
-    c.rect(12, 24, 19, 25, WHITE)
-    return c
-
-
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     out = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "data", "program")
     pictures = {"Einwbuts.bmp": einwbuts(), "del_lpic.bmp": del_lpic()}
-    if "--infospot" in sys.argv:
-        pictures["infospot.bmp"] = infospot()
     for name, c in pictures.items():
         write_bmp(os.path.join(out, name), c.w, c.h, c.pixel)
 
