@@ -22,6 +22,7 @@
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_dispatch.h"
+#include "stelvo/loadeditor/property_pages.h"
 #include "stelvo/loadeditor/scheme_sheet.h"
 #include "stelvo/nachweise/nachweis_module.h"
 
@@ -342,6 +343,7 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   Define_Sheet(full_screen);
   Draw_Bar();
   // 3. The pages' controls and the tree.
+  Set_Property_Page_Sheet(g.ox, g.oy);
   if (auto create = Get_Editor_Page_Hooks()->create_pages) create();
   Build_Load_Tree(1);
   Place_Tree();

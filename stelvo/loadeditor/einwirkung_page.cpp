@@ -10,6 +10,7 @@
 #include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/load_order.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_parts.h"
 
 namespace {
@@ -207,7 +208,7 @@ void On_Einwirkung_Subtype_Changed() {
   EinwirkungNode* e = Shown();
   if (g_v.subtype == e->subtype) return;
   e->subtype = g_v.subtype;
-  Pages().last_subtype = e->subtype;
+  Get_Einwirk_Editor_Memory()->subtype = e->subtype;
   Grey_Class_List_If_Auto();
 }
 
@@ -300,7 +301,7 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   lpage::Leave_Ordner();
   g_v = {static_cast<double>(e->number), {}, e->type, e->subtype, e->vibration, e->kled, e->kled_auto};
   Copy_Name(g_v.name, e->name, EINWIRKUNG_NAME_LENGTH);
-  Pages().last_subtype = e->subtype;
+  Get_Einwirk_Editor_Memory()->subtype = e->subtype;
   lpage::Make_Current(e, nullptr, nullptr, nullptr);
 
   All_Off();

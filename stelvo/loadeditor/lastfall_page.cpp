@@ -9,6 +9,7 @@
 #include "stelvo/loadeditor/load_order.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_parts.h"
 #include "stelvo/loadeditor/warning_box.h"
 
@@ -151,14 +152,14 @@ void On_Mode(LastfallNode* l) {
   const int mode = g_v.mode_place >= 0 && g_v.mode_place < count ? modes[g_v.mode_place] : 0;
   if (mode == l->mode) return;
   l->mode = mode;
-  Pages().last_mode = mode;
+  Get_Einwirk_Editor_Memory()->mode = mode;
   Show(l, false);
 }
 
 void On_Group(LastfallNode* l) {
   if (g_v.group == l->group) return;
   l->group = g_v.group;
-  Pages().last_group = g_v.group;
+  Get_Einwirk_Editor_Memory()->group = g_v.group;
 }
 
 void On_Folder(LastfallNode* l) {

@@ -10,6 +10,7 @@
 #include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/ordner_subtree.h"
 #include "stelvo/loadeditor/page_parts.h"
 
@@ -161,7 +162,7 @@ bool Ordner_Event(int event) {
       const int* types = nullptr;
       const int count = Offered_Ordner_Types(&types);
       o->type = g_v.type_place >= 0 && g_v.type_place < count ? types[g_v.type_place] : 0;
-      Pages().last_ordner_type = o->type;
+      Get_Einwirk_Editor_Memory()->ordner_type = o->type;
       Show_Ordner_Page(o);
       break;
     }

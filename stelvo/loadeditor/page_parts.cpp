@@ -242,12 +242,6 @@ void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0) {
   lpage::Pages().sheet_y0 = sheet_y0;
 }
 int Page_Delete_Disabled() { return lpage::Pages().delete_disabled; }
-int Last_Einwirkung_Subtype() { return lpage::Pages().last_subtype; }
-int Last_Ordner_Type() { return lpage::Pages().last_ordner_type; }
-int Last_Lastfall_Mode() { return lpage::Pages().last_mode; }
-int Last_Lastfall_Group() { return lpage::Pages().last_group; }
-void Set_Last_Lastfall_Mode(int mode) { lpage::Pages().last_mode = mode; }
-void Set_Last_Lastfall_Group(int group) { lpage::Pages().last_group = group; }
 void Set_Show_Vibration(int flag) { Get_Load_Structure()->show_vibration = flag; }
 void Set_Show_KLED(int flag) { Get_Load_Structure()->show_kled = flag; }
 

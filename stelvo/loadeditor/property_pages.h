@@ -20,17 +20,6 @@ void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0);
 // root is shown).
 int Page_Delete_Disabled();
 
-// What the pages remember for the next new objects of the main sheet: the
-// category last chosen on an action page (11 at start), the folder type,
-// the load-case mode and the alternative group last chosen (0, 1 and 1 at
-// start). The setters let the main sheet remember its own choices.
-int Last_Einwirkung_Subtype();
-int Last_Ordner_Type();
-int Last_Lastfall_Mode();
-int Last_Lastfall_Group();
-void Set_Last_Lastfall_Mode(int mode);
-void Set_Last_Lastfall_Group(int group);
-
 // Whether the action page shows the fatigue flag and the duration class;
 // set before the main sheet builds its pages.
 void Set_Show_Vibration(int flag);

@@ -161,7 +161,7 @@ TEST_F(EinwirkungPage, AutomaticClassFollowsTypeAndCategory) {
   Run(Click_Subtype(3));  // storage rooms: "lang"
   EXPECT_EQ(wind->subtype, 3);
   EXPECT_EQ(wind->kled, 1);
-  EXPECT_EQ(Last_Einwirkung_Subtype(), 3);
+  EXPECT_EQ(Get_Einwirk_Editor_Memory()->subtype, 3);
   Run(Click_Type(6) + "answer ok\n");  // accidental: "sehr kurz"
   EXPECT_EQ(wind->kled, 4);
   // Without the switch the class stays and the list is active.

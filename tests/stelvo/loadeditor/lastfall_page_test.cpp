@@ -120,9 +120,9 @@ TEST_F(LastfallPage, ActionFolderModeAndGroupEvents) {
   // Mode 2 opens the groups; a group is stored and remembered.
   Run("set 34 1\n" + Click(276, 308 + 16 * 4));
   EXPECT_EQ(l->mode, 2);
-  EXPECT_EQ(Last_Lastfall_Mode(), 2);
+  EXPECT_EQ(Get_Einwirk_Editor_Memory()->mode, 2);
   EXPECT_EQ(l->group, 5);
-  EXPECT_EQ(Last_Lastfall_Group(), 5);
+  EXPECT_EQ(Get_Einwirk_Editor_Memory()->group, 5);
   EXPECT_EQ(Group_Activity(5), 1);
 }
 

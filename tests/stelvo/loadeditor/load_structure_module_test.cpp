@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "load_test_support.h"
+#include "platform/window/sheet_texts.h"
+#include "stelvo/loadeditor/assistent_registry.h"
+#include "stelvo/loadeditor/schema_hochbau.h"
 #include "stelvo/loadeditor/load_section.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/zelkextr/check_module.h"
@@ -106,6 +109,45 @@ TEST(LoadStructureModule, ModelOpensTheEditorWithoutTheOutsideFlag) {
   EXPECT_EQ(Edit_Einwirkungen_External(nullptr), 0);
   EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungsgruppe), 2);
 
+  Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
+  Current_Einwirkungsgruppe = nullptr;
+  Install_Load_Structure_Module(previous);
+  loadtest::Reset_Load_Structure();
+  zktest::close_headless_screen();
+}
+
+// Opened by the model on an empty structure, the editor runs the build
+// assistant (here the building scheme, the one slot offered) and then shows
+// the real property page of the first action it made.
+TEST(LoadStructureModule, ModelsEditorRunsTheAssistantAndShowsThePages) {
+  ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the pictures
+  zktest::open_headless_screen();
+  loadtest::Reset_Load_Structure();
+  const Load_Structure_Ops* previous = Get_Load_Structure_Module();
+  Install_Load_Structure_Module();
+  Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
+  const int only_building[10] = {1};
+  Set_Assistent_Schemata(only_building, 0, 10);
+  Get_Hochbau_Eingaben()->eigengewicht = 1;  // as typed on the scheme's page
+
+  const std::string shot = zktest::screenshot_path("loadeditor", "editor_after_assistant.png");
+  bool page_shown = false;
+  zw::register_verb("probe", [&](const zw::ScriptStep&, const std::string&) {
+    for (const zw::SheetTextInfo& t : zw::sheet_texts())
+      page_shown = page_shown || t.text.find("Nummer und Bezeichnung") != std::string::npos;
+    return true;
+  });
+  zktest::load_script("sheet \"Assistent zur Laststrukturierung\"\nbutton 2\nbutton 2\n"
+                      "sheet \"Verwaltung der Einwirkungen\"\nclick 240 151\nprobe\nscreenshot \"" + shot + "\"\nbutton 12\n");
+  EXPECT_EQ(Edit_Einwirkungen_External(nullptr), 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(Count_Einwirkungen(Current_Einwirkungsgruppe), 1);
+  // The tree's second row is the action made: its page was shown.
+  EXPECT_TRUE(page_shown);
+
+  const int none[10] = {};
+  Set_Assistent_Schemata(none, 0, 10);
+  *Get_Hochbau_Eingaben() = Default_Hochbau_Eingaben();
   Free_Einwirkungsgruppe(Current_Einwirkungsgruppe);
   Current_Einwirkungsgruppe = nullptr;
   Install_Load_Structure_Module(previous);

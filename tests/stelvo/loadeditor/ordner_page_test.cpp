@@ -83,7 +83,7 @@ TEST_F(OrdnerPage, TypeKindNameAndTheBridgeStandard) {
   EXPECT_EQ(zw::control_activity(28), 0);  // type 0: no kinds
   Run("set 26 2\n");
   EXPECT_EQ(top->type, ORDNER_TYPISIERT);
-  EXPECT_EQ(Last_Ordner_Type(), ORDNER_TYPISIERT);
+  EXPECT_EQ(Get_Einwirk_Editor_Memory()->ordner_type, ORDNER_TYPISIERT);
   EXPECT_EQ(zw::control_activity(28), 1);
   EXPECT_TRUE(Has_Text("und sind vom Typ"));
   Run("set 28 15\nset 24 \"Spur's\"\n");

@@ -10,6 +10,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_parts.h"
 #include "stelvo/loadeditor/property_pages.h"
 
@@ -60,6 +61,7 @@ class PageTest : public LoadTest {
     Get_Editor_Page_Hooks()->leave_page();
     Delete_Load_Tree();
     Reset_Load_Structure();
+    Reset_Einwirk_Editor_Memory();
   }
 
 
