@@ -11,6 +11,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/design/stbem_feldtabelle.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_validierung.h"
 
 Stbem_Arbeitskopie Stbem_Working_Copy;
@@ -20,68 +21,28 @@ namespace {
 
 // What the running program, the code family and the section kind decide;
 // worked out afresh on every call.
-struct Eigenschaften {
-  int p;          // 114 and 115 as 104 and 105, 35 as 33
-  int roh;        // the number as the desktop reports it
-  bool din_fb;    // 114 or 115
-  int kind;       // material code kind
-  int sk;         // section kind
-  bool rund;      // circle or annulus
-  bool geometrie_laden, geometrie_speichern, vier_ecken, zwang_erlaubt, erweiterter_schub, fuge_optionen,
-      fuge_behalten, host_klasse_angeboten;
+struct Eigenschaften : Stbem_Profil {
+  bool rund;  // circle or annulus
+  bool geometrie_laden, geometrie_speichern, vier_ecken, erweiterter_schub, host_klasse_angeboten;
 };
 
 Eigenschaften Eigenschaften_Von(std::int32_t sk) {
   Eigenschaften e{};
-  e.roh = CurOb_Application_Number();
-  e.p = Stbem_Program();
-  e.din_fb = e.roh == 114 || e.roh == 115;
-  e.kind = Stbem_Code_Kind(e.roh);
-  e.sk = sk;
+  static_cast<Stbem_Profil&>(e) =
+      Stbem_Profile(CurOb_Application_Number(), Stbem_Settings().code_family, sk, false);
   e.rund = sk == STBEM_KREIS || sk == STBEM_KREISRING;
-  const bool neu = Stbem_Settings().code_family >= 2;
+  const bool neu = e.familie >= 2;
   const int p = e.p;
   e.geometrie_laden = !Stbem_Program_One_Of(p, {32, 33, 84});
   e.geometrie_speichern = !Stbem_Program_One_Of(p, {33, 84});
   e.vier_ecken = Stbem_Program_One_Of(p, {56, 105, 242});
-  e.zwang_erlaubt = !(p == 242 && !neu);
   e.erweiterter_schub = p == 80 || (p == 32 && neu) || (p == 32 && sk == 7) || (p == 220 && sk == 3 && neu);
-  e.fuge_optionen = (p == 32 && neu) || (p == 220 && sk == 3 && neu);
-  e.fuge_behalten = neu && (p == 32 || (p == 220 && sk >= 1 && sk <= 3) ||
-                            (e.roh == 104 && (sk == 1 || sk == 2)));
   e.host_klasse_angeboten = !Stbem_Program_One_Of(p, {33, 56, 80, 84});
   return e;
 }
 
-// The fields of one newer half that the conversions name.
-struct Haelfte {
-  std::int32_t *crack_method, *restraint_kind, *t0, *fire_minutes, *zones, *aggregate, *fire_steel, *conductivity,
-      *fire_method, *min_shear, *fire_no_profile, *fire_sides, *fire, *exp_xc, *exp_xf, *exp_w, *strut_simplified,
-      *no_min_shear_reinf, *min_reinf, *fatigue, *avoid_shear_reinf, *joint, *stress_limit_kind, *concrete,
-      *long_steel, *shear_steel, *concrete_from_material;
-  double *eps_c2, *eps_c2u, *flange_share, *strut_angle, *fire_az_given, *base_stirrup_spacing, *alpha_k, *alpha,
-      *reinf_angle, *sigma_c_limit, *sigma_s_limit, *fak_sigma_c, *fak_sigma_s, *density, *fck, *n, *ecm, *fctm;
-  double* ds[3];                // ds_2 ... ds_4
-  double* stahl[4];             // fyk, ftk, eps_su, es
-  double* stahl_2[4];           // the second set
-};
-
-#define STBEM_HAELFTE_VON(r, p)                                                                                   \
-  Haelfte {                                                                                                       \
-    &r->p##crack_method, &r->p##restraint_kind, &r->p##t0, &r->p##fire_minutes, &r->p##zones, &r->p##aggregate,  \
-        &r->p##fire_steel, &r->p##conductivity, &r->p##fire_method, &r->p##min_shear, &r->p##fire_no_profile,     \
-        &r->p##fire_sides, &r->p##fire, &r->p##exp_xc, &r->p##exp_xf, &r->p##exp_w, &r->p##strut_simplified,      \
-        &r->p##no_min_shear_reinf, &r->p##min_reinf, &r->p##fatigue, &r->p##avoid_shear_reinf, &r->p##joint,      \
-        &r->p##stress_limit_kind, &r->p##concrete, &r->p##long_steel, &r->p##shear_steel,                         \
-        &r->p##concrete_from_material, &r->p##eps_c2, &r->p##eps_c2u, &r->p##flange_share, &r->p##strut_angle,    \
-        &r->p##fire_az_given, &r->p##base_stirrup_spacing, &r->p##alpha_k, &r->p##alpha, &r->p##reinf_angle,      \
-        &r->p##sigma_c_limit, &r->p##sigma_s_limit, &r->p##fak_sigma_c, &r->p##fak_sigma_s, &r->p##density,       \
-        &r->p##fck, &r->p##n, &r->p##ecm, &r->p##fctm, {&r->p##ds_2, &r->p##ds_3, &r->p##ds_4},                   \
-        {&r->p##fyk, &r->p##ftk, &r->p##eps_su, &r->p##es}, {&r->p##fyk_2, &r->p##ftk_2, &r->p##eps_su_2,         \
-                                                             &r->p##es_2},                                        \
-  }
-
-Haelfte Haelfte_Von(STBEM_DATA* r, bool ec2) { return ec2 ? STBEM_HAELFTE_VON(r, ec2_) : STBEM_HAELFTE_VON(r, d1_); }
+using Haelfte = Stbem_Haelfte_Bindung;
+Haelfte Haelfte_Von(STBEM_DATA* r, bool ec2) { return Stbem_Haelfte_Von(*r, ec2); }
 
 // The page bits of a newer half's groups.
 struct Gruppen {
@@ -147,7 +108,7 @@ void Lade_DIN1045(const STBEM_DATA* r, const Eigenschaften& e) {
   Kopiere_Seiten(r, &w, D88_SEITEN);
   w.d88_crack_method = r->d88_crack_method - 1;
   w.d88_restraint_kind = std::min(r->d88_restraint_kind, 2);
-  a.d88_zwang = r->d88_restraint_kind < 3 && e.zwang_erlaubt;
+  a.d88_zwang = r->d88_restraint_kind < 3 && e.risslimit;
   a.d88_schubdeckung = r->d88_full_shear_cover == 1 || r->d88_full_shear_cover == 2;
   a.d88_schubdeckung_wahl = r->d88_full_shear_cover == 2 ? 1 : 2;
   if (e.rund) w.d88_precast = 0;
@@ -158,7 +119,7 @@ void Lade_DIN1045(const STBEM_DATA* r, const Eigenschaften& e) {
 // copy's half that a store writes into the record).
 void Spannungsregel(Haelfte quelle, Haelfte ziel, int kind) {
   const double fck = Concrete_Fck_Of_Index(*quelle.concrete, *quelle.fck, kind);
-  const double fyk = Steel_Fyk_Of_Index(*quelle.long_steel, *quelle.stahl[0], kind);
+  const double fyk = Steel_Fyk_Of_Index(*quelle.long_steel, *quelle.fyk, kind);
   Stbem_Stress_Limit_Rule(*quelle.stress_limit_kind, fck, ziel.sigma_c_limit, ziel.fak_sigma_c);
   Stbem_Stress_Limit_Rule(*quelle.stress_limit_kind, fyk, ziel.sigma_s_limit, ziel.fak_sigma_s);
 }
@@ -172,7 +133,7 @@ struct Material_Stand {
 
 Material_Stand Merke_Material(Haelfte h, const STBEM_DATA& w) {
   return {*h.concrete, *h.long_steel, *h.shear_steel, *h.concrete_from_material, *h.density, *h.alpha, *h.fck,
-          *h.eps_c2, *h.eps_c2u, *h.n, *h.ecm, *h.fctm, {*h.stahl[0], *h.stahl[1], *h.stahl[2], *h.stahl[3]},
+          *h.eps_c2, *h.eps_c2u, *h.n, *h.ecm, *h.fctm, {*h.fyk, *h.ftk, *h.eps_su, *h.es},
           w.d1_fire_alpha_star, w.d1_eta_fi, w.d1_fire_alpha1};
 }
 
@@ -180,7 +141,7 @@ void Setze_Material(Haelfte h, STBEM_DATA& w, const Material_Stand& m, bool ec2)
   *h.concrete = m.concrete, *h.long_steel = m.long_steel, *h.shear_steel = m.shear_steel;
   *h.concrete_from_material = m.from_material, *h.density = m.density, *h.alpha = m.alpha;
   *h.fck = m.fck, *h.eps_c2 = m.eps_c2, *h.eps_c2u = m.eps_c2u, *h.n = m.n, *h.ecm = m.ecm, *h.fctm = m.fctm;
-  for (int i = 0; i < 4; ++i) *h.stahl[i] = m.stahl[i];
+  for (int i = 0; i < 4; ++i) *Stbem_Stahl(h)[i] = m.stahl[i];
   if (!ec2) w.d1_fire_alpha_star = m.fire_alpha_star, w.d1_eta_fi = m.eta_fi, w.d1_fire_alpha1 = m.fire_alpha1;
 }
 
@@ -195,7 +156,7 @@ void Lade_Neue_Haelfte(const STBEM_DATA* r, bool ec2, const Eigenschaften& e, bo
   if (*q.crack_method == 1) *h.crack_method = 0;
   if (*q.crack_method == 4) *h.crack_method = 1;
   *h.restraint_kind = std::min(*q.restraint_kind, 2);
-  f.zwang = *q.restraint_kind < 3 && e.zwang_erlaubt;
+  f.zwang = *q.restraint_kind < 3 && e.risslimit;
   *h.eps_c2 = -*q.eps_c2, *h.eps_c2u = -*q.eps_c2u;
   *h.flange_share = *q.flange_share * 100.0;
   f.t0 = *q.t0, f.brand_minuten = *q.fire_minutes, f.zonen = *q.zones;
@@ -217,24 +178,24 @@ void Lade_Neue_Haelfte(const STBEM_DATA* r, bool ec2, const Eigenschaften& e, bo
   if (e.p == 84) *h.fatigue = 0;
   if (!e.rund) *h.alpha_k = 1.0;
   if (!e.erweiterter_schub) *h.avoid_shear_reinf = 0;
-  if (!e.fuge_optionen && e.p != 80) *h.reinf_angle = 90.0;
-  if (!e.fuge_behalten) *h.joint = 0;
+  if (!e.plattenschub && e.p != 80) *h.reinf_angle = 90.0;
+  if (!e.fugen) *h.joint = 0;
   if (carry) {
     Setze_Material(h, w, vorher, ec2);
     const Stbem_Berechnung& b = Stbem_Calculation_Requests[ec2 ? 1 : 0];
     f.kriechen_berechnen = b.kriechen, f.schwinden_berechnen = b.schwinden;
   } else {
-    Spannungsregel(h, h, e.kind);
+    Spannungsregel(h, h, e.stoffart);
     f.kriechen_berechnen = f.schwinden_berechnen = 0;
   }
-  if (!e.fuge_optionen && *h.shear_steel > Shear_Steel_As_Long_Index(e.kind, 0)) *h.shear_steel = 2;
+  if (!e.plattenschub && *h.shear_steel > Shear_Steel_As_Long_Index(e.stoffart, 0)) *h.shear_steel = 2;
 }
 
 void Lade_Host_Klasse(STBEM_DATA* r, const Eigenschaften& e) {
   Stbem_Arbeitskopie& a = Stbem_Working_Copy;
   a.host_klasse = Ask_Stbem_Host_Class(r, &a.host_dichte);
   a.klasse_vom_host = a.host_klasse >= 0 && e.host_klasse_angeboten;
-  if (e.din_fb) {
+  if (e.bruecke) {
     const int frei = Concrete_Free_Index(4);
     if (frei < a.host_klasse) {
       a.host_klasse = frei;
@@ -299,7 +260,7 @@ void Speichere_DIN1045(STBEM_DATA* r, std::int32_t bits, const Eigenschaften& e)
   if (bits & STBEM_SEL_D88_CRACK) {
     Kopiere_Seiten(&w, r, STBEM_SEL_D88_CRACK);
     r->d88_crack_method = w.d88_crack_method + 1;
-    r->d88_restraint_kind = a.d88_zwang && e.zwang_erlaubt ? w.d88_restraint_kind : 3;
+    r->d88_restraint_kind = a.d88_zwang && e.risslimit ? w.d88_restraint_kind : 3;
     if (e.rund) r->d88_ds_2 = r->d88_ds_3 = r->d88_ds_4 = 0.0;
   }
   if (bits & STBEM_SEL_D88_FATIGUE) Kopiere_Seiten(&w, r, STBEM_SEL_D88_FATIGUE);
@@ -311,15 +272,15 @@ void Speichere_Material(STBEM_DATA* r, bool ec2, const Eigenschaften& e) {
   const Haelfte h = Haelfte_Von(&w, ec2), q = Haelfte_Von(r, ec2);
   const Gruppen& g = ec2 ? EC2_GRUPPEN : D1_GRUPPEN;
   Kopiere_Seiten(&w, r, g.material,
-                 {q.shear_steel, q.fck, q.eps_c2, q.eps_c2u, q.n, q.ecm, q.fctm, q.stahl[0], q.stahl[1], q.stahl[2],
-                  q.stahl[3], q.stahl_2[0], q.stahl_2[1], q.stahl_2[2], q.stahl_2[3], q.exp_xc, q.exp_xf, q.exp_w,
+                 {q.shear_steel, q.fck, q.eps_c2, q.eps_c2u, q.n, q.ecm, q.fctm, q.fyk, q.ftk, q.eps_su, q.es,
+                  q.fyk_2, q.ftk_2, q.eps_su_2, q.es_2, q.exp_xc, q.exp_xf, q.exp_w,
                   &r->ec2_alpha});
-  if (*h.concrete == Concrete_Free_Index(e.kind)) {
+  if (*h.concrete == Concrete_Free_Index(e.stoffart)) {
     *q.fck = *h.fck, *q.eps_c2 = -*h.eps_c2, *q.eps_c2u = -*h.eps_c2u;
     *q.n = *h.n, *q.ecm = *h.ecm, *q.fctm = *h.fctm;
   }
-  if (*h.long_steel == Long_Steel_Free_Index(e.kind, e.fuge_optionen ? 1 : 0))
-    for (int i = 0; i < 4; ++i) *q.stahl[i] = *h.stahl[i];
+  if (*h.long_steel == Long_Steel_Free_Index(e.stoffart, e.plattenschub ? 1 : 0))
+    for (int i = 0; i < 4; ++i) *Stbem_Stahl(q)[i] = *Stbem_Stahl(h)[i];
   if (!ec2 && Stbem_Program_One_Of(e.p, {32, 58, 94})) r->d1_alpha = 0.85;
   if (f.exposition) {
     *q.exp_xc = *h.exp_xc + 1;
@@ -347,13 +308,13 @@ void Speichere_Schub(STBEM_DATA* r, bool ec2, const Eigenschaften& e) {
   }
   *q.base_stirrup_spacing = f.buegel_modus ? *h.base_stirrup_spacing : 0.0;
   if (e.p == 80) *q.no_min_shear_reinf = !*h.no_min_shear_reinf;
-  const bool fuge_ohne_mindest = e.fuge_optionen && *q.no_min_shear_reinf;
+  const bool fuge_ohne_mindest = e.plattenschub && *q.no_min_shear_reinf;
   if (!fuge_ohne_mindest && e.p != 80) *q.reinf_angle = 90.0;
-  if (!e.fuge_behalten) *q.joint = 0;
-  if (!fuge_ohne_mindest && Steel_Class_To_Material(*q.shear_steel, e.kind) > 13)
-    *q.shear_steel = Steel_Class_From_Material(13, e.kind);
-  if (Steel_Class_To_Material(*q.shear_steel, e.kind) == 13)
-    for (int i = 0; i < 4; ++i) *q.stahl_2[i] = *q.stahl[i];
+  if (!e.fugen) *q.joint = 0;
+  if (!fuge_ohne_mindest && Steel_Class_To_Material(*q.shear_steel, e.stoffart) > 13)
+    *q.shear_steel = Steel_Class_From_Material(13, e.stoffart);
+  if (Steel_Class_To_Material(*q.shear_steel, e.stoffart) == 13)
+    for (int i = 0; i < 4; ++i) *Stbem_Stahl_2(q)[i] = *Stbem_Stahl(q)[i];
 }
 
 void Speichere_Brand(STBEM_DATA* r, bool ec2, const Eigenschaften& e) {
@@ -382,10 +343,10 @@ void Speichere_Riss(STBEM_DATA* r, bool ec2, const Eigenschaften& e) {
   const Haelfte h = Haelfte_Von(&w, ec2), q = Haelfte_Von(r, ec2);
   Kopiere_Seiten(&w, r, ec2 ? STBEM_SEL_EC2_CRACK : STBEM_SEL_D1_CRACK, {&r->ec2_tension_across_joint});
   *q.crack_method = *h.crack_method == 0 ? 1 : *h.crack_method == 1 ? 4 : *h.crack_method;
-  *q.restraint_kind = f.zwang && e.zwang_erlaubt ? *h.restraint_kind : 3;
+  *q.restraint_kind = f.zwang && e.risslimit ? *h.restraint_kind : 3;
   if (!ec2) r->d1_crack_class = -1;
   if (e.rund)
-    for (double* d : q.ds) *d = 0.0;
+    *q.ds_2 = *q.ds_3 = *q.ds_4 = 0.0;
 }
 
 void Speichere_Neue_Haelfte(STBEM_DATA* r, std::int32_t bits, bool ec2, const Eigenschaften& e) {
@@ -401,7 +362,7 @@ void Speichere_Neue_Haelfte(STBEM_DATA* r, std::int32_t bits, bool ec2, const Ei
   if (bits & g.riss) Speichere_Riss(r, ec2, e);
   if (bits & g.spannung) {
     Kopiere_Seiten(&Stbem_Working_Copy.w, r, g.spannung);
-    Spannungsregel(Haelfte_Von(&Stbem_Working_Copy.w, ec2), Haelfte_Von(r, ec2), e.kind);
+    Spannungsregel(Haelfte_Von(&Stbem_Working_Copy.w, ec2), Haelfte_Von(r, ec2), e.stoffart);
   }
   if (bits & g.verformung) Kopiere_Seiten(&Stbem_Working_Copy.w, r, g.verformung);
 }
@@ -422,7 +383,7 @@ std::int32_t Load_Stbem_Working_Copy(STBEM_DATA* record, std::int32_t section_ki
   Lade_Neue_Haelfte(record, false, e, false);
   Lade_Neue_Haelfte(record, true, e, false);
   Lade_Host_Klasse(record, e);
-  return e.din_fb ? Concrete_Free_Index(4) : a.klasse_vom_host;
+  return e.bruecke ? Concrete_Free_Index(4) : a.klasse_vom_host;
 }
 
 std::int32_t Store_Stbem_Working_Copy(STBEM_DATA* record, std::int32_t section_kind) {

@@ -114,7 +114,7 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
   // The tabs of the mask, in their fixed order.
   const Reiter alle[] = {{STBEM_TAB_ALLGEMEIN, "Allgemein", 72, Fill_Stbem_General_Page},
                          {STBEM_TAB_DIN1045, "DIN 1045", 66, Fill_Stbem_Din1045_Page},
-                         {STBEM_TAB_DIN1045_1, d1_label(), 78, nullptr},
+                         {STBEM_TAB_DIN1045_1, d1_label(), 78, Fill_Stbem_Din1045_1_Page},
                          {STBEM_TAB_EC2, "Eurocode 2", 78, Fill_Stbem_EC2_Page}};
   Reiter reiter[4];
   int anzahl = 0;

@@ -226,7 +226,7 @@ int Fill_Stbem_Din1045_Page(int area, int sk) {
   Stbem_Arbeitskopie& a = Stbem_Working_Copy;
   STBEM_DATA& w = a.w;
   Seite s{area, sk, e.page_x, e.page_y, e.page_width, e.page_x + e.half_width, e.page_x + e.picture_column,
-          Profil_Von(CurOb_Application_Number(), e.code_family, sk), Felder_Von(w, false), a.d1,
+          Stbem_Profile(CurOb_Application_Number(), e.code_family, sk, true), Stbem_Haelfte_Von(w, false), a.d1,
           Stbem_EC2_Texts(), Stbem_Page_Style()};
   const int p = s.pr.p;
   const bool regeln = e.code_family > 1 || p != 242;

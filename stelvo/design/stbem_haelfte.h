@@ -1,8 +1,10 @@
-// One family's half of the member record: the DIN 1045-1 fields ("d1_") or
-// the Eurocode 2 fields ("ec2_"), named without their prefix, so that code
-// written once for both families reads the half it is given.
+// One family's half of the member record: the DIN 1045-1 / DIN-Fb 102
+// fields ("d1_") or the Eurocode 2 fields ("ec2_"), named without their
+// prefix, so that code written once for both families reads (a copy) or
+// edits (a binding) the half it is given.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "stelvo/design/stbem_data.h"
@@ -40,3 +42,21 @@ struct Stbem_Haelfte {
 
 // The Eurocode 2 half of the record when ec2 is set, else the DIN 1045-1 half.
 Stbem_Haelfte Stbem_Half_Of(const STBEM_DATA& r, bool ec2);
+
+// The same fields bound to the record, for the working copy and the pages.
+struct Stbem_Haelfte_Bindung {
+#define STBEM_HAELFTE_WORT(n) std::int32_t* n;
+#define STBEM_HAELFTE_WERT(n) double* n;
+  STBEM_HAELFTE_WORTE(STBEM_HAELFTE_WORT)
+  STBEM_HAELFTE_WERTE(STBEM_HAELFTE_WERT)
+#undef STBEM_HAELFTE_WORT
+#undef STBEM_HAELFTE_WERT
+  double* l0_fi;
+};
+Stbem_Haelfte_Bindung Stbem_Haelfte_Von(STBEM_DATA& r, bool ec2);
+
+// The values of the first and of the second steel set: fyk, ftk, eps_su, Es.
+inline std::array<double*, 4> Stbem_Stahl(const Stbem_Haelfte_Bindung& h) { return {h.fyk, h.ftk, h.eps_su, h.es}; }
+inline std::array<double*, 4> Stbem_Stahl_2(const Stbem_Haelfte_Bindung& h) {
+  return {h.fyk_2, h.ftk_2, h.eps_su_2, h.es_2};
+}

@@ -35,32 +35,6 @@ int Wahlliste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, 
   return n;
 }
 
-Felder Felder_Von(STBEM_DATA& w, bool ec2) {
-  Felder h{};
-#define STBEM_SEITE_BINDE(n) h.n = ec2 ? &w.ec2_##n : &w.d1_##n;
-  STBEM_SEITE_WORTE(STBEM_SEITE_BINDE)
-  STBEM_SEITE_WERTE(STBEM_SEITE_BINDE)
-#undef STBEM_SEITE_BINDE
-  h.l0_fi = ec2 ? &w.ec2_l0_fi : &w.d1_l_col_fi;
-  return h;
-}
-
-Profil Profil_Von(int p0, int familie, int sk) {
-  Profil r{};
-  r.p0 = p0;
-  r.p = p0 == 114 ? 104 : p0 == 115 ? 105 : p0 == 35 ? 33 : p0;
-  r.familie = familie;
-  r.sk = sk;
-  r.bruecke = p0 == 114 || p0 == 115;
-  r.stoffart = r.bruecke ? 4 : (r.p == 32 || r.p == 56) ? 2 : r.p == 94 ? 7 : 1;
-  r.b500 = r.bruecke || r.p == 94;
-  r.risslimit = !(p0 == 242 && familie <= 1);
-  const bool neu = familie > 1;
-  r.plattenschub = neu && (r.p == 32 || (p0 == 220 && sk == 3));
-  r.fugen = neu && (r.p == 32 || (p0 == 220 && sk == 3) || ((r.p == 104 || r.p == 220) && (sk == 1 || sk == 2)));
-  return r;
-}
-
 namespace {
 
 // Notes where the last element added reaches on its row.
@@ -267,6 +241,12 @@ void Material(Seite& s) {
   } else {
     *h.density = 2200.0;
   }
+  if (s.t.alpha_notiz) {
+    s.y += 21;
+    text(s, s.x0, s.y, "\xE0" /* alpha */);
+    zahl(s, s.x0 + 90, s.y, &a.w.d1_alpha, "   %5.3f");
+    if (typ != 2) notiz(s, s.y, s.t.alpha_notiz);
+  }
   if (typ == 2 && p != 80) {
     const Wertzeile zeilen[] = {{"f", "ck", MN, "   %5.1f", h.fck},
                                 {"\xBE" /* epsilon */, "c2", "\x89" /* per mille */, "   %5.3f", h.eps_c2},
@@ -355,7 +335,7 @@ int Seite_Fuellen(int area, int sk, const Stbem_Normtexte& t) {
   Stbem_Arbeitskopie& a = Stbem_Working_Copy;
   Stbem_Familie_Werte& f = t.ec2 ? a.ec2 : a.d1;
   Seite s{area, sk, e.page_x, e.page_y, e.page_width, e.page_x + e.half_width, e.page_x + e.picture_column,
-          Profil_Von(CurOb_Application_Number(), e.code_family, sk), Felder_Von(a.w, t.ec2 != 0), f, t,
+          Stbem_Profile(CurOb_Application_Number(), e.code_family, sk, true), Stbem_Haelfte_Von(a.w, t.ec2 != 0), f, t,
           Stbem_Page_Style()};
   // Every redraw starts from an empty area, so that no program piles up
   // elements over its redraws.
@@ -384,6 +364,7 @@ int Seite_Fuellen(int area, int sk, const Stbem_Normtexte& t) {
   Exposition(s);
   if (p != 84) Biegung(s);
   if (p != 94) Schub(s);
+  if (din(s) && p == 56) Wandbrandschutz(s);
   if (p == 32 || p == 33) Brand(s);
   Riss(s);
   Ermuedung(s);
@@ -412,9 +393,8 @@ int Copy_Stbem_Material_Set(int from, int to) {
   if (!traeger) return 0;
   STBEM_DATA& w = Stbem_Working_Copy.w;
   const bool von_ec2 = from == 4;
-  using stbem_seite::Felder_Von;
-  stbem_seite::material_kopieren(Felder_Von(w, von_ec2), Felder_Von(*traeger, von_ec2));
-  stbem_seite::material_kopieren(Felder_Von(*traeger, von_ec2), Felder_Von(w, !von_ec2));
+  stbem_seite::material_kopieren(Stbem_Haelfte_Von(w, von_ec2), Stbem_Haelfte_Von(*traeger, von_ec2));
+  stbem_seite::material_kopieren(Stbem_Haelfte_Von(*traeger, von_ec2), Stbem_Haelfte_Von(w, !von_ec2));
   QMUFree(QMU_TAG, traeger);
   return 1;
 }
@@ -447,6 +427,16 @@ const Stbem_Normtexte& Stbem_EC2_Texts() {
       "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)",
       "bezogene Spannungsschwingbreite der",
       "Längsbewehrung",
-      "nach EC 2, 7.4.2"};
+      "nach EC 2, 7.4.2",
+      nullptr,
+      nullptr,
+      {nullptr, nullptr, nullptr},
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      {"Ersatzlänge im Brandfall l", "0,fi"},
+      167};
   return t;
 }

@@ -42,16 +42,33 @@ struct Stbem_Normtexte {
   const char* ermuedung_notiz_bruecke;  // first line of the fatigue note for bridges
   const char* ermuedung_zeile2_bruecke; // its second line
   const char* verformung_titel;    // "nach EC 2, 7.4.2"
+  // The row of the reduction factor alpha and its note (null: no row).
+  const char* alpha_notiz;
+  // Notes of the bridge programs (null: the note above holds there too).
+  const char* mindest_traeger_bruecke;   // minimum reinforcement
+  const char* mindest_sonst_bruecke[3];
+  const char* ohne_mindest_bruecke;      // minimum shear reinforcement
+  const char* plattenstreifen_bruecke;
+  const char* torsion_bruecke;
+  // "OHNE min V" under the annex's table variant 1 (null: as for any variant).
+  const char* ohne_min_v_variante1;
+  // "Deckungslinie einschneiden" of program 32 ticked (null: no such row).
+  const char* deckungslinie;
+  const char* brand_laenge[2];     // buckling length in fire of program 33: label, index
+  int brand_laenge_index_x;        // where its index stands (from x0)
 };
 
-// The texts of the Eurocode 2 page.
+// The texts of the Eurocode 2 page and of the DIN 1045-1 page.
 const Stbem_Normtexte& Stbem_EC2_Texts();
+const Stbem_Normtexte& Stbem_D1_Texts();
 
 // Draws the page of the family into the view area from the working copy.
 int Fill_Stbem_Norm_Page(int area, int section_kind, const Stbem_Normtexte& texte);
 
-// The page function of the tab "Eurocode 2"; its result is not used.
+// The page functions of the tabs "Eurocode 2" and "DIN 1045-1" ("DIN-Fb
+// 102" for the programs 114 and 115); their results are not used.
 int Fill_Stbem_EC2_Page(int area, int section_kind);
+int Fill_Stbem_Din1045_1_Page(int area, int section_kind);
 
 // Copies the material data of the working copy between its Eurocode 2 part
 // (code 4) and its DIN 1045-1 part (code 1): 1 for equal codes (nothing to

@@ -41,11 +41,21 @@ void Kriechen(Seite& s) {
     }
     phi_grau = true;
   } else {
+    // Program 94 of the DIN 1045-1 page opens with a band of its own and
+    // names its buckling checks while the box is ticked.
+    const bool allgemein = din(s) && p == 94;
+    if (allgemein) {
+      band(s, s.y);
+      text(s, x0, s.y, "Allgemeines", FETT);
+      s.y += 25;
+    }
     schalter(s, x0 + 20, s.y, "Kriechen und Schwinden", h.creep_shrink);
     // Right of the box's label where the font draws it wider.
     const int nx = std::max(x0 + 165, x0 + 40 + View_Text_Width("Kriechen und Schwinden", NORMAL) + 8);
-    rand_text(s, nx, s.y,
-              p == 33 || p == 220 ? "(nur für Knicknachweise und Nachweise im GZG)" : "(nur für Nachweise im GZG)");
+    if (!allgemein || *h.creep_shrink)
+      rand_text(s, nx, s.y,
+                p == 33 || p == 220 || allgemein ? "(nur für Knicknachweise und Nachweise im GZG)"
+                                                 : "(nur für Nachweise im GZG)");
     if (!*h.creep_shrink) {
       s.y += 29;
       return;
@@ -139,6 +149,8 @@ void Mindestbewehrung(Seite& s) {
   std::int32_t* v = s.h.min_reinf;
   zweizeilig(s, x0, s.y, "Mindest-", "bewehrung");
   const char* notiz_text = nullptr;
+  // The DIN 1045-1 page gives the columns of program 94 no note box.
+  const bool kasten = !(din(s) && p == 94);
   auto box = [&](const char* label, const char* note) {
     schalter(s, x0 + 103, s.y, label, v);
     notiz_text = note;
@@ -156,12 +168,14 @@ void Mindestbewehrung(Seite& s) {
     case 56: box("für Wände", s.t.mindest_wand); break;
     case 33:
     case 94: box("für Stützen", s.t.mindest_stuetze); break;
-    case 104: box("für Träger", s.t.mindest_traeger); break;
+    case 104: box("für Träger", bruecke(s, s.t.mindest_traeger, s.t.mindest_traeger_bruecke)); break;
     case 32: box("für Träger/Platten", s.t.mindest_traeger_platte); break;
     case 58: box("für Platten", s.t.mindest_platte); break;
-    default: liste(sonst, s.t.mindest_sonst); break;
+    default:
+      liste(sonst, s.pr.bruecke && s.t.mindest_sonst_bruecke[0] ? s.t.mindest_sonst_bruecke : s.t.mindest_sonst);
+      break;
   }
-  notiz(s, s.y, *v ? notiz_text : nullptr);
+  if (kasten) notiz(s, s.y, *v ? notiz_text : nullptr);
 }
 
 // A check box at x with a note box whose note shows while it is ticked.
@@ -179,6 +193,7 @@ void Biegung(Seite& s) {
   text(s, x0, s.y, "Biegebemessung", FETT);
   s.y += 25;
   if (!*h.reduced_options) {
+    const int ausnutzung = din(s) ? 30 : 25;  // rows above the utilisation box
     Mindestbewehrung(s);
     if (p == 32) {
       s.y += 25;
@@ -189,10 +204,10 @@ void Biegung(Seite& s) {
       mit_notiz(s, x0 + 40, "am frei drehbaren Endauflager", h.free_end_support, s.t.endauflager);
       s.y += 25;
       mit_notiz(s, x0 + 20, "max. Druckzonenverhältnis", h.max_xd, s.t.druckzone);
-      s.y += 25;
+      s.y += ausnutzung;
       schalter(s, x0 + 20, s.y, "Querschnittsausnutzung (Sicherheitsnachweis)", h.utilisation);
     } else if (p == 33) {
-      s.y += 25;
+      s.y += ausnutzung;
       schalter(s, x0 + 20, s.y, "Querschnittsausnutzung (Sicherheitsnachweis)", h.utilisation);
     } else if (p == 94) {
       s.y += 30;

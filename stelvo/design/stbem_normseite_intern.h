@@ -12,55 +12,19 @@
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
+#include "stelvo/design/stbem_haelfte.h"
 #include "stelvo/design/stbem_normseite.h"
+#include "stelvo/design/stbem_programm.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace stbem_seite {
 
 constexpr int NORMAL = 0x1000, KLEIN = 0x1002, FETT = 0x11000;
 
-// The fields of one half that the page binds, named without their prefix.
-#define STBEM_SEITE_WORTE(X)                                                                                         \
-  X(concrete_from_material) X(concrete) X(long_steel) X(shear_steel) X(creep_shrink) X(exp_xc) X(exp_xf) X(exp_w)    \
-  X(min_reinf) X(at_support_face) X(free_end_support) X(max_xd) X(utilisation) X(buckling) X(reduced_options)        \
-  X(shear) X(base_stirrup_dia) X(no_min_shear_reinf) X(avoid_shear_reinf) X(lever_arm) X(point_loads_near_support)   \
-  X(strut_simplified) X(joint) X(joint_surface) X(tension_across_joint) X(staggered_stirrups) X(crack)               \
-  X(crack_method) X(bond) X(short_term) X(crack_from_load) X(restraint_kind) X(restraint_zone)                       \
-  X(keep_min_tensile) X(slow_hardening) X(fatigue) X(stress) X(stress_limit_kind) X(deflection)                      \
-  X(slenderness_kind) X(fire) X(fire_class) X(fire_accuracy) X(conductivity) X(aggregate) X(fire_steel)              \
-  X(fire_method)
-#define STBEM_SEITE_WERTE(X)                                                                                         \
-  X(density) X(fck) X(eps_c2) X(eps_c2u) X(n) X(ecm) X(fctm) X(fyk) X(ftk) X(eps_su) X(es) X(creep_coeff)            \
-  X(m_perm_ratio) X(shrinkage) X(base_stirrup_area) X(base_stirrup_spacing) X(cv_d) X(strut_angle) X(reinf_angle)    \
-  X(joint_width) X(joint_position) X(flange_share) X(alpha_k) X(torsion_wall) X(ds_1) X(ds_2) X(ds_3) X(ds_4)        \
-  X(crack_width) X(crack_width_outer) X(kzt0) X(kzt) X(dsigma_rsk) X(dsigma_rsk_v) X(fak_sigma_c) X(fak_sigma_s)     \
-  X(sigma_c_limit) X(sigma_s_limit) X(live_share_lower) X(live_share_upper) X(creep_load_share) X(ld_limit)          \
-  X(defl_k) X(moisture) X(fire_density) X(temp_concrete) X(temp_steel) X(temp_steel_top) X(fire_az) X(fire_azo)      \
-  X(fire_az_given) X(theta_crit)
+// The fields of the half that the page binds.
+using Felder = Stbem_Haelfte_Bindung;
 
-struct Felder {
-#define STBEM_SEITE_WORT(n) std::int32_t* n;
-#define STBEM_SEITE_WERT(n) double* n;
-  STBEM_SEITE_WORTE(STBEM_SEITE_WORT)
-  STBEM_SEITE_WERTE(STBEM_SEITE_WERT)
-#undef STBEM_SEITE_WORT
-#undef STBEM_SEITE_WERT
-  double* l0_fi;  // buckling length in fire: ec2_l0_fi, d1_l_col_fi
-};
-Felder Felder_Von(STBEM_DATA& w, bool ec2);
-
-// What the program number, the code family and the section kind decide.
-struct Profil {
-  int p0, p;        // the desktop's number; 114/115 as 104/105 and 35 as 33
-  int familie, sk;
-  bool bruecke;     // 114, 115
-  int stoffart;     // material kind of the lists
-  bool b500;        // the "= B500" note of steel index 2
-  bool risslimit;   // crack-limit options
-  bool plattenschub;
-  bool fugen;       // joint options
-};
-Profil Profil_Von(int p0, int familie, int sk);
+using Profil = Stbem_Profil;
 
 // One redraw.
 struct Seite {
@@ -78,6 +42,14 @@ struct Seite {
   // box of that row starts right of them.
   int zeile_y = -1000, zeile_ende = 0;
 };
+
+// The DIN 1045-1 page, whose layout differs from the Eurocode 2 page's in
+// a few rows.
+inline bool din(const Seite& s) { return !s.t.ec2; }
+// The note of the bridge programs where the family has one of its own.
+inline const char* bruecke(const Seite& s, const char* normal, const char* din_fb) {
+  return s.pr.bruecke && din_fb ? din_fb : normal;
+}
 
 // The module words that enable (1) and grey (0) elements.
 int* aktiv(bool an);
@@ -122,6 +94,7 @@ void Exposition(Seite& s);
 void Biegung(Seite& s);
 void Schub(Seite& s);
 void Brand(Seite& s);
+void Wandbrandschutz(Seite& s);  // DIN 4102 part 4, program 56 of the DIN 1045-1 page
 void Riss(Seite& s);
 void Ermuedung(Seite& s);
 void Spannung(Seite& s);

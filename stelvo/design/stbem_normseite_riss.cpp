@@ -1,6 +1,7 @@
 // Crack control, fatigue, stresses and deflection of the newer families'
 // page.
 #include <algorithm>
+#include <string>
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_blatt.h"
@@ -16,8 +17,10 @@ constexpr const char* N_MM2 = "N/mm²";
 
 void rissbreite(Seite& s, int x, double* v) {
   symbol(s, x, s.y, "Rissbreite w", x + View_Text_Width("Rissbreite w", NORMAL), "k");
-  zahl(s, s.x0 + 90, s.y, v, "%5.2f", true, Clamp_Tenth_To_One);
-  text(s, s.x0 + 145, s.y, MM);
+  // The field stands right of the index where the font draws the label wider.
+  const int fx = std::max(s.x0 + 90, x + View_Text_Width("Rissbreite w", NORMAL) + 1 + View_Text_Width("k", KLEIN) + 10);
+  zahl(s, fx, s.y, v, "%5.2f", true, Clamp_Tenth_To_One);
+  text(s, fx + 55, s.y, MM);
 }
 
 // The dependent diameters of the four faces follow the arrangement.
@@ -55,6 +58,8 @@ bool Durchmesser(Seite& s) {
     s.y = label + 20;
     zahl(s, x0 + 90, s.y, h.ds_1, "%3.0f");
     text(s, x0 + 131, s.y, MM);
+    // The DIN 1045-1 page carries the one diameter to the bottom face.
+    if (din(s)) *h.ds_3 = *h.ds_1;
     s.y += 25;
     rissbreite(s, x0, h.crack_width);
     return false;
@@ -84,13 +89,12 @@ bool Durchmesser(Seite& s) {
   return true;
 }
 
-// "Beiwert" and the symbol k with its index; returns the field's x.
-int beiwert(Seite& s, const char* index) {
-  const int x0 = s.x0;
-  text(s, x0 + 20, s.y, "Beiwert");
-  const int kx = std::max(x0 + 70, s.zeile_ende + 5);
+// "Beiwert" at x and the symbol k with its index; returns the field's x.
+int beiwert(Seite& s, int x, const char* index) {
+  text(s, x, s.y, "Beiwert");
+  const int kx = std::max(x + 50, s.zeile_ende + 5);
   symbol(s, kx, s.y, "k", kx + 7, index);
-  return std::max(x0 + 110, kx + 35);
+  return std::max(x + 90, kx + 35);
 }
 
 void Rissgrenzen(Seite& s) {
@@ -101,13 +105,14 @@ void Rissgrenzen(Seite& s) {
     schalter(s, x0 + 20, s.y, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", h.crack_from_load);
   }
   const bool kurz = p == 84 || p == 94;
-  if (*h.crack_from_load) {
+  // The DIN 1045-1 page limits load cracks only in the newer family.
+  if (*h.crack_from_load && (s.pr.familie > 1 || !din(s))) {
     if (kurz) {
       *h.kzt0 = 1.0;
     } else {
       if (s.f.zwang && *h.kzt > *h.kzt0) *h.kzt0 = *h.kzt;
       s.y += 25;
-      const int fx = beiwert(s, "zt0");
+      const int fx = beiwert(s, x0 + 20, "zt0");
       zahl(s, fx, s.y, h.kzt0, "%6.2f", true, Clamp_Non_Negative);
       notiz2(s, s.y, "zur Berücksichtigung des Betonalters (kzt0 \xF2 kzt)" /* >= */,
              "bei Verkehrslastaufbringung (=1.0: 28 Tage)");
@@ -118,7 +123,8 @@ void Rissgrenzen(Seite& s) {
   if (!s.f.zwang) return;
   if (!kurz) {
     s.y += 25;
-    const int fx = beiwert(s, "zt");
+    // The DIN 1045-1 page starts this row at the page's left edge.
+    const int fx = beiwert(s, din(s) ? x0 : x0 + 20, "zt");
     zahl(s, fx, s.y, h.kzt, "%6.2f");
     notiz2(s, s.y, "zur Berücksichtigung des Betonalters",
            "(\xF7" "0.65: frühes Betonalter, Abfluss der Hydratationswärme)" /* 0xF7: about */);
@@ -145,6 +151,46 @@ void Rissgrenzen(Seite& s) {
     schalter(s, x0 + 40, s.y, "langsam erhärtender Beton", h.slow_hardening);
     notiz(s, s.y, "Reduktion der Mindestbewehrung");
   }
+}
+
+// The slenderness rows: the limit by choice and lambda_d for the third
+// choice; then the factor of the span, on the Eurocode 2 page K only without
+// lambda_d, on the DIN 1045-1 page alpha = l_i/l_eff always.
+void Schlankheit(Seite& s) {
+  const Felder& h = s.h;
+  const int x0 = s.x0;
+  static const View_Choice_Item ec2[] = {{0, " Gl. 7.16 "}, {0, "Trennwände"}, {0, "   \xC5" "d     " /* lambda */}};
+  static const View_Choice_Item d1[] = {{0, "  35  "}, {0, "150/li"}, {0, "  \xC5" "d  " /* lambda */}};
+  const struct {
+    const char *grenze, *index;
+    const View_Choice_Item* arten;
+    int breite, lambda_x;
+  } form = din(s) ? decltype(form){"l  /d \xF3" /* <= */, "i", d1, 4, 70}
+                  : decltype(form){"l    /d \xF3" /* <= */, "eff", ec2, 8, 76};
+  symbol(s, x0 + 60, s.y, form.grenze, x0 + 65, form.index);
+  wahl(s, x0 + 120, s.y, form.arten, form.breite, 3, h.slenderness_kind);
+  s.y += 21;
+  if (*h.slenderness_kind == 2) {
+    symbol(s, x0 + form.lambda_x, s.y, "\xC5   =" /* lambda */, x0 + form.lambda_x + 10, "d");
+    zahl(s, x0 + 120, s.y, h.ld_limit, "%5.2f");
+    if (!din(s)) return;
+    s.y += 21;
+  }
+  if (!din(s)) {
+    text(s, x0 + 85, s.y, "K =");
+    zahl(s, x0 + 120, s.y, h.defl_k, "%5.2f");
+    notiz2(s, s.y, "K = 0: Beiwert zur Ber. des stat. Systems", "wird vom Programm ermittelt");
+    return;
+  }
+  // Each index in the gap after its l, where the font draws the l wider.
+  const char* zeile = "\xBA = l  /l     =" /* alpha */;
+  text(s, x0 + 30, s.y, zeile);
+  const std::string t(zeile);
+  const auto hinter = [&](std::size_t n) { return x0 + 30 + View_Text_Width(t.substr(0, n).c_str(), NORMAL) + 1; };
+  klein(s, std::max(x0 + 60, hinter(t.find("  "))), s.y + 2, "i");
+  klein(s, std::max(x0 + 78, hinter(t.find("    "))), s.y + 2, "eff");
+  zahl(s, x0 + 120, s.y, h.defl_k, "%5.2f");
+  notiz2(s, s.y, "\xBA = 0: Ersatzstützweite li wird" /* alpha */, "vom Programm ermittelt");
 }
 
 }  // namespace
@@ -333,18 +379,7 @@ void Verformung(Seite& s) {
   s.y += 21;
   text(s, x0, s.y, "Biegeschlankheit:");
   s.y += 21;
-  static const View_Choice_Item arten[] = {{0, " Gl. 7.16 "}, {0, "Trennwände"}, {0, "   \xC5" "d     " /* lambda */}};
-  symbol(s, x0 + 60, s.y, "l    /d \xF3" /* <= */, x0 + 65, "eff");
-  wahl(s, x0 + 120, s.y, arten, 8, 3, h.slenderness_kind);
-  s.y += 21;
-  if (*h.slenderness_kind == 2) {
-    symbol(s, x0 + 76, s.y, "\xC5   =" /* lambda */, x0 + 86, "d");
-    zahl(s, x0 + 120, s.y, h.ld_limit, "%5.2f");
-  } else {
-    text(s, x0 + 85, s.y, "K =");
-    zahl(s, x0 + 120, s.y, h.defl_k, "%5.2f");
-    notiz2(s, s.y, "K = 0: Beiwert zur Ber. des stat. Systems", "wird vom Programm ermittelt");
-  }
+  Schlankheit(s);
   s.y += 70;
 }
 

@@ -1,11 +1,13 @@
 // Shear and torsion and the fire design of the newer families' page.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_normseite_intern.h"
+#include "stelvo/nad/nad.h"
 
 namespace stbem_seite {
 
@@ -90,7 +92,10 @@ void Hebelarm(Seite& s) {
       s.y += 25;
       schalter(s, x0 + 20, s.y, "OHNE min V", &s.f.ohne_min_v);
       klein(s, x0 + 40 + View_Text_Width("OHNE min V", NORMAL), s.y + 2, "Rdct");
-      notiz(s, s.y, s.f.ohne_min_v ? nullptr : s.t.ohne_min_v);
+      // The DIN 1045-1 page cites the DIN-Fb under the annex's table variant 1.
+      const char* n = s.t.ohne_min_v_variante1 && Get_NAD_EC2_Variant() == 1 ? s.t.ohne_min_v_variante1
+                                                                              : s.t.ohne_min_v;
+      notiz(s, s.y, s.f.ohne_min_v ? nullptr : n);
     }
     return;
   }
@@ -122,6 +127,38 @@ void Hebelarm(Seite& s) {
     if (c == std::string::npos) continue;
     const std::string vor = zeilen[i].substr(0, c + 2);
     klein(s, nx + View_Text_Width(vor.c_str(), NORMAL), zeile_y + static_cast<int>(i) * 15 + 2, "v,D");
+  }
+}
+
+// The share of the reinforcement moved into the flanges, below the title:
+// the texts of each family at their places (rows below the title, x from
+// x0) and the field.
+void Flanschanteil(Seite& s) {
+  struct Platz {
+    int dy, dx;
+    const char* text;  // null: the field
+    int font;
+  };
+  static const Platz ec2[] = {{21, 20, "Anteil der in die Flansche", NORMAL},
+                              {33, 20, "ausgelagerten Bewehrung", NORMAL},
+                              {27, 200, nullptr, NORMAL},
+                              {27, 245, "% je Flanschseite", NORMAL},
+                              {52, 20, "(Anschluss wird           nachgewiesen)", NORMAL},
+                              {52, 120, "nicht", FETT}};
+  static const Platz d1[] = {{21, 20, "Anteil der in die Flansche", NORMAL},
+                             {36, 20, "ausgelagerten Bewehrung", NORMAL},
+                             {36, 172, "je Flanschseite", NORMAL},
+                             {36, 274, nullptr, NORMAL},
+                             {36, 319, "%", NORMAL},
+                             {51, 20, "(wird           bemessen)", NORMAL},
+                             {51, 55, "nicht", FETT}};
+  const int oben = s.y;
+  for (const Platz& p : din(s) ? std::span<const Platz>(d1) : std::span<const Platz>(ec2)) {
+    s.y = oben + p.dy;
+    if (p.text)
+      text(s, s.x0 + p.dx, s.y, p.text, p.font);
+    else
+      zahl(s, s.x0 + p.dx, s.y, s.h.flange_share, "%4.1f");
   }
 }
 
@@ -185,11 +222,12 @@ void Schub(Seite& s) {
     const bool an = *h.no_min_shear_reinf != 0;
     if (s.pr.plattenschub) {
       schalter(s, x0 + 20, s.y, "Bemessung als Plattenstreifen", h.no_min_shear_reinf);
-      notiz(s, s.y, an ? s.t.plattenstreifen : nullptr);
+      notiz(s, s.y, an ? bruecke(s, s.t.plattenstreifen, s.t.plattenstreifen_bruecke) : nullptr);
       vermeiden = an;
     } else {
       schalter(s, x0 + 20, s.y, "OHNE Mindestbewehrung", h.no_min_shear_reinf);
-      notiz(s, s.y, an ? nullptr : p == 80 ? s.t.ohne_mindest_80 : s.t.ohne_mindest);
+      notiz(s, s.y,
+            an ? nullptr : p == 80 ? s.t.ohne_mindest_80 : bruecke(s, s.t.ohne_mindest, s.t.ohne_mindest_bruecke));
       vermeiden = p == 80;
     }
   }
@@ -221,16 +259,16 @@ void Schub(Seite& s) {
     Add_Line_to_View_Area(s.area, x0, s.y - 3 - 12, x0 + 390, s.y - 3 - 12, BLACK_CI);
     schalter(s, x0 + 20, s.y, "gestaffelte Bügelbewehrung", h.staggered_stirrups);
     notiz(s, s.y, *h.staggered_stirrups ? s.t.gestaffelt : nullptr);
+    if (s.t.deckungslinie) {
+      std::int32_t* v = &Stbem_Working_Copy.w.d1_cut_cover_line;
+      s.y += 25;
+      schalter(s, x0 + 20, s.y, "Deckungslinie einschneiden", v);
+      notiz(s, s.y, *v ? s.t.deckungslinie : nullptr);
+    }
     if (sk == 1 || sk == 2) {
       s.y += 31;
       text(s, x0, s.y, "Plattenbalken / Überzug", FETT);
-      s.y += 27;
-      zweizeilig(s, x0 + 20, s.y, "Anteil der in die Flansche", "ausgelagerten Bewehrung");
-      zahl(s, x0 + 200, s.y, h.flange_share, "%4.1f");
-      text(s, x0 + 245, s.y, "% je Flanschseite");
-      s.y += 25;
-      text(s, x0 + 20, s.y, "(Anschluss wird           nachgewiesen)");
-      text(s, x0 + 120, s.y, "nicht", FETT);
+      Flanschanteil(s);
     }
   }
   if (s.pr.familie > 1) {
@@ -247,7 +285,7 @@ void Schub(Seite& s) {
       zweizeilig(s, x0, s.y, "effektive", "Wanddicke");
       zahl(s, x0 + 90, s.y, h.torsion_wall, "  %6.2f");
       text(s, x0 + 168, s.y, "cm");
-      notiz(s, s.y, s.t.torsion);
+      notiz(s, s.y, bruecke(s, s.t.torsion, s.t.torsion_bruecke));
     }
   }
   s.y += 21 + 12;
@@ -346,7 +384,7 @@ void Brand(Seite& s) {
     c = {x0 + 20, x0 + 240, x0 + 390, x0 + 303};
     text(s, x0, s.y, "Tabelle:", FETT);
     s.y += 21;
-    symbol(s, x0 + 20, s.y, "Ersatzlänge im Brandfall l", x0 + 167, "0,fi");
+    symbol(s, x0 + 20, s.y, s.t.brand_laenge[0], x0 + s.t.brand_laenge_index_x, s.t.brand_laenge[1]);
     zahl(s, x0 + 240, s.y, h.l0_fi, "%6.2f");
     text(s, x0 + 303, s.y, "m");
     s.y += 21;

@@ -14,12 +14,13 @@
 #include <tuple>
 #include <vector>
 
+#include "blatt_skript.h"
 #include "elementdump.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
+#include "normseite.h"
 #include "programm.h"
-#include "seitenbereich.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
@@ -34,77 +35,11 @@ namespace {
 
 using elementdump::bindung;
 
-// The page geometry of the program start (other tests widen the page, and
-// the settings only let it grow).
-void Startgeometrie() {
-  auto& s = const_cast<Stbem_Einstellungen&>(Stbem_Settings());
-  s.page_x = 12, s.page_y = 20, s.page_width = 450, s.half_width = 225, s.picture_column = 220;
-}
-
-class StbemNormseite : public Seitenbereich {
+class StbemNormseite : public Normseite {
  protected:
-  void SetUp() override {
-    Seitenbereich::SetUp();
-    Startgeometrie();
-    Set_Stbem_Host_Class_Hook(nullptr);
-    Set_Stbem_Code_Family(2);
-    Set_Stbem_Creep_Shrinkage(0);
-    Set_Stbem_Exposure_Classes(0);
-    Set_Stbem_Tab_Mask(STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);
-  }
-  void TearDown() override {
-    Set_Stbem_Code_Family(0);
-    Set_Stbem_Creep_Shrinkage(1);
-    Set_Stbem_Exposure_Classes(0);
-    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
-    Seitenbereich::TearDown();
-  }
-  // The working copy loaded from the template of the running program.
-  void laden(int sk) {
-    STBEM_DATA* r = Create_Stbem_Data();
-    ASSERT_NE(r, nullptr);
-    Load_Stbem_Working_Copy(r, sk);
-    Free_Stbem_Data(r);
-  }
-  // The working copy stored into a fresh template record.
-  STBEM_DATA speichern(int sk) {
-    STBEM_DATA* r = Create_Stbem_Data();
-    Store_Stbem_Working_Copy(r, sk);
-    STBEM_DATA kopie = *r;
-    Free_Stbem_Data(r);
-    return kopie;
-  }
-  void zeichnen(int sk) { Fill_Stbem_EC2_Page(area, sk); }
-  // Element texts (code-page bytes, as the literals here).
-  std::vector<std::string> texte() const {
-    std::vector<std::string> r;
-    for (const View_Area_Element* e : elemente())
-      if (e->text && e->kind != VIEW_ELEM_PICTURE) r.push_back(e->text);
-    return r;
-  }
-  bool hat(const std::string& t) const {
-    for (const std::string& s : texte())
-      if (s == t) return true;
-    return false;
-  }
-  // The element bound to a field ("ec2_crack_width", "ec2.zwang"), of a kind.
-  const View_Area_Element* gebunden(const char* name, int kind = 0) const {
-    for (const View_Area_Element* e : elemente()) {
-      if (kind && e->kind != kind) continue;
-      const void* p = e->number ? static_cast<const void*>(e->number) : static_cast<const void*>(e->value);
-      if (p && bindung(p) == name) return e;
-    }
-    return nullptr;
-  }
-  static bool an(const View_Area_Element* e) { return !e->enable || *e->enable; }
-  std::vector<std::string> bilder() const {
-    std::vector<std::string> r;
-    for (const View_Area_Element* e : elemente(VIEW_ELEM_PICTURE)) r.push_back(e->text);
-    return r;
-  }
+  StbemNormseite() : Normseite(Stbem_EC2_Texts()) {}
 };
 
-STBEM_DATA& W() { return Stbem_Working_Copy.w; }
 Stbem_Familie_Werte& F() { return Stbem_Working_Copy.ec2; }
 
 }  // namespace
@@ -797,87 +732,11 @@ TEST_F(StbemNormseite, NotesAreBrokenInsideThePageAndTheirBoxes) {
 
 namespace {
 
-// One user action on the open page: the element bound to a field (of a
-// kind, for radios with their value) and what follows the click.
-struct Aktion {
-  const char* bindung;
-  int kind;
-  int radio_wert;
-  std::string danach;  // further script steps ("type ...", "key ...")
-};
+using blatt_skript::Aktion;
 
-std::vector<Aktion> g_aktionen;
-std::string g_schluss;
-
-// The index of the sheet's view area (the only one in use).
-int seitenbereich() {
-  for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i)
-    if (const Scrollable_View_Area* a = Get_View_Area(i); a && a->first) return i;
-  return -1;
-}
-
-// "weiter" in the script clicks the next action's element where it stands
-// now, so that the positions follow every redraw.
-bool weiter(const zw::ScriptStep&, const std::string&) {
-  if (g_aktionen.empty()) {
-    zw::add_script_text(g_schluss);
-    return true;
-  }
-  const Aktion a = g_aktionen.front();
-  g_aktionen.erase(g_aktionen.begin());
-  const int index = seitenbereich();
-  const Scrollable_View_Area* area = index >= 0 ? Get_View_Area(index) : nullptr;
-  const View_Area_Element* ziel = nullptr;
-  for (const View_Area_Element* e = area ? area->first : nullptr; e && !ziel; e = e->next) {
-    const void* p = e->number ? static_cast<const void*>(e->number) : static_cast<const void*>(e->value);
-    if (e->kind == a.kind && p && elementdump::bindung(p) == a.bindung &&
-        (a.kind != VIEW_ELEM_RADIO || e->param1 == a.radio_wert))
-      ziel = e;
-  }
-  EXPECT_NE(ziel, nullptr) << a.bindung;
-  if (!ziel) {
-    zw::add_script_text("button 2\n");
-    return true;
-  }
-  int ox = 0, oy = 0, sx = 0, sy = 0;
-  View_Area_Screen_Origin(index, &ox, &oy);
-  Inquire_View_Area_Scroll(index, &sx, &sy);
-  const int x = ox + ziel->x0 - sx + 3, y = oy + ziel->y0 - sy - 4;
-  zw::add_script_text("click " + std::to_string(x) + " " + std::to_string(y) + "\n" + a.danach + "weiter\n");
-  return true;
-}
-
-class StbemNormseiteBlatt : public ::testing::Test {
+class StbemNormseiteBlatt : public Normseite_Blatt {
  protected:
-  void SetUp() override {
-    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
-    zktest::open_headless_screen();
-    Init_Prop_Sheets();
-    zw::register_verb("weiter", weiter);
-    Startgeometrie();
-    Set_Stbem_Sheet_Title("Stabbezogene Bemessungsoptionen");
-    Set_Stbem_Host_Class_Hook(nullptr);
-    Set_Stbem_Code_Family(2);
-    Set_Stbem_Creep_Shrinkage(0);
-    Set_Stbem_Exposure_Classes(0);
-    Set_Stbem_Tab_Mask(STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);
-  }
-  void TearDown() override {
-    EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
-    Set_Stbem_Code_Family(0);
-    Set_Stbem_Creep_Shrinkage(1);
-    Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
-    zktest::close_headless_screen();
-  }
-  // Opens the sheet on the Eurocode 2 tab scrolled down by `scroll`, runs
-  // the actions, saves a picture and confirms.
-  int ausfuehren(STBEM_DATA* r, int scroll, std::vector<Aktion> aktionen, const std::string& bild) {
-    Stbem_Sheet_State() = {2, 0, scroll, -1, -1};
-    g_aktionen = std::move(aktionen);
-    g_schluss = "screenshot " + zktest::screenshot_path("stbem_normseite", bild) + "\nbutton 1\n";
-    zktest::load_script("weiter\n");
-    return Edit_Stbem_Data(r, 3);
-  }
+  StbemNormseiteBlatt() : Normseite_Blatt(STBEM_TAB_EC2, "stbem_normseite") {}
 };
 
 }  // namespace
