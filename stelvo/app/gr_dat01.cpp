@@ -178,6 +178,23 @@ void Init_Projekt(WSM_Projekt* p) {
   Init_Bodenschicht(&p->Bodenschichten[0]);
   Init_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, 1, 1, TSB_MASKE_PROJEKT);
   Update_Werkstoffe(p);
+  // A new project checks what its way of checking selects.
+  Derive_Nachweis_Schalter(p);
+}
+
+void Derive_Nachweis_Schalter(WSM_Projekt* p) {
+  int& s = p->Nachweis_Schalter;
+  if (p->Nachweisfuehrung == 0) {
+    s |= (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6);
+    s &= ~((1 << 0) | (1 << 1) | (1 << 2));
+    if (p->Sohldruck_Quelle) s |= 1 << 2;
+  } else if (p->Nachweisfuehrung == 1) {
+    s |= 0x3F;
+    s &= ~(1 << 6);
+  } else {
+    return;
+  }
+  s = (s & ~(1 << 7)) | (((s >> 2) & 1) << 7);
 }
 
 void Free_Projekt_Listen(WSM_Projekt* p) {

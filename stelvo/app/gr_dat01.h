@@ -280,6 +280,9 @@ void Init_Linienlast(WSM_Linienlast* l);
 // material record (the DIN 1054:2005 tables stay 0). Arrays the record held
 // are not released (see Free_Projekt_Listen).
 void Init_Projekt(WSM_Projekt* p);
+// The external checks the way of checking (`Nachweisfuehrung` 0 or 1)
+// selects, set into `Nachweis_Schalter`; the individual way (2) keeps them.
+void Derive_Nachweis_Schalter(WSM_Projekt* p);
 // Frees the four input arrays (each set to none, its count kept) and both
 // earth-pressure load-case sets.
 void Free_Projekt_Listen(WSM_Projekt* p);

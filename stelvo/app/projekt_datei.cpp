@@ -238,18 +238,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
 void Convert_Before_10(WSM_Projekt* p) {
   p->Sohlflaeche = 2;
   p->Setzung_zul *= 100.0;
-  int& s = p->Nachweis_Schalter;
-  if (p->Nachweisfuehrung == 0) {
-    s |= (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6);
-    s &= ~((1 << 0) | (1 << 1) | (1 << 2));
-    if (p->Sohldruck_Quelle) s |= 1 << 2;
-  } else if (p->Nachweisfuehrung == 1) {
-    s |= 0x3F;
-    s &= ~(1 << 6);
-  } else {
-    return;
-  }
-  s = (s & ~(1 << 7)) | (((s >> 2) & 1) << 7);
+  Derive_Nachweis_Schalter(p);
 }
 
 // The values the layout lacks; missing block: the defaults stay.

@@ -488,11 +488,11 @@ TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
   EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
-// The template is what the project writer makes of a new project, with the
-// external checks its way of checking ("für Vorbemessung oder einfache
-// Fälle", base pressure from the table method) selects: overturning (bit 3),
-// eccentricity and its copy (bits 5 and 4) and the base pressure (bit 6), so
-// that a new project's first run checks something.
+// The template is what the project writer makes of a new project. A new
+// project selects the external checks its way of checking ("für
+// Vorbemessung oder einfache Fälle", base pressure from the table method)
+// forces: overturning (bit 3), eccentricity and its copy (bits 5 and 4) and
+// the base pressure (bit 6), so that its first run checks something.
 TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   WSM_Projekt p{};
   Init_Projekt(&p);
@@ -501,7 +501,7 @@ TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   p.Grundbruch_Bezugsgroesse = 1;
   ASSERT_EQ(p.Nachweisfuehrung, 0);
   ASSERT_EQ(p.Sohldruck_Quelle, 0);
-  p.Nachweis_Schalter = 8 | 16 | 32 | 64;
+  EXPECT_EQ(p.Nachweis_Schalter, 8 | 16 | 32 | 64);
   for (int r = 0; r < 13; ++r)
     for (int c = 0; c < 3; ++c) p.Einwirkungsbeiwerte_2005[r][c] = Standardwerte_Einwirkungen_2005[r][c];
   for (int r = 0; r < 12; ++r)
