@@ -46,8 +46,7 @@ void Write_Section(FILE* list, const Input& input, const Detail_Point& p, const 
     Oli_Text(list, "starres Verbindungselement");
     return;
   }
-  const double length = Bar_Length(input, bar);
-  const double r = length > 0 ? std::clamp(p.x / length, 0.0, 1.0) : 0.0;
+  const double r = Bar_Ratio(input, bar, p.x);
   Oli_Text(list, "Rechteck h = %.1f cm, b = %.1f cm, Beton Nr. %d, E = %.0f MN/m\xFD",  // squared
            bar.thickness_at(r), bar.width_at(r), bar.material, bar.elastic);
 }

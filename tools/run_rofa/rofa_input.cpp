@@ -1,6 +1,7 @@
 // Reading the engine input block by block, in the order the input has them.
 #include "tools/run_rofa/rofa_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -44,6 +45,11 @@ double Bar_Length(const Input& input, const Bar& bar) {
   const Node* b = input.node(bar.to);
   if (!a || !b) return 0.0;
   return std::hypot(b->y - a->y, b->z - a->z);
+}
+
+double Bar_Ratio(const Input& input, const Bar& bar, double x) {
+  const double length = Bar_Length(input, bar);
+  return length > 0 ? std::clamp(x / length, 0.0, 1.0) : 0.0;
 }
 
 namespace {

@@ -155,5 +155,8 @@ void Parse_Input(const std::string& text, Input& input);
 
 // Length of the bar in m from its nodes.
 double Bar_Length(const Input& input, const Bar& bar);
+// The share of the bar's length from its start to x (0 to 1; 0 for a bar
+// without length).
+double Bar_Ratio(const Input& input, const Bar& bar, double x);
 
 }  // namespace rofa

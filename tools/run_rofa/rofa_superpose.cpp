@@ -241,8 +241,7 @@ const int* Check_Descriptor_Param(int check_type) {
 }
 
 Design_Section Station_Section(const Input& input, const Bar& bar, const Member_Props& props, double x) {
-  const double length = Bar_Length(input, bar);
-  const double r = length > 0 ? std::clamp(x / length, 0.0, 1.0) : 0.0;
+  const double r = Bar_Ratio(input, bar, x);
   Design_Section s;
   s.h = bar.thickness_at(r);
   s.b = bar.width_at(r);
