@@ -44,11 +44,11 @@ void Schema_Page_Count(Schema_Page* page, int x, double* count, const char* form
   Schema_Page_Text(page, x + 36, label, font, colour);
 }
 
-void Schema_Page_Count_Alternative(Schema_Page* page, double* count, const char* label, int font, int colour,
+void Schema_Page_Count_Alternative(Schema_Page* page, int x, double* count, const char* label, int font, int colour,
                                    int* alternative) {
   Add_Checkbox_to_View_Area(page->area, ALTERNATIVE, page->y, "alternativ", SCHEMA_PAGE_FONT, colour, alternative,
                             nullptr);
-  Schema_Page_Count(page, LEFT, count, "%3.0f", label, font, colour);
+  Schema_Page_Count(page, x, count, "%3.0f", label, font, colour);
 }
 
 void Schema_Page_Label_Count(Schema_Page* page, const char* label, double* count, const char* format, int font,

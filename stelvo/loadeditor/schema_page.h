@@ -34,8 +34,9 @@ void Schema_Page_Count_Heading(Schema_Page* page);
 // A count field at x with its label to the right (format as "%3.0f").
 void Schema_Page_Count(Schema_Page* page, int x, double* count, const char* format, const char* label, int font,
                        int colour);
-// As Schema_Page_Count, with an "alternativ" check box at the right end.
-void Schema_Page_Count_Alternative(Schema_Page* page, double* count, const char* label, int font, int colour,
+// As Schema_Page_Count (format "%3.0f"), with an "alternativ" check box at
+// the right end.
+void Schema_Page_Count_Alternative(Schema_Page* page, int x, double* count, const char* label, int font, int colour,
                                    int* alternative);
 // A label on the left and its count field at the right end.
 void Schema_Page_Label_Count(Schema_Page* page, const char* label, double* count, const char* format, int font,

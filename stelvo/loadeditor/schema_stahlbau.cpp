@@ -33,9 +33,9 @@ void Build_Page(int area) {
   for (int r = 1; r <= runways; ++r)
     Schema_Page_Count(&p, 20, &e->stellungen[r - 1], "%3.0f",
                       Schema_Text("alternative Stellungen Kranbahn %d", r).c_str(), SCHEMA_PAGE_BOLD, blue);
-  Schema_Page_Count_Alternative(&p, &e->dachlasten, "Dachlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_dach);
-  Schema_Page_Count_Alternative(&p, &e->schneelasten, "Schneelasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_schnee);
-  Schema_Page_Count_Alternative(&p, &e->windlasten, "Windlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_wind);
+  Schema_Page_Count_Alternative(&p, 4, &e->dachlasten, "Dachlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_dach);
+  Schema_Page_Count_Alternative(&p, 4, &e->schneelasten, "Schneelasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_schnee);
+  Schema_Page_Count_Alternative(&p, 4, &e->windlasten, "Windlasten", SCHEMA_PAGE_BOLD, blue, &e->alternativ_wind);
   Schema_Page_Count(&p, 4, &e->temperaturlasten, "%3.0f", "Temperaturlasten", SCHEMA_PAGE_BOLD, blue);
   Schema_Page_Count(&p, 4, &e->baugrundsetzungen, "%3.0f", "Baugrundsetzungen", SCHEMA_PAGE_BOLD, blue);
   Schema_Page_Count(&p, 4, &e->sonderlasten, "%3.0f", "Sonderlasten", SCHEMA_PAGE_BOLD, Schema_Page_Red());
