@@ -279,10 +279,8 @@ TEST_F(BridgeSchemes, TwelveLanesCountAsNine) {
 // Memory runs out at the folder "G2": the first action with its folder "G1"
 // and its load case stay, and nothing after them is made.
 TEST_F(BridgeSchemes, StopsAtTheFirstNodeThatCannotBeMade) {
-  static int allocations;
-  allocations = 0;
-  Set_Load_Structure_Allocator(
-      [](int count, int size) -> void* { return ++allocations >= 4 ? nullptr : std::calloc(count, size); });
+  allocations_left = 3;  // the action, the folder "G1", its load case
+  Set_Load_Structure_Allocator(Limited_Memory);
   zktest::load_script("answer ok \"Ordner kann nicht erzeugt werden\"\n");
   Generate_Schema_Strassenbruecke_EC1();
   Set_Load_Structure_Allocator(nullptr);

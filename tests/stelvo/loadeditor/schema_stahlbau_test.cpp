@@ -142,10 +142,8 @@ TEST_F(SteelScheme, StopsAtTheFirstNodeThatCannotBeMade) {
   e->kranbahnen = 3;
   e->stellungen[0] = 2;
   e->stellungen[2] = 1;
-  static int allocations;
-  allocations = 0;
-  Set_Load_Structure_Allocator(
-      [](int count, int size) -> void* { return ++allocations >= 3 ? nullptr : std::calloc(count, size); });
+  allocations_left = 2;  // the action and its folder
+  Set_Load_Structure_Allocator(Limited_Memory);
   zktest::load_script("answer ok \"Lastfall kann nicht erzeugt werden\"\n");
   Generate_Schema_Stahlbau();
   Set_Load_Structure_Allocator(nullptr);
