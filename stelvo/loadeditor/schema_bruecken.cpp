@@ -169,7 +169,7 @@ Bruecken_Eingaben Start_Values(const Bruecken_Variante& v) {
 // The record of a scheme with what its page remembers of its last build.
 struct Scheme_State {
   Bruecken_Eingaben eingaben;
-  int spuren_shown;       // the lane count cut to an integer
+  int spuren_shown;       // the lane rows
   int vorspannung_shown;  // the prestress count was on the page
 };
 
@@ -178,7 +178,7 @@ bool Vorspannung_Shown(const Bruecken_Eingaben& e) { return e.vorsp_sofort || e.
 Scheme_State Start_State(int schema) {
   Scheme_State s;
   s.eingaben = Start_Values(VARIANTEN[schema]);
-  s.spuren_shown = static_cast<int>(s.eingaben.spuren);
+  s.spuren_shown = Schema_Lane_Count(s.eingaben.spuren);
   s.vorspannung_shown = Vorspannung_Shown(s.eingaben);
   return s;
 }
@@ -192,8 +192,6 @@ void Build_Page(int area, int schema) {
   const Bruecken_Variante& v = VARIANTEN[schema];
   Scheme_State& s = states[schema];
   Bruecken_Eingaben& e = s.eingaben;
-  Limit_Schema_Count(&e.spuren, BRUECKEN_SPUREN);
-  s.spuren_shown = static_cast<int>(e.spuren);
   s.vorspannung_shown = Vorspannung_Shown(e);
 
   Schema_Page p = Begin_Schema_Page(area);
@@ -224,9 +222,10 @@ void Build_Page(int area, int schema) {
 }
 
 void Page(int schema, int area, int first) {
-  const Scheme_State& s = states[schema];
+  Scheme_State& s = states[schema];
+  const bool rows_changed = Schema_Lane_Rows_Changed(&s.eingaben.spuren, &s.spuren_shown);
   if (!first) {
-    const bool lanes_changed = VARIANTEN[schema].spuren_label && static_cast<int>(s.eingaben.spuren) != s.spuren_shown;
+    const bool lanes_changed = VARIANTEN[schema].spuren_label && rows_changed;
     if (!lanes_changed && Vorspannung_Shown(s.eingaben) == static_cast<bool>(s.vorspannung_shown)) return;
     Clear_Scrollable_View_Area(area);
   }

@@ -71,14 +71,10 @@ void Build(int area) {
 
 void Page_Schema_Hochbau(int area, int first) {
   Hochbau_Eingaben& h = *Get_Hochbau_Eingaben();
-  // The lane tables hold nine lanes; a field set back is shown anew.
-  bool limited = false;
-  for (double* spuren : {&h.spuren_30kN, &h.spuren_160kN})
-    if (*spuren > SCHEMA_LANES) Limit_Schema_Count(spuren, SCHEMA_LANES), limited = true;
-  const int lanes_30 = Schema_Lane_Count(h.spuren_30kN), lanes_160 = Schema_Lane_Count(h.spuren_160kN);
-  if (!first && !limited && lanes_30 == shown_30kN && lanes_160 == shown_160kN) return;
-  shown_30kN = lanes_30;
-  shown_160kN = lanes_160;
+  // Both counts are limited on every call, so both are checked.
+  const bool changed_30 = Schema_Lane_Rows_Changed(&h.spuren_30kN, &shown_30kN);
+  const bool changed_160 = Schema_Lane_Rows_Changed(&h.spuren_160kN, &shown_160kN);
+  if (!first && !changed_30 && !changed_160) return;
   if (!first) Clear_Scrollable_View_Area(area);
   Build(area);
   if (!first) Update_Scrollable_View_Area(area);

@@ -4,6 +4,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/load_structure.h"
+#include "stelvo/loadeditor/schema_nodes.h"
 
 namespace {
 
@@ -69,6 +70,15 @@ void Schema_Page_Rule(Schema_Page* page) {
 
 void Limit_Schema_Count(double* count, int limit) {
   if (*count > limit) *count = limit;
+}
+
+int Schema_Lane_Rows_Changed(double* count, int* shown) {
+  const bool limited = *count > SCHEMA_LANES;
+  Limit_Schema_Count(count, SCHEMA_LANES);
+  const int rows = Schema_Lane_Count(*count);
+  const bool changed = limited || rows != *shown;
+  *shown = rows;
+  return changed;
 }
 
 int Schema_Page_Offers_Imperfektionen() {

@@ -48,6 +48,11 @@ void Schema_Page_Rule(Schema_Page* page);
 
 // Limits a count of lanes or runways to the nine entries of the tables.
 void Limit_Schema_Count(double* count, int limit);
+// Limits a lane or runway count as Limit_Schema_Count does and answers 1 when
+// its page must be built again: the rows it shows (the count rounded up, see
+// Schema_Lane_Count) differ from `*shown`, or the count was set back, which
+// its field must show. `*shown` becomes the new row count.
+int Schema_Lane_Rows_Changed(double* count, int* shown);
 
 // 1 when the editor offers imperfections: the load structure has
 // imperfection types and the editor's session does not lock new ones.

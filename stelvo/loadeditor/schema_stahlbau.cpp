@@ -15,12 +15,10 @@ Stahlbau_Eingaben Start_Values() {
 }
 
 Stahlbau_Eingaben eingaben = Start_Values();
-int kranbahnen_shown = 0;  // the runway count, cut to an integer, at the last build
+int kranbahnen_shown = 0;  // the runway rows at the last build
 
 void Build_Page(int area) {
   Stahlbau_Eingaben* e = &eingaben;
-  Limit_Schema_Count(&e->kranbahnen, STAHLBAU_KRANBAHNEN);
-  kranbahnen_shown = static_cast<int>(e->kranbahnen);
   const int blue = Schema_Page_Blue();
 
   Schema_Page p = Begin_Schema_Page(area);
@@ -114,8 +112,9 @@ void Reset_Stahlbau_Eingaben() {
 }
 
 void Page_Schema_Stahlbau(int area, int first) {
+  const bool changed = Schema_Lane_Rows_Changed(&eingaben.kranbahnen, &kranbahnen_shown);
   if (!first) {
-    if (static_cast<int>(eingaben.kranbahnen) == kranbahnen_shown) return;
+    if (!changed) return;
     Clear_Scrollable_View_Area(area);
   }
   Build_Page(area);

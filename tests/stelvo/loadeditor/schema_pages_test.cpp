@@ -10,6 +10,7 @@
 #include "stelvo/dialogs/area_sheet.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/schema_bruecken.h"
+#include "stelvo/loadeditor/schema_hochbau.h"
 #include "stelvo/loadeditor/schema_stahlbau.h"
 
 namespace {
@@ -24,11 +25,13 @@ class SchemePage : public AreaSheetTest {
     loadtest::Reset_Load_Structure();
     Reset_Stahlbau_Eingaben();
     Reset_Bruecken_Eingaben();
+    *Get_Hochbau_Eingaben() = Default_Hochbau_Eingaben();
   }
   void TearDown() override {
     Set_Editor_Args(nullptr);
     Reset_Stahlbau_Eingaben();
     Reset_Bruecken_Eingaben();
+    *Get_Hochbau_Eingaben() = Default_Hochbau_Eingaben();
     loadtest::Reset_Load_Structure();
     AreaSheetTest::TearDown();
   }
@@ -126,6 +129,30 @@ TEST_F(SchemePage, SteelRunwayCountRebuildsOtherCountsDoNot) {
   EXPECT_FALSE(Type(Page_Schema_Stahlbau, &e->kranbahnen, "9"));
   EXPECT_TRUE(Type(Page_Schema_Stahlbau, &e->kranbahnen, "0"));
   EXPECT_EQ(Count(VIEW_ELEM_FLOAT), 9);
+}
+
+// 2.5 lanes or runways make three of them in the generated model, so typing
+// 2.5 after 2 must bring the third row onto the page.
+TEST_F(SchemePage, FractionalLaneCountShowsTheRowsRoundedUp) {
+  const struct {
+    void (*page)(int, int);
+    double* count;
+    const char* third_row;
+  } cases[] = {
+      {Page_Schema_Hochbau, &Get_Hochbau_Eingaben()->spuren_30kN, "- Spur 3"},
+      {Page_Schema_Stahlbau, &Get_Stahlbau_Eingaben()->kranbahnen, "alternative Stellungen Kranbahn 3"},
+      {Page_Schema_Strassenbruecke_EC1, &Get_Bruecken_Eingaben(STRASSENBRUECKE_EC1)->spuren,
+       "Anzahl Tandem-Stellungen in Spur 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.third_row);
+    Build(c.page);
+    Type(c.page, c.count, "2");
+    EXPECT_FALSE(Shows(c.third_row));
+    EXPECT_TRUE(Type(c.page, c.count, "2.5"));
+    EXPECT_EQ(*c.count, 2.5);
+    EXPECT_TRUE(Shows(c.third_row));
+  }
 }
 
 TEST_F(SchemePage, SteelImperfectionRowOnlyWhenOffered) {
