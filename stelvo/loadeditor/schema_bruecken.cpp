@@ -235,70 +235,61 @@ void Page(int schema, int area, int first) {
 
 // ---- generator ------------------------------------------------------------
 //
-// Each step answers 0 once a node could not be made: the run stops there.
+// Once a node cannot be made every later one is refused too (see
+// schema_nodes.h), so the steps run in sequence and a loop only stops early.
 
 constexpr int TYPED = ORDNER_TYPISIERT;
 
 // A typed folder of the action with `count` load cases named with k = 1 ...
-int Counted_Folder(EinwirkungNode* a, const char* folder, int kind, LastfallordnerNode* parent, const char* lastfall,
-                   int lane, int count) {
+void Counted_Folder(EinwirkungNode* a, const char* folder, int kind, LastfallordnerNode* parent,
+                    const char* lastfall, int lane, int count) {
   LastfallordnerNode* o = Make_Schema_Ordner(folder, TYPED, kind, parent, a);
-  if (!o) return 0;
   for (int k = 1; k <= count; ++k) {
     const std::string name = lane ? Schema_Text(lastfall, lane, k) : Schema_Text(lastfall, k);
-    if (!Make_Schema_Lastfall(name.c_str(), a, o)) return 0;
+    if (!Make_Schema_Lastfall(name.c_str(), a, o)) return;
   }
-  return 1;
 }
 
 // A typed folder with load cases of fixed names.
-int Named_Folder(EinwirkungNode* a, const char* folder, int kind, std::initializer_list<const char*> names,
-                 int mode = LASTFALL_ADDITIV) {
+void Named_Folder(EinwirkungNode* a, const char* folder, int kind, std::initializer_list<const char*> names,
+                  int mode = LASTFALL_ADDITIV) {
   LastfallordnerNode* o = Make_Schema_Ordner(folder, TYPED, kind, nullptr, a);
-  if (!o) return 0;
   for (const char* name : names)
-    if (!Make_Schema_Lastfall(name, a, o, mode, 1)) return 0;
-  return 1;
+    if (!Make_Schema_Lastfall(name, a, o, mode, 1)) return;
 }
 
 // Area loads, left and right, per span (and per main girder first where the
 // scheme spreads them so).
-int Area_Folder(EinwirkungNode* a, const Area_Loads& loads, int girders, int spans) {
+void Area_Folder(EinwirkungNode* a, const Area_Loads& loads, int girders, int spans) {
   LastfallordnerNode* o = Make_Schema_Ordner(loads.folder, TYPED, loads.folder_kind, nullptr, a);
-  if (!o) return 0;
   const int rows = loads.kind == PER_SPAN ? 1 : girders;
   for (int h = 1; h <= rows; ++h)
     for (int f = 1; f <= spans; ++f)
       for (const char* side : {loads.left, loads.right}) {
         const std::string name = loads.kind == PER_SPAN ? Schema_Text(side, f) : Schema_Text(side, h, f);
-        if (!Make_Schema_Lastfall(name.c_str(), a, o)) return 0;
+        if (!Make_Schema_Lastfall(name.c_str(), a, o)) return;
       }
-  return 1;
 }
 
-int Staendige_Lasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
+void Staendige_Lasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
   const bool erddruck = Flag_Set(v, e, &Bruecken_Eingaben::erddruck);
-  if (!e.g1 && !e.g2 && !e.g3 && !erddruck) return 1;
+  if (!e.g1 && !e.g2 && !e.g3 && !erddruck) return;
   EinwirkungNode* a = Make_Schema_Einwirkung("ständige Lasten", 1, 1);
-  if (!a) return 0;
   if (e.g1) {
-    int ok = 1;
     switch (v.g1) {
       case G1_HAUPTTRAEGER:
-        ok = Named_Folder(a, "G1", 0, {"Eg Hauptträger"});
+        Named_Folder(a, "G1", 0, {"Eg Hauptträger"});
         break;
       case G1_ONE_GIRDER:
-        ok = Named_Folder(a, "G1", 0, {"Eg (HT)"});
+        Named_Folder(a, "G1", 0, {"Eg (HT)"});
         break;
       default:
-        ok = Counted_Folder(a, "G1", 0, nullptr, "Eg (HT %d)", 0, Schema_Item_Count(e.haupttraeger));
+        Counted_Folder(a, "G1", 0, nullptr, "Eg (HT %d)", 0, Schema_Item_Count(e.haupttraeger));
     }
-    if (!ok) return 0;
   }
-  if (e.g2 && !Named_Folder(a, "G2", 1, {"Eg Kappen", "Eg Belag"})) return 0;
-  if (e.g3 && !Named_Folder(a, "G3", 2, {"Eg Lärmschutzwand"})) return 0;
-  if (erddruck && !Named_Folder(a, "horizontaler Erddruck", 3, {"aus EG Boden + Auflast"})) return 0;
-  return 1;
+  if (e.g2) Named_Folder(a, "G2", 1, {"Eg Kappen", "Eg Belag"});
+  if (e.g3) Named_Folder(a, "G3", 2, {"Eg Lärmschutzwand"});
+  if (erddruck) Named_Folder(a, "horizontaler Erddruck", 3, {"aus EG Boden + Auflast"});
 }
 
 // A folder per set flag, each with `count` load cases named with k = 1 ...
@@ -323,100 +314,88 @@ const Flagged_Folder STUETZENSENKUNG[] = {
 
 // The action when any of the rows' flags is set, with the rows' folders.
 template <size_t N>
-int Flagged_Folders(const Bruecken_Variante& v, const Bruecken_Eingaben& e, const char* action, int type, int subtype,
-                    const Flagged_Folder (&rows)[N], double count) {
+void Flagged_Folders(const Bruecken_Variante& v, const Bruecken_Eingaben& e, const char* action, int type,
+                     int subtype, const Flagged_Folder (&rows)[N], double count) {
   bool any = false;
   for (const Flagged_Folder& r : rows) any |= Flag_Set(v, e, r.flag) != 0;
-  if (!any) return 1;
+  if (!any) return;
   EinwirkungNode* a = Make_Schema_Einwirkung(action, type, subtype);
-  if (!a) return 0;
   const int n = Schema_Item_Count(count);
   for (const Flagged_Folder& r : rows)
-    if (Flag_Set(v, e, r.flag) && !Counted_Folder(a, r.folder, r.kind, nullptr, r.lastfall, 0, n)) return 0;
-  return 1;
+    if (Flag_Set(v, e, r.flag)) Counted_Folder(a, r.folder, r.kind, nullptr, r.lastfall, 0, n);
 }
 
-int Temperatur_und_Wind(const Bruecken_Eingaben& e) {
+void Temperatur_und_Wind(const Bruecken_Eingaben& e) {
   if (e.temperatur) {
     EinwirkungNode* a = Make_Schema_Einwirkung("Temperaturlasten", 2, 9);
-    if (!a) return 0;
-    if (!Named_Folder(a, "gleichmäßige Temperatur", 9, {"Temperatur T+", "Temperatur T-"}, LASTFALL_ALTERNATIV))
-      return 0;
-    if (!Named_Folder(a, "ungleichmäßige Temperatur", 10, {"Temperatur úT+", "Temperatur úT-"}, LASTFALL_ALTERNATIV))
-      return 0;
+    Named_Folder(a, "gleichmäßige Temperatur", 9, {"Temperatur T+", "Temperatur T-"}, LASTFALL_ALTERNATIV);
+    Named_Folder(a, "ungleichmäßige Temperatur", 10, {"Temperatur úT+", "Temperatur úT-"}, LASTFALL_ALTERNATIV);
   }
   if (e.wind) {
     EinwirkungNode* a = Make_Schema_Einwirkung("Windlasten", 2, 8);
-    if (!a) return 0;
-    if (!Named_Folder(a, "alternative Windlasten", 11, {"Wind von links", "Wind von rechts"}, LASTFALL_ALTERNATIV))
-      return 0;
+    Named_Folder(a, "alternative Windlasten", 11, {"Wind von links", "Wind von rechts"}, LASTFALL_ALTERNATIV);
   }
-  return 1;
 }
 
 // The lane's folders of positions, one per lane table, under `parent`.
-int Lane_Positions(const Bruecken_Variante& v, const Bruecken_Eingaben& e, EinwirkungNode* a,
-                   LastfallordnerNode* parent, int lane) {
+void Lane_Positions(const Bruecken_Variante& v, const Bruecken_Eingaben& e, EinwirkungNode* a,
+                    LastfallordnerNode* parent, int lane) {
   for (const Lane_Table* t : v.tables)
-    if (t && !Counted_Folder(a, Schema_Text(t->folder, lane).c_str(), t->kind, parent, t->lastfall, lane,
-                             Schema_Item_Count((e.*(t->counts))[lane - 1])))
-      return 0;
-  return 1;
+    if (t)
+      Counted_Folder(a, Schema_Text(t->folder, lane).c_str(), t->kind, parent, t->lastfall, lane,
+                     Schema_Item_Count((e.*(t->counts))[lane - 1]));
 }
 
-int Lanes(const Bruecken_Variante& v, const Bruecken_Eingaben& e, EinwirkungNode* a, int spans) {
+void Lanes(const Bruecken_Variante& v, const Bruecken_Eingaben& e, EinwirkungNode* a, int spans) {
   const int lanes = Schema_Lane_Count(e.spuren);
   if (v.lanes == RAIL_TRACKS) {
     for (int s = 1; s <= lanes; ++s) {
       LastfallordnerNode* track = Make_Schema_Ordner(Schema_Text("Gleis %d", s).c_str(), TYPED, 21, nullptr, a);
-      if (!track || !Lane_Positions(v, e, a, track, s)) return 0;
+      if (!track) return;
+      Lane_Positions(v, e, a, track, s);
     }
-    return 1;
+    return;
   }
   LastfallordnerNode* all = Make_Schema_Ordner("alternative Spuren", TYPED, 14, nullptr, a);
-  if (!all) return 0;
   for (int s = 1; s <= lanes; ++s) {
     LastfallordnerNode* main_lane = Make_Schema_Ordner(Schema_Text("Hauptspur %d", s).c_str(), TYPED, 15, all, a);
-    if (!main_lane) return 0;
     LastfallordnerNode* surcharge =
         Make_Schema_Ordner(Schema_Text("Flächenüberlasten HS%d", s).c_str(), TYPED, 16, main_lane, a);
-    if (!surcharge) return 0;
+    if (!surcharge) return;
     for (int f = 1; f <= spans; ++f)
-      if (!Make_Schema_Lastfall(Schema_Text("Überlast HS%d (Feld %d)", s, f).c_str(), a, surcharge)) return 0;
-    if (!Lane_Positions(v, e, a, main_lane, s)) return 0;
+      if (!Make_Schema_Lastfall(Schema_Text("Überlast HS%d (Feld %d)", s, f).c_str(), a, surcharge)) return;
+    Lane_Positions(v, e, a, main_lane, s);
   }
-  return 1;
 }
 
-int Verkehrslasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
+void Verkehrslasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
   EinwirkungNode* a = Make_Schema_Einwirkung("Verkehrslasten", 2, 5);
-  if (!a) return 0;
   const int girders = Schema_Item_Count(e.haupttraeger);
   const int spans = Schema_Item_Count(e.felder);
-  if (v.rest.folder && !Area_Folder(a, v.rest, girders, spans)) return 0;
-  if (Flag_Set(v, e, &Bruecken_Eingaben::gehweg) && !Area_Folder(a, v.footway, girders, spans)) return 0;
-  if (v.lanes != NO_LANES && !Lanes(v, e, a, spans)) return 0;
-  return 1;
+  if (v.rest.folder) Area_Folder(a, v.rest, girders, spans);
+  if (Flag_Set(v, e, &Bruecken_Eingaben::gehweg)) Area_Folder(a, v.footway, girders, spans);
+  if (v.lanes != NO_LANES) Lanes(v, e, a, spans);
 }
 
-int Aussergewoehnliche_Lasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
+void Aussergewoehnliche_Lasten(const Bruecken_Variante& v, const Bruecken_Eingaben& e) {
   const int erdbeben = v.erdbeben ? Schema_Item_Count(e.erdbeben) : 0;
   const int sonder = Schema_Item_Count(e.sonderlasten);
-  if (erdbeben == 0 && sonder == 0) return 1;
+  if (erdbeben == 0 && sonder == 0) return;
   EinwirkungNode* a = Make_Schema_Einwirkung("außergewöhnliche Lasten", 6, 11);
-  if (!a) return 0;
-  if (erdbeben > 0 && !Counted_Folder(a, "Lasten aus Erdbeben", 18, nullptr, "Erdbeben (%d)", 0, erdbeben)) return 0;
-  if (sonder > 0 && !Counted_Folder(a, "Sonderlasten", 19, nullptr, "Sonderlast (%d)", 0, sonder)) return 0;
-  return 1;
+  if (erdbeben > 0) Counted_Folder(a, "Lasten aus Erdbeben", 18, nullptr, "Erdbeben (%d)", 0, erdbeben);
+  if (sonder > 0) Counted_Folder(a, "Sonderlasten", 19, nullptr, "Sonderlast (%d)", 0, sonder);
 }
 
 void Generate(int schema) {
   const Bruecken_Variante& v = VARIANTEN[schema];
   const Bruecken_Eingaben& e = states[schema].eingaben;
   Begin_Schema_Run();
-  (void)(Staendige_Lasten(v, e) && Flagged_Folders(v, e, "Vorspannung", 5, 10, VORSPANNUNG, e.vorspannung) &&
-         Flagged_Folders(v, e, "Stützensenkung", 2, 10, STUETZENSENKUNG, e.lagerachsen) && Temperatur_und_Wind(e) &&
-         Verkehrslasten(v, e) && Aussergewoehnliche_Lasten(v, e));
+  Staendige_Lasten(v, e);
+  Flagged_Folders(v, e, "Vorspannung", 5, 10, VORSPANNUNG, e.vorspannung);
+  Flagged_Folders(v, e, "Stützensenkung", 2, 10, STUETZENSENKUNG, e.lagerachsen);
+  Temperatur_und_Wind(e);
+  Verkehrslasten(v, e);
+  Aussergewoehnliche_Lasten(v, e);
   End_Schema_Run(5);
 }
 

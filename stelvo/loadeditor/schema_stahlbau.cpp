@@ -44,59 +44,51 @@ void Build_Page(int area) {
 }
 
 // One action with `count` load cases directly under it; an alternative row
-// takes the next group, named `group_name`, for all its load cases. Answers
-// 0 once a node could not be made.
-int Simple_Row(double count, const char* action, int type, int subtype, const char* lastfall, bool alternative,
-               const char* group_name) {
+// takes the next group, named `group_name`, for all its load cases.
+void Simple_Row(double count, const char* action, int type, int subtype, const char* lastfall, bool alternative,
+                const char* group_name) {
   const int n = Schema_Item_Count(count);
-  if (n == 0) return 1;
+  if (n == 0) return;
   EinwirkungNode* e = Make_Schema_Einwirkung(action, type, subtype);
-  if (!e) return 0;
   int mode = LASTFALL_ADDITIV, group = 1;
   if (alternative) {
     mode = LASTFALL_ALTERNATIV;
     group = Next_Schema_Group(group_name);
   }
   for (int k = 1; k <= n; ++k)
-    if (!Make_Schema_Lastfall(Schema_Text(lastfall, k).c_str(), e, nullptr, mode, group)) return 0;
-  return 1;
+    if (!Make_Schema_Lastfall(Schema_Text(lastfall, k).c_str(), e, nullptr, mode, group)) return;
 }
 
 // One action per runway with positions, each with its folder of alternative
 // positions; runways without positions are left out and keep their numbers.
-int Runway_Rows(const Stahlbau_Eingaben* e) {
+void Runway_Rows(const Stahlbau_Eingaben* e) {
   const int runways = Schema_Lane_Count(e->kranbahnen);
   for (int r = 1; r <= runways; ++r) {
     const int n = Schema_Item_Count(e->stellungen[r - 1]);
     if (n == 0) continue;
     EinwirkungNode* a = Make_Schema_Einwirkung(Schema_Text("Kranbahn %d", r).c_str(), 2, 11);
-    if (!a) return 0;
     LastfallordnerNode* o =
         Make_Schema_Ordner(Schema_Text("alt. Stellungen Kranbahn %d", r).c_str(), ORDNER_ALTERNATIV, 0, nullptr, a);
-    if (!o) return 0;
     for (int k = 1; k <= n; ++k)
-      if (!Make_Schema_Lastfall(Schema_Text("Kranbahn (%d/%d)", r, k).c_str(), a, o)) return 0;
+      if (!Make_Schema_Lastfall(Schema_Text("Kranbahn (%d/%d)", r, k).c_str(), a, o)) return;
   }
-  return 1;
 }
 
+// Once a node cannot be made every later one is refused too (see
+// schema_nodes.h), so the rows simply follow one another.
 void Generate(const Stahlbau_Eingaben* e) {
-  if (!Simple_Row(e->eigengewicht, "ständige Lasten", 1, 1, "Eigengewicht (%d)", false, nullptr)) return;
-  if (!Simple_Row(e->verkehrslasten, "allg. Verkehrslasten", 2, 3, "Verkehr (%d)", false, nullptr)) return;
-  if (!Runway_Rows(e)) return;
-  if (!Simple_Row(e->dachlasten, "Dachlasten", 2, 6, "Dachlast (%d)", e->alternativ_dach,
-                  "unterschiedliche Dachlast-Stellungen"))
-    return;
-  if (!Simple_Row(e->schneelasten, "Schneelasten", 2, 7, "Schneelast (%d)", e->alternativ_schnee,
-                  "unterschiedliche Schneefelder"))
-    return;
-  if (!Simple_Row(e->windlasten, "Windlasten", 2, 8, "Windlast (%d)", e->alternativ_wind,
-                  "unterschiedliche Windrichtungen"))
-    return;
-  if (!Simple_Row(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", false, nullptr)) return;
-  if (!Simple_Row(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)", false, nullptr)) return;
-  if (!Simple_Row(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", true, "unterschiedliche Sonderlasten"))
-    return;
+  Simple_Row(e->eigengewicht, "ständige Lasten", 1, 1, "Eigengewicht (%d)", false, nullptr);
+  Simple_Row(e->verkehrslasten, "allg. Verkehrslasten", 2, 3, "Verkehr (%d)", false, nullptr);
+  Runway_Rows(e);
+  Simple_Row(e->dachlasten, "Dachlasten", 2, 6, "Dachlast (%d)", e->alternativ_dach,
+             "unterschiedliche Dachlast-Stellungen");
+  Simple_Row(e->schneelasten, "Schneelasten", 2, 7, "Schneelast (%d)", e->alternativ_schnee,
+             "unterschiedliche Schneefelder");
+  Simple_Row(e->windlasten, "Windlasten", 2, 8, "Windlast (%d)", e->alternativ_wind,
+             "unterschiedliche Windrichtungen");
+  Simple_Row(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", false, nullptr);
+  Simple_Row(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)", false, nullptr);
+  Simple_Row(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", true, "unterschiedliche Sonderlasten");
   const int n = Schema_Item_Count(e->imperfektionen);
   for (int k = 1; k <= n; ++k)
     if (!Make_Schema_Imperfektion()) return;
