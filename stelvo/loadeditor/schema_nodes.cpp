@@ -123,6 +123,17 @@ int Next_Schema_Group(const char* name) {
   return g;
 }
 
+void Make_Schema_Einwirkung_Mit_Lastfaellen(double count, const char* action, int type, int subtype,
+                                            const char* lastfall, int alternative, const char* group_name) {
+  const int n = Schema_Item_Count(count);
+  if (n == 0) return;
+  EinwirkungNode* e = Make_Schema_Einwirkung(action, type, subtype);
+  const int mode = alternative ? LASTFALL_ALTERNATIV : LASTFALL_ADDITIV;
+  const int group = alternative ? Next_Schema_Group(group_name) : 1;
+  for (int k = 1; k <= n; ++k)
+    if (!Make_Schema_Lastfall(Schema_Text(lastfall, k).c_str(), e, nullptr, mode, group)) return;
+}
+
 int Schema_Item_Count(double count) {
   if (!(count > 0)) return 0;  // NaN too
   const double items = std::ceil(count);

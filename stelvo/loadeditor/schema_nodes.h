@@ -39,6 +39,11 @@ LastfallNode* Make_Schema_Lastfall(const char* name, EinwirkungNode* einwirkung,
 // The next imperfection "Imperfektion (n)": manual, option 1, eigenmode 1, no
 // eccentricity, creep coefficient 2.5, no factors.
 ImperfektionNode* Make_Schema_Imperfektion();
+// An action with `count` load cases `lastfall` (k = 1 ...) directly under it,
+// when the count yields any (Schema_Item_Count); with `alternative` set its
+// load cases form the next alternative group, named `group_name`.
+void Make_Schema_Einwirkung_Mit_Lastfaellen(double count, const char* action, int type, int subtype,
+                                            const char* lastfall, int alternative, const char* group_name);
 // Takes the next alternative group (1 ... 10) and names it: "A: " ... with
 // `name` blank-padded to 41 characters. Returns the group number; 0 once the
 // run has failed.

@@ -43,22 +43,6 @@ void Build_Page(int area) {
   }
 }
 
-// One action with `count` load cases directly under it; an alternative row
-// takes the next group, named `group_name`, for all its load cases.
-void Simple_Row(double count, const char* action, int type, int subtype, const char* lastfall, bool alternative,
-                const char* group_name) {
-  const int n = Schema_Item_Count(count);
-  if (n == 0) return;
-  EinwirkungNode* e = Make_Schema_Einwirkung(action, type, subtype);
-  int mode = LASTFALL_ADDITIV, group = 1;
-  if (alternative) {
-    mode = LASTFALL_ALTERNATIV;
-    group = Next_Schema_Group(group_name);
-  }
-  for (int k = 1; k <= n; ++k)
-    if (!Make_Schema_Lastfall(Schema_Text(lastfall, k).c_str(), e, nullptr, mode, group)) return;
-}
-
 // One action per runway with positions, each with its folder of alternative
 // positions; runways without positions are left out and keep their numbers.
 void Runway_Rows(const Stahlbau_Eingaben* e) {
@@ -77,18 +61,21 @@ void Runway_Rows(const Stahlbau_Eingaben* e) {
 // Once a node cannot be made every later one is refused too (see
 // schema_nodes.h), so the rows simply follow one another.
 void Generate(const Stahlbau_Eingaben* e) {
-  Simple_Row(e->eigengewicht, "ständige Lasten", 1, 1, "Eigengewicht (%d)", false, nullptr);
-  Simple_Row(e->verkehrslasten, "allg. Verkehrslasten", 2, 3, "Verkehr (%d)", false, nullptr);
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->eigengewicht, "ständige Lasten", 1, 1, "Eigengewicht (%d)", 0, nullptr);
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->verkehrslasten, "allg. Verkehrslasten", 2, 3, "Verkehr (%d)", 0,
+                                         nullptr);
   Runway_Rows(e);
-  Simple_Row(e->dachlasten, "Dachlasten", 2, 6, "Dachlast (%d)", e->alternativ_dach,
-             "unterschiedliche Dachlast-Stellungen");
-  Simple_Row(e->schneelasten, "Schneelasten", 2, 7, "Schneelast (%d)", e->alternativ_schnee,
-             "unterschiedliche Schneefelder");
-  Simple_Row(e->windlasten, "Windlasten", 2, 8, "Windlast (%d)", e->alternativ_wind,
-             "unterschiedliche Windrichtungen");
-  Simple_Row(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", false, nullptr);
-  Simple_Row(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)", false, nullptr);
-  Simple_Row(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", true, "unterschiedliche Sonderlasten");
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->dachlasten, "Dachlasten", 2, 6, "Dachlast (%d)", e->alternativ_dach,
+                                         "unterschiedliche Dachlast-Stellungen");
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->schneelasten, "Schneelasten", 2, 7, "Schneelast (%d)", e->alternativ_schnee,
+                                         "unterschiedliche Schneefelder");
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->windlasten, "Windlasten", 2, 8, "Windlast (%d)", e->alternativ_wind,
+                                         "unterschiedliche Windrichtungen");
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", 0, nullptr);
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)",
+                                         false, nullptr);
+  Make_Schema_Einwirkung_Mit_Lastfaellen(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", 1,
+                                         "unterschiedliche Sonderlasten");
   const int n = Schema_Item_Count(e->imperfektionen);
   for (int k = 1; k <= n; ++k)
     if (!Make_Schema_Imperfektion()) return;
