@@ -73,7 +73,7 @@ void Generate(const Stahlbau_Eingaben* e) {
                                          "unterschiedliche Windrichtungen");
   Make_Schema_Einwirkung_Mit_Lastfaellen(e->temperaturlasten, "Temperatur", 2, 9, "Temperatur (%d)", 0, nullptr);
   Make_Schema_Einwirkung_Mit_Lastfaellen(e->baugrundsetzungen, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)",
-                                         false, nullptr);
+                                         0, nullptr);
   Make_Schema_Einwirkung_Mit_Lastfaellen(e->sonderlasten, "Sonderlasten", 6, 11, "Sonderlast (%d)", 1,
                                          "unterschiedliche Sonderlasten");
   const int n = Schema_Item_Count(e->imperfektionen);
