@@ -55,21 +55,12 @@ void Close_Sheet(const Sheet_Frame& f) {
 // The description of the selected scheme in its box below the list, where
 // the sheet stands now.
 void Draw_Description(const Sheet_Frame& f) {
-  static const char* const hochbau[] = {"Für Stahlbetonbauten oder gemischte Systeme",
-                                        "mit Stahlbetonanteilen, die nach DIN 1055-100",
-                                        "oder Eurocode überlagert werden müssen. Auch",
-                                        "für Stahlbaukonstruktionen gemäß DIN 18800,",
-                                        "die nach DIN 1055-100 überlagert werden sollen.", nullptr};
-  static const char* const stahlbau[] = {"Für Stahlkonstruktionen gemäß DIN 18800, die",
-                                         "nach den Regeln der DIN 18800 überlagert wer-",
-                                         "den sollen. Auch für Holzbauten und gemischte",
-                                         "Systeme ohne Stahlbetontragglieder.", nullptr};
   const int x0 = f.x0 + f.dx + 20, y0 = f.y0 + f.dy + 272, x1 = f.x1 + f.dx - 20, y1 = f.y1 + f.dy - 52;
   const int saved = pxBuff(-1);
   pxFgc(MENUE_CI);
   pxRect(x0, y0, x1, y1);
-  const int slot = Assistent_Slot_On_Line(*Assistent_Auswahl());
-  const char* const* lines = slot == 0 ? hochbau : slot == 2 ? stahlbau : nullptr;
+  const Assistent_Schema* scheme = Get_Assistent_Schema(Assistent_Slot_On_Line(*Assistent_Auswahl()));
+  const char* const* lines = scheme ? scheme->description : nullptr;
   Pop_RFont(SHEET_FONT);
   pxFgc(BLACK_CI);
   for (int i = 0; lines && lines[i]; ++i) pxText(x0 + 6, y0 + 16 + 15 * i, lines[i], -1);

@@ -23,6 +23,7 @@ void Fill_Assistent_Slots() {
     std::snprintf(slots[k].name, sizeof slots[k].name, "%s", row.name ? row.name : "");
     slots[k].page = row.page;
     slots[k].generator = row.generator;
+    slots[k].description = row.description;
     filled[k] = true;
   }
 }
