@@ -196,11 +196,11 @@ void Build_Page(int area, int schema) {
 
   Schema_Page p = Begin_Schema_Page(area);
   Schema_Page_Text(&p, 4, "Basiskennwerte der Brücke", SCHEMA_PAGE_BOLD, BLACK_CI);
-  Schema_Page_Label_Count(&p, "Anzahl Hauptträger", &e.haupttraeger, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
-  Schema_Page_Label_Count(&p, "Anzahl Lagerachsen", &e.lagerachsen, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
-  Schema_Page_Label_Count(&p, "Anzahl Felder", &e.felder, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
+  Schema_Page_Label_Count(&p, "Anzahl Hauptträger", &e.haupttraeger, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
+  Schema_Page_Label_Count(&p, "Anzahl Lagerachsen", &e.lagerachsen, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
+  Schema_Page_Label_Count(&p, "Anzahl Felder", &e.felder, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
   if (v.spuren_label) {
-    Schema_Page_Label_Count(&p, v.spuren_label, &e.spuren, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
+    Schema_Page_Label_Count(&p, v.spuren_label, &e.spuren, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
     const int lanes = Schema_Lane_Count(e.spuren);
     for (const Lane_Table* t : v.tables) {
       if (!t) continue;
@@ -215,10 +215,10 @@ void Build_Page(int area, int schema) {
     if (Offered(v, box)) Schema_Page_Checkbox(&p, 24, box.label, &(e.*(box.flag)));
   p.y += 6;
   if (s.vorspannung_shown)
-    Schema_Page_Label_Count(&p, "Anzahl Vorspannungslastfälle", &e.vorspannung, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
+    Schema_Page_Label_Count(&p, "Anzahl Vorspannungslastfälle", &e.vorspannung, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
   if (v.erdbeben)
-    Schema_Page_Label_Count(&p, "Anzahl Erdbebenlastfälle", &e.erdbeben, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
-  Schema_Page_Label_Count(&p, "Anzahl Sonderlastfälle", &e.sonderlasten, "%2.0f", SCHEMA_PAGE_FONT, BLACK_CI);
+    Schema_Page_Label_Count(&p, "Anzahl Erdbebenlastfälle", &e.erdbeben, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
+  Schema_Page_Label_Count(&p, "Anzahl Sonderlastfälle", &e.sonderlasten, "%2.0f", SHEET_FONT_NORMAL, BLACK_CI);
 }
 
 void Page(int schema, int area, int first) {

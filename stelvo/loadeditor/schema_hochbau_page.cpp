@@ -17,12 +17,12 @@ int shown_30kN = 0, shown_160kN = 0;
 
 // "Fahrzeuge bis ..." with its lane count, then one row per lane.
 void Lanes(Schema_Page* p, const char* title, double* spuren, double* fahrzeuge, int* alternativ, int blue) {
-  Add_Text_to_View_Area(p->area, LEFT, p->y, title, SCHEMA_PAGE_FONT, blue, 0);
-  Add_Float_to_View_Area(p->area, 158, p->y, spuren, "%1.0f", SCHEMA_PAGE_FONT, BLACK_CI, nullptr);
-  Schema_Page_Text(p, 180, "Spuren", SCHEMA_PAGE_FONT, blue);
+  Add_Text_to_View_Area(p->area, LEFT, p->y, title, SHEET_FONT_NORMAL, blue, 0);
+  Add_Float_to_View_Area(p->area, 158, p->y, spuren, "%1.0f", SHEET_FONT_NORMAL, BLACK_CI, nullptr);
+  Schema_Page_Text(p, 180, "Spuren", SHEET_FONT_NORMAL, blue);
   for (int s = 1; s <= Schema_Lane_Count(*spuren); ++s)
     Schema_Page_Count_Alternative(p, LANE_X, &fahrzeuge[s - 1], Schema_Text("- Spur %d", s).c_str(),
-                                  SCHEMA_PAGE_FONT, blue, &alternativ[s - 1]);
+                                  SHEET_FONT_NORMAL, blue, &alternativ[s - 1]);
 }
 
 void Build(int area) {
@@ -36,13 +36,13 @@ void Build(int area) {
   Schema_Page_Text(&p, LEFT, "veränderliche Nutzlasten", SCHEMA_PAGE_BOLD, blue);
   const char* nutzlasten[3] = {"Wohn-, Büroräume", "Versammlungs-, Verkaufsräume", "Lagerräume"};
   for (int i = 0; i < 3; ++i)
-    Schema_Page_Count(&p, LEFT, &h.nutzlasten[i], "%3.0f", nutzlasten[i], SCHEMA_PAGE_FONT, blue);
+    Schema_Page_Count(&p, LEFT, &h.nutzlasten[i], "%3.0f", nutzlasten[i], SHEET_FONT_NORMAL, blue);
   p.y += 4;
   Schema_Page_Text(&p, LEFT, "veränderliche Verkehrslasten", SCHEMA_PAGE_BOLD, blue);
   Lanes(&p, "Fahrzeuge bis 30 kN", &h.spuren_30kN, h.fahrzeuge_30kN, h.alternativ_30kN, blue);
   Lanes(&p, "Fahrzeuge bis 160 kN", &h.spuren_160kN, h.fahrzeuge_160kN, h.alternativ_160kN, blue);
   p.y += 4;
-  Schema_Page_Count_Alternative(&p, LEFT, &h.dachlasten, "Dachlasten", SCHEMA_PAGE_FONT, blue, &h.alternativ_dach);
+  Schema_Page_Count_Alternative(&p, LEFT, &h.dachlasten, "Dachlasten", SHEET_FONT_NORMAL, blue, &h.alternativ_dach);
   Schema_Page_Count_Alternative(&p, LEFT, &h.schneelasten, "Schneelasten", SCHEMA_PAGE_BOLD, blue,
                                 &h.alternativ_schnee);
   Schema_Page_Count_Alternative(&p, LEFT, &h.windlasten, "Windlasten", SCHEMA_PAGE_BOLD, blue, &h.alternativ_wind);
@@ -54,9 +54,9 @@ void Build(int area) {
                     BLACK_CI);
   p.y += 4;
   Schema_Page_Text(&p, LEFT, "Zwangslasten", SCHEMA_PAGE_BOLD, green);
-  Schema_Page_Count(&p, LEFT, &h.zwang_temperatur, "%3.0f", "Temperaturlasten", SCHEMA_PAGE_FONT, green);
-  Schema_Page_Count(&p, LEFT, &h.zwang_setzungen, "%3.0f", "Baugrundsetzungen", SCHEMA_PAGE_FONT, green);
-  Schema_Page_Count(&p, LEFT, &h.zwang_sonstige, "%3.0f", "sonstige Zwangslasten", SCHEMA_PAGE_FONT, green);
+  Schema_Page_Count(&p, LEFT, &h.zwang_temperatur, "%3.0f", "Temperaturlasten", SHEET_FONT_NORMAL, green);
+  Schema_Page_Count(&p, LEFT, &h.zwang_setzungen, "%3.0f", "Baugrundsetzungen", SHEET_FONT_NORMAL, green);
+  Schema_Page_Count(&p, LEFT, &h.zwang_sonstige, "%3.0f", "sonstige Zwangslasten", SHEET_FONT_NORMAL, green);
   p.y += 4;
   Schema_Page_Count(&p, LEFT, &h.vorspannung, "%3.0f", "Vorspannungslastfälle", SCHEMA_PAGE_BOLD, BLACK_CI);
   Schema_Page_Count(&p, LEFT, &h.sonderlasten, "%3.0f", "Sonderlasten", SCHEMA_PAGE_BOLD, red);

@@ -29,7 +29,7 @@ void Schema_Page_Text(Schema_Page* page, int x, const char* text, int font, int 
 
 void Schema_Page_Count_Heading(Schema_Page* page) {
   // In the small font, so that the lines fit the page's width.
-  const int bold = SCHEMA_PAGE_SMALL | SCHEMA_PAGE_BOLD_STYLE;
+  const int bold = SCHEMA_PAGE_SMALL | SHEET_STYLE_BOLD;
   Add_Text_to_View_Area(page->area, LEFT, page->y, "Bitte geben Sie die Anzahl der Lastfälle für die",
                         SCHEMA_PAGE_SMALL, BLACK_CI, 0);
   Add_Text_to_View_Area(page->area, LEFT + View_Text_Width("Bitte geben Sie die ", SCHEMA_PAGE_SMALL), page->y,
@@ -41,25 +41,25 @@ void Schema_Page_Count_Heading(Schema_Page* page) {
 
 void Schema_Page_Count(Schema_Page* page, int x, double* count, const char* format, const char* label, int font,
                        int colour) {
-  Add_Float_to_View_Area(page->area, x, page->y, count, format, SCHEMA_PAGE_FONT, BLACK_CI, nullptr);
+  Add_Float_to_View_Area(page->area, x, page->y, count, format, SHEET_FONT_NORMAL, BLACK_CI, nullptr);
   Schema_Page_Text(page, x + 36, label, font, colour);
 }
 
 void Schema_Page_Count_Alternative(Schema_Page* page, int x, double* count, const char* label, int font, int colour,
                                    int* alternative) {
-  Add_Checkbox_to_View_Area(page->area, ALTERNATIVE, page->y, "alternativ", SCHEMA_PAGE_FONT, colour, alternative,
+  Add_Checkbox_to_View_Area(page->area, ALTERNATIVE, page->y, "alternativ", SHEET_FONT_NORMAL, colour, alternative,
                             nullptr);
   Schema_Page_Count(page, x, count, "%3.0f", label, font, colour);
 }
 
 void Schema_Page_Label_Count(Schema_Page* page, const char* label, double* count, const char* format, int font,
                              int colour) {
-  Add_Float_to_View_Area(page->area, RIGHT_FIELD, page->y, count, format, SCHEMA_PAGE_FONT, BLACK_CI, nullptr);
+  Add_Float_to_View_Area(page->area, RIGHT_FIELD, page->y, count, format, SHEET_FONT_NORMAL, BLACK_CI, nullptr);
   Schema_Page_Text(page, LEFT, label, font, colour);
 }
 
 void Schema_Page_Checkbox(Schema_Page* page, int x, const char* label, int* flag) {
-  Add_Checkbox_to_View_Area(page->area, x, page->y, label, SCHEMA_PAGE_FONT, BLACK_CI, flag, nullptr);
+  Add_Checkbox_to_View_Area(page->area, x, page->y, label, SHEET_FONT_NORMAL, BLACK_CI, flag, nullptr);
   page->y += SCHEMA_PAGE_LINE;
 }
 

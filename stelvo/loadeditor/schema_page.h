@@ -3,11 +3,11 @@
 // the fields bound to the scheme's input record.
 #pragma once
 
-constexpr int SCHEMA_PAGE_FONT = 4096;  // the sheet font
-constexpr int SCHEMA_PAGE_BOLD_STYLE = 0x10000;
-constexpr int SCHEMA_PAGE_BOLD = 4096 | SCHEMA_PAGE_BOLD_STYLE;  // the sheet font, bold
-constexpr int SCHEMA_PAGE_SMALL = 4098;                          // the small sheet font, for long lines
-constexpr int SCHEMA_PAGE_LINE = 17;                             // pixels from one line to the next
+#include "stelvo/dialogs/view_area.h"
+
+constexpr int SCHEMA_PAGE_BOLD = SHEET_FONT_NORMAL | SHEET_STYLE_BOLD;
+constexpr int SCHEMA_PAGE_SMALL = 4098;  // the small sheet font, for long lines
+constexpr int SCHEMA_PAGE_LINE = 17;     // pixels from one line to the next
 
 // Colours of the page texts: the palette entries nearest to the scheme's
 // blue (0, 0, 220), green (0, 170, 0) and red (220, 0, 0).
