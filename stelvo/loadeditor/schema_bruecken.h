@@ -4,7 +4,9 @@
 // what each of them offers and makes differently.
 #pragma once
 
-constexpr int BRUECKEN_SPUREN = 9;  // lanes or tracks of the lane tables
+#include "stelvo/loadeditor/schema_nodes.h"
+
+constexpr int BRUECKEN_SPUREN = SCHEMA_LANES;  // lanes or tracks of the lane tables
 
 // The six schemes, in the order of their variant table.
 enum Bruecken_Schema {

@@ -4,7 +4,9 @@
 // and the imperfections.
 #pragma once
 
-constexpr int HOCHBAU_SPUREN = 9;  // lanes of each vehicle class
+#include "stelvo/loadeditor/schema_nodes.h"
+
+constexpr int HOCHBAU_SPUREN = SCHEMA_LANES;  // lanes of each vehicle class
 
 // The scheme's inputs: counts (doubles, 0 at start) and "alternativ" flags (1
 // at start). They live while the program runs.

@@ -68,13 +68,13 @@ void Schema_Page_Rule(Schema_Page* page) {
   page->y += 8;
 }
 
-void Limit_Schema_Count(double* count, int limit) {
-  if (*count > limit) *count = limit;
+void Limit_Schema_Count(double* count) {
+  if (*count > SCHEMA_LANES) *count = SCHEMA_LANES;
 }
 
 int Schema_Lane_Rows_Changed(double* count, int* shown) {
   const bool limited = *count > SCHEMA_LANES;
-  Limit_Schema_Count(count, SCHEMA_LANES);
+  Limit_Schema_Count(count);
   const int rows = Schema_Lane_Count(*count);
   const bool changed = limited || rows != *shown;
   *shown = rows;

@@ -47,7 +47,7 @@ void Schema_Page_Checkbox(Schema_Page* page, int x, const char* label, int* flag
 void Schema_Page_Rule(Schema_Page* page);
 
 // Limits a count of lanes or runways to the nine entries of the tables.
-void Limit_Schema_Count(double* count, int limit);
+void Limit_Schema_Count(double* count);
 // Limits a lane or runway count as Limit_Schema_Count does and answers 1 when
 // its page must be built again: the rows it shows (the count rounded up, see
 // Schema_Lane_Count) differ from `*shown`, or the count was set back, which

@@ -3,7 +3,9 @@
 // concrete): its input record, its input page and its generator.
 #pragma once
 
-constexpr int STAHLBAU_KRANBAHNEN = 9;  // runways of the position table
+#include "stelvo/loadeditor/schema_nodes.h"
+
+constexpr int STAHLBAU_KRANBAHNEN = SCHEMA_LANES;  // runways of the position table
 
 struct Stahlbau_Eingaben {
   double eigengewicht;
