@@ -154,8 +154,6 @@ std::string Schema_Text(const char* format, ...) {
   return text;
 }
 
-int Schema_Run_Failed() { return run.failed; }
-
 void End_Schema_Run(int norm) {
   Number_Ordner();
   Get_Load_Structure()->norm = norm;

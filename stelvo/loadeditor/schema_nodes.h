@@ -58,7 +58,5 @@ int Schema_Lane_Count(double count);
 // A name text formatted with the scheme's integers.
 std::string Schema_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// 1 when a creator answered null in this run.
-int Schema_Run_Failed();
 // Ends a run: folders numbered, `norm` set to the scheme's display standard.
 void End_Schema_Run(int norm);

@@ -102,7 +102,6 @@ TEST_F(SchemaNodes, RunStopsAtTheFirstFailedCreator) {
   EinwirkungNode* e = Make_Schema_Einwirkung("A", 2, 4);
   ASSERT_NE(Make_Schema_Lastfall("a", e, nullptr), nullptr);
   EXPECT_EQ(Make_Schema_Ordner("Spur 1", 1, 0, nullptr, e), nullptr);
-  EXPECT_EQ(Schema_Run_Failed(), 1);
   allocations_left = 100;
   EXPECT_EQ(Make_Schema_Lastfall("b", e, nullptr), nullptr);
   EXPECT_EQ(Make_Schema_Einwirkung("B", 1, 1), nullptr);
