@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_anordnung.h"
 #include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_normseite_intern.h"
 #include "stelvo/design/stbem_validierung.h"
@@ -21,16 +22,6 @@ void rissbreite(Seite& s, int x, double* v) {
   const int fx = std::max(s.x0 + 90, x + View_Text_Width("Rissbreite w", NORMAL) + 1 + View_Text_Width("k", KLEIN) + 10);
   zahl(s, fx, s.y, v, "%5.2f", true, Clamp_Tenth_To_One);
   text(s, fx + 55, s.y, MM);
-}
-
-// The dependent diameters of the four faces follow the arrangement.
-void koppeln(double* ds[4], int anordnung) {
-  switch (anordnung) {
-    case 0: *ds[1] = *ds[2] = *ds[3] = *ds[0]; break;
-    case 1: *ds[1] = *ds[0], *ds[3] = *ds[2]; break;
-    case 2: *ds[2] = *ds[0], *ds[3] = *ds[1]; break;
-    default: break;
-  }
 }
 
 // Rows of diameters: labels at x0 + 40, fields at x0 + 90 and x0 + 133.
@@ -71,8 +62,8 @@ bool Durchmesser(Seite& s) {
     const int a = Stbem_Working_Copy.w.arrangement;
     bool an[4] = {true, true, true, true};
     if (vier) {
-      koppeln(ds, a);
-      an[1] = a == 2 || a == 3, an[2] = a == 1 || a == 3, an[3] = a == 3;
+      Stbem_Couple_Faces(ds, a);
+      for (int f = 1; f < 4; ++f) an[f] = Stbem_Face_Entered(a, f);
     }
     text(s, vier ? x0 + 90 : x0 + 80, label + 18, vier ? "links   rechts" : "vertikal horizontal");
     s.y = label + 39;
