@@ -1,27 +1,31 @@
 // Shear and torsion and the fire design of the newer families' page.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_normseite_intern.h"
+#include "stelvo/material/stbmat.h"
 #include "stelvo/nad/nad.h"
 
 namespace stbem_seite {
 
 namespace {
 
-// Bar diameters in mm as the choice shows them, and in cm.
+// Bar diameters 6 ... 32 mm as the choice shows them (the library's list
+// without its trailing 0), and one of them in cm.
+constexpr int DURCHMESSER = kLibraryBarDiameters - 1;
 const View_Choice_Item* durchmesser() {
-  static View_Choice_Item liste[13];
-  static const char* const texte[] = {" 6", " 7", " 8", " 9", "10", "12", "14", "16", "20", "25", "28", "32"};
-  for (int i = 0; i < 12; ++i) liste[i] = {BLUE_CI, texte[i]};
-  liste[12] = {RED_CI, " 0"};
+  static View_Choice_Item liste[DURCHMESSER];
+  for (int i = 0; i < DURCHMESSER; ++i) liste[i] = {BLUE_CI, Bar_Diameter_Text(i, 1)};
   return liste;
 }
-constexpr double DURCHMESSER_CM[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
+double durchmesser_cm(int i) {
+  return i >= 0 && i < DURCHMESSER ? std::atof(Bar_Diameter_Text(i, 0)) / 10.0 : 0.0;
+}
 
 // Base stirrups of a column (program 33): the area, or bar and spacing.
 void Grundbewehrung(Seite& s) {
@@ -31,7 +35,7 @@ void Grundbewehrung(Seite& s) {
   const int grau = DGREY_CI;
   if (modus == 1) {
     const int i = *h.base_stirrup_dia;
-    const double d = i >= 0 && i < 12 ? DURCHMESSER_CM[i] : 0.0;
+    const double d = durchmesser_cm(i);
     *h.base_stirrup_area = *h.base_stirrup_spacing > 0.001
                                ? d * d * M_PI / 2.0 / (*h.base_stirrup_spacing * 0.01)
                                : 0.0;
@@ -42,7 +46,7 @@ void Grundbewehrung(Seite& s) {
   text(s, x0 + 175, s.y, "cm²/m", NORMAL, modus == 0 ? BLACK_CI : grau);
   radio(s, x0 + 250, s.y, "     ", 1, &modus);
   text(s, x0 + 262, s.y, "\x8C" /* diameter */, NORMAL, modus == 1 ? BLACK_CI : grau);
-  wahl(s, x0 + 275, s.y, durchmesser(), 2, 12, h.base_stirrup_dia, modus == 1);
+  wahl(s, x0 + 275, s.y, durchmesser(), 2, DURCHMESSER, h.base_stirrup_dia, modus == 1);
   text(s, x0 + 320, s.y, "/", NORMAL, modus == 1 ? BLACK_CI : grau);
   zahl(s, x0 + 330, s.y, h.base_stirrup_spacing, "%4.0f", modus == 1);
   text(s, x0 + 385, s.y, "cm", NORMAL, modus == 1 ? BLACK_CI : grau);
