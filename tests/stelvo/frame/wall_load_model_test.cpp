@@ -324,6 +324,7 @@ TEST_F(WallLoadModel, ReinforcedConcreteChecksByCodeAndSwitch) {
     STBEM_DATA* slab = Options(&P->Stbem_Sohlplatte);
     P->Stahlbetonnorm = c.code;
     P->Verformungen_berechnen = 0;
+    P->Nachweis_Schalter = 0;  // no external checks beside them
     c.set(wall, slab, P.get());
     Build(1);
     std::string got;
