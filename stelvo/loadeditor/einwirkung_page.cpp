@@ -317,9 +317,6 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   else Draw_Other_Standard(norm);
 
   Select_Keys(e->key, -1, -1);
-  const Einwirk_Args* a = Get_Editor_Args();
-  Pages().delete_disabled =
-      (a->flags & EARGS_LOCK_EINWIRKUNGEN) || ((a->flags & EARGS_LOCKED_KEYS) && e->key == a->locked_einwirkung);
 }
 
 void Leave_Einwirkung_Page() { lpage::Leave_Einwirkung(); }

@@ -201,9 +201,6 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   Text(485 + TABLE_NUDGE, 337, "Faktor", colour);
 
   Select_Keys(-1, -1, m->key);
-  const Einwirk_Args* a = Get_Editor_Args();
-  Pages().delete_disabled = (a->flags & EARGS_LOCK_IMPERFEKTIONEN) ||
-                            ((a->flags & EARGS_LOCKED_KEYS) && m->key == a->locked_imperfektion);
 }
 
 void Leave_Imperfektion_Page() { lpage::Leave_Imperfektion(); }

@@ -36,7 +36,6 @@ void Show_Einwirkungen_Info() {
     Line(270, 217, 279, 214);
     Line(270, 217, 279, 220);
   }
-  Pages().delete_disabled = 1;
 }
 
 void Show_Ordner_Ohne_Einwirkung_Info() {
@@ -52,5 +51,4 @@ void Show_Ordner_Ohne_Einwirkung_Info() {
       "Lastfällen zugeordneten Lastbilder", "verloren gehen.",
   };
   for (int i = 0; i < 6; ++i) Text(310, 220 + 15 * i, deleting[i]);
-  Pages().delete_disabled = 0;
 }

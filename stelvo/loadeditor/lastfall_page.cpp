@@ -111,8 +111,6 @@ void Show(LastfallNode* l, bool keep_action_place) {
   }
 
   Select_Keys(has_action ? l->einwirkung->key : -1, l->key, -1);
-  Pages().delete_disabled =
-      (a->flags & EARGS_LOCK_LASTFAELLE) || ((a->flags & EARGS_LOCKED_KEYS) && l->key == a->locked_lastfall);
 }
 
 void Show_Again(LastfallNode* l) {

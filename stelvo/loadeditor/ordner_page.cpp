@@ -135,7 +135,6 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
   }
 
   Select_Keys(o->einwirkung ? o->einwirkung->key : -1, -1, -1);
-  Pages().delete_disabled = (Get_Editor_Args()->flags & EARGS_LOCK_ORDNER) != 0;
 }
 
 namespace lpage {

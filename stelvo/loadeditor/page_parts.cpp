@@ -241,7 +241,6 @@ void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0) {
   lpage::Pages().sheet_x0 = sheet_x0;
   lpage::Pages().sheet_y0 = sheet_y0;
 }
-int Page_Delete_Disabled() { return lpage::Pages().delete_disabled; }
 void Set_Show_Vibration(int flag) { Get_Load_Structure()->show_vibration = flag; }
 void Set_Show_KLED(int flag) { Get_Load_Structure()->show_kled = flag; }
 

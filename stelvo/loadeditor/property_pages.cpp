@@ -40,7 +40,6 @@ void Show_Empty() {
   Clear_Area(AREA_BOTTOM_LEFT);
   Frame_Area();
   Select_Keys(-1, -1, -1);
-  Pages().delete_disabled = 1;
 }
 
 void Handle_Page_Event(int event) {
@@ -56,7 +55,6 @@ void Focus_Name() {
 // remember for new objects stays for the process.
 void Release_Pages() {
   Make_Current(nullptr, nullptr, nullptr, nullptr);
-  Pages().delete_disabled = 0;
 }
 
 const Editor_Page_Hooks kHooks = {

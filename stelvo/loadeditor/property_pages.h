@@ -15,11 +15,6 @@ const Editor_Page_Hooks* Property_Page_Hooks();
 // lie 72 pixels right of it. Set before the hook create_pages runs.
 void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0);
 
-// Set by the shown page: the main sheet's button "Objekt löschen" is inactive
-// (the shown object or its kind is locked, or an information page of the
-// root is shown).
-int Page_Delete_Disabled();
-
 // Whether the action page shows the fatigue flag and the duration class;
 // set before the main sheet builds its pages.
 void Set_Show_Vibration(int flag);

@@ -232,7 +232,7 @@ TEST_F(EinwirkungPage, SelectedKeysAndDeleteLock) {
     args.flags = c.flags;
     args.locked_einwirkung = c.locked;
     Hooks()->show_einwirkung(c.shown);
-    EXPECT_EQ(Page_Delete_Disabled(), c.disabled) << c.flags << " " << c.shown->key;
+    EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), c.disabled ? -1 : 1) << c.flags << " " << c.shown->key;
     EXPECT_EQ(Get_Selected_Einwirkung(), c.shown->key);
     EXPECT_EQ(Get_Selected_Lastfall(), -1);
     EXPECT_EQ(Get_Load_Structure()->einwirkungen.current, c.shown);

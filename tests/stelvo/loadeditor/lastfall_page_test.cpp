@@ -147,7 +147,7 @@ TEST_F(LastfallPage, NumbersNamesAndDeleteLock) {
   args.locked_lastfall = 2;
   Set_Editor_Args(&args);
   Hooks()->show_lastfall(l1);
-  EXPECT_EQ(Page_Delete_Disabled(), 0);
+  EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), 1);
   // The name field takes the mouse (the number field lies left of it).
   Hooks()->focus_name();
   EXPECT_GT(M_XPOS, PX(328));
@@ -160,10 +160,10 @@ TEST_F(LastfallPage, NumbersNamesAndDeleteLock) {
   EXPECT_EQ(Get_Load_Structure()->lastfaelle.head, l2);
   EXPECT_STREQ(l1->name, "Bob`s                   ");
   Hooks()->show_lastfall(l2);
-  EXPECT_EQ(Page_Delete_Disabled(), 1);
+  EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), -1);
   args.flags = EARGS_LOCK_LASTFAELLE;
   Hooks()->show_lastfall(l1);
-  EXPECT_EQ(Page_Delete_Disabled(), 1);
+  EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), -1);
 }
 
 // The pick lists take no entries once their 3000-byte buffer holds more than

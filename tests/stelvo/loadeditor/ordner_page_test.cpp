@@ -104,7 +104,7 @@ TEST_F(OrdnerPage, TypeKindNameAndTheBridgeStandard) {
   args.flags = EARGS_LOCK_ORDNER;
   Set_Editor_Args(&args);
   Hooks()->show_ordner(other);
-  EXPECT_EQ(Page_Delete_Disabled(), 1);
+  EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), -1);
 }
 
 TEST_F(ImperfektionPage, TypeBoxesFieldsAndTheOneHint) {
@@ -178,7 +178,7 @@ TEST_F(InfoPages, RootAndLoadCasesWithoutAction) {
   Hooks()->show_root_info();
   EXPECT_NE(Text_At("neue Einwirkung zu erzeugen.", 325, 175), nullptr);
   EXPECT_FALSE(Has_Text("zu bearbeiten."));
-  EXPECT_EQ(Page_Delete_Disabled(), 1);
+  EXPECT_EQ(Einwirk_Editor_Button_Activity(EINW_DELETE), -1);
   Action(1, 1, 1, 11, "A");
   Hooks()->show_root_info();
   EXPECT_NE(Text_At("zu bearbeiten.", 325, 265), nullptr);
@@ -190,7 +190,6 @@ TEST_F(InfoPages, RootAndLoadCasesWithoutAction) {
   Hooks()->show_ohne_nachweis_info();
   EXPECT_NE(Text_At("verloren gehen.", 310, 295), nullptr);
   EXPECT_FALSE(Has_Text("zu bearbeiten."));
-  EXPECT_EQ(Page_Delete_Disabled(), 0);
   Run("screenshot " + Shot("info_ohne_nachweis.png") + "\n");
   // Leaving a page of an object clears the model's current object.
   EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head;

@@ -9,6 +9,7 @@
 #include "platform/window/sheet_texts.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/einwirk_editor.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/loadeditor/new_objects.h"
 #include "stelvo/loadeditor/page_parts.h"
