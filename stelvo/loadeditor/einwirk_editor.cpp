@@ -135,7 +135,7 @@ void Draw_Bar() {
 
 void Place_Tree() {
   placeTreeViewInSheet(Get_Load_Tree(), g.ox + TREE_X0, g.oy + TREE_Y0, g.ox + TREE_X1, g.oy + TREE_Y1, EINW_TREE,
-                       Editor_Tree_Event, Nearest_Color_Index(255, 251, 240));
+                       Load_Tree_Event, Nearest_Color_Index(255, 251, 240));
 }
 
 // The note that design checks exist already, on the page area until a page

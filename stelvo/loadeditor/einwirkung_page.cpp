@@ -302,7 +302,7 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   g_v = {static_cast<double>(e->number), {}, e->type, e->subtype, e->vibration, e->kled, e->kled_auto};
   Copy_Name(g_v.name, e->name, EINWIRKUNG_NAME_LENGTH);
   Get_Einwirk_Editor_Memory()->subtype = e->subtype;
-  lpage::Make_Current(e, nullptr, nullptr, nullptr);
+  Set_Current_Object(e, nullptr, nullptr, nullptr);
 
   All_Off();
   Clear_Area(AREA_BOTTOM_LEFT);

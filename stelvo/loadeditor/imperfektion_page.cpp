@@ -163,7 +163,7 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   g_v = {static_cast<double>(m->number), {}, m->type, m->option, static_cast<double>(m->eigenform), m->ausmitte,
          m->kriechzahl};
   Copy_Name(g_v.name, m->name, EINWIRKUNG_NAME_LENGTH);
-  Make_Current(nullptr, nullptr, nullptr, m);
+  Set_Current_Object(nullptr, nullptr, nullptr, m);
   Clear_Area();
 
   const bool eigen = m->type == 2;

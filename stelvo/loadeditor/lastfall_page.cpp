@@ -62,7 +62,7 @@ void Show(LastfallNode* l, bool keep_action_place) {
   g_v.mode_place = Offered_Place(modes, mode_count, l->mode);
   if (g_v.mode_place < 0 && mode_count > 0) g_v.mode_place = 0;
   g_v.group = l->group;
-  Make_Current(nullptr, nullptr, l, nullptr);
+  Set_Current_Object(nullptr, nullptr, l, nullptr);
   Clear_And_Frame();
 
   Fill_Action_List(g_c.actions);

@@ -81,7 +81,7 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
   Copy_Name(g_v.name, o->name, ORDNER_NAME_LENGTH);
   g_v.action_place = o->einwirkung ? Einwirkung_Position(o->einwirkung) : 0;
   g_v.kind = o->subtype;
-  Make_Current(nullptr, o, nullptr, nullptr);
+  Set_Current_Object(nullptr, o, nullptr, nullptr);
   Clear_And_Frame();
 
   Fill_Action_List(g_c.actions);

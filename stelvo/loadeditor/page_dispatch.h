@@ -9,8 +9,14 @@ struct LastfallNode;
 struct ImperfektionNode;
 struct TreeViewItem;
 
+// Makes the node the model's one current object (the others none); the
+// pages call it when they show their node.
+void Set_Current_Object(EinwirkungNode* e, LastfallordnerNode* o, LastfallNode* l, ImperfektionNode* m);
 // Nothing current.
 void Clear_Current_Objects();
+// The keys of the shown objects (-1: none), which the editor hands back at
+// its end.
+void Select_Keys(int einwirkung, int lastfall, int imperfektion);
 // The node becomes current, its tree item (when it has one) selected and
 // scrolled into view, and its page shown.
 void Show_Einwirkung_Object(EinwirkungNode* node);
@@ -23,7 +29,3 @@ void Show_No_Object();
 // the root or of the load cases without action) is shown, as a click on
 // the item does.
 void Show_Tree_Item_Object(TreeViewItem* item);
-// The tree's event function for the editor: the item chosen becomes the
-// current object (see Show_Tree_Item_Object); opening and closing as the
-// tree's own function does.
-int Editor_Tree_Event(struct TreeView* tree, TreeViewItem* item, int event, void* data);

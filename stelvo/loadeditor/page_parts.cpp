@@ -133,14 +133,6 @@ void Rebuild_Tree(const int* item) {
   pxBuff(buffering);
 }
 
-void Make_Current(EinwirkungNode* e, LastfallordnerNode* o, LastfallNode* l, ImperfektionNode* m) {
-  Load_Structure* s = Get_Load_Structure();
-  s->einwirkungen.current = e;
-  s->ordner.current = o;
-  s->lastfaelle.current = l;
-  s->imperfektionen.current = m;
-}
-
 int Accepted_Number(double value) {
   // Compared as doubles first: a double outside the int range has no int value.
   if (!(value >= 1.0) || value >= static_cast<double>(INT_MAX) + 1.0) return 0;
@@ -157,12 +149,6 @@ bool Number_Changed(int* number, double* field, int control) {
   }
   *number = accepted;
   return true;
-}
-
-void Select_Keys(int einwirkung, int lastfall, int imperfektion) {
-  Set_Selected_Einwirkung(einwirkung);
-  Set_Selected_Lastfall(lastfall);
-  Set_Selected_Imperfektion(imperfektion);
 }
 
 void Copy_Name(char* field, const char* stored, int length) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/widgets/treeview.h"
+#include "stelvo/loadeditor/page_dispatch.h"
 
 struct EinwirkungNode;
 struct LastfallordnerNode;
@@ -59,9 +60,6 @@ void Set(int control, int activity);
 // (0: none), with screen buffering off meanwhile.
 void Rebuild_Tree(const int* item);
 
-// Makes the node the model's one current object (the others none).
-void Make_Current(EinwirkungNode* e, LastfallordnerNode* o, LastfallNode* l, ImperfektionNode* m);
-
 // A number typed into a number field as the new number of an object: the
 // int value, or 0 when it is 0 or less, not whole-valued enough to be an int
 // or outside the int range.
@@ -70,8 +68,6 @@ int Accepted_Number(double value);
 // number (the caller sorts its list and rebuilds the tree); a refused one is
 // put back into the field.
 bool Number_Changed(int* number, double* field, int control);
-// The selected keys of the editor (-1: none).
-void Select_Keys(int einwirkung, int lastfall, int imperfektion);
 // The stored name (at most `length` characters) into a field's buffer.
 void Copy_Name(char* field, const char* stored, int length);
 // A name typed into the field: when it differs from the stored one, every

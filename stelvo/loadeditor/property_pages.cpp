@@ -51,12 +51,6 @@ void Focus_Name() {
     if (field) Move_Mouse_Cursor_to_Button_of_PS(field, 0, 0);
 }
 
-// The controls go with the sheet; no page is shown any more. What the pages
-// remember for new objects stays for the process.
-void Release_Pages() {
-  Make_Current(nullptr, nullptr, nullptr, nullptr);
-}
-
 const Editor_Page_Hooks kHooks = {
     Redisplay_Action,
     Redisplay_Load_Case,
@@ -71,7 +65,10 @@ const Editor_Page_Hooks kHooks = {
     Show_Empty,
     Handle_Page_Event,
     Focus_Name,
-    Release_Pages,
+    // Nothing to release: the controls go with the sheet, the editor clears
+    // the current object, and what the pages remember for new objects stays
+    // for the process.
+    nullptr,
 };
 
 }  // namespace

@@ -29,15 +29,45 @@ inline std::function<void(int)>& Page_Event_Probe() {
 inline const Editor_Page_Hooks* Recording_Hooks() {
   static const Editor_Page_Hooks hooks = [] {
     Editor_Page_Hooks h{};
-    h.show_einwirkung = [](EinwirkungNode* n) { Page_Calls().push_back("einwirkung " + Trimmed(n->name)); };
-    h.show_ordner = [](LastfallordnerNode* n) { Page_Calls().push_back("ordner " + Trimmed(n->name)); };
-    h.show_lastfall = [](LastfallNode* n) { Page_Calls().push_back("lastfall " + Trimmed(n->name)); };
-    h.show_imperfektion = [](ImperfektionNode* n) { Page_Calls().push_back("imperfektion " + Trimmed(n->name)); };
-    h.show_ohne_nachweis_info = [] { Page_Calls().push_back("ohne"); };
-    h.show_root_info = [] { Page_Calls().push_back("root"); };
+    // Like the real pages, a shown page makes its node current and selects
+    // its keys; an information page leaves nothing current.
+    h.show_einwirkung = [](EinwirkungNode* n) {
+      Page_Calls().push_back("einwirkung " + Trimmed(n->name));
+      Set_Current_Object(n, nullptr, nullptr, nullptr);
+      Select_Keys(n->key, -1, -1);
+    };
+    h.show_ordner = [](LastfallordnerNode* n) {
+      Page_Calls().push_back("ordner " + Trimmed(n->name));
+      Set_Current_Object(nullptr, n, nullptr, nullptr);
+      Select_Keys(n->einwirkung ? n->einwirkung->key : -1, -1, -1);
+    };
+    h.show_lastfall = [](LastfallNode* n) {
+      Page_Calls().push_back("lastfall " + Trimmed(n->name));
+      Set_Current_Object(nullptr, nullptr, n, nullptr);
+      Select_Keys(n->einwirkung ? n->einwirkung->key : -1, n->key, -1);
+    };
+    h.show_imperfektion = [](ImperfektionNode* n) {
+      Page_Calls().push_back("imperfektion " + Trimmed(n->name));
+      Set_Current_Object(nullptr, nullptr, nullptr, n);
+      Select_Keys(-1, -1, n->key);
+    };
+    h.show_ohne_nachweis_info = [] {
+      Page_Calls().push_back("ohne");
+      Clear_Current_Objects();
+      Select_Keys(-1, -1, -1);
+    };
+    h.show_root_info = [] {
+      Page_Calls().push_back("root");
+      Clear_Current_Objects();
+      Select_Keys(-1, -1, -1);
+    };
     h.create_pages = [] { Page_Calls().push_back("create"); };
     h.leave_page = [] { Page_Calls().push_back("leave"); };
-    h.show_empty = [] { Page_Calls().push_back("empty"); };
+    h.show_empty = [] {
+      Page_Calls().push_back("empty");
+      Clear_Current_Objects();
+      Select_Keys(-1, -1, -1);
+    };
     h.handle_page_event = [](int event) {
       Page_Calls().push_back("event " + std::to_string(event));
       if (Page_Event_Probe()) Page_Event_Probe()(event);

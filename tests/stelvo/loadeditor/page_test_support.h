@@ -48,7 +48,6 @@ class PageTest : public LoadTest {
     Activate_Prop_Sheet();
   }
   void Close() {
-    Hooks()->release_pages();
     Undefine_Prop_Sheet();
   }
   // The sheet again, with the pages made under the current switches.
