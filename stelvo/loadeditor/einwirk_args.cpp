@@ -129,3 +129,9 @@ int Offered_Ordner_Types(const int** list) {
   const Einwirk_Args* a = Get_Editor_Args();
   return Offered(EARGS_ORDNER_TYPES, a->ordner_type_count, a->ordner_types, 3, kTypes, list);
 }
+
+int Offered_Place(const int* list, int count, int value) {
+  for (int i = 0; i < count; ++i)
+    if (list[i] == value) return i;
+  return count > 0 ? 0 : -1;
+}

@@ -68,3 +68,6 @@ const Einwirk_Args* Get_Editor_Args();
 int Offered_Norms(const int** list);
 int Offered_Lastfall_Modes(const int** list);
 int Offered_Ordner_Types(const int** list);
+// The place (0-based) of `value` in an offered list when the list offers it,
+// else 0 (the first entry), or -1 for an empty list.
+int Offered_Place(const int* list, int count, int value);

@@ -269,9 +269,8 @@ void Take_Offered_Norm() {
   const int* norms = nullptr;
   const int n = Offered_Norms(&norms);
   Load_Structure* s = Get_Load_Structure();
-  for (int k = 0; k < n; ++k)
-    if (norms[k] == s->norm) return;
-  s->norm = n > 0 ? norms[0] : -1;
+  const int place = Offered_Place(norms, n, s->norm);
+  s->norm = place >= 0 ? norms[place] : -1;
 }
 
 void Define_Sheet(int full_screen) {

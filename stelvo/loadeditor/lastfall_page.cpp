@@ -60,7 +60,6 @@ void Show(LastfallNode* l, bool keep_action_place) {
   g_v.action_place = l->einwirkung ? Einwirkung_Position(l->einwirkung) : keep_action_place ? kept_place : 0;
   g_v.keine = l->einwirkung == nullptr;
   g_v.mode_place = Offered_Place(modes, mode_count, l->mode);
-  if (g_v.mode_place < 0 && mode_count > 0) g_v.mode_place = 0;
   g_v.group = l->group;
   Set_Current_Object(nullptr, nullptr, l, nullptr);
   Clear_And_Frame();

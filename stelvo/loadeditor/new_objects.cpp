@@ -19,10 +19,9 @@ constexpr int NORM_BRUECKENBAU = 5;
 // (`none` for an empty list).
 int Offered_Choice(int remembered, int (*offered)(const int**), int none) {
   const int* list = nullptr;
-  const int n = offered(&list);
-  for (int k = 0; k < n; ++k)
-    if (list[k] == remembered) return remembered;
-  return n > 0 ? list[0] : none;
+  const int count = offered(&list);
+  const int place = Offered_Place(list, count, remembered);
+  return place >= 0 ? list[place] : none;
 }
 
 template <size_t N>

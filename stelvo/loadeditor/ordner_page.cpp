@@ -105,7 +105,6 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
   } else {
     for (int i = 0; i < type_count; ++i) Fill_Stringlist_of_PS(g_c.types, Black(), Get_Ordner_Type_Text(types[i]));
     g_v.type_place = Offered_Place(types, type_count, o->type);
-    if (g_v.type_place < 0) g_v.type_place = type_count > 0 ? 0 : -1;
     shown_type = g_v.type_place >= 0 ? types[g_v.type_place] : -1;
     Set(g_c.types, 1);
     Show_Chosen_Entry_of_Stringlist_PS(g_c.types);

@@ -206,12 +206,6 @@ LastfallordnerNode* Folder_At(int place) {
   return nullptr;
 }
 
-int Offered_Place(const int* list, int count, int value) {
-  for (int i = 0; i < count; ++i)
-    if (list[i] == value) return i;
-  return -1;
-}
-
 void Leave_All() {
   Leave_Einwirkung();
   Leave_Ordner();

@@ -86,8 +86,6 @@ int Fill_Folder_List(int list, const EinwirkungNode* action, bool (*offer)(const
                      const void* data);
 // The folder whose `index` is the place (null for 0 or none).
 LastfallordnerNode* Folder_At(int place);
-// Where a value lies in an offered list (0-based), or -1.
-int Offered_Place(const int* list, int count, int value);
 
 // The pages (each in its own module).
 void Create_Einwirkung_Page();

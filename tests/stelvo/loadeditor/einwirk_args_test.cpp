@@ -146,3 +146,12 @@ TEST_F(EinwirkArgs, SelectedKeySettersAnswerThePreviousKey) {
   Set_Selected_Einwirkung(-1);
   Set_Selected_Lastfall(-1);
 }
+
+// The value's place when offered, else the first place; none for an empty list.
+TEST(OfferedPlace, ValueElseFirstElseNone) {
+  const int list[] = {4, 1, 2};
+  struct Case {
+    int count, value, place;
+  } cases[] = {{3, 2, 2}, {3, 4, 0}, {3, 1, 1}, {3, 7, 0}, {2, 2, 0}, {0, 4, -1}};
+  for (const Case& c : cases) EXPECT_EQ(Offered_Place(list, c.count, c.value), c.place) << c.count << " " << c.value;
+}
