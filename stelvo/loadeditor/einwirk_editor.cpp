@@ -64,9 +64,6 @@ constexpr int BAR_FIRST = 5, BAR_STEP = 37, BUTTON_SIZE = 32;
 
 // Where the tree lies on the sheet.
 constexpr int TREE_X0 = 8, TREE_Y0 = 71, TREE_X1 = 326, TREE_Y1 = 520;
-// The page origin (72 pixels right of the sheet's corner) and where the
-// note on existing checks goes on the page.
-constexpr int PAGE_ORIGIN_X = 72;
 constexpr int FONT = 4096, FONT_BOLD = 0x11000;
 
 Editor_Sheet_Place g_place;  // where the user left the sheet
@@ -143,8 +140,8 @@ void Place_Tree() {
 // explanation below it (the page is too narrow for both side by side).
 void Show_Checks_Note() {
   if (Count_Nachweise_Module() <= 0) return;
-  const int left = g.ox + PAGE_ORIGIN_X + 268, top = g.oy + 90;
-  const int px = g.ox + PAGE_ORIGIN_X + 388;
+  const int left = g.ox + EINW_PAGE_SHIFT + 268, top = g.oy + 90;
+  const int px = g.ox + EINW_PAGE_SHIFT + 388;
   pxDrawTransparentDIB("infospot.bmp", px, top, px + 31, top + 31, 0, 0, 0, 255, 255);
   Draw_Funny_Text_to_PS(left, top + 55, "Es sind bereits Nachweise definiert!", FONT_BOLD, BLACK_CI);
   int y = top + 80;
@@ -274,19 +271,18 @@ void Take_Offered_Norm() {
 }
 
 void Define_Sheet(int full_screen) {
-  int x0, y0, x1, y1;
+  int x0, y0, x1, y1, ox, oy;
   if (full_screen) {
     pxFgc(MENUE_CI);
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
-    g.ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, g.oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
+    ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
   } else {
     Place_Editor_Sheet(&g_place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
-    g.ox = x0, g.oy = y0;
+    ox = x0, oy = y0;
   }
   Define_Prop_Sheet(x0, y0, x1, y1, !full_screen, 0, "Verwaltung der Einwirkungen", 120, 0);
-  g.dx = g.dy = 0;
-  Prop_Sheet_Displacement(&g.dx, &g.dy);
+  Set_Einwirk_Editor_Origin(ox, oy);
 }
 
 }  // namespace
@@ -322,6 +318,12 @@ void Einwirk_Editor_Origin(int* x, int* y) {
   *y = g.oy + g.dy;
 }
 
+void Set_Einwirk_Editor_Origin(int x, int y) {
+  g.ox = x, g.oy = y;
+  g.dx = g.dy = 0;
+  Prop_Sheet_Displacement(&g.dx, &g.dy);
+}
+
 void Set_Einwirk_Editor_Assistant(void (*assistant)()) { g_assistant = assistant; }
 
 int Edit_Einwirkungen(Einwirk_Args* args) {
@@ -342,7 +344,6 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   Define_Sheet(full_screen);
   Draw_Bar();
   // 3. The pages' controls and the tree.
-  Set_Property_Page_Sheet(g.ox, g.oy);
   if (auto create = Get_Editor_Page_Hooks()->create_pages) create();
   Build_Load_Tree(1);
   Place_Tree();

@@ -49,9 +49,16 @@ int Edit_Einwirkungen_Default();
 // while the editor runs (the record is the editor's).
 int Einwirk_Editor_Button_Activity(int event);
 
+// The pages lie this far right of the layout's corner (the tree is left of
+// them).
+constexpr int EINW_PAGE_SHIFT = 72;
+
 // The top left corner of the editor's layout on the screen (the sheet's
 // corner, moved with it); the pages are placed from it.
 void Einwirk_Editor_Origin(int* x, int* y);
+// Takes (x, y) as the layout's corner on the current sheet and follows the
+// sheet's later moves; the editor sets it when it opens its sheet.
+void Set_Einwirk_Editor_Origin(int x, int y);
 
 // The build assistant, which the editor runs when it opens on a model
 // without actions (null: none).

@@ -11,6 +11,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/einwirk_args.h"
+#include "stelvo/loadeditor/einwirk_editor.h"
 #include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
@@ -21,8 +22,6 @@ namespace lpage {
 namespace {
 
 State g_state;
-// The pages lie this far right of the sheet's left edge (the tree is left).
-constexpr int PAGE_SHIFT = 72;
 // Texts stay inside the page's frame.
 constexpr int LEFT_EDGE = 268, RIGHT_EDGE = 540;
 
@@ -51,14 +50,14 @@ List_Buffer g_action_texts, g_folder_names;
 State& Pages() { return g_state; }
 
 int X(int x) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  return g_state.sheet_x0 + PAGE_SHIFT + x + dx;
+  int ox, oy;
+  Einwirk_Editor_Origin(&ox, &oy);
+  return ox + EINW_PAGE_SHIFT + x;
 }
 int Y(int y) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  return g_state.sheet_y0 + y + dy;
+  int ox, oy;
+  Einwirk_Editor_Origin(&ox, &oy);
+  return oy + y;
 }
 int Black() { return BLACK_CI; }
 int Grey() { return Nearest_Color_Index(140, 140, 140); }
@@ -217,10 +216,6 @@ void Leave_All() {
 
 // ---- what the main sheet reads and sets ---------------------------------------
 
-void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0) {
-  lpage::Pages().sheet_x0 = sheet_x0;
-  lpage::Pages().sheet_y0 = sheet_y0;
-}
 void Set_Show_Vibration(int flag) { Get_Load_Structure()->show_vibration = flag; }
 void Set_Show_KLED(int flag) { Get_Load_Structure()->show_kled = flag; }
 

@@ -22,7 +22,6 @@ constexpr int AREA_BOTTOM = 478;
 constexpr int AREA_BOTTOM_LEFT = 518;
 
 struct State {
-  int sheet_x0 = 0, sheet_y0 = 0;  // the main sheet's corner when the pages were made
   int eigenwert_hint_shown = 0;  // the hint on the eigenvalue type, once a run
 };
 State& Pages();

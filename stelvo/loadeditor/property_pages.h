@@ -11,10 +11,6 @@
 // pages (installed with Set_Editor_Page_Hooks).
 const Editor_Page_Hooks* Property_Page_Hooks();
 
-// The main sheet's top left corner (before any move by the user); the pages
-// lie 72 pixels right of it. Set before the hook create_pages runs.
-void Set_Property_Page_Sheet(int sheet_x0, int sheet_y0);
-
 // Whether the action page shows the fatigue flag and the duration class;
 // set before the main sheet builds its pages.
 void Set_Show_Vibration(int flag);

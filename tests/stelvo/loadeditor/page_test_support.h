@@ -43,7 +43,7 @@ class PageTest : public LoadTest {
   void Open() {
     Define_Prop_Sheet(SX, SY, SX + 629, SY + 529, 1, 0, "Verwaltung der Einwirkungen", 200, 1);
     Add_Single_Button_to_PS(SX + 20, SY + 490, 1, END, "Ende", nullptr, 0);
-    Set_Property_Page_Sheet(SX, SY);
+    Set_Einwirk_Editor_Origin(SX, SY);
     Hooks()->create_pages();
     Activate_Prop_Sheet();
   }
