@@ -18,17 +18,16 @@ namespace {
 
 constexpr int FONT = 4096;
 constexpr int SHEET_W = 300, SHEET_H = 210;
-enum { ID_CANCEL = 1, ID_DELETE = 2 };
 
 Editor_Sheet_Place g_warning_place;
 
 // The sheet warning that the load case's pictures go with it.
 int Ask_With_Pictures(int pictures) {
-  int x0, y0, x1, y1;
-  Place_Editor_Sheet(&g_warning_place, SHEET_W, SHEET_H, &x0, &y0, &x1, &y1);
+  Editor_Sheet sheet{};
+  sheet.width = SHEET_W, sheet.height = SHEET_H;
+  Place_Editor_Sheet(&g_warning_place, SHEET_W, SHEET_H, &sheet.x0, &sheet.y0, &sheet.x1, &sheet.y1);
+  const int x0 = sheet.x0, y0 = sheet.y0, x1 = sheet.x1, y1 = sheet.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Warnung", 4, 1);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
   pxDrawTransparentDIB("del_lpic.bmp", x0 + 14, y0 + 34, x0 + 77, y0 + 97, 0, -1, 255, 0, 255);
   char count[40];
   if (pictures == 1) std::snprintf(count, sizeof count, "ist noch ein Lastbild");
@@ -46,16 +45,12 @@ int Ask_With_Pictures(int pictures) {
     Draw_Funny_Text_to_PS(x0 + 20, y, line, FONT, BLACK_CI);
     y += 15;
   }
-  Add_Single_Button_to_PS(x0 + 14, y1 - 32, 1, ID_CANCEL, "abbrechen", nullptr, 0);
-  Add_Single_Button_to_PS(x1 - 90, y1 - 32, 1, ID_DELETE, "löschen", nullptr, 0);
-  Set_Windows_Break_Button(ID_CANCEL);
-  Activate_Prop_Sheet();
-  int result;
-  do result = Edit_Prop_Sheet();
-  while (result != ID_CANCEL && result != ID_DELETE);
-  Undefine_Prop_Sheet();
-  Remember_Editor_Sheet(&g_warning_place, x0, y0, SHEET_W, SHEET_H, dx, dy);
-  return result == ID_DELETE ? 1 : 0;
+  // Its own labelled buttons in place of the symbols of Open_Editor_Sheet;
+  // "löschen" answers OK.
+  sheet.cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 32, 1, EDITOR_SHEET_CANCEL, "abbrechen", nullptr, 0);
+  sheet.ok = Add_Single_Button_to_PS(x1 - 90, y1 - 32, 1, EDITOR_SHEET_OK, "löschen", nullptr, 0);
+  Set_Windows_Break_Button(EDITOR_SHEET_CANCEL);
+  return Run_Editor_Sheet(&g_warning_place, &sheet) == EDITOR_SHEET_OK ? 1 : 0;
 }
 
 int Ask(const char* question) {

@@ -180,7 +180,7 @@ TEST_F(DeleteObject, DecliningAnyQuestionKeepsTheModel) {
       {"answer no \"und Lastfälle löschen?\"\n", nullptr, [](DeleteObject* t) { Get_Load_Structure()->ordner.current = t->f1; }},
       {"answer no \"mitgelöscht!\"\n", nullptr, [](DeleteObject* t) { Get_Load_Structure()->lastfaelle.current = t->cases[0]; }},
       {"answer no \"aktuellen Lastfall löschen?\"\n", pictures, [](DeleteObject* t) { Get_Load_Structure()->lastfaelle.current = t->cases[0]; }},
-      {"sheet \"Warnung\"\nbutton 1\n", pictures, [](DeleteObject* t) { Get_Load_Structure()->lastfaelle.current = t->cases[1]; }},
+      {"sheet \"Warnung\"\nbutton 2\n", pictures, [](DeleteObject* t) { Get_Load_Structure()->lastfaelle.current = t->cases[1]; }},
       {"sheet \"Warnung\"\nclose\n", pictures, [](DeleteObject* t) { Get_Load_Structure()->lastfaelle.current = t->cases[1]; }},
       {"answer no \"aktuelle Imperfektion löschen?\"\n", nullptr, [](DeleteObject* t) { Get_Load_Structure()->imperfektionen.current = t->i2; }},
   };
@@ -213,7 +213,7 @@ TEST_F(DeleteObject, SheetNamesOneOrSeveralLoadPictures) {
       for (const auto& t : zw::current_sheet()->texts) texts.push_back(t.text);
     };
     s->lastfaelle.current = r.lastfall;
-    Delete("sheet \"Warnung\"\nprobe\n" + Shot(r.png) + "button 2\n");
+    Delete("sheet \"Warnung\"\nprobe\n" + Shot(r.png) + "button 1\n");
     // The three stressed lines twice, one pixel apart, then the note.
     const std::vector<std::string> expected = {"Dem Lastfall", r.count_line, "zugeordnet!", "Dem Lastfall",
                                                r.count_line, "zugeordnet!", "Beim Löschen eines Lastfalles",
