@@ -22,7 +22,7 @@ import math
 import os
 import sys
 
-from make_scheme_pictures import write_bmp
+from bmp_canvas import Canvas
 from make_tree_pictures import bmp as indexed_bmp
 
 SILVER = (192, 192, 192)
@@ -35,70 +35,6 @@ RED, DARK_RED = (220, 0, 0), (140, 0, 0)
 GREEN, DARK_GREEN = (0, 160, 0), (0, 100, 0)
 YELLOW, OLIVE = (255, 220, 40), (128, 128, 0)
 BROWN, WOOD = (120, 80, 30), (176, 128, 64)
-
-
-class Canvas:
-    """A picture being drawn: pixels by (x, y) from the top left."""
-
-    def __init__(self, width, height, background):
-        self.width, self.height = width, height
-        self.px = [[background] * width for _ in range(height)]
-
-    def dot(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.px[y][x] = colour
-
-    def box(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, colour)
-
-    def outline(self, x0, y0, x1, y1, colour):
-        for x in range(x0, x1 + 1):
-            self.dot(x, y0, colour)
-            self.dot(x, y1, colour)
-        for y in range(y0, y1 + 1):
-            self.dot(x0, y, colour)
-            self.dot(x1, y, colour)
-
-    def line(self, x0, y0, x1, y1, colour, width=1):
-        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for k in range(steps + 1):
-            x = round(x0 + (x1 - x0) * k / steps)
-            y = round(y0 + (y1 - y0) * k / steps)
-            self.box(x - (width - 1) // 2, y - (width - 1) // 2, x + width // 2, y + width // 2, colour)
-
-    def disc(self, cx, cy, radius, colour, inner=-1.0):
-        for y in range(int(cy - radius) - 1, int(cy + radius) + 2):
-            for x in range(int(cx - radius) - 1, int(cx + radius) + 2):
-                if inner < math.hypot(x - cx, y - cy) <= radius:
-                    self.dot(x, y, colour)
-
-    def polygon(self, points, colour):
-        xs = [p[0] for p in points]
-        ys = [p[1] for p in points]
-        for y in range(min(ys), max(ys) + 1):
-            for x in range(min(xs), max(xs) + 1):
-                if self.inside(points, x + 0.5, y + 0.5):
-                    self.dot(x, y, colour)
-
-    @staticmethod
-    def inside(points, x, y):
-        hit = False
-        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                hit = not hit
-        return hit
-
-    def glyph(self, x, y, rows, colour):
-        """Small hand-drawn shapes: '#' is painted, anything else left."""
-        for dy, row in enumerate(rows):
-            for dx, ch in enumerate(row):
-                if ch == '#':
-                    self.dot(x + dx, y + dy, colour)
-
-    def save(self, path):
-        write_bmp(path, self.width, self.height, lambda x, y: self.px[y][x])
 
 
 # ---- shared motifs -------------------------------------------------------------

@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scheme_pictures import write_bmp  # noqa: E402
+from bmp_canvas import Canvas  # noqa: E402
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 GREEN, RED, BLUE = (0, 150, 0), (200, 0, 0), (0, 0, 200)
@@ -37,60 +37,21 @@ GLYPHS = {
 }
 
 
-class Canvas:
-    def __init__(self, width, height, background):
-        self.w, self.h = width, height
-        self.px = [[background(x, y) for x in range(width)] for y in range(height)]
-
-    def set(self, x, y, colour):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = colour
-
-    def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.set(x, y, colour)
-
-    def frame(self, x0, y0, x1, y1, colour):
-        for x in range(x0, x1 + 1):
-            self.set(x, y0, colour), self.set(x, y1, colour)
-        for y in range(y0, y1 + 1):
-            self.set(x0, y, colour), self.set(x1, y, colour)
-
-    def line(self, x0, y0, x1, y1, colour, thick=1):
-        n = max(abs(x1 - x0), abs(y1 - y0), 1)
-        for i in range(n + 1):
-            x = round(x0 + (x1 - x0) * i / n)
-            y = round(y0 + (y1 - y0) * i / n)
-            self.rect(x, y, x + thick - 1, y + thick - 1, colour)
-
-    def text(self, x, y, text, colour, scale=1):
-        for ch in text:
-            for gy, row in enumerate(GLYPHS[ch]):
-                for gx, c in enumerate(row):
-                    if c == "#":
-                        self.rect(x + gx * scale, y + gy * scale, x + gx * scale + scale - 1,
-                                  y + gy * scale + scale - 1, colour)
-            x += 6 * scale
-
-    def disc(self, cx, cy, r, colour):
-        for y in range(cy - r, cy + r + 1):
-            for x in range(cx - r, cx + r + 1):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.set(x, y, colour)
-
-    def pixel(self, x, y):
-        return self.px[y][x]
+def text(c, x, y, string, colour, scale=1):
+    """The string in the glyphs above, 6 pixels (times scale) a character."""
+    for ch in string:
+        c.glyph(x, y, GLYPHS[ch], colour, scale)
+        x += 6 * scale
 
 
 def plus(c, x, y):
-    c.rect(x + 22, y + 2, x + 24, y + 12, GREEN)
-    c.rect(x + 18, y + 6, x + 28, y + 8, GREEN)
+    c.box(x + 22, y + 2, x + 24, y + 12, GREEN)
+    c.box(x + 18, y + 6, x + 28, y + 8, GREEN)
 
 
 def sheet(c, x, y, colour):
-    c.rect(x + 6, y + 8, x + 22, y + 29, WHITE)
-    c.frame(x + 6, y + 8, x + 22, y + 29, BLACK)
+    c.box(x + 6, y + 8, x + 22, y + 29, WHITE)
+    c.outline(x + 6, y + 8, x + 22, y + 29, BLACK)
     for ly in range(13, 28, 3):
         c.line(x + 9, y + ly, x + 19, y + ly, colour)
 
@@ -98,75 +59,75 @@ def sheet(c, x, y, colour):
 def symbol(c, k, x, y):
     """The symbol of button place k with its cell's top left corner at (x, y)."""
     if k == 0:  # schemes: a drawer of the desk with arrows in and out
-        c.rect(x + 4, y + 12, x + 27, y + 28, (192, 160, 64))
-        c.frame(x + 4, y + 12, x + 27, y + 28, BLACK)
-        c.rect(x + 12, y + 19, x + 19, y + 21, (80, 80, 80))
+        c.box(x + 4, y + 12, x + 27, y + 28, (192, 160, 64))
+        c.outline(x + 4, y + 12, x + 27, y + 28, BLACK)
+        c.box(x + 12, y + 19, x + 19, y + 21, (80, 80, 80))
         c.line(x + 9, y + 2, x + 9, y + 9, GREEN, 2), c.line(x + 6, y + 6, x + 9, y + 9, GREEN, 2)
         c.line(x + 22, y + 2, x + 22, y + 9, BLUE, 2), c.line(x + 22, y + 2, x + 25, y + 5, BLUE, 2)
     elif k == 1:  # new action: a load arrow onto a beam
-        c.rect(x + 8, y + 4, x + 11, y + 14, BLUE)
+        c.box(x + 8, y + 4, x + 11, y + 14, BLUE)
         for i in range(6):
             c.line(x + 4 + i, y + 14 + i, x + 15 - i, y + 14 + i, BLUE)
-        c.rect(x + 2, y + 22, x + 22, y + 27, (224, 192, 64))
-        c.frame(x + 2, y + 22, x + 22, y + 27, BLACK)
+        c.box(x + 2, y + 22, x + 22, y + 27, (224, 192, 64))
+        c.outline(x + 2, y + 22, x + 22, y + 27, BLACK)
         plus(c, x, y)
     elif k == 2:  # new folder
-        c.rect(x + 3, y + 12, x + 11, y + 14, (192, 160, 64))
-        c.rect(x + 3, y + 14, x + 24, y + 28, (224, 192, 64))
-        c.frame(x + 3, y + 14, x + 24, y + 28, BLACK)
+        c.box(x + 3, y + 12, x + 11, y + 14, (192, 160, 64))
+        c.box(x + 3, y + 14, x + 24, y + 28, (224, 192, 64))
+        c.outline(x + 3, y + 14, x + 24, y + 28, BLACK)
         plus(c, x, y)
     elif k == 3:  # new load case
         sheet(c, x - 3, y, BLUE)
         plus(c, x + 2, y)
     elif k == 4:  # new imperfection: an inclined column on its base
-        c.line(x + 8, y + 26, x + 16, y + 6, BLACK, 3)
-        c.rect(x + 3, y + 27, x + 20, y + 29, (120, 120, 120))
+        c.line(x + 8, y + 26, x + 16, y + 6, BLACK, width=3, from_corner=True)
+        c.box(x + 3, y + 27, x + 20, y + 29, (120, 120, 120))
         plus(c, x, y)
     elif k == 5:  # remarks: a yellow note with writing
-        c.rect(x + 5, y + 5, x + 26, y + 27, (255, 240, 140))
-        c.frame(x + 5, y + 5, x + 26, y + 27, (120, 100, 0))
+        c.box(x + 5, y + 5, x + 26, y + 27, (255, 240, 140))
+        c.outline(x + 5, y + 5, x + 26, y + 27, (120, 100, 0))
         for ly in (10, 15, 20):
             c.line(x + 8, y + ly, x + 23, y + ly, (60, 60, 60))
     elif k == 6:  # delete: a bin
-        c.rect(x + 7, y + 9, x + 24, y + 28, (150, 150, 150))
-        c.frame(x + 7, y + 9, x + 24, y + 28, BLACK)
-        c.rect(x + 5, y + 6, x + 26, y + 8, (90, 90, 90))
-        c.rect(x + 13, y + 3, x + 18, y + 5, (90, 90, 90))
+        c.box(x + 7, y + 9, x + 24, y + 28, (150, 150, 150))
+        c.outline(x + 7, y + 9, x + 24, y + 28, BLACK)
+        c.box(x + 5, y + 6, x + 26, y + 8, (90, 90, 90))
+        c.box(x + 13, y + 3, x + 18, y + 5, (90, 90, 90))
         for lx in (12, 16, 20):
             c.line(x + lx, y + 12, x + lx, y + 25, (60, 60, 60))
     elif k == 7:  # display standard
-        c.text(x + 7, y + 5, "DI", BLUE)
-        c.text(x + 10, y + 17, "N", BLUE)
-        c.frame(x + 3, y + 2, x + 28, y + 28, BLUE)
+        text(c, x + 7, y + 5, "DI", BLUE)
+        text(c, x + 10, y + 17, "N", BLUE)
+        c.outline(x + 3, y + 2, x + 28, y + 28, BLUE)
     elif k == 8:  # overview: a table
-        c.rect(x + 3, y + 5, x + 28, y + 27, WHITE)
+        c.box(x + 3, y + 5, x + 28, y + 27, WHITE)
         for ly in (5, 11, 16, 21, 27):
             c.line(x + 3, y + ly, x + 28, y + ly, BLACK)
         for lx in (3, 11, 28):
             c.line(x + lx, y + 5, x + lx, y + 27, BLACK)
-        c.rect(x + 4, y + 6, x + 27, y + 10, (176, 176, 176))
+        c.box(x + 4, y + 6, x + 27, y + 10, (176, 176, 176))
     elif k == 9:  # renumbering
-        c.text(x + 2, y + 12, "123", BLACK)
+        text(c, x + 2, y + 12, "123", BLACK)
     elif k == 10:  # group names
-        c.text(x + 4, y + 7, "A", RED)
-        c.text(x + 17, y + 17, "B", BLUE)
+        text(c, x + 4, y + 7, "A", RED)
+        text(c, x + 17, y + 17, "B", BLUE)
     elif k == 11:  # check: a magnifier
         c.disc(x + 13, y + 12, 9, BLACK)
         c.disc(x + 13, y + 12, 7, (200, 230, 255))
-        c.line(x + 19, y + 19, x + 27, y + 27, BLACK, 3)
+        c.line(x + 19, y + 19, x + 27, y + 27, BLACK, width=3, from_corner=True)
     elif k == 12:  # cancel: a red cross
-        c.line(x + 6, y + 6, x + 24, y + 24, RED, 3)
-        c.line(x + 24, y + 6, x + 6, y + 24, RED, 3)
+        c.line(x + 6, y + 6, x + 24, y + 24, RED, width=3, from_corner=True)
+        c.line(x + 24, y + 6, x + 6, y + 24, RED, width=3, from_corner=True)
     elif k == 13:  # help
-        c.text(x + 6, y + 2, "?", BLUE, 3)
+        text(c, x + 6, y + 2, "?", BLUE, 3)
     elif k == 14:  # end: a green tick
-        c.line(x + 5, y + 16, x + 12, y + 24, GREEN, 3)
-        c.line(x + 12, y + 24, x + 26, y + 6, GREEN, 3)
+        c.line(x + 5, y + 16, x + 12, y + 24, GREEN, width=3, from_corner=True)
+        c.line(x + 12, y + 24, x + 26, y + 6, GREEN, width=3, from_corner=True)
     elif k == 15:  # import: an arrow into a tray
-        c.rect(x + 13, y + 3, x + 18, y + 15, GREEN)
+        c.box(x + 13, y + 3, x + 18, y + 15, GREEN)
         for i in range(7):
             c.line(x + 9 + i, y + 15 + i, x + 22 - i, y + 15 + i, GREEN)
-        c.rect(x + 3, y + 24, x + 28, y + 28, (120, 120, 120))
+        c.box(x + 3, y + 24, x + 28, y + 28, (120, 120, 120))
         c.line(x + 3, y + 20, x + 3, y + 28, (120, 120, 120), 2)
         c.line(x + 27, y + 20, x + 27, y + 28, (120, 120, 120), 2)
 
@@ -186,14 +147,14 @@ def einwbuts():
 
 def del_lpic():
     c = Canvas(64, 64, lambda x, y: MAGENTA)
-    c.rect(4, 40, 59, 47, (224, 192, 64))
-    c.frame(4, 40, 59, 47, BLACK)
+    c.box(4, 40, 59, 47, (224, 192, 64))
+    c.outline(4, 40, 59, 47, BLACK)
     for ax in (12, 28, 44):
-        c.rect(ax, 10, ax + 3, 28, BLUE)
+        c.box(ax, 10, ax + 3, 28, BLUE)
         for i in range(6):
             c.line(ax - 4 + i, 28 + i, ax + 7 - i, 28 + i, BLUE)
-    c.line(6, 6, 57, 57, RED, 4)
-    c.line(57, 6, 6, 57, RED, 4)
+    c.line(6, 6, 57, 57, RED, width=4, from_corner=True)
+    c.line(57, 6, 6, 57, RED, width=4, from_corner=True)
     return c
 
 
@@ -202,7 +163,7 @@ def main():
     out = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "data", "program")
     pictures = {"Einwbuts.bmp": einwbuts(), "del_lpic.bmp": del_lpic()}
     for name, c in pictures.items():
-        write_bmp(os.path.join(out, name), c.w, c.h, c.pixel)
+        c.save(os.path.join(out, name))
 
 
 if __name__ == "__main__":

@@ -18,7 +18,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scheme_pictures import BLACK, WHITE, inside, write_bmp  # noqa: E402
+from bmp_canvas import write_bmp  # noqa: E402
+from make_scheme_pictures import BLACK, WHITE, inside  # noqa: E402
 
 CONCRETE = (205, 205, 200)
 HATCH = (170, 170, 165)

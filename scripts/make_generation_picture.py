@@ -6,7 +6,7 @@ at once (a stack of combination sheets), the lower part (rows 72-143) for
 storing a generation rule (a sheet with a cogwheel)."""
 import math, os, sys
 
-from make_scheme_pictures import write_bmp
+from bmp_canvas import write_bmp
 
 W, H = 80, 144
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
