@@ -25,7 +25,7 @@ Editor_Sheet_Place g_overview_place;
 // filled by `draw`, until the close box; the centre follows the user's move.
 void Run_View_Sheet(Editor_Sheet_Place* place, int width, int height, const char* title, void (*draw)(int area)) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  Place_Editor_Sheet(place, width, height, &x0, &y0, &x1, &y1);
+  Place_Sheet(*place, width, height, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, title, 4, 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
@@ -36,7 +36,7 @@ void Run_View_Sheet(Editor_Sheet_Place* place, int width, int height, const char
   Update_Scrollable_View_Area(area);
   while (Edit_Prop_Sheet() != 1) {
   }
-  Remember_Editor_Sheet(place, x0, y0, width, height, dx, dy);
+  Remember_Sheet_Place(place, x0, y0, width, height, dx, dy);
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
 }

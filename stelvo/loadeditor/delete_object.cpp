@@ -25,7 +25,7 @@ Editor_Sheet_Place g_warning_place;
 int Ask_With_Pictures(int pictures) {
   Editor_Sheet sheet{};
   sheet.width = SHEET_W, sheet.height = SHEET_H;
-  Place_Editor_Sheet(&g_warning_place, SHEET_W, SHEET_H, &sheet.x0, &sheet.y0, &sheet.x1, &sheet.y1);
+  Place_Sheet(g_warning_place, SHEET_W, SHEET_H, &sheet.x0, &sheet.y0, &sheet.x1, &sheet.y1);
   const int x0 = sheet.x0, y0 = sheet.y0, x1 = sheet.x1, y1 = sheet.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Warnung", 4, 1);
   pxDrawTransparentDIB("del_lpic.bmp", x0 + 14, y0 + 34, x0 + 77, y0 + 97, 0, -1, 255, 0, 255);

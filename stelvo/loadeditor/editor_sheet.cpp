@@ -3,25 +3,11 @@
 
 #include "platform/window/zelkwin.h"
 
-void Place_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, int* x0, int* y0, int* x1, int* y1) {
-  if (place->cx < 0) place->cx = NPIXEL_X / 2, place->cy = NPIXEL_Y / 2;
-  *x0 = place->cx - width / 2;
-  *y0 = place->cy - height / 2;
-  *x1 = *x0 + width - 1;
-  *y1 = *y0 + height - 1;
-  Check_Prop_Sheet_Frames(x0, y0, x1, y1);
-}
-
-void Remember_Editor_Sheet(Editor_Sheet_Place* place, int x0, int y0, int width, int height, int dx, int dy) {
-  place->cx = x0 + width / 2 + dx;
-  place->cy = y0 + height / 2 + dy;
-}
-
 void Open_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, const char* title, const char* help_key,
                        Editor_Sheet* s) {
   s->width = width;
   s->height = height;
-  Place_Editor_Sheet(place, width, height, &s->x0, &s->y0, &s->x1, &s->y1);
+  Place_Sheet(*place, width, height, &s->x0, &s->y0, &s->x1, &s->y1);
   Define_Prop_Sheet(s->x0, s->y0, s->x1, s->y1, 1, 0, title, 30, 1);
   s->cancel = Add_Single_Button_to_PS(s->x0 + 14, s->y1 - 22, 1, EDITOR_SHEET_CANCEL, nullptr,
                                       SYMBOLIC_BREAK_RASTER, 0);
@@ -42,6 +28,6 @@ int Run_Editor_Sheet(Editor_Sheet_Place* place, Editor_Sheet* s, Editor_Sheet_Ev
     if (on_event && result != EDITOR_SHEET_CANCEL) on_event(result, data);
   } while (result != EDITOR_SHEET_OK && result != EDITOR_SHEET_CANCEL);
   Undefine_Prop_Sheet();
-  Remember_Editor_Sheet(place, s->x0, s->y0, s->width, s->height, s->dx, s->dy);
+  Remember_Sheet_Place(place, s->x0, s->y0, s->width, s->height, s->dx, s->dy);
   return result;
 }

@@ -3,9 +3,9 @@
 // 2), help and OK (result 1) along the bottom.
 #pragma once
 
-struct Editor_Sheet_Place {
-  int cx = -1, cy = -1;  // remembered centre; -1: the screen centre
-};
+#include "stelvo/dialogs/sheet_place.h"
+
+using Editor_Sheet_Place = Sheet_Place;
 
 struct Editor_Sheet {
   int x0, y0, x1, y1;  // the sheet's corners
@@ -17,14 +17,6 @@ struct Editor_Sheet {
 
 constexpr int EDITOR_SHEET_OK = 1;
 constexpr int EDITOR_SHEET_CANCEL = 2;
-
-// The corners of a sheet of width × height centred on the remembered point
-// (the screen centre the first time), kept on the screen.
-void Place_Editor_Sheet(Editor_Sheet_Place* place, int width, int height, int* x0, int* y0, int* x1, int* y1);
-// After the sheet placed at (x0, y0) closes: the remembered centre becomes
-// the shown sheet's centre moved by the user's drag (dx, dy), so that a
-// sheet kept on the screen still follows the user's moves.
-void Remember_Editor_Sheet(Editor_Sheet_Place* place, int x0, int y0, int width, int height, int dx, int dy);
 
 // Defines the sheet and its buttons; the caller adds its controls, then calls
 // Run_Editor_Sheet.

@@ -278,7 +278,7 @@ void Define_Sheet(int full_screen) {
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
     ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
   } else {
-    Place_Editor_Sheet(&g_place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
+    Place_Sheet(g_place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
     ox = x0, oy = y0;
   }
   Define_Prop_Sheet(x0, y0, x1, y1, !full_screen, 0, "Verwaltung der Einwirkungen", 120, 0);
@@ -371,7 +371,7 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   }
 
   if (!full_screen)
-    Remember_Editor_Sheet(&g_place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
+    Remember_Sheet_Place(&g_place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
   Warn_Lastfall_Limit();
   Clear_Tree_Items(0);
   if (TreeView* view = Get_Load_Tree()) deactivateTreeView(view);

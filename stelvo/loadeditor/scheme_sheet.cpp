@@ -185,7 +185,7 @@ bool Remove() {
 }
 
 void Open_Sheet() {
-  Place_Editor_Sheet(&g_place, WIDTH, HEIGHT, &g.x0, &g.y0, &g.x1, &g.y1);
+  Place_Sheet(g_place, WIDTH, HEIGHT, &g.x0, &g.y0, &g.x1, &g.y1);
   const int x0 = g.x0, y0 = g.y0, x1 = g.x1, y1 = g.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Import / Export", 30, 0);
   pxDrawTransparentDIB("copysave.bmp", x0 + 10, y0 + 30, x1 - 10, y0 + 79, 210, -1, -1, 0, 0);
@@ -215,7 +215,7 @@ void Open_Sheet() {
 void Close_Sheet() {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Remember_Editor_Sheet(&g_place, g.x0, g.y0, WIDTH, HEIGHT, dx, dy);
+  Remember_Sheet_Place(&g_place, g.x0, g.y0, WIDTH, HEIGHT, dx, dy);
   Release_Scrollable_View_Area(g.area);
   Undefine_Prop_Sheet();
 }

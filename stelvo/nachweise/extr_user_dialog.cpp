@@ -20,7 +20,7 @@ constexpr int BRIDGE_RULES = 16 | 32;
 const char* const RULES[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072", "Brückenbau"};
 const char* const BASES[] = {"Einwirkungen", "Lastfälle"};
 
-int centre_x = -1, centre_y = -1;
+Sheet_Place g_place;  // where the user left the sheet
 
 struct Choice {
   int rule = 0, basis = 0, limit = 0, service = 0, set = 0;
@@ -114,7 +114,7 @@ int Edit_User_Extremierung(NachweisNode* check, Extremierungsvorschrift* rule) {
   list.column_width = std::max(t->action_width, t->case_width) + 30;
 
   Rule_Sheet s;
-  Open_Rule_Sheet(s, "Generierung benutzerdefinierter Extremierungsvorschriften", &centre_x, &centre_y);
+  Open_Rule_Sheet(s, "Generierung benutzerdefinierter Extremierungsvorschriften", &g_place);
   bool red_rules[6], red_limits[2], red_services[3];
   Red_Entries(type->rule_class, 6, red_rules);
   Red_Entries(type->limit_state_class, 2, red_limits);

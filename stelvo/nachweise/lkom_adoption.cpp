@@ -29,7 +29,7 @@ enum { ID_CHOICE = 1, ID_OVERVIEW = 2, ID_OK = 10, ID_CANCEL = 11, ID_MOVED = 12
 
 int rule_storing_allowed = 1;
 Lkom_Adoption_Page_Fct page_fct = nullptr;
-int centre_x = -1, centre_y = -1;
+Sheet_Place g_place;  // where the user left the sheet
 
 // The symbol of the overview button: a small table.
 // clang-format off
@@ -189,7 +189,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
   const bool blocked = offer.preselected == LKOM_ADOPT_NOTHING;
   a->delete_existing = 0;
 
-  Define_Sheet_At_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, "Übernahmemodus", 12, &s.x0, &s.y0, &s.dx, &s.dy);
+  Define_Sheet_At_Place(g_place, WIDTH, HEIGHT, "Übernahmemodus", 12, &s.x0, &s.y0, &s.dx, &s.dy);
   const int list = Add_Stringlist_to_PS(s.X(TEXT_X), s.Y(56), blocked ? -1 : 1, ID_CHOICE, 32,
                                         static_cast<int>(s.choices.size()), 3, &s.list_index);
   const int red = Nearest_RGB_Color(255, 0, 0);
@@ -231,7 +231,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
       Draw_Explanation(s);
     }
   }
-  Remember_Sheet_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, s.x0, s.y0, s.dx, s.dy);
+  Remember_Sheet_Place(&g_place, s.x0, s.y0, WIDTH, HEIGHT, s.dx, s.dy);
   Undefine_Prop_Sheet();
   a->choice = s.choices[s.list_index];
   return id == ID_OK;

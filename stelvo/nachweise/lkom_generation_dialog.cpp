@@ -54,7 +54,7 @@ const char* const RULES[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakte
 const char* const GAMMA_ONE = "\xC0(G) = 1.00 / 1.00"; /* gamma */
 
 // Where the sheet opens: the screen's centre until the user moved it.
-int centre_x = -1, centre_y = -1;
+Sheet_Place g_place;  // where the user left the sheet
 
 // The dialog's working copy of the settings.
 struct Settings {
@@ -380,7 +380,7 @@ void Add_Window_Areas(Dialog& d, int which) {
 }
 
 void Build_Sheet(Dialog& d) {
-  Define_Sheet_At_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, "Generierung von Lastkollektiven", 60, &d.x0, &d.y0,
+  Define_Sheet_At_Place(g_place, WIDTH, HEIGHT, "Generierung von Lastkollektiven", 60, &d.x0, &d.y0,
                          &d.dx, &d.dy);
   d.grey = Nearest_Color_Index(150, 150, 150);
 
@@ -445,7 +445,7 @@ void Build_Sheet(Dialog& d) {
 }
 
 void Close_Sheet(Dialog& d) {
-  Remember_Sheet_Centre(&centre_x, &centre_y, WIDTH, HEIGHT, d.x0, d.y0, d.dx, d.dy);
+  Remember_Sheet_Place(&g_place, d.x0, d.y0, WIDTH, HEIGHT, d.dx, d.dy);
   Release_Scrollable_View_Area(d.factor_area);
   for (auto& areas : d.window_areas)
     for (int area : areas) Release_Scrollable_View_Area(area);

@@ -20,7 +20,7 @@ enum { RULE_DIN1055 = 0, RULE_EUROCODE = 1, RULE_DIN18800 = 2, RULE_CHARACTERIST
 const char* const RULES[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch", "DIN 1072", "Brückenbau"};
 const char* const MAIN_SECONDARY[] = {"Hauptkombination", "Nebenkombination"};
 
-int centre_x = -1, centre_y = -1;
+Sheet_Place g_place;  // where the user left the sheet
 
 struct Choice {
   int rule = 0, leading = 0, limit = 0, service = 0, set = 0, main = 0;
@@ -135,7 +135,7 @@ int Edit_Lkom_Table(const NachweisTyp* type, LastkollektivNode* combination) {
   Set_Selection_Column_Width();
 
   Rule_Sheet s;
-  Open_Rule_Sheet(s, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", &centre_x, &centre_y);
+  Open_Rule_Sheet(s, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", &g_place);
   bool red_rules[6], red_limits[2], red_services[3];
   Red_Entries(type->rule_class, 6, red_rules);
   Red_Entries(type->limit_state_class, 2, red_limits);

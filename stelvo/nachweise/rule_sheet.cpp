@@ -55,25 +55,17 @@ bool Check_Rule_List_Choice(int code, const NachweisTyp* type, const char* name,
   }
 }
 
-void Define_Sheet_At_Centre(const int* centre_x, const int* centre_y, int width, int height, const char* title,
-                            int capacity, int* x0, int* y0, int* dx, int* dy) {
-  const int cx = *centre_x < 0 ? NPIXEL_X / 2 : *centre_x, cy = *centre_x < 0 ? NPIXEL_Y / 2 : *centre_y;
-  *x0 = cx - width / 2, *y0 = cy - height / 2;
-  int x1 = *x0 + width - 1, y1 = *y0 + height - 1;
-  Check_Prop_Sheet_Frames(x0, y0, &x1, &y1);
+void Define_Sheet_At_Place(const Sheet_Place& place, int width, int height, const char* title, int capacity, int* x0,
+                           int* y0, int* dx, int* dy) {
+  int x1 = 0, y1 = 0;
+  Place_Sheet(place, width, height, x0, y0, &x1, &y1);
   Define_Prop_Sheet(*x0, *y0, x1, y1, 1, 0, title, capacity, 0);
   Prop_Sheet_Displacement(dx, dy);
 }
 
-void Remember_Sheet_Centre(int* centre_x, int* centre_y, int width, int height, int x0, int y0, int dx, int dy) {
-  *centre_x = x0 + width / 2 + dx;
-  *centre_y = y0 + height / 2 + dy;
-}
-
-void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centre_y) {
-  s.centre_x = centre_x;
-  s.centre_y = centre_y;
-  Define_Sheet_At_Centre(centre_x, centre_y, WIDTH, HEIGHT, title, 24, &s.x0, &s.y0, &s.dx, &s.dy);
+void Open_Rule_Sheet(Rule_Sheet& s, const char* title, Sheet_Place* place) {
+  s.place = place;
+  Define_Sheet_At_Place(*place, WIDTH, HEIGHT, title, 24, &s.x0, &s.y0, &s.dx, &s.dy);
   s.x1 = s.x0 + WIDTH - 1, s.y1 = s.y0 + HEIGHT - 1;
   Selection_List()->sheet_x = s.x0;
   Selection_List()->sheet_y = s.y0;
@@ -148,7 +140,7 @@ void Track_Rule_Sheet_Area(const Rule_Sheet& s) {
 }
 
 void Close_Rule_Sheet(Rule_Sheet& s) {
-  Remember_Sheet_Centre(s.centre_x, s.centre_y, WIDTH, HEIGHT, s.x0, s.y0, s.dx, s.dy);
+  Remember_Sheet_Place(s.place, s.x0, s.y0, WIDTH, HEIGHT, s.dx, s.dy);
   Connect_Menue_to_Property_Sheet(nullptr);
   Undefine_Prop_Sheet();
 }

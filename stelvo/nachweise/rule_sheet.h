@@ -5,12 +5,13 @@
 // generate (32). The sheet reopens where the user left it.
 #pragma once
 
+#include "stelvo/dialogs/sheet_place.h"
+
 struct Rule_Sheet {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  int dx = 0, dy = 0;  // how far the user moved it
-  int area = 0;        // the selection list's scrollable area
-  int* centre_x = nullptr;
-  int* centre_y = nullptr;
+  int dx = 0, dy = 0;            // how far the user moved it
+  int area = 0;                  // the selection list's scrollable area
+  Sheet_Place* place = nullptr;  // where the sheet reopens
 };
 
 enum Rule_Sheet_Code { RULE_SHEET_AREA = 5, RULE_SHEET_STANDARD = 20, RULE_SHEET_CANCEL = 30, RULE_SHEET_HELP = 31,
@@ -45,17 +46,13 @@ struct NachweisTyp;
 bool Check_Rule_List_Choice(int code, const NachweisTyp* type, const char* name, Rule_List_Choice* now,
                             const Rule_List_Choice& previous);
 
-// Defines a dialog sheet of the size around the centre it was left at (the
-// screen's centre while that is negative), fitted into the screen: its
-// corner goes to x0, y0; dx, dy follow the user's moves of it.
-void Define_Sheet_At_Centre(const int* centre_x, const int* centre_y, int width, int height, const char* title,
-                            int capacity, int* x0, int* y0, int* dx, int* dy);
-// The centre the sheet is left at, for its next opening.
-void Remember_Sheet_Centre(int* centre_x, int* centre_y, int width, int height, int x0, int y0, int dx, int dy);
+// Defines a dialog sheet of the size at the place: its corner goes to x0,
+// y0; dx, dy follow the user's moves of it (Remember_Sheet_Place at close).
+void Define_Sheet_At_Place(const Sheet_Place& place, int width, int height, const char* title, int capacity, int* x0,
+                           int* y0, int* dx, int* dy);
 
-// Defines the sheet around the remembered centre (the screen's centre while
-// it is negative).
-void Open_Rule_Sheet(Rule_Sheet& s, const char* title, int* centre_x, int* centre_y);
+// Defines the sheet at the place, which Close_Rule_Sheet updates.
+void Open_Rule_Sheet(Rule_Sheet& s, const char* title, Sheet_Place* place);
 // A pick list at (17, y) of the sheet with its label 7 pixels above; an
 // entry is red where red[i] is set (red may be null).
 int Add_Rule_List(const Rule_Sheet& s, int y, const char* label, int id, int activity, int* index,

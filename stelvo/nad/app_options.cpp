@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFont = 4096;
 
-int g_centre_x = -1, g_centre_y = -1;
+Sheet_Place g_place;  // where the user left the sheet
 
 }  // namespace
 
@@ -22,7 +22,7 @@ int Edit_Display_Options() {
   const int count = App_Catalogue_Count();
   int height = 18 * count + 130;
   if (height > NPIXEL_Y - 59) height = NPIXEL_Y;
-  const Sheet_Frame f = Open_Centred_Sheet(&g_centre_x, &g_centre_y, 319, height, "Darstellungsoptionen");
+  const Sheet_Frame f = Open_Centred_Sheet(g_place, 319, height, "Darstellungsoptionen");
   const int x0 = f.x0, y0 = f.y0, x1 = f.x1, y1 = f.y1;
   Set_Windows_Break_Button(9);
   const int list = Define_Scrollable_View_Area(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 0, 1);
@@ -61,7 +61,7 @@ int Edit_Display_Options() {
   } while (code != 9 && !pressed);
   Release_Scrollable_View_Area(list);
   Release_Scrollable_View_Area(bar);
-  Close_Centred_Sheet(&g_centre_x, &g_centre_y);
+  Close_Centred_Sheet(&g_place);
   if (pressed != 2) return 0;
   Apply_App_Choice(matched, index);
   return 1;

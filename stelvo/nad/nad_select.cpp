@@ -19,8 +19,8 @@ constexpr int kListFont = 4096, kBold = 0x10000, kLightShadow = 0x40000;
 constexpr int kNameWidth = 180;
 
 struct Select_State {
-  int centre_x = -1, centre_y = -1;          // selection sheet
-  int warn_x = -1, warn_y = -1;              // warning sheet
+  Sheet_Place select_place;                  // selection sheet
+  Sheet_Place warn_place;                    // warning sheet
   void* clicked = nullptr;                   // catalogue name clicked in the list
   int numbers[kNadMaxUserSets + 2] = {};     // flag numbers the list rows draw
 };
@@ -91,7 +91,7 @@ int Select_NAD() {
   Read_NAD_Catalogue();
   const std::string kept = Get_Active_NAD_Name();
   Select_State& s = sel();
-  const Sheet_Frame f = Open_Centred_Sheet(&s.centre_x, &s.centre_y, 290, 289, "Nationale Anwendungsdokumente");
+  const Sheet_Frame f = Open_Centred_Sheet(s.select_place, 290, 289, "Nationale Anwendungsdokumente");
   const int x0 = f.x0, y0 = f.y0, y1 = f.y1;
   const int cancel = Add_Single_Button_to_PS(x0 + 16, y0 + 261, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x0 + 133, y0 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
@@ -134,7 +134,7 @@ int Select_NAD() {
   } while (code != 2 && code != 3);
   Release_Scrollable_View_Area(list);
   Release_Scrollable_View_Area(bar);
-  Close_Centred_Sheet(&s.centre_x, &s.centre_y);
+  Close_Centred_Sheet(&s.select_place);
   if (code == 3) Set_Active_NAD_Name(kept.c_str());
   if (NAD_Trace_On()) std::printf("\nSELECT: Preparing %s ...\n", Get_Active_NAD_Name());
   return Load_NAD();
@@ -144,7 +144,7 @@ int Show_NAD_Missing_Warning(const char* requested, const char* active) {
   Select_State& s = sel();
   // Wider than the 260 pixels the texts were once set for: our list font
   // needs the room.
-  const Sheet_Frame f = Open_Centred_Sheet(&s.warn_x, &s.warn_y, 300, 224, "Warnung");
+  const Sheet_Frame f = Open_Centred_Sheet(s.warn_place, 300, 224, "Warnung");
   const int x0 = f.x0, y0 = f.y0, x1 = f.x1, y1 = f.y1;
   Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
   Set_Windows_OK_Button(2);
@@ -180,6 +180,6 @@ int Show_NAD_Missing_Warning(const char* requested, const char* active) {
     if (code == 1) Handle_View_Area_Event(area);
   } while (code != 2 && !choose);
   Release_Scrollable_View_Area(area);
-  Close_Centred_Sheet(&s.warn_x, &s.warn_y);
+  Close_Centred_Sheet(&s.warn_place);
   return choose ? 1 : 0;
 }

@@ -5,7 +5,10 @@
 
 namespace {
 
-int g_dx = 0, g_dy = 0;  // the open sheet's moves
+// The open sheet: its corner, size and the user's moves of it.
+struct Open_Sheet {
+  int x0 = 0, y0 = 0, width = 0, height = 0, dx = 0, dy = 0;
+} g_open;
 
 }  // namespace
 
@@ -14,23 +17,21 @@ std::string NAD_Picture(const char* name) {
   return data ? std::string(data) + "\\NAD\\" + name : std::string();
 }
 
-Sheet_Frame Open_Centred_Sheet(int* cx, int* cy, int width, int height, const char* title) {
-  if (*cx < 0) *cx = NPIXEL_X / 2, *cy = NPIXEL_Y / 2;
-  Sheet_Frame f{*cx - width / 2, *cy - height / 2, 0, 0};
-  f.x1 = f.x0 + width - 1, f.y1 = f.y0 + height - 1;
-  Check_Prop_Sheet_Frames(&f.x0, &f.y0, &f.x1, &f.y1);
+Sheet_Frame Open_Centred_Sheet(const Sheet_Place& place, int width, int height, const char* title) {
+  Sheet_Frame f{};
+  Place_Sheet(place, width, height, &f.x0, &f.y0, &f.x1, &f.y1);
   Define_Prop_Sheet(f.x0, f.y0, f.x1, f.y1, 1, 1, title, 20, 1);
-  *cx = f.x0 + width / 2, *cy = f.y0 + height / 2;
+  g_open = Open_Sheet{f.x0, f.y0, width, height, 0, 0};
   return f;
 }
 
 void Activate_Centred_Sheet() {
-  g_dx = g_dy = 0;
-  Prop_Sheet_Displacement(&g_dx, &g_dy);
+  g_open.dx = g_open.dy = 0;
+  Prop_Sheet_Displacement(&g_open.dx, &g_open.dy);
   Activate_Prop_Sheet();
 }
 
-void Close_Centred_Sheet(int* cx, int* cy) {
-  *cx += g_dx, *cy += g_dy;
+void Close_Centred_Sheet(Sheet_Place* place) {
+  Remember_Sheet_Place(place, g_open.x0, g_open.y0, g_open.width, g_open.height, g_open.dx, g_open.dy);
   Undefine_Prop_Sheet();
 }

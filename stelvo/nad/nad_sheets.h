@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "stelvo/dialogs/sheet_place.h"
+
 // Full path of a picture of the NAD folder; "" without DATA.
 std::string NAD_Picture(const char* name);
 
@@ -15,10 +17,9 @@ enum Nad_Button_Row { NAD_ROW_CANCEL = 0, NAD_ROW_OK = 15, NAD_ROW_SELECTION = 3
 struct Sheet_Frame {
   int x0, y0, x1, y1;
 };
-// Defines a movable sheet of the size around the remembered centre (the
-// screen centre on first use; kept on screen) and activates it after the
-// caller added its controls (Activate_Centred_Sheet). Close_Centred_Sheet
+// Defines a movable sheet of the size at the place and activates it after
+// the caller added its controls (Activate_Centred_Sheet). Close_Centred_Sheet
 // remembers where the user moved it and removes it.
-Sheet_Frame Open_Centred_Sheet(int* centre_x, int* centre_y, int width, int height, const char* title);
+Sheet_Frame Open_Centred_Sheet(const Sheet_Place& place, int width, int height, const char* title);
 void Activate_Centred_Sheet();
-void Close_Centred_Sheet(int* centre_x, int* centre_y);
+void Close_Centred_Sheet(Sheet_Place* place);
