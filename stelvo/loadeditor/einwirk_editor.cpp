@@ -9,6 +9,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/dialogs/snapped_button.h"
 #include "stelvo/loadeditor/check_sheets.h"
 #include "stelvo/loadeditor/delete_object.h"
 #include "stelvo/loadeditor/editor_dialogs.h"
@@ -113,7 +114,6 @@ void Draw_Bar() {
   const bool import = Get_Load_Structure()->import_function != nullptr;
   pxDrawPartialTransparentDIB("Einwbuts.bmp", 0, 0, BAR_PICTURE_W - 1, BAR_PICTURE_H - 1, x, y,
                               x + BAR_PICTURE_W - 1, y + BAR_PICTURE_H - 1, 201, -1, -1, 0, 0);
-  static const PS_RASTER FACE = {BUTTON_SIZE, BUTTON_SIZE, 4, nullptr, -1};
   for (int k = 0; k < BAR_CELLS; ++k) {
     g.buttons[k] = 0;
     const int bx = x + BAR_FIRST + BAR_STEP * k, by = y + (BAR_PICTURE_H - BUTTON_SIZE) / 2;
@@ -123,10 +123,8 @@ void Draw_Bar() {
       pxDrawPartialTransparentDIB("Einwbuts.bmp", bx - x, sy, bx - x + BUTTON_SIZE - 1, sy + BUTTON_SIZE - 1, bx, by,
                                   bx + BUTTON_SIZE - 1, by + BUTTON_SIZE - 1, 201, -1, -1, 0, 0);
     }
-    g.buttons[k] = Add_Single_Button_to_PS(bx, by, Einwirk_Editor_Button_Activity(BAR[k].event), BAR[k].event,
-                                           nullptr, &FACE, 0);
-    Snap_Colored_Layout_of_Single_Button(g.buttons[k]);
-    Set_Comment_to_Button_PS(g.buttons[k], BAR[k].tooltip);
+    g.buttons[k] = Add_Snapped_Button(bx, by, BUTTON_SIZE, BUTTON_SIZE, Einwirk_Editor_Button_Activity(BAR[k].event),
+                                      BAR[k].event, BAR[k].tooltip);
   }
 }
 

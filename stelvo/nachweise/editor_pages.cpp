@@ -8,6 +8,7 @@
 #include "platform/widgets/views.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/dialogs/snapped_button.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_objects.h"
 #include "stelvo/nachweise/editor_pictures.h"
@@ -81,7 +82,7 @@ void Add_Combination_Page_Controls(int x, int y) {
   for (int c = 0; c < 4; ++c) Set_Tabel_Column_ReturnCode(table, c, NE_LKOM_TABLE);
   Draw_Nachweis_Picture(NCHW_LKOM_PICTURE, Page_X(557), Page_Y(182), NCHW_LKOM_PICTURE_W, NCHW_LKOM_PICTURE_H);
   for (const Face_Button& b : COMBINATION_BUTTONS)
-    Add_Nachweis_Picture_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
+    Add_Snapped_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
   Frame_Page_Area();
 }
 
@@ -123,7 +124,7 @@ void Add_Object_Page_Controls() {
   Add_Text_to_PS(Page_X(331), Page_Y(101), 0, NE_GEN_NAME, 30, e.gen_name);
   Draw_Generation_Page_Panel();
   for (const Face_Button& b : GENERATION_BUTTONS)
-    Add_Nachweis_Picture_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
+    Add_Snapped_Button(Page_X(b.x), Page_Y(b.y), b.width, b.height, 0, b.code, b.tooltip);
 }
 
 void Draw_Generation_Page_Panel() {

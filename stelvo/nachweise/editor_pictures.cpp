@@ -1,8 +1,6 @@
 // The check editor's pictures (see editor_pictures.h).
 #include "stelvo/nachweise/editor_pictures.h"
 
-#include <deque>
-
 #include "platform/widgets/treeview.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/zelkwin.h"
@@ -14,16 +12,6 @@ const char* const NCHW_RULE_PICTURE = "nchwrule.bmp";
 const char* const NCHW_INFO_PICTURE = "infospot.bmp";
 
 namespace {
-
-// Faces without bits: the button takes their size and shows its snapped
-// face. A button keeps a pointer to its face, so the faces stay put.
-const PS_RASTER* Face(int width, int height) {
-  static std::deque<PS_RASTER> faces;
-  for (const PS_RASTER& f : faces)
-    if (f.width == width && f.height == height) return &f;
-  faces.push_back({width, height, (width + 7) / 8, nullptr, -1});
-  return &faces.back();
-}
 
 constexpr Tree_Picture_Rgb K{0, 0, 0}, W{255, 255, 255}, T{-1, 0, 0};
 constexpr Tree_Picture_Rgb SILVER{192, 192, 192}, GREY{128, 128, 128}, RED{255, 0, 0};
@@ -43,13 +31,6 @@ Indexed_Picture& Tree_Picture(int kind) {
 
 void Draw_Nachweis_Picture(const char* file, int x, int y, int width, int height) {
   pxDrawTransparentDIB(file, x, y, x + width - 1, y + height - 1, 201, -1, 192, 192, 192);
-}
-
-int Add_Nachweis_Picture_Button(int x, int y, int width, int height, int activity, int id, const char* tooltip) {
-  const int button = Add_Single_Button_to_PS(x, y, activity, id, nullptr, Face(width, height), 0);
-  Snap_Colored_Layout_of_Single_Button(button);
-  Set_Comment_to_Button_PS(button, tooltip);
-  return button;
 }
 
 void Set_Nachweis_Tree_Pictures(TreeView* view) {

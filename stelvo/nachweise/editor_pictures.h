@@ -1,6 +1,6 @@
 // The check editor's pictures: the files of the program directory that its
-// button bar, its pages and its tree show, the icon buttons whose faces are
-// cut from them, and the tree items' pictures in the editor's colour sets.
+// button bar, its pages and its tree show, and the tree items' pictures in
+// the editor's colour sets.
 #pragma once
 
 struct TreeView;
@@ -21,11 +21,6 @@ enum { NCHW_INFO_PICTURE_W = 32, NCHW_INFO_PICTURE_H = 32 };
 // Draws a picture of the editor 1:1 with its top left corner at (x, y);
 // silver (192, 192, 192) stays transparent.
 void Draw_Nachweis_Picture(const char* file, int x, int y, int width, int height);
-// An icon button of width x height at (x, y) whose face is what the screen
-// shows there now (a face of a picture drawn before); its tooltip. Returns
-// the button's handle.
-int Add_Nachweis_Picture_Button(int x, int y, int width, int height, int activity, int id, const char* tooltip);
-
 // The tree items' pictures, by item kind (0 check, 1 envelope rule, 2
 // combination, 3 generation rule), in the colour sets 1 to 4.
 // Their colours are looked up once; after a new screen (whose palette is

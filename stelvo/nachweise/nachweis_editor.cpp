@@ -9,6 +9,7 @@
 #include "platform/window/help.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/dialogs/snapped_button.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/check_section.h"
@@ -82,7 +83,7 @@ void Add_Bar() {
   const int count = sizeof BAR / sizeof BAR[0];
   Draw_Nachweis_Picture(NCHW_BAR_PICTURE, x, y, NCHW_BAR_STEP * (count - 1) + NCHW_BAR_FACE_W, NCHW_BAR_FACE_H);
   for (const Bar_Button& b : BAR) {
-    Add_Nachweis_Picture_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, Bar_Activity(b.code, E().flags), b.code,
+    Add_Snapped_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, Bar_Activity(b.code, E().flags), b.code,
                                 b.tooltip);
     x += NCHW_BAR_STEP;
   }
@@ -96,7 +97,7 @@ void Add_Bar() {
   for (int k = 0; k < n && k < 4; ++k, x += NCHW_BAR_STEP) {
     pxDrawTransparentDIB(extra[k].picture, x + 1, y + 1, x + NCHW_BAR_FACE_W - 2, y + NCHW_BAR_FACE_H - 2, 0, 0, 192,
                          192, 192);
-    Add_Nachweis_Picture_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, 1, 47 + k, extra[k].tooltip);
+    Add_Snapped_Button(x, y, NCHW_BAR_FACE_W, NCHW_BAR_FACE_H, 1, 47 + k, extra[k].tooltip);
   }
 }
 

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <map>
-#include <utility>
 
 #include "platform/widgets/views.h"
 #include "platform/window/colour.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/einbit_bild.h"
+#include "stelvo/dialogs/snapped_button.h"
 
 namespace {
 
@@ -90,18 +89,12 @@ const TreeViewPicture* Nachweis_Picture() {
   return &p.picture;
 }
 
-// The picture button: an empty face of the given size on which the picture
-// is drawn and snapped. The face records live as long as the buttons.
+// The picture button: the picture is drawn where the button goes and becomes
+// its face.
 int Add_Picture_Button(int x, int y, int width, int height, int activity, int id, const char* comment,
                        const TreeViewPicture* picture) {
-  static std::map<std::pair<int, int>, PS_RASTER> faces;
-  PS_RASTER& face = faces.try_emplace({width, height}, PS_RASTER{width, height, (width + 7) / 8, nullptr, -1})
-                        .first->second;
-  const int button = Add_Single_Button_to_PS(x, y, activity, id, nullptr, &face, 0);
-  Set_Comment_to_Button_PS(button, comment);
   Draw_TreeViewImage(picture, x + width / 2, y + height / 2, -1);
-  Snap_Colored_Layout_of_Single_Button(button);
-  return button;
+  return Add_Snapped_Button(x, y, width, height, activity, id, comment);
 }
 
 }  // namespace
