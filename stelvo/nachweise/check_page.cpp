@@ -102,14 +102,12 @@ int First_Of_Choice_Group(const NachweisTyp* t, int i) {
 
 void Show_Nachweis_Page(NachweisNode* c) {
   if (!c) return Close_Nachweis_Pages(NACHWEIS_ITEM_CHECK);
-  Open_Nachweis_Page(NACHWEIS_ITEM_CHECK);
   Nachweis_Editor& e = E();
   e.check_number = c->number;
   std::snprintf(e.check_name, sizeof e.check_name, "%s", c->name);
   e.check_active = (c->flags & NACHWEIS_AKTIV) ? 1 : 0;
   for (int code = NE_MODE_1; code <= NE_PICK_3; ++code) Change_Activity_PS(code, 0);
-  Clear_Page_Area();
-  Frame_Page_Area();
+  Open_Nachweis_Page(NACHWEIS_ITEM_CHECK, c->number);
   Page_Text(270, 96, "Nachweis   (Nummer und Bezeichnung)");
   Page_Text(271, 96, "Nachweis");
   Page_Text(538, 96, "aktiviert");
@@ -122,8 +120,6 @@ void Show_Nachweis_Page(NachweisNode* c) {
   Place_View_Area(c);
   Nachweis_Current_Records()->check = c;
   Draw_Nachweis_Type_Info();
-  e.numbers[0] = c->number;
-  e.numbers[1] = e.numbers[2] = e.numbers[3] = -1;
   e.delete_lock = (e.flags & NEF_NO_NEW_CHECK) ? 1 : 0;
 }
 

@@ -240,8 +240,8 @@ void Show_After_Deletion(T* neighbour, NachweisNode* owner, void (*show)(T*)) {
 // An envelope rule, combination or generation rule: released, its sibling
 // after it (or before it) becomes current.
 template <typename T>
-void Delete_Child(T* r, void (*hide)(), void (*release)(T*), void (*show)(T*)) {
-  hide();
+void Delete_Child(T* r, void (*release)(T*), void (*show)(T*)) {
+  Close_Nachweis_Pages(-1);
   T* neighbour = r->next ? r->next : r->prev;
   NachweisNode* owner = r->owner;
   release(r);
@@ -263,15 +263,15 @@ void Delete_Nachweis_Object() {
   if (!Answer_is_Yes(0)) return;
   Clear_Nachweis_Tree(0);
   if (NachweisNode* c = cur.check) {
-    Hide_Check_Page();
+    Close_Nachweis_Pages(-1);
     NachweisNode* neighbour = c->next ? c->next : c->prev;
     Free_NachweisNode(c);
     Show_After_Deletion<NachweisNode>(neighbour, nullptr, Show_Nachweis_Page);
   } else if (cur.extr) {
-    Delete_Child(cur.extr, Hide_Envelope_Page, Free_Extr, Show_Extremierung_Page);
+    Delete_Child(cur.extr, Free_Extr, Show_Extremierung_Page);
   } else if (cur.lkom) {
-    Delete_Child(cur.lkom, Hide_Combination_Page, Free_LastkollektivNode, Show_Lastkollektiv_Page);
+    Delete_Child(cur.lkom, Free_LastkollektivNode, Show_Lastkollektiv_Page);
   } else if (cur.gen) {
-    Delete_Child(cur.gen, Hide_Generation_Page, Free_Generierungsvorschrift, Show_Generierung_Page);
+    Delete_Child(cur.gen, Free_Generierungsvorschrift, Show_Generierung_Page);
   }
 }

@@ -136,7 +136,6 @@ namespace {
 void Page_Closed(int kind) {
   if (E().open_page == kind) E().open_page = -1;
 }
-}  // namespace
 
 void Hide_Check_Page() {
   Set_Activity({NE_CHECK_NUMBER, NE_CHECK_NAME, NE_CHECK_ACTIVE, NE_CHECK_HELP, NE_CHECK_OPTIONS, NE_MODE_1, NE_MODE_2,
@@ -146,14 +145,12 @@ void Hide_Check_Page() {
     Clear_Scrollable_View_Area(E().check_area);
     Set_View_Area_Activity(E().check_area, 0);
   }
-  Clear_Page_Area();
   Cur().check = nullptr;
   Page_Closed(NACHWEIS_ITEM_CHECK);
 }
 
 void Hide_Envelope_Page() {
   Set_Activity({NE_EXTR_NUMBER, NE_EXTR_NAME, NE_EXTR_STANDARD, NE_EXTR_USER, NE_EXTR_MORE, NE_EXTR_TABLE}, 0);
-  Clear_Page_Area();
   Cur().extr = nullptr;
   Page_Closed(NACHWEIS_ITEM_EXTR);
 }
@@ -162,33 +159,46 @@ void Hide_Combination_Page() {
   Set_Activity({NE_LKOM_NUMBER, NE_LKOM_NAME, NE_LKOM_TABLE, NE_LKOM_NEXT, NE_LKOM_PREVIOUS, NE_LKOM_DUPLICATE,
                 NE_LKOM_OVERVIEW, NE_LKOM_MODE_0, NE_LKOM_FILL, NE_LKOM_MODE_1, NE_LKOM_MODE_2, NE_LKOM_MODE_3},
                0);
-  Clear_Page_Area();
   Cur().lkom = nullptr;
   Page_Closed(NACHWEIS_ITEM_LKOM);
 }
 
 void Hide_Generation_Page() {
   Set_Activity({NE_GEN_NUMBER, NE_GEN_NAME, NE_GEN_LIST, NE_GEN_EDIT}, 0);
-  Clear_Page_Area();
   Cur().gen = nullptr;
   Page_Closed(NACHWEIS_ITEM_GEN);
 }
 
-void Close_Nachweis_Pages(int keep) {
+// Hides every page but the one of the kind `keep` that is open or whose
+// object is current, leaving the page area as it is; true when one was.
+bool Hide_Pages(int keep) {
   static void (*const HIDE[4])() = {Hide_Check_Page, Hide_Envelope_Page, Hide_Combination_Page, Hide_Generation_Page};
   const Nachweis_Current& cur = Cur();
   const bool current[4] = {cur.check != nullptr, cur.extr != nullptr, cur.lkom != nullptr, cur.gen != nullptr};
+  bool hidden = false;
   for (int k = 0; k < 4; ++k)
-    if (k != keep && (current[k] || E().open_page == k)) HIDE[k]();
+    if (k != keep && (current[k] || E().open_page == k)) {
+      HIDE[k]();
+      hidden = true;
+    }
+  return hidden;
 }
 
-void Open_Nachweis_Page(int kind) {
-  Close_Nachweis_Pages(kind);
+}  // namespace
+
+void Close_Nachweis_Pages(int keep) {
+  if (Hide_Pages(keep)) Clear_Page_Area();
+}
+
+void Open_Nachweis_Page(int kind, int number) {
+  Hide_Pages(kind);
   E().open_page = kind;
+  Clear_Page_Area();
+  for (int k = 0; k < 4; ++k) E().numbers[k] = k == kind ? number : -1;
 }
 
 void Show_Nachweis_Hint() {
-  Close_Nachweis_Pages(-1);
+  Hide_Pages(-1);
   Clear_Page_Area();
   Page_Text(322, 145, "Klicken Sie auf den nebenstehend");
   Page_Text(322, 160, "dargestellten Button, um einen");

@@ -17,16 +17,13 @@ void Add_Object_Page_Controls();
 // The panel behind the generation-rule page's buttons.
 void Draw_Generation_Page_Panel();
 
-void Hide_Check_Page();
-void Hide_Envelope_Page();
-void Hide_Combination_Page();
-void Hide_Generation_Page();
 // Closes every page but the one of the kind `keep` (the tree's item kinds,
-// -1 none) that is open or whose object is current.
+// -1 none) that is open or whose object is current; the page area is cleared
+// once when one was.
 void Close_Nachweis_Pages(int keep);
 // Closes the other pages for the page of `kind`, which becomes the one
-// shown.
-void Open_Nachweis_Page(int kind);
+// shown on the cleared page area, of the object numbered `number`.
+void Open_Nachweis_Page(int kind, int number);
 // Closes the open page and shows the hints of the empty page.
 void Show_Nachweis_Hint();
 

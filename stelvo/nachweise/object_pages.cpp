@@ -21,15 +21,6 @@ Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
 constexpr int LIGHT = 4098;
 enum { ENV_NUMBER = 0, ENV_PSI_DOM = 1, ENV_PSI_SUB = 2, ENV_GAMMA_SUP = 3, ENV_GAMMA_INF = 4 };
 
-// Closes the pages other than `keep` (a tree item kind), opens the page
-// area and remembers the number of the new page's object.
-void Open_Page(int keep, int number) {
-  Open_Nachweis_Page(keep);
-  Clear_Page_Area();
-  Frame_Page_Area();
-  for (int k = 0; k < 4; ++k) E().numbers[k] = k == keep ? number : -1;
-}
-
 // A value's place behind its label: where the layout puts it, or further
 // right when the label reaches beyond.
 int After_Label(int label_x, const char* label, int value_x) {
@@ -54,7 +45,7 @@ void Copy_Name(char* out, int size, const char* name) { std::snprintf(out, stati
 
 void Show_Lastkollektiv_Page(LastkollektivNode* l) {
   if (!l) return;
-  Open_Page(NACHWEIS_ITEM_LKOM, l->number);
+  Open_Nachweis_Page(NACHWEIS_ITEM_LKOM, l->number);
   E().lkom_number = l->number;
   Copy_Name(E().lkom_name, sizeof E().lkom_name, l->name);
   Page_Heading(92, "Lastkollektiv   (Nummer und Bezeichnung)", "Lastkollektiv", 272, "zum Nachweis:", 360,
@@ -86,7 +77,7 @@ void Show_Lastkollektiv_Page(LastkollektivNode* l) {
 
 void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   if (!r) return;
-  Open_Page(NACHWEIS_ITEM_EXTR, r->number);
+  Open_Nachweis_Page(NACHWEIS_ITEM_EXTR, r->number);
   Nachweis_Editor& e = E();
   e.extr_number = r->number;
   Copy_Name(e.extr_name, sizeof e.extr_name, r->name);
@@ -196,7 +187,7 @@ int Generierung_Count_Text(int n, char* text, int size) {
 
 void Show_Generierung_Page(Generierungsvorschrift* g) {
   if (!g) return;
-  Open_Page(NACHWEIS_ITEM_GEN, g->number);
+  Open_Nachweis_Page(NACHWEIS_ITEM_GEN, g->number);
   E().gen_number = g->number;
   Copy_Name(E().gen_name, sizeof E().gen_name, g->name);
   Page_Heading(92, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)", "Lastkollektiv-Generierungsvorschrift",
