@@ -36,7 +36,10 @@ struct Fundament_Zustand {
   char symbol_m[FUNDAMENT_SYMBOL_MAX + 1];
   char symbol_mx[FUNDAMENT_SYMBOL_MAX + 1];
   char symbol_my[FUNDAMENT_SYMBOL_MAX + 1];
-  double b_x, b_y, A, r, winkel;  // plan values; b_x = 1e100 for the strip
+  double b_x, b_y, A, r;  // plan values; b_x = 1e100 for the strip
+  // A polygon's principal axis u (along b_x) in radians counter-clockwise
+  // from x; 0 for the other plans. The checks turn H and M into u, v by it.
+  double winkel;
   int anzahl_zeilen;
   Fundament_Schichtzeile *zeilen;
   double E_p;  // characteristic passive earth pressure in front, kN per metre of face

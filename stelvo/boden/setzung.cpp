@@ -214,10 +214,8 @@ bool Kombination(FILE *liste, Setzung_Felder &f, int j) {
     ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j], f.M_y[j], z.b_x, z.b_y);
   } else if (!Kreis()) {
     // The polygon's moments turned into the principal axes of its
-    // equivalent rectangle. The section values give the principal angle as
-    // atan(2 I_xy / (I_x - I_y)) / 2, the negative of the direction of the
-    // axis u counted counter-clockwise from x.
-    const double c = std::cos(-z.winkel), s = std::sin(-z.winkel);
+    // equivalent rectangle.
+    const double c = std::cos(z.winkel), s = std::sin(z.winkel);
     ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j] * c + f.M_y[j] * s, f.M_y[j] * c - f.M_x[j] * s, z.b_x,
                                z.b_y);
   }

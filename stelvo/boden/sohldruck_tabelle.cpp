@@ -68,7 +68,7 @@ double Ersatzflaeche(int i, double H_x, double H_y) {
     default: {
       // Rectangle, and the polygon by its equivalent rectangle on the
       // principal axes.
-      const double c = std::cos(z.winkel * PI / 180.0), s = std::sin(z.winkel * PI / 180.0);
+      const double c = std::cos(z.winkel), s = std::sin(z.winkel);
       const double H_1 = c * H_x + s * H_y, H_2 = c * H_y - s * H_x;
       const double M_1 = c * F.M_x[i] + s * F.M_y[i], M_2 = c * F.M_y[i] - s * F.M_x[i];
       double a_x = 0.0, b_y = 0.0;

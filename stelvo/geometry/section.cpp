@@ -123,11 +123,14 @@ int Polygon_Section_Values(int n, double *x, double *y, double *width, double *h
     *width = A / *height;
     return 0;
   }
-  const double alpha = 0.5 * std::atan(2 * ixy / (ix - iy));
+  // ix integrates y^2 and iy x^2: the axis u at alpha from x, counted
+  // counter-clockwise, has tan 2 alpha = 2 ixy / (iy - ix).
+  const double alpha = 0.5 * std::atan(2 * ixy / (iy - ix));
   *angle = alpha;
+  // Second moments about u (of v^2) and about v (of u^2).
   const double c2 = std::cos(2 * alpha), s2 = std::sin(2 * alpha);
-  const double iu = 0.5 * (ix + iy + (ix - iy) * c2) + ixy * s2;
-  const double iv = 0.5 * (ix + iy + (iy - ix) * c2) - ixy * s2;
+  const double iu = 0.5 * (ix + iy + (ix - iy) * c2) - ixy * s2;
+  const double iv = 0.5 * (ix + iy + (iy - ix) * c2) + ixy * s2;
   *height = std::sqrt(A * std::sqrt(iu / iv));
   *width = A / *height;
   return 0;

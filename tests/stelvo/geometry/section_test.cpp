@@ -99,15 +99,22 @@ TEST(SectionValues, EquivalentRectangle) {
   EXPECT_NEAR(w, 1, 1e-12);
   EXPECT_NEAR(h, 2, 1e-12);
 
-  // The 2 x 1 rectangle turned counter-clockwise by 30 degrees keeps its sides;
-  // the angle comes from 1/2 atan(2 Ixy / (Ix - Iy)) with Ixy = integral of xy,
-  // which measures it the other way round.
+  // The 2 x 1 rectangle turned counter-clockwise by 30 degrees keeps its sides
+  // and has its axis u at +30 degrees; turned by -30 degrees, at -30 degrees.
   const double t = kPi / 6, c = std::cos(t), s = std::sin(t);
   std::vector<double> rx, ry;
   const double bx[] = {-1, 1, 1, -1}, by[] = {-0.5, -0.5, 0.5, 0.5};
   for (int i = 0; i < 4; ++i) {
     rx.push_back(3 + c * bx[i] - s * by[i]);
     ry.push_back(1 + s * bx[i] + c * by[i]);
+  }
+  Polygon_Section_Values(4, rx.data(), ry.data(), &w, &h, &a);
+  EXPECT_NEAR(w, 2, 1e-9);
+  EXPECT_NEAR(h, 1, 1e-9);
+  EXPECT_NEAR(a, t, 1e-9);
+  for (int i = 0; i < 4; ++i) {
+    rx[i] = c * bx[i] + s * by[i];
+    ry[i] = -s * bx[i] + c * by[i];
   }
   Polygon_Section_Values(4, rx.data(), ry.data(), &w, &h, &a);
   EXPECT_NEAR(w, 2, 1e-9);
