@@ -27,6 +27,9 @@
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/nachweis_lauf.h"
 
 Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
 
@@ -351,9 +354,31 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
   Eingabe_Geaendert = 1;
 }
 
-// The settlement check that yields the modulus runs through the frame
-// analysis, which this program does not have yet: the given modulus stays.
-double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) { return p->Bettungsmodul * 0.001; }
+// The settlement check of DIN 1054:1976 over the combinations of that code,
+// without a list: the foundation data and the model (no engine run) with the
+// settlement check switched on, the way of checking and the switch given
+// back afterwards, every check result released. The smallest modulus the
+// check found (0 means none for that combination); without any the given
+// modulus stays.
+double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) {
+  const int fuehrung = p->Nachweisfuehrung;
+  const int setzung = p->Nachweis_Schalter & 1;
+  p->Nachweisfuehrung = 1;
+  Init_Fundament_Daten(p, 0);
+  p->Nachweis_Schalter |= 1;
+  Run_Frame_Analysis(p, 0, 0);
+  Run_Standsicherheit_Nachweis(nullptr, NW_1976_SETZUNG, p);
+  p->Nachweis_Schalter = (p->Nachweis_Schalter & ~1) | setzung;
+  p->Nachweisfuehrung = fuehrung;
+  double kleinster = 0.0;
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, NW_1976_SETZUNG);
+  for (int i = 0; e->setzung_zusatz && i < e->anzahl; ++i) {
+    const double k = e->setzung_zusatz[i];
+    if (k > 0.0 && (kleinster == 0.0 || k < kleinster)) kleinster = k;
+  }
+  Free_Alle_Nachweis_Ergebnisse(p);
+  return (kleinster > 0.0 ? kleinster : p->Bettungsmodul) * 0.001;
+}
 
 int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   g_projekt = p;

@@ -225,6 +225,12 @@ void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
   Free_Erddruck_Lastfaelle(&e->erddruck_char);
 }
 
+void Free_Alle_Nachweis_Ergebnisse(WSM_Projekt* p) {
+  for (const Nachweis_Typ& t : NACHWEIS_TYPEN) Free_Nachweis_Ergebnis(p, t.typ);
+  Free_Nachweis_Ergebnis(p, NW_1976_BOESCHUNGSBRUCH);
+  Free_Nachweis_Ergebnis(p, NW_2005_BOESCHUNGSBRUCH);
+}
+
 void Create_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ, std::int32_t n) {
   Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
   if (!e) return;

@@ -100,6 +100,8 @@ void Create_Bemessung_Ergebnis(WSM_Projekt* p, std::int32_t code, std::int32_t n
 // Releases what Create_Nachweis_Ergebnis made, the overturning table
 // included, and sets n to 0. The slip-circle keys touch no entry.
 void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ);
+// The results of every check type and the slip-circle run data released.
+void Free_Alle_Nachweis_Ergebnisse(WSM_Projekt* p);
 // Every reinforced-concrete entry to its code, no combinations, empty set.
 void Reset_Bemessung_Eintraege(WSM_Projekt* p);
 

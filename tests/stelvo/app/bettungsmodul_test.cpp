@@ -1,0 +1,94 @@
+// The subgrade modulus of the base from the settlement check, on the example
+// wall with every soil layer at E_s = 30 MN/m2.
+//
+// The base is a strip of b = (100 + 10 + 50 + 10 + 180) cm = 3.5 m. With one
+// stiffness below the base the centric settlement of the characteristic point
+// is s = sigma_0' b f(d_s) / E_s, so k_s = sigma_0' / s = E_s / (b f(d_s)) for
+// every combination. f is the depth integral of the Boussinesq stress of the
+// strip over b, at the point c_1 = 0.87 b = 3.045 m and c_2 = 0.13 b = 0.455 m
+// from its edges:
+//   f(d) = 1 / (pi b) * sum over c of [d atan(c / d) + c ln(1 + d^2 / c^2)]
+//   d = 7.0: 2.872171 + 5.597076 + 0.454361 + 2.489283 = 11.412891,
+//            f = 1.037953, k_s = 30000 / (3.5 * 1.037953) = 8258.0 kN/m3
+//   d = 3.5: 2.505969 + 2.564118 + 0.452463 + 1.864226 = 7.386776,
+//            f = 0.671795, k_s = 30000 / (3.5 * 0.671795) = 12759.0 kN/m3
+// (the check takes the strip as a rectangle 100 b long, which changes f by
+// less than 2e-5 of itself).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/loadeditor/load_structure_module.h"
+#include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/wall/nachweis_eintraege.h"
+#include "support/annex_fixture.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+class Bettungsmodul : public ::testing::Test {
+ protected:
+  // The program's start-up: the check and load-structure modules and the
+  // national annex, which the load and check model of the wall needs; a
+  // headless screen on which any message fails the test.
+  void SetUp() override {
+    zktest::use_annex_fixture();
+    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
+    Install_Nachweis_Module();
+    Install_Load_Structure_Module();
+    zktest::open_headless_screen();
+    FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
+    std::fclose(f);
+    Steifigkeit(30000.0);
+  }
+  void TearDown() override {
+    Free_Projekt(&p);
+    zktest::close_headless_screen();
+  }
+  void Steifigkeit(double e_s) {
+    for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) p.Bodenschichten[i].Es = e_s;
+  }
+  WSM_Projekt p{};
+};
+
+TEST_F(Bettungsmodul, GivenLimitDepthWorkedByHand) {
+  const int fuehrung = p.Nachweisfuehrung, schalter = p.Nachweis_Schalter;
+  ASSERT_NE(fuehrung, 1);
+  p.Grenztiefe_vorgeben = 1;
+  const struct {
+    double tiefe, k_s;
+  } faelle[] = {{7.0, 8.2580}, {3.5, 12.7590}};
+  for (const auto& f : faelle) {
+    p.Grenztiefe = f.tiefe;
+    EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), f.k_s, 0.001) << f.tiefe;
+    // The given modulus, the way of checking and the check selection stay;
+    // the settlement check leaves no results behind.
+    EXPECT_EQ(p.Bettungsmodul, 7500.0);
+    EXPECT_EQ(p.Nachweisfuehrung, fuehrung);
+    EXPECT_EQ(p.Nachweis_Schalter, schalter);
+    EXPECT_EQ(Get_Nachweis_Eintrag(&p, NW_1976_SETZUNG)->anzahl, 0);
+  }
+}
+
+// The searched limit depth: the governing combination reaches about 2 b,
+// where k_s = 8.26 (worked above for 7.0 m).
+TEST_F(Bettungsmodul, SearchedLimitDepthOfTheExample) {
+  p.Grenztiefe_vorgeben = 0;
+  EXPECT_NEAR(Calc_Bettungsmodul_Setzung(&p), 8.26, 0.005);
+}
+
+// Without a stiffness no settlement and no modulus: the given one stays.
+TEST_F(Bettungsmodul, NoModulusKeepsTheGivenOne) {
+  Steifigkeit(0.0);
+  p.Bettungsmodul = 12000.0;
+  EXPECT_DOUBLE_EQ(Calc_Bettungsmodul_Setzung(&p), 12.0);
+}
+
+}  // namespace
