@@ -28,6 +28,7 @@
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -116,7 +117,9 @@ int build_picture() {
   return area;
 }
 
-// Takes the fields over into the record (step 1 and 2 of every pass).
+// Takes the fields over into the record, clamps the excavation depth to the
+// wall height and derives the earth-pressure geometry of the full height
+// anew, so that every command and the saved file see the current wall.
 void take_fields(int area) {
   WSM_Geometrie& g = g_projekt.Geometrie;
   for (int i = 0; i < N_FIELDS; ++i) {
@@ -130,6 +133,9 @@ void take_fields(int area) {
       if (kFields[i].member == &WSM_Geometrie::d17) g_display[i] = height;
     Update_Scrollable_View_Area(area);
   }
+  WSM_Projekt& p = g_projekt;
+  Update_Erddruck_Geometrie(&p, &p.Erddruck_Einstellungen, &p.Bodenschichten[0], p.Anzahl_Bermen, p.Bermen, 1);
+  p.Erddruck_Einstellungen_Arbeit = p.Erddruck_Einstellungen;
 }
 
 // Saves at "Ende": the original first kept as "_00.INP.bak" after a read

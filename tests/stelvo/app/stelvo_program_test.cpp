@@ -223,6 +223,23 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   EXPECT_EQ(point.Umfang.Eintrag[1], 1);
 }
 
+// The main screen derives the earth-pressure geometry on every pass: after
+// the stem height d3 went from 300 to 260 cm the saved foot depth is the new
+// wall height d1 + d2 + d3 = 50 + 10 + 260 cm = 3.2 m (the file had 410).
+TEST_F(StelvoProgram, TheSavedFootDepthFollowsTheWallHeight) {
+  copy_example();
+  {
+    const Read_Back before(inp());
+    ASSERT_EQ(before->Erddruck_Einstellungen.z_fuss, 410.0);
+    ASSERT_EQ(before->Geometrie.d1 + before->Geometrie.d2 + before->Geometrie.d6, 60.0);
+  }
+  Outcome r = run(std::string("click 120 328\nedit 260\n") + kEndeSave);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d3, 260.0);
+  EXPECT_DOUBLE_EQ(after->Erddruck_Einstellungen.z_fuss, 3.2);
+}
+
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndChangesNothing) {
   copy_example();
   std::string script;
@@ -383,6 +400,28 @@ TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
   EXPECT_EQ(Count(log, "KESTRAVO"), 0u) << log;
   EXPECT_FALSE(Da("_ISH.OLI"));
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
+}
+
+// "berechnen aus Setzung" with every layer at E_s = 30 MN/m2: the internal
+// stability takes the modulus of the settlement check (8.26 MN/m3, worked by
+// hand in bettungsmodul_test.cpp) in place of the given 7.5, and its list
+// says so.
+TEST_F(StelvoEngine, InternalStabilityTakesTheModulusFromTheSettlement) {
+  {
+    Read_Back example(inp());
+    WSM_Projekt& p = example.p;
+    ASSERT_EQ(p.Bettungsmodul, 7500.0);
+    p.Berechnungsschalter |= 2;
+    for (int i = 0; i < p.Anzahl_Bodenschichten; ++i) p.Bodenschichten[i].Es = 30000.0;
+    FILE* f = std::fopen(inp().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Projekt_INP(f, &p), 0);
+    std::fclose(f);
+  }
+  Outcome r = run(std::string("button 15\nkey Esc\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string list = zktest::read_file(base_ + "_ISH.OLI");
+  EXPECT_NE(list.find("Bettungsmodul der Sohle: 8.3 MN/m"), std::string::npos) << list;
 }
 
 // "Ergebnisse drucken" writes the three lists without showing any and then
