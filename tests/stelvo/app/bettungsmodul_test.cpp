@@ -17,16 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
-#include "stelvo/loadeditor/load_structure_module.h"
-#include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/wall/nachweis_eintraege.h"
-#include "support/annex_fixture.h"
+#include "support/check_model_fixture.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -37,10 +34,7 @@ class Bettungsmodul : public ::testing::Test {
   // national annex, which the load and check model of the wall needs; a
   // headless screen on which any message fails the test.
   void SetUp() override {
-    zktest::use_annex_fixture();
-    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module();
-    Install_Load_Structure_Module();
+    zktest::use_check_model_modules();
     zktest::open_headless_screen();
     FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
     ASSERT_NE(f, nullptr);

@@ -12,7 +12,6 @@
 #include "stelvo/boden/gleiten.h"
 #include "stelvo/boden/grundbruch.h"
 #include "stelvo/boden/sohldruck_tabelle.h"
-#include "stelvo/core/alloc.h"
 #include "tests/stelvo/boden/nachweis_fixture.h"
 
 namespace {
@@ -22,19 +21,10 @@ class Gedrehter_Grundriss : public zktest::Nachweis_Fixture {
   using Pruefung = std::function<void(const std::vector<Sohlfugen_Last> &, double *)>;
 
   void Plan(bool gedreht) {
-    if (!gedreht) {
+    if (gedreht)
+      Gedrehtes_Rechteck(4.0, 2.0, M_PI / 6.0);
+    else
       Rechteck(4.0, 2.0);
-      return;
-    }
-    const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
-    const double ecken[4][2] = {{-2.0, -1.0}, {2.0, -1.0}, {2.0, 1.0}, {-2.0, 1.0}};
-    d.grundriss = 4;
-    d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 1));
-    d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 1));
-    for (int i = 0; i < 4; ++i) {
-      d.x[i] = 5.0 + ecken[i][0] * c - ecken[i][1] * s;
-      d.y[i] = 3.0 + ecken[i][0] * s + ecken[i][1] * c;
-    }
   }
   // Two combinations in the rectangle's axes: the first narrows b_y more
   // (a' = 3.9 > b' = 1.75), the second b_x (a' = 1.75 < b' = 1.95).

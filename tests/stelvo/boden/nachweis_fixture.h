@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ class Nachweis_Fixture : public ::testing::Test {
     d.y = static_cast<double *>(Alloc_Block(d.y, 2 * sizeof(double), 1));
     d.x[0] = b_x;
     d.y[0] = b_y;
+  }
+  // The same rectangle entered as the polygon of its corners, turned
+  // counter-clockwise by `winkel` (radians) about (5, 3).
+  void Gedrehtes_Rechteck(double b_x, double b_y, double winkel) {
+    const double c = std::cos(winkel), s = std::sin(winkel);
+    const double ecken[4][2] = {{-b_x / 2, -b_y / 2}, {b_x / 2, -b_y / 2}, {b_x / 2, b_y / 2}, {-b_x / 2, b_y / 2}};
+    d.grundriss = 4;
+    d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 1));
+    d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 1));
+    for (int i = 0; i < 4; ++i) {
+      d.x[i] = 5.0 + ecken[i][0] * c - ecken[i][1] * s;
+      d.y[i] = 3.0 + ecken[i][0] * s + ecken[i][1] * c;
+    }
   }
   // One layer (phi 30, gamma 20, no wall friction) in front of a footing
   // 2 m high whose base lies 2 m deep: its at-rest pressure from the terrain

@@ -12,7 +12,6 @@
 
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
-#include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -265,14 +264,7 @@ TEST_F(SetzungTest, LongRectangleCapsItsSideRatio) {
 // The polygon gets the rectangle's summary and verdict; its modulus is 0.
 TEST_F(SetzungTest, PolygonAsItsEquivalentRectangle) {
   const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
-  const double ecken[4][2] = {{-2.0, -1.0}, {2.0, -1.0}, {2.0, 1.0}, {-2.0, 1.0}};
-  d.grundriss = 4;
-  d.x = static_cast<double *>(Alloc_Block(d.x, 4 * sizeof(double), 1));
-  d.y = static_cast<double *>(Alloc_Block(d.y, 4 * sizeof(double), 1));
-  for (int i = 0; i < 4; ++i) {
-    d.x[i] = 5.0 + ecken[i][0] * c - ecken[i][1] * s;
-    d.y[i] = 3.0 + ecken[i][0] * s + ecken[i][1] * c;
-  }
+  Gedrehtes_Rechteck(4.0, 2.0, M_PI / 6.0);
   Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 10000.0}});
   const std::string liste = zktest::capture([&](FILE *f) {
     EXPECT_EQ(0, Lauf(f, {Sohlfugen_Last{800.0, 0.0, 0.0, 100.0 * c, 100.0 * s, 0.0}}));

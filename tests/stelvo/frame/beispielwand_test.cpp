@@ -25,7 +25,7 @@
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
 #include "check_module_echo.h"
-#include "support/annex_fixture.h"
+#include "support/check_model_fixture.h"
 #include "support/golden.h"
 
 namespace {
@@ -98,10 +98,7 @@ std::string Dump(const WSM_Projekt* p) {
 class ExampleWall : public ::testing::Test {
  protected:
   void SetUp() override {
-    zktest::use_annex_fixture();
-    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-    Install_Nachweis_Module();
-    Install_Load_Structure_Module();
+    zktest::use_check_model_modules();
   }
   void TearDown() override {
     zktest::free_current_model();
