@@ -1,8 +1,11 @@
 // A polygonal footing is checked as its equivalent rectangle in its principal
 // axes: the rectangle 4 x 2 and the same rectangle entered as the polygon of
-// its corners, turned counter-clockwise by 30 degrees about (5, 3), must give
-// the same results when every load is turned with it (H and the moment
-// vector (M_x, M_y) by the same rotation).
+// its corners, turned counter-clockwise about (5, 3), must give the same
+// results when every load is turned with it (H and the moment vector
+// (M_x, M_y) by the same rotation). Turned by 30 degrees the principal axis u
+// runs along the long side; by 60 degrees u (at -30 degrees) runs along the
+// short side, so that b_x and b_y change places; -100 degrees turns the
+// other way and past a right angle.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +14,7 @@
 
 #include "stelvo/boden/gleiten.h"
 #include "stelvo/boden/grundbruch.h"
+#include "stelvo/boden/setzung.h"
 #include "stelvo/boden/sohldruck_tabelle.h"
 #include "tests/stelvo/boden/nachweis_fixture.h"
 
@@ -20,18 +24,12 @@ class Gedrehter_Grundriss : public zktest::Nachweis_Fixture {
  protected:
   using Pruefung = std::function<void(const std::vector<Sohlfugen_Last> &, double *)>;
 
-  void Plan(bool gedreht) {
-    if (gedreht)
-      Gedrehtes_Rechteck(4.0, 2.0, M_PI / 6.0);
-    else
-      Rechteck(4.0, 2.0);
-  }
   // Two combinations in the rectangle's axes: the first narrows b_y more
-  // (a' = 3.9 > b' = 1.75), the second b_x (a' = 1.75 < b' = 1.95).
-  static std::vector<Sohlfugen_Last> Lasten(bool gedreht) {
+  // (a' = 3.9 > b' = 1.75), the second b_x (a' = 1.75 < b' = 1.95); turned
+  // by the angle t (radians).
+  static std::vector<Sohlfugen_Last> Lasten(double t) {
     std::vector<Sohlfugen_Last> l = {{800.0, 30.0, 60.0, 100.0, 40.0, 0.0}, {800.0, -40.0, 25.0, 20.0, 900.0, 0.0}};
-    if (!gedreht) return l;
-    const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
+    const double c = std::cos(t), s = std::sin(t);
     for (Sohlfugen_Last &k : l) {
       const Sohlfugen_Last a = k;
       k.H_x = c * a.H_x - s * a.H_y, k.H_y = s * a.H_x + c * a.H_y;
@@ -39,23 +37,26 @@ class Gedrehter_Grundriss : public zktest::Nachweis_Fixture {
     }
     return l;
   }
-  // The check on the rectangle and on the turned polygon: equal results per
-  // combination; the rectangle's are returned.
+  // The check on the rectangle and on the polygon turned by each angle:
+  // equal results per combination; the rectangle's are returned.
   std::vector<double> Vergleich(const Pruefung &pruefen) {
-    std::vector<double> r[2];
-    for (int gedreht = 0; gedreht < 2; ++gedreht) {
+    Reset();
+    Rechteck(4.0, 2.0);
+    std::vector<double> r(2, -1.0);
+    pruefen(Lasten(0.0), r.data());
+    for (double grad : {30.0, 60.0, -100.0}) {
+      const double t = grad * M_PI / 180.0;
       Reset();
-      Plan(gedreht != 0);
-      const std::vector<Sohlfugen_Last> l = Lasten(gedreht != 0);
-      r[gedreht].assign(l.size(), -1.0);
-      pruefen(l, r[gedreht].data());
+      Gedrehtes_Rechteck(4.0, 2.0, t);
+      std::vector<double> g(2, -1.0);
+      pruefen(Lasten(t), g.data());
+      for (size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(r[i], g[i], 1e-9) << grad << " " << i;
     }
-    for (size_t i = 0; i < r[0].size(); ++i) {
-      EXPECT_GT(r[0][i], 0.0) << i;
-      EXPECT_LT(r[0][i], 99.0) << i;
-      EXPECT_NEAR(r[0][i], r[1][i], 1e-9) << i;
+    for (double e : r) {
+      EXPECT_GT(e, 0.0);
+      EXPECT_LT(e, 99.0);
     }
-    return r[0];
+    return r;
   }
 };
 
@@ -82,6 +83,20 @@ TEST_F(Gedrehter_Grundriss, BearingCapacity) {
     const std::vector<double> gamma(l.size(), 1.4);
     Nachweis_Grundbruch(nullptr, 2, &d, static_cast<int>(l.size()), l.data(), l.data(), K.data(), gamma.data(), &o, 1,
                         erg);
+  });
+}
+
+// Settlement and tilt (1 m of 18 kN/m3 above the base, then E_s 10 MN/m2).
+TEST_F(Gedrehter_Grundriss, SettlementAndTilt) {
+  d.einbindetiefe = 1.0;
+  Steife_Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 10000.0}});
+  Setzung_Optionen o{};
+  Init_Setzung_Optionen(&o);
+  o.grenztiefe = 4.0;
+  o.zul_setzung = 0.05;
+  o.zul_neigung_x = o.zul_neigung_y = 0.017453292519943295;
+  Vergleich([&](const std::vector<Sohlfugen_Last> &l, double *erg) {
+    Nachweis_Setzung(nullptr, 2, &d, static_cast<int>(l.size()), l.data(), &o, 1, erg, nullptr);
   });
 }
 
