@@ -22,6 +22,7 @@
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/boden/fundament_daten.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "support/check_model_fixture.h"
 #include "support/headless_screen.h"
@@ -42,7 +43,12 @@ class Bettungsmodul : public ::testing::Test {
     std::fclose(f);
     Steifigkeit(30000.0);
   }
+  // What the check run leaves in the record beside what Free_Projekt
+  // releases: the reinforced-concrete entries of the model and the
+  // foundation data.
   void TearDown() override {
+    Reset_Bemessung_Eintraege(&p);
+    Free_Fundament_Daten(&p.Fundament);
     Free_Projekt(&p);
     zktest::close_headless_screen();
   }
