@@ -28,7 +28,8 @@ double Polygon_Inertia_XY(int n, const double *x, const double *y);
 // Moves the polygon in place to its centroid and gives the rectangle about
 // the principal axes with the polygon's area and ratio of principal moments:
 // width along the principal axis u at `angle` (radians, counted
-// counter-clockwise from x, -pi/4 .. pi/4), height across it. Equal principal moments give angle 0 and two sides of
-// sqrt(A). n < 1: all three outputs not-a-number, arrays unchanged. Returns 0.
+// counter-clockwise from x, -pi/4 .. pi/4), height across it. Equal principal
+// moments give angle 0 and two sides of sqrt(A). n < 1: all three outputs
+// not-a-number, arrays unchanged. Returns 0.
 int Polygon_Section_Values(int n, double *x, double *y, double *width, double *height,
                            double *angle);
