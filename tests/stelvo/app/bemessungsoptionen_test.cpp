@@ -644,3 +644,14 @@ TEST_F(BemessungBauteile, CodeChangeCarriesTheMemberOptionsAtOnce) {
   ASSERT_EQ(p.Stahlbetonnorm, 3);
   EXPECT_DOUBLE_EQ(p.Stbem_Wand->ec2_crack_width, 0.2);
 }
+
+// A DIN-Fb 102 project shows the member options on the Eurocode 2 tab.
+TEST_F(BemessungBauteile, DinFb102ProjectsShowTheEurocode2Tab) {
+  p.Stahlbetonnorm = 2;
+  Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+  zktest::load_script("button 10003\nclick 290 151\nsheet \"Bemessungsoptionen Wand\"\nclick 305 71\nscreenshot " +
+                      shot("bauteil_fb102.png") + "\nbutton 2\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(Stbem_Settings().tab_mask, STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);
+  EXPECT_EQ(p.Stahlbetonnorm, 2);
+}
