@@ -1,6 +1,6 @@
 // The design-options sheet: its frame and page loop, the working copy with
 // its load and store, the page of the internal stability with the sub-sheet
-// of the general check options, and the code change on OK.
+// of the general check options, and the code change.
 #include "stelvo/app/bemessungsoptionen.h"
 
 #include <cmath>
@@ -142,6 +142,7 @@ bool g_geoeffnet = false;
 WSM_Projekt* g_projekt;
 STBEM_DATA* g_wand;
 STBEM_DATA* g_sohlplatte;
+int g_bauteil_norm;  // the concrete code the member copies follow
 double g_beiwerte[BEIWERTE_2005];
 Teilsicherheitsbeiwerte_Satz g_tsb;
 void* g_gedrueckt;
@@ -293,6 +294,14 @@ void uebertrage_bauteile(int alt, int neu) {
   Set_Stbem_Settings_For_Code(neu);
 }
 
+// A new concrete code carries the member options over at once, so that the
+// member sheets opened next show them under the new code.
+void folge_norm() {
+  if (Bemessungsoptionen.Stahlbetonnorm == g_bauteil_norm) return;
+  uebertrage_bauteile(g_bauteil_norm, Bemessungsoptionen.Stahlbetonnorm);
+  g_bauteil_norm = Bemessungsoptionen.Stahlbetonnorm;
+}
+
 }  // namespace
 
 void Clamp_Schiefstellung_zul() {
@@ -422,17 +431,20 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   Load_Bemessungsoptionen(p);
   g_wand = kopie(p->Stbem_Wand);
   g_sohlplatte = kopie(p->Stbem_Sohlplatte);
+  g_bauteil_norm = p->Stahlbetonnorm;
 
   bool speichern = false;
   for (;;) {
     Clear_Scrollable_View_Area(area);
     draw_seite(area, g_seite);
+    folge_norm();  // the drawing of page 1 may couple the code to the geotechnical one
     Update_Scrollable_View_Area(area);
     const int id = Edit_Prop_Sheet();
     if (id >= ID_PAGE_1 && id < ID_PAGE_1 + N_PAGES) {
       g_seite = id - ID_PAGE_1 + 1;
     } else if (id == ID_AREA) {
       Handle_View_Area_Event(area);
+      folge_norm();
       act_on_pressed();
     } else if (id == ID_CANCEL) {
       break;
@@ -454,8 +466,6 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   if (speichern) {
-    if (p->Stahlbetonnorm != Bemessungsoptionen.Stahlbetonnorm)
-      uebertrage_bauteile(p->Stahlbetonnorm, Bemessungsoptionen.Stahlbetonnorm);
     zurueck(g_wand, p->Stbem_Wand);
     zurueck(g_sohlplatte, p->Stbem_Sohlplatte);
     std::memcpy(p->Einwirkungsbeiwerte_2005, g_beiwerte, sizeof p->Einwirkungsbeiwerte_2005);

@@ -3,11 +3,13 @@
 #include "stelvo/app/detailpunkte_dialog.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/dialogs/view_area.h"
 
 namespace {
 
@@ -191,4 +193,13 @@ int Edit_Detailnachweispunkte() {
   Set_CallSometimesFunc_to_PS(nullptr);
   Undefine_Prop_Sheet();
   return count;
+}
+
+void Draw_Detailpunkte_Line(int area, int* y) {
+  if (!y) return;
+  char text[40];
+  std::snprintf(text, sizeof text, "Detailnachweispunkte  %c", 6);
+  Add_Text_to_View_Area(area, 10, *y, text, 4096, Nearest_Color_Index(0, 120, 0), 0);
+  *y += 20;
+  Update_Scrollable_View_Area(area);
 }

@@ -14,3 +14,7 @@ int Edit_Detailnachweispunkte();
 // edits its standard scope. 1 when left with OK (the scope then stored, its
 // entries 15 and 16 unchanged), else 0.
 int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance);
+// The line "Detailnachweispunkte" with the point symbol (character 6) in
+// green at (10, *y) of the view area; *y moves 20 pixels down and the area
+// is updated.
+void Draw_Detailpunkte_Line(int area, int* y);

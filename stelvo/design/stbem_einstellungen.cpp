@@ -41,7 +41,7 @@ void Set_Stbem_Settings_For_Code(int concrete_code) {
   Set_Stbem_Code_Family(concrete_code == 0 ? 1 : 2);
   unsigned tabs = STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2;
   if (concrete_code == 0) tabs = STBEM_TAB_ALLGEMEIN | STBEM_TAB_DIN1045;
-  if (concrete_code == 1 || concrete_code == 2) tabs = STBEM_TAB_ALLGEMEIN | STBEM_TAB_DIN1045_1;
+  if (concrete_code == 1) tabs = STBEM_TAB_ALLGEMEIN | STBEM_TAB_DIN1045_1;
   Set_Stbem_Tab_Mask(tabs);
 }
 

@@ -46,10 +46,10 @@ void Set_Stbem_Page_Origin(int x, int y);
 
 // The settings that follow from the project's concrete code (0 DIN 1045
 // (7.88), 1 DIN 1045-1, 2 DIN-Fb 102, others the Eurocode 2 family): family 1
-// for code 0, else 2; tabs 3 for code 0, 5 for codes 1 and 2 (DIN-Fb 102
-// uses the DIN 1045-1 fields), 17 otherwise. Reading, writing and listing a
-// project call it, so that what is validated never depends on which command
-// ran first.
+// for code 0, else 2; tabs 3 for code 0, 5 for code 1, 17 otherwise (DIN-Fb
+// 102 included: its members are shown on the Eurocode 2 tab). Reading,
+// writing and listing a project call it, so that what is validated never
+// depends on which command ran first.
 void Set_Stbem_Settings_For_Code(int concrete_code);
 // What the program sets once at its start: no creep-and-shrinkage and no
 // exposure-class inputs.

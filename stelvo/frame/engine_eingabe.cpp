@@ -112,11 +112,11 @@ double Eigengewichtsfaktor(const Bild& b, int c) {
 // 101 + i) in picture c; false when the load is not in the picture.
 bool Faktor_Stiellast(const Bild& b, int c, int i, double* f) {
   const Lastkollektiv_Satz* lk = Kombination(b, c);
-  return lk && Get_Faktor_Flaechenlast_LK(i, lk, f);  // the wall analysis names key 201 + i so
+  return lk && Get_Faktor_Linienlast_LK(i, lk, f);
 }
 bool Faktor_Gelaendelast(const Bild& b, int c, int i, double* f) {
   const Lastkollektiv_Satz* lk = Kombination(b, c);
-  return lk && Get_Faktor_Linienlast_LK(i, lk, f);  // the wall analysis names key 101 + i so
+  return lk && Get_Faktor_Flaechenlast_LK(i, lk, f);
 }
 
 // Thickness of the base slab (cm) below the outline abscissa y.

@@ -144,7 +144,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
   for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     const double* a = l.Arbeitswerte;
-    if (!Nicht_Null(a[LAST_P]) || !z.Faktor_Index(Get_Faktor_Linienlast, i, &f)) continue;
+    if (!Nicht_Null(a[LAST_P]) || !z.Faktor_Index(Get_Faktor_Flaechenlast, i, &f)) continue;
     if (lk && (l.Lastoptionen & 1) && !Geteilte_Last_Gelistet(typ)) continue;
     Schnittkraft_Zeile& r = z.Add(6, "Auflast", l.Name, a[LAST_X], a[LAST_Z]);
     r.a = a[LAST_B] * 0.01;
@@ -157,7 +157,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
   for (int i = 0; p->Linienlasten && i < p->Anzahl_Linienlasten; ++i) {
     const WSM_Linienlast& l = p->Linienlasten[i];
     if (!Nicht_Null(l.Py) && !Nicht_Null(l.Pz) && !Nicht_Null(l.M)) continue;
-    if (!z.Faktor_Index(Get_Faktor_Flaechenlast, i, &f)) continue;
+    if (!z.Faktor_Index(Get_Faktor_Linienlast, i, &f)) continue;
     Schnittkraft_Zeile& r = z.Add(7, "Wandlast", l.Name, l.Angriff_y, l.Angriff_z);
     r.g = l.M;
     r.v = l.Pz * f;

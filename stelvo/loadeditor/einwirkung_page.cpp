@@ -236,9 +236,8 @@ void Show_KLED_Info() {
 
 }  // namespace
 
-namespace lpage {
-
-void Create_Einwirkung_Page() {
+void Build_Einwirkung_Page() {
+  using namespace lpage;
   g_c.number = Add_Float_to_PS(X(271), Y(101), 0, EV_NUMBER, 3, "%3.0f", &g_v.number);
   g_c.name = Add_Text_to_PS(X(329), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
   for (int b = 0; b < EINWIRKUNG_TYP_BUTTONS; ++b) {
@@ -257,6 +256,8 @@ void Create_Einwirkung_Page() {
   Set_Einwirkung_Typ_Labels(0);
   Clear_Area();
 }
+
+namespace lpage {
 
 void Leave_Einwirkung() {
   if (!Shown()) return;

@@ -168,9 +168,8 @@ void On_Folder(LastfallNode* l) {
 
 }  // namespace
 
-namespace lpage {
-
-void Create_Lastfall_Page() {
+void Build_Lastfall_Page() {
+  using namespace lpage;
   g_c.number = Add_Float_to_PS(X(272), Y(101), 0, EV_NUMBER, 4, "%4.0f", &g_v.number);
   g_c.name = Add_Text_to_PS(X(328), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
   g_c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &g_v.action_place);
@@ -181,6 +180,8 @@ void Create_Lastfall_Page() {
     g_c.groups[g - 1] = Add_Alternativ_Button_to_PS(X(276), Y(Group_Y(g)), 0, EV_GROUP, RADIO_BUTTON_LAYOUT,
                                                     &g_v.group, g);
 }
+
+namespace lpage {
 
 void Leave_Lastfall() {
   if (!Shown()) return;

@@ -201,6 +201,8 @@ void Clear_Tree_Items(int redraw) {
   if (g_tree && redraw) redrawTreeView(g_tree);
 }
 
+void Clear_Tree_Items_And_Redraw() { Clear_Tree_Items(1); }
+
 void Rebuild_Load_Tree(int redraw) {
   Clear_Tree_Items(0);
   Build_Load_Tree(0);

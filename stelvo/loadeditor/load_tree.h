@@ -42,6 +42,8 @@ void Build_Load_Tree(int new_view);
 // Removes the items of all load cases, actions and imperfections and the two
 // groups (the folders go with their actions); the root stays.
 void Clear_Tree_Items(int redraw);
+// The same, always drawing the tree again (for callers without an argument).
+void Clear_Tree_Items_And_Redraw();
 // The items of the structure now in the model in place of the old ones
 // (Clear_Tree_Items, then Build_Load_Tree(0)); with redraw 1 the tree is
 // drawn again.

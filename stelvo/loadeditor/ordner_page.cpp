@@ -48,9 +48,8 @@ bool May_Be_Parent(const LastfallordnerNode* candidate, const void* folder) {
 
 }  // namespace
 
-namespace lpage {
-
-void Create_Ordner_Page() {
+void Build_Ordner_Page() {
+  using namespace lpage;
   g_c.name = Add_Text_to_PS(X(272), Y(101), 0, EV_NAME, ORDNER_NAME_LENGTH, g_v.name);
   g_c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &g_v.action_place);
   g_c.parents = Add_Stringlist_to_PS(X(272), Y(210), 0, EV_PARENT, 29, 1, 1000, &g_v.parent_place);
@@ -58,6 +57,8 @@ void Create_Ordner_Page() {
   g_c.kinds = Add_Stringlist_to_PS(X(272), Y(350), 0, EV_KIND, 29, 1, ORDNER_ARTEN, &g_v.kind);
   for (int k = 0; k < ORDNER_ARTEN; ++k) Fill_Stringlist_of_PS(g_c.kinds, Black(), Get_Ordner_Art_Text(k));
 }
+
+namespace lpage {
 
 void Leave_Ordner() {
   if (!Shown()) return;

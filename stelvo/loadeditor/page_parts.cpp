@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/widgets/views.h"
 #include "platform/window/zelkwin.h"
@@ -14,6 +15,7 @@
 #include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
+#include "stelvo/loadeditor/property_pages.h"
 
 namespace lpage {
 
@@ -211,3 +213,18 @@ void Leave_All() {
 }
 
 }  // namespace lpage
+
+// ---- what the main sheet reads and sets ---------------------------------------
+
+void Set_Show_Vibration(int flag) { Get_Load_Structure()->show_vibration = flag; }
+void Set_Show_KLED(int flag) { Get_Load_Structure()->show_kled = flag; }
+
+const Einwirkung_Colour_Entry* Einwirkung_Colour_List(int* count, int with_none) {
+  static std::vector<Einwirkung_Colour_Entry> pairs;
+  pairs.clear();
+  for (EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next)
+    pairs.push_back({BLACK_CI, e->name});
+  if (with_none) pairs.push_back({Nearest_Color_Index(200, 0, 0), "(keine Zuordnung)"});
+  if (count) *count = static_cast<int>(pairs.size());
+  return pairs.data();
+}

@@ -87,9 +87,6 @@ int Fill_Folder_List(int list, const EinwirkungNode* action, bool (*offer)(const
 LastfallordnerNode* Folder_At(int place);
 
 // The pages (each in its own module).
-void Create_Einwirkung_Page();
-void Create_Ordner_Page();
-void Create_Lastfall_Page();
 void Create_Imperfektion_Page();
 void Leave_Einwirkung();
 void Leave_Ordner();
@@ -115,7 +112,13 @@ bool Imperfektion_Event(int event);
 
 }  // namespace lpage
 
-// The pages' operations as the editor names them.
+// The pages' operations as the editor names them. The builders create a
+// page's controls switched off (once, when the main sheet starts), placed
+// from the editor's origin (Set_Einwirk_Editor_Origin), and clear the page
+// area.
+void Build_Einwirkung_Page();
+void Build_Ordner_Page();
+void Build_Lastfall_Page();
 void Show_Einwirkung_Page(EinwirkungNode* action);
 void Leave_Einwirkung_Page();
 void Show_Ordner_Page(LastfallordnerNode* folder);

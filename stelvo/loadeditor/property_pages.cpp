@@ -23,9 +23,9 @@ void Redisplay_Load_Case() {
 }
 
 void Create_Pages() {
-  Create_Einwirkung_Page();
-  Create_Ordner_Page();
-  Create_Lastfall_Page();
+  Build_Einwirkung_Page();
+  Build_Ordner_Page();
+  Build_Lastfall_Page();
   Create_Imperfektion_Page();
   Clear_Area(AREA_BOTTOM_LEFT);
 }

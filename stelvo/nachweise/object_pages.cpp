@@ -170,6 +170,13 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   E().delete_lock = (E().flags & NEF_NO_NEW_EXTR) ? 1 : 0;
 }
 
+int Show_Current_Extremierung() {
+  Extremierungsvorschrift* r = Cur().extr;
+  if (!r) return 0;
+  Show_Extremierung_Page(r);
+  return 1;
+}
+
 int Generierung_Count_Text(int n, char* text, int size) {
   int limit = 0;
   Get_Lkom_Limits(&limit, nullptr, nullptr, nullptr);

@@ -11,6 +11,9 @@ struct Generierungsvorschrift;
 
 void Show_Lastkollektiv_Page(LastkollektivNode* combination);
 void Show_Extremierung_Page(Extremierungsvorschrift* rule);
+// Shows the page of the editor's current envelope rule again, as after a
+// change of the factor tables; 1 when there is one, else 0.
+int Show_Current_Extremierung();
 void Show_Generierung_Page(Generierungsvorschrift* rule);
 // The generation page's count text for the count of the rule's last
 // generation (negative: more than its absolute value); 1 when it exceeds

@@ -285,7 +285,6 @@ void Edit_Nachweis_Settings() {
   for (int k = 0; eurocode && k < 4; ++k) v.p.auto_envelopes += v.auto_bits[k] ? 1 << k : 0;
   module = v.p;
   Refresh_Nachweis_Factors();
-  Nachweis_Current* cur = Nachweis_Current_Records();
-  if (cur->extr) Show_Extremierung_Page(cur->extr);
-  if (cur->check) Draw_Nachweis_Type_Info();
+  Show_Current_Extremierung();
+  if (Nachweis_Current_Records()->check) Draw_Nachweis_Type_Info();
 }

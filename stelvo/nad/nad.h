@@ -19,11 +19,16 @@
 #include "stelvo/nad/nad_ec5.h"
 #include "stelvo/nad/nad_ec6_ec9.h"
 
+// Characters of an annex name: as many as the quoted name of a file header
+// holds, so that every name a file carries, and every name the editor
+// accepts, stays whole in the record.
+constexpr int kNadNameMax = 99;
+
 struct NAD {
   int number;       // the annex's number (flag picture); below 0: not loaded
   int user_set;     // 1 when loaded from a user file
   int header_flag;  // integer after the name in the file header (German rules)
-  char name[28];    // at most 27 characters
+  char name[kNadNameMax + 1];
   NAD_EC0 ec0;
   NAD_EC1 ec1;  // its tables belong to the record
   NAD_EC2 ec2;

@@ -10,6 +10,7 @@
 #include "platform/runtime/save_beside.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad/nad_file.h"
 
 namespace {
 
@@ -116,12 +117,35 @@ std::string Data_File_Path(int file_number) {
   return data ? std::string(data) + "\\NAD\\WUSL-Tabs.val" : std::string();
 }
 
-// The name line of an entry names the annex when it equals the name without
-// its line end and trailing blanks.
-bool Names(char* line, const char* name) {
+// How the name line of an entry names the annex: exactly (both without
+// trailing blanks), or as a variant of it, the name followed by an addition
+// in brackets such as "Deutschland (alt)". A line that goes on with other
+// words names another annex.
+enum class Naming { None, Variant, Exact };
+
+Naming Name_Of_Entry(char* line, const char* name) {
   Cut_Line_End(line);
   Trim_Right_Blanks(line);
-  return std::strcmp(line, name) == 0;
+  std::size_t n = std::strlen(name);
+  while (n > 0 && name[n - 1] == ' ') --n;  // as the line, without trailing blanks
+  if (std::strncmp(line, name, n) != 0) return Naming::None;
+  if (line[n] == 0) return Naming::Exact;
+  const char* rest = line + n;
+  while (*rest == ' ') ++rest;
+  return *rest == '(' ? Naming::Variant : Naming::None;
+}
+
+// Calls on_entry with the naming of every entry, the stream standing behind
+// the entry's name line.
+template <class On_Entry>
+void For_Each_Entry(FILE* f, const char* name, On_Entry on_entry) {
+  char line[299];
+  while (std::fgets(line, sizeof line, f)) {
+    if (!Begins_With(line, "#NAD")) continue;
+    if (!std::fgets(line, sizeof line, f)) break;
+    if (!std::strchr(line, '\n')) Skip_Line(f);
+    on_entry(Name_Of_Entry(line, name));
+  }
 }
 
 bool Copy_Stream(FILE* from, FILE* to) {
@@ -176,16 +200,19 @@ int Read_EC1_Annex_Entry(const char* path, const char* name, NAD_EC1* block) {
   FILE* f = rt::fopen(path, "r");
   if (!f) return 0;
   if (NAD_Trace_On()) std::printf(" EC1: searching %s\n", name);
-  char line[299];
-  while (std::fgets(line, sizeof line, f)) {
-    if (!Begins_With(line, "#NAD")) continue;
-    if (!std::fgets(line, sizeof line, f)) break;
-    if (!std::strchr(line, '\n')) Skip_Line(f);
-    if (!Names(line, name)) continue;
+  // Entries of the very name are read; the variants of the name only when the
+  // name has no entry of its own, so that one annex never takes another's.
+  bool exact = false;
+  For_Each_Entry(f, name, [&](Naming naming) { exact = exact || naming == Naming::Exact; });
+  std::clearerr(f);
+  std::rewind(f);
+  const Naming wanted = exact ? Naming::Exact : Naming::Variant;
+  For_Each_Entry(f, name, [&](Naming naming) {
+    if (naming != wanted) return;
     int mode = 0;
     if (std::fscanf(f, "%d", &mode) == 1) block->mode = mode;
     Read_NAD_EC1_Data(f, block);
-  }
+  });
   std::fclose(f);
   return 1;
 }
@@ -235,7 +262,7 @@ int Write_NAD_EC1_Data(FILE* f, const NAD_EC1* block) {
 }
 
 int Write_EC1_Annex_Entry(FILE* f, const char* name, const NAD_EC1* block) {
-  if (!f || !name || !block) return -1;
+  if (!f || !block || NAD_Name_Refusal(name)) return -1;
   if (std::fprintf(f, "#NAD\n%s\n%d\n\n", name, block->mode) < 0) return -1;
   return Write_NAD_EC1_Data(f, block);
 }

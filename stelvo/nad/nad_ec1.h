@@ -44,8 +44,10 @@ void Init_NAD_EC1(NAD_EC1* block);
 // WUSL-Tabs.val; 1 when the file was read, 0 when it or its directory
 // variable is missing. What the entry does not supply stays.
 int Load_NAD_EC1(int file_number, const char* name, NAD_EC1* block);
-// Reads every entry of the name in the file (a later one overrides an
-// earlier one); 1 when the file was read, 0 when it does not open.
+// Reads every entry of the name in the file, or, when the name has none,
+// every entry of a variant of it ("Deutschland (alt)" for "Deutschland"); a
+// later entry overrides an earlier one. 1 when the file was read, 0 when it
+// does not open.
 int Read_EC1_Annex_Entry(const char* path, const char* name, NAD_EC1* block);
 // The items of one entry, from the stream after its mode number up to the
 // next entry's "#NAD" line, which is left for the caller.

@@ -12,10 +12,7 @@
 
 namespace {
 
-// Header name: at most 27 characters are kept in the record.
-void Set_Record_Name(NAD* record, const char* name) {
-  std::snprintf(record->name, sizeof record->name, "%.*s", static_cast<int>(sizeof record->name - 1), name);
-}
+void Set_Record_Name(NAD* record, const char* name) { std::snprintf(record->name, sizeof record->name, "%s", name); }
 
 bool Begins_With(const char* line, const char* key) { return std::strncmp(line, key, std::strlen(key)) == 0; }
 
@@ -23,8 +20,16 @@ std::string User_Set_Path(const char* dram, int k) { return std::string(dram) + 
 
 }  // namespace
 
+const char* NAD_Name_Refusal(const char* name) {
+  if (!name || !*name) return "Der Name ist leer.";
+  const std::size_t n = std::strlen(name);
+  if (n > static_cast<std::size_t>(kNadNameMax)) return "Der Name ist länger als 99 Zeichen.";
+  if (std::strpbrk(name, "\xAE\xAF\r\n")) return "Der Name darf weder « noch » noch einen Zeilenwechsel enthalten.";
+  return nullptr;
+}
+
 int Write_NAD_File(FILE* f, NAD* r) {
-  if (!f || !r) return -1;
+  if (!f || !r || NAD_Name_Refusal(r->name)) return -1;
   if (std::fprintf(f, "NAD/Version 1\n\n") < 0 || std::fprintf(f, " %d \xAE%s\xAF %d\n", r->number, r->name,
                                                                    r->header_flag) < 0)
     return -1;

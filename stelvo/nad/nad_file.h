@@ -11,8 +11,13 @@
 
 struct NAD;
 
+// Null when the name can be an annex name, else a message saying why the
+// files cannot hold it: empty, longer than kNadNameMax characters, with the
+// quote bytes of the header or a line break (the snow and wind entries hold
+// the name as a line).
+const char* NAD_Name_Refusal(const char* name);
 // The whole file of a record; the result of the last block writer (negative
-// on a write error).
+// on a write error, or -1 at once when the record's name is refused).
 int Write_NAD_File(FILE* stream, NAD* record);
 // Reads a whole file into the record: 0 when the version line is missing
 // (the record is untouched), else 1. *blocks_ok (when given) becomes 0 when a

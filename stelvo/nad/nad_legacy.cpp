@@ -66,13 +66,14 @@ void Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
     std::fseek(f, start, SEEK_SET);
 }
 
-// Every value of the two entries agrees, whatever their blocks' versions.
-bool Same_Values(const Legacy_NAD_Entry& a, const Legacy_NAD_Entry& b) {
-  NAD_EC2 a2 = a.ec2, b2 = b.ec2;
-  a2.version = b2.version = 1;
-  NAD_EC3 a3 = a.ec3, b3 = b.ec3;
-  a3.ec3_1.version = b3.ec3_1.version = a3.ec3_8.version = b3.ec3_8.version = 4;
-  if (Compare_NAD_EC2(&a2, &b2) || Compare_NAD_EC3(&a3, &b3) || !Equal_NAD_EC5_Values(&a.ec5, &b.ec5)) return false;
+// Two entries stand for the same annex when their blocks compare equal (the
+// block comparisons pass over blocks of versions too old to compare) and
+// their load factors agree, or when both carry the German annex's flag in the
+// same block: every flagged-German set is the one German annex.
+bool Same_Annex(const Legacy_NAD_Entry& a, const Legacy_NAD_Entry& b) {
+  if ((a.ec2.na_de && b.ec2.na_de) || (a.ec3.flag && b.ec3.flag) || (a.ec5.flag && b.ec5.flag)) return true;
+  if (Compare_NAD_EC2(&a.ec2, &b.ec2) || Compare_NAD_EC3(&a.ec3, &b.ec3) || Compare_NAD_EC5(&a.ec5, &b.ec5))
+    return false;
   for (int i = 0; i < kFactorCount; ++i)
     if (std::fabs(Factors(a.factors)[i] - Factors(b.factors)[i]) > 0.0001) return false;
   return true;
@@ -144,9 +145,9 @@ int Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
   e->origin = 2;
   Set_Name(e, "lokale Definitionen", 31);
   Read_Entry_Blocks(f, e);
-  // A stored entry with the same values stands for the project's block.
+  // The first stored entry of the same annex stands for the project's block.
   for (Legacy_NAD_Entry* other = list().head; other; other = other->next) {
-    if (other == e || !Same_Values(*other, *e)) continue;
+    if (other == e || !Same_Annex(*other, *e)) continue;
     Unlink(e);
     list().current = other;
     break;

@@ -146,7 +146,7 @@ void Lasten_Erdseite(const WSM_Projekt* p, const int* keys, const double* factor
   const bool eben = p->Anzahl_Bermen == 0 && g.d12 == 0.0;
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     double f = 1.0;
-    if (!Get_Faktor_Linienlast(i, keys, factors, n, &f)) continue;
+    if (!Get_Faktor_Flaechenlast(i, keys, factors, n, &f)) continue;
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     const int punkt = Terrain_Load_Reference(l.Ort, p->Anzahl_Bermen);
     // In front of the wall: never beyond the section line.
@@ -236,7 +236,7 @@ void Lasten_Luftseite(const WSM_Projekt* p, const int* keys, const double* facto
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i) {
     const WSM_Flaechenlast& l = p->Flaechenlasten[i];
     double f = 1.0;
-    if (l.Ort != 0 || !Get_Faktor_Linienlast(i, keys, factors, n, &f)) continue;
+    if (l.Ort != 0 || !Get_Faktor_Flaechenlast(i, keys, factors, n, &f)) continue;
     Erddruck_Auflast a = Last_Aus(p, l, f * f_red);
     a.x_anfang = l.ya * 0.01;
     a.x_ende = l.Laenge_gegeben ? (l.ya + l.l) * 0.01 : -0.01;

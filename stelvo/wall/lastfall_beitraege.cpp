@@ -292,12 +292,14 @@ int Get_Faktor_Bodengewicht(const std::int32_t* keys, const double* faktoren, st
 int Get_Faktor_Lastfall_3(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor) {
   return Get_Faktor(3, keys, faktoren, n, faktor);
 }
-int Get_Faktor_Linienlast(std::int32_t i, const std::int32_t* keys, const double* faktoren, std::int32_t n,
-                          double* faktor) {
-  return Get_Faktor(LF_LINIENLAST_BASIS + i, keys, faktoren, n, faktor);
-}
+// The area loads of the project stand on the terrain (key 101 + i), its line
+// loads on the stem (key 201 + i).
 int Get_Faktor_Flaechenlast(std::int32_t i, const std::int32_t* keys, const double* faktoren, std::int32_t n,
                             double* faktor) {
+  return Get_Faktor(LF_LINIENLAST_BASIS + i, keys, faktoren, n, faktor);
+}
+int Get_Faktor_Linienlast(std::int32_t i, const std::int32_t* keys, const double* faktoren, std::int32_t n,
+                          double* faktor) {
   return Get_Faktor(LF_FLAECHENLAST_BASIS + i, keys, faktoren, n, faktor);
 }
 int Get_Faktor_Eigengewicht_LK(const Lastkollektiv_Satz* lk, double* faktor) {

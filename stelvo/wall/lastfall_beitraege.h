@@ -64,8 +64,9 @@ int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::i
 int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
                            double b);
 
-// Design factor of the last load case with the key (1 wall, 2 soil, 3, 101 + i
-// terrain load i, 201 + i stem load i); 1 when found, else 0 with 0.0.
+// Design factor of the last load case with the key (1 wall, 2 soil, 3,
+// 101 + i area load i of the project, on the terrain, 201 + i line load i, on
+// the stem); 1 when found, else 0 with 0.0.
 int Get_Faktor_Eigengewicht(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor);
 int Get_Faktor_Bodengewicht(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor);
 int Get_Faktor_Lastfall_3(const std::int32_t* keys, const double* faktoren, std::int32_t n, double* faktor);

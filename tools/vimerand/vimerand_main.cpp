@@ -2,8 +2,9 @@
 //
 // Opens the annex of the given name (a built-in set in DATA\NAD or a user set
 // in DRAM\NADS), prints what it read, and, when the environment asks for it,
-// saves a copy under a new name as the next user set, as the editor's
-// "save as" would.
+// saves a copy under a new name as the next user set, with its snow and wind
+// entry, as the editor's "save as" would; a name the files cannot hold is
+// refused with the reason.
 #include <cstdio>
 #include <cstring>
 
@@ -22,7 +23,9 @@ void Help() {
       "\n"
       "Opens the annex NAME (\"EC-Standardparameter\", \"Deutschland\" or a user set\n"
       "in $DRAM/NADS) and prints its header and main factors.\n"
-      "  VIMERAND_SAVE_AS  saves a copy under this name as the next user set\n"
+      "  VIMERAND_SAVE_AS  saves a copy under this name as the next user set, with\n"
+      "                    its snow and wind entry (a name of at most 99 characters,\n"
+      "                    without the quote bytes or a line break)\n"
       "Exit code 0 when the annex was read (and saved), 1 otherwise.\n");
 }
 
@@ -65,9 +68,15 @@ int main(int argc, char** argv) {
   Say(stdout, "EC2 gamma c %.2f  gamma s %.2f  alpha cc %.2f\n", g_record.ec2.gamma_c[0], g_record.ec2.gamma_s[0],
       g_record.ec2.alpha_cc);
   if (const char* new_name = Env("VIMERAND_SAVE_AS")) {
+    if (const char* refusal = NAD_Name_Refusal(new_name)) {
+      Say(stderr, "Vimerand: the name \"%s\" is refused: %s\n", new_name, refusal);
+      return 1;
+    }
     const int k = last_k + 1;
-    std::snprintf(g_record.name, sizeof g_record.name, "%.27s", new_name);
-    if (k > kNadMaxUserSets || !Save_User_NAD_File(k, &g_record)) {
+    std::snprintf(g_record.name, sizeof g_record.name, "%s", new_name);
+    // The copy takes the snow and wind entry of its original under its own name.
+    if (k > kNadMaxUserSets || !Save_User_NAD_File(k, &g_record) ||
+        !Save_EC1_Annex_Entry(1, g_record.name, &g_record.ec1)) {
       Say(stderr, "Vimerand: the copy \"%s\" cannot be saved\n", new_name);
       return 1;
     }

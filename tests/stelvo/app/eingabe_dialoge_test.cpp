@@ -12,6 +12,7 @@
 #include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -201,6 +202,23 @@ TEST_F(EingabeDialoge, StandardScopesAreChosenByKindAndKeptOnCancel) {
   EXPECT_EQ(Standard_Punkt_Umfang(4)->Eintrag[0], 0);
   EXPECT_EQ(Standard_Punkt_Umfang(2)->Eintrag[0], 1);
   Clear_Detailnachweispunkte();
+}
+
+TEST_F(EingabeDialoge, DetailPointsLineInGreenMovesTwentyPixelsDown) {
+  const int area = Reserve_Scrollable_View_Area();
+  ASSERT_GE(area, 0);
+  int y = 35;
+  Draw_Detailpunkte_Line(area, &y);
+  EXPECT_EQ(y, 55);
+  const View_Area_Element* e = Get_View_Area(area)->first;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->kind, VIEW_ELEM_TEXT);
+  EXPECT_STREQ(e->text, "Detailnachweispunkte  \x06");
+  EXPECT_EQ(e->x0, 10);
+  EXPECT_EQ(e->y0, 35);
+  EXPECT_EQ(e->colour, Nearest_Color_Index(0, 120, 0));
+  EXPECT_EQ(e->next, nullptr);
+  Release_Scrollable_View_Area(area);
 }
 
 }  // namespace

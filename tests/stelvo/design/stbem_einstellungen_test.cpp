@@ -67,7 +67,7 @@ TEST(StbemSettings, FamilyAndTabsFollowTheConcreteCode) {
   struct Case {
     int code, family;
     unsigned tabs;
-  } cases[] = {{0, 1, 3}, {1, 2, 5}, {2, 2, 5}, {3, 2, 17}, {4, 2, 17}};
+  } cases[] = {{0, 1, 3}, {1, 2, 5}, {2, 2, 17}, {3, 2, 17}, {4, 2, 17}};
   for (const Case& c : cases) {
     Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
     Set_Stbem_Settings_For_Code(c.code);

@@ -356,8 +356,8 @@ TEST_F(InnereListe, DesignPropertiesByCode) {
                "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045 7.88, 17.6"}},
       {1, "Abminderungsbeiwert", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
                                   "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
-      {2, "Abminderungsbeiwert", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
-                                  "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
+      {2, "Rohdichte", {"Bemessung, Tragfähigkeit nach DIN 1045-1 (10.2, 10.3, 10.4)",
+                        "Rissnachweis: Gebrauchsfähigkeit nach DIN 1045-1 (11.2) "}},
       {3, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
                         "Rissnachweis: Gebrauchsfähigkeit nach EC 2 (7.3) "}},
       {4, "Rohdichte", {"Bemessung, Tragfähigkeit nach EC 2 (6.1, 6.2)",
@@ -381,6 +381,8 @@ TEST_F(InnereListe, DesignPropertiesByCode) {
     if (*f.material) {
       EXPECT_EQ(Anzahl(s, f.material), 2u);
     }
+    // The reduction factor is a line of the DIN 1045-1 table only.
+    EXPECT_EQ(Anzahl(s, "Abminderungsbeiwert"), f.code == 1 ? 2u : 0u);
     for (const std::string& u : f.ueberschriften) EXPECT_TRUE(Hat(s, u)) << u;
     EXPECT_FALSE(Hat(s, "Ermüdungsnachweis"));
     EXPECT_FALSE(Hat(s, "Spannungsnachweis"));

@@ -151,7 +151,7 @@ TEST_F(EinwirkungPage, AccidentalAndEarthquakeWarningsByStandard) {
 }
 
 TEST_F(EinwirkungPage, AutomaticClassFollowsTypeAndCategory) {
-  Get_Load_Structure()->show_kled = 1;
+  Set_Show_KLED(1);
   Reopen();
   EinwirkungNode* wind = Action(1, 1, 2, 8, "Wind");
   wind->kled_auto = 1;
@@ -189,8 +189,8 @@ TEST_F(EinwirkungPage, OptionalFatigueAndClassRows) {
   const unsigned black = 0x000000;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.vibration) + std::to_string(c.kled));
-    Get_Load_Structure()->show_vibration = c.vibration;
-    Get_Load_Structure()->show_kled = c.kled;
+    Set_Show_Vibration(c.vibration);
+    Set_Show_KLED(c.kled);
     Reopen();
     Fresh_Model();
     EinwirkungNode* e = Action(1, 1, 2, 8, "Wind");
@@ -257,4 +257,20 @@ TEST_F(EinwirkungPage, RedisplayTakesTheNewStandard) {
   Hooks()->redisplay_einwirkung();
   EXPECT_EQ(Activity(Typ_Button(1)), 0);
   EXPECT_EQ(zw::control_activity(19), 0);
+}
+
+TEST_F(EinwirkungPage, ColourListOfTheActions) {
+  int n = -1;
+  Einwirkung_Colour_List(&n, 0);
+  EXPECT_EQ(n, 0);
+  Action(1, 1, 1, 11, "Eigen");
+  Action(2, 2, 2, 8, "Wind");
+  const Einwirkung_Colour_Entry* list = Einwirkung_Colour_List(&n, 1);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(Trimmed(list[1].text), "Wind");
+  EXPECT_EQ(list[0].colour, BLACK_CI);
+  EXPECT_STREQ(list[2].text, "(keine Zuordnung)");
+  EXPECT_EQ(list[2].colour, Nearest_Color_Index(200, 0, 0));
+  Einwirkung_Colour_List(&n, 0);
+  EXPECT_EQ(n, 2);
 }

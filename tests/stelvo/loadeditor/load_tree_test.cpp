@@ -10,6 +10,7 @@
 #include "load_test_support.h"
 #include "platform/widgets/views.h"
 #include "platform/window/colour.h"
+#include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/einwirk_args.h"
@@ -158,6 +159,34 @@ TEST_F(LoadTree, ItemsTextsFlagsPicturesAndParents) {
   Build_Load_Tree(0);
   Free_Load_Structure();
   EXPECT_EQ(Items(), std::vector<std::string>({"0 Gesamte Belastung 8002 3 -"}));
+}
+
+// Pixels of the tree's area on screen that are not its background.
+static size_t Ink(const TreeView* t) {
+  const std::vector<unsigned>& fb = zw::frame_pixels();
+  const unsigned background = fb[(t->info.y1 - 3) * NPIXEL_X + t->info.x1 - 3];  // below the rows
+  size_t n = 0;
+  for (int y = t->info.y0 + 2; y < t->info.y1 - 1; ++y)
+    for (int x = t->info.x0 + 2; x < t->info.x1 - 1; ++x) n += fb[y * NPIXEL_X + x] != background;
+  return n;
+}
+
+// Clearing without a redraw leaves the drawn items on screen; the entry that
+// always redraws leaves the root alone there.
+TEST_F(LoadTree, TheRedrawingClearShowsTheRootAlone) {
+  Build_Model();
+  Build_Load_Tree(1);
+  TreeView* t = Get_Load_Tree();
+  t->info.x0 = 100, t->info.y0 = 50, t->info.x1 = 500, t->info.y1 = 450;
+  redrawTreeView(t);
+  const size_t full = Ink(t);
+  Clear_Tree_Items(0);
+  EXPECT_EQ(Ink(t), full);
+  Clear_Tree_Items_And_Redraw();
+  EXPECT_EQ(Items(), std::vector<std::string>({"0 Gesamte Belastung 8002 3 -"}));
+  const size_t root = Ink(t);
+  EXPECT_GT(root, 0u);
+  EXPECT_LT(root * 3, full);  // one row of the thirteen
 }
 
 TEST_F(LoadTree, SelectedKeysAreShownAndSetAgain) {

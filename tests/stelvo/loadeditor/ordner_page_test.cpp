@@ -35,6 +35,24 @@ void* No_Memory(int, int) { return nullptr; }
 
 }  // namespace
 
+// On a sheet without pages each builder makes its page's controls, switched
+// off: the name fields of the action (event 20), the folder (24) and the load
+// case (30).
+TEST_F(OrdnerPage, BuildersMakeTheirControlsSwitchedOff) {
+  Close();
+  Define_Prop_Sheet(SX, SY, SX + 629, SY + 529, 1, 0, "Verwaltung der Einwirkungen", 200, 1);
+  Set_Einwirk_Editor_Origin(SX, SY);
+  const struct {
+    void (*build)();
+    int name_event;
+  } builders[] = {{Build_Einwirkung_Page, 20}, {Build_Ordner_Page, 24}, {Build_Lastfall_Page, 30}};
+  for (const auto& b : builders) {
+    EXPECT_EQ(zw::control_activity(b.name_event), -2) << b.name_event;
+    b.build();
+    EXPECT_EQ(zw::control_activity(b.name_event), 0) << b.name_event;
+  }
+}
+
 TEST_F(OrdnerPage, ParentListLeavesOutTheFolderAndItsSubtree) {
   Hooks()->show_ordner(child);
   // "kein Lastfallordner", then the folders of the same action that may be

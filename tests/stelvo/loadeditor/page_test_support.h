@@ -25,8 +25,8 @@ class PageTest : public LoadTest {
   void SetUp() override {
     LoadTest::SetUp();
     Set_Editor_Args(nullptr);
-    Get_Load_Structure()->show_vibration = 0;
-    Get_Load_Structure()->show_kled = 0;
+    Set_Show_Vibration(0);
+    Set_Show_KLED(0);
     Set_Editor_Page_Hooks(Property_Page_Hooks());
     Open();
   }
@@ -35,8 +35,8 @@ class PageTest : public LoadTest {
     Delete_Load_Tree();
     Set_Editor_Page_Hooks(nullptr);
     Set_Editor_Args(nullptr);
-    Get_Load_Structure()->show_vibration = 0;
-    Get_Load_Structure()->show_kled = 0;
+    Set_Show_Vibration(0);
+    Set_Show_KLED(0);
     LoadTest::TearDown();
   }
 

@@ -146,6 +146,28 @@ TEST_F(EditorTest, EnvelopePageOfACharacteristicRuleAndOfAnAutomaticRule) {
   EXPECT_EQ(table, 0);
 }
 
+// The shown envelope rule's page is drawn again from the rule: a name changed
+// behind the page's back appears in its field; on the check's page there is
+// no current rule to show.
+TEST_F(EditorTest, TheCurrentEnvelopeRuleIsShownAgain) {
+  NachweisNode* c = Add_Check(1, "Durchbiegung", 20);
+  Extremierungsvorschrift* r = Add_Rule(c, 1, 2);
+  int shown = -1;
+  std::string name;
+  zktest::editor_probe() = [&] {
+    std::snprintf(r->name, sizeof r->name, "%-30s", "Neu");
+    shown = Show_Current_Extremierung();
+    name = Nachweis_Editor_State()->extr_name;
+  };
+  Nachweis_Editor_Args a = Args(0, 1, 1, -1);
+  EXPECT_EQ(Run(&a, "button 47\nbutton 8\n"), 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(name.substr(0, 4), "Neu ");
+  a = Args(0, 1, -1, -1);
+  EXPECT_EQ(Run(&a, "button 47\nbutton 8\n"), 0);
+  EXPECT_EQ(shown, 0);
+}
+
 TEST_F(EditorTest, CombinationPageNeighbourButtonsAtBothEnds) {
   NachweisNode* c = Add_Check(1, "Biegung", 10);
   for (int n = 1; n <= 3; ++n) Add_Lkom(c, n, {{{1, 1, 1.35}}});

@@ -146,6 +146,37 @@ TEST_F(Catalogue, TheProjectBlockActivatesAUserSetAndTheRecordIsWrittenBesideAPr
   EXPECT_EQ(Write_Active_NAD_EC2_File((dram_ + "/none/WAND").c_str()), 0);
 }
 
+// Two user annexes whose long names agree in their first 40 characters each
+// read their own snow and wind entry (the fall-back entry has the switches 2
+// and 2 and the settings 0).
+TEST_F(Catalogue, LongNamesKeepTheirSnowAndWindEntries) {
+  const std::string nord = "Nationaler Anhang Musterland, Ausgabe 2019 Nord";
+  const std::string sued = "Nationaler Anhang Musterland, Ausgabe 2019 S\x81" "d";
+  Put(1, " 4 \xAE" + nord + "\xAF 0");
+  Put(2, " 5 \xAE" + sued + "\xAF 0");
+  std::FILE* f = std::fopen((dram_ + "/WUSL-NADs.def").c_str(), "w");
+  std::fputs(("#NAD\n" + nord + "\n1\n\n~DATA\n1 1 2\n\n~TAB99\n 10 0 5 0 0 0 0 0 0 0 0 0\n\n" + "#NAD\n" + sued +
+              "\n1\n\n~DATA\n1 2 1\n\n~TAB99\n 10 0 7 0 0 0 0 0 0 0 0 0\n\n")
+                 .c_str(),
+             f);
+  std::fclose(f);
+  struct Case {
+    const std::string& name;
+    int lead, lead_wind, setting;
+  } const cases[] = {{nord, 1, 2, 5}, {sued, 2, 1, 7}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Activate_NAD(c.name.c_str()), 0) << c.name;
+    EXPECT_EQ(Active_NAD_Record()->name, c.name);
+    EXPECT_EQ(Get_NAD_EC1()->lead_psi_switch, c.lead) << c.name;
+    EXPECT_EQ(Get_NAD_EC1()->lead_psi_switch_wind, c.lead_wind) << c.name;
+    EXPECT_EQ(Get_NAD_EC1()->settings[0], c.setting) << c.name;
+  }
+  // Saved again, the set keeps its whole name.
+  ASSERT_EQ(Save_User_NAD_File(2, Active_NAD_Record()), 1);
+  Read_NAD_Catalogue();
+  EXPECT_EQ(NAD_Catalogue_At(3)->name, sued);
+}
+
 // DIN EN 1992-1-1/NA:2013-04 (with DIN EN 1992-2/NA:2013-04 for bridges).
 TEST_F(Catalogue, GermanDefaultsFromTheBuiltInFile) {
   NAD_EC2 b{};

@@ -153,6 +153,28 @@ TEST_F(Ec1, ALaterEntryOfTheSameNameWins) {
   EXPECT_DOUBLE_EQ(a_.tables[0]->values[2], 2.0);
 }
 
+TEST_F(Ec1, AnEntryNamesItsAnnexExactlyOrAsABracketedVariant) {
+  Values(Entry("Deutschland (alt)", "~DATA\n1 3 0\n") + Entry("Deutschland Nord", "~DATA\n1 4 0\n") +
+         Entry("Nordland", "~DATA\n1 5 0\n") + Entry("Nordland (alt)", "~DATA\n1 6 0\n") +
+         Entry("Ostland  ", "~DATA\n1 7 0\n"));
+  const struct {
+    const char* name;
+    int lead;  // the entry read, by its switch; 0: none
+  } cases[] = {
+      {"Deutschland", 3},       // its variant only: "Deutschland Nord" is another annex
+      {"Deutschland Nord", 4},  // exactly
+      {"Nordland", 5},          // its own entry before the later variant
+      {"Nordland (alt)", 6},
+      {"Ostland", 7},  // trailing blanks of the name line
+      {"Deutsch", 0},
+  };
+  for (const auto& c : cases) {
+    a_.lead_psi_switch = 0;
+    ASSERT_EQ(Load_NAD_EC1(0, c.name, &a_), 1) << c.name;
+    EXPECT_EQ(a_.lead_psi_switch, c.lead) << c.name;
+  }
+}
+
 TEST_F(Ec1, CompareAndCopy) {
   Values(Entry("A", "~DATA\n1 2 2\n~TAB1\nA\n 1 2 3 4\n~TAB8\nT8\n 8\n"));
   Load_NAD_EC1(0, "A", &a_);

@@ -95,10 +95,12 @@ TEST(NadFile, FrameCases) {
   EXPECT_EQ(Read(" 12 \xAETestland\xAF 1\n" + ec2, r), 0);
   EXPECT_STREQ(r->name, "EC-Standard");
   EXPECT_DOUBLE_EQ(r->ec2.alpha_cc, 1.0);
-  // A name beyond 27 characters is cut in the record.
+  // The record keeps every name the header holds, up to 99 characters.
+  const std::string longest(99, 'n');
   r = Fresh();
-  EXPECT_EQ(Read("NAD/Version 1\n 3 \xAE" "abcdefghijklmnopqrstuvwxyz0123\xAF 0\n", r), 1);
-  EXPECT_STREQ(r->name, "abcdefghijklmnopqrstuvwxyz0");
+  EXPECT_EQ(Read("NAD/Version 1\n 3 \xAE" + longest + "\xAF 0\n", r), 1);
+  EXPECT_EQ(r->name, longest);
+  EXPECT_EQ(r->header_flag, 0);
   // A damaged EC2 block is reported to the caller; a later block still reads.
   int ok = 1;
   r = Fresh();
@@ -107,6 +109,25 @@ TEST(NadFile, FrameCases) {
   std::fclose(f);
   EXPECT_EQ(ok, 0);
   EXPECT_DOUBLE_EQ(r->ec0.building_psi[0][0], 0.55);
+}
+
+TEST(NadFile, NamesTheFilesCannotHoldAreRefused) {
+  const struct {
+    std::string name;
+    bool refused;
+  } cases[] = {
+      {std::string(99, 'n'), false}, {"Deutschland (alt)", false}, {std::string(100, 'n'), true},
+      {"", true},  {"A\xAE" "B", true}, {"A\xAF", true}, {"A\nB", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NAD_Name_Refusal(c.name.c_str()) != nullptr, c.refused) << c.name;
+    if (c.name.size() > kNadNameMax) continue;  // the record cannot take it
+    NAD* r = Fresh();
+    std::snprintf(r->name, sizeof r->name, "%s", c.name.c_str());
+    const std::string written = zktest::capture([&](FILE* f) { EXPECT_EQ(Write_NAD_File(f, r) < 0, c.refused); });
+    EXPECT_EQ(written.empty(), c.refused) << c.name;
+  }
+  EXPECT_STREQ(NAD_Name_Refusal(std::string(100, 'n').c_str()), "Der Name ist l\x84nger als 99 Zeichen.");
 }
 
 TEST(NadFile, SeekOldSectionLine) {

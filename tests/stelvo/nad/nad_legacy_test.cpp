@@ -13,17 +13,17 @@
 
 namespace {
 
-// The parts of an entry in their old forms: the German EC2 lines, the EC3
-// parts with the flag, the EC5 part and load factors whose first value is
-// `gamma`.
-std::string Entry_Blocks(double gamma, double ec3_gamma_m0 = 1.0, int ec3_version = 4) {
-  std::string text = zktest::capture([](FILE* f) {
+// The parts of an entry in their old forms: the EC2 lines, the EC3 parts, the
+// EC5 part (each block flagged German or not) and load factors whose first
+// value is `gamma`.
+std::string Entry_Blocks(double gamma, double ec3_gamma_m0 = 1.0, int ec3_version = 4, int german = 1) {
+  std::string text = zktest::capture([&](FILE* f) {
     NAD_EC2 b{};
     Init_NAD_EC2(1, &b);
-    b.na_de = 1;
+    b.na_de = german;
     Write_NAD_EC2(f, &b);
   });
-  text += " EC3 Parameter\n 1\n EC3-1 Parameter\n" + zktest::capture([&](FILE* f) {
+  text += " EC3 Parameter\n " + std::to_string(german) + "\n EC3-1 Parameter\n" + zktest::capture([&](FILE* f) {
     NAD_EC3_1 s;
     Init_NAD_EC3_1_Germany(&s);
     s.gamma_m0 = ec3_gamma_m0;
@@ -34,10 +34,10 @@ std::string Entry_Blocks(double gamma, double ec3_gamma_m0 = 1.0, int ec3_versio
     NAD_EC3_8 s;
     Write_NAD_EC3_8(f, Init_NAD_EC3_8(&s));
   });
-  text += " EC5 Parameter\n" + zktest::capture([](FILE* f) {
+  text += " EC5 Parameter\n" + zktest::capture([&](FILE* f) {
     NAD_EC5 b;
     Init_NAD_EC5(&b);
-    b.flag = 1;
+    b.flag = german;
     Write_NAD_EC5(f, &b);
   });
   char row[40];
@@ -61,7 +61,7 @@ class Legacy : public ::testing::Test {
     zktest::use_annex_fixture();
   }
   void Collective_File() {
-    const std::string text = "#NAD 4 \xAE\x99sterreich\xAF\n" + Entry_Blocks(1.35) +
+    const std::string text = "#NAD 4 \xAE\x99sterreich\xAF\n" + Entry_Blocks(1.35, 1.0, 4, 0) +
                              "#NAD 18 \xAE" "Deutschland\xAF\n" + Entry_Blocks(1.40) +
                              "#NAD 7\n\xAE" "Ein Name mit mehr als fuenfundzwanzig Zeichen\xAF\n 1 1\n" +
                              "#NAD 8 \xAE" "Letzter\xAF\n";
@@ -126,10 +126,13 @@ TEST_F(Legacy, TheProjectBlockMergesWithAnEqualEntry) {
     const char* current;
     int count;
   };
+  // Every flagged-German block is the German annex; blocks too old to
+  // compare count as equal.
   const Case cases[] = {
       {"equal to Deutschland", Entry_Blocks(1.40), "Deutschland", 5},
-      {"one factor differs", Entry_Blocks(1.45), "lokale Definitionen", 6},
-      {"EC3 of an old version with another factor", Entry_Blocks(1.40, 1.05, 1), "lokale Definitionen", 6},
+      {"flagged German, one factor differs", Entry_Blocks(1.45), "Deutschland", 5},
+      {"EC3 of an old version with another factor", Entry_Blocks(1.35, 1.05, 1, 0), "\x99sterreich", 5},
+      {"not German, one factor differs", Entry_Blocks(1.45, 1.0, 4, 0), "lokale Definitionen", 6},
   };
   for (const Case& c : cases) {
     Read_Legacy_NAD_List();
@@ -141,7 +144,7 @@ TEST_F(Legacy, TheProjectBlockMergesWithAnEqualEntry) {
   // The new entry stands last, with number 17 and its own factors.
   EXPECT_EQ(Legacy_NAD_Current()->next, nullptr);
   EXPECT_EQ(Legacy_NAD_Current()->number, 17);
-  EXPECT_DOUBLE_EQ(Legacy_NAD_Current()->ec3.ec3_1.gamma_m0, 1.05);
+  EXPECT_DOUBLE_EQ(Legacy_NAD_Current()->factors.gamma[0][0][0], 1.45);
 }
 
 TEST(LegacyFactors, VersionZeroHoldsThePersistentTableOnly) {

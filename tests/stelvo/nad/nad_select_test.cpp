@@ -73,13 +73,23 @@ TEST_F(Selection, BreakRestoresTheAnnexAndStillReloadsIt) {
 }
 
 TEST_F(Selection, TheEditButtonRunsTheEditorWhoseNewSetThenShows) {
-  ::setenv("VIMERAND_SAVE_AS", "Kopie", 1);
+  // A name far beyond the list's width: the copy keeps it whole, in its file
+  // and in its snow and wind entry.
+  const std::string name = "Kopie des deutschen Anhangs mit den Werten der Ausgabe vom Dezember";
+  ::setenv("VIMERAND_SAVE_AS", name.c_str(), 1);
   // The edit button of the bar, then the new fifth row, then OK.
   zktest::load_script("click 547 215\n" + Row(4) + "button 2\n");
   EXPECT_EQ(Select_NAD(), 1);
-  EXPECT_STREQ(Get_Active_NAD_Name(), "Kopie");
+  EXPECT_EQ(Get_Active_NAD_Name(), name);
   EXPECT_EQ(Get_NAD_Header_Flag(), 1);  // a copy of the German annex
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 0.85);
+  EXPECT_EQ(zktest::read_file(dram_ + "/WUSL-NADs.def").rfind("#NAD\n" + name + "\n2\n", 0), 0u);
+  // A name of 100 characters is refused: no set is added.
+  ::setenv("VIMERAND_SAVE_AS", std::string(100, 'x').c_str(), 1);
+  zktest::load_script("click 547 215\nbutton 2\n");
+  EXPECT_EQ(Select_NAD(), 1);
+  EXPECT_EQ(Get_Active_NAD_Name(), name);
+  EXPECT_FALSE(rt::file_exists((dram_ + "/NADS/4.NAD").c_str()));
 }
 
 TEST_F(Selection, ALongNameIsShortenedToFitTheList) {

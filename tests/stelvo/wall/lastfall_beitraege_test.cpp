@@ -307,7 +307,9 @@ TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 2, 0, 30.0, 40.0));
 }
 
-TEST(Faktor, LastEntryOfTheKeyCounts) {
+// Area load i (on the terrain) has the key 101 + i, line load i (on the
+// stem) 201 + i: each lookup finds its own load's factor.
+TEST(Faktor, AreaAndLineLoadsEachTheirOwnKeyLastEntryCounts) {
   const int keys[] = {1, 101, 2, 101, 3, 202};
   const double f[] = {1.35, 1.5, 1.0, 0.9, 1.1, 0.7};
   double x = -1.0;
@@ -317,15 +319,15 @@ TEST(Faktor, LastEntryOfTheKeyCounts) {
   EXPECT_EQ(1.0, x);
   EXPECT_EQ(1, Get_Faktor_Lastfall_3(keys, f, 6, &x));
   EXPECT_EQ(1.1, x);
-  EXPECT_EQ(1, Get_Faktor_Linienlast(0, keys, f, 6, &x));
+  EXPECT_EQ(1, Get_Faktor_Flaechenlast(0, keys, f, 6, &x));
   EXPECT_EQ(0.9, x);
-  EXPECT_EQ(1, Get_Faktor_Flaechenlast(1, keys, f, 6, &x));
+  EXPECT_EQ(1, Get_Faktor_Linienlast(1, keys, f, 6, &x));
   EXPECT_EQ(0.7, x);
   x = -1.0;
-  EXPECT_EQ(0, Get_Faktor_Flaechenlast(0, keys, f, 6, &x));
+  EXPECT_EQ(0, Get_Faktor_Linienlast(0, keys, f, 6, &x));
   EXPECT_EQ(0.0, x);
   x = -1.0;
-  EXPECT_EQ(0, Get_Faktor_Linienlast(0, keys, f, 0, &x));
+  EXPECT_EQ(0, Get_Faktor_Flaechenlast(0, keys, f, 0, &x));
   EXPECT_EQ(0.0, x);
   EXPECT_EQ(0, Get_Faktor_Eigengewicht(keys, f, -3, &x));
 
@@ -337,11 +339,11 @@ TEST(Faktor, LastEntryOfTheKeyCounts) {
   lk.anzahl = 3;  // the fourth lies beyond the count: not read
   EXPECT_EQ(1, Get_Faktor_Eigengewicht_LK(&lk, &x));
   EXPECT_EQ(1.35, x);
-  EXPECT_EQ(1, Get_Faktor_Linienlast_LK(0, &lk, &x));
+  EXPECT_EQ(1, Get_Faktor_Flaechenlast_LK(0, &lk, &x));
   EXPECT_EQ(1.5, x);
-  EXPECT_EQ(1, Get_Faktor_Flaechenlast_LK(2, &lk, &x));
+  EXPECT_EQ(1, Get_Faktor_Linienlast_LK(2, &lk, &x));
   EXPECT_EQ(0.8, x);
-  EXPECT_EQ(0, Get_Faktor_Flaechenlast_LK(0, &lk, &x));
+  EXPECT_EQ(0, Get_Faktor_Linienlast_LK(0, &lk, &x));
   Free_Lastkollektive(&lk, 1);
 }
 
