@@ -407,7 +407,6 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
   if (z.Erste_Auswertung || !z.Aufgebaut) Build_Gleitkreis_Zustand(lauf, &komb);
 
   double wert = GLEITKREIS_NICHT_SINNVOLL;
-  z.Erdwiderstand_Hoehe = 0.0;  // a wedge of an earlier circle never carries over
   const int ergebnis = Calc_Lamellen(lauf->lamellen_min, lauf->gleiche_breiten, lauf->bezugspunkt_modus,
                                      lauf->keil_y, lauf->lamellen_breite_max, lauf->koerper_breite_min,
                                      lauf->koerper_tiefe_min);

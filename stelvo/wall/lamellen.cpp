@@ -316,9 +316,6 @@ int Find_Ends(double terrain_at_centre, Ends* e) {
 void Cut_Wedge(double keil_y, Ends* e) {
   Gleitkreis_Zustand& z = Z();
   if (!(Round_To_Decimals(e->entry_z - e->exit_z, 4) < 0)) return;
-  z.Erdwiderstand_Hoehe = 0.0;
-  z.Erdwiderstand_Wassermoment = 0.0;
-  z.Erdwiderstand_y = -1000.0;
   if (!z.Erdwiderstand_Austritt) return;
   double phi_m = z.Schichten[0].phi;
   double y_ep = 0.0, zt = 0.0, zs = 0.0;
@@ -597,6 +594,11 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
                   double breite_max, double koerper_breite_min, double koerper_tiefe_min) {
   Gleitkreis_Zustand& z = Z();
   z.Anzahl_Lamellen = 0;
+  // Each circle starts without an exit wedge: neither its height nor its
+  // water moment may carry over from the circle before.
+  z.Erdwiderstand_Hoehe = 0.0;
+  z.Erdwiderstand_Wassermoment = 0.0;
+  z.Erdwiderstand_y = -1000.0;
   if (z.Anzahl_Schichten < 1) return LAMELLEN_KEIN_KOERPER;
   if (Circle_Cuts_Structure()) return LAMELLEN_BAUWERK;
   double zt_m, zs_m;

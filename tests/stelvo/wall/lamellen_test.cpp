@@ -322,9 +322,14 @@ TEST_F(Gleitkreis_Fixture, NoWedgeWhenTheExitEndIsHigher) {
   Schicht({{-1000, -4, 0, 1000}, {0, 0, 4, 4}}, 19, 10, 30, 0);
   Aufbauen(-1, -3, 9);
   z().Erdwiderstand_Austritt = 1;
+  // A wet wedge left by an earlier circle is not this circle's.
   z().Erdwiderstand_y = 12345;
+  z().Erdwiderstand_Hoehe = 2;
+  z().Erdwiderstand_Wassermoment = 50;
   ASSERT_EQ(Calc_Lamellen(10, 0, 0, -1000, 5, 0, 0), LAMELLEN_OK);
-  EXPECT_EQ(z().Erdwiderstand_y, 12345);
+  EXPECT_EQ(z().Erdwiderstand_y, -1000);
+  EXPECT_EQ(z().Erdwiderstand_Hoehe, 0);
+  EXPECT_EQ(z().Erdwiderstand_Wassermoment, 0);
   EXPECT_NEAR(z().Austritt_y, -1 - std::sqrt(72.0), 1e-9);
 }
 
