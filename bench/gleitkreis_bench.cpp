@@ -3,7 +3,7 @@
 // external-stability list runs it. Prints circles per second and the
 // governing circle of each. One thread; run it on an idle core.
 //
-//   build/bin/gleitkreis_bench [seconds per part, default 2]
+//   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,11 +115,13 @@ bool Beispielwand_Messen(double dauer) {
 
 int main(int argc, char** argv) {
   const double dauer = argc > 1 ? std::atof(argv[1]) : 2.0;
-  if (!(dauer > 0)) {
-    std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0]\n", argv[0]);
+  const std::string teil = argc > 2 ? argv[2] : "";
+  if (!(dauer > 0) || argc > 3 || (teil != "" && teil != "boeschung" && teil != "beispielwand")) {
+    std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand]\n", argv[0]);
     return 2;
   }
-  Boeschung_Messen(dauer);
+  if (teil != "beispielwand") Boeschung_Messen(dauer);
+  if (teil == "boeschung") return 0;
   // The search opens its progress window: a headless screen takes it.
   ::setenv("QMU_SCREEN", "860x635", 1);
   zw::set_front_end("headless");

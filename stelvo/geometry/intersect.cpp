@@ -55,23 +55,27 @@ inline int Segment_Count(int n, int closed) {
 }
 
 // Crossings of the line with the polyline's segments, counted unless equal
-// to the previous point counted at `decimals`, up to `limit` (0: no limit).
-std::vector<Point> Line_Crossings(int n, const double *x, const double *y, int closed,
-                                  const double *lx, const double *ly, int decimals, int limit) {
-  std::vector<Point> pts;
+// to the previous point counted at `decimals`, handed to add(x, y) in order
+// until it answers false.
+template <class Add>
+void Line_Crossings(int n, const double *x, const double *y, int closed, const double *lx,
+                    const double *ly, int decimals, Add add) {
   const double ml = Slope(lx[0], ly[0], lx[1], ly[1]);
   const int segs = Segment_Count(n, closed);
+  bool counted = false;
+  double last_x = 0, last_y = 0;
   for (int i = 0; i < segs; ++i) {
     const int j = (i + 1 == n) ? 0 : i + 1;
     const double ms = Slope(x[i], y[i], x[j], y[j]);
     double px, py;
     if (!Cut_Lines(x[i], y[i], ms, lx[0], ly[0], ml, &px, &py)) continue;
     if (!In_Box(px, py, x[i], y[i], x[j], y[j], 8)) continue;
-    if (!pts.empty() && Same_Point(px, py, pts.back().x, pts.back().y, decimals)) continue;
-    pts.push_back({px, py});
-    if (limit > 0 && static_cast<int>(pts.size()) >= limit) break;
+    if (counted && Same_Point(px, py, last_x, last_y, decimals)) continue;
+    counted = true;
+    last_x = px;
+    last_y = py;
+    if (!add(px, py)) break;
   }
-  return pts;
 }
 
 // Crossings of the segment with the polyline's segments, repeats included.
@@ -102,20 +106,21 @@ std::vector<Point> Segment_Crossings_All(int n, const double *x, const double *y
   return pts;
 }
 
-// Crossings of the open polyline with the circle, up to the segment at which
-// `limit` points are reached (0: no limit).
-std::vector<Point> Circle_Crossings(int n, const double *x, const double *y, double cx,
-                                    double cy, double r, int limit) {
-  std::vector<Point> pts;
+// Crossings of the open polyline with the circle handed to add(x, y) in
+// order; after each segment more(count) tells whether to go on.
+template <class Add, class More>
+int Circle_Crossings(int n, const double *x, const double *y, double cx, double cy, double r,
+                     Add add, More more) {
+  int count = 0;
   for (int i = 1; i < n; ++i) {
     const double sx[2] = {x[i - 1], x[i]}, sy[2] = {y[i - 1], y[i]};
     double ox[2], oy[2];
     if (Line_Circle_Intersections(cx, cy, r, sx, sy, ox, oy) < 2) continue;
     for (int k = 0; k < 2; ++k)
-      if (In_Box(ox[k], oy[k], sx[0], sy[0], sx[1], sy[1], 5)) pts.push_back({ox[k], oy[k]});
-    if (limit > 0 && static_cast<int>(pts.size()) >= limit) break;
+      if (In_Box(ox[k], oy[k], sx[0], sy[0], sx[1], sy[1], 5)) add(count++, ox[k], oy[k]);
+    if (!more(count)) break;
   }
-  return pts;
+  return count;
 }
 
 }  // namespace
@@ -190,10 +195,17 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
   return 1;
 }
 
+// cos and sin of the vertical directions, the angles of every vertical line
+// (kept: slices and their levels ask for them all the time).
+const double kCosUp = std::cos(kPi / 2), kSinUp = std::sin(kPi / 2);
+const double kCosDown = std::cos(3 * kPi / 2), kSinDown = std::sin(3 * kPi / 2);
+
 int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
                               const double *line_y, double *out_x, double *out_y) {
   const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
-  const double c = std::cos(a), s = std::sin(a);
+  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
+  const double c = up ? kCosUp : down ? kCosDown : std::cos(a);
+  const double s = up ? kSinUp : down ? kSinDown : std::sin(a);
   const double uc = cx * c + cy * s, vc = cy * c - cx * s;
   const double v1 = line_y[0] * c - line_x[0] * s;
   const double dist = vc - v1;
@@ -247,17 +259,33 @@ int Ray_Circle_Intersections(double cx, double cy, double r, const double *ray_x
 int Polyline_Circle_Intersections(int n, const double *x, const double *y, int /*closed*/,
                                   double cx, double cy, double r, double *out_x,
                                   double *out_y) {
-  const std::vector<Point> pts = Circle_Crossings(n, x, y, cx, cy, r, 10);
-  for (size_t i = 0; i < pts.size(); ++i) {
-    out_x[i] = pts[i].x;
-    out_y[i] = pts[i].y;
-  }
-  return static_cast<int>(pts.size());
+  return Circle_Crossings(
+      n, x, y, cx, cy, r,
+      [&](int i, double px, double py) {
+        out_x[i] = px;
+        out_y[i] = py;
+      },
+      [](int count) { return count < 10; });
+}
+
+int Polyline_Circle_Intersections_All(int n, const double *x, const double *y, double cx,
+                                      double cy, double r, double *out_x, double *out_y) {
+  return Circle_Crossings(
+      n, x, y, cx, cy, r,
+      [&](int i, double px, double py) {
+        out_x[i] = px;
+        out_y[i] = py;
+      },
+      [](int) { return true; });
 }
 
 int Polyline_Circle_Intersections_Alloc(int n, const double *x, const double *y, double cx,
                                         double cy, double r, double **out_x, double **out_y) {
-  return Hand_Over(Circle_Crossings(n, x, y, cx, cy, r, 0), out_x, out_y);
+  std::vector<Point> pts;
+  Circle_Crossings(
+      n, x, y, cx, cy, r, [&](int, double px, double py) { pts.push_back({px, py}); },
+      [](int) { return true; });
+  return Hand_Over(pts, out_x, out_y);
 }
 
 int Point_Circle_Test(double cx, double cy, double r, double px, double py) {
@@ -270,18 +298,24 @@ int Point_Circle_Test(double cx, double cy, double r, double px, double py) {
 int Polyline_Line_Intersections(int n, const double *x, const double *y, int closed,
                                 const double *line_x, const double *line_y, double *out_x,
                                 double *out_y) {
-  const std::vector<Point> pts = Line_Crossings(n, x, y, closed, line_x, line_y, 5, 10);
-  for (size_t i = 0; i < pts.size(); ++i) {
-    out_x[i] = pts[i].x;
-    out_y[i] = pts[i].y;
-  }
-  return static_cast<int>(pts.size());
+  int count = 0;
+  Line_Crossings(n, x, y, closed, line_x, line_y, 5, [&](double px, double py) {
+    out_x[count] = px;
+    out_y[count] = py;
+    return ++count < 10;
+  });
+  return count;
 }
 
 int Polyline_Line_Intersections_Alloc(int n, const double *x, const double *y, int closed,
                                       const double *line_x, const double *line_y,
                                       double **out_x, double **out_y) {
-  return Hand_Over(Line_Crossings(n, x, y, closed, line_x, line_y, 6, 0), out_x, out_y);
+  std::vector<Point> pts;
+  Line_Crossings(n, x, y, closed, line_x, line_y, 6, [&](double px, double py) {
+    pts.push_back({px, py});
+    return true;
+  });
+  return Hand_Over(pts, out_x, out_y);
 }
 
 int Polyline_Segment_Intersections(int n, const double *x, const double *y, int closed,

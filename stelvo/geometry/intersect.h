@@ -49,6 +49,10 @@ int Ray_Circle_Intersections(double cx, double cy, double r, const double *ray_x
 // closed flag is not read: the polyline is always taken open.
 int Polyline_Circle_Intersections(int n, const double *x, const double *y, int closed,
                                   double cx, double cy, double r, double *out_x, double *out_y);
+// The same without a limit into the caller's arrays, which hold room for
+// 2 (n - 1) points.
+int Polyline_Circle_Intersections_All(int n, const double *x, const double *y, double cx,
+                                      double cy, double r, double *out_x, double *out_y);
 // The same without a limit into arrays resized with Alloc_Block (released
 // and left null when nothing is found).
 int Polyline_Circle_Intersections_Alloc(int n, const double *x, const double *y, double cx,
