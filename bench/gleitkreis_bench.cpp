@@ -1,13 +1,13 @@
 // Benchmark of the slip-circle evaluation: the 27,000 circles of the
 // homogeneous slope's grid, then the example wall's own search as the
 // external-stability list runs it. Prints circles per second and the
-// governing circle of each. One thread; run it on an idle core.
+// governing circle of each; times are the thread's processor time.
 //
 //   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "bench/gleitkreis_boeschung.h"
@@ -21,25 +21,29 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-
-double Sekunden_Seit(Uhr::time_point t0) { return std::chrono::duration<double>(Uhr::now() - t0).count(); }
+// Processor time of this thread: on a busy machine it counts only the time
+// the benchmark ran.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
 
 void Boeschung_Messen(double dauer) {
   gleitkreis_bench::Boeschung b;
   const gleitkreis_bench::Raster& g = gleitkreis_bench::RASTER;
   double y = 0, z = 0, r = 0, bester = GLEITKREIS_NICHT_SINNVOLL;
   long kreise = 0;
-  const Uhr::time_point t0 = Uhr::now();
+  const double t0 = Rechenzeit();
   do {
     bester = GLEITKREIS_NICHT_SINNVOLL;
     gleitkreis_bench::Auswerten(&b.lauf, 0, g, [&](long, double yk, double zk, double rk, double w) {
       if (w < bester) bester = w, y = yk, z = zk, r = rk;
     });
     kreise += g.Anzahl();
-  } while (Sekunden_Seit(t0) < dauer);
-  const double s = Sekunden_Seit(t0);
-  std::printf("Boeschung: %ld Kreise in %.3f s: %.0f Kreise/s\n", kreise, s, kreise / s);
+  } while (Rechenzeit() - t0 < dauer);
+  const double s = Rechenzeit() - t0;
+  std::printf("Boeschung: %ld Kreise in %.3f s Rechenzeit: %.0f Kreise/s\n", kreise, s, kreise / s);
   std::printf("  massgebend: y = %.4f  z = %.4f  r = %.4f  eta = %.6f\n", y, z, r, bester);
 }
 
@@ -84,7 +88,7 @@ bool Beispielwand_Messen(double dauer) {
   const long je_suche = (static_cast<long>(l.raster_ny) * l.raster_nz + 1) * l.anzahl_kombinationen;
   long suchen = 0;
   std::string text;
-  const Uhr::time_point t0 = Uhr::now();
+  const double t0 = Rechenzeit();
   do {
     FILE* liste = std::tmpfile();
     Calc_Gleitkreise(liste, 1, 2, &l);
@@ -94,8 +98,8 @@ bool Beispielwand_Messen(double dauer) {
     }
     std::fclose(liste);
     ++suchen;
-  } while (Sekunden_Seit(t0) < dauer);
-  const double s = Sekunden_Seit(t0);
+  } while (Rechenzeit() - t0 < dauer);
+  const double s = Rechenzeit() - t0;
   std::printf("Beispielwand: %ld Suchen zu %ld Kreisen in %.3f s: %.0f Kreise/s\n", suchen, je_suche, s,
               suchen * je_suche / s);
   // The first governing circle listed (the first combination's).

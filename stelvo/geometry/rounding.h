@@ -39,6 +39,22 @@ inline double Round_To_Decimals(double x, int n) {
   return rounding_detail::Round_To_Decimals_Other(x, n);
 }
 
+// Round_To_Decimals(d, k) <= 0 for k from 0 to 13, the same answer, the
+// rounding taken only near the bound (d up to 1.5 units of the k-th decimal).
+inline bool Rounds_Not_Above_Zero(double d, int k) {
+  if (d <= 0) return true;
+  if (d > 1.5 / rounding_detail::kPowersOfTen[k]) return false;
+  return Round_To_Decimals(d, k) <= 0;
+}
+
+// Round_To_Decimals(a, k) == 0 for k from 0 to 13, the same answer, the
+// rounding taken only near the bound.
+inline bool Rounds_To_Zero(double a, int k) {
+  if (a >= 0 && a < 0.25 / rounding_detail::kPowersOfTen[k]) return true;
+  if (a > 1.5 / rounding_detail::kPowersOfTen[k]) return false;
+  return Round_To_Decimals(a, k) == 0;
+}
+
 // 0 when x <= 0; x * x when e is exactly 2; pow(x, e) otherwise.
 double Pow_Guarded(double x, double e);
 
