@@ -23,12 +23,19 @@ namespace {
 
 inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
-// Distance of P from the segment a-b (from a when the segment has no length).
-double Segment_Distance(double px, double py, double ax, double ay, double bx, double by) {
+// Whether the distance of P from the segment a-b (from a when the segment
+// has no length), taken with hypot, is below the limit. The squared distance
+// decides away from the limit; hypot is taken only close to it.
+bool Segment_Distance_Below(double px, double py, double ax, double ay, double bx, double by,
+                            double limit) {
   const double dx = bx - ax, dy = by - ay;
   const double len2 = dx * dx + dy * dy;
   const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+  const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+  const double q = ex * ex + ey * ey, l2 = limit * limit;
+  if (q > l2 * (1 + 1e-6)) return false;
+  if (q < l2 * (1 - 1e-6)) return true;
+  return std::hypot(ex, ey) < limit;
 }
 
 // Offset of a polyline or polygon in place: every segment is moved to its
@@ -75,7 +82,7 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
   if (n < 1) return 0;
   for (int i = 0; i < n; ++i) {
     const int j = Next(i, n);
-    if (Segment_Distance(px, py, x[i], y[i], x[j], y[j]) < GEO_TOLERANCE) return 2;
+    if (Segment_Distance_Below(px, py, x[i], y[i], x[j], y[j], GEO_TOLERANCE)) return 2;
   }
   // The ray runs from P through a far point above and right of the polygon.
   const double mx = x[Index_Of_Extreme(n, x, 1)];

@@ -240,8 +240,9 @@ double Soil_Terms(double eta) {
   double t = 0.0;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
-    const double tan_phi = std::tan(Rad(l.phi_d));
-    const double k = 1.0 / (std::cos(l.alpha) + std::sin(l.alpha) * tan_phi / eta);
+    const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
+    const double tan_phi = w.tan_phi;
+    const double k = 1.0 / (w.cos_alpha + w.sin_alpha * tan_phi / eta);
     l.g_tan_phi_k = l.g * tan_phi * k;
     l.c_b_k = l.c_d * l.b * k;
     l.u_b_tan_phi_k = l.u * l.b * tan_phi * k;
@@ -415,7 +416,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
     Kreis_Terme k;
     for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
       Lamelle& l = z.Lamellen[i];
-      l.g_sin_alpha = l.g * std::sin(l.alpha);
+      l.g_sin_alpha = l.g * z.Lamellen_Winkel[i].sin_alpha;
       k.g_sin_alpha += l.g_sin_alpha;
     }
     k.m_w_oberfl = Surface_Water();

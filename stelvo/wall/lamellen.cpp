@@ -37,10 +37,7 @@ double Level_On_Vertical(int n, const double* py, const double* pz, double y, do
 
 }  // namespace
 
-Gleitkreis_Zustand& Gleitkreis_Zustand_Global() {
-  static Gleitkreis_Zustand zustand{};
-  return zustand;
-}
+Gleitkreis_Zustand gleitkreis_detail::zustand{};
 
 // ---- layer records ----------------------------------------------------------
 
@@ -78,11 +75,19 @@ void Alloc_Gleitkreis_Schichten(int n, Gleitkreis_Schicht** schichten) {
 void Size_Gleitkreis_Puffer() {
   Gleitkreis_Zustand& z = Z();
   const int layers = std::max(0, z.Anzahl_Schichten);
-  int longest = 0;
-  for (int i = 0; i < layers; ++i) longest = std::max(longest, z.Schichten[i].n);
   z.Niveaus.assign(layers + 1, GLEITKREIS_KEIN_NIVEAU);
-  z.Polygon_y.assign(longest + 2, 0.0);
-  z.Polygon_z.assign(longest + 2, 0.0);
+  z.Grenz_Niveaus.assign(layers, Vertical_Levels{});
+  z.Flaechen_y.assign(layers, {});
+  z.Flaechen_z.assign(layers, {});
+  for (int i = 0; i < layers; ++i) {
+    const Gleitkreis_Schicht& s = z.Schichten[i];
+    Prepare_Vertical_Levels(s.n, s.y, s.z, &z.Grenz_Niveaus[i]);
+    if (s.n < 1) continue;
+    z.Flaechen_y[i].assign(s.y, s.y + s.n);
+    z.Flaechen_z[i].assign(s.z, s.z + s.n);
+    z.Flaechen_y[i].insert(z.Flaechen_y[i].end(), {1000.0, -1000.0});
+    z.Flaechen_z[i].insert(z.Flaechen_z[i].end(), {1000.0, 1000.0});
+  }
 
   // Distinct structure abscissae, equal within 0.01.
   z.Baukoerper_y.clear();
@@ -121,8 +126,11 @@ void Size_Gleitkreis_Puffer() {
 void Free_Gleitkreis_Puffer() {
   Gleitkreis_Zustand& z = Z();
   z.Niveaus = {};
-  z.Polygon_y = {};
-  z.Polygon_z = {};
+  z.Grenz_Niveaus = {};
+  z.Flaechen_y = {};
+  z.Flaechen_z = {};
+  z.Schicht_Phi_d = {};
+  z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
   z.Baukoerper_y = {};
@@ -135,25 +143,27 @@ void Free_Gleitkreis_Puffer() {
 
 int Schicht_An_Punkt(double y, double zp) {
   Gleitkreis_Zustand& z = Z();
-  for (int i = z.Anzahl_Schichten - 1; i >= 0; --i) {
-    const Gleitkreis_Schicht& s = z.Schichten[i];
-    if (s.n < 1 || static_cast<size_t>(s.n) + 2 > z.Polygon_y.size()) continue;
-    std::copy(s.y, s.y + s.n, z.Polygon_y.begin());
-    std::copy(s.z, s.z + s.n, z.Polygon_z.begin());
-    z.Polygon_y[s.n] = 1000.0;
-    z.Polygon_z[s.n] = 1000.0;
-    z.Polygon_y[s.n + 1] = -1000.0;
-    z.Polygon_z[s.n + 1] = 1000.0;
-    if (Point_In_Polygon(s.n + 2, z.Polygon_y.data(), z.Polygon_z.data(), y, zp) != 0) return i;
+  for (int i = std::min<int>(z.Anzahl_Schichten, z.Flaechen_y.size()) - 1; i >= 0; --i) {
+    const std::vector<double>& fy = z.Flaechen_y[i];
+    if (fy.empty()) continue;
+    if (Point_In_Polygon(static_cast<int>(fy.size()), fy.data(), z.Flaechen_z[i].data(), y, zp) != 0) return i;
   }
   return -1;
 }
 
+namespace {
+
+// Level of layer i's boundary on the vertical at y; none: 1000.
+double Boundary_Level(const Gleitkreis_Zustand& z, int i, double y) {
+  double level;
+  return First_Vertical_Level(z.Grenz_Niveaus[i], y, &level) ? level : GLEITKREIS_KEIN_NIVEAU;
+}
+
+}  // namespace
+
 void Fill_Niveaus(double y) {
   Gleitkreis_Zustand& z = Z();
-  for (int i = 0; i < z.Anzahl_Schichten; ++i)
-    z.Niveaus[i] = Level_On_Vertical(z.Schichten[i].n, z.Schichten[i].y, z.Schichten[i].z, y,
-                                     GLEITKREIS_KEIN_NIVEAU);
+  for (int i = 0; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
   z.Niveaus[z.Anzahl_Schichten] = GLEITKREIS_KEIN_NIVEAU;
 }
 
@@ -181,8 +191,7 @@ double Mittlerer_Reibungswinkel(double z1, double z2) {
 
 void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
   const Gleitkreis_Zustand& z = Z();
-  const Gleitkreis_Schicht& t = z.Schichten[0];
-  *z_t = Level_On_Vertical(t.n, t.y, t.z, y, GLEITKREIS_KEIN_NIVEAU);
+  *z_t = Boundary_Level(z, 0, y);
   const double lx[2] = {y, y}, lz[2] = {0.0, 1.0};
   double ox[2], oz[2];
   const int n = Line_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, lx, lz, ox, oz);
@@ -514,13 +523,29 @@ void Slice_Weight(Lamelle& l) {
   }
 }
 
+// Each layer's design friction angle and its tangent for the circle's
+// factor, taken once per circle rather than once per slice.
+void Design_Friction_Angles() {
+  Gleitkreis_Zustand& z = Z();
+  const size_t n = std::max(0, z.Anzahl_Schichten);
+  z.Schicht_Phi_d.resize(n);
+  z.Schicht_Tan_Phi_d.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    z.Schicht_Phi_d[k] = Deg(std::atan(std::tan(Rad(z.Schichten[k].phi)) / z.Gamma_Phi));
+    z.Schicht_Tan_Phi_d[k] = std::tan(Rad(z.Schicht_Phi_d[k]));
+  }
+}
+
 // Base inclination, design soil values and preconsolidation.
-void Slice_Soil(Lamelle& l) {
+void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
   Gleitkreis_Zustand& z = Z();
   l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
+  w.sin_alpha = std::sin(l.alpha);
+  w.cos_alpha = std::cos(l.alpha);
   const int k = Schicht_An_Punkt(l.y_b, l.z_sb);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
-  l.phi_d = s ? Deg(std::atan(std::tan(Rad(s->phi)) / z.Gamma_Phi)) : 0.0;
+  l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
+  w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
   l.c_d = s ? s->c / z.Gamma_c : 0.0;
   if (!z.Mit_Alter_Gelaendeoberkante) {
     l.dh_gok = l.dh_gok_w = 0.0;
@@ -621,6 +646,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
   z.Tiefster_Punkt_y = e.exit_y;
   z.Tiefster_Punkt_z = -1e100;
+  Design_Friction_Angles();
   double h_max = 0.0, breite = 0.0;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
@@ -629,7 +655,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
                                  bezugspunkt_modus, &h_max);
     if (r != LAMELLEN_OK) return r;
     Slice_Weight(l);
-    Slice_Soil(l);
+    Slice_Soil(l, z.Lamellen_Winkel[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
     l.reserve = l.q = l.q_a = l.q_r = 0.0;
