@@ -200,14 +200,14 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
 const double kCosUp = std::cos(kPi / 2), kSinUp = std::sin(kPi / 2);
 const double kCosDown = std::cos(3 * kPi / 2), kSinDown = std::sin(3 * kPi / 2);
 
-int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
-                              const double *line_y, double *out_x, double *out_y) {
-  const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
-  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
-  const double c = up ? kCosUp : down ? kCosDown : std::cos(a);
-  const double s = up ? kSinUp : down ? kSinDown : std::sin(a);
+namespace {
+
+// The crossings of the circle with the line through (x0, y0) of direction
+// (c, s), worked in the line's frame.
+int Circle_Crossings_In_Frame(double cx, double cy, double r, double x0, double y0, double c,
+                              double s, double *out_x, double *out_y) {
   const double uc = cx * c + cy * s, vc = cy * c - cx * s;
-  const double v1 = line_y[0] * c - line_x[0] * s;
+  const double v1 = y0 * c - x0 * s;
   const double dist = vc - v1;
   const double e = std::fabs(dist) - r;
   if (Round_To_Decimals(e, 5) > 0) return 0;
@@ -223,6 +223,22 @@ int Line_Circle_Intersections(double cx, double cy, double r, const double *line
     out_y[k] = u[k] * s + v1 * c;
   }
   return 2;
+}
+
+}  // namespace
+
+int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
+                              const double *line_y, double *out_x, double *out_y) {
+  const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
+  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
+  const double c = up ? kCosUp : down ? kCosDown : std::cos(a);
+  const double s = up ? kSinUp : down ? kSinDown : std::sin(a);
+  return Circle_Crossings_In_Frame(cx, cy, r, line_x[0], line_y[0], c, s, out_x, out_y);
+}
+
+int Vertical_Circle_Intersections(double cx, double cy, double r, double x, double *out_x,
+                                  double *out_y) {
+  return Circle_Crossings_In_Frame(cx, cy, r, x, 0.0, kCosUp, kSinUp, out_x, out_y);
 }
 
 int Segment_Circle_Intersections(double cx, double cy, double r, const double *seg_x,

@@ -34,6 +34,9 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
 // along the line's direction. Outputs untouched on a miss.
 int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
                               const double *line_y, double *out_x, double *out_y);
+// The same for the vertical line through (x, 0) and (x, 1).
+int Vertical_Circle_Intersections(double cx, double cy, double r, double x, double *out_x,
+                                  double *out_y);
 // Crossing points within the segment in the segment's direction (0, 1 or 2);
 // out arrays cleared first. With the ends flag clear no point at all is
 // written when the first crossing coincides with the segment's first end or

@@ -80,13 +80,24 @@ void Offset_Segments(double *x, double *y, int n, double d) {
 
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py) {
   if (n < 1) return 0;
+  return Point_In_Polygon_Max(n, x, y, x[Index_Of_Extreme(n, x, 1)], y[Index_Of_Extreme(n, y, 1)], px,
+                              py);
+}
+
+int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, double my, double px,
+                         double py) {
+  if (n < 1) return 0;
+  // An edge whose box, widened by twice the tolerance, misses P lies
+  // farther from P than the tolerance.
+  constexpr double kNear = 2 * GEO_TOLERANCE;
   for (int i = 0; i < n; ++i) {
     const int j = Next(i, n);
+    if (px < std::min(x[i], x[j]) - kNear || px > std::max(x[i], x[j]) + kNear ||
+        py < std::min(y[i], y[j]) - kNear || py > std::max(y[i], y[j]) + kNear)
+      continue;
     if (Segment_Distance_Below(px, py, x[i], y[i], x[j], y[j], GEO_TOLERANCE)) return 2;
   }
   // The ray runs from P through a far point above and right of the polygon.
-  const double mx = x[Index_Of_Extreme(n, x, 1)];
-  const double my = y[Index_Of_Extreme(n, y, 1)];
   const double dx = (2 * mx > 1 ? 2 * mx : 1) - px;
   const double dy = (2 * my > 1 ? 2 * my : 1) - py;
   // P at the far point lies beyond the polygon's box.

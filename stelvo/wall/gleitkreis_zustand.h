@@ -5,6 +5,7 @@
 // circle takes memory and no boundary of any length overflows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -118,6 +119,7 @@ struct Gleitkreis_Zustand {
   // Each layer's area closed far below: its boundary, then (1000, 1000) and
   // (-1000, 1000).
   std::vector<std::vector<double>> Flaechen_y, Flaechen_z;
+  std::vector<std::array<double, 2>> Flaechen_Max;  // their largest y and z
   // Each layer's design friction angle (degrees) and its tangent.
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
   std::vector<double> Grenzen;         // candidate slice boundaries

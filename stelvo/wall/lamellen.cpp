@@ -79,6 +79,7 @@ void Size_Gleitkreis_Puffer() {
   z.Grenz_Niveaus.assign(layers, Vertical_Levels{});
   z.Flaechen_y.assign(layers, {});
   z.Flaechen_z.assign(layers, {});
+  z.Flaechen_Max.assign(layers, {});
   for (int i = 0; i < layers; ++i) {
     const Gleitkreis_Schicht& s = z.Schichten[i];
     Prepare_Vertical_Levels(s.n, s.y, s.z, &z.Grenz_Niveaus[i]);
@@ -87,6 +88,9 @@ void Size_Gleitkreis_Puffer() {
     z.Flaechen_z[i].assign(s.z, s.z + s.n);
     z.Flaechen_y[i].insert(z.Flaechen_y[i].end(), {1000.0, -1000.0});
     z.Flaechen_z[i].insert(z.Flaechen_z[i].end(), {1000.0, 1000.0});
+    const int m = s.n + 2;
+    z.Flaechen_Max[i] = {z.Flaechen_y[i][Index_Of_Extreme(m, z.Flaechen_y[i].data(), 1)],
+                         z.Flaechen_z[i][Index_Of_Extreme(m, z.Flaechen_z[i].data(), 1)]};
   }
 
   // Distinct structure abscissae, equal within 0.01.
@@ -129,6 +133,7 @@ void Free_Gleitkreis_Puffer() {
   z.Grenz_Niveaus = {};
   z.Flaechen_y = {};
   z.Flaechen_z = {};
+  z.Flaechen_Max = {};
   z.Schicht_Phi_d = {};
   z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
@@ -146,7 +151,10 @@ int Schicht_An_Punkt(double y, double zp) {
   for (int i = std::min<int>(z.Anzahl_Schichten, z.Flaechen_y.size()) - 1; i >= 0; --i) {
     const std::vector<double>& fy = z.Flaechen_y[i];
     if (fy.empty()) continue;
-    if (Point_In_Polygon(static_cast<int>(fy.size()), fy.data(), z.Flaechen_z[i].data(), y, zp) != 0) return i;
+    const int n = static_cast<int>(fy.size());
+    if (Point_In_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0], z.Flaechen_Max[i][1], y,
+                             zp) != 0)
+      return i;
   }
   return -1;
 }
@@ -192,9 +200,8 @@ double Mittlerer_Reibungswinkel(double z1, double z2) {
 void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
   const Gleitkreis_Zustand& z = Z();
   *z_t = Boundary_Level(z, 0, y);
-  const double lx[2] = {y, y}, lz[2] = {0.0, 1.0};
   double ox[2], oz[2];
-  const int n = Line_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, lx, lz, ox, oz);
+  const int n = Vertical_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, y, ox, oz);
   double s = *z_t;
   if (n == 1) s = oz[0];
   if (n == 2) s = std::max(oz[0], oz[1]);
