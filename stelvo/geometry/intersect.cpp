@@ -107,15 +107,15 @@ std::vector<Point> Segment_Crossings_All(int n, const double *x, const double *y
 }
 
 // Crossings of the open polyline with the circle handed to add(x, y) in
-// order; after each segment more(count) tells whether to go on.
-template <class Add, class More>
-int Circle_Crossings(int n, const double *x, const double *y, double cx, double cy, double r,
-                     Add add, More more) {
+// order; after each segment more(count) tells whether to go on. The line of
+// segment i (from point i - 1) meets the circle as line(i, ox, oy) says.
+template <class Line, class Add, class More>
+int Circle_Crossings(int n, const double *x, const double *y, Line line, Add add, More more) {
   int count = 0;
   for (int i = 1; i < n; ++i) {
     const double sx[2] = {x[i - 1], x[i]}, sy[2] = {y[i - 1], y[i]};
     double ox[2], oy[2];
-    if (Line_Circle_Intersections(cx, cy, r, sx, sy, ox, oy) < 2) continue;
+    if (line(i, ox, oy) < 2) continue;
     for (int k = 0; k < 2; ++k)
       if (In_Box(ox[k], oy[k], sx[0], sy[0], sx[1], sy[1], 5)) add(count++, ox[k], oy[k]);
     if (!more(count)) break;
@@ -210,8 +210,8 @@ int Circle_Crossings_In_Frame(double cx, double cy, double r, double x0, double 
   const double v1 = y0 * c - x0 * s;
   const double dist = vc - v1;
   const double e = std::fabs(dist) - r;
-  if (Round_To_Decimals(e, 5) > 0) return 0;
-  if (Round_To_Decimals(std::fabs(e), 5) == 0) {
+  if (!Rounds_Not_Above_Zero(e, 5)) return 0;
+  if (Rounds_To_Zero(std::fabs(e), 5)) {
     out_x[0] = out_x[1] = uc * c - v1 * s;
     out_y[0] = out_y[1] = uc * s + v1 * c;
     return 1;
@@ -225,14 +225,19 @@ int Circle_Crossings_In_Frame(double cx, double cy, double r, double x0, double 
   return 2;
 }
 
+// cos and sin of a line's angle.
+void Cos_Sin(double a, double *c, double *s) {
+  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
+  *c = up ? kCosUp : down ? kCosDown : std::cos(a);
+  *s = up ? kSinUp : down ? kSinDown : std::sin(a);
+}
+
 }  // namespace
 
 int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
                               const double *line_y, double *out_x, double *out_y) {
-  const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
-  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
-  const double c = up ? kCosUp : down ? kCosDown : std::cos(a);
-  const double s = up ? kSinUp : down ? kSinDown : std::sin(a);
+  double c, s;
+  Cos_Sin(Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]), &c, &s);
   return Circle_Crossings_In_Frame(cx, cy, r, line_x[0], line_y[0], c, s, out_x, out_y);
 }
 
@@ -272,11 +277,23 @@ int Ray_Circle_Intersections(double cx, double cy, double r, const double *ray_x
   return Segment_Circle_Intersections(cx, cy, r, sx, sy, 1, out_x, out_y);
 }
 
+namespace {
+
+// The line of segment i of the polyline with the circle.
+auto Segment_Lines(const double *x, const double *y, double cx, double cy, double r) {
+  return [=](int i, double *ox, double *oy) {
+    const double sx[2] = {x[i - 1], x[i]}, sy[2] = {y[i - 1], y[i]};
+    return Line_Circle_Intersections(cx, cy, r, sx, sy, ox, oy);
+  };
+}
+
+}  // namespace
+
 int Polyline_Circle_Intersections(int n, const double *x, const double *y, int /*closed*/,
                                   double cx, double cy, double r, double *out_x,
                                   double *out_y) {
   return Circle_Crossings(
-      n, x, y, cx, cy, r,
+      n, x, y, Segment_Lines(x, y, cx, cy, r),
       [&](int i, double px, double py) {
         out_x[i] = px;
         out_y[i] = py;
@@ -284,10 +301,24 @@ int Polyline_Circle_Intersections(int n, const double *x, const double *y, int /
       [](int count) { return count < 10; });
 }
 
-int Polyline_Circle_Intersections_All(int n, const double *x, const double *y, double cx,
-                                      double cy, double r, double *out_x, double *out_y) {
+void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines *p) {
+  p->x.assign(x, x + std::max(0, n));
+  p->y.assign(y, y + std::max(0, n));
+  p->c.assign(std::max(0, n), 0.0);
+  p->s.assign(std::max(0, n), 0.0);
+  for (int i = 1; i < n; ++i) {
+    const double a = Line_Angle(x[i - 1], y[i - 1], x[i], y[i]);
+    Cos_Sin(a, &p->c[i], &p->s[i]);
+  }
+}
+
+int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
+                               double *out_y) {
   return Circle_Crossings(
-      n, x, y, cx, cy, r,
+      static_cast<int>(p.x.size()), p.x.data(), p.y.data(),
+      [&](int i, double *ox, double *oy) {
+        return Circle_Crossings_In_Frame(cx, cy, r, p.x[i - 1], p.y[i - 1], p.c[i], p.s[i], ox, oy);
+      },
       [&](int i, double px, double py) {
         out_x[i] = px;
         out_y[i] = py;
@@ -299,15 +330,16 @@ int Polyline_Circle_Intersections_Alloc(int n, const double *x, const double *y,
                                         double cy, double r, double **out_x, double **out_y) {
   std::vector<Point> pts;
   Circle_Crossings(
-      n, x, y, cx, cy, r, [&](int, double px, double py) { pts.push_back({px, py}); },
+      n, x, y, Segment_Lines(x, y, cx, cy, r),
+      [&](int, double px, double py) { pts.push_back({px, py}); },
       [](int) { return true; });
   return Hand_Over(pts, out_x, out_y);
 }
 
 int Point_Circle_Test(double cx, double cy, double r, double px, double py) {
   const double e = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
-  if (Round_To_Decimals(std::fabs(e), 5) == 0) return 2;
-  if (Round_To_Decimals(e, 5) < 0) return 1;
+  if (Rounds_To_Zero(std::fabs(e), 5)) return 2;
+  if (Rounds_Below_Zero(e, 5)) return 1;
   return 0;
 }
 

@@ -55,6 +55,14 @@ inline bool Rounds_To_Zero(double a, int k) {
   return Round_To_Decimals(a, k) == 0;
 }
 
+// Round_To_Decimals(d, k) < 0 for k from 0 to 13, the same answer, the
+// rounding taken only near the bound.
+inline bool Rounds_Below_Zero(double d, int k) {
+  if (d >= 0) return false;
+  if (d < -1.5 / rounding_detail::kPowersOfTen[k]) return true;
+  return Round_To_Decimals(d, k) < 0;
+}
+
 // 0 when x <= 0; x * x when e is exactly 2; pow(x, e) otherwise.
 double Pow_Guarded(double x, double e);
 

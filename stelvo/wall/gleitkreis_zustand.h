@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stelvo/boden/erddruck_records.h"
+#include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/vertical_levels.h"
 #include "stelvo/wall/gleitkreis_typen.h"
 
@@ -124,8 +125,8 @@ struct Gleitkreis_Zustand {
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
   std::vector<double> Grenzen;         // candidate slice boundaries
   std::vector<double> Wasser_Grenzen;  // terrain cut by the free-water levels
-  double* Gelaende_Schnitt_y;          // terrain and circle (Alloc_Block)
-  double* Gelaende_Schnitt_z;
+  Circle_Lines Gelaende_Linien;        // the terrain prepared for circles
+  std::vector<double> Gelaende_Schnitt_y, Gelaende_Schnitt_z;  // terrain and circle
 };
 
 namespace gleitkreis_detail {

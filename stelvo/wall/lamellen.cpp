@@ -119,6 +119,14 @@ void Size_Gleitkreis_Puffer() {
     }
   }
 
+  // The terrain for the ends of each circle: at most two crossings a segment.
+  const Gleitkreis_Schicht* gelaende = layers > 0 ? &z.Schichten[0] : nullptr;
+  Prepare_Circle_Lines(gelaende ? gelaende->n : 0, gelaende ? gelaende->y : nullptr,
+                       gelaende ? gelaende->z : nullptr, &z.Gelaende_Linien);
+  const size_t schnitte = 2 * std::max<size_t>(1, z.Gelaende_Linien.x.size());
+  z.Gelaende_Schnitt_y.assign(schnitte, 0.0);
+  z.Gelaende_Schnitt_z.assign(schnitte, 0.0);
+
   // Candidates: water points, terrain vertices, structure abscissae and the
   // first 10 circle intersections of every lower boundary.
   const int terrain = layers > 0 ? z.Schichten[0].n : 0;
@@ -140,8 +148,9 @@ void Free_Gleitkreis_Puffer() {
   z.Wasser_Grenzen = {};
   z.Baukoerper_y = {};
   z.Erdwiderstand_Schichten = {};
-  Free_And_Null(&z.Gelaende_Schnitt_y);
-  Free_And_Null(&z.Gelaende_Schnitt_z);
+  z.Gelaende_Linien = {};
+  z.Gelaende_Schnitt_y = {};
+  z.Gelaende_Schnitt_z = {};
 }
 
 // ---- helpers on the working state ------------------------------------------
@@ -271,13 +280,11 @@ struct Ends {
 // The ends of the sliding body on the terrain; 0 when there is none.
 int Find_Ends(double terrain_at_centre, Ends* e) {
   Gleitkreis_Zustand& z = Z();
-  const Gleitkreis_Schicht& t = z.Schichten[0];
-  const int n = Polyline_Circle_Intersections_Alloc(t.n, t.y, t.z, z.Mittelpunkt_y,
-                                                    z.Mittelpunkt_z, z.Radius,
-                                                    &z.Gelaende_Schnitt_y, &z.Gelaende_Schnitt_z);
+  const int n = Circle_Lines_Intersections(z.Gelaende_Linien, z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius,
+                                           z.Gelaende_Schnitt_y.data(), z.Gelaende_Schnitt_z.data());
   if (n < 2) return 0;
-  const double* sy = z.Gelaende_Schnitt_y;
-  const double* sz = z.Gelaende_Schnitt_z;
+  const double* sy = z.Gelaende_Schnitt_y.data();
+  const double* sz = z.Gelaende_Schnitt_z.data();
   e->first_found_y = sy[0];
   if (n == 2) {
     const int lo = sy[0] <= sy[1] ? 0 : 1;
