@@ -28,7 +28,7 @@ constexpr int DURCHGAENGE = 101;
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 double Rad(double deg) { return deg * PI / 180.0; }
 double Deg(double rad) { return rad * 180.0 / PI; }
-bool Gesetzt(double v) { return Round_To_Decimals(v - MARKE, 2) != 0; }
+bool Gesetzt(double v) { return !Rounds_To_Zero(v - MARKE, 2); }
 
 // Terms of the circle that do not change from pass to pass.
 struct Kreis_Terme {
@@ -434,7 +434,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
       const double nenner = r * treibend - k.m_w_oberfl - d.q.m_m - z.Erdwiderstand_Wassermoment -
                             d.q.m_h + k.m_w_ue - k.m_n_a;
       double eta;
-      if (Round_To_Decimals(nenner, 5) <= 0) {
+      if (Rounds_Not_Above_Zero(nenner, 5)) {
         eta = GLEITKREIS_NICHT_SINNVOLL;
         iteration = 0;
       } else {
@@ -442,9 +442,9 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
       }
       d.e = r * treibend + k.m_w_ue - k.m_w_oberfl - d.q.m_h - k.m_a0_d - d.q.m_m;
       d.r = r * d.summe_t + d.m_ep + k.m_a_d + z.Erdwiderstand_Wassermoment;
-      const double mu = Round_To_Decimals(d.r - 0.005, 3) <= 0 ? 999.99 : d.e / d.r;
+      const double mu = Rounds_Not_Above_Zero(d.r - 0.005, 3) ? 999.99 : d.e / d.r;
       double verhaeltnis;
-      if (Round_To_Decimals(mu, 5) <= 0) {
+      if (Rounds_Not_Above_Zero(mu, 5)) {
         verhaeltnis = GLEITKREIS_NICHT_SINNVOLL;
         iteration = 0;
       } else {
@@ -455,7 +455,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
         wert = std::max(eta_prev, wert);
         break;
       }
-      if (Round_To_Decimals(std::fabs(eta_prev - wert) - 0.01, 3) <= 0 || !iteration) break;
+      if (Rounds_Not_Above_Zero(std::fabs(eta_prev - wert) - 0.01, 3) || !iteration) break;
       eta_prev = wert;
     }
     Set_Slot(slots, GK_SUMME_T, d.summe_t);

@@ -338,7 +338,7 @@ int Find_Ends(double terrain_at_centre, Ends* e) {
 // The passive wedge at the exit end, when the entry end is the higher one.
 void Cut_Wedge(double keil_y, Ends* e) {
   Gleitkreis_Zustand& z = Z();
-  if (!(Round_To_Decimals(e->entry_z - e->exit_z, 4) < 0)) return;
+  if (!Rounds_Below_Zero(e->entry_z - e->exit_z, 4)) return;
   if (!z.Erdwiderstand_Austritt) return;
   double phi_m = z.Schichten[0].phi;
   double y_ep = 0.0, zt = 0.0, zs = 0.0;
@@ -497,7 +497,7 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
       z.Tiefster_Punkt_y = deep_y[k];
     }
 
-  const int wedge = Round_To_Decimals(h1, 3) == 0 || Round_To_Decimals(h2, 3) == 0;
+  const int wedge = Rounds_To_Zero(h1, 3) || Rounds_To_Zero(h2, 3);
   const int centroid = modus == 2 || (modus == 1 && wedge);
   l.y_b = centroid ? l.y_s : l.y_m;
   l.z_tb = centroid ? l.z_ts : l.z_tm;
