@@ -93,6 +93,7 @@ struct Gleitkreis_Zustand {
 
   double Reibungswinkel_Kreis;  // degrees
   double Grenzabstand;
+  int Reibung_Offen;  // 1: both still to be taken for the slices last cut
 
   int Mit_Auftrieb, Mit_Porendruck, Mit_Oberflaechenwasser;
   int Meldung_Lamellenzahl;  // 1: the slice-count message is still due

@@ -633,6 +633,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
                   double breite_max, double koerper_breite_min, double koerper_tiefe_min) {
   Gleitkreis_Zustand& z = Z();
   z.Anzahl_Lamellen = 0;
+  z.Reibung_Offen = 0;
   // Each circle starts without an exit wedge: neither its height nor its
   // water moment may carry over from the circle before.
   z.Erdwiderstand_Hoehe = 0.0;
@@ -675,8 +676,15 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     l.reserve = l.q = l.q_a = l.q_r = 0.0;
     l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
   }
-  Mean_Friction_Along_Circle();
+  z.Reibung_Offen = 1;
   if (h_max < koerper_tiefe_min) return LAMELLEN_FLACH;
   if (breite < koerper_breite_min) return LAMELLEN_BAUWERK;
   return LAMELLEN_OK;
+}
+
+void Calc_Reibung_Kreis() {
+  Gleitkreis_Zustand& z = Z();
+  if (!z.Reibung_Offen) return;
+  Mean_Friction_Along_Circle();
+  z.Reibung_Offen = 0;
 }

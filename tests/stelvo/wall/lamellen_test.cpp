@@ -267,6 +267,7 @@ TEST_F(Ebene, MeanFrictionAngleAlongTheCircle) {
   Schicht(Waagerecht(1.0), 18, 10, 20, 0);
   Aufbauen(0, -3, 5);
   ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 2, 0, 0), LAMELLEN_OK);
+  Calc_Reibung_Kreis();
   EXPECT_NEAR(z().Reibungswinkel_Kreis, 25.571150, 1e-5);
   EXPECT_NEAR(z().Grenzabstand, 2.178748, 1e-5);
   Fill_Niveaus(0);
