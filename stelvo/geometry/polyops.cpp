@@ -84,9 +84,10 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
                               py);
 }
 
-int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, double my, double px,
-                         double py) {
-  if (n < 1) return 0;
+namespace {
+
+// Whether P lies within the tolerance of an edge.
+bool Near_Boundary(int n, const double *x, const double *y, double px, double py) {
   // An edge whose box, widened by twice the tolerance, misses P lies
   // farther from P than the tolerance.
   constexpr double kNear = 2 * GEO_TOLERANCE;
@@ -95,8 +96,13 @@ int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, dou
     if (px < std::min(x[i], x[j]) - kNear || px > std::max(x[i], x[j]) + kNear ||
         py < std::min(y[i], y[j]) - kNear || py > std::max(y[i], y[j]) + kNear)
       continue;
-    if (Segment_Distance_Below(px, py, x[i], y[i], x[j], y[j], GEO_TOLERANCE)) return 2;
+    if (Segment_Distance_Below(px, py, x[i], y[i], x[j], y[j], GEO_TOLERANCE)) return true;
   }
+  return false;
+}
+
+// 1 when a ray from P crosses the edges an odd number of times, else 0.
+int Ray_Parity(int n, const double *x, const double *y, double mx, double my, double px, double py) {
   // The ray runs from P through a far point above and right of the polygon.
   const double dx = (2 * mx > 1 ? 2 * mx : 1) - px;
   const double dy = (2 * my > 1 ? 2 * my : 1) - py;
@@ -126,6 +132,22 @@ int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, dou
     hi = hj;
   }
   return count % 2;
+}
+
+}  // namespace
+
+int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, double my, double px,
+                         double py) {
+  if (n < 1) return 0;
+  if (Near_Boundary(n, x, y, px, py)) return 2;
+  return Ray_Parity(n, x, y, mx, my, px, py);
+}
+
+bool Point_In_Or_On_Polygon_Max(int n, const double *x, const double *y, double mx, double my,
+                                double px, double py) {
+  // Inside by the ray, or else near an edge: the cheaper test first.
+  if (n < 1) return false;
+  return Ray_Parity(n, x, y, mx, my, px, py) == 1 || Near_Boundary(n, x, y, px, py);
 }
 
 int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb,

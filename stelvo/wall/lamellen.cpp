@@ -161,8 +161,8 @@ int Schicht_An_Punkt(double y, double zp) {
     const std::vector<double>& fy = z.Flaechen_y[i];
     if (fy.empty()) continue;
     const int n = static_cast<int>(fy.size());
-    if (Point_In_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0], z.Flaechen_Max[i][1], y,
-                             zp) != 0)
+    if (Point_In_Or_On_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0],
+                                   z.Flaechen_Max[i][1], y, zp))
       return i;
   }
   return -1;
