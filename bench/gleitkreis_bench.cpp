@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
@@ -56,10 +57,8 @@ double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
   return std::strtod(liste.c_str() + *ab, nullptr);
 }
 
-// The example wall's search: the grid the example wall's test sets (3 x 3
-// centres in front of and above the wall, circles through a point 40 cm
-// below the base in front of the stem, slices of at most 50 cm), listed in
-// detail so that the governing circle can be read from the list.
+// The example wall's search as its test runs it, listed in detail so that
+// the governing circle can be read from the list.
 bool Beispielwand_Messen(double dauer) {
   auto* p = new WSM_Projekt;
   std::memset(p, 0, sizeof *p);
@@ -73,14 +72,7 @@ bool Beispielwand_Messen(double dauer) {
   }
   std::fclose(f);
   Set_Project_Prefix("/tmp/gleitkreis_bench/WAND1");
-  WSM_Gleitkreis_Vorgaben& v = p->Gleitkreis;
-  v.y_von = -300, v.y_bis = 100, v.z_von = -600, v.z_bis = -100;
-  v.Raster_y = v.Raster_z = 3;
-  v.Radiusvariation = 1;
-  v.Z1_Quelle = 0;
-  v.Z1_y = -100, v.Z1_z = 400;
-  v.Lamellenbreite_max = 50;
-  p->Ausgabe_Ergebnisse |= 1 << 11;
+  gleitkreis_bench::Beispielwand_Suche(p);
   Prepare_Gleitkreis_Berechnung(p);
   WSM_Gleitkreis_Lauf& l = p->Gleitkreis_Lauf;
   // Every centre and combination takes one circle, the governing circle of

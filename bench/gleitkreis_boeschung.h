@@ -15,6 +15,35 @@
 
 namespace gleitkreis_bench {
 
+// A plain run: result kind 0, Bishop's iteration from 1.5, neither exit
+// wedge nor pore-water pressure, no least body, slices of equal width, at
+// least `lamellen_min` and at most `breite_max` wide.
+inline void Lauf_Einfach(WSM_Gleitkreis_Lauf* lauf, int lamellen_min, double breite_max) {
+  Init_Gleitkreis_Lauf(lauf);
+  lauf->ergebnisart = 0;
+  lauf->iteration = 1;
+  lauf->eta_start = 1.5;
+  lauf->erdwiderstand_austritt = 0;
+  lauf->porenwasserdruck = 0;
+  lauf->koerper_breite_min = lauf->koerper_tiefe_min = 0.0;
+  lauf->gleiche_breiten = 1;
+  lauf->lamellen_min = lamellen_min;
+  lauf->lamellen_breite_max = breite_max;
+}
+
+// A layer with its soil values on the boundary (y, z), which it points into.
+inline void Schicht_Setzen(Gleitkreis_Schicht* s, double gamma, double gamma_w, double phi, double c,
+                           double grenzwinkel, std::vector<double>& y, std::vector<double>& z) {
+  s->gamma = gamma;
+  s->gamma_auftrieb = gamma_w;
+  s->phi = phi;
+  s->c = c;
+  s->grenzwinkel = grenzwinkel;
+  s->n = static_cast<int>(y.size());
+  s->y = y.data();
+  s->z = z.data();
+}
+
 // A run on the slope; the arrays the run points into live here.
 struct Boeschung {
   WSM_Gleitkreis_Lauf lauf{};
@@ -23,24 +52,8 @@ struct Boeschung {
   Gleitkreis_Kombination kombination{};
 
   Boeschung() {
-    Init_Gleitkreis_Lauf(&lauf);
-    lauf.ergebnisart = 0;
-    lauf.iteration = 1;
-    lauf.eta_start = 1.5;
-    lauf.erdwiderstand_austritt = 0;
-    lauf.porenwasserdruck = 0;
-    lauf.koerper_breite_min = lauf.koerper_tiefe_min = 0.0;
-    lauf.gleiche_breiten = 1;
-    lauf.lamellen_min = 10;
-    lauf.lamellen_breite_max = 5.0;
-    schicht.gamma = 20.0;
-    schicht.gamma_auftrieb = 10.0;
-    schicht.phi = 30.0;
-    schicht.c = 5.0;
-    schicht.grenzwinkel = 85.0;
-    schicht.n = static_cast<int>(gy.size());
-    schicht.y = gy.data();
-    schicht.z = gz.data();
+    Lauf_Einfach(&lauf, 10, 5.0);
+    Schicht_Setzen(&schicht, 20.0, 10.0, 30.0, 5.0, 85.0, gy, gz);
     lauf.anzahl_schichten = 1;
     lauf.schichten = &schicht;
     Init_Gleitkreis_Kombination(&kombination);

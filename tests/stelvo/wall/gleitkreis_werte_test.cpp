@@ -83,15 +83,7 @@ struct Zweischichtig : gleitkreis_bench::Boeschung {
     lauf.erdwiderstand_austritt = 1;
     schichten[0] = schicht;
     schichten[1] = schicht;
-    Gleitkreis_Schicht& u = schichten[1];
-    u.gamma = 19.0;
-    u.gamma_auftrieb = 9.0;
-    u.phi = 25.0;
-    u.c = 12.0;
-    u.grenzwinkel = 70.0;
-    u.n = static_cast<int>(uy.size());
-    u.y = uy.data();
-    u.z = uz.data();
+    gleitkreis_bench::Schicht_Setzen(&schichten[1], 19.0, 9.0, 25.0, 12.0, 70.0, uy, uz);
     lauf.anzahl_schichten = 2;
     lauf.schichten = schichten;
     lauf.anzahl_wasserlinie = static_cast<int>(wy.size());
