@@ -19,7 +19,7 @@ inline constexpr double kPowersOfTen[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  
 inline double Floor_Exact(double v) {
   if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);
   const double t = static_cast<double>(static_cast<long long>(v));
-  return t > v ? t - 1.0 : t;
+  return t > v ? t - 1.0 : t == v ? v : t;  // v itself when whole (keeps -0)
 }
 
 // Round_To_Decimals for n outside 0 ... 13.
