@@ -60,6 +60,7 @@ struct Boeschung {
     lauf.anzahl_kombinationen = 1;
     lauf.kombinationen = &kombination;
   }
+  ~Boeschung() { Free_Gleitkreis_Schicht_Punkte(&lauf.alte_oberkante); }
   Boeschung(const Boeschung&) = delete;
   Boeschung& operator=(const Boeschung&) = delete;
 };

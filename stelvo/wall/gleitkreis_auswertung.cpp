@@ -213,7 +213,10 @@ double Wedge_Moment(double eta) {
     Erddruck_Schicht& s = p.schichten[j];
     s.dicke = z.Erdwiderstand_Schichten[j].dicke;
     s.phi = Deg(std::atan(std::tan(Rad(s.phi)) / eta));
-    s.k_vorgabe = std::pow(std::tan(Rad(45.0 + s.phi / 2)), 2);
+    // The square as a product: pow(t, 2) of the library may differ from it
+    // in the last bit, which would make the value depend on the build.
+    const double t = std::tan(Rad(45.0 + s.phi / 2));
+    s.k_vorgabe = t * t;
   }
   p.z_wasser = z.Erdwiderstand_Grundwasser;
   Erddruck_Vorgaben v;
