@@ -55,23 +55,27 @@ inline int Segment_Count(int n, int closed) {
 }
 
 // Crossings of the line with the polyline's segments, counted unless equal
-// to the previous point counted at `decimals`, up to `limit` (0: no limit).
-std::vector<Point> Line_Crossings(int n, const double *x, const double *y, int closed,
-                                  const double *lx, const double *ly, int decimals, int limit) {
-  std::vector<Point> pts;
+// to the previous point counted at `decimals`, handed to add(x, y) in order
+// until it answers false.
+template <class Add>
+void Line_Crossings(int n, const double *x, const double *y, int closed, const double *lx,
+                    const double *ly, int decimals, Add add) {
   const double ml = Slope(lx[0], ly[0], lx[1], ly[1]);
   const int segs = Segment_Count(n, closed);
+  bool counted = false;
+  double last_x = 0, last_y = 0;
   for (int i = 0; i < segs; ++i) {
     const int j = (i + 1 == n) ? 0 : i + 1;
     const double ms = Slope(x[i], y[i], x[j], y[j]);
     double px, py;
     if (!Cut_Lines(x[i], y[i], ms, lx[0], ly[0], ml, &px, &py)) continue;
     if (!In_Box(px, py, x[i], y[i], x[j], y[j], 8)) continue;
-    if (!pts.empty() && Same_Point(px, py, pts.back().x, pts.back().y, decimals)) continue;
-    pts.push_back({px, py});
-    if (limit > 0 && static_cast<int>(pts.size()) >= limit) break;
+    if (counted && Same_Point(px, py, last_x, last_y, decimals)) continue;
+    counted = true;
+    last_x = px;
+    last_y = py;
+    if (!add(px, py)) break;
   }
-  return pts;
 }
 
 // Crossings of the segment with the polyline's segments, repeats included.
@@ -102,20 +106,21 @@ std::vector<Point> Segment_Crossings_All(int n, const double *x, const double *y
   return pts;
 }
 
-// Crossings of the open polyline with the circle, up to the segment at which
-// `limit` points are reached (0: no limit).
-std::vector<Point> Circle_Crossings(int n, const double *x, const double *y, double cx,
-                                    double cy, double r, int limit) {
-  std::vector<Point> pts;
+// Crossings of the open polyline with the circle handed to add(x, y) in
+// order; after each segment more(count) tells whether to go on. The line of
+// segment i (from point i - 1) meets the circle as line(i, ox, oy) says.
+template <class Line, class Add, class More>
+int Circle_Crossings(int n, const double *x, const double *y, Line line, Add add, More more) {
+  int count = 0;
   for (int i = 1; i < n; ++i) {
     const double sx[2] = {x[i - 1], x[i]}, sy[2] = {y[i - 1], y[i]};
     double ox[2], oy[2];
-    if (Line_Circle_Intersections(cx, cy, r, sx, sy, ox, oy) < 2) continue;
+    if (line(i, ox, oy) < 2) continue;
     for (int k = 0; k < 2; ++k)
-      if (In_Box(ox[k], oy[k], sx[0], sy[0], sx[1], sy[1], 5)) pts.push_back({ox[k], oy[k]});
-    if (limit > 0 && static_cast<int>(pts.size()) >= limit) break;
+      if (In_Box(ox[k], oy[k], sx[0], sy[0], sx[1], sy[1], 5)) add(count++, ox[k], oy[k]);
+    if (!more(count)) break;
   }
-  return pts;
+  return count;
 }
 
 }  // namespace
@@ -190,16 +195,23 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
   return 1;
 }
 
-int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
-                              const double *line_y, double *out_x, double *out_y) {
-  const double a = Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]);
-  const double c = std::cos(a), s = std::sin(a);
+// cos and sin of the vertical directions, the angles of every vertical line
+// (kept: slices and their levels ask for them all the time).
+const double kCosUp = std::cos(kPi / 2), kSinUp = std::sin(kPi / 2);
+const double kCosDown = std::cos(3 * kPi / 2), kSinDown = std::sin(3 * kPi / 2);
+
+namespace {
+
+// The crossings of the circle with the line through (x0, y0) of direction
+// (c, s), worked in the line's frame.
+int Circle_Crossings_In_Frame(double cx, double cy, double r, double x0, double y0, double c,
+                              double s, double *out_x, double *out_y) {
   const double uc = cx * c + cy * s, vc = cy * c - cx * s;
-  const double v1 = line_y[0] * c - line_x[0] * s;
+  const double v1 = y0 * c - x0 * s;
   const double dist = vc - v1;
   const double e = std::fabs(dist) - r;
-  if (Round_To_Decimals(e, 5) > 0) return 0;
-  if (Round_To_Decimals(std::fabs(e), 5) == 0) {
+  if (!Rounds_Not_Above_Zero(e, 5)) return 0;
+  if (Rounds_To_Zero(std::fabs(e), 5)) {
     out_x[0] = out_x[1] = uc * c - v1 * s;
     out_y[0] = out_y[1] = uc * s + v1 * c;
     return 1;
@@ -211,6 +223,27 @@ int Line_Circle_Intersections(double cx, double cy, double r, const double *line
     out_y[k] = u[k] * s + v1 * c;
   }
   return 2;
+}
+
+// cos and sin of a line's angle.
+void Cos_Sin(double a, double *c, double *s) {
+  const bool up = a == kPi / 2, down = a == 3 * kPi / 2;
+  *c = up ? kCosUp : down ? kCosDown : std::cos(a);
+  *s = up ? kSinUp : down ? kSinDown : std::sin(a);
+}
+
+}  // namespace
+
+int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
+                              const double *line_y, double *out_x, double *out_y) {
+  double c, s;
+  Cos_Sin(Line_Angle(line_x[0], line_y[0], line_x[1], line_y[1]), &c, &s);
+  return Circle_Crossings_In_Frame(cx, cy, r, line_x[0], line_y[0], c, s, out_x, out_y);
+}
+
+int Vertical_Circle_Intersections(double cx, double cy, double r, double x, double *out_x,
+                                  double *out_y) {
+  return Circle_Crossings_In_Frame(cx, cy, r, x, 0.0, kCosUp, kSinUp, out_x, out_y);
 }
 
 int Segment_Circle_Intersections(double cx, double cy, double r, const double *seg_x,
@@ -244,44 +277,93 @@ int Ray_Circle_Intersections(double cx, double cy, double r, const double *ray_x
   return Segment_Circle_Intersections(cx, cy, r, sx, sy, 1, out_x, out_y);
 }
 
+namespace {
+
+// The line of segment i of the polyline with the circle.
+auto Segment_Lines(const double *x, const double *y, double cx, double cy, double r) {
+  return [=](int i, double *ox, double *oy) {
+    const double sx[2] = {x[i - 1], x[i]}, sy[2] = {y[i - 1], y[i]};
+    return Line_Circle_Intersections(cx, cy, r, sx, sy, ox, oy);
+  };
+}
+
+}  // namespace
+
 int Polyline_Circle_Intersections(int n, const double *x, const double *y, int /*closed*/,
                                   double cx, double cy, double r, double *out_x,
                                   double *out_y) {
-  const std::vector<Point> pts = Circle_Crossings(n, x, y, cx, cy, r, 10);
-  for (size_t i = 0; i < pts.size(); ++i) {
-    out_x[i] = pts[i].x;
-    out_y[i] = pts[i].y;
+  return Circle_Crossings(
+      n, x, y, Segment_Lines(x, y, cx, cy, r),
+      [&](int i, double px, double py) {
+        out_x[i] = px;
+        out_y[i] = py;
+      },
+      [](int count) { return count < 10; });
+}
+
+void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines *p) {
+  p->x.assign(x, x + std::max(0, n));
+  p->y.assign(y, y + std::max(0, n));
+  p->c.assign(std::max(0, n), 0.0);
+  p->s.assign(std::max(0, n), 0.0);
+  for (int i = 1; i < n; ++i) {
+    const double a = Line_Angle(x[i - 1], y[i - 1], x[i], y[i]);
+    Cos_Sin(a, &p->c[i], &p->s[i]);
   }
-  return static_cast<int>(pts.size());
+}
+
+int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
+                               double *out_y) {
+  return Circle_Crossings(
+      static_cast<int>(p.x.size()), p.x.data(), p.y.data(),
+      [&](int i, double *ox, double *oy) {
+        return Circle_Crossings_In_Frame(cx, cy, r, p.x[i - 1], p.y[i - 1], p.c[i], p.s[i], ox, oy);
+      },
+      [&](int i, double px, double py) {
+        out_x[i] = px;
+        out_y[i] = py;
+      },
+      [](int) { return true; });
 }
 
 int Polyline_Circle_Intersections_Alloc(int n, const double *x, const double *y, double cx,
                                         double cy, double r, double **out_x, double **out_y) {
-  return Hand_Over(Circle_Crossings(n, x, y, cx, cy, r, 0), out_x, out_y);
+  std::vector<Point> pts;
+  Circle_Crossings(
+      n, x, y, Segment_Lines(x, y, cx, cy, r),
+      [&](int, double px, double py) { pts.push_back({px, py}); },
+      [](int) { return true; });
+  return Hand_Over(pts, out_x, out_y);
 }
 
 int Point_Circle_Test(double cx, double cy, double r, double px, double py) {
   const double e = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r;
-  if (Round_To_Decimals(std::fabs(e), 5) == 0) return 2;
-  if (Round_To_Decimals(e, 5) < 0) return 1;
+  if (Rounds_To_Zero(std::fabs(e), 5)) return 2;
+  if (Rounds_Below_Zero(e, 5)) return 1;
   return 0;
 }
 
 int Polyline_Line_Intersections(int n, const double *x, const double *y, int closed,
                                 const double *line_x, const double *line_y, double *out_x,
                                 double *out_y) {
-  const std::vector<Point> pts = Line_Crossings(n, x, y, closed, line_x, line_y, 5, 10);
-  for (size_t i = 0; i < pts.size(); ++i) {
-    out_x[i] = pts[i].x;
-    out_y[i] = pts[i].y;
-  }
-  return static_cast<int>(pts.size());
+  int count = 0;
+  Line_Crossings(n, x, y, closed, line_x, line_y, 5, [&](double px, double py) {
+    out_x[count] = px;
+    out_y[count] = py;
+    return ++count < 10;
+  });
+  return count;
 }
 
 int Polyline_Line_Intersections_Alloc(int n, const double *x, const double *y, int closed,
                                       const double *line_x, const double *line_y,
                                       double **out_x, double **out_y) {
-  return Hand_Over(Line_Crossings(n, x, y, closed, line_x, line_y, 6, 0), out_x, out_y);
+  std::vector<Point> pts;
+  Line_Crossings(n, x, y, closed, line_x, line_y, 6, [&](double px, double py) {
+    pts.push_back({px, py});
+    return true;
+  });
+  return Hand_Over(pts, out_x, out_y);
 }
 
 int Polyline_Segment_Intersections(int n, const double *x, const double *y, int closed,

@@ -5,6 +5,8 @@
 // 1e-5, range tests at k decimals. Points handed as arrays are x[2], y[2].
 #pragma once
 
+#include <vector>
+
 // ---- lines and segments ----------------------------------------------------
 
 // 0 and the intersection of the two lines; 1 when parallel (point (0, 0)).
@@ -34,6 +36,9 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
 // along the line's direction. Outputs untouched on a miss.
 int Line_Circle_Intersections(double cx, double cy, double r, const double *line_x,
                               const double *line_y, double *out_x, double *out_y);
+// The same for the vertical line through (x, 0) and (x, 1).
+int Vertical_Circle_Intersections(double cx, double cy, double r, double x, double *out_x,
+                                  double *out_y);
 // Crossing points within the segment in the segment's direction (0, 1 or 2);
 // out arrays cleared first. With the ends flag clear no point at all is
 // written when the first crossing coincides with the segment's first end or
@@ -49,6 +54,16 @@ int Ray_Circle_Intersections(double cx, double cy, double r, const double *ray_x
 // closed flag is not read: the polyline is always taken open.
 int Polyline_Circle_Intersections(int n, const double *x, const double *y, int closed,
                                   double cx, double cy, double r, double *out_x, double *out_y);
+// An open polyline prepared for crossings with many circles: each segment's
+// direction taken once.
+struct Circle_Lines {
+  std::vector<double> x, y, c, s;  // points; cos and sin of segment i (from point i - 1)
+};
+void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines *p);
+// The crossings Polyline_Circle_Intersections_Alloc finds, without a limit,
+// into the caller's arrays of room for 2 (n - 1) points.
+int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
+                               double *out_y);
 // The same without a limit into arrays resized with Alloc_Block (released
 // and left null when nothing is found).
 int Polyline_Circle_Intersections_Alloc(int n, const double *x, const double *y, double cx,

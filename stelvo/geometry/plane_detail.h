@@ -46,8 +46,8 @@ inline bool Cut_Lines(double x1, double y1, double m1, double x3, double y3, dou
 
 // v lies within the range of p and q (either order) at k decimals.
 inline bool In_Range(double v, double p, double q, int k) {
-  return (Round_To_Decimals(p - v, k) <= 0 && Round_To_Decimals(v - q, k) <= 0) ||
-         (Round_To_Decimals(q - v, k) <= 0 && Round_To_Decimals(v - p, k) <= 0);
+  return (Rounds_Not_Above_Zero(p - v, k) && Rounds_Not_Above_Zero(v - q, k)) ||
+         (Rounds_Not_Above_Zero(q - v, k) && Rounds_Not_Above_Zero(v - p, k));
 }
 
 // (px, py) lies within the box of the segment (x1, y1)-(x2, y2) at k decimals.
@@ -57,8 +57,7 @@ inline bool In_Box(double px, double py, double x1, double y1, double x2, double
 
 // Both coordinate differences, made absolute and rounded to k decimals, are 0.
 inline bool Same_Point(double xa, double ya, double xb, double yb, int k) {
-  return Round_To_Decimals(std::fabs(xa - xb), k) == 0 &&
-         Round_To_Decimals(std::fabs(ya - yb), k) == 0;
+  return Rounds_To_Zero(std::fabs(xa - xb), k) && Rounds_To_Zero(std::fabs(ya - yb), k);
 }
 
 // Signed area sum: twice the signed area of the closed polygon.

@@ -23,12 +23,19 @@ namespace {
 
 inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
-// Distance of P from the segment a-b (from a when the segment has no length).
-double Segment_Distance(double px, double py, double ax, double ay, double bx, double by) {
+// Whether the distance of P from the segment a-b (from a when the segment
+// has no length), taken with hypot, is below the limit. The squared distance
+// decides away from the limit; hypot is taken only close to it.
+bool Segment_Distance_Below(double px, double py, double ax, double ay, double bx, double by,
+                            double limit) {
   const double dx = bx - ax, dy = by - ay;
   const double len2 = dx * dx + dy * dy;
   const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+  const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+  const double q = ex * ex + ey * ey, l2 = limit * limit;
+  if (q > l2 * (1 + 1e-6)) return false;
+  if (q < l2 * (1 - 1e-6)) return true;
+  return std::hypot(ex, ey) < limit;
 }
 
 // Offset of a polyline or polygon in place: every segment is moved to its
@@ -73,13 +80,30 @@ void Offset_Segments(double *x, double *y, int n, double d) {
 
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py) {
   if (n < 1) return 0;
+  return Point_In_Polygon_Max(n, x, y, x[Index_Of_Extreme(n, x, 1)], y[Index_Of_Extreme(n, y, 1)], px,
+                              py);
+}
+
+namespace {
+
+// Whether P lies within the tolerance of an edge.
+bool Near_Boundary(int n, const double *x, const double *y, double px, double py) {
+  // An edge whose box, widened by twice the tolerance, misses P lies
+  // farther from P than the tolerance.
+  constexpr double kNear = 2 * GEO_TOLERANCE;
   for (int i = 0; i < n; ++i) {
     const int j = Next(i, n);
-    if (Segment_Distance(px, py, x[i], y[i], x[j], y[j]) < GEO_TOLERANCE) return 2;
+    if (px < std::min(x[i], x[j]) - kNear || px > std::max(x[i], x[j]) + kNear ||
+        py < std::min(y[i], y[j]) - kNear || py > std::max(y[i], y[j]) + kNear)
+      continue;
+    if (Segment_Distance_Below(px, py, x[i], y[i], x[j], y[j], GEO_TOLERANCE)) return true;
   }
+  return false;
+}
+
+// 1 when a ray from P crosses the edges an odd number of times, else 0.
+int Ray_Parity(int n, const double *x, const double *y, double mx, double my, double px, double py) {
   // The ray runs from P through a far point above and right of the polygon.
-  const double mx = x[Index_Of_Extreme(n, x, 1)];
-  const double my = y[Index_Of_Extreme(n, y, 1)];
   const double dx = (2 * mx > 1 ? 2 * mx : 1) - px;
   const double dy = (2 * my > 1 ? 2 * my : 1) - py;
   // P at the far point lies beyond the polygon's box.
@@ -108,6 +132,22 @@ int Point_In_Polygon(int n, const double *x, const double *y, double px, double 
     hi = hj;
   }
   return count % 2;
+}
+
+}  // namespace
+
+int Point_In_Polygon_Max(int n, const double *x, const double *y, double mx, double my, double px,
+                         double py) {
+  if (n < 1) return 0;
+  if (Near_Boundary(n, x, y, px, py)) return 2;
+  return Ray_Parity(n, x, y, mx, my, px, py);
+}
+
+bool Point_In_Or_On_Polygon_Max(int n, const double *x, const double *y, double mx, double my,
+                                double px, double py) {
+  // Inside by the ray, or else near an edge: the cheaper test first.
+  if (n < 1) return false;
+  return Ray_Parity(n, x, y, mx, my, px, py) == 1 || Near_Boundary(n, x, y, px, py);
 }
 
 int Polygon_Overlap_Area(int na, const double *xa, const double *ya, int nb, const double *xb,

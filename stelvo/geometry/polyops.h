@@ -7,6 +7,13 @@
 // 0 outside, 1 inside, 2 on the boundary (within 1e-5 of an edge, or on a
 // vertex); 0 when n < 1.
 int Point_In_Polygon(int n, const double *x, const double *y, double px, double py);
+// The same with the polygon's largest x and y given, for many points tested
+// against one polygon.
+int Point_In_Polygon_Max(int n, const double *x, const double *y, double max_x, double max_y,
+                         double px, double py);
+// Point_In_Polygon_Max(...) != 0: inside or on the boundary.
+bool Point_In_Or_On_Polygon_Max(int n, const double *x, const double *y, double max_x, double max_y,
+                                double px, double py);
 // 1 when the overlap area is greater than 0. The area is sampled on a grid
 // over the common box (100 cells on the shorter side, at most 200 on the
 // longer); width and height are the extents of the cell centres lying in

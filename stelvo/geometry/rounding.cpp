@@ -6,11 +6,6 @@
 
 namespace {
 
-// Exact powers of ten 10^0 ... 10^18.
-const double kPowersOfTen[19] = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
-
 // Buffers of the formatted rounding path (many decimals): the built format
 // and the formatted number. They keep the last texts between calls.
 struct Rounding_Text_State {
@@ -24,15 +19,11 @@ const double kVerticalStep = 1e100;
 
 }  // namespace
 
-double Round_To_Decimals(double x, int n) {
-  if (n >= 0 && n <= 13) {
-    const double p = kPowersOfTen[n];
-    return std::floor(x * p + 0.5) / p;
-  }
+double rounding_detail::Round_To_Decimals_Other(double x, int n) {
   if (n < 0) {
     // No caller passes a negative count; round to whole tens, hundreds, ...
     // with the same rule of halves upwards.
-    const double p = n >= -18 ? kPowersOfTen[-n] : std::pow(10.0, -static_cast<double>(n));
+    const double p = n >= -18 ? rounding_detail::kPowersOfTen[-n] : std::pow(10.0, -static_cast<double>(n));
     return std::floor(x / p + 0.5) * p;
   }
   std::snprintf(g_round_text.format, sizeof g_round_text.format, "%%.%dlf", n);

@@ -28,7 +28,7 @@ constexpr int DURCHGAENGE = 101;
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 double Rad(double deg) { return deg * PI / 180.0; }
 double Deg(double rad) { return rad * 180.0 / PI; }
-bool Gesetzt(double v) { return Round_To_Decimals(v - MARKE, 2) != 0; }
+bool Gesetzt(double v) { return !Rounds_To_Zero(v - MARKE, 2); }
 
 // Terms of the circle that do not change from pass to pass.
 struct Kreis_Terme {
@@ -213,7 +213,10 @@ double Wedge_Moment(double eta) {
     Erddruck_Schicht& s = p.schichten[j];
     s.dicke = z.Erdwiderstand_Schichten[j].dicke;
     s.phi = Deg(std::atan(std::tan(Rad(s.phi)) / eta));
-    s.k_vorgabe = std::pow(std::tan(Rad(45.0 + s.phi / 2)), 2);
+    // The square as a product: pow(t, 2) of the library may differ from it
+    // in the last bit, which would make the value depend on the build.
+    const double t = std::tan(Rad(45.0 + s.phi / 2));
+    s.k_vorgabe = t * t;
   }
   p.z_wasser = z.Erdwiderstand_Grundwasser;
   Erddruck_Vorgaben v;
@@ -240,8 +243,9 @@ double Soil_Terms(double eta) {
   double t = 0.0;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
-    const double tan_phi = std::tan(Rad(l.phi_d));
-    const double k = 1.0 / (std::cos(l.alpha) + std::sin(l.alpha) * tan_phi / eta);
+    const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
+    const double tan_phi = w.tan_phi;
+    const double k = 1.0 / (w.cos_alpha + w.sin_alpha * tan_phi / eta);
     l.g_tan_phi_k = l.g * tan_phi * k;
     l.c_b_k = l.c_d * l.b * k;
     l.u_b_tan_phi_k = l.u * l.b * tan_phi * k;
@@ -407,7 +411,6 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
   if (z.Erste_Auswertung || !z.Aufgebaut) Build_Gleitkreis_Zustand(lauf, &komb);
 
   double wert = GLEITKREIS_NICHT_SINNVOLL;
-  z.Erdwiderstand_Hoehe = 0.0;  // a wedge of an earlier circle never carries over
   const int ergebnis = Calc_Lamellen(lauf->lamellen_min, lauf->gleiche_breiten, lauf->bezugspunkt_modus,
                                      lauf->keil_y, lauf->lamellen_breite_max, lauf->koerper_breite_min,
                                      lauf->koerper_tiefe_min);
@@ -416,7 +419,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
     Kreis_Terme k;
     for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
       Lamelle& l = z.Lamellen[i];
-      l.g_sin_alpha = l.g * std::sin(l.alpha);
+      l.g_sin_alpha = l.g * z.Lamellen_Winkel[i].sin_alpha;
       k.g_sin_alpha += l.g_sin_alpha;
     }
     k.m_w_oberfl = Surface_Water();
@@ -434,7 +437,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
       const double nenner = r * treibend - k.m_w_oberfl - d.q.m_m - z.Erdwiderstand_Wassermoment -
                             d.q.m_h + k.m_w_ue - k.m_n_a;
       double eta;
-      if (Round_To_Decimals(nenner, 5) <= 0) {
+      if (Rounds_Not_Above_Zero(nenner, 5)) {
         eta = GLEITKREIS_NICHT_SINNVOLL;
         iteration = 0;
       } else {
@@ -442,9 +445,9 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
       }
       d.e = r * treibend + k.m_w_ue - k.m_w_oberfl - d.q.m_h - k.m_a0_d - d.q.m_m;
       d.r = r * d.summe_t + d.m_ep + k.m_a_d + z.Erdwiderstand_Wassermoment;
-      const double mu = Round_To_Decimals(d.r - 0.005, 3) <= 0 ? 999.99 : d.e / d.r;
+      const double mu = Rounds_Not_Above_Zero(d.r - 0.005, 3) ? 999.99 : d.e / d.r;
       double verhaeltnis;
-      if (Round_To_Decimals(mu, 5) <= 0) {
+      if (Rounds_Not_Above_Zero(mu, 5)) {
         verhaeltnis = GLEITKREIS_NICHT_SINNVOLL;
         iteration = 0;
       } else {
@@ -455,7 +458,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
         wert = std::max(eta_prev, wert);
         break;
       }
-      if (Round_To_Decimals(std::fabs(eta_prev - wert) - 0.01, 3) <= 0 || !iteration) break;
+      if (Rounds_Not_Above_Zero(std::fabs(eta_prev - wert) - 0.01, 3) || !iteration) break;
       eta_prev = wert;
     }
     Set_Slot(slots, GK_SUMME_T, d.summe_t);

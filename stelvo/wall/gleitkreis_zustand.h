@@ -5,10 +5,13 @@
 // circle takes memory and no boundary of any length overflows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "stelvo/boden/erddruck_records.h"
+#include "stelvo/geometry/intersect.h"
+#include "stelvo/geometry/vertical_levels.h"
 #include "stelvo/wall/gleitkreis_typen.h"
 
 constexpr int LAMELLEN_MAX = 200;
@@ -72,6 +75,10 @@ struct Gleitkreis_Zustand {
 
   int Anzahl_Lamellen;
   Lamelle Lamellen[LAMELLEN_MAX];
+  // Of each slice, taken once with its base: tan(phi_d), cos and sin of alpha.
+  struct Winkel {
+    double tan_phi, cos_alpha, sin_alpha;
+  } Lamellen_Winkel[LAMELLEN_MAX];
 
   double Austritt_y, Eintritt_y;
   double Tiefster_Punkt_y, Tiefster_Punkt_z;
@@ -86,6 +93,7 @@ struct Gleitkreis_Zustand {
 
   double Reibungswinkel_Kreis;  // degrees
   double Grenzabstand;
+  int Reibung_Offen;  // 1: both still to be taken for the slices last cut
 
   int Mit_Auftrieb, Mit_Porendruck, Mit_Oberflaechenwasser;
   int Meldung_Lamellenzahl;  // 1: the slice-count message is still due
@@ -109,11 +117,22 @@ struct Gleitkreis_Zustand {
 
   // ---- scratch of the run (sized by Size_Gleitkreis_Puffer) ----
   std::vector<double> Niveaus;         // level list of a vertical: layers + 1000
-  std::vector<double> Polygon_y, Polygon_z;  // layer polygon of Schicht_An_Punkt
+  std::vector<Vertical_Levels> Grenz_Niveaus;  // each layer's boundary for verticals
+  // Each layer's area closed far below: its boundary, then (1000, 1000) and
+  // (-1000, 1000).
+  std::vector<std::vector<double>> Flaechen_y, Flaechen_z;
+  std::vector<std::array<double, 2>> Flaechen_Max;  // their largest y and z
+  // Each layer's design friction angle (degrees) and its tangent.
+  std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
   std::vector<double> Grenzen;         // candidate slice boundaries
   std::vector<double> Wasser_Grenzen;  // terrain cut by the free-water levels
-  double* Gelaende_Schnitt_y;          // terrain and circle (Alloc_Block)
-  double* Gelaende_Schnitt_z;
+  Circle_Lines Gelaende_Linien;        // the terrain prepared for circles
+  std::vector<double> Gelaende_Schnitt_y, Gelaende_Schnitt_z;  // terrain and circle
 };
 
-Gleitkreis_Zustand& Gleitkreis_Zustand_Global();
+namespace gleitkreis_detail {
+extern Gleitkreis_Zustand zustand;  // defined with the slices (lamellen.cpp)
+}
+
+// The one working state; inline, as the slices and passes read it all the time.
+inline Gleitkreis_Zustand& Gleitkreis_Zustand_Global() { return gleitkreis_detail::zustand; }

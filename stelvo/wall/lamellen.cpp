@@ -37,10 +37,7 @@ double Level_On_Vertical(int n, const double* py, const double* pz, double y, do
 
 }  // namespace
 
-Gleitkreis_Zustand& Gleitkreis_Zustand_Global() {
-  static Gleitkreis_Zustand zustand{};
-  return zustand;
-}
+Gleitkreis_Zustand gleitkreis_detail::zustand{};
 
 // ---- layer records ----------------------------------------------------------
 
@@ -78,11 +75,23 @@ void Alloc_Gleitkreis_Schichten(int n, Gleitkreis_Schicht** schichten) {
 void Size_Gleitkreis_Puffer() {
   Gleitkreis_Zustand& z = Z();
   const int layers = std::max(0, z.Anzahl_Schichten);
-  int longest = 0;
-  for (int i = 0; i < layers; ++i) longest = std::max(longest, z.Schichten[i].n);
   z.Niveaus.assign(layers + 1, GLEITKREIS_KEIN_NIVEAU);
-  z.Polygon_y.assign(longest + 2, 0.0);
-  z.Polygon_z.assign(longest + 2, 0.0);
+  z.Grenz_Niveaus.assign(layers, Vertical_Levels{});
+  z.Flaechen_y.assign(layers, {});
+  z.Flaechen_z.assign(layers, {});
+  z.Flaechen_Max.assign(layers, {});
+  for (int i = 0; i < layers; ++i) {
+    const Gleitkreis_Schicht& s = z.Schichten[i];
+    Prepare_Vertical_Levels(s.n, s.y, s.z, &z.Grenz_Niveaus[i]);
+    if (s.n < 1) continue;
+    z.Flaechen_y[i].assign(s.y, s.y + s.n);
+    z.Flaechen_z[i].assign(s.z, s.z + s.n);
+    z.Flaechen_y[i].insert(z.Flaechen_y[i].end(), {1000.0, -1000.0});
+    z.Flaechen_z[i].insert(z.Flaechen_z[i].end(), {1000.0, 1000.0});
+    const int m = s.n + 2;
+    z.Flaechen_Max[i] = {z.Flaechen_y[i][Index_Of_Extreme(m, z.Flaechen_y[i].data(), 1)],
+                         z.Flaechen_z[i][Index_Of_Extreme(m, z.Flaechen_z[i].data(), 1)]};
+  }
 
   // Distinct structure abscissae, equal within 0.01.
   z.Baukoerper_y.clear();
@@ -110,6 +119,14 @@ void Size_Gleitkreis_Puffer() {
     }
   }
 
+  // The terrain for the ends of each circle: at most two crossings a segment.
+  const Gleitkreis_Schicht* gelaende = layers > 0 ? &z.Schichten[0] : nullptr;
+  Prepare_Circle_Lines(gelaende ? gelaende->n : 0, gelaende ? gelaende->y : nullptr,
+                       gelaende ? gelaende->z : nullptr, &z.Gelaende_Linien);
+  const size_t schnitte = 2 * std::max<size_t>(1, z.Gelaende_Linien.x.size());
+  z.Gelaende_Schnitt_y.assign(schnitte, 0.0);
+  z.Gelaende_Schnitt_z.assign(schnitte, 0.0);
+
   // Candidates: water points, terrain vertices, structure abscissae and the
   // first 10 circle intersections of every lower boundary.
   const int terrain = layers > 0 ? z.Schichten[0].n : 0;
@@ -121,39 +138,49 @@ void Size_Gleitkreis_Puffer() {
 void Free_Gleitkreis_Puffer() {
   Gleitkreis_Zustand& z = Z();
   z.Niveaus = {};
-  z.Polygon_y = {};
-  z.Polygon_z = {};
+  z.Grenz_Niveaus = {};
+  z.Flaechen_y = {};
+  z.Flaechen_z = {};
+  z.Flaechen_Max = {};
+  z.Schicht_Phi_d = {};
+  z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
   z.Baukoerper_y = {};
   z.Erdwiderstand_Schichten = {};
-  Free_And_Null(&z.Gelaende_Schnitt_y);
-  Free_And_Null(&z.Gelaende_Schnitt_z);
+  z.Gelaende_Linien = {};
+  z.Gelaende_Schnitt_y = {};
+  z.Gelaende_Schnitt_z = {};
 }
 
 // ---- helpers on the working state ------------------------------------------
 
 int Schicht_An_Punkt(double y, double zp) {
   Gleitkreis_Zustand& z = Z();
-  for (int i = z.Anzahl_Schichten - 1; i >= 0; --i) {
-    const Gleitkreis_Schicht& s = z.Schichten[i];
-    if (s.n < 1 || static_cast<size_t>(s.n) + 2 > z.Polygon_y.size()) continue;
-    std::copy(s.y, s.y + s.n, z.Polygon_y.begin());
-    std::copy(s.z, s.z + s.n, z.Polygon_z.begin());
-    z.Polygon_y[s.n] = 1000.0;
-    z.Polygon_z[s.n] = 1000.0;
-    z.Polygon_y[s.n + 1] = -1000.0;
-    z.Polygon_z[s.n + 1] = 1000.0;
-    if (Point_In_Polygon(s.n + 2, z.Polygon_y.data(), z.Polygon_z.data(), y, zp) != 0) return i;
+  for (int i = std::min<int>(z.Anzahl_Schichten, z.Flaechen_y.size()) - 1; i >= 0; --i) {
+    const std::vector<double>& fy = z.Flaechen_y[i];
+    if (fy.empty()) continue;
+    const int n = static_cast<int>(fy.size());
+    if (Point_In_Or_On_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0],
+                                   z.Flaechen_Max[i][1], y, zp))
+      return i;
   }
   return -1;
 }
 
+namespace {
+
+// Level of layer i's boundary on the vertical at y; none: 1000.
+double Boundary_Level(const Gleitkreis_Zustand& z, int i, double y) {
+  double level;
+  return First_Vertical_Level(z.Grenz_Niveaus[i], y, &level) ? level : GLEITKREIS_KEIN_NIVEAU;
+}
+
+}  // namespace
+
 void Fill_Niveaus(double y) {
   Gleitkreis_Zustand& z = Z();
-  for (int i = 0; i < z.Anzahl_Schichten; ++i)
-    z.Niveaus[i] = Level_On_Vertical(z.Schichten[i].n, z.Schichten[i].y, z.Schichten[i].z, y,
-                                     GLEITKREIS_KEIN_NIVEAU);
+  for (int i = 0; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
   z.Niveaus[z.Anzahl_Schichten] = GLEITKREIS_KEIN_NIVEAU;
 }
 
@@ -181,11 +208,9 @@ double Mittlerer_Reibungswinkel(double z1, double z2) {
 
 void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
   const Gleitkreis_Zustand& z = Z();
-  const Gleitkreis_Schicht& t = z.Schichten[0];
-  *z_t = Level_On_Vertical(t.n, t.y, t.z, y, GLEITKREIS_KEIN_NIVEAU);
-  const double lx[2] = {y, y}, lz[2] = {0.0, 1.0};
+  *z_t = Boundary_Level(z, 0, y);
   double ox[2], oz[2];
-  const int n = Line_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, lx, lz, ox, oz);
+  const int n = Vertical_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, y, ox, oz);
   double s = *z_t;
   if (n == 1) s = oz[0];
   if (n == 2) s = std::max(oz[0], oz[1]);
@@ -255,13 +280,11 @@ struct Ends {
 // The ends of the sliding body on the terrain; 0 when there is none.
 int Find_Ends(double terrain_at_centre, Ends* e) {
   Gleitkreis_Zustand& z = Z();
-  const Gleitkreis_Schicht& t = z.Schichten[0];
-  const int n = Polyline_Circle_Intersections_Alloc(t.n, t.y, t.z, z.Mittelpunkt_y,
-                                                    z.Mittelpunkt_z, z.Radius,
-                                                    &z.Gelaende_Schnitt_y, &z.Gelaende_Schnitt_z);
+  const int n = Circle_Lines_Intersections(z.Gelaende_Linien, z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius,
+                                           z.Gelaende_Schnitt_y.data(), z.Gelaende_Schnitt_z.data());
   if (n < 2) return 0;
-  const double* sy = z.Gelaende_Schnitt_y;
-  const double* sz = z.Gelaende_Schnitt_z;
+  const double* sy = z.Gelaende_Schnitt_y.data();
+  const double* sz = z.Gelaende_Schnitt_z.data();
   e->first_found_y = sy[0];
   if (n == 2) {
     const int lo = sy[0] <= sy[1] ? 0 : 1;
@@ -315,10 +338,7 @@ int Find_Ends(double terrain_at_centre, Ends* e) {
 // The passive wedge at the exit end, when the entry end is the higher one.
 void Cut_Wedge(double keil_y, Ends* e) {
   Gleitkreis_Zustand& z = Z();
-  if (!(Round_To_Decimals(e->entry_z - e->exit_z, 4) < 0)) return;
-  z.Erdwiderstand_Hoehe = 0.0;
-  z.Erdwiderstand_Wassermoment = 0.0;
-  z.Erdwiderstand_y = -1000.0;
+  if (!Rounds_Below_Zero(e->entry_z - e->exit_z, 4)) return;
   if (!z.Erdwiderstand_Austritt) return;
   double phi_m = z.Schichten[0].phi;
   double y_ep = 0.0, zt = 0.0, zs = 0.0;
@@ -477,7 +497,7 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
       z.Tiefster_Punkt_y = deep_y[k];
     }
 
-  const int wedge = Round_To_Decimals(h1, 3) == 0 || Round_To_Decimals(h2, 3) == 0;
+  const int wedge = Rounds_To_Zero(h1, 3) || Rounds_To_Zero(h2, 3);
   const int centroid = modus == 2 || (modus == 1 && wedge);
   l.y_b = centroid ? l.y_s : l.y_m;
   l.z_tb = centroid ? l.z_ts : l.z_tm;
@@ -517,13 +537,29 @@ void Slice_Weight(Lamelle& l) {
   }
 }
 
+// Each layer's design friction angle and its tangent for the circle's
+// factor, taken once per circle rather than once per slice.
+void Design_Friction_Angles() {
+  Gleitkreis_Zustand& z = Z();
+  const size_t n = std::max(0, z.Anzahl_Schichten);
+  z.Schicht_Phi_d.resize(n);
+  z.Schicht_Tan_Phi_d.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    z.Schicht_Phi_d[k] = Deg(std::atan(std::tan(Rad(z.Schichten[k].phi)) / z.Gamma_Phi));
+    z.Schicht_Tan_Phi_d[k] = std::tan(Rad(z.Schicht_Phi_d[k]));
+  }
+}
+
 // Base inclination, design soil values and preconsolidation.
-void Slice_Soil(Lamelle& l) {
+void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
   Gleitkreis_Zustand& z = Z();
   l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
+  w.sin_alpha = std::sin(l.alpha);
+  w.cos_alpha = std::cos(l.alpha);
   const int k = Schicht_An_Punkt(l.y_b, l.z_sb);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
-  l.phi_d = s ? Deg(std::atan(std::tan(Rad(s->phi)) / z.Gamma_Phi)) : 0.0;
+  l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
+  w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
   l.c_d = s ? s->c / z.Gamma_c : 0.0;
   if (!z.Mit_Alter_Gelaendeoberkante) {
     l.dh_gok = l.dh_gok_w = 0.0;
@@ -597,6 +633,12 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
                   double breite_max, double koerper_breite_min, double koerper_tiefe_min) {
   Gleitkreis_Zustand& z = Z();
   z.Anzahl_Lamellen = 0;
+  z.Reibung_Offen = 0;
+  // Each circle starts without an exit wedge: neither its height nor its
+  // water moment may carry over from the circle before.
+  z.Erdwiderstand_Hoehe = 0.0;
+  z.Erdwiderstand_Wassermoment = 0.0;
+  z.Erdwiderstand_y = -1000.0;
   if (z.Anzahl_Schichten < 1) return LAMELLEN_KEIN_KOERPER;
   if (Circle_Cuts_Structure()) return LAMELLEN_BAUWERK;
   double zt_m, zs_m;
@@ -619,6 +661,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
   z.Tiefster_Punkt_y = e.exit_y;
   z.Tiefster_Punkt_z = -1e100;
+  Design_Friction_Angles();
   double h_max = 0.0, breite = 0.0;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
@@ -627,14 +670,21 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
                                  bezugspunkt_modus, &h_max);
     if (r != LAMELLEN_OK) return r;
     Slice_Weight(l);
-    Slice_Soil(l);
+    Slice_Soil(l, z.Lamellen_Winkel[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
     l.reserve = l.q = l.q_a = l.q_r = 0.0;
     l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
   }
-  Mean_Friction_Along_Circle();
+  z.Reibung_Offen = 1;
   if (h_max < koerper_tiefe_min) return LAMELLEN_FLACH;
   if (breite < koerper_breite_min) return LAMELLEN_BAUWERK;
   return LAMELLEN_OK;
+}
+
+void Calc_Reibung_Kreis() {
+  Gleitkreis_Zustand& z = Z();
+  if (!z.Reibung_Offen) return;
+  Mean_Friction_Along_Circle();
+  z.Reibung_Offen = 0;
 }

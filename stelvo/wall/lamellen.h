@@ -24,6 +24,11 @@ void Free_Gleitkreis_Puffer();
 
 int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, double keil_y,
                   double breite_max, double koerper_breite_min, double koerper_tiefe_min);
+// The mean friction angle along the circle of the slices last cut
+// (Reibungswinkel_Kreis) and the limit distance of variable loads
+// (Grenzabstand); taken on the first call after Calc_Lamellen, as only the
+// surcharges ask for them.
+void Calc_Reibung_Kreis();
 
 // Index of the layer holding the point (on a boundary counts as inside), -1 none.
 int Schicht_An_Punkt(double y, double z);

@@ -9,6 +9,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/rounding.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
+#include "stelvo/wall/lamellen.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ Auflast_Summen Calc_Lamellen_Auflast(const Gleitkreis_Kombination* k, double eta
   const int n_fl = k ? std::max(0, k->anzahl_flaechenlasten) : 0;
   const int n_sl = z.Anzahl_Lamellen;
   if (n_lin + n_fl == 0 || n_sl < 1) return s;
+  Calc_Reibung_Kreis();
   z.Mit_Auflast = 1;
   std::strncpy(z.Auflast_Name, k->name, sizeof z.Auflast_Name - 1);
   z.Auflast_Name[sizeof z.Auflast_Name - 1] = 0;

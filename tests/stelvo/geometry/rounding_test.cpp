@@ -24,6 +24,47 @@ TEST(RoundToDecimals, TablePathRoundsHalvesUpwardForEitherSign) {
   }
 }
 
+// The reference: the rounding rule written out with the library's floor.
+double Reference_Round(double x, int n) {
+  const double p = std::pow(10.0, n);
+  return std::floor(x * p + 0.5) / p;
+}
+
+TEST(RoundToDecimals, SameDoublesAsTheRuleWithTheLibraryFloor) {
+  // Halves, values a hair beside them, whole numbers, zeros of both signs,
+  // huge values beyond 2^52 and the non-finite ones.
+  const double near_half = std::nextafter(0.5, 1.0), below_half = std::nextafter(0.5, 0.0);
+  const double xs[] = {0.0,          -0.0,        0.5,         -0.5,        near_half, below_half,
+                       -near_half,   -below_half, 1.5,         -1.5,        2.0,       -2.0,
+                       1e-9,         -1e-9,       123.4565,    -123.4565,   4.5e15,    -4.5e15,
+                       9007199254740993.0,        -9007199254740993.0,      1e300,     -1e300,
+                       HUGE_VAL,     -HUGE_VAL,   0.014999999, 0.015000001, -0.0049,   -0.0051};
+  for (double x : xs)
+    for (int n = 0; n <= 13; ++n) {
+      const double a = Round_To_Decimals(x, n), e = Reference_Round(x, n);
+      EXPECT_TRUE(a == e && std::signbit(a) == std::signbit(e)) << x << " n=" << n << ": " << a << " " << e;
+    }
+  EXPECT_TRUE(std::isnan(Round_To_Decimals(std::nan(""), 3)));
+}
+
+TEST(RoundToDecimals, ComparisonsWithZeroAnswerAsTheRounding) {
+  // Around every bound of the comparisons: 0, a quarter, a half and one and
+  // a half units of the last decimal, and the neighbouring doubles.
+  for (int k = 0; k <= 13; ++k) {
+    const double unit = std::pow(10.0, -k);
+    for (double f : {0.0, 0.25, 0.4999999, 0.5, 0.5000001, 1.0, 1.4999999, 1.5, 1.5000001, 3.0, 1e6})
+      for (double sign : {1.0, -1.0}) {
+        const double base = sign * f * unit;
+        for (double d : {std::nextafter(base, -HUGE_VAL), base, std::nextafter(base, HUGE_VAL)}) {
+          const double r = Reference_Round(d, k);
+          EXPECT_EQ(Rounds_Not_Above_Zero(d, k), r <= 0) << d << " k=" << k;
+          EXPECT_EQ(Rounds_Below_Zero(d, k), r < 0) << d << " k=" << k;
+          EXPECT_EQ(Rounds_To_Zero(d, k), r == 0) << d << " k=" << k;
+        }
+      }
+  }
+}
+
 TEST(RoundToDecimals, TextPathForFourteenAndMoreDecimals) {
   // The small addend 10^(-n-6) makes halves go up on the text path too.
   EXPECT_DOUBLE_EQ(Round_To_Decimals(1.234567890123456789, 14), 1.23456789012346);

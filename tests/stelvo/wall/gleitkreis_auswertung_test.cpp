@@ -243,6 +243,38 @@ TEST_F(Gleitkreis_Lauf_Test, ExitWedgeKeepsTheFrictionOfTheFirstCombination) {
   }
 }
 
+TEST_F(Gleitkreis_Lauf_Test, CircleValueDoesNotDependOnTheCircleBefore) {
+  // Slope rising from z = 0 (y <= 10) to z = -5 (y >= 20), water at z = 1,
+  // pore-water pressure and the exit wedge on. Circle A (4, -4, r 11) leaves
+  // the slope's toe and cuts a wedge standing in water; circle B (30, -8,
+  // r 5) has both ends on the upper plain at z = -5, so no wedge and no
+  // wedge water, and a line load right of its centre drives it.
+  gy = {0, 10, 20, 40};
+  gz = {0, 0, -5, -5};
+  Boden(20, 10, 30, 5);
+  wy = {-1000, 1000};
+  wz = {1, 1};
+  lauf.porenwasserdruck = 1;
+  lauf.erdwiderstand_austritt = 1;
+  lauf.lamellen_min = 10;
+  lauf.lamellen_breite_max = 5;
+  Gleitkreis_Linienlast last{1, 20, 0, 0, 32, -5};
+  komb[0].anzahl_linienlasten = 1;
+  komb[0].linienlasten = &last;
+  for (int art : {0, 1}) {
+    SCOPED_TRACE(art);
+    lauf.ergebnisart = art;
+    const double allein = Einzeln(0, 30, -8, 5);
+    ASSERT_LT(allein, GLEITKREIS_NICHT_SINNVOLL);
+    EXPECT_EQ(werte[GK_M_W_EP], 0.0);
+    Einzeln(0, 4, -4, 11);
+    ASSERT_GT(werte[GK_M_W_EP], 0.0);  // A's wedge stands in water
+    EXPECT_EQ(Calc_Gleitkreis(&lauf, 0, nullptr, 30, -8, 5, nullptr, 1, slots), allein);
+    EXPECT_EQ(werte[GK_M_W_EP], 0.0);
+    Free_Gleitkreis_Zustand();
+  }
+}
+
 TEST_F(Gleitkreis_Lauf_Test, StateBuiltOnFirstCallAndReleasedOnLast) {
   // A boundary with a vertical step and unordered points.
   gy = {5, -5, 0, 0};

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/gleitkreis_beispielwand.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
@@ -33,18 +34,7 @@ TEST(GleitkreisBeispiel, ExampleWallSlopeFailureCheck) {
   ASSERT_EQ(Read_Projekt_INP(f, p), 0);
   std::fclose(f);
   Set_Project_Prefix((dir + "/WAND1").c_str());
-  // The example leaves the search unset: a grid of 3 x 3 centres in front of
-  // and above the wall (cm, z downward), circles through a point 40 cm below
-  // the base in front of the stem, slices of at most 50 cm; the detailed
-  // listing is switched on so the governing circle is drawn and tabled.
-  WSM_Gleitkreis_Vorgaben& v = p->Gleitkreis;
-  v.y_von = -300, v.y_bis = 100, v.z_von = -600, v.z_bis = -100;
-  v.Raster_y = v.Raster_z = 3;
-  v.Radiusvariation = 1;
-  v.Z1_Quelle = 0;
-  v.Z1_y = -100, v.Z1_z = 400;
-  v.Lamellenbreite_max = 50;
-  p->Ausgabe_Ergebnisse |= 1 << 11;
+  gleitkreis_bench::Beispielwand_Suche(p);
   Prepare_Gleitkreis_Berechnung(p);
   zktest::Scratch_File datei;
   EXPECT_GE(Calc_Gleitkreise(datei.fp, 1, 2, &p->Gleitkreis_Lauf), -1);

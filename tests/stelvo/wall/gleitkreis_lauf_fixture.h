@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gleitkreis_boeschung.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
@@ -32,16 +33,7 @@ struct Gleitkreis_Lauf_Fixture : ::testing::Test {
   Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 
   void SetUp() override {
-    Init_Gleitkreis_Lauf(&lauf);
-    lauf.ergebnisart = 0;
-    lauf.iteration = 1;
-    lauf.eta_start = 1.5;
-    lauf.erdwiderstand_austritt = 0;
-    lauf.porenwasserdruck = 0;
-    lauf.gleiche_breiten = 1;
-    lauf.lamellen_min = 4;
-    lauf.lamellen_breite_max = 100.0;
-    lauf.koerper_breite_min = lauf.koerper_tiefe_min = 0.0;
+    gleitkreis_bench::Lauf_Einfach(&lauf, 4, 100.0);
     Boden(19, 10, 30, 10);
     komb.resize(2);
     for (auto& k : komb) Init_Gleitkreis_Kombination(&k);

@@ -28,6 +28,7 @@ struct Auflast : Gleitkreis_Fixture {
     Aufbauen(0, -3, 5);
     ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 2, 0, 0), LAMELLEN_OK);
     ASSERT_EQ(z().Anzahl_Lamellen, 4);
+    Calc_Reibung_Kreis();
     // One layer of phi 30: the limit distance is 5 sin 30 = 2.5.
     ASSERT_NEAR(z().Grenzabstand, 2.5, 1e-9);
   }

@@ -267,6 +267,7 @@ TEST_F(Ebene, MeanFrictionAngleAlongTheCircle) {
   Schicht(Waagerecht(1.0), 18, 10, 20, 0);
   Aufbauen(0, -3, 5);
   ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 2, 0, 0), LAMELLEN_OK);
+  Calc_Reibung_Kreis();
   EXPECT_NEAR(z().Reibungswinkel_Kreis, 25.571150, 1e-5);
   EXPECT_NEAR(z().Grenzabstand, 2.178748, 1e-5);
   Fill_Niveaus(0);
@@ -322,9 +323,14 @@ TEST_F(Gleitkreis_Fixture, NoWedgeWhenTheExitEndIsHigher) {
   Schicht({{-1000, -4, 0, 1000}, {0, 0, 4, 4}}, 19, 10, 30, 0);
   Aufbauen(-1, -3, 9);
   z().Erdwiderstand_Austritt = 1;
+  // A wet wedge left by an earlier circle is not this circle's.
   z().Erdwiderstand_y = 12345;
+  z().Erdwiderstand_Hoehe = 2;
+  z().Erdwiderstand_Wassermoment = 50;
   ASSERT_EQ(Calc_Lamellen(10, 0, 0, -1000, 5, 0, 0), LAMELLEN_OK);
-  EXPECT_EQ(z().Erdwiderstand_y, 12345);
+  EXPECT_EQ(z().Erdwiderstand_y, -1000);
+  EXPECT_EQ(z().Erdwiderstand_Hoehe, 0);
+  EXPECT_EQ(z().Erdwiderstand_Wassermoment, 0);
   EXPECT_NEAR(z().Austritt_y, -1 - std::sqrt(72.0), 1e-9);
 }
 

@@ -1,0 +1,128 @@
+// Benchmark of the slip-circle evaluation: the 27,000 circles of the
+// homogeneous slope's grid, then the example wall's own search as the
+// external-stability list runs it. Prints circles per second and the
+// governing circle of each; times are the thread's processor time.
+//
+//   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "bench/gleitkreis_beispielwand.h"
+#include "bench/gleitkreis_boeschung.h"
+#include "platform/window/headless.h"
+#include "platform/window/screen.h"
+#include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/wall/gleitkreis_suche.h"
+#include "stelvo/wall/gleitkreis_vorbereitung.h"
+
+namespace {
+
+// Processor time of this thread: on a busy machine it counts only the time
+// the benchmark ran.
+double Rechenzeit() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+void Boeschung_Messen(double dauer) {
+  gleitkreis_bench::Boeschung b;
+  const gleitkreis_bench::Raster& g = gleitkreis_bench::RASTER;
+  double y = 0, z = 0, r = 0, bester = GLEITKREIS_NICHT_SINNVOLL;
+  long kreise = 0;
+  const double t0 = Rechenzeit();
+  do {
+    bester = GLEITKREIS_NICHT_SINNVOLL;
+    gleitkreis_bench::Auswerten(&b.lauf, 0, g, [&](long, double yk, double zk, double rk, double w) {
+      if (w < bester) bester = w, y = yk, z = zk, r = rk;
+    });
+    kreise += g.Anzahl();
+  } while (Rechenzeit() - t0 < dauer);
+  const double s = Rechenzeit() - t0;
+  std::printf("Boeschung: %ld Kreise in %.3f s Rechenzeit: %.0f Kreise/s\n", kreise, s, kreise / s);
+  std::printf("  massgebend: y = %.4f  z = %.4f  r = %.4f  eta = %.6f\n", y, z, r, bester);
+}
+
+// The number after `marke` at or after `ab` in the list, NaN when missing;
+// ab moves past it.
+double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
+  const size_t at = liste.find(marke, *ab);
+  if (at == std::string::npos) return std::strtod("nan", nullptr);
+  *ab = at + std::strlen(marke);
+  return std::strtod(liste.c_str() + *ab, nullptr);
+}
+
+// The example wall's search as its test runs it, listed in detail so that
+// the governing circle can be read from the list.
+bool Beispielwand_Messen(double dauer) {
+  auto* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  const std::string pfad = std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP";
+  FILE* f = std::fopen(pfad.c_str(), "rb");
+  if (!f || Read_Projekt_INP(f, p) != 0) {
+    std::fprintf(stderr, "%s kann nicht gelesen werden\n", pfad.c_str());
+    if (f) std::fclose(f);
+    delete p;
+    return false;
+  }
+  std::fclose(f);
+  Set_Project_Prefix("/tmp/gleitkreis_bench/WAND1");
+  gleitkreis_bench::Beispielwand_Suche(p);
+  Prepare_Gleitkreis_Berechnung(p);
+  WSM_Gleitkreis_Lauf& l = p->Gleitkreis_Lauf;
+  // Every centre and combination takes one circle, the governing circle of
+  // each combination one more.
+  const long je_suche = (static_cast<long>(l.raster_ny) * l.raster_nz + 1) * l.anzahl_kombinationen;
+  long suchen = 0;
+  std::string text;
+  const double t0 = Rechenzeit();
+  do {
+    FILE* liste = std::tmpfile();
+    Calc_Gleitkreise(liste, 1, 2, &l);
+    if (suchen == 0) {
+      std::rewind(liste);
+      for (int c; (c = std::fgetc(liste)) != EOF;) text.push_back(static_cast<char>(c));
+    }
+    std::fclose(liste);
+    ++suchen;
+  } while (Rechenzeit() - t0 < dauer);
+  const double s = Rechenzeit() - t0;
+  std::printf("Beispielwand: %ld Suchen zu %ld Kreisen in %.3f s: %.0f Kreise/s\n", suchen, je_suche, s,
+              suchen * je_suche / s);
+  // The first governing circle listed (the first combination's).
+  size_t ab = text.find("Maßgebende Gleitkreise");
+  if (ab == std::string::npos) ab = 0;
+  const double y = Zahl_Nach(text, "y\316\\m\316r = ", &ab);
+  const double z = Zahl_Nach(text, "z\316\\m\316r = ", &ab);
+  const double r = Zahl_Nach(text, "r = ", &ab);
+  std::printf("  massgebend (%s): y = %.2f m  z = %.2f m  r = %.2f m\n", l.kombinationen[0].name, y, z, r);
+  Free_Gleitkreis_Berechnung(p);
+  Free_Projekt(p);
+  delete p;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double dauer = argc > 1 ? std::atof(argv[1]) : 2.0;
+  const std::string teil = argc > 2 ? argv[2] : "";
+  if (!(dauer > 0) || argc > 3 || (teil != "" && teil != "boeschung" && teil != "beispielwand")) {
+    std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand]\n", argv[0]);
+    return 2;
+  }
+  if (teil != "beispielwand") Boeschung_Messen(dauer);
+  if (teil == "boeschung") return 0;
+  // The search opens its progress window: a headless screen takes it.
+  ::setenv("QMU_SCREEN", "860x635", 1);
+  zw::set_front_end("headless");
+  if (Init_Grafik_Mode() != 0) return 1;
+  const bool ok = Beispielwand_Messen(dauer);
+  Exit_Grafik_Mode();
+  return ok ? 0 : 1;
+}
