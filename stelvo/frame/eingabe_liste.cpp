@@ -291,13 +291,14 @@ void Einstellungen(FILE* f, const WSM_Projekt& p) {
     Oli_Text(f, "Nachweise der äußeren Standsicherheit mit Hilfe lotrechter Gleitflächen (Ersatzwandverfahren)");
   }
   if (p.Passiv_Optionen & 1) {
-    std::string text = "Mit Berücksichtigung des passiven Erddruckes in ";
-    static const char* const bs[4] = {"BS-P, ", "BS-T, ", "BS-A, ", "BS-E, "};
-    static const char* const lf[3] = {"LF1, ", "LF2, ", "LF3"};
+    // The situations or load cases it is taken in, when any is chosen.
+    std::string faelle;
+    static const char* const bs[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
+    static const char* const lf[3] = {"LF1", "LF2", "LF3"};
     const int bits = p.Grundbaunorm == 2 ? 4 : 3;
     for (int i = 0; i < bits; ++i)
-      if (p.Passiv_Optionen & (2 << i)) text += p.Grundbaunorm == 2 ? bs[i] : lf[i];
-    Oli_Text(f, "%s", text.c_str());
+      if (p.Passiv_Optionen & (2 << i)) faelle += (faelle.empty() ? " in " : ", ") + std::string(p.Grundbaunorm == 2 ? bs[i] : lf[i]);
+    Oli_Text(f, "Mit Berücksichtigung des passiven Erddruckes%s", faelle.c_str());
     if (p.Passiv_Verfahren == 0) Oli_Text(f, "Berechnung nach Caquot/Kerisel mit gekrümmten Gleitflächen");
     if (p.Passiv_Verfahren == 1) Oli_Text(f, "Berechnung nach Sokolovsky/Pregl mit ebenen Gleitflächen");
   } else {

@@ -388,10 +388,11 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   plot.Gleitflaechen();
   if (plot.koten) plot.Kote_Bei(plot.Rechts_Marke(), g.tz[g.n - 4], dm.d1 + dm.d2 + dm.d3 + dm.d6);
   plot.Wasser(f);
+  // The cross in its own dark green over the drawing: it hides nothing.
   Oli_Graf_Set_Fill_RGB(0, 100, 20);
-  Oli_Graf_Set_Line_RGB(255, 255, 255);
+  Oli_Graf_Set_Line_RGB(0, 100, 20);
   Oli_Graf_Axis_Cross(g.wy[4], g.wz[4], "z", "y", 1, -PI / 2);
-  // Lines black again: the load symbols that follow would be white on white.
+  // Lines black again for the load symbols that follow.
   Oli_Graf_Set_Fill_RGB(0, 0, 0);
   Oli_Graf_Set_Line_RGB(0, 0, 0);
   if (plot.koten && g.wz[3] >= dm.d17)

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,10 @@
 #include <vector>
 
 #include "platform/runtime/crt.h"
+#include "platform/widgets/oli_canvas.h"
+#include "platform/widgets/oli_pdf.h"
+#include "platform/widgets/oli_view.h"
+#include "platform/window/font.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/design/stbem_block.h"
@@ -526,12 +531,11 @@ namespace {
 TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   copy_example();
   {
+    // The example's output option "Einzelergebnisse zu den Nachweisen"
+    // (output bit 9) lists the engine's results.
     const Read_Back before(inp());
-    ASSERT_EQ(before->Ausgabe_Ergebnisse & (1 << 9), 0);
+    ASSERT_NE(before->Ausgabe_Ergebnisse & (1 << 9), 0);
   }
-  // The output option "Einzelergebnisse zu den Nachweisen" (output bit 9)
-  // lists the engine's results.
-  const std::string options = "button 1\nsheet \"AUSGABEOPTIONEN\"\nclick 292 528\nbutton 8\n";
   const std::string points =
       "button 18\nsheet \"Detailnachweispunkte\"\n"
       "cell 4 0 0 \"Wand\"\ncell 4 0 1 0.5\ncell 4 0 2 \"standard\"\n"
@@ -539,7 +543,7 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   // The engine warns of the checks it does not design (crack width,
   // fatigue, stresses): its error file is shown in the text editor while a
   // small sheet waits, then the list.
-  Outcome r = run(options + points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
+  Outcome r = run(points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
@@ -558,6 +562,89 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   // the toe of 1.00125 m and the two stiff pieces under the stem).
   EXPECT_NE(details.find("Stab 2, x = 0.200 m"), std::string::npos);
   EXPECT_NE(details.find("Stab 6, x = 0.299 m"), std::string::npos);
+}
+
+// Where the texts of a list page end, drawn at the print's scale with the
+// fonts of the screen and the print; nothing is painted.
+class Text_Extent : public oliview::Canvas {
+ public:
+  double right = 0;
+  std::string widest;
+  void bounds(double* x0, double* y0, double* x1, double* y1) const override {
+    *x0 = *y0 = -1e6;
+    *x1 = *y1 = 1e6;
+  }
+  void colour(int) override {}
+  void line(double, double, double, double, int, int) override {}
+  void frame(double, double, double, double) override {}
+  void circle(double, double, double) override {}
+  void polygon(const std::vector<std::pair<double, double>>&, const oliview::CanvasFill&) override {}
+  void rect(double, double, double, double, const oliview::CanvasFill&) override {}
+  void font(int number) override { Set_RFont(number); }
+  double text_width(const char* text, int length) override { return pxTextWidth(text, length); }
+  void text(double x, double, const char* text, int length) override {
+    const double end = x + text_width(text, length);
+    if (end > right) right = end, widest.assign(text, static_cast<size_t>(length));
+  }
+  void box_text(double, double, double, double, const char*, int) override {}
+  void turned_text(double, double, const char*, double, double) override {}
+  void turned_box_text(double, double, double, double, const char*, double, double, int) override {}
+};
+
+// The heading numbers ("1.2." after the escape 0xCE 0x40) of a list in the
+// order they stand, with those of its includes.
+std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
+  std::vector<std::vector<int>> out;
+  auto scan = [&](const std::string& line) {
+    for (size_t at = line.find("\xCE\x40"); at != std::string::npos; at = line.find("\xCE\x40", at + 2)) {
+      std::vector<int> number;
+      size_t k = at + 2;
+      while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) {
+        number.push_back(std::atoi(line.c_str() + k));
+        while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) ++k;
+        if (k < line.size() && line[k] == '.') ++k;
+      }
+      if (!number.empty()) out.push_back(number);
+    }
+  };
+  for (const oliview::Block& b : doc.blocks) {
+    for (const std::string& line : b.lines) scan(line);
+    for (const oliview::GrRecord& g : b.graphic.records) scan(g.text);
+  }
+  return out;
+}
+
+// "Ergebnisse drucken" on the example, which switches every output on, with
+// the real engine: the report's lists, read with their includes as the
+// print program reads them, number their headings on from list to list (the
+// engine's lists add unnumbered ones), and no line of any page reaches past
+// the paper's right edge.
+TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
+  copy_example();
+  Outcome r = run("button 11\nwait 3000\nkey Esc\n" + std::string(kEndeNoSave));
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  ASSERT_EQ(Init_RFont(), 0);
+  std::vector<std::vector<int>> numbers;
+  for (const char* suffix : {"_sys.oli", "_ash.oli", "_ISH.OLI"}) {
+    const oliview::Document doc = oliview::read_list(base_ + suffix, base_);
+    ASSERT_TRUE(doc.readable) << suffix;
+    for (const oliview::Block& b : doc.blocks)
+      for (const std::string& line : b.lines) EXPECT_EQ(line.find("[Eingebundene Datei fehlt"), std::string::npos);
+    const auto n = Heading_Numbers(doc);
+    numbers.insert(numbers.end(), n.begin(), n.end());
+    const oliview::Layout lay = oliview::layout(doc);
+    for (size_t p = 0; p < lay.pages.size(); ++p) {
+      Text_Extent extent;
+      oliview::draw_page(extent, doc, lay.pages[p], 0, 0, oliview::kPrintUnitsPerCm);
+      EXPECT_LE(extent.right, oliview::kPageWidthCm * oliview::kPrintUnitsPerCm)
+          << suffix << " page " << p + 1 << ": " << zktest::visible(extent.widest);
+    }
+  }
+  // The system list begins at 1., the internal stability is chapter 4.
+  ASSERT_GT(numbers.size(), 20u);
+  EXPECT_EQ(numbers.front(), std::vector<int>{1});
+  for (size_t k = 1; k < numbers.size(); ++k) EXPECT_LT(numbers[k - 1], numbers[k]) << k;
+  EXPECT_EQ(numbers.back().front(), 4);
 }
 
 }  // namespace
