@@ -216,11 +216,12 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   column(2, "Name", "TXT", NAME, NAME, name.data(), 0);
   column(3, "y\316\\s\316r", "cm", 5, 0, y.data(), 0);
   column(4, "z\316\\s\316r", "cm", 5, 0, z.data(), 0);
-  column(5, "A,l", "m\316/2\316r,m", 7, 3, a.data(), 0);
-  column(6, GAMMA ",q,M", "[kN,m]", 7, 2, g.data(), 0);
-  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 9, 2, v.data(), 1);
-  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 9, 2, h.data(), 1);
-  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 9, 2, m.data(), 1);
+  // Widths that keep the row on the page with the type "Boden+Wasser".
+  column(5, "A,l", "m\316/2\316r,m", 6, 3, a.data(), 0);
+  column(6, GAMMA ",q,M", "[kN,m]", 6, 2, g.data(), 0);
+  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 8, 2, v.data(), 1);
+  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 8, 2, h.data(), 1);
+  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 8, 2, m.data(), 1);
   OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   return summe_h;

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -200,11 +201,17 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
-  for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte", "ende"})
+  for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte",
+                          "aeussere_standsicherheit", "innere_standsicherheit", "ende"})
     EXPECT_EQ(_access((dir_ + "/WAND1_" + png + ".png").c_str(), 0), 0) << png;
+  // The calculations ran and the report was printed.
+  EXPECT_EQ(r.trace.find("Status"), std::string::npos) << r.trace;
+  for (const char* file : {"_sys.oli", "_ash.oli", "_ISH.OLI", "BEMS.OLI", "_Bericht.pdf"})
+    EXPECT_EQ(_access((base_ + file).c_str(), 0), 0) << file;
   const Read_Back after(inp());
-  // d1 raised to 10, d17 cut to the wall height d1 + d2 + d3.
-  EXPECT_EQ(after->Geometrie.d1, 10.0);
+  // d1 raised to 10 (then typed back to the example's value), d17 cut to
+  // the wall height d1 + d2 + d3 of that moment.
+  EXPECT_EQ(after->Geometrie.d1, before->Geometrie.d1);
   EXPECT_EQ(after->Geometrie.d17, 10.0 + before->Geometrie.d2 + before->Geometrie.d3);
   EXPECT_EQ(after->Geometrie.d4, before->Geometrie.d4);
   ASSERT_EQ(after->Anzahl_Bermen, 1);
@@ -294,8 +301,10 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       "Nachweis gegen Kippen (GZ1A)", "Begrenzung der klaffenden Fuge unter ständiger Last",
       "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
       "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit",
-      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
-      "   1    21.34   238.06  0.09", "   2 \316b   23.59\316r \316b  263.12\316r \316b 0.09\316r",
+      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34. With
+      // the example's output of the safeties of all combinations only the
+      // governing value is marked.
+      "   1    21.34   238.06  0.09", "   2    23.59   263.12 \316b 0.09\316r",
       // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
       // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
       "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
@@ -569,7 +578,6 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
 class Text_Extent : public oliview::Canvas {
  public:
   double right = 0;
-  std::string widest;
   void bounds(double* x0, double* y0, double* x1, double* y1) const override {
     *x0 = *y0 = -1e6;
     *x1 = *y1 = 1e6;
@@ -583,8 +591,7 @@ class Text_Extent : public oliview::Canvas {
   void font(int number) override { Set_RFont(number); }
   double text_width(const char* text, int length) override { return pxTextWidth(text, length); }
   void text(double x, double, const char* text, int length) override {
-    const double end = x + text_width(text, length);
-    if (end > right) right = end, widest.assign(text, static_cast<size_t>(length));
+    right = std::max(right, x + text_width(text, length));
   }
   void box_text(double, double, double, double, const char*, int) override {}
   void turned_text(double, double, const char*, double, double) override {}
@@ -632,13 +639,15 @@ TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
       for (const std::string& line : b.lines) EXPECT_EQ(line.find("[Eingebundene Datei fehlt"), std::string::npos);
     const auto n = Heading_Numbers(doc);
     numbers.insert(numbers.end(), n.begin(), n.end());
+    // Each item of each page drawn alone, so that a failure names its line.
     const oliview::Layout lay = oliview::layout(doc);
-    for (size_t p = 0; p < lay.pages.size(); ++p) {
-      Text_Extent extent;
-      oliview::draw_page(extent, doc, lay.pages[p], 0, 0, oliview::kPrintUnitsPerCm);
-      EXPECT_LE(extent.right, oliview::kPageWidthCm * oliview::kPrintUnitsPerCm)
-          << suffix << " page " << p + 1 << ": " << zktest::visible(extent.widest);
-    }
+    for (size_t p = 0; p < lay.pages.size(); ++p)
+      for (const oliview::Item& item : lay.pages[p].items) {
+        Text_Extent extent;
+        oliview::draw_page(extent, doc, oliview::Page{{item}}, 0, 0, oliview::kPrintUnitsPerCm);
+        EXPECT_LE(extent.right, oliview::kPageWidthCm * oliview::kPrintUnitsPerCm)
+            << suffix << " page " << p + 1 << ": " << zktest::visible(item.text);
+      }
   }
   // The system list begins at 1., the internal stability is chapter 4.
   ASSERT_GT(numbers.size(), 20u);
