@@ -156,7 +156,7 @@ TEST_F(InnereListe, ExampleWallPerCode) {
                                               "Einstellungen für Nachweise der inneren Standsicherheit",
                                               "Bemessungseigenschaften Fundament", "Bemessungseigenschaften Wand",
                                               "#INCLUDE\n%PROJ%_ERG.OLI\n", "#INCLUDE\n%PROJ%BEMS.OLI\n",
-                                              "#INCLUDE\n%PROJ%_QTV.OLI\n", "#INCLUDE\n%PROJ%NWLB.OLI\n"}),
+                                              "#INCLUDE\n%PROJ%NWLB.OLI\n"}),
               "");
     EXPECT_FALSE(Hat(l, "#NEWPAGE"));  // no figures
     EXPECT_GOLDEN_IN("frame", "ish_code" + std::to_string(code) + ".oli", l);
