@@ -82,7 +82,9 @@ struct Plot {
   // straight below, so its abscissa stands in.
   double Luft_y() const { return g.m > 2 ? g.ay[2] : g.ay[1]; }
 
-  double Rechts_Marke() const { return g.ty[g.n - 4] - 0.8 * d; }
+  // The earth side's level and water marks stand right of the soil's end,
+  // clear of its hatching.
+  double Rechts_Marke() const { return g.ty[g.n - 4] + 1.2 * d; }
   double Rechts_Nummer() const { return g.ty[g.n - 4] - 1.4 * d; }
 
   void Linienbreite(FILE* f, double b) const { Fprintf_If_Open(f, " 6 %lf\n", b); }
@@ -210,6 +212,8 @@ struct Plot {
       Linienbreite(f, 0.05);
       Calc_Depth_Line(g.n, g.ty.data(), g.tz.data(), ly, lz, dm.d15);
       Oli_Graf_Line(ly[0], lz[0], ly[1], lz[1]);
+      // The level runs on to its mark beside the soil.
+      Oli_Graf_Line(ly[1], lz[1], Rechts_Marke(), lz[1]);
       Oli_Graf_Water_Level_Mark(Rechts_Marke(), lz[0], Kote(dm.d15).c_str(), t);
     }
     if (g.m > 1 && g.wz[4] - dm.d16 > g.wz[0]) {
