@@ -41,15 +41,21 @@ size_t length_of(const char* text, int length) {
   return length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length));
 }
 
-// The screen's four FreeType faces as cairo font faces, made once; null
-// when the fonts cannot be loaded.
+// The screen's four fonts as cairo font faces, made once from faces of
+// their own (cairo keeps the size it set on a face, which the screen's
+// drawing would change under it); null when the fonts cannot be loaded.
 cairo_font_face_t* cairo_face(int face) {
   static cairo_font_face_t* faces[4] = {};
   static bool made = false;
   if (!made) {
     made = true;
-    for (int i = 0; i < 4; ++i)
-      if (FT_Face f = zw::font_face(i)) faces[i] = cairo_ft_font_face_create_for_ft_face(f, 0);
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    for (int i = 0; i < 4; ++i) {
+      FT_Face f = nullptr;
+      const char* file = zw::font_file(i);
+      if (file && FT_New_Face(library, file, 0, &f) == 0) faces[i] = cairo_ft_font_face_create_for_ft_face(f, 0);
+    }
   }
   return faces[face & 3];
 }

@@ -31,6 +31,7 @@ const char* const kFontFiles[4] = {
 
 FT_Library g_ft = nullptr;
 FT_Face g_faces[4] = {};
+const char* g_files[4] = {};  // the file behind each face, after the stand-ins
 bool g_tried = false;
 bool g_cp_from_env = false;
 TextCodePage g_cp = TextCodePage::Cp850;
@@ -51,17 +52,27 @@ bool load_faces() {
     g_ft = nullptr;
     return false;
   }
-  for (int i = 0; i < 4; ++i)
-    if (!g_faces[i]) g_faces[i] = g_faces[i & 2] ? g_faces[i & 2] : g_faces[0] ? g_faces[0] : g_faces[2];
+  for (int i = 0; i < 4; ++i) {
+    g_files[i] = kFontFiles[i];
+    if (g_faces[i]) continue;
+    const int k = g_faces[i & 2] ? (i & 2) : g_faces[0] ? 0 : 2;
+    g_faces[i] = g_faces[k];
+    g_files[i] = kFontFiles[k];
+  }
   return true;
 }
 
-// Symbol positions of the library's fonts (in both code pages).
+// Symbol positions of the library's fonts (in both code pages). A byte
+// stands for one sign everywhere; a text that means another sign uses that
+// sign's byte.
 char32_t symbol_for(unsigned char b) {
   switch (b) {
+    case 0x88: return U'\u21D2';  // the arrow before a conclusion
     case 0x89: return U'\u2030';  // per mille
     case 0x8C: return U'\u2205';  // diameter
     case 0xA3: return U'\u0394';  // Delta
+    case 0xA5: return U'\u2300';  // diameter of a stirrup (option pages)
+    case 0xA9: return U'\u03D1';  // vartheta: tangent and slip-plane angles
     case 0xB0: return U'\u03B8';  // theta
     case 0xB2: return U'\u03A3';  // Sigma
     case 0xB8: return U'\u03C8';  // psi
@@ -75,8 +86,11 @@ char32_t symbol_for(unsigned char b) {
     case 0xC5: return U'\u03BB';  // lambda
     case 0xC6: return U'\u03BC';  // mu
     case 0xC7: return U'\u03BD';  // nu
+    case 0xC9: return U'\u03C0';  // pi
     case 0xCB: return U'\u03C1';  // rho
     case 0xCC: return U'\u03C3';  // sigma
+    case 0xD1: return U'\u03BE';  // xi
+    case 0xD2: return U'\u03B8';  // theta (anchor angles of the slip circle)
     case 0xD5: return U'\u03BA';  // kappa
     case 0xD6: return U'\u03C4';  // tau
     case 0xDA: return U'\u03C6';  // phi
@@ -84,6 +98,7 @@ char32_t symbol_for(unsigned char b) {
     case 0xEC: return U'\u221E';  // infinity
     case 0xF2: return U'\u2265';  // greater or equal
     case 0xF3: return U'\u2264';  // less or equal
+    case 0xF7: return U'\u2248';  // about
     case 0xF8: return U'\u00B0';  // degree
     case 0xFA: return U'\u00B3';  // superscript three
     case 0xFD: return U'\u00B2';  // superscript two
@@ -198,7 +213,7 @@ int shadow_colour(bool light) { return light ? g_light_shadow : g_shadow; }
 
 FontChoice raster_font() { return choice_for(g_font); }
 FontChoice font_choice(int number) { return choice_for(number); }
-FT_FaceRec_* font_face(int face) { return load_faces() ? g_faces[face & 3] : nullptr; }
+const char* font_file(int face) { return load_faces() ? g_files[face & 3] : nullptr; }
 int raster_style() { return g_font & 0x70000; }
 
 void font_metrics(const FontChoice& font, int& ascent, int& descent) {

@@ -50,11 +50,12 @@ Box_Anchor anchor_in_box(int align, double x1, double y1, double x2, double y2, 
 // The vector font for a text height (pxChH's measure).
 FontChoice vector_font_for(double height);
 
-// The face and size of a raster font number (font.h), and the loaded
-// FreeType face behind a face number (null without fonts): what a printout
-// needs to draw the same text as vector glyphs.
+// The face and size of a raster font number (font.h), and the font file
+// behind a face number (null without fonts): what a printout needs to draw
+// the same text as vector glyphs. A printout loads the file into a face of
+// its own: the screen sets the sizes of its faces as it draws.
 FontChoice font_choice(int number);
-::FT_FaceRec_* font_face(int face);
+const char* font_file(int face);
 
 // Colour of the shadow styles (-1: the library default).
 int shadow_colour(bool light);

@@ -17,7 +17,7 @@
 namespace {
 constexpr const char *ETA = "\301";
 constexpr const char *MU = "\306";
-constexpr const char *ALPHA = "\273";
+constexpr const char *ALPHA = "\272";
 constexpr const char *DELTA = "\275";
 constexpr const char *PHI = "\332";
 constexpr const char *PFEIL = "\210";
@@ -75,10 +75,12 @@ void Herleitung_Streifen(FILE *liste, int ebene, bool schraeg, bool konsolidiert
                       "Beanspruchung in der schrägen Sohle  h\316\\d\316r\316/*\316r = "
                       "cos(%s)\316/.\316rh\316\\d\316r-sin(%s)\316/.\316r%s\316\\,d\316r",
                       ALPHA, ALPHA, Z().symbol_n);
+  // The utilisation is the action over the resistance, as the table computes it.
+  const char *h = schraeg ? "h\316\\d\316r\316/*\316r" : "h\316\\d\316r";
   if (modus == 0)
-    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = (R\316\\t,d\316r+e\316\\p,d\316r)/h\316\\d\316r", MU);
+    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/(R\316\\t,d\316r+e\316\\p,d\316r)", MU, h);
   else
-    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = R\316\\t,d\316r/h\316\\d\316r", MU);
+    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = %s/R\316\\t,d\316r", MU, h);
 }
 
 // Partial factors: rectangle, circle and polygon.
@@ -91,10 +93,10 @@ void Herleitung_Flaeche(FILE *liste, bool konsolidiert, int modus) {
   }
   Bemessungswiderstand(liste);
   if (modus == 1) {
-    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = R\316\\t,d\316r/H\316\\Res,d\316r", MU);
+    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = H\316\\Res,d\316r/R\316\\t,d\316r", MU);
   } else {
     Erdwiderstand_Bemessung(liste, "E");
-    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = (R\316\\t,d\316r+E\316\\p,d\316r)/H\316\\Res,d\316r", MU);
+    Oli_Indented_Text(liste, "Der Ausnutzungsgrad ergibt sich zu  %s = H\316\\Res,d\316r/(R\316\\t,d\316r+E\316\\p,d\316r)", MU);
   }
 }
 

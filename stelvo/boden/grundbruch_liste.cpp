@@ -62,7 +62,7 @@ void Grundbruch_Kopf(FILE *liste, int ebene, const Grundbruch_Optionen &o) {
   Ueberschrift(liste, ebene, o);
   if (Z().daten.grundriss == GRUNDRISS_STREIFEN && Round_To_Decimals(o.sohlneigung, 3) != 0.0) {
     Oli_Advance_Lines(liste, 0.3);
-    Oli_Text(liste, "Sohlneigungswinkel %s = %.2f °", "\273", o.sohlneigung);
+    Oli_Text(liste, "Sohlneigungswinkel %s = %.2f °", "\272", o.sohlneigung);
   }
 }
 
@@ -255,7 +255,7 @@ void Grundbruch_Beiwerttexte(FILE *liste, const Grundbruch_Optionen &o) {
     Oli_Indented_Text(liste,
                       "Sohlneigungsbeiwerte, %s\316\\c\316r = %s\316\\d\316r = %s\316\\b\316r = "
                       "e^(-0.045\316/.\316r%s\316/.\316rtan(%s\316\\m\316r))",
-                      "\321", "\321", "\321", "\273", "\332");
+                      "\321", "\321", "\321", "\272", "\332");
   if (liste) Oli_Legend_Add("t", "Einbindetiefe");
 }
 

@@ -285,7 +285,9 @@ bool Sohldruck_Baugrund(FILE *liste, const Regelfall_Optionen &o, double b_min) 
 
 void Sohldruck_Tabellen(FILE *liste, const Regelfall_Optionen &o, int massgebend) {
   const bool tabellen = o.bodengutachten < 0.0;
-  if (tabellen) {
+  // Without a reference (rock, or no combination reached a table) there is
+  // no table to name.
+  if (tabellen && F().referenz[0]) {
     Oli_Advance_Lines(liste, 0.5);
     Oli_Text(liste, "Der Wert %s ist aus %s zu ermitteln.", SYM.s2, F().referenz);
   }

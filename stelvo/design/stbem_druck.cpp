@@ -109,8 +109,9 @@ void Materialien(FILE* list, const STBEM_DATA* r, bool ec2) {
     std::fprintf(list, " Materialdaten des Betons: %s,  Rohdichte ╦╬\\c╬r = %.0lf kg/m\xFA,  Abminderungsbeiwert ║ = %.3lf\n",
                  beton, r->d1_density, r->d1_alpha);  // 0xFA: the cube exponent of the list font
   std::fprintf(list,
-               "   f╬\\ck╬r = %.1lf MN/m²,  ¥╬\\c2╬r = %.1lf%s,  ¥╬\\c2u╬r = %.1lf%s,  n╬\\c╬r = %.2lf,  "
-               "E╬\\cm╬r = %.1lf MN/m²,  f╬\\ctm╬r = %.2lf MN/m²\n",
+               // Two lines: on one the values run past the page.
+               "   f╬\\ck╬r = %.1lf MN/m²,  ¥╬\\c2╬r = %.1lf%s,  ¥╬\\c2u╬r = %.1lf%s,  n╬\\c╬r = %.2lf\n"
+               "   E╬\\cm╬r = %.1lf MN/m²,  f╬\\ctm╬r = %.2lf MN/m²\n",
                ec2 ? r->ec2_fck : r->d1_fck, ec2 ? r->ec2_eps_c2 : r->d1_eps_c2, "ë", ec2 ? r->ec2_eps_c2u : r->d1_eps_c2u,
                "ë", ec2 ? r->ec2_n : r->d1_n, ec2 ? r->ec2_ecm : r->d1_ecm, ec2 ? r->ec2_fctm : r->d1_fctm);
   std::fprintf(list, " Materialdaten der Bewehrung: %s\n",

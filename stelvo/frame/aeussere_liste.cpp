@@ -67,6 +67,10 @@ void Faktorisierungen(FILE* list, WSM_Projekt* p) {
 }
 
 void Einstellungen(FILE* list, WSM_Projekt* p) {
+  // A heading only above something: the partial factors of DIN EN 1997-1 or
+  // a named earth-pressure approach.
+  const int ansatz = p->Erddruckansatz_aussen;
+  if (p->Grundbaunorm != 2 && (ansatz < 1 || ansatz > 6)) return;
   Oli_Heading(list, 2, "Einstellungen für Nachweise der äußeren Standsicherheit");
   if (p->Grundbaunorm == 2) Print_Teilsicherheitsbeiwerte(list, -1, &p->Teilsicherheitsbeiwerte);
   Print_Earth_Pressure_Approach(list, p->Erddruckansatz_aussen, p->Faktor_F_aussen);

@@ -291,13 +291,14 @@ void Einstellungen(FILE* f, const WSM_Projekt& p) {
     Oli_Text(f, "Nachweise der äußeren Standsicherheit mit Hilfe lotrechter Gleitflächen (Ersatzwandverfahren)");
   }
   if (p.Passiv_Optionen & 1) {
-    std::string text = "Mit Berücksichtigung des passiven Erddruckes in ";
-    static const char* const bs[4] = {"BS-P, ", "BS-T, ", "BS-A, ", "BS-E, "};
-    static const char* const lf[3] = {"LF1, ", "LF2, ", "LF3"};
+    // The situations or load cases it is taken in, when any is chosen.
+    std::string faelle;
+    static const char* const bs[4] = {"BS-P", "BS-T", "BS-A", "BS-E"};
+    static const char* const lf[3] = {"LF1", "LF2", "LF3"};
     const int bits = p.Grundbaunorm == 2 ? 4 : 3;
     for (int i = 0; i < bits; ++i)
-      if (p.Passiv_Optionen & (2 << i)) text += p.Grundbaunorm == 2 ? bs[i] : lf[i];
-    Oli_Text(f, "%s", text.c_str());
+      if (p.Passiv_Optionen & (2 << i)) faelle += (faelle.empty() ? " in " : ", ") + std::string(p.Grundbaunorm == 2 ? bs[i] : lf[i]);
+    Oli_Text(f, "Mit Berücksichtigung des passiven Erddruckes%s", faelle.c_str());
     if (p.Passiv_Verfahren == 0) Oli_Text(f, "Berechnung nach Caquot/Kerisel mit gekrümmten Gleitflächen");
     if (p.Passiv_Verfahren == 1) Oli_Text(f, "Berechnung nach Sokolovsky/Pregl mit ebenen Gleitflächen");
   } else {
@@ -386,17 +387,18 @@ void Print_Soil_Parameters(FILE* f, int n, const WSM_Bodenschicht* s) {
   gleitkreis::Tabelle t(14, n);
   Zaehler(t, 0);
   name.Spalte(t, "Name");
-  t.Spalte("h", "cm", 7, 0, w[0].data());
-  t.Spalte("z", "cm", 7, 0, w[1].data());
-  t.Spalte(PHI, "°", 6, 2, w[2].data());
-  t.Spalte(GAMMA, "kN/m\316/3\316r", 6, 2, w[3].data());
-  t.Spalte(GAMMA "'", "kN/m\316/3\316r", 6, 2, w[4].data());
+  // Widths that keep the row with E_m on the page.
+  t.Spalte("h", "cm", 6, 0, w[0].data());
+  t.Spalte("z", "cm", 6, 0, w[1].data());
+  t.Spalte(PHI, "°", 5, 2, w[2].data());
+  t.Spalte(GAMMA, "kN/m\316/3\316r", 5, 2, w[3].data());
+  t.Spalte(GAMMA "'", "kN/m\316/3\316r", 5, 2, w[4].data());
   t.Spalte("c", "kN/m\316/2\316r", 6, 2, w[5].data());
   t.Spalte(DELTA "\316\\a\316r", "°", 6, 2, w[6].data());
   t.Spalte(DELTA "\316\\p\316r", "°", 6, 2, w[7].data());
-  t.Spalte("k\316\\ah\316r", "-", 6, 2, w[8].data());
-  t.Spalte("k\316\\ph\316r", "-", 6, 2, w[9].data());
-  t.Spalte("k\316\\ch\316r", "-", 6, 2, w[10].data());
+  t.Spalte("k\316\\ah\316r", "-", 5, 2, w[8].data());
+  t.Spalte("k\316\\ph\316r", "-", 5, 2, w[9].data());
+  t.Spalte("k\316\\ch\316r", "-", 5, 2, w[10].data());
   t.Spalte("E\316\\m\316r", "MN/m\316/2\316r", 6, 1, w[11].data()).factor = 0.001;
   t.Ausgeben(f);
 }

@@ -23,6 +23,10 @@ constexpr double DIAGRAMM = 5.0;      // width of the largest superposition diag
 int placement = 0;
 int position_slot = -1;
 
+// The strips are drawn turned by a quarter turn (depth down the page); a
+// text with the strip's own angle reads upright on the page.
+constexpr double DREHUNG = -std::numbers::pi / 2.0;
+
 // The wall figure's transform, kept for the depth lines drawn after it.
 struct Transform {
   double x_from = 0.0, h = 1.0, v = 1.0;
@@ -69,7 +73,7 @@ double Teilung(double weite) {
 
 void Werteskala(double x0, double h, double oben, const Spanne& s) {
   FILE* g = Block();
-  Oli_Graf_Set_Text_Angle(0.0);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
   Fprintf_If_Open(g, " 8 %d\n", 6);
   Fprintf_If_Open(g, " 13 %lf\n", 0.176);
   const double schritt = Teilung(s.weite);
@@ -142,6 +146,7 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
   Oli_Graf_Group_End();
   if (mode == 2) {
     const int rechts = static_cast<int>(std::max_element(u.y, u.y + 8) - u.y);
+    Oli_Graf_Set_Text_Angle(DREHUNG);
     Oli_Graf_Arrow_Mark(wand.X(u.y[rechts]), wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
   }
   return breite * wand.h;
@@ -196,7 +201,7 @@ class Streifen {
       Oli_Peek_Position(list_, position_slot);
     }
     Oli_Graf_Captions leer{};
-    Oli_Graf_Open(list_, 0.0, 0.0, x1, 7.0, 1.0, -std::numbers::pi / 2.0, &leer);
+    Oli_Graf_Open(list_, 0.0, 0.0, x1, 7.0, 1.0, DREHUNG, &leer);
   }
   void Schliessen() { Fprintf_If_Open(list_, " -1\n"); }
   // Ends the block and opens the next one in the other column or on the
@@ -266,7 +271,7 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Oli_Graf_Fill_Pattern(0);
   Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
   Fprintf_If_Open(g, " 13 %lf\n", 0.22);
-  Oli_Graf_Set_Text_Angle(std::numbers::pi / 2.0);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
   if (name) Oli_Graf_Box_Text(x_from - 0.25, Y(0.5 * (level_min + level_max)), name);
   Oli_Graf_Group_End();
   return h;

@@ -133,6 +133,27 @@ void Print_Earth_Pressure_Table(FILE* list, const Erddruck_Tabelle& t) {
   Free_And_Null(&c);
 }
 
+namespace {
+
+// The line of a case's resultant in the reference of its table: depths from
+// the crest as the rows, y from point A, and the rows' signs (sign -1 on the
+// air side).
+void Resultierende_Zeile(FILE* list, const WSM_Projekt* p, const Resultierende& r, double vorzeichen, double y_s) {
+  OLI_setYPositionCM(list, 1, -0.2);
+  Oli_Text(list,
+           " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = %.0lf, "
+           "E\316\\res\316r = %.2lf",
+           vorzeichen * r.eh + 0.0, r.zs * 100.0 + p->Arbeitswerte.Gelaende_Versatz, vorzeichen * r.ev + 0.0, y_s,
+           std::sqrt(r.eh * r.eh + r.ev * r.ev));
+}
+
+// The name of a case's table with the reference of its numbers.
+void Tabellenkopf(FILE* list, const char* name) {
+  Oli_Indented_Text(list, "Erddruck aus %s (z ab Oberkante Wand, y\316\\s\316r ab Punkt A)", name);
+}
+
+}  // namespace
+
 void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* set, int aussen) {
   if (!list || !p || !set) return;
   const char* kopf = aussen ? "Charakteristische Erddrücke für äußere Standsicherheit"
@@ -143,13 +164,10 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
       Oli_Heading(list, 2, "%s", kopf);
       Oli_Heading(list, 3, "Luftseitige Erddrücke");
     }
-    Oli_Indented_Text(list, "Erddruck aus %s", Name(luft, k));
+    Tabellenkopf(list, Name(luft, k));
     Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, false, k));
-    const Resultierende r = Resultierende_Von(luft, k);
-    OLI_setYPositionCM(list, 1, -0.2);
-    Oli_Text(list, " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = 0.0, "
-                   "E\316\\res\316r = %.2lf",
-             r.eh, r.zs * 100.0, r.ev, std::sqrt(r.eh * r.eh + r.ev * r.ev));
+    // The air side presses on the front face of the toe, through point A.
+    Resultierende_Zeile(list, p, Resultierende_Von(luft, k), -1.0, 0.0);
     OLI_setYPositionCM(list, 1, 0.2);
   }
   for (int k = 0; k < erde.n; ++k) {
@@ -162,16 +180,13 @@ void Print_Earth_Pressure_Tables(FILE* list, const WSM_Projekt* p, const Erddruc
       }
       Oli_Heading(list, 3, "Erdseitige Erddrücke");
     }
-    Oli_Indented_Text(list, "Erddruck aus %s", Name(erde, k));
+    Tabellenkopf(list, Name(erde, k));
     if (Abschnitte(erde, k) > 0) {
       Print_Earth_Pressure_Table(list, Earth_Pressure_Rows(p, set, true, k));
       const Resultierende r = Resultierende_Von(erde, k);
+      // The profile's y runs from the vertical through the heel's end.
       const WSM_Geometrie& g = p->Geometrie;
-      OLI_setYPositionCM(list, 1, -0.2);
-      Oli_Text(list,
-               " E\316\\h\316r = %.2lf, z\316\\s\316r = %.0lf, E\316\\v\316r = %.2lf, y\316\\s\316r = %.0lf, "
-               "E\316\\res\316r = %.2lf",
-               -r.eh, r.zs * 100.0, r.ev, g.d10 + g.d11 + r.ys * 100.0, std::sqrt(r.eh * r.eh + r.ev * r.ev));
+      Resultierende_Zeile(list, p, r, 1.0, g.d7 + g.d8 + g.d9 + g.d10 + g.d11 + r.ys * 100.0);
     }
     OLI_setYPositionCM(list, 1, 0.2);
   }

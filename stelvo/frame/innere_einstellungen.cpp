@@ -2,6 +2,8 @@
 // innere_einstellungen.h).
 #include "stelvo/frame/innere_einstellungen.h"
 
+#include <vector>
+
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/core/sorting.h"
@@ -120,13 +122,16 @@ void Print_Internal_Stability_Settings(FILE* list, WSM_Projekt* p) {
     Oli_Text(list, "\316bAchtung: Berechnung mit Zugfedern! Unbedingt kontrollieren, ob Zugkräfte in der Sohlfuge "
                    "auftreten!\316r");
 
-  Oli_Heading(list, 3, "Überlagerungsregeln");
-  if (Bit_Test(regeln, 2)) Oli_Text(list, "Alle erdseitigen Flächenlasten können nur gemeinsam wirken");
-  if (Bit_Test(regeln, 3)) Oli_Text(list, "Alle erdseitigen Flächenlasten wirken ungünstig");
-  if (Bit_Test(regeln, 5)) Oli_Text(list, "Alle Linienlasten können nur gemeinsam wirken");
-  if (Bit_Test(regeln, 6)) Oli_Text(list, "Alle Linienlasten wirken ungünstig");
+  // The rules in force, under their heading when there is any.
+  std::vector<const char*> ueberlagerung;
+  if (Bit_Test(regeln, 2)) ueberlagerung.push_back("Alle erdseitigen Flächenlasten können nur gemeinsam wirken");
+  if (Bit_Test(regeln, 3)) ueberlagerung.push_back("Alle erdseitigen Flächenlasten wirken ungünstig");
+  if (Bit_Test(regeln, 5)) ueberlagerung.push_back("Alle Linienlasten können nur gemeinsam wirken");
+  if (Bit_Test(regeln, 6)) ueberlagerung.push_back("Alle Linienlasten wirken ungünstig");
+  if (code != 0 && Bit_Test(regeln, 4)) ueberlagerung.push_back("Alle Eigengewichtslasten wirken ungünstig");
+  if (!ueberlagerung.empty()) Oli_Heading(list, 3, "Überlagerungsregeln");
+  for (const char* regel : ueberlagerung) Oli_Text(list, "%s", regel);
   if (code == 0) return;
-  if (Bit_Test(regeln, 4)) Oli_Text(list, "Alle Eigengewichtslasten wirken ungünstig");
 
   Rissnachweis(list, p);
   Oli_Heading(list, 3, "Schubbemessung");

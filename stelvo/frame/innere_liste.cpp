@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/runtime/crt.h"
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
 #include "stelvo/app/gr_dat01.h"
@@ -67,7 +68,10 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   if (bemessen) {
     if (Bits(p, EINZELERGEBNISSE)) std::fputs("\n#INCLUDE\n%PROJ%_ERG.OLI\n", list);
     std::fputs("\n#INCLUDE\n%PROJ%BEMS.OLI\n", list);
-    std::fputs("\n#INCLUDE\n%PROJ%_QTV.OLI\n", list);
+    // The visualiser's print file exists only once the user printed a
+    // picture there: without it the list has nothing to take in.
+    const std::string bilder = std::string(Get_Project_Prefix()) + "_QTV.OLI";
+    if (_access(bilder.c_str(), 0) == 0) std::fputs("\n#INCLUDE\n%PROJ%_QTV.OLI\n", list);
   }
   if (Bits(p, DETAILPUNKTE)) std::fputs("#INCLUDE\n%PROJ%NWLB.OLI\n", list);
   if (!eigene) return 0;

@@ -123,9 +123,15 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     for (int i = 0; p->Bodenschichten && i < p->Anzahl_Bodenschichten; ++i) {
       const WSM_Bodenschicht& s = p->Bodenschichten[i];
       const Schicht_Arbeitswerte& a = s.Arbeitswerte;
+      // A layer left without a name goes by its number.
+      char schicht[24];
+      if (s.Name[std::strspn(s.Name, " ")] == '\0')
+        std::snprintf(schicht, sizeof schicht, "Schicht %d", i + 1);
+      else
+        std::snprintf(schicht, sizeof schicht, "%s", s.Name);
       char luft[40], erde[40];
-      std::snprintf(luft, sizeof luft, "%s, luftseit.", s.Name);
-      std::snprintf(erde, sizeof erde, "%s, erdsei.", s.Name);
+      std::snprintf(luft, sizeof luft, "%s, luftseit.", schicht);
+      std::snprintf(erde, sizeof erde, "%s, erdsei.", schicht);
       struct Koerper {
         const char *typ, *name;
         double G, A, x, zz, gamma;
@@ -191,12 +197,13 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   Oli_Legend_Add("l", "Länge bei Flächenlasten");
 
   const int n = static_cast<int>(rows.size());
-  std::vector<char> typ(static_cast<size_t>(n) * 11 + 1), name(static_cast<size_t>(n) * 21 + 1);
+  constexpr int TYP = sizeof(Schnittkraft_Zeile::typ), NAME = sizeof(Schnittkraft_Zeile::name);
+  std::vector<char> typ(static_cast<size_t>(n) * TYP + 1), name(static_cast<size_t>(n) * NAME + 1);
   std::vector<double> y(n), z(n), a(n), g(n), v(n), h(n), m(n);
   for (int i = 0; i < n; ++i) {
     const Schnittkraft_Zeile& r = rows[i];
-    std::memcpy(&typ[static_cast<size_t>(i) * 11], r.typ, 11);
-    std::memcpy(&name[static_cast<size_t>(i) * 21], r.name, 21);
+    std::memcpy(&typ[static_cast<size_t>(i) * TYP], r.typ, TYP);
+    std::memcpy(&name[static_cast<size_t>(i) * NAME], r.name, NAME);
     y[i] = r.y, z[i] = r.z, a[i] = r.a, g[i] = r.g, v[i] = r.v, h[i] = r.h, m[i] = r.m;
   }
   Oli_Column* c = nullptr;
@@ -205,15 +212,16 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   auto column = [&](int k, const char* title, const char* kind, int width, int decimals, const void* values,
                     int sum) { Oli_Set_Column(c[k], title, kind, width, decimals, values).sum = sum; };
   column(0, "Nr", "ZZ", 3, 0, nullptr, 0);
-  column(1, "Typ", "TXT", 11, 11, typ.data(), 0);
-  column(2, "Name", "TXT", 21, 21, name.data(), 0);
+  column(1, "Typ", "TXT", TYP, TYP, typ.data(), 0);
+  column(2, "Name", "TXT", NAME, NAME, name.data(), 0);
   column(3, "y\316\\s\316r", "cm", 5, 0, y.data(), 0);
   column(4, "z\316\\s\316r", "cm", 5, 0, z.data(), 0);
-  column(5, "A,l", "m\316/2\316r,m", 7, 3, a.data(), 0);
-  column(6, GAMMA ",q,M", "[kN,m]", 7, 2, g.data(), 0);
-  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 9, 2, v.data(), 1);
-  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 9, 2, h.data(), 1);
-  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 9, 2, m.data(), 1);
+  // Widths that keep the row on the page with the type "Boden+Wasser".
+  column(5, "A,l", "m\316/2\316r,m", 6, 3, a.data(), 0);
+  column(6, GAMMA ",q,M", "[kN,m]", 6, 2, g.data(), 0);
+  column(7, bemessung ? GAMMA "\316/.\316rV" : "V", "kN", 8, 2, v.data(), 1);
+  column(8, bemessung ? GAMMA "\316/.\316rH" : "H", "kN", 8, 2, h.data(), 1);
+  column(9, bemessung ? SIGMA " " GAMMA "\316/.\316rM" : SIGMA " M", "kNm", 8, 2, m.data(), 1);
   OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   return summe_h;

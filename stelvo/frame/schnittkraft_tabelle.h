@@ -12,7 +12,7 @@ struct Lastkollektiv_Satz;
 
 struct Schnittkraft_Zeile {
   int art;         // 1 wall … 9 earth side, the order of the rows
-  char typ[11];    // cut to 10 characters
+  char typ[13];    // cut to 12 characters ("Boden+Wasser")
   char name[21];   // cut to 20 characters
   double y, z;     // cm, y from the reference point
   double a;        // area (m2) or length (m); OLI_MISSING when none

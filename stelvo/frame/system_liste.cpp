@@ -82,7 +82,9 @@ struct Plot {
   // straight below, so its abscissa stands in.
   double Luft_y() const { return g.m > 2 ? g.ay[2] : g.ay[1]; }
 
-  double Rechts_Marke() const { return g.ty[g.n - 4] - 0.8 * d; }
+  // The earth side's level and water marks stand right of the soil's end,
+  // clear of its hatching.
+  double Rechts_Marke() const { return g.ty[g.n - 4] + 1.2 * d; }
   double Rechts_Nummer() const { return g.ty[g.n - 4] - 1.4 * d; }
 
   void Linienbreite(FILE* f, double b) const { Fprintf_If_Open(f, " 6 %lf\n", b); }
@@ -210,6 +212,8 @@ struct Plot {
       Linienbreite(f, 0.05);
       Calc_Depth_Line(g.n, g.ty.data(), g.tz.data(), ly, lz, dm.d15);
       Oli_Graf_Line(ly[0], lz[0], ly[1], lz[1]);
+      // The level runs on to its mark beside the soil.
+      Oli_Graf_Line(ly[1], lz[1], Rechts_Marke(), lz[1]);
       Oli_Graf_Water_Level_Mark(Rechts_Marke(), lz[0], Kote(dm.d15).c_str(), t);
     }
     if (g.m > 1 && g.wz[4] - dm.d16 > g.wz[0]) {
@@ -388,10 +392,11 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   plot.Gleitflaechen();
   if (plot.koten) plot.Kote_Bei(plot.Rechts_Marke(), g.tz[g.n - 4], dm.d1 + dm.d2 + dm.d3 + dm.d6);
   plot.Wasser(f);
+  // The cross in its own dark green over the drawing: it hides nothing.
   Oli_Graf_Set_Fill_RGB(0, 100, 20);
-  Oli_Graf_Set_Line_RGB(255, 255, 255);
+  Oli_Graf_Set_Line_RGB(0, 100, 20);
   Oli_Graf_Axis_Cross(g.wy[4], g.wz[4], "z", "y", 1, -PI / 2);
-  // Lines black again: the load symbols that follow would be white on white.
+  // Lines black again for the load symbols that follow.
   Oli_Graf_Set_Fill_RGB(0, 0, 0);
   Oli_Graf_Set_Line_RGB(0, 0, 0);
   if (plot.koten && g.wz[3] >= dm.d17)

@@ -86,6 +86,42 @@ struct Bild {
   double m_je_cm() const { return massstab / 100.0; }
 };
 
+// The part of the line (y1, z1)-(y2, z2) inside the picture (Liang-Barsky);
+// false when nothing of it is.
+bool Im_Bild(const Bild& b, double& y1, double& z1, double& y2, double& z2) {
+  const double dy = y2 - y1, dz = z2 - z1;
+  const double p[4] = {-dy, dy, -dz, dz};
+  const double q[4] = {y1 - b.y_links, b.y_rechts - y1, z1 - b.z_oben, b.z_unten - z1};
+  double t0 = 0.0, t1 = 1.0;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] < 0.0) return false;
+      continue;
+    }
+    const double t = q[k] / p[k];
+    if (p[k] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const double ya = y1, za = z1;
+  y1 = ya + t0 * dy, z1 = za + t0 * dz;
+  y2 = ya + t1 * dy, z2 = za + t1 * dz;
+  return true;
+}
+
+// The slip circle as chords cut to the picture: a large circle would
+// otherwise run over the texts above and beside the picture.
+void Kreis(const Bild& b, double ym, double zm, double r) {
+  constexpr int SEHNEN = 64;
+  constexpr double PI = 3.14159265358979323846;
+  for (int k = 0; k < SEHNEN; ++k) {
+    const double a1 = 2.0 * PI * k / SEHNEN, a2 = 2.0 * PI * (k + 1) / SEHNEN;
+    double y1 = ym + r * std::cos(a1), z1 = zm + r * std::sin(a1);
+    double y2 = ym + r * std::cos(a2), z2 = zm + r * std::sin(a2);
+    if (Im_Bild(b, y1, z1, y2, z2)) Oli_Graf_Line(y1, z1, y2, z2);
+  }
+}
+
 void Schichten(const Bild& b, const Gleitkreis_Zustand& z) {
   const int n = z.Schichten ? std::max(z.Anzahl_Schichten, 0) : 0;
   for (int i = 0; i < n; ++i) {
@@ -205,7 +241,7 @@ int Write_Gleitkreis_Bild(FILE* liste, double breite) {
   const bool mit_kreis = Round_To_Decimals(z.Radius, 3) > 0.0;
   if (mit_kreis) {
     Fprintf_If_Open(liste, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-    Oli_Graf_Arc(z.Mittelpunkt_y, z.Mittelpunkt_z, 2.0 * z.Radius, 0.0, 360.0);
+    Kreis(b, z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius);
     Fprintf_If_Open(liste, " 38 %d %s %d\n", 0, " ", 0);
   }
   Schichten(b, z);

@@ -2,6 +2,7 @@
 #include "stelvo/wall/gleitkreis_isolinien.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/widgets/oli_layout.h"
 
@@ -12,13 +13,17 @@ void Write_Sicherheit_Isolinien(FILE* liste, int a, double groesse_1, double gro
   n = std::max(0, n);
   OLI_setFlags(liste, 76);
   std::fprintf(liste, "#LOADNODES\n %d\n", a * n);
+  // The colour range spans the centres that have a value.
   double klein = 0.0, gross = 0.0;
+  bool erster = true;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < a; ++j) {
       std::fprintf(liste, " %.3f %.3f\n", y0 + j * dy, z0 + i * dz);
       const double w = werte[i * a + j];
-      if ((i == 0 && j == 0) || w < klein) klein = w;
-      if ((i == 0 && j == 0) || w > gross) gross = w;
+      if (std::isnan(w)) continue;
+      if (erster || w < klein) klein = w;
+      if (erster || w > gross) gross = w;
+      erster = false;
     }
   const double y1 = y0 + (a - 1) * dy, z1 = z0 + (n - 1) * dz;
   std::fprintf(liste, "\n#SHOWCON\n 0 0 0\n 0 0 0\n");
@@ -27,8 +32,10 @@ void Write_Sicherheit_Isolinien(FILE* liste, int a, double groesse_1, double gro
   std::fprintf(liste, " %.2f %.2f\n", klein, gross);
   for (int i = 0; i + 1 < n; ++i)
     for (int j = 0; j + 1 < a; ++j) {
-      std::fprintf(liste, " %d", 4);
       const int knoten[4] = {i * a + j, (i + 1) * a + j, (i + 1) * a + j + 1, i * a + j + 1};
+      // A cell with a centre without a circle stays uncoloured.
+      if (std::any_of(knoten, knoten + 4, [&](int k) { return std::isnan(werte[k]); })) continue;
+      std::fprintf(liste, " %d", 4);
       for (int k : knoten) std::fprintf(liste, " %d %.5f", k, werte[k]);
       std::fprintf(liste, "\n");
     }

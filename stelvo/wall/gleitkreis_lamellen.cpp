@@ -326,7 +326,8 @@ void Write_Pfaehle(FILE* liste) {
 
 void Write_Austrittskeil(FILE* liste) {
   const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
-  if (!z.Erdwiderstand_Austritt || !(z.Erdwiderstand_Hoehe > 0.0)) return;
+  // y stays at its mark -1000 when the wedge was found too low to count.
+  if (!z.Erdwiderstand_Austritt || !(z.Erdwiderstand_Hoehe > 0.0) || z.Erdwiderstand_y <= -1000.0) return;
   Oli_Text(liste, "╬bErdwiderstand und Wasserdruck auf die erste Lamelle am Austrittsende");
   Oli_Text(liste, "bei  y╬\\ep╬r = %.2f m", z.Erdwiderstand_y);
   const double h_u = z.Erdwiderstand_Wasserhoehe_unten, h_o = z.Erdwiderstand_Wasserhoehe_oben;

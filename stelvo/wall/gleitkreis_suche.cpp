@@ -190,19 +190,13 @@ void Write_Summary(FILE* liste, const std::vector<Kombi>& kom, const std::vector
 }
 
 // The safety (or utilisation) over the rectangle; centres without a circle
-// take the largest finite safety so that the plot stays readable.
+// have no value (NaN), so that they are not coloured like the best one.
 void Write_Contours(FILE* liste, const WSM_Gleitkreis_Lauf* l, const Raster& r, const std::vector<Zentrum>& zen,
                     int k_best) {
   const int n = static_cast<int>(zen.size());
   std::vector<double> w(n);
-  if (l->ergebnisart) {
-    for (int k = 0; k < n; ++k) w[k] = zen[k].kehrwert;
-  } else {
-    double groesste = 0.0;
-    for (const Zentrum& c : zen)
-      if (c.wert < KEIN) groesste = std::max(groesste, c.wert);
-    for (int k = 0; k < n; ++k) w[k] = zen[k].wert < KEIN ? zen[k].wert : groesste;
-  }
+  for (int k = 0; k < n; ++k)
+    w[k] = !(zen[k].wert < KEIN) ? std::nan("") : l->ergebnisart ? zen[k].kehrwert : zen[k].wert;
   const int ny = std::max(0, l->raster_ny), nz = std::max(0, l->raster_nz);
   Write_Sicherheit_Isolinien(liste, ny, l->plot_wert, l->plot_wert, r.y[0], r.z[0], nz, r.dy, r.dz,
                              zen[k_best].y, zen[k_best].z, w.data());

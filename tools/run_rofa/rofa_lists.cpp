@@ -43,12 +43,14 @@ void Write_System(FILE* list, const Input& input) {
   bars.number("von", "-", 4, 0);
   bars.number("bis", "-", 4, 0);
   bars.number("L", "m", 7, 3);
-  bars.number("E", "MN/m\xFD", 10, 0);  // squared
-  bars.number("I Anf.", "cm4", 11, 0);
-  bars.number("I Ende", "cm4", 11, 0);
-  bars.number("A Anf.", "cm\xFD", 8, 0);
-  bars.number("A Ende", "cm\xFD", 8, 0);
-  bars.number("k", "kN/m\xFA", 8, 0);
+  // Widths that keep the row on the page: 8-digit moduli and moments of
+  // inertia, 5-digit areas and bedding moduli.
+  bars.number("E", "MN/m\xFD", 9, 0);  // squared
+  bars.number("I Anf.", "cm4", 10, 0);
+  bars.number("I Ende", "cm4", 10, 0);
+  bars.number("A Anf.", "cm\xFD", 7, 0);
+  bars.number("A Ende", "cm\xFD", 7, 0);
+  bars.number("k", "kN/m\xFA", 7, 0);
   bars.text("Art", 17);
   for (const Bar& b : input.bars) {
     std::string kind = b.kind == BAR_STIFF ? "starr" : (b.tapered ? "Beton, Voute" : "Beton");

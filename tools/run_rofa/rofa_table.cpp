@@ -55,8 +55,9 @@ void Add_Deformations(std::vector<double>& row, const Station& s) {
 void Add_Forces(std::vector<double>& row, const Station& s) { row.insert(row.end(), {s.n, s.v, s.m}); }
 
 void Open_List(FILE* list) {
-  Oli_Init_Headings(4, 2, 1);
-  Oli_Set_Heading_Counter(1, 1);
+  // Unnumbered headings: the lists stand inside the including list's
+  // chapter, whose numbers the engine does not know.
+  Oli_Init_Headings(4, 2, 1 | 2);
   OLI_setFlags(list, 640);
   OLI_setLayout(list, 4115);
 }

@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,10 @@
 #include <vector>
 
 #include "platform/runtime/crt.h"
+#include "platform/widgets/oli_canvas.h"
+#include "platform/widgets/oli_pdf.h"
+#include "platform/widgets/oli_view.h"
+#include "platform/window/font.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/design/stbem_block.h"
@@ -195,11 +201,17 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1.script"));
   ASSERT_EQ(r.code, 1) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("overlap"), std::string::npos) << r.trace;
-  for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte", "ende"})
+  for (const char* png : {"hauptbild", "bermen", "bodenschichten", "ausgabeoptionen", "umfang", "detailpunkte",
+                          "aeussere_standsicherheit", "innere_standsicherheit", "ende"})
     EXPECT_EQ(_access((dir_ + "/WAND1_" + png + ".png").c_str(), 0), 0) << png;
+  // The calculations ran and the report was printed.
+  EXPECT_EQ(r.trace.find("Status"), std::string::npos) << r.trace;
+  for (const char* file : {"_sys.oli", "_ash.oli", "_ISH.OLI", "BEMS.OLI", "_Bericht.pdf"})
+    EXPECT_EQ(_access((base_ + file).c_str(), 0), 0) << file;
   const Read_Back after(inp());
-  // d1 raised to 10, d17 cut to the wall height d1 + d2 + d3.
-  EXPECT_EQ(after->Geometrie.d1, 10.0);
+  // d1 raised to 10 (then typed back to the example's value), d17 cut to
+  // the wall height d1 + d2 + d3 of that moment.
+  EXPECT_EQ(after->Geometrie.d1, before->Geometrie.d1);
   EXPECT_EQ(after->Geometrie.d17, 10.0 + before->Geometrie.d2 + before->Geometrie.d3);
   EXPECT_EQ(after->Geometrie.d4, before->Geometrie.d4);
   ASSERT_EQ(after->Anzahl_Bermen, 1);
@@ -306,8 +318,10 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       "Nachweis gegen Kippen (GZ1A)", "Begrenzung der klaffenden Fuge unter ständiger Last",
       "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
       "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit",
-      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
-      "   1    21.34   238.06  0.09", "   2 \316b   23.59\316r \316b  263.12\316r \316b 0.09\316r",
+      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34. With
+      // the example's output of the safeties of all combinations only the
+      // governing value is marked.
+      "   1    21.34   238.06  0.09", "   2    23.59   263.12 \316b 0.09\316r",
       // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
       // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
       "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
@@ -565,12 +579,11 @@ namespace {
 TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   copy_example();
   {
+    // The example's output option "Einzelergebnisse zu den Nachweisen"
+    // (output bit 9) lists the engine's results.
     const Read_Back before(inp());
-    ASSERT_EQ(before->Ausgabe_Ergebnisse & (1 << 9), 0);
+    ASSERT_NE(before->Ausgabe_Ergebnisse & (1 << 9), 0);
   }
-  // The output option "Einzelergebnisse zu den Nachweisen" (output bit 9)
-  // lists the engine's results.
-  const std::string options = "button 1\nsheet \"AUSGABEOPTIONEN\"\nclick 292 528\nbutton 8\n";
   const std::string points =
       "button 18\nsheet \"Detailnachweispunkte\"\n"
       "cell 4 0 0 \"Wand\"\ncell 4 0 1 0.5\ncell 4 0 2 \"standard\"\n"
@@ -578,7 +591,7 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   // The engine warns of the checks it does not design (crack width,
   // fatigue, stresses): its error file is shown in the text editor while a
   // small sheet waits, then the list.
-  Outcome r = run(options + points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
+  Outcome r = run(points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
@@ -597,6 +610,89 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
   // the toe of 1.00125 m and the two stiff pieces under the stem).
   EXPECT_NE(details.find("Stab 2, x = 0.200 m"), std::string::npos);
   EXPECT_NE(details.find("Stab 6, x = 0.299 m"), std::string::npos);
+}
+
+// Where the texts of a list page end, drawn at the print's scale with the
+// fonts of the screen and the print; nothing is painted.
+class Text_Extent : public oliview::Canvas {
+ public:
+  double right = 0;
+  void bounds(double* x0, double* y0, double* x1, double* y1) const override {
+    *x0 = *y0 = -1e6;
+    *x1 = *y1 = 1e6;
+  }
+  void colour(int) override {}
+  void line(double, double, double, double, int, int) override {}
+  void frame(double, double, double, double) override {}
+  void circle(double, double, double) override {}
+  void polygon(const std::vector<std::pair<double, double>>&, const oliview::CanvasFill&) override {}
+  void rect(double, double, double, double, const oliview::CanvasFill&) override {}
+  void font(int number) override { Set_RFont(number); }
+  double text_width(const char* text, int length) override { return pxTextWidth(text, length); }
+  void text(double x, double, const char* text, int length) override {
+    right = std::max(right, x + text_width(text, length));
+  }
+  void box_text(double, double, double, double, const char*, int) override {}
+  void turned_text(double, double, const char*, double, double) override {}
+  void turned_box_text(double, double, double, double, const char*, double, double, int) override {}
+};
+
+// The heading numbers ("1.2." after the escape 0xCE 0x40) of a list in the
+// order they stand, with those of its includes.
+std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
+  std::vector<std::vector<int>> out;
+  auto scan = [&](const std::string& line) {
+    for (size_t at = line.find("\xCE\x40"); at != std::string::npos; at = line.find("\xCE\x40", at + 2)) {
+      std::vector<int> number;
+      size_t k = at + 2;
+      while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) {
+        number.push_back(std::atoi(line.c_str() + k));
+        while (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) ++k;
+        if (k < line.size() && line[k] == '.') ++k;
+      }
+      if (!number.empty()) out.push_back(number);
+    }
+  };
+  for (const oliview::Block& b : doc.blocks) {
+    for (const std::string& line : b.lines) scan(line);
+    for (const oliview::GrRecord& g : b.graphic.records) scan(g.text);
+  }
+  return out;
+}
+
+// "Ergebnisse drucken" on the example, which switches every output on, with
+// the real engine: the report's lists, read with their includes as the
+// print program reads them, number their headings on from list to list (the
+// engine's lists add unnumbered ones), and no line of any page reaches past
+// the paper's right edge.
+TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
+  copy_example();
+  Outcome r = run("button 11\nwait 3000\nkey Esc\n" + std::string(kEndeNoSave));
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  ASSERT_EQ(Init_RFont(), 0);
+  std::vector<std::vector<int>> numbers;
+  for (const char* suffix : {"_sys.oli", "_ash.oli", "_ISH.OLI"}) {
+    const oliview::Document doc = oliview::read_list(base_ + suffix, base_);
+    ASSERT_TRUE(doc.readable) << suffix;
+    for (const oliview::Block& b : doc.blocks)
+      for (const std::string& line : b.lines) EXPECT_EQ(line.find("[Eingebundene Datei fehlt"), std::string::npos);
+    const auto n = Heading_Numbers(doc);
+    numbers.insert(numbers.end(), n.begin(), n.end());
+    // Each item of each page drawn alone, so that a failure names its line.
+    const oliview::Layout lay = oliview::layout(doc);
+    for (size_t p = 0; p < lay.pages.size(); ++p)
+      for (const oliview::Item& item : lay.pages[p].items) {
+        Text_Extent extent;
+        oliview::draw_page(extent, doc, oliview::Page{{item}}, 0, 0, oliview::kPrintUnitsPerCm);
+        EXPECT_LE(extent.right, oliview::kPageWidthCm * oliview::kPrintUnitsPerCm)
+            << suffix << " page " << p + 1 << ": " << zktest::visible(item.text);
+      }
+  }
+  // The system list begins at 1., the internal stability is chapter 4.
+  ASSERT_GT(numbers.size(), 20u);
+  EXPECT_EQ(numbers.front(), std::vector<int>{1});
+  for (size_t k = 1; k < numbers.size(); ++k) EXPECT_LT(numbers[k - 1], numbers[k]) << k;
+  EXPECT_EQ(numbers.back().front(), 4);
 }
 
 }  // namespace

@@ -87,6 +87,31 @@ TEST_F(Gleiten, WorkedStripInEveryCodeMode) {
   EXPECT_EQ((std::vector<std::string>{"\316bGleiten", "\316b\306\316\\max\316r\316b", "\316b= 1.21"}), Notizen(9));
 }
 
+// The derivation states the utilisation as the table computes it: the
+// action over the resistance, here 20 / 33.088 = 0.60.
+TEST_F(Gleiten, StatedUtilisationIsTheComputedOne) {
+  const Kombination_Sicherheiten K[] = {{{1.0, 1.0, 1.0, 1.0, 1.0}}};
+  const double ge[] = {1.4}, gh[] = {1.1};
+  struct Fall {
+    bool rechteck;
+    const char *formel;
+  } faelle[] = {
+      {false, "\306 = h\316\\d\316r/(R\316\\t,d\316r+e\316\\p,d\316r)"},
+      {true, "\306 = H\316\\Res,d\316r/(R\316\\t,d\316r+E\316\\p,d\316r)"},
+  };
+  for (const Fall &f : faelle) {
+    Reset();
+    if (f.rechteck) Rechteck(2.0, 3.0);
+    const Sohlfugen_Last S[] = {{100.0, f.rechteck ? 12.0 : 0.0, 16.0 + (f.rechteck ? 0.0 : 4.0), 0.0, 0.0, 0.0}};
+    double erg[1];
+    const std::string out =
+        zktest::capture([&](FILE *s) { Nachweis_Gleiten(s, 2, &d, 1, S, S, K, ge, gh, &o, 1, erg); });
+    EXPECT_NE(std::string::npos, out.find(f.formel)) << zktest::visible(out);
+    EXPECT_NE(std::string::npos, out.find(" 0.60")) << zktest::visible(out);
+    EXPECT_NEAR(33.08820 / 20.0, erg[0], 1e-5);
+  }
+}
+
 TEST_F(Gleiten, RoughnessKindsAndTheCappedAngle) {
   struct Fall {
     int rauheit;

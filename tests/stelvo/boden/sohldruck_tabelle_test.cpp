@@ -218,6 +218,19 @@ TEST_F(Sohldruck, CombinationOutsideTheMethod) {
   EXPECT_EQ(0, Oli_Notes_Count(10));
 }
 
+// The sentence on the table names the table the values came from, and is
+// left out when no table was read.
+TEST_F(Sohldruck, TheTableSentenceNamesItsTable) {
+  // Non-cohesive soil in code mode 1 (DIN 1054:2005): Tabelle A.1.
+  EXPECT_TRUE(Hat(Lauf({Last(300.0, 30.0)}), "ist aus Tabelle A.1 zu ermitteln."));
+  Reset();
+  // H/V = 0.25 > 0.2 only: the combination never reaches a table.
+  EXPECT_FALSE(Hat(Lauf({Last(300.0, 0.0, 75.0)}), "zu ermitteln"));
+  Reset();
+  o.bodenart = 2;  // rock has a value of its own, no table reference
+  EXPECT_FALSE(Hat(Lauf({Last(300.0, 30.0)}), "zu ermitteln"));
+}
+
 TEST_F(Sohldruck, GroundWaterAboveTheBase) {
   struct Fall {
     double t, d_w;

@@ -208,16 +208,16 @@ TEST(StbemPrint, MaterialTablesByTabMask) {
   const std::string din =
       AUF +
       " Materialdaten des Betons: C20/25,  Rohdichte ╦╬\\c╬r = 2400 kg/m\xFA,  Abminderungsbeiwert ║ = 0.850\n"
-      "   f╬\\ck╬r = 20.0 MN/m²,  ¥╬\\c2╬r = -2.0ë,  ¥╬\\c2u╬r = -3.5ë,  n╬\\c╬r = 2.00,  E╬\\cm╬r = 28800.0 MN/m²,  "
-      "f╬\\ctm╬r = 2.21 MN/m²\n"
+      "   f╬\\ck╬r = 20.0 MN/m²,  ¥╬\\c2╬r = -2.0ë,  ¥╬\\c2u╬r = -3.5ë,  n╬\\c╬r = 2.00\n"
+      "   E╬\\cm╬r = 28800.0 MN/m²,  f╬\\ctm╬r = 2.21 MN/m²\n"
       " Materialdaten der Bewehrung: BSt 500\n"
       "   f╬\\yk╬r = 500.0 MN/m²,  f╬\\tk╬r = 525.0 MN/m²,  ¥╬\\su╬r = 25.0ë,  E╬\\s╬r = 200000.0 MN/m²\n" +
       ZU;
   const std::string ec2 =
       AUF +
       " Materialdaten des Betons: ,  Rohdichte ╦╬\\c╬r = 2500 kg/m\xFA\n"
-      "   f╬\\ck╬r = 30.0 MN/m²,  ¥╬\\c2╬r = -2.1ë,  ¥╬\\c2u╬r = -3.4ë,  n╬\\c╬r = 1.75,  E╬\\cm╬r = 33000.0 MN/m²,  "
-      "f╬\\ctm╬r = 2.90 MN/m²\n"
+      "   f╬\\ck╬r = 30.0 MN/m²,  ¥╬\\c2╬r = -2.1ë,  ¥╬\\c2u╬r = -3.4ë,  n╬\\c╬r = 1.75\n"
+      "   E╬\\cm╬r = 33000.0 MN/m²,  f╬\\ctm╬r = 2.90 MN/m²\n"
       " Materialdaten der Bewehrung: BSt 220/340\n"
       "   f╬\\yk╬r = 550.0 MN/m²,  f╬\\tk╬r = 580.0 MN/m²,  ¥╬\\su╬r = 50.0ë,  E╬\\s╬r = 205000.0 MN/m²\n" +
       ZU;

@@ -80,7 +80,6 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
                            "Erdseitige Erddrücke",
                            "Charakteristische Schnittgrößen für Standsicherheit",
                            "Protokoll der Faktorisierungen der Lastfallkombinationen",
-                           "Einstellungen für Nachweise der äußeren Standsicherheit",
                            "Zusammenfassung für äußere Standsicherheit"};
     size_t at = 0;
     for (const char* what : order) {
@@ -88,8 +87,12 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
       ASSERT_NE(next, std::string::npos) << what;
       at = next;
     }
-    // Partial factors are listed for DIN EN 1997-1 only.
+    // Partial factors are listed for DIN EN 1997-1 only; the settings'
+    // heading stands only above them or a named earth-pressure approach.
     EXPECT_EQ(l.find("Teilsicherheitsbeiwerte") != std::string::npos, norm == 2);
+    const int ansatz = p->Erddruckansatz_aussen;
+    EXPECT_EQ(l.find("Einstellungen für Nachweise der äußeren Standsicherheit") != std::string::npos,
+              norm == 2 || (ansatz >= 1 && ansatz <= 6));
     // Every check of the code ran, and its results were freed.
     for (int typ : beispielwand::REIHENFOLGE[norm]) EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->ergebnis, nullptr) << typ;
     EXPECT_GOLDEN_IN("frame", "ash_norm" + std::to_string(norm) + ".oli", l);

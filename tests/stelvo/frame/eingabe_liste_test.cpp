@@ -129,10 +129,11 @@ TEST_F(Eingabe, GleitflaechenPassivUndWasser) {
     int norm, wort;
     const char* text;
   } faelle[] = {
-      {2, 1 | 2 | 16, "des passiven Erddruckes in BS-P, BS-E, "},
-      {2, 1 | 4 | 8, "des passiven Erddruckes in BS-T, BS-A, "},
+      {2, 1 | 2 | 16, "des passiven Erddruckes in BS-P, BS-E"},
+      {2, 1 | 4 | 8, "des passiven Erddruckes in BS-T, BS-A"},
       {1, 1 | 2 | 8 | 16, "des passiven Erddruckes in LF1, LF3"},
-      {0, 1 | 4, "des passiven Erddruckes in LF2, "},
+      {0, 1 | 4, "des passiven Erddruckes in LF2"},
+      {1, 1, "Mit Berücksichtigung des passiven Erddruckes"},  // no case chosen: no "in"
       {1, 2 | 4, "Ohne Berücksichtigung des passiven Erddruckes"},
   };
   for (const Fall& f : faelle) {

@@ -3,6 +3,8 @@
 // when many load cases do not fit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +93,13 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_NE(out.find("Fall 1"), std::string::npos);
   EXPECT_NE(out.find("Fall 2"), std::string::npos);
   EXPECT_NE(out.find("\xAE" "20\xAF"), std::string::npos) << out;
+  // Every text of the turned strips reads upright on the page: its
+  // direction record (14) holds 0 degrees.
+  size_t texte = 0;
+  for (size_t at = out.find("\n 14 "); at != std::string::npos; at = out.find("\n 14 ", at + 1), ++texte)
+    EXPECT_NEAR(std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0), 0.0, 1e-6)
+        << out.substr(at, 60);
+  EXPECT_GE(texte, 3u);
   // Without the output bits only the wall is drawn.
   p->Ausgabe_Ergebnisse = 0;
   const std::string bare = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });

@@ -125,8 +125,12 @@ TEST_F(Tabellen, HeadingsApproachAndSlipPlanes) {
   EXPECT_NE(out.find("Wandschnittpunkt bei y = 123.4 cm und z = 56.7 cm"), std::string::npos);
   EXPECT_NE(out.find("Erdseitige Erddrücke"), std::string::npos);
   EXPECT_NE(out.find("Erddruck aus Auflast"), std::string::npos);
-  // Resultant of case 0: E_h = 10 + 32 = 42 kN/m, printed negated.
-  EXPECT_NE(out.find(" E\316\\h\316r = -42.00, "), std::string::npos) << out;
+  // Each table names its reference; the resultant is stated in it, with the
+  // rows' sign. Case 0: E_h = 10 * 2 / 2 + (10 + 22) * 2 / 2 = 42 kN/m; its
+  // depth (10 * 4/3 + 32 * 3.125) / 42 = 2.698 m in the profile, 279.8 cm
+  // from the crest with the offset of 10 cm the rows have.
+  EXPECT_NE(out.find("Erddruck aus Boden (z ab Oberkante Wand, y\316\\s\316r ab Punkt A)"), std::string::npos);
+  EXPECT_NE(out.find(" E\316\\h\316r = 42.00, z\316\\s\316r = 280, "), std::string::npos) << out;
 
   // For the design: the design's approach, no slip-plane text.
   p->Erddruckansatz_innen = 5;
@@ -142,8 +146,12 @@ TEST_F(Tabellen, HeadingsApproachAndSlipPlanes) {
   EXPECT_EQ(out.find("Gleitflächen"), std::string::npos);
   EXPECT_NE(out.find("Luftseitige Erddrücke"), std::string::npos);
   EXPECT_LT(out.find("Luftseitige"), out.find("Erdseitige"));
-  // Air side: E_h of the section = (-5 - 15) / 2 * 1 m = -10 kN/m as stored.
-  EXPECT_NE(out.find(" E\316\\h\316r = -10.00, "), std::string::npos) << out;
+  // Air side, rows with reversed signs (5, 15): E_h = (5 + 15) / 2 * 1 m =
+  // 10 kN/m at 3 + (5 + 2 * 15) / (3 * 20) = 3.583 m, 368 cm with the
+  // offset, through point A.
+  EXPECT_NE(out.find(" E\316\\h\316r = 10.00, z\316\\s\316r = 368, E\316\\v\316r = 0.00, y\316\\s\316r = 0, "),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(Tabellen, CasesWithoutSections) {

@@ -156,7 +156,7 @@ TEST_F(InnereListe, ExampleWallPerCode) {
                                               "Einstellungen für Nachweise der inneren Standsicherheit",
                                               "Bemessungseigenschaften Fundament", "Bemessungseigenschaften Wand",
                                               "#INCLUDE\n%PROJ%_ERG.OLI\n", "#INCLUDE\n%PROJ%BEMS.OLI\n",
-                                              "#INCLUDE\n%PROJ%_QTV.OLI\n", "#INCLUDE\n%PROJ%NWLB.OLI\n"}),
+                                              "#INCLUDE\n%PROJ%NWLB.OLI\n"}),
               "");
     EXPECT_FALSE(Hat(l, "#NEWPAGE"));  // no figures
     EXPECT_GOLDEN_IN("frame", "ish_code" + std::to_string(code) + ".oli", l);
@@ -207,12 +207,19 @@ TEST_F(InnereListe, IncludesFollowTheDesignAndTheBits) {
     const std::string l = Schreiben();
     EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%_ERG.OLI\n"), f.erg);
     EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%BEMS.OLI\n"), f.bems);
-    EXPECT_EQ(Hat(l, "\n#INCLUDE\n%PROJ%_QTV.OLI\n"), f.bems);
+    // No visualiser print file yet: nothing to take in.
+    EXPECT_FALSE(Hat(l, "_QTV.OLI"));
     EXPECT_EQ(Hat(l, "#INCLUDE\n%PROJ%NWLB.OLI\n"), f.nwlb);
     // Nothing designed: no settings, but the design properties stay.
     EXPECT_EQ(Hat(l, "Einstellungen für Nachweise"), f.bauteile != 0 || f.verformungen != 0);
     EXPECT_TRUE(Hat(l, "Bemessungseigenschaften Wand"));
   }
+  // Once the visualiser printed pictures, the designed wall's list takes
+  // them in after the design.
+  std::fclose(std::fopen((dir + "/WAND1_QTV.OLI").c_str(), "wb"));
+  Bemessen(1);
+  const std::string l = Schreiben();
+  EXPECT_LT(l.find("\n#INCLUDE\n%PROJ%BEMS.OLI\n"), l.find("\n#INCLUDE\n%PROJ%_QTV.OLI\n"));
 }
 
 // The settings lines by the project's switches.
@@ -261,17 +268,17 @@ TEST_F(InnereListe, SettingsFollowTheProject) {
         "Alle erdseitigen Flächenlasten wirken ungünstig", "Alle Linienlasten können nur gemeinsam wirken",
         "Alle Linienlasten wirken ungünstig", "Alle Eigengewichtslasten wirken ungünstig"},
        {}},
-      {"no rule",
+      {"no rule, no heading for them",
        [](WSM_Projekt* q) { q->Erddruck_Optionen = 0, q->Passiv_Optionen = 0; },
-       {"Überlagerungsregeln"},
-       {"wirken", "Umlagerung", "Reduzierter"}},
+       {"Schubbemessung"},
+       {"Überlagerungsregeln", "wirken", "Umlagerung", "Reduzierter"}},
       {"lever arm 0.9 d",
        [](WSM_Projekt* q) { q->Schub_Hebelarm = 2; },
        {"z = 0,9 d (10.3.4 (2))"},
        {"z aus Biegebemessung"}},
       {"DIN 1045: the rules end the section",
-       [](WSM_Projekt* q) { q->Stahlbetonnorm = 0, q->Stbem_Sohlplatte->d88_crack = 1, q->Erddruck_Optionen = 0x10; },
-       {"Überlagerungsregeln"},
+       [](WSM_Projekt* q) { q->Stahlbetonnorm = 0, q->Stbem_Sohlplatte->d88_crack = 1, q->Erddruck_Optionen = 0x14; },
+       {"Überlagerungsregeln", "Alle erdseitigen Flächenlasten können nur gemeinsam wirken"},
        {"Eigengewichtslasten", "Rissnachweis", "Schubbemessung"}},
       {"DIN EN 1992-1-1 names its annex",
        [](WSM_Projekt* q) { q->Stahlbetonnorm = 3, q->Ausgabe_Allgemein = 0; },

@@ -5,6 +5,8 @@
 // picture as the list viewer shows it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -129,6 +131,16 @@ TEST_F(Bild, GraphicBlockOfTheCircle) {
   const size_t mitte = Position(block, " 8 6\n");
   const size_t bauwerk = Position(block, "50 30 255 30\n 20  59\n");
   EXPECT_LT(kreis, kreis_ende);
+  // The circle (centre (0, -3), r = 5, up to z = -8) is cut to the picture
+  // y -3.6 .. 3.6, z -2.8 .. 2.0: no chord runs over the texts around it.
+  size_t sehnen = 0;
+  for (size_t p = block.find("\n 1 ", kreis); p < kreis_ende; p = block.find("\n 1 ", p + 1), ++sehnen) {
+    double y1, z1, y2, z2;
+    ASSERT_EQ(std::sscanf(block.c_str() + p, " 1 %lf %lf %lf %lf", &y1, &z1, &y2, &z2), 4);
+    for (double y : {y1, y2}) EXPECT_TRUE(y >= -3.6 - 1e-6 && y <= 3.6 + 1e-6) << y;
+    for (double zz : {z1, z2}) EXPECT_TRUE(zz >= -2.8 - 1e-6 && zz <= 2.0 + 1e-6) << zz;
+  }
+  EXPECT_GT(sehnen, 10u);
   EXPECT_LT(kreis_ende, schicht1);
   EXPECT_LT(schicht1, schicht2);
   EXPECT_LT(schicht2, wasser);

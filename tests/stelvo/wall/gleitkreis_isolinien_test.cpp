@@ -1,6 +1,7 @@
 // The contour block of the safety over a grid of centres, written out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -40,6 +41,17 @@ TEST(GleitkreisIsolinien, OneColumnHasNodesButNoCells) {
   EXPECT_NE(s.find("#LOADNODES\n 3\n 1.000 -4.000\n 1.000 -2.000\n 1.000 0.000\n"), std::string::npos);
   EXPECT_NE(s.find(" 1.50 4.00\n 0\n1 "), std::string::npos);
   EXPECT_EQ(s.find(" 4 0"), std::string::npos);
+}
+
+// A centre without a circle (NaN) leaves its cells uncoloured and out of
+// the colour range: of the 3 x 2 grid only the right cell remains, and the
+// range is 1.50 .. 3.00 of the valued centres.
+TEST(GleitkreisIsolinien, CentresWithoutACircleStayUncoloured) {
+  const double w[6] = {std::nan(""), 1.5, 2.0, 2.5, 3.0, 1.75};
+  const std::string s = Schreibe(3, 2, w);
+  EXPECT_NE(s.find(" 1.50 3.00\n 4 1 1.50000 4 3.00000 5 1.75000 2 2.00000\n 0\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find(" 4 0 "), std::string::npos);
+  EXPECT_EQ(s.find("nan"), std::string::npos);
 }
 
 }  // namespace

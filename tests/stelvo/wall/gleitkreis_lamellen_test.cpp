@@ -214,6 +214,10 @@ TEST_F(Bauteile, NoWedgeTableWithoutAWedge) {
   z().Erdwiderstand_Austritt = 1;
   z().Erdwiderstand_Hoehe = 0;
   EXPECT_EQ(Liste(0).find("Austrittsende"), std::string::npos);
+  // A wedge of 5 mm is no wedge: its place keeps the mark -1000.
+  z().Erdwiderstand_Hoehe = 0.005;
+  z().Erdwiderstand_y = -1000.0;
+  EXPECT_EQ(Liste(0).find("Austrittsende"), std::string::npos);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ std::string Liste_Der_Norm(int norm, const std::string& dir) {
   WSM_Projekt* p = new WSM_Projekt;
   std::string liste;
   if (beispielwand::Laden(p, norm, dir)) {
+    p->Ausgabe_Ergebnisse &= ~(1 << 4);  // the checks' load tables are not asked for
     zktest::Scratch_File datei;
     Oli_Init_Headings(3, 2, 1);  // each code's list numbers its headings afresh
     for (int typ : REIHENFOLGE[norm])
