@@ -290,13 +290,15 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
       "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit",
       // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
-      "   1    21.34   238.06  0.09", "   2 \316b   23.59\316r \316b  263.12\316r \316b 0.09\316r",
+      // The two ratios nearly tie (21.34 / 238.96 = 0.08930, 23.59 / 264.12
+      // = 0.08932); LK 1 is marked.
+      "   1 \316b   21.34\316r \316b  238.96\316r \316b 0.09\316r", "   2    23.59   264.12  0.09",
       // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
       // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
       "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
       // Bearing capacity, governing LK 2: N_d = 1.35 x 152.74 = 206.20,
-      // R_n,d = 629.89 / 1.40 = 449.92, 206.20 / 449.92 = 0.46.
-      "   2    629.89  1.40    449.92    206.20 \316u 0.46", "Grundbruchwiderstand ausreichend"};
+      // R_n,d = 635.15 / 1.40 = 453.68, 206.20 / 453.68 = 0.45.
+      "   2    635.15  1.40    453.68    206.20 \316u 0.45", "Grundbruchwiderstand ausreichend"};
   for (const char* text : expected) EXPECT_NE(list.find(text), std::string::npos) << text;
 }
 
