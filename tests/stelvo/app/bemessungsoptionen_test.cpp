@@ -627,3 +627,33 @@ TEST_F(BemessungBauteile, CodeChangeCarriesBothRecords) {
   EXPECT_DOUBLE_EQ(p.Stbem_Wand->d1_crack_width, 0.1);
   EXPECT_DOUBLE_EQ(p.Stbem_Sohlplatte->d1_crack_width, 0.2);
 }
+
+// The example wall is C25/30 (index 8, member index 9) with the free
+// concrete curve at 25 MN/m2: members whose blocks say otherwise (here the
+// wall's, at C20/25) get the project's grade when the project is read, the
+// agreeing base slab keeps its block as it is.
+TEST_F(BemessungBauteile, ReadingHandsTheProjectsGradeToMembersThatDisagree) {
+  ASSERT_EQ(p.Betonklasse, 8);
+  for (const STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+    EXPECT_EQ(r->ec2_concrete, 9);
+    EXPECT_DOUBLE_EQ(r->ec2_fck, 25.0);
+    EXPECT_DOUBLE_EQ(r->d1_fck, 25.0);
+  }
+  p.Stbem_Wand->d1_concrete = p.Stbem_Wand->ec2_concrete = 8;
+  p.Stbem_Wand->d1_fck = p.Stbem_Wand->ec2_fck = 20.0;
+  p.Stbem_Sohlplatte->ec2_crack_width = 0.25;  // a member's own choice, not a material
+  const std::string text = file_text();
+  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  ASSERT_NE(f, nullptr);
+  Free_Projekt(&p);
+  Init_Projekt(&p);
+  ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
+  std::fclose(f);
+  for (const STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+    EXPECT_EQ(r->d1_concrete, 9);
+    EXPECT_EQ(r->ec2_concrete, 9);
+    EXPECT_DOUBLE_EQ(r->d1_fck, 25.0);
+    EXPECT_DOUBLE_EQ(r->ec2_fck, 25.0);
+  }
+  EXPECT_DOUBLE_EQ(p.Stbem_Sohlplatte->ec2_crack_width, 0.25);
+}

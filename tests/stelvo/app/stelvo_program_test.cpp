@@ -25,6 +25,7 @@
 #include "platform/runtime/crt.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/design/stbem_block.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -500,6 +501,7 @@ TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   Init_Projekt(&p);
   p.Stbem_Wand = Create_Stbem_Data();
   p.Stbem_Sohlplatte = Create_Stbem_Data();
+  Gleiche_Bauteil_Werkstoffe_An(&p);  // the members design with the project's grade
   p.Grundbruch_Bezugsgroesse = 1;
   ASSERT_EQ(p.Nachweisfuehrung, 0);
   ASSERT_EQ(p.Sohldruck_Quelle, 0);
