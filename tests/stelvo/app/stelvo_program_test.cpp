@@ -540,16 +540,16 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
       "button 18\nsheet \"Detailnachweispunkte\"\n"
       "cell 4 0 0 \"Wand\"\ncell 4 0 1 0.5\ncell 4 0 2 \"standard\"\n"
       "cell 4 1 0 \"Fundament\"\ncell 4 1 1 2.0\ncell 4 1 2 \"maximal\"\nbutton 1\n";
-  // The engine warns of the checks it does not design (crack width,
-  // fatigue, stresses): its error file is shown in the text editor while a
-  // small sheet waits, then the list.
-  Outcome r = run(options + points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
+  // The checks the engine does not design (crack width, fatigue, stresses)
+  // are said in its design list; the run succeeds without an error file, so
+  // no error editor opens and the list follows at once.
+  Outcome r = run(options + points + "button 15\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
-  // The one warning, explained.
-  EXPECT_NE(zktest::read_file(base_ + ".ERF").find("Bemessung_der_Nachweise_42,43,44 wird nicht berechnet"),
-            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(base_ + ".ERF"));
+  // The wall's grade C25/30 is what the members design with.
+  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Beton: fck = 25.0 N/mm"), std::string::npos);
   const std::string list = zktest::read_file(base_ + "_ISH.OLI");
   for (const char* include : {"%PROJ%_ERG.OLI", "%PROJ%BEMS.OLI", "%PROJ%NWLB.OLI"})
     EXPECT_NE(list.find("#INCLUDE\n" + std::string(include) + "\n"), std::string::npos) << include;
