@@ -139,11 +139,13 @@ Design_Result Statics(const Design_Section& s, const Design_Materials& m, double
 }
 
 // True when the forces stretch the face of the uncracked section:
-// N / (b h) + or - 6 M / (b h2) above zero.
+// N / (b h) + or - 6 M / (b h2) above zero. Stresses below a thousandth of
+// a kN/m2 are the roundoff of forces that vanish (a free end).
 bool Stretched(const Design_Section& s, double n, double moment, bool face_o) {
+  constexpr double ROUNDOFF_STRESS = 1e-3;  // kN/m2
   const double h = s.h / 100.0;
   const double stress = n / h + (face_o ? 6.0 : -6.0) * moment / (h * h);  // per metre of width
-  return stress > 1e-9 * (std::fabs(n) / h + 6.0 * std::fabs(moment) / (h * h));
+  return stress > ROUNDOFF_STRESS;
 }
 
 }  // namespace

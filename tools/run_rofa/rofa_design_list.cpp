@@ -1,6 +1,7 @@
 // "BEMS.OLI": the design per check and bar, with the materials, covers and
 // partial factors it was done with.
 #include <algorithm>
+#include <cmath>
 
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_lists.h"
@@ -37,12 +38,14 @@ void Write_Rules(FILE* list, const Bar_Design& d) {
 }
 
 // Whether statics or the minimum decides a face's reinforcement at a
-// station: the minimum when the area required is its value.
+// station: the minimum when the area required is its value; nothing for an
+// area that the list shows as 0.00.
 const char* Governs(const Bar_Design& d, size_t station, double as, bool face_o) {
-  if (as <= 0) return "";
+  constexpr double SHOWN_ZERO = 0.005;  // cm2
+  if (as < SHOWN_ZERO) return "";
   if (!d.rules.minimum) return "statisch";
   const double minimum = Minimum_Reinforcement(d.sections[station], d.persistent, d.rules.family, face_o);
-  return as <= minimum * (1.0 + 1e-9) ? "Mindestbew." : "statisch";
+  return std::fabs(as - minimum) <= 1e-6 * minimum ? "Mindestbew." : "statisch";
 }
 
 void Write_Bar(FILE* list, const Input& input, const Check_Result& c, size_t k) {
