@@ -201,7 +201,8 @@ void Trapez(Satz& s, int c, int bar, char richtung, double start, double q1, dou
 void Gewicht(const Bild& b, Satz& s, int c, int bar, double start, double q1, double laenge, double q2) {
   const Anteile a = Senkrecht_Anteile(b, bar);
   Trapez(s, c, bar, 'G', start, a.quer * q1, laenge, a.quer * q2);
-  if (!Null(a.laengs)) Trapez(s, c, bar, 'W', start, a.laengs * q1, laenge, a.laengs * q2);
+  // Adding 0.0 turns the product with a zero ordinate into +0 (no "-0.000000").
+  if (!Null(a.laengs)) Trapez(s, c, bar, 'W', start, a.laengs * q1 + 0.0, laenge, a.laengs * q2 + 0.0);
 }
 
 void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
