@@ -542,8 +542,8 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
       "cell 4 1 0 \"Fundament\"\ncell 4 1 1 2.0\ncell 4 1 2 \"maximal\"\nbutton 1\n";
   // The checks the engine does not design (crack width, fatigue, stresses)
   // are said in its design list; the run succeeds without an error file, so
-  // no error editor opens and the list follows at once.
-  Outcome r = run(options + points + "button 15\n" + kEndeNoSave);
+  // no error editor opens and the list viewer follows at once.
+  Outcome r = run(options + points + "button 15\nkey Esc\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
