@@ -190,7 +190,9 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.rules.family = family;
   const size_t minimum = family == 2 ? EC2_MINIMUM : D1_MINIMUM;
   d.rules.minimum = p->ints.size() > minimum && p->ints[minimum] > 0;
-  if (p->reals.size() > MAX_RATIO && p->reals[MAX_RATIO] > 0) d.rules.max_ratio = p->reals[MAX_RATIO] / 100.0;
+  // A ratio outside (0, 100] per cent is no ratio a section can have: the default stands.
+  if (p->reals.size() > MAX_RATIO && p->reals[MAX_RATIO] > 0 && p->reals[MAX_RATIO] <= 100)
+    d.rules.max_ratio = p->reals[MAX_RATIO] / 100.0;
   double factors[BOP_FACTORS];
   Bop_Partial_Factors(type, factors);
   // Pairs of (gamma_c, gamma_s): the first for the persistent and transient
