@@ -97,8 +97,6 @@ TEST(RectangleDesign, ZeroForcesNeedNothingAndTooLargeForcesAreMarked) {
 // - C20/25, h = 50, d = 45: 0.26 x 2.2104 / 500 = 0.0011494 < 0.0013, so
 //   0.0013 x 100 x 45 = 5.850 cm2.
 TEST(RectangleDesign, MinimumReinforcementOfSlabsAndWalls) {
-  Design_Materials c25 = C20_B500();
-  c25.fck = 25;
   EXPECT_NEAR(rofa::Concrete_Fctm(25), 2.5650, 1e-4);
   struct Case {
     double h, fck;
