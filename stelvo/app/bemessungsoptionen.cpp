@@ -258,10 +258,13 @@ void zurueck(const STBEM_DATA* k, STBEM_DATA* r) {
   if (k && r) std::memcpy(r, k, sizeof *r);
 }
 
-// The option sheet of one member under the concrete code of the sheet.
+// The option sheet of one member under the concrete code of the sheet; the
+// materials chosen on the sheet are handed to the member first, so that it
+// shows and designs with them.
 void edit_bauteil(bool wand) {
   STBEM_DATA* r = wand ? g_wand : g_sohlplatte;
   if (!r) return;
+  Uebergebe_Werkstoffe(Bemessungsoptionen, r);
   Set_Stbem_Settings_For_Code(Bemessungsoptionen.Stahlbetonnorm);
   Set_Stbem_Print_Legend(1);
   Set_Stbem_Sheet_Title(wand ? "Bemessungsoptionen Wand" : "Bemessungsoptionen Fundament");

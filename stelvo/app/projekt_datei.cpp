@@ -9,6 +9,7 @@
 
 #include "platform/runtime/paths.h"
 #include "stelvo/app/detailpunkte.h"
+#include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/errorbox.h"
@@ -406,6 +407,8 @@ int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
   // save writes both blocks whatever the reading met.
   if (!p->Stbem_Wand) p->Stbem_Wand = Create_Stbem_Data();
   if (!p->Stbem_Sohlplatte) p->Stbem_Sohlplatte = Create_Stbem_Data();
+  // Members whose blocks disagree with the project's grade design with it.
+  if (r == 0) Gleiche_Bauteil_Werkstoffe_An(p);
   return r;
 }
 

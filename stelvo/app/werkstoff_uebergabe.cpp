@@ -1,8 +1,43 @@
 // Material hand-over from the design options to a member record.
 #include "stelvo/app/werkstoff_uebergabe.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/design/stbem_data.h"
+
+namespace {
+
+constexpr double FCK_TOLERANZ = 1e-6;  // MN/m2
+
+// The material fields of the working copy as the sheet would load them
+// from the project (stored kN/m2 and strains shown in MN/m2 and per mille).
+Bemessungsoptionen_Arbeitskopie Werkstoffe_Von(const WSM_Projekt& p) {
+  Bemessungsoptionen_Arbeitskopie a{};
+  a.Betonklasse_DIN1045 = p.Betonklasse_DIN1045;
+  a.Stahlsorte_DIN1045 = p.Stahlsorte_DIN1045;
+  a.Betonklasse = p.Betonklasse;
+  a.Stahlsorte = p.Stahlsorte;
+  a.Frei_fck = p.Frei_fck * 0.001;
+  a.Frei_eps_c2 = p.Frei_eps_c2 * 1000.0;
+  a.Frei_eps_cu = p.Frei_eps_cu * 1000.0;
+  a.Frei_n = p.Frei_n;
+  a.Frei_Ecm = p.Frei_Ecm;
+  a.Frei_fyk = p.Frei_fyk * 0.001;
+  a.Frei_ftk = p.Frei_ftk * 0.001;
+  a.Frei_eps_uk = p.Frei_eps_uk * 1000.0;
+  a.Frei_Es = p.Frei_Es * 0.001;
+  return a;
+}
+
+bool Weicht_Ab(const Bemessungsoptionen_Arbeitskopie& a, const STBEM_DATA& r) {
+  const int beton = Stbem_Betonklasse(a.Betonklasse);
+  return r.d88_concrete != a.Betonklasse_DIN1045 || r.d1_concrete != beton || r.ec2_concrete != beton ||
+         std::fabs(r.d1_fck - a.Frei_fck) > FCK_TOLERANZ || std::fabs(r.ec2_fck - a.Frei_fck) > FCK_TOLERANZ;
+}
+
+}  // namespace
 
 int Stbem_Betonklasse(int c) { return c < 5 ? c : c <= 19 ? c + 1 : 34; }
 
@@ -26,4 +61,11 @@ void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* 
   r->d1_ftk = r->d1_ftk_2 = r->ec2_ftk = r->ec2_ftk_2 = a.Frei_ftk;
   r->d1_eps_su = r->d1_eps_su_2 = r->ec2_eps_su = r->ec2_eps_su_2 = a.Frei_eps_uk;
   r->d1_es = r->d1_es_2 = r->ec2_es = r->ec2_es_2 = a.Frei_Es;
+}
+
+void Gleiche_Bauteil_Werkstoffe_An(WSM_Projekt* p) {
+  if (!p) return;
+  const Bemessungsoptionen_Arbeitskopie a = Werkstoffe_Von(*p);
+  for (STBEM_DATA* r : {p->Stbem_Wand, p->Stbem_Sohlplatte})
+    if (r && Weicht_Ab(a, *r)) Uebergebe_Werkstoffe(a, r);
 }

@@ -5,6 +5,7 @@
 
 struct STBEM_DATA;
 struct Bemessungsoptionen_Arbeitskopie;
+struct WSM_Projekt;
 
 // The member record's grade index of a concrete of the newer codes (the
 // member lists have one entry more from C12/15 on, and "frei" at 34) and of
@@ -16,3 +17,9 @@ int Stbem_Stahlsorte(int stahlsorte);
 // concrete curve into both concrete blocks, the free steel curve into all
 // four steel blocks, in MN/m2 and per mille. Nothing for a null record.
 void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* record);
+
+// The project's own grades and free curves handed over to both member
+// records whose concrete disagrees with them (grade index or strength), as
+// the design options' OK would; a project read from a file thus never
+// designs with a grade that was not chosen for it.
+void Gleiche_Bauteil_Werkstoffe_An(WSM_Projekt* p);

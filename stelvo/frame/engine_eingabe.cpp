@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
@@ -108,6 +109,13 @@ double Eigengewichtsfaktor(const Bild& b, int c) {
   return f;
 }
 
+// Factor of the soil weight (key 2) in picture c; false when the soil is not
+// in the picture.
+bool Faktor_Boden(const Bild& b, int c, double* f) {
+  const Lastkollektiv_Satz* lk = Kombination(b, c);
+  return lk && Get_Faktor_Bodengewicht(lk->lastfall, lk->faktor, lk->anzahl, f);
+}
+
 // Factor of the stem load i (key 201 + i) or of the terrain load i (key
 // 101 + i) in picture c; false when the load is not in the picture.
 bool Faktor_Stiellast(const Bild& b, int c, int i, double* f) {
@@ -124,6 +132,22 @@ double Plattendicke(const Bild& b, double y, double z_oben) {
   const double dy = b.Y[7] - b.Y[0];
   const double z_unten = Null(dy) ? b.Z[0] : b.Z[0] + (b.Z[7] - b.Z[0]) * (y - b.Y[0]) / dy;
   return z_oben - z_unten;
+}
+
+// The shares of a downward load across ('G') and along ('W') a bar: with
+// the bar's direction (ey, ez), z downward, across = ey and along = -ez
+// ('W' points towards the start node). A level bar takes it all across.
+struct Anteile {
+  double quer = 1.0, laengs = 0.0;
+};
+Anteile Senkrecht_Anteile(const Bild& b, int bar) {
+  const Frame_Beam* s = Stab(b.m, bar);
+  const Frame_Node* von = s ? Knoten(b.m, s->from_node) : nullptr;
+  const Frame_Node* nach = s ? Knoten(b.m, s->to_node) : nullptr;
+  if (!von || !nach) return {};
+  const double l = std::hypot(nach->y - von->y, nach->z - von->z);
+  if (Null(l)) return {};
+  return {(nach->y - von->y) / l, -(nach->z - von->z) / l};
 }
 
 // Forces and moments of the loads on the stem, at a = L(2) - depth below
@@ -158,13 +182,27 @@ void Gleichlasten(const Bild& b, Satz& s) {
   const double h_vorn = Plattendicke(b, b.Y[2], b.Z[2]), h_hinten = Plattendicke(b, b.Y[5], b.Z[5]);
   for (int c = 1; c <= b.n; ++c) {
     const double f = Eigengewichtsfaktor(b, c);
-    if (Vorhanden(b, BAR_STARR_VORN)) s(" %d 4 'G' %lf /\n", c, 0.01 * b.gamma * f * h_vorn);
-    if (Vorhanden(b, BAR_STARR_HINTEN)) s(" %d 5 'G' %lf /\n", c, 0.01 * b.gamma * f * h_hinten);
+    for (const auto [bar, h] : {std::pair{BAR_STARR_VORN, h_vorn}, std::pair{BAR_STARR_HINTEN, h_hinten}}) {
+      if (!Vorhanden(b, bar)) continue;
+      const Anteile a = Senkrecht_Anteile(b, bar);
+      const double q = 0.01 * b.gamma * f * h;
+      s(" %d %d 'G' %lf /\n", c, bar, a.quer * q);
+      if (!Null(a.laengs)) s(" %d %d 'W' %lf /\n", c, bar, a.laengs * q);
+    }
   }
 }
 
 void Trapez(Satz& s, int c, int bar, char richtung, double start, double q1, double laenge, double q2) {
   s(" %d %d '%c' %lf %lf %lf %lf /\n", c, bar, richtung, start, q1, laenge, q2);
+}
+
+// A weight (downward, kN/m) on a base-slab bar: acting vertically, it is
+// written across the bar and, where the bar's axis slopes, along it too.
+void Gewicht(const Bild& b, Satz& s, int c, int bar, double start, double q1, double laenge, double q2) {
+  const Anteile a = Senkrecht_Anteile(b, bar);
+  Trapez(s, c, bar, 'G', start, a.quer * q1, laenge, a.quer * q2);
+  // Adding 0.0 turns the product with a zero ordinate into +0 (no "-0.000000").
+  if (!Null(a.laengs)) Trapez(s, c, bar, 'W', start, a.laengs * q1 + 0.0, laenge, a.laengs * q2 + 0.0);
 }
 
 void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
@@ -182,28 +220,33 @@ void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
 }
 
 // Buoyancy: on the stem where the water stands above its foot (up along the
-// stem), the rest spread evenly over the base-slab bars.
+// stem), the rest spread evenly over the base-slab bars; factored like the
+// wall's own weight, whose submerged part it relieves.
 void Auftrieb(const Bild& b, Satz& s, int c) {
   const WSM_Projekt& p = *b.p;
-  const double U = p.Arbeitswerte.Auftrieb_G;
+  const Lastkollektiv_Satz* lk = Kombination(b, c);
+  double f = 0.0;
+  if (!lk || !Get_Faktor_Eigengewicht_LK(lk, &f)) return;
+  const double U = f * p.Arbeitswerte.Auftrieb_G;
   if (Null(U)) return;
   double rest = U;
   if (b.hoehe > 0.01 * p.Geometrie.d15) {
     const double t_fuss = 0.01 * (b.Y[5] - b.Y[2]), t_kopf = 0.01 * (b.Y[4] - b.Y[3]);
     const double h_s = b.hoehe - 0.01 * p.Geometrie.d15;
     const double t_w = t_fuss + (t_kopf - t_fuss) * h_s / b.hoehe;  // stem width at the water level
-    Trapez(s, c, BAR_STIEL, 'W', 0.0, -10.0 * t_fuss, h_s, -10.0 * t_w);
-    rest = U + 5.0 * h_s * (t_fuss + t_w);
+    Trapez(s, c, BAR_STIEL, 'W', 0.0, -10.0 * f * t_fuss, h_s, -10.0 * f * t_w);
+    rest = U + 5.0 * f * h_s * (t_fuss + t_w);
   }
   double summe = 0.0;
   for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE}) summe += Laenge(b, id);
   if (Null(summe)) return;
   const double w = rest / summe;
   for (int id : {BAR_SPORN, BAR_STARR_VORN, BAR_STARR_HINTEN, BAR_FERSE})
-    if (Vorhanden(b, id)) Trapez(s, c, id, 'G', 0.0, w, Laenge(b, id), w);
+    if (Vorhanden(b, id)) Gewicht(b, s, c, id, 0.0, w, Laenge(b, id), w);
 }
 
-// Loads on the toe and the heel: terrain loads, soil, berms, the soil wedge.
+// Loads on the toe and the heel: terrain loads, soil, berms, the soil wedge;
+// the soil with the factor of the soil weight.
 void Plattenlasten(const Bild& b, Satz& s, int c) {
   const WSM_Projekt& p = *b.p;
   const Wand_Arbeitswerte& w = p.Arbeitswerte;
@@ -214,25 +257,27 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
     if (!Faktor_Gelaendelast(b, c, i, &f) || Null(l.Arbeitswerte[LAST_P])) continue;
     const double d = 0.01 * l.Arbeitswerte[LAST_B], q = f * l.q;
     if (l.Ort == 0) {
-      if (sporn) Trapez(s, c, BAR_SPORN, 'G', 0.0, q, d, q);
+      if (sporn) Gewicht(b, s, c, BAR_SPORN, 0.0, q, d, q);
     } else if (ferse) {
-      Trapez(s, c, BAR_FERSE, 'G', Laenge(b, BAR_FERSE) - d, q, d, q);
+      Gewicht(b, s, c, BAR_FERSE, Laenge(b, BAR_FERSE) - d, q, d, q);
     }
   }
   Auftrieb(b, s, c);
-  if (ferse && (!Null(w.Ferse_q_links) || !Null(w.Ferse_q_rechts)))
-    Trapez(s, c, BAR_FERSE, 'G', 0.0, w.Ferse_q_links, Laenge(b, BAR_FERSE), w.Ferse_q_rechts);
-  if (sporn && (!Null(w.Sporn_q_links) || !Null(w.Sporn_q_rechts)))
-    Trapez(s, c, BAR_SPORN, 'G', 0.0, w.Sporn_q_links, Laenge(b, BAR_SPORN), w.Sporn_q_rechts);
+  double f = 0.0;
+  if (!Faktor_Boden(b, c, &f)) return;
+  if (ferse && (!Null(f * w.Ferse_q_links) || !Null(f * w.Ferse_q_rechts)))
+    Gewicht(b, s, c, BAR_FERSE, 0.0, f * w.Ferse_q_links, Laenge(b, BAR_FERSE), f * w.Ferse_q_rechts);
+  if (sporn && (!Null(f * w.Sporn_q_links) || !Null(f * w.Sporn_q_rechts)))
+    Gewicht(b, s, c, BAR_SPORN, 0.0, f * w.Sporn_q_links, Laenge(b, BAR_SPORN), f * w.Sporn_q_rechts);
   for (int k = 0; ferse && k < p.Anzahl_Bermen && p.Bermen; ++k) {
     const double* a = p.Bermen[k].Arbeitswerte;
-    const double q = a[KEIL_Q];
+    const double q = f * a[KEIL_Q];
     if (Null(q)) continue;
-    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Trapez(s, c, BAR_FERSE, 'G', a[KEIL_X0], 0.0, a[KEIL_X1] - a[KEIL_X0], q);
-    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Trapez(s, c, BAR_FERSE, 'G', a[KEIL_X1], q, a[KEIL_X2] - a[KEIL_X1], q);
+    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Gewicht(b, s, c, BAR_FERSE, a[KEIL_X0], 0.0, a[KEIL_X1] - a[KEIL_X0], q);
+    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Gewicht(b, s, c, BAR_FERSE, a[KEIL_X1], q, a[KEIL_X2] - a[KEIL_X1], q);
   }
-  if (ferse && !Null(w.Gelaende_q))
-    Trapez(s, c, BAR_FERSE, 'G', w.Gelaende_x0, 0.0, w.Gelaende_x1 - w.Gelaende_x0, w.Gelaende_q);
+  if (ferse && !Null(f * w.Gelaende_q))
+    Gewicht(b, s, c, BAR_FERSE, w.Gelaende_x0, 0.0, w.Gelaende_x1 - w.Gelaende_x0, f * w.Gelaende_q);
 }
 
 void Trapezlasten(const Bild& b, Satz& s) {

@@ -10,7 +10,10 @@
 //
 // Load directions: 'G' acts across a bar (positive turning the bar's
 // direction as +y turns to +z: down on the base slab, towards the backfill on
-// the stem), 'W' along it (positive towards its start node).
+// the stem), 'W' along it (positive towards its start node), per metre of
+// the bar. Weights on the base slab (soil, surcharges, buoyancy, the self
+// weight of the stiff bars) act vertically: on a bar whose axis slopes they
+// are written as their two shares, across and along.
 #pragma once
 
 // Writes the input from the frame model's project, the frame model (built

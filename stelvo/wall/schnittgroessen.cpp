@@ -215,6 +215,18 @@ struct Rechnung {
     w.Gelaende_q = g.d14 * (tz[1] - tz[0]) * 0.01;
   }
 
+  // What stays dry of a body once its submerged part is cut off: area and
+  // centroid of the rest (the whole minus the part), so that the dry weight
+  // acts where the dry soil lies.
+  static void Trocken_Rest(double* A, double* x, double* z, double A_nass, double x_nass, double z_nass) {
+    const double rest = *A - A_nass;
+    if (rest > 0) {
+      *x = (*A * *x - A_nass * x_nass) / rest;
+      *z = (*A * *z - A_nass * z_nass) / rest;
+    }
+    *A = rest;
+  }
+
   // The project layer's dry (nass false) or submerged soil on the heel.
   void Erd_Setzen(Schicht_Arbeitswerte& s, bool nass, const Flaeche& fl, double gewicht) {
     double& A = nass ? s.Erd_A_nass : s.Erd_A_trocken;
@@ -260,7 +272,8 @@ struct Rechnung {
         const double zw = wz[4] - g.d15;
         if (Unter_Linie(k, wy[0], zw + 0.000001, wy[7], zw - 0.000001, false, &nass)) {
           Erd_Setzen(s, true, nass, nass.A * CM2_IN_M2 * b.Gamma_Auftrieb);
-          s.Erd_A_trocken -= s.Erd_A_nass;
+          Trocken_Rest(&s.Erd_A_trocken, &s.Erd_x_trocken, &s.Erd_z_trocken, s.Erd_A_nass, s.Erd_x_nass,
+                       s.Erd_z_nass);
           s.Erd_G_trocken = s.Erd_A_trocken * b.Gamma;
         }
       }
@@ -401,7 +414,8 @@ struct Rechnung {
           s.Luft_x_nass = nass.x;
           s.Luft_z_nass = -nass.z;
           s.Luft_A_nass = nass.A * CM2_IN_M2;
-          s.Luft_A_trocken -= s.Luft_A_nass;
+          Trocken_Rest(&s.Luft_A_trocken, &s.Luft_x_trocken, &s.Luft_z_trocken, s.Luft_A_nass, s.Luft_x_nass,
+                       s.Luft_z_nass);
           s.Luft_G_trocken = s.Luft_A_trocken * b.Gamma;
           s.Luft_G_nass = s.Luft_A_nass * gamma_nass;
         }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "stelvo/zelkextr/xmasque.h"
 #include "stelvo/zelkextr/xmasque_modus.h"
@@ -80,7 +81,7 @@ bool Lever_Rule(const Design_Section& s, const Design_Materials& m, double n, do
 }
 
 // The design through the library; false when its ultimate solve fails.
-bool Library_Design(const Design_Section& s, const Design_Materials& m, double n, double moment,
+bool Library_Design(const Design_Section& s, const Design_Materials& m, double n, double moment, double max_ratio,
                     Design_Result* r) {
   const double b = s.b / 100.0, h = s.h / 100.0;
   const Gesetzwerte concrete{Fcd(m), Fcd(m), m.eps_c2, 0.0, m.eps_c2u, 0.0, m.n, 0.0, 0.0, 0.0};
@@ -100,7 +101,7 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   // Request: forces, required safety 1 (design values on both sides), no
   // lower reinforcement, the upper bound as the library forms it from the
   // sixth value (value x 100 x concrete area).
-  const double upper = DESIGN_MAX_RATIO / (100.0 * VARIABLE_AREA);
+  const double upper = max_ratio / (100.0 * VARIABLE_AREA);
   const Modus_Eingabe request{{n, moment, 0.0, 1.0, 0.0, upper}};
   Querschnitt_Ergebnis out{};
   if (Calc_Querschnitt_Modus(4, &request, &out) != 1) return false;
@@ -110,15 +111,14 @@ bool Library_Design(const Design_Section& s, const Design_Materials& m, double n
   return true;
 }
 
-}  // namespace
-
-Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& m, double n, double moment) {
+// Design for the forces alone.
+Design_Result Statics(const Design_Section& s, const Design_Materials& m, double n, double moment, double max_ratio) {
   Design_Result r;
   if (std::fabs(n) < 1e-9 && std::fabs(moment) < 1e-9) {
     r.flags = DESIGN_DONE;
     return r;
   }
-  if (Lever_Rule(s, m, n, moment, &r) || Library_Design(s, m, n, moment, &r)) return r;
+  if (Lever_Rule(s, m, n, moment, &r) || Library_Design(s, m, n, moment, max_ratio, &r)) return r;
   // The library's ultimate solve fails for forces tiny against the section.
   // There the steel alone governs and its area grows in proportion to the
   // forces, so they are designed scaled up to a small share of the section's
@@ -127,7 +127,7 @@ Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& 
   const double size = std::max(std::fabs(moment), std::fabs(n) * h);
   if (size > 0 && size < SMALL_FORCES * capacity) {
     const double k = SMALL_FORCES * capacity / size;
-    if (Library_Design(s, m, k * n, k * moment, &r)) {
+    if (Library_Design(s, m, k * n, k * moment, max_ratio, &r)) {
       r.as_o /= k;
       r.as_u /= k;
       return r;
@@ -135,6 +135,50 @@ Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& 
   }
   r = Design_Result{};
   r.flags = DESIGN_FAILED;
+  return r;
+}
+
+// True when the forces stretch the face of the uncracked section:
+// N / (b h) + or - 6 M / (b h2) above zero. Stresses below a thousandth of
+// a kN/m2 are the roundoff of forces that vanish (a free end).
+bool Stretched(const Design_Section& s, double n, double moment, bool face_o) {
+  constexpr double ROUNDOFF_STRESS = 1e-3;  // kN/m2
+  const double h = s.h / 100.0;
+  const double stress = n / h + (face_o ? 6.0 : -6.0) * moment / (h * h);  // per metre of width
+  return stress > ROUNDOFF_STRESS;
+}
+
+}  // namespace
+
+double Concrete_Fctm(double fck) {
+  return fck <= 50.0 ? 0.30 * std::cbrt(fck * fck) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
+}
+
+double Minimum_Reinforcement(const Design_Section& s, const Design_Materials& m, int family, bool face_o) {
+  const double d = s.h - (face_o ? s.cover_o : s.cover_u);
+  if (d <= 0 || m.fyk <= 0) return 0.0;
+  const double fctm = Concrete_Fctm(m.fck);
+  if (family == 2) return std::max(0.26 * fctm / m.fyk, 0.0013) * s.b * d;
+  if (family == 1) return fctm / m.fyk * s.b * s.h * s.h / 6.0 / (0.9 * d);
+  return 0.0;
+}
+
+Design_Result Design_Rectangle(const Design_Section& s, const Design_Materials& m, double n, double moment,
+                               const Design_Rules& rules) {
+  Design_Result r = Statics(s, m, n, moment, rules.max_ratio);
+  if (r.flags & DESIGN_FAILED) return r;
+  if (rules.minimum) {
+    for (const bool face_o : {true, false}) {
+      if (!Stretched(s, n, moment, face_o)) continue;
+      double& as = face_o ? r.as_o : r.as_u;
+      const double minimum = Minimum_Reinforcement(s, m, rules.family, face_o);
+      if (minimum > as) {
+        as = minimum;
+        r.flags |= DESIGN_MINIMUM;
+      }
+    }
+  }
+  if (r.as_o + r.as_u > rules.max_ratio * s.b * s.h) r.flags |= DESIGN_LIMIT;
   return r;
 }
 

@@ -29,18 +29,43 @@ struct Design_Section {
 constexpr int DESIGN_DONE = 1;
 constexpr int DESIGN_LIMIT = 2;   // the largest reinforcement does not suffice
 constexpr int DESIGN_FAILED = 4;  // no ultimate state found
+constexpr int DESIGN_MINIMUM = 8;  // the minimum reinforcement governs at a face
 
 struct Design_Result {
   int flags = 0;
   double as_o = 0, as_u = 0;  // required reinforcement of each face
 };
 
-// Largest reinforcement of one face, as a share of the concrete area.
+// Largest reinforcement of both faces together, as a share of the concrete
+// area, where the member lines give none.
 constexpr double DESIGN_MAX_RATIO = 0.04;
 
+// What the member lines ask beyond the forces: the minimum reinforcement of
+// slabs and walls by the rule of the code family, and the largest
+// reinforcement.
+struct Design_Rules {
+  int family = 0;        // 1 DIN 1045-1 and DIN-Fachbericht 102, 2 Eurocode 2
+  bool minimum = false;  // the member lines' minimum-reinforcement switch
+  double max_ratio = DESIGN_MAX_RATIO;
+};
+
+// Mean tensile strength of normal concrete from its characteristic strength
+// (N/mm2): 0.30 fck^(2/3) up to C50/60, 2.12 ln(1 + fcm / 10) above.
+double Concrete_Fctm(double fck);
+
+// Minimum reinforcement of one face of a slab or wall (cm2), d measured from
+// that face's layer: Eurocode 2 max(0.26 fctm / fyk, 0.0013) b d; DIN 1045-1
+// the crack moment fctm b h2 / 6 carried by the steel at z = 0.9 d. 0 for
+// another family.
+double Minimum_Reinforcement(const Design_Section& section, const Design_Materials& materials, int family,
+                             bool face_o);
+
 // Design for the axial force (tension positive) and the moment about the
-// section's centre (positive stretching face o).
+// section's centre (positive stretching face o). With the minimum switched
+// on, every face that the forces stretch (uncracked section) gets at least
+// the minimum; the larger of statics and minimum stands. More than the
+// largest reinforcement is marked DESIGN_LIMIT.
 Design_Result Design_Rectangle(const Design_Section& section, const Design_Materials& materials, double n,
-                               double m);
+                               double m, const Design_Rules& rules = {});
 
 }  // namespace rofa

@@ -99,7 +99,8 @@ std::vector<Point_Design> Design_At(const Lists& lists, size_t check, size_t poi
     pd.picture = pictures[k];
     pd.accidental = flags[k] == 256;
     pd.forces = &lists.results[static_cast<size_t>(pd.picture - 1)].details[point];
-    pd.result = Design_Rectangle(section, pd.accidental ? d.accidental : d.persistent, pd.forces->n, pd.forces->m);
+    pd.result =
+        Design_Rectangle(section, pd.accidental ? d.accidental : d.persistent, pd.forces->n, pd.forces->m, d.rules);
     out.push_back(pd);
   }
   return out;

@@ -20,7 +20,6 @@ enum Message_Number {
   MSG_UNKNOWN_KEYWORD = 4,    // line @1: unknown keyword @2
   MSG_REFUSED = 5,            // block @1: @2 is not processed
   MSG_RECORD = 6,             // line @1 of block @2 incomplete or faulty
-  MSG_BRESKA_IGNORED = 7,     // warning: @1 is not empty, its content is ignored
   MSG_SHORT_BAR = 10,         // bar @1 shorter than @2 m
   MSG_UNKNOWN_NODE = 11,      // bar @1 refers to unknown node @2
   MSG_UNKNOWN_BAR = 12,       // block @1 refers to unknown bar @2
@@ -30,10 +29,8 @@ enum Message_Number {
   MSG_NO_CONVERGENCE = 21,    // bedding iteration: no convergence after @1 steps (@2)
   MSG_EQUILIBRIUM = 22,       // load picture @1: equilibrium error @2
   MSG_SUPERPOSITION = 23,     // the superposition of check @1 failed
-  MSG_DESIGN_IMPOSSIBLE = 30, // bar @1, station @2 m: no design in check @3
   MSG_MEMORY = 39,            // not enough memory
   MSG_WRITE = 40,             // output file @1 cannot be written
-  MSG_NOT_COMPUTED = 41,      // warning: @1 not computed
 };
 
 struct Message {

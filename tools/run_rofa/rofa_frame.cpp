@@ -95,7 +95,6 @@ struct Bar_Geometry {
   double y0 = 0, z0 = 0;  // start node
   double length = 0;
   double ey = 0, ez = 0, ny = 0, nz = 0;
-  double soil = 1.0;      // side of the soil along n: the bedding lies below the bar
   std::vector<double> mesh;
   std::vector<int> dof;   // first of the three unknowns of each mesh point
 
@@ -192,7 +191,7 @@ class Frame {
   void factorise();
   void solve();
   int update_contact();
-  double across_at(const Element& e, double s) const;  // transverse displacement
+  double vertical_at(const Element& e, double s) const;  // downward displacement (z)
   Vec6 local_displacements(const Element& e) const;
   Vec6 end_forces(const Element& e) const;
   Station station(const Bar_Geometry& g, double x) const;
@@ -230,7 +229,6 @@ void Frame::build_geometry() {
     g.ez = (b->z - a->z) / g.length;
     g.ny = -g.ez;  // turning the bar's direction as +y turns to +z
     g.nz = g.ey;
-    g.soil = g.nz < 0 ? -1.0 : 1.0;
 
     // Point loads and moments act at mesh points; distributed loads may
     // start and end inside elements. The even spacing of concrete bars
@@ -402,19 +400,29 @@ Mat6 Frame::transform(const Element& e) const {
   return t;
 }
 
+// The shape of the downward displacement over the element's local
+// unknowns: the axial part linear, the transverse part cubic.
+Vec6 Vertical_Shape(const Bar_Geometry& g, const Element& e, double s) {
+  const auto n = Hermite(s, e.h);
+  const double x = s / e.h;
+  Vec6 w;
+  w << g.ez * (1 - x), g.nz * n[0], g.nz * n[1], g.ez * x, g.nz * n[2], g.nz * n[3];
+  return w;
+}
+
+// The bedding springs act vertically, as the soil under a base slab with a
+// level underside does, also where the bar's axis slopes.
 Mat6 Frame::bedding_matrix(const Element& e) const {
   Mat6 kb = Mat6::Zero();
   if (e.spring <= 0) return kb;
-  const int idx[4] = {1, 2, 4, 5};
+  const Bar_Geometry& bar = geo_[static_cast<size_t>(e.bar)];
   const double part = e.h / e.parts;
   for (int p = 0; p < e.parts; ++p) {
     if (!e.contact[static_cast<size_t>(p)]) continue;
     const Gauss& g = Gauss_Points(4);
     for (size_t k = 0; k < g.x.size(); ++k) {
-      const double s = part * (p + g.x[k]);
-      const auto n = Hermite(s, e.h);
-      for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) kb(idx[i], idx[j]) += e.spring * n[i] * n[j] * g.w[k] * part;
+      const Vec6 w = Vertical_Shape(bar, e, part * (p + g.x[k]));
+      kb += e.spring * g.w[k] * part * (w * w.transpose());
     }
   }
   return kb;
@@ -461,7 +469,7 @@ void Frame::check_mechanism() const {
     for (int p = 0; p < e.parts; ++p) {
       if (!e.contact[static_cast<size_t>(p)]) continue;
       for (double s : {e.x0 + part_length * p, e.x0 + part_length * (p + 1)})
-        hold(root, g.y0 + s * g.ey, g.z0 + s * g.ez, g.ny, g.nz, 0);
+        hold(root, g.y0 + s * g.ey, g.z0 + s * g.ez, 0, 1, 0);
     }
   }
   for (size_t k = 0; k < n_nodes; ++k) {
@@ -555,10 +563,8 @@ Vec6 Frame::local_displacements(const Element& e) const {
   return transform(e) * ug;
 }
 
-double Frame::across_at(const Element& e, double s) const {
-  const Vec6 ul = local_displacements(e);
-  const auto n = Hermite(s, e.h);
-  return n[0] * ul(1) + n[1] * ul(2) + n[2] * ul(4) + n[3] * ul(5);
+double Frame::vertical_at(const Element& e, double s) const {
+  return Vertical_Shape(geo_[static_cast<size_t>(e.bar)], e, s).dot(local_displacements(e));
 }
 
 Vec6 Frame::end_forces(const Element& e) const {
@@ -571,10 +577,9 @@ int Frame::update_contact() {
   int changed = 0;
   for (Element& e : elements_) {
     if (!e.cutoff) continue;
-    const double soil = geo_[static_cast<size_t>(e.bar)].soil;
     const double part = e.h / e.parts;
     for (int p = 0; p < e.parts; ++p) {
-      const char press = across_at(e, part * (p + 0.5)) * soil >= 0 ? 1 : 0;
+      const char press = vertical_at(e, part * (p + 0.5)) >= 0 ? 1 : 0;  // the soil lies below
       if (press != e.contact[static_cast<size_t>(p)]) {
         e.contact[static_cast<size_t>(p)] = press;
         ++changed;
@@ -611,13 +616,15 @@ Station Frame::station(const Bar_Geometry& g, double x) const {
   // Statics of the part of the element before the station.
   const Vec6 f = end_forces(e);
   const double part = e.h / e.parts;
-  const double q_along = e.integrate(0, s, [&](double r) { return e.along(r); });
-  double q_across = 0, q_moment = 0;
+  double q_along = 0, q_across = 0, q_moment = 0;
   for (int p = 0; p < e.parts; ++p) {
     const double a = part * p, b = std::min(part * (p + 1), s);
     if (b <= a) break;
     const bool on = e.contact[static_cast<size_t>(p)] && e.spring > 0;
-    auto load = [&](double r) { return e.across(r) - (on ? e.spring * across_at(e, r) : 0.0); };
+    // The vertical spring force split across and along the bar.
+    auto spring = [&](double r) { return on ? e.spring * vertical_at(e, r) : 0.0; };
+    auto load = [&](double r) { return e.across(r) - g.nz * spring(r); };
+    q_along += e.integrate(a, b, [&](double r) { return e.along(r) - g.ez * spring(r); });
     q_across += e.integrate(a, b, load);
     q_moment += e.integrate(a, b, [&](double r) { return (r - s) * load(r); });
   }
@@ -626,7 +633,7 @@ Station Frame::station(const Bar_Geometry& g, double x) const {
   st.m = -(f(2) - s * f(1) + q_moment);
   const size_t p = std::min(static_cast<size_t>(s / part), static_cast<size_t>(e.parts - 1));
   st.contact = e.spring > 0 && e.contact[p];
-  st.bedding = st.contact ? g.bar->bedding * v * g.soil : 0.0;
+  st.bedding = st.contact ? g.bar->bedding * vertical_at(e, s) : 0.0;
   return st;
 }
 
@@ -667,8 +674,8 @@ void Frame::equilibrium(Picture_Result& r) const {
     const double part = e.h / e.parts;
     for (int p = 0; p < e.parts; ++p) {
       if (!e.contact[static_cast<size_t>(p)] || e.spring <= 0) continue;
-      add_load(r.bedding, part * p, part * (p + 1), [&](double s) { return -e.spring * across_at(e, s); },
-               [](double) { return 0.0; });
+      add_load(r.bedding, part * p, part * (p + 1), [&](double s) { return -g.nz * e.spring * vertical_at(e, s); },
+               [&](double s) { return -g.ez * e.spring * vertical_at(e, s); });
     }
   }
   // Reactions: what the elements take from a held node less the load put on it.

@@ -5,7 +5,9 @@
 // concrete bars, at a fine even spacing; an element's stiffness comes from
 // its exact flexibility (thickness varying linearly along tapered bars), its
 // fixed-end forces from the released cantilever, its bedding from the
-// cubic displacement shape integrated over the parts in contact. Stiff
+// cubic displacement shape integrated over the parts in contact; the
+// springs act vertically (the soil under a level underside), also on bars
+// whose axis slopes. Stiff
 // members stay one element each, so that their large stiffness does not
 // swamp the equations, and carry their bedding in short parts.
 //
@@ -29,7 +31,7 @@ struct Station {
   double x = 0;                  // m from the bar's start
   double uy = 0, uz = 0, rot = 0;
   double n = 0, v = 0, m = 0;    // kN, kN, kNm
-  double bedding = 0;            // soil pressure on the bar, kN/m2, positive pressing
+  double bedding = 0;            // vertical soil pressure on the bar, kN/m2, positive pressing
   bool contact = false;          // a bedded bar's spring is active here
 };
 

@@ -4,7 +4,7 @@
 //
 // Units: coordinates and lengths m; elastic modulus MN/m2; section values cm
 // units (moment of inertia cm4, area cm2, section moduli cm3); bedding
-// modulus kN/m3 (springs of k x 1 m across the bar, kN/m2); loads kN, kN/m,
+// modulus kN/m3 (vertical springs of k x 1 m, kN/m2); loads kN, kN/m,
 // kNm; self weight kN/m3.
 #pragma once
 

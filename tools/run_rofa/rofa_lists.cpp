@@ -158,6 +158,10 @@ std::string Combination_Text(const Check_Info& info) {
 bool Write_Result_List(FILE* list, const Lists& lists) {
   const Input& input = lists.input;
   Open_List(list);
+  if (!lists.notes.empty()) {
+    Oli_Heading(list, 2, "Hinweise");
+    for (const std::string& note : lists.notes) Oli_Text(list, "%s", note.c_str());
+  }
   Write_System(list, input);
   Oli_Heading(list, 2, "Rahmenberechnung: Ergebnisse je Lastbild");
   Oli_Text(list, "N > 0 Zug; V quer zum Stab; M > 0 dehnt die Faser gegen die Querrichtung des Stabes "

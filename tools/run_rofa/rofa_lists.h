@@ -24,6 +24,7 @@ struct Lists {
   const Input& input;
   const std::vector<Picture_Result>& results;  // load pictures in number order
   const std::vector<Check_Result>& checks;     // in the input's check order
+  const std::vector<std::string>& notes;       // what the run left aside, for the result list
 };
 
 // The load pictures of a check's combinations ("Lastbilder 1, 2"), the

@@ -1,6 +1,6 @@
 // One run of the frame-analysis engine: read the input of the base path,
-// compute every load picture, write the lists, and leave an error file when
-// there is something to report.
+// compute every load picture and write the lists; only a failed run leaves
+// an error file (what a successful run leaves aside stands in its lists).
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace rofa {
 
-// Exit codes: 0 success (warnings may stand in the error file), 1 a failure
+// Exit codes: 0 success (no error file), 1 a failure
 // named in the error file, 2 a call without base path (standard error).
 constexpr int EXIT_OK = 0;
 constexpr int EXIT_FAILED = 1;

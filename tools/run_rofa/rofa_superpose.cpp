@@ -21,6 +21,11 @@ constexpr int CHECK_VALUES = 2;  // required reinforcement of face o and face u
 // fck, alpha, eps_c2, eps_c2u, n, then fyk, ftk, eps_su, Es.
 constexpr size_t D1_CONCRETE = 29, D1_STEEL = 34, EC2_CONCRETE = 58, EC2_STEEL = 63;
 constexpr size_t COVER_O = 0, COVER_U = 2;
+// Positions in the member lines (long layout): the switch "design this
+// member" and the minimum-reinforcement switches among the ints (0 none, -1
+// unreinforced, 1 to 3 slabs and walls), the largest reinforcement ratio
+// (per cent of the concrete area) among the reals.
+constexpr size_t DESIGN_SWITCH = 0, D1_MINIMUM = 21, EC2_MINIMUM = 41, MAX_RATIO = 46;
 // Eurocode 2 leaves the reduction of the concrete strength to the national
 // annex; an entry of 0 means its German value.
 constexpr double ALPHA_CC_DEFAULT = 0.85;
@@ -77,7 +82,7 @@ int Design_Combination(NachweisData*, int point, const double* forces, double* v
   const Bar_Design& d = check.design[static_cast<size_t>(k)];
   const bool accidental = combination && (combination->header.type & COMBI_TYPE6);
   const Design_Result r = Design_Rectangle(d.sections[static_cast<size_t>(point % STATIONS)],
-                                           accidental ? d.accidental : d.persistent, forces[0], forces[2]);
+                                           accidental ? d.accidental : d.persistent, forces[0], forces[2], d.rules);
   values[0] = r.as_o;
   values[1] = r.as_u;
   return r.flags;
@@ -176,8 +181,18 @@ Bar_Design Design_Of(const Input& input, int type, int bar) {
   d.props = p;
   const int family = Design_Family(type);
   if (!p || family == 0) return d;
+  if (p->ints.size() > DESIGN_SWITCH && p->ints[DESIGN_SWITCH] == 0) {
+    d.switched_off = true;
+    return d;
+  }
   const size_t concrete = family == 2 ? EC2_CONCRETE : D1_CONCRETE, steel = family == 2 ? EC2_STEEL : D1_STEEL;
   if (p->reals.size() < steel + 4) return d;
+  d.rules.family = family;
+  const size_t minimum = family == 2 ? EC2_MINIMUM : D1_MINIMUM;
+  d.rules.minimum = p->ints.size() > minimum && p->ints[minimum] > 0;
+  // A ratio outside (0, 100] per cent is no ratio a section can have: the default stands.
+  if (p->reals.size() > MAX_RATIO && p->reals[MAX_RATIO] > 0 && p->reals[MAX_RATIO] <= 100)
+    d.rules.max_ratio = p->reals[MAX_RATIO] / 100.0;
   double factors[BOP_FACTORS];
   Bop_Partial_Factors(type, factors);
   // Pairs of (gamma_c, gamma_s): the first for the persistent and transient

@@ -34,8 +34,10 @@ struct Station_Extremes {
 struct Bar_Design {
   int bar = 0;
   const Member_Props* props = nullptr;  // its member lines, when designed
+  bool switched_off = false;            // the member lines say the bar is not designed
   bool possible = false;                // member lines with usable materials
   Design_Materials persistent, accidental;
+  Design_Rules rules;                   // minimum and largest reinforcement
   std::vector<Design_Section> sections;  // per result station, when possible
 };
 

@@ -17,6 +17,7 @@
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/boden/tsb.h"
+#include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
@@ -654,4 +655,50 @@ TEST_F(BemessungBauteile, DinFb102ProjectsShowTheEurocode2Tab) {
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(Stbem_Settings().tab_mask, STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);
   EXPECT_EQ(p.Stahlbetonnorm, 2);
+}
+
+// The example wall is C25/30 (index 8, member index 9) with the free
+// concrete curve at 25 MN/m2: members whose blocks say otherwise (here the
+// wall's, at C20/25) get the project's grade when the project is read, the
+// agreeing base slab keeps its block as it is.
+TEST_F(BemessungBauteile, ReadingHandsTheProjectsGradeToMembersThatDisagree) {
+  ASSERT_EQ(p.Betonklasse, 8);
+  for (const STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+    EXPECT_EQ(r->ec2_concrete, 9);
+    EXPECT_DOUBLE_EQ(r->ec2_fck, 25.0);
+    EXPECT_DOUBLE_EQ(r->d1_fck, 25.0);
+  }
+  p.Stbem_Wand->d1_concrete = p.Stbem_Wand->ec2_concrete = 8;
+  p.Stbem_Wand->d1_fck = p.Stbem_Wand->ec2_fck = 20.0;
+  p.Stbem_Sohlplatte->ec2_crack_width = 0.25;  // a member's own choice, not a material
+  const std::string text = file_text();
+  FILE* f = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  ASSERT_NE(f, nullptr);
+  Free_Projekt(&p);
+  Init_Projekt(&p);
+  ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
+  std::fclose(f);
+  for (const STBEM_DATA* r : {p.Stbem_Wand, p.Stbem_Sohlplatte}) {
+    EXPECT_EQ(r->d1_concrete, 9);
+    EXPECT_EQ(r->ec2_concrete, 9);
+    EXPECT_DOUBLE_EQ(r->d1_fck, 25.0);
+    EXPECT_DOUBLE_EQ(r->ec2_fck, 25.0);
+  }
+  EXPECT_DOUBLE_EQ(p.Stbem_Sohlplatte->ec2_crack_width, 0.25);
+}
+
+// "Optionen" hands the sheet's materials to the member before its option
+// sheet opens: the wall's block at C20/25 is shown with the project's
+// C25/30 (member index 9, fck 25); cancelling both sheets keeps the project.
+TEST_F(BemessungBauteile, OptionenShowTheMemberWithTheChosenMaterials) {
+  p.Stbem_Wand->d1_concrete = p.Stbem_Wand->ec2_concrete = 8;
+  p.Stbem_Wand->d1_fck = p.Stbem_Wand->ec2_fck = 20.0;
+  const std::string before = file_text();
+  zktest::load_script("button 10003\nclick 290 151\nsheet \"Bemessungsoptionen Wand\"\nbutton 2\n"
+                      "sheet \"BEMESSUNGSOPTIONEN\"\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(Stbem_Working_Copy.w.ec2_concrete, 9);
+  EXPECT_DOUBLE_EQ(Stbem_Working_Copy.w.ec2_fck, 25.0);
+  EXPECT_DOUBLE_EQ(Stbem_Working_Copy.w.d1_fck, 25.0);
+  EXPECT_EQ(file_text(), before);
 }

@@ -31,6 +31,7 @@
 #include "platform/window/font.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/design/stbem_block.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -318,16 +319,16 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       "Nachweis gegen Kippen (GZ1A)", "Begrenzung der klaffenden Fuge unter ständiger Last",
       "Begrenzung der klaffenden Fuge unter Gesamtlast", "Ermittlung des aufnehmbaren Sohldruckes",
       "Nachweis der Gleitsicherheit", "Nachweis der Grundbruchsicherheit",
-      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34. With
-      // the example's output of the safeties of all combinations only the
-      // governing value is marked.
-      "   1    21.34   238.06  0.09", "   2    23.59   263.12 \316b 0.09\316r",
+      // Overturning: both combinations listed; 1.05 / 0.95 = 23.59 / 21.34.
+      // The two ratios nearly tie (21.34 / 238.96 = 0.08930, 23.59 / 264.12
+      // = 0.08932); LK 1 is marked.
+      "   1 \316b   21.34\316r \316b  238.96\316r \316b 0.09\316r", "   2    23.59   264.12  0.09",
       // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
       // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
       "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",
       // Bearing capacity, governing LK 2: N_d = 1.35 x 152.74 = 206.20,
-      // R_n,d = 629.89 / 1.40 = 449.92, 206.20 / 449.92 = 0.46.
-      "   2    629.89  1.40    449.92    206.20 \316u 0.46", "Grundbruchwiderstand ausreichend"};
+      // R_n,d = 635.15 / 1.40 = 453.68, 206.20 / 453.68 = 0.45.
+      "   2    635.15  1.40    453.68    206.20 \316u 0.45", "Grundbruchwiderstand ausreichend"};
   for (const char* text : expected) EXPECT_NE(list.find(text), std::string::npos) << text;
 }
 
@@ -551,6 +552,7 @@ TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   Init_Projekt(&p);
   p.Stbem_Wand = Create_Stbem_Data();
   p.Stbem_Sohlplatte = Create_Stbem_Data();
+  Gleiche_Bauteil_Werkstoffe_An(&p);  // the members design with the project's grade
   p.Grundbruch_Bezugsgroesse = 1;
   ASSERT_EQ(p.Nachweisfuehrung, 0);
   ASSERT_EQ(p.Sohldruck_Quelle, 0);
@@ -588,16 +590,16 @@ TEST_F(StelvoProgram, InternalStabilityWithTheRealEngine) {
       "button 18\nsheet \"Detailnachweispunkte\"\n"
       "cell 4 0 0 \"Wand\"\ncell 4 0 1 0.5\ncell 4 0 2 \"standard\"\n"
       "cell 4 1 0 \"Fundament\"\ncell 4 1 1 2.0\ncell 4 1 2 \"maximal\"\nbutton 1\n";
-  // The engine warns of the checks it does not design (crack width,
-  // fatigue, stresses): its error file is shown in the text editor while a
-  // small sheet waits, then the list.
-  Outcome r = run(points + "button 15\nwait 3000\nkey Esc\n" + kEndeNoSave);
+  // The checks the engine does not design (crack width, fatigue, stresses)
+  // are said in its design list; the run succeeds without an error file, so
+  // no error editor opens and the list viewer follows at once.
+  Outcome r = run(points + "button 15\nkey Esc\n" + kEndeNoSave);
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("kann nicht gestartet"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("oli-view " + base_ + "_ISH.OLI"), std::string::npos) << r.trace;
-  // The one warning, explained.
-  EXPECT_NE(zktest::read_file(base_ + ".ERF").find("Bemessung_der_Nachweise_42,43,44 wird nicht berechnet"),
-            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(base_ + ".ERF"));
+  // The wall's grade C25/30 is what the members design with.
+  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Beton: fck = 25.0 N/mm"), std::string::npos);
   const std::string list = zktest::read_file(base_ + "_ISH.OLI");
   for (const char* include : {"%PROJ%_ERG.OLI", "%PROJ%BEMS.OLI", "%PROJ%NWLB.OLI"})
     EXPECT_NE(list.find("#INCLUDE\n" + std::string(include) + "\n"), std::string::npos) << include;

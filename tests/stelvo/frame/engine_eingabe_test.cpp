@@ -171,11 +171,13 @@ class EngineEingabe : public ::testing::Test {
 
     Create_Bemessung_Ergebnis(&p, 41, 3);
     Create_Bemessung_Ergebnis(&p, 42, 1);
-    // Picture c: self weight 1.35 (c = 1, 3, 4) or 1.0 (c = 2); terrain load
-    // 0 and the stem load 1.5 in pictures 1 and 2 only; terrain load 1 in all.
+    // Picture c: self weight 1.35 (c = 1, 3, 4) or 1.0 (c = 2); soil weight
+    // 1.2 (c = 1, 3, 4) or 1.0; terrain load 0 and the stem load 1.5 in
+    // pictures 1 and 2 only; terrain load 1 in all.
     for (int c = 1; c <= 4; ++c) {
       const std::int32_t code = c <= 3 ? 41 : 42, k = c <= 3 ? c - 1 : 0;
       Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 3, c == 2 ? 1.0 : 1.35, nullptr, 1, nullptr);
+      Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 3, c == 2 ? 1.0 : 1.2, nullptr, 2, nullptr);
       Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 1, 1.0, &p.Flaechenlasten[1], 102, nullptr);
       if (c > 2) continue;
       Add_Lastfall_Bemessung_Lastkollektiv(code, &p, 0, k, c - 1, 1, 1.5, &p.Flaechenlasten[0], 101, nullptr);
@@ -219,7 +221,8 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
                                                       " 2 2 'W' 3.000000 30.000000 /", " 2 2 'G' 3.000000 15.000000 /"}));
   EXPECT_EQ(Block(z, "Stabeinzelmomente").saetze,
             (std::vector<std::string>{" 1 2 3.000000 -7.500000 /", " 2 2 3.000000 -7.500000 /"}));
-  // The slab under the stem, 60 cm thick at both faces: 0.01 x 25 x f x 60.
+  // The slab under the stem, 60 cm thick at both faces: 0.01 x 25 x f x 60;
+  // the stiff bars are level, so the weight is all across.
   Teilblock gleich = Block(z, "Gleichstreckenlasten");
   ASSERT_EQ(gleich.anzahl, 8);
   EXPECT_EQ(gleich.saetze[0], " 1 4 'G' " + F(0.01 * 25 * 1.35 * 60) + " /");
@@ -233,23 +236,38 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   Teilblock trapez = Block(z, "Trapezlasten");
   // Per picture: buoyancy on the stem and four base bars, heel soil, two
   // berm records, the soil wedge; the terrain load on the heel in 1 and 2.
-  EXPECT_EQ(trapez.anzahl, 4 * 9 + 2);
+  // Toe and heel slope (their axes drop 5 cm over 100 and 180 cm), so every
+  // weight on them is written across and along: one record more each.
+  EXPECT_EQ(trapez.anzahl, 4 * 15 + 2 * 2);
   const auto& t = trapez.saetze;
+  // The toe's axis runs from (0, -0.25) to (1.0, -0.30) m (z down: it rises
+  // towards the stem), the heel's from (1.7, -0.30) to (3.5, -0.25): a
+  // downward weight q is q 100 / L across and +q 5 / L along ('W', towards
+  // the start node) on the toe, q 180 / L across and -q 5 / L along on the
+  // heel (L in cm).
+  const double quer3 = 100.0 / (100 * L3), laengs3 = 5.0 / (100 * L3);
+  const double quer6 = 180.0 / (100 * L6), laengs6 = -5.0 / (100 * L6);
   // Terrain load 0 (factor 1.5) over the last 1.2 m of the heel.
-  EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(L6 - 1.2) + " 15.000000 1.200000 15.000000 /"));
-  // Buoyancy -20: water 1.0 m below the crown, so 2.5 m of the 3.5 m stem
-  // stand in it; stem widths 0.7 at the foot and 0.7 - 0.2 x 2.5 / 3.5 at
-  // the water level; the stem takes 10 x 2.5 x mean width, the rest is
-  // spread over toe, stiff bars and heel (0.35 m each stiff bar).
+  EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(L6 - 1.2) + " " + F(15 * quer6) + " 1.200000 " + F(15 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 1 6 'W' " + F(L6 - 1.2) + " " + F(15 * laengs6) + " 1.200000 " + F(15 * laengs6) + " /"));
+  // Buoyancy -20 with the self-weight factor 1.35 of picture 3: water 1.0 m
+  // below the crown, so 2.5 m of the 3.5 m stem stand in it; stem widths 0.7
+  // at the foot and 0.7 - 0.2 x 2.5 / 3.5 at the water level; the stem takes
+  // 1.35 x 10 x 2.5 x mean width, the rest is spread over toe, stiff bars and
+  // heel (0.35 m each stiff bar).
   const double t_w = 0.7 - 0.2 * 2.5 / 3.5;
-  EXPECT_TRUE(Enthaelt(t, " 3 2 'W' 0.000000 -7.000000 2.500000 " + F(-10 * t_w) + " /"));
-  const double w = (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / (L3 + 0.35 + 0.35 + L6);
-  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(w) + " " + F(L3) + " " + F(w) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 2 'W' 0.000000 -9.450000 2.500000 " + F(-13.5 * t_w) + " /"));
+  const double w = 1.35 * (-20.0 + 5.0 * 2.5 * (0.7 + t_w)) / (L3 + 0.35 + 0.35 + L6);
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'G' 0.000000 " + F(w * quer3) + " " + F(L3) + " " + F(w * quer3) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 3 'W' 0.000000 " + F(w * laengs3) + " " + F(L3) + " " + F(w * laengs3) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 3 4 'G' 0.000000 " + F(w) + " 0.350000 " + F(w) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 15.000000 " + F(L6) + " 25.000000 /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.200000 0.000000 0.400000 12.000000 /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.600000 12.000000 1.200000 12.000000 /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.500000 0.000000 1.000000 8.000000 /"));
+  // Soil on the heel with the soil-weight factor 1.2 (1.0 in picture 2).
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 " + F(18 * quer6) + " " + F(L6) + " " + F(30 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'W' 0.000000 " + F(18 * laengs6) + " " + F(L6) + " " + F(30 * laengs6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 2 6 'G' 0.000000 " + F(15 * quer6) + " " + F(L6) + " " + F(25 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.200000 0.000000 0.400000 " + F(14.4 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.600000 " + F(14.4 * quer6) + " 1.200000 " + F(14.4 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.500000 0.000000 1.000000 " + F(9.6 * quer6) + " /"));
   // The support settlements' header carries the u-umlaut as the byte 0xFC.
   EXPECT_NE(text.find(" 0 / St\xFCtzensenkungen\n"), std::string::npos);
 }

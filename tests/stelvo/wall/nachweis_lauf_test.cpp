@@ -347,13 +347,14 @@ TEST_F(Lauf, OverturningTable) {
   // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
   EXPECT_NEAR(o.zeilen[0].V, 101.5 - 35.3198569, 1e-5);
   EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0) - 0.353198569 * (156.272264 - 175.0), 1e-5);
-  // Soil on the heel 35.828571 at 257.923331 and 42.113571 at 258.814285,
-  // plus the self-weight earth pressure of the external set.
+  // Soil on the heel 35.828571 at 255.712482 (the dry part's own centroid)
+  // and 42.113571 at 258.814285, plus the self-weight earth pressure of the
+  // external set.
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
   EXPECT_NEAR(o.zeilen[1].V, 35.828571 + 42.113571 + a.ev_erde[0], 1e-5);
   EXPECT_NEAR(o.zeilen[1].H_y, a.eh_erde[0], 1e-9);
   EXPECT_NEAR(o.zeilen[1].M_x,
-              0.35828571 * (257.923331 - 175.0) + 0.42113571 * (258.814285 - 175.0) +
+              0.35828571 * (255.712482 - 175.0) + 0.42113571 * (258.814285 - 175.0) +
                   (a.y_erde[0] * 0.01 - 1.75) * a.ev_erde[0] - a.z_erde[0] * a.eh_erde[0] * 0.01,
               1e-4);
   // The stem load acts at (135, 310): m = ((135 - 175) * 10 - 4 * (-310)) * 0.01 + 1.5.

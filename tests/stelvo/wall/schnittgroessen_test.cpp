@@ -46,7 +46,10 @@ TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
   EXPECT_NEAR(w.Auftrieb_x, 156.272264, TOL);
   EXPECT_NEAR(w.Auftrieb_z, -95.842180, TOL);
   // Soil on the heel: (160, 410), (350, 410), (350, 50), (170, 60), cut at z = 310;
-  // the dry part keeps the centroid of the whole body.
+  // the dry part is the trapezoid (160, 410), (350, 410), (350, 310),
+  // (162.857143, 310): the rectangle 162.857..350 x 310..410 (18714.29 cm2 at
+  // 256.428571, 360) with the sliver triangle (142.857 cm2 at 161.904762,
+  // 376.666667) gives its own centroid 255.712482, 360.126263.
   const Schicht_Arbeitswerte& s = Schicht(t, 0);
   EXPECT_NEAR(s.Erd_A_nass, 4.679286, 1e-5);
   EXPECT_NEAR(s.Erd_G_nass, 42.113571, 1e-5);
@@ -54,12 +57,12 @@ TEST(Schnittgroessen, DefaultWallWeightUpliftHeelSoilAndTrapezoid) {
   EXPECT_NEAR(s.Erd_z_nass, -183.326717, TOL);
   EXPECT_NEAR(s.Erd_A_trocken, 1.885714, 1e-5);
   EXPECT_NEAR(s.Erd_G_trocken, 35.828571, 1e-5);
-  EXPECT_NEAR(s.Erd_x_trocken, 257.923331, TOL);
-  EXPECT_NEAR(s.Erd_z_trocken, -234.110180, TOL);
-  // Moment sum: trunc(trunc(35.828571 * 257.923331) + 42.113571 * 258.814285) = 20140,
-  // resultant 77.942143 kN/m at 201.40 - 170 cm from P5 on 1.8 m.
-  EXPECT_NEAR(w.Ferse_q_links, 45.615212, 1e-5);
-  EXPECT_NEAR(w.Ferse_q_rechts, 40.987169, 1e-5);
+  EXPECT_NEAR(s.Erd_x_trocken, 255.712482, TOL);
+  EXPECT_NEAR(s.Erd_z_trocken, -360.126263, TOL);
+  // Moment sum: trunc(trunc(35.828571 * 255.712482) + 42.113571 * 258.814285) = 20060,
+  // resultant 77.942143 kN/m at 257.37 - 170 cm from P5 on 1.8 m.
+  EXPECT_NEAR(w.Ferse_q_links, 47.096689, 1e-5);
+  EXPECT_NEAR(w.Ferse_q_rechts, 39.505691, 1e-5);
   // The air-side ground is level with P1: no soil above the toe.
   EXPECT_EQ(s.Luft_A_trocken + s.Luft_A_nass + s.Luft_G_trocken + s.Luft_G_nass, 0.0);
   EXPECT_EQ(w.Sporn_q_links, 0.0);
@@ -120,7 +123,9 @@ TEST(Schnittgroessen, SoilAboveTheToe) {
     if (f.d16 == 300.0) {
       EXPECT_NEAR(s.Luft_x_nass, 48.820276, TOL);
       EXPECT_NEAR(s.Luft_z_nass, -82.494624, TOL);
-      EXPECT_NEAR(s.Luft_x_trocken, 50.518112, TOL);  // the whole body's centroid
+      // The dry part (0, 110), (0, 210), (104.285714, 210), (101.428571, 110).
+      EXPECT_NEAR(s.Luft_x_trocken, 51.431878, TOL);
+      EXPECT_NEAR(s.Luft_z_trocken, -160.231481, TOL);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "frame_text.h"
 #include "support/golden.h"
@@ -125,6 +127,35 @@ TEST(ContactCutOff, PicturesOnOneFrameMatchEachComputedAlone) {
       EXPECT_EQ(shared.bars[0].stations[s].contact, alone.bars[0].stations[s].contact) << c << " " << s;
     }
   }
+}
+
+// A wall whose base bar slopes (its axis drops 5 cm over 2 m, as under a
+// sloping slab top): weights on the base, written as their shares across
+// and along the bar, act vertically and the bedding reacts vertically, so
+// the horizontal support holds exactly the earth pressure on the stem
+// (3 m x 10 kN/m = 30 kN towards -y), whatever the weights.
+TEST(SlopingBase, SupportHoldsTheEarthPressureAlone) {
+  const double length = std::hypot(2.0, 0.05), cross = 2.0 / length, along = -0.05 / length;
+  const double q = 20.0;  // kN/m down, per metre of the bar
+  Frame_Loads loads;
+  auto value = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9f", v);
+    return std::string(text);
+  };
+  loads.uniform = {"1 1 'G' " + value(q * cross), "1 1 'W' " + value(q * along), "1 2 'G' -10.0"};
+  loads.self = {"1 1 25.0"};
+  rofa::Input input;
+  rofa::Parse_Input(rofa_test::Engine_Input({{1, 0, 0, -1, 0, 0}, {2, 2.0, 0.05, 0, 0, 0}, {3, 0, -3, 0, 0, 0}},
+                                            {{1, 1, 2, 30000, 50, -1, 10000}, {2, 1, 3, 30000, 50}}, loads, 1),
+                    input);
+  const rofa::Picture_Result r = rofa_test::Analyse(input, 1);
+  ASSERT_EQ(r.reactions.size(), 1u);
+  EXPECT_NEAR(r.reactions[0].fy, 30.0, 1e-6);
+  EXPECT_NEAR(r.bedding.fy, 0.0, 1e-6);
+  // The bedding carries every weight: q and the base bar's own weight (0.5 m2
+  // x 25 kN/m3 over its 2.000625 m).
+  EXPECT_NEAR(r.bedding.fz, -(q + 12.5) * length, 1e-5);
 }
 
 // ---- equilibrium of the wall inputs ------------------------------------------

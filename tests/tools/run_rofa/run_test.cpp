@@ -95,13 +95,37 @@ TEST_F(EngineRun, ExampleWallWritesTheThreeListsWithExtremesAndDesign) {
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
 
-TEST_F(EngineRun, ChecksOfKindsWithoutDesignAreWarnedOfOnce) {
-  // A crack-width check: superposed, but not designed.
+TEST_F(EngineRun, ChecksOfKindsWithoutDesignAreSaidInTheListWithoutErrorFile) {
+  // A crack-width check: superposed, but not designed. The run succeeded,
+  // so the caller must not see an error file.
   EXPECT_EQ(Run_With(Replace(Example(), " 41 41 0 0 3", " 42 42 0 0 3")), 0);
-  EXPECT_EQ(Error_File(), "#NO 41 Bemessung_der_Nachweise_42\n");
-  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Nachweisart 42: Bemessung nicht berechnet."),
+  EXPECT_FALSE(fs::exists(base_ + ".ERF"));
+  EXPECT_NE(zktest::read_file(base_ + "BEMS.OLI").find("Nachweisart 42: Bemessung nicht berechnet (bemessen werden nur"),
             std::string::npos);
   EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("min M"), std::string::npos);
+}
+
+// Only the wall designed: the base slab's member lines (bars 3 and 6)
+// switch their design off, so the list has the stem's table alone and says
+// the slab bars were not designed.
+TEST_F(EngineRun, WallOnlyDesignHasNoSlabTables) {
+  std::string input = Example();
+  const std::string on = "   70 116\n      1 ";
+  const size_t stem = input.find(on);
+  ASSERT_NE(stem, std::string::npos);
+  for (size_t at = input.find(on, stem + 1); at != std::string::npos; at = input.find(on, at + 1))
+    input.replace(at, on.size(), "   70 116\n      0 ");
+  ASSERT_EQ(Run_With(input), 0);
+  const std::string design = zktest::read_file(base_ + "BEMS.OLI");
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t at = design.find(text); at != std::string::npos; at = design.find(text, at + 1)) ++n;
+    return n;
+  };
+  const size_t checks = count("Kombinationen: ");
+  ASSERT_GT(checks, 0u);
+  EXPECT_EQ(count("Größte erforderliche Bewehrung"), checks);  // the stem's, once per design check
+  EXPECT_EQ(count("Die Bemessung dieses Bauteils ist ausgeschaltet: nicht bemessen."), 2 * checks);
 }
 
 TEST_F(EngineRun, DetailPointsListWhatTheirScopeSelects) {
@@ -128,11 +152,12 @@ TEST_F(EngineRun, CallWithoutBasePathFailsOnStandardError) {
   EXPECT_FALSE(fs::exists(base_ + ".ERF"));
 }
 
-TEST_F(EngineRun, ContentOfTheSecondFileIsWarnedAboutAndIgnored) {
+TEST_F(EngineRun, ContentOfTheSecondFileIsNotedInTheResultListAndIgnored) {
   Write(base_ + ".EIN", Example());
   Write(base_ + "BRESKA.EIN", "anything\n");
   EXPECT_EQ(Engine({base_}), 0);
-  EXPECT_EQ(Error_File().rfind("#NO 7 WAND1BRESKA.EIN\n", 0), 0u) << Error_File();
+  EXPECT_FALSE(fs::exists(base_ + ".ERF"));
+  EXPECT_NE(zktest::read_file(base_ + "_ERG.OLI").find("WAND1BRESKA.EIN ist nicht leer"), std::string::npos);
 }
 
 struct Bad_Case {
@@ -219,9 +244,9 @@ TEST_F(EngineRun, MissingInputIsNamed) {
   EXPECT_EQ(Error_File().rfind("#NO 1 ", 0), 0u);
 }
 
-TEST_F(EngineRun, WarningsAndEveryNumberWrittenAreExplained) {
+TEST_F(EngineRun, EveryNumberWrittenIsExplained) {
   const std::string explanations = zktest::read_file(std::string(ZK_SOURCE_DIR) + "/data/program/ERRORS.TXT");
-  for (int number : {7, 14, 22, 23, 30, 39, 40, 41})
+  for (int number : {14, 22, 23, 39, 40})
     EXPECT_NE(explanations.find("\n#" + std::to_string(number) + "\n"), std::string::npos) << number;
 }
 
