@@ -147,6 +147,23 @@ TEST(ErddruckAussen, TerrainSlopeStartingBeforeTheHeelEndSetsItsHeight) {
   EXPECT_NEAR(0.0, p.Set().profile_erde[0].gelaende[0].berme, 1e-12);
 }
 
+// Ground sloping at 15 degrees from the crown: at the heel end, 190 cm out,
+// it stands 190 tan 15 = 50.91 cm above the crown. An unbounded load from the
+// crown reaches past the terrain's end; the ground runs on at its angle, so
+// neither that height nor the soil's own earth pressure changes.
+TEST(ErddruckAussen, LoadPastTheTerrainEndKeepsTheSlope) {
+  Projekt p;
+  p->Geometrie.d12 = 15.0;
+  const Erddruck_Lastfaelle& ohne = p.Rechnen();
+  EXPECT_NEAR(-50.91034657, p->Arbeitswerte.Gelaende_Versatz, 1e-6);
+  const double eh = ohne.eh_erde[0];
+  p.Last(1, 0, 0, 0).H = 0.0;
+  const Erddruck_Lastfaelle& mit = p.Rechnen();
+  ASSERT_EQ(3, mit.n_erde);
+  EXPECT_NEAR(-50.91034657, p->Arbeitswerte.Gelaende_Versatz, 1e-6);
+  EXPECT_NEAR(eh, mit.eh_erde[0], 1e-9);
+}
+
 TEST(ErddruckAussen, InclinedSlipSurfaceMovesTheSectionLine) {
   Projekt p;
   p.Berme(400, 100, 50);
