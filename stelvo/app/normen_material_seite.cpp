@@ -6,6 +6,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/design/stbem_kennlinie.h"
 #include "stelvo/dialogs/register_tab.h"
@@ -137,7 +138,9 @@ void draw_rechts(int area) {
   g_passiv = a.Passiv_Optionen[0] && g_situation;
 
   // 0xBD is shown as delta (wall friction), 0xDA as phi (friction angle).
-  const bool zwei_spalten = a.Passiv_Optionen[0] && a.Passiv_Verfahren == 0;
+  // Every passive method works on curved slip surfaces: with passive earth
+  // pressure on, both wall-friction angles apply.
+  const bool zwei_spalten = a.Passiv_Optionen[0];
   Sheet_Printf_Underlined(area, x + 20, 40, FONT, braun, 1, "%s", "Wandbeschaffenheit");
   Add_Text_to_View_Area(area, x + 160, 40, zwei_spalten ? "\xBD ebene   gekrümmte Gleitfl." : "    \xBD", FONT, braun, 0);
   struct Zeile {
@@ -161,10 +164,11 @@ void draw_rechts(int area) {
   for (int i = 0; i < situationen; ++i)
     Add_Checkbox_to_View_Area(area, x + 40 + 84 * i, 166, situationen == 4 ? kBS[i] : kLF[i], FONT,
                               a.Passiv_Optionen[0] ? braun : grau, &a.Passiv_Optionen[i + 1], &a.Passiv_Optionen[0]);
-  Add_Radio_to_View_Area(area, x + 40, 190, "nach Caquot/Kerisel", FONT, g_passiv ? braun : grau, 0,
-                         &a.Passiv_Verfahren, &g_passiv);
-  Add_Radio_to_View_Area(area, x + 40, 208, "nach Sokolovsky/Pregl", FONT, g_passiv ? braun : grau, 1,
-                         &a.Passiv_Verfahren, &g_passiv);
+  // Every method of the passive coefficient that the earth-pressure library
+  // computes, by its name, two to a row.
+  for (int i = 0; i < ERDWIDERSTAND_VERFAHREN_ANZAHL; ++i)
+    Add_Radio_to_View_Area(area, x + 40 + 160 * (i % 2), 190 + 18 * (i / 2), Erdwiderstand_Verfahren_Name(i), FONT,
+                           g_passiv ? braun : grau, i, &a.Passiv_Verfahren, &g_passiv);
 
   Add_Text_to_View_Area(area, x + 20, 238, "Ausbreitungswinkel für Blocklasten:", FONT, braun, 0);
   Add_Float_to_View_Area(area, x + 270, 238, &a.Ausbreitungswinkel_Blocklast, "%5.2f", FONT, braun, &g_immer);

@@ -455,6 +455,12 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   const double hoehe = z4 - z1;
   double e1, e2, e3, e4;
   int bild = S.lastbild;
+  // A band without a far edge has no height to spread q b over: an unbounded
+  // strip acts as a uniform surcharge, whatever shape the load was given.
+  if (z4 >= UNBEGRENZT && bild != 0 && bild != 4) {
+    bild = 0;
+    S.lastbild = 0;
+  }
   auto form_0 = [&]() {
     e1 = e4 = 0.0;
     if (blocklast) {

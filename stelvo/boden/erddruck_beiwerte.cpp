@@ -309,6 +309,12 @@ double Mix_Erddruckbeiwert(int side, double *K0, double K, double m) {
   return *K0 + (K - *K0) * m;
 }
 
+const char *Erdwiderstand_Verfahren_Name(int verfahren) {
+  static const char *const NAMEN[ERDWIDERSTAND_VERFAHREN_ANZAHL] = {
+      "Tafel 241.2", "DIN 4085:2017", "Tunnelbau Gl.(25)", "Tunnelbau Gl.(34)"};
+  return verfahren >= 0 && verfahren < ERDWIDERSTAND_VERFAHREN_ANZAHL ? NAMEN[verfahren] : nullptr;
+}
+
 double Calc_Erddruckbeiwert(int norm, int side, char kind, double m, double alpha, double beta,
                             double delta, double phi, double phi_grenz, int verfahren, double *K,
                             double *K0, double *delta0) {

@@ -24,6 +24,11 @@ constexpr double ERDDRUCK_GRAD = 57.29577951308232;
 double Calc_Erddruckbeiwert(int norm, int side, char kind, double m, double alpha, double beta,
                             double delta, double phi, double phi_grenz, int verfahren, double *K,
                             double *K0, double *delta0);
+// The methods of the passive coefficient on curved slip surfaces that
+// Calc_Erddruckbeiwert knows (its verfahren), and the name of each as the
+// dialogs and lists show it; null for any other number.
+constexpr int ERDWIDERSTAND_VERFAHREN_ANZAHL = 4;
+const char *Erdwiderstand_Verfahren_Name(int verfahren);
 double Calc_Erdruhedruckbeiwert(int norm, double alpha, double beta, double delta, double phi,
                                 double *delta0);
 double Calc_Erdruhedruck_Neigung(double alpha, double beta, double phi);

@@ -155,14 +155,14 @@ void Beiwerttexte(FILE *liste, int ebene) {
   const int k = Oli_Literature_Add(
       "Kany, M.: Berechnung von Flächengründungen, Verlag von Wilhelm Ernst & Sohn, 2.Aufl. 1974");
   Oli_Indented_Text(liste, "Beiwert f für Setzung unter dem kennzeichnenden Punkt nach [%d], Bnd. 2, Tab. 4", k);
-  if (Rechteck()) {
-    const int k2 =
-        Oli_Literature_Add("Sherif, G.; König, G.: Platten und Balken auf nachgiebigem Baugrund, Springer, 1975");
-    Oli_Indented_Text(liste,
-                      "Beiwerte f\316\\x\316r/f\316\\y\316r für Schiefstellung eines starren Fundamentes nach "
-                      "[%d], Abb. 19",
-                      k2);
-  }
+  const int k2 =
+      Oli_Literature_Add("Sherif, G.; König, G.: Platten und Balken auf nachgiebigem Baugrund, Springer, 1975");
+  Oli_Indented_Text(liste,
+                    Rechteck() ? "Beiwerte f\316\\x\316r/f\316\\y\316r für Schiefstellung eines starren "
+                                 "Fundamentes nach [%d], Abb. 19"
+                               : "Beiwert f\316\\r\316r für Schiefstellung eines starren Fundamentes nach [%d], "
+                                 "Abb. 19",
+                    k2);
   Oli_Indented_Text(liste,
                     "Setzungsanteile aus mittiger Last  s\316\\m,i\316r = %s\316\\0\316r'\316/.\316rb\316\\y\316r"
                     "\316/.\316r(f\316\\i\316r - f\316\\i-1\316r)/E\316\\m,i\316r",
@@ -184,8 +184,8 @@ void Beiwerttexte(FILE *liste, int ebene) {
   }
   Oli_Indented_Text(liste,
                     "Setzungsanteile aus %s  s\316\\r,i\316r = b/2 \316/.\316r %s/(E\316\\m,i\316r\316/.\316r"
-                    "b\316/2\316r)\316/.\316r12/%s",
-                    Z().symbol_m, Z().symbol_m, "\311");
+                    "b\316/2\316r)\316/.\316r(f\316\\r,i\316r - f\316\\r,i-1\316r)",
+                    Z().symbol_m, Z().symbol_m);
 }
 
 // The derivation of combination j beside its layer table; false when the

@@ -45,6 +45,13 @@ struct Setzung_Tabellenspalte {
 void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabellenspalte *spalten,
                             const std::vector<double> *werte);
 
+// Tilt coefficient of a rigid rectangular footing on the elastic half-space
+// for the side ratio (capped at SEITENVERHAELTNIS_MAX by the caller) and the
+// depth ratio z / b_min: the table value, extrapolated beyond its keys and
+// then held in its range 0.1 ... 5.09.
+constexpr double SEITENVERHAELTNIS_MAX = 10.0;
+double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis);
+
 // Layer loop of combination j under the strip of width b, with its table;
 // false when a layer row within d_s has no stiffness modulus.
 bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b);

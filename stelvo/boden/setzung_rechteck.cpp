@@ -34,20 +34,18 @@ constexpr double SCHIEFSTELLUNGSBEIWERTE[(SCHIEF_ZEILEN + 1) * (SCHIEF_SPALTEN +
     0.1,   0.12023, 0.47087, 0.75442, 1.08183, 1.60017,
 };
 constexpr double SCHIEF_MIN = 0.1, SCHIEF_MAX = 5.09;
-constexpr double SEITENVERHAELTNIS_MAX = 10.0;
-
-// The table value, extrapolated beyond its keys and then held in its range.
-double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis) {
-  const double f = Interpolate_Table_2D(SCHIEFSTELLUNGSBEIWERTE, SCHIEF_ZEILEN, SCHIEF_SPALTEN,
-                                        seitenverhaeltnis, tiefenverhaeltnis, 1);
-  return std::clamp(f, SCHIEF_MIN, SCHIEF_MAX);
-}
 
 const Setzung_Tabellenspalte SPALTEN[8] = {
     {"Kote", "m", 2, 1.0},          {"z", "m", 2, 1.0},           {"f", "-", 3, 1.0},
     {"f\316\\x", "-", 3, 1.0},      {"f\316\\y", "-", 3, 1.0},    {"s\316\\m", "cm", 2, 100.0},
     {"s\316\\x", "cm", 2, 100.0},   {"s\316\\y", "cm", 2, 100.0}};
 }  // namespace
+
+double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis) {
+  const double f = Interpolate_Table_2D(SCHIEFSTELLUNGSBEIWERTE, SCHIEF_ZEILEN, SCHIEF_SPALTEN,
+                                        seitenverhaeltnis, tiefenverhaeltnis, 1);
+  return std::clamp(f, SCHIEF_MIN, SCHIEF_MAX);
+}
 
 bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, double M_y, double b_x,
                            double b_y) {

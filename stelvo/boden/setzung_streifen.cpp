@@ -15,37 +15,41 @@
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
-constexpr double SECHS_DURCH_PI = 1.909859317102744;  // 6 / pi of the moment share
-
-const Setzung_Tabellenspalte SPALTEN[5] = {{"Kote", "m", 2, 1.0},         {"z", "m", 2, 1.0},
-                                           {"f", "-", 3, 1.0},            {"s\316\\m", "cm", 2, 100.0},
-                                           {"s\316\\r", "cm", 2, 100.0}};
+const Setzung_Tabellenspalte SPALTEN[6] = {{"Kote", "m", 2, 1.0},          {"z", "m", 2, 1.0},
+                                           {"f", "-", 3, 1.0},             {"f\316\\r", "-", 3, 1.0},
+                                           {"s\316\\m", "cm", 2, 100.0}, {"s\316\\r", "cm", 2, 100.0}};
 }  // namespace
 
 bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
   const double L = 100.0 * b, M = f.M_x[j], sigma = f.sigma_0s[j];
+  // The strip is the long rectangle L x b: its side ratio is capped.
+  const double q = std::min(L, SEITENVERHAELTNIS_MAX * b) / b;
   const Setzung_Schichtlauf l = Setzung_Zeilen(f.d_s[j]);
-  // Columns: level, z, f, s_m, s_r.
-  std::vector<double> sp[5] = {l.kote, l.tiefe};
-  for (int c = 2; c < 5; ++c) sp[c].assign(l.kote.size(), 0.0);
-  std::vector<double> &beiwert = sp[2], &s_m = sp[3], &s_r = sp[4];
+  // Columns: level, z, f, f_r, s_m, s_r.
+  std::vector<double> sp[6] = {l.kote, l.tiefe};
+  for (int c = 2; c < 6; ++c) sp[c].assign(l.kote.size(), 0.0);
+  std::vector<double> &beiwert = sp[2], &f_r = sp[3], &s_m = sp[4], &s_r = sp[5];
   bool ok = true;
   for (int i = 0; i < l.C; ++i) {
     if (!l.Rechnet(i)) {
       // The row ends at or above the base: no share.
-      beiwert[i] = s_m[i] = s_r[i] = OLI_MISSING;
+      beiwert[i] = f_r[i] = s_m[i] = s_r[i] = OLI_MISSING;
       continue;
     }
     beiwert[i] = Calc_Setzungsbeiwert(L, b, l.tiefe[i]);
+    f_r[i] = Schiefstellungsbeiwert(q, l.tiefe[i] / b);
     const double E = z.zeilen[i].e_s;
     if (!(E > 0.0)) {
       ok = false;
       s_m[i] = s_r[i] = OLI_NOT_DETERMINED;
       continue;
     }
-    s_m[i] = (beiwert[i] - (l.Folgt(i) ? beiwert[i - 1] : 0.0)) * sigma * b / E;
-    s_r[i] = M / (b * b * E) * b * SECHS_DURCH_PI;
+    // Each row takes the increments of both coefficients over its own depth,
+    // so that splitting a homogeneous layer changes neither sum.
+    const bool folgt = l.Folgt(i);
+    s_m[i] = (beiwert[i] - (folgt ? beiwert[i - 1] : 0.0)) * sigma * b / E;
+    s_r[i] = (f_r[i] - (folgt ? f_r[i - 1] : 0.0)) * b * 0.5 * M / (b * b * E);
   }
   double s1 = 0.0, s2 = 0.0, s3 = 0.0, S_r = 0.0;
   if (ok)
@@ -61,7 +65,7 @@ bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   f.s_max[j] = std::max(s1, s2);
   f.alpha_x[j] = l.k < l.C && ok ? std::atan(2.0 * S_r / b) : 0.0;
   f.alpha_y[j] = 0.0;
-  Setzung_Schichttabelle(liste, l.C, 5, SPALTEN, sp);
+  Setzung_Schichttabelle(liste, l.C, 6, SPALTEN, sp);
   return ok;
 }
 

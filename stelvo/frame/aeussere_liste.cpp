@@ -141,7 +141,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   if (Bits(p, ERDDRUCK | GRAFIK)) {
     Oli_Heading(list, 2, "Charakteristische Schnittgrößen für Standsicherheit");
     Calc_Charakteristische_Schnittgroessen(p, 0);
-    Print_Schnittkraft_Tabelle(list, p, Schnittkraft_Zeilen(p, 0, nullptr, set, 0), false);
+    Print_Schnittkraft_Tabelle_Charakteristisch(list, p, set);
   }
   if (Bits(p, FAKTORISIERUNG)) Faktorisierungen(list, p);
   Einstellungen(list, p);

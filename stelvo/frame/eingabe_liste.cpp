@@ -10,6 +10,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/gr_dat01.h"
 #include "stelvo/boden/beiwert_tabelle.h"
+#include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 
@@ -269,9 +270,9 @@ void Wandbeschaffenheit(FILE* f, const WSM_Projekt& p) {
     Oli_Text(f, "Wandbeschaffenheit: fehlerhafter Parameter");
     return;
   }
-  // The long texts name both slip-plane kinds; they apply only when passive
-  // earth pressure is taken with curved planes (Caquot/Kerisel).
-  const bool lang = (p.Passiv_Optionen & 1) && p.Passiv_Verfahren == 0;
+  // The long texts name both slip-plane kinds; they apply whenever passive
+  // earth pressure is taken, since every passive method uses curved planes.
+  const bool lang = (p.Passiv_Optionen & 1) != 0;
   const char* text = lang ? RAUHEIT[k - 1].lang : RAUHEIT[k - 1].kurz;
   const char* zweites = k == 4 ? DELTA : PHI;
   Oli_Text(f, text, DELTA, zweites, DELTA, zweites, DELTA);
@@ -299,8 +300,8 @@ void Einstellungen(FILE* f, const WSM_Projekt& p) {
     for (int i = 0; i < bits; ++i)
       if (p.Passiv_Optionen & (2 << i)) faelle += (faelle.empty() ? " in " : ", ") + std::string(p.Grundbaunorm == 2 ? bs[i] : lf[i]);
     Oli_Text(f, "Mit Berücksichtigung des passiven Erddruckes%s", faelle.c_str());
-    if (p.Passiv_Verfahren == 0) Oli_Text(f, "Berechnung nach Caquot/Kerisel mit gekrümmten Gleitflächen");
-    if (p.Passiv_Verfahren == 1) Oli_Text(f, "Berechnung nach Sokolovsky/Pregl mit ebenen Gleitflächen");
+    if (const char* name = Erdwiderstand_Verfahren_Name(p.Passiv_Verfahren))
+      Oli_Text(f, "Erdwiderstand mit gekrümmten Gleitflächen nach %s", name);
   } else {
     Oli_Text(f, "Ohne Berücksichtigung des passiven Erddruckes");
   }

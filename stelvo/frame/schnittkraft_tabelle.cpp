@@ -86,6 +86,8 @@ class Zeilen {
   std::vector<Schnittkraft_Zeile> rows_;
 };
 
+constexpr int ERDWIDERSTAND = 8;  // row kind of the earth pressure in front of the wall
+
 void Erddruck_Zeile(Zeilen& z, int art, const char* name, int n, const double* ev, const double* eh,
                     const double* y, const double* zz, int k) {
   if (n < 1 || k < 0 || k >= n || !ev || !eh || !y || !zz) return;
@@ -171,7 +173,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
     r.m = ((l.Pz * r.y - l.Py * r.z) * 0.01 + l.M) * f;
   }
   if (e) {
-    Erddruck_Zeile(z, 8, "luftseit.", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,
+    Erddruck_Zeile(z, ERDWIDERSTAND, "luftseit.", e->n_luft, e->ev_luft, e->eh_luft, e->y_luft, e->z_luft,
                    lk ? index : e->n_luft - 1);
     Erddruck_Zeile(z, 9, "erdseit.", e->n_erde, e->ev_erde, e->eh_erde, e->y_erde, e->z_erde,
                    lk ? index : e->n_erde - 1);
@@ -225,4 +227,17 @@ double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::v
   OliTabelle(list, 10, n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   return summe_h;
+}
+
+void Print_Schnittkraft_Tabelle_Charakteristisch(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* e) {
+  std::vector<Schnittkraft_Zeile> rows = Schnittkraft_Zeilen(p, 0, nullptr, e, 0), widerstand;
+  for (const Schnittkraft_Zeile& r : rows)
+    if (r.art == ERDWIDERSTAND) widerstand.push_back(r);
+  std::erase_if(rows, [](const Schnittkraft_Zeile& r) { return r.art == ERDWIDERSTAND; });
+  Print_Schnittkraft_Tabelle(list, p, rows, false);
+  for (const Schnittkraft_Zeile& r : widerstand)
+    Oli_Text(list,
+             "Erdwiderstand luftseitig: V = %.2f kN, H = %.2f kN, M = %.2f kNm; nicht in den Summen, die Nachweise "
+             "setzen ihn mit ihrem Abminderungsfaktor f\316\\red\316r an",
+             r.v, r.h, r.m);
 }

@@ -33,3 +33,9 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
 // horizontal forces of the terrain loads, stem loads and earth pressures.
 double Print_Schnittkraft_Tabelle(FILE* list, const WSM_Projekt* p, const std::vector<Schnittkraft_Zeile>& rows,
                                   bool bemessung);
+
+// The characteristic table of the external stability (all rows, forces
+// unfactored). The earth resistance in front of the wall counts in each check
+// only with that check's reduction factor, so its row stands below the table
+// with a note, outside the sums, which hold what every check takes in full.
+void Print_Schnittkraft_Tabelle_Charakteristisch(FILE* list, const WSM_Projekt* p, const Erddruck_Lastfaelle* e);

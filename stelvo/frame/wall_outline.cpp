@@ -94,7 +94,15 @@ void Calc_Earthside_Terrain(int* count, double* y, double* z, const double wy[8]
     z[k + 1] = z[k] + (ye - y[k]) * std::tan(beta * GRAD);
     ++k;
   }
-  for (int i = 0; i < anzahl_lasten; ++i) y[k] = std::max(y[k], Lastende(lasten[i], wy[1], y, anzahl_bermen));
+  // Loads reaching further carry the ground on along its last segment, so
+  // that a slope keeps its angle (a level end stays level).
+  double ende = y[k];
+  for (int i = 0; i < anzahl_lasten; ++i) ende = std::max(ende, Lastende(lasten[i], wy[1], y, anzahl_bermen));
+  if (ende > y[k]) {
+    const double lauf = y[k] - y[k - 1];
+    if (std::fabs(lauf) >= EPS) z[k] += (ende - y[k]) * (z[k] - z[k - 1]) / lauf;
+    y[k] = ende;
+  }
   y[k + 1] = y[k];
   z[k + 1] = wz[7];
   for (int j = 0; j < 3; ++j) {

@@ -15,7 +15,6 @@
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
-#include "stelvo/wall/erddruck_ordinaten.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 
 namespace erddruck_bau {
@@ -259,16 +258,19 @@ void Druecke_Erdseite(const int* keys, const double* factors, int n, const Erddr
   Erddruck_Abschnitt** abschnitte = &set->abschnitte_erde[k];
   std::int32_t* count = &set->anzahl_abschnitte_erde[k];
   Sections_Leeren(abschnitte, count);
+  // The design factor scales the vertical stresses with the ordinates, so
+  // that the minimum earth pressure of the superposition is formed from
+  // design stresses as well: gamma * max(e_a, e_min), not max(gamma * e_a, e_min).
   double f = 1.0;
   if (Get_Faktor_Bodengewicht(keys, factors, n, &f)) {
     *count = Calc_Erddruck_Verteilung(1, pr, v, abschnitte);
     if (umlagern) umlagern(abschnitte, count);
-    Scale_Erddruck_Ordinaten(f, *count, *abschnitte);
+    Multiply_Erddruck_Abschnitte(*count, *abschnitte, f);
   }
   if (Get_Faktor_Lastfall_3(keys, factors, n, &f)) {
     Erddruck_Abschnitt* list = nullptr;
     const int m = Calc_Wasserueberdruck(pr, v, z_erde, z_luft, w_erde, w_luft, &list);
-    Scale_Erddruck_Ordinaten(f, m, list);
+    Multiply_Erddruck_Abschnitte(m, list, f);
     Anhaengen(abschnitte, count, m, &list);
   }
   Auflasten_Summieren(1, mindest, pr, v, abschnitte, count, &set->hilfsabschnitte_erde,

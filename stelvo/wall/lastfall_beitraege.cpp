@@ -68,13 +68,52 @@ int Kipp_Slot(const WSM_Projekt* p, std::int32_t art, std::int32_t schluessel) {
   }
 }
 
-void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t k, std::int32_t art, std::int32_t schluessel, double f1,
-                       double f2) {
+// The factor of an unfavourable permanent action in the overturning check of
+// the type (G,dst of the code's table), never below the combination's own.
+double Gamma_Destabilisierend(const WSM_Projekt* p, std::int32_t typ, std::int32_t situation, double f) {
+  const double g = typ == NW_2005_KIPPEN ? p->Einwirkungsbeiwerte_2005[1][Lastfall_2005(situation)]
+                                         : Einwirkung_TSB(p, 0, situation);
+  return std::max(g, f);
+}
+
+void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, double f2) {
+  if (zeile < 0 || zeile >= o.m || k < 0 || k >= o.n || !o.F || !o.G) return;
+  o.F[k * o.m + zeile] = f1;
+  o.G[k * o.m + zeile] = f2;
+}
+
+// The load-case slots keep the combination's factors. Earth pressure, uplift
+// and water pressure of the permanent load cases take the destabilising
+// factor whenever their load case acts (the overturning callback gives a part
+// that turns out to stabilise its load case's factors again); the earth
+// pressure of a load takes the load's factors.
+void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation, std::int32_t k, std::int32_t art,
+                       std::int32_t schluessel, double f1, double f2) {
   Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const double f = f1 * f2;
+  const double dst = f > 0.0 ? Gamma_Destabilisierend(p, typ, situation, f) : 0.0;
   const int slot = Kipp_Slot(p, art, schluessel);
-  if (slot < 0 || slot >= o.m || k >= o.n || !o.F || !o.G) return;
-  o.F[k * o.m + slot] = f1;
-  o.G[k * o.m + slot] = f2;
+  switch (art) {
+    case LFA_EIGENGEWICHT_WAND:
+      Set_Kipp_Zeile(o, k, slot, f1, f2);
+      Set_Kipp_Zeile(o, k, Kipp_Zeile_Auftrieb(p), 1.0, dst);
+      break;
+    case LFA_EIGENGEWICHT_BODEN:
+      Set_Kipp_Zeile(o, k, slot, f1, f2);
+      Set_Kipp_Zeile(o, k, Kipp_Zeile_Erddruck(p), 1.0, dst);
+      break;
+    case LFA_WASSERDRUCK:
+      Set_Kipp_Zeile(o, k, slot, f1, f2);
+      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst);
+      break;
+    case LFA_LINIENLAST:
+      Set_Kipp_Zeile(o, k, slot, f1, f2);
+      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2);
+      break;
+    default:
+      Set_Kipp_Zeile(o, k, slot, f1, f2);
+      break;
+  }
 }
 
 
@@ -115,7 +154,7 @@ int Add_Lastfall_Nachweis_Lastkollektiv(std::int32_t typ, WSM_Projekt* p, std::i
   } else if (Ist_Kippen(typ)) {
     // The 2010 check takes its effects from the overturning table only.
     if (typ == NW_2005_KIPPEN) Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
-    Set_Kipp_Faktoren(p, k, art, schluessel, f1, f2);
+    Set_Kipp_Faktoren(p, typ, situation, k, art, schluessel, f1, f2);
   } else {
     Add_Lastfall_Sohlfugen_Last(typ, &e->sohllasten[k], art, p, f, last);
   }

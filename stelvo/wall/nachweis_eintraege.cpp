@@ -180,14 +180,21 @@ std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p) {
   return 2 + (wasser ? 1 : 0) + p->Anzahl_Flaechenlasten + p->Anzahl_Linienlasten;
 }
 
+std::int32_t Kipp_Zeile_Erddruck(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p); }
+std::int32_t Kipp_Zeile_Auftrieb(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p) + 1; }
+std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p) { return Count_Kipp_Lastfaelle(p) + 2; }
+std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i) { return Count_Kipp_Lastfaelle(p) + 3 + i; }
+std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p) { return Kipp_Zeile_Lasterddruck(p, p->Anzahl_Flaechenlasten); }
+
 namespace {
 
-// The overturning table: one load-case slot per row of effects and, per
-// combination, two factors for each slot. Both overturning entries share it,
-// so it holds as many combinations as the larger of them.
+// The overturning table: one row of effects per load-case slot and per part
+// with a factor of its own and, per combination, two factors for each row.
+// Both overturning entries share it, so it holds as many combinations as the
+// larger of them.
 void Create_Kipp_Tabelle(WSM_Projekt* p) {
   Kippen_Optionen& k = p->Nachweisoptionen.kippen;
-  k.m = Count_Kipp_Lastfaelle(p);
+  k.m = Count_Kipp_Zeilen(p);
   k.n = std::max(Get_Nachweis_Eintrag(p, NW_2005_KIPPEN)->anzahl, Get_Nachweis_Eintrag(p, NW_2010_KIPPEN)->anzahl);
   k.zeilen = Nullfeld<Kippen_Lastfall>(k.m);
   k.F = Nullfeld<double>(k.m * k.n);

@@ -89,6 +89,17 @@ Globalsicherheiten Get_Globalsicherheiten(std::int32_t norm, std::int32_t situat
 // one per load on the terrain and one per load on the stem.
 std::int32_t Count_Kipp_Lastfaelle(const WSM_Projekt* p);
 
+// Rows of the overturning table behind the load-case slots, for the parts
+// that push the wall and must not be netted against the weights of their load
+// case: the earth pressure of the soil, the uplift of the wall, the water
+// pressure, then the earth pressure of each load on the terrain.
+std::int32_t Kipp_Zeile_Erddruck(const WSM_Projekt* p);
+std::int32_t Kipp_Zeile_Auftrieb(const WSM_Projekt* p);
+std::int32_t Kipp_Zeile_Wasserdruck(const WSM_Projekt* p);
+std::int32_t Kipp_Zeile_Lasterddruck(const WSM_Projekt* p, std::int32_t i);
+// All rows of the overturning table: the slots and the rows above.
+std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p);
+
 // Result arrays of a check type for n combinations, and for the overturning
 // types the load-case table of the overturning options (rows for the larger
 // combination count of the two overturning entries); what the entry held is

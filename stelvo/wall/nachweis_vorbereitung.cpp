@@ -86,6 +86,20 @@ void Add_Lastfall(Kippen_Lastfall* z, const WSM_Projekt* p, std::int32_t art, co
   z->M_x += s.M_x;
 }
 
+// A part in a row of its own that turns the wall towards the heel (its moment
+// about the toe, M + b/2 V, is positive) helps against overturning: it takes
+// the factors of its load case's slot, as the weights do, in place of the
+// destabilising factor.
+void Stabilisierend_Wie_Lastfall(Kippen_Optionen& o, int zeile, int slot, double b2) {
+  if (zeile < 0 || zeile >= o.m || slot < 0 || slot >= o.m || !o.F || !o.G) return;
+  const Kippen_Lastfall& z = o.zeilen[zeile];
+  if (!(z.M_x + b2 * z.V > 0.0)) return;
+  for (int k = 0; k < o.n; ++k) {
+    o.F[k * o.m + zeile] = o.F[k * o.m + slot];
+    o.G[k * o.m + zeile] = o.G[k * o.m + slot];
+  }
+}
+
 // The next case from `*weiter` on with sections; -1 when there is none.
 int Naechster_Fall(const Erddruck_Lastfaelle& a, bool erde, int* weiter) {
   const int n = erde ? a.n_erde : a.n_luft;
@@ -158,38 +172,60 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
   o.drucken = Beginn(p, Get_Nachweis_Ausgabe().kippen);
   if (!o.zeilen) return;
   for (int i = 0; i < o.m; ++i) o.zeilen[i] = Kippen_Lastfall{};
+  auto zeile = [&o](int i) { return i >= 0 && i < o.m ? &o.zeilen[i] : nullptr; };
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
   const int w = Hat_Wasserueberdruck(p);
   const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, NW_2010_KIPPEN);
   const WSM_Geometrie& g = p->Geometrie;
   const double b2 = (g.d7 + g.d8 + g.d9 + g.d10 + g.d11) * 0.005;  // m, beside the m of the earth pressures
 
-  // Row 0 the wall with its uplift, row 1 the soil with its earth pressure.
-  Add_Lastfall(&o.zeilen[0], p, LFA_EIGENGEWICHT_WAND, nullptr);
-  if (o.m > 1) {
-    Add_Lastfall(&o.zeilen[1], p, LFA_EIGENGEWICHT_BODEN, nullptr);
-    if (Heisst(a, true, 0, "Eigengewicht")) Add_Erddruck(&o.zeilen[1], a, true, 0, 1.0, b2);
-    if (Heisst(a, false, 0, "Eigengewicht")) Add_Erddruck(&o.zeilen[1], a, false, 0, f_red, b2);
-  }
-  if (w && o.m > 2) {
-    Add_Erddruck(&o.zeilen[2], a, true, 1, 1.0, b2);
-    if (Heisst(a, false, 1, "Wasserüberdruck")) Add_Erddruck(&o.zeilen[2], a, false, 1, 1.0, b2);
-  }
-  // One row per load on the terrain, then per load on the stem.
-  int zeile = 2 + w;
-  int luft = 1, erde = 1 + w;
-  for (int i = 0; i < p->Anzahl_Flaechenlasten && zeile < o.m; ++i, ++zeile) {
-    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
-    if (l.Ort == 0) {
-      Add_Lastfall(&o.zeilen[zeile], p, LFA_LINIENLAST, &l);
-      const int k = Naechster_Fall(a, false, &luft);
-      if (k >= 0) Add_Erddruck(&o.zeilen[zeile], a, false, k, f_red, b2);
-    } else if (Is_Linienlast_Wirksam(p, i)) {
-      Add_Lastfall(&o.zeilen[zeile], p, LFA_LINIENLAST, &l);
-      const int k = Naechster_Fall(a, true, &erde);
-      if (k >= 0) Add_Erddruck(&o.zeilen[zeile], a, true, k, 1.0, b2);
+  // The weights of wall and soil (with the earth resistance in front) in the
+  // load-case rows; the uplift, the earth pressure behind the wall and the
+  // water pressure in rows of their own, so that they are not netted against
+  // the weights; the water pressure's slot stays empty.
+  if (Kippen_Lastfall* z = zeile(0)) {
+    Add_Lastfall(z, p, LFA_EIGENGEWICHT_WAND, nullptr);
+    const Wand_Arbeitswerte& aw = p->Arbeitswerte;
+    if (Kippen_Lastfall* u = zeile(Kipp_Zeile_Auftrieb(p)); u && std::fabs(aw.Auftrieb_G) >= KLEIN) {
+      const double m = aw.Auftrieb_G * (aw.Auftrieb_x * 0.01 - b2);
+      z->V -= aw.Auftrieb_G;
+      z->M_x -= m;
+      u->V += aw.Auftrieb_G;
+      u->M_x += m;
     }
   }
-  for (int i = 0; i < p->Anzahl_Linienlasten && zeile < o.m; ++i, ++zeile)
-    Add_Lastfall(&o.zeilen[zeile], p, LFA_FLAECHENLAST, &p->Linienlasten[i]);
+  if (Kippen_Lastfall* z = zeile(1)) {
+    Add_Lastfall(z, p, LFA_EIGENGEWICHT_BODEN, nullptr);
+    if (Heisst(a, false, 0, "Eigengewicht")) Add_Erddruck(z, a, false, 0, f_red, b2);
+    Kippen_Lastfall* e = zeile(Kipp_Zeile_Erddruck(p));
+    if (e && Heisst(a, true, 0, "Eigengewicht")) Add_Erddruck(e, a, true, 0, 1.0, b2);
+  }
+  if (Kippen_Lastfall* z = w ? zeile(Kipp_Zeile_Wasserdruck(p)) : nullptr) {
+    Add_Erddruck(z, a, true, 1, 1.0, b2);
+    if (Heisst(a, false, 1, "Wasserüberdruck")) Add_Erddruck(z, a, false, 1, 1.0, b2);
+  }
+  Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Auftrieb(p), 0, b2);
+  Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Erddruck(p), 1, b2);
+  if (w) Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Wasserdruck(p), 2, b2);
+  // One row per load on the terrain, its earth pressure in a row of its own,
+  // then one per load on the stem.
+  int slot = 2 + w;
+  int luft = 1, erde = 1 + w;
+  for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i, ++slot) {
+    Kippen_Lastfall* z = zeile(slot);
+    Kippen_Lastfall* e = zeile(Kipp_Zeile_Lasterddruck(p, i));
+    if (!z || !e) continue;
+    const WSM_Flaechenlast& l = p->Flaechenlasten[i];
+    if (l.Ort == 0) {
+      Add_Lastfall(z, p, LFA_LINIENLAST, &l);
+      const int k = Naechster_Fall(a, false, &luft);
+      if (k >= 0) Add_Erddruck(e, a, false, k, f_red, b2);
+    } else if (Is_Linienlast_Wirksam(p, i)) {
+      Add_Lastfall(z, p, LFA_LINIENLAST, &l);
+      const int k = Naechster_Fall(a, true, &erde);
+      if (k >= 0) Add_Erddruck(e, a, true, k, 1.0, b2);
+    }
+  }
+  for (int i = 0; i < p->Anzahl_Linienlasten; ++i, ++slot)
+    if (Kippen_Lastfall* z = zeile(slot)) Add_Lastfall(z, p, LFA_FLAECHENLAST, &p->Linienlasten[i]);
 }

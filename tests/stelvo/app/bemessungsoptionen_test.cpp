@@ -227,6 +227,19 @@ TEST_F(Bemessung, CodesCoupleAndGradesFollow) {
   EXPECT_EQ(p.Stahlbetonnorm, 1);
 }
 
+// The passive methods on page 1 (screen = view + (28, 82)), two to a row
+// from view (440, 190): every method the earth-pressure library computes can
+// be chosen, the record's default 2 at screen (468, 290) and 3 at (628, 290).
+TEST_F(Bemessung, EveryPassiveMethodCanBeChosen) {
+  p.Passiv_Optionen = 1 | 2, p.Passiv_Verfahren = 0;
+  zktest::load_script("button 10001\nclick 472 295\nscreenshot " + shot("passiv_verfahren.png") + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Passiv_Verfahren, 2);
+  zktest::load_script("button 10001\nclick 632 295\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Passiv_Verfahren, 3);
+}
+
 // The icons beside the free grades (screen 200 384 and 380 384) open the
 // curve sheets on the working copy; what they confirm is the project's after
 // OK. The concrete sheet shows and computes moduli in MN/m2 (DIN 1045-1,

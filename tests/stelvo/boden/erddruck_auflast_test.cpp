@@ -280,6 +280,30 @@ TEST(ErddruckAuflast, ShapesOfTheBand) {
   EXPECT_NEAR(2 * 10 * b / 6 * (1 - 2.0 / 6), l.a[0].sigma_oben, 1e-12);
 }
 
+TEST(ErddruckAuflast, UnboundedStripIsAUniformSurchargeWhateverItsShape) {
+  // No far edge (x_ende negative, or a strip longer than 99 m): the band has
+  // no height to spread q b over, so every shape acts as the uniform
+  // surcharge K q from the wall head to the foot: 10 * 0.27938 = 2.7938.
+  struct Fall {
+    int bild;
+    double x_ende;
+  };
+  const Fall faelle[] = {{1, -1}, {5, -1}, {6, -1}, {7, -1}, {8, -1}, {1, 100}, {0, -1}};
+  for (const Fall &f : faelle) {
+    SCOPED_TRACE(testing::Message() << "shape " << f.bild << ", far edge " << f.x_ende);
+    Lastfall l(0, f.x_ende, 10, {10});
+    l.profil.gleitflaeche_ohne_delta = 0;
+    l.S().lastbild = f.bild;
+    ASSERT_EQ(1, l.Rechne());
+    EXPECT_EQ(0.0, l.a[0].z_oben);
+    EXPECT_EQ(10.0, l.a[0].z_unten);
+    EXPECT_DOUBLE_EQ(10.0, l.a[0].sigma_oben);
+    EXPECT_DOUBLE_EQ(10.0, l.a[0].sigma_unten);
+    EXPECT_NEAR(2.7938363767335755, l.a[0].e_h_oben, 1e-12);
+    EXPECT_NEAR(2.7938363767335755, l.a[0].e_h_unten, 1e-12);
+  }
+}
+
 TEST(ErddruckAuflast, LoadedLevelAndNarrowStrip) {
   // A level at 3 m loaded from the wall to infinity: from 3 m down.
   Lastfall l(-1, -1, 10);

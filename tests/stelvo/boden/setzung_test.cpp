@@ -75,23 +75,46 @@ TEST_F(SetzungTest, LayerLoopOfACentricLoad) {
 // One layer of E_s 20000 below 1 m above the base; V = 300, M = 30:
 // sigma_0' = 150 - 18 = 132; f(4 / 2 = 2) = 1.038;
 //   s_m = 1.038 * 132 * 2 / 20000 = 0.0137016
-//   s_r = 30 / (2^2 * 20000) * 2 * 6/pi = 0.00143239
-//   s1 = 0.0122692, s2 = 0.0151340, tilt = atan(2 * 0.00143239 / 2) = 0.0820 deg
-// eta = 0.015134 / 0.03 = 0.50447 -> result 1.9823. The opposite moment
+// The strip is the rectangle 200 x 2: side ratio capped at 10; its tilt
+// coefficient at z / b = 2 from the rows 5 and 2 extended to 10:
+//   4.84047 + 5 * (4.84047 - 4.40759) / 3 = 5.5619 -> held at 5.09
+//   s_r = 5.09 * 2 / 2 * 30 / (2^2 * 20000) = 0.00190875
+//   s1 = 0.01179285, s2 = 0.01561035, tilt = atan(2 * 0.00190875 / 2) = 0.109363 deg
+// eta = 0.01561035 / 0.03 = 0.520345 -> result 1.92180. The opposite moment
 // gives the same s_max and result, and the tilt changes its sign.
 TEST_F(SetzungTest, MomentSharesAndTheSignOfTheTilt) {
   Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
   Lauf(nullptr, {Last(300.0, 30.0), Last(300.0, -30.0)});
   for (int j = 0; j < 2; ++j) {
-    EXPECT_NEAR(1.9823, erg[j], 0.002) << j;
+    EXPECT_NEAR(1.92180, erg[j], 0.0005) << j;
     EXPECT_NEAR(132.0 / 0.0137016, modul[j], 6.0) << j;
   }
-  EXPECT_NEAR(1.5, Registerwert("Setzung"), 0.051);
-  EXPECT_NEAR(0.1, Registerwert("Schiefstellung (um x-Achse)"), 0.051);
+  EXPECT_NEAR(1.561, Registerwert("Setzung"), 0.001);
+  EXPECT_NEAR(0.109363, Registerwert("Schiefstellung (um x-Achse)"), 1e-5);
   EXPECT_EQ(0, Get_Massgebende_Kombination());  // the first of equal ones
   const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 30.0), Last(300.0, -30.0)}); });
   EXPECT_NE(std::string::npos, liste.find("0.1"));
   EXPECT_NE(std::string::npos, liste.find("-0.1"));  // second row of the tilt column
+}
+
+// The same soil entered as one layer or cut into rows at 1 m and 2.5 m below
+// the base: each row takes the increment of the tilt coefficient over its own
+// depth, so the sums are those of the single layer (tilt 0.109363 deg, see
+// above), not a full share per row.
+TEST_F(SetzungTest, TiltDoesNotDependOnHowALayerIsSplit) {
+  const std::vector<std::vector<Steife_Schicht>> profile = {
+      {{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}},
+      {{1.0, 18.0, 5000.0}, {1.0, 20.0, 20000.0}, {99.0, 20.0, 20000.0}},
+      {{1.0, 18.0, 5000.0}, {1.0, 20.0, 20000.0}, {1.5, 20.0, 20000.0}, {97.5, 20.0, 20000.0}},
+  };
+  for (size_t i = 0; i < profile.size(); ++i) {
+    SCOPED_TRACE(i);
+    Reset();
+    Schichten(profile[i]);
+    Lauf(nullptr, {Last(300.0, 30.0)});
+    EXPECT_NEAR(1.92180, erg[0], 0.0005);
+    EXPECT_NEAR(0.109363, Registerwert("Schiefstellung (um x-Achse)"), 1e-5);
+  }
 }
 
 // The table ends 2 m below the base, d_s = 4: the last row reaches down to

@@ -101,7 +101,9 @@ TEST_F(Eingabe, Wandbeschaffenheit) {
   } faelle[] = {
       {1, 0, 0, "verzahnt => \275 = 2/3 \332, sofern \275\316\\Bodenschicht\316r = auto"},
       {1, 1, 0, "verzahnt => \275 \316\\ebene Gleitfl.\316r = 2/3 \332 und \275 \316\\gekrümmte Gleitfl.\316r = \332,"},
-      {2, 1, 1, "rauh => \275 = 2/3 \332, sofern"},
+      {2, 0, 1, "rauh => \275 = 2/3 \332, sofern"},
+      // Every passive method works on curved planes: the long text.
+      {2, 1, 2, "rauh => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
       {2, 1, 0, "rauh => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
       {3, 0, 0, "weniger rauh => \275 \316 = 1/3 \332, sofern"},
       {3, 1, 0, "weniger rauh => \275\316\\ebene Gleitfl.\316r = 1/3\332 und \275\316\\gekr. Gleitfl.\316r = 1/2\332"},
@@ -141,6 +143,17 @@ TEST_F(Eingabe, GleitflaechenPassivUndWasser) {
     s = Liste();
     EXPECT_TRUE(Hat(s, std::string(f.text) + "\n")) << f.text;
   }
+  // The passive method by the name of what the earth-pressure library
+  // computes under its number, the default 2 included.
+  const char* const verfahren[] = {"Tafel 241.2", "DIN 4085:2017", "Tunnelbau Gl.(25)", "Tunnelbau Gl.(34)"};
+  p.Passiv_Optionen = 1 | 2;
+  for (int i = 0; i < 4; ++i) {
+    p.Passiv_Verfahren = i;
+    EXPECT_TRUE(Hat(Liste(), std::string("Erdwiderstand mit gekrümmten Gleitflächen nach ") + verfahren[i] + "\n"))
+        << i;
+  }
+  p.Passiv_Verfahren = 9;
+  EXPECT_FALSE(Hat(Liste(), "Erdwiderstand mit gekrümmten Gleitflächen"));
 
   // Equal water tables: one line, no excess water pressure, no flow pressure.
   p.Geometrie.d15 = p.Geometrie.d16 = 150;

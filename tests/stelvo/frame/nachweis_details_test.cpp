@@ -171,6 +171,25 @@ TEST_F(Details, RowsFollowTheLoadCasesOfTheCombination) {
   EXPECT_DOUBLE_EQ(Schnittkraft_Zeilen(p.get(), 404, nullptr, &e, 0).front().y, 150.0 - 2 * b2);
 }
 
+// The characteristic table with an earth resistance in front: its sums hold
+// what every check takes in full, V = 100 - 20 + 12 + 50 + 30 + 8 + 15 = 195
+// and H = -2 + 5 - 60 = -57; the earth resistance (V -20.36, H 37.83) stands
+// below the table, named and outside the sums, which would otherwise read
+// 174.64 and -19.17.
+TEST_F(Details, CharacteristicTableListsTheEarthResistanceApart) {
+  Create_Erddruck_Lastfaelle_Seite(&e, 0, 1);
+  e.eh_luft[0] = 37.83, e.ev_luft[0] = -20.36, e.y_luft[0] = 0.0, e.z_luft[0] = -50.0;
+  const std::string l = zktest::capture([&](FILE* f) { Print_Schnittkraft_Tabelle_Charakteristisch(f, p.get(), &e); });
+  EXPECT_NE(l.find("195.00"), std::string::npos);
+  EXPECT_NE(l.find("-57.00"), std::string::npos);
+  EXPECT_EQ(l.find("174.64"), std::string::npos);
+  EXPECT_EQ(l.find("luftseit."), std::string::npos);
+  const size_t note = l.find("Erdwiderstand luftseitig: V = -20.36 kN, H = 37.83 kN");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_GT(note, l.find("195.00"));
+  EXPECT_NE(l.find("nicht in den Summen", note), std::string::npos);
+}
+
 TEST_F(Details, GoverningListFile) {
   const std::string dir =
       zktest::screenshot_path("details", ::testing::UnitTest::GetInstance()->current_test_info()->name());

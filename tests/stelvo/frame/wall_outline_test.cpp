@@ -92,6 +92,8 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
       Last(1, 100, 200),  // from the crown: 460
       Last(4, 20, 400),  // beyond the last berm: from its top (440, 480), to 860
   };
+  // The final slope from (490, 480) runs on at 30 degrees to the farthest
+  // load edge: 370 out, 370 tan 30 up.
   Calc_Earthside_Terrain(&n, y, z, wy, wz, 4, l, 2, b, 50.0, 30.0, 50.0);
   Erwarte_Punkte({{160, 410},
                   {260, 410},
@@ -99,7 +101,7 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
                   {360, 440},
                   {440, 480},
                   {490, 480},
-                  {860, 480 + 50 * TAN30},
+                  {860, 480 + 370 * TAN30},
                   {860, 0},
                   {350, 0},
                   {350, 50},
@@ -110,6 +112,19 @@ TEST_F(Umriss, EarthsideWithBermsSlopeAndLoads) {
   EXPECT_EQ(10, n);
   EXPECT_DOUBLE_EQ(490.0, y[5]);  // 440 + 50, beyond the heel end + 50
   EXPECT_DOUBLE_EQ(480.0, z[5]);
+}
+
+TEST_F(Umriss, LoadBeyondTheEndKeepsTheSlopeAngle) {
+  Bauen(40.0);
+  // 15 degree slope from the crown's back corner (200, 410); an unbounded
+  // load from the crown reaches 200 + 0 + 500 = 700, so the slope ends there
+  // at 410 + 500 tan 15 = 543.9746 (its own end lay at 440).
+  const WSM_Flaechenlast l[1] = {Last(1, 0, -1)};
+  Calc_Earthside_Terrain(&n, y, z, wy, wz, 1, l, 0, nullptr, 0.0, 15.0, 50.0);
+  Erwarte_Punkte({{200, 410}, {700, 543.9745962}, {700, 0}, {390, 0}, {390, 50}, {210, 60}}, n, y, z);
+  // A level end stays level.
+  Calc_Earthside_Terrain(&n, y, z, wy, wz, 1, l, 0, nullptr, 0.0, 0.0, 50.0);
+  Erwarte_Punkte({{200, 410}, {700, 410}, {700, 0}, {390, 0}, {390, 50}, {210, 60}}, n, y, z);
 }
 
 TEST(Lastbezug, PointOfEveryReference) {

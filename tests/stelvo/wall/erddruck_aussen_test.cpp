@@ -147,6 +147,23 @@ TEST(ErddruckAussen, TerrainSlopeStartingBeforeTheHeelEndSetsItsHeight) {
   EXPECT_NEAR(0.0, p.Set().profile_erde[0].gelaende[0].berme, 1e-12);
 }
 
+// Ground sloping at 15 degrees from the crown: at the heel end, 190 cm out,
+// it stands 190 tan 15 = 50.91 cm above the crown. An unbounded load from the
+// crown reaches past the terrain's end; the ground runs on at its angle, so
+// neither that height nor the soil's own earth pressure changes.
+TEST(ErddruckAussen, LoadPastTheTerrainEndKeepsTheSlope) {
+  Projekt p;
+  p->Geometrie.d12 = 15.0;
+  const Erddruck_Lastfaelle& ohne = p.Rechnen();
+  EXPECT_NEAR(-50.91034657, p->Arbeitswerte.Gelaende_Versatz, 1e-6);
+  const double eh = ohne.eh_erde[0];
+  p.Last(1, 0, 0, 0).H = 0.0;
+  const Erddruck_Lastfaelle& mit = p.Rechnen();
+  ASSERT_EQ(3, mit.n_erde);
+  EXPECT_NEAR(-50.91034657, p->Arbeitswerte.Gelaende_Versatz, 1e-6);
+  EXPECT_NEAR(eh, mit.eh_erde[0], 1e-9);
+}
+
 TEST(ErddruckAussen, InclinedSlipSurfaceMovesTheSectionLine) {
   Projekt p;
   p.Berme(400, 100, 50);
@@ -419,6 +436,32 @@ TEST(ErddruckAussen, AirSidePartialResistanceFactor) {
     EXPECT_NEAR(charakteristisch / f.teiler,
                 Calc_Erddruck_Horizontalkraft(s.anzahl_abschnitte_luft[0], s.abschnitte_luft[0]), 1e-9);
   }
+}
+
+// Cohesive dry backfill (phi 30, c 40, 20 kN/m3) behind a smooth wall of
+// 4.1 m: the active pressure 20 z / 3 - 2 * 40 / sqrt(3) stays negative down
+// to the foot, so the given minimum coefficient 0.25 governs throughout:
+// e = 0.25 * 20 z = 5 z, E_h = 0.5 * 5 * 4.1^2 = 42.025 kN/m. Under the
+// design factor 1.35 the stresses grow with the soil weight, so the design
+// pressure is 1.35 * 42.025 = 56.73375 kN/m, not the characteristic minimum.
+TEST(ErddruckAussen, DesignFactorScalesTheMinimumEarthPressure) {
+  Projekt p;
+  p->Geometrie.d15 = p->Geometrie.d16 = 2000.0;
+  p->Wandbeschaffenheit = 4;
+  p->Erddruck_Optionen = 2;  // given minimum coefficient
+  p->Mindesterddruckbeiwert = 0.25;
+  WSM_Bodenschicht& b = p->Bodenschichten[0];
+  b.Vorgaben = 0;
+  b.Gamma = 20.0;
+  b.Kohaesion = 40.0;
+  Erddruck_Lastfaelle& s = p.Rechnen();
+  ASSERT_EQ(1, s.n_erde);
+  EXPECT_NEAR(-42.025, s.eh_erde[0], 1e-6);
+  const int key = LF_EIGENGEWICHT_BODEN;
+  const double faktor = 1.35;
+  double h_g = 0.0;
+  ASSERT_EQ(0, Calc_Erddruck_Erdseite_Standsicherheit(p.get(), 0, &key, &faktor, 1, &s, &h_g));
+  EXPECT_NEAR(56.73375, Calc_Erddruck_Horizontalkraft(s.anzahl_abschnitte_erde[0], s.abschnitte_erde[0]), 1e-6);
 }
 
 TEST(ErddruckAussen, SeepageAfterBentHansen) {

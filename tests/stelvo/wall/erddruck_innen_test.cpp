@@ -344,6 +344,10 @@ TEST(ErddruckInnen, CombinationSets) {
   EXPECT_STREQ("Lfk 0", s.namen_luft[0]);
   EXPECT_NEAR(1.35 * eh_g + 1.5 * eh_q, s.eh_erde[0], 1e-6 * std::fabs(eh_g));
   EXPECT_NEAR(1.35 * eh_g, s.eh_erde[1], 1e-6 * std::fabs(eh_g));
+  // The design factor scales the vertical stress with the pressure: at the
+  // foot of the 3.5 m stem 1.35 * 18 * 3.5 = 85.05 kN/m2.
+  ASSERT_GT(s.anzahl_abschnitte_erde[1], 0);
+  EXPECT_NEAR(85.05, s.abschnitte_erde[1][s.anzahl_abschnitte_erde[1] - 1].sigma_unten, 1e-9);
   EXPECT_GT(s.eh_luft[0], 0.0);
   EXPECT_EQ(0, s.anzahl_abschnitte_luft[1]);  // earth resistance off in situation 1
   EXPECT_EQ(0.0, s.eh_luft[1]);

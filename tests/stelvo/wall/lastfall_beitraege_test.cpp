@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/boden/flgr_kippen.h"
+#include "stelvo/boden/fundament_daten.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/nachweis_eintraege.h"
+#include "stelvo/wall/nachweis_vorbereitung.h"
 #include "stelvo/wall/nullfeld.h"
 #include "stelvo/wall/test_projekt.h"
 
@@ -184,32 +190,88 @@ TEST(LastfallBeitrag, PartialFactorsByCodeAndType) {
 
 TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   Projekt p;
-  // Slots: 0 wall, 1 soil, 2 water (none here), 2 terrain load 0, 3 stem load 0.
+  // Slots: 0 wall, 1 soil, 2 water (none here), 2 terrain load 0, 3 stem
+  // load 0; then the rows of their own: 4 the soil's earth pressure, 5 the
+  // uplift, 6 the water pressure, 7 the terrain load's earth pressure.
   Create_Nachweis_Ergebnis(p.get(), 430, 2);
   Create_Nachweis_Ergebnis(p.get(), 450, 2);
   const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
-  ASSERT_EQ(4, o.m);
+  ASSERT_EQ(8, o.m);
   ASSERT_EQ(2, o.n);
-  p.Add(430, 1, LFA_EIGENGEWICHT_WAND, 1.1, 0.9, 1);
-  p.Add(430, 1, LFA_EIGENGEWICHT_BODEN, 1.2, 0.8, 2);
-  p.Add(430, 1, LFA_LINIENLAST, 1.5, 0.0, 101);
-  p.Add(450, 1, LFA_FLAECHENLAST, 1.3, 0.7, 201);
+  p->Einwirkungsbeiwerte_2005[1][1] = 1.05;  // G,dst of DIN 1054:2005 in LF 2
+  p.Add(430, 1, LFA_EIGENGEWICHT_WAND, 1.1, 0.9, 1, 1);
+  p.Add(430, 1, LFA_EIGENGEWICHT_BODEN, 1.2, 0.8, 2, 1);
+  p.Add(430, 1, LFA_LINIENLAST, 1.5, 0.0, 101, 1);
+  p.Add(450, 1, LFA_FLAECHENLAST, 1.3, 0.7, 201, 1);
   // Without its slot the water pressure, and a load index outside the lists,
-  // overwrite no other load case's factors (row 0 stays clear).
+  // overwrite no other load case's factors (combination 0 stays clear).
   p.Add(430, 0, LFA_WASSERDRUCK, 9.0, 9.0, 3);
   p.Add(430, 0, LFA_LINIENLAST, 9.0, 9.0, 102);
   p.Add(430, 0, LFA_FLAECHENLAST, 9.0, 9.0, 200);
-  const double F[] = {1.1, 1.2, 1.5, 1.3}, G[] = {0.9, 0.8, 0.0, 0.7};
-  for (int j = 0; j < 4; ++j) {
-    EXPECT_EQ(F[j], o.F[4 + j]) << j;
-    EXPECT_EQ(G[j], o.G[4 + j]) << j;
-    EXPECT_EQ(0.0, o.F[j]) << j;  // row 0 untouched
+  // The weights keep the combination's factors; earth pressure and uplift
+  // take G,dst = 1.05 (their load cases act with 0.99 and 0.96); the load's
+  // earth pressure takes the load's factors.
+  const double F[] = {1.1, 1.2, 1.5, 1.3, 1.0, 1.0, 0.0, 1.5}, G[] = {0.9, 0.8, 0.0, 0.7, 1.05, 1.05, 0.0, 0.0};
+  for (int j = 0; j < 8; ++j) {
+    EXPECT_EQ(F[j], o.F[8 + j]) << j;
+    EXPECT_EQ(G[j], o.G[8 + j]) << j;
+    EXPECT_EQ(0.0, o.F[j]) << j;  // combination 0 untouched
   }
+  // DIN EN 1997-1 takes G,dst from the EQU row of its factor set (BS-A: 1.1).
+  p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[2] = 1.1;
+  p.Add(450, 1, LFA_EIGENGEWICHT_BODEN, 0.9, 1.0, 2, 2);
+  EXPECT_EQ(0.9, o.F[8 + 1] * o.G[8 + 1]);
+  EXPECT_EQ(1.1, o.F[8 + 4] * o.G[8 + 4]);
+  // A load case that does not act leaves its pushing part without factor.
+  p.Add(450, 1, LFA_EIGENGEWICHT_WAND, 1.0, 0.0, 1, 2);
+  EXPECT_EQ(0.0, o.F[8 + 5] * o.G[8 + 5]);
   // The 2005 check sums its base loads, the 2010 check does not.
   EXPECT_NEAR(1.1 * 0.9 * 80.0 + 1.2 * 0.8 * 64.0, Get_Nachweis_Eintrag(p.get(), 430)->sohllasten[1].V, 1e-9);
   EXPECT_EQ(0.0, Get_Nachweis_Eintrag(p.get(), 450)->sohllasten[1].V);
-  EXPECT_EQ(1, Get_Nachweis_Eintrag(p.get(), 450)->lastkollektive[1].anzahl);
+  EXPECT_EQ(3, Get_Nachweis_Eintrag(p.get(), 450)->lastkollektive[1].anzahl);
   EXPECT_EQ(3, Get_Nachweis_Eintrag(p.get(), 430)->lastkollektive[0].anzahl);
+}
+
+// Overturning of the wall above (base 2 m, the toe 1 m before the centre)
+// under an earth pressure of 30 kN/m acting 1 m above the base, the weights
+// with 0.9 and G,dst = 1.1. About the toe:
+//   destabilising: uplift 20 * 1 + earth pressure 30 * 1 = 50, times 1.1 = 55
+//   stabilising:   wall 100 * 1 - 20 = 80, soil 64 * 1 + 33.8 = 97.8, times 0.9 = 160.02
+//   mu = 55 / 160.02 = 0.343707 (about the heel 22 / 168.18 = 0.1308)
+// Netted against the weights of their load cases, the earth pressure and the
+// uplift would leave no destabilising moment at all.
+TEST(LastfallBeitrag, OverturningSeesEarthPressureAndUplift) {
+  Projekt p;
+  Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
+  Create_Erddruck_Lastfaelle(&a, 1);
+  std::strcpy(a.namen_erde[0], "Eigengewicht");
+  a.anzahl_abschnitte_erde[0] = 1;  // a count only: the table reads the resultants
+  a.eh_erde[0] = -30.0, a.ev_erde[0] = 0.0, a.y_erde[0] = 0.0, a.z_erde[0] = -100.0;
+  p->Teilsicherheitsbeiwerte.Gamma_Einwirkung[0] = 1.1;  // G,dst of EQU in BS-P
+  Create_Nachweis_Ergebnis(p.get(), 450, 1);
+  p.Add(450, 0, LFA_EIGENGEWICHT_WAND, 1.0, 0.9, 1);
+  p.Add(450, 0, LFA_EIGENGEWICHT_BODEN, 1.0, 0.9, 2);
+  Prepare_Kippen_Momente(p.get());
+  Fundament_Daten d{};
+  Default_Fundament_Daten(&d);
+  d.y[0] = 2.0;
+  double ergebnis = 0.0;
+  EXPECT_NEAR(160.02 / 55.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen, 1,
+                                             &ergebnis), 1e-9);
+  EXPECT_NEAR(160.02 / 55.0, ergebnis, 1e-9);
+  // Pushing towards the heel the earth pressure stabilises about the toe and
+  // takes the soil's 0.9: toe 22 / (160.02 + 27) = 0.1176; about the heel it
+  // now destabilises: (22 + 27) / (108 + 27.18) = 0.362480, which governs.
+  a.eh_erde[0] = 30.0;
+  Prepare_Kippen_Momente(p.get());
+  const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
+  const int e = Kipp_Zeile_Erddruck(p.get());
+  EXPECT_NEAR(0.9, o.F[e] * o.G[e], 1e-12);
+  EXPECT_NEAR(135.18 / 49.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen, 1,
+                                             &ergebnis), 1e-9);
+  Free_Fundament_Daten(&d);
+  a.anzahl_abschnitte_erde[0] = 0;
+  Free_Erddruck_Lastfaelle(&a);
 }
 
 // Two RC kinds that both hold the number 9: the search order takes Fb 102

@@ -243,9 +243,10 @@ TEST(NachweisEintrag, EachTypeCarriesItsOptionRecord) {
   }
 }
 
-// A project whose external earth pressures hold the water case, with two
-// loads on the terrain and one on the stem: 2 + 1 + 2 + 1 = 6 overturning
-// slots.
+// A project whose external earth pressures hold the water case, with one
+// load on the terrain and two on the stem: 2 + 1 + 1 + 2 = 6 overturning
+// slots, and 4 rows of their own (earth pressure of the soil, uplift, water
+// pressure, earth pressure of the terrain load).
 struct Kipp_Projekt : Projekt {
   Kipp_Projekt() {
     p->Anzahl_Linienlasten = 2;  // counts only; the slots take no load data
@@ -268,7 +269,8 @@ TEST(NachweisEintrag, OverturningTableHasASlotPerLoadCaseAndARowPerCombination) 
   for (int runde = 0; runde < 2; ++runde) {
     SCOPED_TRACE(runde);
     Create_Nachweis_Ergebnis(p.get(), 430, 3);
-    EXPECT_EQ(6, k.m);
+    EXPECT_EQ(6, Count_Kipp_Lastfaelle(p.get()));
+    EXPECT_EQ(10, k.m);
     EXPECT_EQ(3, k.n);
     ASSERT_NE(nullptr, k.zeilen);
     ASSERT_NE(nullptr, k.F);
@@ -308,12 +310,13 @@ TEST(NachweisEintrag, OverturningTableHasASlotPerLoadCaseAndARowPerCombination) 
   EXPECT_EQ(vorher.G, k.G);
   EXPECT_EQ(1.0, k.F[k.n * k.m - 1]);
 
-  // Without water and loads the table has the two self-weight slots.
+  // Without water and loads the table has the two self-weight slots and the
+  // rows of the earth pressure, the uplift and the (empty) water pressure.
   Free_Nachweis_Ergebnis(p.get(), 450);
   p->Erddruck_Lastfaelle_Aussen.anzahl_abschnitte_erde[1] = 0;
   p->Anzahl_Linienlasten = p->Anzahl_Flaechenlasten = 0;
   Create_Nachweis_Ergebnis(p.get(), 450, 1);
-  EXPECT_EQ(2, k.m);
+  EXPECT_EQ(5, k.m);
   EXPECT_EQ(3, k.n);  // entry 430 still holds 3 combinations
 }
 

@@ -343,20 +343,24 @@ TEST_F(Lauf, OverturningTable) {
   p->Linienlasten[0].M = 1.5;
   p->Linienlasten[0].z = 100.0;
   const Kippen_Optionen& o = Kipptabelle();
-  ASSERT_EQ(o.m, 3);  // equal water on both sides: no overpressure row
+  // Slots: wall, soil, the stem load (equal water on both sides: no
+  // overpressure slot); then the earth pressure, the uplift and the water.
+  ASSERT_EQ(o.m, 6);
   // Wall 101.5 at 153.505747 and uplift -35.319857 at 156.272264, b/2 = 175 cm.
-  EXPECT_NEAR(o.zeilen[0].V, 101.5 - 35.3198569, 1e-5);
-  EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0) - 0.353198569 * (156.272264 - 175.0), 1e-5);
+  EXPECT_NEAR(o.zeilen[0].V, 101.5, 1e-5);
+  EXPECT_NEAR(o.zeilen[0].M_x, 1.015 * (153.505747 - 175.0), 1e-5);
+  EXPECT_NEAR(o.zeilen[4].V, -35.3198569, 1e-5);
+  EXPECT_NEAR(o.zeilen[4].M_x, -0.353198569 * (156.272264 - 175.0), 1e-5);
   // Soil on the heel 35.828571 at 255.712482 (the dry part's own centroid)
-  // and 42.113571 at 258.814285, plus the self-weight earth pressure of the
-  // external set.
+  // and 42.113571 at 258.814285;
+  // the self-weight earth pressure of the external set in its own row.
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
-  EXPECT_NEAR(o.zeilen[1].V, 35.828571 + 42.113571 + a.ev_erde[0], 1e-5);
-  EXPECT_NEAR(o.zeilen[1].H_y, a.eh_erde[0], 1e-9);
-  EXPECT_NEAR(o.zeilen[1].M_x,
-              0.35828571 * (255.712482 - 175.0) + 0.42113571 * (258.814285 - 175.0) +
-                  (a.y_erde[0] * 0.01 - 1.75) * a.ev_erde[0] - a.z_erde[0] * a.eh_erde[0] * 0.01,
-              1e-4);
+  EXPECT_NEAR(o.zeilen[1].V, 35.828571 + 42.113571, 1e-5);
+  EXPECT_EQ(o.zeilen[1].H_y, 0.0);
+  EXPECT_NEAR(o.zeilen[1].M_x, 0.35828571 * (255.712482 - 175.0) + 0.42113571 * (258.814285 - 175.0), 1e-4);
+  EXPECT_NEAR(o.zeilen[3].V, a.ev_erde[0], 1e-9);
+  EXPECT_NEAR(o.zeilen[3].H_y, a.eh_erde[0], 1e-9);
+  EXPECT_NEAR(o.zeilen[3].M_x, (a.y_erde[0] * 0.01 - 1.75) * a.ev_erde[0] - a.z_erde[0] * a.eh_erde[0] * 0.01, 1e-9);
   // The stem load acts at (135, 310): m = ((135 - 175) * 10 - 4 * (-310)) * 0.01 + 1.5.
   EXPECT_NEAR(o.zeilen[2].H_y, 4.0, 1e-12);
   EXPECT_NEAR(o.zeilen[2].V, 10.0, 1e-12);
@@ -371,9 +375,10 @@ TEST_F(Lauf, OverturningTableWaterRow) {
   p->Geometrie.d16 = 300.0;
   const Kippen_Optionen& o = Kipptabelle();
   const Erddruck_Lastfaelle& a = p->Erddruck_Lastfaelle_Aussen;
-  ASSERT_EQ(o.m, 3);
+  ASSERT_EQ(o.m, 6);  // wall, soil, water; earth pressure, uplift, water pressure
   ASSERT_STREQ(a.namen_erde[1], "Wasserüberdruck");
-  EXPECT_NEAR(o.zeilen[2].H_y, a.eh_erde[1], 1e-9);
-  EXPECT_NEAR(o.zeilen[2].V, a.ev_erde[1], 1e-9);
-  EXPECT_NEAR(o.zeilen[2].M_x, (a.y_erde[1] * 0.01 - 1.75) * a.ev_erde[1] - a.z_erde[1] * a.eh_erde[1] * 0.01, 1e-9);
+  EXPECT_EQ(o.zeilen[2].H_y, 0.0);
+  EXPECT_NEAR(o.zeilen[5].H_y, a.eh_erde[1], 1e-9);
+  EXPECT_NEAR(o.zeilen[5].V, a.ev_erde[1], 1e-9);
+  EXPECT_NEAR(o.zeilen[5].M_x, (a.y_erde[1] * 0.01 - 1.75) * a.ev_erde[1] - a.z_erde[1] * a.eh_erde[1] * 0.01, 1e-9);
 }

@@ -16,6 +16,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/erddruck_aussen.h"
+#include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -66,4 +67,34 @@ TEST(Standsicherheit, ExampleWallPerCode) {
     EXPECT_GOLDEN_IN("wall", "standsicherheit_norm" + std::to_string(norm) + ".oli", liste);
     std::system(("rm -rf " + dir).c_str());
   }
+}
+
+// The example wall on cohesive soil (phi 25, c 10, 19 kN/m3): the active
+// pressure K_a 19 z - 2 c sqrt(K_a) stays below the minimum earth pressure
+// over most of the wall, so the minimum governs. Sliding's permanent
+// combination factors wall, soil and water alike by 1.35, and the earth
+// pressure (minimum included) grows in proportion to the stresses: the design
+// horizontal force is exactly 1.35 times the characteristic one.
+TEST(Standsicherheit, CohesiveSoilDesignEarthPressureIsTheFactorTimesTheCharacteristic) {
+  Install_Fundament_Pruefungen(nullptr);
+  Install_Nachweis_Ausgabe_Aufzeichnung();
+  char vorlage[] = "/tmp/standsichXXXXXX";
+  const std::string dir = mkdtemp(vorlage);
+  WSM_Projekt* p = new WSM_Projekt;
+  ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
+  WSM_Bodenschicht& s = p->Bodenschichten[0];
+  s.Vorgaben = 0;  // coefficients computed
+  s.Phi = 25.0;
+  s.Kohaesion = 10.0;
+  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+  Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
+  Run_Standsicherheit_Nachweis(nullptr, NW_2010_GLEITEN, p);
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, NW_2010_GLEITEN);
+  ASSERT_LT(e->sohllasten_char[0].H_y, -1.0);
+  EXPECT_NEAR(1.35 * e->sohllasten_char[0].H_y, e->sohllasten[0].H_y, 1e-9);
+  for (int typ : REIHENFOLGE[2]) Free_Nachweis_Ergebnis(p, typ);
+  Free_Fundament_Daten(&p->Fundament);
+  Free_Projekt(p);
+  delete p;
+  std::system(("rm -rf " + dir).c_str());
 }
