@@ -84,6 +84,7 @@ char32_t symbol_for(unsigned char b) {
     case 0xEC: return U'\u221E';  // infinity
     case 0xF2: return U'\u2265';  // greater or equal
     case 0xF3: return U'\u2264';  // less or equal
+    case 0xF7: return U'\u2248';  // about
     case 0xF8: return U'\u00B0';  // degree
     case 0xFA: return U'\u00B3';  // superscript three
     case 0xFD: return U'\u00B2';  // superscript two

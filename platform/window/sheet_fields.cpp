@@ -14,13 +14,15 @@
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 
 namespace zw {
 
 std::string display_text(const Control& c) {
-  if (c.kind == CtlKind::Float && c.dvar) return format_value(c.format, *c.dvar);
+  if (c.kind == CtlKind::Float && c.dvar)
+    return Fit_Number_Text(format_value(c.format, *c.dvar), *c.dvar, Printf_Decimals(c.format.c_str()), c.width);
   if (c.kind == CtlKind::Text && c.cvar) return std::string(c.cvar, strnlen(c.cvar, c.capacity));
   return c.text;
 }
@@ -36,7 +38,8 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
     size_t a = v.find_first_not_of(' ');
     s.focus.buffer = a == std::string::npos ? "" : v.substr(a);
   } else {
-    std::string v = display_text(c);
+    // A number is edited as printed in full, not as its field shows it.
+    std::string v = c.kind == CtlKind::Float && c.dvar ? format_value(c.format, *c.dvar) : display_text(c);
     if (c.kind == CtlKind::Float) {
       size_t a = v.find_first_not_of(' ');
       v = a == std::string::npos ? "" : v.substr(a);
@@ -382,11 +385,17 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
     pxFgc(select_colour());
     pxFrame(x, y, x1, y1);
     pxView(x + 2, y + 1, x1 - 2, y1 - 1);
-    text_at(x + 4, base_line(y, kFieldH), text, pal().edit_text);
-    FontScope f(0x1000);
-    int tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
+    int tw = 0;
+    {
+      FontScope f(0x1000);
+      tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
+    }
+    // The caret stays at the end of the text: a text wider than the box
+    // moves left so that its end and the caret are seen.
+    const int tx = x + 4 - std::max(0, tw - (x1 - 4 - (x + 4)));
+    text_at(tx, base_line(y, kFieldH), text, pal().edit_text);
     pxFgc(BLACK_CI);
-    pxLine(x + 4 + tw, y + 4, x + 4 + tw, y1 - 4);
+    pxLine(tx + tw, y + 4, tx + tw, y1 - 4);
     pxFlsh();
   };
   draw();
