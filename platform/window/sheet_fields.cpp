@@ -14,15 +14,13 @@
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 
 namespace zw {
 
 std::string display_text(const Control& c) {
-  if (c.kind == CtlKind::Float && c.dvar)
-    return Fit_Number_Text(format_value(c.format, *c.dvar), *c.dvar, Printf_Decimals(c.format.c_str()), c.width);
+  if (c.kind == CtlKind::Float && c.dvar) return format_value(c.format, *c.dvar);
   if (c.kind == CtlKind::Text && c.cvar) return std::string(c.cvar, strnlen(c.cvar, c.capacity));
   return c.text;
 }
@@ -38,8 +36,7 @@ void start_focus(Sheet& s, Control& c, int row, int col) {
     size_t a = v.find_first_not_of(' ');
     s.focus.buffer = a == std::string::npos ? "" : v.substr(a);
   } else {
-    // A number is edited as printed in full, not as its field shows it.
-    std::string v = c.kind == CtlKind::Float && c.dvar ? format_value(c.format, *c.dvar) : display_text(c);
+    std::string v = display_text(c);
     if (c.kind == CtlKind::Float) {
       size_t a = v.find_first_not_of(' ');
       v = a == std::string::npos ? "" : v.substr(a);

@@ -197,11 +197,14 @@ bool Read_Faktoren_2005(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
     p->Einwirkungsbeiwerte_2005[r][1] = p->Einwirkungsbeiwerte_2005[r][2] = p->Einwirkungsbeiwerte_2005[r][0];
   for (int r = 0; r < 12; ++r)
     if (!Read_Triple(fp, p->Widerstandsbeiwerte_2005[r])) return false;
+  // The tables count under DIN 1054:2005 only; a project of another code may
+  // carry them empty (0), as a new record has them.
   pr.zeile();
+  const bool gilt = p->Grundbaunorm == 1;
   for (auto& row : p->Einwirkungsbeiwerte_2005)
-    for (double& f : row) pr.wert(WF_TEILSICHERHEITSBEIWERT, &f);
+    for (double& f : row) pr.wert_wenn(gilt, WF_TEILSICHERHEITSBEIWERT, &f);
   for (auto& row : p->Widerstandsbeiwerte_2005)
-    for (double& f : row) pr.wert(WF_TEILSICHERHEITSBEIWERT, &f);
+    for (double& f : row) pr.wert_wenn(gilt, WF_TEILSICHERHEITSBEIWERT, &f);
   return true;
 }
 
