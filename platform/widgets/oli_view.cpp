@@ -66,8 +66,10 @@ void button(const Box& b, const std::string& text) {
   Set_RFont(keep);
 }
 
-// Prints the list as PDF beside the project: "<prefix>_<list name>.pdf", in
-// the folder when the prefix names one, beside the list without a prefix.
+// Prints the list as PDF beside the project: "<prefix>_<list name>.pdf" (a
+// list whose name starts with the project's already has it: "<list
+// name>.pdf" beside the project), in the folder when the prefix names one,
+// beside the list without a prefix.
 int print_document(const Document& doc, const Layout& lay, const std::string& file, const std::string& prefix) {
   const std::string stem = rt::stem_of(file);
   std::string out;
@@ -75,6 +77,8 @@ int print_document(const Document& doc, const Layout& lay, const std::string& fi
     out = rt::join(rt::dir_of(file), stem + ".pdf");
   else if (rt::dir_exists(prefix.c_str()))
     out = rt::join(prefix, stem + ".pdf");
+  else if (stem.rfind(rt::base_of(prefix) + "_", 0) == 0)
+    out = rt::join(rt::dir_of(prefix), stem + ".pdf");  // a list of the project names it once
   else
     out = prefix + "_" + stem + ".pdf";
   std::string why;
@@ -167,14 +171,9 @@ class Viewer {
     scroll_ = s;
     return true;
   }
-  bool page_down() {
-    int p = scroll_ / pitch() + 1;
-    return scroll_to(page_top(p));
-  }
-  bool page_up() {
-    int p = scroll_ / pitch();
-    return scroll_to(scroll_ > page_top(p) ? page_top(p) : page_top(p - 1));
-  }
+  // One screen on or back, so that no part of a page is passed over.
+  bool page_down() { return scroll_to(scroll_ + view_h()); }
+  bool page_up() { return scroll_to(scroll_ - view_h()); }
   Box thumb() const {
     int track = bar_.y1 - bar_.y0 + 1 - 2 * kBarW;
     int len = std::max(12, static_cast<int>(static_cast<long long>(track) * view_h() / std::max(1, total())));

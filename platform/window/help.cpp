@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/runtime/paths.h"
 #include "platform/window/colour.h"
@@ -122,7 +123,13 @@ void Init_Helpview(const char* path, const char* file) {
 
 void Append_Helpfile(const char* file) {
   if (!file || !*file) return;
-  if (std::find(g_files.begin(), g_files.end(), file) == g_files.end()) g_files.emplace_back(file);
+  // Names that differ only in case or separators are one file: its topics
+  // are listed once.
+  auto same = [](const std::string& name) { return std::filesystem::path(rt::map_path(name)).lexically_normal(); };
+  const std::filesystem::path mapped = same(file);
+  for (const std::string& f : g_files)
+    if (same(f) == mapped) return;
+  g_files.emplace_back(file);
 }
 
 void Helpview(const char* key) {

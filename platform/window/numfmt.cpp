@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -155,4 +156,16 @@ double calcNumberStep(double lo, double hi, double span, int n) {
   double range = std::fabs(hi - lo);
   if (range <= 0) range = std::fabs(span);
   return calcNumberStep(0, range, n);
+}
+
+std::string Fit_Number_Text(const std::string& printed, double value, int decimals, int chars) {
+  if (chars <= 0 || static_cast<int>(printed.size()) <= chars) return printed;
+  char buffer[FORMAT_NUMBER_SIZE];
+  const char* fit = formatNumber(value, 0x100 | 0x20, chars, std::max(decimals, 0), 0, buffer);
+  return fit ? fit : std::string(FORMAT_NUMBER_OVERFLOW).substr(0, static_cast<size_t>(chars));
+}
+
+int Printf_Decimals(const char* format) {
+  const char* dot = format ? std::strchr(format, '.') : nullptr;
+  return dot ? std::atoi(dot + 1) : 0;
 }

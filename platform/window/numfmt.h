@@ -1,6 +1,8 @@
 // Number texts for labels, list cells and legends.
 #pragma once
 
+#include <string>
+
 // The value as text with between min_decimals and max(max_decimals,
 // min_decimals) decimals (trailing zeros beyond the minimum are dropped).
 // Flags: 0x01 plus sign for positive values, 0x02 decimal comma, 0x04 left
@@ -38,3 +40,11 @@ double calcNumberStep(double lo, double hi, int n);
 // The four-argument form: the range is hi - lo, or span when lo and hi are
 // equal.
 double calcNumberStep(double lo, double hi, double span, int n);
+
+// A number printed into a field of `chars` characters (chars <= 0: no
+// limit): `printed` when it fits, else the value with fewer decimals than
+// `decimals`, else in exponent form, else the overflow mark; never the
+// leading digits of a longer number.
+std::string Fit_Number_Text(const std::string& printed, double value, int decimals, int chars);
+// The decimals a printf number format shows ("%6.2f": 2; none given: 0).
+int Printf_Decimals(const char* format);

@@ -144,7 +144,10 @@ void Set_Prop_Sheet_Shadow(int dx, int dy, int colour, int density);
 void Set_Busy_Button_Colours(int face, int light, int line, int button, int shadow, int text, int mark);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 
-// Sheet-wide return codes of the current sheet (0: off).
+// Sheet-wide return codes of the current sheet (0: off). Without codes of
+// their own, Esc presses the sheet's first button with the face
+// SYMBOLIC_BREAK_RASTER and Enter (outside fields) its first with
+// SYMBOLIC_OK_RASTER, unless a keyboard event code takes every key.
 void Set_Windows_Break_Button(int code);   // the window's close box (and Esc)
 void Set_Windows_OK_Button(int code);      // the OK key (Enter outside fields)
 void Set_ShortKeyOK_Returnvalue(int code);  // same as the OK key
@@ -290,6 +293,10 @@ int Add_Tabel_to_PS(int id, int rows, int activity);
 int Add_Count_Column_to_Tabel(int table, int x, int y, int width);
 int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* format);
 int Add_Text_Column_to_Tabel(int table, int x, int y, int width);
+// Binds a text column to a menu: a click on one of its cells (or on the
+// empty row after the last) offers the entries at the mouse, and the chosen
+// entry's text goes into the cell, reported as an edit.
+void Set_Tabel_Column_Menu(int table, int column, const char* const* entries, int count);
 // Writing a cell past the end adds rows up to it.
 void Fill_Doub_Column_of_Tabel(int table, int column, int row, double value);
 void Fill_Text_Column_of_Tabel(int table, int column, int row, const char* text);

@@ -281,6 +281,11 @@ int Add_Single_Button_to_PS(int x, int y, int activity, int id, const char* text
   if (!c) return 0;
   c->text = text ? text : "";
   c->pic = picture;
+  // Esc cancels and Enter confirms a sheet through its cancel and OK faces.
+  if (Sheet* s = current_sheet(); s && id != 0) {
+    if (picture == SYMBOLIC_BREAK_RASTER && !s->face_break_code) s->face_break_code = id;
+    if (picture == SYMBOLIC_OK_RASTER && !s->face_ok_code) s->face_ok_code = id;
+  }
   return c->handle;
 }
 

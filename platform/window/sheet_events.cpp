@@ -259,8 +259,8 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
         return true;
       }
       int code = 0;
-      if (key == 27) code = s.break_code ? s.break_code : s.key_code;
-      else if (key == 13) code = s.ok_code ? s.ok_code : s.key_code;
+      if (key == 27) code = s.break_code ? s.break_code : s.key_code ? s.key_code : s.face_break_code;
+      else if (key == 13) code = s.ok_code ? s.ok_code : s.key_code ? s.key_code : s.face_ok_code;
       else code = s.key_code;
       if (key == 315) {  // F1: the sheet's help button
         for (auto& c : s.controls)

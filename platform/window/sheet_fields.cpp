@@ -382,11 +382,17 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
     pxFgc(select_colour());
     pxFrame(x, y, x1, y1);
     pxView(x + 2, y + 1, x1 - 2, y1 - 1);
-    text_at(x + 4, base_line(y, kFieldH), text, pal().edit_text);
-    FontScope f(0x1000);
-    int tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
+    int tw = 0;
+    {
+      FontScope f(0x1000);
+      tw = pxTextWidth(text.c_str(), static_cast<int>(text.size()));
+    }
+    // The caret stays at the end of the text: a text wider than the box
+    // moves left so that its end and the caret are seen.
+    const int tx = x + 4 - std::max(0, tw - (x1 - 4 - (x + 4)));
+    text_at(tx, base_line(y, kFieldH), text, pal().edit_text);
     pxFgc(BLACK_CI);
-    pxLine(x + 4 + tw, y + 4, x + 4 + tw, y1 - 4);
+    pxLine(tx + tw, y + 4, tx + tw, y1 - 4);
     pxFlsh();
   };
   draw();

@@ -29,6 +29,7 @@ struct TabelColumn {
   int code = 0;
   int activity = 1;     // 1 editable; otherwise shown, not editable
   int deact_colour = -1;  // text colour while not editable (< 0: the table's)
+  std::vector<std::string> menu;  // text column: a click offers these entries
   bool editable() const { return kind != 0 && activity == 1; }
 };
 
@@ -129,6 +130,9 @@ struct Sheet {
   std::vector<std::unique_ptr<Control>> controls;
   std::vector<SheetText> texts;
   int break_code = 0, ok_code = 0, move_code = 0, key_code = 0, outside_code = 0;
+  // The first buttons with the symbolic cancel and OK faces: what Esc and
+  // Enter press when the program set no code of its own for them.
+  int face_break_code = 0, face_ok_code = 0;
   PS_VOID_FCT sometimes = nullptr;
   int* disp_x = nullptr;
   int* disp_y = nullptr;

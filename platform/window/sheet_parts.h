@@ -125,7 +125,9 @@ void press_symbols(Sheet& s, Control& c, int x, int y);
 void draw_tabel(Sheet& s, Control& c, bool grey);
 void press_tabel(Sheet& s, Control& c, int x, int y);
 void ensure_rows(Control& t, int rows);
-std::string cell_shown(const Control& t, int row, int col);
+// A cell's text; fit: a number cut to the column's width as the table
+// draws it (Fit_Number_Text), else as printed in full.
+std::string cell_shown(const Control& t, int row, int col, bool fit = false);
 // Writes a cell from user text; false when a number column gets no number.
 bool set_cell(Control& t, int row, int col, const std::string& text);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
+#include "platform/window/menu.h"
+#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 
@@ -46,7 +49,7 @@ void ensure_rows(Control& t, int rows) {
     if (r.size() < t.cols.size()) r.resize(t.cols.size());
 }
 
-std::string cell_shown(const Control& t, int row, int col) {
+std::string cell_shown(const Control& t, int row, int col, bool fit) {
   const TabelColumn& c = t.cols[col];
   if (c.kind == 0) return std::to_string(row + 1);
   if (row >= static_cast<int>(t.cells.size()) || col >= static_cast<int>(t.cells[row].size())) return "";
@@ -54,7 +57,8 @@ std::string cell_shown(const Control& t, int row, int col) {
   if (c.kind == 1) {
     double d;
     if (!parse_number(v, &d)) return v;
-    return format_value(c.format, d);
+    const std::string printed = format_value(c.format, d);
+    return fit ? Fit_Number_Text(printed, d, Printf_Decimals(c.format.c_str()), c.width) : printed;
   }
   return v;
 }
@@ -94,7 +98,7 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
       pxFrame(col.x, ry, cx1, ry + kTabRowH - 1);
       if (k < n || (count && k == n)) {
         bool focused = s.focus.control == &c && s.focus.row == k && s.focus.col == static_cast<int>(q);
-        std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q))) : "*";
+        std::string t = k < n ? (focused ? s.focus.buffer : cell_shown(c, k, static_cast<int>(q), true)) : "*";
         const bool grey_col = grey || (col.activity != 1 && !count);
         const int deact = col.activity != 1 && col.deact_colour >= 0 ? col.deact_colour : c.deact_colour;
         int colour = grey_col ? (deact >= 0 ? deact : pal().disabled) : pal().text;
@@ -122,6 +126,34 @@ void draw_tabel(Sheet& s, Control& c, bool grey) {
   pxFill(3, dxs, dys);
 }
 
+namespace {
+int g_menu_choice = -1;
+void take_menu_choice() { g_menu_choice = static_cast<int>(reinterpret_cast<intptr_t>(MENUE_EXEC_DATA)); }
+
+// The entry chosen in a pop-up of the texts at the mouse; -1 when none.
+int choose_from(const std::vector<std::string>& texts) {
+  std::vector<MEN_TEXT_t> entries;
+  int longest = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    entries.push_back({texts[i].c_str(), 1, nullptr, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(i)),
+                       take_menu_choice});
+    longest = std::max(longest, static_cast<int>(texts[i].size()));
+  }
+  MENUE_t menu{static_cast<int>(entries.size()), longest, 0, 0, 0, entries.data()};
+  g_menu_choice = -1;
+  Menue_Manager(&menu);
+  return g_menu_choice;
+}
+
+// A cell of a menu column takes the chosen entry.
+void pick_cell(Sheet& s, Control& c, int row, int col) {
+  const int choice = choose_from(c.cols[col].menu);
+  if (choice >= 0 && set_cell(c, row, col, c.cols[col].menu[choice])) report(s, c, c.cols[col].code);
+  draw_control(s, c);
+  pxFlsh();
+}
+}  // namespace
+
 void press_tabel(Sheet& s, Control& c, int x, int y) {
   if (x > c.x1 - kArrowW) {
     int dir = y < (c.y0 + c.y1) / 2 ? -1 : 1;
@@ -139,10 +171,12 @@ void press_tabel(Sheet& s, Control& c, int x, int y) {
     ensure_rows(c, n + 1);
     report(s, c);
     int fc = col >= 0 && c.cols[col].editable() ? col : first_edit_column(c);
+    if (fc >= 0 && !c.cols[fc].menu.empty()) return pick_cell(s, c, row, fc);
     if (fc >= 0) start_focus(s, c, row, fc);
     draw_control(s, c);
     pxFlsh();
   } else if (row >= 0 && row < n && col >= 0 && c.cols[col].editable()) {
+    if (!c.cols[col].menu.empty()) return pick_cell(s, c, row, col);
     start_focus(s, c, row, col);
   }
 }
@@ -186,6 +220,13 @@ int Add_Doub_Column_to_Tabel(int table, int x, int y, int width, const char* for
   return add_column(table, 1, x, y, width, format);
 }
 int Add_Text_Column_to_Tabel(int table, int x, int y, int width) { return add_column(table, 2, x, y, width, nullptr); }
+
+void Set_Tabel_Column_Menu(int table, int column, const char* const* entries, int count) {
+  Control* t = tabel(table);
+  if (!t || column < 0 || column >= static_cast<int>(t->cols.size()) || t->cols[column].kind != 2) return;
+  t->cols[column].menu.clear();
+  for (int i = 0; entries && i < count; ++i) t->cols[column].menu.push_back(entries[i] ? entries[i] : "");
+}
 
 void Fill_Doub_Column_of_Tabel(int table, int column, int row, double value) {
   Control* t = tabel(table);

@@ -9,6 +9,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
@@ -72,6 +73,9 @@ int sohlreibung(int x, int y, const Farben& f) {
     } else if (i == 1) {
       Sheet_Label_Plain(rx + 2, y, "= \xDA (aber \xF3 35°)", &g_aktiv);
     } else {
+      // A project that never gave the angle (0) starts at the lower bound,
+      // without a message about a value nobody typed.
+      if (a.Sohlreibungswinkel == 0.0) a.Sohlreibungswinkel = 1.0;
       rx += 4 + Sheet_Bounded_Float(rx + 4, y, &a.Sohlreibungswinkel, 1.0, 4, 1, 1.0, 45.0, "Der Sohlreibungswinkel",
                                     &g_aktiv);
       Sheet_Label_Plain(rx + 3, y, "°", &g_aktiv);
@@ -82,9 +86,10 @@ int sohlreibung(int x, int y, const Farben& f) {
 
 // A number field with its label (and index) before and its unit behind.
 void zahl(int x, int y, const char* text, const char* index, double* wert, int breite, int stellen,
-          const char* einheit) {
+          const char* einheit, Wert_Feld bereich) {
   x += beschriftung(x, y, text, index) + 6;
   x += Sheet_Float_Field_Plain(x, y, wert, breite, stellen, &g_aktiv) + 4;
+  Bereich_Letztes_Feld(Get_Sheet_Context()->current_area, bereich);
   Sheet_Label_Plain(x, y, einheit, &g_aktiv);
 }
 
@@ -144,17 +149,17 @@ int spalte_rechts(int code, const Farben& f) {
   if (!a.Nachweis_Schalter[SETZUNG]) return y;
   Sheet_Set_Text_Colour(f.option);
   option_box(RECHTS + 32, y, "Grenztiefe vorgeben", &a.Grenztiefe_vorgeben, f);
-  if (a.Grenztiefe_vorgeben) zahl(RECHTS + 220, y, "d", "s", &a.Grenztiefe, 5, 2, "m");
+  if (a.Grenztiefe_vorgeben) zahl(RECHTS + 220, y, "d", "s", &a.Grenztiefe, 5, 2, "m", WF_GRENZTIEFE);
   y += ZEILE + 4;
   kopfzeile(RECHTS + 32, y, "zulässige Setzung", f);
   y += ZEILE;
   Sheet_Set_Text_Colour(f.option);
-  zahl(RECHTS + 52, y, "zul s", "max", &a.Setzung_zul, 5, 1, "cm");
+  zahl(RECHTS + 52, y, "zul s", "max", &a.Setzung_zul, 5, 1, "cm", WF_SETZUNG_ZUL);
   y += ZEILE + 4;
   kopfzeile(RECHTS + 32, y, "zulässige Schiefstellung", f);
   y += ZEILE;
   Sheet_Set_Text_Colour(f.option);
-  zahl(RECHTS + 52, y, "zul \xBA", "y", &a.Schiefstellung_zul, 5, 1, "°  (um die y-Achse)");
+  zahl(RECHTS + 52, y, "zul \xBA", "y", &a.Schiefstellung_zul, 5, 1, "°  (um die y-Achse)", WF_SCHIEFSTELLUNG_ZUL);
   return y + ZEILE;
 }
 
@@ -220,7 +225,7 @@ void vereinfachter_nachweis(int y, int code, const Farben& f) {
   if (a.Sohldruck_Quelle == 1) {
     Sheet_Set_Text_Colour(f.option);
     if (code != 2) {
-      zahl(x + w + 20, y, "\xCC", "0,zul", &a.Sohldruck_zul, 5, 2, "kN/m²");
+      zahl(x + w + 20, y, "\xCC", "0,zul", &a.Sohldruck_zul, 5, 2, "kN/m²", WF_SOHLDRUCK_ZUL);
     } else {
       // sigma R,d = 1.4 x sigma zul,DIN 1054:2005, with the product shown.
       y += ZEILE;
@@ -230,6 +235,7 @@ void vereinfachter_nachweis(int y, int code, const Farben& f) {
       lx += beschriftung(lx, y, "\xCC", "zul,DIN 1054:2005");
       lx += Sheet_Label_Plain(lx, y, "= 1.4 *", &g_aktiv) + 4;
       lx += Sheet_Float_Field_Plain(lx, y, &a.Sohldruck_zul, 6, 2, &g_aktiv) + 4;
+      Bereich_Letztes_Feld(Get_Sheet_Context()->current_area, WF_SOHLDRUCK_ZUL);
       char produkt[40];
       std::snprintf(produkt, sizeof produkt, "= %5.2f kN/m²", 1.4 * a.Sohldruck_zul);
       Sheet_Label_Plain(lx, y, produkt, &g_aktiv);

@@ -1,9 +1,12 @@
 #include "stelvo/app/beiwerte_2005.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/gr_dat01.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
@@ -61,7 +64,7 @@ const Row kResistances[] = {
     {18, "Widerstand des Stahlzuggliedes", nullptr, GAMMA, "M"},
     {19, "Herausziehen des Verpresskörpers", nullptr, GAMMA, "A"},
     {20, "Reibungsbeiwert tan \xDA' des dränierten Bodens", "und Reibungsbeiwert tan \xDA  des undränierten Bodens",
-     "\xC0  , \xC0", "\xC0      yu"},  // phi; gamma
+     "\xC0  , \xC0", "\xDA'     \xDAu"},  // phi; gamma
     {21, "Kohäsion c' des dränierten Bodens", "und Scherfestigkeit c  des undränierten Bodens", "\xC0  , \xC0",
      "c      cu"},
     {22, "Boden- bzw. Felsnägel, Ankerzugpfähle", nullptr, "\xC0  , \xC0", "N      Z"},
@@ -98,6 +101,15 @@ void symbol(int area, int x, int y, const char* text, const char* index) {
   Add_Text_to_View_Area(area, x + 7, y + 4, index, 4098, BLACK_CI, 0);
 }
 
+// The small index "u" of an undrained value, in the gap its label leaves
+// after the symbol ("tan phi  des undränierten", "c  des undränierten").
+void undrained_index(int area, int x, int y, const char* label) {
+  const char* gap = std::strstr(label, "  des und");
+  if (!gap) return;
+  const std::string before(label, gap);
+  Add_Text_to_View_Area(area, x + View_Text_Width(before.c_str(), 4098) + 1, y + 3, "u", 4098, BLACK_CI, 0);
+}
+
 int column_headings(int area) {
   Add_Text_to_View_Area(area, X_LABEL, 16, "Einwirkung bzw. Beanspruchung", BOLD, BLACK_CI, 0);
   Add_Text_to_View_Area(area, X_SYMBOL - 30, 16, "Formelzeichen", BOLD, BLACK_CI, 0);
@@ -122,12 +134,15 @@ int draw_rows(int area, double* all, const Row* rows, int n, const Heading* head
     y += 22;
     Add_Text_to_View_Area(area, X_LABEL + 10, y, r.label, 4098, BLACK_CI, 0);
     symbol(area, X_SYMBOL, y, r.symbol, r.index);
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c) {
       Add_Float_to_View_Area(area, X_FIELD[c], y, &all[3 * r.factor_row + c], "%5.3f", 4096,
                              field_colour(all, r.factor_row, c), nullptr);
+      Bereich_Letztes_Feld(area, WF_TEILSICHERHEITSBEIWERT);
+    }
     if (r.label2) {
       y += 16;
       Add_Text_to_View_Area(area, X_LABEL + 10, y, r.label2, 4098, BLACK_CI, 0);
+      undrained_index(area, X_LABEL + 10, y, r.label2);
     }
   }
   return y;
@@ -212,6 +227,7 @@ void Draw_Einwirkungsbeiwerte_2005(int area, double* all) {
     const int row = 11 + i;
     symbol(area, X_LABEL + 10, y, "\xC0   =", index[i]);  // gamma
     Add_Float_to_View_Area(area, X_LABEL + 62, y, &all[3 * row], "%5.3f", 4096, field_colour(all, row, 0), nullptr);
+    Bereich_Letztes_Feld(area, WF_TEILSICHERHEITSBEIWERT);
     Add_Text_to_View_Area(area, X_LABEL + 120, y, labels[i], 4096, BLACK_CI, 0);
   }
 }

@@ -10,6 +10,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/tabellenblatt.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
@@ -26,12 +27,16 @@ void Draw_Berm_Row(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Berm_Row*>(record);
   Add_Float_to_View_Area(area, x + 50, y + 10, &r->breite, "%5.0f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0);
+  Bereich_Letztes_Feld(area, WF_BERMENBREITE);
   Add_Float_to_View_Area(area, x + 110, y + 10, &r->boeschung_b, "%5.0f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_1);
+  Bereich_Letztes_Feld(area, WF_BOESCHUNGSBREITE);
   Add_Float_to_View_Area(area, x + 170, y + 10, &r->boeschung_h, "%5.0f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_1);
+  Bereich_Letztes_Feld(area, WF_BOESCHUNGSHOEHE);
   Add_Float_to_View_Area(area, x + 230, y + 10, &r->wichte, "%5.2f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0);
+  Bereich_Letztes_Feld(area, WF_BERME_WICHTE);
 }
 
 // The end of the ground surface, edited on copies.
@@ -42,9 +47,11 @@ void draw(int area, int table) {
   Add_Picture_to_View_Area(area, "80\\Edit_WSM_Bermen.bmp", 0, 0, 517, 439, -1);
   const int ys[3] = {283, 305, 327};
   const char* formats[3] = {"%3.0f", "%5.0f", "%5.2f"};
+  const Wert_Feld ranges[3] = {WF_D12, WF_D13, WF_D14};
   for (int i = 0; i < 3; ++i) {
     Add_Float_to_View_Area(area, 385, ys[i], &g_end[i], formats[i], 4096, BLACK_CI, nullptr);
     Set_Last_Change_Callback(area, Clamp_Min_0);
+    Bereich_Letztes_Feld(area, ranges[i]);
   }
   Draw_Record_Table(table);
   Update_Scrollable_View_Area(area);

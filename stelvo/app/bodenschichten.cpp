@@ -9,6 +9,7 @@
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/tabellenblatt.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/record_table.h"
 #include "stelvo/dialogs/view_area.h"
 
@@ -60,8 +61,9 @@ void settle_level_and_thickness(Soil_Row* r) {
     r->thickness = r->level - g_running_level;
 }
 
-void automatic_field(int area, int x, int y, double* value, const char* format, int* typed) {
+void automatic_field(int area, int x, int y, double* value, const char* format, int* typed, Wert_Feld range) {
   Add_Float_to_View_Area(area, x, y + 10, value, format, 4096, BLACK_CI, typed);
+  Bereich_Letztes_Feld(area, range);
   Set_Last_Field_Inactive_Text(area, "autom.");
   Add_Checkbox_to_View_Area(area, x, y + 6, nullptr, 4096, BLACK_CI, typed, nullptr);
 }
@@ -72,22 +74,29 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   settle_level_and_thickness(r);
   Add_Float_to_View_Area(area, x + 162, y + 10, &r->level, "%4.0f", 4096, BLACK_CI, &r->level_typed);
   Set_Last_Change_Callback(area, Clamp_Min_1);
+  Bereich_Letztes_Feld(area, WF_UNTERKANTE);
   Add_Checkbox_to_View_Area(area, x + 162, y + 6, nullptr, 4096, BLACK_CI, &r->thickness_typed, &r->level_typed);
   Add_Float_to_View_Area(area, x + 226, y + 10, &r->thickness, "%4.0f", 4096, BLACK_CI, &r->thickness_typed);
   Set_Last_Change_Callback(area, Clamp_Min_1);
+  Bereich_Letztes_Feld(area, WF_DICKE);
   Add_Checkbox_to_View_Area(area, x + 226, y + 6, nullptr, 4096, BLACK_CI, &r->level_typed, &r->thickness_typed);
   Add_Float_to_View_Area(area, x + 278, y + 10, &r->phi, "%5.2f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Max_55);
+  Bereich_Letztes_Feld(area, WF_PHI);
   Add_Float_to_View_Area(area, x + 338, y + 10, &r->gamma, "%5.2f", 4096, BLACK_CI, nullptr);
+  Bereich_Letztes_Feld(area, WF_GAMMA);
   Add_Float_to_View_Area(area, x + 398, y + 10, &r->gamma_a, "%5.2f", 4096, BLACK_CI, nullptr);
+  Bereich_Letztes_Feld(area, WF_GAMMA_AUFTRIEB);
   Add_Float_to_View_Area(area, x + 458, y + 10, &r->c, "%5.2f", 4096, BLACK_CI, nullptr);
-  automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a);
-  automatic_field(area, x + 602, y, &r->k_agh, "%5.3f", &r->typed_k_agh);
-  automatic_field(area, x + 674, y, &r->k_ch, "%5.3f", &r->typed_k_ch);
-  automatic_field(area, x + 746, y, &r->delta_p, "%5.2f", &r->typed_delta_p);
-  automatic_field(area, x + 818, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh);
+  Bereich_Letztes_Feld(area, WF_KOHAESION);
+  automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a, WF_DELTA);
+  automatic_field(area, x + 602, y, &r->k_agh, "%5.3f", &r->typed_k_agh, WF_K_AGH);
+  automatic_field(area, x + 674, y, &r->k_ch, "%5.3f", &r->typed_k_ch, WF_K_CH);
+  automatic_field(area, x + 746, y, &r->delta_p, "%5.2f", &r->typed_delta_p, WF_DELTA);
+  automatic_field(area, x + 818, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh, WF_K_PGH);
   Add_Float_to_View_Area(area, x + 878, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0_1);
+  Bereich_Letztes_Feld(area, WF_ES);
   g_running_level = r->level;
 }
 

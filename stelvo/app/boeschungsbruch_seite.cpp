@@ -5,6 +5,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/wall_outline.h"
@@ -15,9 +16,25 @@ constexpr int FONT = 0x1000, FONT_BOLD = 0x11000;
 double g_ecke_y[8], g_ecke_z[8];
 int g_immer = 1, g_master, g_z1, g_z2;
 
-void feld(int area, int x, int y, double* value, const char* format, int colour, int* enable, bool limit) {
+void feld(int area, int x, int y, double* value, const char* format, int colour, int* enable, bool limit,
+          Wert_Feld bereich) {
   Add_Float_to_View_Area(area, x, y, value, format, FONT, colour, enable);
   if (limit) Set_Last_Change_Callback(area, Limit_Positiv_Sonst_10);
+  Bereich_Letztes_Feld(area, bereich);
+}
+
+// A search switched on needs a grid of centres, a slice width, a radius step
+// and a way of varying the radius: values never given (0) get defaults, the
+// rectangle spans the wall from the toe to the heel and from the head's level
+// up by the wall's height.
+void suchvorgaben_ergaenzen(Bemessungsoptionen_Arbeitskopie& a) {
+  for (double* v : {&a.Lamellenbreite_max, &a.Raster_y, &a.Raster_z, &a.dr_min})
+    if (*v <= 0.0) *v = 10.0;
+  if (a.Radiusvariation < 1 || a.Radiusvariation > 3) a.Radiusvariation = 1, a.Z1_Quelle = 1;
+  if (a.y_von == a.y_bis || a.z_von == a.z_bis) {
+    a.y_von = g_ecke_y[0], a.y_bis = g_ecke_y[7];
+    a.z_von = -g_ecke_z[0], a.z_bis = 0.0;
+  }
 }
 
 }  // namespace
@@ -34,6 +51,7 @@ void Draw_Seite_Boeschungsbruch(int area) {
   Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
   Clamp_Schiefstellung_zul();
   g_master = a.Gleitkreis_Optionen[0];
+  if (g_master) suchvorgaben_ergaenzen(a);
   const int dunkel = Nearest_RGB_Color(10, 0, 120), grau = Nearest_RGB_Color(190, 190, 190);
   const int farbe = g_master ? dunkel : grau;
   Add_Checkbox_to_View_Area(area, 30, 20, "Böschungsbruchberechnung durchführen", FONT_BOLD, dunkel,
@@ -43,7 +61,7 @@ void Draw_Seite_Boeschungsbruch(int area) {
   Add_Radio_to_View_Area(area, 50, 64, "Mit effektiven Spannungen (horiz. Wasserdruck)", FONT, farbe, 0,
                          &a.Gleitkreis_Optionen[1], &g_master);
   Add_Text_to_View_Area(area, 30, 92, "Maximale Lamellenbreite:", FONT, farbe, 0);
-  feld(area, 230, 92, &a.Lamellenbreite_max, "%3.0lf", farbe, &g_master, true);
+  feld(area, 230, 92, &a.Lamellenbreite_max, "%3.0lf", farbe, &g_master, true, WF_LAMELLENBREITE);
   Add_Text_to_View_Area(area, 290, 92, "cm", FONT, farbe, 0);
 
   Sheet_Printf_Underlined(area, 30, 124, FONT, farbe, 1, "%s", "Rechteckbereich der Gleitkreismittelpunkte");
@@ -56,15 +74,15 @@ void Draw_Seite_Boeschungsbruch(int area) {
   for (int i = 0; i < 2; ++i) {
     const int y = 148 + 22 * i;
     Add_Text_to_View_Area(area, 30, y, bereiche[i].von, FONT, farbe, 0);
-    feld(area, 100, y, bereiche[i].a, "%5.0lf", farbe, &g_master, false);
+    feld(area, 100, y, bereiche[i].a, "%5.0lf", farbe, &g_master, false, WF_GLEITKREIS_KOORDINATE);
     Add_Text_to_View_Area(area, 190, y, bereiche[i].bis, FONT, farbe, 0);
-    feld(area, 250, y, bereiche[i].b, "%5.0lf", farbe, &g_master, false);
+    feld(area, 250, y, bereiche[i].b, "%5.0lf", farbe, &g_master, false, WF_GLEITKREIS_KOORDINATE);
     Add_Text_to_View_Area(area, 335, y, "cm", FONT, farbe, 0);
   }
   Add_Text_to_View_Area(area, 30, 198, "Anzahl Rasterpunkte in y-Richtung:", FONT, farbe, 0);
-  feld(area, 290, 198, &a.Raster_y, "%3.0lf", farbe, &g_master, true);
+  feld(area, 290, 198, &a.Raster_y, "%3.0lf", farbe, &g_master, true, WF_RASTERPUNKTE);
   Add_Text_to_View_Area(area, 30, 220, "Anzahl Rasterpunkte in z-Richtung:", FONT, farbe, 0);
-  feld(area, 290, 220, &a.Raster_z, "%3.0lf", farbe, &g_master, true);
+  feld(area, 290, 220, &a.Raster_z, "%3.0lf", farbe, &g_master, true, WF_RASTERPUNKTE);
 
   Sheet_Printf_Underlined(area, 30, 252, FONT, farbe, 1, "%s", "Variation des Radius");
   const char* const variation[] = {"Zwangspunkt Z1 vorgeben (keine Variation)", "Zwischen den zwei Punkten Z1 und Z2",
@@ -84,12 +102,12 @@ void Draw_Seite_Boeschungsbruch(int area) {
     const int ecke = a.Z1_Quelle == 1 ? 0 : 7;
     a.Z1_y = g_ecke_y[ecke], a.Z1_z = g_ecke_z[ecke];
   }
-  feld(area, 80, 362, &a.Z1_y, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false);
-  feld(area, 160, 362, &a.Z1_z, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false);
+  feld(area, 80, 362, &a.Z1_y, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 160, 362, &a.Z1_z, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false, WF_GLEITKREIS_KOORDINATE);
   Add_Text_to_View_Area(area, 30, 424, "Z2 =", FONT, farbe, 0);
-  feld(area, 80, 424, &a.Z2_y, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false);
-  feld(area, 160, 424, &a.Z2_z, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false);
+  feld(area, 80, 424, &a.Z2_y, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 160, 424, &a.Z2_z, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false, WF_GLEITKREIS_KOORDINATE);
   Add_Text_to_View_Area(area, 30, 454, "Min. Variation des Radius dr =", FONT, farbe, 0);
-  feld(area, 260, 454, &a.dr_min, "%3.0lf", farbe, &g_master, true);
+  feld(area, 260, 454, &a.dr_min, "%3.0lf", farbe, &g_master, true, WF_DR_MIN);
   Add_Text_to_View_Area(area, 320, 454, "cm", FONT, farbe, 0);
 }

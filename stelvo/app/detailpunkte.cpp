@@ -1,6 +1,7 @@
 // Detail verification points: lists, scopes and file blocks (see detailpunkte.h).
 #include "stelvo/app/detailpunkte.h"
 
+#include <cmath>
 #include <vector>
 
 #include "stelvo/core/errorbox.h"
@@ -163,6 +164,19 @@ int Anzahl_Detailnachweispunkte(int kind) {
 
 const Detailnachweispunkt_Flaeche* Flaechenpunkte() { return state.flaeche.data(); }
 const Detailnachweispunkt* Stabpunkte() { return state.stab.data(); }
+
+std::vector<Punkt_Korrektur> Stabpunkte_Auf_Bauteil(const double laenge[2]) {
+  std::vector<Punkt_Korrektur> moved;
+  for (size_t i = 0; i < state.stab.size(); ++i) {
+    Detailnachweispunkt& p = state.stab[i];
+    const double ende = laenge[p.Bauteil == 1 ? 1 : 0];
+    const double a = p.Abstand;
+    if (std::isfinite(a) && a >= 0.0 && a <= ende) continue;
+    p.Abstand = std::isnan(a) || a < 0.0 ? 0.0 : ende;
+    moved.push_back({static_cast<int>(i), a, p.Abstand});
+  }
+  return moved;
+}
 const Detailnachweispunkt* Linienpunkte() { return state.linie.data(); }
 const Detailnachweispunkt_Knoten* Knotenpunkte() { return state.knoten.data(); }
 

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 constexpr int PUNKT_UMFANG_EINTRAEGE = 18;
 constexpr int SPECIAL_POINTS_MAX = 10000;
@@ -84,6 +85,15 @@ void Clear_Detailnachweispunkte();
 
 // The scope a member point is computed with: maximal, its own or standard.
 const Punkt_Umfang* Wirksamer_Punkt_Umfang(const Detailnachweispunkt* point);
+
+// Puts every member point onto its member: a distance beyond 0 .. the
+// member's length (m; laenge[0] the wall, laenge[1] the base slab) becomes
+// the nearer end, one that is no number the member's start. The points moved.
+struct Punkt_Korrektur {
+  int index;
+  double vorher, nachher;
+};
+std::vector<Punkt_Korrektur> Stabpunkte_Auf_Bauteil(const double laenge[2]);
 
 // The block of the project file. Write: 0, or 1 when the stream failed. Read:
 // 0 when the block was read or is missing (empty lists, default scopes); 101

@@ -9,6 +9,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
@@ -107,6 +108,27 @@ void draw_explanation(int x, int y) {
   Push_RFont();
 }
 
+// Every row's distance lies on its member; otherwise a message names the
+// first row that does not and false is answered.
+bool rows_on_members() {
+  double laenge[2];
+  Bauteil_Laengen(Main_Screen_Project(), laenge);
+  for (int row = 0; row < Inquire_Tabel_Length(g_table); ++row) {
+    const int bauteil = menu_index(Get_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row), kBauteil, 2);
+    const double abstand = Get_Doub_Column_of_Tabel(g_table, COL_ABSTAND, row);
+    if (abstand >= 0.0 && abstand <= laenge[bauteil]) continue;
+    char line[120];
+    Init_Message();
+    std::snprintf(line, sizeof line, "Der Abstand in Zeile %d liegt nicht auf dem Bauteil.", row + 1);
+    Fill_Message(line);
+    std::snprintf(line, sizeof line, "%s: 0.000 bis %.3f m", bauteil == 1 ? "Fundament" : "Wand", laenge[bauteil]);
+    Fill_Message(line);
+    Draw_Message();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Edit_Detailnachweispunkte() {
@@ -132,6 +154,9 @@ int Edit_Detailnachweispunkte() {
   Add_Text_Column_to_Tabel(g_table, x0 + 197, y0 + 140, 11);
   // The packed scope of each row travels with it in a column left of the sheet.
   Add_Doub_Column_to_Tabel(g_table, x0 - 400, y0 + 140, 8, "%1.0f");
+  // Member and scope are chosen from their menus.
+  Set_Tabel_Column_Menu(g_table, COL_BAUTEIL, kBauteil, 2);
+  Set_Tabel_Column_Menu(g_table, COL_UMFANG, kUmfang, 3);
   const int old_count = Anzahl_Detailnachweispunkte(2);
   const Detailnachweispunkt* points = Stabpunkte();
   for (int i = 0; i < old_count; ++i) {
@@ -153,8 +178,12 @@ int Edit_Detailnachweispunkte() {
   int id;
   for (;;) {
     id = Edit_Prop_Sheet();
-    if (id == ID_OK || id == ID_CANCEL) break;
+    if (id == ID_CANCEL) break;
     settle_rows();
+    if (id == ID_OK) {
+      if (rows_on_members()) break;
+      continue;
+    }
     if (id == ID_STANDARD) {
       Edit_Punkt_Umfang(0, nullptr, 0, 0.0);
     } else if (id >= ID_ROW && id < ID_ROW + VISIBLE_ROWS) {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "platform/runtime/crt.h"
@@ -17,6 +18,7 @@
 #include "stelvo/app/lasten.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/savefiles.h"
@@ -60,20 +62,21 @@ enum Command {
   CMD_ENDE = 99,
 };
 
-// The fourteen dimensions of the picture: the field, its place and format.
+// The fourteen dimensions of the picture: the field, its range, place and format.
 struct Dimension_Field {
   double WSM_Geometrie::*member;
+  Wert_Feld range;
   int x, y;
   const char* format;
 };
 const Dimension_Field kFields[] = {
-    {&WSM_Geometrie::d3, 78, 295, "%6.1f"},  {&WSM_Geometrie::d2, 78, 406, "%6.1f"},
-    {&WSM_Geometrie::d1, 78, 437, "%6.1f"},  {&WSM_Geometrie::d7, 198, 521, "%6.1f"},
-    {&WSM_Geometrie::d8, 236, 547, "%5.1f"}, {&WSM_Geometrie::d9, 274, 498, "%5.1f"},
-    {&WSM_Geometrie::d10, 313, 547, "%5.1f"}, {&WSM_Geometrie::d11, 372, 524, "%6.1f"},
-    {&WSM_Geometrie::d5, 536, 406, "%6.1f"}, {&WSM_Geometrie::d4, 536, 437, "%6.1f"},
-    {&WSM_Geometrie::d6, 536, 466, "%6.1f"}, {&WSM_Geometrie::d15, 536, 220, "%6.1f"},
-    {&WSM_Geometrie::d16, 156, 311, "%6.1f"}, {&WSM_Geometrie::d17, 191, 357, "%6.1f"},
+    {&WSM_Geometrie::d3, WF_D3, 78, 295, "%6.1f"},   {&WSM_Geometrie::d2, WF_D2, 78, 406, "%6.1f"},
+    {&WSM_Geometrie::d1, WF_D1, 78, 437, "%6.1f"},   {&WSM_Geometrie::d7, WF_D7, 198, 521, "%6.1f"},
+    {&WSM_Geometrie::d8, WF_D8, 236, 547, "%5.1f"},  {&WSM_Geometrie::d9, WF_D9, 274, 498, "%5.1f"},
+    {&WSM_Geometrie::d10, WF_D10, 313, 547, "%5.1f"}, {&WSM_Geometrie::d11, WF_D11, 372, 524, "%6.1f"},
+    {&WSM_Geometrie::d5, WF_D5, 536, 406, "%6.1f"},  {&WSM_Geometrie::d4, WF_D4, 536, 437, "%6.1f"},
+    {&WSM_Geometrie::d6, WF_D6, 536, 466, "%6.1f"},  {&WSM_Geometrie::d15, WF_D15, 536, 220, "%6.1f"},
+    {&WSM_Geometrie::d16, WF_D16, 156, 311, "%6.1f"}, {&WSM_Geometrie::d17, WF_D17, 191, 357, "%6.1f"},
 };
 constexpr int N_FIELDS = sizeof kFields / sizeof kFields[0];
 double g_display[N_FIELDS];
@@ -100,6 +103,7 @@ int build_picture() {
     Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &g_display[i], kFields[i].format, 4096, BLACK_CI,
                            nullptr);
     if (kFields[i].member == &WSM_Geometrie::d1) Set_Last_Change_Callback(area, raise_to_10);
+    Bereich_Letztes_Feld(area, kFields[i].range);
   }
   const int hot[3][4] = {{315, 134, 355, 174}, {430, 99, 475, 144}, {555, 74, 600, 119}};
   for (const auto& h : hot) {
@@ -188,8 +192,15 @@ void innere_standsicherheit() {
   if (innere_vorbereiten(false)) Write_Internal_Stability_List(&g_projekt, nullptr, 1);
 }
 
+void melden(std::initializer_list<const char*> zeilen) {
+  Init_Message();
+  for (const char* z : zeilen) Fill_Message(z);
+  Draw_Message();
+}
+
 void ergebnisvisualisierung() {
-  if (Designs_Members(&g_projekt) && innere_vorbereiten(false)) Start_Result_Viewer();
+  if (Designs_Members(&g_projekt) && innere_vorbereiten(false) && !Start_Result_Viewer())
+    melden({"Die Ergebnisvisualisierung KESTRAVO", "kann nicht gestartet werden."});
 }
 
 // Every list written without showing it, then the desktop's print program
@@ -201,11 +212,15 @@ void ergebnisse_drucken() {
   if (!aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
   Write_Internal_Stability_List(&p, nullptr, 0);
   if (Start_Print_Program() < 0) {
-    Init_Message();
-    Fill_Message("Das Druckprogramm VASKORIN");
-    Fill_Message("kann nicht gestartet werden.");
-    Draw_Message();
+    melden({"Das Druckprogramm VASKORIN", "kann nicht gestartet werden."});
+    return;
   }
+  // The print program leaves the report beside the project.
+  const std::string bericht = std::string(Projekt_Basisname) + "_Bericht.pdf";
+  if (_access(bericht.c_str(), 0) == 0)
+    melden({"Der Bericht wurde gedruckt in", bericht.c_str()});
+  else
+    melden({"Das Druckprogramm hat keinen Bericht", bericht.c_str(), "geschrieben."});
 }
 
 void run_command(int id) {

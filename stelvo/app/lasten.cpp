@@ -12,6 +12,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"
@@ -115,10 +116,13 @@ void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   Add_Choice_to_View_Area(area, x + 322, base, orte.data(), 4096, 6, static_cast<int>(orte.size()), &r->ort, nullptr);
   Add_Float_to_View_Area(area, x + 415, base, &r->ya, "%4.0f", 4096, BLACK_CI, &r->ya_aktiv);
   Set_Last_Change_Callback(area, Clamp_Min_0);
+  Bereich_Letztes_Feld(area, WF_LAST_YA);
   Add_Toggle_Float(area, x + 458, base, &r->l, "%5.0f", 4096, BLACK_CI, &r->laenge, &r->laenge_knopf, &g_pressed,
                    "mbutedit.bmp", "mbutinfi.bmp", "    \xEC" /* unlimited */, Clamp_Min_1);
+  Bereich_Letztes_Feld(area, WF_LAST_LAENGE);
   Add_Float_to_View_Area(area, x + 545, base, &r->q, "%6.2f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0);
+  Bereich_Letztes_Feld(area, WF_LAST_Q);
   const int ox = x + 600, oy = y + 3;
   if (r->ort >= 1 && r->typ <= 2) {
     Add_Picture_to_View_Area(area, "O_But2.bmp", ox, oy, ox + 20, oy + 14, transparent());
@@ -138,9 +142,14 @@ void Draw_Linienlast_Zeile(int, int area, int x, int y, void* record) {
   situation_boxes(area, x + 244, y + 11, r->lf, r->lf_aktiv);
   Add_Float_to_View_Area(area, x + 322, base, &r->z, "%5.0f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0);
+  Bereich_Letztes_Feld(area, WF_LINIE_Z);
   const int xs[3] = {385, 455, 525};
   double* values[3] = {&r->Py, &r->Pz, &r->M};
-  for (int i = 0; i < 3; ++i) Add_Float_to_View_Area(area, x + xs[i], base, values[i], "%7.2f", 4096, BLACK_CI, nullptr);
+  const Wert_Feld ranges[3] = {WF_LINIE_PY, WF_LINIE_PZ, WF_LINIE_M};
+  for (int i = 0; i < 3; ++i) {
+    Add_Float_to_View_Area(area, x + xs[i], base, values[i], "%7.2f", 4096, BLACK_CI, nullptr);
+    Bereich_Letztes_Feld(area, ranges[i]);
+  }
 }
 
 // Centred two-line column headings.
@@ -219,16 +228,19 @@ void edit_options(Flaechenlast_Zeile* r) {
     Add_Text_to_View_Area(area, 20, 36, "z =", 4096, tiefe_aktiv ? BLACK_CI : grey, 0);
     Add_Float_to_View_Area(area, 78, 36, &tiefe, "%5.0f", 4096, BLACK_CI, &tiefe_aktiv);
     Set_Last_Change_Callback(area, Clamp_Min_0);
+    Bereich_Letztes_Feld(area, WF_LAST_TIEFE);
     Add_Text_to_View_Area(area, 135, 36, "cm", 4096, unit, 0);
     Add_Text_to_View_Area(area, 10, 62, "Blocklast", bold, BLACK_CI, 0);
     Add_Text_to_View_Area(area, 20, 82, "b =", 4096, block ? BLACK_CI : grey, 0);
     Add_Toggle_Float(area, 50, 82, &b, "%5.0f", 4096, BLACK_CI, &block, &block_mark, &g_pressed, "mbutedit.bmp",
                      "mbutinfi.bmp", "    \xEC" /* unlimited */, Clamp_Min_10);
+    Bereich_Letztes_Feld(area, WF_LAST_BREITE);
     Add_Text_to_View_Area(area, 135, 82, "cm", 4096, unit, 0);
     Add_Text_to_View_Area(area, 200, 16, "Horizontallast", bold, BLACK_CI, 0);
     Add_Text_to_View_Area(area, 210, 36, "H =", 4096, BLACK_CI, 0);
     Add_Float_to_View_Area(area, 255, 36, &H, "%5.2f", 4096, BLACK_CI, nullptr);
     Set_Last_Change_Callback(area, Clamp_Min_0);
+    Bereich_Letztes_Feld(area, WF_LAST_H);
     Add_Text_to_View_Area(area, 315, 36, "kN/m", 4096, unit, 0);
     Add_Checkbox_to_View_Area(area, 30, 106, "Lastbild teilen wenn ungünstig", 4096, teilen_aktiv ? BLACK_CI : grey,
                               &teilen, &teilen_aktiv);

@@ -6,6 +6,7 @@
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/klemmen.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/design/stbem_kennlinie.h"
@@ -114,6 +115,7 @@ void draw_links(int area, void** pressed) {
   }
   Add_Text_to_View_Area(area, 40, y + 76, "Materialwichte", FONT, BLACK_CI, 0);
   Add_Float_to_View_Area(area, 160, y + 76, &a.Materialwichte, "%5.2f", FONT, BLACK_CI, &g_immer);
+  Bereich_Letztes_Feld(area, WF_MATERIALWICHTE);
   einheit_kubik(area, 225, y + 76, "kN/m", BLACK_CI);
 
   Sheet_Printf_Underlined(area, 20, y + 106, FONT, BLACK_CI, 1, "%s", "Bettungsmodul der Sohle");
@@ -122,6 +124,7 @@ void draw_links(int area, void** pressed) {
   Add_Radio_to_View_Area(area, 40, y + 130, "vorgeben:", FONT, BLACK_CI, 0, &a.Berechnungsschalter[1], &g_immer);
   Add_Float_to_View_Area(area, 140, y + 130, &a.Bettungsmodul, "%8.1f", FONT, modul_farbe, &g_modul_vorgegeben);
   Set_Last_Change_Callback(area, Limit_Bettungsmodul);
+  Bereich_Letztes_Feld(area, WF_BETTUNGSMODUL);
   einheit_kubik(area, 225, y + 130, "MN/m", modul_farbe);
   Add_Radio_to_View_Area(area, 40, y + 148, "berechnen aus Setzung", FONT, BLACK_CI, 1, &a.Berechnungsschalter[1],
                          &g_immer);
@@ -180,6 +183,7 @@ void draw_rechts(int area) {
                          &a.Erddruck_Optionen[1], &g_immer);
   Add_Float_to_View_Area(area, x + 290, 266, &a.Mindesterddruckbeiwert, "%5.3f", FONT, g_mindest ? braun : grau,
                          &g_mindest);
+  Bereich_Letztes_Feld(area, WF_MINDESTERDDRUCKBEIWERT);
   Add_Text_to_View_Area(area, x + 350, 266, "-", FONT, braun, 0);
   Add_Radio_to_View_Area(area, x + 40, 284, "gemäß DIN 4085 berechnen", FONT, braun, 0, &a.Erddruck_Optionen[1],
                          &g_immer);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/runtime/paths.h"
 #include "stelvo/app/detailpunkte.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
+#include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/errorbox.h"
@@ -24,6 +27,54 @@ namespace {
 constexpr char ZUSATZ_SCHLUESSEL[] = "ZUSATZWERTE";
 constexpr int ZUSATZ_VERSION = 1;
 constexpr int WORT_MAX = 255;  // longest word taken from a file before it is cut
+constexpr size_t HINWEISE_MAX = 12;  // corrections listed in the box, the rest counted
+
+// The values of a file checked against their ranges as they are read: each
+// group of values lies on one line, whose number the notes on corrections
+// give. Lines are counted up to the read position as the reading goes on.
+class Pruefung {
+ public:
+  explicit Pruefung(FILE* fp) : fp_(fp) {}
+  // The line of the value last read; the checks below name it.
+  void zeile() {
+    const long ziel = std::ftell(fp_);
+    if (ziel < 0) return;
+    if (ziel < pos_) pos_ = 0, zeile_ = 1;
+    if (std::fseek(fp_, pos_, SEEK_SET) != 0) return;
+    for (; pos_ < ziel; ++pos_) {
+      const int c = std::fgetc(fp_);
+      if (c == EOF) break;
+      zeile_ += c == '\n';
+    }
+    std::fseek(fp_, ziel, SEEK_SET);
+  }
+  void wert(Wert_Feld feld, double* value) { Wert_Pruefen(feld, value, zeile_, &notes_); }
+  // A value that counts only when given: otherwise it must still be a number.
+  void wert_wenn(bool gegeben, Wert_Feld feld, double* value) {
+    if (gegeben) {
+      wert(feld, value);
+    } else if (!std::isfinite(*value)) {
+      notes_.push_back("Zeile " + std::to_string(zeile_) + ": " + Wertebereich_Von(feld).name + " ist keine Zahl");
+      *value = Wertebereich_Von(feld).standard;
+    }
+  }
+  void anzahl(Wert_Feld feld, int* value) { Anzahl_Pruefen(feld, value, zeile_, &notes_); }
+  void notiz(const std::string& text) { notes_.push_back(text); }
+  // One box listing what was corrected, when anything was.
+  void melden() const {
+    if (notes_.empty()) return;
+    std::string text = "Die Projektdatei enthielt unmögliche Werte.\nSie wurden korrigiert:";
+    for (size_t i = 0; i < notes_.size() && i < HINWEISE_MAX; ++i) text += "\n" + notes_[i];
+    if (notes_.size() > HINWEISE_MAX) text += "\n... und " + std::to_string(notes_.size() - HINWEISE_MAX) + " weitere";
+    Show_Text_Box(text.c_str());
+  }
+
+ private:
+  FILE* fp_;
+  long pos_ = 0;
+  int zeile_ = 1;
+  std::vector<std::string> notes_;
+};
 
 // ---- reading ------------------------------------------------------------------
 
@@ -62,7 +113,7 @@ void Prepare_Arrays(WSM_Projekt* p) {
     for (int i = 0; i < p->Anzahl_Linienlasten; ++i) Init_Linienlast(&p->Linienlasten[i]);
 }
 
-bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s) {
+bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s, Pruefung& pr) {
   if (!Read_Text(fp, s->Name, SCHICHT_NAME)) return false;
   if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d", &s->Dicke, &s->Unterkante, &s->Phi,
                   &s->Gamma, &s->Gamma_Auftrieb, &s->Kohaesion, &s->Reserve_Schicht, &s->Delta_a, &s->Delta_p,
@@ -74,10 +125,26 @@ bool Read_Schicht(FILE* fp, int v, WSM_Bodenschicht* s) {
     s->Es = 10000.0;
   }
   Pad_Blanks(s->Name, NAME_PADDING);
+  pr.zeile();
+  pr.wert(WF_DICKE, &s->Dicke);
+  pr.wert(WF_UNTERKANTE, &s->Unterkante);
+  pr.wert(WF_PHI, &s->Phi);
+  pr.wert(WF_GAMMA, &s->Gamma);
+  pr.wert(WF_GAMMA_AUFTRIEB, &s->Gamma_Auftrieb);
+  pr.wert(WF_KOHAESION, &s->Kohaesion);
+  pr.wert(WF_RESERVE, &s->Reserve_Schicht);
+  // A coefficient the wall analysis determines itself is only carried.
+  const int bits = s->Vorgaben;
+  pr.wert_wenn(bits & (1 << 0), WF_DELTA, &s->Delta_a);
+  pr.wert_wenn(bits & (1 << 6), WF_DELTA, &s->Delta_p);
+  pr.wert_wenn(bits & (1 << 1), WF_K_AGH, &s->K_agh);
+  pr.wert_wenn(bits & (1 << 5), WF_K_PGH, &s->K_pgh);
+  pr.wert_wenn(bits & (1 << 2), WF_K_CH, &s->K_ch);
+  pr.wert(WF_ES, &s->Es);
   return true;
 }
 
-bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l) {
+bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l, Pruefung& pr) {
   if (!Read_Text(fp, l->Name, LAST_NAME) || !Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) ||
       !Read_Text(fp, l->Ort_Name, ORT_NAME))
     return false;
@@ -91,19 +158,34 @@ bool Read_Flaechenlast(FILE* fp, int v, WSM_Flaechenlast* l) {
     l->Schichtregel = 1;
   }
   Pad_Blanks(l->Name, NAME_PADDING);
+  pr.zeile();
+  pr.wert(WF_LAST_YA, &l->ya);
+  pr.wert(WF_LAST_TIEFE, &l->Tiefe);
+  // Length and width hold -1 while they are not given.
+  pr.wert_wenn(l->Laenge_gegeben || l->l != -1.0, WF_LAST_LAENGE, &l->l);
+  pr.wert_wenn(l->Blocklast_gegeben || l->b != -1.0, WF_LAST_BREITE, &l->b);
+  pr.wert(WF_LAST_Q, &l->q);
+  pr.wert(WF_LAST_H, &l->H);
   return true;
 }
 
-bool Read_Linienlast(FILE* fp, WSM_Linienlast* l) {
-  return Read_Text(fp, l->Name, LAST_NAME) && Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) &&
-         Read_Text(fp, l->Ort_Name, ORT_NAME) &&
-         std::fscanf(fp, "%d %d %d %lf %lf %lf %lf", &l->Lasttyp, &l->Lastoptionen, &l->Reserve_Linienlast, &l->Py,
-                     &l->Pz, &l->M, &l->z) == 7;
+bool Read_Linienlast(FILE* fp, WSM_Linienlast* l, Pruefung& pr) {
+  if (!Read_Text(fp, l->Name, LAST_NAME) || !Read_Text(fp, l->Lasttyp_Name, LASTTYP_NAME) ||
+      !Read_Text(fp, l->Ort_Name, ORT_NAME) ||
+      std::fscanf(fp, "%d %d %d %lf %lf %lf %lf", &l->Lasttyp, &l->Lastoptionen, &l->Reserve_Linienlast, &l->Py,
+                  &l->Pz, &l->M, &l->z) != 7)
+    return false;
+  pr.zeile();
+  pr.wert(WF_LINIE_PY, &l->Py);
+  pr.wert(WF_LINIE_PZ, &l->Pz);
+  pr.wert(WF_LINIE_M, &l->M);
+  pr.wert(WF_LINIE_Z, &l->z);
+  return true;
 }
 
 bool Read_Triple(FILE* fp, double* row) { return std::fscanf(fp, "%lf %lf %lf", &row[0], &row[1], &row[2]) == 3; }
 
-bool Read_Faktoren_2005(FILE* fp, int v, WSM_Projekt* p) {
+bool Read_Faktoren_2005(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   for (int r = 0; r < 13; ++r) {
     if (v < 7 && r == 7) {
       p->Einwirkungsbeiwerte_2005[7][0] = p->Einwirkungsbeiwerte_2005[7][1] = p->Einwirkungsbeiwerte_2005[7][2] = 1.0;
@@ -116,21 +198,37 @@ bool Read_Faktoren_2005(FILE* fp, int v, WSM_Projekt* p) {
     p->Einwirkungsbeiwerte_2005[r][1] = p->Einwirkungsbeiwerte_2005[r][2] = p->Einwirkungsbeiwerte_2005[r][0];
   for (int r = 0; r < 12; ++r)
     if (!Read_Triple(fp, p->Widerstandsbeiwerte_2005[r])) return false;
+  // The tables count under DIN 1054:2005 only; a project of another code may
+  // carry them empty (0), as a new record has them.
+  pr.zeile();
+  const bool gilt = p->Grundbaunorm == 1;
+  for (auto& row : p->Einwirkungsbeiwerte_2005)
+    for (double& f : row) pr.wert_wenn(gilt, WF_TEILSICHERHEITSBEIWERT, &f);
+  for (auto& row : p->Widerstandsbeiwerte_2005)
+    for (double& f : row) pr.wert_wenn(gilt, WF_TEILSICHERHEITSBEIWERT, &f);
   return true;
 }
 
-bool Read_Gleitkreis(FILE* fp, int v, WSM_Gleitkreis_Vorgaben* g) {
+bool Read_Gleitkreis(FILE* fp, int v, WSM_Gleitkreis_Vorgaben* g, Pruefung& pr) {
   int reserviert[2];
   if (std::fscanf(fp, "%d %lf %d %d %lf %lf %lf %lf %lf %d %d %d %lf %lf %lf %lf %lf", &g->Gleitkreis_Optionen,
                   &g->Lamellenbreite_max, &reserviert[0], &reserviert[1], &g->y_von, &g->z_von, &g->y_bis, &g->z_bis,
                   &g->Reserve_Gleitkreis, &g->Raster_y, &g->Raster_z, &g->Radiusvariation, &g->Z1_y, &g->Z2_y,
                   &g->Z1_z, &g->Z2_z, &g->dr_min) != 17)
     return false;
+  pr.zeile();
+  pr.wert(WF_LAMELLENBREITE, &g->Lamellenbreite_max);
+  for (double* c : {&g->y_von, &g->z_von, &g->y_bis, &g->z_bis, &g->Z1_y, &g->Z2_y, &g->Z1_z, &g->Z2_z})
+    pr.wert(WF_GLEITKREIS_KOORDINATE, c);
+  pr.wert(WF_RESERVE, &g->Reserve_Gleitkreis);
+  pr.anzahl(WF_RASTERPUNKTE, &g->Raster_y);
+  pr.anzahl(WF_RASTERPUNKTE, &g->Raster_z);
+  pr.wert(WF_DR_MIN, &g->dr_min);
   return v < 11 || std::fscanf(fp, "%d", &g->Z1_Quelle) == 1;
 }
 
 // Lines 2 to 15 and the member design options; false at the first short line.
-bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
+bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   if (std::fscanf(fp, "%d %d %d %d %d %d", &p->Ausgabe_Allgemein, &p->Ausgabe_Flaechenlasten,
                   &p->Ausgabe_Linienlasten, &p->Ausgabe_Schichtnummern, &p->Ausgabe_Hoehenkoten,
                   &p->Ausgabe_Ergebnisse) != 6)
@@ -146,6 +244,15 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
                   &p->Berechnungsschalter, &p->Rissnachweis_Verfahren, &p->Schub_Hebelarm,
                   &p->Verformungen_berechnen, &p->Gleitflaechen_Aussen) != 25)
     return false;
+  pr.zeile();
+  pr.wert(WF_MATERIALWICHTE, &p->Materialwichte);
+  pr.wert(WF_RESERVE, &p->Reserve_Wert_1);
+  pr.wert(WF_RESERVE, &p->Reserve_Wert_2);
+  pr.wert(WF_BETTUNGSMODUL, &p->Bettungsmodul);
+  pr.wert(WF_FAKTOR_F, &p->Faktor_F_innen);
+  pr.wert(WF_AUSBREITUNGSWINKEL, &p->Ausbreitungswinkel_Blocklast);
+  pr.wert(WF_MINDESTERDDRUCKBEIWERT, &p->Mindesterddruckbeiwert);
+  pr.wert(WF_ABMINDERUNG, &p->f_red_Bemessung);
   if (v >= 5 && std::fscanf(fp, "%d", &p->Lagerposition) != 1) return false;
   if (v < 10) {
     // Codes counted from 1; the external earth-pressure assumption came later.
@@ -160,6 +267,10 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
     if (std::fscanf(fp, "%lf %lf %lf %lf %lf", &p->f_red_Gleiten, &p->f_red_Ausmitte, &p->f_red_Regelfall,
                     &p->f_red_Grundbruch, &p->f_red_Setzung) != 5)
       return false;
+    pr.zeile();
+    for (double* f : {&p->f_red_Gleiten, &p->f_red_Ausmitte, &p->f_red_Regelfall, &p->f_red_Grundbruch,
+                      &p->f_red_Setzung})
+      pr.wert(WF_ABMINDERUNG, f);
   } else {
     p->f_red_Gleiten = p->f_red_Ausmitte = p->f_red_Regelfall = p->f_red_Grundbruch = p->f_red_Setzung =
         p->f_red_Bemessung;
@@ -174,17 +285,33 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
                   &g.d3, &g.d4, &g.d5, &g.d6, &g.d7, &g.d8, &g.d9, &g.d10, &g.d11, &g.d12, &g.d13, &g.d14, &g.d15,
                   &g.d16, &p->Grundwasser_Optionen, &g.d17) != 18)
     return false;
+  pr.zeile();
+  double* d[] = {&g.d1, &g.d2,  &g.d3,  &g.d4,  &g.d5,  &g.d6,  &g.d7,  &g.d8, &g.d9,
+                 &g.d10, &g.d11, &g.d12, &g.d13, &g.d14, &g.d15, &g.d16, &g.d17};
+  for (int i = 0; i < 17; ++i) pr.wert(static_cast<Wert_Feld>(WF_D1 + i), d[i]);
 
   double verworfen[3];
   if (std::fscanf(fp, "%lf %lf %lf %lf", &p->Erddruck_Einstellungen.z_fuss, &verworfen[0], &verworfen[1],
                   &verworfen[2]) != 4)
     return false;
+  pr.zeile();
+  pr.wert(WF_ERDDRUCK_FUSS, &p->Erddruck_Einstellungen.z_fuss);
   p->Erddruck_Einstellungen_Arbeit = p->Erddruck_Einstellungen;
 
   if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf", &p->Frei_fck, &p->Frei_eps_c2, &p->Frei_eps_cu, &p->Frei_n,
                   &p->Frei_fyk, &p->Frei_ftk, &p->Frei_eps_uk, &p->Frei_Es) != 8)
     return false;
   if (v >= 6 && std::fscanf(fp, "%lf", &p->Frei_alpha) != 1) return false;
+  pr.zeile();
+  pr.wert(WF_FREI_FCK, &p->Frei_fck);
+  pr.wert(WF_FREI_EPS_C2, &p->Frei_eps_c2);
+  pr.wert(WF_FREI_EPS_CU, &p->Frei_eps_cu);
+  pr.wert(WF_FREI_N, &p->Frei_n);
+  pr.wert(WF_FREI_FYK, &p->Frei_fyk);
+  pr.wert(WF_FREI_FTK, &p->Frei_ftk);
+  pr.wert(WF_FREI_EPS_UK, &p->Frei_eps_uk);
+  pr.wert(WF_FREI_ES, &p->Frei_Es);
+  pr.wert(WF_FREI_ALPHA, &p->Frei_alpha);
 
   int n[5];
   for (int& c : n)
@@ -197,18 +324,24 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
   Prepare_Arrays(p);
 
   for (int i = 0; i < p->Anzahl_Bodenschichten; ++i)
-    if (!Read_Schicht(fp, v, &p->Bodenschichten[i])) return false;
+    if (!Read_Schicht(fp, v, &p->Bodenschichten[i], pr)) return false;
   for (int i = 0; i < p->Anzahl_Bermen; ++i) {
     WSM_Berme& b = p->Bermen[i];
     if (std::fscanf(fp, "%lf %lf %lf %lf %lf", &b.Bermenbreite, &b.Boeschungsbreite, &b.Boeschungshoehe, &b.Wichte,
                     &b.Reibungswinkel) != 5)
       return false;
+    pr.zeile();
+    pr.wert(WF_BERMENBREITE, &b.Bermenbreite);
+    pr.wert(WF_BOESCHUNGSBREITE, &b.Boeschungsbreite);
+    pr.wert(WF_BOESCHUNGSHOEHE, &b.Boeschungshoehe);
+    pr.wert(WF_BERME_WICHTE, &b.Wichte);
+    pr.wert(WF_BERME_REIBUNGSWINKEL, &b.Reibungswinkel);
   }
   for (int i = 0; i < p->Anzahl_Flaechenlasten; ++i)
-    if (!Read_Flaechenlast(fp, v, &p->Flaechenlasten[i])) return false;
+    if (!Read_Flaechenlast(fp, v, &p->Flaechenlasten[i], pr)) return false;
   for (int i = 0; i < p->Anzahl_Linienlasten; ++i)
-    if (!Read_Linienlast(fp, &p->Linienlasten[i])) return false;
-  if (!Read_Faktoren_2005(fp, v, p)) return false;
+    if (!Read_Linienlast(fp, &p->Linienlasten[i], pr)) return false;
+  if (!Read_Faktoren_2005(fp, v, p, pr)) return false;
 
   if (std::fscanf(fp, "%d %d %lf %d %lf %d %d %d %d %d %d %lf %d %d %lf %lf %lf", &p->Nachweisfuehrung,
                   &p->Sohldruck_Quelle, &p->Sohldruck_zul, &p->Baugrundart, &p->Reserve_Sohle,
@@ -216,6 +349,19 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
                   &p->Gesteinszustand, &p->Grundbruch_Bezugsgroesse, &p->Sohlreibungswinkel, &p->Reserve_Sohle_2,
                   &p->Grenztiefe_vorgeben, &p->Grenztiefe, &p->Setzung_zul, &p->Schiefstellung_zul) != 17)
     return false;
+  pr.zeile();
+  pr.wert(WF_SOHLDRUCK_ZUL, &p->Sohldruck_zul);
+  pr.wert(WF_RESERVE, &p->Reserve_Sohle);
+  pr.wert(WF_SOHLREIBUNGSWINKEL, &p->Sohlreibungswinkel);
+  pr.wert(WF_GRENZTIEFE, &p->Grenztiefe);
+  // Files before version 10 hold the settlement in m (see Convert_Before_10).
+  const double je_cm = v < 10 ? 100.0 : 1.0;
+  double setzung = p->Setzung_zul * je_cm;
+  if (!Wert_Pruefen(WF_SETZUNG_ZUL, &setzung, 0, nullptr)) {
+    pr.wert(WF_SETZUNG_ZUL, &p->Setzung_zul);
+    p->Setzung_zul = setzung / je_cm;
+  }
+  pr.wert(WF_SCHIEFSTELLUNG_ZUL, &p->Schiefstellung_zul);
   if (p->Grundbaunorm == 1 && p->Grundbruch_Bezugsgroesse != 1) {
     p->Grundbruch_Bezugsgroesse = 1;
     Show_Text_Box(
@@ -232,7 +378,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p) {
   p->Stbem_Sohlplatte = Read_Stbem_Data(nullptr, fp);
   if (!p->Stbem_Sohlplatte) return false;
 
-  return Read_Gleitkreis(fp, v, &p->Gleitkreis);
+  return Read_Gleitkreis(fp, v, &p->Gleitkreis, pr);
 }
 
 // Files before version 10 chose the checks by the kind of verification.
@@ -243,10 +389,13 @@ void Convert_Before_10(WSM_Projekt* p) {
 }
 
 // The values the layout lacks; missing block: the defaults stay.
-bool Read_Zusatzwerte(FILE* fp, WSM_Projekt* p) {
+bool Read_Zusatzwerte(FILE* fp, WSM_Projekt* p, Pruefung& pr) {
   if (!Seek_Keyword_Int(ZUSATZ_SCHLUESSEL, fp, nullptr)) return true;
   double ecm, faktor;
   if (std::fscanf(fp, "%lf %lf", &ecm, &faktor) != 2) return false;
+  pr.zeile();
+  pr.wert(WF_FREI_ECM, &ecm);
+  pr.wert(WF_ERHOEHUNGSFAKTOR, &faktor);
   p->Frei_Ecm = ecm;
   p->Erhoehungsfaktor_Sohldruck = faktor;
   return true;
@@ -348,8 +497,20 @@ bool Write_Lines(FILE* fp, WSM_Projekt* p) {
   return ok && std::fflush(fp) == 0 && !std::ferror(fp);
 }
 
+// Every member point on its member, once the geometry is known.
+void Detailpunkte_Pruefen(WSM_Projekt* p, Pruefung& pr) {
+  double laenge[2];
+  Bauteil_Laengen(p, laenge);
+  for (const Punkt_Korrektur& k : Stabpunkte_Auf_Bauteil(laenge)) {
+    char text[160];
+    std::snprintf(text, sizeof text, "Detailnachweispunkt %d: Abstand = %g m -> %g m", k.index + 1, k.vorher,
+                  k.nachher);
+    pr.notiz(text);
+  }
+}
+
 // Reads a project into a record whose arrays are released first.
-int Read_Projekt(FILE* fp, WSM_Projekt* p) {
+int Read_Projekt(FILE* fp, WSM_Projekt* p, Pruefung& pr) {
   std::rewind(fp);
   Free_Projekt(p);
   Init_Projekt(p);
@@ -363,11 +524,12 @@ int Read_Projekt(FILE* fp, WSM_Projekt* p) {
     Show_Text_Box("Alte Programmversion -> kann Daten nicht lesen!");
     return PROJEKT_VERSION_NEUER;
   }
-  bool ok = Read_Lines(fp, v, p);
+  bool ok = Read_Lines(fp, v, p, pr);
   Update_Werkstoffe(p);
   if (!ok) return Show_Read_Error();
 
   if (v >= 3 && Read_SPECIAL_POINTS(fp) != 0) return ERROR_READ;
+  Detailpunkte_Pruefen(p, pr);
   if (v >= 10) {
     int r = Read_Teilsicherheitsbeiwerte(fp, &p->Teilsicherheitsbeiwerte);
     p->Teilsicherheitsbeiwerte.Anzeige_Maske = TSB_MASKE_PROJEKT;
@@ -376,11 +538,14 @@ int Read_Projekt(FILE* fp, WSM_Projekt* p) {
                     &p->Hohe_Bodenfestigkeit) != 4 ||
         std::fscanf(fp, "%lf %d %lf", &p->f_red_Kippen, &p->Erddruckansatz_aussen, &p->Faktor_F_aussen) != 3)
       return Show_Read_Error();
+    pr.zeile();
+    pr.wert(WF_ABMINDERUNG, &p->f_red_Kippen);
+    pr.wert(WF_FAKTOR_F, &p->Faktor_F_aussen);
     Read_Activ_NADNAME(fp);
   } else {
     Convert_Before_10(p);
   }
-  if (!Read_Zusatzwerte(fp, p)) return Show_Read_Error();
+  if (!Read_Zusatzwerte(fp, p, pr)) return Show_Read_Error();
   Update_Werkstoffe(p);
   return 0;
 }
@@ -402,7 +567,9 @@ void Free_Projekt(WSM_Projekt* p) {
 }
 
 int Read_Projekt_INP(FILE* fp, WSM_Projekt* p) {
-  int r = Read_Projekt(fp, p);
+  Pruefung pr(fp);
+  int r = Read_Projekt(fp, p, pr);
+  pr.melden();
   // Every project has the member design options of both members, so that a
   // save writes both blocks whatever the reading met.
   if (!p->Stbem_Wand) p->Stbem_Wand = Create_Stbem_Data();

@@ -281,7 +281,7 @@ void Ermuedung(Seite& s) {
                  {"Spannungsschwingbreite der Querkraftbewehrung",
                   "Bei 90\xF8-Bügeln mit Bügelhöhen \xF2 60 cm" /* degree, >= */,
                   // stirrup diameter, <=, delta sigma
-                  "und \xA5" "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk"},
+                  "und \x8C" /* diameter */ "bü \xF3 16 mm gilt i.d.R. \xA3\xCCRskV = \xA3\xCCRsk"},
                  KLEIN, -5, 12);
     abstand = 37;
   }

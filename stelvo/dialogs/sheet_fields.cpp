@@ -263,31 +263,35 @@ int Sheet_Coloured_Float(int x, int y, double* value, int width, int decimals, i
   return w;
 }
 
+int Report_Value_Bound(const char* name, double value, double lower, double upper, int decimals) {
+  const char* rule = nullptr;
+  double bound = 0;
+  if (Round_To_Decimals(value - upper, decimals) > 0) {
+    rule = "%s darf den Wert %s nicht überschreiten";
+    bound = upper;
+  } else if (Round_To_Decimals(value - lower, decimals) < 0) {
+    rule = "%s darf den Wert %s nicht unterschreiten";
+    bound = lower;
+  }
+  if (!rule) return 0;
+  if (name) {
+    char limit[16];
+    std::snprintf(limit, sizeof limit, "%%.%df", decimals);
+    char message[300];
+    std::snprintf(message, sizeof message, rule, literal(name).c_str(), limit);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    Send_Hinweis(0, message, bound);
+#pragma GCC diagnostic pop
+  }
+  return 1;
+}
+
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,
                         double upper, const char* name, const int* state) {
   const int w = Sheet_Float_Field(x, y, value, factor, width, decimals, state);
   if (!value) return w;
-  if (name) {
-    char limit[16];
-    std::snprintf(limit, sizeof limit, "%%.%df", decimals);
-    const char* rule = nullptr;
-    double bound = 0;
-    if (Round_To_Decimals(*value - upper, decimals) > 0) {
-      rule = "%s darf den Wert %s nicht überschreiten";
-      bound = upper;
-    } else if (Round_To_Decimals(*value - lower, decimals) < 0) {
-      rule = "%s darf den Wert %s nicht unterschreiten";
-      bound = lower;
-    }
-    if (rule) {
-      char message[300];
-      std::snprintf(message, sizeof message, rule, literal(name).c_str(), limit);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-      Send_Hinweis(0, message, bound);
-#pragma GCC diagnostic pop
-    }
-  }
+  Report_Value_Bound(name, *value, lower, upper, decimals);
   *value = std::min(std::max(*value, lower), upper);
   return w;
 }

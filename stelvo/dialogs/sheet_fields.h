@@ -41,6 +41,10 @@ int Sheet_Labelled_Float(int x, int y, const char* text, double* value, int widt
 int Sheet_Coloured_Float(int x, int y, double* value, int width, int decimals, int colour, const int* state);
 // Limits in display units; a value beyond them is reported (when a name is
 // given) and clamped.
+// The bound message of a value beyond its limits ("NAME darf den Wert LIMIT
+// nicht überschreiten / unterschreiten", compared at `decimals` decimals, sent
+// as a hint when a name is given); 1 when the value is beyond them.
+int Report_Value_Bound(const char* name, double value, double lower, double upper, int decimals);
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,
                         double upper, const char* name, const int* state);
 int Sheet_Labelled_Float_Unit(int x, int y, const char* text, const char* unit, double* value, double factor,

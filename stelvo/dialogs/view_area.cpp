@@ -773,6 +773,10 @@ void Set_Last_Change_Callback(int area, View_Change_Fct callback) {
   }
 }
 
+void Set_Last_Field_Range(int area, const View_Value_Range* range) {
+  if (View_Area_Element* e = last_of(area, VIEW_ELEM_FLOAT)) e->range = range;
+}
+
 void Set_Last_Multiline_Font(int area, int font) {
   if (View_Area_Element* e = last_of(area, VIEW_ELEM_MULTILINE))
     static_cast<Multiline_Text_State*>(e->data2)->font = font;

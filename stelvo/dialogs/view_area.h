@@ -72,6 +72,13 @@ typedef void (*View_Draw_Fct)(int x0, int y0, int x1, int y1, void* data);
 // its number reference (value 0).
 typedef void (*View_Change_Fct)(int value, double* number);
 
+// The limits of a number field in the units it shows, and the name its bound
+// message gives the value; the caller keeps the record alive.
+struct View_Value_Range {
+  double lower, upper;
+  const char* name;
+};
+
 struct View_Area_Element {
   int kind;
   int colour;      // text / line colour, transparent colour, icon colour, button cursor, choice width in characters
@@ -91,6 +98,7 @@ struct View_Area_Element {
   char* text2;     // inactive text of a field, tooltip of a button (owned copies)
   View_Draw_Fct draw_fct;
   View_Change_Fct change_fct;
+  const View_Value_Range* range;  // number field: a typed value beyond it is refused
   void* data1;     // custom: user data; pixmap: its Pixel_Image; toggles: "on" image
   void* data2;     // icon: image; toggles: "off" image; hot area: data; choice item: value; multi-line: state
   void* data3;     // hot area: target (void**); choice item: variable (int*); choice: item array
@@ -218,6 +226,9 @@ void Set_Last_Hot_Area_Tooltip(int area, const char* text, int font, int colour,
 void Set_Last_Text_Field_Length(int area, int n);
 void Set_Last_Field_Inactive_Text(int area, const char* text);
 void Set_Last_Change_Callback(int area, View_Change_Fct callback);
+// A typed value that after the change callback lies beyond the range is
+// refused: the field keeps its value and the bound message names the limit.
+void Set_Last_Field_Range(int area, const View_Value_Range* range);
 // The last custom element's user data is a block of Alloc_Block that the
 // element owns: it is released with the element.
 void Set_Last_Custom_Owned(int area);

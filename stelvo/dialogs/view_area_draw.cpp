@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
+#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/multiline.h"
@@ -95,10 +97,10 @@ void dotted_frame(int x0, int y0, int x1, int y1, int colour) {
 
 std::string float_text(const View_Area_Element* e) {
   char printed[128] = {};
-  std::snprintf(printed, sizeof printed, e->text ? e->text : "%g", e->number ? *e->number : 0.0);
-  std::string s(printed);
-  if (e->param1 >= 0 && static_cast<int>(s.size()) > e->param1) s.resize(e->param1);
-  return s;
+  const double value = e->number ? *e->number : 0.0;
+  std::snprintf(printed, sizeof printed, e->text ? e->text : "%g", value);
+  // A value wider than its field keeps its magnitude, never its leading digits only.
+  return Fit_Number_Text(printed, value, Printf_Decimals(e->text), e->param1);
 }
 
 std::string text_field_text(const View_Area_Element* e) {

@@ -9,9 +9,11 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
+#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/multiline.h"
+#include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
 using namespace view_area;
@@ -99,6 +101,14 @@ bool accepts(const View_Area_Element* e, int mx, int my, int sx, int sy, int sx1
   }
 }
 
+// A typed value beyond the field's range goes back to the value before the
+// edit, with the bound message.
+void refuse_beyond_range(const View_Area_Element* e, double before) {
+  if (!e->range || !e->number) return;
+  const View_Value_Range& r = *e->range;
+  if (Report_Value_Bound(r.name, *e->number, r.lower, r.upper, Printf_Decimals(e->text))) *e->number = before;
+}
+
 // Edits one field at its screen position; the edit's result (nonzero: the
 // user moved on to the next field).
 int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
@@ -107,18 +117,22 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
     case VIEW_ELEM_LIST: {
       int y0 = 0, y1 = 0;
       screen_rect(a, nullptr, &y0, nullptr, &y1);
-      result = Run_List_Popup(y0, y1, sx, sy, e);
+      // Enter confirms the pick; it does not move on to the next field.
+      Run_List_Popup(y0, y1, sx, sy, e);
       if (e->change_fct && e->value) e->change_fct(*e->value, nullptr);
       break;
     }
     case VIEW_ELEM_CHOICE:
-      result = Run_Choice_Popup(sx, sy, e);
+      Run_Choice_Popup(sx, sy, e);
       if (e->change_fct && e->value) e->change_fct(*e->value, nullptr);
       break;
-    case VIEW_ELEM_FLOAT:
+    case VIEW_ELEM_FLOAT: {
+      const double before = e->number ? *e->number : 0.0;
       result = Short_Edit_Float(sx - 8, sy - 14, e->text, e->number);
       if (e->change_fct) e->change_fct(0, e->number);
+      refuse_beyond_range(e, before);
       break;
+    }
     case VIEW_ELEM_TEXT_FIELD: {
       const int capacity = e->param1;
       std::string copy(e->text, strnlen(e->text, capacity));

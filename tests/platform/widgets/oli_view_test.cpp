@@ -578,6 +578,29 @@ TEST_F(OliScreen, ViewerPagesScrollsAndCloses) {
   EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 400], desk);
 }
 
+// PgDn moves by one screen: the first one still shows page 1 (a page is
+// taller than the screen), the second reaches page 2; nothing is passed over.
+TEST_F(OliScreen, PageDownMovesByOneScreen) {
+  const std::string top = shot("oliview-pgdn-0.png"), one = shot("oliview-pgdn-1.png"),
+                    two = shot("oliview-pgdn-2.png");
+  script("screenshot \"" + top + "\"\nkey PgDn\nscreenshot \"" + one + "\"\nkey PgDn\nscreenshot \"" + two +
+         "\"\nkey Esc\n");
+  EXPECT_EQ(Quick_OLI_View(prefix().c_str(), fixture("main.oli").c_str()), 0);
+  const auto p0 = png(top), p1 = png(one), p2 = png(two);
+  ASSERT_EQ(p0.size(), static_cast<size_t>(NPIXEL_X * NPIXEL_Y));
+  // The status line "Seite N von 2" at the sheet's bottom left, and the pages above it.
+  auto part = [](const std::vector<unsigned>& p, int y0, int y1) {
+    std::vector<unsigned> out;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 8; x < 200; ++x) out.push_back(p[static_cast<size_t>(y) * NPIXEL_X + x]);
+    return out;
+  };
+  const int status0 = NPIXEL_Y - 30, status1 = NPIXEL_Y - 6;
+  EXPECT_EQ(part(p0, status0, status1), part(p1, status0, status1));
+  EXPECT_NE(part(p0, status0, status1), part(p2, status0, status1));
+  EXPECT_NE(part(p0, 40, status0 - 10), part(p1, 40, status0 - 10));
+}
+
 TEST_F(OliScreen, LineGraphicsAreShownAsDiagrams) {
   std::string a = shot("oliview-linien.png");
   script("screenshot \"" + a + "\"\nkey Esc\n");
@@ -626,6 +649,10 @@ TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
   EXPECT_EQ(out, base + "_main.pdf");
   EXPECT_EQ(slurp(out).rfind("%PDF-", 0), 0u);
   EXPECT_TRUE(has_trace("oli-print " + list + " -> " + out));
+  // A list of the project ("WAND1_main") names the project once.
+  std::filesystem::copy_file(list, copy / "WAND1_main.oli");
+  ASSERT_EQ(Quick_OLI_Print(base.c_str(), (copy / "WAND1_main.oli").c_str()), 0);
+  EXPECT_EQ(last_print_file(), base + "_main.pdf");
   EXPECT_EQ(Quick_OLI_Print("", (copy / "nicht-da.oli").c_str()), -1);
   EXPECT_EQ(last_print_file(), out);
   // the "Drucken" button of the viewer prints the same way

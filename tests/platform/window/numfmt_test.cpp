@@ -1,5 +1,6 @@
 // Number texts.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "window_fixture.h"
@@ -43,6 +44,32 @@ TEST(NumberFormat, FormatNumberTable) {
 
 // No call writes beyond the documented size, whatever the value and field;
 // a number too long for it gives the overflow mark.
+// A field of a number format's width shows the value it holds: in full, with
+// fewer decimals, in exponent form or as the overflow mark, never cut.
+TEST(NumberFormat, AFieldShowsItsTrueValueOrTheOverflowMark) {
+  struct Case {
+    const char* format;
+    double v;
+    const char* want;
+  } cases[] = {
+      {"%6.1f", 12.5, "  12.5"},     // fits
+      {"%6.1f", 1e9, "1e+09"},       // "1000000000.0" would show "100000"
+      {"%5.2f", 1e6, "1e+06"},       // "1000000.00" would show "10000"
+      {"%6.2f", 1234.567, "1234.6"}, // one decimal less
+      {"%5.1f", 1000.0, "1000"},
+      {"%3.0f", -1e12, "***"},       // not even "-1e+12" fits
+  };
+  for (const Case& c : cases) {
+    char printed[64];
+    std::snprintf(printed, sizeof printed, c.format, c.v);
+    char field[64];
+    const int width = std::snprintf(field, sizeof field, c.format, 0.0);
+    EXPECT_EQ(Fit_Number_Text(printed, c.v, Printf_Decimals(c.format), width), c.want) << c.format << " " << c.v;
+  }
+  EXPECT_EQ(Printf_Decimals("%5.3lf"), 3);
+  EXPECT_EQ(Printf_Decimals("%g"), 0);
+}
+
 TEST(NumberFormat, FormatNumberStaysInsideItsBound) {
   struct Case {
     double v;

@@ -297,6 +297,26 @@ TEST_F(SheetTest, SheetWideCodes) {
   EXPECT_EQ(Edit_Prop_Sheet(), 0);
 }
 
+// Without codes of its own a sheet takes Esc as its cancel face and Enter as
+// its OK face; codes the program set, and a keyboard event, come first.
+TEST_F(SheetTest, EscAndEnterPressTheCancelAndOkFaces) {
+  Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Faces", 5, 0);
+  Add_Single_Button_to_PS(120, 250, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(200, 250, 1, 4, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS(340, 250, 1, 5, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet();
+  script("key Esc\nkey Enter\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 3);
+  EXPECT_EQ(Edit_Prop_Sheet(), 5);
+  Set_Windows_OK_Button(8);
+  script("key Enter\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 8);
+  Set_KeyboardBreakEvent_to_PS(9);
+  script("key Esc\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 9);
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(SheetTest, NestedSheetsRestoreTheScreenBelow) {
   Define_Prop_Sheet(50, 50, 500, 400, 1, 0, "Außen", 5, 0);
   Add_Single_Button_to_PS(60, 360, 1, 1, "Öffnen", nullptr, 0);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -282,8 +283,19 @@ TEST_F(ToolsTest, ProgramHelpFilesHoldTheTopicsThePrograms) {
   zw::reset_help();
   Init_Helpview(data.c_str(), "TERVO01.HLP");
   zw::HelpTopic t;
-  for (const char* key : {"Allgemeines", "USER_COMMENT", "Sicherheitsbeiwerte_1054"})
-    EXPECT_TRUE(zw::find_help_topic(key, t)) << key;
+  // STELVO appends its help file once more under another case: every topic
+  // is listed once, and each key a help button of its sheets names has text.
+  Append_Helpfile((data + "TERVO01.hlp").c_str());
+  std::set<std::string> keys;
+  for (const zw::HelpTopic& topic : zw::help_topics()) EXPECT_TRUE(keys.insert(topic.key).second) << topic.key;
+  for (const char* key : {"Allgemeines", "USER_COMMENT", "Sicherheitsbeiwerte_1054", "DIN_Einstellungen", "Lasten",
+                          "Bermen_und_Boeschungen", "Bodenparameter", "Detailnachweispunkte", "SPECIALPOINTS",
+                          "FINISH_BTN_000", "Druckeinstellungen", "Normwechsel", "CALC_MATERIAL", "kus_fb",
+                          "NAD_SELECTION_SHEET", "LKOM_GENERATION", "XNCHW_GLOBAL", "XNCHW_NEWNCHW",
+                          "XNCHW_OBJSELECT"}) {
+    ASSERT_TRUE(zw::find_help_topic(key, t)) << key;
+    EXPECT_FALSE(t.lines.empty()) << key;
+  }
   zw::reset_help();
   Init_Helpview(data.c_str(), "KESTRAVO.HLP");
   for (const char* key : {"QTV:CutEdit", "QTV:PrinterSheet", "QTV:LINE_TODO"})

@@ -368,6 +368,14 @@ TEST_F(Bemessung, SlipCirclePage) {
   EXPECT_EQ(g.Z1_y, 190.0);
   EXPECT_EQ(g.Z1_z, 410.0);
   EXPECT_EQ(p.Schiefstellung_zul, 90.0);
+  // Switched on, the search got what it needs: 10 grid points in z, centres
+  // from the toe's front (d7 + d8 + d9 = 160 cm before the stem's back) to
+  // the heel's end, from the head up by the wall's height of 410 cm.
+  EXPECT_EQ(g.Raster_z, 10);
+  EXPECT_EQ(g.y_von, -160.0);
+  EXPECT_EQ(g.y_bis, 190.0);
+  EXPECT_EQ(g.z_von, -410.0);
+  EXPECT_EQ(g.z_bis, 0.0);
 }
 
 TEST_F(Bemessung, SheetOutlineCorners) {

@@ -12,6 +12,7 @@
 #include "stelvo/app/bodenschichten.h"
 #include "stelvo/app/detailpunkte_dialog.h"
 #include "stelvo/app/hauptschirm.h"
+#include "stelvo/app/programm.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 
@@ -24,6 +25,8 @@ class EingabeDialoge : public ::testing::Test {
     zktest::open_headless_screen();
     Init_Prop_Sheets();
     Eingabe_Geaendert = 0;
+    // The detail points lie on the members of the main screen's wall.
+    Init_Projekt(Main_Screen_Project());
   }
   void TearDown() override {
     EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";
@@ -116,6 +119,45 @@ TEST_F(EingabeDialoge, SoilLayersKeepLevelsAndThicknessesConsistent) {
   std::free(layers);
 }
 
+// Values no wall can have are refused with the bound message that names the
+// limit; the layer keeps what it had, an allowed value is taken.
+TEST_F(EingabeDialoge, ImpossibleSoilValuesAreRefusedWithTheirLimits) {
+  WSM_Bodenschicht* layers = static_cast<WSM_Bodenschicht*>(std::calloc(1, sizeof(WSM_Bodenschicht)));
+  Init_Bodenschicht(&layers[0]);
+  layers[0].Es = 20000;
+  int count = 1;
+  zktest::load_script(
+      "click 405 264\nedit -5\nstatus \"Die Wichte darf den Wert 1.00 nicht unterschreiten\"\n"
+      "click 465 264\nedit 1e6\nstatus \"Die Wichte unter Auftrieb darf den Wert 40.00 nicht überschreiten\"\n"
+      "click 525 264\nedit -3\nstatus \"Die Kohäsion darf den Wert 0.00 nicht unterschreiten\"\n"
+      "click 405 264\nedit 21,5\n"
+      "screenshot " + shot("bodenschichten_grenzen.png") + "\nbutton 1\n");
+  Edit_Bodenschichten(&count, &layers);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(layers[0].Gamma, 21.5);
+  EXPECT_EQ(layers[0].Gamma_Auftrieb, 9.0);
+  EXPECT_EQ(layers[0].Kohaesion, 0.0);
+  std::free(layers);
+}
+
+// Esc cancels and Enter confirms a modal sheet through its cancel and OK faces.
+TEST_F(EingabeDialoge, EscCancelsAndEnterConfirms) {
+  WSM_Berme* berms = static_cast<WSM_Berme*>(std::calloc(1, sizeof(WSM_Berme)));
+  int count = 0;
+  double d12 = 0, d13 = 0, d14 = 19;
+  zktest::load_script("click 535 367\nedit 30\nkey Esc\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  EXPECT_EQ(d12, 0);
+  zktest::load_script("click 535 367\nedit 30\nkey Enter\n");
+  Edit_Bermen(&count, &berms, &d12, &d13, &d14);
+  EXPECT_EQ(d12, 30);
+  std::free(berms);
+  zktest::load_script("key Esc\n");
+  EXPECT_EQ(Finish_Editing_Dialog(), -1);
+  zktest::load_script("key Enter\n");
+  EXPECT_EQ(Finish_Editing_Dialog(), 1);
+}
+
 // The output sheet lies at (235, 17); its view area starts at (245, 59).
 TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
   // Bit 13 has no box and survives; the system plot is always set; the slip
@@ -187,6 +229,25 @@ TEST_F(EingabeDialoge, DetailPointsWithAnIndividualScope) {
   EXPECT_EQ(p[1].Abstand, 0.5);
   EXPECT_EQ(p[1].Umfang_Modus, UMFANG_MAXIMAL);
   EXPECT_EQ(Eingabe_Geaendert, 1);
+  Clear_Detailnachweispunkte();
+}
+
+// Member and scope come from the columns' menus; a distance beyond the
+// member (the default base slab is 3.50 m long) is refused at OK.
+TEST_F(EingabeDialoge, DetailPointsAreChosenFromMenusAndLieOnTheirMember) {
+  Clear_Detailnachweispunkte();
+  zktest::load_script(
+      "click 125 305\nmenu \"Fundament\"\n"   // a new row on the base slab
+      "cell 4 0 1 9,5\n"
+      "click 295 305\nmenu \"individuell\"\n"
+      "screenshot " + shot("detailpunkte_menue.png") + "\n"
+      "button 1\nanswer ok \"Der Abstand in Zeile 1 liegt nicht auf dem Bauteil\"\n"
+      "cell 4 0 1 3,5\nbutton 1\n");
+  ASSERT_EQ(Edit_Detailnachweispunkte(), 1);
+  const Detailnachweispunkt* p = Stabpunkte();
+  EXPECT_EQ(p[0].Bauteil, 1);
+  EXPECT_EQ(p[0].Abstand, 3.5);
+  EXPECT_EQ(p[0].Umfang_Modus, UMFANG_INDIVIDUELL);
   Clear_Detailnachweispunkte();
 }
 

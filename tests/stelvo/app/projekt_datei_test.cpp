@@ -3,6 +3,7 @@
 // newer version, failing streams and the save beside the previous file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +117,7 @@ void fill_wall(WSM_Projekt* p) {
   Init_Linienlast(&p->Linienlasten[0]);
   set_text(p->Linienlasten[0].Name, "Gel\x84nder");
   p->Linienlasten[0].Py = 1.5;
-  p->Linienlasten[0].z = -100.0;
+  p->Linienlasten[0].z = 100.0;
 
   for (int k = 1; k <= 4; ++k) Free_Detailnachweispunkte(k);
   Reset_Standard_Punkt_Umfang();
@@ -204,7 +205,7 @@ TEST_F(ProjektDatei, Version12RoundTripGivesTheSameBytesAndRecord) {
   EXPECT_STREQ(q_.Flaechenlasten[0].Lasttyp_Name, "Verkehrslast allgemein");
   EXPECT_STREQ(q_.Flaechenlasten[0].Name, "Verkehr   ");
   EXPECT_STREQ(q_.Linienlasten[0].Name, "Gel\x84nder");
-  EXPECT_EQ(q_.Linienlasten[0].z, -100.0);
+  EXPECT_EQ(q_.Linienlasten[0].z, 100.0);
   EXPECT_EQ(q_.Geometrie.d16, 380.0);
   EXPECT_EQ(q_.Grundwasser_Optionen, 2);
   EXPECT_EQ(q_.Gleitkreis.Z1_Quelle, 2);
@@ -509,4 +510,75 @@ TEST_F(ProjektDatei, SaveNeverDestroysThePreviousFile) {
   EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
   EXPECT_EQ(zktest::read_file(path), before);
   EXPECT_EQ(Load_Projekt_INP(&q_, (base + "_missing").c_str()), 1);
+}
+
+// The line (counted from 1) of the first place where `needle` stands.
+int line_of(const std::string& text, const std::string& needle) {
+  const size_t at = text.find(needle);
+  EXPECT_NE(at, std::string::npos) << needle;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+// Impossible numbers in a file are corrected into the ranges the dialogs
+// allow, each named with its line; the corrected project saves and reads back
+// without a further note.
+TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
+  const std::string geometry = "50 10 350 50 10 0 100 10 50 10 180 0 0 19 100 100 0 360\n";
+  const std::string soil = " Kies\xFEund\xFESand 4 500 32.5 19 9 0 ";
+  const std::string slip = "1 20.0 1 1 0 0 0 0 0 5 5 1";
+  const std::string load = " -1 -1 5 0\n";
+  const std::string point = "  0 2 0.750000 0 71fff";
+  struct Case {
+    std::string find, replace;
+    std::function<double(const WSM_Projekt&)> field;
+    double expected;  // the nearer limit of the field's range, or its standard for nan
+    std::string note;
+  } cases[] = {
+      {geometry, "50 10 nan 50 10 0 100 10 50 10 180 0 0 19 100 100 0 360\n",
+       [](const WSM_Projekt& p) { return p.Geometrie.d3; }, 350.0, "d3 (Wandhöhe) = nan -> 350"},
+      {geometry, "50 10 -300 50 10 0 100 10 50 10 180 0 0 19 100 100 0 360\n",
+       [](const WSM_Projekt& p) { return p.Geometrie.d3; }, 10.0, "d3 (Wandhöhe) = -300 -> 10"},
+      {geometry, "50 1e9 350 50 10 -20 100 10 50 10 180 0 0 19 100 100 0 360\n",
+       [](const WSM_Projekt& p) { return p.Geometrie.d2 + p.Geometrie.d6; }, 500.0, "d2 (Anstieg des Sporns) = 1e+09 -> 500"},
+      {"25.0 0.0 20.0", "inf 0.0 20.0", [](const WSM_Projekt& p) { return p.Materialwichte; }, 40.0,
+       "Die Wichte des Wandmaterials = inf -> 40"},
+      {soil, " Kies\xFEund\xFESand 4 500 32.5 -19 9 -5 ",
+       [](const WSM_Projekt& p) { return p.Bodenschichten[0].Gamma + p.Bodenschichten[0].Kohaesion; }, 1.0,
+       "Die Kohäsion = -5 -> 0"},
+      {load, " -1 -1 1e308 0\n", [](const WSM_Projekt& p) { return p.Flaechenlasten[0].q; }, 1000.0,
+       "Die Flächenlast = 1e+308 -> 1000"},
+      {slip, "1 20.0 1 1 0 0 0 0 0 1000 5 1", [](const WSM_Projekt& p) { return double(p.Gleitkreis.Raster_y); },
+       100.0, "Die Anzahl der Rasterpunkte = 1000 -> 100"},
+      {point, "  0 2 -5 0 71fff", [](const WSM_Projekt&) { return Stabpunkte()[0].Abstand; }, 0.0,
+       "Detailnachweispunkt 1: Abstand = -5 m -> 0 m"},
+  };
+  zktest::open_headless_screen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    std::string text = old_file(12);
+    const size_t at = text.find(c.find);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.find.size(), c.replace);
+    zktest::load_script("answer ok \"Sie wurden korrigiert\"\n");
+    ASSERT_EQ(read_text(text, &p_), 0);
+    EXPECT_EQ(c.field(p_), c.expected);
+    const std::string shown = zw::message_text();
+    const bool on_a_line = c.note.rfind("Detailnachweispunkt", 0) != 0;
+    const std::string expected = on_a_line ? "Zeile " + std::to_string(line_of(text, c.replace)) + ": " + c.note : c.note;
+    EXPECT_NE(shown.find(expected), std::string::npos) << shown;
+    // What was corrected saves as it is and reads back without a note (a
+    // further box would find no answer in the script).
+    const std::string saved = write_text(&p_);
+    ASSERT_EQ(read_text(saved, &q_), 0);
+    EXPECT_EQ(write_text(&q_), saved);
+  }
+  // A point beyond its member goes to the member's end: the wall is at most
+  // its height of 4.10 m long.
+  std::string text = old_file(12);
+  text.replace(text.find(point), point.size(), "  0 2 999 0 71fff");
+  zktest::load_script("answer ok \"Abstand = 999 m\"\n");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_GT(Stabpunkte()[0].Abstand, 0.0);
+  EXPECT_LE(Stabpunkte()[0].Abstand, 4.1);
+  zktest::close_headless_screen();
 }

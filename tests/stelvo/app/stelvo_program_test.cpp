@@ -448,7 +448,9 @@ TEST_F(StelvoEngine, InternalStabilityTakesTheModulusFromTheSettlement) {
 // "Ergebnisse drucken" writes the three lists without showing any and then
 // starts the print program with the base path, which prints them.
 TEST_F(StelvoEngine, PrintingWritesEveryListAndStartsThePrintProgram) {
-  Outcome r = run(std::string("button 11\n") + kEndeNoSave);
+  // The main screen says where the report went.
+  Outcome r = run(std::string("button 11\nanswer ok \"Der Bericht wurde gedruckt in\"\n") + kEndeNoSave);
+  EXPECT_NE(r.trace.find(base_ + "_Bericht.pdf"), std::string::npos) << r.trace;
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
   EXPECT_EQ(Count(Log("engine.log"), Start("RUN_ROFA.EXE")), 1u);

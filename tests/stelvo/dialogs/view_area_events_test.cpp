@@ -143,6 +143,29 @@ TEST_F(ViewAreaEvents, NumberFieldEditsAndTellsItsCallback) {
   EXPECT_EQ(M_YPOS, 140 - 8);
 }
 
+// A typed value beyond the field's range is refused with the bound message
+// (after the change callback, which may clamp first); one inside is taken.
+TEST_F(ViewAreaEvents, NumberFieldRefusesValuesBeyondItsRange) {
+  static const View_Value_Range range = {0.0, 100.0, "Der Wert"};
+  double bounded = 12.5;
+  Add_Float_to_View_Area(area_, 40, 150, &bounded, "%6.2f", 4096, BLACK_CI, nullptr);
+  Set_Last_Field_Range(area_, &range);
+  Update_Scrollable_View_Area(area_);
+  auto told = [](const std::string& text) {
+    for (const std::string& line : zw::trace_lines())
+      if (line.rfind("status", 0) == 0 && line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_EQ(Click(click(60, 185) + "edit 150\n"), 1);
+  EXPECT_EQ(bounded, 12.5);
+  EXPECT_TRUE(told("Der Wert darf den Wert 100.00 nicht"));
+  EXPECT_EQ(Click(click(60, 185) + "edit -1e308\n"), 1);
+  EXPECT_EQ(bounded, 12.5);
+  EXPECT_TRUE(told("Der Wert darf den Wert 0.00 nicht unterschreiten"));
+  EXPECT_EQ(Click(click(60, 185) + "edit 100,004\n"), 1);  // equal at the field's two decimals
+  EXPECT_EQ(bounded, 100.004);
+}
+
 TEST_F(ViewAreaEvents, ChoicePopupKeysAndClicks) {
   // The pop-up of 5 rows opens below the field at screen (50, 240): left 43,
   // top 245, rows of 13 pixels.
@@ -151,11 +174,11 @@ TEST_F(ViewAreaEvents, ChoicePopupKeysAndClicks) {
     std::string steps;
     int expected;
   } cases[] = {
-      // Enter moves on to the next field, the long choice, whose pop-up
-      // Esc closes.
-      {0, "key Down\nkey Down\nkey Enter\nkey Esc\n", 2},
-      {0, "key Up\nkey Enter\nkey Esc\n", 0},    // Up on the first item stays
-      {4, "key Down\nkey Enter\nkey Esc\n", 4},  // Down on the last item stays
+      // Enter takes the pick and ends there: the next field, the long
+      // choice, does not open (its pop-up would find no step).
+      {0, "key Down\nkey Down\nkey Enter\n", 2},
+      {0, "key Up\nkey Enter\n", 0},    // Up on the first item stays
+      {4, "key Down\nkey Enter\n", 4},  // Down on the last item stays
       {1, "key Esc\n", 1},                  // another key: no change
       {0, click(60, 245 + 2 + 3 * 13 + 5), 3},  // a click on the fourth row
       {2, click(400, 450), 2},              // a click outside
