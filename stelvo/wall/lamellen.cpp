@@ -176,12 +176,20 @@ double Boundary_Level(const Gleitkreis_Zustand& z, int i, double y) {
   return First_Vertical_Level(z.Grenz_Niveaus[i], y, &level) ? level : GLEITKREIS_KEIN_NIVEAU;
 }
 
+// Fill_Niveaus at y where the terrain level, the first boundary's, is known
+// from Gelaende_Und_Gleitflaeche_An at the same y.
+void Fill_Niveaus_Unter(double y, double gelaende) {
+  Gleitkreis_Zustand& z = Z();
+  if (z.Anzahl_Schichten > 0) z.Niveaus[0] = gelaende;
+  for (int i = 1; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
+  z.Niveaus[std::max(0, z.Anzahl_Schichten)] = GLEITKREIS_KEIN_NIVEAU;
+}
+
 }  // namespace
 
 void Fill_Niveaus(double y) {
-  Gleitkreis_Zustand& z = Z();
-  for (int i = 0; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
-  z.Niveaus[z.Anzahl_Schichten] = GLEITKREIS_KEIN_NIVEAU;
+  const Gleitkreis_Zustand& z = Z();
+  Fill_Niveaus_Unter(y, z.Anzahl_Schichten > 0 ? Boundary_Level(z, 0, y) : 0.0);
 }
 
 namespace {
@@ -351,7 +359,7 @@ void Cut_Wedge(double keil_y, Ends* e) {
     found = 1;
     z.Erdwiderstand_Hoehe = zs - zt;
     if (pass == 100) break;
-    Fill_Niveaus(y_ep);
+    Fill_Niveaus_Unter(y_ep, zt);
     const double phi_neu = Mittlerer_Reibungswinkel(zt, zs);
     const double diff = std::fabs(phi_neu - phi_m);
     phi_m = phi_neu;
@@ -409,10 +417,11 @@ int Collect_Boundaries(double exit_y, double entry_y) {
   return n;
 }
 
+// Only the edges: the slice loop of Calc_Lamellen fills every other value
+// (clearing 41 doubles per slice costs more than the rest of the cutting).
 void Add_Slice(double y_l, double y_r) {
   Gleitkreis_Zustand& z = Z();
   Lamelle& l = z.Lamellen[z.Anzahl_Lamellen++];
-  l = Lamelle{};
   l.y[0] = l.y[3] = y_l;
   l.y[1] = l.y[2] = y_r;
   l.b = y_r - y_l;
@@ -466,6 +475,26 @@ void Cut_At_Boundaries(double exit_y, double entry_y, double w) {
   }
 }
 
+// After the slice loop stopped at slice i: every value not yet worked out
+// reads zero, the edges and widths and slice i's heights stay.
+void Clear_Unfilled(int i) {
+  Gleitkreis_Zustand& z = Z();
+  for (int j = i; j < z.Anzahl_Lamellen; ++j) {
+    const Lamelle& l = z.Lamellen[j];
+    Lamelle k{};
+    std::copy_n(l.y, 4, k.y);
+    k.b = l.b;
+    if (j == i) {
+      std::copy_n(l.z, 4, k.z);
+      k.y_m = l.y_m;
+      k.z_tm = l.z_tm;
+      k.z_sm = l.z_sm;
+      k.h_m = l.h_m;
+    }
+    z.Lamellen[j] = k;
+  }
+}
+
 // Terrain and slip surface of one slice; the largest centre height.
 int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double* h_max) {
   Gleitkreis_Zustand& z = Z();
@@ -509,12 +538,12 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
 // Weight of the slice: soil column, structures in it and their uplift.
 void Slice_Weight(Lamelle& l) {
   Gleitkreis_Zustand& z = Z();
-  Fill_Niveaus(l.y_b);
+  Fill_Niveaus_Unter(l.y_b, l.z_tb);
   l.g = Bodengewicht_Saeule(l.y_b, l.z_tb, l.z_sb) * l.b;
   l.g_bk = l.w_sohle = 0.0;
   if (z.Anzahl_Baukoerper < 1) return;
   // The structure replaces the soil of the centre's column.
-  Fill_Niveaus(l.y_m);
+  Fill_Niveaus_Unter(l.y_m, l.z_tm);
   const double w_m = 0.5 * (Wasserstand_An(l.y[0]) + Wasserstand_An(l.y[1]));
   for (int k = 0; k < z.Anzahl_Baukoerper; ++k) {
     const BOESCH_KOERPER& bk = z.Baukoerper[k];
@@ -613,8 +642,8 @@ void Mean_Friction_Along_Circle() {
     for (int k = 0; k <= 4; ++k) {
       const double y = z.Mittelpunkt_y + k * s / 4.0;
       double zt, zs;
-      Fill_Niveaus(y);
       Gelaende_Und_Gleitflaeche_An(y, &zt, &zs);
+      Fill_Niveaus_Unter(y, zt);
       sum += Mittlerer_Reibungswinkel(zt, zs);
     }
     const double neu = sum * 0.2;
@@ -668,7 +697,10 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     breite += l.b;
     const int r = Slice_Geometry(l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
                                  bezugspunkt_modus, &h_max);
-    if (r != LAMELLEN_OK) return r;
+    if (r != LAMELLEN_OK) {
+      Clear_Unfilled(i);
+      return r;
+    }
     Slice_Weight(l);
     Slice_Soil(l, z.Lamellen_Winkel[i]);
     Slice_Pore_Pressure(l);
