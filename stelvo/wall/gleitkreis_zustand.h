@@ -122,6 +122,10 @@ struct Gleitkreis_Zustand {
   // (-1000, 1000).
   std::vector<std::vector<double>> Flaechen_y, Flaechen_z;
   std::vector<std::array<double, 2>> Flaechen_Max;  // their largest y and z
+  // Each layer's open abscissa range over which its area is exactly what
+  // lies between its boundary and z = 1000 (boundary a graph with rising
+  // abscissae well inside the closing points); empty when it is not so.
+  std::vector<std::array<double, 2>> Flaechen_Unter;
   // Each layer's design friction angle (degrees) and its tangent.
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
   std::vector<double> Grenzen;         // candidate slice boundaries

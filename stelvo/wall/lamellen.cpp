@@ -35,6 +35,19 @@ double Level_On_Vertical(int n, const double* py, const double* pz, double y, do
   return oz[0];
 }
 
+// A boundary of rising abscissae and levels well above z = 1000, its ends
+// not beyond the closing points (-1000, 1000) and (1000, 1000): its closed
+// area is simple and, on every vertical strictly between its ends, exactly
+// the stretch from the boundary's one level down to z = 1000.
+bool Boundary_Is_Graph(int n, const double* y, const double* z) {
+  if (n < 2 || !(y[0] >= -1000.0) || !(y[n - 1] <= 1000.0)) return false;
+  for (int i = 0; i < n; ++i) {
+    if (!(z[i] < 999.0)) return false;
+    if (i > 0 && !(y[i] > y[i - 1])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Gleitkreis_Zustand gleitkreis_detail::zustand{};
@@ -80,6 +93,7 @@ void Size_Gleitkreis_Puffer() {
   z.Flaechen_y.assign(layers, {});
   z.Flaechen_z.assign(layers, {});
   z.Flaechen_Max.assign(layers, {});
+  z.Flaechen_Unter.assign(layers, {0.0, 0.0});
   for (int i = 0; i < layers; ++i) {
     const Gleitkreis_Schicht& s = z.Schichten[i];
     Prepare_Vertical_Levels(s.n, s.y, s.z, &z.Grenz_Niveaus[i]);
@@ -91,6 +105,7 @@ void Size_Gleitkreis_Puffer() {
     const int m = s.n + 2;
     z.Flaechen_Max[i] = {z.Flaechen_y[i][Index_Of_Extreme(m, z.Flaechen_y[i].data(), 1)],
                          z.Flaechen_z[i][Index_Of_Extreme(m, z.Flaechen_z[i].data(), 1)]};
+    if (Boundary_Is_Graph(s.n, s.y, s.z)) z.Flaechen_Unter[i] = {s.y[0], s.y[s.n - 1]};
   }
 
   // Distinct structure abscissae, equal within 0.01.
@@ -142,6 +157,7 @@ void Free_Gleitkreis_Puffer() {
   z.Flaechen_y = {};
   z.Flaechen_z = {};
   z.Flaechen_Max = {};
+  z.Flaechen_Unter = {};
   z.Schicht_Phi_d = {};
   z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
@@ -155,11 +171,20 @@ void Free_Gleitkreis_Puffer() {
 
 // ---- helpers on the working state ------------------------------------------
 
-int Schicht_An_Punkt(double y, double zp) {
+namespace {
+
+// Schicht_An_Punkt; with levels (the Niveaus of the vertical at y) a point at
+// or below a layer's level within its graph range is in that layer without
+// the polygon test: the level is the boundary's, so the point lies inside
+// the area or within rounding of its edge, where the test's tolerance takes
+// it in as well.
+int Layer_At(double y, double zp, const double* levels) {
   Gleitkreis_Zustand& z = Z();
   for (int i = std::min<int>(z.Anzahl_Schichten, z.Flaechen_y.size()) - 1; i >= 0; --i) {
     const std::vector<double>& fy = z.Flaechen_y[i];
     if (fy.empty()) continue;
+    const std::array<double, 2>& g = z.Flaechen_Unter[i];
+    if (levels && y > g[0] && y < g[1] && zp >= levels[i] && zp <= 999.0) return i;
     const int n = static_cast<int>(fy.size());
     if (Point_In_Or_On_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0],
                                    z.Flaechen_Max[i][1], y, zp))
@@ -167,6 +192,10 @@ int Schicht_An_Punkt(double y, double zp) {
   }
   return -1;
 }
+
+}  // namespace
+
+int Schicht_An_Punkt(double y, double zp) { return Layer_At(y, zp, nullptr); }
 
 namespace {
 
@@ -585,7 +614,9 @@ void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
   l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
   w.sin_alpha = std::sin(l.alpha);
   w.cos_alpha = std::cos(l.alpha);
-  const int k = Schicht_An_Punkt(l.y_b, l.z_sb);
+  // Slice_Weight left the levels of the vertical at y_b when no structure
+  // made it take those of the centre.
+  const int k = Layer_At(l.y_b, l.z_sb, z.Anzahl_Baukoerper < 1 ? z.Niveaus.data() : nullptr);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
   l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
   w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
