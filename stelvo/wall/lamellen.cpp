@@ -9,6 +9,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
 #include "stelvo/geometry/rounding.h"
@@ -243,15 +244,28 @@ double Mittlerer_Reibungswinkel(double z1, double z2) {
   return weight > 0.0 ? sum / weight : 0.0;
 }
 
-void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
-  const Gleitkreis_Zustand& z = Z();
-  *z_t = Boundary_Level(z, 0, y);
+namespace {
+
+// Gelaende_Und_Gleitflaeche_An with the circle prepared for verticals.
+void Terrain_And_Surface(const Circle_Verticals& k, double y, double* z_t, double* z_s) {
+  *z_t = Boundary_Level(Z(), 0, y);
   double ox[2], oz[2];
-  const int n = Vertical_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, y, ox, oz);
+  const int n = Circle_Verticals_Intersections(k, y, ox, oz);
   double s = *z_t;
   if (n == 1) s = oz[0];
   if (n == 2) s = std::max(oz[0], oz[1]);
   *z_s = std::max(s, *z_t);
+}
+
+Circle_Verticals Circle_Of_State() {
+  const Gleitkreis_Zustand& z = Z();
+  return Prepare_Circle_Verticals(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius);
+}
+
+}  // namespace
+
+void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
+  Terrain_And_Surface(Circle_Of_State(), y, z_t, z_s);
 }
 
 double Wasserstand_An(double y) {
@@ -525,17 +539,18 @@ void Clear_Unfilled(int i) {
 }
 
 // Terrain and slip surface of one slice; the largest centre height.
-int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double* h_max) {
+int Slice_Geometry(const Circle_Verticals& kreis, Lamelle& l, int first, const Lamelle* prev, int modus,
+                   double* h_max) {
   Gleitkreis_Zustand& z = Z();
   if (first) {
-    Gelaende_Und_Gleitflaeche_An(l.y[0], &l.z[0], &l.z[3]);
+    Terrain_And_Surface(kreis, l.y[0], &l.z[0], &l.z[3]);
   } else {
     l.z[0] = prev->z[1];
     l.z[3] = prev->z[2];
   }
-  Gelaende_Und_Gleitflaeche_An(l.y[1], &l.z[1], &l.z[2]);
+  Terrain_And_Surface(kreis, l.y[1], &l.z[1], &l.z[2]);
   l.y_m = 0.5 * (l.y[0] + l.y[1]);
-  Gelaende_Und_Gleitflaeche_An(l.y_m, &l.z_tm, &l.z_sm);
+  Terrain_And_Surface(kreis, l.y_m, &l.z_tm, &l.z_sm);
   l.h_m = l.z_sm - l.z_tm;
   if (l.h_m < 0.001) return LAMELLEN_DUENN;
   *h_max = std::max(*h_max, l.h_m);
@@ -545,7 +560,7 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
   const double t = l.b * 0.5 * std::fabs(h2 - h1);
   const double e = h2 > h1 ? l.b * 0.6666666667 : l.b * 0.3333333333;
   l.y_s = ((e + l.y[0]) * t + l.y_m * h_min * l.b) / (h_min * l.b + t);
-  Gelaende_Und_Gleitflaeche_An(l.y_s, &l.z_ts, &l.z_ss);
+  Terrain_And_Surface(kreis, l.y_s, &l.z_ts, &l.z_ss);
   l.h_s = l.z_ss - l.z_ts;
 
   const double deep_y[3] = {l.y[0], l.y[1], l.y_s}, deep_z[3] = {l.z[3], l.z[2], l.z_ss};
@@ -723,10 +738,11 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Tiefster_Punkt_z = -1e100;
   Design_Friction_Angles();
   double h_max = 0.0, breite = 0.0;
+  const Circle_Verticals kreis = Circle_Of_State();
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
     breite += l.b;
-    const int r = Slice_Geometry(l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
+    const int r = Slice_Geometry(kreis, l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
                                  bezugspunkt_modus, &h_max);
     if (r != LAMELLEN_OK) {
       Clear_Unfilled(i);
