@@ -2,7 +2,9 @@
 #include "stelvo/wall/lamellen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -160,6 +162,7 @@ void Free_Gleitkreis_Puffer() {
   z.Flaechen_Max = {};
   z.Flaechen_Unter = {};
   z.Schicht_Phi_d = {};
+  z.Phi_d_Schicht_Phi = {};
   z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
@@ -615,9 +618,20 @@ void Slice_Weight(Lamelle& l) {
 void Design_Friction_Angles() {
   Gleitkreis_Zustand& z = Z();
   const size_t n = std::max(0, z.Anzahl_Schichten);
+  // Circles after the first of a combination find them taken (the same
+  // bits: a zero's sign carries over into the angles).
+  auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  bool gleich = z.Phi_d_Schicht_Phi.size() == n && same(z.Phi_d_Gamma_Phi, z.Gamma_Phi);
+  for (size_t k = 0; gleich && k < n; ++k) gleich = same(z.Phi_d_Schicht_Phi[k], z.Schichten[k].phi);
+  if (gleich) return;
+  z.Phi_d_Gamma_Phi = z.Gamma_Phi;
+  z.Phi_d_Schicht_Phi.resize(n);
   z.Schicht_Phi_d.resize(n);
   z.Schicht_Tan_Phi_d.resize(n);
   for (size_t k = 0; k < n; ++k) {
+    z.Phi_d_Schicht_Phi[k] = z.Schichten[k].phi;
     z.Schicht_Phi_d[k] = Deg(std::atan(std::tan(Rad(z.Schichten[k].phi)) / z.Gamma_Phi));
     z.Schicht_Tan_Phi_d[k] = std::tan(Rad(z.Schicht_Phi_d[k]));
   }
