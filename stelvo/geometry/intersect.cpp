@@ -300,10 +300,18 @@ void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines 
 
 int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
                                double *out_y) {
+  // The line's crossings lie on the circle (a touch within 1e-5 of it) and
+  // the box test at 5 decimals keeps none beyond 1e-5 of the segment's box:
+  // a segment whose box lies this far beyond the circle's keeps none.
+  constexpr double kFar = 1e-3;
   return Circle_Crossings(
       static_cast<int>(p.x.size()), p.x.data(), p.y.data(),
       [&](int i, double *ox, double *oy) {
-        return Circle_Crossings_In_Frame(cx, cy, r, p.x[i - 1], p.y[i - 1], p.c[i], p.s[i], ox, oy);
+        const double x1 = p.x[i - 1], x2 = p.x[i], y1 = p.y[i - 1], y2 = p.y[i];
+        if (std::min(x1, x2) > cx + r + kFar || std::max(x1, x2) < cx - r - kFar ||
+            std::min(y1, y2) > cy + r + kFar || std::max(y1, y2) < cy - r - kFar)
+          return 0;
+        return Circle_Crossings_In_Frame(cx, cy, r, x1, y1, p.c[i], p.s[i], ox, oy);
       },
       [&](int i, double px, double py) {
         out_x[i] = px;
