@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "stelvo/core/alloc.h"
+#include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/plane_detail.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/geometry/rounding.h"
 
 using geo_detail::Cut_Lines;
+using geo_detail::kCosUp;
+using geo_detail::kSinUp;
 using geo_detail::In_Box;
 using geo_detail::Is_Parallel;
 using geo_detail::Same_Point;
@@ -195,9 +198,8 @@ int Parallel_Segment_Overlap(double x1, double y1, double x2, double y2, double 
   return 1;
 }
 
-// cos and sin of the vertical directions, the angles of every vertical line
-// (kept: slices and their levels ask for them all the time).
-const double kCosUp = std::cos(kPi / 2), kSinUp = std::sin(kPi / 2);
+// cos and sin of the downward vertical direction (the upward one is kept
+// with the crossings of verticals).
 const double kCosDown = std::cos(3 * kPi / 2), kSinDown = std::sin(3 * kPi / 2);
 
 namespace {
@@ -206,23 +208,7 @@ namespace {
 // (c, s), worked in the line's frame.
 int Circle_Crossings_In_Frame(double cx, double cy, double r, double x0, double y0, double c,
                               double s, double *out_x, double *out_y) {
-  const double uc = cx * c + cy * s, vc = cy * c - cx * s;
-  const double v1 = y0 * c - x0 * s;
-  const double dist = vc - v1;
-  const double e = std::fabs(dist) - r;
-  if (!Rounds_Not_Above_Zero(e, 5)) return 0;
-  if (Rounds_To_Zero(std::fabs(e), 5)) {
-    out_x[0] = out_x[1] = uc * c - v1 * s;
-    out_y[0] = out_y[1] = uc * s + v1 * c;
-    return 1;
-  }
-  const double h = std::sqrt(std::max(0.0, r * r - dist * dist));
-  const double u[2] = {uc - h, uc + h};
-  for (int k = 0; k < 2; ++k) {
-    out_x[k] = u[k] * c - v1 * s;
-    out_y[k] = u[k] * s + v1 * c;
-  }
-  return 2;
+  return geo_detail::Frame_Crossings(cx * c + cy * s, cy * c - cx * s, r, x0, y0, c, s, out_x, out_y);
 }
 
 // cos and sin of a line's angle.
@@ -243,7 +229,7 @@ int Line_Circle_Intersections(double cx, double cy, double r, const double *line
 
 int Vertical_Circle_Intersections(double cx, double cy, double r, double x, double *out_x,
                                   double *out_y) {
-  return Circle_Crossings_In_Frame(cx, cy, r, x, 0.0, kCosUp, kSinUp, out_x, out_y);
+  return Circle_Verticals_Intersections(Prepare_Circle_Verticals(cx, cy, r), x, out_x, out_y);
 }
 
 int Segment_Circle_Intersections(double cx, double cy, double r, const double *seg_x,
@@ -314,10 +300,18 @@ void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines 
 
 int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
                                double *out_y) {
+  // The line's crossings lie on the circle (a touch within 1e-5 of it) and
+  // the box test at 5 decimals keeps none beyond 1e-5 of the segment's box:
+  // a segment whose box lies this far beyond the circle's keeps none.
+  constexpr double kFar = 1e-3;
   return Circle_Crossings(
       static_cast<int>(p.x.size()), p.x.data(), p.y.data(),
       [&](int i, double *ox, double *oy) {
-        return Circle_Crossings_In_Frame(cx, cy, r, p.x[i - 1], p.y[i - 1], p.c[i], p.s[i], ox, oy);
+        const double x1 = p.x[i - 1], x2 = p.x[i], y1 = p.y[i - 1], y2 = p.y[i];
+        if (std::min(x1, x2) > cx + r + kFar || std::max(x1, x2) < cx - r - kFar ||
+            std::min(y1, y2) > cy + r + kFar || std::max(y1, y2) < cy - r - kFar)
+          return 0;
+        return Circle_Crossings_In_Frame(cx, cy, r, x1, y1, p.c[i], p.s[i], ox, oy);
       },
       [&](int i, double px, double py) {
         out_x[i] = px;

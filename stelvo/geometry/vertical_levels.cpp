@@ -4,7 +4,6 @@
 
 #include "stelvo/geometry/plane_detail.h"
 
-using geo_detail::In_Box;
 using geo_detail::Is_Parallel;
 using geo_detail::Slope;
 
@@ -25,16 +24,4 @@ void Prepare_Vertical_Levels(int n, const double *x, const double *y, Vertical_L
     v->segments.push_back({x[i], y[i], x[i + 1], y[i + 1], m, y[i] - m * x[i],
                            std::min(x[i], x[i + 1]) - kOutside, std::max(x[i], x[i + 1]) + kOutside});
   }
-}
-
-bool First_Vertical_Level(const Vertical_Levels &v, double x, double *level) {
-  for (const Vertical_Levels::Segment &s : v.segments) {
-    if (x < s.x_lo || x > s.x_hi) continue;
-    // The intersection as the slope form cuts a line with a vertical one.
-    const double y = s.m * x + s.b;
-    if (!In_Box(x, y, s.x1, s.y1, s.x2, s.y2, 8)) continue;
-    *level = y;
-    return true;
-  }
-  return false;
 }

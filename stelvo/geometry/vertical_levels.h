@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "stelvo/geometry/plane_detail.h"
+
 struct Vertical_Levels {
   struct Segment {
     double x1, y1, x2, y2;  // the segment as given
@@ -19,5 +21,15 @@ struct Vertical_Levels {
 void Prepare_Vertical_Levels(int n, const double *x, const double *y, Vertical_Levels *v);
 
 // Level of the first crossing of the vertical at x with the polyline; false
-// when it misses the polyline.
-bool First_Vertical_Level(const Vertical_Levels &v, double x, double *level);
+// when it misses the polyline. Inline: slices ask for levels in their loop.
+inline bool First_Vertical_Level(const Vertical_Levels &v, double x, double *level) {
+  for (const Vertical_Levels::Segment &s : v.segments) {
+    if (x < s.x_lo || x > s.x_hi) continue;
+    // The intersection as the slope form cuts a line with a vertical one.
+    const double y = s.m * x + s.b;
+    if (!geo_detail::In_Box(x, y, s.x1, s.y1, s.x2, s.y2, 8)) continue;
+    *level = y;
+    return true;
+  }
+  return false;
+}

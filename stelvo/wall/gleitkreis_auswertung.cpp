@@ -244,11 +244,10 @@ double Soil_Terms(double eta) {
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
     const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
-    const double tan_phi = w.tan_phi;
-    const double k = 1.0 / (w.cos_alpha + w.sin_alpha * tan_phi / eta);
-    l.g_tan_phi_k = l.g * tan_phi * k;
-    l.c_b_k = l.c_d * l.b * k;
-    l.u_b_tan_phi_k = l.u * l.b * tan_phi * k;
+    const double k = 1.0 / (w.cos_alpha + w.sin_tan_phi / eta);
+    l.g_tan_phi_k = w.g_tan_phi * k;
+    l.c_b_k = w.c_b * k;
+    l.u_b_tan_phi_k = w.u_b_tan_phi * k;
     t += l.g_tan_phi_k + l.c_b_k - l.u_b_tan_phi_k;
   }
   return t;
@@ -419,8 +418,14 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
     Kreis_Terme k;
     for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
       Lamelle& l = z.Lamellen[i];
-      l.g_sin_alpha = l.g * z.Lamellen_Winkel[i].sin_alpha;
+      Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
+      l.g_sin_alpha = l.g * w.sin_alpha;
       k.g_sin_alpha += l.g_sin_alpha;
+      // Multiplied in the order the terms of a pass were written in.
+      w.sin_tan_phi = w.sin_alpha * w.tan_phi;
+      w.g_tan_phi = l.g * w.tan_phi;
+      w.c_b = l.c_d * l.b;
+      w.u_b_tan_phi = l.u * l.b * w.tan_phi;
     }
     k.m_w_oberfl = Surface_Water();
     Anchor_Forces(art);

@@ -75,9 +75,12 @@ struct Gleitkreis_Zustand {
 
   int Anzahl_Lamellen;
   Lamelle Lamellen[LAMELLEN_MAX];
-  // Of each slice, taken once with its base: tan(phi_d), cos and sin of alpha.
+  // Of each slice, taken once with its base: tan(phi_d), cos and sin of
+  // alpha; and once per circle the products Bishop's passes divide:
+  // sin(alpha) tan(phi_d), G tan(phi_d), c_d b and u b tan(phi_d).
   struct Winkel {
     double tan_phi, cos_alpha, sin_alpha;
+    double sin_tan_phi, g_tan_phi, c_b, u_b_tan_phi;
   } Lamellen_Winkel[LAMELLEN_MAX];
 
   double Austritt_y, Eintritt_y;
@@ -122,8 +125,15 @@ struct Gleitkreis_Zustand {
   // (-1000, 1000).
   std::vector<std::vector<double>> Flaechen_y, Flaechen_z;
   std::vector<std::array<double, 2>> Flaechen_Max;  // their largest y and z
+  // Each layer's open abscissa range over which its area is exactly what
+  // lies between its boundary and z = 1000 (boundary a graph with rising
+  // abscissae well inside the closing points); empty when it is not so.
+  std::vector<std::array<double, 2>> Flaechen_Unter;
   // Each layer's design friction angle (degrees) and its tangent.
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
+  // The factor and the layers' friction angles they were taken for.
+  double Phi_d_Gamma_Phi;
+  std::vector<double> Phi_d_Schicht_Phi;
   std::vector<double> Grenzen;         // candidate slice boundaries
   std::vector<double> Wasser_Grenzen;  // terrain cut by the free-water levels
   Circle_Lines Gelaende_Linien;        // the terrain prepared for circles

@@ -2,13 +2,16 @@
 #include "stelvo/wall/lamellen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/sorting.h"
+#include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
 #include "stelvo/geometry/rounding.h"
@@ -33,6 +36,19 @@ double Level_On_Vertical(int n, const double* py, const double* pz, double y, do
   double ox[SCHNITT_PUFFER], oz[SCHNITT_PUFFER];
   if (Polyline_Line_Intersections(n, py, pz, 0, lx, lz, ox, oz) < 1) return none;
   return oz[0];
+}
+
+// A boundary of rising abscissae and levels well above z = 1000, its ends
+// not beyond the closing points (-1000, 1000) and (1000, 1000): its closed
+// area is simple and, on every vertical strictly between its ends, exactly
+// the stretch from the boundary's one level down to z = 1000.
+bool Boundary_Is_Graph(int n, const double* y, const double* z) {
+  if (n < 2 || !(y[0] >= -1000.0) || !(y[n - 1] <= 1000.0)) return false;
+  for (int i = 0; i < n; ++i) {
+    if (!(z[i] < 999.0)) return false;
+    if (i > 0 && !(y[i] > y[i - 1])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ void Size_Gleitkreis_Puffer() {
   z.Flaechen_y.assign(layers, {});
   z.Flaechen_z.assign(layers, {});
   z.Flaechen_Max.assign(layers, {});
+  z.Flaechen_Unter.assign(layers, {0.0, 0.0});
   for (int i = 0; i < layers; ++i) {
     const Gleitkreis_Schicht& s = z.Schichten[i];
     Prepare_Vertical_Levels(s.n, s.y, s.z, &z.Grenz_Niveaus[i]);
@@ -91,6 +108,7 @@ void Size_Gleitkreis_Puffer() {
     const int m = s.n + 2;
     z.Flaechen_Max[i] = {z.Flaechen_y[i][Index_Of_Extreme(m, z.Flaechen_y[i].data(), 1)],
                          z.Flaechen_z[i][Index_Of_Extreme(m, z.Flaechen_z[i].data(), 1)]};
+    if (Boundary_Is_Graph(s.n, s.y, s.z)) z.Flaechen_Unter[i] = {s.y[0], s.y[s.n - 1]};
   }
 
   // Distinct structure abscissae, equal within 0.01.
@@ -142,7 +160,9 @@ void Free_Gleitkreis_Puffer() {
   z.Flaechen_y = {};
   z.Flaechen_z = {};
   z.Flaechen_Max = {};
+  z.Flaechen_Unter = {};
   z.Schicht_Phi_d = {};
+  z.Phi_d_Schicht_Phi = {};
   z.Schicht_Tan_Phi_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
@@ -155,11 +175,20 @@ void Free_Gleitkreis_Puffer() {
 
 // ---- helpers on the working state ------------------------------------------
 
-int Schicht_An_Punkt(double y, double zp) {
+namespace {
+
+// Schicht_An_Punkt; with levels (the Niveaus of the vertical at y) a point at
+// or below a layer's level within its graph range is in that layer without
+// the polygon test: the level is the boundary's, so the point lies inside
+// the area or within rounding of its edge, where the test's tolerance takes
+// it in as well.
+int Layer_At(double y, double zp, const double* levels) {
   Gleitkreis_Zustand& z = Z();
   for (int i = std::min<int>(z.Anzahl_Schichten, z.Flaechen_y.size()) - 1; i >= 0; --i) {
     const std::vector<double>& fy = z.Flaechen_y[i];
     if (fy.empty()) continue;
+    const std::array<double, 2>& g = z.Flaechen_Unter[i];
+    if (levels && y > g[0] && y < g[1] && zp >= levels[i] && zp <= 999.0) return i;
     const int n = static_cast<int>(fy.size());
     if (Point_In_Or_On_Polygon_Max(n, fy.data(), z.Flaechen_z[i].data(), z.Flaechen_Max[i][0],
                                    z.Flaechen_Max[i][1], y, zp))
@@ -167,6 +196,10 @@ int Schicht_An_Punkt(double y, double zp) {
   }
   return -1;
 }
+
+}  // namespace
+
+int Schicht_An_Punkt(double y, double zp) { return Layer_At(y, zp, nullptr); }
 
 namespace {
 
@@ -176,12 +209,20 @@ double Boundary_Level(const Gleitkreis_Zustand& z, int i, double y) {
   return First_Vertical_Level(z.Grenz_Niveaus[i], y, &level) ? level : GLEITKREIS_KEIN_NIVEAU;
 }
 
+// Fill_Niveaus at y where the terrain level, the first boundary's, is known
+// from Gelaende_Und_Gleitflaeche_An at the same y.
+void Fill_Niveaus_Unter(double y, double gelaende) {
+  Gleitkreis_Zustand& z = Z();
+  if (z.Anzahl_Schichten > 0) z.Niveaus[0] = gelaende;
+  for (int i = 1; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
+  z.Niveaus[std::max(0, z.Anzahl_Schichten)] = GLEITKREIS_KEIN_NIVEAU;
+}
+
 }  // namespace
 
 void Fill_Niveaus(double y) {
-  Gleitkreis_Zustand& z = Z();
-  for (int i = 0; i < z.Anzahl_Schichten; ++i) z.Niveaus[i] = Boundary_Level(z, i, y);
-  z.Niveaus[z.Anzahl_Schichten] = GLEITKREIS_KEIN_NIVEAU;
+  const Gleitkreis_Zustand& z = Z();
+  Fill_Niveaus_Unter(y, z.Anzahl_Schichten > 0 ? Boundary_Level(z, 0, y) : 0.0);
 }
 
 namespace {
@@ -206,15 +247,28 @@ double Mittlerer_Reibungswinkel(double z1, double z2) {
   return weight > 0.0 ? sum / weight : 0.0;
 }
 
-void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
-  const Gleitkreis_Zustand& z = Z();
-  *z_t = Boundary_Level(z, 0, y);
+namespace {
+
+// Gelaende_Und_Gleitflaeche_An with the circle prepared for verticals.
+void Terrain_And_Surface(const Circle_Verticals& k, double y, double* z_t, double* z_s) {
+  *z_t = Boundary_Level(Z(), 0, y);
   double ox[2], oz[2];
-  const int n = Vertical_Circle_Intersections(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius, y, ox, oz);
+  const int n = Circle_Verticals_Intersections(k, y, ox, oz);
   double s = *z_t;
   if (n == 1) s = oz[0];
   if (n == 2) s = std::max(oz[0], oz[1]);
   *z_s = std::max(s, *z_t);
+}
+
+Circle_Verticals Circle_Of_State() {
+  const Gleitkreis_Zustand& z = Z();
+  return Prepare_Circle_Verticals(z.Mittelpunkt_y, z.Mittelpunkt_z, z.Radius);
+}
+
+}  // namespace
+
+void Gelaende_Und_Gleitflaeche_An(double y, double* z_t, double* z_s) {
+  Terrain_And_Surface(Circle_Of_State(), y, z_t, z_s);
 }
 
 double Wasserstand_An(double y) {
@@ -351,7 +405,7 @@ void Cut_Wedge(double keil_y, Ends* e) {
     found = 1;
     z.Erdwiderstand_Hoehe = zs - zt;
     if (pass == 100) break;
-    Fill_Niveaus(y_ep);
+    Fill_Niveaus_Unter(y_ep, zt);
     const double phi_neu = Mittlerer_Reibungswinkel(zt, zs);
     const double diff = std::fabs(phi_neu - phi_m);
     phi_m = phi_neu;
@@ -409,10 +463,11 @@ int Collect_Boundaries(double exit_y, double entry_y) {
   return n;
 }
 
+// Only the edges: the slice loop of Calc_Lamellen fills every other value
+// (clearing 41 doubles per slice costs more than the rest of the cutting).
 void Add_Slice(double y_l, double y_r) {
   Gleitkreis_Zustand& z = Z();
   Lamelle& l = z.Lamellen[z.Anzahl_Lamellen++];
-  l = Lamelle{};
   l.y[0] = l.y[3] = y_l;
   l.y[1] = l.y[2] = y_r;
   l.b = y_r - y_l;
@@ -466,18 +521,39 @@ void Cut_At_Boundaries(double exit_y, double entry_y, double w) {
   }
 }
 
+// After the slice loop stopped at slice i: every value not yet worked out
+// reads zero, the edges and widths and slice i's heights stay.
+void Clear_Unfilled(int i) {
+  Gleitkreis_Zustand& z = Z();
+  for (int j = i; j < z.Anzahl_Lamellen; ++j) {
+    const Lamelle& l = z.Lamellen[j];
+    Lamelle k{};
+    std::copy_n(l.y, 4, k.y);
+    k.b = l.b;
+    if (j == i) {
+      std::copy_n(l.z, 4, k.z);
+      k.y_m = l.y_m;
+      k.z_tm = l.z_tm;
+      k.z_sm = l.z_sm;
+      k.h_m = l.h_m;
+    }
+    z.Lamellen[j] = k;
+  }
+}
+
 // Terrain and slip surface of one slice; the largest centre height.
-int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double* h_max) {
+int Slice_Geometry(const Circle_Verticals& kreis, Lamelle& l, int first, const Lamelle* prev, int modus,
+                   double* h_max) {
   Gleitkreis_Zustand& z = Z();
   if (first) {
-    Gelaende_Und_Gleitflaeche_An(l.y[0], &l.z[0], &l.z[3]);
+    Terrain_And_Surface(kreis, l.y[0], &l.z[0], &l.z[3]);
   } else {
     l.z[0] = prev->z[1];
     l.z[3] = prev->z[2];
   }
-  Gelaende_Und_Gleitflaeche_An(l.y[1], &l.z[1], &l.z[2]);
+  Terrain_And_Surface(kreis, l.y[1], &l.z[1], &l.z[2]);
   l.y_m = 0.5 * (l.y[0] + l.y[1]);
-  Gelaende_Und_Gleitflaeche_An(l.y_m, &l.z_tm, &l.z_sm);
+  Terrain_And_Surface(kreis, l.y_m, &l.z_tm, &l.z_sm);
   l.h_m = l.z_sm - l.z_tm;
   if (l.h_m < 0.001) return LAMELLEN_DUENN;
   *h_max = std::max(*h_max, l.h_m);
@@ -487,7 +563,7 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
   const double t = l.b * 0.5 * std::fabs(h2 - h1);
   const double e = h2 > h1 ? l.b * 0.6666666667 : l.b * 0.3333333333;
   l.y_s = ((e + l.y[0]) * t + l.y_m * h_min * l.b) / (h_min * l.b + t);
-  Gelaende_Und_Gleitflaeche_An(l.y_s, &l.z_ts, &l.z_ss);
+  Terrain_And_Surface(kreis, l.y_s, &l.z_ts, &l.z_ss);
   l.h_s = l.z_ss - l.z_ts;
 
   const double deep_y[3] = {l.y[0], l.y[1], l.y_s}, deep_z[3] = {l.z[3], l.z[2], l.z_ss};
@@ -509,12 +585,12 @@ int Slice_Geometry(Lamelle& l, int first, const Lamelle* prev, int modus, double
 // Weight of the slice: soil column, structures in it and their uplift.
 void Slice_Weight(Lamelle& l) {
   Gleitkreis_Zustand& z = Z();
-  Fill_Niveaus(l.y_b);
+  Fill_Niveaus_Unter(l.y_b, l.z_tb);
   l.g = Bodengewicht_Saeule(l.y_b, l.z_tb, l.z_sb) * l.b;
   l.g_bk = l.w_sohle = 0.0;
   if (z.Anzahl_Baukoerper < 1) return;
   // The structure replaces the soil of the centre's column.
-  Fill_Niveaus(l.y_m);
+  Fill_Niveaus_Unter(l.y_m, l.z_tm);
   const double w_m = 0.5 * (Wasserstand_An(l.y[0]) + Wasserstand_An(l.y[1]));
   for (int k = 0; k < z.Anzahl_Baukoerper; ++k) {
     const BOESCH_KOERPER& bk = z.Baukoerper[k];
@@ -542,9 +618,20 @@ void Slice_Weight(Lamelle& l) {
 void Design_Friction_Angles() {
   Gleitkreis_Zustand& z = Z();
   const size_t n = std::max(0, z.Anzahl_Schichten);
+  // Circles after the first of a combination find them taken (the same
+  // bits: a zero's sign carries over into the angles).
+  auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  bool gleich = z.Phi_d_Schicht_Phi.size() == n && same(z.Phi_d_Gamma_Phi, z.Gamma_Phi);
+  for (size_t k = 0; gleich && k < n; ++k) gleich = same(z.Phi_d_Schicht_Phi[k], z.Schichten[k].phi);
+  if (gleich) return;
+  z.Phi_d_Gamma_Phi = z.Gamma_Phi;
+  z.Phi_d_Schicht_Phi.resize(n);
   z.Schicht_Phi_d.resize(n);
   z.Schicht_Tan_Phi_d.resize(n);
   for (size_t k = 0; k < n; ++k) {
+    z.Phi_d_Schicht_Phi[k] = z.Schichten[k].phi;
     z.Schicht_Phi_d[k] = Deg(std::atan(std::tan(Rad(z.Schichten[k].phi)) / z.Gamma_Phi));
     z.Schicht_Tan_Phi_d[k] = std::tan(Rad(z.Schicht_Phi_d[k]));
   }
@@ -556,7 +643,9 @@ void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
   l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
   w.sin_alpha = std::sin(l.alpha);
   w.cos_alpha = std::cos(l.alpha);
-  const int k = Schicht_An_Punkt(l.y_b, l.z_sb);
+  // Slice_Weight left the levels of the vertical at y_b when no structure
+  // made it take those of the centre.
+  const int k = Layer_At(l.y_b, l.z_sb, z.Anzahl_Baukoerper < 1 ? z.Niveaus.data() : nullptr);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
   l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
   w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
@@ -613,8 +702,8 @@ void Mean_Friction_Along_Circle() {
     for (int k = 0; k <= 4; ++k) {
       const double y = z.Mittelpunkt_y + k * s / 4.0;
       double zt, zs;
-      Fill_Niveaus(y);
       Gelaende_Und_Gleitflaeche_An(y, &zt, &zs);
+      Fill_Niveaus_Unter(y, zt);
       sum += Mittlerer_Reibungswinkel(zt, zs);
     }
     const double neu = sum * 0.2;
@@ -663,12 +752,16 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Tiefster_Punkt_z = -1e100;
   Design_Friction_Angles();
   double h_max = 0.0, breite = 0.0;
+  const Circle_Verticals kreis = Circle_Of_State();
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
     breite += l.b;
-    const int r = Slice_Geometry(l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
+    const int r = Slice_Geometry(kreis, l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
                                  bezugspunkt_modus, &h_max);
-    if (r != LAMELLEN_OK) return r;
+    if (r != LAMELLEN_OK) {
+      Clear_Unfilled(i);
+      return r;
+    }
     Slice_Weight(l);
     Slice_Soil(l, z.Lamellen_Winkel[i]);
     Slice_Pore_Pressure(l);

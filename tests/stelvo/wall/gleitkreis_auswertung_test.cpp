@@ -275,6 +275,22 @@ TEST_F(Gleitkreis_Lauf_Test, CircleValueDoesNotDependOnTheCircleBefore) {
   }
 }
 
+TEST_F(Gleitkreis_Lauf_Test, DesignFrictionFollowsTheCombinationFromCircleToCircle) {
+  // One state, the same circle under combinations of partial factor 1.0 and
+  // 1.25 on tan(phi) in turn: phi_d = atan(tan 30 / 1.25) = 24.7912809 deg.
+  komb[1].gamma_phi = 1.25;
+  const double erste = Einzeln(0);
+  const double zweite = Einzeln(1);
+  ASSERT_LT(zweite, erste);
+  for (int k : {0, 1, 0}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(Calc_Gleitkreis(&lauf, k, nullptr, MY, MZ, R, nullptr, 1, slots), k ? zweite : erste);
+    for (int i = 0; i < Z().Anzahl_Lamellen; ++i)
+      EXPECT_NEAR(Z().Lamellen[i].phi_d, k ? 24.7912809 : 30.0, 1e-7) << i;
+  }
+  Free_Gleitkreis_Zustand();
+}
+
 TEST_F(Gleitkreis_Lauf_Test, StateBuiltOnFirstCallAndReleasedOnLast) {
   // A boundary with a vertical step and unordered points.
   gy = {5, -5, 0, 0};
