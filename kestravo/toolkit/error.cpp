@@ -31,6 +31,20 @@ constinit int16_t toolUsers = 0;
 // An error exit never reports success: mode 0 would end with exit code 0.
 [[noreturn]] void endProgram(int code) { std::exit(code == 0 ? 3 : code); }
 
+// Unlinks the first registered record that `match` accepts.
+template <class Match>
+ErrorFacility* unlinkFacility(Match match) {
+  for (ErrorFacility** link = &facilities; *link; link = &(*link)->next) {
+    if (match(**link)) {
+      ErrorFacility* found = *link;
+      *link = found->next;
+      found->next = nullptr;
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 unsigned raiseError(unsigned code, int mode, ...) {
@@ -54,20 +68,6 @@ ErrorHandler setErrorHandler(ErrorHandler handler) {
 void registerErrorFacility(ErrorFacility& facility) {
   facility.next = facilities;
   facilities = &facility;
-}
-
-// Unlinks the first registered record that `match` accepts.
-template <class Match>
-ErrorFacility* unlinkFacility(Match match) {
-  for (ErrorFacility** link = &facilities; *link; link = &(*link)->next) {
-    if (match(**link)) {
-      ErrorFacility* found = *link;
-      *link = found->next;
-      found->next = nullptr;
-      return found;
-    }
-  }
-  return nullptr;
 }
 
 ErrorFacility* unregisterErrorFacility(int number) {

@@ -32,6 +32,15 @@ TEST(BlockPool, BlocksComeFromTheEndOfAFreshChunkAndItGoesWithTheLast) {
   EXPECT_EQ(a - b, size);
   EXPECT_EQ(b - c, size);
   EXPECT_EQ(pool.chunkCount(), 1u);
+  {
+    // The rest of the chunk continues downwards; the 31st block needs a new chunk.
+    BlockPool other(12, 30);
+    char* first = static_cast<char*>(other.alloc());
+    for (int i = 1; i < 30; ++i) EXPECT_EQ(static_cast<char*>(other.alloc()), first - i * size);
+    EXPECT_EQ(other.chunkCount(), 1u);
+    other.alloc();
+    EXPECT_EQ(other.chunkCount(), 2u);
+  }
   EXPECT_EQ(pool.inUse(), 3);
   pool.free(b);
   EXPECT_EQ(pool.alloc(), b);  // the free list hands back the last returned block

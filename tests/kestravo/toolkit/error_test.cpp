@@ -146,9 +146,13 @@ TEST(ErrorFacility, UseCountRegistersWhileAnyModuleAttaches) {
     findErrorMessage(0x2000, f, e);
     EXPECT_NE(f, nullptr);
   }
-  findErrorMessage(0x2000, f, e);
-  EXPECT_NE(f, nullptr);
+  // A program's own facility 2, registered later, outlives the library's.
+  ErrorFacility programTwo{2, "P: ", ownMessages, 1, nullptr};
+  registerErrorFacility(programTwo);
   EXPECT_EQ(toolErrDetach(), 0);
+  findErrorMessage(0x2000, f, e);
+  EXPECT_EQ(f, &programTwo);
+  EXPECT_EQ(unregisterErrorFacility(2), &programTwo);
   findErrorMessage(0x2000, f, e);
   EXPECT_EQ(f, nullptr);
   EXPECT_EQ(toolErrAttach(), 1);
