@@ -49,6 +49,11 @@ int Kombinationen(WSM_Projekt* p, int typ) {
   return e ? e->anzahl : 0;
 }
 
+bool Ueber_Grenze(WSM_Projekt* p, int typ) {
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  return e && e->ueber_grenze;
+}
+
 void Faktorisierungen(FILE* list, WSM_Projekt* p) {
   Oli_Heading(list, 2, "Protokoll der Faktorisierungen der Lastfallkombinationen");
   static const int kDin1976[] = {401, 402, 403, 404, 405, 406};
@@ -165,7 +170,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   std::vector<std::pair<int, int>> offen;  // check type, combinations it kept
   for (int typ : Aeussere_Nachweis_Reihenfolge) {
     const int n = Kombinationen(p, typ);
-    if (Get_Nachweis_Eintrag(p, typ)->ueber_grenze) {
+    if (Ueber_Grenze(p, typ)) {
       offen.emplace_back(typ, n);
       Nicht_Gefuehrt(list, typ, n);
     }
