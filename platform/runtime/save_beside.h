@@ -3,8 +3,12 @@
 // The new contents go into a file beside the target ("WAND1.bak" is written
 // as "WAND1.bak.XXXXXX.new"), which replaces the target by a rename only after
 // every write, the flush to disk and the close succeeded. The new file takes
-// the permission bits of the file it replaces (a new file those that the
-// process's umask gives), so a save never narrows who may read the data.
+// the permission bits, the group and (for a privileged saver) the owner of
+// the file it replaces (a new file the bits that the process's umask gives),
+// so a save never narrows who may read the data; a group the saver may not
+// give drops the group's bits instead of handing them to another group. A
+// target that is a symbolic link is saved at the file the link points to:
+// the link stays a link.
 // Leftovers of earlier saves of the same target that were interrupted before
 // their rename are removed when the next save of it starts.
 #pragma once
@@ -26,7 +30,7 @@ class Save_Beside {
   // not be made (the target stays as it was).
   FILE* stream() const { return fp_; }
   // Checks the stream, flushes it to disk, gives the file the target's
-  // permission bits, closes it and renames it over the target. False on any
+  // owner, group and permission bits, closes it and renames it over the target. False on any
   // failure: the target then stays as it was and the new file is removed.
   bool commit();
   // Drops the new file; the target stays as it was.

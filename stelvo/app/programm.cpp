@@ -98,8 +98,20 @@ void build_main_window() {
   pxRect(363, 3, 853, 40);
 }
 
-// The abort of the signal dialog is a failure end.
+// The files of a session that no later one reads: check markers, plot
+// templates and their copies, the engine's second input.
+void Remove_Run_Files() {
+  Set_Project_Prefix(Projekt_Basisname);
+  Remove_Prefixed_Files("*.tmp");
+  Remove_Prefixed_Files("*.qtv");
+  Remove_Prefixed_Files("*.psl");
+  Remove_Prefixed_File("BRESKA.EIN");
+}
+
+// The abort of the signal dialog is a failure end; it leaves no more behind
+// than a normal end.
 void Abort_Program() {
+  Remove_Run_Files();
   Exit_Code = STELVO_EXIT_FAILURE;
   Terminate_Program();
 }
@@ -134,8 +146,12 @@ int Stelvo_Main(int argc, char** argv) {
     std::fprintf(stderr, "STELVO: der Projektpfad fehlt (Aufruf: stelvo PROJEKTPFAD)\n");
     return STELVO_EXIT_FAILURE;
   }
-  if (std::strlen(argv[1]) > BASISNAME_MAX) {
-    std::fprintf(stderr, "STELVO: der Projektpfad ist länger als %d Zeichen\n", BASISNAME_MAX);
+  // Every file of the project is named by the path and a suffix: a path
+  // that leaves no room for the longest one is refused before anything runs.
+  constexpr int kPfadMax = PREFIX_NAME_MAX - PREFIX_SUFFIX_MAX;
+  static_assert(kPfadMax <= BASISNAME_MAX);
+  if (std::strlen(argv[1]) > kPfadMax) {
+    std::fprintf(stderr, "STELVO: der Projektpfad ist länger als %d Zeichen\n", kPfadMax);
     return STELVO_EXIT_FAILURE;
   }
   copy_bounded(Projekt_Basisname, argv[1]);
@@ -184,10 +200,7 @@ int Stelvo_Main(int argc, char** argv) {
   Append_Helpfile(help.c_str());
 
   int r = Run_Main_Screen();
-  Set_Project_Prefix(Projekt_Basisname);
-  Remove_Prefixed_Files("*.tmp");
-  Remove_Prefixed_Files("*.qtv");
-  Remove_Prefixed_Files("*.psl");
+  Remove_Run_Files();
   Exit_Code = r;
   Terminate_Program();
 }

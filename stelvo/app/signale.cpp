@@ -21,7 +21,9 @@ volatile int g_pending = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
 Signal_Abort_Fct g_abort = nullptr;
 
-const int kSignals[] = {SIGABRT, SIGBREAK, SIGFPE, SIGINT};
+// SIGTERM (a plain kill) is taken like SIGINT, so that it too ends through
+// the dialog's abort with the session's files removed.
+const int kSignals[] = {SIGABRT, SIGBREAK, SIGFPE, SIGINT, SIGTERM};
 
 // The dialog's ids: OK goes on, the abort button ends, any key ends the poll.
 enum { ID_IGNORE = 1, ID_ABORT = 2, ID_ESCAPE = 3, ID_KEY = 4 };
@@ -104,7 +106,7 @@ void Install_Signal_Handling(Signal_Abort_Fct abort_action) {
   sa.sa_sigaction = On_Signal;
   sa.sa_flags = SA_SIGINFO | SA_RESTART;
   sigemptyset(&sa.sa_mask);
-  // Every one of the four is blocked while the handler runs.
+  // Every one of them is blocked while the handler runs.
   for (int s : kSignals) sigaddset(&sa.sa_mask, s);
   for (int s : kSignals) sigaction(s, &sa, nullptr);
   Fpe_Reset_Hook();

@@ -123,7 +123,7 @@ int Open_Picture_Viewer(const char* argument) {
 
 // ---- waiting for a tool --------------------------------------------------------------------
 
-void Wait_For_Tool_Window(const char* title, const char* text, int text_dx, int bold) {
+void Wait_For_Tool(int handle, const char* text, int text_dx, int bold) {
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   const int white = Nearest_RGB_Color(255, 255, 255);
   const int black = Nearest_RGB_Color(0, 0, 0);
@@ -153,9 +153,10 @@ void Wait_For_Tool_Window(const char* title, const char* text, int text_dx, int 
   pxFlsh();
   int old_cursor = currentMouseCursor();
   setMouseCursor(6);
-  bool seen = false;
-  for (int i = 0; i < 30 && !(seen = FindQMUWindow(title, 0) != 0); ++i) QMUSleep(100);
-  for (int k = 0; seen && FindQMUWindow(title, 0); ++k) {
+  // The tool's end, not its window, ends the wait: a tool slow to open its
+  // window under load is still waited for.
+  int status = 0;
+  for (int k = 0; !CheckQMUProcess(handle, &status); ++k) {
     square(k % 10, blue, black);
     square((k + 9) % 10, white, light_blue);
     pxFlsh();
@@ -201,8 +202,9 @@ Component_Selection* Select_Component(int kind) {
   std::string kind_text = std::to_string(kind);
   const char* argv[] = {program.c_str(), kind_text.c_str(), nullptr};
   _flushall();
-  if (QMUSpawnv(1, program.c_str(), argv) != 0) return nullptr;
-  Wait_For_Tool_Window(title, "Bitte wählen Sie ein Bauteil aus", -110, 1);
+  const int handle = QMUSpawnv(2, program.c_str(), argv);
+  if (handle <= 0) return nullptr;
+  Wait_For_Tool(handle, "Bitte wählen Sie ein Bauteil aus", -110, 1);
   FILE* f = rt::fopen(result.c_str(), "r");
   if (!f) return nullptr;
   Component_Selection read;
@@ -230,8 +232,9 @@ int Open_Drawing_Editor(const char* first, const char* second) {
   std::string program = Tool_Program(exec, "Lumigraf.exe");
   const char* argv[] = {program.c_str(), first ? first : "", second, nullptr};
   _flushall();
-  if (QMUSpawnv(1, program.c_str(), argv) != 0) return 0;
-  Wait_For_Tool_Window(title, "Warte auf Ende des Planerstellungsmoduls", -130, 1);
+  const int handle = QMUSpawnv(2, program.c_str(), argv);
+  if (handle <= 0) return 0;
+  Wait_For_Tool(handle, "Warte auf Ende des Planerstellungsmoduls", -130, 1);
   return 1;
 }
 

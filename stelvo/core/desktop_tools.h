@@ -57,12 +57,12 @@ int Open_Drawing_Editor(const char* first, const char* second);
 int Open_Drawing_Editor_File(const char* argument);
 void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int height);
 
-// Waits for a started tool: a box with the text and ten squares at the
-// screen centre (saved and restored), the busy cursor, up to 30 x 100 ms for
-// the window with the title to appear, then one square on every 120 ms while
-// it exists. text_dx: x of the text relative to the centre; bold draws it a
-// second time one pixel to the right.
-void Wait_For_Tool_Window(const char* title, const char* text, int text_dx, int bold);
+// Waits for a tool started without waiting (the handle of QMUSpawnv mode 2)
+// until it has ended: a box with the text and ten squares at the screen
+// centre (saved and restored), the busy cursor, one square on every 120 ms.
+// text_dx: x of the text relative to the centre; bold draws it a second time
+// one pixel to the right.
+void Wait_For_Tool(int handle, const char* text, int text_dx, int bold);
 
 // Code-page conversions (static buffers of 512 bytes, overwritten by the next
 // call of the same operation).

@@ -12,6 +12,9 @@
 #include <cstdio>
 
 constexpr int PREFIX_NAME_MAX = 260;  // characters of a prefixed name
+// The longest suffix the program appends to the prefix ("BRESKA.EIN"): a
+// prefix longer than PREFIX_NAME_MAX less this cannot name all its files.
+constexpr int PREFIX_SUFFIX_MAX = 10;
 constexpr int TEMP_FILE_SLOTS = 5;
 
 struct Project_Prefix {

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
@@ -15,9 +17,11 @@
 #include "stelvo/frame/faktorisierung.h"
 #include "stelvo/frame/listen_datei.h"
 #include "stelvo/frame/schnittkraft_tabelle.h"
+#include "stelvo/frame/wall_load_model.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
+#include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/wall/gleitkreis_suche.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -43,6 +47,11 @@ bool Bits(const WSM_Projekt* p, int bits) { return (p->Ausgabe_Ergebnisse & bits
 int Kombinationen(WSM_Projekt* p, int typ) {
   const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
   return e ? e->anzahl : 0;
+}
+
+bool Ueber_Grenze(WSM_Projekt* p, int typ) {
+  const Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
+  return e && e->ueber_grenze;
 }
 
 void Faktorisierungen(FILE* list, WSM_Projekt* p) {
@@ -92,22 +101,35 @@ void Boeschungsbruch(FILE* list, WSM_Projekt* p) {
   Oli_Legend_Print(list);
 }
 
-void Zusammenfassung(FILE* list, bool nachweise, const char* grund) {
+// A check whose combinations the generator refused as too many: none of
+// them ran, or only those of its other design situations.
+void Nicht_Gefuehrt(FILE* list, int typ, int kombinationen) {
+  int grenze = 0;
+  Get_Lkom_Limits(nullptr, &grenze, nullptr, nullptr);
+  Oli_Text(list, "%s: %s, da mehr als %d Lastkollektive entstehen", Geo_Nachweis_Name(typ),
+           kombinationen > 0 ? "nur teilweise geführt" : "nicht geführt", grenze);
+}
+
+// A check that was not carried out is never counted as fulfilled: the
+// verdict then says so and names the checks left out.
+void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::vector<std::pair<int, int>>& offen) {
   Oli_Heading(list, 2, "Zusammenfassung für äußere Standsicherheit");
-  // A list that checked nothing must not read as if everything was fulfilled.
-  if (!nachweise) {
+  if (!nachweise && offen.empty()) {
     Oli_Text(list, "\316bEs wurde kein Nachweis der äußeren Standsicherheit geführt");
     if (grund) Oli_Text(list, "%s", grund);
-  } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) > 0) {
-    Oli_Notes_Print(NOTIZEN_NACHWEISE, 0, list);
-  } else {
+    return;
+  }
+  if (Oli_Notes_Count(NOTIZEN_NACHWEISE) > 0) Oli_Notes_Print(NOTIZEN_NACHWEISE, 0, list);
+  if (!offen.empty()) {
+    Oli_Text(list, "\316bDie äußere Standsicherheit ist nicht vollständig nachgewiesen");
+    for (const auto& [typ, kombinationen] : offen) Nicht_Gefuehrt(list, typ, kombinationen);
+  } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) == 0) {
     Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
   }
 }
 
 void Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
-  std::fclose(list);
-  if (mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  if (Close_Result_List(list) && mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
 }
 
 }  // namespace
@@ -132,7 +154,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   }
   if (Bits(p, ERDDRUCK | TABELLE) && erddruck) Print_Earth_Pressure_Tables(list, p, set, 1);
   if (!erddruck) {
-    Zusammenfassung(list, false, "Keine Erddrucklastfälle vorhanden");
+    Zusammenfassung(list, false, "Keine Erddrucklastfälle vorhanden", {});
     Schliessen_Und_Zeigen(list, name, mode);
     return 0;
   }
@@ -149,15 +171,22 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   Oli_Set_Legend_Output(1);
   Oli_Notes_Open(NOTIZEN_NACHWEISE);
   bool nachweise = false;
-  for (int typ : Aeussere_Nachweis_Reihenfolge)
-    if (Kombinationen(p, typ) > 0) {
+  std::vector<std::pair<int, int>> offen;  // check type, combinations it kept
+  for (int typ : Aeussere_Nachweis_Reihenfolge) {
+    const int n = Kombinationen(p, typ);
+    if (Ueber_Grenze(p, typ)) {
+      offen.emplace_back(typ, n);
+      Nicht_Gefuehrt(list, typ, n);
+    }
+    if (n > 0) {
       Run_Standsicherheit_Nachweis(list, typ, p);
       nachweise = true;
     }
+  }
   const bool gleitkreise = p->Gleitkreis.Gleitkreis_Optionen & 1;
   if (gleitkreise) Boeschungsbruch(list, p);
   Oli_Literature_Print(list);
-  Zusammenfassung(list, nachweise || gleitkreise, nullptr);
+  Zusammenfassung(list, nachweise || gleitkreise, nullptr, offen);
 
   for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
   Free_Nachweis_Ergebnis(p, 408);

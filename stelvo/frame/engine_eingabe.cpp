@@ -454,8 +454,7 @@ bool Vorlage_Kopieren(const char* vorlage, const char* suffix) {
   return rt::file_exists(quelle.c_str()) && rt::copy_file(quelle.c_str(), ziel);
 }
 
-bool Schreiben(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
-  const Nachweisgruppe* liste = Current_Nachweisgruppe;
+Bild Bild_Von(WSM_Projekt* p, const Frame_Model* m, const Nachweisgruppe* liste) {
   Bild b = {};
   b.p = p;
   b.m = m;
@@ -470,7 +469,46 @@ bool Schreiben(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
     b.alpha = std::atan2(fuss->y - kopf->y, fuss->z - kopf->z);
   }
   b.hoehe = -b.dz;
+  return b;
+}
 
+// The load records of all load pictures, counted as Lastbilder writes them.
+long Lastbild_Saetze(const Bild& b) {
+  Satz n(nullptr);
+  Stiellasten(b, n, false);
+  Stiellasten(b, n, true);
+  Gleichlasten(b, n);
+  Trapezlasten(b, n);
+  Eigengewicht(b, n);
+  return n.anzahl();
+}
+
+// The counts the engine takes, checked before anything is written; false
+// with the cause in `fehler`.
+bool In_Grenzen(const Bild& b) {
+  char text[200];
+  const long lasten = Lastbild_Saetze(b);
+  const int punkte = Anzahl_Detailnachweispunkte(2);
+  if (b.n > ENGINE_MAX_LASTBILDER) {
+    std::snprintf(text, sizeof text, "Es ergeben sich %d Lastkombinationen; die Rechnung nimmt höchstens %d.", b.n,
+                  ENGINE_MAX_LASTBILDER);
+  } else if (lasten > ENGINE_MAX_STABLASTEN) {
+    std::snprintf(text, sizeof text, "Die Lastbilder ergeben %ld Stablasten; die Rechnung nimmt höchstens %d.",
+                  lasten, ENGINE_MAX_STABLASTEN);
+  } else if (punkte > ENGINE_MAX_DETAILPUNKTE) {
+    std::snprintf(text, sizeof text, "Es sind %d Detailnachweispunkte definiert; die Rechnung nimmt höchstens %d.",
+                  punkte, ENGINE_MAX_DETAILPUNKTE);
+  } else {
+    return true;
+  }
+  fehler = text;
+  return false;
+}
+
+bool Schreiben(FILE* f, const Bild& b) {
+  WSM_Projekt* p = b.p;
+  const Frame_Model* m = b.m;
+  const Nachweisgruppe* liste = Current_Nachweisgruppe;
   std::fputs("\nPROG-ID\n 7Q-ROFA\n V1.0\n", f);
   std::fprintf(f, "\nGLOBALS\n %d %d %f %f /\n", 0, 20, 0.001, 0.1);
   std::fprintf(f, "\nNODES\n%d /\n", m->node_count);
@@ -479,7 +517,6 @@ bool Schreiben(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
     std::fprintf(f, "%d %f %f  %f %f %f /\n", k.id, k.y, k.z, k.horizontal_support, k.support_2, k.support_3);
   }
   Staebe(f, m);
-  Calc_Bemessung_Lastkollektive(p);
   Lastbilder(f, b);
   if (m->group_count > 0) {
     std::fprintf(f, "\nGROUPS /\n%d /\n", m->group_count);
@@ -518,6 +555,9 @@ int Write_Frame_Engine_Input() {
     fehler = "Es ist kein Projekt geladen.";
     return 0;
   }
+  const Bild b = Bild_Von(p, Get_Frame_Model(), Current_Nachweisgruppe);
+  Calc_Bemessung_Lastkollektive(p);
+  if (!In_Grenzen(b)) return 0;
   FILE* ein = Open_Prefixed_File(".EIN", "w");
   if (!ein) {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
@@ -529,7 +569,7 @@ int Write_Frame_Engine_Input() {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
     return 0;
   }
-  bool ok = Schreiben(ein, p, Get_Frame_Model());
+  bool ok = Schreiben(ein, b);
   const bool geschrieben = !std::ferror(ein) && !std::ferror(zweite);
   const bool geschlossen = (std::fclose(ein) == 0) & (std::fclose(zweite) == 0);
   if (ok && !(geschrieben && geschlossen)) {

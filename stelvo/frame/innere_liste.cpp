@@ -75,7 +75,7 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   }
   if (Bits(p, DETAILPUNKTE)) std::fputs("#INCLUDE\n%PROJ%NWLB.OLI\n", list);
   if (!eigene) return 0;
-  std::fclose(list);
+  if (!Close_Result_List(list)) return 1;
   if (show == 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
   return 0;
 }

@@ -422,7 +422,7 @@ int Show_System_Listing(const WSM_Projekt* p, int zeigen) {
   const char* basis = CurOb_Basicname();
   std::fprintf(f, " %s\n\n", basis ? basis : "");
   Write_System_Listing(f, p);
-  std::fclose(f);
+  if (!Close_Result_List(f)) return 1;
   if (zeigen) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
   return 0;
 }

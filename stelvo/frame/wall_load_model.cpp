@@ -681,8 +681,14 @@ int On_Visit_Nachweis(Nachweisgruppe*, Nachweis* check, void* user) {
   Visit_Zaehler& v = *static_cast<Visit_Zaehler*>(user);
   v.index = 0;
   const int n = Count_Nachweis_Generated_Lastkollektive(check);
-  if (Is_Rc_Type(check->check_type)) Create_Bemessung_Ergebnis(projekt, check->check_type, n);
-  else if (Is_Geo_Entry_Type(check->check_type)) Create_Nachweis_Ergebnis(projekt, check->check_type, n);
+  if (Is_Rc_Type(check->check_type)) {
+    Create_Bemessung_Ergebnis(projekt, check->check_type, n);
+  } else if (Is_Geo_Entry_Type(check->check_type)) {
+    Create_Nachweis_Ergebnis(projekt, check->check_type, n);
+    for (int g = 0; g < Count_LastkollektivGruppen(check); ++g)
+      if (Lkgruppe_Over_Limit(Get_LastkollektivGruppe(check, g)))
+        Get_Nachweis_Eintrag(projekt, check->check_type)->ueber_grenze = 1;
+  }
   return 1;
 }
 
@@ -722,6 +728,18 @@ NachweisVisitor host_visitor = {On_Visit_Nachweis, Continue_Rule, Continue_Combi
                                 On_Visit_Generated_Lastkollektiv, Continue_Group, On_Visit_Nachweis_End, nullptr};
 
 }  // namespace
+
+const char* Geo_Nachweis_Name(int check_type) {
+  auto name_in = [check_type](const auto& rows) -> const char* {
+    for (const Nachweis_Vorlage& row : rows)
+      if (row.check_type == check_type) return row.name;
+    return nullptr;
+  };
+  if (const char* n = name_in(GRUNDBAU_1976)) return n;
+  if (const char* n = name_in(GRUNDBAU_2005)) return n;
+  if (const char* n = name_in(GRUNDBAU_EN1997)) return n;
+  return "";
+}
 
 void Set_Load_Model_Project(WSM_Projekt* p) { projekt = p; }
 WSM_Projekt* Get_Load_Model_Project() { return projekt; }

@@ -13,6 +13,10 @@ struct NachweisData;
 struct NachweisVisitor;
 struct FactorRequest;
 
+// The name the model gives a geotechnical check type ("DIN 1054 1976
+// Gleiten"); empty for any other type.
+const char* Geo_Nachweis_Name(int check_type);
+
 // Kinds of the host load-case records.
 constexpr int HOST_FLAECHENLAST = 1;
 constexpr int HOST_LINIENLAST = 2;

@@ -144,6 +144,7 @@ int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvor
     for (const LastkollektivNode* k = head; k; k = k->next) Write_Combination(f, check, k, Lkom_Situation_Flags(k));
   } else if (rule->generated < 0) {
     Over_Limit_Message(check, rule);
+    written = LKOM_OVER_LIMIT;
   }
   Clear_Generated_Lkoms();
   return written;
@@ -178,7 +179,7 @@ int Write_Generierung_Lines(FILE* f, const NachweisNode* check, const Generierun
   std::fprintf(f, "    %d %d %d '%s' /\n", rule->number, flags, 0, rule->name);
   // The count line stays when nothing is generated, so that a reader
   // always finds one.
-  if (!Write_Lkgruppe_Combinations(check, rule, f)) std::fputs(" 0 /\n", f);
+  if (Write_Lkgruppe_Combinations(check, rule, f) <= 0) std::fputs(" 0 /\n", f);
   return 1;
 }
 

@@ -15,15 +15,20 @@ struct Generierungsvorschrift;
 enum { LKOM_ACCIDENTAL = 256, LKOM_EARTHQUAKE = 512 };
 int Lkom_Situation_Flags(const LastkollektivNode* combination);
 
+// The answer of a rule whose combinations exceed the generation limit.
+constexpr int LKOM_OVER_LIMIT = -1;
+
 // The combinations of rule `rule_index` of check `check_index` (0-based
 // places in the module's lists); the number written, 0 for a null file,
-// a negative index or a missing check or rule.
+// a negative index or a missing check or rule, LKOM_OVER_LIMIT as below.
 int Write_Generated_Lkoms(int check_index, int rule_index, FILE* file);
 // Generates the rule's combinations and writes them when the count stored
 // in the rule is at least 1; answers the number written (the count line
 // gives the same number), else 0. A count stored
-// negative (the run stopped at the generation limit) writes nothing and
-// shows a message naming check, rule and limit.
+// negative (the run stopped at the generation limit) writes nothing, shows
+// a message naming check, rule and limit and answers LKOM_OVER_LIMIT, so
+// that the caller can tell a check left without its combinations from one
+// that has none.
 int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvorschrift* rule, FILE* file);
 
 // The writers of the "#NACHWEISE" block; each answers 1.

@@ -80,8 +80,10 @@ void Get_EC2_Defaults_Germany(NAD_EC2* block) {
   if (!loaded) {
     Init_NAD_EC2_Recommended(block);
     Reinit_NAD(&germany);
-    // Marked whatever the load gives, so the file is read at most once.
-    Load_NAD_File(0, "Deutschland", &germany);
+    // Marked whatever the load gives, so the file is read at most once; of
+    // a damaged file nothing is taken.
+    int whole = 1;
+    if (!Load_NAD_File(0, "Deutschland", &germany, &whole) || !whole) Reinit_NAD(&germany);
     loaded = true;
   }
   Copy_NAD_EC2(block, &germany.ec2);

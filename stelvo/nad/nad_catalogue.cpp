@@ -142,8 +142,14 @@ int Load_NAD() {
   Reinit_NAD(record);
   int blocks_ok = 1;
   const int result = Load_NAD_File(k, builtin, record, &blocks_ok);
-  if (result && blocks_ok) s.load_failed = 0;
-  else Report_Load_Failure(s.active_name, NAD_File_Path(k, builtin));
+  if (result && blocks_ok) {
+    s.load_failed = 0;
+  } else {
+    // Nothing of a damaged file stays: the recommendations apply, as the
+    // message says.
+    Reinit_NAD(record);
+    Report_Load_Failure(s.active_name, NAD_File_Path(k, builtin));
+  }
   return result;
 }
 

@@ -60,25 +60,28 @@ bool Read_Rows(FILE* stream, double* rows, int count, int width, int stride) {
 }
 
 // The rest of the block after the building psi rows.
-void Read_Bridge_Part(FILE* stream, NAD_EC0* b) {
-  if (std::fscanf(stream, "%d", &b->layout_version) != 1) return;  // an old entry ends here
+// False when the stream ends inside the part (a cut file); an old entry,
+// which ends before the layout number at the next keyword, is whole.
+bool Read_Bridge_Part(FILE* stream, NAD_EC0* b) {
+  if (std::fscanf(stream, "%d", &b->layout_version) != 1) return !std::feof(stream);  // an old entry ends here
   for (auto& table : b->bridge_gamma) {
     if (b->layout_version > 3) {
-      if (!Read_Rows(stream, &table[0][0], kEc0BridgeRows, 2, 2)) return;
+      if (!Read_Rows(stream, &table[0][0], kEc0BridgeRows, 2, 2)) return false;
       continue;
     }
     // Older layouts lack the pedestrian row 7, which takes the road traffic row.
-    if (!Read_Rows(stream, &table[0][0], 7, 2, 2)) return;
+    if (!Read_Rows(stream, &table[0][0], 7, 2, 2)) return false;
     table[7][0] = table[6][0];
     table[7][1] = table[6][1];
-    if (!Read_Rows(stream, &table[8][0], kEc0BridgeRows - 8, 2, 2)) return;
+    if (!Read_Rows(stream, &table[8][0], kEc0BridgeRows - 8, 2, 2)) return false;
   }
   if (!Read_Rows(stream, &b->road_bridge_psi[0][0], kEc0RoadRows, 3, 3) ||
       !Read_Rows(stream, &b->footbridge_psi[0][0], kEc0FootRows, 3, 3) ||
       !Read_Rows(stream, &b->railway_bridge_psi[0][0], kEc0RailRows, 3, 3) ||
       !Read_Values(stream, b->railway_alpha, 3))
-    return;
-  if (b->layout_version > 4) Read_Rows(stream, &b->building_psi[0][3], kEc0BuildingPsiRows, 1, 4);
+    return false;
+  if (b->layout_version > 4) return Read_Rows(stream, &b->building_psi[0][3], kEc0BuildingPsiRows, 1, 4);
+  return true;
 }
 
 }  // namespace
@@ -133,13 +136,14 @@ int Read_NAD_EC0(FILE* stream, NAD_EC0* b, int form) {
     return 0;
   }
   if (NAD_Trace_On()) std::printf(" EC0: version=%2d  (ok)\n", version);
+  // A cut block of an annex file answers 0; the old form keeps its answer 1.
+  const int cut = form == 0 ? 1 : 0;
   const int tables = version > 0 ? kEc0GammaTables : 1;
   for (int t = 0; t < tables; ++t)
-    if (!Read_Rows(stream, &b->building_gamma[t][0][0], kEc0BuildingRows, 2, 2)) return 1;
-  if (!Read_Rows(stream, &b->building_psi[0][0], kEc0BuildingPsiRows, 3, 4)) return 1;
+    if (!Read_Rows(stream, &b->building_gamma[t][0][0], kEc0BuildingRows, 2, 2)) return cut;
+  if (!Read_Rows(stream, &b->building_psi[0][0], kEc0BuildingPsiRows, 3, 4)) return cut;
   b->layout_version = 2;
-  Read_Bridge_Part(stream, b);
-  return 1;
+  return Read_Bridge_Part(stream, b) ? 1 : cut;
 }
 
 int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b) {

@@ -37,7 +37,8 @@ int Write_NAD_EC0(FILE* stream, const NAD_EC0* block);
 // form 1: the lines after "#EC0"; form 0: the old form inside an entry of the
 // collective file, found by its " Lastfaktoren" line (0 when there is none
 // before the next entry; the block is then untouched). Values a short file
-// or an older layout lacks keep what the block held.
+// or an older layout lacks keep what the block held. Form 1 answers 0 when
+// the stream ends inside the block, else 1.
 int Read_NAD_EC0(FILE* stream, NAD_EC0* block, int form);
 // 1 when any factor differs by more than 0.0001, else 0.
 int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b);

@@ -1,5 +1,6 @@
 #include "stelvo/nad/nad_file.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -13,6 +14,20 @@
 namespace {
 
 void Set_Record_Name(NAD* record, const char* name) { std::snprintf(record->name, sizeof record->name, "%s", name); }
+
+// Whether the next thing after blanks is the keyword of another block; the
+// stream stays where it was, since block readers find their lines by their
+// leading blanks.
+bool Empty_Block(FILE* f) {
+  fpos_t at;
+  if (std::fgetpos(f, &at) != 0) return false;
+  int c;
+  while ((c = std::getc(f)) != EOF && std::isspace(c)) {
+  }
+  std::clearerr(f);
+  std::fsetpos(f, &at);
+  return c == '#';
+}
 
 bool Begins_With(const char* line, const char* key) { return std::strncmp(line, key, std::strlen(key)) == 0; }
 
@@ -54,13 +69,21 @@ int Read_NAD_File(FILE* f, NAD* r, int* blocks_ok) {
   if (std::fscanf(f, "%d", &r->header_flag) != 1) r->header_flag = 0;
   // Blocks are found by keyword from the start of the file, so a damaged
   // block never hides a later one. Keywords of blocks this program does not
-  // hold are left alone.
-  if (Seek_Keyword_Int("#EC0", f, nullptr)) Read_NAD_EC0(f, &r->ec0, 1);
-  if (Seek_Keyword_Int("#EC2", f, nullptr) && !Read_NAD_EC2(f, &r->ec2) && blocks_ok) *blocks_ok = 0;
-  if (Seek_Keyword_Int("#EC3", f, nullptr)) Read_NAD_EC3(f, &r->ec3, 1);
-  if (Seek_Keyword_Int("#EC5", f, nullptr)) Read_NAD_EC5(f, &r->ec5, 1);
-  if (Seek_Keyword_Int("#EC6", f, nullptr)) Read_NAD_EC6(f, &r->ec6);
-  if (Seek_Keyword_Int("#EC9", f, nullptr)) Read_NAD_EC9(f, &r->ec9);
+  // hold are left alone. A block that is missing, or has no lines (its
+  // keyword followed by the next), keeps its values; one that is there must
+  // be read to its end: a block cut short or unreadable makes the file not
+  // whole.
+  bool whole = true;
+  auto block = [&](const char* keyword, auto read) {
+    if (Seek_Keyword_Int(keyword, f, nullptr) && !Empty_Block(f) && !read()) whole = false;
+  };
+  block("#EC0", [&] { return Read_NAD_EC0(f, &r->ec0, 1) == 1; });
+  block("#EC2", [&] { return Read_NAD_EC2(f, &r->ec2) != 0; });
+  block("#EC3", [&] { return Read_NAD_EC3(f, &r->ec3, 1) == 0 && r->ec3.ec3_8.version > 0; });
+  block("#EC5", [&] { return Read_NAD_EC5(f, &r->ec5, 1) == 0; });
+  block("#EC6", [&] { return Read_NAD_EC6(f, &r->ec6) == 1; });
+  block("#EC9", [&] { return Read_NAD_EC9(f, &r->ec9) == 1; });
+  if (blocks_ok && !whole) *blocks_ok = 0;
   return 1;
 }
 

@@ -20,8 +20,9 @@ const char* NAD_Name_Refusal(const char* name);
 // on a write error, or -1 at once when the record's name is refused).
 int Write_NAD_File(FILE* stream, NAD* record);
 // Reads a whole file into the record: 0 when the version line is missing
-// (the record is untouched), else 1. *blocks_ok (when given) becomes 0 when a
-// block that was present could not be read.
+// (the record is untouched), else 1. *blocks_ok (when given) becomes 0 when
+// a block that is there cannot be read or ends early (a file cut short); a
+// missing block, or one without any lines, keeps its values.
 int Read_NAD_File(FILE* stream, NAD* record, int* blocks_ok = nullptr);
 // The path of user set k (k > 0) or of the built-in set of the name; "" when
 // DRAM or DATA is not set.

@@ -158,11 +158,12 @@ FILE* Run_Tool(const Component_Selection* component, int a, int b, int c, int d,
   }
   argv.push_back(nullptr);
   _flushall();
-  if (QMUSpawnv(1, program.c_str(), argv.data()) != 0) {
+  const int handle = QMUSpawnv(2, program.c_str(), argv.data());
+  if (handle <= 0) {
     drop_unpacked();
     return nullptr;
   }
-  Wait_For_Tool_Window(KELVATRO_TITLE, "Bitte wählen Sie Schnittgrößen aus", -110, 1);
+  Wait_For_Tool(handle, "Bitte wählen Sie Schnittgrößen aus", -110, 1);
   drop_unpacked();
   return rt::fopen(result.c_str(), "r");
 }

@@ -59,6 +59,9 @@ struct Nachweis_Eintrag {
   double* gamma_gleiten;
   double* setzung_zusatz;
   std::int32_t massgebend;
+  // 1 when the combination generator refused combinations of the check as
+  // more than its limit: the check is then not (or not fully) carried out.
+  std::int32_t ueber_grenze;
 };
 
 // One reinforced-concrete check kind of the internal stability.

@@ -262,9 +262,24 @@ bool Abschnitt(const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, bool 
   return true;
 }
 
+// Cuts the load to the stretch from `von` to `bis` along the member, the
+// ordinates taken on its straight line; false when nothing is left.
+bool Auf_Strecke(Stab_Trapezlast* r, double von, double bis) {
+  const double anfang = std::max(r->start, von), ende = std::min(r->start + r->laenge, bis);
+  if (ende - anfang < KLEIN) return false;
+  auto ordinate = [r](double y1, double y2, double x) { return y1 + (y2 - y1) * (x - r->start) / r->laenge; };
+  const double q1 = ordinate(r->q1, r->q2, anfang), q2 = ordinate(r->q1, r->q2, ende);
+  const double p1 = ordinate(r->p1, r->p2, anfang), p2 = ordinate(r->p1, r->p2, ende);
+  *r = {r->art, anfang, q1, p1, ende - anfang, q2, p2};
+  return true;
+}
+
 // The section as a load across (q) and along (p) the inclined member; the
-// air side acts the other way.
-void Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double vorzeichen) {
+// air side acts the other way. The member starts at the middle of the
+// stem's foot: where the ground on one side lies lower than that, the part
+// of the section below it acts on the stiff joint with the base, not on the
+// member, and is cut off. False when nothing of the section lies on it.
+bool Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double vorzeichen) {
   const double l = std::sqrt(a * a + b * b), s = l / b, c = a / (2.0 * b);
   r->art = 2;
   r->start = l + s * o.z_u;
@@ -275,6 +290,8 @@ void Stablast(Stab_Trapezlast* r, const Ordinaten& o, double a, double b, double
   r->q2 = vorzeichen * d_o * b / l;
   r->p1 = -vorzeichen * (b / l) * ((a / b) * d_u + o.v_u);
   r->p2 = -vorzeichen * (b / l) * ((a / b) * d_o + o.v_o);
+  if (r->start >= 0.0 && r->start + r->laenge <= l) return true;
+  return Auf_Strecke(r, 0.0, l);
 }
 
 }  // namespace
@@ -293,7 +310,7 @@ int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::i
                           double b) {
   Ordinaten o;
   if (!Abschnitt(e, k, j, true, &o)) return 0;
-  if (std::fabs(b) >= KLEIN) Stablast(r, o, a, b, 1.0);
+  if (std::fabs(b) >= KLEIN) return Stablast(r, o, a, b, 1.0) ? 1 : 0;
   return 1;
 }
 
@@ -302,7 +319,7 @@ int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::
   Ordinaten o;
   if (!Abschnitt(e, k, j, false, &o)) return 0;
   if (std::fabs(b) >= KLEIN) {
-    Stablast(r, o, a, b, -1.0);
+    if (!Stablast(r, o, a, b, -1.0)) return 0;
   } else {
     // A horizontal member: the air side turns what the record holds.
     r->q1 = -r->q1, r->q2 = -r->q2, r->p1 = -r->p1, r->p2 = -r->p2;

@@ -57,8 +57,9 @@ std::int32_t Find_Bemessung_Lastfall_Luftseite(WSM_Projekt* p, std::int32_t numm
                                                std::int32_t* index);
 
 // Section j of combination k of the entry as a trapezoidal load on a wall
-// member of horizontal extent a and vertical extent b. 0 when the entry is
-// null or the section does not exist, else 1.
+// member of horizontal extent a and vertical extent b, cut to the member
+// (from 0 to its length). 0 when the entry is null, the section does not
+// exist or no part of it lies on the member, else 1.
 int Set_Stablast_Erdseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,
                           double b);
 int Set_Stablast_Luftseite(Stab_Trapezlast* r, const Bemessung_Eintrag* e, std::int32_t k, std::int32_t j, double a,

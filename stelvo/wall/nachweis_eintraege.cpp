@@ -218,6 +218,7 @@ void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
   }
   Free_Lastkollektive(e->lastkollektive, e->anzahl);
   e->anzahl = 0;
+  e->ueber_grenze = 0;
   Free_And_Null(&e->setzung_zusatz);
   Free_And_Null(&e->sohllasten);
   Free_And_Null(&e->sohllasten_char);

@@ -1,6 +1,7 @@
 // Readers of the engine input: load sections and the check section.
 #include "stelvo/zelkextr/engine_input_read.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <vector>
@@ -141,6 +142,10 @@ bool Read_Load_Case_Lines(FILE* stream, Einwirkungsgruppe* model, int count, boo
     if (!Read_Ints(stream, 4, head)) return Fail("Lesefehler: %d. Lastfall.", k);
     Read_Name(stream, name);
     const int number = head[0], alternative = head[1], action_number = head[2];
+    // An alternative group k lies in 1 ... 26, so that its type code stays
+    // in its range (and the sum cannot overflow).
+    if (alternative < 0 || alternative > LOAD_ALTERNATIVE_LAST - LOAD_ALTERNATIVE_FIRST + 1)
+      return Fail("Lesefehler: %d. Lastfall.", k);
     if (action_number <= 0) {
       // A placeholder line: 0 keeps its place in the numbering.
       if (action_number == 0) ++*running;
@@ -345,6 +350,7 @@ struct Check_Reader {
       char name[NAME_SIZE];
       if (!Read_Head(head, name, &value_flag))
         return Fail("Lesefehler: Nachweis %d: %d. Lastkollektiv.", number(), i);
+      if (*combination_counter == INT_MAX) return Fail("Lesefehler: Nachweis %d: %d. Lastkollektiv.", number(), i);
       Lastkollektiv* combination =
           Create_Lastkollektiv(Map_Flags(head[1], false), head[0], (*combination_counter)++, name);
       if (!combination || !Append_Lastkollektiv(check, combination)) {
@@ -382,7 +388,12 @@ struct Check_Reader {
         if (type->Free && group->params && group->params != params) type->Free(group->params, type);
         group->params = params;
       }
-      *combination_counter += Count_Gruppe_Lastkollektive(group);
+      // The group's count comes from the file: bounded like every count, so
+      // that the running number cannot overflow.
+      const int n = Count_Gruppe_Lastkollektive(group);
+      if (n < 0 || n > MAX_ENGINE_COUNT || *combination_counter > INT_MAX - n)
+        return Fail("Lesefehler: Nachweis %d: %d. Lastkollektivgruppe.", number(), i);
+      *combination_counter += n;
     }
     return true;
   }

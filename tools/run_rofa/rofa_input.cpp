@@ -267,10 +267,11 @@ void Read_Load_Pictures(Lines& in, Input& input) {
   for (const Sub_Block& sub : kSubBlocks) {
     const Record head = in.record(3, false);
     if (!Is_Header(head) || Header_Name(head) != sub.name) Fail(MSG_BLOCK, {sub.name}, head.line, in.text(head.line));
+    // A fault of the header is one of this sub-block, not of the one before.
+    in.set_block(sub.name);
     const int given = in.integer(head, 0);
     if (given < 0 || given > MAX_LOADS) in.bad(head);
     if (sub.fields == 0 && given != 0) Refuse(sub.name, "Anzahl_" + Word(given), head.line, in.text(head.line));
-    in.set_block(sub.name);
     size_t read = 0;
     while (Records_Follow(in) && !Is_Header(in.peek_record())) {
       const Record r = in.record(static_cast<size_t>(sub.fields), true);

@@ -166,7 +166,8 @@ int Lines::integer(const Record& r, size_t k) const {
   char* end = nullptr;
   errno = 0;
   const long v = std::strtol(f.c_str(), &end, 10);
-  if (f.empty() || *end != '\0' || errno != 0 || v < -2147483647L || v > 2147483647L) bad(r);
+  // The whole field is the number: a NUL byte inside it does not end it.
+  if (f.empty() || end != f.c_str() + f.size() || errno != 0 || v < -2147483647L || v > 2147483647L) bad(r);
   return static_cast<int>(v);
 }
 
@@ -175,14 +176,17 @@ double Lines::real(const Record& r, size_t k) const {
   const std::string& f = r.fields[k];
   char* end = nullptr;
   const double v = std::strtod(f.c_str(), &end);
-  if (f.empty() || *end != '\0' || !std::isfinite(v)) bad(r);
+  if (f.empty() || end != f.c_str() + f.size() || !std::isfinite(v)) bad(r);
   return v;
 }
 
 void Lines::bad(const Record& r) const { bad_line(r.line); }
 
 void Lines::bad_line(int line) const {
-  Fail(MSG_RECORD, {Word(line), block_}, line, lines_[line - 1]);
+  std::string text = lines_[line - 1];
+  for (char& c : text)
+    if (c == '\0') c = '?';  // the error file stays a text
+  Fail(MSG_RECORD, {Word(line), block_}, line, text);
 }
 
 }  // namespace rofa

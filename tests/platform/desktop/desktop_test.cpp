@@ -11,6 +11,7 @@
 
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/qmu.h"
+#include "platform/desktop/registry.h"
 #include "platform/runtime/paths.h"
 #include "probe.h"
 
@@ -81,6 +82,54 @@ TEST_F(DesktopTest, ExeNameRunsTheProgramBesideIt) {
   ::setenv("QMU_PROBE_EXIT", "7", 1);
   EXPECT_EQ(QMUSpawnv(0, windows_name.c_str(), argv), 7);
   EXPECT_THAT(probe::slurp(out_), ::testing::HasSubstr("[x]"));
+}
+
+// The title registry: a private directory (0700, this user's), entries
+// written beside and renamed without following planted links, and no use
+// of a directory that others may change, that belongs to someone else or
+// that is a link.
+TEST_F(DesktopTest, WindowRegistryIsPrivateAndFollowsNoLinks) {
+  const std::string win = dir_ + "/windows", victim = dir_ + "/victim";
+  const std::string own = win + "/" + std::to_string(::getpid());
+  ASSERT_TRUE(qmu::publish_title("QMU - Eins"));
+  struct stat st {};
+  ASSERT_EQ(::lstat(win.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  std::ofstream(victim) << "keep";
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // Links planted in place of the entry and of its new version.
+  ::unlink(own.c_str());
+  ASSERT_EQ(::symlink(victim.c_str(), own.c_str()), 0);
+  ASSERT_EQ(::symlink(victim.c_str(), (own + ".new").c_str()), 0);
+  EXPECT_TRUE(qmu::publish_title("QMU - Zwei"));
+  EXPECT_EQ(read(victim), "keep");
+  ASSERT_EQ(::lstat(own.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(read(own), "QMU - Zwei");
+  // A link entry of a running process is not read through.
+  ASSERT_EQ(::symlink(victim.c_str(), (win + "/1").c_str()), 0);
+  for (const auto& w : qmu::running_windows()) EXPECT_NE(w.title, "keep");
+  EXPECT_TRUE(FindQMUWindow("QMU - Zwei", 0));
+
+  // A directory others may write to, one of another user, one that is a link.
+  ASSERT_EQ(::chmod(win.c_str(), 0777), 0);
+  EXPECT_FALSE(qmu::publish_title("QMU - Drei"));
+  EXPECT_TRUE(qmu::running_windows().empty());
+  ASSERT_EQ(::chmod(win.c_str(), 0700), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(win.c_str(), 4242, static_cast<gid_t>(-1)), 0);
+    EXPECT_FALSE(qmu::publish_title("QMU - Drei"));
+    ASSERT_EQ(::chown(win.c_str(), 0, static_cast<gid_t>(-1)), 0);
+  }
+  const std::string link = dir_ + "/link";
+  ASSERT_EQ(::symlink(win.c_str(), link.c_str()), 0);
+  ::setenv("QMU_WINDOW_DIR", link.c_str(), 1);
+  EXPECT_FALSE(qmu::publish_title("QMU - Drei"));
+  EXPECT_TRUE(qmu::running_windows().empty());
+  EXPECT_EQ(read(own), "QMU - Zwei");
 }
 
 TEST_F(DesktopTest, NoWaitModesAndWindowTitles) {

@@ -192,7 +192,15 @@ TEST_F(StelvoProgram, StartUpCasesEndWithTheirCodesAndTexts) {
   EXPECT_NE(r.err.find("Projektpfad fehlt"), std::string::npos);
   r = run({dir_ + "/" + std::string(300, 'x')}, "");
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("260"), std::string::npos);
+  EXPECT_NE(r.err.find("250"), std::string::npos);
+  // A path of 251 characters leaves no room for "BRESKA.EIN" within 260: refused
+  // at start, before any file is made.
+  const std::string lang = dir_ + "/" + std::string(251 - dir_.size() - 1, 'x');
+  ASSERT_EQ(lang.size(), 251u);
+  r = run({lang}, "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("länger als 250 Zeichen"), std::string::npos) << r.err;
+  EXPECT_NE(_access((lang + "_00.INP").c_str(), 0), 0);
 }
 
 // The example's own script: every dialog once, then "Ende" with saving.
@@ -515,13 +523,13 @@ TEST_F(StelvoProgram, AFileWithAReadErrorIsKeptAsBackupAtTheFirstSave) {
   EXPECT_EQ(zktest::read_file(inp()), newer);
 }
 
-// Sends SIGINT once the main sheet is defined (the handling is installed before it).
-void interrupt_when_waiting(pid_t pid, const std::string& trace) {
+// Sends the signal once the main sheet is defined (the handling is installed before it).
+void interrupt_when_waiting(pid_t pid, const std::string& trace, int signal = SIGINT) {
   for (int i = 0; i < 200; ++i) {
     if (zktest::read_file(trace).find("ps define") != std::string::npos) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  ::kill(pid, SIGINT);
+  ::kill(pid, signal);
 }
 
 TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
@@ -536,6 +544,20 @@ TEST_F(StelvoProgram, SigintShowsTheSignalDialog) {
   r = run({base_}, std::string("wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey 'x'\n") + kEndeNoSave, 0,
           [&](pid_t pid) { interrupt_when_waiting(pid, trace); });
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
+// SIGTERM is taken like SIGINT; the abort removes the session's files (check
+// markers, plot templates, the engine's second input) as a normal end does.
+TEST_F(StelvoProgram, SigtermShowsTheSignalDialogAndTheAbortLeavesNothingBehind) {
+  copy_example();
+  const std::string trace = dir_ + "/trace.txt";
+  const char* const reste[] = {"NW451.tmp", "NW452.tmp", "L000.PSL", "S000.PSL", "BRESKA.EIN"};
+  for (const char* rest : reste) write_text(base_ + rest, "");
+  Outcome r = run({base_}, "wait 3000\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 0,
+                  [&](pid_t pid) { interrupt_when_waiting(pid, trace, SIGTERM); });
+  EXPECT_EQ(r.code, 2) << r.err << r.trace;
+  for (const char* rest : reste) EXPECT_NE(_access((base_ + rest).c_str(), 0), 0) << rest;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
 TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {

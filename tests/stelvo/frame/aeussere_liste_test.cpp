@@ -15,6 +15,8 @@
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/frame/rahmen_lauf.h"
+#include "stelvo/frame/wall_load_model.h"
+#include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/lists/ioliwrt.h"
@@ -133,6 +135,63 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
     Reset_Bemessung_Eintraege(p);
     Freigeben();
   }
+}
+
+// Checks whose combinations exceed the generator's limit are not carried
+// out (or only for their other design situations): the list names them at
+// their place and in the summary, whose verdict is then that the external
+// stability is not fully shown, never that all checks are fulfilled. The
+// limit is lowered to 1 so that the example wall's checks of several
+// combinations exceed it; the permanent-load overturning check has one
+// combination and runs.
+TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfilled) {
+  zktest::use_annex_fixture();
+  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
+  Install_Nachweis_Module();
+  Install_Load_Structure_Module();
+  Install_Nachweis_Listen_Ausgabe();
+  Init_Nachweis_Library();
+  struct Grenzen {
+    Grenzen() { Set_Lkom_Limits(1, 1, 1, 1); }
+    ~Grenzen() { Set_Lkom_Limits(5000, 5000, 1000, 100); }
+  } grenzen;
+  zktest::open_headless_screen();
+  std::string antworten;
+  for (int i = 0; i < 200; ++i) antworten += "answer ok\n";  // the generator's warning per group left out
+  zktest::load_script(antworten);
+  std::memset(p, 0, sizeof *p);
+  ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
+  Set_Project_Prefix((dir + "/WAND1").c_str());
+  p->Grundbaunorm = 2;
+  p->Ausgabe_Ergebnisse = 0;
+  Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
+  Init_Fundament_Daten(p, 2);
+  ASSERT_EQ(Run_Frame_Analysis(p, 0, 2), RAHMEN_OK);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->anzahl, 0);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 1);
+  EXPECT_GT(Get_Nachweis_Eintrag(p, 471)->anzahl, 0);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 471)->ueber_grenze, 0);
+  Oli_Init_Headings(3, 2, 1);
+  Write_External_Stability_List(p, 1);
+  zktest::close_headless_screen();
+  const std::string l = Liste();
+  auto zaehlen = [&l](const std::string& was) {
+    int n = 0;
+    for (size_t at = l.find(was); at != std::string::npos; at = l.find(was, at + 1)) ++n;
+    return n;
+  };
+  const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
+  ASSERT_NE(summe, std::string::npos);
+  EXPECT_EQ(l.find("Alle Nachweise der äußeren Standsicherheit erfüllt"), std::string::npos);
+  EXPECT_GT(l.find("Die äußere Standsicherheit ist nicht vollständig nachgewiesen"), summe);
+  for (const char* name : {"DIN EN 1997 Gleiten ULS", "DIN EN 1997 Grundbruch GEO-2"}) {
+    const std::string zeile = std::string(name) + ": nicht geführt, da mehr als 1 Lastkollektive entstehen";
+    EXPECT_EQ(zaehlen(zeile), 2) << zeile;  // at its place and in the summary
+    EXPECT_GT(l.rfind(zeile), summe);
+  }
+  EXPECT_EQ(zaehlen("DIN EN 1997 Kippen ständige Lasten SLS: "), 0);
+  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+  Reset_Bemessung_Eintraege(p);
 }
 
 TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {

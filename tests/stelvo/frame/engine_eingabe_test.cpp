@@ -411,6 +411,15 @@ class EngineEingabeBeispiel : public ::testing::Test {
   // Combination 1 with every load (self weight and soil 1.35, the others
   // 1.5), combination 2 with self weight and soil 1.0.
   std::string Geschrieben() {
+    Kombinationen(2);
+    EXPECT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+    const std::string text = zktest::read_file(dir_ + "/WAND1.EIN");
+    Erwarte_Zaehlungen(Zeilen(text));
+    return text;
+  }
+  // `anzahl` combinations of one check, every odd one (from 1) as
+  // combination 1 above, every even one as combination 2.
+  void Kombinationen(int anzahl) {
     Calc_Charakteristische_Schnittgroessen(&p, 1);
     Set_Frame_Project(&p);
     Set_Frame_Tension_Cutoff(0);
@@ -420,23 +429,19 @@ class EngineEingabeBeispiel : public ::testing::Test {
     Append_Nachweis(liste, n);
     LastkollektivGruppe* g = Create_LastkollektivGruppe(0, 1, 0, "standard", LKGEN_DEFAULT, nullptr);
     Append_LastkollektivGruppe(n, g);
-    for (int k = 1; k <= 2; ++k) Add_Generated_Lastkollektiv(g, Create_Lastkollektiv(0, k, 0, ""));
+    for (int k = 1; k <= anzahl; ++k) Add_Generated_Lastkollektiv(g, Create_Lastkollektiv(0, k, 0, ""));
     Current_Nachweisgruppe = liste;
-    Create_Bemessung_Ergebnis(&p, 41, 2);
-    for (int k = 0; k < 2; ++k) {
-      const double f = k == 0 ? 1.35 : 1.0;
+    Create_Bemessung_Ergebnis(&p, 41, anzahl);
+    for (int k = 0; k < anzahl; ++k) {
+      const double f = k % 2 == 0 ? 1.35 : 1.0;
       Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 3, f, nullptr, 1, nullptr);
       Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 4, f, nullptr, 2, nullptr);
-      if (k) continue;
+      if (k % 2) continue;
       for (int i = 0; i < p.Anzahl_Flaechenlasten; ++i)
         Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 1, 1.5, &p.Flaechenlasten[i], 101 + i, nullptr);
       for (int i = 0; i < p.Anzahl_Linienlasten; ++i)
         Add_Lastfall_Bemessung_Lastkollektiv(41, &p, 0, k, k, 2, 1.5, &p.Linienlasten[i], 201 + i, nullptr);
     }
-    EXPECT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
-    const std::string text = zktest::read_file(dir_ + "/WAND1.EIN");
-    Erwarte_Zaehlungen(Zeilen(text));
-    return text;
   }
 
   zktest::Projekt_Ordner ordner_;
@@ -447,6 +452,43 @@ class EngineEingabeBeispiel : public ::testing::Test {
 }  // namespace
 
 TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
+
+// The engine takes 10000 load pictures, 100000 load records and 1000 detail
+// points. Each combination of the example writes 15 load records (10
+// trapezoidal, 2 uniform, 3 self weight; beispiel.EIN), so 6668 of them give
+// 100020 records. Beyond a limit nothing is written and the cause is named;
+// at the limits the input is written.
+TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWriting) {
+  struct Fall {
+    int kombinationen, punkte;
+    const char* ursache;  // "" : written
+  };
+  const Fall faelle[] = {
+      {10001, 0, "10001 Lastkombinationen; die Rechnung nimmt höchstens 10000."},
+      {6668, 0, "100020 Stablasten; die Rechnung nimmt höchstens 100000."},
+      {2, 1001, "1001 Detailnachweispunkte definiert; die Rechnung nimmt höchstens 1000."},
+      {6666, 1000, ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.kombinationen);
+    std::remove((dir_ + "/WAND1.EIN").c_str());
+    Clear_Detailnachweispunkte();
+    Detailnachweispunkt punkt{0, 0, 0, 0.5, {}};
+    for (int i = 0; i < f.punkte; ++i) ASSERT_EQ(Add_Detailnachweispunkt(2, &punkt), 0);
+    Kombinationen(f.kombinationen);
+    EXPECT_EQ(Write_Frame_Engine_Input(), *f.ursache ? 0 : 1);
+    const std::string fehler = Frame_Engine_Input_Error();
+    if (*f.ursache) {
+      EXPECT_NE(fehler.find(f.ursache), std::string::npos) << fehler;
+      EXPECT_FALSE(rt::file_exists((dir_ + "/WAND1.EIN").c_str()));
+    } else {
+      EXPECT_EQ(fehler, "");
+    }
+    Free_Nachweisgruppe(Current_Nachweisgruppe);
+    Current_Nachweisgruppe = nullptr;
+  }
+  Clear_Detailnachweispunkte();
+}
 
 TEST_F(EngineEingabeBeispiel, WithoutToeAndHeel) {
   p.Geometrie.d7 = 0.0;

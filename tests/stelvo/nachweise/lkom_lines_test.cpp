@@ -133,7 +133,7 @@ TEST_F(Lines, RuleStoppedAtTheLimitWritesNothingAndSaysSo) {
   Name(check_, "Biegung");
   g->generated = -5001;
   zktest::load_script("answer ok \"Generierungsvorschrift 3: Alle\"\n");
-  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Generated_Lkoms(0, 0, f), 0); }), "");
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Generated_Lkoms(0, 0, f), LKOM_OVER_LIMIT); }), "");
   EXPECT_EQ(zw::message_text(),
             "Nachweis 12: Biegung\nGenerierungsvorschrift 3: Alle\n"
             "erzeugt mehr als die zulässigen 5000 Lastkollektive;\ndiese Lastkollektive werden nicht übergeben.");

@@ -122,6 +122,22 @@ TEST_F(Catalogue, AFailedLoadIsReportedOnceAndFlagged) {
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);  // the recommendations stand in
 }
 
+// A set cut short inside its factor block (so that its concrete block is
+// gone too) is refused with the message, and the recommendations apply
+// (alpha_cc 1.0, not the 0.85 of the set it was cut from).
+TEST_F(Catalogue, ACutSetIsRefusedAndTheRecommendationsApply) {
+  const std::string germany = zktest::read_file(ZK_SOURCE_DIR "/data/program/NAD/Deutschland.NAD");
+  Put(1, " 6 \xAE" "Gekappt\xAF 0\n" + germany.substr(germany.find("#EC0"), 300));
+  const int mode = Set_Message_Mode(MESSAGE_MODE_CONSOLE);
+  testing::internal::CaptureStdout();
+  Activate_NAD("Gekappt");
+  const std::string said = testing::internal::GetCapturedStdout();
+  Set_Message_Mode(mode);
+  EXPECT_EQ(NAD_Load_Failed(), 1);
+  EXPECT_NE(said.find("Gekappt"), std::string::npos) << said;
+  EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 1.0);
+}
+
 TEST_F(Catalogue, TheProjectBlockActivatesAUserSetAndTheRecordIsWrittenBesideAPrefix) {
   Put(1, " 7 \xAE" "Frankreich\xAF 0");
   FILE* f = zktest::stream_with("12\n\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n");

@@ -130,6 +130,36 @@ TEST(NadFile, NamesTheFilesCannotHoldAreRefused) {
   EXPECT_STREQ(NAD_Name_Refusal(std::string(100, 'n').c_str()), "Der Name ist l\x84nger als 99 Zeichen.");
 }
 
+// The shipped German set is whole (its EC5 block has no lines and keeps its
+// values); cut inside any block that has lines, it is not.
+TEST(NadFile, ABlockCutShortMakesTheFileNotWhole) {
+  const std::string whole = zktest::read_file(ZK_SOURCE_DIR "/data/program/NAD/Deutschland.NAD");
+  auto ok_of = [](const std::string& text) {
+    int ok = -1;
+    FILE* f = zktest::stream_with(text);
+    EXPECT_EQ(Read_NAD_File(f, Fresh(), &ok), 1);
+    std::fclose(f);
+    return ok;
+  };
+  ASSERT_EQ(ok_of(whole), 1);
+  auto at = [&whole](const char* what, size_t plus = 0) { return whole.find(what) + plus; };
+  const std::string last_line = " 1.200000\n";
+  ASSERT_EQ(whole.substr(whole.size() - last_line.size()), last_line);
+  struct Cut {
+    const char* where;
+    size_t length;
+  };
+  const Cut cuts[] = {
+      {"factor block", at("#EC0", 300)},
+      {"factor block, bridge part", at("#EC2") - 200},
+      {"concrete block", at("#EC2", 40)},
+      {"steel block", at(" EC3-8 Parameter")},
+      {"masonry block", at("#EC6", 10)},
+      {"aluminium block, before its last line", whole.size() - last_line.size()},
+  };
+  for (const Cut& c : cuts) EXPECT_EQ(ok_of(whole.substr(0, c.length)), 0) << c.where;
+}
+
 TEST(NadFile, SeekOldSectionLine) {
   FILE* f = zktest::stream_with("a\nbb\n#NAD 2\n Lastfaktoren 3\n");
   int out = -1;

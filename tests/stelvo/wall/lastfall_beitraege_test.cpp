@@ -289,7 +289,7 @@ struct Bemessung : Projekt {
     s.abschnitte_erde[1] = Nullfeld<Erddruck_Abschnitt>(2);
     s.abschnitte_luft[1] = Nullfeld<Erddruck_Abschnitt>(1);
     for (Erddruck_Abschnitt* a : {&s.abschnitte_erde[1][1], &s.abschnitte_luft[1][0]}) {
-      a->z_oben = 0.5, a->z_unten = 1.5;
+      a->z_oben = -0.5, a->z_unten = -1.5;
       a->e_h_oben = 2.0, a->e_h_unten = 3.0, a->e_v_oben = 0.5, a->e_v_unten = 1.0;
     }
   }
@@ -331,7 +331,7 @@ TEST(BemessungLastfall, RecordsAndSearchesTheRunningNumber) {
 }
 
 // Section 1 of combination 1 on a member of extents a = 30, b = 40 (l = 50,
-// c = 0.375): start 50 + 1.25 * 1.5, length -1.25; d = sqrt(c^2 + e^2) - c,
+// c = 0.375): start 50 - 1.25 * 1.5, length 1.25; d = sqrt(c^2 + e^2) - c,
 // q = 0.8 d, p = -0.8 (0.75 d + v), worked separately for e = 3, v = 1 and
 // e = 2, v = 0.5.
 TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
@@ -340,15 +340,15 @@ TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   Stab_Trapezlast r{};
   ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 30.0, 40.0));
   EXPECT_EQ(2, r.art);
-  EXPECT_NEAR(51.875, r.start, 1e-12);
-  EXPECT_NEAR(-1.25, r.laenge, 1e-12);
+  EXPECT_NEAR(48.125, r.start, 1e-12);
+  EXPECT_NEAR(1.25, r.laenge, 1e-12);
   EXPECT_NEAR(2.118677324489565, r.q1, 1e-12);
   EXPECT_NEAR(-2.3890079933671737, r.p1, 1e-12);
   EXPECT_NEAR(1.3278820596099705, r.q2, 1e-12);
   EXPECT_NEAR(-1.3959115447074781, r.p2, 1e-12);
   Stab_Trapezlast l{};
   ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 30.0, 40.0));
-  EXPECT_NEAR(51.875, l.start, 1e-12);
+  EXPECT_NEAR(48.125, l.start, 1e-12);
   EXPECT_NEAR(-r.q1, l.q1, 1e-12);
   EXPECT_NEAR(-r.p2, l.p2, 1e-12);
   // A horizontal member: the earth side leaves the record, the air side turns it.
@@ -367,6 +367,39 @@ TEST(BemessungLastfall, SectionAsTrapezoidalMemberLoad) {
   EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 0, 0, 30.0, 40.0));
   EXPECT_EQ(0, Set_Stablast_Luftseite(&h, e, 1, 1, 30.0, 40.0));
   EXPECT_EQ(0, Set_Stablast_Erdseite(&h, e, 2, 0, 30.0, 40.0));
+}
+
+// A vertical member of length 4 (a = 0, b = 4: s = 1, c = 0, q = e_h,
+// p = -v): a section from 3 to 5 below the top reaches 1 below the member's
+// start and is cut there, its ordinates taken on its line: e_h 3 -> 1 gives
+// 2 at the start, v 2 -> 0 gives p = -1. A section wholly below the member
+// gives no load; the air side turns the signs of the cut load.
+TEST(BemessungLastfall, SectionBelowTheMemberStartIsCutToTheMember) {
+  Bemessung p;
+  Bemessung_Eintrag* e = Get_Bemessung_Eintrag(p.get(), 61);
+  Erddruck_Abschnitt& erde = e->erddruck.abschnitte_erde[1][1];
+  Erddruck_Abschnitt& luft = e->erddruck.abschnitte_luft[1][0];
+  for (Erddruck_Abschnitt* a : {&erde, &luft}) {
+    a->z_oben = -3.0, a->z_unten = -5.0;
+    a->e_h_oben = 1.0, a->e_h_unten = 3.0, a->e_v_oben = 0.0, a->e_v_unten = 2.0;
+  }
+  Stab_Trapezlast r{};
+  ASSERT_EQ(1, Set_Stablast_Erdseite(&r, e, 1, 1, 0.0, 4.0));
+  EXPECT_NEAR(0.0, r.start, 1e-12);
+  EXPECT_NEAR(1.0, r.laenge, 1e-12);
+  EXPECT_NEAR(2.0, r.q1, 1e-12);
+  EXPECT_NEAR(1.0, r.q2, 1e-12);
+  EXPECT_NEAR(-1.0, r.p1, 1e-12);
+  EXPECT_NEAR(0.0, r.p2, 1e-12);
+  Stab_Trapezlast l{};
+  ASSERT_EQ(1, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
+  EXPECT_NEAR(0.0, l.start, 1e-12);
+  EXPECT_NEAR(1.0, l.laenge, 1e-12);
+  EXPECT_NEAR(-2.0, l.q1, 1e-12);
+  EXPECT_NEAR(1.0, l.p1, 1e-12);
+  for (Erddruck_Abschnitt* a : {&erde, &luft}) a->z_oben = -4.5;
+  EXPECT_EQ(0, Set_Stablast_Erdseite(&r, e, 1, 1, 0.0, 4.0));
+  EXPECT_EQ(0, Set_Stablast_Luftseite(&l, e, 1, 0, 0.0, 4.0));
 }
 
 // Area load i (on the terrain) has the key 101 + i, line load i (on the

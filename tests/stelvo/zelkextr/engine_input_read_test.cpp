@@ -190,6 +190,10 @@ TEST(EngineInputRead, LoadSectionFailuresShowTheirMessageAndFreeTheModel) {
       {one + "LOADCASES\n x /\n", "Lesefehler: Anzahl Lastf\x84lle."},  // 0x84: a-umlaut
       {one + "LOADCASES\n 1 /\n 1 0 /\n", "Lesefehler: 1. Lastfall."},
       {one + "LOADCASES\n 1 /\n 1 0 4 0 'L' /\n", "Fehler: 1. Lastfall: Einwirkung 4 existiert nicht."},
+      // Alternative groups are 1 to 26; a huge number is no group.
+      {one + "LOADCASES\n 1 /\n 1 27 1 0 'L' /\n", "Lesefehler: 1. Lastfall."},
+      {one + "LOADCASES\n 1 /\n 1 2147483647 1 0 'L' /\n", "Lesefehler: 1. Lastfall."},
+      {one + "LOADCASES\n 1 /\n 1 -1 1 0 'L' /\n", "Lesefehler: 1. Lastfall."},
       {boxes + "LOADCASES\n 1 /\n 1 0 1 0 'L' /\n", "Lesefehler: 1. Lastfall: Lastfallgruppe."},
       {boxes + "LOADCASES\n 1 /\n 1 0 1 0 'L' 3 /\n",
        "Fehler: 1. Lastfall: 3. Lastfallgruppe in Einwirkung 1 existiert nicht."},

@@ -205,6 +205,9 @@ std::vector<Bad_Case> Bad_Cases() {
        "Lesefehler"},
       {"broken record", [] { return Replace(Example(), "2 1.350000 -0.600000", "2 1.35x -0.600000"); }, 6,
        "2 1.35x -0.600000"},
+      {"NUL byte inside a number",
+       [] { return Replace(Example(), " 1 4 'G' 20.250000 /", std::string(" 1 4 'G' 2\0", 11) + "0.250000 /"); },
+       6, " 1 4 'G' 2?0.250000 /"},
   };
 }
 
@@ -238,6 +241,23 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedInput, testing::ValuesIn(Bad_Cases()),
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
+
+// A load count beyond the engine's limit of 100000 is refused in the header
+// of its own sub-block: the message names that block, not the one before.
+TEST_F(EngineRun, ACountBeyondTheLimitNamesItsOwnBlock) {
+  for (const char* block : {"Stabeinzellasten", "Trapezlasten", "Eigengewicht"}) {
+    const std::string text = Example();
+    const size_t at = text.find(std::string(" / ") + block);
+    ASSERT_NE(at, std::string::npos) << block;
+    const size_t start = text.rfind('\n', at) + 1;
+    const std::string input = text.substr(0, start) + " 100001" + text.substr(at);
+    EXPECT_EQ(Run_With(input), 1) << block;
+    const std::string erf = Error_File();
+    const std::string first = erf.substr(0, erf.find('\n'));
+    EXPECT_EQ(first.rfind("#NO 6 ", 0), 0u) << erf;
+    EXPECT_NE(first.find(block), std::string::npos) << first;
+  }
+}
 
 TEST_F(EngineRun, MissingInputIsNamed) {
   EXPECT_EQ(Engine({base_}), 1);
