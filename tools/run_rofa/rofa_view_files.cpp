@@ -1,5 +1,8 @@
 // The visualiser's files from the run's own records; nothing is computed
 // again except the projection of the station displacements on each bar.
+// Units as in the engine's lists: displacements mm, rotations mrad, forces
+// kN, moments kNm, soil pressure kN/m2; coordinates, lengths and section
+// dimensions m, the bedding modulus kN/m3.
 //
 // Codes the readers leave to the writer:
 //   node code 0 and axis angles 0 for every node; support code: bit 1 y,
@@ -33,6 +36,7 @@ constexpr const char* PICTURE_FILE = "L2.QTV";
 constexpr const char* CATALOGUE_FILE = "A1.QTV";
 constexpr int PICTURE_CODE = 2;  // result-set code of the load pictures
 constexpr size_t MAX_NAME = 99;  // the readers keep names under 100 bytes
+constexpr double STIFF_SIZE = 0.1;  // m, a vertex's height and width by default
 
 // A name between 0xAE and 0xAF, without the quote bytes and line breaks
 // that would end it early, cut to what the readers keep and without the
@@ -111,8 +115,10 @@ std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
     for (int k = s; k <= s + 1; ++k) {
       const double r = static_cast<double>(k) / STATIONS_PER_BAR;
       const double x = l * r;
-      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, x, s, bar.thickness_at(r) / 100,
-                         bar.width_at(r) / 100);
+      // A stiff bar has no section shape: the readers' default dimensions.
+      const double h = concrete ? bar.thickness_at(r) / 100 : STIFF_SIZE;
+      const double w = concrete ? bar.width_at(r) / 100 : STIFF_SIZE;
+      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, x, s, h, w);
     }
   }
   return out;

@@ -44,6 +44,7 @@ struct View_Beam {
   int number = 0, family = 0, sections = 0;
   std::string group;
   double length = 0, bedding = 0;
+  double height = 0, width = 0;  // at the first vertex, m
   std::vector<int> vertices;   // two per section
   std::vector<double> t;       // their places along the beam
 };
@@ -103,6 +104,7 @@ void Read_Member(std::istream& in, View_System& sys, const std::string& group) {
         int row, index;
         double x, y, z, t, h, w;
         in >> row >> x >> y >> z >> t >> index >> h >> w;
+        if (b.vertices.empty()) b.height = h, b.width = w;
         b.vertices.push_back(vertex);
         b.t.push_back(t);
       }
@@ -295,6 +297,11 @@ TEST_F(ViewFiles, ExampleWallReadsBackAsTheEngineComputedIt) {
   EXPECT_EQ(beams.at(4)->family, 0);
   EXPECT_EQ(beams.at(3)->bedding, 7500);
   EXPECT_EQ(beams.at(2)->bedding, 0);
+  // The stem starts 70 cm thick over a metre's width; a stiff bar has the
+  // readers' default of 0.1 m.
+  EXPECT_FLOAT_EQ(static_cast<float>(beams.at(2)->height), 0.7f);
+  EXPECT_FLOAT_EQ(static_cast<float>(beams.at(2)->width), 1.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(beams.at(4)->height), 0.1f);
 
   const std::map<int, std::vector<std::string>> types = Read_Catalogue(File("A1.QTV"));
   ASSERT_EQ(types.size(), 1u);
