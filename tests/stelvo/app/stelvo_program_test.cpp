@@ -431,6 +431,21 @@ TEST_F(StelvoEngine, AFailingEngineWritesNoListAndRunsAgain) {
   EXPECT_EQ(r.trace.find("oli-view"), std::string::npos) << r.trace;
 }
 
+// The real engine (beside the program) with the visualiser's stand-in: the
+// visualiser finds the engine's result files beside the project, and "Ende"
+// removes them with the session.
+TEST_F(StelvoEngine, ResultFilesLiveAsLongAsTheSession) {
+  ASSERT_EQ(std::remove((prog_ + "/RUN_ROFA").c_str()), 0);
+  Outcome r = run(std::string("button 15\nwait 3000\nkey Esc\nbutton 16\n") + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  const std::string log = Log("engine.log");
+  const size_t at = log.find(Start("KESTRAVO.EXE"));
+  ASSERT_NE(at, std::string::npos) << log;
+  const std::string line = log.substr(at, log.find('\n', at) - at);
+  EXPECT_NE(line.find(" erg=1 qtv=A1.QTV,L2.QTV,SYST.QTV,"), std::string::npos) << line;
+  for (const char* view : {"SYST.QTV", "L2.QTV", "A1.QTV"}) EXPECT_FALSE(Da(view)) << view;
+}
+
 // "berechnen aus Setzung" with every layer at E_s = 30 MN/m2: the internal
 // stability takes the modulus of the settlement check (8.26 MN/m3, worked by
 // hand in bettungsmodul_test.cpp) in place of the given 7.5, and its list

@@ -107,7 +107,7 @@ TEST_F(RahmenLauf, EngineStartsAfterTheOldResultsAreRemoved) {
   Alte_Ergebnisse();
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
   // Started once, with the input written and no earlier results left.
-  EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0"));
+  EXPECT_EQ(Log(), Aufruf("RUN_ROFA.EXE", "ein=1 erf=0 erg=0 qtv="));
   for (const char* s : {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"}) EXPECT_FALSE(Da(s)) << s;
   EXPECT_TRUE(Da("L000.PSL"));
 }
@@ -153,7 +153,7 @@ TEST_F(RahmenLauf, ResultViewerAnswersByItsStatus) {
   EXPECT_EQ(Start_Result_Viewer(), 1);
   ::setenv("FAKE_STATUS", "2", 1);
   EXPECT_EQ(Start_Result_Viewer(), 0);
-  EXPECT_EQ(Log(), Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0") + Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0"));
+  EXPECT_EQ(Log(), Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0 qtv=") + Aufruf("KESTRAVO.EXE", "ein=0 erf=0 erg=0 qtv="));
   ::unlink((prog_ + "/KESTRAVO").c_str());
   EXPECT_EQ(Start_Result_Viewer(), 0);
 }

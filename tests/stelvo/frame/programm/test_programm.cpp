@@ -1,12 +1,14 @@
 // A stand-in of the frame-analysis engine and of the visualiser for the
 // tests of the run: appends one line to $FAKE_LOG with its arguments
 // (separated by '|') and which of the project's files exist when it starts
-// (prefix + ".EIN", ".ERF", "_ERG.OLI"), copies $FAKE_ERF (when set) to the
+// (prefix + ".EIN", ".ERF", "_ERG.OLI") and the visualiser's files beside
+// them (the names after the prefix that end in ".QTV", sorted), copies $FAKE_ERF (when set) to the
 // prefix + ".ERF" and ends with the status $FAKE_STATUS (default 0).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -16,7 +18,19 @@ int main(int argc, char** argv) {
     std::ofstream out(log, std::ios::app);
     out << argc;
     for (int i = 0; i < argc; ++i) out << "|" << argv[i];
-    out << " ein=" << da(".EIN") << " erf=" << da(".ERF") << " erg=" << da("_ERG.OLI") << "\n";
+    out << " ein=" << da(".EIN") << " erf=" << da(".ERF") << " erg=" << da("_ERG.OLI") << " qtv=";
+    const std::filesystem::path p(prefix);
+    const std::string base = p.filename().string();
+    std::set<std::string> views;
+    std::error_code ec;
+    if (!base.empty())
+      for (const auto& e : std::filesystem::directory_iterator(p.has_parent_path() ? p.parent_path() : ".", ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > base.size() + 4 && n.compare(0, base.size(), base) == 0 && n.compare(n.size() - 4, 4, ".QTV") == 0)
+          views.insert(n.substr(base.size()));
+      }
+    for (const std::string& v : views) out << v << ",";
+    out << "\n";
   }
   if (const char* erf = std::getenv("FAKE_ERF")) {
     std::error_code ec;

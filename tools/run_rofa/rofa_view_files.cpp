@@ -1,0 +1,328 @@
+// The visualiser's files from the run's own records; nothing is computed
+// again except the projection of the station displacements on each bar.
+// Units as in the engine's lists: displacements mm, rotations mrad, forces
+// kN, moments kNm, soil pressure kN/m2; coordinates, lengths and section
+// dimensions m, the bedding modulus kN/m3.
+//
+// Codes the readers leave to the writer:
+//   node code 0 and axis angles 0 for every node; support code: bit 1 y,
+//   bit 2 z, bit 4 rotation held (fixed or sprung);
+//   beam code the bar's kind in the input (2 concrete, 3 stiff), mark
+//   flags 0, flags 0;
+//   vertices numbered 1, 2, ... through the file in beam order, two per
+//   section (its start and end station), index the section's place on its
+//   bar counted from 0, value row -1 (a vertex holds its own results);
+//   world number 1 named «System»; beams unnamed; a beam group carries its
+//   bar group's number and name, and a bar of several groups stands in the
+//   first only;
+//   the catalogue: one nested list numbered 1, list name «RUN_ROFA», title
+//   «Ergebnisse», layer kind 1.
+#include "tools/run_rofa/rofa_view_files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "platform/runtime/paths.h"
+#include "tools/run_rofa/rofa_error.h"
+
+namespace rofa {
+
+namespace {
+
+constexpr const char* HEADER = "KESTRAVO 200\n";
+constexpr const char* SYSTEM_FILE = "SYST.QTV";
+constexpr const char* PICTURE_FILE = "L2.QTV";
+constexpr const char* CATALOGUE_FILE = "A1.QTV";
+constexpr int PICTURE_CODE = 2;  // result-set code of the load pictures
+constexpr size_t MAX_NAME = 99;  // the readers keep names under 100 bytes
+constexpr double STIFF_SIZE = 0.1;  // m, a vertex's height and width by default
+
+// A name between 0xAE and 0xAF, without the quote bytes and line breaks
+// that would end it early, cut to what the readers keep and without the
+// trailing blanks that they drop.
+std::string Quoted(const std::string& text) {
+  std::string name;
+  for (char c : text) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u != 0xAE && u != 0xAF && u >= 0x20 && name.size() < MAX_NAME) name += c;
+  }
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return "\xAE" + name + "\xAF";
+}
+
+// Below this magnitude a value is the solution's rounding noise (a mN, a
+// thousandth of a mm); it is written as 0 so that a zero stays a zero.
+constexpr double NOISE = 1e-6;
+
+// A value at float precision, written so that it reads back exactly.
+std::string Num(double v) {
+  const float f = static_cast<float>(v);
+  if (std::abs(v) < NOISE || !std::isfinite(f)) return "0";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
+  return buf;
+}
+
+std::string Line(std::initializer_list<double> values) {
+  std::string out;
+  for (double v : values) out += (out.empty() ? "" : " ") + Num(v);
+  return out + "\n";
+}
+
+struct Direction {
+  double dy = 1, dz = 0;
+};
+Direction Bar_Direction(const Input& input, const Bar& bar) {
+  const Node* a = input.node(bar.from);
+  const Node* b = input.node(bar.to);
+  const double l = Bar_Length(input, bar);
+  if (!a || !b || l <= 0) return {};
+  return {(b->y - a->y) / l, (b->z - a->z) / l};
+}
+
+// ---- system ----
+
+std::string Node_Text(const Node& n, int row) {
+  const bool held = n.support[0] != 0 || n.support[1] != 0 || n.support[2] != 0;
+  std::string out = std::string(held ? "\xAEROFA2DConstraintNode\xAF " : "\xAEROFA2DNode\xAF ") +
+                    Quoted(std::to_string(n.id)) + "\n" + std::to_string(row) + "\n" + Line({n.y, 0, n.z}) +
+                    "0\n0\n0 0 0\n";
+  if (held) {
+    const int code = (n.support[0] != 0 ? 1 : 0) | (n.support[1] != 0 ? 2 : 0) | (n.support[2] != 0 ? 4 : 0);
+    out += std::to_string(code) + "\n" + Line({n.support[0], 0, n.support[1], 0, n.support[2], 0});
+  }
+  return out;
+}
+
+std::string Vertex_Text(int number, double y, double z, double t, int index, double h, double w) {
+  return Quoted(std::to_string(number)) + "\n-1\n" + Line({y, 0, z}) + Num(t) + "\n" + std::to_string(index) +
+         "\n" + Line({h, w});
+}
+
+std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
+  const Node* a = input.node(bar.from);
+  const double l = Bar_Length(input, bar);
+  const Direction d = Bar_Direction(input, bar);
+  const bool concrete = bar.kind == BAR_CONCRETE;
+  std::string out = "\xAEROFA2DBeam\xAF " + Quoted(std::to_string(bar.id)) + "\n\xAE\xAF\n" +
+                    std::to_string(bar.from) + " " + std::to_string(bar.to) + "\n" + "0 " +
+                    (concrete ? "3 " : "0 ") + std::to_string(bar.kind) + " 0\n" +
+                    Line({l, bar.bedded ? bar.bedding : 0.0, 0, 0, 0, 0, 0}) + std::to_string(STATIONS_PER_BAR) +
+                    "\n";
+  for (int s = 0; s < STATIONS_PER_BAR; ++s) {
+    out += std::to_string(s + 1) + "\n";
+    for (int k = s; k <= s + 1; ++k) {
+      const double r = static_cast<double>(k) / STATIONS_PER_BAR;
+      const double x = l * r;
+      // A stiff bar has no section shape: the readers' default dimensions.
+      const double h = concrete ? bar.thickness_at(r) / 100 : STIFF_SIZE;
+      const double w = concrete ? bar.width_at(r) / 100 : STIFF_SIZE;
+      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, x, s, h, w);
+    }
+  }
+  return out;
+}
+
+std::string System_Text(const Input& input) {
+  std::string members;
+  int count = 0, vertex = 1;
+  for (size_t i = 0; i < input.nodes.size(); ++i, ++count) members += Node_Text(input.nodes[i], static_cast<int>(i));
+  std::set<int> placed;
+  for (const Group& g : input.groups) {
+    std::string beams;
+    int in_group = 0;
+    for (int id : g.bars) {
+      const Bar* bar = input.bar(id);
+      if (!bar || !placed.insert(id).second) continue;
+      beams += Beam_Text(input, *bar, vertex);
+      ++in_group;
+    }
+    members += "\xAEROFA2DBeamGroup\xAF " + Quoted(std::to_string(g.number)) + "\n" + Quoted(g.name) + "\n" +
+               std::to_string(in_group) + "\n" + beams;
+    ++count;
+  }
+  // The bars in no group stand in the world itself, after the groups.
+  for (const Bar& bar : input.bars) {
+    if (placed.count(bar.id)) continue;
+    members += Beam_Text(input, bar, vertex);
+    ++count;
+  }
+  return std::string(HEADER) + "\xAEROFA2DView\xAF \xAE" "1\xAF\n\xAESystem\xAF\n" + std::to_string(count) + "\n" +
+         members + std::to_string(input.nodes.size()) + "\n";
+}
+
+// ---- load pictures ----
+
+// The node's displacements from the first bar end at it (0 for a node on
+// no bar).
+const Station* Node_Station(const Picture_Result& r, int node, const Input& input) {
+  for (const Bar_Result& b : r.bars) {
+    const Bar* bar = input.bar(b.bar);
+    if (!bar || b.stations.empty()) continue;
+    if (bar->from == node) return &b.stations.front();
+    if (bar->to == node) return &b.stations.back();
+  }
+  return nullptr;
+}
+
+std::string Picture_Section(const Input& input, const Picture_Result& r) {
+  const size_t index = static_cast<size_t>(r.picture - 1);
+  const std::string name = Quoted(index < input.picture_names.size() ? input.picture_names[index] : "");
+  std::string out = std::string(HEADER) + std::to_string(r.picture) + " " + name + "\n" + name + "\n";
+  // Vertices in the order of the system file.
+  std::vector<const Bar_Result*> order;
+  std::set<int> placed;
+  auto bar_result = [&](int id) -> const Bar_Result* {
+    for (const Bar_Result& b : r.bars)
+      if (b.bar == id) return &b;
+    return nullptr;
+  };
+  for (const Group& g : input.groups)
+    for (int id : g.bars)
+      if (input.bar(id) && placed.insert(id).second) order.push_back(bar_result(id));
+  for (const Bar& bar : input.bars)
+    if (!placed.count(bar.id)) order.push_back(bar_result(bar.id));
+  int vertex = 1;
+  for (const Bar_Result* b : order) {
+    if (!b || b->stations.size() != STATIONS_PER_BAR + 1) Fail(MSG_WRITE, {PICTURE_FILE});
+    const Direction d = Bar_Direction(input, *input.bar(b->bar));
+    for (int s = 0; s < STATIONS_PER_BAR; ++s)
+      for (int k = s; k <= s + 1; ++k) {
+        const Station& st = b->stations[static_cast<size_t>(k)];
+        const double along = st.uy * d.dy + st.uz * d.dz;
+        const double across = -st.uy * d.dz + st.uz * d.dy;
+        out += std::to_string(vertex++) + " 0 " +
+               Line({along * 1000, across * 1000, st.rot * 1000, st.n, st.v, st.m, st.contact ? st.bedding : 0.0});
+      }
+  }
+  for (const Node& n : input.nodes) {
+    const Station* st = Node_Station(r, n.id, input);
+    double f[3] = {0, 0, 0};
+    for (const Reaction& rc : r.reactions)
+      if (rc.node == n.id) f[0] = rc.held[0] ? rc.fy : 0, f[1] = rc.held[1] ? rc.fz : 0, f[2] = rc.held[2] ? rc.m : 0;
+    out += st ? Line({st->uy * 1000, st->uz * 1000, st->rot * 1000, f[0], f[1], f[2]})
+              : Line({0, 0, 0, f[0], f[1], f[2]});
+  }
+  return out;
+}
+
+std::string Catalogue_Text(bool pictures) {
+  std::string out = std::string(HEADER) + "0 1 \xAERUN_ROFA\xAF \xAE" "Ergebnisse\xAF\n";
+  if (pictures)
+    out += "1 " + std::to_string(PICTURE_CODE) + " \xAELastbilder\xAF\n1 " + Quoted(PICTURE_FILE) + "\n-1\n";
+  return out + "-1\n-1\n";
+}
+
+// ---- catalogue reading ----
+
+struct Tokens {
+  const std::string& s;
+  size_t at = 0;
+  bool ok = true;
+  void skip() {
+    while (at < s.size() && (s[at] == ' ' || s[at] == '\n' || s[at] == '\r' || s[at] == '\t')) ++at;
+  }
+  long integer() {
+    skip();
+    size_t end = at;
+    if (end < s.size() && (s[end] == '-' || s[end] == '+')) ++end;
+    while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+    if (end == at || !ok) {
+      ok = false;
+      return -1;
+    }
+    const long v = std::stol(s.substr(at, end - at));
+    at = end;
+    return v;
+  }
+  std::string text() {
+    skip();
+    const size_t end = at < s.size() && s[at] == '\xAE' ? s.find('\xAF', at) : std::string::npos;
+    if (end == std::string::npos || !ok) {
+      ok = false;
+      return {};
+    }
+    std::string v = s.substr(at + 1, end - at - 1);
+    at = end + 1;
+    return v;
+  }
+};
+
+// The entries of one list up to its end marker.
+void Read_Entries(Tokens& t, std::vector<std::string>& files) {
+  while (t.ok) {
+    const long kind = t.integer();
+    if (!t.ok || kind < 0) return;
+    t.integer();
+    t.text();
+    if (kind == 0) {
+      t.text();
+      Read_Entries(t, files);
+      continue;
+    }
+    while (t.ok) {
+      const long sections = t.integer();
+      if (!t.ok || sections < 0) break;
+      const std::string file = t.text();
+      if (t.ok) files.push_back(file);
+    }
+  }
+}
+
+// A name from a catalogue that may be removed beside the project: a plain
+// file name of the visualiser's kind, no path.
+bool Removable(const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name == "." || name == "..") return false;
+  return name.size() > 4 && (name.compare(name.size() - 4, 4, ".QTV") == 0 || name.compare(name.size() - 4, 4, ".qtv") == 0);
+}
+
+std::string Read_File(const std::string& path) {
+  std::string text;
+  FILE* f = rt::fopen(path.c_str(), "rb");
+  if (!f) return text;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+}  // namespace
+
+std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results) {
+  std::vector<View_File> files;
+  files.push_back({SYSTEM_FILE, System_Text(input)});
+  if (!results.empty()) {
+    std::string sections;
+    for (const Picture_Result& r : results) sections += Picture_Section(input, r);
+    files.push_back({PICTURE_FILE, sections});
+  }
+  files.push_back({CATALOGUE_FILE, Catalogue_Text(!results.empty())});
+  return files;
+}
+
+std::vector<std::string> Catalogue_Files(const std::string& catalogue) {
+  std::vector<std::string> files;
+  Tokens t{catalogue};
+  // The header word is a plain token; the version follows.
+  t.skip();
+  while (t.at < catalogue.size() && catalogue[t.at] != ' ' && catalogue[t.at] != '\n') ++t.at;
+  t.integer();
+  if (t.ok) Read_Entries(t, files);
+  return files;
+}
+
+void Write_View_Files(const std::string& base, const Input& input, const std::vector<Picture_Result>& results) {
+  const std::vector<std::string> before = Catalogue_Files(Read_File(base + CATALOGUE_FILE));
+  const std::vector<View_File> files = View_Files(input, results);
+  for (const View_File& f : files)
+    if (!Write_Beside(base + f.name, f.text)) Fail(MSG_WRITE, {rt::base_of(base + f.name)});
+  // The previous catalogue's sets that this run did not compute again.
+  std::set<std::string> written;
+  for (const View_File& f : files) written.insert(f.name);
+  for (const std::string& name : before)
+    if (!written.count(name) && Removable(name)) rt::remove((base + name).c_str());
+}
+
+}  // namespace rofa
