@@ -82,7 +82,7 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   e.extr_number = r->number;
   Copy_Name(e.extr_name, sizeof e.extr_name, r->name);
   e.extr_kind = r->kind;
-  Page_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
+  Page_Text(270, 96, "Extremierungsvorschrift  (Nr. und Bezeichnung)");
   Page_Text(271, 96, "Extremierungsvorschrift");
   Page_Text(272, 145, "zum Nachweis:");
   Page_Text(After_Label(272, "zum Nachweis:", 360), 145, r->owner ? r->owner->name : "", 1, true);
