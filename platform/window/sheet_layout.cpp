@@ -21,6 +21,7 @@ namespace zw {
 namespace {
 
 std::vector<std::string> g_overlaps;
+constexpr int kWordGap = 3;  // pixels between two texts on one line, at the least
 
 struct Box {
   int x0, y0, x1, y1;
@@ -205,8 +206,9 @@ void check_layout(Sheet& s) {
         const Box& l = a.x0 <= b.x0 ? a : b;
         const Box& r = a.x0 <= b.x0 ? b : a;
         // A text drawn again a pixel aside (engraved look) or over part of
-        // itself (a highlighted word) is one text, not two.
-        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 && r.x1 > l.x1)
+        // itself (a highlighted word) is one text, not two; two texts closer
+        // than a blank's width read as one word.
+        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1)
           report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
         continue;
       }

@@ -132,7 +132,7 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
                        : r->auto_kind == 4 ? "automatisch, Norddeutsche Tiefebene"
                        : r->auto_kind == 8 ? "automatisch, Erdbeben"
                                            : "";
-    Page_Text(320, 180, text);
+    Page_Text(After_Label(291, "Typ:", 320), 180, text);
     for (int code : {NE_EXTR_STANDARD, NE_EXTR_USER, NE_EXTR_MORE}) Change_Activity_PS(code, 0);
   } else {
     if (automatic == 0) r->auto_kind = 0;

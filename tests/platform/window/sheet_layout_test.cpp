@@ -80,7 +80,7 @@ TEST_F(SheetLayoutTest, CutTextsTextsOutsideAndWordsRunTogetherAreTraced) {
   Fill_Stringlist_of_PS(list, -1, "Wa        ");                     // padded: fits
   Draw_Funny_Text_to_PS(380, 130, "Rand", 0x1000, 2);                // past the right edge
   Draw_Funny_Text_to_PS(40, 160, "Abstand [m]", 0x1000, 2);
-  Draw_Funny_Text_to_PS(40 + pxTextWidth("Abstand [m]", -1) - 2, 160, "Umfang", 0x1000, 2);
+  Draw_Funny_Text_to_PS(40 + pxTextWidth("Abstand [m]", -1) + 1, 160, "Umfang", 0x1000, 2);  // too close
   Draw_Funny_Text_to_PS(200, 160, "Lage", 0x1000, 2);                // engraved: drawn twice
   Draw_Funny_Text_to_PS(201, 160, "Lage", 0x1000, 2);
   Draw_Funny_Text_to_PS(260, 160, "Lastfall: Wind", 0x1000, 2);      // a word highlighted in place
