@@ -293,7 +293,8 @@ void show_status_strip() {
     pxLine(0, g_strip.y0, g_strip.x1, g_strip.y0);
     pxView(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1);
     pxFgc(-9);
-    pxBTxt(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1, g_status.c_str(), -1, 192 + 1 + 16);
+    // The text box ends above the screen's last rows so descenders stay whole.
+    pxBTxt(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1 - 3, g_status.c_str(), -1, 192 + 1 + 16);
   });
   pxFlsh();
 }

@@ -1,8 +1,11 @@
 // Property sheets: the layout check. Every visible control and every text on
 // a sheet (sheet texts and the captions connected to controls) has a
-// rectangle; a control that covers another control or a text is a layout
-// fault, written to the trace once per pair and kept for the tests. The
-// check runs whenever a sheet waits for the user, so it sees what the user sees.
+// rectangle; a layout fault is a control that covers or touches another
+// control or a text, a text or control reaching outside the sheet, two texts
+// on one line running into each other, and a text wider than the control that
+// shows it (a button's face, a list's entry, a tab's caption). Each fault is
+// written to the trace once and kept for the tests. The check runs whenever
+// a sheet waits for the user, so it sees what the user sees.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,15 +21,25 @@ namespace zw {
 namespace {
 
 std::vector<std::string> g_overlaps;
+constexpr int kWordGap = 3;  // pixels between two texts on one line, at the least
 
 struct Box {
   int x0, y0, x1, y1;
   std::string what;
   const Control* owner;  // the control itself, or the control a caption belongs to
   bool text;
+  int base = 0;  // a text's base line
 };
 
 bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// A text must keep one free pixel to a control: a label whose ink touches a
+// field's frame reads as part of the field.
+bool too_close(const Box& text, const Box& control) {
+  Box wide = control;
+  wide.x0 -= 1, wide.y0 -= 1, wide.x1 += 1, wide.y1 += 1;
+  return meets(text, wide);
+}
 
 // A text across a register tab and with its middle on it is that tab's caption.
 bool inside_of(const Box& text, const Box& tab) {
@@ -71,12 +84,14 @@ std::string control_name(const Control& c) {
 // < 0: the left end at x, else an alignment code as Draw_Aligned_Text takes it.
 Box text_box(int x, int y, const std::string& text, int font, int align) {
   FontScope f(font);
+  // Trailing blanks pad a text to a width but draw nothing.
+  const size_t inked = text.find_last_not_of(' ') + 1;
   int e[4] = {0, 0, 0, 0};
-  pxQTxX(text.c_str(), static_cast<int>(text.size()), e);
+  pxQTxX(text.c_str(), static_cast<int>(inked), e);
   double ax = 0, ay = 0;
   if (align >= 0) text_anchor(align, e[1] - e[0], -e[2], e[3], ax, ay);
   int left = x - static_cast<int>(std::lround(ax)), base = y - static_cast<int>(std::lround(ay));
-  return {left + e[0], base + e[2], left + e[1] - 1, base + e[3] - 1, "text \"" + text + "\"", nullptr, true};
+  return {left + e[0], base + e[2], left + e[1] - 1, base + e[3] - 1, "text \"" + text + "\"", nullptr, true, base};
 }
 
 // Where draw_control puts a control's connected caption.
@@ -92,6 +107,7 @@ Box caption_box(const Control& c) {
   b.x1 += lx;
   b.y0 += by;
   b.y1 += by;
+  b.base += by;
   b.what = "caption \"" + c.label + "\" of " + control_name(c);
   b.owner = &c;
   return b;
@@ -139,24 +155,69 @@ void fit_fields(Sheet& s) {
   }
 }
 
+// Texts a control draws inside itself that need more room than it has.
+void cut_texts(const Control& c, std::vector<std::string>& out) {
+  if (c.activity == 0) return;
+  auto width = [](const std::string& t, int font) {
+    FontScope f(font);
+    return pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+  };
+  if (c.kind == CtlKind::Button && c.snap.empty() && !c.pic) {
+    std::string t = trimmed(c.text);
+    int room = c.x1 - c.x0 - 2;  // inside the bevel
+    if (!t.empty() && width(t, c.text_font) > room)
+      out.push_back(control_name(c) + where(c.x0, c.y0, c.x1, c.y1) + " is narrower than its text");
+  }
+  if (c.kind == CtlKind::StringList) {
+    int room = c.x1 - kArrowW - 2 - (c.x0 + 5) + 1;
+    for (const auto& it : c.items)
+      if (!it.separator && width(trimmed(it.text), c.font ? c.font : 0x1000) > room)
+        out.push_back(control_name(c) + where(c.x0, c.y0, c.x1, c.y1) + " cuts its entry \"" + it.text + "\"");
+  }
+}
+
+void report(Sheet& s, const std::string& name, const std::string& fault) {
+  std::string line = name + ": " + fault;
+  if (!s.overlaps_seen.insert(line).second) return;
+  g_overlaps.push_back(line);
+  trace("overlap", line);
+}
+
 void check_layout(Sheet& s) {
   std::vector<Box> boxes = boxes_of(s);
   std::string name = s.title.empty() ? "#" + std::to_string(s.number) : s.title;
+  for (const Box& b : boxes)
+    if (b.x0 < s.x0 || b.y0 < s.y0 || b.x1 > s.x1 || b.y1 > s.y1)
+      report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " reaches outside the sheet" +
+                          where(s.x0, s.y0, s.x1, s.y1));
+  for (const auto& p : s.controls) {
+    std::vector<std::string> cut;
+    cut_texts(*p, cut);
+    for (const auto& f : cut) report(s, name, f);
+  }
   for (size_t i = 0; i < boxes.size(); ++i)
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       const Box& a = boxes[i];
       const Box& b = boxes[j];
-      if (a.text && b.text) continue;       // texts over texts are the program's own drawing
       if (a.owner && a.owner == b.owner) continue;  // a control and its own caption
-      if (!meets(a, b)) continue;
+      if (a.text && b.text) {
+        // Texts on one base line that run into each other read as one word;
+        // texts on other lines (indices, marks) are the program's own drawing.
+        const Box& l = a.x0 <= b.x0 ? a : b;
+        const Box& r = a.x0 <= b.x0 ? b : a;
+        // A text drawn again a pixel aside (engraved look) or over part of
+        // itself (a highlighted word) is one text, not two; two texts closer
+        // than a blank's width read as one word.
+        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1)
+          report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
+        continue;
+      }
       if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
       const Box& cover = a.text ? b : a;
       const Box& under = a.text ? a : b;
-      std::string line = name + ": " + cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " +
-                         under.what + where(under.x0, under.y0, under.x1, under.y1);
-      if (!s.overlaps_seen.insert(line).second) continue;
-      g_overlaps.push_back(line);
-      trace("overlap", line);
+      if (!(under.text ? too_close(under, cover) : meets(a, b))) continue;
+      report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
+                          where(under.x0, under.y0, under.x1, under.y1));
     }
 }
 

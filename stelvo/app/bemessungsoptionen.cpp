@@ -165,7 +165,7 @@ void draw_innere(int area) {
   Draw_Register_Tab(area, 220, 72, 85, -1, -1, "Optionen", FONT, BLACK_CI, g_knopf_wand ? 1 : 0, &g_mark_wand,
                     &g_gedrueckt);
   g_knopf_nachweis = g_knopf_fundament || g_knopf_wand;
-  Draw_Register_Tab(area, 30, 104, 195, -1, -1, "allgemeine Nachweisoptionen", FONT, BLACK_CI,
+  Draw_Register_Tab(area, 30, 104, 215, -1, -1, "allgemeine Nachweisoptionen", FONT, BLACK_CI,
                     g_knopf_nachweis ? 1 : 0, &g_mark_nachweis, &g_gedrueckt);
   Add_Checkbox_to_View_Area(area, 30, 126, "Berechnung der Verformungen", FONT, BLACK_CI, &a.Verformungen_berechnen,
                             &g_immer);

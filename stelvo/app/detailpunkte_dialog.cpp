@@ -141,7 +141,7 @@ int Edit_Detailnachweispunkte() {
   draw_explanation(x0 + 352, y0 + 44);
   pxDrawTransparentDIB("specpts.bmp", x0 + 352, y0 + 206, x1 - 14, y1 - 40, 201, -1, -1, 0, 0);
   Draw_Funny_Text_to_PS(x0 + 25, y0 + 126, "Bauteil", 0, 1);
-  Draw_Funny_Text_to_PS(x0 + 115, y0 + 126, "Abstand [m]", 0, 1);
+  Draw_Funny_Text_to_PS(x0 + 113, y0 + 126, "Abstand [m]", 0, 1);
   Draw_Funny_Text_to_PS(x0 + 197, y0 + 126, "Umfang", 0, 1);
   Add_Single_Button_to_PS(x0 + 14, y1 - 30, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 30, 1, 0, 0, "Detailnachweispunkte");

@@ -56,7 +56,10 @@ void frame(int area, int x0, int y0, int x1, int y1) {
 // The flag of the active annex in the 25 x 19 pixels of its button.
 void flagge(int x0, int y0, int, int, void*) { Draw_Active_NAD_Flag(x0, y0); }
 
-void freie_material_knopf(int area, int x, int y, void* mark, void** pressed) {
+// The picture of a user-defined material's curve beside its choice (white
+// is transparent); a click opens the curve's sheet.
+void freie_material_knopf(int area, int x, int y, const char* picture, void* mark, void** pressed) {
+  Add_Picture_to_View_Area(area, picture, x, y - 10, x + 16, y + 6, Nearest_RGB_Color(255, 255, 255));
   frame(area, x, y - 10, x + 16, y + 6);
   Add_Hot_Area_to_View_Area(area, x, y - 10, x + 16, y + 6, mark, pressed);
   Set_Last_Hot_Area_Cursor(area, HAND_CURSOR);
@@ -110,8 +113,8 @@ void draw_links(int area, void** pressed) {
     Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 6, &a.Stahlsorte, &g_immer);
   }
   if (a.Reserve_Wort == 0) {
-    if (a.Betonklasse == 20) freie_material_knopf(area, 150, y + 44, &g_mark_beton, pressed);
-    if (a.Stahlsorte == 5) freie_material_knopf(area, 330, y + 44, &g_mark_stahl, pressed);
+    if (a.Betonklasse == 20) freie_material_knopf(area, 160, y + 44, "Beton.bmp", &g_mark_beton, pressed);
+    if (a.Stahlsorte == 5) freie_material_knopf(area, 338, y + 44, "Stahl.bmp", &g_mark_stahl, pressed);
   }
   Add_Text_to_View_Area(area, 40, y + 76, "Materialwichte", FONT, BLACK_CI, 0);
   Add_Float_to_View_Area(area, 160, y + 76, &a.Materialwichte, "%5.2f", FONT, BLACK_CI, &g_immer);

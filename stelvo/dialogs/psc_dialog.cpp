@@ -130,8 +130,8 @@ void rename_selected() {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Draw_Funny_Text_to_PS(x0 + 23, y0 + 60, "neuer Name für", 4096, 2);
-  Draw_Funny_Text_to_PS(x0 + 119, y0 + 60, e.name, 4096, 2);
-  Draw_Funny_Text_to_PS(x0 + 120, y0 + 60, e.name, 4096, 2);
+  Draw_Funny_Text_to_PS(x0 + 129, y0 + 60, e.name, 4096, 2);
+  Draw_Funny_Text_to_PS(x0 + 130, y0 + 60, e.name, 4096, 2);
   char text[PSC_TEXT_MAX + 1];
   std::snprintf(text, sizeof text, "%s", Pad_Copy(e.name, PSC_TEXT_MAX));
   Add_Text_to_PS(x0 + 15, y0 + 69, 1, 3, PSC_TEXT_MAX, text);

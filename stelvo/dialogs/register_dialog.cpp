@@ -370,12 +370,14 @@ int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages,
 
   // Button row.
   const int by = y1 - (kind == 8 ? 37 : 29);
+  // The OK face mirrors the cancel face, ending as far inside the right edge.
+  const int confirm_x = x1 - desc->right_margin + 3 - (SYMBOLIC_OK_RASTER->width - 1);
   int default_button = 0;
   if (kind == 1 || kind == 3 || kind == 8) {
     default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? form.cancel_key : form.confirm_key,
                                              "Weiter      ", nullptr, 0);
   } else if (kind == 6) {
-    default_button = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, form.confirm_key, nullptr,
+    default_button = Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr,
                                              SYMBOLIC_OK_RASTER, 0);
   } else if (b > 0) {
     const int cancel = Add_Single_Button_to_PS(x0 + desc->left_margin - 3, by, 1, form.cancel_key, nullptr,
@@ -388,7 +390,7 @@ int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages,
     }
     int confirm = 0;
     if (kind != 7) {
-      confirm = Add_Single_Button_to_PS(x1 - desc->right_margin - 23, by, 1, form.confirm_key, nullptr,
+      confirm = Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr,
                                         SYMBOLIC_OK_RASTER, 0);
       Set_Comment_to_Button_PS(confirm, "bestätigen");
     }

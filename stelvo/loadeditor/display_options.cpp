@@ -24,7 +24,7 @@ int Edit_Darstellungsoptionen() {
   Open_Editor_Sheet(&place, 254, 189, "Darstellungsoptionen", "XEINW_VIEW", &s);
   Draw_Funny_Text_to_PS(s.x0 + 14, s.y0 + 34, "Die Eigenschaften der Einwirkungen", 4098, 2);
   Draw_Funny_Text_to_PS(s.x0 + 14, s.y0 + 46, "werden dargestellt, wie sie nach", 4098, 2);
-  const int list = Add_Stringlist_to_PS(s.x0 + 14, s.y0 + 49, 1, ID_LIST, 26, 6, n > 0 ? n : 1, &chosen);
+  const int list = Add_Stringlist_to_PS(s.x0 + 14, s.y0 + 50, 1, ID_LIST, 26, 6, n > 0 ? n : 1, &chosen);
   for (int i = 0; i < n; ++i) Fill_Stringlist_of_PS(list, 0, Get_Norm_Name(norms[i]));
   Draw_Funny_Text_to_PS(s.x0 + 14, s.y0 + 162, "berücksichtigt werden.", 4098, 2);
   if (Run_Editor_Sheet(&place, &s) != EDITOR_SHEET_OK) return 0;

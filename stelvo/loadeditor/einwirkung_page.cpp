@@ -250,7 +250,7 @@ void Build_Einwirkung_Page() {
   g_c.vibration_info = Add_Single_Button_to_PS(X(INFO_X), Y(452), 0, EV_VIBRATION_INFO, "?", nullptr, 0);
   g_c.kled_auto = Add_Logical_Button_to_PS(X(331), Y(Kled_Row()), 0, EV_KLED_AUTO, &g_v.kled_auto, 0, 0, nullptr,
                                            nullptr);
-  g_c.kled = Add_Stringlist_to_PS(X(384), Y(Kled_Row() - 2), 0, EV_KLED, 7, 1, KLED_KLASSEN, &g_v.kled);
+  g_c.kled = Add_Stringlist_to_PS(X(384), Y(Kled_Row() - 2), 0, EV_KLED, 8, 1, KLED_KLASSEN, &g_v.kled);
   for (int k = 0; k < KLED_KLASSEN; ++k) Fill_Stringlist_of_PS(g_c.kled, Black(), Get_KLED_Text(k));
   g_c.kled_info = Add_Single_Button_to_PS(X(INFO_X), Y(Kled_Row() - 1), 0, EV_KLED_INFO, "?", nullptr, 0);
   Set_Einwirkung_Typ_Labels(0);

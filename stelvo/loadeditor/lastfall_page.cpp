@@ -101,7 +101,7 @@ void Show(LastfallNode* l, bool keep_action_place) {
     Text(277, 305, "ist, kann bei den Nachweisen nicht");
     Text(277, 322, "berücksichtigt werden!");
   } else if (!typed_by_folder) {
-    Text(277, 271, "Lastfalltyp:");
+    Text(275, 271, "Lastfalltyp:");
     Text(277, 301, "Gruppenzuordnung");
   } else {
     Text(277, 268, "Lastfalltyp siehe Ordner");

@@ -54,7 +54,7 @@ void Build_Ordner_Page() {
   g_c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &g_v.action_place);
   g_c.parents = Add_Stringlist_to_PS(X(272), Y(210), 0, EV_PARENT, 29, 1, 1000, &g_v.parent_place);
   g_c.types = Add_Stringlist_to_PS(X(272), Y(300), 0, EV_TYPE, 29, 1, EINWIRK_ARGS_MAX_LIST, &g_v.type_place);
-  g_c.kinds = Add_Stringlist_to_PS(X(272), Y(350), 0, EV_KIND, 29, 1, ORDNER_ARTEN, &g_v.kind);
+  g_c.kinds = Add_Stringlist_to_PS(X(272), Y(350), 0, EV_KIND, 31, 1, ORDNER_ARTEN, &g_v.kind);
   for (int k = 0; k < ORDNER_ARTEN; ++k) Fill_Stringlist_of_PS(g_c.kinds, Black(), Get_Ordner_Art_Text(k));
 }
 

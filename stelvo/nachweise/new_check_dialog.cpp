@@ -92,7 +92,7 @@ void Describe_Type(int x, int y, int right, NachweisTyp* t, bool long_form) {
       Sheet_Text(x, y, r.label, LIGHT);
     }
     for (const char* v : r.values) {
-      const int vx = x + (long_form ? 10 : 92);
+      const int vx = x + (long_form ? 10 : 96);
       Sheet_Text(vx, y, v, Fitting_Font(v, right - vx));
       y += 12;
     }

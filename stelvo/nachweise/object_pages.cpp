@@ -82,7 +82,7 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
   e.extr_number = r->number;
   Copy_Name(e.extr_name, sizeof e.extr_name, r->name);
   e.extr_kind = r->kind;
-  Page_Text(270, 96, "Extremierungsvorschrift   (Nummer und Bezeichnung)");
+  Page_Text(270, 96, "Extremierungsvorschrift  (Nr. und Bezeichnung)");
   Page_Text(271, 96, "Extremierungsvorschrift");
   Page_Text(272, 145, "zum Nachweis:");
   Page_Text(After_Label(272, "zum Nachweis:", 360), 145, r->owner ? r->owner->name : "", 1, true);
@@ -132,7 +132,7 @@ void Show_Extremierung_Page(Extremierungsvorschrift* r) {
                        : r->auto_kind == 4 ? "automatisch, Norddeutsche Tiefebene"
                        : r->auto_kind == 8 ? "automatisch, Erdbeben"
                                            : "";
-    Page_Text(320, 180, text);
+    Page_Text(After_Label(291, "Typ:", 320), 180, text);
     for (int code : {NE_EXTR_STANDARD, NE_EXTR_USER, NE_EXTR_MORE}) Change_Activity_PS(code, 0);
   } else {
     if (automatic == 0) r->auto_kind = 0;

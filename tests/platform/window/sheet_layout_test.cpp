@@ -66,6 +66,45 @@ TEST_F(SheetLayoutTest, CoveredTextsAndControlsAreTracedOncePerPair) {
   Undefine_Prop_Sheet();
 }
 
+// Texts cut by their control, texts leaving the sheet, words run together
+// and a label touching its field are faults; texts drawn twice for an
+// engraved look, a word drawn again over itself and padding blanks are not.
+TEST_F(SheetLayoutTest, CutTextsTextsOutsideAndWordsRunTogetherAreTraced) {
+  double v = 1;
+  int pick = 0;
+  Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Schnitt", 10, 0);
+  int narrow = Add_Single_Button_to_PS(40, 40, 1, 11, "Ergebnisse", nullptr, 0);
+  zw::find_control(narrow)->x1 -= 20;                                // face narrower than its word
+  int list = Add_Stringlist_to_PS(40, 80, 1, 12, 4, 1, 5, &pick);    // room for about four letters
+  Fill_Stringlist_of_PS(list, -1, "Wandkopf");
+  Fill_Stringlist_of_PS(list, -1, "Wa        ");                     // padded: fits
+  Draw_Funny_Text_to_PS(380, 130, "Rand", 0x1000, 2);                // past the right edge
+  Draw_Funny_Text_to_PS(40, 160, "Abstand [m]", 0x1000, 2);
+  Draw_Funny_Text_to_PS(40 + pxTextWidth("Abstand [m]", -1) + 1, 160, "Umfang", 0x1000, 2);  // too close
+  Draw_Funny_Text_to_PS(200, 160, "Lage", 0x1000, 2);                // engraved: drawn twice
+  Draw_Funny_Text_to_PS(201, 160, "Lage", 0x1000, 2);
+  Draw_Funny_Text_to_PS(260, 160, "Lastfall: Wind", 0x1000, 2);      // a word highlighted in place
+  Draw_Funny_Text_to_PS(260, 160, "Lastfall:", 0x1000, 2);
+  Draw_Funny_Text_to_PS(40, 200, "max \xE7", 0x1000, 2);
+  Add_Float_to_PS(40 + pxTextWidth("max \xE7", -1), 186, 1, 13, 6, "%6.2f", &v);  // touching the label
+  Add_Single_Button_to_PS(40, 250, 1, 1, "Ende", nullptr, 0);
+  script("button 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  std::vector<std::string> lines = overlap_trace();
+  auto has = [&](const std::string& a, const std::string& b) {
+    for (const auto& l : lines)
+      if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_EQ(lines.size(), 5u) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(has("button 11 \"Ergebnisse\"", "narrower than its text"));
+  EXPECT_TRUE(has("list 12", "cuts its entry \"Wandkopf\""));
+  EXPECT_TRUE(has("text \"Rand\"", "reaches outside the sheet (20,20)-(400,300)"));
+  EXPECT_TRUE(has("text \"Abstand [m]\"", "runs into text \"Umfang\""));
+  EXPECT_TRUE(has("number field 13", "covers text \"max"));
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(SheetLayoutTest, CleanSheetsAndTabCaptionsPass) {
   double a = 1;
   Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Sauber", 10, 0);

@@ -143,6 +143,10 @@ TEST_F(SheetLookTest, StatusTextShowsInAStripAtTheBottomUntilAnEmptyText) {
   EXPECT_EQ(count(0, 462, 639, 479, 0xFA0000), 0);  // covered
   EXPECT_GT(count(0, 0, 639, 461, 0xFFFFFF), 600 * 400);  // the rest untouched
   zw::save_screenshot(out_dir() + "/status_strip.png");
+  // Descenders end inside the strip, above the screen's last rows.
+  PrintMessage("gjpqy");
+  for (int y = NPIXEL_Y - 2; y < NPIXEL_Y; ++y)
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(at(x, y), at(NPIXEL_X - 1, y)) << x << "," << y;
   PrintMessage("x");
   int one_char = dark();
   EXPECT_GT(one_char, 0);

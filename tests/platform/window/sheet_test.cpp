@@ -358,7 +358,7 @@ TEST_F(SheetTest, QuickCheckDoesNotWait) {
 }
 
 TEST_F(SheetTest, QuickEditReturnsThePickOrMinusOne) {
-  Define_Prop_Sheet(100, 100, 300, 250, 0, 0, "Auswahl", 5, 0);
+  Define_Prop_Sheet(100, 100, 300, 470, 0, 0, "Auswahl", 5, 0);
   int pick = 0;
   int list = Add_Stringlist_to_PS(110, 130, 1, 0, 12, 5, 10, &pick);
   for (const char* t : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);

@@ -240,7 +240,7 @@ TEST_F(Bemessung, EveryPassiveMethodCanBeChosen) {
   EXPECT_EQ(p.Passiv_Verfahren, 3);
 }
 
-// The icons beside the free grades (screen 200 384 and 380 384) open the
+// The pictures beside the free grades (screen 210 384 and 388 384) open the
 // curve sheets on the working copy; what they confirm is the project's after
 // OK. The concrete sheet shows and computes moduli in MN/m2 (DIN 1045-1,
 // fck 25: Ecm = 0.875 x 9500 x 33^(1/3) = 26662.6), the project keeps kN/m2.
@@ -252,13 +252,13 @@ TEST_F(Bemessung, FreeMaterialCurvesReachTheProject) {
   zktest::load_script("button 9\n");
   Edit_Bemessungsoptionen(&p);
   Set_Stbem_Code_Family(2);
-  zktest::load_script("button 10001\nclick 200 384\n"
+  zktest::load_script("button 10001\nscreenshot " + shot("freie_materialien.png") + "\nclick 210 384\n"
                       "click 220 323\n"                              // compute Ecm
                       "click 306 264\ntype \"2.2\"\nkey Enter\n"  // eps_c2 as a magnitude
                       "screenshot " + shot("kennlinie_beton.png") + "\nbutton 13\n"
-                      "click 380 384\nclick 306 280\ntype \"550\"\nkey Enter\n"
+                      "click 388 384\nclick 306 280\ntype \"550\"\nkey Enter\n"
                       "screenshot " + shot("kennlinie_stahl.png") + "\nbutton 13\n"
-                      "click 380 384\nclick 306 280\ntype \"600\"\nkey Enter\nbutton 11\n"  // cancelled
+                      "click 388 384\nclick 306 280\ntype \"600\"\nkey Enter\nbutton 11\n"  // cancelled
                       "button 8\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_NEAR(Bemessungsoptionen.Frei_Ecm, 26662.6e3, 100.0);
