@@ -19,7 +19,6 @@ MENUE_t* PROP_SHEET_MENUE = nullptr;
 namespace zw {
 namespace {
 
-constexpr int kRow = 18;
 constexpr int kMaxEntries = 1000;
 constexpr int kMaxDepth = 16;
 
@@ -53,15 +52,35 @@ struct Box {
   int x0, y0, x1, y1;
 };
 
-Box layout(const MENUE_t* m, int x, int y) {
-  Pop_RFont(0x1000);
+// Spaces and font of the menus (Set_Menue_Spaces, Set_Menue_Font): the
+// texts' indent after the 3-pixel frame, the least space after the longest
+// text, the width of the column of sub-menu arrows at the right, the space
+// added to the font's line height between rows. Until set, rows of 18 pixels
+// in the sheet font and menus 40 pixels wider than their longest text.
+constexpr int kFrame = 3;
+constexpr int kSheetFont = 0x1000;
+struct MenuSpaces {
+  int indent = 7, after_text = 18, arrows = 9, row_gap = 1;
+  int font = 0;  // 0: the sheet font
+} g_spaces;
+
+int menu_font() { return g_spaces.font != 0 ? g_spaces.font : kSheetFont; }
+
+// Row height and base line offset of the menu font; call with it selected.
+int row_height() { return RFONT_HEIGHT + g_spaces.row_gap; }
+int base_line() { return (row_height() + RFONT_HEIGHT) / 2 - RFONT_HEIGHT / 4; }
+
+Box layout(const MENUE_t* m, int x, int y, int* row) {
+  Pop_RFont(menu_font());
+  const int margin = 2 * kFrame + g_spaces.indent + g_spaces.after_text + g_spaces.arrows;
   int w = 60;
   for (int k = 0; k < count_of(m); ++k) {
     const char* t = m->entries[k].text;
-    w = std::max(w, pxTextWidth(t ? t : "", -1) + 40);
+    w = std::max(w, pxTextWidth(t ? t : "", -1) + margin);
   }
+  *row = row_height();
   Push_RFont();
-  int h = count_of(m) * kRow + 6;
+  int h = count_of(m) * *row + 2 * kFrame;
   Box b{x, y, x + w - 1, y + h - 1};
   if (b.x1 >= NPIXEL_X) {
     b.x0 -= b.x1 - NPIXEL_X + 1;
@@ -89,20 +108,21 @@ void draw_menu(const MENUE_t* m, const Box& b, int hot) {
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   draw_shadow(b.x0, b.y0, b.x1, b.y1, g_look.dx, g_look.dy, g_look.shadow, g_look.density);
   framed_box(b.x0, b.y0, b.x1, b.y1, g_look.face, g_look.frame, g_look.light, g_look.dark);
-  Pop_RFont(0x1000);
+  Pop_RFont(menu_font());
+  const int row = row_height(), base = base_line();
   for (int k = 0; k < count_of(m); ++k) {
     const MEN_TEXT_t& e = m->entries[k];
-    int ry = b.y0 + 3 + k * kRow;
+    int ry = b.y0 + kFrame + k * row;
     int colour = e.active ? -9 : -6;
     if (k == hot && e.active) {
       pxFgc(g_look.hot_face != kBuiltInHot ? g_look.hot_face : Nearest_RGB_Color(0, 90, 170));
-      pxRect(b.x0 + 3, ry, b.x1 - 3, ry + kRow - 1);
+      pxRect(b.x0 + kFrame, ry, b.x1 - kFrame, ry + row - 1);
       colour = g_look.hot_text != kBuiltInHot ? g_look.hot_text : WHITE_CI;
     }
     pxFgc(colour);
-    if (e.text) pxText(b.x0 + 10, ry + 13, e.text, -1);
+    if (e.text) pxText(b.x0 + kFrame + g_spaces.indent, ry + base, e.text, -1);
     if (e.subMenu) {
-      int ax = b.x1 - 10, ay = ry + kRow / 2;
+      int ax = b.x1 - kFrame - (g_spaces.arrows + 1) / 2, ay = ry + row / 2;
       int xs[3] = {ax - 3, ax - 3, ax + 1}, ys[3] = {ay - 4, ay + 4, ay};
       pxFill(3, xs, ys);
     }
@@ -115,7 +135,8 @@ void draw_menu(const MENUE_t* m, const Box& b, int hot) {
 // Runs one level; 1 chosen (*out set), 0 cancelled.
 int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
   if (depth > kMaxDepth || count_of(m) == 0) return 0;
-  Box b = layout(m, x, y);
+  int row;
+  Box b = layout(m, x, y, &row);
   // the screen under the menu and its shadow
   int sx0 = b.x0, sy0 = b.y0, sx1 = b.x1, sy1 = b.y1;
   if (g_look.density > 0) add_shadow(sx0, sy0, sx1, sy1, g_look.dx, g_look.dy);
@@ -125,15 +146,15 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
   long long opened = now_ms();
   int result = -1;
   auto row_at = [&](int px, int py) {
-    if (px < b.x0 || px > b.x1 || py < b.y0 + 3) return -1;
-    int k = (py - b.y0 - 3) / kRow;
+    if (px < b.x0 || px > b.x1 || py < b.y0 + kFrame) return -1;
+    int k = (py - b.y0 - kFrame) / row;
     return k < count_of(m) ? k : -1;
   };
   auto choose = [&](int k) {
     MEN_TEXT_t* e = &m->entries[k];
     if (!e->active) return;
     if (e->subMenu) {
-      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + 3 + k * kRow, depth + 1, out);
+      int r = popup(top, e->subMenu, b.x1 - 4, b.y0 + kFrame + k * row, depth + 1, out);
       result = r;  // chosen below, or cancelled altogether
       return;
     }
@@ -290,8 +311,14 @@ void Set_Menue_Shadow(int dx, int dy, int colour, int depth) {
   g_look.shadow = colour;
   g_look.density = std::clamp(depth, 0, 100);
 }
-void Set_Menue_Spaces(int, int, int, int) {}
-void Set_Menue_Font(int) {}
+void Set_Menue_Spaces(int indent, int after_text, int arrows, int row_gap) {
+  auto space = [](int v) { return std::clamp(v, 0, 40); };
+  zw::g_spaces.indent = space(indent);
+  zw::g_spaces.after_text = space(after_text);
+  zw::g_spaces.arrows = space(arrows);
+  zw::g_spaces.row_gap = space(row_gap);
+}
+void Set_Menue_Font(int font) { zw::g_spaces.font = font > 0 ? font : 0; }
 void Set_Menue_Click_Time(double seconds) {
   if (seconds >= 0 && seconds <= 10) zw::g_click_ms = static_cast<long long>(seconds * 1000 + 0.5);
 }

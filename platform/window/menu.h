@@ -60,7 +60,12 @@ void Set_Menue_Colours(int menu, int shadow, int sunny, int line, int white, int
 // A shadow beside every menu, as Set_Prop_Sheet_Shadow: shifted by (dx, dy),
 // in `colour`, covering `depth` percent of its pixels (0: none).
 void Set_Menue_Shadow(int dx, int dy, int colour, int depth);
-void Set_Menue_Spaces(int a, int b, int c, int d);
+// Spaces of the menus, in pixels (each 0 to 40): the texts' indent after the
+// frame, the least space after the longest text, the width of the column of
+// sub-menu arrows at the right edge, and the space added to the font's line
+// height between rows. Until called: 7, 18, 9 and rows of 18 pixels.
+void Set_Menue_Spaces(int indent, int after_text, int arrows, int row_gap);
+// The menus' font by number (font.h); 0 (and below) the sheet font.
 void Set_Menue_Font(int font);
 void Set_Menue_Click_Time(double seconds);
 

@@ -255,7 +255,8 @@ void Init_Desktop_Settings() {
   Set_Busy_Button_Colours(MENUE_CI, MENUE_SUN_CI, MENUE_LIN_CI, BUTTON_CI, MENUE_SHAD_CI, 0, 5);
   Activate_Call_Allways_Function(0);
 
-  // The library keeps four space values; the fifth, the user's, is the last.
+  // Texts indented 7 pixels, 5 after the longest, 9 for the sub-menu arrows;
+  // the user's value spaces the rows.
   Set_Menue_Spaces(7, 5, 9, desktop_int("MENUE.SPACE", 9));
   Set_Menue_Font(desktop_int("MENUE.FONT", 0));
   const int care = desktop_int("SCREENSAVE.FUNC", 1);

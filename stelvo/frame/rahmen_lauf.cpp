@@ -2,6 +2,7 @@
 #include "stelvo/frame/rahmen_lauf.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -31,6 +32,25 @@ void Meldung(std::initializer_list<const char*> zeilen) {
   Init_Message();
   for (const char* z : zeilen) Fill_Message(z);
   Draw_Message();
+}
+
+// The engine lists what it noted on a successful run (warnings) first in its
+// result list, under the bookmark "Hinweise": true when the first bookmark of
+// the list is that one.
+bool Engine_Notes_Listed() {
+  FILE* liste = Open_Prefixed_File("_ERG.OLI", "rb");
+  if (!liste) return false;
+  const char kMarke[] = "#ZBOOKMARK ";
+  char zeile[256];
+  bool hinweise = false;
+  while (std::fgets(zeile, sizeof zeile, liste)) {
+    if (std::strncmp(zeile, kMarke, sizeof kMarke - 1) != 0) continue;
+    const char* text = std::strchr(zeile + sizeof kMarke - 1, ' ');
+    hinweise = text && std::strncmp(text, " Hinweise", 9) == 0 && std::strchr("\r\n", text[9]);
+    break;
+  }
+  std::fclose(liste);
+  return hinweise;
 }
 
 }  // namespace
@@ -88,6 +108,12 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
     std::snprintf(zeile, sizeof zeile, "ist mit dem Status %d beendet worden.", status);
     Meldung({"Die Rahmenberechnung", zeile});
     return RAHMEN_ABGEBROCHEN;
+  }
+  if (Engine_Notes_Listed()) {
+    const char* voll = Prefixed_Name_Static("_ERG.OLI");
+    std::string liste = voll ? voll : "_ERG.OLI";
+    liste = "der Ergebnisliste " + liste.substr(liste.find_last_of("\\/") + 1) + ".";
+    Meldung({"Die Rahmenberechnung hat Hinweise gegeben.", "Sie stehen unter \"Hinweise\" am Anfang", liste.c_str()});
   }
   return RAHMEN_OK;
 }

@@ -26,7 +26,8 @@ enum : int {
 // and the lists the internal-stability list includes (prefix + ".ERF",
 // "_ERG.OLI", "BEMS.OLI", "NWLB.OLI") are removed, so a failed run never
 // shows earlier results. RAHMEN_OK, also when the engine ended with status 0
-// and left an error file (shown as warnings); every failure is shown in a
+// and left an error file (shown as warnings) or listed notes at the top of
+// its result list (a message names the list); every failure is shown in a
 // message and answered with its code.
 int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code);
 

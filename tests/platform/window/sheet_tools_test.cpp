@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/lineal.h"
 #include "platform/window/menu.h"
@@ -126,6 +127,59 @@ TEST_F(ToolsTest, RightClickOpensTheConnectedMenu) {
   EXPECT_EQ(g_ran, 1);
   EXPECT_EQ(zw::peek_step(), nullptr);
   Undefine_Prop_Sheet();
+}
+
+// Spaces and font set for the menus take effect: a press at the same place
+// picks the row the new row height puts there, and a narrow right space puts
+// a point beside the longest text outside the menu.
+TEST_F(ToolsTest, MenuSpacesAndFontShapeTheRows) {
+  int first = 1, second = 2;
+  MEN_TEXT_t entries[2] = {{"Erste Zeile", 1, nullptr, nullptr, &first, on_entry},
+                           {"Eine längere Zeile", 1, nullptr, nullptr, &second, on_entry}};
+  MENUE_t menu = {2, 18, 0, 0, 0, entries};
+  auto font_height = [](int font) {
+    Pop_RFont(font);
+    const int h = RFONT_HEIGHT;
+    Push_RFont();
+    return h;
+  };
+  auto text_width = [&](int font) {
+    Pop_RFont(font);
+    const int w = pxTextWidth(entries[1].text, -1);
+    Push_RFont();
+    return w;
+  };
+  const int sheet = font_height(0x1000), large = font_height(0x1005);
+  ASSERT_GT(large, sheet + 6);
+  // The menu opens at (100, 100); rows start below the 3-pixel frame.
+  struct Case {
+    const char* what;
+    int spaces[4], font, x, y;
+    void* chosen;  // null: the press fell outside and cancelled
+  };
+  const int gap = 18 - sheet;  // the built-in rows of 18 pixels
+  const Case cases[] = {
+      {"built-in rows of 18", {7, 18, 9, gap}, 0, 110, 103 + 18 + 1, &second},
+      {"a wide row gap keeps the press in row 1", {7, 18, 9, 30}, 0, 110, 103 + sheet + 30 - 2, &first},
+      {"... and row 2 begins after it", {7, 18, 9, 30}, 0, 110, 103 + sheet + 30 + 1, &second},
+      {"a larger font makes taller rows", {7, 18, 9, gap}, 0x1005, 110, 103 + 18 + 1, &first},
+      {"the right space widens the menu", {7, 18, 9, gap}, 0, 100 + 3 + 7 + text_width(0x1000) + 20, 110, &first},
+      {"without it the point lies outside", {7, 0, 0, gap}, 0, 100 + 3 + 7 + text_width(0x1000) + 20, 110, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set_Menue_Spaces(c.spaces[0], c.spaces[1], c.spaces[2], c.spaces[3]);
+    Set_Menue_Font(c.font);
+    g_data = nullptr;
+    M_XPOS = 100;
+    M_YPOS = 100;
+    script("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+    EXPECT_EQ(Menue_Manager(&menu), c.chosen ? 1 : 0);
+    EXPECT_EQ(g_data, c.chosen);
+    zw::clear_script();
+  }
+  Set_Menue_Spaces(7, 18, 9, gap);
+  Set_Menue_Font(0);
 }
 
 TEST_F(ToolsTest, DesktopMenuBarReportsTheMenuBitAndExecMenuRunsTheEntry) {

@@ -69,7 +69,7 @@ class RahmenLauf : public ::testing::Test {
     Free_Stbem_Data(P->Stbem_Wand);
     Free_Stbem_Data(P->Stbem_Sohlplatte);
     Install_Check_Module(vorher_);
-    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
+    for (const char* v : {"FAKE_LOG", "FAKE_ERF", "FAKE_ERG", "FAKE_STATUS", "EXEC", "LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE"}) ::unsetenv(v);
   }
   bool Da(const char* suffix) const { return rt::file_exists((prefix_ + suffix).c_str()); }
   std::string Log() const { return zktest::read_file(dir_ + "/log"); }
@@ -127,6 +127,32 @@ TEST_F(RahmenLauf, ErrorFileOfTheEngineIsExplainedAndShown) {
   zktest::load_script("answer ok \"Status 3\"\n");
   EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_ABGEBROCHEN);
   EXPECT_TRUE(zktest::read_file(prefix_ + ".ERF").rfind("#RD\n", 0) == 0);
+}
+
+// A successful engine lists its notes first, under the bookmark "Hinweise",
+// and writes no error file: a message names them and the list; a list
+// without them, or with a later bookmark of that name, shows nothing.
+TEST_F(RahmenLauf, NotesOfASuccessfulRunAreAnnounced) {
+  const std::string erg = dir_ + "/liste.oli";
+  ::setenv("FAKE_ERG", erg.c_str(), 1);
+  const std::string system = "#ZBOOKMARK 0 Rahmenberechnung: System\n#SHOWPARA\n";
+  const struct {
+    std::string list;
+    bool message;
+  } cases[] = {
+      {"#ZFLAGS 0x280\n#ZBOOKMARK 0 Hinweise\n#SHOWPARA\n WAND1BRESKA.EIN ist nicht leer\n" + system, true},
+      {"#ZFLAGS 0x280\n" + system, false},
+      {system + "#ZBOOKMARK 0 Hinweise\n", false},
+      {"#ZBOOKMARK 0 Hinweise zur Eingabe\n" + system, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    write_file(erg, c.list);
+    if (c.message) zktest::load_script("answer ok \"WAND1_ERG.OLI\"\n");
+    EXPECT_EQ(Run_Frame_Analysis(P.get(), 1, 2), RAHMEN_OK);
+    EXPECT_EQ(zw::peek_step(), nullptr);  // the message, when due, took its answer
+    EXPECT_FALSE(Da(".ERF"));
+  }
 }
 
 TEST_F(RahmenLauf, FailuresStopBeforeTheEngineAndAreReported) {

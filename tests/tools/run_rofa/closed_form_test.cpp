@@ -86,6 +86,9 @@ std::vector<Case> Cases() {
   return cases;
 }
 
+// Shown by the test runner in place of the case's bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class ClosedForm : public testing::TestWithParam<Case> {};
 
 TEST_P(ClosedForm, DeflectionAndMoment) {

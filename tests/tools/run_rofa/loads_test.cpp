@@ -57,6 +57,9 @@ std::vector<Kind_Case> Kind_Cases() {
   return c;
 }
 
+// Shown by the test runner in place of the case's bytes.
+void PrintTo(const Kind_Case& c, std::ostream* os) { *os << c.name; }
+
 class LoadKinds : public testing::TestWithParam<Kind_Case> {};
 
 TEST_P(LoadKinds, SupportHoldsTheResultant) {

@@ -211,6 +211,9 @@ std::vector<Bad_Case> Bad_Cases() {
   };
 }
 
+// Shown by the test runner in place of the case's bytes.
+void PrintTo(const Bad_Case& c, std::ostream* os) { *os << c.name; }
+
 class MalformedInput : public EngineRun, public testing::WithParamInterface<Bad_Case> {};
 
 TEST_P(MalformedInput, FailsWithItsNumberAndLeavesNoResult) {

@@ -3,13 +3,15 @@
 // (separated by '|') and which of the project's files exist when it starts
 // (prefix + ".EIN", ".ERF", "_ERG.OLI") and the visualiser's files beside
 // them (the names after the prefix that end in ".QTV", sorted), copies $FAKE_ERF (when set) to the
-// prefix + ".ERF" and ends with the status $FAKE_STATUS (default 0).
+// prefix + ".ERF" and $FAKE_ERG to the prefix + "_ERG.OLI", and ends with the status $FAKE_STATUS
+// (default 0).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 int main(int argc, char** argv) {
   const std::string prefix = argc > 1 ? argv[1] : "";
@@ -32,11 +34,12 @@ int main(int argc, char** argv) {
     for (const std::string& v : views) out << v << ",";
     out << "\n";
   }
-  if (const char* erf = std::getenv("FAKE_ERF")) {
-    std::error_code ec;
-    std::filesystem::copy_file(erf, prefix + ".ERF", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) return 90;
-  }
+  for (const auto& [variable, suffix] : {std::pair{"FAKE_ERF", ".ERF"}, std::pair{"FAKE_ERG", "_ERG.OLI"}})
+    if (const char* from = std::getenv(variable)) {
+      std::error_code ec;
+      std::filesystem::copy_file(from, prefix + suffix, std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) return 90;
+    }
   const char* status = std::getenv("FAKE_STATUS");
   return status ? std::atoi(status) : 0;
 }
