@@ -21,6 +21,9 @@ FILE* stream_with(const uint8_t* data, size_t size);
 // Opens a headless screen whose message boxes are answered by Esc (OK, or
 // no to a question), as a user would refuse what a damaged file offers.
 void open_answering_screen();
+// The stream of one input for a reader that may show message boxes: the
+// Esc keys for its boxes are queued first (null when no stream can be made).
+FILE* answered_stream(const uint8_t* data, size_t size);
 // Queues the Esc keys for the boxes of the next input.
 void answer_boxes();
 

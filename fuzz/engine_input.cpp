@@ -23,9 +23,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FILE* f = fuzz::stream_with(data, size);
+  FILE* f = fuzz::answered_stream(data, size);
   if (!f) return 0;
-  fuzz::answer_boxes();
   Einwirkungsgruppe* model = nullptr;
   Nachweisgruppe* list = nullptr;
   if (Read_Engine_Input(f, &model, &list, Resolver)) {

@@ -34,4 +34,9 @@ void answer_boxes() {
   for (int i = 0; i < kBoxes; ++i) zw::push_key(27);
 }
 
+FILE* answered_stream(const uint8_t* data, size_t size) {
+  answer_boxes();
+  return stream_with(data, size);
+}
+
 }  // namespace fuzz
