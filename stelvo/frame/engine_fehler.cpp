@@ -255,10 +255,13 @@ int Show_Error_File() {
   const char* argv[] = {programm.c_str(), "Fehlermeldungen~+~Warnungen", auftrag.c_str(), nullptr};
   editor_handle = exec ? QMUSpawnv(2, programm.c_str(), argv) : -1;
   if (editor_handle < 0) {
+    rt::remove(auftrag.c_str());
     Meldung({"Der Editor LOMIRAT kann nicht", "gestartet werden."});
     return editor_handle;
   }
   Warte_Auf_Editor(editor_handle);
+  // The editor has read its job: nothing is left for a kill to strand.
+  rt::remove(auftrag.c_str());
   msStCu(40, 40);
   return 0;
 }

@@ -1,5 +1,6 @@
 // The default generator type of combination groups: a plain list of
 // generated combinations, its line form and its reader.
+#include <climits>
 #include <cstring>
 
 #include "platform/window/message.h"
@@ -96,7 +97,9 @@ struct Generated_Reader {
                         group->header.id, id, number);
       return action;
     }
-    void* load_case = Find_Lastfall_By_Number_All(model, number < 0 ? Imperfektion_Id_Of(-number) : number);
+    // The most negative number has no positive counterpart: no imperfection has it.
+    void* load_case = number == INT_MIN ? nullptr
+                      : Find_Lastfall_By_Number_All(model, number < 0 ? Imperfektion_Id_Of(-number) : number);
     if (!load_case)
       Fail(number < 0 ? "Fehler: Nachweis %d: Lastkollektiv %d: Imperfektion %d existiert nicht."
                       : "Fehler: Nachweis %d: Lastkollektiv %d: Lastfall %d existiert nicht.",

@@ -129,18 +129,29 @@ TEST_F(EngineFehler, EditorIsPolledUntilItEnds) {
   for (const char* v : {"LOMIRAT_HOLD_MS", "ZK_WINDOW_IDLE", "EXEC"}) ::unsetenv(v);
   EXPECT_GE(sekunden, 0.5);  // the sheet waited for the editor
   EXPECT_GT(zktest::dark_pixels(png), 100u);
-  // The job in the run's private directory: the error file, placement, one
-  // line to skip, read-only.
-  auto jobs = rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB");
-  ASSERT_FALSE(jobs.empty());
-  EXPECT_EQ(zktest::read_file(rt::join(rt::run_temp_dir(), jobs.back())),
-            Fehlerdatei() + "\n22 76 15 140\nSKIPLINES 1\nREADONLY\n");
+  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
+}
+
+TEST_F(EngineFehler, JobIsHandedToTheEditorAndRemovedWhenItEnds) {
+  // A stand-in editor that keeps a copy of the job it was given.
+  const std::string exec = dir_ + "/exec";
+  ::mkdir(exec.c_str(), 0755);
+  write_file(exec + "/LOMIRAT", "#!/bin/sh\ncp \"$2\" '" + exec + "/job.txt'\n");
+  ASSERT_EQ(::chmod((exec + "/LOMIRAT").c_str(), 0755), 0);
+  ::setenv("EXEC", exec.c_str(), 1);
+  write_file(Fehlerdatei(), "#RD\nStab 7 zu kurz\n");
+  EXPECT_EQ(Show_Error_File(), 0);
+  ::unsetenv("EXEC");
+  // The job: the error file, placement, one line to skip, read-only.
+  EXPECT_EQ(zktest::read_file(exec + "/job.txt"), Fehlerdatei() + "\n22 76 15 140\nSKIPLINES 1\nREADONLY\n");
+  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
 }
 
 TEST_F(EngineFehler, EditorNotShownWithoutAProgramOrForAPathWithControlCharacters) {
   ::unsetenv("EXEC");
   zktest::load_script("answer ok \"LOMIRAT\"\n");
   EXPECT_LT(Show_Error_File(), 0);
+  EXPECT_TRUE(rt::list_dir(rt::run_temp_dir(), "#EDIT*.JOB").empty());
   Set_Project_Prefix((dir_ + "/WAND\n1").c_str());
   zktest::load_script("answer ok \"Steuerzeichen\"\n");
   EXPECT_EQ(Show_Error_File(), 0);

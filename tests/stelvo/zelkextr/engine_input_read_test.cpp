@@ -52,6 +52,19 @@ const char* const kLinkInput =
     "    2 768 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
     "    9 2 /\n    3 2 /\n 0 /\n";
 
+TEST(EngineInputRead, GeneratedCombinationOnTheMostNegativeNumberIsRefused) {
+  std::string text = kLinkInput;
+  const std::string line = "        1 1.000000 1.000000 /";
+  text.replace(text.find(line), line.size(), "        -2147483648 1.000000 1.000000 /");
+  Input in(text);
+  Einwirkungsgruppe* model = nullptr;
+  Nachweisgruppe* list = nullptr;
+  EXPECT_EQ(Read_Engine_Input(in.f, &model, &list, Resolver), 0);
+  EXPECT_EQ(model, nullptr);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(zw::status_line(), "Fehler: Nachweis 65537: Lastkollektiv 1: Imperfektion -2147483648 existiert nicht.");
+}
+
 TEST(EngineInputRead, LinkInputBuildsActionLoadCasesAndGeneratedGroup) {
   Input in(kLinkInput);
   Einwirkungsgruppe* model = nullptr;

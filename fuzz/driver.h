@@ -1,0 +1,30 @@
+// Fuzz targets of the file readers. Each target defines the libFuzzer entry
+// points below; the plain driver (driver.cpp) runs them over a corpus
+// directory and deterministic mutations of each of its files, so that the
+// same inputs are tried on every build and with any compiler.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Called once before the first input (set-up of the process's state).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+// Runs the reader over one input; always 0.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fuzz {
+
+// A rewound temporary stream holding the bytes (null when none can be made).
+FILE* stream_with(const uint8_t* data, size_t size);
+
+// Opens a headless screen whose message boxes are answered by Esc (OK, or
+// no to a question), as a user would refuse what a damaged file offers.
+void open_answering_screen();
+// The stream of one input for a reader that may show message boxes: the
+// Esc keys for its boxes are queued first (null when no stream can be made).
+FILE* answered_stream(const uint8_t* data, size_t size);
+// Queues the Esc keys for the boxes of the next input.
+void answer_boxes();
+
+}  // namespace fuzz

@@ -1,0 +1,42 @@
+#include <cstdlib>
+
+#include "fuzz/driver.h"
+#include "platform/window/headless.h"
+#include "platform/window/screen.h"
+#include "platform/window/zelkwin.h"
+
+namespace fuzz {
+
+FILE* stream_with(const uint8_t* data, size_t size) {
+  FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  if (size && std::fwrite(data, 1, size, f) != size) {
+    std::fclose(f);
+    return nullptr;
+  }
+  std::rewind(f);
+  return f;
+}
+
+void open_answering_screen() {
+  ::setenv("QMU_SCREEN", "860x635", 1);
+  ::unsetenv("ZK_WINDOW_SCRIPT");
+  zw::set_front_end("headless");
+  zw::clear_script();
+  zw::clear_events();
+  if (Init_Grafik_Mode() != 0) std::abort();
+}
+
+void answer_boxes() {
+  // More boxes than one read shows; the rest are dropped before the next.
+  constexpr int kBoxes = 64;
+  zw::clear_events();
+  for (int i = 0; i < kBoxes; ++i) zw::push_key(27);
+}
+
+FILE* answered_stream(const uint8_t* data, size_t size) {
+  answer_boxes();
+  return stream_with(data, size);
+}
+
+}  // namespace fuzz
