@@ -68,6 +68,14 @@ void Reset_Levels() {
   Suppress();
 }
 
+// Every present load case favourable again, suppressed ones included (the
+// next selection suppresses anew).
+void Reset_Directions() {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; i < t->n_cases; ++i)
+    if (State(t->cases[i]) != 0) State(t->cases[i]) = 1;
+}
+
 bool Advance_Directions() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   for (int i = 0; i < t->n_cases; ++i)
@@ -77,10 +85,10 @@ bool Advance_Directions() {
         if (State(t->cases[j]) == 2) State(t->cases[j]) = 1;
       return true;
     }
-  for (int i = 0; i < t->n_cases; ++i)
-    if (State(t->cases[i]) != 0) State(t->cases[i]) = 1;
+  Reset_Directions();
   return false;
 }
+
 
 bool Advance_Alternatives() {
   for (int g = 1; g <= groups; ++g) {
@@ -124,6 +132,11 @@ bool Advance_Imperfections() {
   return false;
 }
 
+bool Advance_Selection() {
+  if (Advance_Alternatives()) return true;
+  return Lkom_Imperfection_Switch() && Advance_Imperfections();
+}
+
 }  // namespace
 
 int Lkom_Alternative_Groups() { return groups; }
@@ -139,7 +152,11 @@ int Next_Lkom_Candidate(int reset) {
     Reset_Levels();
     return 1;
   }
-  if (Advance_Directions() || Advance_Alternatives()) return 1;
-  if (!Lkom_Imperfection_Switch()) return 0;
-  return Advance_Imperfections() ? 1 : 0;
+  return Advance_Directions() || Advance_Selection() ? 1 : 0;
+}
+
+int Next_Lkom_Selection(int reset) {
+  if (reset) return Next_Lkom_Candidate(1);
+  Reset_Directions();
+  return Advance_Selection() ? 1 : 0;
 }

@@ -11,5 +11,9 @@
 // no imperfection included), answer 1. Else the next candidate (1), or 0
 // when all candidates are done.
 int Next_Lkom_Candidate(int reset);
+// As above, but steps over the first level: each answer stands on the next
+// selection of alternatives and imperfections, every present load case
+// favourable.
+int Next_Lkom_Selection(int reset);
 // The number of alternative groups of the run (the highest group code).
 int Lkom_Alternative_Groups();

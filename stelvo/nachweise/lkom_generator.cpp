@@ -1,8 +1,12 @@
 // The combination generator (see lkom_generator.h).
 #include "stelvo/nachweise/lkom_generator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -44,6 +48,7 @@ struct Run {
   int secondary = -1; // rule 2 secondary pass: table position of its action
   int cases = 0, millions = 0;
   bool text_drawn = false;
+  bool counting = false;  // the passes only bound their combinations from below
 };
 Run run;
 
@@ -176,9 +181,113 @@ void Count_And_Poll() {
   if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = true;
 }
 
+// The psi and gamma of a load case's line in a pass: psi as the rule and
+// the pass give it, gamma as the direction does.
+void Line_Factors(int i, int pass_value, bool unfavourable, double* psi, double* gamma) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  const int rule = Lkom_Generator_Params()->rule;
+  double dom, sub, sup, inf;
+  Get_Lkom_Factors(i, &dom, &sub, &sup, &inf);
+  *gamma = unfavourable ? sup : inf;
+  *psi = 1.0;
+  if (rule == 0 || rule == 1) *psi = Belongs_To(t->cases[i], pass_value) ? dom : sub;
+  else if (rule == 2) *psi = pass_value ? dom : sub;
+}
+
+double Line_Factor(int i, int pass_value, bool unfavourable) {
+  double psi, gamma;
+  Line_Factors(i, pass_value, unfavourable, &psi, &gamma);
+  return psi * gamma;
+}
+
+// A unit of load cases that take one direction together: a window group's
+// counted members, or a single load case.
+struct Unit {
+  bool favourable = true, unfavourable = true;  // the directions the filters let through
+  bool distinct = false;  // the two directions give different lines
+  bool leads = false;     // holds a load case of the leading action
+};
+
+// A lower bound of the distinct combinations that the current selection of
+// alternatives and imperfections keeps in the pass, without running through
+// the directions: choices that differ in a unit whose directions give
+// different lines give different combinations. Capped at cap.
+int Selection_Lower_Bound(int pass_value, int cap) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  const Lkom_Generator_Parameters* p = Lkom_Generator_Params();
+  if (!Imperfections_Pass(t, p)) return 0;
+  for (int i = 0; i < t->n_imperfections; ++i) {
+    const int* w = t->imperfections[i].generator;
+    if ((w[LKOM_MODE] == 1 || w[LKOM_MODE] == 2) && w[LKOM_STATE] != w[LKOM_MODE]) return 0;
+  }
+  std::vector<Unit> units(LKOM_GROUPS + 1);
+  std::vector<int> unit_of(t->n_cases, -1);
+  for (int g = 1; g <= LKOM_GROUPS; ++g) {
+    const Lkom_Window_Entry* list = Lkom_Group_List(g);
+    for (int i = 0; list && i < Lkom_Window_Capacity() && list[i].kind != LKOM_ENTRY_EMPTY; ++i) {
+      if (list[i].kind == LKOM_ENTRY_CASE) {
+        const auto* c = static_cast<const FlatLastfall*>(list[i].object);
+        if (State(*c) > 0 && Counts_In_Group(*c)) unit_of[c - t->cases] = g;
+      } else if (list[i].kind == LKOM_ENTRY_IMPERFECTION && Lkom_Imperfection_Switch()) {
+        const int v = static_cast<const FlatImperfektion*>(list[i].object)->generator[LKOM_STATE];
+        (v == 2 ? units[g].favourable : units[g].unfavourable) = false;
+      }
+    }
+  }
+  const bool leading_filter = run.leading >= 0 && p->leading_unfavourable;
+  for (int i = 0; i < t->n_cases; ++i) {
+    const FlatLastfall& c = t->cases[i];
+    if (State(c) <= 0) continue;
+    if (unit_of[i] < 0) {
+      unit_of[i] = static_cast<int>(units.size());
+      units.emplace_back();
+    }
+    Unit& u = units[unit_of[i]];
+    const int mode = c.generator[LKOM_MODE];
+    if (mode == 1) u.unfavourable = false;
+    if (mode == 2) u.favourable = false;
+    if (run.secondary >= 0 && !Belongs_To(c, run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
+      u.unfavourable = false;
+    if (std::fabs(Line_Factor(i, pass_value, true) - Line_Factor(i, pass_value, false)) > LKOM_FACTOR_TOLERANCE)
+      u.distinct = true;
+    if (leading_filter && Belongs_To(c, run.leading)) u.leads = true;
+  }
+  // Free units (both directions pass, different lines) double the count;
+  // of the free leading units all but the all-favourable choice count,
+  // unless another leading unit can stand unfavourable.
+  int free = 0, free_leading = 0;
+  bool other_leader = !leading_filter;
+  for (const Unit& u : units) {
+    if (!u.favourable && !u.unfavourable) return 0;
+    const bool doubles = u.favourable && u.unfavourable && u.distinct;
+    if (!u.leads) free += doubles;
+    else if (doubles) ++free_leading;
+    else other_leader |= u.unfavourable;
+  }
+  if (!other_leader && free_leading == 0) return 0;
+  constexpr int kBits = 40;
+  if (free + free_leading >= kBits) return cap;
+  const std::int64_t all = std::int64_t{1} << (free + free_leading);
+  const std::int64_t bound = other_leader ? all : all - (std::int64_t{1} << free);
+  return static_cast<int>(std::min<std::int64_t>(bound, cap));
+}
+
+// The counting form of a pass: the highest bound of any selection, as
+// combinations of different passes or selections may be equal.
+void Count_Pass(int pass_value) {
+  for (int more = Next_Lkom_Selection(1); more && !run.stop; more = Next_Lkom_Selection(0)) {
+    run.n = std::max(run.n, Selection_Lower_Bound(pass_value, run.limit + 1));
+    if (run.n > run.limit) run.stop = true;
+  }
+}
+
 // One pass over all candidates. A kept combination beyond the generation
 // limit ends the pass, and the run too unless only the pass is to end.
 void Pass(int pass_value, bool interactive, bool limit_ends_run) {
+  if (run.counting) {
+    Count_Pass(pass_value);
+    return;
+  }
   for (int more = Next_Lkom_Candidate(1); more && !run.stop; more = Next_Lkom_Candidate(0)) {
     if (Passes_Filters() && Keep_Candidate(pass_value) && run.n > run.limit) {
       if (limit_ends_run) run.stop = true;
@@ -211,6 +320,13 @@ int Has_Action_Kind(const LastkollektivNode* combination, int kind) {
     if (c && c->action && c->action->kind == kind) return 1;
   }
   return 0;
+}
+
+void Run_Passes() {
+  const int rule = Lkom_Generator_Params()->rule;
+  if (rule == 3) Pass(0, false, true);
+  else if (rule == 2) Generate_Din18800();
+  else Enumerate_Lkoms();
 }
 
 int Rule_Code(int rule) {
@@ -280,12 +396,8 @@ LastkollektivNode* Add_Generated_Lkom(int number, int pass_value) {
   for (int i = 0; i < t->n_cases; ++i) {
     const int state = State(t->cases[i]);
     if (state != 1 && state != 2) continue;
-    double dom, sub, sup, inf;
-    Get_Lkom_Factors(i, &dom, &sub, &sup, &inf);
-    const double gamma = state == 2 ? sup : inf;
-    double psi = 1.0;
-    if (p->rule == 0 || p->rule == 1) psi = Belongs_To(t->cases[i], pass_value) ? dom : sub;
-    else if (p->rule == 2) psi = pass_value ? dom : sub;
+    double psi, gamma;
+    Line_Factors(i, pass_value, state == 2, &psi, &gamma);
     const double factor = psi * gamma;
     if (factor != 0.0) lines[k++] = {t->cases[i].number, 0, psi, gamma, factor};
   }
@@ -340,9 +452,19 @@ void Do_Generate_Lkoms() {
 
   run = Run();
   Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
-  if (p->rule == 3) Pass(0, false, true);
-  else if (p->rule == 2) Generate_Din18800();
-  else Enumerate_Lkoms();
+  // The passes are counted before they run: a rule known to give more
+  // combinations than the limit is refused at once, as running through its
+  // candidates could take longer than anyone waits.
+  run.counting = true;
+  Run_Passes();
+  const bool refused = run.n > run.limit;
+  if (refused) {
+    run.n = run.limit + 1;
+  } else {
+    run = Run();
+    Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
+    Run_Passes();
+  }
 
   setMouseCursor(0);
   Nachweis_Current_Records()->lkom = nullptr;
@@ -351,7 +473,7 @@ void Do_Generate_Lkoms() {
   for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 1;
   if (slot >= 0) Progress_Bar_Close(slot);
   Set_Lkom_Progress_Slot(-1);
-  if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && tree->n_nodes != run.n)
+  if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && !refused && tree->n_nodes != run.n)
     std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n", tree->n_nodes,
                 run.n);
   Destroy_Lkom_Tree();

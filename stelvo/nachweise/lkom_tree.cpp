@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double TOLERANCE = 0.001;
-
 LKOM_RBTree* tree = nullptr;
 int tree_switch = 0;
 int progress_slot = -1;
@@ -121,8 +119,8 @@ int Compare_Lkom(const LastkollektivNode* a, const LastkollektivNode* b) {
     if (a->lines[i].lastfall != b->lines[i].lastfall) return a->lines[i].lastfall - b->lines[i].lastfall;
   for (int i = 0; i < a->line_count; ++i) {
     const double d = a->lines[i].factor - b->lines[i].factor;
-    if (d < -TOLERANCE) return -1;
-    if (d > TOLERANCE) return 1;
+    if (d < -LKOM_FACTOR_TOLERANCE) return -1;
+    if (d > LKOM_FACTOR_TOLERANCE) return 1;
   }
   return 0;
 }

@@ -27,7 +27,8 @@ struct LKOM_RBTree {
 };
 
 // Order of two combinations: line count, then the load-case numbers, then
-// the factors (equal within 0.001).
+// the factors (equal within LKOM_FACTOR_TOLERANCE).
+constexpr double LKOM_FACTOR_TOLERANCE = 0.001;
 int Compare_Lkom(const LastkollektivNode* a, const LastkollektivNode* b);
 
 // The scratch check whose combination list receives a run's combinations;

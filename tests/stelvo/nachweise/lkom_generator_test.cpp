@@ -248,8 +248,8 @@ TEST_F(Generator, ImperfectionModeOnLinearType) {
 }
 
 // Four independent load cases give 16 distinct combinations; with the
-// generation limit 5 the run stops after the sixth, and a rule stored from
-// it carries -6.
+// generation limit 5 the rule is refused before it runs: the count says
+// "over the limit" (6), nothing is kept, and a rule stored from it carries -6.
 TEST_F(Generator, GenerationLimit) {
   Fill({{1, 2, 0}}, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
   Load_Generierungsvorschrift(nullptr);
@@ -260,10 +260,61 @@ TEST_F(Generator, GenerationLimit) {
   Set_Lkom_Limits(5, 5, 5, 5);
   Do_Generate_Lkoms();
   EXPECT_EQ(N_Generated_Lkoms_Exist(), 6);
-  EXPECT_EQ(Generated_Lkom_Check()->n_lkom, 6);
+  EXPECT_EQ(Generated_Lkom_Check()->n_lkom, 0);
   Generierungsvorschrift* rule = Store_Generierungsvorschrift(check_, nullptr);
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(rule->generated, -6);
+}
+
+// Load counts around the limit 5000 under expression (6.10): a permanent
+// case G and a cases of Q and b of W, Q and W leading in turn. Counted by
+// hand: the pass of Q keeps 2 (G) x (2^a - 1) (Q, one unfavourable at
+// least) x 2^b (W) combinations, the pass of W 2 x 2^a x (2^b - 1), none
+// equal across passes, so 2 (2^(a+b+1) - 2^a - 2^b) in all. Up to the limit
+// every combination is kept; beyond it the run ends at limit + 1, either
+// by running into it or, where one pass alone exceeds it, refused before
+// it starts with nothing kept. 20 + 20 and 30 + 30 cases end at once.
+TEST_F(Generator, LoadCountsAroundTheLimit) {
+  struct Row {
+    int a, b, limit;
+    int count;  // the count the run answers
+    int kept;   // combinations in the scratch check
+  } rows[] = {
+      {5, 5, 5000, 3968, 3968},  // below
+      {5, 5, 3968, 3968, 3968},  // at
+      {5, 5, 3967, 3968, 3968},  // one above: the run reaches the limit
+      {6, 5, 5000, 5001, 5001},  // 8000: no pass alone exceeds, the run reaches the limit
+      {7, 6, 5000, 5001, 0},     // 32512, the pass of Q alone 16256: refused
+      {20, 20, 5000, 5001, 0},
+      {30, 30, 5000, 5001, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.a) + " + " + std::to_string(r.b) + " below " + std::to_string(r.limit));
+    std::vector<Case> cases = {{1, 0, 0}};
+    for (int i = 0; i < r.a + r.b; ++i) cases.push_back({2 + i, i < r.a ? 1 : 2, 0});
+    Fill({{1, 1, 0}, {2, 2, 0}, {3, 2, 7}}, cases);
+    Set_Lkom_Limits(r.limit, r.limit, 1000, 100);
+    Generate_Standard(1);
+    EXPECT_EQ(N_Generated_Lkoms_Exist(), r.count);
+    EXPECT_EQ(Generated_Lkom_Check()->n_lkom, r.kept);
+  }
+}
+
+// Load cases whose two directions give the same line lead to equal
+// combinations, which the run keeps once: 14 cases of which 4 have gamma
+// sup = gamma inf give 2^10 = 1024 combinations, far below the 2^14
+// candidates, and are not refused under the limit 1500.
+TEST_F(Generator, EqualCombinationsDoNotCountAgainstTheLimit) {
+  std::vector<Case> cases;
+  for (int i = 0; i < 14; ++i) cases.push_back({1 + i, i < 10 ? 0 : 1, 0});
+  Fill({{1, 2, 0}, {2, 2, 0}}, cases);
+  Set_Lkom_Limits(1500, 1500, 1000, 100);
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 1, 2, 1}, {1, 1, 1.5, 1.5}});
+  Lkom_Generator_Params()->rule = 3;
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 1024);
+  EXPECT_EQ(Generated_Lkom_Check()->n_lkom, 1024);
 }
 
 // Keys typed during a run are read one a candidate; Esc ends the run with
