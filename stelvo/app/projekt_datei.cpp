@@ -253,6 +253,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   pr.wert(WF_AUSBREITUNGSWINKEL, &p->Ausbreitungswinkel_Blocklast);
   pr.wert(WF_MINDESTERDDRUCKBEIWERT, &p->Mindesterddruckbeiwert);
   pr.wert(WF_ABMINDERUNG, &p->f_red_Bemessung);
+  pr.anzahl(WF_ERDWIDERSTAND_VERFAHREN, &p->Passiv_Verfahren);
   if (v >= 5 && std::fscanf(fp, "%d", &p->Lagerposition) != 1) return false;
   if (v < 10) {
     // Codes counted from 1; the external earth-pressure assumption came later.

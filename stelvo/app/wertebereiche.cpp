@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/frame_model.h"
 
@@ -86,6 +87,7 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"Die Koordinate", -100000.0, 100000.0, 0.0, 1.0},
     {"Die Anzahl der Rasterpunkte", 0.0, 100.0, 0.0, 1.0},
     {"Die Radiusvariation", 0.0, 1000.0, 0.0, 1.0},
+    {"Das Erdwiderstandsverfahren", 0.0, ERDWIDERSTAND_VERFAHREN_ANZAHL - 1.0, 2.0, 1.0},
 };
 
 View_Value_Range g_dialog[WF_ANZAHL];

@@ -37,6 +37,8 @@ enum Wert_Feld : int {
   WF_TEILSICHERHEITSBEIWERT,
   // The slip-circle search.
   WF_LAMELLENBREITE, WF_GLEITKREIS_KOORDINATE, WF_RASTERPUNKTE, WF_DR_MIN,
+  // The method of the passive earth pressure (a number the dialog offers).
+  WF_ERDWIDERSTAND_VERFAHREN,
   WF_ANZAHL
 };
 

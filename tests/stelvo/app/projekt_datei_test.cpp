@@ -547,6 +547,9 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
        "Die Kohäsion = -5 -> 0"},
       {load, " -1 -1 1e308 0\n", [](const WSM_Projekt& p) { return p.Flaechenlasten[0].q; }, 1000.0,
        "Die Flächenlast = 1e+308 -> 1000"},
+      // The passive methods are numbered 0 to 3; an unknown number is no method.
+      {"0.2 1 0.4 2 1 1", "0.2 1 0.4 7 1 1", [](const WSM_Projekt& p) { return double(p.Passiv_Verfahren); }, 3.0,
+       "Das Erdwiderstandsverfahren = 7 -> 3"},
       {slip, "1 20.0 1 1 0 0 0 0 0 1000 5 1", [](const WSM_Projekt& p) { return double(p.Gleitkreis.Raster_y); },
        100.0, "Die Anzahl der Rasterpunkte = 1000 -> 100"},
       {point, "  0 2 -5 0 71fff", [](const WSM_Projekt&) { return Stabpunkte()[0].Abstand; }, 0.0,
