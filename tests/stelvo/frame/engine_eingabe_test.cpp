@@ -454,9 +454,10 @@ class EngineEingabeBeispiel : public ::testing::Test {
 TEST_F(EngineEingabeBeispiel, ExampleWall) { EXPECT_GOLDEN_IN("frame", "beispiel.EIN", Geschrieben()); }
 
 // The engine takes 10000 load pictures, 100000 load records and 1000 detail
-// points. Each combination of the example writes 18 load records
-// (beispiel.EIN; the weights on the sloping base bars write their shares
-// across and along the bar), so 5556 of them give 100008 records. Beyond a limit nothing is written and the cause is named;
+// points. Each combination of the example writes 18 load records (13
+// trapezoidal, 2 uniform, 3 self weight; beispiel.EIN: the weights on the
+// sloping base bars write their shares across and along the bar), so 5556
+// of them give 100008 records. Beyond a limit nothing is written and the cause is named;
 // at the limits the input is written.
 TEST_F(EngineEingabeBeispiel, CountsBeyondTheEnginesLimitsAreRefusedBeforeWriting) {
   struct Fall {
