@@ -41,28 +41,4 @@ Transform3D Similarity3D::toTransform() const {
   return rotation.toTransform().scaled(scale).plusTranslation(translation);
 }
 
-void Similarity3D::textIn(Similarity3D& v, std::istream& is) {
-  Quaternion::readText(v.rotation, is);
-  Vector3D::readText(v.translation, is);
-  Scalar::readText(v.scale, is);
-}
-
-void Similarity3D::textOut(std::ostream& os, const Similarity3D& v) {
-  Quaternion::writeText(v.rotation, os);
-  Vector3D::writeText(v.translation, os);
-  Scalar::writeText(v.scale, os);
-}
-
-void Similarity3D::binaryIn(Similarity3D& v, std::streambuf& sb) {
-  Quaternion::readBinary(v.rotation, sb);
-  Vector3D::readBinary(v.translation, sb);
-  Scalar::readBinary(v.scale, sb);
-}
-
-void Similarity3D::binaryOut(std::streambuf& sb, const Similarity3D& v) {
-  Quaternion::writeBinary(v.rotation, sb);
-  Vector3D::writeBinary(v.translation, sb);
-  Scalar::writeBinary(v.scale, sb);
-}
-
 }  // namespace geometry

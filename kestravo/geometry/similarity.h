@@ -50,12 +50,15 @@ struct Similarity3D : ValueRecords<Similarity3D, Similarity3D> {
   Similarity3D& rotateBy(const Quaternion& r);
   Transform3D toTransform() const;
 
-  // Records: the quaternion, the translation and the scale, each a record
-  // of its own (three text lines; eight binary floats).
-  static void textIn(Similarity3D& v, std::istream& is);
-  static void textOut(std::ostream& os, const Similarity3D& v);
-  static void binaryIn(Similarity3D& v, std::streambuf& sb);
-  static void binaryOut(std::streambuf& sb, const Similarity3D& v);
+  // Records: the quaternion (w x y z), the translation and the scale, one
+  // text line each; eight binary floats.
+  static constexpr int recordNumbers = 8;
+  template <class V>
+  static auto& recordNumber(V& v, int i) {
+    return i < 4 ? Quaternion::recordNumber(v.rotation, i)
+                 : i < 7 ? Vector3D::recordNumber(v.translation, i - 4) : v.scale;
+  }
+  static bool recordLineEnd(int i) { return i == 3 || i == 6 || i == 7; }
 };
 
 }  // namespace geometry

@@ -4,8 +4,9 @@
 // A type describes its record through a record class Rec (usually the type
 // itself), in one of two ways:
 // - a list of floats: Rec::recordNumbers floats, written Rec::recordLine to
-//   a text line, reached through Rec::recordNumber(value, i), optionally
-//   followed by a flag byte Rec::recordFlag(value);
+//   a text line (or lines ended where Rec::recordLineEnd(i) says), reached
+//   through Rec::recordNumber(value, i), optionally followed by a flag byte
+//   Rec::recordFlag(value);
 // - its own record functions Rec::textIn, textOut, binaryIn and binaryOut.
 //
 // Text records write each number as a double with the stream's formatting,
@@ -44,6 +45,13 @@ concept OwnRecord = requires(T& v, const T& cv, std::istream& is, std::ostream& 
 template <class Rec, class T>
 concept Flagged = requires(T& v) { Rec::recordFlag(v); };
 
+// Whether the text line ends after number i.
+template <class Rec>
+bool lineEndsAfter(int i) {
+  if constexpr (requires { Rec::recordLineEnd(i); }) return Rec::recordLineEnd(i);
+  else return (i + 1) % Rec::recordLine == 0;
+}
+
 template <class Rec, class T>
 void textIn(T& v, std::istream& is) {
   if constexpr (OwnRecord<Rec, T>) {
@@ -66,7 +74,7 @@ void textOut(std::ostream& os, const T& v) {
     Rec::textOut(os, v);
   } else {
     for (int i = 0; i < Rec::recordNumbers; ++i)
-      os << double(Rec::recordNumber(v, i)) << ((i + 1) % Rec::recordLine == 0 ? '\n' : ' ');
+      os << double(Rec::recordNumber(v, i)) << (lineEndsAfter<Rec>(i) ? '\n' : ' ');
     if constexpr (Flagged<Rec, T>) os << unsigned(Rec::recordFlag(v)) << '\n';
   }
 }
