@@ -107,6 +107,13 @@ TEST(Records, RoundTripsOfEveryType) {
   float x = 0;
   Scalar::readText(x, is);
   EXPECT_EQ(x, 2.5f);
+  binStreamOk = true;
+  std::stringbuf scalar;
+  Scalar::writeBinary(-2.0f, scalar);
+  EXPECT_EQ(scalar.str(), bytes({0, 0, 0, 0xC0}));
+  const auto y = Scalar::readNewBinary(scalar);
+  ASSERT_NE(y, nullptr);
+  EXPECT_EQ(*y, -2.0f);
 
   // The flag reads back from any non-zero number.
   std::istringstream flagged("1 2 7\n");
