@@ -131,6 +131,7 @@ struct Gleitkreis_Zustand {
   std::vector<std::array<double, 2>> Flaechen_Unter;
   // Each layer's design friction angle (degrees) and its tangent.
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
+  std::vector<double> Schicht_C_d;  // each layer's design cohesion
   // The factor and the layers' friction angles they were taken for.
   double Phi_d_Gamma_Phi;
   std::vector<double> Phi_d_Schicht_Phi;

@@ -164,6 +164,7 @@ void Free_Gleitkreis_Puffer() {
   z.Schicht_Phi_d = {};
   z.Phi_d_Schicht_Phi = {};
   z.Schicht_Tan_Phi_d = {};
+  z.Schicht_C_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
   z.Baukoerper_y = {};
@@ -627,11 +628,14 @@ void Slice_Weight(Lamelle& l) {
   }
 }
 
-// Each layer's design friction angle and its tangent for the circle's
-// factor, taken once per circle rather than once per slice.
-void Design_Friction_Angles() {
+// Each layer's design friction angle and its tangent, and its design
+// cohesion, for the circle's factors, taken once per circle rather than
+// once per slice.
+void Design_Soil_Values() {
   Gleitkreis_Zustand& z = Z();
   const size_t n = std::max(0, z.Anzahl_Schichten);
+  z.Schicht_C_d.resize(n);
+  for (size_t k = 0; k < n; ++k) z.Schicht_C_d[k] = z.Schichten[k].c / z.Gamma_c;
   // Circles after the first of a combination find them taken (the same
   // bits: a zero's sign carries over into the angles).
   auto same = [](double a, double b) {
@@ -675,7 +679,7 @@ void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
   l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
   w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
-  l.c_d = s ? s->c / z.Gamma_c : 0.0;
+  l.c_d = s ? z.Schicht_C_d[k] : 0.0;
   if (!z.Mit_Alter_Gelaendeoberkante) {
     l.dh_gok = l.dh_gok_w = 0.0;
     l.q_konsol = s ? s->vorbelastung * l.b : 0.0;
@@ -776,7 +780,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
   z.Tiefster_Punkt_y = e.exit_y;
   z.Tiefster_Punkt_z = -1e100;
-  Design_Friction_Angles();
+  Design_Soil_Values();
   const Circle_Verticals kreis = Circle_Of_State();
   const int n = z.Anzahl_Lamellen;
   // Slices before the first thin one are worked out whole; the thin one
