@@ -663,22 +663,22 @@ void Slice_Angles(int n) {
     Lamelle& l = z.Lamellen[i];
     l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
   }
+  Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
   for (int i = 0; i < n; ++i) {
-    Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
-    w.sin_alpha = std::sin(z.Lamellen[i].alpha);
-    w.cos_alpha = std::cos(z.Lamellen[i].alpha);
+    w.sin_alpha[i] = std::sin(z.Lamellen[i].alpha);
+    w.cos_alpha[i] = std::cos(z.Lamellen[i].alpha);
   }
 }
 
 // Design soil values and preconsolidation.
-void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
+void Slice_Soil(Lamelle& l, double* tan_phi) {
   Gleitkreis_Zustand& z = Z();
   // Slice_Weight left the levels of the vertical at y_b when no structure
   // made it take those of the centre.
   const int k = Layer_At(l.y_b, l.z_sb, z.Anzahl_Baukoerper < 1 ? z.Niveaus.data() : nullptr);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
   l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
-  w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
+  *tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
   l.c_d = s ? z.Schicht_C_d[k] : 0.0;
   if (!z.Mit_Alter_Gelaendeoberkante) {
     l.dh_gok = l.dh_gok_w = 0.0;
@@ -797,7 +797,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     Lamelle& l = z.Lamellen[i];
     Slice_Reference(l, bezugspunkt_modus);
     Slice_Weight(l);
-    Slice_Soil(l, z.Lamellen_Winkel[i]);
+    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
     l.reserve = l.q = l.q_a = l.q_r = 0.0;
