@@ -6,8 +6,8 @@
 //                   the engine designs;
 //   "BEMS.QTV"      category 5, the governing design over all designed
 //                   checks.
-// A check gives one set per generated group; checks of one type share the
-// code and so the file.
+// A check gives one set per generated group whose superposition succeeded;
+// checks of one type share the code and so the file.
 #pragma once
 
 #include <vector>
