@@ -20,7 +20,7 @@ void Block(std::string& out, const std::vector<std::string>& records, const char
 
 }  // namespace
 
-std::string Member_Lines(int design, double base_o, double base_u) {
+std::string Member_Lines(int design, double base_o, double base_u, double max_ratio) {
   std::string text = "  2 20 0\n    9 3";
   for (int k = 0; k < 20; ++k) text += " 1.0";
   text += "\n   70 116\n " + std::to_string(design);
@@ -30,6 +30,7 @@ std::string Member_Lines(int design, double base_o, double base_u) {
   reals[0] = reals[1] = reals[2] = reals[3] = 5.0;
   reals[6] = base_o;
   reals[8] = base_u;
+  reals[46] = max_ratio;
   const double ec2[] = {20, 0.85, -2, -3.5, 2, 500, 525, 25, 200000};
   for (int k = 0; k < 9; ++k) reals[58 + k] = ec2[k];
   for (double r : reals) text += " " + std::to_string(r);

@@ -592,8 +592,8 @@ TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
 
 // The two-bar frame designed (the post with base reinforcement), a design
 // check of two combinations (the second accidental) and a crack-width
-// check of one.
-std::string Two_Bars_Checked() {
+// check of one; `max_ratio` is the post's largest reinforcement ratio.
+std::string Two_Bars_Checked(double max_ratio = 0) {
   rofa_test::Frame_Loads loads;
   loads.point = {"1 1 'G' 1.0 10.0", "3 1 'G' 1.5 -4.0"};
   loads.uniform = {"1 2 'G' 5.0", "2 2 'G' 3.0"};
@@ -601,7 +601,7 @@ std::string Two_Bars_Checked() {
       rofa_test::Engine_Input({{1, 0, -2, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 2, 0, 5000, 0, 0}},
                               {{1, 1, 2, 30000, 40}, {2, 2, 3, 30000, 40, -1, 20000}}, loads, 3);
   std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
-  text += "\nBEAMBEM_PROPS\n2\n1 1 2 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1, 2.0, 1.0) +
+  text += "\nBEAMBEM_PROPS\n2\n1 1 2 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1, 2.0, 1.0, max_ratio) +
           "2 2 3 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1);
   const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
   text += rest.substr(0, rest.find("\n#NACHWEISE"));
@@ -655,6 +655,35 @@ TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 21)), 2.0f);
   EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 16)),
                   static_cast<float>(std::max(2.0, At(extremes, sys, 1, 20, 23))));
+}
+
+// Where the post's design needs more than its largest reinforcement (0.01
+// per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
+// its foot) the design is not computed: its bits stay clear in all three
+// files and its values are not written; the other results stand.
+TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars_Checked(0.01), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  std::map<std::string, std::string> by_name;
+  for (const rofa::View_File& f : rofa::View_Files(input, results, rofa::Superpose_Checks(input, results)))
+    by_name[f.name] = f.text;
+  const View_System sys = Read_System(by_name["SYST.QTV"]);
+  const View_Set extremes = Read_Result_Sets(by_name["XD410507.QTV"], 410507, sys).at(0);
+  const View_Set values = Read_Result_Sets(by_name["D410511.QTV"], 410511, sys).at(0);
+  const View_Set summary = Read_Result_Sets(by_name["BEMS.QTV"], 5, sys).at(0);
+  struct Case {
+    const View_Set* set;
+    int first, count;  // the design's floats
+  };
+  for (const Case& c : {Case{&extremes, 16, 16}, Case{&values, 8, 16}, Case{&summary, 0, 7}}) {
+    EXPECT_EQ(Mask_At(*c.set, sys, 1, 20), 0u);
+    for (int k = c.first; k < c.first + c.count; ++k) EXPECT_EQ(At(*c.set, sys, 1, 20, k), 0.0) << k;
+    EXPECT_EQ(Mask_At(*c.set, sys, 1, 0), 1u) << "no moment at the post's top";
+    EXPECT_EQ(Mask_At(*c.set, sys, 2, 0), 1u) << "the slab keeps the default ratio";
+  }
+  EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
+  EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
 }
 
 // The example wall's sets against its lists and its load pictures; and
