@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/zelkwin.h"
@@ -227,6 +228,19 @@ void handSheetBase() {
   Set_Prop_Sheet_Screen_Base(b.x0, b.y0, b.x1, b.y1);
 }
 
+// The installed view's model point of a pixel, and pixel of a model point.
+std::pair<float, float> viewModelOf(int px, int py) {
+  float x = 0, y = 0;
+  rulerView->pixelToModel(px, py, &x, &y);
+  return {x, y};
+}
+
+std::pair<int, int> viewPixelOf(float x, float y) {
+  int px = 0, py = 0;
+  rulerView->modelToPixel(x, y, &px, &py);
+  return {px, py};
+}
+
 void handRulerViewport() {
   const PixelRect& p = screenLayout.pictureRect;
   note("Set_Lineal_Viewport", {16, double(p.x0), double(p.y0), double(p.x1), double(p.y1)});
@@ -332,31 +346,19 @@ PixelPoint toolButtonPosition(int n) {
 int modeSelectorWidth() { return modeSelectorPixels; }
 
 float rulerPixelToModelX(int px) {
-  float x = 0, y = 0;
-  if (!rulerView) return float(px + screenLayout.pictureRect.x0);
-  rulerView->pixelToModel(px, 0, &x, &y);
-  return x;
+  return rulerView ? viewModelOf(px, 0).first : float(px + screenLayout.pictureRect.x0);
 }
 
 float rulerPixelToModelY(int py) {
-  float x = 0, y = 0;
-  if (!rulerView) return float(screenLayout.pictureRect.y1 - py);
-  rulerView->pixelToModel(0, py, &x, &y);
-  return y;
+  return rulerView ? viewModelOf(0, py).second : float(screenLayout.pictureRect.y1 - py);
 }
 
 int rulerModelToPixelX(float x) {
-  int px = 0, py = 0;
-  if (!rulerView) return int(x - screenLayout.pictureRect.x0);
-  rulerView->modelToPixel(x, 0, &px, &py);
-  return px;
+  return rulerView ? viewPixelOf(x, 0).first : int(x - screenLayout.pictureRect.x0);
 }
 
 int rulerModelToPixelY(float y) {
-  int px = 0, py = 0;
-  if (!rulerView) return int(screenLayout.pictureRect.y1 - y);
-  rulerView->modelToPixel(0, y, &px, &py);
-  return py;
+  return rulerView ? viewPixelOf(0, y).second : int(screenLayout.pictureRect.y1 - y);
 }
 
 void screenSaverHook() { Play_Balls(); }

@@ -7,21 +7,14 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/crt.h"
+#include "support/golden.h"
 #include "support/unprivileged.h"
 
 namespace {
-
-std::string read_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void write_bytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -170,7 +163,7 @@ TEST_F(KeyFile, RenameKeepsTheDataAndArchiveExtractRoundTrip) {
   write_bytes(in, bytes);
   EXPECT_EQ(QMUKeyFileArchive(h, 1000, "Schreibtisch", in.c_str()), 0);
   EXPECT_EQ(QMUKeyFileExtract(h, 1000, "Schreibtisch", out.c_str()), 0);
-  EXPECT_EQ(read_bytes(out), bytes);
+  EXPECT_EQ(zktest::read_file(out), bytes);
   EXPECT_NE(QMUKeyFileExtract(h, 1000, "fehlt", out.c_str()), 0);
   EXPECT_NE(QMUKeyFileArchive(h, 1000, "x", (in + ".none").c_str()), 0);
   EXPECT_EQ(QMUKeyFileFlush(h), 0);
@@ -197,7 +190,7 @@ TEST_F(KeyFile, AFailedSaveKeepsThePreviousFile) {
   ASSERT_GE(h, 0);
   write_record(h, 2031, "kopf", "alt");
   ASSERT_EQ(QMUKeyFileClose(h), 0);
-  const std::string before = read_bytes(path_);
+  const std::string before = zktest::read_file(path_);
 
   // The file-size limit of a child stands in for a full disk.
   const std::string path = path_;
@@ -216,7 +209,7 @@ TEST_F(KeyFile, AFailedSaveKeepsThePreviousFile) {
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
       });
   EXPECT_EQ(result, zktest::Unprivileged_Result::Held);
-  EXPECT_EQ(read_bytes(path_), before);
+  EXPECT_EQ(zktest::read_file(path_), before);
   h = QMUKeyFileOpen(path_.c_str());
   ASSERT_GE(h, 0);
   EXPECT_EQ(read_record(h, 2031, "kopf"), "alt");
@@ -258,7 +251,7 @@ TEST_F(KeyFile, DamagedOrForeignFilesFailToOpenAndStayUntouched) {
   for (const auto& c : cases) {
     write_bytes(path_, c.bytes);
     EXPECT_LT(QMUKeyFileOpen(path_.c_str()), 0) << c.what;
-    EXPECT_EQ(read_bytes(path_), c.bytes) << c.what;  // never rewritten
+    EXPECT_EQ(zktest::read_file(path_), c.bytes) << c.what;  // never rewritten
   }
   EXPECT_LT(QMUKeyFileOpen(nullptr), 0);
   EXPECT_LT(QMUKeyFileOpen((rt::run_temp_dir() + "/no/such/dir/KEY").c_str()), 0);
