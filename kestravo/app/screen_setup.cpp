@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "kestravo/app/mode_symbols.h"
 #include "platform/desktop/qmu.h"
 #include "platform/window/zelkwin.h"
 
@@ -17,6 +19,7 @@ ScreenLayout screenLayout = {
     0,
 };
 
+int ViewerMode = 0;
 int lightColour = 9, orangeColour = 11, cyanColour = 14;
 int markerColour = 0;
 int rulerAccentColour = 1;
@@ -344,6 +347,22 @@ PixelPoint toolButtonPosition(int n) {
 }
 
 int modeSelectorWidth() { return modeSelectorPixels; }
+
+int addModeSelector(int id) {
+  const PixelPoint at = screenLayout.modeSelectorPos;
+  // Cells of 54 x 34 pixels, the three in one visible row of the tool bar.
+  const int list = Add_Symbollist_to_PS(at.x, at.y, 1, id, 54, 34, 3, 34, 1, &ViewerMode);
+  const auto symbols = modeSymbols(CurOb_Application_Number() >= 20);
+  std::vector<unsigned char> bases;
+  for (const ModeSymbol& symbol : symbols) bases.insert(bases.end(), symbol.base.begin(), symbol.base.end());
+  // One symbol a screen mode: a fourth would choose a mode that does not exist.
+  Fill_Symbollist_of_PS(list, int(symbols.size()), 1, modeSymbolWidth, modeSymbolHeight, modeSymbolRowBytes,
+                        BLACK_CI, bases.data());
+  for (size_t k = 0; k < symbols.size(); ++k)
+    for (const ColouredMask& mask : symbols[k].layers)
+      Add_Colored_Mask_to_Symbollist_of_PS(list, int(k), mask.colour, mask.bits.data());
+  return list;
+}
 
 float rulerPixelToModelX(int px) {
   return rulerView ? viewModelOf(px, 0).first : float(px + screenLayout.pictureRect.x0);

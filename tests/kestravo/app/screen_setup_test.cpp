@@ -19,7 +19,7 @@ const ScreenLayout startLayout = screenLayout;
 const char* const desktopVariables[] = {"MENUE.CI",   "BUTTON.CI",  "SHADOW.CI",  "SUNNY.CI",
                                         "MENUE.SPACE", "MENUE.FONT", "MENUE.CLKT", "MOUSE.DCDT",
                                         "MOUSE.CKEY", "SCREENSAVE.FUNC", "SCREENSAVE.DELAY", "DATA",
-                                        "QMU_CUROB_PRIVAT_DATAPATH"};
+                                        "QMU_CUROB_PRIVAT_DATAPATH", "QMU_CUROB_APPLICATION_NUMBER"};
 
 class ScreenSetup : public ::testing::Test {
  protected:
@@ -215,6 +215,43 @@ TEST_F(ScreenSetup, SizeRegimesAndToolButtons) {
   EXPECT_EQ(toolButtonPosition(0), (PixelPoint{1, 3}));
   EXPECT_EQ(toolButtonPosition(3), (PixelPoint{154, 3}));
   EXPECT_EQ(modeSelectorWidth(), 81);
+}
+
+TEST_F(ScreenSetup, ModeSelectorShowsThreeColouredSymbolsAndSetsTheMode) {
+  ::setenv("QMU_CUROB_APPLICATION_NUMBER", "20", 1);
+  open();
+  setupScreen();
+  Set_NoFrameFlag_to_Next_PropSheet();
+  Define_Prop_Sheet(0, 0, NPIXEL_X - 1, 45, 0, 0, "", 10, 0);
+  const int list = addModeSelector(300);
+  Activate_Prop_Sheet();
+  ViewerMode = 0;
+  // Cells of 54 x 34 pixels from 2 pixels inside the list: the tables symbol.
+  const PixelPoint at = screenLayout.modeSelectorPos;
+  const std::string png = zktest::screenshot_path("kestravo_app", "mode_selector.png");
+  zktest::load_script("screenshot \"" + png + "\"\nclick " + std::to_string(at.x + 2 + 2 * 54 + 27) + " " +
+                      std::to_string(at.y + 2 + 17) + "\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 300);
+  EXPECT_EQ(ViewerMode, 2);
+  EXPECT_GT(list, 0);
+  Undefine_Prop_Sheet();
+  ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+  // Each cell shows its coloured masks over the black picture.
+  int w = 0, h = 0;
+  std::vector<unsigned> pixels;
+  ASSERT_TRUE(zw::read_png(png, w, h, pixels));
+  auto count = [&](int cell, unsigned rgb) {
+    size_t n = 0;
+    for (int y = at.y + 2; y < at.y + 36; ++y)
+      for (int x = at.x + 2 + cell * 54; x < at.x + 2 + (cell + 1) * 54; ++x) n += pixels[size_t(y * w + x)] == rgb;
+    return n;
+  };
+  EXPECT_GT(count(0, 0xC8C8AAu), 20u);  // the soil in the light colour
+  EXPECT_GT(count(0, 0x646455u), 10u);  // the ground in middle grey
+  EXPECT_GT(count(1, 0xEF0000u), 10u);  // the red curve
+  EXPECT_GT(count(1, 0x0040DFu), 10u);  // the blue curve
+  EXPECT_GT(count(2, 0xEF0000u), 100u);  // the red heading
+  EXPECT_GT(count(2, 0x000000u), 50u);  // the black frame
 }
 
 struct TestView {
