@@ -223,6 +223,8 @@ int Add_Symbollist_to_PS(int x, int y, int activity, int id, int cell_w, int cel
 // row, one after the other in bits) in a colour.
 void Fill_Symbollist_of_PS(int list, int count, int first, int w, int h, int bytes_per_row, int colour,
                            const unsigned char* bits);
+// Lays a further one-bit mask (of the list's symbol size) in a colour over
+// symbol `symbol`; the masks are drawn in the order they were added.
 void Add_Colored_Mask_to_Symbollist_of_PS(int list, int symbol, int colour, const unsigned char* bits);
 // A rectangle that reports id on a click, left or right (M_LEFT/M_RIGHT and
 // M_XPOS/M_YPOS tell which and where; mode kept).

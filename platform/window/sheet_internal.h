@@ -78,6 +78,12 @@ struct Control {
   int cell_w = 0, cell_h = 0, columns = 1;
   std::vector<std::vector<unsigned char>> symbols;
   std::vector<int> symbol_colours;
+  // Coloured masks laid over each symbol, in the order they were added.
+  struct SymbolLayer {
+    int colour;
+    std::vector<unsigned char> bits;
+  };
+  std::vector<std::vector<SymbolLayer>> symbol_layers;
   int sym_w = 0, sym_h = 0, sym_bpr = 0;
   // tables
   std::vector<TabelColumn> cols;

@@ -66,6 +66,9 @@ void draw_list(Control& c, bool grey) {
           int ox = cx0 + (c.cell_w - c.sym_w) / 2, oy = cy0 + (c.cell_h - c.sym_h) / 2;
           int colour = k == sel ? select_text_colour() : c.symbol_colours[k];
           pxMask(ox, oy, ox + c.sym_w - 1, oy + c.sym_h - 1, c.symbols[k].data(), c.sym_bpr, colour);
+          if (k < static_cast<int>(c.symbol_layers.size()))
+            for (const auto& layer : c.symbol_layers[k])
+              pxMask(ox, oy, ox + c.sym_w - 1, oy + c.sym_h - 1, layer.bits.data(), c.sym_bpr, layer.colour);
         }
       }
   }
@@ -217,7 +220,7 @@ void Add_Colored_Mask_to_Symbollist_of_PS(int list, int symbol, int colour, cons
   if (!c || c->kind != CtlKind::SymbolList || !bits || c->sym_bpr <= 0) return;
   if (symbol < 0 || symbol >= static_cast<int>(c->symbols.size())) return;
   size_t each = static_cast<size_t>(c->sym_h) * c->sym_bpr;
-  c->symbols[symbol].assign(bits, bits + each);
-  c->symbol_colours[symbol] = colour;
+  if (c->symbol_layers.size() < c->symbols.size()) c->symbol_layers.resize(c->symbols.size());
+  c->symbol_layers[symbol].push_back({colour, std::vector<unsigned char>(bits, bits + each)});
   redraw(c);
 }

@@ -1,0 +1,140 @@
+#include "kestravo/app/viewer_messages.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdlib>
+
+#include "platform/window/zelkwin.h"
+
+namespace kestravo {
+
+FILE* messageFile = nullptr;
+int worstReportedLevel = 0;
+
+namespace {
+
+constexpr toolkit::ErrorMessage viewerMessages[] = {
+    {3, "Fehler bei der Dateieroeffnung (%s)."},
+    {3, "Unzulaessige Version der Eingabedateien (%s %.2f)."},
+    {3, "Fehler beim Lesen der Eingabedatei (%s)."},
+    {3, "Fehler beim Lesen/Schreiben der temporaren Datei."},
+    {3, "Es sind keine Ergebnisse vorhanden."},
+};
+
+constinit toolkit::ErrorFacility viewerFacility{
+    6, "QTVERR: ", viewerMessages, int32_t(sizeof viewerMessages / sizeof viewerMessages[0]), nullptr};
+constinit int16_t viewerUsers = 0;
+
+constexpr size_t messageTextMax = 200;  // bytes of a box text with its terminator
+constexpr size_t boxLineWidth = 60;
+
+struct Judged {
+  const toolkit::ErrorMessage* entry;
+  int severity;
+};
+
+Judged judge(const toolkit::ErrorEvent& event) {
+  const toolkit::ErrorFacility* facility;
+  const toolkit::ErrorMessage* entry;
+  toolkit::findErrorMessage(event.code, facility, entry);
+  int severity = !entry ? 3 : event.mode == 2 ? entry->severity : event.mode;
+  if (severity <= 0) severity = 3;
+  return {entry, severity};
+}
+
+void takeSeverity(int severity) {
+  if (severity > worstReportedLevel) worstReportedLevel = severity;
+}
+
+// Ends the program unless the severity is that of a warning.
+void endUnlessWarning(int severity) {
+  if (severity == 1) return;
+  if (messageFile) std::fflush(messageFile);
+  std::exit(severity);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string formatted(const toolkit::ErrorMessage& entry, const toolkit::ErrorEvent& event) {
+  char text[messageTextMax];
+  va_list args;
+  va_copy(args, *event.args);
+  std::vsnprintf(text, sizeof text, entry.format, args);
+  va_end(args);
+  return text;
+}
+
+void writeFormatted(FILE* file, const toolkit::ErrorMessage& entry, const toolkit::ErrorEvent& event) {
+  va_list args;
+  va_copy(args, *event.args);
+  std::vfprintf(file, entry.format, args);
+  va_end(args);
+}
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+int registerViewerErrors() {
+  if (viewerUsers++ == 0) toolkit::registerErrorFacility(viewerFacility);
+  return viewerUsers;
+}
+
+int unregisterViewerErrors() {
+  if (viewerUsers > 0 && --viewerUsers == 0) toolkit::unregisterErrorFacility(6);
+  return viewerUsers;
+}
+
+std::vector<std::string> wrapMessageText(const std::string& text, size_t width) {
+  std::vector<std::string> lines;
+  std::string rest = text;
+  while (width > 1 && rest.size() > width) {
+    size_t cut = width - 1;
+    while (cut >= 1 && !std::isspace((unsigned char)rest[cut])) --cut;
+    if (cut >= 1) {
+      lines.push_back(rest.substr(0, cut));
+      rest.erase(0, cut + 1);
+    } else {
+      lines.push_back(rest.substr(0, width));
+      rest.erase(0, width);
+    }
+  }
+  lines.push_back(rest);
+  return lines;
+}
+
+void showViewerMessage(const toolkit::ErrorEvent& event) {
+  if ((event.code & 0xFFFF) == 0) return;
+  const Judged judged = judge(event);
+  const std::string text =
+      judged.entry ? formatted(*judged.entry, event) : "Fehler " + std::to_string(unsigned(event.code)) + ".";
+  takeSeverity(judged.severity);
+  for (int i = 0; i < 3; ++i) msShCu();
+  Init_Message();
+  Fill_Message(judged.severity == 1 ? "WARNUNG !!!" : "FEHLER !!!");
+  Fill_Message("");
+  for (const std::string& line : wrapMessageText(text, boxLineWidth)) Fill_Message(line.c_str());
+  Draw_Message();
+  for (int i = 0; i < 3; ++i) msHdCu();
+  endUnlessWarning(judged.severity);
+}
+
+void writePrintMessage(const toolkit::ErrorEvent& event) {
+  if ((event.code & 0xFFFF) == 0) return;
+  const Judged judged = judge(event);
+  if (messageFile && judged.entry) {
+    std::fputs("\n#TX\n SOTRAVIN:\n ", messageFile);
+    writeFormatted(messageFile, *judged.entry, event);
+    std::fputc('\n', messageFile);
+  } else if (messageFile) {
+    std::fprintf(messageFile, "\n#TX\n SOTRAVIN-Fehler %u.\n", unsigned(event.code));
+  }
+  takeSeverity(judged.severity);
+  endUnlessWarning(judged.severity);
+}
+
+bool noMemoryReleaser() {
+  toolkit::raiseNoMemory();
+  return false;
+}
+
+}  // namespace kestravo

@@ -1,0 +1,68 @@
+// The visualiser's own error messages (facility 6) and the two handlers the
+// programs install for the class library's error facility: the message box
+// of the visualiser and the "#TX" record of the print-list generator's log.
+//
+// Severity of an event: the event's mode, the entry's severity for mode 2, 3
+// for a code without an entry; a severity of 0 or below counts as 3, so that
+// no message ends a program with the exit code of success. Both handlers end
+// the program with the severity as exit code unless it is 1 (a warning).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kestravo/toolkit/error.h"
+
+namespace kestravo {
+
+enum : uint16_t {
+  VIEWER_ERR_OPEN = 0x6000,       // "(%s)": the file
+  VIEWER_ERR_VERSION = 0x6001,    // "(%s %.2f)": the file and its version
+  VIEWER_ERR_READ = 0x6002,       // "(%s)": the file
+  VIEWER_ERR_TEMP_FILE = 0x6003,
+  VIEWER_ERR_NO_RESULTS = 0x6004,
+};
+
+// Where writePrintMessage writes (standard output in the visualiser, the log
+// "<prefix>.EQT" in the print-list generator); null writes nothing.
+extern FILE* messageFile;
+// The highest severity either handler has taken in this run (0 at start).
+extern int worstReportedLevel;
+
+// Use count of facility 6: the first user registers it, the last one takes it
+// away. Both return the new count.
+int registerViewerErrors();
+int unregisterViewerErrors();
+
+// The visualiser's handler: a message box "WARNUNG !!!" (severity 1) or
+// "FEHLER !!!" with the text in lines of at most 60 characters.
+void showViewerMessage(const toolkit::ErrorEvent& event);
+// The print-list generator's handler: a "#TX" record into messageFile.
+void writePrintMessage(const toolkit::ErrorEvent& event);
+// The memory releaser of the visualiser: reports the shortage (which ends the
+// program) and releases nothing.
+bool noMemoryReleaser();
+
+// The message text broken into lines of at most `width` characters, each
+// ending before the last white space among its first width characters
+// (which is dropped) or, without one, after width characters.
+std::vector<std::string> wrapMessageText(const std::string& text, size_t width);
+
+namespace detail {
+// Every module that includes this header takes part in the use count, so that
+// static initialisers and exit handlers find facility 6 registered.
+struct ViewerErrUser {
+  ViewerErrUser() { registerViewerErrors(); }
+  ~ViewerErrUser() { unregisterViewerErrors(); }
+  ViewerErrUser(const ViewerErrUser&) = delete;
+  ViewerErrUser& operator=(const ViewerErrUser&) = delete;
+};
+}  // namespace detail
+
+}  // namespace kestravo
+
+namespace {
+[[maybe_unused]] const kestravo::detail::ViewerErrUser viewerErrUserOfThisModule;
+}
