@@ -37,6 +37,7 @@ constexpr int TEXT_FONT = 4098;
 
 int n_generated = 0;
 bool cancelled = false;
+bool batch_open = false, batch_cancelled = false;
 int progress_left = -1, progress_line = 0;
 int fail_nth = 0;
 
@@ -394,6 +395,13 @@ int Rule_Code(int rule) {
 int N_Generated_Lkoms_Exist() { return n_generated; }
 int Lkom_Run_Cancelled() { return cancelled ? 1 : 0; }
 
+void Begin_Lkom_Batch() {
+  batch_open = true;
+  batch_cancelled = false;
+}
+
+void End_Lkom_Batch() { batch_open = batch_cancelled = false; }
+
 void Set_Lkom_Progress_Position(int left, int line) {
   progress_left = left;
   progress_line = line;
@@ -511,15 +519,20 @@ void Do_Generate_Lkoms() {
   // combinations than the limit is refused at once, as running through its
   // candidates could take longer than anyone waits.
   run.counting = true;
-  Run_Passes();
+  const bool skipped = batch_open && batch_cancelled;
+  if (!skipped) Run_Passes();
   const bool refused = run.n > run.limit;
   if (refused) {
     run.n = run.limit + 1;
+  } else if (skipped) {
+    run = Run();
+    run.cancelled = true;
   } else {
     run = Run();
     Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
     Run_Passes();
   }
+  batch_cancelled |= batch_open && run.cancelled;
 
   setMouseCursor(0);
   Nachweis_Current_Records()->lkom = nullptr;

@@ -18,6 +18,11 @@ int N_Generated_Lkoms_Exist();
 // 1 when Esc ended the last run: its combinations are only those found
 // until then.
 int Lkom_Run_Cancelled();
+// A batch of runs that makes one computation (the checks of a wall): once
+// Esc ended one of its runs, every later run of the batch ends at once as
+// ended by Esc, so that one key stops the whole computation.
+void Begin_Lkom_Batch();
+void End_Lkom_Batch();
 // Selects the check of the parameters, gives the scratch check its type,
 // sets the imperfection switch and empties the scratch check.
 void Clear_Generated_Lkoms();

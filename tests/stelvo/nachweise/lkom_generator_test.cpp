@@ -397,6 +397,17 @@ TEST_F(Generator, EscEndsRun) {
     EXPECT_EQ(N_Generated_Lkoms_Exist(), all);
     EXPECT_EQ(Lkom_Run_Cancelled(), 0);
   }
+  // Within a batch an Esc ends every later run at once; after the batch
+  // runs go on as before.
+  Begin_Lkom_Batch();
+  zw::push_key(27);
+  Do_Generate_Lkoms();
+  Do_Generate_Lkoms();
+  Expect_Combinations({});
+  EXPECT_EQ(Lkom_Run_Cancelled(), 1);
+  End_Lkom_Batch();
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 3);
   zw::clear_events();
 }
 
