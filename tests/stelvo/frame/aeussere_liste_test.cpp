@@ -186,11 +186,11 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
 // combinations exceed it; the permanent-load overturning check has one
 // combination and runs.
 TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfilled) {
+  Modell_Laden();  // installs the modules, which set the program's limits
   struct Grenzen {
     Grenzen() { Set_Lkom_Limits(1, 1, 1, 1); }
     ~Grenzen() { Set_Lkom_Limits(5000, 5000, 1000, 100); }
   } grenzen;
-  Modell_Laden();
   Rechnen();
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->anzahl, 0);
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 1);
@@ -232,7 +232,6 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
 // combinations. The run is refused or bounded before it starts, so the
 // whole frame analysis ends within seconds, not after 2^40 candidates.
 TEST_F(AeussereListe, ManyLoadsEndQuicklyAndNameTheChecksOverTheLimit) {
-  Set_Lkom_Limits(5000, 5000, 1000, 100);
   Modell_Laden();
   constexpr int kLasten = 20;
   p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(kLasten, &p->Flaechenlasten);
@@ -268,7 +267,6 @@ TEST_F(AeussereListe, ManyLoadsEndQuicklyAndNameTheChecksOverTheLimit) {
 // part of its combinations, each is named as ended by the user, and the
 // verdict is that the stability is not fully shown.
 TEST_F(AeussereListe, EscEndsTheGenerationOfEveryCheck) {
-  Set_Lkom_Limits(5000, 5000, 1000, 100);
   Modell_Laden();
   zw::clear_events();
   zw::push_key(27);
