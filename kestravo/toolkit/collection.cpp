@@ -14,35 +14,38 @@ TOOLKIT_REGISTER_CLASS(SortCltnBase, nullptr, 13);
 TOOLKIT_REGISTER_CLASS(UnordCltnBase, nullptr, 14);
 
 namespace {
-
 uint32_t bits32(Key word) { return uint32_t(numberOf(word)); }
+}  // namespace
 
-uint32_t defaultHash(Key key) { return bits32(key); }
-Key defaultKey(Word element) { return element; }
-Word sameWord(Word element) { return element; }
-int defaultCompare(Word element, Key key) {
+namespace elementDefaults {
+uint32_t hash(Key key) { return bits32(key); }
+Key key(Word element) { return element; }
+Word same(Word element) { return element; }
+int compare(Word element, Key key) {
   const uint32_t a = bits32(element), b = bits32(key);
   return a == b ? 0 : a < b ? -1 : 1;
 }
-bool defaultIsEqual(Word element, Key key) { return element == key; }
-Word defaultReadText(std::istream& in) {
+bool isEqual(Word element, Key key) { return element == key; }
+Word readText(std::istream& in) {
   uint32_t value = 0;
   in >> value;
   return in.good() ? wordOf(value) : nullptr;
 }
-Word defaultReadBinary(std::streambuf& in) {
+Word readBinary(std::streambuf& in) {
   uint32_t value = 0;
   binReadULong(in, value);
   return binStreamOk ? wordOf(value) : nullptr;
 }
-void defaultWriteText(Word element, std::ostream& out) { out << bits32(element) << '\n'; }
-void defaultWriteBinary(Word element, std::streambuf& out) { binWriteULong(out, bits32(element)); }
-
-}  // namespace
+void writeText(Word element, std::ostream& out) { out << bits32(element) << '\n'; }
+void writeBinary(Word element, std::streambuf& out) { binWriteULong(out, bits32(element)); }
+}  // namespace elementDefaults
 
 constinit const ElementTraits defaultElementTraits{
-    defaultHash,    defaultKey,         nullptr, sameWord, sameWord, nullptr, defaultCompare, defaultIsEqual,
-    nullptr,        nullptr,            defaultReadText, defaultReadBinary, defaultWriteText, defaultWriteBinary};
+    elementDefaults::hash,     elementDefaults::key,        nullptr,
+    elementDefaults::same,     elementDefaults::same,       nullptr,
+    elementDefaults::compare,  elementDefaults::isEqual,    nullptr,
+    nullptr,                   elementDefaults::readText,   elementDefaults::readBinary,
+    elementDefaults::writeText, elementDefaults::writeBinary};
 
 bool TraitsSetting::applyTo(ElementTraits& t) const {
   if (!function_) return false;

@@ -47,6 +47,19 @@ struct ElementTraits {
 // Plain words hashed, compared and stored as unsigned 32-bit numbers.
 extern const ElementTraits defaultElementTraits;
 
+// The entries of the default record, for records built at compile time.
+namespace elementDefaults {
+uint32_t hash(Key key);
+Key key(Word element);
+Word same(Word element);  // newRef and copy
+int compare(Word element, Key key);
+bool isEqual(Word element, Key key);
+Word readText(std::istream& in);
+Word readBinary(std::streambuf& in);
+void writeText(Word element, std::ostream& out);
+void writeBinary(Word element, std::streambuf& out);
+}  // namespace elementDefaults
+
 // One (key, function) setting of makeElementTraits. Keys 1 to 13 name the
 // entries from key to writeBinary; a setting whose function does not have
 // its entry's type counts as a key outside that range.
