@@ -28,7 +28,7 @@ CltnBase* thingAsCollection(Word element) {
   Thing* view = thingOf(element)->asCollection();
   return view ? static_cast<CltnBase*>(view->castTo(CltnBase::desc)) : nullptr;
 }
-void thingReleaseCollection(Word element, CltnBase*) { thingOf(element)->releaseCollection(); }
+void thingReleaseCollection(Word element, CltnBase* view) { thingOf(element)->releaseCollection(view); }
 Word thingReadText(std::istream& in) { return readObject(in); }
 Word thingReadBinary(std::streambuf& in) { return readObjectBinary(in); }
 void thingWriteText(Word element, std::ostream& out) { writeObject(out, thingOf(element)); }

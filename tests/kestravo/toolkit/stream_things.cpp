@@ -23,6 +23,17 @@ Thing* readMarkerBinary(std::streambuf& in) {
   m->readBinary(in);
   return m;
 }
+Thing* readLinkText(std::istream& in) {
+  auto* l = new Link;
+  l->readText(in);
+  return l;
+}
+Thing* readLinkBinary(std::streambuf& in) {
+  auto* l = new Link;
+  l->readBinary(in);
+  return l;
+}
+const Link linkPrototype;
 Thing* readBagText(std::istream& in) {
   auto* b = new Bag;
   b->readText(in);
@@ -37,6 +48,26 @@ Thing* readBagBinary(std::streambuf& in) {
 
 TOOLKIT_REGISTER_CLASS(Marker, &markerPrototype, 9101);
 TOOLKIT_REGISTER_CLASS(Bag, &bagPrototype, 9102);
+TOOLKIT_REGISTER_CLASS(Link, &linkPrototype, 9104);
+
+TextReader Link::textReader() const { return readLinkText; }
+BinaryReader Link::binaryReader() const { return readLinkBinary; }
+void Link::storeText(std::ostream& out) const {
+  writeObjectRef(out, first);
+  writeObjectRef(out, second);
+}
+void Link::readText(std::istream& in) {
+  first = readObjectRef(in);
+  second = readObjectRef(in);
+}
+void Link::storeBinary(std::streambuf& out) const {
+  writeObjectRefBinary(out, first);
+  writeObjectRefBinary(out, second);
+}
+void Link::readBinary(std::streambuf& in) {
+  first = readObjectRefBinary(in);
+  second = readObjectRefBinary(in);
+}
 
 TextReader Marker::textReader() const { return readMarkerText; }
 BinaryReader Marker::binaryReader() const { return readMarkerBinary; }

@@ -1,13 +1,15 @@
-// Two small streamable classes for the object-stream tests: a Marker with
-// one number, and a Bag that keeps Markers (or any objects) in a PArrBase
-// and a HashBase with the Thing traits. Both are owned by the collection
-// that holds them: a collection's release deletes them. live counts the
-// objects in existence, so that tests can tell that failures leave none.
+// Small streamable classes for the object-stream tests: a Marker with one
+// number, and a Bag that keeps Markers (or any objects) in a PArrBase and a
+// HashBase with the Thing traits. Both are owned by the collection that
+// holds them: a collection's release deletes them. live counts the objects
+// in existence, so that tests can tell that failures leave none. A Link
+// refers to objects through object references.
 #pragma once
 
 #include <memory>
 
 #include "kestravo/toolkit/hash_base.h"
+#include "kestravo/toolkit/obj_id.h"
 #include "kestravo/toolkit/object_stream.h"
 #include "kestravo/toolkit/parr_base.h"
 
@@ -53,6 +55,26 @@ class Bag : public toolkit::Thing {
   std::unique_ptr<toolkit::PArrBase> list = std::make_unique<toolkit::PArrBase>(&toolkit::thingTraits);
   std::unique_ptr<toolkit::HashBase> set = std::make_unique<toolkit::HashBase>(&toolkit::thingTraits);
   static inline int live = 0;
+};
+
+// Refers to up to two objects it does not own, written and read as object
+// references, so that the id contexts decide their forms.
+class Link : public toolkit::Thing {
+  TOOLKIT_CLASS(Link, toolkit::Thing)
+ public:
+  Link(Thing* first = nullptr, Thing* second = nullptr) : first(first), second(second) {}
+
+  Thing* newInstance() const override { return new Link; }
+  Thing* clone() const override { return new Link(*this); }
+  toolkit::TextReader textReader() const override;
+  toolkit::BinaryReader binaryReader() const override;
+  void storeText(std::ostream& out) const override;
+  void readText(std::istream& in) override;
+  void storeBinary(std::streambuf& out) const override;
+  void readBinary(std::streambuf& in) override;
+
+  Thing* first;
+  Thing* second;
 };
 
 }  // namespace streamthings
