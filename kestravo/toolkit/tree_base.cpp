@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <istream>
-#include <new>
 #include <ostream>
 #include <vector>
 
@@ -395,8 +394,7 @@ TreeBaseNode* TreeBase::rotateDouble(TreeBaseNode* node, char heavy) {
 
 Word TreeBase::add(Word element) {
   if (!element) return nullptr;
-  auto* node = new (std::nothrow) TreeBaseNode;
-  if (!node) return nullptr;
+  auto* node = new TreeBaseNode;
   node->element = element;
   if (insertNode(node)) return element;
   delete node;
