@@ -8,7 +8,7 @@
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"

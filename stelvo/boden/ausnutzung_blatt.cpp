@@ -7,7 +7,7 @@
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 constexpr int ZEILE = 18;       // pixels per row

@@ -5,7 +5,7 @@
 #include "platform/window/colour.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/sheet_fields.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

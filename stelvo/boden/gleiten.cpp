@@ -13,7 +13,7 @@
 #include "stelvo/core/progress.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/screen_text.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/material/rebar.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 #include <cstdio>
