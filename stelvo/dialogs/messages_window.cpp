@@ -1,5 +1,7 @@
-// Window side of the message facility: status line, message box, yes/no
-// question and the hint window with its markup drawing.
+// The hint window of the message facility with its markup drawing, shown
+// for core's messages through the screen hooks.
+#include "stelvo/dialogs/messages_window.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +11,6 @@
 
 #include "platform/window/colour.h"
 #include "platform/window/events.h"
-#include "platform/window/message.h"
 #include "stelvo/core/messages_internal.h"
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/sheet_context.h"
@@ -31,18 +32,6 @@ const char* line_at(const Message_Channel& ch, int i) {
   return ch.lines + static_cast<size_t>(i) * MESSAGE_LINE_SIZE;
 }
 
-// A stored line without its line feed and without its caret codes.
-std::string box_line(const char* stored) {
-  std::string line(stored);
-  if (!line.empty() && line.back() == '\n') line.pop_back();
-  return Skip_Caret_Codes(line.c_str());
-}
-
-void fill_box(const Message_Channel& ch) {
-  Init_Message();
-  for (int i = 0; i < ch.line_count; ++i) Fill_Message(box_line(line_at(ch, i)).c_str());
-}
-
 int hint_colour() {
   const int colour = Message_State_Record().default_hint_colour;
   return colour >= 0 ? colour : Nearest_RGB_Color(255, 245, 220);
@@ -52,9 +41,7 @@ void draw_hint_page(int area, int) { Draw_Channel_Hint(area); }
 
 }  // namespace
 
-void Message_Status_Line(const char* text) { PrintMessage(text); }
-
-void Message_Window_Line(const char* text) {
+void Draw_Message_Window_Line(const char* text) {
   Message_State& st = Message_State_Record();
   std::string line(text);
   if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -109,20 +96,7 @@ int Draw_Markup_Line(int x, int y, const char* text) {
   }
 }
 
-void Message_Box_Show(int index) {
-  const Message_Channel& ch = Message_Channel_Record(index);
-  fill_box(ch);
-  if (ch.symbol > 0) Set_Message_Symbol(ch.symbol, 1, 0, 0);
-  Draw_Message();
-}
-
-int Message_Box_Question(int index, int default_yes) {
-  fill_box(Message_Channel_Record(index));
-  Set_Message_Symbol(0, 1, 0, 0);
-  return Answer_is_Yes(default_yes);
-}
-
-int Message_Hint_Window(int index) {
+int Run_Message_Hint_Window(int index) {
   Message_State& st = Message_State_Record();
   const Message_Channel& ch = Message_Channel_Record(index);
   st.cursor_x = 15;
@@ -167,7 +141,7 @@ void Draw_Channel_Hint(int area) {
   st.cursor_y = 20;
   if (st.hint_channel >= 0 && st.hint_channel < MESSAGE_CHANNELS) {
     const Message_Channel& ch = Message_Channel_Record(st.hint_channel);
-    for (int i = 0; i < ch.line_count; ++i) Message_Window_Line(line_at(ch, i));
+    for (int i = 0; i < ch.line_count; ++i) Draw_Message_Window_Line(line_at(ch, i));
   }
   if (st.checkbox_request || st.question_text) {
     const int y = st.cursor_y + 25;

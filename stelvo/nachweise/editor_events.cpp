@@ -8,6 +8,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/dialogs/user_comment_dialog.h"
 #include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/editor_pages.h"

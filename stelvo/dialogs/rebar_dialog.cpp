@@ -1,5 +1,7 @@
 // The dialog "Bew.fläche Stabstahl": adds up the areas of chosen numbers of
 // bars per diameter.
+#include "stelvo/dialogs/rebar_dialog.h"
+
 #include <cstdio>
 
 #include "platform/window/zelkwin.h"
