@@ -1,5 +1,5 @@
 #include "stelvo/nad/nad_catalogue.h"
-#include "stelvo/nad/nad_sheets.h"
+#include "stelvo/nad_dialoge/nad_sheets.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "stelvo/nad/nad_ec2_page.h"
+#include "stelvo/nad_dialoge/nad_ec2_page.h"
 
 #include <initializer_list>
 #include <utility>
@@ -7,8 +7,8 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad_ec2.h"
 #include "stelvo/nad/nad_ec2_sections.h"
-#include "stelvo/nad/nad_page_frame.h"
-#include "stelvo/nad/nad_page_rows.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_rows.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/app_catalogue_internal.h"
-#include "stelvo/nad/nad_sheets.h"
+#include "stelvo/nad_dialoge/nad_sheets.h"
 
 namespace {
 

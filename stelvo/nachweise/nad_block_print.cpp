@@ -1,4 +1,4 @@
-#include "stelvo/nad/nad_block_print.h"
+#include "stelvo/nachweise/nad_block_print.h"
 
 #include <initializer_list>
 

@@ -1,11 +1,11 @@
-#include "stelvo/nad/nad_ec3_page.h"
+#include "stelvo/nad_dialoge/nad_ec3_page.h"
 
 #include "platform/window/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad_block_sections.h"
 #include "stelvo/nad/nad_ec3.h"
-#include "stelvo/nad/nad_page_frame.h"
-#include "stelvo/nad/nad_page_rows.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_rows.h"
 
 namespace {
 

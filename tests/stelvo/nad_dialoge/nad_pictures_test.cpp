@@ -19,9 +19,9 @@
 #include "platform/window/bitmap.h"
 #include "platform/window/textimage.h"
 #include "stelvo/nad/nad_ec0.h"
-#include "stelvo/nad/nad_ec0_page.h"
-#include "stelvo/nad/nad_ec2_page.h"
-#include "stelvo/nad/nad_ec5_page.h"
+#include "stelvo/nad_dialoge/nad_ec0_page.h"
+#include "stelvo/nad_dialoge/nad_ec2_page.h"
+#include "stelvo/nad_dialoge/nad_ec5_page.h"
 
 namespace {
 

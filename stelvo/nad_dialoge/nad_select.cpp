@@ -11,7 +11,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
-#include "stelvo/nad/nad_sheets.h"
+#include "stelvo/nad_dialoge/nad_sheets.h"
 
 namespace {
 

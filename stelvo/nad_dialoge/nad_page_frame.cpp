@@ -1,4 +1,4 @@
-#include "stelvo/nad/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
 
 #include "platform/window/colour.h"
 #include "stelvo/dialogs/view_area.h"

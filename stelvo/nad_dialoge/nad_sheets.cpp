@@ -1,4 +1,4 @@
-#include "stelvo/nad/nad_sheets.h"
+#include "stelvo/nad_dialoge/nad_sheets.h"
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/zelkwin.h"

@@ -1,11 +1,11 @@
-#include "stelvo/nad/nad_ec5_page.h"
+#include "stelvo/nad_dialoge/nad_ec5_page.h"
 
 #include "platform/window/bitmap.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad_block_sections.h"
 #include "stelvo/nad/nad_ec5.h"
-#include "stelvo/nad/nad_page_frame.h"
-#include "stelvo/nad/nad_page_rows.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_rows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The shared elements of the annex pages in a view area, headless: the
 // section heading whose box opens the section, the clause table head, rows
 // and a symbol, with a picture of a small page.
-#include "stelvo/nad/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "stelvo/nad/nad_page_rows.h"
+#include "stelvo/nad_dialoge/nad_page_rows.h"
 
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nad/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stelvo/nad/nad_ec0_page.h"
+#include "stelvo/nad_dialoge/nad_ec0_page.h"
 
 #include <initializer_list>
 
@@ -6,7 +6,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/app_catalogue.h"
 #include "stelvo/nad/nad_ec0.h"
-#include "stelvo/nad/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "stelvo/nad/nad_ec6_ec9_page.h"
+#include "stelvo/nad_dialoge/nad_ec6_ec9_page.h"
 
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad_block_sections.h"
 #include "stelvo/nad/nad_ec6_ec9.h"
-#include "stelvo/nad/nad_page_frame.h"
-#include "stelvo/nad/nad_page_rows.h"
+#include "stelvo/nad_dialoge/nad_page_frame.h"
+#include "stelvo/nad_dialoge/nad_page_rows.h"
 
 namespace {
 
