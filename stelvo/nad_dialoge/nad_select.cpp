@@ -1,5 +1,7 @@
 // The selection sheet "Nationale Anwendungsdokumente" and the warning that a
 // project's annex is missing.
+#include "stelvo/nad_dialoge/nad_select.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,6 +13,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
+#include "stelvo/nad/nad_screens.h"
 #include "stelvo/nad_dialoge/nad_sheets.h"
 
 namespace {
@@ -183,3 +186,5 @@ int Show_NAD_Missing_Warning(const char* requested, const char* active) {
   Close_Centred_Sheet(&s.warn_place);
   return choose ? 1 : 0;
 }
+
+void Register_NAD_Screens() { Set_NAD_Screen_Hooks(NAD_Screen_Hooks{Select_NAD, Show_NAD_Missing_Warning}); }

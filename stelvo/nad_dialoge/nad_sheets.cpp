@@ -12,11 +12,6 @@ struct Open_Sheet {
 
 }  // namespace
 
-std::string NAD_Picture(const char* name) {
-  const char* data = QMUGetEnv("DATA");
-  return data ? std::string(data) + "\\NAD\\" + name : std::string();
-}
-
 Sheet_Frame Open_Centred_Sheet(const Sheet_Place& place, int width, int height, const char* title) {
   Sheet_Frame f{};
   Place_Sheet(place, width, height, &f.x0, &f.y0, &f.x1, &f.y1);

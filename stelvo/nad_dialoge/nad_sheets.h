@@ -2,12 +2,8 @@
 // sheets that reopen where the user last moved them.
 #pragma once
 
-#include <string>
-
 #include "stelvo/dialogs/sheet_place.h"
-
-// Full path of a picture of the NAD folder; "" without DATA.
-std::string NAD_Picture(const char* name);
+#include "stelvo/nad/nad_catalogue.h"
 
 // Buttons.bmp: one row of four faces (inactive, normal, under the mouse,
 // pressed) of 20 x 15 pixels per button; the row offsets by picture.

@@ -11,6 +11,7 @@
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -34,6 +35,8 @@ class Selection : public ::testing::Test {
     ::setenv("EXEC", ZK_BINARY_DIR "/bin", 1);
     zktest::open_headless_screen();
     Init_Prop_Sheets();
+    // The catalogue opens the sheets of this library.
+    Register_NAD_Screens();
     Activate_NAD("Deutschland");
   }
   void TearDown() override {
