@@ -1,5 +1,5 @@
 // The load-editor and check-editor buttons and their pictures.
-#include "stelvo/zelkextr/edit_buttons.h"
+#include "stelvo/loadeditor/edit_buttons.h"
 
 #include <algorithm>
 #include <array>

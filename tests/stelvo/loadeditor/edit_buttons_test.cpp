@@ -9,7 +9,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
-#include "stelvo/zelkextr/edit_buttons.h"
+#include "stelvo/loadeditor/edit_buttons.h"
 #include "support/headless_screen.h"
 
 namespace {
