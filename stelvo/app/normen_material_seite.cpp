@@ -8,7 +8,7 @@
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
+#include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/design/stbem_kennlinie.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"

@@ -1,6 +1,6 @@
-#include "stelvo/boden/tsb_blatt.h"
+#include "stelvo/boden_dialoge/tsb_blatt.h"
 
-#include "stelvo/boden/beiwert_seite.h"
+#include "stelvo/boden_dialoge/beiwert_seite.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"

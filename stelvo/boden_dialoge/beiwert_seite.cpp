@@ -1,4 +1,4 @@
-#include "stelvo/boden/beiwert_seite.h"
+#include "stelvo/boden_dialoge/beiwert_seite.h"
 
 #include "platform/window/colour.h"
 #include "platform/window/zelkwin.h"

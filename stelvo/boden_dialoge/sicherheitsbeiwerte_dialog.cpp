@@ -1,15 +1,15 @@
-#include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
+#include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/boden/tsb2005.h"
-#include "stelvo/boden/tsb2005_blatt.h"
-#include "stelvo/boden/tsb_blatt.h"
+#include "stelvo/boden_dialoge/tsb2005_blatt.h"
+#include "stelvo/boden_dialoge/tsb_blatt.h"
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/sheet_context.h"
 

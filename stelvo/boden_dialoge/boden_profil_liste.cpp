@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/texttool.h"

@@ -5,7 +5,7 @@
 // view area.
 #pragma once
 
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 
 // A restore link's request: a click on the active link stores the token's
 // address in the slot; the page's next build acts on it and empties it.

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/window/colour.h"
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"

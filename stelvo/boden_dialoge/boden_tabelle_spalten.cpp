@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/window/colour.h"
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/dialogs/material_choice.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"

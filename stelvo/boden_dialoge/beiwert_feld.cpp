@@ -1,4 +1,4 @@
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 
 #include <vector>
 

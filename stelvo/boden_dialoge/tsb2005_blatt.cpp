@@ -1,6 +1,6 @@
-#include "stelvo/boden/tsb2005_blatt.h"
+#include "stelvo/boden_dialoge/tsb2005_blatt.h"
 
-#include "stelvo/boden/beiwert_seite.h"
+#include "stelvo/boden_dialoge/beiwert_seite.h"
 #include "stelvo/boden/tsb2005.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"

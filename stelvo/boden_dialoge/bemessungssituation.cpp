@@ -1,4 +1,4 @@
-#include "stelvo/boden/bemessungssituation.h"
+#include "stelvo/boden_dialoge/bemessungssituation.h"
 
 #include <cstring>
 #include <initializer_list>
