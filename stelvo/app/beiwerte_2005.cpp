@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"

@@ -1,5 +1,5 @@
 // The project record: defaults, arrays and the material record (see gr_dat01.h).
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Detail verification points: lists, scopes and file blocks (see detailpunkte.h).
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 
 #include <cmath>
 #include <vector>

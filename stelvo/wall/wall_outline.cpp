@@ -1,11 +1,11 @@
 // Outline and terrain polygons of the wall (see wall_outline.h).
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/geometry/geotools.h"
 
 namespace {

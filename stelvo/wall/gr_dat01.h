@@ -14,7 +14,7 @@
 #include "stelvo/boden/erddruck_records.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/boden/tsb_satz.h"
-#include "stelvo/frame/frame_node.h"
+#include "stelvo/wall/frame_node.h"
 #include "stelvo/material/grades88.h"
 #include "stelvo/material/grades_ec.h"
 #include "stelvo/wall/check_entries.h"
