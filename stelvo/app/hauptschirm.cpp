@@ -39,6 +39,15 @@ int Eingabe_Geaendert = 0;
 
 namespace {
 
+// The load cases of the internal stability built afresh take in the input
+// as it stands.
+void Eingabe_Uebernommen() { Eingabe_Geaendert = 0; }
+[[maybe_unused]] const bool eingabe_hook_gesetzt = (Set_Erddruck_Lastfaelle_Neu_Hook(Eingabe_Uebernommen), true);
+
+}  // namespace
+
+namespace {
+
 WSM_Projekt g_projekt;
 int g_background = -1;
 // 1 after a read error: the first save keeps the original as "_00.INP.bak".

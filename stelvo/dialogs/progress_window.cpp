@@ -10,6 +10,7 @@
 #include "platform/window/draw.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/dialogs/sheet_context.h"
+#include "stelvo/dialogs/view_transform.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
