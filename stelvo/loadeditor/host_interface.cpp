@@ -11,7 +11,7 @@
 #include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
-#include "stelvo/loadeditor/tree_pictures.h"
+#include "stelvo/dialogs/tree_pictures.h"
 
 namespace {
 

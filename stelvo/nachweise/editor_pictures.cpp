@@ -4,7 +4,7 @@
 #include "platform/widgets/treeview.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/zelkwin.h"
-#include "stelvo/loadeditor/tree_pictures.h"
+#include "stelvo/dialogs/tree_pictures.h"
 
 const char* const NCHW_BAR_PICTURE = "nchwbuts.bmp";
 const char* const NCHW_LKOM_PICTURE = "nchwlkom.bmp";

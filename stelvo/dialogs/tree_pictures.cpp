@@ -1,5 +1,5 @@
 // Colour-indexed pictures of the editor (see tree_pictures.h).
-#include "stelvo/loadeditor/tree_pictures.h"
+#include "stelvo/dialogs/tree_pictures.h"
 
 #include <string>
 
