@@ -278,11 +278,6 @@ void Mark_Host_Lastfall(int key) {
   if (LastfallNode* l = Lastfall(key)) l->in_use = 1;
 }
 
-void Quote_To_Backquote(char* text) {
-  for (char* p = text; p && *p; ++p)
-    if (*p == '\'') *p = '`';
-}
-
 const TreeViewPicture* Get_Folder_Reference_Picture() {
   static Indexed_Picture picture("einwsiehe.bmp", {{0, 0, 0},
                                                    {255, 255, 255},

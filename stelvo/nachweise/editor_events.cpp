@@ -9,7 +9,6 @@
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/user_comment_dialog.h"
-#include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/nachweise/check_page.h"
 #include "stelvo/nachweise/editor_pages.h"
 #include "stelvo/nachweise/editor_state.h"

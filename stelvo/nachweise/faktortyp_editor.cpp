@@ -6,7 +6,6 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/flatten.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/standard_faktortyp.h"

@@ -7,7 +7,6 @@
 
 #include "platform/window/colour.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/flatten.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/nachweis_module.h"
@@ -65,7 +64,7 @@ void Clear_Action_Type_Factors() {
 
 Lastfall_Faktortyp* Build_Standard_Faktortyp() {
   if (!factors.handed_over) return nullptr;
-  Build_Flat_Load_Tables(0);
+  Build_Flat_Tables_From_Load_Structure();
   Load_Faktortyp_Work(nullptr);
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   for (int i = 0; t->cases && i < t->n_cases; ++i) {
