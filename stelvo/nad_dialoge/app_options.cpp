@@ -1,5 +1,7 @@
 // The sheet "Darstellungsoptionen": all rules, or the display of one program
 // of the application catalogue.
+#include "stelvo/nad_dialoge/app_options.h"
+
 #include <algorithm>
 #include <string>
 
