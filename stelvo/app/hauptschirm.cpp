@@ -29,6 +29,7 @@
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_innen.h"
@@ -261,7 +262,7 @@ void run_command(int id) {
     case CMD_VISUALISIERUNG: ergebnisvisualisierung(); break;
     case CMD_ANHANG:
       NAD_Hook_Empty();
-      Run_NAD_Selection();
+      Select_NAD();
       break;
     case CMD_DETAILPUNKTE:
       if (Edit_Detailnachweispunkte() != 0) g_projekt.Ausgabe_Ergebnisse |= 1 << 14;

@@ -15,6 +15,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
     Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
   } else if (pressed == &g_mark_anhang) {
     // The chosen annex is in force at once, its load factors with it.
-    Run_NAD_Selection();
+    Select_NAD();
     Apply_NAD_EC0_Factors();
   } else if (pressed == &g_mark_beton) {
     freier_beton();
