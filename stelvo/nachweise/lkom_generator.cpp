@@ -25,7 +25,7 @@
 #include "stelvo/nachweise/lkom_params.h"
 #include "stelvo/nachweise/lkom_tree.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
 namespace {

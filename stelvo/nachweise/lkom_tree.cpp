@@ -9,7 +9,7 @@
 #include "stelvo/core/progress.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 
 namespace {
 

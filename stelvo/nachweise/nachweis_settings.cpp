@@ -14,7 +14,7 @@
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/lkom_lines.h"
-#include "stelvo/nachweise/nachweis_editor.h"
+#include "stelvo/nachweise_dialoge/nachweis_editor.h"
 #include "stelvo/nachweise/refresh.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/zelkextr/action_factors.h"

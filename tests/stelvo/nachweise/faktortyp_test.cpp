@@ -12,7 +12,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/loadeditor/load_test_support.h"
-#include "stelvo/nachweise/faktortyp_editor.h"
+#include "stelvo/nachweise_dialoge/faktortyp_editor.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"

@@ -1,5 +1,5 @@
 // The factor definition view (see gen_factor_view.h).
-#include "stelvo/nachweise/gen_factor_view.h"
+#include "stelvo/nachweise_dialoge/gen_factor_view.h"
 
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
 // The combination tables dialog (see lkom_table_dialog.h).
-#include "stelvo/nachweise/lkom_table_dialog.h"
+#include "stelvo/nachweise_dialoge/lkom_table_dialog.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "stelvo/nachweise/lkom_table.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/rule_sheet.h"
+#include "stelvo/nachweise_dialoge/rule_sheet.h"
 #include "stelvo/nachweise/selection_list.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The common frame of the rule and combination dialogs (see rule_sheet.h).
-#include "stelvo/nachweise/rule_sheet.h"
+#include "stelvo/nachweise_dialoge/rule_sheet.h"
 
 #include <algorithm>
 

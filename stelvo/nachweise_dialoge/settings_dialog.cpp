@@ -1,14 +1,14 @@
 // The global check settings dialog (see settings_dialog.h).
-#include "stelvo/nachweise/settings_dialog.h"
+#include "stelvo/nachweise_dialoge/settings_dialog.h"
 
 #include <cstring>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nachweise/check_page.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nachweise/refresh.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The overview of the combinations of a check (see lkom_overview.h).
-#include "stelvo/nachweise/lkom_overview.h"
+#include "stelvo/nachweise_dialoge/lkom_overview.h"
 
 #include <algorithm>
 #include <cstdio>

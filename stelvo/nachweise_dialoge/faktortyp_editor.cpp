@@ -1,5 +1,5 @@
 // The factor-type editor (see faktortyp_editor.h).
-#include "stelvo/nachweise/faktortyp_editor.h"
+#include "stelvo/nachweise_dialoge/faktortyp_editor.h"
 
 #include <cstdint>
 

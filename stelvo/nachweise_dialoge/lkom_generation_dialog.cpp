@@ -12,10 +12,10 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
-#include "stelvo/nachweise/gen_factor_view.h"
+#include "stelvo/nachweise_dialoge/gen_factor_view.h"
 #include "stelvo/nachweise/gen_rules.h"
 #include "stelvo/nachweise/gen_windows.h"
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/nachweise/lkom_limits.h"
@@ -23,7 +23,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/refresh.h"
-#include "stelvo/nachweise/rule_sheet.h"
+#include "stelvo/nachweise_dialoge/rule_sheet.h"
 #include "stelvo/nachweise/selection_list.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The check editor's pictures (see editor_pictures.h).
-#include "stelvo/nachweise/editor_pictures.h"
+#include "stelvo/nachweise_dialoge/editor_pictures.h"
 
 #include "platform/widgets/treeview.h"
 #include "platform/window/bitmap.h"

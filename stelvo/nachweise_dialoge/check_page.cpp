@@ -1,5 +1,5 @@
 // The check page and the options sheet (see check_page.h).
-#include "stelvo/nachweise/check_page.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
 
 #include <cstdio>
 #include <cstring>
@@ -7,11 +7,11 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/type_texts.h"
 

@@ -1,5 +1,5 @@
 // Consistency checks of the checks (see state_checks.h).
-#include "stelvo/nachweise/state_checks.h"
+#include "stelvo/nachweise_dialoge/state_checks.h"
 
 #include <cstdarg>
 #include <cstdio>

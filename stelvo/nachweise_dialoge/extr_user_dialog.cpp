@@ -1,5 +1,5 @@
 // The dialog of user-defined envelope rules (see extr_user_dialog.h).
-#include "stelvo/nachweise/extr_user_dialog.h"
+#include "stelvo/nachweise_dialoge/extr_user_dialog.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/rule_sheet.h"
+#include "stelvo/nachweise_dialoge/rule_sheet.h"
 #include "stelvo/nachweise/selection_list.h"
 
 namespace {

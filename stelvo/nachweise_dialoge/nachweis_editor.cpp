@@ -1,5 +1,5 @@
 // The check editor's main dialog (see nachweis_editor.h).
-#include "stelvo/nachweise/nachweis_editor.h"
+#include "stelvo/nachweise_dialoge/nachweis_editor.h"
 
 #include <functional>
 #include <vector>
@@ -11,24 +11,24 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/snapped_button.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nachweise/check_page.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
 #include "stelvo/nachweise/check_section.h"
-#include "stelvo/nachweise/editor_pages.h"
-#include "stelvo/nachweise/editor_pictures.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
+#include "stelvo/nachweise_dialoge/editor_pictures.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
-#include "stelvo/nachweise/new_check_dialog.h"
-#include "stelvo/nachweise/object_pages.h"
-#include "stelvo/nachweise/settings_dialog.h"
-#include "stelvo/nachweise/state_checks.h"
+#include "stelvo/nachweise_dialoge/new_check_dialog.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
+#include "stelvo/nachweise_dialoge/settings_dialog.h"
+#include "stelvo/nachweise_dialoge/state_checks.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // The envelope-rule, combination and generation-rule pages (see
 // object_pages.h).
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 
 namespace {
 

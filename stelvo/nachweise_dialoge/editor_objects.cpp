@@ -7,17 +7,17 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/nachweise/check_page.h"
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/flat_tables.h"
-#include "stelvo/nachweise/lkom_table_dialog.h"
+#include "stelvo/nachweise_dialoge/lkom_table_dialog.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The check editor's tree (see nachweis_tree.h).
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/nachweise/editor_pictures.h"
+#include "stelvo/nachweise_dialoge/editor_pictures.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 

@@ -1,5 +1,5 @@
 // Shared operations of the check editor's pages (see editor_pages.h).
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 
 #include <cstdlib>
 #include <vector>
@@ -11,12 +11,12 @@
 #include "stelvo/dialogs/snapped_button.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/check_objects.h"
-#include "stelvo/nachweise/editor_pictures.h"
+#include "stelvo/nachweise_dialoge/editor_pictures.h"
 #include "stelvo/nachweise/editor_state.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The adoption of generated combinations (see lkom_adoption.h).
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -10,11 +10,11 @@
 #include "stelvo/nachweise/gen_windows.h"
 #include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/nachweise/lkom_limits.h"
-#include "stelvo/nachweise/lkom_overview.h"
+#include "stelvo/nachweise_dialoge/lkom_overview.h"
 #include "stelvo/nachweise/lkom_tree.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
-#include "stelvo/nachweise/rule_sheet.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/rule_sheet.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The new-check dialog and the check-type chooser (see new_check_dialog.h).
-#include "stelvo/nachweise/new_check_dialog.h"
+#include "stelvo/nachweise_dialoge/new_check_dialog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,14 +8,14 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nachweise/check_page.h"
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nachweise/refresh.h"
 #include "stelvo/nachweise/type_texts.h"
 
