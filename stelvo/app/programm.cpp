@@ -22,6 +22,7 @@
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];

@@ -8,6 +8,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
+#include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/standard_faktortyp.h"
 
 namespace {
@@ -215,4 +216,24 @@ Lastfall_Faktortyp* Edit_Faktortyp(const char* title, Lastfall_Faktortyp* type) 
   Lastfall_Faktortyp* result = editor.held;
   editor.held = nullptr;
   return id == ID_OK ? Faktortyp_From_Work(result) : result;
+}
+
+void Draw_Standard_Type_Note(int area, int* y) {
+  constexpr int kNoteFont = 4098;  // the light list font
+  const int colour = Nearest_Color_Index(100, 160, 180);
+  const int n5 = Count_Active_Nachweise_Of_Types({531, 532, 533, 536, 537, 538, 541});
+  const int n3 = Count_Active_Nachweise_Of_Types({331, 332, 333, 336, 337, 338, 341});
+  const int m5 = Count_Active_Nachweise_Of_Types({542, 543, 550, 551, 560, 561, 562, 564, 571, 572});
+  const int m3 = Count_Active_Nachweise_Of_Types({342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380});
+  auto line = [&](const char* text) {
+    Add_Text_to_View_Area(area, 15, *y, text, kNoteFont, colour, 0);
+    *y += 11;
+  };
+  if (n5 == 0 && (n3 > 0 || (m3 > 0 && m5 == 0))) {
+    line("Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten");
+    line("ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten");
+    line("zu berücksichtigen. D.h. es sind nur die Flächenlasten anzusetzen.");
+  }
+  line("Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte");
+  line("der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert.");
 }

@@ -26,3 +26,7 @@ enum Faktortyp_Menu_Code {
 };
 // Acts on a chosen menu item; other codes do nothing.
 void Faktortyp_Menu_Callback(int code);
+
+// Adds the explanatory note of the standard type to a view area at x 15,
+// from y on; y grows by 11 a line.
+void Draw_Standard_Type_Note(int area, int* y);

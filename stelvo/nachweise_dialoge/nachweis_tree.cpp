@@ -7,6 +7,7 @@
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/nachweise/editor_tree.h"
 #include "stelvo/nachweise_dialoge/editor_pictures.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
@@ -123,3 +124,12 @@ void Clear_Nachweis_Tree(int redraw) {
   }
   if (redraw) redrawTreeView(view);
 }
+
+namespace {
+
+// The checks' calculations reach this tree through their hooks from the
+// start of every program that links it.
+[[maybe_unused]] const bool tree_hooks_registered =
+    (Set_Nachweis_Tree_Hooks({Nachweis_Editor_Is_Open, Clear_Nachweis_Tree, Build_Nachweis_Tree}), true);
+
+}  // namespace

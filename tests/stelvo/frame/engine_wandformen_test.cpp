@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/frame/engine_eingabe.h"
