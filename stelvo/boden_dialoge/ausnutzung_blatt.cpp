@@ -5,6 +5,7 @@
 
 #include "platform/window/colour.h"
 #include "stelvo/boden/ausnutzung_intern.h"
+#include "stelvo/boden_dialoge/ausnutzung_blatt.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"
 #include "stelvo/core/rounding.h"

@@ -2,6 +2,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
+#include "stelvo/boden_dialoge/globale_sicherheiten_blatt.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/dialogs/view_transform.h"

@@ -8,6 +8,7 @@
 #include "stelvo/boden/globale_sicherheiten.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/boden/tsb2005.h"
+#include "stelvo/boden_dialoge/globale_sicherheiten_blatt.h"
 #include "stelvo/boden_dialoge/tsb2005_blatt.h"
 #include "stelvo/boden_dialoge/tsb_blatt.h"
 #include "stelvo/dialogs/register_dialog.h"

@@ -18,6 +18,7 @@
 #include "stelvo/nachweise/gen_rules.h"
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/lkom_generator.h"
+#include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "stelvo/nachweise_dialoge/lkom_overview.h"
 #include "stelvo/nachweise_dialoge/lkom_table_dialog.h"
 #include "stelvo/nachweise/lkom_tree.h"

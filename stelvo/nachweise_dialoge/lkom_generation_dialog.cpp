@@ -23,6 +23,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/refresh.h"
+#include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "stelvo/nachweise_dialoge/rule_sheet.h"
 #include "stelvo/nachweise/selection_list.h"
 

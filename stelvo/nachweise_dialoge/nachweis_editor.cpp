@@ -22,6 +22,7 @@
 #include "stelvo/nachweise/lkom_generation.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
