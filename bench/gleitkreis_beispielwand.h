@@ -6,7 +6,7 @@
 // tabled.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace gleitkreis_bench {
 

@@ -14,7 +14,7 @@
 #include "bench/gleitkreis_boeschung.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/wall/gleitkreis_suche.h"

@@ -1,19 +1,8 @@
-// The partial safety factors of DIN 1054:2005 carried by the project: the
-// deviation checks against the standard tables and the two sheets that edit
-// a working copy of the 75 values (39 for actions and effects, rows of
-// LF 1, LF 2, LF 3, followed by 36 for resistances).
+// The two sheets that edit a working copy of the project's 75 partial safety
+// factors of DIN 1054:2005; their deviation checks are the wall's.
 #pragma once
 
-constexpr int BEIWERTE_2005 = 75;
-constexpr int EINWIRKUNGSBEIWERTE_2005 = 39;
-
-// Column 0..2: 1 when the value equals its standard value within 0.00001
-// (rows 11 and 12 compare their first value with 1.0 whatever the column),
-// else 0. Column -1: the number of deviating values among rows 0..10 and the
-// first values of rows 11 and 12.
-int Check_Einwirkungsbeiwerte_2005(const double* actions, int row, int column);
-// The same for the resistances (all 36 values count); `all` points to the 75.
-int Check_Widerstandsbeiwerte_2005(const double* all, int row, int column);
+#include "stelvo/wall/beiwerte_2005_pruefung.h"
 
 // The pages of the two sheets on the working copy of the 75 values.
 void Draw_Einwirkungsbeiwerte_2005(int area, double* all);

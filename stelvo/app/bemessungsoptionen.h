@@ -4,7 +4,7 @@
 // writes back.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // The working copy: every project field a page edits, bit words unpacked into
 // one int per bit, values in the units the pages show.

@@ -1,7 +1,7 @@
 // The berm dialog "Beschreibung der Bermen" and the sheet of berm errors.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // Edits the berms (at most 10) and the end of the ground surface (d12 angle,
 // d13 length, d14 unit weight) on copies; OK stores them and sets

@@ -1,7 +1,7 @@
 // The soil-layer dialog "Beschreibung der Bodenparameter".
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // Edits the layers on copies: each row keeps either its bottom level or its
 // thickness as typed and derives the other from the row above. OK keeps the

@@ -8,7 +8,7 @@
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 
 namespace {
 

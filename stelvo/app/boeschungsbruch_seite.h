@@ -3,7 +3,7 @@
 // the rear upper corner of the stem, z downward).
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // The eight outline corners in the sheet's wall frame: corner 0 the front
 // lower end of the toe, corner 7 the rear lower end of the heel.

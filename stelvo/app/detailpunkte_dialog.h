@@ -2,7 +2,7 @@
 // their output scopes, and the sheet of one output scope.
 #pragma once
 
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 
 // The table of member points (wall or base slab, distance, scope). OK takes
 // the rows as the new member list (the points of the other kinds go) and sets

@@ -29,6 +29,7 @@
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/system_liste.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_innen.h"
@@ -36,6 +37,15 @@
 #include "stelvo/wall/nachweis_eintraege.h"
 
 int Eingabe_Geaendert = 0;
+
+namespace {
+
+// The load cases of the internal stability built afresh take in the input
+// as it stands.
+void Eingabe_Uebernommen() { Eingabe_Geaendert = 0; }
+[[maybe_unused]] const bool eingabe_hook_gesetzt = (Set_Erddruck_Lastfaelle_Neu_Hook(Eingabe_Uebernommen), true);
+
+}  // namespace
 
 namespace {
 
@@ -252,7 +262,7 @@ void run_command(int id) {
     case CMD_VISUALISIERUNG: ergebnisvisualisierung(); break;
     case CMD_ANHANG:
       NAD_Hook_Empty();
-      Run_NAD_Selection();
+      Select_NAD();
       break;
     case CMD_DETAILPUNKTE:
       if (Edit_Detailnachweispunkte() != 0) g_projekt.Ausgabe_Ergebnisse |= 1 << 14;

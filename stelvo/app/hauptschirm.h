@@ -2,7 +2,7 @@
 // button bar's and the picture's commands. It owns the project record.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // 1: the input changed since the internal stability's earth-pressure load
 // cases were last built (set by every dimension change and dialog OK).

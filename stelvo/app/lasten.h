@@ -3,7 +3,7 @@
 // area load.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/dialogs/view_area.h"
 
 // Runs the sheet; OK stores both tables into the project and sets

@@ -8,13 +8,14 @@
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
+#include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/design/stbem_kennlinie.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
     Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
   } else if (pressed == &g_mark_anhang) {
     // The chosen annex is in force at once, its load factors with it.
-    Run_NAD_Selection();
+    Select_NAD();
     Apply_NAD_EC0_Factors();
   } else if (pressed == &g_mark_beton) {
     freier_beton();

@@ -2,7 +2,7 @@
 // offers to convert the load types of the project, and the conversion.
 #pragma once
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 // The names of the concrete codes 0 to 3 (Stahlbetonnorm).
 const char* Normname(int code);

@@ -17,10 +17,13 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/dialogs/core_screens.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nad_dialoge/nad_select.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
 char Suffix_INP[16];
@@ -178,6 +181,10 @@ int Stelvo_Main(int argc, char** argv) {
   Init_Mouse_Position(430, 317);
   Init_RFont();
   Init_Prop_Sheets();
+  // Core's services and the annex catalogue open the windows of the layers
+  // above them.
+  Register_Core_Screens();
+  Register_NAD_Screens();
   Install_Signal_Handling(Abort_Program);
   Init_Desktop_Settings();
   // The load and check model reaches the check module and the load-structure

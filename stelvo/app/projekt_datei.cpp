@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/paths.h"
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/tsb.h"

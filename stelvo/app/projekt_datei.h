@@ -27,7 +27,7 @@
 
 #include <cstdio>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 constexpr int PROJEKT_VERSION = 12;
 // Largest count of soil layers, berms, area or line loads read from a file.

@@ -8,7 +8,7 @@
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -26,23 +26,50 @@ void Legende(FILE *liste, const char *symbol, const char *bedeutung) {
   if (liste) Oli_Legend_Add(symbol, bedeutung);
 }
 
-// The uplift force of the water on the footing, with its derivation.
-double Auftriebskraft(FILE *liste, bool streifen) {
+// What the uplift check computes before it lists: the uplift force, the
+// safety of every combination and the governing one.
+struct Auftrieb_Rechnung {
+  bool teilweise = false;  // the footing is only partly in the ground water
+  double N_a = 0.0;
+  std::vector<double> V, eta, eta_erf, q;
+  double q_min = 1e100;
+  int g = -1;  // the later of equal smallest ratios
+};
+
+Auftrieb_Rechnung Rechne_Auftrieb(int n, const Sohlfugen_Last *S, const Kombination_Sicherheiten *K) {
+  Auftrieb_Rechnung r;
   const double e = Z().daten.einbindetiefe - Z().daten.wassertiefe;
   const double h = Z().daten.dicke;
-  double N_a;
+  r.teilweise = rnd(e - h, 2) < 0.0;
+  r.N_a = r.teilweise ? e * Z().A * WICHTE_WASSER : Z().A * h * WICHTE_WASSER;
+  const size_t m = static_cast<size_t>(n);
+  r.V.assign(m, 0.0), r.eta.assign(m, 0.0), r.eta_erf.assign(m, 0.0), r.q.assign(m, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const size_t u = static_cast<size_t>(i);
+    r.V[u] = S[i].V;
+    r.eta[u] = r.V[u] / r.N_a;
+    r.eta_erf[u] = K[i].eta[4];
+    r.q[u] = r.eta[u] / r.eta_erf[u];
+    r.q_min = std::min(r.q_min, r.q[u]);
+  }
+  for (int i = 0; i < n; ++i)
+    if (rnd(r.q[static_cast<size_t>(i)] - r.q_min, 3) == 0.0) r.g = i;
+  return r;
+}
+
+// The derivation of the uplift force in the list.
+void Auftriebskraft(FILE *liste, bool streifen, const Auftrieb_Rechnung &r) {
   const char *faktor;
-  if (rnd(e - h, 2) < 0.0) {
+  if (r.teilweise) {
     Oli_Text(liste, "Der Gründungskörper liegt teilweise im Grundwasser.");
     Legende(liste, "t\316\\w\316r", "Grundwasserstand (unter OK Boden)");
-    N_a = e * Z().A * WICHTE_WASSER;
     faktor = "(t-t\316\\w\316r)";
   } else {
     Oli_Text(liste, "Der Gründungskörper liegt vollständig im Grundwasser.");
     Legende(liste, "h", "Höhe des Gründungskörpers");
-    N_a = Z().A * h * WICHTE_WASSER;
     faktor = "h";
   }
+  const double N_a = r.N_a;
   if (streifen) {
     Oli_Text(liste, "Die Auftriebskraft beträgt n\316\\a\316r = b\316/.\316r%s\316/.\316r%s = %.2f kN/m.", GAMMA, faktor,
              N_a);
@@ -52,7 +79,6 @@ double Auftriebskraft(FILE *liste, bool streifen) {
   }
   if (liste) Oli_Legend_Add("\313\316\\w\316r", "Wichte Wasser (%.1f kN/m\316/3\316r)", WICHTE_WASSER);
   Oli_Advance_Lines(liste, 0.5);
-  return N_a;
 }
 }  // namespace
 
@@ -78,18 +104,10 @@ int Nachweis_Auftrieb(FILE *liste, int ebene, Fundament_Daten *d, int n, const S
                     Z().symbol_n, streifen ? "n" : "N");
   Oli_Advance_Lines(liste, 0.3);
   if (o->drucken) o->drucken(liste);
-  const double N_a = Auftriebskraft(liste, streifen);
-
-  std::vector<double> V(static_cast<size_t>(n)), eta(V), eta_erf(V), q(V);
-  double q_min = 1e100;
-  for (int i = 0; i < n; ++i) {
-    const size_t u = static_cast<size_t>(i);
-    V[u] = S[i].V;
-    eta[u] = V[u] / N_a;
-    eta_erf[u] = K[i].eta[4];
-    q[u] = eta[u] / eta_erf[u];
-    q_min = std::min(q_min, q[u]);
-  }
+  const Auftrieb_Rechnung r = Rechne_Auftrieb(n, S, K);
+  Auftriebskraft(liste, streifen, r);
+  const std::vector<double> &V = r.V, &eta = r.eta, &eta_erf = r.eta_erf, &q = r.q;
+  const double q_min = r.q_min;
 
   if (liste) {
     Oli_Column *s = nullptr;
@@ -115,12 +133,8 @@ int Nachweis_Auftrieb(FILE *liste, int ebene, Fundament_Daten *d, int n, const S
     Oli_Notes_Add(Z().notizliste, "Keine ausreichende Sicherheit gegen Auftrieb vorhanden.");
   }
 
-  // The later of equal smallest ratios governs.
-  int g = -1;
-  for (int i = 0; i < n; ++i) {
-    if (ergebnisse) ergebnisse[i] = q[static_cast<size_t>(i)];
-    if (rnd(q[static_cast<size_t>(i)] - q_min, 3) == 0.0) g = i;
-  }
-  Set_Massgebende_Kombination(g);
+  if (ergebnisse)
+    for (int i = 0; i < n; ++i) ergebnisse[i] = q[static_cast<size_t>(i)];
+  Set_Massgebende_Kombination(r.g);
   return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {

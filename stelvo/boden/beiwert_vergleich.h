@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 // A factor counts as its default when the difference rounded to two
 // decimals vanishes (1.104 against 1.10 does; 1.11 does not).

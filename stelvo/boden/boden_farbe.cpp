@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/window/colour.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 constexpr double ZWEI_DRITTEL = 2.0 / 3.0;

@@ -8,7 +8,7 @@
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_beiwerte.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"

@@ -1,7 +1,7 @@
 // Earth-pressure coefficient formulas with their citations.
 #include "stelvo/boden/erddruck_beiwerte.h"
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "platform/window/colour.h"
 #include "stelvo/core/output.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/section.h"
 #include "stelvo/lists/ioliplot.h"
 

@@ -10,7 +10,7 @@
 #include "platform/window/colour.h"
 #include "stelvo/boden/erddruck_bild.h"
 #include "stelvo/core/output.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
 

@@ -9,7 +9,7 @@
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/geometry/intersect.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/oli_legend.h"
 
 namespace {

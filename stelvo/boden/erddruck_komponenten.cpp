@@ -10,7 +10,7 @@
 #include "stelvo/boden/erddruck_umlagerung.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 void Erddruck_Liste::Leeren() {
   for (int i = 0; i < n && a; ++i) Free_Erddruck_Abschnitt(&a[i]);

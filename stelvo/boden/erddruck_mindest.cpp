@@ -8,7 +8,7 @@
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

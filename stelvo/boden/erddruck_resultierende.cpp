@@ -1,7 +1,7 @@
 // Resultants of earth-pressure and water-pressure distributions.
 #include "stelvo/boden/erddruck_resultierende.h"
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 

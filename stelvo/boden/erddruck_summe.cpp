@@ -8,7 +8,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

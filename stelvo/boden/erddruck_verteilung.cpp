@@ -7,7 +7,7 @@
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 #include <cmath>
 #include <cstring>

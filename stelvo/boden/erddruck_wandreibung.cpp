@@ -7,7 +7,7 @@
 #include "stelvo/boden/erddruck_wandreibung.h"
 
 #include "platform/widgets/oli_layout.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 #include <cstdio>

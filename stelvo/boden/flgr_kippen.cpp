@@ -12,7 +12,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -39,6 +39,15 @@ struct Felder {
   std::vector<double> mu, summe_V, M_dst, M_stb, M_Ep_x, M_Ep_y;
   std::vector<int> abhebend;
   std::vector<char> kanten;  // KIPPEN_KANTE_MAX bytes per combination
+};
+
+// What the tilting check computes before it lists.
+struct Kippen_Rechnung {
+  Felder f;
+  double mu_max = -1.0;
+  int g = -1;                // the governing combination
+  bool zeile_hebt = false;   // a load row lifts
+  std::vector<int> abheben;  // the combinations that lift off
 };
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -153,7 +162,13 @@ double Nachweis_Kippen(FILE *liste, int ebene, Fundament_Daten *d, int, const So
   return 0.0;
 }
 
-double Calc_Kippen(FILE *liste, double L, double B) {
+namespace {
+
+// The tilting ratios of every combination over the plan L x B, the governing
+// combination and the lift-off; writes nothing.
+Kippen_Rechnung Rechne_Kippen(double L, double B) {
+  Kippen_Rechnung r;
+  Felder &f = r.f;
   const Kippen_Optionen &o = *K.o;
   const int n = o.n > 0 ? o.n : 0, m = o.m > 0 ? o.m : 0;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
@@ -162,7 +177,6 @@ double Calc_Kippen(FILE *liste, double L, double B) {
   double ecken_x[4], ecken_y[4];
   Rectangle_Corners(L, B, 0.0, 0.0, ecken_x, ecken_y);
 
-  Felder f;
   for (std::vector<double> *v : {&f.mu, &f.summe_V, &f.M_dst, &f.M_stb, &f.M_Ep_x, &f.M_Ep_y})
     v->assign(static_cast<size_t>(n), 0.0);
   f.abhebend.assign(static_cast<size_t>(n), 0);
@@ -241,12 +255,31 @@ double Calc_Kippen(FILE *liste, double L, double B) {
     }
   }
   Set_Massgebende_Kombination(g);
+  if (K.ergebnisse)
+    for (int i = 0; i < n; ++i) {
+      const double mu = f.mu[static_cast<size_t>(i)];
+      K.ergebnisse[i] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
+    }
+  r.mu_max = mu_max;
+  r.g = g;
+  r.zeile_hebt = zeile_hebt;
+  r.abheben = abheben;
+  return r;
+}
 
+}  // namespace
+
+double Calc_Kippen(FILE *liste, double L, double B) {
+  const Kippen_Rechnung r = Rechne_Kippen(L, B);
+  const Felder &f = r.f;
+  const double mu_max = r.mu_max;
+  const int n = K.o->n > 0 ? K.o->n : 0;
+  const std::vector<int> &abheben = r.abheben;
   const double pruefwert = n > 0 ? std::fabs(mu_max) : 1.0;
   if (rnd(pruefwert, 2) == 0.0 && abheben.empty()) {
     Oli_Text(liste, "Keine destabilisierende Beanspruchung vorhanden %s Der Nachweis entfällt.", PFEIL);
   } else {
-    Tabelle(liste, n, g, zeile_hebt, f);
+    Tabelle(liste, n, r.g, r.zeile_hebt, f);
     Oli_Advance_Lines(liste, 0.3);
     const bool erfuellt = !(rnd(mu_max - 1.0, 2) > 0.0);
     char wert[160], zeile[240];
@@ -270,10 +303,5 @@ double Calc_Kippen(FILE *liste, double L, double B) {
   Oli_Notes_Add(SUMMENLISTE, "\316b= %.2f", mu_max);
   Ausnutzung_Add("Kippen", nullptr, MU, "max", mu_max);
 
-  if (K.ergebnisse)
-    for (int i = 0; i < n; ++i) {
-      const double mu = f.mu[static_cast<size_t>(i)];
-      K.ergebnisse[i] = mu < 0.0 || rnd(std::fabs(mu), 2) == 0.0 ? 999.0 : 1.0 / mu;
-    }
   return rnd(mu_max, 2) <= 0.0 ? 999.0 : 1.0 / mu_max;
 }

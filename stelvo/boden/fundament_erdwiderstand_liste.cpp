@@ -12,7 +12,7 @@
 #include "stelvo/boden/erddruck_wandreibung.h"
 #include "stelvo/boden/fundament_texte.h"
 #include "stelvo/boden/fundament_zustand.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 

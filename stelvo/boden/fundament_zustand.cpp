@@ -12,7 +12,7 @@
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/section.h"
 
 namespace {

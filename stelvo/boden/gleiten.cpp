@@ -13,7 +13,7 @@
 #include "stelvo/core/progress.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polyops.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
@@ -176,19 +176,22 @@ int Get_Sohlschicht_Kennwerte(double *phi, double *c_u) {
   return 1;
 }
 
+double Sohlreibungswinkel(const Gleiten_Optionen *o, double phi) {
+  if (o->rauheit == 1) return std::min(phi, 35.0);
+  if (o->rauheit == 2) return o->delta_s;
+  return 0.6666666666666666 * phi;
+}
+
 double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double phi) {
-  if (o->rauheit == 1) {
+  const double delta = Sohlreibungswinkel(o, phi);
+  if (o->rauheit == 1)
     Oli_Text(liste, "Sohlreibungswinkel (für raue Sohlfläche) \275\316\\s\316r = %.1f%s°", phi,
              rnd(phi - 35.0, 1) > 0.0 ? " > 35 \210 \275\316\\s\316r = 35" : "");
-    return std::min(phi, 35.0);
-  }
-  if (o->rauheit == 2) {
-    Oli_Text(liste, "Sohlreibungswinkel \275\316\\s\316r = %.1f°", o->delta_s);
-    return o->delta_s;
-  }
-  const double delta = 0.6666666666666666 * phi;
-  Oli_Text(liste, "Sohlreibungswinkel (für glatte Sohlfläche) \275\316\\s\316r = 2/3\316/.\316r%.1f = %.1f°", phi,
-           delta);
+  else if (o->rauheit == 2)
+    Oli_Text(liste, "Sohlreibungswinkel \275\316\\s\316r = %.1f°", delta);
+  else
+    Oli_Text(liste, "Sohlreibungswinkel (für glatte Sohlfläche) \275\316\\s\316r = 2/3\316/.\316r%.1f = %.1f°", phi,
+             delta);
   return delta;
 }
 
@@ -204,7 +207,7 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
   Gleiten_Lauf L{};
   L.modus = Modus;
   L.konsolidiert = Get_Sohlschicht_Kennwerte(&L.phi, &L.c_u) == 1;
-  L.delta_s = Calc_Sohlreibungswinkel(nullptr, o, L.phi);
+  L.delta_s = Sohlreibungswinkel(o, L.phi);
   L.schraeg = streifen && rnd(std::fabs(o->alpha), 3) != 0.0;
   L.erdwiderstand = abgemindert;
   L.g1 = L.g2 = L.z = -1;

@@ -56,5 +56,8 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
 // The soil of the layer that holds the base: 1 consolidated (phi given),
 // 0 unconsolidated (phi 0 at 3 decimals; then c_u is its cohesion).
 int Get_Sohlschicht_Kennwerte(double *phi, double *c_u);
-// The base friction angle of the roughness kind, with its list line.
+// The base friction angle of the roughness kind: phi up to 35 degrees for a
+// rough base, the given angle, or 2/3 phi for a smooth base.
+double Sohlreibungswinkel(const Gleiten_Optionen *o, double phi);
+// The same with its list line.
 double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double phi);

@@ -22,11 +22,6 @@ int Write_Globale_Sicherheiten(const Globale_Sicherheiten_Satz* set);
 
 int Is_Default_Globale_Sicherheiten(const Globale_Sicherheiten_Satz* set);
 
-// The page "Globale Sicherheiten" in the sheet context's current view area
-// at (x, y), its fields bound to the set (the area argument is not used);
-// returns the height used, always 323.
-int Sheet_Globale_Sicherheiten(int area, int x, int y, Globale_Sicherheiten_Satz* set);
-
 // Writes nothing and returns 1 when every safety counts as its default;
 // otherwise the heading, the sentence and the table of all safeties with the
 // deviating ones bold, and 0.

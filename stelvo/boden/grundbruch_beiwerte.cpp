@@ -9,7 +9,7 @@
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/geometry/intersect.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 constexpr double GRAD = 0.017453292519943295;     // radians per degree

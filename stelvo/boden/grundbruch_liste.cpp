@@ -8,7 +8,7 @@
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/grundbruch_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"

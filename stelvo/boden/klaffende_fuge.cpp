@@ -10,7 +10,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/section.h"
 #include "stelvo/geometry/stresses.h"
 #include "stelvo/lists/ioliwrt.h"

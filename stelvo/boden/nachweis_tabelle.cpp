@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 Nachweis_Tabelle::Nachweis_Tabelle(Oli_Column *spalten, int n, int zeilenstart) : spalten_(spalten), anzahl_(1) {
   std::strcpy(spalten[0].kind, "ZZ");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "stelvo/boden/fundament_zustand.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/oli_legend.h"
 
 namespace {

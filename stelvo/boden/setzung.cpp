@@ -17,7 +17,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/core/sorting.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"

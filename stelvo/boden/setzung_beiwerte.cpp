@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "stelvo/boden/fundament_zustand.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 constexpr double EIN_ZWEIPI = 0.15915494309189535;  // 1 / (2 pi)

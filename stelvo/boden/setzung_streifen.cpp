@@ -11,7 +11,7 @@
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {

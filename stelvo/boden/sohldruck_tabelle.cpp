@@ -10,7 +10,7 @@
 #include "stelvo/boden/sohldruck_tabelle_intern.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "stelvo/core/messages.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 const char DATA_EMPTY_MARKER[] = "!\xA7$%&/()=?";
 

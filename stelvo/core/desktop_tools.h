@@ -79,26 +79,5 @@ int Check_File_Name(const char* name, int show);
 // "7zprot.txt" in the hand-over directory.
 int Unpack_Archive(const char* archive, const char* pattern, const char* target);
 
-// The user-comment dialog: edits the comment (an owned heap text or null)
-// in a multi-line editor. Confirmed: a new heap text (the old one is freed;
-// a comment without a final line feed is edited with one added, so that
-// typing can go on at its end). Cancelled: the text handed in.
-char* User_Comment_Dialog(char* comment, const char* title);
-
-// User comment in the list.
-void Oli_User_Comment(FILE* stream, const char* comment);
-void Oli_Wrapped_Comment(FILE* stream, const char* comment);
-void Oli_Wrapped_Text(FILE* stream, const char* text);
-// Length of the first line of the text wrapped at width pixels in the current
-// font: up to and with a line feed when the line fits, else up to and with
-// the last blank before the first character that does not fit, else up to
-// that character (at least one character). 0 for an empty text.
-int Wrap_Text_Line(const char* text, int width);
-// Line width in pixels of Oli_Wrapped_Text (600 at start).
-void Set_Wrap_Line_Width(int pixels);
-int Get_Wrap_Line_Width();
-void Add_Wrapped_Text_to_View_Area(int area, int x, int width, int* y, const char* text, int font, int colour,
-                                   int step);
-
 void Draw_Framed_Text_Field(int x0, int y0, int x1, int y1, const char* text, int placement, int style, int font,
                             int text_colour, int fill_colour);

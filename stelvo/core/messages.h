@@ -12,7 +12,8 @@
 // step; other letters are ignored). The codes are removed for the status
 // line, the console and the message box and interpreted in the hint window.
 // Inside a line the byte 0xCE opens and closes a segment: 0xCE 'C' colour
-// text 0xCE, 0xCE 'B' shadowed text 0xCE (see Draw_Markup_Line).
+// text 0xCE, 0xCE 'B' shadowed text 0xCE (see Draw_Markup_Line in
+// stelvo/dialogs/messages_window.h).
 #pragma once
 
 enum Message_Mode {
@@ -89,11 +90,6 @@ int Close_Message_Channel(int index);
 
 // ---- internal operations, open for the list writer and tests ---------------
 int Show_Channel_Window(int index, int mode);
-// Draws one line with 0xCE segments at (x, y) into the current view area;
-// returns the x behind the last piece drawn.
-int Draw_Markup_Line(int x, int y, const char* text);
-// Drawing callback of the hint window's page.
-void Draw_Channel_Hint(int area);
 
 // Read access to the facility's state and channels (null for a bad index).
 const Message_State* Get_Message_State();

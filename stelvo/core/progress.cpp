@@ -22,10 +22,8 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/messages.h"
+#include "stelvo/core/screen_hooks.h"
 #include "stelvo/core/screen_helpers.h"
-#include "stelvo/dialogs/sheet_context.h"
-#include "stelvo/dialogs/view_transform.h"
-#include "stelvo/dialogs/view_area.h"
 
 namespace {
 
@@ -34,40 +32,6 @@ Progress_Window_State window = {1, nullptr, -1, -1, -1, 0, 0, 0, 0, 0, {}, {}, {
 bool Valid_Bar(int bar) { return bar >= 0 && bar < PROGRESS_MAX_BARS; }
 
 void Copy_Text(char* slot, const char* text) { std::snprintf(slot, 100, "%s", text); }
-
-int Round_Half_Away(double v) { return static_cast<int>(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5)); }
-
-// The colour made lighter by `percent` of its lightness in the HLS model.
-int Lighter_Colour(int colour, double percent) {
-  int r, g, b;
-  pxQCR(colour, &r, &g, &b);
-  double rf = r / 255.0, gf = g / 255.0, bf = b / 255.0;
-  double mx = std::max({rf, gf, bf}), mn = std::min({rf, gf, bf});
-  double l = (mx + mn) / 2, h = 0, s = 0;
-  if (mx > mn) {
-    double d = mx - mn;
-    s = l > 0.5 ? d / (2 - mx - mn) : d / (mx + mn);
-    if (mx == rf)
-      h = (gf - bf) / d + (gf < bf ? 6 : 0);
-    else if (mx == gf)
-      h = (bf - rf) / d + 2;
-    else
-      h = (rf - gf) / d + 4;
-    h /= 6;
-  }
-  l = std::min(1.0, l + (1 - l) * percent / 100.0);
-  auto hue = [](double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 0.5) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-  };
-  double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
-  double nr = s == 0 ? l : hue(p, q, h + 1.0 / 3), ng = s == 0 ? l : hue(p, q, h), nb = s == 0 ? l : hue(p, q, h - 1.0 / 3);
-  return Nearest_RGB_Color(Round_Half_Away(nr * 255), Round_Half_Away(ng * 255), Round_Half_Away(nb * 255));
-}
 
 void Redraw() {
   if (window.records && window.allowed) Draw_Progress_Window();
@@ -124,56 +88,14 @@ void Open_Progress_Window(Progress_Bar_Record* records) {
   window.width = w;
   window.height = h;
   Define_Prop_Sheet(left, top, right, bottom, 1, 1, records[0].text, 40, 0);
-  window.area = Define_Scrollable_View_Area(left + 14, top + 42, right - 14, bottom - 14, 0, 0);
+  window.area = Core_Screens().progress_area ? Core_Screens().progress_area(left + 14, top + 42, right - 14, bottom - 14) : -1;
   Activate_Prop_Sheet();
   Draw_Progress_Window();
 }
 
 void Draw_Progress_Window() {
   if (!window.records || window.area < 0) return;
-  const int area = window.area;
-  Clear_Scrollable_View_Area(area);
-  Sheet_Select_Area(area);
-  Set_View_Area_Background(area, window.background_colour);
-  // The header's width may be the default -1; the bars then take the width
-  // of the window that was opened, never a negative one.
-  const int w = window.records[0].number >= 200 ? window.records[0].number : window.width;
-  const int black = Nearest_RGB_Color(0, 0, 0);
-  const int on = 1;
-  for (int i = 0; i < Bar_Count(); ++i) {
-    const int y = 30 + 47 * i;
-    const int max = window.maximum[i];
-    Sheet_Set_Font(4096);
-    Sheet_Set_Text_Colour(max >= 1 ? black : Nearest_RGB_Color(120, 120, 120));
-    Sheet_Label(20, y, window.records[i + 1].text, &on);
-    if (max >= 1) {
-      Sheet_Set_Text_Colour(black);
-      if (window.text[i][0]) {
-        Sheet_Set_Font(4098);
-        Sheet_Aligned_Label(Round_Half_Away((w - 60) / 2.0) + 20, y, window.text[i], 0, 4, &on);
-      }
-      char counter[64];
-      std::snprintf(counter, sizeof counter, window.records[i + 1].kind == 1 ? "%d von maximal %d" : "%d von %d",
-                    window.value[i], max);
-      Sheet_Set_Font(0);
-      Sheet_Aligned_Label(w - 40, y, counter, 0, 1, &on);
-      Sheet_Set_Fill_Colour(Nearest_RGB_Color(255, 255, 225));
-      Sheet_View_Box(20, y + 7, w - 40, y + 22);
-      Sheet_View_Frame(20, y + 7, w - 40, y + 22);
-      const int length = Round_Half_Away(static_cast<double>(window.value[i]) / max * (w - 64));
-      for (int j = 0; j <= 6; ++j) {
-        Sheet_Set_Fill_Colour(j == 0 ? window.progress_colour : Lighter_Colour(window.progress_colour, 10.0 * j));
-        Sheet_View_Box(22, y + 9 + j, length + 22, y + 20 - j);
-      }
-    } else {
-      Sheet_Set_Text_Colour(Nearest_RGB_Color(80, 80, 80));
-      Sheet_View_Frame(20, y + 7, w - 40, y + 22);
-      Sheet_Set_Fill_Colour(Nearest_RGB_Color(225, 225, 225));
-      Sheet_View_Box(22, y + 9, w - 42, y + 20);
-    }
-  }
-  Set_View_Area_Activity(area, 1);
-  Update_Scrollable_View_Area(area);
+  if (Core_Screens().progress_draw) Core_Screens().progress_draw(&window);
 }
 
 void Progress_Set_Text(int bar, const char* text) {
@@ -217,7 +139,7 @@ void Progress_Disable_Bar(int bar) {
 
 void Close_Progress_Window() {
   if (window.records && window.allowed) {
-    if (window.area >= 0) Release_Scrollable_View_Area(window.area);
+    if (window.area >= 0 && Core_Screens().progress_release) Core_Screens().progress_release(window.area);
     Undefine_Prop_Sheet();
   }
   window.area = -1;

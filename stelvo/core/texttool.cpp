@@ -480,3 +480,8 @@ void Free_Ring_Text(char* text) {
     return;
   }
 }
+
+void Quote_To_Backquote(char* text) {
+  for (char* p = text; p && *p; ++p)
+    if (*p == '\'') *p = '`';
+}

@@ -97,3 +97,7 @@ char* Ring_Left(const char* text, int n);
 char* Ring_Right(const char* text, int n);
 char* Ring_Mid(const char* text, int start, int n);  // null when start >= length
 void Free_Ring_Text(char* text);
+
+// Every apostrophe becomes a backquote, in place (names that go into input
+// lines delimited by apostrophes).
+void Quote_To_Backquote(char* text);

@@ -14,7 +14,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

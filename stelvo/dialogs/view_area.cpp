@@ -14,10 +14,15 @@
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/dialogs/core_screens.h"
 #include "stelvo/dialogs/multiline.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
 namespace {
+
+// A program that shows view areas lets core's services show their windows
+// in them from its start.
+[[maybe_unused]] const bool core_screens_registered = (Register_Core_Screens(), true);
 
 constexpr int SLIDER_WIDTH = 17;
 

@@ -10,7 +10,7 @@
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/world_draw.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

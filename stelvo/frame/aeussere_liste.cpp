@@ -7,7 +7,7 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/tsb_liste.h"
 #include "stelvo/core/output.h"
 #include "stelvo/core/prefix.h"

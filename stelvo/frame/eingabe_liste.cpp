@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
-#include "stelvo/app/beiwerte_2005.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/beiwerte_2005_pruefung.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwert_tabelle.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/lists/ioliwrt.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/output.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/widgets/oli_layout.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"

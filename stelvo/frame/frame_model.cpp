@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "stelvo/app/gr_dat01.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/gr_dat01.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // (100 cm of wall width).
 #pragma once
 
-#include "stelvo/frame/frame_node.h"
+#include "stelvo/wall/frame_node.h"
 
 struct WSM_Projekt;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_druck.h"

@@ -7,7 +7,7 @@
 #include "platform/runtime/crt.h"
 #include "platform/widgets/oli_layout.h"
 #include "platform/widgets/oli_view.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/frame/erddruck_figuren.h"
 #include "stelvo/frame/erddruck_tabellen.h"

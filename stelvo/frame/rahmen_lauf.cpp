@@ -8,7 +8,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/message.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
@@ -16,8 +16,8 @@
 #include "stelvo/frame/engine_fehler.h"
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/wall_load_model.h"
-#include "stelvo/frame/wall_outline.h"
 #include "stelvo/nachweise/lkom_generator.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"

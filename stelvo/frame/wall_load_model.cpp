@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwerte_nachweis.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/material/bop.h"

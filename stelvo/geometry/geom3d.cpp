@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/section.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "stelvo/geometry/circle_frame.h"
 #include "stelvo/geometry/plane_detail.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 using geo_detail::Cut_Lines;
 using geo_detail::kCosUp;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace geo_detail {
 

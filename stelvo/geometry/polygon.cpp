@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "stelvo/geometry/plane_detail.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 using geo_detail::Twice_Signed_Area;
 

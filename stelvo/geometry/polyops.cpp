@@ -9,7 +9,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/plane_detail.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/geometry/section.h"
 
 using geo_detail::Cut_Lines;

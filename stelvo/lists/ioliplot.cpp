@@ -16,7 +16,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oliplot_internal.h"
 #include "stelvo/lists/plotfile.h"

@@ -9,7 +9,7 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
 

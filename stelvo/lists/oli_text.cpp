@@ -10,7 +10,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/widgets/oli_layout.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
 #include "stelvo/nad/version.h"

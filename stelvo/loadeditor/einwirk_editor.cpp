@@ -10,6 +10,7 @@
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/snapped_button.h"
+#include "stelvo/dialogs/user_comment_dialog.h"
 #include "stelvo/loadeditor/check_sheets.h"
 #include "stelvo/loadeditor/delete_object.h"
 #include "stelvo/loadeditor/editor_dialogs.h"

@@ -43,22 +43,3 @@ int Build_Flat_Load_Tables(int only_marked) {
   Finish_Flat_Load_Tables();
   return Get_Flat_Load_Tables()->highest_group;
 }
-
-int Normalize_Lastfall_Factor_Columns(int value) {
-  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
-  for (int i = 0; t->cases && i < t->n_cases; ++i) {
-    FlatLastfall& l = t->cases[i];
-    if (!l.selected) continue;
-    Flat_Lastfall_Faktoren& k = l.faktoren;
-    if (t->faktor_produkt_modus) {
-      if (k.f == 0.0) k = {1.0, 1.0, 1.0};
-      else if (k.f >= 1.0) k.f1 = 1.0, k.f2 = k.f;
-      else k.f1 = k.f, k.f2 = 1.0;
-    } else {
-      if (k.f1 == 0.0) k.f1 = 1.0;
-      if (k.f2 == 0.0) k.f2 = 1.0;
-      k.f = k.f1 * k.f2;
-    }
-  }
-  return value;
-}

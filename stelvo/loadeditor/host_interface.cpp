@@ -11,7 +11,7 @@
 #include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/loadeditor/load_tree.h"
-#include "stelvo/loadeditor/tree_pictures.h"
+#include "stelvo/dialogs/tree_pictures.h"
 
 namespace {
 
@@ -276,11 +276,6 @@ void Release_Host_Lastfall(int key, int keep) {
 
 void Mark_Host_Lastfall(int key) {
   if (LastfallNode* l = Lastfall(key)) l->in_use = 1;
-}
-
-void Quote_To_Backquote(char* text) {
-  for (char* p = text; p && *p; ++p)
-    if (*p == '\'') *p = '`';
 }
 
 const TreeViewPicture* Get_Folder_Reference_Picture() {

@@ -7,6 +7,8 @@
 // imperfections; any other kind gives the operation's "not found" answer.
 #pragma once
 
+#include "stelvo/core/texttool.h"
+
 #include "platform/widgets/treeview.h"
 
 struct LastfallordnerNode;
@@ -70,9 +72,6 @@ int Create_Host_Lastfall(int action_position, const char* name, int lastbilder);
 void Release_Host_Lastfall(int key, int keep);
 void Mark_Host_Lastfall(int key);
 
-// Every apostrophe becomes a backquote, in place (names that go into input
-// lines delimited by apostrophes).
-void Quote_To_Backquote(char* text);
 
 // The folder page's small reference picture and the tree's picture of a load
 // case in use, their colour tables filled on first use.

@@ -9,7 +9,7 @@
 #include "stelvo/loadeditor/editor_hooks.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/load_structure.h"
-#include "stelvo/loadeditor/tree_pictures.h"
+#include "stelvo/dialogs/tree_pictures.h"
 
 namespace {
 

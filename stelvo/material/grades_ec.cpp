@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/material/grades88.h"
 
 namespace {

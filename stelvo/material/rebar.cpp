@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 
 namespace {
 

@@ -25,7 +25,3 @@ int Bar_Gaps_In_Width(double width, double a, double s, double diameter);
 double Bar_Spacing_On_Circle(int count, double radius);
 double Bar_Spacing_On_Length(int count, double length);
 int Bars_On_Circle(double spacing, double radius);
-// The dialog "Bew.fläche Stabstahl": numbers of bars per diameter (kept
-// between calls, as is the dialog's place); the total area in m² when
-// confirmed, -1 when cancelled.
-double Bar_Area_Dialog();

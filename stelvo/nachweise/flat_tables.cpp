@@ -11,6 +11,7 @@
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/zelkextr/check_module.h"
 
 namespace {
 
@@ -199,4 +200,28 @@ int Count_Flat_Folder_Cases_Of_Type(int type_code) {
   int n = 0;
   for (int i = 0; t->cases && i < t->n_cases; ++i) n += t->cases[i].folder && t->cases[i].folder->type_code == type_code;
   return n;
+}
+
+int Normalize_Lastfall_Factor_Columns(int value) {
+  Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
+  for (int i = 0; t->cases && i < t->n_cases; ++i) {
+    FlatLastfall& l = t->cases[i];
+    if (!l.selected) continue;
+    Flat_Lastfall_Faktoren& k = l.faktoren;
+    if (t->faktor_produkt_modus) {
+      if (k.f == 0.0) k = {1.0, 1.0, 1.0};
+      else if (k.f >= 1.0) k.f1 = 1.0, k.f2 = k.f;
+      else k.f1 = k.f, k.f2 = 1.0;
+    } else {
+      if (k.f1 == 0.0) k.f1 = 1.0;
+      if (k.f2 == 0.0) k.f2 = 1.0;
+      k.f = k.f1 * k.f2;
+    }
+  }
+  return value;
+}
+
+void Build_Flat_Tables_From_Load_Structure() {
+  const Load_Structure_Ops* ops = Get_Load_Structure_Module();
+  if (ops->build_flat_tables) ops->build_flat_tables(0);
 }

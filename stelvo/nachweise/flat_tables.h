@@ -89,3 +89,12 @@ FlatImperfektion* Find_Flat_Imperfektion(int number);
 
 // The names of the bridge-specific folder types 101 ... 127; null outside.
 const char* Action_Type_Name(int code);
+
+// Makes F1 x F2 = F hold for every selected flat load case, from F in product
+// mode and from F1 and F2 otherwise; returns its argument unchanged.
+int Normalize_Lastfall_Factor_Columns(int value);
+
+// The load editor's structure flattened into the tables through the
+// installed load-structure operations (stelvo/zelkextr/check_module.h);
+// without them the tables stay as they are.
+void Build_Flat_Tables_From_Load_Structure();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "stelvo/core/alloc.h"
-#include "stelvo/loadeditor/flatten.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/standard_faktortyp.h"
 
@@ -123,7 +122,7 @@ Lastfall_Faktortyp* Reset_Faktortyp(Lastfall_Faktortyp* type, int mode) {
 }
 
 Lastfall_Faktortyp* Prepare_Faktortyp(Lastfall_Faktortyp* type) {
-  Build_Flat_Load_Tables(0);
+  Build_Flat_Tables_From_Load_Structure();
   if (type && type->standard == 0) {
     Load_Faktortyp_Work(type);
     settings.standard = 0;

@@ -8,11 +8,6 @@ struct NachweisNode;
 struct NachweisTyp;
 struct Generierungsvorschrift;
 
-// Runs the dialog for an existing generation rule, or for a new generation
-// when rule is null. OK generates and asks how the result is adopted;
-// cancel changes neither the check nor its rules.
-void Edit_Lkom_Generierung(Generierungsvorschrift* rule);
-
 // A new generation rule of the check with the dialog's defaults: the
 // check type's default rule, limit state and combination type, the
 // module's generation defaults, one object row per flat action, load case

@@ -25,7 +25,7 @@
 #include "stelvo/nachweise/lkom_params.h"
 #include "stelvo/nachweise/lkom_tree.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/editor_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
 namespace {
@@ -178,7 +178,7 @@ void Count_And_Poll() {
   if (++run.cases >= CASES_PER_MILLION) {
     run.cases = 0;
     ++run.millions;
-    if (Nachweis_Editor_Is_Open()) Show_Progress_Text();
+    if (Check_Editor_Open()) Show_Progress_Text();
     if (run.millions > MAX_MILLIONS) run.stop = true;
   }
   if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = run.cancelled = true;
@@ -502,7 +502,7 @@ void Do_Generate_Lkoms() {
   Lkom_Generator_Parameters* p = Lkom_Generator_Params();
   Create_Lkom_Tree();
   int slot = -1;
-  if (Nachweis_Editor_Is_Open())
+  if (Check_Editor_Open())
     slot = progress_left > 0 ? Progress_Bar_Open(progress_left, progress_line, 477, 0)
                              : Progress_Bar_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
   Set_Lkom_Progress_Slot(slot);

@@ -9,7 +9,7 @@
 #include "stelvo/core/progress.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/editor_tree.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ bool Duplicate_In_List(LastkollektivNode* z, int* compared) {
 void Discard(LastkollektivNode* z) { Free_LastkollektivNode(z); }
 
 void Show_Progress(int done) {
-  if (progress_slot < 0 || !Nachweis_Editor_Is_Open()) return;
+  if (progress_slot < 0 || !Check_Editor_Open()) return;
   int limit = 0;
   Get_Lkom_Limits(nullptr, &limit, nullptr, nullptr);
   if (limit > 0) Progress_Bar_Update(progress_slot, static_cast<double>(done) / limit);

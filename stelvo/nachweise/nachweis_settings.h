@@ -95,5 +95,3 @@ int Add_Nachweis_Editor_Button(const char* picture, const char* tooltip, void (*
 int Count_Nachweis_Editor_Buttons();
 const Nachweis_Editor_Button* Nachweis_Editor_Buttons();
 
-// Installs the module's operations in the load and check model.
-void Install_Nachweis_Module();

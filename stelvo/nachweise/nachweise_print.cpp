@@ -9,6 +9,7 @@
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/lists/user_comment.h"
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
 #include "stelvo/nachweise/gen_rules.h"

@@ -15,7 +15,7 @@
 #include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise/editor_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
 namespace {
@@ -131,8 +131,8 @@ void Create_Auto_Extremierungen(NachweisNode* c) {
 
 int Refresh_Nachweis_Factors() {
   if (Get_Flat_Load_Tables()->n_cases == 0) return 0;
-  const bool editor = Nachweis_Editor_Is_Open() != 0;
-  if (editor) Clear_Nachweis_Tree(1);
+  const bool editor = Check_Editor_Open() != 0;
+  if (editor) Clear_Check_Editor_Tree(1);
   bool result = false;
   for (NachweisNode* c = First_Nachweis(); c; c = c->next) {
     if (!c->type) continue;
@@ -147,7 +147,7 @@ int Refresh_Nachweis_Factors() {
     for (int l = 0; l < c->type->n_lists && l < NACHWEIS_OBJECT_LISTS; ++l)
       if (c->selection[l] == 2) c->explicit_list[l] = Clean_Object_Selection(c->explicit_list[l], c->type->object_kind[l]);
   }
-  if (editor) Build_Nachweis_Tree(0);
+  if (editor) Build_Check_Editor_Tree(0);
   return result ? 1 : 0;
 }
 

@@ -6,8 +6,6 @@
 #include <initializer_list>
 
 #include "platform/window/colour.h"
-#include "stelvo/dialogs/view_area.h"
-#include "stelvo/loadeditor/flatten.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/nachweis_module.h"
@@ -15,7 +13,6 @@
 namespace {
 
 constexpr int FIRST_CODE = 101;
-constexpr int NOTE_FONT = 4098;  // the light list font
 
 struct Action_Type_Factors {
   double psi[ACTION_TYPE_FACTOR_SLOTS] = {};
@@ -65,7 +62,7 @@ void Clear_Action_Type_Factors() {
 
 Lastfall_Faktortyp* Build_Standard_Faktortyp() {
   if (!factors.handed_over) return nullptr;
-  Build_Flat_Load_Tables(0);
+  Build_Flat_Tables_From_Load_Structure();
   Load_Faktortyp_Work(nullptr);
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   for (int i = 0; t->cases && i < t->n_cases; ++i) {
@@ -80,24 +77,5 @@ Lastfall_Faktortyp* Build_Standard_Faktortyp() {
   Lastfall_Faktortyp* type = Faktortyp_From_Work(nullptr);
   if (type) type->standard = 1;  // the new type is the standard, whatever the editor held
   return type;
-}
-
-void Draw_Standard_Type_Note(int area, int* y) {
-  const int colour = Nearest_Color_Index(100, 160, 180);
-  const int n5 = Count_Active_Nachweise_Of_Types({531, 532, 533, 536, 537, 538, 541});
-  const int n3 = Count_Active_Nachweise_Of_Types({331, 332, 333, 336, 337, 338, 341});
-  const int m5 = Count_Active_Nachweise_Of_Types({542, 543, 550, 551, 560, 561, 562, 564, 571, 572});
-  const int m3 = Count_Active_Nachweise_Of_Types({342, 343, 350, 351, 352, 353, 355, 360, 361, 362, 364, 371, 372, 373, 380});
-  auto line = [&](const char* text) {
-    Add_Text_to_View_Area(area, 15, *y, text, NOTE_FONT, colour, 0);
-    *y += 11;
-  };
-  if (n5 == 0 && (n3 > 0 || (m3 > 0 && m5 == 0))) {
-    line("Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten");
-    line("ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten");
-    line("zu berücksichtigen. D.h. es sind nur die Flächenlasten anzusetzen.");
-  }
-  line("Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte");
-  line("der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert.");
 }
 

@@ -23,7 +23,4 @@ void Clear_Action_Type_Factors();
 // rows: a load case is marked exactly when its psi x gamma F is above 0.
 Lastfall_Faktortyp* Build_Standard_Faktortyp();
 
-// Adds the explanatory note of the standard type to a view area at x 15,
-// from y on; y grows by 11 a line.
-void Draw_Standard_Type_Note(int area, int* y);
 

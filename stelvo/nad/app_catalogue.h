@@ -25,8 +25,6 @@ void Read_Application_Catalogue();
 int Get_Current_Application();
 int Is_NAD_Part_Shown(int part, int position);
 int Get_App_NADS_Flag();
-// The sheet "Darstellungsoptionen"; 1 after "ok", else 0.
-int Edit_Display_Options();
 
 // State for the annex pages and for tests.
 int App_Catalogue_Count();

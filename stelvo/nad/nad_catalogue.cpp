@@ -1,5 +1,5 @@
 #include "stelvo/nad/nad_catalogue.h"
-#include "stelvo/nad/nad_sheets.h"
+#include "stelvo/nad/nad_screens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +22,8 @@ namespace {
 
 const char* const kStandardName = "EC-Standardparameter";
 const char* const kGermanyName = "Deutschland";
+
+NAD_Screen_Hooks screens = {};
 
 struct Catalogue_State {
   std::vector<NAD_Catalogue_Entry> entries;
@@ -185,10 +187,18 @@ int Activate_NAD(const char* name) {
   const int loaded = Load_NAD();
   if (local) return loaded;
   if (cat().active_name == requested) return 0;
-  return Show_NAD_Missing_Warning(requested.c_str(), cat().active_name.c_str()) ? Select_NAD() : 0;
+  if (!screens.missing_warning || !screens.missing_warning(requested.c_str(), cat().active_name.c_str())) return 0;
+  return Run_NAD_Selection();
 }
 
-int Run_NAD_Selection() { return Select_NAD(); }
+int Run_NAD_Selection() { return screens.select ? screens.select() : 0; }
+
+void Set_NAD_Screen_Hooks(const NAD_Screen_Hooks& hooks) { screens = hooks; }
+
+std::string NAD_Picture(const char* name) {
+  const char* data = QMUGetEnv("DATA");
+  return data ? std::string(data) + "\\NAD\\" + name : std::string();
+}
 
 int Write_Activ_NADNAME(FILE* stream) {
   // Asking for the name makes sure an annex is active before it is stored.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct NAD_Catalogue_Entry {
   char* name;       // as shown and as used for activation
@@ -32,11 +33,9 @@ int Get_Active_NAD_Number();
 // "Deutschland" (result of Load_NAD). An unknown name loads "Deutschland" and
 // shows a warning that offers the selection (its result then); else 0.
 int Activate_NAD(const char* name);
-// The selection sheet "Nationale Anwendungsdokumente"; result of Load_NAD.
-int Select_NAD();
+// The selection sheet "Nationale Anwendungsdokumente" (stelvo/nad_dialoge);
+// result of Load_NAD.
 int Run_NAD_Selection();
-// (Re)fills the list of the selection sheet in the given view area.
-void Fill_NAD_Selection_List(int area);
 
 // Project-file block "ACTIV_NADNAME": the active annex's name as «name» on a
 // line of its own. Writing returns the result of the last print (negative on
@@ -53,3 +52,6 @@ int Write_Active_NAD_EC2_File(const char* prefix);
 void Draw_Active_NAD_Flag(int x, int y);
 void Draw_Catalogue_Flag(int x, int y, void* number);  // user data: int*
 void Draw_NAD_Flag(int x0, int y0, int x1, int y1, int mode, int n);
+
+// Full path of a picture of the NAD folder; "" without DATA.
+std::string NAD_Picture(const char* name);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/geometry/geotools.h"
 

@@ -9,7 +9,7 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/nullfeld.h"
 

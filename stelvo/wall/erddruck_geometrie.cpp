@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
-#include "stelvo/app/hauptschirm.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/core/alloc.h"
@@ -17,6 +16,12 @@
 #include "stelvo/wall/erddruck_profilbau.h"
 #include "stelvo/wall/gleitkeil.h"
 #include "stelvo/wall/nachweis_eintraege.h"
+
+namespace {
+
+void (*lastfaelle_neu_hook)() = nullptr;
+
+}  // namespace
 
 using namespace erddruck_bau;
 
@@ -188,10 +193,12 @@ int Calc_Erddruck_Luftseite_Bemessung(WSM_Projekt* p, int k, const int* keys, co
   return 0;
 }
 
+void Set_Erddruck_Lastfaelle_Neu_Hook(void (*hook)()) { lastfaelle_neu_hook = hook; }
+
 int Calc_Erddruck_Lastfaelle_Bemessung(WSM_Projekt* p, Erddruck_Lastfaelle* set) {
   const WSM_Geometrie& g = p->Geometrie;
   const double hoehe = g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0);
-  Eingabe_Geaendert = 0;
+  if (lastfaelle_neu_hook) lastfaelle_neu_hook();
   if (p->Anzahl_Bodenschichten < 1 || !p->Bodenschichten) return 0;  // no soil, no earth pressure
   Geometrie_Stamm(p);
 

@@ -15,9 +15,13 @@
 struct WSM_Projekt;
 struct Erddruck_Lastfaelle;
 
-// Builds the characteristic set (left empty by the caller) and clears the
-// input-changed flag of the main screen. Answers 0.
+// Builds the characteristic set (left empty by the caller) after calling
+// the hook below (the main screen clears its input-changed flag). Answers 0.
 int Calc_Erddruck_Lastfaelle_Bemessung(WSM_Projekt* p, Erddruck_Lastfaelle* set);
+// Called each time Calc_Erddruck_Lastfaelle_Bemessung starts to build the
+// load cases afresh: the main screen registers it to clear its "input
+// changed" flag. Null: nobody listens.
+void Set_Erddruck_Lastfaelle_Neu_Hook(void (*hook)());
 
 // Earth-side case k of the set from n keys with factors (a repeated key counts
 // with its last factor). Answers 0, or 1 without any effect when k is not a

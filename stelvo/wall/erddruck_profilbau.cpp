@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_auflast.h"
 #include "stelvo/boden/erddruck_summe.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/erddruck_wasser.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/erddruck_aussen.h"
 #include "stelvo/wall/erddruck_geometrie.h"

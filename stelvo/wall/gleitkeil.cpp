@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/geometry/polygon.h"
 

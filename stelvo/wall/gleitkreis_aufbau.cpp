@@ -12,7 +12,7 @@
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/nullfeld.h"

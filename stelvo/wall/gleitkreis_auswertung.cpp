@@ -13,7 +13,7 @@
 #include "stelvo/core/sorting.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/lamellen.h"

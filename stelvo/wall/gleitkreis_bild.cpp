@@ -10,7 +10,7 @@
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"
 #include "stelvo/geometry/polygon.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 

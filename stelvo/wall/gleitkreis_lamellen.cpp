@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/boden/erddruck_records.h"

@@ -10,7 +10,7 @@
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_notes.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"

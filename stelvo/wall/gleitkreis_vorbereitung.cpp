@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/lamellen.h"

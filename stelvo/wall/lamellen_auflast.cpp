@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stelvo/geometry/intersect.h"
-#include "stelvo/geometry/rounding.h"
+#include "stelvo/core/rounding.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 #include "stelvo/wall/lamellen.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/nachweis_vorbereitung.h"

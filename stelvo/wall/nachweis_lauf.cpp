@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/sohldruck_tabelle.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/sorting.h"

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/sorting.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/geometry/geotools.h"
 #include "stelvo/wall/bodenkoerper.h"
 #include "stelvo/wall/gleitkeil.h"

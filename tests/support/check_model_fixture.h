@@ -7,6 +7,7 @@
 
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "support/annex_fixture.h"
 
 namespace zktest {

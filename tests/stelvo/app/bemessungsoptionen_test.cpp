@@ -11,7 +11,7 @@
 #include "stelvo/app/aeussere_seite.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/boeschungsbruch_seite.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/normwechsel.h"
 #include "stelvo/app/projekt_datei.h"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "stelvo/app/bemessungsoptionen.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/wall/nachweis_eintraege.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 #include "stelvo/frame/frame_model.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"

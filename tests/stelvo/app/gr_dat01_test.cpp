@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/alloc.h"
 
 TEST(ProjektRecord, FreshRecordHoldsOneDefaultLayerAndTheStatedDefaults) {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/lasten.h"
 #include "stelvo/core/prefix.h"

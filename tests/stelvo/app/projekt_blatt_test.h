@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/projekt_datei.h"
 #include "support/headless_screen.h"

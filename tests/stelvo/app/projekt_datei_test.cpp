@@ -17,7 +17,7 @@
 #include "platform/runtime/crt.h"
 #include "platform/window/message.h"
 #include "stelvo/app/projekt_datei.h"
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/stbem_block.h"

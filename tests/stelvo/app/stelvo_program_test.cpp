@@ -29,7 +29,7 @@
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/font.h"
-#include "stelvo/app/detailpunkte.h"
+#include "stelvo/frame/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
 #include "stelvo/design/stbem_block.h"

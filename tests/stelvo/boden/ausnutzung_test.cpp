@@ -11,6 +11,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
+#include "stelvo/boden_dialoge/ausnutzung_blatt.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/lists/ioliwrt.h"

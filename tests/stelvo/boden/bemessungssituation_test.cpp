@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/boden/bemessungssituation.h"
+#include "stelvo/boden_dialoge/bemessungssituation.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/record_table.h"
 #include "tests/stelvo/boden/blatt_fixture.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/lists/oli_legend.h"
 #include "support/golden.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/window/headless.h"
-#include "stelvo/boden/boden_tabelle.h"
+#include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/area_sheet.h"
 #include "stelvo/dialogs/record_table.h"

@@ -133,6 +133,8 @@ TEST_F(Gleiten, RoughnessKindsAndTheCappedAngle) {
     const std::string out = zktest::capture([&](FILE *s) { delta = Calc_Sohlreibungswinkel(s, &o, f.phi); });
     EXPECT_NEAR(f.delta_s, delta, 1e-12) << f.phi;
     EXPECT_NE(std::string::npos, out.find(f.zeile)) << f.zeile;
+    // Without a list the angle is the same.
+    EXPECT_NEAR(f.delta_s, Sohlreibungswinkel(&o, f.phi), 1e-12) << f.phi;
     // The check uses the same angle: R_t,k = 100 tan(delta_s), gamma_h 1.0.
     Reset();
     d.schichten[0].phi = f.phi;

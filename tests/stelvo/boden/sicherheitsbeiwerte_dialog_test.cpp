@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/window/headless.h"
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
-#include "stelvo/boden/sicherheitsbeiwerte_dialog.h"
+#include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/boden/tsb2005.h"
 #include "stelvo/dialogs/register_dialog.h"

@@ -6,9 +6,9 @@
 
 #include "platform/window/colour.h"
 #include "platform/window/message.h"
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/tsb2005.h"
-#include "stelvo/boden/tsb2005_blatt.h"
+#include "stelvo/boden_dialoge/tsb2005_blatt.h"
 #include "stelvo/core/messages.h"
 #include "tests/stelvo/boden/blatt_fixture.h"
 

@@ -8,10 +8,11 @@
 #include "platform/window/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
-#include "stelvo/boden/beiwert_feld.h"
+#include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"
 #include "stelvo/boden/tsb.h"
-#include "stelvo/boden/tsb_blatt.h"
+#include "stelvo/boden_dialoge/globale_sicherheiten_blatt.h"
+#include "stelvo/boden_dialoge/tsb_blatt.h"
 #include "stelvo/core/messages.h"
 #include "tests/stelvo/boden/blatt_fixture.h"
 

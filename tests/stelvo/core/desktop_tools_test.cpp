@@ -19,6 +19,7 @@
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "stelvo/dialogs/user_comment_dialog.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/qmulib/tool_env.h"
 

@@ -210,6 +210,7 @@ TEST_F(MessagesTest, ChannelInTheMessageBox) {
 
 // ---- the hint window's drawing, into a view area of its own ---------------
 
+#include "stelvo/dialogs/messages_window.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -18,6 +18,7 @@
 #include "platform/window/screen.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/screen_helpers.h"
+#include "stelvo/dialogs/core_screens.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ class Progress : public ::testing::Test {
     ::setenv("QMU_SCREEN", "860x635", 1);
     zw::set_front_end("headless");
     ASSERT_EQ(Init_Grafik_Mode(), 0);
+    // The progress window is drawn by the dialog toolkit.
+    Register_Core_Screens();
   }
   static void TearDownTestSuite() {
     Exit_Grafik_Mode();

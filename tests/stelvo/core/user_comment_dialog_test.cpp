@@ -14,6 +14,7 @@
 #include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/desktop_tools.h"
+#include "stelvo/dialogs/user_comment_dialog.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/window/screen.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/user_comment.h"
 #include "support/golden.h"
 
 namespace {

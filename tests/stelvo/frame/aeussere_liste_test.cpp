@@ -25,6 +25,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/wall/nachweis_lauf.h"
 #include "stelvo/wall/nachweis_ausgabe.h"
 #include "tests/stelvo/wall/beispielwand.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/wall_load_model.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/nachweise/nachweis_settings.h"

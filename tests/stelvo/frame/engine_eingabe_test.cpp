@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/runtime/paths.h"
-#include "stelvo/app/detailpunkte.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/frame/detailpunkte.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/design/stbem_data.h"

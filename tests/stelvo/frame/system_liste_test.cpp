@@ -16,7 +16,7 @@
 
 #include "platform/widgets/oli_view.h"
 #include "platform/window/zelkwin.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/prefix.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/test_projekt.h"

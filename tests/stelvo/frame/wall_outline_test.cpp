@@ -1,13 +1,13 @@
 // Wall outline and terrain polygons, checked against coordinates worked out
 // by hand from the wall dimensions.
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 
 namespace {
 

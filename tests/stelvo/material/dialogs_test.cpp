@@ -7,6 +7,7 @@
 #include "platform/window/zelkwin.h"
 #include "support/headless_screen.h"
 #include "stelvo/material/creep.h"
+#include "stelvo/dialogs/rebar_dialog.h"
 #include "stelvo/material/rebar.h"
 
 namespace {

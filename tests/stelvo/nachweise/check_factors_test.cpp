@@ -16,6 +16,7 @@
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
 #include "support/headless_screen.h"

@@ -7,7 +7,7 @@
 #include "editor_fixture.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/factor_lines.h"
-#include "stelvo/nachweise/new_check_dialog.h"
+#include "stelvo/nachweise_dialoge/new_check_dialog.h"
 
 namespace {
 

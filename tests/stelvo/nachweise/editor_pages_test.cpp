@@ -9,10 +9,10 @@
 #include "editor_fixture.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nachweise/check_page.h"
-#include "stelvo/nachweise/editor_pages.h"
+#include "stelvo/nachweise_dialoge/check_page.h"
+#include "stelvo/nachweise_dialoge/editor_pages.h"
 #include "stelvo/nachweise/lkom_limits.h"
-#include "stelvo/nachweise/object_pages.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 
 namespace {
 

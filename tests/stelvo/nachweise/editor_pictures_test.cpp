@@ -2,7 +2,7 @@
 // has the size the editor lays its buttons out by, what lies outside the
 // buttons' faces is transparent where a page clear would leave it on the
 // screen, and the tree pictures are colour-indexed within their colour sets.
-#include "stelvo/nachweise/editor_pictures.h"
+#include "stelvo/nachweise_dialoge/editor_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // preselection from a rule's lines, a refused red rule, the lists that
 // Eurocode serviceability activates, the standard button, cancel keeping
 // the lines, and "erzeugen" giving the lines of the factor tables.
-#include "stelvo/nachweise/extr_user_dialog.h"
+#include "stelvo/nachweise_dialoge/extr_user_dialog.h"
 
 #include <gtest/gtest.h>
 

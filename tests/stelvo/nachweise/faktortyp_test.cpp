@@ -10,12 +10,14 @@
 #include "platform/window/events.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/loadeditor/load_test_support.h"
-#include "stelvo/nachweise/faktortyp_editor.h"
+#include "stelvo/nachweise_dialoge/faktortyp_editor.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nachweise/standard_faktortyp.h"
+#include "stelvo/zelkextr/check_module.h"
 
 using namespace loadtest;
 
@@ -56,6 +58,9 @@ class Faktortyp : public LoadTest {
  protected:
   void SetUp() override {
     LoadTest::SetUp();
+    // The factor types read the load structure through the operations the
+    // program installs at its start.
+    Install_Load_Structure_Module();
     Clear_Flat_Tables();
     Free_All_Nachweise();
     Free_Nachweis_Types();
@@ -69,6 +74,7 @@ class Faktortyp : public LoadTest {
     Free_Nachweis_Types();
     Clear_Action_Type_Factors();
     Clear_Flat_Tables();
+    Install_Load_Structure_Module(nullptr);
     LoadTest::TearDown();
   }
   // A permanent and a variable action with the load cases 1 (G), 2 and 3 (Q).

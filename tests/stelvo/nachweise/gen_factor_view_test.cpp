@@ -1,7 +1,7 @@
 // The factor definition view of the generation dialog, driven headless: the
 // standard factors with the design situations, a click to user factors and
 // to the basis load cases, with PNGs of both modes.
-#include "stelvo/nachweise/gen_factor_view.h"
+#include "stelvo/nachweise_dialoge/gen_factor_view.h"
 
 #include <gtest/gtest.h>
 

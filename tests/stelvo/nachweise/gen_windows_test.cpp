@@ -13,7 +13,7 @@
 #include "platform/window/events.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/area_sheet.h"
-#include "stelvo/nachweise/gen_factor_view.h"
+#include "stelvo/nachweise_dialoge/gen_factor_view.h"
 
 using namespace gentest;
 

@@ -1,7 +1,7 @@
 // The adoption of generated combinations: what the sheet offers at, above
 // and beyond the combination limits, its choices by script, and the
 // combinations or rule the check gets.
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,9 @@
 
 #include "generator_fixture.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/progress.h"
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/lkom_candidates.h"
 
 using namespace gentest;

@@ -1,7 +1,7 @@
 // The overview of the combinations of a check: the window width on both
 // sides of its threshold, a combination without lines, the first of two
 // lines of one load case, and the title of the generator's scratch check.
-#include "stelvo/nachweise/lkom_overview.h"
+#include "stelvo/nachweise_dialoge/lkom_overview.h"
 
 #include <gtest/gtest.h>
 

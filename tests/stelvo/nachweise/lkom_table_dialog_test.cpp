@@ -1,7 +1,7 @@
 // The combination tables dialog driven by script: opened on a combination,
 // its rule and ticks changed, a refused rule, and the lines generated from
 // the factor tables; cancel leaves the combination alone.
-#include "stelvo/nachweise/lkom_table_dialog.h"
+#include "stelvo/nachweise_dialoge/lkom_table_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // the caller's flags, selection from the record and its write-back, the
 // empty page with the settings first, the keys, the extra buttons and the
 // count warning at the end.
-#include "stelvo/nachweise/nachweis_editor.h"
+#include "stelvo/nachweise_dialoge/nachweis_editor.h"
 
 #include <array>
 
 #include "editor_fixture.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
-#include "stelvo/nachweise/lkom_adoption.h"
+#include "stelvo/nachweise_dialoge/lkom_adoption.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/lkom_params.h"
 

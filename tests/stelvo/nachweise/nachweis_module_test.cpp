@@ -16,6 +16,7 @@
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"

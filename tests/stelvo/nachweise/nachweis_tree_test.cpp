@@ -1,7 +1,7 @@
 // The check editor's tree: built and cleared only while the editor is open,
 // with the item texts and flags of the checks and their records, and the
 // current record selected again by its number.
-#include "stelvo/nachweise/nachweis_tree.h"
+#include "stelvo/nachweise_dialoge/nachweis_tree.h"
 
 #include <gtest/gtest.h>
 

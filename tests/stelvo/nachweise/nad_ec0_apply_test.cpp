@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/zelkextr/action_factors.h"

@@ -1,7 +1,7 @@
 // The global check settings by script: the standard switches forcing their
 // values, cancel's two immediate writes, the sections the module flags show,
 // and OK writing the settings back.
-#include "stelvo/nachweise/settings_dialog.h"
+#include "stelvo/nachweise_dialoge/settings_dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The consistency checks of the checks: the finding lines with their
 // styles and places for a module with one of each finding, the status lines
 // of a module without checks, and the dialog.
-#include "stelvo/nachweise/state_checks.h"
+#include "stelvo/nachweise_dialoge/state_checks.h"
 
 #include <array>
 #include <string>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stelvo/nad/app_catalogue.h"
+#include "stelvo/nad_dialoge/app_options.h"
 #include "support/annex_fixture.h"
 #include "support/headless_screen.h"
 

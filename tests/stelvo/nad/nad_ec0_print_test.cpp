@@ -10,7 +10,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 #include "stelvo/nad/nad.h"
-#include "stelvo/nad/nad_block_print.h"
+#include "stelvo/nachweise/nad_block_print.h"
 #include "stelvo/nad/nad_ec0_print.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"

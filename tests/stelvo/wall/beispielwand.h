@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/core/prefix.h"

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/test_projekt.h"
 #include "stelvo/boden/erddruck_records.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/erddruck_ordinaten.h"
 #include "stelvo/wall/gleitkeil.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/boden/erddruck_resultierende.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/wall/erddruck_dump.h"
 #include "stelvo/wall/test_projekt.h"

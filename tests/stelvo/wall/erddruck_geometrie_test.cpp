@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/wall/test_projekt.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/gleitkreis_beispielwand.h"
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/lists/ioliplot.h"

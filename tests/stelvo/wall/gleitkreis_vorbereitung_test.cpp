@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "stelvo/core/alloc.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/wall_outline.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "test_projekt.h"

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "stelvo/app/gr_dat01.h"
+#include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/flgr_kippen.h"
 #include "stelvo/boden/fundament_daten.h"
 #include "stelvo/wall/erddruck_lastfaelle.h"

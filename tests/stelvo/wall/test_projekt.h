@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "stelvo/app/gr_dat01.h"
-#include "stelvo/frame/wall_outline.h"
+#include "stelvo/wall/gr_dat01.h"
+#include "stelvo/wall/wall_outline.h"
 
 struct Test_Projekt {
   Test_Projekt() : p(new WSM_Projekt) { Init_Projekt(p.get()); }

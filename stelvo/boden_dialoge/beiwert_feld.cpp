@@ -1,0 +1,48 @@
+#include "stelvo/boden_dialoge/beiwert_feld.h"
+
+#include <vector>
+
+#include "platform/window/colour.h"
+#include "stelvo/core/messages.h"
+#include "stelvo/dialogs/sheet_fields.h"
+#include "stelvo/core/rounding.h"
+
+namespace {
+
+const int ACTIVE = 1;  // field state: editable
+
+// The value each resistance field had at the last build of the record, so
+// that a refused entry can take it back.
+struct Accepted {
+  const double* field;
+  double value;
+};
+std::vector<Accepted> g_accepted;
+const void* g_record = nullptr;
+
+void refuse_non_positive(double* value, double standard) {
+  Accepted* entry = nullptr;
+  for (Accepted& a : g_accepted)
+    if (a.field == value) entry = &a;
+  if (Round_To_Decimals(*value - 0.01, 2) < 0) {
+    Send_Hinweis(0, "Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten");
+    *value = entry ? entry->value : standard;
+  }
+  if (entry)
+    entry->value = *value;
+  else
+    g_accepted.push_back({value, *value});
+}
+
+}  // namespace
+
+void Beiwert_Felder_Fuer(const void* record) {
+  if (record != g_record) g_accepted.clear();
+  g_record = record;
+}
+
+int Sheet_Beiwert_Feld(int x, int y, double* value, double standard, int divides) {
+  if (divides) refuse_non_positive(value, standard);
+  const int colour = *value == standard ? BLACK_CI : Nearest_RGB_Color(255, 0, 0);
+  return Sheet_Coloured_Float(x, y, value, 4, 2, colour, &ACTIVE);
+}
