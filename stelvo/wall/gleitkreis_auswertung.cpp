@@ -237,20 +237,30 @@ double Wedge_Moment(double eta) {
   return m;
 }
 
-// Bishop's terms of the soil on every slice; their resisting sum.
+// Bishop's terms of the soil on every slice; their resisting sum. The
+// slices' terms are written once the passes are done (Soil_Terms_Of_Slices).
 double Soil_Terms(double eta) {
   Gleitkreis_Zustand& z = Z();
+  Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
+  const int n = z.Anzahl_Lamellen;
+  // The slices' divisions do not depend on each other: in a loop of their
+  // own they overlap.
+  for (int i = 0; i < n; ++i) w.k[i] = 1.0 / (w.cos_alpha[i] + w.sin_tan_phi[i] / eta);
   double t = 0.0;
+  for (int i = 0; i < n; ++i) t += w.g_tan_phi[i] * w.k[i] + w.c_b[i] * w.k[i] - w.u_b_tan_phi[i] * w.k[i];
+  return t;
+}
+
+// Each slice's terms of the last pass.
+void Soil_Terms_Of_Slices() {
+  Gleitkreis_Zustand& z = Z();
+  const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     Lamelle& l = z.Lamellen[i];
-    const Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
-    const double k = 1.0 / (w.cos_alpha + w.sin_tan_phi / eta);
-    l.g_tan_phi_k = w.g_tan_phi * k;
-    l.c_b_k = w.c_b * k;
-    l.u_b_tan_phi_k = w.u_b_tan_phi * k;
-    t += l.g_tan_phi_k + l.c_b_k - l.u_b_tan_phi_k;
+    l.g_tan_phi_k = w.g_tan_phi[i] * w.k[i];
+    l.c_b_k = w.c_b[i] * w.k[i];
+    l.u_b_tan_phi_k = w.u_b_tan_phi[i] * w.k[i];
   }
-  return t;
 }
 
 // Tangential forces of the acting anchors: kind 0 into t_a, kind 1 into t_a_d.
@@ -416,16 +426,16 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
   if (ergebnis == LAMELLEN_OK) {
     const int art = lauf->ergebnisart;
     Kreis_Terme k;
+    Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
     for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
       Lamelle& l = z.Lamellen[i];
-      Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel[i];
-      l.g_sin_alpha = l.g * w.sin_alpha;
+      l.g_sin_alpha = l.g * w.sin_alpha[i];
       k.g_sin_alpha += l.g_sin_alpha;
       // Multiplied in the order the terms of a pass were written in.
-      w.sin_tan_phi = w.sin_alpha * w.tan_phi;
-      w.g_tan_phi = l.g * w.tan_phi;
-      w.c_b = l.c_d * l.b;
-      w.u_b_tan_phi = l.u * l.b * w.tan_phi;
+      w.sin_tan_phi[i] = w.sin_alpha[i] * w.tan_phi[i];
+      w.g_tan_phi[i] = l.g * w.tan_phi[i];
+      w.c_b[i] = l.c_d * l.b;
+      w.u_b_tan_phi[i] = l.u * l.b * w.tan_phi[i];
     }
     k.m_w_oberfl = Surface_Water();
     Anchor_Forces(art);
@@ -466,6 +476,7 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
       if (Rounds_Not_Above_Zero(std::fabs(eta_prev - wert) - 0.01, 3) || !iteration) break;
       eta_prev = wert;
     }
+    Soil_Terms_Of_Slices();
     Set_Slot(slots, GK_SUMME_T, d.summe_t);
     Set_Slot(slots, GK_M_EP, d.m_ep);
     Set_Slot(slots, GK_M_W_EP, z.Erdwiderstand_Wassermoment);

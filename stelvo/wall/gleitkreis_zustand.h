@@ -76,12 +76,15 @@ struct Gleitkreis_Zustand {
   int Anzahl_Lamellen;
   Lamelle Lamellen[LAMELLEN_MAX];
   // Of each slice, taken once with its base: tan(phi_d), cos and sin of
-  // alpha; and once per circle the products Bishop's passes divide:
-  // sin(alpha) tan(phi_d), G tan(phi_d), c_d b and u b tan(phi_d).
+  // alpha; once per circle the products Bishop's passes divide: sin(alpha)
+  // tan(phi_d), G tan(phi_d), c_d b and u b tan(phi_d); and each pass's
+  // 1 / (cos(alpha) + sin(alpha) tan(phi_d) / eta). One array a value, so
+  // that a pass runs through each of them in turn.
   struct Winkel {
-    double tan_phi, cos_alpha, sin_alpha;
-    double sin_tan_phi, g_tan_phi, c_b, u_b_tan_phi;
-  } Lamellen_Winkel[LAMELLEN_MAX];
+    double tan_phi[LAMELLEN_MAX], cos_alpha[LAMELLEN_MAX], sin_alpha[LAMELLEN_MAX];
+    double sin_tan_phi[LAMELLEN_MAX], g_tan_phi[LAMELLEN_MAX], c_b[LAMELLEN_MAX];
+    double u_b_tan_phi[LAMELLEN_MAX], k[LAMELLEN_MAX];
+  } Lamellen_Winkel;
 
   double Austritt_y, Eintritt_y;
   double Tiefster_Punkt_y, Tiefster_Punkt_z;
@@ -131,6 +134,7 @@ struct Gleitkreis_Zustand {
   std::vector<std::array<double, 2>> Flaechen_Unter;
   // Each layer's design friction angle (degrees) and its tangent.
   std::vector<double> Schicht_Phi_d, Schicht_Tan_Phi_d;
+  std::vector<double> Schicht_C_d;  // each layer's design cohesion
   // The factor and the layers' friction angles they were taken for.
   double Phi_d_Gamma_Phi;
   std::vector<double> Phi_d_Schicht_Phi;

@@ -164,6 +164,7 @@ void Free_Gleitkreis_Puffer() {
   z.Schicht_Phi_d = {};
   z.Phi_d_Schicht_Phi = {};
   z.Schicht_Tan_Phi_d = {};
+  z.Schicht_C_d = {};
   z.Grenzen = {};
   z.Wasser_Grenzen = {};
   z.Baukoerper_y = {};
@@ -541,23 +542,33 @@ void Clear_Unfilled(int i) {
   }
 }
 
-// Terrain and slip surface of one slice; the largest centre height.
-int Slice_Geometry(const Circle_Verticals& kreis, Lamelle& l, int first, const Lamelle* prev, int modus,
-                   double* h_max) {
+// Terrain and slip surface at every slice's edges and centre; the first
+// slice thinner than 0.001 m at its centre, or the slice count. The lookups
+// do not depend on each other: taken in sweeps, their square roots overlap.
+int Slice_Edges_And_Centres(const Circle_Verticals& kreis) {
   Gleitkreis_Zustand& z = Z();
-  if (first) {
-    Terrain_And_Surface(kreis, l.y[0], &l.z[0], &l.z[3]);
-  } else {
-    l.z[0] = prev->z[1];
-    l.z[3] = prev->z[2];
+  const int n = z.Anzahl_Lamellen;
+  Lamelle* s = z.Lamellen;
+  if (n < 1) return 0;
+  Terrain_And_Surface(kreis, s[0].y[0], &s[0].z[0], &s[0].z[3]);
+  for (int i = 0; i < n; ++i) Terrain_And_Surface(kreis, s[i].y[1], &s[i].z[1], &s[i].z[2]);
+  for (int i = 0; i < n; ++i) {
+    Lamelle& l = s[i];
+    if (i > 0) {
+      l.z[0] = s[i - 1].z[1];
+      l.z[3] = s[i - 1].z[2];
+    }
+    l.y_m = 0.5 * (l.y[0] + l.y[1]);
+    Terrain_And_Surface(kreis, l.y_m, &l.z_tm, &l.z_sm);
+    l.h_m = l.z_sm - l.z_tm;
   }
-  Terrain_And_Surface(kreis, l.y[1], &l.z[1], &l.z[2]);
-  l.y_m = 0.5 * (l.y[0] + l.y[1]);
-  Terrain_And_Surface(kreis, l.y_m, &l.z_tm, &l.z_sm);
-  l.h_m = l.z_sm - l.z_tm;
-  if (l.h_m < 0.001) return LAMELLEN_DUENN;
-  *h_max = std::max(*h_max, l.h_m);
+  for (int i = 0; i < n; ++i)
+    if (s[i].h_m < 0.001) return i;
+  return n;
+}
 
+// Centroid of the slice's area with its terrain and slip surface.
+void Slice_Centroid(const Circle_Verticals& kreis, Lamelle& l) {
   const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
   const double h_min = std::min(h1, h2);
   const double t = l.b * 0.5 * std::fabs(h2 - h1);
@@ -565,7 +576,11 @@ int Slice_Geometry(const Circle_Verticals& kreis, Lamelle& l, int first, const L
   l.y_s = ((e + l.y[0]) * t + l.y_m * h_min * l.b) / (h_min * l.b + t);
   Terrain_And_Surface(kreis, l.y_s, &l.z_ts, &l.z_ss);
   l.h_s = l.z_ss - l.z_ts;
+}
 
+// The deepest point of the body so far and the slice's reference point.
+void Slice_Reference(Lamelle& l, int modus) {
+  Gleitkreis_Zustand& z = Z();
   const double deep_y[3] = {l.y[0], l.y[1], l.y_s}, deep_z[3] = {l.z[3], l.z[2], l.z_ss};
   for (int k = 0; k < 3; ++k)
     if (deep_z[k] > z.Tiefster_Punkt_z) {
@@ -573,13 +588,13 @@ int Slice_Geometry(const Circle_Verticals& kreis, Lamelle& l, int first, const L
       z.Tiefster_Punkt_y = deep_y[k];
     }
 
+  const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
   const int wedge = Rounds_To_Zero(h1, 3) || Rounds_To_Zero(h2, 3);
   const int centroid = modus == 2 || (modus == 1 && wedge);
   l.y_b = centroid ? l.y_s : l.y_m;
   l.z_tb = centroid ? l.z_ts : l.z_tm;
   l.z_sb = centroid ? l.z_ss : l.z_sm;
   l.h_b = l.z_sb - l.z_tb;
-  return LAMELLEN_OK;
 }
 
 // Weight of the slice: soil column, structures in it and their uplift.
@@ -613,11 +628,14 @@ void Slice_Weight(Lamelle& l) {
   }
 }
 
-// Each layer's design friction angle and its tangent for the circle's
-// factor, taken once per circle rather than once per slice.
-void Design_Friction_Angles() {
+// Each layer's design friction angle and its tangent, and its design
+// cohesion, for the circle's factors, taken once per circle rather than
+// once per slice.
+void Design_Soil_Values() {
   Gleitkreis_Zustand& z = Z();
   const size_t n = std::max(0, z.Anzahl_Schichten);
+  z.Schicht_C_d.resize(n);
+  for (size_t k = 0; k < n; ++k) z.Schicht_C_d[k] = z.Schichten[k].c / z.Gamma_c;
   // Circles after the first of a combination find them taken (the same
   // bits: a zero's sign carries over into the angles).
   auto same = [](double a, double b) {
@@ -637,19 +655,31 @@ void Design_Friction_Angles() {
   }
 }
 
-// Base inclination, design soil values and preconsolidation.
-void Slice_Soil(Lamelle& l, Gleitkreis_Zustand::Winkel& w) {
+// Base inclination of the first n slices with its sine and cosine: loops of
+// their own, so that the calls of one slice overlap those of the next.
+void Slice_Angles(int n) {
   Gleitkreis_Zustand& z = Z();
-  l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
-  w.sin_alpha = std::sin(l.alpha);
-  w.cos_alpha = std::cos(l.alpha);
+  for (int i = 0; i < n; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
+  }
+  Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
+  for (int i = 0; i < n; ++i) {
+    w.sin_alpha[i] = std::sin(z.Lamellen[i].alpha);
+    w.cos_alpha[i] = std::cos(z.Lamellen[i].alpha);
+  }
+}
+
+// Design soil values and preconsolidation.
+void Slice_Soil(Lamelle& l, double* tan_phi) {
+  Gleitkreis_Zustand& z = Z();
   // Slice_Weight left the levels of the vertical at y_b when no structure
   // made it take those of the centre.
   const int k = Layer_At(l.y_b, l.z_sb, z.Anzahl_Baukoerper < 1 ? z.Niveaus.data() : nullptr);
   const Gleitkreis_Schicht* s = k >= 0 ? &z.Schichten[k] : nullptr;
   l.phi_d = s ? z.Schicht_Phi_d[k] : 0.0;
-  w.tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
-  l.c_d = s ? s->c / z.Gamma_c : 0.0;
+  *tan_phi = s ? z.Schicht_Tan_Phi_d[k] : std::tan(Rad(0.0));
+  l.c_d = s ? z.Schicht_C_d[k] : 0.0;
   if (!z.Mit_Alter_Gelaendeoberkante) {
     l.dh_gok = l.dh_gok_w = 0.0;
     l.q_konsol = s ? s->vorbelastung * l.b : 0.0;
@@ -750,24 +780,33 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
   z.Mit_Auftrieb = z.Mit_Porendruck = z.Mit_Oberflaechenwasser = 0;
   z.Tiefster_Punkt_y = e.exit_y;
   z.Tiefster_Punkt_z = -1e100;
-  Design_Friction_Angles();
-  double h_max = 0.0, breite = 0.0;
+  Design_Soil_Values();
   const Circle_Verticals kreis = Circle_Of_State();
-  for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
+  const int n = z.Anzahl_Lamellen;
+  // Slices before the first thin one are worked out whole; the thin one
+  // keeps its edges and centre, the ones after it only their edges.
+  const int duenn = Slice_Edges_And_Centres(kreis);
+  double h_max = 0.0, breite = 0.0;
+  for (int i = 0; i < duenn; ++i) {
     Lamelle& l = z.Lamellen[i];
     breite += l.b;
-    const int r = Slice_Geometry(kreis, l, i == 0, i > 0 ? &z.Lamellen[i - 1] : nullptr,
-                                 bezugspunkt_modus, &h_max);
-    if (r != LAMELLEN_OK) {
-      Clear_Unfilled(i);
-      return r;
-    }
+    h_max = std::max(h_max, l.h_m);
+    Slice_Centroid(kreis, l);
+  }
+  for (int i = 0; i < duenn; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    Slice_Reference(l, bezugspunkt_modus);
     Slice_Weight(l);
-    Slice_Soil(l, z.Lamellen_Winkel[i]);
+    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
     l.reserve = l.q = l.q_a = l.q_r = 0.0;
     l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
+  }
+  Slice_Angles(duenn);
+  if (duenn < n) {
+    Clear_Unfilled(duenn);
+    return LAMELLEN_DUENN;
   }
   z.Reibung_Offen = 1;
   if (h_max < koerper_tiefe_min) return LAMELLEN_FLACH;
