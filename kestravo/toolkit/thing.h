@@ -53,7 +53,8 @@ class Thing {
   virtual int compare(const Thing& other) const;
   virtual bool isEqual(const Thing& other) const { return this == &other; }
   virtual Thing* asCollection() { return nullptr; }
-  virtual void releaseCollection() {}
+  // Ends the use of the view that asCollection gave.
+  virtual void releaseCollection(Thing* /*view*/) {}
   virtual TextReader textReader() const = 0;
   virtual BinaryReader binaryReader() const = 0;
   virtual void storeText(std::ostream& out) const = 0;
