@@ -24,6 +24,7 @@
 #include <streambuf>
 
 #include "kestravo/toolkit/binfield.h"
+#include "kestravo/toolkit/obj_id.h"
 #include "kestravo/toolkit/object_stream.h"
 #include "kestravo/toolkit/ref_desc.h"
 #include "kestravo/toolkit/thing.h"
@@ -89,6 +90,18 @@ C* targetOf(const toolkit::RefHandle& reference) {
 template <class C>
 C* pinnedTargetOf(const toolkit::RefHandle& reference) {
   return toolkit::pinnedAs<C>(reference);
+}
+
+// An object read for a pointer field of class C, cast to C. Null (the field
+// keeps its shared default) for no object or one of another class; the
+// latter is reported (KINDOF) and deleted unless an object-id reader is
+// installed, which may share it with its rightful holder.
+template <class C>
+C* castReadObject(toolkit::Thing* object) {
+  if (!object) return nullptr;
+  if (toolkit::Thing* cast = toolkit::checkedCast(*object, C::desc)) return static_cast<C*>(cast);
+  if (!toolkit::currentObjIDReader) delete object;
+  return nullptr;
 }
 
 // One counted reference and one pin of its target, cast to C, for the pin's

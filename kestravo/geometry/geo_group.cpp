@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <vector>
 
 #include "kestravo/toolkit/obj_id.h"
 
@@ -17,17 +18,35 @@ using toolkit::Word;
 
 Geometric* member(Word w) { return static_cast<Geometric*>(w); }
 
-// A read object that is no Geometric is reported and, unless an object-id
-// reader may share it with another holder, deleted.
-Word asMember(Thing* object) {
-  if (!object) return nullptr;
-  if (Thing* g = toolkit::checkedCast(*object, Geometric::desc)) return static_cast<Geometric*>(g);
-  if (!toolkit::currentObjIDReader) delete object;
-  return nullptr;
+// The members read so far for the list under construction, so that a read
+// that fails part-way can delete the members read before the failure.
+std::vector<Geometric*>* membersRead = nullptr;
+
+Word keptMember(Geometric* m) {
+  if (m && membersRead) membersRead->push_back(m);
+  return m;
 }
 
-Word readMemberText(std::istream& in) { return asMember(toolkit::readObjectRef(in)); }
-Word readMemberBinary(std::streambuf& in) { return asMember(toolkit::readObjectRefBinary(in)); }
+Word readMemberText(std::istream& in) { return keptMember(castReadObject<Geometric>(toolkit::readObjectRef(in))); }
+Word readMemberBinary(std::streambuf& in) {
+  return keptMember(castReadObject<Geometric>(toolkit::readObjectRefBinary(in)));
+}
+
+// The member list built by construct(in, traits). When the read failed after
+// some members, the list holds none of them; they are deleted unless an
+// object-id reader is installed, which may have handed them out already.
+template <class Stream>
+toolkit::PArrBase* readMemberList(Stream& in, const toolkit::ElementTraits* traits,
+                                  toolkit::PArrBase* (*construct)(Stream&, const toolkit::ElementTraits*)) {
+  std::vector<Geometric*> read;
+  std::vector<Geometric*>* enclosing = membersRead;
+  membersRead = &read;
+  toolkit::PArrBase* list = construct(in, traits ? traits : &groupTraits());
+  membersRead = enclosing;
+  if (size_t(list->count()) != read.size() && !toolkit::currentObjIDReader)
+    for (Geometric* m : read) delete m;
+  return list;
+}
 void writeMemberText(Word w, std::ostream& out) { toolkit::writeObjectRef(out, member(w)); }
 void writeMemberBinary(Word w, std::streambuf& out) { toolkit::writeObjectRefBinary(out, member(w)); }
 
@@ -63,12 +82,12 @@ GeoGroup::GeoGroup(const GeoGroup& other)
 
 GeoGroup::GeoGroup(std::istream& in, const toolkit::ElementTraits* traits)
     : Geometric(in),
-      members_(toolkit::PArrBase::constructFromText(in, traits ? traits : &groupTraits())),
+      members_(readMemberList(in, traits, &toolkit::PArrBase::constructFromText)),
       flags_(staleFlag) {}
 
 GeoGroup::GeoGroup(std::streambuf& in, const toolkit::ElementTraits* traits)
     : Geometric(in),
-      members_(toolkit::PArrBase::constructFromBinary(in, traits ? traits : &groupTraits())),
+      members_(readMemberList(in, traits, &toolkit::PArrBase::constructFromBinary)),
       flags_(staleFlag) {}
 
 void GeoGroup::storeMembersText(std::ostream& out, const GeoGroup& source) { source.members_->storeText(out); }

@@ -170,22 +170,34 @@ TEST(GeoGroup, TraverseSkipsAndAborts) {
 
 bool numberIsOdd(Geometric* m, void*) { return m->number() % 2 != 0; }
 
+// numberIsOdd, recording the members it was asked about.
+bool recordOdd(Geometric* m, void* asked) {
+  static_cast<std::vector<const Geometric*>*>(asked)->push_back(m);
+  return numberIsOdd(m, nullptr);
+}
+
 TEST(GeoGroup, RemoveIfDeepDeletesInsideSubGroupsFirst) {
-  // root: 1, group(3, 4, inner(5)), 6, all leaves on the heap.
+  // root: 1, group(3, 4, inner(5)), 6, all on the heap. Groups have the
+  // number -1: odd, so they go too, after their insides were cleared.
   auto* root = new GeoGroup;
   auto* group = new GeoGroup;
   auto* inner = new GeoGroup;
-  inner->add(new Shape(3, 0, Box3D{}, 5));
-  group->add(new Shape(3, 0, Box3D{}, 3));
-  group->add(new Shape(3, 0, Box3D{}, 4));
+  Shape* s[7] = {};
+  for (int n : {1, 3, 4, 5, 6}) s[n] = new Shape(3, 0, Box3D{}, n);
+  inner->add(s[5]);
+  group->add(s[3]);
+  group->add(s[4]);
   group->add(inner);
-  root->add(new Shape(3, 0, Box3D{}, 1));
+  root->add(s[1]);
   root->add(group);
-  root->add(new Shape(3, 0, Box3D{}, 6));
-  root->removeIf(numberIsOdd, nullptr, true, true);  // groups have number -1: odd, removed after their insides
+  root->add(s[6]);
+  std::vector<const Geometric*> asked;
+  root->removeIf(recordOdd, &asked, true, true);
+  EXPECT_EQ(asked, (std::vector<const Geometric*>{s[1], s[3], s[4], s[5], inner, group, s[6]}));
   ASSERT_EQ(root->count(), 1);
-  EXPECT_EQ(root->at(0)->number(), 6);
+  EXPECT_EQ(root->at(0), s[6]);
   EXPECT_TRUE(root->isStale());
+  delete s[4];  // its deleted group did not own it
   root->deleteMembers();
   EXPECT_EQ(root->count(), 0);
   delete root;
