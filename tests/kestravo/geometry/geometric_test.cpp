@@ -364,6 +364,69 @@ TEST(ClassFile, TypedReadersKeepTheirClassOnly) {
   EXPECT_EQ(errors.codes().size(), 2u);
 }
 
+// A reference to an object in memory that gives its target up when the last
+// pin goes and destroys nothing.
+class HeldRef : public toolkit::RefDesc {
+  TOOLKIT_CLASS(HeldRef, toolkit::RefDesc)
+ public:
+  explicit HeldRef(Thing* s) : source(s) {}
+  Thing* newInstance() const override { return nullptr; }
+  Thing* clone() const override { return nullptr; }
+  toolkit::TextReader textReader() const override { return nullptr; }
+  toolkit::BinaryReader binaryReader() const override { return nullptr; }
+  void storeText(std::ostream&) const override {}
+  void readText(std::istream&) override {}
+  void storeBinary(std::streambuf&) const override {}
+  void readBinary(std::streambuf&) override {}
+  Thing* load() override { return source; }
+  Thing* onUnpinned() override { return nullptr; }
+  Thing* onFlush() override { return target(); }
+  Thing* onReleased() override { return nullptr; }
+  void spare1() override {}
+  bool deleteTarget() override { return false; }
+  bool save() override { return true; }
+  void spare2() override {}
+  void destroy() override {}
+  RefDesc* derive(Thing*) override { return nullptr; }
+  RefDesc* derive2(void*) override { return nullptr; }
+  RefDesc* readFromBinary(std::streambuf&) const override { return nullptr; }
+  RefDesc* readFromText(std::istream&) const override { return nullptr; }
+
+  Thing* source;
+};
+TOOLKIT_REGISTER_CLASS(HeldRef, nullptr, 9120);
+
+TEST(ClassFile, TypedReferencesPinTheirTargets) {
+  Shape flat(2, 2, Box3D{}), solid(3, 3, Box3D{});
+  HeldRef flatRef(&flat), solidRef(&solid);
+  const toolkit::RefHandle toFlat(&flatRef), toSolid(&solidRef), none;
+  EXPECT_EQ(targetOf<Shape>(none), nullptr);
+  EXPECT_EQ(pinnedTargetOf<Shape>(toFlat), nullptr);  // not pinned yet
+  EXPECT_EQ(targetOf<Shape>(toFlat), &flat);
+  EXPECT_EQ(flatRef.pinCount(), 1);
+  EXPECT_EQ(pinnedTargetOf<Geometric>(toFlat), &flat);
+  flatRef.unpin();
+  EXPECT_EQ(pinnedTargetOf<Shape>(toFlat), nullptr);
+  {
+    TypedPin<Shape> pin(toSolid);
+    EXPECT_EQ(pin.get(), &solid);
+    EXPECT_EQ(pin->dim, 3);
+    EXPECT_EQ(solidRef.pinCount(), 1);
+    TypedPin<Shape> second(&solidRef);
+    EXPECT_EQ(solidRef.pinCount(), 2);
+  }
+  EXPECT_EQ(solidRef.pinCount(), 0);
+  TypedPin<Shape> empty(none);
+  EXPECT_EQ(empty.get(), nullptr);
+
+  EXPECT_EQ(targetDimension(toFlat, 1), 2);
+  EXPECT_EQ(targetDimension(toFlat, 5), 5);
+  EXPECT_EQ(targetDimension(none, 1), 1);
+  EXPECT_EQ(maxTargetDimension(toFlat, toSolid), 3);
+  EXPECT_EQ(flatRef.pinCount(), 0);
+  EXPECT_EQ(solidRef.pinCount(), 0);
+}
+
 TEST(CurrentTransform, PushesPopsAndKeepsTheSharedIdentity) {
   ASSERT_TRUE(currentTransformIsIdentity());
   Vector3D p(1, 2, 3);
