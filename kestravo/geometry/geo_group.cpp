@@ -136,17 +136,29 @@ Box3D GeoGroup::boundingBox() const {
 
 // ---- value queries over the members ----
 
-Interval GeoGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+namespace {
+
+// The hull of the members' ranges that have a value (status 1), starting
+// from `result`; the members' statuses OR-ed and folded into *status.
+template <class R, class Query>
+R hullOfRanges(const GeoGroup& group, int32_t* status, R result, Query query) {
   int32_t acc = 0;
-  Interval result;
-  for (int32_t i = 0; i < count(); ++i) {
+  for (int32_t i = 0; i < group.count(); ++i) {
     int32_t s = 0;
-    const Interval r = at(i)->valueRange(&s, component, variant);
+    const R r = query(*group.at(i), &s);
     acc |= s;
     if (s == geoOk) result.hullWith(r);
   }
   *status = combineGeoStatus(acc);
   return result;
+}
+
+}  // namespace
+
+Interval GeoGroup::valueRange(int32_t* status, int32_t component, int32_t variant) const {
+  return hullOfRanges(*this, status, Interval{}, [&](const Geometric& m, int32_t* s) {
+    return m.valueRange(s, component, variant);
+  });
 }
 
 IntervalList GeoGroup::valueRanges(int32_t* status, const ComponentIdList* list, int32_t variant) const {
@@ -155,30 +167,17 @@ IntervalList GeoGroup::valueRanges(int32_t* status, const ComponentIdList* list,
     *status = geoError;
     return IntervalList(0, 0);
   }
-  IntervalList result(n, n);
-  int32_t acc = 0;
-  for (int32_t i = 0; i < count(); ++i) {
-    int32_t s = 0;
-    const IntervalList r = at(i)->valueRanges(&s, list, variant);
-    acc |= s;
-    if (s == geoOk) result.hullWith(r);
-  }
+  IntervalList result = hullOfRanges(*this, status, IntervalList(n, n), [&](const Geometric& m, int32_t* s) {
+    return m.valueRanges(s, list, variant);
+  });
   result.updateAllEmpty();
-  *status = combineGeoStatus(acc);
   return result;
 }
 
 Box3D GeoGroup::vectorRange(int32_t* status, int32_t component, int32_t variant) const {
-  int32_t acc = 0;
-  Box3D result;
-  for (int32_t i = 0; i < count(); ++i) {
-    int32_t s = 0;
-    const Box3D r = at(i)->vectorRange(&s, component, variant);
-    acc |= s;
-    if (s == geoOk) result.hullWith(r);
-  }
-  *status = combineGeoStatus(acc);
-  return result;
+  return hullOfRanges(*this, status, Box3D{}, [&](const Geometric& m, int32_t* s) {
+    return m.vectorRange(s, component, variant);
+  });
 }
 
 int32_t GeoGroup::valueStatus(int32_t component, int32_t variant) const {

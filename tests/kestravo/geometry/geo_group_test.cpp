@@ -432,42 +432,15 @@ TEST(GeoGroup, MemberListRoundTrips) {
   }
 
   // Through an object-id writer and reader the shared member stays shared.
-  std::ostringstream shared;
-  {
-    toolkit::ObjIDWriter writer;
-    toolkit::currentObjIDWriter = &writer;
-    toolkit::writeObject(shared, &g);
-    toolkit::currentObjIDWriter = nullptr;
-  }
-  {
-    toolkit::ObjIDReader reader;
-    toolkit::currentObjIDReader = &reader;
-    std::istringstream in(shared.str());
+  for (bool binary : {false, true}) {
+    toolkit::binStreamOk = true;
     ReadBack back;
-    back.group.reset(readTypedText<GeoGroup>(in));
-    toolkit::currentObjIDReader = nullptr;
-    ASSERT_NE(back.group, nullptr);
-    ASSERT_EQ(back.group->count(), 3);
-    EXPECT_EQ(back.group->at(0), back.group->at(2));
-    EXPECT_NE(back.group->at(0), back.group->at(1));
-  }
-  std::stringbuf sharedBin;
-  {
-    toolkit::ObjIDWriter writer;
-    toolkit::currentObjIDWriter = &writer;
-    toolkit::writeObjectBinary(sharedBin, &g);
-    toolkit::currentObjIDWriter = nullptr;
-  }
-  {
-    toolkit::ObjIDReader reader;
-    toolkit::currentObjIDReader = &reader;
-    ReadBack back;
-    back.group.reset(readTypedBinary<GeoGroup>(sharedBin));
-    toolkit::currentObjIDReader = nullptr;
+    back.group.reset(readWithIds<GeoGroup>(writtenWithIds(&g, binary), binary));
     ASSERT_TRUE(toolkit::binStreamOk);
     ASSERT_NE(back.group, nullptr);
     ASSERT_EQ(back.group->count(), 3);
     EXPECT_EQ(back.group->at(0), back.group->at(2));
+    EXPECT_NE(back.group->at(0), back.group->at(1));
   }
 
   // clone shares the members; readText re-reads in place.

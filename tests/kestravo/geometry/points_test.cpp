@@ -252,25 +252,9 @@ TEST(Points, CarriersAreSharedThroughObjectIds) {
   GeoGroup group;
   for (Point* p : std::initializer_list<Point*>{&a, &b, &c, &d}) group.add(p);
 
-  std::ostringstream text;
-  toolkit::binStreamOk = true;
-  std::stringbuf bin;
-  {
-    toolkit::ObjIDWriter writer;
-    toolkit::currentObjIDWriter = &writer;
-    toolkit::writeObject(text, &group);
-    toolkit::currentObjIDWriter = nullptr;
-    toolkit::ObjIDWriter binWriter;
-    toolkit::currentObjIDWriter = &binWriter;
-    toolkit::writeObjectBinary(bin, &group);
-    toolkit::currentObjIDWriter = nullptr;
-  }
-  for (int binary = 0; binary < 2; ++binary) {
-    toolkit::ObjIDReader reader;
-    toolkit::currentObjIDReader = &reader;
-    std::istringstream in(text.str());
-    std::unique_ptr<GeoGroup> back(binary ? readTypedBinary<GeoGroup>(bin) : readTypedText<GeoGroup>(in));
-    toolkit::currentObjIDReader = nullptr;
+  for (bool binary : {false, true}) {
+    toolkit::binStreamOk = true;
+    std::unique_ptr<GeoGroup> back(readWithIds<GeoGroup>(writtenWithIds(&group, binary), binary));
     ASSERT_NE(back, nullptr);
     ASSERT_EQ(back->count(), 4);
     auto* ba = static_cast<PointOnCurve*>(back->at(0));

@@ -57,6 +57,17 @@ geometry::Box3D box(float x0, float y0, float z0, float x1, float y1, float z1) 
   return geometry::Box3D(geometry::Vector3D(x0, y0, z0), geometry::Vector3D(x1, y1, z1));
 }
 
+std::string writtenWithIds(const toolkit::Thing* object, bool binary) {
+  toolkit::ObjIDWriter writer;
+  toolkit::currentObjIDWriter = &writer;
+  std::ostringstream text;
+  std::stringbuf bytes;
+  if (binary) toolkit::writeObjectBinary(bytes, object);
+  else toolkit::writeObject(text, object);
+  toolkit::currentObjIDWriter = nullptr;
+  return binary ? bytes.str() : text.str();
+}
+
 namespace {
 std::vector<unsigned> recorded;
 void record(const toolkit::ErrorEvent& event) { recorded.push_back(event.code); }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/toolkit/obj_id.h"
 
 namespace geometry_test {
 
@@ -68,6 +71,21 @@ class OtherShape : public Shape {
 
 // A box from two corners.
 geometry::Box3D box(float x0, float y0, float z0, float x1, float y1, float z1);
+
+// The object's text form (binary form) written through an object-id writer.
+std::string writtenWithIds(const toolkit::Thing* object, bool binary);
+// An object of class T read from such a form through an object-id reader;
+// null when it is none (binStreamOk tells a binary failure).
+template <class T>
+T* readWithIds(const std::string& form, bool binary) {
+  toolkit::ObjIDReader reader;
+  toolkit::currentObjIDReader = &reader;
+  std::istringstream text(form);
+  std::stringbuf bytes(form);
+  T* object = binary ? geometry::readTypedBinary<T>(bytes) : geometry::readTypedText<T>(text);
+  toolkit::currentObjIDReader = nullptr;
+  return object;
+}
 
 // Records raised error codes while alive instead of ending the program.
 class RecordedErrors {
