@@ -21,6 +21,7 @@
 
 #include <istream>
 #include <new>
+#include <typeinfo>
 #include <streambuf>
 
 #include "kestravo/toolkit/binfield.h"
@@ -42,9 +43,24 @@ toolkit::Thing* createFromBinary(std::streambuf& in) {
   return new C(in);
 }
 // Ends the object's state and runs the stream initialiser on its storage.
-// The object's dynamic class is C (every class overrides readText).
-template <class C, class Stream>
-void rebuildInPlace(C& object, Stream& in) {
+// Only an object whose dynamic class is C itself is rebuilt: a class derived
+// from C without a class file of its own would lose its identity, so its
+// re-read fails the stream (text) or clears binStreamOk (binary) instead.
+template <class C>
+void rebuildInPlace(C& object, std::istream& in) {
+  if (typeid(object) != typeid(C)) {
+    in.setstate(std::ios::badbit);
+    return;
+  }
+  object.C::~C();
+  new (&object) C(in);
+}
+template <class C>
+void rebuildInPlace(C& object, std::streambuf& in) {
+  if (typeid(object) != typeid(C)) {
+    toolkit::binStreamOk = false;
+    return;
+  }
   object.C::~C();
   new (&object) C(in);
 }

@@ -17,7 +17,7 @@ namespace geometry {
 // Members as plain pointers, written and read as whole objects (or id
 // references while an object-id context is installed); a member read back
 // must be a Geometric.
-extern const toolkit::ElementTraits& groupTraits();
+const toolkit::ElementTraits& groupTraits();
 
 // Whether m is of the class cls or derived from it.
 bool isKindOfPredicate(const toolkit::Thing* m, const toolkit::ClassDesc* cls);

@@ -1,6 +1,9 @@
 #include "kestravo/geometry/geometric.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -24,12 +27,11 @@ int32_t combineGeoStatus(int32_t bits) {
 namespace {
 
 const char* copyName(const char* name, char* buffer, int32_t length) {
-  if (length == 0 || !buffer) return nullptr;
+  if (length <= 0 || !buffer) return nullptr;
   if (!name) {
     buffer[0] = '\0';
     return nullptr;
   }
-  if (length < 0) return nullptr;
   std::strncpy(buffer, name, size_t(length));
   buffer[length - 1] = '\0';
   return buffer;
@@ -125,7 +127,9 @@ int32_t compareByNumber(const Geometric* a, const Geometric* b) {
     if (a == b) return 0;
     return std::less<const Geometric*>()(a, b) ? -1 : 1;
   }
-  return a->number() - b->number();
+  // The difference, held to 32 bits so that far-apart numbers keep their order.
+  const int64_t d = int64_t(a->number()) - int64_t(b->number());
+  return d > INT32_MAX ? INT32_MAX : d < INT32_MIN ? INT32_MIN : int32_t(d);
 }
 
 void writeNumberRefText(std::ostream& out, const Geometric& g) {

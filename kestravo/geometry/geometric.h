@@ -82,8 +82,8 @@ class Geometric : public toolkit::Thing {
   virtual const char* name() const { return nullptr; }
   virtual const char* title() const { return nullptr; }
   // name() (title()) copied into the buffer, cut to length - 1 characters;
-  // null for length 0 (buffer untouched) and, with the buffer emptied, for
-  // no name.
+  // null for a length of 0 or less (buffer untouched) and, with the buffer
+  // emptied, for no name.
   virtual const char* displayName(char* buffer, int32_t length) const;
   virtual const char* displayTitle(char* buffer, int32_t length) const;
   virtual int32_t number() const { return -1; }
@@ -122,7 +122,8 @@ Vector3D unmapPointThrough(const Geometric* g, const Vector3D& p);
 Vector3D mapVectorThrough(const Geometric* g, const Vector3D& v);
 Vector3D unmapVectorThrough(const Geometric* g, const Vector3D& v);
 
-// By number; a null object sorts before any other (address difference).
+// a->number() - b->number() (held to the 32-bit range); a null object sorts
+// before any other.
 int32_t compareByNumber(const Geometric* a, const Geometric* b);
 
 // A reference by class and number: "<class name> <refNumber>\n" (a class

@@ -147,7 +147,7 @@ struct Transform3D : AffineNumbers<Transform3D> {
 
   static constexpr int recordNumbers = 12, recordLine = 3;
   template <class V>
-  static auto& recordNumber(V& v, int i) { return i < 9 ? v.r[i] : v.t[i - 9]; }
+  static auto& recordNumber(V& v, int i) { return (i < 9 ? v.r : v.t)[i < 9 ? i : i - 9]; }
 
  private:
   Transform3D& scaleRow(int row, float f);

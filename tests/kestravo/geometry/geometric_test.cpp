@@ -207,7 +207,8 @@ TEST(Geometric, DisplayNameCutsToTheBuffer) {
     bool null;
     std::string text;
   } cases[] = {{"Stab", 10, false, "Stab"}, {"Stab", 3, false, "St"}, {"Stab", 1, false, ""},
-               {"Stab", 0, true, "XX"},     {nullptr, 5, true, ""},     {nullptr, 1, true, ""}};
+               {"Stab", 0, true, "XX"},     {"Stab", -1, true, "XX"},   {nullptr, 5, true, ""},
+               {nullptr, 1, true, ""},      {nullptr, 0, true, "XX"}};
   for (const auto& c : cases) {
     named.label = c.name;
     char buffer[10] = "XX";
@@ -261,6 +262,11 @@ TEST(Geometric, CompareByNumberPutsNullFirst) {
   EXPECT_LT(compareByNumber(nullptr, &a), 0);
   EXPECT_GT(compareByNumber(&a, nullptr), 0);
   EXPECT_EQ(compareByNumber(nullptr, nullptr), 0);
+  EXPECT_EQ(compareByNumber(&b, &a), 5);
+  // Numbers far apart keep their order instead of overflowing.
+  Shape low(3, 0, Box3D{}, -2000000000), high(3, 0, Box3D{}, 2000000000);
+  EXPECT_LT(compareByNumber(&low, &high), 0);
+  EXPECT_GT(compareByNumber(&high, &low), 0);
 }
 
 TEST(QuotedClassObject, BuildsRegisteredGeometricsOnly) {

@@ -154,6 +154,22 @@ TEST(Points, ValuesComeFromTheCarrier) {
   EXPECT_EQ(status, 77);
 }
 
+TEST(Points, ADerivedClassWithoutAClassFileOfItsOwnIsNotRebuilt) {
+  ValuedLine line({1, 2, 3}, {0, 0, 1});
+  std::istringstream in("0 0 0\n1 0 0\n");
+  line.readText(in);
+  EXPECT_TRUE(in.bad());
+  expectNear(line.origin, {1, 2, 3});
+  int32_t status = 0;
+  EXPECT_EQ(line.value(&status, 1, 0), 42.0f);  // still a ValuedLine
+  toolkit::binStreamOk = true;
+  std::stringbuf bin(std::string(24, '\0'));
+  line.readBinary(bin);
+  EXPECT_FALSE(toolkit::binStreamOk);
+  toolkit::binStreamOk = true;
+  expectNear(line.direction, {0, 0, 1});
+}
+
 TEST(Points, KindsAnswerForTheirClassAndBases) {
   const Point3D p3;
   const Point2D p2;
