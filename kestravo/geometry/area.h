@@ -44,7 +44,7 @@ class AreaSection : public Area {
   // The surface area of the piece.
   virtual float area() const = 0;
   virtual int32_t cornerCount() const = 0;
-  virtual CurveSegment* edgeCurve(int32_t edge) const = 0;
+  virtual const CurveSegment* edgeCurve(int32_t edge) const = 0;
   // The area parameters of the point at t along an edge.
   virtual void edgeParameters(int32_t edge, float t, float out[2]) const = 0;
 };
