@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/runtime/paths.h"
+#include "platform/runtime/stale_runs.h"
 
 int _access(const char* path, int mode) {
   if (!path) return -1;
@@ -145,9 +146,16 @@ const std::string& run_temp_dir() {
   // Never destroyed: the removal at exit must still find the name after the
   // other statics are gone.
   static const std::string* dir = [] {
-    std::string tmpl = join(temp_base(nullptr), "qmurun-XXXXXX");
+    // A run killed outright (SIGKILL, power loss) never reached its removal
+    // at exit: what such runs left is removed first.
+    const std::string base = temp_base(nullptr);
+    remove_stale_run_dirs(base);
+    std::string tmpl = join(base, std::string(kRunDirPrefix) + "XXXXXX");
     auto* made = new std::string(::mkdtemp(tmpl.data()) ? tmpl : std::string());
-    if (!made->empty()) std::atexit([] { remove_tree(run_temp_dir()); });
+    if (!made->empty()) {
+      mark_run_dir(*made);
+      std::atexit([] { remove_tree(run_temp_dir()); });
+    }
     return made;
   }();
   return *dir;

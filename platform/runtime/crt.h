@@ -47,7 +47,8 @@ namespace rt {
 long long clock_ms();
 
 // Private directory of this run under TEMP (else /tmp), made on first use with
-// mode 0700 and removed with its contents at normal exit.
+// mode 0700, marked with its owner and removed with its contents at normal
+// exit; making it first removes the directories of runs that were killed.
 const std::string& run_temp_dir();
 
 // A new, empty file in dir whose name starts with prefix and ends with suffix

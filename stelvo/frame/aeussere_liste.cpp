@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
@@ -16,12 +15,11 @@
 #include "stelvo/frame/erddruck_tabellen.h"
 #include "stelvo/frame/faktorisierung.h"
 #include "stelvo/frame/listen_datei.h"
+#include "stelvo/frame/nicht_gefuehrt.h"
 #include "stelvo/frame/schnittkraft_tabelle.h"
-#include "stelvo/frame/wall_load_model.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
-#include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/wall/gleitkreis_suche.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/nachweis_eintraege.h"
@@ -101,18 +99,14 @@ void Boeschungsbruch(FILE* list, WSM_Projekt* p) {
   Oli_Legend_Print(list);
 }
 
-// A check whose combinations the generator refused as too many: none of
-// them ran, or only those of its other design situations.
-void Nicht_Gefuehrt(FILE* list, int typ, int kombinationen) {
-  int grenze = 0;
-  Get_Lkom_Limits(nullptr, &grenze, nullptr, nullptr);
-  Oli_Text(list, "%s: %s, da mehr als %d Lastkollektive entstehen", Geo_Nachweis_Name(typ),
-           kombinationen > 0 ? "nur teilweise geführt" : "nicht geführt", grenze);
-}
+// A check left without (some of) its combinations.
+struct Offen {
+  int typ, kombinationen, grund;  // check type, combinations it kept, why (ueber_grenze)
+};
 
 // A check that was not carried out is never counted as fulfilled: the
 // verdict then says so and names the checks left out.
-void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::vector<std::pair<int, int>>& offen) {
+void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::vector<Offen>& offen) {
   Oli_Heading(list, 2, "Zusammenfassung für äußere Standsicherheit");
   if (!nachweise && offen.empty()) {
     Oli_Text(list, "\316bEs wurde kein Nachweis der äußeren Standsicherheit geführt");
@@ -122,7 +116,7 @@ void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::v
   if (Oli_Notes_Count(NOTIZEN_NACHWEISE) > 0) Oli_Notes_Print(NOTIZEN_NACHWEISE, 0, list);
   if (!offen.empty()) {
     Oli_Text(list, "\316bDie äußere Standsicherheit ist nicht vollständig nachgewiesen");
-    for (const auto& [typ, kombinationen] : offen) Nicht_Gefuehrt(list, typ, kombinationen);
+    for (const Offen& o : offen) Print_Nicht_Gefuehrt(list, o.typ, o.kombinationen, o.grund);
   } else if (Oli_Notes_Count(NOTIZEN_NACHWEISE) == 0) {
     Oli_Text(list, "\316bAlle Nachweise der äußeren Standsicherheit erfüllt");
   }
@@ -171,12 +165,12 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   Oli_Set_Legend_Output(1);
   Oli_Notes_Open(NOTIZEN_NACHWEISE);
   bool nachweise = false;
-  std::vector<std::pair<int, int>> offen;  // check type, combinations it kept
+  std::vector<Offen> offen;
   for (int typ : Aeussere_Nachweis_Reihenfolge) {
     const int n = Kombinationen(p, typ);
     if (Ueber_Grenze(p, typ)) {
-      offen.emplace_back(typ, n);
-      Nicht_Gefuehrt(list, typ, n);
+      offen.push_back({typ, n, Get_Nachweis_Eintrag(p, typ)->ueber_grenze});
+      Print_Nicht_Gefuehrt(list, typ, n, offen.back().grund);
     }
     if (n > 0) {
       Run_Standsicherheit_Nachweis(list, typ, p);

@@ -14,6 +14,7 @@
 #include "stelvo/frame/faktorisierung.h"
 #include "stelvo/frame/innere_einstellungen.h"
 #include "stelvo/frame/listen_datei.h"
+#include "stelvo/frame/nicht_gefuehrt.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
@@ -36,6 +37,20 @@ void Faktorisierungen(FILE* list, WSM_Projekt* p) {
   }
 }
 
+// Reinforced-concrete checks whose combinations the generator refused as
+// more than its limit are named before anything else, so that a design
+// that left them out never reads as complete.
+void Nicht_Gefuehrte(FILE* list, WSM_Projekt* p) {
+  bool kopf = false;
+  for (int code : kBemessungsarten) {
+    const Bemessung_Eintrag* art = Get_Bemessung_Eintrag(p, code);
+    if (!art || !art->ueber_grenze) continue;
+    if (!kopf) Oli_Text(list, "\316bDie innere Standsicherheit ist nicht vollständig nachgewiesen");
+    kopf = true;
+    Print_Nicht_Gefuehrt(list, code, art->anzahl, art->ueber_grenze);
+  }
+}
+
 }  // namespace
 
 int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
@@ -53,6 +68,7 @@ int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show) {
   }
   if (show == 1) Oli_Init_Headings(3, 2, 1);
   Oli_Heading(list, 1, "Innere Standsicherheit");
+  Nicht_Gefuehrte(list, p);
 
   Erddruck_Lastfaelle* set = &p->Erddruck_Lastfaelle_Innen;
   if (Bits(p, ERDDRUCK | GRAFIK)) {

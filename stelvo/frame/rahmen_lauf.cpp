@@ -17,6 +17,7 @@
 #include "stelvo/frame/frame_model.h"
 #include "stelvo/frame/wall_load_model.h"
 #include "stelvo/frame/wall_outline.h"
+#include "stelvo/nachweise/lkom_generator.h"
 #include "stelvo/wall/schnittgroessen.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_visitor.h"
@@ -80,11 +81,17 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
   if (!project) return RAHMEN_KEIN_MODELL;
   Calc_Wall_Outline(0.0, umriss_y, umriss_z, project->Geometrie);
   Calc_Charakteristische_Schnittgroessen(project, mode);
+  // The combinations of all checks, generated while the model is built and
+  // visited, are one computation: Esc in any of their generations ends the
+  // others too.
+  Begin_Lkom_Batch();
   if (!Build_Load_And_Check_Model(geotechnical_code)) {
+    End_Lkom_Batch();
     Meldung({"Das Last- und Nachweismodell", "der Wand kann nicht aufgebaut werden."});
     return RAHMEN_KEIN_MODELL;
   }
   Visit_Nachweise_Host();
+  End_Lkom_Batch();
   if (mode != 1) return RAHMEN_OK;
 
   Set_Frame_Tension_Cutoff(Bit_Test(project->Berechnungsschalter, 0));

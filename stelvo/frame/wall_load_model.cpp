@@ -3,6 +3,7 @@
 // combinations back into the project's check entries.
 #include "stelvo/frame/wall_load_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -677,17 +678,25 @@ bool Is_Geo_Entry_Type(int t) {
          (t >= 470 && t <= 473);
 }
 
+// Why some design situation of the check lost its combinations: 1 the
+// generator's limit, 2 the user ended the generation; 0 none lost.
+int Over_Limit(Nachweis* check) {
+  int grund = 0;
+  for (int g = 0; g < Count_LastkollektivGruppen(check); ++g)
+    grund = std::max(grund, Lkgruppe_Over_Limit(Get_LastkollektivGruppe(check, g)));
+  return grund;
+}
+
 int On_Visit_Nachweis(Nachweisgruppe*, Nachweis* check, void* user) {
   Visit_Zaehler& v = *static_cast<Visit_Zaehler*>(user);
   v.index = 0;
   const int n = Count_Nachweis_Generated_Lastkollektive(check);
   if (Is_Rc_Type(check->check_type)) {
     Create_Bemessung_Ergebnis(projekt, check->check_type, n);
+    Get_Bemessung_Eintrag(projekt, check->check_type)->ueber_grenze = Over_Limit(check);
   } else if (Is_Geo_Entry_Type(check->check_type)) {
     Create_Nachweis_Ergebnis(projekt, check->check_type, n);
-    for (int g = 0; g < Count_LastkollektivGruppen(check); ++g)
-      if (Lkgruppe_Over_Limit(Get_LastkollektivGruppe(check, g)))
-        Get_Nachweis_Eintrag(projekt, check->check_type)->ueber_grenze = 1;
+    Get_Nachweis_Eintrag(projekt, check->check_type)->ueber_grenze = Over_Limit(check);
   }
   return 1;
 }
@@ -729,15 +738,17 @@ NachweisVisitor host_visitor = {On_Visit_Nachweis, Continue_Rule, Continue_Combi
 
 }  // namespace
 
-const char* Geo_Nachweis_Name(int check_type) {
+const char* Nachweis_Name(int check_type) {
   auto name_in = [check_type](const auto& rows) -> const char* {
     for (const Nachweis_Vorlage& row : rows)
       if (row.check_type == check_type) return row.name;
     return nullptr;
   };
-  if (const char* n = name_in(GRUNDBAU_1976)) return n;
-  if (const char* n = name_in(GRUNDBAU_2005)) return n;
-  if (const char* n = name_in(GRUNDBAU_EN1997)) return n;
+  // The deformation row (999) has one name in every concrete code.
+  for (const char* n : {name_in(GRUNDBAU_1976), name_in(GRUNDBAU_2005), name_in(GRUNDBAU_EN1997),
+                        name_in(STAHLBETON_DIN1045), name_in(STAHLBETON_DIN1045_1), name_in(STAHLBETON_FB102),
+                        name_in(STAHLBETON_EC2)})
+    if (n) return n;
   return "";
 }
 

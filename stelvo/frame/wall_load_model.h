@@ -13,9 +13,10 @@ struct NachweisData;
 struct NachweisVisitor;
 struct FactorRequest;
 
-// The name the model gives a geotechnical check type ("DIN 1054 1976
-// Gleiten"); empty for any other type.
-const char* Geo_Nachweis_Name(int check_type);
+// The name the model gives a geotechnical or reinforced-concrete check type
+// ("DIN 1054 1976 Gleiten", "DIN EN 1992-1-1 Rissnachweis"); empty for any
+// other type.
+const char* Nachweis_Name(int check_type);
 
 // Kinds of the host load-case records.
 constexpr int HOST_FLAECHENLAST = 1;

@@ -1,6 +1,7 @@
 // The generator's candidate odometer (see lkom_candidates.h).
 #include "stelvo/nachweise/lkom_candidates.h"
 
+#include <utility>
 #include <vector>
 
 #include "stelvo/nachweise/flat_tables.h"
@@ -13,8 +14,14 @@ namespace {
 // order, then its folders in table order.
 int groups = 0;
 std::vector<int> member_count, selected;
+// Per load case: 0 when both directions are tried, else the one state (1
+// or 2) it takes whenever present.
+std::vector<int> fixed;
 
 int& State(FlatLastfall& c) { return c.generator[LKOM_STATE]; }
+bool Fixed(int i) { return i < static_cast<int>(fixed.size()) && fixed[i] != 0; }
+// The state of a present load case before its direction turns.
+int Present(int i) { return Fixed(i) ? fixed[i] : 1; }
 // While generating, a folder's parent index holds its selection.
 int& Folder_Selected(FlatLastfallordner& f) { return f.parent_index; }
 
@@ -26,7 +33,7 @@ void Set_Member(int g, int k, int on) {
   int m = 0;
   for (int i = 0; i < t->n_cases; ++i)
     if (t->cases[i].group_code == g && ++m == k) {
-      State(t->cases[i]) = on;
+      State(t->cases[i]) = on ? Present(i) : 0;
       return;
     }
   for (int i = 0; i < t->n_folders; ++i)
@@ -63,7 +70,7 @@ void Reset_Levels() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   member_count.assign(groups + 1, 0);
   selected.assign(groups + 1, 0);
-  for (int i = 0; i < t->n_cases; ++i) State(t->cases[i]) = Start_Value(t->cases[i].group_code);
+  for (int i = 0; i < t->n_cases; ++i) State(t->cases[i]) = Start_Value(t->cases[i].group_code) ? Present(i) : 0;
   for (int i = 0; i < t->n_folders; ++i) Folder_Selected(t->folders[i]) = Start_Value(t->folders[i].group_code);
   Suppress();
 }
@@ -73,16 +80,16 @@ void Reset_Levels() {
 void Reset_Directions() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   for (int i = 0; i < t->n_cases; ++i)
-    if (State(t->cases[i]) != 0) State(t->cases[i]) = 1;
+    if (State(t->cases[i]) != 0) State(t->cases[i]) = Present(i);
 }
 
 bool Advance_Directions() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   for (int i = 0; i < t->n_cases; ++i)
-    if (State(t->cases[i]) == 1) {
+    if (State(t->cases[i]) == 1 && !Fixed(i)) {
       State(t->cases[i]) = 2;
       for (int j = 0; j < i; ++j)
-        if (State(t->cases[j]) == 2) State(t->cases[j]) = 1;
+        if (State(t->cases[j]) == 2 && !Fixed(j)) State(t->cases[j]) = 1;
       return true;
     }
   Reset_Directions();
@@ -140,6 +147,8 @@ bool Advance_Selection() {
 }  // namespace
 
 int Lkom_Alternative_Groups() { return groups; }
+
+void Fix_Lkom_Directions(std::vector<int> states) { fixed = std::move(states); }
 
 int Next_Lkom_Candidate(int reset) {
   if (reset) {

@@ -7,6 +7,8 @@
 // flat tables.
 #pragma once
 
+#include <vector>
+
 // With reset set: the first candidate (every present load case favourable,
 // no imperfection included), answer 1. Else the next candidate (1), or 0
 // when all candidates are done.
@@ -17,3 +19,7 @@ int Next_Lkom_Candidate(int reset);
 int Next_Lkom_Selection(int reset);
 // The number of alternative groups of the run (the highest group code).
 int Lkom_Alternative_Groups();
+// Fixes the direction of load cases for the candidates that follow:
+// states[i] is 0 when load case i (table order) turns both ways, else the
+// state 1 or 2 it always takes when present. Empty: every case turns.
+void Fix_Lkom_Directions(std::vector<int> states);

@@ -36,6 +36,8 @@ constexpr int MAX_MILLIONS = 2000000000;
 constexpr int TEXT_FONT = 4098;
 
 int n_generated = 0;
+bool cancelled = false;
+bool batch_open = false, batch_cancelled = false;
 int progress_left = -1, progress_line = 0;
 int fail_nth = 0;
 
@@ -49,6 +51,7 @@ struct Run {
   int cases = 0, millions = 0;
   bool text_drawn = false;
   bool counting = false;  // the passes only bound their combinations from below
+  bool cancelled = false; // Esc ended the run
 };
 Run run;
 
@@ -170,7 +173,7 @@ void Show_Progress_Text() {
   run.text_drawn = true;
 }
 
-// The case count and the Esc poll of rules 0 and 1.
+// The case count and the Esc poll of every pass.
 void Count_And_Poll() {
   if (++run.cases >= CASES_PER_MILLION) {
     run.cases = 0;
@@ -178,7 +181,7 @@ void Count_And_Poll() {
     if (Nachweis_Editor_Is_Open()) Show_Progress_Text();
     if (run.millions > MAX_MILLIONS) run.stop = true;
   }
-  if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = true;
+  if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = run.cancelled = true;
 }
 
 // The psi and gamma of a load case's line in a pass: psi as the rule and
@@ -281,20 +284,72 @@ void Count_Pass(int pass_value) {
   }
 }
 
+bool Always_Present(const FlatLastfall& c) {
+  if (c.group_code != 0) return false;
+  for (const FlatLastfallordner* f = c.folder; f; f = f->parent)
+    if (f->group_code != 0) return false;
+  return true;
+}
+
+// The load cases whose direction the pass need not turn, as the states
+// they keep. A case of mode 1 or 2 passes the mode filter in one direction
+// only. A case outside the window groups whose two directions give the
+// same line (none at all, as for a load that does not act in the design
+// situation, or equal factors) gives the same combination either way, and
+// the favourable one comes first; only the leading filter can tell the two
+// apart, so of such cases of the leading action the first ones up to one
+// that is always present keep turning. The kept combinations and their
+// order are those of turning every case, without doubling the candidates
+// per such case.
+std::vector<int> Fixed_Directions(int pass_value) {
+  const Flat_Load_Tables* t = Get_Flat_Load_Tables();
+  std::vector<int> fixed(t->n_cases, 0);
+  std::vector<bool> grouped(t->n_cases, false);
+  for (int g = 1; g <= LKOM_GROUPS; ++g) {
+    const Lkom_Window_Entry* list = Lkom_Group_List(g);
+    for (int i = 0; list && i < Lkom_Window_Capacity() && list[i].kind != LKOM_ENTRY_EMPTY; ++i)
+      if (list[i].kind == LKOM_ENTRY_CASE) grouped[static_cast<const FlatLastfall*>(list[i].object) - t->cases] = true;
+  }
+  const bool leading_filter = run.leading >= 0 && Lkom_Generator_Params()->leading_unfavourable;
+  bool leader_turns = false;
+  for (int i = 0; i < t->n_cases; ++i) {
+    const FlatLastfall& c = t->cases[i];
+    const int mode = c.generator[LKOM_MODE];
+    if (mode == 1 || mode == 2) {
+      fixed[i] = mode;
+      continue;
+    }
+    double psi, sup, inf;
+    Line_Factors(i, pass_value, true, &psi, &sup);
+    Line_Factors(i, pass_value, false, &psi, &inf);
+    if (grouped[i] || !(sup == inf || (psi * sup == 0.0 && psi * inf == 0.0))) continue;
+    if (leading_filter && Belongs_To(c, run.leading) && !leader_turns) {
+      leader_turns = Always_Present(c);
+      continue;
+    }
+    fixed[i] = 1;
+  }
+  return fixed;
+}
+
 // One pass over all candidates. A kept combination beyond the generation
 // limit ends the pass, and the run too unless only the pass is to end.
-void Pass(int pass_value, bool interactive, bool limit_ends_run) {
+// Every pass shows its progress and ends the run on Esc, whatever the rule:
+// a pass may run through billions of candidates.
+void Pass(int pass_value, bool limit_ends_run) {
   if (run.counting) {
     Count_Pass(pass_value);
     return;
   }
+  Fix_Lkom_Directions(Fixed_Directions(pass_value));
   for (int more = Next_Lkom_Candidate(1); more && !run.stop; more = Next_Lkom_Candidate(0)) {
     if (Passes_Filters() && Keep_Candidate(pass_value) && run.n > run.limit) {
       if (limit_ends_run) run.stop = true;
-      return;
+      break;
     }
-    if (interactive) Count_And_Poll();
+    Count_And_Poll();
   }
+  Fix_Lkom_Directions({});
 }
 
 void End_After_Pass() {
@@ -303,11 +358,11 @@ void End_After_Pass() {
 
 void Generate_Din18800() {
   const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  if (Lkom_Generator_Params()->main_combinations) Pass(0, false, false);
+  if (Lkom_Generator_Params()->main_combinations) Pass(0, false);
   for (int i = 0; i < t->n_actions && !run.stop; ++i) {
     if (!t->actions[i].selected) continue;
     run.secondary = i;
-    Pass(1, false, true);
+    Pass(1, true);
     End_After_Pass();
   }
   run.secondary = -1;
@@ -324,9 +379,10 @@ int Has_Action_Kind(const LastkollektivNode* combination, int kind) {
 
 void Run_Passes() {
   const int rule = Lkom_Generator_Params()->rule;
-  if (rule == 3) Pass(0, false, true);
+  if (rule == 3) Pass(0, true);
   else if (rule == 2) Generate_Din18800();
   else Enumerate_Lkoms();
+  if (run.text_drawn) Erase_Progress_Text();
 }
 
 int Rule_Code(int rule) {
@@ -337,6 +393,14 @@ int Rule_Code(int rule) {
 }  // namespace
 
 int N_Generated_Lkoms_Exist() { return n_generated; }
+int Lkom_Run_Cancelled() { return cancelled ? 1 : 0; }
+
+void Begin_Lkom_Batch() {
+  batch_open = true;
+  batch_cancelled = false;
+}
+
+void End_Lkom_Batch() { batch_open = batch_cancelled = false; }
 
 void Set_Lkom_Progress_Position(int left, int line) {
   progress_left = left;
@@ -428,11 +492,10 @@ void Enumerate_Lkoms() {
   for (int i = 0; i < t->n_actions && !run.stop; ++i) {
     if (may_lead > 0 && !(t->actions[i].kind != 1 && t->actions[i].selected)) continue;
     run.leading = i;
-    Pass(i, true, true);
+    Pass(i, true);
     End_After_Pass();
   }
   run.leading = -1;
-  if (run.text_drawn) Erase_Progress_Text();
 }
 
 void Do_Generate_Lkoms() {
@@ -456,19 +519,25 @@ void Do_Generate_Lkoms() {
   // combinations than the limit is refused at once, as running through its
   // candidates could take longer than anyone waits.
   run.counting = true;
-  Run_Passes();
+  const bool skipped = batch_open && batch_cancelled;
+  if (!skipped) Run_Passes();
   const bool refused = run.n > run.limit;
   if (refused) {
     run.n = run.limit + 1;
+  } else if (skipped) {
+    run = Run();
+    run.cancelled = true;
   } else {
     run = Run();
     Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
     Run_Passes();
   }
+  batch_cancelled |= batch_open && run.cancelled;
 
   setMouseCursor(0);
   Nachweis_Current_Records()->lkom = nullptr;
   n_generated = run.n;
+  cancelled = run.cancelled;
   p->without_imperfections = without_before;
   for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 1;
   if (slot >= 0) Progress_Bar_Close(slot);

@@ -4,7 +4,8 @@
 // becomes a combination "Lastkollektiv Auto #n" of the scratch check, kept
 // only when no equal combination was kept before. Rules 0 and 1 run one
 // pass per action that may lead, rule 2 a main pass and one secondary pass
-// per marked action, rule 3 one pass.
+// per marked action, rule 3 one pass. Every pass counts its candidates in
+// the progress text and ends the run on Esc.
 #pragma once
 
 struct LastkollektivNode;
@@ -14,6 +15,14 @@ void Do_Generate_Lkoms();
 void Enumerate_Lkoms();
 // The count of kept combinations of the last run.
 int N_Generated_Lkoms_Exist();
+// 1 when Esc ended the last run: its combinations are only those found
+// until then.
+int Lkom_Run_Cancelled();
+// A batch of runs that makes one computation (the checks of a wall): once
+// Esc ended one of its runs, every later run of the batch ends at once as
+// ended by Esc, so that one key stops the whole computation.
+void Begin_Lkom_Batch();
+void End_Lkom_Batch();
 // Selects the check of the parameters, gives the scratch check its type,
 // sets the imperfection switch and empties the scratch check.
 void Clear_Generated_Lkoms();

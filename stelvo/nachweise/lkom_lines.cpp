@@ -137,7 +137,9 @@ int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvor
   // The count line names the combinations that follow, so that a reader
   // never takes more or fewer than are there.
   int written = 0;
-  if (rule->generated >= 1) {
+  if (Lkom_Run_Cancelled()) {
+    written = LKOM_CANCELLED;
+  } else if (rule->generated >= 1) {
     const LastkollektivNode* head = Generated_Lkom_Check()->lkom_head;
     for (const LastkollektivNode* k = head; k; k = k->next) ++written;
     if (written) std::fprintf(f, " %d /\n", written);

@@ -15,8 +15,10 @@ struct Generierungsvorschrift;
 enum { LKOM_ACCIDENTAL = 256, LKOM_EARTHQUAKE = 512 };
 int Lkom_Situation_Flags(const LastkollektivNode* combination);
 
-// The answer of a rule whose combinations exceed the generation limit.
+// The answer of a rule whose combinations exceed the generation limit, and
+// of one whose generation the user ended with Esc.
 constexpr int LKOM_OVER_LIMIT = -1;
+constexpr int LKOM_CANCELLED = -2;
 
 // The combinations of rule `rule_index` of check `check_index` (0-based
 // places in the module's lists); the number written, 0 for a null file,
@@ -28,7 +30,9 @@ int Write_Generated_Lkoms(int check_index, int rule_index, FILE* file);
 // negative (the run stopped at the generation limit) writes nothing, shows
 // a message naming check, rule and limit and answers LKOM_OVER_LIMIT, so
 // that the caller can tell a check left without its combinations from one
-// that has none.
+// that has none. A generation ended by Esc writes nothing either (a part of
+// the combinations must not pass for all of them) and answers
+// LKOM_CANCELLED.
 int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvorschrift* rule, FILE* file);
 
 // The writers of the "#NACHWEISE" block; each answers 1.

@@ -60,7 +60,8 @@ struct Nachweis_Eintrag {
   double* setzung_zusatz;
   std::int32_t massgebend;
   // 1 when the combination generator refused combinations of the check as
-  // more than its limit: the check is then not (or not fully) carried out.
+  // more than its limit, 2 when the user ended the generation: the check is
+  // then not (or not fully) carried out.
   std::int32_t ueber_grenze;
 };
 
@@ -71,4 +72,8 @@ struct Bemessung_Eintrag {
   std::int32_t* nummer;
   Lastkollektiv_Satz* lastkollektive;
   Erddruck_Lastfaelle erddruck;
+  // 1 when the combination generator refused combinations of the check as
+  // more than its limit, 2 when the user ended the generation: the check is
+  // then not (or not fully) carried out.
+  std::int32_t ueber_grenze;
 };

@@ -281,6 +281,7 @@ namespace {
 void Free_Bemessung(Bemessung_Eintrag* e) {
   Free_Lastkollektive(e->lastkollektive, e->anzahl);
   e->anzahl = 0;
+  e->ueber_grenze = 0;
   Free_And_Null(&e->nummer);
   Free_And_Null(&e->lastkollektive);
   Free_Erddruck_Lastfaelle(&e->erddruck);

@@ -18,8 +18,9 @@ struct Check_Module_Ops {
   // Re-derives the factors and the generated combinations of every check.
   void (*refresh_factors)();
   // Writes the generated combinations of group j of check i in the line form
-  // of generated combinations; their number (0: none or no such group; < 0:
-  // more than the generation limit, nothing written).
+  // of generated combinations; their number (0: none or no such group; -1:
+  // more than the generation limit, -2: the user ended the generation;
+  // nothing written for either).
   int (*write_generated)(int check_index, int group_index, FILE* stream);
   // The data ints of a check in the file order of its check type: the buffer
   // is zeroed and filled, the answer is the number of file values (at most

@@ -125,13 +125,14 @@ bool Positions(const LastkollektivGruppe* group, int* check_index, int* group_in
 bool Fetch_Group(const char* path, LastkollektivGruppe* group, LkGeneratorParameter* params, int check_index,
                  int group_index) {
   Release_Generated(params);
-  params->state &= ~LKGEN_STATE_OVER_LIMIT;
+  params->state &= ~(LKGEN_STATE_OVER_LIMIT | LKGEN_STATE_CANCELLED);
   FILE* f = rt::fopen(path, "w");
   if (!f) return false;
   const Check_Module_Ops* module = Get_Check_Module();
   const int n = module->write_generated ? module->write_generated(check_index, group_index, f) : 0;
   if (std::fclose(f) != 0) return false;
-  if (n < 0) params->state |= LKGEN_STATE_OVER_LIMIT;
+  if (n == -1) params->state |= LKGEN_STATE_OVER_LIMIT;
+  if (n < -1) params->state |= LKGEN_STATE_CANCELLED;
   if (n > 0) {
     if (!(f = rt::fopen(path, "r"))) return false;
     params->generated = Read_Generated_Lastkollektive(f, group, Current_Einwirkungsgruppe);
@@ -367,7 +368,9 @@ int Generate_LastkollektivGruppe(LastkollektivGruppe* group, LkGeneratorParamete
 
 int Lkgruppe_Over_Limit(const LastkollektivGruppe* group) {
   const LkGeneratorParameter* params = Params_Of(group, &kSituationType);
-  return params && (params->state & LKGEN_STATE_OVER_LIMIT) ? 1 : 0;
+  if (!params) return 0;
+  if (params->state & LKGEN_STATE_OVER_LIMIT) return 1;
+  return params->state & LKGEN_STATE_CANCELLED ? 2 : 0;
 }
 
 const LkGeneratorType* Get_Situation_Generator_Table() { return &kSituationType; }

@@ -23,6 +23,7 @@ struct LkFactorRow {
 
 constexpr int LKGEN_STATE_GENERATED = 1;
 constexpr int LKGEN_STATE_OVER_LIMIT = 2;  // the module refused: more than its generation limit
+constexpr int LKGEN_STATE_CANCELLED = 4;   // the user ended the module's generation
 constexpr int LKGEN_PARAM_VERSION = 4;
 constexpr int LKGEN_MAX_ROWS = 100000;  // bound of every row count read
 
@@ -102,7 +103,8 @@ void Set_LkGenerator_Head(LkGeneratorParameter* params, const int* head);
 int Generate_LastkollektivGruppe(LastkollektivGruppe* group, LkGeneratorParameter* params, int all);
 
 // 1 when the group's last generation was refused as more combinations than
-// the module's generation limit (the group then has none), else 0.
+// the module's generation limit, 2 when the user ended it (the group then
+// has none), else 0.
 int Lkgruppe_Over_Limit(const LastkollektivGruppe* group);
 
 // The type record of id 100.

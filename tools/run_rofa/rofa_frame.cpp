@@ -744,6 +744,40 @@ Picture_Result Frame::run(int picture) {
 
 Picture_Result Analyse_Picture(const Input& input, int picture) { return Frame(input).run(picture); }
 
+double Bending_Stiffness(const Input& input, const Bar& bar, double x) {
+  Bar_Geometry g;
+  g.bar = &bar;
+  g.length = Bar_Length(input, bar);
+  return g.ei(x);
+}
+
+Bar_Displacement Station_Displacement(const Input& input, const Bar& bar, const Station& s) {
+  const Node* a = input.node(bar.from);
+  const Node* b = input.node(bar.to);
+  const double l = Bar_Length(input, bar);
+  if (!a || !b || l <= 0) return {};
+  const double ey = (b->y - a->y) / l, ez = (b->z - a->z) / l;
+  return {s.uy * ey + s.uz * ez, -s.uy * ez + s.uz * ey};
+}
+
+Node_Values Node_Result(const Input& input, const Picture_Result& r, int node) {
+  Node_Values v;
+  for (const Bar_Result& b : r.bars) {
+    const Bar* bar = input.bar(b.bar);
+    if (!bar || b.stations.empty() || (bar->from != node && bar->to != node)) continue;
+    const Station& s = bar->from == node ? b.stations.front() : b.stations.back();
+    v.uy = s.uy, v.uz = s.uz, v.rot = s.rot;
+    break;
+  }
+  for (const Reaction& rc : r.reactions)
+    if (rc.node == node) {
+      v.fy = rc.held[0] ? rc.fy : 0;
+      v.fz = rc.held[1] ? rc.fz : 0;
+      v.m = rc.held[2] ? rc.m : 0;
+    }
+  return v;
+}
+
 std::vector<Picture_Result> Analyse_Pictures(const Input& input) {
   std::vector<Picture_Result> results;
   if (input.pictures < 1) return results;

@@ -62,6 +62,24 @@ struct Picture_Result {
   std::vector<Station> details;   // at the input's detail points, in their order
 };
 
+// Bending stiffness of the bar at x m from its start, kNm2 (per its width).
+double Bending_Stiffness(const Input& input, const Bar& bar, double x);
+
+// A station's displacement along the bar (towards its end) and across it
+// (in its transverse direction), m.
+struct Bar_Displacement {
+  double along = 0, across = 0;
+};
+Bar_Displacement Station_Displacement(const Input& input, const Bar& bar, const Station& s);
+
+// A node's displacements y, z (m) and rotation (rad), taken from the first
+// bar end at it (0 for a node on no bar), and its support forces y, z (kN)
+// and moment (kNm) in the directions it is held (0 elsewhere).
+struct Node_Values {
+  double uy = 0, uz = 0, rot = 0, fy = 0, fz = 0, m = 0;
+};
+Node_Values Node_Result(const Input& input, const Picture_Result& r, int node);
+
 // Computes one load picture; throws Failure for a mechanism, a contact
 // iteration without convergence or a violated equilibrium.
 Picture_Result Analyse_Picture(const Input& input, int picture);

@@ -2,9 +2,11 @@
 #include "tools/run_rofa/rofa_superpose.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "stelvo/material/bop.h"
+#include "stelvo/zelkextr/engine_results.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/nachweis_walk.h"
 #include "stelvo/zelkextr/zelkextr.h"
@@ -21,6 +23,7 @@ constexpr int CHECK_VALUES = 2;  // required reinforcement of face o and face u
 // fck, alpha, eps_c2, eps_c2u, n, then fyk, ftk, eps_su, Es.
 constexpr size_t D1_CONCRETE = 29, D1_STEEL = 34, EC2_CONCRETE = 58, EC2_STEEL = 63;
 constexpr size_t COVER_O = 0, COVER_U = 2;
+constexpr size_t BASE_O = 6, BASE_U = 8;  // base reinforcement of face o and of face u
 // Positions in the member lines (long layout): the switch "design this
 // member" and the minimum-reinforcement switches among the ints (0 none, -1
 // unreinforced, 1 to 3 slabs and walls), the largest reinforcement ratio
@@ -33,15 +36,17 @@ constexpr double ALPHA_CC_DEFAULT = 0.85;
 // What the engine's callbacks work on during one run.
 struct Run {
   const Input* input = nullptr;
-  std::vector<std::vector<double>> pictures;  // per picture: n_pnt rows of N, V, M
+  std::vector<std::vector<double>> pictures;  // per picture: n_pnt rows of COMPONENTS
   std::map<int, Check_Result*> checks;        // by check number
   Check_Result* current = nullptr;
 };
 
-// The points: concrete bars in ascending id order, STATIONS points each.
+// The points: bars in ascending id order, STATIONS points each, then the
+// nodes, one point each, in input order.
 struct Points {
   std::vector<int> bars;       // ids, ascending: the point switches
-  std::vector<int> point_map;  // per point its switch
+  std::vector<int> point_map;  // per point its switch; none for a node
+  int first_node = 0;          // the first node's point
 } points;
 
 Run* run = nullptr;
@@ -54,7 +59,7 @@ int Bar_Switch(int bar) {
 int Picture_Results(int number, int, void*, Result_Matrix* out) {
   if (!run || number < 1 || number > static_cast<int>(run->pictures.size())) return 0;
   std::vector<double>& rows = run->pictures[static_cast<size_t>(number - 1)];
-  *out = Result_Matrix{rows.data(), static_cast<int>(points.point_map.size()), POINT_COMPONENTS, POINT_COMPONENTS};
+  *out = Result_Matrix{rows.data(), static_cast<int>(points.point_map.size()), COMPONENTS, COMPONENTS};
   return 1;
 }
 
@@ -64,8 +69,10 @@ const Member_Props* Props_Of(const Input& input, int bar) {
   return nullptr;
 }
 
-// The check bar and station of a point, -1 when the check does not list it.
+// The check bar of a point, -1 when the check does not list it or the point
+// is a node.
 int Check_Bar_Of(const Check_Result& check, int point) {
+  if (point < 0 || point >= points.first_node) return -1;
   const int bar = points.bars[static_cast<size_t>(point / STATIONS)];
   for (size_t k = 0; k < check.bars.size(); ++k)
     if (check.bars[k] == bar) return static_cast<int>(k);
@@ -112,8 +119,8 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
       Station_Extremes& e = out[static_cast<size_t>(s)];
       for (int j = 0; j < POINT_COMPONENTS; ++j)
         for (int c = 0; c < POINT_COMPONENTS; ++c) {
-          e.min[j][c] = min[j * POINT_COMPONENTS + c];
-          e.max[j][c] = max[j * POINT_COMPONENTS + c];
+          e.min[j][c] = min[j * COMPONENTS + c];
+          e.max[j][c] = max[j * COMPONENTS + c];
         }
       if (extremes->values.cols == CHECK_VALUES) {
         // The largest reinforcement of each face over all combinations.
@@ -127,11 +134,50 @@ int Keep_Extremes(NachweisData*, Nachweis*, Nachweis_Extremwerte* extremes, void
   return 1;
 }
 
-NachweisResultSource source{POINT_COMPONENTS, Picture_Results, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// The states of a group: each combination's components and reinforcement
+// per point; a group whose superposition failed keeps none.
+int Keep_Group(NachweisData*, Nachweis*, LastkollektivGruppe* group, LastkollektivGruppe_Result* result, void*,
+               int) {
+  if (!run || !run->current) return 0;
+  if (!result || !result->valid || result->n_lk < 1 || result->components.cols != COMPONENTS) return 1;
+  const Input& input = *run->input;
+  Group_States g;
+  g.number = group->header.id;
+  g.name = group->header.name ? group->header.name : "";
+  const bool designed = result->values.cols == CHECK_VALUES;
+  auto states = [&](int point) {
+    std::vector<Point_State> out(static_cast<size_t>(result->n_lk));
+    for (int m = 0; m < result->n_lk; ++m) {
+      Point_State& st = out[static_cast<size_t>(m)];
+      std::copy_n(Gruppe_Lastkollektiv_Components(result, point, m), COMPONENTS, st.c);
+      if (designed) {
+        const double* v = Gruppe_Lastkollektiv_Values(result, point, m);
+        st.as_o = v[0];
+        st.as_u = v[1];
+      }
+    }
+    return out;
+  };
+  for (const Bar& bar : input.bars) {
+    const int first = Bar_Switch(bar.id) * STATIONS;
+    auto& stations = g.bars.emplace_back();
+    auto& flags = g.flags.emplace_back();
+    for (int s = 0; s < STATIONS; ++s) {
+      stations.push_back(states(first + s));
+      flags.push_back(designed ? result->flags[first + s] : 0);
+    }
+  }
+  for (size_t n = 0; n < input.nodes.size(); ++n) g.nodes.push_back(states(points.first_node + static_cast<int>(n)));
+  run->current->groups.push_back(std::move(g));
+  return 1;
+}
+
+NachweisResultSource source{COMPONENTS, Picture_Results, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 NachweisValueOps design_values{CHECK_VALUES, nullptr, nullptr, Design_Combination, nullptr, nullptr, nullptr};
 NachweisCalcOps steps = [] {
   NachweisCalcOps ops{};
   ops.Init_Nachweis = Begin_Check;
+  ops.Exit_LastkollektivGruppe = Keep_Group;
   ops.Exit_Nachweis = Keep_Extremes;
   return ops;
 }();
@@ -243,10 +289,11 @@ int Design_Family(int check_type) {
 
 void Prepare_Check_Points(const Input& input) {
   points = Points{};
-  for (const Bar& b : input.bars)
-    if (b.kind == BAR_CONCRETE) points.bars.push_back(b.id);
+  for (const Bar& b : input.bars) points.bars.push_back(b.id);
   std::sort(points.bars.begin(), points.bars.end());
   for (size_t k = 0; k < points.bars.size(); ++k) points.point_map.insert(points.point_map.end(), STATIONS, static_cast<int>(k));
+  points.first_node = static_cast<int>(points.point_map.size());
+  points.point_map.insert(points.point_map.end(), input.nodes.size(), -1);
   Fill_Type(design_type, &design_values);
   Fill_Type(plain_type, nullptr);
 }
@@ -265,21 +312,44 @@ Design_Section Station_Section(const Input& input, const Bar& bar, const Member_
   return s;
 }
 
+double Base_Reinforcement(const Member_Props& props, bool face_o) {
+  const size_t at = face_o ? BASE_O : BASE_U;
+  const double v = props.reals.size() > at ? props.reals[at] : 0.0;
+  return std::isfinite(v) && v > 0 ? v : 0.0;
+}
+
 std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector<Picture_Result>& results) {
   std::vector<Check_Result> out(input.check_info.size());
   Run r;
   r.input = &input;
   for (const Picture_Result& picture : results) {
-    std::vector<double> rows(points.point_map.size() * POINT_COMPONENTS, 0.0);
+    std::vector<double> rows(points.point_map.size() * COMPONENTS, 0.0);
     for (const Bar_Result& b : picture.bars) {
       const int sw = Bar_Switch(b.bar);
-      if (sw < 0) continue;
+      const Bar* bar = input.bar(b.bar);
+      if (sw < 0 || !bar) continue;
       for (size_t s = 0; s < b.stations.size() && s < STATIONS; ++s) {
-        double* row = &rows[(static_cast<size_t>(sw) * STATIONS + s) * POINT_COMPONENTS];
-        row[0] = b.stations[s].n;
-        row[1] = b.stations[s].v;
-        row[2] = b.stations[s].m;
+        const Station& st = b.stations[s];
+        const Bar_Displacement d = Station_Displacement(input, *bar, st);
+        double* row = &rows[(static_cast<size_t>(sw) * STATIONS + s) * COMPONENTS];
+        row[C_N] = st.n;
+        row[C_V] = st.v;
+        row[C_M] = st.m;
+        row[C_ALONG] = d.along;
+        row[C_ACROSS] = d.across;
+        row[C_ROT] = st.rot;
+        row[C_SOIL] = st.contact ? st.bedding : 0.0;
       }
+    }
+    for (size_t n = 0; n < input.nodes.size(); ++n) {
+      const Node_Values v = Node_Result(input, picture, input.nodes[n].id);
+      double* row = &rows[(static_cast<size_t>(points.first_node) + n) * COMPONENTS];
+      row[C_FY] = v.fy;
+      row[C_FZ] = v.fz;
+      row[C_MOMENT] = v.m;
+      row[C_UY] = v.uy;
+      row[C_UZ] = v.uz;
+      row[C_TURN] = v.rot;
     }
     r.pictures.push_back(std::move(rows));
   }
@@ -290,7 +360,7 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
     c.type = info.type;
     c.design_check = Design_Family(info.type) != 0;
     for (int bar : info.bars)
-      if (Bar_Switch(bar) >= 0) c.bars.push_back(bar);
+      if (const Bar* b = input.bar(bar); b && b->kind == BAR_CONCRETE) c.bars.push_back(bar);
     c.stations.resize(c.bars.size());
     for (int bar : c.bars) c.design.push_back(Design_Of(input, info.type, bar));
     r.checks[c.number] = &c;

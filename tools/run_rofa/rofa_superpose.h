@@ -5,8 +5,9 @@
 // materials and covers and the partial factors of the check's code (those
 // of the accidental situation for an accidental combination).
 //
-// The result points of every check are the stations of all concrete bars,
-// bars in ascending id order; the bars a check lists switch their points on.
+// The result points of every check are the stations of all bars, bars in
+// ascending id order, then the nodes in input order; the bars a check lists
+// switch their points on. Only the concrete bars a check lists are designed.
 #pragma once
 
 #include <string>
@@ -18,7 +19,32 @@
 
 namespace rofa {
 
-constexpr int POINT_COMPONENTS = 3;  // N, V, M
+constexpr int POINT_COMPONENTS = 3;  // N, V, M: the section forces of the lists
+
+// The components superposed at each point. At a bar station: the section
+// forces N, V, M (kN, kNm), the displacement along and across the bar (m),
+// the rotation (rad) and the soil pressure on a bedded bar (kN/m2). At a
+// node: the support forces y, z and the support moment, the displacements
+// y, z and the rotation, and 0.
+enum Component { C_N, C_V, C_M, C_ALONG, C_ACROSS, C_ROT, C_SOIL, COMPONENTS };
+enum Node_Component { C_FY, C_FZ, C_MOMENT, C_UY, C_UZ, C_TURN };
+
+// One state of a group at a point: the components of one of its
+// combinations and the reinforcement that combination requires (cm2).
+struct Point_State {
+  double c[COMPONENTS] = {};
+  double as_o = 0, as_u = 0;
+};
+
+// The states of one generated group of a check (its combinations, each
+// evaluated on its own).
+struct Group_States {
+  int number = 0;
+  std::string name;
+  std::vector<std::vector<std::vector<Point_State>>> bars;  // per bar of the input, per station, per state
+  std::vector<std::vector<int>> flags;                      // per bar, per station: DESIGN_* ORed over the states
+  std::vector<std::vector<Point_State>> nodes;              // per node of the input, per state
+};
 
 // Extremes at one station: per component (N, V, M) the state in which it is
 // smallest and the one in which it is largest (whole vectors), and the
@@ -48,6 +74,7 @@ struct Check_Result {
   std::vector<int> bars;              // the check's bars in input order
   std::vector<Bar_Design> design;     // per bar of `bars` (design checks)
   std::vector<std::vector<Station_Extremes>> stations;  // per bar of `bars`, per station
+  std::vector<Group_States> groups;   // the groups whose superposition succeeded, in check order
 };
 
 // Lays out the points for the bars of the input; call before the check
@@ -69,5 +96,9 @@ std::vector<Check_Result> Superpose_Checks(const Input& input, const std::vector
 // The section of a concrete bar at a station, with the member lines'
 // covers (face o: "oben", face u: "unten").
 Design_Section Station_Section(const Input& input, const Bar& bar, const Member_Props& props, double x);
+
+// The base reinforcement the member lines give a face (cm2); 0 where they
+// give none or a value no section can have.
+double Base_Reinforcement(const Member_Props& props, bool face_o);
 
 }  // namespace rofa

@@ -24,51 +24,18 @@
 #include <set>
 
 #include "platform/runtime/paths.h"
+#include "tools/run_rofa/rofa_check_files.h"
 #include "tools/run_rofa/rofa_error.h"
 
 namespace rofa {
 
 namespace {
 
-constexpr const char* HEADER = "KESTRAVO 200\n";
 constexpr const char* SYSTEM_FILE = "SYST.QTV";
 constexpr const char* PICTURE_FILE = "L2.QTV";
 constexpr const char* CATALOGUE_FILE = "A1.QTV";
 constexpr int PICTURE_CODE = 2;  // result-set code of the load pictures
-constexpr size_t MAX_NAME = 99;  // the readers keep names under 100 bytes
 constexpr double STIFF_SIZE = 0.1;  // m, a vertex's height and width by default
-
-// A name between 0xAE and 0xAF, without the quote bytes and line breaks
-// that would end it early, cut to what the readers keep and without the
-// trailing blanks that they drop.
-std::string Quoted(const std::string& text) {
-  std::string name;
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u != 0xAE && u != 0xAF && u >= 0x20 && name.size() < MAX_NAME) name += c;
-  }
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  return "\xAE" + name + "\xAF";
-}
-
-// Below this magnitude a value is the solution's rounding noise (a mN, a
-// thousandth of a mm); it is written as 0 so that a zero stays a zero.
-constexpr double NOISE = 1e-6;
-
-// A value at float precision, written so that it reads back exactly.
-std::string Num(double v) {
-  const float f = static_cast<float>(v);
-  if (std::abs(v) < NOISE || !std::isfinite(f)) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
-  return buf;
-}
-
-std::string Line(std::initializer_list<double> values) {
-  std::string out;
-  for (double v : values) out += (out.empty() ? "" : " ") + Num(v);
-  return out + "\n";
-}
 
 struct Direction {
   double dy = 1, dz = 0;
@@ -86,18 +53,18 @@ Direction Bar_Direction(const Input& input, const Bar& bar) {
 std::string Node_Text(const Node& n, int row) {
   const bool held = n.support[0] != 0 || n.support[1] != 0 || n.support[2] != 0;
   std::string out = std::string(held ? "\xAEROFA2DConstraintNode\xAF " : "\xAEROFA2DNode\xAF ") +
-                    Quoted(std::to_string(n.id)) + "\n" + std::to_string(row) + "\n" + Line({n.y, 0, n.z}) +
+                    View_Quoted(std::to_string(n.id)) + "\n" + std::to_string(row) + "\n" + View_Line({n.y, 0, n.z}) +
                     "0\n0\n0 0 0\n";
   if (held) {
     const int code = (n.support[0] != 0 ? 1 : 0) | (n.support[1] != 0 ? 2 : 0) | (n.support[2] != 0 ? 4 : 0);
-    out += std::to_string(code) + "\n" + Line({n.support[0], 0, n.support[1], 0, n.support[2], 0});
+    out += std::to_string(code) + "\n" + View_Line({n.support[0], 0, n.support[1], 0, n.support[2], 0});
   }
   return out;
 }
 
 std::string Vertex_Text(int number, double y, double z, double t, int index, double h, double w) {
-  return Quoted(std::to_string(number)) + "\n-1\n" + Line({y, 0, z}) + Num(t) + "\n" + std::to_string(index) +
-         "\n" + Line({h, w});
+  return View_Quoted(std::to_string(number)) + "\n-1\n" + View_Line({y, 0, z}) + View_Num(t) + "\n" + std::to_string(index) +
+         "\n" + View_Line({h, w});
 }
 
 std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
@@ -105,10 +72,10 @@ std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
   const double l = Bar_Length(input, bar);
   const Direction d = Bar_Direction(input, bar);
   const bool concrete = bar.kind == BAR_CONCRETE;
-  std::string out = "\xAEROFA2DBeam\xAF " + Quoted(std::to_string(bar.id)) + "\n\xAE\xAF\n" +
+  std::string out = "\xAEROFA2DBeam\xAF " + View_Quoted(std::to_string(bar.id)) + "\n\xAE\xAF\n" +
                     std::to_string(bar.from) + " " + std::to_string(bar.to) + "\n" + "0 " +
                     (concrete ? "3 " : "0 ") + std::to_string(bar.kind) + " 0\n" +
-                    Line({l, bar.bedded ? bar.bedding : 0.0, 0, 0, 0, 0, 0}) + std::to_string(STATIONS_PER_BAR) +
+                    View_Line({l, bar.bedded ? bar.bedding : 0.0, 0, 0, 0, 0, 0}) + std::to_string(STATIONS_PER_BAR) +
                     "\n";
   for (int s = 0; s < STATIONS_PER_BAR; ++s) {
     out += std::to_string(s + 1) + "\n";
@@ -138,7 +105,7 @@ std::string System_Text(const Input& input) {
       beams += Beam_Text(input, *bar, vertex);
       ++in_group;
     }
-    members += "\xAEROFA2DBeamGroup\xAF " + Quoted(std::to_string(g.number)) + "\n" + Quoted(g.name) + "\n" +
+    members += "\xAEROFA2DBeamGroup\xAF " + View_Quoted(std::to_string(g.number)) + "\n" + View_Quoted(g.name) + "\n" +
                std::to_string(in_group) + "\n" + beams;
     ++count;
   }
@@ -148,69 +115,42 @@ std::string System_Text(const Input& input) {
     members += Beam_Text(input, bar, vertex);
     ++count;
   }
-  return std::string(HEADER) + "\xAEROFA2DView\xAF \xAE" "1\xAF\n\xAESystem\xAF\n" + std::to_string(count) + "\n" +
+  return std::string(VIEW_HEADER) + "\xAEROFA2DView\xAF \xAE" "1\xAF\n\xAESystem\xAF\n" + std::to_string(count) + "\n" +
          members + std::to_string(input.nodes.size()) + "\n";
 }
 
 // ---- load pictures ----
 
-// The node's displacements from the first bar end at it (0 for a node on
-// no bar).
-const Station* Node_Station(const Picture_Result& r, int node, const Input& input) {
-  for (const Bar_Result& b : r.bars) {
-    const Bar* bar = input.bar(b.bar);
-    if (!bar || b.stations.empty()) continue;
-    if (bar->from == node) return &b.stations.front();
-    if (bar->to == node) return &b.stations.back();
-  }
-  return nullptr;
-}
-
 std::string Picture_Section(const Input& input, const Picture_Result& r) {
   const size_t index = static_cast<size_t>(r.picture - 1);
-  const std::string name = Quoted(index < input.picture_names.size() ? input.picture_names[index] : "");
-  std::string out = std::string(HEADER) + std::to_string(r.picture) + " " + name + "\n" + name + "\n";
-  // Vertices in the order of the system file.
-  std::vector<const Bar_Result*> order;
-  std::set<int> placed;
-  auto bar_result = [&](int id) -> const Bar_Result* {
-    for (const Bar_Result& b : r.bars)
-      if (b.bar == id) return &b;
-    return nullptr;
-  };
-  for (const Group& g : input.groups)
-    for (int id : g.bars)
-      if (input.bar(id) && placed.insert(id).second) order.push_back(bar_result(id));
-  for (const Bar& bar : input.bars)
-    if (!placed.count(bar.id)) order.push_back(bar_result(bar.id));
+  std::string out = View_Section_Head(r.picture, index < input.picture_names.size() ? input.picture_names[index] : "");
   int vertex = 1;
-  for (const Bar_Result* b : order) {
+  for (const Bar* bar : Beam_Order(input)) {
+    const Bar_Result* b = nullptr;
+    for (const Bar_Result& candidate : r.bars)
+      if (candidate.bar == bar->id) b = &candidate;
     if (!b || b->stations.size() != STATIONS_PER_BAR + 1) Fail(MSG_WRITE, {PICTURE_FILE});
-    const Direction d = Bar_Direction(input, *input.bar(b->bar));
     for (int s = 0; s < STATIONS_PER_BAR; ++s)
       for (int k = s; k <= s + 1; ++k) {
         const Station& st = b->stations[static_cast<size_t>(k)];
-        const double along = st.uy * d.dy + st.uz * d.dz;
-        const double across = -st.uy * d.dz + st.uz * d.dy;
+        const Bar_Displacement d = Station_Displacement(input, *bar, st);
         out += std::to_string(vertex++) + " 0 " +
-               Line({along * 1000, across * 1000, st.rot * 1000, st.n, st.v, st.m, st.contact ? st.bedding : 0.0});
+               View_Line({d.along * 1000, d.across * 1000, st.rot * 1000, st.n, st.v, st.m, st.contact ? st.bedding : 0.0});
       }
   }
   for (const Node& n : input.nodes) {
-    const Station* st = Node_Station(r, n.id, input);
-    double f[3] = {0, 0, 0};
-    for (const Reaction& rc : r.reactions)
-      if (rc.node == n.id) f[0] = rc.held[0] ? rc.fy : 0, f[1] = rc.held[1] ? rc.fz : 0, f[2] = rc.held[2] ? rc.m : 0;
-    out += st ? Line({st->uy * 1000, st->uz * 1000, st->rot * 1000, f[0], f[1], f[2]})
-              : Line({0, 0, 0, f[0], f[1], f[2]});
+    const Node_Values v = Node_Result(input, r, n.id);
+    out += View_Line({v.uy * 1000, v.uz * 1000, v.rot * 1000, v.fy, v.fz, v.m});
   }
   return out;
 }
 
-std::string Catalogue_Text(bool pictures) {
-  std::string out = std::string(HEADER) + "0 1 \xAERUN_ROFA\xAF \xAE" "Ergebnisse\xAF\n";
-  if (pictures)
-    out += "1 " + std::to_string(PICTURE_CODE) + " \xAELastbilder\xAF\n1 " + Quoted(PICTURE_FILE) + "\n-1\n";
+// The catalogue: one nested list with a layer type per result-set code and
+// its sectioned file.
+std::string Catalogue_Text(const std::vector<Result_Layer>& layers) {
+  std::string out = std::string(VIEW_HEADER) + "0 1 \xAERUN_ROFA\xAF \xAE" "Ergebnisse\xAF\n";
+  for (const Result_Layer& l : layers)
+    out += "1 " + std::to_string(l.code) + " " + View_Quoted(l.title) + "\n1 " + View_Quoted(l.file.name) + "\n-1\n";
   return out + "-1\n-1\n";
 }
 
@@ -290,15 +230,18 @@ std::string Read_File(const std::string& path) {
 
 }  // namespace
 
-std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results) {
-  std::vector<View_File> files;
-  files.push_back({SYSTEM_FILE, System_Text(input)});
+std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results,
+                                  const std::vector<Check_Result>& checks) {
+  std::vector<Result_Layer> layers;
   if (!results.empty()) {
     std::string sections;
     for (const Picture_Result& r : results) sections += Picture_Section(input, r);
-    files.push_back({PICTURE_FILE, sections});
+    layers.push_back({PICTURE_CODE, "Lastbilder", {PICTURE_FILE, sections}});
   }
-  files.push_back({CATALOGUE_FILE, Catalogue_Text(!results.empty())});
+  for (Result_Layer& l : Check_Layers(input, checks)) layers.push_back(std::move(l));
+  std::vector<View_File> files{{SYSTEM_FILE, System_Text(input)}};
+  for (const Result_Layer& l : layers) files.push_back(l.file);
+  files.push_back({CATALOGUE_FILE, Catalogue_Text(layers)});
   return files;
 }
 
@@ -313,9 +256,10 @@ std::vector<std::string> Catalogue_Files(const std::string& catalogue) {
   return files;
 }
 
-void Write_View_Files(const std::string& base, const Input& input, const std::vector<Picture_Result>& results) {
+void Write_View_Files(const std::string& base, const Input& input, const std::vector<Picture_Result>& results,
+                      const std::vector<Check_Result>& checks) {
   const std::vector<std::string> before = Catalogue_Files(Read_File(base + CATALOGUE_FILE));
-  const std::vector<View_File> files = View_Files(input, results);
+  const std::vector<View_File> files = View_Files(input, results, checks);
   for (const View_File& f : files)
     if (!Write_Beside(base + f.name, f.text)) Fail(MSG_WRITE, {rt::base_of(base + f.name)});
   // The previous catalogue's sets that this run did not compute again.

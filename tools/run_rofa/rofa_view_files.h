@@ -2,6 +2,7 @@
 // successful run (each name follows the base path):
 //   "SYST.QTV"  the system as one 2D frame world in the x-z plane;
 //   "L2.QTV"    the load pictures, one section each (result-set code 2);
+//   the result sets of the checks (rofa_check_files.h);
 //   "A1.QTV"    the catalogue: one nested list with every layer type and
 //               its files, named without the base path.
 // Every file and section begins with the header "KESTRAVO 200"; texts are
@@ -13,17 +14,14 @@
 
 #include "tools/run_rofa/rofa_frame.h"
 #include "tools/run_rofa/rofa_input.h"
+#include "tools/run_rofa/rofa_superpose.h"
+#include "tools/run_rofa/rofa_view_text.h"
 
 namespace rofa {
 
-// One file of the visualiser: its name after the base path and its text.
-struct View_File {
-  std::string name;
-  std::string text;
-};
-
 // The files of a run, catalogue last.
-std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results);
+std::vector<View_File> View_Files(const Input& input, const std::vector<Picture_Result>& results,
+                                  const std::vector<Check_Result>& checks);
 
 // The file names that a catalogue's file entries give, in file order; the
 // entries after a malformed one are not read.
@@ -33,6 +31,7 @@ std::vector<std::string> Catalogue_Files(const std::string& catalogue);
 // catalogue last; then removes the files that the previous catalogue named
 // and this run no longer writes. Throws Failure when a file cannot be
 // written.
-void Write_View_Files(const std::string& base, const Input& input, const std::vector<Picture_Result>& results);
+void Write_View_Files(const std::string& base, const Input& input, const std::vector<Picture_Result>& results,
+                      const std::vector<Check_Result>& checks);
 
 }  // namespace rofa

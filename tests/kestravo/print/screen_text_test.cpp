@@ -5,6 +5,7 @@
 
 #include "kestravo/print/screen_text.h"
 #include "platform/runtime/crt.h"
+#include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
 namespace kestravo {
@@ -47,6 +48,28 @@ TEST_F(ScreenText, StatusTextDrawsFrameBackgroundAndTextAndKeepsColourAndViewpor
   ASSERT_TRUE(zw::save_screenshot(png));
   EXPECT_GT(Text_Pixel_Width("Status"), Text_Pixel_Width("S"));
   EXPECT_EQ(Text_Pixel_Width(nullptr), 0);
+}
+
+TEST_F(ScreenText, ButtonResetFlattensStopsRepeatsSnapsAndSetsTheTip) {
+  Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "Druckliste", 10, 0);
+  const int plain = Add_Single_Button_to_PS(120, 140, 1, 41, " Neu ", nullptr, 0);
+  const int snapped = Add_Single_Button_to_PS(220, 140, 1, 42, " Alt ", nullptr, 0);
+  Activate_Prop_Sheet();
+  Reset_Button_State(plain, 0, nullptr);
+  Reset_Button_State(snapped, 1, "Element entfernen");
+  const zw::Control* a = zw::find_control(plain);
+  const zw::Control* b = zw::find_control(snapped);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(a->flat);
+  EXPECT_EQ(a->action_state, 0);
+  EXPECT_TRUE(a->snap.empty());
+  EXPECT_EQ(a->comment, "");
+  EXPECT_TRUE(b->flat);
+  EXPECT_EQ(b->action_state, 0);
+  EXPECT_FALSE(b->snap.empty());
+  EXPECT_EQ(b->comment, "Element entfernen");
+  Undefine_Prop_Sheet();
 }
 
 TEST_F(ScreenText, TextFileShownAsTable) {

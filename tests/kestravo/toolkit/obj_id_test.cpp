@@ -396,6 +396,8 @@ class ExternalReferences : public testing::Test {
     write("parts.txt", "header line\n#other\nMarker\n1\n#part\nMarker\n42\n");
     write("gap.txt", "header\n\n#part\nMarker\n42\n");
     write("self.txt", "#loop\nLink\n:1:self.txt:loop:\n#0\n");
+    // The label lies beyond the first 99 characters of a line: not compared.
+    write("long.txt", std::string(99, 'x') + "#part\nMarker\n1\n");
     write("../outside.txt", "#part\nMarker\n13\n");
     std::filesystem::create_symlink(root_ / "outside.txt", base_ / "escape.txt");
     reader_.baseDirectory = base_.string();
@@ -439,6 +441,7 @@ TEST_F(ExternalReferences, EveryFaultFailsTheStreamThatHeldTheReference) {
   } cases[] = {
       {"a missing file", ":3:nofile.txt:part:"},
       {"a missing label", ":3:parts.txt:none:"},
+      {"a label past the first piece of a line", ":3:long.txt:part:"},
       {"an empty line before the label", ":3:gap.txt:part:"},
       {"a path with ..", ":3:../outside.txt:part:"},
       {"a path with .. inside", ":3:sub\\..\\parts.txt:part:"},

@@ -445,8 +445,15 @@ TEST_F(StelvoEngine, ResultFilesLiveAsLongAsTheSession) {
   const size_t at = log.find(Start("KESTRAVO.EXE"));
   ASSERT_NE(at, std::string::npos) << log;
   const std::string line = log.substr(at, log.find('\n', at) - at);
-  EXPECT_NE(line.find(" erg=1 qtv=A1.QTV,L2.QTV,SYST.QTV,"), std::string::npos) << line;
-  for (const char* view : {"SYST.QTV", "L2.QTV", "A1.QTV"}) EXPECT_FALSE(Da(view)) << view;
+  // The system, the load pictures, the design summary, the extremes of
+  // the wall's four checks (design, crack width, fatigue, stresses) and the
+  // design check's values, with the catalogue.
+  const char* views[] = {"A1.QTV",       "BEMS.QTV",     "D410511.QTV",  "L2.QTV",      "SYST.QTV",
+                         "XD410507.QTV", "XD420507.QTV", "XD430507.QTV", "XD440507.QTV"};
+  std::string listed;
+  for (const char* view : views) listed += std::string(view) + ",";
+  EXPECT_NE(line.find(" erg=1 qtv=" + listed), std::string::npos) << line;
+  for (const char* view : views) EXPECT_FALSE(Da(view)) << view;
 }
 
 // "berechnen aus Setzung" with every layer at E_s = 30 MN/m2: the internal

@@ -3,6 +3,7 @@
 // print run and a list that cannot be created.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -10,9 +11,11 @@
 
 #include <unistd.h>
 
+#include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/frame/aeussere_liste.h"
+#include "stelvo/frame/innere_liste.h"
 #include "stelvo/frame/nachweis_details.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/frame/wall_load_model.h"
@@ -65,6 +68,44 @@ class AeussereListe : public ::testing::Test {
     return s.str();
   }
   static size_t Pos(const std::string& s, const char* what) { return s.find(what); }
+
+  // The example wall under DIN EN 1997 with the modules of the load and
+  // check model, on the headless screen whose script answers the
+  // generator's warnings; the loads can be changed before Rechnen.
+  void Modell_Laden() {
+    zktest::use_annex_fixture();
+    ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
+    Install_Nachweis_Module();
+    Install_Load_Structure_Module();
+    Install_Nachweis_Listen_Ausgabe();
+    Init_Nachweis_Library();
+    zktest::open_headless_screen();
+    std::string antworten;
+    for (int i = 0; i < 200; ++i) antworten += "answer ok\n";  // the generator's warning per group left out
+    zktest::load_script(antworten);
+    std::memset(p, 0, sizeof *p);
+    ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
+    Set_Project_Prefix((dir + "/WAND1").c_str());
+    p->Grundbaunorm = 2;
+    p->Ausgabe_Ergebnisse = 0;
+  }
+  // The frame-analysis run without engine: the checks' combinations.
+  void Rechnen() {
+    Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
+    Init_Fundament_Daten(p, 2);
+    ASSERT_EQ(Run_Frame_Analysis(p, 0, 2), RAHMEN_OK);
+  }
+  // The external-stability list, after which the screen is closed.
+  std::string Aeussere_Liste() {
+    Oli_Init_Headings(3, 2, 1);
+    Write_External_Stability_List(p, 1);
+    zktest::close_headless_screen();
+    return Liste();
+  }
+  void Modell_Freigeben() {
+    Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
+    Reset_Bemessung_Eintraege(p);
+  }
 };
 
 TEST_F(AeussereListe, ExampleWallPerCode) {
@@ -145,36 +186,25 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
 // combinations exceed it; the permanent-load overturning check has one
 // combination and runs.
 TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfilled) {
-  zktest::use_annex_fixture();
-  ::setenv("QMU_CUROB_PRIVAT_DATAPATH", ZK_SOURCE_DIR "/data/user", 1);
-  Install_Nachweis_Module();
-  Install_Load_Structure_Module();
-  Install_Nachweis_Listen_Ausgabe();
-  Init_Nachweis_Library();
+  Modell_Laden();  // installs the modules, which set the program's limits
   struct Grenzen {
     Grenzen() { Set_Lkom_Limits(1, 1, 1, 1); }
     ~Grenzen() { Set_Lkom_Limits(5000, 5000, 1000, 100); }
   } grenzen;
-  zktest::open_headless_screen();
-  std::string antworten;
-  for (int i = 0; i < 200; ++i) antworten += "answer ok\n";  // the generator's warning per group left out
-  zktest::load_script(antworten);
-  std::memset(p, 0, sizeof *p);
-  ASSERT_EQ(Load_Projekt_INP(p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
-  Set_Project_Prefix((dir + "/WAND1").c_str());
-  p->Grundbaunorm = 2;
-  p->Ausgabe_Ergebnisse = 0;
-  Calc_Erddruck_Lastfaelle_Standsicherheit(p, &p->Erddruck_Lastfaelle_Aussen, 0);
-  Init_Fundament_Daten(p, 2);
-  ASSERT_EQ(Run_Frame_Analysis(p, 0, 2), RAHMEN_OK);
+  Rechnen();
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->anzahl, 0);
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 1);
   EXPECT_GT(Get_Nachweis_Eintrag(p, 471)->anzahl, 0);
   EXPECT_EQ(Get_Nachweis_Eintrag(p, 471)->ueber_grenze, 0);
-  Oli_Init_Headings(3, 2, 1);
-  Write_External_Stability_List(p, 1);
-  zktest::close_headless_screen();
-  const std::string l = Liste();
+  // The reinforced-concrete design lost its combinations too: the internal
+  // stability's list names it first.
+  EXPECT_EQ(Get_Bemessung_Eintrag(p, 41)->ueber_grenze, 1);
+  ASSERT_EQ(Write_Internal_Stability_List(p, nullptr, 0), 0);
+  const std::string innen = zktest::read_file(dir + "/WAND1_ISH.OLI");
+  const size_t offen = innen.find("Die innere Standsicherheit ist nicht vollständig nachgewiesen");
+  EXPECT_NE(offen, std::string::npos) << innen;
+  EXPECT_GT(innen.find("DIN EN 1992-1-1 Bemessung: nicht geführt, da mehr als 1 Lastkollektive entstehen"), offen);
+  const std::string l = Aeussere_Liste();
   auto zaehlen = [&l](const std::string& was) {
     int n = 0;
     for (size_t at = l.find(was); at != std::string::npos; at = l.find(was, at + 1)) ++n;
@@ -190,8 +220,76 @@ TEST_F(AeussereListe, ChecksLeftOutOverTheCombinationLimitAreNeverCountedAsFulfi
     EXPECT_GT(l.rfind(zeile), summe);
   }
   EXPECT_EQ(zaehlen("DIN EN 1997 Kippen ständige Lasten SLS: "), 0);
-  Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
-  Reset_Bemessung_Eintraege(p);
+  Modell_Freigeben();
+}
+
+// The example wall with 20 area loads (acting in BS-P, BS-T and BS-A) and 20
+// line loads (BS-P only) under DIN EN 1997. Sliding in BS-P combines the
+// permanent loads with each of the 40 variable loads acting or not: at least
+// 2^40 combinations, far over the limit 5000, so the check is not carried
+// out. Overturning under permanent loads (SLS) takes no variable load: the
+// 40 loads give no line in either direction and it keeps its few
+// combinations. The run is refused or bounded before it starts, so the
+// whole frame analysis ends within seconds, not after 2^40 candidates.
+TEST_F(AeussereListe, ManyLoadsEndQuicklyAndNameTheChecksOverTheLimit) {
+  Modell_Laden();
+  constexpr int kLasten = 20;
+  p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(kLasten, &p->Flaechenlasten);
+  p->Anzahl_Linienlasten = Resize_Linienlasten(kLasten, &p->Linienlasten);
+  ASSERT_EQ(p->Anzahl_Flaechenlasten, kLasten);
+  ASSERT_EQ(p->Anzahl_Linienlasten, kLasten);
+  for (int i = 0; i < kLasten; ++i) {
+    Init_Flaechenlast(&p->Flaechenlasten[i]);
+    p->Flaechenlasten[i].Lastoptionen = 2 | 4 | 8;
+    p->Flaechenlasten[i].q = 5.0 + i;
+    Init_Linienlast(&p->Linienlasten[i]);
+    p->Linienlasten[i].Pz = 10.0 + i;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  Rechnen();
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(sekunden, 5.0);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 1);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 471)->ueber_grenze, 0);
+  EXPECT_GT(Get_Nachweis_Eintrag(p, 471)->anzahl, 0);
+  EXPECT_LE(Get_Nachweis_Eintrag(p, 471)->anzahl, 5000);
+  const std::string l = Aeussere_Liste();
+  EXPECT_EQ(l.find("Alle Nachweise der äußeren Standsicherheit erfüllt"), std::string::npos);
+  EXPECT_NE(l.find("Die äußere Standsicherheit ist nicht vollständig nachgewiesen"), std::string::npos);
+  EXPECT_NE(l.find("DIN EN 1997 Gleiten ULS: nicht geführt, da mehr als 5000 Lastkollektive entstehen"),
+            std::string::npos);
+  EXPECT_EQ(l.find("DIN EN 1997 Kippen ständige Lasten SLS: "), std::string::npos);
+  Modell_Freigeben();
+}
+
+// Esc during the generation of the combinations ends it for every check of
+// the run, not only the one being generated: no check is carried out on a
+// part of its combinations, each is named as ended by the user, and the
+// verdict is that the stability is not fully shown.
+TEST_F(AeussereListe, EscEndsTheGenerationOfEveryCheck) {
+  Modell_Laden();
+  zw::clear_events();
+  zw::push_key(27);
+  Rechnen();
+  for (int typ : {451, 452, 471}) {
+    SCOPED_TRACE(typ);
+    EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->anzahl, 0);
+    EXPECT_EQ(Get_Nachweis_Eintrag(p, typ)->ueber_grenze, 2);
+  }
+  const std::string l = Aeussere_Liste();
+  EXPECT_EQ(l.find("Alle Nachweise der äußeren Standsicherheit erfüllt"), std::string::npos);
+  EXPECT_NE(l.find("Die äußere Standsicherheit ist nicht vollständig nachgewiesen"), std::string::npos);
+  EXPECT_NE(l.find("DIN EN 1997 Gleiten ULS: nicht geführt, da die Generierung der Lastkollektive abgebrochen wurde"),
+            std::string::npos);
+  Modell_Freigeben();
+  Freigeben();
+  // The next run generates again.
+  Modell_Laden();
+  Rechnen();
+  EXPECT_GT(Get_Nachweis_Eintrag(p, 451)->anzahl, 0);
+  EXPECT_EQ(Get_Nachweis_Eintrag(p, 451)->ueber_grenze, 0);
+  zktest::close_headless_screen();
+  Modell_Freigeben();
 }
 
 TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {

@@ -20,6 +20,7 @@
 #include "stelvo/frame/aeussere_liste.h"
 #include "stelvo/frame/innere_einstellungen.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/wall/erddruck_innen.h"
 #include "stelvo/wall/lastfall_beitraege.h"
 #include "tests/stelvo/wall/beispielwand.h"
@@ -166,6 +167,32 @@ TEST_F(InnereListe, ExampleWallPerCode) {
 
 // The figures come with bits 5 and 6 and end with a new page; a kind without
 // combinations has no protocol.
+// Reinforced-concrete checks that lost combinations are named at the head
+// of the list with the reason: the bending design lost some situations to
+// the limit and kept two combinations, the crack check lost all of them
+// because the user ended the generation. A design that lost nothing has no
+// such lines.
+TEST_F(InnereListe, ChecksLeftWithoutTheirCombinationsAreNamed) {
+  Set_Lkom_Limits(5000, 5000, 1000, 100);
+  Laden(3);
+  EXPECT_EQ(Schreiben().find("nicht vollständig nachgewiesen"), std::string::npos);
+  Get_Bemessung_Eintrag(p, 41)->ueber_grenze = 1;
+  Get_Bemessung_Eintrag(p, 42)->ueber_grenze = 2;
+  const std::string l = Schreiben();
+  const size_t kopf = l.find("Innere Standsicherheit");
+  const size_t offen = l.find("Die innere Standsicherheit ist nicht vollständig nachgewiesen");
+  const size_t biegung =
+      l.find("DIN EN 1992-1-1 Bemessung: nur teilweise geführt, da mehr als 5000 Lastkollektive entstehen");
+  const size_t riss =
+      l.find("DIN EN 1992-1-1 Rissnachweis: nicht geführt, da die Generierung der Lastkollektive abgebrochen wurde");
+  ASSERT_NE(offen, std::string::npos) << l;
+  EXPECT_LT(kopf, offen);
+  EXPECT_LT(offen, biegung);
+  EXPECT_LT(biegung, riss);
+  EXPECT_NE(riss, std::string::npos);
+  EXPECT_EQ(Anzahl(l, "nicht vollständig nachgewiesen"), 1u);
+}
+
 TEST_F(InnereListe, FiguresAndProtocolsByBits) {
   Laden(3);
   p->Ausgabe_Ergebnisse = ERDDRUCK | GRAFIK | FAKTOREN;

@@ -25,7 +25,10 @@ namespace {
 // (category index 7), one load case each: load cases 1, 2 and 3.
 void G_Q_W() { Fill({{1, 1, 0}, {2, 2, 0}, {3, 2, 7}}, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}}); }
 
-class Generator : public GeneratorTest {};
+class Generator : public GeneratorTest {
+ protected:
+  void Progress_Of_Twenty_Grouped_Cases(int rule, size_t kept);
+};
 
 }  // namespace
 
@@ -317,6 +320,48 @@ TEST_F(Generator, EqualCombinationsDoNotCountAgainstTheLimit) {
   EXPECT_EQ(Generated_Lkom_Check()->n_lkom, 1024);
 }
 
+// 40 load cases of an action Z whose factors are all 0 (a load that does
+// not act in the design situation) among G (case 1) and Q (case 22): they
+// give no line in either direction, so the run keeps what it keeps without
+// them, in the same order, instead of turning 2^40 directions in vain.
+// Worked by hand under (6.10) with user factors G 1.35 / 1.0, Q 1.5 / 0
+// with psi0 0.7, G turning fastest. The pass of Q keeps G 1.0 and 1.35
+// with Q leading. In the pass of Z a Z case must act unfavourably: the
+// first (case 2) does so without a line, so the pass keeps G alone (1.0,
+// 1.35), then with Q accompanying (1.05).
+TEST_F(Generator, LoadCasesWithoutLinesDoNotMultiplyTheCandidates) {
+  std::vector<Case> cases = {{1, 0, 0}};
+  for (int i = 0; i < 20; ++i) cases.push_back({2 + i, 2, 0});
+  cases.push_back({22, 1, 0});
+  for (int i = 0; i < 20; ++i) cases.push_back({23 + i, 2, 0});
+  Fill({{1, 1, 0}, {2, 2, 0}, {3, 2, 0}}, cases);
+  Load_Generierungsvorschrift(nullptr);
+  User_Factors({{1, 1, 1.35, 1.0}, {1, 0.7, 1.5, 0}, {0, 0, 0, 0}});
+  Lkom_Generator_Params()->rule = 1;
+  Do_Generate_Lkoms();
+  Expect_Combinations({
+      {1, 1, {{1, 1, 1.0, 1.0}, {22, 1, 1.5, 1.5}}},
+      {2, 1, {{1, 1, 1.35, 1.35}, {22, 1, 1.5, 1.5}}},
+      {3, 2, {{1, 1, 1.0, 1.0}}},
+      {4, 2, {{1, 1, 1.35, 1.35}}},
+      {5, 2, {{1, 1, 1.0, 1.0}, {22, 0.7, 1.5, 1.05}}},
+      {6, 2, {{1, 1, 1.35, 1.35}, {22, 0.7, 1.5, 1.05}}},
+  });
+  // Without the leading filter no Z case need act unfavourably: the pass
+  // of Z keeps G alone first (G favourable, then unfavourable), then G
+  // with Q accompanying.
+  Lkom_Generator_Params()->leading_unfavourable = 0;
+  Do_Generate_Lkoms();
+  Expect_Combinations({
+      {1, 1, {{1, 1, 1.0, 1.0}}},
+      {2, 1, {{1, 1, 1.35, 1.35}}},
+      {3, 1, {{1, 1, 1.0, 1.0}, {22, 1, 1.5, 1.5}}},
+      {4, 1, {{1, 1, 1.35, 1.35}, {22, 1, 1.5, 1.5}}},
+      {5, 2, {{1, 1, 1.0, 1.0}, {22, 0.7, 1.5, 1.05}}},
+      {6, 2, {{1, 1, 1.35, 1.35}, {22, 0.7, 1.5, 1.05}}},
+  });
+}
+
 // Keys typed during a run are read one a candidate; Esc ends the run with
 // what was kept so far. Without keys the run keeps four combinations.
 TEST_F(Generator, EscEndsRun) {
@@ -334,7 +379,35 @@ TEST_F(Generator, EscEndsRun) {
   // Candidates of Q1's pass: both favourable (rejected), Q1 unfavourable
   // (kept), Q2 unfavourable (rejected, Esc read).
   Expect_Combinations({{1, 0, {{1, 1, 1.5, 1.5}}}});
+  EXPECT_EQ(Lkom_Run_Cancelled(), 1);
   EXPECT_EQ(hitkey(), 'c');
+  zw::clear_events();
+  // Rules 2 and 3 poll as well: Esc read at the first candidate (both
+  // favourable, no line) ends the run with nothing kept.
+  // Without a key rule 2 keeps 5 (the main pass each case alone and both,
+  // then each action's secondary pass it alone with psi 1), rule 3 keeps 3.
+  for (const auto& [rule, all] : {std::pair{2, 5}, {3, 3}}) {
+    SCOPED_TRACE("rule " + std::to_string(rule));
+    Lkom_Generator_Params()->rule = rule;
+    zw::push_key(27);
+    Do_Generate_Lkoms();
+    Expect_Combinations({});
+    EXPECT_EQ(Lkom_Run_Cancelled(), 1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(N_Generated_Lkoms_Exist(), all);
+    EXPECT_EQ(Lkom_Run_Cancelled(), 0);
+  }
+  // Within a batch an Esc ends every later run at once; after the batch
+  // runs go on as before.
+  Begin_Lkom_Batch();
+  zw::push_key(27);
+  Do_Generate_Lkoms();
+  Do_Generate_Lkoms();
+  Expect_Combinations({});
+  EXPECT_EQ(Lkom_Run_Cancelled(), 1);
+  End_Lkom_Batch();
+  Do_Generate_Lkoms();
+  EXPECT_EQ(N_Generated_Lkoms_Exist(), 3);
   zw::clear_events();
 }
 
@@ -426,16 +499,27 @@ TEST_F(Generator, CheckIndexAndSituationOfLines) {
 }
 
 // With the editor open a run shows a progress bar at the dialog's place and,
-// after each million candidates of rules 0 and 1, the text of the count,
-// which it erases at the end. Twenty load cases that may only act
-// favourably give 2^20 candidates and no combination.
+// after each million candidates of any rule, the text of the count, which
+// it erases at the end. Twenty load cases in one window group give 2^20
+// candidates of which only all favourable and all unfavourable pass the
+// group: rules 0 and 1 keep the unfavourable one (the leading action must
+// act unfavourably), rule 2 both in its main pass, rule 3 both.
 TEST_F(Generator, ProgressWhileTheEditorIsOpen) {
+  for (const auto& [rule, kept] : {std::pair{1, 1}, {2, 2}, {3, 2}}) {
+    SCOPED_TRACE("rule " + std::to_string(rule));
+    Progress_Of_Twenty_Grouped_Cases(rule, kept);
+  }
+}
+
+void Generator::Progress_Of_Twenty_Grouped_Cases(int rule, size_t kept) {
   std::vector<Case> cases;
   for (int i = 1; i <= 20; ++i) cases.push_back({i, 0, 0});
   Fill({{1, 2, 0}}, cases);
   Load_Generierungsvorschrift(nullptr);
-  for (int i = 0; i < 20; ++i) Flat_Load_Tables_For_Update()->cases[i].generator[LKOM_MODE] = 1;
+  for (int i = 0; i < 20; ++i)
+    Append_Lkom_Window_Entry(Lkom_Group_List(1), LKOM_ENTRY_CASE, &Flat_Load_Tables_For_Update()->cases[i]);
   User_Factors({{1, 1, 2, 1}});
+  Lkom_Generator_Params()->rule = rule;
   pxFgc(GetVUZColor(-1));
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   // The text stands four pixels above the line position, at the left edge.
@@ -457,7 +541,8 @@ TEST_F(Generator, ProgressWhileTheEditorIsOpen) {
   Set_Nachweis_Editor_Open(0);
   Set_Lkom_Progress_Position(-1, 0);
   zw::remove_ticker(ticker);
-  Expect_Combinations({});
+  EXPECT_EQ(Generated().size(), kept);
+  EXPECT_EQ(Lkom_Run_Cancelled(), 0);
   EXPECT_GT(most_dark, 50u);  // the text was shown
   EXPECT_TRUE(bar_open);
   for (int s = 0; s < SMALL_PROGRESS_BARS; ++s) EXPECT_EQ(Get_Small_Progress_Bar(s)->in_use, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generator_fixture.h"
+#include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/nachweise/check_objects.h"
 #include "stelvo/nachweise/nachweis_settings.h"
@@ -139,6 +140,18 @@ TEST_F(Lines, RuleStoppedAtTheLimitWritesNothingAndSaysSo) {
             "erzeugt mehr als die zulässigen 5000 Lastkollektive;\ndiese Lastkollektive werden nicht übergeben.");
   g->generated = 0;  // nothing generated: no lines, no message
   EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Generated_Lkoms(0, 0, f), 0); }), "");
+}
+
+// A generation the user ends with Esc writes none of the combinations found
+// until then, so that a part never passes for all of them.
+TEST_F(Lines, RuleEndedByTheUserWritesNothing) {
+  Generierungsvorschrift* g = Rule();
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->generated, 1);
+  zw::clear_events();
+  zw::push_key(27);
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Generated_Lkoms(0, 0, f), LKOM_CANCELLED); }), "");
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Generated_Lkoms(0, 0, f), 8); }).empty(), false);
 }
 
 TEST_F(Lines, NachweiseBlock) {

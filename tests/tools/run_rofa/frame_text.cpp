@@ -20,6 +20,23 @@ void Block(std::string& out, const std::vector<std::string>& records, const char
 
 }  // namespace
 
+std::string Member_Lines(int design, double base_o, double base_u, double max_ratio) {
+  std::string text = "  2 20 0\n    9 3";
+  for (int k = 0; k < 20; ++k) text += " 1.0";
+  text += "\n   70 116\n " + std::to_string(design);
+  for (int k = 1; k < 70; ++k) text += " 0";
+  text += "\n";
+  double reals[116] = {};
+  reals[0] = reals[1] = reals[2] = reals[3] = 5.0;
+  reals[6] = base_o;
+  reals[8] = base_u;
+  reals[46] = max_ratio;
+  const double ec2[] = {20, 0.85, -2, -3.5, 2, 500, 525, 25, 200000};
+  for (int k = 0; k < 9; ++k) reals[58 + k] = ec2[k];
+  for (double r : reals) text += " " + std::to_string(r);
+  return text + "\n";
+}
+
 std::string Engine_Input(const std::vector<Frame_Node>& nodes, const std::vector<Frame_Bar>& bars,
                          const Frame_Loads& loads, int pictures, bool tension_cutoff) {
   std::string out = "\nPROG-ID\n 7Q-ROFA\n V1.0\n\nGLOBALS\n 0 20 0.001000 0.100000 /\n";

@@ -29,6 +29,14 @@ struct Frame_Loads {
   std::vector<std::string> point{}, moment{}, uniform{}, trapez{}, self{};
 };
 
+// Member lines of a concrete bar in the long layout: 70 ints (the first the
+// switch "design this member", the others 0: no minimum reinforcement) and
+// 116 reals with the covers (5 cm), the base reinforcement of face o and of
+// face u (cm2), the largest reinforcement ratio (per cent; 0: the default)
+// and the Eurocode 2 materials C20/25 (alpha_cc 0.85, -2 / -3.5
+// per mille, n = 2) and B500 (25 per mille, Es = 200000) at their places.
+std::string Member_Lines(int design, double base_o = 0, double base_u = 0, double max_ratio = 0);
+
 std::string Engine_Input(const std::vector<Frame_Node>& nodes, const std::vector<Frame_Bar>& bars,
                          const Frame_Loads& loads, int pictures, bool tension_cutoff = false);
 

@@ -17,25 +17,6 @@ using rofa_test::Frame_Node;
 
 constexpr double L = 4.0, Q = 20.0, P = -30.0;  // kN/m down, kN (up)
 
-// Member lines of a concrete bar in the long layout: 70 ints (the first the
-// switch "design this member", the others 0: no minimum reinforcement) and
-// 116 reals with the covers (5 cm) and the Eurocode 2 materials C20/25
-// (alpha_cc 0.85, -2 / -3.5 per mille, n = 2) and B500 (25 per mille,
-// Es = 200000) at their places.
-std::string Member_Lines(int design) {
-  std::string text = "  2 20 0\n    9 3";
-  for (int k = 0; k < 20; ++k) text += " 1.0";
-  text += "\n   70 116\n " + std::to_string(design);
-  for (int k = 1; k < 70; ++k) text += " 0";
-  text += "\n";
-  double reals[116] = {};
-  reals[0] = reals[1] = reals[2] = reals[3] = 5.0;
-  const double ec2[] = {20, 0.85, -2, -3.5, 2, 500, 525, 25, 200000};
-  for (int k = 0; k < 9; ++k) reals[58 + k] = ec2[k];
-  for (double r : reals) text += " " + std::to_string(r);
-  return text + "\n";
-}
-
 std::string Input_Text(int design = 1) {
   Frame_Loads loads;
   loads.uniform = {"1 1 'G' 20.0"};
@@ -44,7 +25,7 @@ std::string Input_Text(int design = 1) {
       rofa_test::Engine_Input({{1, 0, 0, -1, -1, -1}, {2, L, 0, 0, 0, 0}}, {{1, 1, 2, 30000.0, 30.0}}, loads, 2);
   // The bar designed, and a check of it whose second combination is accidental.
   std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
-  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + Member_Lines(design);
+  text += "\nBEAMBEM_PROPS\n1\n1 1 2 2 1 0 0.000000 0.000000 4.000000\n" + rofa_test::Member_Lines(design);
   const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
   text += rest.substr(0, rest.find("\n#NACHWEISE"));
   text += "\n#NACHWEISE\n 41 41 0 0 1 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"

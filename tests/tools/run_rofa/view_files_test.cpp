@@ -8,13 +8,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <sstream>
 
 #include "frame_text.h"
 #include "support/golden.h"
+#include "tools/run_rofa/rofa_check_files.h"
 #include "tools/run_rofa/rofa_run.h"
+#include "tools/run_rofa/rofa_superpose.h"
 #include "tools/run_rofa/rofa_view_files.h"
 
 namespace fs = std::filesystem;
@@ -201,6 +205,174 @@ std::map<int, std::vector<std::string>> Read_Catalogue(const std::string& text) 
   return types;
 }
 
+// ---- what a vertex reads of a result set, by its code ----
+
+struct Code_Parts {
+  int kind, sub, category;
+};
+
+// A code splits into check kind (41 to 44 and 61 to 64 read as 31 to 34,
+// and the other foldings), sub-kind and category.
+Code_Parts Split(int code) {
+  int kind = code / 10000;
+  switch (kind) {
+    case 41: case 51: case 61: kind = 31; break;
+    case 42: case 52: case 62: kind = 32; break;
+    case 43: case 63: kind = 33; break;
+    case 44: case 64: kind = 34; break;
+    case 47: kind = 37; break;
+    case 48: kind = 38; break;
+    case 49: case 59: case 69: kind = 39; break;
+    default: break;
+  }
+  return {kind, (code / 100) % 100, code % 100};
+}
+
+// The floats of a vertex line; -1 where a vertex reads nothing.
+int Vertex_Floats(int code) {
+  const Code_Parts p = Split(code);
+  const int k = p.kind;
+  const bool keyed = p.sub == 1 || p.sub == 5;
+  switch (p.category) {
+    case 2: case 3: case 4: case 5:
+      return 7;
+    case 7: case 15: case 21:
+      if (p.sub == 2) return 29;
+      if (p.sub == 3) return k == 123 ? 22 : k == 222 ? 28 : (k == 121 || k == 122 || k == 124 || k == 125) ? 24 : 25;
+      if (!keyed) return 16;
+      if (k == 1 || k == 9) return 31;
+      if (k == 2 || k == 7 || k == 8 || k == 37 || k == 38) return 25;
+      if (k == 3) return p.category == 15 ? 25 : 16;
+      if (k == 31 || k == 39) return 32;
+      if (k == 32) return 27;
+      if (k == 33) return p.category == 15 ? 32 : 16;
+      if (k == 34) return 29;
+      return 16;
+    case 11:
+      if (p.sub == 2) return 19;
+      if (p.sub == 3) return k == 122 ? 14 : k == 123 ? 13 : k == 222 ? 17 : (k == 121 || k == 124 || k == 125) ? 16 : 15;
+      if (!keyed) return 8;
+      switch (k) {
+        case 1: case 9: return 23;
+        case 2: return 17;
+        case 7: case 8: case 37: case 38: return 16;
+        case 31: case 39: return 24;
+        case 32: return 19;
+        case 34: return 18;
+        default: return 8;
+      }
+    default:
+      return -1;
+  }
+}
+
+int Node_Columns(int category) {
+  if (category == 2 || category == 3 || category == 4 || category == 11) return 6;
+  if (category == 7 || category == 15 || category == 21) return 12;
+  return 0;
+}
+
+// The availability words of the reinforced-concrete codes by check kind:
+// table A for 308 to 323, table B for 324 to 339, and the design codes 340
+// to 345 for any kind.
+using Words = std::array<unsigned, 16>;
+const std::map<int, Words> TABLE_A = {
+    {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
+    {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
+    {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
+    {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0}},
+    {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0, 0, 0, 0}}};
+const std::map<int, Words> TABLE_B = {
+    {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 0}},
+    {2, {5, 5, 5, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0}},
+    {3, {9, 9, 9, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0}},
+    {31, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0x40, 0x40, 2, 2, 2, 2, 2}},
+    {32, {5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0}},
+    {33, {9, 9, 9, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
+    {34, {0x21, 0x21, 0x21, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0, 0, 0}}};
+const std::array<unsigned, 6> DESIGN_WORDS = {0x3D, 0x3D, 0x3D, 0x3D, 0x3D, 2};
+
+// The codes of a concrete bar's vertex (family 2) that a mask lets a set of
+// this code show, among those its category's lists offer: 340 to 345 for
+// the design, 324 to 339 for the extremes, 308 to 323 for the check values.
+std::set<int> Enabled_Codes(int code, unsigned mask) {
+  const Code_Parts p = Split(code);
+  const int floats = Vertex_Floats(code);
+  std::set<int> codes;
+  auto add = [&](int c, int index, unsigned word) {
+    if ((word & mask) && index < floats) codes.insert(c);
+  };
+  if (p.category == 5)
+    for (int c = 340; c <= 345; ++c) add(c, c - 340, DESIGN_WORDS[static_cast<size_t>(c - 340)]);
+  const bool extremes = p.category == 7 || p.category == 15 || p.category == 21;
+  const auto& table = extremes ? TABLE_B : TABLE_A;
+  if ((extremes || p.category == 11) && table.count(p.kind)) {
+    const int first = extremes ? 324 : 308, offset = extremes ? 308 : 300;
+    for (int c = first; c < first + 16; ++c) add(c, c - offset, table.at(p.kind)[static_cast<size_t>(c - first)]);
+  }
+  return codes;
+}
+
+// The sets of a sectioned file of one code, each checked as the readers
+// take it: a vertex line per beam vertex in system order with its number,
+// its mask and the code's float count, then the node table. A fault is a
+// test failure.
+std::vector<View_Set> Read_Result_Sets(const std::string& text, int code, const View_System& sys) {
+  const std::vector<View_Set> sets = Read_Sections(text);
+  const int floats = Vertex_Floats(code), columns = Node_Columns(code % 100);
+  for (const View_Set& set : sets) {
+    EXPECT_EQ(set.name, set.data_name);
+    size_t at = 0;
+    for (const View_Beam& b : sys.beams)
+      for (int vertex : b.vertices) {
+        if (at >= set.lines.size()) {
+          ADD_FAILURE() << code << ": set " << set.number << " ends early";
+          return sets;
+        }
+        const auto& l = set.lines[at++];
+        if (l.size() != static_cast<size_t>(2 + floats)) {
+          ADD_FAILURE() << code << " vertex " << vertex << ": " << l.size() - 2 << " floats";
+          return sets;
+        }
+        EXPECT_EQ(std::stoi(l[0]), vertex);
+        // A mask bit enables some value of the set, and only on concrete bars.
+        const unsigned mask = static_cast<unsigned>(std::stoul(l[1]));
+        if (mask) EXPECT_FALSE(Enabled_Codes(code, mask).empty()) << code << " vertex " << vertex;
+        if (b.family != 3) EXPECT_EQ(mask, 0u) << "only concrete bars carry check values";
+      }
+    const size_t rows = columns > 0 ? static_cast<size_t>(sys.rows) : 0;
+    EXPECT_EQ(set.lines.size(), at + rows) << code;
+    for (size_t r = at; r < set.lines.size(); ++r) EXPECT_EQ(set.lines[r].size(), static_cast<size_t>(columns)) << code;
+  }
+  return sets;
+}
+
+// The token of a vertex line at a station of a beam (20 sections, two
+// vertices each): result float `index`.
+double At(const View_Set& set, const View_System& sys, int beam, int station, int index) {
+  size_t at = 0;
+  for (const View_Beam& b : sys.beams) {
+    if (b.number == beam) {
+      const size_t line = at + (station < 20 ? 2 * static_cast<size_t>(station) : 39);
+      return std::stod(set.lines.at(line).at(static_cast<size_t>(2 + index)));
+    }
+    at += b.vertices.size();
+  }
+  throw std::out_of_range("beam");
+}
+unsigned Mask_At(const View_Set& set, const View_System& sys, int beam, int station) {
+  size_t at = 0;
+  for (const View_Beam& b : sys.beams) {
+    if (b.number == beam)
+      return static_cast<unsigned>(
+          std::stoul(set.lines.at(at + static_cast<size_t>(station < 20 ? 2 * station : 39)).at(1)));
+    at += b.vertices.size();
+  }
+  throw std::out_of_range("beam");
+}
+
 // ---- runs ----
 
 class ViewFiles : public testing::Test {
@@ -241,7 +413,8 @@ std::string Two_Bars(int pictures = 1) {
 TEST(ViewFileText, TwoBarFrameAndTheCategoryFile) {
   rofa::Input input;
   rofa::Parse_Input(Two_Bars(), input);
-  const std::vector<rofa::View_File> files = rofa::View_Files(input, rofa::Analyse_Pictures(input));
+  // The system and the load pictures alone: the checks' sets have tests of their own.
+  const std::vector<rofa::View_File> files = rofa::View_Files(input, rofa::Analyse_Pictures(input), {});
   ASSERT_EQ(files.size(), 3u);
   EXPECT_EQ(files[0].name, "SYST.QTV");
   EXPECT_EQ(files[1].name, "L2.QTV");
@@ -304,7 +477,6 @@ TEST_F(ViewFiles, ExampleWallReadsBackAsTheEngineComputedIt) {
   EXPECT_FLOAT_EQ(static_cast<float>(beams.at(4)->height), 0.1f);
 
   const std::map<int, std::vector<std::string>> types = Read_Catalogue(File("A1.QTV"));
-  ASSERT_EQ(types.size(), 1u);
   EXPECT_EQ(types.at(2), std::vector<std::string>{"L2.QTV"});
 
   const std::vector<View_Set> sets = Read_Sections(File("L2.QTV"));
@@ -363,7 +535,9 @@ TEST_F(ViewFiles, SecondRunReplacesTheSetsAndAFailedRunTouchesNothing) {
                                      "1 11 \xAE" "D\xAF\n0 \xAE" "D11.QTV\xAF\n-1\n-1\n-1\n";
   ASSERT_EQ(Run_With(Two_Bars(1)), rofa::EXIT_OK) << File(".ERF");
   EXPECT_FALSE(fs::exists(base_ + "D11.QTV"));
-  EXPECT_EQ(Read_Catalogue(File("A1.QTV")), (std::map<int, std::vector<std::string>>{{2, {"L2.QTV"}}}));
+  EXPECT_EQ(Read_Catalogue(File("A1.QTV")),
+            (std::map<int, std::vector<std::string>>{
+                {2, {"L2.QTV"}}, {5, {"BEMS.QTV"}}, {410507, {"XD410507.QTV"}}, {410511, {"D410511.QTV"}}}));
   EXPECT_EQ(Read_Sections(File("L2.QTV")).size(), 1u);
 
   const std::string system = File("SYST.QTV"), pictures = File("L2.QTV"), catalogue = File("A1.QTV");
@@ -373,6 +547,317 @@ TEST_F(ViewFiles, SecondRunReplacesTheSetsAndAFailedRunTouchesNothing) {
   EXPECT_EQ(File("SYST.QTV"), system);
   EXPECT_EQ(File("L2.QTV"), pictures);
   EXPECT_EQ(File("A1.QTV"), catalogue);
+}
+
+
+// Every check type the wall writes: its codes, the float count of its
+// vertex lines and the codes its availability bits let the lists show, as
+// the readers take them. Only the bending design's types give check values;
+// their bits enable exactly the values the engine computes: reinforcement
+// of each face, ratio, reinforcement beyond the base, base and bending
+// reinforcement of each face.
+TEST(CheckSetLayout, EveryCheckTypeAsTheReadersTakeIt) {
+  const std::set<int> extremes_design = {324, 325, 326, 327, 328, 329, 330, 331, 332};
+  const std::set<int> values_design = {308, 309, 310, 311, 312, 313, 314, 315, 316};
+  struct Case {
+    int type, sub, extremes_floats;
+    bool designed;
+  };
+  const Case cases[] = {{1, 1, 31, false},  {2, 1, 25, false},  {3, 1, 16, false},  {31, 5, 32, true},
+                        {32, 5, 27, false}, {33, 5, 16, false}, {34, 5, 29, false}, {41, 5, 32, true},
+                        {42, 5, 27, false}, {43, 5, 16, false}, {44, 5, 29, false}, {61, 5, 32, true},
+                        {62, 5, 27, false}, {63, 5, 16, false}, {64, 5, 29, false}, {999, 0, 16, false}};
+  for (const Case& c : cases) {
+    const rofa::Check_Layout l = rofa::Check_Set_Layout(c.type);
+    EXPECT_EQ(l.extremes.code, c.type * 10000 + c.sub * 100 + 7) << c.type;
+    EXPECT_EQ(l.extremes.floats, Vertex_Floats(l.extremes.code)) << c.type;
+    EXPECT_EQ(l.extremes.floats, c.extremes_floats) << c.type;
+    EXPECT_EQ(Enabled_Codes(l.extremes.code, l.extremes.bits), c.designed ? extremes_design : std::set<int>{})
+        << c.type;
+    if (!c.designed) {
+      EXPECT_EQ(l.values.code, 0) << c.type;
+      continue;
+    }
+    EXPECT_EQ(l.values.code, c.type * 10000 + 500 + 11) << c.type;
+    EXPECT_EQ(l.values.floats, Vertex_Floats(l.values.code)) << c.type;
+    EXPECT_EQ(l.values.floats, 24) << c.type;
+    EXPECT_EQ(Enabled_Codes(l.values.code, l.values.bits), values_design) << c.type;
+  }
+  // The design summary: base reinforcement, reinforcement and ratio.
+  const rofa::Set_Layout summary = rofa::Design_Summary_Layout();
+  EXPECT_EQ(summary.code, 5);
+  EXPECT_EQ(summary.floats, Vertex_Floats(5));
+  EXPECT_EQ(Enabled_Codes(5, summary.bits), (std::set<int>{340, 341, 342, 343, 344}));
+}
+
+// The two-bar frame designed (the post with base reinforcement), a design
+// check of two combinations (the second accidental) and a crack-width
+// check of one; `max_ratio` is the post's largest reinforcement ratio.
+std::string Two_Bars_Checked(double max_ratio = 0) {
+  rofa_test::Frame_Loads loads;
+  loads.point = {"1 1 'G' 1.0 10.0", "3 1 'G' 1.5 -4.0"};
+  loads.uniform = {"1 2 'G' 5.0", "2 2 'G' 3.0"};
+  const std::string frame =
+      rofa_test::Engine_Input({{1, 0, -2, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 2, 0, 5000, 0, 0}},
+                              {{1, 1, 2, 30000, 40}, {2, 2, 3, 30000, 40, -1, 20000}}, loads, 3);
+  std::string text = frame.substr(0, frame.find("\nBEAMBEM_PROPS"));
+  text += "\nBEAMBEM_PROPS\n2\n1 1 2 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1, 2.0, 1.0, max_ratio) +
+          "2 2 3 2 1 0 0.000000 0.000000 2.000000\n" + rofa_test::Member_Lines(1);
+  const std::string rest = frame.substr(frame.find("\nNACHWEISPUNKTE"));
+  text += rest.substr(0, rest.find("\n#NACHWEISE"));
+  text += "\n#NACHWEISE\n 41 41 0 0 2 'Bemessung' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+          "    1 0 1 'Kombination 1/1' /\n        1 1.000000 1.000000 /\n"
+          "    2 256 1 'Kombination 1/2' /\n        2 1.000000 1.000000 /\n"
+          "    1 2 /\n    2 2 /\n"
+          " 42 42 0 0 2 'Rissbreite' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n2 0 0 'selten' /\n1 /\n"
+          "    3 0 1 'Kombination 2/1' /\n        3 1.000000 1.000000 /\n"
+          "    1 2 /\n    2 2 /\n 0 /\n";
+  return text;
+}
+
+TEST(CheckFileText, TwoBarFrameWithADesignAndACrackWidthCheck) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars_Checked(), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  const std::vector<rofa::View_File> files = rofa::View_Files(input, results, rofa::Superpose_Checks(input, results));
+  std::map<std::string, std::string> by_name;
+  for (const rofa::View_File& f : files) by_name[f.name] = f.text;
+  ASSERT_EQ(files.back().name, "A1.QTV");
+  ASSERT_EQ(by_name.size(), 7u) << "system, pictures, summary, two extremes, check values, catalogue";
+  for (const char* name : {"XD410507.QTV", "D410511.QTV", "XD420507.QTV", "BEMS.QTV", "A1.QTV"})
+    EXPECT_GOLDEN_IN("frame", std::string("two_bars_checks_") + name, by_name[name]);
+
+  const View_System sys = Read_System(by_name["SYST.QTV"]);
+  const std::map<int, std::vector<std::string>> types = Read_Catalogue(by_name["A1.QTV"]);
+  EXPECT_EQ(types, (std::map<int, std::vector<std::string>>{{2, {"L2.QTV"}},
+                                                            {5, {"BEMS.QTV"}},
+                                                            {410507, {"XD410507.QTV"}},
+                                                            {410511, {"D410511.QTV"}},
+                                                            {420507, {"XD420507.QTV"}}}));
+  for (const auto& [code, names] : types) {
+    const std::vector<View_Set> sets = Read_Result_Sets(by_name[names[0]], code, sys);
+    ASSERT_EQ(sets.size(), code == 2 ? 3u : 1u) << code;
+  }
+  const View_Set extremes = Read_Result_Sets(by_name["XD410507.QTV"], 410507, sys)[0];
+  EXPECT_EQ(extremes.number, 1);
+  EXPECT_EQ(extremes.name, "Bemessung: standard");
+  // At the post's foot (bar 1, station 20, at the slab) picture 1 bends the
+  // post with 10 kN at 1 m from its top; picture 2 loads the slab alone.
+  // M there ranges between the two pictures' moments; about 0.7 cm2 carry
+  // 10 kNm at d = 35 cm, so the base reinforcement of 2 cm2 of face o
+  // stands where face o is stretched, and the bending design elsewhere.
+  const std::vector<View_Set> pictures = Read_Sections(by_name["L2.QTV"]);
+  const double m1 = At(pictures[0], sys, 1, 20, 5), m2 = At(pictures[1], sys, 1, 20, 5);
+  EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 5)), static_cast<float>(std::min(m1, m2)));
+  EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 13)), static_cast<float>(std::max(m1, m2)));
+  EXPECT_EQ(Mask_At(extremes, sys, 1, 20), 1u);
+  EXPECT_GE(At(extremes, sys, 1, 20, 16), 2.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 21)), 2.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(At(extremes, sys, 1, 20, 16)),
+                  static_cast<float>(std::max(2.0, At(extremes, sys, 1, 20, 23))));
+}
+
+// Where the post's design needs more than its largest reinforcement (0.01
+// per cent of 100 x 40 cm: 0.4 cm2, while about 0.7 cm2 carry the 10 kNm at
+// its foot) the design is not computed: its bits stay clear in all three
+// files and its values are not written; the other results stand.
+TEST(CheckFileText, ADesignBeyondTheLargestReinforcementIsNotShown) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars_Checked(0.01), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  std::map<std::string, std::string> by_name;
+  for (const rofa::View_File& f : rofa::View_Files(input, results, rofa::Superpose_Checks(input, results)))
+    by_name[f.name] = f.text;
+  const View_System sys = Read_System(by_name["SYST.QTV"]);
+  const View_Set extremes = Read_Result_Sets(by_name["XD410507.QTV"], 410507, sys).at(0);
+  const View_Set values = Read_Result_Sets(by_name["D410511.QTV"], 410511, sys).at(0);
+  const View_Set summary = Read_Result_Sets(by_name["BEMS.QTV"], 5, sys).at(0);
+  struct Case {
+    const View_Set* set;
+    int first, count;  // the design's floats
+  };
+  for (const Case& c : {Case{&extremes, 16, 16}, Case{&values, 8, 16}, Case{&summary, 0, 7}}) {
+    EXPECT_EQ(Mask_At(*c.set, sys, 1, 20), 0u);
+    for (int k = c.first; k < c.first + c.count; ++k) EXPECT_EQ(At(*c.set, sys, 1, 20, k), 0.0) << k;
+    EXPECT_EQ(Mask_At(*c.set, sys, 1, 0), 1u) << "no moment at the post's top";
+    EXPECT_EQ(Mask_At(*c.set, sys, 2, 0), 1u) << "the slab keeps the default ratio";
+  }
+  EXPECT_EQ(At(extremes, sys, 1, 20, 13), 10.0);
+  EXPECT_EQ(At(values, sys, 1, 20, 5), 10.0) << "the combination governing the group's design elsewhere";
+}
+
+// The example wall's sets against its lists and its load pictures; and
+// with three further checks (crack width, fatigue, stress) of copies of its
+// combinations, whose sets carry extremes only.
+std::string Example_With_More_Checks() {
+  std::string text = Example();
+  // Each load record of pictures 1 and 2 again for pictures 3 to 8.
+  const size_t from = text.find("\nLOADPICTURES\n"), to = text.find("\nGROUPS");
+  std::istringstream in(text.substr(from + 14, to - from - 14));
+  std::string pictures = "\nLOADPICTURES\n", line;
+  while (std::getline(in, line)) {
+    std::istringstream head(line);
+    int count = 0;
+    std::string slash;
+    if (!(head >> count >> slash) || slash != "/") {
+      pictures += line + "\n";
+      continue;
+    }
+    const std::string name = line.substr(line.find('/'));
+    std::string records;
+    for (int r = 0; r < count && std::getline(in, line); ++r) {
+      records += line + "\n";
+      const size_t digits = line.find_first_of("0123456789");
+      const size_t after = line.find_first_not_of("0123456789", digits);
+      const int picture = std::stoi(line.substr(digits));
+      for (int copy = 1; copy <= 3; ++copy) records += " " + std::to_string(picture + 2 * copy) + line.substr(after) + "\n";
+    }
+    pictures += " " + std::to_string(4 * count) + " " + name + "\n" + records;
+  }
+  text = text.substr(0, from) + pictures + text.substr(to);
+  std::string cases = "\nLOADCASES\n 8 /\n";
+  for (int c = 1; c <= 8; ++c) cases += " " + std::to_string(c) + " 0 1 2 'Kombination " + std::to_string(c) + "' 0 /\n";
+  const size_t lc = text.find("\nLOADCASES\n"), end = text.find("\n#NACHWEISE");
+  text = text.substr(0, lc) + cases + text.substr(end);
+  std::string checks;
+  const char* names[] = {"Rissbreite", "Ermuedung", "Spannungen"};
+  for (int k = 0; k < 3; ++k) {
+    const std::string type = std::to_string(42 + k), a = std::to_string(3 + 2 * k), b = std::to_string(4 + 2 * k);
+    checks += " " + type + " " + type + " 0 0 3 '" + names[k] + "' 1 /\n /\n 0 0 0 0 0 0 0 0 0 0 /\n1 0 0 'standard' /\n2 /\n"
+              "    " + a + " 0 1 'Kombination' /\n        " + a + " 1.000000 1.000000 /\n"
+              "    " + b + " 0 1 'Kombination' /\n        " + b + " 1.000000 1.000000 /\n"
+              "    2 2 /\n    3 2 /\n    6 2 /\n";
+  }
+  const size_t last = text.rfind(" 0 /");
+  return text.substr(0, last) + checks + text.substr(last);
+}
+
+// The table rows under "Stab N" headings of the part of a list from `from`
+// to `to`: per bar the rows of numbers with `columns` values.
+std::map<int, std::vector<std::vector<double>>> List_Rows(const std::string& list, const std::string& from,
+                                                          const std::string& to, size_t columns) {
+  std::map<int, std::vector<std::vector<double>>> rows;
+  const size_t begin = list.find(from);
+  std::istringstream in(list.substr(begin, list.find(to, begin) - begin));
+  std::string line;
+  int bar = 0;
+  while (std::getline(in, line)) {
+    if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos) {
+      bar = std::stoi(line.substr(at + 5));
+      continue;
+    }
+    std::istringstream l(line);
+    std::vector<double> values;
+    for (double v; l >> v;) values.push_back(v);
+    if (l.eof() && values.size() == columns && bar) rows[bar].push_back(values);
+  }
+  return rows;
+}
+
+TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
+  ASSERT_EQ(Run_With(Example_With_More_Checks()), rofa::EXIT_OK) << File(".ERF");
+  const View_System sys = Read_System(File("SYST.QTV"));
+  const std::map<int, std::vector<std::string>> types = Read_Catalogue(File("A1.QTV"));
+  EXPECT_EQ(types, (std::map<int, std::vector<std::string>>{{2, {"L2.QTV"}},
+                                                            {5, {"BEMS.QTV"}},
+                                                            {410507, {"XD410507.QTV"}},
+                                                            {410511, {"D410511.QTV"}},
+                                                            {420507, {"XD420507.QTV"}},
+                                                            {430507, {"XD430507.QTV"}},
+                                                            {440507, {"XD440507.QTV"}}}));
+  std::map<int, std::vector<View_Set>> sets;
+  for (const auto& [code, names] : types) {
+    sets[code] = Read_Result_Sets(File(names[0]), code, sys);
+    ASSERT_EQ(sets[code].size(), code == 2 ? 8u : 1u) << code;
+  }
+  const View_Set& extremes = sets[410507][0];
+  const View_Set& values = sets[410511][0];
+  const View_Set& summary = sets[5][0];
+
+  // The design check's extremes of N, V and M as the result list prints them.
+  const auto erg = List_Rows(File("_ERG.OLI"), "Nachweis 41 ", "Nachweis 42 ", 9);
+  ASSERT_EQ(erg.size(), 3u);
+  for (const auto& [bar, rows] : erg) {
+    ASSERT_EQ(rows.size(), 21u) << bar;
+    for (int s = 0; s <= 20; ++s) {
+      const auto& r = rows[static_cast<size_t>(s)];
+      const std::pair<int, int> columns[] = {{3, 1}, {11, 2}, {4, 3}, {12, 4}, {5, 5}, {13, 7}};
+      for (const auto& [index, column] : columns)
+        EXPECT_NEAR(At(extremes, sys, bar, s, index), r[static_cast<size_t>(column)], 0.0051) << bar << " " << s;
+      EXPECT_EQ(Mask_At(extremes, sys, bar, s), 1u);
+    }
+  }
+  // The largest reinforcement of each designed bar as the design list
+  // prints it: the bending design's in the check values, the
+  // reinforcement of the summary (the example has no base reinforcement).
+  const std::string bems = File("BEMS.OLI");
+  std::map<int, std::pair<double, double>> largest;
+  {
+    std::istringstream in(bems);
+    std::string line;
+    int bar = 0;
+    while (std::getline(in, line)) {
+      if (const size_t at = line.find("Stab "); at != std::string::npos && line.find("(L =") != std::string::npos)
+        bar = std::stoi(line.substr(at + 5));
+      if (const size_t at = line.find("erforderliche Bewehrung: oben "); at != std::string::npos) {
+        const std::string rest = line.substr(at + 30);
+        largest[bar] = {std::stod(rest), std::stod(rest.substr(rest.find("unten ") + 6))};
+      }
+    }
+  }
+  ASSERT_EQ(largest.size(), 3u);
+  for (const auto& [bar, as] : largest) {
+    double top = 0, bottom = 0, summary_top = 0, summary_bottom = 0;
+    for (int s = 0; s <= 20; ++s) {
+      EXPECT_EQ(Mask_At(values, sys, bar, s), 1u);
+      EXPECT_EQ(Mask_At(summary, sys, bar, s), 1u);
+      top = std::max(top, At(values, sys, bar, s, 15));
+      bottom = std::max(bottom, At(values, sys, bar, s, 16));
+      summary_top = std::max(summary_top, At(summary, sys, bar, s, 2));
+      summary_bottom = std::max(summary_bottom, At(summary, sys, bar, s, 3));
+    }
+    EXPECT_NEAR(top, as.first, 0.0051) << bar;
+    EXPECT_NEAR(bottom, as.second, 0.0051) << bar;
+    EXPECT_NEAR(summary_top, as.first, 0.0051) << bar;
+    EXPECT_NEAR(summary_bottom, as.second, 0.0051) << bar;
+  }
+  EXPECT_GT(largest.at(2).first + largest.at(2).second, 1.0);
+  // The deflection's extremes: each combination is its load picture with
+  // the factor 1, so over the two combinations they are the smaller and
+  // the larger of the two pictures' deflections, at every vertex.
+  const std::vector<View_Set>& pictures = sets[2];
+  double widest = 0;
+  for (size_t line = 0; line < extremes.lines.size() - static_cast<size_t>(sys.rows); ++line) {
+    const double w1 = std::stod(pictures[0].lines[line][3]), w2 = std::stod(pictures[1].lines[line][3]);
+    EXPECT_EQ(std::stod(extremes.lines[line][2 + 1]), std::min(w1, w2)) << line;
+    EXPECT_EQ(std::stod(extremes.lines[line][2 + 9]), std::max(w1, w2)) << line;
+    widest = std::max(widest, std::abs(w1));
+  }
+  EXPECT_GT(widest, 1.0) << "mm at the stem's top";
+  // The stem's characteristic number at its foot (station 0), where it is
+  // most compressed: its length times the root of the compression over the
+  // bending stiffness of the 70 cm thick, 1 m wide section there.
+  rofa::Input input;
+  rofa::Parse_Input(Example(), input);
+  const rofa::Bar& stem = *input.bar(2);
+  const double ei = stem.elastic * 1000 * 1.0 * std::pow(stem.thickness[0] / 100, 3) / 12;  // kNm2
+  const double n_min = At(extremes, sys, 2, 0, 3);
+  ASSERT_LT(n_min, -10.0);
+  EXPECT_NEAR(At(extremes, sys, 2, 0, 15), 3.0 * std::sqrt(-n_min / ei), 1e-6);
+  EXPECT_NEAR(At(extremes, sys, 2, 0, 7), 3.0 * std::sqrt(-At(extremes, sys, 2, 0, 11) / ei), 1e-6);
+  // Crack width, fatigue and stresses: extremes, no check values, no design
+  // bits; their combinations copy the design check's, so are their extremes.
+  for (int code : {420507, 430507, 440507}) {
+    const View_Set& set = sets[code][0];
+    for (size_t line = 0; line < set.lines.size(); ++line) {
+      if (line < extremes.lines.size() - static_cast<size_t>(sys.rows)) {
+        EXPECT_EQ(set.lines[line][1], "0") << code;
+        for (size_t k = 2; k < 2 + 16; ++k) EXPECT_EQ(set.lines[line][k], extremes.lines[line][k]) << code << " " << line;
+      } else {
+        EXPECT_EQ(set.lines[line], extremes.lines[line]) << code << " node row";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,335 @@
+// The check sets from the groups' states that the superposition kept: the
+// extremes and the governing values are taken over each group's
+// combinations as the engine superposed them, nothing is solved again.
+// Units as in the load pictures: displacements mm, rotations mrad, forces
+// kN, moments kNm, soil pressure kN/m2; reinforcement cm2 per bar width, the
+// reinforcement ratio in per cent of the concrete area.
+//
+// What the readers leave to the writer:
+//   a vertex line holds the results of its station: in the extremes the
+//   minima of longitudinal displacement, deflection, rotation, N, Q, M,
+//   soil pressure and the beam characteristic number, then their maxima,
+//   then, for the bending design, the sixteen design values (below); in the
+//   check values those eight results of the combination that governs the
+//   reinforcement at the station, then the sixteen design values;
+//   a station without a design of its own (a stiff bar, a bar the check
+//   does not design, a failed design) shows in the check values the
+//   combination that governs the group's largest reinforcement (the first
+//   when none is designed), and so does the node table;
+//   the sixteen design values, in the order of their codes: reinforcement
+//   of face o and face u (the larger of the bending design's and the base
+//   reinforcement), the reinforcement ratio, the reinforcement beyond the
+//   base reinforcement of each face, the base reinforcement of each face,
+//   the bending design's reinforcement of each face (the largest any
+//   combination of the group requires), then compression reinforcement and
+//   the shear design, which the engine does not compute (0, their bits
+//   clear);
+//   the design summary: per face the base reinforcement, the reinforcement
+//   (the larger of the largest bending design of all designed checks and
+//   the base reinforcement), the ratio, and 0 for the shear reinforcement
+//   and the last float, which no design list reads;
+//   values no bit enables are always computed; a value whose bit is clear
+//   is written as 0;
+//   a set's description is the group's number and «check name: group
+//   name»; the summary's is 1 and «Bemessung»; the layer types are titled
+//   after the first check of their code.
+#include "tools/run_rofa/rofa_check_files.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace rofa {
+
+namespace {
+
+constexpr int CATEGORY_SUMMARY = 5, CATEGORY_EXTREMES = 7, CATEGORY_VALUES = 11;
+constexpr unsigned BENDING = 1;   // availability bit of the bending design's values
+constexpr int RESULTS = 8;        // per station: u, w, rotation, N, Q, M, soil pressure, characteristic number
+constexpr int DESIGN_VALUES = 16;
+constexpr int VALUES_FLOATS = RESULTS + DESIGN_VALUES;  // of the designed check kind
+constexpr int EXTREMES_DESIGN_AT = 2 * RESULTS;         // where the extremes' design values begin
+constexpr int SUMMARY_FLOATS = 7;
+constexpr int DESIGNED_KIND = 31;  // the check kind whose lists show the bending design
+constexpr double MM = 1000;        // m to mm, rad to mrad
+
+// The sub-kind of the result-set codes: 1 for the older design codes, 5
+// for the families 31 to 34, 41 to 44 and 61 to 64, 0 for every other type.
+int Sub_Kind(int type) {
+  if (type >= 1 && type <= 3) return 1;
+  if ((type >= 31 && type <= 34) || (type >= 41 && type <= 44) || (type >= 61 && type <= 64)) return 5;
+  return 0;
+}
+
+// The check kind the readers see: the families 41 to 44 and 61 to 64 read
+// as 31 to 34.
+int Check_Kind(int type) {
+  if (type >= 41 && type <= 44) return type - 10;
+  if (type >= 61 && type <= 64) return type - 30;
+  return type;
+}
+
+// The floats of a vertex line in the extremes of a sub-kind and check kind.
+int Extreme_Floats(int sub, int kind) {
+  if (sub == 0) return 16;
+  switch (kind) {
+    case 1: return 31;
+    case 2: return 25;
+    case 31: return 32;
+    case 32: return 27;
+    case 34: return 29;
+    default: return 16;
+  }
+}
+
+bool Design_Computed(int flags) { return (flags & DESIGN_DONE) && !(flags & (DESIGN_LIMIT | DESIGN_FAILED)); }
+
+using Design_Row = std::array<double, DESIGN_VALUES>;
+
+// The design values of a station from the bending design's reinforcement.
+Design_Row Design_Values(const Member_Props& props, const Design_Section& section, double asb_o, double asb_u) {
+  const double base_o = Base_Reinforcement(props, true), base_u = Base_Reinforcement(props, false);
+  const double as_o = std::max(asb_o, base_o), as_u = std::max(asb_u, base_u);
+  const double area = section.b * section.h;
+  Design_Row v{};
+  v[0] = as_o;
+  v[1] = as_u;
+  v[2] = area > 0 ? 100 * (as_o + as_u) / area : 0.0;
+  v[3] = std::max(0.0, asb_o - base_o);
+  v[4] = std::max(0.0, asb_u - base_u);
+  v[5] = base_o;
+  v[6] = base_u;
+  v[7] = asb_o;
+  v[8] = asb_u;
+  return v;
+}
+
+// What the sets of one input share: the bars by id with their input index.
+struct Frame_View {
+  const Input& input;
+  std::vector<const Bar*> order = Beam_Order(input);
+  std::map<int, size_t> index;  // bar id -> input index
+  explicit Frame_View(const Input& in) : input(in) {
+    for (size_t i = 0; i < in.bars.size(); ++i) index[in.bars[i].id] = i;
+  }
+  double x(const Bar& bar, int station) const { return Bar_Length(input, bar) * station / STATIONS_PER_BAR; }
+  // The beam characteristic number for an axial force (tension positive).
+  double characteristic(const Bar& bar, int station, double n) const {
+    const double ei = Bending_Stiffness(input, bar, x(bar, station));
+    return n < 0 && ei > 0 ? Bar_Length(input, bar) * std::sqrt(-n / ei) : 0.0;
+  }
+  std::array<double, RESULTS> results(const Bar& bar, int station, const Point_State& st) const {
+    return {st.c[C_ALONG] * MM, st.c[C_ACROSS] * MM, st.c[C_ROT] * MM, st.c[C_N],
+            st.c[C_V],          st.c[C_M],          st.c[C_SOIL],      characteristic(bar, station, st.c[C_N])};
+  }
+};
+
+// The bending design of one check's group at a station, where computed.
+struct Station_Design {
+  const Bar_Design* bar = nullptr;
+  bool computed = false;
+  double asb_o = 0, asb_u = 0;
+};
+
+const Bar_Design* Design_Of_Bar(const Check_Result& c, int bar) {
+  for (const Bar_Design& d : c.design)
+    if (d.bar == bar && d.possible && d.props) return &d;
+  return nullptr;
+}
+
+Station_Design Design_At(const Check_Result& c, const Group_States& g, size_t bar_index, int bar, int station) {
+  Station_Design out;
+  out.bar = Design_Of_Bar(c, bar);
+  const int flags = g.flags[bar_index][static_cast<size_t>(station)];
+  out.computed = out.bar && Design_Computed(flags) && out.bar->sections.size() == STATIONS_PER_BAR + 1;
+  for (const Point_State& st : g.bars[bar_index][static_cast<size_t>(station)]) {
+    out.asb_o = std::max(out.asb_o, st.as_o);
+    out.asb_u = std::max(out.asb_u, st.as_u);
+  }
+  return out;
+}
+
+// The state that requires the most reinforcement (the first of equals).
+size_t Governing(const std::vector<Point_State>& states) {
+  size_t best = 0;
+  for (size_t m = 1; m < states.size(); ++m)
+    if (states[m].as_o + states[m].as_u > states[best].as_o + states[best].as_u) best = m;
+  return best;
+}
+
+// The state that governs the group's largest reinforcement at a designed
+// station; 0 when no station is designed.
+size_t Group_Governing(const Frame_View& view, const Check_Result& c, const Group_States& g) {
+  size_t best = 0;
+  double most = -1;
+  for (const Bar* bar : view.order) {
+    const size_t i = view.index.at(bar->id);
+    for (int s = 0; s <= STATIONS_PER_BAR; ++s) {
+      if (!Design_At(c, g, i, bar->id, s).computed) continue;
+      const auto& states = g.bars[i][static_cast<size_t>(s)];
+      const size_t m = Governing(states);
+      if (states[m].as_o + states[m].as_u > most) most = states[m].as_o + states[m].as_u, best = m;
+    }
+  }
+  return best;
+}
+
+std::string Vertex(int number, unsigned mask, const std::vector<double>& values) {
+  return std::to_string(number) + " " + std::to_string(mask) + " " + View_Line(values);
+}
+
+std::vector<double> Node_Row(const Point_State& st) {
+  return {st.c[C_UY] * MM, st.c[C_UZ] * MM, st.c[C_TURN] * MM, st.c[C_FY], st.c[C_FZ], st.c[C_MOMENT]};
+}
+
+std::string Extremes_Set(const Frame_View& view, const Check_Result& c, const Group_States& g,
+                         const Set_Layout& layout, const std::string& name) {
+  std::string out = View_Section_Head(g.number, name);
+  int vertex = 1;
+  for (const Bar* bar : view.order) {
+    const size_t i = view.index.at(bar->id);
+    for (int s = 0; s < STATIONS_PER_BAR; ++s)
+      for (int k = s; k <= s + 1; ++k) {
+        std::vector<double> v(static_cast<size_t>(layout.floats), 0.0);
+        std::array<double, RESULTS> lo, hi;
+        lo.fill(HUGE_VAL);
+        hi.fill(-HUGE_VAL);
+        for (const Point_State& st : g.bars[i][static_cast<size_t>(k)]) {
+          const auto r = view.results(*bar, k, st);
+          for (int j = 0; j < RESULTS; ++j) lo[j] = std::min(lo[j], r[j]), hi[j] = std::max(hi[j], r[j]);
+        }
+        for (int j = 0; j < RESULTS; ++j) v[j] = lo[j], v[RESULTS + j] = hi[j];
+        unsigned mask = 0;
+        const Station_Design d = Design_At(c, g, i, bar->id, k);
+        if (layout.bits && d.computed) {
+          const Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          std::copy(row.begin(), row.end(), v.begin() + EXTREMES_DESIGN_AT);
+          mask = layout.bits;
+        }
+        out += Vertex(vertex++, mask, v);
+      }
+  }
+  for (const auto& states : g.nodes) {
+    std::vector<double> lo(6, HUGE_VAL), hi(6, -HUGE_VAL);
+    for (const Point_State& st : states) {
+      const std::vector<double> r = Node_Row(st);
+      for (size_t j = 0; j < r.size(); ++j) lo[j] = std::min(lo[j], r[j]), hi[j] = std::max(hi[j], r[j]);
+    }
+    lo.insert(lo.end(), hi.begin(), hi.end());
+    out += View_Line(lo);
+  }
+  return out;
+}
+
+std::string Values_Set(const Frame_View& view, const Check_Result& c, const Group_States& g,
+                       const Set_Layout& layout, const std::string& name) {
+  std::string out = View_Section_Head(g.number, name);
+  const size_t fallback = Group_Governing(view, c, g);
+  int vertex = 1;
+  for (const Bar* bar : view.order) {
+    const size_t i = view.index.at(bar->id);
+    for (int s = 0; s < STATIONS_PER_BAR; ++s)
+      for (int k = s; k <= s + 1; ++k) {
+        const auto& states = g.bars[i][static_cast<size_t>(k)];
+        const Station_Design d = Design_At(c, g, i, bar->id, k);
+        const auto r = view.results(*bar, k, states[d.computed ? Governing(states) : fallback]);
+        std::vector<double> v(r.begin(), r.end());
+        v.resize(static_cast<size_t>(layout.floats), 0.0);
+        unsigned mask = 0;
+        if (d.computed) {
+          const Design_Row row = Design_Values(*d.bar->props, d.bar->sections[static_cast<size_t>(k)], d.asb_o, d.asb_u);
+          std::copy(row.begin(), row.end(), v.begin() + RESULTS);
+          mask = layout.bits;
+        }
+        out += Vertex(vertex++, mask, v);
+      }
+  }
+  for (const auto& states : g.nodes) out += View_Line(Node_Row(states[fallback]));
+  return out;
+}
+
+// The governing design of all designed checks: a station counts when some
+// check designs it and none fails there.
+std::string Summary_Set(const Frame_View& view, const std::vector<Check_Result>& checks) {
+  std::string out = View_Section_Head(1, "Bemessung");
+  int vertex = 1;
+  for (const Bar* bar : view.order) {
+    const size_t i = view.index.at(bar->id);
+    for (int s = 0; s < STATIONS_PER_BAR; ++s)
+      for (int k = s; k <= s + 1; ++k) {
+        const Bar_Design* design = nullptr;
+        bool failed = false;
+        double asb_o = 0, asb_u = 0;
+        for (const Check_Result& c : checks) {
+          if (!Design_Family(c.type)) continue;
+          for (const Group_States& g : c.groups) {
+            const Station_Design d = Design_At(c, g, i, bar->id, k);
+            if (!d.bar) continue;
+            if (!d.computed) {
+              failed = true;
+              continue;
+            }
+            design = d.bar;
+            asb_o = std::max(asb_o, d.asb_o);
+            asb_u = std::max(asb_u, d.asb_u);
+          }
+        }
+        std::vector<double> v(SUMMARY_FLOATS, 0.0);
+        unsigned mask = 0;
+        if (design && !failed) {
+          const Design_Row row = Design_Values(*design->props, design->sections[static_cast<size_t>(k)], asb_o, asb_u);
+          v = {row[5], row[6], row[0], row[1], row[2], 0.0, 0.0};
+          mask = Design_Summary_Layout().bits;
+        }
+        out += Vertex(vertex++, mask, v);
+      }
+  }
+  return out;
+}
+
+std::string File_Name(const char* prefix, int code) { return prefix + std::to_string(code) + ".QTV"; }
+
+}  // namespace
+
+Check_Layout Check_Set_Layout(int check_type) {
+  const int sub = Sub_Kind(check_type), kind = Check_Kind(check_type);
+  const int base = check_type * 10000 + sub * 100;
+  // The design's values stand where the lists of check kind 31 read them.
+  const bool designed = Design_Family(check_type) != 0 && sub == 5 && kind == DESIGNED_KIND;
+  Check_Layout l;
+  l.extremes = {base + CATEGORY_EXTREMES, Extreme_Floats(sub, kind), designed ? BENDING : 0u};
+  if (designed) l.values = {base + CATEGORY_VALUES, VALUES_FLOATS, BENDING};
+  return l;
+}
+
+Set_Layout Design_Summary_Layout() { return {CATEGORY_SUMMARY, SUMMARY_FLOATS, BENDING}; }
+
+std::vector<Result_Layer> Check_Layers(const Input& input, const std::vector<Check_Result>& checks) {
+  const Frame_View view(input);
+  std::map<int, Result_Layer> layers;
+  auto add = [&](int code, const char* prefix, const std::string& title, const std::string& text) {
+    Result_Layer& l = layers[code];
+    if (l.file.name.empty()) l = {code, title, {File_Name(prefix, code), ""}};
+    l.file.text += text;
+  };
+  bool designed = false;
+  for (size_t k = 0; k < checks.size() && k < input.check_info.size(); ++k) {
+    const Check_Result& c = checks[k];
+    const std::string& check_name = input.check_info[k].name;
+    const Check_Layout layout = Check_Set_Layout(c.type);
+    for (const Group_States& g : c.groups) {
+      const std::string name = check_name + ": " + g.name;
+      add(layout.extremes.code, "XD", "Extremwerte: " + check_name, Extremes_Set(view, c, g, layout.extremes, name));
+      if (layout.values.code)
+        add(layout.values.code, "D", "Nachweiswerte: " + check_name, Values_Set(view, c, g, layout.values, name));
+      designed = designed || Design_Family(c.type) != 0;
+    }
+  }
+  if (designed) layers[CATEGORY_SUMMARY] = {CATEGORY_SUMMARY, "Bemessung", {"BEMS.QTV", Summary_Set(view, checks)}};
+  std::vector<Result_Layer> out;
+  for (auto& [code, l] : layers) out.push_back(std::move(l));
+  return out;
+}
+
+}  // namespace rofa
