@@ -7,7 +7,9 @@
 //
 // Records: the part description, then the member list of the group (count,
 // capacity and members); the readers of a part read the description only, so
-// a text stream stands before that member list afterwards.
+// a text stream stands before that member list afterwards. Re-reading a part
+// in place (readText, readBinary) ends it as deleting does: its members are
+// deleted and it leaves its parent part, since the re-read part has none.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +52,6 @@ class FEViewPart : public FEViewPartDesc, public geometry::GeoGroup {
   void storeRecordText(std::ostream& out) const;
   void storeRecordBinary(std::streambuf& out) const;
 
-  geometry::GeoGroup* asGroup() override { return this; }
-  geometry::Geometric* asContainer() override { return this; }
   geometry::Geometric* parent() const override { return FEViewPartDesc::parent; }
   geometry::Geometric* owner() const override { return FEViewPartDesc::parent; }
   void setParent(geometry::Geometric* p) override { FEViewPartDesc::parent = p; }

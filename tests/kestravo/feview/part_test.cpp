@@ -110,10 +110,10 @@ TEST(FEViewPartRead, BinaryWithMemberReader) {
 
 TEST(FEViewPartRecords, StoreTextReadBackStopsBeforeMembers) {
   FEViewPart* part = partOf(12, {new geometry::Point2D(1, 2)});
-  part->setParent(nullptr);
   std::ostringstream out;
   part->storeText(out);
-  EXPECT_EQ(out.str().substr(0, 10), q("12") + "\n" + q("") + "\n");
+  const std::string description = q("12") + "\n" + q("") + "\n";
+  EXPECT_EQ(out.str().substr(0, description.size()), description);
 
   FEViewPart back(3, "alt");
   back.add(new geometry::Point2D(5, 6));
