@@ -11,7 +11,11 @@ int16_t toPixelCoordinate(double v) {
   if (std::isnan(v)) return 0;
   if (v <= INT16_MIN) return INT16_MIN;
   if (v >= INT16_MAX) return INT16_MAX;
-  return int16_t(v);  // truncates toward zero
+  // Well above the single-precision rounding of a mapped pixel, well below
+  // anything a picture shows.
+  const double rounding = 1e-3 + 1e-6 * std::fabs(v);
+  const double whole = std::trunc(v), next = whole + (v < 0 ? -1 : 1);
+  return int16_t(std::fabs(next - v) <= rounding ? next : whole);
 }
 
 namespace {

@@ -32,7 +32,9 @@ struct PixelPoint : ValueRecords<PixelPoint, PixelPoint> {
 };
 
 // A number as a pixel coordinate: truncated toward zero and saturated at the
-// int16 range; not a number gives 0.
+// int16 range; not a number gives 0. A value within rounding (a thousandth
+// of a pixel) of the next whole pixel away from zero counts as that pixel,
+// so that a pixel mapped to the world and back stays where it was.
 int16_t toPixelCoordinate(double v);
 
 struct PixelRect : ExtentOps<PixelRect, PixelPoint, 2, int16_t> {

@@ -69,12 +69,14 @@ void ViewportMap::update() {
   if (flags & mirrorY) unitY = -unitY;
   scaleX = 1 / unitX;
   scaleY = 1 / unitY;
-  const float wx = (windowA.x + windowB.x) / 2, wy = (windowA.y + windowB.y) / 2;
-  const float px = (float(pixelA.x) + float(pixelB.x)) / 2, py = (float(pixelA.y) + float(pixelB.y)) / 2;
-  pixOffX = px - wx * scaleX;
-  pixOffY = py - wy * scaleY;
-  worldOffX = wx - px * unitX;
-  worldOffY = wy - py * unitY;
+  // Offsets in double: the window and pixel centres may be large against
+  // the offsets, and float would lose the difference.
+  const double wx = (double(windowA.x) + windowB.x) / 2, wy = (double(windowA.y) + windowB.y) / 2;
+  const double px = (double(pixelA.x) + pixelB.x) / 2, py = (double(pixelA.y) + pixelB.y) / 2;
+  pixOffX = float(px - wx * scaleX);
+  pixOffY = float(py - wy * scaleY);
+  worldOffX = float(wx - px * unitX);
+  worldOffY = float(wy - py * unitY);
 }
 
 PixelPoint ViewportMap::worldToPixel(const Vector2D& w) const {

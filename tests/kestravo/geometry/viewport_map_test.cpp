@@ -68,6 +68,10 @@ const std::vector<MapCase> cases = {
      {{{3, 5}, {50, 50}}, {{4, 5}, {60, 50}}}},
     // A point window: unit 1 on both axes; pixel = w - 2 + 50.5.
     {"window of a point", 0, {2, 2}, {2, 2}, {0, 0}, {101, 101}, 1, 1, {{{2, 2}, {50, 50}}, {{3, 1}, {51, 49}}}},
+    // A window away from the origin: units 10 / 400 and 5 / 300, the larger
+    // 0.025 for both; x = 40 (w - 105) + 200.5, y = 40 (w - 202.5) + 150.5.
+    {"window away from the origin", 0, {100, 200}, {110, 205}, {0, 0}, {401, 301}, 0.025f, 0.025f,
+     {{{105, 202.5f}, {200, 150}}, {{100, 200}, {0, 50}}, {{110, 205}, {400, 250}}}},
     // A pixel extent of 1 does not divide: unit 2, pixel = w / 2.
     {"pixel extent 1", 0, {0, 0}, {2, 2}, {0, 0}, {1, 1}, 2, 2, {{{2, 2}, {1, 1}}, {{0, 0}, {0, 0}}}},
 };
@@ -132,6 +136,14 @@ TEST(ViewportMap, PointsFarOutsideSaturate) {
   };
   for (const auto& f : far) EXPECT_EQ(m.worldToPixel(f.world), f.pixel) << f.world.x;
   EXPECT_EQ(m.boxToPixelRect(Box2D(-1e6f, 1e6f, 1e6f, -1e6f)), (PixelRect{-32768, -32768, 32767, 32767}));
+}
+
+TEST(ViewportMap, PixelCoordinatesTruncateTowardZeroBeyondRounding) {
+  const struct {
+    double v;
+    int16_t pixel;
+  } cases[] = {{2.99, 2}, {2.9995, 3}, {-2.99, -2}, {-2.9995, -3}, {0.5, 0}, {-0.5, 0}, {32766.9999, 32767}};
+  for (const auto& c : cases) EXPECT_EQ(toPixelCoordinate(c.v), c.pixel) << c.v;
 }
 
 TEST(ViewportMap, BoxesAndPixelRectsNormalised) {
