@@ -98,6 +98,8 @@ TEST_F(WindowLibrary, BufferingAnswersThePreviousState) {
 }
 
 TEST_F(WindowLibrary, ViewportReadsBack) {
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, 199, 119);
   pxView(10, 20, 110, 90);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   pxQVwp(&x0, &y0, &x1, &y1);
@@ -105,7 +107,8 @@ TEST_F(WindowLibrary, ViewportReadsBack) {
   // Drawing clips at it.
   pxFgc(BLACK_CI);
   pxRect(0, 0, 199, 119);
-  EXPECT_NE(at(9, 50), at(10, 50));
+  EXPECT_EQ(at(9, 50), zw::colour_rgb(WHITE_CI));
+  EXPECT_EQ(at(10, 50), zw::colour_rgb(BLACK_CI));
 }
 
 TEST_F(WindowLibrary, PoppedFontHoldsUntilThePairedPush) {
