@@ -42,9 +42,10 @@ void drawMarkersAlongLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_
 void drawMarkersAlongPolyline(const int32_t x[], const int32_t y[], int32_t count, int32_t n,
                               const float fractions[], int32_t highlight);
 
-// The segment moved sideways by offset pixels (to the left of its direction
-// on a y-down screen for a positive offset), drawn in the colour with line
-// style 4; the line style is 0 afterwards. Nothing for a segment of length 0.
+// The segment moved sideways by offset * (-dy, dx) / length pixels, truncated
+// toward zero (below a segment that runs to the right, for a positive
+// offset), drawn in the colour with line style 4; the line style is 0
+// afterwards. Nothing for a segment of length 0.
 void drawOffsetLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t colour, int32_t offset);
 
 }  // namespace geometry
