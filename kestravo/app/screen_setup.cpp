@@ -22,7 +22,7 @@ ScreenLayout screenLayout = {
 int ViewerMode = 0;
 int lightColour = 9, orangeColour = 11, cyanColour = 14;
 int markerColour = 0;
-int rulerAccentColour = 1;
+int& rulerAccentColour = geometry::accentColour;
 int16_t systemColourTable[20] = {};
 int16_t diagramColourTable[5] = {};
 PaletteColours greyPalette;

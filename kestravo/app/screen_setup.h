@@ -17,9 +17,13 @@
 
 #include <cstdint>
 
-#include "kestravo/app/pixel_rect.h"
+#include "kestravo/geometry/pixel_markers.h"
+#include "kestravo/geometry/pixel_rect.h"
 
 namespace kestravo {
+
+using geometry::PixelPoint;
+using geometry::PixelRect;
 
 // The pixel layout of the screen. Before the first layoutScreen it holds the
 // layout of a 640 x 480 screen.
@@ -43,7 +47,7 @@ extern ScreenLayout screenLayout;
 // Palette indices of the program's own colours and its colour tables.
 extern int lightColour, orangeColour, cyanColour;
 extern int markerColour;       // desktop colour -21
-extern int rulerAccentColour;  // third colour of the ruler
+extern int& rulerAccentColour;  // third colour of the ruler: geometry::accentColour
 extern int16_t systemColourTable[20];
 extern int16_t diagramColourTable[5];
 

@@ -23,11 +23,25 @@ inline float& coordinate(Vector2D& p, int i) { return Vector2D::recordNumber(p, 
 inline float coordinate(const Vector2D& p, int i) { return Vector2D::recordNumber(p, i); }
 inline float& coordinate(Vector3D& p, int i) { return Vector3D::recordNumber(p, i); }
 inline float coordinate(const Vector3D& p, int i) { return Vector3D::recordNumber(p, i); }
+// A point type that names its coordinates itself (P::coordinate(p, i)).
+template <class P>
+  requires requires(P& p) { P::coordinate(p, 0); }
+auto& coordinate(P& p, int i) {
+  return P::coordinate(p, i);
+}
+
+// A bound times a factor; 16-bit bounds saturate at their range.
+inline float times(float v, float f) { return v * f; }
+inline int16_t times(int16_t v, int16_t f) {
+  const int32_t product = int32_t(v) * f;
+  return int16_t(product < INT16_MIN ? INT16_MIN : product > INT16_MAX ? INT16_MAX : product);
+}
 }  // namespace extent_detail
 
-// The operations of an extent T of N axes over the point type P. T names
-// its bounds through the member tables T::lows and T::highs.
-template <class T, class P, int N>
+// The operations of an extent T of N axes over the point type P, with
+// bounds of type C. T names its bounds through the member tables T::lows and
+// T::highs.
+template <class T, class P, int N, class C = float>
 struct ExtentOps : ValueRecords<T, T> {
   static constexpr int cornerCount = 1 << N;
 
@@ -61,17 +75,17 @@ struct ExtentOps : ValueRecords<T, T> {
 
   // Every bound times f, min and max exchanged for f < 0; the empty extent
   // stays empty.
-  T scaled(float f) const {
+  T scaled(C f) const {
     if (self().empty) return T{};
     return T(self()).scaleInPlace(f);
   }
-  T& scaleInPlace(float f) {
+  T& scaleInPlace(C f) {
     for (int i = 0; i < N; ++i) scaleAxis(i, f);
     return self();
   }
-  T& scaleX(float f) { return scaleAxis(0, f); }
-  T& scaleY(float f) requires(N >= 2) { return scaleAxis(1, f); }
-  T& scaleZ(float f) requires(N >= 3) { return scaleAxis(2, f); }
+  T& scaleX(C f) { return scaleAxis(0, f); }
+  T& scaleY(C f) requires(N >= 2) { return scaleAxis(1, f); }
+  T& scaleZ(C f) requires(N >= 3) { return scaleAxis(2, f); }
 
   static T intersection(const T& a, const T& b) {
     if (a.empty || b.empty) return T{};
@@ -113,13 +127,13 @@ struct ExtentOps : ValueRecords<T, T> {
   }
   // Widened to contain p; the empty extent becomes [p, p].
   T& addPoint(const P& p) requires(N >= 2) { return widenTo(p); }
-  T& addValue(float v) requires(N == 1) { return widenTo(v); }
+  T& addValue(C v) requires(N == 1) { return widenTo(v); }
 
   // False for the empty extent; the borders lie inside.
   bool contains(const P& p) const requires(N >= 2) {
     if (self().empty) return false;
     for (int i = 0; i < N; ++i) {
-      const float x = extent_detail::coordinate(p, i);
+      const C x = extent_detail::coordinate(p, i);
       if (!(lo(i) <= x && x <= hi(i))) return false;
     }
     return true;
@@ -148,24 +162,24 @@ struct ExtentOps : ValueRecords<T, T> {
  private:
   T& self() { return static_cast<T&>(*this); }
   const T& self() const { return static_cast<const T&>(*this); }
-  float& lo(int i) { return self().*T::lows[i]; }
-  float& hi(int i) { return self().*T::highs[i]; }
-  float lo(int i) const { return self().*T::lows[i]; }
-  float hi(int i) const { return self().*T::highs[i]; }
+  C& lo(int i) { return self().*T::lows[i]; }
+  C& hi(int i) { return self().*T::highs[i]; }
+  C lo(int i) const { return self().*T::lows[i]; }
+  C hi(int i) const { return self().*T::highs[i]; }
 
   static bool cornerUsesHigh(int k, int axis) {
     if (axis == 2) return k >= 4;
     const int inPlane = k % 4;
     return axis == 0 ? inPlane == 1 || inPlane == 2 : inPlane >= 2;
   }
-  void widenAxis(int i, float x) {
+  void widenAxis(int i, C x) {
     if (x < lo(i)) lo(i) = x;
     if (x > hi(i)) hi(i) = x;
   }
-  T& scaleAxis(int i, float f) {
+  T& scaleAxis(int i, C f) {
     if (self().empty) return self();
-    lo(i) *= f;
-    hi(i) *= f;
+    lo(i) = extent_detail::times(lo(i), f);
+    hi(i) = extent_detail::times(hi(i), f);
     if (f < 0) std::swap(lo(i), hi(i));
     return self();
   }
