@@ -298,8 +298,10 @@ void Prepare_Circle_Lines(int n, const double *x, const double *y, Circle_Lines 
   }
 }
 
-int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy, double r, double *out_x,
-                               double *out_y) {
+// Flattened: the crossings in each segment's frame and their box tests
+// inlined into the segment loop (every slip circle asks for them).
+[[gnu::flatten]] int Circle_Lines_Intersections(const Circle_Lines &p, double cx, double cy,
+                                                double r, double *out_x, double *out_y) {
   // The line's crossings lie on the circle (a touch within 1e-5 of it) and
   // the box test at 5 decimals keeps none beyond 1e-5 of the segment's box:
   // a segment whose box lies this far beyond the circle's keeps none.

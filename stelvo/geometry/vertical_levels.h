@@ -14,7 +14,15 @@ struct Vertical_Levels {
     double m, b;            // slope and intercept of its line
     double x_lo, x_hi;      // its abscissa range widened beyond the box test
   };
+  // An abscissa range over which the first crossing is certainly on one
+  // segment, found there by its slope form: the scan's answer without the
+  // scan and its box test.
+  struct Span {
+    double lo, hi;  // the range, closed
+    double m, b;    // the segment's slope and intercept
+  };
   std::vector<Segment> segments;  // crossable ones only (not vertical)
+  std::vector<Span> spans;        // disjoint, ascending
 };
 
 // Prepares the open polyline of n points.
@@ -23,6 +31,12 @@ void Prepare_Vertical_Levels(int n, const double *x, const double *y, Vertical_L
 // Level of the first crossing of the vertical at x with the polyline; false
 // when it misses the polyline. Inline: slices ask for levels in their loop.
 inline bool First_Vertical_Level(const Vertical_Levels &v, double x, double *level) {
+  for (const Vertical_Levels::Span &s : v.spans) {
+    if (x < s.lo) break;
+    if (x > s.hi) continue;
+    *level = s.m * x + s.b;
+    return true;
+  }
   for (const Vertical_Levels::Segment &s : v.segments) {
     if (x < s.x_lo || x > s.x_hi) continue;
     // The intersection as the slope form cuts a line with a vertical one.

@@ -2,6 +2,8 @@
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_lamellen.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -243,11 +245,27 @@ double Soil_Terms(double eta) {
   Gleitkreis_Zustand& z = Z();
   Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
   const int n = z.Anzahl_Lamellen;
-  // The slices' divisions do not depend on each other: in a loop of their
-  // own they overlap.
-  for (int i = 0; i < n; ++i) w.k[i] = 1.0 / (w.cos_alpha[i] + w.sin_tan_phi[i] / eta);
+  // The slices' terms do not depend on each other: two at a time in the
+  // lanes of one register (each lane the same operations as one slice
+  // alone), only the sum taken slice by slice in order.
+  double s[LAMELLEN_MAX];
+  const __m128d e = _mm_set1_pd(eta), eins = _mm_set1_pd(1.0);
+  int i = 0;
+  for (; i + 1 < n; i += 2) {
+    const __m128d k = _mm_div_pd(
+        eins, _mm_add_pd(_mm_loadu_pd(&w.cos_alpha[i]), _mm_div_pd(_mm_loadu_pd(&w.sin_tan_phi[i]), e)));
+    _mm_storeu_pd(&w.k[i], k);
+    const __m128d g = _mm_mul_pd(_mm_loadu_pd(&w.g_tan_phi[i]), k);
+    const __m128d c = _mm_mul_pd(_mm_loadu_pd(&w.c_b[i]), k);
+    const __m128d u = _mm_mul_pd(_mm_loadu_pd(&w.u_b_tan_phi[i]), k);
+    _mm_storeu_pd(&s[i], _mm_sub_pd(_mm_add_pd(g, c), u));
+  }
+  for (; i < n; ++i) {
+    w.k[i] = 1.0 / (w.cos_alpha[i] + w.sin_tan_phi[i] / eta);
+    s[i] = w.g_tan_phi[i] * w.k[i] + w.c_b[i] * w.k[i] - w.u_b_tan_phi[i] * w.k[i];
+  }
   double t = 0.0;
-  for (int i = 0; i < n; ++i) t += w.g_tan_phi[i] * w.k[i] + w.c_b[i] * w.k[i] - w.u_b_tan_phi[i] * w.k[i];
+  for (i = 0; i < n; ++i) t += s[i];
   return t;
 }
 

@@ -545,7 +545,9 @@ void Clear_Unfilled(int i) {
 // Terrain and slip surface at every slice's edges and centre; the first
 // slice thinner than 0.001 m at its centre, or the slice count. The lookups
 // do not depend on each other: taken in sweeps, their square roots overlap.
-int Slice_Edges_And_Centres(const Circle_Verticals& kreis) {
+// Flattened (the terrain levels and circle crossings inlined), so that the
+// lookups of a sweep are scheduled together rather than call by call.
+[[gnu::flatten]] int Slice_Edges_And_Centres(const Circle_Verticals& kreis) {
   Gleitkreis_Zustand& z = Z();
   const int n = z.Anzahl_Lamellen;
   Lamelle* s = z.Lamellen;
@@ -567,8 +569,9 @@ int Slice_Edges_And_Centres(const Circle_Verticals& kreis) {
   return n;
 }
 
-// Centroid of the slice's area with its terrain and slip surface.
-void Slice_Centroid(const Circle_Verticals& kreis, Lamelle& l) {
+// Centroid of the slice's area with its terrain and slip surface; flattened
+// as the sweeps are.
+[[gnu::flatten]] void Slice_Centroid(const Circle_Verticals& kreis, Lamelle& l) {
   const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
   const double h_min = std::min(h1, h2);
   const double t = l.b * 0.5 * std::fabs(h2 - h1);

@@ -35,7 +35,9 @@ TEST(PreparedGeometry, VerticalLevelsAreThePlainFirstCrossings) {
     Vertical_Levels v;
     Prepare_Vertical_Levels(n, l.x.data(), l.y.data(), &v);
     for (double x = -12.0; x <= 45.0; x += 0.125) {
-      for (double at : {x, x + 1e-9, x - 1e-9}) {
+      // On the vertices, within rounding of them, and just inside the
+      // ranges the prepared form answers without its scan.
+      for (double at : {x, x + 1e-9, x - 1e-9, x + 3e-6, x - 3e-6}) {
         const double lx[2] = {at, at}, ly[2] = {0.0, 1.0};
         double ox[12], oy[12], level = 0;
         const int m = Polyline_Line_Intersections(n, l.x.data(), l.y.data(), 0, lx, ly, ox, oy);
