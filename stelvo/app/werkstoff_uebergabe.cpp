@@ -39,7 +39,8 @@ bool Weicht_Ab(const Bemessungsoptionen_Arbeitskopie& a, const STBEM_DATA& r) {
   const int beton = Stbem_Betonklasse(a.Betonklasse);
   const bool frei = a.Betonklasse == BETON_FREI;
   return r.d88_concrete != a.Betonklasse_DIN1045 || r.d1_concrete != beton || r.ec2_concrete != beton ||
-         (frei && (std::fabs(r.d1_fck - a.Frei_fck) > FCK_TOLERANZ || std::fabs(r.ec2_fck - a.Frei_fck) > FCK_TOLERANZ));
+         (frei &&
+          (std::fabs(r.d1_fck - a.Frei_fck) > FCK_TOLERANZ || std::fabs(r.ec2_fck - a.Frei_fck) > FCK_TOLERANZ));
 }
 
 }  // namespace

@@ -361,7 +361,8 @@ TEST_F(Gleitkreis_Lauf_Test, HeadingStaysWithItsPicture) {
     int kopf = -1, bild = -1;
     for (size_t s = 0; s < lay.pages.size(); ++s)
       for (const oliview::Item& it : lay.pages[s].items) {
-        if (kopf < 0 && it.kind == oliview::ItemKind::Text && oliview::plain_text(it.text).find("LK 1") != std::string::npos)
+        const bool text = it.kind == oliview::ItemKind::Text;
+        if (kopf < 0 && text && oliview::plain_text(it.text).find("LK 1") != std::string::npos)
           kopf = static_cast<int>(s);
         if (bild < 0 && it.kind == oliview::ItemKind::Graphic) bild = static_cast<int>(s);
       }
