@@ -22,7 +22,9 @@
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
+#include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
@@ -185,6 +187,8 @@ int Stelvo_Main(int argc, char** argv) {
   // above them.
   Register_Core_Screens();
   Register_NAD_Screens();
+  // New annex factors redraw the check editor's envelope-rule page.
+  Set_EC0_Page_Redraw(Show_Current_Extremierung);
   Install_Signal_Handling(Abort_Program);
   Init_Desktop_Settings();
   // The load and check model reaches the check module and the load-structure

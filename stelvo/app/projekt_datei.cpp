@@ -59,6 +59,8 @@ class Pruefung {
     }
   }
   void anzahl(Wert_Feld feld, int* value) { Anzahl_Pruefen(feld, value, zeile_, &notes_); }
+  void bauteil(STBEM_DATA* r, const char* name) { Bauteil_Pruefen(r, name, zeile_, &notes_); }
+  void teilsicherheiten(Teilsicherheitsbeiwerte_Satz* s) { Teilsicherheiten_Pruefen(s, zeile_, &notes_); }
   void notiz(const std::string& text) { notes_.push_back(text); }
   // One box listing what was corrected, when anything was.
   void melden() const {
@@ -280,6 +282,11 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   if (std::fscanf(fp, "%d %d %d %d %d %d", &p->Betonklasse_DIN1045, &p->Stahlsorte_DIN1045, &p->Betonklasse,
                   &p->Stahlsorte, &p->Betonklasse_Kopie, &p->Stahlsorte_Kopie) != 6)
     return false;
+  pr.zeile();
+  pr.anzahl(WF_BETONKLASSE_DIN1045, &p->Betonklasse_DIN1045);
+  pr.anzahl(WF_STAHLSORTE_DIN1045, &p->Stahlsorte_DIN1045);
+  for (int* klasse : {&p->Betonklasse, &p->Betonklasse_Kopie}) pr.anzahl(WF_BETONKLASSE, klasse);
+  for (int* sorte : {&p->Stahlsorte, &p->Stahlsorte_Kopie}) pr.anzahl(WF_STAHLSORTE, sorte);
 
   WSM_Geometrie& g = p->Geometrie;
   if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf", &g.d1, &g.d2,
@@ -376,8 +383,12 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   Set_Stbem_Settings_For_Code(p->Stahlbetonnorm);
   p->Stbem_Wand = Read_Stbem_Data(nullptr, fp);
   if (!p->Stbem_Wand) return false;
+  pr.zeile();
+  pr.bauteil(p->Stbem_Wand, "Wand");
   p->Stbem_Sohlplatte = Read_Stbem_Data(nullptr, fp);
   if (!p->Stbem_Sohlplatte) return false;
+  pr.zeile();
+  pr.bauteil(p->Stbem_Sohlplatte, "Fundament");
 
   return Read_Gleitkreis(fp, v, &p->Gleitkreis, pr);
 }
@@ -534,6 +545,8 @@ int Read_Projekt(FILE* fp, WSM_Projekt* p, Pruefung& pr) {
   if (v >= 10) {
     int r = Read_Teilsicherheitsbeiwerte(fp, &p->Teilsicherheitsbeiwerte);
     p->Teilsicherheitsbeiwerte.Anzeige_Maske = TSB_MASKE_PROJEKT;
+    pr.zeile();
+    pr.teilsicherheiten(&p->Teilsicherheitsbeiwerte);
     if (r != 0 ||
         std::fscanf(fp, "%d %d %d %d", &p->Sohldruck_ausweisen_Kopie, &p->Sohldruck_ausweisen, &p->Sohlflaeche,
                     &p->Hohe_Bodenfestigkeit) != 4 ||

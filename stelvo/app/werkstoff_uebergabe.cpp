@@ -6,10 +6,12 @@
 
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_validierung.h"
 
 namespace {
 
 constexpr double FCK_TOLERANZ = 1e-6;  // MN/m2
+constexpr int BETON_FREI = 20;         // "frei" in the concrete list of the sheet
 
 // The material fields of the working copy as the sheet would load them
 // from the project (stored kN/m2 and strains shown in MN/m2 and per mille).
@@ -31,10 +33,14 @@ Bemessungsoptionen_Arbeitskopie Werkstoffe_Von(const WSM_Projekt& p) {
   return a;
 }
 
+// The strength of the free curve counts only when the free concrete is
+// chosen; a grade of the lists has its own.
 bool Weicht_Ab(const Bemessungsoptionen_Arbeitskopie& a, const STBEM_DATA& r) {
   const int beton = Stbem_Betonklasse(a.Betonklasse);
+  const bool frei = a.Betonklasse == BETON_FREI;
   return r.d88_concrete != a.Betonklasse_DIN1045 || r.d1_concrete != beton || r.ec2_concrete != beton ||
-         std::fabs(r.d1_fck - a.Frei_fck) > FCK_TOLERANZ || std::fabs(r.ec2_fck - a.Frei_fck) > FCK_TOLERANZ;
+         (frei &&
+          (std::fabs(r.d1_fck - a.Frei_fck) > FCK_TOLERANZ || std::fabs(r.ec2_fck - a.Frei_fck) > FCK_TOLERANZ));
 }
 
 }  // namespace
@@ -61,6 +67,10 @@ void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* 
   r->d1_ftk = r->d1_ftk_2 = r->ec2_ftk = r->ec2_ftk_2 = a.Frei_ftk;
   r->d1_eps_su = r->d1_eps_su_2 = r->ec2_eps_su = r->ec2_eps_su_2 = a.Frei_eps_uk;
   r->d1_es = r->d1_es_2 = r->ec2_es = r->ec2_es_2 = a.Frei_Es;
+  // The curves count for the free grades only: a grade of the lists takes
+  // its strengths and moduli from the material library at once, so that the
+  // record never shows a listed grade with the free curve's values.
+  Validate_Stbem_Data(r, -1);
 }
 
 void Gleiche_Bauteil_Werkstoffe_An(WSM_Projekt* p) {

@@ -15,11 +15,14 @@ int Stbem_Stahlsorte(int stahlsorte);
 
 // Grades into every concrete and steel field of the record, the free
 // concrete curve into both concrete blocks, the free steel curve into all
-// four steel blocks, in MN/m2 and per mille. Nothing for a null record.
+// four steel blocks, in MN/m2 and per mille; then the record is validated,
+// so that a grade of the lists has the library's values and only a free
+// grade keeps the curve's. Nothing for a null record.
 void Uebergebe_Werkstoffe(const Bemessungsoptionen_Arbeitskopie& a, STBEM_DATA* record);
 
 // The project's own grades and free curves handed over to both member
-// records whose concrete disagrees with them (grade index or strength), as
+// records whose concrete disagrees with them (grade index, or the strength
+// of the free concrete), as
 // the design options' OK would; a project read from a file thus never
 // designs with a grade that was not chosen for it.
 void Gleiche_Bauteil_Werkstoffe_An(WSM_Projekt* p);

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/desktop/qmu.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
+#include "stelvo/boden/tsb_satz.h"
+#include "stelvo/design/materiallisten.h"
+#include "stelvo/design/stbem_data.h"
+#include "stelvo/design/stbem_validierung.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/frame/frame_model.h"
 
@@ -88,7 +93,126 @@ const Wertebereich kBereiche[WF_ANZAHL] = {
     {"Die Anzahl der Rasterpunkte", 0.0, 100.0, 0.0, 1.0},
     {"Die Radiusvariation", 0.0, 1000.0, 0.0, 1.0},
     {"Das Erdwiderstandsverfahren", 0.0, ERDWIDERSTAND_VERFAHREN_ANZAHL - 1.0, 2.0, 1.0},
+    // The lists of the design-options sheet: B 15 ... B 55, BSt 220/340 ...
+    // BSt 500 S; B 15 ... "frei", BSt 220/340 ... "frei".
+    {"Die Betonklasse (DIN 1045)", 0.0, 4.0, 2.0, 1.0},
+    {"Die Stahlsorte (DIN 1045)", 0.0, 2.0, 2.0, 1.0},
+    {"Die Betonklasse", 0.0, 20.0, 8.0, 1.0},
+    {"Die Stahlsorte", 0.0, 5.0, 4.0, 1.0},
 };
+
+// The values of a member record that the design of a wall member uses, in
+// the record's units (cm, cm2/m, mm for bars and crack widths, MN/m2, per
+// mille with compression negative, kg/m3, degrees); each pair of families
+// (DIN 1045-1 and Eurocode 2) shares a range.
+struct Bauteil_Bereich {
+  const char* name;
+  double STBEM_DATA::*feld;
+  double lower, upper;
+};
+
+#define STBEM_BEIDE(text, feld, lower, upper) \
+  {text " (DIN 1045-1)", &STBEM_DATA::d1_##feld, lower, upper}, {text " (EC 2)", &STBEM_DATA::ec2_##feld, lower, upper}
+
+const Bauteil_Bereich kBauteil[] = {
+    {"Achsabstand oben", &STBEM_DATA::axis_dist_o, 0.5, 100.0},
+    {"Achsabstand links", &STBEM_DATA::axis_dist_l, 0.5, 100.0},
+    {"Achsabstand unten", &STBEM_DATA::axis_dist_u, 0.5, 100.0},
+    {"Achsabstand rechts", &STBEM_DATA::axis_dist_r, 0.5, 100.0},
+    {"Querbewehrungsanteil", &STBEM_DATA::transverse_ratio, 0.0, 1.0},
+    {"Grundbewehrung oben rechts", &STBEM_DATA::base_reinf_or, 0.0, 500.0},
+    {"Grundbewehrung oben links", &STBEM_DATA::base_reinf_ol, 0.0, 500.0},
+    {"Grundbewehrung unten rechts", &STBEM_DATA::base_reinf_ur, 0.0, 500.0},
+    {"Grundbewehrung unten links", &STBEM_DATA::base_reinf_ul, 0.0, 500.0},
+    {"Grundbügel", &STBEM_DATA::base_stirrups, 0.0, 500.0},
+    {"Maximaler Bewehrungsgrad", &STBEM_DATA::max_reinf_ratio, 0.0, 100.0},
+    {"d_s,1 (DIN 1045)", &STBEM_DATA::d88_ds_1, 4.0, 50.0},
+    {"d_s,2 (DIN 1045)", &STBEM_DATA::d88_ds_2, 4.0, 50.0},
+    {"d_s,3 (DIN 1045)", &STBEM_DATA::d88_ds_3, 4.0, 50.0},
+    {"d_s,4 (DIN 1045)", &STBEM_DATA::d88_ds_4, 4.0, 50.0},
+    {"Rissbreite (DIN 1045)", &STBEM_DATA::d88_crack_width, 0.01, 1.0},
+    {"Schwingbreite (DIN 1045)", &STBEM_DATA::d88_fatigue_range, 0.0, 1000.0},
+    {"k_zt (DIN 1045)", &STBEM_DATA::d88_kzt, 0.0, 2.0},
+    STBEM_BEIDE("Rohdichte", density, 800.0, 3000.0),
+    STBEM_BEIDE("f_ck", fck, 1.0, 150.0),
+    STBEM_BEIDE("alpha", alpha, 0.0, 1.0),
+    STBEM_BEIDE("eps_c2", eps_c2, -10.0, -0.1),
+    STBEM_BEIDE("eps_c2u", eps_c2u, -10.0, -0.1),
+    STBEM_BEIDE("n", n, 1.0, 5.0),
+    STBEM_BEIDE("E_cm", ecm, 1000.0, 100000.0),
+    STBEM_BEIDE("f_ctm", fctm, 0.0, 20.0),
+    STBEM_BEIDE("f_yk", fyk, 100.0, 2000.0),
+    STBEM_BEIDE("f_tk", ftk, 100.0, 2500.0),
+    STBEM_BEIDE("eps_su", eps_su, 1.0, 300.0),
+    STBEM_BEIDE("E_s", es, 10000.0, 1000000.0),
+    STBEM_BEIDE("f_yk der Bügel", fyk_2, 100.0, 2000.0),
+    STBEM_BEIDE("f_tk der Bügel", ftk_2, 100.0, 2500.0),
+    STBEM_BEIDE("eps_su der Bügel", eps_su_2, 1.0, 300.0),
+    STBEM_BEIDE("E_s der Bügel", es_2, 10000.0, 1000000.0),
+    STBEM_BEIDE("Druckstrebenneigung", strut_angle, 0.0, 90.0),
+    STBEM_BEIDE("Bügelneigung", reinf_angle, 45.0, 90.0),
+    STBEM_BEIDE("Kriechzahl", creep_coeff, 0.0, 10.0),
+    STBEM_BEIDE("Schwinddehnung", shrinkage, -5.0, 5.0),
+    STBEM_BEIDE("Dauerlastanteil", m_perm_ratio, 0.0, 1.0),
+    STBEM_BEIDE("Schwingbreite", dsigma_rsk, 0.0, 1000.0),
+    STBEM_BEIDE("Schwingbreite der Bügel", dsigma_rsk_v, 0.0, 1000.0),
+    STBEM_BEIDE("Betonspannungsgrenze", sigma_c_limit, -150.0, 0.0),
+    STBEM_BEIDE("Stahlspannungsgrenze", sigma_s_limit, 0.0, 2500.0),
+    STBEM_BEIDE("Faktor der Betonspannung", fak_sigma_c, 0.0, 1.0),
+    STBEM_BEIDE("Faktor der Stahlspannung", fak_sigma_s, 0.0, 1.0),
+    STBEM_BEIDE("Rissbreite", crack_width, 0.01, 1.0),
+    STBEM_BEIDE("Rissbreite außen", crack_width_outer, 0.01, 1.0),
+    STBEM_BEIDE("k_zt", kzt, 0.0, 2.0),
+    STBEM_BEIDE("k_zt0", kzt0, 0.0, 2.0),
+    STBEM_BEIDE("d_s,1", ds_1, 4.0, 50.0),
+    STBEM_BEIDE("d_s,2", ds_2, 4.0, 50.0),
+    STBEM_BEIDE("d_s,3", ds_3, 4.0, 50.0),
+    STBEM_BEIDE("d_s,4", ds_4, 4.0, 50.0),
+};
+#undef STBEM_BEIDE
+
+// Every value of the record by its name, for the test of a number.
+struct Bauteil_Wert {
+  const char* name;
+  double STBEM_DATA::*feld;
+};
+#define STBEM_WERT(name, pages, value) {#name, &STBEM_DATA::name},
+#define STBEM_KEIN_WORT(name, pages, value)
+const Bauteil_Wert kAlleWerte[] = {STBEM_VALUES_1(STBEM_WERT) STBEM_TAIL(STBEM_KEIN_WORT, STBEM_WERT)};
+#undef STBEM_WERT
+#undef STBEM_KEIN_WORT
+constexpr double BAUTEIL_WERT_MAX = 1e6;
+
+// A class index of a list with n entries.
+struct Bauteil_Liste {
+  const char* name;
+  std::int32_t STBEM_DATA::*feld;
+  int familie;  // 0 DIN 1045 (7.88), 1 DIN 1045-1 and Eurocode 2
+  int art;      // 0 concrete, 1 longitudinal steel, 2 shear steel
+};
+
+const Bauteil_Liste kBauteilListen[] = {
+    {"Betonklasse (DIN 1045)", &STBEM_DATA::d88_concrete, 0, 0},
+    {"Längsbewehrung (DIN 1045)", &STBEM_DATA::d88_long_steel, 0, 1},
+    {"Bügelbewehrung (DIN 1045)", &STBEM_DATA::d88_shear_steel, 0, 2},
+    {"Betonklasse (DIN 1045-1)", &STBEM_DATA::d1_concrete, 1, 0},
+    {"Längsbewehrung (DIN 1045-1)", &STBEM_DATA::d1_long_steel, 1, 1},
+    {"Bügelbewehrung (DIN 1045-1)", &STBEM_DATA::d1_shear_steel, 1, 2},
+    {"Betonklasse (EC 2)", &STBEM_DATA::ec2_concrete, 1, 0},
+    {"Längsbewehrung (EC 2)", &STBEM_DATA::ec2_long_steel, 1, 1},
+    {"Bügelbewehrung (EC 2)", &STBEM_DATA::ec2_shear_steel, 1, 2},
+};
+
+int Listenlaenge(int art, int kind) {
+  int n = 0;
+  if (art == 0)
+    Build_Concrete_List(kind, &n);
+  else if (art == 1)
+    Build_Long_Steel_List(kind, &n, 0);
+  else
+    Build_Shear_Steel_List(kind, &n, 0);
+  return n;
+}
 
 View_Value_Range g_dialog[WF_ANZAHL];
 
@@ -101,6 +225,22 @@ std::string zahl(double v) {
 void note(const Wertebereich& b, double was, double now, int line, std::vector<std::string>* notes) {
   if (!notes) return;
   notes->push_back("Zeile " + std::to_string(line) + ": " + b.name + " = " + zahl(was) + " -> " + zahl(now));
+}
+
+bool Pruefen(const Wertebereich& b, double* value, int line, std::vector<std::string>* notes) {
+  const double was = *value;
+  if (std::isfinite(was) && was >= b.lower && was <= b.upper) return true;
+  *value = std::isnan(was) ? b.standard : was < b.lower ? b.lower : b.upper;
+  note(b, was, *value, line, notes);
+  return false;
+}
+
+bool Pruefen(const Wertebereich& b, int* value, int line, std::vector<std::string>* notes) {
+  if (*value >= b.lower && *value <= b.upper) return true;
+  const int now = static_cast<int>(*value < b.lower ? b.lower : b.upper);
+  note(b, *value, now, line, notes);
+  *value = now;
+  return false;
 }
 
 }  // namespace
@@ -118,21 +258,45 @@ const View_Value_Range* Dialog_Bereich(Wert_Feld feld) {
 void Bereich_Letztes_Feld(int area, Wert_Feld feld) { Set_Last_Field_Range(area, Dialog_Bereich(feld)); }
 
 bool Wert_Pruefen(Wert_Feld feld, double* value, int line, std::vector<std::string>* notes) {
-  const Wertebereich& b = kBereiche[feld];
-  const double was = *value;
-  if (std::isfinite(was) && was >= b.lower && was <= b.upper) return true;
-  *value = std::isnan(was) ? b.standard : was < b.lower ? b.lower : b.upper;
-  note(b, was, *value, line, notes);
-  return false;
+  return Pruefen(kBereiche[feld], value, line, notes);
 }
 
 bool Anzahl_Pruefen(Wert_Feld feld, int* value, int line, std::vector<std::string>* notes) {
-  const Wertebereich& b = kBereiche[feld];
-  if (*value >= b.lower && *value <= b.upper) return true;
-  const int now = static_cast<int>(*value < b.lower ? b.lower : b.upper);
-  note(b, *value, now, line, notes);
-  *value = now;
-  return false;
+  return Pruefen(kBereiche[feld], value, line, notes);
+}
+
+bool Bauteil_Pruefen(STBEM_DATA* r, const char* bauteil, int line, std::vector<std::string>* notes) {
+  if (!r) return true;
+  const STBEM_DATA& vorgabe = *Stbem_Template();
+  bool ok = true;
+  std::string name;
+  auto bereich = [&](const char* wert, double lower, double upper, double standard) {
+    name = std::string(bauteil) + ": " + wert;
+    return Wertebereich{name.c_str(), lower, upper, standard, 1.0};
+  };
+  // The ranged values first: the test of a number then finds them within.
+  for (const Bauteil_Bereich& b : kBauteil)
+    ok &= Pruefen(bereich(b.name, b.lower, b.upper, vorgabe.*b.feld), &(r->*b.feld), line, notes);
+  for (const Bauteil_Wert& w : kAlleWerte)
+    ok &= Pruefen(bereich(w.name, -BAUTEIL_WERT_MAX, BAUTEIL_WERT_MAX, vorgabe.*w.feld), &(r->*w.feld), line, notes);
+  const int kind[2] = {0, Stbem_Code_Kind(CurOb_Application_Number())};
+  for (const Bauteil_Liste& l : kBauteilListen) {
+    int index = r->*l.feld;
+    const int n = Listenlaenge(l.art, kind[l.familie]);
+    ok &= Pruefen(bereich(l.name, 0.0, n - 1.0, 0.0), &index, line, notes);
+    r->*l.feld = index;
+  }
+  return ok;
+}
+
+bool Teilsicherheiten_Pruefen(Teilsicherheitsbeiwerte_Satz* s, int line, std::vector<std::string>* notes) {
+  if (!s) return true;
+  bool ok = true;
+  for (double& f : s->Gamma_Einwirkung) ok &= Wert_Pruefen(WF_TEILSICHERHEITSBEIWERT, &f, line, notes);
+  for (double& f : s->Gamma_Widerstand) ok &= Wert_Pruefen(WF_TEILSICHERHEITSBEIWERT, &f, line, notes);
+  ok &= Wert_Pruefen(WF_TEILSICHERHEITSBEIWERT, &s->Gamma_G_SLS, line, notes);
+  ok &= Wert_Pruefen(WF_TEILSICHERHEITSBEIWERT, &s->Gamma_Q_SLS, line, notes);
+  return ok;
 }
 
 void Bauteil_Laengen(WSM_Projekt* p, double laenge[2]) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct STBEM_DATA;
+struct Teilsicherheitsbeiwerte_Satz;
 struct View_Value_Range;
 struct WSM_Projekt;
 
@@ -39,6 +41,8 @@ enum Wert_Feld : int {
   WF_LAMELLENBREITE, WF_GLEITKREIS_KOORDINATE, WF_RASTERPUNKTE, WF_DR_MIN,
   // The method of the passive earth pressure (a number the dialog offers).
   WF_ERDWIDERSTAND_VERFAHREN,
+  // The grade indices of the project's concrete and steel lists.
+  WF_BETONKLASSE_DIN1045, WF_STAHLSORTE_DIN1045, WF_BETONKLASSE, WF_STAHLSORTE,
   WF_ANZAHL
 };
 
@@ -64,6 +68,18 @@ bool Wert_Pruefen(Wert_Feld feld, double* value, int line, std::vector<std::stri
 // The same for an int count (grid points): within the range, else the nearer
 // limit with a note.
 bool Anzahl_Pruefen(Wert_Feld feld, int* value, int line, std::vector<std::string>* notes);
+
+// The member design options of a member read from a file (bauteil names it
+// in the notes): the class indices within the lists of the design pages, the
+// values that the design of a wall member uses within what such a member can
+// have, every other value a finite number of at most 1e6 in the record's
+// units. A value that is no number takes the default of the record, one
+// beyond its range the nearer limit; each correction is noted as by
+// Wert_Pruefen. Answers whether all values were kept.
+bool Bauteil_Pruefen(STBEM_DATA* r, const char* bauteil, int line, std::vector<std::string>* notes);
+// The DIN 1054:2010 partial factors read from a file: every factor within the
+// range of a partial factor, as Wert_Pruefen checks it.
+bool Teilsicherheiten_Pruefen(Teilsicherheitsbeiwerte_Satz* s, int line, std::vector<std::string>* notes);
 
 // The lengths (m) of the wall and of the base slab along their axes, as the
 // frame of the project has them: the distance of a detail point lies within

@@ -53,15 +53,17 @@ struct Kippen_Rechnung {
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
-// The destabilising and stabilising parts of a row's moment m about edge k:
-// edges 0 and 3 are overturned by a positive moment, 1 and 2 by a negative.
-void Kante_Addieren(int k, double m, double *D, double *S) {
+// The destabilising and stabilising parts of a row's characteristic moment m
+// about edge k: edges 0 and 3 are overturned by a positive moment, 1 and 2 by
+// a negative. Whether a row acts favourably depends on the edge: it takes
+// the factor dst where it overturns the edge, stb where it holds it.
+void Kante_Addieren(int k, double m, double dst, double stb, double *D, double *S) {
   const bool positiv_kippt = k == 0 || k == 3;
   if (m == 0.0) return;
   if ((m > 0.0) == positiv_kippt)
-    D[k] += std::fabs(m);
+    D[k] += std::fabs(dst * m);
   else
-    S[k] += std::fabs(m);
+    S[k] += std::fabs(stb * m);
 }
 
 // "1, 2 und 3"; cut with " ..." once the text passes 30 characters before
@@ -128,7 +130,7 @@ Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o) {
   o->zeilenmarke_aus = 1;
   o->m = 0;
   o->zeilen = nullptr;
-  o->F = o->G = nullptr;
+  o->F = o->G = o->F_stb = nullptr;
   return o;
 }
 
@@ -136,6 +138,7 @@ void Free_Kippen_Optionen(Kippen_Optionen *o) {
   Free_And_Null(&o->zeilen);
   Free_And_Null(&o->F);
   Free_And_Null(&o->G);
+  Free_And_Null(&o->F_stb);
   o->m = 0;
   o->drucken = nullptr;
 }
@@ -192,16 +195,19 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
     if (streifen) S[0] = S[1] = 1e100;
     for (int j = 0; j < m; ++j) {
       const double fak = o.F[i * m + j] * o.G[i * m + j];
-      if (rnd(std::fabs(fak), 4) == 0.0) continue;
+      const double stb = o.F_stb ? o.F_stb[i * m + j] : fak;
+      if (rnd(std::fabs(fak), 4) == 0.0 && rnd(std::fabs(stb), 4) == 0.0) continue;
       const Kippen_Lastfall &z = o.zeilen[j];
-      if (rnd(fak * z.V, 2) < 0.0) zeile_hebt = true;
-      f.summe_V[u] += fak * z.V;
+      // An upward force lifts the base, a downward one holds it.
+      const double v = (z.V < 0.0 ? fak : stb) * z.V;
+      if (rnd(v, 2) < 0.0) zeile_hebt = true;
+      f.summe_V[u] += v;
       if (!streifen) {
-        Kante_Addieren(0, fak * z.M_y - halb_L * fak * z.V, D, S);
-        Kante_Addieren(1, fak * z.M_y + halb_L * fak * z.V, D, S);
+        Kante_Addieren(0, z.M_y - halb_L * z.V, fak, stb, D, S);
+        Kante_Addieren(1, z.M_y + halb_L * z.V, fak, stb, D, S);
       }
-      Kante_Addieren(2, fak * z.M_x + halb_B * fak * z.V, D, S);
-      Kante_Addieren(3, fak * z.M_x - halb_B * fak * z.V, D, S);
+      Kante_Addieren(2, z.M_x + halb_B * z.V, fak, stb, D, S);
+      Kante_Addieren(3, z.M_x - halb_B * z.V, fak, stb, D, S);
     }
     if (passiv) {
       double dM_x = 0.0, dM_y = 0.0;

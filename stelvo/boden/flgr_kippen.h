@@ -26,11 +26,16 @@ struct Kippen_Optionen {
   Kippen_Lastfall *zeilen;
   int n;                   // combinations
   double *F, *G;           // n * m factors each: row j of combination i at [i * m + j]
+  // n * m factors of a row where it acts favourably: on the moments about an
+  // edge that they stabilise, and on a downward vertical force in the sum
+  // against lift-off. F * G acts where the row overturns an edge or lifts.
+  // Null: F * G everywhere.
+  double *F_stb;
 };
 
 // The defaults; the combination count is left as it is.
 Kippen_Optionen *Init_Kippen_Optionen(Kippen_Optionen *o);
-// Frees the rows and both factor matrices, sets the row count to 0 and
+// Frees the rows and the factor matrices, sets the row count to 0 and
 // clears the print callback (a function, never a block).
 void Free_Kippen_Optionen(Kippen_Optionen *o);
 

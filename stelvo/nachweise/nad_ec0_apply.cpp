@@ -15,6 +15,8 @@ namespace {
 enum { STAENDIG = 0, AUSSERGEWOEHNLICH = 1, ERDBEBEN = 2, GEBRAUCH = 3 };
 enum { SUP = 0, INF = 1 };
 
+int (*page_redraw)() = nullptr;
+
 // Rows 0 to 4 of one situation and effect; column 6 as given.
 void gamma(Gamma_Table& table, const NAD_EC0& ec0, int situation, int effect, double column6) {
   for (int k = 0; k < 5; ++k) table[k] = ec0.building_gamma[situation][k][effect];
@@ -23,7 +25,7 @@ void gamma(Gamma_Table& table, const NAD_EC0& ec0, int situation, int effect, do
 
 }  // namespace
 
-void Apply_NAD_EC0_Factors() {
+int Apply_NAD_EC0_Factors() {
   const NAD_EC0& ec0 = *Get_NAD_EC0();
   FactorTables& t = *Get_Factor_Tables();
   gamma(t.Eurocode_gamma_sup1_norm, ec0, STAENDIG, SUP, 0.0);
@@ -46,4 +48,7 @@ void Apply_NAD_EC0_Factors() {
     for (int c = 0; c < 4; ++c) (*psi[c])[i] = ec0.building_psi[row][c];
   }
   if (const auto refresh = Get_Check_Module()->refresh_factors) refresh();
+  return page_redraw ? page_redraw() : 0;
 }
+
+void Set_EC0_Page_Redraw(int (*redraw)()) { page_redraw = redraw; }

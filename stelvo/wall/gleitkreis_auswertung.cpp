@@ -18,6 +18,7 @@
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
+#include "stelvo/wall/gleitkreis_bild.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/lamellen_auflast.h"
 
@@ -26,6 +27,8 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double MARKE = GLEITKREIS_NICHT_BERECHNET;
 constexpr int DURCHGAENGE = 101;
+// The room of a heading in the list: the space above it and two lines.
+constexpr double UEBERSCHRIFT_CM = 0.254 + 2.0 * OLI_LINE_CM;
 
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 double Rad(double deg) { return deg * PI / 180.0; }
@@ -380,11 +383,18 @@ void Set_Slot(double* const* slots, int i, double v) {
 void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
                    const Gleitkreis_Kombination* kombination, int ebene, double wert) {
   Gleitkreis_Zustand& z = Z();
-  Oli_Heading(liste, ebene, "%s", kombination ? kombination->name : "");
   const bool gleich = Round_To_Decimals(z.Mittelpunkt_y - z.Letzter_Kreis_y, 3) == 0 &&
                       Round_To_Decimals(z.Mittelpunkt_z - z.Letzter_Kreis_z, 3) == 0 &&
                       Round_To_Decimals(z.Radius - z.Letzter_Kreis_r, 3) == 0;
-  if (z.Letzter_Kreis_r > 1.0 && index >= 1 && index - 1 < lauf->anzahl_kombinationen && gleich) {
+  const bool verweis = z.Letzter_Kreis_r > 1.0 && index >= 1 && index - 1 < lauf->anzahl_kombinationen && gleich;
+  // The heading stays with the picture below it (up to twice as high as
+  // wide): the room of both is kept together before the heading, so that a
+  // page break comes above it.
+  if (!verweis)
+    OLI_reserveSpaceCM(liste, UEBERSCHRIFT_CM + std::max(lauf->plot_breite * 2.0 / 3.0,
+                                                         Gleitkreis_Bild_Hoehe(lauf->plot_breite)));
+  Oli_Heading(liste, ebene, "%s", kombination ? kombination->name : "");
+  if (verweis) {
     Oli_Text(liste, "siehe %s", lauf->kombinationen[index - 1].name);
   } else {
     OLI_reserveSpaceCM(liste, lauf->plot_breite * 2.0 / 3.0);

@@ -208,7 +208,27 @@ void Anker_Und_Pfaehle(const Bild& b, const Gleitkreis_Zustand& z) {
   }
 }
 
+// The frame and scale of the picture of the working state; false without
+// slices. The scale is 0 when none fits.
+bool Rahmen(FILE* liste, double breite, Bild* b) {
+  const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+  const int n = std::min(z.Anzahl_Lamellen, LAMELLEN_MAX);
+  if (n < 1) return false;
+  const double rand = RAND * z.Radius;
+  double oben = z.Mittelpunkt_z;
+  for (int i = 0; i < n; ++i) oben = std::min({oben, z.Lamellen[i].z[0], z.Lamellen[i].z[1]});
+  *b = Bild{liste, z.Lamellen[0].y[0] - rand, z.Lamellen[n - 1].y[1] + rand, oben - rand, z.Tiefster_Punkt_z + rand, 0};
+  b->massstab = Gleitkreis_Bild_Massstab(breite, b->y_rechts - b->y_links, b->z_unten - b->z_oben);
+  return true;
+}
+
 }  // namespace
+
+double Gleitkreis_Bild_Hoehe(double breite) {
+  Bild b{};
+  if (!Rahmen(nullptr, breite, &b) || b.massstab == 0) return 0.0;
+  return (b.z_unten - b.z_oben) / b.m_je_cm();
+}
 
 int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdehnung) {
   const double grenze = std::min(2.0 * breite / z_ausdehnung, breite / y_ausdehnung);  // cm per m
@@ -220,14 +240,8 @@ int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdeh
 int Write_Gleitkreis_Bild(FILE* liste, double breite) {
   if (!liste) return 0;
   const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
-  const int n = std::min(z.Anzahl_Lamellen, LAMELLEN_MAX);
-  if (n < 1) return 1;
-  const double rand = RAND * z.Radius;
-  double oben = z.Mittelpunkt_z;
-  for (int i = 0; i < n; ++i) oben = std::min({oben, z.Lamellen[i].z[0], z.Lamellen[i].z[1]});
-  Bild b{liste, z.Lamellen[0].y[0] - rand, z.Lamellen[n - 1].y[1] + rand, oben - rand,
-         z.Tiefster_Punkt_z + rand, 0};
-  b.massstab = Gleitkreis_Bild_Massstab(breite, b.y_rechts - b.y_links, b.z_unten - b.z_oben);
+  Bild b{};
+  if (!Rahmen(liste, breite, &b)) return 1;
   if (b.massstab == 0) {
     Send_Message("%s",
                  "Benötigter Maßstab für Gleitkreisdarstellung zu klein!\n"

@@ -10,6 +10,10 @@
 // to twice as high; 0 when not even 1:5000 fits.
 int Gleitkreis_Bild_Massstab(double breite, double y_ausdehnung, double z_ausdehnung);
 
+// The height in cm of the picture that Write_Gleitkreis_Bild would draw of
+// the working state; 0 when it draws none.
+double Gleitkreis_Bild_Hoehe(double breite);
+
 // Draws the circle of the working state with its slices into the list and
 // moves the list position up by half a centimetre after it. 1 when no scale
 // fits (the scale message is sent, nothing is drawn) or there are no slices;

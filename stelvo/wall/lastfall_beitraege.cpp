@@ -76,42 +76,42 @@ double Gamma_Destabilisierend(const WSM_Projekt* p, std::int32_t typ, std::int32
   return std::max(g, f);
 }
 
-void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, double f2) {
-  if (zeile < 0 || zeile >= o.m || k < 0 || k >= o.n || !o.F || !o.G) return;
+// The factors of a row in combination k: f1 and f2 where it overturns an
+// edge or lifts the base, stb where it acts favourably.
+void Set_Kipp_Zeile(Kippen_Optionen& o, std::int32_t k, int zeile, double f1, double f2, double stb) {
+  if (zeile < 0 || zeile >= o.m || k < 0 || k >= o.n || !o.F || !o.G || !o.F_stb) return;
   o.F[k * o.m + zeile] = f1;
   o.G[k * o.m + zeile] = f2;
+  o.F_stb[k * o.m + zeile] = stb;
 }
 
-// The load-case slots keep the combination's factors. Earth pressure, uplift
-// and water pressure of the permanent load cases take the destabilising
-// factor whenever their load case acts (the overturning callback gives a part
-// that turns out to stabilise its load case's factors again); the earth
-// pressure of a load takes the load's factors.
+// The load-case slots keep the combination's factors both ways. Earth
+// pressure, uplift and water pressure of the permanent load cases take the
+// destabilising factor where they overturn an edge whenever their load case
+// acts, and their load case's factor where they hold it: which of the two
+// applies is decided per edge by the check. The earth pressure of a load
+// takes the load's factors.
 void Set_Kipp_Faktoren(WSM_Projekt* p, std::int32_t typ, std::int32_t situation, std::int32_t k, std::int32_t art,
                        std::int32_t schluessel, double f1, double f2) {
   Kippen_Optionen& o = p->Nachweisoptionen.kippen;
   const double f = f1 * f2;
   const double dst = f > 0.0 ? Gamma_Destabilisierend(p, typ, situation, f) : 0.0;
   const int slot = Kipp_Slot(p, art, schluessel);
+  Set_Kipp_Zeile(o, k, slot, f1, f2, f);
   switch (art) {
     case LFA_EIGENGEWICHT_WAND:
-      Set_Kipp_Zeile(o, k, slot, f1, f2);
-      Set_Kipp_Zeile(o, k, Kipp_Zeile_Auftrieb(p), 1.0, dst);
+      Set_Kipp_Zeile(o, k, Kipp_Zeile_Auftrieb(p), 1.0, dst, f);
       break;
     case LFA_EIGENGEWICHT_BODEN:
-      Set_Kipp_Zeile(o, k, slot, f1, f2);
-      Set_Kipp_Zeile(o, k, Kipp_Zeile_Erddruck(p), 1.0, dst);
+      Set_Kipp_Zeile(o, k, Kipp_Zeile_Erddruck(p), 1.0, dst, f);
       break;
     case LFA_WASSERDRUCK:
-      Set_Kipp_Zeile(o, k, slot, f1, f2);
-      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst);
+      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Wasserdruck(p), 1.0, dst, f);
       break;
     case LFA_LINIENLAST:
-      Set_Kipp_Zeile(o, k, slot, f1, f2);
-      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2);
+      if (slot >= 0) Set_Kipp_Zeile(o, k, Kipp_Zeile_Lasterddruck(p, schluessel - LF_LINIENLAST_BASIS), f1, f2, f);
       break;
     default:
-      Set_Kipp_Zeile(o, k, slot, f1, f2);
       break;
   }
 }

@@ -189,7 +189,8 @@ std::int32_t Count_Kipp_Zeilen(const WSM_Projekt* p) { return Kipp_Zeile_Lasterd
 namespace {
 
 // The overturning table: one row of effects per load-case slot and per part
-// with a factor of its own and, per combination, two factors for each row.
+// with a factor of its own and, per combination, the factors of each row
+// where it overturns and where it holds.
 // Both overturning entries share it, so it holds as many combinations as the
 // larger of them.
 void Create_Kipp_Tabelle(WSM_Projekt* p) {
@@ -199,6 +200,7 @@ void Create_Kipp_Tabelle(WSM_Projekt* p) {
   k.zeilen = Nullfeld<Kippen_Lastfall>(k.m);
   k.F = Nullfeld<double>(k.m * k.n);
   k.G = Nullfeld<double>(k.m * k.n);
+  k.F_stb = Nullfeld<double>(k.m * k.n);
 }
 
 }  // namespace
@@ -213,7 +215,7 @@ void Free_Nachweis_Ergebnis(WSM_Projekt* p, std::int32_t typ) {
   if (!e) return;
   if (Ist_Kippen(typ)) {
     Kippen_Optionen& k = p->Nachweisoptionen.kippen;
-    Free_Kippen_Optionen(&k);  // slots, both factor tables, slot count
+    Free_Kippen_Optionen(&k);  // slots, the factor tables, slot count
     k.n = 0;
   }
   Free_Lastkollektive(e->lastkollektive, e->anzahl);

@@ -86,20 +86,6 @@ void Add_Lastfall(Kippen_Lastfall* z, const WSM_Projekt* p, std::int32_t art, co
   z->M_x += s.M_x;
 }
 
-// A part in a row of its own that turns the wall towards the heel (its moment
-// about the toe, M + b/2 V, is positive) helps against overturning: it takes
-// the factors of its load case's slot, as the weights do, in place of the
-// destabilising factor.
-void Stabilisierend_Wie_Lastfall(Kippen_Optionen& o, int zeile, int slot, double b2) {
-  if (zeile < 0 || zeile >= o.m || slot < 0 || slot >= o.m || !o.F || !o.G) return;
-  const Kippen_Lastfall& z = o.zeilen[zeile];
-  if (!(z.M_x + b2 * z.V > 0.0)) return;
-  for (int k = 0; k < o.n; ++k) {
-    o.F[k * o.m + zeile] = o.F[k * o.m + slot];
-    o.G[k * o.m + zeile] = o.G[k * o.m + slot];
-  }
-}
-
 // The next case from `*weiter` on with sections; -1 when there is none.
 int Naechster_Fall(const Erddruck_Lastfaelle& a, bool erde, int* weiter) {
   const int n = erde ? a.n_erde : a.n_luft;
@@ -204,9 +190,6 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
     Add_Erddruck(z, a, true, 1, 1.0, b2);
     if (Heisst(a, false, 1, "Wasserüberdruck")) Add_Erddruck(z, a, false, 1, 1.0, b2);
   }
-  Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Auftrieb(p), 0, b2);
-  Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Erddruck(p), 1, b2);
-  if (w) Stabilisierend_Wie_Lastfall(o, Kipp_Zeile_Wasserdruck(p), 2, b2);
   // One row per load on the terrain, its earth pressure in a row of its own,
   // then one per load on the stem.
   int slot = 2 + w;

@@ -19,6 +19,7 @@
 #include "stelvo/boden/tsb.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_block.h"
+#include "stelvo/design/stbem_druck.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
@@ -591,6 +592,39 @@ TEST_F(Bemessung, MaterialsGoToTheMemberRecordsAtOk) {
 }
 
 }  // namespace
+
+// The member design takes a grade of the lists with its own strengths,
+// whatever the free curve holds; only the free grade takes the curve. Under
+// DIN EN 1992-1-1 (Table 3.1) C30/37 has f_ck = 30 MN/m2, and BSt 500 S
+// f_yk = 500 MN/m2; the free curve here says 20 and 450.
+TEST(Werkstoffuebergabe, AGradeOfTheListsKeepsItsOwnStrengths) {
+  Set_Stbem_Settings_For_Code(3);
+  Set_Stbem_Tab_Mask(STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);
+  struct Fall {
+    int beton, stahl;
+    double fck, fyk;
+    const char* zeile;  // of the printed material table
+  } faelle[] = {
+      {9, 2, 30.0, 500.0, "f\316\\ck\316r = 30.0 MN/m"},
+      {20, 5, 20.0, 450.0, "f\316\\ck\316r = 20.0 MN/m"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.beton);
+    Bemessungsoptionen_Arbeitskopie a{};
+    a.Betonklasse = f.beton, a.Stahlsorte = f.stahl, a.Betonklasse_DIN1045 = 2, a.Stahlsorte_DIN1045 = 2;
+    a.Frei_fck = 20.0, a.Frei_eps_c2 = -2.0, a.Frei_eps_cu = -3.5, a.Frei_n = 2.0, a.Frei_Ecm = 3.0e7;
+    a.Frei_fyk = 450.0, a.Frei_ftk = 480.0, a.Frei_eps_uk = 50.0, a.Frei_Es = 205000.0;
+    STBEM_DATA* r = Create_Stbem_Data();
+    Uebergebe_Werkstoffe(a, r);
+    EXPECT_DOUBLE_EQ(r->d1_fck, f.fck);
+    EXPECT_DOUBLE_EQ(r->ec2_fck, f.fck);
+    EXPECT_DOUBLE_EQ(r->ec2_fyk, f.fyk);
+    const std::string liste = zktest::capture([r](FILE* s) { Print_Stbem_Materials_EC2(s, r); });
+    EXPECT_NE(liste.find(f.zeile), std::string::npos) << liste;
+    Free_Stbem_Data(r);
+  }
+  Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
+}
 
 // The member option sheets from page 3 of the example wall: "Optionen" of
 // the base slab at screen (290, 125), of the wall at (290, 151).

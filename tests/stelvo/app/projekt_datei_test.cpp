@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/boden/tsb.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/nad/nad.h"
@@ -584,4 +586,85 @@ TEST_F(ProjektDatei, ImpossibleNumbersAreCorrectedWithFieldAndLine) {
   EXPECT_GT(Stabpunkte()[0].Abstand, 0.0);
   EXPECT_LE(Stabpunkte()[0].Abstand, 4.1);
   zktest::close_headless_screen();
+}
+
+// A hostile member block and DIN 1054:2010 factor set: each value beyond what
+// a wall member or a partial factor can have goes to the nearer limit, a value
+// that is no number to the record's default, and a class index beyond its
+// list to the list's last entry; the notes name member, field and line, and
+// the corrected project saves and reads back without a further note.
+TEST_F(ProjektDatei, HostileMemberBlocksAndFactorSetAreCorrected) {
+  STBEM_DATA* w = Create_Stbem_Data();
+  w->axis_dist_o = 7.0;
+  w->d1_crack_width = 50.0;   // mm
+  w->d1_moisture = NAN;       // the default 1.5 comes back
+  w->d88_long_steel = 99;     // the DIN 1045 list ends before
+  w->d88_ds_2 = 1e300;        // mm
+  STBEM_DATA* f = Create_Stbem_Data();
+  f->axis_dist_o = 8.0;
+  f->axis_dist_u = -3.0;      // cm
+  const std::string wand = zktest::capture([w](FILE* s) { Write_Stbem_Data(w, 0, s); });
+  const std::string fundament = zktest::capture([f](FILE* s) { Write_Stbem_Data(f, 0, s); });
+  Free_Stbem_Data(w);
+  Free_Stbem_Data(f);
+  std::string text = old_file(12);
+  for (const auto& [alt, neu] : {std::pair{member_block(7.0), wand}, std::pair{member_block(8.0), fundament}}) {
+    const size_t at = text.find(alt);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, alt.size(), neu);
+  }
+  // The factor set as the test file writes it: sliding resistance BS-P (row
+  // 5) 0, the EQU G,stb of BS-T (row 1) -1, the SLS factor G 50.
+  Teilsicherheitsbeiwerte_Satz s = {};
+  Init_Teilsicherheitsbeiwerte(&s, 1, 1, 30);
+  s.Gamma_Einwirkung[0] = 1.11;
+  const std::string satz = zktest::capture([&s](FILE* o) { Write_Teilsicherheitsbeiwerte(o, &s); });
+  s.Gamma_Widerstand[4 * 5 + 0] = 0.0;
+  s.Gamma_Einwirkung[4 * 1 + 1] = -1.0;
+  s.Gamma_G_SLS = 50.0;
+  const std::string feindlich = zktest::capture([&s](FILE* o) { Write_Teilsicherheitsbeiwerte(o, &s); });
+  ASSERT_NE(text.find(satz), std::string::npos);
+  text.replace(text.find(satz), satz.size(), feindlich);
+  // The project's grade beyond the list of the sheet (C12/15 ... "frei").
+  text.replace(text.find("1 2 8 4 8 4\n"), 11, "1 2 99 4 8 -4");
+
+  zktest::open_headless_screen();
+  zktest::load_script("answer ok \"Sie wurden korrigiert\"\n");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  const std::string shown = zw::message_text();
+  zktest::close_headless_screen();
+  int steels = 0;
+  Build_Long_Steel_List(0, &steels, 0);
+  const STBEM_DATA& rw = *p_.Stbem_Wand;
+  EXPECT_EQ(rw.d1_crack_width, 1.0);
+  EXPECT_EQ(rw.d1_moisture, 1.5);
+  EXPECT_EQ(rw.d88_long_steel, steels - 1);
+  EXPECT_EQ(rw.d88_ds_2, 50.0);
+  EXPECT_EQ(p_.Stbem_Sohlplatte->axis_dist_u, 0.5);
+  EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Gamma_Widerstand[4 * 5 + 0], 0.01);
+  EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 1 + 1], 0.01);
+  EXPECT_EQ(p_.Teilsicherheitsbeiwerte.Gamma_G_SLS, 10.0);
+  EXPECT_EQ(p_.Betonklasse, 20);
+  EXPECT_EQ(p_.Stahlsorte_Kopie, 0);
+  // The notes name the member, the field and the line; the box lists the
+  // first twelve.
+  const std::vector<std::string> notes = {"Wand: Rissbreite (DIN 1045-1) = 50 -> 1",
+                                          "Wand: d1_moisture = nan -> 1.5",
+                                          "Wand: Längsbewehrung (DIN 1045) = 99 -> " + std::to_string(steels - 1),
+                                          "Wand: d_s,2 (DIN 1045) = 1e+300 -> 50",
+                                          "Fundament: Achsabstand unten = -3 -> 0.5",
+                                          "Der Teilsicherheitsbeiwert = -1 -> 0.01",
+                                          "Der Teilsicherheitsbeiwert = 0 -> 0.01",
+                                          "Der Teilsicherheitsbeiwert = 50 -> 10",
+                                          "Die Betonklasse = 99 -> 20",
+                                          "Die Stahlsorte = -4 -> 0"};
+  for (const std::string& note : notes)
+    EXPECT_NE(shown.find(note), std::string::npos) << note << "\n" << shown;
+  EXPECT_NE(shown.find("Zeile " + std::to_string(line_of(text, "1 2 99 4 8 -4")) + ": Die Betonklasse"),
+            std::string::npos)
+      << shown;
+
+  const std::string saved = write_text(&p_);
+  ASSERT_EQ(read_text(saved, &q_), 0);
+  EXPECT_EQ(write_text(&q_), saved);
 }

@@ -330,16 +330,17 @@ TEST_F(StelvoProgram, ExternalStabilityChecksTheGeneratedCombinations) {
       // Overturning, both combinations (about the heel, which governs): wall
       // 94 and soil 88.09 with 183.32 and 81.54 kNm/m (the dry part of the heel
       // soil at its own centroid), earth pressure 42.28
-      // and water 22.47 kNm/m, uplift -29.36 with 55.60 kNm/m. LK 1 takes
-      // G,dst = 1.05 on the earth pressure and the uplift and 0.95 on the
-      // weights and on the water, which stabilises about the toe:
-      //   m_dst = 1.05 x 55.60 + 0.95 x 22.47 = 79.73,
-      //   m_stb = 0.95 x (183.32 + 81.54) + 1.05 x 42.28 = 296.01, mu 0.27,
+      // and water 22.47 kNm/m, uplift -29.36 with 55.60 kNm/m. About the heel
+      // the uplift and the water overturn and the earth pressure holds: LK 1
+      // takes G,dst = 1.05 on the uplift and the water and 0.95 on the
+      // weights and the earth pressure:
+      //   m_dst = 1.05 x (55.60 + 22.47) = 81.97,
+      //   m_stb = 0.95 x (183.32 + 81.54 + 42.28) = 291.78, mu 0.28,
       //   n_0 = 0.95 x (94 + 88.09) - 1.05 x 29.36 = 142.16;
       // LK 2 takes 1.05 throughout: 81.97 / 322.50 = 0.25, n_0 = 160.37. The
       // example lists the safeties of all combinations: only the governing
       // value is marked.
-      "   1   142.16    79.73   296.01 \316b 0.27\316r", "   2   160.37    81.97   322.50  0.25",
+      "   1   142.16    81.97   291.78 \316b 0.28\316r", "   2   160.37    81.97   322.50  0.25",
       // Sliding, governing LK 2: V = 152.74 kN/m, R_t,k = 152.74 tan 20 deg = 55.59,
       // R_t,d = 55.59 / 1.10 = 50.54, h_d = 1.35 x (-12.10) = -16.33, 16.33 / 50.54 = 0.32.
       "   2   152.74    55.59  1.10  1.40    50.54    0.00  -16.33 \316b 0.32", "Gleitwiderstand ausreichend",

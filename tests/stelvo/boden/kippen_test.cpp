@@ -150,6 +150,44 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
   }
 }
 
+// A row takes its favourable factor about the edge it holds and its
+// unfavourable one about the edge it overturns. Strip b = 2: the weight
+// (V 100, factor 0.9 both ways), an earth pressure towards the toe (M_x -60,
+// 1.1 where it overturns, 1.0 where it holds) and a load towards the heel
+// (M_x 80, 1.5 both ways).
+//   Toe (edge 2, m = M_x + V): D = 1.1 * 60 = 66, S = 0.9 * 100 + 1.5 * 80 =
+//   210, mu = 0.314. Heel (edge 3, m = M_x - V): D = 1.5 * 80 = 120,
+//   S = 0.9 * 100 + 1.0 * 60 = 150, mu = 0.80 (with 1.1 on the earth
+//   pressure it would be 120 / 156 = 0.769).
+// Against lift-off a downward force holds and an upward one lifts: weight
+// 0.9 * 100, the earth pressure's vertical part 1.0 * 20, an uplift of 101
+// at 1.1: sum 90 + 20 - 111.1 = -1.1 < 0 (with 1.1 on the 20: +0.9).
+TEST_F(Kippen, EachEdgeClassifiesTheRowsItself) {
+  struct Fall {
+    std::vector<Kippen_Lastfall> zeilen;
+    std::vector<double> dst, stb;
+    double mu;
+    const char *text;  // in the list
+  } faelle[] = {
+      {{{100.0, 0, 0, 0, 0}, {0.0, 0, 0, -60.0, 0}, {0.0, 0, 0, 80.0, 0}}, {0.9, 1.1, 1.5}, {0.9, 1.0, 1.5}, 0.80,
+       "\306\316\\max\316r = 0.80 < 1.0"},
+      {{{100.0, 0, 0, 0, 0}, {20.0, 0, 0, -20.0, 0}, {-101.0, 0, 0, 0, 0}}, {0.9, 1.1, 1.1}, {0.9, 1.0, 1.0}, 999.0,
+       "   -1.10"},
+  };
+  for (const Fall &f : faelle) {
+    SCOPED_TRACE(f.text);
+    Reset();
+    Setze(f.zeilen, {f.dst});
+    o.F_stb = static_cast<double *>(Alloc_Block(nullptr, 3 * static_cast<int>(sizeof(double)), 1));
+    std::copy(f.stb.begin(), f.stb.end(), o.F_stb);
+    std::vector<double> erg;
+    double r = 0.0;
+    const std::string out = zktest::capture([&](FILE *s) { r = Lauf(s, erg); });
+    EXPECT_NEAR(1.0 / f.mu, r, 1e-12);
+    EXPECT_NE(std::string::npos, out.find(f.text)) << out;
+  }
+}
+
 TEST_F(Kippen, PassiveEarthPressureStabilisesBothEdges) {
   Eine_Schicht();  // E_p = 20 kN/m at z_s = 4/3
   // H_y = 10 against half of E_p on the metre of face: 10, lever
@@ -208,6 +246,7 @@ TEST_F(Kippen, FreeingClearsTheCallbackSlot) {
   EXPECT_EQ(nullptr, o.drucken);
   EXPECT_EQ(nullptr, o.zeilen);
   EXPECT_EQ(nullptr, o.F);
+  EXPECT_EQ(nullptr, o.F_stb);
   EXPECT_EQ(nullptr, o.G);
   EXPECT_EQ(0, o.m);
 }

@@ -19,6 +19,14 @@ namespace {
 int g_refreshed = 0;
 void refresh() { ++g_refreshed; }
 
+// The page redraw stands in for the editor: it sees whether the refresh ran
+// before it and answers a page result of its own.
+int g_refreshed_at_redraw = -1;
+int redraw() {
+  g_refreshed_at_redraw = g_refreshed;
+  return 7;
+}
+
 class ApplyEc0 : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,6 +113,23 @@ TEST_F(ApplyEc0, TwiceGivesTheSameTablesAndRefreshesTheChecks) {
   EXPECT_EQ(once.Eurocode_gamma_sup1_spec[5], 1.0);
   EXPECT_EQ(once.Eurocode_gamma_inf1_spec[5], 1.0);
   EXPECT_EQ(g_refreshed, 2);
+  Install_Check_Module(before);
+}
+
+// The last step redraws the editor's current envelope-rule page, after the
+// refresh, and the application answers what the redraw answered; without a
+// registered redraw it answers 0.
+TEST_F(ApplyEc0, EndsWithThePageRedrawAndReturnsItsResult) {
+  Check_Module_Ops ops{};
+  ops.refresh_factors = refresh;
+  const Check_Module_Ops* before = Install_Check_Module(&ops);
+  EXPECT_EQ(Apply_NAD_EC0_Factors(), 0);
+  Set_EC0_Page_Redraw(redraw);
+  EXPECT_EQ(Apply_NAD_EC0_Factors(), 7);
+  EXPECT_EQ(g_refreshed_at_redraw, 2);
+  Set_EC0_Page_Redraw(nullptr);
+  EXPECT_EQ(Apply_NAD_EC0_Factors(), 0);
+  EXPECT_EQ(g_refreshed, 3);
   Install_Check_Module(before);
 }
 

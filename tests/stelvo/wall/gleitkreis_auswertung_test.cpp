@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/oli_view.h"
+#include "stelvo/lists/ioliwrt.h"
 #include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
 
 namespace {
@@ -335,6 +337,43 @@ TEST_F(Gleitkreis_Lauf_Test, ListingAndTheShortcutForTheSameCircle) {
   EXPECT_NE(c.find("Gleitkreis nicht sinnvoll"), std::string::npos);
   EXPECT_EQ(c.find("Anfang/Ende"), std::string::npos);
   std::fclose(f);
+}
+
+// Wherever the listing of a circle starts on a page, its heading stands on
+// the page of its picture: lines of text in front of it move the heading
+// down the first page line by line until it and the picture pass onto the
+// second page together.
+TEST_F(Gleitkreis_Lauf_Test, HeadingStaysWithItsPicture) {
+  lauf.plot_breite = 8.5;
+  int gebrochen = 0;
+  for (int zeilen = 30; zeilen <= 75; ++zeilen) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < zeilen; ++i) Oli_Text(f, "Zeile %d", i + 1);
+    Binden();
+    Z().Erste_Auswertung = 1;
+    Z().Letzte_Auswertung = 1;
+    Z().Letzter_Kreis_r = -1.0;
+    Calc_Gleitkreis(&lauf, 0, f, MY, MZ, R, &komb[0], 3, nullptr);
+    const oliview::Document doc = oliview::read_list_text(Lies(f), "");
+    std::fclose(f);
+    const oliview::Layout lay = oliview::layout(doc);
+    int kopf = -1, bild = -1;
+    for (size_t s = 0; s < lay.pages.size(); ++s)
+      for (const oliview::Item& it : lay.pages[s].items) {
+        const bool text = it.kind == oliview::ItemKind::Text;
+        if (kopf < 0 && text && oliview::plain_text(it.text).find("LK 1") != std::string::npos)
+          kopf = static_cast<int>(s);
+        if (bild < 0 && it.kind == oliview::ItemKind::Graphic) bild = static_cast<int>(s);
+      }
+    ASSERT_GE(kopf, 0) << zeilen;
+    ASSERT_GE(bild, 0) << zeilen;
+    EXPECT_EQ(kopf, bild) << zeilen << " lines in front";
+    gebrochen += bild > 0;
+  }
+  // The range of lines reaches beyond the first page.
+  EXPECT_GT(gebrochen, 0);
+  EXPECT_LT(gebrochen, 46);
 }
 
 }  // namespace

@@ -209,12 +209,15 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
   p.Add(430, 0, LFA_LINIENLAST, 9.0, 9.0, 102);
   p.Add(430, 0, LFA_FLAECHENLAST, 9.0, 9.0, 200);
   // The weights keep the combination's factors; earth pressure and uplift
-  // take G,dst = 1.05 (their load cases act with 0.99 and 0.96); the load's
-  // earth pressure takes the load's factors.
+  // take G,dst = 1.05 where they overturn and the factors of their load
+  // cases where they hold (soil 0.96, wall 0.99); the load's earth pressure
+  // takes the load's factors.
   const double F[] = {1.1, 1.2, 1.5, 1.3, 1.0, 1.0, 0.0, 1.5}, G[] = {0.9, 0.8, 0.0, 0.7, 1.05, 1.05, 0.0, 0.0};
+  const double stb[] = {0.99, 0.96, 0.0, 0.91, 0.96, 0.99, 0.0, 0.0};
   for (int j = 0; j < 8; ++j) {
     EXPECT_EQ(F[j], o.F[8 + j]) << j;
     EXPECT_EQ(G[j], o.G[8 + j]) << j;
+    EXPECT_NEAR(stb[j], o.F_stb[8 + j], 1e-12) << j;
     EXPECT_EQ(0.0, o.F[j]) << j;  // combination 0 untouched
   }
   // DIN EN 1997-1 takes G,dst from the EQU row of its factor set (BS-A: 1.1).
@@ -237,7 +240,8 @@ TEST(LastfallBeitrag, OverturningFactorsByLoadCaseSlot) {
 // with 0.9 and G,dst = 1.1. About the toe:
 //   destabilising: uplift 20 * 1 + earth pressure 30 * 1 = 50, times 1.1 = 55
 //   stabilising:   wall 100 * 1 - 20 = 80, soil 64 * 1 + 33.8 = 97.8, times 0.9 = 160.02
-//   mu = 55 / 160.02 = 0.343707 (about the heel 22 / 168.18 = 0.1308)
+//   mu = 55 / 160.02 = 0.343707 (about the heel the earth pressure holds
+//   with the soil's 0.9: 22 / (135.18 + 27) = 0.1357)
 // Netted against the weights of their load cases, the earth pressure and the
 // uplift would leave no destabilising moment at all.
 TEST(LastfallBeitrag, OverturningSeesEarthPressureAndUplift) {
@@ -260,14 +264,16 @@ TEST(LastfallBeitrag, OverturningSeesEarthPressureAndUplift) {
                                              &ergebnis), 1e-9);
   EXPECT_NEAR(160.02 / 55.0, ergebnis, 1e-9);
   // Pushing towards the heel the earth pressure stabilises about the toe and
-  // takes the soil's 0.9: toe 22 / (160.02 + 27) = 0.1176; about the heel it
-  // now destabilises: (22 + 27) / (108 + 27.18) = 0.362480, which governs.
+  // takes the soil's 0.9 there: toe 22 / (160.02 + 27) = 0.1176; about the
+  // heel it overturns and takes G,dst: (22 + 1.1 * 30) / (108 + 27.18) =
+  // 55 / 135.18 = 0.406865, which governs.
   a.eh_erde[0] = 30.0;
   Prepare_Kippen_Momente(p.get());
   const Kippen_Optionen& o = p->Nachweisoptionen.kippen;
   const int e = Kipp_Zeile_Erddruck(p.get());
-  EXPECT_NEAR(0.9, o.F[e] * o.G[e], 1e-12);
-  EXPECT_NEAR(135.18 / 49.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen, 1,
+  EXPECT_NEAR(1.1, o.F[e] * o.G[e], 1e-12);
+  EXPECT_NEAR(0.9, o.F_stb[e], 1e-12);
+  EXPECT_NEAR(135.18 / 55.0, Nachweis_Kippen(nullptr, 2, &d, 1, nullptr, nullptr, &p->Nachweisoptionen.kippen, 1,
                                              &ergebnis), 1e-9);
   Free_Fundament_Daten(&d);
   a.anzahl_abschnitte_erde[0] = 0;
