@@ -3,9 +3,11 @@
 // rectangle; a layout fault is a control that covers or touches another
 // control or a text, a text or control reaching outside the sheet, two texts
 // on one line running into each other, and a text wider than the control that
-// shows it (a button's face, a list's entry, a tab's caption). Each fault is
-// written to the trace once and kept for the tests. The check runs whenever
-// a sheet waits for the user, so it sees what the user sees.
+// shows it (a button's face, a list's entry, a tab's caption). Inside a
+// scrollable area the pieces its owner describes are checked alike, and
+// against the area's edges where no slider reaches. Each fault is written to
+// the trace once and kept for the tests. The check runs whenever a sheet
+// waits for the user, so it sees what the user sees.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,10 +30,25 @@ struct Box {
   std::string what;
   const Control* owner;  // the control itself, or the control a caption belongs to
   bool text;
-  int base = 0;  // a text's base line
+  int base = 0;        // a text's base line
+  int group = 0;       // pieces of one element of a scrollable area
+  bool panel = false;  // a surface that holds what lies wholly on it
 };
 
 bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+// Inside a scrollable area frames may share their edge (the cells of a grid).
+bool crosses(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+// A panel holds what lies wholly on it, and a text across it with its middle on it.
+bool holds(const Box& panel, const Box& b) {
+  const int mid = (b.y0 + b.y1) / 2;
+  return b.x0 >= panel.x0 && b.x1 <= panel.x1 &&
+         (b.text ? mid >= panel.y0 && mid <= panel.y1 : b.y0 >= panel.y0 && b.y1 <= panel.y1);
+}
+
+int text_width(const std::string& t, int font) {
+  FontScope f(font);
+  return pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+}
 
 // A text must keep one free pixel to a control: a label whose ink touches a
 // field's frame reads as part of the field.
@@ -158,10 +175,7 @@ void fit_fields(Sheet& s) {
 // Texts a control draws inside itself that need more room than it has.
 void cut_texts(const Control& c, std::vector<std::string>& out) {
   if (c.activity == 0) return;
-  auto width = [](const std::string& t, int font) {
-    FontScope f(font);
-    return pxTextWidth(t.c_str(), static_cast<int>(t.size()));
-  };
+  const auto width = text_width;
   if (c.kind == CtlKind::Button && c.snap.empty() && !c.pic) {
     std::string t = trimmed(c.text);
     int room = c.x1 - c.x0 - 2;  // inside the bevel
@@ -183,23 +197,15 @@ void report(Sheet& s, const std::string& name, const std::string& fault) {
   trace("overlap", line);
 }
 
-void check_layout(Sheet& s) {
-  std::vector<Box> boxes = boxes_of(s);
-  std::string name = s.title.empty() ? "#" + std::to_string(s.number) : s.title;
-  for (const Box& b : boxes)
-    if (b.x0 < s.x0 || b.y0 < s.y0 || b.x1 > s.x1 || b.y1 > s.y1)
-      report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " reaches outside the sheet" +
-                          where(s.x0, s.y0, s.x1, s.y1));
-  for (const auto& p : s.controls) {
-    std::vector<std::string> cut;
-    cut_texts(*p, cut);
-    for (const auto& f : cut) report(s, name, f);
-  }
+// Every two boxes: texts running together on one line, a control covering
+// a text or another control, a panel's edge crossing what does not lie on it.
+void check_pairs(Sheet& s, const std::string& name, const std::vector<Box>& boxes) {
   for (size_t i = 0; i < boxes.size(); ++i)
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       const Box& a = boxes[i];
       const Box& b = boxes[j];
       if (a.owner && a.owner == b.owner) continue;  // a control and its own caption
+      if (a.group && a.group == b.group) continue;  // one element of an area
       if (a.text && b.text) {
         // Texts on one base line that run into each other read as one word;
         // texts on other lines (indices, marks) are the program's own drawing.
@@ -213,12 +219,71 @@ void check_layout(Sheet& s) {
         continue;
       }
       if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
+      if (a.group || b.group) {  // pieces of an area
+        if (!crosses(a, b) || (a.panel && holds(a, b)) || (b.panel && holds(b, a))) continue;
+        const Box& cover = a.panel || b.text ? a : b;
+        const Box& under = a.panel || b.text ? b : a;
+        report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
+                            where(under.x0, under.y0, under.x1, under.y1));
+        continue;
+      }
       const Box& cover = a.text ? b : a;
       const Box& under = a.text ? a : b;
       if (!(under.text ? too_close(under, cover) : meets(a, b))) continue;
       report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
                           where(under.x0, under.y0, under.x1, under.y1));
     }
+}
+
+// The pieces a scrollable area's owner describes, placed as the area shows
+// them unscrolled: texts cut by their control, pieces reaching past an edge
+// no slider scrolls to, and the pairs as on the sheet.
+void check_area(Sheet& s, const std::string& name, const Control& area) {
+  std::vector<PS_AREA_PIECE> pieces;
+  area.describe(area.user, pieces);
+  const std::string in = " in " + control_name(area);
+  std::vector<Box> boxes;
+  for (const PS_AREA_PIECE& p : pieces) {
+    Box b{area.x0 + p.x0, area.y0 + p.y0, area.x0 + p.x1, area.y0 + p.y1, p.text + in, nullptr, false};
+    if (p.kind == PS_PIECE_TEXT) {
+      b = text_box(area.x0 + p.x0, area.y0 + p.y0, p.text, p.font, -1);
+      b.x1 += std::max(0, p.x1);
+      b.what += in;
+      if (p.room >= 0) {
+        // Shown inside its control: only its room counts.
+        if (text_width(trimmed(p.text), p.font) > p.room)
+          report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " is cut by its control (" +
+                              std::to_string(p.room) + " pixels)");
+        continue;
+      }
+    }
+    b.group = p.group;
+    b.panel = p.kind == PS_PIECE_PANEL;
+    const bool cut = b.x0 < area.x0 || b.y0 < area.y0 || (!area.hslider && b.x1 > area.x1) ||
+                     (!area.vslider && b.y1 > area.y1);
+    if (cut)
+      report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " is cut by the edge of the area" +
+                          where(area.x0, area.y0, area.x1, area.y1));
+    boxes.push_back(std::move(b));
+  }
+  check_pairs(s, name, boxes);
+}
+
+void check_layout(Sheet& s) {
+  std::vector<Box> boxes = boxes_of(s);
+  std::string name = s.title.empty() ? "#" + std::to_string(s.number) : s.title;
+  for (const Box& b : boxes)
+    if (b.x0 < s.x0 || b.y0 < s.y0 || b.x1 > s.x1 || b.y1 > s.y1)
+      report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " reaches outside the sheet" +
+                          where(s.x0, s.y0, s.x1, s.y1));
+  for (const auto& p : s.controls) {
+    std::vector<std::string> cut;
+    cut_texts(*p, cut);
+    for (const auto& f : cut) report(s, name, f);
+  }
+  check_pairs(s, name, boxes);
+  for (const auto& p : s.controls)
+    if (p->kind == CtlKind::Scroll && p->describe && p->activity != 0) check_area(s, name, *p);
 }
 
 std::vector<std::string> layout_overlaps() { return g_overlaps; }
