@@ -359,13 +359,15 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 //                     room >= 0: a text a control shows inside itself in at
 //                     most room pixels (only checked against that room)
 //   PS_PIECE_CONTROL  what the user works (a field, a toggle's box, a button)
-//   PS_PIECE_PANEL    a filled surface (a heading bar, a picture): what lies
-//                     wholly on it is its content, what reaches over its edge
+//   PS_PIECE_PANEL    a filled surface (a heading bar, a note's box): what
+//                     lies on it is its content, what reaches over its edge
 //                     is covered
+//   PS_PIECE_PICTURE  a picture: only checked against the area's sides, as
+//                     its clear parts may hold other pieces
 // Pieces of one element share a group number (> 0) and are not checked
 // against each other. A piece reaching past a side of the area that no
 // slider scrolls to is cut.
-enum { PS_PIECE_TEXT = 0, PS_PIECE_CONTROL = 1, PS_PIECE_PANEL = 2 };
+enum { PS_PIECE_TEXT = 0, PS_PIECE_CONTROL = 1, PS_PIECE_PANEL = 2, PS_PIECE_PICTURE = 3 };
 struct PS_AREA_PIECE {
   int kind = PS_PIECE_CONTROL;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -38,11 +38,19 @@ struct Box {
 bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 // Inside a scrollable area frames may share their edge (the cells of a grid).
 bool crosses(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-// A panel holds what lies wholly on it, and a text across it with its middle on it.
-bool holds(const Box& panel, const Box& b) {
+// A piece lies on the panels when every point of it (of a text: of its
+// middle row) is on one of them: a field across two row stripes lies on
+// their surface, a box half on a heading bar does not.
+bool on_panels(const Box& b, const std::vector<const Box*>& panels) {
   const int mid = (b.y0 + b.y1) / 2;
-  return b.x0 >= panel.x0 && b.x1 <= panel.x1 &&
-         (b.text ? mid >= panel.y0 && mid <= panel.y1 : b.y0 >= panel.y0 && b.y1 <= panel.y1);
+  const int top = b.text ? mid : b.y0, bottom = b.text ? mid : b.y1;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = b.x0; x <= b.x1; ++x) {
+      bool on = false;
+      for (const Box* p : panels) on = on || (x >= p->x0 && x <= p->x1 && y >= p->y0 && y <= p->y1);
+      if (!on) return false;
+    }
+  return true;
 }
 
 int text_width(const std::string& t, int font) {
@@ -52,10 +60,11 @@ int text_width(const std::string& t, int font) {
 
 // A text must keep one free pixel to a control: a label whose ink touches a
 // field's frame reads as part of the field.
-bool too_close(const Box& text, const Box& control) {
+bool too_close(const Box& text, const Box& control, bool above_below = true) {
   Box wide = control;
-  wide.x0 -= 1, wide.y0 -= 1, wide.x1 += 1, wide.y1 += 1;
-  return meets(text, wide);
+  wide.x0 -= 1, wide.x1 += 1;
+  if (above_below) wide.y0 -= 1, wide.y1 += 1;
+  return above_below ? meets(text, wide) : crosses(text, wide);
 }
 
 // A text across a register tab and with its middle on it is that tab's caption.
@@ -200,6 +209,9 @@ void report(Sheet& s, const std::string& name, const std::string& fault) {
 // Every two boxes: texts running together on one line, a control covering
 // a text or another control, a panel's edge crossing what does not lie on it.
 void check_pairs(Sheet& s, const std::string& name, const std::vector<Box>& boxes) {
+  std::vector<const Box*> panels;
+  for (const Box& b : boxes)
+    if (b.panel) panels.push_back(&b);
   for (size_t i = 0; i < boxes.size(); ++i)
     for (size_t j = i + 1; j < boxes.size(); ++j) {
       const Box& a = boxes[i];
@@ -214,13 +226,22 @@ void check_pairs(Sheet& s, const std::string& name, const std::vector<Box>& boxe
         // A text drawn again a pixel aside (engraved look) or over part of
         // itself (a highlighted word) is one text, not two; two texts closer
         // than a blank's width read as one word.
-        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1)
+        // A text drawn again over itself a little aside is one drawing (a
+        // dash of minus signs).
+        const bool again = a.group && a.what == b.what && r.x0 <= l.x1;
+        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1 && !again)
           report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
         continue;
       }
       if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
       if (a.group || b.group) {  // pieces of an area
-        if (!crosses(a, b) || (a.panel && holds(a, b)) || (b.panel && holds(b, a))) continue;
+        // Panels are one surface however they are stacked.
+        if (a.panel && b.panel) continue;
+        const bool label = (a.text && !b.panel) || (b.text && !a.panel);
+        // A label keeps a free pixel beside a control; rows above and below
+        // may meet its line's ascent, which holds no ink there.
+        const bool met = label ? too_close(a.text ? a : b, a.text ? b : a, false) : crosses(a, b);
+        if (!met || ((a.panel || b.panel) && on_panels(a.panel ? b : a, panels))) continue;
         const Box& cover = a.panel || b.text ? a : b;
         const Box& under = a.panel || b.text ? b : a;
         report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
@@ -264,7 +285,7 @@ void check_area(Sheet& s, const std::string& name, const Control& area) {
     if (cut)
       report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " is cut by the edge of the area" +
                           where(area.x0, area.y0, area.x1, area.y1));
-    boxes.push_back(std::move(b));
+    if (p.kind != PS_PIECE_PICTURE) boxes.push_back(std::move(b));
   }
   check_pairs(s, name, boxes);
 }

@@ -197,12 +197,25 @@ bool field_background(const View_Area_Element* e, int sx, int sy, int right, std
   return on;
 }
 
+}  // namespace
+
+// The frame holds the value, or the inactive text (font 4096) that a
+// disabled field shows in its place.
+int field_width(const View_Area_Element* e) {
+  const std::string value = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
+  int w = View_Text_Width(value.c_str(), e->font);
+  if (!enabled(e) && e->text2) w = std::max(w, View_Text_Width(e->text2, SHEET_FONT_NORMAL));
+  return even_up(w);
+}
+
+namespace {
+
 // Number and text fields: the white box while enabled, the value (or the
 // inactive text in font 4096), the dotted frame.
 void draw_field(const View_Area_Element* e, int sx, int sy) {
   Pop_RFont(e->font);
   std::string text = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
-  const int w = even_up(View_Text_Width(text.c_str(), e->font));
+  const int w = field_width(e);
   const bool on = field_background(e, sx, sy, sx + w + 6, text);
   pxFgc(e->colour);
   text_twice(e, sx, sy, text.c_str());
@@ -292,9 +305,8 @@ void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces) {
       case VIEW_ELEM_FLOAT:
       case VIEW_ELEM_TEXT_FIELD: {
         const std::string shown = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
-        const int w = even_up(View_Text_Width(shown.c_str(), e->font));
+        const int w = field_width(e);
         add(PS_PIECE_CONTROL, e->x0 - 7, e->y0 - 13, e->x0 + w + 7, e->y0 + 5, "field \"" + shown + "\"");
-        if (!enabled(e)) text(e->text2, SHEET_FONT_NORMAL, w + 7);
         break;
       }
       case VIEW_ELEM_CHOICE: {
@@ -318,11 +330,14 @@ void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces) {
         add(PS_PIECE_CONTROL, e->x0, e->y0, e->x1, e->y1, "text editor");
         break;
       case VIEW_ELEM_BOX:
+        add(PS_PIECE_PANEL, std::min(e->x0, e->x1), std::min(e->y0, e->y1), std::max(e->x0, e->x1),
+            std::max(e->y0, e->y1), "box");
+        break;
       case VIEW_ELEM_PIXMAP:
       case VIEW_ELEM_ICON:
       case VIEW_ELEM_CUSTOM:
-        add(PS_PIECE_PANEL, std::min(e->x0, e->x1), std::min(e->y0, e->y1), std::max(e->x0, e->x1),
-            std::max(e->y0, e->y1), e->kind == VIEW_ELEM_BOX ? "box" : "picture");
+        add(PS_PIECE_PICTURE, std::min(e->x0, e->x1), std::min(e->y0, e->y1), std::max(e->x0, e->x1),
+            std::max(e->y0, e->y1), "picture");
         break;
       case VIEW_ELEM_PICTURE: {
         // Drawn from its top left corner, no larger than the file's picture
@@ -330,7 +345,7 @@ void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces) {
         const auto [width, height] = picture_size(e->text);
         const int x1 = width > 0 ? std::min(e->x1, e->x0 + width - 1) : e->x1;
         const int y1 = height > 0 ? std::min(e->y1, e->y0 + height - 1) : e->y1;
-        add(PS_PIECE_PANEL, e->x0, e->y0, x1, y1, "picture" + name);
+        add(PS_PIECE_PICTURE, e->x0, e->y0, x1, y1, "picture" + name);
         break;
       }
       default:  // lines, hot areas and markers cover nothing
