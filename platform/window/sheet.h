@@ -353,6 +353,35 @@ void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int v_
 void Refresh_Scrollable_Area_PS(int area);
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
+// What an area's drawing callback shows, told to the sheets' layout check,
+// which cannot look into the drawing. Pieces are in content coordinates
+// (before scrolling):
+//   PS_PIECE_TEXT     a text, the left end of its base line at (x0, y0), in
+//                     `font`; x1 > 0: drawn again x1 pixels aside (bold);
+//                     room >= 0: a text a control shows inside itself in at
+//                     most room pixels (only checked against that room)
+//   PS_PIECE_CONTROL  what the user works (a field, a toggle's box, a button)
+//   PS_PIECE_PANEL    a filled surface (a heading bar, a note's box): what
+//                     lies on it is its content, what reaches over its edge
+//                     is covered
+//   PS_PIECE_PICTURE  a picture: only checked against the area's sides, as
+//                     its clear parts may hold other pieces
+// Pieces of one element share a group number (> 0) and are not checked
+// against each other. A piece reaching past a side of the area that no
+// slider scrolls to is cut.
+enum { PS_PIECE_TEXT = 0, PS_PIECE_CONTROL = 1, PS_PIECE_PANEL = 2, PS_PIECE_PICTURE = 3 };
+struct PS_AREA_PIECE {
+  int kind = PS_PIECE_CONTROL;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string text;  // a text; a control or panel: its name in the reports
+  int font = 0x1000;
+  int room = -1;
+  int group = 0;
+};
+typedef void (*PS_AREA_LAYOUT_FCT)(void* user, std::vector<PS_AREA_PIECE>& pieces);
+// The area's describer: called with the area's user data at each check.
+void Set_Scrollable_Area_Layout(int area, PS_AREA_LAYOUT_FCT describe);
+
 // ---- Calculator and busy button ----------------------------------------------------------
 
 // The calculator's colours (colour codes): face, outer frame line, light and

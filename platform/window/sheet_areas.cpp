@@ -244,6 +244,11 @@ void Refresh_Scrollable_Area_PS(int area) {
   if (a && a->kind == CtlKind::Scroll) scroll_area_to(*a, a->sx, a->sy);
 }
 
+void Set_Scrollable_Area_Layout(int area, PS_AREA_LAYOUT_FCT describe) {
+  Control* a = find_control(area);
+  if (a && a->kind == CtlKind::Scroll) a->describe = describe;
+}
+
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
   if (Control* a = find_control(area)) a->frame = flag != 0;
 }

@@ -98,6 +98,7 @@ struct Control {
   bool move_events = false;
   // scrollable areas and sliders
   PS_SCROLL_FCT draw = nullptr;
+  PS_AREA_LAYOUT_FCT describe = nullptr;  // what the drawing shows, for the layout check
   void* user = nullptr;
   int sx = 0, sy = 0, content_w = 0, content_h = 0, step_x = 10, step_y = 10;
   bool frame = true;

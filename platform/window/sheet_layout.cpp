@@ -3,9 +3,11 @@
 // rectangle; a layout fault is a control that covers or touches another
 // control or a text, a text or control reaching outside the sheet, two texts
 // on one line running into each other, and a text wider than the control that
-// shows it (a button's face, a list's entry, a tab's caption). Each fault is
-// written to the trace once and kept for the tests. The check runs whenever
-// a sheet waits for the user, so it sees what the user sees.
+// shows it (a button's face, a list's entry, a tab's caption). Inside a
+// scrollable area the pieces its owner describes are checked alike, and
+// against the area's edges where no slider reaches. Each fault is written to
+// the trace once and kept for the tests. The check runs whenever a sheet
+// waits for the user, so it sees what the user sees.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,17 +30,41 @@ struct Box {
   std::string what;
   const Control* owner;  // the control itself, or the control a caption belongs to
   bool text;
-  int base = 0;  // a text's base line
+  int base = 0;        // a text's base line
+  int group = 0;       // pieces of one element of a scrollable area
+  bool panel = false;  // a surface that holds what lies wholly on it
 };
 
 bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+// Inside a scrollable area frames may share their edge (the cells of a grid).
+bool crosses(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+// A piece lies on the panels when every point of it (of a text: of its
+// middle row) is on one of them: a field across two row stripes lies on
+// their surface, a box half on a heading bar does not.
+bool on_panels(const Box& b, const std::vector<const Box*>& panels) {
+  const int mid = (b.y0 + b.y1) / 2;
+  const int top = b.text ? mid : b.y0, bottom = b.text ? mid : b.y1;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = b.x0; x <= b.x1; ++x) {
+      bool on = false;
+      for (const Box* p : panels) on = on || (x >= p->x0 && x <= p->x1 && y >= p->y0 && y <= p->y1);
+      if (!on) return false;
+    }
+  return true;
+}
+
+int text_width(const std::string& t, int font) {
+  FontScope f(font);
+  return pxTextWidth(t.c_str(), static_cast<int>(t.size()));
+}
 
 // A text must keep one free pixel to a control: a label whose ink touches a
 // field's frame reads as part of the field.
-bool too_close(const Box& text, const Box& control) {
+bool too_close(const Box& text, const Box& control, bool above_below = true) {
   Box wide = control;
-  wide.x0 -= 1, wide.y0 -= 1, wide.x1 += 1, wide.y1 += 1;
-  return meets(text, wide);
+  wide.x0 -= 1, wide.x1 += 1;
+  if (above_below) wide.y0 -= 1, wide.y1 += 1;
+  return above_below ? meets(text, wide) : crosses(text, wide);
 }
 
 // A text across a register tab and with its middle on it is that tab's caption.
@@ -158,10 +184,7 @@ void fit_fields(Sheet& s) {
 // Texts a control draws inside itself that need more room than it has.
 void cut_texts(const Control& c, std::vector<std::string>& out) {
   if (c.activity == 0) return;
-  auto width = [](const std::string& t, int font) {
-    FontScope f(font);
-    return pxTextWidth(t.c_str(), static_cast<int>(t.size()));
-  };
+  const auto width = text_width;
   if (c.kind == CtlKind::Button && c.snap.empty() && !c.pic) {
     std::string t = trimmed(c.text);
     int room = c.x1 - c.x0 - 2;  // inside the bevel
@@ -183,6 +206,90 @@ void report(Sheet& s, const std::string& name, const std::string& fault) {
   trace("overlap", line);
 }
 
+// Every two boxes: texts running together on one line, a control covering
+// a text or another control, a panel's edge crossing what does not lie on it.
+void check_pairs(Sheet& s, const std::string& name, const std::vector<Box>& boxes) {
+  std::vector<const Box*> panels;
+  for (const Box& b : boxes)
+    if (b.panel) panels.push_back(&b);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      if (a.owner && a.owner == b.owner) continue;  // a control and its own caption
+      if (a.group && a.group == b.group) continue;  // one element of an area
+      if (a.text && b.text) {
+        // Texts on one base line that run into each other read as one word;
+        // texts on other lines (indices, marks) are the program's own drawing.
+        const Box& l = a.x0 <= b.x0 ? a : b;
+        const Box& r = a.x0 <= b.x0 ? b : a;
+        // A text drawn again a pixel aside (engraved look) or over part of
+        // itself (a highlighted word) is one text, not two; two texts closer
+        // than a blank's width read as one word.
+        // A text drawn again over itself a little aside is one drawing (a
+        // dash of minus signs).
+        const bool again = a.group && a.what == b.what && r.x0 <= l.x1;
+        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1 && !again)
+          report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
+        continue;
+      }
+      if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
+      if (a.group || b.group) {  // pieces of an area
+        // Panels are one surface however they are stacked.
+        if (a.panel && b.panel) continue;
+        const bool label = (a.text && !b.panel) || (b.text && !a.panel);
+        // A label keeps a free pixel beside a control; rows above and below
+        // may meet its line's ascent, which holds no ink there.
+        const bool met = label ? too_close(a.text ? a : b, a.text ? b : a, false) : crosses(a, b);
+        if (!met || ((a.panel || b.panel) && on_panels(a.panel ? b : a, panels))) continue;
+        const Box& cover = a.panel || b.text ? a : b;
+        const Box& under = a.panel || b.text ? b : a;
+        report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
+                            where(under.x0, under.y0, under.x1, under.y1));
+        continue;
+      }
+      const Box& cover = a.text ? b : a;
+      const Box& under = a.text ? a : b;
+      if (!(under.text ? too_close(under, cover) : meets(a, b))) continue;
+      report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
+                          where(under.x0, under.y0, under.x1, under.y1));
+    }
+}
+
+// The pieces a scrollable area's owner describes, placed as the area shows
+// them unscrolled: texts cut by their control, pieces reaching past an edge
+// no slider scrolls to, and the pairs as on the sheet.
+void check_area(Sheet& s, const std::string& name, const Control& area) {
+  std::vector<PS_AREA_PIECE> pieces;
+  area.describe(area.user, pieces);
+  const std::string in = " in " + control_name(area);
+  std::vector<Box> boxes;
+  for (const PS_AREA_PIECE& p : pieces) {
+    Box b{area.x0 + p.x0, area.y0 + p.y0, area.x0 + p.x1, area.y0 + p.y1, p.text + in, nullptr, false};
+    if (p.kind == PS_PIECE_TEXT) {
+      b = text_box(area.x0 + p.x0, area.y0 + p.y0, p.text, p.font, -1);
+      b.x1 += std::max(0, p.x1);
+      b.what += in;
+      if (p.room >= 0) {
+        // Shown inside its control: only its room counts.
+        if (text_width(trimmed(p.text), p.font) > p.room)
+          report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " is cut by its control (" +
+                              std::to_string(p.room) + " pixels)");
+        continue;
+      }
+    }
+    b.group = p.group;
+    b.panel = p.kind == PS_PIECE_PANEL;
+    const bool cut = b.x0 < area.x0 || b.y0 < area.y0 || (!area.hslider && b.x1 > area.x1) ||
+                     (!area.vslider && b.y1 > area.y1);
+    if (cut)
+      report(s, name, b.what + where(b.x0, b.y0, b.x1, b.y1) + " is cut by the edge of the area" +
+                          where(area.x0, area.y0, area.x1, area.y1));
+    if (p.kind != PS_PIECE_PICTURE) boxes.push_back(std::move(b));
+  }
+  check_pairs(s, name, boxes);
+}
+
 void check_layout(Sheet& s) {
   std::vector<Box> boxes = boxes_of(s);
   std::string name = s.title.empty() ? "#" + std::to_string(s.number) : s.title;
@@ -195,30 +302,9 @@ void check_layout(Sheet& s) {
     cut_texts(*p, cut);
     for (const auto& f : cut) report(s, name, f);
   }
-  for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& a = boxes[i];
-      const Box& b = boxes[j];
-      if (a.owner && a.owner == b.owner) continue;  // a control and its own caption
-      if (a.text && b.text) {
-        // Texts on one base line that run into each other read as one word;
-        // texts on other lines (indices, marks) are the program's own drawing.
-        const Box& l = a.x0 <= b.x0 ? a : b;
-        const Box& r = a.x0 <= b.x0 ? b : a;
-        // A text drawn again a pixel aside (engraved look) or over part of
-        // itself (a highlighted word) is one text, not two; two texts closer
-        // than a blank's width read as one word.
-        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1)
-          report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
-        continue;
-      }
-      if (inside_of(a, b) || inside_of(b, a)) continue;  // a tab's own caption
-      const Box& cover = a.text ? b : a;
-      const Box& under = a.text ? a : b;
-      if (!(under.text ? too_close(under, cover) : meets(a, b))) continue;
-      report(s, name, cover.what + where(cover.x0, cover.y0, cover.x1, cover.y1) + " covers " + under.what +
-                          where(under.x0, under.y0, under.x1, under.y1));
-    }
+  check_pairs(s, name, boxes);
+  for (const auto& p : s.controls)
+    if (p->kind == CtlKind::Scroll && p->describe && p->activity != 0) check_area(s, name, *p);
 }
 
 std::vector<std::string> layout_overlaps() { return g_overlaps; }

@@ -76,7 +76,7 @@ const Heading kResistanceHeadings[] = {
 };
 
 // Column places of the page: label, symbol, the three fields.
-constexpr int X_LABEL = 8, X_SYMBOL = 382, X_FIELD[3] = {458, 518, 578};
+constexpr int X_LABEL = 8, X_SYMBOL = 394, X_FIELD[3] = {458, 518, 578};
 constexpr int BOLD = 4096 | SHEET_STYLE_BOLD;
 
 double standard_of(int factor_row, int column) {

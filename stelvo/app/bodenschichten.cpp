@@ -89,12 +89,13 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   Bereich_Letztes_Feld(area, WF_GAMMA_AUFTRIEB);
   Add_Float_to_View_Area(area, x + 458, y + 10, &r->c, "%5.2f", 4096, BLACK_CI, nullptr);
   Bereich_Letztes_Feld(area, WF_KOHAESION);
+  // 74 pixels apart: a field showing "autom." ends before the next switch.
   automatic_field(area, x + 530, y, &r->delta_a, "%5.2f", &r->typed_delta_a, WF_DELTA);
-  automatic_field(area, x + 602, y, &r->k_agh, "%5.3f", &r->typed_k_agh, WF_K_AGH);
-  automatic_field(area, x + 674, y, &r->k_ch, "%5.3f", &r->typed_k_ch, WF_K_CH);
-  automatic_field(area, x + 746, y, &r->delta_p, "%5.2f", &r->typed_delta_p, WF_DELTA);
-  automatic_field(area, x + 818, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh, WF_K_PGH);
-  Add_Float_to_View_Area(area, x + 878, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
+  automatic_field(area, x + 604, y, &r->k_agh, "%5.3f", &r->typed_k_agh, WF_K_AGH);
+  automatic_field(area, x + 678, y, &r->k_ch, "%5.3f", &r->typed_k_ch, WF_K_CH);
+  automatic_field(area, x + 752, y, &r->delta_p, "%5.2f", &r->typed_delta_p, WF_DELTA);
+  automatic_field(area, x + 826, y, &r->k_pgh, "%5.3f", &r->typed_k_pgh, WF_K_PGH);
+  Add_Float_to_View_Area(area, x + 888, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0_1);
   Bereich_Letztes_Feld(area, WF_ES);
   g_running_level = r->level;
@@ -157,7 +158,7 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
   Move_Mouse_Cursor_to_Button_of_PS(sheet.cancel, 0, 0);
   const int area = sheet.area;
 
-  const int table = Define_Record_Table(area, 100, 25, 964, 21, sizeof(Soil_Row), Draw_Soil_Row);
+  const int table = Define_Record_Table(area, 100, 25, 968, 21, sizeof(Soil_Row), Draw_Soil_Row);
   Soil_Row fresh{};
   std::memset(fresh.name, ' ', 10);
   fresh.level = 100.0, fresh.thickness = 100.0;
@@ -176,9 +177,9 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
       {202, 1, "%4.0f", offsetof(Soil_Row, level)},   {266, 2, "%4.0f", offsetof(Soil_Row, thickness)},
       {326, 3, "%5.2f", offsetof(Soil_Row, phi)},     {386, 4, "%5.2f", offsetof(Soil_Row, gamma)},
       {446, 5, "%5.2f", offsetof(Soil_Row, gamma_a)}, {506, 6, "%5.2f", offsetof(Soil_Row, c)},
-      {578, 7, "%5.2f", offsetof(Soil_Row, delta_a)}, {650, 8, "%5.3f", offsetof(Soil_Row, k_agh)},
-      {718, 9, "%5.3f", offsetof(Soil_Row, k_ch)},    {788, 10, "%5.2f", offsetof(Soil_Row, delta_p)},
-      {850, 11, "%5.3f", offsetof(Soil_Row, k_pgh)},  {920, 6, "%6.1f", offsetof(Soil_Row, es)},
+      {578, 7, "%5.2f", offsetof(Soil_Row, delta_a)}, {652, 8, "%5.3f", offsetof(Soil_Row, k_agh)},
+      {722, 9, "%5.3f", offsetof(Soil_Row, k_ch)},    {794, 10, "%5.2f", offsetof(Soil_Row, delta_p)},
+      {858, 11, "%5.3f", offsetof(Soil_Row, k_pgh)},  {930, 6, "%6.1f", offsetof(Soil_Row, es)},
   };
   for (const Column& c : columns)
     Add_Record_Table_Column(table, c.x, 85, c.number, 3, c.format, static_cast<int>(c.offset));

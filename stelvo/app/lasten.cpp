@@ -109,11 +109,12 @@ void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   }
   const int base = y + 15;
   Add_Text_Field_to_View_Area(area, x + 48, base, r->name, 4096, BLACK_CI, nullptr);
-  type_choice(area, x + 155, base, &r->typ, r->ort == 0 ? 1 : 0);
-  situation_boxes(area, x + 244, y + 11, r->lf, r->lf_aktiv);
+  type_choice(area, x + 147, base, &r->typ, r->ort == 0 ? 1 : 0);
+  situation_boxes(area, x + 236, y + 11, r->lf, r->lf_aktiv);
   std::vector<View_Choice_Item> orte;
   for (const std::string& o : g_orte) orte.push_back({BLACK_CI, o.c_str()});
-  Add_Choice_to_View_Area(area, x + 322, base, orte.data(), 4096, 6, static_cast<int>(orte.size()), &r->ort, nullptr);
+  // Seven characters wide: "Wandkopf" is the widest place.
+  Add_Choice_to_View_Area(area, x + 314, base, orte.data(), 4096, 7, static_cast<int>(orte.size()), &r->ort, nullptr);
   Add_Float_to_View_Area(area, x + 415, base, &r->ya, "%4.0f", 4096, BLACK_CI, &r->ya_aktiv);
   Set_Last_Change_Callback(area, Clamp_Min_0);
   Bereich_Letztes_Feld(area, WF_LAST_YA);
@@ -177,13 +178,13 @@ void draw_page(int area, int table) {
     Add_Picture_to_View_Area(area, "80\\Edit_WSM_AreaLoad.bmp", 0, 0, 745, 260, -1);
     Add_Line_to_View_Area(area, 140, 158, 761, 158, BLACK_CI);
     headings(area,
-             {{140 + 90, "Bezeichnung", "---"}, {140 + 192, "Lasttyp", "---"}, {140 + 276, sit_top, sit_bottom},
-              {140 + 360, "Ort", "---"}, {140 + 432, "ya", "[cm]"}, {140 + 505, "l", "[cm]"},
+             {{140 + 90, "Bezeichnung", "---"}, {140 + 184, "Lasttyp", "---"}, {140 + 268, sit_top, sit_bottom},
+              {140 + 355, "Ort", "---"}, {140 + 432, "ya", "[cm]"}, {140 + 505, "l", "[cm]"},
               {140 + 566, "q", "[kN/m²]"}, {140 + 610, "Optionen", "---"}},
              172);
   } else {
     Add_Picture_to_View_Area(area, "80\\Edit_WSM_LineLoad.bmp", 0, 0, 760, 338, -1);
-    Add_Line_to_View_Area(area, 160, 78, 738, 78, BLACK_CI);
+    Add_Line_to_View_Area(area, 160, 78, 748, 78, BLACK_CI);
     headings(area,
              {{160 + 90, "Bezeichnung", "---"}, {160 + 192, "Lasttyp", "---"}, {160 + 276, sit_top, sit_bottom},
               {160 + 342, "z", "[cm]"}, {160 + 412, "Py", "[kN/m]"}, {160 + 482, "Pz", "[kN/m]"},
@@ -398,7 +399,8 @@ int Edit_Lasten(WSM_Projekt* p) {
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
   Set_View_Area_Background(area, colour_of(255, 251, 240));
   const int area_table = define_table(area, 200, 140, 761, sizeof(Flaechenlast_Zeile), Draw_Flaechenlast_Zeile);
-  const int line_table = define_table(area, 120, 160, 738, sizeof(Linienlast_Zeile), Draw_Linienlast_Zeile);
+  // Rows reach past the moment field's frame.
+  const int line_table = define_table(area, 120, 160, 748, sizeof(Linienlast_Zeile), Draw_Linienlast_Zeile);
   fill_tables(p, area_table, line_table);
   Activate_Prop_Sheet();
   pxBuff(saved);

@@ -34,25 +34,25 @@ const char* forces_text(int kind) { return kind == LINIE || kind == KNOTEN ? "La
 
 void add_boxes(int area, int kind) {
   const Scope_Box boxes[] = {
-      {35, 44, info_text(kind), 0, 0, -1, true, false},
-      {35, 64, "Lastfallergebnisse", 1, 0, -1, true, false},
-      {56, 82, "Verformungen", 2, 0, 1, false, false},
-      {56, 98, forces_text(kind), 3, 0, 1, false, false},
-      {56, 114, "Bezeichnungen", 4, 0, 1, false, false},
-      {35, 134, "Lastkombinationen (zugehörige Größen)", 5, 0, -1, true, false},
-      {56, 152, "Verformungen", 6, 0, 5, false, false},
-      {56, 168, forces_text(kind), 7, 0, 5, false, false},
-      {56, 184, "Faktorisierung der Kombinationen", 8, 0, 5, false, false},
-      {56, 201, "ausführlich", 9, 1, 5, false, false},
-      {156, 201, "zusammenfassend", 9, 2, 5, false, false},
-      {35, 221, "Nachweisprotokoll", 10, 0, -1, true, true},
-      {56, 239, "lastkombinationsweise", 11, 0, 10, false, true},
-      {56, 255, "zusammenfassend", 12, 0, 10, false, true},
-      {56, 271, "Faktorisierung der Nachweisergebnisse", 17, 0, 5, false, true},
-      {56, 288, "lang", 13, 1, 10, false, true},
-      {122, 288, "mittel", 13, 2, 10, false, true},
-      {192, 288, "kurz", 13, 3, 10, false, true},
-      {35, 308, "Zusammenfassung aller Nachweise", 14, 0, -1, true, false},
+      {35, 54, info_text(kind), 0, 0, -1, true, false},
+      {35, 74, "Lastfallergebnisse", 1, 0, -1, true, false},
+      {56, 92, "Verformungen", 2, 0, 1, false, false},
+      {56, 108, forces_text(kind), 3, 0, 1, false, false},
+      {56, 124, "Bezeichnungen", 4, 0, 1, false, false},
+      {35, 144, "Lastkombinationen (zugehörige Größen)", 5, 0, -1, true, false},
+      {56, 162, "Verformungen", 6, 0, 5, false, false},
+      {56, 178, forces_text(kind), 7, 0, 5, false, false},
+      {56, 194, "Faktorisierung der Kombinationen", 8, 0, 5, false, false},
+      {56, 211, "ausführlich", 9, 1, 5, false, false},
+      {156, 211, "zusammenfassend", 9, 2, 5, false, false},
+      {35, 231, "Nachweisprotokoll", 10, 0, -1, true, true},
+      {56, 249, "lastkombinationsweise", 11, 0, 10, false, true},
+      {56, 265, "zusammenfassend", 12, 0, 10, false, true},
+      {56, 281, "Faktorisierung der Nachweisergebnisse", 17, 0, 5, false, true},
+      {56, 298, "lang", 13, 1, 10, false, true},
+      {122, 298, "mittel", 13, 2, 10, false, true},
+      {192, 298, "kurz", 13, 3, 10, false, true},
+      {35, 318, "Zusammenfassung aller Nachweise", 14, 0, -1, true, false},
   };
   for (const Scope_Box& b : boxes) {
     if (b.protocol && kind != FLAECHE && kind != STAB) continue;
@@ -90,9 +90,9 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) g_entries[i] = scope->Eintrag[i];
 
   if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
-  int x0 = g_centre_x - 168, x1 = g_centre_x + 167, y0 = g_centre_y - 145, y1 = g_centre_y + 144;
+  int x0 = g_centre_x - 188, x1 = g_centre_x + 187, y0 = g_centre_y - 145, y1 = g_centre_y + 144;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  g_centre_x = x0 + 168, g_centre_y = y0 + 145;
+  g_centre_x = x0 + 188, g_centre_y = y0 + 145;
   const char* titles[] = {"", "Umfangseinstellungen für Flächenträger", "Umfangseinstellungen für Stäbe",
                           "Umfangseinstellungen für Lagerlinien", "Umfangseinstellungen für Punkte"};
   char heading[120];
@@ -117,9 +117,9 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   Prop_Sheet_Displacement(&dx, &dy);
 
   g_bar_colour = Nearest_RGB_Color(0, 127, 207);
-  Add_Box_to_View_Area(area, 8, 9, 8 + 290, 9 + 25, g_bar_colour);
+  Add_Box_to_View_Area(area, 8, 9, 8 + 330, 9 + 25, g_bar_colour);
   // A heading too long for the bar takes the small bold font.
-  const int heading_font = View_Text_Width(heading, FONT_MAIN) > 284 ? FONT_MAIN | 2 : FONT_MAIN;
+  const int heading_font = View_Text_Width(heading, FONT_MAIN) > 324 ? FONT_MAIN | 2 : FONT_MAIN;
   Add_Text_to_View_Area(area, 10, 21, heading, heading_font, WHITE_CI, 0);
   add_boxes(area, kind);
   Activate_Prop_Sheet();
@@ -127,7 +127,7 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   int id;
   for (;;) {
     id = Edit_Prop_Sheet();
-    g_centre_x = x0 + 168 + dx, g_centre_y = y0 + 145 + dy;
+    g_centre_x = x0 + 188 + dx, g_centre_y = y0 + 145 + dy;
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_AREA && Handle_View_Area_Event(area)) Redraw_View_Area(area);
   }

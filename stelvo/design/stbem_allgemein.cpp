@@ -101,8 +101,9 @@ int Fill_Stbem_General_Page(int area, int sk) {
     char label[64];
     std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", "\xCB" /* rho */);
     text(area, x, r, label);
-    // Right of the label where the sheet font draws it wider than 210.
-    const int feld = std::max(x + 210, x + View_Text_Width(label, NORMAL) + 6);
+    // Right of the label where the sheet font draws it wider than 200; the
+    // field's frame begins 7 pixels left of its number.
+    const int feld = std::max(x + 210, x + View_Text_Width(label, NORMAL) + 10);
     zahl(area, feld, r, &w.max_reinf_ratio, "%5.1f");
     text(area, feld + 55, r, "%");
   }

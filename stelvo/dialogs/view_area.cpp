@@ -135,6 +135,7 @@ void place(Scrollable_View_Area& a, int x0, int y0, int x1, int y1, int hslider,
   a.x0 = x0, a.y0 = y0, a.x1 = x1, a.y1 = y1;
   a.activity = 1;
   a.handle = Add_Scrollable_Area_to_PS(x0, y0, x1, y1, 1, 0, 10, 10, Draw_View_Area_Callback, &a, 1);
+  Set_Scrollable_Area_Layout(a.handle, view_area::describe_layout);
   a.vslider = a.hslider = 0;
   if (vslider) {
     a.vslider = Add_VSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);

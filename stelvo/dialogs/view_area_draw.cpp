@@ -197,12 +197,25 @@ bool field_background(const View_Area_Element* e, int sx, int sy, int right, std
   return on;
 }
 
+}  // namespace
+
+// The frame holds the value, or the inactive text (font 4096) that a
+// disabled field shows in its place.
+int field_width(const View_Area_Element* e) {
+  const std::string value = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
+  int w = View_Text_Width(value.c_str(), e->font);
+  if (!enabled(e) && e->text2) w = std::max(w, View_Text_Width(e->text2, SHEET_FONT_NORMAL));
+  return even_up(w);
+}
+
+namespace {
+
 // Number and text fields: the white box while enabled, the value (or the
 // inactive text in font 4096), the dotted frame.
 void draw_field(const View_Area_Element* e, int sx, int sy) {
   Pop_RFont(e->font);
   std::string text = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
-  const int w = even_up(View_Text_Width(text.c_str(), e->font));
+  const int w = field_width(e);
   const bool on = field_background(e, sx, sy, sx + w + 6, text);
   pxFgc(e->colour);
   text_twice(e, sx, sy, text.c_str());
@@ -251,6 +264,95 @@ bool outside(int sx0, int sy0, int sx1, int sy1, int x0, int y0, int x1, int y1)
 }
 
 }  // namespace
+
+// The rectangles below are those the drawing functions above fill and frame.
+void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces) {
+  const auto* a = static_cast<const Scrollable_View_Area*>(record);
+  if (!a || a->activity != 1) return;
+  int group = 0;
+  for (const View_Area_Element* e = a->first; e; e = e->next) {
+    ++group;
+    auto add = [&](int kind, int x0, int y0, int x1, int y1, std::string what) {
+      PS_AREA_PIECE p;
+      p.kind = kind, p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1, p.text = std::move(what), p.group = group;
+      pieces.push_back(std::move(p));
+    };
+    // A text at the element's place; drawn twice (bold, shadow) it is a pixel wider.
+    auto text = [&](const char* t, int font, int room) {
+      if (!t || !*t) return;
+      PS_AREA_PIECE p;
+      p.kind = PS_PIECE_TEXT, p.x0 = e->x0, p.y0 = e->y0, p.x1 = e->x1 != 0 ? 1 : 0;
+      p.text = t, p.font = font, p.room = room, p.group = group;
+      pieces.push_back(std::move(p));
+    };
+    const std::string name = e->text ? std::string(" \"") + e->text + "\"" : "";
+    switch (e->kind) {
+      case VIEW_ELEM_TEXT:
+      case VIEW_ELEM_CHOICE_ITEM:
+        text(e->text, e->font, -1);
+        break;
+      case VIEW_ELEM_ROTATED_TEXT:
+        if (e->y1 == 0) text(e->text, e->font, -1);  // not turned
+        break;
+      case VIEW_ELEM_CHECKBOX:
+      case VIEW_ELEM_RADIO: {
+        const bool box = e->kind == VIEW_ELEM_CHECKBOX;
+        add(PS_PIECE_CONTROL, e->x0 - 20, e->y0 - 10, e->x0 - (box ? 8 : 9), e->y0 + (box ? 2 : 1),
+            (box ? "check box" : "radio button") + name);
+        text(e->text, e->font, -1);
+        break;
+      }
+      case VIEW_ELEM_FLOAT:
+      case VIEW_ELEM_TEXT_FIELD: {
+        const std::string shown = e->kind == VIEW_ELEM_FLOAT ? float_text(e) : text_field_text(e);
+        const int w = field_width(e);
+        add(PS_PIECE_CONTROL, e->x0 - 7, e->y0 - 13, e->x0 + w + 7, e->y0 + 5, "field \"" + shown + "\"");
+        break;
+      }
+      case VIEW_ELEM_CHOICE: {
+        const int w = even_up(e->param1);
+        const auto* items = static_cast<const View_Choice_Item*>(e->data3);
+        const View_Choice_Item* item = selected_item(e);
+        add(PS_PIECE_CONTROL, e->x0 - 7, e->y0 - 13, e->x0 + w + 25, e->y0 + 5,
+            "choice \"" + std::string(item && item->text ? item->text : "") + "\"");
+        for (int i = 0; items && i < e->param2; ++i) text(items[i].text, e->font, w + 7);
+        break;
+      }
+      case VIEW_ELEM_LIST:
+        add(PS_PIECE_CONTROL, e->x0, e->y0, e->x0 + even_up(e->x1 + 20), e->y0 + even_up(e->y1 + 5),
+            "picture list" + name);
+        break;
+      case VIEW_ELEM_BUTTON:
+        add(PS_PIECE_CONTROL, e->x0, e->y0, e->x1 - 1, e->y1 - 1,
+            "button" + (e->text2 ? " \"" + std::string(e->text2) + "\"" : name));
+        break;
+      case VIEW_ELEM_MULTILINE:
+        add(PS_PIECE_CONTROL, e->x0, e->y0, e->x1, e->y1, "text editor");
+        break;
+      case VIEW_ELEM_BOX:
+        add(PS_PIECE_PANEL, std::min(e->x0, e->x1), std::min(e->y0, e->y1), std::max(e->x0, e->x1),
+            std::max(e->y0, e->y1), "box");
+        break;
+      case VIEW_ELEM_PIXMAP:
+      case VIEW_ELEM_ICON:
+      case VIEW_ELEM_CUSTOM:
+        add(PS_PIECE_PICTURE, std::min(e->x0, e->x1), std::min(e->y0, e->y1), std::max(e->x0, e->x1),
+            std::max(e->y0, e->y1), "picture");
+        break;
+      case VIEW_ELEM_PICTURE: {
+        // Drawn from its top left corner, no larger than the file's picture
+        // (a missing file leaves a mark over the whole rectangle).
+        const auto [width, height] = picture_size(e->text);
+        const int x1 = width > 0 ? std::min(e->x1, e->x0 + width - 1) : e->x1;
+        const int y1 = height > 0 ? std::min(e->y1, e->y0 + height - 1) : e->y1;
+        add(PS_PIECE_PICTURE, e->x0, e->y0, x1, y1, "picture" + name);
+        break;
+      }
+      default:  // lines, hot areas and markers cover nothing
+        break;
+    }
+  }
+}
 
 }  // namespace view_area
 

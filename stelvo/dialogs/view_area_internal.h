@@ -1,6 +1,9 @@
 // Shared between the view-area modules (table, drawing, events, pop-ups).
 #pragma once
 
+#include <vector>
+
+#include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace view_area {
@@ -53,6 +56,10 @@ std::string float_text(const View_Area_Element* e);
 std::string text_field_text(const View_Area_Element* e);
 // Text of the selected item of a choice ("" when none).
 const View_Choice_Item* selected_item(const View_Area_Element* e);
+
+// Where the drawing puts the elements of an area (its record), for the
+// sheets' layout check.
+void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces);
 
 // Waits until the left button is up (or the desktop ends the waits).
 void wait_release();

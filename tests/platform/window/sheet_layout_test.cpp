@@ -105,6 +105,68 @@ TEST_F(SheetLayoutTest, CutTextsTextsOutsideAndWordsRunTogetherAreTraced) {
   Undefine_Prop_Sheet();
 }
 
+// What an area's owner describes of its drawing is checked as the sheet is:
+// a heading bar reaching over the first row, a label running into its
+// symbol, a field over a label, an entry wider than its choice and a text
+// past a side no slider reaches. Texts on the bar, frames sharing an edge
+// and pieces below the area (its slider reaches them) pass.
+TEST_F(SheetLayoutTest, PiecesOfScrollableAreasAreChecked) {
+  struct Drawn {
+    std::vector<PS_AREA_PIECE> pieces;
+  } drawn;
+  auto text = [](int x, int y, const char* t, int room = -1) {
+    PS_AREA_PIECE p;
+    p.kind = PS_PIECE_TEXT, p.x0 = x, p.y0 = y, p.text = t, p.room = room;
+    return p;
+  };
+  auto rect = [](int kind, int x0, int y0, int x1, int y1, const char* what) {
+    PS_AREA_PIECE p;
+    p.kind = kind, p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1, p.text = what;
+    return p;
+  };
+  drawn.pieces = {
+      rect(PS_PIECE_PANEL, 8, 9, 240, 34, "bar"),
+      text(10, 26, "Standard-Einstellung"),                          // on the bar: fine
+      rect(PS_PIECE_CONTROL, 15, 32, 27, 44, "box"),                 // reaches over the bar's edge
+      text(35, 44, "Punktinformationen"),                            // its middle below the bar
+      text(10, 70, "Beanspruchungen"),
+      text(10 + pxTextWidth("Beanspruchungen", -1) + 1, 70, "\xC0"),  // runs into the label
+      text(10, 100, "max"),
+      rect(PS_PIECE_CONTROL, 20, 87, 60, 105, "field"),              // over the label "max"
+      rect(PS_PIECE_CONTROL, 80, 87, 120, 105, "cell 1"),
+      rect(PS_PIECE_CONTROL, 80, 105, 120, 123, "cell 2"),           // shares an edge: fine
+      text(130, 100, "Wandkopf", 20),                                // wider than its 20 pixels
+      text(130, 120, "Wand", 60),
+      text(200, 140, "Rechts zu lang"),                              // past the right side
+      text(10, 400, "tief unten"),                                   // below: the slider reaches it
+  };
+  for (size_t k = 0; k < drawn.pieces.size(); ++k) drawn.pieces[k].group = static_cast<int>(k) + 1;
+  drawn.pieces[3].group = drawn.pieces[2].group;  // the box and its caption are one element
+  Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Bereich", 10, 0);
+  int area = Add_Scrollable_Area_to_PS(30, 40, 280, 240, 1, 0, 10, 10, nullptr, &drawn, 1);
+  Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+  Set_Scrollable_Area_Layout(area, [](void* user, std::vector<PS_AREA_PIECE>& out) {
+    out = static_cast<Drawn*>(user)->pieces;
+  });
+  Add_Single_Button_to_PS(40, 260, 1, 1, "Ende", nullptr, 0);
+  script("button 1\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+  std::vector<std::string> lines = overlap_trace();
+  auto has = [&](const std::string& a, const std::string& b) {
+    for (const auto& l : lines)
+      if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_EQ(lines.size(), 6u) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(has("bar in scrollable area", "covers box"));
+  EXPECT_TRUE(has("bar in scrollable area", "covers text \"Punktinformationen\""));
+  EXPECT_TRUE(has("text \"Beanspruchungen\"", "runs into text"));
+  EXPECT_TRUE(has("field in scrollable area", "covers text \"max\""));
+  EXPECT_TRUE(has("text \"Wandkopf\"", "is cut by its control (20 pixels)"));
+  EXPECT_TRUE(has("text \"Rechts zu lang\"", "is cut by the edge of the area (30,40)-(280,240)"));
+  Undefine_Prop_Sheet();
+}
+
 TEST_F(SheetLayoutTest, CleanSheetsAndTabCaptionsPass) {
   double a = 1;
   Define_Prop_Sheet(20, 20, 400, 300, 0, 0, "Sauber", 10, 0);

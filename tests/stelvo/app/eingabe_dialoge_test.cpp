@@ -193,16 +193,16 @@ TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
 
 namespace {
 
-// The point table lies at (88, 157); the scope sheet at (262, 172) with its
-// view area from (272, 214): a box of content (x, y) is clicked at
-// (x - 14 + 272, y - 4 + 214).
+// The point table lies at (88, 157); the scope sheet at (242, 172) with its
+// view area from (252, 214): a box of content (x, y) is clicked at
+// (x - 14 + 252, y - 4 + 214).
 const char* kPointEdits =
     "cell 4 0 0 \"Fund\"\n"
     "cell 4 0 1 1.25\n"
     "cell 4 0 2 \"indiv\"\n"
     "button 101\nsheet \"Umfangseinstellungen für Stäbe\"\n"
-    "click 293 254\n"  // entry 0 off
-    "click 314 362\n"  // entry 6 on
+    "click 273 264\n"  // entry 0 off
+    "click 294 372\n"  // entry 6 on
     "button 2\n"
     "cell 4 1 1 0,5\n";
 
@@ -254,9 +254,9 @@ TEST_F(EingabeDialoge, DetailPointsAreChosenFromMenusAndLieOnTheirMember) {
 TEST_F(EingabeDialoge, StandardScopesAreChosenByKindAndKeptOnCancel) {
   Clear_Detailnachweispunkte();
   zktest::load_script(
-      "button 3\nmenu \"für Knoten\"\nsheet \"Umfangseinstellungen für Punkte\"\nclick 293 254\n"
+      "button 3\nmenu \"für Knoten\"\nsheet \"Umfangseinstellungen für Punkte\"\nclick 273 264\n"
       "screenshot " + shot("punkt_umfang.png") + "\nbutton 3\n"  // cancelled
-      "button 3\nmenu \"für Knoten\"\nclick 293 254\nbutton 2\n"
+      "button 3\nmenu \"für Knoten\"\nclick 273 264\nbutton 2\n"
       "button 3\nmenu\n"  // no kind chosen
       "button 2\n");
   EXPECT_EQ(Edit_Detailnachweispunkte(), 0);

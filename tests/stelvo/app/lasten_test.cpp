@@ -39,7 +39,7 @@ const char* kAreaEdits =
     "click 634 351\n"                      // length switch on
     "click 676 351\nedit 0\n"              // l, raised to 1
     "click 360 351\nclick 340 396\n"       // type 2 "Sonderl.": LF 1 and 2 off under DIN EN 1992-1-1
-    "click 454 349\n"                      // LF 3 on
+    "click 446 349\n"                      // LF 3 on
     "click 781 351\n"                      // the options sub-sheet
     "sheet \"Auflast\"\n"
     "screenshot OPTIONS\n"
