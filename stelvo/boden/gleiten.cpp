@@ -23,12 +23,19 @@ constexpr double ENTFAELLT = -2e100;
 constexpr double KEINE_HORIZONTALKRAFT = 999.0;
 
 int Modus = 0;  // 0 sliding, 1 displacement
-Gleiten_Felder F;
+
+// What the sliding check computes before it lists.
+struct Gleiten_Rechnung {
+  Gleiten_Felder F;
+  Gleiten_Lauf L;
+  bool ohne_horizontalkraft = true;  // no combination carries a horizontal force
+  bool ersatzfuge = false;           // the substitute joint was evaluated
+};
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 double rnd(double x, int n) { return Round_To_Decimals(x, n); }
 
-void Felder_Neu(int n) {
+void Felder_Neu(Gleiten_Felder &F, int n) {
   for (std::vector<double> *v :
        {&F.V_k, &F.V, &F.H_y, &F.H_x, &F.M_x, &F.M_y, &F.l, &F.w, &F.A, &F.a, &F.b, &F.H, &F.alpha_s, &F.E_pd,
         &F.E_pdj, &F.R_tk, &F.R_td, &F.R_jk, &F.R_jd, &F.summe_t, &F.summe_j, &F.h_stern, &F.eta, &F.eta_j,
@@ -36,10 +43,8 @@ void Felder_Neu(int n) {
     v->assign(static_cast<size_t>(n), NICHT_BERECHNET);
 }
 
-void Felder_Frei() { F = Gleiten_Felder{}; }
-
 // Effective base of combination i under the moments M_x', M_y'.
-void Ersatzflaeche(int i, double M_x, double M_y) {
+void Ersatzflaeche(Gleiten_Felder &F, int i, double M_x, double M_y) {
   const Fundament_Daten &d = Z().daten;
   const double V_k = F.V_k[i];
   if (d.grundriss == GRUNDRISS_STREIFEN) {
@@ -71,7 +76,7 @@ void Ersatzflaeche(int i, double M_x, double M_y) {
 // Characteristic passive earth pressure of a circle along the direction of
 // the eccentricity, or of a polygon from the overlap with its plan shifted
 // by the eccentricity of the design resultant.
-double Erdwiderstand_Kreis(int i, double M_x, double M_y) {
+double Erdwiderstand_Kreis(const Gleiten_Felder &F, int i, double M_x, double M_y) {
   double e[2];
   Calc_Lastausmitten(e, F.V_k[i], M_x, M_y);
   const double psi = std::atan2(e[1], e[0]);
@@ -80,7 +85,7 @@ double Erdwiderstand_Kreis(int i, double M_x, double M_y) {
   return Z().E_p * (std::fabs(P_1) * F.l[i] + std::fabs(P_2) * F.w[i]) / std::sqrt(P_1 * P_1 + P_2 * P_2);
 }
 
-double Erdwiderstand_Polygon(int i, const Sohlfugen_Last &S) {
+double Erdwiderstand_Polygon(const Gleiten_Felder &F, int i, const Sohlfugen_Last &S) {
   const Fundament_Daten &d = Z().daten;
   const int m = d.grundriss;
   double e[2];
@@ -95,7 +100,7 @@ double Erdwiderstand_Polygon(int i, const Sohlfugen_Last &S) {
   return Z().E_p * (F.H_y[i] * breite + F.H_x[i] * hoehe) / F.H[i];
 }
 
-void Ohne_Horizontalkraft(int i, const Kombination_Sicherheiten &K) {
+void Ohne_Horizontalkraft(Gleiten_Felder &F, int i, const Kombination_Sicherheiten &K) {
   for (std::vector<double> *v : {&F.alpha_s, &F.E_pd, &F.R_td, &F.R_jd, &F.R_tk, &F.R_jk, &F.summe_j, &F.summe_t,
                                  &F.eta, &F.r, &F.mu})
     (*v)[static_cast<size_t>(i)] = ENTFAELLT;
@@ -195,16 +200,21 @@ double Calc_Sohlreibungswinkel(FILE *liste, const Gleiten_Optionen *o, double ph
   return delta;
 }
 
-int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
-                 const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
-                 const Gleiten_Optionen *o, double *ergebnisse) {
-  if (n < 0) n = 0;
+namespace {
+
+// Every combination of the current check, the governing rows and the
+// verdict values; writes nothing.
+Gleiten_Rechnung Rechne_Gleiten(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
+                                const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
+                                const Gleiten_Optionen *o) {
+  Gleiten_Rechnung R;
+  Gleiten_Felder &F = R.F;
+  Gleiten_Lauf &L = R.L;
   const Fundament_Daten &d = Z().daten;
   const bool streifen = d.grundriss == GRUNDRISS_STREIFEN;
   const double f = o->abminderung;
   const bool abgemindert = rnd(f, 2) > 0.0;
 
-  Gleiten_Lauf L{};
   L.modus = Modus;
   L.konsolidiert = Get_Sohlschicht_Kennwerte(&L.phi, &L.c_u) == 1;
   L.delta_s = Sohlreibungswinkel(o, L.phi);
@@ -216,9 +226,9 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
   L.zeilenmarke_aus = o->zeilenmarke_aus;
   L.gamma_e = gamma_e;
   L.gamma_h = gamma_h;
-  bool ohne_horizontalkraft = true;
+  bool &ohne_horizontalkraft = R.ohne_horizontalkraft;
 
-  Felder_Neu(n);
+  Felder_Neu(F, n);
   Set_Massgebende_Kombination(-1);
   Progress_Set_Max(1, n);
   const double tan_delta = std::tan(L.delta_s * GRAD);
@@ -248,12 +258,12 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
       L.erdwiderstand = true;
     }
     if (d.momente_aus) M_x = M_y = 0.0;
-    Ersatzflaeche(i, M_x, M_y);
+    Ersatzflaeche(F, i, M_x, M_y);
 
     const double H2 = F.H_x[u] * F.H_x[u] + F.H_y[u] * F.H_y[u];
     F.H[u] = std::sqrt(H2);
     if (H2 < 1.0000000000000002e-10) {
-      Ohne_Horizontalkraft(i, K[i]);
+      Ohne_Horizontalkraft(F, i, K[i]);
       Progress_Step(1);
       continue;
     }
@@ -289,9 +299,9 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
       else if (d.grundriss == GRUNDRISS_RECHTECK)
         E_pk = Z().E_p * (std::fabs(F.H_y[u]) * F.a[u] + std::fabs(F.H_x[u]) * F.b[u]) / H;
       else if (d.grundriss == GRUNDRISS_KREIS)
-        E_pk = Erdwiderstand_Kreis(i, M_x, M_y);
+        E_pk = Erdwiderstand_Kreis(F, i, M_x, M_y);
       else
-        E_pk = Erdwiderstand_Polygon(i, S[i]);
+        E_pk = Erdwiderstand_Polygon(F, i, S[i]);
       F.E_pd[u] = F.E_pdj[u] = std::min(f * E_pk, H) / ge;
     }
 
@@ -338,27 +348,39 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
     Progress_Step(1);
   }
 
-  bool ersatzfuge = false;
   if (ohne_horizontalkraft) {
-    Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
     L.mu_max = 0.0;
     L.r_min = 999.0;
+  } else if (L.z != -1) {
+    // A zero effective width fails the check whatever the other rows give.
+    L.mu_max = 999.0;
+    L.r_min = 0.0;
+  }
+  R.ersatzfuge = !ohne_horizontalkraft && L.schraeg;
+  if (!R.ersatzfuge) L.r_j_min = L.mu_j_max = -1.0;
+  return R;
+}
+
+}  // namespace
+
+int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
+                 const Kombination_Sicherheiten *K, const double *gamma_e, const double *gamma_h,
+                 const Gleiten_Optionen *o, double *ergebnisse) {
+  if (n < 0) n = 0;
+  const Gleiten_Rechnung R = Rechne_Gleiten(n, S, S_k, K, gamma_e, gamma_h, o);
+  const Gleiten_Felder &F = R.F;
+  const Gleiten_Lauf &L = R.L;
+  if (R.ohne_horizontalkraft) {
+    Oli_Text(liste, "Es sind keine Horizontlasten vorhanden \316b%s Der Nachweis entfällt.", "\210");
   } else {
     Gleiten_Tabelle(liste, n, F, L);
     if (L.z != -1) {
       Gleiten_Nullbreite(liste, L);
-      L.mu_max = 999.0;
-      L.r_min = 0.0;
-      ersatzfuge = L.schraeg;
     } else {
       Gleiten_Urteil(liste, L);
-      if (L.schraeg) {
-        Gleiten_Ersatzfuge(liste, ebene, n, F, L);
-        ersatzfuge = true;
-      }
+      if (L.schraeg) Gleiten_Ersatzfuge(liste, ebene, n, F, L);
     }
   }
-  if (!ersatzfuge) L.r_j_min = L.mu_j_max = -1.0;
   Gleiten_Zusammenfassung(L);
 
   if (ergebnisse) {
@@ -372,6 +394,5 @@ int Calc_Gleiten(FILE *liste, int ebene, int n, const Sohlfugen_Last *S, const S
       ergebnisse[i] = L.schraeg ? std::min(F.r[u], F.r_j[u]) : F.r[u];
     }
   }
-  Felder_Frei();
   return 0;
 }
