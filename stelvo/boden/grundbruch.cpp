@@ -18,14 +18,21 @@ namespace {
 constexpr const char *NICHT_ERMITTELT = "Der Grundbruchwiderstand konnte nicht ermittelt werden.";
 constexpr const char *UEBERSCHRITTEN = "Der Grundbruchwiderstand ist überschritten.";
 
-Grundbruch_Felder F = {};
+// What the 2006 check computes before it lists; the caller frees f.
+struct Grundbruch_Rechnung {
+  Grundbruch_Felder f = {};
+  double mu_max = 0.0;      // the largest utilisation, 999 when a width is zero
+  double kleinster = 1e100; // the smallest ratio
+  int g = -1;               // the governing combination
+  int z = -1;               // the last combination without effective width
+};
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
 
 bool Null(double v) { return -0.00001 < v && v < 0.00001; }
 
 // Steps of one combination with an effective width; its ratio.
-double Kombination(int i, double teilsicherheit, const Grundbruch_Optionen &o) {
+double Kombination(Grundbruch_Felder &F, int i, double teilsicherheit, const Grundbruch_Optionen &o) {
   const double t = Z().daten.einbindetiefe;
   F.gamma_1[i] = Mean_Schicht_Wichte(t, 0.0);
   F.phi_1[i] = Mean_Schicht_Reibungswinkel(t, 0.0);
@@ -58,7 +65,7 @@ double Kombination(int i, double teilsicherheit, const Grundbruch_Optionen &o) {
   return quotient;
 }
 
-void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
+void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruch_Felder &F, int g) {
   if (!liste) return;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
   const int n = F.n;
@@ -105,6 +112,40 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
   }
   Free_And_Null(&marken);
 }
+
+// Every combination, the governing one and the smallest ratio; writes nothing.
+Grundbruch_Rechnung Rechne_Grundbruch_2006(int n, const Sohlfugen_Last *bemessung,
+                                           const Sohlfugen_Last *charakteristisch,
+                                           const double *teilsicherheiten, const Grundbruch_Optionen &o) {
+  Grundbruch_Rechnung r;
+  Grundbruch_Felder &F = r.f;
+  Grundbruch_Felder_Anlegen(&F, n);
+  Set_Massgebende_Kombination(-1);
+  Progress_Set_Max(1, n);
+  for (int i = 0; i < n; ++i) {
+    if (!Grundbruch_Mit_Ersatzbreite(&F, i, bemessung[i], charakteristisch[i], o)) {
+      // No effective width: the check cannot be made for this combination.
+      F.quotient[i] = 0.0;
+      F.mu[i] = r.mu_max = 999.0;
+      r.z = i;
+      Set_Massgebende_Kombination(i);
+      r.kleinster = 0.0;
+      Progress_Step(1);
+      continue;
+    }
+    F.quotient[i] = Kombination(F, i, teilsicherheiten ? teilsicherheiten[i] : 1.0, o);
+    r.kleinster = std::min(r.kleinster, F.quotient[i]);
+    if (F.mu[i] > r.mu_max) {
+      r.mu_max = F.mu[i];
+      r.g = i;
+      Set_Massgebende_Kombination(i);
+    }
+    Progress_Step(1);
+  }
+  // A combination without effective width fails whatever the others give.
+  if (r.z != -1) r.mu_max = 999.0;
+  return r;
+}
 }  // namespace
 
 Grundbruch_Optionen *Init_Grundbruch_Optionen(Grundbruch_Optionen *o) {
@@ -141,49 +182,22 @@ int Nachweis_Grundbruch_DIN4017_2006(FILE *liste, int ebene, int n, const Sohlfu
     Grundbruch_Zusammenfassung(false, 999.0);
     return 1;
   }
-  Grundbruch_Felder_Anlegen(&F, n);
-  Set_Massgebende_Kombination(-1);
-  Progress_Set_Max(1, n);
-  double mu_max = 0.0, kleinster = 1e100;
-  int g = -1, z = -1;
-  for (int i = 0; i < n; ++i) {
-    Grundbruch_Ersatzabmessungen(&F, i, charakteristisch[i], *o);
-    F.N_bem[i] = bemessung[i].V;
-    if (Round_To_Decimals(F.b[i], 2) <= 0.0) {
-      // No effective width: the check cannot be made for this combination.
-      F.quotient[i] = 0.0;
-      F.mu[i] = mu_max = 999.0;
-      z = i;
-      Set_Massgebende_Kombination(i);
-      kleinster = 0.0;
-      Progress_Step(1);
-      continue;
-    }
-    F.quotient[i] = Kombination(i, teilsicherheiten ? teilsicherheiten[i] : 1.0, *o);
-    kleinster = std::min(kleinster, F.quotient[i]);
-    if (F.mu[i] > mu_max) {
-      mu_max = F.mu[i];
-      g = i;
-      Set_Massgebende_Kombination(i);
-    }
-    Progress_Step(1);
-  }
-
-  Liste(liste, ebene, *o, g);
-  if (z != -1) {
-    Grundbruch_Ohne_Ersatzbreite(liste, z, NICHT_ERMITTELT);
-    mu_max = 999.0;
+  Grundbruch_Rechnung r = Rechne_Grundbruch_2006(n, bemessung, charakteristisch, teilsicherheiten, *o);
+  const Grundbruch_Felder &F = r.f;
+  Liste(liste, ebene, *o, F, r.g);
+  if (r.z != -1) {
+    Grundbruch_Ohne_Ersatzbreite(liste, r.z, NICHT_ERMITTELT);
   } else {
-    const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
+    const bool ausreichend = Round_To_Decimals(r.kleinster - 1.0, 2) >= 0.0;
     char zeile[160];
     std::snprintf(zeile, sizeof zeile, "%s\316\\max\316r = %s%.2f %c 1.0", "\306", ausreichend ? "" : "\316b",
-                  mu_max, Oli_Compare_Sign(mu_max, 1.0, 2));
+                  r.mu_max, Oli_Compare_Sign(r.mu_max, 1.0, 2));
     Grundbruch_Urteil(liste, ausreichend, zeile, "Grundbruchwiderstand ausreichend",
                       "Grundbruchwiderstand überschritten", UEBERSCHRITTEN);
   }
   if (ergebnisse)
     for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];
-  Grundbruch_Zusammenfassung(false, mu_max);
-  Grundbruch_Felder_Freigeben(&F);
+  Grundbruch_Zusammenfassung(false, r.mu_max);
+  Grundbruch_Felder_Freigeben(&r.f);
   return 0;
 }

@@ -53,7 +53,16 @@ struct Variante {
   Kappa k;
 };
 
+// The work arrays of the current computation; handed over to its result.
 Grundbruch_Felder F = {};
+
+// What the 1979 check computes before it lists; the caller frees f.
+struct Grundbruch_Rechnung {
+  Grundbruch_Felder f = {};
+  double kleinster = 1e100;  // the smallest ratio, 0 when a width is zero
+  int g = -1;                // the governing combination
+  int z = -1;                // the last combination without effective width
+};
 
 // Soil below the base, factors and depth factor of a variant; the friction
 // angle and cohesion reduced by eta_r and eta_c (1 and 1 for "Last").
@@ -240,11 +249,11 @@ Symbole Lastsymbole(bool streifen) {
   return {"V\316\\b\316r", "V\316\\zul\316r", "V\316\\vorh\316r"};
 }
 
-void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
+void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, const Grundbruch_Felder &f, int g) {
   if (!liste) return;
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  const int n = F.n;
-  int *marken = Grundbruch_Liste_Anfang(liste, ebene, o, F, g, true);
+  const int n = f.n;
+  int *marken = Grundbruch_Liste_Anfang(liste, ebene, o, f, g, true);
   Oli_Indented_Text(liste,
                     "Werte unterhalb der Sohle bis zur Tiefe (d\316\\s\316r) der Gleitscholle: %s\316\\2\316r, "
                     "c\316\\2\316r",
@@ -257,12 +266,12 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
                     "\332", "\332", "\301", "\301");
   {
     Grundbruch_Tabelle t(10, n, marken);
-    t.Zahl("\301\316\\r", "-", 5, 2, F.eta_r);
-    t.Zahl("\301\316\\c", "-", 5, 2, F.eta_c);
-    Grundbruch_Spalten_Oben(t, F);
-    t.Zahl("\332\316\\m", "°", 6, 2, F.phi_2);
-    t.Zahl("\300\316\\2", "kN/m\316/3", 6, 2, F.gamma_2);
-    t.Zahl("c\316\\2", "kN/m\316/2", 6, 2, F.c_2);
+    t.Zahl("\301\316\\r", "-", 5, 2, f.eta_r);
+    t.Zahl("\301\316\\c", "-", 5, 2, f.eta_c);
+    Grundbruch_Spalten_Oben(t, f);
+    t.Zahl("\332\316\\m", "°", 6, 2, f.phi_2);
+    t.Zahl("\300\316\\2", "kN/m\316/3", 6, 2, f.gamma_2);
+    t.Zahl("c\316\\2", "kN/m\316/2", 6, 2, f.c_2);
     t.Ausgeben(liste);
   }
 
@@ -277,7 +286,7 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
   Oli_Indented_Text(liste, "Lastneigungsbeiwerte %s\316\\b\316r,%s\316\\d\316r,%s\316\\c\316r nach [%d]", "\325",
                     "\325", "\325", k2);
   Grundbruch_Beiwerttexte(liste, o);
-  Grundbruch_Tabelle_Beiwerte(liste, F, marken, o, "", "\325", 2);
+  Grundbruch_Tabelle_Beiwerte(liste, f, marken, o, "", "\325", 2);
 
   Oli_Heading(liste, ebene + 1, "Bruch- und zulässige Last");
   const Symbole s = Lastsymbole(streifen);
@@ -289,14 +298,45 @@ void Liste(FILE *liste, int ebene, const Grundbruch_Optionen &o, int g) {
     char verhaeltnis[64];
     std::snprintf(verhaeltnis, sizeof verhaeltnis, "%s/%s", s.zul, s.vorh);
     Grundbruch_Tabelle t(6, n, marken);
-    t.Zahl(s.bruch, kraft, 9, 2, F.V_b);
-    t.Zahl("\301\316\\p", "-", 5, 2, F.eta_p);
-    t.Zahl(s.zul, kraft, 9, 2, F.V_zul);
-    t.Zahl(s.vorh, kraft, 9, 2, F.N_bem);
-    t.Zahl(verhaeltnis, "-", 5, 2, F.quotient, -1);
+    t.Zahl(s.bruch, kraft, 9, 2, f.V_b);
+    t.Zahl("\301\316\\p", "-", 5, 2, f.eta_p);
+    t.Zahl(s.zul, kraft, 9, 2, f.V_zul);
+    t.Zahl(s.vorh, kraft, 9, 2, f.N_bem);
+    t.Zahl(verhaeltnis, "-", 5, 2, f.quotient, -1);
     t.Ausgeben(liste);
   }
   Free_And_Null(&marken);
+}
+
+// Every combination, the governing one and the smallest ratio; writes nothing.
+Grundbruch_Rechnung Rechne_Grundbruch_1979(int n, const Sohlfugen_Last *bemessung,
+                                           const Sohlfugen_Last *charakteristisch,
+                                           const Kombination_Sicherheiten *sicherheiten,
+                                           const Grundbruch_Optionen &o) {
+  Grundbruch_Rechnung r;
+  Grundbruch_Felder_Anlegen(&F, n);
+  Set_Massgebende_Kombination(-1);
+  Progress_Set_Max(1, n);
+  for (int i = 0; i < n; ++i) {
+    if (!Grundbruch_Mit_Ersatzbreite(&F, i, bemessung[i], charakteristisch[i], o)) {
+      F.quotient[i] = r.kleinster = 0.0;
+      r.z = i;
+      Set_Massgebende_Kombination(i);
+      continue;
+    }
+    F.quotient[i] = Kombination(i, sicherheiten[i], o);
+    if (F.quotient[i] < r.kleinster) {
+      r.kleinster = F.quotient[i];
+      r.g = i;
+      Set_Massgebende_Kombination(i);
+    }
+    Progress_Step(1);
+  }
+  // A combination without effective width fails whatever the others give.
+  if (r.z != -1) r.kleinster = 0.0;
+  r.f = F;
+  F = {};
+  return r;
 }
 }  // namespace
 
@@ -341,34 +381,12 @@ int Nachweis_Grundbruch_DIN4017_1979(FILE *liste, int ebene, int n, const Sohlfu
     Grundbruch_Zusammenfassung(true, 0.0);
     return 1;
   }
-  Grundbruch_Felder_Anlegen(&F, n);
-  Set_Massgebende_Kombination(-1);
-  Progress_Set_Max(1, n);
-  double kleinster = 1e100;
-  int g = -1, z = -1;
-  for (int i = 0; i < n; ++i) {
-    Grundbruch_Ersatzabmessungen(&F, i, charakteristisch[i], *o);
-    F.N_bem[i] = bemessung[i].V;
-    if (Round_To_Decimals(F.b[i], 2) <= 0.0) {
-      F.quotient[i] = kleinster = 0.0;
-      z = i;
-      Set_Massgebende_Kombination(i);
-      continue;
-    }
-    F.quotient[i] = Kombination(i, sicherheiten[i], *o);
-    if (F.quotient[i] < kleinster) {
-      kleinster = F.quotient[i];
-      g = i;
-      Set_Massgebende_Kombination(i);
-    }
-    Progress_Step(1);
-  }
-
-  Liste(liste, ebene, *o, g);
+  Grundbruch_Rechnung r = Rechne_Grundbruch_1979(n, bemessung, charakteristisch, sicherheiten, *o);
+  const double kleinster = r.kleinster;
+  Liste(liste, ebene, *o, r.f, r.g);
   const bool streifen = Z().daten.grundriss == GRUNDRISS_STREIFEN;
-  if (z != -1) {
-    Grundbruch_Ohne_Ersatzbreite(liste, z, NICHT_GEFUEHRT);
-    kleinster = 0.0;
+  if (r.z != -1) {
+    Grundbruch_Ohne_Ersatzbreite(liste, r.z, NICHT_GEFUEHRT);
   } else {
     const bool ausreichend = Round_To_Decimals(kleinster - 1.0, 2) >= 0.0;
     const Symbole s = Lastsymbole(streifen);
@@ -380,8 +398,8 @@ int Nachweis_Grundbruch_DIN4017_1979(FILE *liste, int ebene, int n, const Sohlfu
                       "Keine ausreichende Sicherheit gegen Grundbruch vorhanden.");
   }
   if (ergebnisse)
-    for (int i = 0; i < n; ++i) ergebnisse[i] = F.quotient[i];
+    for (int i = 0; i < n; ++i) ergebnisse[i] = r.f.quotient[i];
   Grundbruch_Zusammenfassung(true, kleinster);
-  Grundbruch_Felder_Freigeben(&F);
+  Grundbruch_Felder_Freigeben(&r.f);
   return 0;
 }

@@ -87,6 +87,13 @@ void Grundbruch_Felder_Freigeben(Grundbruch_Felder *f) {
   f->n = 0;
 }
 
+bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_Last &bemessung,
+                                 const Sohlfugen_Last &charakteristisch, const Grundbruch_Optionen &o) {
+  Grundbruch_Ersatzabmessungen(f, i, charakteristisch, o);
+  f->N_bem[i] = bemessung.V;
+  return Round_To_Decimals(f->b[i], 2) > 0.0;
+}
+
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H) {
   const double alpha_s = H >= 0.0 ? alpha : -alpha;
   return alpha_s <= 0.0 ? -alpha_s : 0.0;

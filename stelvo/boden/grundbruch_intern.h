@@ -35,6 +35,10 @@ void Grundbruch_Felder_Freigeben(Grundbruch_Felder *f);
 // H_a', H_b' and the effective base inclination alpha_w.
 void Grundbruch_Ersatzabmessungen(Grundbruch_Felder *f, int i, const Sohlfugen_Last &l,
                                   const Grundbruch_Optionen &o);
+// The effective dimensions of combination i and its design normal force;
+// false when the effective width vanishes (at 2 decimals).
+bool Grundbruch_Mit_Ersatzbreite(Grundbruch_Felder *f, int i, const Sohlfugen_Last &bemessung,
+                                 const Sohlfugen_Last &charakteristisch, const Grundbruch_Optionen &o);
 // Effective base inclination of the strip: alpha counts, as a positive
 // angle, only when it falls against the horizontal load.
 double Grundbruch_Wirksame_Sohlneigung(double alpha, double H);
