@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
@@ -29,14 +30,26 @@ constexpr const char *KEINE_AUSMITTE = "Keine ausmittige Beanspruchung vorhanden
 constexpr const char *KEY_G = "Klaffende Fuge unter ständiger Last";
 constexpr const char *KEY_Q = "Klaffende Fuge unter Gesamtlast";
 
-// Working arrays of the total-load check, reallocated to n per call.
-struct Arbeitsfelder {
-  double *V, *M_x, *M_y, *e_x, *e_y, *d;
-} A = {};
+// What the permanent-load check computes before it lists.
+struct Staendig_Rechnung {
+  bool ausmittig = false;  // a moment acts
+  double e_x = 0.0, e_y = 0.0;
+  double F = 0.0;          // e_x/b_x + e_y/b_y
+  double eta = 999.0, mu = 0.0;
+  bool erfuellt = true;
+};
 
-void Resize(double *&feld, int n) {
-  feld = static_cast<double *>(Alloc_Block(feld, n * static_cast<int>(sizeof(double)), 0));
-}
+// What the total-load check computes before it lists: per combination the
+// loads with the passive relief, the eccentricities, the measure d and the
+// result; the largest measure and its combination. The arrays hold at least
+// one item so that the table always gets valid columns.
+struct Gesamtlast_Rechnung {
+  std::vector<double> V, M_x, M_y, e_x, e_y, d, ergebnis;
+  double d_max = -1e100;
+  int massgebend = -1;
+  double eta = 999.0, mu = 0.0;
+  bool erfuellt = true;
+};
 
 bool Null(double v) { return -0.00001 < v && v < 0.00001; }
 
@@ -184,13 +197,29 @@ double Nachweis_Klaffende_Fuge_Staendig(FILE *liste, int ebene, Fundament_Daten 
   return Calc_Klaffende_Fuge_Staendig(Z().b_x, Z().b_y, last.V, last.M_x, last.M_y);
 }
 
+namespace {
+
+// The eccentricities and the measure of the permanent load; writes nothing.
+Staendig_Rechnung Rechne_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
+  Staendig_Rechnung r;
+  if (Null(M_x) && Null(M_y)) return r;
+  r.ausmittig = true;
+  Ausmitten(V, M_x, M_y, &r.e_x, &r.e_y);
+  r.F = std::fabs(r.e_x / b_x) + std::fabs(r.e_y / b_y);
+  r.eta = EIN_SECHSTEL / r.F;
+  r.mu = 6.0 * r.F;
+  r.erfuellt = Round_To_Decimals(r.F - EIN_SECHSTEL, 2) <= 0.0;
+  if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+  return r;
+}
+
+}  // namespace
+
 double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x, double M_y) {
   FILE *liste = Z().liste;
-  double eta, mu;
-  if (Null(M_x) && Null(M_y)) {
+  const Staendig_Rechnung r = Rechne_Klaffende_Fuge_Staendig(b_x, b_y, V, M_x, M_y);
+  if (!r.ausmittig) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
-    eta = 999.0;
-    mu = 0.0;
   } else {
     const char *k = Suffix();
     if (Streifen()) {
@@ -203,17 +232,13 @@ double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x
       Oli_Text(liste, "                                                 %s%s = %.2f kNm", Z().symbol_my, k, M_y);
       Legende(liste, "Normalkraft in Sohlfuge");
     }
-    double e_x, e_y;
-    Ausmitten(V, M_x, M_y, &e_x, &e_y);
-    const double F = std::fabs(e_x / b_x) + std::fabs(e_y / b_y);
-    eta = EIN_SECHSTEL / F;
-    mu = 6.0 * F;
-    const bool erfuellt = Round_To_Decimals(F - EIN_SECHSTEL, 2) <= 0.0;
+    const double F = r.F;
+    const bool erfuellt = r.erfuellt;
     if (Streifen()) {
-      Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", e_y);
+      Oli_Text(liste, "Exzentrizität der Resultierenden: e = %.2f m", r.e_y);
     } else {
-      Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", e_x);
-      Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", e_y);
+      Oli_Text(liste, "Exzentrizität der Resultierenden: e\316\\x\316r = %.2f m", r.e_x);
+      Oli_Text(liste, "                                  e\316\\y\316r = %.2f m", r.e_y);
     }
     Oli_Advance_Lines(liste, 0.3);
     char zeile[160];
@@ -226,11 +251,10 @@ double Calc_Klaffende_Fuge_Staendig(double b_x, double b_y, double V, double M_x
                     fett, F, sign);
     Oli_Warning_Text(liste, zeile, erfuellt);
     Oli_Advance_Lines(liste, 0.3);
-    if (erfuellt && eta < 1.0) eta = 1.0;
     Erste_Kernflaeche(liste, erfuellt);
   }
-  Zusammenfassung(KEY_G, "Klaffende Fuge G", "vorh", eta, mu, "\316b= %.2f");
-  return eta;
+  Zusammenfassung(KEY_G, "Klaffende Fuge G", "vorh", r.eta, r.mu, "\316b= %.2f");
+  return r.eta;
 }
 
 double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Daten *d, int n,
@@ -254,50 +278,69 @@ double Nachweis_Klaffende_Fuge_Gesamtlast(FILE *liste, int ebene, Fundament_Date
   return r;
 }
 
+namespace {
+
+// Every combination of the total-load check against the limit g; writes nothing.
+Gesamtlast_Rechnung Rechne_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten,
+                                                     const Klaffende_Fuge_Optionen *o, double b_x, double b_y,
+                                                     double g) {
+  Gesamtlast_Rechnung r;
+  const bool elliptisch = !Streifen() && g == EIN_NEUNTEL;
+  for (std::vector<double> *feld : {&r.V, &r.M_x, &r.M_y, &r.e_x, &r.e_y, &r.d, &r.ergebnis})
+    feld->assign(static_cast<size_t>(n > 0 ? n : 1), 0.0);
+  Progress_Set_Max(1, n);
+  for (int i = 0; i < n; ++i) {
+    const size_t u = static_cast<size_t>(i);
+    Progress_Step(1);
+    r.V[u] = lasten[i].V;
+    r.M_x[u] = lasten[i].M_x;
+    r.M_y[u] = lasten[i].M_y;
+    double R_x, R_y, dM_x, dM_y;
+    Calc_Erdwiderstand_Anteil(o ? o->abminderung : 0.0, lasten[i].H_x, lasten[i].H_y, &R_x, &R_y, &dM_x, &dM_y);
+    r.M_x[u] += dM_x;
+    r.M_y[u] += dM_y;
+    if (Z().daten.momente_aus) r.M_x[u] = r.M_y[u] = 0.0;
+    Ausmitten(r.V[u], r.M_x[u], r.M_y[u], &r.e_x[u], &r.e_y[u]);
+    const double qx = r.e_x[u] / b_x, qy = r.e_y[u] / b_y;
+    const double d = r.d[u] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
+    const double d2 = Round_To_Decimals(d, 2);
+    if (d2 == 0.0)
+      r.ergebnis[u] = 1e100;
+    else if (Round_To_Decimals(d - g, 3) > 0.0)
+      r.ergebnis[u] = g / d;  // failed in the verdict: never reported as met
+    else
+      r.ergebnis[u] = Round_To_Decimals(g, 2) / d2;
+    if (d > r.d_max) {
+      r.d_max = d;
+      r.massgebend = i;
+    }
+  }
+  Set_Massgebende_Kombination(r.massgebend);
+  if (!Null(r.d_max)) {
+    r.eta = g / r.d_max;
+    r.mu = r.d_max / g;
+    r.erfuellt = Round_To_Decimals(r.d_max - g, 3) <= 0.0;
+    if (r.erfuellt && r.eta < 1.0) r.eta = 1.0;
+  }
+  return r;
+}
+
+}  // namespace
+
 double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const Klaffende_Fuge_Optionen *o,
                                       double b_x, double b_y, const int *zeilenmarke_aus, double g,
                                       double *ergebnisse) {
   FILE *liste = Z().liste;
   const bool elliptisch = !Streifen() && g == EIN_NEUNTEL;
   if (n < 0) n = 0;
-  for (double **feld : {&A.V, &A.M_x, &A.M_y, &A.e_x, &A.e_y, &A.d}) Resize(*feld, n > 0 ? n : 1);
-  double d_max = -1e100;
-  int massgebend = -1;
-  Progress_Set_Max(1, n);
-  for (int i = 0; i < n; ++i) {
-    Progress_Step(1);
-    A.V[i] = lasten[i].V;
-    A.M_x[i] = lasten[i].M_x;
-    A.M_y[i] = lasten[i].M_y;
-    double R_x, R_y, dM_x, dM_y;
-    Calc_Erdwiderstand_Anteil(o ? o->abminderung : 0.0, lasten[i].H_x, lasten[i].H_y, &R_x, &R_y, &dM_x, &dM_y);
-    A.M_x[i] += dM_x;
-    A.M_y[i] += dM_y;
-    if (Z().daten.momente_aus) A.M_x[i] = A.M_y[i] = 0.0;
-    Ausmitten(A.V[i], A.M_x[i], A.M_y[i], &A.e_x[i], &A.e_y[i]);
-    const double qx = A.e_x[i] / b_x, qy = A.e_y[i] / b_y;
-    A.d[i] = elliptisch ? qx * qx + qy * qy : std::fabs(qx) + std::fabs(qy);
-    if (ergebnisse) {
-      const double d2 = Round_To_Decimals(A.d[i], 2);
-      if (d2 == 0.0)
-        ergebnisse[i] = 1e100;
-      else if (Round_To_Decimals(A.d[i] - g, 3) > 0.0)
-        ergebnisse[i] = g / A.d[i];  // failed in the verdict: never reported as met
-      else
-        ergebnisse[i] = Round_To_Decimals(g, 2) / d2;
-    }
-    if (A.d[i] > d_max) {
-      d_max = A.d[i];
-      massgebend = i;
-    }
-  }
-  Set_Massgebende_Kombination(massgebend);
+  Gesamtlast_Rechnung r = Rechne_Klaffende_Fuge_Gesamtlast(n, lasten, o, b_x, b_y, g);
+  if (ergebnisse)
+    for (int i = 0; i < n; ++i) ergebnisse[i] = r.ergebnis[static_cast<size_t>(i)];
+  const double d_max = r.d_max;
+  const int massgebend = r.massgebend;
 
-  double eta, mu;
   if (Null(d_max)) {
     Oli_Text(liste, KEINE_AUSMITTE, PFEIL);
-    mu = 0.0;
-    eta = 999.0;
   } else {
     int *marken = nullptr;
     if (zeilenmarke_aus && *zeilenmarke_aus == 0 && massgebend >= 0) {
@@ -329,30 +372,28 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
     std::snprintf(sym_n, sizeof sym_n, "%s%s", Z().symbol_n, k);
     if (Streifen()) {
       std::snprintf(sym_x, sizeof sym_x, "%s%s", Z().symbol_m, k);
-      spalte(sym_n, "kN/m", 8, 2, A.V);
-      spalte(sym_x, "kNm/m", 8, 2, A.M_x);
-      spalte("e", "m", 6, 2, A.e_y);
-      spalte("e/b", "-", 8, 3, A.d);
+      spalte(sym_n, "kN/m", 8, 2, r.V.data());
+      spalte(sym_x, "kNm/m", 8, 2, r.M_x.data());
+      spalte("e", "m", 6, 2, r.e_y.data());
+      spalte("e/b", "-", 8, 3, r.d.data());
     } else {
       std::snprintf(sym_x, sizeof sym_x, "%s%s", Z().symbol_mx, k);
       std::snprintf(sym_y, sizeof sym_y, "%s%s", Z().symbol_my, k);
-      spalte(sym_n, "kN/m", 8, 2, A.V);
-      spalte(sym_x, "kNm/m", 8, 2, A.M_x);
-      spalte(sym_y, "kNm/m", 8, 2, A.M_y);
-      spalte("e\316\\x\316r", "m", 6, 2, A.e_x);
-      spalte("e\316\\y\316r", "m", 6, 2, A.e_y);
+      spalte(sym_n, "kN/m", 8, 2, r.V.data());
+      spalte(sym_x, "kNm/m", 8, 2, r.M_x.data());
+      spalte(sym_y, "kNm/m", 8, 2, r.M_y.data());
+      spalte("e\316\\x\316r", "m", 6, 2, r.e_x.data());
+      spalte("e\316\\y\316r", "m", 6, 2, r.e_y.data());
       spalte(elliptisch ? "(e\316\\x\316r/b\316\\x\316r)\316/2\316r + (e\316\\y\316r/b\316\\y\316r)\316/2\316r"
                         : "e\316\\x\316r/b\316\\x\316r + e\316\\y\316r/b\316\\y\316r",
-             "-", 20, 3, A.d);
+             "-", 20, 3, r.d.data());
     }
     OliTabelle(liste, spalten_anzahl, n, s, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     Free_And_Null(&s);
     Free_And_Null(&marken);
     Legende(liste, "Normalkraft in Sohlfuge");
 
-    eta = g / d_max;
-    mu = d_max / g;
-    const bool erfuellt = Round_To_Decimals(d_max - g, 3) <= 0.0;
+    const bool erfuellt = r.erfuellt;
     char zeile[200], grenze[16];
     const char *fett = erfuellt ? "" : FETT;
     const char sign = Oli_Compare_Sign(d_max, g, 3);
@@ -372,7 +413,6 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
     Oli_Advance_Lines(liste, 0.3);
 
     const bool zweiter_kern = Streifen() ? g == EIN_DRITTEL : g == EIN_NEUNTEL;
-    if (erfuellt && eta < 1.0) eta = 1.0;
     if (!zweiter_kern) {
       Erste_Kernflaeche(liste, erfuellt);
     } else if (erfuellt) {
@@ -384,8 +424,8 @@ double Calc_Klaffende_Fuge_Gesamtlast(int n, const Sohlfugen_Last *lasten, const
       Oli_Notes_Add(Z().notizliste, "Es entsteht eine klaffende Fuge über den Schwerpunkt hinaus infolge Gesamtlast.");
     }
   }
-  Zusammenfassung(KEY_Q, "Klaffende Fuge Q", Global() ? "min" : "max", eta, mu, "\316b=%.2f");
-  return eta;
+  Zusammenfassung(KEY_Q, "Klaffende Fuge Q", Global() ? "min" : "max", r.eta, r.mu, "\316b=%.2f");
+  return r.eta;
 }
 
 double Nachweis_Klaffende_Fuge_Polygon(int ecken, const double *x, const double *y, int n,
