@@ -84,7 +84,8 @@ double Ersatzflaeche(int i, double H_x, double H_y) {
 }
 
 // Runs over the combinations (the option record's value or the tables);
-// fills the working columns, the results and the run's extremes.
+// fills the working columns, the results and the run's extremes; writes
+// nothing.
 Sohldruck_Lauf Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Last *S_k,
                              const Regelfall_Optionen &o, double b_min, double *ergebnisse) {
   const int modus = Sohldruck_Modus();
@@ -120,7 +121,7 @@ Sohldruck_Lauf Kombinationen(int n, const Sohlfugen_Last *S, const Sohlfugen_Las
           // Outside the simplified method: its cells stay "n.e." and the
           // combination counts as failed.
           F.sigma_Tab[i] = F.sigma_R[i] = NICHT_ERMITTELT;
-          Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", i + 1, text);
+          l.ausserhalb.push_back({i, text});
           l.alle_anwendbar = false;
           l.eta_min = 0.0;
           if (ergebnisse) ergebnisse[i] = 0.0;
@@ -194,6 +195,8 @@ int Nachweis_Sohldruck_Tabelle(FILE *liste, int ebene, Fundament_Daten *d, int n
   F.schmal = 0;
   if (ergebnisse) std::fill(ergebnisse, ergebnisse + n, NICHT_ERMITTELT);
   l = Kombinationen(n, S, S_k, *o, b_min, ergebnisse);
+  for (const Sohldruck_Lauf::Ausserhalb &a : l.ausserhalb)
+    Oli_Notes_Add(SOHLDRUCK_ANMERKUNGEN, "LK %d: %s", a.kombination + 1, a.grund.c_str());
   Sohldruck_Tabellen(liste, *o, Get_Massgebende_Kombination());
   if (!l.alle_anwendbar) {
     Sohldruck_Schluss(liste);

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "stelvo/boden/regelfall_tabelle.h"
 
@@ -30,6 +32,12 @@ struct Sohldruck_Lauf {
   double eta_min = 1e100;
   bool alle_anwendbar = true;
   int null_breite = -1;  // the last combination without effective width
+  // The combinations outside the simplified method, with the reason.
+  struct Ausserhalb {
+    int kombination;
+    std::string grund;
+  };
+  std::vector<Ausserhalb> ausserhalb;
 };
 
 const Sohldruck_Felder &Get_Sohldruck_Felder();
