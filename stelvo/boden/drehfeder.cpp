@@ -39,29 +39,57 @@ void Einleitung(FILE *liste, int ebene) {
   Oli_Advance_Lines(liste, 0.3);
 }
 
-// E_s of the one layer, else its mean from the base down to the limit depth.
-double Steifemodul(FILE *liste, const Fundament_Daten &d, double sigma_0, bool streifen, double b) {
+// What the spring estimate computes before it lists.
+struct Drehfeder_Rechnung {
+  bool gemittelt = false;     // E_s is the mean over several layers
+  bool tiefe_geschaetzt = false;  // the limit depth is twice the smaller side
+  double b_min = 0.0, d_s = 0.0;
+  double E_s = 0.0, f = 0.0, k_s = 0.0, I_x = 0.0, I_y = 0.0, c_x = 0.0, c_y = 0.0;
+};
+
+// E_s of the one layer, else its mean from the base down to the limit depth;
+// the subgrade modulus and the springs of the plan b x L. Writes nothing.
+Drehfeder_Rechnung Rechne_Drehfeder(const Fundament_Daten &d, double sigma_0, bool streifen) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
-  if (d.anzahl_schichten == 1) return d.schichten[0].e_s;
-  double d_s;
-  if (Round_To_Decimals(sigma_0, 2) <= 0.0) {
-    const double b_min = streifen ? b : std::min(z.b_x, z.b_y);
-    d_s = 2.0 * b_min;
+  Drehfeder_Rechnung r;
+  const double b = z.b_y, L = streifen ? 1.0 : z.b_x;
+  if (d.anzahl_schichten == 1) {
+    r.E_s = d.schichten[0].e_s;
+  } else {
+    r.gemittelt = true;
+    if (Round_To_Decimals(sigma_0, 2) <= 0.0) {
+      r.tiefe_geschaetzt = true;
+      r.b_min = streifen ? b : std::min(z.b_x, z.b_y);
+      r.d_s = 2.0 * r.b_min;
+    } else {
+      r.d_s = streifen ? Calc_Grenztiefe_Streifen(sigma_0, z.A)
+                       : Calc_Grenztiefe_Rechteck(sigma_0, z.b_x, z.b_y, SETZUNG_KENNPUNKT * z.b_x,
+                                                  SETZUNG_KENNPUNKT * z.b_y);
+    }
+    r.E_s = Mean_Schicht_Steifemodul(r.d_s, d.einbindetiefe);
+  }
+  r.f = streifen ? 0.25 : Drehfeder_Formfaktor(z.b_x, z.b_y);
+  const double A = L * b;
+  r.k_s = r.E_s / (std::sqrt(A) * r.f);
+  r.I_x = A * L * L * 0.08333333333333333;
+  r.I_y = A * b * b * 0.08333333333333333;
+  r.c_x = r.I_x * r.k_s;
+  r.c_y = r.I_y * r.k_s;
+  return r;
+}
+
+// The limit depth and the mean E_s when several layers count.
+void Steifemodul(FILE *liste, const Drehfeder_Rechnung &r, bool streifen) {
+  if (!r.gemittelt) return;
+  if (r.tiefe_geschaetzt)
     Oli_Text(liste,
              streifen ? "Abschätzung fuer Grenztiefe mit d\316\\s\316r = 2\316/.\316rb = 2\316/.\316r%.2f = %.2fm"
                       : "Abschätzung fuer Grenztiefe mit d\316\\s\316r = 2\316/.\316rb\316\\min\316r = "
                         "2\316/.\316r%.2f = %.2fm",
-             b_min, d_s);
-  } else {
-    d_s = streifen ? Calc_Grenztiefe_Streifen(sigma_0, z.A)
-                   : Calc_Grenztiefe_Rechteck(sigma_0, z.b_x, z.b_y, SETZUNG_KENNPUNKT * z.b_x,
-                                              SETZUNG_KENNPUNKT * z.b_y);
-  }
-  const double E_s = Mean_Schicht_Steifemodul(d_s, d.einbindetiefe);
+             r.b_min, r.d_s);
   Oli_Text(liste, "Gewogenes Mittel fuer Zusamendrückungsmodul bis zur Grenztiefe E\316\\m,cal\316r = %.2f "
                   "kN/m\316/2\316r",
-           E_s);
-  return E_s;
+           r.E_s);
 }
 
 void Ablegen(const char *achse, const char *gross, const char *key, double c) {
@@ -88,13 +116,12 @@ int Calc_Drehfeder_Fundament(FILE *liste, int ebene, Fundament_Daten *d, double 
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
   const bool streifen = d->grundriss == GRUNDRISS_STREIFEN;
   if (!streifen && d->grundriss != GRUNDRISS_RECHTECK) return Ohne(c_x, c_y);
-  const double b = z.b_y, L = streifen ? 1.0 : z.b_x;
-  const double f = streifen ? 0.25 : Drehfeder_Formfaktor(z.b_x, z.b_y);
-  const double A = L * b;
   Einleitung(liste, ebene);
   // Layers that did not make it into the table (switched off) give nothing.
   if (d->anzahl_schichten < 1 || z.anzahl_zeilen < 1) return Ohne(c_x, c_y);
-  const double E_s = Steifemodul(liste, *d, sigma_0, streifen, b);
+  const Drehfeder_Rechnung r = Rechne_Drehfeder(*d, sigma_0, streifen);
+  Steifemodul(liste, r, streifen);
+  const double E_s = r.E_s, f = r.f, k_s = r.k_s, I_x = r.I_x, I_y = r.I_y, cx = r.c_x, cy = r.c_y;
   char eins[FORMAT_NUMBER_SIZE];
   formatNumber(1.0, 882, 20, 5, 2, eins);
   Oli_Text(liste, "Annahme für Korrekturfaktor \325 = %s", eins);
@@ -102,13 +129,10 @@ int Calc_Drehfeder_Fundament(FILE *liste, int ebene, Fundament_Daten *d, double 
   Oli_Advance_Lines(liste, 0.3);
   Oli_Text(liste, "Formfaktor f = %.2f", f);
   Oli_Advance_Lines(liste, 0.3);
-  const double k_s = E_s / (std::sqrt(A) * f);
   Oli_Text(liste, "Bettungsmodul k\316\\s\316r = %.2f kN/m\316/3\316r", k_s);
   Oli_Advance_Lines(liste, 0.3);
-  const double I_x = A * L * L * 0.08333333333333333, I_y = A * b * b * 0.08333333333333333;
   Oli_Text(liste, "Trägheitsmoment I\316\\x\316r / I\316\\y\316r = %.2f / %.2f m\316/4\316r", I_x, I_y);
   Oli_Advance_Lines(liste, 0.3);
-  const double cx = I_x * k_s, cy = I_y * k_s;
   Oli_Text(liste, "Drehfeder um die x-Achse \316bc\316\\v,x\316r\316b = %.2f kNm", cx);
   Oli_Text(liste, "Drehfeder um die y-Achse \316bc\316\\v,y\316r\316b = %.2f kNm", cy);
   Oli_Notes_Add(SUMMENLISTE, " ");
