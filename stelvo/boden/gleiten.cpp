@@ -27,7 +27,7 @@ int Modus = 0;  // 0 sliding, 1 displacement
 // What the sliding check computes before it lists.
 struct Gleiten_Rechnung {
   Gleiten_Felder F;
-  Gleiten_Lauf L;
+  Gleiten_Lauf L{};
   bool ohne_horizontalkraft = true;  // no combination carries a horizontal force
   bool ersatzfuge = false;           // the substitute joint was evaluated
 };
