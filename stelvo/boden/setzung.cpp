@@ -67,8 +67,8 @@ void Kopf(FILE *liste, int ebene, const Setzung_Optionen &o) {
   }
 }
 
-// The pressure texts; returns the excavation relief sigma_a.
-double Spannungstexte(FILE *liste, int ebene, const Setzung_Optionen &o) {
+// The pressure texts with the excavation relief sigma_a.
+void Spannungstexte(FILE *liste, int ebene, const Setzung_Optionen &o, double sigma_a) {
   const char *s = SETZUNG_SIGMA;
   Oli_Heading(liste, ebene + 1, "Ermittlung von setzungserzeugender Sohlspannung und Grenztiefe");
   Oli_Indented_Text(liste,
@@ -87,9 +87,7 @@ double Spannungstexte(FILE *liste, int ebene, const Setzung_Optionen &o) {
     Oli_Legend_Add("z", "Tiefe ab Fundamentunterkante");
   }
   Oli_Advance_Lines(liste, 0.3);
-  const double sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
   Oli_Text(liste, "Aushubentlastung infolge Gründungstiefe  %s\316\\a\316r = %.2f kN/m\316/2\316r", s, sigma_a);
-  return sigma_a;
 }
 
 // Loads, pressures and limit depth of combination j.
@@ -245,9 +243,9 @@ void Urteil(FILE *liste, const Setzung_Summe &s, bool gescheitert, int notizlist
   Oli_Notes_Add(notizliste, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
 }
 
-// Governing combination, results and moduli.
-void Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, int notizliste, double *ergebnisse,
-                double *bettungsmoduln) {
+// Governing combination, results and moduli; writes nothing. True when a
+// combination got no modulus.
+bool Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, double *ergebnisse, double *bettungsmoduln) {
   int g = -1;
   double eta_max = 0.0;
   bool ohne_modul = false;
@@ -274,7 +272,7 @@ void Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, int notizlis
     }
   }
   Set_Massgebende_Kombination(g);
-  if (ohne_modul) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
+  return ohne_modul;
 }
 
 void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze) {
@@ -382,7 +380,8 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
   }
   const int *m = marken.empty() ? nullptr : marken.data();
   Kopf(liste, ebene, *o);
-  const double sigma_a = Spannungstexte(liste, ebene, *o);
+  const double sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
+  Spannungstexte(liste, ebene, *o, sigma_a);
   Setzung_Felder f;
   f.Anlegen(n);
   for (int j = 0; j < n; ++j) Belastung(f, j, lasten[j], *o, sigma_a);
@@ -412,7 +411,7 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
     summe.setzung_ok = summe.neigung_ok = false;
   }
   Urteil(liste, summe, gescheitert, notizliste);
-  Ergebnisse(f, *o, notizliste, ergebnisse, bettungsmoduln);
+  if (Ergebnisse(f, *o, ergebnisse, bettungsmoduln)) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
   Register(summe, *o);
   return 0;
 }
