@@ -12,10 +12,12 @@
 
 namespace {
 
-// Compiles only when `f` can be taken as a function of exactly type F.
+// Compiles only when `f` can be taken as a function of exactly type F. The
+// address is not compared: under the sanitizers a function's address is no
+// constant expression.
 template <class F>
-constexpr bool offers(F* f) {
-  return f != nullptr;
+constexpr bool offers(F*) {
+  return true;
 }
 
 // Drawing, text, fonts, viewport, saved rectangles and symbols.
