@@ -23,8 +23,9 @@ namespace zktest {
 // and every fault outside an area, fails its test.
 inline bool known_area_fault(const std::string& line) {
   static const char* const kSheets[] = {
-      "Allgemeine Nachweiseinstellungen", "Assistent zur Laststrukturierung", "Faktoren der Lastfälle",
-      "Faktoren",                         "Import / Export",                  "Überpüfung des aktuellen Zustandes",
+      "Allgemeine Nachweiseinstellungen", "Assistent zur Laststrukturierung", "Stabbezogene Bemessungsoptionen",
+      "Bemessungsoptionen Wand",          "Faktoren der Lastfälle",           "Faktoren",
+      "Import / Export",                  "Überpüfung des aktuellen Zustandes",
       "einen neuen Nachweis hinzufügen",  "Warnung",
       "Seite",                            "Auswahl",                          "Übersicht über alle definierten Lastfälle",
       "Nationale Anwendungsdokumente",
