@@ -79,9 +79,10 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
 
   const int gepuffert = pxBuff(-1);
   const int hoehe = NPIXEL_Y - 30 < 600 ? NPIXEL_Y - 30 : 600;
-  int l = z.cx - 260, r = z.cx + 259, t = z.cy - hoehe / 2, b = t + hoehe - 1;
+  int l = z.cx - STBEM_SHEET_HALF_WIDTH, r = z.cx + STBEM_SHEET_HALF_WIDTH - 1, t = z.cy - hoehe / 2,
+      b = t + hoehe - 1;
   Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-  z.cx = l + 260, z.cy = t + hoehe / 2;
+  z.cx = l + STBEM_SHEET_HALF_WIDTH, z.cy = t + hoehe / 2;
   Define_Prop_Sheet(l, t, r, b, 1, 1, Stbem_Settings().title, 150, 1);
   std::int32_t kind = sk;
   Load_Stbem_Working_Copy(record, kind);
@@ -91,11 +92,11 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
   Add_Single_Button_to_PS(l + 15, b - 27, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(l + 220, b - 27, 1, ID_DATASETS, nullptr, SYMBOLIC_COPY_RASTER, 0);
   // 9 pixels left of the stated place: the library's buttons are 36 wide.
-  Add_Single_Button_to_PS(l + 441, b - 27, p != 80, ID_SELECTIVE, nullptr, SYMBOLIC_PARTOK_RASTER, 0);
-  Add_Single_Button_to_PS(l + 479, b - 27, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Add_Single_Button_to_PS(r - 78, b - 27, p != 80, ID_SELECTIVE, nullptr, SYMBOLIC_PARTOK_RASTER, 0);
+  Add_Single_Button_to_PS(r - 40, b - 27, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
   if (Stbem_Program_One_Of(p, {103, 104, 105, 220})) {
-    pxDrawTransparentDIB("gtoamatr2.bmp", l + 449, t + 43, l + 520, t + 73, 201, -1, 192, 192, 192);
-    o.material_knopf = Add_Single_Button_to_PS(l + 447, t + 42, 1, ID_MATERIAL, "          ", nullptr, 0);
+    pxDrawTransparentDIB("gtoamatr2.bmp", r - 70, t + 43, r + 1, t + 73, 201, -1, 192, 192, 192);
+    o.material_knopf = Add_Single_Button_to_PS(r - 72, t + 42, 1, ID_MATERIAL, "          ", nullptr, 0);
     Reset_Button_State(o.material_knopf, 1, "Angaben bestätigen und zum\nMaterialeigenschaftsblatt\nwechseln");
   }
   bool hilfe = true;
@@ -109,7 +110,7 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
       hilfe = false;
     }
   }
-  if (hilfe) Add_Help_to_PS(l + 262, b - 27, 1, 0, 0, hilfe_thema(p, sk));
+  if (hilfe) Add_Help_to_PS((l + r) / 2 + 2, b - 27, 1, 0, 0, hilfe_thema(p, sk));
 
   // The tabs of the mask, in their fixed order.
   const Reiter alle[] = {{STBEM_TAB_ALLGEMEIN, "Allgemein", 72, Fill_Stbem_General_Page},
@@ -134,6 +135,10 @@ int Edit_Stbem_Data(STBEM_DATA* record, int sk) {
   const int klick = Add_Escape_Area_to_PS(l + 16, t + 76, r - 27, b - 48, 1, ID_AREA);
   Set_Escape_Area_to_MouseMoveEvent(klick, 1);
   o.area = Define_Scrollable_View_Area(l + 16, t + 76, r - 16, b - 48, 0, 1);
+  // The pages fill the area left of its slider, with the page origin's
+  // margin on both sides.
+  if (const Scrollable_View_Area* a = Get_View_Area(o.area))
+    Set_Stbem_Page_Width(a->x1 - a->x0 - 2 * Stbem_Settings().page_x);
   msStCu(l + 23, b - 19);
   Activate_Prop_Sheet();
   pxBuff(gepuffert);

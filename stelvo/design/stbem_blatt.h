@@ -11,6 +11,10 @@
 // A page: draws the tab into the view area from the working copy.
 using Stbem_Page_Fct = int (*)(int area, int section_kind);
 
+// Half the sheet's width: its pages hold the fire section's hints and the
+// radio labels of its right column beside the notes.
+constexpr int STBEM_SHEET_HALF_WIDTH = 340;
+
 // 0 cancelled (the record byte for byte as it was), 1 confirmed fully or
 // selectively, 2 confirmed with the material-sheet button.
 int Edit_Stbem_Data(STBEM_DATA* record, int section_kind);

@@ -131,8 +131,7 @@ void Add_Compute_Icon(int area, int x, int y, void* data, void** request) {
 int Draw_Steel_Curve_Page(int area, int width, int x, int* y, int editable) {
   Kennlinie_Werte& k = g_werte;
   const int y0 = *y, p = Stbem_Program();
-  Add_Picture_to_View_Area(area, "tools\\bemop_fyk.bmp", x + Stbem_Settings().picture_column + 5, y0 - 15,
-                           x + width - 5, y0 + 125, WHITE_CI);
+  Add_Picture_to_View_Area(area, "tools\\bemop_fyk.bmp", x + width / 2, y0 - 15, x + width - 5, y0 + 125, WHITE_CI);
   kopf(area, x, y0, p, "Längs-", "bewehrung", "Bewehrungs-Kennlinie frei definiert:");
   const Zeile zeilen[] = {{"f", "yk", 6, false, &k.fyk, "   %5.1f", MN},
                           {"f", "tk", 6, false, &k.ftk, "   %5.1f", MN},
@@ -147,8 +146,7 @@ int Draw_Steel_Curve_Page(int area, int width, int x, int* y, int editable) {
 int Draw_Concrete_Curve_Page(int area, int width, int x, int* y, int editable) {
   Kennlinie_Werte& k = g_werte;
   const int y0 = *y, p = Stbem_Program();
-  Add_Picture_to_View_Area(area, "tools\\bemop_fcd.bmp", x + Stbem_Settings().picture_column + 5, y0 - 20,
-                           x + width - 5, y0 + 150, WHITE_CI);
+  Add_Picture_to_View_Area(area, "tools\\bemop_fcd.bmp", x + width / 2, y0 - 20, x + width - 5, y0 + 171, WHITE_CI);
   kopf(area, x, y0, p, "Betongüte", nullptr, "Beton-Kennlinie frei definiert:");
   int r = y0 + 21;
   if (p == 80) {
@@ -186,9 +184,10 @@ int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve) {
   if (!curve) return 0;
   Kennlinie_Werte& k = g_werte;
   if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
-  // The concrete sheet grows by the two fctm rows where the family shows
-  // them, so that the fctm field is not cut off below the page.
-  const int halbe_hoehe = !concrete ? 120 : Stbem_Settings().code_family > 1 ? 157 : 135;
+  // The concrete sheet holds the whole curve picture with its strain labels,
+  // and grows by the two fctm rows where the family shows them, so that the
+  // fctm field is not cut off below the page.
+  const int halbe_hoehe = !concrete ? 120 : Stbem_Settings().code_family > 1 ? 157 : 145;
   int l = g_cx - 245, r = g_cx + 244, t = g_cy - halbe_hoehe, b = t + 2 * halbe_hoehe - 1;
   const int gepuffert = pxBuff(1);
   Check_Prop_Sheet_Frames(&l, &t, &r, &b);
@@ -225,8 +224,11 @@ int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve) {
   pxFlsh();
 
   auto seite = [&]() {
+    // The page fills the area with its origin's margin on both sides, so
+    // that the picture in its right half stays inside.
     int y = 20;
-    Draw_Curve_Page_Editable(concrete, area, 490, 12, &y);
+    const Scrollable_View_Area* a = Get_View_Area(area);
+    Draw_Curve_Page_Editable(concrete, area, a->x1 - a->x0 - 2 * 12, 12, &y);
   };
   for (;;) {
     Clear_Scrollable_View_Area(area);

@@ -19,8 +19,8 @@ constexpr int KENNLINIE_BETON_ZURUECK = 6;
 int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve);
 
 // The rows of the editor's pages at x from *y on; *y becomes the y below
-// them. editable 0 shows every field without letting it be changed. Both
-// return 1.
+// them, the curve's picture in the right half of width. editable 0 shows
+// every field without letting it be changed. Both return 1.
 int Draw_Steel_Curve_Page(int area, int width, int x, int* y, int editable);
 int Draw_Concrete_Curve_Page(int area, int width, int x, int* y, int editable);
 

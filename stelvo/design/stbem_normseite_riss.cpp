@@ -157,7 +157,7 @@ void Schlankheit(Seite& s) {
     const View_Choice_Item* arten;
     int breite, lambda_x;
   } form = din(s) ? decltype(form){"l  /d \xF3" /* <= */, "i", d1, 4, 70}
-                  : decltype(form){"l    /d \xF3" /* <= */, "eff", ec2, 8, 76};
+                  : decltype(form){"l    /d \xF3" /* <= */, "eff", ec2, 10, 76};
   symbol(s, x0 + 60, s.y, form.grenze, x0 + 65, form.index);
   wahl(s, x0 + 120, s.y, form.arten, form.breite, 3, h.slenderness_kind);
   s.y += 21;

@@ -26,15 +26,14 @@ inline bool known_area_fault(const std::string& line) {
       "Allgemeine Nachweiseinstellungen", "Assistent zur Laststrukturierung", "Stabbezogene Bemessungsoptionen",
       "Bemessungsoptionen Wand",          "Faktoren der Lastfälle",           "Faktoren",
       "Import / Export",                  "Überpüfung des aktuellen Zustandes",
-      "einen neuen Nachweis hinzufügen",  "frei definiert",                   "Warnung",
+      "einen neuen Nachweis hinzufügen",  "Warnung",
       "Seite",                            "Auswahl",                          "Übersicht über alle definierten Lastfälle",
       "Nationale Anwendungsdokumente",
   };
   if (line.find(" in scrollable area ") == std::string::npos) return false;
   for (const char* sheet : kSheets) {
     const std::string title(sheet);
-    if (line.compare(0, title.size(), title) == 0 && line.size() > title.size() &&
-        (line[title.size()] == ':' || title == "frei definiert"))
+    if (line.compare(0, title.size(), title) == 0 && line.size() > title.size() && line[title.size()] == ':')
       return true;
   }
   return false;

@@ -692,10 +692,10 @@ TEST_F(BemessungBauteile, CodeChangeCarriesTheMemberOptionsAtOnce) {
   p.Stbem_Wand->d1_crack_width = 0.15;
   p.Stbem_Wand->ec2_crack_width = 0.3;
   // DIN EN 1992-1-1 on page 1, the wall's options on page 3, its Eurocode 2
-  // tab (screen 305 71) with the crack width at (314 455).
+  // tab (screen 225 71) with the crack width at (234 455).
   zktest::load_script("button 10001\nclick 140 158\nbutton 10003\nclick 290 151\nsheet \"Bemessungsoptionen Wand\"\n"
-                      "click 305 71\nscreenshot " + shot("bauteil_nach_normwechsel.png") +
-                      "\nclick 314 455\ntype \"0.2\"\nkey Enter\nbutton 1\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 8\n");
+                      "click 225 71\nscreenshot " + shot("bauteil_nach_normwechsel.png") +
+                      "\nclick 234 455\ntype \"0.2\"\nkey Enter\nbutton 1\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 8\n");
   Edit_Bemessungsoptionen(&p);
   ASSERT_EQ(p.Stahlbetonnorm, 3);
   EXPECT_DOUBLE_EQ(p.Stbem_Wand->ec2_crack_width, 0.2);
@@ -705,7 +705,7 @@ TEST_F(BemessungBauteile, CodeChangeCarriesTheMemberOptionsAtOnce) {
 TEST_F(BemessungBauteile, DinFb102ProjectsShowTheEurocode2Tab) {
   p.Stahlbetonnorm = 2;
   Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
-  zktest::load_script("button 10003\nclick 290 151\nsheet \"Bemessungsoptionen Wand\"\nclick 305 71\nscreenshot " +
+  zktest::load_script("button 10003\nclick 290 151\nsheet \"Bemessungsoptionen Wand\"\nclick 225 71\nscreenshot " +
                       shot("bauteil_fb102.png") + "\nbutton 2\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 9\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(Stbem_Settings().tab_mask, STBEM_TAB_ALLGEMEIN | STBEM_TAB_EC2);

@@ -276,5 +276,5 @@ TEST_F(StbemBlatt, DraggedSheetOpensWhereItWasLeft) {
   g_probe = [&] { links = zw::current_sheet()->x0; };
   zktest::load_script("probe\nbutton 2\n");
   Edit_Stbem_Data(d.r, 3);
-  EXPECT_EQ(links, cx + 50 - 260);
+  EXPECT_EQ(links, cx + 50 - STBEM_SHEET_HALF_WIDTH);
 }

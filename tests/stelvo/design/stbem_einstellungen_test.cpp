@@ -50,8 +50,12 @@ TEST(StbemSettings, StartValuesTitleAndPageWidth) {
   EXPECT_EQ(Set_Stbem_Sheet_Title(std::string(80, 'y').c_str()), 80);
   EXPECT_EQ(s.title, longest);  // the previous title stays
 
-  Set_Stbem_Page_Width(400);  // not wider: only the halves follow
-  EXPECT_EQ(s.page_width, 450);
+  // Not wider than 450: only the halves follow (an open sheet may have
+  // widened the page before).
+  const int breite = s.page_width;
+  ASSERT_GE(breite, 450);
+  Set_Stbem_Page_Width(400);
+  EXPECT_EQ(s.page_width, breite);
   EXPECT_EQ(s.half_width, 200);
   EXPECT_EQ(s.picture_column, 195);
   Set_Stbem_Page_Width(600);

@@ -194,7 +194,7 @@ class Kennlinienblatt : public ::testing::Test {
   // A click on the page position (x, y) of the sheet for concrete or steel
   // (the sheet opens at the screen centre: it was never dragged).
   static std::string klick(bool beton, int x, int y) {
-    const int halb = !beton ? 120 : Stbem_Settings().code_family > 1 ? 157 : 135;
+    const int halb = !beton ? 120 : Stbem_Settings().code_family > 1 ? 157 : 145;
     const int ox = NPIXEL_X / 2 - 245 + 16, oy = NPIXEL_Y / 2 - halb + 46;
     return "click " + std::to_string(ox + x + 3) + " " + std::to_string(oy + y - 4) + "\n";
   }
