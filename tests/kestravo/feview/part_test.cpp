@@ -56,7 +56,7 @@ TEST(FEViewPartRead, WithAndWithoutMemberReader) {
     EXPECT_EQ(part.count(), 0);
     EXPECT_EQ(currentReadPart, nullptr);
   }
-  // Part 1 holds part 2 which holds part 3; each reader sees its own part
+  // The part numbered 1 holds number 2, which holds number 3; each reader sees its own part
   // while it runs, also after its nested parts ended.
   std::istringstream in("1 " + q("a") + " 1\n2 " + q("b") + " 1\n3 " + q("c") + " 0\n");
   Seen seen;

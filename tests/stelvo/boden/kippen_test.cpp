@@ -160,7 +160,7 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
 //   S = 0.9 * 100 + 1.0 * 60 = 150, mu = 0.80 (with 1.1 on the earth
 //   pressure it would be 120 / 156 = 0.769).
 // Against lift-off a downward force holds and an upward one lifts: weight
-// 0.9 * 100, the earth pressure's vertical part 1.0 * 20, an uplift of 101
+// 0.9 * 100, the earth pressure's vertical component 1.0 * 20, an uplift of 101
 // at 1.1: sum 90 + 20 - 111.1 = -1.1 < 0 (with 1.1 on the 20: +0.9).
 TEST_F(Kippen, EachEdgeClassifiesTheRowsItself) {
   struct Fall {
