@@ -186,9 +186,8 @@ void Beiwerttexte(FILE *liste, int ebene) {
                     Z().symbol_m, Z().symbol_m);
 }
 
-// The derivation of combination j beside its layer table; false when the
-// settlement cannot be determined.
-bool Kombination(FILE *liste, Setzung_Felder &f, int j) {
+// The derivation of combination j beside its layer table.
+void Kombination(FILE *liste, const Setzung_Felder &f, int j) {
   const int slot = Oli_Store_Position(liste);
   Oli_Keep_Lines(liste, Z().anzahl_zeilen + 3);
   Oli_Text(liste, "\316_LK %d:", j + 1);
@@ -203,24 +202,27 @@ bool Kombination(FILE *liste, Setzung_Felder &f, int j) {
   const double rand = Oli_Left_Margin();
   Oli_Set_Left_Margin(liste, rand + 3.5);
   Oli_Restore_Position(liste, slot);
-  f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
-  bool ok = true;
-  const Fundament_Zustand &z = Z();
-  if (Streifen()) {
-    ok = Setzung_Streifen(liste, f, j, z.A);
-  } else if (Rechteck()) {
-    ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j], f.M_y[j], z.b_x, z.b_y);
-  } else if (!Kreis()) {
-    // The polygon's moments turned into the principal axes of its
-    // equivalent rectangle.
-    const double c = std::cos(z.winkel), s = std::sin(z.winkel);
-    ok = Calc_Setzung_Rechteck(liste, f, j, f.M_x[j] * c + f.M_y[j] * s, f.M_y[j] * c - f.M_x[j] * s, z.b_x,
-                               z.b_y);
-  }
-  // The circle forms no settlement: its values stay 0.
+  // The circle has no layer table.
+  if (Streifen())
+    Setzung_Schichttabelle_Streifen(liste, f, j);
+  else if (!Kreis())
+    Setzung_Schichttabelle_Rechteck(liste, f, j);
   Oli_Advance_Lines(liste, 0.5);
   Oli_Set_Left_Margin(liste, rand);
-  return ok;
+}
+
+// The layer loop of combination j; false when the settlement cannot be
+// determined.
+bool Schichtlauf(Setzung_Felder &f, int j) {
+  f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
+  const Fundament_Zustand &z = Z();
+  if (Streifen()) return Setzung_Streifen(f, j, z.A);
+  if (Rechteck()) return Calc_Setzung_Rechteck(f, j, f.M_x[j], f.M_y[j], z.b_x, z.b_y);
+  if (Kreis()) return true;  // the circle forms no settlement: its values stay 0
+  // The polygon's moments turned into the principal axes of its equivalent
+  // rectangle.
+  const double c = std::cos(z.winkel), s = std::sin(z.winkel);
+  return Calc_Setzung_Rechteck(f, j, f.M_x[j] * c + f.M_y[j] * s, f.M_y[j] * c - f.M_x[j] * s, z.b_x, z.b_y);
 }
 
 // |value / limit|; a limit of 0 is exceeded by any value but 0.
@@ -243,12 +245,13 @@ void Urteil(FILE *liste, const Setzung_Summe &s, bool gescheitert, int notizlist
   Oli_Notes_Add(notizliste, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten.");
 }
 
-// Governing combination, results and moduli; writes nothing. True when a
-// combination got no modulus.
-bool Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, double *ergebnisse, double *bettungsmoduln) {
+// Governing combination, results and moduli.
+void Ergebnisse(Setzung_Rechnung &r, const Setzung_Optionen &o) {
+  const Setzung_Felder &f = r.f;
   int g = -1;
   double eta_max = 0.0;
-  bool ohne_modul = false;
+  r.ergebnisse.assign(static_cast<size_t>(f.n), 0.0);
+  r.bettungsmoduln.assign(static_cast<size_t>(f.n), 0.0);
   for (int j = 0; j < f.n; ++j) {
     double eta = std::max(Verhaeltnis(f.s_max[j], o.zul_setzung), Verhaeltnis(f.alpha_x[j], o.zul_neigung_x));
     if (!Streifen()) eta = std::max(eta, Verhaeltnis(f.alpha_y[j], o.zul_neigung_y));
@@ -261,18 +264,15 @@ bool Ergebnisse(const Setzung_Felder &f, const Setzung_Optionen &o, double *erge
       g = j;
     }
     // The circle has no settlement and counts as exceeded, as its verdict says.
-    if (ergebnisse) ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
-    if (bettungsmoduln) {
-      // Only the strip and the rectangle give a modulus.
-      const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
-      const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
-      const bool gut = std::isfinite(k) && k > 0.0;
-      bettungsmoduln[j] = gut ? k : 0.0;
-      ohne_modul = ohne_modul || !gut;
-    }
+    r.ergebnisse[j] = f.gescheitert[j] || Kreis() ? 0.0 : eta > 0.001 ? 1.0 / eta : 999.0;
+    // Only the strip and the rectangle give a modulus.
+    const double s = Streifen() ? f.s[2][j] : Rechteck() ? f.s[4][j] : 0.0;
+    const double k = f.gescheitert[j] || s == 0.0 ? 0.0 : f.sigma_0s[j] / s;
+    const bool gut = std::isfinite(k) && k > 0.0;
+    r.bettungsmoduln[j] = gut ? k : 0.0;
+    r.ohne_modul = r.ohne_modul || !gut;
   }
-  Set_Massgebende_Kombination(g);
-  return ohne_modul;
+  r.massgebend = g;
 }
 
 void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze) {
@@ -318,6 +318,48 @@ void Setzung_Felder::Anlegen(int anzahl) {
     v->assign(static_cast<size_t>(anzahl), 0.0);
   for (std::vector<double> &v : s) v.assign(static_cast<size_t>(anzahl), 0.0);
   gescheitert.assign(static_cast<size_t>(anzahl), 0);
+  schichten.assign(static_cast<size_t>(anzahl), Setzung_Schichtwerte{});
+}
+
+Setzung_Summe Rechne_Setzung_Summe(const Setzung_Felder &f, const Setzung_Optionen &o, bool streifen) {
+  Setzung_Summe s;
+  s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
+  s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
+  s.setzung_ok = Round_To_Decimals(s.S - o.zul_setzung, 3) <= 0.0;
+  s.neigung_x_ok = Round_To_Decimals(s.A_x - o.zul_neigung_x, 3) <= 0.0;
+  if (!streifen) {
+    s.A_y = Setzung_Groesster_Betrag(f.n, f.alpha_y.data());
+    s.neigung_y_ok = Round_To_Decimals(s.A_y - o.zul_neigung_y, 3) <= 0.0;
+  }
+  s.neigung_ok = s.neigung_x_ok && s.neigung_y_ok;
+  return s;
+}
+
+Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzung_Optionen &o) {
+  Setzung_Rechnung r;
+  if (n < 0) n = 0;
+  r.sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
+  Setzung_Felder &f = r.f;
+  f.Anlegen(n);
+  for (int j = 0; j < n; ++j) Belastung(f, j, lasten[j], o, r.sigma_a);
+  Progress_Set_Max(1, n);
+  for (int j = 0; j < n; ++j) {
+    if (!Schichtlauf(f, j)) {
+      f.gescheitert[j] = 1;
+      for (std::vector<double> &s : f.s) s[j] = 0.0;
+      f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
+      r.gescheitert = true;
+    }
+    Progress_Step(1);
+  }
+  if (Kreis()) {
+    // The circle has no summary; its settlement and tilts count as exceeded.
+    r.summe.setzung_ok = r.summe.neigung_ok = false;
+  } else {
+    r.summe = Rechne_Setzung_Summe(f, o, Streifen());
+  }
+  Ergebnisse(r, o);
+  return r;
 }
 
 Setzung_Optionen *Init_Setzung_Optionen(Setzung_Optionen *o) {
@@ -379,39 +421,26 @@ int Nachweis_Setzung(FILE *liste, int ebene, Fundament_Daten *d, int n, const So
     marken[static_cast<size_t>(o->markiert)] = 1;
   }
   const int *m = marken.empty() ? nullptr : marken.data();
+  const Setzung_Rechnung r = Rechne_Setzung(n, lasten, *o);
   Kopf(liste, ebene, *o);
-  const double sigma_a = Calc_Setzung_Ueberlagerung(Z().daten.einbindetiefe);
-  Spannungstexte(liste, ebene, *o, sigma_a);
-  Setzung_Felder f;
-  f.Anlegen(n);
-  for (int j = 0; j < n; ++j) Belastung(f, j, lasten[j], *o, sigma_a);
-  Lasttabelle(liste, f, m);
+  Spannungstexte(liste, ebene, *o, r.sigma_a);
+  Lasttabelle(liste, r.f, m);
   Beiwerttexte(liste, ebene);
-  Progress_Set_Max(1, n);
-  bool gescheitert = false;
-  for (int j = 0; j < n; ++j) {
-    if (!Kombination(m && !m[j] ? nullptr : liste, f, j)) {
-      f.gescheitert[j] = 1;
-      for (std::vector<double> &s : f.s) s[j] = 0.0;
-      f.s_max[j] = f.alpha_x[j] = f.alpha_y[j] = 0.0;
-      gescheitert = true;
-    }
-    Progress_Step(1);
-  }
-  if (gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
+  for (int j = 0; j < n; ++j) Kombination(m && !m[j] ? nullptr : liste, r.f, j);
+  if (r.gescheitert) Oli_Notes_Add(notizliste, "%s", SETZUNG_NICHT_ERMITTELT);
   OLI_reserveSpaceCM(liste, 5.0);
   Oli_Heading(liste, ebene + 1, "Resultierende Setzungen und Schiefstellung je LK");
-  Setzung_Summe summe;
-  if (Streifen()) {
-    summe = Setzung_Zusammenfassung_Streifen(liste, f, m, *o);
-  } else if (!Kreis()) {
-    summe = Setzung_Zusammenfassung_Rechteck(liste, f, m, *o);
-  } else {
-    // The circle has no summary; its settlement and tilts count as exceeded.
-    summe.setzung_ok = summe.neigung_ok = false;
+  if (Streifen())
+    Setzung_Zusammenfassung_Streifen(liste, r.f, m, *o, r.summe);
+  else if (!Kreis())
+    Setzung_Zusammenfassung_Rechteck(liste, r.f, m, *o, r.summe);
+  Urteil(liste, r.summe, r.gescheitert, notizliste);
+  for (int j = 0; j < n; ++j) {
+    if (ergebnisse) ergebnisse[j] = r.ergebnisse[static_cast<size_t>(j)];
+    if (bettungsmoduln) bettungsmoduln[j] = r.bettungsmoduln[static_cast<size_t>(j)];
   }
-  Urteil(liste, summe, gescheitert, notizliste);
-  if (Ergebnisse(f, *o, ergebnisse, bettungsmoduln)) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
-  Register(summe, *o);
+  Set_Massgebende_Kombination(r.massgebend);
+  if (bettungsmoduln && r.ohne_modul) Oli_Notes_Add(notizliste, "%s", KEIN_BETTUNGSMODUL);
+  Register(r.summe, *o);
   return 0;
 }

@@ -7,6 +7,14 @@
 
 #include "stelvo/boden/setzung.h"
 
+// The layer rows of one combination down to its limit depth: C rows of the
+// plan's columns (strip: level, z, f, f_r, s_m, s_r; rectangle: level, z, f,
+// f_x, f_y, s_m, s_x, s_y); none for the circle.
+struct Setzung_Schichtwerte {
+  int C = 0;
+  std::vector<double> spalten[8];
+};
+
 // Values of one call, one per combination.
 struct Setzung_Felder {
   int n = 0;
@@ -14,6 +22,7 @@ struct Setzung_Felder {
   std::vector<double> s[5];  // strip s1..s3; rectangle s1..s5 (s5: characteristic point)
   std::vector<double> s_max, alpha_x, alpha_y;
   std::vector<char> gescheitert;  // a layer without stiffness within d_s
+  std::vector<Setzung_Schichtwerte> schichten;
   void Anlegen(int anzahl);
 };
 
@@ -41,9 +50,9 @@ struct Setzung_Tabellenspalte {
   int stellen;
   double faktor;
 };
-// The layer table of one combination: C rows of the given columns.
-void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabellenspalte *spalten,
-                            const std::vector<double> *werte);
+// The layer table of one combination: its rows in the given columns.
+void Setzung_Schichttabelle(FILE *liste, const Setzung_Schichtwerte &t, int anzahl,
+                            const Setzung_Tabellenspalte *spalten);
 
 // Tilt coefficient of a rigid rectangular footing on the elastic half-space
 // for the side ratio (capped at SEITENVERHAELTNIS_MAX by the caller) and the
@@ -52,26 +61,47 @@ void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabell
 constexpr double SEITENVERHAELTNIS_MAX = 10.0;
 double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis);
 
-// Layer loop of combination j under the strip of width b, with its table;
-// false when a layer row within d_s has no stiffness modulus.
-bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b);
+// Layer loop of combination j under the strip of width b into its layer
+// rows; false when a layer row within d_s has no stiffness modulus. Writes
+// nothing.
+bool Setzung_Streifen(Setzung_Felder &f, int j, double b);
 // Layer loop of combination j under the rectangle b_x x b_y with the moments
 // M_x and M_y about its axes: the settlements of the four corners and of the
 // characteristic point, and both tilts; false as for the strip.
-bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, double M_y, double b_x,
-                           double b_y);
+bool Calc_Setzung_Rechteck(Setzung_Felder &f, int j, double M_x, double M_y, double b_x, double b_y);
+// The layer tables of combination j.
+void Setzung_Schichttabelle_Streifen(FILE *liste, const Setzung_Felder &f, int j);
+void Setzung_Schichttabelle_Rechteck(FILE *liste, const Setzung_Felder &f, int j);
 // The largest settlement and tilt magnitudes over all combinations and
 // whether they keep their limits (compared on 3 decimals).
 struct Setzung_Summe {
   double S = 0.0, A_x = 0.0, A_y = 0.0;
   bool setzung_ok = true, neigung_ok = true;
+  bool neigung_x_ok = true, neigung_y_ok = true;
 };
+// The summary of the strip (tilt about x only) and of the rectangle.
+Setzung_Summe Rechne_Setzung_Summe(const Setzung_Felder &f, const Setzung_Optionen &o, bool streifen);
 // The summary table and line of the strip, and of the rectangle (also the
 // polygon's equivalent rectangle).
-Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
-                                               const Setzung_Optionen &o);
-Setzung_Summe Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, const int *marken,
-                                               const Setzung_Optionen &o);
+void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                      const Setzung_Optionen &o, const Setzung_Summe &s);
+void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                      const Setzung_Optionen &o, const Setzung_Summe &s);
+
+// What the settlement check computes before it lists.
+struct Setzung_Rechnung {
+  double sigma_a = 0.0;  // excavation relief
+  Setzung_Felder f;      // loads, pressures, limit depths, layer rows and settlements
+  bool gescheitert = false;  // some combination without settlement
+  Setzung_Summe summe;
+  // Per combination: allowed over existing, and the subgrade modulus.
+  std::vector<double> ergebnisse, bettungsmoduln;
+  bool ohne_modul = false;  // some combination got no modulus
+  int massgebend = -1;
+};
+// Every combination on the foundation state taken over (with a layer table);
+// writes nothing.
+Setzung_Rechnung Rechne_Setzung(int n, const Sohlfugen_Last *lasten, const Setzung_Optionen &o);
 // Combinations without settlement show "n.e." in the summary.
 std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<double> &werte);
 // The magnitude of the value of largest magnitude (the first of equal

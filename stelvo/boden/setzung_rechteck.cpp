@@ -13,8 +13,8 @@
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/core/sorting.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 
@@ -47,8 +47,7 @@ double Schiefstellungsbeiwert(double seitenverhaeltnis, double tiefenverhaeltnis
   return std::clamp(f, SCHIEF_MIN, SCHIEF_MAX);
 }
 
-bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, double M_y, double b_x,
-                           double b_y) {
+bool Calc_Setzung_Rechteck(Setzung_Felder &f, int j, double M_x, double M_y, double b_x, double b_y) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
   const double sigma = f.sigma_0s[j];
   const double b_min = std::min(b_x, b_y);
@@ -57,7 +56,11 @@ bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, do
   const double q_y = std::min(b_x, SEITENVERHAELTNIS_MAX * b_y) / b_y;
   const Setzung_Schichtlauf l = Setzung_Zeilen(f.d_s[j]);
   // Columns: level, z, f, f_x, f_y, s_m, s_x, s_y.
-  std::vector<double> sp[8] = {l.kote, l.tiefe};
+  Setzung_Schichtwerte &t = f.schichten[static_cast<size_t>(j)];
+  t.C = l.C;
+  std::vector<double> *sp = t.spalten;
+  sp[0] = l.kote;
+  sp[1] = l.tiefe;
   for (int c = 2; c < 8; ++c) sp[c].assign(l.kote.size(), 0.0);
   std::vector<double> &f_m = sp[2], &f_x = sp[3], &f_y = sp[4], &s_m = sp[5], &s_x = sp[6], &s_y = sp[7];
   bool ok = true;
@@ -97,12 +100,15 @@ bool Calc_Setzung_Rechteck(FILE *liste, Setzung_Felder &f, int j, double M_x, do
   f.s_max[j] = s[Index_Of_Extreme(4, s, 1)];
   f.alpha_y[j] = std::atan(2.0 * S_x / b_x);
   f.alpha_x[j] = std::atan(2.0 * S_y / b_y);
-  Setzung_Schichttabelle(liste, l.C, 8, SPALTEN, sp);
   return ok;
 }
 
-Setzung_Summe Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, const int *marken,
-                                               const Setzung_Optionen &o) {
+void Setzung_Schichttabelle_Rechteck(FILE *liste, const Setzung_Felder &f, int j) {
+  Setzung_Schichttabelle(liste, f.schichten[static_cast<size_t>(j)], 8, SPALTEN);
+}
+
+void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                      const Setzung_Optionen &o, const Setzung_Summe &s) {
   Oli_Indented_Text(liste,
                     "s\316\\1\316r = \262(s\316\\m,i\316r + s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\2\316r = "
                     "\262(s\316\\m,i\316r - s\316\\x,i\316r - s\316\\y,i\316r)   s\316\\3\316r = "
@@ -138,14 +144,7 @@ Setzung_Summe Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder
   Oli_Set_Left_Margin(liste, rand);
   OLI_setYPositionCM(liste, 4, -0.4);
 
-  Setzung_Summe s;
-  s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
-  s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
-  s.A_y = Setzung_Groesster_Betrag(f.n, f.alpha_y.data());
-  s.setzung_ok = Round_To_Decimals(s.S - o.zul_setzung, 3) <= 0.0;
-  const bool x_ok = Round_To_Decimals(s.A_x - o.zul_neigung_x, 3) <= 0.0;
-  const bool y_ok = Round_To_Decimals(s.A_y - o.zul_neigung_y, 3) <= 0.0;
-  s.neigung_ok = x_ok && y_ok;
+  const bool x_ok = s.neigung_x_ok, y_ok = s.neigung_y_ok;
   char zeile[400];
   std::snprintf(zeile, sizeof zeile,
                 "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f° %c %.1f°\316r    "
@@ -156,5 +155,4 @@ Setzung_Summe Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder
                 y_ok ? "" : "\316b", s.A_y * SETZUNG_GRAD, Oli_Compare_Sign(s.A_y, o.zul_neigung_y, 3),
                 o.zul_neigung_y * SETZUNG_GRAD);
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
-  return s;
 }

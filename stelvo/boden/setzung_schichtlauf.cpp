@@ -43,13 +43,13 @@ Setzung_Schichtlauf Setzung_Zeilen(double d_s) {
   return l;
 }
 
-void Setzung_Schichttabelle(FILE *liste, int C, int anzahl, const Setzung_Tabellenspalte *spalten,
-                            const std::vector<double> *werte) {
+void Setzung_Schichttabelle(FILE *liste, const Setzung_Schichtwerte &t, int anzahl,
+                            const Setzung_Tabellenspalte *spalten) {
   Oli_Column *c = nullptr;
   Oli_Alloc_Columns(10, &c);
   for (int k = 0; k < anzahl; ++k)
-    Setzung_Spalte(&c[k], spalten[k].symbol, spalten[k].einheit, 6, spalten[k].stellen, werte[k].data(),
+    Setzung_Spalte(&c[k], spalten[k].symbol, spalten[k].einheit, 6, spalten[k].stellen, t.spalten[k].data(),
                    spalten[k].faktor, 0, nullptr);
-  OliTabelle(liste, anzahl, C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+  OliTabelle(liste, anzahl, t.C, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
 }

@@ -10,8 +10,6 @@
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/sorting.h"
-#include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 
 namespace {
@@ -20,14 +18,18 @@ const Setzung_Tabellenspalte SPALTEN[6] = {{"Kote", "m", 2, 1.0},          {"z",
                                            {"s\316\\m", "cm", 2, 100.0}, {"s\316\\r", "cm", 2, 100.0}};
 }  // namespace
 
-bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
+bool Setzung_Streifen(Setzung_Felder &f, int j, double b) {
   const Fundament_Zustand &z = *Get_Fundament_Zustand();
   const double L = 100.0 * b, M = f.M_x[j], sigma = f.sigma_0s[j];
   // The strip is the long rectangle L x b: its side ratio is capped.
   const double q = std::min(L, SEITENVERHAELTNIS_MAX * b) / b;
   const Setzung_Schichtlauf l = Setzung_Zeilen(f.d_s[j]);
   // Columns: level, z, f, f_r, s_m, s_r.
-  std::vector<double> sp[6] = {l.kote, l.tiefe};
+  Setzung_Schichtwerte &t = f.schichten[static_cast<size_t>(j)];
+  t.C = l.C;
+  std::vector<double> *sp = t.spalten;
+  sp[0] = l.kote;
+  sp[1] = l.tiefe;
   for (int c = 2; c < 6; ++c) sp[c].assign(l.kote.size(), 0.0);
   std::vector<double> &beiwert = sp[2], &f_r = sp[3], &s_m = sp[4], &s_r = sp[5];
   bool ok = true;
@@ -65,12 +67,15 @@ bool Setzung_Streifen(FILE *liste, Setzung_Felder &f, int j, double b) {
   f.s_max[j] = std::max(s1, s2);
   f.alpha_x[j] = l.k < l.C && ok ? std::atan(2.0 * S_r / b) : 0.0;
   f.alpha_y[j] = 0.0;
-  Setzung_Schichttabelle(liste, l.C, 6, SPALTEN, sp);
   return ok;
 }
 
-Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
-                                               const Setzung_Optionen &o) {
+void Setzung_Schichttabelle_Streifen(FILE *liste, const Setzung_Felder &f, int j) {
+  Setzung_Schichttabelle(liste, f.schichten[static_cast<size_t>(j)], 6, SPALTEN);
+}
+
+void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, const int *marken,
+                                      const Setzung_Optionen &o, const Setzung_Summe &s) {
   Oli_Indented_Text(liste,
                     "s\316\\1\316r = \262(s\316\\m,i\316r - s\316\\r,i\316r)   s\316\\2\316r = "
                     "\262(s\316\\m,i\316r + s\316\\r,i\316r)   s\316\\3\316r = \262s\316\\m,i\316r");
@@ -89,11 +94,6 @@ Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder
   OliTabelle(liste, 6, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
 
-  Setzung_Summe s;
-  s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
-  s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
-  s.setzung_ok = Round_To_Decimals(s.S - o.zul_setzung, 3) <= 0.0;
-  s.neigung_ok = Round_To_Decimals(s.A_x - o.zul_neigung_x, 3) <= 0.0;
   char zeile[300];
   std::snprintf(zeile, sizeof zeile,
                 "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f° %c %.1f°\316r",
@@ -101,5 +101,4 @@ Setzung_Summe Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder
                 100.0 * o.zul_setzung, SETZUNG_ALPHA, s.neigung_ok ? "" : "\316b", s.A_x * SETZUNG_GRAD,
                 Oli_Compare_Sign(s.A_x, o.zul_neigung_x, 3), o.zul_neigung_x * SETZUNG_GRAD);
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
-  return s;
 }

@@ -12,6 +12,7 @@
 
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/fundament_zustand.h"
+#include "stelvo/boden/setzung_intern.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/lists/oli_notes.h"
@@ -347,6 +348,56 @@ TEST_F(SetzungTest, MarkedCombinationOutOfRangeListsAll) {
   EXPECT_NE(std::string::npos, eine.find("LK 2:"));
   EXPECT_EQ(0, Lauf(nullptr, {}));
   EXPECT_EQ(-1, Get_Massgebende_Kombination());
+}
+
+// The computation alone on the strip of the first test: the relief, the
+// layer rows and the settlements, the result, and nothing listed, noted or
+// registered. Rows below the terrain in front: 0..1 m ends at the base
+// (no share), 1..3 m is z = 2 with f = 0.672, the last row is cut at
+// d_s = 4 (level 5) with f = 1.038:
+//   s_m = 0.672 * 82 * 2 / 10000 = 0.0110208, (1.038 - 0.672) * 82 * 2 / 40000 = 0.0015006
+// With E_s 0 in the second row the combination fails and governs.
+TEST_F(SetzungTest, ComputationAloneGivesTheLayerRows) {
+  Prepare_Fundament_Daten(&d, 0, 1);
+  const Sohlfugen_Last l[] = {Last(200.0), Last(300.0)};
+  const Setzung_Rechnung r = Rechne_Setzung(2, l, o);
+  EXPECT_DOUBLE_EQ(18.0, r.sigma_a);
+  EXPECT_NEAR(82.0, r.f.sigma_0s[0], 1e-9);
+  EXPECT_NEAR(150.0 - 18.0, r.f.sigma_0s[1], 1e-9);
+  const Setzung_Schichtwerte &t = r.f.schichten[0];
+  ASSERT_EQ(3, t.C);
+  const double kote[] = {1.0, 3.0, 5.0}, z[] = {0.0, 2.0, 4.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(kote[i], t.spalten[0][i], 1e-9) << i;
+    EXPECT_NEAR(z[i], t.spalten[1][i], 1e-9) << i;
+  }
+  EXPECT_EQ(OLI_MISSING, t.spalten[4][0]);
+  EXPECT_NEAR(0.672, t.spalten[2][1], 0.0005);
+  EXPECT_NEAR(1.038, t.spalten[2][2], 0.0005);
+  EXPECT_NEAR(0.0110208, t.spalten[4][1], 1e-5);
+  EXPECT_NEAR(0.0015006, t.spalten[4][2], 1e-5);
+  EXPECT_NEAR(0.0, t.spalten[5][1], 1e-15);  // no moment, no tilt share
+  EXPECT_NEAR(0.0125214, r.f.s[2][0], 2e-5);
+  EXPECT_NEAR(0.0125214 * 132.0 / 82.0, r.summe.S, 3e-5);  // the larger load governs
+  EXPECT_TRUE(r.summe.setzung_ok && r.summe.neigung_ok);
+  EXPECT_NEAR(2.3959, r.ergebnisse[0], 0.002);
+  EXPECT_NEAR(82.0 / 0.0125214, r.bettungsmoduln[0], 10.0);
+  EXPECT_EQ(1, r.massgebend);
+  EXPECT_FALSE(r.gescheitert);
+  EXPECT_TRUE(Notizen(1).empty());
+  EXPECT_EQ(0, Get_Ausnutzung()->count);
+
+  Reset();
+  Schichten({{1.0, 18.0, 5000.0}, {2.0, 20.0, 0.0}, {100.0, 20.0, 40000.0}});
+  Prepare_Fundament_Daten(&d, 0, 1);
+  const Setzung_Rechnung g = Rechne_Setzung(2, l, o);
+  EXPECT_TRUE(g.gescheitert);
+  EXPECT_EQ(OLI_NOT_DETERMINED, g.f.schichten[0].spalten[4][1]);
+  EXPECT_EQ(0.0, g.f.s_max[0]);
+  EXPECT_EQ(0.0, g.ergebnisse[1]);
+  EXPECT_EQ(0, g.massgebend);
+  EXPECT_TRUE(g.ohne_modul);
+  EXPECT_TRUE(Notizen(1).empty());
 }
 
 void Einleitung(FILE *s) { std::fprintf(s, "#INCLUDE\n%%PROJ%%%s\n", "nw_setzung.oli"); }
