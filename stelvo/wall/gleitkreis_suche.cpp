@@ -35,10 +35,9 @@ int Aufrunden(double x) {
   return Round_To_Decimals(x - n, 3) > 0 ? n + 1 : n;
 }
 
-struct Raster {
-  std::vector<double> y, z;
-  double y_min = 0, z_min = 0, y_max = 0, z_max = 0, dy = 0, dz = 0;
-};
+using Raster = Gleitkreis_Raster;
+using Zentrum = Gleitkreis_Zentrum;
+using Kombi = Gleitkreis_Zeile;
 
 // A rectangle of ny x nz centres row by row; a count of 1 gives one line of
 // centres at the first corner in that direction.
@@ -93,17 +92,6 @@ void Build_Raster(const WSM_Gleitkreis_Lauf* l, Raster* r) {
   Rechteck(l->raster_y1, l->raster_z1, l->raster_y2, l->raster_z2, ny, nz, r);
 }
 
-struct Zentrum {
-  double y, z, r_min, r_max;
-  double wert = KEIN, kehrwert = 0, radius = -1.0;
-  std::string name;
-};
-
-struct Kombi {
-  double beitrag[GK_SLOTS] = {};
-  double eta = KEIN, y = 999.0, z = 999.0, r = -1.0, eta_erf = 1.0, verhaeltnis = KEIN;
-};
-
 // Fixed-width name texts of the tables.
 std::vector<char> Namen(const std::vector<std::string>& namen, int breite) {
   std::vector<char> t(std::max<size_t>(1, namen.size()) * breite, 0);
@@ -118,7 +106,7 @@ void Label(int row, const char* format, int a, int b) {
   Set_Nachweis_Progress_Label(row, text);
 }
 
-void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, std::vector<Zentrum>& zen,
+void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, const std::vector<Zentrum>& zen,
                    int m, int breite) {
   const int n = static_cast<int>(zen.size());
   const bool mu = l->ergebnisart != 0;
@@ -238,35 +226,50 @@ void Kein_Nachweis(FILE* liste, int notizliste, const char* text, const char* no
   Oli_Notes_Add(notizliste, "%s", notiz);
 }
 
-}  // namespace
-
-int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
-  Raster raster;
-  Build_Raster(lauf, &raster);
-  const int n = static_cast<int>(raster.y.size());
-  const int m = std::max(0, lauf->anzahl_kombinationen);
-  std::vector<Zentrum> zen(n);
-  std::vector<Kombi> kom(m);
-  std::vector<std::string> namen(m);
+// The names of the combinations and the width of their text column.
+int Namensbreite(const WSM_Gleitkreis_Lauf* lauf) {
   size_t laengster = 0;
-  for (int c = 0; c < m; ++c) {
-    namen[c] = lauf->kombinationen[c].name;
-    laengster = std::max(laengster, namen[c].size());
-    kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
-  }
-  const int breite = static_cast<int>(laengster) + 1;
+  for (int c = 0; c < lauf->anzahl_kombinationen; ++c)
+    laengster = std::max(laengster, std::strlen(lauf->kombinationen[c].name));
+  return static_cast<int>(laengster) + 1;
+}
 
+// The combination under the number of a given circle, which heads its listing.
+Gleitkreis_Kombination Kopf(const WSM_Gleitkreis_Lauf* lauf, int c, int nummer) {
+  Gleitkreis_Kombination kopf = lauf->kombinationen[c];
+  std::snprintf(kopf.name, sizeof kopf.name, "Nr.%d", nummer);
+  return kopf;
+}
+
+// The first evaluation of a run builds the working state afresh.
+void Start_Lauf() {
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   z.Erste_Auswertung = 1;
   z.Letzte_Auswertung = 0;
   z.Mit_Horizontallast = z.Mit_Momentenlast = z.Mit_Auflast = 0;
+}
+
+}  // namespace
+
+Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
+  Gleitkreis_Suche s;
+  Raster& raster = s.raster;
+  Build_Raster(lauf, &raster);
+  const int n = static_cast<int>(raster.y.size());
+  const int m = std::max(0, lauf->anzahl_kombinationen);
+  std::vector<Zentrum>& zen = s.zentren;
+  zen.resize(n);
+  std::vector<Kombi>& kom = s.kombinationen;
+  kom.resize(m);
+  for (int c = 0; c < m; ++c) kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
+  Start_Lauf();
 
   Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
                             {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
   Open_Nachweis_Progress(&p);
   Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
-  double bester = KEIN;
-  int k_best = -1;
+  double& bester = s.bester;
+  int& k_best = s.k_best;
   for (int k = 0; k < n; ++k) {
     Zentrum& c0 = zen[k];
     c0.y = raster.y[k];
@@ -293,13 +296,13 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
       double best = KEIN, r_best = -1.0;
       if (lauf->radius_regel == 2 || lauf->radius_regel == 3) {
         const double spanne = c0.r_max - c0.r_min;
-        const int s = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
-        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
-        for (int i = 0; i < s; ++i) {
+        const int schritte = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
+        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(schritte));
+        for (int i = 0; i < schritte; ++i) {
           Step_Nachweis_Progress(2, static_cast<float>(i));
-          Label(2, "%d. von %d Radiien", i + 1, s);
-          const double r = c0.r_min + i * spanne / s;
-          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
+          Label(2, "%d. von %d Radiien", i + 1, schritte);
+          const double r = c0.r_min + i * spanne / schritte;
+          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, 0, nullptr);
           if (v < best) {
             best = v;
             r_best = r;
@@ -307,7 +310,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
           if (best < 0) break;
         }
       } else {
-        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
+        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, 0, nullptr);
         r_best = c0.r_min;
       }
       Kombi& kc = kom[c];
@@ -321,7 +324,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
       if (ratio < c0.wert) {
         c0.wert = best >= KEIN ? KEIN : ratio;
         c0.radius = r_best;
-        c0.name = namen[c];
+        c0.name = lauf->kombinationen[c].name;
       }
       if (best < bester) {
         bester = best;
@@ -332,71 +335,78 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   Close_Nachweis_Progress();
 
   if (bester >= 9e99) {
-    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.",
-                  "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
     // The next run builds the working state afresh.
     Free_Gleitkreis_Zustand();
-    return 0;
+    return s;
   }
 
   for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? 1.0 / c0.wert : 0.0;
-  int ergebnis = 0;
   if (lauf->raster_art == 1) {
     const double yb = zen[k_best].y, zb = zen[k_best].z;
     const bool innen = Round_To_Decimals(yb - (raster.y_min + raster.dy), 2) > 0 &&
                        Round_To_Decimals(raster.y_max - raster.dy - yb, 2) > 0 &&
                        Round_To_Decimals(zb - (raster.z_min + raster.dz), 2) > 0 &&
                        Round_To_Decimals(raster.z_max - raster.dz - zb, 2) > 0;
-    ergebnis = innen ? 0 : -1;
+    s.ergebnis = innen ? 0 : -1;
   }
 
-  if (lauf->liste_alle_kreise) Write_Centres(liste, ebene, lauf, zen, m, breite);
+  s.kleinstes = bester;
+  for (int c = 0; c < m; ++c) {
+    Kombi& kc = kom[c];
+    double* slots[GK_SLOTS];
+    for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
+    kc.eta = Calc_Gleitkreis(lauf, c, nullptr, kc.y, kc.z, kc.r, &lauf->kombinationen[c], 0, slots);
+    kc.verhaeltnis = kc.eta / kc.eta_erf;
+    s.kleinstes = std::min(s.kleinstes, kc.verhaeltnis);
+  }
+  return s;
+}
+
+int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(lauf);
+  if (s.bester >= 9e99) {
+    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.",
+                  "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
+    return 0;
+  }
+  const int m = static_cast<int>(s.kombinationen.size());
+  const int breite = Namensbreite(lauf);
+  if (lauf->liste_alle_kreise) Write_Centres(liste, ebene, lauf, s.zentren, m, breite);
   if (lauf->plot_sicherheit) {
     Oli_Keep_Lines(liste, 10);
     Oli_Heading(liste, ebene,
                 lauf->ergebnisart ? "Ausnutzung in Abhängigkeit vom Gleitkreismittelpunkt"
                                   : "Sicherheit in Abhängigkeit vom Gleitkreismittelpunkt");
     Oli_Advance_Lines(liste, 0.3);
-    if (lauf->raster_art == 1) Write_Contours(liste, lauf, raster, zen, k_best);
+    if (lauf->raster_art == 1) Write_Contours(liste, lauf, s.raster, s.zentren, s.k_best);
   }
 
   Oli_Heading(liste, ebene, "Maßgebende Gleitkreise");
-  double kleinstes = bester;
-  for (int c = 0; c < m; ++c) {
-    Kombi& kc = kom[c];
-    if (c == m - 1) z.Letzte_Auswertung = 1;
-    double* slots[GK_SLOTS];
-    for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
-    kc.eta = Calc_Gleitkreis(lauf, c, lauf->liste_detailliert ? liste : nullptr, kc.y, kc.z, kc.r,
-                             &lauf->kombinationen[c], ebene + 1, slots);
-    kc.verhaeltnis = kc.eta / kc.eta_erf;
-    kleinstes = std::min(kleinstes, kc.verhaeltnis);
-  }
-  z.Letzte_Auswertung = 0;
+  // The governing circles, each with its derivation, on the state the
+  // search left; then the state goes.
+  if (lauf->liste_detailliert && liste)
+    for (int c = 0; c < m; ++c) {
+      const Kombi& kc = s.kombinationen[c];
+      Calc_Gleitkreis(lauf, c, liste, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene + 1, nullptr);
+    }
+  Free_Gleitkreis_Zustand();
 
+  std::vector<std::string> namen(m);
+  for (int c = 0; c < m; ++c) namen[c] = lauf->kombinationen[c].name;
   const std::vector<char> texte = Namen(namen, breite);
-  if (!lauf->liste_detailliert) Write_Summary(liste, kom, texte, breite);
-  Write_Results(liste, notizliste, ebene, lauf, kom, nullptr, breite, texte, kleinstes);
-  return ergebnis;
+  if (!lauf->liste_detailliert) Write_Summary(liste, s.kombinationen, texte, breite);
+  Write_Results(liste, notizliste, ebene, lauf, s.kombinationen, nullptr, breite, texte, s.kleinstes);
+  return s.ergebnis;
 }
 
-int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf, int n,
-                                 const double* y, const double* z, const double* r) {
+Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n,
+                                                            const double* y, const double* z, const double* r) {
+  Gleitkreis_Vorgaben_Rechnung v;
   n = std::max(0, n);
   const int m = std::max(0, lauf->anzahl_kombinationen);
-  std::vector<Kombi> zeilen(static_cast<size_t>(n) * m);
-  std::vector<int> nummern(zeilen.size());
-  std::vector<std::string> namen(zeilen.size());
-  size_t laengster = 0;
-  for (int c = 0; c < m; ++c) laengster = std::max(laengster, std::strlen(lauf->kombinationen[c].name));
-  const int breite = static_cast<int>(laengster) + 1;
-
-  Gleitkreis_Zustand& zu = Gleitkreis_Zustand_Global();
-  zu.Erste_Auswertung = 1;
-  zu.Letzte_Auswertung = 0;
-  zu.Mit_Horizontallast = zu.Mit_Momentenlast = zu.Mit_Auflast = 0;
-  double kleinstes = KEIN;
-  Oli_Heading(liste, ebene, "Gleitkreise");
+  v.zeilen.resize(static_cast<size_t>(n) * m);
+  v.massgebend.assign(static_cast<size_t>(n), -1);
+  Start_Lauf();
 
   Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
                             {"Gleitkreis", "Lastkombination", nullptr}, 150, 0, 0, 0};
@@ -406,39 +416,47 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     Step_Nachweis_Progress(0, static_cast<float>(k - 1));
     Label(0, "%d. von %d Gleitkreisen", k, n);
     Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
-    int massgebend = -1;
     double bester = KEIN;
     for (int c = 0; c < m; ++c) {
       Step_Nachweis_Progress(1, static_cast<float>(c));
       Label(1, "%d. von %d Lastkombinationen", c + 1, m);
-      // The circle's number heads its listing.
-      Gleitkreis_Kombination kopf = lauf->kombinationen[c];
-      std::snprintf(kopf.name, sizeof kopf.name, "Nr.%d", k);
-      const size_t i = static_cast<size_t>(k - 1) * m + c;
-      Kombi& zeile = zeilen[i];
+      Kombi& zeile = v.zeilen[static_cast<size_t>(k - 1) * m + c];
       double* slots[GK_SLOTS];
-      for (int s = 0; s < GK_SLOTS; ++s) slots[s] = &zeile.beitrag[s];
-      zeile.eta = Calc_Gleitkreis(lauf, c, nullptr, y[k - 1], z[k - 1], r[k - 1], &kopf, ebene + 1, slots);
+      for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &zeile.beitrag[i];
+      const Gleitkreis_Kombination kopf = Kopf(lauf, c, k);
+      zeile.eta = Calc_Gleitkreis(lauf, c, nullptr, y[k - 1], z[k - 1], r[k - 1], &kopf, 0, slots);
+      zeile.y = y[k - 1];
+      zeile.z = z[k - 1];
+      zeile.r = r[k - 1];
       zeile.eta_erf = lauf->kombinationen[c].eta_erf;
       zeile.verhaeltnis = zeile.eta < 9e99 ? zeile.eta / zeile.eta_erf : KEIN;
-      nummern[i] = k;
-      namen[i] = lauf->kombinationen[c].name;
-      kleinstes = std::min(kleinstes, zeile.verhaeltnis);
+      v.kleinstes = std::min(v.kleinstes, zeile.verhaeltnis);
       if (zeile.eta < bester) {
         bester = zeile.eta;
-        massgebend = c;
+        v.massgebend[static_cast<size_t>(k - 1)] = c;
       }
-    }
-    if (lauf->schalter_2 && massgebend >= 0) {
-      if (k == n) zu.Letzte_Auswertung = 1;
-      Gleitkreis_Kombination kopf = lauf->kombinationen[massgebend];
-      std::snprintf(kopf.name, sizeof kopf.name, "Nr.%d", k);
-      Calc_Gleitkreis(lauf, massgebend, liste, y[k - 1], z[k - 1], r[k - 1], &kopf, ebene + 1, nullptr);
     }
   }
   Close_Nachweis_Progress();
-  zu.Letzte_Auswertung = 0;
-  // Released also when the last circle was not listed.
+  return v;
+}
+
+int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf, int n,
+                                 const double* y, const double* z, const double* r) {
+  n = std::max(0, n);
+  const int m = std::max(0, lauf->anzahl_kombinationen);
+  const Gleitkreis_Vorgaben_Rechnung v = Rechne_Vorgegebene_Gleitkreise(lauf, n, y, z, r);
+  const int breite = Namensbreite(lauf);
+  Oli_Heading(liste, ebene, "Gleitkreise");
+  // Each circle listed under its number with its governing combination, on
+  // the state the evaluation left; then the state goes.
+  if (lauf->schalter_2)
+    for (int k = 0; k < n; ++k) {
+      const int c = v.massgebend[static_cast<size_t>(k)];
+      if (c < 0) continue;
+      const Gleitkreis_Kombination kopf = Kopf(lauf, c, k + 1);
+      Calc_Gleitkreis(lauf, c, liste, y[k], z[k], r[k], &kopf, ebene + 1, nullptr);
+    }
   Free_Gleitkreis_Zustand();
 
   if (!lauf->schalter_2) {
@@ -456,12 +474,18 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
     Free_And_Null(&spalten);
     Oli_Advance_Lines(liste, 0.3);
   }
-  if (kleinstes >= 9e99) {
+  if (v.kleinstes >= 9e99) {
     Oli_Advance_Lines(liste, 1);
     Kein_Nachweis(liste, notizliste, "\316bKeiner der vorgegebenen Gleitkreise ist sinnnvoll.",
                   "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
     return 0;
   }
-  Write_Results(liste, notizliste, ebene, lauf, zeilen, nummern.data(), breite, Namen(namen, breite), kleinstes);
+  std::vector<int> nummern(v.zeilen.size());
+  std::vector<std::string> namen(v.zeilen.size());
+  for (size_t i = 0; i < v.zeilen.size(); ++i) {
+    nummern[i] = static_cast<int>(i / m) + 1;
+    namen[i] = lauf->kombinationen[i % m].name;
+  }
+  Write_Results(liste, notizliste, ebene, lauf, v.zeilen, nummern.data(), breite, Namen(namen, breite), v.kleinstes);
   return 0;
 }

@@ -244,6 +244,57 @@ TEST_F(Gleitkreis_Suche_Test, GivenCircles) {
                "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
 }
 
+// The computations alone on the circle of the independent slice
+// calculation: centre (1, -4), radius 9 (through P1 = (1, 5)), eta =
+// 2.5155649086 with driving forces 178.7996199 and resisting tangential
+// forces 449.7820496; against eta_erf 1 and 2 the ratios are 2.5155649 and
+// 1.2577825. Nothing is listed or noted; the state stays for the listing.
+TEST_F(Gleitkreis_Suche_Test, ComputationsAloneGiveTheGoverningCircles) {
+  constexpr double ETA = 2.5155649086, TREIBEND = 178.7996199490, SUMME_T = 449.7820496233;
+  Kombinationen(2);
+  komb[1].eta_erf = 2.0;
+  lauf.raster_y1 = lauf.raster_y2 = MY;
+  lauf.raster_z1 = lauf.raster_z2 = MZ;
+  lauf.raster_ny = lauf.raster_nz = 1;
+  Binden();
+  Oli_Notes_Open(1);
+  const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
+  ASSERT_EQ(s.kombinationen.size(), 2u);
+  for (int c = 0; c < 2; ++c) {
+    SCOPED_TRACE(c);
+    const Gleitkreis_Zeile& k = s.kombinationen[c];
+    EXPECT_DOUBLE_EQ(k.y, MY);
+    EXPECT_DOUBLE_EQ(k.z, MZ);
+    EXPECT_NEAR(k.r, R, 1e-12);
+    EXPECT_NEAR(k.eta, ETA, 1e-6);
+    EXPECT_NEAR(k.verhaeltnis, ETA / (c + 1), 1e-6);
+    EXPECT_NEAR(k.beitrag[GK_TREIBEND], TREIBEND, 1e-6);
+    EXPECT_NEAR(k.beitrag[GK_SUMME_T], SUMME_T, 1e-6);
+    EXPECT_NEAR(k.beitrag[GK_E], R * TREIBEND, 1e-5);
+  }
+  EXPECT_NEAR(s.kleinstes, ETA / 2, 1e-6);
+  ASSERT_EQ(s.zentren.size(), 1u);
+  EXPECT_NEAR(s.zentren[0].wert, ETA / 2, 1e-6);  // the centre's best ratio, under the second
+  EXPECT_EQ(s.zentren[0].name, "LK 2");
+  EXPECT_EQ(s.k_best, 0);
+  EXPECT_EQ(s.ergebnis, -1);  // a single centre lies on the rim
+  EXPECT_EQ(Oli_Notes_Count(1), 0);
+  EXPECT_EQ(Z().Aufgebaut, 1);
+
+  // The given circles: the second has no body.
+  const double y[2] = {MY, 7}, z[2] = {MZ, 5}, r[2] = {R, 1};
+  const Gleitkreis_Vorgaben_Rechnung v = Rechne_Vorgegebene_Gleitkreise(&lauf, 2, y, z, r);
+  ASSERT_EQ(v.zeilen.size(), 4u);
+  EXPECT_NEAR(v.zeilen[0].eta, ETA, 1e-6);
+  EXPECT_NEAR(v.zeilen[1].verhaeltnis, ETA / 2, 1e-6);
+  EXPECT_NEAR(v.zeilen[1].beitrag[GK_SUMME_T], SUMME_T, 1e-6);
+  EXPECT_EQ(v.zeilen[2].eta, GLEITKREIS_NICHT_SINNVOLL);
+  EXPECT_EQ(v.zeilen[3].verhaeltnis, GLEITKREIS_NICHT_SINNVOLL);
+  EXPECT_EQ(v.massgebend, (std::vector<int>{0, -1}));  // ties go to the first combination
+  EXPECT_NEAR(v.kleinstes, ETA / 2, 1e-6);
+  EXPECT_EQ(Oli_Notes_Count(1), 0);
+}
+
 TEST_F(Gleitkreis_Suche_Test, HalfRingsAndStructureBox) {
   // Half rings: 3 rings of radius 1.5 around (1, -6): rings 1.5 and 1.0 with
   // ceil(pi r / 0.5) = 10 and 7 points, then the point itself.
