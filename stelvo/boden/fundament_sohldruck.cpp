@@ -22,34 +22,20 @@ constexpr const char *SIGMA = "\314";
 constexpr double KEIN_PUNKT = 9999.0;
 constexpr int ECKEN_TABELLE_MAX = 8;  // more corners are listed by their extremes
 
-struct Sohldruck_Zeilen {
-  int n, ecken;
-  std::vector<std::vector<double>> ecke;  // [corner][combination]
-  std::vector<double> sp, st, min, max;
-  Sohldruck_Zeilen(int n_, int e) : n(n_), ecken(e), ecke(e, std::vector<double>(n, -1.0)) {
-    sp = st = min = max = std::vector<double>(n, -1.0);
-  }
-  void Nicht_Ermittelt(int i) {
-    for (auto &c : ecke) c[i] = OLI_NOT_DETERMINED;
-    sp[i] = st[i] = min[i] = max[i] = OLI_NOT_DETERMINED;
-  }
-};
-
 std::string Symbol(const char *index) { return std::string(SIGMA) + "\316\\" + index + "\316r"; }
+
+void Nicht_Ermittelt(Sohldruck_Werte &w, int i) {
+  for (auto &c : w.ecke) c[i] = OLI_NOT_DETERMINED;
+  w.sp[i] = w.st[i] = w.min[i] = w.max[i] = OLI_NOT_DETERMINED;
+}
 
 }  // namespace
 
-int Print_Sohldruck(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *lasten,
-                    const Sohldruck_Optionen *o, int notizliste) {
-  Prepare_Fundament_Daten(d, o->zeilenstart, notizliste);
+Sohldruck_Werte Rechne_Sohldruck(int n, const Sohlfugen_Last *lasten, const Sohldruck_Optionen &o) {
   const Fundament_Zustand &Z = *Get_Fundament_Zustand();
   const int form = Z.daten.grundriss;
-  const double rand = Oli_Left_Margin();
-  if (form == GRUNDRISS_KREIS || n < 1) {
-    Oli_Set_Left_Margin(liste, rand);
-    OLI_setFlags(liste, 896);
-    return 0;
-  }
+  Sohldruck_Werte w;
+  if (form == GRUNDRISS_KREIS || n < 1) return w;
   // The corners about the centre; the strip is a piece 1 m long.
   std::vector<double> x, y;
   if (form == GRUNDRISS_STREIFEN) {
@@ -67,29 +53,49 @@ int Print_Sohldruck(FILE *liste, int ebene, Fundament_Daten *d, int n, const Soh
   const int ecken = static_cast<int>(x.size());
   double x_sp = 0.0, y_sp = 0.0;
   if (form > GRUNDRISS_RECHTECK) Polygon_Centroid(ecken, x.data(), y.data(), &x_sp, &y_sp);
-  const bool stuetze = o->x_stuetze < KEIN_PUNKT && o->y_stuetze < KEIN_PUNKT;
-  const bool summe = form == GRUNDRISS_STREIFEN || ecken > ECKEN_TABELLE_MAX;
+  w.n = n;
+  w.ecken = ecken;
+  w.stuetze = o.x_stuetze < KEIN_PUNKT && o.y_stuetze < KEIN_PUNKT;
+  w.summe = form == GRUNDRISS_STREIFEN || ecken > ECKEN_TABELLE_MAX;
+  w.ecke.assign(static_cast<size_t>(ecken), std::vector<double>(static_cast<size_t>(n), -1.0));
+  w.sp = w.st = w.min = w.max = std::vector<double>(static_cast<size_t>(n), -1.0);
 
-  Sohldruck_Zeilen w(n, ecken);
   std::vector<double> p(ecken);
   for (int i = 0; i < n; ++i) {
     Sohlfugen_Last l = lasten[i];
     if (form == GRUNDRISS_STREIFEN) l.H_x = l.M_y = 0.0;
     double R_x, R_y, dM_x, dM_y;
-    Calc_Erdwiderstand_Anteil(o->abminderung, l.H_x, l.H_y, &R_x, &R_y, &dM_x, &dM_y);
+    Calc_Erdwiderstand_Anteil(o.abminderung, l.H_x, l.H_y, &R_x, &R_y, &dM_x, &dM_y);
     l.H_x += R_x, l.H_y += R_y, l.M_x += dM_x, l.M_y += dM_y;
     if (Z.daten.momente_aus) l.M_x = l.M_y = 0.0;
     if (Calc_Sohlspannung_Ecken(ecken, x.data(), y.data(), l.V, l.M_x, l.M_y, p.data()) >= 1) {
-      w.Nicht_Ermittelt(i);
+      Nicht_Ermittelt(w, i);
       continue;
     }
     for (int k = 0; k < ecken; ++k) w.ecke[k][i] = p[k];
     w.min[i] = *std::min_element(p.begin(), p.end());
     w.max[i] = *std::max_element(p.begin(), p.end());
     w.sp[i] = Calc_Sohlspannung_Punkt(ecken, x.data(), y.data(), l.V, l.M_x, l.M_y, x_sp, y_sp);
-    if (stuetze)
-      w.st[i] = Calc_Sohlspannung_Punkt(ecken, x.data(), y.data(), l.V, l.M_x, l.M_y, o->x_stuetze, o->y_stuetze);
+    if (w.stuetze)
+      w.st[i] = Calc_Sohlspannung_Punkt(ecken, x.data(), y.data(), l.V, l.M_x, l.M_y, o.x_stuetze, o.y_stuetze);
   }
+  return w;
+}
+
+int Print_Sohldruck(FILE *liste, int ebene, Fundament_Daten *d, int n, const Sohlfugen_Last *lasten,
+                    const Sohldruck_Optionen *o, int notizliste) {
+  Prepare_Fundament_Daten(d, o->zeilenstart, notizliste);
+  const Fundament_Zustand &Z = *Get_Fundament_Zustand();
+  const int form = Z.daten.grundriss;
+  const double rand = Oli_Left_Margin();
+  if (form == GRUNDRISS_KREIS || n < 1) {
+    Oli_Set_Left_Margin(liste, rand);
+    OLI_setFlags(liste, 896);
+    return 0;
+  }
+  const Sohldruck_Werte w = Rechne_Sohldruck(n, lasten, *o);
+  const int ecken = w.ecken;
+  const bool stuetze = w.stuetze, summe = w.summe;
 
   OLI_reserveSpaceCM(liste, 4.0);
   if (Z.daten.norm != 0) {

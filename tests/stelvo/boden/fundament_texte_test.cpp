@@ -13,6 +13,7 @@
 #include "stelvo/boden/erddruck_diagramm.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/fundament_texte.h"
+#include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliplot.h"
 #include "support/golden.h"
@@ -113,6 +114,42 @@ TEST_F(FundamentTexte, BasePressureCornerAndSummaryForms) {
   EXPECT_GOLDEN_IN("boden", "sohldruck_streifen.oli", zktest::capture([&](FILE *s) {
                      Print_Sohldruck(s, 2, &d, 2, streifen.data(), &o, 1);
                    }));
+}
+
+// The computation alone on the rectangle 2 x 1 (b_x = 2) of the forms above.
+// sigma(x) = V / A + V e_x x / I_y with A = 2 and I_y = 1 * 2^3 / 12 = 2/3:
+//   e_x = 0:   50 everywhere;
+//   e_x = 0.2: 50 + 30 x, so 20 and 80 at the corners, 65 under the column
+//              at x = 0.5;
+//   e_x = 0.5: the resultant at the third point a = 0.5 from the edge: a
+//              triangle over 3a = 1.5, 2 V / (3a * b_y) = 400/3 at its edge;
+//   V < 0:     no pressure can carry it.
+TEST_F(FundamentTexte, BasePressuresComputedAlone) {
+  Rechteck(2.0, 1.0);
+  Reset();
+  Prepare_Fundament_Daten(&d, 1, 1);
+  Sohldruck_Optionen o{0.5, 0.0, 0.0, 1, nullptr, 0};
+  const std::vector<Sohlfugen_Last> lasten = {Last(100, 0, 0), Last(100, 0.2, 0), Last(100, 0.5, 0),
+                                              Last(-100, 0, 0)};
+  const Sohldruck_Werte w = Rechne_Sohldruck(4, lasten.data(), o);
+  ASSERT_EQ(w.ecken, 4);
+  EXPECT_TRUE(w.stuetze);
+  EXPECT_FALSE(w.summe);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(w.ecke[k][0], 50.0, 1e-9) << k;
+  EXPECT_NEAR(w.sp[0], 50.0, 1e-9);
+  // The solver iterates the pressure plane to a tolerance.
+  EXPECT_NEAR(w.min[1], 20.0, 1e-4);
+  EXPECT_NEAR(w.max[1], 80.0, 1e-4);
+  EXPECT_NEAR(w.st[1], 65.0, 1e-4);
+  EXPECT_NEAR(w.min[2], 0.0, 1e-4);
+  EXPECT_NEAR(w.max[2], 400.0 / 3.0, 1e-3);
+  EXPECT_EQ(w.max[3], OLI_NOT_DETERMINED);
+  EXPECT_EQ(w.ecke[0][3], OLI_NOT_DETERMINED);
+  // A circle has no corners: nothing is computed.
+  d.grundriss = GRUNDRISS_KREIS;
+  d.uebernommen = 0;
+  Prepare_Fundament_Daten(&d, 1, 1);
+  EXPECT_EQ(Rechne_Sohldruck(4, lasten.data(), o).n, 0);
 }
 
 TEST_F(FundamentTexte, PolygonFormByCornerCountAndNothingForACircle) {
