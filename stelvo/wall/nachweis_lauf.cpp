@@ -252,15 +252,20 @@ double Voraussetzung_Regelfall(WSM_Projekt* p, std::int32_t typ) {
   return da_g && da_s ? 1.0 : -1.0;
 }
 
-int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
+Nachweis_Eintrag* Rechne_Standsicherheit_Lasten(std::int32_t typ, WSM_Projekt* p) {
   Nachweis_Eintrag* e = Get_Nachweis_Eintrag(p, typ);
-  if (!e || e->anzahl <= 0 || !e->ergebnis || !e->sohllasten || !e->lastkollektive) return 0;
-
+  if (!e || e->anzahl <= 0 || !e->ergebnis || !e->sohllasten || !e->lastkollektive) return nullptr;
   Prepare_Erddruck_Arbeit(p);
   Update_Erddruck_Wandgeometrie(p);  // also lengthens the last layer to the heel's underside
   const double f_red = Get_Nachweis_Abminderung_Erdwiderstand(p, typ);
   Erddruecke(p, typ, e, false, f_red);
   if (Ist_Gleiten(typ) || Ist_Grundbruch(typ)) Erddruecke(p, typ, e, true, f_red);
+  return e;
+}
+
+int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p) {
+  Nachweis_Eintrag* e = Rechne_Standsicherheit_Lasten(typ, p);
+  if (!e) return 0;
 
   if (e->optionen_vorbereiten) e->optionen_vorbereiten(p);
   Oli_Legend_Reset();

@@ -17,6 +17,7 @@
 #include "stelvo/boden/sohldruck_tabelle.h"
 
 struct WSM_Projekt;
+struct Nachweis_Eintrag;
 
 // The foundation checks the executor runs; the real ones unless a test
 // installs others.
@@ -37,6 +38,12 @@ void Install_Fundament_Pruefungen(const Fundament_Pruefungen* pruefungen);
 // the governing index kept, no include or marker file). An entry without
 // combinations runs nothing. Answers 0.
 int Run_Standsicherheit_Nachweis(FILE* liste, std::int32_t typ, WSM_Projekt* p);
+
+// The first step of the run: the earth pressures of every combination of the
+// entry into its base loads (the design ones; for sliding and bearing
+// capacity also the characteristic ones). Writes nothing. The entry, or null
+// when it has nothing to run.
+Nachweis_Eintrag* Rechne_Standsicherheit_Lasten(std::int32_t typ, WSM_Projekt* p);
 
 // The precondition the table check of the base pressure receives from the two
 // eccentricity checks of its family: +1 both met, 0 one failed, -1 one not

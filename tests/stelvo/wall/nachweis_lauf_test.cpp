@@ -332,6 +332,34 @@ TEST_F(Lauf, EarthPressureIntoTheBaseLoad) {
   EXPECT_NEAR(e->sohllasten[0].M_x, vorher.M_x - eh * s.z_erde[0] * 0.01 + (s.y_erde[0] * 0.01 - 1.75) * ev, 1e-9);
 }
 
+// The first step alone: cohesive dry backfill (phi 30, c 40, 20 kN/m3)
+// behind the smooth wall of 4.1 m under the given minimum coefficient 0.25:
+// e = 0.25 * 20 z, E_h = 0.5 * 5 * 4.1^2 = 42.025 kN/m against the wall, no
+// vertical part. It enters the base load of the combination; no check runs.
+TEST_F(Lauf, EarthPressureComputedAlone) {
+  p->Geometrie.d15 = p->Geometrie.d16 = 2000.0;
+  p->Wandbeschaffenheit = 4;
+  p->Erddruck_Optionen = 2;
+  p->Mindesterddruckbeiwert = 0.25;
+  WSM_Bodenschicht& b = p->Bodenschichten[0];
+  b.Vorgaben = 0;
+  b.Gamma = 20.0;
+  b.Kohaesion = 40.0;
+  quoten = {2};
+  Nachweis_Eintrag* e = Eintrag(402, 1);
+  const Sohlfugen_Last vorher = e->sohllasten[0];
+  EXPECT_EQ(Rechne_Standsicherheit_Lasten(402, get()), e);
+  EXPECT_NEAR(e->erddruck.eh_erde[0], -42.025, 1e-6);
+  EXPECT_NEAR(e->sohllasten[0].H_y, vorher.H_y - 42.025, 1e-6);
+  EXPECT_NEAR(e->sohllasten[0].V, vorher.V, 1e-9);
+  EXPECT_TRUE(aufrufe.empty());
+  EXPECT_FALSE(Marke(402));
+  EXPECT_EQ(liste.contents(), "");
+  // An entry without combinations has nothing to compute.
+  Eintrag(404, 0);
+  EXPECT_EQ(Rechne_Standsicherheit_Lasten(404, get()), nullptr);
+}
+
 // The overturning table of the default wall (water 100 below the crown, so
 // the external set holds "Wasserüberdruck"), with one load on the stem.
 TEST_F(Lauf, OverturningTable) {
