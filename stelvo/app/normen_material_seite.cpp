@@ -9,12 +9,12 @@
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/boden_dialoge/sicherheitsbeiwerte_dialog.h"
-#include "stelvo/design/stbem_kennlinie.h"
+#include "stelvo/design_dialoge/stbem_kennlinie.h"
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
-#include "stelvo/nad/nad.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
+#include "stelvo/nad/nad.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 
 namespace {

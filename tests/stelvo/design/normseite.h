@@ -13,13 +13,13 @@
 #include "elementdump.h"
 #include "platform/window/sheet.h"
 #include "seitenbereich.h"
-#include "support/headless_screen.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "stelvo/design/stbem_normseite.h"
 #include "stelvo/design/stbem_validierung.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
+#include "support/headless_screen.h"
 
 // The page geometry of the program start (other tests widen the page, and
 // the settings only let it grow).

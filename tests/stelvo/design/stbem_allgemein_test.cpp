@@ -1,7 +1,7 @@
 // The general tab of the design-option sheet: rows and pictures per program
 // and section kind, the design switch, the couplings of the corner
 // reinforcements, the haunch and the clamp of the base stirrups.
-#include "stelvo/design/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "programm.h"
 #include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 

@@ -2,7 +2,7 @@
 // remembered tab and scroll position, cancel after a loaded data set, the
 // selection dialog and its mask, program 80, the three results and a
 // picture of each tab.
-#include "stelvo/design/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "datensatz.h"
 #include "platform/window/headless.h"
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
-#include "datensatz.h"
 #include "programm.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_auswahl.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_validierung.h"
+#include "stelvo/design_dialoge/stbem_auswahl.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 

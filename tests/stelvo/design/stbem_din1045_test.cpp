@@ -3,7 +3,7 @@
 // the bar diameters and their coupling, the environment notes, the clamps,
 // the rules switch and where the fatigue box lands; the tab through the
 // sheet.
-#include "stelvo/design/stbem_din1045.h"
+#include "stelvo/design_dialoge/stbem_din1045.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include "programm.h"
 #include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "support/headless_screen.h"
 
 namespace {

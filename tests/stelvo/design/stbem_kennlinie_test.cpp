@@ -2,7 +2,7 @@
 // per program, code family and editability, the computed Ecm and fctm, and
 // the sheet driven by script (confirm, cancel, clamps, signs, what comes
 // back into the caller's array).
-#include "stelvo/design/stbem_kennlinie.h"
+#include "stelvo/design_dialoge/stbem_kennlinie.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "einstellungen.h"
 #include "platform/runtime/codepage.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "einstellungen.h"
 #include "programm.h"
 #include "seitenbereich.h"
 #include "stelvo/design/stbem_einstellungen.h"

@@ -1,7 +1,7 @@
 // Creep and shrinkage inputs of the option pages: the clamp of the humidity,
 // h0 entering in mm, the values of the Eurocode 2 formulas, and the shared
 // inputs drawn only once.
-#include "stelvo/design/stbem_kriechen.h"
+#include "stelvo/design_dialoge/stbem_kriechen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/window/sheet.h"
+#include "seitenbereich.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/creep.h"
-#include "seitenbereich.h"
 
 namespace {
 

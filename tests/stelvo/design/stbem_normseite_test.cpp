@@ -2,7 +2,7 @@
 // program, code family and section kind shows, the values the page computes
 // and corrects, the couplings of its inputs, what confirming stores, golden
 // dumps of whole pages and the page driven through the sheet by a script.
-#include "stelvo/design/stbem_normseite.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,18 @@
 
 #include "blatt_skript.h"
 #include "elementdump.h"
+#include "normseite.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
-#include "normseite.h"
 #include "programm.h"
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_validierung.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 

@@ -1,6 +1,6 @@
 // The effective-width warnings: which warning each section raises, the y
 // position, fonts, the widths of the programs 105 and 115 and a null record.
-#include "stelvo/design/stbem_plattenbreite.h"
+#include "stelvo/design_dialoge/stbem_plattenbreite.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The material safety-factor table of the list and the data-set entry of
 // the option record.
-#include "stelvo/design/stbem_sicherheitsbeiwerte.h"
+#include "stelvo/design_dialoge/stbem_sicherheitsbeiwerte.h"
 
 #include <gtest/gtest.h>
 

@@ -1,26 +1,26 @@
 // The design-option sheet (see stbem_blatt.h).
-#include "stelvo/design/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
 #include "platform/window/bitmap.h"
+#include "platform/window/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_auswahl.h"
-#include "stelvo/design/stbem_din1045.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "stelvo/design/stbem_normseite.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_auswahl.h"
+#include "stelvo/design_dialoge/stbem_din1045.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
 #include "stelvo/dialogs/psc_dialog.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -1,5 +1,5 @@
 // Material safety-factor table and data-set entry (see stbem_sicherheitsbeiwerte.h).
-#include "stelvo/design/stbem_sicherheitsbeiwerte.h"
+#include "stelvo/design_dialoge/stbem_sicherheitsbeiwerte.h"
 
 #include <cstdint>
 

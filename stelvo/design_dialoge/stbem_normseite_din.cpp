@@ -2,8 +2,8 @@
 // family and the fire protection of walls after DIN 4102 part 4, which only
 // this page has. Everything else is the newer families' page design.
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_normseite.h"
-#include "stelvo/design/stbem_normseite_intern.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 
 namespace stbem_seite {
 

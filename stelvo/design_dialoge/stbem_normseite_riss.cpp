@@ -5,9 +5,9 @@
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_anordnung.h"
-#include "stelvo/design/stbem_blatt.h"
-#include "stelvo/design/stbem_normseite_intern.h"
 #include "stelvo/design/stbem_validierung.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 
 namespace stbem_seite {
 

@@ -1,5 +1,5 @@
 // The selection dialog of the design-option sheet (see stbem_auswahl.h).
-#include "stelvo/design/stbem_auswahl.h"
+#include "stelvo/design_dialoge/stbem_auswahl.h"
 
 #include "platform/window/colour.h"
 #include "platform/window/events.h"

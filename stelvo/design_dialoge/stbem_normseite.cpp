@@ -1,6 +1,6 @@
 // The frame of the newer families' page, its materials and the drawing
 // helpers of its sections (see stbem_normseite.h).
-#include "stelvo/design/stbem_normseite.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +12,10 @@
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "stelvo/design/stbem_kennlinie.h"
-#include "stelvo/design/stbem_normseite_intern.h"
 #include "stelvo/design/stbem_normwechsel.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_kennlinie.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 #include "stelvo/material/stbmat.h"
 #include "stelvo/nad/standard_titles.h"
 

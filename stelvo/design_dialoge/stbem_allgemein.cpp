@@ -1,5 +1,5 @@
 // The general tab of the design-option sheet (see stbem_allgemein.h).
-#include "stelvo/design/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include "platform/window/colour.h"
 #include "stelvo/design/stbem_anordnung.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

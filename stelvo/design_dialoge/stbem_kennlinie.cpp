@@ -1,14 +1,14 @@
 // The stress-strain curve editor (see stbem_kennlinie.h).
-#include "stelvo/design/stbem_kennlinie.h"
+#include "stelvo/design_dialoge/stbem_kennlinie.h"
 
 #include "platform/window/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
-#include "stelvo/design/stbem_allgemein.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/stbmat.h"
 

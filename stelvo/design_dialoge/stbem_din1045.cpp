@@ -1,17 +1,17 @@
 // The DIN 1045 (7.88) tab (see stbem_din1045.h). It draws with the helpers
 // of the newer families' page, so that bars, notes and fields look and
 // align the same on every tab.
-#include "stelvo/design/stbem_din1045.h"
+#include "stelvo/design_dialoge/stbem_din1045.h"
 
 #include <algorithm>
 
 #include "platform/desktop/qmu.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_anordnung.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "stelvo/design/stbem_normseite_intern.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Creep and shrinkage inputs (see stbem_kriechen.h).
-#include "stelvo/design/stbem_kriechen.h"
+#include "stelvo/design_dialoge/stbem_kriechen.h"
 
 #include <cstdio>
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/colour.h"
-#include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/creep.h"
 #include "stelvo/material/stbmat.h"

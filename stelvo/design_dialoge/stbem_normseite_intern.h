@@ -10,11 +10,11 @@
 
 #include "platform/window/colour.h"
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/design/stbem_allgemein.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_haelfte.h"
-#include "stelvo/design/stbem_normseite.h"
 #include "stelvo/design/stbem_programm.h"
+#include "stelvo/design_dialoge/stbem_allgemein.h"
+#include "stelvo/design_dialoge/stbem_normseite.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace stbem_seite {

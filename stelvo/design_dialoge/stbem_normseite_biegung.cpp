@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/design/stbem_blatt.h"
 #include "stelvo/design/stbem_einstellungen.h"
-#include "stelvo/design/stbem_kriechen.h"
-#include "stelvo/design/stbem_normseite_intern.h"
+#include "stelvo/design_dialoge/stbem_blatt.h"
+#include "stelvo/design_dialoge/stbem_kriechen.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 #include "stelvo/material/stbmat.h"
 
 namespace stbem_seite {

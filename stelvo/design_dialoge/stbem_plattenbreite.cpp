@@ -1,5 +1,5 @@
 // Effective-width warnings (see stbem_plattenbreite.h).
-#include "stelvo/design/stbem_plattenbreite.h"
+#include "stelvo/design_dialoge/stbem_plattenbreite.h"
 
 #include <cstdio>
 

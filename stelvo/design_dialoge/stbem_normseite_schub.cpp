@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stelvo/design/materiallisten.h"
-#include "stelvo/design/stbem_normseite_intern.h"
+#include "stelvo/design_dialoge/stbem_normseite_intern.h"
 #include "stelvo/material/stbmat.h"
 #include "stelvo/nad/nad.h"
 
