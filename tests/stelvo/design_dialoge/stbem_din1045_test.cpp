@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "einstellungen.h"
-#include "elementdump.h"
 #include "platform/window/headless.h"
-#include "programm.h"
-#include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design_dialoge/stbem_blatt.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/einstellungen.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/elementdump.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 namespace {
 

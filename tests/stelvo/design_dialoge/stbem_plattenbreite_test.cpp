@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "datensatz.h"
-#include "programm.h"
-#include "seitenbereich.h"
+#include "tests/stelvo/design/datensatz.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 namespace {
 

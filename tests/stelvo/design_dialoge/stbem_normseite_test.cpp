@@ -14,13 +14,9 @@
 #include <tuple>
 #include <vector>
 
-#include "blatt_skript.h"
-#include "elementdump.h"
-#include "normseite.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
-#include "programm.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_data.h"
@@ -30,6 +26,10 @@
 #include "stelvo/design_dialoge/stbem_blatt.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/blatt_skript.h"
+#include "tests/stelvo/design_dialoge/elementdump.h"
+#include "tests/stelvo/design_dialoge/normseite.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/window/sheet.h"
-#include "seitenbereich.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/material/creep.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 namespace {
 

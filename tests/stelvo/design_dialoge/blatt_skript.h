@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "elementdump.h"
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/view_area.h"
+#include "tests/stelvo/design_dialoge/elementdump.h"
 
 namespace blatt_skript {
 

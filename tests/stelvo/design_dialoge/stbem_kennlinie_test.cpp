@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "einstellungen.h"
 #include "platform/runtime/codepage.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "programm.h"
-#include "seitenbereich.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/einstellungen.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 namespace {
 

@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "datensatz.h"
 #include "platform/window/headless.h"
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
-#include "programm.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -25,6 +23,8 @@
 #include "stelvo/design_dialoge/stbem_auswahl.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/datensatz.h"
+#include "tests/stelvo/design/programm.h"
 
 namespace {
 

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blatt_skript.h"
-#include "elementdump.h"
 #include "platform/window/sheet.h"
-#include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -20,6 +17,9 @@
 #include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/design_dialoge/stbem_normseite.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design_dialoge/blatt_skript.h"
+#include "tests/stelvo/design_dialoge/elementdump.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 // The page geometry of the program start (other tests widen the page, and
 // the settings only let it grow).

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/window/sheet.h"
-#include "programm.h"
-#include "seitenbereich.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/seitenbereich.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "blatt_skript.h"
-#include "normseite.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
-#include "programm.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/nad/nad.h"
 #include "support/headless_screen.h"
+#include "tests/stelvo/design/programm.h"
+#include "tests/stelvo/design_dialoge/blatt_skript.h"
+#include "tests/stelvo/design_dialoge/normseite.h"
 
 namespace {
 
