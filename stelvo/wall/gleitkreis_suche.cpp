@@ -241,35 +241,36 @@ Gleitkreis_Kombination Kopf(const WSM_Gleitkreis_Lauf* lauf, int c, int nummer) 
   return kopf;
 }
 
-// The first evaluation of a run builds the working state afresh.
-void Start_Lauf() {
+}  // namespace
+
+Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
+  Gleitkreis_Suche suche;
+  Raster& raster = suche.raster;
+  Build_Raster(lauf, &raster);
+  const int n = static_cast<int>(raster.y.size());
+  const int m = std::max(0, lauf->anzahl_kombinationen);
+  std::vector<Zentrum>& zen = suche.zentren;
+  zen.resize(n);
+  std::vector<Kombi>& kom = suche.kombinationen;
+  kom.resize(m);
+  std::vector<std::string> namen(m);
+  for (int c = 0; c < m; ++c) {
+    namen[c] = lauf->kombinationen[c].name;
+    kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
+  }
+  const int ebene = 0;  // the level of a listing; these evaluations list nothing
+
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   z.Erste_Auswertung = 1;
   z.Letzte_Auswertung = 0;
   z.Mit_Horizontallast = z.Mit_Momentenlast = z.Mit_Auflast = 0;
-}
-
-}  // namespace
-
-Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
-  Gleitkreis_Suche s;
-  Raster& raster = s.raster;
-  Build_Raster(lauf, &raster);
-  const int n = static_cast<int>(raster.y.size());
-  const int m = std::max(0, lauf->anzahl_kombinationen);
-  std::vector<Zentrum>& zen = s.zentren;
-  zen.resize(n);
-  std::vector<Kombi>& kom = s.kombinationen;
-  kom.resize(m);
-  for (int c = 0; c < m; ++c) kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
-  Start_Lauf();
 
   Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
                             {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
   Open_Nachweis_Progress(&p);
   Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
-  double& bester = s.bester;
-  int& k_best = s.k_best;
+  double bester = KEIN;
+  int k_best = -1;
   for (int k = 0; k < n; ++k) {
     Zentrum& c0 = zen[k];
     c0.y = raster.y[k];
@@ -296,13 +297,13 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
       double best = KEIN, r_best = -1.0;
       if (lauf->radius_regel == 2 || lauf->radius_regel == 3) {
         const double spanne = c0.r_max - c0.r_min;
-        const int schritte = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
-        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(schritte));
-        for (int i = 0; i < schritte; ++i) {
+        const int s = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
+        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
+        for (int i = 0; i < s; ++i) {
           Step_Nachweis_Progress(2, static_cast<float>(i));
-          Label(2, "%d. von %d Radiien", i + 1, schritte);
-          const double r = c0.r_min + i * spanne / schritte;
-          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, 0, nullptr);
+          Label(2, "%d. von %d Radiien", i + 1, s);
+          const double r = c0.r_min + i * spanne / s;
+          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
           if (v < best) {
             best = v;
             r_best = r;
@@ -310,7 +311,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
           if (best < 0) break;
         }
       } else {
-        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, 0, nullptr);
+        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
         r_best = c0.r_min;
       }
       Kombi& kc = kom[c];
@@ -324,7 +325,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
       if (ratio < c0.wert) {
         c0.wert = best >= KEIN ? KEIN : ratio;
         c0.radius = r_best;
-        c0.name = lauf->kombinationen[c].name;
+        c0.name = namen[c];
       }
       if (best < bester) {
         bester = best;
@@ -333,11 +334,13 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     }
   }
   Close_Nachweis_Progress();
+  suche.bester = bester;
+  suche.k_best = k_best;
 
   if (bester >= 9e99) {
     // The next run builds the working state afresh.
     Free_Gleitkreis_Zustand();
-    return s;
+    return suche;
   }
 
   for (Zentrum& c0 : zen) c0.kehrwert = c0.wert < KEIN ? 1.0 / c0.wert : 0.0;
@@ -347,19 +350,19 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
                        Round_To_Decimals(raster.y_max - raster.dy - yb, 2) > 0 &&
                        Round_To_Decimals(zb - (raster.z_min + raster.dz), 2) > 0 &&
                        Round_To_Decimals(raster.z_max - raster.dz - zb, 2) > 0;
-    s.ergebnis = innen ? 0 : -1;
+    suche.ergebnis = innen ? 0 : -1;
   }
 
-  s.kleinstes = bester;
+  suche.kleinstes = bester;
   for (int c = 0; c < m; ++c) {
     Kombi& kc = kom[c];
     double* slots[GK_SLOTS];
     for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
-    kc.eta = Calc_Gleitkreis(lauf, c, nullptr, kc.y, kc.z, kc.r, &lauf->kombinationen[c], 0, slots);
+    kc.eta = Calc_Gleitkreis(lauf, c, nullptr, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene, slots);
     kc.verhaeltnis = kc.eta / kc.eta_erf;
-    s.kleinstes = std::min(s.kleinstes, kc.verhaeltnis);
+    suche.kleinstes = std::min(suche.kleinstes, kc.verhaeltnis);
   }
-  return s;
+  return suche;
 }
 
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
@@ -406,7 +409,10 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
   const int m = std::max(0, lauf->anzahl_kombinationen);
   v.zeilen.resize(static_cast<size_t>(n) * m);
   v.massgebend.assign(static_cast<size_t>(n), -1);
-  Start_Lauf();
+  Gleitkreis_Zustand& zu = Gleitkreis_Zustand_Global();
+  zu.Erste_Auswertung = 1;
+  zu.Letzte_Auswertung = 0;
+  zu.Mit_Horizontallast = zu.Mit_Momentenlast = zu.Mit_Auflast = 0;
 
   Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
                             {"Gleitkreis", "Lastkombination", nullptr}, 150, 0, 0, 0};
