@@ -298,13 +298,14 @@ TEST(FEViewLineCut, UserFileReadsIntoAUserWorld) {
 
 // ---- edges ----
 
-// A plane whose component 5 runs from 5 at u = 0 to 3 at u = 1; no other
-// component has a value.
+// A plane whose component 5 runs from 5 at u = 0 to 3 at u = 1 and whose
+// component 7 has a value only from u = 0.5 on; no other component has one.
 class SlopedPlane : public geometry::Plane2D {
  public:
   float valueAt(const float* uv, int32_t* status, int32_t component, int32_t) const override {
-    *status = component == 5 ? geometry::geoOk : geometry::geoNoValue;
-    return component == 5 ? 5 - 2 * uv[0] : 0;
+    const bool has = component == 5 || (component == 7 && uv[0] >= 0.5f);
+    *status = has ? geometry::geoOk : geometry::geoNoValue;
+    return has ? 5 - 2 * uv[0] : 0;
   }
 };
 
@@ -356,9 +357,11 @@ TEST(FEViewEdges, CutSegmentOnAQuadrilateral) {
   EXPECT_FALSE(r.empty);
   EXPECT_FLOAT_EQ(r.min, 3);
   EXPECT_FLOAT_EQ(r.max, 5);
-  r = sloped.valueRange(&status, 6, 0);
-  EXPECT_EQ(status, geometry::geoNoValue);
-  EXPECT_TRUE(r.empty);
+  for (int32_t component : {6, 7}) {  // no value at either end, or at the start alone
+    r = sloped.valueRange(&status, component, 0);
+    EXPECT_EQ(status, geometry::geoNoValue);
+    EXPECT_TRUE(r.empty);
+  }
 }
 
 // ---- records ----
