@@ -23,12 +23,8 @@ namespace zktest {
 // and every fault outside an area, fails its test.
 inline bool known_area_fault(const std::string& line) {
   static const char* const kSheets[] = {
-      "Allgemeine Nachweiseinstellungen", "Assistent zur Laststrukturierung", "Stabbezogene Bemessungsoptionen",
-      "Bemessungsoptionen Wand",          "Faktoren der Lastfälle",           "Faktoren",
-      "Import / Export",                  "Überpüfung des aktuellen Zustandes",
-      "einen neuen Nachweis hinzufügen",  "Warnung",
-      "Seite",                            "Auswahl",                          "Übersicht über alle definierten Lastfälle",
-      "Nationale Anwendungsdokumente",
+      "Allgemeine Nachweiseinstellungen",
+      "Assistent zur Laststrukturierung",
   };
   if (line.find(" in scrollable area ") == std::string::npos) return false;
   for (const char* sheet : kSheets) {
