@@ -23,7 +23,6 @@ namespace zktest {
 // and every fault outside an area, fails its test.
 inline bool known_area_fault(const std::string& line) {
   static const char* const kSheets[] = {
-      "Allgemeine Nachweiseinstellungen",
       "Assistent zur Laststrukturierung",
   };
   if (line.find(" in scrollable area ") == std::string::npos) return false;
