@@ -10,6 +10,7 @@
 // waits for the user, so it sees what the user sees.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,12 @@ struct Box {
   int base = 0;        // a text's base line
   int group = 0;       // pieces of one element of a scrollable area
   bool panel = false;  // a surface that holds what lies wholly on it
+  bool stop = false;   // a text starting with a punctuation mark
 };
+
+// A punctuation mark follows the word before it without a blank: a
+// sentence put together from texts in two fonts (a stressed word) reads well.
+bool starts_with_stop(const std::string& t) { return !t.empty() && std::strchr(".,;:!?)", t[0]) != nullptr; }
 
 bool meets(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 // Inside a scrollable area frames may share their edge (the cells of a grid).
@@ -118,7 +124,9 @@ Box text_box(int x, int y, const std::string& text, int font, int align) {
   double ax = 0, ay = 0;
   if (align >= 0) text_anchor(align, e[1] - e[0], -e[2], e[3], ax, ay);
   int left = x - static_cast<int>(std::lround(ax)), base = y - static_cast<int>(std::lround(ay));
-  return {left + e[0], base + e[2], left + e[1] - 1, base + e[3] - 1, "text \"" + text + "\"", nullptr, true, base};
+  Box b{left + e[0], base + e[2], left + e[1] - 1, base + e[3] - 1, "text \"" + text + "\"", nullptr, true, base};
+  b.stop = starts_with_stop(text);
+  return b;
 }
 
 // Where draw_control puts a control's connected caption.
@@ -230,7 +238,8 @@ void check_pairs(Sheet& s, const std::string& name, const std::vector<Box>& boxe
         // A text drawn again over itself a little aside is one drawing (a
         // dash of minus signs).
         const bool again = a.group && a.what == b.what && r.x0 <= l.x1;
-        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1 && !again)
+        if (a.base == b.base && r.x0 > l.x0 + 1 && r.x0 <= l.x1 + kWordGap && r.x1 > l.x1 && !again &&
+            !(r.stop && r.x0 > l.x1))
           report(s, name, a.what + where(a.x0, a.y0, a.x1, a.y1) + " runs into " + b.what + where(b.x0, b.y0, b.x1, b.y1));
         continue;
       }

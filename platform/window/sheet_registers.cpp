@@ -20,6 +20,15 @@ namespace zw {
 
 int tab_row(const Control& c) { return std::max(12, c.base_y - c.y0); }
 
+namespace {
+// The face of the tabs not chosen: the button colour 12 % darker.
+int behind_colour() {
+  const unsigned rgb = colour_rgb(pal().button);
+  auto dim = [rgb](int shift) { return static_cast<int>(((rgb >> shift) & 0xFFu) * 88 / 100); };
+  return Nearest_RGB_Color(dim(16), dim(8), dim(0));
+}
+}  // namespace
+
 void draw_register(Sheet& s, Control& c, bool grey) {
   // page frame
   pxFgc(pal().face);
@@ -36,7 +45,9 @@ void draw_register(Sheet& s, Control& c, bool grey) {
     bool off = m.flag < 0 || grey;
     if (is_sel) sel = &m;
     int ty0 = top_of(k);
-    pxFgc(is_sel || off ? pal().face : pal().button);
+    // The tabs behind the chosen one are a shade darker than the page, so
+    // that the chosen tab reads as part of it.
+    pxFgc(is_sel || off ? pal().face : behind_colour());
     pxRect(m.x0, ty0, m.x1, c.base_y);
     pxFgc(off ? pal().disabled : pal().light);
     pxLine(m.x0, ty0 + 2, m.x0, c.base_y);
@@ -69,6 +80,11 @@ void draw_register(Sheet& s, Control& c, bool grey) {
       if (!shown(m) || t.x < m.x0 || t.x > m.x1) continue;
       clip_view(m.x0 + 1, top_of(k) + 1, m.x1 - 1, c.base_y - 1);
       draw_sheet_text(t, m.flag < 0 || grey);
+      if (static_cast<int>(k) + 1 == c.selected) {  // the chosen tab's caption in bold
+        SheetText bold = t;
+        ++bold.x;
+        draw_sheet_text(bold, m.flag < 0 || grey);
+      }
       sheet_view();
       break;
     }

@@ -406,10 +406,16 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   static const char* const kReiter[N_PAGES] = {"Normen/Material", "Erddruckermittlung", "Innere Standsicherheit",
                                                "Äußere Standsicherheit", "Böschungsbruch"};
   const int reg = Add_Register_to_PS(x0 + 9, y0 + 36, x1 - 9, y1 - 35, base);
-  // Tabs of 156 pixels: the longest caption in the sheet font needs 150.
-  for (int i = 0; i < N_PAGES; ++i) {
-    Draw_Funny_Text_to_PS(x0 + 12 + 156 * i, base - 9, kReiter[i], 0x1000, 2);
-    Add_Member_to_Register(reg, x0 + 9 + 156 * i, x0 + 164 + 156 * i, 1, ID_PAGE_1 + i);
+  // Each tab as wide as its caption plus an equal share of the room left,
+  // the caption centred: the long captions keep a margin to the tab's edges.
+  int breiten[N_PAGES], summe = 0;
+  for (int i = 0; i < N_PAGES; ++i) summe += breiten[i] = View_Text_Width(kReiter[i], 0x1000);
+  const int zugabe = (x1 - x0 - 18 - summe) / N_PAGES;
+  for (int i = 0, links = x0 + 9; i < N_PAGES; ++i) {
+    const int rechts = links + breiten[i] + zugabe - 1;
+    Draw_Funny_Text_to_PS(links + zugabe / 2, base - 9, kReiter[i], 0x1000, 2);
+    Add_Member_to_Register(reg, links, rechts, 1, ID_PAGE_1 + i);
+    links = rechts + 1;
   }
   if (g_seite < 1 || g_seite > N_PAGES) g_seite = 1;
   Set_Selected_Register_Member(reg, g_seite);

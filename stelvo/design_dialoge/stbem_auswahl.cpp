@@ -88,7 +88,10 @@ int Run_Stbem_Selection(std::int32_t* mask, int ec2_shown, const char* d1_label)
   Add_Single_Button_to_PS(x0 + 17, y1 - 27, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Escape_Area_to_PS(x0 + 5, y0 + 35, x1 - 5, y1 - 35, 1, 3);
   const int area = Define_Scrollable_View_Area(x0 + 5, y0 + 35, x1 - 5, y1 - 35, 0, 0);
-  const int hoehe = ec2_shown ? 380 : 280, text_y = ec2_shown ? 314 : 254;
+  // The band of the hint runs down the area's whole height and no further.
+  int hoehe = 0;
+  View_Area_Size(area, nullptr, &hoehe);
+  const int text_y = ec2_shown ? 314 : 254;
   auto zeichne = [&] {
     Clear_Scrollable_View_Area(area);
     Add_Box_to_View_Area(area, 0, 0, 41, hoehe, Nearest_RGB_Color(176, 255, 216));

@@ -23,7 +23,9 @@ int g_beton_zahl, g_stahl_zahl;
 
 // A sub-heading bar of the crack block with its bold text, row y.
 void unterkopf(Seite& s, int y, const char* t) {
-  Add_Box_to_View_Area(s.area, s.x0 - 5, y - 12, s.x0 + 300, y + 4, s.stil.unterkopf);
+  // The bar holds its bold text (drawn a pixel aside) with room to spare.
+  const int rechts = std::max(s.x0 + 300, s.x0 + View_Text_Width(t, NORMAL) + 6);
+  Add_Box_to_View_Area(s.area, s.x0 - 5, y - 12, rechts, y + 4, s.stil.unterkopf);
   text(s, s.x0, y, t, FETT);
 }
 

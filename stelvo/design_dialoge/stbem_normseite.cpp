@@ -130,10 +130,14 @@ int notiz_zeilen(Seite& s, int y, int oben, int unten, std::initializer_list<con
   // The lines are broken before the box is drawn, so that it holds them.
   std::vector<std::string> teile;
   for (const char* z : zeilen) umbrechen(s, x, z, font, teile);
-  const int mehr = (static_cast<int>(teile.size()) - static_cast<int>(zeilen.size())) * schritt;
-  Add_Box_to_View_Area(s.area, links, y - oben, s.x0 + s.breite, y + unten + mehr, s.stil.hinweis);
+  const int n = static_cast<int>(teile.size());
+  // The box holds the descenders of its last line too (4 pixels below its
+  // base line); the rows below move down by what the box grows.
+  const int unten_ende = std::max(y + unten + (n - static_cast<int>(zeilen.size())) * schritt,
+                                  y + dy + (n - 1) * schritt + 4);
+  Add_Box_to_View_Area(s.area, links, y - oben, s.x0 + s.breite, unten_ende, s.stil.hinweis);
   zeilen_zeichnen(s, x, y + dy, teile, font, schritt);
-  s.y += mehr;
+  s.y += unten_ende - (y + unten);
   if (stuecke) *stuecke = std::move(teile);
   return x;
 }

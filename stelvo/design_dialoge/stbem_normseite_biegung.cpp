@@ -2,6 +2,7 @@
 // page.
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -23,6 +24,15 @@ constexpr const char* CS = "cs,\xEC";
 double fcm_und_fck(const Seite& s, double* fck) {
   *fck = -Concrete_Fck_Of_Index(*s.h.concrete, *s.h.fck, s.pr.stoffart);
   return Concrete_Fcm(s.t.material_code, *fck, *s.h.density);
+}
+
+// "M_1perm / M_1Ed" from x on row y, each index in the small font after its
+// symbol; returns where it ends.
+int momente(Seite& s, int x, int y) {
+  symbol(s, x, y, "M", 0, "1perm");
+  const int zweites = x + View_Text_Width("M", NORMAL) + 1 + View_Text_Width("1perm", KLEIN) + 1;
+  symbol(s, zweites, y, "/M", 0, "1Ed");
+  return zweites + View_Text_Width("/M", NORMAL) + 1 + View_Text_Width("1Ed", KLEIN);
 }
 
 }  // namespace
@@ -78,27 +88,29 @@ void Kriechen(Seite& s) {
   if (p == 33 || p == 94) {
     text(s, x0 + 20, s.y, "für Knicknachweise:");
     s.y += 21;
-    text(s, x0 + 10, s.y, "M       /M");
-    klein(s, x0 + 21, s.y + 2, "1perm");
-    klein(s, x0 + 60, s.y + 2, "1Ed");
-    zahl(s, x0 + 90, s.y, h.m_perm_ratio, "  %6.3f");
+    const int ende = momente(s, x0 + 10, s.y);
+    zahl(s, std::max(x0 + 90, ende + 10), s.y, h.m_perm_ratio, "  %6.3f");
     s.y += 23;
     symbol(s, x0 + 20, s.y, "\xDA    =" /* phi */, x0 + 28, "eff");
     symbol(s, x0 + 60, s.y, PHI, x0 + 92, "0k");
-    text(s, x0 + 130, s.y, "M       /M     =");
-    klein(s, x0 + 141, s.y + 2, "1perm");
-    klein(s, x0 + 180, s.y + 2, "1Ed");
+    const int gleich = momente(s, x0 + 130, s.y) + 4;
+    text(s, gleich, s.y, "=");
     char wert[32];
     std::snprintf(wert, sizeof wert, "%.3lf", *h.creep_coeff * *h.m_perm_ratio);
-    text(s, x0 + 208, s.y, wert, FETT);
+    text(s, gleich + View_Text_Width("=", NORMAL) + 5, s.y, wert, FETT);
     s.y += 25;
   }
   symbol(s, x0 + 20, s.y, EPS, x0 + 27, CS);
   zahl(s, x0 + 90, s.y, h.shrinkage, "  %6.3f", p != 80 && !s.f.schwinden_berechnen, Clamp_Non_Positive);
   text(s, x0 + 168, s.y, "\x89" /* per mille */);
   notiz(s, s.y, nullptr);
-  schalter(s, s.halb + 25, s.y, "\xBE      berechnen" /* epsilon */, &s.f.schwinden_berechnen);
-  klein(s, s.halb + 52, s.y + 2, CS);
+  // The label leaves blanks for the index, which stands between the sign
+  // and "berechnen".
+  std::string eps(EPS);
+  while (View_Text_Width(eps.c_str(), NORMAL) < View_Text_Width(EPS, NORMAL) + View_Text_Width(CS, KLEIN) + 5)
+    eps += ' ';
+  schalter(s, s.halb + 25, s.y, (eps + "berechnen").c_str(), &s.f.schwinden_berechnen);
+  klein(s, s.halb + 25 + View_Text_Width(EPS, NORMAL) + 1, s.y + 2, CS);
   if (s.f.schwinden_berechnen) {
     const double fcm = fcm_und_fck(s, &fck);
     *h.shrinkage = Draw_Shrinkage_Inputs(s.area, s.breite - 20, x0 + 20, &s.y, fcm, fck, s.t.material_code,
@@ -130,7 +142,7 @@ void Exposition(Seite& s) {
       for (const auto& z : zeilen) {
         s.y += 21;
         text(s, x0 + 20, s.y, z.label);
-        wahl(s, x0 + 180, s.y, z.items, 3, z.anzahl, z.wert);
+        wahl(s, x0 + 195, s.y, z.items, 3, z.anzahl, z.wert);  // right of the longest label
       }
     }
     s.y += 21;

@@ -85,7 +85,9 @@ int beiwert(Seite& s, int x, const char* index) {
   text(s, x, s.y, "Beiwert");
   const int kx = std::max(x + 50, s.zeile_ende + 5);
   symbol(s, kx, s.y, "k", kx + 7, index);
-  return std::max(x + 90, kx + 35);
+  // The field keeps two free pixels after the index (which follows "k").
+  const int ende = std::max(kx + 7, kx + View_Text_Width("k", NORMAL) + 1) + View_Text_Width(index, KLEIN);
+  return std::max(x + 90, ende + 10);
 }
 
 void Rissgrenzen(Seite& s) {
@@ -320,8 +322,10 @@ void Spannung(Seite& s) {
     symbol(s, x0, s.y, "zul \xCC   =" /* sigma */, x0 + 26, z.index);
     zahl(s, x0 + 70, s.y, z.fak, "%5.2f", faktor);
     symbol(s, x0 + 126, s.y, "* f   =", x0 + 142, z.festigkeit);
-    zahl(s, x0 + 174, s.y, z.grenze, "%5.1f", !faktor);
-    text(s, x0 + 230, s.y, N_MM2);
+    // The limit's field keeps two free pixels after "=".
+    const int fx = std::max(x0 + 178, x0 + 126 + View_Text_Width("* f   =", NORMAL) + 10);
+    zahl(s, fx, s.y, z.grenze, "%5.1f", !faktor);
+    text(s, fx + 56, s.y, N_MM2);
     s.y += 21;
   }
   s.y += 35 - 21;

@@ -45,11 +45,13 @@ void Grundbewehrung(Seite& s) {
   zahl(s, x0 + 118, s.y, h.base_stirrup_area, "%6.2f", modus == 0);
   text(s, x0 + 175, s.y, "cm²/m", NORMAL, modus == 0 ? BLACK_CI : grau);
   radio(s, x0 + 250, s.y, "     ", 1, &modus);
+  // The sign, the choice, "/" and the spacing field each keep a free pixel
+  // to their neighbours.
   text(s, x0 + 262, s.y, "\x8C" /* diameter */, NORMAL, modus == 1 ? BLACK_CI : grau);
-  wahl(s, x0 + 275, s.y, durchmesser(), 2, DURCHMESSER, h.base_stirrup_dia, modus == 1);
-  text(s, x0 + 320, s.y, "/", NORMAL, modus == 1 ? BLACK_CI : grau);
-  zahl(s, x0 + 330, s.y, h.base_stirrup_spacing, "%4.0f", modus == 1);
-  text(s, x0 + 385, s.y, "cm", NORMAL, modus == 1 ? BLACK_CI : grau);
+  wahl(s, x0 + 282, s.y, durchmesser(), 2, DURCHMESSER, h.base_stirrup_dia, modus == 1);
+  text(s, x0 + 329, s.y, "/", NORMAL, modus == 1 ? BLACK_CI : grau);
+  zahl(s, x0 + 343, s.y, h.base_stirrup_spacing, "%4.0f", modus == 1);
+  text(s, x0 + 392, s.y, "cm", NORMAL, modus == 1 ? BLACK_CI : grau);
 }
 
 void Vermeiden(Seite& s) {
@@ -252,9 +254,10 @@ void Schub(Seite& s) {
   const bool platte_ohne = s.pr.plattenschub && *h.no_min_shear_reinf;
   if (p == 80 || platte_ohne) {
     s.y += 25;
+    // The field starts right of the wide label "Bewehrungs-".
     zweizeilig(s, x0, s.y, "Bewehrungs-", "winkel");
-    zahl(s, x0 + 90, s.y, h.reinf_angle, "  %6.2f");
-    text(s, x0 + 168, s.y, "\xF8" /* degree */);
+    zahl(s, x0 + 95, s.y, h.reinf_angle, "  %6.2f");
+    text(s, x0 + 173, s.y, "\xF8" /* degree */);
   }
   if (platte_ohne || s.pr.fugen) Fuge(s);
 

@@ -87,7 +87,10 @@ int Lastfall_Overview_Group_Column() {
   int widest = 0;
   for (const LastfallNode* l = Get_Load_Structure()->lastfaelle.head; l; l = l->next)
     widest = std::max(widest, View_Text_Width(Case_Name(l), CHECK_FONT));
-  return std::max(widest + 50, 85);
+  // The heading "Gruppe" ends before the line at the column + 22 and starts a
+  // blank's width after the bold "Lastfall".
+  const int headings = 10 + View_Text_Width("Lastfall", CHECK_FONT) + 1 + 6 + View_Text_Width("Gruppe", CHECK_FONT) - 19;
+  return std::max({widest + 50, 85, headings});
 }
 
 void Draw_Lastfall_Overview(int area) {

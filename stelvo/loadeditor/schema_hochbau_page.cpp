@@ -20,6 +20,7 @@ void Lanes(Schema_Page* p, const char* title, double* spuren, double* fahrzeuge,
   Add_Text_to_View_Area(p->area, LEFT, p->y, title, SHEET_FONT_NORMAL, blue, 0);
   Add_Float_to_View_Area(p->area, 158, p->y, spuren, "%1.0f", SHEET_FONT_NORMAL, BLACK_CI, nullptr);
   Schema_Page_Text(p, 180, "Spuren", SHEET_FONT_NORMAL, blue);
+  p->y += SCHEMA_PAGE_FIELD_GAP;
   for (int s = 1; s <= Schema_Lane_Count(*spuren); ++s)
     Schema_Page_Count_Alternative(p, LANE_X, &fahrzeuge[s - 1], Schema_Text("- Spur %d", s).c_str(),
                                   SHEET_FONT_NORMAL, blue, &alternativ[s - 1]);

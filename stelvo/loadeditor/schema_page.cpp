@@ -41,8 +41,10 @@ void Schema_Page_Count_Heading(Schema_Page* page) {
 
 void Schema_Page_Count(Schema_Page* page, int x, double* count, const char* format, const char* label, int font,
                        int colour) {
-  Add_Float_to_View_Area(page->area, x, page->y, count, format, SHEET_FONT_NORMAL, BLACK_CI, nullptr);
+  // The field's frame starts inside the area's side, with a free pixel to its label.
+  Add_Float_to_View_Area(page->area, x + 4, page->y, count, format, SHEET_FONT_NORMAL, BLACK_CI, nullptr);
   Schema_Page_Text(page, x + 36, label, font, colour);
+  page->y += SCHEMA_PAGE_FIELD_GAP;
 }
 
 void Schema_Page_Count_Alternative(Schema_Page* page, int x, double* count, const char* label, int font, int colour,
@@ -56,6 +58,7 @@ void Schema_Page_Label_Count(Schema_Page* page, const char* label, double* count
                              int colour) {
   Add_Float_to_View_Area(page->area, RIGHT_FIELD, page->y, count, format, SHEET_FONT_NORMAL, BLACK_CI, nullptr);
   Schema_Page_Text(page, LEFT, label, font, colour);
+  page->y += SCHEMA_PAGE_FIELD_GAP;
 }
 
 void Schema_Page_Checkbox(Schema_Page* page, int x, const char* label, int* flag) {

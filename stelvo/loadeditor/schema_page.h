@@ -8,6 +8,7 @@
 constexpr int SCHEMA_PAGE_BOLD = SHEET_FONT_NORMAL | SHEET_STYLE_BOLD;
 constexpr int SCHEMA_PAGE_SMALL = 4098;  // the small sheet font, for long lines
 constexpr int SCHEMA_PAGE_LINE = 17;     // pixels from one line to the next
+constexpr int SCHEMA_PAGE_FIELD_GAP = 2;  // added below a row with a field: the frames stay apart
 
 // Colours of the page texts: the palette entries nearest to the scheme's
 // blue (0, 0, 220), green (0, 170, 0) and red (220, 0, 0).

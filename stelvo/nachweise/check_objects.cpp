@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -77,6 +78,19 @@ bool Hits(const Object_Table& t, int i, int x0, int y0, int x1, int y1) {
   return std::min(x0, x1) <= bx1 && std::max(x0, x1) >= bx0 && std::min(y0, y1) <= by1 && std::max(y0, y1) >= by0;
 }
 
+// The places of entry i's parts in content coordinates: its row stripe, its
+// mark (a box right of the stripe's left end) and its text's base line.
+struct Entry_Parts {
+  int stripe_x0, stripe_y0, stripe_x1, stripe_y1;
+  int mark_x, mark_y;
+  int text_x, text_y;
+};
+Entry_Parts Parts_Of(const Object_Table& t, int i) {
+  int tx, ty;
+  Entry_Place(t, i, &tx, &ty);
+  return {tx - 19, ty - 11, tx + Label_Width(t.entries[i].label) + 7, ty + 3, tx - 12, ty, tx, ty};
+}
+
 // The picture of a selected or unselected entry: a box, ticked when selected.
 void Draw_Mark(int x, int y, bool selected) {
   pxFgc(Nearest_RGB_Color(255, 255, 255));
@@ -95,15 +109,12 @@ void Draw_Object_Table(const Object_Table& t, int ox, int oy) {
   Pop_RFont(kListFont);
   for (int i = 0; i < t.count; ++i) {
     const Object_Table_Entry& e = t.entries[i];
-    int tx, ty;
-    Entry_Place(t, i, &tx, &ty);
-    tx += ox;
-    ty += oy;
+    const Entry_Parts p = Parts_Of(t, i);
     pxFgc(e.selected ? marked : paper);
-    pxRect(tx - 19, ty - 11, tx + Label_Width(e.label) + 7, ty + 3);
-    Draw_Mark(tx - 12, ty, e.selected);
+    pxRect(ox + p.stripe_x0, oy + p.stripe_y0, ox + p.stripe_x1, oy + p.stripe_y1);
+    Draw_Mark(ox + p.mark_x, oy + p.mark_y, e.selected);
     pxFgc(e.selected ? black : grey);
-    pxText(tx, ty, e.label, -1);
+    pxText(ox + p.text_x, oy + p.text_y, e.label, -1);
   }
   Push_RFont();
 }
@@ -114,6 +125,26 @@ void Draw_Object_Area(int, int sx, int sy, int x0, int y0, int x1, int y1, void*
   pxFgc(Nearest_RGB_Color(255, 251, 240));
   pxRect(x0, y0, x1, y1);
   if (const Object_Table* t = Table(current_kind)) Draw_Object_Table(*t, x0 - sx, y0 - sy);
+}
+
+// What the area shows, for the sheets' layout check: per entry its stripe,
+// its mark and its text.
+void Describe_Object_Area(void*, std::vector<PS_AREA_PIECE>& pieces) {
+  const Object_Table* t = Table(current_kind);
+  for (int i = 0; t && i < t->count; ++i) {
+    const Entry_Parts p = Parts_Of(*t, i);
+    PS_AREA_PIECE stripe, mark, text;
+    stripe.kind = PS_PIECE_PANEL, stripe.text = "entry";
+    stripe.x0 = p.stripe_x0, stripe.y0 = p.stripe_y0, stripe.x1 = p.stripe_x1, stripe.y1 = p.stripe_y1;
+    mark.kind = PS_PIECE_CONTROL, mark.text = "mark";
+    mark.x0 = p.mark_x - 4, mark.y0 = p.mark_y - 8, mark.x1 = p.mark_x + 4, mark.y1 = p.mark_y;
+    text.kind = PS_PIECE_TEXT, text.x0 = p.text_x, text.y0 = p.text_y, text.text = t->entries[i].label;
+    text.font = kListFont;
+    stripe.group = mark.group = text.group = i + 1;
+    pieces.push_back(stripe);
+    pieces.push_back(mark);
+    pieces.push_back(text);
+  }
 }
 
 // Follows a press in the area: a move of more than 8 pixels across or 8
@@ -220,11 +251,14 @@ int* Edit_Object_Selection(int kind, const char* kind_name, int* list) {
   Add_Help_to_PS(x1 - 150, by, 1, 0, 0, "XNCHW_OBJSELECT");
   Add_Single_Button_to_PS(x1 - 100, by, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x1 - 50, by, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
-  const int ax0 = x0 + 12, ay0 = y0 + 72, ax1 = x1 - 12, ay1 = y1 - 32;
+  // The area holds the stripe of a column's last row (its slider below it
+  // keeps 10 pixels to the sheet's edge).
+  const int ax0 = x0 + 12, ay0 = y0 + 72, ax1 = x1 - 12, ay1 = y1 - 29;
   const int area = Add_Scrollable_Area_to_PS(ax0, ay0, ax1, ay1, 1, 6, 10, 10, Draw_Object_Area, nullptr, 1);
   const int columns = t->count / kRows + (t->count % kRows ? 1 : 0);
   Resize_Origin_of_Scrollable_Area_PS(area, columns * Column_Width(*t) + 15, ay1 - ay0 + 1);
   Add_HSlider_to_Scrollable_Area(area, 20, 10, 17, 2);
+  Set_Scrollable_Area_Layout(area, Describe_Object_Area);
   Set_Windows_Break_Button(2);
   Activate_Prop_Sheet();
   int code;

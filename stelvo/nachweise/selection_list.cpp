@@ -18,6 +18,34 @@ constexpr int FREE_ROWS_FOR_MORE = 10;  // fewer free rows in a column: a block 
 
 Selection_List_State state;
 
+// While set, a pass over the list tells where its parts go instead of
+// drawing them (content coordinates); each entry is one group.
+std::vector<PS_AREA_PIECE>* g_pieces = nullptr;
+int g_group = 0;
+
+void Piece(int kind, int x0, int y0, int x1, int y1, const char* what) {
+  PS_AREA_PIECE p;
+  p.kind = kind, p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1, p.text = what, p.group = g_group;
+  g_pieces->push_back(std::move(p));
+}
+
+void Stripe(int x0, int y0, int x1, int y1, int colour) {
+  if (g_pieces) return Piece(PS_PIECE_PANEL, x0, y0, x1, y1, "entry");
+  pxFgc(colour);
+  pxRect(x0, y0, x1, y1);
+}
+
+void Put_Text(int x, int y, const char* text, int colour) {
+  if (g_pieces) {
+    PS_AREA_PIECE p;
+    p.kind = PS_PIECE_TEXT, p.x0 = x, p.y0 = y, p.text = text ? text : "", p.font = LIST_FONT, p.group = g_group;
+    g_pieces->push_back(std::move(p));
+    return;
+  }
+  pxFgc(colour);
+  pxText(x, y, text, -1);
+}
+
 struct Colours {
   int background, selected, unselected_text, legend, black, tick, unfavourable, favourable;
 };
@@ -54,6 +82,7 @@ struct Cursor {
 };
 
 void Draw_Mark(int x, int y, bool selected, const Colours& c) {
+  if (g_pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 4, x + 4, y + 4, "mark");
   pxFgc(c.black);
   pxFrame(x - 4, y - 4, x + 4, y + 4);
   if (!selected) return;
@@ -65,6 +94,7 @@ void Draw_Mark(int x, int y, bool selected, const Colours& c) {
 // The symbol behind a permanent load case: a triangle pointing down when it
 // acts unfavourably, up when favourably.
 void Draw_Symbol(int x, int y, bool unfavourable, const Colours& c) {
+  if (g_pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 3, x + 4, y + 3, "symbol");
   pxFgc(unfavourable ? c.unfavourable : c.favourable);
   for (int r = 0; r <= 4; ++r) {
     const int row = unfavourable ? y - 3 + r : y + 3 - r;
@@ -77,11 +107,10 @@ void Draw_Symbol(int x, int y, bool unfavourable, const Colours& c) {
 void Draw_Plain_Entry(const Cursor& at, const char* label, int* selected, const Region& region, const Colours& c) {
   const int w = Text_Pixel_Width(label);
   if (region.Row(at.t, at.h) && at.t + w >= region.x1) *selected = !*selected;
-  pxFgc(*selected ? c.selected : c.background);
-  pxRect(at.t - 19, at.h - 11, at.t + w + 7, at.h + 3);
+  ++g_group;
+  Stripe(at.t - 19, at.h - 11, at.t + w + 7, at.h + 3, *selected ? c.selected : c.background);
   Draw_Mark(at.t - 12, at.h - 4, *selected, c);
-  pxFgc(*selected ? c.black : c.unselected_text);
-  pxText(at.t, at.h, label, -1);
+  Put_Text(at.t, at.h, label, *selected ? c.black : c.unselected_text);
 }
 
 // A load case; answers whether its symbol was drawn.
@@ -93,17 +122,15 @@ bool Draw_Case_Entry(const Cursor& at, FlatLastfall& l, const Region& region, co
     if (end + 1 >= region.x1) l.selected = !l.selected;
     else if (symbol && end + 4 < region.x1 && region.x1 <= end + 16) l.unfavourable = !l.unfavourable;
   }
+  ++g_group;
   if (l.selected) {
-    pxFgc(c.selected);
-    pxRect(at.t - 19, at.h - 11, symbol ? end + 20 : end + 7, at.h + 3);
+    Stripe(at.t - 19, at.h - 11, symbol ? end + 20 : end + 7, at.h + 3, c.selected);
     if (symbol) Draw_Symbol(end + 11, at.h - 4, l.unfavourable != 0, c);
   } else {
-    pxFgc(c.background);
-    pxRect(at.t - 19, at.h - 11, end + 20, at.h + 3);
+    Stripe(at.t - 19, at.h - 11, end + 20, at.h + 3, c.background);
   }
   Draw_Mark(at.t - 12, at.h - 4, l.selected != 0, c);
-  pxFgc(l.selected ? c.black : c.unselected_text);
-  pxText(at.t, at.h, l.label, -1);
+  Put_Text(at.t, at.h, l.label, l.selected ? c.black : c.unselected_text);
   return symbol && l.selected;
 }
 
@@ -121,12 +148,15 @@ void Place_Imperfection_Heading(Cursor& at) {
 void Draw_Legend(Cursor at, const Colours& c) {
   if (at.in_column != 0 && at.Free_Rows() < FREE_ROWS_FOR_MORE) at.Next_Column();
   const int t = at.t, y0 = at.h;
+  ++g_group;
   Draw_Symbol(t + 6, y0 + 44, true, c);
+  ++g_group;
   Draw_Symbol(t + 6, y0 + 58, false, c);
-  pxFgc(c.legend);
-  pxLine(t - 10, y0 - 8, t - 10, y0 + 110);
-  pxLine(t - 11, y0 - 8, t - 11, y0 + 110);
-  pxFgc(c.black);
+  if (!g_pieces) {
+    pxFgc(c.legend);
+    pxLine(t - 10, y0 - 8, t - 10, y0 + 110);
+    pxLine(t - 11, y0 - 8, t - 11, y0 + 110);
+  }
   const struct {
     int dx, dy;
     const char* text;
@@ -134,7 +164,10 @@ void Draw_Legend(Cursor at, const Colours& c) {
                {0, 28, "bedeutet:"},              {18, 48, "ungünstig wirkend"},
                {18, 62, "günstig wirkend"},       {0, 82, "Sie können den aktuellen"},
                {0, 96, "Zustand des Symbols durch"}, {0, 110, "Anklicken verändern."}};
-  for (const auto& line : lines) pxText(t + line.dx, y0 + line.dy, line.text, -1);
+  for (const auto& line : lines) {
+    ++g_group;
+    Put_Text(t + line.dx, y0 + line.dy, line.text, c.black);
+  }
 }
 
 void Draw_Cases(Cursor& at, const Region& region, const Colours& c) {
@@ -146,9 +179,9 @@ void Draw_Cases(Cursor& at, const Region& region, const Colours& c) {
   }
   if (state.symbol_mode == 2 && t->n_imperfections > 0) {
     Place_Imperfection_Heading(at);
-    pxFgc(c.black);
-    pxText(at.t - 20, at.h, "Imperfektionen:", -1);
-    pxText(at.t - 19, at.h, "Imperfektionen:", -1);
+    ++g_group;  // drawn twice, a pixel aside: bold
+    Put_Text(at.t - 20, at.h, "Imperfektionen:", c.black);
+    Put_Text(at.t - 19, at.h, "Imperfektionen:", c.black);
     at.Advance();
     for (int i = 0; t->imperfections && i < t->n_imperfections; ++i) {
       Draw_Plain_Entry(at, t->imperfections[i].label, &t->imperfections[i].selected, region, c);
@@ -226,6 +259,13 @@ void Selection_List_Area_Callback(int, int sx, int sy, int x0, int y0, int x1, i
   pxView(v0, v1, v2, v3);
   state.scroll_offset = sx;
   state.scroll_y = sy;
+}
+
+void Describe_Selection_List_Area(void*, std::vector<PS_AREA_PIECE>& pieces) {
+  g_pieces = &pieces;
+  g_group = 0;
+  Draw_Selection_List(0, 0, -1, -1, -1, -1);
+  g_pieces = nullptr;
 }
 
 void Set_Selection_Column_Width() {

@@ -6,6 +6,10 @@
 // works directly on the flags of the flat tables.
 #pragma once
 
+#include <vector>
+
+#include "platform/window/sheet.h"
+
 struct MENUE_t;
 
 struct Selection_List_State {
@@ -30,6 +34,9 @@ constexpr int SELECTION_AREA_X0 = 193, SELECTION_AREA_Y0 = 68, SELECTION_AREA_X1
 void Draw_Selection_List(int x, int y, int region_x1, int region_y1, int region_x2, int region_y2);
 // Drawing callback of the list's scrollable area.
 void Selection_List_Area_Callback(int reserved, int sx, int sy, int x0, int y0, int x1, int y1, void* user);
+// The list area's describer for the sheets' layout check: the entries'
+// stripes, marks, symbols and texts where the drawing puts them.
+void Describe_Selection_List_Area(void* user, std::vector<PS_AREA_PIECE>& pieces);
 // The column width by the shown kind and the symbol mode.
 void Set_Selection_Column_Width();
 // The local menu: "alle auswählen", "alle abwählen", "invertieren".

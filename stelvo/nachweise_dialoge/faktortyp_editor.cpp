@@ -86,7 +86,8 @@ void Add_Row(int area, FlatLastfall& l, int y) {
   const int colour = l.selected ? BLACK_CI : editor.grey;
   Add_Checkbox_to_View_Area(area, 35, y, l.label, SHEET_FONT_NORMAL, colour, &l.selected, nullptr);
   Add_Text_to_View_Area(area, 276, y - 2, "x", SHEET_FONT_NORMAL, colour, 0);
-  Add_Text_to_View_Area(area, 335, y, "=", SHEET_FONT_NORMAL, colour, 0);
+  // "=" keeps a free pixel before the factor's field.
+  Add_Text_to_View_Area(area, 333, y, "=", SHEET_FONT_NORMAL, colour, 0);
   if (!l.selected) {
     for (int x : {232, 292, 352}) Add_Float_to_View_Area(area, x, y, &editor.zero, "%4.2f", SHEET_FONT_NORMAL, colour, &editor.off);
     return;

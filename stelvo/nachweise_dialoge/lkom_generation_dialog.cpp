@@ -420,6 +420,7 @@ void Build_Sheet(Dialog& d) {
                                             d.Y(PAGE_BOTTOM - 6), 0, ID_ACTIONS, 16, 16, Selection_List_Area_Callback,
                                             nullptr, 0);
   d.action_slider = Add_VSlider_to_Scrollable_Area(d.action_area, 16, 10, 17, 0);
+  Set_Scrollable_Area_Layout(d.action_area, Describe_Selection_List_Area);
   Size_Action_List(d);
 
   d.factor_area = Define_Scrollable_View_Area(d.X(12), d.Y(PAGE_TOP + 2), d.X(WIDTH - 13), d.Y(PAGE_BOTTOM), 0, 1);

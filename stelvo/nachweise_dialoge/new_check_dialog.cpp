@@ -228,10 +228,13 @@ void Draw_Nachweistyp_Info(int left, int top, int right, int bottom, int index) 
 }
 
 void Draw_Nachweis_Structure(int area, int x, int* y, const Nachweis_Structure_Node* node) {
+  // A row's bar and click area span the area's visible width.
+  int width = 0;
+  View_Area_Size(area, &width, nullptr);
   for (; node; node = node->next) {
     const bool folder = node->type_number == 0;
     const bool chosen = node == selected_node && !folder;
-    Add_Box_to_View_Area(area, 0, *y - 10, 295, *y + 3, chosen ? node->selected_background : node->background);
+    Add_Box_to_View_Area(area, 0, *y - 10, width, *y + 3, chosen ? node->selected_background : node->background);
     Add_Text_to_View_Area(area, x, *y, node->name, node->style, chosen ? WHITE_CI : node->text_colour, 0);
     // The node symbol: a small square.
     Add_Box_to_View_Area(area, x - 13, *y - 6, x - 7, *y, chosen ? WHITE_CI : node->symbol_colour);
@@ -240,7 +243,7 @@ void Draw_Nachweis_Structure(int area, int x, int* y, const Nachweis_Structure_N
       Add_Line_to_View_Area(area, x - 26, *y - 4, x - 21, *y - 4, BLACK_CI);
       if (!node->expanded) Add_Line_to_View_Area(area, x - 24, *y - 6, x - 24, *y - 1, BLACK_CI);
     }
-    Add_Hot_Area_to_View_Area(area, 0, *y - 10, 295, *y + 3, const_cast<Nachweis_Structure_Node*>(node),
+    Add_Hot_Area_to_View_Area(area, 0, *y - 10, width, *y + 3, const_cast<Nachweis_Structure_Node*>(node),
                               &clicked_node);
     *y += 14;
     if (folder && node->expanded && node->child) Draw_Nachweis_Structure(area, x + 14, y, node->child);

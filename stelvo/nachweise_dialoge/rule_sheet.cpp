@@ -92,6 +92,7 @@ void Add_Rule_Sheet_Frame(Rule_Sheet& s, const char* heading, const char* reset_
                                      s.y0 + SELECTION_AREA_Y1 - 17, 1, RULE_SHEET_AREA, 10, 10,
                                      Selection_List_Area_Callback, nullptr, 0);
   Add_HSlider_to_Scrollable_Area(s.area, 20, 10, 17, 0);
+  Set_Scrollable_Area_Layout(s.area, Describe_Selection_List_Area);
   Size_Rule_Sheet_Area(s);
 
   Draw_Funny_Text_to_PS(s.x0 + 19, s.y0 + 260, reset_first, 0, 1);

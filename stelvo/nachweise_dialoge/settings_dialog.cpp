@@ -13,7 +13,11 @@
 
 namespace {
 
-constexpr int W = 359, H = 499;
+// Wide enough for the longest explanation line.
+constexpr int W = 400, H = 499;
+// Rows of number fields: a field's frame (13 above to 5 below its base line)
+// keeps clear of the row above and of that row's small indices.
+constexpr int FIELD_ROW = 19;
 constexpr int NORMAL = 4096, LIGHT = 4098, BOLD = 0x11000;
 enum { OK = 1, CANCEL = 2, AREA = 3 };
 enum { EUROCODE, ALTITUDE, TIMBER, DIN18800, DIN1045, DIN1052, DIN1055, SECTIONS };
@@ -69,8 +73,9 @@ struct Layout {
   void Grey(std::initializer_list<const char*> lines) {
     for (const char* l : lines) Line(l, LIGHT, grey, 40);
   }
+  // The box stands 6 pixels in from the area's side, under the bars' margin.
   void Check(const char* t, int* value, int* enable = &one) {
-    Add_Checkbox_to_View_Area(area, 20, y, t, NORMAL, BLACK_CI, value, enable);
+    Add_Checkbox_to_View_Area(area, 26, y, t, NORMAL, BLACK_CI, value, enable);
     y += 16;
   }
   void Radio(int x, const char* t, int value, int* group) { Add_Radio_to_View_Area(area, x, y, t, NORMAL, BLACK_CI, value, group, &one); }
@@ -85,12 +90,16 @@ struct Layout {
 // A header: a blue box with the title and the open/close symbol.
 void Header(Layout& l, int section, void** clicked) {
   const int blue = Nearest_Color_Index(0, 0, 160);
-  Add_Box_to_View_Area(l.area, 5, l.y, 330, l.y + 17, blue);
+  // The bar spans the area's width less a margin of 5 on each side.
+  int width = 0;
+  View_Area_Size(l.area, &width, nullptr);
+  const int right = width - 5;
+  Add_Box_to_View_Area(l.area, 5, l.y, right, l.y + 17, blue);
   Add_Text_to_View_Area(l.area, 26, l.y + 13, TITLE[section], BOLD, WHITE_CI, 0);
   Add_Box_to_View_Area(l.area, 9, l.y + 4, 18, l.y + 13, WHITE_CI);
   Add_Line_to_View_Area(l.area, 11, l.y + 8, 16, l.y + 8, BLACK_CI);
   if (!open_state[section]) Add_Line_to_View_Area(l.area, 13, l.y + 6, 13, l.y + 11, BLACK_CI);
-  Add_Hot_Area_to_View_Area(l.area, 5, l.y, 330, l.y + 17, &markers[section], clicked);
+  Add_Hot_Area_to_View_Area(l.area, 5, l.y, right, l.y + 17, &markers[section], clicked);
   l.y += 32;
 }
 
@@ -143,7 +152,7 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       l.Text(20, "Bemessungssituation");
       l.Sign(222, "\xC0" /* gamma */, "c");
       l.Sign(282, "\xC0" /* gamma */, "s");
-      l.y += 16;
+      l.y += FIELD_ROW;
       // Rows in display order with the index of their pair.
       static const struct {
         const char* name;
@@ -153,7 +162,7 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
         l.Text(20, r.name);
         l.Number(210, &v.p.din1045[2 * r.pair], "%5.2f", &v.not_din1045);
         l.Number(270, &v.p.din1045[2 * r.pair + 1], "%5.2f", &v.not_din1045);
-        l.y += 16;
+        l.y += FIELD_ROW;
       }
       break;
     }
@@ -162,9 +171,9 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       l.Check("standard", &v.p.gamma_m_standard);
       l.Text(20, "Bemessungssituation");
       l.Sign(222, "\xC0" /* gamma */, "M");
-      l.y += 16;
+      l.y += FIELD_ROW;
       const char* const SITUATIONS[3] = {"ständig u. vorübergehend", "Erdbeben", "außergewöhnlich"};
-      for (int k = 0; k < 3; ++k, l.y += 16) {
+      for (int k = 0; k < 3; ++k, l.y += FIELD_ROW) {
         l.Text(20, SITUATIONS[k]);
         l.Number(210, &v.p.gamma_m[k], "%5.2f", &v.not_gamma_m);
       }
@@ -172,9 +181,9 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       l.Check("standard", &v.p.kmod_standard);
       l.Text(20, "Lasteinwirkungsdauer");
       l.Sign(222, "k", "mod");
-      l.y += 16;
+      l.y += FIELD_ROW;
       const char* const DURATIONS[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-      for (int k = 0; k < 5; ++k, l.y += 16) {
+      for (int k = 0; k < 5; ++k, l.y += FIELD_ROW) {
         l.Text(20, DURATIONS[k]);
         l.Number(210, &v.p.kmod[k], "%5.2f", &v.not_kmod);
       }
@@ -191,15 +200,24 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
         Add_Text_to_View_Area(l.area, 38, l.y + 3, index, LIGHT, BLACK_CI, 0);
         l.Text(120, "\xF3  l  /" /* less or equal */);
         Add_Text_to_View_Area(l.area, 130, l.y + 3, "v", LIGHT, BLACK_CI, 0);
-        l.Number(160, &v.p.limits[2 * k], "%3.0f", &v.not_limits);
-        l.Text(205, "Kragarm: l  /");
-        l.Number(290, &v.p.limits[2 * k + 1], "%3.0f", &v.not_limits);
-        l.y += 16;
+        // Each field two pixels right of the text before it.
+        const int span = 120 + View_Text_Width("\xF3  l  /", NORMAL) + 10;
+        l.Number(span, &v.p.limits[2 * k], "%3.0f", &v.not_limits);
+        const int cantilever = span + 50;
+        l.Text(cantilever, "Kragarm: l  /");
+        l.Number(cantilever + View_Text_Width("Kragarm: l  /", NORMAL) + 10, &v.p.limits[2 * k + 1], "%3.0f",
+                 &v.not_limits);
+        l.y += FIELD_ROW;
       };
-      l.Line("für seltene Bemessungssituation:");
+      // A heading line stands a field row above the fields below it.
+      auto limit_heading = [&](const char* t) {
+        l.Text(20, t);
+        l.y += FIELD_ROW;
+      };
+      limit_heading("für seltene Bemessungssituation:");
       limit_row("w", "Q,inst", 0);
       limit_row("w    - w", "fin        G,inst", 1);
-      l.Line("für quasiständige Bemessungssituation:");
+      limit_heading("für quasiständige Bemessungssituation:");
       limit_row("w     -  w", "fin      0", 2);
       break;
     }

@@ -203,14 +203,15 @@ int Run_Nachweis_State_Checks(int area, int* y) {
 void Show_Nachweis_State_Dialog() {
   static int cx = -1, cy = -1;
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
-  const int w = NPIXEL_X < 575 ? NPIXEL_X - 15 : 560, h = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;
+  // Wide enough for the legend's lines; longer findings scroll sideways.
+  const int w = NPIXEL_X < 635 ? NPIXEL_X - 15 : 620, h = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;
   int x0 = cx - w / 2, y0 = cy - h / 2, x1 = x0 + w - 1, y1 = y0 + h - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Überpüfung des aktuellen Zustandes", 4, 0);
   Set_Windows_Break_Button(1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  const int area = Define_Scrollable_View_Area(x0 + 8, y0 + 40, x1 - 8, y1 - 8, 0, 1);
+  const int area = Define_Scrollable_View_Area(x0 + 8, y0 + 40, x1 - 8, y1 - 8, 1, 1);
   const int status = Nearest_Color_Index(0, 120, 0);
   // The picture is shared with the load structure's status sheet and drawn on
   // pure yellow, its transparent colour there too.

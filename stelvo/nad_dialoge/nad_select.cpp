@@ -102,17 +102,18 @@ int Select_NAD() {
   Set_Windows_Break_Button(3);
   const int list = Define_Scrollable_View_Area(x0 + 12, y0 + 60, x0 + 275, y1 - 37, 0, 1);
   Add_Escape_Area_to_PS(x0 + 12, y0 + 60, x0 + 260, y1 - 37, 1, 1);
-  const int bar = Define_Scrollable_View_Area(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 0, 0);
+  // The bar is as high as a line of its font, which it holds whole.
+  const int bar = Define_Scrollable_View_Area(x0 + 12, y0 + 34, x0 + 275, y0 + 50, 0, 0);
   Set_View_Area_Background(bar, GetQMUColor(-1));
   Set_View_Area_Frame(bar, 0);
-  const int bar_escape = Add_Escape_Area_to_PS(x0 + 12, y0 + 35, x0 + 275, y0 + 50, 1, 4);
+  const int bar_escape = Add_Escape_Area_to_PS(x0 + 12, y0 + 34, x0 + 275, y0 + 50, 1, 4);
   Set_Escape_Area_to_MouseMoveEvent(bar_escape, 1);
   int edit = 0, inactive = 0, active = 1;
   const std::string buttons = NAD_Picture("Buttons.bmp");
-  Add_Text_to_View_Area(bar, 2, 11, "Auswahl:", kListFont | kBold, BLACK_CI, 0);
-  Add_Button_to_View_Area(bar, 214, 0, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_SELECTION,
+  Add_Text_to_View_Area(bar, 2, 13, "Auswahl:", kListFont | kBold, BLACK_CI, 0);
+  Add_Button_to_View_Area(bar, 214, 1, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_SELECTION,
                           Nearest_RGB_Color(255, 251, 240), 0, nullptr, 0, &edit, &inactive);
-  Add_Button_to_View_Area(bar, 240, 0, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_EDIT,
+  Add_Button_to_View_Area(bar, 240, 1, kNadButtonWidth, kNadButtonHeight, buttons.c_str(), NAD_ROW_EDIT,
                           Nearest_RGB_Color(255, 251, 240), 0, "Anwendungs-\ndokumente\nbearbeiten", 1, &edit, &active);
   Update_Scrollable_View_Area(bar);
   Fill_NAD_Selection_List(list);
@@ -157,11 +158,13 @@ int Show_NAD_Missing_Warning(const char* requested, const char* active) {
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
   const int yellow = Nearest_RGB_Color(232, 232, 0);
   const int text = kListFont | kLightShadow, bold = kListFont | kBold;
-  int y = 12;
+  // The first line's ascent starts at the area's top; the line after a
+  // name's box starts below the box.
+  int y = 13;
   auto line = [&](const char* t) { y = Add_Text_to_View_Area(area, 10, y, t, text, BLACK_CI, 0) + 3; };
   auto named = [&](const char* name) {
     Add_Box_to_View_Area(area, 6, y - 10, x1 - x0 - 30, y + 4, yellow);
-    y = Add_Text_to_View_Area(area, 10, y, name, bold, BLACK_CI, 0) + 5;
+    y = Add_Text_to_View_Area(area, 10, y, name, bold, BLACK_CI, 0) + 8;
   };
   line("Das mit dem Programm verknüpfte NAD");
   named(requested);

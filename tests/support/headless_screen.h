@@ -17,34 +17,11 @@
 
 namespace zktest {
 
-// Sheets whose scrollable areas still hold layout faults that wait to be
-// mended (texts cut by the area's side, labels under fields, notes running
-// out of their boxes). Their faults stay in the trace; every other sheet,
-// and every fault outside an area, fails its test.
-inline bool known_area_fault(const std::string& line) {
-  static const char* const kSheets[] = {
-      "Allgemeine Nachweiseinstellungen", "Assistent zur Laststrukturierung", "Stabbezogene Bemessungsoptionen",
-      "Bemessungsoptionen Wand",          "Faktoren der Lastfälle",           "Faktoren",
-      "Import / Export",                  "Überpüfung des aktuellen Zustandes",
-      "einen neuen Nachweis hinzufügen",  "Warnung",
-      "Seite",                            "Auswahl",                          "Übersicht über alle definierten Lastfälle",
-      "Nationale Anwendungsdokumente",
-  };
-  if (line.find(" in scrollable area ") == std::string::npos) return false;
-  for (const char* sheet : kSheets) {
-    const std::string title(sheet);
-    if (line.compare(0, title.size(), title) == 0 && line.size() > title.size() && line[title.size()] == ':')
-      return true;
-  }
-  return false;
-}
-
 // Fails the test that just ran for each layout fault of its sheets.
 class LayoutCheck : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override { zw::clear_layout_overlaps(); }
   void OnTestEnd(const ::testing::TestInfo&) override {
-    for (const auto& line : zw::layout_overlaps())
-      if (!known_area_fault(line)) ADD_FAILURE() << "sheet layout: " << line;
+    for (const auto& line : zw::layout_overlaps()) ADD_FAILURE() << "sheet layout: " << line;
     zw::clear_layout_overlaps();
   }
 };

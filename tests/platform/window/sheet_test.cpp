@@ -496,6 +496,38 @@ TEST_F(SheetTest, RegisterTabsHaveTheirOwnTooltips) {
   EXPECT_EQ(tips, (std::vector<std::string>{"tooltip sichern", "tooltip laden"}));
 }
 
+// The chosen tab has the page's face and its caption drawn in bold; the
+// tabs behind it are a shade darker, whatever tab is chosen.
+TEST_F(SheetTest, TheChosenTabStandsOutFromTheOthers) {
+  Define_Prop_Sheet(10, 10, 400, 300, 0, 0, "Reiter", 5, 0);
+  const int reg = Add_Register_to_PS(20, 40, 380, 250, 64);
+  Add_Member_to_Register(reg, 20, 100, 1, 11);
+  Add_Member_to_Register(reg, 101, 180, 1, 12);
+  Draw_Funny_Text_to_PS(30, 60, "Eins", 0x1000, 2);
+  Add_Single_Button_to_PS(20, 260, 1, 1, "OK", nullptr, 0);
+  Set_Selected_Register_Member(reg, 1);
+  Activate_Prop_Sheet();
+  const auto& px = zw::frame_pixels();
+  auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * NPIXEL_X + x]; };
+  const unsigned page = at(200, 150), chosen = at(95, 50), behind = at(175, 50);
+  EXPECT_EQ(chosen, page);
+  EXPECT_NE(behind, page);
+  // The caption's ink reaches a column further right than its plain drawing.
+  auto ink_right = [&](int x0, int x1) {
+    int r = -1;
+    for (int y = 45; y < 64; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (at(x, y) != chosen && at(x, y) != behind) r = std::max(r, x);
+    return r;
+  };
+  EXPECT_EQ(ink_right(25, 99), 30 + pxTextWidth("Eins", -1));
+  script("click 140 55\nclick 30 270\n");
+  EXPECT_EQ(Edit_Prop_Sheet(), 12);
+  EXPECT_EQ(at(95, 52), behind);
+  EXPECT_EQ(at(175, 52), page);
+  EXPECT_EQ(Edit_Prop_Sheet(), 1);
+}
+
 int g_fired = 0;
 void fire() { ++g_fired; }
 

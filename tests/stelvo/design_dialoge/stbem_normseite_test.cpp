@@ -657,10 +657,8 @@ TEST(StbemMaterialSet, CodesAndDirections) {
 
 namespace {
 
-// Every switch of the page on, so that every section shows all it has.
-void Alles_An() {
-  STBEM_DATA& w = W();
-  Stbem_Familie_Werte& f = F();
+// Every switch of a record's Eurocode 2 page on.
+void Alle_Schalter(STBEM_DATA& w) {
   for (std::int32_t* s : {&w.ec2_creep_shrink, &w.ec2_at_support_face, &w.ec2_free_end_support, &w.ec2_max_xd,
                           &w.ec2_utilisation, &w.ec2_shear, &w.ec2_no_min_shear_reinf, &w.ec2_avoid_shear_reinf,
                           &w.ec2_point_loads_near_support, &w.ec2_joint, &w.ec2_tension_across_joint,
@@ -668,6 +666,12 @@ void Alles_An() {
                           &w.ec2_keep_min_tensile, &w.ec2_slow_hardening, &w.ec2_fatigue, &w.ec2_stress,
                           &w.ec2_deflection, &w.ec2_fire, &w.ec2_min_reinf})
     *s = 1;
+}
+
+// Every switch of the page on, so that every section shows all it has.
+void Alles_An() {
+  Alle_Schalter(W());
+  Stbem_Familie_Werte& f = F();
   for (int* s : {&f.exposition, &f.zwang, &f.minimiert, &f.randzone, &f.profil_ermitteln, &f.brand_oben,
                  &f.brand_unten, &f.brand_links, &f.brand_rechts, &f.kriechen_berechnen, &f.schwinden_berechnen})
     *s = 1;
@@ -800,4 +804,21 @@ TEST_F(StbemNormseiteBlatt, PicturesOfTopAndEnd) {
   EXPECT_EQ(ausfuehren(r, 0, {}, "oben33.png"), 1);
   EXPECT_EQ(ausfuehren(r, 5000, {}, "ende33.png"), 1);
   Free_Stbem_Data(r);
+}
+
+// With every switch of the record on, each section shows all it has; the
+// sheet's layout check (run by every test on a headless screen) finds no
+// label under a field, no box over a text and no text past its box.
+TEST_F(StbemNormseiteBlatt, EverySwitchOnLeavesEveryTextReadable) {
+  Set_Stbem_Creep_Shrinkage(1);
+  Set_Stbem_Exposure_Classes(1);
+  for (const char* programm : {"80", "33", "32"}) {
+    SCOPED_TRACE(programm);
+    Programm p(programm);
+    STBEM_DATA* r = Create_Stbem_Data();
+    Alle_Schalter(*r);
+    EXPECT_EQ(ausfuehren(r, 0, {}, std::string("alles_") + programm + ".png"), 1);
+    EXPECT_EQ(ausfuehren(r, 5000, {}, std::string("alles_") + programm + "_ende.png"), 1);
+    Free_Stbem_Data(r);
+  }
 }

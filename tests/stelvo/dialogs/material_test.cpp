@@ -282,13 +282,14 @@ class MaterialDialogs : public ::testing::Test {
   static void Load(const std::string& script) { zktest::load_script(script); }
   static void Done() { EXPECT_EQ(zw::peek_step(), nullptr); }
   // A one-page dialog whose page is drawn by the function.
-  static int Page(const std::string& script, std::function<void(int area)> draw, const char* title = "Seite") {
+  static int Page(const std::string& script, std::function<void(int area)> draw, const char* title = "Seite",
+                  int width = 560) {
     static std::function<void(int)> g_draw;
     g_draw = std::move(draw);
     Register_Dialog_Desc d;
     Init_Register_Dialog_Desc(&d);
     std::snprintf(d.title, sizeof d.title, "%s", title);
-    d.width = 560;
+    d.width = width;
     d.height = 300;
     Register_Page_Desc page;
     Init_Register_Page_Descs(1, &page);
@@ -437,6 +438,9 @@ TEST_F(MaterialDialogs, GradeRowsPanelsLinksAndSeparators) {
   Concrete_Grade_EC c = c30();
   Steel_Grade_EC s;
   std::memset(&s, 0, sizeof s);
+  // The rows side by side: the steel panel's picture reaches 436 pixels right
+  // of the steel row, the concrete panel's 34 above the concrete row.
+  constexpr int kWide = 760;
   Init_Steel_EC(&s, 0);
   struct Case {
     int concrete_sel, steel_sel, concrete_height, steel_height, concrete_shown;
@@ -451,9 +455,10 @@ TEST_F(MaterialDialogs, GradeRowsPanelsLinksAndSeparators) {
     int cs = k.concrete_sel, ss = k.steel_sel, ch = -1, sh = -1;
     ASSERT_EQ(Page("button 200\n",
                    [&](int area) {
-                     ch = Sheet_Concrete_Grade_Row(area, 10, 20, &c, concrete, &cs);
-                     sh = Sheet_Steel_Grade_Row(area, 300, 20, &s, steel, &ss);
-                   }),
+                     ch = Sheet_Concrete_Grade_Row(area, 10, 40, &c, concrete, &cs);
+                     sh = Sheet_Steel_Grade_Row(area, 300, 40, &s, steel, &ss);
+                   },
+                   "Seite", kWide),
               1);
     EXPECT_EQ(ch, k.concrete_height) << k.concrete_sel;
     EXPECT_EQ(sh, k.steel_height) << k.steel_sel;
@@ -469,15 +474,16 @@ TEST_F(MaterialDialogs, GradeRowsPanelsLinksAndSeparators) {
   const std::string shot = zktest::screenshot_path("material", "grade_rows_link.png");
   ASSERT_EQ(Page("screenshot \"" + shot + "\"\nbutton 200\n",
                  [&](int area) {
-                   ch = Sheet_Concrete_Grade_Row(area, 10, 20, &c, concrete, &cs);
-                   sh = Sheet_Steel_Grade_Row(area, 300, 20, &s, steel, &ss);
+                   ch = Sheet_Concrete_Grade_Row(area, 10, 40, &c, concrete, &cs);
+                   sh = Sheet_Steel_Grade_Row(area, 300, 40, &s, steel, &ss);
                    View_Area_Screen_Origin(area, &ox, &oy);
                    floats = 0;
                    for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next) {
                      floats += e->kind == VIEW_ELEM_FLOAT;
                      if (e->kind == VIEW_ELEM_HOT_AREA && !link) link = e, lx = (e->x0 + e->x1) / 2, ly = (e->y0 + e->y1) / 2;
                    }
-                 }),
+                 },
+                 "Seite", kWide),
             1);
   EXPECT_EQ(ch, 23);  // the link row only, no panel and no alpha_c row
   EXPECT_EQ(sh, 23);
@@ -489,8 +495,9 @@ TEST_F(MaterialDialogs, GradeRowsPanelsLinksAndSeparators) {
   ASSERT_EQ(Page("press " + at + "release " + at + "button 200\nbutton 200\n",
                  [&](int area) {
                    ++drawings;
-                   Sheet_Concrete_Grade_Row(area, 10, 20, &c, concrete, &cs);
-                 }),
+                   Sheet_Concrete_Grade_Row(area, 10, 40, &c, concrete, &cs);
+                 },
+                 "Seite", kWide),
             1);
   EXPECT_EQ(drawings, 2);  // the first and the one after the click, which ran the dialog
   EXPECT_NEAR(c.Ecm, Concrete_Ecm_1045_1(30000), 1e-3);

@@ -359,18 +359,25 @@ TEST_F(LoadChecks, LoadCaseOverview) {
   EXPECT_EQ(w, 700);
 
   Reset_Load_Structure();
-  EXPECT_EQ(Lastfall_Overview_Group_Column(), 85);  // no names: the least width
+  // No names: the least width, at 85 or where the heading "Gruppe" (at most 19
+  // pixels left of the line at the column + 22) starts a blank (at least 4
+  // pixels) after the bold "Lastfall" at 10.
+  const int least = Lastfall_Overview_Group_Column();
+  EXPECT_GE(least, 85);
+  const int gruppe = std::min(least - 22, least + 19 - View_Text_Width("Gruppe", 4096));
+  EXPECT_GE(gruppe, 10 + View_Text_Width("Lastfall", 4096) + 1 + 4);
+  EXPECT_LE(gruppe, 10 + View_Text_Width("Lastfall", 4096) + 1 + 8);  // no wider than it needs
   EinwirkungNode* g = Action(1, 4, 1, 1, "Eigengewicht");
   Case(1, 1, 1, 1, g, nullptr, "LF 1");
   Case(2, 12, 2, 2, g, nullptr, "  LF 2");
   Case(3, 3, 999, 0, g, nullptr, "Teil");
   Case(4, 4, 999, 3, nullptr, nullptr, "ohne");
-  EXPECT_EQ(Lastfall_Overview_Group_Column(), 85);  // short names
+  EXPECT_EQ(Lastfall_Overview_Group_Column(), least);  // short names
   const std::string wide(24, 'W');
   Case(5, 5, 1, 1, g, nullptr, wide.c_str());
   const int b = Lastfall_Overview_Group_Column();
   EXPECT_EQ(b, View_Text_Width(wide.c_str(), 4096) + 50);
-  ASSERT_GT(b, 85);
+  ASSERT_GT(b, least);
 
   Draw_Lastfall_Overview(area_);
   const char* action = "4: Eigengewicht (ständige Lasten)";

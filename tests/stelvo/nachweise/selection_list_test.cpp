@@ -94,6 +94,20 @@ TEST_F(SelectionList, ColumnsOfFourteenAndTheImperfectionHeading) {
   Click(T(2) + 4, H(5) - 4);
   EXPECT_EQ(Imperfection(0), 1);
   EXPECT_EQ(Imperfection(1), 1);
+  // The layout check is told where the drawing puts the parts, in content
+  // coordinates, and the description toggles nothing.
+  std::vector<PS_AREA_PIECE> pieces;
+  Describe_Selection_List_Area(nullptr, pieces);
+  auto has = [&](int kind, int x0, int y0, const std::string& text) {
+    for (const PS_AREA_PIECE& p : pieces)
+      if (p.kind == kind && p.x0 == x0 && p.y0 == y0 && (text.empty() || p.text == text)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(PS_PIECE_TEXT, T(2) - AX, H(1) - AY, Get_Flat_Load_Tables()->cases[29].label));  // case 30
+  EXPECT_TRUE(has(PS_PIECE_CONTROL, T(1) - AX - 16, H(0) - AY - 8, "mark"));     // load case 15
+  EXPECT_TRUE(has(PS_PIECE_PANEL, T(1) - AX - 19, H(0) - AY - 11, "entry"));
+  EXPECT_TRUE(has(PS_PIECE_TEXT, T(2) - AX - 20, H(3) - AY, "Imperfektionen:"));
+  EXPECT_EQ(Selected_Cases(), (std::vector<int>{15, 30}));
   const std::string png = zktest::screenshot_path("nachweise", "selection_list.png");
   Refresh_Scrollable_Area_PS(area_);
   ASSERT_TRUE(zw::save_screenshot(png));
