@@ -1,14 +1,18 @@
 // Benchmark of the slip-circle evaluation: the 27,000 circles of the
 // homogeneous slope's grid, then the example wall's own search as the
 // external-stability list runs it. Prints circles per second and the
-// governing circle of each; times are the thread's processor time.
+// governing circle of each; times are the thread's processor time. The
+// slope's grid is then evaluated on the threads a search of it takes, timed
+// by the wall clock and by the processor time of all threads.
 //
 //   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
@@ -17,6 +21,7 @@
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
 #include "stelvo/wall/gleitkreis_vorbereitung.h"
 
@@ -27,6 +32,18 @@ namespace {
 double Rechenzeit() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+double Prozesszeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+double Wanduhr() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec + 1e-9 * t.tv_nsec;
 }
 
@@ -46,6 +63,27 @@ void Boeschung_Messen(double dauer) {
   const double s = Rechenzeit() - t0;
   std::printf("Boeschung: %ld Kreise in %.3f s Rechenzeit: %.0f Kreise/s\n", kreise, s, kreise / s);
   std::printf("  massgebend: y = %.4f  z = %.4f  r = %.4f  eta = %.6f\n", y, z, r, bester);
+}
+
+// The same grid on the threads a search of it takes: circles per second of
+// the wall clock and per second of processor time of all threads.
+void Boeschung_Parallel_Messen(double dauer) {
+  gleitkreis_bench::Boeschung b;
+  const gleitkreis_bench::Raster& g = gleitkreis_bench::RASTER;
+  const int faeden = Gleitkreis_Faeden(&b.lauf, g.Anzahl(), static_cast<long>(g.n) * g.n);
+  std::vector<double> werte(static_cast<size_t>(g.Anzahl()));
+  long kreise = 0;
+  const double t0 = Wanduhr(), c0 = Prozesszeit();
+  do {
+    gleitkreis_bench::Auswerten_Parallel(&b.lauf, 0, g, faeden,
+                                         [&](long k, double, double, double, double w) { werte[k] = w; });
+    kreise += g.Anzahl();
+  } while (Wanduhr() - t0 < dauer);
+  const double s = Wanduhr() - t0, c = Prozesszeit() - c0;
+  const size_t k = std::min_element(werte.begin(), werte.end()) - werte.begin();
+  std::printf("Boeschung auf %d Faeden: %ld Kreise in %.3f s: %.0f Kreise/s, %.0f Kreise/s je Kern Rechenzeit\n",
+              faeden, kreise, s, kreise / s, kreise / c);
+  std::printf("  massgebend: Kreis %zu  eta = %.6f\n", k, werte[k]);
 }
 
 // The number after `marke` at or after `ab` in the list, NaN when missing;
@@ -116,7 +154,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand]\n", argv[0]);
     return 2;
   }
-  if (teil != "beispielwand") Boeschung_Messen(dauer);
+  if (teil != "beispielwand") {
+    Boeschung_Messen(dauer);
+    Boeschung_Parallel_Messen(dauer);
+  }
   if (teil == "boeschung") return 0;
   // The search opens its progress window: a headless screen takes it.
   ::setenv("QMU_SCREEN", "860x635", 1);

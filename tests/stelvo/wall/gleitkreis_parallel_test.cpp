@@ -1,0 +1,132 @@
+// The slip-circle search on several threads writes the list it writes on
+// one: searches over a grid of centres with radii between two points on the
+// homogeneous slope and on the two-layer slope (two combinations, anchors,
+// water, surcharges), every centre's best circle tabled, the governing
+// circles listed in detail with the contours; the example wall's search,
+// whose exit wedge keeps it on one thread. And the thread count: one for
+// short searches and for runs whose piles or exit wedge need the
+// earth-pressure module.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bench/gleitkreis_beispielwand.h"
+#include "bench/gleitkreis_boeschung.h"
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/lists/ioliplot.h"
+#include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gleitkreis_parallel.h"
+#include "stelvo/wall/gleitkreis_suche.h"
+#include "stelvo/wall/gleitkreis_vorbereitung.h"
+#include "stelvo/wall/gr_dat01.h"
+#include "tests/stelvo/wall/gleitkreis_zweischichtig.h"
+#include "tests/support/headless_screen.h"
+#include "tests/support/scratch_file.h"
+
+namespace {
+
+// The list of the search and its result on `faeden` threads.
+std::string Liste(WSM_Gleitkreis_Lauf* lauf, int faeden, int* ergebnis) {
+  Set_Gleitkreis_Faeden(faeden);
+  Oli_Reset_Writer_State();
+  Oli_Graf_Reset_State();
+  zktest::Scratch_File datei;
+  *ergebnis = Calc_Gleitkreise(datei.fp, 1, 2, lauf);
+  Set_Gleitkreis_Faeden(0);
+  return datei.contents();
+}
+
+// The search of `lauf` with four threads set and with one: the same list
+// and result; `faeden` the threads the search takes with four set.
+void Vergleichen(WSM_Gleitkreis_Lauf* lauf, int faeden, const char* fall) {
+  ASSERT_EQ(Gleitkreis_Faeden(lauf, 1, 100), 1) << fall;  // a short search
+  Set_Gleitkreis_Faeden(4);
+  EXPECT_EQ(Gleitkreis_Faeden(lauf, 1, 100), faeden) << fall;
+  int eins = 0, vier = 0;
+  const std::string a = Liste(lauf, 1, &eins), b = Liste(lauf, 4, &vier);
+  EXPECT_NE(a.find("Maßgebende Gleitkreise"), std::string::npos) << fall;
+  EXPECT_NE(a.find("Berechnete Gleitkreise"), std::string::npos) << fall;
+  EXPECT_TRUE(a == b) << fall;
+  EXPECT_EQ(eins, vier) << fall;
+}
+
+// A 12 x 12 grid of centres over the slope, radii from the nearer to the
+// farther of two points at 0.5 m steps.
+void Raster(WSM_Gleitkreis_Lauf* l) {
+  l->raster_art = 1;
+  l->raster_y1 = 6, l->raster_y2 = 24, l->raster_z1 = -20, l->raster_z2 = -2;
+  l->raster_ny = l->raster_nz = 12;
+  l->radius_regel = 2;
+  l->p1_y = 5, l->p1_z = 1, l->p2_y = 30, l->p2_z = 0;
+  l->radius_schritt = 0.5;
+  l->liste_alle_kreise = l->plot_sicherheit = l->liste_detailliert = l->tabelle_momente = 1;
+  l->plot_wert = 5.0;
+  l->plot_breite = 8.5;
+}
+
+class GleitkreisParallel : public ::testing::Test {
+ protected:
+  void SetUp() override { zktest::open_headless_screen(); }
+  void TearDown() override { zktest::close_headless_screen(); }
+};
+
+TEST_F(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
+  {
+    gleitkreis_bench::Boeschung b;
+    Raster(&b.lauf);
+    Vergleichen(&b.lauf, 4, "Boeschung");
+  }
+  for (int poren : {0, 1}) {
+    gleitkreis_test::Zweischichtig b;
+    Raster(&b.lauf);
+    b.lauf.erdwiderstand_austritt = 0;
+    b.lauf.porenwasserdruck = poren;
+    Vergleichen(&b.lauf, 4, poren ? "Zweischichtig mit Porenwasserdruck" : "Zweischichtig");
+  }
+}
+
+// The wall's search has an exit wedge: it stays on one thread.
+TEST_F(GleitkreisParallel, ExampleWallSearchStaysOnOneThread) {
+  char vorlage[] = "/tmp/gleitkreisXXXXXX";
+  const std::string dir = mkdtemp(vorlage);
+  WSM_Projekt* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Read_Projekt_INP(f, p), 0);
+  std::fclose(f);
+  Set_Project_Prefix((dir + "/WAND1").c_str());
+  gleitkreis_bench::Beispielwand_Suche(p);
+  Prepare_Gleitkreis_Berechnung(p);
+  Vergleichen(&p->Gleitkreis_Lauf, 1, "Beispielwand");
+  Free_Gleitkreis_Berechnung(p);
+  Free_Projekt(p);
+  delete p;
+  std::system(("rm -rf " + dir).c_str());
+}
+
+// Runs with piles or an exit wedge stay on one thread whatever is set; a
+// long search takes the machine's cores, never more threads than tasks.
+TEST(GleitkreisFaeden, OneThreadForShortSearchesPilesAndWedges) {
+  gleitkreis_bench::Boeschung b;
+  const int kerne = Gleitkreis_Faeden(&b.lauf, 1000000, 1000);
+  EXPECT_GE(kerne, 1);
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1999, 1000), 1);
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1), 1);
+  Set_Gleitkreis_Faeden(3);
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 10, 1000), 3);
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 10, 2), 2);
+  b.lauf.erdwiderstand_austritt = 1;
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), 1);
+  b.lauf.erdwiderstand_austritt = 0;
+  b.lauf.anzahl_pfaehle = 1;
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), 1);
+  b.lauf.anzahl_pfaehle = 0;
+  Set_Gleitkreis_Faeden(0);
+  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), kerne);
+}
+
+}  // namespace
