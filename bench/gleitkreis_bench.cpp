@@ -70,7 +70,7 @@ void Boeschung_Messen(double dauer) {
 void Boeschung_Parallel_Messen(double dauer) {
   gleitkreis_bench::Boeschung b;
   const gleitkreis_bench::Raster& g = gleitkreis_bench::RASTER;
-  const int faeden = Gleitkreis_Faeden(&b.lauf, g.Anzahl(), static_cast<long>(g.n) * g.n);
+  const int faeden = Gleitkreis_Faeden(g.Anzahl(), static_cast<long>(g.n) * g.n);
   std::vector<double> werte(static_cast<size_t>(g.Anzahl()));
   long kreise = 0;
   const double t0 = Wanduhr(), c0 = Prozesszeit();

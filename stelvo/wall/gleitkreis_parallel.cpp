@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 #include "stelvo/wall/lamellen.h"
@@ -31,14 +32,14 @@ void Helfen(Gleitkreis_Zustand& eigen, std::atomic<long>& naechste, std::atomic<
     ++erledigt;
   }
   Free_Gleitkreis_Zustand();
+  Free_Erddruck_Modul_Faden();
 }
 
 }  // namespace
 
 void Set_Gleitkreis_Faeden(int faeden) { vorgabe_faeden = std::clamp(faeden, 0, FAEDEN_MAX); }
 
-int Gleitkreis_Faeden(const WSM_Gleitkreis_Lauf* lauf, long kreise, long aufgaben) {
-  if (lauf->anzahl_pfaehle > 0 || lauf->erdwiderstand_austritt) return 1;
+int Gleitkreis_Faeden(long kreise, long aufgaben) {
   const int vorgabe = vorgabe_faeden;
   long f = vorgabe;
   if (vorgabe < 1) {

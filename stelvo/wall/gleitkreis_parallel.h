@@ -6,14 +6,10 @@
 
 #include <functional>
 
-#include "stelvo/wall/gleitkreis_lauf.h"
-
 // Threads for a search of `kreise` circles in `aufgaben` tasks, at most one
-// per task: 1 for a run with piles or an exit wedge (their earth pressure is
-// worked out in a module with one state for the program); the count set by
-// Set_Gleitkreis_Faeden; by default the machine's cores, 1 for a short
-// search.
-int Gleitkreis_Faeden(const WSM_Gleitkreis_Lauf* lauf, long kreise, long aufgaben);
+// per task: the count set by Set_Gleitkreis_Faeden; by default the
+// machine's cores, 1 for a short search.
+int Gleitkreis_Faeden(long kreise, long aufgaben);
 // Sets the thread count of every search (at most 64); 0, the default: the
 // machine's cores for a long search.
 void Set_Gleitkreis_Faeden(int faeden);
@@ -22,8 +18,9 @@ void Set_Gleitkreis_Faeden(int faeden);
 // thread takes task 0 first, on the program's working state (built by the
 // run's first circle as ever), then takes tasks as they come and after each
 // calls fortschritt(tasks done); with one thread it runs all tasks in order.
-// The other threads each work on a state of their own, built by their first
-// circle and released after their last; afterwards the program's state takes
-// over their surcharge flags and gives a slice-count message they noted.
+// The other threads each work on a state of their own (and on their own
+// state of the earth-pressure module), built by their first circle and
+// released after their last; afterwards the program's state takes over their
+// surcharge flags and gives a slice-count message they noted.
 void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& aufgabe,
                          const std::function<void(long)>& fortschritt);

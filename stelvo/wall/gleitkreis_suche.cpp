@@ -297,7 +297,7 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   // A centre is one task, its radii taken in order on one thread, so that
   // the first of equal values governs as on one thread.
   std::vector<std::array<double, 2>> beste(static_cast<size_t>(n) * m);
-  const int faeden = Gleitkreis_Faeden(lauf, kreise, n);
+  const int faeden = Gleitkreis_Faeden(kreise, n);
   // On one thread the bars follow every combination and radius; on more the
   // calling thread counts the centres done.
   const bool seriell = faeden <= 1;

@@ -427,7 +427,13 @@ void Cut_Wedge(double keil_y, Ends* e) {
     phi_m = phi_neu;
     if (diff <= 0.5) break;
   }
-  if (!found || !(z.Erdwiderstand_Hoehe > 0.01)) return;
+  if (!found) return;
+  if (!(z.Erdwiderstand_Hoehe > 0.01)) {
+    // No wedge: its layers, water and terrain level were not taken for
+    // this circle, so none may be worked out from those of an earlier one.
+    z.Erdwiderstand_Hoehe = 0.0;
+    return;
+  }
   z.Erdwiderstand_y = y_ep;
   z.Erdwiderstand_Gelaende_z = zt;
   z.Erdwiderstand_Gleitflaeche_z = zs;

@@ -1,16 +1,16 @@
 // The slip-circle search on several threads writes the list it writes on
-// one: searches over a grid of centres with radii between two points on the
-// homogeneous slope and on the two-layer slope (two combinations, anchors,
-// water, surcharges), every centre's best circle tabled, the governing
-// circles listed in detail with the contours; the example wall's search,
-// whose exit wedge keeps it on one thread. And the thread count: one for
-// short searches and for runs whose piles or exit wedge need the
-// earth-pressure module.
+// one: the example wall's search, and searches over a grid of centres with
+// radii between two points on the homogeneous slope and on the two-layer
+// slope (two combinations, anchors, water, surcharges, exit wedge), every
+// centre's best circle tabled, the governing circles listed in detail with
+// the contours. And the thread count: one for short searches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
@@ -39,12 +39,8 @@ std::string Liste(WSM_Gleitkreis_Lauf* lauf, int faeden, int* ergebnis) {
   return datei.contents();
 }
 
-// The search of `lauf` with four threads set and with one: the same list
-// and result; `faeden` the threads the search takes with four set.
-void Vergleichen(WSM_Gleitkreis_Lauf* lauf, int faeden, const char* fall) {
-  ASSERT_EQ(Gleitkreis_Faeden(lauf, 1, 100), 1) << fall;  // a short search
-  Set_Gleitkreis_Faeden(4);
-  EXPECT_EQ(Gleitkreis_Faeden(lauf, 1, 100), faeden) << fall;
+// The search of `lauf` on four threads and on one: the same list and result.
+void Vergleichen(WSM_Gleitkreis_Lauf* lauf, const char* fall) {
   int eins = 0, vier = 0;
   const std::string a = Liste(lauf, 1, &eins), b = Liste(lauf, 4, &vier);
   EXPECT_NE(a.find("Maßgebende Gleitkreise"), std::string::npos) << fall;
@@ -77,19 +73,17 @@ TEST_F(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
   {
     gleitkreis_bench::Boeschung b;
     Raster(&b.lauf);
-    Vergleichen(&b.lauf, 4, "Boeschung");
+    Vergleichen(&b.lauf, "Boeschung");
   }
   for (int poren : {0, 1}) {
     gleitkreis_test::Zweischichtig b;
     Raster(&b.lauf);
-    b.lauf.erdwiderstand_austritt = 0;
     b.lauf.porenwasserdruck = poren;
-    Vergleichen(&b.lauf, 4, poren ? "Zweischichtig mit Porenwasserdruck" : "Zweischichtig");
+    Vergleichen(&b.lauf, poren ? "Zweischichtig mit Porenwasserdruck" : "Zweischichtig");
   }
 }
 
-// The wall's search has an exit wedge: it stays on one thread.
-TEST_F(GleitkreisParallel, ExampleWallSearchStaysOnOneThread) {
+TEST_F(GleitkreisParallel, ExampleWallSearchListsAsOnOneThread) {
   char vorlage[] = "/tmp/gleitkreisXXXXXX";
   const std::string dir = mkdtemp(vorlage);
   WSM_Projekt* p = new WSM_Projekt;
@@ -101,32 +95,26 @@ TEST_F(GleitkreisParallel, ExampleWallSearchStaysOnOneThread) {
   Set_Project_Prefix((dir + "/WAND1").c_str());
   gleitkreis_bench::Beispielwand_Suche(p);
   Prepare_Gleitkreis_Berechnung(p);
-  Vergleichen(&p->Gleitkreis_Lauf, 1, "Beispielwand");
+  Vergleichen(&p->Gleitkreis_Lauf, "Beispielwand");
   Free_Gleitkreis_Berechnung(p);
   Free_Projekt(p);
   delete p;
   std::system(("rm -rf " + dir).c_str());
 }
 
-// Runs with piles or an exit wedge stay on one thread whatever is set; a
-// long search takes the machine's cores, never more threads than tasks.
-TEST(GleitkreisFaeden, OneThreadForShortSearchesPilesAndWedges) {
-  gleitkreis_bench::Boeschung b;
-  const int kerne = Gleitkreis_Faeden(&b.lauf, 1000000, 1000);
-  EXPECT_GE(kerne, 1);
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1999, 1000), 1);
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1), 1);
+// A long search takes the machine's cores, a short one (under 2000 circles
+// a thread) one, never more threads than tasks; a count set holds for every
+// search.
+TEST(GleitkreisFaeden, OneThreadForShortSearches) {
+  const int kerne = Gleitkreis_Faeden(1000000, 1000);
+  EXPECT_EQ(kerne, static_cast<int>(std::max(1u, std::min(64u, std::thread::hardware_concurrency()))));
+  EXPECT_EQ(Gleitkreis_Faeden(1999, 1000), 1);
+  EXPECT_EQ(Gleitkreis_Faeden(1000000, 1), 1);
   Set_Gleitkreis_Faeden(3);
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 10, 1000), 3);
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 10, 2), 2);
-  b.lauf.erdwiderstand_austritt = 1;
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), 1);
-  b.lauf.erdwiderstand_austritt = 0;
-  b.lauf.anzahl_pfaehle = 1;
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), 1);
-  b.lauf.anzahl_pfaehle = 0;
+  EXPECT_EQ(Gleitkreis_Faeden(10, 1000), 3);
+  EXPECT_EQ(Gleitkreis_Faeden(10, 2), 2);
   Set_Gleitkreis_Faeden(0);
-  EXPECT_EQ(Gleitkreis_Faeden(&b.lauf, 1000000, 1000), kerne);
+  EXPECT_EQ(Gleitkreis_Faeden(1000000, 1000), kerne);
 }
 
 }  // namespace

@@ -128,9 +128,8 @@ int Abweichungen(const std::string& a, const std::string& b, const char* fall) {
 
 // On four threads every circle keeps the value, verdict and slices it has on
 // one thread, whichever thread and state evaluated the circles before it:
-// the slope's grid, and the two-layer slope without its exit wedge (whose
-// earth pressure keeps a search on one thread) with and without pore-water
-// pressure for both combinations.
+// the slope's grid, and the two-layer slope with its exit wedge, with and
+// without pore-water pressure, for both combinations.
 TEST(GleitkreisWerte, FourThreadsGiveEveryCircleTheValueOfOne) {
   {
     gleitkreis_bench::Boeschung b;
@@ -141,7 +140,6 @@ TEST(GleitkreisWerte, FourThreadsGiveEveryCircleTheValueOfOne) {
   for (int poren : {0, 1})
     for (int c : {0, 1}) {
       Zweischichtig b;
-      b.lauf.erdwiderstand_austritt = 0;
       b.lauf.porenwasserdruck = poren;
       const std::string fall = "Zweischichtig, Porenwasserdruck " + std::to_string(poren) + ", LK " +
                                std::to_string(c + 1);
@@ -149,6 +147,34 @@ TEST(GleitkreisWerte, FourThreadsGiveEveryCircleTheValueOfOne) {
                              fall.c_str()),
                 0);
     }
+}
+
+// A circle that leaves a wedge only 5 mm high at its exit end (centre
+// (10, z), radius 10, the wedge's vertical at y = 5 where the circle lies
+// 5 mm under the plain) has no wedge: its value is the same first in a run
+// and after a circle with a wedge 1.66 m high (centre (10, -7)), and the
+// same as without the exit wedge at all.
+TEST(GleitkreisWerte, AWedgeOfMillimetresTakesNothingFromTheCircleBefore) {
+  const double zm = 0.005 - 10.0 * std::sqrt(0.75);
+  auto wert = [&](bool davor, int austritt) {
+    gleitkreis_bench::Boeschung b;
+    b.lauf.erdwiderstand_austritt = austritt;
+    Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+    z.Erste_Auswertung = 1;
+    z.Letzte_Auswertung = 0;
+    if (davor) {
+      Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, -7.0, 10.0, nullptr, 1, nullptr);
+      EXPECT_NEAR(z.Erdwiderstand_Hoehe, 10.0 * std::sqrt(0.75) - 7.0, 1e-9);
+    }
+    const double w = Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, zm, 10.0, nullptr, 1, nullptr);
+    EXPECT_EQ(z.Erdwiderstand_Hoehe, 0.0);
+    Free_Gleitkreis_Zustand();
+    return w;
+  };
+  const double allein = wert(false, 1);
+  ASSERT_LT(allein, GLEITKREIS_NICHT_SINNVOLL);
+  EXPECT_EQ(Wert_Text(wert(true, 1)), Wert_Text(allein));
+  EXPECT_EQ(Wert_Text(wert(false, 0)), Wert_Text(allein));
 }
 
 }  // namespace
