@@ -19,11 +19,8 @@
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
-#include "stelvo/core/prefix.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
-#include "stelvo/wall/gleitkreis_vorbereitung.h"
 
 namespace {
 
@@ -98,20 +95,11 @@ double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
 // The example wall's search as its test runs it, listed in detail so that
 // the governing circle can be read from the list.
 bool Beispielwand_Messen(double dauer) {
-  auto* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  const std::string pfad = std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP";
-  FILE* f = std::fopen(pfad.c_str(), "rb");
-  if (!f || Read_Projekt_INP(f, p) != 0) {
-    std::fprintf(stderr, "%s kann nicht gelesen werden\n", pfad.c_str());
-    if (f) std::fclose(f);
-    delete p;
+  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, "/tmp/gleitkreis_bench/WAND1");
+  if (!p) {
+    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
     return false;
   }
-  std::fclose(f);
-  Set_Project_Prefix("/tmp/gleitkreis_bench/WAND1");
-  gleitkreis_bench::Beispielwand_Suche(p);
-  Prepare_Gleitkreis_Berechnung(p);
   WSM_Gleitkreis_Lauf& l = p->Gleitkreis_Lauf;
   // Every centre and combination takes one circle, the governing circle of
   // each combination one more.
@@ -139,9 +127,7 @@ bool Beispielwand_Messen(double dauer) {
   const double z = Zahl_Nach(text, "z\316\\m\316r = ", &ab);
   const double r = Zahl_Nach(text, "r = ", &ab);
   std::printf("  massgebend (%s): y = %.2f m  z = %.2f m  r = %.2f m\n", l.kombinationen[0].name, y, z, r);
-  Free_Gleitkreis_Berechnung(p);
-  Free_Projekt(p);
-  delete p;
+  gleitkreis_bench::Beispielwand_Freigeben(p);
   return true;
 }
 

@@ -14,14 +14,10 @@
 
 #include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
-#include "stelvo/app/projekt_datei.h"
-#include "stelvo/core/prefix.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
-#include "stelvo/wall/gleitkreis_vorbereitung.h"
-#include "stelvo/wall/gr_dat01.h"
 #include "tests/stelvo/wall/gleitkreis_zweischichtig.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/scratch_file.h"
@@ -86,19 +82,10 @@ TEST_F(GleitkreisParallel, SlopeSearchesListAsOnOneThread) {
 TEST_F(GleitkreisParallel, ExampleWallSearchListsAsOnOneThread) {
   char vorlage[] = "/tmp/gleitkreisXXXXXX";
   const std::string dir = mkdtemp(vorlage);
-  WSM_Projekt* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  FILE* f = std::fopen((std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP").c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(Read_Projekt_INP(f, p), 0);
-  std::fclose(f);
-  Set_Project_Prefix((dir + "/WAND1").c_str());
-  gleitkreis_bench::Beispielwand_Suche(p);
-  Prepare_Gleitkreis_Berechnung(p);
+  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, dir + "/WAND1");
+  ASSERT_NE(p, nullptr);
   Vergleichen(&p->Gleitkreis_Lauf, "Beispielwand");
-  Free_Gleitkreis_Berechnung(p);
-  Free_Projekt(p);
-  delete p;
+  gleitkreis_bench::Beispielwand_Freigeben(p);
   std::system(("rm -rf " + dir).c_str());
 }
 
