@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -69,8 +70,12 @@ void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& au
   std::vector<std::thread> threads;
   for (int i = 0; i < helfer; ++i) {
     zustaende.push_back(std::make_unique<Gleitkreis_Zustand>());
-    threads.emplace_back(Helfen, std::ref(*zustaende.back()), std::ref(naechste), std::ref(erledigt), n,
-                         std::cref(aufgabe));
+    try {
+      threads.emplace_back(Helfen, std::ref(*zustaende.back()), std::ref(naechste), std::ref(erledigt), n,
+                           std::cref(aufgabe));
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: those running take the tasks
+    }
   }
   for (long k; (k = naechste++) < n;) {
     aufgabe(k);
