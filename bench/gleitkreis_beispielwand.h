@@ -6,6 +6,13 @@
 // tabled.
 #pragma once
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "stelvo/app/projekt_datei.h"
+#include "stelvo/core/prefix.h"
+#include "stelvo/wall/gleitkreis_vorbereitung.h"
 #include "stelvo/wall/gr_dat01.h"
 
 namespace gleitkreis_bench {
@@ -19,6 +26,31 @@ inline void Beispielwand_Suche(WSM_Projekt* p) {
   v.Z1_y = -100, v.Z1_z = 400;
   v.Lamellenbreite_max = 50;
   p->Ausgabe_Ergebnisse |= 1 << 11;
+}
+
+// The example wall read from examples/WAND1_00.INP of the source tree
+// `quelle`, its search set as above and prepared for a run whose files take
+// the project prefix `praefix`; null when the file cannot be read.
+inline WSM_Projekt* Beispielwand_Laden(const std::string& quelle, const std::string& praefix) {
+  auto* p = new WSM_Projekt;
+  std::memset(p, 0, sizeof *p);
+  FILE* f = std::fopen((quelle + "/examples/WAND1_00.INP").c_str(), "rb");
+  const bool gelesen = f && Read_Projekt_INP(f, p) == 0;
+  if (f) std::fclose(f);
+  if (!gelesen) {
+    delete p;
+    return nullptr;
+  }
+  Set_Project_Prefix(praefix.c_str());
+  Beispielwand_Suche(p);
+  Prepare_Gleitkreis_Berechnung(p);
+  return p;
+}
+
+inline void Beispielwand_Freigeben(WSM_Projekt* p) {
+  Free_Gleitkreis_Berechnung(p);
+  Free_Projekt(p);
+  delete p;
 }
 
 }  // namespace gleitkreis_bench

@@ -1,24 +1,26 @@
 // Benchmark of the slip-circle evaluation: the 27,000 circles of the
 // homogeneous slope's grid, then the example wall's own search as the
 // external-stability list runs it. Prints circles per second and the
-// governing circle of each; times are the thread's processor time.
+// governing circle of each; times are the thread's processor time. The
+// slope's grid is then evaluated on the threads a search of it takes, timed
+// by the wall clock and by the processor time of all threads.
 //
 //   build/bin/gleitkreis_bench [seconds per part, default 2] [boeschung|beispielwand]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "bench/gleitkreis_beispielwand.h"
 #include "bench/gleitkreis_boeschung.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/wall/gr_dat01.h"
-#include "stelvo/app/projekt_datei.h"
-#include "stelvo/core/prefix.h"
+#include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_suche.h"
-#include "stelvo/wall/gleitkreis_vorbereitung.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ namespace {
 double Rechenzeit() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+double Prozesszeit() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+double Wanduhr() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec + 1e-9 * t.tv_nsec;
 }
 
@@ -48,6 +62,27 @@ void Boeschung_Messen(double dauer) {
   std::printf("  massgebend: y = %.4f  z = %.4f  r = %.4f  eta = %.6f\n", y, z, r, bester);
 }
 
+// The same grid on the threads a search of it takes: circles per second of
+// the wall clock and per second of processor time of all threads.
+void Boeschung_Parallel_Messen(double dauer) {
+  gleitkreis_bench::Boeschung b;
+  const gleitkreis_bench::Raster& g = gleitkreis_bench::RASTER;
+  const int faeden = Gleitkreis_Faeden(g.Anzahl(), static_cast<long>(g.n) * g.n);
+  std::vector<double> werte(static_cast<size_t>(g.Anzahl()));
+  long kreise = 0;
+  const double t0 = Wanduhr(), c0 = Prozesszeit();
+  do {
+    gleitkreis_bench::Auswerten_Parallel(&b.lauf, 0, g, faeden,
+                                         [&](long k, double, double, double, double w) { werte[k] = w; });
+    kreise += g.Anzahl();
+  } while (Wanduhr() - t0 < dauer);
+  const double s = Wanduhr() - t0, c = Prozesszeit() - c0;
+  const size_t k = std::min_element(werte.begin(), werte.end()) - werte.begin();
+  std::printf("Boeschung auf %d Faeden: %ld Kreise in %.3f s: %.0f Kreise/s, %.0f Kreise/s je Kern Rechenzeit\n",
+              faeden, kreise, s, kreise / s, kreise / c);
+  std::printf("  massgebend: Kreis %zu  eta = %.6f\n", k, werte[k]);
+}
+
 // The number after `marke` at or after `ab` in the list, NaN when missing;
 // ab moves past it.
 double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
@@ -60,20 +95,11 @@ double Zahl_Nach(const std::string& liste, const char* marke, size_t* ab) {
 // The example wall's search as its test runs it, listed in detail so that
 // the governing circle can be read from the list.
 bool Beispielwand_Messen(double dauer) {
-  auto* p = new WSM_Projekt;
-  std::memset(p, 0, sizeof *p);
-  const std::string pfad = std::string(ZK_SOURCE_DIR) + "/examples/WAND1_00.INP";
-  FILE* f = std::fopen(pfad.c_str(), "rb");
-  if (!f || Read_Projekt_INP(f, p) != 0) {
-    std::fprintf(stderr, "%s kann nicht gelesen werden\n", pfad.c_str());
-    if (f) std::fclose(f);
-    delete p;
+  WSM_Projekt* p = gleitkreis_bench::Beispielwand_Laden(ZK_SOURCE_DIR, "/tmp/gleitkreis_bench/WAND1");
+  if (!p) {
+    std::fprintf(stderr, "%s/examples/WAND1_00.INP kann nicht gelesen werden\n", ZK_SOURCE_DIR);
     return false;
   }
-  std::fclose(f);
-  Set_Project_Prefix("/tmp/gleitkreis_bench/WAND1");
-  gleitkreis_bench::Beispielwand_Suche(p);
-  Prepare_Gleitkreis_Berechnung(p);
   WSM_Gleitkreis_Lauf& l = p->Gleitkreis_Lauf;
   // Every centre and combination takes one circle, the governing circle of
   // each combination one more.
@@ -101,9 +127,7 @@ bool Beispielwand_Messen(double dauer) {
   const double z = Zahl_Nach(text, "z\316\\m\316r = ", &ab);
   const double r = Zahl_Nach(text, "r = ", &ab);
   std::printf("  massgebend (%s): y = %.2f m  z = %.2f m  r = %.2f m\n", l.kombinationen[0].name, y, z, r);
-  Free_Gleitkreis_Berechnung(p);
-  Free_Projekt(p);
-  delete p;
+  gleitkreis_bench::Beispielwand_Freigeben(p);
   return true;
 }
 
@@ -116,7 +140,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Aufruf: %s [Sekunden je Teil > 0] [boeschung|beispielwand]\n", argv[0]);
     return 2;
   }
-  if (teil != "beispielwand") Boeschung_Messen(dauer);
+  if (teil != "beispielwand") {
+    Boeschung_Messen(dauer);
+    Boeschung_Parallel_Messen(dauer);
+  }
   if (teil == "boeschung") return 0;
   // The search opens its progress window: a headless screen takes it.
   ::setenv("QMU_SCREEN", "860x635", 1);

@@ -11,6 +11,7 @@
 #include "stelvo/wall/boesch_daten.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
+#include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 
 namespace gleitkreis_bench {
@@ -92,6 +93,28 @@ void Auswerten(const WSM_Gleitkreis_Lauf* lauf, int kombination, const Raster& g
         const double y = g.Wert(g.y1, g.y2, i), zm = g.Wert(g.z1, g.z2, j), r = g.Wert(g.r1, g.r2, m);
         f(k, y, zm, r, Calc_Gleitkreis(lauf, kombination, nullptr, y, zm, r, nullptr, 1, nullptr));
       }
+  Free_Gleitkreis_Zustand();
+}
+
+// The same on `faeden` threads, one centre with its radii a task: f is
+// called from every thread, each circle once, for its own k.
+template <class F>
+void Auswerten_Parallel(const WSM_Gleitkreis_Lauf* lauf, int kombination, const Raster& g, int faeden, F f) {
+  Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+  z.Erste_Auswertung = 1;
+  z.Letzte_Auswertung = 0;
+  const long zentren = static_cast<long>(g.n) * g.n;
+  Gleitkreis_Parallel(
+      zentren, faeden,
+      [&](long zentrum) {
+        const int j = static_cast<int>(zentrum / g.n), i = static_cast<int>(zentrum % g.n);
+        const double y = g.Wert(g.y1, g.y2, i), zm = g.Wert(g.z1, g.z2, j);
+        for (int m = 0; m < g.n; ++m) {
+          const double r = g.Wert(g.r1, g.r2, m);
+          f(zentrum * g.n + m, y, zm, r, Calc_Gleitkreis(lauf, kombination, nullptr, y, zm, r, nullptr, 1, nullptr));
+        }
+      },
+      [](long) {});
   Free_Gleitkreis_Zustand();
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr double UNBEGRENZT = 1e100;
 
-int blocklast = 0;  // the band is a triangle of a block or a narrow strip
-int lastbild6 = 0;  // a shape-6 band straddles the wall foot
+thread_local int blocklast = 0;  // the band is a triangle of a block or a narrow strip
+thread_local int lastbild6 = 0;  // a shape-6 band straddles the wall foot
 
 double R(double x, int n) { return Round_To_Decimals(x, n); }
 double tand(double x) { return std::tan(x * ERDDRUCK_RAD); }

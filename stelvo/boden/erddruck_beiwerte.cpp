@@ -19,7 +19,9 @@ struct Zitat {
   char quelle[QUELLE_MAX + 1];
 };
 
-Zitat zitate[7];  // slots 1..7 at index 0..6; start empty
+// Slots 1..7 at index 0..6, start empty; one set per thread (the slip-circle
+// search works out earth pressures on several threads).
+thread_local Zitat zitate[7];
 
 void Copy_Limited(char *dst, const char *src, int max) {
   int n = 0;

@@ -15,8 +15,10 @@
 
 namespace {
 
-Erddruck_Modul M = {};
-int schichten_platz = 0;  // layer records physically allocated (all initialised)
+// One per thread: the slip-circle search works out earth pressures on
+// several threads at once.
+thread_local Erddruck_Modul M = {};
+thread_local int schichten_platz = 0;  // layer records physically allocated (all initialised)
 
 // Sub-layers of one layer are bounded so that a damaged count cannot ask for
 // an unbounded array.
@@ -173,6 +175,14 @@ void Prepare_Erddruck_Modul(const Erddruck_Profil *profil, const Erddruck_Vorgab
   if (p.aktivanteil < 0.0) p.aktivanteil = 0.0;
   if (p.aktivanteil > 1.0) p.aktivanteil = 1.0;
   Ensure_Layer_Room(p.anzahl_schichten + (mehr > 0 ? mehr : 0));
+}
+
+void Free_Erddruck_Modul_Faden() {
+  Release_Working_State();
+  Free_And_Null(&M.ordinaten);
+  M.ordinaten_allokiert = 0;
+  Free_And_Null(&M.schicht_neigung);
+  M.anzahl_neigung = 0;
 }
 
 void Release_Erddruck_Modul() { Release_Working_State(); }

@@ -30,7 +30,7 @@ struct Erddruck_Ordinate {
   double faktor_unten;   // the same at the bottom
 };
 
-// The module state.
+// The module state, one per thread.
 struct Erddruck_Modul {
   Erddruck_Profil profil;      // working copy; its layers are cut and split
   Erddruck_Vorgaben vorgaben;  // working copy
@@ -43,6 +43,9 @@ struct Erddruck_Modul {
 };
 
 Erddruck_Modul *Get_Erddruck_Modul();
+// Releases all memory the module keeps for the calling thread (a thread
+// that ends after using it calls it last).
+void Free_Erddruck_Modul_Faden();
 
 int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
                              Erddruck_Abschnitt **abschnitte);

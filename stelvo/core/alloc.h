@@ -10,6 +10,7 @@
 // never see a failed allocation.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
 
 // The tag every caller of this program passes: file, line and the text "null".
@@ -26,10 +27,11 @@ char* QMUStrdup(const char* source, int line, const char* name, const char* text
 
 // ---- upper layer (tool-layer allocator) -----------------------------------
 
-// Process-wide bookkeeping of the tool layer.
+// Process-wide bookkeeping of the tool layer. The count is atomic: the
+// slip-circle search allocates on several threads at once.
 struct Alloc_Bookkeeping {
-  int margin;      // bytes added to every block; never negative
-  int live_count;  // blocks obtained through the tool layer and not released
+  int margin;                   // bytes added to every block; never negative
+  std::atomic<int> live_count;  // blocks obtained through the tool layer and not released
 };
 
 // The block reallocated to length + margin bytes (null for a total of 0, the

@@ -12,7 +12,8 @@ struct Rounding_Text_State {
   char format[16];
   char number[200];
 };
-Rounding_Text_State g_round_text;
+// One per thread: the slip-circle search rounds on several threads at once.
+thread_local Rounding_Text_State g_round_text;
 
 const double kTableTolerance = 1e-5;
 const double kVerticalStep = 1e100;

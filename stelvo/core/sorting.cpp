@@ -13,22 +13,13 @@ namespace {
 
 constexpr double TOLERANCE = 0.00001;
 
-// The arrays the comparators read, set right before each sort.
-const double* g_sort_doubles = nullptr;
-const int* g_sort_ints = nullptr;
-
 int compare_doubles(double a, double b) {
   const double d = a - b;
   if (d > -TOLERANCE && d < TOLERANCE) return 0;
   return d < 0 ? -1 : 1;
 }
 
-int compare_double_index(int i, int j) { return compare_doubles(g_sort_doubles[i], g_sort_doubles[j]); }
-
-int compare_int_index(int i, int j) {
-  const int a = g_sort_ints[i], b = g_sort_ints[j];
-  return a < b ? -1 : (a > b ? 1 : 0);
-}
+int compare_ints(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // A merge sort: the tolerance makes "equal" non-transitive, which a merge
 // sort survives without ever reading outside the array (unlike the
@@ -56,9 +47,10 @@ void fill_index(int* index, int n) {
 void sort_index_doubles(int n, const double* values, int* index, int ascending) {
   if (n < 1 || !values || !index) return;
   fill_index(index, n);
-  g_sort_doubles = values;
-  if (ascending) merge_sort(index, n, compare_double_index);
-  else merge_sort(index, n, [](int i, int j) { return compare_double_index(j, i); });
+  // The comparators hold the array: sorts on several threads at once (the
+  // slip-circle search) each read their own.
+  if (ascending) merge_sort(index, n, [values](int i, int j) { return compare_doubles(values[i], values[j]); });
+  else merge_sort(index, n, [values](int i, int j) { return compare_doubles(values[j], values[i]); });
 }
 
 bool rounds_to_zero(double distance, int decimals) {
@@ -76,9 +68,8 @@ void Index_Sort_Doubles(int n, const double* values, int* index, int ascending) 
 void Index_Sort_Ints(int n, const int* values, int* index, int ascending) {
   if (n < 1 || !values || !index) return;
   fill_index(index, n);
-  g_sort_ints = values;
-  if (ascending) merge_sort(index, n, compare_int_index);
-  else merge_sort(index, n, [](int i, int j) { return compare_int_index(j, i); });
+  if (ascending) merge_sort(index, n, [values](int i, int j) { return compare_ints(values[i], values[j]); });
+  else merge_sort(index, n, [values](int i, int j) { return compare_ints(values[j], values[i]); });
 }
 
 void Sort_Doubles(int n, double* values, int ascending) {

@@ -2,6 +2,7 @@
 #include "stelvo/wall/gleitkreis_suche.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_isolinien.h"
+#include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_tabellen.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
 #include "stelvo/zelkextr/nachweis_progress.h"
@@ -265,18 +267,14 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
   z.Letzte_Auswertung = 0;
   z.Mit_Horizontallast = z.Mit_Momentenlast = z.Mit_Auflast = 0;
 
-  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
-                            {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
-  Open_Nachweis_Progress(&p);
-  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
-  double bester = KEIN;
-  int k_best = -1;
+  // Each centre's radius range and radius count.
+  std::vector<int> radien(n, 1);
+  long kreise = 0;
+  const bool variiert = lauf->radius_regel == 2 || lauf->radius_regel == 3;
   for (int k = 0; k < n; ++k) {
     Zentrum& c0 = zen[k];
     c0.y = raster.y[k];
     c0.z = raster.z[k];
-    Step_Nachweis_Progress(0, static_cast<float>(k));
-    Label(0, "%d. von %d Positionen", k + 1, n);
     const double d1 = std::hypot(lauf->p1_y - c0.y, lauf->p1_z - c0.z);
     const double d2 = std::hypot(lauf->p2_y - c0.y, lauf->p2_z - c0.z);
     if (lauf->radius_regel == 2) {
@@ -288,20 +286,47 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     } else {
       c0.r_min = c0.r_max = d1;
     }
-    if (m > 1) Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+    if (variiert) {
+      const double spanne = c0.r_max - c0.r_min;
+      radien[k] = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
+    }
+    kreise += static_cast<long>(radien[k]) * m;
+  }
+
+  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
+                            {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
+  Open_Nachweis_Progress(&p);
+  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
+  // The best circle of each centre and combination: its value and radius.
+  // A centre is one task, its radii taken in order on one thread, so that
+  // the first of equal values governs as on one thread.
+  std::vector<std::array<double, 2>> beste(static_cast<size_t>(n) * m);
+  const int faeden = Gleitkreis_Faeden(kreise, n);
+  // On one thread the bars follow every combination and radius; on more the
+  // calling thread counts the centres done.
+  const bool seriell = faeden <= 1;
+  auto zentrum = [&](long k) {
+    const Zentrum& c0 = zen[k];
+    if (seriell) {
+      Step_Nachweis_Progress(0, static_cast<float>(k));
+      Label(0, "%d. von %d Positionen", static_cast<int>(k) + 1, n);
+      if (m > 1) Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+    }
     for (int c = 0; c < m; ++c) {
-      if (m != 1) {
+      if (seriell && m != 1) {
         Step_Nachweis_Progress(1, static_cast<float>(c));
         Label(1, "%d. von %d Lastkombinationen", c + 1, m);
       }
       double best = KEIN, r_best = -1.0;
-      if (lauf->radius_regel == 2 || lauf->radius_regel == 3) {
+      if (variiert) {
         const double spanne = c0.r_max - c0.r_min;
-        const int s = lauf->radius_schritt > 0 ? std::max(2, Aufrunden(spanne / lauf->radius_schritt)) : 2;
-        Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
+        const int s = radien[k];
+        if (seriell) Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
         for (int i = 0; i < s; ++i) {
-          Step_Nachweis_Progress(2, static_cast<float>(i));
-          Label(2, "%d. von %d Radiien", i + 1, s);
+          if (seriell) {
+            Step_Nachweis_Progress(2, static_cast<float>(i));
+            Label(2, "%d. von %d Radiien", i + 1, s);
+          }
           const double r = c0.r_min + i * spanne / s;
           const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
           if (v < best) {
@@ -314,6 +339,22 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
         best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
         r_best = c0.r_min;
       }
+      beste[static_cast<size_t>(k) * m + c] = {best, r_best};
+    }
+  };
+  Gleitkreis_Parallel(n, faeden, zentrum, [&](long erledigt) {
+    if (seriell) return;
+    Step_Nachweis_Progress(0, static_cast<float>(erledigt));
+    Label(0, "%d. von %d Positionen", static_cast<int>(erledigt), n);
+  });
+
+  // The governing circles, gathered in grid order.
+  double bester = KEIN;
+  int k_best = -1;
+  for (int k = 0; k < n; ++k) {
+    Zentrum& c0 = zen[k];
+    for (int c = 0; c < m; ++c) {
+      const auto [best, r_best] = beste[static_cast<size_t>(k) * m + c];
       Kombi& kc = kom[c];
       if (best < kc.eta) {
         kc.eta = best;

@@ -1,5 +1,6 @@
-// Working state of the slip-circle module: one per program, built from the
-// run data before the first circle of a run and released after the last.
+// Working state of the slip-circle module: one per program (and one per
+// helper thread of a search), built from the run data before the first
+// circle of a run and released after the last.
 // The scratch buffers are sized once per run (Size_Gleitkreis_Puffer) from
 // the layer count, the boundary lengths and the structure abscissae, so no
 // circle takes memory and no boundary of any length overflows them.
@@ -103,6 +104,9 @@ struct Gleitkreis_Zustand {
 
   int Mit_Auftrieb, Mit_Porendruck, Mit_Oberflaechenwasser;
   int Meldung_Lamellenzahl;  // 1: the slice-count message is still due
+  // A state of a helper thread of the search keeps the message for the
+  // thread that owns the screen: Meldung_Gesammelt tells that it fell due.
+  int Meldung_Sammeln, Meldung_Gesammelt;
 
   int Anzahl_Anker;
   BOESCH_ANKER* Anker;
@@ -146,7 +150,25 @@ struct Gleitkreis_Zustand {
 
 namespace gleitkreis_detail {
 extern Gleitkreis_Zustand zustand;  // defined with the slices (lamellen.cpp)
+// The state this thread works on: the program's state unless a helper thread
+// of the search chose one of its own. constinit: read without a call.
+extern thread_local constinit Gleitkreis_Zustand* aktiv;
 }
 
-// The one working state; inline, as the slices and passes read it all the time.
-inline Gleitkreis_Zustand& Gleitkreis_Zustand_Global() { return gleitkreis_detail::zustand; }
+// This thread's working state (the program's one outside the search's
+// helper threads); inline, as the slices and passes read it all the time.
+inline Gleitkreis_Zustand& Gleitkreis_Zustand_Global() { return *gleitkreis_detail::aktiv; }
+
+// Makes `z` this thread's working state while it lives.
+class Gleitkreis_Zustand_Wahl {
+ public:
+  explicit Gleitkreis_Zustand_Wahl(Gleitkreis_Zustand& z) : vorher_(gleitkreis_detail::aktiv) {
+    gleitkreis_detail::aktiv = &z;
+  }
+  ~Gleitkreis_Zustand_Wahl() { gleitkreis_detail::aktiv = vorher_; }
+  Gleitkreis_Zustand_Wahl(const Gleitkreis_Zustand_Wahl&) = delete;
+  Gleitkreis_Zustand_Wahl& operator=(const Gleitkreis_Zustand_Wahl&) = delete;
+
+ private:
+  Gleitkreis_Zustand* vorher_;
+};

@@ -54,6 +54,7 @@ bool Boundary_Is_Graph(int n, const double* y, const double* z) {
 }  // namespace
 
 Gleitkreis_Zustand gleitkreis_detail::zustand{};
+thread_local constinit Gleitkreis_Zustand* gleitkreis_detail::aktiv = &gleitkreis_detail::zustand;
 
 // ---- layer records ----------------------------------------------------------
 
@@ -172,6 +173,20 @@ void Free_Gleitkreis_Puffer() {
   z.Gelaende_Linien = {};
   z.Gelaende_Schnitt_y = {};
   z.Gelaende_Schnitt_z = {};
+}
+
+void Melde_Lamellenzahl() {
+  Gleitkreis_Zustand& z = Z();
+  if (!z.Meldung_Lamellenzahl) return;
+  z.Meldung_Lamellenzahl = 0;
+  if (z.Meldung_Sammeln) {
+    z.Meldung_Gesammelt = 1;
+    return;
+  }
+  Send_Hinweis(-1,
+               "Die zulässige Lamellenbreite kann nicht eingehalten werden,\n"
+               "weil die maximale Lamellenanzahl von %d erreicht wurde.",
+               LAMELLEN_MAX);
 }
 
 // ---- helpers on the working state ------------------------------------------
@@ -412,7 +427,13 @@ void Cut_Wedge(double keil_y, Ends* e) {
     phi_m = phi_neu;
     if (diff <= 0.5) break;
   }
-  if (!found || !(z.Erdwiderstand_Hoehe > 0.01)) return;
+  if (!found) return;
+  if (!(z.Erdwiderstand_Hoehe > 0.01)) {
+    // No wedge: its layers, water and terrain level were not taken for
+    // this circle, so none may be worked out from those of an earlier one.
+    z.Erdwiderstand_Hoehe = 0.0;
+    return;
+  }
   z.Erdwiderstand_y = y_ep;
   z.Erdwiderstand_Gelaende_z = zt;
   z.Erdwiderstand_Gleitflaeche_z = zs;
@@ -505,13 +526,7 @@ void Cut_At_Boundaries(double exit_y, double entry_y, double w) {
     int last = end > entry_y - 0.01;
     if (!last && z.Anzahl_Lamellen == LAMELLEN_MAX - 1) {
       // The last slice the array holds takes the rest of the body.
-      if (z.Meldung_Lamellenzahl) {
-        Send_Hinweis(-1,
-                     "Die zulässige Lamellenbreite kann nicht eingehalten werden,\n"
-                     "weil die maximale Lamellenanzahl von %d erreicht wurde.",
-                     LAMELLEN_MAX);
-        z.Meldung_Lamellenzahl = 0;
-      }
+      Melde_Lamellenzahl();
       last = 1;
     }
     if (last) end = entry_y;

@@ -21,6 +21,9 @@ enum {
 void Size_Gleitkreis_Puffer();
 // Releases the run's buffers.
 void Free_Gleitkreis_Puffer();
+// The message that the slice width cannot be kept as the slice count reached
+// its limit: once a run; a state with Meldung_Sammeln only notes it.
+void Melde_Lamellenzahl();
 
 int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, double keil_y,
                   double breite_max, double koerper_breite_min, double koerper_tiefe_min);

@@ -7,6 +7,7 @@
 // a two-layer slope with ground water, free water at the toe, two anchors,
 // an exit wedge and surcharges, with and without pore-water pressure, for a
 // combination without and one with partial factors.
+// The same lines computed on four threads match those of one.
 // With ZK_GOLDEN_DUMP=dir the values computed are written to
 // dir/gleitkreis_werte.txt.
 #include <gtest/gtest.h>
@@ -14,20 +15,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/gleitkreis_boeschung.h"
-#include "stelvo/geometry/polygon.h"
 #include "support/golden.h"
+#include "tests/stelvo/wall/gleitkreis_zweischichtig.h"
 
 namespace {
 
 using gleitkreis_bench::Raster;
-
-constexpr double PI = 3.14159265358979323846;
+using gleitkreis_test::Zweischichtig;
+using gleitkreis_test::ZWEISCHICHTIG;
 
 std::uint64_t Hash(std::uint64_t h, const void* p, size_t n) {
   const auto* b = static_cast<const unsigned char*>(p);
@@ -42,21 +44,27 @@ std::string Wert_Text(double w) {
   return t;
 }
 
-// One line per circle of the grid: both result kinds of combination c.
-std::string Werte(WSM_Gleitkreis_Lauf* lauf, int c, const Raster& g) {
+// One line per circle of the grid: both result kinds of combination c, on
+// one thread in grid order, or (faeden > 1) on that many threads.
+std::string Werte(WSM_Gleitkreis_Lauf* lauf, int c, const Raster& g, int faeden = 1) {
   const size_t n = g.Anzahl();
   std::vector<double> wert[2] = {std::vector<double>(n), std::vector<double>(n)};
   std::vector<int> lamellen(n, 0);
   std::vector<std::uint64_t> hash(n, 14695981039346656037ULL);
   for (int art : {0, 1}) {
     lauf->ergebnisart = art;
-    gleitkreis_bench::Auswerten(lauf, c, g, [&](long k, double, double, double, double w) {
+    // Called on the thread that evaluated the circle: its state holds the slices.
+    auto f = [&](long k, double, double, double, double w) {
       wert[art][k] = w;
       if (w >= GLEITKREIS_NICHT_SINNVOLL) return;
       const Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
       lamellen[k] = z.Anzahl_Lamellen;
       hash[k] = Hash(hash[k], z.Lamellen, sizeof(Lamelle) * z.Anzahl_Lamellen);
-    });
+    };
+    if (faeden > 1)
+      gleitkreis_bench::Auswerten_Parallel(lauf, c, g, faeden, f);
+    else
+      gleitkreis_bench::Auswerten(lauf, c, g, f);
   }
   std::string s;
   for (size_t k = 0; k < n; ++k) {
@@ -67,68 +75,6 @@ std::string Werte(WSM_Gleitkreis_Lauf* lauf, int c, const Raster& g) {
   return s;
 }
 
-// The two-layer slope: the benchmark's terrain over a second layer whose
-// top falls from z = 2 under the toe to z = -1 under the plain.
-struct Zweischichtig : gleitkreis_bench::Boeschung {
-  std::vector<double> uy{0, 20, 40}, uz{2, -1, -1};
-  std::vector<double> wy{0, 15, 40}, wz{1, -1, -2};
-  Gleitkreis_Schicht schichten[2];
-  BOESCH_ANKER anker[2];
-  Gleitkreis_Kombination komb[2];
-  Gleitkreis_Flaechenlast flaechen[2];
-  Gleitkreis_Linienlast linien[2];
-
-  Zweischichtig() {
-    lauf.gleiche_breiten = 0;  // slices cut at the layer, water and terrain points
-    lauf.erdwiderstand_austritt = 1;
-    schichten[0] = schicht;
-    schichten[1] = schicht;
-    gleitkreis_bench::Schicht_Setzen(&schichten[1], 19.0, 9.0, 25.0, 12.0, 70.0, uy, uz);
-    lauf.anzahl_schichten = 2;
-    lauf.schichten = schichten;
-    lauf.anzahl_wasserlinie = static_cast<int>(wy.size());
-    lauf.wasser_y = wy.data();
-    lauf.wasser_z = wz.data();
-    lauf.wasserstand_links = -0.5;  // half a metre of free water at the toe
-    const double a[2][4] = {{14, -2, 26, 1}, {17, -3.5, 30, -0.5}};
-    for (int i = 0; i < 2; ++i) {
-      BOESCH_ANKER& k = anker[i];
-      Init_Boesch_Anker(&k);
-      k.y_kopf = a[i][0], k.z_kopf = a[i][1], k.y_ende = a[i][2], k.z_ende = a[i][3];
-      k.laenge = std::hypot(k.y_ende - k.y_kopf, k.z_ende - k.z_kopf);
-      k.psi = Line_Angle(k.y_kopf, k.z_kopf, k.y_ende, k.z_ende) * 180.0 / PI;
-      k.l0 = 4.0 + i;
-      k.abstand = 2.0;
-      k.f_a = 150.0;
-      k.f_a0k = 100.0;
-      k.f_artk = 300.0;
-    }
-    lauf.anzahl_anker = 2;
-    lauf.anker = anker;
-    // LK 1: all factors 1, a permanent strip on the plain and a variable
-    // point load with a horizontal part; LK 2: partial factors, a variable
-    // strip dropped as a whole when favourable and a permanent load with a
-    // moment on the slope.
-    for (int c = 0; c < 2; ++c) {
-      Init_Gleitkreis_Kombination(&komb[c]);
-      std::snprintf(komb[c].name, sizeof komb[c].name, "LK %d", c + 1);
-      komb[c].anzahl_flaechenlasten = komb[c].anzahl_linienlasten = 1;
-      komb[c].flaechenlasten = &flaechen[c];
-      komb[c].linienlasten = &linien[c];
-    }
-    flaechen[0] = {1, 1, 15.0, 22, 30, -5, -5};
-    linien[0] = {0, 50.0, 5.0, 0.0, 25, -5};
-    komb[1].gamma_phi = komb[1].gamma_c = 1.25;
-    komb[1].gamma_a = 1.1;
-    komb[1].gamma_m = 1.15;
-    flaechen[1] = {0, 0, 10.0, 21, 35, -5, -5};
-    linien[1] = {1, 30.0, 0.0, 5.0, 12, -1};
-    lauf.anzahl_kombinationen = 2;
-    lauf.kombinationen = komb;
-  }
-};
-
-constexpr Raster ZWEISCHICHTIG{6, 24, -18, -4, 4, 26, 10};
 
 std::string Alle_Werte() {
   std::string s = "# Boeschung, 30 x 30 x 30\n";
@@ -168,6 +114,67 @@ TEST(GleitkreisWerte, EveryCircleKeepsItsCapturedValue) {
     if (++falsch <= 10) ADD_FAILURE() << abschnitt << ", line " << i + 1 << ": " << a[i] << " expected " << e[i];
   }
   EXPECT_EQ(falsch, 0);
+}
+
+// Lines that differ between two runs (at most 10 shown).
+int Abweichungen(const std::string& a, const std::string& b, const char* fall) {
+  const std::vector<std::string> x = Zeilen(a), y = Zeilen(b);
+  EXPECT_EQ(x.size(), y.size()) << fall;
+  int falsch = 0;
+  for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+    if (x[i] != y[i] && ++falsch <= 10) ADD_FAILURE() << fall << ", circle " << i << ": " << x[i] << " vs " << y[i];
+  return falsch;
+}
+
+// On four threads every circle keeps the value, verdict and slices it has on
+// one thread, whichever thread and state evaluated the circles before it:
+// the slope's grid, and the two-layer slope with its exit wedge, with and
+// without pore-water pressure, for both combinations.
+TEST(GleitkreisWerte, FourThreadsGiveEveryCircleTheValueOfOne) {
+  {
+    gleitkreis_bench::Boeschung b;
+    EXPECT_EQ(Abweichungen(Werte(&b.lauf, 0, gleitkreis_bench::RASTER, 4),
+                           Werte(&b.lauf, 0, gleitkreis_bench::RASTER, 1), "Boeschung"),
+              0);
+  }
+  for (int poren : {0, 1})
+    for (int c : {0, 1}) {
+      Zweischichtig b;
+      b.lauf.porenwasserdruck = poren;
+      const std::string fall = "Zweischichtig, Porenwasserdruck " + std::to_string(poren) + ", LK " +
+                               std::to_string(c + 1);
+      EXPECT_EQ(Abweichungen(Werte(&b.lauf, c, ZWEISCHICHTIG, 4), Werte(&b.lauf, c, ZWEISCHICHTIG, 1),
+                             fall.c_str()),
+                0);
+    }
+}
+
+// A circle that leaves a wedge only 5 mm high at its exit end (centre
+// (10, z), radius 10, the wedge's vertical at y = 5 where the circle lies
+// 5 mm under the plain) has no wedge: its value is the same first in a run
+// and after a circle with a wedge 1.66 m high (centre (10, -7)), and the
+// same as without the exit wedge at all.
+TEST(GleitkreisWerte, AWedgeOfMillimetresTakesNothingFromTheCircleBefore) {
+  const double zm = 0.005 - 10.0 * std::sqrt(0.75);
+  auto wert = [&](bool davor, int austritt) {
+    gleitkreis_bench::Boeschung b;
+    b.lauf.erdwiderstand_austritt = austritt;
+    Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
+    z.Erste_Auswertung = 1;
+    z.Letzte_Auswertung = 0;
+    if (davor) {
+      Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, -7.0, 10.0, nullptr, 1, nullptr);
+      EXPECT_NEAR(z.Erdwiderstand_Hoehe, 10.0 * std::sqrt(0.75) - 7.0, 1e-9);
+    }
+    const double w = Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, zm, 10.0, nullptr, 1, nullptr);
+    EXPECT_EQ(z.Erdwiderstand_Hoehe, 0.0);
+    Free_Gleitkreis_Zustand();
+    return w;
+  };
+  const double allein = wert(false, 1);
+  ASSERT_LT(allein, GLEITKREIS_NICHT_SINNVOLL);
+  EXPECT_EQ(Wert_Text(wert(true, 1)), Wert_Text(allein));
+  EXPECT_EQ(Wert_Text(wert(false, 0)), Wert_Text(allein));
 }
 
 }  // namespace
