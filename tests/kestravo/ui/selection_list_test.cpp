@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/geometry/geo_group.h"
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
@@ -199,6 +200,73 @@ TEST(SelectionList, RowLinesCutTheNamesToTheirWidths) {
     EXPECT_EQ(std::string(buffer), c.expected);
     EXPECT_EQ(n, int(c.expected.size()));
   }
+}
+
+// An object with a display name and title.
+class Named : public geometry::Geometric {
+  GEOMETRY_CLASS(Named, geometry::Geometric)
+ public:
+  Named() = default;
+  Named(const char* name, const char* title) : name_(name), title_(title) {}
+  explicit Named(std::istream& in) : Geometric(in) {}
+  explicit Named(std::streambuf& in) : Geometric(in) {}
+  int32_t topologicalDimension() const override { return 0; }
+  const char* name() const override { return name_; }
+  const char* title() const override { return title_; }
+
+ private:
+  const char* name_ = nullptr;
+  const char* title_ = nullptr;
+};
+}  // namespace
+GEOMETRY_REGISTER_CLASS(Named, 9160);
+namespace {
+
+ViewSelectionListRow* groupRow(geometry::Geometric* member, void*) {
+  return rowFromGroup(member, &geometry::GeoGroup::desc);
+}
+
+TEST(SelectionList, ListsOfObjectsOwnTheirRowsAndTexts) {
+  const std::string longName(45, 'n');
+  Named beam("Stab 1", "Riegel"), column(longName.c_str(), nullptr);
+  geometry::GeoGroup group;
+  group.add(&beam);
+  group.add(&column);
+  geometry::Geometric* objects[] = {&beam, nullptr, &group, &column};
+  ViewSelectionList* list = ViewSelectionList::fromGroups("Objekte", nullptr, 20, 100, 50, objects, 4);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count, 3);
+  EXPECT_EQ(list->rows.count(), 20);
+  const ViewSelectionListRow* first = list->row(0);
+  EXPECT_STREQ(first->shortName, "Stab 1");
+  EXPECT_STREQ(first->longName, "Riegel");
+  EXPECT_EQ((std::vector<int>{first->state, first->code}), (std::vector<int>{1, COMP_NONE}));
+  EXPECT_EQ(first->link, &beam);
+  EXPECT_STREQ(list->row(1)->shortName, "");  // the group has no name
+  EXPECT_EQ(list->row(2)->shortName, longName.substr(0, 39));  // read into 40 bytes
+  EXPECT_STREQ(list->row(2)->longName, "");
+  EXPECT_EQ(list->shortWidth, 39);
+  ViewSelectionList::destroy(list);  // rows and texts freed (the sanitizer build checks)
+  EXPECT_EQ(ViewSelectionList::fromGroups("Objekte", nullptr, 20, 100, 50, nullptr, 3), nullptr);
+  EXPECT_EQ(ViewSelectionList::fromGroups("Objekte", nullptr, 20, 100, 50, objects, 0), nullptr);
+
+  // Members in order; the maker skips all but groups.
+  geometry::GeoGroup outer, inner;
+  outer.add(&beam);
+  outer.add(&inner);
+  outer.add(&column);
+  list = ViewSelectionList::fromChildren("Gruppen", nullptr, 20, 100, 50, &outer, groupRow, nullptr);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count, 1);
+  EXPECT_EQ(list->row(0)->link, &inner);
+  ViewSelectionList::destroy(list);
+  EXPECT_EQ(ViewSelectionList::fromChildren("Gruppen", nullptr, 20, 100, 50, &outer, nullptr, nullptr), nullptr);
+
+  // A list that does not own its rows is left alone.
+  Rows fixed({1});
+  ViewSelectionList::destroy(&fixed.list);
+  ViewSelectionList::destroy(nullptr);
+  EXPECT_EQ(fixed.list.count, 1);
 }
 
 class SelectionStringList : public ::testing::Test {
