@@ -35,9 +35,6 @@ bool ViewSelectionListRow::isSeparator() const { return shortName == STRING_LIST
 
 // ---- Construction and growth -------------------------------------------------------
 
-ViewSelectionList::ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y)
-    : name(name), helpKey(helpKey), lines(lines), x(x), y(y) {}
-
 ViewSelectionList::ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,
                                      ViewSelectionListRow* const* rows, int32_t n)
     : ViewSelectionList(name, helpKey, lines, x, y) {

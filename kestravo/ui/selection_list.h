@@ -99,9 +99,11 @@ struct ViewSelectionList {
   geometry::GArray<ViewSelectionListRow*> rows{"GArray(ViewSelectionListRowPtr)"};
   int32_t count = 0;
 
-  ViewSelectionList() = default;
-  // An empty list: widths 0, current 0, no array.
-  ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y);
+  // An empty list: widths 0, current 0, no array. Constant-initialised when
+  // static, so that static initialisers of other files find it ready.
+  constexpr ViewSelectionList() = default;
+  constexpr ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y)
+      : name(name), helpKey(helpKey), lines(lines), x(x), y(y) {}
   // The n given rows in an array of exactly n slots (fromRows).
   ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,
                     ViewSelectionListRow* const* rows, int32_t n);

@@ -52,8 +52,6 @@ void ViewMenuRow::clear() { init("", "", 0, nullptr, nullptr, 0, nullptr); }
 
 // ---- Building -----------------------------------------------------------------------------
 
-ViewMenu::ViewMenu() : MENUE_t{0, 0, 0, 0, 0, nullptr} {}
-
 void ViewMenu::clear() {
   entryCount = 0;
   maxTextLength = 0;

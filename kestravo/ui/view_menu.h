@@ -41,7 +41,9 @@ struct ViewMenu : MENUE_t {
   geometry::GArray<MEN_TEXT_t> texts{"GArray(MEN_TEXT_t)"};
   int32_t count = 0;
 
-  ViewMenu();
+  // Constant-initialised when static, so rows that static initialisers of
+  // other files add find the menu ready.
+  constexpr ViewMenu() : MENUE_t{0, 0, 0, 0, 0, nullptr} {}
   ViewMenu(const ViewMenu&) = delete;
   ViewMenu& operator=(const ViewMenu&) = delete;
 

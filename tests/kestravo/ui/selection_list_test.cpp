@@ -15,6 +15,9 @@
 namespace kestravo {
 namespace {
 
+// Static lists are ready before any dynamic initialisation.
+constinit ViewSelectionList staticList("Konturen", nullptr, 20, 100, 50);
+
 // Rows with the given states, named "r0", "r1" ..., codes 10, 11 ...
 struct Rows {
   std::vector<std::string> names;

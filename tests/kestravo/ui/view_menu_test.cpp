@@ -14,6 +14,9 @@
 namespace kestravo {
 namespace {
 
+// Static menus are ready before any dynamic initialisation.
+constinit ViewMenu staticMenu;
+
 // A main menu with a "Darstellung" sub-menu; the id 200 is in both, the id
 // 103 twice in the sub-menu.
 struct Menus {
