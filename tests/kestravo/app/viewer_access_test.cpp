@@ -10,6 +10,8 @@
 
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/geometry/transform.h"
+#include "kestravo/geometry/viewport_map.h"
 #include "kestravo/ui/object_selection.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
@@ -52,6 +54,20 @@ TEST_F(ViewerAccess, GroupsComeFromTheSelectionsElseTheSystemWorld) {
   EXPECT_EQ(tableGroup(), nullptr);
 
   EXPECT_EQ(appSelectionList(&root, 0, 0), nullptr) << "no hook";
+}
+
+TEST_F(ViewerAccess, ProjectionTransformsThenMapsXAndY) {
+  const geometry::Transform3D shift = geometry::Transform3D::identity.plusTranslation({1, 2, 5});
+  geometry::ViewportMap map;
+  map.init(0);
+  map.setWindow({0, 0}, {2, 2});
+  map.setPixelRect({0, 0}, {200, 200});
+  // (0.5, -1.5, 7) moves to (1.5, 0.5, 12); x and y go through the map, z
+  // plays no part.
+  const geometry::PixelPoint p = projectToScreen({&shift, &map}, {0.5f, -1.5f, 7});
+  EXPECT_EQ(p, map.worldToPixel({1.5f, 0.5f}));
+  EXPECT_NEAR(p.x, 150, 1);
+  EXPECT_NEAR(p.y, 50, 1);
 }
 
 TEST_F(ViewerAccess, DesktopArchiveOpensOnceDramIsKnown) {
