@@ -10,7 +10,7 @@
 #include "platform/window/colour.h"
 #include "platform/window/sheet.h"
 
-namespace kestravo {
+namespace ui {
 
 namespace {
 
@@ -63,8 +63,7 @@ void ViewSelectionList::addRow(ViewSelectionListRow* row, const char* shortName,
 }
 
 void ViewSelectionList::appendRow(ViewSelectionListRow* row) {
-  if (count >= rows.count()) rows.resize(count + rowGrowth);
-  *rows.at(count++) = row;
+  appendGrowing(rows, count, row, rowGrowth);
   widen(row);
 }
 
@@ -91,9 +90,9 @@ ViewSelectionListRow* rowFromGroup(geometry::Geometric* object, const toolkit::C
   char buffer[objectNameBuffer];
   auto* row = new ViewSelectionListRow;
   object->displayName(buffer, objectNameBuffer);
-  row->shortName = copyString(buffer);
+  row->shortName = kestravo::copyString(buffer);
   object->displayTitle(buffer, objectNameBuffer);
-  row->longName = copyString(buffer);
+  row->longName = kestravo::copyString(buffer);
   row->state = 1;
   row->link = object;
   return row;
@@ -124,8 +123,8 @@ void ViewSelectionList::destroy(ViewSelectionList* list) {
   if (!list || !list->ownsRows_) return;
   for (int32_t i = 0; i < list->count; ++i) {
     ViewSelectionListRow* row = *list->rows.at(i);
-    freeCopiedString(const_cast<char*>(row->shortName));
-    freeCopiedString(const_cast<char*>(row->longName));
+    kestravo::freeCopiedString(const_cast<char*>(row->shortName));
+    kestravo::freeCopiedString(const_cast<char*>(row->longName));
     delete row;
   }
   delete list;
@@ -308,4 +307,4 @@ SelectionTexts ViewSelectionList::fillStringList(int stringList, int* shownIndex
   return texts;
 }
 
-}  // namespace kestravo
+}  // namespace ui

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kestravo/geometry/garray.h"
+#include "kestravo/ui/garrays.h"
 
 namespace toolkit {
 struct ClassDesc;
@@ -26,7 +26,7 @@ class Geometric;
 class GeoGroup;
 }  // namespace geometry
 
-namespace kestravo {
+namespace ui {
 
 struct ViewSelectionList;
 struct ViewSelectionListRow;
@@ -96,7 +96,7 @@ struct ViewSelectionList {
   int32_t lines = 0;              // lines wanted on screen (every display clamps to 5..20)
   int32_t current = 0;            // may lie outside the rows: no current row
   int32_t x = 0, y = 0;           // top left corner of the choice sheet
-  geometry::GArray<ViewSelectionListRow*> rows{"GArray(ViewSelectionListRowPtr)"};
+  ViewSelectionListRowArray rows;
   int32_t count = 0;
 
   // An empty list: widths 0, current 0, no array. Constant-initialised when
@@ -200,4 +200,4 @@ SelectionWidths selectionWidths(int32_t shortWidth, int32_t longWidth, int32_t f
 int32_t formatSelectionRow(const ViewSelectionListRow* row, int32_t flags, char* buffer, int32_t shortWidth,
                            int32_t longWidth);
 
-}  // namespace kestravo
+}  // namespace ui

@@ -7,7 +7,7 @@
 
 #include "platform/window/zelkwin.h"
 
-namespace kestravo {
+namespace ui {
 
 SheetOffset sheetNestOffset;
 
@@ -291,4 +291,4 @@ bool chooseComponentSheet(ViewSelectionList* list, int32_t flags) {
   return PagedChoice(*list).run(flags);
 }
 
-}  // namespace kestravo
+}  // namespace ui

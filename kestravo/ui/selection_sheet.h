@@ -8,7 +8,7 @@
 
 #include "kestravo/ui/selection_list.h"
 
-namespace kestravo {
+namespace ui {
 
 // Where a nested pop-up lies from the mouse: (0, 0) outside nested pop-ups,
 // raised only while a sub-list is offered from a pop-up.
@@ -41,4 +41,4 @@ enum : int32_t {
 };
 extern const ButtonCaption buttonCaptions[captionCount];
 
-}  // namespace kestravo
+}  // namespace ui

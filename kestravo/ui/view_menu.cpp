@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace kestravo {
+namespace ui {
 
 namespace {
 
@@ -141,4 +141,4 @@ void showContextMenu(ViewMenu* menu) {
   if (menu) Menue_Manager(menu);
 }
 
-}  // namespace kestravo
+}  // namespace ui

@@ -9,10 +9,10 @@
 
 #include <cstdint>
 
-#include "kestravo/geometry/garray.h"
+#include "kestravo/ui/garrays.h"
 #include "platform/window/menu.h"
 
-namespace kestravo {
+namespace ui {
 
 struct ViewMenu;
 
@@ -37,8 +37,8 @@ struct ViewMenuRow : MEN_TEXT_t {
 // A menu. Its address is what the library is given; rows and texts belong to
 // the builder; a sub-menu may hang in several menus.
 struct ViewMenu : MENUE_t {
-  geometry::GArray<ViewMenuRow*> rows{"GArray(ViewMenuRowPtr)"};
-  geometry::GArray<MEN_TEXT_t> texts{"GArray(MEN_TEXT_t)"};
+  ViewMenuRowArray rows;
+  MenuTextArray texts;
   int32_t count = 0;
 
   // Constant-initialised when static, so rows that static initialisers of
@@ -91,4 +91,4 @@ struct ViewMenu : MENUE_t {
 // with MENUE_EXEC_DATA holding its exec data.
 void showContextMenu(ViewMenu* menu);
 
-}  // namespace kestravo
+}  // namespace ui

@@ -24,6 +24,49 @@ const char* const STRING_LIST_SEPARATOR = g_separator_text;
 
 namespace zw {
 
+namespace {
+
+constexpr char kColumnMark = '\x10';
+
+// The parts of an entry around its column mark and the mark's column.
+struct EntryColumns {
+  std::string before, after;
+  int column = -1;  // -1: no mark
+};
+EntryColumns split_entry(const std::string& text) {
+  EntryColumns e;
+  const size_t mark = text.find(kColumnMark);
+  if (mark == std::string::npos) {
+    e.before = text;
+    return e;
+  }
+  e.before = text.substr(0, mark);
+  e.after = text.substr(mark + 1);
+  if (!e.after.empty() && e.after[0] == ' ') e.after.erase(0, 1);
+  e.column = static_cast<int>(mark) + 2;
+  return e;
+}
+
+int digit_width() {
+  int w = pxTextWidth("0", 1);
+  return w > 0 ? w : 7;
+}
+
+}  // namespace
+
+void draw_list_entry(int x, int y, const std::string& text) {
+  const EntryColumns e = split_entry(text);
+  pxText(x, y, e.before.c_str(), static_cast<int>(e.before.size()));
+  if (e.column >= 0) pxText(x + e.column * digit_width(), y, e.after.c_str(), static_cast<int>(e.after.size()));
+}
+
+int list_entry_width(const std::string& text, int font) {
+  FontScope f(font);
+  const EntryColumns e = split_entry(text);
+  if (e.column < 0) return pxTextWidth(e.before.c_str(), static_cast<int>(e.before.size()));
+  return e.column * digit_width() + pxTextWidth(e.after.c_str(), static_cast<int>(e.after.size()));
+}
+
 void draw_list(Control& c, bool grey) {
   int lx1 = c.x1 - kArrowW;
   pxFgc(grey ? pal().face : pal().edit_bg);
@@ -50,7 +93,7 @@ void draw_list(Control& c, bool grey) {
         col = select_text_colour();
       }
       pxFgc(col);
-      pxText(c.x0 + 5, base_line(ry, kRowH), it.text.c_str(), static_cast<int>(it.text.size()));
+      draw_list_entry(c.x0 + 5, base_line(ry, kRowH), it.text);
     }
   } else {
     for (int r = 0; r < c.lines; ++r)

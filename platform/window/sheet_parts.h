@@ -59,6 +59,12 @@ void sheet_view();
 
 // Width of a digit in the sheet font.
 int char_width();
+// String-list entries may hold the byte 0x10 as a column mark: what follows
+// it (after one blank) starts two digit widths after the mark's column, so
+// that the columns of the entries line up in a proportional font. Draws an
+// entry with its base line at y in the current font; its width in pixels.
+void draw_list_entry(int x, int y, const std::string& text);
+int list_entry_width(const std::string& text, int font);
 bool inside(int x, int y, int x0, int y0, int x1, int y1);
 void text_at(int x, int y, const std::string& t, int colour, int font = 0x1000);
 // A text the program wrote on the sheet, in its own colour or disabled.

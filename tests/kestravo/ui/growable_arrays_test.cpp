@@ -73,8 +73,8 @@ TEST(GrowableArrays, CopiesResizeAndSortWithTheCallersValue) {
 }
 
 TEST(GrowableArrays, BoundsErrorNamesEachElementType) {
-  kestravo::ViewMenu menu;
-  kestravo::ViewSelectionList list;
+  ui::ViewMenu menu;
+  ui::ViewSelectionList list;
   ui::ViewInfoRowList fields;
   ui::ViewInfoRow field;
   fields.add(&field);

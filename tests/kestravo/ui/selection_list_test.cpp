@@ -12,7 +12,7 @@
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
-namespace kestravo {
+namespace ui {
 namespace {
 
 // Static lists are ready before any dynamic initialisation.
@@ -337,4 +337,4 @@ TEST_F(SelectionStringList, AListOfHiddenRowsEmptiesTheStringList) {
 }
 
 }  // namespace
-}  // namespace kestravo
+}  // namespace ui

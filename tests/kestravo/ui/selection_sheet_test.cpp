@@ -11,7 +11,7 @@
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"
 
-namespace kestravo {
+namespace ui {
 namespace {
 
 // What the top sheet showed when the script reached a "probe" step.
@@ -200,4 +200,4 @@ TEST_F(ChoiceSheet, PagedSheetTurnsItsPages) {
 }
 
 }  // namespace
-}  // namespace kestravo
+}  // namespace ui

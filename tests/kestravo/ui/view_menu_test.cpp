@@ -11,7 +11,7 @@
 
 #include "support/headless_screen.h"
 
-namespace kestravo {
+namespace ui {
 namespace {
 
 // Static menus are ready before any dynamic initialisation.
@@ -169,4 +169,4 @@ TEST(ViewMenu, ContextMenuRunsTheChosenEntry) {
 }
 
 }  // namespace
-}  // namespace kestravo
+}  // namespace ui

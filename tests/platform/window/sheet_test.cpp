@@ -12,6 +12,7 @@
 #include "platform/window/sheet.h"
 #include "platform/window/internal.h"
 #include "platform/window/sheet_internal.h"
+#include "platform/window/sheet_parts.h"
 #include "platform/window/zelkwin.h"
 #include "window_fixture.h"
 
@@ -371,6 +372,31 @@ TEST_F(SheetTest, QuickEditReturnsThePickOrMinusOne) {
   Truncate_Stringlist_of_PS(list, 0, 20);
   script("set #1 0\n");
   EXPECT_THROW(Quick_Edit_Prop_Sheet(list), ScriptFailed);
+}
+
+// Leftmost dark pixel of a row of the screen between x0 and x1, -1 none.
+int first_ink(int y0, int y1, int x0, int x1) {
+  for (int x = x0; x <= x1; ++x)
+    for (unsigned p : zw::grab(x, y0, x, y1))
+      if (((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) / 3 < 100) return x;
+  return -1;
+}
+
+TEST_F(SheetTest, ColumnMarksLineUpTheEntriesOfAStringList) {
+  Define_Prop_Sheet(100, 100, 400, 300, 0, 0, "Spalten", 5, 0);
+  int pick = -1;
+  int list = Add_Stringlist_to_PS(110, 130, 1, 0, 20, 3, 10, &pick);
+  // Short names padded to four columns, the mark in column 5, the long name
+  // from column 7 on; an entry without mark starts at the left.
+  for (const char* t : {"a    \x10 X", "abcd \x10 X", "X"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
+  Activate_Prop_Sheet();
+  const int cw = zw::char_width();
+  auto ink = [&](int row, int from) { return first_ink(132 + 16 * row, 132 + 16 * row + 15, from, 390); };
+  const int plain = ink(2, 112);
+  ASSERT_GT(plain, 0);
+  EXPECT_EQ(ink(0, 115 + 6 * cw), plain + 7 * cw);
+  EXPECT_EQ(ink(1, 115 + 6 * cw), plain + 7 * cw);
+  EXPECT_TRUE(zw::layout_overlaps().empty());
 }
 
 TEST_F(SheetTest, TableRowsAddedAndDeletedByTheUser) {
