@@ -271,16 +271,16 @@ ScenePrimitive* SubScene::addPrimitive(toolkit::Thing* object, SceneVertex* a, S
   if (!block) return nullptr;
   auto* p = new (block) ScenePrimitive;
   p->init(object, a, b, c, primitiveClass, flags, subScene);
-  if (flags & primitiveCounted) {
-    ++a->useCount;
-    ++b->useCount;
-    ++c->useCount;
-  }
   if (!primitives.add(p)) {
     // Not in the list: the caller keeps what it would have owned.
     p->flags = 0;
     ScenePrimitive::release(p);
     return nullptr;
+  }
+  if (flags & primitiveCounted) {
+    ++a->useCount;
+    ++b->useCount;
+    ++c->useCount;
   }
   if (plane && bsp) bsp->insert(p, plane);
   busyTick();
