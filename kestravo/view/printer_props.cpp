@@ -1,6 +1,7 @@
 #include "kestravo/view/printer_props.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -32,6 +33,12 @@ float getFloat(const uint8_t* at) {
   std::memcpy(&f, &v, 4);
   return f;
 }
+
+// A stored size that no picture can have (not a number, infinite, or not
+// above zero) is refused: the value the object had stays.
+float positiveOr(float stored, float current) { return std::isfinite(stored) && stored > 0 ? stored : current; }
+
+float nonNegativeOr(float stored, float current) { return std::isfinite(stored) && stored >= 0 ? stored : current; }
 
 constexpr uint32_t unstoredFlags = printerConstructed | printerExtendedRecords;
 
@@ -83,24 +90,23 @@ bool PrinterProps::load(const uint8_t* block) {
   const uint32_t stored = getWord(block + 0);
   flags = (stored & ~unstoredFlags) | (flags & unstoredFlags);
   layout = getWord(block + 4);
-  paperSize[0] = getFloat(block + 8);
-  paperSize[1] = getFloat(block + 12);
-  for (int k = 0; k < 4; ++k) margins[k] = getFloat(block + 16 + 4 * k);
-  enteredWindow.x0 = getFloat(block + 32);
-  enteredWindow.y0 = getFloat(block + 36);
-  enteredWindow.x1 = getFloat(block + 40);
-  enteredWindow.y1 = getFloat(block + 44);
-  enteredWindow.empty = block[48];
+  paperSize[0] = positiveOr(getFloat(block + 8), paperSize[0]);
+  paperSize[1] = positiveOr(getFloat(block + 12), paperSize[1]);
+  for (int k = 0; k < 4; ++k) margins[k] = nonNegativeOr(getFloat(block + 16 + 4 * k), margins[k]);
+  const float window[4] = {getFloat(block + 32), getFloat(block + 36), getFloat(block + 40), getFloat(block + 44)};
+  if (std::isfinite(window[0]) && std::isfinite(window[1]) && std::isfinite(window[2]) && std::isfinite(window[3])) {
+    enteredWindow = {window[0], window[1], window[2], window[3], block[48] != 0};
+  }
   const uint8_t* pointer = block + textAreaOffset;
   int32_t space = variableAreaSize;
   if (stored & printerFixedScale) {
-    scale = getFloat(pointer);
+    scale = positiveOr(getFloat(pointer), scale);
     pointer += 4;
     space -= 4;
   }
   if (stored & printerSizesGiven) {
-    textSize = getFloat(pointer);
-    symbolSize = getFloat(pointer + 4);
+    textSize = positiveOr(getFloat(pointer), textSize);
+    symbolSize = positiveOr(getFloat(pointer + 4), symbolSize);
     pointer += 8;
     space -= 8;
   }

@@ -92,7 +92,10 @@ class PrinterProps {
   // Writes the stored block into the caller's 576 bytes; false for null.
   bool save(uint8_t* block) const;
   // Restores from a stored block and draws a new change number; false for
-  // null. Nothing is read beyond the block.
+  // null. Nothing is read beyond the block. Sizes and a scale that are not
+  // finite and above zero, margins that are not finite and at least zero
+  // and an entered window with a coordinate that is not finite keep the
+  // values the object had.
   bool load(const uint8_t* block);
   // Draws the next number of the program-wide counter.
   void renewChangeNumber();

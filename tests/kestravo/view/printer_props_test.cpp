@@ -206,6 +206,31 @@ TEST(PrinterProps, HostileBlocksLoadWithinTheBlock) {
   EXPECT_TRUE(props.ownFooter->headCells[0].empty());
 }
 
+TEST(PrinterProps, StoredSizesNoPictureCanHaveAreRefused) {
+  // Width -3, height NaN, left margin infinite, right margin -0.5, the
+  // entered window's x1 NaN; scale 0, text size infinite, symbol size 6.
+  Block block = bytes("00 80 01 00  00 01 00 00  00 00 40 C0  00 00 C0 7F"
+                      "00 00 80 7F  00 00 00 BF  00 00 00 00  00 00 80 3F"
+                      "00 00 80 3F  00 00 80 3F  00 00 C0 7F  00 00 80 3F  00");
+  block.resize(576, 0);
+  const Block sizes = bytes("00 00 00 00  00 00 80 7F  00 00 C0 40");
+  std::copy(sizes.begin(), sizes.end(), block.begin() + 76);
+  PrinterProps props(0);
+  props.enteredWindow = {1, 2, 3, 4};
+  ASSERT_TRUE(props.load(block.data()));
+  EXPECT_FLOAT_EQ(props.paperSize[0], 18);
+  EXPECT_FLOAT_EQ(props.paperSize[1], 25);
+  EXPECT_FLOAT_EQ(props.margins[0], 0.8f);
+  EXPECT_FLOAT_EQ(props.margins[1], 0.8f);
+  EXPECT_FLOAT_EQ(props.margins[2], 0);  // a margin of 0 is possible
+  EXPECT_FLOAT_EQ(props.margins[3], 1);
+  EXPECT_FLOAT_EQ(props.enteredWindow.x1, 3);
+  EXPECT_EQ(props.enteredWindow.empty, 0);
+  EXPECT_FLOAT_EQ(props.scale, 50);
+  EXPECT_FLOAT_EQ(props.textSize, 2);
+  EXPECT_FLOAT_EQ(props.symbolSize, 6);
+}
+
 TEST(PrinterProps, AccessorsFollowTheClipChoiceAndTheFlags) {
   PrinterProps props(0);
   props.pictureWindow = {0, 0, 1, 1};
