@@ -1,10 +1,9 @@
 #include "kestravo/ui/object_selection.h"
 
 #include "kestravo/geometry/geo_group.h"
+#include "platform/window/sheet.h"
 
 namespace ui {
-
-SheetArea sheetArea;
 
 namespace {
 
@@ -22,6 +21,8 @@ bool selectsObject(const TreeItem* item) {
 TreeViewSheetRecord* defaultSheetRecord() {
   static TreeViewSheetRecord record;
   static bool prepared = false;
+  int left, top, right, bottom;
+  Inquire_Prop_Sheet_Screen_Base(&left, &top, &right, &bottom);
   if (!prepared) {
     prepared = true;
     initTreeColourImages();
@@ -33,13 +34,13 @@ TreeViewSheetRecord* defaultSheetRecord() {
     record.palette = tables.palette;
     record.groups = &tables.groups[0][0];
     record.group_count = treeImageGroupCount;
-    record.cx = (sheetArea.left + sheetArea.right) / 2;
-    record.cy = (sheetArea.top + sheetArea.bottom) / 2;
+    record.cx = (left + right) / 2;
+    record.cy = (top + bottom) / 2;
   }
-  record.x0 = sheetArea.left;
-  record.y0 = sheetArea.top;
-  record.x1 = sheetArea.right;
-  record.y1 = sheetArea.bottom;
+  record.x0 = left;
+  record.y0 = top;
+  record.x1 = right;
+  record.y1 = bottom;
   return &record;
 }
 

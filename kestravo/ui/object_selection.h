@@ -31,17 +31,12 @@ struct ObjectSelection {
   // not excluded; the change count takes the next global count in any case.
   static void rebuild(ObjectSelection* selection);
   // The tree in a sheet with check boxes (the given record or the default
-  // one placed in sheetArea); a callback handles the tree's events. True,
-  // after a rebuild, when the user confirmed.
+  // one placed in the window library's sheet area, which the shell's layout
+  // sets); a callback handles the tree's events. True, after a rebuild, when
+  // the user confirmed.
   static bool edit(ObjectSelection* selection, TreeViewSheetRecord* record, int mode, TreeViewEventFct callback,
                    void* callbackData);
   static void destroy(ObjectSelection* selection);
 };
-
-// The rectangle inside which sheets are placed (the shell's layout sets it).
-struct SheetArea {
-  int16_t left = 0, top = 0, right = 0, bottom = 0;
-};
-extern SheetArea sheetArea;
 
 }  // namespace ui

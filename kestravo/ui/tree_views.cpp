@@ -1,11 +1,14 @@
 #include "kestravo/ui/tree_views.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "kestravo/feview/tree_images.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/print/strings.h"
+#include "kestravo/ui/selection_list.h"
 #include "platform/window/colour.h"
 
 namespace ui {
@@ -217,6 +220,63 @@ bool showTreeSheet(ViewTree* tree, TreeViewSheetRecord* record, int mode) {
 
 bool showTreeSheetPlain(ViewTree* tree, TreeViewSheetRecord* record, int mode) {
   return showWithReadOnly(tree, record, mode, false);
+}
+
+// ---- trees of selection lists ---------------------------------------------------------
+
+namespace {
+
+constexpr size_t listItemTextSize = 100;
+
+// The item text of a row: short name, separator, long name as the flags ask,
+// cut to 99 characters.
+void listItemText(const kestravo::ViewSelectionListRow* row, int32_t flags, char* text) {
+  std::string t;
+  if ((flags & kestravo::SELECTION_SHORT_NAMES) && row->shortName && *row->shortName)
+    t.assign(row->shortName, std::min(std::strlen(row->shortName), listItemTextSize - 1));
+  if ((flags & kestravo::SELECTION_LONG_NAMES) && row->longName) {
+    if (!t.empty()) t += " \x10 ";
+    t += row->longName;
+  }
+  t.resize(std::min(t.size(), listItemTextSize - 1));
+  std::memcpy(text, t.c_str(), t.size() + 1);
+}
+
+// The shown rows of the list under the parent; false when an item could not
+// be added (the build stops there).
+bool addListRows(ViewTree* tree, TreeItem* parent, const kestravo::ViewSelectionList* list, int32_t flags) {
+  for (int32_t i = 0; i < list->count; ++i) {
+    kestravo::ViewSelectionListRow* row = list->row(i);
+    if (!row || row->state == 0) continue;
+    const kestravo::ViewSelectionList* sub = row->subList();
+    char text[listItemTextSize];
+    listItemText(row, flags, text);
+    auto* item = new TreeItem;
+    if (!ViewTree::addItem(item, tree, parent, text, row->code, (sub ? TREE_ITEM_BRANCH : TREE_ITEM_LEAF) | TREE_ITEM_OWNED,
+                           -1, row)) {
+      freeOwned(item);
+      return false;
+    }
+    if (sub && !addListRows(tree, item, sub, flags)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ViewTree* selectionListTree(const kestravo::ViewSelectionList* list, int32_t flags) {
+  if (!list) return nullptr;
+  auto* tree = new ViewTree;
+  ViewTree::init(tree, list->name, list->helpKey);
+  // The root item is the tree's like every other item, so that clearing the
+  // tree frees it.
+  auto* root = new TreeItem;
+  if (!ViewTree::addItem(root, tree, nullptr, list->name, -1, TREE_ITEM_BRANCH | TREE_ITEM_OWNED, -1, nullptr)) {
+    freeOwned(root);
+    return tree;
+  }
+  addListRows(tree, root, list, flags);
+  return tree;
 }
 
 // ---- coloured item images ------------------------------------------------------------

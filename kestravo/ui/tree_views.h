@@ -18,6 +18,9 @@
 namespace geometry {
 class Geometric;
 }
+namespace kestravo {
+struct ViewSelectionList;
+}
 
 namespace ui {
 
@@ -95,6 +98,12 @@ int32_t treeItemFlags(TreeItem* const* item);
 // are restored afterwards. True when confirmed.
 bool showTreeSheet(ViewTree* tree, TreeViewSheetRecord* record, int mode);
 bool showTreeSheetPlain(ViewTree* tree, TreeViewSheetRecord* record, int mode);
+
+// A tree of the list's shown rows under a root item with the list's name
+// (title and help key of the sheet from the list): item texts of short names
+// (flags 0x1000) and long names (0x2000), at most 99 characters; a link row
+// is a branch with its sub-list below it.
+ViewTree* selectionListTree(const kestravo::ViewSelectionList* list, int32_t flags);
 
 // ---- coloured item images ----------------------------------------------------
 

@@ -10,7 +10,9 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/print/strings.h"
 #include "kestravo/ui/object_selection.h"
+#include "kestravo/ui/selection_list.h"
 #include "platform/window/colour.h"
+#include "platform/window/sheet.h"
 #include "support/headless_screen.h"
 
 namespace ui {
@@ -160,6 +162,65 @@ TEST(ViewTrees, ItemHelpers) {
   kestravo::freeCopiedString(item.text);
 }
 
+TEST(ViewTrees, TreeOfASelectionList) {
+  using kestravo::ViewSelectionList;
+  using kestravo::ViewSelectionListRow;
+  const std::string longShort(120, 's');
+  ViewSelectionList sub("Unterliste", "QTV:unter", 10, 0, 0);
+  ViewSelectionListRow subRows[2];
+  sub.addRow(&subRows[0], "N", "Normalkraft", 31, 1, nullptr, nullptr);
+  sub.addRow(&subRows[1], "Q", "Querkraft", 32, 0, nullptr, nullptr);  // hidden
+  ViewSelectionList list("Tabellen", "QTV:tabellen", 10, 0, 0);
+  ViewSelectionListRow rows[5];
+  list.addRow(&rows[0], "u", "Verschiebung", 11, 1, nullptr, nullptr);
+  list.addRow(&rows[1], "x", "versteckt", 12, 0, nullptr, nullptr);
+  list.addRow(&rows[2], longShort.c_str(), "lang", 13, -1, nullptr, nullptr);
+  list.addRow(&rows[3], "", "ohne Kurzname", 14, 1, nullptr, nullptr);
+  list.addRow(&rows[4], "S", "Schnittkräfte", kestravo::COMP_SUBLIST, 1, nullptr, &sub);
+
+  struct Case {
+    int32_t flags;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {0x1000, {"Tabellen", "u", std::string(99, 's'), "", "S", "N"}},
+      {0x2000, {"Tabellen", "Verschiebung", "lang", "ohne Kurzname", "Schnittkräfte", "Normalkraft"}},
+      {0x3000,
+       {"Tabellen", "u \x10 Verschiebung", std::string(99, 's'), "ohne Kurzname", "S \x10 Schnittkräfte",
+        "N \x10 Normalkraft"}},
+      {0, {"Tabellen", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    ViewTree* tree = selectionListTree(&list, c.flags);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_STREQ(tree->title, "Tabellen");
+    EXPECT_STREQ(static_cast<const char*>(tree->data), "QTV:tabellen");
+    std::vector<std::string> texts;
+    for (auto& [text, level] : itemsOf(tree)) texts.push_back(text);
+    EXPECT_EQ(texts, c.texts) << c.flags;
+    ViewTree::clear(tree);
+    delete tree;
+  }
+
+  ViewTree* tree = selectionListTree(&list, 0x1000);
+  EXPECT_EQ(itemsOf(tree), (std::vector<std::pair<std::string, int>>{
+                               {"Tabellen", 0}, {"u", 1}, {std::string(99, 's'), 1}, {"", 1}, {"S", 1}, {"N", 2}}));
+  TreeItem* root = ViewTree::findItem(tree, -1, nullptr, 1);
+  EXPECT_EQ(root->flags, TREE_ITEM_BRANCH);
+  EXPECT_EQ(root->value2, -1);
+  TreeItem* link = ViewTree::findItem(tree, kestravo::COMP_SUBLIST, nullptr, 0);
+  EXPECT_EQ(link->flags, TREE_ITEM_BRANCH);
+  EXPECT_EQ(link->data, &rows[4]);
+  TreeItem* n = ViewTree::findItem(tree, 31, link, 0);
+  EXPECT_EQ(n->flags, TREE_ITEM_LEAF);
+  EXPECT_EQ(n->ownership, TREE_ITEM_OWNED);
+  EXPECT_EQ(n->value2, -1);
+  EXPECT_EQ(n->data, &subRows[0]);
+  EXPECT_EQ(selectionListTree(nullptr, 0x1000), nullptr);
+  ViewTree::clear(tree);
+  delete tree;
+}
+
 TEST(ObjectSelections, RebuildTakesCheckedLeavesThatAreNotExcluded) {
   GeoGroup root, objects[6];
   ViewTree tree;
@@ -281,7 +342,7 @@ TEST_F(TreeSheet, EditChecksConfirmsAndCancels) {
   ObjectSelection s;
   const int32_t first = ObjectSelection::initWithNewTree(&s, "Objekte", nullptr, &l.root, leafCallback, &l);
   EXPECT_EQ(s.selectedObjects->count(), 0);
-  sheetArea = SheetArea{100, 50, 500, 450};
+  Set_Prop_Sheet_Screen_Base(100, 50, 500, 450);
 
   // Check both bars and the excluded node, uncheck bar 2 again, confirm.
   const std::string png = zktest::screenshot_path("kestravo_ui", "object_selection.png");
