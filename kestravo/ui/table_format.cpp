@@ -6,6 +6,7 @@
 
 #include "kestravo/toolkit/dump_writer.h"
 #include "kestravo/toolkit/error.h"
+#include "platform/runtime/paths.h"
 
 namespace ui {
 
@@ -487,7 +488,7 @@ void TableFormat::dumpLibrary() {
 }
 
 bool loadTableFormatFile(const char* path) {
-  FILE* file = path ? std::fopen(path, "r") : nullptr;
+  FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return false;
   while (TableFormat::addTableFormatFromFILE(file)) {
   }

@@ -92,8 +92,18 @@ TEST(TableFormatFile, WritesTheBlockOfTheFixture) {
   EXPECT_EQ(out3.contents(), " 0 0 0\n 0 0\n 0 0 0 1 0 0 0 0 0 0 0\n");
 }
 
-TEST(TableFormatFile, MissingFileIsFalse) {
+TEST(TableFormatFile, NamesAsTheProgramFormsThem) {
   EXPECT_FALSE(loadTableFormatFile((fixtures + "NOSUCH.DEF").c_str()));
+  // Backslashes and the case of the name do not matter: the second loading
+  // reads the file and finds its first format a duplicate.
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(loadTableFormatFile((fixtures + "RFTABLES.DEF").c_str()));
+  std::fflush(stdout);
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(loadTableFormatFile((fixtures + "\\rftables.def").c_str()));
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), refusal("#FULL"));
 }
 
 TEST(TableFormatFile, LoaderCases) {
