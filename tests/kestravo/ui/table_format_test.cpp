@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -348,6 +349,15 @@ TEST(TableFormatCells, CellReferences) {
   EXPECT_FALSE(TableFormat::cellRef(nullptr, 0, s, c));
   f.cellRefs[0] = 33;  // cell 3 of section 2 does not exist
   EXPECT_FALSE(TableFormat::cellRef(&f, 0, s, c));
+}
+
+TEST(TableFormatFile, LibraryInTheDebugDump) {
+  testing::internal::CaptureStdout();
+  TableFormat::dumpLibrary();
+  std::cout.flush();
+  const std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_NE(dump.find("Thing at "), std::string::npos) << dump;
+  EXPECT_NE(dump.find(" : TheTableFormatLibMap {"), std::string::npos) << dump;
 }
 
 }  // namespace

@@ -386,5 +386,31 @@ TEST_F(TreeSheet, EditChecksConfirmsAndCancels) {
   EXPECT_EQ(s.tree, nullptr);
 }
 
+TEST_F(TreeSheet, ShownReadOnlyOrWithCheckBoxes) {
+  Leaves l;
+  l.root.add(&l.bar1);
+  ViewTree* tree = ViewTree::create("Objekte", "QTV:objekte", &l.root, leafCallback, &l);
+  TreeItem* bar = ViewTree::findItemWithData(tree, 0, &l.bar1, nullptr, 0);
+  TreeViewSheetRecord record;
+  record.x0 = 100, record.y0 = 50, record.x1 = 500, record.y1 = 450;
+
+  // Read-only for the call: the click on the check box changes nothing.
+  zktest::load_script(checkBox(1, 1) + "key Enter\n");
+  EXPECT_TRUE(showTreeSheet(tree, &record, 0));
+  EXPECT_FALSE(bar->flags & TREE_ITEM_CHECKED);
+  EXPECT_EQ(record.flags, 0);
+
+  // With check boxes for the call, whatever the record says.
+  record.flags = TREEVIEW_SHEET_READ_ONLY;
+  zktest::load_script(checkBox(1, 1) + "key Enter\n");
+  EXPECT_TRUE(showTreeSheetPlain(tree, &record, 0));
+  EXPECT_TRUE(bar->flags & TREE_ITEM_CHECKED);
+  EXPECT_EQ(record.flags, TREEVIEW_SHEET_READ_ONLY);
+  zktest::load_script("key Esc\n");
+  EXPECT_FALSE(showTreeSheetPlain(tree, &record, 0));
+  ViewTree::clear(tree);
+  delete tree;
+}
+
 }  // namespace
 }  // namespace ui
