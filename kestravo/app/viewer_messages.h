@@ -13,17 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/feview/viewer_errors.h"
 #include "kestravo/toolkit/error.h"
 
 namespace kestravo {
-
-enum : uint16_t {
-  VIEWER_ERR_OPEN = 0x6000,       // "(%s)": the file
-  VIEWER_ERR_VERSION = 0x6001,    // "(%s %.2f)": the file and its version
-  VIEWER_ERR_READ = 0x6002,       // "(%s)": the file
-  VIEWER_ERR_TEMP_FILE = 0x6003,
-  VIEWER_ERR_NO_RESULTS = 0x6004,
-};
 
 // Where writePrintMessage writes (standard output in the visualiser, the log
 // "<prefix>.EQT" in the print-list generator); null writes nothing.

@@ -2,11 +2,14 @@
 // name the instance ("GArray(<what it holds>)"). An index outside the array
 // raises the class library's GENCLASS error (0x2002, mode 3) with that name
 // and "Unzulaessiger Index"; when a handler lets the program go on, the
-// access yields null instead of an element.
+// access yields null instead of an element. Running out of memory while the
+// elements are (re)made raises the class library's no-memory error (0x2003,
+// mode 3); the array keeps the elements it had.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "kestravo/toolkit/error.h"
@@ -19,11 +22,11 @@ class GArray {
   using Compare = int (*)(const T* a, const T* b, void* userData);
 
   constexpr explicit GArray(const char* classText) : classText_(classText) {}
-  GArray(const GArray& other) = default;
+  GArray(const GArray& other) : classText_(other.classText_) { guarded([&] { items_ = other.items_; }); }
   // Nothing for the array itself; else the old elements are dropped and
   // the other's copied (the name stays).
   GArray& operator=(const GArray& other) {
-    if (this != &other) items_ = other.items_;
+    if (this != &other) guarded([&] { items_ = other.items_; });
     return *this;
   }
 
@@ -33,9 +36,13 @@ class GArray {
   const char* classText() const { return classText_; }
 
   // n elements (none for n below 1), all fill.
-  void init(int32_t n, const T& fill) { items_.assign(n > 0 ? size_t(n) : 0, fill); }
+  void init(int32_t n, const T& fill) {
+    guarded([&] { items_.assign(n > 0 ? size_t(n) : 0, fill); });
+  }
   // n elements keeping the first min(count, n); new ones value-initialised.
-  void resize(int32_t n) { items_.resize(n > 0 ? size_t(n) : 0); }
+  void resize(int32_t n) {
+    guarded([&] { items_.resize(n > 0 ? size_t(n) : 0); });
+  }
   void clear() { std::vector<T>().swap(items_); }
 
   // Element i, or null after the index error.
@@ -60,6 +67,15 @@ class GArray {
   void noMemory() { toolkit::raiseError(toolkit::TOOLERR_NOMEM, 3); }
 
  private:
+  template <class Make>
+  void guarded(Make make) {
+    try {
+      make();
+    } catch (const std::bad_alloc&) {
+      noMemory();
+    }
+  }
+
   const char* classText_;
   std::vector<T> items_;
 };

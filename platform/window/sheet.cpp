@@ -229,6 +229,9 @@ void draw_control(Sheet& s, Control& c) {
     case CtlKind::Slider:
       draw_slider(c);
       break;
+    case CtlKind::Slide:
+      draw_slide(c, grey);
+      break;
   }
   // connected caption
   if (!c.label.empty() && c.kind != CtlKind::Register) {

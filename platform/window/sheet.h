@@ -27,6 +27,7 @@
 //                           Number fields take a number (a comma counts as
 //                           decimal point), text fields a text, toggles 0/1,
 //                           radio buttons anything (they select themselves),
+//                           slide controls a whole number in their range,
 //                           pick lists an index or a quoted entry text,
 //                           symbol lists an index, registers a member number
 //   button C                presses the button, register tab, escape area or
@@ -195,6 +196,10 @@ int Add_Logical_Button_to_PS(int x, int y, int activity, int id, int* state, int
 // Radio button (14 x 14, its look by the layout word): a press writes value
 // into *group, then reports.
 int Add_Alternativ_Button_to_PS(int x, int y, int activity, int id, int layout, int* group, int value);
+// Slide control: a horizontal track of `length` pixels whose thumb stands for
+// *value between least and greatest; a click on the track writes the value
+// under it, then reports. Scripts set it with a number in that range.
+int Add_Slide_Control_to_PS(int x, int y, int activity, int id, int length, int least, int greatest, int* value);
 // Number field of width characters showing *value with the printf format;
 // an edit writes the number the text reads as (the old value stays when the
 // text is no number) and reports.

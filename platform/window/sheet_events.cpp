@@ -137,6 +137,9 @@ void press_control(Sheet& s, Control& c, int x, int y, bool report_now) {
     case CtlKind::Slider:
       slider_click(c, x, y);
       break;
+    case CtlKind::Slide:
+      press_slide(s, c, x);
+      break;
     case CtlKind::Scroll:
       if (c.id) report(s, c);
       break;

@@ -14,7 +14,7 @@
 namespace zw {
 
 enum class CtlKind { Button, Help, Logical, Radio, Float, Text, StringList, SymbolList, Tabel, Register, Escape, Scroll,
-                     Slider };
+                     Slider, Slide };
 
 struct ListItem {
   std::string text;
@@ -55,7 +55,7 @@ struct Control {
   int width = 0;               // characters
   std::string format;
   bool has_step = false;
-  double smin = 0, sstep = 1, smax = 0;
+  double smin = 0, sstep = 1, smax = 0;  // number steps; a slide control's range
   std::string comment;
   std::string label;           // connected text
   int label_align = 2;

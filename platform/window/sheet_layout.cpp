@@ -89,6 +89,7 @@ const char* kind_name(CtlKind k) {
     case CtlKind::Escape: return "area";
     case CtlKind::Scroll: return "scrollable area";
     case CtlKind::Slider: return "slider";
+    case CtlKind::Slide: return "slide control";
   }
   return "control";
 }

@@ -146,6 +146,13 @@ void slider_click(Control& sl, int x, int y);
 void place_sliders(Control& a);
 void scroll_area_to(Control& a, int x, int y);
 
+// ---- Slide controls (sheet_slide.cpp) ----
+void draw_slide(Control& c, bool grey);
+// A click at x: the value under it, written and reported.
+void press_slide(Sheet& s, Control& c, int x);
+// A scripted value; false (nothing written) outside the control's range.
+bool set_slide(Sheet& s, Control& c, int v);
+
 // ---- Script steps (sheet_script.cpp) ----
 [[noreturn]] void step_fail(const ScriptStep& step, const std::string& why);
 std::string trimmed(const std::string& t);

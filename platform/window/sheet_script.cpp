@@ -132,6 +132,11 @@ void set_control(Sheet& s, Control& c, const ScriptStep& step, const std::string
       report(s, c);
       break;
     }
+    case CtlKind::Slide: {
+      int v;
+      if (!is_int(value, &v) || !set_slide(s, c, v)) step_fail(step, "no value of the slide control: " + value);
+      break;
+    }
     case CtlKind::Register: {
       int v;
       if (!is_int(value, &v) || v < 1 || v > static_cast<int>(c.members.size()) || c.members[v - 1].flag != 1)

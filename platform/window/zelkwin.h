@@ -13,6 +13,7 @@
 #include "platform/window/png.h"
 #include "platform/window/screen.h"
 // Property sheets and what is built on them.
+#include "platform/window/copy_action.h"
 #include "platform/window/help.h"
 #include "platform/window/lineal.h"
 #include "platform/window/menu.h"

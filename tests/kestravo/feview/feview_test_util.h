@@ -2,8 +2,18 @@
 // the desktop object's names set for a scope.
 #pragma once
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdarg>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "kestravo/feview/viewer_errors.h"
+#include "kestravo/toolkit/error.h"
 
 namespace feview_test {
 
@@ -23,6 +33,72 @@ class DesktopObject {
   }
   DesktopObject(const DesktopObject&) = delete;
   DesktopObject& operator=(const DesktopObject&) = delete;
+};
+
+// One raised error: its code, mode and, for the visualiser's file reports,
+// the label and the version argument.
+struct RaisedError {
+  unsigned code;
+  int mode;
+  std::string text;
+  double version;
+};
+
+// Records every raised error while alive instead of showing it.
+class RecordedErrors {
+ public:
+  RecordedErrors() : previous_(toolkit::setErrorHandler(&record)) { events().clear(); }
+  ~RecordedErrors() { toolkit::setErrorHandler(previous_); }
+  RecordedErrors(const RecordedErrors&) = delete;
+  RecordedErrors& operator=(const RecordedErrors&) = delete;
+
+  static std::vector<RaisedError>& events() {
+    static std::vector<RaisedError> list;
+    return list;
+  }
+
+ private:
+  static void record(const toolkit::ErrorEvent& event) {
+    RaisedError e{event.code, event.mode, "", 0.0};
+    const bool named = event.code == kestravo::VIEWER_ERR_OPEN || event.code == kestravo::VIEWER_ERR_VERSION ||
+                       event.code == kestravo::VIEWER_ERR_READ;
+    if (named) {
+      va_list args;
+      va_copy(args, *event.args);
+      e.text = va_arg(args, const char*);
+      if (event.code == kestravo::VIEWER_ERR_VERSION) e.version = va_arg(args, double);
+      va_end(args);
+    }
+    events().push_back(e);
+  }
+  toolkit::ErrorHandler previous_;
+};
+
+// A fresh directory under the system's temporary directory, removed with
+// its contents at the end of the scope.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "feview_XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data()) ? pattern : "";
+  }
+  ~TempDir() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Writes a file of the directory; its full name.
+  std::string write(const std::string& name, const std::string& text) const {
+    const std::string full = path_ + "/" + name;
+    std::ofstream(full, std::ios::binary) << text;
+    return full;
+  }
+
+ private:
+  std::string path_;
 };
 
 }  // namespace feview_test

@@ -1,0 +1,135 @@
+#include "kestravo/app/status_panel.h"
+
+#include <cstdio>
+
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/geometry/geometric.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/spinners.h"
+#include "platform/window/colour.h"
+#include "platform/window/events.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+
+namespace kestravo {
+
+int statusPanelDefined = 0;
+int infoFieldsCreated = 0;
+ui::ViewInfoRowList infoFields;
+
+namespace {
+
+struct BusyState {
+  bool busy = false;
+  int period = 1, countdown = 1;
+  int view[4] = {};
+} busyState;
+
+ui::ViewInfoRow statusFields[6];
+const geometry::Geometric* keptGroup = nullptr;  // shown in fields 1 and 2
+
+constexpr int statusSpinner = 0;
+constexpr int spinnerSize = 21;
+constexpr int titleChars = 80;  // of a category's display title
+
+}  // namespace
+
+void beginBusy(const char* /*text*/, int period) {
+  if (busyState.busy) return;
+  busyState.busy = true;
+  busyState.period = period < 1 ? 1 : period;
+  busyState.countdown = busyState.period;
+  pxQVwp(&busyState.view[0], &busyState.view[1], &busyState.view[2], &busyState.view[3]);
+  const PixelRect& w = screenLayout.workRect;
+  pxView(w.x0, w.y0, w.x1, w.y1);
+  IsBusyFct = busyTick;
+}
+
+void endBusy() {
+  if (!busyState.busy) return;
+  IsBusyFct = nullptr;
+  busyState.busy = false;
+  pxView(busyState.view[0], busyState.view[1], busyState.view[2], busyState.view[3]);
+}
+
+void busyTick() {
+  if (--busyState.countdown > 0) return;
+  busyState.countdown = busyState.period;
+  ui::stepSpinner(statusSpinner);
+}
+
+bool isBusy() { return busyState.busy; }
+
+void buildStatusPanel() {
+  const int r = screenLayout.workRect.x1, t = screenLayout.workRect.y0;
+  Define_Prop_Sheet(r - 495, t + 50, r - 50, t + 129, 0, 0, "", 3, 0);
+  statusPanelDefined = 1;
+  Activate_Prop_Sheet();
+  ui::placeSpinner(statusSpinner, r - 79, t + 79, spinnerSize);
+  ui::startSpinner(statusSpinner, 0, spinnerSize);
+  // Two rows of two narrow fields, then two wide ones.
+  const struct {
+    int x0, y0, x1, y1, font;
+  } places[6] = {{r - 489, t + 56, r - 289, t + 69, 4098},  {r - 285, t + 56, r - 85, t + 69, 4098},
+                 {r - 489, t + 72, r - 289, t + 85, 4098},  {r - 285, t + 72, r - 85, t + 85, 4098},
+                 {r - 489, t + 88, r - 85, t + 104, 4096},  {r - 489, t + 107, r - 85, t + 123, 4096}};
+  for (int k = 0; k < 6; ++k) {
+    const auto& p = places[k];
+    if (infoFieldsCreated)
+      statusFields[k].move(p.x0, p.y0, p.x1, p.y1);
+    else
+      infoFields.addNew(statusFields[k], p.x0, p.y0, p.x1, p.y1, p.font, 1, INFO_FG_CI, INFO_BG_CI);
+  }
+  infoFieldsCreated = 1;
+  for (int n = 1; n <= 6; ++n) showInfoField(n, nullptr);
+}
+
+void closeStatusPanel() {
+  if (!statusPanelDefined) return;
+  ui::stopSpinner(statusSpinner);
+  Undefine_Prop_Sheet();
+  statusPanelDefined = 0;
+}
+
+void showInfoField(int n, const char* text) {
+  if (const ui::ViewInfoRow* field = infoFields.field(n - 1)) field->drawText(text);
+}
+
+ResultSetInfo resultSetInfo(const geometry::Geometric& resultSet, const toolkit::ClassDesc* categoryClass) {
+  const geometry::Geometric* owner = resultSet.owner();
+  const bool hasCategory = owner && categoryClass && owner->isKindOf(*categoryClass);
+  char title[titleChars + 1] = "?????";
+  if (hasCategory) owner->displayTitle(title, sizeof title);
+  const int32_t number = resultSet.number();
+  if (number <= 0) return {title, ""};
+  char field3[titleChars + 16];
+  std::snprintf(field3, sizeof field3, "%s %d", title, int(number));
+  const char* setTitle = resultSet.title();
+  return {field3, setTitle ? setTitle : ""};
+}
+
+void showGroupNameInfo(const feview::FEViewLayer* resultSet) {
+  if (!resultSet) {
+    showInfoField(3, nullptr);
+    showInfoField(4, nullptr);
+    return;
+  }
+  const ResultSetInfo info = resultSetInfo(*resultSet, &feview::FEViewLayerType::desc);
+  showInfoField(3, info.category.c_str());
+  showInfoField(4, info.title.c_str());
+}
+
+void showSelectionInfo(const geometry::Geometric* group) {
+  if (group) keptGroup = group;
+  refreshInfoFields();
+}
+
+void refreshInfoFields() {
+  showInfoField(1, keptGroup ? keptGroup->name() : nullptr);
+  showInfoField(2, keptGroup ? keptGroup->title() : nullptr);
+  showGroupNameInfo(viewerState.currentResultSet);
+}
+
+}  // namespace kestravo

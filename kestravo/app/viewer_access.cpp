@@ -1,0 +1,70 @@
+#include "kestravo/app/viewer_access.h"
+
+#include <string>
+
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/geometry/transform.h"
+#include "kestravo/geometry/viewport_map.h"
+#include "kestravo/ui/object_selection.h"
+#include "platform/desktop/keyfile.h"
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/message.h"
+
+namespace kestravo {
+
+namespace {
+
+geometry::GeoGroup* selectionGroup(const ui::ObjectSelection* selection) {
+  if (!selection) return nullptr;
+  return selection->selectedObjects ? selection->selectedObjects : selection->root;
+}
+
+int desktopArchive = -1;
+
+}  // namespace
+
+geometry::GeoGroup* shownGroup() {
+  if (geometry::GeoGroup* group = selectionGroup(viewerState.objectSelection)) return group;
+  return viewerState.systemWorld;
+}
+
+geometry::GeoGroup* tableGroup() { return selectionGroup(viewerState.tableSelection); }
+
+geometry::GeoGroup* plotGroup() { return selectionGroup(viewerState.lineSelection); }
+
+ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag) {
+  return viewerState.selectionListHook ? viewerState.selectionListHook(group, kind, flag) : nullptr;
+}
+
+geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point) {
+  const geometry::Vector3D v = projection.transform->applyTo(point);
+  return projection.viewport->worldToPixel(geometry::Vector2D{v.x, v.y});
+}
+
+int openDesktopArchive() {
+  if (desktopArchive >= 0) return desktopArchive;
+  const char* dram = QMUGetEnv("DRAM");
+  const char* program = CurOb_Programname();
+  if (!dram || !program) return desktopArchive;
+  desktopArchive = QMUKeyFileOpen(rt::join(dram, program).c_str());
+  return desktopArchive;
+}
+
+void closeDesktopArchiveForTest() {
+  if (desktopArchive >= 0) QMUKeyFileClose(desktopArchive);
+  desktopArchive = -1;
+}
+
+void reportPrintFileError() {
+  Init_Message();
+  Fill_Message("Es ist ein Fehler beim Erstellen");
+  Fill_Message("der Druckdatei aufgetreten.");
+  Draw_Message();
+}
+
+void selectTablesMode() { ViewerMode = VIEWER_MODE_TABLES; }
+void selectLineGraphicsMode() { ViewerMode = VIEWER_MODE_LINE_GRAPHICS; }
+
+}  // namespace kestravo

@@ -1,0 +1,42 @@
+// The small accessors through which the shell's modules reach the groups,
+// hooks and desktop services of the viewer state (kestravo/state).
+#pragma once
+
+#include "kestravo/geometry/pixel_rect.h"
+#include "kestravo/geometry/vector.h"
+#include "kestravo/state/viewer_state.h"
+
+namespace kestravo {
+
+// The group the graphic view shows: the object selection's group of checked
+// objects, else its root, else the system world; the system world without
+// object selection.
+geometry::GeoGroup* shownGroup();
+// The table (line) selection's group of checked objects, else its root; null
+// without that selection.
+geometry::GeoGroup* tableGroup();
+geometry::GeoGroup* plotGroup();
+// The application's catalogue list for a group (kind 0 tables, 3 line
+// graphics); null without the hook.
+ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag);
+// The point through the pair's transformation (both pointers set), its x and
+// y mapped to pixels.
+geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point);
+
+// The desktop archive (the key file named by the program in the desktop's
+// DRAM directory), opened at the first call and kept open. Negative while
+// DRAM or the program name is unknown or the file does not open; the next
+// call then tries again.
+int openDesktopArchive();
+// Tests: forgets (and closes) the kept archive.
+void closeDesktopArchiveForTest();
+
+// The message box about a print file that could not be made.
+void reportPrintFileError();
+
+// Menu commands of the display menu: the tables (mode 2) and the line
+// graphics (mode 1) screen next.
+void selectTablesMode();
+void selectLineGraphicsMode();
+
+}  // namespace kestravo

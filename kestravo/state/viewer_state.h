@@ -1,0 +1,178 @@
+// The visualiser's one state record: the worlds it shows, the current result
+// set, the catalogue lists and display properties in force, the selections of
+// the screens, the hooks of the application layer and the requests that make
+// a screen return to the mode loop. Every module of the shell reads and
+// writes its fields directly; this library sits low in the layering, so that
+// the FE view model may read the worlds and the result set too. The classes
+// it points to are only declared here, each in its namespace: the menus and
+// selection lists of the user interface in kestravo, its object selections
+// and display-property classes in ui.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <iosfwd>
+
+namespace geometry {
+class Geometric;
+class GeoGroup;
+struct PixelPoint;
+struct Transform3D;
+struct ViewportMap;
+}  // namespace geometry
+
+namespace feview {
+class FEViewWorld;
+class FEViewLayer;
+class FEViewLineCut;
+}  // namespace feview
+
+namespace kestravo {
+struct ViewMenu;
+struct ViewSelectionList;
+}  // namespace kestravo
+
+namespace ui {
+struct ObjectSelection;
+class ContourProps;
+class DeformationProps;
+class VertexGridProps;
+class XYPlotProps;
+class TableProps;
+class FrameProps;
+class PlaneProps;
+}  // namespace ui
+
+namespace kestravo {
+
+// The screen the mode loop runs next (kept in the shell's global ViewerMode);
+// any other value runs the graphic view.
+enum ViewerModeValue : int {
+  VIEWER_MODE_GRAPHIC = 0,
+  VIEWER_MODE_LINE_GRAPHICS = 1,
+  VIEWER_MODE_TABLES = 2,
+  VIEWER_MODE_CUT_LINE_GRAPHICS = 999,
+};
+
+// Requests in ViewerState::flags; any set bit makes the running screen return.
+enum ViewerFlag : int {
+  VIEWER_FLAG_RELAYOUT = 1,           // the window size changed
+  VIEWER_FLAG_PRINT_LIST_MANAGER = 2, // run the print-list manager between screens
+  VIEWER_FLAG_RESTORE_SELECTION = 4,  // restore session and view from the temporary files
+  VIEWER_FLAG_UPDATE_PRINT_FILE = 8,  // regenerate the print file between screens
+};
+
+// Exit codes of the visualiser.
+enum ExitCode : int {
+  EXIT_NORMAL = 0,
+  EXIT_NO_ARGUMENT = 1,
+  EXIT_NO_PROGRAM_DIRECTORY = 2,
+  EXIT_FAILURE_SEVERE = 3,  // no graphics mode, and every error of severity 3
+};
+
+// The display kinds, in the order of ViewerState::componentLists.
+enum DisplayKind : int {
+  DISPLAY_CONTOURS = 0,
+  DISPLAY_DEFORMATION,
+  DISPLAY_NUMBERS,
+  DISPLAY_VECTORS,
+  DISPLAY_TABLES,
+  DISPLAY_LINE_GRAPHICS,
+  DISPLAY_LIMIT_LINES,
+  DISPLAY_PLANES,
+  DISPLAY_KIND_COUNT
+};
+
+// A model-to-view transformation with the viewport mapping that turns view
+// coordinates into pixels; the drawing records of the views carry one.
+struct ProjectionPair {
+  const geometry::Transform3D* transform = nullptr;
+  const geometry::ViewportMap* viewport = nullptr;
+};
+
+// The drawing record the object-label hook draws with: its projection, the
+// draw mode (bit 0 highlighted, bit 1 black) and a spare word.
+struct LabelDrawRecord {
+  ProjectionPair projection;
+  int mode = 0;
+  int spare = -1;
+};
+
+// The application layer's hooks (null until the system world installs them).
+using ContextMenuHook = void (*)();
+using PendingRedrawHook = int (*)();
+using PickHook = void (*)(int x, int y);
+using ResultSetHook = feview::FEViewLayer* (*)(feview::FEViewLayer* oldLayer, feview::FEViewLayer* newLayer);
+using SelectionListHook = ViewSelectionList* (*)(geometry::GeoGroup* group, int kind, int flag);
+using ObjectLabelHook = void (*)(geometry::GeoGroup* group, LabelDrawRecord* record);
+// Value labels inside one scene primitive: the number properties, the
+// primitive's three objects, its pixel and its two weights (u, v).
+using ValueLabelHook = void (*)(ui::VertexGridProps* numbers, geometry::Geometric* a, geometry::Geometric* b,
+                                geometry::Geometric* c, const geometry::PixelPoint& pixel, const float weights[2]);
+using ValueLabelPlotHook = void (*)(FILE* file, ui::VertexGridProps* numbers, geometry::Geometric* a,
+                                    geometry::Geometric* b, geometry::Geometric* c, const geometry::PixelPoint& pixel,
+                                    const float weights[2]);
+using ObjectTreeHook = void (*)(geometry::GeoGroup* group);
+
+constexpr int tablePropSlotCount = 5;
+constexpr int programPathSize = 261;
+
+struct ViewerState {
+  int flags = 0;                    // ViewerFlag bits
+  FILE* messageStream = nullptr;    // print-file messages (standard output at start)
+  int desktopMenuFlag = 0;          // 1: the application uses the desktop's menu bar
+
+  // Application hooks, first block.
+  ViewMenu* appMenu = nullptr;
+  ContextMenuHook contextMenuHook = nullptr;
+  PendingRedrawHook pendingRedrawHook = nullptr;
+  PickHook pickHook = nullptr;
+  ViewMenu* resultSetMenu = nullptr;
+
+  feview::FEViewWorld* systemWorld = nullptr;
+  feview::FEViewWorld* userWorld = nullptr;      // the user's cuts "Schnitte"
+  feview::FEViewLayer* currentResultSet = nullptr;  // null ends the program
+
+  // The catalogue list in force per display kind (DisplayKind order).
+  ViewSelectionList* componentLists[DISPLAY_KIND_COUNT] = {};
+
+  ui::ContourProps* contourProps = nullptr;
+  ui::DeformationProps* deformationProps = nullptr;
+  ui::VertexGridProps* numberProps = nullptr;
+  ui::VertexGridProps* vectorProps = nullptr;
+  ui::XYPlotProps* xyPlotProps = nullptr;
+  ui::TableProps* tableProps = nullptr;
+  // The owner slots of the application's table properties.
+  ui::TableProps** tablePropSlots[tablePropSlotCount] = {};
+  int tablePropCount = 0;
+  ui::FrameProps* limitLineProps = nullptr;
+  ui::PlaneProps* planeProps = nullptr;
+
+  ui::ObjectSelection* objectSelection = nullptr;  // what the graphic view shows
+  ui::ObjectSelection* tableSelection = nullptr;   // the table screen's tree
+  ui::ObjectSelection* lineSelection = nullptr;    // the line-graphics screen's tree
+
+  // Application hooks, second block.
+  ResultSetHook resultSetHook = nullptr;
+  SelectionListHook selectionListHook = nullptr;
+
+  feview::FEViewLineCut* cutJustDrawn = nullptr;  // the temporary cut of mode 999
+
+  // Application hooks, third block.
+  ObjectLabelHook objectLabelHook = nullptr;
+  ValueLabelHook valueLabelHook = nullptr;
+  ValueLabelPlotHook valueLabelPlotHook = nullptr;
+  ObjectTreeHook objectTreeHook = nullptr;
+
+  char programPath[programPathSize] = {};  // program directory, no trailing separator
+  int savedWidth = 0, savedHeight = 0;     // the size last reported by the window
+  ViewMenu* desktopMenu = nullptr;     // set as the desktop's menu bar between screens
+  std::fstream* layerCacheStream = nullptr;  // the scratch stream TLQT.TMP
+  int exitDone = 0;
+  geometry::GeoGroup* commandGroup = nullptr;  // the group the shell's menu commands act on
+  int hideFlag = 0;  // floating windows opened meanwhile are defined, not shown
+};
+
+extern ViewerState viewerState;
+
+}  // namespace kestravo
