@@ -6,6 +6,7 @@
 
 #include "kestravo/toolkit/dump_writer.h"
 #include "kestravo/toolkit/error.h"
+#include "platform/runtime/paths.h"
 
 namespace ui {
 
@@ -487,7 +488,7 @@ void TableFormat::dumpLibrary() {
 }
 
 bool loadTableFormatFile(const char* path) {
-  FILE* file = path ? std::fopen(path, "r") : nullptr;
+  FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return false;
   while (TableFormat::addTableFormatFromFILE(file)) {
   }
@@ -531,46 +532,35 @@ TableFormatCell* TableFormat::rowCell(int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(rowFormats.size()) ? &rowFormats[n] : nullptr;
 }
 
+namespace {
+// Applies the change to the cell; false when there is none.
+template <class Change>
+bool changeCell(TableFormatCell* cell, Change change) {
+  if (cell) change(*cell);
+  return cell != nullptr;
+}
+}  // namespace
+
 bool TableFormat::clearCell(uint32_t section, int32_t n) {
-  TableFormatCell* c = headingCell(section, n);
-  if (c) c->clearText();
-  return c;
+  return changeCell(headingCell(section, n), [](TableFormatCell& c) { c.clearText(); });
 }
-
 bool TableFormat::setCell(uint32_t section, int32_t n, const char* text) {
-  TableFormatCell* c = headingCell(section, n);
-  if (c) c->set(text);
-  return c;
+  return changeCell(headingCell(section, n), [&](TableFormatCell& c) { c.set(text); });
 }
-
 bool TableFormat::setColumnCell(uint32_t section, int32_t n, const char* text) {
-  TableFormatCell* c = sectionCell(columnCells, 2, section, n);
-  if (c) c->set(text);
-  return c;
+  return changeCell(sectionCell(columnCells, 2, section, n), [&](TableFormatCell& c) { c.set(text); });
 }
-
 bool TableFormat::setClosingCell(uint32_t section, int32_t n, const char* text) {
-  TableFormatCell* c = sectionCell(closingCells, 2, section, n);
-  if (c) c->set(text);
-  return c;
+  return changeCell(sectionCell(closingCells, 2, section, n), [&](TableFormatCell& c) { c.set(text); });
 }
-
 bool TableFormat::parseCell(uint32_t section, int32_t n, const char* definition) {
-  TableFormatCell* c = headingCell(section, n);
-  if (c) c->parse(definition);
-  return c;
+  return changeCell(headingCell(section, n), [&](TableFormatCell& c) { c.parse(definition); });
 }
-
 bool TableFormat::parseColumnCell(uint32_t section, int32_t n, const char* definition) {
-  TableFormatCell* c = sectionCell(columnCells, 2, section, n);
-  if (c) c->parse(definition);
-  return c;
+  return changeCell(sectionCell(columnCells, 2, section, n), [&](TableFormatCell& c) { c.parse(definition); });
 }
-
 bool TableFormat::parseClosingCell(uint32_t section, int32_t n, const char* definition) {
-  TableFormatCell* c = sectionCell(closingCells, 2, section, n);
-  if (c) c->parse(definition);
-  return c;
+  return changeCell(sectionCell(closingCells, 2, section, n), [&](TableFormatCell& c) { c.parse(definition); });
 }
 
 namespace {

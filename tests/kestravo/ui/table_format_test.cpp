@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -92,8 +93,18 @@ TEST(TableFormatFile, WritesTheBlockOfTheFixture) {
   EXPECT_EQ(out3.contents(), " 0 0 0\n 0 0\n 0 0 0 1 0 0 0 0 0 0 0\n");
 }
 
-TEST(TableFormatFile, MissingFileIsFalse) {
+TEST(TableFormatFile, NamesAsTheProgramFormsThem) {
   EXPECT_FALSE(loadTableFormatFile((fixtures + "NOSUCH.DEF").c_str()));
+  // Backslashes and the case of the name do not matter: the second loading
+  // reads the file and finds its first format a duplicate.
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(loadTableFormatFile((fixtures + "RFTABLES.DEF").c_str()));
+  std::fflush(stdout);
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(loadTableFormatFile((fixtures + "\\rftables.def").c_str()));
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), refusal("#FULL"));
 }
 
 TEST(TableFormatFile, LoaderCases) {
@@ -338,6 +349,15 @@ TEST(TableFormatCells, CellReferences) {
   EXPECT_FALSE(TableFormat::cellRef(nullptr, 0, s, c));
   f.cellRefs[0] = 33;  // cell 3 of section 2 does not exist
   EXPECT_FALSE(TableFormat::cellRef(&f, 0, s, c));
+}
+
+TEST(TableFormatFile, LibraryInTheDebugDump) {
+  testing::internal::CaptureStdout();
+  TableFormat::dumpLibrary();
+  std::cout.flush();
+  const std::string dump = testing::internal::GetCapturedStdout();
+  EXPECT_NE(dump.find("Thing at "), std::string::npos) << dump;
+  EXPECT_NE(dump.find(" : TheTableFormatLibMap {"), std::string::npos) << dump;
 }
 
 }  // namespace
