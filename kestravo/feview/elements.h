@@ -148,4 +148,9 @@ class FEViewQuad2D : public QuadElementOf<geometry::Quadrilateral2D> {
   FEViewQuad2D(const FEViewQuad2D&) = default;
 };
 
+template <>
+void AreaElementOf<FEViewTri3D, 3>::surfaceParameters(const float* uv, float out[2]) const;
+template <>
+void AreaElementOf<FEViewQuad3D, 4>::surfaceParameters(const float* uv, float out[2]) const;
+
 }  // namespace feview
