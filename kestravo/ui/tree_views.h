@@ -18,11 +18,9 @@
 namespace geometry {
 class Geometric;
 }
-namespace kestravo {
-struct ViewSelectionList;
-}
-
 namespace ui {
+
+struct ViewSelectionList;
 
 using TreeItem = TreeViewItem;
 
