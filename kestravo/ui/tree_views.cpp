@@ -232,9 +232,9 @@ constexpr size_t listItemTextSize = 100;
 // cut to 99 characters.
 void listItemText(const ViewSelectionListRow* row, int32_t flags, char* text) {
   std::string t;
-  if ((flags & kestravo::SELECTION_SHORT_NAMES) && row->shortName && *row->shortName)
+  if ((flags & SELECTION_SHORT_NAMES) && row->shortName && *row->shortName)
     t.assign(row->shortName, std::min(std::strlen(row->shortName), listItemTextSize - 1));
-  if ((flags & kestravo::SELECTION_LONG_NAMES) && row->longName) {
+  if ((flags & SELECTION_LONG_NAMES) && row->longName) {
     if (!t.empty()) t += " \x10 ";
     t += row->longName;
   }

@@ -176,7 +176,7 @@ TEST(ViewTrees, TreeOfASelectionList) {
   list.addRow(&rows[1], "x", "versteckt", 12, 0, nullptr, nullptr);
   list.addRow(&rows[2], longShort.c_str(), "lang", 13, -1, nullptr, nullptr);
   list.addRow(&rows[3], "", "ohne Kurzname", 14, 1, nullptr, nullptr);
-  list.addRow(&rows[4], "S", "Schnittkräfte", kestravo::COMP_SUBLIST, 1, nullptr, &sub);
+  list.addRow(&rows[4], "S", "Schnittkräfte", ui::COMP_SUBLIST, 1, nullptr, &sub);
 
   struct Case {
     int32_t flags;
@@ -208,7 +208,7 @@ TEST(ViewTrees, TreeOfASelectionList) {
   TreeItem* root = ViewTree::findItem(tree, -1, nullptr, 1);
   EXPECT_EQ(root->flags, TREE_ITEM_BRANCH);
   EXPECT_EQ(root->value2, -1);
-  TreeItem* link = ViewTree::findItem(tree, kestravo::COMP_SUBLIST, nullptr, 0);
+  TreeItem* link = ViewTree::findItem(tree, ui::COMP_SUBLIST, nullptr, 0);
   EXPECT_EQ(link->flags, TREE_ITEM_BRANCH);
   EXPECT_EQ(link->data, &rows[4]);
   TreeItem* n = ViewTree::findItem(tree, 31, link, 0);
