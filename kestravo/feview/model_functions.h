@@ -1,0 +1,38 @@
+// Functions over a group of FE view objects that visit its leaf members in
+// member order (descending into sub-groups, never offering the groups
+// themselves): the label point of a beam at half its length, lookup of a
+// member by number and class, the first and last point member, and a point
+// reference read as a member index. Every new point returned belongs to the
+// caller.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/geometry/points.h"
+
+namespace feview {
+
+// The point at length x 0.5, counted from the first line edge's start
+// parameter, on the first line edge whose end parameter reaches it (the
+// local parameter measured over the edge's parameter range, 0 when the edge
+// starts at or beyond the point or has no range); when none reaches it, the
+// start of the last line edge. Without line edges a Point3D at the centre of
+// the group's bounding box.
+geometry::Point* midPointOfCurveGroup(geometry::GeoGroup& group, float length);
+
+// The first leaf member with that number that is of the class cls or
+// derived from it; null when none.
+geometry::Geometric* findMemberByNumber(geometry::GeoGroup& group, int32_t number, const toolkit::ClassDesc* cls);
+
+// The first and last leaf members that are points; false (both null) when
+// the group holds none.
+bool firstAndLastPoint(geometry::GeoGroup& group, geometry::Point** first, geometry::Point** last);
+
+// The point member at the decimal index the stream gives; the shared default
+// point (not the caller's to delete) with the stream failed when the index
+// cannot be read, lies outside the group or names no point.
+const geometry::Point* readMemberPointRef(std::istream& in, const geometry::GeoGroup& group);
+
+}  // namespace feview

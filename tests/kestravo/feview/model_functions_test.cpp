@@ -1,0 +1,148 @@
+// Functions over a group's leaf members: the point at half a length along
+// line edges, lookup by number and class, the first and last point, and a
+// point reference read as a member index.
+#include "kestravo/feview/model_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "kestravo/feview/edge.h"
+
+namespace feview {
+namespace {
+
+using geometry::Vector3D;
+
+// A group of line edges over the given parameter ranges, with the points
+// and edges it refers to.
+struct EdgeChain {
+  geometry::GeoGroup group;
+  std::vector<std::unique_ptr<geometry::Point3D>> points;
+  std::vector<std::unique_ptr<FEViewLineEdge>> edges;
+
+  explicit EdgeChain(const std::vector<std::pair<float, float>>& ranges) {
+    int32_t n = 1;
+    for (auto [from, to] : ranges) {
+      points.push_back(std::make_unique<geometry::Point3D>(Vector3D(from, 0, 0)));
+      points.push_back(std::make_unique<geometry::Point3D>(Vector3D(to, 0, 0)));
+      edges.push_back(std::make_unique<FEViewLineEdge>(n++, points[points.size() - 2].get(),
+                                                       points.back().get(), from, to));
+      group.add(edges.back().get());
+    }
+  }
+};
+
+TEST(MidPointOfCurveGroup, FindsTheEdgeAtHalfTheLengthFromTheFirstStart) {
+  struct Case {
+    std::vector<std::pair<float, float>> ranges;
+    float length;
+    int edge;  // index into the chain
+    float parameter;
+  };
+  const Case cases[] = {
+      // x = 3 lies in the middle of the second section.
+      {{{0, 2}, {2, 4}, {4, 6}}, 6, 1, 0.5f},
+      // Measured from the first start: x = 1 + 3 = 4, the middle of 3..5.
+      {{{1, 3}, {3, 5}, {5, 7}}, 6, 1, 0.5f},
+      // x = 10 is beyond every section: the start of the last one.
+      {{{0, 2}, {2, 4}, {4, 6}}, 20, 2, 0},
+      // x = 0 at the first start: parameter 0 on the first section.
+      {{{0, 2}, {2, 4}}, 0, 0, 0},
+      // x = 1.5 over 0..2: three quarters.
+      {{{0, 2}, {2, 4}}, 3, 0, 0.75f},
+      // A section without range answers parameter 0.
+      {{{0, 1}, {2, 2}, {2, 4}}, 4, 1, 0},
+  };
+  for (const Case& c : cases) {
+    EdgeChain chain(c.ranges);
+    std::unique_ptr<geometry::Point> point(midPointOfCurveGroup(chain.group, c.length));
+    auto* onCurve = dynamic_cast<geometry::PointOnCurve*>(point.get());
+    ASSERT_NE(onCurve, nullptr) << c.length;
+    EXPECT_EQ(onCurve->curve, chain.edges[size_t(c.edge)].get()) << c.length;
+    EXPECT_FLOAT_EQ(onCurve->t, c.parameter) << c.length;
+  }
+}
+
+TEST(MidPointOfCurveGroup, WithoutLineEdgesGivesTheCentreOfTheBox) {
+  geometry::Point3D a(Vector3D(0, 0, 0)), b(Vector3D(2, 4, 6));
+  geometry::GeoGroup inner;
+  inner.add(&b);
+  geometry::GeoGroup group;
+  group.add(&a);
+  group.add(&inner);
+  std::unique_ptr<geometry::Point> point(midPointOfCurveGroup(group, 10));
+  auto* centre = dynamic_cast<geometry::Point3D*>(point.get());
+  ASSERT_NE(centre, nullptr);
+  EXPECT_FLOAT_EQ(centre->at.x, 1);
+  EXPECT_FLOAT_EQ(centre->at.y, 2);
+  EXPECT_FLOAT_EQ(centre->at.z, 3);
+}
+
+TEST(FindMemberByNumber, TakesTheFirstLeafOfTheClass) {
+  geometry::Point3D a, b;
+  FEViewEdge plain(5, &a, &b);
+  FEViewLineEdge line(5, &a, &b, 0, 1);
+  FEViewLineEdge other(6, &a, &b, 0, 1);
+  geometry::GeoGroup inner;
+  inner.add(&line);
+  geometry::GeoGroup group;
+  group.add(&plain);
+  group.add(&inner);
+  group.add(&other);
+  // The plain edge shares the number but is no line edge.
+  EXPECT_EQ(findMemberByNumber(group, 5, &FEViewLineEdge::desc), &line);
+  // A line edge is an edge: the plain edge comes first.
+  EXPECT_EQ(findMemberByNumber(group, 5, &FEViewEdge::desc), &plain);
+  EXPECT_EQ(findMemberByNumber(group, 6, &FEViewEdge::desc), &other);
+  EXPECT_EQ(findMemberByNumber(group, 7, &FEViewEdge::desc), nullptr);
+  // The sub-group itself is never offered.
+  EXPECT_EQ(findMemberByNumber(group, inner.number(), &geometry::GeoGroup::desc), nullptr);
+}
+
+TEST(FirstAndLastPoint, SeesPointsInsideSubGroups) {
+  geometry::Point3D p1, p2, p3;
+  FEViewEdge edge(1, &p1, &p2);
+  geometry::GeoGroup inner;
+  inner.add(&p2);
+  inner.add(&p3);
+  geometry::GeoGroup group;
+  group.add(&edge);
+  group.add(&p1);
+  group.add(&inner);
+  group.add(&edge);
+  geometry::Point *first = nullptr, *last = nullptr;
+  EXPECT_TRUE(firstAndLastPoint(group, &first, &last));
+  EXPECT_EQ(first, &p1);
+  EXPECT_EQ(last, &p3);
+
+  geometry::GeoGroup noPoints;
+  noPoints.add(&edge);
+  EXPECT_FALSE(firstAndLastPoint(noPoints, &first, &last));
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(last, nullptr);
+}
+
+TEST(ReadMemberPointRef, GivesThePointAtTheIndexElseTheDefaultPoint) {
+  geometry::Point3D a, b;
+  FEViewEdge edge(1, &a, &b);
+  geometry::GeoGroup group;
+  group.add(&edge);
+  group.add(&b);
+  {
+    std::istringstream in("1 ");
+    EXPECT_EQ(readMemberPointRef(in, group), &b);
+    EXPECT_TRUE(in.good());
+  }
+  // An edge, an index beyond the members, a negative index, no number.
+  for (const char* text : {"0 ", "2 ", "-1 ", "x "}) {
+    std::istringstream in(text);
+    EXPECT_EQ(readMemberPointRef(in, group), &geometry::defaultPoint) << text;
+    EXPECT_TRUE(in.fail()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace feview
