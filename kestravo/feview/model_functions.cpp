@@ -1,6 +1,5 @@
 #include "kestravo/feview/model_functions.h"
 
-#include "kestravo/feview/edge.h"
 
 namespace feview {
 
@@ -34,6 +33,13 @@ geometry::Point* midPointOfCurveGroup(geometry::GeoGroup& group, float length) {
   const geometry::Box3D box = group.boundingBox();
   return new geometry::Point3D(
       geometry::Vector3D((box.x0 + box.x1) * 0.5f, (box.y0 + box.y1) * 0.5f, (box.z0 + box.z1) * 0.5f));
+}
+
+bool addCutSegment(const geometry::Area* element, const CutHit& hit, geometry::GeoGroup& group) {
+  auto* segment = new FEViewLineCutAreaSegment(-1, element, hit);
+  if (group.add(segment)) return true;
+  delete segment;
+  return false;
 }
 
 geometry::Geometric* findMemberByNumber(geometry::GeoGroup& group, int32_t number, const toolkit::ClassDesc* cls) {

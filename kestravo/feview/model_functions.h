@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <istream>
 
+#include "kestravo/feview/edge.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 
@@ -21,6 +22,11 @@ namespace feview {
 // start of the last line edge. Without line edges a Point3D at the centre of
 // the group's bounding box.
 geometry::Point* midPointOfCurveGroup(geometry::GeoGroup& group, float length);
+
+// A new cut segment (number -1) on the area element with the hit's
+// parameters, added to group, which owns it from then on; false (nothing
+// added) when the group refuses it.
+bool addCutSegment(const geometry::Area* element, const CutHit& hit, geometry::GeoGroup& group);
 
 // The first leaf member with that number that is of the class cls or
 // derived from it; null when none.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/feview/position.h"
+#include "kestravo/geometry/triangles.h"
 
 namespace feview {
 namespace {
@@ -79,6 +81,22 @@ TEST(MidPointOfCurveGroup, WithoutLineEdgesGivesTheCentreOfTheBox) {
   EXPECT_FLOAT_EQ(centre->at.x, 1);
   EXPECT_FLOAT_EQ(centre->at.y, 2);
   EXPECT_FLOAT_EQ(centre->at.z, 3);
+}
+
+TEST(AddCutSegment, AddsASegmentOnTheElementToTheCut) {
+  const geometry::Point2D p0(0, 0), p1(4, 0), p2(4, 2), p3(0, 2);
+  const geometry::Quadrilateral2D quad(&p0, &p1, &p2, &p3);
+  FEViewLineCut cut(1, "c", Vector3D(0, 1, 0), Vector3D(4, 1, 0), nullptr);
+  ASSERT_TRUE(addCutSegment(&quad, CutHit{2, 0, 0.5f, 3, 1, 0.5f}, cut));
+  ASSERT_EQ(cut.count(), 1);
+  auto* segment = dynamic_cast<FEViewLineCutAreaSegment*>(cut.at(0));
+  ASSERT_NE(segment, nullptr);
+  EXPECT_EQ(segment->number(), -1);
+  EXPECT_EQ(segment->startParameter(), 2);
+  EXPECT_EQ(segment->endParameter(), 3);
+  EXPECT_EQ(segment->startOnArea().area, &quad);
+  EXPECT_EQ(segment->endOnArea().uv[0], 1);
+  EXPECT_EQ(segment->endOnArea().uv[1], 0.5f);
 }
 
 TEST(FindMemberByNumber, TakesTheFirstLeafOfTheClass) {
