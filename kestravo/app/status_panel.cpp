@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
 #include "kestravo/geometry/geometric.h"
-#include "kestravo/toolkit/object_stream.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/spinners.h"
 #include "platform/window/colour.h"
 #include "platform/window/events.h"
@@ -26,6 +28,7 @@ struct BusyState {
 } busyState;
 
 ui::ViewInfoRow statusFields[6];
+const geometry::Geometric* keptGroup = nullptr;  // shown in fields 1 and 2
 
 constexpr int statusSpinner = 0;
 constexpr int spinnerSize = 21;
@@ -107,17 +110,26 @@ ResultSetInfo resultSetInfo(const geometry::Geometric& resultSet, const toolkit:
   return {field3, setTitle ? setTitle : ""};
 }
 
-void showGroupNameInfo(const geometry::Geometric* resultSet) {
+void showGroupNameInfo(const feview::FEViewLayer* resultSet) {
   if (!resultSet) {
     showInfoField(3, nullptr);
     showInfoField(4, nullptr);
     return;
   }
-  // The result categories are the file format's class "FEViewLayerType".
-  static const toolkit::ClassDesc* const categoryClass = toolkit::classDescByName("FEViewLayerType");
-  const ResultSetInfo info = resultSetInfo(*resultSet, categoryClass);
+  const ResultSetInfo info = resultSetInfo(*resultSet, &feview::FEViewLayerType::desc);
   showInfoField(3, info.category.c_str());
   showInfoField(4, info.title.c_str());
+}
+
+void showSelectionInfo(const geometry::Geometric* group) {
+  if (group) keptGroup = group;
+  refreshInfoFields();
+}
+
+void refreshInfoFields() {
+  showInfoField(1, keptGroup ? keptGroup->name() : nullptr);
+  showInfoField(2, keptGroup ? keptGroup->title() : nullptr);
+  showGroupNameInfo(viewerState.currentResultSet);
 }
 
 }  // namespace kestravo

@@ -18,6 +18,9 @@ class Geometric;
 namespace toolkit {
 struct ClassDesc;
 }
+namespace feview {
+class FEViewLayer;
+}
 
 namespace kestravo {
 
@@ -56,8 +59,14 @@ struct ResultSetInfo {
   std::string title;     // field 4
 };
 ResultSetInfo resultSetInfo(const geometry::Geometric& resultSet, const toolkit::ClassDesc* categoryClass);
-// Fields 3 and 4 for the result set (null clears them); its category is an
-// owner of the result-category class (FEViewLayerType).
-void showGroupNameInfo(const geometry::Geometric* resultSet);
+// Fields 3 and 4 for the result set (null clears them); its category is its
+// owner when that is a result category (FEViewLayerType).
+void showGroupNameInfo(const feview::FEViewLayer* resultSet);
+// A group becomes the one fields 1 and 2 show (null: the one kept before);
+// then the fields are written as refreshInfoFields does.
+void showSelectionInfo(const geometry::Geometric* group);
+// Fields 1 and 2: the kept group's name and title (cleared without one);
+// fields 3 and 4: the current result set.
+void refreshInfoFields();
 
 }  // namespace kestravo

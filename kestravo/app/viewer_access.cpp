@@ -34,7 +34,7 @@ geometry::GeoGroup* tableGroup() { return selectionGroup(viewerState.tableSelect
 
 geometry::GeoGroup* plotGroup() { return selectionGroup(viewerState.lineSelection); }
 
-ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag) {
+ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag) {
   return viewerState.selectionListHook ? viewerState.selectionListHook(group, kind, flag) : nullptr;
 }
 

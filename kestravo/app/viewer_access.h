@@ -18,7 +18,7 @@ geometry::GeoGroup* tableGroup();
 geometry::GeoGroup* plotGroup();
 // The application's catalogue list for a group (kind 0 tables, 3 line
 // graphics); null without the hook.
-ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag);
+ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag);
 // The point through the pair's transformation (both pointers set), its x and
 // y mapped to pixels.
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point);

@@ -21,7 +21,7 @@ class GArray {
  public:
   using Compare = int (*)(const T* a, const T* b, void* userData);
 
-  explicit GArray(const char* classText) : classText_(classText) {}
+  constexpr explicit GArray(const char* classText) : classText_(classText) {}
   GArray(const GArray& other) : classText_(other.classText_) { guarded([&] { items_ = other.items_; }); }
   // Nothing for the array itself; else the old elements are dropped and
   // the other's copied (the name stays).

@@ -4,9 +4,9 @@
 // a screen return to the mode loop. Every module of the shell reads and
 // writes its fields directly; this library sits low in the layering, so that
 // the FE view model may read the worlds and the result set too. The classes
-// it points to are only declared here: the geometry and FE view model classes
-// in their namespaces, the menus, selection lists, object selections and
-// display-property classes of the user interface in namespace ui.
+// it points to are only declared here, each in its namespace: the menus and
+// selection lists of the user interface in kestravo, its object selections
+// and display-property classes in ui.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,12 @@ class FEViewLayer;
 class FEViewLineCut;
 }  // namespace feview
 
-namespace ui {
+namespace kestravo {
 struct ViewMenu;
 struct ViewSelectionList;
+}  // namespace kestravo
+
+namespace ui {
 struct ObjectSelection;
 class ContourProps;
 class DeformationProps;
@@ -100,7 +103,7 @@ using ContextMenuHook = void (*)();
 using PendingRedrawHook = int (*)();
 using PickHook = void (*)(int x, int y);
 using ResultSetHook = feview::FEViewLayer* (*)(feview::FEViewLayer* oldLayer, feview::FEViewLayer* newLayer);
-using SelectionListHook = ui::ViewSelectionList* (*)(geometry::GeoGroup* group, int kind, int flag);
+using SelectionListHook = ViewSelectionList* (*)(geometry::GeoGroup* group, int kind, int flag);
 using ObjectLabelHook = void (*)(geometry::GeoGroup* group, LabelDrawRecord* record);
 // Value labels inside one scene primitive: the number properties, the
 // primitive's three objects, its pixel and its two weights (u, v).
@@ -120,18 +123,18 @@ struct ViewerState {
   int desktopMenuFlag = 0;          // 1: the application uses the desktop's menu bar
 
   // Application hooks, first block.
-  ui::ViewMenu* appMenu = nullptr;
+  ViewMenu* appMenu = nullptr;
   ContextMenuHook contextMenuHook = nullptr;
   PendingRedrawHook pendingRedrawHook = nullptr;
   PickHook pickHook = nullptr;
-  ui::ViewMenu* resultSetMenu = nullptr;
+  ViewMenu* resultSetMenu = nullptr;
 
   feview::FEViewWorld* systemWorld = nullptr;
   feview::FEViewWorld* userWorld = nullptr;      // the user's cuts "Schnitte"
   feview::FEViewLayer* currentResultSet = nullptr;  // null ends the program
 
   // The catalogue list in force per display kind (DisplayKind order).
-  ui::ViewSelectionList* componentLists[DISPLAY_KIND_COUNT] = {};
+  ViewSelectionList* componentLists[DISPLAY_KIND_COUNT] = {};
 
   ui::ContourProps* contourProps = nullptr;
   ui::DeformationProps* deformationProps = nullptr;
@@ -163,7 +166,7 @@ struct ViewerState {
 
   char programPath[programPathSize] = {};  // program directory, no trailing separator
   int savedWidth = 0, savedHeight = 0;     // the size last reported by the window
-  ui::ViewMenu* desktopMenu = nullptr;     // set as the desktop's menu bar between screens
+  ViewMenu* desktopMenu = nullptr;     // set as the desktop's menu bar between screens
   std::fstream* layerCacheStream = nullptr;  // the scratch stream TLQT.TMP
   int exitDone = 0;
   geometry::GeoGroup* commandGroup = nullptr;  // the group the shell's menu commands act on

@@ -29,7 +29,11 @@ int32_t ViewInfoRowList::addNew(ViewInfoRow& field, int x0, int y0, int x1, int 
   return add(&field);
 }
 
-int32_t ViewInfoRowList::add(ViewInfoRow* field) { return appendGrowing(rows, count, field, listStep); }
+int32_t ViewInfoRowList::add(ViewInfoRow* field) {
+  if (count >= rows.count()) rows.resize(count + listStep);
+  *rows.at(count) = field;
+  return count++;
+}
 
 void ViewInfoRowList::addAll(ViewInfoRow* const* fields, int32_t n) {
   if (n <= 0) return;

@@ -7,7 +7,7 @@
 
 #include "kestravo/geometry/pixel_rect.h"
 #include "kestravo/print/screen_text.h"
-#include "kestravo/ui/garrays.h"
+#include "kestravo/geometry/garray.h"
 
 namespace ui {
 
@@ -28,7 +28,7 @@ struct ViewInfoRow {
 };
 
 struct ViewInfoRowList {
-  ViewInfoRowArray rows;
+  geometry::GArray<ViewInfoRow*> rows{"GArray(ViewInfoRowPtr)"};
   int32_t count = 0;
 
   // Fills the field as its constructor does and appends it; its index.

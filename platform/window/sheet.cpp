@@ -420,8 +420,7 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
   return sh.number;
 }
 
-int Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
-  if (!x0 || !y0 || !x1 || !y1) return 0;
+void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1) {
   int bx0 = g_base_x0, by0 = g_base_y0, bx1 = g_base_x1, by1 = g_base_y1;
   if (bx1 < bx0 || by1 < by0) {
     ensure_screen();
@@ -430,6 +429,16 @@ int Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
     bx1 = NPIXEL_X - 1;
     by1 = NPIXEL_Y - 1;
   }
+  if (x0) *x0 = bx0;
+  if (y0) *y0 = by0;
+  if (x1) *x1 = bx1;
+  if (y1) *y1 = by1;
+}
+
+int Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
+  if (!x0 || !y0 || !x1 || !y1) return 0;
+  int bx0, by0, bx1, by1;
+  Inquire_Prop_Sheet_Screen_Base(&bx0, &by0, &bx1, &by1);
   return fit_frame(x0, y0, x1, y1, bx0, by0, bx1, by1) ? 1 : 0;
 }
 

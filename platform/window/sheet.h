@@ -123,6 +123,9 @@ void Set_NoFrameFlag_to_Next_PropSheet();
 void Set_Prop_Sheet_ReturnFlag();
 // The area sheets are fitted into (Check_Prop_Sheet_Frames).
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
+// That area (the whole screen until one is set), for programs that place
+// their sheets inside it themselves.
+void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1);
 // The colours of every sheet drawn from now on (colour codes): face, light
 // and dark bevel edges, button face, text, outer frame line, title text, edit
 // field background, edit field text, selection background, disabled text,
@@ -220,6 +223,9 @@ void Resize_Stringlist_of_PS(int list, int lines);
 void Show_Chosen_Entry_of_Stringlist_PS(int list);
 void Add_SingleStep_to_Stringlist(int list);
 void Set_Stringlist_Font_of_PS(int list, int font);
+// Height in pixels of one row of a string list (a list of n visible rows
+// is n rows and its frame high).
+int Inquire_Stringlist_Row_Height();
 // Symbol list: cells of cell_w x cell_h pixels, `columns` a row, `lines`
 // visible rows; a pick writes the symbol number (from 0) into *index.
 int Add_Symbollist_to_PS(int x, int y, int activity, int id, int cell_w, int cell_h, int columns, int item_h,

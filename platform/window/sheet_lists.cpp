@@ -138,6 +138,8 @@ int Add_Stringlist_to_PS(int x, int y, int activity, int id, int width, int line
   return c->handle;
 }
 
+int Inquire_Stringlist_Row_Height() { return kRowH; }
+
 void Fill_Stringlist_of_PS(int list, int colour, const char* text) {
   Control* c = find_control(list);
   if (!c || c->kind != CtlKind::StringList) return;

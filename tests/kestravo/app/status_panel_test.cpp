@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/geometry/class_file.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/print/clock.h"
@@ -16,7 +20,8 @@
 
 namespace status_panel_test {
 
-// A result category: its title is what fields 3 shows.
+// A result category (its title is what field 3 shows), or a selected group
+// (name and title in fields 1 and 2).
 class Category : public geometry::Geometric {
   GEOMETRY_CLASS(Category, geometry::Geometric)
  public:
@@ -26,6 +31,7 @@ class Category : public geometry::Geometric {
   explicit Category(std::istream& in) : Geometric(in) {}
   explicit Category(std::streambuf& in) : Geometric(in) {}
   int32_t topologicalDimension() const override { return 0; }
+  const char* name() const override { return label; }
   const char* title() const override { return label; }
 };
 
@@ -191,6 +197,39 @@ TEST_F(StatusPanel, FieldsBeyondTheListAreNeverWritten) {
   kestravo::infoFields.count = 6;
   // No result set clears fields 3 and 4.
   kestravo::showGroupNameInfo(nullptr);
+}
+
+TEST_F(StatusPanel, SelectionInfoKeepsItsGroupAndShowsTheCurrentResultSet) {
+  kestravo::buildStatusPanel();
+  const auto fieldPixels = [](int n) {
+    const auto& r = kestravo::infoFields.field(n - 1)->rect;
+    std::vector<unsigned> out;
+    for (int y = r.y0 + 1; y < r.y1; ++y)
+      for (int x = r.x0 + 1; x < r.x1; ++x) out.push_back(zw::frame_pixels()[size_t(y) * size_t(NPIXEL_X) + size_t(x)]);
+    return out;
+  };
+  const auto isBlank = [&](int n) {
+    const std::vector<unsigned> p = fieldPixels(n);
+    return std::all_of(p.begin(), p.end(), [&](unsigned c) { return c == p.front(); });
+  };
+  kestravo::refreshInfoFields();  // no group kept, no result set
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(isBlank(n)) << n;
+
+  Category wall("Wand");
+  feview::FEViewLayer set;  // number 0, no category
+  kestravo::viewerState.currentResultSet = &set;
+  kestravo::showSelectionInfo(&wall);
+  EXPECT_FALSE(isBlank(1)) << "the group's name";
+  EXPECT_FALSE(isBlank(3)) << "\"?????\" without category";
+  EXPECT_TRUE(isBlank(4)) << "no title for number 0";
+  const std::vector<unsigned> shown = fieldPixels(1);
+  kestravo::showSelectionInfo(nullptr);
+  EXPECT_EQ(fieldPixels(1), shown) << "null shows the kept group again";
+  kestravo::viewerState.currentResultSet = nullptr;
+  kestravo::refreshInfoFields();
+  EXPECT_TRUE(isBlank(3));
+  EXPECT_FALSE(isBlank(1));
+  kestravo::closeStatusPanel();
 }
 
 }  // namespace

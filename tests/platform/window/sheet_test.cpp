@@ -536,6 +536,10 @@ TEST_F(SheetTest, CheckFramesMovesTheRectangleIntoTheBase) {
     EXPECT_EQ(Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1), c.changed);
     EXPECT_EQ((std::vector<int>{x0, y0, x1, y1}), (std::vector<int>{c.out[0], c.out[1], c.out[2], c.out[3]}));
   }
+  int b[4];
+  Set_Prop_Sheet_Screen_Base(600, 400, 5, 6);  // corners in any order
+  Inquire_Prop_Sheet_Screen_Base(&b[0], &b[1], &b[2], &b[3]);
+  EXPECT_EQ((std::vector<int>(b, b + 4)), (std::vector<int>{5, 6, 600, 400}));
   Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
 }
 
