@@ -1,6 +1,8 @@
 // Functions over a group of FE view objects that visit its leaf members in
 // member order (descending into sub-groups, never offering the groups
-// themselves): the label point of a beam at half its length, lookup of a
+// themselves): the label point of a beam at half its length, the label
+// point among plane area elements, the segments of a cut line through them,
+// lookup of a
 // member by number and class, the first and last point member, and a point
 // reference read as a member index. Every new point returned belongs to the
 // caller.
@@ -10,6 +12,7 @@
 #include <istream>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/feview/position.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 
@@ -22,6 +25,18 @@ namespace feview {
 // start of the last line edge. Without line edges a Point3D at the centre of
 // the group's bounding box.
 geometry::Point* midPointOfCurveGroup(geometry::GeoGroup& group, float length);
+
+// A new point on the first triangle or quadrilateral element that holds
+// (x, y), at its parameters there; else on the element whose centre lies
+// nearest (the centre's z counted in the distance, the earlier element kept
+// on a tie), at the centre's parameters. Without elements a Point3D at the
+// centre of the group's bounding box.
+geometry::Point* labelPointOnAreas2D(geometry::GeoGroup& group, float x, float y);
+
+// Adds a cut segment for every plane element the cut's line crosses, its
+// parameters clipped to the line, then orders the cut's segments by their
+// start parameter; false when a segment could not be added.
+bool cutAreas2D(FEViewLineCut& cut, geometry::GeoGroup& group);
 
 // A new cut segment (number -1) on the area element with the hit's
 // parameters, added to group, which owns it from then on; false (nothing

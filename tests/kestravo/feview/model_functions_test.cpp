@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestravo/feview/edge.h"
+#include "kestravo/feview/elements.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/triangles.h"
 
@@ -81,6 +82,90 @@ TEST(MidPointOfCurveGroup, WithoutLineEdgesGivesTheCentreOfTheBox) {
   EXPECT_FLOAT_EQ(centre->at.x, 1);
   EXPECT_FLOAT_EQ(centre->at.y, 2);
   EXPECT_FLOAT_EQ(centre->at.z, 3);
+}
+
+// The square 0..2 x 0..2 split along its diagonal: lower holds the
+// points below y = x, upper those above.
+struct SplitSquare {
+  geometry::Point2D p0{0, 0}, p1{2, 0}, p2{2, 2}, p3{0, 2};
+  FEViewTri2D lower, upper;
+  SplitSquare() {
+    lower.corners = geometry::ElementCorners<3>({&p0, &p1, &p2});
+    upper.corners = geometry::ElementCorners<3>({&p0, &p2, &p3});
+  }
+};
+
+TEST(LabelPointOnAreas2D, InsideNearestCentreAndTies) {
+  SplitSquare square;
+  geometry::GeoGroup group;
+  group.add(&square.lower);
+  group.add(&square.upper);
+  struct Case {
+    float x, y;
+    const geometry::Area* element;
+    Vector3D at;  // where the label lands
+  };
+  const Case cases[] = {
+      {1.5f, 0.5f, &square.lower, Vector3D(1.5f, 0.5f, 0)},
+      {0.5f, 1.5f, &square.upper, Vector3D(0.5f, 1.5f, 0)},
+      // Outside: the centres are (4/3, 2/3) and (2/3, 4/3).
+      {5, 0, &square.lower, Vector3D(4.0f / 3, 2.0f / 3, 0)},
+      {-3, 4, &square.upper, Vector3D(2.0f / 3, 4.0f / 3, 0)},
+      // Equally far from both centres: the earlier element.
+      {10, 10, &square.lower, Vector3D(4.0f / 3, 2.0f / 3, 0)},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<geometry::Point> point(labelPointOnAreas2D(group, c.x, c.y));
+    auto* onArea = dynamic_cast<geometry::PointOnArea*>(point.get());
+    ASSERT_NE(onArea, nullptr) << c.x << ' ' << c.y;
+    EXPECT_EQ(onArea->area, c.element) << c.x << ' ' << c.y;
+    const Vector3D at = onArea->position();
+    EXPECT_NEAR(at.x, c.at.x, 1e-5) << c.x << ' ' << c.y;
+    EXPECT_NEAR(at.y, c.at.y, 1e-5) << c.x << ' ' << c.y;
+  }
+  geometry::GeoGroup reversed;
+  reversed.add(&square.upper);
+  reversed.add(&square.lower);
+  std::unique_ptr<geometry::Point> tie(labelPointOnAreas2D(reversed, 10, 10));
+  EXPECT_EQ(static_cast<geometry::PointOnArea*>(tie.get())->area, &square.upper);
+
+  // Without elements: the centre of the box.
+  geometry::Point3D a(Vector3D(0, 0, 0)), b(Vector3D(4, 2, 0));
+  geometry::GeoGroup points;
+  points.add(&a);
+  points.add(&b);
+  std::unique_ptr<geometry::Point> centre(labelPointOnAreas2D(points, 1, 1));
+  ASSERT_NE(dynamic_cast<geometry::Point3D*>(centre.get()), nullptr);
+  EXPECT_EQ(centre->position().x, 2);
+  EXPECT_EQ(centre->position().y, 1);
+}
+
+TEST(CutAreas2D, AddsTheCrossedElementsInLineOrder) {
+  SplitSquare square;
+  geometry::GeoGroup group;
+  group.add(&square.lower);
+  group.add(&square.upper);
+  // y = 0.5 from x = -1: through upper from x = 0 to 0.5 (distances 1 to
+  // 1.5), then through lower to x = 2 (distance 3).
+  FEViewLineCut cut(1, "c", Vector3D(-1, 0.5f, 0), Vector3D(3, 0.5f, 0), nullptr);
+  EXPECT_TRUE(cutAreas2D(cut, group));
+  ASSERT_EQ(cut.count(), 2);
+  const struct {
+    const geometry::Area* element;
+    float from, to;
+  } expected[] = {{&square.upper, 1, 1.5f}, {&square.lower, 1.5f, 3}};
+  for (int i = 0; i < 2; ++i) {
+    auto* segment = dynamic_cast<FEViewLineCutAreaSegment*>(cut.at(i));
+    ASSERT_NE(segment, nullptr) << i;
+    EXPECT_EQ(segment->number(), -1);
+    EXPECT_EQ(segment->startOnArea().area, expected[i].element) << i;
+    EXPECT_NEAR(segment->startParameter(), expected[i].from, 1e-5) << i;
+    EXPECT_NEAR(segment->endParameter(), expected[i].to, 1e-5) << i;
+  }
+  // A line beside the square crosses nothing.
+  FEViewLineCut beside(2, "d", Vector3D(-1, 3, 0), Vector3D(3, 3, 0), nullptr);
+  EXPECT_TRUE(cutAreas2D(beside, group));
+  EXPECT_EQ(beside.count(), 0);
 }
 
 TEST(AddCutSegment, AddsASegmentOnTheElementToTheCut) {
