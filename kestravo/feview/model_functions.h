@@ -33,10 +33,18 @@ geometry::Point* midPointOfCurveGroup(geometry::GeoGroup& group, float length);
 // centre of the group's bounding box.
 geometry::Point* labelPointOnAreas2D(geometry::GeoGroup& group, float x, float y);
 
+// The same over the surface elements in their surface parameters (u, v):
+// inside by the corners' parameters, else the nearest centre in the
+// parameter plane; without elements a Point3D (u, v, 0).
+geometry::Point* labelPointOnAreas3D(geometry::GeoGroup& group, float u, float v);
+
 // Adds a cut segment for every plane element the cut's line crosses, its
 // parameters clipped to the line, then orders the cut's segments by their
 // start parameter; false when a segment could not be added.
 bool cutAreas2D(FEViewLineCut& cut, geometry::GeoGroup& group);
+// The same over the surface elements, the line taken in their corners'
+// surface parameters.
+bool cutAreas3D(FEViewLineCut& cut, geometry::GeoGroup& group);
 
 // A new cut segment (number -1) on the area element with the hit's
 // parameters, added to group, which owns it from then on; false (nothing

@@ -168,6 +168,73 @@ TEST(CutAreas2D, AddsTheCrossedElementsInLineOrder) {
   EXPECT_EQ(beside.count(), 0);
 }
 
+// The same split square in the surface parameters of two surface
+// triangles (their corners themselves are default points).
+struct SplitParameterSquare {
+  FEViewAreaTri3D lower, upper;
+  SplitParameterSquare() {
+    const float lowerUV[3][2] = {{0, 0}, {2, 0}, {2, 2}}, upperUV[3][2] = {{0, 0}, {2, 2}, {0, 2}};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 2; ++j) {
+        lower.cornerUV[i][j] = lowerUV[i][j];
+        upper.cornerUV[i][j] = upperUV[i][j];
+      }
+  }
+};
+
+TEST(LabelPointOnAreas3D, InSurfaceParameters) {
+  SplitParameterSquare square;
+  geometry::GeoGroup group;
+  group.add(&square.lower);
+  group.add(&square.upper);
+  struct Case {
+    float u, v;
+    const geometry::Area* element;
+    float at[2];  // the label's place in the parameter plane
+  };
+  const Case cases[] = {
+      {1.5f, 0.5f, &square.lower, {1.5f, 0.5f}},
+      {0.5f, 1.5f, &square.upper, {0.5f, 1.5f}},
+      {5, 0, &square.lower, {4.0f / 3, 2.0f / 3}},
+      {-3, 4, &square.upper, {2.0f / 3, 4.0f / 3}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<geometry::Point> point(labelPointOnAreas3D(group, c.u, c.v));
+    auto* onArea = dynamic_cast<geometry::PointOnArea*>(point.get());
+    ASSERT_NE(onArea, nullptr) << c.u << ' ' << c.v;
+    EXPECT_EQ(onArea->area, c.element) << c.u << ' ' << c.v;
+    auto* element = static_cast<const FEViewAreaTri3D*>(onArea->area);
+    float at[2];
+    element->surfaceParameters(onArea->uv, at);
+    EXPECT_NEAR(at[0], c.at[0], 1e-5) << c.u << ' ' << c.v;
+    EXPECT_NEAR(at[1], c.at[1], 1e-5) << c.u << ' ' << c.v;
+  }
+  geometry::GeoGroup empty;
+  std::unique_ptr<geometry::Point> none(labelPointOnAreas3D(empty, 3, 4));
+  ASSERT_NE(dynamic_cast<geometry::Point3D*>(none.get()), nullptr);
+  EXPECT_EQ(none->position().x, 3);
+  EXPECT_EQ(none->position().y, 4);
+  EXPECT_EQ(none->position().z, 0);
+}
+
+TEST(CutAreas3D, CutsInSurfaceParameters) {
+  SplitParameterSquare square;
+  geometry::GeoGroup group;
+  group.add(&square.lower);
+  group.add(&square.upper);
+  FEViewLineCut cut(1, "c", Vector3D(-1, 0.5f, 0), Vector3D(3, 0.5f, 0), nullptr);
+  EXPECT_TRUE(cutAreas3D(cut, group));
+  ASSERT_EQ(cut.count(), 2);
+  const float expected[2][2] = {{1, 1.5f}, {1.5f, 3}};
+  const geometry::Area* elements[2] = {&square.upper, &square.lower};
+  for (int i = 0; i < 2; ++i) {
+    auto* segment = static_cast<FEViewLineCutAreaSegment*>(cut.at(i));
+    EXPECT_EQ(segment->startOnArea().area, elements[i]) << i;
+    EXPECT_NEAR(segment->startParameter(), expected[i][0], 1e-5) << i;
+    EXPECT_NEAR(segment->endParameter(), expected[i][1], 1e-5) << i;
+  }
+}
+
 TEST(AddCutSegment, AddsASegmentOnTheElementToTheCut) {
   const geometry::Point2D p0(0, 0), p1(4, 0), p2(4, 2), p3(0, 2);
   const geometry::Quadrilateral2D quad(&p0, &p1, &p2, &p3);
