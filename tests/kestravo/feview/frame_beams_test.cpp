@@ -331,6 +331,29 @@ TEST(FrameBeamRecords, BinaryRoundTrips) {
       if (end != &geometry::defaultPoint) delete end;
   }
 
+  // A chain's summary is computed again, never stored; its text record
+  // reads back with its members, its binary record without.
+  ROFA2DBeamGroup chain(6, "Z");
+  chain.add(new ROFA2DBeamFreeGroup(7, "F"));
+  chain.beamCount = 9;
+  chain.familyIndex = 1;
+  std::stringstream chainText;
+  chain.storeRecordText(chainText);
+  ROFA2DBeamGroup chainCopy(chainText);
+  EXPECT_FALSE(chainText.fail());
+  EXPECT_EQ(chainCopy.number(), 6);
+  ASSERT_EQ(chainCopy.count(), 1);
+  EXPECT_EQ(chainCopy.at(0)->number(), 7);
+  EXPECT_EQ(chainCopy.beamCount, 0);
+  EXPECT_EQ(chainCopy.familyIndex, 4);
+  std::stringbuf chainBinary;
+  chain.storeRecordBinary(chainBinary);
+  ROFA2DBeamGroup chainFromBinary(chainBinary);
+  EXPECT_TRUE(toolkit::binStreamOk);
+  EXPECT_EQ(chainFromBinary.number(), 6);
+  EXPECT_EQ(chainFromBinary.count(), 0);
+  EXPECT_EQ(chainFromBinary.familyIndex, 4);
+
   ROFA2DBeamFreeGroup group(5, "G");
   group.memberCount = 3;
   std::stringbuf groupBinary;
