@@ -1,0 +1,168 @@
+// The beams of the plane frame and the groups that collect them.
+//
+// A beam is read from the system file with its end-node numbers, codes and
+// flags, its seven section values (codes 250 to 256: the length, the bedding
+// flag, mark positions) and its sections: each section is a beam edge
+// between two beam vertices that the beam reader creates and the edge owns.
+// The beam finds its end nodes in the object-id context of the read, keeps
+// its first, last and first and last inner vertices (the inner ones outside
+// the end zones that the section values give), an orientation in the x-z
+// plane for drawing and a label point at half its length.
+//
+// A beam group (a chain of beams) summarises the beams among its members at
+// any depth; a free group counts its direct members. Neither stores its
+// summary: it is computed again after every read.
+#pragma once
+
+#include <cstdint>
+
+#include "kestravo/feview/edge.h"
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/position.h"
+#include "kestravo/geometry/rotation.h"
+
+namespace feview {
+
+// One beam result of the current result set, in the system world's arrays.
+struct BeamResultRecord {
+  int32_t beamNumber;
+  float value1, value2, value3;
+};
+
+// Component codes of the section values.
+constexpr int32_t beamLengthCode = 250;
+constexpr int32_t beamSectionValueCount = 7;
+// The largest section count a beam record may give.
+constexpr int32_t beamSectionMax = 1 << 20;
+
+// The rotation about the Y axis that turns the X axis into the direction
+// from a to b in the x-z plane.
+geometry::Quaternion orientationFromPoints(const geometry::Vector3D& a, const geometry::Vector3D& b);
+
+class ROFA2DBeamEdge : public FEViewLineEdge {
+  GEOMETRY_CLASS(ROFA2DBeamEdge, FEViewLineEdge)
+ public:
+  geometry::Quaternion orientation;
+
+  ROFA2DBeamEdge() = default;
+  // A copy never owns the vertices.
+  ROFA2DBeamEdge(const ROFA2DBeamEdge& other) : FEViewLineEdge(other), orientation(other.orientation) {}
+  // A section that owns its two vertices.
+  ROFA2DBeamEdge(int32_t number, ROFA2DBeamVertex* a, ROFA2DBeamVertex* b, const geometry::Quaternion& rotation);
+  explicit ROFA2DBeamEdge(std::istream& in);
+  explicit ROFA2DBeamEdge(std::streambuf& in);
+  ~ROFA2DBeamEdge() override;
+  void storeRecordText(std::ostream& out) const;
+  void storeRecordBinary(std::streambuf& out) const;
+
+  // Code 1 the section's length; any other the beam's answer (status 4
+  // without one).
+  float value(int32_t* status, int32_t component, int32_t variant) const override;
+  // Both vertices in turn.
+  void readResultsText(std::istream& in, const geometry::ResultReadContext* context) override;
+  void readResultsBinary(std::streambuf& in, const geometry::ResultReadContext* context) override;
+  void writeResultsText(std::ostream& out) const override;
+  void writeResultsBinary(std::streambuf& out) const override;
+
+ private:
+  bool ownsVertices_ = false;
+};
+
+class ROFA2DBeam : public FEViewPosition {
+  GEOMETRY_CLASS(ROFA2DBeam, FEViewPosition)
+ public:
+  geometry::Quaternion orientation;
+  int32_t startNodeNumber = 0, endNodeNumber = 0;
+  uint32_t markFlags = 0;
+  int32_t familyIndex = 0;
+  uint32_t beamCode = 0;
+  uint32_t flags = 0, activeFlags = 0;
+  float sectionValues[beamSectionValueCount] = {};
+  ROFA2DBeamVertex* firstVertex = nullptr;
+  ROFA2DBeamVertex* lastVertex = nullptr;
+  ROFA2DBeamVertex* firstInnerVertex = nullptr;
+  ROFA2DBeamVertex* lastInnerVertex = nullptr;
+  ROFA2DNode* startNode = nullptr;
+  ROFA2DNode* endNode = nullptr;
+  BeamResultRecord* beamRecord = nullptr;
+  int32_t stationCount = 0;
+  BeamResultRecord* stations = nullptr;
+
+  ROFA2DBeam() = default;
+  ROFA2DBeam(int32_t number, const char* name) : FEViewPosition(number, name) {}
+  // The fields and links; no sections, no label point.
+  ROFA2DBeam(const ROFA2DBeam& other);
+  // The description and name, then the sections; "Lesefehler" on the
+  // standard output when the stream is bad afterwards.
+  explicit ROFA2DBeam(std::istream& in);
+  // The description and the fields; no sections.
+  explicit ROFA2DBeam(std::streambuf& in);
+  // Writes no sections.
+  void storeRecordText(std::ostream& out) const;
+  void storeRecordBinary(std::streambuf& out) const;
+
+  const char* displayName(char* buffer, int32_t length) const override;
+  // Codes 250 to 256 the section values, code 1 the length; else the
+  // position's answer.
+  float value(int32_t* status, int32_t component, int32_t variant) const override;
+  // The record links reset, then every section's vertices.
+  void readResultsText(std::istream& in, const geometry::ResultReadContext* context) override;
+  void readResultsBinary(std::streambuf& in, const geometry::ResultReadContext* context) override;
+
+  // The label point at half the length along the sections.
+  void updateLabelPoint();
+
+ private:
+ public:
+  // What the section reader finds while the bases are built.
+  struct SectionRead;
+
+ private:
+  ROFA2DBeam(std::istream& in, SectionRead&& read);
+  // The orientation from the first to the last vertex, the label point.
+  void finishRead();
+  void resetRecordLinks();
+};
+
+class ROFA2DBeamGroup : public FEViewPosition {
+  GEOMETRY_CLASS(ROFA2DBeamGroup, FEViewPosition)
+ public:
+  int32_t beamCount = 0;
+  int32_t familyIndex = 4;
+  uint32_t flags = 0, activeFlags = 0;
+
+  ROFA2DBeamGroup() = default;
+  ROFA2DBeamGroup(const ROFA2DBeamGroup& other) = default;
+  ROFA2DBeamGroup(int32_t number, const char* name) : FEViewPosition(number, name) {}
+  explicit ROFA2DBeamGroup(std::istream& in);
+  explicit ROFA2DBeamGroup(std::streambuf& in);
+  // Text: the members as the reader reads them; binary: no members.
+  void storeRecordText(std::ostream& out) const;
+  void storeRecordBinary(std::streambuf& out) const;
+
+  const char* displayName(char* buffer, int32_t length) const override;
+  // The beams among the members at any depth: their count, the OR of their
+  // flags and their common family (4 without beams, 3 when they differ).
+  void updateSummary();
+};
+
+class ROFA2DBeamFreeGroup : public FEViewPosition {
+  GEOMETRY_CLASS(ROFA2DBeamFreeGroup, FEViewPosition)
+ public:
+  int32_t memberCount = 0;
+
+  ROFA2DBeamFreeGroup() = default;
+  ROFA2DBeamFreeGroup(const ROFA2DBeamFreeGroup& other) = default;
+  ROFA2DBeamFreeGroup(int32_t number, const char* name) : FEViewPosition(number, name) {}
+  // The members; their count.
+  explicit ROFA2DBeamFreeGroup(std::istream& in);
+  // No members; the stored count.
+  explicit ROFA2DBeamFreeGroup(std::streambuf& in);
+  // Text: the members as the reader reads them; binary: the count alone.
+  void storeRecordText(std::ostream& out) const;
+  void storeRecordBinary(std::streambuf& out) const;
+
+  const char* displayName(char* buffer, int32_t length) const override;
+};
+
+}  // namespace feview
