@@ -1,0 +1,114 @@
+// The result-component catalogue: the selection lists that say what the user
+// can show of a result set (contour quantities, deformed shapes, limit lines,
+// numbers, tables and line graphics), each row with its short and long name
+// and its component code, and the five branch groups of the line and object
+// trees. It is built once at start-up and never changed afterwards, except
+// for the lists' current rows and the rows' states.
+//
+// Lists are made in a fixed order, each either from the none row, empty, or
+// as a copy of an earlier list with the rows that list holds at that moment;
+// the list's own rows follow. Copies share row objects with their base, but
+// rows added later to either list are not shared. The lists are published
+// as one table in creation order (the session file stores a list's chosen
+// row by its index in that table) and by identifier (K4, S105, ...).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "kestravo/ui/selection_list.h"
+
+namespace feview {
+class FEViewWorld;
+}
+
+namespace kestravo {
+
+// Component codes of the catalogue beyond the plain quantity codes.
+enum : int32_t {
+  COMP_SUPPORT_REACTIONS = 0,      // numbers at support nodes
+  COMP_SUPPORT_REACTIONS_EXT = 3,  // their extremes
+  COMP_DEFORMED_SHAPE = 0x10000 + 200,
+  COMP_TABLE_BASE = 0x8000,        // table rows: base + table number
+};
+
+// The kind of record a row's link points to. The records themselves come
+// with the link-record tables; until then a row's link word stays null and
+// the row only names its record.
+enum class CatalogueLink : uint8_t {
+  None,
+  Deformation,      // the deformation record
+  NumbersA,         // the numbers record of plain results
+  NumbersB,         // the numbers record of extremes
+  Curve,            // a limit-line row: curve C<id>
+  LineGraphicsSet,  // a line-graphics row: set V<id>
+  Table,            // a table row: table record T<id>
+};
+
+struct CatalogueRow : ViewSelectionListRow {
+  CatalogueLink linkKind = CatalogueLink::None;
+  int32_t linkId = 0;  // curve, set or table number; 0 for the other kinds
+};
+
+// One name variant of a component code. A code shown under several names
+// has its variants numbered from 1 in order of first use.
+struct ComponentName {
+  int32_t code;
+  int32_t variant;
+  const char* shortName;  // null: no short name
+  const char* longName;
+};
+
+// The names of the code's variant; null when the catalogue has none.
+const ComponentName* componentName(int32_t code, int32_t variant);
+// How many name variants the code has (0 for a code the catalogue lacks).
+int32_t componentVariantCount(int32_t code);
+
+// The branch groups: empty world groups (number 0) that stand for a whole
+// branch of a tree. The line tree has one for beams, support nodes and
+// nodes; cuts have one; the object tree has its own beam group, distinct
+// from the line tree's although both are named "Stäbe".
+enum class BranchGroup : uint8_t { Beams, SupportNodes, Nodes, Cuts, ObjectBeams };
+inline constexpr int32_t branchGroupCount = 5;
+
+class ResultCatalogue {
+ public:
+  // Builds every list, row and branch group. A fault in the catalogue's own
+  // tables (an unknown code variant or list) throws std::logic_error.
+  ResultCatalogue();
+  ~ResultCatalogue();
+  ResultCatalogue(const ResultCatalogue&) = delete;
+  ResultCatalogue& operator=(const ResultCatalogue&) = delete;
+
+  // The lists in creation order.
+  int32_t listCount() const { return int32_t(lists_.size()); }
+  ViewSelectionList* listAt(int32_t index) const;
+  const char* listId(int32_t index) const;
+  // The list with the identifier; null when there is none.
+  ViewSelectionList* list(std::string_view id) const;
+  // Index in creation order of the list, -1 for a list not of the catalogue.
+  int32_t indexOf(const ViewSelectionList* list) const;
+
+  // Rows made by the catalogue (the shared none row not counted).
+  int32_t rowCount() const { return int32_t(rows_.size()); }
+  // A catalogue row's record (null for the none row).
+  static const CatalogueRow* catalogueRow(const ViewSelectionList& list, int32_t index);
+
+  feview::FEViewWorld* branchGroup(BranchGroup which) const { return groups_[size_t(which)].get(); }
+
+ private:
+  struct Entry {
+    const char* id;
+    std::unique_ptr<ViewSelectionList> list;
+  };
+  void addRows(ViewSelectionList& list, std::string_view listId, std::string_view rows);
+  CatalogueRow* newRow();
+
+  std::vector<Entry> lists_;
+  std::vector<std::unique_ptr<CatalogueRow>> rows_;
+  std::unique_ptr<feview::FEViewWorld> groups_[branchGroupCount];
+};
+
+}  // namespace kestravo

@@ -1,0 +1,800 @@
+// The catalogue's tables. Names are code page 437 bytes; the fonts draw three
+// bytes of short names as symbols, written here as escapes.
+#include "kestravo/app/result_catalogue_data.h"
+
+namespace kestravo::catalogue_data {
+namespace {
+
+// Sorted by code, then variant.
+constexpr ComponentName names[] = {
+    {0, 1, "APx,APz,AM", "Knotenlagerreaktionen"},
+    {3, 1, "ext APx,APz,AM", "extr. Knotenlagerreaktionen"},
+    {200, 1, "u", "Längsverschiebung"},
+    {200, 2, "min u", "min. Längsverschiebung"},
+    {201, 1, "w", "Durchbiegung"},
+    {201, 2, "min w", "min. Durchbiegung"},
+    {202, 1, "\xDA" /* rotation sign */, "Verdrehung"},
+    {202, 2, "min " "\xDA" /* rotation sign */, "min. Verdrehung"},
+    {203, 1, "N", "Normalkraft"},
+    {203, 2, "min N", "min. Normalkraft"},
+    {204, 1, "Q", "Querkraft"},
+    {204, 2, "min Q", "min. Querkraft"},
+    {205, 1, "M", "Moment"},
+    {205, 2, "min M", "min. Moment"},
+    {207, 1, "\xBE" /* beam-parameter sign */, "Stabkennzahl"},
+    {208, 1, "max u", "max. Längsverschiebung"},
+    {208, 2, "ext u", "extr. Längsverschiebung"},
+    {209, 1, "max w", "max. Durchbiegung"},
+    {209, 2, "ext w", "extr. Durchbiegung"},
+    {210, 1, "max " "\xDA" /* rotation sign */, "max. Verdrehung"},
+    {211, 1, "max N", "max. Normalkraft"},
+    {211, 2, "ext N", "extr. Normalkraft"},
+    {212, 1, "max Q", "max. Querkraft"},
+    {212, 2, "ext Q", "extr. Querkraft"},
+    {213, 1, "max M", "max. Moment"},
+    {213, 2, "ext M", "extr. Moment"},
+    {215, 1, "ext " "\xBE" /* beam-parameter sign */, "extr. Stabkennzahl"},
+    {237, 1, "h", "Höhe"},
+    {238, 1, "b", "Breite"},
+    {239, 1, "σb", "Bodenpressung"},
+    {240, 1, "σb", "Bodenpressung"},
+    {241, 1, "min σb", "min. Bodenpressung"},
+    {242, 1, "max σb", "max. Bodenpressung"},
+    {242, 2, "ext σb", "extr. Bodenpressung"},
+    {308, 1, "Aso", "Bewehrung (oben)"},
+    {308, 2, "As", "Bewehrung"},
+    {308, 3, "As0", "Grundbewehrung des Nachweises"},
+    {308, 4, "\xA3" /* increment sign */ "As", "Zusatzbewehrung des Nachweises"},
+    {308, 5, "Asb", "Bewehrung (Biegebem.)"},
+    {308, 6, "Asd", "Druckbewehrung"},
+    {309, 1, "Asu", "Bewehrung (unten)"},
+    {310, 1, "µs", "Bewehrungsgrad"},
+    {311, 1, "\xA3" /* increment sign */ "Aso", "Zusatzbewehrung (oben)"},
+    {312, 1, "\xA3" /* increment sign */ "Asu", "Zusatzbewehrung (unten)"},
+    {313, 1, "As0o", "Grundbewehrung des Nachweises (oben)"},
+    {314, 1, "As0u", "Grundbewehrung des Nachweises (unten)"},
+    {315, 1, "Asbo", "erf. Bewehrung (oben)"},
+    {315, 2, "Aso,Min", "Mindestbewehrung (Rissnachweis, oben)"},
+    {315, 3, "\xA3" /* increment sign */ "σso", "Schwingbreite (oben)"},
+    {315, 4, "σso", "Stahlspannung (oben)"},
+    {315, 5, "Ieff/Ib", "effektive Steifigkeit (Zustand 2)"},
+    {315, 6, "As,Min", "Mindestbewehrung aus Rissnachweis"},
+    {315, 7, "\xA3" /* increment sign */ "σs", "Schwingbreite"},
+    {315, 8, "Ieff/Ib", "effektive Steifigkeit"},
+    {316, 1, "Asbu", "erf. Bewehrung (unten)"},
+    {316, 2, "Asu,Min", "Mindestbewehrung (Rissnachweis, unten)"},
+    {316, 3, "\xA3" /* increment sign */ "σsu", "Schwingbreite (unten)"},
+    {316, 4, "σsu", "Stahlspannung (unten)"},
+    {317, 1, "Asdo", "Druckbewehrung (oben)"},
+    {317, 2, "zul dsRo", "zulässiger Grenzdurchmesser (oben)"},
+    {317, 3, "Uc", "Betonausnutzung aus Ermüdung"},
+    {317, 4, "min σc", "min. Betonspannung"},
+    {317, 5, "zul dsR", "zulässiger Grenzdurchmesser"},
+    {317, 6, "σc", "min. Betonspannung"},
+    {318, 1, "Asdu", "Druckbewehrung (unten)"},
+    {318, 2, "zul dsRu", "zulässiger Grenzdurchmesser (unten)"},
+    {318, 3, "min σso", "min. Stahlspannung (oben)"},
+    {318, 4, "σso", "extr. Stahlspannung (oben)"},
+    {319, 1, "asbü", "Schubbewehrung"},
+    {319, 2, "min σsu", "min. Stahlspannung (unten)"},
+    {319, 3, "σsu", "extr. Stahlspannung (unten)"},
+    {320, 1, "SB", "Schubbereich"},
+    {320, 2, "VEd", "zug. Bemessungsquerkraft"},
+    {320, 3, "min σc", "min. Betonspannung"},
+    {320, 4, "VEd/VRdct", "Bemessungsquerkraft, Querkrafttragfähigkeit"},
+    {320, 5, "σc", "min. Betonspannung"},
+    {321, 1, "τ", "Bemessungsschubspannung"},
+    {321, 2, "VRdct", "zug. Bemessungswert der Querkrafttragfähigkeit"},
+    {321, 3, "max σso", "max. Stahlspannung (oben)"},
+    {321, 4, "τ/τ0", "Schubspannung"},
+    {322, 1, "τ0", "Schubspannung"},
+    {322, 2, "VRdmax", "zug. Bemessungswert der max. Querkrafttragfähigkeit"},
+    {322, 3, "max σsu", "max. Stahlspannung (unten)"},
+    {322, 4, "VRdmax", "Bemessungswert der max. Querkrafttragfähigkeit"},
+    {323, 1, "AB", "Ausnutzungsbereich"},
+    {324, 1, "Aso", "Bewehrung (oben)"},
+    {324, 2, "As", "Bewehrung"},
+    {324, 3, "As0", "Grundbewehrung des Nachweises"},
+    {324, 4, "\xA3" /* increment sign */ "As", "Zusatzbewehrung des Nachweises"},
+    {324, 5, "Asb", "Bewehrung (Biegebem.)"},
+    {324, 6, "Asd", "Druckbewehrung"},
+    {325, 1, "Asu", "Bewehrung (unten)"},
+    {326, 1, "µs", "Bewehrungsgrad"},
+    {327, 1, "\xA3" /* increment sign */ "Aso", "Zusatzbewehrung (oben)"},
+    {328, 1, "\xA3" /* increment sign */ "Asu", "Zusatzbewehrung (unten)"},
+    {329, 1, "As0o", "Grundbewehrung des Nachweises (oben)"},
+    {330, 1, "As0u", "Grundbewehrung des Nachweises (unten)"},
+    {331, 1, "Asbo", "erf. Bewehrung (oben)"},
+    {331, 2, "Aso,Min", "Mindestbewehrung (Rissnachweis, oben)"},
+    {331, 3, "\xA3" /* increment sign */ "σso", "Schwingbreite (oben)"},
+    {331, 4, "min σso", "min. Stahlspannung (oben)"},
+    {331, 5, "Ieff/Ib", "min. effektive Steifigkeit (Zustand 2)"},
+    {331, 6, "As,Min", "Mindestbewehrung aus Rissnachweis"},
+    {331, 7, "\xA3" /* increment sign */ "σs", "Schwingbreite"},
+    {331, 8, "σso", "extr. Stahlspannung (oben)"},
+    {331, 9, "Ieff/Ib", "extr. effektive Steifigkeit"},
+    {332, 1, "Asbu", "erf. Bewehrung (unten)"},
+    {332, 2, "Asu,Min", "Mindestbewehrung (Rissnachweis, unten)"},
+    {332, 3, "\xA3" /* increment sign */ "σsu", "Schwingbreite (unten)"},
+    {332, 4, "min σsu", "min. Stahlspannung (unten)"},
+    {332, 5, "σsu", "extr. Stahlspannung (unten)"},
+    {333, 1, "Asdo", "Druckbewehrung (oben)"},
+    {333, 2, "zul dsRo", "zulässiger Grenzdurchmesser (oben)"},
+    {333, 3, "Uc", "Betonausnutzung aus Ermüdung"},
+    {333, 4, "min σc", "min. Betonspannung"},
+    {333, 5, "zul dsR", "zulässiger Grenzdurchmesser"},
+    {333, 6, "σc", "min. Betonspannung"},
+    {334, 1, "Asdu", "Druckbewehrung (unten)"},
+    {334, 2, "zul dsRu", "zulässiger Grenzdurchmesser (unten)"},
+    {334, 3, "min σso", "min. Stahlspannung (oben)"},
+    {334, 4, "max σso", "max. Stahlspannung (oben)"},
+    {334, 5, "σso", "extr. Stahlspannung (oben)"},
+    {335, 1, "asbü", "Schubbewehrung"},
+    {335, 2, "min σsu", "min. Stahlspannung (unten)"},
+    {335, 3, "max σsu", "max. Stahlspannung (unten)"},
+    {335, 4, "σsu", "extr. Stahlspannung (unten)"},
+    {336, 1, "SB", "Schubbereich"},
+    {336, 2, "vEd", "zug. Bemessungsquerkraft"},
+    {336, 3, "min σc", "min. Betonspannung"},
+    {336, 4, "VEd/VRdct", "Bemessungsquerkraft, Querkrafttragfähigkeit"},
+    {336, 5, "σc", "min. Betonspannung"},
+    {337, 1, "τ", "Bemessungsschubspannung"},
+    {337, 2, "vRdct", "zug. Bemessungswert der Querkrafttragfähigkeit"},
+    {337, 3, "max σso", "max. Stahlspannung (oben)"},
+    {337, 4, "τ/τ0", "Schubspannung"},
+    {338, 1, "τ0", "Schubspannung"},
+    {338, 2, "vRdmx", "zug. Bemessungswert der max. Querkrafttragfähigkeit"},
+    {338, 3, "max σsu", "max. Stahlspannung (unten)"},
+    {338, 4, "VRdmax", "Bemessungswert der max. Querkrafttragfähigkeit"},
+    {339, 1, "AB", "Ausnutzungsbereich"},
+    {340, 1, "As0o", "Grundbewehrung (oben)"},
+    {340, 2, "As0", "Grundbewehrung"},
+    {341, 1, "As0u", "Grundbewehrung (unten)"},
+    {342, 1, "Aso", "Bewehrung (oben)"},
+    {342, 2, "As", "Bewehrung"},
+    {343, 1, "Asu", "Bewehrung (unten)"},
+    {344, 1, "µs", "Bewehrungsgrad"},
+    {345, 1, "asbü", "Schubbewehrung"},
+    {352, 1, "U", "Ausnutzung"},
+    {361, 1, "σo", "Randspannung (oben)"},
+    {362, 1, "σu", "Randspannung (unten)"},
+    {363, 1, "τ", "Schubspannung (elastisch)"},
+    {363, 2, "τ", "max. Schubspannung"},
+    {364, 1, "U", "Ausnutzung"},
+    {366, 1, "max σel", "max. Nachweisspannung"},
+    {367, 1, "σv", "Vergleichsspannung (elastisch)"},
+    {367, 2, "σv", "max. Vergleichsspannung"},
+    {368, 1, "Uσ", "Spannungsausnutzung"},
+    {369, 1, "c/t 0-0", "vorh(c/t)/grenz(c/t), beidseitig gelenkig"},
+    {370, 1, "c/t --0", "vorh(c/t)/grenz(c/t), einseitig gelenkig"},
+    {371, 1, "Mpl,N,Q", "aufnehmbares Moment"},
+    {372, 1, "min σo", "min. Randspannung (oben)"},
+    {373, 1, "min σu", "min. Randspannung (unten)"},
+    {374, 1, "Mpl,N,Q", "aufnehmbares Moment"},
+    {375, 1, "max σo", "max. Randspannung (oben)"},
+    {375, 2, "ext σo", "Randspannung (oben)"},
+    {376, 1, "max σu", "max. Randspannung (unten)"},
+    {376, 2, "ext σu", "Randspannung (unten)"},
+    {377, 1, "τ", "max. Schubspannung (E-E)"},
+    {377, 2, "τ", "max. Schubspannung"},
+    {378, 1, "U", "Ausnutzung"},
+    {380, 1, "max σel", "max. Nachweisspannung"},
+    {381, 1, "σv", "max. Vergleichsspannung"},
+    {382, 1, "Uσ", "Spannungsausnutzung"},
+    {383, 1, "c/t 0-0", "vorh(c/t)/grenz(c/t), beidseitig gelenkig"},
+    {384, 1, "c/t --0", "vorh(c/t)/grenz(c/t), einseitig gelenkig"},
+    {393, 1, "σo", "Randspannung (oben)"},
+    {393, 2, "U", "max. Ausnutzung"},
+    {394, 1, "σu", "Randspannung (unten)"},
+    {394, 2, "kmod", "Modifikationsbeiwert"},
+    {394, 3, "wA", "Durchbiegung Teil A"},
+    {394, 4, "w", "Durchbiegung"},
+    {394, 5, "winst", "Durchbiegung winst"},
+    {394, 6, "wA,n", "Durchbiegung Teil A"},
+    {394, 7, "wn", "Durchbiegung"},
+    {395, 1, "τ", "max. Schubspannung"},
+    {395, 2, "ext σ", "extr. Normalspannungen"},
+    {395, 3, "wA,req", "maßgebende Durchbiegung Teil A"},
+    {395, 4, "wreq", "maßgebende Durchbiegung"},
+    {395, 5, "winst,req", "maßgebende Durchbiegung winst"},
+    {395, 6, "min σ", "min. Normalspannungen"},
+    {395, 7, "wA,n,req", "maßgebende Durchbiegung Teil A"},
+    {395, 8, "wn,req", "maßgebende Durchbiegung"},
+    {395, 9, "winst,req", "maßgebende Durchbiegung winst in n-Richtung"},
+    {396, 1, "U", "Ausnutzung"},
+    {396, 2, "wB", "Durchbiegung Teil B"},
+    {396, 3, "w0", "Überhöhung"},
+    {396, 4, "wfin", "Durchbiegung wfin"},
+    {396, 5, "max σ", "max. Normalspannungen"},
+    {396, 6, "wB,n", "Durchbiegung Teil B"},
+    {396, 7, "w0,n", "Überhöhung"},
+    {397, 1, "σV", "max. Vergleichsspannung"},
+    {397, 2, "τ", "Schubspannung aus Querkraft"},
+    {397, 3, "wB,req", "maßgebende Durchbiegung Teil B"},
+    {397, 4, "wfin,req", "maßgebende Durchbiegung wfin"},
+    {397, 5, "σ", "max. Normalspannung"},
+    {397, 6, "σv", "max. Vergleichsspannung"},
+    {397, 7, "wB,n,req", "maßgebende Durchbiegung Teil B"},
+    {398, 1, "σD/σZ", "max. Druck/Zugspannung"},
+    {398, 2, "Uσ,c", "Ausnutzung infolge Biegung und Druck"},
+    {398, 3, "wnet,fin", "Durchbiegung wnet,fin"},
+    {398, 4, "σD", "max. Druckspannung"},
+    {399, 1, "Uσ,t", "Ausnutzung infolge Biegung und Zug"},
+    {399, 2, "wnet,fin,req", "maßgebende Durchbiegung wnet,fin"},
+    {399, 3, "σZ", "max. Zugspannung"},
+    {400, 1, "Uτ", "Ausnutzung infolge Querkraft"},
+    {400, 2, "w0", "Überhöhung"},
+    {402, 1, "min σo", "min. Normalspannung (oben)"},
+    {402, 2, "U", "max. Ausnutzung"},
+    {403, 1, "min σu", "min. Normalspannung (unten)"},
+    {403, 2, "kmod", "Modifikationsbeiwert"},
+    {403, 3, "ext wA,n", "extr. Durchbiegungen Teil A"},
+    {403, 4, "ext wn", "extr. Durchbiegungen in n-Richtung"},
+    {403, 5, "ext winst", "extr. Durchbiegungen"},
+    {403, 6, "min wA,n", "min. Durchbiegungen Teil A"},
+    {403, 7, "min wn", "min. Durchbiegungen"},
+    {403, 8, "min winst", "min. Durchbiegungen winst"},
+    {404, 1, "max σo", "max. Normalspannung (oben)"},
+    {404, 2, "ext σo", "Randspannung (oben)"},
+    {404, 3, "ext σ", "extr. Normalspannungen"},
+    {404, 4, "min σ", "min. Normalspannungen"},
+    {404, 5, "max wA,n", "max. Durchbiegungen Teil A"},
+    {404, 6, "max wn", "max. Durchbiegungen"},
+    {404, 7, "max winst", "max. Durchbiegungen winst"},
+    {405, 1, "max σu", "max. Normalspannung (unten)"},
+    {405, 2, "ext σu", "Randspannung (unten)"},
+    {405, 3, "wA,n,req", "maßgebende Durchbiegung Teil A"},
+    {405, 4, "wn,req", "maßgebende Durchbiegung in n-Richtung"},
+    {405, 5, "winst,req", "maßgebende Durchbiegung winst"},
+    {405, 6, "max σ", "max. Normalspannungen"},
+    {405, 7, "wn,req", "maßgebende Durchbiegung"},
+    {406, 1, "τ", "max. Schubspannung"},
+    {406, 2, "τ", "Schubspannung aus Querkraft"},
+    {406, 3, "ext wB,n", "extr. Durchbiegungen Teil B"},
+    {406, 4, "w0,n", "Überhöhung in n-Richtung"},
+    {406, 5, "ext wfin", "extr. Durchbiegungen wfin"},
+    {406, 6, "min wB,n", "min. Durchbiegungen Teil B"},
+    {406, 7, "min wfin", "min. Durchbiegungen wfin"},
+    {407, 1, "U", "Ausnutzung"},
+    {407, 2, "Uσ,c", "Ausnutzung infolge Biegung und Druck"},
+    {407, 3, "max wB,n", "max. Durchbiegungen Teil B"},
+    {407, 4, "max wfin", "max. Durchbiegungen wfin"},
+    {408, 1, "σV", "max. Vergleichsspannung"},
+    {408, 2, "Uσ,t", "Ausnutzung infolge Biegung und Zug"},
+    {408, 3, "wB,n,req", "maßgebende Durchbiegung Teil B"},
+    {408, 4, "wfin,req", "maßgebende Durchbiegung wfin"},
+    {408, 5, "σ", "max. Normalspannung"},
+    {409, 1, "σD/σZ", "max. Druck/Zugspannung"},
+    {409, 2, "Uτ", "Ausnutzung infolge Querkraft"},
+    {409, 3, "ext wnet,fin", "extr. Durchbiegungen wnet,fin"},
+    {409, 4, "σD", "max. Druckspannung"},
+    {409, 5, "Uτ", "Ausnutzung infolge Querkraft und Torsion"},
+    {409, 6, "min wnet,fin", "min. Durchbiegungen wnet,fin"},
+    {410, 1, "σZ", "max. Zugspannung"},
+    {410, 2, "max wnet,fin", "max. Durchbiegungen wnet,fin"},
+    {411, 1, "wnet,fin,req", "maßgebende Durchbiegung wnet,fin"},
+    {412, 1, "wm,0", "Überhöhung"},
+    {412, 2, "w0", "Überhöhung"},
+    {65736, 1, "ux,uz", "Deformationen"},
+};
+
+// In creation order.
+constexpr ListSpec listSpecs[] = {
+    {"X1", nullptr, "none row", "-"},
+    {"K1", "Konturen", "none row", "237, 238"},
+    {"D1", "Deformationen", "none row", "65736 (deformation record)"},
+    {"K2", "Konturen", "none row", "200.1, 201.1, 202.1, 203.1, 204.1, 205.1, 239"},
+    {"L1", "Lagerlinien", "empty", "V1, V2, V3, V4, V5, V6"},
+    {"G1", "Grenzlinien", "none row", "200.1 C1, 201.1 C2, 203.1 C3, 204.1 C4, 205.1 C5, 239 C6"},
+    {"S1", "Stabpositionen", "empty", "T1, T2, T3"},
+    {"S2", "Stabpositionen", "empty", "T4, T5, T6, T7, T8, T9"},
+    {"Z1", "Zahlenwerte", "none row", "0 (numbers record A)"},
+    {"D2", "Deformationen", "none row", "65736 (deformation record)"},
+    {"K3", "Konturen", "none row", "203.1, 204.1, 205.1, 240, 207"},
+    {"K4", "Konturen", "K3", "200.1, 201.1, 202.1"},
+    {"K5", "Konturen", "K4", "308.1, 309, 310, 313, 314, 311, 312"},
+    {"K6", "Konturen", "K5", "315.1, 316.1, 317.1, 318.1, 319.1"},
+    {"K7", "Konturen", "K6", "322.1, 321.1, 320.1"},
+    {"K8", "Konturen", "K5", "315.2, 316.2"},
+    {"K9", "Konturen", "K5", "315.3, 316.3"},
+    {"K10", "Konturen", "K6", "320.2, 321.2, 322.2, 323"},
+    {"K11", "Konturen", "K5", "315.2, 316.2, 317.2, 318.2"},
+    {"K12", "Konturen", "K5", "315.3, 316.3, 317.3, 318.3, 321.3, 319.2, 322.3, 320.3"},
+    {"K13", "Konturen", "K5", "315.4, 316.4, 317.4"},
+    {"K14", "Konturen", "K5", "315.5"},
+    {"K15", "Konturen", "K4", "361, 362, 363.1, 367.1, 366, 371, 368, 369, 370, 364"},
+    {"S3", "Stabpositionen", "empty", "V7, V8, V9, V10, V11, V12, V13"},
+    {"S4", "Stabpositionen", "empty", "V14, V8, V9, V10, V11, V12, V13, V15, V16"},
+    {"S5", "Stabpositionen", "empty", "V17, V8, V9, V10, V11, V12, V13, V18, V19, V16, V20, V21"},
+    {"S6", "Stabpositionen", "empty", "V22, V8, V9, V10, V11, V12, V13, V23, V16"},
+    {"S7", "Stabpositionen", "empty", "V24, V8, V9, V10, V11, V12, V13, V25, V16"},
+    {"S8", "Stabpositionen", "empty", "V26, V8, V9, V10, V11, V12, V13, V27, V19, V16, V20, V28"},
+    {"S9", "Stabpositionen", "empty", "V29, V8, V9, V10, V11, V12, V13, V30, V16"},
+    {"S10", "Stabpositionen", "empty", "V31, V8, V9, V10, V11, V12, V13, V32, V16"},
+    {"S11", "Stabpositionen", "empty", "V33, V8, V9, V10, V11, V12, V13, V34, V16"},
+    {"S12", "Stabpositionen", "empty", "V35, V8, V9, V10, V11, V12, V13, V36, V16, V37"},
+    {"S13", "Stabpositionen", "empty", "V38, V8, V9, V10, V11, V12, V13, V39, V40, V41, V42, V43, V44"},
+    {"G2", "Grenzlinien", "none row", "203.1 C3, 204.1 C4, 205.1 C5, 240 C6, 207 C13"},
+    {"G3", "Grenzlinien", "G2", "200.1 C1, 201.1 C2"},
+    {"G4", "Grenzlinien", "G3", "308.2 C14, 310 C15, 308.3 C16, 308.4 C18"},
+    {"G5", "Grenzlinien", "G4", "308.5 C17, 308.6 C22, 319.1 C21"},
+    {"G6", "Grenzlinien", "G5", "321.4 C19, 320.1 C20"},
+    {"G7", "Grenzlinien", "G4", "315.6 C23"},
+    {"G8", "Grenzlinien", "G4", "315.7 C24"},
+    {"G9", "Grenzlinien", "G5", "320.4 C25, 322.4 C26, 323 C27"},
+    {"G10", "Grenzlinien", "G4", "315.6 C28, 317.5 C29"},
+    {"G11", "Grenzlinien", "G4", "315.7 C30, 317.3 C31, 318.4 C32, 319.3 C33, 320.5 C34"},
+    {"G12", "Grenzlinien", "G4", "315.4 C35, 316.4 C36, 317.6 C37"},
+    {"G13", "Grenzlinien", "G4", "315.8 C38"},
+    {"G14", "Grenzlinien", "G3", "361 C39, 362 C40, 363.2 C41, 367.2 C42, 366 C43, 371 C44, 368 C45, 369 C48, 370 C49, 364 C47"},
+    {"S14", "Stabpositionen", "empty", "T10, T11, T12"},
+    {"S15", "Stabpositionen", "S14", "T13"},
+    {"S16", "Stabpositionen", "S15", "T14"},
+    {"S17", "Stabpositionen", "S15", "T15, T16, T17"},
+    {"S18", "Stabpositionen", "S15", "T18, T16, T17, T19"},
+    {"S19", "Stabpositionen", "empty", "T20, T21, T22, T23, T24"},
+    {"S20", "Stabpositionen", "S19", "T25, T26"},
+    {"S21", "Stabpositionen", "S20", "T27, T28, T29"},
+    {"S22", "Stabpositionen", "S20", "T30, T28, T29, T31, T32"},
+    {"S23", "Stabpositionen", "S22", "T33"},
+    {"S24", "Stabpositionen", "S20", "T34, T28, T29"},
+    {"S25", "Stabpositionen", "S21", "T35"},
+    {"S26", "Stabpositionen", "S22", "T36"},
+    {"S27", "Stabpositionen", "S20", "T37, T28, T29, T38"},
+    {"S28", "Stabpositionen", "S21", "T39"},
+    {"S29", "Stabpositionen", "S21", "T40"},
+    {"S30", "Stabpositionen", "S21", "T41"},
+    {"S31", "Stabpositionen", "S20", "T42, T43, T44, T45"},
+    {"S32", "Stabpositionen", "empty", "V45, V8, V9, V10, V11, V12, V13, V46, V47, V48, V49"},
+    {"S33", "Stabpositionen", "empty", "V50, V8, V9, V10, V11, V51, V52, V48, V49"},
+    {"S34", "Stabpositionen", "empty", "V53, V8, V9, V10, V11, V54, V55, V56, V57"},
+    {"S35", "Stabpositionen", "empty", "V58, V9, V10, V11, V59, V60, V57"},
+    {"S36", "Stabpositionen", "empty", "V61, V9, V10, V11, V62, V63, V57"},
+    {"S37", "Stabpositionen", "S34", "-"},
+    {"S38", "Stabpositionen", "empty", "V64, V9, V10, V11, V65, V66, V57"},
+    {"G15", "Grenzlinien", "G3", "393.1 C50, 394.1 C51, 398.1 C53, 395.1 C52, 396.1 C54, 393.1 C50, 394.1 C51"},
+    {"G16", "Grenzlinien", "G3", "398.1 C53, 395.1 C52, 397.1 C56, 396.1 C54"},
+    {"G17", "Grenzlinien", "G3", "393.2 C63"},
+    {"G18", "Grenzlinien", "G2", "393.2 C63"},
+    {"G19", "Grenzlinien", "G17", "394.2 C57, 395.2 C58, 398.2 C59, 399.1 C60, 397.2 C61, 400.1 C62"},
+    {"G20", "Grenzlinien", "G18", "394.3 C64, 395.3 C65, 396.2 C66, 397.3 C67"},
+    {"G21", "Grenzlinien", "G18", "394.4 C68, 396.3 C69, 395.4 C70"},
+    {"G22", "Grenzlinien", "G19", "-"},
+    {"G23", "Grenzlinien", "G17", "394.5 C71, 395.5 C72, 396.4 C73, 397.4 C74, 398.3 C75, 400.2 C76, 399.2 C77"},
+    {"K16", "Konturen", "K4", "393.1, 394.1, 398.4, 399.3, 395.1, 396.1, 393.1, 394.1"},
+    {"K17", "Konturen", "K4", "397.5, 398.4, 399.3, 395.1, 397.6, 396.1"},
+    {"K18", "Konturen", "K4", "393.2"},
+    {"K19", "Konturen", "K3", "393.2"},
+    {"K20", "Konturen", "K18", "394.2, 395.6, 396.5, 398.2, 399.1, 397.2, 400.1"},
+    {"K21", "Konturen", "K19", "394.6, 395.7, 396.6, 397.7"},
+    {"K22", "Konturen", "K19", "394.7, 396.7, 395.8"},
+    {"K23", "Konturen", "K20", "-"},
+    {"K24", "Konturen", "K18", "394.5, 395.9, 396.4, 397.4, 398.3, 400.2, 399.2"},
+    {"S39", "Stabpositionen", "S15", "T46"},
+    {"S40", "Stabpositionen", "S15", "T47, T48, T46"},
+    {"S41", "Stabpositionen", "S15", "T49, T50, T51"},
+    {"S42", "Stabpositionen", "S14", "T52, T51"},
+    {"S43", "Stabpositionen", "S14", "T53, T51"},
+    {"S44", "Stabpositionen", "S42", "-"},
+    {"S45", "Stabpositionen", "S15", "T54, T51"},
+    {"S46", "Stabpositionen", "S20", "T55, T56, T57"},
+    {"S47", "Stabpositionen", "S20", "T58, T59, T57"},
+    {"S48", "Stabpositionen", "S20", "T60, T61, T62, T63"},
+    {"S49", "Stabpositionen", "S19", "T64, T65, T63"},
+    {"S50", "Stabpositionen", "S19", "T66, T67, T63"},
+    {"S51", "Stabpositionen", "S48", "-"},
+    {"S52", "Stabpositionen", "S20", "T68, T69, T63"},
+    {"K25", "Konturen", "none row", "203.2, 211.1, 204.2, 212.1, 205.2, 213.1, 241, 242.1"},
+    {"K26", "Konturen", "K25", "200.2, 208.1, 201.2, 209.1, 202.2, 210"},
+    {"K27", "Konturen", "K26", "324.1, 325, 326, 329, 330, 327, 328"},
+    {"K28", "Konturen", "K27", "331.1, 332.1, 333.1, 334.1, 335.1"},
+    {"K29", "Konturen", "K28", "338.1, 337.1, 336.1"},
+    {"K30", "Konturen", "K27", "331.2, 332.2"},
+    {"K31", "Konturen", "K27", "331.3, 332.3"},
+    {"K32", "Konturen", "K28", "336.2, 337.2, 338.2, 339"},
+    {"K33", "Konturen", "K27", "331.2, 332.2, 333.2, 334.2"},
+    {"K34", "Konturen", "K27", "331.3, 332.3, 333.3, 334.3, 337.3, 335.2, 338.3, 336.3"},
+    {"K35", "Konturen", "K27", "331.4, 334.4, 332.4, 335.3, 333.4"},
+    {"K36", "Konturen", "K27", "331.5"},
+    {"K37", "Konturen", "K26", "372, 375.1, 373, 376.1, 377.1, 381, 380, 374, 382, 383, 384, 378, 402.1, 404.1, 403.1, 405.1, 402.1, 404.1, 403.1, 405.1"},
+    {"S53", "Stabpositionen", "empty", "V67, V68, V69, V70, V71, V72, V73"},
+    {"S54", "Stabpositionen", "empty", "V74, V68, V69, V70, V71, V72, V73, V75, V76"},
+    {"S55", "Stabpositionen", "empty", "V77, V68, V69, V70, V71, V72, V73, V78, V79, V76, V80, V81"},
+    {"S56", "Stabpositionen", "empty", "V82, V68, V69, V70, V71, V72, V73, V83, V76"},
+    {"S57", "Stabpositionen", "empty", "V84, V68, V69, V70, V71, V72, V73, V85, V76"},
+    {"S58", "Stabpositionen", "empty", "V86, V68, V69, V70, V71, V72, V73, V87, V79, V76, V80, V88"},
+    {"S59", "Stabpositionen", "empty", "V89, V68, V69, V70, V71, V72, V73, V90, V76"},
+    {"S60", "Stabpositionen", "empty", "V91, V68, V69, V70, V71, V72, V73, V92, V76"},
+    {"S61", "Stabpositionen", "empty", "V93, V68, V69, V70, V71, V72, V73, V94, V76"},
+    {"S62", "Stabpositionen", "empty", "V95, V68, V69, V70, V71, V72, V73, V96, V76, V97"},
+    {"S63", "Stabpositionen", "empty", "V98, V68, V69, V70, V71, V72, V99, V100, V101, V102, V103, V104"},
+    {"G24", "Grenzlinien", "none row", "211.2 C80, 212.2 C81, 213.2 C82, 242.2 C83, 215 C84"},
+    {"G25", "Grenzlinien", "G24", "208.2 C78, 209.2 C79"},
+    {"G26", "Grenzlinien", "G25", "324.2 C85, 326 C86, 324.3 C87, 324.4 C89"},
+    {"G27", "Grenzlinien", "G26", "324.5 C88, 324.6 C93, 335.1 C92"},
+    {"G28", "Grenzlinien", "G27", "337.4 C90, 336.1 C91"},
+    {"G29", "Grenzlinien", "G26", "331.6 C94"},
+    {"G30", "Grenzlinien", "G26", "331.7 C95"},
+    {"G31", "Grenzlinien", "G27", "336.4 C96, 338.4 C97, 339 C98"},
+    {"G32", "Grenzlinien", "G26", "331.6 C99, 333.5 C100"},
+    {"G33", "Grenzlinien", "G26", "331.7 C101, 333.3 C102, 334.5 C103, 335.4 C104, 336.5 C105"},
+    {"G34", "Grenzlinien", "G26", "331.8 C106, 332.5 C107, 333.6 C108"},
+    {"G35", "Grenzlinien", "G26", "331.9 C109"},
+    {"G36", "Grenzlinien", "G25", "375.2 C110, 376.2 C111, 377.2 C112, 381 C113, 380 C114, 374 C115, 382 C116, 383 C119, 384 C120, 378 C118"},
+    {"S64", "Stabpositionen", "empty", "T70, T71, T72"},
+    {"S65", "Stabpositionen", "S64", "T73"},
+    {"S66", "Stabpositionen", "S65", "T74"},
+    {"S67", "Stabpositionen", "S65", "T75, T76, T77"},
+    {"S68", "Stabpositionen", "S65", "T78, T76, T77, T79"},
+    {"S69", "Stabpositionen", "empty", "T80, T81, T82, T83, T84"},
+    {"S70", "Stabpositionen", "S69", "T85, T86"},
+    {"S71", "Stabpositionen", "S70", "T87, T88, T89"},
+    {"S72", "Stabpositionen", "S70", "T90, T88, T89, T91, T92"},
+    {"S73", "Stabpositionen", "S72", "T93"},
+    {"S74", "Stabpositionen", "S70", "T94, T88, T89"},
+    {"S75", "Stabpositionen", "S71", "T95"},
+    {"S76", "Stabpositionen", "S72", "T96"},
+    {"S77", "Stabpositionen", "S70", "T97, T88, T89, T98"},
+    {"S78", "Stabpositionen", "S71", "T99"},
+    {"S79", "Stabpositionen", "S71", "T100"},
+    {"S80", "Stabpositionen", "S71", "T101"},
+    {"S81", "Stabpositionen", "S70", "T102, T103, T104, T105"},
+    {"Z2", "Zahlenwerte", "none row", "3 (numbers record B)"},
+    {"S82", "Stabpositionen", "empty", "V105, V69, V70, V71, V72, V106, V107, V108, V109"},
+    {"S83", "Stabpositionen", "empty", "V110, V69, V70, V71, V111, V112, V108, V109"},
+    {"S84", "Stabpositionen", "empty", "V113, V68, V69, V70, V71, V114, V115, V116, V117"},
+    {"S85", "Stabpositionen", "empty", "V118, V69, V70, V71, V119, V120, V117"},
+    {"S86", "Stabpositionen", "empty", "V121, V69, V70, V71, V122, V123, V117"},
+    {"S87", "Stabpositionen", "S84", "-"},
+    {"S88", "Stabpositionen", "empty", "V124, V69, V70, V71, V125, V126, V117"},
+    {"G37", "Grenzlinien", "G25", "404.2 C121, 405.2 C122, 409.1 C124, 406.1 C123, 407.1 C125, 404.2 C121, 405.2 C122"},
+    {"G38", "Grenzlinien", "G25", "409.1 C124, 406.1 C123, 408.1 C127, 407.1 C125"},
+    {"G39", "Grenzlinien", "G25", "402.2 C134"},
+    {"G40", "Grenzlinien", "G24", "402.2 C134"},
+    {"G41", "Grenzlinien", "G39", "403.2 C128, 404.3 C129, 407.2 C130, 408.2 C131, 406.2 C132, 409.2 C133"},
+    {"G42", "Grenzlinien", "G40", "403.3 C135, 405.3 C136, 406.3 C137, 408.3 C138"},
+    {"G43", "Grenzlinien", "G40", "403.4 C139, 406.4 C140, 405.4 C141"},
+    {"G44", "Grenzlinien", "G41", "-"},
+    {"G45", "Grenzlinien", "G39", "403.5 C142, 405.5 C143, 406.5 C144, 408.4 C145, 409.3 C146, 412.1 C147, 411 C148"},
+    {"K38", "Konturen", "K26", "409.4, 410.1, 406.1, 407.1"},
+    {"K39", "Konturen", "K26", "408.5, 409.4, 410.1, 406.1, 408.1, 407.1"},
+    {"K40", "Konturen", "K26", "402.2"},
+    {"K41", "Konturen", "K25", "402.2"},
+    {"K42", "Konturen", "K40", "403.2, 404.4, 405.6, 407.2, 408.2, 406.2, 409.5"},
+    {"K43", "Konturen", "K41", "403.6, 404.5, 405.3, 406.6, 407.3, 408.3"},
+    {"K44", "Konturen", "K41", "403.7, 404.6, 406.4, 405.7"},
+    {"K45", "Konturen", "K42", "-"},
+    {"K46", "Konturen", "K40", "403.8, 404.7, 405.5, 406.7, 407.4, 408.4, 409.6, 410.2, 412.2, 411"},
+    {"S89", "Stabpositionen", "S65", "T106"},
+    {"S90", "Stabpositionen", "S65", "T107, T108, T106"},
+    {"S91", "Stabpositionen", "S65", "T109, T110, T111"},
+    {"S92", "Stabpositionen", "S64", "T112, T111"},
+    {"S93", "Stabpositionen", "S64", "T113, T111"},
+    {"S94", "Stabpositionen", "S91", "-"},
+    {"S95", "Stabpositionen", "S65", "T114, T111"},
+    {"S96", "Stabpositionen", "S70", "T115, T116, T117"},
+    {"S97", "Stabpositionen", "S70", "T118, T119, T117"},
+    {"S98", "Stabpositionen", "S70", "T120, T121, T122, T123"},
+    {"S99", "Stabpositionen", "S69", "T124, T125, T123"},
+    {"S100", "Stabpositionen", "S69", "T126, T127, T123"},
+    {"S101", "Stabpositionen", "S98", "-"},
+    {"S102", "Stabpositionen", "S70", "T128, T129, T123"},
+    {"K47", "Konturen", "none row", "340.1, 341, 342.1, 343, 344, 345, 352"},
+    {"S103", "Stabpositionen", "empty", "V127, V128, V129, V130, V131, V132, V133"},
+    {"G46", "Grenzlinien", "none row", "340.2 C149, 342.2 C150, 344 C151, 345 C152, 352 C153"},
+    {"S104", "Stabpositionen", "empty", "T130, T131, T132, T133, T134"},
+    {"S105", "Stabpositionen", "empty", "T135, T136, T137, T138, T139, T140"},
+    {"N1", "Lagerknoten", "empty", "T141, T142, T143, T144, T145, T146"},
+    {"N2", "Lagerknoten", "empty", "T147, T142, T143, T148, T149, T150"},
+    {"N3", "Lagerknoten", "empty", "T151, T152, T153, T154, T155, T156"},
+    {"P1", "Knoten", "empty", "T157, T158"},
+    {"N4", "Lagerknoten", "empty", "T159, T160"},
+};
+
+constexpr SetRowText sets[] = {
+    {"Standard", "alle Liniengrafiken"},  // V1
+    {nullptr, "Durchbiegung"},  // V2
+    {nullptr, "Schnittgrößen"},  // V3
+    {nullptr, "Schnittkräfte"},  // V4
+    {nullptr, "Moment"},  // V5
+    {nullptr, "Bodenpressung"},  // V6
+    {"Standard", "alle Liniengrafiken"},  // V7
+    {nullptr, "Durchbiegung"},  // V8; its second name "Verschiebungen" is given to no row yet
+    {nullptr, "Schnittgrößen"},  // V9
+    {nullptr, "Schnittkräfte"},  // V10
+    {nullptr, "Moment"},  // V11; its second name "Momente" is given to no row yet
+    {nullptr, "Bodenpressung"},  // V12
+    {nullptr, "Stabkennzahl"},  // V13
+    {"Standard", "alle Liniengrafiken"},  // V14
+    {nullptr, "Bewehrung"},  // V15
+    {nullptr, "Längsbewehrung"},  // V16
+    {"Standard", "alle Liniengrafiken"},  // V17
+    {nullptr, "Nachweisergebnisse"},  // V18
+    {nullptr, "Bewehrung"},  // V19
+    {nullptr, "Druckbewehrung"},  // V20
+    {nullptr, "Schubbewehrung"},  // V21
+    {"Standard", "alle Liniengrafiken"},  // V22
+    {nullptr, "Nachweisergebnisse"},  // V23
+    {"Standard", "alle Liniengrafiken"},  // V24
+    {nullptr, "Nachweisergebnisse"},  // V25
+    {"Standard", "alle Liniengrafiken"},  // V26
+    {nullptr, "Nachweisergebnisse"},  // V27
+    {nullptr, "Schubbewehrung"},  // V28
+    {"Standard", "alle Liniengrafiken"},  // V29
+    {nullptr, "Nachweisergebnisse"},  // V30
+    {"Standard", "alle Liniengrafiken"},  // V31
+    {nullptr, "Nachweisergebnisse"},  // V32
+    {"Standard", "alle Liniengrafiken"},  // V33
+    {nullptr, "Nachweisergebnisse"},  // V34
+    {"Standard", "alle Liniengrafiken"},  // V35
+    {nullptr, "Nachweisergebnisse"},  // V36
+    {nullptr, "effektive Steifigkeit"},  // V37
+    {"Standard", "alle Liniengrafiken"},  // V38
+    {nullptr, "Nachweisergebnisse"},  // V39
+    {nullptr, "Spannungen (elastisch)"},  // V40
+    {nullptr, "Nachweisspannung"},  // V41
+    {nullptr, "aufnehmb. Moment"},  // V42
+    {nullptr, "Ausnutzungen"},  // V43
+    {nullptr, "max. Ausnutzung"},  // V44
+    {"Standard", "alle Liniengrafiken"},  // V45
+    {nullptr, "Nachweisergebnisse"},  // V46
+    {nullptr, "Spannungen"},  // V47
+    {nullptr, "Nachweisspannungen"},  // V48
+    {nullptr, "Ausnutzung"},  // V49
+    {"Standard", "alle Liniengrafiken"},  // V50
+    {nullptr, "Nachweisergebnisse"},  // V51
+    {nullptr, "Spannungen"},  // V52
+    {"Standard", "alle Liniengrafiken"},  // V53
+    {nullptr, "Nachweisergebnisse"},  // V54
+    {nullptr, "Spannungen"},  // V55
+    {nullptr, "Ausnutzungen"},  // V56
+    {nullptr, "max. Ausnutzung"},  // V57
+    {"Standard", "alle Liniengrafiken"},  // V58
+    {nullptr, "Nachweisergebnisse"},  // V59
+    {nullptr, "Durchbiegungen"},  // V60
+    {"Standard", "alle Liniengrafiken"},  // V61
+    {nullptr, "Nachweisergebnisse"},  // V62
+    {nullptr, "Durchbiegungen"},  // V63
+    {"Standard", "alle Liniengrafiken"},  // V64
+    {nullptr, "Nachweisergebnisse"},  // V65
+    {nullptr, "Durchbiegungen"},  // V66
+    {"Standard", "alle Liniengrafiken"},  // V67
+    {nullptr, "Durchbiegung"},  // V68; its second name "Verschiebungen" is given to no row yet
+    {nullptr, "Schnittgrößen"},  // V69
+    {nullptr, "Schnittkräfte"},  // V70
+    {nullptr, "Moment"},  // V71; its second name "Momente" is given to no row yet
+    {nullptr, "Bodenpressung"},  // V72
+    {nullptr, "Stabkennzahl"},  // V73
+    {"Standard", "alle Liniengrafiken"},  // V74
+    {nullptr, "Bewehrung"},  // V75
+    {nullptr, "Längsbewehrung"},  // V76
+    {"Standard", "alle Liniengrafiken"},  // V77
+    {nullptr, "Nachweisergebnisse"},  // V78
+    {nullptr, "Bewehrung"},  // V79
+    {nullptr, "Druckbewehrung"},  // V80
+    {nullptr, "Schubnachweis"},  // V81
+    {"Standard", "alle Liniengrafiken"},  // V82
+    {nullptr, "Nachweisergebnisse"},  // V83
+    {"Standard", "alle Liniengrafiken"},  // V84
+    {nullptr, "Nachweisergebnisse"},  // V85
+    {"Standard", "alle Liniengrafiken"},  // V86
+    {nullptr, "Nachweisergebnisse"},  // V87
+    {nullptr, "Schubnachweis"},  // V88
+    {"Standard", "alle Liniengrafiken"},  // V89
+    {nullptr, "Nachweisergebnisse"},  // V90
+    {"Standard", "alle Liniengrafiken"},  // V91
+    {nullptr, "Nachweisergebnisse"},  // V92
+    {"Standard", "alle Liniengrafiken"},  // V93
+    {nullptr, "Nachweisergebnisse"},  // V94
+    {"Standard", "alle Liniengrafiken"},  // V95
+    {nullptr, "Nachweisergebnisse"},  // V96
+    {nullptr, "effektive Steifigkeit"},  // V97
+    {"Standard", "alle Liniengrafiken"},  // V98
+    {nullptr, "Nachweisergebnisse"},  // V99
+    {nullptr, "Spannungen (elastisch)"},  // V100
+    {nullptr, "Nachweisspannung"},  // V101
+    {nullptr, "aufnehmb. Moment"},  // V102
+    {nullptr, "Ausnutzungen"},  // V103
+    {nullptr, "max. Ausnutzung"},  // V104
+    {"Standard", "alle Liniengrafiken"},  // V105
+    {nullptr, "Nachweisergebnisse"},  // V106
+    {nullptr, "Spannungen"},  // V107
+    {nullptr, "Nachweisspannungen"},  // V108
+    {nullptr, "Ausnutzung"},  // V109
+    {"Standard", "alle Liniengrafiken"},  // V110
+    {nullptr, "Nachweisergebnisse"},  // V111
+    {nullptr, "Spannungen"},  // V112
+    {"Standard", "alle Liniengrafiken"},  // V113
+    {nullptr, "Nachweisergebnisse"},  // V114
+    {nullptr, "Spannungen"},  // V115
+    {nullptr, "Ausnutzungen"},  // V116
+    {nullptr, "max. Ausnutzung"},  // V117
+    {"Standard", "alle Liniengrafiken"},  // V118
+    {nullptr, "Nachweisergebnisse"},  // V119
+    {nullptr, "Durchbiegungen"},  // V120
+    {"Standard", "alle Liniengrafiken"},  // V121
+    {nullptr, "Nachweisergebnisse"},  // V122
+    {nullptr, "Durchbiegungen"},  // V123
+    {"Standard", "alle Liniengrafiken"},  // V124
+    {nullptr, "Nachweisergebnisse"},  // V125
+    {nullptr, "Durchbiegungen"},  // V126
+    {"Standard", "alle Liniengrafiken"},  // V127
+    {nullptr, "Ausnutzung"},  // V128
+    {nullptr, "Bewehrung"},  // V129
+    {nullptr, "Längsbewehrung"},  // V130
+    {nullptr, "Bewehrungsgrad"},  // V131
+    {nullptr, "Schubbewehrung"},  // V132
+    {nullptr, "Grundbewehrung"},  // V133
+};
+
+constexpr TableRowText tables[] = {
+    {32976, "extr. Verformungen"},  // T1
+    {32977, "extr. Schnittgrößen"},  // T2
+    {32978, "extr. Bodenpressungen"},  // T3
+    {32968, "Verformungen"},  // T4
+    {32969, "Durchbiegung"},  // T5
+    {32970, "Schnittgrößen"},  // T6
+    {32971, "Schnittkräfte"},  // T7
+    {32972, "Moment"},  // T8
+    {32973, "Bodenpressung"},  // T9
+    {33010, "extr. Schnittgrößen"},  // T10
+    {33011, "extr. Bodenpressungen"},  // T11
+    {33012, "extr. Stabkennzahlen"},  // T12
+    {33009, "extr. Verformungen"},  // T13
+    {33013, "max. Ausnutzung"},  // T14
+    {33016, "Bewehrung"},  // T15
+    {33017, "Längsbewehrung"},  // T16
+    {33018, "Bewehrungsgrad"},  // T17
+    {33015, "Bewehrung"},  // T18
+    {33019, "Schubbewehrung"},  // T19
+    {32981, "Schnittgrößen"},  // T20
+    {32982, "Schnittkräfte"},  // T21
+    {32983, "Moment"},  // T22
+    {32984, "Bodenpressung"},  // T23
+    {32985, "Stabkennzahl"},  // T24
+    {32979, "Verformungen"},  // T25
+    {32980, "Durchbiegung"},  // T26
+    {32986, "Bewehrung"},  // T27
+    {32990, "Längsbewehrung"},  // T28
+    {32991, "Bewehrungsgrad"},  // T29
+    {32989, "Bewehrung"},  // T30
+    {32992, "Schubbewehrung"},  // T31
+    {32987, "Bemessung"},  // T32
+    {32988, "Schubnachweis"},  // T33
+    {32995, "Bewehrung"},  // T34
+    {32997, "Schwingbreite"},  // T35
+    {32994, "Schubnachweis"},  // T36
+    {32998, "Bewehrung"},  // T37
+    {32999, "Grenzdurchmesser"},  // T38
+    {33000, "Schwingbreite"},  // T39
+    {33001, "Spannungen"},  // T40
+    {32993, "effektive Steifigkeit"},  // T41
+    {33002, "Nachweisergebnisse"},  // T42
+    {33003, "Spannungen"},  // T43
+    {33004, "Ausnutzungen"},  // T44
+    {33005, "max. Ausnutzung"},  // T45
+    {33014, "max. Ausnutzung"},  // T46
+    {33072, "max. Nachweisergebnisse"},  // T47
+    {33073, "max. Spannungen"},  // T48
+    {33081, "extr. Spannungen"},  // T49
+    {33082, "max. Ausnutzungen"},  // T50
+    {33080, "max. Ausnutzung"},  // T51
+    {33083, "extr. Durchbiegungen"},  // T52
+    {33084, "extr. Durchbiegungen"},  // T53
+    {33106, "extr. Durchbiegungen"},  // T54
+    {33006, "Nachweisergebnisse"},  // T55
+    {33007, "Spannungen"},  // T56
+    {33008, "max. Ausnutzung"},  // T57
+    {33074, "Nachweisergebnisse"},  // T58
+    {33075, "Spannungen"},  // T59
+    {33086, "Nachweisergebnisse"},  // T60
+    {33087, "Spannungen"},  // T61
+    {33088, "Ausnutzungen"},  // T62
+    {33085, "max. Ausnutzung"},  // T63
+    {33089, "Nachweisergebnisse"},  // T64
+    {33090, "Durchbiegungen"},  // T65
+    {33091, "Nachweisergebnisse"},  // T66
+    {33092, "Durchbiegungen"},  // T67
+    {33107, "Nachweisergebnisse"},  // T68
+    {33108, "Durchbiegungen"},  // T69
+    {33051, "extr. Schnittgrößen"},  // T70
+    {33052, "extr. Bodenpressungen"},  // T71
+    {33053, "extr. Stabkennzahlen"},  // T72
+    {33050, "extr. Verformungen"},  // T73
+    {33054, "max. Ausnutzung"},  // T74
+    {33057, "Bewehrung"},  // T75
+    {33058, "Längsbewehrung"},  // T76
+    {33059, "Bewehrungsgrad"},  // T77
+    {33056, "Bewehrung"},  // T78
+    {33060, "Schubbewehrung"},  // T79
+    {33022, "Schnittgrößen"},  // T80
+    {33023, "Schnittkräfte"},  // T81
+    {33024, "Moment"},  // T82
+    {33025, "Bodenpressung"},  // T83
+    {33026, "Stabkennzahlen"},  // T84
+    {33020, "Verformungen"},  // T85
+    {33021, "Durchbiegung"},  // T86
+    {33027, "Bewehrung"},  // T87
+    {33031, "Längsbewehrung"},  // T88
+    {33032, "Bewehrungsgrad"},  // T89
+    {33030, "Bewehrung"},  // T90
+    {33033, "Schubbewehrung"},  // T91
+    {33028, "Bemessung"},  // T92
+    {33029, "Schubnachweis"},  // T93
+    {33036, "Bewehrung"},  // T94
+    {33038, "Schwingbreite"},  // T95
+    {33035, "Schubnachweis"},  // T96
+    {33039, "Bewehrung"},  // T97
+    {33040, "Grenzdurchmesser"},  // T98
+    {33041, "Schwingbreite"},  // T99
+    {33042, "Spannungen"},  // T100
+    {33034, "effektive Steifigkeit"},  // T101
+    {33043, "Nachweisergebnisse"},  // T102
+    {33044, "Spannungen"},  // T103
+    {33045, "Ausnutzungen"},  // T104
+    {33046, "max. Ausnutzung"},  // T105
+    {33055, "max. Ausnutzung"},  // T106
+    {33076, "max. Nachweisergebnisse"},  // T107
+    {33077, "max. Spannungen"},  // T108
+    {33094, "extr. Spannungen"},  // T109
+    {33095, "max. Ausnutzungen"},  // T110
+    {33093, "max. Ausnutzung"},  // T111
+    {33096, "extr. Durchbiegungen"},  // T112
+    {33097, "extr. Durchbiegungen"},  // T113
+    {33109, "extr. Durchbiegungen"},  // T114
+    {33047, "Nachweisergebnisse"},  // T115
+    {33048, "Spannungen"},  // T116
+    {33049, "max. Ausnutzung"},  // T117
+    {33078, "Nachweisergebnisse"},  // T118
+    {33079, "Spannungen"},  // T119
+    {33099, "Nachweisergebnisse"},  // T120
+    {33100, "Spannungen"},  // T121
+    {33101, "Ausnutzungen"},  // T122
+    {33098, "max. Ausnutzung"},  // T123
+    {33102, "Nachweisergebnisse"},  // T124
+    {33103, "Durchbiegungen"},  // T125
+    {33104, "Nachweisergebnisse"},  // T126
+    {33105, "Durchbiegungen"},  // T127
+    {33110, "Nachweisergebnisse"},  // T128
+    {33111, "Durchbiegungen"},  // T129
+    {33071, "max. Ausnutzung"},  // T130
+    {33067, "Bewehrung"},  // T131
+    {33068, "Längsbewehrung"},  // T132
+    {33069, "Bewehrungsgrad"},  // T133
+    {33070, "Schubbewehrung"},  // T134
+    {33066, "Ausnutzung"},  // T135
+    {33062, "Bewehrung"},  // T136
+    {33064, "Bewehrungsgrad"},  // T137
+    {33063, "Längsbewehrung"},  // T138
+    {33065, "Schubbewehrung"},  // T139
+    {33061, "Grundbewehrung"},  // T140
+    {32873, "Ergebnisse"},  // T141
+    {32868, "Verformungen"},  // T142
+    {32869, "Verschiebungen"},  // T143
+    {32870, "Lagerreaktionen"},  // T144
+    {32871, "Lagerkräfte"},  // T145
+    {32872, "Lagermomente"},  // T146
+    {32873, "Ergebnisse"},  // T147
+    {32870, "Lagerreaktionen"},  // T148
+    {32871, "Lagerkräfte"},  // T149
+    {32872, "Lagermomente"},  // T150
+    {32879, "Ergebnisse"},  // T151
+    {32874, "Verformungen"},  // T152
+    {32875, "Verschiebungen"},  // T153
+    {32876, "Lagerreaktionen"},  // T154
+    {32877, "Lagerkräfte"},  // T155
+    {32878, "Lagermomente"},  // T156
+    {33368, "Verformungen"},  // T157
+    {33369, "Verschiebungen"},  // T158
+    {33370, "Verformungen"},  // T159
+    {33371, "Verschiebungen"},  // T160
+};
+
+}  // namespace
+
+std::span<const ComponentName> componentNames() { return names; }
+std::span<const ListSpec> lists() { return listSpecs; }
+std::span<const SetRowText> lineGraphicsSets() { return sets; }
+std::span<const TableRowText> tableRecords() { return tables; }
+
+}  // namespace kestravo::catalogue_data
