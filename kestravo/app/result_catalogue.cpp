@@ -54,7 +54,7 @@ int32_t componentVariantCount(int32_t code) {
 }
 
 ResultCatalogue::ResultCatalogue() {
-  ViewSelectionListRow* none = &noneSelectionRow;
+  ViewSelectionListRow* none = &ui::noneSelectionRow;
   for (const data::ListSpec& spec : data::lists()) {
     std::string_view start = spec.start;
     std::unique_ptr<ViewSelectionList> list;
@@ -93,7 +93,7 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
 
     const char* shortName = nullptr;
     const char* longName = nullptr;
-    int32_t code = COMP_NONE;
+    int32_t code = ui::COMP_NONE;
     CatalogueLink kind = CatalogueLink::None;
     int32_t id = 0;
     if (int32_t set = numberAfter('V', token); set > 0) {
@@ -166,7 +166,7 @@ int32_t ResultCatalogue::indexOf(const ViewSelectionList* list) const {
 
 const CatalogueRow* ResultCatalogue::catalogueRow(const ViewSelectionList& list, int32_t index) {
   ViewSelectionListRow* row = list.row(index);
-  return row && row != &noneSelectionRow ? static_cast<const CatalogueRow*>(row) : nullptr;
+  return row && row != &ui::noneSelectionRow ? static_cast<const CatalogueRow*>(row) : nullptr;
 }
 
 }  // namespace kestravo

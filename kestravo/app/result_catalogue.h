@@ -26,6 +26,10 @@ class FEViewWorld;
 
 namespace kestravo {
 
+// The catalogue's lists and rows are the user interface's selection lists.
+using ui::ViewSelectionList;
+using ui::ViewSelectionListRow;
+
 // Component codes of the catalogue beyond the plain quantity codes.
 enum : int32_t {
   COMP_SUPPORT_REACTIONS = 0,      // numbers at support nodes

@@ -67,7 +67,7 @@ TEST(ResultCatalogue, ListCountsTitlesAndNoneRows) {
   for (int32_t i = 0; i < c.listCount(); ++i) {
     const ViewSelectionList* l = c.listAt(i);
     bool noneFirst = std::strchr("XKDGZ", c.listId(i)[0]) != nullptr;
-    EXPECT_EQ(l->row(0) == &noneSelectionRow, noneFirst) << c.listId(i);
+    EXPECT_EQ(l->row(0) == &ui::noneSelectionRow, noneFirst) << c.listId(i);
     EXPECT_EQ(l->lines, 20);
     EXPECT_EQ(l->helpKey, nullptr);
     EXPECT_EQ(l->x, 100);
