@@ -385,23 +385,29 @@ void Print_Soil_Parameters(FILE* f, int n, const WSM_Bodenschicht* s) {
     w[10][i] = Vorgabe(s[i].Vorgaben, 2, s[i].K_ch);
     w[11][i] = s[i].Es;
   }
-  gleitkreis::Tabelle t(14, n);
+  // Two tables, each narrower than the page: the layers' weights and
+  // strength, then their wall friction and earth-pressure factors; both
+  // name the layer.
+  gleitkreis::Tabelle t(8, n);
   Zaehler(t, 0);
   name.Spalte(t, "Name");
-  // Widths that keep the row with E_m on the page.
   t.Spalte("h", "cm", 6, 0, w[0].data());
   t.Spalte("z", "cm", 6, 0, w[1].data());
   t.Spalte(PHI, "°", 5, 2, w[2].data());
   t.Spalte(GAMMA, "kN/m\316/3\316r", 5, 2, w[3].data());
   t.Spalte(GAMMA "'", "kN/m\316/3\316r", 5, 2, w[4].data());
   t.Spalte("c", "kN/m\316/2\316r", 6, 2, w[5].data());
-  t.Spalte(DELTA "\316\\a\316r", "°", 6, 2, w[6].data());
-  t.Spalte(DELTA "\316\\p\316r", "°", 6, 2, w[7].data());
-  t.Spalte("k\316\\ah\316r", "-", 5, 2, w[8].data());
-  t.Spalte("k\316\\ph\316r", "-", 5, 2, w[9].data());
-  t.Spalte("k\316\\ch\316r", "-", 5, 2, w[10].data());
-  t.Spalte("E\316\\m\316r", "MN/m\316/2\316r", 6, 1, w[11].data()).factor = 0.001;
   t.Ausgeben(f);
+  gleitkreis::Tabelle e(8, n);
+  Zaehler(e, 0);
+  name.Spalte(e, "Name");
+  e.Spalte(DELTA "\316\\a\316r", "°", 6, 2, w[6].data());
+  e.Spalte(DELTA "\316\\p\316r", "°", 6, 2, w[7].data());
+  e.Spalte("k\316\\ah\316r", "-", 5, 2, w[8].data());
+  e.Spalte("k\316\\ph\316r", "-", 5, 2, w[9].data());
+  e.Spalte("k\316\\ch\316r", "-", 5, 2, w[10].data());
+  e.Spalte("E\316\\m\316r", "MN/m\316/2\316r", 6, 1, w[11].data()).factor = 0.001;
+  e.Ausgeben(f);
 }
 
 void Print_Area_Loads(FILE* f, int n, const WSM_Flaechenlast* l) {
@@ -416,20 +422,26 @@ void Print_Area_Loads(FILE* f, int n, const WSM_Flaechenlast* l) {
     lang[i] = l[i].Laenge_gegeben ? l[i].l : OLI_INFINITE;
     breit[i] = l[i].Blocklast_gegeben ? l[i].b : OLI_INFINITE;
   }
-  gleitkreis::Tabelle t(12, n);
+  // Two tables, each narrower than the page: what and where each load is,
+  // then its extent, values and how it is taken; both name the load.
+  gleitkreis::Tabelle t(5, n);
   Zaehler(t, 101);
   name.Spalte(t, "Name");
   typ.Spalte(t, "Typ");
   ort.Spalte(t, "Ort");
   lf.Spalte(t, "LF");
-  t.Spalte("y\316\\A\316r", "cm", 5, 0, ya.data());
-  t.Spalte(DELTA_GROSS "z", "cm", 5, 0, dz.data());
-  t.Spalte("l", "cm", 5, 0, lang.data());
-  t.Spalte("b", "cm", 5, 0, breit.data());
-  t.Spalte("q", "kN/m\316/2\316r", 7, 2, q.data());
-  t.Spalte("H", "kN/m", 6, 2, h.data());
-  ansatz.Spalte(t, "Ansatz");
   t.Ausgeben(f);
+  gleitkreis::Tabelle w(9, n);
+  Zaehler(w, 101);
+  name.Spalte(w, "Name");
+  w.Spalte("y\316\\A\316r", "cm", 5, 0, ya.data());
+  w.Spalte(DELTA_GROSS "z", "cm", 5, 0, dz.data());
+  w.Spalte("l", "cm", 5, 0, lang.data());
+  w.Spalte("b", "cm", 5, 0, breit.data());
+  w.Spalte("q", "kN/m\316/2\316r", 7, 2, q.data());
+  w.Spalte("H", "kN/m", 6, 2, h.data());
+  ansatz.Spalte(w, "Ansatz");
+  w.Ausgeben(f);
   Oli_Indented_Text(f,
                     " T = Trapezförmig, R = Rechteckförmig, s = schichtweise, m = mitteln, teilbar = Lastbild wird "
                     "geteilt wenn ungünstig, vollst. = Lastbild ist immer vollständig");

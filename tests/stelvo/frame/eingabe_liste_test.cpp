@@ -202,7 +202,8 @@ TEST_F(Eingabe, LastenUndEinwirkungsstruktur) {
   b.Laenge_gegeben = 1, b.l = 300, b.Blocklast_gegeben = 0, b.b = 77;
   p.Linienlasten[0].Lastoptionen = 4;
   std::string s = Liste();
-  EXPECT_TRUE(Hat(s, "unber. ")) << zktest::visible(s);
+  // The situations end the first load table, their text cut to the column.
+  EXPECT_TRUE(Hat(s, "unber.\n")) << zktest::visible(s);
   EXPECT_FALSE(Hat(s, "unber. !"));
   EXPECT_TRUE(Hat(s, "T/s/teilb."));
   // Cut to the column in the table, whole in the action structure.

@@ -54,6 +54,8 @@ TEST(System_Massstab, ErsterPassenderEintrag) {
   for (const Fall& f : faelle) EXPECT_EQ(f.d, System_Plot_Massstab(f.breite, f.hoehe, f.lasten)) << f.breite;
 }
 
+void Mit_Bermen_Und_Lasten(WSM_Projekt& p);
+
 class System : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,6 +99,52 @@ TEST_F(System, BeispielwandGolden) {
 TEST_F(System, StandardwandGolden) {
   Init_Projekt(&p);
   EXPECT_GOLDEN_IN("frame", "system_standard.oli", Liste());
+}
+
+// The lines of a list file, laid out by the list viewer, that reach past the
+// right edge of the text area the list writer assumes (its page width, from
+// the left margin): fixed-pitch lines at the viewer's character pitch,
+// trailing blanks not counted, graphics by their box.
+std::vector<std::string> Zu_Breit(const std::string& datei) {
+  const double rand = Oli_Page_Width();
+  const oliview::Document doc = oliview::read_list(datei, "");
+  EXPECT_TRUE(doc.readable) << datei;
+  std::vector<std::string> breit;
+  const oliview::Layout lay = oliview::layout(doc);
+  for (const oliview::Page& seite : lay.pages)
+    for (const oliview::Item& it : seite.items) {
+      if (it.kind == oliview::ItemKind::Rule) continue;
+      std::string text = it.kind == oliview::ItemKind::Text ? oliview::plain_text(it.text, it.tabs_cm) : "";
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      const double rechts = it.kind == oliview::ItemKind::Graphic
+                                ? it.x_cm + it.w_cm
+                                : (it.centred ? 0 : it.x_cm) + oliview::kCharCm * static_cast<double>(text.size());
+      if (rechts > rand + 1e-9) breit.push_back(zktest::visible(it.kind == oliview::ItemKind::Graphic ? "[Grafik]" : text));
+    }
+  return breit;
+}
+
+// Every line of the system list stays inside the page: the example wall, the
+// same with a berm, two surface loads and a line load (the wide load tables),
+// and the default wall. The default wall is given the standard partial
+// factors: the tables of deviating factors are not checked here.
+TEST_F(System, JedeZeileInnerhalbDerSeite) {
+  ASSERT_EQ(Oli_Page_Width(), 17.0);  // A4 less 2 cm margins either side
+  const std::string datei = dir + "/WAND1_sys.oli";
+  Beispiel();
+  Liste();
+  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  Mit_Bermen_Und_Lasten(p);
+  const std::string mit = Liste();
+  ASSERT_TRUE(Hat(mit, "Fl\204chenlasten (alle Daten"));
+  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  Free_Projekt(&p);
+  std::memset(&p, 0, sizeof p);
+  Init_Projekt(&p);
+  std::memcpy(p.Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof p.Einwirkungsbeiwerte_2005);
+  std::memcpy(p.Widerstandsbeiwerte_2005, Standardwerte_Widerstaende_2005, sizeof p.Widerstandsbeiwerte_2005);
+  EXPECT_FALSE(Hat(Liste(), "Sicherheitsbeiwerte auf"));
+  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
 }
 
 }  // namespace
