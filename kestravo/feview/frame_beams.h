@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "kestravo/feview/edge.h"
 #include "kestravo/feview/frame_nodes.h"
@@ -87,6 +88,9 @@ class ROFA2DBeam : public FEViewPosition {
   BeamResultRecord* beamRecord = nullptr;
   int32_t stationCount = 0;
   BeamResultRecord* stations = nullptr;
+  // Two objects the application layer may hang on the beam: deleted with it,
+  // never copied to a clone, empty after every read (reads make new beams).
+  std::unique_ptr<geometry::Geometric> ownedObjects[2];
 
   ROFA2DBeam() = default;
   ROFA2DBeam(int32_t number, const char* name) : FEViewPosition(number, name) {}

@@ -140,6 +140,30 @@ TEST(ROFA2DNode, RegistersOnlyAWholeTextRecord) {
   EXPECT_EQ(inner.lookup(5), nullptr);
 }
 
+// A point that counts its deletions, to see who owns it.
+struct CountedPoint : geometry::Point3D {
+  explicit CountedPoint(int* deleted) : deleted(deleted) {}
+  ~CountedPoint() override { ++*deleted; }
+  int* deleted;
+};
+
+TEST(ROFA2DBeam, OwnedObjectsGoWithTheBeamAndNotToItsClone) {
+  int deleted = 0;
+  {
+    ROFA2DBeam beam(7, "Stab 7");
+    beam.ownedObjects[0] = std::make_unique<CountedPoint>(&deleted);
+    beam.ownedObjects[1] = std::make_unique<CountedPoint>(&deleted);
+    ROFA2DBeam clone(beam);
+    EXPECT_EQ(clone.ownedObjects[0], nullptr);
+    EXPECT_EQ(clone.ownedObjects[1], nullptr);
+    std::istringstream in(beamRecord(3, "10 1 2 1 0 2 0", 20, tenMetres()));
+    ROFA2DBeam read(in);
+    EXPECT_EQ(read.ownedObjects[0], nullptr);
+    EXPECT_EQ(deleted, 0);
+  }
+  EXPECT_EQ(deleted, 2);
+}
+
 TEST(ROFA2DBeam, FamilyRemapOfEveryFileValue) {
   const int32_t cases[][3] = {{2, 0, 1}, {3, 1, 2}, {1, 2, 3}, {0, -1, 0}, {4, -1, 0}};
   for (auto [file, beamFamily, vertexFamily] : cases) {
