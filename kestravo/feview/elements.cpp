@@ -1,7 +1,5 @@
 #include "kestravo/feview/elements.h"
 
-#include <new>
-
 namespace feview {
 
 GEOMETRY_REGISTER_CLASS(FEViewTri3D, 555);
@@ -10,16 +8,6 @@ GEOMETRY_REGISTER_CLASS(FEViewAreaTri3D, 583);
 GEOMETRY_REGISTER_CLASS(FEViewAreaQuad3D, 584);
 GEOMETRY_REGISTER_CLASS(FEViewTri2D, 554);
 GEOMETRY_REGISTER_CLASS(FEViewQuad2D, 556);
-
-const geometry::PointOnArea* makeCentrePoint(const geometry::Area* area) {
-  static constexpr float middle[2] = {0.5f, 0.5f};
-  if (auto* centre = new (std::nothrow) geometry::PointOnArea(area, middle)) return centre;
-  return &geometry::defaultPointOnArea;
-}
-
-void releaseCentrePoint(const geometry::PointOnArea* centre) {
-  if (centre != &geometry::defaultPointOnArea) delete centre;
-}
 
 template <>
 void AreaElementOf<FEViewTri3D, 3>::surfaceParameters(const float* uv, float out[2]) const {

@@ -3,8 +3,8 @@
 // with an object description and an attribute word that the engine writes
 // and the program only keeps. A quadrilateral owns its centre point, the
 // point at (0.5, 0.5) on itself; every construction makes a new one, so a
-// copy has its own and a re-read element a fresh one. Area elements in space
-// add the surface parameters (u, v) of each corner.
+// copy, an assigned element and a re-read one each get a fresh one. Area
+// elements in space add the surface parameters (u, v) of each corner.
 //
 // Values are the base classes' interpolation of the corners' values.
 //
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 
 #include "kestravo/feview/descriptions.h"
 #include "kestravo/geometry/points.h"
@@ -53,26 +54,42 @@ class ElementOf : public FEViewObjectDesc, public Shape {
   bool showInfo(int32_t mode, void* context) override { return FEViewObjectDesc::showInfo(*this, mode, context); }
 };
 
-// A new centre point at (0.5, 0.5) on area; the shared default point on an
-// area when none can be made. releaseCentrePoint deletes it unless it is
-// that default.
-const geometry::PointOnArea* makeCentrePoint(const geometry::Area* area);
-void releaseCentrePoint(const geometry::PointOnArea* centre);
-
 // A quadrilateral element with the centre point it owns.
 template <class Shape>
 class QuadElementOf : public ElementOf<Shape> {
  public:
   QuadElementOf() : centre_(makeCentrePoint(this)) {}
   QuadElementOf(const QuadElementOf& other) : ElementOf<Shape>(other), centre_(makeCentrePoint(this)) {}
-  QuadElementOf& operator=(const QuadElementOf&) = delete;
+  // Takes the other's attribute only (number, parent and corners stay) and a
+  // new centre point on this element in place of the one it had, so each
+  // element keeps owning a centre of its own.
+  QuadElementOf& operator=(const QuadElementOf& other) {
+    if (this == &other) return *this;
+    this->attribute = other.attribute;
+    const geometry::PointOnArea* old = centre_;
+    centre_ = makeCentrePoint(this);
+    releaseCentrePoint(old);
+    return *this;
+  }
   explicit QuadElementOf(std::istream& in) : ElementOf<Shape>(in), centre_(makeCentrePoint(this)) {}
   explicit QuadElementOf(std::streambuf& in) : ElementOf<Shape>(in), centre_(makeCentrePoint(this)) {}
   ~QuadElementOf() override { releaseCentrePoint(centre_); }
 
   const geometry::PointOnArea* centre() const { return centre_; }
 
+  // A new point at (0.5, 0.5) on the quadrilateral; the shared default point
+  // on an area when none can be made.
+  static const geometry::PointOnArea* makeCentrePoint(const geometry::Area* quadrilateral) {
+    static constexpr float middle[2] = {0.5f, 0.5f};
+    if (auto* centre = new (std::nothrow) geometry::PointOnArea(quadrilateral, middle)) return centre;
+    return &geometry::defaultPointOnArea;
+  }
+
  private:
+  static void releaseCentrePoint(const geometry::PointOnArea* centre) {
+    if (centre != &geometry::defaultPointOnArea) delete centre;
+  }
+
   const geometry::PointOnArea* centre_;
 };
 

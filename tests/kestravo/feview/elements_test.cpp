@@ -115,6 +115,52 @@ TEST(FEViewElements, QuadrilateralsOwnTheirCentrePoints) {
   }
 }
 
+TEST(FEViewElements, QuadrilateralAssignmentGivesTheTargetACentreOfItsOwn) {
+  // Rectangle 2 x 4 at the origin: its middle (0.5, 0.5) lies at (1, 2).
+  ValuedPoint a(0, 0, 1), b(2, 0, 1), c(2, 4, 1), d(0, 4, 1);
+  FEViewQuad3D target, source;
+  target.corners = geometry::ElementCorners<4>({&a, &b, &c, &d});
+  target.FEViewObjectDesc::number = 5;
+  source.FEViewObjectDesc::number = 6;
+  source.attribute = 7;
+  const geometry::PointOnArea* sourceCentre = source.centre();
+  target = source;
+  EXPECT_EQ(target.attribute, 7u);
+  EXPECT_EQ(target.number(), 5);
+  EXPECT_EQ(target.corner(1), &a);
+  EXPECT_EQ(source.centre(), sourceCentre);
+  EXPECT_NE(target.centre(), sourceCentre);
+  EXPECT_EQ(target.centre()->area, &target);
+  EXPECT_FLOAT_EQ(target.centre()->position().x, 1.0f);
+  EXPECT_FLOAT_EQ(target.centre()->position().y, 2.0f);
+
+  // Assigning an element to itself keeps its centre point.
+  const geometry::PointOnArea* kept = target.centre();
+  const FEViewQuad3D& same = target;
+  target = same;
+  EXPECT_EQ(target.centre(), kept);
+
+  // The factory makes a further point at the same place, owned by the caller.
+  std::unique_ptr<const geometry::PointOnArea> made(FEViewQuad3D::makeCentrePoint(&target));
+  EXPECT_NE(made.get(), target.centre());
+  EXPECT_EQ(made->area, &target);
+  EXPECT_FLOAT_EQ(made->position().x, 1.0f);
+  EXPECT_FLOAT_EQ(made->position().y, 2.0f);
+
+  // Area quadrilaterals and plane ones keep their own centres too; each
+  // element deletes only its own at the end of the test.
+  FEViewAreaQuad3D areaTarget, areaSource;
+  areaSource.attribute = 3;
+  areaTarget = areaSource;
+  EXPECT_EQ(areaTarget.attribute, 3u);
+  EXPECT_EQ(areaTarget.centre()->area, &areaTarget);
+  EXPECT_EQ(areaSource.centre()->area, &areaSource);
+  FEViewQuad2D planeTarget, planeSource;
+  planeTarget = planeSource;
+  EXPECT_NE(planeTarget.centre(), planeSource.centre());
+  EXPECT_EQ(planeTarget.centre()->area, &planeTarget);
+}
+
 TEST(FEViewElements, SurfaceParametersOfAreaElements) {
   FEViewAreaTri3D tri;
   const float unit[3][2] = {{0, 0}, {1, 0}, {0, 1}};
