@@ -2,6 +2,7 @@
 
 #include "kestravo/feview/part.h"
 #include "kestravo/toolkit/binfield.h"
+#include "kestravo/toolkit/obj_id.h"
 
 namespace feview {
 
@@ -60,6 +61,80 @@ AttachedLink* AttachedList::linkAt(int32_t index) const {
   AttachedLink* link = first_;
   for (; link && index > 0; --index) link = link->next_;
   return link;
+}
+
+namespace {
+
+// A component flag of range queries; the single values asked for a range do
+// not take it.
+constexpr int32_t rangeQueryFlag = 0x80000;
+
+}  // namespace
+
+geometry::Interval AttachedList::attachedValueRange(int32_t* status, int32_t component, int32_t variant) const {
+  geometry::Interval range;
+  int32_t statuses = 0;
+  for (AttachedVertexIterator it(this); it.current(); it.advance()) {
+    int32_t one = *status;
+    const float x = it.current()->linkOwner().valueAt(&one, component & ~rangeQueryFlag, variant);
+    statuses |= one;
+    if (one == geometry::geoOk) range.addValue(x);
+  }
+  *status = geometry::combineGeoStatus(statuses);
+  return range;
+}
+
+geometry::Interval AttachedLink::nodeValueRange(int32_t* status, int32_t component, int32_t variant) {
+  component &= ~rangeQueryFlag;
+  if (list_) return list_->attachedValueRange(status, component, variant);
+  const float x = linkOwner().valueAt(status, component, variant);
+  return geometry::Interval(x, x);
+}
+
+// ---- the links as stream fields ----
+
+namespace {
+
+// Writes one reference to object (null allowed) through the installed
+// object-id writer; nothing without one.
+void writeReference(std::ostream& out, const toolkit::Thing* object) {
+  if (auto* writer = toolkit::currentObjIDWriter) writer->writeRef(out, object, object ? writer->idOf(object) : 0);
+}
+
+void writeReference(std::streambuf& out, const toolkit::Thing* object) {
+  if (auto* writer = toolkit::currentObjIDWriter) writer->writeRefBinary(out, object, object ? writer->idOf(object) : 0);
+}
+
+}  // namespace
+
+const toolkit::Thing* AttachedList::headObject() const { return first_ ? &first_->linkOwner() : nullptr; }
+const toolkit::Thing* AttachedLink::nodeObject() const { return list_ ? &list_->listOwner() : nullptr; }
+
+void AttachedList::storeHeadText(std::ostream& out) const { writeReference(out, headObject()); }
+void AttachedList::storeHeadBinary(std::streambuf& out) const { writeReference(out, headObject()); }
+
+void AttachedList::readHeadText(std::istream& in) {
+  if (toolkit::currentObjIDReader) toolkit::currentObjIDReader->readRef(in);
+}
+
+void AttachedList::readHeadBinary(std::streambuf& in) {
+  if (toolkit::currentObjIDReader) toolkit::currentObjIDReader->readRefBinary(in);
+}
+
+void AttachedLink::storeLinkText(std::ostream& out) const { writeReference(out, nodeObject()); }
+void AttachedLink::storeLinkBinary(std::streambuf& out) const { writeReference(out, nodeObject()); }
+
+void AttachedLink::readLinkText(std::istream& in) {
+  if (toolkit::currentObjIDReader) attachToReference(toolkit::currentObjIDReader->readRef(in));
+}
+
+void AttachedLink::readLinkBinary(std::streambuf& in) {
+  if (toolkit::currentObjIDReader) attachToReference(toolkit::currentObjIDReader->readRefBinary(in));
+}
+
+void AttachedLink::attachToReference(toolkit::Thing* node) {
+  auto* list = dynamic_cast<AttachedList*>(node);
+  if (list && linkOwner().isKindOf(list->memberClass())) attachTo(list);
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 
 #include "kestravo/feview/descriptions.h"
 #include "kestravo/geometry/points.h"
@@ -48,13 +49,30 @@ class AttachedLink {
   // Leaves the list it is in; next() is kept.
   void unlinkFromNode();
   AttachedLink* next() const { return next_; }
-  virtual geometry::Geometric& linkOwner() = 0;
+  virtual geometry::Point& linkOwner() = 0;
+
+  // The range of values at this vertex node: its node's attachedValueRange
+  // when attached, else [x, x] of its own value x, whatever the status.
+  geometry::Interval nodeValueRange(int32_t* status, int32_t component, int32_t variant);
+
+  // The link as a stream field of its own: one reference to the node
+  // through the installed object-id context, nothing without one. Reading
+  // attaches this vertex node to the node read when that node takes vertex
+  // nodes of this class.
+  void storeLinkText(std::ostream& out) const;
+  void storeLinkBinary(std::streambuf& out) const;
+  void readLinkText(std::istream& in);
+  void readLinkBinary(std::streambuf& in);
 
  protected:
   ~AttachedLink() = default;
 
  private:
   friend class AttachedList;
+  // Attaches to node when it is a list that takes this vertex node.
+  void attachToReference(toolkit::Thing* node);
+  const toolkit::Thing* nodeObject() const;
+
   AttachedList* list_ = nullptr;
   AttachedLink* next_ = nullptr;
 };
@@ -74,13 +92,53 @@ class AttachedList {
   // The link at position index from the head; null outside the list.
   AttachedLink* linkAt(int32_t index) const;
   virtual geometry::Geometric& listOwner() = 0;
+  // The class of the vertex nodes this list takes.
+  virtual const toolkit::ClassDesc& memberClass() const = 0;
+
+  // The range of the values of the attached vertex nodes that have one
+  // (status 1); the status folds all their statuses. An empty list gives the
+  // empty interval and status 8.
+  geometry::Interval attachedValueRange(int32_t* status, int32_t component, int32_t variant) const;
+
+  // The list head as a stream field of its own: one reference to the first
+  // vertex node through the installed object-id context, nothing without
+  // one. The vertex nodes are written before it; the reference read is
+  // dropped, since the list is built by the vertex nodes' links.
+  void storeHeadText(std::ostream& out) const;
+  void storeHeadBinary(std::streambuf& out) const;
+  void readHeadText(std::istream& in);
+  void readHeadBinary(std::streambuf& in);
 
  protected:
   ~AttachedList() = default;
 
  private:
   friend class AttachedLink;
+  const toolkit::Thing* headObject() const;
+
   AttachedLink* first_ = nullptr;
+};
+
+// Walks a node's attached vertex nodes from the head. The successor is
+// taken before the current one is handed out, so the current vertex node may
+// leave the list (or end) before advance. A null node has none.
+class AttachedVertexIterator {
+ public:
+  explicit AttachedVertexIterator(const AttachedList* node) : node_(node) { reset(); }
+  void reset() {
+    current_ = node_ ? node_->first() : nullptr;
+    next_ = current_ ? current_->next() : nullptr;
+  }
+  void advance() {
+    current_ = next_;
+    next_ = current_ ? current_->next() : nullptr;
+  }
+  AttachedLink* current() const { return current_; }
+
+ private:
+  const AttachedList* node_;
+  AttachedLink* current_ = nullptr;
+  AttachedLink* next_ = nullptr;
 };
 
 // A vertex over a point class: the description's parent, number and display
@@ -124,7 +182,7 @@ class VertexNodeOf : public Vertex, public AttachedLink {
   geometry::Geometric* linked(int32_t index) const override {
     return index == 0 && list() ? &list()->listOwner() : nullptr;
   }
-  geometry::Geometric& linkOwner() override { return *this; }
+  geometry::Point& linkOwner() override { return *this; }
 };
 
 // Writes a node's information table (showInfo in mode 1, context
@@ -163,6 +221,7 @@ class NodeOf : public Vertex, public AttachedList {
     return link ? &link->linkOwner() : nullptr;
   }
   geometry::Geometric& listOwner() override { return *this; }
+  const toolkit::ClassDesc& memberClass() const override { return VertexNode::desc; }
 };
 
 // A vertex on a line: its parameter along the line and an index.

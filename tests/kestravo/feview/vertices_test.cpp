@@ -10,6 +10,7 @@
 
 #include "kestravo/feview/part.h"
 #include "kestravo/toolkit/binfield.h"
+#include "kestravo/toolkit/obj_id.h"
 #include "kestravo/toolkit/object_stream.h"
 
 namespace feview {
@@ -163,6 +164,168 @@ TEST(FEViewNode3D, MovingDestroyingAndCloningKeepTheListsSound) {
   }
   EXPECT_EQ(a->linked(0), nullptr);
   EXPECT_EQ(c->linked(0), nullptr);
+}
+
+// A vertex node with a value and a status of its own (a frame node's corner
+// in the model); it keeps the component it was last asked for.
+class ValuedVertexNode : public FEViewVertexNode3D {
+ public:
+  ValuedVertexNode(float value, int32_t status) : value_(value), status_(status) {}
+  float valueAt(int32_t* status, int32_t component, int32_t) const override {
+    askedComponent = component;
+    *status = status_;
+    return value_;
+  }
+  mutable int32_t askedComponent = -1;
+
+ private:
+  float value_;
+  int32_t status_;
+};
+
+TEST(FEViewNode3D, ValueRangesOverTheAttachedVertexNodes) {
+  // Values 2 and -1 with status 1 and 7 without a value (status 8): the
+  // range holds only the first two, [-1, 2]; statuses 1 | 8 fold to 1.
+  FEViewNode3D node, other, empty;
+  ValuedVertexNode a(2, geometry::geoOk), b(-1, geometry::geoOk), c(7, geometry::geoNoValue);
+  for (FEViewVertexNode3D* v : {&a, &b, &c}) v->attachTo(&node);
+  int32_t status = 0;
+  geometry::Interval range = node.attachedValueRange(&status, 0x80000 | 3, 0);
+  EXPECT_FALSE(range.empty);
+  EXPECT_EQ(range.min, -1.0f);
+  EXPECT_EQ(range.max, 2.0f);
+  EXPECT_EQ(status, geometry::geoOk);
+  EXPECT_EQ(a.askedComponent, 3);
+  // An attached vertex node answers its node's range.
+  status = 0;
+  range = c.nodeValueRange(&status, 0x80000 | 3, 0);
+  EXPECT_EQ(range.min, -1.0f);
+  EXPECT_EQ(range.max, 2.0f);
+  EXPECT_EQ(status, geometry::geoOk);
+
+  // Only vertex nodes without a value: the empty range, status 8.
+  c.attachTo(&other);
+  status = 0;
+  EXPECT_TRUE(other.attachedValueRange(&status, 3, 0).empty);
+  EXPECT_EQ(status, geometry::geoNoValue);
+  // An empty list: the empty range, status 8.
+  status = geometry::geoOk;
+  EXPECT_TRUE(empty.attachedValueRange(&status, 3, 0).empty);
+  EXPECT_EQ(status, geometry::geoNoValue);
+
+  // Unattached: [x, x] of its own value, whatever the status.
+  other.detachVertices();
+  status = 0;
+  range = c.nodeValueRange(&status, 0x80000 | 5, 0);
+  EXPECT_FALSE(range.empty);
+  EXPECT_EQ(range.min, 7.0f);
+  EXPECT_EQ(range.max, 7.0f);
+  EXPECT_EQ(status, geometry::geoNoValue);
+  EXPECT_EQ(c.askedComponent, 5);
+}
+
+TEST(FEViewNode3D, IteratorWalksFromTheHeadWhileTheCurrentOneEnds) {
+  FEViewNode3D node;
+  auto a = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(1));
+  auto b = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(2));
+  auto c = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(3));
+  for (FEViewVertexNode3D* v : {a.get(), b.get(), c.get()}) v->attachTo(&node);
+  std::vector<int32_t> seen;
+  for (AttachedVertexIterator it(&node); it.current(); it.advance()) {
+    const int32_t n = it.current()->linkOwner().number();
+    seen.push_back(n);
+    if (n == 2) b.reset();
+  }
+  EXPECT_EQ(seen, (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_EQ(listedNumbers(node), (std::vector<int32_t>{3, 1}));
+
+  AttachedVertexIterator again(&node);
+  again.advance();
+  EXPECT_EQ(again.current(), a.get());
+  again.advance();
+  EXPECT_EQ(again.current(), nullptr);
+  again.reset();
+  EXPECT_EQ(again.current(), c.get());
+
+  AttachedVertexIterator none(nullptr);
+  EXPECT_EQ(none.current(), nullptr);
+  none.advance();
+  EXPECT_EQ(none.current(), nullptr);
+}
+
+TEST(FEViewNode3D, LinkFieldsStreamAsReferencesThroughTheContext) {
+  FEViewNode3D node;
+  node.FEViewObjectDesc::number = 12;
+  FEViewVertexNode3D vertex;
+  vertex.FEViewObjectDesc::number = 7;
+  FEViewVertexNode2D plane;
+  vertex.attachTo(&node);
+
+  // Without a context the fields write and read nothing.
+  std::ostringstream none;
+  vertex.storeLinkText(none);
+  node.storeHeadText(none);
+  EXPECT_EQ(none.str(), "");
+  std::istringstream noInput("#1\n");
+  vertex.readLinkText(noInput);
+  EXPECT_EQ(noInput.tellg(), 0);
+  EXPECT_EQ(vertex.linked(0), &node);
+
+  for (bool binary : {false, true}) {
+    std::ostringstream text;
+    std::stringbuf bytes;
+    {
+      // The node gets id 1, the vertex node id 2; then the vertex node's link
+      // names the node, the head the vertex node, an unattached link null.
+      toolkit::ObjIDWriter writer;
+      toolkit::currentObjIDWriter = &writer;
+      if (binary) {
+        toolkit::writeObjectRefBinary(bytes, &node);
+        toolkit::writeObjectRefBinary(bytes, &vertex);
+        vertex.storeLinkBinary(bytes);
+        node.storeHeadBinary(bytes);
+        plane.storeLinkBinary(bytes);
+      } else {
+        toolkit::writeObjectRef(text, &node);
+        toolkit::writeObjectRef(text, &vertex);
+        const std::string objects = text.str();
+        vertex.storeLinkText(text);
+        node.storeHeadText(text);
+        plane.storeLinkText(text);
+        EXPECT_EQ(text.str().substr(objects.size()), "#1\n#2\n#0\n");
+      }
+      toolkit::currentObjIDWriter = nullptr;
+    }
+    std::istringstream in(text.str());
+    toolkit::ObjIDReader reader;
+    toolkit::currentObjIDReader = &reader;
+    std::unique_ptr<toolkit::Thing> nodeBack(binary ? toolkit::readObjectRefBinary(bytes) : toolkit::readObjectRef(in));
+    std::unique_ptr<toolkit::Thing> vertexBack(binary ? toolkit::readObjectRefBinary(bytes)
+                                                      : toolkit::readObjectRef(in));
+    auto* n = dynamic_cast<FEViewNode3D*>(nodeBack.get());
+    auto* v = dynamic_cast<FEViewVertexNode3D*>(vertexBack.get());
+    ASSERT_TRUE(n && v);
+    EXPECT_EQ(n->linkedCount(), 0);
+    if (binary) v->readLinkBinary(bytes);
+    else v->readLinkText(in);
+    EXPECT_EQ(v->linked(0), n);
+    // The head's reference is read and dropped: the list stays as it is.
+    if (binary) n->readHeadBinary(bytes);
+    else n->readHeadText(in);
+    EXPECT_EQ(listedNumbers(*n), (std::vector<int32_t>{7}));
+    // A null link attaches nothing.
+    FEViewVertexNode3D loose;
+    if (binary) loose.readLinkBinary(bytes);
+    else loose.readLinkText(in);
+    EXPECT_EQ(loose.linkedCount(), 0);
+    EXPECT_TRUE(binary ? toolkit::binStreamOk : in.good());
+    // A plane vertex node is not attached to a spatial node.
+    std::istringstream toNode("#1\n");
+    plane.readLinkText(toNode);
+    EXPECT_EQ(plane.linkedCount(), 0);
+    EXPECT_EQ(n->linkedCount(), 1);
+    toolkit::currentObjIDReader = nullptr;
+  }
 }
 
 TEST(FEViewNode3D, ReReadHoldsExactlyTheNewRecord) {
