@@ -50,6 +50,22 @@ void AttachedList::detachVertices() {
   first_ = nullptr;
 }
 
+int32_t attachedCount(const AttachedList* node) { return node ? node->count() : 0; }
+
+void detachVertices(AttachedList* node) {
+  if (node) node->detachVertices();
+}
+
+void detachVertices(AttachedLink* member) {
+  if (member && member->list()) member->list()->detachVertices();
+}
+
+bool detachVertex(AttachedList* list, AttachedLink* link) {
+  if (!list || !link || link->list() != list) return false;
+  link->unlinkFromNode();
+  return true;
+}
+
 int32_t AttachedList::count() const {
   int32_t n = 0;
   for (const AttachedLink* link = first_; link; link = link->next_) ++n;

@@ -141,6 +141,18 @@ class AttachedVertexIterator {
   AttachedLink* next_ = nullptr;
 };
 
+// The list operations through handles, for callers that may hold none.
+// The number of vertex nodes attached to node; 0 for a null handle.
+int32_t attachedCount(const AttachedList* node);
+// Dissolves node's list; nothing for a null handle.
+void detachVertices(AttachedList* node);
+// Dissolves the whole list member is attached to; nothing when member is
+// null or unattached.
+void detachVertices(AttachedLink* member);
+// Takes link out of the list whose head is list: true when it was in that
+// list; a link of another list, or a null handle, changes nothing.
+bool detachVertex(AttachedList* list, AttachedLink* link);
+
 // A vertex over a point class: the description's parent, number and display
 // name.
 template <class PointBase>

@@ -253,6 +253,41 @@ TEST(FEViewNode3D, IteratorWalksFromTheHeadWhileTheCurrentOneEnds) {
   EXPECT_EQ(none.current(), nullptr);
 }
 
+TEST(FEViewNode3D, ListOperationsThroughHandles) {
+  FEViewNode3D node, other;
+  auto a = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(1));
+  auto b = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(2));
+  auto c = std::unique_ptr<FEViewVertexNode3D>(numbered<FEViewVertexNode3D>(3));
+  for (FEViewVertexNode3D* v : {a.get(), b.get()}) v->attachTo(&node);
+  c->attachTo(&other);
+  EXPECT_EQ(attachedCount(&node), 2);
+  EXPECT_EQ(attachedCount(nullptr), 0);
+
+  // A single detach takes only a link of the list named.
+  EXPECT_FALSE(detachVertex(&node, c.get()));
+  EXPECT_EQ(c->list(), &other);
+  EXPECT_FALSE(detachVertex(nullptr, a.get()));
+  EXPECT_FALSE(detachVertex(&node, nullptr));
+  EXPECT_TRUE(detachVertex(&node, b.get()));
+  EXPECT_EQ(b->list(), nullptr);
+  EXPECT_EQ(listedNumbers(node), (std::vector<int32_t>{1}));
+  EXPECT_FALSE(detachVertex(&node, b.get()));
+
+  // Dissolving through a member empties its whole list and no other.
+  b->attachTo(&node);
+  detachVertices(static_cast<AttachedLink*>(a.get()));
+  EXPECT_EQ(attachedCount(&node), 0);
+  EXPECT_EQ(a->list(), nullptr);
+  EXPECT_EQ(b->list(), nullptr);
+  EXPECT_EQ(attachedCount(&other), 1);
+  detachVertices(static_cast<AttachedLink*>(a.get()));  // unattached: nothing
+  detachVertices(static_cast<AttachedLink*>(nullptr));
+
+  detachVertices(static_cast<AttachedList*>(&other));
+  EXPECT_EQ(c->list(), nullptr);
+  detachVertices(static_cast<AttachedList*>(nullptr));
+}
+
 TEST(FEViewNode3D, LinkFieldsStreamAsReferencesThroughTheContext) {
   FEViewNode3D node;
   node.FEViewObjectDesc::number = 12;
