@@ -29,8 +29,9 @@ struct LibraryEnd {
 
 // ---- printf formats from the file ------------------------------------------
 
-// One conversion of a format: the spec as given without length modifier, the
-// length modifier, the conversion character and the argument kind it takes.
+// One conversion of a format: "%" with its flags, width and precision as
+// given, the length modifier, the conversion character and the argument kind
+// it takes.
 struct Conversion {
   std::string spec;  // "%" flags width precision
   std::string length;
