@@ -55,21 +55,21 @@ int32_t componentVariantCount(int32_t code) {
 
 ResultCatalogue::ResultCatalogue() {
   ViewSelectionListRow* none = &ui::noneSelectionRow;
-  for (const data::ListSpec& spec : data::lists()) {
-    std::string_view start = spec.start;
+  for (const data::ListDefinition& definition : data::lists()) {
+    std::string_view start = definition.start;
     std::unique_ptr<ViewSelectionList> list;
     if (start == "none row") {
-      list = std::make_unique<ViewSelectionList>(spec.title, nullptr, listLines, listX, listY, &none, 1);
+      list = std::make_unique<ViewSelectionList>(definition.title, nullptr, listLines, listX, listY, &none, 1);
     } else if (start == "empty") {
-      list = std::make_unique<ViewSelectionList>(spec.title, nullptr, listLines, listX, listY);
+      list = std::make_unique<ViewSelectionList>(definition.title, nullptr, listLines, listX, listY);
     } else {
       const ViewSelectionList* base = this->list(start);
-      if (!base) fault(spec.id, "unknown base list " + std::string(start));
-      list = std::make_unique<ViewSelectionList>(spec.title, nullptr, listLines, listX, listY, *base);
+      if (!base) fault(definition.id, "unknown base list " + std::string(start));
+      list = std::make_unique<ViewSelectionList>(definition.title, nullptr, listLines, listX, listY, *base);
     }
-    if (this->list(spec.id)) fault(spec.id, "made twice");
-    addRows(*list, spec.id, spec.rows);
-    lists_.push_back(Entry{spec.id, std::move(list)});
+    if (this->list(definition.id)) fault(definition.id, "made twice");
+    addRows(*list, definition.id, definition.rows);
+    lists_.push_back(Entry{definition.id, std::move(list)});
   }
   const char* groupNames[branchGroupCount] = {"Stäbe", "Lagerknoten", "Knoten", "Schnitte", "Stäbe"};
   for (int32_t i = 0; i < branchGroupCount; ++i) groups_[i] = std::make_unique<feview::FEViewWorld>(0, groupNames[i]);
@@ -82,7 +82,7 @@ CatalogueRow* ResultCatalogue::newRow() {
   return rows_.back().get();
 }
 
-// Adds the rows of the compact row text (see ListSpec); every row state 1,
+// Adds the rows of the compact row text (see ListDefinition); every row state 1,
 // no hook, no link word yet.
 void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, std::string_view rows) {
   if (trim(rows) == "-") return;

@@ -279,7 +279,7 @@ constexpr ComponentName names[] = {
 };
 
 // In creation order.
-constexpr ListSpec listSpecs[] = {
+constexpr ListDefinition listDefinitions[] = {
     {"X1", nullptr, "none row", "-"},
     {"K1", "Konturen", "none row", "237, 238"},
     {"D1", "Deformationen", "none row", "65736 (deformation record)"},
@@ -793,7 +793,7 @@ constexpr TableRowText tables[] = {
 }  // namespace
 
 std::span<const ComponentName> componentNames() { return names; }
-std::span<const ListSpec> lists() { return listSpecs; }
+std::span<const ListDefinition> lists() { return listDefinitions; }
 std::span<const SetRowText> lineGraphicsSets() { return sets; }
 std::span<const TableRowText> tableRecords() { return tables; }
 

@@ -16,7 +16,7 @@ namespace kestravo::catalogue_data {
 // followed by " Cn" for a limit-line row naming curve n, or
 // " (deformation record)", " (numbers record A)", " (numbers record B)";
 // "Vn" is a row of line-graphics set n, "Tn" a row of table record n.
-struct ListSpec {
+struct ListDefinition {
   const char* id;
   const char* title;
   const char* start;
@@ -37,7 +37,7 @@ struct TableRowText {
 };
 
 std::span<const ComponentName> componentNames();
-std::span<const ListSpec> lists();
+std::span<const ListDefinition> lists();
 std::span<const SetRowText> lineGraphicsSets();  // set n at index n - 1
 std::span<const TableRowText> tableRecords();    // record n at index n - 1
 

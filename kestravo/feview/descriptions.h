@@ -79,4 +79,34 @@ class FEViewValueNodeDesc : public FEViewObjectDesc {
   void storeRecordBinary(std::streambuf& out) const;
 };
 
+// A geometric object over a base class whose parent, number, display name and
+// information come from its description Desc (an FEViewObjectDesc): the
+// common frame of the model's vertices and elements. Records are the
+// description's, then the base's.
+template <class Desc, class Base>
+class DescribedOf : public Desc, public Base {
+ public:
+  DescribedOf() = default;
+  explicit DescribedOf(std::istream& in) : Desc(in), Base(in) {}
+  explicit DescribedOf(std::streambuf& in) : Desc(in), Base(in) {}
+  void storeRecordText(std::ostream& out) const {
+    Desc::storeRecordText(out);
+    Base::storeRecordText(out);
+  }
+  void storeRecordBinary(std::streambuf& out) const {
+    Desc::storeRecordBinary(out);
+    Base::storeRecordBinary(out);
+  }
+
+  geometry::Geometric* parent() const override { return FEViewObjectDesc::parent; }
+  geometry::Geometric* owner() const override { return FEViewObjectDesc::parent; }
+  void setParent(geometry::Geometric* p) override { FEViewObjectDesc::parent = p; }
+  // The number in decimal, cut to length - 1 characters.
+  const char* displayName(char* buffer, int32_t length) const override {
+    return FEViewObjectDesc::displayName(buffer, length, nullptr);
+  }
+  int32_t number() const override { return FEViewObjectDesc::number; }
+  bool showInfo(int32_t mode, void* context) override { return FEViewObjectDesc::showInfo(*this, mode, context); }
+};
+
 }  // namespace feview

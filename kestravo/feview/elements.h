@@ -26,32 +26,23 @@ namespace feview {
 
 // An element over a triangle or quadrilateral class.
 template <class Shape>
-class ElementOf : public FEViewObjectDesc, public Shape {
+class ElementOf : public DescribedOf<FEViewObjectDesc, Shape> {
+  using Described = DescribedOf<FEViewObjectDesc, Shape>;
+
  public:
   uint32_t attribute = 0;
 
   ElementOf() = default;
-  explicit ElementOf(std::istream& in) : FEViewObjectDesc(in), Shape(in) { in >> attribute; }
-  explicit ElementOf(std::streambuf& in) : FEViewObjectDesc(in), Shape(in) { toolkit::binReadUInt(in, attribute); }
+  explicit ElementOf(std::istream& in) : Described(in) { in >> attribute; }
+  explicit ElementOf(std::streambuf& in) : Described(in) { toolkit::binReadUInt(in, attribute); }
   void storeRecordText(std::ostream& out) const {
-    FEViewObjectDesc::storeRecordText(out);
-    Shape::storeRecordText(out);
+    Described::storeRecordText(out);
     out << attribute << '\n';
   }
   void storeRecordBinary(std::streambuf& out) const {
-    FEViewObjectDesc::storeRecordBinary(out);
-    Shape::storeRecordBinary(out);
+    Described::storeRecordBinary(out);
     toolkit::binWriteUInt(out, attribute);
   }
-
-  geometry::Geometric* parent() const override { return FEViewObjectDesc::parent; }
-  geometry::Geometric* owner() const override { return FEViewObjectDesc::parent; }
-  void setParent(geometry::Geometric* p) override { FEViewObjectDesc::parent = p; }
-  const char* displayName(char* buffer, int32_t length) const override {
-    return FEViewObjectDesc::displayName(buffer, length, nullptr);
-  }
-  int32_t number() const override { return FEViewObjectDesc::number; }
-  bool showInfo(int32_t mode, void* context) override { return FEViewObjectDesc::showInfo(*this, mode, context); }
 };
 
 // A quadrilateral element with the centre point it owns.

@@ -156,29 +156,9 @@ bool detachVertex(AttachedList* list, AttachedLink* link);
 // A vertex over a point class: the description's parent, number and display
 // name.
 template <class PointBase>
-class VertexOf : public FEViewValueNodeDesc, public PointBase {
+class VertexOf : public DescribedOf<FEViewValueNodeDesc, PointBase> {
  public:
-  VertexOf() = default;
-  explicit VertexOf(std::istream& in) : FEViewValueNodeDesc(in), PointBase(in) {}
-  explicit VertexOf(std::streambuf& in) : FEViewValueNodeDesc(in), PointBase(in) {}
-  void storeRecordText(std::ostream& out) const {
-    FEViewValueNodeDesc::storeRecordText(out);
-    PointBase::storeRecordText(out);
-  }
-  void storeRecordBinary(std::streambuf& out) const {
-    FEViewValueNodeDesc::storeRecordBinary(out);
-    PointBase::storeRecordBinary(out);
-  }
-
-  geometry::Geometric* parent() const override { return FEViewObjectDesc::parent; }
-  geometry::Geometric* owner() const override { return FEViewObjectDesc::parent; }
-  void setParent(geometry::Geometric* p) override { FEViewObjectDesc::parent = p; }
-  // The number in decimal, cut to length - 1 characters.
-  const char* displayName(char* buffer, int32_t length) const override {
-    return FEViewObjectDesc::displayName(buffer, length, nullptr);
-  }
-  int32_t number() const override { return FEViewObjectDesc::number; }
-  bool showInfo(int32_t mode, void* context) override { return FEViewObjectDesc::showInfo(*this, mode, context); }
+  using DescribedOf<FEViewValueNodeDesc, PointBase>::DescribedOf;
 };
 
 // A vertex that can be attached to a node: linked(0) is its node.

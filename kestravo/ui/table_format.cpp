@@ -33,7 +33,7 @@ struct LibraryEnd {
 // given, the length modifier, the conversion character and the argument kind
 // it takes.
 struct Conversion {
-  std::string spec;  // "%" flags width precision
+  std::string head;  // "%" flags width precision
   std::string length;
   char conversion = 0;
   char kind = 0;
@@ -44,20 +44,20 @@ struct Conversion {
 // is one of three digits or more.
 bool parseConversion(const char*& p, Conversion& c) {
   c = Conversion{};
-  c.spec = "%";
-  while (*p && std::strchr("-+ #0'", *p)) c.spec += *p++;
+  c.head = "%";
+  while (*p && std::strchr("-+ #0'", *p)) c.head += *p++;
   if (*p == '*') return false;
   const char* widthStart = p;
   while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
   if (*p == '$' || p - widthStart > 2) return false;
-  c.spec.append(widthStart, p);
+  c.head.append(widthStart, p);
   if (*p == '.') {
-    c.spec += *p++;
+    c.head += *p++;
     if (*p == '*') return false;
     const char* precisionStart = p;
     while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
     if (p - precisionStart > 2) return false;
-    c.spec.append(precisionStart, p);
+    c.head.append(precisionStart, p);
   }
   while (*p && std::strchr("hlLqjzt", *p)) c.length += *p++;
   c.conversion = *p;
@@ -107,27 +107,27 @@ bool walkFormat(const char* format, Literal literal, Convert convert) {
 }
 
 template <class... T>
-void appendPrinted(std::string& out, const char* spec, T... value) {
-  const int n = std::snprintf(nullptr, 0, spec, value...);
+void appendPrinted(std::string& out, const char* format, T... value) {
+  const int n = std::snprintf(nullptr, 0, format, value...);
   if (n <= 0) return;
   const size_t at = out.size();
   out.resize(at + static_cast<size_t>(n) + 1);
-  std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, spec, value...);
+  std::snprintf(out.data() + at, static_cast<size_t>(n) + 1, format, value...);
   out.resize(at + static_cast<size_t>(n));
 }
 
 void appendConversion(std::string& out, const Conversion& c, const TableFormatArg& a) {
-  std::string spec = c.spec;
+  const std::string& head = c.head;
   if (c.kind == 's') {
-    appendPrinted(out, (spec + 's').c_str(), a.text ? a.text : "");
+    appendPrinted(out, (head + 's').c_str(), a.text ? a.text : "");
   } else if (c.kind == 'f') {
-    appendPrinted(out, (spec + c.conversion).c_str(), a.real);
+    appendPrinted(out, (head + c.conversion).c_str(), a.real);
   } else if (c.conversion == 'c') {
-    appendPrinted(out, (spec + 'c').c_str(), static_cast<int>(a.integer));
+    appendPrinted(out, (head + 'c').c_str(), static_cast<int>(a.integer));
   } else if (c.length.empty() || c.length == "h" || c.length == "hh") {
-    appendPrinted(out, (spec + c.length + c.conversion).c_str(), static_cast<int>(a.integer));
+    appendPrinted(out, (head + c.length + c.conversion).c_str(), static_cast<int>(a.integer));
   } else {
-    appendPrinted(out, (spec + "ll" + c.conversion).c_str(), a.integer);
+    appendPrinted(out, (head + "ll" + c.conversion).c_str(), a.integer);
   }
 }
 

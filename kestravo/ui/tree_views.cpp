@@ -29,14 +29,14 @@ struct GroupWalk {
 
 // One group of the walk: the callback's answers one at a time.
 void walkGroup(const GroupWalk& w, TreeItem* parent, geometry::Geometric* group) {
-  TreeItemSpec spec;
+  TreeItemRequest request;
   TreeItem* last = nullptr;
-  int answer = w.callback(w.tree, group, w.userData, -1, &spec);
+  int answer = w.callback(w.tree, group, w.userData, -1, &request);
   while (answer >= 0) {
     if (answer > 0) {
       auto* item = new TreeItem;
-      ViewTree::addItem(item, w.tree, spec.parent ? spec.parent : parent, spec.text, spec.value1,
-                        (spec.flags & ~TREE_ITEM_OWNED) | TREE_ITEM_OWNED, spec.value2, group);
+      ViewTree::addItem(item, w.tree, request.parent ? request.parent : parent, request.text, request.value1,
+                        request.flags | TREE_ITEM_OWNED, request.value2, group);
       if (!item->handle) {  // the view refused it
         freeOwned(item);
       } else {
@@ -55,8 +55,8 @@ void walkGroup(const GroupWalk& w, TreeItem* parent, geometry::Geometric* group)
           },
           &m);
     }
-    spec = TreeItemSpec{};
-    answer = w.callback(w.tree, group, w.userData, answer, &spec);
+    request = TreeItemRequest{};
+    answer = w.callback(w.tree, group, w.userData, answer, &request);
   }
 }
 

@@ -33,7 +33,7 @@ enum : int32_t {
 };
 
 // What an item callback asks the group walk to make.
-struct TreeItemSpec {
+struct TreeItemRequest {
   const char* text = nullptr;
   int32_t value2 = 0;
   int32_t flags = 0;
@@ -44,10 +44,10 @@ struct TreeItemSpec {
 
 struct ViewTree;
 // Called first with previous answer -1, then with each answer it gave: > 0
-// makes an item from the spec (the parent of the group's members), 0 walks
+// makes an item from the request (the parent of the group's members), 0 walks
 // the group's members under the last item made, < 0 ends the group.
 using TreeItemCallback = int (*)(ViewTree* tree, geometry::Geometric* group, void* userData, int previousAnswer,
-                                 TreeItemSpec* spec);
+                                 TreeItemRequest* request);
 using TreeItemFunction = bool (*)(TreeItem* item, void* data, int level);
 
 struct ViewTree {

@@ -49,23 +49,23 @@ struct Model {
 // Root: an item, its members, then a second item at the top level. Other
 // groups: one item (leaves with the 0x8000 bit the walk must drop), then
 // their members.
-int itemCallback(ViewTree*, Geometric* group, void* userData, int previous, TreeItemSpec* spec) {
+int itemCallback(ViewTree*, Geometric* group, void* userData, int previous, TreeItemRequest* request) {
   auto* model = static_cast<Model*>(userData);
   const bool isRoot = group == &model->root;
   const bool leaf = group->asGroup()->count() == 0;
   switch (previous) {
     case -1:
-      spec->text = model->names.at(group);
-      spec->flags = leaf ? TREE_ITEM_LEAF | 0x8000 : TREE_ITEM_BRANCH;
-      spec->value1 = leaf ? 7 : 3;
-      spec->value2 = 11;
+      request->text = model->names.at(group);
+      request->flags = leaf ? TREE_ITEM_LEAF | 0x8000 : TREE_ITEM_BRANCH;
+      request->value1 = leaf ? 7 : 3;
+      request->value2 = 11;
       return 1;
     case 1:
       return 0;
     case 0:
       if (!isRoot) return -1;
-      spec->text = "Nachtrag";
-      spec->value1 = 9;
+      request->text = "Nachtrag";
+      request->value1 = 9;
       return 2;
     default:
       return -1;
@@ -319,15 +319,15 @@ struct Leaves {
   GeoGroup root, bar1, bar2, node;
 };
 
-int leafCallback(ViewTree*, Geometric* group, void* userData, int previous, TreeItemSpec* spec) {
+int leafCallback(ViewTree*, Geometric* group, void* userData, int previous, TreeItemRequest* request) {
   auto* l = static_cast<Leaves*>(userData);
   if (previous == -1) {
     if (group == &l->root) {
-      spec->text = "Objekte";
-      spec->flags = TREE_ITEM_BRANCH;
+      request->text = "Objekte";
+      request->flags = TREE_ITEM_BRANCH;
     } else {
-      spec->text = group == &l->bar1 ? "Stab 1" : group == &l->bar2 ? "Stab 2" : "Knoten 1";
-      spec->flags = TREE_ITEM_LEAF | (group == &l->node ? TREE_ITEM_EXCLUDED : 0);
+      request->text = group == &l->bar1 ? "Stab 1" : group == &l->bar2 ? "Stab 2" : "Knoten 1";
+      request->flags = TREE_ITEM_LEAF | (group == &l->node ? TREE_ITEM_EXCLUDED : 0);
     }
     return 1;
   }
