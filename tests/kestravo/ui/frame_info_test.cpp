@@ -139,6 +139,27 @@ TEST_F(FrameInfoTables, StiffnessTextsRotateThroughTheirBuffers) {
   }
 }
 
+TEST_F(FrameInfoTables, StiffnessFormatsTakeOneTextAndTwentyBytes) {
+  Scene loadCase(2);
+  TableFormat* format = TableFormat::find("ROFA2DConstraintNodeInfo");
+  ASSERT_NE(format, nullptr);
+  ROFA2DConstraintNode support(1, Vector3D(), nullptr);
+  support.supportValues[0] = 100;
+  support.supportValues[2] = 200;
+  support.supportValues[4] = 300;
+  // Line 3 with two conversions, line 4 far longer than a buffer.
+  format->rowFormats[3].parse("%s %s");
+  format->rowFormats[4].parse("%s Federsteifigkeit in kNm/rad");
+  const std::string out = table(support);
+  format->rowFormats[3].parse("%s kN/m");
+  format->rowFormats[4].parse("%s kNm");
+  const char* stiffness = formatNumber(300, 0, 6, 3, 3, nullptr);
+  ASSERT_NE(stiffness, nullptr);
+  // The rotation's text cut to the buffer: 19 characters.
+  const std::string rotation = (std::string(stiffness) + " Federsteifigkeit in kNm/rad").substr(0, 19);
+  EXPECT_NE(out.find(" Lager x: ??????  z: ??????  phi: " + rotation + "\n"), std::string::npos) << out;
+}
+
 // A beam from node 1 at (0, 0) to node 2 at (4, 0) whose inner vertices
 // have the sections given (m).
 struct BeamScene {
