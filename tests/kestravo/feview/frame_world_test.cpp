@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,21 +27,9 @@
 namespace feview {
 namespace {
 
+using feview_test::IdContext;
 using feview_test::q;
 using feview_test::TempDir;
-
-// An object-id context installed while alive, as the shell reads the system.
-class IdContext {
- public:
-  IdContext() : previous_(toolkit::currentObjIDReader) { toolkit::currentObjIDReader = &reader_; }
-  ~IdContext() { toolkit::currentObjIDReader = previous_; }
-  IdContext(const IdContext&) = delete;
-  IdContext& operator=(const IdContext&) = delete;
-
- private:
-  toolkit::ObjIDReader reader_;
-  toolkit::ObjIDReader* previous_;
-};
 
 // The world installed as the system world while alive.
 class SystemScope {
