@@ -91,8 +91,9 @@ ResultCatalogue::ResultCatalogue() {
       list = std::make_unique<ViewSelectionList>(definition.title, nullptr, listLines, listX, listY, *base);
     }
     if (this->list(definition.id)) listFault(definition.id, "made twice");
+    int32_t firstOwnRow = list->count;
     addRows(*list, definition.id, definition.rows);
-    lists_.push_back(Entry{definition.id, std::move(list)});
+    lists_.push_back(Entry{definition.id, std::move(list), firstOwnRow});
   }
   const char* groupNames[branchGroupCount] = {"Stäbe", "Lagerknoten", "Knoten", "Schnitte", "Stäbe"};
   for (int32_t i = 0; i < branchGroupCount; ++i) groups_[i] = std::make_unique<feview::FEViewWorld>(0, groupNames[i]);
@@ -276,6 +277,10 @@ ViewSelectionList* ResultCatalogue::list(std::string_view id) const {
   for (const Entry& e : lists_)
     if (id == e.id) return e.list.get();
   return nullptr;
+}
+
+int32_t ResultCatalogue::firstOwnRow(int32_t index) const {
+  return index >= 0 && index < listCount() ? lists_[size_t(index)].firstOwnRow : -1;
 }
 
 int32_t ResultCatalogue::indexOf(const ViewSelectionList* list) const {
