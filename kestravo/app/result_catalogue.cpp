@@ -21,8 +21,8 @@ constexpr int32_t listX = 100, listY = 50;
 
 // Every curve's range reaches at least from -0.01 to 0.01.
 constexpr float curveLowerBound = -0.01f, curveUpperBound = 0.01f;
-// The deformed shape is drawn at a thousandth of the displacements, turned
-// round; numbers are shown as they are.
+// The display factors of the deformed shape (negative: the direction
+// reversed) and of numbers.
 constexpr float deformationScale = -0.001f, numbersScale = 1.0f;
 constexpr uint32_t numbersPairs = 0x2000;  // extremes: values i and n/2 + i form a pair
 constexpr int32_t limitLineDirection = 1;
