@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/geometry/points.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
@@ -18,24 +17,12 @@
 #include "platform/desktop/keyfile.h"
 #include "platform/window/message.h"
 #include "support/headless_screen.h"
+#include "value_samples.h"
 
 namespace ui {
 namespace {
 
 const int16_t colourTable[11] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-
-class Sample : public geometry::Point3D {
- public:
-  explicit Sample(float v) : value_(v) {}
-  geometry::IntegralResult integral(int32_t, int32_t) const override { return {geometry::geoOk, value_, 1}; }
-  geometry::Interval valueRange(int32_t* status, int32_t, int32_t) const override {
-    *status = geometry::geoOk;
-    return {value_, value_};
-  }
-
- private:
-  float value_;
-};
 
 class ContourSheetTest : public ::testing::Test {
  protected:
@@ -47,7 +34,7 @@ class ContourSheetTest : public ::testing::Test {
     list_.appendRow(&row_);
     list_.current = 1;
     // Values 0 .. 100 in steps of 0.5.
-    for (int k = 0; k <= 200; ++k) group_.add(new Sample(float(k) * 0.5f));
+    for (int k = 0; k <= 200; ++k) group_.add(new ui_test::ValueSample(float(k) * 0.5f));
     props_.update(&group_, &list_);
   }
   void TearDown() override {
