@@ -271,6 +271,10 @@ void ROFA2DBeam::storeRecordBinary(std::streambuf& out) const {
   toolkit::binWriteFloats(out, sectionValues, beamSectionValueCount);
 }
 
+bool ROFA2DBeam::showInfo(int32_t mode, void* context) {
+  return frameInfoTable ? frameInfoTable(*this, mode, context) : FEViewPosition::showInfo(mode, context);
+}
+
 const char* ROFA2DBeam::displayName(char* buffer, int32_t length) const {
   return FEViewObjectDesc::displayName(buffer, length, "Stab");
 }
@@ -305,18 +309,6 @@ namespace {
 
 const MemberReader wholeMembers{&readMemberObjects, nullptr};
 
-// The members in the form readMemberObjects reads: a count, then each
-// member as its quoted class name and its record.
-void storeWholeMembers(std::ostream& out, const FEViewPart& part) {
-  out << part.count() << '\n';
-  for (int32_t i = 0; i < part.count(); ++i) {
-    const geometry::Geometric* member = part.at(i);
-    geometry::writeQuotedText(out, member->classDesc().name);
-    out << '\n';
-    member->storeText(out);
-  }
-}
-
 }  // namespace
 
 ROFA2DBeamGroup::ROFA2DBeamGroup(std::istream& in) : FEViewPosition(in, &wholeMembers) { updateSummary(); }
@@ -325,11 +317,15 @@ ROFA2DBeamGroup::ROFA2DBeamGroup(std::streambuf& in) : FEViewPosition(in) { upda
 
 void ROFA2DBeamGroup::storeRecordText(std::ostream& out) const {
   FEViewPartDesc::storeRecordText(out);
-  storeWholeMembers(out, *this);
+  storeMemberObjects(out, *this);
 }
 
 // The binary record holds no members: the binary reader reads none.
 void ROFA2DBeamGroup::storeRecordBinary(std::streambuf& out) const { FEViewPartDesc::storeRecordBinary(out); }
+
+bool ROFA2DBeamGroup::showInfo(int32_t mode, void* context) {
+  return frameInfoTable ? frameInfoTable(*this, mode, context) : FEViewPosition::showInfo(mode, context);
+}
 
 const char* ROFA2DBeamGroup::displayName(char* buffer, int32_t length) const {
   return FEViewObjectDesc::displayName(buffer, length, "Stabzug");
@@ -362,12 +358,16 @@ ROFA2DBeamFreeGroup::ROFA2DBeamFreeGroup(std::streambuf& in) : FEViewPosition(in
 // The text reader counts the members it reads: no count of its own.
 void ROFA2DBeamFreeGroup::storeRecordText(std::ostream& out) const {
   FEViewPartDesc::storeRecordText(out);
-  storeWholeMembers(out, *this);
+  storeMemberObjects(out, *this);
 }
 
 void ROFA2DBeamFreeGroup::storeRecordBinary(std::streambuf& out) const {
   FEViewPartDesc::storeRecordBinary(out);
   toolkit::binWriteLong(out, memberCount);
+}
+
+bool ROFA2DBeamFreeGroup::showInfo(int32_t mode, void* context) {
+  return frameInfoTable ? frameInfoTable(*this, mode, context) : FEViewPosition::showInfo(mode, context);
 }
 
 const char* ROFA2DBeamFreeGroup::displayName(char* buffer, int32_t length) const {

@@ -106,6 +106,7 @@ class ROFA2DBeam : public FEViewPosition {
   void storeRecordBinary(std::streambuf& out) const;
 
   const char* displayName(char* buffer, int32_t length) const override;
+  bool showInfo(int32_t mode, void* context) override;
   // Codes 250 to 256 the section values, code 1 the length; else the
   // position's answer.
   float value(int32_t* status, int32_t component, int32_t variant) const override;
@@ -145,6 +146,7 @@ class ROFA2DBeamGroup : public FEViewPosition {
   void storeRecordBinary(std::streambuf& out) const;
 
   const char* displayName(char* buffer, int32_t length) const override;
+  bool showInfo(int32_t mode, void* context) override;
   // The beams among the members at any depth: their count, the OR of their
   // flags and their common family (4 without beams, 3 when they differ).
   void updateSummary();
@@ -167,6 +169,7 @@ class ROFA2DBeamFreeGroup : public FEViewPosition {
   void storeRecordBinary(std::streambuf& out) const;
 
   const char* displayName(char* buffer, int32_t length) const override;
+  bool showInfo(int32_t mode, void* context) override;
 };
 
 }  // namespace feview

@@ -18,6 +18,8 @@ GEOMETRY_REGISTER_CLASS(ROFA2DBeamVertex, 614);
 GEOMETRY_REGISTER_CLASS(ROFA2DNode, 615);
 GEOMETRY_REGISTER_CLASS(ROFA2DConstraintNode, 616);
 
+FrameInfoTable frameInfoTable = nullptr;
+
 using geometry::geoNoValue;
 using geometry::geoOk;
 using geometry::Vector3D;
@@ -111,6 +113,10 @@ void ROFA2DNode::updateOrientation() {
 
 const char* ROFA2DNode::displayName(char* buffer, int32_t length) const {
   return FEViewObjectDesc::displayName(buffer, length, "Knoten");
+}
+
+bool ROFA2DNode::showInfo(int32_t mode, void* context) {
+  return frameInfoTable ? frameInfoTable(*this, mode, context) : FEViewNode3D::showInfo(mode, context);
 }
 
 float ROFA2DNode::tableValue(int32_t* status, int32_t col) const {

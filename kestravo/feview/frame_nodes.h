@@ -27,6 +27,13 @@ int32_t splitResultSetCode(int32_t code, int32_t* checkKind, int32_t* subKind, i
 // Component code of the deformation vector.
 constexpr int32_t deformationVectorCode = 65736;
 
+// Writes the information table of a frame object (showInfo in mode 1,
+// context geometry::InfoTableTarget): installed by the user-interface layer,
+// which holds the table formats; it answers every mode. While none is
+// installed the frame classes answer as their bases do.
+using FrameInfoTable = bool (*)(geometry::Geometric& object, int32_t mode, void* context);
+extern FrameInfoTable frameInfoTable;
+
 class ROFA2DNode : public FEViewNode3D {
   GEOMETRY_CLASS(ROFA2DNode, FEViewNode3D)
  public:
@@ -46,6 +53,7 @@ class ROFA2DNode : public FEViewNode3D {
   // The rotation about X by -a3, then about Y by -a2, then about Z by -a1.
   void updateOrientation();
   const char* displayName(char* buffer, int32_t length) const override;
+  bool showInfo(int32_t mode, void* context) override;
   float valueAt(int32_t* status, int32_t component, int32_t variant) const override;
   // The deformation (x, 0, z) turned by the node's orientation.
   geometry::Vector3D vectorValueAt(int32_t* status, int32_t component, int32_t variant) const override;

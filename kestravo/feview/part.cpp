@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kestravo/geometry/text_records.h"
+
 namespace feview {
 
 GEOMETRY_REGISTER_CLASS(FEViewPart, 560);
@@ -102,9 +104,31 @@ geometry::Geometric* FEViewPart::findByNumberPath(FEViewPart* part, const int32_
   return searchPath(*part, numbers, count, filter, filterData);
 }
 
+namespace {
+
+// The depth of member lists being read, one more while alive.
+class NestingScope {
+ public:
+  NestingScope() { ++depth_; }
+  ~NestingScope() { --depth_; }
+  NestingScope(const NestingScope&) = delete;
+  NestingScope& operator=(const NestingScope&) = delete;
+  static bool tooDeep() { return depth_ > memberNestingMax; }
+
+ private:
+  static inline int32_t depth_ = 0;
+};
+
+}  // namespace
+
 bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* parent, const void* kind) {
+  NestingScope nesting;
   int32_t count = 0;
   if (!(in >> count)) return false;
+  if (count < 0 || NestingScope::tooDeep()) {
+    in.setstate(std::ios::badbit);
+    return false;
+  }
   const auto* cls = static_cast<const toolkit::ClassDesc*>(kind);
   for (int32_t i = 0; i < count; ++i) {
     geometry::Geometric* object = geometry::readQuotedClassObject(in);
@@ -119,6 +143,16 @@ bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* 
     if (parent) object->setParent(parent);
   }
   return true;
+}
+
+void storeMemberObjects(std::ostream& out, const FEViewPart& part) {
+  out << part.count() << '\n';
+  for (int32_t i = 0; i < part.count(); ++i) {
+    const geometry::Geometric* member = part.at(i);
+    geometry::writeQuotedText(out, member->classDesc().name);
+    out << '\n';
+    member->storeText(out);
+  }
 }
 
 }  // namespace feview

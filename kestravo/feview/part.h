@@ -79,10 +79,17 @@ class FEViewPart : public FEViewPartDesc, public geometry::GeoGroup {
   void readMembers(std::streambuf& in, const BinaryMemberReader* reader);
 };
 
+// How deep member lists may nest inside one another while they are read.
+constexpr int32_t memberNestingMax = 64;
+
 // The member reader of worlds; data is the ClassDesc members must be of (or
 // null). A count, then that many objects in the quoted-class form, each added
-// with parent as its parent. Any failure deletes the object in hand, marks
-// the stream bad and gives false; members added before stay.
+// with parent as its parent. Any failure (a negative count, a list nested
+// deeper than memberNestingMax) deletes the object in hand, marks the stream
+// bad and gives false; members added before stay.
 bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* parent, const void* kind);
+// Writes the members in the form readMemberObjects reads: the count, then
+// each member as its quoted class name and its text record.
+void storeMemberObjects(std::ostream& out, const FEViewPart& part);
 
 }  // namespace feview

@@ -73,6 +73,14 @@ bool FEViewValueTable::setSize(int32_t newRows, int32_t valueCols, int32_t newEx
   return true;
 }
 
+bool FEViewValueTable::assign(const FEViewValueTable& other) {
+  if (&other == this) return true;
+  if (!setSize(other.rows, other.cols - other.extra, other.extra, other.flags)) return false;
+  if (values) std::copy(other.values, other.values + int64_t(rows) * cols, values);
+  if (ids) std::copy(other.ids, other.ids + rows, ids);
+  return true;
+}
+
 // ---- text form ----
 
 namespace {

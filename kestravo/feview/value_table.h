@@ -42,6 +42,10 @@ class FEViewValueTable {
   // valueTableMax.
   bool setSize(int32_t rows, int32_t valueCols, int32_t extra, int32_t flags);
 
+  // Takes the size, values and ids of other into storage of its own; false,
+  // with an empty table, when that cannot be allocated.
+  bool assign(const FEViewValueTable& other);
+
   // Writes the text form; nothing for an empty table. Whether the stream is
   // good.
   bool writeText(std::ostream& out) const;

@@ -55,6 +55,15 @@ void FEViewWorld::setTableCount(int32_t n) {
   if (tables_) tableCount_ = n;
 }
 
+bool FEViewWorld::copyTablesFrom(const FEViewWorld& other) {
+  if (&other == this) return true;
+  setTableCount(other.tableCount_);
+  bool copied = tableCount_ == other.tableCount_;
+  for (int32_t i = 0; copied && i < tableCount_; ++i) copied = tables_[i].assign(other.tables_[i]);
+  if (!copied) resetTables();
+  return copied;
+}
+
 void FEViewWorld::readTable(int32_t i, std::istream& in, int32_t rows, int32_t valueCols, int32_t extra,
                             int32_t flags, int32_t optionalCols) {
   if (FEViewValueTable* t = table(i)) getValues(*t, in, rows, valueCols, extra, flags, optionalCols);

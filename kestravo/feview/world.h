@@ -42,6 +42,9 @@ class FEViewWorld : public FEViewPart {
   // valueTableMax or when they cannot be allocated).
   void setTableCount(int32_t n);
   int32_t tableCount() const { return tableCount_; }
+  // As many tables as other has, each a copy of other's; false with one
+  // empty table when they cannot be allocated.
+  bool copyTablesFrom(const FEViewWorld& other);
 
   // getValues on table i; an invalid index marks the stream bad.
   void readTable(int32_t i, std::istream& in, int32_t rows, int32_t valueCols, int32_t extra, int32_t flags,

@@ -111,7 +111,7 @@ IntervalList Geometric::valueRanges(int32_t* status, const ComponentIdList* list
   return IntervalList(n, mins, maxs, n);
 }
 
-const ComponentList* Geometric::componentList(uint32_t code) const {
+const ComponentIdList* Geometric::componentList(uint32_t code) const {
   const Geometric* o = owner();
   return o ? o->componentList(code) : nullptr;
 }

@@ -22,8 +22,7 @@
 namespace geometry {
 
 class GeoGroup;
-// Records of the FE view model that the result queries pass on unread.
-struct ComponentList;
+// The record of the FE view model that the result readers pass on unread.
 struct ResultReadContext;
 
 // The status of a value query.
@@ -44,6 +43,8 @@ struct IntegralResult {
   float measure;  // length, area or count integrated over
 };
 
+// A list of component codes: the argument of valueRanges and the answer of
+// componentList.
 struct ComponentIdList {
   int32_t* codes;
   int32_t count;
@@ -108,7 +109,7 @@ class Geometric : public toolkit::Thing {
   virtual int32_t vectorStatus(int32_t, int32_t) const { return geoUndefined; }
   virtual float defaultValue() const { return 0.0f; }
   virtual IntegralResult integral(int32_t, int32_t) const { return {geoUndefined, 0, 0}; }
-  virtual const ComponentList* componentList(uint32_t code) const;
+  virtual const ComponentIdList* componentList(uint32_t code) const;
   virtual void writeResultsText(std::ostream&) const {}
   virtual void readResultsText(std::istream&, const ResultReadContext*) {}
   virtual void writeResultsBinary(std::streambuf&) const {}

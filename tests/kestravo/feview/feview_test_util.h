@@ -1,8 +1,11 @@
-// Helpers of the FE view tests: quoted texts, a captured standard output and
-// the desktop object's names set for a scope.
+// Helpers of the FE view tests: quoted texts, the desktop object's names set
+// for a scope, recorded errors, temporary directories, runs of the
+// frame-analysis engine and the application's result categories.
 #pragma once
 
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -12,8 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/toolkit/error.h"
+
+extern char** environ;
 
 namespace feview_test {
 
@@ -100,5 +106,40 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// A quoted text read independently of the readers under test.
+inline std::string quoted(std::istream& in) {
+  char c = 0;
+  in >> c;
+  std::string text;
+  if (c != '\xAE') in.setstate(std::ios::failbit);
+  else std::getline(in, text, '\xAF');
+  return text;
+}
+
+// Runs the frame-analysis engine on base (base.EIN); its exit code.
+inline int runEngine(const std::string& base) {
+  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The layer types and catalogues of the plane-frame application's category
+// file, added to the list as the shell adds them.
+inline void addApplicationCategories(feview::FEViewLayerList& list) {
+  std::ifstream categories(std::string(ZK_SOURCE_DIR) + "/data/program/QTV00080.DEF", std::ios::binary);
+  int count = 0;
+  categories >> count;
+  for (int i = 0, type = 0; i < count && categories >> type; ++i) {
+    std::string pattern;
+    categories >> pattern;
+    if (type > 0) list.addLayerType(type, quoted(categories).c_str(), pattern.c_str(), false);
+    else list.addLayersByPattern(pattern.c_str());
+  }
+}
 
 }  // namespace feview_test

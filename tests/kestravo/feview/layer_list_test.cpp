@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +16,14 @@
 #include "feview_test_util.h"
 #include "support/golden.h"
 
-extern char** environ;
-
 namespace feview {
 namespace {
 
+using feview_test::addApplicationCategories;
 using feview_test::q;
+using feview_test::quoted;
 using feview_test::RecordedErrors;
+using feview_test::runEngine;
 using feview_test::TempDir;
 
 std::string resultFile(int32_t number, const char* name) {
@@ -286,27 +284,6 @@ TEST(FEViewLayerList, TextRecord) {
 
 // ---- the example wall's files ----
 
-// Runs the frame-analysis engine on base (base.EIN); its exit code.
-int runEngine(const std::string& base) {
-  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-// A quoted text read independently of the readers under test.
-std::string quoted(std::istream& in) {
-  char c = 0;
-  in >> c;
-  std::string text;
-  if (c != '\xAE') in.setstate(std::ios::failbit);
-  else std::getline(in, text, '\xAF');
-  return text;
-}
-
 struct CatalogueType {
   int32_t code;
   std::string title, file;
@@ -350,15 +327,7 @@ TEST(FEViewLayerList, ExampleWallResultSetsAreOfferedInTheCatalogueList) {
   ASSERT_TRUE(scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
   RecordedErrors errors;
   FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, nullptr);
-  std::ifstream categories(std::string(ZK_SOURCE_DIR) + "/data/program/QTV00080.DEF", std::ios::binary);
-  int count = 0;
-  categories >> count;
-  for (int i = 0, type = 0; i < count && categories >> type; ++i) {
-    std::string pattern;
-    categories >> pattern;
-    if (type > 0) list.addLayerType(type, quoted(categories).c_str(), pattern.c_str(), false);
-    else list.addLayersByPattern(pattern.c_str());
-  }
+  addApplicationCategories(list);
   EXPECT_TRUE(RecordedErrors::events().empty());
 
   ASSERT_EQ(list.count(), 2);
