@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <new>
 #include <utility>
 #include <vector>
@@ -185,36 +186,37 @@ const ComponentGroup componentGroups[] = {
     {0x825B, noAlias, {600, 601, 606, 607}},
 };
 
-// The groups as records, sorted by code, built once.
+// The groups as records, built once, and the codes that name them sorted;
+// a group's two codes name the same record.
 class ComponentTable {
  public:
   ComponentTable() {
     size_t total = 0;
     for (const ComponentGroup& g : componentGroups) total += g.members.size();
     codes_.reserve(total);
+    lists_.reserve(std::size(componentGroups));
     for (const ComponentGroup& g : componentGroups) {
       const size_t first = codes_.size();
       codes_.insert(codes_.end(), g.members.begin(), g.members.end());
-      lists_.push_back({g.code, first, g.members.size()});
-      if (g.alias != noAlias) lists_.push_back({g.alias, first, g.members.size()});
+      lists_.push_back({codes_.data() + first, int32_t(g.members.size())});
+      keys_.push_back({g.code, &lists_.back()});
+      if (g.alias != noAlias) keys_.push_back({g.alias, &lists_.back()});
     }
-    for (Entry& e : lists_) e.list = {codes_.data() + e.first, int32_t(e.count)};
-    std::sort(lists_.begin(), lists_.end(), [](const Entry& a, const Entry& b) { return a.code < b.code; });
+    std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.code < b.code; });
   }
   const geometry::ComponentIdList* find(uint32_t code) const {
-    auto it = std::lower_bound(lists_.begin(), lists_.end(), code,
-                               [](const Entry& e, uint32_t c) { return e.code < c; });
-    return it != lists_.end() && it->code == code ? &it->list : nullptr;
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), code, [](const Key& k, uint32_t c) { return k.code < c; });
+    return it != keys_.end() && it->code == code ? it->list : nullptr;
   }
 
  private:
-  struct Entry {
+  struct Key {
     uint32_t code;
-    size_t first, count;
-    geometry::ComponentIdList list{nullptr, 0};
+    const geometry::ComponentIdList* list;
   };
-  std::vector<int32_t> codes_;
-  std::vector<Entry> lists_;
+  std::vector<int32_t> codes_;  // reserved whole: the lists point into it
+  std::vector<geometry::ComponentIdList> lists_;  // reserved whole: the keys point into it
+  std::vector<Key> keys_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Helpers of the FE view tests: quoted texts, the desktop object's names set
-// for a scope, recorded errors, temporary directories, runs of the
-// frame-analysis engine and the application's result categories.
+// for a scope, recorded errors, temporary directories, object-id contexts,
+// runs of the frame-analysis engine and the application's result categories.
 #pragma once
 
 #include <spawn.h>
@@ -18,6 +18,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/toolkit/obj_id.h"
 
 extern char** environ;
 
@@ -105,6 +106,20 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// An object-id context installed while alive, as the shell reads the system.
+class IdContext {
+ public:
+  IdContext() : previous_(toolkit::currentObjIDReader) { toolkit::currentObjIDReader = &reader_; }
+  ~IdContext() { toolkit::currentObjIDReader = previous_; }
+  IdContext(const IdContext&) = delete;
+  IdContext& operator=(const IdContext&) = delete;
+  toolkit::Thing* lookup(int32_t id) const { return reader_.lookup(id); }
+
+ private:
+  toolkit::ObjIDReader reader_;
+  toolkit::ObjIDReader* previous_;
 };
 
 // A quoted text read independently of the readers under test.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "feview_test_util.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/toolkit/binfield.h"
@@ -16,21 +17,8 @@
 namespace feview {
 namespace {
 
+using feview_test::IdContext;
 using geometry::Vector3D;
-
-// An object-id context installed while alive.
-class IdContext {
- public:
-  IdContext() : previous_(toolkit::currentObjIDReader) { toolkit::currentObjIDReader = &reader_; }
-  ~IdContext() { toolkit::currentObjIDReader = previous_; }
-  IdContext(const IdContext&) = delete;
-  IdContext& operator=(const IdContext&) = delete;
-  toolkit::Thing* lookup(int32_t id) const { return reader_.lookup(id); }
-
- private:
-  toolkit::ObjIDReader reader_;
-  toolkit::ObjIDReader* previous_;
-};
 
 // A vertex record: number, value row, x y z, t, index, height, width.
 std::string vertexRecord(int number, float x, float z, float t) {

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,21 +27,9 @@
 namespace feview {
 namespace {
 
+using feview_test::IdContext;
 using feview_test::q;
 using feview_test::TempDir;
-
-// An object-id context installed while alive, as the shell reads the system.
-class IdContext {
- public:
-  IdContext() : previous_(toolkit::currentObjIDReader) { toolkit::currentObjIDReader = &reader_; }
-  ~IdContext() { toolkit::currentObjIDReader = previous_; }
-  IdContext(const IdContext&) = delete;
-  IdContext& operator=(const IdContext&) = delete;
-
- private:
-  toolkit::ObjIDReader reader_;
-  toolkit::ObjIDReader* previous_;
-};
 
 // The world installed as the system world while alive.
 class SystemScope {
@@ -113,7 +98,7 @@ TEST(ROFA2DView, EngineSystemFileReadsIntoAWorld) {
   std::unique_ptr<ROFA2DView> world = readSystem(path);
   ASSERT_NE(world, nullptr);
   EXPECT_EQ(world->number(), 1);
-  EXPECT_STREQ(world->title(), "System");
+  EXPECT_STREQ(world->partName(), "System");
   EXPECT_EQ(world->nodeRowCount, 3);
   char name[40];
   EXPECT_STREQ(world->displayName(name, sizeof name), "2D-Stabwerk 1");
@@ -202,9 +187,19 @@ TEST(ROFA2DView, HandMadeSystemWithGroupsAndTheWorldsOwnRecords) {
   EXPECT_EQ(b6->startNode, world->at(1));
   EXPECT_EQ(b6->endNode, nullptr);
 
-  // The text record reads back whole: members, groups and the row count.
+  // The text record reads back with its members wherever theirs do (a
+  // beam's record has no sections): nodes, a support node, a free group.
+  ROFA2DView small(7, "Rahmen");
+  small.nodeRowCount = 3;
+  for (geometry::Geometric* m : {static_cast<geometry::Geometric*>(new ROFA2DNode(1, geometry::Vector3D(1, 0, 2), nullptr)),
+                                 static_cast<geometry::Geometric*>(new ROFA2DConstraintNode(2, geometry::Vector3D(), nullptr)),
+                                 static_cast<geometry::Geometric*>(new ROFA2DBeamFreeGroup(20, "Frei"))}) {
+    small.add(m);
+    m->setParent(&small);
+  }
+  static_cast<ROFA2DBeamFreeGroup*>(small.at(2))->add(new ROFA2DNode(3, geometry::Vector3D(), nullptr));
   std::stringstream text;
-  world->storeText(text);
+  small.storeText(text);
   std::unique_ptr<ROFA2DView> again;
   {
     IdContext context;
@@ -212,13 +207,15 @@ TEST(ROFA2DView, HandMadeSystemWithGroupsAndTheWorldsOwnRecords) {
   }
   ASSERT_FALSE(text.fail());
   EXPECT_EQ(again->number(), 7);
-  EXPECT_STREQ(again->title(), "Rahmen");
+  EXPECT_STREQ(again->partName(), "Rahmen");
   EXPECT_EQ(again->nodeRowCount, 3);
-  ASSERT_EQ(again->count(), 4);
-  EXPECT_EQ(&again->at(3)->classDesc(), &ROFA2DBeamFreeGroup::desc);
-  ROFA2DBeam* b5again = beamNumbered(*again, 5);
-  ASSERT_NE(b5again, nullptr);
-  EXPECT_EQ(b5again->startNode, again->at(0));
+  ASSERT_EQ(again->count(), 3);
+  EXPECT_EQ(&again->at(1)->classDesc(), &ROFA2DConstraintNode::desc);
+  EXPECT_EQ(static_cast<ROFA2DNode*>(again->at(0))->at.z, 2.0f);
+  auto* readGroup = dynamic_cast<ROFA2DBeamFreeGroup*>(again->at(2));
+  ASSERT_NE(readGroup, nullptr);
+  EXPECT_EQ(readGroup->parent(), again.get());
+  EXPECT_EQ(readGroup->memberCount, 1);
 
   // The binary record: description and row count, no members.
   std::stringbuf binary;
@@ -228,7 +225,7 @@ TEST(ROFA2DView, HandMadeSystemWithGroupsAndTheWorldsOwnRecords) {
   ASSERT_TRUE(toolkit::binStreamOk);
   auto* fromBinary = static_cast<ROFA2DView*>(read.get());
   EXPECT_EQ(fromBinary->number(), 7);
-  EXPECT_STREQ(fromBinary->title(), "Rahmen");
+  EXPECT_STREQ(fromBinary->partName(), "Rahmen");
   EXPECT_EQ(fromBinary->nodeRowCount, 3);
   EXPECT_EQ(fromBinary->count(), 0);
 }

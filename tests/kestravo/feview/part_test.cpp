@@ -223,7 +223,7 @@ TEST(FEViewPartMembers, ReadInFileOrderWithFailures) {
   const Case cases[] = {
       {"2\n" + point + part, nullptr, true, 2, false},
       {"0\n" + point, nullptr, true, 0, false},
-      {"-3\n", nullptr, true, 0, false},
+      {"-3\n", nullptr, false, 0, true},                         // negative count
       {"x", nullptr, false, 0, false},                          // no count
       {"2\n" + point + q("Nichts") + " 1\n", nullptr, false, 1, true},  // unknown class
       {"2\n" + point + part, &FEViewPart::desc, false, 0, true},       // wrong kind first
