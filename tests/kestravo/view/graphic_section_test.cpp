@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
-#include "kestravo/feview/part.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/frame_world.h"
+#include "kestravo/toolkit/obj_id.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/system_props.h"
@@ -24,6 +29,19 @@ namespace {
 
 using geometry::Vector3D;
 
+// The two-bar frame as the engine wrote it: nodes 1 and 2 and support node
+// 3, then the bars 1 (from node 1 to 2) and 2 (from 2 to 3).
+std::unique_ptr<geometry::Geometric> readFrame() {
+  feview::FEViewLayer layer((std::string(ZK_FIXTURES) + "/frame/two_bars_SYST.QTV").c_str(), nullptr, 0, nullptr);
+  std::ifstream in;
+  if (!layer.openResultStream(in, 1)) return nullptr;
+  toolkit::ObjIDReader ids;
+  toolkit::currentObjIDReader = &ids;
+  std::unique_ptr<geometry::Geometric> world(geometry::readQuotedClassObject(in));
+  toolkit::currentObjIDReader = nullptr;
+  return world;
+}
+
 // The frame's scene: a vertex per node, a line per bar, a point per node.
 view::ViewScene* frameScene(geometry::GeoGroup* group, int32_t) {
   auto* scene = new view::ViewScene(0, 1e-6f);
@@ -34,9 +52,17 @@ view::ViewScene* frameScene(geometry::GeoGroup* group, int32_t) {
     const Vector3D p = node->position();
     v[i] = scene->addVertex(node, p, {p.x, p.y}, nullptr);
   }
-  scene->addPrimitive(nullptr, v[0], v[1], v[1], nullptr, 0, nullptr, nullptr);
-  scene->addPrimitive(nullptr, v[1], v[2], v[2], nullptr, 0, nullptr, nullptr);
-  for (view::SceneVertex* vertex : v) scene->addPrimitive(vertex->object, vertex, vertex, vertex, nullptr, 0, nullptr, nullptr);
+  for (int32_t i = 3; i < 5; ++i) {
+    auto* bar = static_cast<feview::ROFA2DBeam*>(group->at(i));
+    view::SceneVertex* ends[2] = {nullptr, nullptr};
+    for (view::SceneVertex* vertex : v) {
+      if (vertex->object == bar->startNode) ends[0] = vertex;
+      if (vertex->object == bar->endNode) ends[1] = vertex;
+    }
+    scene->addPrimitive(bar, ends[0], ends[1], ends[1], nullptr, 0, nullptr, nullptr);
+  }
+  for (view::SceneVertex* vertex : v)
+    scene->addPrimitive(vertex->object, vertex, vertex, vertex, nullptr, 0, nullptr, nullptr);
   return scene;
 }
 
@@ -47,12 +73,16 @@ void writeHead(FILE* f) {
 }
 void writeEnd(FILE* f) { std::fputs("-1\n\n#SETFLAGS\n0\n\n", f); }
 
-// Nodes 1 (0, 0, -2), 2 (0, 0, 0) and 3 (2, 0, 0) in the front view are
-// the plot points (0, -2), (0, 0) and (2, 0). The two bars with pen (100,
-// 2, 255) and the labels of nodes 1 and 2 (symbol of size 20 x 0.05 = 1,
+// Nodes 1 (0, 0, -2), 2 (0, 0, 0) and 3 (2, 0, 0) of the engine's system
+// file are the plot points (0, -2), (0, 0) and (2, 0) in the front view
+// ((x, y, z) to (x, z)). The two bars with pen (100, 2, 255) and the labels of nodes 1 and 2 (symbol of size 20 x 0.05 = 1,
 // the number moved by 0.4 and aligned 225 | 0x10000) make the records of
 // two_bar_section.oli.
 TEST(GraphicSection, TwoBarFrameIsWrittenAndShown) {
+  std::unique_ptr<geometry::Geometric> frame = readFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->isKindOf(feview::ROFA2DView::desc));
+  ASSERT_EQ(frame->asGroup()->count(), 5);
   zktest::open_headless_screen();
   const int16_t colours[2] = {1, 2};
   ui::PaletteProps palette{2, colours, 0};
@@ -61,13 +91,9 @@ TEST(GraphicSection, TwoBarFrameIsWrittenAndShown) {
   ui::SystemProps system{"System", "Systembeschreibung", colours, &light, &palette, 1, 0x04A40403, 3, 0,
                          0x1E0000, 0, nullptr};
   view::PrinterProps printer{view::printerExtendedRecords};
-  feview::FEViewPart frame{1, "System"};
-  frame.add(new feview::ROFA2DNode(1, {0, 0, -2}, nullptr));
-  frame.add(new feview::ROFA2DNode(2, {0, 0, 0}, nullptr));
-  frame.add(new feview::ROFA2DNode(3, {2, 0, 0}, nullptr));
   {
     view::ViewProps view(&system, &printer, 0x20008, 0);
-    view.setSystem(&frame, frameScene, 0);
+    view.setSystem(frame->asGroup(), frameScene, 0);
     view.fitOnce();
     view::ViewScene& scene = *view.scene;
 
@@ -99,7 +125,6 @@ TEST(GraphicSection, TwoBarFrameIsWrittenAndShown) {
     EXPECT_EQ(Quick_OLI_View("", list.c_str()), 0);
     EXPECT_GT(zktest::dark_pixels(png), 200u);
   }
-  frame.deleteMembers();
   zktest::close_headless_screen();
 }
 
