@@ -148,62 +148,90 @@ void Linienlasten(FILE* f, int n, const WSM_Linienlast* l) {
   t.Ausgeben(f);
 }
 
-// One row of a factor table: a text, a symbol and the three values of a
-// stored triple, or a heading row without values.
+// One row of a factor table: a text (with an optional second line), a symbol
+// and the three values of a stored triple; a row without a triple shows
+// "---" in its value cells, an empty row is a blank line.
 struct Beiwert_Zeile {
-  const char* text;
+  std::string text;
   std::string symbol;
-  int tripel;  // -1 for a heading row
+  int tripel = -1;
+  const char* weiter = nullptr;  // the text's second line, without values
 };
 
 std::string Gamma_Symbol(const char* format) { return Beiwert_Symbol(format); }
 
+// The text column: with the symbol column (at most 9 wide), the three value
+// columns and a separator after each, a row takes 50 + 10 + 3 * 8 = 84 of
+// the page's 85 characters. A cell shows at most TEXT_BREITE - 1 characters;
+// longer row texts are given a second line.
+constexpr int TEXT_BREITE = 49;
+constexpr int TEXT_ZELLE = 80;  // bytes of a text cell, style escapes included
+constexpr int SYMBOL_ZELLE = 18;
+
 void Beiwert_Tabelle_Drucken(FILE* f, const char* formel_kopf, const std::vector<Beiwert_Zeile>& zeilen,
                              const double (*tripel)[3]) {
-  const int n = static_cast<int>(zeilen.size());
-  std::vector<char> texte(static_cast<size_t>(n) * 71, '\0'), symbole(static_cast<size_t>(n) * 18, '\0');
+  std::vector<std::string> texte, symbole;
   std::vector<double> werte[3];
+  auto zeile = [&](const std::string& text, const std::string& symbol, const double* w, double ohne) {
+    texte.push_back(text);
+    symbole.push_back(symbol.empty() ? std::string(12, ' ') : symbol);
+    for (int c = 0; c < 3; ++c) werte[c].push_back(w ? w[c] : ohne);
+  };
+  for (const Beiwert_Zeile& z : zeilen) {
+    zeile(z.text, z.symbol, z.tripel < 0 ? nullptr : tripel[z.tripel], z.text.empty() ? OLI_BLANK : OLI_MISSING);
+    if (z.weiter) zeile(z.weiter, "", nullptr, OLI_BLANK);
+  }
+  const int n = static_cast<int>(texte.size());
+  std::vector<char> text_block(static_cast<size_t>(n) * TEXT_ZELLE, '\0');
+  std::vector<char> symbol_block(static_cast<size_t>(n) * SYMBOL_ZELLE, '\0');
   for (int i = 0; i < n; ++i) {
-    gleitkreis::Copy_Text(&texte[static_cast<size_t>(i) * 71], 71, zeilen[i].text);
-    const std::string s = zeilen[i].tripel < 0 ? std::string(12, ' ') : zeilen[i].symbol;
-    gleitkreis::Copy_Text(&symbole[static_cast<size_t>(i) * 18], 18, s.c_str());
-    for (int c = 0; c < 3; ++c) werte[c].push_back(zeilen[i].tripel < 0 ? OLI_MISSING : tripel[zeilen[i].tripel][c]);
+    gleitkreis::Copy_Text(&text_block[static_cast<size_t>(i) * TEXT_ZELLE], TEXT_ZELLE, texte[i].c_str());
+    gleitkreis::Copy_Text(&symbol_block[static_cast<size_t>(i) * SYMBOL_ZELLE], SYMBOL_ZELLE, symbole[i].c_str());
   }
   Oli_Set_Left_Margin(f, 0);
   gleitkreis::Tabelle t(5, n);
-  t.Spalte("Einwirkung bzw. Beanspruchung", "TXT", 67, 71, nullptr).values = texte.data();
-  t.Spalte(formel_kopf, "TXT", 7, 18, nullptr).values = symbole.data();
+  t.Spalte("Einwirkung bzw. Beanspruchung", "TXT", TEXT_BREITE, TEXT_ZELLE, nullptr).values = text_block.data();
+  t.Spalte(formel_kopf, "TXT", 7, SYMBOL_ZELLE, nullptr).values = symbol_block.data();
   const char* kopf[3] = {"LF 1", "LF 2", "LF 3"};
   for (int c = 0; c < 3; ++c) t.Spalte(kopf[c], "-", 7, 3, werte[c].data());
   t.Ausgeben(f);
 }
 
+// A section heading of a factor table: bold and underlined.
+std::string Abschnitt(const char* text) { return std::string("\316b\316_") + text + "\316r"; }
+// A group heading: bold.
+std::string Gruppe(const char* text) { return std::string("\316b") + text + "\316r"; }
+
 void Einwirkungsbeiwerte(FILE* f, const WSM_Projekt& p) {
   if (p.Grundbaunorm != 1 || Check_Einwirkungsbeiwerte_2005(&p.Einwirkungsbeiwerte_2005[0][0], 0, -1) == 0) return;
   Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Einwirkungsseite");
-  char gz2_g[200], gz2_q[200];
-  std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", GAMMA,
+  char gz2_g[100], gz2_q[100];
+  std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen", GAMMA,
                 p.Einwirkungsbeiwerte_2005[11][0]);
-  std::snprintf(gz2_q, sizeof gz2_q, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", GAMMA,
+  std::snprintf(gz2_q, sizeof gz2_q, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen", GAMMA,
                 p.Einwirkungsbeiwerte_2005[12][0]);
+  const char* beanspruchungen = "bzw. Beanspruchungen";
   const std::vector<Beiwert_Zeile> zeilen = {
-      {"\316b\316_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\316r", "", -1},
+      {Abschnitt("GZ 1A: Verlust der Lagesicherheit"), ""},
       {"Günstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,stb\316r"), 0},
       {"Ungünstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,dst\316r"), 1},
       {"Strömungskraft bei günstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 2},
       {"Strömungskraft bei ungünstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 3},
       {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("%s\316\\Q,dst\316r"), 4},
-      {"\n  \316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
-      {"Beanspruchungen aus ständige Einwirkungen allgemein", Gamma_Symbol("  %s\316\\G\316r  "), 5},
-      {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", Gamma_Symbol(" %s\316\\E0g\316r "), 6},
-      {"Beanspruchungen aus günstigen ständigen Einwirkungen", Gamma_Symbol("%s\316\\G,inf\316r"), 7},
-      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 8},
-      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
+      {"", ""},
+      {Abschnitt("GZ 1B: Versagen von Bauwerken und Bauteilen"), ""},
+      {"Beanspruchungen aus ständigen Einwirkungen", Gamma_Symbol("  %s\316\\G\316r  "), 5, "allgemein"},
+      {"Beanspruchungen aus ständigen Einwirkungen", Gamma_Symbol(" %s\316\\E0g\316r "), 6, "aus Erdruhedruck"},
+      {"Beanspruchungen aus günstigen ständigen", Gamma_Symbol("%s\316\\G,inf\316r"), 7, "Einwirkungen"},
+      {"Beanspruchungen aus ungünstigen veränderlichen", Gamma_Symbol("  %s\316\\Q\316r  "), 8, "Einwirkungen"},
+      {"", ""},
+      {Abschnitt("GZ 1C: Verlust der Gesamtstandsicherheit"), ""},
       {"Ständige Einwirkungen", Gamma_Symbol("  %s\316\\G\316r  "), 9},
       {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 10},
-      {"\n  \316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r", "", -1},
-      {gz2_g, "", -1},
-      {gz2_q, "", -1},
+      {"", ""},
+      {Abschnitt("GZ 2: Gebrauchstauglichkeit"), ""},
+      {gz2_g, "", -1, beanspruchungen},
+      {gz2_q, "", -1, beanspruchungen},
   };
   Beiwert_Tabelle_Drucken(f, "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
 }
@@ -216,25 +244,26 @@ void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
   if (Check_Widerstandsbeiwerte_2005(alle, 0, -1) == 0) return;
   Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Widerstandsseite");
   const std::vector<Beiwert_Zeile> zeilen = {
-      {"\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
-      {"\316bBodenwiderstände\316r", "", -1},
+      {Abschnitt("GZ 1B: Versagen von Bauwerken und Bauteilen"), ""},
+      {Gruppe("Bodenwiderstände"), ""},
       {"Erdwiderstand und Grundbruchwiderstand", Gamma_Symbol("%s\316\\Ep\316r,%s\316\\Gr\316r"), 0},
       {"Gleitwiderstand", Gamma_Symbol("%s\316\\Gl\316r"), 1},
-      {"\316bPfahlwiderstände\316r", "", -1},
+      {Gruppe("Pfahlwiderstände"), ""},
       {"Pfahldruckwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pc\316r "), 2},
       {"Pfahlzugwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pt\316r "), 3},
-      {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", Gamma_Symbol("  %s\316\\P\316r  "), 4},
-      {"\316bVerpressankerwiderstände\316r", "", -1},
+      {"Pfahlwiderstand auf Druck und Zug aufgrund von", Gamma_Symbol("  %s\316\\P\316r  "), 4, "Erfahrungswerten"},
+      {Gruppe("Verpressankerwiderstände"), ""},
       {"Widerstand des Stahlzuggliedes", Gamma_Symbol("  %s\316\\M\316r  "), 5},
       {"Herausziehen des Verpresskörpers", Gamma_Symbol("  %s\316\\A\316r  "), 6},
-      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
-      {"\316bScherfestigkeit\316r", "", -1},
+      {"", ""},
+      {Abschnitt("GZ 1C: Verlust der Gesamtstandsicherheit"), ""},
+      {Gruppe("Scherfestigkeit"), ""},
       {"Reibungsbeiwert tan " PHI "' des dränierten Bodens",
-       GAMMA "\316\\" PHI "\316r," GAMMA "\316\\yu\316r", 7},
-      {"und Reibungsbeiwert tan " PHI "  des undränierten Bodens", "", -1},
-      {"Kohäsion c' des dränierten Bodens", Gamma_Symbol("%s\316\\c\316r,%s\316\\cu\316r"), 8},
-      {"und Scherfestigkeit c\316\\u\316r des undränierten Bodens", "", -1},
-      {"\316bHerausziehwiderstände\316r", "", -1},
+       GAMMA "\316\\" PHI "'\316r," GAMMA "\316\\" PHI "u\316r", 7,
+       "und tan " PHI "\316\\u\316r des undränierten Bodens"},
+      {"Kohäsion c' des dränierten Bodens", Gamma_Symbol("%s\316\\c\316r,%s\316\\cu\316r"), 8,
+       "und Scherfestigkeit c\316\\u\316r des undränierten Bodens"},
+      {Gruppe("Herausziehwiderstände"), ""},
       {"Boden- bzw. Felsnägel, Ankerzugpfähle", Gamma_Symbol("%s\316\\N\316r,%s\316\\Z\316r"), 9},
       {"Verpresskörper von Verpressankern", Gamma_Symbol("  %s\316\\A\316r  "), 10},
       {"Flexible Bewehrungselemente", Gamma_Symbol("%s\316\\B\316r"), 11},

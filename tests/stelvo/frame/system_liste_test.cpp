@@ -124,10 +124,18 @@ std::vector<std::string> Zu_Breit(const std::string& datei) {
   return breit;
 }
 
+// The example wall under DIN 1054:2005 with every partial factor at 10, the
+// largest a field takes: both factor tables are printed.
+void Abweichende_Beiwerte(WSM_Projekt& p) {
+  p.Grundbaunorm = 1;
+  for (auto& z : p.Einwirkungsbeiwerte_2005) z[0] = z[1] = z[2] = 10.0;
+  for (auto& z : p.Widerstandsbeiwerte_2005) z[0] = z[1] = z[2] = 10.0;
+}
+
 // Every line of the system list stays inside the page: the example wall, the
 // same with a berm, two surface loads and a line load (the wide load tables),
-// and the default wall. The default wall is given the standard partial
-// factors: the tables of deviating factors are not checked here.
+// the default wall (its factors differ from the standard ones: both factor
+// tables) and the example wall with the widest factors.
 TEST_F(System, JedeZeileInnerhalbDerSeite) {
   ASSERT_EQ(Oli_Page_Width(), 17.0);  // A4 less 2 cm margins either side
   const std::string datei = dir + "/WAND1_sys.oli";
@@ -138,13 +146,75 @@ TEST_F(System, JedeZeileInnerhalbDerSeite) {
   const std::string mit = Liste();
   ASSERT_TRUE(Hat(mit, "Fl\204chenlasten (alle Daten"));
   EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  Abweichende_Beiwerte(p);
+  const std::string beiwerte = Liste();
+  EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
   Free_Projekt(&p);
   std::memset(&p, 0, sizeof p);
   Init_Projekt(&p);
-  std::memcpy(p.Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof p.Einwirkungsbeiwerte_2005);
-  std::memcpy(p.Widerstandsbeiwerte_2005, Standardwerte_Widerstaende_2005, sizeof p.Widerstandsbeiwerte_2005);
-  EXPECT_FALSE(Hat(Liste(), "Sicherheitsbeiwerte auf"));
+  const std::string standard = Liste();
+  EXPECT_TRUE(Hat(standard, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_TRUE(Hat(standard, "Sicherheitsbeiwerte auf Widerstandsseite"));
   EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+}
+
+// The lines of the laid-out list, trailing blanks removed.
+std::vector<std::string> Zeilen(const std::string& datei) {
+  const oliview::Document doc = oliview::read_list(datei, "");
+  const std::string text = oliview::render_text(doc, oliview::layout(doc));
+  std::vector<std::string> zeilen;
+  for (size_t a = 0; a <= text.size();) {
+    size_t b = text.find('\n', a);
+    if (b == std::string::npos) b = text.size();
+    std::string z = text.substr(a, b - a);
+    while (!z.empty() && z.back() == ' ') z.pop_back();
+    zeilen.push_back(z);
+    a = b + 1;
+  }
+  return zeilen;
+}
+
+// The factor tables keep every row whole in their narrower text column: a
+// text too long for one line goes on with a second line that carries no
+// values, the values stand on the row's first line, and the longest texts and
+// the section headings are not cut. Each case: the start of a line (its
+// whole text), the value cells it ends with, and the line that follows: a
+// second line of text alone, or the start of the next row.
+TEST_F(System, BeiwertTabellenZeilenVollstaendig) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  Liste();
+  const std::vector<std::string> z = Zeilen(dir + "/WAND1_sys.oli");
+  const std::string werte = "10.000  10.000  10.000", keine = "---     ---     ---";
+  struct Fall {
+    std::string anfang, ende, folgt;
+    bool zweite_zeile = true;
+  } faelle[] = {
+      {" GZ 1A: Verlust der Lagesicherheit  ", keine, " G\201nstige st\204ndige Einwirkungen  ", false},
+      {" Beanspruchungen aus st\204ndigen Einwirkungen  ", werte, " allgemein"},
+      {" Beanspruchungen aus st\204ndigen Einwirkungen  ", werte, " aus Erdruhedruck"},
+      {" Beanspruchungen aus g\201nstigen st\204ndigen  ", werte, " Einwirkungen"},
+      {" Beanspruchungen aus ung\201nstigen ver\204nderlichen  ", werte, " Einwirkungen"},
+      {" \300G = 10.000 f\201r st\204ndige Einwirkungen  ", keine, " bzw. Beanspruchungen"},
+      {" \300Q = 10.000 f\201r ver\204nderliche Einwirkungen  ", keine, " bzw. Beanspruchungen"},
+      {" GZ 1B: Versagen von Bauwerken und Bauteilen  ", keine, " Bodenwiderst\204nde  ", false},
+      {" Pfahlwiderstand auf Druck und Zug aufgrund von  ", werte, " Erfahrungswerten"},
+      {" Reibungsbeiwert tan \332' des dr\204nierten Bodens  ", werte, " und tan \332u des undr\204nierten Bodens"},
+      {" Koh\204sion c' des dr\204nierten Bodens  ", werte, " und Scherfestigkeit cu des undr\204nierten Bodens"},
+  };
+  for (const Fall& f : faelle) {
+    bool gefunden = false;
+    for (size_t i = 0; i + 1 < z.size() && !gefunden; ++i) {
+      const bool folgt = f.zweite_zeile ? z[i + 1] == f.folgt : z[i + 1].rfind(f.folgt, 0) == 0;
+      if (z[i].rfind(f.anfang, 0) != 0 || !folgt) continue;
+      gefunden = true;
+      EXPECT_TRUE(z[i].size() >= f.ende.size() && z[i].compare(z[i].size() - f.ende.size(), f.ende.size(), f.ende) == 0)
+          << zktest::visible(z[i]);
+    }
+    EXPECT_TRUE(gefunden) << zktest::visible(f.anfang) << " / " << zktest::visible(f.folgt);
+  }
 }
 
 }  // namespace
