@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "platform/widgets/oli_view.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/screen.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
@@ -215,6 +218,42 @@ TEST_F(System, BeiwertTabellenZeilenVollstaendig) {
     }
     EXPECT_TRUE(gefunden) << zktest::visible(f.anfang) << " / " << zktest::visible(f.folgt);
   }
+}
+
+// The pages with the factor tables, drawn as the viewer draws them and saved
+// to be looked at: nothing dark right of the text area's edge.
+TEST_F(System, BeiwertTabellenImBild) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  Liste();
+  const oliview::Document doc = oliview::read_list(dir + "/WAND1_sys.oli", "");
+  const oliview::Layout lay = oliview::layout(doc);
+  constexpr double ppcm = 50;
+  zktest::open_headless_screen("1050x1485");
+  int gezeichnet = 0;
+  for (size_t s = 0; s < lay.pages.size(); ++s) {
+    bool tabelle = false;
+    for (const oliview::Item& it : lay.pages[s].items) tabelle = tabelle || Hat(it.text, "Scherfestigkeit");
+    if (!tabelle) continue;
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    oliview::draw_page(doc, lay.pages[s], 0, 0, ppcm);
+    const std::string png = zktest::screenshot_path("frame-screens", "beiwerte_seite" + std::to_string(s + 1) + ".png");
+    ASSERT_TRUE(zw::save_screenshot(png));
+    ++gezeichnet;
+    // Dark pixels right of the text area (one pixel of slack for rounding).
+    const int rand = static_cast<int>((oliview::kLeftCm + oliview::kTextWidthCm) * ppcm) + 1;
+    const std::vector<unsigned>& fb = zw::frame_pixels();
+    int dunkel = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+      for (int x = rand; x < NPIXEL_X; ++x) {
+        const unsigned c = fb[static_cast<size_t>(y) * NPIXEL_X + x];
+        dunkel += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 384;
+      }
+    EXPECT_EQ(dunkel, 0) << png;
+  }
+  zktest::close_headless_screen();
+  EXPECT_GT(gezeichnet, 0);
 }
 
 }  // namespace
