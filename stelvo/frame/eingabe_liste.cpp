@@ -28,20 +28,23 @@ namespace {
 
 bool Wasserstaende_Gleich(const WSM_Geometrie& g) { return std::fabs(g.d15 - g.d16) < 1e-5; }
 
-// n texts in cells of width + 1 bytes, each cut to the column width, as one
-// block for a "TXT" column that shows the whole width.
+// n texts as one block for a "TXT" column `breite` characters wide. Plain
+// texts take cells of width + 1 bytes (cut to the column width); texts with
+// style escapes take larger cells, the writer cutting them back to the width.
 class Texte {
  public:
-  Texte(int n, int breite) : breite_(breite), block_(static_cast<size_t>(n) * (breite + 1), '\0') {}
+  Texte(int n, int breite) : Texte(n, breite, breite + 1) {}
+  Texte(int n, int breite, int zelle)
+      : breite_(breite), zelle_(zelle), block_(static_cast<size_t>(n) * zelle, '\0') {}
   void Setze(int i, const std::string& text) {
-    gleitkreis::Copy_Text(&block_[static_cast<size_t>(i) * (breite_ + 1)], breite_ + 1, text.c_str());
+    gleitkreis::Copy_Text(&block_[static_cast<size_t>(i) * zelle_], zelle_, text.c_str());
   }
   void Spalte(gleitkreis::Tabelle& t, const char* kopf) {
-    t.Spalte(kopf, "TXT", breite_, breite_ + 1, nullptr).values = block_.data();
+    t.Spalte(kopf, "TXT", breite_, zelle_, nullptr).values = block_.data();
   }
 
  private:
-  int breite_;
+  int breite_, zelle_;
   std::vector<char> block_;
 };
 
@@ -160,9 +163,9 @@ struct Beiwert_Zeile {
 
 std::string Gamma_Symbol(const char* format) { return Beiwert_Symbol(format); }
 
-// The text column: with the symbol column (at most 9 wide), the three value
-// columns and a separator after each, a row takes 50 + 10 + 3 * 8 = 84 of
-// the page's 85 characters. A cell shows at most TEXT_BREITE - 1 characters;
+// The text column: with the symbol column (9 wide under "Formelz."), the
+// three value columns and a separator after each, a row takes 50 + 10 + 3 * 8
+// = 84 of the page's 85 characters. A cell shows at most TEXT_BREITE - 1 characters;
 // longer row texts are given a second line.
 constexpr int TEXT_BREITE = 49;
 constexpr int TEXT_ZELLE = 80;  // bytes of a text cell, style escapes included
@@ -170,28 +173,24 @@ constexpr int SYMBOL_ZELLE = 18;
 
 void Beiwert_Tabelle_Drucken(FILE* f, const char* formel_kopf, const std::vector<Beiwert_Zeile>& zeilen,
                              const double (*tripel)[3]) {
-  std::vector<std::string> texte, symbole;
+  int n = 0;
+  for (const Beiwert_Zeile& z : zeilen) n += z.weiter ? 2 : 1;
+  Texte texte(n, TEXT_BREITE, TEXT_ZELLE), symbole(n, 7, SYMBOL_ZELLE);
   std::vector<double> werte[3];
+  int i = 0;
   auto zeile = [&](const std::string& text, const std::string& symbol, const double* w, double ohne) {
-    texte.push_back(text);
-    symbole.push_back(symbol.empty() ? std::string(12, ' ') : symbol);
+    texte.Setze(i, text);
+    symbole.Setze(i++, symbol.empty() ? std::string(12, ' ') : symbol);
     for (int c = 0; c < 3; ++c) werte[c].push_back(w ? w[c] : ohne);
   };
   for (const Beiwert_Zeile& z : zeilen) {
     zeile(z.text, z.symbol, z.tripel < 0 ? nullptr : tripel[z.tripel], z.text.empty() ? OLI_BLANK : OLI_MISSING);
     if (z.weiter) zeile(z.weiter, "", nullptr, OLI_BLANK);
   }
-  const int n = static_cast<int>(texte.size());
-  std::vector<char> text_block(static_cast<size_t>(n) * TEXT_ZELLE, '\0');
-  std::vector<char> symbol_block(static_cast<size_t>(n) * SYMBOL_ZELLE, '\0');
-  for (int i = 0; i < n; ++i) {
-    gleitkreis::Copy_Text(&text_block[static_cast<size_t>(i) * TEXT_ZELLE], TEXT_ZELLE, texte[i].c_str());
-    gleitkreis::Copy_Text(&symbol_block[static_cast<size_t>(i) * SYMBOL_ZELLE], SYMBOL_ZELLE, symbole[i].c_str());
-  }
   Oli_Set_Left_Margin(f, 0);
   gleitkreis::Tabelle t(5, n);
-  t.Spalte("Einwirkung bzw. Beanspruchung", "TXT", TEXT_BREITE, TEXT_ZELLE, nullptr).values = text_block.data();
-  t.Spalte(formel_kopf, "TXT", 7, SYMBOL_ZELLE, nullptr).values = symbol_block.data();
+  texte.Spalte(t, "Einwirkung bzw. Beanspruchung");
+  symbole.Spalte(t, formel_kopf);
   const char* kopf[3] = {"LF 1", "LF 2", "LF 3"};
   for (int c = 0; c < 3; ++c) t.Spalte(kopf[c], "-", 7, 3, werte[c].data());
   t.Ausgeben(f);
