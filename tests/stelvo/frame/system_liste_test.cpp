@@ -137,8 +137,8 @@ void Abweichende_Beiwerte(WSM_Projekt& p) {
 
 // Every line of the system list stays inside the page: the example wall, the
 // same with a berm, two surface loads and a line load (the wide load tables),
-// the default wall (its factors differ from the standard ones: both factor
-// tables) and the example wall with the widest factors.
+// the example wall with the widest factors (both factor tables) and the
+// default wall (standard factors: no factor table).
 TEST_F(System, JedeZeileInnerhalbDerSeite) {
   ASSERT_EQ(Oli_Page_Width(), 17.0);  // A4 less 2 cm margins either side
   const std::string datei = dir + "/WAND1_sys.oli";
@@ -158,8 +158,8 @@ TEST_F(System, JedeZeileInnerhalbDerSeite) {
   std::memset(&p, 0, sizeof p);
   Init_Projekt(&p);
   const std::string standard = Liste();
-  EXPECT_TRUE(Hat(standard, "Sicherheitsbeiwerte auf Einwirkungsseite"));
-  EXPECT_TRUE(Hat(standard, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Widerstandsseite"));
   EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
 }
 
