@@ -12,6 +12,7 @@
 #include "stelvo/boden/beiwert_tabelle.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_texte.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 
 namespace {
@@ -28,25 +29,7 @@ namespace {
 
 bool Wasserstaende_Gleich(const WSM_Geometrie& g) { return std::fabs(g.d15 - g.d16) < 1e-5; }
 
-// n texts as one block for a "TXT" column `breite` characters wide. Plain
-// texts take cells of width + 1 bytes (cut to the column width); texts with
-// style escapes take larger cells, the writer cutting them back to the width.
-class Texte {
- public:
-  Texte(int n, int breite) : Texte(n, breite, breite + 1) {}
-  Texte(int n, int breite, int zelle)
-      : breite_(breite), zelle_(zelle), block_(static_cast<size_t>(n) * zelle, '\0') {}
-  void Setze(int i, const std::string& text) {
-    gleitkreis::Copy_Text(&block_[static_cast<size_t>(i) * zelle_], zelle_, text.c_str());
-  }
-  void Spalte(gleitkreis::Tabelle& t, const char* kopf) {
-    t.Spalte(kopf, "TXT", breite_, zelle_, nullptr).values = block_.data();
-  }
-
- private:
-  int breite_, zelle_;
-  std::vector<char> block_;
-};
+using Texte = Oli_Texte;
 
 // A row-number column counting from `start`.
 void Zaehler(gleitkreis::Tabelle& t, int start) { t.Spalte("", "ZZ", 3, start, nullptr); }
