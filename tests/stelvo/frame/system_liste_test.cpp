@@ -28,6 +28,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "support/headless_screen.h"
 #include "tests/support/golden.h"
+#include "tests/support/list_page.h"
 
 namespace {
 
@@ -104,29 +105,6 @@ TEST_F(System, StandardwandGolden) {
   EXPECT_GOLDEN_IN("frame", "system_standard.oli", Liste());
 }
 
-// The lines of a list file, laid out by the list viewer, that reach past the
-// right edge of the text area the list writer assumes (its page width, from
-// the left margin): fixed-pitch lines at the viewer's character pitch,
-// trailing blanks not counted, graphics by their box.
-std::vector<std::string> Zu_Breit(const std::string& datei) {
-  const double rand = Oli_Page_Width();
-  const oliview::Document doc = oliview::read_list(datei, "");
-  EXPECT_TRUE(doc.readable) << datei;
-  std::vector<std::string> breit;
-  const oliview::Layout lay = oliview::layout(doc);
-  for (const oliview::Page& seite : lay.pages)
-    for (const oliview::Item& it : seite.items) {
-      if (it.kind == oliview::ItemKind::Rule) continue;
-      std::string text = it.kind == oliview::ItemKind::Text ? oliview::plain_text(it.text, it.tabs_cm) : "";
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      const double rechts = it.kind == oliview::ItemKind::Graphic
-                                ? it.x_cm + it.w_cm
-                                : (it.centred ? 0 : it.x_cm) + oliview::kCharCm * static_cast<double>(text.size());
-      if (rechts > rand + 1e-9) breit.push_back(zktest::visible(it.kind == oliview::ItemKind::Graphic ? "[Grafik]" : text));
-    }
-  return breit;
-}
-
 // The example wall under DIN 1054:2005 with every partial factor at 10, the
 // largest a field takes: both factor tables are printed.
 void Abweichende_Beiwerte(WSM_Projekt& p) {
@@ -144,23 +122,23 @@ TEST_F(System, JedeZeileInnerhalbDerSeite) {
   const std::string datei = dir + "/WAND1_sys.oli";
   Beispiel();
   Liste();
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
   Mit_Bermen_Und_Lasten(p);
   const std::string mit = Liste();
   ASSERT_TRUE(Hat(mit, "Fl\204chenlasten (alle Daten"));
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
   Abweichende_Beiwerte(p);
   const std::string beiwerte = Liste();
   EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Einwirkungsseite"));
   EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Widerstandsseite"));
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
   Free_Projekt(&p);
   std::memset(&p, 0, sizeof p);
   Init_Projekt(&p);
   const std::string standard = Liste();
   EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Einwirkungsseite"));
   EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Widerstandsseite"));
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
 }
 
 // The lines of the laid-out list, trailing blanks removed.
