@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
+#include "platform/widgets/oli_view.h"
 #include "stelvo/wall/beiwerte_2005_pruefung.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwert_tabelle.h"
@@ -154,10 +155,17 @@ constexpr int TEXT_BREITE = 49;
 constexpr int TEXT_ZELLE = 80;  // bytes of a text cell, style escapes included
 constexpr int SYMBOL_ZELLE = 18;
 
-void Beiwert_Tabelle_Drucken(FILE* f, const char* formel_kopf, const std::vector<Beiwert_Zeile>& zeilen,
-                             const double (*tripel)[3]) {
+// The section: its heading and the table, kept on one page (the table is far
+// shorter than a page), so that no section or group heading of the table, and
+// no row text's second line, is parted from the rows it belongs to. The room
+// is reckoned in the viewer's table lines: the heading, the column heads and
+// their rule take six.
+void Beiwert_Abschnitt_Drucken(FILE* f, const char* titel, const char* formel_kopf,
+                             const std::vector<Beiwert_Zeile>& zeilen, const double (*tripel)[3]) {
   int n = 0;
   for (const Beiwert_Zeile& z : zeilen) n += z.weiter ? 2 : 1;
+  OLI_reserveSpaceCM(f, (n + 6) * oliview::kFixedLineCm);
+  Oli_Heading(f, 2, "%s", titel);
   Texte texte(n, TEXT_BREITE, TEXT_ZELLE), symbole(n, 7, SYMBOL_ZELLE);
   std::vector<double> werte[3];
   int i = 0;
@@ -186,7 +194,6 @@ std::string Gruppe(const char* text) { return std::string("\316b") + text + "\31
 
 void Einwirkungsbeiwerte(FILE* f, const WSM_Projekt& p) {
   if (p.Grundbaunorm != 1 || Check_Einwirkungsbeiwerte_2005(&p.Einwirkungsbeiwerte_2005[0][0], 0, -1) == 0) return;
-  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Einwirkungsseite");
   char gz2_g[100], gz2_q[100];
   std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen", GAMMA,
                 p.Einwirkungsbeiwerte_2005[11][0]);
@@ -215,7 +222,7 @@ void Einwirkungsbeiwerte(FILE* f, const WSM_Projekt& p) {
       {gz2_g, "", -1, beanspruchungen},
       {gz2_q, "", -1, beanspruchungen},
   };
-  Beiwert_Tabelle_Drucken(f, "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
+  Beiwert_Abschnitt_Drucken(f, "Sicherheitsbeiwerte auf Einwirkungsseite", "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
 }
 
 void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
@@ -224,7 +231,6 @@ void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
   std::memcpy(alle, p.Einwirkungsbeiwerte_2005, sizeof p.Einwirkungsbeiwerte_2005);
   std::memcpy(alle + EINWIRKUNGSBEIWERTE_2005, p.Widerstandsbeiwerte_2005, sizeof p.Widerstandsbeiwerte_2005);
   if (Check_Widerstandsbeiwerte_2005(alle, 0, -1) == 0) return;
-  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Widerstandsseite");
   const std::vector<Beiwert_Zeile> zeilen = {
       {Abschnitt("GZ 1B: Versagen von Bauwerken und Bauteilen"), ""},
       {Gruppe("Bodenwiderstände"), ""},
@@ -250,7 +256,8 @@ void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
       {"Verpresskörper von Verpressankern", Gamma_Symbol("  %s\316\\A\316r  "), 10},
       {"Flexible Bewehrungselemente", Gamma_Symbol("%s\316\\B\316r"), 11},
   };
-  Beiwert_Tabelle_Drucken(f, "Formelz.", zeilen, p.Widerstandsbeiwerte_2005);
+  Beiwert_Abschnitt_Drucken(f, "Sicherheitsbeiwerte auf Widerstandsseite", "Formelz.", zeilen,
+                          p.Widerstandsbeiwerte_2005);
 }
 
 // The wall friction per roughness class, short and long. The texts of the

@@ -141,6 +141,41 @@ TEST_F(System, JedeZeileInnerhalbDerSeite) {
   EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
 }
 
+// A heading row of a factor table (a section or a group: "---" in its value
+// cells) is never the last line of a page: with 1 to 30 soil layers the
+// tables start at every height of a page.
+TEST_F(System, KopfzeileEinerBeiwertTabelleBleibtBeiIhrenZeilen) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  const std::string datei = dir + "/WAND1_sys.oli";
+  int geteilt = 0, gesehen = 0;
+  for (int n = 1; n <= 30; ++n) {
+    Resize_Bodenschichten(n, &p.Bodenschichten);
+    for (int i = p.Anzahl_Bodenschichten; i < n; ++i) Init_Bodenschicht(&p.Bodenschichten[i]);
+    p.Anzahl_Bodenschichten = n;
+    for (int i = 0; i < n; ++i) {
+      p.Bodenschichten[i].Unterkante = 100.0 * (i + 1);
+      p.Bodenschichten[i].Dicke = 100.0;
+    }
+    Liste();
+    const oliview::Document doc = oliview::read_list(datei, "");
+    const oliview::Layout lay = oliview::layout(doc);
+    for (size_t s = 0; s + 1 < lay.pages.size(); ++s) {
+      std::string letzte;
+      for (const oliview::Item& it : lay.pages[s].items)
+        if (it.kind == oliview::ItemKind::Text) letzte = oliview::plain_text(it.text, it.tabs_cm);
+      while (!letzte.empty() && letzte.back() == ' ') letzte.pop_back();
+      ++gesehen;
+      if (letzte.size() >= 3 && letzte.compare(letzte.size() - 3, 3, "---") == 0) {
+        ++geteilt;
+        ADD_FAILURE() << n << " Schichten, Seite " << s + 1 << " endet mit " << zktest::visible(letzte);
+      }
+    }
+  }
+  EXPECT_EQ(geteilt, 0);
+  EXPECT_GT(gesehen, 30);
+}
+
 // The lines of the laid-out list, trailing blanks removed.
 std::vector<std::string> Zeilen(const std::string& datei) {
   const oliview::Document doc = oliview::read_list(datei, "");
