@@ -161,7 +161,7 @@ constexpr int SYMBOL_ZELLE = 18;
 // is reckoned in the viewer's table lines: the heading, the column heads and
 // their rule take six.
 void Beiwert_Abschnitt_Drucken(FILE* f, const char* titel, const char* formel_kopf,
-                             const std::vector<Beiwert_Zeile>& zeilen, const double (*tripel)[3]) {
+                               const std::vector<Beiwert_Zeile>& zeilen, const double (*tripel)[3]) {
   int n = 0;
   for (const Beiwert_Zeile& z : zeilen) n += z.weiter ? 2 : 1;
   OLI_reserveSpaceCM(f, (n + 6) * oliview::kFixedLineCm);

@@ -430,6 +430,52 @@ TEST_F(System, WasserUndVersion) {
   EXPECT_LT(mit.find("STELVO Version 7.3.1"), mit.find("#SHOWGRAFIC"));
 }
 
+// The labels of the area loads in the plot: the box drawn behind each (record
+// 24, corners in list centimetres) and the label text after it.
+struct Beschriftung {
+  double x1, y1, x2, y2;
+  std::string text;
+};
+std::vector<Beschriftung> Flaechenlast_Beschriftungen(const std::string& plot) {
+  std::vector<Beschriftung> b;
+  std::vector<std::string> z;
+  for (size_t a = 0, e; a < plot.size(); a = e + 1) {
+    e = plot.find('\n', a);
+    if (e == std::string::npos) e = plot.size();
+    z.push_back(plot.substr(a, e - a));
+  }
+  for (size_t i = 0; i + 2 < z.size(); ++i) {
+    Beschriftung k{};
+    if (std::sscanf(z[i].c_str(), " 24 %lf %lf %lf %lf", &k.x1, &k.y1, &k.x2, &k.y2) != 4) continue;
+    for (size_t j = i + 1; j <= i + 2; ++j) {
+      const size_t t = z[j].find('\256');
+      if (z[j].rfind(" 10 ", 0) != 0 || t == std::string::npos || !Hat(z[j], "kN/m\375")) continue;
+      k.text = z[j].substr(t + 1, z[j].size() - t - 2);
+      if (k.x1 > k.x2) std::swap(k.x1, k.x2);
+      if (k.y1 > k.y2) std::swap(k.y1, k.y2);
+      b.push_back(k);
+    }
+  }
+  return b;
+}
+
+// The example wall with a berm and two area loads, each running over two
+// terrain segments (crest and slope of the berm, berm and final slope): each
+// load is labelled once, and no two label boxes overlap.
+TEST_F(System, LastbeschriftungenUeberdeckenSichNicht) {
+  Beispiel();
+  Mit_Bermen_Und_Lasten(p);
+  const std::vector<Beschriftung> b = Flaechenlast_Beschriftungen(Plot_Teil(Liste()));
+  ASSERT_GE(b.size(), 2u);
+  EXPECT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].text, "10.00 kN/m\375");
+  EXPECT_EQ(b[1].text, "5.00 kN/m\375");
+  for (size_t i = 0; i < b.size(); ++i)
+    for (size_t j = i + 1; j < b.size(); ++j)
+      EXPECT_TRUE(b[i].x2 <= b[j].x1 || b[j].x2 <= b[i].x1 || b[i].y2 <= b[j].y1 || b[j].y2 <= b[i].y1)
+          << zktest::visible(b[i].text) << " / " << zktest::visible(b[j].text);
+}
+
 // With inclined slip planes the wedge line is drawn from the heel end's top
 // (390, 50) at 45 + phi/2 = 60 degrees (phi 30, level terrain) up to the
 // crown level 360, which it reaches at y = 390 - 310 / tan 60 = 211.02, just
