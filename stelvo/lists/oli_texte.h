@@ -16,8 +16,10 @@
 class Oli_Texte {
  public:
   Oli_Texte(int n, int breite) : Oli_Texte(n, breite, breite + 1) {}
+  // A table without rows still gets one cell: the writer is never handed a
+  // column without data.
   Oli_Texte(int n, int breite, int zelle)
-      : breite_(breite), zelle_(zelle), block_(static_cast<size_t>(n) * zelle, '\0') {}
+      : breite_(breite), zelle_(zelle), block_(static_cast<size_t>(std::max(n, 1)) * zelle, '\0') {}
   void Setze(int i, const std::string& text) {
     const size_t n = std::min(static_cast<size_t>(zelle_ - 1), text.size());
     std::memcpy(&block_[static_cast<size_t>(i) * zelle_], text.data(), n);
