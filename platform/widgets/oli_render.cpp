@@ -95,7 +95,7 @@ struct FontInfo {
 };
 
 FontInfo font_info(int font, bool fixed) {
-  if (fixed) return {0, 0.42, kCharCm};
+  if (fixed) return {0, kFixedLineCm, kCharCm};
   switch (font) {
     case 5: return {0x1004 | 0x10000, 0.75, 0.3};
     case 4: return {0x1003 | 0x10000, 0.6, 0.25};

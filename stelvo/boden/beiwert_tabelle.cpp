@@ -6,19 +6,16 @@
 #include "stelvo/boden/beiwert_vergleich.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_texte.h"
 
 namespace {
 
 constexpr const char* kStilEnde = "\316r";
 
-// Copies the texts into one block of fixed-size cells for a "TXT" column.
-char* text_block(const std::vector<std::string>& texts, int cell) {
-  auto* block = static_cast<char*>(Alloc_Block(nullptr, static_cast<int>(texts.size()) * cell, 1));
-  Check_Alloc_Or_Exit(block);
-  for (size_t i = 0; i < texts.size(); ++i) {
-    std::string fitted = Beiwert_Zelltext(texts[i], cell);
-    std::memcpy(block + i * cell, fitted.data(), fitted.size());
-  }
+// The texts, each cut to its cell, as the block of a "TXT" column.
+Oli_Texte text_spalte(const std::vector<std::string>& texts, int width, int cell) {
+  Oli_Texte block(static_cast<int>(texts.size()), width, cell);
+  for (size_t i = 0; i < texts.size(); ++i) block.Setze(static_cast<int>(i), Beiwert_Zelltext(texts[i], cell));
   return block;
 }
 
@@ -49,6 +46,36 @@ std::string Beiwert_Zelltext(const std::string& text, int cell) {
   return cut;
 }
 
+std::vector<std::string> Beiwert_Umbruch(const std::string& text, int zeichen) {
+  std::string stil;  // the leading escape pairs
+  while (stil.size() + 1 < text.size() && text[stil.size()] == OLI_ESC) stil += text.substr(stil.size(), 2);
+  std::vector<std::string> zeilen;
+  std::string rest = text;
+  for (;;) {
+    // The last blank that leaves at most `zeichen` printed characters before it.
+    size_t bruch = std::string::npos;
+    int gedruckt = 0;
+    size_t i = 0;
+    for (; i < rest.size(); ++i) {
+      if (rest[i] == OLI_ESC && i + 1 < rest.size()) {
+        ++i;
+        continue;
+      }
+      if (rest[i] == ' ' && gedruckt <= zeichen) bruch = i;
+      if (++gedruckt > zeichen) break;
+    }
+    if (i >= rest.size() || bruch == std::string::npos || bruch == 0) {
+      zeilen.push_back(rest);
+      return zeilen;
+    }
+    std::string zeile = rest.substr(0, bruch);
+    const size_t letzter = zeile.rfind(OLI_ESC);
+    if (letzter != std::string::npos && zeile.compare(letzter, 2, kStilEnde) != 0) zeile += kStilEnde;
+    zeilen.push_back(zeile);
+    rest = stil + rest.substr(bruch + 1);
+  }
+}
+
 std::string Beiwert_Symbol(const char* format, const char* glyph) {
   std::string out;
   for (const char* p = format; *p; ++p) {
@@ -68,15 +95,22 @@ Beiwert_Tabelle::Beiwert_Tabelle(int columns, int symbol_cell)
 
 void Beiwert_Tabelle::Zeile(const std::string& text, const std::string& symbol, const double* values,
                             const double* defaults) {
-  texte_.push_back(text);
+  const std::vector<std::string> zeilen = Beiwert_Umbruch(text, BEIWERT_TEXT_BREITE - 1);
+  texte_.push_back(zeilen[0]);
   symbole_.push_back(symbol);
   for (int c = 0; c < spalten_; ++c) {
     werte_[c].push_back(values[c]);
     fett_[c].push_back(Beiwert_Weicht_Ab(values[c], defaults[c]) ? 1 : 0);
   }
+  for (size_t i = 1; i < zeilen.size(); ++i) Leere_Zeile(zeilen[i], OLI_BLANK);
 }
 
 void Beiwert_Tabelle::Marker_Zeile(const std::string& text, double marker) {
+  const std::vector<std::string> zeilen = Beiwert_Umbruch(text, BEIWERT_TEXT_BREITE - 1);
+  for (size_t i = 0; i < zeilen.size(); ++i) Leere_Zeile(zeilen[i], i == 0 ? marker : OLI_BLANK);
+}
+
+void Beiwert_Tabelle::Leere_Zeile(const std::string& text, double marker) {
   texte_.push_back(text);
   symbole_.push_back(std::string(12, ' '));
   for (int c = 0; c < spalten_; ++c) {
@@ -99,8 +133,8 @@ void Beiwert_Tabelle::Gebrauch(const char* heading, double gamma_g, double gamma
 void Beiwert_Tabelle::Drucke(FILE* list, const char* first_header, const char* const* value_headers) const {
   const int rows = Zeilen();
   const int columns = 2 + spalten_;
-  char* texts = text_block(texte_, BEIWERT_TEXT_ZELLE);
-  char* symbols = text_block(symbole_, symbol_zelle_);
+  Oli_Texte texts = text_spalte(texte_, BEIWERT_TEXT_BREITE, BEIWERT_TEXT_ZELLE);
+  Oli_Texte symbols = text_spalte(symbole_, 8, symbol_zelle_);
   double* values[BEIWERT_MAX_SPALTEN] = {};
   int* bold[BEIWERT_MAX_SPALTEN] = {};
   for (int c = 0; c < spalten_; ++c) {
@@ -110,16 +144,8 @@ void Beiwert_Tabelle::Drucke(FILE* list, const char* first_header, const char* c
 
   Oli_Column* cols = nullptr;
   Oli_Alloc_Columns(columns, &cols);
-  auto text_column = [](Oli_Column& col, const char* header, int width, int cell, char* data) {
-    col.header[0] = 0;
-    std::snprintf(col.symbol, sizeof col.symbol, "%s", header);
-    std::strcpy(col.kind, "TXT");
-    col.width = width;
-    col.decimals = cell;
-    col.values = data;
-  };
-  text_column(cols[0], first_header, 65, BEIWERT_TEXT_ZELLE, texts);
-  text_column(cols[1], "Formel", 8, symbol_zelle_, symbols);
+  texts.Spalte(cols[0], first_header);
+  symbols.Spalte(cols[1], "Formel");
   for (int c = 0; c < spalten_; ++c) {
     Oli_Column& col = cols[2 + c];
     col.header[0] = 0;
@@ -137,6 +163,4 @@ void Beiwert_Tabelle::Drucke(FILE* list, const char* first_header, const char* c
     Free_And_Null(&values[c]);
     Free_And_Null(&bold[c]);
   }
-  Free_And_Null(&texts);
-  Free_And_Null(&symbols);
 }

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// The text column: with the symbol column, four value columns and a
+// separator after each, a row takes 50 + 9 + 4 * 6 = 83 of the page's 85
+// characters. A row text longer than BEIWERT_TEXT_BREITE - 1 characters goes
+// on in further rows without values.
+constexpr int BEIWERT_TEXT_BREITE = 49;
 constexpr int BEIWERT_TEXT_ZELLE = 71;  // bytes per row text, its end byte included
 constexpr int BEIWERT_MAX_SPALTEN = 4;
 
@@ -22,7 +27,8 @@ class Beiwert_Tabelle {
   // included).
   Beiwert_Tabelle(int columns, int symbol_cell);
 
-  // A row of values, each bold where it deviates from its default.
+  // A row of values, each bold where it deviates from its default.  A long
+  // text goes on in rows of its own.
   void Zeile(const std::string& text, const std::string& symbol, const double* values,
              const double* defaults);
   // A heading or text-only row: blank symbol, the marker in every value cell.
@@ -39,6 +45,9 @@ class Beiwert_Tabelle {
   void Drucke(FILE* list, const char* first_header, const char* const* value_headers) const;
 
  private:
+  // A row of the text alone, the marker in every value cell.
+  void Leere_Zeile(const std::string& text, double marker);
+
   int spalten_;
   int symbol_zelle_;
   std::vector<std::string> texte_, symbole_;
@@ -50,7 +59,7 @@ class Beiwert_Tabelle {
 // (text, symbol format, factor row) adds one row.
 template <typename Zeile>
 void Beanspruchungs_Zeilen(Zeile zeile, int row_g, int row_e0, int row_g_inf, int row_q) {
-  zeile("Beanspruchungen aus ständige Einwirkungen allgemein", "  %s\316\\G\316r  ", row_g);
+  zeile("Beanspruchungen aus ständigen Einwirkungen allgemein", "  %s\316\\G\316r  ", row_g);
   zeile("Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", " %s\316\\E0g\316r ", row_e0);
   zeile("Beanspruchungen aus günstigen ständigen Einwirkungen", "%s\316\\G,inf\316r  ", row_g_inf);
   zeile("Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "  %s\316\\Q\316r  ", row_q);
@@ -64,6 +73,11 @@ void Gesamtstandsicherheits_Zeilen(Zeile zeile, int row_g, int row_q) {
 // The text cut so that it ends inside a cell of `cell` bytes (end byte
 // included); a cut text that carries style codes is closed with "\316r".
 std::string Beiwert_Zelltext(const std::string& text, int cell);
+
+// The text in lines of at most `zeichen` printed characters (style escapes
+// not counted), broken at blanks; a broken styled text closes its style at
+// the end of a line and opens its leading style again on the next.
+std::vector<std::string> Beiwert_Umbruch(const std::string& text, int zeichen);
 
 // The format with every "%s" replaced by the glyph.
 std::string Beiwert_Symbol(const char* format, const char* glyph = BEIWERT_GAMMA);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/widgets/oli_layout.h"
+#include "platform/widgets/oli_view.h"
 #include "stelvo/wall/beiwerte_2005_pruefung.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/beiwert_tabelle.h"
 #include "stelvo/boden/erddruck_beiwerte.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/lists/oli_texte.h"
 #include "stelvo/wall/gleitkreis_spalten.h"
 
 namespace {
@@ -28,22 +30,7 @@ namespace {
 
 bool Wasserstaende_Gleich(const WSM_Geometrie& g) { return std::fabs(g.d15 - g.d16) < 1e-5; }
 
-// n texts in cells of width + 1 bytes, each cut to the column width, as one
-// block for a "TXT" column that shows the whole width.
-class Texte {
- public:
-  Texte(int n, int breite) : breite_(breite), block_(static_cast<size_t>(n) * (breite + 1), '\0') {}
-  void Setze(int i, const std::string& text) {
-    gleitkreis::Copy_Text(&block_[static_cast<size_t>(i) * (breite_ + 1)], breite_ + 1, text.c_str());
-  }
-  void Spalte(gleitkreis::Tabelle& t, const char* kopf) {
-    t.Spalte(kopf, "TXT", breite_, breite_ + 1, nullptr).values = block_.data();
-  }
-
- private:
-  int breite_;
-  std::vector<char> block_;
-};
+using Texte = Oli_Texte;
 
 // A row-number column counting from `start`.
 void Zaehler(gleitkreis::Tabelle& t, int start) { t.Spalte("", "ZZ", 3, start, nullptr); }
@@ -148,64 +135,94 @@ void Linienlasten(FILE* f, int n, const WSM_Linienlast* l) {
   t.Ausgeben(f);
 }
 
-// One row of a factor table: a text, a symbol and the three values of a
-// stored triple, or a heading row without values.
+// One row of a factor table: a text (with an optional second line), a symbol
+// and the three values of a stored triple; a row without a triple shows
+// "---" in its value cells, an empty row is a blank line.
 struct Beiwert_Zeile {
-  const char* text;
+  std::string text;
   std::string symbol;
-  int tripel;  // -1 for a heading row
+  int tripel = -1;
+  const char* weiter = nullptr;  // the text's second line, without values
 };
 
 std::string Gamma_Symbol(const char* format) { return Beiwert_Symbol(format); }
 
-void Beiwert_Tabelle_Drucken(FILE* f, const char* formel_kopf, const std::vector<Beiwert_Zeile>& zeilen,
-                             const double (*tripel)[3]) {
-  const int n = static_cast<int>(zeilen.size());
-  std::vector<char> texte(static_cast<size_t>(n) * 71, '\0'), symbole(static_cast<size_t>(n) * 18, '\0');
+// The text column: with the symbol column (9 wide under "Formelz."), the
+// three value columns and a separator after each, a row takes 50 + 10 + 3 * 8
+// = 84 of the page's 85 characters. A cell shows at most TEXT_BREITE - 1 characters;
+// longer row texts are given a second line.
+constexpr int TEXT_BREITE = 49;
+constexpr int TEXT_ZELLE = 80;  // bytes of a text cell, style escapes included
+constexpr int SYMBOL_ZELLE = 18;
+
+// The section: its heading and the table, kept on one page (the table is far
+// shorter than a page), so that no section or group heading of the table, and
+// no row text's second line, is parted from the rows it belongs to. The room
+// is reckoned in the viewer's table lines: the heading, the column heads and
+// their rule take six.
+void Beiwert_Abschnitt_Drucken(FILE* f, const char* titel, const char* formel_kopf,
+                               const std::vector<Beiwert_Zeile>& zeilen, const double (*tripel)[3]) {
+  int n = 0;
+  for (const Beiwert_Zeile& z : zeilen) n += z.weiter ? 2 : 1;
+  OLI_reserveSpaceCM(f, (n + 6) * oliview::kFixedLineCm);
+  Oli_Heading(f, 2, "%s", titel);
+  Texte texte(n, TEXT_BREITE, TEXT_ZELLE), symbole(n, 7, SYMBOL_ZELLE);
   std::vector<double> werte[3];
-  for (int i = 0; i < n; ++i) {
-    gleitkreis::Copy_Text(&texte[static_cast<size_t>(i) * 71], 71, zeilen[i].text);
-    const std::string s = zeilen[i].tripel < 0 ? std::string(12, ' ') : zeilen[i].symbol;
-    gleitkreis::Copy_Text(&symbole[static_cast<size_t>(i) * 18], 18, s.c_str());
-    for (int c = 0; c < 3; ++c) werte[c].push_back(zeilen[i].tripel < 0 ? OLI_MISSING : tripel[zeilen[i].tripel][c]);
+  int i = 0;
+  auto zeile = [&](const std::string& text, const std::string& symbol, const double* w, double ohne) {
+    texte.Setze(i, text);
+    symbole.Setze(i++, symbol.empty() ? std::string(12, ' ') : symbol);
+    for (int c = 0; c < 3; ++c) werte[c].push_back(w ? w[c] : ohne);
+  };
+  for (const Beiwert_Zeile& z : zeilen) {
+    zeile(z.text, z.symbol, z.tripel < 0 ? nullptr : tripel[z.tripel], z.text.empty() ? OLI_BLANK : OLI_MISSING);
+    if (z.weiter) zeile(z.weiter, "", nullptr, OLI_BLANK);
   }
   Oli_Set_Left_Margin(f, 0);
   gleitkreis::Tabelle t(5, n);
-  t.Spalte("Einwirkung bzw. Beanspruchung", "TXT", 67, 71, nullptr).values = texte.data();
-  t.Spalte(formel_kopf, "TXT", 7, 18, nullptr).values = symbole.data();
+  texte.Spalte(t, "Einwirkung bzw. Beanspruchung");
+  symbole.Spalte(t, formel_kopf);
   const char* kopf[3] = {"LF 1", "LF 2", "LF 3"};
   for (int c = 0; c < 3; ++c) t.Spalte(kopf[c], "-", 7, 3, werte[c].data());
   t.Ausgeben(f);
 }
 
+// A section heading of a factor table: bold and underlined.
+std::string Abschnitt(const char* text) { return std::string("\316b\316_") + text + "\316r"; }
+// A group heading: bold.
+std::string Gruppe(const char* text) { return std::string("\316b") + text + "\316r"; }
+
 void Einwirkungsbeiwerte(FILE* f, const WSM_Projekt& p) {
   if (p.Grundbaunorm != 1 || Check_Einwirkungsbeiwerte_2005(&p.Einwirkungsbeiwerte_2005[0][0], 0, -1) == 0) return;
-  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Einwirkungsseite");
-  char gz2_g[200], gz2_q[200];
-  std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen bzw. Beanspruchungen", GAMMA,
+  char gz2_g[100], gz2_q[100];
+  std::snprintf(gz2_g, sizeof gz2_g, "%s\316\\G\316r = %.3lf für ständige Einwirkungen", GAMMA,
                 p.Einwirkungsbeiwerte_2005[11][0]);
-  std::snprintf(gz2_q, sizeof gz2_q, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen bzw. Beanspruchungen", GAMMA,
+  std::snprintf(gz2_q, sizeof gz2_q, "%s\316\\Q\316r = %.3lf für veränderliche Einwirkungen", GAMMA,
                 p.Einwirkungsbeiwerte_2005[12][0]);
+  const char* beanspruchungen = "bzw. Beanspruchungen";
   const std::vector<Beiwert_Zeile> zeilen = {
-      {"\316b\316_GZ 1A: Grenzzustand des Verlustes der Lagesicherheit\316r", "", -1},
+      {Abschnitt("GZ 1A: Verlust der Lagesicherheit"), ""},
       {"Günstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,stb\316r"), 0},
       {"Ungünstige ständige Einwirkungen", Gamma_Symbol("%s\316\\G,dst\316r"), 1},
       {"Strömungskraft bei günstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 2},
       {"Strömungskraft bei ungünstigem Untergrund", Gamma_Symbol("  %s\316\\H\316r  "), 3},
       {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("%s\316\\Q,dst\316r"), 4},
-      {"\n  \316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
-      {"Beanspruchungen aus ständige Einwirkungen allgemein", Gamma_Symbol("  %s\316\\G\316r  "), 5},
-      {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", Gamma_Symbol(" %s\316\\E0g\316r "), 6},
-      {"Beanspruchungen aus günstigen ständigen Einwirkungen", Gamma_Symbol("%s\316\\G,inf\316r"), 7},
-      {"Beanspruchungen aus ungünstigen veränderlichn Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 8},
-      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
+      {"", ""},
+      {Abschnitt("GZ 1B: Versagen von Bauwerken und Bauteilen"), ""},
+      {"Beanspruchungen aus ständigen Einwirkungen", Gamma_Symbol("  %s\316\\G\316r  "), 5, "allgemein"},
+      {"Beanspruchungen aus ständigen Einwirkungen", Gamma_Symbol(" %s\316\\E0g\316r "), 6, "aus Erdruhedruck"},
+      {"Beanspruchungen aus günstigen ständigen", Gamma_Symbol("%s\316\\G,inf\316r"), 7, "Einwirkungen"},
+      {"Beanspruchungen aus ungünstigen veränderlichen", Gamma_Symbol("  %s\316\\Q\316r  "), 8, "Einwirkungen"},
+      {"", ""},
+      {Abschnitt("GZ 1C: Verlust der Gesamtstandsicherheit"), ""},
       {"Ständige Einwirkungen", Gamma_Symbol("  %s\316\\G\316r  "), 9},
       {"Ungünstige veränderliche Einwirkungen", Gamma_Symbol("  %s\316\\Q\316r  "), 10},
-      {"\n  \316b\316_GZ 2: Grenzzustand der Gebrauchstauglichkeit\316r", "", -1},
-      {gz2_g, "", -1},
-      {gz2_q, "", -1},
+      {"", ""},
+      {Abschnitt("GZ 2: Gebrauchstauglichkeit"), ""},
+      {gz2_g, "", -1, beanspruchungen},
+      {gz2_q, "", -1, beanspruchungen},
   };
-  Beiwert_Tabelle_Drucken(f, "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
+  Beiwert_Abschnitt_Drucken(f, "Sicherheitsbeiwerte auf Einwirkungsseite", "Formel", zeilen, p.Einwirkungsbeiwerte_2005);
 }
 
 void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
@@ -214,32 +231,33 @@ void Widerstandsbeiwerte(FILE* f, const WSM_Projekt& p) {
   std::memcpy(alle, p.Einwirkungsbeiwerte_2005, sizeof p.Einwirkungsbeiwerte_2005);
   std::memcpy(alle + EINWIRKUNGSBEIWERTE_2005, p.Widerstandsbeiwerte_2005, sizeof p.Widerstandsbeiwerte_2005);
   if (Check_Widerstandsbeiwerte_2005(alle, 0, -1) == 0) return;
-  Oli_Heading(f, 2, "Sicherheitsbeiwerte auf Widerstandsseite");
   const std::vector<Beiwert_Zeile> zeilen = {
-      {"\316b\316_GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen\316r", "", -1},
-      {"\316bBodenwiderstände\316r", "", -1},
+      {Abschnitt("GZ 1B: Versagen von Bauwerken und Bauteilen"), ""},
+      {Gruppe("Bodenwiderstände"), ""},
       {"Erdwiderstand und Grundbruchwiderstand", Gamma_Symbol("%s\316\\Ep\316r,%s\316\\Gr\316r"), 0},
       {"Gleitwiderstand", Gamma_Symbol("%s\316\\Gl\316r"), 1},
-      {"\316bPfahlwiderstände\316r", "", -1},
+      {Gruppe("Pfahlwiderstände"), ""},
       {"Pfahldruckwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pc\316r "), 2},
       {"Pfahlzugwiderstand bei Probebelastung", Gamma_Symbol("  %s\316\\Pt\316r "), 3},
-      {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", Gamma_Symbol("  %s\316\\P\316r  "), 4},
-      {"\316bVerpressankerwiderstände\316r", "", -1},
+      {"Pfahlwiderstand auf Druck und Zug aufgrund von", Gamma_Symbol("  %s\316\\P\316r  "), 4, "Erfahrungswerten"},
+      {Gruppe("Verpressankerwiderstände"), ""},
       {"Widerstand des Stahlzuggliedes", Gamma_Symbol("  %s\316\\M\316r  "), 5},
       {"Herausziehen des Verpresskörpers", Gamma_Symbol("  %s\316\\A\316r  "), 6},
-      {"\n  \316b\316_GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit\316r", "", -1},
-      {"\316bScherfestigkeit\316r", "", -1},
+      {"", ""},
+      {Abschnitt("GZ 1C: Verlust der Gesamtstandsicherheit"), ""},
+      {Gruppe("Scherfestigkeit"), ""},
       {"Reibungsbeiwert tan " PHI "' des dränierten Bodens",
-       GAMMA "\316\\" PHI "\316r," GAMMA "\316\\yu\316r", 7},
-      {"und Reibungsbeiwert tan " PHI "  des undränierten Bodens", "", -1},
-      {"Kohäsion c' des dränierten Bodens", Gamma_Symbol("%s\316\\c\316r,%s\316\\cu\316r"), 8},
-      {"und Scherfestigkeit c\316\\u\316r des undränierten Bodens", "", -1},
-      {"\316bHerausziehwiderstände\316r", "", -1},
+       GAMMA "\316\\" PHI "'\316r," GAMMA "\316\\" PHI "u\316r", 7,
+       "und tan " PHI "\316\\u\316r des undränierten Bodens"},
+      {"Kohäsion c' des dränierten Bodens", Gamma_Symbol("%s\316\\c\316r,%s\316\\cu\316r"), 8,
+       "und Scherfestigkeit c\316\\u\316r des undränierten Bodens"},
+      {Gruppe("Herausziehwiderstände"), ""},
       {"Boden- bzw. Felsnägel, Ankerzugpfähle", Gamma_Symbol("%s\316\\N\316r,%s\316\\Z\316r"), 9},
       {"Verpresskörper von Verpressankern", Gamma_Symbol("  %s\316\\A\316r  "), 10},
       {"Flexible Bewehrungselemente", Gamma_Symbol("%s\316\\B\316r"), 11},
   };
-  Beiwert_Tabelle_Drucken(f, "Formelz.", zeilen, p.Widerstandsbeiwerte_2005);
+  Beiwert_Abschnitt_Drucken(f, "Sicherheitsbeiwerte auf Widerstandsseite", "Formelz.", zeilen,
+                          p.Widerstandsbeiwerte_2005);
 }
 
 // The wall friction per roughness class, short and long. The texts of the

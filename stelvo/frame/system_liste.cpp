@@ -239,7 +239,13 @@ struct Plot {
   }
 
   // A load on the terrain: one piece per terrain segment from near to far end.
+  // Only the longest piece is labelled: a label on every piece would cover
+  // its neighbour's where the pieces are short.
   void Last_Auf_Gelaende(double nah, double fern, bool unbegrenzt, double hub, const char* text) const {
+    struct Stueck {
+      double y1, z1, y2, z2;
+    };
+    std::vector<Stueck> stuecke;
     const int letzte = g.n - 5;
     int j = 0;
     while (j + 1 < letzte && g.ty[j + 1] <= nah) ++j;
@@ -248,10 +254,16 @@ struct Plot {
     for (int k = j + 1; k <= letzte; ++k) {
       const bool ende = !unbegrenzt && fern <= g.ty[k];
       const double y2 = ende ? fern : g.ty[k], z2 = ende ? Auf_Segment(k - 1, fern) : g.tz[k];
-      if (y2 > y) Oli_Graf_Line_Load(y, z + hub, y2, z2 + hub, 0.6 * d, 0.2, text);
+      if (y2 > y) stuecke.push_back({y, z + hub, y2, z2 + hub});
       y = y2, z = z2;
-      if (ende) return;
+      if (ende) break;
     }
+    size_t laengstes = 0;
+    for (size_t i = 1; i < stuecke.size(); ++i)
+      if (stuecke[i].y2 - stuecke[i].y1 > stuecke[laengstes].y2 - stuecke[laengstes].y1) laengstes = i;
+    for (size_t i = 0; i < stuecke.size(); ++i)
+      Oli_Graf_Line_Load(stuecke[i].y1, stuecke[i].z1, stuecke[i].y2, stuecke[i].z2, 0.6 * d, 0.2,
+                         i == laengstes ? text : "");
   }
 
   void Flaechenlasten() const {

@@ -114,7 +114,7 @@ std::string format_cell(const char* kind, const void* values, int stride, int ro
       }
       text.resize(i);
     }
-    cell = "  " + text + blanks(w - 1 - static_cast<int>(text.size()));
+    cell = "  " + text;
     // A text from a larger block is cut back to the printed width; style
     // escapes take no room and are never split.
     if (decimals > given && printed(cell) > w + 1) {
@@ -128,7 +128,9 @@ std::string format_cell(const char* kind, const void* values, int stride, int ro
       }
       cell.resize(i);
     }
-    cell += blanks(static_cast<int>(cell.size()) - printed(cell));
+    // Padded to the printed width: escapes take no room, so a text of more
+    // bytes than the column holds characters still fills exactly its column.
+    cell += blanks(w + 1 - printed(cell));
     if (has_key) append_abbreviation(cell, *key, longest);
     return cell;
   }

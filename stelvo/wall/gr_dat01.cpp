@@ -177,6 +177,10 @@ void Init_Projekt(WSM_Projekt* p) {
   Resize_Bodenschichten(1, &p->Bodenschichten);
   Init_Bodenschicht(&p->Bodenschichten[0]);
   Init_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, 1, 1, TSB_MASKE_PROJEKT);
+  // The default geotechnical code is DIN 1054:2005: its checks need the
+  // code's factors, as the program's template project holds them.
+  std::memcpy(p->Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof p->Einwirkungsbeiwerte_2005);
+  std::memcpy(p->Widerstandsbeiwerte_2005, Standardwerte_Widerstaende_2005, sizeof p->Widerstandsbeiwerte_2005);
   Update_Werkstoffe(p);
   // A new project checks what its way of checking selects.
   Derive_Nachweis_Schalter(p);

@@ -276,8 +276,8 @@ void Init_Flaechenlast(WSM_Flaechenlast* l);
 void Init_Linienlast(WSM_Linienlast* l);
 
 // Clears the record and sets every default: one soil layer, the earth-pressure
-// settings with their working copy, the DIN 1054:2010 factor set and the
-// material record (the DIN 1054:2005 tables stay 0). Arrays the record held
+// settings with their working copy, the DIN 1054:2010 factor set, the
+// standard DIN 1054:2005 factor tables and the material record. Arrays the record held
 // are not released (see Free_Projekt_Listen).
 void Init_Projekt(WSM_Projekt* p);
 // The external checks the way of checking (`Nachweisfuehrung` 0 or 1)

@@ -3,9 +3,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
+#include "stelvo/dialogs/view_area.h"
 #include "support/headless_screen.h"
 
 namespace {
@@ -98,6 +101,77 @@ TEST_F(Beiwerte2005Sheets, EditsStayInTheCopyAndStandardValuesKeepHiddenOnes) {
   Edit_Widerstandsbeiwerte_2005(f.v);
   EXPECT_EQ(f.v[39 + 3], 1.1);
   EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, 0, -1), 0);
+}
+
+// A row as a sheet draws it: the label, then the symbol and its index.
+struct Drawn_Row {
+  std::string label, index;
+  int label_right, symbol_x;
+};
+
+std::vector<Drawn_Row> Drawn_Rows(void (*draw)(int, double*)) {
+  Define_Prop_Sheet(0, 0, 700, 650, 0, 0, "Beiwerte", 10, 0);
+  const int area = Define_Scrollable_View_Area(10, 40, 680, 620, 0, 1);
+  Factors f;
+  draw(area, f.v);
+  std::vector<const View_Area_Element*> texts;
+  for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next)
+    if (e->kind == VIEW_ELEM_TEXT) texts.push_back(e);
+  // A row's label in the small font is followed by the symbol and its index.
+  std::vector<Drawn_Row> rows;
+  for (size_t i = 0; i + 2 < texts.size(); ++i)
+    if (texts[i]->font == 4098 && texts[i + 1]->font == 4096 && texts[i + 2]->font == 4098 &&
+        texts[i + 1]->y0 == texts[i]->y0)
+      rows.push_back({texts[i]->text, texts[i + 2]->text,
+                      texts[i]->x0 + View_Text_Width(texts[i]->text, 4098), texts[i + 1]->x0});
+  Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
+  return rows;
+}
+
+// Every row reads as DIN 1054:2005 names it, with its symbol's index (pile
+// tension gamma_Pt, not gamma_Pc), and its label ends before the symbol.
+TEST_F(Beiwerte2005Sheets, RowsCarryTheCodesTextsAndIndices) {
+  const std::vector<std::pair<std::string, std::string>> actions = {
+      {"Günstige ständige Einwirkungen", "G,stb"},
+      {"Ungünstige ständige Einwirkungen", "G,dst"},
+      {"Ungünstige veränderliche Einwirkungen", "Q,dst"},
+      {"Strömungskraft bei günstigem Untergrund", "H"},
+      {"Strömungskraft bei ungünstigem Untergrund", "H"},
+      {"Beanspruchungen aus ständigen Einwirkungen allgemein", "G"},
+      {"Beanspruchungen aus ständigen Einwirkungen aus Erdruhedruck", "E0g"},
+      {"Beanspruchungen aus günstigen ständigen Einwirkungen", "G,inf"},
+      {"Beanspruchungen aus ungünstigen veränderlichen Einwirkungen", "Q"},
+      {"Ständige Einwirkungen", "G"},
+      {"Ungünstige veränderliche Einwirkungen", "Q"},
+  };
+  const std::vector<std::pair<std::string, std::string>> resistances = {
+      {"Erdwiderstand und Grundbruchwiderstand", "Ep     Gr"},
+      {"Gleitwiderstand", "Gl"},
+      {"Pfahldruckwiderstand bei Probebelastung", "Pc"},
+      {"Pfahlzugwiderstand bei Probebelastung", "Pt"},
+      {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", "P"},
+      {"Widerstand des Stahlzuggliedes", "M"},
+      {"Herausziehen des Verpresskörpers", "A"},
+      {"Reibungsbeiwert tan \xDA' des dränierten Bodens", "\xDA'     \xDAu"},
+      {"Kohäsion c' des dränierten Bodens", "c      cu"},
+      {"Boden- bzw. Felsnägel, Ankerzugpfähle", "N      Z"},
+      {"Verpresskörper von Verpressankern", "A"},
+      {"Flexible Bewehrungselemente", "B"},
+  };
+  const struct {
+    void (*draw)(int, double*);
+    const std::vector<std::pair<std::string, std::string>>& rows;
+  } sheets[] = {{Draw_Einwirkungsbeiwerte_2005, actions}, {Draw_Widerstandsbeiwerte_2005, resistances}};
+  for (const auto& sheet : sheets) {
+    const std::vector<Drawn_Row> drawn = Drawn_Rows(sheet.draw);
+    ASSERT_EQ(drawn.size(), sheet.rows.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].label, sheet.rows[i].first) << i;
+      EXPECT_EQ(drawn[i].index, sheet.rows[i].second) << drawn[i].label;
+      EXPECT_LT(drawn[i].label_right, drawn[i].symbol_x - 4) << drawn[i].label;
+    }
+  }
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ TEST(ProjektRecord, FreshRecordHoldsOneDefaultLayerAndTheStatedDefaults) {
   EXPECT_EQ(p.Erhoehungsfaktor_Sohldruck, 1.0);
   EXPECT_EQ(p.Teilsicherheitsbeiwerte.Anzeige_Maske, 1567);
   EXPECT_DOUBLE_EQ(p.Teilsicherheitsbeiwerte.Gamma_Einwirkung[4 * 3], 1.35);
-  EXPECT_EQ(p.Einwirkungsbeiwerte_2005[1][0], 0.0);
+  // DIN 1054:2005, gamma_G,dst in LF 1 and gamma_Gl in LF 3.
+  EXPECT_EQ(p.Einwirkungsbeiwerte_2005[1][0], 1.05);
+  EXPECT_EQ(p.Widerstandsbeiwerte_2005[1][2], 1.10);
   // Code 3 (EN 1992-1) uses concrete index 8 (C25/30) and steel 4 (B500B).
   EXPECT_EQ(p.Werkstoffe.Betonklasse, 8);
   EXPECT_DOUBLE_EQ(p.Werkstoffe.Beton.fck, 25000.0);

@@ -1,11 +1,13 @@
 // List sections of the DIN 1054 safety factors: the one-sentence forms, the
 // tables with their bold deviating cells (golden files), the largest
-// resistance table with the cut GEO-3 heading, the 2005 and 1976 sections,
+// resistance table with its GEO-3 heading on two lines, the 2005 and 1976 sections,
 // and one literature number per citation text across sections.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "stelvo/boden/beiwert_tabelle.h"
 #include "stelvo/boden/globale_sicherheiten.h"
@@ -16,6 +18,7 @@
 #include "stelvo/lists/oli_legend.h"
 #include "stelvo/zelkextr/design_situations.h"
 #include "support/golden.h"
+#include "tests/support/list_page.h"
 
 namespace {
 
@@ -79,7 +82,7 @@ TEST_F(Liste, ActionTableWithOneDeviatingCellInBold) {
   EXPECT_TRUE(Enthaelt(out, "Die fettgedruckten Werte entsprechen nicht [1] Tabelle A 2.1"));
 }
 
-TEST_F(Liste, LargestResistanceTableHoldsEveryRowAndCutsTheGeo3Heading) {
+TEST_F(Liste, LargestResistanceTableHoldsEveryRowAndBreaksTheGeo3Heading) {
   satz.Anzeige_Maske = TSB_EQU | TSB_GEO_2 | TSB_GEO_3 | TSB_SLS;  // piles shown
   satz.Gamma_Widerstand[4 * 14 + BS_E] = 1.3;
   const std::string out = capture([&](FILE* s) { Print_Teilsicherheitsbeiwerte_Widerstand(s, 3, &satz); });
@@ -87,6 +90,7 @@ TEST_F(Liste, LargestResistanceTableHoldsEveryRowAndCutsTheGeo3Heading) {
   EXPECT_TRUE(Enthaelt(out, "Flexible Bewehrungselemente"));
   // All 29 rows: the last pull-out row of GEO-3 is the last table row.
   EXPECT_GT(out.rfind("Flexible Bewehrungselemente"), out.rfind("GEO-3"));
+  EXPECT_TRUE(Enthaelt(out, "\316b\316_Verlustes der Gesamtstandsicherheit\316r"));
 }
 
 TEST(Beiwert_Zelltext, CutTextsEndInsideTheirCellWithTheStyleClosed) {
@@ -146,6 +150,59 @@ TEST_F(Liste, SameCitationKeepsItsNumberAcrossSections) {
   EXPECT_TRUE(Enthaelt(out, "[1] Tabellen A 2.2 und A 2.3"));
   EXPECT_EQ(Oli_Literature_Count(), 3);
   EXPECT_STREQ(Oli_Literature_Source(1), kDin2010);
+}
+
+// The lines of a list section, laid out by the viewer, that reach past the page.
+std::vector<std::string> Zu_Breit(const std::string& out) {
+  const std::string datei = ::testing::TempDir() + "beiwerte_seite.oli";
+  std::ofstream(datei, std::ios::binary) << out;
+  return zktest::lines_past_page(datei);
+}
+
+// Every factor table stays inside the 85-character page: the largest tables of
+// each edition, every part shown and every factor at 10.00, the widest value
+// a cell holds.
+TEST_F(Liste, JedeZeileInnerhalbDerSeite) {
+  ASSERT_EQ(Oli_Page_Width(), 17.0);
+  satz.Anzeige_Maske = TSB_EQU | TSB_GEO_2 | TSB_GEO_3 | TSB_SLS;
+  for (double& g : satz.Gamma_Einwirkung) g = 10.0;
+  for (double& g : satz.Gamma_Widerstand) g = 10.0;
+  for (int32_t& z : satz.Zeile_Aktiv) z = 1;
+  satz.Gamma_G_SLS = satz.Gamma_Q_SLS = 10.0;
+  Teilsicherheitsbeiwerte_2005_Satz s5{};
+  Init_Teilsicherheitsbeiwerte_2005(&s5, 1, 1, TSB_GZ_1A | TSB_GZ_1B | TSB_GZ_1C | TSB_GZ_2);
+  for (double& g : s5.Gamma_Einwirkung) g = 10.0;
+  for (double& g : s5.Gamma_Widerstand) g = 10.0;
+  Globale_Sicherheiten_Satz g{};
+  Init_Globale_Sicherheiten(&g);
+  for (double& e : g.Eta) e = 10.0;
+  const std::string out = capture([&](FILE* s) {
+    Print_Teilsicherheitsbeiwerte(s, 2, &satz);
+    Print_Teilsicherheitsbeiwerte_Widerstand(s, 2, &satz);
+    Print_Teilsicherheitsbeiwerte_2021(s, 2, &satz);
+    Print_Teilsicherheitsbeiwerte_Widerstand_2021(s, 2, &satz);
+    Print_Teilsicherheitsbeiwerte_2005(s, 2, &s5);
+    Print_Teilsicherheitsbeiwerte_Widerstand_2005(s, 2, &s5);
+    Print_Globale_Sicherheiten(s, 2, &g);
+  });
+  EXPECT_EQ(Enthaelt(out, "Flexible Bewehrungselemente"), true);
+  EXPECT_EQ(Enthaelt(out, "Pfahl mit Wechselbeanspruchung"), true);
+  EXPECT_EQ(Zu_Breit(out), std::vector<std::string>{});
+}
+
+// Long row texts go on in rows of their own, broken at blanks; a styled text
+// closes its style on each line and opens its leading style again.
+TEST(Beiwert_Umbruch, BreaksAtBlanksAndCarriesTheLeadingStyle) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Beiwert_Umbruch("kurz genug", 10), V{"kurz genug"});
+  EXPECT_EQ(Beiwert_Umbruch("eins zwei drei", 9), (V{"eins zwei", "drei"}));
+  EXPECT_EQ(Beiwert_Umbruch("eins zwei drei vier", 4), (V{"eins", "zwei", "drei", "vier"}));
+  // Escape pairs take no room: "\316\\G" is an index, not two characters.
+  EXPECT_EQ(Beiwert_Umbruch("\300\316\\G\316r = 1.000 f\201r", 10), (V{"\300\316\\G\316r = 1.000", "f\201r"}));
+  EXPECT_EQ(Beiwert_Umbruch("\316b\316_GZ 1C: Verlust der Gesamtstandsicherheit\316r", 20),
+            (V{"\316b\316_GZ 1C: Verlust der\316r", "\316b\316_Gesamtstandsicherheit\316r"}));
+  // A word longer than the line stays whole.
+  EXPECT_EQ(Beiwert_Umbruch("Gesamtstandsicherheit", 8), V{"Gesamtstandsicherheit"});
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "platform/widgets/oli_view.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/screen.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/projekt_datei.h"
@@ -25,6 +28,7 @@
 #include "stelvo/lists/ioliwrt.h"
 #include "support/headless_screen.h"
 #include "tests/support/golden.h"
+#include "tests/support/list_page.h"
 
 namespace {
 
@@ -101,50 +105,168 @@ TEST_F(System, StandardwandGolden) {
   EXPECT_GOLDEN_IN("frame", "system_standard.oli", Liste());
 }
 
-// The lines of a list file, laid out by the list viewer, that reach past the
-// right edge of the text area the list writer assumes (its page width, from
-// the left margin): fixed-pitch lines at the viewer's character pitch,
-// trailing blanks not counted, graphics by their box.
-std::vector<std::string> Zu_Breit(const std::string& datei) {
-  const double rand = Oli_Page_Width();
-  const oliview::Document doc = oliview::read_list(datei, "");
-  EXPECT_TRUE(doc.readable) << datei;
-  std::vector<std::string> breit;
-  const oliview::Layout lay = oliview::layout(doc);
-  for (const oliview::Page& seite : lay.pages)
-    for (const oliview::Item& it : seite.items) {
-      if (it.kind == oliview::ItemKind::Rule) continue;
-      std::string text = it.kind == oliview::ItemKind::Text ? oliview::plain_text(it.text, it.tabs_cm) : "";
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      const double rechts = it.kind == oliview::ItemKind::Graphic
-                                ? it.x_cm + it.w_cm
-                                : (it.centred ? 0 : it.x_cm) + oliview::kCharCm * static_cast<double>(text.size());
-      if (rechts > rand + 1e-9) breit.push_back(zktest::visible(it.kind == oliview::ItemKind::Graphic ? "[Grafik]" : text));
-    }
-  return breit;
+// The example wall under DIN 1054:2005 with every partial factor at 10, the
+// largest a field takes: both factor tables are printed.
+void Abweichende_Beiwerte(WSM_Projekt& p) {
+  p.Grundbaunorm = 1;
+  for (auto& z : p.Einwirkungsbeiwerte_2005) z[0] = z[1] = z[2] = 10.0;
+  for (auto& z : p.Widerstandsbeiwerte_2005) z[0] = z[1] = z[2] = 10.0;
 }
 
 // Every line of the system list stays inside the page: the example wall, the
 // same with a berm, two surface loads and a line load (the wide load tables),
-// and the default wall. The default wall is given the standard partial
-// factors: the tables of deviating factors are not checked here.
+// the example wall with the widest factors (both factor tables) and the
+// default wall (standard factors: no factor table).
 TEST_F(System, JedeZeileInnerhalbDerSeite) {
   ASSERT_EQ(Oli_Page_Width(), 17.0);  // A4 less 2 cm margins either side
   const std::string datei = dir + "/WAND1_sys.oli";
   Beispiel();
   Liste();
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
   Mit_Bermen_Und_Lasten(p);
   const std::string mit = Liste();
   ASSERT_TRUE(Hat(mit, "Fl\204chenlasten (alle Daten"));
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
+  Abweichende_Beiwerte(p);
+  const std::string beiwerte = Liste();
+  EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_TRUE(Hat(beiwerte, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
   Free_Projekt(&p);
   std::memset(&p, 0, sizeof p);
   Init_Projekt(&p);
-  std::memcpy(p.Einwirkungsbeiwerte_2005, Standardwerte_Einwirkungen_2005, sizeof p.Einwirkungsbeiwerte_2005);
-  std::memcpy(p.Widerstandsbeiwerte_2005, Standardwerte_Widerstaende_2005, sizeof p.Widerstandsbeiwerte_2005);
-  EXPECT_FALSE(Hat(Liste(), "Sicherheitsbeiwerte auf"));
-  EXPECT_EQ(Zu_Breit(datei), std::vector<std::string>{});
+  const std::string standard = Liste();
+  EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Einwirkungsseite"));
+  EXPECT_FALSE(Hat(standard, "Sicherheitsbeiwerte auf Widerstandsseite"));
+  EXPECT_EQ(zktest::lines_past_page(datei), std::vector<std::string>{});
+}
+
+// A heading row of a factor table (a section or a group: "---" in its value
+// cells) is never the last line of a page: with 1 to 30 soil layers the
+// tables start at every height of a page.
+TEST_F(System, KopfzeileEinerBeiwertTabelleBleibtBeiIhrenZeilen) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  const std::string datei = dir + "/WAND1_sys.oli";
+  int geteilt = 0, gesehen = 0;
+  for (int n = 1; n <= 30; ++n) {
+    Resize_Bodenschichten(n, &p.Bodenschichten);
+    for (int i = p.Anzahl_Bodenschichten; i < n; ++i) Init_Bodenschicht(&p.Bodenschichten[i]);
+    p.Anzahl_Bodenschichten = n;
+    for (int i = 0; i < n; ++i) {
+      p.Bodenschichten[i].Unterkante = 100.0 * (i + 1);
+      p.Bodenschichten[i].Dicke = 100.0;
+    }
+    Liste();
+    const oliview::Document doc = oliview::read_list(datei, "");
+    const oliview::Layout lay = oliview::layout(doc);
+    for (size_t s = 0; s + 1 < lay.pages.size(); ++s) {
+      std::string letzte;
+      for (const oliview::Item& it : lay.pages[s].items)
+        if (it.kind == oliview::ItemKind::Text) letzte = oliview::plain_text(it.text, it.tabs_cm);
+      while (!letzte.empty() && letzte.back() == ' ') letzte.pop_back();
+      ++gesehen;
+      if (letzte.size() >= 3 && letzte.compare(letzte.size() - 3, 3, "---") == 0) {
+        ++geteilt;
+        ADD_FAILURE() << n << " Schichten, Seite " << s + 1 << " endet mit " << zktest::visible(letzte);
+      }
+    }
+  }
+  EXPECT_EQ(geteilt, 0);
+  EXPECT_GT(gesehen, 30);
+}
+
+// The lines of the laid-out list, trailing blanks removed.
+std::vector<std::string> Zeilen(const std::string& datei) {
+  const oliview::Document doc = oliview::read_list(datei, "");
+  const std::string text = oliview::render_text(doc, oliview::layout(doc));
+  std::vector<std::string> zeilen;
+  for (size_t a = 0; a <= text.size();) {
+    size_t b = text.find('\n', a);
+    if (b == std::string::npos) b = text.size();
+    std::string z = text.substr(a, b - a);
+    while (!z.empty() && z.back() == ' ') z.pop_back();
+    zeilen.push_back(z);
+    a = b + 1;
+  }
+  return zeilen;
+}
+
+// The factor tables keep every row whole in their narrower text column: a
+// text too long for one line goes on with a second line that carries no
+// values, the values stand on the row's first line, and the longest texts and
+// the section headings are not cut. Each case: the start of a line (its
+// whole text), the value cells it ends with, and the line that follows: a
+// second line of text alone, or the start of the next row.
+TEST_F(System, BeiwertTabellenZeilenVollstaendig) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  Liste();
+  const std::vector<std::string> z = Zeilen(dir + "/WAND1_sys.oli");
+  const std::string werte = "10.000  10.000  10.000", keine = "---     ---     ---";
+  struct Fall {
+    std::string anfang, ende, folgt;
+    bool zweite_zeile = true;
+  } faelle[] = {
+      {" GZ 1A: Verlust der Lagesicherheit  ", keine, " G\201nstige st\204ndige Einwirkungen  ", false},
+      {" Beanspruchungen aus st\204ndigen Einwirkungen  ", werte, " allgemein"},
+      {" Beanspruchungen aus st\204ndigen Einwirkungen  ", werte, " aus Erdruhedruck"},
+      {" Beanspruchungen aus g\201nstigen st\204ndigen  ", werte, " Einwirkungen"},
+      {" Beanspruchungen aus ung\201nstigen ver\204nderlichen  ", werte, " Einwirkungen"},
+      {" \300G = 10.000 f\201r st\204ndige Einwirkungen  ", keine, " bzw. Beanspruchungen"},
+      {" \300Q = 10.000 f\201r ver\204nderliche Einwirkungen  ", keine, " bzw. Beanspruchungen"},
+      {" GZ 1B: Versagen von Bauwerken und Bauteilen  ", keine, " Bodenwiderst\204nde  ", false},
+      {" Pfahlwiderstand auf Druck und Zug aufgrund von  ", werte, " Erfahrungswerten"},
+      {" Reibungsbeiwert tan \332' des dr\204nierten Bodens  ", werte, " und tan \332u des undr\204nierten Bodens"},
+      {" Koh\204sion c' des dr\204nierten Bodens  ", werte, " und Scherfestigkeit cu des undr\204nierten Bodens"},
+  };
+  for (const Fall& f : faelle) {
+    bool gefunden = false;
+    for (size_t i = 0; i + 1 < z.size() && !gefunden; ++i) {
+      const bool folgt = f.zweite_zeile ? z[i + 1] == f.folgt : z[i + 1].rfind(f.folgt, 0) == 0;
+      if (z[i].rfind(f.anfang, 0) != 0 || !folgt) continue;
+      gefunden = true;
+      EXPECT_TRUE(z[i].size() >= f.ende.size() && z[i].compare(z[i].size() - f.ende.size(), f.ende.size(), f.ende) == 0)
+          << zktest::visible(z[i]);
+    }
+    EXPECT_TRUE(gefunden) << zktest::visible(f.anfang) << " / " << zktest::visible(f.folgt);
+  }
+}
+
+// The pages with the factor tables, drawn as the viewer draws them and saved
+// to be looked at: nothing dark right of the text area's edge.
+TEST_F(System, BeiwertTabellenImBild) {
+  Beispiel();
+  Abweichende_Beiwerte(p);
+  Liste();
+  const oliview::Document doc = oliview::read_list(dir + "/WAND1_sys.oli", "");
+  const oliview::Layout lay = oliview::layout(doc);
+  constexpr double ppcm = 50;
+  zktest::open_headless_screen("1050x1485");
+  int gezeichnet = 0;
+  for (size_t s = 0; s < lay.pages.size(); ++s) {
+    bool tabelle = false;
+    for (const oliview::Item& it : lay.pages[s].items) tabelle = tabelle || Hat(it.text, "Scherfestigkeit");
+    if (!tabelle) continue;
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    oliview::draw_page(doc, lay.pages[s], 0, 0, ppcm);
+    const std::string png = zktest::screenshot_path("frame-screens", "beiwerte_seite" + std::to_string(s + 1) + ".png");
+    ASSERT_TRUE(zw::save_screenshot(png));
+    ++gezeichnet;
+    // Dark pixels right of the text area (one pixel of slack for rounding).
+    const int rand = static_cast<int>((oliview::kLeftCm + oliview::kTextWidthCm) * ppcm) + 1;
+    const std::vector<unsigned>& fb = zw::frame_pixels();
+    int dunkel = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+      for (int x = rand; x < NPIXEL_X; ++x) {
+        const unsigned c = fb[static_cast<size_t>(y) * NPIXEL_X + x];
+        dunkel += ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 384;
+      }
+    EXPECT_EQ(dunkel, 0) << png;
+  }
+  zktest::close_headless_screen();
+  EXPECT_GT(gezeichnet, 0);
 }
 
 }  // namespace
@@ -306,6 +428,52 @@ TEST_F(System, WasserUndVersion) {
   EXPECT_TRUE(Hat(mit, "STELVO Version 7.3.1"));
   EXPECT_LT(mit.find("Systemplot"), mit.find("STELVO Version 7.3.1"));
   EXPECT_LT(mit.find("STELVO Version 7.3.1"), mit.find("#SHOWGRAFIC"));
+}
+
+// The labels of the area loads in the plot: the box drawn behind each (record
+// 24, corners in list centimetres) and the label text after it.
+struct Beschriftung {
+  double x1, y1, x2, y2;
+  std::string text;
+};
+std::vector<Beschriftung> Flaechenlast_Beschriftungen(const std::string& plot) {
+  std::vector<Beschriftung> b;
+  std::vector<std::string> z;
+  for (size_t a = 0, e; a < plot.size(); a = e + 1) {
+    e = plot.find('\n', a);
+    if (e == std::string::npos) e = plot.size();
+    z.push_back(plot.substr(a, e - a));
+  }
+  for (size_t i = 0; i + 2 < z.size(); ++i) {
+    Beschriftung k{};
+    if (std::sscanf(z[i].c_str(), " 24 %lf %lf %lf %lf", &k.x1, &k.y1, &k.x2, &k.y2) != 4) continue;
+    for (size_t j = i + 1; j <= i + 2; ++j) {
+      const size_t t = z[j].find('\256');
+      if (z[j].rfind(" 10 ", 0) != 0 || t == std::string::npos || !Hat(z[j], "kN/m\375")) continue;
+      k.text = z[j].substr(t + 1, z[j].size() - t - 2);
+      if (k.x1 > k.x2) std::swap(k.x1, k.x2);
+      if (k.y1 > k.y2) std::swap(k.y1, k.y2);
+      b.push_back(k);
+    }
+  }
+  return b;
+}
+
+// The example wall with a berm and two area loads, each running over two
+// terrain segments (crest and slope of the berm, berm and final slope): each
+// load is labelled once, and no two label boxes overlap.
+TEST_F(System, LastbeschriftungenUeberdeckenSichNicht) {
+  Beispiel();
+  Mit_Bermen_Und_Lasten(p);
+  const std::vector<Beschriftung> b = Flaechenlast_Beschriftungen(Plot_Teil(Liste()));
+  ASSERT_GE(b.size(), 2u);
+  EXPECT_EQ(b.size(), 2u);
+  EXPECT_EQ(b[0].text, "10.00 kN/m\375");
+  EXPECT_EQ(b[1].text, "5.00 kN/m\375");
+  for (size_t i = 0; i < b.size(); ++i)
+    for (size_t j = i + 1; j < b.size(); ++j)
+      EXPECT_TRUE(b[i].x2 <= b[j].x1 || b[j].x2 <= b[i].x1 || b[i].y2 <= b[j].y1 || b[j].y2 <= b[i].y1)
+          << zktest::visible(b[i].text) << " / " << zktest::visible(b[j].text);
 }
 
 // With inclined slip planes the wedge line is drawn from the heel end's top

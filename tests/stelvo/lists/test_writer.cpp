@@ -358,6 +358,14 @@ TEST_F(Writer, CellForms) {
   char texts[2][8] = {"a\xCE" "bb\xCEr", "x"};
   EXPECT_STREQ(Oli_Format_Table_Cell("TXT", texts, 0, 0, 6, 8, 0, 1, 0, 0, buffer, 200, nullptr),
                "  a\xCE" "bb   ");  // cut at 5 bytes, never inside an escape
+  // Texts from a larger block (cells of 18 bytes) fill exactly their printed
+  // width, however many escape bytes they hold: two indexed symbols (15 bytes,
+  // 7 characters) in a column of 9, and a bold text cut back to a column of 6.
+  char block[2][18] = {"\xC0\xCE\\Ep\xCEr,\xC0\xCE\\Gr\xCEr", "\xCE" "babcdefghij\xCEr"};
+  EXPECT_STREQ(Oli_Format_Table_Cell("TXT", block, 0, 0, 9, 7, 18, 1, 0, 0, buffer, 200, nullptr),
+               "  \xC0\xCE\\Ep\xCEr,\xC0\xCE\\Gr\xCEr ");
+  EXPECT_STREQ(Oli_Format_Table_Cell("TXT", block, 0, 1, 6, 6, 18, 1, 0, 0, buffer, 200, nullptr),
+               "  \xCE" "babcde");
 }
 
 TEST_F(Writer, StepColumnShowsJumpsThroughOptions) {

@@ -292,3 +292,22 @@ TEST_F(Vorbereitung, LoadSegments) {
 }
 
 }  // namespace
+
+// A new project (DIN 1054:2005 by default) factors the shear strength with the
+// code's partial factors for limit state GZ 1C: tan phi' and c' by 1.25 in
+// LF 1 and by 1.15 in LF 2, not by a neutral 1.
+TEST_F(Vorbereitung, NewProjectTakesTheStandardFactorsOfTheCode) {
+  ASSERT_EQ(p->Grundbaunorm, 1);
+  Gelaendelast(1 << 1);
+  Wandlast(1 << 2);
+  Prepare_Gleitkreis_Berechnung(p.get());
+  ASSERT_EQ(L().anzahl_kombinationen, 2);
+  EXPECT_DOUBLE_EQ(L().kombinationen[0].gamma_phi, 1.25);
+  EXPECT_DOUBLE_EQ(L().kombinationen[0].gamma_c, 1.25);
+  EXPECT_DOUBLE_EQ(L().kombinationen[1].gamma_phi, 1.15);
+  EXPECT_DOUBLE_EQ(L().kombinationen[1].gamma_c, 1.15);
+  // The permanent terrain load of 10 kN/m2 by gamma_G = 1.00 in GZ 1C.
+  EXPECT_NEAR(L().kombinationen[0].flaechenlasten[0].q, 10.0, 1e-12);
+  // The variable line load of 20 kN/m by gamma_Q = 1.20 in LF 2.
+  EXPECT_NEAR(L().kombinationen[1].linienlasten[0].v, 24.0, 1e-12);
+}
