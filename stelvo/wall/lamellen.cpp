@@ -796,6 +796,25 @@ void Mean_Friction_Along_Circle() {
   z.Reibungswinkel_Kreis = phi;
 }
 
+// Reference point, weight, soil values and pore pressure of the first n
+// slices, and the deepest point of the body.
+[[gnu::flatten]] void Slice_Bodies(int n, int modus) {
+  Gleitkreis_Zustand& z = Z();
+  double tief_y = z.Tiefster_Punkt_y, tief_z = z.Tiefster_Punkt_z;
+  for (int i = 0; i < n; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    Slice_Reference(l, modus, &tief_y, &tief_z);
+    Slice_Weight(l);
+    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
+    Slice_Pore_Pressure(l);
+    // Bishop terms and surcharges are filled by the safety iteration.
+    l.reserve = l.q = l.q_a = l.q_r = 0.0;
+    l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
+  }
+  z.Tiefster_Punkt_y = tief_y;
+  z.Tiefster_Punkt_z = tief_z;
+}
+
 }  // namespace
 
 int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, double keil_y,
@@ -843,19 +862,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     h_max = std::max(h_max, l.h_m);
     Slice_Centroid(kreis, l);
   }
-  double tief_y = z.Tiefster_Punkt_y, tief_z = z.Tiefster_Punkt_z;
-  for (int i = 0; i < duenn; ++i) {
-    Lamelle& l = z.Lamellen[i];
-    Slice_Reference(l, bezugspunkt_modus, &tief_y, &tief_z);
-    Slice_Weight(l);
-    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
-    Slice_Pore_Pressure(l);
-    // Bishop terms and surcharges are filled by the safety iteration.
-    l.reserve = l.q = l.q_a = l.q_r = 0.0;
-    l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
-  }
-  z.Tiefster_Punkt_y = tief_y;
-  z.Tiefster_Punkt_z = tief_z;
+  Slice_Bodies(duenn, bezugspunkt_modus);
   Slice_Angles(duenn);
   if (duenn < n) {
     Clear_Unfilled(duenn);
