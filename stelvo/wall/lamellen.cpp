@@ -696,9 +696,13 @@ void Slice_Angles(int n) {
   Gleitkreis_Winkel* tafel = z.Winkel_Tafel.data();
   double x[LAMELLEN_MAX];
   int neu[LAMELLEN_MAX], m = 0;
+  // The sines first, their slots asked for from memory while the next are taken.
+  for (int i = 0; i < n; ++i) {
+    x[i] = std::clamp((z.Lamellen[i].y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0);
+    __builtin_prefetch(&tafel[Angle_Slot(std::bit_cast<std::uint64_t>(x[i]))]);
+  }
   for (int i = 0; i < n; ++i) {
     Lamelle& l = z.Lamellen[i];
-    x[i] = std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[i]);
     const Gleitkreis_Winkel& t = tafel[Angle_Slot(bits)];
     if (t.sinus_bits == bits) {
