@@ -44,10 +44,13 @@ inline bool Cut_Lines(double x1, double y1, double m1, double x3, double y3, dou
   return true;
 }
 
-// v lies within the range of p and q (either order) at k decimals.
+// v lies within the range of p and q (either order) at k decimals. Only the
+// order with the smaller end first is tested: the other order can hold only
+// where this one holds too (the differences and their rounding rise with
+// their first term), and with a NaN end neither holds.
 inline bool In_Range(double v, double p, double q, int k) {
-  return (Rounds_Not_Above_Zero(p - v, k) && Rounds_Not_Above_Zero(v - q, k)) ||
-         (Rounds_Not_Above_Zero(q - v, k) && Rounds_Not_Above_Zero(v - p, k));
+  if (!(p <= q)) std::swap(p, q);
+  return Rounds_Not_Above_Zero(p - v, k) && Rounds_Not_Above_Zero(v - q, k);
 }
 
 // (px, py) lies within the box of the segment (x1, y1)-(x2, y2) at k decimals.

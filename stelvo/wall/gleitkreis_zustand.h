@@ -42,6 +42,14 @@ struct Gleitkreis_Pfahl_Werte {
   double t_ep, t_bruch;
 };
 
+// A base inclination taken: the bits of its sine (the argument of asin),
+// the angle and its sine and cosine as the library gives them.
+struct Gleitkreis_Winkel {
+  std::uint64_t sinus_bits;
+  double alpha, sin_alpha, cos_alpha;
+};
+constexpr int GLEITKREIS_WINKEL_BITS = 13;  // the angle table has 2^13 slots
+
 struct Gleitkreis_Zustand {
   double Mittelpunkt_y, Mittelpunkt_z, Radius;
   double Gamma_Phi, Gamma_c;
@@ -146,6 +154,7 @@ struct Gleitkreis_Zustand {
   std::vector<double> Wasser_Grenzen;  // terrain cut by the free-water levels
   Circle_Lines Gelaende_Linien;        // the terrain prepared for circles
   std::vector<double> Gelaende_Schnitt_y, Gelaende_Schnitt_z;  // terrain and circle
+  std::vector<Gleitkreis_Winkel> Winkel_Tafel;  // angles last taken, by their sine's bits
 };
 
 namespace gleitkreis_detail {

@@ -145,6 +145,10 @@ void Size_Gleitkreis_Puffer() {
   const size_t schnitte = 2 * std::max<size_t>(1, z.Gelaende_Linien.x.size());
   z.Gelaende_Schnitt_y.assign(schnitte, 0.0);
   z.Gelaende_Schnitt_z.assign(schnitte, 0.0);
+  // Every slot starts with an angle truly taken (that of sine 0).
+  const double a0 = std::asin(0.0);
+  z.Winkel_Tafel.assign(size_t{1} << GLEITKREIS_WINKEL_BITS,
+                        {std::bit_cast<std::uint64_t>(0.0), a0, std::sin(a0), std::cos(a0)});
 
   // Candidates: water points, terrain vertices, structure abscissae and the
   // first 10 circle intersections of every lower boundary.
@@ -173,6 +177,7 @@ void Free_Gleitkreis_Puffer() {
   z.Gelaende_Linien = {};
   z.Gelaende_Schnitt_y = {};
   z.Gelaende_Schnitt_z = {};
+  z.Winkel_Tafel = {};
 }
 
 void Melde_Lamellenzahl() {
@@ -596,14 +601,15 @@ void Clear_Unfilled(int i) {
   l.h_s = l.z_ss - l.z_ts;
 }
 
-// The deepest point of the body so far and the slice's reference point.
-void Slice_Reference(Lamelle& l, int modus) {
-  Gleitkreis_Zustand& z = Z();
+// The deepest point of the body so far (kept by the caller in locals, not
+// in the state, so that the comparisons do not wait for stores) and the
+// slice's reference point.
+void Slice_Reference(Lamelle& l, int modus, double* tief_y, double* tief_z) {
   const double deep_y[3] = {l.y[0], l.y[1], l.y_s}, deep_z[3] = {l.z[3], l.z[2], l.z_ss};
   for (int k = 0; k < 3; ++k)
-    if (deep_z[k] > z.Tiefster_Punkt_z) {
-      z.Tiefster_Punkt_z = deep_z[k];
-      z.Tiefster_Punkt_y = deep_y[k];
+    if (deep_z[k] > *tief_z) {
+      *tief_z = deep_z[k];
+      *tief_y = deep_y[k];
     }
 
   const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
@@ -673,18 +679,48 @@ void Design_Soil_Values() {
   }
 }
 
-// Base inclination of the first n slices with its sine and cosine: loops of
-// their own, so that the calls of one slice overlap those of the next.
+// The slot of the angle table for the sine of a base inclination.
+size_t Angle_Slot(std::uint64_t bits) {
+  return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - GLEITKREIS_WINKEL_BITS));
+}
+
+// Base inclination of the first n slices with its sine and cosine. Circles
+// of the same height and radius whose ends lie on level terrain are shifted
+// copies of each other: their slices meet the same sines (the same bits),
+// so each angle is first looked up in the table of the angles last taken;
+// the others are taken in loops of their own, so that the calls of one
+// slice overlap those of the next.
 void Slice_Angles(int n) {
   Gleitkreis_Zustand& z = Z();
+  Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
+  Gleitkreis_Winkel* tafel = z.Winkel_Tafel.data();
+  double x[LAMELLEN_MAX];
+  int neu[LAMELLEN_MAX], m = 0;
+  // The sines first, their slots asked for from memory while the next are taken.
+  for (int i = 0; i < n; ++i) {
+    x[i] = std::clamp((z.Lamellen[i].y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0);
+    __builtin_prefetch(&tafel[Angle_Slot(std::bit_cast<std::uint64_t>(x[i]))]);
+  }
   for (int i = 0; i < n; ++i) {
     Lamelle& l = z.Lamellen[i];
-    l.alpha = std::asin(std::clamp((l.y_b - z.Mittelpunkt_y) / z.Radius, -1.0, 1.0));
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[i]);
+    const Gleitkreis_Winkel& t = tafel[Angle_Slot(bits)];
+    if (t.sinus_bits == bits) {
+      l.alpha = t.alpha;
+      w.sin_alpha[i] = t.sin_alpha;
+      w.cos_alpha[i] = t.cos_alpha;
+    } else {
+      neu[m++] = i;
+    }
   }
-  Gleitkreis_Zustand::Winkel& w = z.Lamellen_Winkel;
-  for (int i = 0; i < n; ++i) {
-    w.sin_alpha[i] = std::sin(z.Lamellen[i].alpha);
-    w.cos_alpha[i] = std::cos(z.Lamellen[i].alpha);
+  for (int k = 0; k < m; ++k) z.Lamellen[neu[k]].alpha = std::asin(x[neu[k]]);
+  for (int k = 0; k < m; ++k) {
+    const int i = neu[k];
+    const double a = z.Lamellen[i].alpha;
+    w.sin_alpha[i] = std::sin(a);
+    w.cos_alpha[i] = std::cos(a);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x[i]);
+    tafel[Angle_Slot(bits)] = {bits, a, w.sin_alpha[i], w.cos_alpha[i]};
   }
 }
 
@@ -764,6 +800,25 @@ void Mean_Friction_Along_Circle() {
   z.Reibungswinkel_Kreis = phi;
 }
 
+// Reference point, weight, soil values and pore pressure of the first n
+// slices, and the deepest point of the body.
+[[gnu::flatten]] void Slice_Bodies(int n, int modus) {
+  Gleitkreis_Zustand& z = Z();
+  double tief_y = z.Tiefster_Punkt_y, tief_z = z.Tiefster_Punkt_z;
+  for (int i = 0; i < n; ++i) {
+    Lamelle& l = z.Lamellen[i];
+    Slice_Reference(l, modus, &tief_y, &tief_z);
+    Slice_Weight(l);
+    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
+    Slice_Pore_Pressure(l);
+    // Bishop terms and surcharges are filled by the safety iteration.
+    l.reserve = l.q = l.q_a = l.q_r = 0.0;
+    l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
+  }
+  z.Tiefster_Punkt_y = tief_y;
+  z.Tiefster_Punkt_z = tief_z;
+}
+
 }  // namespace
 
 int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, double keil_y,
@@ -811,16 +866,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     h_max = std::max(h_max, l.h_m);
     Slice_Centroid(kreis, l);
   }
-  for (int i = 0; i < duenn; ++i) {
-    Lamelle& l = z.Lamellen[i];
-    Slice_Reference(l, bezugspunkt_modus);
-    Slice_Weight(l);
-    Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
-    Slice_Pore_Pressure(l);
-    // Bishop terms and surcharges are filled by the safety iteration.
-    l.reserve = l.q = l.q_a = l.q_r = 0.0;
-    l.g_sin_alpha = l.qa_sin_alpha = l.g_tan_phi_k = l.t_q = l.c_b_k = l.u_b_tan_phi_k = 0.0;
-  }
+  Slice_Bodies(duenn, bezugspunkt_modus);
   Slice_Angles(duenn);
   if (duenn < n) {
     Clear_Unfilled(duenn);
