@@ -1,0 +1,415 @@
+// The sheets of the table properties: the line-table sheet
+// "Linientabelleneigenschaften" and the area-table sheet
+// "Tabelleneigenschaften". Each remembers its own centre between calls and
+// is rebuilt when a named set was loaded or (area tables) when the location
+// switches between the grid controls and the print limits that take their
+// place.
+#include <algorithm>
+#include <cstring>
+
+#include "kestravo/print/desktop_archive.h"
+#include "kestravo/print/strings.h"
+#include "kestravo/ui/table_props.h"
+#include "platform/desktop/qmu.h"
+#include "platform/window/copy_action.h"
+#include "platform/window/zelkwin.h"
+
+namespace ui {
+
+namespace {
+
+enum : int {
+  ID_OK = 1,
+  ID_CANCEL,
+  ID_HELP,
+  ID_COPY,
+  ID_LIMIT_PERCENT,
+  ID_LIMIT_ABSOLUTE,
+  ID_DEVIATION_PERCENT,
+  ID_DEVIATION_ABSOLUTE,
+  ID_BOUNDARY,
+  ID_EXTREMES,
+  ID_INTERMEDIATE,
+  ID_MODE,
+  ID_ORIGIN,
+  ID_SPACING,
+  ID_GROUP_CHOICE,
+  ID_AUTO_CLIP,
+  ID_CLIP_X0,
+  ID_CLIP_X1,
+  ID_CLIP_Y0,
+  ID_CLIP_Y1,
+  ID_LOCATION,
+  ID_AUTO_GRID,
+  ID_SPACING_X,
+  ID_SPACING_Y,
+  ID_ORIGIN_X,
+  ID_ORIGIN_Y,
+};
+
+struct Centre {
+  int x = 0, y = 0;
+  bool placed = false;
+};
+Centre lineSheetCentre, areaSheetCentre;
+
+// The sheet's rectangle of w x h pixels around its remembered centre (the
+// screen's centre at first), moved onto the screen.
+void placeAround(Centre& centre, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+  if (!centre.placed) centre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
+  x0 = centre.x - w / 2;
+  y0 = centre.y - h / 2;
+  x1 = x0 + w - 1;
+  y1 = y0 + h - 1;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+}
+
+// The centre after the user moved the sheet.
+void rememberCentre(Centre& centre, int x0, int y0, int x1, int y1) {
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement(&dx, &dy);
+  centre = {(x0 + x1) / 2 + dx, (y0 + y1) / 2 + dy, true};
+}
+
+void frameGroup(int x0, int y0, int x1, int y1, const char* title) {
+  Draw_Funny_Area_to_PS(1, x0, y0, x1, y1, 0);
+  Draw_Funny_Text_to_PS(x0 + 8, y0 + 4, title, 0, 2);
+}
+
+int floatField(int x, int y, int id, const char* format, double* value, const char* label, int labelX) {
+  Draw_Funny_Text_to_PS(labelX, y + 12, label, 0, 2);
+  return Add_Float_to_PS(x, y, 1, id, 8, format, value);
+}
+
+int checkBox(int x, int y, int id, int* state, const char* label) {
+  const int box = Add_Logical_Button_to_PS(x, y, 1, id, state, 0, 0, nullptr, nullptr);
+  Add_Aligned_Connected_Text_to_Button_of_PS(box, label, 0, 2);
+  return box;
+}
+
+void activity(int control, bool on) { Change_Activity_PS(control, on ? 1 : -1); }
+
+void buttons(int x0, int y1, int x1, const char* helpKey) {
+  Add_Single_Button_to_PS(x0 + 12, y1 - 34, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS(x0 + 70, y1 - 34, 1, ID_HELP, 0, helpKey);
+  Add_Single_Button_to_PS(x1 - 98, y1 - 34, 1, ID_COPY, nullptr, SYMBOLIC_COPY_RASTER, 0);
+  Add_Single_Button_to_PS(x1 - 44, y1 - 34, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Set_Windows_Break_Button(ID_CANCEL);
+}
+
+// The copy button: a named set of the object's key type saved from the
+// shown values (store first writes them into the object) or loaded into the
+// object. True when a set was loaded, so the sheet shows it.
+template <class Store>
+bool copyAction(TableProps& props, Store store) {
+  char entry[COPY_ACTION_NAME_SIZE];
+  std::strncpy(entry, props.name(), sizeof entry - 1);
+  entry[sizeof entry - 1] = '\0';
+  const int archive = kestravo::openDesktopArchive();
+  switch (Edit_CopyAction_of_PS(archive, props.archiveKeyType(), entry, CurOb_Programname())) {
+    case 1:
+      store();
+      props.saveToArchive(archive, props.archiveKeyType(), entry);
+      return false;
+    case 2:
+      return props.loadFromArchive(archive, props.archiveKeyType(), entry);
+    default:
+      return false;
+  }
+}
+
+// ---- line tables --------------------------------------------------------------------------
+
+struct LineValues {
+  double limitPercent, limitAbsolute, deviationPercent, deviationAbsolute, origin, spacing;
+  int boundary, extremes, intermediate, mode;
+
+  explicit LineValues(const TableProps& p)
+      : limitPercent(p.limitPercent),
+        limitAbsolute(p.limitAbsolute),
+        deviationPercent(p.originY),
+        deviationAbsolute(p.spacingY),
+        origin(p.originX),
+        spacing(p.spacingX),
+        boundary((p.printSelection & TABLE_PRINT_BOUNDARY) != 0),
+        extremes((p.printSelection & TABLE_PRINT_EXTREMES) != 0),
+        intermediate((p.printSelection & TABLE_PRINT_INTERMEDIATE) != 0),
+        mode(int((p.printSelection & TABLE_PRINT_MODE_MASK) >> TABLE_PRINT_MODE_SHIFT)) {}
+
+  void storeInto(TableProps& p) const {
+    p.limitPercent = float(limitPercent);
+    p.limitAbsolute = float(limitAbsolute);
+    p.originY = float(deviationPercent);
+    p.spacingY = float(deviationAbsolute);
+    p.originX = float(origin);
+    p.spacingX = float(spacing);
+    uint32_t s = p.printSelection & ~uint32_t(TABLE_PRINT_BOUNDARY | TABLE_PRINT_EXTREMES |
+                                               TABLE_PRINT_INTERMEDIATE | TABLE_PRINT_MODE_MASK);
+    if (boundary) s |= TABLE_PRINT_BOUNDARY;
+    if (extremes) s |= TABLE_PRINT_EXTREMES;
+    if (intermediate) s |= TABLE_PRINT_INTERMEDIATE;
+    p.printSelection = s | (uint32_t(mode) << TABLE_PRINT_MODE_SHIFT);
+  }
+};
+
+// Runs the sheet once: 1 OK, 0 cancel, 2 rebuild with the object's values.
+int runLineSheet(TableProps& props) {
+  LineValues v(props);
+  int x0, y0, x1, y1;
+  placeAround(lineSheetCentre, 398, 305, x0, y0, x1, y1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Linientabelleneigenschaften", 24, 1);
+  const int mid = x0 + 199, lx = x0 + 16, rx = mid + 8;
+
+  frameGroup(x0 + 8, y0 + 30, mid - 4, y0 + 108, "Grenze im Ausdruck");
+  floatField(x0 + 112, y0 + 50, ID_LIMIT_PERCENT, "%8.2f", &v.limitPercent, "prozentual", lx);
+  floatField(x0 + 112, y0 + 76, ID_LIMIT_ABSOLUTE, "%8.2f", &v.limitAbsolute, "absolut", lx);
+
+  frameGroup(mid + 4, y0 + 30, x1 - 8, y0 + 108, "Abweichung bei Optimierung");
+  const int devPercent =
+      floatField(mid + 104, y0 + 50, ID_DEVIATION_PERCENT, "%8.2f", &v.deviationPercent, "prozentual", rx);
+  const int devAbsolute =
+      floatField(mid + 104, y0 + 76, ID_DEVIATION_ABSOLUTE, "%8.2f", &v.deviationAbsolute, "absolut", rx);
+
+  frameGroup(x0 + 8, y0 + 116, mid - 4, y1 - 44, "Zu druckende Werte");
+  checkBox(lx, y0 + 136, ID_BOUNDARY, &v.boundary, "Randwerte");
+  checkBox(lx, y0 + 158, ID_EXTREMES, &v.extremes, "Extremalwerte");
+  checkBox(lx, y0 + 180, ID_INTERMEDIATE, &v.intermediate, "Zwischenwerte");
+  int listIndex = v.mode;
+  const int modeList = Add_Stringlist_to_PS(lx + 20, y0 + 204, 1, ID_MODE, 15, 2, 2, &listIndex);
+  Fill_Stringlist_of_PS(modeList, BLACK_CI, "alle           ");
+  Fill_Stringlist_of_PS(modeList, BLACK_CI, "optimiert      ");
+
+  frameGroup(mid + 4, y0 + 116, x1 - 8, y1 - 44, "Interpolation");
+  const int origin = floatField(mid + 104, y0 + 136, ID_ORIGIN, "%6.2f", &v.origin, "Ursprung", rx);
+  Add_SingleStep_to_Float(origin, 0, 0.1, 100);
+  const int spacing = floatField(mid + 104, y0 + 162, ID_SPACING, "%6.2f", &v.spacing, "Abstand", rx);
+  Add_SingleStep_to_Float(spacing, 0.5, 0.1, 100);
+
+  buttons(x0, y1, x1, "QTV:LineTableSheet");
+  auto enable = [&] {
+    activity(devPercent, v.intermediate && v.mode == 1);
+    activity(devAbsolute, v.intermediate && v.mode == 1);
+    activity(modeList, v.intermediate != 0);
+    activity(origin, v.intermediate && v.mode == 2);
+    activity(spacing, v.intermediate && v.mode == 2);
+  };
+  enable();
+  Activate_Prop_Sheet();
+
+  int result = 0;
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == ID_CANCEL || id == 0) break;
+    if (id == ID_OK) {
+      v.storeInto(props);
+      result = 1;
+      break;
+    }
+    if (id == ID_MODE) v.mode = listIndex;
+    if (id == ID_COPY && copyAction(props, [&] { v.storeInto(props); })) {
+      result = 2;
+      break;
+    }
+    enable();
+  }
+  rememberCentre(lineSheetCentre, x0, y0, x1, y1);
+  Undefine_Prop_Sheet();
+  return result;
+}
+
+// ---- area tables --------------------------------------------------------------------------
+
+struct AreaValues {
+  double clipX0, clipX1, clipY0, clipY1, spacingX, spacingY, originX, originY, limitPercent, limitAbsolute;
+  int groupChoice, location, autoClip, autoGrid;
+
+  explicit AreaValues(const TableProps& p)
+      : clipX0(p.clip.x0),
+        clipX1(p.clip.x1),
+        clipY0(p.clip.y0),
+        clipY1(p.clip.y1),
+        spacingX(p.spacingX),
+        spacingY(p.spacingY),
+        originX(p.originX),
+        originY(p.originY),
+        limitPercent(p.limitPercent),
+        limitAbsolute(p.limitAbsolute),
+        groupChoice(p.groupChoice),
+        location(p.location),
+        autoClip(!(p.flags & TABLE_FIXED_CLIP)),
+        autoGrid(!(p.flags & TABLE_FIXED_SPACING)) {}
+
+  void storeInto(TableProps& p) const {
+    p.clip = geometry::Box2D{float(clipX0), float(clipY0), float(clipX1), float(clipY1)};
+    p.clip.normalize();
+    p.spacingX = float(spacingX);
+    p.spacingY = float(spacingY);
+    p.originX = float(originX);
+    p.originY = float(originY);
+    p.limitPercent = float(limitPercent);
+    p.limitAbsolute = float(limitAbsolute);
+    p.groupChoice = groupChoice;
+    p.location = location;
+    p.flags = autoClip ? p.flags & ~uint32_t(TABLE_FIXED_CLIP) : p.flags | TABLE_FIXED_CLIP;
+    p.flags = autoGrid ? p.flags & ~uint32_t(TABLE_FIXED_SPACING) : p.flags | TABLE_FIXED_SPACING;
+  }
+  // The object's automatic values into the fields.
+  void takeComputed(const TableProps& p) {
+    clipX0 = p.clip.x0;
+    clipX1 = p.clip.x1;
+    clipY0 = p.clip.y0;
+    clipY1 = p.clip.y1;
+    spacingX = p.spacingX;
+    spacingY = p.spacingY;
+  }
+};
+
+bool usesGrid(int location) { return location == TABLE_AT_GRID || location == TABLE_MINMAX_GRID; }
+
+int runAreaSheet(TableProps& props) {
+  AreaValues v(props);
+  const bool plainKind = !(props.flags & (TABLE_LINE | TABLE_FURTHER_KIND | TABLE_PER_PART));
+  const bool choosable = props.selectedGroup && props.selectedGroup != props.systemGroup;
+  int x0, y0, x1, y1;
+  placeAround(areaSheetCentre, 420, 330, x0, y0, x1, y1);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabelleneigenschaften", 32, 1);
+  const int lx = x0 + 16, fx = x0 + 230, ux = x0 + 310, mx = x0 + 140;
+
+  frameGroup(x0 + 8, y0 + 30, x1 - 8, y0 + 146, "Ausschnitt");
+  const int groupList = Add_Stringlist_to_PS(lx, y0 + 48, 1, ID_GROUP_CHOICE, 20, 2, 2, &v.groupChoice);
+  Fill_Stringlist_of_PS(groupList, BLACK_CI, "Gesamtsystem");
+  Fill_Stringlist_of_PS(groupList, BLACK_CI, "ausgewählte Bauteile");
+  const int autoClip = checkBox(x0 + 230, y0 + 52, ID_AUTO_CLIP, &v.autoClip, "Ausschnitt automatisch");
+  Draw_Funny_Text_to_PS(mx, y0 + 98, "Minimum", 0, 2);
+  Draw_Funny_Text_to_PS(fx, y0 + 98, "Maximum", 0, 2);
+  const int clipX0 = floatField(mx, y0 + 100, ID_CLIP_X0, "%9.2f", &v.clipX0, "x-Ausschnitt", lx);
+  const int clipX1 = Add_Float_to_PS(fx, y0 + 100, 1, ID_CLIP_X1, 8, "%9.2f", &v.clipX1);
+  Draw_Funny_Text_to_PS(ux, y0 + 112, "m", 0, 2);
+  const int clipY0 = floatField(mx, y0 + 122, ID_CLIP_Y0, "%9.2f", &v.clipY0, "y-Ausschnitt", lx);
+  const int clipY1 = Add_Float_to_PS(fx, y0 + 122, 1, ID_CLIP_Y1, 8, "%9.2f", &v.clipY1);
+  Draw_Funny_Text_to_PS(ux, y0 + 134, "m", 0, 2);
+
+  frameGroup(x0 + 8, y0 + 154, x1 - 8, y1 - 44, "Ergebnisse");
+  const int locations = props.flags & TABLE_PER_PART ? 4 : 3;
+  const int locationList = Add_Stringlist_to_PS(lx, y0 + 172, 1, ID_LOCATION, 20, locations, locations, &v.location);
+  static const char* const locationNames[] = {"in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster",
+                                              "der Bauteile"};
+  for (int i = 0; i < locations; ++i) Fill_Stringlist_of_PS(locationList, BLACK_CI, locationNames[i]);
+  const bool grid = usesGrid(v.location);
+  int autoGrid = -1, gridFields[4] = {-1, -1, -1, -1}, limits[2] = {-1, -1};
+  if (grid) {
+    autoGrid = checkBox(x0 + 230, y0 + 176, ID_AUTO_GRID, &v.autoGrid, "Gitterabstand automatisch");
+    Draw_Funny_Text_to_PS(mx, y0 + 232, "x-Richtung", 0, 2);
+    Draw_Funny_Text_to_PS(fx, y0 + 232, "y-Richtung", 0, 2);
+    gridFields[0] = floatField(mx, y0 + 234, ID_SPACING_X, "%9.2f", &v.spacingX, "Gitterabstand", lx);
+    gridFields[1] = Add_Float_to_PS(fx, y0 + 234, 1, ID_SPACING_Y, 8, "%9.2f", &v.spacingY);
+    Draw_Funny_Text_to_PS(ux, y0 + 246, "m", 0, 2);
+    gridFields[2] = floatField(mx, y0 + 256, ID_ORIGIN_X, "%9.2f", &v.originX, "Gitterursprung", lx);
+    gridFields[3] = Add_Float_to_PS(fx, y0 + 256, 1, ID_ORIGIN_Y, 8, "%9.2f", &v.originY);
+    Draw_Funny_Text_to_PS(ux, y0 + 268, "m", 0, 2);
+  } else {
+    Draw_Funny_Text_to_PS(lx, y0 + 246, "Grenze im Ausdruck", 0, 2);
+    Draw_Funny_Text_to_PS(mx, y0 + 232, "prozentual", 0, 2);
+    Draw_Funny_Text_to_PS(fx, y0 + 232, "absolut", 0, 2);
+    limits[0] = Add_Float_to_PS(mx, y0 + 234, 1, ID_LIMIT_PERCENT, 8, "%9.2f", &v.limitPercent);
+    limits[1] = Add_Float_to_PS(fx, y0 + 234, 1, ID_LIMIT_ABSOLUTE, 8, "%9.2f", &v.limitAbsolute);
+  }
+  buttons(x0, y1, x1, "QTV:TableSheet");
+
+  auto enable = [&] {
+    activity(groupList, choosable);
+    activity(autoClip, plainKind);
+    for (int c : {clipX0, clipX1, clipY0, clipY1}) activity(c, plainKind && !v.autoClip);
+    if (grid) {
+      activity(autoGrid, true);
+      for (int c : gridFields) activity(c, !v.autoGrid);
+    } else {
+      for (int c : limits) activity(c, plainKind);
+    }
+  };
+  enable();
+  Activate_Prop_Sheet();
+
+  int result = 0;
+  double previousSpacing[2] = {v.spacingX, v.spacingY};
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == ID_CANCEL || id == 0) break;
+    if (id == ID_OK) {
+      v.storeInto(props);
+      result = 1;
+      break;
+    }
+    switch (id) {
+      case ID_COPY:
+        if (copyAction(props, [&] { v.storeInto(props); })) result = 2;
+        break;
+      case ID_GROUP_CHOICE:
+      case ID_AUTO_CLIP:
+      case ID_AUTO_GRID:
+        // The object computes the automatic values of the new state.
+        v.storeInto(props);
+        props.bindGroup();
+        props.recompute();
+        v.takeComputed(props);
+        break;
+      case ID_CLIP_X0:
+      case ID_CLIP_X1:
+      case ID_CLIP_Y0:
+      case ID_CLIP_Y1:
+        if (v.clipX0 > v.clipX1) std::swap(v.clipX0, v.clipX1);
+        if (v.clipY0 > v.clipY1) std::swap(v.clipY0, v.clipY1);
+        v.autoClip = 0;
+        break;
+      case ID_SPACING_X:
+      case ID_SPACING_Y: {
+        double& value = id == ID_SPACING_X ? v.spacingX : v.spacingY;
+        double& previous = previousSpacing[id == ID_SPACING_X ? 0 : 1];
+        if (!(value > 0)) {
+          Init_Message();
+          Fill_Message("Der Differenzwert muß");
+          Fill_Message("größer als 0 sein.");
+          Draw_Message();
+          value = previous;
+        } else {
+          previous = value;
+          v.autoGrid = 0;
+        }
+        break;
+      }
+      case ID_LOCATION:
+        if (usesGrid(v.location) != grid) {
+          v.storeInto(props);
+          result = 2;
+        }
+        break;
+      default:
+        break;
+    }
+    if (result == 2) break;
+    enable();
+  }
+  rememberCentre(areaSheetCentre, x0, y0, x1, y1);
+  Undefine_Prop_Sheet();
+  return result;
+}
+
+}  // namespace
+
+bool TableProps::showSheet() {
+  recompute();
+  uint8_t opening[tableSettingsSize];
+  storeSettings(opening);
+  char* openingName = kestravo::copyString(name());
+  int result;
+  do result = flags & TABLE_LINE ? runLineSheet(*this) : runAreaSheet(*this);
+  while (result == 2);
+  if (result != 1) {
+    loadSettings(opening);
+    setName(openingName);
+  }
+  kestravo::freeCopiedString(openingName);
+  return result == 1;
+}
+
+}  // namespace ui
