@@ -271,55 +271,55 @@ int runAreaSheet(TableProps& props) {
   const bool plainKind = !(props.flags & (TABLE_LINE | TABLE_FURTHER_KIND | TABLE_PER_PART));
   const bool choosable = props.selectedGroup && props.selectedGroup != props.systemGroup;
   int x0, y0, x1, y1;
-  placeAround(areaSheetCentre, 420, 330, x0, y0, x1, y1);
+  placeAround(areaSheetCentre, 420, 362, x0, y0, x1, y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabelleneigenschaften", 32, 1);
-  const int lx = x0 + 16, fx = x0 + 230, ux = x0 + 310, mx = x0 + 140;
+  const int lx = x0 + 16, mx = x0 + 156, fx = x0 + 246, ux = x0 + 326;
+  // Two value fields under their column headings, a label before and the unit after.
+  auto pairRow = [&](int y, int idA, double* a, int idB, double* b, const char* label, const char* unit, int out[2]) {
+    Draw_Funny_Text_to_PS(lx, y + 12, label, 0, 2);
+    out[0] = Add_Float_to_PS(mx, y, 1, idA, 8, "%9.2f", a);
+    out[1] = Add_Float_to_PS(fx, y, 1, idB, 8, "%9.2f", b);
+    if (unit) Draw_Funny_Text_to_PS(ux, y + 12, unit, 0, 2);
+  };
+  auto headings = [&](int y, const char* a, const char* b) {
+    Draw_Funny_Text_to_PS(mx, y, a, 0, 2);
+    Draw_Funny_Text_to_PS(fx, y, b, 0, 2);
+  };
 
-  frameGroup(x0 + 8, y0 + 30, x1 - 8, y0 + 146, "Ausschnitt");
+  frameGroup(x0 + 8, y0 + 30, x1 - 8, y0 + 162, "Ausschnitt");
   const int groupList = Add_Stringlist_to_PS(lx, y0 + 48, 1, ID_GROUP_CHOICE, 20, 2, 2, &v.groupChoice);
   Fill_Stringlist_of_PS(groupList, BLACK_CI, "Gesamtsystem");
   Fill_Stringlist_of_PS(groupList, BLACK_CI, "ausgewählte Bauteile");
   const int autoClip = checkBox(x0 + 230, y0 + 52, ID_AUTO_CLIP, &v.autoClip, "Ausschnitt automatisch");
-  Draw_Funny_Text_to_PS(mx, y0 + 98, "Minimum", 0, 2);
-  Draw_Funny_Text_to_PS(fx, y0 + 98, "Maximum", 0, 2);
-  const int clipX0 = floatField(mx, y0 + 100, ID_CLIP_X0, "%9.2f", &v.clipX0, "x-Ausschnitt", lx);
-  const int clipX1 = Add_Float_to_PS(fx, y0 + 100, 1, ID_CLIP_X1, 8, "%9.2f", &v.clipX1);
-  Draw_Funny_Text_to_PS(ux, y0 + 112, "m", 0, 2);
-  const int clipY0 = floatField(mx, y0 + 122, ID_CLIP_Y0, "%9.2f", &v.clipY0, "y-Ausschnitt", lx);
-  const int clipY1 = Add_Float_to_PS(fx, y0 + 122, 1, ID_CLIP_Y1, 8, "%9.2f", &v.clipY1);
-  Draw_Funny_Text_to_PS(ux, y0 + 134, "m", 0, 2);
+  headings(y0 + 106, "Minimum", "Maximum");
+  int clipX[2], clipY[2];
+  pairRow(y0 + 114, ID_CLIP_X0, &v.clipX0, ID_CLIP_X1, &v.clipX1, "x-Ausschnitt", "m", clipX);
+  pairRow(y0 + 138, ID_CLIP_Y0, &v.clipY0, ID_CLIP_Y1, &v.clipY1, "y-Ausschnitt", "m", clipY);
 
-  frameGroup(x0 + 8, y0 + 154, x1 - 8, y1 - 44, "Ergebnisse");
+  frameGroup(x0 + 8, y0 + 170, x1 - 8, y1 - 44, "Ergebnisse");
   const int locations = props.flags & TABLE_PER_PART ? 4 : 3;
-  const int locationList = Add_Stringlist_to_PS(lx, y0 + 172, 1, ID_LOCATION, 20, locations, locations, &v.location);
+  const int locationList = Add_Stringlist_to_PS(lx, y0 + 188, 1, ID_LOCATION, 20, locations, locations, &v.location);
   static const char* const locationNames[] = {"in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster",
                                               "der Bauteile"};
   for (int i = 0; i < locations; ++i) Fill_Stringlist_of_PS(locationList, BLACK_CI, locationNames[i]);
   const bool grid = usesGrid(v.location);
   int autoGrid = -1, gridFields[4] = {-1, -1, -1, -1}, limits[2] = {-1, -1};
   if (grid) {
-    autoGrid = checkBox(x0 + 230, y0 + 176, ID_AUTO_GRID, &v.autoGrid, "Gitterabstand automatisch");
-    Draw_Funny_Text_to_PS(mx, y0 + 232, "x-Richtung", 0, 2);
-    Draw_Funny_Text_to_PS(fx, y0 + 232, "y-Richtung", 0, 2);
-    gridFields[0] = floatField(mx, y0 + 234, ID_SPACING_X, "%9.2f", &v.spacingX, "Gitterabstand", lx);
-    gridFields[1] = Add_Float_to_PS(fx, y0 + 234, 1, ID_SPACING_Y, 8, "%9.2f", &v.spacingY);
-    Draw_Funny_Text_to_PS(ux, y0 + 246, "m", 0, 2);
-    gridFields[2] = floatField(mx, y0 + 256, ID_ORIGIN_X, "%9.2f", &v.originX, "Gitterursprung", lx);
-    gridFields[3] = Add_Float_to_PS(fx, y0 + 256, 1, ID_ORIGIN_Y, 8, "%9.2f", &v.originY);
-    Draw_Funny_Text_to_PS(ux, y0 + 268, "m", 0, 2);
+    autoGrid = checkBox(x0 + 230, y0 + 192, ID_AUTO_GRID, &v.autoGrid, "Gitterabstand automatisch");
+    headings(y0 + 256, "x-Richtung", "y-Richtung");
+    pairRow(y0 + 264, ID_SPACING_X, &v.spacingX, ID_SPACING_Y, &v.spacingY, "Gitterabstand", "m", gridFields);
+    pairRow(y0 + 288, ID_ORIGIN_X, &v.originX, ID_ORIGIN_Y, &v.originY, "Gitterursprung", "m", gridFields + 2);
   } else {
-    Draw_Funny_Text_to_PS(lx, y0 + 246, "Grenze im Ausdruck", 0, 2);
-    Draw_Funny_Text_to_PS(mx, y0 + 232, "prozentual", 0, 2);
-    Draw_Funny_Text_to_PS(fx, y0 + 232, "absolut", 0, 2);
-    limits[0] = Add_Float_to_PS(mx, y0 + 234, 1, ID_LIMIT_PERCENT, 8, "%9.2f", &v.limitPercent);
-    limits[1] = Add_Float_to_PS(fx, y0 + 234, 1, ID_LIMIT_ABSOLUTE, 8, "%9.2f", &v.limitAbsolute);
+    headings(y0 + 256, "prozentual", "absolut");
+    pairRow(y0 + 264, ID_LIMIT_PERCENT, &v.limitPercent, ID_LIMIT_ABSOLUTE, &v.limitAbsolute, "Grenze im Ausdruck",
+            nullptr, limits);
   }
   buttons(x0, y1, x1, "QTV:TableSheet");
 
   auto enable = [&] {
     activity(groupList, choosable);
     activity(autoClip, plainKind);
-    for (int c : {clipX0, clipX1, clipY0, clipY1}) activity(c, plainKind && !v.autoClip);
+    for (int c : {clipX[0], clipX[1], clipY[0], clipY[1]}) activity(c, plainKind && !v.autoClip);
     if (grid) {
       activity(autoGrid, true);
       for (int c : gridFields) activity(c, !v.autoGrid);
