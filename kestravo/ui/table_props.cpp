@@ -6,38 +6,15 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/print/strings.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_values.h"
 #include "kestravo/ui/tree_views.h"
-#include "platform/desktop/keyfile.h"
 #include "platform/window/message.h"
 #include "platform/window/numfmt.h"
 
 namespace ui {
 
 namespace {
-
-// The key an entry is parked under while its replacement is written.
-constexpr const char* backupKey = "\n\r\t";
-
-void putU32(uint8_t* at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) at[i] = uint8_t(v >> (8 * i));
-}
-uint32_t getU32(const uint8_t* at) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= uint32_t(at[i]) << (8 * i);
-  return v;
-}
-void putFloat(uint8_t* at, float f) {
-  uint32_t bits;
-  std::memcpy(&bits, &f, 4);
-  putU32(at, bits);
-}
-float getFloat(const uint8_t* at) {
-  const uint32_t bits = getU32(at);
-  float f;
-  std::memcpy(&f, &bits, 4);
-  return f;
-}
 
 geometry::Box2D xyPart(const geometry::Box3D& b) {
   return b.empty ? geometry::Box2D{} : geometry::Box2D{b.x0, b.y0, b.x1, b.y1};
@@ -183,35 +160,37 @@ void TableProps::recompute() {
 
 bool TableProps::storeSettings(uint8_t* record) const {
   if (!record) return false;
+  using namespace ui::record;
   std::memset(record, 0, tableSettingsSize);
-  putFloat(record + 0, clip.x0);
-  putFloat(record + 4, clip.y0);
-  putFloat(record + 8, clip.x1);
-  putFloat(record + 12, clip.y1);
+  putFloat(record, 0, clip.x0);
+  putFloat(record, 4, clip.y0);
+  putFloat(record, 8, clip.x1);
+  putFloat(record, 12, clip.y1);
   record[16] = clip.empty ? 1 : 0;
-  putFloat(record + 20, spacingX);
-  putFloat(record + 24, spacingY);
-  putFloat(record + 28, originX);
-  putFloat(record + 32, originY);
-  putU32(record + 36, flags & ~uint32_t(TABLE_UNSTORED_BITS));
-  putU32(record + 40, uint32_t(location));
-  putU32(record + 44, (printSelection << 4) | uint32_t(groupChoice));
-  putFloat(record + 48, limitPercent);
-  putFloat(record + 52, limitAbsolute);
+  putFloat(record, 20, spacingX);
+  putFloat(record, 24, spacingY);
+  putFloat(record, 28, originX);
+  putFloat(record, 32, originY);
+  putUInt32(record, 36, flags & ~uint32_t(TABLE_UNSTORED_BITS));
+  putInt32(record, 40, location);
+  putUInt32(record, 44, (printSelection << 4) | uint32_t(groupChoice));
+  putFloat(record, 48, limitPercent);
+  putFloat(record, 52, limitAbsolute);
   return true;
 }
 
 bool TableProps::loadSettings(const uint8_t* record) {
   if (!record) return false;
+  using namespace ui::record;
   float values[10];
-  for (int i = 0; i < 4; ++i) values[i] = getFloat(record + 4 * i);
-  for (int i = 0; i < 4; ++i) values[4 + i] = getFloat(record + 20 + 4 * i);
-  values[8] = getFloat(record + 48);
-  values[9] = getFloat(record + 52);
+  for (int i = 0; i < 4; ++i) values[i] = getFloat(record, 4 * i);
+  for (int i = 0; i < 4; ++i) values[4 + i] = getFloat(record, 20 + 4 * i);
+  values[8] = getFloat(record, 48);
+  values[9] = getFloat(record, 52);
   for (float v : values)
     if (!std::isfinite(v)) return false;
-  const int32_t where = int32_t(getU32(record + 40));
-  const uint32_t selection = getU32(record + 44);
+  const int32_t where = getInt32(record, 40);
+  const uint32_t selection = getUInt32(record, 44);
   const int32_t choice = int32_t(selection & 0xF);
   if (where < TABLE_AT_NODES || where > TABLE_PER_PARTS || choice > TABLE_SELECTED_PARTS) return false;
 
@@ -220,7 +199,7 @@ bool TableProps::loadSettings(const uint8_t* record) {
   spacingY = values[5];
   originX = values[6];
   originY = values[7];
-  flags = (getU32(record + 36) & ~uint32_t(TABLE_KEPT_ON_LOAD)) | (flags & TABLE_KEPT_ON_LOAD);
+  flags = (getUInt32(record, 36) & ~uint32_t(TABLE_KEPT_ON_LOAD)) | (flags & TABLE_KEPT_ON_LOAD);
   location = where;
   printSelection = selection >> 4;
   groupChoice = choice;
@@ -242,38 +221,14 @@ int32_t TableProps::archiveKeyType() const {
 }
 
 bool TableProps::saveToArchive(int handle, int32_t keyType, const char* entryName) {
-  if (!entryName) return false;
-  QMU_KEYDATA cursor;
-  const bool hadEntry = QMUKeyFileSearch(handle, keyType, entryName, &cursor) == 0;
-  // A backup left by an interrupted save would block the rename.
-  if (hadEntry) QMUKeyFileDelete(handle, keyType, backupKey);
-  if (hadEntry && QMUKeyFileRename(handle, keyType, entryName, backupKey) != 0) return false;
   uint8_t record[tableSettingsSize];
   storeSettings(record);
-  if (QMUKeyFileNew(handle, keyType, entryName, &cursor) == 0 &&
-      QMUKeyFileWrite(&cursor, record, tableSettingsSize) == tableSettingsSize) {
-    if (hadEntry) QMUKeyFileDelete(handle, keyType, backupKey);
-    QMUKeyFileFlush(handle);
-    setName(entryName);
-    return true;
+  if (!storeNamedSet(handle, keyType, entryName, record, tableSettingsSize)) {
+    PrintMessage("Fehler\nbeim Schreiben\nder Tabelleneigenschaften\n");
+    return false;
   }
-  QMUKeyFileDelete(handle, keyType, entryName);
-  if (hadEntry) QMUKeyFileRename(handle, keyType, backupKey, entryName);
-  PrintMessage("Fehler\nbeim Schreiben\nder Tabelleneigenschaften\n");
-  return false;
-}
-
-bool TableProps::loadFromArchive(int handle, int32_t keyType, const char* entryName) {
-  QMU_KEYDATA cursor;
-  uint8_t record[tableSettingsSize];
-  if (entryName && QMUKeyFileSearch(handle, keyType, entryName, &cursor) == 0 &&
-      QMUKeyFileSize(&cursor) == tableSettingsSize &&
-      QMUKeyFileRead(&cursor, record, tableSettingsSize) == tableSettingsSize && loadSettings(record)) {
-    setName(entryName);
-    return true;
-  }
-  PrintMessage("Fehler\nbeim Lesen\nder Tabelleneigenschaften\n");
-  return false;
+  setName(entryName);
+  return true;
 }
 
 }  // namespace ui

@@ -119,14 +119,11 @@ class TableProps {
 
   // The archive key type of this kind of table.
   int32_t archiveKeyType() const;
-  // Writes the record as the named entry of the key file: an entry of that
-  // name is first renamed to "\n\r\t" and renamed back when the new one
-  // cannot be written (message "Fehler\nbeim Schreiben\nder
-  // Tabelleneigenschaften\n"); on success the name becomes the object's.
+  // Writes the record as the named entry of the key file (storeNamedSet:
+  // an entry of that name is kept until the new one is written); on success
+  // the name becomes the object's, on failure the message "Fehler\nbeim
+  // Schreiben\nder Tabelleneigenschaften\n" is shown.
   bool saveToArchive(int handle, int32_t keyType, const char* entryName);
-  // Reads and loads the named entry; the message "Fehler\nbeim Lesen\nder
-  // Tabelleneigenschaften\n" when it is missing, of another size or refused.
-  bool loadFromArchive(int handle, int32_t keyType, const char* entryName);
 
   // The tree of the component list (selection flags 0x3000), made on first
   // request; null without list.

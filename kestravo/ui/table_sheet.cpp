@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "kestravo/print/desktop_archive.h"
 #include "kestravo/print/strings.h"
+#include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_props.h"
-#include "platform/desktop/qmu.h"
 #include "platform/window/copy_action.h"
 #include "platform/window/zelkwin.h"
 
@@ -47,28 +46,19 @@ enum : int {
   ID_ORIGIN_Y,
 };
 
-struct Centre {
-  int x = 0, y = 0;
-  bool placed = false;
-};
-Centre lineSheetCentre, areaSheetCentre;
+SheetCentre lineSheetCentre, areaSheetCentre;
 
-// The sheet's rectangle of w x h pixels around its remembered centre (the
-// screen's centre at first), moved onto the screen.
-void placeAround(Centre& centre, int w, int h, int& x0, int& y0, int& x1, int& y1) {
-  if (!centre.placed) centre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
-  x0 = centre.x - w / 2;
-  y0 = centre.y - h / 2;
-  x1 = x0 + w - 1;
-  y1 = y0 + h - 1;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+// The sheet's frame of w x h pixels around its remembered centre.
+SheetRect placeAround(SheetCentre& centre, int w, int h) {
+  return placeSheet(centre, w / 2, h / 2, w - 1 - w / 2, h - 1 - h / 2);
 }
 
-// The centre after the user moved the sheet.
-void rememberCentre(Centre& centre, int x0, int y0, int x1, int y1) {
+// The centre follows the user's displacement of the sheet.
+void followDisplacement(SheetCentre& centre) {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  centre = {(x0 + x1) / 2 + dx, (y0 + y1) / 2 + dy, true};
+  centre.x += dx;
+  centre.y += dy;
 }
 
 void frameGroup(int x0, int y0, int x1, int y1, const char* title) {
@@ -98,21 +88,39 @@ void buttons(int x0, int y1, int x1, const char* helpKey) {
 }
 
 // The copy button: a named set of the object's key type saved from the
-// shown values (store first writes them into the object) or loaded into the
+// shown values (store writes them into the object first) or loaded into the
 // object. True when a set was loaded, so the sheet shows it.
-template <class Store>
-bool copyAction(TableProps& props, Store store) {
+struct CopyTarget {
+  TableProps* props;
+  void (*store)(void* values, TableProps& props);
+  void* values;
+};
+
+void fillRecord(void* owner, uint8_t* record) {
+  auto& target = *static_cast<CopyTarget*>(owner);
+  target.store(target.values, *target.props);
+  target.props->storeSettings(record);
+}
+
+template <class Values>
+bool copyAction(TableProps& props, Values& values) {
   char entry[COPY_ACTION_NAME_SIZE];
   std::strncpy(entry, props.name(), sizeof entry - 1);
   entry[sizeof entry - 1] = '\0';
-  const int archive = kestravo::openDesktopArchive();
-  switch (Edit_CopyAction_of_PS(archive, props.archiveKeyType(), entry, CurOb_Programname())) {
-    case 1:
-      store();
-      props.saveToArchive(archive, props.archiveKeyType(), entry);
+  CopyTarget target{&props, [](void* v, TableProps& p) { static_cast<Values*>(v)->storeInto(p); }, &values};
+  uint8_t record[tableSettingsSize];
+  switch (runNamedSetDialog(props.archiveKeyType(), entry, "Tabelleneigenschaften", record, tableSettingsSize,
+                            fillRecord, &target)) {
+    case NamedSetResult::saved:
+      props.setName(entry);
       return false;
-    case 2:
-      return props.loadFromArchive(archive, props.archiveKeyType(), entry);
+    case NamedSetResult::loaded:
+      if (!props.loadSettings(record)) {
+        PrintMessage("Fehler\nbeim Lesen\nder Tabelleneigenschaften\n");
+        return false;
+      }
+      props.setName(entry);
+      return true;
     default:
       return false;
   }
@@ -155,8 +163,8 @@ struct LineValues {
 // Runs the sheet once: 1 OK, 0 cancel, 2 rebuild with the object's values.
 int runLineSheet(TableProps& props) {
   LineValues v(props);
-  int x0, y0, x1, y1;
-  placeAround(lineSheetCentre, 398, 305, x0, y0, x1, y1);
+  const SheetRect r = placeAround(lineSheetCentre, 398, 305);
+  const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Linientabelleneigenschaften", 24, 1);
   const int mid = x0 + 199, lx = x0 + 16, rx = mid + 8;
 
@@ -206,13 +214,13 @@ int runLineSheet(TableProps& props) {
       break;
     }
     if (id == ID_MODE) v.mode = listIndex;
-    if (id == ID_COPY && copyAction(props, [&] { v.storeInto(props); })) {
+    if (id == ID_COPY && copyAction(props, v)) {
       result = 2;
       break;
     }
     enable();
   }
-  rememberCentre(lineSheetCentre, x0, y0, x1, y1);
+  followDisplacement(lineSheetCentre);
   Undefine_Prop_Sheet();
   return result;
 }
@@ -270,8 +278,8 @@ int runAreaSheet(TableProps& props) {
   AreaValues v(props);
   const bool plainKind = !(props.flags & (TABLE_LINE | TABLE_FURTHER_KIND | TABLE_PER_PART));
   const bool choosable = props.selectedGroup && props.selectedGroup != props.systemGroup;
-  int x0, y0, x1, y1;
-  placeAround(areaSheetCentre, 420, 362, x0, y0, x1, y1);
+  const SheetRect r = placeAround(areaSheetCentre, 420, 362);
+  const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabelleneigenschaften", 32, 1);
   const int lx = x0 + 16, mx = x0 + 156, fx = x0 + 246, ux = x0 + 326;
   // Two value fields under their column headings, a label before and the unit after.
@@ -342,7 +350,7 @@ int runAreaSheet(TableProps& props) {
     }
     switch (id) {
       case ID_COPY:
-        if (copyAction(props, [&] { v.storeInto(props); })) result = 2;
+        if (copyAction(props, v)) result = 2;
         break;
       case ID_GROUP_CHOICE:
       case ID_AUTO_CLIP:
@@ -389,7 +397,7 @@ int runAreaSheet(TableProps& props) {
     if (result == 2) break;
     enable();
   }
-  rememberCentre(areaSheetCentre, x0, y0, x1, y1);
+  followDisplacement(areaSheetCentre);
   Undefine_Prop_Sheet();
   return result;
 }

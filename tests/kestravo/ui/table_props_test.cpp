@@ -17,6 +17,7 @@
 #include "kestravo/feview/vertices.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
+#include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_values.h"
 #include "platform/desktop/keyfile.h"
 
@@ -205,31 +206,28 @@ class TableArchive : public ::testing::Test {
   int handle = -1;
 };
 
-TEST_F(TableArchive, NamedSetsAreReplacedAndReadBack) {
+TEST_F(TableArchive, NamedSetsAreReplacedAndAFailedWriteKeepsTheOldEntry) {
   TableProps p("", 9, 0, 0);
   p.limitPercent = 5;
   ASSERT_TRUE(p.saveToArchive(handle, p.archiveKeyType(), "Satz"));
   EXPECT_STREQ(p.name(), "Satz");
   p.limitPercent = 7;
   ASSERT_TRUE(p.saveToArchive(handle, p.archiveKeyType(), "Satz"));
-  EXPECT_EQ(QMUKeyFileNoOfKeys(handle), 1);  // replaced, no backup left
+  EXPECT_EQ(QMUKeyFileNoOfKeys(handle), 1);  // replaced, nothing parked
 
+  // A write that fails: the old entry is back, the message shown, the name kept.
+  p.setName("alt");
+  p.limitPercent = 9;
+  const NamedSetWriter kept = namedSetWriter;
+  namedSetWriter = [](QMU_KEYDATA*, const void*, int n) { return n - 1; };
+  EXPECT_FALSE(p.saveToArchive(handle, 1003, "Satz"));
+  namedSetWriter = kept;
+  EXPECT_STREQ(p.name(), "alt");
+  uint8_t record[56];
+  ASSERT_TRUE(fetchNamedSet(handle, 1003, "Satz", record, 56));
   TableProps q("", 9, 0, 0);
-  ASSERT_TRUE(q.loadFromArchive(handle, 1003, "Satz"));
+  ASSERT_TRUE(q.loadSettings(record));
   EXPECT_EQ(q.limitPercent, 7.0f);
-  EXPECT_STREQ(q.name(), "Satz");
-
-  // An entry of another size is refused; the object keeps its values.
-  QMU_KEYDATA cursor;
-  ASSERT_EQ(QMUKeyFileNew(handle, 1003, "kurz", &cursor), 0);
-  ASSERT_EQ(QMUKeyFileWrite(&cursor, "abc", 3), 3);
-  EXPECT_FALSE(q.loadFromArchive(handle, 1003, "kurz"));
-  EXPECT_STREQ(q.name(), "Satz");
-  EXPECT_FALSE(q.loadFromArchive(handle, 1003, "fehlt"));
-
-  // A write that fails (the key is refused) keeps the old name.
-  EXPECT_FALSE(p.saveToArchive(handle, 1003, std::string(300, 'x').c_str()));
-  EXPECT_STREQ(p.name(), "Satz");
 }
 
 // ---- default value callbacks ------------------------------------------------------------
