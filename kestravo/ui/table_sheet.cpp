@@ -61,8 +61,9 @@ void followDisplacement(SheetCentre& centre) {
   centre.y += dy;
 }
 
+// A framed group whose title stands above the frame's top line.
 void frameGroup(int x0, int y0, int x1, int y1, const char* title) {
-  Draw_Funny_Area_to_PS(1, x0, y0, x1, y1, 0);
+  Draw_Funny_Area_to_PS(1, x0, y0 + 8, x1, y1, 0);
   Draw_Funny_Text_to_PS(x0 + 8, y0 + 4, title, 0, 2);
 }
 
@@ -166,7 +167,7 @@ int runLineSheet(TableProps& props) {
   const SheetRect r = placeAround(lineSheetCentre, 398, 305);
   const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Linientabelleneigenschaften", 24, 1);
-  const int mid = x0 + 199, lx = x0 + 16, rx = mid + 8;
+  const int mid = x0 + 190, lx = x0 + 16, rx = mid + 8;
 
   frameGroup(x0 + 8, y0 + 30, mid - 4, y0 + 108, "Grenze im Ausdruck");
   floatField(x0 + 112, y0 + 50, ID_LIMIT_PERCENT, "%8.2f", &v.limitPercent, "prozentual", lx);
@@ -278,7 +279,7 @@ int runAreaSheet(TableProps& props) {
   AreaValues v(props);
   const bool plainKind = !(props.flags & (TABLE_LINE | TABLE_FURTHER_KIND | TABLE_PER_PART));
   const bool choosable = props.selectedGroup && props.selectedGroup != props.systemGroup;
-  const SheetRect r = placeAround(areaSheetCentre, 420, 362);
+  const SheetRect r = placeAround(areaSheetCentre, 420, 380);
   const int x0 = r.x0, y0 = r.y0, x1 = r.x1, y1 = r.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabelleneigenschaften", 32, 1);
   const int lx = x0 + 16, mx = x0 + 156, fx = x0 + 246, ux = x0 + 326;
@@ -313,13 +314,13 @@ int runAreaSheet(TableProps& props) {
   const bool grid = usesGrid(v.location);
   int autoGrid = -1, gridFields[4] = {-1, -1, -1, -1}, limits[2] = {-1, -1};
   if (grid) {
-    autoGrid = checkBox(x0 + 230, y0 + 192, ID_AUTO_GRID, &v.autoGrid, "Gitterabstand automatisch");
-    headings(y0 + 256, "x-Richtung", "y-Richtung");
-    pairRow(y0 + 264, ID_SPACING_X, &v.spacingX, ID_SPACING_Y, &v.spacingY, "Gitterabstand", "m", gridFields);
-    pairRow(y0 + 288, ID_ORIGIN_X, &v.originX, ID_ORIGIN_Y, &v.originY, "Gitterursprung", "m", gridFields + 2);
+    autoGrid = checkBox(x0 + 210, y0 + 192, ID_AUTO_GRID, &v.autoGrid, "Gitterabstand automatisch");
+    headings(y0 + 272, "x-Richtung", "y-Richtung");
+    pairRow(y0 + 280, ID_SPACING_X, &v.spacingX, ID_SPACING_Y, &v.spacingY, "Gitterabstand", "m", gridFields);
+    pairRow(y0 + 304, ID_ORIGIN_X, &v.originX, ID_ORIGIN_Y, &v.originY, "Gitterursprung", "m", gridFields + 2);
   } else {
-    headings(y0 + 256, "prozentual", "absolut");
-    pairRow(y0 + 264, ID_LIMIT_PERCENT, &v.limitPercent, ID_LIMIT_ABSOLUTE, &v.limitAbsolute, "Grenze im Ausdruck",
+    headings(y0 + 272, "prozentual", "absolut");
+    pairRow(y0 + 280, ID_LIMIT_PERCENT, &v.limitPercent, ID_LIMIT_ABSOLUTE, &v.limitAbsolute, "Grenze im Ausdruck",
             nullptr, limits);
   }
   buttons(x0, y1, x1, "QTV:TableSheet");
