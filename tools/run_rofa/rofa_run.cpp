@@ -9,9 +9,9 @@
 #include "platform/runtime/save_beside.h"
 #include "stelvo/core/prefix.h"
 #include "tools/common/tool_common.h"
+#include "tools/run_rofa/rofa_info_texts.h"
 #include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_superpose.h"
-#include "tools/run_rofa/rofa_info_texts.h"
 #include "tools/run_rofa/rofa_view_files.h"
 
 namespace rofa {
