@@ -7,11 +7,14 @@
 #include "kestravo/ui/info_windows.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "kestravo/feview/layer.h"
@@ -25,7 +28,10 @@
 #include "kestravo/ui/tree_views.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
+
+extern char** environ;
 
 namespace ui {
 namespace {
@@ -229,6 +235,51 @@ TEST_F(InfoWindows, PropertiesCancelledKeepTheFlags) {
   EXPECT_TRUE(windowEndRequested());
   Connect_Menue_to_Property_Sheet(nullptr);
   deleteOLITable(table);
+}
+
+// Runs the frame-analysis engine on base (base.EIN); its exit code.
+int runEngine(const std::string& base) {
+  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The example wall computed by the engine: the information of a load
+// picture and of a check's set is the engine's text from its "QTLB".
+TEST_F(InfoWindows, ExampleWallResultSetsShowTheEnginesTexts) {
+  const std::string base = (dir / "WAND1").string();
+  std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
+  ASSERT_EQ(runEngine(base), 0);
+  std::filebuf scratch;
+  ASSERT_TRUE(scratch.open((dir / "TLQT.TMP").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+  feview::FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, nullptr);
+  ASSERT_TRUE(list.addLayersByPattern("A*.QTV"));
+  ASSERT_EQ(list.count(), 1);
+  auto* results = static_cast<feview::FEViewLayerList*>(list.at(0));
+  feview::FEViewLayer* picture = nullptr;
+  feview::FEViewLayer* check = nullptr;
+  for (int32_t i = 0; i < results->count(); ++i) {
+    auto* type = static_cast<feview::FEViewLayerType*>(results->at(i));
+    if (type->number() == 2 && !picture) picture = type->layerAt(0);
+    if (type->number() > 10000 && !check) check = type->layerAt(0);
+  }
+  ASSERT_TRUE(picture && check);
+  char title[101];
+  const std::string pictureTitle = picture->displayTitle(title, sizeof title);
+  const std::string checkTitle = check->displayTitle(title, sizeof title);
+  zktest::load_script("screenshot " + zktest::screenshot_path("kestravo_ui", "example_picture_info.png") +
+                      "\nkey enter\nscreenshot " + zktest::screenshot_path("kestravo_ui", "example_check_info.png") +
+                      "\nkey enter\n");
+  zw::clear_trace();
+  showResultSetInfo(picture);
+  showResultSetInfo(check);
+  EXPECT_TRUE(hasTrace("widget-sheet " + pictureTitle + " -> 1")) << pictureTitle;
+  EXPECT_TRUE(hasTrace("widget-sheet " + checkTitle + " -> 1")) << checkTitle;
+  EXPECT_FALSE(kestravo::scratchFileExists("QTLB.TMP"));
 }
 
 }  // namespace
