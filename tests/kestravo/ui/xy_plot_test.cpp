@@ -1,7 +1,8 @@
 // The line-graphics file: exact "#SHOWXYPLOT" blocks of a small line of two
 // edges for the option cases of the curves (style word, negated values, a
 // range from zero, a scale group, parts), the heading and curve cells of
-// their table formats, a line without values, and the counting helpers.
+// their table formats, a line without values, the counting helpers, and the
+// description cell of cuts.
 #include "kestravo/ui/xy_plot.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "kestravo/feview/edge.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/points.h"
+#include "kestravo/ui/cut_description.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/ui/tree_views.h"
 
@@ -205,6 +207,51 @@ TEST(XYPlotProps, UpdatesBindAndDropTheTree) {
   setPrintToSelection(1);
   EXPECT_EQ(printsToSelection(), 1);
   setPrintToSelection(0);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+// The cut description cell over a cut from (0, 0) to (3, 4), length 5.
+TEST(CutDescription, TextsByNumberAndReference) {
+  const std::string path = ::testing::TempDir() + "cutdesc_" + std::to_string(::getpid()) + ".DEF";
+  std::ofstream(path) << "#XY_CUT_DESC\n0 0 0\n0 0\n0 0\n0\n-1 0 1 0 0 0 0 4\n"
+                         " frei %.2f %.2f %.2f %.2f %.2f\n unbenutzt\n auf %s %s L=%.1f %.1f %.1f %.1f %.1f\n"
+                         " %s %s auf %s %s %.0f %.0f %.0f %.0f %.0f\n"
+                         "#CUTT\n0 1 0\n \x03\x03 %s %s (%.1f,%.1f)-(%.1f,%.1f) %.1f\n0 0\n0 0\n0\n-1 0 1 0 0 0 0 0\n";
+  ASSERT_TRUE(loadTableFormatFile(path.c_str()));
+  std::remove(path.c_str());
+  TableFormat* f = TableFormat::find("CUTT");
+  ASSERT_NE(f, nullptr);
+  feview::FEViewPart part(7, "Stiel");
+  const geometry::Vector3D a(0, 0, 0), b(3, 4, 0);
+  struct Case {
+    int32_t number;
+    geometry::Geometric* reference;
+    const char* text;
+  } cases[] = {
+      {0, nullptr, " frei 0.00 0.00 3.00 4.00 5.00"},
+      {0, &part, " auf 7 Stiel L=0.0 0.0 3.0 4.0 5.0"},
+      {2, &part, " Schnitt 2 Mitte auf 7 Stiel 0 0 3 4 5"},
+      {2, nullptr, " Schnitt 2 Mitte (0.0,0.0)-(3.0,4.0) 5.0"},
+  };
+  for (const Case& c : cases) {
+    feview::FEViewLineCut cut(c.number, "Mitte", a, b, c.reference);
+    EXPECT_TRUE(fillCutDescriptionCell(f, 1, 0, &cut));
+    EXPECT_STREQ(f->sectionLine(1, 0), c.text) << c.number;
+  }
+  // No cut, or the format asks for no object texts: the cell is cleared.
+  feview::FEViewLine line(3, "Linie");
+  EXPECT_FALSE(fillCutDescriptionCell(f, 1, 0, &line));
+  EXPECT_EQ(f->lineCount(1), 0);
+  feview::FEViewLineCut cut(0, "", a, b, nullptr);
+  f->optionFlags = 0x2000;
+  EXPECT_FALSE(fillCutDescriptionCell(f, 1, 0, &cut));
+  EXPECT_EQ(f->lineCount(1), 0);
+  f->optionFlags = 0;
 }
 
 }  // namespace
