@@ -59,10 +59,7 @@ TableProps::TableProps(const char* text, uint32_t kind, int32_t where, int32_t c
   }
 }
 
-TableProps::~TableProps() {
-  dropTree();
-  kestravo::freeCopiedString(name_);
-}
+TableProps::~TableProps() { kestravo::freeCopiedString(name_); }
 
 void TableProps::setName(const char* text) {
   char* copy = kestravo::copyString(text ? text : "");
@@ -82,17 +79,7 @@ void TableProps::setValueCallbacks(TableNodeValues node, TableGridValues grid, T
   userData = data;
 }
 
-void TableProps::dropTree() {
-  if (!tree_) return;
-  ViewTree::clear(tree_);
-  delete tree_;
-  tree_ = nullptr;
-}
-
-ViewTree* TableProps::componentTree() {
-  if (!tree_ && componentList) tree_ = selectionListTree(componentList, 0x3000);
-  return tree_;
-}
+ViewTree* TableProps::componentTree() { return tree_.of(componentList, 0x3000); }
 
 void TableProps::bindGroup() {
   boundGroup = groupChoice == TABLE_SELECTED_PARTS && selectedGroup ? selectedGroup : systemGroup;
@@ -100,7 +87,7 @@ void TableProps::bindGroup() {
 
 void TableProps::update(ViewSelectionList* list) {
   if (!list) toolkit::raiseNullPointer("TableProps::update(...)");
-  if (list != componentList) dropTree();
+  if (list != componentList) tree_.drop();
   componentList = list;
   flags &= ~TABLE_STALE;
   recompute();
@@ -117,7 +104,7 @@ void TableProps::update(geometry::GeoGroup* system, geometry::GeoGroup* selected
 
 void TableProps::update(geometry::GeoGroup* system, ViewSelectionList* list, geometry::GeoGroup* selected) {
   if (!system || !list) toolkit::raiseNullPointer("TableProps::update(...)");
-  if (list != componentList) dropTree();
+  if (list != componentList) tree_.drop();
   componentList = list;
   systemGroup = system;
   selectedGroup = selected ? selected : system;

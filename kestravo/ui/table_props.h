@@ -16,6 +16,7 @@
 
 #include "kestravo/geometry/extent.h"
 #include "kestravo/geometry/grids.h"
+#include "kestravo/ui/tree_views.h"
 
 namespace geometry {
 class Geometric;
@@ -25,7 +26,6 @@ class GeoGroup;
 namespace ui {
 
 struct ViewSelectionList;
-struct ViewTree;
 
 // Kind and option bits of TableProps::flags.
 enum : uint32_t {
@@ -157,9 +157,8 @@ class TableProps {
   int32_t userData = 0;
 
  private:
-  void dropTree();
   char* name_ = nullptr;
-  ViewTree* tree_ = nullptr;
+  ListTree tree_;
 };
 
 }  // namespace ui

@@ -127,6 +127,22 @@ bool copyAction(TableProps& props, Values& values) {
   }
 }
 
+// The sheet's wait loop: OK stores the shown values into the object (1),
+// cancel or the close box end it (0); every other control goes to react,
+// which answers true to end the sheet for a rebuild (2).
+template <class Values, class React>
+int waitForSheet(TableProps& props, Values& values, React react) {
+  for (;;) {
+    const int id = Edit_Prop_Sheet();
+    if (id == ID_CANCEL || id == 0) return 0;
+    if (id == ID_OK) {
+      values.storeInto(props);
+      return 1;
+    }
+    if (react(id)) return 2;
+  }
+}
+
 // ---- line tables --------------------------------------------------------------------------
 
 struct LineValues {
@@ -205,22 +221,12 @@ int runLineSheet(TableProps& props) {
   enable();
   Activate_Prop_Sheet();
 
-  int result = 0;
-  for (;;) {
-    const int id = Edit_Prop_Sheet();
-    if (id == ID_CANCEL || id == 0) break;
-    if (id == ID_OK) {
-      v.storeInto(props);
-      result = 1;
-      break;
-    }
+  const int result = waitForSheet(props, v, [&](int id) {
     if (id == ID_MODE) v.mode = listIndex;
-    if (id == ID_COPY && copyAction(props, v)) {
-      result = 2;
-      break;
-    }
+    if (id == ID_COPY && copyAction(props, v)) return true;
     enable();
-  }
+    return false;
+  });
   followDisplacement(lineSheetCentre);
   Undefine_Prop_Sheet();
   return result;
@@ -339,19 +345,11 @@ int runAreaSheet(TableProps& props) {
   enable();
   Activate_Prop_Sheet();
 
-  int result = 0;
   double previousSpacing[2] = {v.spacingX, v.spacingY};
-  for (;;) {
-    const int id = Edit_Prop_Sheet();
-    if (id == ID_CANCEL || id == 0) break;
-    if (id == ID_OK) {
-      v.storeInto(props);
-      result = 1;
-      break;
-    }
+  const int result = waitForSheet(props, v, [&](int id) {
     switch (id) {
       case ID_COPY:
-        if (copyAction(props, v)) result = 2;
+        if (copyAction(props, v)) return true;
         break;
       case ID_GROUP_CHOICE:
       case ID_AUTO_CLIP:
@@ -389,15 +387,15 @@ int runAreaSheet(TableProps& props) {
       case ID_LOCATION:
         if (usesGrid(v.location) != grid) {
           v.storeInto(props);
-          result = 2;
+          return true;
         }
         break;
       default:
         break;
     }
-    if (result == 2) break;
     enable();
-  }
+    return false;
+  });
   followDisplacement(areaSheetCentre);
   Undefine_Prop_Sheet();
   return result;

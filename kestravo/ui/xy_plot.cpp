@@ -226,7 +226,7 @@ XYPlotProps::XYPlotProps(const XYPlotProps& other)
 XYPlotProps& XYPlotProps::operator=(const XYPlotProps& other) {
   if (this == &other) return *this;
   setName(other.name_);
-  dropTree();
+  tree_.drop();
   flags = other.flags;
   option = other.option;
   group = other.group;
@@ -234,10 +234,7 @@ XYPlotProps& XYPlotProps::operator=(const XYPlotProps& other) {
   return *this;
 }
 
-XYPlotProps::~XYPlotProps() {
-  dropTree();
-  kestravo::freeCopiedString(name_);
-}
+XYPlotProps::~XYPlotProps() { kestravo::freeCopiedString(name_); }
 
 void XYPlotProps::setName(const char* text) {
   char* copy = kestravo::copyString(text ? text : "");
@@ -245,15 +242,8 @@ void XYPlotProps::setName(const char* text) {
   name_ = copy;
 }
 
-void XYPlotProps::dropTree() {
-  if (!tree_) return;
-  ViewTree::clear(tree_);
-  delete tree_;
-  tree_ = nullptr;
-}
-
 void XYPlotProps::bindList(ViewSelectionList* list) {
-  if (list != components) dropTree();
+  if (list != components) tree_.drop();
   components = list;
 }
 
@@ -280,10 +270,7 @@ void XYPlotProps::refresh(unsigned) {
   if (group && components) flags &= ~STALE;
 }
 
-ViewTree* XYPlotProps::componentTree() {
-  if (!tree_ && components) tree_ = selectionListTree(components, 0x3000);
-  return tree_;
-}
+ViewTree* XYPlotProps::componentTree() { return tree_.of(components, 0x3000); }
 
 // ---- values ----
 

@@ -21,14 +21,13 @@
 #include <cstdio>
 
 #include "kestravo/ui/link_records.h"
+#include "kestravo/ui/tree_views.h"
 
 namespace geometry {
 class GeoGroup;
 }
 
 namespace ui {
-
-struct ViewTree;
 
 // Option bits of CurveRecord::flags as the writer reads them.
 enum : uint32_t {
@@ -85,9 +84,8 @@ class XYPlotProps {
 
  private:
   void bindList(ViewSelectionList* list);
-  void dropTree();
   char* name_ = nullptr;
-  ViewTree* tree_ = nullptr;
+  ListTree tree_;
 };
 
 // Writes the "#SHOWXYPLOT" block of the row's line-graphics set for the

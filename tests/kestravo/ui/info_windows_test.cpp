@@ -7,9 +7,7 @@
 #include "kestravo/ui/info_windows.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstring>
@@ -29,9 +27,8 @@
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 #include "support/golden.h"
+#include "support/run_engine.h"
 #include "support/headless_screen.h"
-
-extern char** environ;
 
 namespace ui {
 namespace {
@@ -237,23 +234,13 @@ TEST_F(InfoWindows, PropertiesCancelledKeepTheFlags) {
   deleteOLITable(table);
 }
 
-// Runs the frame-analysis engine on base (base.EIN); its exit code.
-int runEngine(const std::string& base) {
-  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 // The example wall computed by the engine: the information of a load
 // picture and of a check's set is the engine's text from its "QTLB".
 TEST_F(InfoWindows, ExampleWallResultSetsShowTheEnginesTexts) {
   const std::string base = (dir / "WAND1").string();
   std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
-  ASSERT_EQ(runEngine(base), 0);
+  ASSERT_EQ(zktest::runEngine(base), 0);
   std::filebuf scratch;
   ASSERT_TRUE(scratch.open((dir / "TLQT.TMP").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, nullptr);
