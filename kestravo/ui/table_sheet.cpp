@@ -356,7 +356,7 @@ int runAreaSheet(TableProps& props) {
       case ID_AUTO_GRID:
         // The object computes the automatic values of the new state.
         v.storeInto(props);
-        props.bindGroup();
+        props.markBound();
         props.recompute();
         v.takeComputed(props);
         break;
