@@ -103,6 +103,25 @@ bool showTreeSheetPlain(ViewTree* tree, TreeViewSheetRecord* record, int mode);
 // is a branch with its sub-list below it.
 ViewTree* selectionListTree(const ViewSelectionList* list, int32_t flags);
 
+// The tree of a property object's component list: made on first request,
+// dropped (cleared and freed) when the object binds another list or ends.
+// A copy makes its own tree of the same list when the source has one.
+class ListTree {
+ public:
+  ListTree() = default;
+  ListTree(const ListTree& other);
+  ListTree& operator=(const ListTree& other);
+  ~ListTree() { drop(); }
+  // The tree of the list (selectionListTree with the flags); null without list.
+  ViewTree* of(const ViewSelectionList* list, int32_t flags);
+  void drop();
+
+ private:
+  ViewTree* tree_ = nullptr;
+  const ViewSelectionList* list_ = nullptr;  // what tree_ was made of
+  int32_t flags_ = 0;
+};
+
 // ---- coloured item images ----------------------------------------------------
 
 constexpr int32_t treeImageCount = 200, treeImageWords = 17, treeImageGroupCount = 50;
