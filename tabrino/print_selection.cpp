@@ -57,7 +57,6 @@ void readDataItemFile(const char* name, PrintSelection& selection) {
 bool loadSelection(const char* name, int32_t kind, std::unique_ptr<PrintSelection>& record) {
   File stream{openProgramFile(name)};
   if (!stream) return false;
-  record.reset();
   record = readSelectionList(stream.get(), definitionRecord, kind);
   if (!record) return false;
   if (kind == 0) {
