@@ -74,6 +74,7 @@ TEST(HostileSelection, ItemBlocks) {
       {"group count beyond 32 bits", "0 99999999999", false, 0},
       {"negative counts mean none", "-5 -5", true, 0},
       {"counts beyond the file", "100000 100000", false, 0},
+      {"nested counts beyond the selection's bound", "0 1\n1 1 0 2 1 \xAEg\xAF 0 0\n100000 100000", false, 1},
       {"nesting at the bound", nested(itemNestingMax), true, size_t(itemNestingMax)},
       {"nesting beyond the bound", nested(itemNestingMax + 1), false, size_t(itemNestingMax + 1)},
       {"nesting far beyond the bound", nested(5000), false, size_t(itemNestingMax + 1)},
