@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstring>
 #include <filesystem>
@@ -18,8 +16,7 @@
 
 #include "feview_test_util.h"
 #include "support/golden.h"
-
-extern char** environ;
+#include "support/run_engine.h"
 
 namespace feview {
 namespace {
@@ -286,16 +283,6 @@ TEST(FEViewLayerList, TextRecord) {
 
 // ---- the example wall's files ----
 
-// Runs the frame-analysis engine on base (base.EIN); its exit code.
-int runEngine(const std::string& base) {
-  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 // A quoted text read independently of the readers under test.
 std::string quoted(std::istream& in) {
@@ -317,7 +304,7 @@ TEST(FEViewLayerList, ExampleWallResultSetsAreOfferedInTheCatalogueList) {
   TempDir dir;
   const std::string base = dir.path() + "/WAND1";
   std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
-  ASSERT_EQ(runEngine(base), 0);
+  ASSERT_EQ(zktest::runEngine(base), 0);
 
   // The catalogue as the engine wrote it: one nested list of layer types,
   // each with one sectioned file.
