@@ -1,13 +1,22 @@
 // The readers of the print-selection files: each input is read as a
-// selection definition and as a list definition with its item block, and
-// the list selection is bound to a small definition.
+// selection definition and as a list definition with its item block, the
+// list selection is bound to a small definition, and the input is read as
+// the settings text of every kind.
 #include <memory>
 
 #include "fuzz/driver.h"
+#include "kestravo/ui/palette_props.h"
+#include "tabrino/contour_settings.h"
 #include "tabrino/selection_binding.h"
 #include "tabrino/selection_reader.h"
+#include "tabrino/table_settings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  static const int16_t colours[6] = {1, 2, 3, 4, 5, 6};
+  static const ui::PaletteProps palette(6, colours, 1);
+  tabrino::setContourSettingsPalette(&palette);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
@@ -29,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::rewind(f);
   tabrino::PrintSelection items;
   tabrino::readSelectionObjectsOnly(f, items);
+  for (const tabrino::SettingsKind* kind :
+       {&tabrino::tableSettingsKind(tabrino::TableSet::A), &tabrino::tableSettingsKind(tabrino::TableSet::B),
+        &tabrino::contourSettingsKind(), &tabrino::noneSettingsKind()}) {
+    std::rewind(f);
+    kind->free(kind->read(f, kind->create()));
+  }
   std::fclose(f);
   return 0;
 }

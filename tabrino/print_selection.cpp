@@ -111,6 +111,12 @@ void releasePrintSelections() {
   definitionRecord.reset();
 }
 
+void releaseSelection(const PrintSelection* selection) {
+  if (!selection) return;
+  if (selection == listRecord.get()) listRecord.reset();
+  if (selection == graphicRecord.get()) graphicRecord.reset();
+}
+
 bool loadPrintSelectionDefs() { return loadFrom(nullptr); }
 
 bool readObjectSelectionFile(const char* name) {

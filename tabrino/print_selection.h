@@ -21,6 +21,9 @@ SelectionDefinition* selectionDefinition();
 PrintSelection* listSelection();     // kind 0
 PrintSelection* graphicSelection();  // kind 1
 void releasePrintSelections();
+// Releases the list or the graphic selection that is this record; nothing
+// for any other.
+void releaseSelection(const PrintSelection* selection);
 
 // Loads the definition, the list selection and the graphic selection,
 // stopping at the first step that fails; the records of the steps before

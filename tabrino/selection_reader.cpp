@@ -16,7 +16,6 @@ constexpr int32_t sequenceToCount = -999;  // a sequence (or id) the reader numb
 constexpr int32_t fullMask = 0xffff;
 constexpr size_t elementSpare = 50;
 constexpr size_t entrySpare = 10;
-constexpr size_t itemSpare = 50;
 
 bool scanInts(FILE* stream, std::initializer_list<std::pair<int32_t*, NumberSyntax>> fields) {
   for (const auto& [value, syntax] : fields)
@@ -169,9 +168,7 @@ class ItemReader {
     if (!scanCount(stream, leaves, itemCountMax)) return false;
     kestravo::Read_Int_Line(stream, &groups, 1);
     if (!boundCount(groups, itemCountMax)) return false;
-    const size_t need = selection.items.size() + size_t(leaves) + size_t(groups);
-    if (need > size_t(selectionItemMax)) return false;
-    selection.items.reserve(need + itemSpare);
+    if (!reserveSelectionKeys(selection, size_t(leaves) + size_t(groups))) return false;
     for (int32_t i = 0; i < groups; ++i) {
       SelectionItem* group = readItem(parent, true);
       if (!group || !readBlock(group, depth + 1)) return false;
@@ -197,7 +194,7 @@ class ItemReader {
   // selection. Null when it cannot be read or the selection is full.
   SelectionItem* readItem(SelectionItem* parent, bool group) {
     if (selection.items.size() >= size_t(selectionItemMax)) return nullptr;
-    auto item = std::make_unique<SelectionItem>();
+    auto item = newSelectionItem();
     int32_t entryKey;
     if (!scanInts(stream, {{&item->number, anyBase},
                            {&item->id, anyBase},
@@ -288,7 +285,7 @@ std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<
   selection->entries.reserve(size_t(count) + entrySpare);
   std::vector<EntryCounts> counts(static_cast<size_t>(count));
   for (auto& entryCounts : counts) {
-    auto entry = std::make_unique<SelectionEntry>();
+    auto entry = newSelectionGroup();
     if (!readEntryHead(stream, *entry, entryCounts)) return nullptr;
     appendSelectionItem(*selection, *entry);
     selection->entries.push_back(std::move(entry));

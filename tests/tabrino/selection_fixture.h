@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "kestravo/print/datapath.h"
+#include "kestravo/ui/palette_props.h"
+#include "tabrino/contour_settings.h"
 #include "tabrino/print_selection.h"
 
 namespace tabrino_test {
@@ -21,6 +23,10 @@ namespace fs = std::filesystem;
 
 class SelectionDirs : public ::testing::Test {
  public:
+  // The program's palette, as the screen set-up makes it.
+  static constexpr int16_t colours[6] = {1, 2, 3, 4, 5, 6};
+  inline static const ui::PaletteProps palette{6, colours, 1};
+
   fs::path root, program, data;
 
   void SetUp() override {
@@ -34,6 +40,7 @@ class SelectionDirs : public ::testing::Test {
     ::setenv("QMU_CUROB_PROGRAMPATH", program.c_str(), 1);
     ::setenv("QMU_CUROB_APPLICATION_NUMBER", "17", 1);
     kestravo::Set_Project_Prefix((data.string() + "/").c_str());
+    tabrino::setContourSettingsPalette(&palette);
     tabrino::releasePrintSelections();
   }
   void TearDown() override {

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "support/scratch_file.h"
+#include "tabrino/contour_settings.h"
 #include "tabrino/print_selection.h"
 #include "tabrino/selection_binding.h"
 #include "tabrino/selection_reader.h"
+#include "tabrino/table_settings.h"
 #include "tests/tabrino/selection_fixture.h"
 
 namespace tabrino_test {
@@ -262,20 +264,20 @@ TEST_F(SelectionDirs, BindingGivesOneStatePerOutputWithTheChoicesOfItsClass) {
   ASSERT_EQ(lf7.outputs.size(), 3u);
   struct Expected {
     const OutputEntry* output;
-    SettingsKind kind;
+    const SettingsKind* kind;
     std::vector<const SelectionElement*> elements;
   };
   const SelectionEntry& e2 = *list.entries[0];
   const std::vector<Expected> expected{
-      {&e2.outputs[0], SettingsKind::tableA, {e[0].get(), e[1].get(), e[2].get(), e[3].get(), e[6].get()}},
-      {&e2.outputs[1], SettingsKind::contour, {e[4].get()}},
-      {&e2.outputs[2], SettingsKind::none, {e[0].get(), e[1].get(), e[2].get(), e[3].get(), e[6].get()}},
+      {&e2.outputs[0], &tableSettingsKind(TableSet::A), {e[0].get(), e[1].get(), e[2].get(), e[3].get(), e[6].get()}},
+      {&e2.outputs[1], &contourSettingsKind(), {e[4].get()}},
+      {&e2.outputs[2], &noneSettingsKind(), {e[0].get(), e[1].get(), e[2].get(), e[3].get(), e[6].get()}},
   };
   for (size_t i = 0; i < expected.size(); ++i) {
     const ItemOutput& out = lf7.outputs[i];
     EXPECT_EQ(out.output, expected[i].output) << i;
     EXPECT_EQ(out.state, -1) << i;
-    EXPECT_EQ(out.settingsKind, expected[i].kind) << i;
+    EXPECT_EQ(&out.settings.kind(), expected[i].kind) << i;
     std::vector<const SelectionElement*> chosen;
     for (const ElementChoice& c : out.choices) {
       chosen.push_back(c.element);
@@ -286,14 +288,14 @@ TEST_F(SelectionDirs, BindingGivesOneStatePerOutputWithTheChoicesOfItsClass) {
   // Entry 3's output has no class: the elements without one; code 2 is table kind B.
   const SelectionItem& own = *list.items[0];
   ASSERT_EQ(own.outputs.size(), 1u);
-  EXPECT_EQ(own.outputs[0].settingsKind, SettingsKind::tableB);
+  EXPECT_EQ(&own.outputs[0].settings.kind(), &tableSettingsKind(TableSet::B));
   ASSERT_EQ(own.outputs[0].choices.size(), 1u);
   EXPECT_EQ(own.outputs[0].choices[0].element, e[5].get());
   // An item without an entry is never bound; nor is an entry without outputs.
   EXPECT_TRUE(list.items[5]->outputs.empty());
   const PrintSelection& graphic = *graphicSelection();
   EXPECT_EQ(graphic.items[0]->outputs.size(), 1u);  // entry 10
-  EXPECT_EQ(graphic.items[0]->outputs[0].settingsKind, SettingsKind::contour);
+  EXPECT_EQ(&graphic.items[0]->outputs[0].settings.kind(), &contourSettingsKind());
   EXPECT_TRUE(graphic.items[2]->outputs.empty());   // entry 13
 }
 

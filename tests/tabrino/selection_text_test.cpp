@@ -1,12 +1,10 @@
-// The fields of the print-selection files and the settings kind of an
-// output code.
+// The fields of the print-selection files.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/scratch_file.h"
 #include "tabrino/selection_text.h"
-#include "tabrino/settings_kinds.h"
 
 namespace tabrino {
 namespace {
@@ -111,11 +109,45 @@ TEST(SelectionText, PlainFileNames) {
     EXPECT_FALSE(isPlainFileName(name)) << name;
 }
 
-TEST(SettingsKinds, TheOutputCodeChoosesTheKind) {
-  EXPECT_EQ(settingsKindForCode(1), SettingsKind::tableA);
-  EXPECT_EQ(settingsKindForCode(2), SettingsKind::tableB);
-  EXPECT_EQ(settingsKindForCode(30), SettingsKind::contour);
-  for (int32_t code : {0, 3, 5, 29, 31, -1, 0x7fffffff}) EXPECT_EQ(settingsKindForCode(code), SettingsKind::none) << code;
+TEST(SelectionText, FloatsFiniteAndInRangeOnly) {
+  struct Case {
+    const char* text;
+    bool ok;
+    float value;
+    int next;  // the byte left for the next read
+  };
+  const Case cases[] = {
+      {" \n 1.5 ", true, 1.5f, ' '},
+      {"-2", true, -2.0f, EOF},
+      {"+.25x", true, 0.25f, 'x'},
+      {"3.", true, 3.0f, EOF},
+      {"1e3\n", true, 1000.0f, '\n'},
+      {"2.5E-1", true, 0.25f, EOF},
+      {"3.4e38", true, 3.4e38f, EOF},
+      {"1e39", false, 0, EOF},    // beyond a float
+      {"-1e999", false, 0, EOF},  // overflowing exponent
+      {"nan", false, 0, 'n'},
+      {"inf", false, 0, 'i'},
+      {"-", false, 0, EOF},
+      {".", false, 0, EOF},
+      {"1e", false, 0, EOF},
+      {"1e+x", false, 0, 'x'},
+      {"x1", false, 0, 'x'},
+      {"", false, 0, EOF},
+  };
+  for (const Case& c : cases) {
+    zktest::Scratch_File f(c.text);
+    float value = 0;
+    EXPECT_EQ(scanFloat(f.fp, value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+    EXPECT_EQ(std::fgetc(f.fp), c.next) << c.text;
+  }
+  // More digits than a number may have.
+  zktest::Scratch_File f(std::string(floatTextMax + 1, '1'));
+  float value = 0;
+  EXPECT_FALSE(scanFloat(f.fp, value));
 }
 
 }  // namespace
