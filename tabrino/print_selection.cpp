@@ -45,15 +45,6 @@ const char* dataFileName(char (SelectionVariant::*field)[dataFileWidth], const c
   return variant ? variant->*field : fallback;
 }
 
-// The opened file of that name in the program directory; null when it does
-// not exist or cannot be opened.
-FILE* openProgramFile(const char* name) {
-  const char* directory = CurOb_Programpath();
-  if (!directory || !name) return nullptr;
-  const std::string path = std::string(directory) + "\\" + name;
-  return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
-}
-
 struct FileCloser {
   void operator()(FILE* stream) const { std::fclose(stream); }
 };
@@ -100,6 +91,13 @@ bool loadFrom(const char* objectFileName) {
 }
 
 }  // namespace
+
+FILE* openProgramFile(const char* name) {
+  const char* directory = CurOb_Programpath();
+  if (!directory || !name) return nullptr;
+  const std::string path = std::string(directory) + "\\" + name;
+  return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
+}
 
 SelectionDefinition* selectionDefinition() { return definitionRecord.get(); }
 PrintSelection* listSelection() { return listRecord.get(); }
