@@ -224,6 +224,27 @@ TEST_F(Choices, ItemIdZeroStandsForEveryItemOfTheEntry) {
             "ohne Eintrag m1\n");
 }
 
+// Output 12 made a contour output too, and group 20 holding outputs 11 and 12.
+TEST_F(Choices, TheRestOfAGroupTakesTheStateOfItsFirstOutput) {
+  const fs::path definition = program / "L0000017.PSL";
+  replace(definition, "5 12 1 1 ", "30 12 1 1 ");
+  replace(definition, "30 20 3 11 10 99", "30 20 3 11 12 99");
+  PrintSelection& list = load(itemsWithIdZero);
+  EXPECT_TRUE(readChoices(list, "0 2 6 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n"));
+  EXPECT_NE(states(list).find("LF 1 m1 10:0/11111 11:1*/1 12:1*/11111\n"), std::string::npos) << states(list);
+  // For item id 0 every item of the entry: output 11 is not chosen for LF 7,
+  // output 12 is.
+  EXPECT_TRUE(readChoices(list, "0 2 0 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n"));
+  EXPECT_EQ(states(list),
+            "Alle Nachweise m1 1:0/1\n"
+            "Alle m1 10:0/11111 11:1*/1 12:1*/11111\n"
+            "N m1 1:0/1\n"
+            "Lastfallgruppe m1 10:0/11111 11:1*/1 12:1*/11111\n"
+            "LF 7 m1 10:0/11111 11:0*/1 12:1*/11111\n"
+            "LF 1 m1 10:0/11111 11:1*/1 12:1*/11111\n"
+            "ohne Eintrag m1\n");
+}
+
 TEST_F(Choices, ShortFormSkipsItemsAboveZeroOfLargeEntries) {
   PrintSelection& list = load(itemsWithIdZero);
   const std::string text = "0 3 7 1 0x6 0\n0\n#\n-1\n";
