@@ -85,7 +85,8 @@ class ChoiceReader {
     for (const auto& entry : selection.entries) entries.try_emplace(entry->key, entry.get());
     // The first item of each key counts, as a search in item order finds it.
     for (const auto& item : selection.items) {
-      if (item->id & GROUP_ITEM_FLAG) groups.try_emplace({nullptr, item->parent, withoutGroupFlag(item->id)}, item.get());
+      if (item->id & GROUP_ITEM_FLAG)
+        groups.try_emplace({nullptr, item->parent, withoutGroupFlag(item->id)}, item.get());
       if (!item->entry) continue;
       itemsOfEntry[item->entry].push_back(item.get());
       // Entries numbered above 1000 are not named through their own items.
@@ -395,8 +396,7 @@ bool archiveSelectionChoices(int keyFile, int keyType, const char* key, PrintSel
 
 bool extractSelectionChoices(int keyFile, int keyType, const char* key, PrintSelection* selection, bool shortForm) {
   const ExchangeFile exchange;
-  if (exchange.path.empty() || !selection ||
-      QMUKeyFileExtract(keyFile, keyType, key, exchange.path.c_str()) != 0)
+  if (exchange.path.empty() || !selection || QMUKeyFileExtract(keyFile, keyType, key, exchange.path.c_str()) != 0)
     return false;
   FILE* stream = std::fopen(exchange.path.c_str(), "rb");
   if (!stream) return false;

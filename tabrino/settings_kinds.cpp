@@ -98,10 +98,14 @@ const SettingsKind& noneSettingsKind() {
 
 const SettingsKind& settingsKindOps(int32_t code) {
   switch (code) {
-    case 1: return tableSettingsKind(TableSet::A);
-    case 2: return tableSettingsKind(TableSet::B);
-    case 30: return contourSettingsKind();
-    default: return noneSettingsKind();
+    case 1:
+      return tableSettingsKind(TableSet::A);
+    case 2:
+      return tableSettingsKind(TableSet::B);
+    case 30:
+      return contourSettingsKind();
+    default:
+      return noneSettingsKind();
   }
 }
 

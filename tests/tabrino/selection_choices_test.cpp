@@ -13,6 +13,8 @@
 // the group "Lastfallgruppe" (id 4) holding "LF 7" (id 5, mask 3, chosen
 // value 9: output 11 is not chosen for it); "LF 1" (id 6); an item without
 // entry.
+#include "tabrino/selection_choices.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,7 +27,6 @@
 #include "support/scratch_file.h"
 #include "tabrino/print_selection.h"
 #include "tabrino/selection_binding.h"
-#include "tabrino/selection_choices.h"
 #include "tabrino/selection_reader.h"
 #include "tests/tabrino/selection_fixture.h"
 
@@ -72,13 +73,23 @@ class Choices : public SelectionDirs {
 };
 
 // Nothing chosen: outputs not printed, elements selected, marks 1.
-const std::string settled =
-    "Alle Nachweise m1 1:0/1\n"
-    "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-    "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-    "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-    "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
-    "ohne Eintrag m1\n";
+const std::string settled = "Alle Nachweise m1 1:0/1\n"
+                            "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
+                            "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
+                            "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
+                            "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
+                            "ohne Eintrag m1\n";
+
+// The settled states with the lines of some items replaced.
+std::string settledExcept(std::initializer_list<std::string> lines) {
+  std::string text = settled;
+  for (const std::string& line : lines) {
+    const std::string name = line.substr(0, line.find(" m"));
+    const size_t at = ("\n" + text).find("\n" + name + " m");
+    text.replace(at, text.find('\n', at) - at, line);
+  }
+  return text;
+}
 
 TEST_F(Choices, RecordsOfAChoiceFile) {
   struct Case {
@@ -90,97 +101,36 @@ TEST_F(Choices, RecordsOfAChoiceFile) {
   const Case cases[] = {
       {"only the end record", "-1\n", true, settled},
       {"item id 0 without an item of id 0 is skipped", "0 2 0 11 0x6 0\n0\n#\n-1\n", true, settled},
-      {"an item path to a group that is gone: top-level items", "1 77 -1\n0 2 6 10 0x6 0\n0\n#\n0 2 5 10 0x6 0\n0\n#\n-1\n",
-       true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:1/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
-      {"an item path into the group; state 0x2 gives mark 0", "1 4 -1\n0 2 5 12 0x2 0\n0\n#\n1 -1\n0 2 0x40000004 10 0x8 0\n0\n#\n-1\n",
-       true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m2 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m0 10:0/11111 11:0/1 12:1/11111\n"
-       "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+      {"an item path to a group that is gone: top-level items",
+       "1 77 -1\n0 2 6 10 0x6 0\n0\n#\n0 2 5 10 0x6 0\n0\n#\n-1\n", true,
+       settledExcept({"LF 1 m1 10:1/11111 11:0/1 12:0/11111"})},
+      {"an item path into the group; state 0x2 gives mark 0",
+       "1 4 -1\n0 2 5 12 0x2 0\n0\n#\n1 -1\n0 2 0x40000004 10 0x8 0\n0\n#\n-1\n", true,
+       settledExcept({"Lastfallgruppe m2 10:0/11111 11:0/1 12:0/11111", "LF 7 m0 10:0/11111 11:0/1 12:1/11111"})},
       {"a group as output id, with its settings", "0 2 6 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n", true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:0/11111 11:1*/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
-      {"a group whose first output is not chosen for the item: skipped", "1 4 -1\n0 2 5 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n",
-       true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m1 10:0/11111 11:1*/1 12:0/11111"})},
+      {"a group whose first output is not chosen for the item: skipped",
+       "1 4 -1\n0 2 5 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n", true, settled},
       {"the element line 0 0 0 deselects only id 0", "0 2 6 10 0x6 1\n0\n#\n0 0 0\n-1\n", true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:1/11110 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m1 10:1/11110 11:0/1 12:0/11111"})},
       {"element lines by id and value", "0 2 6 12 0x2 3\n0\n#\n12 0x0 0\n5 0 99\n7 0 7\n-1\n", true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m0 10:0/11111 11:0/1 12:1/10101\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/10101"})},
       {"a second record for an output: its settings skipped",
        "0 2 6 10 0x6 0\n1 0x4 0x1 0x0\n0 2 0 3\n#\n0 2 6 10 0x0 0\n1 zz\n#\n-1\n", true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:1*/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m1 10:1*/11111 11:0/1 12:0/11111"})},
       {"the rename's path names no group: skipped", "0 2 10 10 0x6 0\n0\n#\n-1\n", true, settled},
       {"entry 3's own item is named by no record", "0 3 3 1 0x6 0\n0\n#\n-1\n", true, settled},
-      {"unknown entries and outputs are skipped", "0 77 6 10 0x6 2\n0\n#\n1 1 0\n2 0 0\n0 2 6 99 0x6 0\n0\n#\n-1\n", true,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+      {"unknown entries and outputs are skipped", "0 77 6 10 0x6 2\n0\n#\n1 1 0\n2 0 0\n0 2 6 99 0x6 0\n0\n#\n-1\n",
+       true, settled},
       // Failures: what was set stays, the rest is settled.
       {"an item path of 11 ids", "0 2 6 12 0x2 0\n0\n#\n1 1 2 3 4 5 6 7 8 9 10 11 -1\n-1\n", false,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m0 10:0/11111 11:0/1 12:1/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
       {"a missing '#'", "0 2 6 12 0x2 0\n0\n#\n0 2 6 10 0x2 0\n0\n", false,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m0 10:1/11111 11:0/1 12:1/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m0 10:1/11111 11:0/1 12:1/11111"})},
       {"'#' right after the settings text", "0 2 6 12 0x2 0\n0#\n-1\n", false,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m0 10:0/11111 11:0/1 12:1/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m0 10:0/11111 11:0/1 12:1/11111"})},
       {"a bad settings text", "0 2 6 10 0x6 0\n1 zz\n#\n-1\n", false,
-       "Alle Nachweise m1 1:0/1\n"
-       "Lastfall 3 des Objekts m1 10:0/11111 11:0/1 12:0/11111\n"
-       "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-       "LF 1 m1 10:1/11111 11:0/1 12:0/11111\n"
-       "ohne Eintrag m1\n"},
+       settledExcept({"LF 1 m1 10:1/11111 11:0/1 12:0/11111"})},
       {"no end record", "", false, settled},
   };
   PrintSelection& list = load();
@@ -193,10 +143,11 @@ TEST_F(Choices, RecordsOfAChoiceFile) {
 
 // Items of the data directory: an item of entry 2 with id 0, and one of
 // entry 3 (numbered above 1000) with id 7.
-const std::string itemsWithIdZero =
-    "2 0\n"
-    "0 0 1 2 3 \xAE" "Alle\xAF 0 0\n"
-    "1 7 1 3 1 \xAE" "N\xAF 0 0\n";
+const std::string itemsWithIdZero = "2 0\n"
+                                    "0 0 1 2 3 \xAE"
+                                    "Alle\xAF 0 0\n"
+                                    "1 7 1 3 1 \xAE"
+                                    "N\xAF 0 0\n";
 
 TEST_F(Choices, ItemIdZeroStandsForEveryItemOfTheEntry) {
   PrintSelection& list = load(itemsWithIdZero);
@@ -204,24 +155,22 @@ TEST_F(Choices, ItemIdZeroStandsForEveryItemOfTheEntry) {
   // except for LF 7, whose mask and chosen value exclude it; the unread
   // choices follow the record's by position.
   EXPECT_TRUE(readChoices(list, "0 2 0 11 0x6 1\n1 0x4 0x0\n2 3\n#\n9 0 0\n-1\n"));
-  EXPECT_EQ(states(list),
-            "Alle Nachweise m1 1:0/1\n"
-            "Alle m1 10:0/11111 11:1*/0 12:0/11111\n"
-            "N m1 1:0/1\n"
-            "Lastfallgruppe m1 10:0/11111 11:1*/0 12:0/11111\n"
-            "LF 7 m1 10:0/11111 11:0*/0 12:0/11111\n"
-            "LF 1 m1 10:0/11111 11:1*/0 12:0/11111\n"
-            "ohne Eintrag m1\n");
+  EXPECT_EQ(states(list), "Alle Nachweise m1 1:0/1\n"
+                          "Alle m1 10:0/11111 11:1*/0 12:0/11111\n"
+                          "N m1 1:0/1\n"
+                          "Lastfallgruppe m1 10:0/11111 11:1*/0 12:0/11111\n"
+                          "LF 7 m1 10:0/11111 11:0*/0 12:0/11111\n"
+                          "LF 1 m1 10:0/11111 11:1*/0 12:0/11111\n"
+                          "ohne Eintrag m1\n");
   // A state set before is kept; print marks too.
   EXPECT_TRUE(readChoices(list, "0 2 6 11 0xa 0\n0\n#\n0 2 0 11 0x6 0\n0\n#\n-1\n"));
-  EXPECT_EQ(states(list),
-            "Alle Nachweise m1 1:0/1\n"
-            "Alle m1 10:0/11111 11:1/1 12:0/11111\n"
-            "N m1 1:0/1\n"
-            "Lastfallgruppe m1 10:0/11111 11:1/1 12:0/11111\n"
-            "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
-            "LF 1 m2 10:0/11111 11:1/1 12:0/11111\n"
-            "ohne Eintrag m1\n");
+  EXPECT_EQ(states(list), "Alle Nachweise m1 1:0/1\n"
+                          "Alle m1 10:0/11111 11:1/1 12:0/11111\n"
+                          "N m1 1:0/1\n"
+                          "Lastfallgruppe m1 10:0/11111 11:1/1 12:0/11111\n"
+                          "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
+                          "LF 1 m2 10:0/11111 11:1/1 12:0/11111\n"
+                          "ohne Eintrag m1\n");
 }
 
 // Output 12 made a contour output too, and group 20 holding outputs 11 and 12.
@@ -235,14 +184,13 @@ TEST_F(Choices, TheRestOfAGroupTakesTheStateOfItsFirstOutput) {
   // For item id 0 every item of the entry: output 11 is not chosen for LF 7,
   // output 12 is.
   EXPECT_TRUE(readChoices(list, "0 2 0 20 0x6 0\n1 0x4 0x0\n2 3\n#\n-1\n"));
-  EXPECT_EQ(states(list),
-            "Alle Nachweise m1 1:0/1\n"
-            "Alle m1 10:0/11111 11:1*/1 12:1*/11111\n"
-            "N m1 1:0/1\n"
-            "Lastfallgruppe m1 10:0/11111 11:1*/1 12:1*/11111\n"
-            "LF 7 m1 10:0/11111 11:0*/1 12:1*/11111\n"
-            "LF 1 m1 10:0/11111 11:1*/1 12:1*/11111\n"
-            "ohne Eintrag m1\n");
+  EXPECT_EQ(states(list), "Alle Nachweise m1 1:0/1\n"
+                          "Alle m1 10:0/11111 11:1*/1 12:1*/11111\n"
+                          "N m1 1:0/1\n"
+                          "Lastfallgruppe m1 10:0/11111 11:1*/1 12:1*/11111\n"
+                          "LF 7 m1 10:0/11111 11:0*/1 12:1*/11111\n"
+                          "LF 1 m1 10:0/11111 11:1*/1 12:1*/11111\n"
+                          "ohne Eintrag m1\n");
 }
 
 TEST_F(Choices, ShortFormSkipsItemsAboveZeroOfLargeEntries) {
@@ -282,16 +230,16 @@ TEST_F(Choices, RenamesWithAndWithoutPath) {
 
 // Choices of every kind, for the writer: own settings, unselected
 // elements, an item path into the group and back, every print mark.
-const std::string choicesOfEveryKind =
-    "0 2 6 10 0x6 2\n1 0x4 0x1 0x0\n0 2 0 3\n#\n0 0 0\n5 0 5\n"
-    "0 2 6 11 0xa 0\n1 0x4 0x0\n2 3\n#\n"
-    "1 4 -1\n0 2 5 12 0x2 0\n0\n#\n"
-    "1 -1\n0 3 7 1 0xa 0\n0\n#\n"
-    "0 2 0x40000004 11 0xa 1\n0\n#\n9 0 0\n-1\n";
+const std::string choicesOfEveryKind = "0 2 6 10 0x6 2\n1 0x4 0x1 0x0\n0 2 0 3\n#\n0 0 0\n5 0 5\n"
+                                       "0 2 6 11 0xa 0\n1 0x4 0x0\n2 3\n#\n"
+                                       "1 4 -1\n0 2 5 12 0x2 0\n0\n#\n"
+                                       "1 -1\n0 3 7 1 0xa 0\n0\n#\n"
+                                       "0 2 0x40000004 11 0xa 1\n0\n#\n9 0 0\n-1\n";
 
 // Without an item of id 0, whose records would go to every item of its
 // entry when read back.
-const std::string itemOfLargeEntry = "1 0\n1 7 1 3 1 \xAE" "N\xAF 0 0\n";
+const std::string itemOfLargeEntry = "1 0\n1 7 1 3 1 \xAE"
+                                     "N\xAF 0 0\n";
 
 TEST_F(Choices, WriterLongAndShortForm) {
   PrintSelection& list = load(itemOfLargeEntry);

@@ -58,8 +58,8 @@ struct BindingCase {
 TEST(SelectionRecords, BindingHoldsItsOutputsAndChoicesToTheirBounds) {
   const BindingCase cases[] = {
       {"small", 3, 2, 4, true, true},
-      {"choices above the bound", 81, 1, 100000, true, false},         // 8 100 000 choices
-      {"outputs above the bound", 1001, 1000, 0, false, false},         // 1 001 000 states
+      {"choices above the bound", 81, 1, 100000, true, false},   // 8 100 000 choices
+      {"outputs above the bound", 1001, 1000, 0, false, false},  // 1 001 000 states
   };
   for (const BindingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,7 +96,10 @@ TEST(SelectionRecords, BindingHoldsItsOutputsAndChoicesToTheirBounds) {
 // then released as one that cannot be read.
 TEST_F(SelectionDirs, BindingRefusesAHostileDataDirectory) {
   std::string local = "1001 42\n100000\n";
-  for (int i = 0; i < 100000; ++i) local += "1 " + std::to_string(i + 100) + " 1 1 1 \xAE" "E\xAF\n";
+  for (int i = 0; i < 100000; ++i)
+    local += "1 " + std::to_string(i + 100) +
+             " 1 1 1 \xAE"
+             "E\xAF\n";
   write(data / "LOKAL.PSL", local);
   std::string items = "100 0\n";
   for (int i = 0; i < 100; ++i) items += "1 -999 1 2 -999 \xAEL\xAF 0 0\n";

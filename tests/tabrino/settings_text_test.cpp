@@ -227,8 +227,9 @@ TEST_F(SettingsText, WriteReadWriteGivesTheSameBytes) {
   std::vector<float> limits;
   for (int i = 0; i < 20; ++i) limits.push_back(0.1f * float(i) - 1);
   const std::pair<const RecordSettingsKind*, std::vector<uint8_t>> records[] = {
-      {&A(), v(tableRecord({.x0 = -1.25f, .y0 = 2, .x1 = 3.5f, .y1 = 4, .flags = 0x6, .mode = 0,
-                            .pair = {0.333333f, 12345.6f}}))},
+      {&A(),
+       v(tableRecord(
+           {.x0 = -1.25f, .y0 = 2, .x1 = 3.5f, .y1 = 4, .flags = 0x6, .mode = 0, .pair = {0.333333f, 12345.6f}}))},
       {&B(), v(tableRecord({.values = {1.1f, 2.2f, 3.3f, 4.4f}, .flags = 0xe, .mode = 3, .selector = 0x1071}))},
       {&A(), v(tableRecord({.flags = 0x0, .mode = 1, .selector = 0x20}))},
       // Without band limits a read adds 0x20 to the flags: a record that has it already reads back equal.
@@ -368,8 +369,8 @@ TEST_F(SettingsText, MakeLoadsTheSettingsIntoAPropertyObject) {
   EXPECT_FALSE(A().make(refused.data()));
   EXPECT_FALSE(C().make(C().create()));
   EXPECT_FALSE(D().make(nullptr));
-  uint8_t* contour = read(K(), "1 0x14 0x1\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n0 2",
-                          K().create());
+  uint8_t* contour =
+      read(K(), "1 0x14 0x1\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n0 2", K().create());
   ASSERT_NE(contour, nullptr);
   EXPECT_TRUE(K().make(contour));
   B().free(own);
