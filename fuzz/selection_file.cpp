@@ -1,13 +1,14 @@
 // The readers of the print-selection files: each input is read as a
 // selection definition and as a list definition with its item block, the
-// list selection is bound to a small definition, and the input is read as
-// the settings text of every kind.
+// list selection is bound to a small definition and reads the input as its
+// choice file, and the input is read as the settings text of every kind.
 #include <memory>
 
 #include "fuzz/driver.h"
 #include "kestravo/ui/palette_props.h"
 #include "tabrino/contour_settings.h"
 #include "tabrino/selection_binding.h"
+#include "tabrino/selection_choices.h"
 #include "tabrino/selection_reader.h"
 #include "tabrino/table_settings.h"
 
@@ -34,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto selection = tabrino::readSelectionList(f, definition, 0)) {
     tabrino::readSelectionObjectsOnly(f, *selection);
     tabrino::bindSelectionToDefinition(*definition, *selection);
+    for (const bool shortForm : {false, true}) {
+      std::rewind(f);
+      tabrino::resetSelectionStates(selection.get());
+      tabrino::readSelectionChoices(f, *selection, shortForm);
+      tabrino::settleSelectionStates(selection.get());
+    }
   }
   std::rewind(f);
   tabrino::PrintSelection items;
