@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::rewind(f);
   tabrino::PrintSelection items;
   tabrino::readSelectionObjectsOnly(f, items);
-  for (const tabrino::SettingsKind* kind :
-       {&tabrino::tableSettingsKind(tabrino::TableSet::A), &tabrino::tableSettingsKind(tabrino::TableSet::B),
-        &tabrino::contourSettingsKind(), &tabrino::noneSettingsKind()}) {
+  for (const tabrino::SettingsKind* kind : std::initializer_list<const tabrino::SettingsKind*>{
+           &tabrino::tableSettingsKind(tabrino::TableSet::A), &tabrino::tableSettingsKind(tabrino::TableSet::B),
+           &tabrino::contourSettingsKind(), &tabrino::noneSettingsKind()}) {
     std::rewind(f);
     kind->free(kind->read(f, kind->create()));
   }
