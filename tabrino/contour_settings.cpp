@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t recordSize = ui::ContourProps::recordSize;
 constexpr int32_t limitCount = ui::ContourProps::maxLimits;
 constexpr int32_t alignMax = ui::CONTOUR_ALIGN_HIGH;
+static_assert(recordSize <= RecordSettingsKind::sizeMax, "a read takes the record on the stack");
 
 std::array<uint8_t, recordSize> contourDefaults{};
 const ui::PaletteProps* palette = nullptr;

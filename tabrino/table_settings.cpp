@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t recordSize = ui::tableSettingsSize;
 using Record = std::array<uint8_t, recordSize>;
+static_assert(recordSize <= RecordSettingsKind::sizeMax, "a read takes the record on the stack");
 
 // The record of an empty range and zeros, as the sets stand before they are built.
 constexpr Record startUpRecord = [] {
