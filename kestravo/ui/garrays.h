@@ -50,10 +50,13 @@ using ViewSelectionListRowArray = NamedGArray<ViewSelectionListRow*>;
 using ViewInfoRowArray = NamedGArray<ViewInfoRow*>;
 
 // Stores the value at index count, first growing a full array by `step`
-// slots, and counts it; the value's index.
+// slots, and counts it; the value's index. When the array cannot grow (the
+// no-memory error was raised and its handler went on) the value is dropped:
+// -1, count unchanged.
 template <class T>
 int32_t appendGrowing(geometry::GArray<T>& array, int32_t& count, const T& value, int32_t step) {
   if (count >= array.count()) array.resize(count + (step > 0 ? step : 1));
+  if (count >= array.count()) return -1;
   *array.at(count) = value;
   return count++;
 }

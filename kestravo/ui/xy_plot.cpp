@@ -13,6 +13,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/cut_description.h"
+#include "kestravo/ui/garrays.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/ui/tree_views.h"
 
@@ -37,9 +38,16 @@ int32_t markAt(const geometry::Point* p) {
   return std::isfinite(v) ? int32_t(std::trunc(std::clamp(v, -2e9f, 2e9f))) : 0;
 }
 
+// The line's segments in a growable array: 100 slots at first, 100 more
+// whenever it is full; a segment that finds no room is dropped.
+constexpr int32_t segmentGrowth = 100;
+
 struct SegmentList {
-  std::vector<Segment> items;
+  geometry::GArray<Segment> items{"GArray(XYPlotLineSegment)"};
+  int32_t count = 0;
   float xMin = 0, xMax = 0;
+  const Segment* begin() const { return items.items(); }
+  const Segment* end() const { return items.items() + count; }
 };
 
 bool collectSegment(geometry::Geometric* member, void* data) {
@@ -47,14 +55,14 @@ bool collectSegment(geometry::Geometric* member, void* data) {
   auto& list = *static_cast<SegmentList*>(data);
   const auto* s = static_cast<const geometry::LineSegment*>(member);
   const Segment seg{s, s->startParameter(), s->endParameter(), markAt(s->start), markAt(s->end)};
-  if (list.items.empty()) {
+  if (appendGrowing(list.items, list.count, seg, segmentGrowth) < 0) return true;
+  if (list.count == 1) {
     list.xMin = seg.startParameter;
     list.xMax = seg.endParameter;
   } else {
     list.xMin = std::min(list.xMin, seg.startParameter);
     list.xMax = std::max(list.xMax, seg.endParameter);
   }
-  list.items.push_back(seg);
   return true;
 }
 
@@ -135,7 +143,7 @@ struct Writer {
     heading(format);
     print("0x%x\n", unsigned(c->flags));
     const float sign = c->flags & CURVE_RANGE_NEGATIVE ? -1.0f : 1.0f;
-    for (const Segment& s : segments.items) {
+    for (const Segment& s : segments) {
       int32_t status = geometry::geoNoValue;
       const float a = s.segment->start->valueAt(&status, c->code, 0);
       status = geometry::geoNoValue;
@@ -331,8 +339,8 @@ bool writeXYPlotFile(FILE* file, geometry::Geometric* lineObject, const ViewSele
   w.print("#SHOWXYPLOT\n");
   w.heading(format);
   w.print("%d %.2f %.2f %.2f\n", 0, 0.0, 0.0, 0.0);
-  w.print("%d %.6g %.6g\n", int(segments.items.size()), double(segments.xMin), double(segments.xMax));
-  for (const Segment& s : segments.items)
+  w.print("%d %.6g %.6g\n", int(segments.count), double(segments.xMin), double(segments.xMax));
+  for (const Segment& s : segments)
     w.print("%d %.6g %d %.6g\n", s.startMark, double(s.startParameter), s.endMark, double(s.endParameter));
   if (set->curves.empty()) {
     w.print("0 0\n");

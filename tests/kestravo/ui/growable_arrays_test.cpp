@@ -5,11 +5,13 @@
 
 #include <cstdarg>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "kestravo/geometry/garray.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/ui/garrays.h"
 #include "kestravo/ui/info_fields.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/view_menu.h"
@@ -93,6 +95,40 @@ TEST(GrowableArrays, BoundsErrorNamesEachElementType) {
   }
   toolkit::setErrorHandler(previous);
   EXPECT_EQ(fields.rows.count(), 10);
+}
+
+// An element whose making runs out of memory while `failing` is set.
+struct Scarce {
+  static bool failing;
+  Scarce() = default;
+  explicit Scarce(int v) : value(v) {}
+  Scarce(const Scarce& o) : value(o.value) {
+    if (failing) throw std::bad_alloc();
+  }
+  Scarce& operator=(const Scarce&) = default;
+  int value = 0;
+};
+bool Scarce::failing = false;
+
+TEST(GrowableArrays, AFailedGrowthRaisesNoMemoryAndDropsTheValue) {
+  geometry::GArray<Scarce> array("GArray(Scarce)");
+  int32_t count = 0;
+  EXPECT_EQ(ui::appendGrowing(array, count, Scarce(1), 2), 0);
+  EXPECT_EQ(ui::appendGrowing(array, count, Scarce(2), 2), 1);
+  EXPECT_EQ(array.count(), 2);
+  const toolkit::ErrorHandler previous = toolkit::setErrorHandler(capture);
+  raised = {};
+  Scarce::failing = true;  // moving the two elements into a larger block fails
+  EXPECT_EQ(ui::appendGrowing(array, count, Scarce(3), 2), -1);
+  Scarce::failing = false;
+  toolkit::setErrorHandler(previous);
+  EXPECT_EQ(raised.code, 0x2003u);
+  EXPECT_EQ(count, 2);
+  ASSERT_EQ(array.count(), 2) << "the array keeps what it had";
+  EXPECT_EQ(array.at(0)->value, 1);
+  EXPECT_EQ(array.at(1)->value, 2);
+  EXPECT_EQ(ui::appendGrowing(array, count, Scarce(3), 2), 2);
+  EXPECT_EQ(array.count(), 4);
 }
 
 TEST(GrowableArraysDeathTest, BoundsErrorEndsTheProgramWithCodeThree) {
