@@ -32,13 +32,17 @@ const SelectionVariant* currentVariant() {
   return definitionRecord ? definitionRecord->currentVariant : nullptr;
 }
 
-// The opened file of that name in the program directory; null when it does
-// not exist or cannot be opened.
-FILE* openProgramFile(const char* name) {
-  const char* directory = CurOb_Programpath();
-  if (!directory || !name) return nullptr;
-  const std::string path = std::string(directory) + "\\" + name;
-  return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
+// A file name of the current variant, else the default of the program
+// directory with the application number.
+const char* programFileName(char (SelectionVariant::*field)[programFileWidth], const char* format) {
+  const SelectionVariant* variant = currentVariant();
+  return variant ? variant->*field : programDefaultName(format);
+}
+
+// A file name of the current variant, else the default of the data directory.
+const char* dataFileName(char (SelectionVariant::*field)[dataFileWidth], const char* fallback) {
+  const SelectionVariant* variant = currentVariant();
+  return variant ? variant->*field : fallback;
 }
 
 struct FileCloser {
@@ -57,7 +61,6 @@ void readDataItemFile(const char* name, PrintSelection& selection) {
 bool loadSelection(const char* name, int32_t kind, std::unique_ptr<PrintSelection>& record) {
   File stream{openProgramFile(name)};
   if (!stream) return false;
-  record.reset();
   record = readSelectionList(stream.get(), definitionRecord, kind);
   if (!record) return false;
   if (kind == 0) {
@@ -89,6 +92,13 @@ bool loadFrom(const char* objectFileName) {
 
 }  // namespace
 
+FILE* openProgramFile(const char* name) {
+  const char* directory = CurOb_Programpath();
+  if (!directory || !name) return nullptr;
+  const std::string path = std::string(directory) + "\\" + name;
+  return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
+}
+
 SelectionDefinition* selectionDefinition() { return definitionRecord.get(); }
 PrintSelection* listSelection() { return listRecord.get(); }
 PrintSelection* graphicSelection() { return graphicRecord.get(); }
@@ -97,6 +107,12 @@ void releasePrintSelections() {
   graphicRecord.reset();
   listRecord.reset();
   definitionRecord.reset();
+}
+
+void releaseSelection(const PrintSelection* selection) {
+  if (!selection) return;
+  if (selection == listRecord.get()) listRecord.reset();
+  if (selection == graphicRecord.get()) graphicRecord.reset();
 }
 
 bool loadPrintSelectionDefs() { return loadFrom(nullptr); }
@@ -117,38 +133,20 @@ const char* selectDefinitionByKey(SelectionDefinition& definition, int32_t key) 
   return nullptr;
 }
 
-const char* listDefinitionName() {
-  const auto* v = currentVariant();
-  return v ? v->listDefinitionFile : programDefaultName("L000%4.4d.PSL");
-}
+const char* listDefinitionName() { return programFileName(&SelectionVariant::listDefinitionFile, "L000%4.4d.PSL"); }
 const char* graphicDefinitionName() {
-  const auto* v = currentVariant();
-  return v ? v->graphicDefinitionFile : programDefaultName("X000%4.4d.PSL");
+  return programFileName(&SelectionVariant::graphicDefinitionFile, "X000%4.4d.PSL");
 }
 const char* listChoiceDefaultName() {
-  const auto* v = currentVariant();
-  return v ? v->listChoiceDefaultFile : programDefaultName("S000%4.4d.PSL");
+  return programFileName(&SelectionVariant::listChoiceDefaultFile, "S000%4.4d.PSL");
 }
 const char* graphicChoiceDefaultName() {
-  const auto* v = currentVariant();
-  return v ? v->graphicChoiceDefaultFile : programDefaultName("Y000%4.4d.PSL");
+  return programFileName(&SelectionVariant::graphicChoiceDefaultFile, "Y000%4.4d.PSL");
 }
-const char* listChoiceName() {
-  const auto* v = currentVariant();
-  return v ? v->listChoiceFile : "S000.PSL";
-}
-const char* graphicChoiceName() {
-  const auto* v = currentVariant();
-  return v ? v->graphicChoiceFile : "Y000.PSL";
-}
-const char* listDefaultName() {
-  const auto* v = currentVariant();
-  return v ? v->listItemFile : "L000.PSL";
-}
-const char* graphicDefaultName() {
-  const auto* v = currentVariant();
-  return v ? v->graphicItemFile : "X000.PSL";
-}
+const char* listChoiceName() { return dataFileName(&SelectionVariant::listChoiceFile, "S000.PSL"); }
+const char* graphicChoiceName() { return dataFileName(&SelectionVariant::graphicChoiceFile, "Y000.PSL"); }
+const char* listDefaultName() { return dataFileName(&SelectionVariant::listItemFile, "L000.PSL"); }
+const char* graphicDefaultName() { return dataFileName(&SelectionVariant::graphicItemFile, "X000.PSL"); }
 
 void readListDefinitionFile(PrintSelection& selection) { readDataItemFile(listDefaultName(), selection); }
 void readGraphicDefinitionFile(PrintSelection& selection) { readDataItemFile(graphicDefaultName(), selection); }

@@ -13,6 +13,8 @@
 // to the end of the program.
 #pragma once
 
+#include <cstdio>
+
 #include "tabrino/selection_records.h"
 
 namespace tabrino {
@@ -21,6 +23,9 @@ SelectionDefinition* selectionDefinition();
 PrintSelection* listSelection();     // kind 0
 PrintSelection* graphicSelection();  // kind 1
 void releasePrintSelections();
+// Releases the list or the graphic selection that is this record; nothing
+// for any other.
+void releaseSelection(const PrintSelection* selection);
 
 // Loads the definition, the list selection and the graphic selection,
 // stopping at the first step that fails; the records of the steps before
@@ -30,6 +35,10 @@ bool loadPrintSelectionDefs();
 // The same with the selection definition file of that (plain) name in the
 // program directory; null: "OBJS<nnnn>.PSL".
 bool readObjectSelectionFile(const char* name);
+
+// The opened file of that name in the program directory; null without a
+// program path, or when it does not exist or cannot be opened.
+FILE* openProgramFile(const char* name);
 
 // Makes the variant with that key current, its name the definition's name
 // and the key its variant key. The variant's name, or null when none has

@@ -1,10 +1,36 @@
 #include "tabrino/selection_binding.h"
 
+#include <unordered_map>
+
 #include "tabrino/print_selection.h"
 
 namespace tabrino {
+namespace {
 
-void bindSelectionToDefinition(const SelectionDefinition& definition, PrintSelection& selection) {
+// Whether the output states and element choices of a binding stay within
+// their bounds, counted before anything is made.
+bool bindingFits(const SelectionDefinition& definition, const PrintSelection& selection) {
+  std::unordered_map<const ElementClass*, size_t> elementsOfClass;
+  for (const auto& element : definition.elements) ++elementsOfClass[element->elementClass];
+  size_t outputs = 0, choices = 0;
+  for (const auto& item : selection.items) {
+    if (!item->entry) continue;
+    for (const OutputEntry& output : item->entry->outputs) {
+      const auto found = elementsOfClass.find(output.elementClass);
+      choices += found == elementsOfClass.end() ? 0 : found->second;
+      if (++outputs > bindingOutputMax || choices > bindingChoiceMax) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool bindSelectionToDefinition(const SelectionDefinition& definition, PrintSelection& selection) {
+  if (!bindingFits(definition, selection)) {
+    for (const auto& item : selection.items) item->outputs.clear();
+    return false;
+  }
   for (const auto& item : selection.items) {
     if (!item->entry || item->entry->outputs.empty()) continue;
     item->outputs.clear();
@@ -12,19 +38,20 @@ void bindSelectionToDefinition(const SelectionDefinition& definition, PrintSelec
     for (const OutputEntry& output : item->entry->outputs) {
       ItemOutput state;
       state.output = &output;
-      state.settingsKind = settingsKindForCode(output.code);
+      state.settings = OutputSettings(settingsKindOps(output.code));
       for (const auto& element : definition.elements)
         if (element->elementClass == output.elementClass) state.choices.push_back({element.get(), 1});
       item->outputs.push_back(std::move(state));
     }
   }
+  return true;
 }
 
 void bindPrintSelections() {
   const SelectionDefinition* definition = selectionDefinition();
   if (!definition) return;
   for (PrintSelection* selection : {listSelection(), graphicSelection()})
-    if (selection) bindSelectionToDefinition(*definition, *selection);
+    if (selection && !bindSelectionToDefinition(*definition, *selection)) releaseSelection(selection);
 }
 
 bool isObjectSelected(const geometry::Geometric* object, const ItemOutput* itemOutput, const SelectionFilter* filter) {

@@ -2,6 +2,8 @@
 // object of the structural system is printed for an output.
 #pragma once
 
+#include <cstddef>
+
 #include "kestravo/geometry/geometric.h"
 #include "tabrino/selection_records.h"
 
@@ -17,12 +19,21 @@ struct SelectionFilter {
   void* argument = nullptr;
 };
 
+// Most output states, and element choices, one binding makes in all: far
+// above what installation files give, low enough that a hostile data
+// directory within the bounds of each count cannot exhaust memory.
+constexpr size_t bindingOutputMax = 1000000;
+constexpr size_t bindingChoiceMax = 8000000;
+
 // Gives every item whose entry has outputs one unread output state per
 // output, in output order. Each output may be chosen for every element of
 // its element class (for the elements without a class when it has none), in
-// element order, all selected; its settings kind follows its code.
-void bindSelectionToDefinition(const SelectionDefinition& definition, PrintSelection& selection);
-// Binds the list and the graphic selection that exist to the definition.
+// element order, all selected; its settings kind follows its code. False,
+// with every item left without output states, when the states or choices
+// would exceed their bounds.
+bool bindSelectionToDefinition(const SelectionDefinition& definition, PrintSelection& selection);
+// Binds the list and the graphic selection that exist to the definition; a
+// selection that cannot be bound is released, as one that cannot be read.
 void bindPrintSelections();
 
 // Whether the object is printed for the output. False when an argument is

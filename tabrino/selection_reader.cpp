@@ -1,6 +1,7 @@
 #include "tabrino/selection_reader.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,6 @@ constexpr int32_t sequenceToCount = -999;  // a sequence (or id) the reader numb
 constexpr int32_t fullMask = 0xffff;
 constexpr size_t elementSpare = 50;
 constexpr size_t entrySpare = 10;
-constexpr size_t itemSpare = 50;
 
 bool scanInts(FILE* stream, std::initializer_list<std::pair<int32_t*, NumberSyntax>> fields) {
   for (const auto& [value, syntax] : fields)
@@ -152,69 +152,82 @@ bool readRename(FILE* stream, SelectionRename& rename) {
   return true;
 }
 
-// One more than the highest sequence of the items read so far whose entry
-// has the key of `entry`, counting from 0.
-int32_t nextSequence(const PrintSelection& selection, const SelectionEntry* entry) {
-  int32_t highest = 0;
-  if (entry)
-    for (const auto& item : selection.items)
-      if (item->entry && item->entry->key == entry->key) highest = std::max(highest, item->sequence);
-  return highest + 1;
-}
+// Reads item blocks into a selection. Entries are found by key, and the
+// highest sequence per entry key of the items so far is kept, so that a
+// block's cost grows with its length only.
+class ItemReader {
+ public:
+  ItemReader(FILE* stream, PrintSelection& selection) : stream(stream), selection(selection) {
+    for (const auto& entry : selection.entries) entries.try_emplace(entry->key, entry.get());
+    for (const auto& item : selection.items) noteSequence(*item);
+  }
 
-// One item line: numbers, name, mask and chosen value. Null when it cannot
-// be read.
-std::unique_ptr<SelectionItem> readItem(FILE* stream, PrintSelection& selection, SelectionItem* parent,
-                                        bool group) {
-  auto item = std::make_unique<SelectionItem>();
-  int32_t entryKey;
-  if (!scanInts(stream, {{&item->number, anyBase},
-                         {&item->id, anyBase},
-                         {&item->levelValue, decimal},
-                         {&entryKey, decimal},
-                         {&item->sequence, decimal}}) ||
-      !readText(stream, item->name))
-    return nullptr;
-  int values[2];
-  kestravo::Read_Int_Line(stream, values, 2);
-  item->mask = values[0] ? values[0] : fullMask;
-  item->chosenValue = values[1];
-  item->entry = findSelectionEntry(&selection, entryKey);
-  item->parent = parent;
-  if (group) {
-    item->levelValue = std::max(item->levelValue, 0);
-    if (item->id == sequenceToCount) item->id = item->sequence;
-    item->id |= GROUP_ITEM_FLAG;
-  } else {
-    if (item->levelValue < 0) item->levelValue = 1;
-    if (item->sequence == sequenceToCount) item->sequence = nextSequence(selection, item->entry);
-    if (item->id == sequenceToCount) item->id = item->sequence;
+  bool readBlock(SelectionItem* parent, int depth) {
+    if (depth > itemNestingMax) return false;
+    int32_t leaves, groups;
+    if (!scanCount(stream, leaves, itemCountMax)) return false;
+    kestravo::Read_Int_Line(stream, &groups, 1);
+    if (!boundCount(groups, itemCountMax)) return false;
+    if (!reserveSelectionKeys(selection, size_t(leaves) + size_t(groups))) return false;
+    for (int32_t i = 0; i < groups; ++i) {
+      SelectionItem* group = readItem(parent, true);
+      if (!group || !readBlock(group, depth + 1)) return false;
+    }
+    for (int32_t i = 0; i < leaves; ++i)
+      if (!readItem(parent, false)) return false;
+    return true;
   }
-  if (item->entry) ++item->entry->itemCount;
-  return item;
-}
 
-bool readItemBlock(FILE* stream, PrintSelection& selection, SelectionItem* parent, int depth) {
-  if (depth > itemNestingMax) return false;
-  int32_t leaves, groups;
-  if (!scanCount(stream, leaves, itemCountMax)) return false;
-  kestravo::Read_Int_Line(stream, &groups, 1);
-  if (!boundCount(groups, itemCountMax)) return false;
-  selection.items.reserve(selection.items.size() + size_t(leaves) + size_t(groups) + itemSpare);
-  for (int32_t i = 0; i < groups; ++i) {
-    auto item = readItem(stream, selection, parent, true);
-    if (!item) return false;
-    SelectionItem* group = item.get();
-    selection.items.push_back(std::move(item));
-    if (!readItemBlock(stream, selection, group, depth + 1)) return false;
+ private:
+  FILE* stream;
+  PrintSelection& selection;
+  std::unordered_map<int32_t, SelectionEntry*> entries;  // the first entry of each key
+  std::unordered_map<int32_t, int32_t> highestSequence;  // per entry key, from 0
+
+  void noteSequence(const SelectionItem& item) {
+    if (!item.entry) return;
+    int32_t& highest = highestSequence[item.entry->key];
+    highest = std::max(highest, item.sequence);
   }
-  for (int32_t i = 0; i < leaves; ++i) {
-    auto item = readItem(stream, selection, parent, false);
-    if (!item) return false;
+
+  // One item line, numbers, name, mask and chosen value, appended to the
+  // selection. Null when it cannot be read or the selection is full.
+  SelectionItem* readItem(SelectionItem* parent, bool group) {
+    if (selection.items.size() >= size_t(selectionItemMax)) return nullptr;
+    auto item = newSelectionItem();
+    int32_t entryKey;
+    if (!scanInts(stream, {{&item->number, anyBase},
+                           {&item->id, anyBase},
+                           {&item->levelValue, decimal},
+                           {&entryKey, decimal},
+                           {&item->sequence, decimal}}) ||
+        !readText(stream, item->name))
+      return nullptr;
+    int values[2];
+    kestravo::Read_Int_Line(stream, values, 2);
+    item->mask = values[0] ? values[0] : fullMask;
+    item->chosenValue = values[1];
+    const auto found = entries.find(entryKey);
+    item->entry = found == entries.end() ? nullptr : found->second;
+    item->parent = parent;
+    if (group) {
+      item->levelValue = std::max(item->levelValue, 0);
+      if (item->id == sequenceToCount) item->id = item->sequence;
+      item->id |= GROUP_ITEM_FLAG;
+    } else {
+      if (item->levelValue < 0) item->levelValue = 1;
+      // One more than the highest sequence of the items so far of the same
+      // entry key; a leaf without an entry gets 1.
+      if (item->sequence == sequenceToCount)
+        item->sequence = (item->entry ? highestSequence[item->entry->key] : 0) + 1;
+      if (item->id == sequenceToCount) item->id = item->sequence;
+    }
+    if (item->entry) ++item->entry->itemCount;
+    noteSequence(*item);
     selection.items.push_back(std::move(item));
+    return selection.items.back().get();
   }
-  return true;
-}
+};
 
 }  // namespace
 
@@ -272,7 +285,7 @@ std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<
   selection->entries.reserve(size_t(count) + entrySpare);
   std::vector<EntryCounts> counts(static_cast<size_t>(count));
   for (auto& entryCounts : counts) {
-    auto entry = std::make_unique<SelectionEntry>();
+    auto entry = newSelectionGroup();
     if (!readEntryHead(stream, *entry, entryCounts)) return nullptr;
     appendSelectionItem(*selection, *entry);
     selection->entries.push_back(std::move(entry));
@@ -290,7 +303,7 @@ std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<
 bool readSelectionObjects(FILE* stream, PrintSelection& selection, SelectionItem* parent) {
   int depth = 0;
   for (const SelectionItem* p = parent; p; p = p->parent) ++depth;
-  return readItemBlock(stream, selection, parent, depth);
+  return ItemReader(stream, selection).readBlock(parent, depth);
 }
 
 }  // namespace tabrino

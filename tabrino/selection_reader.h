@@ -31,7 +31,7 @@ constexpr int32_t outputCountMax = 1000;
 constexpr int32_t groupCountMax = 1000;
 constexpr int32_t groupMemberMax = 1000;
 constexpr int32_t renameCountMax = 10000;
-constexpr int32_t itemCountMax = 100000;  // leaf items, and group items, of one block
+constexpr int32_t itemCountMax = 100000;       // leaf items, and group items, of one block
 constexpr int itemNestingMax = 32;        // item blocks inside group items
 
 // The head of a selection definition file up to its local file name; null

@@ -3,6 +3,20 @@
 #include <cstring>
 
 namespace tabrino {
+namespace {
+constexpr size_t itemSpare = 50;
+}  // namespace
+
+std::unique_ptr<SelectionItem> newSelectionItem() { return std::make_unique<SelectionItem>(); }
+
+std::unique_ptr<SelectionEntry> newSelectionGroup() { return std::make_unique<SelectionEntry>(); }
+
+bool reserveSelectionKeys(PrintSelection& selection, size_t n) {
+  const size_t need = selection.items.size() + n;
+  if (n > size_t(selectionItemMax) || need > size_t(selectionItemMax)) return false;
+  if (need > selection.items.capacity()) selection.items.reserve(need + itemSpare);
+  return true;
+}
 
 SelectionEntry* findSelectionEntry(const PrintSelection* selection, int32_t key) {
   if (!selection) return nullptr;
@@ -13,7 +27,7 @@ SelectionEntry* findSelectionEntry(const PrintSelection* selection, int32_t key)
 
 void appendSelectionItem(PrintSelection& selection, SelectionEntry& entry) {
   if (entry.number <= 1000) return;
-  auto item = std::make_unique<SelectionItem>();
+  auto item = newSelectionItem();
   item->entry = &entry;
   std::memcpy(item->name, entry.text, sizeof item->name);
   item->number = entry.number;
@@ -24,7 +38,7 @@ void appendSelectionItem(PrintSelection& selection, SelectionEntry& entry) {
 }
 
 void appendSelectionItemAfter(PrintSelection& selection, const SelectionItem& item, SelectionEntry& entry) {
-  auto copy = std::make_unique<SelectionItem>();
+  auto copy = newSelectionItem();
   std::memcpy(copy->name, item.name, sizeof copy->name);
   copy->number = item.number;
   copy->sequence = item.sequence;

@@ -32,6 +32,8 @@ constexpr int dataFileWidth = 10;     // file names of the data directory
 constexpr int localFileWidth = 261;
 constexpr int variantValueCount = 9;
 constexpr int renamePathMax = 10;
+// Items of one selection in all, far above what installation files hold.
+constexpr int32_t selectionItemMax = 200000;
 
 // A kind of element (beams, beam groups, ...) that outputs can be restricted to.
 struct ElementClass {
@@ -134,7 +136,7 @@ struct ItemOutput {
   const OutputEntry* output = nullptr;
   std::vector<ElementChoice> choices;
   int32_t state = -1;  // -1 unread, 0 not printed, 1 printed
-  SettingsKind settingsKind = SettingsKind::none;
+  OutputSettings settings;  // its kind follows the output's code
 };
 
 // One result set, or a group of result sets, that can be printed.
@@ -162,6 +164,16 @@ struct PrintSelection {
   int32_t kind = 0;  // 0 list selection, 1 graphic selection
   std::vector<SelectionRename> renames;
 };
+
+// A new item: no entry, no parent, no outputs, unread (printMark -1), mask
+// 0xffff, every other field zero or empty.
+std::unique_ptr<SelectionItem> newSelectionItem();
+// A new entry record with every field zero or empty.
+std::unique_ptr<SelectionEntry> newSelectionGroup();
+// Room for n more items in the selection, with 50 to spare when it must
+// grow; false (nothing reserved) when the selection would then hold more
+// than selectionItemMax items.
+bool reserveSelectionKeys(PrintSelection& selection, size_t n);
 
 // The first entry with that key; null for none and for a null selection.
 SelectionEntry* findSelectionEntry(const PrintSelection* selection, int32_t key);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace tabrino {
 namespace {
@@ -60,6 +63,43 @@ bool scanNumber(FILE* stream, int32_t& value, NumberSyntax syntax) {
   }
   const uint32_t bits = negative ? uint32_t(0) - uint32_t(magnitude) : uint32_t(magnitude);
   value = int32_t(bits);
+  return true;
+}
+
+bool scanFloat(FILE* stream, float& value) {
+  int c;
+  do c = std::fgetc(stream);
+  while (isWhite(c));
+  std::string text;
+  const auto take = [&] {
+    text += char(c);
+    c = std::fgetc(stream);
+  };
+  const auto takeDigits = [&] {
+    size_t n = 0;
+    for (; c >= '0' && c <= '9' && text.size() <= size_t(floatTextMax); ++n) take();
+    return n;
+  };
+  if (c == '-' || c == '+') take();
+  size_t digits = takeDigits();
+  if (c == '.') {
+    take();
+    digits += takeDigits();
+  }
+  bool ok = digits > 0;
+  if (ok && (c == 'e' || c == 'E')) {
+    take();
+    if (c == '-' || c == '+') take();
+    ok = takeDigits() > 0;
+  }
+  if (c != EOF) std::ungetc(c, stream);
+  if (!ok || text.size() > size_t(floatTextMax)) return false;
+  // from_chars takes no plus sign and ignores the locale.
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  float read;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), read);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(read)) return false;
+  value = read;
   return true;
 }
 

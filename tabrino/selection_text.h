@@ -23,6 +23,14 @@ enum class NumberSyntax {
 // False when no number starts there or it does not fit.
 bool scanNumber(FILE* stream, int32_t& value, NumberSyntax syntax);
 
+// Skips white space and reads one decimal floating-point number: an
+// optional sign, digits with an optional point, an optional exponent (what
+// "%f" takes, without infinities, NaNs and hexadecimal forms). False when no
+// number starts there, it is longer than floatTextMax characters or it lies
+// outside the range of a float.
+constexpr int floatTextMax = 64;
+bool scanFloat(FILE* stream, float& value);
+
 // Holds a count read from a file to its bound: 0 or less means none (the
 // count becomes 0); above the bound the read fails (false).
 bool boundCount(int32_t& count, int32_t bound);
