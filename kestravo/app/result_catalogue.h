@@ -5,6 +5,11 @@
 // trees. It is built once at start-up and never changed afterwards, except
 // for the lists' current rows and the rows' states.
 //
+// Rows of deformed shapes, numbers, limit lines, line graphics and tables
+// hold a link record (kestravo/ui/link_records.h) in their link word; the
+// catalogue builds the records first and owns them together with the slots
+// of the property objects they name.
+//
 // Lists are made in a fixed order, each either from the none row, empty, or
 // as a copy of an earlier list with the rows that list holds at that moment;
 // the list's own rows follow. Copies share row objects with their base, but
@@ -18,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kestravo/ui/link_records.h"
 #include "kestravo/ui/selection_list.h"
 
 namespace feview {
@@ -38,9 +44,8 @@ enum : int32_t {
   COMP_TABLE_BASE = 0x8000,        // table rows: base + table number
 };
 
-// The kind of record a row's link points to. The records themselves come
-// with the link-record tables; until then a row's link word stays null and
-// the row only names its record.
+// The kind of record a row's link word holds, as the catalogue's tables name
+// it; linkId numbers the record in its table.
 enum class CatalogueLink : uint8_t {
   None,
   Deformation,      // the deformation record
@@ -100,6 +105,25 @@ class ResultCatalogue {
   // A catalogue row's record (null for the none row).
   static const CatalogueRow* catalogueRow(const ViewSelectionList& list, int32_t index);
 
+  // The link records by their numbers in the catalogue's tables; null for a
+  // number outside 1 .. count.
+  int32_t curveCount() const { return int32_t(curves_.size()); }
+  const ui::CurveRecord* curve(int32_t n) const;  // Cn
+  int32_t lineGraphicsSetCount() const { return int32_t(sets_.size()); }
+  const ui::LineGraphicsLink* lineGraphicsSet(int32_t n) const;  // Vn
+  int32_t tableRecordCount() const { return int32_t(tables_.size()); }
+  const ui::TableLink* tableRecord(int32_t n) const;  // Tn
+  // The limit-line record of curve n; null when no row names the curve.
+  const ui::LimitLineLink* limitLine(int32_t curve) const;
+  const ui::DeformationLink& deformationRecord() const { return deformation_; }
+  // Numbers record A (plain results) or B (extremes).
+  const ui::NumbersLink& numbersRecord(bool extremes) const { return numbers_[extremes ? 1 : 0]; }
+
+  // The slots of the property objects the records name; the result-set
+  // switch fills them.
+  ui::PropertySlots& propertySlots() { return slots_; }
+  const ui::PropertySlots& propertySlots() const { return slots_; }
+
   feview::FEViewWorld* branchGroup(BranchGroup which) const { return groups_[size_t(which)].get(); }
 
  private:
@@ -107,8 +131,21 @@ class ResultCatalogue {
     const char* id;
     std::unique_ptr<ViewSelectionList> list;
   };
+  void buildRecords();
+  const ui::LimitLineLink* limitLineRecord(std::string_view listId, int32_t curve);
   void addRows(ViewSelectionList& list, std::string_view listId, std::string_view rows);
   CatalogueRow* newRow();
+
+  ui::PropertySlots slots_;
+  std::vector<ui::CurveRecord> curves_;
+  // The curve arrays of the sets and of the composite curves; each array
+  // keeps its place when more are added.
+  std::vector<std::vector<const ui::CurveRecord*>> curveArrays_;
+  std::vector<ui::LineGraphicsLink> sets_;
+  std::vector<ui::TableLink> tables_;
+  std::vector<std::unique_ptr<ui::LimitLineLink>> limitLines_;  // by curve number - 1
+  ui::DeformationLink deformation_;
+  ui::NumbersLink numbers_[2];
 
   std::vector<Entry> lists_;
   std::vector<std::unique_ptr<CatalogueRow>> rows_;

@@ -491,310 +491,576 @@ constexpr ListDefinition listDefinitions[] = {
     {"N4", "Lagerknoten", "empty", "T159, T160"},
 };
 
-constexpr SetRowText sets[] = {
-    {"Standard", "alle Liniengrafiken"},  // V1
-    {nullptr, "Durchbiegung"},  // V2
-    {nullptr, "Schnittgrößen"},  // V3
-    {nullptr, "Schnittkräfte"},  // V4
-    {nullptr, "Moment"},  // V5
-    {nullptr, "Bodenpressung"},  // V6
-    {"Standard", "alle Liniengrafiken"},  // V7
-    {nullptr, "Durchbiegung"},  // V8; its second name "Verschiebungen" is given to no row yet
-    {nullptr, "Schnittgrößen"},  // V9
-    {nullptr, "Schnittkräfte"},  // V10
-    {nullptr, "Moment"},  // V11; its second name "Momente" is given to no row yet
-    {nullptr, "Bodenpressung"},  // V12
-    {nullptr, "Stabkennzahl"},  // V13
-    {"Standard", "alle Liniengrafiken"},  // V14
-    {nullptr, "Bewehrung"},  // V15
-    {nullptr, "Längsbewehrung"},  // V16
-    {"Standard", "alle Liniengrafiken"},  // V17
-    {nullptr, "Nachweisergebnisse"},  // V18
-    {nullptr, "Bewehrung"},  // V19
-    {nullptr, "Druckbewehrung"},  // V20
-    {nullptr, "Schubbewehrung"},  // V21
-    {"Standard", "alle Liniengrafiken"},  // V22
-    {nullptr, "Nachweisergebnisse"},  // V23
-    {"Standard", "alle Liniengrafiken"},  // V24
-    {nullptr, "Nachweisergebnisse"},  // V25
-    {"Standard", "alle Liniengrafiken"},  // V26
-    {nullptr, "Nachweisergebnisse"},  // V27
-    {nullptr, "Schubbewehrung"},  // V28
-    {"Standard", "alle Liniengrafiken"},  // V29
-    {nullptr, "Nachweisergebnisse"},  // V30
-    {"Standard", "alle Liniengrafiken"},  // V31
-    {nullptr, "Nachweisergebnisse"},  // V32
-    {"Standard", "alle Liniengrafiken"},  // V33
-    {nullptr, "Nachweisergebnisse"},  // V34
-    {"Standard", "alle Liniengrafiken"},  // V35
-    {nullptr, "Nachweisergebnisse"},  // V36
-    {nullptr, "effektive Steifigkeit"},  // V37
-    {"Standard", "alle Liniengrafiken"},  // V38
-    {nullptr, "Nachweisergebnisse"},  // V39
-    {nullptr, "Spannungen (elastisch)"},  // V40
-    {nullptr, "Nachweisspannung"},  // V41
-    {nullptr, "aufnehmb. Moment"},  // V42
-    {nullptr, "Ausnutzungen"},  // V43
-    {nullptr, "max. Ausnutzung"},  // V44
-    {"Standard", "alle Liniengrafiken"},  // V45
-    {nullptr, "Nachweisergebnisse"},  // V46
-    {nullptr, "Spannungen"},  // V47
-    {nullptr, "Nachweisspannungen"},  // V48
-    {nullptr, "Ausnutzung"},  // V49
-    {"Standard", "alle Liniengrafiken"},  // V50
-    {nullptr, "Nachweisergebnisse"},  // V51
-    {nullptr, "Spannungen"},  // V52
-    {"Standard", "alle Liniengrafiken"},  // V53
-    {nullptr, "Nachweisergebnisse"},  // V54
-    {nullptr, "Spannungen"},  // V55
-    {nullptr, "Ausnutzungen"},  // V56
-    {nullptr, "max. Ausnutzung"},  // V57
-    {"Standard", "alle Liniengrafiken"},  // V58
-    {nullptr, "Nachweisergebnisse"},  // V59
-    {nullptr, "Durchbiegungen"},  // V60
-    {"Standard", "alle Liniengrafiken"},  // V61
-    {nullptr, "Nachweisergebnisse"},  // V62
-    {nullptr, "Durchbiegungen"},  // V63
-    {"Standard", "alle Liniengrafiken"},  // V64
-    {nullptr, "Nachweisergebnisse"},  // V65
-    {nullptr, "Durchbiegungen"},  // V66
-    {"Standard", "alle Liniengrafiken"},  // V67
-    {nullptr, "Durchbiegung"},  // V68; its second name "Verschiebungen" is given to no row yet
-    {nullptr, "Schnittgrößen"},  // V69
-    {nullptr, "Schnittkräfte"},  // V70
-    {nullptr, "Moment"},  // V71; its second name "Momente" is given to no row yet
-    {nullptr, "Bodenpressung"},  // V72
-    {nullptr, "Stabkennzahl"},  // V73
-    {"Standard", "alle Liniengrafiken"},  // V74
-    {nullptr, "Bewehrung"},  // V75
-    {nullptr, "Längsbewehrung"},  // V76
-    {"Standard", "alle Liniengrafiken"},  // V77
-    {nullptr, "Nachweisergebnisse"},  // V78
-    {nullptr, "Bewehrung"},  // V79
-    {nullptr, "Druckbewehrung"},  // V80
-    {nullptr, "Schubnachweis"},  // V81
-    {"Standard", "alle Liniengrafiken"},  // V82
-    {nullptr, "Nachweisergebnisse"},  // V83
-    {"Standard", "alle Liniengrafiken"},  // V84
-    {nullptr, "Nachweisergebnisse"},  // V85
-    {"Standard", "alle Liniengrafiken"},  // V86
-    {nullptr, "Nachweisergebnisse"},  // V87
-    {nullptr, "Schubnachweis"},  // V88
-    {"Standard", "alle Liniengrafiken"},  // V89
-    {nullptr, "Nachweisergebnisse"},  // V90
-    {"Standard", "alle Liniengrafiken"},  // V91
-    {nullptr, "Nachweisergebnisse"},  // V92
-    {"Standard", "alle Liniengrafiken"},  // V93
-    {nullptr, "Nachweisergebnisse"},  // V94
-    {"Standard", "alle Liniengrafiken"},  // V95
-    {nullptr, "Nachweisergebnisse"},  // V96
-    {nullptr, "effektive Steifigkeit"},  // V97
-    {"Standard", "alle Liniengrafiken"},  // V98
-    {nullptr, "Nachweisergebnisse"},  // V99
-    {nullptr, "Spannungen (elastisch)"},  // V100
-    {nullptr, "Nachweisspannung"},  // V101
-    {nullptr, "aufnehmb. Moment"},  // V102
-    {nullptr, "Ausnutzungen"},  // V103
-    {nullptr, "max. Ausnutzung"},  // V104
-    {"Standard", "alle Liniengrafiken"},  // V105
-    {nullptr, "Nachweisergebnisse"},  // V106
-    {nullptr, "Spannungen"},  // V107
-    {nullptr, "Nachweisspannungen"},  // V108
-    {nullptr, "Ausnutzung"},  // V109
-    {"Standard", "alle Liniengrafiken"},  // V110
-    {nullptr, "Nachweisergebnisse"},  // V111
-    {nullptr, "Spannungen"},  // V112
-    {"Standard", "alle Liniengrafiken"},  // V113
-    {nullptr, "Nachweisergebnisse"},  // V114
-    {nullptr, "Spannungen"},  // V115
-    {nullptr, "Ausnutzungen"},  // V116
-    {nullptr, "max. Ausnutzung"},  // V117
-    {"Standard", "alle Liniengrafiken"},  // V118
-    {nullptr, "Nachweisergebnisse"},  // V119
-    {nullptr, "Durchbiegungen"},  // V120
-    {"Standard", "alle Liniengrafiken"},  // V121
-    {nullptr, "Nachweisergebnisse"},  // V122
-    {nullptr, "Durchbiegungen"},  // V123
-    {"Standard", "alle Liniengrafiken"},  // V124
-    {nullptr, "Nachweisergebnisse"},  // V125
-    {nullptr, "Durchbiegungen"},  // V126
-    {"Standard", "alle Liniengrafiken"},  // V127
-    {nullptr, "Ausnutzung"},  // V128
-    {nullptr, "Bewehrung"},  // V129
-    {nullptr, "Längsbewehrung"},  // V130
-    {nullptr, "Bewehrungsgrad"},  // V131
-    {nullptr, "Schubbewehrung"},  // V132
-    {nullptr, "Grundbewehrung"},  // V133
+constexpr SetDefinition sets[] = {
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C1, C2, C3, C4, C5, C6"},  // V1
+    {nullptr, "Durchbiegung", "XY_BEAM_UI", "C2"},  // V2
+    {nullptr, "Schnittgrößen", "XY_BEAM_SCHNI", "C3, C4, C5"},  // V3
+    {nullptr, "Schnittkräfte", "XY_BEAM_QI", "C3, C4"},  // V4
+    {nullptr, "Moment", "XY_BEAM_MI", "C5"},  // V5
+    {nullptr, "Bodenpressung", "XY_BEAM_SB", "C6"},  // V6
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13"},  // V7
+    {nullptr, "Durchbiegung", "XY_BEAM_UI", "C8"},  // V8; its second name "Verschiebungen" is given to no row yet
+    {nullptr, "Schnittgrößen", "XY_BEAM_SCHNI", "C9, C10, C11"},  // V9
+    {nullptr, "Schnittkräfte", "XY_BEAM_QI", "C9, C10"},  // V10
+    {nullptr, "Moment", "XY_BEAM_MI", "C11"},  // V11; its second name "Momente" is given to no row yet
+    {nullptr, "Bodenpressung", "XY_BEAM_SB", "C12"},  // V12
+    {nullptr, "Stabkennzahl", "XY_BEAM_EPS", "C13"},  // V13
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16"},  // V14
+    {nullptr, "Bewehrung", "XY_BEAM_ASALL", "C14, C15, C16"},  // V15
+    {nullptr, "Längsbewehrung", "XY_BEAM_ASL", "C14, C15"},  // V16
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C17, C18, C19, C20, C21"},  // V17
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_BASALL", "C14, C15, C17, C18, C19, C20, C21"},  // V18
+    {nullptr, "Bewehrung", "XY_BEAM_AS", "C14, C15, C21"},  // V19
+    {nullptr, "Druckbewehrung", "XY_BEAM_ASD", "C22"},  // V20
+    {nullptr, "Schubbewehrung", "XY_BEAM_ASQ", "C19, C20, C21"},  // V21
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C23"},  // V22
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C23"},  // V23
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C24"},  // V24
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C24"},  // V25
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C17, C18, C25, C26, C27, C21"},  // V26
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_BASALL", "C14, C15, C17, C18, C25, C26, C27, C21"},  // V27
+    {nullptr, "Schubbewehrung", "XY_BEAM_ASQ", "C25, C26, C27, C21"},  // V28
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C28, C29"},  // V29
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C28, C29"},  // V30
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C30, C31, C32, C33, C34"},  // V31
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C30, C31, C32, C33, C34"},  // V32
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C35, C36, C37"},  // V33
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C35, C36, C37"},  // V34
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C14, C15, C16, C18, C38"},  // V35
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C14, C15, C16, C18, C38"},  // V36
+    {nullptr, "effektive Steifigkeit", "XY_BEAM_IEFF", "C38"},  // V37
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C39, C40, C41, C42, C43, C44, C45, C46, C47"},  // V38
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_SPALL", "C39, C40, C41, C42, C43, C44, C45, C46, C47"},  // V39
+    {nullptr, "Spannungen (elastisch)", "XY_BEAM_SIG", "C39, C40, C41, C42"},  // V40
+    {nullptr, "Nachweisspannung", "XY_BEAM_SX", "C43"},  // V41
+    {nullptr, "aufnehmb. Moment", "XY_BEAM_MGR", "C44"},  // V42
+    {nullptr, "Ausnutzungen", "XY_BEAM_UALL", "C45, C46, C47"},  // V43
+    {nullptr, "max. Ausnutzung", "XY_BEAM_U", "C47"},  // V44
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C50, C51, C52, C53, C54"},  // V45
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_HSPALL", "C50, C51, C52, C53, C54"},  // V46
+    {nullptr, "Spannungen", "XY_BEAM_HSIG", "C50, C51, C52"},  // V47
+    {nullptr, "Nachweisspannungen", "XY_BEAM_SDZ", "C53, C52"},  // V48
+    {nullptr, "Ausnutzung", "XY_BEAM_U", "C54"},  // V49
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C7, C8, C9, C10, C11, C12, C13, C50, C51, C53, C55, C56, C54"},  // V50
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_QSPALL", "C50, C51, C53, C55, C56, C54"},  // V51
+    {nullptr, "Spannungen", "XY_BEAM_SIG", "C50, C51, C55, C56"},  // V52
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C7, C8, C9, C10, C11, C12, C13, C57, C58, C59, C60, C61, C62, C63"},  // V53
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C57, C58, C59, C60, C61, C62, C63"},  // V54
+    {nullptr, "Spannungen", "XY_BEAM_HSIG", "C58, C61"},  // V55
+    {nullptr, "Ausnutzungen", "XY_BEAM_HUALL", "C59, C60, C62, C63"},  // V56
+    {nullptr, "max. Ausnutzung", "XY_BEAM_HSTDU", "C63"},  // V57
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C9, C10, C11, C12, C13, C64, C65, C66, C67, C63"},  // V58
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C64, C65, C66, C67, C63"},  // V59
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C64, C65, C66, C67"},  // V60
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C9, C10, C11, C12, C13, C68, C69, C70, C63"},  // V61
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C68, C69, C70, C63"},  // V62
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C68, C69, C70"},  // V63
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C9, C10, C11, C12, C13, C71, C72, C73, C74, C75, C76, C77, C63"},  // V64
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C71, C72, C73, C74, C75, C76, C77, C63"},  // V65
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C71, C72, C73, C74, C75, C76, C77"},  // V66
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84"},  // V67
+    {nullptr, "Durchbiegung", "XY_BEAM_UI", "C79"},  // V68; its second name "Verschiebungen" is given to no row yet
+    {nullptr, "Schnittgrößen", "XY_BEAM_SCHNI", "C80, C81, C82"},  // V69
+    {nullptr, "Schnittkräfte", "XY_BEAM_QI", "C80, C81"},  // V70
+    {nullptr, "Moment", "XY_BEAM_MI", "C82"},  // V71; its second name "Momente" is given to no row yet
+    {nullptr, "Bodenpressung", "XY_BEAM_SB", "C83"},  // V72
+    {nullptr, "Stabkennzahl", "XY_BEAM_EPS", "C84"},  // V73
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87"},  // V74
+    {nullptr, "Bewehrung", "XY_BEAM_ASALL", "C85, C86, C87"},  // V75
+    {nullptr, "Längsbewehrung", "XY_BEAM_ASL", "C85, C86"},  // V76
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C88, C89, C90, C91, C92"},  // V77
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_BASALL", "C85, C86, C88, C89, C90, C91, C92"},  // V78
+    {nullptr, "Bewehrung", "XY_BEAM_AS", "C85, C86, C92"},  // V79
+    {nullptr, "Druckbewehrung", "XY_BEAM_ASD", "C93"},  // V80
+    {nullptr, "Schubnachweis", "XY_BEAM_ASQ", "C90, C91, C92"},  // V81
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C94"},  // V82
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C94"},  // V83
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C95"},  // V84
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C95"},  // V85
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C88, C89, C96, C97, C98, C92"},  // V86
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_BASALL", "C85, C86, C88, C89, C96, C97, C98, C92"},  // V87
+    {nullptr, "Schubnachweis", "XY_BEAM_ASQ", "C96, C97, C98, C92"},  // V88
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C99, C100"},  // V89
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C99, C100"},  // V90
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C101, C102, C103, C104, C105"},  // V91
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C101, C102, C103, C104, C105"},  // V92
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C106, C107, C108"},  // V93
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C106, C107, C108"},  // V94
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C84, C85, C86, C87, C89, C109"},  // V95
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWALL", "C85, C86, C87, C89, C109"},  // V96
+    {nullptr, "effektive Steifigkeit", "XY_BEAM_IEFF", "C109"},  // V97
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C78, C79, C80, C81, C82, C83, C110, C111, C112, C113, C114, C115, C116, C117, C118"},  // V98
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_SPALL", "C110, C111, C112, C113, C114, C115, C116, C117, C118"},  // V99
+    {nullptr, "Spannungen (elastisch)", "XY_BEAM_SIG", "C110, C111, C112, C113"},  // V100
+    {nullptr, "Nachweisspannung", "XY_BEAM_SX", "C114"},  // V101
+    {nullptr, "aufnehmb. Moment", "XY_BEAM_MGR", "C115"},  // V102
+    {nullptr, "Ausnutzungen", "XY_BEAM_UALL", "C116, C117, C118"},  // V103
+    {nullptr, "max. Ausnutzung", "XY_BEAM_U", "C118"},  // V104
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C80, C81, C82, C83, C121, C122, C123, C124, C125"},  // V105
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_HSPALL", "C121, C122, C123, C124, C125"},  // V106
+    {nullptr, "Spannungen", "XY_BEAM_HSIG", "C121, C122, C123"},  // V107
+    {nullptr, "Nachweisspannungen", "XY_BEAM_SDZ", "C124, C123"},  // V108
+    {nullptr, "Ausnutzung", "XY_BEAM_U", "C125"},  // V109
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C80, C81, C82, C83, C121, C122, C124, C126, C127, C125"},  // V110
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_QSPALL", "C121, C122, C124, C126, C127, C125"},  // V111
+    {nullptr, "Spannungen", "XY_BEAM_SIG", "C121, C122, C124, C126, C127"},  // V112
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C78, C79, C80, C81, C82, C83, C128, C129, C130, C131, C132, C133, C134"},  // V113
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C128, C129, C130, C131, C132, C133, C134"},  // V114
+    {nullptr, "Spannungen", "XY_BEAM_HSIG", "C129, C132"},  // V115
+    {nullptr, "Ausnutzungen", "XY_BEAM_HUALL", "C130, C131, C133, C134"},  // V116
+    {nullptr, "max. Ausnutzung", "XY_BEAM_HSTDU", "C134"},  // V117
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C80, C81, C82, C83, C135, C136, C137, C138, C134"},  // V118
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C135, C136, C137, C138, C134"},  // V119
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C135, C136, C137, C138"},  // V120
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C80, C81, C82, C83, C139, C140, C141, C134"},  // V121
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C139, C140, C141, C134"},  // V122
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C139, C140, C141"},  // V123
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_NWSTD", "C80, C81, C82, C83, C142, C143, C144, C145, C146, C147, C148, C134"},  // V124
+    {nullptr, "Nachweisergebnisse", "XY_BEAM_NWHOLZ", "C142, C143, C144, C145, C146, C147, C148, C134"},  // V125
+    {nullptr, "Durchbiegungen", "XY_BEAM_HW", "C142, C143, C144, C145, C146, C147, C148"},  // V126
+    {"Standard", "alle Liniengrafiken", "XY_BEAM_STD", "C149, C150, C151, C152, C153"},  // V127
+    {nullptr, "Ausnutzung", "XY_BEAM_U", "C153"},  // V128
+    {nullptr, "Bewehrung", "XY_BEAM_AS", "C150, C151, C152"},  // V129
+    {nullptr, "Längsbewehrung", "XY_BEAM_ASL", "C150"},  // V130
+    {nullptr, "Bewehrungsgrad", "XY_BEAM_MUE", "C151"},  // V131
+    {nullptr, "Schubbewehrung", "XY_BEAM_ASQ", "C152"},  // V132
+    {nullptr, "Grundbewehrung", "XY_BEAM_AS0", "C149"},  // V133
 };
 
-constexpr TableRowText tables[] = {
-    {32976, "extr. Verformungen"},  // T1
-    {32977, "extr. Schnittgrößen"},  // T2
-    {32978, "extr. Bodenpressungen"},  // T3
-    {32968, "Verformungen"},  // T4
-    {32969, "Durchbiegung"},  // T5
-    {32970, "Schnittgrößen"},  // T6
-    {32971, "Schnittkräfte"},  // T7
-    {32972, "Moment"},  // T8
-    {32973, "Bodenpressung"},  // T9
-    {33010, "extr. Schnittgrößen"},  // T10
-    {33011, "extr. Bodenpressungen"},  // T11
-    {33012, "extr. Stabkennzahlen"},  // T12
-    {33009, "extr. Verformungen"},  // T13
-    {33013, "max. Ausnutzung"},  // T14
-    {33016, "Bewehrung"},  // T15
-    {33017, "Längsbewehrung"},  // T16
-    {33018, "Bewehrungsgrad"},  // T17
-    {33015, "Bewehrung"},  // T18
-    {33019, "Schubbewehrung"},  // T19
-    {32981, "Schnittgrößen"},  // T20
-    {32982, "Schnittkräfte"},  // T21
-    {32983, "Moment"},  // T22
-    {32984, "Bodenpressung"},  // T23
-    {32985, "Stabkennzahl"},  // T24
-    {32979, "Verformungen"},  // T25
-    {32980, "Durchbiegung"},  // T26
-    {32986, "Bewehrung"},  // T27
-    {32990, "Längsbewehrung"},  // T28
-    {32991, "Bewehrungsgrad"},  // T29
-    {32989, "Bewehrung"},  // T30
-    {32992, "Schubbewehrung"},  // T31
-    {32987, "Bemessung"},  // T32
-    {32988, "Schubnachweis"},  // T33
-    {32995, "Bewehrung"},  // T34
-    {32997, "Schwingbreite"},  // T35
-    {32994, "Schubnachweis"},  // T36
-    {32998, "Bewehrung"},  // T37
-    {32999, "Grenzdurchmesser"},  // T38
-    {33000, "Schwingbreite"},  // T39
-    {33001, "Spannungen"},  // T40
-    {32993, "effektive Steifigkeit"},  // T41
-    {33002, "Nachweisergebnisse"},  // T42
-    {33003, "Spannungen"},  // T43
-    {33004, "Ausnutzungen"},  // T44
-    {33005, "max. Ausnutzung"},  // T45
-    {33014, "max. Ausnutzung"},  // T46
-    {33072, "max. Nachweisergebnisse"},  // T47
-    {33073, "max. Spannungen"},  // T48
-    {33081, "extr. Spannungen"},  // T49
-    {33082, "max. Ausnutzungen"},  // T50
-    {33080, "max. Ausnutzung"},  // T51
-    {33083, "extr. Durchbiegungen"},  // T52
-    {33084, "extr. Durchbiegungen"},  // T53
-    {33106, "extr. Durchbiegungen"},  // T54
-    {33006, "Nachweisergebnisse"},  // T55
-    {33007, "Spannungen"},  // T56
-    {33008, "max. Ausnutzung"},  // T57
-    {33074, "Nachweisergebnisse"},  // T58
-    {33075, "Spannungen"},  // T59
-    {33086, "Nachweisergebnisse"},  // T60
-    {33087, "Spannungen"},  // T61
-    {33088, "Ausnutzungen"},  // T62
-    {33085, "max. Ausnutzung"},  // T63
-    {33089, "Nachweisergebnisse"},  // T64
-    {33090, "Durchbiegungen"},  // T65
-    {33091, "Nachweisergebnisse"},  // T66
-    {33092, "Durchbiegungen"},  // T67
-    {33107, "Nachweisergebnisse"},  // T68
-    {33108, "Durchbiegungen"},  // T69
-    {33051, "extr. Schnittgrößen"},  // T70
-    {33052, "extr. Bodenpressungen"},  // T71
-    {33053, "extr. Stabkennzahlen"},  // T72
-    {33050, "extr. Verformungen"},  // T73
-    {33054, "max. Ausnutzung"},  // T74
-    {33057, "Bewehrung"},  // T75
-    {33058, "Längsbewehrung"},  // T76
-    {33059, "Bewehrungsgrad"},  // T77
-    {33056, "Bewehrung"},  // T78
-    {33060, "Schubbewehrung"},  // T79
-    {33022, "Schnittgrößen"},  // T80
-    {33023, "Schnittkräfte"},  // T81
-    {33024, "Moment"},  // T82
-    {33025, "Bodenpressung"},  // T83
-    {33026, "Stabkennzahlen"},  // T84
-    {33020, "Verformungen"},  // T85
-    {33021, "Durchbiegung"},  // T86
-    {33027, "Bewehrung"},  // T87
-    {33031, "Längsbewehrung"},  // T88
-    {33032, "Bewehrungsgrad"},  // T89
-    {33030, "Bewehrung"},  // T90
-    {33033, "Schubbewehrung"},  // T91
-    {33028, "Bemessung"},  // T92
-    {33029, "Schubnachweis"},  // T93
-    {33036, "Bewehrung"},  // T94
-    {33038, "Schwingbreite"},  // T95
-    {33035, "Schubnachweis"},  // T96
-    {33039, "Bewehrung"},  // T97
-    {33040, "Grenzdurchmesser"},  // T98
-    {33041, "Schwingbreite"},  // T99
-    {33042, "Spannungen"},  // T100
-    {33034, "effektive Steifigkeit"},  // T101
-    {33043, "Nachweisergebnisse"},  // T102
-    {33044, "Spannungen"},  // T103
-    {33045, "Ausnutzungen"},  // T104
-    {33046, "max. Ausnutzung"},  // T105
-    {33055, "max. Ausnutzung"},  // T106
-    {33076, "max. Nachweisergebnisse"},  // T107
-    {33077, "max. Spannungen"},  // T108
-    {33094, "extr. Spannungen"},  // T109
-    {33095, "max. Ausnutzungen"},  // T110
-    {33093, "max. Ausnutzung"},  // T111
-    {33096, "extr. Durchbiegungen"},  // T112
-    {33097, "extr. Durchbiegungen"},  // T113
-    {33109, "extr. Durchbiegungen"},  // T114
-    {33047, "Nachweisergebnisse"},  // T115
-    {33048, "Spannungen"},  // T116
-    {33049, "max. Ausnutzung"},  // T117
-    {33078, "Nachweisergebnisse"},  // T118
-    {33079, "Spannungen"},  // T119
-    {33099, "Nachweisergebnisse"},  // T120
-    {33100, "Spannungen"},  // T121
-    {33101, "Ausnutzungen"},  // T122
-    {33098, "max. Ausnutzung"},  // T123
-    {33102, "Nachweisergebnisse"},  // T124
-    {33103, "Durchbiegungen"},  // T125
-    {33104, "Nachweisergebnisse"},  // T126
-    {33105, "Durchbiegungen"},  // T127
-    {33110, "Nachweisergebnisse"},  // T128
-    {33111, "Durchbiegungen"},  // T129
-    {33071, "max. Ausnutzung"},  // T130
-    {33067, "Bewehrung"},  // T131
-    {33068, "Längsbewehrung"},  // T132
-    {33069, "Bewehrungsgrad"},  // T133
-    {33070, "Schubbewehrung"},  // T134
-    {33066, "Ausnutzung"},  // T135
-    {33062, "Bewehrung"},  // T136
-    {33064, "Bewehrungsgrad"},  // T137
-    {33063, "Längsbewehrung"},  // T138
-    {33065, "Schubbewehrung"},  // T139
-    {33061, "Grundbewehrung"},  // T140
-    {32873, "Ergebnisse"},  // T141
-    {32868, "Verformungen"},  // T142
-    {32869, "Verschiebungen"},  // T143
-    {32870, "Lagerreaktionen"},  // T144
-    {32871, "Lagerkräfte"},  // T145
-    {32872, "Lagermomente"},  // T146
-    {32873, "Ergebnisse"},  // T147
-    {32870, "Lagerreaktionen"},  // T148
-    {32871, "Lagerkräfte"},  // T149
-    {32872, "Lagermomente"},  // T150
-    {32879, "Ergebnisse"},  // T151
-    {32874, "Verformungen"},  // T152
-    {32875, "Verschiebungen"},  // T153
-    {32876, "Lagerreaktionen"},  // T154
-    {32877, "Lagerkräfte"},  // T155
-    {32878, "Lagermomente"},  // T156
-    {33368, "Verformungen"},  // T157
-    {33369, "Verschiebungen"},  // T158
-    {33370, "Verformungen"},  // T159
-    {33371, "Verschiebungen"},  // T160
+constexpr CurveDefinition curveDefinitions[] = {
+    {200, "XY_BEAM_FRM_UX", 0x135001f, 0, 0, 1, 200},  // C1
+    {201, "XY_BEAM_FRM_UZ", 0x135001f, 0, 0, 1, 201},  // C2
+    {203, "XY_BEAM_FRM_QX", 0x135001f, 0, 0, 1, 203},  // C3
+    {204, "XY_BEAM_FRM_QZ", 0x135001f, 0, 0, 1, 204},  // C4
+    {205, "XY_BEAM_FRM_MY", 0x135001f, 0, 0, 1, 205},  // C5
+    {239, "XY_BEAM_FRM_SBZ", 0x135001f, 0, 0, 1, 239},  // C6
+    {200, "XY_BEAM_FRM_UX", 0x135001f, 0, 0, 1, 200},  // C7
+    {201, "XY_BEAM_FRM_UZ", 0x135001f, 0, 0, 1, 201},  // C8
+    {203, "XY_BEAM_FRM_QX", 0x35001f, 0, 0, 0, 0},  // C9
+    {204, "XY_BEAM_FRM_QZ", 0x35001f, 0, 0, 0, 0},  // C10
+    {205, "XY_BEAM_FRM_MY", 0x35001f, 0, 0, 0, 0},  // C11
+    {240, "XY_BEAM_FRM_SBZ", 0x135001f, 0, 0, 1, 240},  // C12
+    {207, "XY_BEAM_FRM_EPS", 0x35001f, 0, 0, 0, 0},  // C13
+    {-1, "XY_BEAM_FRM_AS", 0x4136001f, 154, 155, 2, 308},  // C14
+    {310, "XY_BEAM_FRM_MUE", 0x36001f, 0, 0, 0, 0},  // C15
+    {-1, "XY_BEAM_FRM_NWAS0", 0x4136001f, 156, 157, 2, 308},  // C16
+    {-1, "XY_BEAM_FRM_ASB", 0x4136001f, 158, 159, 2, 308},  // C17
+    {-1, "XY_BEAM_FRM_DAS", 0x4136001f, 160, 161, 2, 308},  // C18
+    {-1, "XY_BEAM_FRM_TT", 0x4036001f, 162, 163, 2, 0},  // C19
+    {320, "XY_BEAM_FRM_SBB", 0x36001f, 0, 0, 0, 0},  // C20
+    {319, "XY_BEAM_FRM_ASQ", 0x36001f, 0, 0, 0, 0},  // C21
+    {-1, "XY_BEAM_FRM_ASD", 0x4136001f, 164, 165, 2, 308},  // C22
+    {-1, "XY_BEAM_FRM_RissMinAS", 0x4136001f, 166, 167, 2, 308},  // C23
+    {-1, "XY_BEAM_FRM_SchwingDSIGS", 0x4136001f, 168, 169, 2, 315},  // C24
+    {-1, "XY_BEAM_FRM_Bemessung1VRD", 0x4036001f, 170, 171, 2, 0},  // C25
+    {322, "XY_BEAM_FRM_Bemessung1VRDMX", 0x36001f, 0, 0, 0, 0},  // C26
+    {323, "XY_BEAM_FRM_Bemessung1AB", 0x36001f, 0, 0, 0, 0},  // C27
+    {-1, "XY_BEAM_FRM_RissMinAS", 0x4136001f, 172, 173, 2, 308},  // C28
+    {-1, "XY_BEAM_FRM_RissZulDSR", 0x4136001f, 174, 175, 2, 317},  // C29
+    {-1, "XY_BEAM_FRM_SchwingDSIGS", 0x4136001f, 176, 177, 2, 315},  // C30
+    {317, "XY_BEAM_FRM_Ermuedung1UC", 0x36001f, 0, 0, 0, 0},  // C31
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSO", 0x4175001f, 178, 179, 2, 318},  // C32
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSU", 0x4175001f, 180, 181, 2, 318},  // C33
+    {320, "XY_BEAM_FRM_Spannung1SIGC", 0x135001f, 0, 0, 1, 320},  // C34
+    {315, "XY_BEAM_FRM_Spannung1SIGSO", 0x135001f, 0, 0, 1, 315},  // C35
+    {316, "XY_BEAM_FRM_Spannung1SIGSU", 0x135001f, 0, 0, 1, 315},  // C36
+    {317, "XY_BEAM_FRM_Spannung1SIGC", 0x135001f, 0, 0, 1, 317},  // C37
+    {315, "XY_BEAM_FRM_IEFF", 0x36001f, 0, 0, 0, 0},  // C38
+    {361, "XY_BEAM_FRM_SO", 0x135001f, 0, 0, 1, 361},  // C39
+    {362, "XY_BEAM_FRM_SU", 0x135001f, 0, 0, 1, 361},  // C40
+    {363, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C41
+    {367, "XY_BEAM_FRM_SV", 0x36001f, 0, 0, 0, 0},  // C42
+    {366, "XY_BEAM_FRM_SX", 0x36001f, 0, 0, 0, 0},  // C43
+    {371, "XY_BEAM_FRM_MGR", 0x35001f, 0, 0, 0, 0},  // C44
+    {368, "XY_BEAM_FRM_USP", 0x36001f, 0, 0, 0, 0},  // C45
+    {-1, "XY_BEAM_FRM_BT", 0x4036001f, 48, 49, 2, 0},  // C46
+    {364, "XY_BEAM_FRM_U", 0x36001f, 0, 0, 0, 0},  // C47
+    {369, "XY_BEAM_FRM_BT00", 0x34081f, 0, 0, 0, 0},  // C48
+    {370, "XY_BEAM_FRM_BT_00", 0x34101f, 0, 0, 0, 0},  // C49
+    {393, "XY_BEAM_FRM_SO", 0x135001f, 0, 0, 1, 393},  // C50
+    {394, "XY_BEAM_FRM_SU", 0x135001f, 0, 0, 1, 393},  // C51
+    {395, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C52
+    {-1, "XY_BEAM_FRM_NULL", 0x4036001f, 182, 183, 2, 0},  // C53
+    {396, "XY_BEAM_FRM_U", 0x36001f, 0, 0, 0, 0},  // C54
+    {395, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C55
+    {397, "XY_BEAM_FRM_SV", 0x36001f, 0, 0, 0, 0},  // C56
+    {394, "XY_BEAM_FRM_HKMOD", 0x36001f, 0, 0, 0, 0},  // C57
+    {-1, "XY_BEAM_FRM_XHSIG", 0x4174001f, 184, 185, 2, 395},  // C58
+    {398, "XY_BEAM_FRM_HUSC", 0x136001f, 0, 0, 1, 393},  // C59
+    {399, "XY_BEAM_FRM_HUST", 0x136001f, 0, 0, 1, 393},  // C60
+    {397, "XY_BEAM_FRM_HTAUQ", 0x136001f, 0, 0, 1, 397},  // C61
+    {400, "XY_BEAM_FRM_HUT", 0x136001f, 0, 0, 1, 393},  // C62
+    {393, "XY_BEAM_FRM_HU", 0x36001f, 0, 0, 0, 0},  // C63
+    {394, "XY_BEAM_FRM_HWA", 0x135001f, 0, 0, 1, 394},  // C64
+    {395, "XY_BEAM_FRM_HWAREQ", 0x135001f, 0, 0, 1, 394},  // C65
+    {396, "XY_BEAM_FRM_HWB", 0x135001f, 0, 0, 1, 394},  // C66
+    {397, "XY_BEAM_FRM_HWBREQ", 0x135001f, 0, 0, 1, 394},  // C67
+    {394, "XY_BEAM_FRM_HW", 0x135001f, 0, 0, 1, 394},  // C68
+    {396, "XY_BEAM_FRM_HW0", 0x135001f, 0, 0, 1, 394},  // C69
+    {395, "XY_BEAM_FRM_HWREQ", 0x135001f, 0, 0, 1, 394},  // C70
+    {394, "XY_BEAM_FRM_HWA", 0x135001f, 0, 0, 1, 394},  // C71
+    {395, "XY_BEAM_FRM_HWAREQ", 0x135001f, 0, 0, 1, 394},  // C72
+    {396, "XY_BEAM_FRM_HWB", 0x135001f, 0, 0, 1, 394},  // C73
+    {397, "XY_BEAM_FRM_HWBREQ", 0x135001f, 0, 0, 1, 394},  // C74
+    {398, "XY_BEAM_FRM_HWC", 0x135001f, 0, 0, 1, 394},  // C75
+    {400, "XY_BEAM_FRM_HW0", 0x135001f, 0, 0, 1, 394},  // C76
+    {399, "XY_BEAM_FRM_HWCREQ", 0x135001f, 0, 0, 1, 394},  // C77
+    {-1, "XY_BEAM_FRM_XUX", 0x4175001f, 186, 187, 2, 200},  // C78
+    {-1, "XY_BEAM_FRM_XUZ", 0x4175001f, 188, 189, 2, 201},  // C79
+    {-1, "XY_BEAM_FRM_XQX", 0x4175001f, 190, 191, 2, 203},  // C80
+    {-1, "XY_BEAM_FRM_XQZ", 0x4175001f, 192, 193, 2, 204},  // C81
+    {-1, "XY_BEAM_FRM_XMY", 0x4175001f, 194, 195, 2, 205},  // C82
+    {-1, "XY_BEAM_FRM_XSBZ", 0x4175001f, 196, 197, 2, 241},  // C83
+    {-1, "XY_BEAM_FRM_XEPS", 0x4175001f, 198, 199, 2, 207},  // C84
+    {-1, "XY_BEAM_FRM_AS", 0x4136001f, 200, 201, 2, 324},  // C85
+    {326, "XY_BEAM_FRM_MUE", 0x36001f, 0, 0, 0, 0},  // C86
+    {-1, "XY_BEAM_FRM_NWAS0", 0x4136001f, 202, 203, 2, 324},  // C87
+    {-1, "XY_BEAM_FRM_ASB", 0x4136001f, 204, 205, 2, 324},  // C88
+    {-1, "XY_BEAM_FRM_DAS", 0x4136001f, 206, 207, 2, 324},  // C89
+    {-1, "XY_BEAM_FRM_TT", 0x4036001f, 208, 209, 2, 0},  // C90
+    {336, "XY_BEAM_FRM_SBB", 0x36001f, 0, 0, 0, 0},  // C91
+    {335, "XY_BEAM_FRM_ASQ", 0x36001f, 0, 0, 0, 0},  // C92
+    {-1, "XY_BEAM_FRM_ASD", 0x4136001f, 210, 211, 2, 324},  // C93
+    {-1, "XY_BEAM_FRM_RissMinAS", 0x4136001f, 212, 213, 2, 324},  // C94
+    {-1, "XY_BEAM_FRM_SchwingDSIGS", 0x4136001f, 214, 215, 2, 331},  // C95
+    {-1, "XY_BEAM_FRM_Bemessung1VRD", 0x4036001f, 216, 217, 2, 0},  // C96
+    {338, "XY_BEAM_FRM_Bemessung1VRDMX", 0x36001f, 0, 0, 0, 0},  // C97
+    {339, "XY_BEAM_FRM_Bemessung1AB", 0x36001f, 0, 0, 0, 0},  // C98
+    {-1, "XY_BEAM_FRM_RissMinAS", 0x4136001f, 218, 219, 2, 324},  // C99
+    {-1, "XY_BEAM_FRM_RissZulDSR", 0x4136001f, 220, 221, 2, 333},  // C100
+    {-1, "XY_BEAM_FRM_SchwingDSIGS", 0x4136001f, 222, 223, 2, 331},  // C101
+    {333, "XY_BEAM_FRM_Ermuedung1UC", 0x36001f, 0, 0, 0, 0},  // C102
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSO", 0x4175001f, 224, 225, 2, 334},  // C103
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSU", 0x4175001f, 226, 227, 2, 334},  // C104
+    {336, "XY_BEAM_FRM_Spannung1SIGC", 0x135001f, 0, 0, 1, 336},  // C105
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSO", 0x4175001f, 228, 229, 2, 331},  // C106
+    {-1, "XY_BEAM_FRM_Ermuedung1XSIGSU", 0x4175001f, 230, 231, 2, 331},  // C107
+    {333, "XY_BEAM_FRM_Spannung1SIGC", 0x135001f, 0, 0, 1, 333},  // C108
+    {-1, "XY_BEAM_FRM_XIEFF", 0x4175001f, 232, 233, 2, 331},  // C109
+    {-1, "XY_BEAM_FRM_XSO", 0x4175001f, 234, 235, 2, 372},  // C110
+    {-1, "XY_BEAM_FRM_XSU", 0x4175001f, 236, 237, 2, 373},  // C111
+    {377, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C112
+    {381, "XY_BEAM_FRM_SV", 0x36001f, 0, 0, 0, 0},  // C113
+    {380, "XY_BEAM_FRM_SX", 0x36001f, 0, 0, 0, 0},  // C114
+    {374, "XY_BEAM_FRM_MGR", 0x35001f, 0, 0, 0, 0},  // C115
+    {382, "XY_BEAM_FRM_USP", 0x36001f, 0, 0, 0, 0},  // C116
+    {-1, "XY_BEAM_FRM_BT", 0x4036001f, 119, 120, 2, 0},  // C117
+    {378, "XY_BEAM_FRM_U", 0x36001f, 0, 0, 0, 0},  // C118
+    {383, "XY_BEAM_FRM_BT00", 0x34081f, 0, 0, 0, 0},  // C119
+    {384, "XY_BEAM_FRM_BT_00", 0x34101f, 0, 0, 0, 0},  // C120
+    {-1, "XY_BEAM_FRM_XSO", 0x4175001f, 238, 239, 2, 402},  // C121
+    {-1, "XY_BEAM_FRM_XSU", 0x4175001f, 240, 241, 2, 403},  // C122
+    {406, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C123
+    {-1, "XY_BEAM_FRM_NULL", 0x4036001f, 242, 243, 2, 0},  // C124
+    {407, "XY_BEAM_FRM_U", 0x36001f, 0, 0, 0, 0},  // C125
+    {406, "XY_BEAM_FRM_TAU", 0x36001f, 0, 0, 0, 0},  // C126
+    {408, "XY_BEAM_FRM_SV", 0x36001f, 0, 0, 0, 0},  // C127
+    {403, "XY_BEAM_FRM_HKMOD", 0x36001f, 0, 0, 0, 0},  // C128
+    {-1, "XY_BEAM_FRM_XHSIG", 0x4174001f, 244, 245, 2, 404},  // C129
+    {407, "XY_BEAM_FRM_HUSC", 0x136001f, 0, 0, 1, 402},  // C130
+    {408, "XY_BEAM_FRM_HUST", 0x136001f, 0, 0, 1, 402},  // C131
+    {406, "XY_BEAM_FRM_HTAUQ", 0x136001f, 0, 0, 1, 406},  // C132
+    {409, "XY_BEAM_FRM_HUT", 0x136001f, 0, 0, 1, 402},  // C133
+    {402, "XY_BEAM_FRM_HU", 0x36001f, 0, 0, 0, 0},  // C134
+    {-1, "XY_BEAM_FRM_XHWA", 0x4175001f, 246, 247, 2, 403},  // C135
+    {405, "XY_BEAM_FRM_HWAREQ", 0x135001f, 0, 0, 1, 406},  // C136
+    {-1, "XY_BEAM_FRM_XHWB", 0x4175001f, 248, 249, 2, 406},  // C137
+    {408, "XY_BEAM_FRM_HWBREQ", 0x135001f, 0, 0, 1, 406},  // C138
+    {-1, "XY_BEAM_FRM_XHW", 0x4175001f, 250, 251, 2, 403},  // C139
+    {406, "XY_BEAM_FRM_HW0", 0x135001f, 0, 0, 1, 403},  // C140
+    {405, "XY_BEAM_FRM_HWREQ", 0x135001f, 0, 0, 1, 403},  // C141
+    {-1, "XY_BEAM_FRM_EC5_XHWA", 0x4175001f, 252, 253, 2, 403},  // C142
+    {405, "XY_BEAM_FRM_EC5_HWAREQ", 0x135001f, 0, 0, 1, 403},  // C143
+    {-1, "XY_BEAM_FRM_EC5_XHWB", 0x4175001f, 254, 255, 2, 403},  // C144
+    {408, "XY_BEAM_FRM_EC5_HWBREQ", 0x135001f, 0, 0, 1, 403},  // C145
+    {-1, "XY_BEAM_FRM_EC5_XHWC", 0x4175001f, 256, 257, 2, 403},  // C146
+    {412, "XY_BEAM_FRM_EC5_HW0", 0x135001f, 0, 0, 1, 403},  // C147
+    {411, "XY_BEAM_FRM_EC5_HWCREQ", 0x135001f, 0, 0, 1, 403},  // C148
+    {-1, "XY_BEAM_FRM_AS0", 0x4136001f, 258, 259, 2, 340},  // C149
+    {-1, "XY_BEAM_FRM_AS", 0x4136001f, 260, 261, 2, 342},  // C150
+    {344, "XY_BEAM_FRM_MUE", 0x36001f, 0, 0, 0, 0},  // C151
+    {345, "XY_BEAM_FRM_ASQ", 0x36001f, 0, 0, 0, 0},  // C152
+    {352, "XY_BEAM_FRM_U", 0x36001f, 0, 0, 0, 0},  // C153
+    {308, "XY_BEAM_FRM_ASO", 0x34081f, 0, 0, 0, 0},  // C154
+    {309, "XY_BEAM_FRM_ASU", 0x34101f, 0, 0, 0, 0},  // C155
+    {313, "XY_BEAM_FRM_AS0O", 0x34081f, 0, 0, 0, 0},  // C156
+    {314, "XY_BEAM_FRM_AS0U", 0x34101f, 0, 0, 0, 0},  // C157
+    {315, "XY_BEAM_FRM_ASBO", 0x34081f, 0, 0, 0, 0},  // C158
+    {316, "XY_BEAM_FRM_ASBU", 0x34101f, 0, 0, 0, 0},  // C159
+    {311, "XY_BEAM_FRM_DASO", 0x34081f, 0, 0, 0, 0},  // C160
+    {312, "XY_BEAM_FRM_DASU", 0x34101f, 0, 0, 0, 0},  // C161
+    {321, "XY_BEAM_FRM_TAUB", 0x34081f, 0, 0, 0, 0},  // C162
+    {322, "XY_BEAM_FRM_TAUB0", 0x34101f, 0, 0, 0, 0},  // C163
+    {317, "XY_BEAM_FRM_ASDO", 0x34081f, 0, 0, 0, 0},  // C164
+    {318, "XY_BEAM_FRM_ASDU", 0x34101f, 0, 0, 0, 0},  // C165
+    {315, "XY_BEAM_FRM_RissMinASO", 0x34081f, 0, 0, 0, 0},  // C166
+    {316, "XY_BEAM_FRM_RissMinASU", 0x34101f, 0, 0, 0, 0},  // C167
+    {315, "XY_BEAM_FRM_SchwingDSIGSO", 0x34081f, 0, 0, 0, 0},  // C168
+    {316, "XY_BEAM_FRM_SchwingDSIGSU", 0x34101f, 0, 0, 0, 0},  // C169
+    {320, "XY_BEAM_FRM_Bemessung1VED", 0x34081f, 0, 0, 0, 0},  // C170
+    {321, "XY_BEAM_FRM_Bemessung1VRDCT", 0x34101f, 0, 0, 0, 0},  // C171
+    {315, "XY_BEAM_FRM_RissMinASO", 0x34081f, 0, 0, 0, 0},  // C172
+    {316, "XY_BEAM_FRM_RissMinASU", 0x34101f, 0, 0, 0, 0},  // C173
+    {317, "XY_BEAM_FRM_RissZulDSRO", 0x34081f, 0, 0, 0, 0},  // C174
+    {318, "XY_BEAM_FRM_RissZulDSRU", 0x34101f, 0, 0, 0, 0},  // C175
+    {315, "XY_BEAM_FRM_SchwingDSIGSO", 0x34081f, 0, 0, 0, 0},  // C176
+    {316, "XY_BEAM_FRM_SchwingDSIGSU", 0x34101f, 0, 0, 0, 0},  // C177
+    {318, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C178
+    {321, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C179
+    {319, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C180
+    {322, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C181
+    {398, "XY_BEAM_FRM_SD", 0x34081f, 0, 0, 0, 0},  // C182
+    {399, "XY_BEAM_FRM_SZ", 0x34101f, 0, 0, 0, 0},  // C183
+    {395, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C184
+    {396, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C185
+    {200, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C186
+    {208, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C187
+    {201, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C188
+    {209, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C189
+    {203, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C190
+    {211, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C191
+    {204, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C192
+    {212, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C193
+    {205, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C194
+    {213, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C195
+    {241, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C196
+    {242, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C197
+    {207, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C198
+    {215, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C199
+    {324, "XY_BEAM_FRM_ASO", 0x34081f, 0, 0, 0, 0},  // C200
+    {325, "XY_BEAM_FRM_ASU", 0x34101f, 0, 0, 0, 0},  // C201
+    {329, "XY_BEAM_FRM_AS0O", 0x34081f, 0, 0, 0, 0},  // C202
+    {330, "XY_BEAM_FRM_AS0U", 0x34101f, 0, 0, 0, 0},  // C203
+    {331, "XY_BEAM_FRM_ASBO", 0x34081f, 0, 0, 0, 0},  // C204
+    {332, "XY_BEAM_FRM_ASBU", 0x34101f, 0, 0, 0, 0},  // C205
+    {327, "XY_BEAM_FRM_DASO", 0x34081f, 0, 0, 0, 0},  // C206
+    {328, "XY_BEAM_FRM_DASU", 0x34101f, 0, 0, 0, 0},  // C207
+    {337, "XY_BEAM_FRM_TAUB", 0x34081f, 0, 0, 0, 0},  // C208
+    {338, "XY_BEAM_FRM_TAUB0", 0x34101f, 0, 0, 0, 0},  // C209
+    {333, "XY_BEAM_FRM_ASDO", 0x34081f, 0, 0, 0, 0},  // C210
+    {334, "XY_BEAM_FRM_ASDU", 0x34101f, 0, 0, 0, 0},  // C211
+    {331, "XY_BEAM_FRM_RissMinASO", 0x34081f, 0, 0, 0, 0},  // C212
+    {332, "XY_BEAM_FRM_RissMinASU", 0x34101f, 0, 0, 0, 0},  // C213
+    {331, "XY_BEAM_FRM_SchwingDSIGSO", 0x34081f, 0, 0, 0, 0},  // C214
+    {332, "XY_BEAM_FRM_SchwingDSIGSU", 0x34101f, 0, 0, 0, 0},  // C215
+    {336, "XY_BEAM_FRM_Bemessung1VED", 0x34081f, 0, 0, 0, 0},  // C216
+    {337, "XY_BEAM_FRM_Bemessung1VRDCT", 0x34101f, 0, 0, 0, 0},  // C217
+    {331, "XY_BEAM_FRM_RissMinASO", 0x34081f, 0, 0, 0, 0},  // C218
+    {332, "XY_BEAM_FRM_RissMinASU", 0x34101f, 0, 0, 0, 0},  // C219
+    {333, "XY_BEAM_FRM_RissZulDSRO", 0x34081f, 0, 0, 0, 0},  // C220
+    {334, "XY_BEAM_FRM_RissZulDSRU", 0x34101f, 0, 0, 0, 0},  // C221
+    {331, "XY_BEAM_FRM_SchwingDSIGSO", 0x34081f, 0, 0, 0, 0},  // C222
+    {332, "XY_BEAM_FRM_SchwingDSIGSU", 0x34101f, 0, 0, 0, 0},  // C223
+    {334, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C224
+    {337, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C225
+    {335, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C226
+    {338, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C227
+    {331, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C228
+    {334, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C229
+    {332, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C230
+    {335, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C231
+    {331, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C232
+    {332, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C233
+    {372, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C234
+    {375, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C235
+    {373, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C236
+    {376, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C237
+    {402, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C238
+    {404, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C239
+    {403, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C240
+    {405, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C241
+    {409, "XY_BEAM_FRM_SD", 0x34081f, 0, 0, 0, 0},  // C242
+    {410, "XY_BEAM_FRM_SZ", 0x34101f, 0, 0, 0, 0},  // C243
+    {404, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C244
+    {405, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C245
+    {403, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C246
+    {404, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C247
+    {406, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C248
+    {407, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C249
+    {403, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C250
+    {404, "XY_BEAM_FRM_MAX", 0x34041f, 0, 0, 0, 0},  // C251
+    {403, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C252
+    {404, "XY_BEAM_FRM_MAX", 0x34021f, 0, 0, 0, 0},  // C253
+    {406, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C254
+    {407, "XY_BEAM_FRM_MAX", 0x34021f, 0, 0, 0, 0},  // C255
+    {409, "XY_BEAM_FRM_MIN", 0x34021f, 0, 0, 0, 0},  // C256
+    {410, "XY_BEAM_FRM_MAX", 0x34021f, 0, 0, 0, 0},  // C257
+    {340, "XY_BEAM_FRM_AS0O", 0x34081f, 0, 0, 0, 0},  // C258
+    {341, "XY_BEAM_FRM_AS0U", 0x34101f, 0, 0, 0, 0},  // C259
+    {342, "XY_BEAM_FRM_ASO", 0x34081f, 0, 0, 0, 0},  // C260
+    {343, "XY_BEAM_FRM_ASU", 0x34101f, 0, 0, 0, 0},  // C261
+};
+
+using O = TableObjects;
+constexpr TableDefinition tables[] = {
+    {32976, "extr. Verformungen", "BO_DEFORM", 65, 160, O::Beams},  // T1
+    {32977, "extr. Schnittgrößen", "BO_SCHNITT", 65, 160, O::Beams},  // T2
+    {32978, "extr. Bodenpressungen", "BO_SB", 65, 160, O::Beams},  // T3
+    {32968, "Verformungen", "B_DEFORM", 9, 0, O::All},  // T4
+    {32969, "Durchbiegung", "B_UI", 9, 0, O::All},  // T5
+    {32970, "Schnittgrößen", "B_SCHNI", 9, 0, O::All},  // T6
+    {32971, "Schnittkräfte", "B_QI", 9, 0, O::All},  // T7
+    {32972, "Moment", "B_MI", 9, 0, O::All},  // T8
+    {32973, "Bodenpressung", "B_SB", 9, 0, O::All},  // T9
+    {33010, "extr. Schnittgrößen", "BO_SCHNITT", 65, 160, O::Beams},  // T10
+    {33011, "extr. Bodenpressungen", "BO_SB", 65, 160, O::Beams},  // T11
+    {33012, "extr. Stabkennzahlen", "BO_EPS", 65, 160, O::Beams},  // T12
+    {33009, "extr. Verformungen", "BO_DEFORM", 65, 160, O::Beams},  // T13
+    {33013, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T14
+    {33016, "Bewehrung", "BO_ASALL", 65, 128, O::Beams},  // T15
+    {33017, "Längsbewehrung", "BO_AS", 65, 128, O::Beams},  // T16
+    {33018, "Bewehrungsgrad", "BO_MUE", 65, 128, O::Beams},  // T17
+    {33015, "Bewehrung", "BO_BASALL", 65, 128, O::Beams},  // T18
+    {33019, "Schubbewehrung", "BO_ASQ", 65, 128, O::Beams},  // T19
+    {32981, "Schnittgrößen", "B_SCHNI", 9, 0, O::All},  // T20
+    {32982, "Schnittkräfte", "B_QI", 9, 0, O::All},  // T21
+    {32983, "Moment", "B_MI", 9, 0, O::All},  // T22
+    {32984, "Bodenpressung", "B_SB", 9, 0, O::All},  // T23
+    {32985, "Stabkennzahl", "B_EPS", 9, 0, O::All},  // T24
+    {32979, "Verformungen", "B_DEFORM", 9, 0, O::All},  // T25
+    {32980, "Durchbiegung", "B_UI", 9, 0, O::All},  // T26
+    {32986, "Bewehrung", "B_NWAS", 9, 0, O::All},  // T27
+    {32990, "Längsbewehrung", "B_AS", 9, 0, O::All},  // T28
+    {32991, "Bewehrungsgrad", "B_MUE", 9, 0, O::All},  // T29
+    {32989, "Bewehrung", "B_ASALL", 9, 0, O::All},  // T30
+    {32992, "Schubbewehrung", "B_ASQ", 9, 0, O::All},  // T31
+    {32987, "Bemessung", "B_BASALL", 9, 0, O::All},  // T32
+    {32988, "Schubnachweis", "B_NASQ", 9, 0, O::All},  // T33
+    {32995, "Bewehrung", "B_RissBASALL", 9, 0, O::All},  // T34
+    {32997, "Schwingbreite", "B_SchwingNWRES", 9, 0, O::All},  // T35
+    {32994, "Schubnachweis", "B_Bemessung1NASQ", 9, 0, O::All},  // T36
+    {32998, "Bewehrung", "B_RissBASALL", 9, 0, O::All},  // T37
+    {32999, "Grenzdurchmesser", "B_Riss1NWRES", 9, 0, O::All},  // T38
+    {33000, "Schwingbreite", "B_Ermuedung1NWRES", 9, 0, O::All},  // T39
+    {33001, "Spannungen", "B_Spannung1NWRES", 9, 0, O::All},  // T40
+    {32993, "effektive Steifigkeit", "B_IEFF", 9, 0, O::All},  // T41
+    {33002, "Nachweisergebnisse", "B_SPALL", 9, 0, O::All},  // T42
+    {33003, "Spannungen", "B_SIG", 9, 0, O::All},  // T43
+    {33004, "Ausnutzungen", "B_UALL", 9, 0, O::All},  // T44
+    {33005, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T45
+    {33014, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T46
+    {33072, "max. Nachweisergebnisse", "BO_QSPALL", 65, 128, O::Beams},  // T47
+    {33073, "max. Spannungen", "BO_QSIG", 65, 128, O::Beams},  // T48
+    {33081, "extr. Spannungen", "BO_HolzTragfaehigkeitSpannungen", 65, 128, O::Beams},  // T49
+    {33082, "max. Ausnutzungen", "BO_HolzTragfaehigkeitAusnutzungen", 65, 128, O::Beams},  // T50
+    {33080, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T51
+    {33083, "extr. Durchbiegungen", "BO_HolzVerformungenBSDurchbiegungen", 65, 128, O::Beams},  // T52
+    {33084, "extr. Durchbiegungen", "BO_HolzVerformungenBQSDurchbiegungen", 65, 128, O::Beams},  // T53
+    {33106, "extr. Durchbiegungen", "BO_HolzEC5VerformungenDurchbiegungen", 65, 128, O::Beams},  // T54
+    {33006, "Nachweisergebnisse", "B_HSPALL", 9, 0, O::All},  // T55
+    {33007, "Spannungen", "B_HSIG", 9, 0, O::All},  // T56
+    {33008, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T57
+    {33074, "Nachweisergebnisse", "B_QSPALL", 9, 0, O::All},  // T58
+    {33075, "Spannungen", "B_QSIG", 9, 0, O::All},  // T59
+    {33086, "Nachweisergebnisse", "B_HolzTragfaehigkeitNachweis", 9, 0, O::All},  // T60
+    {33087, "Spannungen", "B_HolzTragfaehigkeitSpannungen", 9, 0, O::All},  // T61
+    {33088, "Ausnutzungen", "B_HolzTragfaehigkeitAusnutzungen", 9, 0, O::All},  // T62
+    {33085, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T63
+    {33089, "Nachweisergebnisse", "B_HolzVerformungenBSNachweisLK", 9, 0, O::All},  // T64
+    {33090, "Durchbiegungen", "B_HolzVerformungenBSDurchbiegungenLK", 9, 0, O::All},  // T65
+    {33091, "Nachweisergebnisse", "B_HolzVerformungenBQSNachweisLK", 9, 0, O::All},  // T66
+    {33092, "Durchbiegungen", "B_HolzVerformungenBQSDurchbiegungenLK", 9, 0, O::All},  // T67
+    {33107, "Nachweisergebnisse", "B_HolzEC5VerformungenNachweisLK", 9, 0, O::All},  // T68
+    {33108, "Durchbiegungen", "B_HolzEC5VerformungenDurchbiegungenLK", 9, 0, O::All},  // T69
+    {33051, "extr. Schnittgrößen", "BO_SCHNITT", 65, 160, O::Beams},  // T70
+    {33052, "extr. Bodenpressungen", "BO_SB", 65, 160, O::Beams},  // T71
+    {33053, "extr. Stabkennzahlen", "BO_EPS", 65, 160, O::Beams},  // T72
+    {33050, "extr. Verformungen", "BO_DEFORM", 65, 160, O::Beams},  // T73
+    {33054, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T74
+    {33057, "Bewehrung", "BO_ASALL", 65, 128, O::Beams},  // T75
+    {33058, "Längsbewehrung", "BO_AS", 65, 128, O::Beams},  // T76
+    {33059, "Bewehrungsgrad", "BO_MUE", 65, 128, O::Beams},  // T77
+    {33056, "Bewehrung", "BO_BASALL", 65, 128, O::Beams},  // T78
+    {33060, "Schubbewehrung", "BO_ASQ", 65, 128, O::Beams},  // T79
+    {33022, "Schnittgrößen", "B_XSCHNI", 9, 32, O::All},  // T80
+    {33023, "Schnittkräfte", "B_XQI", 9, 32, O::All},  // T81
+    {33024, "Moment", "B_XMI", 9, 32, O::All},  // T82
+    {33025, "Bodenpressung", "B_XSB", 9, 32, O::All},  // T83
+    {33026, "Stabkennzahlen", "B_XEPS", 9, 32, O::All},  // T84
+    {33020, "Verformungen", "B_XDEFORM", 9, 32, O::All},  // T85
+    {33021, "Durchbiegung", "B_XUI", 9, 32, O::All},  // T86
+    {33027, "Bewehrung", "B_NWAS", 9, 0, O::All},  // T87
+    {33031, "Längsbewehrung", "B_AS", 9, 0, O::All},  // T88
+    {33032, "Bewehrungsgrad", "B_MUE", 9, 0, O::All},  // T89
+    {33030, "Bewehrung", "B_ASALL", 9, 0, O::All},  // T90
+    {33033, "Schubbewehrung", "B_ASQ", 9, 0, O::All},  // T91
+    {33028, "Bemessung", "B_BASALL", 9, 0, O::All},  // T92
+    {33029, "Schubnachweis", "B_XASQ", 9, 0, O::All},  // T93
+    {33036, "Bewehrung", "B_RissBASALL", 9, 0, O::All},  // T94
+    {33038, "Schwingbreite", "B_SchwingNWRES", 9, 0, O::All},  // T95
+    {33035, "Schubnachweis", "B_Bemessung1NASQ", 9, 0, O::All},  // T96
+    {33039, "Bewehrung", "B_RissBASALL", 9, 0, O::All},  // T97
+    {33040, "Grenzdurchmesser", "B_Riss1NWRES", 9, 0, O::All},  // T98
+    {33041, "Schwingbreite", "B_Ermuedung1NWRES", 9, 0, O::All},  // T99
+    {33042, "Spannungen", "B_Spannung1NWXRES", 9, 0, O::All},  // T100
+    {33034, "effektive Steifigkeit", "B_XIEFF", 9, 0, O::All},  // T101
+    {33043, "Nachweisergebnisse", "B_SPALL", 9, 0, O::All},  // T102
+    {33044, "Spannungen", "B_SIG", 9, 0, O::All},  // T103
+    {33045, "Ausnutzungen", "B_UALL", 9, 0, O::All},  // T104
+    {33046, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T105
+    {33055, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T106
+    {33076, "max. Nachweisergebnisse", "BO_QSPALL", 65, 128, O::Beams},  // T107
+    {33077, "max. Spannungen", "BO_QSIG", 65, 128, O::Beams},  // T108
+    {33094, "extr. Spannungen", "BO_HolzTragfaehigkeitSpannungen", 65, 128, O::Beams},  // T109
+    {33095, "max. Ausnutzungen", "BO_HolzTragfaehigkeitAusnutzungen", 65, 128, O::Beams},  // T110
+    {33093, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T111
+    {33096, "extr. Durchbiegungen", "BO_HolzVerformungenBSDurchbiegungen", 65, 128, O::Beams},  // T112
+    {33097, "extr. Durchbiegungen", "BO_HolzVerformungenBQSDurchbiegungen", 65, 128, O::Beams},  // T113
+    {33109, "extr. Durchbiegungen", "BO_HolzEC5VerformungenDurchbiegungen", 65, 128, O::Beams},  // T114
+    {33047, "Nachweisergebnisse", "B_HSPALL", 9, 0, O::All},  // T115
+    {33048, "Spannungen", "B_HSIG", 9, 0, O::All},  // T116
+    {33049, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T117
+    {33078, "Nachweisergebnisse", "B_QSPALL", 9, 0, O::All},  // T118
+    {33079, "Spannungen", "B_QSIG", 9, 0, O::All},  // T119
+    {33099, "Nachweisergebnisse", "B_HolzTragfaehigkeitNachweis", 9, 0, O::All},  // T120
+    {33100, "Spannungen", "B_HolzTragfaehigkeitSpannungen", 9, 0, O::All},  // T121
+    {33101, "Ausnutzungen", "B_HolzTragfaehigkeitAusnutzungen", 9, 0, O::All},  // T122
+    {33098, "max. Ausnutzung", "B_U", 9, 0, O::All},  // T123
+    {33102, "Nachweisergebnisse", "B_HolzVerformungenBSNachweis", 9, 0, O::All},  // T124
+    {33103, "Durchbiegungen", "B_HolzVerformungenBSDurchbiegungen", 9, 0, O::All},  // T125
+    {33104, "Nachweisergebnisse", "B_HolzVerformungenBQSNachweis", 9, 0, O::All},  // T126
+    {33105, "Durchbiegungen", "B_HolzVerformungenBQSDurchbiegungen", 9, 0, O::All},  // T127
+    {33110, "Nachweisergebnisse", "B_HolzEC5VerformungenNachweis", 9, 0, O::All},  // T128
+    {33111, "Durchbiegungen", "B_HolzEC5VerformungenDurchbiegungen", 9, 0, O::All},  // T129
+    {33071, "max. Ausnutzung", "BO_U", 65, 128, O::Beams},  // T130
+    {33067, "Bewehrung", "BO_ASALL", 65, 128, O::Beams},  // T131
+    {33068, "Längsbewehrung", "BO_AS", 65, 128, O::Beams},  // T132
+    {33069, "Bewehrungsgrad", "BO_MUE", 65, 128, O::Beams},  // T133
+    {33070, "Schubbewehrung", "BO_ASQ", 65, 128, O::Beams},  // T134
+    {33066, "Ausnutzung", "B_U", 9, 0, O::All},  // T135
+    {33062, "Bewehrung", "B_ASALL", 9, 0, O::All},  // T136
+    {33064, "Bewehrungsgrad", "B_MUE", 9, 0, O::All},  // T137
+    {33063, "Längsbewehrung", "B_AS", 9, 0, O::All},  // T138
+    {33065, "Schubbewehrung", "B_ASQ", 9, 0, O::All},  // T139
+    {33061, "Grundbewehrung", "B_AS0", 9, 0, O::All},  // T140
+    {32873, "Ergebnisse", "C_LRESULT", 65, 128, O::SupportNodes},  // T141
+    {32868, "Verformungen", "C_DEFORM", 65, 128, O::SupportNodes},  // T142
+    {32869, "Verschiebungen", "C_UI", 65, 128, O::SupportNodes},  // T143
+    {32870, "Lagerreaktionen", "C_LREACT", 65, 128, O::SupportNodes},  // T144
+    {32871, "Lagerkräfte", "C_LQI", 65, 128, O::SupportNodes},  // T145
+    {32872, "Lagermomente", "C_LMI", 65, 128, O::SupportNodes},  // T146
+    {32873, "Ergebnisse", "C_RESULT", 65, 128, O::SupportNodes},  // T147
+    {32870, "Lagerreaktionen", "C_REACT", 65, 128, O::SupportNodes},  // T148
+    {32871, "Lagerkräfte", "C_QI", 65, 128, O::SupportNodes},  // T149
+    {32872, "Lagermomente", "C_MI", 65, 128, O::SupportNodes},  // T150
+    {32879, "Ergebnisse", "C_XRESULT", 65, 160, O::SupportNodes},  // T151
+    {32874, "Verformungen", "C_XDEFORM", 65, 160, O::SupportNodes},  // T152
+    {32875, "Verschiebungen", "C_XUI", 65, 160, O::SupportNodes},  // T153
+    {32876, "Lagerreaktionen", "C_XREACT", 65, 160, O::SupportNodes},  // T154
+    {32877, "Lagerkräfte", "C_XQI", 65, 160, O::SupportNodes},  // T155
+    {32878, "Lagermomente", "C_XMI", 65, 160, O::SupportNodes},  // T156
+    {33368, "Verformungen", "P_DEFORM", 65, 128, O::Nodes},  // T157
+    {33369, "Verschiebungen", "P_UI", 65, 128, O::Nodes},  // T158
+    {33370, "Verformungen", "P_XDEFORM", 65, 160, O::Nodes},  // T159
+    {33371, "Verschiebungen", "P_XUI", 65, 160, O::Nodes},  // T160
 };
 
 }  // namespace
 
 std::span<const ComponentName> componentNames() { return names; }
 std::span<const ListDefinition> lists() { return listDefinitions; }
-std::span<const SetRowText> lineGraphicsSets() { return sets; }
-std::span<const TableRowText> tableRecords() { return tables; }
+std::span<const SetDefinition> lineGraphicsSets() { return sets; }
+std::span<const CurveDefinition> curves() { return curveDefinitions; }
+std::span<const TableDefinition> tableRecords() { return tables; }
 
 }  // namespace kestravo::catalogue_data

@@ -7,9 +7,6 @@
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/ui/object_selection.h"
-#include "platform/desktop/keyfile.h"
-#include "platform/desktop/qmu.h"
-#include "platform/runtime/paths.h"
 #include "platform/window/message.h"
 
 namespace kestravo {
@@ -20,8 +17,6 @@ geometry::GeoGroup* selectionGroup(const ui::ObjectSelection* selection) {
   if (!selection) return nullptr;
   return selection->selectedObjects ? selection->selectedObjects : selection->root;
 }
-
-int desktopArchive = -1;
 
 }  // namespace
 
@@ -41,20 +36,6 @@ ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point) {
   const geometry::Vector3D v = projection.transform->applyTo(point);
   return projection.viewport->worldToPixel(geometry::Vector2D{v.x, v.y});
-}
-
-int openDesktopArchive() {
-  if (desktopArchive >= 0) return desktopArchive;
-  const char* dram = QMUGetEnv("DRAM");
-  const char* program = CurOb_Programname();
-  if (!dram || !program) return desktopArchive;
-  desktopArchive = QMUKeyFileOpen(rt::join(dram, program).c_str());
-  return desktopArchive;
-}
-
-void closeDesktopArchiveForTest() {
-  if (desktopArchive >= 0) QMUKeyFileClose(desktopArchive);
-  desktopArchive = -1;
 }
 
 void reportPrintFileError() {

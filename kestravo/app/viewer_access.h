@@ -4,6 +4,7 @@
 
 #include "kestravo/geometry/pixel_rect.h"
 #include "kestravo/geometry/vector.h"
+#include "kestravo/print/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
 
 namespace kestravo {
@@ -22,14 +23,6 @@ ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int
 // The point through the pair's transformation (both pointers set), its x and
 // y mapped to pixels.
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point);
-
-// The desktop archive (the key file named by the program in the desktop's
-// DRAM directory), opened at the first call and kept open. Negative while
-// DRAM or the program name is unknown or the file does not open; the next
-// call then tries again.
-int openDesktopArchive();
-// Tests: forgets (and closes) the kept archive.
-void closeDesktopArchiveForTest();
 
 // The message box about a print file that could not be made.
 void reportPrintFileError();

@@ -33,6 +33,13 @@ ViewSelectionListRow noneSelectionRow("<kein>", "<keine Darstellung>", COMP_NONE
 
 bool ViewSelectionListRow::isSeparator() const { return shortName == STRING_LIST_SEPARATOR; }
 
+const char* ViewSelectionListRow::followingText(int32_t n) const {
+  if (!followingTexts || n < 0) return nullptr;
+  const char* text = followingTexts;
+  for (; n > 0 && *text; --n) text += std::strlen(text) + 1;
+  return *text ? text : nullptr;
+}
+
 // ---- Construction and growth -------------------------------------------------------
 
 ViewSelectionList::ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,

@@ -60,6 +60,10 @@ struct ViewSelectionListRow {
   int32_t code = COMP_NONE;
   SelectionLinkHook hook = nullptr;  // link rows only
   void* link = nullptr;              // link rows: the sub-list; else the owner's data
+  // The texts that follow the short name: the unit and, for vector
+  // components, the names of the parts, one after the other, each ended by
+  // a NUL, the whole ended by an empty text ("kN\0x\0z\0\0"); null: none.
+  const char* followingTexts = nullptr;
 
   ViewSelectionListRow() = default;
   ViewSelectionListRow(const char* shortName, const char* longName, int32_t code, int32_t state,
@@ -70,6 +74,8 @@ struct ViewSelectionListRow {
   bool isLink() const { return code == COMP_SUBLIST; }
   // The linked list of a link row (null for other rows).
   ViewSelectionList* subList() const { return isLink() ? static_cast<ViewSelectionList*>(link) : nullptr; }
+  // Text n (from 0) of followingTexts; null when the row has fewer.
+  const char* followingText(int32_t n) const;
 };
 
 // The static "none" row: "<kein>", "<keine Darstellung>", state 1, COMP_NONE.

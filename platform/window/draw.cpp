@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/window/colour.h"
@@ -343,6 +345,19 @@ void pxSCnt(int slot, int count, const float* limits, int colour_count, const sh
     }
   }
   if (colours) s.colours.assign(colours, colours + colour_count);
+  // The call as the trace records it: "SLOT COUNT limits L... colours C...
+  // shading S" (the limits as handed over: a pair with bit 0x100).
+  std::string line = std::to_string(slot) + " " + std::to_string(count) + " limits";
+  const int given = !limits ? 0 : (shading & 0x100) ? 2 : count;
+  char number[32];
+  for (int i = 0; i < given; ++i) {
+    std::snprintf(number, sizeof number, " %g", double(limits[i]));
+    line += number;
+  }
+  line += " colours";
+  for (int i = 0; colours && i < colour_count; ++i) line += " " + std::to_string(colours[i]);
+  line += " shading " + std::to_string(shading);
+  zw::trace("pxSCnt", line);
 }
 
 int pxQCnt(int slot, float value) {

@@ -54,7 +54,8 @@ void pxMask(int x0, int y0, int x1, int y1, const void* bits, int bytes_per_row,
 // Contour bands: slot (0 ... 15) gets count limits and colours. With bit 0x100
 // in shading the limits are the pair (first limit, step) and count limits are
 // formed from it. A value below limit 0 takes colour 0, between limit i-1 and
-// i colour i, from the last limit on the last colour.
+// i colour i, from the last limit on the last colour. Each call is written to
+// the trace as "pxSCnt SLOT COUNT limits ... colours ... shading S".
 void pxSCnt(int slot, int count, const float* limits, int colour_count, const short* colours, int shading);
 // A triangle coloured point by point in the band of its interpolated value.
 void pxCnt3(int x0, int y0, float v0, int x1, int y1, float v1, int x2, int y2, float v2, int slot);

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "kestravo/app/catalogue_roles.h"
+#include "kestravo/app/frame_type_tests.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/world.h"
 #include "support/golden.h"
 
@@ -163,7 +168,7 @@ TEST(ResultCatalogue, SampleRowsMatchTheTables) {
     EXPECT_EQ(r->linkId, k.linkId) << where;
     EXPECT_EQ(r->state, 1) << where;
     EXPECT_EQ(r->hook, nullptr) << where;
-    EXPECT_EQ(r->link, nullptr) << where;
+    EXPECT_EQ(r->link != nullptr, k.link != L::None) << where;
   }
   EXPECT_EQ(ResultCatalogue::catalogueRow(*c.list("K1"), 0), nullptr);  // the none row
 }
@@ -184,21 +189,67 @@ std::string quoted(const char* s) {
   return out + "\"";
 }
 
-std::string linkText(const CatalogueRow* r) {
-  switch (r->linkKind) {
-    case CatalogueLink::None: return "-";
-    case CatalogueLink::Deformation: return "deformation";
-    case CatalogueLink::NumbersA: return "numbers A";
-    case CatalogueLink::NumbersB: return "numbers B";
-    case CatalogueLink::Curve: return "C" + std::to_string(r->linkId);
-    case CatalogueLink::LineGraphicsSet: return "V" + std::to_string(r->linkId);
-    case CatalogueLink::Table: return "T" + std::to_string(r->linkId);
-  }
+std::string number(const char* letter, int32_t n) { return letter + std::to_string(n); }
+
+std::string curveName(const ResultCatalogue& c, const ui::CurveRecord* curve) {
+  if (!curve) return "-";
+  for (int32_t n = 1; n <= c.curveCount(); ++n)
+    if (c.curve(n) == curve) return number("C", n);
+  return "?";
+}
+
+std::string slotName(const ResultCatalogue& c, const void* slot) {
+  const ui::PropertySlots& s = c.propertySlots();
+  if (slot == &s.deformation) return "deformation";
+  if (slot == &s.lineGraphics) return "lineGraphics";
+  if (slot == &s.limitLines) return "limitLines";
+  if (slot == &s.partTables) return "partTables";
+  if (slot == &s.lineTables) return "lineTables";
+  if (slot == &s.numbers) return "numbers";
+  return "?";
+}
+
+std::string filterName(ui::ObjectFilter f) {
+  if (!f) return "-";
+  if (f == isFrameBeam) return "beams";
+  if (f == isFrameSupportNode) return "support-nodes";
+  if (f == isFrameNode) return "nodes";
+  return "?";
+}
+
+std::string real(float f) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", double(f));
+  return buffer;
+}
+
+std::string hex(uint32_t v) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%x", v);
+  return buffer;
+}
+
+// The record a row's link word holds, named as the catalogue's tables name
+// it, found by its address among the catalogue's records.
+std::string linkText(const ResultCatalogue& c, const CatalogueRow* r) {
+  const void* link = r->link;
+  if (!link) return "-";
+  if (link == &c.deformationRecord()) return "deformation";
+  if (link == &c.numbersRecord(false)) return "numbers A";
+  if (link == &c.numbersRecord(true)) return "numbers B";
+  for (int32_t n = 1; n <= c.curveCount(); ++n)
+    if (link == c.limitLine(n)) return number("C", n);
+  for (int32_t n = 1; n <= c.lineGraphicsSetCount(); ++n)
+    if (link == c.lineGraphicsSet(n)) return number("V", n);
+  for (int32_t n = 1; n <= c.tableRecordCount(); ++n)
+    if (link == c.tableRecord(n)) return number("T", n);
   return "?";
 }
 
 // Every list in creation order: identifier, title and row count, then each
-// row's names, code and link.
+// row's names, code and the record its link word holds. Then the records:
+// the deformation and numbers records, the line-graphics sets, the curves,
+// the limit-line records and the table records.
 std::string dump(const ResultCatalogue& c) {
   std::string out;
   for (int32_t i = 0; i < c.listCount(); ++i) {
@@ -211,8 +262,41 @@ std::string dump(const ResultCatalogue& c) {
         continue;
       }
       out += "  " + quoted(r->shortName) + " " + quoted(r->longName) + " " + std::to_string(r->code) + " " +
-             linkText(r) + "\n";
+             linkText(c, r) + "\n";
     }
+  }
+  out += "records\n";
+  const ui::DeformationLink& d = c.deformationRecord();
+  out += "deformation " + slotName(c, d.owner) + " " + std::to_string(d.code) + " " + real(d.scale) + " " +
+         slotName(c, d.lineGraphicsOwner) + " " + std::to_string(d.last) + "\n";
+  for (bool extremes : {false, true}) {
+    const ui::NumbersLink& n = c.numbersRecord(extremes);
+    out += std::string(extremes ? "numbers B " : "numbers A ") + slotName(c, n.owner) + " " + std::to_string(n.code) +
+           " " + real(n.scale) + " " + hex(n.flags) + " " + slotName(c, n.lineGraphicsOwner) + "\n";
+  }
+  for (int32_t i = 1; i <= c.lineGraphicsSetCount(); ++i) {
+    const ui::LineGraphicsLink& v = *c.lineGraphicsSet(i);
+    out += number("V", i) + " " + slotName(c, v.owner) + " " + std::to_string(v.id) + " " + quoted(v.formatName) + " " +
+           std::to_string(v.plotWord);
+    for (const ui::CurveRecord* curve : v.curves) out += " " + curveName(c, curve);
+    out += "\n";
+  }
+  for (int32_t i = 1; i <= c.curveCount(); ++i) {
+    const ui::CurveRecord& k = *c.curve(i);
+    std::string parts;
+    for (const ui::CurveRecord* part : k.parts) parts += (parts.empty() ? "" : ",") + curveName(c, part);
+    out += number("C", i) + " " + std::to_string(k.code) + " " + quoted(k.formatName) + " " + hex(k.flags) + " " +
+           real(k.lowerBound) + " " + real(k.upperBound) + " " + (parts.empty() ? "-" : parts) + " " +
+           std::to_string(k.partCount) + " " + std::to_string(k.referenceCode) + "\n";
+  }
+  for (int32_t i = 1; i <= c.curveCount(); ++i)
+    if (const ui::LimitLineLink* g = c.limitLine(i))
+      out += "limit line " + slotName(c, g->owner) + " " + curveName(c, g->curve) + " " + std::to_string(g->direction) +
+             "\n";
+  for (int32_t i = 1; i <= c.tableRecordCount(); ++i) {
+    const ui::TableLink& t = *c.tableRecord(i);
+    out += number("T", i) + " " + slotName(c, t.owner) + " " + std::to_string(t.code) + " " + quoted(t.formatName) +
+           " " + std::to_string(t.flags) + " " + filterName(t.filter) + "\n";
   }
   return out;
 }
@@ -221,6 +305,259 @@ std::string dump(const ResultCatalogue& c) {
 // difference against the catalogue's tables.
 TEST(ResultCatalogue, GoldenDumpOfEveryList) {
   EXPECT_GOLDEN_IN("catalogue", "result_catalogue.txt", dump(catalogue()));
+}
+
+// Expected values below are read from the catalogue's tables of sets, curves
+// and table records by hand.
+TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
+  const ResultCatalogue& c = catalogue();
+  const ui::PropertySlots& slots = c.propertySlots();
+  EXPECT_EQ(c.lineGraphicsSetCount(), 133);
+  EXPECT_EQ(c.curveCount(), 261);
+  EXPECT_EQ(c.tableRecordCount(), 160);
+  EXPECT_EQ(c.curve(0), nullptr);
+  EXPECT_EQ(c.curve(262), nullptr);
+  EXPECT_EQ(c.lineGraphicsSet(134), nullptr);
+  EXPECT_EQ(c.tableRecord(161), nullptr);
+
+  // A line-graphics set: V3 "Schnittgrößen" plots C3, C4, C5.
+  const ui::LineGraphicsLink* v3 = c.lineGraphicsSet(3);
+  ASSERT_NE(v3, nullptr);
+  EXPECT_EQ(v3->owner, &slots.lineGraphics);
+  EXPECT_EQ(v3->id, -1);
+  EXPECT_STREQ(v3->formatName, "XY_BEAM_SCHNI");
+  ASSERT_EQ(v3->curves.size(), 3u);
+  for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(v3->curves[size_t(i)], c.curve(3 + i));
+  EXPECT_EQ(v3->plotWord, 0);
+  const ui::CurveRecord* c3 = c.curve(3);
+  EXPECT_EQ(c3->code, 203);
+  EXPECT_STREQ(c3->formatName, "XY_BEAM_FRM_QX");
+  EXPECT_EQ(c3->flags, 0x135001fu);
+  EXPECT_EQ(c3->partCount, 1);
+  EXPECT_EQ(c3->referenceCode, 203);
+  EXPECT_TRUE(c3->parts.empty());
+
+  // A composite curve: C14 draws C154 (As top) and C155 (As bottom) with the
+  // scale of code 308.
+  const ui::CurveRecord* c14 = c.curve(14);
+  EXPECT_EQ(c14->code, -1);
+  EXPECT_STREQ(c14->formatName, "XY_BEAM_FRM_AS");
+  EXPECT_EQ(c14->flags, 0x4136001fu);
+  EXPECT_EQ(c14->partCount, 2);
+  EXPECT_EQ(c14->referenceCode, 308);
+  ASSERT_EQ(c14->parts.size(), 2u);
+  EXPECT_EQ(c14->parts[0], c.curve(154));
+  EXPECT_EQ(c14->parts[1], c.curve(155));
+  EXPECT_EQ(c14->parts[0]->code, 308);
+  EXPECT_STREQ(c14->parts[0]->formatName, "XY_BEAM_FRM_ASO");
+  EXPECT_EQ(c14->parts[0]->flags, 0x34081fu);
+  EXPECT_EQ(c14->parts[1]->code, 309);
+  EXPECT_STREQ(c14->parts[1]->formatName, "XY_BEAM_FRM_ASU");
+  EXPECT_EQ(c14->parts[1]->flags, 0x34101fu);
+  EXPECT_EQ(c14->parts[1]->partCount, 0);
+  EXPECT_EQ(c14->parts[1]->referenceCode, 0);
+  // The maximum parts of C142, C144 and C146 carry the minimum's flags, as
+  // the table gives them.
+  for (int32_t n : {253, 255, 257}) EXPECT_EQ(c.curve(n)->flags, 0x34021fu) << n;
+  EXPECT_EQ(c.curve(251)->flags, 0x34041fu);
+
+  // Two table records of one format: T1 and T13 are both "BO_DEFORM".
+  for (auto [n, code] : {std::pair{1, 32976}, {13, 33009}}) {
+    const ui::TableLink* t = c.tableRecord(n);
+    EXPECT_EQ(t->owner, &slots.partTables) << n;
+    EXPECT_EQ(t->code, code) << n;
+    EXPECT_STREQ(t->formatName, "BO_DEFORM") << n;
+    EXPECT_EQ(t->flags, ui::TABLE_PAIRS | ui::TABLE_OWN_FILTER) << n;
+    EXPECT_EQ(t->filter, &isFrameBeam) << n;
+  }
+  const ui::TableLink* t80 = c.tableRecord(80);
+  EXPECT_EQ(t80->owner, &slots.lineTables);
+  EXPECT_STREQ(t80->formatName, "B_XSCHNI");
+  EXPECT_EQ(t80->flags, ui::TABLE_PAIRS);
+  EXPECT_EQ(t80->filter, nullptr);
+  EXPECT_EQ(c.tableRecord(141)->filter, &isFrameSupportNode);
+  EXPECT_STREQ(c.tableRecord(141)->formatName, "C_LRESULT");
+  EXPECT_EQ(c.tableRecord(160)->filter, &isFrameNode);
+  EXPECT_STREQ(c.tableRecord(160)->formatName, "P_XUI");
+
+  const ui::DeformationLink& d = c.deformationRecord();
+  EXPECT_EQ(d.owner, &slots.deformation);
+  EXPECT_EQ(d.code, 65736);
+  EXPECT_EQ(d.scale, -0.001f);
+  const ui::NumbersLink& b = c.numbersRecord(true);
+  EXPECT_EQ(b.owner, &slots.numbers);
+  EXPECT_EQ(b.code, 3);
+  EXPECT_EQ(b.scale, 1.0f);
+  EXPECT_EQ(b.flags, 0x2000u);
+  EXPECT_EQ(c.numbersRecord(false).flags, 0u);
+}
+
+// What a property object gets from a row: the record of the kind it asks
+// for, through the row alone.
+TEST(CatalogueLinks, RowsReachTheirRecords) {
+  const ResultCatalogue& c = catalogue();
+  auto row = [&c](const char* list, int32_t index) { return c.list(list)->row(index); };
+  EXPECT_EQ(ui::linkRecord<ui::TableLink>(row("S1", 0)), c.tableRecord(1));
+  EXPECT_EQ(ui::linkRecord<ui::LineGraphicsLink>(row("S1", 0)), nullptr);
+  EXPECT_EQ(ui::linkRecord<ui::DeformationLink>(row("D2", 1)), &c.deformationRecord());
+  EXPECT_EQ(ui::linkRecord<ui::NumbersLink>(row("Z2", 1)), &c.numbersRecord(true));
+  const ui::LimitLineLink* g = ui::linkRecord<ui::LimitLineLink>(row("G1", 1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->owner, &c.propertySlots().limitLines);
+  EXPECT_EQ(g->curve, c.curve(1));
+  EXPECT_EQ(g->direction, 1);
+  // Rows without a record, the none row and no row at all.
+  EXPECT_EQ(ui::linkRecord<ui::TableLink>(row("K1", 1)), nullptr);
+  EXPECT_EQ(ui::linkRecord<ui::LimitLineLink>(row("G1", 0)), nullptr);
+  EXPECT_EQ(ui::linkRecord<ui::TableLink>(nullptr), nullptr);
+
+  // Rows of different lists share a set (V8 in S3 and S4), and a curve named
+  // twice in one list (C50 in G15) gives both rows one record.
+  EXPECT_NE(row("S3", 1), row("S4", 1));
+  EXPECT_EQ(row("S3", 1)->link, c.lineGraphicsSet(8));
+  EXPECT_EQ(row("S4", 1)->link, c.lineGraphicsSet(8));
+  const ViewSelectionList& g15 = *c.list("G15");
+  EXPECT_EQ(g15.row(8)->code, 393);
+  EXPECT_EQ(g15.row(13)->code, 393);
+  EXPECT_NE(g15.row(8), g15.row(13));
+  EXPECT_EQ(g15.row(8)->link, c.limitLine(50));
+  EXPECT_EQ(g15.row(13)->link, c.limitLine(50));
+  // Curves that only sets plot have no limit-line record.
+  EXPECT_EQ(c.limitLine(7), nullptr);
+  EXPECT_NE(c.limitLine(6), nullptr);
+}
+
+// The facts the tables state about all curves.
+TEST(CatalogueLinks, FactsOfEveryCurve) {
+  const ResultCatalogue& c = catalogue();
+  std::set<int32_t> codes, parts, plotted;
+  for (int32_t n = 1; n <= c.curveCount(); ++n) codes.insert(c.curve(n)->code);
+  for (int32_t n = 1; n <= c.lineGraphicsSetCount(); ++n)
+    for (const ui::CurveRecord* k : c.lineGraphicsSet(n)->curves) plotted.insert(int32_t(k - c.curve(1)) + 1);
+  for (int32_t n = 1; n <= c.curveCount(); ++n) {
+    const ui::CurveRecord& k = *c.curve(n);
+    EXPECT_EQ(k.lowerBound, -0.01f) << n;
+    EXPECT_EQ(k.upperBound, 0.01f) << n;
+    if (k.flags & ui::CURVE_HAS_PARTS) {
+      EXPECT_EQ(k.code, -1) << n;
+      EXPECT_EQ(k.partCount, 2) << n;
+      ASSERT_EQ(k.parts.size(), 2u) << n;
+      EXPECT_NE(k.parts[0], nullptr) << n;
+      for (const ui::CurveRecord* part : k.parts)
+        if (part) parts.insert(int32_t(part - c.curve(1)) + 1);
+    } else {
+      EXPECT_NE(k.code, -1) << n;
+      EXPECT_TRUE(k.parts.empty()) << n;
+      bool common = (k.flags & ui::CURVE_COMMON_SPAN) != 0;
+      EXPECT_EQ(k.partCount, common ? 1 : 0) << n;
+      if (common)
+        EXPECT_TRUE(codes.count(k.referenceCode)) << n;
+      else
+        EXPECT_EQ(k.referenceCode, 0) << n;
+    }
+    if (n >= 154) {
+      EXPECT_TRUE(parts.count(n)) << n << " is no part";
+      EXPECT_FALSE(plotted.count(n)) << n;
+      EXPECT_EQ(c.limitLine(n), nullptr) << n;
+    } else {
+      EXPECT_TRUE(plotted.count(n) || c.limitLine(n)) << n << " is neither plotted nor a limit line";
+    }
+  }
+  EXPECT_EQ(parts.size(), 108u + 4u);  // C154 .. C261 and the parts C48, C49, C119, C120
+}
+
+// A limit-line row shows its curve's quantity: the row's code is the
+// curve's code, its reference code or the code of one of its parts. G2's
+// soil pressure row (240) names C6 (239), as the list table gives it.
+TEST(CatalogueLinks, LimitLineRowsMatchTheirCurves) {
+  const ResultCatalogue& c = catalogue();
+  int32_t rows = 0;
+  for (int32_t i = 0; i < c.listCount(); ++i) {
+    const ViewSelectionList& l = *c.listAt(i);
+    for (int32_t j = 0; j < l.count; ++j) {
+      const ui::LimitLineLink* g = ui::linkRecord<ui::LimitLineLink>(l.row(j));
+      if (!g) continue;
+      ++rows;
+      int32_t code = l.row(j)->code;
+      const ui::CurveRecord& k = *g->curve;
+      bool matches = code == k.code || code == k.referenceCode;
+      for (const ui::CurveRecord* part : k.parts) matches = matches || (part && part->code == code);
+      if (code == 240 && g->curve == c.curve(6)) continue;
+      EXPECT_TRUE(matches) << c.listId(i) << " row " << j;
+    }
+  }
+  EXPECT_GT(rows, 200);
+}
+
+TEST(CatalogueLinks, TableKindsFlagsAndFilters) {
+  const ResultCatalogue& c = catalogue();
+  const ui::PropertySlots& slots = c.propertySlots();
+  int32_t partTables = 0, lineTables = 0;
+  for (int32_t n = 1; n <= c.tableRecordCount(); ++n) {
+    const ui::TableLink& t = *c.tableRecord(n);
+    std::string_view format = t.formatName;
+    EXPECT_TRUE(t.flags == 0 || t.flags == 32 || t.flags == 128 || t.flags == 160) << n;
+    EXPECT_GE(t.code, 0x8000) << n;
+    if (t.owner == &slots.partTables) {
+      ++partTables;
+      EXPECT_TRUE(t.flags & ui::TABLE_OWN_FILTER) << n;
+      ui::ObjectFilter expected = format.starts_with("BO_") ? &isFrameBeam
+                                  : format.starts_with("C_") ? &isFrameSupportNode
+                                  : format.starts_with("P_") ? &isFrameNode
+                                                             : nullptr;
+      EXPECT_NE(expected, nullptr) << n;
+      EXPECT_EQ(t.filter, expected) << n;
+    } else {
+      EXPECT_EQ(t.owner, &slots.lineTables) << n;
+      ++lineTables;
+      EXPECT_FALSE(t.flags & ui::TABLE_OWN_FILTER) << n;
+      EXPECT_EQ(t.filter, nullptr) << n;
+      EXPECT_TRUE(format.starts_with("B_")) << n;
+    }
+  }
+  EXPECT_EQ(partTables, 66);
+  EXPECT_EQ(lineTables, 94);
+}
+
+TEST(FrameTypeTests, BeamsSupportNodesAndNodes) {
+  const float angles[3] = {0, 0, 0};
+  feview::ROFA2DBeam beam(1, "1");
+  feview::ROFA2DNode node(1, geometry::Vector3D(), angles);
+  feview::ROFA2DConstraintNode support(2, geometry::Vector3D(), angles);
+  feview::FEViewWorld world(0, "Knoten");
+  struct Case {
+    const geometry::Geometric* object;
+    bool beam, supportNode, node;
+  } cases[] = {{&beam, true, false, false},
+               {&node, false, false, true},
+               {&support, false, true, true},
+               {&world, false, false, false},
+               {nullptr, false, false, false}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(isFrameBeam(k.object), k.beam);
+    EXPECT_EQ(isFrameSupportNode(k.object), k.supportNode);
+    EXPECT_EQ(isFrameNode(k.object), k.node);
+  }
+}
+
+// Every table-format name the link records use, for the table definitions:
+// "set" and "curve" names of the line graphics, "table <kind> <flags>" base
+// names of the tables (kind 65 or 9 by their owner). Regenerate with
+// ZK_GOLDEN_DUMP=dir and the test binary.
+TEST(CatalogueLinks, GoldenListOfTableFormatNames) {
+  const ResultCatalogue& c = catalogue();
+  std::set<std::string> names;
+  for (int32_t n = 1; n <= c.lineGraphicsSetCount(); ++n)
+    names.insert(std::string("set ") + c.lineGraphicsSet(n)->formatName);
+  for (int32_t n = 1; n <= c.curveCount(); ++n) names.insert(std::string("curve ") + c.curve(n)->formatName);
+  for (int32_t n = 1; n <= c.tableRecordCount(); ++n) {
+    const ui::TableLink& t = *c.tableRecord(n);
+    int32_t kind = t.owner == &c.propertySlots().partTables ? 65 : 9;
+    names.insert("table " + std::to_string(kind) + " " + std::to_string(t.flags) + " " + t.formatName);
+  }
+  std::string out;
+  for (const std::string& name : names) out += name + "\n";
+  EXPECT_GOLDEN_IN("catalogue", "table_format_names.txt", out);
 }
 
 TEST(ComponentNames, VariantsByCode) {

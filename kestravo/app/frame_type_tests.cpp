@@ -1,0 +1,20 @@
+#include "kestravo/app/frame_type_tests.h"
+
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
+
+namespace kestravo {
+
+bool isFrameBeam(const geometry::Geometric* object) {
+  return object && object->isKindOf(feview::ROFA2DBeam::desc);
+}
+
+bool isFrameSupportNode(const geometry::Geometric* object) {
+  return object && object->isKindOf(feview::ROFA2DConstraintNode::desc);
+}
+
+bool isFrameNode(const geometry::Geometric* object) {
+  return object && object->isKindOf(feview::ROFA2DNode::desc);
+}
+
+}  // namespace kestravo

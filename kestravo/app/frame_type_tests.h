@@ -1,0 +1,16 @@
+// The type tests of the 2D frame's objects that the catalogue's table
+// records use as object filters: whether an object is a beam, a support
+// node or a node (support nodes are nodes too). Null is none of them.
+#pragma once
+
+namespace geometry {
+class Geometric;
+}
+
+namespace kestravo {
+
+bool isFrameBeam(const geometry::Geometric* object);
+bool isFrameSupportNode(const geometry::Geometric* object);
+bool isFrameNode(const geometry::Geometric* object);
+
+}  // namespace kestravo

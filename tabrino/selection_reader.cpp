@@ -1,0 +1,296 @@
+#include "tabrino/selection_reader.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/texts.h"
+#include "tabrino/selection_text.h"
+
+namespace tabrino {
+namespace {
+
+constexpr int32_t sequenceToCount = -999;  // a sequence (or id) the reader numbers itself
+constexpr int32_t fullMask = 0xffff;
+constexpr size_t elementSpare = 50;
+constexpr size_t entrySpare = 10;
+constexpr size_t itemSpare = 50;
+
+bool scanInts(FILE* stream, std::initializer_list<std::pair<int32_t*, NumberSyntax>> fields) {
+  for (const auto& [value, syntax] : fields)
+    if (!scanNumber(stream, *value, syntax)) return false;
+  return true;
+}
+
+constexpr NumberSyntax anyBase = NumberSyntax::anyBase;
+constexpr NumberSyntax decimal = NumberSyntax::decimal;
+
+template <size_t width>
+bool readText(FILE* stream, char (&field)[width]) {
+  return readGuillemetText(stream, field, int(width));
+}
+
+template <size_t width>
+bool readFileName(FILE* stream, char (&field)[width]) {
+  return readText(stream, field) && isPlainFileName(field);
+}
+
+const ElementClass* classWithKey(const SelectionDefinition& definition, int32_t key) {
+  for (const auto& elementClass : definition.classes)
+    if (elementClass.key == key) return &elementClass;
+  return nullptr;
+}
+
+// An element block: the count, then per element its numbers and its name.
+bool readElementBlock(FILE* stream, const SelectionDefinition& definition,
+                      std::vector<std::unique_ptr<SelectionElement>>& elements) {
+  int32_t count;
+  if (!scanCount(stream, count, elementCountMax)) return false;
+  elements.reserve(size_t(count));
+  for (int32_t i = 0; i < count; ++i) {
+    auto element = std::make_unique<SelectionElement>();
+    int32_t classKey;
+    if (!scanInts(stream, {{&element->value, anyBase},
+                           {&element->id, anyBase},
+                           {&element->mark, decimal},
+                           {&classKey, decimal},
+                           {&element->number, decimal}}) ||
+        !readText(stream, element->name))
+      return false;
+    element->elementClass = classWithKey(definition, classKey);
+    if (element->mark < 0) element->mark = element->elementClass ? element->elementClass->defaultMark : 1;
+    elements.push_back(std::move(element));
+  }
+  return true;
+}
+
+void appendElements(SelectionDefinition& definition, std::vector<std::unique_ptr<SelectionElement>>& read) {
+  definition.elements.reserve(definition.elements.size() + read.size() + elementSpare);
+  for (auto& element : read) definition.elements.push_back(std::move(element));
+}
+
+bool readVariant(FILE* stream, SelectionVariant& variant) {
+  return scanInts(stream, {{&variant.number, anyBase}, {&variant.key, anyBase}}) && readText(stream, variant.name) &&
+         readFileName(stream, variant.listDefinitionFile) && readFileName(stream, variant.listChoiceDefaultFile) &&
+         readFileName(stream, variant.graphicDefinitionFile) &&
+         readFileName(stream, variant.graphicChoiceDefaultFile) && readText(stream, variant.listText) &&
+         readFileName(stream, variant.listItemFile) && readFileName(stream, variant.listChoiceFile) &&
+         readText(stream, variant.graphicText) && readFileName(stream, variant.graphicItemFile) &&
+         readFileName(stream, variant.graphicChoiceFile);
+}
+
+// The counts of outputs and groups an entry head announces.
+struct EntryCounts {
+  int32_t outputs = 0, groups = 0;
+};
+
+bool readEntryHead(FILE* stream, SelectionEntry& entry, EntryCounts& counts) {
+  return scanInts(stream, {{&entry.number, anyBase},
+                           {&entry.key, anyBase},
+                           {&entry.defaultMark, decimal},
+                           {&counts.outputs, decimal},
+                           {&counts.groups, decimal}}) &&
+         boundCount(counts.outputs, outputCountMax) && boundCount(counts.groups, groupCountMax) &&
+         readText(stream, entry.name) && readText(stream, entry.text);
+}
+
+bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry& output) {
+  int32_t classKey;
+  if (!scanInts(stream, {{&output.code, anyBase}, {&output.id, anyBase}, {&output.mark, decimal}, {&classKey, decimal}}) ||
+      !readText(stream, output.name) || !readText(stream, output.shortText))
+    return false;
+  int values[1 + variantValueCount];
+  kestravo::Read_Int_Line(stream, values, 1 + variantValueCount);
+  output.mask = values[0] ? values[0] : fullMask;
+  std::copy(values + 1, values + 1 + variantValueCount, output.variantValues);
+  output.elementClass = classWithKey(definition, classKey);
+  return true;
+}
+
+// A group of outputs: members that name no output of the entry with the
+// group's code are dropped; a group left empty gets code and id -1.
+bool readOutputGroup(FILE* stream, const SelectionEntry& entry, OutputGroup& group) {
+  int32_t members;
+  if (!scanInts(stream, {{&group.code, anyBase}, {&group.id, anyBase}}) ||
+      !scanCount(stream, members, groupMemberMax))
+    return false;
+  group.list.reserve(size_t(members));
+  for (int32_t i = 0; i < members; ++i) {
+    int32_t id;
+    if (!scanNumber(stream, id, anyBase)) return false;
+    const auto match = std::find_if(entry.outputs.begin(), entry.outputs.end(),
+                                    [&](const OutputEntry& o) { return o.code == group.code && o.id == id; });
+    if (match != entry.outputs.end()) group.list.push_back(&*match);
+  }
+  if (group.list.empty()) group.code = group.id = -1;
+  return true;
+}
+
+bool readEntryBody(FILE* stream, const SelectionDefinition& definition, SelectionEntry& entry,
+                   const EntryCounts& counts) {
+  entry.outputs.resize(size_t(counts.outputs));
+  for (auto& output : entry.outputs)
+    if (!readOutput(stream, definition, output)) return false;
+  entry.groups.resize(size_t(counts.groups));
+  for (auto& group : entry.groups)
+    if (!readOutputGroup(stream, entry, group)) return false;
+  return true;
+}
+
+bool readRename(FILE* stream, SelectionRename& rename) {
+  int32_t running;
+  if (!scanInts(stream, {{&running, decimal},
+                         {&rename.oldKey, anyBase},
+                         {&rename.oldId, anyBase},
+                         {&rename.newKey, anyBase},
+                         {&rename.newId, anyBase},
+                         {&rename.pathLength, decimal}}) ||
+      !boundCount(rename.pathLength, renamePathMax))
+    return false;
+  kestravo::Read_Int_Line(stream, rename.path, rename.pathLength);
+  return true;
+}
+
+// One more than the highest sequence of the items read so far whose entry
+// has the key of `entry`, counting from 0.
+int32_t nextSequence(const PrintSelection& selection, const SelectionEntry* entry) {
+  int32_t highest = 0;
+  if (entry)
+    for (const auto& item : selection.items)
+      if (item->entry && item->entry->key == entry->key) highest = std::max(highest, item->sequence);
+  return highest + 1;
+}
+
+// One item line: numbers, name, mask and chosen value. Null when it cannot
+// be read.
+std::unique_ptr<SelectionItem> readItem(FILE* stream, PrintSelection& selection, SelectionItem* parent,
+                                        bool group) {
+  auto item = std::make_unique<SelectionItem>();
+  int32_t entryKey;
+  if (!scanInts(stream, {{&item->number, anyBase},
+                         {&item->id, anyBase},
+                         {&item->levelValue, decimal},
+                         {&entryKey, decimal},
+                         {&item->sequence, decimal}}) ||
+      !readText(stream, item->name))
+    return nullptr;
+  int values[2];
+  kestravo::Read_Int_Line(stream, values, 2);
+  item->mask = values[0] ? values[0] : fullMask;
+  item->chosenValue = values[1];
+  item->entry = findSelectionEntry(&selection, entryKey);
+  item->parent = parent;
+  if (group) {
+    item->levelValue = std::max(item->levelValue, 0);
+    if (item->id == sequenceToCount) item->id = item->sequence;
+    item->id |= GROUP_ITEM_FLAG;
+  } else {
+    if (item->levelValue < 0) item->levelValue = 1;
+    if (item->sequence == sequenceToCount) item->sequence = nextSequence(selection, item->entry);
+    if (item->id == sequenceToCount) item->id = item->sequence;
+  }
+  if (item->entry) ++item->entry->itemCount;
+  return item;
+}
+
+bool readItemBlock(FILE* stream, PrintSelection& selection, SelectionItem* parent, int depth) {
+  if (depth > itemNestingMax) return false;
+  int32_t leaves, groups;
+  if (!scanCount(stream, leaves, itemCountMax)) return false;
+  kestravo::Read_Int_Line(stream, &groups, 1);
+  if (!boundCount(groups, itemCountMax)) return false;
+  selection.items.reserve(selection.items.size() + size_t(leaves) + size_t(groups) + itemSpare);
+  for (int32_t i = 0; i < groups; ++i) {
+    auto item = readItem(stream, selection, parent, true);
+    if (!item) return false;
+    SelectionItem* group = item.get();
+    selection.items.push_back(std::move(item));
+    if (!readItemBlock(stream, selection, group, depth + 1)) return false;
+  }
+  for (int32_t i = 0; i < leaves; ++i) {
+    auto item = readItem(stream, selection, parent, false);
+    if (!item) return false;
+    selection.items.push_back(std::move(item));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SelectionDefinition> readObjectSelectionDef(FILE* stream) {
+  auto definition = std::make_unique<SelectionDefinition>();
+  int32_t count;
+  if (!readText(stream, definition->name) || !readText(stream, definition->text) ||
+      !scanCount(stream, count, classCountMax))
+    return nullptr;
+  definition->classes.resize(size_t(count));
+  for (auto& c : definition->classes)
+    if (!scanInts(stream, {{&c.number, anyBase}, {&c.key, anyBase}, {&c.defaultMark, decimal}}) ||
+        !readText(stream, c.name) || !readText(stream, c.text))
+      return nullptr;
+  if (!scanCount(stream, count, variantCountMax)) return nullptr;
+  definition->variants.resize(size_t(count));
+  for (auto& variant : definition->variants)
+    if (!readVariant(stream, variant)) return nullptr;
+  if (!readFileName(stream, definition->localFileName)) return nullptr;
+  return definition;
+}
+
+bool readDefinitionEntries(FILE* stream, SelectionDefinition& definition) {
+  std::vector<std::unique_ptr<SelectionElement>> read;
+  if (!readElementBlock(stream, definition, read)) return false;
+  appendElements(definition, read);
+  return true;
+}
+
+void readLocalSelectionFile(SelectionDefinition& definition) {
+  // An empty name would name the data-path prefix itself.
+  if (!definition.localFileName[0]) return;
+  FILE* stream = kestravo::Open_Prefixed_File(definition.localFileName, "r");
+  if (!stream) return;
+  int32_t key, value;
+  std::vector<std::unique_ptr<SelectionElement>> read;
+  if (scanNumber(stream, key, decimal) && scanNumber(stream, value, decimal) &&
+      readElementBlock(stream, definition, read)) {
+    appendElements(definition, read);
+    definition.variantKey = key;
+    definition.localValue = value;
+  }
+  std::fclose(stream);
+}
+
+std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<SelectionDefinition> definition,
+                                                  int32_t kind) {
+  if (!definition) return nullptr;
+  auto selection = std::make_unique<PrintSelection>();
+  selection->kind = kind;
+  int32_t count;
+  if (!readText(stream, selection->name) || !readText(stream, selection->text) ||
+      !scanCount(stream, count, entryCountMax))
+    return nullptr;
+  selection->entries.reserve(size_t(count) + entrySpare);
+  std::vector<EntryCounts> counts(static_cast<size_t>(count));
+  for (auto& entryCounts : counts) {
+    auto entry = std::make_unique<SelectionEntry>();
+    if (!readEntryHead(stream, *entry, entryCounts)) return nullptr;
+    appendSelectionItem(*selection, *entry);
+    selection->entries.push_back(std::move(entry));
+  }
+  for (size_t i = 0; i < counts.size(); ++i)
+    if (!readEntryBody(stream, *definition, *selection->entries[i], counts[i])) return nullptr;
+  if (!scanCount(stream, count, renameCountMax)) return nullptr;
+  selection->renames.resize(size_t(count));
+  for (auto& rename : selection->renames)
+    if (!readRename(stream, rename)) return nullptr;
+  selection->definition = std::move(definition);
+  return selection;
+}
+
+bool readSelectionObjects(FILE* stream, PrintSelection& selection, SelectionItem* parent) {
+  int depth = 0;
+  for (const SelectionItem* p = parent; p; p = p->parent) ++depth;
+  return readItemBlock(stream, selection, parent, depth);
+}
+
+}  // namespace tabrino
