@@ -150,6 +150,10 @@ class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
   void computeRange();
   void computeScale();
 
+  // The sheet "Vektoreigenschaften" or "Zahleneigenschaften"; true after
+  // OK, and after cancel the object as it was.
+  bool editSheet();
+
   void markRasterStale() { flags |= VGRID_RASTER_STALE; }
   static int32_t changeSerial;
 
