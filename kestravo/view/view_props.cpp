@@ -8,6 +8,7 @@
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/window_library.h"
@@ -294,6 +295,56 @@ ViewWindow ViewProps::popZoom() {
   --zoomCount;
   zoomPos = (zoomPos + historySize - 1) % historySize;
   return zoomHistory[zoomPos];
+}
+
+// ---- stored window ----
+
+void WindowBlock::encode(uint8_t bytes[size]) const {
+  ui::record::putFloat(bytes, 0, window.x0);
+  ui::record::putFloat(bytes, 4, window.y0);
+  ui::record::putFloat(bytes, 8, window.x1);
+  ui::record::putFloat(bytes, 12, window.y1);
+  ui::record::putUInt32(bytes, 16, autoFit);
+}
+
+WindowBlock WindowBlock::decode(const uint8_t* bytes, int32_t length) {
+  uint8_t image[size];
+  WindowBlock{}.encode(image);
+  if (bytes && length > 0) std::copy_n(bytes, std::min(length, size), image);
+  WindowBlock block;
+  block.window = {ui::record::getFloat(image, 0), ui::record::getFloat(image, 4), ui::record::getFloat(image, 8),
+                  ui::record::getFloat(image, 12)};
+  block.autoFit = image[16] != 0;
+  return block;
+}
+
+bool ViewProps::storeWindowBlock(WindowBlock* block) {
+  if (!block) return false;
+  block->window = scene ? window() : ViewWindow{0, 0, 1, 1};
+  block->autoFit = autoFit;
+  return true;
+}
+
+bool ViewProps::loadWindowBlock(const uint8_t* data, int32_t length) {
+  if (!data || length <= 0) return false;
+  const WindowBlock block = WindowBlock::decode(data, length);
+  if (block.autoFit) {
+    autoFit = 1;
+    clearZoomHistory();
+    return true;
+  }
+  const ViewWindow& w = block.window;
+  if (!std::isfinite(w.x0) || !std::isfinite(w.y0) || !std::isfinite(w.x1) || !std::isfinite(w.y1)) return false;
+  const ViewWindow before = scene ? window() : ViewWindow{0, 0, 1, 1};
+  if (!ensureScene()) return false;
+  autoFit = 0;
+  setWindow(w);
+  redraw = 1;
+  if (!(w == before)) {
+    clearZoomHistory();
+    pushZoom(before);
+  }
+  return true;
 }
 
 // ---- extents ----

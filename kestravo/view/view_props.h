@@ -59,6 +59,20 @@ enum ProjectionFlag : int32_t {
   projectionFixedFrame = 0x2000,  // a plan or standard view: centre at the origin
 };
 
+// The model window as the display-settings file keeps it: 20 bytes, the
+// float32 x0, y0, x1, y1 and the autoFit byte, little-endian, then three
+// bytes written as 0 and ignored on reading.
+struct WindowBlock {
+  static constexpr int32_t size = 20;
+  ViewWindow window{0, 0, 1, 1};
+  uint8_t autoFit = 1;
+
+  void encode(uint8_t bytes[size]) const;
+  // The first min(length, 20) bytes over the defaults (0, 0, 1, 1) and
+  // autoFit 1; any byte but 0 counts as autoFit set.
+  static WindowBlock decode(const uint8_t* bytes, int32_t length);
+};
+
 // The projection modes.
 enum ProjectionMode : int32_t {
   projectionPlan = 0,
@@ -174,6 +188,18 @@ class ViewProps {
   ViewWindow popZoom();
   // The scene's window; (0, 0, 1, 1) without a scene.
   ViewWindow window();
+
+  // ---- stored window ----
+  // The scene's window ((0, 0, 1, 1) without a scene) and autoFit; false
+  // for a null record.
+  bool storeWindowBlock(WindowBlock* block);
+  // Applies a stored window block. With autoFit set only the flag is taken
+  // and the zoom history cleared; otherwise the scene is made when missing,
+  // the window set, and when it differs from the window before (0, 0, 1, 1)
+  // without a scene) the history holds exactly that old window. False
+  // without data, for a length of 0 or less, for a window coordinate that is
+  // not a finite number and when no scene can be made (nothing changed).
+  bool loadWindowBlock(const uint8_t* data, int32_t length);
 
   // ---- extents ----
   // Everything shown, in view coordinates (z margins stay 0).
