@@ -10,10 +10,6 @@
 #include <vector>
 
 #include "kestravo/print/clock.h"
-#include "kestravo/ui/display_props.h"
-#include "kestravo/ui/palette_props.h"
-#include "kestravo/ui/system_props.h"
-#include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/colour.h"
@@ -21,6 +17,7 @@
 #include "platform/window/png.h"
 #include "platform/window/sheet.h"
 #include "support/headless_screen.h"
+#include "view_settings.h"
 
 namespace {
 
@@ -62,13 +59,9 @@ class RotationSheet : public ::testing::Test {
     return view::showViewRotationSheet(&view);
   }
 
-  const int16_t colours[2] = {1, 2};
-  ui::PaletteProps palette{2, colours, 0};
-  ui::LightSource light;
-  ui::SystemProps system{"System", "Systembeschreibung", colours, &light, &palette, 1, 0x04A40403, 1, 0,
-                         0x1E0000, 0, nullptr};
-  view::PrinterProps printer{view::printerExtendedRecords};
-  ViewProps view{&system, &printer, 0x20000, 0};
+  zktest::ViewSettings settings{1};
+  ui::SystemProps& system = settings.system;
+  ViewProps view{&system, &settings.printer, 0x20000, 0};
 };
 
 // Without a turned scene the rotation step is -10: "right" takes 10 off.
@@ -156,9 +149,10 @@ TEST_F(RotationSheet, AModeOutsideTheListOpensAsTheFirstOffered) {
   ASSERT_TRUE(run("button 2\n"));
   EXPECT_EQ(system.projectionMode, 0);
   const int32_t offered[] = {3, 1};
-  ui::SystemProps two{"System", "Systembeschreibung", colours, &light, &palette, 1, 0x04A40403, 4, 0,
+  const zktest::ViewSettings& s = settings;
+  ui::SystemProps two{"System", "Systembeschreibung", s.colours, &s.light, &s.palette, 1, 0x04A40403, 4, 0,
                       0x1E0000, 2, offered};
-  ViewProps other{&two, &printer, 0x20000, 0};
+  ViewProps other{&two, &settings.printer, 0x20000, 0};
   zktest::load_script("button 2\n");
   ASSERT_TRUE(view::showViewRotationSheet(&other));
   EXPECT_EQ(two.projectionMode, 3);
