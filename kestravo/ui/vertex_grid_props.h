@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "kestravo/geometry/grids.h"
+#include "kestravo/ui/props_base.h"
 
 namespace geometry {
 class GeoGroup;
@@ -97,7 +98,9 @@ struct VertexGridFields {
   float maxTextLength = 0;   // characters of the longest formatted extreme (numbers objects)
 };
 
-class VertexGridProps : public VertexGridFields {
+// Names, stamps and copies as NamedProps says; a copy or a new name makes
+// the raster stale.
+class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
  public:
   static constexpr int32_t recordSize = 48;
   static constexpr uint32_t maxComponentLines = 8;
@@ -106,7 +109,6 @@ class VertexGridProps : public VertexGridFields {
   VertexGridProps(const char* name, int32_t flags, int32_t placement, uint32_t componentLines);
   VertexGridProps(const VertexGridProps& other);
   VertexGridProps& operator=(const VertexGridProps& other);
-  ~VertexGridProps();
 
   // Null callbacks take the defaults; the raster becomes stale.
   void setValueCallbacks(NodeValuesFn node, GridValuesFn grid, MinMaxValuesFn minMax, int32_t word1, int32_t word2);
@@ -148,7 +150,10 @@ class VertexGridProps : public VertexGridFields {
   void computeRange();
   void computeScale();
 
-  void stamp();
+  // The sheet "Vektoreigenschaften" or "Zahleneigenschaften"; true after
+  // OK, and after cancel the object as it was.
+  bool editSheet();
+
   void markRasterStale() { flags |= VGRID_RASTER_STALE; }
   static int32_t changeSerial;
 

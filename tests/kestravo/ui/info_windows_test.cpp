@@ -209,6 +209,8 @@ TEST_F(InfoWindows, TreeItemsOpenTheirObjectsOrSayTheirPath) {
   infoTreeItemAction(tree.view, &without, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_DOUBLE, nullptr);
   EXPECT_EQ(zw::message_text(), "System\\Gruppe");
   ViewTree::clear(&tree);
+  // The records are the test's: their text copies too.
+  for (TreeItem* item : {&parent, &withObject, &without}) kestravo::freeCopiedString(item->text);
 }
 
 TEST_F(InfoWindows, PropertiesCancelledKeepTheFlags) {
