@@ -222,5 +222,82 @@ TEST_F(DeformationLegend, APickedComponentBecomesCurrentAndTheEditButtonRunsTheS
   EXPECT_EQ(legendHandle(LEGEND_DEFORMATION), -1);
 }
 
+
+// All five legends at their stored places (contours n = 3 at (110, 50),
+// vectors at (270, 50), numbers at (450, 50), deformation at (270, 300),
+// limit lines at (110, 300)); each edit button (36 x 22, at the window's x +
+// min(its place, width - 41), contents' top + 32) runs its kind's sheet, and
+// OK there stamps the object.
+TEST_F(DeformationLegend, EveryLegendOpensAtItsPlaceAndItsButtonRunsItsSheet) {
+  resetMoveWinPositions();
+  std::string record = "0 2 110 50 1\n0 4 270 50 1\n0 5 450 50 1\n0 3 270 300 1\n0 6 110 300 1\n0 -1 -1 -1 0\n";
+  FILE* f = ::fmemopen(record.data(), record.size(), "r");
+  readMoveWinPositions(f);
+  std::fclose(f);
+  const int16_t colours[2] = {1, 2};
+  const ui::PaletteProps palette{2, colours, 0};
+  ui::ContourProps contours(&palette);
+  contours.list = &list;
+  contours.limitCount = 3;
+  contours.limits[0] = -1, contours.limits[1] = 0, contours.limits[2] = 2.5f;
+  contours.unitText = "kN/m2";
+  ui::VertexGridProps vectors("Vektoren", 0, 0, 1), numbers("Zahlen", ui::VGRID_NUMBERS, 0, 1);
+  ui::FrameProps frames("Grenzlinien", 0, 1);
+  for (ui::VertexGridProps* v : {&vectors, &numbers}) {
+    v->list = &list;
+    v->partNames[0] = "vx";
+    v->partUnits[0] = "kN";
+    v->partRanges[0] = {-2, 3};
+    v->partCount = 1;
+  }
+  frames.list = &list;
+  frames.partNames[0] = "M";
+  frames.unitText = "kNm";
+  frames.partCount = 1;
+  viewerState.contourProps = &contours;
+  viewerState.vectorProps = &vectors;
+  viewerState.numberProps = &numbers;
+  viewerState.limitLineProps = &frames;
+  openContourLegend(&contours);
+  openVectorLegend(&vectors);
+  openNumberLegend(&numbers);
+  openDeformationLegend(&props);
+  openFrameLegend(&frames);
+  struct Case {
+    LegendKind kind;
+    int x, y, buttonX, ok;
+    const int32_t* stamp;
+  };
+  const Case cases[] = {
+      {LEGEND_CONTOURS, 110, 50, 106, 2, &contours.changeCount},
+      {LEGEND_VECTORS, 270, 50, 122, 2, &vectors.changeCount},
+      {LEGEND_NUMBERS, 450, 50, 122, 2, &numbers.changeCount},
+      {LEGEND_DEFORMATION, 270, 300, 98, 5, &props.changeCount},
+      {LEGEND_LIMIT_LINES, 110, 300, 122, 5, &frames.changeCount},
+  };
+  for (const Case& c : cases) {
+    const int h = legendHandle(c.kind);
+    ASSERT_TRUE(zw::move_win_visible(h)) << c.kind;
+    int x = 0, y = 0;
+    Inquire_Move_Win_Position(h, &x, &y);
+    EXPECT_EQ(x, c.x) << c.kind;
+    EXPECT_EQ(y, c.y) << c.kind;
+  }
+  runScript("screenshot " + zktest::screenshot_path("legend_windows", "all.png") + "\n");
+  for (const Case& c : cases) {
+    const int32_t before = *c.stamp;
+    runScript("click " + std::to_string(c.x + c.buttonX + 18) + " " + std::to_string(c.y + 15 + 32 + 11) +
+              "\nbutton " + std::to_string(c.ok) + "\n");
+    EXPECT_NE(*c.stamp, before) << c.kind;
+  }
+  closeContourLegend();
+  closeVectorLegend();
+  closeNumberLegend();
+  closeFrameLegend();
+  viewerState.contourProps = nullptr;
+  viewerState.vectorProps = viewerState.numberProps = nullptr;
+  viewerState.limitLineProps = nullptr;
+}
+
 }  // namespace
 }  // namespace kestravo
