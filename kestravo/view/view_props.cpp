@@ -127,17 +127,14 @@ Vector3D ViewProps::shownGroupCentre() const {
 
 // ---- projection ----
 
-void ViewProps::applyProjectionMode() {
-  ui::SystemProps* system = systemProps;
-  if (!system) return;
-  system->projectionFlags &= ~int32_t(projectionFixedFrame);
+Quaternion projectionRotation(int32_t mode, float elevation, float azimuth, int32_t projectionFlags) {
   Quaternion rotation;  // plan: the identity
-  switch (system->projectionMode) {
+  switch (mode) {
     case projectionPlan: break;
     case projectionFree:
       rotation = turnX(quarterTurn);
-      rotation.composeInPlace(turnY(radians(system->azimuth)));
-      rotation.composeInPlace(turnX(radians(system->elevation)));
+      rotation.composeInPlace(turnY(radians(azimuth)));
+      rotation.composeInPlace(turnX(radians(elevation)));
       break;
     case projectionSide:
       rotation = turnX(quarterTurn);
@@ -145,8 +142,16 @@ void ViewProps::applyProjectionMode() {
       break;
     default: rotation = turnX(quarterTurn); break;
   }
-  if (system->projectionFlags & projectionHalfTurn) rotation.composeInPlace(turnX(halfTurn));
-  system->rotation = rotation;
+  if (projectionFlags & projectionHalfTurn) rotation.composeInPlace(turnX(halfTurn));
+  return rotation;
+}
+
+void ViewProps::applyProjectionMode() {
+  ui::SystemProps* system = systemProps;
+  if (!system) return;
+  system->projectionFlags &= ~int32_t(projectionFixedFrame);
+  system->rotation = projectionRotation(system->projectionMode, system->elevation, system->azimuth,
+                                        system->projectionFlags);
   const int32_t mode = system->projectionMode;
   if (mode == projectionPlan || mode == projectionFront || mode == projectionSide) {
     system->centre = Vector3D::zero;

@@ -103,6 +103,12 @@ struct PictureAdditions {
   float textHeight = 0;        // in view units
 };
 
+// The rotation of a projection mode: plan the identity, free Rx(-90)
+// Ry(azimuth) Rx(elevation) (angles in degrees), side Rx(-90) Ry(-90), every
+// other mode Rx(-90); then a half turn about x when the projection flags ask
+// for it.
+geometry::Quaternion projectionRotation(int32_t mode, float elevation, float azimuth, int32_t projectionFlags);
+
 class ViewProps {
  public:
   static constexpr int32_t historySize = 10;

@@ -22,6 +22,7 @@
 #include "kestravo/view/window_library.h"
 #include "platform/window/headless.h"
 #include "support/headless_screen.h"
+#include "view_settings.h"
 
 namespace {
 
@@ -88,12 +89,10 @@ class ViewTest : public ::testing::Test {
     view.zoomToWindow(0, 0, 100, 100);
   }
 
-  const int16_t colours[2] = {1, 2};
-  ui::PaletteProps palette{2, colours, 0};
-  ui::LightSource light;
-  ui::SystemProps system{"System", "Systembeschreibung", colours, &light, &palette, 1, 0x04A40403, 3, 0,
-                         0x1E0000, 0, nullptr};
-  view::PrinterProps printer{view::printerExtendedRecords};
+  zktest::ViewSettings settings{3};
+  ui::LightSource& light = settings.light;
+  ui::SystemProps& system = settings.system;
+  view::PrinterProps& printer = settings.printer;
   feview::FEViewPart group{1, "System"};
 };
 
