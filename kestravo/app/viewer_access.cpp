@@ -3,31 +3,11 @@
 #include <string>
 
 #include "kestravo/app/screen_setup.h"
-#include "kestravo/feview/world.h"
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
-#include "kestravo/ui/object_selection.h"
 #include "platform/window/message.h"
 
 namespace kestravo {
-
-namespace {
-
-geometry::GeoGroup* selectionGroup(const ui::ObjectSelection* selection) {
-  if (!selection) return nullptr;
-  return selection->selectedObjects ? selection->selectedObjects : selection->root;
-}
-
-}  // namespace
-
-geometry::GeoGroup* shownGroup() {
-  if (geometry::GeoGroup* group = selectionGroup(viewerState.objectSelection)) return group;
-  return viewerState.systemWorld;
-}
-
-geometry::GeoGroup* tableGroup() { return selectionGroup(viewerState.tableSelection); }
-
-geometry::GeoGroup* plotGroup() { return selectionGroup(viewerState.lineSelection); }
 
 ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag) {
   return viewerState.selectionListHook ? viewerState.selectionListHook(group, kind, flag) : nullptr;

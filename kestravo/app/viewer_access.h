@@ -7,17 +7,14 @@
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/print/screen_text.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/shown_groups.h"
 
 namespace kestravo {
 
-// The group the graphic view shows: the object selection's group of checked
-// objects, else its root, else the system world; the system world without
-// object selection.
-geometry::GeoGroup* shownGroup();
-// The table (line) selection's group of checked objects, else its root; null
-// without that selection.
-geometry::GeoGroup* tableGroup();
-geometry::GeoGroup* plotGroup();
+// The groups of the graphic view, the table and the line-graphics screens.
+using ui::plotGroup;
+using ui::shownGroup;
+using ui::tableGroup;
 // The application's catalogue list for a group (kind 0 tables, 3 line
 // graphics); null without the hook.
 ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag);

@@ -11,6 +11,9 @@
 #include "kestravo/print/scratch.h"
 #include "kestravo/print/screen_text.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/selection_sheet.h"
+#include "kestravo/ui/shown_groups.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/tree_views.h"
 #include "platform/desktop/keyfile.h"
@@ -158,6 +161,15 @@ bool showObjectInfo(geometry::Geometric* object) {
   currentInfoObject = previous;
   Connect_Menue_to_Property_Sheet(previousMenu);
   return shown;
+}
+
+bool showShownGroupInfo() { return showObjectInfo(shownGroup()); }
+
+bool showChosenRowInfo(ViewSelectionList* list) {
+  if (!list || !chooseComponentSheet(list, SELECTION_POPUP | SELECTION_SHORT_NAMES | SELECTION_LONG_NAMES))
+    return false;
+  ViewSelectionListRow* row = list->currentRow();
+  return row && !row->isLink() && showObjectInfo(static_cast<geometry::Geometric*>(row->link));
 }
 
 void showResultSetInfo(feview::FEViewLayer* layer) {

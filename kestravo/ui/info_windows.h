@@ -21,6 +21,7 @@ class FEViewLayer;
 namespace ui {
 
 class TableProps;
+struct ViewSelectionList;
 struct ViewTree;
 
 // Bits of windowFlags.
@@ -66,6 +67,13 @@ bool printObjectInfoQuick();
 // being the current one for the request; what its showInfo answered (false
 // for null).
 bool showObjectInfo(geometry::Geometric* object);
+// The same for the group the graphic view shows (false without one).
+bool showShownGroupInfo();
+// Offers the list (pop-up at the mouse with short and long names; link rows
+// offer their sub-lists) and shows the information of the object that the
+// chosen row links, the list being one whose rows link objects. False when
+// nothing was chosen or the row links no object.
+bool showChosenRowInfo(ViewSelectionList* list);
 
 // The information text of a result set from "QTLB" (key type: its layer
 // type's number + 100, key: its number as "%10d"), shown as a table titled

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_values.h"
@@ -20,24 +19,8 @@ geometry::Box2D xyPart(const geometry::Box3D& b) {
   return b.empty ? geometry::Box2D{} : geometry::Box2D{b.x0, b.y0, b.x1, b.y1};
 }
 
-// The clip hull of the bound group's members and the filters of the object.
-struct HullWalk {
-  const TableProps* props;
-  geometry::Box2D hull;
-};
-
 bool accepted(const TableProps& p, geometry::Geometric* member) {
   return !p.memberFilter || p.memberFilter(member, p.userData);
-}
-
-bool addMemberBox(geometry::Geometric* member, void* data) {
-  auto& walk = *static_cast<HullWalk*>(data);
-  if (accepted(*walk.props, member)) walk.hull.hullWith(xyPart(walk.props->memberBox(member, walk.props->userData)));
-  return true;
-}
-
-bool acceptMember(geometry::Geometric* member, void* data) {
-  return accepted(*static_cast<const TableProps*>(data), member);
 }
 
 }  // namespace
@@ -49,7 +32,7 @@ TableProps::TableProps(const char* text, uint32_t kind, int32_t where, int32_t c
       nodeValues(defaultNodeValues),
       gridValues(defaultGridValues),
       minMaxValues(defaultMinMaxValues),
-      name_(kestravo::copyString(text ? text : "")) {
+      name_(text ? text : "") {
   if (kind & TABLE_LINE) {
     flags |= TABLE_FIXED_SPACING;
     spacingY = 0.0f;
@@ -59,12 +42,20 @@ TableProps::TableProps(const char* text, uint32_t kind, int32_t where, int32_t c
   }
 }
 
-TableProps::~TableProps() { kestravo::freeCopiedString(name_); }
+void TableProps::setName(const char* text) { name_ = text ? text : ""; }
 
-void TableProps::setName(const char* text) {
-  char* copy = kestravo::copyString(text ? text : "");
-  kestravo::freeCopiedString(name_);
-  name_ = copy;
+geometry::Box3D TableProps::memberClipBox(geometry::Geometric* member) const {
+  return memberBox ? memberBox(member, userData) : member->boundingBox();
+}
+
+bool TableProps::acceptMember(geometry::Geometric* member, void* data) {
+  return accepted(*static_cast<const TableProps*>(data), member);
+}
+
+bool TableProps::addMemberBox(geometry::Geometric* member, void* data) {
+  auto& walk = *static_cast<ClipHull*>(data);
+  if (accepted(*walk.props, member)) walk.hull.hullWith(xyPart(walk.props->memberClipBox(member)));
+  return true;
 }
 
 void TableProps::setValueCallbacks(TableNodeValues node, TableGridValues grid, TableMinMaxValues minMax,
@@ -79,10 +70,17 @@ void TableProps::setValueCallbacks(TableNodeValues node, TableGridValues grid, T
   userData = data;
 }
 
-ViewTree* TableProps::componentTree() { return tree_.of(componentList, 0x3000); }
+ViewTree* TableProps::componentSubList() { return tree_.of(componentList, 0x3000); }
 
-void TableProps::bindGroup() {
+void TableProps::markBound() {
   boundGroup = groupChoice == TABLE_SELECTED_PARTS && selectedGroup ? selectedGroup : systemGroup;
+}
+
+bool TableProps::recomputeIfBound() {
+  if (!boundGroup || !componentList) return false;
+  flags &= ~TABLE_STALE;
+  recompute();
+  return true;
 }
 
 void TableProps::update(ViewSelectionList* list) {
@@ -97,7 +95,7 @@ void TableProps::update(geometry::GeoGroup* system, geometry::GeoGroup* selected
   if (!system) toolkit::raiseNullPointer("TableProps::update(...)");
   systemGroup = system;
   selectedGroup = selected ? selected : system;
-  bindGroup();
+  markBound();
   flags &= ~TABLE_STALE;
   recompute();
 }
@@ -108,7 +106,7 @@ void TableProps::update(geometry::GeoGroup* system, ViewSelectionList* list, geo
   componentList = list;
   systemGroup = system;
   selectedGroup = selected ? selected : system;
-  bindGroup();
+  markBound();
   flags &= ~TABLE_STALE;
   recompute();
 }
@@ -119,7 +117,7 @@ void TableProps::recompute() {
   if (group) {
     geometry::Box2D hull;
     if (memberBox) {
-      HullWalk walk{this, {}};
+      ClipHull walk{this, {}};
       group->visitMembers(addMemberBox, &walk, true, false);
       hull = walk.hull;
     } else {
@@ -192,11 +190,8 @@ bool TableProps::loadSettings(const uint8_t* record) {
   groupChoice = choice;
   limitPercent = values[8];
   limitAbsolute = values[9];
-  bindGroup();
-  if (boundGroup && componentList) {
-    flags &= ~TABLE_STALE;
-    recompute();
-  }
+  markBound();
+  recomputeIfBound();
   return true;
 }
 

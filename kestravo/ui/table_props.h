@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kestravo/geometry/extent.h"
 #include "kestravo/geometry/grids.h"
@@ -80,9 +81,10 @@ class TableProps {
   // starts with the line-table values. A location above 3 or a group
   // choice above 1 gives 0. The default value callbacks are set.
   TableProps(const char* name, uint32_t kind, int32_t location, int32_t groupChoice);
-  TableProps(const TableProps&) = delete;
-  TableProps& operator=(const TableProps&) = delete;
-  ~TableProps();
+  // Copies own their name and, when the source has made one, their own
+  // tree of the component list.
+  TableProps(const TableProps&) = default;
+  TableProps& operator=(const TableProps&) = default;
 
   // A null value callback takes the default one; the other four are kept
   // as given.
@@ -101,8 +103,26 @@ class TableProps {
 
   // The automatic clip and grid spacing from the bound group's members.
   void recompute();
-  // boundGroup by the group choice.
-  void bindGroup();
+  // boundGroup by the group choice: the selected group for choice 1 when
+  // there is one, else the system group.
+  void markBound();
+  // With a group and a component list bound: clears TABLE_STALE and
+  // recomputes (true); otherwise nothing (false).
+  bool recomputeIfBound();
+
+  // The box a member gives the clip: the memberBox callback's when one is
+  // set, else the member's bounding box.
+  geometry::Box3D memberClipBox(geometry::Geometric* member) const;
+  // Member walks of the clip computation. acceptMember (data: the
+  // TableProps) answers memberFilter, accepting every member without one;
+  // addMemberBox (data: a ClipHull) adds the x/y part of an accepted
+  // member's clip box to the hull. Both take every member of a walk.
+  struct ClipHull {
+    const TableProps* props;
+    geometry::Box2D hull;
+  };
+  static bool acceptMember(geometry::Geometric* member, void* data);
+  static bool addMemberBox(geometry::Geometric* member, void* data);
 
   static constexpr int32_t settingsSize() { return tableSettingsSize; }
   bool storeSettings(uint8_t* record) const;
@@ -125,12 +145,14 @@ class TableProps {
   // Schreiben\nder Tabelleneigenschaften\n" is shown.
   bool saveToArchive(int handle, int32_t keyType, const char* entryName);
 
-  // The tree of the component list (selection flags 0x3000), made on first
-  // request; null without list.
-  ViewTree* componentTree();
+  // The tree derived from the component list (selection flags 0x3000),
+  // made on first request and dropped when another list is bound; null
+  // without list.
+  ViewTree* componentSubList();
 
+  // A null text gives the empty name.
   void setName(const char* text);
-  const char* name() const { return name_; }
+  const char* name() const { return name_.c_str(); }
 
   // Fields (see the record for the stored ones).
   geometry::Box2D clip{0, 0, 1, 1};
@@ -157,7 +179,7 @@ class TableProps {
   int32_t userData = 0;
 
  private:
-  char* name_ = nullptr;
+  std::string name_;
   ListTree tree_;
 };
 

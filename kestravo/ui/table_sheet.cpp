@@ -6,8 +6,8 @@
 // place.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
-#include "kestravo/print/strings.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_props.h"
 #include "platform/window/copy_action.h"
@@ -356,7 +356,7 @@ int runAreaSheet(TableProps& props) {
       case ID_AUTO_GRID:
         // The object computes the automatic values of the new state.
         v.storeInto(props);
-        props.bindGroup();
+        props.markBound();
         props.recompute();
         v.takeComputed(props);
         break;
@@ -407,15 +407,14 @@ bool TableProps::showSheet() {
   recompute();
   uint8_t opening[tableSettingsSize];
   storeSettings(opening);
-  char* openingName = kestravo::copyString(name());
+  const std::string openingName = name();
   int result;
   do result = flags & TABLE_LINE ? runLineSheet(*this) : runAreaSheet(*this);
   while (result == 2);
   if (result != 1) {
     loadSettings(opening);
-    setName(openingName);
+    setName(openingName.c_str());
   }
-  kestravo::freeCopiedString(openingName);
   return result == 1;
 }
 

@@ -264,8 +264,25 @@ bool addListRows(ViewTree* tree, TreeItem* parent, const ViewSelectionList* list
 
 }  // namespace
 
+ListTree::ListTree(const ListTree& other) : list_(other.list_), flags_(other.flags_) {
+  if (other.tree_) tree_ = selectionListTree(list_, flags_);
+}
+
+ListTree& ListTree::operator=(const ListTree& other) {
+  if (this == &other) return *this;
+  drop();
+  list_ = other.list_;
+  flags_ = other.flags_;
+  if (other.tree_) tree_ = selectionListTree(list_, flags_);
+  return *this;
+}
+
 ViewTree* ListTree::of(const ViewSelectionList* list, int32_t flags) {
-  if (!tree_ && list) tree_ = selectionListTree(list, flags);
+  if (!tree_ && list) {
+    tree_ = selectionListTree(list, flags);
+    list_ = list;
+    flags_ = flags;
+  }
   return tree_;
 }
 

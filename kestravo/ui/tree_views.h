@@ -105,11 +105,12 @@ ViewTree* selectionListTree(const ViewSelectionList* list, int32_t flags);
 
 // The tree of a property object's component list: made on first request,
 // dropped (cleared and freed) when the object binds another list or ends.
+// A copy makes its own tree of the same list when the source has one.
 class ListTree {
  public:
   ListTree() = default;
-  ListTree(const ListTree&) = delete;
-  ListTree& operator=(const ListTree&) = delete;
+  ListTree(const ListTree& other);
+  ListTree& operator=(const ListTree& other);
   ~ListTree() { drop(); }
   // The tree of the list (selectionListTree with the flags); null without list.
   ViewTree* of(const ViewSelectionList* list, int32_t flags);
@@ -117,6 +118,8 @@ class ListTree {
 
  private:
   ViewTree* tree_ = nullptr;
+  const ViewSelectionList* list_ = nullptr;  // what tree_ was made of
+  int32_t flags_ = 0;
 };
 
 // ---- coloured item images ----------------------------------------------------

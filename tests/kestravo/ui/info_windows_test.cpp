@@ -17,11 +17,14 @@
 
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/print/scratch.h"
 #include "kestravo/print/strings.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/object_selection.h"
+#include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/tree_views.h"
 #include "platform/desktop/keyfile.h"
@@ -37,12 +40,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* tableBlock = "#SHOWTABLE\n1 0 0\n Knoten 4\n1 0 -1 0\n x z\n 1.00 2.00\n#END_OF_TEXT\n";
 
-// An object whose information table is a fixed block (or nothing).
-class InfoObject : public geometry::Point3D {
+// An object (a point or a group) whose information table is a fixed block
+// (or nothing).
+template <class Base>
+class InfoWriter : public Base {
  public:
-  explicit InfoObject(const char* block) : block(block) {}
+  explicit InfoWriter(const char* block) : block(block) {}
   bool showInfo(int32_t mode, void* context) override {
-    if (mode != 1) return Geometric::showInfo(mode, context);
+    if (mode != 1) return geometry::Geometric::showInfo(mode, context);
     ++written;
     std::fputs(block, static_cast<geometry::InfoTableTarget*>(context)->file);
     return true;
@@ -50,6 +55,8 @@ class InfoObject : public geometry::Point3D {
   const char* block;
   int written = 0;
 };
+using InfoObject = InfoWriter<geometry::Point3D>;
+using InfoGroup = InfoWriter<geometry::GeoGroup>;
 
 bool hasTrace(const std::string& start) {
   for (const std::string& line : zw::trace_lines())
@@ -161,6 +168,47 @@ void storeInfo(int32_t type, const char* key, const char* text) {
   ASSERT_EQ(QMUKeyFileClose(handle), 0);
 }
 
+TEST_F(InfoWindows, ShownGroupAndChosenRowsShowTheirObjects) {
+  kestravo::ViewerState saved = kestravo::viewerState;
+  kestravo::viewerState.objectSelection = nullptr;
+  kestravo::viewerState.systemWorld = nullptr;
+  EXPECT_FALSE(showShownGroupInfo()) << "no shown group";
+  InfoGroup shown(tableBlock);
+  geometry::GeoGroup root;
+  ObjectSelection selection{nullptr, &root, &shown, 0, 0};
+  kestravo::viewerState.objectSelection = &selection;
+  zktest::load_script("key esc\n");
+  EXPECT_TRUE(showShownGroupInfo());
+  EXPECT_EQ(shown.written, 1);
+  kestravo::viewerState = saved;
+
+  // A row linking a group, a link row to a sub-list whose row links a
+  // point, and a row that links nothing.
+  InfoGroup group(tableBlock);
+  InfoObject point(tableBlock);
+  ViewSelectionListRow inner("K4", "Knoten 4", 1, 1, nullptr, &point);
+  ViewSelectionList nodes("Knoten", nullptr, 10, 0, 0);
+  nodes.appendRow(&inner);
+  ViewSelectionListRow a("G", "Gruppe", 1, 1, nullptr, &group), sub("K", "Knoten", COMP_SUBLIST, 1, nullptr, &nodes),
+      bare("L", "leer", 2, 1, nullptr, nullptr);
+  ViewSelectionList list("Objekte", nullptr, 10, 0, 0);
+  for (ViewSelectionListRow* r : {&a, &sub, &bare}) list.appendRow(r);
+  zktest::load_script("move 100 100\nset #1 0\nkey esc\n");
+  EXPECT_TRUE(showChosenRowInfo(&list));
+  EXPECT_EQ(group.written, 1);
+  zktest::load_script("move 100 100\nset #1 1\nset #1 0\nkey esc\n");
+  EXPECT_TRUE(showChosenRowInfo(&list));
+  EXPECT_EQ(point.written, 1);
+  EXPECT_EQ(group.written, 1);
+  zktest::load_script("move 100 100\nkey Esc\n");
+  EXPECT_FALSE(showChosenRowInfo(&list)) << "cancelled";
+  zktest::load_script("move 100 100\nset #1 2\n");
+  EXPECT_FALSE(showChosenRowInfo(&list)) << "the row links nothing";
+  EXPECT_EQ(list.current, 2);
+  EXPECT_EQ(group.written + point.written, 2);
+  EXPECT_FALSE(showChosenRowInfo(nullptr));
+}
+
 TEST_F(InfoWindows, ResultSetTextsComeFromTheEnginesKeyFile) {
   ResultSet zero(0, "Grundsystem"), three(3, "Eigengewicht");
   // Without QTLB: the message, and no key file is made.
@@ -209,6 +257,8 @@ TEST_F(InfoWindows, TreeItemsOpenTheirObjectsOrSayTheirPath) {
   infoTreeItemAction(tree.view, &without, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_DOUBLE, nullptr);
   EXPECT_EQ(zw::message_text(), "System\\Gruppe");
   ViewTree::clear(&tree);
+  // The records are the test's: their text copies too.
+  for (TreeItem* item : {&parent, &withObject, &without}) kestravo::freeCopiedString(item->text);
 }
 
 TEST_F(InfoWindows, PropertiesCancelledKeepTheFlags) {

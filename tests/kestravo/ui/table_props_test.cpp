@@ -18,6 +18,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/ui/display_props.h"
+#include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_values.h"
 #include "platform/desktop/keyfile.h"
 
@@ -186,8 +187,113 @@ TEST(TableProps, GroupChoiceBindsTheSelectedGroupOrTheSystem) {
   p.update(&system, &selected);
   EXPECT_EQ(p.boundGroup, &selected);
   p.groupChoice = 0;
-  p.bindGroup();
+  p.markBound();
   EXPECT_EQ(p.boundGroup, &system);
+}
+
+TEST(TableProps, MarkBoundAndRecomputeOnlyWhenGroupAndListAreBound) {
+  geometry::GeoGroup system, selected;
+  Boxed a{box(0, 0, 10, 4)};
+  system.add(&a);
+  TableProps p("", 1, 1, 1);
+  p.systemGroup = &system;
+  p.selectedGroup = &selected;
+  p.markBound();
+  EXPECT_EQ(p.boundGroup, &selected);
+  p.selectedGroup = nullptr;
+  p.markBound();
+  EXPECT_EQ(p.boundGroup, &system);
+
+  // A group without list: nothing recomputed, the stale bit stays.
+  p.flags |= TABLE_STALE;
+  EXPECT_FALSE(p.recomputeIfBound());
+  EXPECT_TRUE(p.flags & TABLE_STALE);
+  EXPECT_EQ(p.clip.x1, 1.0f);
+  ViewSelectionList list("Tabellen", nullptr, 10, 0, 0);
+  p.componentList = &list;
+  EXPECT_TRUE(p.recomputeIfBound());
+  EXPECT_FALSE(p.flags & TABLE_STALE);
+  EXPECT_FLOAT_EQ(p.clip.x1, 10.001f);  // the 10 m x 4 m hull grown by 0.0001 x 10
+  p.boundGroup = nullptr;
+  p.flags |= TABLE_STALE;
+  EXPECT_FALSE(p.recomputeIfBound());
+  EXPECT_TRUE(p.flags & TABLE_STALE);
+}
+
+TEST(TableProps, MemberWalksOfTheClip) {
+  Boxed near{box(0, 0, 2, 1)}, far{box(8, 0, 9, 3)};
+  TableProps p("", 1, 1, 0);
+  EXPECT_EQ(p.memberClipBox(&far).x1, 9.0f);  // no callback: the bounding box
+  EXPECT_TRUE(TableProps::acceptMember(&far, &p));
+  p.memberFilter = [](geometry::Geometric* m, int32_t limit) { return m->boundingBox().x1 < float(limit); };
+  p.userData = 5;
+  EXPECT_TRUE(TableProps::acceptMember(&near, &p));
+  EXPECT_FALSE(TableProps::acceptMember(&far, &p));
+  TableProps::ClipHull walk{&p, {}};
+  EXPECT_TRUE(TableProps::addMemberBox(&near, &walk));
+  EXPECT_TRUE(TableProps::addMemberBox(&far, &walk));  // refused, the walk goes on
+  EXPECT_EQ(walk.hull.x1, 2.0f);
+  EXPECT_EQ(walk.hull.y1, 1.0f);
+  // The box callback takes over, with the object's data: (0, 0)-(5, 1).
+  p.memberBox = [](geometry::Geometric*, int32_t data) { return box(0, 0, float(data), 1); };
+  EXPECT_EQ(p.memberClipBox(&far).x1, 5.0f);
+  EXPECT_TRUE(TableProps::addMemberBox(&near, &walk));
+  EXPECT_EQ(walk.hull.x1, 5.0f);
+}
+
+TEST(TableProps, CopiesOwnTheirNameAndSubList) {
+  ViewSelectionListRow row("M", "Moment", 3, 1, nullptr, nullptr);
+  ViewSelectionList list("Tabellen", nullptr, 10, 0, 0), other("Andere", nullptr, 10, 0, 0);
+  list.appendRow(&row);
+  geometry::GeoGroup system;
+  TableProps p("Satz", 1, 1, 0);
+  EXPECT_EQ(p.componentSubList(), nullptr);  // no list bound
+  p.update(&system, &list, nullptr);
+  p.clip = geometry::Box2D{1, 2, 3, 4};
+  p.printSelection = TABLE_NO_OBJECT_NAME;
+  ViewTree* tree = p.componentSubList();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_STREQ(tree->title, "Tabellen");
+
+  TableProps copy(p);
+  EXPECT_STREQ(copy.name(), "Satz");
+  EXPECT_NE(copy.name(), p.name());
+  EXPECT_EQ(copy.clip.y1, 4.0f);
+  EXPECT_EQ(copy.printSelection, TABLE_NO_OBJECT_NAME);
+  EXPECT_EQ(copy.boundGroup, &system);
+  ViewTree* copied = copy.componentSubList();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, tree);
+  EXPECT_STREQ(copied->title, "Tabellen");
+
+  TableProps assigned("", 9, 0, 0);
+  ViewSelectionList own("Linien", nullptr, 10, 0, 0);
+  assigned.update(&own);
+  ASSERT_NE(assigned.componentSubList(), nullptr);
+  assigned = p;  // its own tree goes, one of p's list comes
+  EXPECT_STREQ(assigned.name(), "Satz");
+  EXPECT_EQ(assigned.flags, p.flags);
+  EXPECT_EQ(assigned.spacingY, p.spacingY);
+  ASSERT_NE(assigned.componentSubList(), nullptr);
+  EXPECT_STREQ(assigned.componentSubList()->title, "Tabellen");
+  TableProps& same = assigned;
+  assigned = same;
+  EXPECT_STREQ(assigned.name(), "Satz");
+
+  // Renaming or rebinding the source leaves the copies as they are.
+  p.setName("Neu");
+  p.update(&other);
+  EXPECT_STREQ(p.componentSubList()->title, "Andere");
+  EXPECT_STREQ(copy.name(), "Satz");
+  EXPECT_EQ(copy.componentSubList(), copied);
+  p.setName(nullptr);
+  EXPECT_STREQ(p.name(), "");
+
+  // A source without tree gives a copy that makes its own on request.
+  TableProps bare("", 1, 0, 0);
+  bare.componentList = &list;
+  TableProps bareCopy(bare);
+  ASSERT_NE(bareCopy.componentSubList(), nullptr);
 }
 
 class TableArchive : public ::testing::Test {
