@@ -138,7 +138,8 @@ class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
   // scale / |displayFactor| (scale for a factor of 0).
   float vectorScale() const;
   // The value in the object's format, every character "-" when the status
-  // is not ok; into buffer or a rotating one of the window library.
+  // is not ok; into buffer (64 bytes, as the window library writes) or a
+  // rotating one of the window library.
   const char* formatValue(double value, char* buffer, int32_t status) const;
   // The text height on screen: textFactor x (meanElementSize at the nodes,
   // else the mean raster spacing).
