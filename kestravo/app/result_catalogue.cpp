@@ -21,8 +21,8 @@ constexpr int32_t listX = 100, listY = 50;
 
 // Every curve's range reaches at least from -0.01 to 0.01.
 constexpr float curveLowerBound = -0.01f, curveUpperBound = 0.01f;
-// The deformed shape is drawn at a thousandth of the displacements, turned
-// round; numbers are shown as they are.
+// The display factors of the deformed shape (negative: the direction
+// reversed) and of numbers.
 constexpr float deformationScale = -0.001f, numbersScale = 1.0f;
 constexpr uint32_t numbersPairs = 0x2000;  // extremes: values i and n/2 + i form a pair
 constexpr int32_t limitLineDirection = 1;
@@ -91,8 +91,9 @@ ResultCatalogue::ResultCatalogue() {
       list = std::make_unique<ViewSelectionList>(definition.title, nullptr, listLines, listX, listY, *base);
     }
     if (this->list(definition.id)) listFault(definition.id, "made twice");
+    int32_t firstOwnRow = list->count;
     addRows(*list, definition.id, definition.rows);
-    lists_.push_back(Entry{definition.id, std::move(list)});
+    lists_.push_back(Entry{definition.id, std::move(list), firstOwnRow});
   }
   const char* groupNames[branchGroupCount] = {"Stäbe", "Lagerknoten", "Knoten", "Schnitte", "Stäbe"};
   for (int32_t i = 0; i < branchGroupCount; ++i) groups_[i] = std::make_unique<feview::FEViewWorld>(0, groupNames[i]);
@@ -276,6 +277,10 @@ ViewSelectionList* ResultCatalogue::list(std::string_view id) const {
   for (const Entry& e : lists_)
     if (id == e.id) return e.list.get();
   return nullptr;
+}
+
+int32_t ResultCatalogue::firstOwnRow(int32_t index) const {
+  return index >= 0 && index < listCount() ? lists_[size_t(index)].firstOwnRow : -1;
 }
 
 int32_t ResultCatalogue::indexOf(const ViewSelectionList* list) const {

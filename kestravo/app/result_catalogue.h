@@ -99,6 +99,10 @@ class ResultCatalogue {
   ViewSelectionList* list(std::string_view id) const;
   // Index in creation order of the list, -1 for a list not of the catalogue.
   int32_t indexOf(const ViewSelectionList* list) const;
+  // The index of the first row the list at index added itself: the rows
+  // before it came with its start (the none row, a base list's rows). -1
+  // for an index outside the lists.
+  int32_t firstOwnRow(int32_t index) const;
 
   // Rows made by the catalogue (the shared none row not counted).
   int32_t rowCount() const { return int32_t(rows_.size()); }
@@ -130,6 +134,7 @@ class ResultCatalogue {
   struct Entry {
     const char* id;
     std::unique_ptr<ViewSelectionList> list;
+    int32_t firstOwnRow;
   };
   void buildRecords();
   const ui::LimitLineLink* limitLineRecord(std::string_view listId, int32_t curve);

@@ -1,10 +1,10 @@
 #include "kestravo/app/view_busy.h"
 
 #include "kestravo/app/status_panel.h"
-#include "kestravo/view/busy.h"
+#include "kestravo/print/busy_display.h"
 
 namespace kestravo {
 
-void installViewBusyDisplay() { view::setBusyDisplay({beginBusy, endBusy}); }
+void installViewBusyDisplay() { setBusyDisplay({beginBusy, endBusy}); }
 
 }  // namespace kestravo

@@ -38,13 +38,6 @@ geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geo
   return projection.viewport->worldToPixel(geometry::Vector2D{v.x, v.y});
 }
 
-void reportPrintFileError() {
-  Init_Message();
-  Fill_Message("Es ist ein Fehler beim Erstellen");
-  Fill_Message("der Druckdatei aufgetreten.");
-  Draw_Message();
-}
-
 void selectTablesMode() { ViewerMode = VIEWER_MODE_TABLES; }
 void selectLineGraphicsMode() { ViewerMode = VIEWER_MODE_LINE_GRAPHICS; }
 

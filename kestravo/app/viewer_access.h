@@ -5,6 +5,7 @@
 #include "kestravo/geometry/pixel_rect.h"
 #include "kestravo/geometry/vector.h"
 #include "kestravo/print/desktop_archive.h"
+#include "kestravo/print/screen_text.h"
 #include "kestravo/state/viewer_state.h"
 
 namespace kestravo {
@@ -23,9 +24,6 @@ ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int
 // The point through the pair's transformation (both pointers set), its x and
 // y mapped to pixels.
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point);
-
-// The message box about a print file that could not be made.
-void reportPrintFileError();
 
 // Menu commands of the display menu: the tables (mode 2) and the line
 // graphics (mode 1) screen next.

@@ -52,7 +52,7 @@ bool Geometric::showInfo(int32_t mode, void* context) {
   if (showInfo(1, &target)) {
     std::rewind(file);
     if (OLITable* table = readOLITableFromFILE(file)) {
-      OLITablePropSheetEx("Informationen", 0, table, place.x, place.y);
+      OLITablePropSheetHooked("Informationen", table, place.x, place.y, place.hooks);
       deleteOLITable(table);
     }
   }

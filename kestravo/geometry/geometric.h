@@ -19,6 +19,8 @@
 #include "kestravo/toolkit/ref_desc.h"
 #include "kestravo/toolkit/thing.h"
 
+struct OLITableSheetHooks;
+
 namespace geometry {
 
 class GeoGroup;
@@ -54,6 +56,7 @@ struct ComponentIdList {
 // on; mode 1 writes the table into the open file.
 struct InfoWindowPlace {
   int32_t x, y, extra;
+  const OLITableSheetHooks* hooks = nullptr;  // of the program's window menu
 };
 struct InfoTableTarget {
   FILE* file;

@@ -67,6 +67,13 @@ void Reset_Button_State(int button, int snap, const char* tip) {
   if (tip) Set_Comment_to_Button_PS(button, tip);
 }
 
+void reportPrintFileError() {
+  Init_Message();
+  Fill_Message("Es ist ein Fehler beim Erstellen");
+  Fill_Message("der Druckdatei aufgetreten.");
+  Draw_Message();
+}
+
 bool showTextFileAsTable(const char* path, const char* title) {
   FILE* file = path ? rt::fopen(path, "r") : nullptr;
   if (!file) return false;

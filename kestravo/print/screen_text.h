@@ -1,6 +1,6 @@
 // Small drawing helpers of the visualiser's screens: text widths, the framed
-// text field of status panels, the reset of a sheet button and a text file
-// shown as a table.
+// text field of status panels, the reset of a sheet button, the print-file
+// message and a text file shown as a table.
 #pragma once
 
 namespace kestravo {
@@ -29,6 +29,9 @@ inline void drawStatusText(int x0, int y0, int x1, int y1, const char* text, int
 // Resets the button's frame and action state, snaps its coloured layout when
 // `snap` is set and sets its tip when one is given.
 void Reset_Button_State(int button, int snap, const char* tip);
+
+// The message box about a print file that could not be made.
+void reportPrintFileError();
 
 // Shows the "#SHOWTABLE" block of a text file in the table window, titled;
 // false (nothing shown) when the file does not open or holds no sound block.

@@ -34,6 +34,9 @@ ContourProps::ContourProps(const char* pname, const PaletteProps* ppalette, int3
   stamp();
 }
 
+ContourProps::ContourProps(const PaletteProps* ppalette)
+    : ContourProps("", ppalette, 0, CONTOUR_RANGE_STALE | CONTOUR_CUT_PEAKS, 7) {}
+
 ContourProps::ContourProps(const ContourProps& other) {
   copyFields(other);
   stamp();

@@ -69,6 +69,10 @@ class ContourProps {
   // Stamps.
   ContourProps(const char* name, const PaletteProps* palette, int32_t contourMode, int32_t flags,
                int32_t formatWidth);
+  // The print-list generator's form: name "", contour mode 0, flags 0x0C
+  // (range stale, peaks cut) and format width 7, as the result-set switch
+  // passes them.
+  explicit ContourProps(const PaletteProps* palette);
   // Deep copies: the copy gets a new stamp.
   ContourProps(const ContourProps& other);
   ContourProps& operator=(const ContourProps& other);

@@ -29,6 +29,8 @@ class TableProps;
 
 // The slots of the property objects that show catalogue rows. Table kinds:
 // 1 area tables, 9 line tables, 65 area tables that also offer the parts.
+// The application hooks name the table slots in the order areaTables,
+// lineTables, lineTableCopies[0], lineTableCopies[1], partTables.
 struct PropertySlots {
   DeformationProps* deformation = nullptr;
   XYPlotProps* lineGraphics = nullptr;

@@ -264,6 +264,18 @@ bool addListRows(ViewTree* tree, TreeItem* parent, const ViewSelectionList* list
 
 }  // namespace
 
+ViewTree* ListTree::of(const ViewSelectionList* list, int32_t flags) {
+  if (!tree_ && list) tree_ = selectionListTree(list, flags);
+  return tree_;
+}
+
+void ListTree::drop() {
+  if (!tree_) return;
+  ViewTree::clear(tree_);
+  delete tree_;
+  tree_ = nullptr;
+}
+
 ViewTree* selectionListTree(const ViewSelectionList* list, int32_t flags) {
   if (!list) return nullptr;
   auto* tree = new ViewTree;

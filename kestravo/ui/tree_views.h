@@ -103,6 +103,22 @@ bool showTreeSheetPlain(ViewTree* tree, TreeViewSheetRecord* record, int mode);
 // is a branch with its sub-list below it.
 ViewTree* selectionListTree(const ViewSelectionList* list, int32_t flags);
 
+// The tree of a property object's component list: made on first request,
+// dropped (cleared and freed) when the object binds another list or ends.
+class ListTree {
+ public:
+  ListTree() = default;
+  ListTree(const ListTree&) = delete;
+  ListTree& operator=(const ListTree&) = delete;
+  ~ListTree() { drop(); }
+  // The tree of the list (selectionListTree with the flags); null without list.
+  ViewTree* of(const ViewSelectionList* list, int32_t flags);
+  void drop();
+
+ private:
+  ViewTree* tree_ = nullptr;
+};
+
 // ---- coloured item images ----------------------------------------------------
 
 constexpr int32_t treeImageCount = 200, treeImageWords = 17, treeImageGroupCount = 50;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kestravo/toolkit/error.h"
-#include "kestravo/view/busy.h"
+#include "kestravo/print/busy_display.h"
 #include "platform/window/events.h"
 
 namespace view {
@@ -381,12 +381,12 @@ void painterSort(SubScene* part, bool refine, float depthFactor) {
   const int32_t n = part->primitiveCount();
   if (refine) {
     const bool busy = n > refineBusyLimit;
-    if (busy) beginBusy("Die Flächen werden sortiert", 20);
+    if (busy) kestravo::showBusyDisplay("Die Flächen werden sortiert", 20);
     painterDepthFactor = depthFactor;
     part->primitives.sortBy(comparePainter);
     if (n < 2) return;
     overlapPasses(part, depthFactor);
-    if (busy) endBusy();
+    if (busy) kestravo::hideBusyDisplay();
   } else {
     painterDepthFactor = depthFactor;
     part->primitives.sortBy(comparePainter);

@@ -684,6 +684,7 @@ struct OwnSheet {
   std::function<bool(int, int, bool)> click;  // true: redraw
   std::function<bool(int)> key;
   std::function<bool(int)> wheel;
+  const OLITableSheetHooks* hooks = nullptr;
 
   Rect close_box() const { return Rect{r.x1 - kTitle + 2, r.y0 + 3, r.x1 - 4, r.y0 + kTitle - 2}; }
   Rect content() const { return Rect{r.x0 + 4, r.y0 + kTitle + 4, r.x1 - 4, r.y1 - kButtonRow}; }
@@ -717,13 +718,22 @@ struct OwnSheet {
     int saved = Save_Screen_Rectangle(r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1);
     zw::trace("widget-sheet", title);
     draw();
+    if (hooks && hooks->opened) hooks->opened();
     int result = 0;
     for (;;) {
       QMU_MESSAGE m;
       InitQMUMessage(&m);
-      int ev = GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_DOUBLE | QMU_EV_WHEEL | QMU_EV_KEY, &m);
+      int ev = GetQMUMessage(QMU_EV_LEFT_DOWN | QMU_EV_RIGHT_DOWN | QMU_EV_DOUBLE | QMU_EV_WHEEL | QMU_EV_KEY, &m);
       if (getkeymask()) break;
       bool redraw = false;
+      if (ev & QMU_EV_RIGHT_DOWN) {
+        // The menu connected to the sheet window, as on property sheets.
+        if (!PROP_SHEET_MENUE || !r.contains(m.x, m.y)) continue;
+        Menue_Manager(PROP_SHEET_MENUE);
+        if (hooks && hooks->end_requested && hooks->end_requested()) break;
+        draw();
+        continue;
+      }
       if (ev & QMU_EV_KEY) {
         int k = getkey();
         if (k == 13) {
@@ -752,6 +762,7 @@ struct OwnSheet {
       }
       if (redraw) draw();
     }
+    if (hooks && hooks->closed) hooks->closed();
     if (saved == 0) Restore_Screen_Rectangle(r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1);
     zw::trace("widget-sheet", title + " -> " + std::to_string(result));
     pxView(vx0, vy0, vx1, vy1);
@@ -787,8 +798,9 @@ Rect default_sheet_rect() {
 
 bool screen_ready() { return NPIXEL_X > 100 && NPIXEL_Y > 100; }
 
-int run_table_sheet(const char* title, OLITable* t, Rect r) {
+int run_table_sheet(const char* title, OLITable* t, Rect r, const OLITableSheetHooks* hooks = nullptr) {
   OwnSheet s;
+  s.hooks = hooks;
   s.r = on_screen(r);
   s.title = title ? title : "";
   s.add_ok_cancel(false);
@@ -873,6 +885,10 @@ int OLITablePropSheet(const char* title, int, OLITable* t, const int* placement)
 }
 
 int OLITablePropSheetEx(const char* title, int, OLITable* t, int x, int y) {
+  return OLITablePropSheetHooked(title, t, x, y, nullptr);
+}
+
+int OLITablePropSheetHooked(const char* title, OLITable* t, int x, int y, const OLITableSheetHooks* hooks) {
   if (!t || !screen_ready()) return -1;
   int longest = 0;
   for (auto& s : OLITableShownLines(t)) longest = std::max(longest, static_cast<int>(s.size()));
@@ -880,7 +896,7 @@ int OLITablePropSheetEx(const char* title, int, OLITable* t, int x, int y) {
               (t->titles.empty() ? 0 : 1);
   int w = std::clamp(longest * 8 + 2 * kBar + 20, 260, NPIXEL_X - 4);
   int h = std::clamp((lines + 2) * OLI_TABLE_ROW_HEIGHT + kTitle + kButtonRow + 12, 160, NPIXEL_Y - 4);
-  return run_table_sheet(title, t, Rect{x, y, x + w - 1, y + h - 1});
+  return run_table_sheet(title, t, Rect{x, y, x + w - 1, y + h - 1}, hooks);
 }
 
 // ---- XY plot API ----------------------------------------------------------------------------

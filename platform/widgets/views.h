@@ -55,6 +55,18 @@ int OLITablePropSheet(const char* title, int unused, OLITable* table, const int*
 // The same sized to the table (at most the screen), its top left corner at
 // (x, y) moved onto the screen.
 int OLITablePropSheetEx(const char* title, int unused, OLITable* table, int x, int y);
+// The hooks of a table sheet that a program's menu steers: `opened` runs once
+// the sheet is drawn (it may connect a menu to the sheet window, which a
+// right press on the sheet then opens), `end_requested` is asked after each
+// menu choice (non-zero ends the sheet as cancelled) and `closed` runs as
+// the sheet ends. Each may be null.
+struct OLITableSheetHooks {
+  void (*opened)() = nullptr;
+  int (*end_requested)() = nullptr;
+  void (*closed)() = nullptr;
+};
+// OLITablePropSheetEx with hooks (null: none).
+int OLITablePropSheetHooked(const char* title, OLITable* table, int x, int y, const OLITableSheetHooks* hooks);
 
 // ---- XY plots -------------------------------------------------------------------
 

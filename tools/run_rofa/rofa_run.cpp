@@ -9,6 +9,7 @@
 #include "platform/runtime/save_beside.h"
 #include "stelvo/core/prefix.h"
 #include "tools/common/tool_common.h"
+#include "tools/run_rofa/rofa_info_texts.h"
 #include "tools/run_rofa/rofa_lists.h"
 #include "tools/run_rofa/rofa_superpose.h"
 #include "tools/run_rofa/rofa_view_files.h"
@@ -48,6 +49,7 @@ void Compute_And_List(const std::string& base, const std::vector<std::string>& n
   Write_List(base + "BEMS.OLI", [&](FILE* f) { return Write_Design_List(f, lists); });
   Write_List(base + "NWLB.OLI", [&](FILE* f) { return Write_Detail_List(f, lists); });
   Write_View_Files(base, input, results, checks);
+  Write_Info_Texts(base, Info_Texts(input, results, checks));
 }
 
 // The failure goes into the error file; without it, to standard error.

@@ -100,6 +100,15 @@ TEST(ResultCatalogue, CopiesShareTheBaseRowsAndExtendOnlyThemselves) {
     ASSERT_EQ(a.count, b.count) << copy;
     for (int32_t i = 0; i < a.count; ++i) EXPECT_EQ(a.row(i), b.row(i)) << copy << " row " << i;
   }
+  // Where each list's own rows begin: after the none row, at 0 for an empty
+  // start, after a copied base's rows; a plain copy has none of its own.
+  struct Own {
+    const char* id;
+    int32_t first;
+  } own[] = {{"K1", 1}, {"L1", 0}, {"K4", 6}, {"G4", 8}, {"S15", 3}, {"S37", c.list("S34")->count}};
+  for (const Own& k : own) EXPECT_EQ(c.firstOwnRow(c.indexOf(c.list(k.id))), k.first) << k.id;
+  EXPECT_EQ(c.firstOwnRow(209), -1);
+  EXPECT_EQ(c.firstOwnRow(-1), -1);
   // A code given twice in one list makes two rows.
   const ViewSelectionList& k37 = *c.list("K37");
   EXPECT_EQ(k37.row(27)->code, 402);

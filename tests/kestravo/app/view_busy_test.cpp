@@ -5,7 +5,7 @@
 
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
-#include "kestravo/view/busy.h"
+#include "kestravo/print/busy_display.h"
 #include "kestravo/view/scene_order.h"
 #include "platform/window/events.h"
 #include "support/headless_screen.h"
@@ -29,7 +29,7 @@ float watchingKey(view::ScenePrimitive*, void*) {
 TEST(ViewBusyDisplay, RefiningALargeSceneRunsUnderTheStatusPanelsBusyDisplay) {
   zktest::open_headless_screen("860x635");
   kestravo::layoutScreen();
-  const view::BusyDisplay previous = view::setBusyDisplay({});
+  const kestravo::BusyDisplay previous = kestravo::setBusyDisplay({});
   kestravo::installViewBusyDisplay();
   view::ScenePrimitiveClass cls;
   cls.depthKeyFunction = watchingKey;
@@ -55,7 +55,7 @@ TEST(ViewBusyDisplay, RefiningALargeSceneRunsUnderTheStatusPanelsBusyDisplay) {
     EXPECT_FALSE(kestravo::isBusy());
     EXPECT_EQ(IsBusyFct, nullptr);
   }
-  view::setBusyDisplay(previous);
+  kestravo::setBusyDisplay(previous);
   zktest::close_headless_screen();
 }
 

@@ -3,9 +3,7 @@
 // runs of the frame-analysis engine and the application's result categories.
 #pragma once
 
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -19,8 +17,7 @@
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/toolkit/obj_id.h"
-
-extern char** environ;
+#include "support/run_engine.h"
 
 namespace feview_test {
 
@@ -132,16 +129,7 @@ inline std::string quoted(std::istream& in) {
   return text;
 }
 
-// Runs the frame-analysis engine on base (base.EIN); its exit code.
-inline int runEngine(const std::string& base) {
-  std::string program = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA", argument = base;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using zktest::runEngine;
 
 // The layer types and catalogues of the plane-frame application's category
 // file, added to the list as the shell adds them.

@@ -12,31 +12,17 @@
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/geometry/points.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "null_reports.h"
+#include "value_samples.h"
 #include "platform/window/headless.h"
 
 namespace ui {
 namespace {
 
 const int16_t colourTable[20] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
-
-// A member with one value and measure 1.
-class Sample : public geometry::Point3D {
- public:
-  explicit Sample(float v) : value_(v) {}
-  geometry::IntegralResult integral(int32_t, int32_t) const override { return {geometry::geoOk, value_, 1}; }
-  geometry::Interval valueRange(int32_t* status, int32_t, int32_t) const override {
-    *status = geometry::geoOk;
-    return {value_, value_};
-  }
-
- private:
-  float value_;
-};
 
 // The contour palette of a screen with many colours (11 colours, no
 // sub-steps: 10 limits), a list with the none row and one component with
@@ -57,7 +43,7 @@ struct ContourFixture {
   ~ContourFixture() { group.deleteMembers(); }
   // Values 0, 0.02, ... 100: a flat distribution over 0 .. 100.
   void flat() {
-    for (int k = 0; k <= 5000; ++k) group.add(new Sample(float(k) * 0.02f));
+    for (int k = 0; k <= 5000; ++k) group.add(new ui_test::ValueSample(float(k) * 0.02f));
   }
   std::vector<float> limits() const { return {props.limits, props.limits + props.limitCount}; }
 };
@@ -80,6 +66,16 @@ TEST(ContourProps, ConstructorCountsTheLimitsOfThePalette) {
     EXPECT_EQ(props.limitCount, c.limits) << c.colours << " colours, " << c.subSteps << " sub-steps";
     EXPECT_EQ(props.flags, c.flags | CONTOUR_FILL_LEVELS);
   }
+  // The print-list generator's form takes the result-set switch's values.
+  PaletteProps palette(6, colourTable, 1);
+  const ContourProps generator(&palette);
+  EXPECT_STREQ(generator.name, "");
+  EXPECT_EQ(generator.contourMode, 0);
+  EXPECT_EQ(generator.flags, 0x0C | 0x20);
+  EXPECT_EQ(generator.formatWidth, 7);
+  EXPECT_EQ(generator.limitCount, 10u);
+  EXPECT_EQ(generator.palette, &palette);
+
   ContourFixture f;
   EXPECT_STREQ(f.props.name, "");
   EXPECT_STREQ(f.props.format, "% .3G");
@@ -229,7 +225,7 @@ TEST(ContourProps, ExplicitLimitsAreSortedNotFilled) {
 
 TEST(ContourProps, AComponentWithoutSpreadGetsLimitsAroundZero) {
   ContourFixture f;
-  for (int k = 0; k < 5; ++k) f.group.add(new Sample(0.0f));
+  for (int k = 0; k < 5; ++k) f.group.add(new ui_test::ValueSample(0.0f));
   f.props.update(&f.group, &f.list);
   // -(n - 1) / 2 .. (n - 1) / 2 with step 1.
   expectLimits(f.limits(), -4.5, 1.0, 10, 0);

@@ -3,86 +3,57 @@
 // through the desktop archive with their failures. Screens go to
 // build/kestravo_ui/.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/geometry/points.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
+#include "desktop_archive_place.h"
 #include "platform/desktop/keyfile.h"
-#include "platform/runtime/crt.h"
 #include "platform/window/message.h"
 #include "support/headless_screen.h"
+#include "value_samples.h"
 
 namespace ui {
 namespace {
 
 const int16_t colourTable[11] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-class Sample : public geometry::Point3D {
- public:
-  explicit Sample(float v) : value_(v) {}
-  geometry::IntegralResult integral(int32_t, int32_t) const override { return {geometry::geoOk, value_, 1}; }
-  geometry::Interval valueRange(int32_t* status, int32_t, int32_t) const override {
-    *status = geometry::geoOk;
-    return {value_, value_};
-  }
-
- private:
-  float value_;
-};
-
 class ContourSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zktest::open_headless_screen("860x635");
     Set_Prop_Sheet_Screen_Base(6, 6, 853, 628);
-    dram_ = rt::make_temp_file(rt::run_temp_dir(), "dram");
-    std::remove(dram_.c_str());
-    ASSERT_EQ(::mkdir(dram_.c_str(), 0700), 0);
-    ::setenv("DRAM", dram_.c_str(), 1);
-    ::setenv("QMU_CUROB_PROGRAMNAME", "KESTRAVO", 1);
-    kestravo::closeDesktopArchiveForTest();
     row_.followingTexts = "kNm\0";
     list_.appendRow(&noneSelectionRow);
     list_.appendRow(&row_);
     list_.current = 1;
     // Values 0 .. 100 in steps of 0.5.
-    for (int k = 0; k <= 200; ++k) group_.add(new Sample(float(k) * 0.5f));
+    for (int k = 0; k <= 200; ++k) group_.add(new ui_test::ValueSample(float(k) * 0.5f));
     props_.update(&group_, &list_);
   }
   void TearDown() override {
     namedSetWriter = QMUKeyFileWrite;
-    kestravo::closeDesktopArchiveForTest();
     group_.deleteMembers();
     zw::reset_sheets();
     zktest::close_headless_screen();
-    std::remove((dram_ + "/KESTRAVO").c_str());
-    ::rmdir(dram_.c_str());
   }
   bool edit(const std::string& steps) {
     zktest::load_script("sheet \"Konturfl\"\n" + steps);
     return props_.editSheet();
   }
   std::vector<float> limits() const { return {props_.limits, props_.limits + props_.limitCount}; }
-  static int shortWrite(QMU_KEYDATA* cursor, const void* buffer, int n) {
-    return QMUKeyFileWrite(cursor, buffer, n - 1);
-  }
-
+  ui_test::DesktopArchivePlace archivePlace_;
   PaletteProps palette_{11, colourTable, 0};
   ViewSelectionListRow row_{"M", "Moment", 205, 1, nullptr, nullptr};
   ViewSelectionList list_{"Konturen", nullptr, 20, 100, 50};
   geometry::GeoGroup group_;
   ContourProps props_{"", &palette_, 0, 0x0C, 7};
-  std::string dram_;
 };
 
 TEST_F(ContourSheetTest, ReferenceAlignmentAndStepApplyOnOk) {
@@ -173,7 +144,7 @@ TEST_F(ContourSheetTest, NamedSetsSavedAndLoadedThroughTheArchive) {
 TEST_F(ContourSheetTest, ArchiveFailuresShowTheirMessagesAndKeepTheOldSet) {
   const uint8_t oldSet[96] = {1};
   ASSERT_TRUE(storeNamedSet(kestravo::openDesktopArchive(), NAMED_SET_CONTOURS, "Alt", oldSet, 96));
-  namedSetWriter = shortWrite;
+  namedSetWriter = ui_test::shortNamedSetWrite;
   EXPECT_TRUE(edit("button 1\nset 1 \"Alt\"\nbutton 3\nbutton 2\n"));
   EXPECT_EQ(zw::status_line(), "Fehler\nbeim Schreiben\nder Kontureigenschaften\n");
   EXPECT_STREQ(props_.name, "") << "a set that was not written does not rename";

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/view/busy.h"
+#include "kestravo/print/busy_display.h"
 #include "platform/window/events.h"
 
 namespace {
@@ -305,7 +305,7 @@ struct BusyRecord {
 } busyRecord;
 
 TEST(SceneOrder, RefiningALargePartRunsUnderTheBusyDisplay) {
-  const view::BusyDisplay previous = view::setBusyDisplay(
+  const kestravo::BusyDisplay previous = kestravo::setBusyDisplay(
       {[](const char* text, int interval) {
          busyRecord.events.push_back(std::string(text) + " " + std::to_string(interval));
          busyRecord.on = true;
@@ -333,7 +333,7 @@ TEST(SceneOrder, RefiningALargePartRunsUnderTheBusyDisplay) {
     }
   }
   IsBusyFct = previousTick;
-  view::setBusyDisplay(previous);
+  kestravo::setBusyDisplay(previous);
 }
 
 }  // namespace

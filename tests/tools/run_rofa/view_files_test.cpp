@@ -16,7 +16,10 @@
 
 #include "frame_text.h"
 #include "support/golden.h"
+#include "platform/desktop/keyfile.h"
+#include "platform/widgets/oli_table.h"
 #include "tools/run_rofa/rofa_check_files.h"
+#include "tools/run_rofa/rofa_info_texts.h"
 #include "tools/run_rofa/rofa_run.h"
 #include "tools/run_rofa/rofa_superpose.h"
 #include "tools/run_rofa/rofa_view_files.h"
@@ -857,6 +860,60 @@ TEST_F(ViewFiles, ExampleWallSetsAgreeWithItsListsAndPictures) {
         EXPECT_EQ(set.lines[line], extremes.lines[line]) << code << " node row";
       }
     }
+  }
+}
+
+// Every result set of the example wall's files has its information text in
+// "QTLB": key type code + 100, key its number in ten places; each text is a
+// list table the visualiser reads. The load pictures list their loads.
+TEST_F(ViewFiles, ExampleWallInformationTextsOneForEverySet) {
+  ASSERT_EQ(Run_With(Example()), rofa::EXIT_OK);
+  const int handle = QMUKeyFileOpen((base_ + "QTLB").c_str());
+  ASSERT_GE(handle, 0);
+  int sets = 0;
+  for (const auto& [code, files] : Read_Catalogue(File("A1.QTV")))
+    for (const std::string& file : files)
+      for (const View_Set& set : Read_Sections(File(file))) {
+        ++sets;
+        char key[16];
+        std::snprintf(key, sizeof key, "%10d", set.number);
+        const std::string text = base_ + "info.txt";
+        ASSERT_EQ(QMUKeyFileExtract(handle, code + 100, key, text.c_str()), 0) << code << " " << key;
+        FILE* in = std::fopen(text.c_str(), "r");
+        OLITable* table = readOLITableFromFILE(in);
+        std::fclose(in);
+        ASSERT_NE(table, nullptr) << code << " " << key;
+        if (code == 2) {
+          ASSERT_FALSE(table->titles.empty());
+          EXPECT_EQ(table->titles[0], " Lastbild " + std::to_string(set.number) + ": " + set.name);
+          EXPECT_FALSE(table->body.empty());
+        }
+        deleteOLITable(table);
+      }
+  EXPECT_EQ(QMUKeyFileNoOfKeys(handle), sets) << "nothing else";
+  EXPECT_GT(sets, 4);
+  QMUKeyFileClose(handle);
+}
+
+// The texts of the two-bar frame, by hand from its input: picture 1 loads
+// bar 1 with 10 kN at 1 m and bar 2 with 5 kN/m; the check's group is the
+// one combination of picture 1.
+TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
+  rofa::Input input;
+  rofa::Parse_Input(Two_Bars(), input);
+  const std::vector<rofa::Picture_Result> results = rofa::Analyse_Pictures(input);
+  const std::vector<rofa::Info_Text> texts = rofa::Info_Texts(input, results, rofa::Superpose_Checks(input, results));
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].type, 102);
+  EXPECT_EQ(texts[0].number, 1);
+  EXPECT_NE(texts[0].text.find("\n Stab 1, quer: Einzellast 10.00 kN bei a = 1.00 m\n"), std::string::npos)
+      << texts[0].text;
+  EXPECT_NE(texts[0].text.find("\n Stab 2, quer: Gleichlast 5.00 kN/m\n"), std::string::npos);
+  std::set<int> types;
+  for (const rofa::Info_Text& t : texts) types.insert(t.type);
+  EXPECT_EQ(types, (std::set<int>{102, 105, 410607, 410611}));
+  for (const rofa::Info_Text& t : texts) {
+    if (t.type == 410607) EXPECT_NE(t.text.find("\n Kombination 1\n"), std::string::npos) << t.text;
   }
 }
 

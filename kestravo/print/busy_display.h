@@ -1,9 +1,9 @@
-// The busy display as the views reach it: long sorts show it while they
-// run. The shell's status panel owns the display and installs it here; the
-// views sit below the shell and call it only through this record.
+// The busy display as the modules below the shell reach it: the views' long
+// sorts and the quick prints of the information windows show it while they
+// run. The shell's status panel owns the display and installs it here.
 #pragma once
 
-namespace view {
+namespace kestravo {
 
 struct BusyDisplay {
   void (*begin)(const char* text, int tickInterval) = nullptr;
@@ -15,7 +15,7 @@ struct BusyDisplay {
 BusyDisplay setBusyDisplay(const BusyDisplay& display);
 
 // The installed display's begin and end; nothing without one.
-void beginBusy(const char* text, int tickInterval);
-void endBusy();
+void showBusyDisplay(const char* text, int tickInterval);
+void hideBusyDisplay();
 
-}  // namespace view
+}  // namespace kestravo

@@ -1,6 +1,6 @@
-#include "kestravo/view/busy.h"
+#include "kestravo/print/busy_display.h"
 
-namespace view {
+namespace kestravo {
 
 namespace {
 BusyDisplay installed;
@@ -12,12 +12,12 @@ BusyDisplay setBusyDisplay(const BusyDisplay& display) {
   return previous;
 }
 
-void beginBusy(const char* text, int tickInterval) {
+void showBusyDisplay(const char* text, int tickInterval) {
   if (installed.begin) installed.begin(text, tickInterval);
 }
 
-void endBusy() {
+void hideBusyDisplay() {
   if (installed.end) installed.end();
 }
 
-}  // namespace view
+}  // namespace kestravo

@@ -1,0 +1,209 @@
+#include "kestravo/ui/info_windows.h"
+
+#include <cstdio>
+#include <string>
+
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/geometry/geometric.h"
+#include "kestravo/print/busy_display.h"
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/scratch.h"
+#include "kestravo/print/screen_text.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/ui/tree_views.h"
+#include "platform/desktop/keyfile.h"
+#include "platform/widgets/oli_view.h"
+#include "platform/window/zelkwin.h"
+
+namespace ui {
+
+uint32_t windowFlags = 0;
+
+ViewMenu tableWindowMenu;
+ViewMenu infoWindowMenu;
+
+namespace {
+
+constexpr const char* quickPrintFile = "_QTV.TMP";
+constexpr const char* infoTextFile = "QTLB.TMP";
+
+TableProps* currentProps = nullptr;
+OLITable* shownTable = nullptr;
+geometry::Geometric* currentInfoObject = nullptr;
+
+void printTableCommand() { printTableQuick(); }
+void printInfoCommand() { printObjectInfoQuick(); }
+
+ViewMenuRow tableRows[] = {
+    {tableWindowMenu, "Eigenschaften", nullptr, -1, nullptr, editTableWindowProps, 1, nullptr},
+    {tableWindowMenu, "Ausdruck", nullptr, -1, nullptr, printTableCommand, 1, nullptr},
+    {tableWindowMenu, "Ende Tabelle", nullptr, -1, nullptr, requestWindowEnd, 1, nullptr},
+};
+ViewMenuRow infoRows[] = {
+    {infoWindowMenu, "Ausdruck", nullptr, -1, nullptr, printInfoCommand, 1, nullptr},
+    {infoWindowMenu, "Ende Informationen", nullptr, -1, nullptr, requestWindowEnd, 1, nullptr},
+};
+
+// Where information windows open: inside the area the shell's layout gives
+// the sheets.
+geometry::InfoWindowPlace infoPlace() {
+  int x0, y0, x1, y1;
+  Inquire_Prop_Sheet_Screen_Base(&x0, &y0, &x1, &y1);
+  return geometry::InfoWindowPlace{x0 + 20, y0 + 20, 0, &infoWindowHooks};
+}
+
+// Writes one request's print into "_QTV.TMP" under the busy display and
+// hands it to the list printer. The file goes in any case.
+bool quickPrint(bool (*write)(FILE* file, void* data), void* data) {
+  FILE* file = kestravo::openScratchFile(quickPrintFile, "w");
+  if (!file) {
+    kestravo::reportPrintFileError();
+    return false;
+  }
+  kestravo::showBusyDisplay("Die Druckdatei wird erstellt.", 20);
+  const bool written = write(file, data);
+  kestravo::hideBusyDisplay();
+  const bool sound = !std::ferror(file);
+  const bool hasText = std::ftell(file) > 0;
+  const bool closed = std::fclose(file) == 0;
+  bool printed = false;
+  if (!sound || !closed) {
+    kestravo::reportPrintFileError();
+  } else if (written && hasText) {
+    const std::string path = kestravo::scratchFilePath(quickPrintFile);
+    printed = Quick_OLI_Print(kestravo::dataPath(), path.c_str()) == 0;
+  }
+  kestravo::removeScratchFile(quickPrintFile);
+  return printed;
+}
+
+bool writeTable(FILE* file, void* table) { return printOLITable(file, static_cast<OLITable*>(table)) == 1; }
+
+bool writeInfo(FILE* file, void* object) {
+  geometry::InfoTableTarget target{file, 0};
+  return static_cast<geometry::Geometric*>(object)->showInfo(1, &target);
+}
+
+void showReadError(const char* first, const char* second) {
+  char text[400];
+  std::snprintf(text, sizeof text, "Fehler beim Lesen der Informationen:\n%s\n%s", first, second);
+  PrintMessage(text);
+}
+
+// Extracts the set's entry of the engine's key file into the scratch file.
+bool extractInfoText(int32_t type, int32_t number) {
+  const char* name = kestravo::dataFileName("QTLB");
+  if (!name || !QMUKeyFileExist(name)) return false;
+  const int handle = QMUKeyFileOpen(name);
+  if (handle < 0) return false;
+  char key[16];
+  std::snprintf(key, sizeof key, "%10d", number);
+  const std::string path = kestravo::scratchFilePath(infoTextFile);
+  const bool extracted = !path.empty() && QMUKeyFileExtract(handle, type, key, path.c_str()) == 0;
+  QMUKeyFileClose(handle);
+  return extracted;
+}
+
+}  // namespace
+
+const OLITableSheetHooks infoWindowHooks{selectInfoMenu, windowEndRequested, nullptr};
+const OLITableSheetHooks tableWindowHooks{selectTableMenu, windowEndRequested, nullptr};
+
+void selectTableMenu() {
+  windowFlags = 0;
+  Connect_Menue_to_Property_Sheet(&tableWindowMenu);
+}
+
+void selectInfoMenu() {
+  windowFlags = 0;
+  Connect_Menue_to_Property_Sheet(&infoWindowMenu);
+}
+
+void requestWindowEnd() { windowFlags |= WINDOW_END_REQUESTED; }
+
+int windowEndRequested() { return windowFlags & WINDOW_END_REQUESTED; }
+
+void editTableWindowProps() {
+  if (!currentProps || !currentProps->showSheet()) return;
+  currentProps->refresh();
+  windowFlags |= WINDOW_END_REQUESTED | WINDOW_PROPS_CHANGED;
+}
+
+void setCurrentTable(TableProps* props, OLITable* table) {
+  currentProps = props;
+  shownTable = table;
+}
+
+OLITable* currentTable() { return shownTable; }
+
+bool printTableQuick() {
+  if (!currentProps || !shownTable) return false;
+  return quickPrint(writeTable, shownTable);
+}
+
+bool printObjectInfoQuick() {
+  if (!currentInfoObject) return false;
+  return quickPrint(writeInfo, currentInfoObject);
+}
+
+bool showObjectInfo(geometry::Geometric* object) {
+  if (!object) return false;
+  geometry::InfoWindowPlace place = infoPlace();
+  geometry::Geometric* previous = currentInfoObject;
+  MENUE_t* previousMenu = PROP_SHEET_MENUE;
+  currentInfoObject = object;
+  const bool shown = object->showInfo(2, &place);
+  currentInfoObject = previous;
+  Connect_Menue_to_Property_Sheet(previousMenu);
+  return shown;
+}
+
+void showResultSetInfo(feview::FEViewLayer* layer) {
+  geometry::Geometric* owner = layer ? layer->parent() : nullptr;
+  if (!owner || !owner->isKindOf(feview::FEViewLayerType::desc)) return;
+  char first[210], second[101], ownerTitle[101], layerName[51];
+  if (layer->number() < 1) {
+    if (!owner->displayTitle(first, 101)) return;
+  } else {
+    if (!owner->displayTitle(ownerTitle, 51) || !layer->displayName(layerName, 51)) return;
+    std::snprintf(first, sizeof first, "%s %s:", ownerTitle, layerName);
+  }
+  if (!layer->displayTitle(second, sizeof second)) return;
+  const bool shown = extractInfoText(owner->number() + 100, layer->number()) &&
+                     kestravo::showTextFileAsTable(kestravo::scratchFilePath(infoTextFile).c_str(), second);
+  kestravo::removeScratchFile(infoTextFile);
+  if (!shown) showReadError(first, second);
+}
+
+void showCurrentResultSetInfo() { showResultSetInfo(kestravo::viewerState.currentResultSet); }
+
+void showInfoTree() {
+  auto* slot = static_cast<ViewTree**>(MENUE_EXEC_DATA);
+  ViewTree* tree = slot ? *slot : nullptr;
+  if (!tree) return;
+  static TreeViewSheetRecord record = [] {
+    TreeViewSheetRecord r;
+    r.flags = 0x3C20;
+    r.event_fct = infoTreeItemAction;
+    return r;
+  }();
+  showTreeSheet(tree, &record, 0);
+}
+
+int infoTreeItemAction(TreeView*, TreeViewItem* item, int event, void*) {
+  if (!item || !(event & TREEVIEW_EVENT_SELECT) || !(event & TREEVIEW_EVENT_DOUBLE)) return 0;
+  if (item->data) {
+    showObjectInfo(static_cast<geometry::Geometric*>(item->data));
+    return 0;
+  }
+  char path[61];
+  const char* text = getTreeViewElementPath(item, path, sizeof path) ? path : item->text;
+  Init_Message();
+  Fill_Message(text ? text : "");
+  Draw_Message();
+  return 0;
+}
+
+}  // namespace ui

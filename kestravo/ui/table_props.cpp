@@ -1,0 +1,221 @@
+#include "kestravo/ui/table_props.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/print/strings.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/ui/display_props.h"
+#include "kestravo/ui/table_values.h"
+#include "kestravo/ui/tree_views.h"
+#include "platform/window/message.h"
+#include "platform/window/numfmt.h"
+
+namespace ui {
+
+namespace {
+
+geometry::Box2D xyPart(const geometry::Box3D& b) {
+  return b.empty ? geometry::Box2D{} : geometry::Box2D{b.x0, b.y0, b.x1, b.y1};
+}
+
+// The clip hull of the bound group's members and the filters of the object.
+struct HullWalk {
+  const TableProps* props;
+  geometry::Box2D hull;
+};
+
+bool accepted(const TableProps& p, geometry::Geometric* member) {
+  return !p.memberFilter || p.memberFilter(member, p.userData);
+}
+
+bool addMemberBox(geometry::Geometric* member, void* data) {
+  auto& walk = *static_cast<HullWalk*>(data);
+  if (accepted(*walk.props, member)) walk.hull.hullWith(xyPart(walk.props->memberBox(member, walk.props->userData)));
+  return true;
+}
+
+bool acceptMember(geometry::Geometric* member, void* data) {
+  return accepted(*static_cast<const TableProps*>(data), member);
+}
+
+}  // namespace
+
+TableProps::TableProps(const char* text, uint32_t kind, int32_t where, int32_t choice)
+    : flags(kind),
+      location(where >= 0 && where <= TABLE_PER_PARTS ? where : TABLE_AT_NODES),
+      groupChoice(choice >= 0 && choice <= TABLE_SELECTED_PARTS ? choice : TABLE_WHOLE_SYSTEM),
+      nodeValues(defaultNodeValues),
+      gridValues(defaultGridValues),
+      minMaxValues(defaultMinMaxValues),
+      name_(kestravo::copyString(text ? text : "")) {
+  if (kind & TABLE_LINE) {
+    flags |= TABLE_FIXED_SPACING;
+    spacingY = 0.0f;
+    originY = 10.0f;
+    printSelection = TABLE_PRINT_BOUNDARY | TABLE_PRINT_EXTREMES | TABLE_PRINT_INTERMEDIATE |
+                     (1u << TABLE_PRINT_MODE_SHIFT);
+  }
+}
+
+TableProps::~TableProps() { kestravo::freeCopiedString(name_); }
+
+void TableProps::setName(const char* text) {
+  char* copy = kestravo::copyString(text ? text : "");
+  kestravo::freeCopiedString(name_);
+  name_ = copy;
+}
+
+void TableProps::setValueCallbacks(TableNodeValues node, TableGridValues grid, TableMinMaxValues minMax,
+                                   TableMemberFilter filter, TableMemberBox box, TableLineFilter line,
+                                   int32_t data) {
+  nodeValues = node ? node : defaultNodeValues;
+  gridValues = grid ? grid : defaultGridValues;
+  minMaxValues = minMax ? minMax : defaultMinMaxValues;
+  memberFilter = filter;
+  memberBox = box;
+  lineFilter = line;
+  userData = data;
+}
+
+ViewTree* TableProps::componentTree() { return tree_.of(componentList, 0x3000); }
+
+void TableProps::bindGroup() {
+  boundGroup = groupChoice == TABLE_SELECTED_PARTS && selectedGroup ? selectedGroup : systemGroup;
+}
+
+void TableProps::update(ViewSelectionList* list) {
+  if (!list) toolkit::raiseNullPointer("TableProps::update(...)");
+  if (list != componentList) tree_.drop();
+  componentList = list;
+  flags &= ~TABLE_STALE;
+  recompute();
+}
+
+void TableProps::update(geometry::GeoGroup* system, geometry::GeoGroup* selected) {
+  if (!system) toolkit::raiseNullPointer("TableProps::update(...)");
+  systemGroup = system;
+  selectedGroup = selected ? selected : system;
+  bindGroup();
+  flags &= ~TABLE_STALE;
+  recompute();
+}
+
+void TableProps::update(geometry::GeoGroup* system, ViewSelectionList* list, geometry::GeoGroup* selected) {
+  if (!system || !list) toolkit::raiseNullPointer("TableProps::update(...)");
+  if (list != componentList) tree_.drop();
+  componentList = list;
+  systemGroup = system;
+  selectedGroup = selected ? selected : system;
+  bindGroup();
+  flags &= ~TABLE_STALE;
+  recompute();
+}
+
+void TableProps::recompute() {
+  const bool bothFixed = (flags & TABLE_FIXED_SPACING) && (flags & TABLE_FIXED_CLIP);
+  geometry::GeoGroup* group = bothFixed ? nullptr : boundGroup;
+  if (group) {
+    geometry::Box2D hull;
+    if (memberBox) {
+      HullWalk walk{this, {}};
+      group->visitMembers(addMemberBox, &walk, true, false);
+      hull = walk.hull;
+    } else {
+      hull = xyPart(group->boxOfSelected(memberFilter ? acceptMember : nullptr, nullptr, this, true));
+    }
+    if (!(flags & TABLE_FIXED_SPACING)) {
+      const double w = hull.empty ? 0.0 : double(hull.x1) - hull.x0, h = hull.empty ? 0.0 : double(hull.y1) - hull.y0;
+      double step = calcNumberStep(0, 0, 0.05 * std::sqrt(w * w + h * h), 1);
+      if (!(step > 0)) step = 1;
+      spacingX = spacingY = float(step);
+    }
+    if (!(flags & TABLE_FIXED_CLIP)) {
+      if (hull.empty) {
+        clip = geometry::Box2D{0, 0, 1, 1};
+      } else {
+        const float m = 0.0001f * std::max(hull.x1 - hull.x0, hull.y1 - hull.y0);
+        clip = geometry::Box2D{hull.x0 - m, hull.y0 - m, hull.x1 + m, hull.y1 + m};
+        clip.normalize();
+      }
+    }
+  }
+  if (spacingX == 0) spacingX = 1.0f;
+  if (!(flags & TABLE_LINE) && spacingY == 0) spacingY = 1.0f;
+}
+
+bool TableProps::storeSettings(uint8_t* record) const {
+  if (!record) return false;
+  using namespace ui::record;
+  std::memset(record, 0, tableSettingsSize);
+  putFloat(record, 0, clip.x0);
+  putFloat(record, 4, clip.y0);
+  putFloat(record, 8, clip.x1);
+  putFloat(record, 12, clip.y1);
+  record[16] = clip.empty ? 1 : 0;
+  putFloat(record, 20, spacingX);
+  putFloat(record, 24, spacingY);
+  putFloat(record, 28, originX);
+  putFloat(record, 32, originY);
+  putUInt32(record, 36, flags & ~uint32_t(TABLE_UNSTORED_BITS));
+  putInt32(record, 40, location);
+  putUInt32(record, 44, (printSelection << 4) | uint32_t(groupChoice));
+  putFloat(record, 48, limitPercent);
+  putFloat(record, 52, limitAbsolute);
+  return true;
+}
+
+bool TableProps::loadSettings(const uint8_t* record) {
+  if (!record) return false;
+  using namespace ui::record;
+  float values[10];
+  for (int i = 0; i < 4; ++i) values[i] = getFloat(record, 4 * i);
+  for (int i = 0; i < 4; ++i) values[4 + i] = getFloat(record, 20 + 4 * i);
+  values[8] = getFloat(record, 48);
+  values[9] = getFloat(record, 52);
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  const int32_t where = getInt32(record, 40);
+  const uint32_t selection = getUInt32(record, 44);
+  const int32_t choice = int32_t(selection & 0xF);
+  if (where < TABLE_AT_NODES || where > TABLE_PER_PARTS || choice > TABLE_SELECTED_PARTS) return false;
+
+  clip = geometry::Box2D{values[0], values[1], values[2], values[3], record[16] != 0};
+  spacingX = values[4];
+  spacingY = values[5];
+  originX = values[6];
+  originY = values[7];
+  flags = (getUInt32(record, 36) & ~uint32_t(TABLE_KEPT_ON_LOAD)) | (flags & TABLE_KEPT_ON_LOAD);
+  location = where;
+  printSelection = selection >> 4;
+  groupChoice = choice;
+  limitPercent = values[8];
+  limitAbsolute = values[9];
+  bindGroup();
+  if (boundGroup && componentList) {
+    flags &= ~TABLE_STALE;
+    recompute();
+  }
+  return true;
+}
+
+int32_t TableProps::archiveKeyType() const {
+  if (flags & TABLE_LINE) return TABLE_KEY_LINE;
+  if (flags & TABLE_FURTHER_KIND) return TABLE_KEY_FURTHER;
+  if (flags & TABLE_PER_PART) return TABLE_KEY_PER_PART;
+  return TABLE_KEY_AREA;
+}
+
+bool TableProps::saveToArchive(int handle, int32_t keyType, const char* entryName) {
+  uint8_t record[tableSettingsSize];
+  storeSettings(record);
+  if (!storeNamedSet(handle, keyType, entryName, record, tableSettingsSize)) {
+    PrintMessage("Fehler\nbeim Schreiben\nder Tabelleneigenschaften\n");
+    return false;
+  }
+  setName(entryName);
+  return true;
+}
+
+}  // namespace ui

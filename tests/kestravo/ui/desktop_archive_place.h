@@ -1,0 +1,46 @@
+// A desktop archive of its own for a test: DRAM points to a fresh
+// directory, the program is KESTRAVO, and the archive the sheets open is
+// forgotten before and after, so no test sees another's named sets.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kestravo/print/desktop_archive.h"
+#include "platform/desktop/keyfile.h"
+#include "platform/runtime/crt.h"
+
+namespace ui_test {
+
+class DesktopArchivePlace {
+ public:
+  DesktopArchivePlace() {
+    std::remove(dram_.c_str());
+    EXPECT_EQ(::mkdir(dram_.c_str(), 0700), 0);
+    ::setenv("DRAM", dram_.c_str(), 1);
+    ::setenv("QMU_CUROB_PROGRAMNAME", "KESTRAVO", 1);
+    kestravo::closeDesktopArchiveForTest();
+  }
+  ~DesktopArchivePlace() {
+    kestravo::closeDesktopArchiveForTest();
+    std::remove((dram_ + "/KESTRAVO").c_str());
+    ::rmdir(dram_.c_str());
+  }
+  DesktopArchivePlace(const DesktopArchivePlace&) = delete;
+  DesktopArchivePlace& operator=(const DesktopArchivePlace&) = delete;
+
+ private:
+  std::string dram_ = rt::make_temp_file(rt::run_temp_dir(), "dram");
+};
+
+// A write of the named sets that moves one byte too few.
+inline int shortNamedSetWrite(QMU_KEYDATA* cursor, const void* buffer, int n) {
+  return QMUKeyFileWrite(cursor, buffer, n - 1);
+}
+
+}  // namespace ui_test
