@@ -41,13 +41,14 @@ struct PenState {
   int32_t textAttribute = -1;
 };
 
-// The parameters of the open graphic section, set by the section head.
+// The parameters of the open graphic section, set by the section head from
+// the printer settings and the view.
 struct PlotSection {
   geometry::Box2D window;          // x0, y0, x1, y1 in plot coordinates
   bool windowTest = false;         // false: every element is written
   float markScale = 1;             // length unit of label offsets
   float symbolScale = 1;           // multiplies symbol sizes
-  geometry::Transform3D modelToView;  // the shown scene's transform
+  geometry::Transform3D modelToView;  // the plotted scene's model-to-view transform
 };
 
 PenState& penState();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "kestravo/feview/frame_nodes.h"
@@ -368,7 +369,7 @@ TEST_F(ViewTest, CentreOnClickMovesTheWindowAndTheCursor) {
   EXPECT_EQ(M_YPOS, 0);
 }
 
-// The rubber rectangle from scripted mouse events on the unit window: 200
+// The rubber rectangle from the mouse events of a headless script on the unit window: 200
 // pixels wide and 9 high changes nothing; 10 by 10 from (100, 100) zooms to
 // the world corners (99.5 / 9.99, 109.5 / 9.99) both ways, pushes the old
 // window and puts the cursor on the new centre (500, 500). Either way the
@@ -378,18 +379,21 @@ TEST_F(ViewTest, RubberRectangleZoomsOnlyBeyondNinePixels) {
   view.setSystem(&group, nodeScene, 0);
   unitWindow(view);
   auto drag = [](int x0, int y0, int x1, int y1) {
-    zw::push_event({zw::EventType::MouseDown, x0, y0});
-    zw::push_event({zw::EventType::MouseMove, (x0 + x1) / 2, (y0 + y1) / 2});
-    zw::push_event({zw::EventType::MouseUp, x1, y1});
+    const std::string from = std::to_string(x0) + " " + std::to_string(y0);
+    const std::string middle = std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2);
+    const std::string to = std::to_string(x1) + " " + std::to_string(y1);
+    zktest::load_script("press " + from + "\nmove " + middle + "\nrelease " + to + "\n");
   };
   drag(100, 100, 300, 109);
   view.autoFit = 1;
   view.zoomRubberRectangle();
+  EXPECT_EQ(zw::peek_step(), nullptr);  // the whole drag was taken
   EXPECT_EQ(view.window(), (ViewWindow{0, 0, 100, 100}));
   EXPECT_EQ(view.zoomCount, 0);
   EXPECT_EQ(view.autoFit, 1);
   drag(110, 110, 100, 100);
   view.zoomRubberRectangle();
+  EXPECT_EQ(zw::peek_step(), nullptr);
   const ViewWindow w = view.window();
   EXPECT_NEAR(w.x0, 99.5 / 9.99, 1e-4);
   EXPECT_NEAR(w.y0, 99.5 / 9.99, 1e-4);
