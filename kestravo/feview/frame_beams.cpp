@@ -11,11 +11,6 @@
 
 namespace feview {
 
-GEOMETRY_REGISTER_CLASS(ROFA2DBeam, 612);
-GEOMETRY_REGISTER_CLASS(ROFA2DBeamEdge, 613);
-GEOMETRY_REGISTER_CLASS(ROFA2DBeamGroup, 617);
-GEOMETRY_REGISTER_CLASS(ROFA2DBeamFreeGroup, 618);
-
 using geometry::Quaternion;
 using geometry::Vector2D;
 using geometry::Vector3D;

@@ -14,10 +14,6 @@
 
 namespace feview {
 
-GEOMETRY_REGISTER_CLASS(ROFA2DBeamVertex, 614);
-GEOMETRY_REGISTER_CLASS(ROFA2DNode, 615);
-GEOMETRY_REGISTER_CLASS(ROFA2DConstraintNode, 616);
-
 FrameInfoTable frameInfoTable = nullptr;
 
 using geometry::geoNoValue;

@@ -17,6 +17,16 @@
 
 namespace feview {
 
+// The frame family's prototypes and descriptors, all in this one module so
+// that they are made, and linked at the head of the class list, in this
+// order whatever order the linker gives the modules' initialisers.
+GEOMETRY_REGISTER_CLASS(ROFA2DNode, 615);
+GEOMETRY_REGISTER_CLASS(ROFA2DConstraintNode, 616);
+GEOMETRY_REGISTER_CLASS(ROFA2DBeamVertex, 614);
+GEOMETRY_REGISTER_CLASS(ROFA2DBeamEdge, 613);
+GEOMETRY_REGISTER_CLASS(ROFA2DBeam, 612);
+GEOMETRY_REGISTER_CLASS(ROFA2DBeamGroup, 617);
+GEOMETRY_REGISTER_CLASS(ROFA2DBeamFreeGroup, 618);
 GEOMETRY_REGISTER_CLASS(ROFA2DView, 611);
 
 AppHooksInstaller appHooksInstaller = nullptr;

@@ -577,6 +577,31 @@ TEST(ROFA2DView, SplitsResultSetCodes) {
 
 // ---- component lists, values, activation, clones ----
 
+// The family's descriptors follow each other in the class list, the one
+// registered last first: the world, the groups, the beam and its parts, the
+// nodes. Each names its class and number and has a prototype of its class.
+TEST(ROFA2DView, FamilyDescriptorsHeadTheClassListInOrder) {
+  const toolkit::ClassDesc* chain[] = {&ROFA2DView::desc,       &ROFA2DBeamFreeGroup::desc,  &ROFA2DBeamGroup::desc,
+                                       &ROFA2DBeam::desc,       &ROFA2DBeamEdge::desc,       &ROFA2DBeamVertex::desc,
+                                       &ROFA2DConstraintNode::desc, &ROFA2DNode::desc};
+  const char* names[] = {"ROFA2DView", "ROFA2DBeamFreeGroup", "ROFA2DBeamGroup", "ROFA2DBeam",
+                         "ROFA2DBeamEdge", "ROFA2DBeamVertex", "ROFA2DConstraintNode", "ROFA2DNode"};
+  const int32_t numbers[] = {611, 618, 617, 612, 613, 614, 616, 615};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_STREQ(chain[i]->name, names[i]);
+    EXPECT_EQ(chain[i]->number, numbers[i]);
+    ASSERT_NE(chain[i]->prototype, nullptr);
+    EXPECT_EQ(&chain[i]->prototype->classDesc(), chain[i]);
+    if (i < 7) EXPECT_EQ(chain[i]->next, chain[i + 1]) << (chain[i]->next ? chain[i]->next->name : "null");
+  }
+  // The world's descriptor is in the list that the readers search.
+  bool listed = false;
+  for (const toolkit::ClassDesc* d = toolkit::classDescList; d; d = d->next) listed |= d == &ROFA2DView::desc;
+  EXPECT_TRUE(listed);
+}
+
+
 TEST(ROFA2DView, ComponentListsOfEveryGroup) {
   // Every code with a list, the minimum and maximum codes named.
   std::string dump;

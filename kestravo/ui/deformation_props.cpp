@@ -1,0 +1,174 @@
+#include "kestravo/ui/deformation_props.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/print/strings.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/ui/display_props.h"
+#include "kestravo/ui/display_scale.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/selection_list.h"
+#include "platform/window/numfmt.h"
+
+namespace ui {
+
+int32_t DeformationProps::changeSerial = 0;
+
+namespace {
+constexpr const char* updateText = "DeformationProps::update(...)";
+}  // namespace
+
+DeformationProps::DeformationProps(const char* pname, int32_t pflags, uint32_t lines) {
+  name = kestravo::copyString(pname);
+  flags = pflags;
+  componentLines = clampComponentLines(lines, maxComponentLines);
+  displacementRotation = defaultRotation;
+  stamp();
+}
+
+DeformationProps::DeformationProps(const DeformationProps& other) : DeformationFields(other) {
+  name = kestravo::copyString(other.name);
+  stamp();
+}
+
+DeformationProps& DeformationProps::operator=(const DeformationProps& other) {
+  if (this != &other) {
+    kestravo::freeCopiedString(name);
+    DeformationFields::operator=(other);
+    name = kestravo::copyString(other.name);
+  }
+  stamp();
+  return *this;
+}
+
+DeformationProps::~DeformationProps() { kestravo::freeCopiedString(name); }
+
+void DeformationProps::stamp() { changeCount = ++changeSerial; }
+
+// ---- Binding --------------------------------------------------------------------------
+
+void DeformationProps::recompute(bool rangeToo) {
+  if (rangeToo) computeRange();
+  computeScale();
+  stamp();
+}
+
+void DeformationProps::update(ViewSelectionList* plist) {
+  if (!plist) toolkit::raiseNullPointer(updateText);
+  list = plist;
+  recompute(true);
+}
+
+void DeformationProps::update(geometry::GeoGroup* pgroup) {
+  if (!pgroup) toolkit::raiseNullPointer(updateText);
+  group = pgroup;
+  recompute(true);
+}
+
+void DeformationProps::update(geometry::GeoGroup* pgroup, ViewSelectionList* plist) {
+  if (!pgroup || !plist) toolkit::raiseNullPointer(updateText);
+  group = pgroup;
+  list = plist;
+  recompute(true);
+}
+
+void DeformationProps::refresh(uint32_t force) {
+  if (!group || !list) return;
+  recompute(((force | uint32_t(flags)) & DEFORM_RANGE_STALE) != 0);
+}
+
+void DeformationProps::setName(const char* text) {
+  kestravo::freeCopiedString(name);
+  name = kestravo::copyString(text);
+  stamp();
+}
+
+// ---- Saved record ---------------------------------------------------------------------
+
+bool DeformationProps::storeSettings(uint8_t* record) const {
+  if (!record) return false;
+  record::putFloat(record, 0, sliderFactor);
+  record::putInt32(record, 4, flags & DEFORM_SAVED_FLAGS);
+  record::putFloat(record, 8, numericFactor);
+  return true;
+}
+
+bool DeformationProps::loadSettings(const uint8_t* record) {
+  if (!record) return false;
+  sliderFactor = positiveOr(record::getFloat(record, 0), sliderFactor);
+  flags = (flags & ~DEFORM_SAVED_FLAGS) | (record::getInt32(record, 4) & DEFORM_SAVED_FLAGS) | DEFORM_RANGE_STALE;
+  numericFactor = positiveOr(record::getFloat(record, 8), numericFactor);
+  if (group && list) recompute(true);
+  return true;
+}
+
+// ---- Range and scale ------------------------------------------------------------------
+
+float DeformationProps::effectiveScale() const { return displayFactor != 0 ? scale / std::fabs(displayFactor) : scale; }
+
+geometry::Vector3D DeformationProps::minDisplacement() const {
+  return displayFactor >= 0 ? geometry::Vector3D(minX, minY, minZ) : geometry::Vector3D(-maxX, -maxY, -maxZ);
+}
+
+geometry::Vector3D DeformationProps::maxDisplacement() const {
+  return displayFactor >= 0 ? geometry::Vector3D(maxX, maxY, maxZ) : geometry::Vector3D(-minX, -minY, -minZ);
+}
+
+void DeformationProps::computeRange() {
+  minX = maxX = minY = maxY = minZ = maxZ = 0;
+  xName = yName = zName = unitText = nullptr;
+  displayFactor = 1.0f;
+  if (const ViewSelectionListRow* row = currentComponentRow(list)) {
+    unitText = row->followingText(0);
+    const char** names[3] = {&xName, &yName, &zName};
+    for (int32_t k = 0; k < 3; ++k) {
+      const char* text = row->followingText(k + 1);
+      *names[k] = text ? text : "";
+    }
+    if (group) {
+      int32_t status = 0;
+      const geometry::Box3D box = group->vectorRange(&status, row->code, 0);
+      if (!box.empty) {
+        minX = box.x0, maxX = box.x1;
+        minY = box.y0, maxY = box.y1;
+        minZ = box.z0, maxZ = box.z1;
+      }
+    }
+    const DeformationLink* link = linkRecord<DeformationLink>(row);
+    if (link && link->scale != 0) displayFactor = link->scale;
+  }
+  flags &= ~DEFORM_RANGE_STALE;
+}
+
+void DeformationProps::computeScale() {
+  if (flags & DEFORM_NUMERIC) {
+    scale = numericFactor;
+  } else {
+    const float old = scale;
+    double m = 0;
+    for (float v : {minX, maxX, minY, maxY, minZ, maxZ}) m = std::max(m, double(std::fabs(v)));
+    double result = 1;
+    if (m > 0) {
+      const double d = groupDiagonal(group);
+      const double factor = std::fabs(displayFactor);
+      if (factor != 0 && factor * m < 1e-7 * d) m = 1e-7 * d / factor;
+      double s = (flags & DEFORM_ABSOLUTE_SIZE) && targetSize > 0
+                     ? double(targetSize) * sizeFactor * sliderFactor
+                     : double(sliderFactor) * sizeFactor * 0.1 * d;
+      s /= m;
+      if (flags & DEFORM_EXACT_SCALE) {
+        result = s;
+      } else {
+        const double t = calcNumberStep(0, s, 1);
+        result = t + calcNumberStep(0, s - t, 1);
+      }
+    }
+    scale = float(result);
+    if (scale != old) stamp();
+  }
+  if (scale == 0) scale = 1.0f;
+}
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+// The deformed shape: which displacement component (the current row of its
+// selection list), over which group, and by which factor displacements are
+// enlarged. The factor is entered by the user or chosen so that the largest
+// displacement is drawn as a tenth of the group's size. The view scales and
+// turns displacements with it, the deformation legend and the picture
+// captions show the factor and the extremes, and the sheet "Deformationen"
+// edits the options.
+//
+// Saved record (12 bytes, little-endian; settings block kind 4):
+// 0 sliderFactor, 4 flags & 0xE4, 8 numericFactor.
+#pragma once
+
+#include <cstdint>
+
+#include "kestravo/geometry/rotation.h"
+#include "kestravo/geometry/vector.h"
+
+namespace geometry {
+class GeoGroup;
+}
+
+namespace ui {
+
+struct ViewSelectionList;
+
+enum : int32_t {
+  DEFORM_NUMERIC = 0x04,          // scale = numericFactor ("automatisch" off)
+  DEFORM_RANGE_STALE = 0x08,      // the range must be recomputed
+  DEFORM_EXACT_SCALE = 0x20,      // the automatic scale is not rounded
+  DEFORM_ABSOLUTE_SIZE = 0x40,    // the automatic scale aims at targetSize (when > 0)
+  DEFORM_DRAW_UNDEFORMED = 0x80,  // the undeformed system is drawn as well
+  DEFORM_SAVED_FLAGS = 0xE4,
+};
+
+// The fields, copied as they are by the object's copy operations.
+struct DeformationFields {
+  char* name = nullptr;  // owned
+  // Names of the component's three parts ("" for a part it lacks) and its
+  // unit: the row's strings; null without component.
+  const char* xName = nullptr;
+  const char* yName = nullptr;
+  const char* zName = nullptr;
+  const char* unitText = nullptr;
+  float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // displacement extremes per axis
+  float numericFactor = 1.0f;  // the user's scale, in display units
+  // The component's display factor (the link record's); a negative one
+  // reverses the direction.
+  float displayFactor = 1.0f;
+  geometry::GeoGroup* group = nullptr;  // not owned
+  ViewSelectionList* list = nullptr;    // not owned
+  int32_t changeCount = 0;
+  int32_t flags = 0;  // 0x01 and 0x02 are the creator's, kept as given
+  uint32_t componentLines = 1;  // lines the legend reserves, 1..3
+  int32_t reserved[2] = {0, 0};  // kept as created
+  geometry::Vector2D offset2D{0, 0};
+  geometry::Vector3D offset3D{0, 0, 0};
+  geometry::Quaternion displacementRotation;  // applied before scaling
+  geometry::Quaternion defaultRotation;
+  float targetSize = 0;
+  float scale = 1.0f;  // factor applied to displacements
+  float sizeFactor = 1.0f;
+  float sliderFactor = 1.0f;  // fine factor of the sheet's slider
+};
+
+class DeformationProps : public DeformationFields {
+ public:
+  static constexpr int32_t recordSize = 12;
+  static constexpr uint32_t maxComponentLines = 3;
+
+  // Stamps.
+  DeformationProps(const char* name, int32_t flags, uint32_t componentLines);
+  DeformationProps(const DeformationProps& other);
+  DeformationProps& operator=(const DeformationProps& other);
+  ~DeformationProps();
+
+  // Bind and recompute (range, then scale) and stamp. A null argument is
+  // reported as a null pointer ("DeformationProps::update(...)", once for
+  // the pair) and stored.
+  void update(ViewSelectionList* list);
+  void update(geometry::GeoGroup* group);
+  void update(geometry::GeoGroup* group, ViewSelectionList* list);
+  // Bound to both: the range when force or flags hold DEFORM_RANGE_STALE,
+  // then the scale; stamps. Unbound: nothing.
+  void refresh(uint32_t force);
+
+  static constexpr int32_t settingsSize() { return recordSize; }
+  // False for a null record.
+  bool storeSettings(uint8_t* record) const;
+  // Takes the saved bits (the others stay) and marks the range stale; the
+  // factors when they are finite and above 0. When bound: range, scale,
+  // stamp. False for a null record.
+  bool loadSettings(const uint8_t* record);
+  void setName(const char* text);
+
+  // The factor as the user sees it: scale / |displayFactor| (scale for a
+  // factor of 0).
+  float effectiveScale() const;
+  // The extremes in the display direction: swapped and negated for a
+  // negative display factor.
+  geometry::Vector3D minDisplacement() const;
+  geometry::Vector3D maxDisplacement() const;
+
+  // The extremes, the texts and the display factor of the current
+  // component; clears DEFORM_RANGE_STALE.
+  void computeRange();
+  // The numeric or the automatic scale; stamps when the automatic one
+  // changed. Never 0.
+  void computeScale();
+
+  // The sheet "Deformationen"; true after OK.
+  bool editSheet();
+
+  void stamp();
+  static int32_t changeSerial;
+
+ private:
+  void recompute(bool rangeToo);
+};
+
+}  // namespace ui
