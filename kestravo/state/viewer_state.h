@@ -107,11 +107,12 @@ using ResultSetHook = feview::FEViewLayer* (*)(feview::FEViewLayer* oldLayer, fe
 using SelectionListHook = ui::ViewSelectionList* (*)(geometry::GeoGroup* group, int kind, int flag);
 using ObjectLabelHook = void (*)(geometry::GeoGroup* group, LabelDrawRecord* record);
 // Value labels inside one scene primitive: the number properties, the
-// primitive's three objects, its pixel and its two weights (u, v).
+// primitive's three objects, its pixel (on the screen) or its view
+// coordinates x, y (in a print file) and its two weights (u, v).
 using ValueLabelHook = void (*)(ui::VertexGridProps* numbers, geometry::Geometric* a, geometry::Geometric* b,
                                 geometry::Geometric* c, const geometry::PixelPoint& pixel, const float weights[2]);
 using ValueLabelPlotHook = void (*)(FILE* file, ui::VertexGridProps* numbers, geometry::Geometric* a,
-                                    geometry::Geometric* b, geometry::Geometric* c, const geometry::PixelPoint& pixel,
+                                    geometry::Geometric* b, geometry::Geometric* c, float x, float y,
                                     const float weights[2]);
 using ObjectTreeHook = void (*)(geometry::GeoGroup* group);
 
