@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
-#include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/link_records.h"
@@ -16,72 +14,10 @@ namespace ui {
 
 int32_t DeformationProps::changeSerial = 0;
 
-namespace {
-constexpr const char* updateText = "DeformationProps::update(...)";
-}  // namespace
-
-DeformationProps::DeformationProps(const char* pname, int32_t pflags, uint32_t lines) {
-  name = kestravo::copyString(pname);
+DeformationProps::DeformationProps(const char* pname, int32_t pflags, uint32_t lines) : BoundProps(pname) {
   flags = pflags;
   componentLines = clampComponentLines(lines, maxComponentLines);
   displacementRotation = defaultRotation;
-  stamp();
-}
-
-DeformationProps::DeformationProps(const DeformationProps& other) : DeformationFields(other) {
-  name = kestravo::copyString(other.name);
-  stamp();
-}
-
-DeformationProps& DeformationProps::operator=(const DeformationProps& other) {
-  if (this != &other) {
-    kestravo::freeCopiedString(name);
-    DeformationFields::operator=(other);
-    name = kestravo::copyString(other.name);
-  }
-  stamp();
-  return *this;
-}
-
-DeformationProps::~DeformationProps() { kestravo::freeCopiedString(name); }
-
-void DeformationProps::stamp() { changeCount = ++changeSerial; }
-
-// ---- Binding --------------------------------------------------------------------------
-
-void DeformationProps::recompute(bool rangeToo) {
-  if (rangeToo) computeRange();
-  computeScale();
-  stamp();
-}
-
-void DeformationProps::update(ViewSelectionList* plist) {
-  if (!plist) toolkit::raiseNullPointer(updateText);
-  list = plist;
-  recompute(true);
-}
-
-void DeformationProps::update(geometry::GeoGroup* pgroup) {
-  if (!pgroup) toolkit::raiseNullPointer(updateText);
-  group = pgroup;
-  recompute(true);
-}
-
-void DeformationProps::update(geometry::GeoGroup* pgroup, ViewSelectionList* plist) {
-  if (!pgroup || !plist) toolkit::raiseNullPointer(updateText);
-  group = pgroup;
-  list = plist;
-  recompute(true);
-}
-
-void DeformationProps::refresh(uint32_t force) {
-  if (!group || !list) return;
-  recompute(((force | uint32_t(flags)) & DEFORM_RANGE_STALE) != 0);
-}
-
-void DeformationProps::setName(const char* text) {
-  kestravo::freeCopiedString(name);
-  name = kestravo::copyString(text);
   stamp();
 }
 

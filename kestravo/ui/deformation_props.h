@@ -14,6 +14,7 @@
 
 #include "kestravo/geometry/rotation.h"
 #include "kestravo/geometry/vector.h"
+#include "kestravo/ui/props_base.h"
 
 namespace geometry {
 class GeoGroup;
@@ -62,26 +63,17 @@ struct DeformationFields {
   float sliderFactor = 1.0f;  // fine factor of the sheet's slider
 };
 
-class DeformationProps : public DeformationFields {
+// Binding, stamps, names and copies as BoundProps says; the stale bit is
+// DEFORM_RANGE_STALE.
+class DeformationProps : public BoundProps<DeformationProps, DeformationFields> {
  public:
   static constexpr int32_t recordSize = 12;
   static constexpr uint32_t maxComponentLines = 3;
+  static constexpr const char* updateText = "DeformationProps::update(...)";
+  static constexpr int32_t staleBit = DEFORM_RANGE_STALE;
 
   // Stamps.
   DeformationProps(const char* name, int32_t flags, uint32_t componentLines);
-  DeformationProps(const DeformationProps& other);
-  DeformationProps& operator=(const DeformationProps& other);
-  ~DeformationProps();
-
-  // Bind and recompute (range, then scale) and stamp. A null argument is
-  // reported as a null pointer ("DeformationProps::update(...)", once for
-  // the pair) and stored.
-  void update(ViewSelectionList* list);
-  void update(geometry::GeoGroup* group);
-  void update(geometry::GeoGroup* group, ViewSelectionList* list);
-  // Bound to both: the range when force or flags hold DEFORM_RANGE_STALE,
-  // then the scale; stamps. Unbound: nothing.
-  void refresh(uint32_t force);
 
   static constexpr int32_t settingsSize() { return recordSize; }
   // False for a null record.
@@ -90,7 +82,6 @@ class DeformationProps : public DeformationFields {
   // factors when they are finite and above 0. When bound: range, scale,
   // stamp. False for a null record.
   bool loadSettings(const uint8_t* record);
-  void setName(const char* text);
 
   // The factor as the user sees it: scale / |displayFactor| (scale for a
   // factor of 0).
@@ -110,11 +101,7 @@ class DeformationProps : public DeformationFields {
   // The sheet "Deformationen"; true after OK.
   bool editSheet();
 
-  void stamp();
   static int32_t changeSerial;
-
- private:
-  void recompute(bool rangeToo);
 };
 
 }  // namespace ui

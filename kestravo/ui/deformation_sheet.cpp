@@ -41,7 +41,7 @@ bool DeformationProps::editSheet() {
 
   const SheetRect r = placeSheet(deformationSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
   Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Deformationen", 16, 1);
-  scale.add(r.x0 + 6, r.y0 + 26, r.x1 - 6, r.y0 + 140, {idAutomatic, idFactor, idLarger, idSmaller, idSlider}, 0.7,
+  scale.add(r.x0 + 6, r.y0 + 26, r.x1 - 6, {idAutomatic, idFactor, idLarger, idSmaller, idSlider}, 0.7,
             sliderFactor);
   Draw_Funny_Line_to_PS(1, r.x0 + 4, r.y0 + 138, r.x1 - 4, r.y0 + 138);
   const int undeformedBox =

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
-#include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/link_records.h"
@@ -16,71 +14,9 @@ namespace ui {
 
 int32_t FrameProps::changeSerial = 0;
 
-namespace {
-constexpr const char* updateText = "FrameProps::update(...)";
-}  // namespace
-
-FrameProps::FrameProps(const char* pname, int32_t pflags, uint32_t lines) {
-  name = kestravo::copyString(pname);
+FrameProps::FrameProps(const char* pname, int32_t pflags, uint32_t lines) : BoundProps(pname) {
   flags = pflags;
   componentLines = clampComponentLines(lines, maxComponentLines);
-  stamp();
-}
-
-FrameProps::FrameProps(const FrameProps& other) : FrameFields(other) {
-  name = kestravo::copyString(other.name);
-  stamp();
-}
-
-FrameProps& FrameProps::operator=(const FrameProps& other) {
-  if (this != &other) {
-    kestravo::freeCopiedString(name);
-    FrameFields::operator=(other);
-    name = kestravo::copyString(other.name);
-  }
-  stamp();
-  return *this;
-}
-
-FrameProps::~FrameProps() { kestravo::freeCopiedString(name); }
-
-void FrameProps::stamp() { changeCount = ++changeSerial; }
-
-// ---- Binding --------------------------------------------------------------------------
-
-void FrameProps::recompute(bool rangeToo) {
-  if (rangeToo) computeRange();
-  computeScale();
-  stamp();
-}
-
-void FrameProps::update(ViewSelectionList* plist) {
-  if (!plist) toolkit::raiseNullPointer(updateText);
-  list = plist;
-  recompute(true);
-}
-
-void FrameProps::update(geometry::GeoGroup* pgroup) {
-  if (!pgroup) toolkit::raiseNullPointer(updateText);
-  group = pgroup;
-  recompute(true);
-}
-
-void FrameProps::update(geometry::GeoGroup* pgroup, ViewSelectionList* plist) {
-  if (!pgroup || !plist) toolkit::raiseNullPointer(updateText);
-  group = pgroup;
-  list = plist;
-  recompute(true);
-}
-
-void FrameProps::refresh(uint32_t force) {
-  if (!group || !list) return;
-  recompute(((force | uint32_t(flags)) & FRAME_RANGE_STALE) != 0);
-}
-
-void FrameProps::setName(const char* text) {
-  kestravo::freeCopiedString(name);
-  name = kestravo::copyString(text);
   stamp();
 }
 

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "kestravo/ui/props_base.h"
+
 namespace geometry {
 class GeoGroup;
 }
@@ -73,27 +75,18 @@ struct FrameFields {
   uint32_t digits = 3;           // "Anzahl Stellen"
 };
 
-class FrameProps : public FrameFields {
+// Binding, stamps, names and copies as BoundProps says; the stale bit is
+// FRAME_RANGE_STALE.
+class FrameProps : public BoundProps<FrameProps, FrameFields> {
  public:
   static constexpr int32_t recordSize = 24;
   static constexpr uint32_t maxComponentLines = 2;
   static constexpr uint32_t maxDigits = 5;
+  static constexpr const char* updateText = "FrameProps::update(...)";
+  static constexpr int32_t staleBit = FRAME_RANGE_STALE;
 
   // Stamps.
   FrameProps(const char* name, int32_t flags, uint32_t componentLines);
-  FrameProps(const FrameProps& other);
-  FrameProps& operator=(const FrameProps& other);
-  ~FrameProps();
-
-  // Bind and recompute (range, then scale) and stamp. A null argument is
-  // reported as a null pointer ("FrameProps::update(...)", once for the
-  // pair) and stored.
-  void update(ViewSelectionList* list);
-  void update(geometry::GeoGroup* group);
-  void update(geometry::GeoGroup* group, ViewSelectionList* list);
-  // Bound to both: the range when force or flags hold FRAME_RANGE_STALE,
-  // then the scale; stamps. Unbound: nothing.
-  void refresh(uint32_t force);
 
   static constexpr int32_t settingsSize() { return recordSize; }
   // False for a null record.
@@ -103,7 +96,6 @@ class FrameProps : public FrameFields {
   // 0, the digits when at most maxDigits. When bound: range, scale, stamp.
   // False for a null record.
   bool loadSettings(const uint8_t* record);
-  void setName(const char* text);
 
   // Numbers on or off; the limits when not negative, the digits when not 0;
   // stamps. Nothing is recomputed.
@@ -119,11 +111,7 @@ class FrameProps : public FrameFields {
   // The sheet "Grenzlinien"; true after OK.
   bool editSheet();
 
-  void stamp();
   static int32_t changeSerial;
-
- private:
-  void recompute(bool rangeToo);
 };
 
 }  // namespace ui

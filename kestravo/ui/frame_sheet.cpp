@@ -66,7 +66,7 @@ class FrameSheet {
     const SheetRect r = placeSheet(frameSheetCentre, halfLeft, halfTop, halfRight, halfBottom);
     const int x0 = r.x0, y0 = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Grenzlinien", 20, 1);
-    scale_.add(x0 + 6, y0 + 26, r.x1 - 6, y0 + 140, {idAutomatic, idScale, idLarger, idSmaller, idSlider}, 1.0,
+    scale_.add(x0 + 6, y0 + 26, r.x1 - 6, {idAutomatic, idScale, idLarger, idSmaller, idSlider}, 1.0,
                p_.sliderFactor);
     Draw_Funny_Line_to_PS(1, x0 + 4, y0 + 138, r.x1 - 4, y0 + 138);
     const int numbersBox = Add_Logical_Button_to_PS(x0 + 8, y0 + 146, 1, idNumbers, &numbers_, 0, 0, nullptr, nullptr);

@@ -46,7 +46,7 @@ struct PropertySlots {
 // Answers whether an object belongs to a table (false for null).
 using ObjectFilter = bool (*)(const geometry::Geometric* object);
 
-enum class LinkKind : uint8_t { Deformation, Numbers, LimitLine, LineGraphics, Table };
+enum class LinkKind : uint8_t { Deformation, Numbers, LimitLine, LineGraphics, Table, Plane };
 
 struct LinkRecord {
   const LinkKind kind;

@@ -19,8 +19,7 @@ void showSheetMessage(const char* first, const char* second) {
   Draw_Message();
 }
 
-void ScaleControls::add(int x0, int y0, int x1, int /*y1*/, const ScaleControlIds& ids, double reach,
-                        float factor) {
+void ScaleControls::add(int x0, int y0, int x1, const ScaleControlIds& ids, double reach, float factor) {
   ids_ = ids;
   accepted_ = value;
   Draw_Funny_Text_to_PS(x0 + 6, y0 + 14, "Skalierungsfaktor", 0, 1);

@@ -14,15 +14,14 @@ struct ScaleControlIds {
 
 class ScaleControls {
  public:
-  // The factor shown and its previous accepted value, "automatisch", and
-  // the slider's logarithm.
+  // The factor shown and "automatisch", bound to their controls.
   double value = 1;
   int automatic = 1;
 
-  // Adds the group inside the frame from (x0, y0) to (x1, y1); the slider
-  // runs from -reach to +reach in the logarithm. sliderFactor <= 0 puts
-  // the slider at 0.
-  void add(int x0, int y0, int x1, int y1, const ScaleControlIds& ids, double reach, float sliderFactor);
+  // Adds the group below (x0, y0), reaching right to x1; the slider runs
+  // from -reach to +reach in the logarithm. sliderFactor <= 0 puts the
+  // slider at 0.
+  void add(int x0, int y0, int x1, const ScaleControlIds& ids, double reach, float sliderFactor);
   // The slider factor 10^logarithm of the slider's position.
   float sliderFactor() const;
   // The field and its buttons greyed while "automatisch" is on.

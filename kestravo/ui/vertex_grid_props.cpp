@@ -7,7 +7,6 @@
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/area.h"
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
@@ -27,8 +26,8 @@ constexpr const char* updateText = "VertexGridProps::update(...)";
 constexpr int32_t lastPlacement = 4;
 }  // namespace
 
-VertexGridProps::VertexGridProps(const char* pname, int32_t pflags, int32_t pplacement, uint32_t lines) {
-  name = kestravo::copyString(pname);
+VertexGridProps::VertexGridProps(const char* pname, int32_t pflags, int32_t pplacement, uint32_t lines)
+    : NamedProps(pname) {
   flags = pflags | VGRID_RASTER_STALE;
   placement = pplacement;
   componentLines = clampComponentLines(lines, maxComponentLines);
@@ -36,27 +35,14 @@ VertexGridProps::VertexGridProps(const char* pname, int32_t pflags, int32_t ppla
   stamp();
 }
 
-VertexGridProps::VertexGridProps(const VertexGridProps& other) : VertexGridFields(other) {
-  name = kestravo::copyString(other.name);
-  markRasterStale();
-  stamp();
-}
+VertexGridProps::VertexGridProps(const VertexGridProps& other) : NamedProps(other) { markRasterStale(); }
 
 VertexGridProps& VertexGridProps::operator=(const VertexGridProps& other) {
-  if (this != &other) {
-    kestravo::freeCopiedString(name);
-    VertexGridFields::operator=(other);
-    name = kestravo::copyString(other.name);
-    raster_.reset();
-    markRasterStale();
-  }
-  stamp();
+  NamedProps::operator=(other);
+  raster_.reset();
+  markRasterStale();
   return *this;
 }
-
-VertexGridProps::~VertexGridProps() { kestravo::freeCopiedString(name); }
-
-void VertexGridProps::stamp() { changeCount = ++changeSerial; }
 
 void VertexGridProps::setValueCallbacks(NodeValuesFn node, GridValuesFn grid, MinMaxValuesFn minMax, int32_t word1,
                                         int32_t word2) {
@@ -105,9 +91,7 @@ void VertexGridProps::refresh(uint32_t force) {
 }
 
 void VertexGridProps::setName(const char* text) {
-  kestravo::freeCopiedString(name);
-  name = kestravo::copyString(text);
-  stamp();
+  NamedProps::setName(text);
   markRasterStale();
 }
 

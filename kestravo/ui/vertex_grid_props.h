@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "kestravo/geometry/grids.h"
+#include "kestravo/ui/props_base.h"
 
 namespace geometry {
 class GeoGroup;
@@ -97,7 +98,9 @@ struct VertexGridFields {
   float maxTextLength = 0;   // characters of the longest formatted extreme (numbers objects)
 };
 
-class VertexGridProps : public VertexGridFields {
+// Names, stamps and copies as NamedProps says; a copy or a new name makes
+// the raster stale.
+class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
  public:
   static constexpr int32_t recordSize = 48;
   static constexpr uint32_t maxComponentLines = 8;
@@ -106,7 +109,6 @@ class VertexGridProps : public VertexGridFields {
   VertexGridProps(const char* name, int32_t flags, int32_t placement, uint32_t componentLines);
   VertexGridProps(const VertexGridProps& other);
   VertexGridProps& operator=(const VertexGridProps& other);
-  ~VertexGridProps();
 
   // Null callbacks take the defaults; the raster becomes stale.
   void setValueCallbacks(NodeValuesFn node, GridValuesFn grid, MinMaxValuesFn minMax, int32_t word1, int32_t word2);
@@ -136,7 +138,8 @@ class VertexGridProps : public VertexGridFields {
   // scale / |displayFactor| (scale for a factor of 0).
   float vectorScale() const;
   // The value in the object's format, every character "-" when the status
-  // is not ok; into buffer or a rotating one of the window library.
+  // is not ok; into buffer (64 bytes, as the window library writes) or a
+  // rotating one of the window library.
   const char* formatValue(double value, char* buffer, int32_t status) const;
   // The text height on screen: textFactor x (meanElementSize at the nodes,
   // else the mean raster spacing).
@@ -148,7 +151,10 @@ class VertexGridProps : public VertexGridFields {
   void computeRange();
   void computeScale();
 
-  void stamp();
+  // The sheet "Vektoreigenschaften" or "Zahleneigenschaften"; true after
+  // OK, and after cancel the object as it was.
+  bool editSheet();
+
   void markRasterStale() { flags |= VGRID_RASTER_STALE; }
   static int32_t changeSerial;
 

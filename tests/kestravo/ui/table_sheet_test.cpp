@@ -4,25 +4,20 @@
 // clip and grid, the spacing check, the group choice and the print limits
 // that take the grid's place. Screens go to build/kestravo_ui/.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "desktop_archive_place.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_props.h"
 #include "platform/desktop/keyfile.h"
-#include "platform/runtime/crt.h"
 #include "support/headless_screen.h"
 
 namespace ui {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Control ids of the sheets.
 enum {
@@ -35,21 +30,13 @@ class TableSheets : public ::testing::Test {
   void SetUp() override {
     zktest::open_headless_screen();
     Set_Prop_Sheet_Screen_Base(6, 6, 844, 619);
-    dram = fs::path(rt::make_temp_file(rt::run_temp_dir(), "dram"));
-    fs::remove(dram);
-    fs::create_directory(dram);
-    ::setenv("DRAM", dram.string().c_str(), 1);
-    ::setenv("QMU_CUROB_PROGRAMNAME", "KESTRAVO", 1);
-    kestravo::closeDesktopArchiveForTest();
   }
   void TearDown() override {
-    kestravo::closeDesktopArchiveForTest();
     zw::reset_sheets();
     zktest::close_headless_screen();
-    fs::remove_all(dram);
   }
   static std::string shot(const char* name) { return zktest::screenshot_path("kestravo_ui", name); }
-  fs::path dram;
+  ui_test::DesktopArchivePlace archivePlace;
 };
 
 TEST_F(TableSheets, LineTableSheetAppliesOnOkAndEnablesByItsChoices) {
@@ -95,7 +82,7 @@ TEST_F(TableSheets, LineTableNamedSetsThroughTheDesktopArchive) {
 
   // A save whose write fails: the message, the old entry back.
   const NamedSetWriter kept = namedSetWriter;
-  namedSetWriter = [](QMU_KEYDATA*, const void*, int n) { return n / 2; };
+  namedSetWriter = ui_test::shortNamedSetWrite;
   zktest::load_script("set 5 8\nbutton 4\nset 2 Linien\nbutton 3\nbutton 2\n");
   EXPECT_FALSE(p.showSheet());
   namedSetWriter = kept;
