@@ -40,6 +40,10 @@ class FrameProps;
 class PlaneProps;
 }  // namespace ui
 
+namespace view {
+class ViewProps;
+}  // namespace view
+
 namespace kestravo {
 
 // The screen the mode loop runs next (kept in the shell's global ViewerMode);
@@ -103,13 +107,24 @@ using ResultSetHook = feview::FEViewLayer* (*)(feview::FEViewLayer* oldLayer, fe
 using SelectionListHook = ui::ViewSelectionList* (*)(geometry::GeoGroup* group, int kind, int flag);
 using ObjectLabelHook = void (*)(geometry::GeoGroup* group, LabelDrawRecord* record);
 // Value labels inside one scene primitive: the number properties, the
-// primitive's three objects, its pixel and its two weights (u, v).
+// primitive's three objects, its pixel (on the screen) or its view
+// coordinates x, y (in a print file) and its two weights (u, v).
 using ValueLabelHook = void (*)(ui::VertexGridProps* numbers, geometry::Geometric* a, geometry::Geometric* b,
                                 geometry::Geometric* c, const geometry::PixelPoint& pixel, const float weights[2]);
 using ValueLabelPlotHook = void (*)(FILE* file, ui::VertexGridProps* numbers, geometry::Geometric* a,
-                                    geometry::Geometric* b, geometry::Geometric* c, const geometry::PixelPoint& pixel,
+                                    geometry::Geometric* b, geometry::Geometric* c, float x, float y,
                                     const float weights[2]);
 using ObjectTreeHook = void (*)(geometry::GeoGroup* group);
+
+// The picture area of the graphic view, inclusive pixel bounds.
+struct PictureRect {
+  int16_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+
+// The colour sets the screen primitives read: three sets of twenty colour
+// indices, entries counted from 0.
+constexpr int colourSetCount = 3;
+constexpr int colourSetSize = 20;
 
 constexpr int tablePropSlotCount = 5;
 constexpr int programPathSize = 261;
@@ -168,6 +183,14 @@ struct ViewerState {
   int exitDone = 0;
   geometry::GeoGroup* commandGroup = nullptr;  // the group the shell's menu commands act on
   int hideFlag = 0;  // floating windows opened meanwhile are defined, not shown
+
+  // The graphic view and what its screen primitives draw with: the picture
+  // rectangle, the colour sets and the marker colour the screen set-up
+  // prepares.
+  view::ViewProps* currentView = nullptr;
+  PictureRect pictureRect;
+  int16_t colourSets[colourSetCount][colourSetSize] = {};
+  int markerColour = 0;
 };
 
 extern ViewerState viewerState;

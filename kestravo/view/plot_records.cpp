@@ -20,30 +20,11 @@ PlotSection section;
 constexpr const char* textOpen = "\xAE";
 constexpr const char* textClose = "\xAF";
 
-void busyTick() {
-  if (IsBusyFct) IsBusyFct();
-}
-
 // Writes the state record only when the cell holds another value.
 void stateRecord(FILE* file, int32_t code, int32_t& cell, int32_t value) {
   if (cell == value) return;
   std::fprintf(file, "%d %d\n", code, value);
   cell = value;
-}
-
-// An element is skipped only when all its points lie beyond one edge of the
-// plot window, and only while the window test is on.
-bool outsideWindow(const Vector2D* points, int count) {
-  if (!section.windowTest) return false;
-  const geometry::Box2D& w = section.window;
-  bool left = true, right = true, below = true, above = true;
-  for (int k = 0; k < count; ++k) {
-    left = left && points[k].x < w.x0;
-    right = right && points[k].x > w.x1;
-    below = below && points[k].y < w.y0;
-    above = above && points[k].y > w.y1;
-  }
-  return left || right || below || above;
 }
 
 Vector2D plotPoint(const SceneVertex* v) {
@@ -81,6 +62,23 @@ bool blank(const char* text) {
 }
 
 }  // namespace
+
+void busyTick() {
+  if (IsBusyFct) IsBusyFct();
+}
+
+bool outsideWindow(const Vector2D* points, int count) {
+  if (!section.windowTest) return false;
+  const geometry::Box2D& w = section.window;
+  bool left = true, right = true, below = true, above = true;
+  for (int k = 0; k < count; ++k) {
+    left = left && points[k].x < w.x0;
+    right = right && points[k].x > w.x1;
+    below = below && points[k].y < w.y0;
+    above = above && points[k].y > w.y1;
+  }
+  return left || right || below || above;
+}
 
 PenState& penState() { return pen; }
 PlotSection& plotSection() { return section; }

@@ -19,6 +19,7 @@
 
 #include "kestravo/geometry/extent.h"
 #include "kestravo/geometry/transform.h"
+#include "kestravo/geometry/vector.h"
 
 namespace geometry {
 class Geometric;
@@ -52,6 +53,12 @@ struct PlotSection {
 
 PenState& penState();
 PlotSection& plotSection();
+
+// The window test of the open section: true when the test is on and all
+// points lie beyond one edge of the plot window (left, right, below, above).
+bool outsideWindow(const geometry::Vector2D* points, int count);
+// Calls the window library's busy function when one is set.
+void busyTick();
 
 // Forgets the four remembered state records.
 void resetPenState();

@@ -1,0 +1,33 @@
+// The selection lists of the display kinds that the result-set switch hands
+// to the property objects: seven lists, each holding only the shared
+// "<keine Darstellung>" row until the switch fills them.
+#pragma once
+
+namespace ui {
+struct ViewSelectionList;
+struct ViewSelectionListRow;
+}  // namespace ui
+
+namespace view {
+
+// In order: the contours ("Deformationen"), the deformations
+// ("Deformationen"), the vectors ("Vektoren", taken by no display), the
+// numbers ("Zahlenwerte"), the tables ("Tabellen"), the line graphics
+// ("Liniengrafik") and the frame ("Liniengrafik").
+constexpr int moduleListCount = 7;
+enum ModuleList : int {
+  moduleListContours = 0,
+  moduleListDeformations,
+  moduleListVectors,
+  moduleListNumbers,
+  moduleListTables,
+  moduleListLineGraphics,
+  moduleListFrame,
+};
+
+// The lists, made at their first use and kept for the whole run.
+ui::ViewSelectionList* moduleSelectionList(int which);
+// The row every one of them starts with.
+ui::ViewSelectionListRow* moduleDefaultRow();
+
+}  // namespace view
