@@ -7,10 +7,15 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/display_props.h"
+#include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/view/scene.h"
+#include "kestravo/view/symbol_text.h"
 #include "kestravo/view/window_library.h"
 
 namespace view {
@@ -175,7 +180,18 @@ void ViewProps::updateTransform() {
     mode |= SceneTransform::mirror;
   }
   const Transform3D toCentre = Transform3D::identity.minusTranslation(systemProps->centre);
-  transform.setModelTransform(Transform3D::compose(toCentre, systemProps->rotation.toTransform()));
+  const Transform3D viewRotation = systemProps->rotation.toTransform();
+  transform.setModelTransform(Transform3D::compose(toCentre, viewRotation));
+  // Displacements are enlarged by the deformation's factor, turned by its
+  // own rotation and then by the view's.
+  const ui::DeformationProps* deformation = kestravo::viewerState.deformationProps;
+  if ((flags & viewDeformed) && deformation) {
+    Transform3D scaling;
+    scaling.r[0] = scaling.r[4] = scaling.r[8] = deformation->scale;
+    const Transform3D turned = Transform3D::compose(scaling, deformation->displacementRotation.toTransform());
+    transform.setDisplacementTransform(Transform3D::compose(turned, viewRotation));
+    mode |= SceneTransform::useDisplacement;
+  }
   transform.setFlags(mode);
   flags |= viewShadingStale;
 }
@@ -367,11 +383,28 @@ void ViewProps::labelledExtents(int32_t textMode, Vector3D* min, Vector3D* max) 
 }
 
 PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
-  // The deformation, limit-line and number properties add their parts here
-  // once they exist; a missing object adds nothing. The screen font is the
-  // text height of text mode 0.
+  // A missing property object adds nothing.
+  const kestravo::ViewerState& state = kestravo::viewerState;
   PictureAdditions additions;
-  additions.textHeight = textMode == 0 && scene ? screenTextHeight() : 0;
+  const ui::DeformationProps* deformation = state.deformationProps;
+  if ((flags & viewDeformed) && deformation && (deformation->flags & ui::DEFORM_DRAW_UNDEFORMED) && scene)
+    additions.undeformed = scene->viewBounds();
+  const ui::FrameProps* limitLines = state.limitLineProps;
+  if ((flags & viewLimitLines) && limitLines && ui::currentComponentRow(limitLines->list))
+    additions.limitLineMargin = std::fabs(limitLines->scale) * limitLines->sizeFactor;
+  const ui::VertexGridProps* numbers = state.numberProps;
+  if (numbers && numbers->list && (numbers->flags & ui::VGRID_NUMBERS)) {
+    additions.numbersShown = true;
+    additions.labelLines = int32_t(numbers->componentLines);
+    additions.labelWidth = std::round(numbers->maxTextLength);
+    additions.valuePairs = numbers->flags & ui::VGRID_PAIRS;
+    additions.rasterMode = numbers->placement;
+  }
+  if (textMode == 0 && scene) {
+    additions.textHeight = screenTextHeight();
+  } else if (textMode == 1 && numbers) {
+    additions.textHeight = symbolTextHeight(*numbers, printerProps);
+  }
   return additions;
 }
 

@@ -13,10 +13,15 @@
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/part.h"
 #include "kestravo/geometry/transform.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
+#include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/display_props.h"
+#include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/palette_props.h"
+#include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/window_library.h"
@@ -295,6 +300,99 @@ TEST_F(ViewTest, UpdateTransformHandsTheSceneItsModeAndTheTransformations) {
   EXPECT_NEAR(v.x, 0, 1e-6);
   EXPECT_NEAR(v.y, 0, 1e-6);
   EXPECT_NEAR(v.z, 0, 1e-6);
+}
+
+// Displacements are scaled by the deformation's factor 3, turned by its own
+// rotation Rz(90) and then by the front view's Rx(-90), the z row negated:
+// (1, 0, 0) -> (3, 0, 0) -> (0, 3, 0) -> (0, 0, -3) -> (0, 0, 3). The other
+// order would leave (0, 3, 0). Without the deformed flag or the object the
+// displacement transformation stays out of use.
+TEST_F(ViewTest, ADeformationShownScalesAndTurnsTheDisplacements) {
+  ui::DeformationProps deformation("Verformung", 0, 1);
+  deformation.scale = 3;
+  deformation.displacementRotation = geometry::Quaternion::fromAxisAngle({0, 0, 1}, float(pi / 2));
+  ViewProps view(&system, &printer, 0x20008 | view::viewDeformed, 0);
+  view.setSystem(&group, nodeScene, 0);
+  system.projectionMode = 3;
+  view.updateTransform();
+  EXPECT_EQ(view.scene->transform.flags, 0x1002) << "no deformation object";
+  kestravo::viewerState.deformationProps = &deformation;
+  view.updateTransform();
+  EXPECT_EQ(view.scene->transform.flags, 0x1006);
+  const Vector3D d = view.scene->transform.displacement.applyTo({1, 0, 0});
+  EXPECT_NEAR(d.x, 0, 1e-6);
+  EXPECT_NEAR(d.y, 0, 1e-6);
+  EXPECT_NEAR(d.z, 3, 1e-6);
+  view.flags &= ~uint32_t(view::viewDeformed);
+  view.updateTransform();
+  EXPECT_EQ(view.scene->transform.flags, 0x1002) << "deformed flag off";
+  kestravo::viewerState.deformationProps = nullptr;
+}
+
+// The front view of the nodes spans (0, -2)-(2, 0). The bound objects add:
+// the undeformed system (drawn with the deformed one), the limit-line
+// margin |-0.4| x 2.5 = 1, and number labels of 4 values in pairs, 5.6
+// characters rounded to 6, at the plot text height 2.5 x 4 mm x 0.1 = 1
+// (text mode 1): 2 lines of 12 characters, 12 to the right and
+// 2 x 1.25 x 1 = 2.5 below. Extents (-1, -4.5)-(14, 1). Objects whose view
+// flag is off, a list on "no component" and numbers not shown add nothing.
+TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
+  ui::ViewSelectionListRow row{"M", "Moment", 900, 1, nullptr, nullptr};
+  ui::ViewSelectionList list{"Liste", nullptr, 20, 100, 50};
+  list.appendRow(&ui::noneSelectionRow);
+  list.appendRow(&row);
+  list.current = 1;
+  ui::DeformationProps deformation("Verformung", ui::DEFORM_DRAW_UNDEFORMED, 1);
+  ui::FrameProps limits("Grenzlinien", 0, 1);
+  limits.list = &list;
+  limits.scale = -0.4f;
+  limits.sizeFactor = 2.5f;
+  ui::VertexGridProps numbers("Zahlen", ui::VGRID_NUMBERS | ui::VGRID_PAIRS, ui::VGRID_AT_NODES, 4);
+  numbers.list = &list;
+  numbers.maxTextLength = 5.6f;
+  printer.flags |= view::printerSizesGiven;
+  printer.textSize = 2.5f;
+  printer.cmUnit = 4;
+  kestravo::ViewerState& state = kestravo::viewerState;
+  state.deformationProps = &deformation;
+  state.limitLineProps = &limits;
+  state.numberProps = &numbers;
+
+  ViewProps view(&system, &printer, 0x20008 | view::viewDeformed | view::viewLimitLines, 0);
+  view.setSystem(&group, nodeScene, 0);
+  system.projectionMode = 3;
+  view.updateTransform();
+  view::PictureAdditions a = view.pictureAdditions(1);
+  EXPECT_FALSE(a.undeformed.empty);
+  EXPECT_NEAR(a.undeformed.x0, 0, 1e-6);
+  EXPECT_NEAR(a.undeformed.y0, -2, 1e-6);
+  EXPECT_NEAR(a.undeformed.x1, 2, 1e-6);
+  EXPECT_NEAR(a.undeformed.y1, 0, 1e-6);
+  EXPECT_FLOAT_EQ(a.limitLineMargin, 1);
+  EXPECT_TRUE(a.numbersShown);
+  EXPECT_EQ(a.labelLines, 4);
+  EXPECT_FLOAT_EQ(a.labelWidth, 6);
+  EXPECT_TRUE(a.valuePairs);
+  EXPECT_EQ(a.rasterMode, ui::VGRID_AT_NODES);
+  EXPECT_FLOAT_EQ(a.textHeight, 1);
+  EXPECT_FLOAT_EQ(view.pictureAdditions(2).textHeight, 0);
+  Vector3D min, max;
+  view.labelledExtents(1, &min, &max);
+  EXPECT_NEAR(min.x, -1, 1e-5);
+  EXPECT_NEAR(min.y, -4.5, 1e-5);
+  EXPECT_NEAR(max.x, 14, 1e-5);
+  EXPECT_NEAR(max.y, 1, 1e-5);
+
+  list.current = 0;
+  numbers.flags &= ~ui::VGRID_NUMBERS;
+  view.flags &= ~uint32_t(view::viewDeformed);
+  a = view.pictureAdditions(1);
+  EXPECT_TRUE(a.undeformed.empty);
+  EXPECT_FLOAT_EQ(a.limitLineMargin, 0);
+  EXPECT_FALSE(a.numbersShown);
+  state.deformationProps = nullptr;
+  state.limitLineProps = nullptr;
+  state.numberProps = nullptr;
 }
 
 // Ten windows in the ring: eleven pushes overwrite the oldest, ten pops
