@@ -186,8 +186,8 @@ int runLineSheet(TableProps& props) {
   const int mid = x0 + 190, lx = x0 + 16, rx = mid + 8;
 
   frameGroup(x0 + 8, y0 + 30, mid - 4, y0 + 108, "Grenze im Ausdruck");
-  floatField(x0 + 112, y0 + 50, ID_LIMIT_PERCENT, "%8.2f", &v.limitPercent, "prozentual", lx);
-  floatField(x0 + 112, y0 + 76, ID_LIMIT_ABSOLUTE, "%8.2f", &v.limitAbsolute, "absolut", lx);
+  floatField(x0 + 100, y0 + 50, ID_LIMIT_PERCENT, "%8.2f", &v.limitPercent, "prozentual", lx);
+  floatField(x0 + 100, y0 + 76, ID_LIMIT_ABSOLUTE, "%8.2f", &v.limitAbsolute, "absolut", lx);
 
   frameGroup(mid + 4, y0 + 30, x1 - 8, y0 + 108, "Abweichung bei Optimierung");
   const int devPercent =
