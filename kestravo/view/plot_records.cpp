@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "kestravo/geometry/geometric.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
+#include "kestravo/view/view_props.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/numfmt.h"
@@ -193,6 +196,11 @@ void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, 
                "30\n44 100\n4 1\n1 %.6g %.6g %.6g %.6g\n7 2\n20 0\n21 1\n23 1 20\n9 %.6g %.6g %.6g %.6g %d "
                "%s%s%s\n31\n",
                x, y, lx, ly, lx, ly, lx, ly, flags, textOpen, text, textClose);
+}
+
+bool plotColourOutput() {
+  const ViewProps* view = kestravo::viewerState.currentView;
+  return view && view->printerProps && (view->printerProps->flags & printerExtendedRecords);
 }
 
 void plotPenState(FILE* file, int32_t colour, int32_t width) {

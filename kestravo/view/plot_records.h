@@ -63,6 +63,10 @@ void busyTick();
 // Forgets the four remembered state records.
 void resetPenState();
 
+// Whether the current view's printer settings ask for colour output: the
+// extended colour records, bracketed by 52 ... 53 where a writer says so.
+bool plotColourOutput();
+
 // A line in the given pen; style -1 for none, else the extended line style
 // (written in its 61 ... 60 block).
 void plotLine(FILE* file, float x1, float y1, float x2, float y2, int32_t colour, int32_t width, int32_t style);

@@ -15,4 +15,8 @@ class PrinterProps;
 // screen height (a share of the mean element size or raster spacing).
 float symbolTextHeight(const ui::VertexGridProps& props, const PrinterProps* printer);
 
+// The properties' screen text height mapped through the current scene's
+// viewport: trunc(sqrt(dx² + dy² + 1)) pixels; 0 without a scene.
+int pixelTextHeight(const ui::VertexGridProps& props);
+
 }  // namespace view

@@ -81,18 +81,6 @@ int textColour(const ui::VertexGridProps& props, int32_t component, float value)
   return v < upperLimit(props, component) ? BLACK_CI : BLUE_CI;
 }
 
-// The text height in pixels: the properties' model text height mapped
-// through the scene's viewport.
-int pixelTextHeight(const ui::VertexGridProps& props) {
-  const ViewScene* scene = currentScene();
-  if (!scene) return 0;
-  const float length = props.screenTextHeight();
-  const geometry::PixelPoint a = scene->viewport.worldToPixel({0, 0});
-  const geometry::PixelPoint b = scene->viewport.worldToPixel({length, 0});
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  return int(std::sqrt(dx * dx + dy * dy + 1));
-}
-
 // The triangle's centre weights: (0, 0) takes the first vertex's object.
 constexpr float centreWeights[2] = {0, 0};
 
