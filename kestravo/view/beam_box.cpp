@@ -27,7 +27,7 @@ struct Face {
   int corner[4];
   int32_t part;
 };
-constexpr Face faces[6] = {{{0, 1, 2, 3}, beamBoxStart}, {{4, 5, 6, 7}, beamBoxEnd},  {{0, 1, 5, 4}, beamBoxSides},
+constexpr Face faces[6] = {{{0, 1, 2, 3}, beamBoxStart}, {{4, 5, 6, 7}, beamBoxEnd},   {{0, 1, 5, 4}, beamBoxSides},
                            {{1, 2, 6, 5}, beamBoxSides}, {{2, 3, 7, 6}, beamBoxSides}, {{3, 0, 4, 7}, beamBoxSides}};
 
 // The twelve edges: the start ring, the end ring, the four along.
@@ -59,6 +59,61 @@ bool faceShown(const Face& face, int32_t flags, int hiddenCorner) {
   for (int k : face.corner)
     if (k == hiddenCorner) return false;
   return true;
+}
+
+// The two outputs of a box; a face is the quad (a, b, c, d) with the values
+// (va, vb, vc, vd), filled as the triangles (a, b, c) and (c, d, a).
+struct ScreenOut {
+  const PixelPoint* p;
+  int slot;
+  void contour(const int k[4], const float v[4]) const {
+    pxCnt3(p[k[0]].x, p[k[0]].y, v[0], p[k[1]].x, p[k[1]].y, v[1], p[k[2]].x, p[k[2]].y, v[2], slot);
+    pxCnt3(p[k[2]].x, p[k[2]].y, v[2], p[k[3]].x, p[k[3]].y, v[3], p[k[0]].x, p[k[0]].y, v[0], slot);
+  }
+  void grey(const int k[4]) const {
+    pxFgc(LGREY_CI);
+    pxTri(p[k[0]].x, p[k[0]].y, p[k[1]].x, p[k[1]].y, p[k[2]].x, p[k[2]].y);
+    pxTri(p[k[2]].x, p[k[2]].y, p[k[3]].x, p[k[3]].y, p[k[0]].x, p[k[0]].y);
+  }
+  void edge(int from, int to) const {
+    pxFgc(BLACK_CI);
+    pxLine(p[from].x, p[from].y, p[to].x, p[to].y);
+  }
+};
+
+struct PlotOut {
+  FILE* file;
+  const Vector3D* p;
+  void contour(const int k[4], const float v[4]) const {
+    std::fprintf(file, "46 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[k[0]].x, p[k[0]].y, v[0], p[k[1]].x,
+                 p[k[1]].y, v[1], p[k[2]].x, p[k[2]].y, v[2]);
+    std::fprintf(file, "46 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[k[2]].x, p[k[2]].y, v[2], p[k[3]].x,
+                 p[k[3]].y, v[3], p[k[0]].x, p[k[0]].y, v[0]);
+  }
+  void grey(const int k[4]) const {
+    plotFill(file, greyFill);
+    std::fprintf(file, "18 4 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[k[0]].x, p[k[0]].y, p[k[1]].x, p[k[1]].y,
+                 p[k[2]].x, p[k[2]].y, p[k[3]].x, p[k[3]].y);
+  }
+  void edge(int from, int to) const { plotLine(file, p[from].x, p[from].y, p[to].x, p[to].y, fixedPen, 1, -1); }
+};
+
+// The chosen faces less those at the hidden corner, then the chosen edges.
+template <class Out>
+void drawBox(const Out& out, const ScenePrimitive* element, int32_t flags, int hidden) {
+  const bool contour = contourFill(element);
+  for (const Face& face : faces) {
+    if (!faceShown(face, flags, hidden)) continue;
+    if (contour) {
+      float v[4];
+      for (int i = 0; i < 4; ++i) v[i] = value(element, face.corner[i]);
+      out.contour(face.corner, v);
+    } else {
+      out.grey(face.corner);
+    }
+  }
+  for (const Edge& edge : edges)
+    if (flags & edge.part) out.edge(edge.from, edge.to);
 }
 
 }  // namespace
@@ -100,23 +155,7 @@ void drawBeamBox(const ScenePrimitive* element, int32_t flags, const BeamBoxSect
   BeamBox box;
   const int hidden = beamBoxCorners(scene->transform.model, scene->viewport, element, section, &box);
   const ui::ContourProps* contours = kestravo::viewerState.contourProps;
-  const bool contour = contourFill(element);
-  const PixelPoint* p = box.pixel;
-  for (const Face& face : faces) {
-    if (!faceShown(face, flags, hidden)) continue;
-    const int a = face.corner[0], b = face.corner[1], c = face.corner[2], d = face.corner[3];
-    if (contour) {
-      pxCnt3(p[a].x, p[a].y, value(element, a), p[b].x, p[b].y, value(element, b), p[c].x, p[c].y, value(element, c), contours->contourMode);
-      pxCnt3(p[c].x, p[c].y, value(element, c), p[d].x, p[d].y, value(element, d), p[a].x, p[a].y, value(element, a), contours->contourMode);
-    } else {
-      pxFgc(LGREY_CI);
-      pxTri(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y);
-      pxTri(p[c].x, p[c].y, p[d].x, p[d].y, p[a].x, p[a].y);
-    }
-  }
-  pxFgc(BLACK_CI);
-  for (const Edge& edge : edges)
-    if (flags & edge.part) pxLine(p[edge.from].x, p[edge.from].y, p[edge.to].x, p[edge.to].y);
+  drawBox(ScreenOut{box.pixel, contours ? contours->contourMode : 0}, element, flags, hidden);
 }
 
 void plotBeamBox(FILE* file, const ScenePrimitive* element, int32_t flags, const BeamBoxSection& section) {
@@ -133,24 +172,7 @@ void plotBeamBox(FILE* file, const ScenePrimitive* element, int32_t flags, const
   BeamBox box;
   const int hidden =
       beamBoxCorners(plotSection().modelToView, scene ? scene->viewport : noViewport, element, section, &box);
-  const bool contour = contourFill(element);
-  const Vector3D* p = box.corner;
-  for (const Face& face : faces) {
-    if (!faceShown(face, flags, hidden)) continue;
-    const int a = face.corner[0], b = face.corner[1], c = face.corner[2], d = face.corner[3];
-    if (contour) {
-      std::fprintf(file, "46 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[a].x, p[a].y, value(element, a), p[b].x, p[b].y,
-                   value(element, b), p[c].x, p[c].y, value(element, c));
-      std::fprintf(file, "46 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[c].x, p[c].y, value(element, c), p[d].x, p[d].y,
-                   value(element, d), p[a].x, p[a].y, value(element, a));
-    } else {
-      plotFill(file, greyFill);
-      std::fprintf(file, "18 4 %.6g %.6g %.6g %.6g %.6g %.6g %.6g %.6g\n", p[a].x, p[a].y, p[b].x, p[b].y, p[c].x,
-                   p[c].y, p[d].x, p[d].y);
-    }
-  }
-  for (const Edge& edge : edges)
-    if (flags & edge.part) plotLine(file, p[edge.from].x, p[edge.from].y, p[edge.to].x, p[edge.to].y, fixedPen, 1, -1);
+  drawBox(PlotOut{file, box.corner}, element, flags, hidden);
 }
 
 }  // namespace view

@@ -39,8 +39,9 @@ struct IsolineSet {
   float ui::SystemProps::*limit;
   float ui::SystemProps::*level;
 };
-constexpr IsolineSet isolineSets[2] = {{flagIsoline1, &SceneVertex::u, &ui::SystemProps::size1, &ui::SystemProps::scale1},
-                                       {flagIsoline2, &SceneVertex::v, &ui::SystemProps::size2, &ui::SystemProps::scale2}};
+constexpr IsolineSet isolineSets[2] = {
+    {flagIsoline1, &SceneVertex::u, &ui::SystemProps::size1, &ui::SystemProps::scale1},
+    {flagIsoline2, &SceneVertex::v, &ui::SystemProps::size2, &ui::SystemProps::scale2}};
 
 const SceneVertex* corner(const ScenePrimitive* face, int k) { return k == 0 ? face->a : k == 1 ? face->b : face->c; }
 
@@ -87,8 +88,8 @@ void drawIsolines(const PixelPoint p[3], const float f[3], float level) {
 }  // namespace
 
 void drawContourTriangle(const ScenePrimitive* face) {
-  const PixelPoint p[3] = {{face->a->pixelX, face->a->pixelY}, {face->b->pixelX, face->b->pixelY},
-                           {face->c->pixelX, face->c->pixelY}};
+  const PixelPoint p[3] = {
+      {face->a->pixelX, face->a->pixelY}, {face->b->pixelX, face->b->pixelY}, {face->c->pixelX, face->c->pixelY}};
   if (beyondPicture(p, 3)) return;
   const uint32_t display = systemDisplayFlags();
   const ui::SystemProps* system = systemProps();
@@ -127,8 +128,8 @@ void drawContourTriangle(const ScenePrimitive* face) {
 }
 
 void plotContourTriangle(FILE* file, const ScenePrimitive* face) {
-  const Vector2D p[3] = {{face->a->view.x, face->a->view.y}, {face->b->view.x, face->b->view.y},
-                         {face->c->view.x, face->c->view.y}};
+  const Vector2D p[3] = {
+      {face->a->view.x, face->a->view.y}, {face->b->view.x, face->b->view.y}, {face->c->view.x, face->c->view.y}};
   if (outsideWindow(p, 3)) return;
   busyTick();
   const uint32_t display = systemDisplayFlags();

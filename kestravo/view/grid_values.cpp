@@ -21,8 +21,7 @@ constexpr float nodeWeights[2] = {0, 0};
 const SceneVertex* corner(const ScenePrimitive* face, int k) { return k == 0 ? face->a : k == 1 ? face->b : face->c; }
 
 bool isNode(const geometry::Point* object) {
-  return object &&
-         (object->isKindOf(feview::FEViewNode3D::desc) || object->isKindOf(feview::FEViewVertexNode3D::desc));
+  return object && (object->isKindOf(feview::FEViewNode3D::desc) || object->isKindOf(feview::FEViewVertexNode3D::desc));
 }
 
 // The screen: pixels and the screen hook.
@@ -30,8 +29,8 @@ struct ScreenOut {
   const ViewScene* scene;
   kestravo::ValueLabelHook hook;
   bool beside(const ScenePrimitive* face) const {
-    const PixelPoint p[3] = {{face->a->pixelX, face->a->pixelY}, {face->b->pixelX, face->b->pixelY},
-                             {face->c->pixelX, face->c->pixelY}};
+    const PixelPoint p[3] = {
+        {face->a->pixelX, face->a->pixelY}, {face->b->pixelX, face->b->pixelY}, {face->c->pixelX, face->c->pixelY}};
     return beyondPicture(p, 3);
   }
   void atModel(ui::VertexGridProps* props, geometry::Geometric* const objects[3], const Vector3D& model,
@@ -48,8 +47,8 @@ struct PlotOut {
   FILE* file;
   kestravo::ValueLabelPlotHook hook;
   bool beside(const ScenePrimitive* face) const {
-    const Vector2D p[3] = {{face->a->view.x, face->a->view.y}, {face->b->view.x, face->b->view.y},
-                           {face->c->view.x, face->c->view.y}};
+    const Vector2D p[3] = {
+        {face->a->view.x, face->a->view.y}, {face->b->view.x, face->b->view.y}, {face->c->view.x, face->c->view.y}};
     if (outsideWindow(p, 3)) return true;
     busyTick();
     return false;

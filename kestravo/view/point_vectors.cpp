@@ -26,13 +26,9 @@ struct Component {
 };
 
 // Whether component i (0 or 1) exceeds the threshold of its row.
-bool shown(const ui::VertexGridProps& props, int i, float value) {
-  return std::fabs(value) > props.partThresholds[i];
-}
+bool shown(const ui::VertexGridProps& props, int i, float value) { return std::fabs(value) > props.partThresholds[i]; }
 
-Vector2D direction(float degrees) {
-  return {float(std::cos(degrees * degree)), float(std::sin(degrees * degree))};
-}
+Vector2D direction(float degrees) { return {float(std::cos(degrees * degree)), float(std::sin(degrees * degree))}; }
 
 float lineLength(const ui::VertexGridProps& props, float value, int32_t kind) {
   const float length = value * props.scale;

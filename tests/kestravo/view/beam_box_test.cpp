@@ -10,7 +10,6 @@
 #include <numbers>
 
 #include "kestravo/geometry/transform.h"
-#include "kestravo/ui/contour_props.h"
 #include "picture_fixture.h"
 
 namespace {
@@ -24,19 +23,8 @@ using viewtest::background;
 
 constexpr float quarterTurn = float(std::numbers::pi / 2);
 
-class BeamBoxTest : public viewtest::PictureTest {
+class BeamBoxTest : public viewtest::ContourPictureTest {
  protected:
-  void SetUp() override {
-    viewtest::PictureTest::SetUp();
-    contours.contourMode = 3;
-    const float limit = 2;
-    const short colours[2] = {short(RED_CI), short(BLUE_CI)};
-    pxSCnt(3, 1, &limit, 2, colours, 0);  // below 2 red, above blue
-  }
-  void TearDown() override {
-    kestravo::viewerState.contourProps = nullptr;
-    viewtest::PictureTest::TearDown();
-  }
   ScenePrimitive* element(float x1, float y1, float x2, float y2) {
     return line(vertex(x1, y1, 1, 1), vertex(x2, y2, 3, 1));
   }
@@ -47,8 +35,6 @@ class BeamBoxTest : public viewtest::PictureTest {
       EXPECT_NEAR(box.corner[k].z, want[k][2], 1e-5) << k;
     }
   }
-
-  ui::ContourProps contours{&palette};
 };
 
 // S (10, 20, 0), E (50, 20, 0), height 4, width 6: the section corners
@@ -78,7 +64,7 @@ TEST_F(BeamBoxTest, CornersFromTheEndOrientations) {
   // Start: (y, z) -> (y', z') = (-z, y): (3, -2), (3, 2), (-3, 2), (-3, -2).
   // End: (x, y) -> (-y, x): x' = -y, y' = 0: (2, 0, -3), (-2, 0, -3),
   // (-2, 0, 3), (2, 0, 3). Then + (100, 0, 5).
-  const float turned[8][3] = {{110, 23, 3},  {110, 23, 7},  {110, 17, 7},  {110, 17, 3},
+  const float turned[8][3] = {{110, 23, 3}, {110, 23, 7}, {110, 17, 7}, {110, 17, 3},
                               {152, 20, 2}, {148, 20, 2}, {148, 20, 8}, {152, 20, 8}};
   EXPECT_EQ(view::beamBoxCorners(moved, view.scene->viewport, e, section, &box), 4);
   expectCorners(box, turned);
@@ -96,7 +82,7 @@ TEST_F(BeamBoxTest, FlatBoxOfAFixedFrame) {
   // The orientations are not used.
   const BeamBoxSection section{Quaternion::fromAxisAngle({1, 0, 0}, 1), Quaternion::identity, 4, 6};
   EXPECT_EQ(view::beamBoxCorners(geometry::Transform3D::identity, view.scene->viewport, e, section, &box), 4);
-  const float flat[8][3] = {{10, 17, -2}, {10, 17, 2}, {10, 23, 2}, {10, 23, -2},
+  const float flat[8][3] = {{10, 17, -2}, {10, 17, 2},  {10, 23, 2},  {10, 23, -2},
                             {50, 17, -7}, {50, 17, -3}, {50, 23, -3}, {50, 23, -7}};
   expectCorners(box, flat);
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/ui/contour_props.h"
 #include "picture_fixture.h"
 
 namespace {
@@ -36,21 +35,12 @@ std::vector<float> numbers(const std::string& record) {
   return out;
 }
 
-class BeamPrimitives : public viewtest::PictureTest {
+class BeamPrimitives : public viewtest::ContourPictureTest {
  protected:
-  void SetUp() override {
-    viewtest::PictureTest::SetUp();
-    contours.contourMode = 3;
-    const float limit = 2;
-    const short colours[2] = {short(RED_CI), short(BLUE_CI)};
-    pxSCnt(3, 1, &limit, 2, colours, 0);  // below 2 red, above blue
-  }
   // The element (10, 20)-(50, 20) with the values 1 and 3.
   ScenePrimitive* element(float x1 = 10, float y1 = 20, float x2 = 50, float y2 = 20, int16_t status = 1) {
     return line(vertex(x1, y1, 1, status), vertex(x2, y2, 3, status));
   }
-
-  ui::ContourProps contours{&palette};
 };
 
 // n = trunc((|t1| + |t2|) x 7.161972494614556 + 1), at least 1.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kestravo/ui/contour_props.h"
 #include "picture_fixture.h"
 
 namespace {
@@ -13,26 +12,13 @@ namespace {
 using view::ScenePrimitive;
 using viewtest::background;
 
-class ContourTriangle : public viewtest::PictureTest {
+class ContourTriangle : public viewtest::ContourPictureTest {
  protected:
-  void SetUp() override {
-    viewtest::PictureTest::SetUp();
-    contours.contourMode = 3;
-    const float limit = 2;
-    const short colours[2] = {short(RED_CI), short(BLUE_CI)};
-    pxSCnt(3, 1, &limit, 2, colours, 0);  // below 2 red, above blue
-  }
-  void TearDown() override {
-    kestravo::viewerState.contourProps = nullptr;
-    viewtest::PictureTest::TearDown();
-  }
   ScenePrimitive* face(float x0, float y0, float x1, float y1, float x2, float y2, const float values[3],
                        uint32_t flags = 0) {
     return view.scene->addPrimitive(nullptr, vertex(x0, y0, values[0], 1), vertex(x1, y1, values[1], 1),
                                     vertex(x2, y2, values[2], 1), nullptr, flags, nullptr, nullptr);
   }
-
-  ui::ContourProps contours{&palette};
 };
 
 // The face (10, 20), (50, 20), (10, 60). Fill: record 46 with the values,
@@ -69,7 +55,8 @@ TEST_F(ContourTriangle, Records) {
   for (const Case& c : cases) {
     system.options = c.display;
     view.flags = c.shades ? uint32_t(view::viewLightShading) : 0u;
-    printer.flags = c.colour ? printer.flags | view::printerExtendedRecords : printer.flags & ~view::printerExtendedRecords;
+    printer.flags =
+        c.colour ? printer.flags | view::printerExtendedRecords : printer.flags & ~view::printerExtendedRecords;
     view::resetPenState();
     EXPECT_EQ(records([&](FILE* file) { view::plotContourTriangle(file, f); }), c.want) << std::hex << c.display;
   }

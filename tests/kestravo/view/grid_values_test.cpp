@@ -147,8 +147,8 @@ TEST_F(GridValues, NodesAtTheirLastFace) {
   calls.clear();
   b->remaining = 0;
   view::plotValuesOnGrid(nullptr, &numbers, f);
-  EXPECT_EQ(calls, std::vector<Call>({{20, 20, 0, 0, &node, &vertexNode, &plain},
-                                      {60, 20, 0, 0, &vertexNode, &plain, &node}}));
+  EXPECT_EQ(calls, std::vector<Call>(
+                       {{20, 20, 0, 0, &node, &vertexNode, &plain}, {60, 20, 0, 0, &vertexNode, &plain, &node}}));
   calls.clear();
   SceneVertex* single = corner(30, 30, &node);
   const ScenePrimitive* point = view.scene->addPrimitive(nullptr, single, single, single, nullptr, 0, nullptr, nullptr);

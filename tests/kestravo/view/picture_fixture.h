@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/system_props.h"
@@ -123,6 +124,21 @@ class PictureTest : public ::testing::Test {
   ui::SystemProps system{"System", "Systembeschreibung", colours, &light, &palette, 1, 0, 0, 0, 0, 0, nullptr};
   view::PrinterProps printer{view::printerExtendedRecords};
   view::ViewProps view{&system, &printer, 0, 0};
+};
+
+// The picture with contour properties in slot 3: values below 2 red, from
+// 2 on blue.
+class ContourPictureTest : public PictureTest {
+ protected:
+  void SetUp() override {
+    PictureTest::SetUp();
+    contours.contourMode = 3;
+    const float limit = 2;
+    const short colours[2] = {short(RED_CI), short(BLUE_CI)};
+    pxSCnt(3, 1, &limit, 2, colours, 0);
+  }
+
+  ui::ContourProps contours{&palette};
 };
 
 }  // namespace viewtest

@@ -97,14 +97,18 @@ TEST_F(PointVectors, Records) {
       {"vector", false, true, [&](FILE* f) { view::plotVectorAt(f, v, 10, 20, 3, 4); },
        "30\n4 1\n52\n62 10\n1 10 20 40 60\n53\n31\n"},
       {"vector labels", true, true, [&](FILE* f) { view::plotVectorAt(f, v, 10, 20, 3, 4); },
-       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 0.00 0\n3 12 20 \xAE" "3\xAF\n1 10 20 12 20\n"
-       "14 90.00 0\n3 10 22 \xAE" "4\xAF\n1 10 20 10 22\n31\n"},
+       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 0.00 0\n3 12 20 \xAE"
+       "3\xAF\n1 10 20 12 20\n"
+       "14 90.00 0\n3 10 22 \xAE"
+       "4\xAF\n1 10 20 10 22\n31\n"},
       {"resultant labels", true, true, [&](FILE* f) { view::plotVectorResultantAt(f, v, 10, 20, 3, 4); },
-       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 53.13 0\n3 11.2 21.6 \xAE" "5\xAF\n1 10 20 11.2 21.6\n31\n"},
+       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 53.13 0\n3 11.2 21.6 \xAE"
+       "5\xAF\n1 10 20 11.2 21.6\n31\n"},
       {"zero resultant", false, true, [&](FILE* f) { view::plotVectorResultantAt(f, v, 10, 20, 0, 0); },
        "30\n4 1\n52\n53\n31\n"},
       {"principal labels", true, true, [&](FILE* f) { view::plotPrincipalValuesAt(f, v, 10, 20, 2, -3, 135); },
-       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 -45.00 0\n3 11.4142 18.5858 \xAE" "2\xAF\n1 10 20 11.4142 18.5858\n"
+       "30\n4 1\n12 2\n20 0\n21 0\n23 1 20\n14 -45.00 0\n3 11.4142 18.5858 \xAE"
+       "2\xAF\n1 10 20 11.4142 18.5858\n"
        "14 45.00 0\n3 11.4142 21.4142 \xAE-3\xAF\n1 10 20 11.4142 21.4142\n31\n"},
       {"pair", false, false, [&](FILE* f) { view::plotComponentPairAt(f, v, 10, 20, 2, 30, -3, 120); },
        "30\n4 1\n1 10 20 18.6603 25\n1 10 20 17.5 7.00962\n31\n"},
@@ -125,7 +129,8 @@ TEST_F(PointVectors, Records) {
 TEST_F(PointVectors, DirectionsFollowTheProjection) {
   view.scene->transform.model = geometry::Transform3D::fromAxisAngle({0, 0, 1}, float(std::numbers::pi / 2));
   colourOutput(false);
-  const auto lines = lineRecords(records([&](FILE* f) { view::plotGridVectorArrows(f, &vectors, 10, 20, 2, 0, 0, 0, 0); }));
+  const auto lines =
+      lineRecords(records([&](FILE* f) { view::plotGridVectorArrows(f, &vectors, 10, 20, 2, 0, 0, 0, 0); }));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NEAR(lines[0][2], 10, 1e-4);
   EXPECT_NEAR(lines[0][3], 40, 1e-4);
@@ -140,8 +145,8 @@ TEST_F(PointVectors, PrincipalValuesAreEigenpairs) {
   const double l1 = 3 + 2 * std::sqrt(2.0), l2 = 3 - 2 * std::sqrt(2.0);
   vectors.partThresholds[0] = vectors.partThresholds[1] = 0.1f;
   colourOutput(false);
-  const auto lines =
-      lineRecords(records([&](FILE* f) { view::plotPrincipalValuesAt(f, &vectors, 10, 20, float(l1), float(l2), 22.5f); }));
+  const auto lines = lineRecords(
+      records([&](FILE* f) { view::plotPrincipalValuesAt(f, &vectors, 10, 20, float(l1), float(l2), 22.5f); }));
   ASSERT_EQ(lines.size(), 2u);
   const double lambda[2] = {l1, l2};
   for (int k = 0; k < 2; ++k) {
