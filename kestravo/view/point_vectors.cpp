@@ -129,23 +129,23 @@ void drawGridVectorLabels(ui::VertexGridProps* props, int x, int y, float value1
   ViewProps* view = kestravo::viewerState.currentView;
   if (!props || !view) return;
   const Component parts[2] = {{value1, angle1}, {value2, angle2}};
-  const int h = pixelTextHeight(*props);
+  // The line is one text height long: the model length that maps to the
+  // pixel text height.
+  const float length = props->screenTextHeight();
   const PixelPoint p{int16_t(x), int16_t(y)};
-  pxChH(h);
+  pxChH(pixelTextHeight(*props));
   pxExpF(0.8);
   for (int i = 0; i < 2; ++i) {
     const Component& c = parts[i];
     if (!shown(*props, i, c.value)) continue;
-    // The component's direction on the screen (y up for the text angle).
-    const PixelPoint q = pixelAt(*view, p, direction(c.angle));
-    const Vector2D d = Vector2D{float(q.x - x), float(y - q.y)}.normalized();
-    const int ex = x + int(std::lround(d.x * float(h))), ey = y - int(std::lround(d.y * float(h)));
+    const PixelPoint e = pixelAt(*view, p, length * direction(c.angle));
     char buffer[textSize];
     const char* text = props->formatValue(c.value, buffer, 1);
     pxFgc(BLACK_CI);
-    pxLine(x, y, ex, ey);
-    pxOrnt(std::atan2(d.y, d.x), 0);
-    if (text) pxGTxt(ex, ey, text, -1);
+    pxLine(x, y, e.x, e.y);
+    // Text angles count counter-clockwise with y up.
+    pxOrnt(std::atan2(double(y - e.y), double(e.x - x)), 0);
+    if (text) pxGTxt(e.x, e.y, text, -1);
   }
   pxOrnt(0, 0);
   pixelDot(x, y);
