@@ -132,23 +132,33 @@ TEST_F(BeamBoxTest, Records) {
   EXPECT_EQ(records([&](FILE* f) { view::plotBeamBox(f, e, 7, section); }), "");
 }
 
-// A flat box from view (40, 120) to (200, 120), width 40 across, height 10:
-// the visible face 1 2 6 5 is the rectangle of the pixels (40, 100) to
-// (200, 140); its inside grey (or red at the start, blue at the end in
-// contour colours), its long edges black rows of 161 pixels.
+// From view (40, 120) to (200, 120), seen along z: a flat box 40 wide and
+// 10 high shows its face 1 2 6 5, an unturned box 40 high and 10 wide its
+// face 2 3 7 6, both the rectangle of the pixels (40, 100) to (200, 140);
+// its inside grey (or red at the start, blue at the end in contour
+// colours), its long edges black rows of 161 pixels.
 TEST_F(BeamBoxTest, Screen) {
+  const ScenePrimitive* e = element(40, 120, 200, 120);
+  struct Form {
+    int32_t projectionFlags;
+    float height, width;
+  } forms[] = {{view::projectionFixedFrame, 10, 40}, {0, 40, 10}};
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.projectionFlags);
+    clear();
+    system.projectionFlags = form.projectionFlags;
+    view::drawBeamBox(e, 7, {Quaternion::identity, Quaternion::identity, form.height, form.width});
+    if (form.projectionFlags) save("beam_box.png");
+    EXPECT_EQ(count(LGREY_CI, 41, 101, 199, 139), 159 * 39);
+    EXPECT_EQ(count(BLACK_CI, 41, 101, 199, 139), 0);
+    EXPECT_EQ(count(BLACK_CI, 40, 100, 200, 100), 161);
+    EXPECT_EQ(count(BLACK_CI, 40, 140, 200, 140), 161);
+    EXPECT_EQ(count(BLACK_CI, 40, 100, 40, 140), 41);
+    EXPECT_EQ(count(background), NPIXEL_X * NPIXEL_Y - 161 * 41);
+  }
+
   system.projectionFlags = view::projectionFixedFrame;
   const BeamBoxSection section{Quaternion::identity, Quaternion::identity, 10, 40};
-  const ScenePrimitive* e = element(40, 120, 200, 120);
-  view::drawBeamBox(e, 7, section);
-  save("beam_box.png");
-  EXPECT_EQ(count(LGREY_CI, 41, 101, 199, 139), 159 * 39);
-  EXPECT_EQ(count(BLACK_CI, 41, 101, 199, 139), 0);
-  EXPECT_EQ(count(BLACK_CI, 40, 100, 200, 100), 161);
-  EXPECT_EQ(count(BLACK_CI, 40, 140, 200, 140), 161);
-  EXPECT_EQ(count(BLACK_CI, 40, 100, 40, 140), 41);
-  EXPECT_EQ(count(background), NPIXEL_X * NPIXEL_Y - 161 * 41);
-
   clear();
   system.options = 0x40;
   kestravo::viewerState.contourProps = &contours;
