@@ -19,12 +19,15 @@ namespace {
 constexpr unsigned ITEM_COLOURS[3] = {0xE04040, 0x40A040, 0x4040E0};
 
 // A strip of three 30 x 24 items, 5 pixels apart, on the transparent grey.
+// Each test writes its own copy: ctest runs the tests as parallel processes,
+// and one test's set-up must not replace the strip another is reading.
 std::string strip() {
   zw::Picture p;
   p.width = 3 * 35 - 5, p.height = 24;
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x) p.rgb.push_back(x % 35 < 30 ? ITEM_COLOURS[x / 35] : 0xC0C0C0);
-  const std::string path = zktest::screenshot_path("picture_popup", "strip.bmp");
+  const std::string path = zktest::screenshot_path(
+      "picture_popup", std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_strip.bmp");
   EXPECT_TRUE(zw::write_bmp(path, p));
   zw::clear_picture_cache();
   return path;
