@@ -1,0 +1,322 @@
+// The result-set menu, "LayerSelectionList" and the tool-bar selector over a
+// small tree of result files: a system set numbered 0, three load cases, a
+// single combination, an empty category and a nested catalogue list with
+// two extreme-value sets.
+#include "kestravo/ui/layer_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kestravo/feview/feview_test_util.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "support/headless_screen.h"
+
+namespace {
+
+using feview::FEViewLayer;
+using feview::FEViewLayerList;
+using feview::FEViewLayerPart;
+using feview::FEViewLayerType;
+using feview_test::q;
+using feview_test::TempDir;
+using ui::layerMenuState;
+using ui::layerSelectionList;
+using ui::layerSelector;
+
+std::string resultFile(int number, const std::string& name) {
+  return "KESTRAVO 200\n" + std::to_string(number) + " " + q(name) + "\n1 0\n";
+}
+
+// The result-set switch: every call recorded; a refused set keeps the old.
+std::vector<FEViewLayer*> switched;
+FEViewLayer* refused = nullptr;
+FEViewLayer* resultSetSwitch(FEViewLayer* old, FEViewLayer* selected) {
+  switched.push_back(selected);
+  return selected && selected == refused ? old : selected;
+}
+
+class LayerMenu : public testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen();
+    switched.clear();
+    refused = nullptr;
+    dir_.write("S1.QTV", resultFile(0, "Systemwerte"));
+    dir_.write("L1.QTV", resultFile(1, "Eigengewicht"));
+    dir_.write("L2.QTV", resultFile(2, "Erddruck"));
+    dir_.write("L3.QTV", resultFile(3, "Wasser"));
+    dir_.write("K1.QTV", resultFile(5, "Grundkombination"));
+    dir_.write("X1.QTV", resultFile(1, "obere Werte"));
+    dir_.write("X2.QTV", resultFile(2, "untere Werte"));
+    dir_.write("A1.QTV", "KESTRAVO 200\n0 3 " + q("N") + " " + q("Katalog") + "\n1 9 " + q("Extremwerte") + " 0 " +
+                             q("X1.QTV") + " 0 " + q("X2.QTV") + " -1 -1 -1\n");
+    const std::string prefix = dir_.path() + "/";
+    list_ = new FEViewLayerList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr,
+                                &resultSetSwitch);
+    system_ = list_->addLayerType(1, "System", "S*.QTV", false);
+    cases_ = list_->addLayerType(7, "Lastfall", "L*.QTV", false);
+    combination_ = list_->addLayerType(8, "Kombination", "K*.QTV", false);
+    list_->addLayerType(10, "Leer", "E*.QTV", false);
+    list_->addLayersByPattern("A*.QTV");
+    nested_ = static_cast<FEViewLayerList*>(list_->at(4));
+    extremes_ = static_cast<FEViewLayerType*>(nested_->at(0));
+    switched.clear();
+  }
+  void TearDown() override {
+    ui::releaseLayerMenu();
+    ui::invalidateLayerButtons();
+    delete list_;
+    zktest::close_headless_screen();
+  }
+
+  FEViewLayer* lc(int i) const { return cases_->layerAt(i); }
+  static std::vector<std::string> menuTexts(const ui::ViewMenu& menu) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < menu.entryCount; ++i) texts.push_back(menu.entries[i].text);
+    return texts;
+  }
+  static std::vector<std::string> listNames(bool shortNames) {
+    std::vector<std::string> names;
+    const ui::ViewSelectionList& l = layerSelectionList();
+    for (int i = 0; i < l.count; ++i) names.push_back(shortNames ? l.row(i)->shortName : l.row(i)->longName);
+    return names;
+  }
+  // The level's entry of the menu chosen as the menu library does.
+  static void choose(ui::ViewMenu& menu, int entry) {
+    MENUE_EXEC_DATA = menu.entries[entry].execData;
+    menu.entries[entry].callback();
+    MENUE_EXEC_DATA = nullptr;
+  }
+  // A sheet with the selector, as the tool bar draws it.
+  static void drawSelector() {
+    Define_Prop_Sheet(0, 0, 859, 60, 0, 0, "", 10, 0);
+    ui::layerSelectorChars = 30;
+    ui::drawLayerButtons(560, 6, 840, 45);
+    Activate_Prop_Sheet();
+  }
+  // The user sets control c to value; the sheet reports it. Then: the steps
+  // that follow (for the waits of the action).
+  static int userSets(int control, int value, const std::string& then = "") {
+    zktest::load_script("set " + std::to_string(control) + " " + std::to_string(value) + "\n" + then);
+    return Edit_Prop_Sheet();
+  }
+
+  TempDir dir_;
+  FEViewLayerList* list_ = nullptr;
+  FEViewLayerList* nested_ = nullptr;
+  FEViewLayerType *system_ = nullptr, *cases_ = nullptr, *combination_ = nullptr, *extremes_ = nullptr;
+  ui::ViewMenu menu_;
+};
+
+TEST_F(LayerMenu, BuildFillsTheMenuWithLevelsAndTheListWithTheSetsOfTheCurrentLevel) {
+  ASSERT_EQ(ui::buildLayerMenu(lc(1), &menu_), lc(1));
+  EXPECT_EQ(switched, (std::vector<FEViewLayer*>{lc(1)}));
+  EXPECT_EQ(list_->current(), lc(1));
+  // The empty category is no level; the nested list carries its number.
+  EXPECT_EQ(menuTexts(menu_), (std::vector<std::string>{"System", "Lastfall", "Kombination", "3: Katalog"}));
+  const ui::LayerMenuState& s = layerMenuState();
+  EXPECT_EQ(s.menuBuilt, 1);
+  EXPECT_EQ(s.currentLevel, cases_);
+  EXPECT_EQ(s.topLayerList, list_);
+  EXPECT_EQ(s.topMemberCount, 5);
+  EXPECT_EQ(s.maxResultCount, 3);
+  EXPECT_EQ(s.currentLevelIndex, 1);
+  EXPECT_EQ(s.currentResultIndex, 1);
+  EXPECT_EQ(s.resultTexts, (std::vector<std::string>{"1: Eigengewicht", "2: Erddruck", "3: Wasser"}));
+  EXPECT_EQ(ui::layerListLayout.listChars, 22);
+  EXPECT_EQ(ui::layerListLayout.second, 16);
+  EXPECT_EQ(ui::layerListLayout.third, 20);
+
+  const ui::ViewSelectionList& l = layerSelectionList();
+  EXPECT_STREQ(l.name, "Lastfall");
+  EXPECT_EQ(l.lines, 3);
+  EXPECT_EQ(l.current, 1);
+  EXPECT_EQ((std::vector<int>{l.x, l.y}), (std::vector<int>{100, 50}));
+  EXPECT_EQ(listNames(true), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(listNames(false), (std::vector<std::string>{"Eigengewicht", "Erddruck", "Wasser"}));
+
+  // A set of the nested list: its level is the nested list, its sets are
+  // walked through the list's categories.
+  ui::ViewMenu other;
+  ASSERT_EQ(ui::buildLayerMenu(extremes_->layerAt(1), &other), extremes_->layerAt(1));
+  EXPECT_EQ(menu_.entryCount, 0);  // the previous menu was emptied
+  EXPECT_EQ(layerMenuState().currentLevel, nested_);
+  EXPECT_EQ(layerMenuState().currentLevelIndex, 3);
+  EXPECT_EQ(layerMenuState().currentResultIndex, 1);
+  EXPECT_STREQ(layerSelectionList().name, "Katalog");
+  EXPECT_EQ(ui::findNthLayer(nested_, 1), extremes_->layerAt(1));
+  EXPECT_EQ(ui::findNthLayer(nested_, 2), nullptr);
+  EXPECT_EQ(ui::findNthLayer(list_, 5), extremes_->layerAt(0));  // past the empty category
+  EXPECT_EQ(ui::levelIndex(combination_), 2);
+  EXPECT_EQ(ui::levelIndex(nullptr), 0);
+}
+
+TEST_F(LayerMenu, ASetNumberedZeroShowsItsTitleAloneWithAnEmptyShortName) {
+  ASSERT_EQ(ui::buildLayerMenu(system_->layerAt(0), &menu_), system_->layerAt(0));
+  EXPECT_EQ(layerMenuState().resultTexts, (std::vector<std::string>{"Systemwerte"}));
+  EXPECT_EQ(listNames(true), (std::vector<std::string>{""}));
+  EXPECT_EQ(listNames(false), (std::vector<std::string>{"Systemwerte"}));
+}
+
+TEST_F(LayerMenu, WithoutSetCategoryOrListNothingIsBuilt) {
+  EXPECT_EQ(ui::buildLayerMenu(nullptr, &menu_), nullptr);
+  EXPECT_EQ(layerMenuState().menuBuilt, 0);
+  FEViewLayer loose;  // no category
+  EXPECT_EQ(ui::buildLayerMenu(&loose, &menu_), nullptr);
+  EXPECT_EQ(layerMenuState().menuBuilt, 0);
+  // Not built: selecting and the selector do nothing.
+  EXPECT_EQ(ui::selectLayer(lc(0)), nullptr);
+  EXPECT_TRUE(switched.empty());
+  ui::drawLayerButtons(0, 0, 100, 40);
+  EXPECT_EQ(layerSelector().selectorDrawn, 0);
+  // Releasing selects no set in the top list.
+  ui::buildLayerMenu(lc(0), &menu_);
+  switched.clear();
+  ui::releaseLayerMenu();
+  EXPECT_EQ(switched, (std::vector<FEViewLayer*>{nullptr}));
+  EXPECT_EQ(menu_.entryCount, 0);
+  EXPECT_EQ(layerMenuState().currentLayer, nullptr);
+}
+
+TEST_F(LayerMenu, SelectLayerFollowsTheSwitch) {
+  ui::buildLayerMenu(lc(0), &menu_);
+  EXPECT_EQ(ui::selectLayer(lc(2)), lc(2));
+  EXPECT_EQ(layerSelectionList().current, 2);
+  EXPECT_EQ(layerMenuState().currentResultIndex, 2);
+  // Another level: the list is rebuilt for it.
+  EXPECT_EQ(ui::selectLayer(extremes_->layerAt(0)), extremes_->layerAt(0));
+  EXPECT_EQ(layerMenuState().currentLevel, nested_);
+  EXPECT_EQ(layerMenuState().currentLevelIndex, 3);
+  EXPECT_EQ(layerSelectionList().count, 2);
+  // A refused set changes nothing.
+  refused = lc(1);
+  EXPECT_EQ(ui::selectLayer(lc(1)), extremes_->layerAt(0));  // the switch kept the old set
+  EXPECT_EQ(layerMenuState().currentLayer, extremes_->layerAt(0));
+  switched.clear();
+  EXPECT_EQ(ui::selectLayer(extremes_->layerAt(0)), extremes_->layerAt(0));
+  EXPECT_TRUE(switched.empty());
+  // firstLayerOf stands on the set chosen last in a category.
+  EXPECT_EQ(ui::firstLayerOf(cases_), lc(2));
+  EXPECT_EQ(ui::selectFirstLayerOf(cases_), lc(2));
+}
+
+TEST_F(LayerMenu, ALevelWithOneSetIsSelectedFromTheMenuWithoutPopup) {
+  ui::buildLayerMenu(lc(0), &menu_);
+  // No script: a pop-up would fail the test with an unscripted wait.
+  choose(menu_, 2);
+  EXPECT_EQ(list_->current(), combination_->layerAt(0));
+  EXPECT_EQ(layerMenuState().currentLevel, combination_);
+  EXPECT_EQ(layerMenuState().currentLevelIndex, 2);
+}
+
+TEST_F(LayerMenu, ThePopupOfALevelChoosesOneOfItsSets) {
+  ui::buildLayerMenu(lc(0), &menu_);
+  zktest::load_script("move 200 150\nset #1 1\n");
+  choose(menu_, 3);
+  EXPECT_EQ(list_->current(), extremes_->layerAt(1));
+  EXPECT_EQ(layerMenuState().currentLevel, nested_);
+  EXPECT_STREQ(layerSelectionList().name, "Katalog");
+  EXPECT_EQ(layerSelectionList().current, 1);
+  // The pop-up of the current level.
+  zktest::load_script("move 200 150\nset #1 0\n");
+  choose(menu_, 3);
+  EXPECT_EQ(list_->current(), extremes_->layerAt(0));
+}
+
+TEST_F(LayerMenu, CancellingThePopupOfAnotherLevelRestoresTheLevel) {
+  ui::buildLayerMenu(lc(2), &menu_);
+  switched.clear();
+  zktest::load_script("move 200 150\nkey Esc\n");
+  choose(menu_, 3);
+  EXPECT_TRUE(switched.empty());
+  EXPECT_EQ(list_->current(), lc(2));
+  EXPECT_EQ(layerMenuState().currentLevel, cases_);
+  EXPECT_STREQ(layerSelectionList().name, "Lastfall");
+  EXPECT_EQ(layerSelectionList().count, 3);
+  EXPECT_EQ(layerSelectionList().current, 2);
+}
+
+TEST_F(LayerMenu, StepButtonsWrapAndTheSelectorFollows) {
+  ui::buildLayerMenu(lc(2), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  ASSERT_EQ(s.selectorDrawn, 1);
+  EXPECT_EQ(s.levelChoice, 1);
+  EXPECT_EQ(s.resultChoice, 2);
+  for (int control : {s.nextButton, s.previousButton, s.resultList, s.levelList})
+    EXPECT_EQ(ActivState_of_Button_PS(control), 1);
+  const std::string png = zktest::screenshot_path("kestravo_ui", "layer_selector.png");
+  ASSERT_TRUE(zw::save_screenshot(png));
+
+  // Next on the last set: the first; previous on the first: the last.
+  EXPECT_EQ(ui::layerButtonAction(s.nextButton), 1);
+  EXPECT_EQ(list_->current(), lc(0));
+  EXPECT_EQ(s.resultChoice, 0);
+  EXPECT_EQ(ui::layerButtonAction(s.previousButton), 1);
+  EXPECT_EQ(list_->current(), lc(2));
+  EXPECT_EQ(s.resultChoice, 2);
+  EXPECT_EQ(ui::layerButtonAction(s.previousButton), 1);
+  EXPECT_EQ(list_->current(), lc(1));
+  // A choice in the result list.
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.resultList, 0)), 1);
+  EXPECT_EQ(list_->current(), lc(0));
+  // Handles of other controls, and none.
+  EXPECT_EQ(ui::layerButtonAction(-1), 0);
+  EXPECT_EQ(ui::layerButtonAction(12345), 0);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(LayerMenu, TooFewSetsMakeStepsAndListInactive) {
+  ui::buildLayerMenu(combination_->layerAt(0), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  EXPECT_EQ(ActivState_of_Button_PS(s.levelList), 1);
+  for (int control : {s.nextButton, s.previousButton, s.resultList}) EXPECT_NE(ActivState_of_Button_PS(control), 1);
+  // Drawn once until invalidated.
+  const int list = s.levelList;
+  ui::drawLayerButtons(560, 6, 840, 45);
+  EXPECT_EQ(s.levelList, list);
+  // Another level with three sets: the steps come alive.
+  // The result list is offered at once; the user leaves it.
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 1, "key Esc\n")), 1);
+  EXPECT_EQ(list_->current(), lc(0));
+  for (int control : {s.nextButton, s.previousButton, s.resultList}) EXPECT_EQ(ActivState_of_Button_PS(control), 1);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(LayerMenu, ChoosingAnotherLevelInTheSelectorKeepsTheSetChosenThere) {
+  ui::buildLayerMenu(lc(0), &menu_);
+  drawSelector();
+  const ui::LayerSelector& s = layerSelector();
+  ui::layerButtonAction(s.nextButton);
+  ui::layerButtonAction(s.nextButton);
+  ASSERT_EQ(list_->current(), lc(2));
+  // To the combination (one set, no list offered) and back: the result
+  // list is offered, the user keeps what it shows.
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 2)), 1);
+  EXPECT_EQ(list_->current(), combination_->layerAt(0));
+  EXPECT_EQ(s.levelChoice, 2);
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 1, "key Esc\n")), 1);
+  EXPECT_EQ(list_->current(), lc(2));
+  EXPECT_EQ(s.resultChoice, 2);
+  EXPECT_EQ(layerMenuState().resultTexts.size(), 3u);
+  // The level's list offered at once: the user picks another set there.
+  EXPECT_EQ(ui::layerButtonAction(userSets(s.levelList, 3, "set " + std::to_string(s.resultList) + " 1\n")), 1);
+  EXPECT_EQ(list_->current(), extremes_->layerAt(1));
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(LayerMenu, AFloatingPanelCarriesTheSameSelector) {
+  ui::buildLayerMenu(lc(0), &menu_);
+  ui::openLayerPanel();
+  const int panel = ui::layerPanelHandle();
+  ASSERT_GT(panel, 0);
+  EXPECT_TRUE(zw::move_win_visible(panel));
+  ui::closeLayerPanel();
+  EXPECT_EQ(ui::layerPanelHandle(), -1);
+}
+
+}  // namespace
