@@ -1,0 +1,519 @@
+#include "kestravo/app/tool_bar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kestravo/app/legend_windows.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/status_panel.h"
+#include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/print/clock.h"
+#include "kestravo/print/desktop_archive.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/layer_menu.h"
+#include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/spinners.h"
+#include "kestravo/ui/system_props.h"
+#include "kestravo/view/display_settings.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/screen_furniture.h"
+#include "kestravo/view/view_props.h"
+#include "platform/desktop/qmu.h"
+#include "platform/widgets/views.h"
+#include "platform/window/copy_action.h"
+#include "platform/window/zelkwin.h"
+
+namespace kestravo {
+
+namespace {
+
+ToolBarState bar;
+
+constexpr int buttonStep = 37;     // command and view buttons, left to right
+constexpr int buttonSize = 35;     // their faces in the picture strips
+constexpr int stripWidth = 422;    // the fixed button strip
+constexpr int spinnerSize = 14;
+constexpr int rotationStepMs = 70;
+constexpr int toolSpinner = 0;
+constexpr int frameWidth = 2;
+
+// Faces drawn by the program (the picture strips lie under them).
+const PS_RASTER commandFace{buttonSize, buttonSize, 0, nullptr, -1};
+const PS_RASTER rotationFace{12, 12, 0, nullptr, -1};
+
+ui::ViewInfoRow toolFields[4];
+
+view::ViewProps* currentView() { return viewerState.currentView; }
+
+void drawStrip(const char* file, int x0, int y0, int x1, int y1) {
+  pxDrawTransparentDIB(file, x0, y0, x1, y1, 210, -1, 192, 192, 192);
+}
+
+// The six command buttons from (x0, y0 + 2), their faces from the strip.
+void addCommandButtons(const ToolBarButtons* in) {
+  const PixelPoint at = toolButtonPosition(0);
+  const int activities[6] = {in ? in->properties : 1,    in ? in->print : 1,
+                             in ? in->loadPrintView : 1, in ? in->printListManager : 1,
+                             in ? in->help : 1,          in ? in->end : 1};
+  int* ids[6] = {&bar.properties, &bar.print, &bar.loadPrintView, &bar.printListManager, &bar.help, &bar.end};
+  for (int k = 0; k < 6; ++k) {
+    *ids[k] = Add_Single_Button_to_PS(at.x + buttonStep * k, at.y + 2, activities[k], 0, nullptr, &commandFace, 0);
+    Change_Action_State_PS(*ids[k], 0);
+    Reset_Button_Frame(*ids[k]);
+  }
+  drawStrip("qtvbuts2.bmp", at.x, at.y + 2, at.x + 5 * buttonStep + buttonSize, at.y + 2 + buttonSize);
+  for (int* id : ids) Snap_Colored_Layout_of_Single_Button(*id);
+}
+
+// The four info fields over the status line: made once, moved afterwards.
+void placeInfoFields() {
+  const PixelRect& area = screenLayout.statusRect;
+  const int width = (area.x1 - area.x0 + 1 - 6) / 4;
+  for (int k = 0; k < 4; ++k) {
+    const int x0 = area.x0 + k * (width + 2);
+    const int x1 = k == 3 ? area.x1 : x0 + width - 1;
+    if (ui::ViewInfoRow* field = infoFields.field(k))
+      field->move(x0, area.y0, x1, area.y1);
+    else
+      infoFields.addNew(toolFields[k], x0, area.y0, x1, area.y1, 4098, 1, INFO_FG_CI, INFO_BG_CI);
+  }
+  refreshInfoFields();
+}
+
+void placeSpinner() {
+  const PixelPoint p = screenLayout.spinnerPos;
+  ui::placeSpinner(toolSpinner, p.x, p.y, spinnerSize);
+  ui::startSpinner(toolSpinner, 0, spinnerSize);
+}
+
+// The result-set selector in the layer-name field, right of the mode
+// selector.
+void drawSelector() {
+  const ToolBarPlaces places = toolBarPlaces();
+  ui::layerSelectorChars = places.layerChars;
+  ui::drawLayerButtons(places.layerArea.x0, places.layerArea.y0, places.layerArea.x1, places.layerArea.y1);
+}
+
+void rotateUp() { rotateControl(-5, 0); }
+void rotateRight() { rotateControl(0, -5); }
+void rotateDown() { rotateControl(5, 0); }
+void rotateLeft() { rotateControl(0, 5); }
+
+void addRotationControl(const ToolBarPlaces& places) {
+  const int x = places.rotation.x, y = places.rotation.y;
+  drawStrip("qtvrot3d.bmp", x - 47, y, x - 8, y + 39);
+  const struct {
+    int* id;
+    int dx, dy;
+    PS_VOID_FCT fire;
+  } buttons[4] = {{&bar.rotateUp, -35, -2, rotateUp},
+                  {&bar.rotateRight, -19, 13, rotateRight},
+                  {&bar.rotateDown, -35, 28, rotateDown},
+                  {&bar.rotateLeft, -50, 13, rotateLeft}};
+  for (const auto& b : buttons) {
+    *b.id = Add_Single_Button_to_PS(x + b.dx, y + b.dy, 1, 0, nullptr, &rotationFace, 0);
+    Reset_Button_Frame(*b.id);
+    Add_FireFunction_to_Single_Button_PS(*b.id, b.fire);
+  }
+  for (const auto& b : buttons) Snap_Colored_Layout_of_Single_Button(*b.id);
+}
+
+void addZoomButtons(const ToolBarPlaces& places) {
+  const int x = places.rotation.x, y = places.rotation.y;
+  int* ids[4] = {&bar.zoomAutomatic, &bar.zoomBack, &bar.zoomRectangle, &bar.objectSelection};
+  for (int k = 0; k < 4; ++k) {
+    *ids[k] = Add_Single_Button_to_PS(x - 89 - buttonStep * k, y + 2, 1, 0, nullptr, &commandFace, 0);
+    Change_Action_State_PS(*ids[k], 0);
+    Reset_Button_Frame(*ids[k]);
+  }
+  drawStrip("qtvzoom.bmp", x - 200, y + 2, x - 54, y + 2 + buttonSize);
+  for (int* id : ids) Snap_Colored_Layout_of_Single_Button(*id);
+}
+
+void scrollAreaDraw(int, int sx, int sy, int, int, int, int, void*) { scrollAreaMoved(0, sx, sy); }
+
+// Scroll pan: the model window follows the scroll origin.
+void scrollPan() {
+  view::ViewProps* view = currentView();
+  if (bar.appliedX == bar.currentX && bar.appliedY == bar.currentY) return;
+  if (view && view->scene && bar.scrollArea >= 0) {
+    const geometry::ViewportMap& map = view->scene->viewport;
+    const geometry::Vector2D a = map.pixelToWorld({int16_t(bar.appliedX), int16_t(bar.appliedY)});
+    const geometry::Vector2D c = map.pixelToWorld({int16_t(bar.currentX), int16_t(bar.currentY)});
+    const view::ViewWindow w = view->window();
+    const float dx = c.x - a.x, dy = c.y - a.y;
+    view->zoomToWindow(w.x0 + dx, w.y0 + dy, w.x1 + dx, w.y1 + dy);
+  }
+  bar.appliedX = bar.currentX;
+  bar.appliedY = bar.currentY;
+}
+
+// The 3D switch's icon, 20 x 14 pixels: a square seen from above (plan) or
+// a cube (3D), one layer per colour of the set.
+struct SwitchIcon {
+  unsigned char rows[6][14 * 3] = {};
+  TreeViewBitmap bitmaps[6];
+  const TreeViewBitmap* layers[6] = {};
+  int32_t colours[6] = {-1, -1, -1, -1, -1, -1};
+  TreeViewPicture picture;
+  bool coloured = false;
+
+  void set(int layer, int x, int y) {
+    if (x >= 0 && x < 20 && y >= 0 && y < 14) rows[layer][y * 3 + x / 8] |= uint8_t(0x80 >> (x % 8));
+  }
+  void box(int layer, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) set(layer, x, y);
+  }
+  void finish(int count) {
+    for (int k = 0; k < count; ++k) {
+      bitmaps[k] = {20, 14, 3, rows[k]};
+      layers[k] = &bitmaps[k];
+    }
+    picture.layer_count = count;
+    picture.layer_colours = colours;
+    picture.layers = layers;
+  }
+  void colour(const SwitchColourSet& set) {
+    if (coloured) return;
+    coloured = true;
+    for (int k = 0; k < set.count; ++k) colours[k] = Nearest_Color_Index(set.rgb[k][0], set.rgb[k][1], set.rgb[k][2]);
+  }
+};
+
+SwitchIcon makePlanIcon() {
+  SwitchIcon icon;
+  icon.box(0, 3, 1, 16, 12);   // outline
+  icon.box(1, 4, 2, 15, 11);   // shadow
+  icon.box(2, 5, 3, 14, 10);   // face
+  icon.box(3, 7, 5, 12, 8);    // highlight
+  icon.finish(4);
+  return icon;
+}
+
+SwitchIcon makeCubeIcon() {
+  SwitchIcon icon;
+  icon.box(0, 4, 4, 13, 13);   // front face
+  icon.box(1, 3, 3, 14, 3);    // edges
+  icon.box(1, 3, 3, 3, 13);
+  icon.box(2, 14, 1, 16, 11);  // side
+  icon.box(3, 6, 0, 16, 2);    // top
+  icon.box(4, 6, 6, 8, 8);     // mark
+  icon.box(5, 10, 9, 11, 10);  // light
+  icon.finish(6);
+  return icon;
+}
+
+const SwitchColourSet colourSets[4] = {
+    {4, {{0, 0, 0}, {128, 128, 128}, {233, 231, 227}, {255, 251, 240}}},
+    {6, {{64, 192, 64}, {128, 0, 0}, {128, 128, 128}, {192, 192, 192}, {160, 32, 0}, {240, 240, 240}}},
+    {4, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+    {4, {{255, 255, 255}, {255, 255, 255}, {255, 255, 255}, {255, 255, 255}}},
+};
+
+void drawSwitchIcon() {
+  static SwitchIcon plan = makePlanIcon(), cube = makeCubeIcon();
+  SwitchIcon& icon = bar.threeDFlag ? cube : plan;
+  icon.colour(switchColourSet(bar.threeDFlag ? SWITCH_3D : SWITCH_PLAN));
+  const PixelPoint p = screenLayout.spinnerPos;
+  Draw_TreeViewImage(&icon.picture, p.x + 14, p.y + 15, -1);
+}
+
+// The plan view while the deformed system is shown: the deformed display
+// goes, and the deformation list shows "<keine Darstellung>".
+void dropDeformedDisplay(view::ViewProps* view) {
+  if ((view->flags & (view::viewDeformed | 0x80)) != (view::viewDeformed | 0x80)) return;
+  view->deformationSource = nullptr;
+  if (view->scene) view->scene->setDeformationSource(nullptr);
+  view->flags &= ~uint32_t(view::viewDeformed);
+  if (ui::ViewSelectionList* list = viewerState.componentLists[DISPLAY_DEFORMATION]) list->select(0);
+  refreshDeformationLegend(viewerState.deformationProps);
+}
+
+}  // namespace
+
+const ToolBarState& toolBarState() { return bar; }
+int toolBarFixedWidth() { return stripWidth + modeSelectorWidth(); }
+int toolBarIdentification() { return 222; }
+
+ToolBarPlaces toolBarPlaces() {
+  ToolBarPlaces p;
+  const PixelRect& s = screenLayout.screenRect;
+  const PixelPoint first = toolButtonPosition(0);
+  p.rotation = {int16_t(first.x + stripWidth - 1), first.y};
+  // The library's symbol list shows its three cells side by side: the
+  // selector starts right of them, and is narrowed to the room left.
+  const int modeRight = screenLayout.modeSelectorPos.x + modeSelectorCells * 54 + 3 + 14;
+  const PixelRect& l = screenLayout.layerNameRect;
+  const int left = std::max<int>(l.x0, modeRight + 6);
+  p.layerChars = std::clamp((s.x1 - 28 - left) / 8, 4, std::max(4, screenLayout.layerChars));
+  p.layerArea = PixelRect(int16_t(left), l.y0, l.x1, l.y1);
+  return p;
+}
+
+ScrollGeometry scrollGeometry(const PixelRect& drawn, const PixelRect& area) {
+  int x0 = drawn.x0, x1 = drawn.x1, y0 = drawn.y0, y1 = drawn.y1;
+  const int areaW = area.x1 - area.x0 + 1, areaH = area.y1 - area.y0 + 1;
+  if (x1 - x0 + 1 < areaW) {
+    const int grow = areaW - (x1 - x0 + 1);
+    x0 -= grow / 2;
+    x1 = x0 + areaW - 1;
+  }
+  if (y1 - y0 + 1 < areaH) {
+    const int grow = areaH - (y1 - y0 + 1);
+    y0 -= grow / 2;
+    y1 = y0 + areaH - 1;
+  }
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  int m = int(0.1f * float(std::max(w, h)));
+  if (m < 100) m = 100;
+  ScrollGeometry g;
+  g.margin = m;
+  g.width = w + 2 * m;
+  g.height = h + 2 * m;
+  g.originX = std::max(0, area.x0 - (x0 - m));
+  g.originY = std::max(0, area.y0 - (y0 - m));
+  return g;
+}
+
+void buildToolBar() {
+  const PixelRect& s = screenLayout.screenRect;
+  const PixelRect& p = screenLayout.pictureRect;
+  Set_NoFrameFlag_to_Next_PropSheet();
+  pxView(s.x0, s.y0, s.x1, s.y1);
+  int mx = 0, my = 0;
+  msStat(&mx, &my);
+  const int mouse = msVisi(-1);
+  pxFgc(GetQMUColor(-1));
+  pxRect(s.x0, s.y0, s.x1, s.y1);
+  const int buffer = pxBuff(-1);
+
+  Define_Prop_Sheet(s.x0, s.y0, s.x1, s.y1, 0, 0, "", 40, -2);
+  Draw_Funny_Area_to_PS(4, p.x0 - frameWidth, p.y0 - frameWidth, p.x1 + frameWidth, p.y1 + frameWidth, 0);
+  addCommandButtons(nullptr);
+  bar.modeSelector = addModeSelector(0);
+  drawSelector();
+  placeInfoFields();
+  placeSpinner();
+  const ToolBarPlaces places = toolBarPlaces();
+  addRotationControl(places);
+  addZoomButtons(places);
+
+  bar.pictureArea = Add_Escape_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 0, 0);
+  bar.scrollArea = Add_Scrollable_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 1, 0, 5, 5, scrollAreaDraw, nullptr, 0);
+  Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, p.x1 - p.x0 + 1, p.y1 - p.y0 + 1);
+  bar.verticalSlider = Add_VSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
+  bar.horizontalSlider = Add_HSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
+  bar.totalWidth = bar.totalHeight = bar.originX = bar.originY = -1;
+  bar.threeDSwitch = -1;
+  bar.built = 1;
+  Activate_Prop_Sheet();
+
+  const int hide = viewerState.hideFlag;
+  viewerState.hideFlag = 1;
+  openContourLegend(viewerState.contourProps);
+  openDeformationLegend(viewerState.deformationProps);
+  openVectorLegend(viewerState.vectorProps);
+  openNumberLegend(viewerState.numberProps);
+  openFrameLegend(viewerState.limitLineProps);
+  viewerState.hideFlag = hide;
+  Hide_Really_All_Move_Wins();
+
+  ViewerMode = 0;
+  if (view::ViewProps* view = currentView()) view->redraw = 1;
+  msStCu(mx, my);
+  msVisi(mouse);
+  pxBuff(buffer);
+}
+
+void tearDownToolBar() {
+  if (!bar.built) return;
+  Hide_Really_All_Move_Wins();
+  ui::stopSpinner(toolSpinner);
+  ui::invalidateLayerButtons();
+  int mx = 0, my = 0;
+  const int mouse = msVisi(-1);
+  msStat(&mx, &my);
+  Undefine_Prop_Sheet();
+  bar.threeDSwitch = -1;
+  msStCu(mx, my);
+  msVisi(mouse);
+  bar.built = 0;
+  bar.scrollArea = bar.verticalSlider = bar.horizontalSlider = bar.pictureArea = -1;
+}
+
+int toolBarAction(int id) {
+  if (!bar.built) return 0;
+  view::ViewProps* view = currentView();
+  if (id == bar.horizontalSlider || id == bar.verticalSlider) {
+    scrollPan();
+    return 1;
+  }
+  if (id == bar.threeDSwitch && id >= 0) {
+    switch3DView(bar.threeDFlag ? 0 : 1, bar.switchActivity == 1 ? 1 : 2);
+    return 1;
+  }
+  if (id == bar.zoomAutomatic) {
+    if (view) view->setAutoFit();
+    return 1;
+  }
+  if (id == bar.zoomBack) {
+    if (view) {
+      const view::ViewWindow w = view->popZoom();
+      view->zoomToWindow(w.x0, w.y0, w.x1, w.y1);
+    }
+    return 1;
+  }
+  if (id == bar.zoomRectangle) {
+    if (view) view->zoomRubberRectangle();
+    return 1;
+  }
+  for (int rotation : {bar.rotateUp, bar.rotateRight, bar.rotateDown, bar.rotateLeft})
+    if (id == rotation) return 1;  // they turn through their fire functions
+  if (const int handled = toolBarCommand(id)) return handled;
+  if (ui::layerButtonAction(id) > 0) return 1;
+  scrollPan();
+  return 0;
+}
+
+void buildCompactToolBar(const ToolBarButtons* in, ToolBarButtons* out) {
+  addCommandButtons(in);
+  bar.modeSelector = addModeSelector(0);
+  if (!in || in->modeSelector) drawSelector();
+  placeInfoFields();
+  placeSpinner();
+  if (out) {
+    out->modeSelector = bar.modeSelector;
+    out->properties = bar.properties;
+    out->end = bar.end;
+    out->help = bar.help;
+    out->print = bar.print;
+    out->loadPrintView = bar.loadPrintView;
+    out->printListManager = bar.printListManager;
+  }
+}
+
+void rotateControl(float dElevation, float dAzimuth) {
+  view::ViewProps* view = currentView();
+  if (!view || !view->scene || !view->systemProps) return;
+  view::ViewScene& scene = *view->scene;
+  if (scene.viewport.flags & 2) dElevation = -dElevation;
+  if (scene.viewport.flags & 4) dAzimuth = -dAzimuth;
+  int v[4] = {};
+  pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+  ui::SystemProps& s = *view->systemProps;
+  bar.azimuth = s.azimuth;
+  bar.elevation = s.elevation;
+  auto step = [&] {
+    bar.elevation = std::clamp(bar.elevation + dElevation, -90.0f, 90.0f);
+    bar.azimuth = std::fmod(bar.azimuth + dAzimuth, 360.0f);
+    if (bar.azimuth < 0) bar.azimuth += 360.0f;
+    s.azimuth = bar.azimuth;
+    s.elevation = bar.elevation;
+    view->updateTransform();
+    scene.invalidate(115);
+    scene.updateProjection();
+    const int mouse = msVisi(-1);
+    const PixelPoint a = scene.viewport.pixelA, b = scene.viewport.pixelB;
+    pxFgc(GetQMUColor(-1));
+    pxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+    scene.drawAt(0, 0);
+    view::drawAxisTriad(view, 0);
+    pxView(v[0], v[1], v[2], v[3]);
+    pxFlsh();
+    msVisi(mouse);
+  };
+  step();
+  long long next = clockMs() + rotationStepMs;
+  while (M_LEFT) {
+    QMU_MESSAGE message{};
+    message.wait = 10;
+    if (GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_TIMER, &message) & QMU_EV_LEFT_UP) {
+      // The sheet still waits for the release that ends the button's press.
+      zw::push_event({zw::EventType::MouseUp, message.x, message.y, 1, 0, 0});
+      break;
+    }
+    for (; clockMs() >= next && M_LEFT; next += rotationStepMs) step();
+  }
+  view->redraw = 1;
+}
+
+void updateViewScrollArea() {
+  view::ViewProps* view = currentView();
+  if (!view || !view->scene || bar.scrollArea < 0) return;
+  geometry::Vector2D min, max;
+  view::pictureBounds(view, &min, &max);
+  const PixelRect drawn = view->scene->viewport.boxToPixelRect(geometry::Box2D(min.x, min.y, max.x, max.y, false));
+  const ScrollGeometry g = scrollGeometry(drawn, screenLayout.pictureRect);
+  if (g.width == bar.totalWidth && g.height == bar.totalHeight && g.originX == bar.originX &&
+      g.originY == bar.originY)
+    return;
+  bar.totalWidth = g.width;
+  bar.totalHeight = g.height;
+  bar.originX = bar.appliedX = bar.currentX = g.originX;
+  bar.originY = bar.appliedY = bar.currentY = g.originY;
+  Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, g.width, g.height);
+  Set_Scrollable_Area_PS(bar.scrollArea, g.originX, g.originY);
+  Refresh_Scrollable_Area_PS(bar.scrollArea);
+}
+
+void scrollAreaMoved(int reset, int x, int y) {
+  if (reset) {
+    bar.appliedX = bar.currentX = x;
+    bar.appliedY = bar.currentY = y;
+    return;
+  }
+  if (x == bar.currentX && y == bar.currentY) return;
+  bar.currentX = x;
+  bar.currentY = y;
+  if (view::ViewProps* view = currentView()) previewSceneAt(view, bar.appliedX - x, bar.appliedY - y);
+}
+
+void set3DViewFlag(int value) { bar.threeDFlag = value == 1; }
+
+void set3DSwitchModes(int planeMode, int planMode, int freeMode) {
+  bar.planeMode = planeMode;
+  bar.planMode = planMode;
+  bar.freeMode = freeMode;
+}
+
+void switch3DView(int on, int activity) {
+  bar.threeDFlag = on == 1;
+  if (activity == 1) bar.switchActivity = 1;
+  else if (activity == 2) bar.switchActivity = 0;
+  else if (activity == 0) bar.switchActivity = -1;
+  view::ViewProps* view = currentView();
+  if (bar.threeDFlag != bar.threeDApplied && view) {
+    if (view->systemProps) view->systemProps->projectionMode = bar.threeDFlag ? bar.freeMode : bar.planMode;
+    if (view->scene) view->scene->invalidate(115);
+    view->setAutoFit();
+    view->updateTransform();
+    view->redraw = 1;
+    if (!bar.threeDFlag) dropDeformedDisplay(view);
+    view->setAutoFit();
+    refreshClipWindowAfterSwitch();
+    bar.threeDApplied = bar.threeDFlag;
+  }
+  if (bar.threeDSwitch >= 0) {
+    Change_Activity_PS(bar.threeDSwitch, bar.switchActivity);
+    drawSwitchIcon();
+  }
+}
+
+void copySettingsAction() {
+  const int archive = openDesktopArchive();
+  char key[COPY_ACTION_NAME_SIZE] = "";
+  const int answer = Edit_CopyAction_of_PS(archive, 1000, key, CurOb_Programname());
+  if (answer == 1) view::saveDesktopPreset(currentView(), archive, key, 0xffff);
+  else if (answer == 2) view::loadDesktopPreset(currentView(), archive, key, 0xffff);
+}
+
+void setViewerModeWithSelector(int mode, int activity) {
+  ViewerMode = mode;
+  if (bar.built && bar.modeSelector >= 0) Change_Activity_PS(bar.modeSelector, activity);
+}
+
+const SwitchColourSet& switchColourSet(SwitchColours kind) { return colourSets[kind]; }
+
+}  // namespace kestravo
