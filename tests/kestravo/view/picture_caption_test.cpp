@@ -217,6 +217,23 @@ TEST_F(WideCaptionTest, ExtremeAspectRatioIsFittedAsOneToTen) {
   EXPECT_FLOAT_EQ(printer.pictureWindow.y1, 10);
   EXPECT_NEAR(printer.pictureSize[0], 18, 1e-5);
   EXPECT_NEAR(printer.pictureSize[1], 1.8, 1e-5);
+  // The section with the given margins 1 cm left and 0.5 cm bottom (the
+  // test view mirrors y: the bottom margin goes to y0), pinned by a golden
+  // file.
+  printer.margins[0] = 1;
+  printer.margins[3] = 0.5f;
+  const std::string wide = "== 100:1, margins given: left 1 cm, bottom 0.5 cm\n" + section();
+  // The margins take the centimetre unit of the second pass: 1000 x 10 on
+  // 18 x 1.8 cm.
+  double pw = 18, ph = 25;
+  fit(1000, 10, pw, ph);
+  int r;
+  const double cm = unitOf(1000, 10, pw, ph, &r) * 118.11023622047243;
+  EXPECT_NEAR(printer.pictureWindow.x0, -cm, 1e-3);
+  EXPECT_NEAR(printer.pictureWindow.y0, -0.5 * cm, 1e-3);
+  EXPECT_FLOAT_EQ(printer.pictureWindow.x1, 1000);
+  EXPECT_FLOAT_EQ(printer.pictureWindow.y1, 10);
+  EXPECT_GOLDEN_IN("kestravo/view", "graphic_section_wide.txt", wide);
 }
 
 // A given paper of 1 x 1 cm holds the 2:1 picture (margins given as 0) as
@@ -295,9 +312,9 @@ TEST_F(CaptionTest, NoSectionWithoutFileOrViewAndAFailingStreamIsReported) {
   std::fclose(readOnly);
 }
 
-// The heads and ends of the Part's cases, one after the other (golden
-// file): the system alone; contours with vectors; a fixed scale; a
-// rotation; an own heading switched on but empty; a shaded picture; every
+// The heads and ends of the cases, one after the other (golden file): the
+// system alone; contours with vectors; a fixed scale; a rotation; an own
+// heading switched on but empty; a shaded picture; a small picture; every
 // legend at once with a plane, a result set and the deformed system.
 TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   std::string all;
@@ -320,6 +337,11 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   light.weight1 = 0.6f;
   add("shaded");
   view.flags &= ~view::viewLightShading;
+  printer.flags |= view::printerSizeGiven | view::printerMarginsGiven;
+  printer.paperSize[0] = printer.paperSize[1] = 1;
+  for (float& m : printer.margins) m = 0;
+  add("small picture");
+  printer.flags &= ~(view::printerSizeGiven | view::printerMarginsGiven);
 
   // Everything at once.
   OneRow planeRow{"XZ", "Ebene y = 0", 5};
