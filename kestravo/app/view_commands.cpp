@@ -21,6 +21,7 @@
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/display_settings.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/help.h"
 #include "platform/window/message.h"
@@ -147,6 +148,13 @@ void chooseVectorCommand() {
 }
 
 // ---- objects ----
+
+void objectSelectionCommand() {
+  if (!currentView()) return;
+  ui::ObjectSelection* selection = viewerState.objectSelection;
+  if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, objectTreeCheckEvent, nullptr))
+    view::bindPropsToShownGroup();
+}
 
 int objectTreeCheckEvent(TreeView* view, TreeViewItem* item, int event, void* data) {
   constexpr int doubleClick = TREEVIEW_EVENT_DOUBLE | TREEVIEW_EVENT_SELECT;

@@ -22,6 +22,7 @@
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_props.h"
+#include "kestravo/ui/tree_views.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/display_settings.h"
@@ -329,6 +330,101 @@ TEST_F(ViewCommands, TreeDoubleClickShowsTheObjectsInformation) {
   objectTreeCheckEvent(&tree, &withObject, TREEVIEW_EVENT_DOUBLE, nullptr);
   EXPECT_EQ(object.shown, 1);
   EXPECT_EQ(tree.selection, plainItem);
+}
+
+// The object-selection tree of three counted groups under a root, in the
+// sheet area (100, 50)-(500, 450): row r has its middle at 85 + 18 r, the
+// check box of depth 1 at x 144, the item's text further right.
+class ObjectCommands : public apptest::GraphicView {
+ protected:
+  static int itemCallback(ui::ViewTree*, geometry::Geometric* g, void* data, int previous,
+                          ui::TreeItemRequest* request) {
+    auto* self = static_cast<ObjectCommands*>(data);
+    if (previous != -1) return previous > 0 && g == &self->root ? 0 : -1;
+    request->text = g == &self->root ? "Objekte" : "Stab";
+    request->flags = g == &self->root ? ui::TREE_ITEM_BRANCH : ui::TREE_ITEM_LEAF;
+    return 1;
+  }
+  void SetUp() override {
+    apptest::GraphicView::SetUp();
+    for (CountedInfo* b : {&bar1, &bar2, &bar3}) root.add(b);
+    ui::ObjectSelection::initWithNewTree(&selection, "Objekte", nullptr, &root, itemCallback, this);
+    Set_Prop_Sheet_Screen_Base(100, 50, 500, 450);
+    deformation.list = &list;
+    viewerState.deformationProps = &deformation;
+  }
+  void TearDown() override {
+    viewerState.objectSelection = viewerState.tableSelection = nullptr;
+    viewerState.deformationProps = nullptr;
+    viewerState.tableProps = nullptr;
+    ui::ObjectSelection::destroy(&selection);
+    root.removeAll();
+    zw::reset_sheets();
+    Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    apptest::GraphicView::TearDown();
+  }
+  static std::string checkBox(int row) { return "click 144 " + std::to_string(85 + 18 * row) + "\n"; }
+  static std::string doubleClick(int row) { return "dclick 200 " + std::to_string(85 + 18 * row) + "\n"; }
+
+  geometry::GeoGroup root;
+  CountedInfo bar1{1, "Stab 1"}, bar2{2, "Stab 2"}, bar3{3, "Stab 3"};
+  ui::ObjectSelection selection;
+  ui::ViewSelectionList list{"Deformationen", nullptr, 20, 100, 50};
+  ui::DeformationProps deformation{"Verformung", 0, 1};
+};
+
+// A double click on a bar shows its information and the sheet stays; the
+// confirmed check of two bars binds the display properties to the new shown
+// group; a cancelled sheet binds nothing.
+TEST_F(ObjectCommands, TheObjectSelectionShowsInformationAndRebindsOnAChange) {
+  viewerState.objectSelection = &selection;
+  zktest::load_script(doubleClick(2) + checkBox(1) + checkBox(3) + "key Enter\n");
+  objectSelectionCommand();
+  EXPECT_EQ(bar2.shown, 1);
+  EXPECT_EQ(bar1.shown + bar3.shown, 0);
+  ASSERT_NE(selection.selectedObjects, nullptr);
+  ASSERT_EQ(selection.selectedObjects->count(), 2);
+  EXPECT_EQ(deformation.group, selection.selectedObjects);
+
+  deformation.group = nullptr;
+  zktest::load_script(checkBox(2) + "key Esc\n");
+  objectSelectionCommand();
+  EXPECT_EQ(deformation.group, nullptr);
+  EXPECT_EQ(selection.selectedObjects->count(), 2);
+
+  // Without a view, or without a selection, no sheet is shown.
+  zktest::load_script("key Enter\n");
+  viewerState.currentView = nullptr;
+  objectSelectionCommand();
+  viewerState.currentView = &view;
+  viewerState.objectSelection = nullptr;
+  objectSelectionCommand();
+  EXPECT_NE(zw::peek_step(), nullptr);
+  zw::clear_script();
+}
+
+// The table variant binds the table properties to the selection's root and
+// its checked objects, or the root when none is checked.
+TEST_F(ObjectCommands, TheTableSelectionUpdatesTheTableProperties) {
+  ui::TableProps table{"Tabelle", 1, 0, 0};
+  viewerState.tableSelection = &selection;
+  viewerState.tableProps = &table;
+  zktest::load_script(checkBox(1) + "key Enter\n");
+  tableObjectSelectionCommand();
+  EXPECT_EQ(table.systemGroup, &root);
+  EXPECT_EQ(table.selectedGroup, selection.selectedObjects);
+  ASSERT_EQ(selection.selectedObjects->count(), 1);
+
+  zktest::load_script(checkBox(1) + "key Enter\n");
+  tableObjectSelectionCommand();
+  EXPECT_EQ(table.selectedGroup, selection.selectedObjects ? selection.selectedObjects : &root);
+  EXPECT_EQ(table.systemGroup, &root);
+
+  // Without table properties only the selection changes.
+  viewerState.tableProps = nullptr;
+  zktest::load_script(checkBox(2) + "key Enter\n");
+  tableObjectSelectionCommand();
+  EXPECT_EQ(selection.selectedObjects->count(), 1);
 }
 
 // ---- information ----
