@@ -1,6 +1,8 @@
 #include "kestravo/app/picture_hooks.h"
 
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/tool_bar.h"
+#include "kestravo/view/display_settings.h"
 #include "kestravo/view/picture_refresh.h"
 
 namespace kestravo {
@@ -12,6 +14,8 @@ void installPictureHooks() {
   hooks.vectorLegend = refreshVectorLegend;
   hooks.numberLegend = refreshNumberLegend;
   hooks.frameLegend = refreshFrameLegend;
+  hooks.updateViewScrollArea = updateViewScrollArea;
+  view::settingsProjectionHook = set3DViewFlag;
 }
 
 }  // namespace kestravo

@@ -300,11 +300,13 @@ void buildToolBar() {
   addRotationControl(places);
   addZoomButtons(places);
 
-  bar.pictureArea = Add_Escape_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 0, 0);
   bar.scrollArea = Add_Scrollable_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 1, 0, 5, 5, scrollAreaDraw, nullptr, 0);
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, p.x1 - p.x0 + 1, p.y1 - p.y0 + 1);
   bar.verticalSlider = Add_VSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
   bar.horizontalSlider = Add_HSlider_to_Scrollable_Area(bar.scrollArea, 5, 0, 0, 0);
+  // The escape area over the picture, added last so that it takes the
+  // clicks into the picture (the picks and the context menu follow them).
+  bar.pictureArea = Add_Escape_Area_to_PS(p.x0, p.y0, p.x1, p.y1, 0, 0);
   bar.totalWidth = bar.totalHeight = bar.originX = bar.originY = -1;
   bar.threeDSwitch = -1;
   bar.built = 1;

@@ -1,9 +1,13 @@
 // What the tool bar's command buttons run. Commands whose code comes with a
-// later part of the program answer with a message box until then.
+// later part of the program (printing, the stored print views, the
+// print-list manager) answer with a message box until then.
 #include <string>
 
+#include "kestravo/app/clip_window.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/app/view_commands.h"
+#include "kestravo/view/view_props.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -20,16 +24,28 @@ void commandNotAvailable(const char* command) {
 int toolBarCommand(int id) {
   const ToolBarState& bar = toolBarState();
   if (id < 0) return 0;
+  if (id == bar.end) {
+    endCommand();
+    return 1;
+  }
+  if (id == bar.help) {
+    helpIndexCommand();
+    return 1;
+  }
+  if (id == bar.properties) {
+    openViewPropertySheet();
+    return 1;
+  }
+  if (id == bar.objectSelection) {
+    objectSelectionCommand();
+    return 1;
+  }
   const struct {
     int id;
     const char* name;
-  } later[] = {{bar.properties, "Eigenschaften"},
-               {bar.print, "Drucken"},
+  } later[] = {{bar.print, "Drucken"},
                {bar.loadPrintView, "Druckansicht laden"},
-               {bar.printListManager, "Druckauswahl bearbeiten"},
-               {bar.help, "Hilfe"},
-               {bar.end, "Ende"},
-               {bar.objectSelection, "Objektauswahl"}};
+               {bar.printListManager, "Druckauswahl bearbeiten"}};
   for (const auto& command : later)
     if (id == command.id) {
       commandNotAvailable(command.name);
@@ -38,8 +54,10 @@ int toolBarCommand(int id) {
   return 0;
 }
 
-void previewSceneAt(view::ViewProps*, int, int) {}
+void previewSceneAt(view::ViewProps* view, int dx, int dy) {
+  if (view) view->drawSceneAt(int16_t(dx), int16_t(dy));
+}
 
-void refreshClipWindowAfterSwitch() {}
+void refreshClipWindowAfterSwitch() { refreshClipWindow(); }
 
 }  // namespace kestravo

@@ -1,0 +1,102 @@
+#include "kestravo/app/graphic_view_loop.h"
+
+#include "kestravo/app/floating_positions.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/tool_bar.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/view_menu.h"
+#include "kestravo/view/view_props.h"
+#include "platform/window/zelkwin.h"
+
+namespace kestravo {
+
+namespace {
+
+bool leaveRequested() {
+  return viewerState.flags != 0 || ViewerMode != VIEWER_MODE_GRAPHIC || !viewerState.currentResultSet;
+}
+
+// The window keeps its size while a command runs.
+template <class Run>
+void withLockedWindow(Run&& run) {
+  lockWindowSize();
+  run();
+  applyWindowMinMaxSize();
+}
+
+}  // namespace
+
+void graphicViewLoop() {
+  const int mask = DOUBLE_CLICK | (viewerState.desktopMenuFlag ? 0x6000002a : 0x4000002a);
+  Hide_Really_All_Move_Wins();
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+  const PixelRect& s = screenLayout.screenRect;
+  pxView(s.x0, s.y0, s.x1, s.y1);
+  buildToolBar();
+  if (viewerState.desktopMenuFlag) QMUMenuActivity(1);
+  applyWindowMinMaxSize();
+
+  QMU_MESSAGE message;
+  InitQMUMessage(&message);
+  message.wait = 100;
+  ui::ViewMenu* menuSet = nullptr;
+  bool firstPass = true;
+  while (!leaveRequested()) {
+    viewerState.flags = 0;
+    if (view::ViewProps* view = viewerState.currentView) {
+      view->refresh();
+      view->redrawIfNeeded();
+    }
+    if (firstPass) {
+      showOpenMoveWins();
+      endSessionPositions();
+      firstPass = false;
+    }
+    ui::ViewMenu* menu = viewerState.appMenu;
+    if (viewerState.desktopMenuFlag && menu) {
+      const bool pending = viewerState.pendingRedrawHook && viewerState.pendingRedrawHook() != 0;
+      if (pending || menu != menuSet) {
+        QMUSetMenu(menu);
+        menuSet = menu;
+      }
+    }
+    const int result = GetQMUMessage(mask, &message);
+    if (viewerState.desktopMenuFlag && (result & QMU_EV_MENU)) {
+      Lineal_Cursor(0);
+      withLockedWindow([] { QMUExecMenu(); });
+      continue;
+    }
+    Lineal_Cursor(1);
+    if (M_LEFT && Check_Move_Wins()) continue;
+    // The sheet is asked on every pass: after a left press for the control
+    // under it, otherwise so that it follows the releases that the mask
+    // leaves out (and takes the presses a script hands it).
+    if (const int id = Quick_Check_Prop_Sheet(); id >= 0) {
+      int answer = 0;
+      withLockedWindow([&] { answer = toolBarAction(id); });
+      if (answer > 0) continue;
+      if (answer < 0) break;
+    }
+    if (M_RIGHT && (viewerState.contextMenuHook || menu)) {
+      Lineal_Cursor(0);
+      withLockedWindow([menu] {
+        if (viewerState.contextMenuHook) viewerState.contextMenuHook();
+        else ui::showContextMenu(menu);
+      });
+      continue;
+    }
+    if (result & DOUBLE_CLICK) {
+      if (M_LEFT) GetQMUMessage(QMU_EV_LEFT_UP, nullptr);  // the release that ends it
+      if (viewerState.pickHook) {
+        const int x = M_XPOS, y = M_YPOS;
+        withLockedWindow([x, y] {
+          Lineal_Cursor(0);
+          viewerState.pickHook(x, y);
+        });
+      }
+    }
+  }
+  tearDownToolBar();
+}
+
+}  // namespace kestravo

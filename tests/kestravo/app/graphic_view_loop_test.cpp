@@ -1,0 +1,108 @@
+// The graphic view's loop driven headless: a desktop menu command, a
+// tool-bar button, the context menu and a double-click pick each reach
+// their handlers; the loop leaves on a raised flag, on a mode change and
+// when no result set is left.
+#include "kestravo/app/graphic_view_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/tool_bar.h"
+#include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/feview/feview_test_util.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/layer_menu.h"
+#include "kestravo/ui/view_menu.h"
+#include "support/headless_screen.h"
+
+namespace kestravo {
+namespace {
+
+using feview_test::q;
+
+std::vector<std::string> happened;
+void menuEntry() { happened.push_back("menu"); }
+void leaveByFlag() { viewerState.flags |= VIEWER_FLAG_RELAYOUT; }
+void leaveByMode() { ViewerMode = VIEWER_MODE_TABLES; }
+void leaveWithoutSet() { viewerState.currentResultSet = nullptr; }
+void pick(int x, int y) { happened.push_back("pick " + std::to_string(x) + " " + std::to_string(y)); }
+
+class GraphicView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen("860x635");
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    setupScreen();
+    happened.clear();
+    for (int i = 1; i <= 3; ++i)
+      dir_.write("L" + std::to_string(i) + ".QTV",
+                 "KESTRAVO 200\n" + std::to_string(i) + " " + q("Lastfall " + std::to_string(i)) + "\n1 0\n");
+    const std::string prefix = dir_.path() + "/";
+    list_ = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr,
+                                        nullptr);
+    cases_ = list_->addLayerType(7, "Lastfall", "L*.QTV", false);
+    viewerState.currentResultSet = ui::buildLayerMenu(cases_->layerAt(0), &results_);
+    rows_[0].init("Eintrag", "", -1, nullptr, menuEntry, 1, nullptr);
+    rows_[1].init("Fahne", "", -1, nullptr, leaveByFlag, 1, nullptr);
+    rows_[2].init("Tabellen", "", -1, nullptr, leaveByMode, 1, nullptr);
+    rows_[3].init("Leer", "", -1, nullptr, leaveWithoutSet, 1, nullptr);
+    for (ui::ViewMenuRow& row : rows_) menu_.addRow(&row);
+    viewerState.appMenu = &menu_;
+    viewerState.desktopMenuFlag = 1;
+    viewerState.pickHook = pick;
+    viewerState.flags = 0;
+    ViewerMode = VIEWER_MODE_GRAPHIC;
+  }
+  void TearDown() override {
+    ui::releaseLayerMenu();
+    delete list_;
+    viewerState = ViewerState{};
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    zktest::close_headless_screen();
+  }
+
+  feview_test::TempDir dir_;
+  feview::FEViewLayerList* list_ = nullptr;
+  feview::FEViewLayerType* cases_ = nullptr;
+  ui::ViewMenu results_, menu_;
+  ui::ViewMenuRow rows_[4];
+};
+
+TEST_F(GraphicView, MenuButtonContextMenuAndPickReachTheirHandlers) {
+  const ToolBarPlaces places = toolBarPlaces();
+  const int nextX = places.layerArea.x0 + 8 * places.layerChars + 16 + 5;
+  const int nextY = places.layerArea.y0 + 30 + 4;
+  const std::string png = zktest::screenshot_path("kestravo_app", "graphic_view.png");
+  zktest::load_script("screenshot \"" + png + "\"\n" +
+                      "menu \"Eintrag\"\n" +                                        // the desktop's menu bar
+                      "click " + std::to_string(nextX) + " " + std::to_string(nextY) + "\n" +  // next result set
+                      "rclick 400 300\nmenu \"Eintrag\"\n" +                         // the context menu
+                      "dclick 410 320\n" +                                           // a pick
+                      "menu \"Fahne\"\n");
+  graphicViewLoop();
+  EXPECT_EQ(happened, (std::vector<std::string>{"menu", "menu", "pick 410 320"}));
+  EXPECT_EQ(list_->current(), cases_->layerAt(1));
+  EXPECT_EQ(toolBarState().built, 0);  // left through the raised flag
+  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RELAYOUT));
+}
+
+TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {
+  zktest::load_script("menu \"Tabellen\"\n");
+  graphicViewLoop();
+  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
+  EXPECT_EQ(toolBarState().built, 0);
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+  zktest::load_script("menu \"Leer\"\n");
+  graphicViewLoop();
+  EXPECT_EQ(viewerState.currentResultSet, nullptr);
+  // Without a result set the loop does not wait at all.
+  graphicViewLoop();
+  EXPECT_EQ(toolBarState().built, 0);
+}
+
+}  // namespace
+}  // namespace kestravo
