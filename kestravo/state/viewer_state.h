@@ -234,6 +234,9 @@ struct ViewerState : AppHooks {
   PictureRect pictureRect;
   int16_t colourSets[colourSetCount][colourSetSize] = {};
   int markerColour = 0;
+  // The picture's background and cross-cursor colour indices.
+  int pictureBackground = 15;
+  int crossCursorColour = 0;
 };
 
 extern ViewerState viewerState;
