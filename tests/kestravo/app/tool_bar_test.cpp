@@ -263,3 +263,49 @@ TEST_F(ToolBarView, CopySettingsSavesAndLoadsANamedSet) {
 
 }  // namespace
 }  // namespace kestravo
+
+namespace kestravo {
+namespace {
+
+// A slider drag previews the shifted scene at once; the model window moves
+// only when the click ends with a tool-bar hit that is no button (a slider
+// or the picture), by the world length of the drag.
+TEST_F(ToolBarView, ASliderDragPreviewsAndMovesTheWindowAtTheEnd) {
+  buildToolBar();
+  updateViewScrollArea();
+  const ToolBarState& b = toolBarState();
+  ASSERT_GE(b.originX, 0);
+  EXPECT_EQ(b.appliedX, b.originX);
+  EXPECT_EQ(b.currentY, b.originY);
+  const view::ViewWindow before = view.window();
+  // The same geometry again: nothing is given to the area.
+  updateViewScrollArea();
+  EXPECT_EQ(b.appliedX, b.originX);
+
+  scrollAreaMoved(0, b.originX + 40, b.originY - 20);
+  EXPECT_EQ(b.currentX, b.originX + 40);
+  EXPECT_EQ(b.appliedX, b.originX);
+  EXPECT_EQ(view.window(), before);  // only previewed
+
+  const geometry::ViewportMap& map = view.scene->viewport;
+  const geometry::Vector2D a = map.pixelToWorld({int16_t(b.appliedX), int16_t(b.appliedY)});
+  const geometry::Vector2D c = map.pixelToWorld({int16_t(b.currentX), int16_t(b.currentY)});
+  EXPECT_EQ(toolBarAction(b.horizontalSlider), 1);
+  const view::ViewWindow after = view.window();
+  EXPECT_NEAR(after.x0 - before.x0, c.x - a.x, 1e-3);
+  EXPECT_NEAR(after.y1 - before.y1, c.y - a.y, 1e-3);
+  EXPECT_EQ(b.appliedX, b.currentX);
+  // A click into the picture after a drag ends it the same way.
+  scrollAreaMoved(0, b.currentX - 10, b.currentY);
+  EXPECT_EQ(toolBarAction(b.pictureArea), 0);
+  EXPECT_EQ(b.appliedX, b.currentX);
+  EXPECT_NE(view.window(), after);
+  // A reset makes the position both origins without moving anything.
+  const view::ViewWindow kept = view.window();
+  scrollAreaMoved(1, 7, 9);
+  EXPECT_EQ((std::vector<int>{b.appliedX, b.appliedY, b.currentX, b.currentY}), (std::vector<int>{7, 9, 7, 9}));
+  EXPECT_EQ(view.window(), kept);
+}
+
+}  // namespace
+}  // namespace kestravo
