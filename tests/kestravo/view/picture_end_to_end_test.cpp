@@ -28,6 +28,9 @@
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/palette_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
+#include "kestravo/view/display_settings.h"
+#include "kestravo/print/datapath.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/view/beam_primitives.h"
 #include "kestravo/view/plot_records.h"
@@ -65,6 +68,19 @@ view::ScenePrimitiveClass beamClass = [] {
   c.plotSystem = [](FILE* file, view::ScenePrimitive* p, void*) {
     if (viewerState.currentView->currentPass == 1)
       view::plotBeamElement(file, p, view::beamStartEdge | view::beamEndEdge, beamWidth, beamWidth);
+  };
+  // The bending moment at every twentieth vertex of the stem, with the
+  // number properties' digits.
+  c.drawNumbers = [](view::ScenePrimitive* p, void*) {
+    const ui::VertexGridProps* numbers = viewerState.numberProps;
+    int32_t status = 0;
+    const float value = p->a->object->valueAt(&status, 205, 0);
+    if (!numbers || status != 1 || p->a->index % 20 != 0) return;
+    if (std::abs(p->a->pixelX - p->b->pixelX) > std::abs(p->a->pixelY - p->b->pixelY)) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", int(numbers->digits), double(value));
+    pxFgc(BLACK_CI);
+    pxText(p->a->pixelX + 12, p->a->pixelY, text, -1);
   };
   return c;
 }();
@@ -106,7 +122,7 @@ view::ViewScene* frameScene(geometry::GeoGroup* group, int32_t) {
           auto* edge = static_cast<feview::ROFA2DBeamEdge*>(m);
           view::SceneVertex* a = vertexOf(edge->start);
           view::SceneVertex* b = vertexOf(edge->end);
-          scene->addPrimitive(edge, a, b, b, &beamClass, 0, nullptr, nullptr);
+          scene->addPrimitive(edge, a, b, b, &beamClass, view::primitiveCounted, nullptr, nullptr);
         } else if (m->isKindOf(feview::ROFA2DNode::desc)) {
           view::SceneVertex* v = vertexOf(m);
           scene->addPrimitive(m, v, v, v, &nodeClass, 0, nullptr, nullptr);
@@ -321,6 +337,52 @@ TEST_F(ExampleWall, BendingMomentContours) {
   EXPECT_LT(contours.minValue, contours.maxValue);
   checkPicture("wall_moments");
   checkSection("wall_moments");
+}
+
+// The view's projection, window and number settings saved at the end of
+// one run and loaded at the next start (fresh objects that start in the
+// free projection with one digit) give the same picture.
+TEST_F(ExampleWall, SettingsSavedAtTheEndGiveTheSamePictureAtTheNextStart) {
+  feview_test::TempDir data;
+  kestravo::setDataPath((data.path() + "/").c_str());
+  ComponentList moments("My", 205);
+  moments.list.select(1);
+  ui::VertexGridProps numbers{"", 0x40B0, 4, 3};
+  numbers.list = &moments.list;
+  viewerState.numberProps = &numbers;
+  numbers.digits = 2;
+  view->refresh();
+  view->zoomToWindow(-0.5f, -4.2f, 4.5f, 0.3f);
+  view->drawPicture();
+  const std::string first = zktest::screenshot_path("view-screens", "wall_settings_first.png");
+  ASSERT_TRUE(zw::save_screenshot(first));
+  const std::vector<unsigned> picture = zw::frame_pixels();
+  ASSERT_TRUE(view::saveSettings(view.get(), 1, 0xFFFFFF));
+
+  // the next start
+  zktest::ViewSettings next{view::projectionFree};
+  next.light.init({0, -1, 0}, 0.6f, 0.4f);
+  ui::VertexGridProps nextNumbers{"", 0x40B0, 4, 3};
+  nextNumbers.list = &moments.list;
+  viewerState.numberProps = &nextNumbers;
+  auto nextView = std::make_unique<view::ViewProps>(&next.system, &next.printer, 0x20008, 0);
+  viewerState.currentView = nextView.get();
+  nextView->setSystem(world.get(), frameScene, 0);
+  nextView->setPlotIterator(beamsThenNodes);
+  pxFgc(BLACK_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  ASSERT_TRUE(view::loadViewSettings(nextView.get(), 1, 0xFFFFFF));
+  EXPECT_EQ(next.system.projectionMode, view::projectionFront);
+  EXPECT_EQ(nextNumbers.digits, 2);
+  EXPECT_EQ(nextView->autoFit, 0);
+  nextView->refresh();
+  nextView->drawPicture();
+  const std::string second = zktest::screenshot_path("view-screens", "wall_settings_next.png");
+  ASSERT_TRUE(zw::save_screenshot(second));
+  EXPECT_TRUE(zw::frame_pixels() == picture);
+  EXPECT_EQ(zktest::read_file(first), zktest::read_file(second));
+  viewerState.currentView = view.get();
+  kestravo::setDataPath("");
 }
 
 }  // namespace
