@@ -191,6 +191,9 @@ struct ViewerState {
   PictureRect pictureRect;
   int16_t colourSets[colourSetCount][colourSetSize] = {};
   int markerColour = 0;
+  // The picture's background and cross-cursor colour indices.
+  int pictureBackground = 15;
+  int crossCursorColour = 0;
 };
 
 extern ViewerState viewerState;
