@@ -327,7 +327,7 @@ struct DialogKind {
   void (*drawSecond)(int cx, int cy);
 };
 
-[[maybe_unused]] void drawPlanePicture(int cx, int cy) { drawTreePicture(cx, cy, planePicture); }
+void drawPlanePicture(int cx, int cy) { drawTreePicture(cx, cy, planePicture); }
 
 const DialogKind lineKind{128, {"Informationen ", "Liniengrafiken", "Tabellen      "}, drawLineGraphicsPicture};
 const DialogKind planeKind{
@@ -403,6 +403,21 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
     case actionSecond:
       ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
       viewerState.commandGroup = g;
+      break;
+    case actionInformation: ui::showObjectInfo(g); break;
+    default: break;
+  }
+}
+
+void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
+  switch (runDialog(planeKind, planePlace, g, flags)) {
+    case actionTables:
+      ViewerMode = VIEWER_MODE_TABLES;
+      viewerState.commandGroup = g;
+      break;
+    case actionSecond:
+      selectPlaneOfGroup(g);
+      ViewerMode = VIEWER_MODE_GRAPHIC;
       break;
     case actionInformation: ui::showObjectInfo(g); break;
     default: break;
