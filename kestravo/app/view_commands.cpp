@@ -250,10 +250,12 @@ void loadLastSettingsCommand() {
   if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 0xffff, 0xffffff);
 }
 void loadDesktopPresetsCommand() {
-  if (view::ViewProps* view = currentView()) view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+  if (view::ViewProps* view = currentView())
+    view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
 }
 void saveDesktopPresetsCommand() {
-  if (view::ViewProps* view = currentView()) view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+  if (view::ViewProps* view = currentView())
+    view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
 }
 
 void helpIndexCommand() {

@@ -118,8 +118,7 @@ TEST_F(ViewCommands, ZoomOutCentreRubberFitAndAutoFitRefreshTheClipWindow) {
 TEST_F(ViewCommands, WithoutAViewTheZoomCommandsDoNothing) {
   viewerState.currentView = nullptr;
   zw::push_event({zw::EventType::MouseMove, 250, 250});
-  for (void (*command)() : {zoomInCommand, zoomOutCommand, centreCommand, fitOnceCommand, autoFitCommand})
-    command();
+  for (void (*command)() : {zoomInCommand, zoomOutCommand, centreCommand, fitOnceCommand, autoFitCommand}) command();
   EXPECT_EQ(zw::pending_events(), 1u);
   zktest::load_script("press 100 100\nrelease 300 300\n");
   manualClipCommand();
@@ -138,8 +137,8 @@ std::vector<std::string> rowTexts(const ui::ViewMenu& menu) {
 }
 
 TEST(ViewMenus, RowsCallTheirCommandsAndTheSwitchFlagFollows) {
-  EXPECT_EQ(rowTexts(zoomMenu), (std::vector<std::string>{"größer", "kleiner", "zentrieren", "manuell", "anpassen",
-                                                          "automatisch"}));
+  EXPECT_EQ(rowTexts(zoomMenu),
+            (std::vector<std::string>{"größer", "kleiner", "zentrieren", "manuell", "anpassen", "automatisch"}));
   EXPECT_EQ(rowTexts(switchMenu), (std::vector<std::string>{"an", "aus", "umschalten"}));
   EXPECT_EQ(cutMenu.count, 0);
   const MENUE_FCT zoomCommands[] = {zoomInCommand,     zoomOutCommand, centreCommand,
@@ -592,8 +591,7 @@ TEST_F(ViewCommands, MemoryInformation) {
   const std::string text = zw::message_text();
   char amount[64];
   std::snprintf(amount, sizeof amount, "(%.3f KByte)", startMemory);
-  EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos)
-      << text;
+  EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos) << text;
   EXPECT_NEAR(shownShare(text), 0, 5) << text;
 
   startMemory = 0;
