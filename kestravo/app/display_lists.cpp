@@ -10,6 +10,7 @@
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/system_display_sheet.h"
+#include "kestravo/app/tool_bar.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/layer.h"
@@ -193,6 +194,9 @@ bool createMissing(ui::PropertySlots& slots) {
     viewHolder->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
     viewHolder->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
     viewHolder->setPlotIterator(systemDrawModeHook);
+    // The new view starts in the plan view with the 3D switch inactive.
+    viewerState.currentView = viewHolder;
+    switch3DView(3, 0);
   }
   if (!slots.areaTables && !(slots.areaTables = allocate<ui::TableProps>("", 1u, 0, 0))) return false;
   if (!slots.lineTables) {

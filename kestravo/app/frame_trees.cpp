@@ -388,6 +388,7 @@ void objectTreeHook(geometry::GeoGroup* group) {
 }
 
 ui::ViewTree* objectTree() { return trees().objects; }
+ui::ViewTree** objectTreeSlot() { return &trees().objects; }
 ui::ViewTree* lineTree() { return trees().lines; }
 ui::ObjectSelection* objectTreeSelection() { return trees().built ? &trees().objectSelection : nullptr; }
 ui::ObjectSelection* lineTreeSelection() { return trees().built ? &trees().lineSelection : nullptr; }

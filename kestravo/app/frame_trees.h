@@ -62,6 +62,9 @@ void objectTreeHook(geometry::GeoGroup* group);
 
 // The trees and selections (null before they are built).
 ui::ViewTree* objectTree();
+// Where the object tree is kept: the information menu reads the tree
+// through it when the entry is chosen.
+ui::ViewTree** objectTreeSlot();
 ui::ViewTree* lineTree();
 ui::ObjectSelection* objectTreeSelection();
 ui::ObjectSelection* lineTreeSelection();

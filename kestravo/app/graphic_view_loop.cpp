@@ -1,6 +1,7 @@
 #include "kestravo/app/graphic_view_loop.h"
 
 #include "kestravo/app/floating_positions.h"
+#include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/state/viewer_state.h"
@@ -11,6 +12,11 @@
 namespace kestravo {
 
 namespace {
+
+// The menus are built by their module's static initialiser before the
+// program starts; naming them here links that module into every program
+// that runs the graphic view.
+[[maybe_unused]] const ui::ViewMenu* const graphicViewMenus = &graphicViewMenuBar();
 
 bool leaveRequested() {
   return viewerState.flags != 0 || ViewerMode != VIEWER_MODE_GRAPHIC || !viewerState.currentResultSet;

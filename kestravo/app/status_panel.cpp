@@ -77,8 +77,9 @@ void buildStatusPanel() {
                  {r - 489, t + 88, r - 85, t + 104, 4096},  {r - 489, t + 107, r - 85, t + 123, 4096}};
   for (int k = 0; k < 6; ++k) {
     const auto& p = places[k];
-    if (infoFieldsCreated)
-      statusFields[k].move(p.x0, p.y0, p.x1, p.y1);
+    // Fields made before (here or by a tool bar) are moved, the others made.
+    if (ui::ViewInfoRow* field = infoFields.field(k))
+      field->move(p.x0, p.y0, p.x1, p.y1);
     else
       infoFields.addNew(statusFields[k], p.x0, p.y0, p.x1, p.y1, p.font, 1, INFO_FG_CI, INFO_BG_CI);
   }

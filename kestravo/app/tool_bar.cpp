@@ -78,6 +78,7 @@ void placeInfoFields() {
     else
       infoFields.addNew(toolFields[k], x0, area.y0, x1, area.y1, 4098, 1, INFO_FG_CI, INFO_BG_CI);
   }
+  infoFieldsCreated = 1;
   refreshInfoFields();
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/status_panel.h"
+#include "kestravo/feview/part.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/feview/feview_test_util.h"
@@ -37,6 +39,8 @@ class GraphicView : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
+    static feview::FEViewPart shown{1, "System"};
+    showSelectionInfo(&shown);  // the info fields show a group that lives
     happened.clear();
     for (int i = 1; i <= 3; ++i)
       dir_.write("L" + std::to_string(i) + ".QTV",

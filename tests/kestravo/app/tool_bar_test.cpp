@@ -15,6 +15,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/feview/part.h"
 #include "kestravo/print/clock.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/state/viewer_state.h"
@@ -65,6 +66,9 @@ class ToolBarScreen : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
+    // The info fields show a group kept from before: one that lives.
+    static feview::FEViewPart shown{1, "System"};
+    showSelectionInfo(&shown);
     zw::register_verb("clock", [](const zw::ScriptStep& step, const std::string&) {
       advanceClockForTest(std::stoll(step.args.at(0)));
       return true;
