@@ -11,9 +11,13 @@
 #include <sstream>
 
 #include "example_wall.h"
+#include "kestravo/app/frame_labels.h"
+#include "kestravo/app/object_results.h"
+#include "kestravo/app/screen_setup.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/ui/display_props.h"
+#include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/system_props.h"
@@ -244,6 +248,134 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
   // The section with its head and end.
   const std::string section = records([&](FILE* f) { EXPECT_TRUE(v->plotPicture(f, v->printerProps)); });
   EXPECT_GOLDEN_IN("kestravo/app", "example_wall_section.txt", section);
+}
+
+// ---- picks ---------------------------------------------------------------------------
+
+class FramePicks : public FramePicture {
+ protected:
+  void SetUp() override {
+    FramePicture::SetUp();
+    v->drawPicture();  // the vertices get their pixels
+    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerState.commandGroup = nullptr;
+  }
+  void TearDown() override {
+    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerState.commandGroup = nullptr;
+    FramePicture::TearDown();
+  }
+  // The first primitive of the class, and its (first band's) middle pixel.
+  ScenePrimitive* first(FramePrimitive which) {
+    for (int32_t i = 0; i < v->scene->primitiveCount(); ++i)
+      if (v->scene->primitive(i)->primitiveClass == framePrimitiveClass(which)) return v->scene->primitive(i);
+    return nullptr;
+  }
+  static geometry::PixelPoint middle(const ScenePrimitive* p) {
+    return {int16_t((p->a->pixelX + p->b->pixelX) / 2), int16_t((p->a->pixelY + p->b->pixelY) / 2)};
+  }
+};
+
+TEST_F(FramePicks, ABeamBandOffersItsBeamAndLeadsToTheLineActionDialog) {
+  ScenePrimitive* beam = first(FramePrimitive::Beam);
+  ASSERT_NE(beam, nullptr);
+  ASSERT_GT(beam->subScene->primitiveCount(), 0);
+  const geometry::PixelPoint at = middle(beam->subScene->primitive(0));
+  // The beam and the chains above it are offered (the beam first); the
+  // dialog's answer "Tabellen" makes the beam the command group.
+  zktest::load_script("set #1 0\nbutton 3\n");
+  viewerState.pickHook(at.x, at.y);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
+  EXPECT_EQ(viewerState.commandGroup, static_cast<geometry::Geometric*>(beam->object));
+
+  // "Objektergebnisse": the point comes from the hover pick.
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+  zktest::load_script("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nset #1 0\nbutton 4\n");
+  objectResultsCommand();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_LINE_GRAPHICS);
+}
+
+TEST_F(FramePicks, EmptySpaceShowsTheMessageANodeItsInformation) {
+  viewerState.pickHook(760, 40);
+  EXPECT_EQ(zw::status_line(), "Kein Objekt gefunden !!!");
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+
+  // Nodes are hit with their display flags; the information window opens
+  // at (26, 26) and ends through its menu.
+  v->systemProps->options = SYSDISP_NODE_ANY;
+  ScenePrimitive* node = first(FramePrimitive::Node);
+  ASSERT_NE(node, nullptr);
+  ui::installFrameInfoTables();  // as the start-up does
+  zktest::load_script("rclick 120 80\nmenu \"Ende Informationen\"\n");
+  viewerState.pickHook(node->a->pixelX, node->a->pixelY);
+  EXPECT_EQ(zw::peek_step(), nullptr);  // the window was there to be ended
+  feview::frameInfoTable = nullptr;
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+}
+
+TEST(ObjectResults, CandidatesAreNodesBeamsAndChainsUpTheParentChainAtMostTen) {
+  // A beam edge in a beam, in a chain, in a free group, in nine chains more.
+  std::vector<std::unique_ptr<feview::FEViewPart>> chain;
+  chain.push_back(std::make_unique<feview::ROFA2DBeam>(1, ""));
+  chain.push_back(std::make_unique<feview::ROFA2DBeamGroup>(2, ""));
+  chain.push_back(std::make_unique<feview::ROFA2DBeamFreeGroup>(3, ""));
+  for (int i = 0; i < 9; ++i) chain.push_back(std::make_unique<feview::ROFA2DBeamGroup>(10 + i, ""));
+  for (size_t i = 0; i + 1 < chain.size(); ++i) chain[i]->setParent(chain[i + 1].get());
+  feview::ROFA2DBeamEdge edge;
+  edge.setParent(chain[0].get());
+  geometry::Geometric* found[maxPickCandidates + 2] = {};
+  EXPECT_EQ(collectFrameObjects(0, 0, &edge, found, maxPickCandidates), maxPickCandidates);
+  EXPECT_EQ(found[0], chain[0].get());  // the beam, not the edge
+  EXPECT_EQ(found[1], chain[1].get());  // its chain; the free group is passed over
+  EXPECT_EQ(found[2], chain[3].get());
+  EXPECT_EQ(collectFrameObjects(0, 0, &edge, found, 2), 2);
+  EXPECT_EQ(collectFrameObjects(0, 0, nullptr, found, 10), 0);
+  for (auto& part : chain) part->setParent(nullptr);
+}
+
+// ---- beam marks ------------------------------------------------------------------------
+
+TEST_F(FramePicture, BeamMarksHighlightedWithTheirStartAndEndLetters) {
+  viewerState.pictureBackground = WHITE_CI;
+  v->drawPicture();  // the scene's viewport in place
+  LabelDrawRecord record;
+  record.projection = {&v->scene->transform.model, &v->scene->viewport};
+  auto count = [](int colour) {
+    int n = 0;
+    for (unsigned c : zw::frame_pixels()) n += c == zw::colour_rgb(colour);
+    return n;
+  };
+  // The letters are drawn smoothed: pixels clearly green.
+  auto greenish = [] {
+    int n = 0;
+    for (unsigned c : zw::frame_pixels()) {
+      const unsigned r = (c >> 16) & 0xff, g = (c >> 8) & 0xff, b = c & 0xff;
+      n += g > 2 * r + 40 && g > 2 * b + 40;
+    }
+    return n;
+  };
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  record.mode = 0;
+  viewerState.objectLabelHook(world, &record);
+  EXPECT_EQ(greenish(), 0);
+  EXPECT_EQ(count(YELLOW_CI), 0);
+  EXPECT_GT(count(GetQMUColor(-9)), 100);
+  record.mode = 1;
+  viewerState.objectLabelHook(world, &record);
+  ASSERT_TRUE(zw::save_screenshot(zktest::screenshot_path("frame_application", "beam_marks.png")));
+  EXPECT_GT(count(YELLOW_CI), 100);
+  EXPECT_GT(greenish(), 10);  // "A" and "E" of every beam
+  // Black marks (mode 3) have no letters.
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  record.mode = 3;
+  viewerState.objectLabelHook(world, &record);
+  EXPECT_EQ(greenish(), 0);
+  EXPECT_GT(count(BLACK_CI), 100);
 }
 
 }  // namespace
