@@ -40,10 +40,12 @@ struct ScreenPoint {
   float depth;
 };
 
-// The scene's viewport turns the picture (the view's "turned by 90 degrees"
-// flag), which swaps the signs of the preview's y and z rows.
+// The preview stands as the main picture and the view panel's axis cross
+// do: a scene whose viewport mirrors y (view y upwards on the screen, as
+// every scene starts) and a view without scene keep the signs of the y and z
+// rows; only a scene that keeps view y downwards swaps them.
 bool sceneTurned(const ViewProps* view) {
-  return view && view->scene && (view->scene->viewport.flags & geometry::ViewportMap::mirrorY);
+  return view && view->scene && !(view->scene->viewport.flags & geometry::ViewportMap::mirrorY);
 }
 
 // Half sides of the preview's box: the scene's extents over the largest,

@@ -403,6 +403,32 @@ TEST_F(ViewPanel, TheSelectionButtonEditsTheObjectSelection) {
   editObjectSelectionCommand();  // without object selection: nothing
 }
 
+// The axis cross of the plan view (no rotation) stands as the main picture:
+// y up (the green axis above the centre) under a scene whose viewport
+// mirrors y and without view or scene, down under a scene that does not.
+TEST_F(ViewPanel, TheAxisCrossStandsAsThePicture) {
+  auto greenAboveCentre = [] {
+    pxView(0, 0, 799, 599);
+    pxFgc(BLACK_CI);
+    pxRect(0, 0, 200, 200);
+    drawPanelAxes(0, 0, 200, 200, geometry::Quaternion());
+    int r, g, b;
+    pxQCR(GREEN_CI, &r, &g, &b);
+    const unsigned green = unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b);
+    const std::vector<unsigned>& all = zw::frame_pixels();
+    int above = 0, below = 0;
+    for (int y = 1; y < 200; ++y)
+      for (int x = 95; x <= 105; ++x)
+        if (all[size_t(y) * 800 + size_t(x)] == green) (y < 100 ? above : below)++;
+    return above > 10 && below == 0;
+  };
+  EXPECT_TRUE(greenAboveCentre());
+  view.scene->viewport.setFlags(0);
+  EXPECT_FALSE(greenAboveCentre());
+  viewerState.currentView = nullptr;
+  EXPECT_TRUE(greenAboveCentre());
+}
+
 TEST_F(ViewPanel, StatusTextOfThePlaneRows) {
   struct Case {
     int current;
