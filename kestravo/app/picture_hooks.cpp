@@ -2,6 +2,7 @@
 
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/tool_bar.h"
+#include "kestravo/app/view_panel.h"
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/picture_refresh.h"
 
@@ -14,6 +15,8 @@ void installPictureHooks() {
   hooks.vectorLegend = refreshVectorLegend;
   hooks.numberLegend = refreshNumberLegend;
   hooks.frameLegend = refreshFrameLegend;
+  hooks.refreshViewPanel = refreshViewPanel;
+  hooks.redrawViewPanel = redrawViewPanel;
   hooks.updateViewScrollArea = updateViewScrollArea;
   view::settingsProjectionHook = set3DViewFlag;
 }
