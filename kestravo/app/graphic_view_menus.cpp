@@ -60,10 +60,17 @@ void fill(ViewMenu& menu, const Entry (&entries)[N], ViewMenuRow (&rows)[N]) {
   }
 }
 
-ViewMenuRow resultRows[1], selectionRows[2], displayRows[7], loadRows[3], saveRows[1], propertyRows[8],
-    informationRows[3], outputRows[3], printSelectionRows[4], barRows[9];
+// The rows, made at the first build (a static initialiser of another
+// module may reach the menus before this module's own run).
+struct MenuRows {
+  ViewMenuRow results[1], selection[2], display[7], load[3], save[1], properties[8], information[3], output[3],
+      printSelection[4], bar[9];
+};
 
 bool build() {
+  static MenuRows rows;
+  auto& [resultRows, selectionRows, displayRows, loadRows, saveRows, propertyRows, informationRows, outputRows,
+         printSelectionRows, barRows] = rows;
   fill(results, {Entry{"keine Ergebnisse", -1, nullptr, nullptr}}, resultRows);
   fill(selection, {Entry{"Ergebnisse", -1, &results, nullptr}, {"Objekte", -1, nullptr, objectSelectionCommand}},
        selectionRows);
@@ -126,20 +133,56 @@ bool build() {
   return true;
 }
 
-// Built when the program starts; the application hooks hand them over.
-[[maybe_unused]] const bool built = build();
+// Built once, when the program starts (or at the first use of a menu by
+// another module's static initialiser); the application hooks hand them
+// over.
+bool ensureBuilt() {
+  static const bool built = build();
+  return built;
+}
+[[maybe_unused]] const bool builtAtStart = ensureBuilt();
 
 }  // namespace
 
-ViewMenu& graphicViewMenuBar() { return bar; }
-ViewMenu& resultSetMenu() { return results; }
-ViewMenu& displayMenu() { return display; }
-ViewMenu& propertiesMenu() { return properties; }
-ViewMenu& loadSettingsMenu() { return loadMenu; }
-ViewMenu& saveSettingsMenu() { return saveMenu; }
-ViewMenu& selectionMenu() { return selection; }
-ViewMenu& informationMenu() { return information; }
-ViewMenu& outputMenu() { return output; }
-ViewMenu& printSelectionMenu() { return printSelection; }
+ViewMenu& graphicViewMenuBar() {
+  ensureBuilt();
+  return bar;
+}
+ViewMenu& resultSetMenu() {
+  ensureBuilt();
+  return results;
+}
+ViewMenu& displayMenu() {
+  ensureBuilt();
+  return display;
+}
+ViewMenu& propertiesMenu() {
+  ensureBuilt();
+  return properties;
+}
+ViewMenu& loadSettingsMenu() {
+  ensureBuilt();
+  return loadMenu;
+}
+ViewMenu& saveSettingsMenu() {
+  ensureBuilt();
+  return saveMenu;
+}
+ViewMenu& selectionMenu() {
+  ensureBuilt();
+  return selection;
+}
+ViewMenu& informationMenu() {
+  ensureBuilt();
+  return information;
+}
+ViewMenu& outputMenu() {
+  ensureBuilt();
+  return output;
+}
+ViewMenu& printSelectionMenu() {
+  ensureBuilt();
+  return printSelection;
+}
 
 }  // namespace kestravo

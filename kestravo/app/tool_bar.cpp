@@ -7,6 +7,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "kestravo/app/view_panel.h"
 #include "kestravo/print/clock.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
@@ -315,6 +316,7 @@ void buildToolBar() {
 
   const int hide = viewerState.hideFlag;
   viewerState.hideFlag = 1;
+  openViewPanel(viewerState.planeProps);
   openContourLegend(viewerState.contourProps);
   openDeformationLegend(viewerState.deformationProps);
   openVectorLegend(viewerState.vectorProps);

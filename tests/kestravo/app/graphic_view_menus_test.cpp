@@ -68,10 +68,24 @@ TEST(GraphicViewMenus, EntriesIdsAndSubMenusAsBuiltAtStart) {
   EXPECT_EQ(frameMenus.contextMenu, &graphicViewMenuBar());
 }
 
+// The result-set menu as this test program starts, before any test reads
+// result sets.
+struct EntryAtStart {
+  std::string text;
+  bool plain;  // neither sub-menu nor callback
+};
+const std::vector<EntryAtStart> resultSetMenuAtStart = [] {
+  std::vector<EntryAtStart> out;
+  const ui::ViewMenu& menu = resultSetMenu();
+  for (int i = 0; i < menu.entryCount; ++i)
+    out.push_back({menu.entries[i].text, !menu.entries[i].subMenu && !menu.entries[i].callback});
+  return out;
+}();
+
 TEST(GraphicViewMenus, ResultSetMenuBeforeAndAfterResultSetsAreRead) {
-  EXPECT_EQ(texts(resultSetMenu()), (std::vector<std::string>{"keine Ergebnisse"}));
-  EXPECT_EQ(resultSetMenu().entries[0].callback, nullptr);
-  EXPECT_EQ(resultSetMenu().entries[0].subMenu, nullptr);
+  ASSERT_EQ(resultSetMenuAtStart.size(), 1u);
+  EXPECT_EQ(resultSetMenuAtStart[0].text, "keine Ergebnisse");
+  EXPECT_TRUE(resultSetMenuAtStart[0].plain);
 
   feview_test::TempDir dir;
   dir.write("L1.QTV", "KESTRAVO 200\n1 " + feview_test::q("Eigengewicht") + "\n1 0\n");
