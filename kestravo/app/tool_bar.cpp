@@ -356,7 +356,8 @@ int toolBarAction(int id) {
     return 1;
   }
   if (id == bar.threeDSwitch && id >= 0) {
-    switch3DView(bar.threeDFlag ? 0 : 1, bar.switchActivity == 1 ? 1 : 2);
+    // The switch keeps its activity: 1 stays active, 0 inactive, -1 as it is.
+    switch3DView(bar.threeDFlag ? 0 : 1, bar.switchActivity == 1 ? 1 : bar.switchActivity == 0 ? 2 : -1);
     return 1;
   }
   if (id == bar.zoomAutomatic) {
