@@ -21,6 +21,7 @@
 #include "kestravo/ui/shown_groups.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/object_selection.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/view_rotation_sheet.h"
@@ -171,7 +172,6 @@ void setActivities() {
 void close() {
   closeFloatingWindow(panel.win);
   panel.viewButton = panel.selectButton = 0;
-  view::viewPanelRefresher = nullptr;
 }
 
 bool bind(ui::PlaneProps* props) {
@@ -198,7 +198,6 @@ void openViewPanel(ui::PlaneProps* props) {
   w.build = buildViewPanel;
   w.redraw = redrawViewPanelContents;
   defineFloatingWindow(w);
-  view::viewPanelRefresher = refreshViewPanel;
 }
 
 void refreshViewPanel(ui::PlaneProps* props) {
@@ -386,8 +385,7 @@ std::string planeStatusText(const ui::ViewSelectionList* planes) {
 
 void editObjectSelectionCommand() {
   ui::ObjectSelection* selection = viewerState.objectSelection;
-  if (!selection) return;
-  ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr);
+  if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr)) view::bindPropsToShownGroup();
 }
 
 void editPlanePropsCommand() {

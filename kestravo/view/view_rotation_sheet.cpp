@@ -9,6 +9,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/colour.h"
@@ -39,10 +40,12 @@ struct ScreenPoint {
   float depth;
 };
 
-// The scene's viewport turns the picture (the view's "turned by 90 degrees"
-// flag), which swaps the signs of the preview's y and z rows.
+// The preview stands as the main picture and the view panel's axis cross
+// do: a scene whose viewport mirrors y (view y upwards on the screen, as
+// every scene starts) and a view without scene keep the signs of the y and z
+// rows; only a scene that keeps view y downwards swaps them.
 bool sceneTurned(const ViewProps* view) {
-  return view && view->scene && (view->scene->viewport.flags & geometry::ViewportMap::mirrorY);
+  return view && view->scene && !(view->scene->viewport.flags & geometry::ViewportMap::mirrorY);
 }
 
 // Half sides of the preview's box: the scene's extents over the largest,
@@ -374,8 +377,8 @@ class RotationSheet {
     if (view_.scene) view_.scene->invalidate(sceneGeometryChanged);
     view_.updateTransform();
     view_.redraw = 1;
-    if (kestravo::viewerState.planeProps && viewPanelRefresher)
-      viewPanelRefresher(kestravo::viewerState.planeProps);
+    if (kestravo::viewerState.planeProps && pictureHooks.refreshViewPanel)
+      pictureHooks.refreshViewPanel(kestravo::viewerState.planeProps);
   }
 
   ViewProps& view_;
@@ -394,8 +397,6 @@ class RotationSheet {
 };
 
 }  // namespace
-
-void (*viewPanelRefresher)(ui::PlaneProps* props) = nullptr;
 
 double limitTilt(double tilt) { return std::clamp(tilt, -90.0, 90.0); }
 
@@ -499,6 +500,12 @@ void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, con
   pxFgc(keepColour);
   msShCu();
   pxFlsh();
+}
+
+void drawOrientationPreviewAt(ViewProps* view, int x1, int y1, int x2, int y2, int32_t flags, float tilt,
+                              float rotation, bool sunken) {
+  const int32_t mode = view && view->systemProps ? view->systemProps->projectionMode : int32_t(projectionFree);
+  drawOrientationPreview(view, x1, y1, x2, y2, projectionRotation(mode, tilt, rotation, flags), sunken);
 }
 
 void defaultGridSpacing(ViewProps* view, float* x, float* y) {

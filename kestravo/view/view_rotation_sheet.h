@@ -14,10 +14,6 @@
 #include "kestravo/geometry/rotation.h"
 #include "kestravo/geometry/transform.h"
 
-namespace ui {
-class PlaneProps;
-}
-
 namespace view {
 
 class ViewProps;
@@ -25,11 +21,6 @@ class ViewProps;
 // The held arrow buttons turn by one step at once and then by one more each
 // time this many milliseconds of the visualiser's clock have passed.
 constexpr long long rotationRepeatMs = 70;
-
-// Rebinds and redraws the view panel for the plane properties; the panel
-// sets it while it exists (null otherwise), so that the view's operations
-// below the shell can refresh it.
-extern void (*viewPanelRefresher)(ui::PlaneProps* props);
 
 // Runs the sheet on the view; true when it ended with OK (the view then has
 // the new projection, its transform is updated and it is marked for
@@ -43,6 +34,12 @@ bool showViewRotationSheet(ViewProps* view);
 // pressed in, else raised.
 void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, const geometry::Quaternion& rotation,
                             bool sunken);
+
+// The preview of the view's projection mode (the free projection without
+// view or system display properties) at the tilt and rotation, turned by
+// 180 degrees about x when flags holds the half-turn bit 0x1000.
+void drawOrientationPreviewAt(ViewProps* view, int x1, int y1, int x2, int y2, int32_t flags, float tilt,
+                              float rotation, bool sunken);
 
 // The axis cross of the orientation pictures: the axes x, y, z from the
 // origin to axisLength in red, green and blue over white lines 3 pixels

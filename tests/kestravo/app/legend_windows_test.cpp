@@ -18,7 +18,10 @@
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/vertex_grid_props.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
 #include "platform/window/events.h"
+#include "platform/window/headless.h"
 #include "platform/window/movewin.h"
 #include "support/headless_screen.h"
 
@@ -187,6 +190,24 @@ class DeformationLegend : public ::testing::Test {
     }
   }
 
+  // Paints the rectangle red: a legend drawn again afterwards covers it.
+  static void wipe(int x0, int y0, int x1, int y1) {
+    pxView(0, 0, 799, 599);
+    pxFgc(RED_CI);
+    pxRect(x0, y0, x1, y1);
+    pxFlsh();
+  }
+  static int redPixels(int x0, int y0, int x1, int y1) {
+    int r, g, b;
+    pxQCR(RED_CI, &r, &g, &b);
+    const unsigned red = unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b);
+    const std::vector<unsigned>& all = zw::frame_pixels();
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += all[size_t(y) * 800 + size_t(x)] == red;
+    return n;
+  }
+
   ScreenLayout saved;
   const char* names[3] = {"LF1", "LF2", "LF3"};
   const char* titles[3] = {"Eigengewicht", "Verkehr", "Wind"};
@@ -206,8 +227,11 @@ TEST_F(DeformationLegend, APickedComponentBecomesCurrentAndTheEditButtonRunsTheS
   EXPECT_EQ(x, 200);
   EXPECT_EQ(y, 100);
   const std::string picture = zktest::screenshot_path("legend_windows", "deformation.png");
+  // The pick redraws the contents at once: the factor field (208, 147)-...
+  wipe(210, 150, 290, 165);
   runScript("movewin " + std::to_string(h) + " set 1 2\nscreenshot " + picture + "\n");
   EXPECT_EQ(list.current, 2);
+  EXPECT_EQ(redPixels(210, 150, 290, 165), 0);
   // The edit button: the sheet "Deformationen" opens; OK (5) refreshes.
   const int stamp = props.changeCount;
   runScript("click 315 157\nbutton 5\n");
@@ -286,9 +310,14 @@ TEST_F(DeformationLegend, EveryLegendOpensAtItsPlaceAndItsButtonRunsItsSheet) {
   runScript("screenshot " + zktest::screenshot_path("legend_windows", "all.png") + "\n");
   for (const Case& c : cases) {
     const int32_t before = *c.stamp;
+    // OK refreshes the legend: its cleared field (x + 8, y + 15 + 32)-...
+    // is drawn again.
+    const int fx = c.x + 10, fy = c.y + 15 + 34;
+    wipe(fx, fy, fx + 50, fy + 10);
     runScript("click " + std::to_string(c.x + c.buttonX + 18) + " " + std::to_string(c.y + 15 + 32 + 11) +
               "\nbutton " + std::to_string(c.ok) + "\n");
     EXPECT_NE(*c.stamp, before) << c.kind;
+    EXPECT_EQ(redPixels(fx, fy, fx + 50, fy + 10), 0) << c.kind;
   }
   closeContourLegend();
   closeVectorLegend();

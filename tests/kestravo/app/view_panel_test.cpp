@@ -13,6 +13,7 @@
 
 #include "../view/view_settings.h"
 #include "kestravo/app/floating_positions.h"
+#include "kestravo/app/picture_hooks.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/feview/world.h"
@@ -24,6 +25,7 @@
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/view_rotation_sheet.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -120,6 +122,7 @@ class ViewPanel : public ::testing::Test {
     viewerState.objectLabelHook = labelHook;
     viewerState.planeProps = &props;
     viewerState.currentView = &view;
+    installPictureHooks();
   }
   void TearDown() override {
     removeViewPanel();
@@ -128,6 +131,7 @@ class ViewPanel : public ::testing::Test {
     viewerState.objectLabelHook = nullptr;
     viewerState.planeProps = nullptr;
     viewerState.currentView = nullptr;
+    view::pictureHooks = {};
     screenLayout = saved;
     resetMoveWinPositions();
     zw::reset_move_wins();
@@ -219,7 +223,6 @@ TEST_F(ViewPanel, OpensAtItsPlaceIsIconisedAndReopensThere) {
   Iconify_Move_Win(h);
   removeViewPanel();
   EXPECT_FALSE(isViewPanelOpen());
-  EXPECT_EQ(view::viewPanelRefresher, nullptr);
   openViewPanel(&props);
   ASSERT_TRUE(isViewPanelOpen());
   EXPECT_FALSE(zw::move_win_visible(viewPanelHandle()));
@@ -229,7 +232,6 @@ TEST_F(ViewPanel, OpensAtItsPlaceIsIconisedAndReopensThere) {
   openViewPanel(&props);
   EXPECT_TRUE(zw::move_win_visible(viewPanelHandle()));
   EXPECT_EQ(position(), std::make_pair(130, 90));
-  EXPECT_EQ(view::viewPanelRefresher, &refreshViewPanel);
 
   // The shell's hide flag: defined, not shown.
   viewerState.hideFlag = 1;
@@ -344,7 +346,7 @@ TEST_F(ViewPanel, PickingAPlaneRefreshesThePropertiesAndFitsTheView) {
 }
 
 // The view button opens the sheet "Ansicht"; its OK refreshes the panel
-// through the refresher the panel installed.
+// through the view's picture hooks.
 TEST_F(ViewPanel, TheViewButtonRunsTheRotationSheet) {
   openViewPanel(&props);
   std::string seen;
@@ -358,6 +360,73 @@ TEST_F(ViewPanel, TheViewButtonRunsTheRotationSheet) {
   runScript("click 394 185\ntitle\nbutton 2\n");
   EXPECT_EQ(seen, "Ansicht");
   EXPECT_EQ(hookCalls.size(), 2u);
+}
+
+// The selection button: the object tree's sheet (placed in the sheet area
+// (100, 50)-(500, 450): row r's middle at 85 + 18 r, the leaves' check boxes
+// at x 144). A confirmed change binds the properties to the new shown
+// group, which refreshes the panel: the picture is drawn with it. Cancel
+// changes nothing.
+TEST_F(ViewPanel, TheSelectionButtonEditsTheObjectSelection) {
+  struct Leaves {
+    geometry::GeoGroup root, bar1, bar2;
+  } l;
+  l.root.add(&l.bar1);
+  l.root.add(&l.bar2);
+  auto leaves = [](ui::ViewTree*, geometry::Geometric* group, void* data, int previous,
+                   ui::TreeItemRequest* request) -> int {
+    auto* k = static_cast<Leaves*>(data);
+    if (previous != -1) return previous > 0 ? 0 : -1;
+    request->text = group == &k->root ? "Objekte" : group == &k->bar1 ? "Stab 1" : "Stab 2";
+    request->flags = group == &k->root ? ui::TREE_ITEM_BRANCH : ui::TREE_ITEM_LEAF;
+    return 1;
+  };
+  ui::ObjectSelection tree;
+  ui::ObjectSelection::initWithNewTree(&tree, "Objekte", nullptr, &l.root, leaves, &l);
+  viewerState.objectSelection = &tree;
+  props.update(&tree, &list);
+  Set_Prop_Sheet_Screen_Base(100, 50, 500, 450);
+  openViewPanel(&props);
+  hookCalls.clear();
+  // The selection button (36 x 22) at (376, 219).
+  runScript("click 394 230\nclick 144 103\nkey Enter\n");
+  ASSERT_EQ(tree.selectedObjects->count(), 1);
+  ASSERT_EQ(hookCalls.size(), 2u);
+  EXPECT_EQ(hookCalls[1].group, tree.selectedObjects);
+  hookCalls.clear();
+  runScript("click 394 230\nclick 144 121\nkey Esc\n");
+  EXPECT_EQ(tree.selectedObjects->count(), 1);
+  EXPECT_TRUE(hookCalls.empty());
+  removeViewPanel();
+  ui::ObjectSelection::destroy(&tree);
+  viewerState.objectSelection = nullptr;
+  editObjectSelectionCommand();  // without object selection: nothing
+}
+
+// The axis cross of the plan view (no rotation) stands as the main picture:
+// y up (the green axis above the centre) under a scene whose viewport
+// mirrors y and without view or scene, down under a scene that does not.
+TEST_F(ViewPanel, TheAxisCrossStandsAsThePicture) {
+  auto greenAboveCentre = [] {
+    pxView(0, 0, 799, 599);
+    pxFgc(BLACK_CI);
+    pxRect(0, 0, 200, 200);
+    drawPanelAxes(0, 0, 200, 200, geometry::Quaternion());
+    int r, g, b;
+    pxQCR(GREEN_CI, &r, &g, &b);
+    const unsigned green = unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b);
+    const std::vector<unsigned>& all = zw::frame_pixels();
+    int above = 0, below = 0;
+    for (int y = 1; y < 200; ++y)
+      for (int x = 95; x <= 105; ++x)
+        if (all[size_t(y) * 800 + size_t(x)] == green) (y < 100 ? above : below)++;
+    return above > 10 && below == 0;
+  };
+  EXPECT_TRUE(greenAboveCentre());
+  view.scene->viewport.setFlags(0);
+  EXPECT_FALSE(greenAboveCentre());
+  viewerState.currentView = nullptr;
+  EXPECT_TRUE(greenAboveCentre());
 }
 
 TEST_F(ViewPanel, StatusTextOfThePlaneRows) {

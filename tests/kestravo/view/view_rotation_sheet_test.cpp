@@ -162,6 +162,36 @@ TEST_F(RotationSheet, AModeOutsideTheListOpensAsTheFirstOffered) {
 // The raster spacing: the round step (1, 2, 5 times a power of ten) at or
 // above 3 % of the x-y diagonal. Extent 30 x 40: 0.03 x 50 = 1.5 -> 2;
 // 3 x 4: 0.15 -> 0.2; no scene or view: 0.
+// The plan view's preview (no rotation) stands as the main picture: y up
+// (the green axis above the centre) without scene and under a scene whose
+// viewport mirrors y, down under one that does not. The rotation step
+// follows: -10 for the first two, +10 for the last.
+TEST_F(RotationSheet, ThePreviewStandsAsThePicture) {
+  auto greenAboveCentre = [&] {
+    view::drawOrientationPreview(&view, 0, 0, 200, 200, geometry::Quaternion(), true);
+    int r, g, b;
+    pxQCR(GREEN_CI, &r, &g, &b);
+    const unsigned green = unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b);
+    const std::vector<unsigned>& all = zw::frame_pixels();
+    int above = 0, below = 0;
+    for (int y = 1; y < 200; ++y)
+      for (int x = 95; x <= 105; ++x)
+        if (all[size_t(y) * 640 + size_t(x)] == green) (y < 100 ? above : below)++;
+    return above > 10 && below == 0;
+  };
+  EXPECT_TRUE(greenAboveCentre());
+  view.setScene(new view::ViewScene(0, 1e-6f));
+  ASSERT_TRUE(view.scene->viewport.flags & geometry::ViewportMap::mirrorY);
+  EXPECT_TRUE(greenAboveCentre());
+  system.azimuth = 30;
+  ASSERT_TRUE(run(std::string("click ") + rightArrow + "\nbutton 2\n"));
+  EXPECT_FLOAT_EQ(system.azimuth, 20);
+  view.scene->viewport.setFlags(0);
+  EXPECT_FALSE(greenAboveCentre());
+  ASSERT_TRUE(run(std::string("click ") + rightArrow + "\nbutton 2\n"));
+  EXPECT_FLOAT_EQ(system.azimuth, 30);
+}
+
 TEST_F(RotationSheet, DefaultGridSpacingFollowsTheSceneDiagonal) {
   float x = -1, y = -1;
   view::defaultGridSpacing(nullptr, &x, &y);
