@@ -1,6 +1,7 @@
 #include "kestravo/app/picture_hooks.h"
 
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/view_panel.h"
 #include "kestravo/view/picture_refresh.h"
 
 namespace kestravo {
@@ -12,6 +13,8 @@ void installPictureHooks() {
   hooks.vectorLegend = refreshVectorLegend;
   hooks.numberLegend = refreshNumberLegend;
   hooks.frameLegend = refreshFrameLegend;
+  hooks.refreshViewPanel = refreshViewPanel;
+  hooks.redrawViewPanel = redrawViewPanel;
 }
 
 }  // namespace kestravo
