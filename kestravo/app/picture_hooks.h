@@ -1,6 +1,6 @@
 // The shell's windows that the view refreshes while it binds the property
-// objects: the legends and the view panel. The start-up installs them before the graphic view
-// runs.
+// objects and after it drew the picture: the legends and the view panel.
+// The start-up installs them before the graphic view runs.
 #pragma once
 
 namespace kestravo {
