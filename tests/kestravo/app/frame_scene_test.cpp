@@ -250,6 +250,36 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
   EXPECT_GOLDEN_IN("kestravo/app", "example_wall_section.txt", section);
 }
 
+// The beam-symbol primitive on the screen: the type symbol with the
+// system display's bit 0, the labels with the beam label flags, only in
+// pass 6.
+TEST_F(FramePicture, TypeSymbolAndBeamLabelsOnlyInPassSix) {
+  v->drawPicture();
+  ScenePrimitive* symbol = nullptr;
+  for (int32_t i = 0; i < v->scene->primitiveCount() && !symbol; ++i)
+    if (v->scene->primitive(i)->primitiveClass == framePrimitiveClass(FramePrimitive::BeamSymbol))
+      symbol = v->scene->primitive(i);
+  ASSERT_NE(symbol, nullptr);
+  auto changed = [&](uint32_t options, int32_t pass) {
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    const std::vector<unsigned> before = zw::frame_pixels();
+    v->systemProps->options = options;
+    v->currentPass = pass;
+    symbol->primitiveClass->drawSystem(symbol, nullptr);
+    const std::vector<unsigned> after = zw::frame_pixels();
+    int n = 0;
+    for (size_t i = 0; i < before.size(); ++i) n += before[i] != after[i];
+    return n;
+  };
+  EXPECT_GT(changed(1, 6), 20);
+  EXPECT_EQ(changed(1, 5), 0);
+  EXPECT_EQ(changed(0, 6), 0);
+  EXPECT_GT(changed(SYSDISP_BEAM_NUMBERS, 6), 5);
+  EXPECT_EQ(changed(SYSDISP_BEAM_NUMBERS, 4), 0);
+}
+
 // ---- picks ---------------------------------------------------------------------------
 
 class FramePicks : public FramePicture {
