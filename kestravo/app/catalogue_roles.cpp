@@ -14,6 +14,9 @@ constexpr uint32_t EXTREMES = category(7) | category(15) | category(21);
 constexpr uint32_t CHECKS = category(11);
 
 // The lists of a display of the keyed families by sub kind and check kind.
+// Check kinds that share a check group share its list: 1 and 9, 7 and 8,
+// 31 and 39, 121 and 125; 37 and 38 of sub kind 5 take the list of sub kind
+// 1 with check kind 7.
 struct Keyed {
   const char* sub1[9];  // sub kind 1, check kinds 1 to 9
   const char* sub1Other;
@@ -24,12 +27,12 @@ struct Keyed {
   const char* other;    // every other sub kind
 };
 
-constexpr Keyed extremeContours = {{"K29", "K30", "K31", "K26", "K26", "K26", "K36", "K26", "K26"}, "K26", "K37",
-                                   {"K42", "K43", "K44", "K45", "K38", "K46", "K38"},
-                                   {"K32", "K33", "K34", "K35", "K26", "K26", "K26", "K26", "K26"}, "K26", "K26"};
-constexpr Keyed extremeLimitLines = {{"G28", "G29", "G30", "G25", "G25", "G25", "G35", "G25", "G25"}, "G25", "G36",
-                                     {"G41", "G42", "G43", "G44", "G37", "G45", "G37"},
-                                     {"G31", "G32", "G33", "G34", "G25", "G25", "G25", "G25", "G25"}, "G25", "G25"};
+constexpr Keyed extremeContours = {{"K29", "K30", "K31", "K26", "K26", "K26", "K36", "K36", "K29"}, "K26", "K37",
+                                   {"K42", "K43", "K44", "K45", "K42", "K46", "K38"},
+                                   {"K32", "K33", "K34", "K35", "K26", "K26", "K36", "K36", "K32"}, "K26", "K26"};
+constexpr Keyed extremeLimitLines = {{"G28", "G29", "G30", "G25", "G25", "G25", "G35", "G35", "G28"}, "G25", "G36",
+                                     {"G41", "G42", "G43", "G44", "G41", "G45", "G37"},
+                                     {"G31", "G32", "G33", "G34", "G25", "G25", "G35", "G35", "G31"}, "G25", "G25"};
 constexpr Keyed extremeLineGraphics = {{"S55", "S56", "S57", "S54", "S54", "S54", "S62", "S62", "S55"}, "S54", "S63",
                                        {"S84", "S85", "S86", "S87", "S84", "S88", "S82"},
                                        {"S58", "S59", "S60", "S61", "S54", "S54", "S62", "S62", "S58"}, "S54", "S53"};
@@ -39,12 +42,12 @@ constexpr Keyed extremeBranchTables = {{"S68", "S67", "S67", "S67", "S67", "S67"
 constexpr Keyed extremeBeamTables = {{"S73", "S74", "S75", "S71", "S71", "S71", "S80", "S80", "S73"}, "S71", "S81",
                                      {"S98", "S99", "S100", "S101", "S98", "S102", "S96"},
                                      {"S76", "S77", "S78", "S79", "S71", "S71", "S80", "S80", "S76"}, "S71", "S70"};
-constexpr Keyed checkContours = {{"K7", "K8", "K9", "K4", "K4", "K4", "K14", "K4", "K4"}, "K4", "K15",
-                                 {"K20", "K21", "K22", "K23", "K16", "K24", "K16"},
-                                 {"K10", "K11", "K12", "K13", "K4", "K4", "K4", "K4", "K4"}, "K4", "K4"};
-constexpr Keyed checkLimitLines = {{"G6", "G7", "G8", "G3", "G3", "G3", "G13", "G3", "G3"}, "G3", "G14",
-                                   {"G19", "G20", "G21", "G22", "G15", "G23", "G15"},
-                                   {"G9", "G10", "G11", "G12", "G3", "G3", "G3", "G3", "G3"}, "G3", "G3"};
+constexpr Keyed checkContours = {{"K7", "K8", "K9", "K4", "K4", "K4", "K14", "K14", "K7"}, "K4", "K15",
+                                 {"K20", "K21", "K22", "K23", "K20", "K24", "K16"},
+                                 {"K10", "K11", "K12", "K13", "K4", "K4", "K14", "K14", "K10"}, "K4", "K4"};
+constexpr Keyed checkLimitLines = {{"G6", "G7", "G8", "G3", "G3", "G3", "G13", "G13", "G6"}, "G3", "G14",
+                                   {"G19", "G20", "G21", "G22", "G19", "G23", "G15"},
+                                   {"G9", "G10", "G11", "G12", "G3", "G3", "G13", "G13", "G9"}, "G3", "G3"};
 constexpr Keyed checkLineGraphics = {{"S5", "S6", "S7", "S4", "S4", "S4", "S12", "S12", "S5"}, "S4", "S13",
                                      {"S34", "S35", "S36", "S37", "S34", "S38", "S32"},
                                      {"S8", "S9", "S10", "S11", "S4", "S4", "S12", "S12", "S8"}, "S4", "S3"};

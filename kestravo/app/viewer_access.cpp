@@ -5,6 +5,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
+#include "kestravo/view/view_props.h"
 #include "platform/window/message.h"
 
 namespace kestravo {
@@ -16,6 +17,12 @@ ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point) {
   const geometry::Vector3D v = projection.transform->applyTo(point);
   return projection.viewport->worldToPixel(geometry::Vector2D{v.x, v.y});
+}
+
+void selectObjectGroup(geometry::GeoGroup* group) {
+  if (!viewerState.objectTreeHook) return;
+  viewerState.objectTreeHook(group);
+  if (viewerState.currentView) viewerState.currentView->refresh();
 }
 
 void selectTablesMode() { ViewerMode = VIEWER_MODE_TABLES; }

@@ -22,6 +22,11 @@ ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int
 // y mapped to pixels.
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point);
 
+// Hands the group to the application's object-tree hook and then, when a
+// view exists, refreshes the view and with it the property objects;
+// nothing without the hook.
+void selectObjectGroup(geometry::GeoGroup* group);
+
 // Menu commands of the display menu: the tables (mode 2) and the line
 // graphics (mode 1) screen next.
 void selectTablesMode();

@@ -102,6 +102,13 @@ std::vector<std::string> wrapMessageText(const std::string& text, size_t width) 
   return lines;
 }
 
+void showCommandNotAvailable(const char* command) {
+  Init_Message();
+  Fill_Message(command ? command : "");
+  Fill_Message("Dieser Befehl ist noch nicht verfügbar.");
+  Draw_Message();
+}
+
 void showViewerMessage(const toolkit::ErrorEvent& event) {
   if ((event.code & 0xFFFF) == 0) return;
   const Judged judged = judge(event);

@@ -38,6 +38,10 @@ void writePrintMessage(const toolkit::ErrorEvent& event);
 // program) and releases nothing.
 bool noMemoryReleaser();
 
+// The message box of a command whose work is not available yet: the
+// command's name and "Dieser Befehl ist noch nicht verfügbar.".
+void showCommandNotAvailable(const char* command);
+
 // The message text broken into lines of at most `width` characters, each
 // ending before the last white space among its first width characters
 // (which is dropped) or, without one, after width characters.

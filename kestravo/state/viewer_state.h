@@ -44,6 +44,11 @@ namespace view {
 class ViewProps;
 }  // namespace view
 
+namespace tabrino {
+struct ItemOutput;
+struct PrintItemDescription;
+}  // namespace tabrino
+
 namespace kestravo {
 
 // The screen the mode loop runs next (kept in the shell's global ViewerMode);
@@ -115,6 +120,22 @@ using ValueLabelPlotHook = void (*)(FILE* file, ui::VertexGridProps* numbers, ge
                                     geometry::Geometric* b, geometry::Geometric* c, float x, float y,
                                     const float weights[2]);
 using ObjectTreeHook = void (*)(geometry::GeoGroup* group);
+// The application's block of the session file: read from and written to the
+// stream (the writer answers whether every write succeeded).
+using SessionReadHook = bool (*)(FILE* stream);
+using SessionWriteHook = bool (*)(FILE* stream);
+// The member of the container that a session part path names by class
+// number and object number; null when there is none.
+using FindPartHook = geometry::Geometric* (*)(geometry::GeoGroup* container, int classNumber, int objectNumber);
+// One level of a group's part path: stores its class number and object
+// number (either pointer may be null) and returns the enclosing group, null
+// at the top.
+using PartPathHook = geometry::GeoGroup* (*)(geometry::GeoGroup* group, int* classNumber, int* objectNumber);
+// The print-list generator's description of an item output of the print
+// selection, and the category of a result-set code.
+using DescribePrintItemHook = tabrino::PrintItemDescription* (*)(feview::FEViewWorld* systemWorld,
+                                                                 tabrino::ItemOutput* itemOutput);
+using QueryComponentHook = int32_t (*)(int32_t resultSetCode);
 
 // The picture area of the graphic view, inclusive pixel bounds.
 struct PictureRect {
@@ -129,17 +150,52 @@ constexpr int colourSetSize = 20;
 constexpr int tablePropSlotCount = 5;
 constexpr int programPathSize = 261;
 
-struct ViewerState {
-  int flags = 0;                    // ViewerFlag bits
-  FILE* messageStream = nullptr;    // print-file messages (standard output at start)
-  int desktopMenuFlag = 0;          // 1: the application uses the desktop's menu bar
+// The record through which the shell reaches the application layer: the
+// hooks it calls and the menus and property holders it reads. Every field
+// is null (0) until the system world installs its application layer; a null
+// hook means the function is absent. KESTRAVO's frame layer fills it with
+// installAppHooks, the print-list generator with its own installer, which
+// sets its subset and the two fields only it uses. ViewerState carries the
+// record, so the shell reads viewerState.pickHook and so on.
+struct AppHooks {
+  int desktopMenuFlag = 0;  // 1: the application uses the desktop's menu bar
 
-  // Application hooks, first block.
-  ui::ViewMenu* appMenu = nullptr;
+  // Graphic view.
+  ui::ViewMenu* appMenu = nullptr;         // the menu bar; the context menu without its hook
   ContextMenuHook contextMenuHook = nullptr;
   PendingRedrawHook pendingRedrawHook = nullptr;
   PickHook pickHook = nullptr;
-  ui::ViewMenu* resultSetMenu = nullptr;
+  ui::ViewMenu* resultSetMenu = nullptr;   // the result sets are built into it
+
+  // The owner slots of the application's table properties, stored with the
+  // display settings.
+  ui::TableProps** tablePropSlots[tablePropSlotCount] = {};
+  int tablePropCount = 0;
+
+  // Result sets and catalogue lists.
+  ResultSetHook resultSetHook = nullptr;
+  SelectionListHook selectionListHook = nullptr;
+
+  // Drawing and trees.
+  ObjectLabelHook objectLabelHook = nullptr;
+  ValueLabelHook valueLabelHook = nullptr;
+  ValueLabelPlotHook valueLabelPlotHook = nullptr;
+  ObjectTreeHook objectTreeHook = nullptr;
+
+  // The session file's application block and part paths.
+  SessionReadHook sessionReadHook = nullptr;
+  SessionWriteHook sessionWriteHook = nullptr;
+  FindPartHook findPartHook = nullptr;
+  PartPathHook partPathHook = nullptr;
+
+  // The print-list generator's own two.
+  DescribePrintItemHook describePrintItemHook = nullptr;
+  QueryComponentHook queryComponentHook = nullptr;
+};
+
+struct ViewerState : AppHooks {
+  int flags = 0;                    // ViewerFlag bits
+  FILE* messageStream = nullptr;    // print-file messages (standard output at start)
 
   feview::FEViewWorld* systemWorld = nullptr;
   feview::FEViewWorld* userWorld = nullptr;      // the user's cuts "Schnitte"
@@ -154,9 +210,6 @@ struct ViewerState {
   ui::VertexGridProps* vectorProps = nullptr;
   ui::XYPlotProps* xyPlotProps = nullptr;
   ui::TableProps* tableProps = nullptr;
-  // The owner slots of the application's table properties.
-  ui::TableProps** tablePropSlots[tablePropSlotCount] = {};
-  int tablePropCount = 0;
   ui::FrameProps* limitLineProps = nullptr;
   ui::PlaneProps* planeProps = nullptr;
 
@@ -164,17 +217,7 @@ struct ViewerState {
   ui::ObjectSelection* tableSelection = nullptr;   // the table screen's tree
   ui::ObjectSelection* lineSelection = nullptr;    // the line-graphics screen's tree
 
-  // Application hooks, second block.
-  ResultSetHook resultSetHook = nullptr;
-  SelectionListHook selectionListHook = nullptr;
-
   feview::FEViewLineCut* cutJustDrawn = nullptr;  // the temporary cut of mode 999
-
-  // Application hooks, third block.
-  ObjectLabelHook objectLabelHook = nullptr;
-  ValueLabelHook valueLabelHook = nullptr;
-  ValueLabelPlotHook valueLabelPlotHook = nullptr;
-  ObjectTreeHook objectTreeHook = nullptr;
 
   char programPath[programPathSize] = {};  // program directory, no trailing separator
   int savedWidth = 0, savedHeight = 0;     // the size last reported by the window
@@ -191,6 +234,9 @@ struct ViewerState {
   PictureRect pictureRect;
   int16_t colourSets[colourSetCount][colourSetSize] = {};
   int markerColour = 0;
+  // The picture's background and cross-cursor colour indices.
+  int pictureBackground = 15;
+  int crossCursorColour = 0;
 };
 
 extern ViewerState viewerState;

@@ -53,6 +53,7 @@ class SystemProps {
   float azimuth = 30.0f;    // degrees
   float elevation = 20.0f;  // degrees
   float distance = 0.0f;
+  float rasterSpacing[2] = {0, 0};  // x and y, set by the view before it draws
   float size1 = 0, size2 = 0;
   float scale1 = 1.0f, scale2 = 1.0f;
   const int16_t* colours = nullptr;  // the screen's colour table, not owned

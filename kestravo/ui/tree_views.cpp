@@ -36,7 +36,8 @@ void walkGroup(const GroupWalk& w, TreeItem* parent, geometry::Geometric* group)
     if (answer > 0) {
       auto* item = new TreeItem;
       ViewTree::addItem(item, w.tree, request.parent ? request.parent : parent, request.text, request.value1,
-                        request.flags | TREE_ITEM_OWNED, request.value2, group);
+                        request.flags | TREE_ITEM_OWNED, request.value2,
+                        request.group ? request.group : group);
       if (!item->handle) {  // the view refused it
         freeOwned(item);
       } else {

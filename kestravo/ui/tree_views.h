@@ -39,7 +39,7 @@ struct TreeItemRequest {
   int32_t flags = 0;
   int32_t value1 = 0;
   TreeItem* parent = nullptr;  // null: under the parent of the group's level
-  geometry::Geometric* group = nullptr;
+  geometry::Geometric* group = nullptr;  // the item's data; null: the walked object
 };
 
 struct ViewTree;

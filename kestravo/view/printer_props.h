@@ -17,12 +17,19 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "kestravo/geometry/extent.h"
 #include "kestravo/ui/table_format.h"
 
+namespace ui {
+struct PaletteProps;
+}
+
 namespace view {
+
+class ViewProps;
 
 enum PrinterFlag : uint32_t {
   printerConstructed = 0x1,      // never stored, kept on load
@@ -109,11 +116,30 @@ class PrinterProps {
   static void loadCaptionText(const uint8_t* counts, const uint8_t*& pointer, int32_t& space,
                               std::unique_ptr<ui::TableFormat>& target);
 
+  // ---- graphic sections (graphic_section.cpp) ----
+  // The heading and footer captions of what the view shows and the paper
+  // geometry of its picture (clip window, picture window and size, units
+  // per dot and per centimetre, resolution, the section's flag values).
+  void composeCaption(ViewProps* view);
+  // Composes, then writes the head of a graphic section (flags, captions,
+  // rotation, resolution or fixed scale, window, grey or contour levels
+  // with their colour table) and sets the plot section the record writers
+  // use. False without writing for a null file or view, else false when
+  // the stream reports an error.
+  bool writeGraphicHead(FILE* file, ViewProps* view);
+  // The end of the section; results as above.
+  bool writeGraphicEnd(FILE* file, ViewProps* view);
+
   ClipChoice clipChoice() const;
   const geometry::Box2D& effectiveWindow() const;
   const float* effectivePictureSize() const;
   const ui::TableFormat* effectiveHeading() const;
   const ui::TableFormat* effectiveFooter() const;
 };
+
+// The colour-table record of a palette: "57 <mode>" without one, else
+// "57 3 <n>" and a line "r g b" per colour (last to first when reversed),
+// in mode 2 as one grey value (r + g + b) x 0.334 three times.
+void writeColourTable(FILE* file, const ui::PaletteProps* palette, bool reversed, int32_t mode);
 
 }  // namespace view

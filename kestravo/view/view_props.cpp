@@ -69,6 +69,8 @@ ViewProps::ViewProps(ui::SystemProps* system, PrinterProps* printer, uint32_t vi
 ViewProps::~ViewProps() {
   delete scene;
   delete[] zoomHistory;
+  delete contourValue;
+  delete deformationValue;
 }
 
 // ---- binding ----

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "kestravo/geometry/extent.h"
 #include "kestravo/geometry/pixel_rect.h"
@@ -21,10 +22,12 @@
 #include "kestravo/geometry/vector.h"
 
 namespace geometry {
+class Geometric;
 class GeoGroup;
 }
 namespace feview {
 class FEViewLayer;
+class FEViewLineCut;
 }
 namespace ui {
 class SystemProps;
@@ -145,6 +148,10 @@ class ViewProps {
   int32_t word = 0;
   int32_t autoSizeMode = 1;
   void (*propertySheetHook)(ViewProps* view) = nullptr;
+  // The component and variant the scene reads for the chosen contour and
+  // deformation rows; contourSource and deformationSource point here.
+  SceneValueSource* contourValue = nullptr;
+  SceneValueSource* deformationValue = nullptr;
 
   // Both property objects are required: a missing one raises the null
   // pointer error and leaves the view without zoom history.
@@ -217,6 +224,41 @@ class ViewProps {
   PictureAdditions pictureAdditions(int32_t textMode);
   // The height of the screen font 2 in view units.
   float screenTextHeight();
+
+  // ---- keeping the picture current (picture_refresh.cpp) ----
+  // Compares the change stamps with the result set, the object selection
+  // and the property objects of the viewer state, hands the chosen contour
+  // and deformation components to the scene, rebuilds the scene for a new
+  // shown group and marks the picture stale.
+  void refresh();
+
+  // ---- drawing and plotting (picture_drawing.cpp) ----
+  // Brings the scene up to date, orders its faces (plan and standard views
+  // by depth, else by the BSP tree), decides the shading, fits the window
+  // when automatic and adapts the automatic sizes.
+  void prepareScene();
+  // The whole picture into the ruler viewport, pass by pass, with the
+  // results, the orientation indicator and the ruler; the window library's
+  // drawing state and the view's and system display's flags are restored.
+  void drawPicture();
+  // drawPicture when the picture is stale.
+  void redrawIfNeeded();
+  // The bare scene shifted by (dx, dy) pixels; 0 without a scene, else 1.
+  int32_t drawSceneAt(int16_t dx, int16_t dy);
+  // The picture as a graphic section of the open print file; null printer
+  // settings take the view's own. True when the file has no error flag;
+  // false for a null file or without a scene.
+  bool plotPicture(FILE* file, PrinterProps* printer);
+
+  // ---- line cuts (line_cuts.cpp) ----
+  // A new cut with a copy of the name. This system installs no cut
+  // computation, so the cut comes back empty.
+  feview::FEViewLineCut* createLineCut(int32_t number, const char* name, const geometry::Vector3D& start,
+                                       const geometry::Vector3D& end, geometry::Geometric* reference);
+  // Empties the cut's members (deleted); true, also for null.
+  bool computeCut(feview::FEViewLineCut* cut);
+  // A cut itself, or every cut at any depth of a group; true, also for null.
+  bool recomputeCutsIn(geometry::Geometric* group);
 
   // ---- coordinates ----
   void modelToPixel(float x, float y, int16_t* px, int16_t* py);

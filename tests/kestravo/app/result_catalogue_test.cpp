@@ -606,7 +606,8 @@ TEST(CatalogueRoles, ListsByCategoryDisplayAndKey) {
       {7, R::Deformation, 1, 1, nullptr},
       {15, R::Contours, 1, 2, "K30"},
       {21, R::Contours, 1, 4, "K26"},  // no list of its own: the general one
-      {7, R::Contours, 3, 125, "K38"},
+      {7, R::Contours, 3, 125, "K42"},  // 125 shares the list of 121
+      {7, R::Contours, 3, 126, "K38"},
       {7, R::LineGraphics, 3, 125, "S84"},
       {7, R::LineGraphics, 3, 7, "S82"},
       {7, R::LimitLines, 5, 34, "G34"},

@@ -13,6 +13,9 @@
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/ui/object_selection.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/view_props.h"
+#include "kestravo/view/view_settings.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 #include "support/headless_screen.h"
@@ -96,6 +99,51 @@ TEST_F(ViewerAccess, PrintFileErrorShowsItsTwoLines) {
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(zw::message_text(), "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.");
   EXPECT_GT(zktest::dark_pixels(png), 50u);
+  zktest::close_headless_screen();
+}
+
+}  // namespace
+}  // namespace kestravo
+
+namespace kestravo {
+namespace {
+
+// The object-tree hook of the tests: the selection's tree rebuilt for the
+// group, as the application's hook does.
+ui::ObjectSelection treeSelection;
+geometry::GeoGroup* treeGroup = nullptr;
+void rebuildTree(geometry::GeoGroup* group) {
+  treeGroup = group;
+  treeSelection.root = group;
+  ++treeSelection.changeCount;
+}
+
+view::ViewScene* emptyScene(geometry::GeoGroup*, int32_t) { return new view::ViewScene(0, 1e-6f); }
+
+TEST_F(ViewerAccess, SelectingAnObjectGroupRebuildsTheTreesAndRefreshesTheView) {
+  zktest::open_headless_screen();
+  feview::FEViewWorld system(0, "System"), beams(2, "Riegel");
+  zktest::ViewSettings settings{0};
+  view::ViewProps view(&settings.system, &settings.printer, 0x20008, 0);
+  view.setSystem(&system, emptyScene, 0);
+  treeSelection = ui::ObjectSelection{};
+  treeGroup = nullptr;
+  viewerState.objectSelection = &treeSelection;
+  // without the hook nothing happens
+  selectObjectGroup(&beams);
+  EXPECT_EQ(treeGroup, nullptr);
+  // with it the trees are rebuilt; the view follows only when it exists
+  viewerState.objectTreeHook = rebuildTree;
+  selectObjectGroup(&beams);
+  EXPECT_EQ(treeGroup, &beams);
+  EXPECT_EQ(view.viewGroup, &system);
+  viewerState.currentView = &view;
+  selectObjectGroup(&system);
+  EXPECT_EQ(view.viewGroup, &system);
+  selectObjectGroup(&beams);
+  EXPECT_EQ(view.viewGroup, &beams);
+  EXPECT_EQ(view.selectionStamp, treeSelection.changeCount);
+  viewerState = ViewerState();
   zktest::close_headless_screen();
 }
 

@@ -1,0 +1,43 @@
+#include "kestravo/app/app_hooks.h"
+
+#include "kestravo/app/frame_labels.h"
+#include "kestravo/app/frame_trees.h"
+#include "kestravo/app/frame_values.h"
+#include "kestravo/app/object_parts.h"
+#include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/display_lists.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/view_menu.h"
+
+namespace kestravo {
+
+FrameMenus frameMenus;
+
+void installAppHooks() {
+  AppHooks& h = viewerState;
+  ui::PropertySlots& slots = appCatalogue().propertySlots();
+  h.desktopMenuFlag = 1;
+  h.appMenu = frameMenus.menuBar;
+  h.contextMenuHook = contextMenuHook;
+  h.resultSetMenu = frameMenus.resultSetMenu;
+  // Kind 1, kind 9 and its two further holders, kind 65.
+  h.tablePropSlots[0] = &slots.areaTables;
+  h.tablePropSlots[1] = &slots.lineTables;
+  h.tablePropSlots[2] = &slots.lineTableCopies[0];
+  h.tablePropSlots[3] = &slots.lineTableCopies[1];
+  h.tablePropSlots[4] = &slots.partTables;
+  h.tablePropCount = tablePropSlotCount;
+  h.selectionListHook = selectionListOfGroupHook;
+  h.objectLabelHook = drawObjectLabelHook;
+  h.valueLabelHook = drawBeamDiagramHook;
+  h.valueLabelPlotHook = plotBeamDiagramHook;
+  h.objectTreeHook = objectTreeHook;
+  h.findPartHook = findPartHook;
+  h.partPathHook = partPathHook;
+}
+
+void contextMenuHook() {
+  if (frameMenus.contextMenu) ui::showContextMenu(frameMenus.contextMenu);
+}
+
+}  // namespace kestravo

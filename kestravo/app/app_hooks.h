@@ -1,0 +1,31 @@
+// The plane frame's application layer plugs itself into the shell: the
+// system world's activation calls installAppHooks, which fills the hook
+// record of the viewer state (kestravo/state/viewer_state.h) with the
+// layer's functions, menus and table-property holders.
+#pragma once
+
+namespace ui {
+struct ViewMenu;
+}
+
+namespace kestravo {
+
+// The menus of the graphic view that the hooks hand to the shell: the menu
+// bar, the result-set menu "Ergebnisse" and the context menu. The module
+// that builds them sets them; null until then.
+struct FrameMenus {
+  ui::ViewMenu* menuBar = nullptr;
+  ui::ViewMenu* resultSetMenu = nullptr;
+  ui::ViewMenu* contextMenu = nullptr;
+};
+extern FrameMenus frameMenus;
+
+// Fills every field of the record that KESTRAVO uses, in one step; the
+// print-list generator's two fields stay as they are. Installing twice
+// gives the same state.
+void installAppHooks();
+
+// The context-menu hook: the context menu of the graphic view.
+void contextMenuHook();
+
+}  // namespace kestravo

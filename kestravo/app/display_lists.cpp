@@ -1,0 +1,219 @@
+#include "kestravo/app/display_lists.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "kestravo/app/catalogue_roles.h"
+#include "kestravo/app/frame_scene.h"
+#include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/system_display_sheet.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/viewer_errors.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/ui/contour_props.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/display_props.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/palette_props.h"
+#include "kestravo/ui/shown_groups.h"
+#include "kestravo/ui/system_props.h"
+#include "kestravo/ui/table_format.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
+#include "kestravo/ui/xy_plot.h"
+#include "kestravo/view/module_lists.h"
+#include "kestravo/view/printer_props.h"
+#include "kestravo/view/view_props.h"
+
+namespace kestravo {
+namespace {
+
+ResultCatalogue* installedCatalogue = nullptr;
+bool tableDefinitionsTried = false;
+int allocationsBeforeFailure = -1;
+
+// The objects of the view and the palettes the contour and system display
+// read; made with the view, never freed.
+ui::ContourProps* contourHolder = nullptr;
+view::ViewProps* viewHolder = nullptr;
+ui::SystemProps* systemHolder = nullptr;
+view::PrinterProps* printerHolder = nullptr;
+ui::LightSource viewLight;
+
+const ui::PaletteProps& contourPalette() {
+  static const ui::PaletteProps palette(colourPalette.count, colourPalette.indices, colourPalette.flags);
+  return palette;
+}
+
+const ui::PaletteProps& systemPalette() {
+  static const ui::PaletteProps palette(greyPalette.count, greyPalette.indices, greyPalette.flags);
+  return palette;
+}
+
+// new T(args...) that gives null when memory is out or a test injects a
+// failure.
+template <typename T, typename... Args>
+T* allocate(Args&&... args) {
+  if (allocationsBeforeFailure == 0) {
+    allocationsBeforeFailure = -1;
+    return nullptr;
+  }
+  if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+  return new (std::nothrow) T(std::forward<Args>(args)...);
+}
+
+ui::ViewSelectionList* listOf(const ResultCatalogue& catalogue, const char* id) {
+  return id ? catalogue.list(id) : nullptr;
+}
+
+bool isBeamOrBeamGroup(const geometry::Geometric* g) {
+  return g && (g->isKindOf(feview::ROFA2DBeam::desc) || g->isKindOf(feview::ROFA2DBeamGroup::desc));
+}
+
+}  // namespace
+
+ResultCatalogue& appCatalogue() {
+  if (installedCatalogue) return *installedCatalogue;
+  static ResultCatalogue own;
+  return own;
+}
+
+void setAppCatalogue(ResultCatalogue* catalogue) { installedCatalogue = catalogue; }
+
+int32_t resultSetCode(const feview::FEViewLayer* layer) {
+  if (!layer) return -1;
+  geometry::Geometric* owner = layer->parent();
+  if (!owner || !owner->isKindOf(feview::FEViewLayerType::desc)) return -1;
+  return owner->number();
+}
+
+void chooseDisplayLists(const ResultCatalogue& catalogue, int32_t code, ui::ViewSelectionList** lists) {
+  lists[DISPLAY_CONTOURS] = view::moduleSelectionList(view::moduleListContours);
+  lists[DISPLAY_DEFORMATION] = view::moduleSelectionList(view::moduleListDeformations);
+  lists[DISPLAY_NUMBERS] = view::moduleSelectionList(view::moduleListNumbers);
+  lists[DISPLAY_TABLES] = view::moduleSelectionList(view::moduleListTables);
+  lists[DISPLAY_LINE_GRAPHICS] = view::moduleSelectionList(view::moduleListLineGraphics);
+  lists[DISPLAY_LIMIT_LINES] = view::moduleSelectionList(view::moduleListFrame);
+  int32_t subKind = 0, category = 0;
+  const int32_t checkKind = feview::splitResultSetCode(code, nullptr, &subKind, &category);
+  struct Choice {
+    DisplayKind kind;
+    CatalogueRole role;
+  };
+  constexpr Choice choices[] = {{DISPLAY_CONTOURS, CatalogueRole::Contours},
+                                {DISPLAY_DEFORMATION, CatalogueRole::Deformation},
+                                {DISPLAY_NUMBERS, CatalogueRole::Numbers},
+                                {DISPLAY_LIMIT_LINES, CatalogueRole::LimitLines}};
+  for (const Choice& c : choices)
+    if (ui::ViewSelectionList* list = listOf(catalogue, catalogueListFor(category, c.role, subKind, checkKind)))
+      lists[c.kind] = list;
+}
+
+ui::ViewSelectionList* groupSelectionList(const ResultCatalogue& catalogue, int32_t code, geometry::GeoGroup* group,
+                                          int kind) {
+  if (!group || (kind != 0 && kind != 3)) return nullptr;
+  int32_t subKind = 0, category = 0;
+  const int32_t checkKind = feview::splitResultSetCode(code, nullptr, &subKind, &category);
+  const bool beam = isBeamOrBeamGroup(group);
+  CatalogueRole role;
+  if (kind == 3) {
+    if (!beam) return nullptr;
+    role = CatalogueRole::LineGraphics;
+  } else if (beam) {
+    role = CatalogueRole::BeamTables;
+  } else if (group == catalogue.branchGroup(BranchGroup::Beams)) {
+    role = CatalogueRole::BeamBranchTables;
+  } else if (group == catalogue.branchGroup(BranchGroup::SupportNodes)) {
+    role = CatalogueRole::SupportBranchTables;
+  } else if (group == catalogue.branchGroup(BranchGroup::Nodes)) {
+    role = CatalogueRole::NodeBranchTables;
+  } else {
+    return nullptr;
+  }
+  return listOf(catalogue, catalogueListFor(category, role, subKind, checkKind));
+}
+
+bool loadResultTableDefinitions() {
+  if (tableDefinitionsTried) return false;
+  tableDefinitionsTried = true;
+  if (!viewerState.programPath[0]) return false;
+  const std::string path = std::string(viewerState.programPath) + "\\RFTABLES.DEF";
+  if (ui::loadTableFormatFile(path.c_str())) return true;
+  toolkit::raiseError(VIEWER_ERR_READ, 3, "RFTABLES.DEF");
+  return false;
+}
+
+void injectPropertyAllocationFailure(int n) { allocationsBeforeFailure = n; }
+view::PrinterProps* appPrinterProps() { return printerHolder; }
+ui::SystemProps* appSystemProps() { return systemHolder; }
+
+bool createPropertyObjects() {
+  ViewerState& s = viewerState;
+  ui::PropertySlots& slots = appCatalogue().propertySlots();
+  geometry::GeoGroup* shown = ui::shownGroup();
+  if (!contourHolder) {
+    if (!(contourHolder = allocate<ui::ContourProps>("", &contourPalette(), 0, 12, 7))) return false;
+    s.contourProps = contourHolder;
+    contourHolder->update(shown);
+  }
+  if (!slots.deformation) {
+    if (!(slots.deformation = allocate<ui::DeformationProps>("", 0x8b, 2u))) return false;
+    s.deformationProps = slots.deformation;
+    slots.deformation->update(shown);
+  }
+  if (!slots.limitLines) {
+    if (!(slots.limitLines = allocate<ui::FrameProps>("", 0x91, 2u))) return false;
+    s.limitLineProps = slots.limitLines;
+    slots.limitLines->sizeFactor = 1.5f;
+    slots.limitLines->setScaling(true, 25.0f, -1.0f, 0);
+    slots.limitLines->update(shown);
+  }
+  if (!slots.numbers) {
+    if (!(slots.numbers = allocate<ui::VertexGridProps>("", 0x40b0, 4, 3u))) return false;
+    s.numberProps = slots.numbers;
+    slots.numbers->setValueCallbacks(nullptr, nullptr, nullptr, 0, 0);
+    slots.numbers->update(shown);
+  }
+  if (!viewHolder) {
+    viewLight.init(geometry::Vector3D{0, -1, 0}, 0.6f, 0.4f);
+    static const int32_t offeredModes[] = {3};
+    if (!systemHolder &&
+        !(systemHolder = allocate<ui::SystemProps>("System", "Systembeschreibung", systemColourTable, &viewLight,
+                                                   &systemPalette(), 1, 0x4a40403u, 3, 0, 0x1e0000u, 1,
+                                                   offeredModes)))
+      return false;
+    if (!printerHolder && !(printerHolder = allocate<view::PrinterProps>(uint32_t(view::printerExtendedRecords))))
+      return false;
+    if (!(viewHolder = allocate<view::ViewProps>(systemHolder, printerHolder, 0x20008u, 0))) return false;
+    s.currentView = viewHolder;
+    viewHolder->setSystem(s.systemWorld, buildFaceListHook, 0);
+    viewHolder->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
+    viewHolder->setPlotIterator(systemDrawModeHook);
+  }
+  if (!slots.areaTables && !(slots.areaTables = allocate<ui::TableProps>("", 1u, 0, 0))) return false;
+  if (!slots.lineTables) {
+    if (!(slots.lineTables = allocate<ui::TableProps>("", 9u, 0, 0))) return false;
+    slots.lineTables->printSelection = 0x107;
+    slots.lineTableCopies[0] = slots.lineTableCopies[1] = slots.lineTables;
+  }
+  if (!slots.partTables && !(slots.partTables = allocate<ui::TableProps>("", 65u, 3, 0))) return false;
+  if (!slots.lineGraphics) {
+    if (!(slots.lineGraphics = allocate<ui::XYPlotProps>("", 1, 0))) return false;
+    s.xyPlotProps = slots.lineGraphics;
+  }
+  return true;
+}
+
+ui::ViewSelectionList* selectionListOfGroupHook(geometry::GeoGroup* group, int kind, int /*flag*/) {
+  if (!group || !viewerState.currentResultSet) return nullptr;
+  return groupSelectionList(appCatalogue(), resultSetCode(viewerState.currentResultSet), group, kind);
+}
+
+}  // namespace kestravo

@@ -1,0 +1,350 @@
+#include "kestravo/app/frame_scene.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "kestravo/app/frame_trees.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/geometry/line_segment.h"
+#include "kestravo/geometry/points.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/system_props.h"
+#include "kestravo/view/beam_primitives.h"
+#include "kestravo/view/plot_records.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/screen_primitives.h"
+#include "kestravo/view/value_tables.h"
+#include "kestravo/view/view_props.h"
+#include "platform/widgets/views.h"
+#include "platform/window/colour.h"
+
+namespace kestravo {
+namespace {
+
+using view::ScenePrimitive;
+using view::ScenePrimitiveClass;
+
+constexpr int desktopForeground = -9, desktopBackground = -8;
+constexpr int labelFont = 2;
+constexpr int32_t labelAlignment = 210;
+
+// ---- what the callbacks read -------------------------------------------------------
+
+view::ViewProps* currentView() { return viewerState.currentView; }
+int32_t currentPass() { return currentView() ? currentView()->currentPass : 0; }
+uint32_t displayFlags() { return view::systemDisplayFlags(); }
+uint32_t displayOptions() {
+  view::ViewProps* v = currentView();
+  return v && v->systemProps ? v->systemProps->options2 : 0;
+}
+bool beamModeLine() { return (displayOptions() & SYSOPT_BEAM_MODE) == 1; }
+// Limit lines shown: the view's flag with limit-line properties to draw them.
+bool limitLinesShown(const view::ViewProps* v) {
+  return v && (v->flags & view::viewLimitLines) && viewerState.limitLineProps;
+}
+
+feview::ROFA2DBeamVertex* beamVertexOf(const view::SceneVertex* v) {
+  geometry::Point* p = v ? v->object : nullptr;
+  return p && p->isKindOf(feview::ROFA2DBeamVertex::desc) ? static_cast<feview::ROFA2DBeamVertex*>(p) : nullptr;
+}
+
+// ---- band adapters ---------------------------------------------------------------
+
+// The end rotation of a deformed element: the turn from the element's model
+// direction (x, z) to its drawn direction, plus the end's own rotation
+// enlarged by the deformation scale.
+geometry::Rotation2D deformedEnd(const ScenePrimitive* p, const feview::ROFA2DBeamVertex* v, float scale) {
+  const geometry::Vector2D model{p->b->model.x - p->a->model.x, p->b->model.z - p->a->model.z};
+  const geometry::Vector2D drawn{p->b->view.x - p->a->view.x, p->b->view.y - p->a->view.y};
+  const float turn = std::atan2(drawn.y, drawn.x) - std::atan2(model.y, model.x);
+  int32_t status = 0;
+  const float r = v->value(&status, 202, 0);
+  return geometry::Rotation2D::fromAngle(turn + std::atan(-scale * (status == 1 ? r : 0.0f)));
+}
+
+bool deformationShown(const view::ViewProps* v) {
+  return v && (v->flags & (view::viewDeformed | 0x4)) && viewerState.deformationProps;
+}
+
+template <typename Band, typename Element, typename Rotated>
+void bandPass(ScenePrimitive* p, Band band, Element element, Rotated rotated) {
+  if (!(displayFlags() & SYSDISP_BEAM_ELEMENTS)) return;
+  view::ViewProps* v = currentView();
+  const int32_t q = currentPass();
+  if (q == 5) {
+    band();
+    return;
+  }
+  if (q != 1 || limitLinesShown(v) || beamModeLine()) return;
+  feview::ROFA2DBeamVertex* a = beamVertexOf(p->a);
+  feview::ROFA2DBeamVertex* b = beamVertexOf(p->b);
+  if (!a || !b) return;
+  if (deformationShown(v)) {
+    const float s = viewerState.deformationProps->scale;
+    rotated(deformedEnd(p, a, s), a->height, deformedEnd(p, b, s), b->height);
+  } else {
+    element(a->height, b->height);
+  }
+}
+
+constexpr int32_t elementEdges = view::beamStartEdge | view::beamEndEdge;
+
+void drawBand(ScenePrimitive* p, void*) {
+  bandPass(
+      p, [p] { view::drawBeamWidthBand(p, DGREY_CI, 2, -1, 0, 0, 0); },
+      [p](float w1, float w2) { view::drawBeamElement(p, elementEdges, w1, w2); },
+      [p](const geometry::Rotation2D& r1, float w1, const geometry::Rotation2D& r2, float w2) {
+        view::drawBeamElementRotated(p, elementEdges, r1, w1, r2, w2);
+      });
+}
+
+void plotBand(FILE* file, ScenePrimitive* p, void*) {
+  bandPass(
+      p, [file, p] { view::plotBeamWidthBand(file, p, 100, 7, -1, 0, 0, 0); },
+      [file, p](float w1, float w2) { view::plotBeamElement(file, p, elementEdges, w1, w2); },
+      [file, p](const geometry::Rotation2D& r1, float w1, const geometry::Rotation2D& r2, float w2) {
+        view::plotBeamElementRotated(file, p, elementEdges, r1, w1, r2, w2);
+      });
+}
+
+// ---- node and support adapters ------------------------------------------------------
+
+uint32_t nodeLabelMode(uint32_t flags) {
+  return ((flags & SYSDISP_NODE_NUMBERS) ? 2u : 0u) | ((flags & SYSDISP_NODE_SYMBOLS) ? 1u : 0u);
+}
+
+uint32_t supportLabelMode(uint32_t flags) {
+  return ((flags & (SYSDISP_NODE_SYMBOLS | SYSDISP_SUPPORT_SYMBOLS)) ? 1u : 0u) +
+         ((flags & (SYSDISP_NODE_NUMBERS | SYSDISP_SUPPORT_NUMBERS)) ? 2u : 0u);
+}
+
+void drawNode(ScenePrimitive* p, void*) {
+  const uint32_t flags = displayFlags();
+  if (currentPass() != 6 || !(flags & SYSDISP_NODE_ANY)) return;
+  view::drawNodeLabel(p, GetQMUColor(desktopForeground), GetQMUColor(desktopBackground), labelFont,
+                      nodeLabelMode(flags) | 0x10000);
+}
+
+void plotNode(FILE* file, ScenePrimitive* p, void*) {
+  const uint32_t flags = displayFlags();
+  if (currentPass() != 6 || !(flags & SYSDISP_NODE_ANY)) return;
+  view::plotNodeLabel(file, p, 100, 0, 9, nodeLabelMode(flags) | 0x10000);
+}
+
+void drawSupport(ScenePrimitive* p, void* data) {
+  const uint32_t flags = displayFlags();
+  if (currentPass() != 6 || !(flags & SYSDISP_SUPPORT_ANY)) return;
+  const uint32_t m = supportLabelMode(flags);
+  if (m) view::drawNodeLabel(p, GetQMUColor(desktopForeground), GetQMUColor(desktopBackground), labelFont, m | 0x10000);
+  view::drawValuesAtPrimitive(p, data);
+}
+
+void plotSupport(FILE* file, ScenePrimitive* p, void* data) {
+  const uint32_t flags = displayFlags();
+  if (currentPass() != 6 || !(flags & SYSDISP_SUPPORT_ANY)) return;
+  const uint32_t m = supportLabelMode(flags);
+  if (m) view::plotNodeLabel(file, p, 100, 0, 9, m | 0x10000);
+  view::plotValuesAtPrimitive(file, p, data);
+}
+
+// ---- beams ----------------------------------------------------------------------------
+
+void drawBeamReference(ScenePrimitive* p, void*) { view::drawEdgeThick(p, BLUE_CI, 1); }
+
+void plotBeamReference(FILE* file, ScenePrimitive* p, void*) {
+  if (view::plotColourOutput()) {
+    std::fputs("52\n", file);
+    view::plotEdge(file, p, 100, 2, 11);
+    std::fputs("53\n", file);
+  } else {
+    view::plotEdge(file, p, 100, 2, 255);
+  }
+}
+
+uint32_t beamLabelMode(uint32_t flags) {
+  return ((flags & SYSDISP_BEAM_NUMBERS) ? 2u : 0u) | ((flags & SYSDISP_BEAM_GROUP_NUMBERS) ? 1u : 0u) |
+         ((flags & SYSDISP_BEAM_NAMES) ? 4u : 0u);
+}
+
+void plotBeamLabels(FILE* file, ScenePrimitive* p, void*) {
+  const uint32_t flags = displayFlags();
+  if (currentPass() != 6 || !(flags & (SYSDISP_BEAM_NUMBERS | SYSDISP_BEAM_NAMES | SYSDISP_BEAM_GROUP_NUMBERS)))
+    return;
+  view::plotNodeText(file, p, &feview::ROFA2DBeamGroup::desc, 100, 0, 9, beamLabelMode(flags), labelAlignment);
+}
+
+void drawNodeMarkerAt(ScenePrimitive* p, int dx, int dy, void*) { view::drawNodeMarker(p, dx, dy); }
+void drawEdgeHighlightAt(ScenePrimitive* p, int dx, int dy, void*) { view::drawEdgeHighlight(p, dx, dy); }
+
+ScenePrimitiveClass makeClass(float depthKey) {
+  ScenePrimitiveClass c;
+  c.depthKey = depthKey;
+  return c;
+}
+
+struct Classes {
+  ScenePrimitiveClass beam = makeClass(1.0f), symbol = makeClass(5.0f), support = makeClass(4.0f),
+                      node = makeClass(3.0f), band = makeClass(1.0f);
+  Classes() {
+    beam.drawReference = drawBeamReference;
+    beam.plotReference = plotBeamReference;
+    beam.hitTest = view::SubScene::pickNested;
+    beam.drawAt = drawEdgeHighlightAt;
+    symbol.drawSystem = drawBeamTypeSymbol;
+    symbol.plotSystem = plotBeamLabels;
+    support.drawSystem = drawSupport;
+    support.plotSystem = plotSupport;
+    support.drawNumbers = view::drawValuesAtPrimitive;
+    support.plotNumbers = view::plotValuesAtPrimitive;
+    support.hitTest = view::hitSupportNode;
+    support.drawAt = drawNodeMarkerAt;
+    node.drawSystem = drawNode;
+    node.plotSystem = plotNode;
+    node.hitTest = view::hitBeamElement;  // the node flags 0x18000000
+    node.drawAt = drawNodeMarkerAt;
+    band.drawSystem = drawBand;
+    band.plotSystem = plotBand;
+    band.hitTest = view::hitSystemEdge;  // the element flag 0x40000
+    band.drawAt = drawEdgeHighlightAt;
+  }
+};
+
+const Classes& classes() {
+  static const Classes c;
+  return c;
+}
+
+// ---- the scene factory ------------------------------------------------------------------
+
+struct FaceContext {
+  view::SubScene* scene;
+  view::ViewScene* root;
+  int32_t userData;
+  std::unordered_map<const geometry::Point*, view::SceneVertex*>* map;
+};
+
+view::SceneVertex* vertexAt(const FaceContext& c, geometry::Point* point) {
+  auto found = c.map->find(point);
+  if (found != c.map->end()) return found->second;
+  view::SceneVertex* v = c.scene->addVertex(point, point->position(), point->position2D(), nullptr);
+  (*c.map)[point] = v;
+  return v;
+}
+
+}  // namespace
+
+const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which) {
+  const Classes& c = classes();
+  switch (which) {
+    case FramePrimitive::Beam:
+      return &c.beam;
+    case FramePrimitive::BeamSymbol:
+      return &c.symbol;
+    case FramePrimitive::SupportNode:
+      return &c.support;
+    case FramePrimitive::Node:
+      return &c.node;
+    case FramePrimitive::BeamBand:
+      return &c.band;
+  }
+  return nullptr;
+}
+
+view::ViewScene* buildFaceListHook(geometry::GeoGroup* group, int32_t userData) {
+  auto* scene = new view::ViewScene(0, 1e-6f);
+  scene->setAspectMode(0);
+  std::unordered_map<const geometry::Point*, view::SceneVertex*> map;
+  FaceContext context{scene, scene, userData, &map};
+  if (group) group->forEach(collectFacesCallback, &context);
+  return scene;
+}
+
+bool collectFacesCallback(geometry::Geometric* member, void* data) {
+  const FaceContext& c = *static_cast<FaceContext*>(data);
+  if (!member) return true;
+  if (member->isKindOf(feview::ROFA2DBeam::desc)) {
+    auto* beam = static_cast<feview::ROFA2DBeam*>(member);
+    if (!beam->startNode || !beam->endNode) return true;
+    auto* sub = new view::SubScene;
+    sub->initLists(c.root, view::sceneSimpleSortPart, 1e-6f);
+    FaceContext inner{sub, c.root, c.userData, c.map};
+    beam->forEach(addGroupFacesHook, &inner);
+    geometry::Point* ends[2] = {beam->startNode, beam->endNode};
+    view::SceneVertex* v[2];
+    for (int i = 0; i < 2; ++i) v[i] = c.scene->addVertex(ends[i], ends[i]->position(), ends[i]->position2D(), nullptr);
+    c.scene->addPrimitive(beam, v[0], v[1], v[1], &classes().beam, view::primitiveOwnsSubScene, sub, nullptr);
+    geometry::Geometric* label = beam->labelPoint();
+    if (label && label->isKindOf(geometry::Point::desc)) {
+      auto* point = static_cast<geometry::Point*>(label);
+      view::SceneVertex* s = c.scene->addVertex(point, point->position(), point->position2D(), nullptr);
+      c.scene->addPrimitive(beam, s, s, s, &classes().symbol, 0, nullptr, nullptr);
+    }
+    return true;
+  }
+  if (member->isKindOf(feview::FEViewNode3D::desc)) {
+    auto* node = static_cast<geometry::Point*>(member);
+    view::SceneVertex* v = c.scene->addVertex(node, node->position(), node->position2D(), nullptr);
+    const bool support = member->isKindOf(feview::ROFA2DConstraintNode::desc);
+    c.scene->addPrimitive(member, v, v, v, support ? &classes().support : &classes().node, 0, nullptr, nullptr);
+    return true;
+  }
+  if (geometry::GeoGroup* group = member->asGroup()) group->forEach(collectFacesCallback, data);
+  return true;
+}
+
+bool addGroupFacesHook(geometry::Geometric* member, void* data) {
+  const FaceContext& c = *static_cast<FaceContext*>(data);
+  if (!member) return true;
+  if (member->isKindOf(geometry::LineSegment::desc)) {
+    auto* segment = static_cast<geometry::LineSegment*>(member);
+    if (!segment->start || !segment->end) return true;
+    view::SceneVertex* a = vertexAt(c, const_cast<geometry::Point*>(segment->start));
+    view::SceneVertex* b = vertexAt(c, const_cast<geometry::Point*>(segment->end));
+    c.scene->addPrimitive(segment, a, b, b, &classes().band, 0, nullptr, nullptr);
+  } else if (member->isKindOf(geometry::Point::desc)) {
+    vertexAt(c, static_cast<geometry::Point*>(member));
+  }
+  return true;
+}
+
+int32_t systemDrawModeHook(view::ViewProps* view, int32_t previousPass) {
+  const bool limitLines = limitLinesShown(view);
+  const uint32_t flags = view && view->systemProps ? view->systemProps->options : 0;
+  const bool lineMode = view && view->systemProps && (view->systemProps->options2 & SYSOPT_BEAM_MODE) == 1;
+  switch (previousPass) {
+    case 0:
+      if (flags & SYSDISP_BEAM_ELEMENTS) return limitLines ? 2 : lineMode ? 3 : 1;
+      return limitLines ? 2 : 3;
+    case 1:
+      return limitLines ? 2 : 3;
+    case 2:
+      return 3;
+    case 3:
+      return 5;
+    case 5:
+      return 6;
+    case 6:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+void drawBeamTypeSymbol(view::ScenePrimitive* p, void*) {
+  view::ViewProps* v = currentView();
+  if (!p || !v || v->currentPass != 6 || !v->systemProps) return;
+  const uint32_t flags = v->systemProps->options;
+  if ((flags & 1) && p->a) {
+    const auto* beam = static_cast<const geometry::Geometric*>(p->object);
+    const BeamTypeImage image = beamTypeImage(beamSubIndexOf(beam), beamTypeOf(beam));
+    Draw_TreeViewImage(image.picture, p->a->pixelX, p->a->pixelY, -1);
+  }
+  if (!(flags & (SYSDISP_BEAM_NUMBERS | SYSDISP_BEAM_NAMES | SYSDISP_BEAM_GROUP_NUMBERS))) return;
+  view::drawNodeText(p, &feview::ROFA2DBeamGroup::desc, GetQMUColor(desktopForeground),
+                     GetQMUColor(desktopBackground), labelFont, beamLabelMode(flags), labelAlignment);
+}
+
+}  // namespace kestravo

@@ -1,0 +1,65 @@
+// The scene of the plane frame and the callbacks that draw it: the scene
+// factory the view builds its scene with (a line per beam that owns the
+// beam's band lines, a symbol point per beam, a point per node and support
+// node), the pass iterator that gives the order of the system's drawing
+// passes, and per class of primitive the screen callbacks with their plot
+// twins, which decide by the view's pass and the system display words.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace geometry {
+class Geometric;
+class GeoGroup;
+}  // namespace geometry
+
+namespace view {
+class ViewProps;
+class ViewScene;
+struct ScenePrimitive;
+struct ScenePrimitiveClass;
+}  // namespace view
+
+namespace kestravo {
+
+// Display flags (SystemProps::options) and options (options2) read here.
+enum : uint32_t {
+  SYSDISP_BEAM_NUMBERS = 0x8000,
+  SYSDISP_BEAM_NAMES = 0x10000,
+  SYSDISP_BEAM_GROUP_NUMBERS = 0x20000,
+  SYSDISP_BEAM_ELEMENTS = 0x40000,
+  SYSDISP_BEDDING = 0x200000,
+  SYSDISP_SUPPORT_NUMBERS = 0x1000000,
+  SYSDISP_SUPPORT_SYMBOLS = 0x4000000,
+  SYSDISP_NODE_NUMBERS = 0x8000000,
+  SYSDISP_NODE_SYMBOLS = 0x10000000,
+  SYSDISP_SUPPORT_ANY = 0x1d000000,
+  SYSDISP_NODE_ANY = 0x18000000,
+  SYSOPT_BEAM_MODE = 0xf,  // 0 "Höhe", 1 "Linie"
+  SYSOPT_HINGES = 0x20000,
+  SYSOPT_DASHED_ZONE = 0x40000,
+  SYSOPT_COMPRESSION_FAILURE = 0x80000,
+  SYSOPT_PLASTIC_HINGES = 0x100000,
+};
+
+// The primitive classes and their depth keys.
+enum class FramePrimitive { Beam, BeamSymbol, SupportNode, Node, BeamBand };
+const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which);
+
+// The scene factory: a new scene of the group's frame objects.
+view::ViewScene* buildFaceListHook(geometry::GeoGroup* group, int32_t userData);
+// GeoGroup::forEach callbacks of the factory: one member of the frame, and
+// one member of a beam (its sub-scene's band lines and vertices).
+bool collectFacesCallback(geometry::Geometric* member, void* context);
+bool addGroupFacesHook(geometry::Geometric* member, void* context);
+
+// The view's pass iterator: 1 (beam elements) or 2 (limit lines), then 3,
+// 5, 6, 4, then 0.
+int32_t systemDrawModeHook(view::ViewProps* view, int32_t previousPass);
+
+// The beam-symbol primitive on the screen: the type symbol in pass 6 (with
+// the system display's symbol bit) and the beam labels.
+void drawBeamTypeSymbol(view::ScenePrimitive* primitive, void* mode);
+
+}  // namespace kestravo

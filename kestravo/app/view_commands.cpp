@@ -1,0 +1,218 @@
+#include "kestravo/app/view_commands.h"
+
+#include <cstdio>
+
+#include "kestravo/app/clip_window.h"
+#include "kestravo/app/legend_windows.h"
+#include "kestravo/app/viewer_messages.h"
+#include "kestravo/geometry/geometric.h"
+#include "kestravo/print/desktop_archive.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/contour_props.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/info_windows.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/object_selection.h"
+#include "kestravo/ui/plane_props.h"
+#include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/selection_sheet.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
+#include "kestravo/ui/view_menu.h"
+#include "kestravo/view/display_settings.h"
+#include "kestravo/view/picture_refresh.h"
+#include "kestravo/view/view_props.h"
+#include "platform/window/help.h"
+#include "platform/window/message.h"
+#include "platform/window/screen.h"
+
+namespace kestravo {
+
+ui::ViewMenu zoomMenu;
+ui::ViewMenu switchMenu;
+ui::ViewMenu cutMenu;
+
+double startMemory = 0;
+
+namespace {
+
+int switchFlag = 0;
+
+view::ViewProps* currentView() { return viewerState.currentView; }
+
+// The zoom commands: the view's change, then the clip window follows.
+template <void (*Change)(view::ViewProps&)>
+void clipCommand() {
+  view::ViewProps* view = currentView();
+  if (!view) return;
+  Change(*view);
+  refreshClipWindow();
+}
+
+void zoomIn(view::ViewProps& v) {
+  v.centreOnClick();
+  v.zoomByFactors(0.5f, 0.5f);
+}
+void zoomOut(view::ViewProps& v) {
+  v.centreOnClick();
+  v.zoomByFactors(2, 2);
+}
+void centre(view::ViewProps& v) { v.centreOnClick(); }
+void manualClip(view::ViewProps& v) { v.zoomRubberRectangle(); }
+void fitOnce(view::ViewProps& v) { v.fitOnce(); }
+void autoFit(view::ViewProps& v) { v.setAutoFit(); }
+
+void toggleSwitchRow() { toggleSwitchCommand(); }
+
+ui::ViewMenuRow zoomRows[] = {
+    {zoomMenu, "größer", nullptr, -1, nullptr, zoomInCommand, 1, nullptr},
+    {zoomMenu, "kleiner", nullptr, -1, nullptr, zoomOutCommand, 1, nullptr},
+    {zoomMenu, "zentrieren", nullptr, -1, nullptr, centreCommand, 1, nullptr},
+    {zoomMenu, "manuell", nullptr, -1, nullptr, manualClipCommand, 1, nullptr},
+    {zoomMenu, "anpassen", nullptr, -1, nullptr, fitOnceCommand, 1, nullptr},
+    {zoomMenu, "automatisch", nullptr, -1, nullptr, autoFitCommand, 1, nullptr},
+};
+ui::ViewMenuRow switchRows[] = {
+    {switchMenu, "an", nullptr, -1, nullptr, switchOnCommand, 1, nullptr},
+    {switchMenu, "aus", nullptr, -1, nullptr, switchOffCommand, 1, nullptr},
+    {switchMenu, "umschalten", nullptr, -1, nullptr, toggleSwitchRow, 1, nullptr},
+};
+
+// One display kind: the user chooses from its component list; a closed
+// legend opens, an open one follows a changed row.
+template <typename Props>
+void chooseComponent(ui::ViewSelectionList* list, Props* props, bool (*isOpen)(), void (*open)(Props*),
+                     void (*refresh)(Props*)) {
+  if (!list) return;
+  const ui::ViewSelectionListRow* before = list->currentRow();
+  const int32_t beforeIndex = list->current;
+  if (!ui::chooseComponentSheet(list, ui::SELECTION_POPUP | ui::SELECTION_SHORT_NAMES | ui::SELECTION_LONG_NAMES))
+    return;
+  const bool changed = list->current != beforeIndex || list->currentRow() != before;
+  if (!isOpen())
+    open(props);
+  else if (changed)
+    refresh(props);
+}
+
+ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
+
+}  // namespace
+
+// ---- clip and zoom ----
+
+void zoomInCommand() { clipCommand<zoomIn>(); }
+void zoomOutCommand() { clipCommand<zoomOut>(); }
+void centreCommand() { clipCommand<centre>(); }
+void manualClipCommand() { clipCommand<manualClip>(); }
+void fitOnceCommand() { clipCommand<fitOnce>(); }
+void autoFitCommand() { clipCommand<autoFit>(); }
+
+// ---- switch menu ----
+
+void switchOnCommand() { switchFlag = 1; }
+void switchOffCommand() { switchFlag = 0; }
+int toggleSwitchCommand() {
+  switchFlag = !switchFlag;
+  return switchFlag;
+}
+int switchState() { return switchFlag; }
+
+// ---- display kinds ----
+
+void chooseContourCommand() {
+  if (!currentView()) return;
+  chooseComponent(kindList(DISPLAY_CONTOURS), viewerState.contourProps, isContourLegendOpen, openContourLegend,
+                  refreshContourLegend);
+}
+void chooseDeformationCommand() {
+  if (!currentView()) return;
+  chooseComponent(kindList(DISPLAY_DEFORMATION), viewerState.deformationProps, isDeformationLegendOpen,
+                  openDeformationLegend, refreshDeformationLegend);
+}
+void chooseLimitLineCommand() {
+  if (!currentView()) return;
+  chooseComponent(kindList(DISPLAY_LIMIT_LINES), viewerState.limitLineProps, isFrameLegendOpen, openFrameLegend,
+                  refreshFrameLegend);
+}
+void chooseNumberCommand() {
+  if (!currentView()) return;
+  chooseComponent(kindList(DISPLAY_NUMBERS), viewerState.numberProps, isNumberLegendOpen, openNumberLegend,
+                  refreshNumberLegend);
+}
+void chooseVectorCommand() {
+  if (!currentView()) return;
+  chooseComponent(kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
+                  refreshVectorLegend);
+}
+
+// ---- objects ----
+
+void objectSelectionCommand() {
+  if (!currentView()) return;
+  ui::ObjectSelection* selection = viewerState.objectSelection;
+  if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, objectTreeCheckEvent, nullptr))
+    view::bindPropsToShownGroup();
+}
+
+int objectTreeCheckEvent(TreeView* view, TreeViewItem* item, int event, void* data) {
+  constexpr int doubleClick = TREEVIEW_EVENT_DOUBLE | TREEVIEW_EVENT_SELECT;
+  if ((event & doubleClick) == doubleClick && item && item->data) {
+    ui::showObjectInfo(static_cast<geometry::Geometric*>(item->data));
+    return 0;
+  }
+  return Default_TreeView_Check_Event_Fct(view, item, event, data);
+}
+
+void tableObjectSelectionCommand() {
+  if (!currentView()) return;
+  ui::ObjectSelection* selection = viewerState.tableSelection;
+  if (!selection || !ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr)) return;
+  if (ui::TableProps* table = viewerState.tableProps) {
+    table->update(selection->root, selection->selectedObjects ? selection->selectedObjects : selection->root);
+    table->refresh();
+  }
+}
+
+// ---- information, presets, help, end ----
+
+void recordStartMemory() { startMemory = double(Available_Extended_Memory() / 1000); }
+
+void memoryInfoCommand() {
+  const double now = double(Available_Extended_Memory() / 1000);
+  const double used = startMemory != 0 ? (startMemory - now) * 100 / startMemory : 0;
+  char amount[64], share[64];
+  std::snprintf(amount, sizeof amount, "(%.3f KByte)", startMemory);
+  std::snprintf(share, sizeof share, "ist zu %.1f%% belegt", used);
+  Init_Message();
+  Fill_Message("Der verfügbare Hauptspeicher");
+  Fill_Message(amount);
+  Fill_Message(share);
+  Draw_Message();
+}
+
+void loadGlobalPresetsCommand() {
+  if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 4, 0xffffff);
+}
+void loadLastSettingsCommand() {
+  if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 0xffff, 0xffffff);
+}
+void loadDesktopPresetsCommand() {
+  if (view::ViewProps* view = currentView()) view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+}
+void saveDesktopPresetsCommand() {
+  if (view::ViewProps* view = currentView()) view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+}
+
+void helpIndexCommand() {
+  if (currentView()) Helpview(nullptr);
+}
+
+int endCommand() {
+  if (!currentView()) return 0;
+  showCommandNotAvailable("Ende");
+  return 0;
+}
+
+}  // namespace kestravo

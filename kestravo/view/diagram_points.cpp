@@ -1,0 +1,203 @@
+#include "kestravo/view/diagram_points.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "kestravo/feview/edge.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/view/scene.h"
+
+namespace view {
+
+namespace {
+
+using geometry::Vector2D;
+
+constexpr int32_t growthStep = 50;
+// A queried value below this counts as negative in max mode.
+constexpr float negativeTolerance = -1e-6f;
+
+DiagramPoint* points = nullptr;
+int32_t capacity = 0;
+int32_t pointCount = -1;
+int32_t statusOr = 0;
+bool twoCurves = false;
+
+// One value curve of the collection: its component, the sign it is drawn
+// with and its two status bits.
+struct Curve {
+  int32_t code = -1;
+  float sign = 1;
+  int32_t missingBit = 0, droppedBit = 0;
+};
+
+struct Collection {
+  ViewScene* scene = nullptr;
+  bool withValues = false;
+  Curve b{-1, 1, diagramMissingB, diagramDroppedB};
+  Curve a{-1, 1, diagramMissingA, diagramDroppedA};
+  bool curveA = false;
+  bool maxMode = false;
+  Vector2D offset{0, 0};
+  bool failed = false;
+};
+
+// The next free point, the array grown by 50 when it is full; null when it
+// cannot grow.
+DiagramPoint* nextPoint() {
+  if (pointCount >= capacity) {
+    auto* grown = static_cast<DiagramPoint*>(std::realloc(points, sizeof(DiagramPoint) * size_t(capacity + growthStep)));
+    if (!grown) return nullptr;
+    points = grown;
+    capacity += growthStep;
+  }
+  points[pointCount] = DiagramPoint{};
+  return &points[pointCount++];
+}
+
+// The value of one curve at the vertex as drawn, with the status bits it
+// earns: no value (neither bit 1 nor bit 8 in the query status) or, in max
+// mode, a negative value, both drawn as 0.
+float curveValue(const SceneVertex* v, const Curve& curve, bool maxMode, int32_t* status) {
+  int32_t query = 0;
+  const float raw = v->object ? v->object->valueAt(&query, curve.code, 0) : 0.0f;
+  if (!(query & (1 | 8))) {
+    *status |= curve.missingBit;
+    return 0;
+  }
+  if (maxMode && raw < negativeTolerance) {
+    *status |= curve.droppedBit;
+    return 0;
+  }
+  return raw * curve.sign;
+}
+
+void addPoint(Collection& c, const SceneVertex* v, float t, float sortKey) {
+  DiagramPoint* p = nextPoint();
+  if (!p) {
+    c.failed = true;
+    return;
+  }
+  const geometry::ViewportMap& viewport = c.scene->viewport;
+  p->t = t;
+  p->sortKey = sortKey;
+  p->base = {v->view.x, v->view.y};
+  p->basePixel = viewport.worldToPixel(p->base);
+  p->pointA = p->pointB = p->base;
+  if (c.withValues) {
+    p->valueB = curveValue(v, c.b, c.maxMode, &p->status);
+    p->pointB = p->base + p->valueB * c.offset;
+    p->valueA = p->valueB;
+    p->pointA = p->pointB;
+    if (c.curveA) {
+      p->valueA = curveValue(v, c.a, c.maxMode, &p->status);
+      p->pointA = p->base + p->valueA * c.offset;
+    }
+  }
+  p->pixelA = viewport.worldToPixel(p->pointA);
+  p->pixelB = viewport.worldToPixel(p->pointB);
+  statusOr |= p->status;
+}
+
+bool addEdge(ScenePrimitive* p, Collection& c) {
+  if (!p->object || !p->object->isKindOf(feview::FEViewLineEdge::desc)) return true;
+  const auto* edge = static_cast<const feview::FEViewLineEdge*>(p->object->castTo(feview::FEViewLineEdge::desc));
+  const float start = edge->startParameter(), end = edge->endParameter();
+  const float q = (end - start) * 0.25f;
+  addPoint(c, p->a, start, start + q);
+  if (!c.failed) addPoint(c, p->b, end, end - q);
+  return !c.failed;
+}
+
+int32_t collect(Collection& c, ScenePrimitive* beam) {
+  statusOr = 0;
+  pointCount = 0;
+  if (!c.scene || !beam || !beam->subScene) {
+    pointCount = -1;
+    return -1;
+  }
+  beam->subScene->forEachPrimitive(c.withValues ? addDiagramEdgePoints : addEdgePoints, &c, false);
+  if (c.failed) {
+    pointCount = -1;
+    return -1;
+  }
+  std::qsort(points, size_t(pointCount), sizeof(DiagramPoint), compareDiagramPoints);
+  return pointCount;
+}
+
+}  // namespace
+
+const DiagramPoint* diagramPoints() { return points; }
+int32_t diagramPointCount() { return pointCount; }
+int32_t diagramStatusOr() { return statusOr; }
+bool diagramTwoCurves() { return twoCurves; }
+
+bool addDiagramEdgePoints(ScenePrimitive* p, void* data) { return addEdge(p, *static_cast<Collection*>(data)); }
+bool addEdgePoints(ScenePrimitive* p, void* data) { return addEdge(p, *static_cast<Collection*>(data)); }
+
+int compareDiagramPoints(const void* a, const void* b) {
+  const auto* p = static_cast<const DiagramPoint*>(a);
+  const auto* q = static_cast<const DiagramPoint*>(b);
+  if (p->sortKey != q->sortKey) return p->sortKey < q->sortKey ? -1 : 1;
+  if (p->t != q->t) return p->t < q->t ? -1 : 1;
+  return 0;
+}
+
+int32_t collectDiagramPoints(ViewScene* scene, const ui::FrameProps* props, ScenePrimitive* beam,
+                             Vector2D direction) {
+  Collection c;
+  c.scene = scene;
+  c.withValues = true;
+  twoCurves = false;
+  if (!props) {
+    statusOr = 0;
+    pointCount = -1;
+    return -1;
+  }
+  c.offset = props->scale * direction;
+  const bool otherSide = props->directionWord & 0x10000;
+  if (otherSide) c.a.sign = c.b.sign = -1;
+  c.b.code = props->partCount > 0 ? props->partCodes[0] : -1;
+  c.curveA = props->partCount >= 2 && props->partCodes[1] != -1;
+  if (c.curveA) c.a.code = props->partCodes[1];
+  c.maxMode = props->flags & ui::FRAME_MARKED;
+  // Two curves in max mode stand on opposite sides of the axis.
+  if (c.curveA && c.maxMode) {
+    if (!otherSide) {
+      c.b.sign = -1;
+      c.offset = -1.0f * c.offset;
+    } else {
+      c.a.sign = 1;
+    }
+  }
+  twoCurves = c.curveA;
+  return collect(c, beam);
+}
+
+int32_t collectEdgePoints(ViewScene* scene, ScenePrimitive* beam) {
+  Collection c;
+  c.scene = scene;
+  twoCurves = false;
+  return collect(c, beam);
+}
+
+int32_t diagramLabelAlignment(float value, float angle, int32_t index, int32_t count) {
+  if (!std::isfinite(angle)) angle = 0;
+  if (value < 0) {
+    angle += 180;
+    index = count - 1 - index;
+  }
+  if (index < 0.3 * count)
+    angle -= 45;
+  else if (index <= 0.7 * count)
+    angle -= 90;
+  else
+    angle -= 135;
+  angle = std::fmod(angle, 360.0f);
+  if (angle < 0) angle += 360;
+  static constexpr int32_t codes[8] = {209, 225, 226, 228, 212, 204, 202, 201};
+  const int sector = int((angle + 22.5f) / 45);
+  return sector >= 1 && sector <= 7 ? codes[sector] : 209;
+}
+
+}  // namespace view

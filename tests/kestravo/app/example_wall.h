@@ -1,0 +1,131 @@
+// The example wall's results as the visualiser's start-up reads them, for
+// the tests of the plane frame's application layer: the frame-analysis
+// engine run once on the example wall's engine input, the system read from
+// SYST.QTV inside an object-id context and activated with installAppHooks
+// as the start-up installer, and the result-layer list of the application's
+// categories with the installed result-set hook as its selection callback.
+// Errors are recorded, not shown; the program path holds RFTABLES.DEF.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../feview/feview_test_util.h"
+#include "kestravo/app/app_hooks.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/frame_world.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/state/viewer_state.h"
+#include "support/golden.h"
+
+namespace apptest {
+
+// The engine's files of the example wall, made once per test program.
+class ExampleFiles {
+ public:
+  static ExampleFiles& get() {
+    static ExampleFiles files;
+    return files;
+  }
+  const std::string& base() const { return base_; }
+  bool ok() const { return ok_; }
+
+ private:
+  ExampleFiles() {
+    base_ = dir_.path() + "/WAND1";
+    std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
+    ok_ = feview_test::runEngine(base_) == 0;
+  }
+  feview_test::TempDir dir_;
+  std::string base_;
+  bool ok_ = false;
+};
+
+// The system object of a system file read as the start-up reads it; null
+// when it cannot be read.
+inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& path) {
+  feview::FEViewLayer layer(path.c_str(), nullptr, 0, nullptr);
+  std::ifstream in;
+  if (!layer.openResultStream(in, 1)) return nullptr;
+  feview_test::IdContext context;
+  return std::unique_ptr<geometry::Geometric>(geometry::readQuotedClassObject(in));
+}
+
+// Every layer below part, in list order.
+inline void collectLayers(geometry::Geometric* part, std::vector<feview::FEViewLayer*>& layers) {
+  if (part->isKindOf(feview::FEViewLayer::desc)) layers.push_back(static_cast<feview::FEViewLayer*>(part));
+  else if (geometry::GeoGroup* group = part->asGroup())
+    for (int32_t i = 0; i < group->count(); ++i) collectLayers(group->at(i), layers);
+}
+
+// Every member of the kind at any depth.
+template <class T>
+std::vector<T*> membersOf(geometry::Geometric* group) {
+  std::vector<T*> out;
+  geometry::GeoGroup* g = group ? group->asGroup() : nullptr;
+  if (!g) return out;
+  g->visitMembers(
+      [](geometry::Geometric* m, void* data) {
+        if (m->isKindOf(T::desc)) static_cast<std::vector<T*>*>(data)->push_back(static_cast<T*>(m));
+        return true;
+      },
+      &out, true, true);
+  return out;
+}
+
+// The started visualiser on the example wall: hooks installed by the
+// system's activation, the layer list built, no result set selected yet.
+class ExampleWall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ExampleFiles::get().ok());
+    const std::string base = ExampleFiles::get().base();
+    static_cast<kestravo::AppHooks&>(kestravo::viewerState) = kestravo::AppHooks{};
+    std::snprintf(kestravo::viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    system_ = readSystemObject(base + "SYST.QTV");
+    ASSERT_NE(system_, nullptr);
+    ASSERT_TRUE(system_->isKindOf(feview::FEViewWorld::desc));
+    world = static_cast<feview::FEViewWorld*>(system_.get());
+    kestravo::viewerState.systemWorld = world;
+    feview::appHooksInstaller = kestravo::installAppHooks;
+    world->activate();
+    ASSERT_TRUE(scratch_.open(dir_.path() + "/TLQT.TMP",
+                              std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+    list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200,
+                                                     &scratch_, kestravo::viewerState.resultSetHook);
+    feview_test::addApplicationCategories(*list);
+    collectLayers(list.get(), layers);
+  }
+  void TearDown() override {
+    list.reset();
+    feview::appHooksInstaller = nullptr;
+    kestravo::viewerState.systemWorld = nullptr;
+    kestravo::viewerState.currentResultSet = nullptr;
+  }
+
+  // The first layer whose type has the category (code % 100).
+  feview::FEViewLayer* layerOfCategory(int32_t category, int skip = 0) {
+    for (feview::FEViewLayer* layer : layers)
+      if (layer->isValid() && layer->parent() && layer->parent()->number() % 100 == category && skip-- == 0)
+        return layer;
+    return nullptr;
+  }
+
+  feview_test::RecordedErrors errors;
+  feview_test::TempDir dir_;
+  std::filebuf scratch_;
+  std::unique_ptr<geometry::Geometric> system_;
+  feview::FEViewWorld* world = nullptr;
+  std::unique_ptr<feview::FEViewLayerList> list;
+  std::vector<feview::FEViewLayer*> layers;
+};
+
+}  // namespace apptest
