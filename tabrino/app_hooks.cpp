@@ -1,7 +1,14 @@
 #include "tabrino/app_hooks.h"
 
+#include "kestravo/app/app_hooks.h"
+#include "kestravo/app/display_lists.h"
+#include "kestravo/app/frame_trees.h"
+#include "kestravo/app/frame_values.h"
+#include "kestravo/app/object_parts.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/geometry/geometric.h"
+#include "kestravo/state/viewer_state.h"
+#include "tabrino/print_result_switch.h"
 
 namespace tabrino {
 
@@ -25,6 +32,24 @@ bool isListedBeamObject(const geometry::Geometric* object) {
 }
 
 }  // namespace
+
+void installAppHooksPL() {
+  kestravo::AppHooks& h = kestravo::viewerState;
+  h.resultSetHook = selectResultSetHookPL;
+  h.selectionListHook = kestravo::selectionListOfGroupHook;
+  h.valueLabelPlotHook = kestravo::plotBeamDiagramHook;
+  h.findPartHook = kestravo::findPartHook;
+  h.partPathHook = kestravo::partPathHook;
+  h.objectTreeHook = buildObjectTreesPL;
+  kestravo::installTablePropSlots(h);
+  h.queryComponentHook = queryComponentHook;
+}
+
+void buildObjectTreesPL(geometry::GeoGroup* group) {
+  // The visualiser's hook frees the trees that exist and builds them for a
+  // group; without trees and without a group there is nothing to do.
+  if (group || kestravo::objectTreeSelection()) kestravo::objectTreeHook(group);
+}
 
 int32_t queryComponentHook(int32_t resultSetCode) { return resultSetCode % 100; }
 

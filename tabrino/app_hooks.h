@@ -1,8 +1,10 @@
 // The print-list generator's share of the plane frame's application layer:
-// the predicates and the element matcher of the print-item descriptions, the
-// row filter of the line tables, the category query of the print-list driver
-// and the record through which the description of a per-beam output reaches
-// that row filter.
+// its hook installer (the system world's activation calls it, as the
+// visualiser's calls installAppHooks), the object trees rebuilt for every
+// group, the predicates and the element matcher of the print-item
+// descriptions, the row filter of the line tables, the category query of the
+// print-list driver and the record through which the description of a
+// per-beam output reaches that row filter.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,18 @@ struct PrintItemContext {
   const PrintItemDescription* description = nullptr;
 };
 extern PrintItemContext printItemContext;
+
+// Sets the hooks the print-list generator uses and leaves every other field
+// of the record as it is: the result-set switch, the table-property holders,
+// the visualiser's selection-list, value-label plot and part-path hooks, the
+// object trees, and the category query. No menu, context menu, pick,
+// redraw or screen-drawing hook; the desktop-menu flag stays.
+void installAppHooksPL();
+
+// The object-tree hook: frees the trees of the previous call (with their
+// selections) and, for a group, builds both anew; the tree pictures are
+// prepared once per run.
+void buildObjectTreesPL(geometry::GeoGroup* group);
 
 // The category of a result-set code: the code modulo 100 (the remainder
 // keeps the code's sign).
