@@ -20,6 +20,7 @@ namespace {
 
 // ---- the pictures beside the actions (40 x 30, one mask a colour) ----
 
+// clang-format off
 constexpr const char* const plotBlackArt[30] = {
     "........................................",
     "...#....................................",
@@ -276,6 +277,7 @@ constexpr const char* const tableRedArt[30] = {
     "........................................",
     "........................................",
 };
+// clang-format on
 
 constexpr PixelArt<40, 30> plotBlack = pixelArt<40, 30>(plotBlackArt);
 constexpr PixelArt<40, 30> plotGrey = pixelArt<40, 30>(plotGreyArt);
@@ -297,8 +299,11 @@ void drawLayers(int cx, int cy, const Layer* layers, int n) {
 }
 
 void drawLineGraphicsPicture(int cx, int cy) {
-  const Layer layers[] = {{&plotWhite, &WHITE_CI}, {&plotGrey, &DGREY_CI}, {&plotBlack, &BLACK_CI},
-                          {&plotRed, &RED_CI},     {&plotBlue, &BLUE_CI}};
+  const Layer layers[] = {{&plotWhite, &WHITE_CI},
+                          {&plotGrey, &DGREY_CI},
+                          {&plotBlack, &BLACK_CI},
+                          {&plotRed, &RED_CI},
+                          {&plotBlue, &BLUE_CI}};
   drawLayers(cx, cy, layers, 5);
 }
 
@@ -322,16 +327,15 @@ constexpr int documentPicture = 2, planePicture = 10;
 
 // What differs between the two dialogs.
 struct DialogKind {
-  int halfWidth;                  // the sheet spans centre - halfWidth .. centre + halfWidth - 1
-  const char* captions[3];        // information, second action, tables (padded alike)
+  int halfWidth;            // the sheet spans centre - halfWidth .. centre + halfWidth - 1
+  const char* captions[3];  // information, second action, tables (padded alike)
   void (*drawSecond)(int cx, int cy);
 };
 
-[[maybe_unused]] void drawPlanePicture(int cx, int cy) { drawTreePicture(cx, cy, planePicture); }
+void drawPlanePicture(int cx, int cy) { drawTreePicture(cx, cy, planePicture); }
 
 const DialogKind lineKind{128, {"Informationen ", "Liniengrafiken", "Tabellen      "}, drawLineGraphicsPicture};
-const DialogKind planeKind{
-    140, {"Informationen    ", "in Ebene wechseln", "Tabellen         "}, drawPlanePicture};
+const DialogKind planeKind{140, {"Informationen    ", "in Ebene wechseln", "Tabellen         "}, drawPlanePicture};
 
 constexpr int halfHeight = 119;  // 238 pixels: centre - 119 .. centre + 118
 constexpr int buttonX = 102, fieldX0 = 15, fieldX1 = 88;
@@ -370,8 +374,8 @@ int runDialog(const DialogKind& kind, ActionDialogPlace& place, geometry::GeoGro
       kind.drawSecond(cx, cy);
     else
       drawTablePicture(cx, cy);
-    Add_Single_Button_to_PS(x0 + buttonX, y0 + rowY[k], (flags & rowFlag[k]) ? 1 : -1, rowAnswer[k],
-                            kind.captions[k], nullptr, 0);
+    Add_Single_Button_to_PS(x0 + buttonX, y0 + rowY[k], (flags & rowFlag[k]) ? 1 : -1, rowAnswer[k], kind.captions[k],
+                            nullptr, 0);
   }
   Add_Single_Button_to_PS(x0 + 15, y0 + 209, 1, actionCancel, "abbrechen", nullptr, 0);
   Add_Help_to_PS(x0 + 180, y0 + 209, 1, 0, 0, "QTV:LINE_TODO");
@@ -404,8 +408,29 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
       ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
       viewerState.commandGroup = g;
       break;
-    case actionInformation: ui::showObjectInfo(g); break;
-    default: break;
+    case actionInformation:
+      ui::showObjectInfo(g);
+      break;
+    default:
+      break;
+  }
+}
+
+void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
+  switch (runDialog(planeKind, planePlace, g, flags)) {
+    case actionTables:
+      ViewerMode = VIEWER_MODE_TABLES;
+      viewerState.commandGroup = g;
+      break;
+    case actionSecond:
+      selectPlaneOfGroup(g);
+      ViewerMode = VIEWER_MODE_GRAPHIC;
+      break;
+    case actionInformation:
+      ui::showObjectInfo(g);
+      break;
+    default:
+      break;
   }
 }
 

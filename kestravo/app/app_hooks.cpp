@@ -4,7 +4,9 @@
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/frame_values.h"
 #include "kestravo/app/object_parts.h"
+#include "kestravo/app/object_results.h"
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/app/result_set_switch.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/view_menu.h"
@@ -29,8 +31,11 @@ void installAppHooks() {
   h.desktopMenuFlag = 1;
   h.appMenu = frameMenus.menuBar;
   h.contextMenuHook = contextMenuHook;
+  h.pendingRedrawHook = takePendingRedraw;
+  h.pickHook = pickObjectResults;
   h.resultSetMenu = frameMenus.resultSetMenu;
   installTablePropSlots(h);
+  h.resultSetHook = selectResultSetHook;
   h.selectionListHook = selectionListOfGroupHook;
   h.objectLabelHook = drawObjectLabelHook;
   h.valueLabelHook = drawBeamDiagramHook;

@@ -21,6 +21,7 @@ constexpr const char* toggleText = "automat.";
 
 // The pictures: the window's icon (20 x 20, 3 bytes a row) and the four
 // buttons (32 x 25, 4 bytes a row).
+// clang-format off
 constexpr const char* const planeArt[25] = {
     "................................",
     "................................",
@@ -151,6 +152,7 @@ constexpr const char* const clipIconArt[20] = {
     ".##################.",
     "....................",
 };
+// clang-format on
 
 constexpr PixelArt<20, 20> icon = pixelArt<20, 20>(clipIconArt);
 constexpr PixelArt<20, 20> iconHot = invertedArt(icon);
@@ -286,7 +288,8 @@ int clipWindowEvent(int id) {
     }
   } else {
     switch (id) {
-      case clipPlaneButton: break;
+      case clipPlaneButton:
+        break;
       case clipFitOnceButton:
         if (view) view->fitOnce();
         break;
@@ -299,7 +302,9 @@ int clipWindowEvent(int id) {
           view->zoomToWindow(w.x0, w.y0, w.x1, w.y1);
         }
         break;
-      default: PrintMessage("unknown event ???\n"); break;
+      default:
+        PrintMessage("unknown event ???\n");
+        break;
     }
   }
   if (clip.open) showViewState(false);

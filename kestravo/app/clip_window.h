@@ -32,7 +32,7 @@ int clipWindowHandle();
 int clipWindowShownState();
 int clipWindowToggle();
 enum ClipWindowControl : int {
-  clipPlaneButton = 1,     // inactive
+  clipPlaneButton = 1,  // inactive
   clipFitOnceButton = 2,
   clipRubberButton = 3,
   clipPreviousButton = 4,

@@ -154,30 +154,28 @@ void injectPropertyAllocationFailure(int n) { allocationsBeforeFailure = n; }
 view::PrinterProps* appPrinterProps() { return printerHolder; }
 ui::SystemProps* appSystemProps() { return systemHolder; }
 
-bool createPropertyObjects() {
-  ViewerState& s = viewerState;
-  ui::PropertySlots& slots = appCatalogue().propertySlots();
+namespace {
+
+// Creates each missing object in order; false at the first allocation that
+// fails.
+bool createMissing(ui::PropertySlots& slots) {
   geometry::GeoGroup* shown = ui::shownGroup();
   if (!contourHolder) {
     if (!(contourHolder = allocate<ui::ContourProps>("", &contourPalette(), 0, 12, 7))) return false;
-    s.contourProps = contourHolder;
     contourHolder->update(shown);
   }
   if (!slots.deformation) {
     if (!(slots.deformation = allocate<ui::DeformationProps>("", 0x8b, 2u))) return false;
-    s.deformationProps = slots.deformation;
     slots.deformation->update(shown);
   }
   if (!slots.limitLines) {
     if (!(slots.limitLines = allocate<ui::FrameProps>("", 0x91, 2u))) return false;
-    s.limitLineProps = slots.limitLines;
     slots.limitLines->sizeFactor = 1.5f;
     slots.limitLines->setScaling(true, 25.0f, -1.0f, 0);
     slots.limitLines->update(shown);
   }
   if (!slots.numbers) {
     if (!(slots.numbers = allocate<ui::VertexGridProps>("", 0x40b0, 4, 3u))) return false;
-    s.numberProps = slots.numbers;
     slots.numbers->setValueCallbacks(nullptr, nullptr, nullptr, 0, 0);
     slots.numbers->update(shown);
   }
@@ -192,8 +190,7 @@ bool createPropertyObjects() {
     if (!printerHolder && !(printerHolder = allocate<view::PrinterProps>(uint32_t(view::printerExtendedRecords))))
       return false;
     if (!(viewHolder = allocate<view::ViewProps>(systemHolder, printerHolder, 0x20008u, 0))) return false;
-    s.currentView = viewHolder;
-    viewHolder->setSystem(s.systemWorld, buildFaceListHook, 0);
+    viewHolder->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
     viewHolder->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
     viewHolder->setPlotIterator(systemDrawModeHook);
   }
@@ -204,11 +201,24 @@ bool createPropertyObjects() {
     slots.lineTableCopies[0] = slots.lineTableCopies[1] = slots.lineTables;
   }
   if (!slots.partTables && !(slots.partTables = allocate<ui::TableProps>("", 65u, 3, 0))) return false;
-  if (!slots.lineGraphics) {
-    if (!(slots.lineGraphics = allocate<ui::XYPlotProps>("", 1, 0))) return false;
-    s.xyPlotProps = slots.lineGraphics;
-  }
+  if (!slots.lineGraphics && !(slots.lineGraphics = allocate<ui::XYPlotProps>("", 1, 0))) return false;
   return true;
+}
+
+}  // namespace
+
+bool createPropertyObjects() {
+  ui::PropertySlots& slots = appCatalogue().propertySlots();
+  const bool complete = createMissing(slots);
+  // Whatever exists is what the shell shows with.
+  ViewerState& s = viewerState;
+  s.contourProps = contourHolder;
+  s.deformationProps = slots.deformation;
+  s.limitLineProps = slots.limitLines;
+  s.numberProps = slots.numbers;
+  s.currentView = viewHolder;
+  s.xyPlotProps = slots.lineGraphics;
+  return complete;
 }
 
 ui::ViewSelectionList* selectionListOfGroupHook(geometry::GeoGroup* group, int kind, int /*flag*/) {

@@ -47,12 +47,12 @@ int slotOf(int index) {
 
 const Place& governingPlace(const Entry& e) { return table().sessionValid ? e.session : e.closed; }
 
-// Moves [start, start + size - 1] inside [low, high]; a range longer than the
-// area keeps its end on high.
+// Moves [start, start + size - 1] inside [low, high]. A range longer than the
+// area starts at low, so that the window's title and left or upper part stay
+// on the area where the user can take hold of them.
 int clampInto(int start, int size, int low, int high) {
-  if (start + size - 1 > high) return high + 1 - size;
-  if (start < low) return low;
-  return start;
+  if (start + size - 1 > high) start = high + 1 - size;
+  return start < low ? low : start;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ bool writeMoveWinPositions(FILE* stream);
 // The start position of a window of this size about to be built: its
 // remembered place when it was shown as a window, else the default place,
 // moved onto the floating-window area (a window wider or higher than the
-// area keeps its right or lower edge on the area's edge).
+// area starts at the area's left or upper edge).
 geometry::PixelPoint placeMoveWin(int index, int width, int height);
 // Where the window's icon sits.
 geometry::PixelPoint moveWinIconPosition(int index);

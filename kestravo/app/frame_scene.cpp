@@ -12,7 +12,11 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/ui/frame_props.h"
 #include "kestravo/view/beam_primitives.h"
+#include "kestravo/view/beam_symbols.h"
+#include "kestravo/view/limit_line_diagram.h"
+#include "kestravo/view/support_symbols.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/screen_primitives.h"
@@ -134,10 +138,28 @@ void plotNode(FILE* file, ScenePrimitive* p, void*) {
   view::plotNodeLabel(file, p, 100, 0, 9, nodeLabelMode(flags) | 0x10000);
 }
 
+const feview::ROFA2DConstraintNode* supportOf(const ScenePrimitive* p) {
+  return p->object && p->object->isKindOf(feview::ROFA2DConstraintNode::desc)
+             ? static_cast<const feview::ROFA2DConstraintNode*>(p->object)
+             : nullptr;
+}
+
+// The support values of the degrees of freedom x, z and rotation.
+struct SupportValues {
+  float x, z, rotation;
+};
+SupportValues supportValuesOf(const feview::ROFA2DConstraintNode* n) {
+  return {n->supportValues[0], n->supportValues[2], n->supportValues[4]};
+}
+
 void drawSupport(ScenePrimitive* p, void* data) {
   const uint32_t flags = displayFlags();
   if (currentPass() != 6 || !(flags & SYSDISP_SUPPORT_ANY)) return;
   const uint32_t m = supportLabelMode(flags);
+  if (const feview::ROFA2DConstraintNode* n = supportOf(p); n && (flags & SYSDISP_SUPPORT_SYMBOLS)) {
+    const SupportValues v = supportValuesOf(n);
+    view::drawSupportSymbol(p->a->pixelX, p->a->pixelY, v.z, v.rotation, v.x, BLACK_CI, WHITE_CI);
+  }
   if (m) view::drawNodeLabel(p, GetQMUColor(desktopForeground), GetQMUColor(desktopBackground), labelFont, m | 0x10000);
   view::drawValuesAtPrimitive(p, data);
 }
@@ -146,11 +168,107 @@ void plotSupport(FILE* file, ScenePrimitive* p, void* data) {
   const uint32_t flags = displayFlags();
   if (currentPass() != 6 || !(flags & SYSDISP_SUPPORT_ANY)) return;
   const uint32_t m = supportLabelMode(flags);
+  if (const feview::ROFA2DConstraintNode* n = supportOf(p); n && (flags & SYSDISP_SUPPORT_SYMBOLS)) {
+    const SupportValues v = supportValuesOf(n);
+    view::plotSupportSprings(file, p->a->view.x, p->a->view.y, v.z, v.rotation, v.x, 1.0f, 0.0f);
+  }
   if (m) view::plotNodeLabel(file, p, 100, 0, 9, m | 0x10000);
   view::plotValuesAtPrimitive(file, p, data);
 }
 
 // ---- beams ----------------------------------------------------------------------------
+
+// What the beam adapters draw, on the screen or into a print file.
+struct BeamOut {
+  FILE* file;  // null: the screen
+  view::ViewProps* view;
+  ScenePrimitive* p;
+
+  void dashedZone() const {
+    file ? view::plotDashedZone(file, view, p) : view::drawDashedZone(view, p, BLACK_CI);
+  }
+  void bedding(float value) const {
+    file ? view::plotBeamBedding(file, view, p, value) : view::drawBeamBedding(view, p, value, BLACK_CI, WHITE_CI);
+  }
+  void hinges(int32_t count, const float* fractions, int32_t kind) const {
+    file ? view::plotBeamHinges(file, view, p, count, fractions, kind)
+         : view::drawBeamHinges(view, p, count, fractions, kind);
+  }
+  void failureMarks() const {
+    file ? view::plotCompressionFailureMarks(file, view, p) : view::drawCompressionFailureMarks(view, p);
+  }
+  void diagram(const ui::FrameProps* props, const geometry::Vector2D& d, int32_t pass) const {
+    file ? view::plotLimitLineDiagram(file, view, props, p, d, pass)
+         : view::drawLimitLineDiagram(view, props, p, d, pass);
+  }
+};
+
+// The direction the limit-line diagram of the beam stands out to, in view
+// coordinates.
+geometry::Vector2D diagramDirection(const BeamOut& out, const feview::ROFA2DBeam* beam, const ui::FrameProps* props) {
+  const int32_t mode = props->directionWord & 0xffff;
+  const bool fixedFrame = out.view->systemProps && (out.view->systemProps->projectionFlags & view::projectionFixedFrame);
+  view::ViewScene* scene = out.view->scene;
+  if (!fixedFrame && mode != 3 && scene && beam) {
+    geometry::Vector3D d = mode == 4 ? geometry::Vector3D{0, 0, 1} : mode == 2 ? geometry::Vector3D{0, 1, 0}
+                                                                               : geometry::Vector3D{0, 0, 1};
+    if (mode != 4) beam->orientation.rotate(d);
+    const geometry::Vector3D v = scene->toViewCoordinates(d) - scene->toViewCoordinates(geometry::Vector3D{0, 0, 0});
+    return {v.x, v.y};
+  }
+  const float dx = out.p->b->view.x - out.p->a->view.x, dy = out.p->b->view.y - out.p->a->view.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  return length > 0 ? geometry::Vector2D{-dy / length, dx / length} : geometry::Vector2D{0, 0};
+}
+
+void beamPass(const BeamOut& out) {
+  ScenePrimitive* p = out.p;
+  if (!p->subScene || !out.view) return;
+  const int32_t q = out.view->currentPass;
+  const uint32_t flags = displayFlags(), options = displayOptions();
+  feview::ROFA2DBeam* beam = p->object && p->object->isKindOf(feview::ROFA2DBeam::desc)
+                                 ? static_cast<feview::ROFA2DBeam*>(p->object)
+                                 : nullptr;
+  if (q == 5 && beam) {
+    if (options & SYSOPT_DASHED_ZONE) out.dashedZone();
+    const float bedding = beam->sectionValues[1];
+    if ((flags & SYSDISP_BEDDING) && bedding > 0) out.bedding(bedding);
+  }
+  if (q == 6 && beam) {
+    const float length = beam->sectionValues[0];
+    const float f = length > 0 ? 1.0f / length : 0.0f;
+    if ((options & SYSOPT_HINGES) && (beam->markFlags & 7)) {
+      // Bit 4 at b, bit 2 at a from the start, bit 1 at c from the end.
+      const float a = beam->sectionValues[2], b = beam->sectionValues[3], c = beam->sectionValues[5];
+      float fractions[3];
+      int32_t count = 0;
+      if (beam->markFlags & 4) fractions[count++] = b * f;
+      if (beam->markFlags & 2) fractions[count++] = a * f;
+      if (beam->markFlags & 1) fractions[count++] = 1.0f - c * f;
+      out.hinges(count, fractions, 0);
+    }
+    if (options & SYSOPT_PLASTIC_HINGES)
+      for (int32_t i = 0; beam->stations && i < beam->stationCount; ++i) {
+        const float at = beam->stations[i].value1 * f;
+        out.hinges(1, &at, 1);
+      }
+    if ((options & SYSOPT_COMPRESSION_FAILURE) && beam->beamRecord) out.failureMarks();
+  }
+  const ui::FrameProps* props = viewerState.limitLineProps;
+  if ((q == 2 || q == 3 || q == 4) && limitLinesShown(out.view)) {
+    const geometry::Vector2D d = diagramDirection(out, beam, props);
+    out.diagram(props, d, -1);
+    if (q == 2) out.diagram(props, d, 0);
+    if (q == 3) out.diagram(props, d, 1);
+    if (q == 4) {
+      out.diagram(props, d, 3);
+      if (!(props->flags & ui::FRAME_NO_NUMBERS)) out.diagram(props, d, 2);
+    }
+  }
+}
+
+void drawBeamSystem(ScenePrimitive* p, void*) { beamPass(BeamOut{nullptr, currentView(), p}); }
+void plotBeamSystem(FILE* file, ScenePrimitive* p, void*) { beamPass(BeamOut{file, currentView(), p}); }
 
 void drawBeamReference(ScenePrimitive* p, void*) { view::drawEdgeThick(p, BLUE_CI, 1); }
 
@@ -189,6 +307,8 @@ struct Classes {
   ScenePrimitiveClass beam = makeClass(1.0f), symbol = makeClass(5.0f), support = makeClass(4.0f),
                       node = makeClass(3.0f), band = makeClass(1.0f);
   Classes() {
+    beam.drawSystem = drawBeamSystem;
+    beam.plotSystem = plotBeamSystem;
     beam.drawReference = drawBeamReference;
     beam.plotReference = plotBeamReference;
     beam.hitTest = view::SubScene::pickNested;

@@ -6,12 +6,14 @@
 #include <cstring>
 
 #include "kestravo/app/floating_positions.h"
+#include "kestravo/app/floating_window.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/table_props.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
@@ -59,20 +61,13 @@ const bool iconHotMade = [] {
   return true;
 }();
 
-// The state of one legend window.
+// The state of one legend window: the shared window record and the edit
+// button.
 struct Legend {
-  void* props = nullptr;
-  ui::ViewSelectionList* list = nullptr;
-  int handle = -1;
-  bool open = false;
-  int current = 0;  // the list's current row among its shown rows
-  int shown = 0;
-  ui::SelectionTexts texts;
-  int stringList = 0, button = 0;
+  FloatingWindow win;
+  int button = 0;
 };
 Legend legends[LEGEND_KIND_COUNT];
-
-int headerHeight() { return screenLayout.moveWinTitleHeight; }
 
 std::string formatted(const char* format, const char* a, const char* b = "", const char* c = "") {
   char text[256];
@@ -224,49 +219,29 @@ void drawContents(LegendKind kind, void* props, int x, int Y) {
 // or below the window's own title.
 void contentsOrigin(const Legend& l, int* x, int* Y) {
   int y = 0;
-  Inquire_Move_Win_Position(l.handle, x, &y);
+  Inquire_Move_Win_Position(l.win.handle, x, &y);
   *Y = y + 15;
 }
 
 // The list shows one row at a time (its arrows step through the rest), so
 // that it leaves the contents below it free.
 void fillList(Legend& l) {
-  l.texts.reset();
-  l.texts = l.list->fillStringList(l.stringList, &l.current, 0x1000);
-  const int shown = l.list->shownCount();
-  Truncate_Stringlist_of_PS(l.stringList, shown, 1);
-  Show_Chosen_Entry_of_Stringlist_PS(l.stringList);
-  Change_Activity_PS(l.stringList, shown > 0 ? 1 : -1);
+  fillFloatingList(l.win, ui::SELECTION_SHORT_NAMES);
+  Truncate_Stringlist_of_PS(l.win.stringList, l.win.shown, 1);
+  Show_Chosen_Entry_of_Stringlist_PS(l.win.stringList);
 }
 
 // ---- the window mechanism ----
 
 void close(LegendKind kind) {
-  Legend& l = legends[kind];
-  if (!l.open) return;
-  saveMoveWinState(kinds[kind].index);
-  Undefined_Move_Win(l.handle);
-  setMoveWinHandle(kinds[kind].index, -1);
-  l.handle = -1;
-  l.texts.reset();
-  l.props = nullptr;
-  l.list = nullptr;
-  l.stringList = l.button = 0;
-  l.open = false;
+  closeFloatingWindow(legends[kind].win);
+  legends[kind].button = 0;
 }
 
-// Binds the object and takes its list's current row; false without object
-// or list.
+// Binds the object and its list and refreshes the object; false without
+// object or list.
 bool bind(LegendKind kind, void* props) {
-  Legend& l = legends[kind];
-  l.props = props;
-  l.list = listOf(kind, props);
-  if (!l.list) {
-    l.props = nullptr;
-    return false;
-  }
-  l.current = std::max(0, l.list->shownIndexOf(l.list->current));
-  l.shown = l.list->shownCount();
+  if (!bindFloatingWindow(legends[kind].win, props, listOf(kind, props))) return false;
   refreshProps(kind, props);
   return true;
 }
@@ -283,34 +258,33 @@ void openLegend(void* props) {
   constexpr LegendKind kind = LegendKind(K);
   close(kind);
   if (!bind(kind, props)) return;
-  Legend& l = legends[kind];
-  const int index = kinds[kind].index;
-  const geometry::PixelPoint icon = moveWinIconPosition(index);
-  l.handle = Define_Move_Win(0, legendIcon, legendIconHot);
-  setMoveWinHandle(index, l.handle);
-  Set_Move_Win_Panel_Control(l.handle, icon.x, icon.y, buildLegend<K>, redrawLegend<K>);
-  l.open = true;
-  if (moveWinWasOpen(index) && !viewerState.hideFlag) Show_Move_Win(l.handle);
+  FloatingWindow& w = legends[kind].win;
+  w.index = kinds[kind].index;
+  w.icon = legendIcon;
+  w.iconHot = legendIconHot;
+  w.build = buildLegend<K>;
+  w.redraw = redrawLegend<K>;
+  defineFloatingWindow(w);
 }
 
 template <int K>
 void refreshLegend(void* props) {
   constexpr LegendKind kind = LegendKind(K);
   Legend& l = legends[kind];
-  if (!l.open) return;
+  if (!l.win.open) return;
   if (!bind(kind, props)) {
     close(kind);
     return;
   }
-  if (Move_Win_Is_Icon(l.handle) || !zw::move_win_visible(l.handle)) return;  // the list variable is set
-  Show_Move_Win(l.handle);
-  Pop_Move_Win_Prop_Sheet(l.handle);
+  if (!floatingWindowShown(l.win)) return;  // the list variable is set
+  Show_Move_Win(l.win.handle);
+  Pop_Move_Win_Prop_Sheet(l.win.handle);
   fillList(l);
   int x = 0, Y = 0;
   contentsOrigin(l, &x, &Y);
-  drawContents(kind, l.props, x, Y);
-  Push_Move_Win_Prop_Sheet(l.handle);
-  Refresh_Move_Win(l.handle);
+  drawContents(kind, l.win.props, x, Y);
+  Push_Move_Win_Prop_Sheet(l.win.handle);
+  Refresh_Move_Win(l.win.handle);
 }
 
 template <int K>
@@ -318,8 +292,8 @@ void buildLegend(int handle) {
   constexpr LegendKind kind = LegendKind(K);
   Legend& l = legends[kind];
   const KindInfo& k = kinds[kind];
-  const int h = headerHeight();
-  const LegendSize size = legendSize(kind, rowsOf(kind, l.props), h);
+  const int h = floatingHeaderHeight();
+  const LegendSize size = legendSize(kind, rowsOf(kind, l.win.props), h);
   // The library's title bar lies above the contents' height.
   const geometry::PixelPoint p = placeMoveWin(k.index, size.width, size.height + h);
   const int x = p.x, y = p.y, x1 = x + size.width - 1;
@@ -334,14 +308,14 @@ void buildLegend(int handle) {
     Push_RFont();
   }
   const int Y = y + 15;
-  l.stringList = Add_Stringlist_to_PS(x + 9, Y + 9, l.list->shownCount() > 0 ? 1 : -1, legendListId, k.listWidth, 1,
-                                      k.listCapacity, &l.current);
-  Add_SingleStep_to_Stringlist(l.stringList);
+  l.win.stringList = Add_Stringlist_to_PS(x + 9, Y + 9, l.win.list->shownCount() > 0 ? 1 : -1, legendListId,
+                                          k.listWidth, 1, k.listCapacity, &l.win.current);
+  Add_SingleStep_to_Stringlist(l.win.stringList);
   // The button keeps inside the window whatever the width of the library's
   // picture.
   const int buttonX = std::min(k.buttonX, size.width - 5 - SYMBOLIC_MORE_RASTER->width);
   l.button = Add_Single_Button_to_PS(x + buttonX, Y + 32, 1, legendEditId, nullptr, SYMBOLIC_MORE_RASTER, 0);
-  drawContents(kind, l.props, x, Y);
+  drawContents(kind, l.win.props, x, Y);
   fillList(l);
   Activate_Move_Win();
 }
@@ -350,11 +324,11 @@ template <int K>
 void redrawLegend(int) {
   constexpr LegendKind kind = LegendKind(K);
   Legend& l = legends[kind];
-  if (!l.open || !l.list) return;
+  if (!l.win.open || !l.win.list) return;
   fillList(l);
   int x = 0, Y = 0;
   contentsOrigin(l, &x, &Y);
-  drawContents(kind, l.props, x, Y);
+  drawContents(kind, l.win.props, x, Y);
 }
 
 void (*const editCommands[LEGEND_KIND_COUNT])() = {editContourPropsCommand, editDeformationPropsCommand,
@@ -365,22 +339,22 @@ template <int K>
 int legendEvent(int id) {
   constexpr LegendKind kind = LegendKind(K);
   Legend& l = legends[kind];
-  if (id < 0 || !l.open) return 0;
+  if (id < 0 || !l.win.open) return 0;
   if (id == legendEditId) {
-    Push_Move_Win_Prop_Sheet(l.handle);
+    Push_Move_Win_Prop_Sheet(l.win.handle);
     editCommands[kind]();
-    if (legends[kind].open) Pop_Move_Win_Prop_Sheet(legends[kind].handle);
+    if (l.win.open) Pop_Move_Win_Prop_Sheet(l.win.handle);
     return 0;
   }
-  if (id != legendListId || !l.list) return 0;
-  l.list->select(l.list->rowOfShown(l.current));
-  refreshProps(kind, l.props);
-  Pop_Move_Win_Prop_Sheet(l.handle);
+  if (id != legendListId || !l.win.list) return 0;
+  selectPickedRow(l.win);
+  refreshProps(kind, l.win.props);
+  Pop_Move_Win_Prop_Sheet(l.win.handle);
   int x = 0, Y = 0;
   contentsOrigin(l, &x, &Y);
-  drawContents(kind, l.props, x, Y);
-  Push_Move_Win_Prop_Sheet(l.handle);
-  Refresh_Move_Win(l.handle);
+  drawContents(kind, l.win.props, x, Y);
+  Push_Move_Win_Prop_Sheet(l.win.handle);
+  Refresh_Move_Win(l.win.handle);
   return 1;
 }
 
@@ -490,31 +464,31 @@ std::vector<LegendText> frameLegendTexts(const ui::FrameProps& props) {
   return out;
 }
 
-int legendHandle(LegendKind kind) { return legends[kind].handle; }
+int legendHandle(LegendKind kind) { return legends[kind].win.handle; }
 
 void openContourLegend(ui::ContourProps* props) { openLegend<LEGEND_CONTOURS>(props); }
 void refreshContourLegend(ui::ContourProps* props) { refreshLegend<LEGEND_CONTOURS>(props); }
-bool isContourLegendOpen() { return legends[LEGEND_CONTOURS].open; }
+bool isContourLegendOpen() { return legends[LEGEND_CONTOURS].win.open; }
 void closeContourLegend() { close(LEGEND_CONTOURS); }
 
 void openDeformationLegend(ui::DeformationProps* props) { openLegend<LEGEND_DEFORMATION>(props); }
 void refreshDeformationLegend(ui::DeformationProps* props) { refreshLegend<LEGEND_DEFORMATION>(props); }
-bool isDeformationLegendOpen() { return legends[LEGEND_DEFORMATION].open; }
+bool isDeformationLegendOpen() { return legends[LEGEND_DEFORMATION].win.open; }
 void closeDeformationLegend() { close(LEGEND_DEFORMATION); }
 
 void openVectorLegend(ui::VertexGridProps* props) { openLegend<LEGEND_VECTORS>(props); }
 void refreshVectorLegend(ui::VertexGridProps* props) { refreshLegend<LEGEND_VECTORS>(props); }
-bool isVectorLegendOpen() { return legends[LEGEND_VECTORS].open; }
+bool isVectorLegendOpen() { return legends[LEGEND_VECTORS].win.open; }
 void closeVectorLegend() { close(LEGEND_VECTORS); }
 
 void openNumberLegend(ui::VertexGridProps* props) { openLegend<LEGEND_NUMBERS>(props); }
 void refreshNumberLegend(ui::VertexGridProps* props) { refreshLegend<LEGEND_NUMBERS>(props); }
-bool isNumberLegendOpen() { return legends[LEGEND_NUMBERS].open; }
+bool isNumberLegendOpen() { return legends[LEGEND_NUMBERS].win.open; }
 void closeNumberLegend() { close(LEGEND_NUMBERS); }
 
 void openFrameLegend(ui::FrameProps* props) { openLegend<LEGEND_LIMIT_LINES>(props); }
 void refreshFrameLegend(ui::FrameProps* props) { refreshLegend<LEGEND_LIMIT_LINES>(props); }
-bool isFrameLegendOpen() { return legends[LEGEND_LIMIT_LINES].open; }
+bool isFrameLegendOpen() { return legends[LEGEND_LIMIT_LINES].win.open; }
 void closeFrameLegend() { close(LEGEND_LIMIT_LINES); }
 
 void editContourPropsCommand() {
@@ -531,6 +505,9 @@ void editNumberPropsCommand() {
 }
 void editFramePropsCommand() {
   if (ui::FrameProps* p = viewerState.limitLineProps; p && p->editSheet()) refreshFrameLegend(p);
+}
+void editTablePropsCommand() {
+  if (ui::TableProps* p = viewerState.tableProps; p && p->showSheet()) p->refresh();
 }
 
 }  // namespace kestravo

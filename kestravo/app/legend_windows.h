@@ -101,5 +101,8 @@ void editDeformationPropsCommand();
 void editVectorPropsCommand();
 void editNumberPropsCommand();
 void editFramePropsCommand();
+// The table properties' sheet on the viewer state's object, which is
+// refreshed on OK.
+void editTablePropsCommand();
 
 }  // namespace kestravo

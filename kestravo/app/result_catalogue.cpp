@@ -99,7 +99,12 @@ ResultCatalogue::ResultCatalogue() {
   for (int32_t i = 0; i < branchGroupCount; ++i) groups_[i] = std::make_unique<feview::FEViewWorld>(0, groupNames[i]);
 }
 
-ResultCatalogue::~ResultCatalogue() = default;
+// The branch groups only refer to what the trees put into them (the system
+// world): a world deletes its members, so they are let go first.
+ResultCatalogue::~ResultCatalogue() {
+  for (auto& group : groups_)
+    if (group) group->removeAll();
+}
 
 void ResultCatalogue::buildRecords() {
   auto curveDefinitions = data::curves();

@@ -4,8 +4,9 @@
 
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
-#include "kestravo/geometry/geometric.h"
+#include "kestravo/geometry/geo_group.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
@@ -98,6 +99,34 @@ void chooseComponent(ui::ViewSelectionList* list, Props* props, bool (*isOpen)()
 
 ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
 
+// The plane properties take the current plane and the panel shows it:
+// refreshed when open, else opened.
+void showCurrentPlane() {
+  ui::PlaneProps* props = viewerState.planeProps;
+  if (props) props->refresh(0x30);
+  if (isViewPanelOpen())
+    refreshViewPanel(props);
+  else
+    openViewPanel(props);
+}
+
+// Makes the first row of the plane list that the test accepts current and
+// shows it; nothing when no row does, or when it is current and the panel
+// open.
+template <typename Test>
+void selectPlaneRow(Test accepts) {
+  ui::ViewSelectionList* planes = kindList(DISPLAY_PLANES);
+  if (!planes) return;
+  for (int32_t i = 0; i < planes->count; ++i) {
+    const ui::PlaneDescriptor* plane = ui::linkRecord<ui::PlaneDescriptor>(planes->row(i));
+    if (!plane || !accepts(*plane)) continue;
+    if (i == planes->current && isViewPanelOpen()) return;
+    if (viewerState.planeProps) planes->select(i);
+    showCurrentPlane();
+    return;
+  }
+}
+
 }  // namespace
 
 // ---- clip and zoom ----
@@ -145,6 +174,28 @@ void chooseVectorCommand() {
   if (!currentView()) return;
   chooseComponent(kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
                   refreshVectorLegend);
+}
+
+// ---- planes ----
+
+void choosePlaneCommand() {
+  ui::ViewSelectionList* planes = kindList(DISPLAY_PLANES);
+  if (!currentView() || !planes) return;
+  const ui::ViewSelectionListRow* before = planes->currentRow();
+  const int32_t beforeIndex = planes->current;
+  if (!ui::chooseComponentSheet(planes, ui::SELECTION_POPUP | ui::SELECTION_LONG_NAMES)) return;
+  if (planes->current != beforeIndex || planes->currentRow() != before || !isViewPanelOpen()) showCurrentPlane();
+}
+
+void selectPlaneOfGroup(geometry::GeoGroup* group) {
+  if (!currentView() || !group) return;
+  const geometry::Geometric* named = group;
+  selectPlaneRow([named](const ui::PlaneDescriptor& plane) { return plane.valueSource == named; });
+}
+
+void selectFirstMarkedPlane() {
+  if (!currentView()) return;
+  selectPlaneRow([](const ui::PlaneDescriptor& plane) { return (plane.flags & ui::PLANE_RECORD_WHOLE_SYSTEM) != 0; });
 }
 
 // ---- objects ----
@@ -199,10 +250,12 @@ void loadLastSettingsCommand() {
   if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 0xffff, 0xffffff);
 }
 void loadDesktopPresetsCommand() {
-  if (view::ViewProps* view = currentView()) view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+  if (view::ViewProps* view = currentView())
+    view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
 }
 void saveDesktopPresetsCommand() {
-  if (view::ViewProps* view = currentView()) view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+  if (view::ViewProps* view = currentView())
+    view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
 }
 
 void helpIndexCommand() {

@@ -20,10 +20,10 @@ int lastPickedIndex = 0;
 namespace {
 
 constexpr int hoverItems = 10;
-constexpr int restPixels = 3;         // the mouse rests while it stays this close
-constexpr long long restMs = 1000;    // before the names are shown
+constexpr int restPixels = 3;          // the mouse rests while it stays this close
+constexpr long long restMs = 1000;     // before the names are shown
 constexpr int abortCheckPeriod = 100;  // the pick reads the mouse on every 101st call
-constexpr int pollMs = 50;            // the longest wait for the mouse between picks
+constexpr int pollMs = 50;             // the longest wait for the mouse between picks
 
 // What the hover pick keeps while it runs.
 struct HoverState {
@@ -78,8 +78,7 @@ void hoverUntilPressed(view::ViewScene* scene) {
     hover.lastX = M_XPOS;
     hover.lastY = M_YPOS;
     view::ScenePick pick;
-    const int answer =
-        scene->pick({int16_t(M_XPOS), int16_t(M_YPOS)}, &pick, 4, pickAbortCheck, nullptr);
+    const int answer = scene->pick({int16_t(M_XPOS), int16_t(M_YPOS)}, &pick, 4, pickAbortCheck, nullptr);
     if (hover.pressed) break;
     geometry::Geometric* hit =
         answer == 2 && pick.primitive ? dynamic_cast<geometry::Geometric*>(pick.primitive->object) : nullptr;

@@ -20,8 +20,7 @@ geometry::Geometric* pickGroupFromList(const char* title, const char* helpKey, g
 
 // Puts the objects that belong to the hovered object (at most capacity) into
 // items; how many. (x, y) is where the mouse rests.
-using HoverCollector = int (*)(int x, int y, geometry::Geometric* object, geometry::Geometric** items,
-                               int capacity);
+using HoverCollector = int (*)(int x, int y, geometry::Geometric* object, geometry::Geometric** items, int capacity);
 
 // Waits for a left click in the picture and gives its position (pixels);
 // while the mouse rests for a second within 3 pixels on an object of the

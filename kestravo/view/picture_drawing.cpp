@@ -15,6 +15,7 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/plot_records.h"
+#include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/screen_furniture.h"
 #include "kestravo/view/value_tables.h"
@@ -161,7 +162,7 @@ void drawNumberRaster(ViewScene& scene, ui::VertexGridProps& numbers) {
   if (const geometry::BoxGrid2D* grid = numbers.valueRaster()) drawValueRaster(scene, numbers, *grid);
 }
 
-[[maybe_unused]] void plotNumberRaster(FILE* file, ViewScene& scene, ui::VertexGridProps& numbers) {
+void plotNumberRaster(FILE* file, ViewScene& scene, ui::VertexGridProps& numbers) {
   if (const geometry::BoxGrid2D* grid = numbers.valueRaster()) plotValueRaster(file, scene, numbers, *grid);
 }
 
@@ -337,6 +338,26 @@ void ViewProps::redrawIfNeeded() {
     if (settingsProjectionHook && systemProps) settingsProjectionHook(systemProps->projectionMode);
   }
   redraw = 0;
+}
+
+bool ViewProps::plotPicture(FILE* file, PrinterProps* printer) {
+  if (!file || !ensureScene()) return false;
+  prepareScene();
+  PictureFlagsScope pictureFlags(*this);
+  if (!printer) printer = printerProps;
+  if (!printer) return false;
+  // Every plotting pass of the scene is framed by the group records.
+  scene->plotBeginHook = [](FILE* f) { writePlotGroupBegin(f); };
+  scene->plotEndHook = [](FILE* f) { writePlotGroupEnd(f); };
+  printer->writeGraphicHead(file, this);
+  runPasses(*this, [this, file] { scene->plotSystemPass(file); });
+  const ResultChoice results = resultChoice(*this);
+  if (results.reference) scene->plotReferencePass(file);
+  if (results.vectors) scene->plotVectorPass(file);
+  if (results.numberRaster) plotNumberRaster(file, *scene, *viewerState.numberProps);
+  if (results.numbers) scene->plotNumberPass(file);
+  printer->writeGraphicEnd(file, this);
+  return !std::ferror(file);
 }
 
 int32_t ViewProps::drawSceneAt(int16_t dx, int16_t dy) {

@@ -6,6 +6,7 @@
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/print/clock.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/view/scene.h"
@@ -373,6 +374,8 @@ class RotationSheet {
     if (view_.scene) view_.scene->invalidate(sceneGeometryChanged);
     view_.updateTransform();
     view_.redraw = 1;
+    if (kestravo::viewerState.planeProps && viewPanelRefresher)
+      viewPanelRefresher(kestravo::viewerState.planeProps);
   }
 
   ViewProps& view_;
@@ -392,6 +395,8 @@ class RotationSheet {
 
 }  // namespace
 
+void (*viewPanelRefresher)(ui::PlaneProps* props) = nullptr;
+
 double limitTilt(double tilt) { return std::clamp(tilt, -90.0, 90.0); }
 
 double wrapRotation(double rotation) {
@@ -405,13 +410,49 @@ bool showViewRotationSheet(ViewProps* view) {
   return RotationSheet(*view).run();
 }
 
-void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, const Quaternion& rotation,
-                            bool sunken) {
-  static const Vector3D axisEnds[3] = {{1.4f, 0, 0}, {0, 1.4f, 0}, {0, 0, 1.4f}};
-  static const Vector3D labelPoints[3] = {{1.15f, 0, 0}, {0, 1.15f, 0}, {0, 0, 1.15f}};
+void drawAxisCross(const Transform3D& toPixels, float axisLength, float letterDistance, bool lowerCase) {
   static const char upper[3] = {'X', 'Y', 'Z'}, lower[3] = {'x', 'y', 'z'};
   const int axisColours[3] = {RED_CI, GREEN_CI, BLUE_CI};
+  auto project = [&](const Vector3D& p) {
+    const Vector3D v = toPixels.applyTo(p);
+    return ScreenPoint{int(v.x), int(v.y), v.z};
+  };
+  auto onAxis = [](int k, float d) { return Vector3D{k == 0 ? d : 0, k == 1 ? d : 0, k == 2 ? d : 0}; };
+  const ScreenPoint origin = project({0, 0, 0});
+  ScreenPoint ends[3], labels[3];
+  for (int k = 0; k < 3; ++k) {
+    ends[k] = project(onAxis(k, axisLength));
+    labels[k] = project(onAxis(k, letterDistance));
+  }
+  int order[3];
+  axisOrder(ends, order);
+  for (int k : order) {
+    pxFgc(WHITE_CI);
+    pxTkLn(origin.x, origin.y, ends[k].x, ends[k].y, 3);
+    pxFgc(axisColours[k]);
+    pxLine(origin.x, origin.y, ends[k].x, ends[k].y);
+  }
+  pxFgc(WHITE_CI);
+  pxRect(origin.x - 1, origin.y - 1, origin.x + 1, origin.y + 1);
+  pxFgc(BLACK_CI);
+  pxDot(origin.x, origin.y);
 
+  Pop_RFont(2);
+  const char* letters = lowerCase ? lower : upper;
+  for (int k : order) {
+    const ScreenPoint& p = labels[k];
+    pxFgc(WHITE_CI);
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (dx || dy) pxBTxt(p.x + dx, p.y + dy, p.x + dx, p.y + dy, &letters[k], 1, 0xD2);
+    pxFgc(axisColours[k]);
+    pxBTxt(p.x, p.y, p.x, p.y, &letters[k], 1, 0xD2);
+  }
+  Push_RFont();
+}
+
+void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, const Quaternion& rotation,
+                            bool sunken) {
   int keepColour = 0, vx0, vy0, vx1, vy1;
   pxQFgc(&keepColour);
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
@@ -452,37 +493,7 @@ void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, con
       pxLine(corners[c].x, corners[c].y, corners[d].x, corners[d].y);
     }
 
-  const ScreenPoint origin = project({0, 0, 0});
-  ScreenPoint ends[3], labels[3];
-  for (int k = 0; k < 3; ++k) {
-    ends[k] = project(axisEnds[k]);
-    labels[k] = project(labelPoints[k]);
-  }
-  int order[3];
-  axisOrder(ends, order);
-  for (int k : order) {
-    pxFgc(WHITE_CI);
-    pxTkLn(origin.x, origin.y, ends[k].x, ends[k].y, 3);
-    pxFgc(axisColours[k]);
-    pxLine(origin.x, origin.y, ends[k].x, ends[k].y);
-  }
-  pxFgc(WHITE_CI);
-  pxRect(origin.x - 1, origin.y - 1, origin.x + 1, origin.y + 1);
-  pxFgc(BLACK_CI);
-  pxDot(origin.x, origin.y);
-
-  Pop_RFont(2);
-  const char* letters = view && (view->flags & viewPlanar) ? lower : upper;
-  for (int k : order) {
-    const ScreenPoint& p = labels[k];
-    pxFgc(WHITE_CI);
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (dx || dy) pxBTxt(p.x + dx, p.y + dy, p.x + dx, p.y + dy, &letters[k], 1, 0xD2);
-    pxFgc(axisColours[k]);
-    pxBTxt(p.x, p.y, p.x, p.y, &letters[k], 1, 0xD2);
-  }
-  Push_RFont();
+  drawAxisCross(m, 1.4f, 1.15f, view && (view->flags & viewPlanar));
 
   pxView(vx0, vy0, vx1, vy1);
   pxFgc(keepColour);

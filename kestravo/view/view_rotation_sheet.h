@@ -12,6 +12,11 @@
 #include <cstdint>
 
 #include "kestravo/geometry/rotation.h"
+#include "kestravo/geometry/transform.h"
+
+namespace ui {
+class PlaneProps;
+}
 
 namespace view {
 
@@ -21,9 +26,14 @@ class ViewProps;
 // time this many milliseconds of the visualiser's clock have passed.
 constexpr long long rotationRepeatMs = 70;
 
+// Rebinds and redraws the view panel for the plane properties; the panel
+// sets it while it exists (null otherwise), so that the view's operations
+// below the shell can refresh it.
+extern void (*viewPanelRefresher)(ui::PlaneProps* props);
+
 // Runs the sheet on the view; true when it ended with OK (the view then has
 // the new projection, its transform is updated and it is marked for
-// redrawing).
+// redrawing, and an existing view panel is refreshed).
 bool showViewRotationSheet(ViewProps* view);
 
 // Draws the orientation preview of the rotation into the rectangle: a box
@@ -33,6 +43,14 @@ bool showViewRotationSheet(ViewProps* view);
 // pressed in, else raised.
 void drawOrientationPreview(ViewProps* view, int x1, int y1, int x2, int y2, const geometry::Quaternion& rotation,
                             bool sunken);
+
+// The axis cross of the orientation pictures: the axes x, y, z from the
+// origin to axisLength in red, green and blue over white lines 3 pixels
+// thick, back to front (z between x and y or first when its end lies behind
+// y's), a white and black dot at the origin, and the letters at
+// letterDistance ringed in white (lower case when asked). toPixels maps a
+// model point to its pixel (x, y) and depth (z).
+void drawAxisCross(const geometry::Transform3D& toPixels, float axisLength, float letterDistance, bool lowerCase);
 
 // The angles as the preview and the sheet keep them: tilt within -90 .. 90,
 // rotation within 0 .. 360.

@@ -13,6 +13,8 @@
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/frame_values.h"
 #include "kestravo/app/object_parts.h"
+#include "kestravo/app/object_results.h"
+#include "kestravo/app/result_set_switch.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/feview/world.h"
@@ -47,9 +49,12 @@ TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
   const AppHooks& h = viewerState;
   ui::PropertySlots& slots = appCatalogue().propertySlots();
   EXPECT_EQ(h.desktopMenuFlag, 1);
-  EXPECT_EQ(h.appMenu, frameMenus.menuBar);
+  EXPECT_EQ(h.appMenu, &apptest::TestMenus::get().bar);
   EXPECT_EQ(h.resultSetMenu, frameMenus.resultSetMenu);
   EXPECT_EQ(h.contextMenuHook, &contextMenuHook);
+  EXPECT_EQ(h.pendingRedrawHook, &takePendingRedraw);
+  EXPECT_EQ(h.pickHook, &pickObjectResults);
+  EXPECT_EQ(h.resultSetHook, &selectResultSetHook);
   EXPECT_EQ(h.selectionListHook, &selectionListOfGroupHook);
   EXPECT_EQ(h.objectLabelHook, &drawObjectLabelHook);
   EXPECT_EQ(h.valueLabelHook, &drawBeamDiagramHook);
@@ -216,8 +221,8 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
 
 // ---- table definitions and property objects -----------------------------------------------
 
-// Each runs in a child process of its own (the definitions and the objects
-// are made once per run) and exits with 0 when every check held.
+// Each runs in a program of its own (the definitions and the objects are
+// made once per run) and exits with 0 when every check held.
 [[noreturn]] void tableDefinitionsChild() {
         feview_test::RecordedErrors errors;
         feview_test::TempDir dir;
@@ -285,11 +290,24 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
         std::exit(ok ? 0 : 1);
       }
 
+// A fresh program for the death test, not a fork of this one; the style of
+// the other tests comes back afterwards.
+class FreshProgram {
+ public:
+  FreshProgram() : previous_(GTEST_FLAG_GET(death_test_style)) { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  ~FreshProgram() { GTEST_FLAG_SET(death_test_style, previous_); }
+
+ private:
+  std::string previous_;
+};
+
 TEST(DisplayLists, MissingTableDefinitionsRaise0x6002WithSeverity3Once) {
+  FreshProgram fresh;
   EXPECT_EXIT(tableDefinitionsChild(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(DisplayLists, PropertyObjectsAreCreatedOnceInOrderWithTheirArguments) {
+  FreshProgram fresh;
   EXPECT_EXIT(propertyObjectsChild(), ::testing::ExitedWithCode(0), "");
 }
 

@@ -17,6 +17,7 @@
 
 #include "../feview/feview_test_util.h"
 #include "kestravo/app/app_hooks.h"
+#include "kestravo/app/frame_trees.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/frame_world.h"
@@ -24,9 +25,14 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/view_menu.h"
+#include "kestravo/view/picture_refresh.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 
 namespace apptest {
+
+inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& path);
 
 // The engine's files of the example wall, made once per test program.
 class ExampleFiles {
@@ -36,17 +42,17 @@ class ExampleFiles {
     return files;
   }
   const std::string& base() const { return base_; }
-  bool ok() const { return ok_; }
+  bool ok() const { return ok_ && world_; }
+  // The system world, read once: the property objects and the trees made
+  // by one test stay bound to it for the rest of the program.
+  feview::FEViewWorld* world() const { return world_; }
 
  private:
-  ExampleFiles() {
-    base_ = dir_.path() + "/WAND1";
-    std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
-    ok_ = feview_test::runEngine(base_) == 0;
-  }
+  ExampleFiles();
   feview_test::TempDir dir_;
   std::string base_;
   bool ok_ = false;
+  feview::FEViewWorld* world_ = nullptr;  // never freed, like the program's
 };
 
 // The system object of a system file read as the start-up reads it; null
@@ -57,6 +63,15 @@ inline std::unique_ptr<geometry::Geometric> readSystemObject(const std::string& 
   if (!layer.openResultStream(in, 1)) return nullptr;
   feview_test::IdContext context;
   return std::unique_ptr<geometry::Geometric>(geometry::readQuotedClassObject(in));
+}
+
+inline ExampleFiles::ExampleFiles() {
+  base_ = dir_.path() + "/WAND1";
+  std::ofstream(base_ + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
+  ok_ = feview_test::runEngine(base_) == 0;
+  std::unique_ptr<geometry::Geometric> system = readSystemObject(base_ + "SYST.QTV");
+  if (system && system->isKindOf(feview::FEViewWorld::desc))
+    world_ = static_cast<feview::FEViewWorld*>(system.release());
 }
 
 // Every layer below part, in list order.
@@ -81,6 +96,26 @@ std::vector<T*> membersOf(geometry::Geometric* group) {
   return out;
 }
 
+// A menu bar whose display menu holds the deformation entry (id 200) and
+// a second entry; set as the frame's menu bar before the hooks are
+// installed.
+struct TestMenus {
+  ui::ViewMenu bar, display;
+  ui::ViewMenuRow rows[3];
+  TestMenus() {
+    rows[0].init("Konturen", nullptr, -1, nullptr, nullptr, 1, nullptr);
+    rows[1].init("Deformationen", nullptr, 200, nullptr, nullptr, 1, nullptr);
+    display.addRow(&rows[0]);
+    display.addRow(&rows[1]);
+    rows[2].init("Darstellung", nullptr, -1, &display, nullptr, 1, nullptr);
+    bar.addRow(&rows[2]);
+  }
+  static TestMenus& get() {
+    static TestMenus menus;
+    return menus;
+  }
+};
+
 // The started visualiser on the example wall: hooks installed by the
 // system's activation, the layer list built, no result set selected yet.
 class ExampleWall : public ::testing::Test {
@@ -88,12 +123,12 @@ class ExampleWall : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ExampleFiles::get().ok());
     const std::string base = ExampleFiles::get().base();
+    zktest::open_headless_screen("800x600");
+    saved_ = kestravo::viewerState;
     static_cast<kestravo::AppHooks&>(kestravo::viewerState) = kestravo::AppHooks{};
+    kestravo::frameMenus.menuBar = &TestMenus::get().bar;
     std::snprintf(kestravo::viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
-    system_ = readSystemObject(base + "SYST.QTV");
-    ASSERT_NE(system_, nullptr);
-    ASSERT_TRUE(system_->isKindOf(feview::FEViewWorld::desc));
-    world = static_cast<feview::FEViewWorld*>(system_.get());
+    world = ExampleFiles::get().world();
     kestravo::viewerState.systemWorld = world;
     feview::appHooksInstaller = kestravo::installAppHooks;
     world->activate();
@@ -107,8 +142,12 @@ class ExampleWall : public ::testing::Test {
   void TearDown() override {
     list.reset();
     feview::appHooksInstaller = nullptr;
-    kestravo::viewerState.systemWorld = nullptr;
-    kestravo::viewerState.currentResultSet = nullptr;
+    // The property objects live on: bound to the world, which lives on too.
+    kestravo::viewerState.objectSelection = nullptr;
+    view::bindPropsToShownGroup();
+    kestravo::viewerState = saved_;
+    kestravo::frameMenus.menuBar = nullptr;
+    zktest::close_headless_screen();
   }
 
   // The first layer whose type has the category (code % 100).
@@ -119,10 +158,10 @@ class ExampleWall : public ::testing::Test {
     return nullptr;
   }
 
+  kestravo::ViewerState saved_;
   feview_test::RecordedErrors errors;
   feview_test::TempDir dir_;
   std::filebuf scratch_;
-  std::unique_ptr<geometry::Geometric> system_;
   feview::FEViewWorld* world = nullptr;
   std::unique_ptr<feview::FEViewLayerList> list;
   std::vector<feview::FEViewLayer*> layers;

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "graphic_view.h"
+#include "kestravo/app/action_dialogs.h"
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/view_panel.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
@@ -20,6 +22,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/palette_props.h"
+#include "kestravo/ui/plane_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/tree_views.h"
@@ -115,8 +118,7 @@ TEST_F(ViewCommands, ZoomOutCentreRubberFitAndAutoFitRefreshTheClipWindow) {
 TEST_F(ViewCommands, WithoutAViewTheZoomCommandsDoNothing) {
   viewerState.currentView = nullptr;
   zw::push_event({zw::EventType::MouseMove, 250, 250});
-  for (void (*command)() : {zoomInCommand, zoomOutCommand, centreCommand, fitOnceCommand, autoFitCommand})
-    command();
+  for (void (*command)() : {zoomInCommand, zoomOutCommand, centreCommand, fitOnceCommand, autoFitCommand}) command();
   EXPECT_EQ(zw::pending_events(), 1u);
   zktest::load_script("press 100 100\nrelease 300 300\n");
   manualClipCommand();
@@ -135,8 +137,8 @@ std::vector<std::string> rowTexts(const ui::ViewMenu& menu) {
 }
 
 TEST(ViewMenus, RowsCallTheirCommandsAndTheSwitchFlagFollows) {
-  EXPECT_EQ(rowTexts(zoomMenu), (std::vector<std::string>{"größer", "kleiner", "zentrieren", "manuell", "anpassen",
-                                                          "automatisch"}));
+  EXPECT_EQ(rowTexts(zoomMenu),
+            (std::vector<std::string>{"größer", "kleiner", "zentrieren", "manuell", "anpassen", "automatisch"}));
   EXPECT_EQ(rowTexts(switchMenu), (std::vector<std::string>{"an", "aus", "umschalten"}));
   EXPECT_EQ(cutMenu.count, 0);
   const MENUE_FCT zoomCommands[] = {zoomInCommand,     zoomOutCommand, centreCommand,
@@ -172,6 +174,13 @@ bool probe(const zw::ScriptStep&, const std::string&) {
   if (s && !s->controls.empty())
     for (const auto& item : s->controls[0]->items) entries.push_back(item.text);
   shownLists.push_back(entries);
+  return true;
+}
+
+std::vector<int> sheetRect;
+bool probeRect(const zw::ScriptStep&, const std::string&) {
+  const zw::Sheet* s = zw::current_sheet();
+  sheetRect = {s->x0, s->y0, s->x1, s->y1};
   return true;
 }
 
@@ -427,6 +436,144 @@ TEST_F(ObjectCommands, TheTableSelectionUpdatesTheTableProperties) {
   EXPECT_EQ(selection.selectedObjects->count(), 1);
 }
 
+// ---- planes ----
+
+// The plane list: the whole system (marked), the planes of bar 1 and bar 2
+// (named by their value source); the plane properties, when installed, bound
+// to the object selection and the list.
+class PlaneCommands : public ObjectCommands {
+ protected:
+  void SetUp() override {
+    ObjectCommands::SetUp();
+    zw::register_verb("probe", probe);
+    zw::register_verb("probeRect", probeRect);
+    shownLists.clear();
+    whole.flags = ui::PLANE_RECORD_WHOLE_SYSTEM;
+    ofBar1.flags = ofBar2.flags = ui::PLANE_RECORD_VALUE_SOURCE;
+    ofBar1.valueSource = &bar1;
+    ofBar2.valueSource = &bar2;
+    ui::PlaneDescriptor* records[3] = {&ofBar1, &ofBar2, &whole};
+    for (int i = 0; i < 3; ++i) planes.addRow(&rows[i], shortNames[i], longNames[i], i, 1, nullptr, records[i]);
+    viewerState.objectSelection = &selection;
+    viewerState.componentLists[DISPLAY_PLANES] = &planes;
+  }
+  void TearDown() override {
+    removeViewPanel();
+    viewerState.planeProps = nullptr;
+    viewerState.componentLists[DISPLAY_PLANES] = nullptr;
+    ObjectCommands::TearDown();
+  }
+  void installProps() {
+    props.update(&selection, &planes);
+    viewerState.planeProps = &props;
+  }
+
+  ui::PlaneDescriptor whole, ofBar1, ofBar2;
+  const char* shortNames[3] = {"E1", "E2", "3D"};
+  const char* longNames[3] = {"Ebene Stab 1", "Ebene Stab 2", "ganzes System"};
+  ui::ViewSelectionListRow rows[3];
+  ui::ViewSelectionList planes{"Ebenen", nullptr, 20, 100, 50};
+  ui::PlaneProps props{"Ebenen", 0};
+};
+
+// Without plane properties the chosen row becomes current and no panel
+// opens. With them: the same row with the panel closed refreshes the plane
+// and opens the panel; with the panel open the same row changes nothing,
+// another row refreshes; cancelled, nothing. The pop-up shows long names.
+TEST_F(PlaneCommands, ChoosingAPlaneRefreshesThePlaneAndThePanel) {
+  zktest::load_script("move 300 200\nprobe\nset #1 1\n");
+  choosePlaneCommand();
+  EXPECT_EQ(planes.current, 1);
+  EXPECT_FALSE(isViewPanelOpen());
+  ASSERT_EQ(shownLists.size(), 1u);
+  EXPECT_EQ(shownLists[0], (std::vector<std::string>{"Ebene Stab 1", "Ebene Stab 2", "ganzes System"}));
+
+  installProps();
+  int32_t stamp = props.changeCount;
+  zktest::load_script("move 300 200\nset #1 1\n");
+  choosePlaneCommand();
+  EXPECT_TRUE(isViewPanelOpen());
+  EXPECT_NE(props.changeCount, stamp);
+  EXPECT_EQ(props.descriptor, &ofBar2);
+
+  stamp = props.changeCount;
+  zktest::load_script("move 300 200\nset #1 1\n");
+  choosePlaneCommand();
+  EXPECT_EQ(props.changeCount, stamp);
+  zktest::load_script("move 300 200\nset #1 0\n");
+  choosePlaneCommand();
+  EXPECT_EQ(planes.current, 0);
+  EXPECT_NE(props.changeCount, stamp);
+  EXPECT_EQ(props.descriptor, &ofBar1);
+  stamp = props.changeCount;
+  zktest::load_script("move 300 200\nkey Esc\n");
+  choosePlaneCommand();
+  EXPECT_EQ(props.changeCount, stamp);
+
+  // Without a plane list nothing is offered.
+  viewerState.componentLists[DISPLAY_PLANES] = nullptr;
+  zktest::load_script("move 300 200\nset #1 2\n");
+  choosePlaneCommand();
+  EXPECT_NE(zw::peek_step(), nullptr);
+  zw::clear_script();
+}
+
+// The plane of a group and the first marked plane become current and are
+// shown; the current row with the panel open, or a group without a plane,
+// changes nothing. Without plane properties the row stays.
+TEST_F(PlaneCommands, SelectingThePlaneOfAGroupOrTheMarkedPlane) {
+  installProps();
+  selectPlaneOfGroup(&bar2);
+  EXPECT_EQ(planes.current, 1);
+  EXPECT_TRUE(isViewPanelOpen());
+  EXPECT_EQ(props.descriptor, &ofBar2);
+  const int32_t stamp = props.changeCount;
+  selectPlaneOfGroup(&bar2);
+  selectPlaneOfGroup(&bar3);
+  EXPECT_EQ(props.changeCount, stamp);
+  EXPECT_EQ(planes.current, 1);
+  selectFirstMarkedPlane();
+  EXPECT_EQ(planes.current, 2);
+  EXPECT_EQ(props.descriptor, &whole);
+
+  removeViewPanel();
+  viewerState.planeProps = nullptr;
+  selectPlaneOfGroup(&bar1);
+  EXPECT_EQ(planes.current, 2);
+  EXPECT_FALSE(isViewPanelOpen());
+}
+
+// The plane twin, 280 wide around the screen centre: "in Ebene wechseln"
+// makes the group's plane current and the graphic view the next mode;
+// "Tabellen" records the tables of the group.
+TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
+  installProps();
+  zw::reset_sheets();
+  Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  resetActionDialogPlacesForTest();
+  ViewerMode = VIEWER_MODE_TABLES;
+  const std::string picture = zktest::screenshot_path("action_dialogs", "plane_dialog.png");
+  zktest::load_script("probeRect\nscreenshot " + picture + "\nbutton 4\n");
+  planeActionDialog(&bar2, 15);
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(planes.current, 1);
+  EXPECT_TRUE(isViewPanelOpen());
+  EXPECT_EQ(sheetRect, (std::vector<int>{290, 198, 569, 435}));
+  EXPECT_GT(zktest::dark_pixels(picture), 0u);
+
+  zktest::load_script("button 3\n");
+  planeActionDialog(&bar1, 15);
+  EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
+  EXPECT_EQ(viewerState.commandGroup, &bar1);
+  EXPECT_EQ(planes.current, 1);
+  zktest::load_script("button 5\n");
+  planeActionDialog(&bar1, 15);
+  EXPECT_EQ(bar1.shown, 1);
+  EXPECT_TRUE(planeActionDialogPlace().used);
+  viewerState.commandGroup = nullptr;
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+}
+
 // ---- information ----
 
 double shownShare(const std::string& text) {
@@ -444,8 +591,7 @@ TEST_F(ViewCommands, MemoryInformation) {
   const std::string text = zw::message_text();
   char amount[64];
   std::snprintf(amount, sizeof amount, "(%.3f KByte)", startMemory);
-  EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos)
-      << text;
+  EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos) << text;
   EXPECT_NEAR(shownShare(text), 0, 5) << text;
 
   startMemory = 0;

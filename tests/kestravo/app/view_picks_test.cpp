@@ -165,5 +165,52 @@ TEST_F(Picks, WithoutASceneOnlyTheClickCounts) {
   EXPECT_EQ(collected, 0);
 }
 
+// A scene of 150 points far from the mouse whose hit tests are counted.
+int hitTests = 0;
+int countedMiss(view::ScenePrimitive*, void*, const view::PixelQuery&, float*) {
+  ++hitTests;
+  return 1;
+}
+view::ViewScene* crowdedScene(geometry::GeoGroup*, int32_t) {
+  static const view::ScenePrimitiveClass counted = [] {
+    view::ScenePrimitiveClass k;
+    k.hitTest = countedMiss;
+    return k;
+  }();
+  auto* scene = new view::ViewScene(0, 1e-6f);
+  scene->setAspectMode(0);
+  for (int i = 0; i < 150; ++i) {
+    view::SceneVertex* v = scene->addVertex(nullptr, {95, 95, 0}, {95, 95}, nullptr);
+    scene->addPrimitive(nullptr, v, v, v, &counted, 0, nullptr, nullptr);
+  }
+  return scene;
+}
+
+// The pick reads the mouse on its 101st question: a press more than 3
+// pixels away in both directions stops the walk there (100 primitives
+// asked) and ends the hover; a press within 3 pixels in one direction lets
+// the walk finish and ends the hover after it.
+TEST_F(Picks, APressDuringALongPickEndsTheHover) {
+  view.setSystem(&group, crowdedScene, 0);
+  unitWindow();
+  struct Case {
+    std::string script;
+    int asked, x, y;
+  };
+  const Case cases[] = {
+      {"move 10 10\npress 300 300\nrelease 300 300\n", 100, 300, 300},
+      {"move 10 10\npress 12 300\nrelease 12 300\n", 150, 12, 300},
+  };
+  for (const Case& c : cases) {
+    hitTests = 0;
+    zktest::load_script(c.script);
+    const PickedPoint p = pickPointWithHover(nullptr);
+    EXPECT_EQ(hitTests, c.asked) << c.script;
+    EXPECT_EQ(p.x, c.x);
+    EXPECT_EQ(p.y, c.y);
+    EXPECT_EQ(zw::peek_step(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace kestravo

@@ -229,6 +229,21 @@ TEST_F(SymbolTest, SupportSymbolWithTheClampBitmap) {
   EXPECT_EQ(at(160, 130), rgb(WHITE_CI));
   // The rotational spring's first piece from the node up-left: (157, 117).
   EXPECT_EQ(at(157, 117), rgb(BLACK_CI));
+  // Turned by 180 degrees, the fixed x support hangs above the node.
+  view::drawSupportSymbolRotated(250, 120, 0, 0, -1, BLACK_CI, RED_CI, 1, 180);
+  EXPECT_EQ(at(250, 110), rgb(RED_CI));
+  EXPECT_EQ(at(250, 130), rgb(viewtest::background));
+}
+
+// A bedding row turned by 90 degrees lays its springs along the line: the
+// row on y 220 from x 20 to 120 stays within the springs' width of the
+// line, where the unturned row reaches 17 pixels below it.
+TEST_F(SymbolTest, TurnedBeddingRow) {
+  view::drawBeddingAlongLineRotated(20, 220, 120, 220, 1, 90, BLACK_CI, WHITE_CI);
+  EXPECT_GT(count(BLACK_CI, 15, 216, 125, 224), 30);
+  EXPECT_EQ(count(BLACK_CI, 15, 226, 125, 239), 0);
+  view::drawBeddingAlongLine(20, 100, 120, 100, 1, BLACK_CI, WHITE_CI);
+  EXPECT_GT(count(BLACK_CI, 15, 110, 125, 118), 0);
 }
 
 // A spring support draws its halo first: at (100, 100) in direction (1, 0)

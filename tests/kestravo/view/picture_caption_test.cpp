@@ -298,6 +298,42 @@ TEST_F(CaptionTest, LinesBeyondTheCaptionBufferAreLeftOut) {
   EXPECT_EQ(heading(), " Konturen Mx  / Vektoren V");
 }
 
+// The clip choices. "Bildschirm": the scene shows the window (10, 10) -
+// (60, 40) on its 321 x 241 pixels with one scale, so (10, 6.25) - (60,
+// 43.75) in all; the picture (0, 0) - (100, 50) is cut, and the records of
+// the section are tested against the plot window. "Eingabe": the entered
+// window, cropped to the picture unless bit 3 says otherwise; an empty
+// entered window takes the picture.
+TEST_F(CaptionTest, ClipChoices) {
+  printer.layout = view::printerLayoutBase;
+  view.scene->setWindow({10, 10}, {60, 40});
+  section();
+  EXPECT_NEAR(printer.clipWindow.x0, 10, 0.2);
+  EXPECT_NEAR(printer.clipWindow.x1, 60, 0.2);
+  EXPECT_NEAR(printer.clipWindow.y0, 6.25, 0.2);
+  EXPECT_NEAR(printer.clipWindow.y1, 43.75, 0.2);
+  EXPECT_EQ(printer.clipCutsPicture, 1);
+  EXPECT_TRUE(view::plotSection().windowTest);
+  EXPECT_FLOAT_EQ(printer.enteredWindow.x1, 100);
+  EXPECT_FLOAT_EQ(printer.enteredWindow.y1, 50);
+  EXPECT_FALSE(printer.enteredWindow.empty);
+
+  printer.layout = view::printerClipEntered;
+  printer.enteredWindow = {20, 10, 200, 40};
+  section();
+  EXPECT_FLOAT_EQ(printer.clipWindow.x0, 20);
+  EXPECT_FLOAT_EQ(printer.clipWindow.x1, 100);
+  EXPECT_FLOAT_EQ(printer.clipWindow.y1, 40);
+  EXPECT_EQ(printer.clipCutsPicture, 1);
+  printer.flags |= view::printerNoCrop;
+  section();
+  EXPECT_FLOAT_EQ(printer.clipWindow.x1, 200);
+  printer.enteredWindow = {0, 0, 100, 50};
+  section();
+  EXPECT_EQ(printer.clipCutsPicture, 0);
+  EXPECT_FALSE(view::plotSection().windowTest);
+}
+
 TEST_F(CaptionTest, NoSectionWithoutFileOrViewAndAFailingStreamIsReported) {
   EXPECT_FALSE(printer.writeGraphicHead(nullptr, &view));
   EXPECT_FALSE(printer.writeGraphicEnd(nullptr, &view));

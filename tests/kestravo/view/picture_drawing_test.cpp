@@ -22,10 +22,13 @@
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/view/picture_refresh.h"
+#include "kestravo/view/plot_records.h"
+#include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/window_library.h"
 #include "platform/window/headless.h"
+#include "support/golden.h"
 #include "support/headless_screen.h"
 #include "view_settings.h"
 
@@ -54,7 +57,11 @@ view::ScenePrimitiveClass recordingClass = [] {
   c.drawReference = [](view::ScenePrimitive*, void*) { record(1); };
   c.drawVectors = [](view::ScenePrimitive*, void*) { record(2); };
   c.drawNumbers = [](view::ScenePrimitive*, void*) { record(3); };
-  c.plotSystem = [](FILE*, view::ScenePrimitive*, void*) { record(4); };
+  c.plotSystem = [](FILE* file, view::ScenePrimitive* p, void*) {
+    record(4);
+    // the same pen in every pass: written again after each group's end
+    if (p->kind == view::primitiveLine) view::plotLine(file, p->a->view.x, p->a->view.y, p->b->view.x, p->b->view.y, 100, 2, -1);
+  };
   c.plotReference = [](FILE*, view::ScenePrimitive*, void*) { record(5); };
   c.plotVectors = [](FILE*, view::ScenePrimitive*, void*) { record(6); };
   c.plotNumbers = [](FILE*, view::ScenePrimitive*, void*) { record(7); };
@@ -356,6 +363,98 @@ TEST_F(PictureDrawing, TheBareSceneAtAnOffset) {
   ASSERT_TRUE(zw::save_screenshot(zktest::screenshot_path("view-screens", "picture_shifted.png")));
 }
 
+// ---- plotting ----
+
+std::string plotted(ViewProps& view, view::PrinterProps* printer = nullptr, bool* result = nullptr) {
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* file = open_memstream(&text, &size);
+  const bool ok = view.plotPicture(file, printer);
+  if (result) *result = ok;
+  std::fclose(file);
+  std::string out(text, size);
+  std::free(text);
+  return out;
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Three passes: three groups between the section's head and end, each
+// with the pen written again; the passes' numbers as on the screen.
+TEST_F(PictureDrawing, APlottedSectionHasAGroupPerPassWithThePenForgottenAfterEach) {
+  view.setPlotIterator(threePasses);
+  bool ok = false;
+  const std::string out = plotted(view, nullptr, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(out.rfind("\n#SETFLAGS\n", 0), 0u);
+  EXPECT_NE(out.find("#SHOWGRAFIC\n"), std::string::npos);
+  EXPECT_EQ(occurrences(out, "\n30\n"), 3u);
+  EXPECT_EQ(occurrences(out, "\n31\n"), 3u);
+  EXPECT_EQ(occurrences(out, "\n44 100\n"), 3u);
+  const size_t firstGroup = out.find("\n30\n"), end = out.rfind("-1\n\n#SETFLAGS");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_LT(firstGroup, end);
+  EXPECT_EQ(out.rfind("\n31\n"), out.rfind("\n", end - 1) - 3);  // the last group closes right before the end
+  std::vector<int> passes;
+  for (const auto& [slot, pass] : drawn) {
+    EXPECT_EQ(slot, 4);
+    passes.push_back(pass);
+  }
+  EXPECT_EQ(passes, (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}));
+  EXPECT_EQ(view.currentPass, 0);
+}
+
+// The results' plot twins after the passes: the undeformed system with a
+// shown deformation, else vectors, then numbers; never the orientation
+// indicator (nothing reaches the screen) or the ruler.
+TEST_F(PictureDrawing, TheResultsArePlottedInTheirOrderWithoutIndicator) {
+  ui::DeformationProps deformation{"", ui::DEFORM_DRAW_UNDEFORMED, 1};
+  ui::VertexGridProps vectors{"", 0, 0, 1}, numbers{"", 0x40B0, 4, 3};
+  ChosenRow vectorRow{601}, numberRow{205};
+  vectors.list = &vectorRow.list;
+  numbers.list = &numberRow.list;
+  viewerState.deformationProps = &deformation;
+  viewerState.vectorProps = &vectors;
+  viewerState.numberProps = &numbers;
+  view.flags |= view::viewAxisTriad;
+  view.drawPicture();
+  const std::vector<unsigned> screen = zw::frame_pixels();
+  drawn.clear();
+  const std::string out = plotted(view);
+  EXPECT_EQ(zw::frame_pixels(), screen);
+  std::vector<int> slots;
+  for (const auto& [slot, pass] : drawn) slots.push_back(slot);
+  EXPECT_EQ(slots, (std::vector<int>{4, 4, 4, 4, 6, 7}));
+  EXPECT_EQ(occurrences(out, "\n30\n"), 3u);
+  view.flags |= view::viewDeformed;
+  drawn.clear();
+  plotted(view);
+  slots.clear();
+  for (const auto& [slot, pass] : drawn) slots.push_back(slot);
+  EXPECT_EQ(slots, (std::vector<int>{4, 4, 4, 4, 5, 5, 5, 5}));
+}
+
+TEST_F(PictureDrawing, PlottingIntoAReadOnlyFileFailsAndKeepsTheFlags) {
+  const std::string path = zktest::out_dir() + "/read_only_section.oli";
+  std::fclose(std::fopen(path.c_str(), "w"));
+  view.prepareScene();
+  const uint32_t flags = view.flags, options = settings.system.options;
+  FILE* file = std::fopen(path.c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(view.plotPicture(file, nullptr));
+  std::fclose(file);
+  EXPECT_EQ(view.flags, flags);
+  EXPECT_EQ(settings.system.options, options);
+  // no file, no scene: false without writing
+  EXPECT_FALSE(view.plotPicture(nullptr, nullptr));
+  ViewProps empty{&settings.system, &settings.printer, 0x20008, 0};
+  EXPECT_EQ(plotted(empty), "");
+}
+
 // ---- the number raster ----
 
 // A raster of 3 x 2 unit cells over (0, 0)-(3, 2) with two components:
@@ -447,6 +546,22 @@ TEST_F(NumberRaster, OnTheScreenAndInAGraphicSection) {
   EXPECT_GT(inked(2.5f, 1.5f), 10);
   EXPECT_EQ(inked(1.5f, 1.5f), 0);
   EXPECT_EQ(inked(1.5f, 0.5f), 0);
+
+  // in a graphic section: seven hatched lines and two value groups
+  viewerState.currentView = &view;
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* file = open_memstream(&text, &size);
+  view::resetPenState();
+  view::plotValueRaster(file, *view.scene, numbers, grid);
+  std::fclose(file);
+  const std::string out(text, size);
+  std::free(text);
+  EXPECT_EQ(occurrences(out, "\n1 "), 7u) << out;
+  EXPECT_EQ(out.find("1 0 0 3 0\n") != std::string::npos, true) << out;
+  EXPECT_EQ(out.find("1 3 0 3 2\n") != std::string::npos, true) << out;
+  EXPECT_NE(out.find("-5"), std::string::npos);
+  viewerState.currentView = nullptr;
 }
 
 TEST(PlotGroupRecords, BeginAndEndFrameAPass) {
