@@ -31,6 +31,7 @@
 #include "support/golden.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
+#include "frame_fixture.h"
 
 namespace tabrino {
 namespace {
@@ -38,13 +39,6 @@ namespace {
 using feview::FEViewLayer;
 using feview_test::q;
 using kestravo::viewerState;
-
-// The print catalogue of the run: its lists and its property slots live as
-// long as the process, as the generator's do.
-PrintCatalogue& printCatalogue() {
-  static PrintCatalogue catalogue;
-  return catalogue;
-}
 
 // A load-case file of the two-bar frame under another number and name; the
 // first value of its node table tells the sets apart.
@@ -71,20 +65,6 @@ float firstNodeValue(const feview::ROFA2DView& world) {
 // A set whose data cannot be read: no quoted name where it begins.
 std::string brokenFile(int number, const char* name) {
   return "KESTRAVO 200\n" + std::to_string(number) + " " + q(name) + "\nkaputt\n";
-}
-
-// The system world read from the system file inside an object-id context.
-std::unique_ptr<feview::ROFA2DView> readSystem(const std::string& path) {
-  FEViewLayer layer(path.c_str(), nullptr, 0, nullptr);
-  std::ifstream in;
-  if (!layer.openResultStream(in, 1)) return nullptr;
-  feview_test::IdContext context;
-  geometry::Geometric* object = geometry::readQuotedClassObject(in);
-  if (object && !object->isKindOf(feview::ROFA2DView::desc)) {
-    delete object;
-    return nullptr;
-  }
-  return std::unique_ptr<feview::ROFA2DView>(static_cast<feview::ROFA2DView*>(object));
 }
 
 class PrintSwitch : public ::testing::Test {
