@@ -6,6 +6,7 @@
 #include "kestravo/app/frame_values.h"
 #include "kestravo/app/object_parts.h"
 #include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
 #include "tabrino/print_result_switch.h"
@@ -51,7 +52,11 @@ void buildObjectTreesPL(geometry::GeoGroup* group) {
   if (group || kestravo::objectTreeSelection()) kestravo::objectTreeHook(group);
 }
 
-int32_t queryComponentHook(int32_t resultSetCode) { return resultSetCode % 100; }
+int32_t queryComponentHook(int32_t resultSetCode) {
+  int32_t category = 0;
+  feview::splitResultSetCode(resultSetCode, nullptr, nullptr, &category);
+  return category;
+}
 
 bool acceptsBeamObject(geometry::Geometric* object, void*) { return isListedBeamObject(object); }
 

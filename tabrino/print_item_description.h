@@ -22,7 +22,7 @@ using ListWriter = bool (*)(FILE* listFile, geometry::Geometric* object, void* w
 
 struct PrintItemDescription {
   ObjectPredicate predicate = nullptr;
-  void* argument = nullptr;  // handed to predicate and matcher
+  void* argument = nullptr;     // handed to predicate and matcher
   ListWriter writer = nullptr;  // null: only the contents line is written
   void* writerData = nullptr;
   ElementMatcher matcher = nullptr;

@@ -1,7 +1,7 @@
 #include "tabrino/print_result_switch.h"
 
-#include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/display_lists.h"
+#include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/world.h"
@@ -45,14 +45,15 @@ feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview
   if (next) {
     const bool busy = !next->scratch() || !next->isCached();
     if (busy) kestravo::beginBusy("Die Ergebnisse werden gelesen.", 20);
-    if (world && !loadInto(next, world)) s.currentResultSet = previous && loadInto(previous, world) ? previous : nullptr;
+    if (world && !loadInto(next, world))
+      s.currentResultSet = previous && loadInto(previous, world) ? previous : nullptr;
     if (busy) kestravo::endBusy();
   }
 
   if (!s.currentResultSet) {
-    for (kestravo::DisplayKind k : {kestravo::DISPLAY_CONTOURS, kestravo::DISPLAY_DEFORMATION, kestravo::DISPLAY_TABLES,
-                                    kestravo::DISPLAY_LINE_GRAPHICS, kestravo::DISPLAY_LIMIT_LINES,
-                                    kestravo::DISPLAY_PLANES})
+    for (kestravo::DisplayKind k :
+         {kestravo::DISPLAY_CONTOURS, kestravo::DISPLAY_DEFORMATION, kestravo::DISPLAY_TABLES,
+          kestravo::DISPLAY_LINE_GRAPHICS, kestravo::DISPLAY_LIMIT_LINES, kestravo::DISPLAY_PLANES})
       s.componentLists[k] = nullptr;
     return nullptr;
   }

@@ -104,14 +104,10 @@ TEST(PrintAppHooks, ElementMatcherComparesIdThenClassByValue) {
     bool expected;
   };
   const Case cases[] = {
-      {"beam, value 1000", f.ownBeam, 20, 1000, true},
-      {"beam, value 0", f.ownBeam, 20, 0, true},
-      {"beam, value 1001", f.ownBeam, 20, 1001, false},
-      {"chain, value 1001", f.chain, 10, 1001, true},
-      {"chain, value 1000", f.chain, 10, 1000, false},
-      {"beam, other id", f.ownBeam, 21, 1000, false},
-      {"chain, other id", f.chain, 11, 1001, false},
-      {"node, own id", f.node, 40, 1000, false},
+      {"beam, value 1000", f.ownBeam, 20, 1000, true},  {"beam, value 0", f.ownBeam, 20, 0, true},
+      {"beam, value 1001", f.ownBeam, 20, 1001, false}, {"chain, value 1001", f.chain, 10, 1001, true},
+      {"chain, value 1000", f.chain, 10, 1000, false},  {"beam, other id", f.ownBeam, 21, 1000, false},
+      {"chain, other id", f.chain, 11, 1001, false},    {"node, own id", f.node, 40, 1000, false},
       {"view, own id", &f.view, 1, 1001, false},
   };
   for (const Case& c : cases) {
@@ -128,7 +124,8 @@ TEST(PrintAppHooks, ElementMatcherComparesIdThenClassByValue) {
 TEST(PrintAppHooks, CategoryOfAResultSetCodeKeepsTheSign) {
   const struct {
     int32_t code, category;
-  } cases[] = {{7 * 10000 + 8 * 100 + 15, 15}, {2, 2}, {100, 0}, {-1, -1}, {-215, -15}, {31 * 10000 + 5 * 100 + 11, 11}};
+  } cases[] = {{7 * 10000 + 8 * 100 + 15, 15}, {2, 2}, {100, 0}, {-1, -1}, {-215, -15},
+               {31 * 10000 + 5 * 100 + 11, 11}};
   for (const auto& c : cases) EXPECT_EQ(queryComponentHook(c.code), c.category) << c.code;
 }
 

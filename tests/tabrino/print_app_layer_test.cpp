@@ -38,15 +38,29 @@ struct Field {
   const char* name;
   size_t offset, size;
 };
-#define HOOK_FIELD(f) Field{#f, offsetof(AppHooks, f), sizeof(AppHooks::f)}
+#define HOOK_FIELD(f) \
+  Field { #f, offsetof(AppHooks, f), sizeof(AppHooks::f) }
 const Field hookFields[] = {
-    HOOK_FIELD(desktopMenuFlag),    HOOK_FIELD(appMenu),          HOOK_FIELD(contextMenuHook),
-    HOOK_FIELD(pendingRedrawHook),  HOOK_FIELD(pickHook),         HOOK_FIELD(resultSetMenu),
-    HOOK_FIELD(tablePropSlots),     HOOK_FIELD(tablePropCount),   HOOK_FIELD(resultSetHook),
-    HOOK_FIELD(selectionListHook),  HOOK_FIELD(objectLabelHook),  HOOK_FIELD(valueLabelHook),
-    HOOK_FIELD(valueLabelPlotHook), HOOK_FIELD(objectTreeHook),   HOOK_FIELD(sessionReadHook),
-    HOOK_FIELD(sessionWriteHook),   HOOK_FIELD(findPartHook),     HOOK_FIELD(partPathHook),
-    HOOK_FIELD(describePrintItemHook), HOOK_FIELD(queryComponentHook),
+    HOOK_FIELD(desktopMenuFlag),
+    HOOK_FIELD(appMenu),
+    HOOK_FIELD(contextMenuHook),
+    HOOK_FIELD(pendingRedrawHook),
+    HOOK_FIELD(pickHook),
+    HOOK_FIELD(resultSetMenu),
+    HOOK_FIELD(tablePropSlots),
+    HOOK_FIELD(tablePropCount),
+    HOOK_FIELD(resultSetHook),
+    HOOK_FIELD(selectionListHook),
+    HOOK_FIELD(objectLabelHook),
+    HOOK_FIELD(valueLabelHook),
+    HOOK_FIELD(valueLabelPlotHook),
+    HOOK_FIELD(objectTreeHook),
+    HOOK_FIELD(sessionReadHook),
+    HOOK_FIELD(sessionWriteHook),
+    HOOK_FIELD(findPartHook),
+    HOOK_FIELD(partPathHook),
+    HOOK_FIELD(describePrintItemHook),
+    HOOK_FIELD(queryComponentHook),
 };
 #undef HOOK_FIELD
 
@@ -80,14 +94,14 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
   kestravo::setAppCatalogue(&printCatalogue().catalogue());
   feview::ROFA2DView view(1, "System");
   const AppHooks& h = viewerState;
-  const std::vector<std::string> printFields = {"tablePropSlots", "tablePropCount",  "resultSetHook",
+  const std::vector<std::string> printFields = {"tablePropSlots",    "tablePropCount",     "resultSetHook",
                                                 "selectionListHook", "valueLabelPlotHook", "objectTreeHook",
-                                                "findPartHook",   "partPathHook",    "queryComponentHook"};
+                                                "findPartHook",      "partPathHook",       "queryComponentHook"};
   const std::vector<std::string> viewerFields = {
-      "desktopMenuFlag",   "appMenu",         "contextMenuHook", "pendingRedrawHook", "pickHook",
-      "resultSetMenu",     "tablePropSlots",  "tablePropCount",  "resultSetHook",     "selectionListHook",
-      "objectLabelHook",   "valueLabelHook",  "valueLabelPlotHook", "objectTreeHook", "findPartHook",
-      "partPathHook"};
+      "desktopMenuFlag",    "appMenu",           "contextMenuHook", "pendingRedrawHook",
+      "pickHook",           "resultSetMenu",     "tablePropSlots",  "tablePropCount",
+      "resultSetHook",      "selectionListHook", "objectLabelHook", "valueLabelHook",
+      "valueLabelPlotHook", "objectTreeHook",    "findPartHook",    "partPathHook"};
   // Each program twice: the second activation writes the same fields again.
   for (unsigned char pattern : {0xA5, 0x5A}) {
     SCOPED_TRACE(int(pattern));
@@ -123,7 +137,8 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
 
 TEST(PrintAppLayer, ObjectTreesAreFreedAndRebuiltOnEveryCall) {
   feview_test::TempDir dir;
-  std::unique_ptr<feview::ROFA2DView> world = readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
+  std::unique_ptr<feview::ROFA2DView> world =
+      readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
   ASSERT_NE(world, nullptr);
   viewerState.systemWorld = world.get();
   buildObjectTreesPL(world.get());
@@ -206,8 +221,8 @@ TEST(PrintAppLayer, BothSwitchesChooseTheSameListsForEveryCode) {
     std::vector<std::string> chosen[2];
     for (int program = 0; program < 2; ++program) {
       for (auto& l : viewerState.componentLists) l = nullptr;
-      feview::FEViewLayer* current = program == 0 ? kestravo::selectResultSetHook(nullptr, set)
-                                                  : selectResultSetHookPL(nullptr, set);
+      feview::FEViewLayer* current =
+          program == 0 ? kestravo::selectResultSetHook(nullptr, set) : selectResultSetHookPL(nullptr, set);
       ASSERT_EQ(current, set);
       for (const ui::ViewSelectionList* l : viewerState.componentLists) chosen[program].push_back(id(l));
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../kestravo/feview/feview_test_util.h"
+#include "frame_fixture.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/viewer_messages.h"
@@ -31,7 +32,6 @@
 #include "support/golden.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
-#include "frame_fixture.h"
 
 namespace tabrino {
 namespace {
@@ -84,7 +84,8 @@ class PrintSwitch : public ::testing::Test {
     dir.write("L3.QTV", loadCaseFile(2, "Lastfall 2", 12));
     dir.write("K1.QTV", loadCaseFile(1, "Kombination 1", 31));
     dir.write("K2.QTV", brokenFile(2, "kaputt"));
-    ASSERT_TRUE(scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+    ASSERT_TRUE(
+        scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = dir.path() + "/";
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
                                                      &scratch, viewerState.resultSetHook);
@@ -204,10 +205,12 @@ TEST_F(PrintSwitch, SetWithoutLayerTypeGetsTheDefaultLists) {
   EXPECT_EQ(selectResultSetHookPL(combination, &plain), &plain);
   EXPECT_STREQ(world->resultSetName, "ohne Typ");
   using namespace kestravo;
-  const std::pair<DisplayKind, int> defaults[] = {
-      {DISPLAY_CONTOURS, view::moduleListContours},   {DISPLAY_DEFORMATION, view::moduleListDeformations},
-      {DISPLAY_NUMBERS, view::moduleListNumbers},     {DISPLAY_TABLES, view::moduleListTables},
-      {DISPLAY_LINE_GRAPHICS, view::moduleListLineGraphics}, {DISPLAY_LIMIT_LINES, view::moduleListFrame}};
+  const std::pair<DisplayKind, int> defaults[] = {{DISPLAY_CONTOURS, view::moduleListContours},
+                                                  {DISPLAY_DEFORMATION, view::moduleListDeformations},
+                                                  {DISPLAY_NUMBERS, view::moduleListNumbers},
+                                                  {DISPLAY_TABLES, view::moduleListTables},
+                                                  {DISPLAY_LINE_GRAPHICS, view::moduleListLineGraphics},
+                                                  {DISPLAY_LIMIT_LINES, view::moduleListFrame}};
   for (auto [kind, module] : defaults)
     EXPECT_EQ(viewerState.componentLists[kind], view::moduleSelectionList(module)) << kind;
   selectResultSetHookPL(&plain, nullptr);  // the set goes before its layer
@@ -219,7 +222,8 @@ TEST_F(PrintSwitch, SetWithoutLayerTypeGetsTheDefaultLists) {
 // temporary directories: they are removed at exit instead.
 void removeAtExit(const std::string& path) {
   static std::vector<std::string> paths;
-  if (paths.empty()) std::atexit([] {
+  if (paths.empty())
+    std::atexit([] {
       std::error_code error;
       for (const std::string& p : paths) std::filesystem::remove_all(p, error);
     });
@@ -249,17 +253,10 @@ struct ChildChecks {
 bool objectExists(int n) {
   const kestravo::ViewerState& s = viewerState;
   const ui::PropertySlots& slots = kestravo::appCatalogue().propertySlots();
-  const void* objects[] = {s.contourProps,
-                           slots.deformation,
-                           slots.limitLines,
-                           slots.numbers,
-                           kestravo::appSystemProps(),
-                           kestravo::appPrinterProps(),
-                           s.currentView,
-                           slots.areaTables,
-                           slots.lineTables,
-                           slots.partTables,
-                           slots.lineGraphics};
+  const void* objects[] = {s.contourProps,   slots.deformation,          slots.limitLines,
+                           slots.numbers,    kestravo::appSystemProps(), kestravo::appPrinterProps(),
+                           s.currentView,    slots.areaTables,           slots.lineTables,
+                           slots.partTables, slots.lineGraphics};
   return objects[n] != nullptr;
 }
 constexpr int propertyAllocations = 11;
@@ -291,9 +288,9 @@ void PrintSwitch::propertyObjectsChild() {
   list->select(combination);
   check(viewerState.contourProps == contours && slots.lineTables == lines, __LINE__);
   check(viewerState.contourProps->list == viewerState.componentLists[kestravo::DISPLAY_CONTOURS], __LINE__);
-  check(kestravo::viewerState.tablePropSlots[1] == &slots.lineTables &&
-            *kestravo::viewerState.tablePropSlots[3] == lines,
-        __LINE__);
+  check(
+      kestravo::viewerState.tablePropSlots[1] == &slots.lineTables && *kestravo::viewerState.tablePropSlots[3] == lines,
+      __LINE__);
   list.reset();
   check.end();
 }
