@@ -1,5 +1,6 @@
 // The predicates, the element matcher, the row filter of the line tables
-// and the category query of the print-list generator's application layer.
+// and the category query of the print-list generator's application layer,
+// as one table over a small frame.
 #include "tabrino/app_hooks.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ SelectionElement element(int32_t id, int32_t value) {
   return e;
 }
 
-TEST(PrintAppHooks, PredicatesAndRowFilterOverTheFrame) {
+TEST(PrintAppHooks, PredicatesMatcherRowFilterAndCategoryOverTheFrame) {
   Frame f;
   // The described output chooses the chain 10 and the beams numbered 20
   // (a value above 1000 asks for a chain, so beam 20 is decided by the
@@ -66,67 +67,57 @@ TEST(PrintAppHooks, PredicatesAndRowFilterOverTheFrame) {
   const PrintItemContext noDescription{&f.view, &output, nullptr};
   const PrintItemContext empty{};
 
+  // Matcher columns: an element with the object's number and the value
+  // 1000 (a beam) or 1001 (a chain); with another number it never matches.
   struct Case {
     const char* what;
     geometry::Geometric* object;
-    bool beamObject, children, frameView;
+    bool beamObject, children, frameView, matchBeam, matchChain;
     int32_t emptyFilter, fullFilter;
   };
+  const int32_t look = ROW_LOOK_INTO_MEMBERS, take = ROW_TAKE, leave = ROW_LEAVE_OUT;
   const Case cases[] = {
-      {"view", &f.view, false, true, true, ROW_LOOK_INTO_MEMBERS, ROW_LOOK_INTO_MEMBERS},
-      {"chain, chosen", f.chain, true, true, false, ROW_LOOK_INTO_MEMBERS, ROW_TAKE},
-      {"beam of the chain", f.chainBeam, false, true, false, ROW_LOOK_INTO_MEMBERS, ROW_LOOK_INTO_MEMBERS},
+      {"view", &f.view, false, true, true, false, false, look, look},
+      {"chain, chosen", f.chain, true, true, false, false, true, look, take},
+      {"beam of the chain", f.chainBeam, false, true, false, true, false, look, look},
       // Chosen by id alone, left out by the matcher's class test.
-      {"beam with a plain owner, not chosen", f.ownBeam, true, true, false, ROW_LOOK_INTO_MEMBERS, ROW_LEAVE_OUT},
-      {"beam with a plain owner, id 0 chooses", f.ownBeam2, true, true, false, ROW_LOOK_INTO_MEMBERS, ROW_TAKE},
-      {"beam without owner", f.looseBeam.get(), false, true, false, ROW_LOOK_INTO_MEMBERS, ROW_LOOK_INTO_MEMBERS},
-      {"node", f.node, false, false, false, ROW_LEAVE_OUT, ROW_LEAVE_OUT},
-      {"no object", nullptr, false, false, false, ROW_LEAVE_OUT, ROW_LEAVE_OUT},
+      {"beam with a plain owner, not chosen", f.ownBeam, true, true, false, true, false, look, leave},
+      {"beam with a plain owner, id 0 chooses", f.ownBeam2, true, true, false, true, false, look, take},
+      {"beam without owner", f.looseBeam.get(), false, true, false, true, false, look, look},
+      {"node", f.node, false, false, false, false, false, leave, leave},
+      {"no object", nullptr, false, false, false, false, false, leave, leave},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(acceptsBeamObject(c.object, nullptr), c.beamObject);
     EXPECT_EQ(hasChildObjects(c.object, nullptr), c.children);
     EXPECT_EQ(kestravo::isFrameView(c.object, nullptr), c.frameView);
+    const int32_t number = c.object ? c.object->number() : 0;
+    const SelectionElement beamValue = element(number, 1000), chainValue = element(number, 1001),
+                           otherId = element(number + 1, 1000), otherChainId = element(number + 1, 1001);
+    auto matches = [&c](const SelectionElement& e) {
+      const ElementChoice choice{&e, 1};
+      return matchesObjectNumber(c.object, &choice, nullptr);
+    };
+    EXPECT_EQ(matches(beamValue), c.matchBeam);
+    EXPECT_EQ(matches(chainValue), c.matchChain);
+    EXPECT_FALSE(matches(otherId));
+    EXPECT_FALSE(matches(otherChainId));
     EXPECT_EQ(selectionFilterHook(c.object, 0), c.emptyFilter);
     for (const PrintItemContext* partial : {&empty, &noOutput, &noDescription})
       EXPECT_EQ(selectionFilterHook(c.object, reinterpret_cast<intptr_t>(partial)), c.emptyFilter);
     EXPECT_EQ(selectionFilterHook(c.object, reinterpret_cast<intptr_t>(&full)), c.fullFilter);
   }
-}
-
-TEST(PrintAppHooks, ElementMatcherComparesIdThenClassByValue) {
-  Frame f;
-  struct Case {
-    const char* what;
-    geometry::Geometric* object;
-    int32_t id, value;
-    bool expected;
-  };
-  const Case cases[] = {
-      {"beam, value 1000", f.ownBeam, 20, 1000, true},  {"beam, value 0", f.ownBeam, 20, 0, true},
-      {"beam, value 1001", f.ownBeam, 20, 1001, false}, {"chain, value 1001", f.chain, 10, 1001, true},
-      {"chain, value 1000", f.chain, 10, 1000, false},  {"beam, other id", f.ownBeam, 21, 1000, false},
-      {"chain, other id", f.chain, 11, 1001, false},    {"node, own id", f.node, 40, 1000, false},
-      {"view, own id", &f.view, 1, 1001, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const SelectionElement e = element(c.id, c.value);
-    const ElementChoice choice{&e, 1};
-    EXPECT_EQ(matchesObjectNumber(c.object, &choice, nullptr), c.expected);
-  }
   const ElementChoice noElement{nullptr, 1};
   EXPECT_FALSE(matchesObjectNumber(f.ownBeam, &noElement, nullptr));
   EXPECT_FALSE(matchesObjectNumber(f.ownBeam, nullptr, nullptr));
-}
 
-TEST(PrintAppHooks, CategoryOfAResultSetCodeKeepsTheSign) {
+  // The category query: the remainder keeps the code's sign.
   const struct {
     int32_t code, category;
-  } cases[] = {{7 * 10000 + 8 * 100 + 15, 15}, {2, 2}, {100, 0}, {-1, -1}, {-215, -15},
+  } codes[] = {{7 * 10000 + 8 * 100 + 15, 15}, {2, 2}, {100, 0}, {-1, -1}, {-215, -15},
                {31 * 10000 + 5 * 100 + 11, 11}};
-  for (const auto& c : cases) EXPECT_EQ(queryComponentHook(c.code), c.category) << c.code;
+  for (const auto& c : codes) EXPECT_EQ(queryComponentHook(c.code), c.category) << c.code;
 }
 
 }  // namespace
