@@ -291,7 +291,10 @@ void PrintSwitch::propertyObjectsChild() {
   check(
       kestravo::viewerState.tablePropSlots[1] == &slots.lineTables && *kestravo::viewerState.tablePropSlots[3] == lines,
       __LINE__);
+  // The child ends without the test's destructors: the frame goes here.
   list.reset();
+  viewerState.systemWorld = nullptr;
+  world.reset();
   check.end();
 }
 
