@@ -15,15 +15,8 @@ namespace kestravo {
 
 FrameMenus frameMenus;
 
-void installAppHooks() {
-  AppHooks& h = viewerState;
+void installTablePropSlots(AppHooks& h) {
   ui::PropertySlots& slots = appCatalogue().propertySlots();
-  h.desktopMenuFlag = 1;
-  h.appMenu = frameMenus.menuBar;
-  h.contextMenuHook = contextMenuHook;
-  h.pendingRedrawHook = takePendingRedraw;
-  h.pickHook = pickObjectResults;
-  h.resultSetMenu = frameMenus.resultSetMenu;
   // Kind 1, kind 9 and its two further holders, kind 65.
   h.tablePropSlots[0] = &slots.areaTables;
   h.tablePropSlots[1] = &slots.lineTables;
@@ -31,6 +24,17 @@ void installAppHooks() {
   h.tablePropSlots[3] = &slots.lineTableCopies[1];
   h.tablePropSlots[4] = &slots.partTables;
   h.tablePropCount = tablePropSlotCount;
+}
+
+void installAppHooks() {
+  AppHooks& h = viewerState;
+  h.desktopMenuFlag = 1;
+  h.appMenu = frameMenus.menuBar;
+  h.contextMenuHook = contextMenuHook;
+  h.pendingRedrawHook = takePendingRedraw;
+  h.pickHook = pickObjectResults;
+  h.resultSetMenu = frameMenus.resultSetMenu;
+  installTablePropSlots(h);
   h.resultSetHook = selectResultSetHook;
   h.selectionListHook = selectionListOfGroupHook;
   h.objectLabelHook = drawObjectLabelHook;

@@ -10,6 +10,8 @@ struct ViewMenu;
 
 namespace kestravo {
 
+struct AppHooks;
+
 // The menus of the graphic view that the hooks hand to the shell: the menu
 // bar, the result-set menu "Ergebnisse" and the context menu. The module
 // that builds them sets them; null until then.
@@ -24,6 +26,11 @@ extern FrameMenus frameMenus;
 // print-list generator's two fields stay as they are. Installing twice
 // gives the same state.
 void installAppHooks();
+
+// The holders of the application's table properties in the catalogue's
+// slots (kind 1, kind 9 with its two further holders, kind 65) and their
+// count; both programs publish the same five.
+void installTablePropSlots(AppHooks& hooks);
 
 // The context-menu hook: the context menu of the graphic view.
 void contextMenuHook();

@@ -2,6 +2,7 @@
 
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/frame_world.h"
 
 namespace kestravo {
 
@@ -15,6 +16,10 @@ bool isFrameSupportNode(const geometry::Geometric* object) {
 
 bool isFrameNode(const geometry::Geometric* object) {
   return object && object->isKindOf(feview::ROFA2DNode::desc);
+}
+
+bool isFrameView(geometry::Geometric* object, void*) {
+  return object && object->isKindOf(feview::ROFA2DView::desc);
 }
 
 }  // namespace kestravo

@@ -60,7 +60,7 @@ bool TableProps::addMemberBox(geometry::Geometric* member, void* data) {
 
 void TableProps::setValueCallbacks(TableNodeValues node, TableGridValues grid, TableMinMaxValues minMax,
                                    TableMemberFilter filter, TableMemberBox box, TableLineFilter line,
-                                   int32_t data) {
+                                   intptr_t data) {
   nodeValues = node ? node : defaultNodeValues;
   gridValues = grid ? grid : defaultGridValues;
   minMaxValues = minMax ? minMax : defaultMinMaxValues;

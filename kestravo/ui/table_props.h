@@ -64,11 +64,12 @@ using TableNodeValues = geometry::Point* (*)(geometry::Geometric* member);
 using TableGridValues = geometry::PointGrid2D::CreateFunction;
 // Enters an element's values into the cells of a min/max grid.
 using TableMinMaxValues = geometry::BoxGrid2D::FillFunction;
-// Members considered for the clip, and their boxes, with the object's userData.
-using TableMemberFilter = bool (*)(geometry::Geometric* member, int32_t data);
-using TableMemberBox = geometry::Box3D (*)(geometry::Geometric* member, int32_t data);
+// Members considered for the clip, and their boxes, with the object's userData
+// (a number or the address of the caller's record).
+using TableMemberFilter = bool (*)(geometry::Geometric* member, intptr_t data);
+using TableMemberBox = geometry::Box3D (*)(geometry::Geometric* member, intptr_t data);
 // Asked for each line member by the line-table writer: traverse flags.
-using TableLineFilter = int32_t (*)(geometry::Geometric* member, int32_t data);
+using TableLineFilter = int32_t (*)(geometry::Geometric* member, intptr_t data);
 
 constexpr int32_t tableSettingsSize = 56;
 
@@ -89,7 +90,7 @@ class TableProps {
   // A null value callback takes the default one; the other four are kept
   // as given.
   void setValueCallbacks(TableNodeValues node, TableGridValues grid, TableMinMaxValues minMax,
-                         TableMemberFilter filter, TableMemberBox box, TableLineFilter line, int32_t data);
+                         TableMemberFilter filter, TableMemberBox box, TableLineFilter line, intptr_t data);
 
   // The three updates: a null argument is reported ("TableProps::update(...)")
   // and the update goes on. A new component list drops the tree of it; the
@@ -176,7 +177,7 @@ class TableProps {
   TableMemberFilter memberFilter = nullptr;
   TableMemberBox memberBox = nullptr;
   TableLineFilter lineFilter = nullptr;
-  int32_t userData = 0;
+  intptr_t userData = 0;
 
  private:
   std::string name_;

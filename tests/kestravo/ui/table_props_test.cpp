@@ -158,11 +158,11 @@ TEST(TableProps, AutomaticClipAndSpacing) {
   // The member callbacks: a filter that drops the far member (6 m x 1 m
   // left: 5 % of 6.083 is 0.304, step 0.5), then a box callback (20 m x 1 m:
   // 5 % of 20.025 is 1.001, step 2).
-  p.memberFilter = [](geometry::Geometric* m, int32_t) { return m->boundingBox().x1 < 8; };
+  p.memberFilter = [](geometry::Geometric* m, intptr_t) { return m->boundingBox().x1 < 8; };
   p.update(&group, nullptr);
   EXPECT_FLOAT_EQ(p.clip.x1, 6.0006f);
   EXPECT_FLOAT_EQ(p.spacingX, 0.5f);
-  p.memberBox = [](geometry::Geometric*, int32_t data) { return box(0, 0, float(data), 1); };
+  p.memberBox = [](geometry::Geometric*, intptr_t data) { return box(0, 0, float(data), 1); };
   p.userData = 20;
   p.update(&group, nullptr);
   EXPECT_FLOAT_EQ(p.clip.x1, 20.002f);
@@ -225,7 +225,7 @@ TEST(TableProps, MemberWalksOfTheClip) {
   TableProps p("", 1, 1, 0);
   EXPECT_EQ(p.memberClipBox(&far).x1, 9.0f);  // no callback: the bounding box
   EXPECT_TRUE(TableProps::acceptMember(&far, &p));
-  p.memberFilter = [](geometry::Geometric* m, int32_t limit) { return m->boundingBox().x1 < float(limit); };
+  p.memberFilter = [](geometry::Geometric* m, intptr_t limit) { return m->boundingBox().x1 < float(limit); };
   p.userData = 5;
   EXPECT_TRUE(TableProps::acceptMember(&near, &p));
   EXPECT_FALSE(TableProps::acceptMember(&far, &p));
@@ -235,7 +235,7 @@ TEST(TableProps, MemberWalksOfTheClip) {
   EXPECT_EQ(walk.hull.x1, 2.0f);
   EXPECT_EQ(walk.hull.y1, 1.0f);
   // The box callback takes over, with the object's data: (0, 0)-(5, 1).
-  p.memberBox = [](geometry::Geometric*, int32_t data) { return box(0, 0, float(data), 1); };
+  p.memberBox = [](geometry::Geometric*, intptr_t data) { return box(0, 0, float(data), 1); };
   EXPECT_EQ(p.memberClipBox(&far).x1, 5.0f);
   EXPECT_TRUE(TableProps::addMemberBox(&near, &walk));
   EXPECT_EQ(walk.hull.x1, 5.0f);
