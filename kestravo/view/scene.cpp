@@ -14,14 +14,17 @@ using geometry::Transform3D;
 namespace {
 
 // Scenes of large systems hold tens of thousands of vertices and
-// primitives and are rebuilt on every change of the shown group.
+// primitives and are rebuilt on every change of the shown group. The pools
+// live for the whole run and are never destroyed: the program's view keeps
+// its scene to the end, and a scene's sub-scenes are reachable only through
+// the pool's blocks.
 toolkit::BlockPool& vertexPool() {
-  static toolkit::BlockPool pool(sizeof(SceneVertex), 30);
+  static toolkit::BlockPool& pool = *new toolkit::BlockPool(sizeof(SceneVertex), 30);
   return pool;
 }
 
 toolkit::BlockPool& primitivePool() {
-  static toolkit::BlockPool pool(sizeof(ScenePrimitive), 30);
+  static toolkit::BlockPool& pool = *new toolkit::BlockPool(sizeof(ScenePrimitive), 30);
   return pool;
 }
 
