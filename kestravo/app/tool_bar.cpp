@@ -8,7 +8,7 @@
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_panel.h"
-#include "kestravo/print/clock.h"
+#include "kestravo/print/button_repeat.h"
 #include "kestravo/print/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/deformation_props.h"
@@ -430,18 +430,7 @@ void rotateControl(float dElevation, float dAzimuth) {
     pxFlsh();
     msVisi(mouse);
   };
-  step();
-  long long next = clockMs() + rotationStepMs;
-  while (M_LEFT) {
-    QMU_MESSAGE message{};
-    message.wait = 10;
-    if (GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_TIMER, &message) & QMU_EV_LEFT_UP) {
-      // The sheet still waits for the release that ends the button's press.
-      zw::push_event({zw::EventType::MouseUp, message.x, message.y, 1, 0, 0});
-      break;
-    }
-    for (; clockMs() >= next && M_LEFT; next += rotationStepMs) step();
-  }
+  repeatWhileLeftHeld(rotationStepMs, step);
   view->redraw = 1;
 }
 

@@ -5,7 +5,7 @@
 
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
-#include "kestravo/print/clock.h"
+#include "kestravo/print/button_repeat.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"
@@ -171,18 +171,7 @@ class RotationSheet {
   // The fire functions: one step now, then one each time the repeat time
   // has passed, until the left button is let go.
   void hold(double* angle, double step) {
-    turn(angle, step);
-    long long next = kestravo::clockMs() + rotationRepeatMs;
-    while (M_LEFT) {
-      QMU_MESSAGE message{};
-      message.wait = 10;
-      if (GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_TIMER, &message) & QMU_EV_LEFT_UP) {
-        // The sheet still waits for the release that ends the button's press.
-        zw::push_event({zw::EventType::MouseUp, message.x, message.y, 1, 0, 0});
-        break;
-      }
-      for (; kestravo::clockMs() >= next; next += rotationRepeatMs) turn(angle, step);
-    }
+    kestravo::repeatWhileLeftHeld(rotationRepeatMs, [&] { turn(angle, step); });
   }
   double tilt_ = 0, rotation_ = 0;
   double rotationStep_ = -10;
