@@ -246,6 +246,8 @@ std::vector<std::string> legendLines(const PrinterProps& printer, const ViewProp
                            text(s.limitLines->longName), number(f.scale).c_str()));
     lines.push_back(limitLineRanges(f));
   }
+  if (const ui::TableFormat* caption = printer.captionFormat)
+    for (int32_t k = 0; k < caption->lineCount(2); ++k) lines.push_back(caption->sectionLine(2, k));
   if (lines.size() > size_t(maxLegendLines)) lines.resize(maxLegendLines);
   return lines;
 }
@@ -494,8 +496,9 @@ bool PrinterProps::writeGraphicHead(FILE* file, ViewProps* view) {
   PlotSection& section = plotSection();
   section.window = pictureWindow;
   section.windowTest = clipCutsPicture == 1;
-  section.markScale = plotUnit;
-  section.symbolScale = (flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit;
+  section.markScale = plotUnit * printerSizeFactors[0];
+  section.symbolScale =
+      ((flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit) * printerSizeFactors[1];
   section.modelToView = view->scene ? view->scene->transform.model : geometry::Transform3D::identity;
   return !std::ferror(file);
 }

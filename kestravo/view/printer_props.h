@@ -59,6 +59,12 @@ enum PrinterLayout : uint32_t {
 
 enum class ClipChoice { screen, system, entered };
 
+// The two size factors of printed pictures, program-wide and 1 at start: a
+// graphic section's label unit is the plot unit times the first, its symbol
+// scale is multiplied by the second. The visualiser keeps them; the
+// print-list generator sets them for its pictures.
+extern float printerSizeFactors[2];
+
 class PrinterProps {
  public:
   static constexpr int32_t blockSize = 576;
@@ -88,6 +94,9 @@ class PrinterProps {
   float symbolSize = 4.0f;
   uint32_t flags = printerConstructed;
   uint32_t layout = printerLayoutBase;
+  // The value-range caption of the picture: the lines of its section 2 follow
+  // the legend lines of the footer. None by default; not owned, not stored.
+  const ui::TableFormat* captionFormat = nullptr;
 
   // The creator's flags (the view passes printerExtendedRecords, temporary
   // copies 0) with bit 0 added; draws a change number.

@@ -14,6 +14,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/plane_props.h"
 #include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/table_format.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "picture_fixture.h"
 #include "support/golden.h"
@@ -332,6 +333,35 @@ TEST_F(CaptionTest, ClipChoices) {
   section();
   EXPECT_EQ(printer.clipCutsPicture, 0);
   EXPECT_FALSE(view::plotSection().windowTest);
+}
+
+// The program-wide size factors scale the section's label unit (first) and
+// symbol scale (second); a caption format adds its section 2 lines after
+// the legend lines.
+TEST_F(CaptionTest, SizeFactorsAndValueRangeCaption) {
+  section();
+  const float mark = view::plotSection().markScale, symbol = view::plotSection().symbolScale;
+  ASSERT_GT(mark, 0);
+  view::printerSizeFactors[0] = 0.25f;
+  view::printerSizeFactors[1] = 0.5f;
+  section();
+  EXPECT_FLOAT_EQ(view::plotSection().markScale, 0.25f * mark);
+  EXPECT_FLOAT_EQ(view::plotSection().symbolScale, 0.5f * symbol);
+  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
+
+  ui::TableFormat range;
+  range.resizeSection(2, 2);
+  range.setCell(2, 0, " Wertebereich: -1.5 / 2.5");
+  range.setCell(2, 1, " zweite Zeile");
+  printer.captionFormat = &range;
+  const std::string withCaption = section();
+  ASSERT_EQ(printer.footer.lineCount(2), 2);
+  EXPECT_EQ(legend(0), " Wertebereich: -1.5 / 2.5");
+  EXPECT_EQ(legend(1), " zweite Zeile");
+  EXPECT_NE(withCaption.find("Wertebereich: -1.5 / 2.5"), std::string::npos);
+  printer.captionFormat = nullptr;
+  section();
+  EXPECT_EQ(printer.footer.lineCount(2), 0);
 }
 
 TEST_F(CaptionTest, NoSectionWithoutFileOrViewAndAFailingStreamIsReported) {
