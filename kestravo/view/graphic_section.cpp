@@ -246,8 +246,6 @@ std::vector<std::string> legendLines(const PrinterProps& printer, const ViewProp
                            text(s.limitLines->longName), number(f.scale).c_str()));
     lines.push_back(limitLineRanges(f));
   }
-  if (const ui::TableFormat* caption = printer.captionFormat)
-    for (int32_t k = 0; k < caption->lineCount(2); ++k) lines.push_back(caption->sectionLine(2, k));
   if (lines.size() > size_t(maxLegendLines)) lines.resize(maxLegendLines);
   return lines;
 }
@@ -477,7 +475,10 @@ bool PrinterProps::writeGraphicHead(FILE* file, ViewProps* view) {
   composeCaption(view);
   resetPenState();
   std::fprintf(file, "\n#SETFLAGS\n%d\n\n#SHOWGRAFIC\n", int(headFlags));
-  writeCaption(file, *this, printerHeadingEmpty, printerOwnHeading, ownHeading, heading);
+  if (captionFormat)
+    captionFormat->writeCounts(file);
+  else
+    writeCaption(file, *this, printerHeadingEmpty, printerOwnHeading, ownHeading, heading);
   writeCaption(file, *this, printerFooterEmpty, printerOwnFooter, ownFooter, footer);
   if (const int rotation = int(layout & 0xFF)) std::fprintf(file, "-999 %d\n", rotation);
   if (flags & printerFixedScale)

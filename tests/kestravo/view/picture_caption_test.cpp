@@ -336,8 +336,8 @@ TEST_F(CaptionTest, ClipChoices) {
 }
 
 // The program-wide size factors scale the section's label unit (first) and
-// symbol scale (second); a caption format adds its section 2 lines after
-// the legend lines.
+// symbol scale (second); a caption format is written as the heading, also
+// where the flags ask for an own heading that is missing.
 TEST_F(CaptionTest, SizeFactorsAndValueRangeCaption) {
   section();
   const float mark = view::plotSection().markScale, symbol = view::plotSection().symbolScale;
@@ -350,18 +350,21 @@ TEST_F(CaptionTest, SizeFactorsAndValueRangeCaption) {
   view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
 
   ui::TableFormat range;
-  range.resizeSection(2, 2);
+  range.resizeSection(0, 1);
+  range.setCell(0, 0, " Normalkraft");
+  range.resizeSection(2, 1);
   range.setCell(2, 0, " Wertebereich: -1.5 / 2.5");
-  range.setCell(2, 1, " zweite Zeile");
+  printer.flags |= view::printerOwnHeading;
   printer.captionFormat = &range;
-  const std::string withCaption = section();
-  ASSERT_EQ(printer.footer.lineCount(2), 2);
-  EXPECT_EQ(legend(0), " Wertebereich: -1.5 / 2.5");
-  EXPECT_EQ(legend(1), " zweite Zeile");
-  EXPECT_NE(withCaption.find("Wertebereich: -1.5 / 2.5"), std::string::npos);
+  std::string s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 1 0 1\n Normalkraft\n Wertebereich: -1.5 / 2.5\n 0 0 0\n"), std::string::npos) << s;
+  EXPECT_EQ(heading(), " System");  // the composed heading stays as it was
   printer.captionFormat = nullptr;
-  section();
-  EXPECT_EQ(printer.footer.lineCount(2), 0);
+  s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n"), std::string::npos) << s;  // no own heading
+  printer.flags &= ~view::printerOwnHeading;
+  s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 1 0 0\n System\n"), std::string::npos) << s;
 }
 
 TEST_F(CaptionTest, NoSectionWithoutFileOrViewAndAFailingStreamIsReported) {
