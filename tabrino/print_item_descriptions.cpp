@@ -20,6 +20,7 @@ constexpr int32_t perBeamKey = 2;  // element-class key of outputs chosen per be
 
 PrintItemDescription description;
 TableWriterData tableData;
+PictureListData pictureData;
 
 // Category and folded check kind of the current result set; false when no
 // set is current.
@@ -78,6 +79,19 @@ void chooseWriter(const ItemOutput& itemOutput, ui::ViewSelectionListRow* row) {
 
 }  // namespace
 
+bool choosePictures(PictureListData& data, const PictureComponent& component) {
+  if (component.deformedRow) {
+    if (!data.deformation) return false;
+    data.row = component.deformedRow;
+    data.mode = pictureDeformedSystem;
+    return true;
+  }
+  if (!component.descriptor || component.descriptor->count < 1 || !data.limitLines) return false;
+  data.descriptor = component.descriptor;
+  data.mode = pictureLimitLines;
+  return true;
+}
+
 PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, ItemOutput* itemOutput) {
   if (!itemOutput || !itemOutput->output || !itemOutput->output->elementClass) return nullptr;
   const OutputEntry& output = *itemOutput->output;
@@ -100,6 +114,21 @@ PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, It
   }
 
   description.predicate = kestravo::isFrameView;
+  if (output.code == 10) {
+    // The descriptor and row of the previous picture output stay until
+    // this one sets its own; the mode tells which one the writer reads.
+    const kestravo::ViewerState& s = kestravo::viewerState;
+    pictureData.view = s.currentView;
+    pictureData.deformation = s.deformationProps;
+    pictureData.limitLines = s.limitLineProps;
+    pictureData.mode = 0;
+    if (!currentResultSetKey(key)) return &description;
+    if (choosePictures(pictureData, printComponents().picture(key.category, output.id, key.checkKind))) {
+      description.writer = writeObjectListHook;
+      description.writerData = &pictureData;
+    }
+    return &description;
+  }
   if (!currentResultSetKey(key)) return &description;
   ui::ViewSelectionListRow* row = printComponents().systemRow(key.category, output.id, key.checkKind);
   if (row) chooseWriter(*itemOutput, row);

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+#include "tabrino/picture_list.h"
+#include "tabrino/print_components.h"
 #include "tabrino/print_item_description.h"
 #include "tabrino/selection_records.h"
 
@@ -35,10 +37,20 @@ struct TableWriterData {
   ui::ViewSelectionListRow* row = nullptr;
 };
 
+// Fills the picture data for what the picture table gave: the deformed
+// system (mode pictureDeformedSystem) when the data has deformation
+// properties, or the descriptor's limit-line pictures (mode
+// pictureLimitLines) when the descriptor holds a row and the data has
+// limit-line properties. False, with the mode left as it was, when neither
+// applies.
+bool choosePictures(PictureListData& data, const PictureComponent& component);
+
 // The description hook; null when the item output, its output or the
 // output's element class is missing. Per beam (element class key 2) it
 // writes the print-item context for code 2 and clears it for other codes;
-// outputs for the whole system leave the context alone.
+// outputs for the whole system leave the context alone. Pictures (code 10)
+// are described only for outputs of the whole system; their data holds the
+// current view, deformation and limit-line properties.
 PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, ItemOutput* itemOutput);
 
 // The writers (list file, object, writer data). Without a list file each

@@ -227,6 +227,92 @@ TEST_F(Descriptions, MissingItemOutputOutputOrElementClassGiveNone) {
   EXPECT_EQ(printItemContext.itemOutput, &out.item);  // nothing was described
 }
 
+TEST_F(Descriptions, PicturesOfTheSystemWithTheirPropertiesAndComponent) {
+  kestravo::ViewerState& s = viewerState;
+  ASSERT_TRUE(s.currentView && s.deformationProps && s.limitLineProps);
+  const PrintItemContext marker{world.get(), nullptr, nullptr};
+  printItemContext = marker;
+
+  Output limitLines(1, 10, 2912);
+  PrintItemDescription* d = describePrintItemHook(world.get(), &limitLines.item);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->predicate, kestravo::isFrameView);
+  EXPECT_EQ(d->matcher, nullptr);
+  EXPECT_EQ(d->writer, writeObjectListHook);
+  auto* data = static_cast<PictureListData*>(d->writerData);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->view, s.currentView);
+  EXPECT_EQ(data->deformation, s.deformationProps);
+  EXPECT_EQ(data->limitLines, s.limitLineProps);
+  EXPECT_EQ(data->mode, pictureLimitLines);
+  EXPECT_EQ(data->descriptor, printComponents().descriptor(1));
+  EXPECT_EQ(printItemContext.itemOutput, marker.itemOutput);
+
+  // The deformed system; the descriptor of the previous output stays.
+  Output deformed(0, 10, 2001);
+  d = describePrintItemHook(world.get(), &deformed.item);
+  EXPECT_EQ(d->writer, writeObjectListHook);
+  EXPECT_EQ(d->writerData, data);
+  EXPECT_EQ(data->mode, pictureDeformedSystem);
+  EXPECT_EQ(data->row, printCatalogue().row(3, 1));
+  EXPECT_EQ(data->descriptor, printComponents().descriptor(1));
+
+  // Without the properties a picture needs, or for an id without picture:
+  // no writer, mode 0.
+  ui::DeformationProps* deformation = s.deformationProps;
+  s.deformationProps = nullptr;
+  d = describePrintItemHook(world.get(), &deformed.item);
+  EXPECT_EQ(d->writer, nullptr);
+  EXPECT_EQ(d->writerData, nullptr);
+  EXPECT_EQ(data->mode, 0);
+  EXPECT_EQ(data->deformation, nullptr);
+  EXPECT_EQ(describePrintItemHook(world.get(), &limitLines.item)->writer, writeObjectListHook);
+  s.deformationProps = deformation;
+  ui::FrameProps* frame = s.limitLineProps;
+  s.limitLineProps = nullptr;
+  EXPECT_EQ(describePrintItemHook(world.get(), &limitLines.item)->writer, nullptr);
+  EXPECT_EQ(describePrintItemHook(world.get(), &deformed.item)->writer, writeObjectListHook);
+  s.limitLineProps = frame;
+  Output table(1, 10, 2400);
+  EXPECT_EQ(describePrintItemHook(world.get(), &table.item)->writer, nullptr);
+  EXPECT_EQ(data->mode, 0);
+}
+
+TEST(DescriptionPictures, EmptyDescriptorOrMissingPropertiesChooseNothing) {
+  ui::ViewSelectionListRow row;
+  const PictureDescriptor empty{nullptr, 0, nullptr};
+  ui::ViewSelectionListRow* rows[] = {&row};
+  const char* names[] = {"V_N"};
+  const PictureDescriptor one{rows, 1, names};
+  auto* deformation = reinterpret_cast<ui::DeformationProps*>(&row);  // only compared with null
+  auto* frame = reinterpret_cast<ui::FrameProps*>(&row);
+  struct Case {
+    const char* name;
+    PictureComponent component;
+    bool deformation, limitLines;
+    int32_t mode;  // -1: nothing chosen
+  };
+  const Case cases[] = {
+      {"deformed system", {&row, nullptr}, true, false, pictureDeformedSystem},
+      {"deformed system without properties", {&row, nullptr}, false, true, -1},
+      {"limit lines", {nullptr, &one}, false, true, pictureLimitLines},
+      {"limit lines without properties", {nullptr, &one}, true, false, -1},
+      {"empty descriptor", {nullptr, &empty}, true, true, -1},
+      {"nothing", {nullptr, nullptr}, true, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureListData data;
+    data.deformation = c.deformation ? deformation : nullptr;
+    data.limitLines = c.limitLines ? frame : nullptr;
+    data.mode = 77;
+    EXPECT_EQ(choosePictures(data, c.component), c.mode >= 0);
+    EXPECT_EQ(data.mode, c.mode >= 0 ? c.mode : 77);
+    EXPECT_EQ(data.row, c.mode == pictureDeformedSystem ? &row : nullptr);
+    EXPECT_EQ(data.descriptor, c.mode == pictureLimitLines ? &one : nullptr);
+  }
+}
+
 // Settings text of a table record: the record written by the kind.
 std::string settingsText(const ui::TableProps& props) {
   uint8_t record[ui::tableSettingsSize] = {};
