@@ -141,6 +141,8 @@ TEST_F(Descriptions, ByElementClassCodeAndIdWithAndWithoutResults) {
       {"beam table without results", perBeam, 1, 2211, false, Pred::Beams, Writer::None, {}, Context::Cleared},
       {"system table", 1, 1, 2400, true, Pred::View, Writer::Table, {205, 1}, Context::Untouched},
       {"system table with own settings", 1, 2, 2401, true, Pred::View, Writer::Table, {205, 2}, Context::Untouched},
+      {"system table code 3", 1, 3, 2402, true, Pred::View, Writer::Table, {205, 3}, Context::Untouched},
+      {"system table code 4", 1, 4, 2501, true, Pred::View, Writer::Table, {208, 2}, Context::Untouched},
       {"system information", 0, 5, 2403, true, Pred::View, Writer::Info, {205, 4}, Context::Untouched},
       {"deformation row as table", 1, 1, 2001, true, Pred::View, Writer::None, {}, Context::Untouched},
       {"empty row as information", 1, 5, 2000, true, Pred::View, Writer::Info, {0, 0}, Context::Untouched},
