@@ -194,6 +194,16 @@ class PictureLists : public ::testing::Test {
     keptOptions2 = v->systemProps->options2;
     keptPrinterFlags = v->printerProps->flags;
     keptViewFlags = v->flags;
+    keptLayout = v->printerProps->layout;
+    // The whole picture, whatever window an earlier picture left.
+    v->printerProps->layout = view::printerClipSystem;
+    // A picture before the picture lists, with the start values: its bands
+    // fix the band pen of the process at width 7.
+    const uint32_t options = v->systemProps->options;
+    v->systemProps->options |= kestravo::SYSDISP_BEAM_ELEMENTS;
+    zktest::capture([&](FILE* f) { v->plotPicture(f, nullptr); });
+    v->systemProps->options = options;
+    ASSERT_EQ(kestravo::bandPen().width, 7);
     data.view = v;
     data.deformation = viewerState.deformationProps;
     data.limitLines = viewerState.limitLineProps;
@@ -206,6 +216,7 @@ class PictureLists : public ::testing::Test {
       v->printerProps->captionFormat = nullptr;
       std::fill(std::begin(v->printerProps->margins), std::end(v->printerProps->margins), 0.8f);
       v->flags = keptViewFlags;
+      v->printerProps->layout = keptLayout;
     }
     kestravo::plotLabelColour = 9;
     kestravo::plotLineWidth = 7;
@@ -246,7 +257,7 @@ class PictureLists : public ::testing::Test {
   std::unique_ptr<feview::ROFA2DView> world;
   std::unique_ptr<feview::FEViewLayerList> list;
   view::ViewProps* v = nullptr;
-  uint32_t keptOptions = 0, keptOptions2 = 0, keptPrinterFlags = 0, keptViewFlags = 0;
+  uint32_t keptOptions = 0, keptOptions2 = 0, keptPrinterFlags = 0, keptViewFlags = 0, keptLayout = 0;
   PictureListData data;
 };
 
