@@ -29,7 +29,9 @@
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/table_format.h"
+#include "kestravo/view/plot_records.h"
 #include "kestravo/view/printer_props.h"
+#include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "support/golden.h"
 #include "tabrino/app_hooks.h"
@@ -328,6 +330,47 @@ TEST_F(PictureLists, LimitLinePicturesWithTheirValueRangeCaptions) {
   EXPECT_EQ(data.limitLines->list->row(0), rows[6]);  // bound to the last row
   EXPECT_EQ(pictures(text), 7);
   EXPECT_GOLDEN_IN("tabrino/pictures", "limit_lines.txt", text);
+}
+
+// After a picture list the adapters of the shared plot code write with the
+// list's values: label colour 10 and edges 1 wide after limit lines.
+TEST_F(PictureLists, AdaptersDrawWithTheValuesOfTheLastList) {
+  ui::ViewSelectionListRow* rows[] = {printCatalogue().row(6, 3)};
+  const char* names[] = {"V_N"};
+  PictureDescriptor descriptor{rows, 1, names};
+  data.descriptor = &descriptor;
+  data.mode = pictureLimitLines;
+  bool result = false;
+  write(&result);
+  ASSERT_TRUE(result);
+  ASSERT_NE(v->scene, nullptr);
+  view::ScenePrimitive *node = nullptr, *support = nullptr, *beam = nullptr;
+  for (int32_t i = 0; i < v->scene->primitiveCount(); ++i) {
+    view::ScenePrimitive* p = v->scene->primitive(i);
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::Node)) node = p;
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::SupportNode)) support = p;
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::Beam)) beam = p;
+  }
+  ASSERT_TRUE(node && support && beam);
+  v->systemProps->options = kestravo::SYSDISP_NODE_NUMBERS | kestravo::SYSDISP_SUPPORT_NUMBERS;
+  v->currentPass = 6;
+  auto plotted = [](auto plot) {
+    return zktest::capture([&](FILE* f) {
+      view::resetPenState();
+      plot(f);
+    });
+  };
+  const std::string nodeLabel = plotted([&](FILE* f) { node->primitiveClass->plotSystem(f, node, nullptr); });
+  const std::string supportLabel =
+      plotted([&](FILE* f) { support->primitiveClass->plotSystem(f, support, nullptr); });
+  const std::string edge = plotted([&](FILE* f) { beam->primitiveClass->plotReference(f, beam, nullptr); });
+  v->currentPass = 0;
+  EXPECT_NE(nodeLabel.find("\n7 10\n"), std::string::npos) << nodeLabel;
+  EXPECT_NE(supportLabel.find("\n7 10\n"), std::string::npos) << supportLabel;
+  EXPECT_EQ(nodeLabel.find("7 9\n"), std::string::npos);
+  // The edge: "52", width 1 with dash pattern 11, pen 100, "53".
+  EXPECT_EQ(zktest::first_out_of_order(edge, {"52\n", "61\n4 1\n62 11\n59\n44 100\n60\n1 ", "53\n"}), "")
+      << edge;
 }
 
 TEST_F(PictureLists, AllZeroLimitLinesWriteNoPictureAndStayTrue) {
