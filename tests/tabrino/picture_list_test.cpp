@@ -165,6 +165,16 @@ ui::TableFormat* oneNumberFormat() {
   return ui::TableFormat::find("T_HOECHST");
 }
 
+// The frame of the test program, read once: the view and the property
+// objects of the run stay bound to it, as the program's stay bound to its
+// system.
+feview::ROFA2DView* frame() {
+  static feview_test::TempDir dir;
+  static feview::ROFA2DView* world =
+      readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV"))).release();
+  return world;
+}
+
 class PictureLists : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -172,9 +182,9 @@ class PictureLists : public ::testing::Test {
     for (auto& list : viewerState.componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
     std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
-    world = readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
+    world = frame();
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world.get();
+    viewerState.systemWorld = world;
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
     dir.write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
@@ -191,7 +201,7 @@ class PictureLists : public ::testing::Test {
     ASSERT_TRUE(v && v->systemProps && v->printerProps);
     ASSERT_TRUE(viewerState.deformationProps && viewerState.limitLineProps);
     // The view of the run may have shown another test's frame.
-    v->setSystem(world.get(), kestravo::buildFaceListHook, 0);
+    v->setSystem(world, kestravo::buildFaceListHook, 0);
     keptOptions = v->systemProps->options;
     keptOptions2 = v->systemProps->options2;
     keptPrinterFlags = v->printerProps->flags;
@@ -225,9 +235,6 @@ class PictureLists : public ::testing::Test {
     kestravo::plotEdgeWidth = 2;
     view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
     list.reset();
-    // The view and the property objects of the run stay bound to the
-    // frame: it lives to the end of the program, as the program's does.
-    (void)world.release();
     feview::appHooksInstaller = nullptr;
     viewerState.systemWorld = nullptr;
     viewerState.currentResultSet = nullptr;
@@ -243,7 +250,7 @@ class PictureLists : public ::testing::Test {
   }
 
   std::string write(bool* result) {
-    return zktest::capture([&](FILE* f) { *result = writeObjectListHook(f, world.get(), &data); });
+    return zktest::capture([&](FILE* f) { *result = writeObjectListHook(f, world, &data); });
   }
 
   // The number of pictures in a list text.
@@ -256,7 +263,7 @@ class PictureLists : public ::testing::Test {
   feview_test::RecordedErrors errors;
   feview_test::TempDir dir;
   std::filebuf scratch;
-  std::unique_ptr<feview::ROFA2DView> world;
+  feview::ROFA2DView* world = nullptr;
   std::unique_ptr<feview::FEViewLayerList> list;
   view::ViewProps* v = nullptr;
   uint32_t keptOptions = 0, keptOptions2 = 0, keptPrinterFlags = 0, keptViewFlags = 0, keptLayout = 0;
@@ -421,7 +428,7 @@ TEST_F(PictureLists, AFailedPictureMakesTheResultFalseAndTheRestIsWritten) {
   FailingSink sink;
   FILE* f = failingStream(&sink);
   ASSERT_NE(f, nullptr);
-  EXPECT_FALSE(writeObjectListHook(f, world.get(), &data));
+  EXPECT_FALSE(writeObjectListHook(f, world, &data));
   std::fclose(f);
   EXPECT_EQ(sink.heads, 2);
   EXPECT_EQ(pictures(sink.written), 1);  // the second picture
@@ -452,16 +459,16 @@ TEST_F(PictureLists, MissingInputsGiveFalseAndNoListFileGivesTrue) {
   data.limitLines = viewerState.limitLineProps;
   EXPECT_EQ(write(&result), "");
   EXPECT_FALSE(result);
-  EXPECT_FALSE(writeObjectListHook(stdout, world.get(), nullptr));
+  EXPECT_FALSE(writeObjectListHook(stdout, world, nullptr));
   PictureListData noView;
-  EXPECT_FALSE(writeObjectListHook(stdout, world.get(), &noView));
+  EXPECT_FALSE(writeObjectListHook(stdout, world, &noView));
   feview::ROFA2DNode node;
   data.mode = pictureDeformedSystem;
   data.deformation = viewerState.deformationProps;
   EXPECT_FALSE(writeObjectListHook(stdout, &node, &data));  // no group
   // Without a list file: nothing, true, whatever else is missing.
-  EXPECT_TRUE(writeObjectListHook(nullptr, world.get(), nullptr));
-  EXPECT_TRUE(writeObjectListHook(nullptr, world.get(), &data));
+  EXPECT_TRUE(writeObjectListHook(nullptr, world, nullptr));
+  EXPECT_TRUE(writeObjectListHook(nullptr, world, &data));
   EXPECT_TRUE(errors.events().empty());
 }
 
