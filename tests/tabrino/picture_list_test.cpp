@@ -29,7 +29,9 @@
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/table_format.h"
+#include "kestravo/view/plot_records.h"
 #include "kestravo/view/printer_props.h"
+#include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "support/golden.h"
 #include "tabrino/app_hooks.h"
@@ -163,6 +165,16 @@ ui::TableFormat* oneNumberFormat() {
   return ui::TableFormat::find("T_HOECHST");
 }
 
+// The frame of the test program, read once: the view and the property
+// objects of the run stay bound to it, as the program's stay bound to its
+// system.
+feview::ROFA2DView* frame() {
+  static feview_test::TempDir dir;
+  static feview::ROFA2DView* world =
+      readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV"))).release();
+  return world;
+}
+
 class PictureLists : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -170,9 +182,9 @@ class PictureLists : public ::testing::Test {
     for (auto& list : viewerState.componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
     std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
-    world = readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
+    world = frame();
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world.get();
+    viewerState.systemWorld = world;
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
     dir.write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
@@ -189,11 +201,21 @@ class PictureLists : public ::testing::Test {
     ASSERT_TRUE(v && v->systemProps && v->printerProps);
     ASSERT_TRUE(viewerState.deformationProps && viewerState.limitLineProps);
     // The view of the run may have shown another test's frame.
-    v->setSystem(world.get(), kestravo::buildFaceListHook, 0);
+    v->setSystem(world, kestravo::buildFaceListHook, 0);
     keptOptions = v->systemProps->options;
     keptOptions2 = v->systemProps->options2;
     keptPrinterFlags = v->printerProps->flags;
     keptViewFlags = v->flags;
+    keptLayout = v->printerProps->layout;
+    // The whole picture, whatever window an earlier picture left.
+    v->printerProps->layout = view::printerClipSystem;
+    // A picture before the picture lists, with the start values: its bands
+    // fix the band pen of the process at width 7.
+    const uint32_t options = v->systemProps->options;
+    v->systemProps->options |= kestravo::SYSDISP_BEAM_ELEMENTS;
+    zktest::capture([&](FILE* f) { v->plotPicture(f, nullptr); });
+    v->systemProps->options = options;
+    ASSERT_EQ(kestravo::bandPen().width, 7);
     data.view = v;
     data.deformation = viewerState.deformationProps;
     data.limitLines = viewerState.limitLineProps;
@@ -206,15 +228,13 @@ class PictureLists : public ::testing::Test {
       v->printerProps->captionFormat = nullptr;
       std::fill(std::begin(v->printerProps->margins), std::end(v->printerProps->margins), 0.8f);
       v->flags = keptViewFlags;
+      v->printerProps->layout = keptLayout;
     }
     kestravo::plotLabelColour = 9;
     kestravo::plotLineWidth = 7;
     kestravo::plotEdgeWidth = 2;
     view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
     list.reset();
-    // The view and the property objects of the run stay bound to the
-    // frame: it lives to the end of the program, as the program's does.
-    (void)world.release();
     feview::appHooksInstaller = nullptr;
     viewerState.systemWorld = nullptr;
     viewerState.currentResultSet = nullptr;
@@ -230,7 +250,7 @@ class PictureLists : public ::testing::Test {
   }
 
   std::string write(bool* result) {
-    return zktest::capture([&](FILE* f) { *result = writeObjectListHook(f, world.get(), &data); });
+    return zktest::capture([&](FILE* f) { *result = writeObjectListHook(f, world, &data); });
   }
 
   // The number of pictures in a list text.
@@ -243,10 +263,10 @@ class PictureLists : public ::testing::Test {
   feview_test::RecordedErrors errors;
   feview_test::TempDir dir;
   std::filebuf scratch;
-  std::unique_ptr<feview::ROFA2DView> world;
+  feview::ROFA2DView* world = nullptr;
   std::unique_ptr<feview::FEViewLayerList> list;
   view::ViewProps* v = nullptr;
-  uint32_t keptOptions = 0, keptOptions2 = 0, keptPrinterFlags = 0, keptViewFlags = 0;
+  uint32_t keptOptions = 0, keptOptions2 = 0, keptPrinterFlags = 0, keptViewFlags = 0, keptLayout = 0;
   PictureListData data;
 };
 
@@ -319,6 +339,47 @@ TEST_F(PictureLists, LimitLinePicturesWithTheirValueRangeCaptions) {
   EXPECT_GOLDEN_IN("tabrino/pictures", "limit_lines.txt", text);
 }
 
+// After a picture list the adapters of the shared plot code write with the
+// list's values: label colour 10 and edges 1 wide after limit lines.
+TEST_F(PictureLists, AdaptersDrawWithTheValuesOfTheLastList) {
+  ui::ViewSelectionListRow* rows[] = {printCatalogue().row(6, 3)};
+  const char* names[] = {"V_N"};
+  PictureDescriptor descriptor{rows, 1, names};
+  data.descriptor = &descriptor;
+  data.mode = pictureLimitLines;
+  bool result = false;
+  write(&result);
+  ASSERT_TRUE(result);
+  ASSERT_NE(v->scene, nullptr);
+  view::ScenePrimitive *node = nullptr, *support = nullptr, *beam = nullptr;
+  for (int32_t i = 0; i < v->scene->primitiveCount(); ++i) {
+    view::ScenePrimitive* p = v->scene->primitive(i);
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::Node)) node = p;
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::SupportNode)) support = p;
+    if (p->primitiveClass == kestravo::framePrimitiveClass(kestravo::FramePrimitive::Beam)) beam = p;
+  }
+  ASSERT_TRUE(node && support && beam);
+  v->systemProps->options = kestravo::SYSDISP_NODE_NUMBERS | kestravo::SYSDISP_SUPPORT_NUMBERS;
+  v->currentPass = 6;
+  auto plotted = [](auto plot) {
+    return zktest::capture([&](FILE* f) {
+      view::resetPenState();
+      plot(f);
+    });
+  };
+  const std::string nodeLabel = plotted([&](FILE* f) { node->primitiveClass->plotSystem(f, node, nullptr); });
+  const std::string supportLabel =
+      plotted([&](FILE* f) { support->primitiveClass->plotSystem(f, support, nullptr); });
+  const std::string edge = plotted([&](FILE* f) { beam->primitiveClass->plotReference(f, beam, nullptr); });
+  v->currentPass = 0;
+  EXPECT_NE(nodeLabel.find("\n7 10\n"), std::string::npos) << nodeLabel;
+  EXPECT_NE(supportLabel.find("\n7 10\n"), std::string::npos) << supportLabel;
+  EXPECT_EQ(nodeLabel.find("7 9\n"), std::string::npos);
+  // The edge: "52", width 1 with dash pattern 11, pen 100, "53".
+  EXPECT_EQ(zktest::first_out_of_order(edge, {"52\n", "61\n4 1\n62 11\n59\n44 100\n60\n1 ", "53\n"}), "")
+      << edge;
+}
+
 TEST_F(PictureLists, AllZeroLimitLinesWriteNoPictureAndStayTrue) {
   // A code no beam has a value of: all lines 0.
   OwnLimitLineRow nothing({999}, false, "nichts");
@@ -367,7 +428,7 @@ TEST_F(PictureLists, AFailedPictureMakesTheResultFalseAndTheRestIsWritten) {
   FailingSink sink;
   FILE* f = failingStream(&sink);
   ASSERT_NE(f, nullptr);
-  EXPECT_FALSE(writeObjectListHook(f, world.get(), &data));
+  EXPECT_FALSE(writeObjectListHook(f, world, &data));
   std::fclose(f);
   EXPECT_EQ(sink.heads, 2);
   EXPECT_EQ(pictures(sink.written), 1);  // the second picture
@@ -398,16 +459,16 @@ TEST_F(PictureLists, MissingInputsGiveFalseAndNoListFileGivesTrue) {
   data.limitLines = viewerState.limitLineProps;
   EXPECT_EQ(write(&result), "");
   EXPECT_FALSE(result);
-  EXPECT_FALSE(writeObjectListHook(stdout, world.get(), nullptr));
+  EXPECT_FALSE(writeObjectListHook(stdout, world, nullptr));
   PictureListData noView;
-  EXPECT_FALSE(writeObjectListHook(stdout, world.get(), &noView));
+  EXPECT_FALSE(writeObjectListHook(stdout, world, &noView));
   feview::ROFA2DNode node;
   data.mode = pictureDeformedSystem;
   data.deformation = viewerState.deformationProps;
   EXPECT_FALSE(writeObjectListHook(stdout, &node, &data));  // no group
   // Without a list file: nothing, true, whatever else is missing.
-  EXPECT_TRUE(writeObjectListHook(nullptr, world.get(), nullptr));
-  EXPECT_TRUE(writeObjectListHook(nullptr, world.get(), &data));
+  EXPECT_TRUE(writeObjectListHook(nullptr, world, nullptr));
+  EXPECT_TRUE(writeObjectListHook(nullptr, world, &data));
   EXPECT_TRUE(errors.events().empty());
 }
 
