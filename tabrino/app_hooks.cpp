@@ -9,6 +9,7 @@
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
+#include "tabrino/print_item_descriptions.h"
 #include "tabrino/print_result_switch.h"
 
 namespace tabrino {
@@ -43,6 +44,7 @@ void installAppHooksPL() {
   h.partPathHook = kestravo::partPathHook;
   h.objectTreeHook = buildObjectTreesPL;
   kestravo::installTablePropSlots(h);
+  h.describePrintItemHook = describePrintItemHook;
   h.queryComponentHook = queryComponentHook;
 }
 

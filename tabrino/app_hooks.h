@@ -32,8 +32,9 @@ extern PrintItemContext printItemContext;
 // Sets the hooks the print-list generator uses and leaves every other field
 // of the record as it is: the result-set switch, the table-property holders,
 // the visualiser's selection-list, value-label plot and part-path hooks, the
-// object trees, and the category query. No menu, context menu, pick,
-// redraw or screen-drawing hook; the desktop-menu flag stays.
+// object trees, the print-item descriptions and the category query. No
+// menu, context menu, pick, redraw or screen-drawing hook; the desktop-menu
+// flag stays.
 void installAppHooksPL();
 
 // The object-tree hook: frees the trees of the previous call (with their

@@ -13,4 +13,9 @@ ui::ViewSelectionListRow* PrintCatalogue::row(int32_t n, int32_t r) const {
   return r >= 1 && r <= l->count - first ? l->row(first + r - 1) : nullptr;
 }
 
+PrintCatalogue& printCatalogue() {
+  static PrintCatalogue catalogue;
+  return catalogue;
+}
+
 }  // namespace tabrino

@@ -39,4 +39,8 @@ class PrintCatalogue {
   ui::ViewSelectionListRow emptyRow_{nullptr, nullptr, 0, 0, nullptr, nullptr};
 };
 
+// The print catalogue of the run, built at the first request and kept to
+// the end of the program.
+PrintCatalogue& printCatalogue();
+
 }  // namespace tabrino

@@ -26,7 +26,20 @@
 #include "platform/window/colour.h"
 
 namespace kestravo {
+
+int32_t plotLabelColour = 9;
+int32_t plotLineWidth = 7;
+int32_t plotEdgeWidth = 2;
+
 namespace {
+
+BandPen latchedBandPen;
+
+// The band pen, fixed by its first use.
+const BandPen& usedBandPen() {
+  if (latchedBandPen.colour < 0) latchedBandPen = {100, plotLineWidth};
+  return latchedBandPen;
+}
 
 using view::ScenePrimitive;
 using view::ScenePrimitiveClass;
@@ -107,7 +120,11 @@ void drawBand(ScenePrimitive* p, void*) {
 
 void plotBand(FILE* file, ScenePrimitive* p, void*) {
   bandPass(
-      p, [file, p] { view::plotBeamWidthBand(file, p, 100, 7, -1, 0, 0, 0); },
+      p,
+      [file, p] {
+        const BandPen& pen = usedBandPen();
+        view::plotBeamWidthBand(file, p, pen.colour, pen.width, -1, 0, 0, 0);
+      },
       [file, p](float w1, float w2) { view::plotBeamElement(file, p, elementEdges, w1, w2); },
       [file, p](const geometry::Rotation2D& r1, float w1, const geometry::Rotation2D& r2, float w2) {
         view::plotBeamElementRotated(file, p, elementEdges, r1, w1, r2, w2);
@@ -135,7 +152,7 @@ void drawNode(ScenePrimitive* p, void*) {
 void plotNode(FILE* file, ScenePrimitive* p, void*) {
   const uint32_t flags = displayFlags();
   if (currentPass() != 6 || !(flags & SYSDISP_NODE_ANY)) return;
-  view::plotNodeLabel(file, p, 100, 0, 9, nodeLabelMode(flags) | 0x10000);
+  view::plotNodeLabel(file, p, 100, 0, plotLabelColour, nodeLabelMode(flags) | 0x10000);
 }
 
 const feview::ROFA2DConstraintNode* supportOf(const ScenePrimitive* p) {
@@ -172,7 +189,7 @@ void plotSupport(FILE* file, ScenePrimitive* p, void* data) {
     const SupportValues v = supportValuesOf(n);
     view::plotSupportSprings(file, p->a->view.x, p->a->view.y, v.z, v.rotation, v.x, 1.0f, 0.0f);
   }
-  if (m) view::plotNodeLabel(file, p, 100, 0, 9, m | 0x10000);
+  if (m) view::plotNodeLabel(file, p, 100, 0, plotLabelColour, m | 0x10000);
   view::plotValuesAtPrimitive(file, p, data);
 }
 
@@ -275,10 +292,10 @@ void drawBeamReference(ScenePrimitive* p, void*) { view::drawEdgeThick(p, BLUE_C
 void plotBeamReference(FILE* file, ScenePrimitive* p, void*) {
   if (view::plotColourOutput()) {
     std::fputs("52\n", file);
-    view::plotEdge(file, p, 100, 2, 11);
+    view::plotEdge(file, p, 100, plotEdgeWidth, 11);
     std::fputs("53\n", file);
   } else {
-    view::plotEdge(file, p, 100, 2, 255);
+    view::plotEdge(file, p, 100, plotEdgeWidth, 255);
   }
 }
 
@@ -355,6 +372,8 @@ view::SceneVertex* vertexAt(const FaceContext& c, geometry::Point* point) {
 }
 
 }  // namespace
+
+const BandPen& bandPen() { return latchedBandPen; }
 
 const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which) {
   const Classes& c = classes();

@@ -43,6 +43,24 @@ enum : uint32_t {
   SYSOPT_PLASTIC_HINGES = 0x100000,
 };
 
+// The program-wide numbers the plot adapters write in place of fixed ones:
+// the text colour of node and support labels, the width of the band lines,
+// the width of element edges. The visualiser keeps the start values; the
+// print-list generator's picture lists set their own, which stay in force
+// for the rest of the run.
+extern int32_t plotLabelColour;  // 9 at start
+extern int32_t plotLineWidth;    // 7 at start
+extern int32_t plotEdgeWidth;    // 2 at start
+
+// The pen of the bands' lines: (-1, -1) until the first band is plotted,
+// which fixes it to colour 100 and the line width of that moment for the
+// rest of the run.
+struct BandPen {
+  int32_t colour = -1;
+  int32_t width = -1;
+};
+const BandPen& bandPen();
+
 // The primitive classes and their depth keys.
 enum class FramePrimitive { Beam, BeamSymbol, SupportNode, Node, BeamBand };
 const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which);

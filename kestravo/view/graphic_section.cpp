@@ -475,7 +475,10 @@ bool PrinterProps::writeGraphicHead(FILE* file, ViewProps* view) {
   composeCaption(view);
   resetPenState();
   std::fprintf(file, "\n#SETFLAGS\n%d\n\n#SHOWGRAFIC\n", int(headFlags));
-  writeCaption(file, *this, printerHeadingEmpty, printerOwnHeading, ownHeading, heading);
+  if (captionFormat)
+    captionFormat->writeCounts(file);
+  else
+    writeCaption(file, *this, printerHeadingEmpty, printerOwnHeading, ownHeading, heading);
   writeCaption(file, *this, printerFooterEmpty, printerOwnFooter, ownFooter, footer);
   if (const int rotation = int(layout & 0xFF)) std::fprintf(file, "-999 %d\n", rotation);
   if (flags & printerFixedScale)
@@ -494,8 +497,9 @@ bool PrinterProps::writeGraphicHead(FILE* file, ViewProps* view) {
   PlotSection& section = plotSection();
   section.window = pictureWindow;
   section.windowTest = clipCutsPicture == 1;
-  section.markScale = plotUnit;
-  section.symbolScale = (flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit;
+  section.markScale = plotUnit * printerSizeFactors[0];
+  section.symbolScale =
+      ((flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit) * printerSizeFactors[1];
   section.modelToView = view->scene ? view->scene->transform.model : geometry::Transform3D::identity;
   return !std::ferror(file);
 }

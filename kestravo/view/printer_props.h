@@ -59,6 +59,12 @@ enum PrinterLayout : uint32_t {
 
 enum class ClipChoice { screen, system, entered };
 
+// The two size factors of printed pictures, program-wide and 1 at start: a
+// graphic section's label unit is the plot unit times the first, its symbol
+// scale is multiplied by the second. The visualiser keeps them; the
+// print-list generator sets them for its pictures.
+extern float printerSizeFactors[2];
+
 class PrinterProps {
  public:
   static constexpr int32_t blockSize = 576;
@@ -88,6 +94,10 @@ class PrinterProps {
   float symbolSize = 4.0f;
   uint32_t flags = printerConstructed;
   uint32_t layout = printerLayoutBase;
+  // The value-range caption of the picture: when set, the graphic section's
+  // heading is this block's three sections, whatever the heading flags say.
+  // None by default; not owned, not stored.
+  const ui::TableFormat* captionFormat = nullptr;
 
   // The creator's flags (the view passes printerExtendedRecords, temporary
   // copies 0) with bit 0 added; draws a change number.
@@ -121,7 +131,8 @@ class PrinterProps {
   // geometry of its picture (clip window, picture window and size, units
   // per dot and per centimetre, resolution, the section's flag values).
   void composeCaption(ViewProps* view);
-  // Composes, then writes the head of a graphic section (flags, captions,
+  // Composes, then writes the head of a graphic section (flags, captions
+  // (the caption format, when set, as the heading),
   // rotation, resolution or fixed scale, window, grey or contour levels
   // with their colour table) and sets the plot section the record writers
   // use. False without writing for a null file or view, else false when

@@ -1,5 +1,5 @@
 // Helpers of the tests of the print-list generator's application layer: the
-// print catalogue of the run and a system file read as the start-up reads it.
+// system file read as the start-up reads it.
 #pragma once
 
 #include <fstream>
@@ -12,13 +12,6 @@
 #include "tabrino/print_catalogue.h"
 
 namespace tabrino {
-
-// The print catalogue of the run: its lists and its property slots live as
-// long as the process, as the generator's do.
-inline PrintCatalogue& printCatalogue() {
-  static PrintCatalogue catalogue;
-  return catalogue;
-}
 
 // The system world read from the system file inside an object-id context.
 inline std::unique_ptr<feview::ROFA2DView> readSystem(const std::string& path) {

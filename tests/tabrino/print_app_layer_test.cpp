@@ -24,6 +24,7 @@
 #include "kestravo/ui/tree_views.h"
 #include "support/golden.h"
 #include "tabrino/app_hooks.h"
+#include "tabrino/print_item_descriptions.h"
 #include "tabrino/print_result_switch.h"
 
 namespace tabrino {
@@ -96,7 +97,8 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
   const AppHooks& h = viewerState;
   const std::vector<std::string> printFields = {"tablePropSlots",    "tablePropCount",     "resultSetHook",
                                                 "selectionListHook", "valueLabelPlotHook", "objectTreeHook",
-                                                "findPartHook",      "partPathHook",       "queryComponentHook"};
+                                                "findPartHook",      "partPathHook",       "describePrintItemHook",
+                                                "queryComponentHook"};
   const std::vector<std::string> viewerFields = {
       "desktopMenuFlag",    "appMenu",           "contextMenuHook", "pendingRedrawHook",
       "pickHook",           "resultSetMenu",     "tablePropSlots",  "tablePropCount",
@@ -115,6 +117,7 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
     EXPECT_EQ(h.objectTreeHook, buildObjectTreesPL);
     EXPECT_EQ(h.findPartHook, kestravo::findPartHook);
     EXPECT_EQ(h.partPathHook, kestravo::partPathHook);
+    EXPECT_EQ(h.describePrintItemHook, describePrintItemHook);
     EXPECT_EQ(h.queryComponentHook, queryComponentHook);
     expectTableHolders(h);
 

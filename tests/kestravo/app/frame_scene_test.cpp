@@ -21,9 +21,11 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/view/beam_primitives.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
+#include "kestravo/view/value_tables.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/colour.h"
 #include "platform/window/headless.h"
@@ -248,6 +250,129 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
   // The section with its head and end.
   const std::string section = records([&](FILE* f) { EXPECT_TRUE(v->plotPicture(f, v->printerProps)); });
   EXPECT_GOLDEN_IN("kestravo/app", "example_wall_section.txt", section);
+}
+
+// ---- plot adapters and their program-wide values ------------------------------------
+
+class FrameAdapters : public FramePicture {
+ protected:
+  void SetUp() override {
+    FramePicture::SetUp();
+    v->systemProps->options = SYSDISP_NODE_NUMBERS | SYSDISP_SUPPORT_NUMBERS | SYSDISP_BEAM_ELEMENTS;
+    v->systemProps->options2 = 0;
+  }
+  void TearDown() override {
+    plotLabelColour = 9;
+    plotLineWidth = 7;
+    plotEdgeWidth = 2;
+    FramePicture::TearDown();
+  }
+  ScenePrimitive* first(FramePrimitive which) {
+    for (int32_t i = 0; i < v->scene->primitiveCount(); ++i)
+      if (v->scene->primitive(i)->primitiveClass == framePrimitiveClass(which)) return v->scene->primitive(i);
+    return nullptr;
+  }
+  ScenePrimitive* firstBand() {
+    ScenePrimitive* beam = first(FramePrimitive::Beam);
+    return beam && beam->subScene && beam->subScene->primitiveCount() ? beam->subScene->primitive(0) : nullptr;
+  }
+  // The records of the adapters of node, support and edge; the pen state is
+  // forgotten before each, as a graphic section head does.
+  std::string adapters() {
+    ScenePrimitive* node = first(FramePrimitive::Node);
+    ScenePrimitive* support = first(FramePrimitive::SupportNode);
+    ScenePrimitive* beam = first(FramePrimitive::Beam);
+    if (!node || !support || !beam) return "missing";
+    v->currentPass = 6;
+    return records([&](FILE* f) {
+      view::resetPenState();
+      node->primitiveClass->plotSystem(f, node, nullptr);
+      view::resetPenState();
+      support->primitiveClass->plotSystem(f, support, nullptr);
+      view::resetPenState();
+      beam->primitiveClass->plotReference(f, beam, nullptr);
+    });
+  }
+  // The same records written with the given numbers by the primitives.
+  std::string expected(int32_t labelColour, int32_t edgeWidth) {
+    ScenePrimitive* node = first(FramePrimitive::Node);
+    ScenePrimitive* support = first(FramePrimitive::SupportNode);
+    ScenePrimitive* beam = first(FramePrimitive::Beam);
+    const bool colour = view::plotColourOutput();
+    return records([&](FILE* f) {
+      view::resetPenState();
+      view::plotNodeLabel(f, node, 100, 0, labelColour, 2 | 0x10000);
+      view::resetPenState();
+      view::plotNodeLabel(f, support, 100, 0, labelColour, 2 | 0x10000);
+      view::plotValuesAtPrimitive(f, support, nullptr);
+      view::resetPenState();
+      if (colour) std::fputs("52\n", f);
+      view::plotEdge(f, beam, 100, edgeWidth, colour ? 11 : 255);
+      if (colour) std::fputs("53\n", f);
+    });
+  }
+};
+
+TEST_F(FrameAdapters, StartValuesWriteTheVisualisersNumbersAndChangedValuesTheirOwn) {
+  ASSERT_EQ(plotLabelColour, 9);
+  ASSERT_EQ(plotLineWidth, 7);
+  ASSERT_EQ(plotEdgeWidth, 2);
+  for (uint32_t printerFlags : {v->printerProps->flags, v->printerProps->flags ^ view::printerExtendedRecords}) {
+    v->printerProps->flags = printerFlags;
+    const std::string start = adapters();
+    EXPECT_EQ(start, expected(9, 2));
+    EXPECT_NE(start.find("7 9\n"), std::string::npos);  // the label's text colour
+    // The values of the limit-line pictures: labels in colour 10, edges 1 wide.
+    plotLabelColour = 10;
+    plotLineWidth = 2;
+    plotEdgeWidth = 1;
+    const std::string limitLines = adapters();
+    EXPECT_EQ(limitLines, expected(10, 1));
+    EXPECT_EQ(limitLines.find("7 9\n"), std::string::npos);
+    EXPECT_NE(limitLines.find("7 10\n"), std::string::npos);
+    plotLabelColour = 9;
+    plotLineWidth = 7;
+    plotEdgeWidth = 2;
+  }
+}
+
+// The band pen is fixed by the first band of the run; each case runs in a
+// fresh process of its own, where no band has been drawn yet.
+TEST_F(FrameAdapters, TheFirstBandOfTheRunFixesTheBandPen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto bandLine = [&](int32_t width) {
+    ScenePrimitive* band = firstBand();
+    return records([&](FILE* f) {
+      view::resetPenState();
+      view::plotBeamWidthBand(f, band, 100, width, -1, 0, 0, 0);
+    });
+  };
+  auto plotBand = [&] {
+    ScenePrimitive* band = firstBand();
+    v->currentPass = 5;
+    return records([&](FILE* f) {
+      view::resetPenState();
+      band->primitiveClass->plotSystem(f, band, nullptr);
+    });
+  };
+  struct Case {
+    int32_t firstWidth, laterWidth, penWidth;
+  } cases[] = {{7, 2, 7}, {4, 2, 4}, {2, 7, 2}};
+  for (const Case& c : cases)
+    EXPECT_EXIT(
+        {
+          const bool unset = bandPen().colour == -1 && bandPen().width == -1;
+          plotLineWidth = c.firstWidth;
+          const std::string first = plotBand();
+          plotLineWidth = c.laterWidth;
+          const std::string later = plotBand();
+          const bool ok = unset && bandPen().colour == 100 && bandPen().width == c.penWidth &&
+                          first == bandLine(c.penWidth) && later == first && first.find("4 " +
+                          std::to_string(c.penWidth) + "\n") != std::string::npos;
+          std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << c.firstWidth << " " << c.laterWidth;
 }
 
 // The beam-symbol primitive on the screen: the type symbol with the

@@ -14,6 +14,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/plane_props.h"
 #include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/table_format.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "picture_fixture.h"
 #include "support/golden.h"
@@ -332,6 +333,38 @@ TEST_F(CaptionTest, ClipChoices) {
   section();
   EXPECT_EQ(printer.clipCutsPicture, 0);
   EXPECT_FALSE(view::plotSection().windowTest);
+}
+
+// The program-wide size factors scale the section's label unit (first) and
+// symbol scale (second); a caption format is written as the heading, also
+// where the flags ask for an own heading that is missing.
+TEST_F(CaptionTest, SizeFactorsAndValueRangeCaption) {
+  section();
+  const float mark = view::plotSection().markScale, symbol = view::plotSection().symbolScale;
+  ASSERT_GT(mark, 0);
+  view::printerSizeFactors[0] = 0.25f;
+  view::printerSizeFactors[1] = 0.5f;
+  section();
+  EXPECT_FLOAT_EQ(view::plotSection().markScale, 0.25f * mark);
+  EXPECT_FLOAT_EQ(view::plotSection().symbolScale, 0.5f * symbol);
+  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
+
+  ui::TableFormat range;
+  range.resizeSection(0, 1);
+  range.setCell(0, 0, " Normalkraft");
+  range.resizeSection(2, 1);
+  range.setCell(2, 0, " Wertebereich: -1.5 / 2.5");
+  printer.flags |= view::printerOwnHeading;
+  printer.captionFormat = &range;
+  std::string s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 1 0 1\n Normalkraft\n Wertebereich: -1.5 / 2.5\n 0 0 0\n"), std::string::npos) << s;
+  EXPECT_EQ(heading(), " System");  // the composed heading stays as it was
+  printer.captionFormat = nullptr;
+  s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n"), std::string::npos) << s;  // no own heading
+  printer.flags &= ~view::printerOwnHeading;
+  s = section();
+  EXPECT_NE(s.find("#SHOWGRAFIC\n 1 0 0\n System\n"), std::string::npos) << s;
 }
 
 TEST_F(CaptionTest, NoSectionWithoutFileOrViewAndAFailingStreamIsReported) {
