@@ -10,7 +10,8 @@
 // Components: 7 (contour) = x / 10; the vector list 100 = {1, 2, 3, 4, 5, 6}
 // with 1 = 0 degrees, 2 = 90 degrees, 3 = x / 10 (Q2: + 0.5), 4 = y / 10,
 // 5 = 1, 6 = 0; the number list 200 = {21, 22} with 21 = x (Q2: x + 1) and
-// 22 = y. The group is object 4 "Platte" with the title "Wandscheibe".
+// 22 = y; Q2's vertex at (20,10) has no value of component 7. The group is
+// object 4 "Platte" with the title "Wandscheibe".
 #include "tabrino/plot_jobs.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,9 @@
 #include <vector>
 
 #include "kestravo/feview/elements.h"
+#include "kestravo/feview/feview_test_util.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/vertices.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/state/viewer_state.h"
@@ -86,6 +90,7 @@ class PlotJobs : public ::testing::Test {
     const float corners2[4][3] = {{10, 0, 1}, {20, 0, 4}, {20, 10, 5}, {10, 10, 6}};
     for (int i = 0; i < 4; ++i) q1.corners.corners[i] = vertex(corners1[i][0], corners1[i][1], int32_t(corners1[i][2]), 0);
     for (int i = 0; i < 4; ++i) q2.corners.corners[i] = vertex(corners2[i][0], corners2[i][1], int32_t(corners2[i][2]), 1);
+    vertices[6]->values.erase(7);  // (20,10) of Q2 has no contour value
     q1.attribute = 0xff0;
     q2.attribute = 0x770;
     plate.add(&q1);
@@ -129,6 +134,27 @@ TEST_F(PlotJobs, InformationFieldWithAndWithoutTheObjectsTitle) {
   EXPECT_EQ(zktest::capture([&](FILE* f) { writePlotInformation(f, plate); }), "\\nPlatte\\n");
   geometry::GeoGroup unnumbered;
   EXPECT_EQ(zktest::capture([&](FILE* f) { writePlotInformation(f, unnumbered); }), "\\n");
+}
+
+// The first line names the current result set: its composed name (the names
+// of the lists above its type, the type and the number) and its
+// title, or for a set numbered 0 the title of its layer type.
+TEST_F(PlotJobs, InformationFieldNamesTheCurrentResultSet) {
+  feview_test::TempDir dir;
+  dir.write("L1.QTV", "KESTRAVO 200\n1 " + feview_test::q("Eigengewicht") + "\n1 0\n");
+  dir.write("L2.QTV", "KESTRAVO 200\n0 " + feview_test::q("Summe") + "\n1 0\n");
+  const std::string prefix = dir.path() + "/";
+  feview::FEViewLayerList list(1, nullptr, "Ergebnisse", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
+  feview::FEViewLayerType* cases = list.addLayerType(7, "Lastfall", "L*.QTV", false);
+  ASSERT_EQ(cases->count(), 2);
+  EXPECT_STREQ(currentObjectTitle(), "");
+  kestravo::viewerState.currentResultSet = cases->layerAt(1);  // number 1
+  EXPECT_STREQ(currentObjectTitle(), "Eigengewicht");
+  EXPECT_EQ(zktest::capture([&](FILE* f) { writePlotInformation(f, plate); }),
+            "Lastfall 1: Eigengewicht\\nPlatte: Wandscheibe\\n");
+  kestravo::viewerState.currentResultSet = cases->layerAt(0);  // number 0
+  EXPECT_STREQ(currentObjectTitle(), "Lastfall");
+  kestravo::viewerState.currentResultSet = nullptr;
 }
 
 TEST_F(PlotJobs, ContourRecord) {
