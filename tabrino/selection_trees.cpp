@@ -432,7 +432,7 @@ bool askApplyObjectSelection(PrintSelection& selection, ViewTree* tree, Selectio
 
 // ---- settings --------------------------------------------------------------------------
 
-bool spreadOutputSettings(PrintSelection& selection, const SelectionItem& item, const ItemOutput& source,
+bool spreadOutputSettings(PrintSelection& selection, SelectionItem& item, const ItemOutput& source,
                           int32_t type) {
   const SettingsKind* kind = &source.settings.kind();
   bool ok = true;
@@ -445,7 +445,7 @@ bool spreadOutputSettings(PrintSelection& selection, const SelectionItem& item, 
       for (ItemOutput& io : it->outputs)
         if (sameKind(io)) assign(io);
   } else if (type == SPREAD_ITEM) {
-    for (ItemOutput& io : const_cast<SelectionItem&>(item).outputs)
+    for (ItemOutput& io : item.outputs)
       if (sameKind(io)) assign(io);
   } else if ((item.id & ENTRY_ITEM_FLAG) && item.entry && item.entry->number > 1000) {
     for (const auto& it : selection.items) {

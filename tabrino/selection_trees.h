@@ -105,7 +105,7 @@ enum : int32_t {
 // the same output of every item of that entry and any other type to every
 // output of the same kind of every item of that entry; for other items
 // nothing else. False when an assign fails.
-bool spreadOutputSettings(PrintSelection& selection, const SelectionItem& item, const ItemOutput& source,
+bool spreadOutputSettings(PrintSelection& selection, SelectionItem& item, const ItemOutput& source,
                           int32_t type);
 
 // Clears bit 0x8 of every element.

@@ -334,6 +334,21 @@ TEST_F(Questions, TakingOverTheObjectChoiceWithAndWithoutAnOutput) {
   clearTreeViewSelection(elements->view);
   EXPECT_FALSE(applyObjectSelection(list, elements, item(list, "N 2"), nullptr));
   EXPECT_EQ(listeOf("N 2"), tree);
+
+  // A group inside a group is named with its outermost group; an item of id
+  // 0 by its entry's text.
+  SelectionItem& n1 = item(list, "N 1");
+  SelectionItem& n2 = item(list, "N 2");
+  n1.id |= G;
+  n2.parent = &n1;
+  for (ElementChoice& c : findEntryByKey(n2, liste)->choices) c.selected = 1;
+  zktest::load_script("answer no\n");
+  EXPECT_FALSE(applyObjectSelection(list, elements, n1, liste));
+  EXPECT_EQ(zw::message_text(), "Soll die Objektauswahl zu\nListe\nfür alle\nN 1 (Gruppe N)\nübernommen werden ?");
+  n1.id = 0;
+  zktest::load_script("answer no\n");
+  EXPECT_FALSE(applyObjectSelection(list, elements, n1, liste));
+  EXPECT_EQ(zw::message_text(), "Soll die Objektauswahl zu\nListe\nfür alle\nAlle Nachweise\nübernommen werden ?");
 }
 
 TEST_F(Trees, SettingsSpreadForEachType) {
