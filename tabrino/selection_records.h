@@ -20,7 +20,37 @@
 
 #include "tabrino/settings_kinds.h"
 
+namespace ui {
+struct ViewTree;
+}
+
 namespace tabrino {
+
+// A check tree that a record keeps for an interactive front end (see
+// selection_trees.h). Making it again frees the previous one; a copy of the
+// record holds no tree, a moved record takes it along.
+class RecordTree {
+ public:
+  RecordTree() = default;
+  RecordTree(const RecordTree&) {}
+  RecordTree& operator=(const RecordTree& other) {
+    if (this != &other) reset();
+    return *this;
+  }
+  RecordTree(RecordTree&& other) noexcept : tree_(other.tree_) { other.tree_ = nullptr; }
+  RecordTree& operator=(RecordTree&& other) noexcept;
+  ~RecordTree() { reset(); }
+
+  ui::ViewTree* get() const { return tree_; }
+  // A new empty tree with that title (kept as a pointer: the record's own
+  // text), after the previous one is freed.
+  ui::ViewTree* make(const char* title);
+  // Frees the tree with its items.
+  void reset();
+
+ private:
+  ui::ViewTree* tree_ = nullptr;
+};
 
 constexpr int32_t GROUP_ITEM_FLAG = 0x40000000;  // an item that groups result sets
 constexpr int32_t ENTRY_ITEM_FLAG = 0x20000000;  // an entry's own item
@@ -42,6 +72,7 @@ struct ElementClass {
   int32_t number = 0;
   int32_t key = 0;          // what elements and outputs refer to
   int32_t defaultMark = 0;  // mark of elements that give a negative one
+  RecordTree tree;          // the elements of the class
 };
 
 // One object of the structural system that an output can be chosen for.
@@ -124,6 +155,7 @@ struct SelectionEntry {
   int32_t itemCount = 0;  // items read from item blocks that refer to this entry
   std::vector<OutputEntry> outputs;
   std::vector<OutputGroup> groups;
+  RecordTree outputTree;  // the outputs of the entry
 };
 
 struct ElementChoice {
@@ -163,6 +195,7 @@ struct PrintSelection {
   std::vector<std::unique_ptr<SelectionItem>> items;
   int32_t kind = 0;  // 0 list selection, 1 graphic selection
   std::vector<SelectionRename> renames;
+  RecordTree tree;  // the items of the selection
 };
 
 // A new item: no entry, no parent, no outputs, unread (printMark -1), mask

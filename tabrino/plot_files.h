@@ -1,0 +1,56 @@
+// Plot files and plot-job files of the print-list generator.
+//
+// Result graphics are handed to the outside plot maker VORNALIX: each graphic
+// is a plot file of the object, "<prefix><letter><nnn>.SPF", described by one
+// job record in "<TEMP>\VORNALIX.JOB"; a viewer job "<TEMP>\SOTRAVIN.JOB"
+// then tells the outside print viewer to run the plot maker on them.
+//
+// Both job files keep their fixed names in TEMP, where the outside programs
+// look for them. Each is written as a new file created exclusively beside its
+// name and renamed over the name when it is closed, so a link planted under
+// the name in a shared TEMP is replaced, never followed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace tabrino {
+
+// The letter of the plot files of the print item at `position`: 'Z' minus
+// the position for 0 to 26 (26 gives '@'), '_' from 27 on (and below 0).
+char plotLetter(int32_t position);
+
+// The full name "<prefix><letter><nnn>.SPF" of the next plot file of the
+// print item at `itemPosition` (the driver's current item); the counter
+// restarts at 0 whenever the item differs from the one of the last name.
+// Each call advances the counter. Null when the name would be longer than
+// 260 characters. The text lives in a static buffer that the next call of a
+// prefixed-name operation overwrites.
+const char* nextPlotFileName(int32_t itemPosition);
+// The naming state back to its start of run (no last item, letter '_').
+void resetPlotFileNames();
+
+// The plot-job file: opened on the first call (null when TEMP is not set or
+// the file cannot be created; a later call tries again), the same stream on
+// later calls.
+FILE* openPlotJobFile();
+// Whether a plot-job file was opened and not yet closed.
+bool plotJobFileOpen();
+// Closes the plot-job file and puts it under its name; false when none was
+// open or writing, closing or renaming failed (the new file is then removed).
+bool closePlotJobFile();
+// Drops an open plot-job file without putting it under its name.
+void abandonPlotJobFile();
+
+// Writes "<TEMP>\SOTRAVIN.JOB" with three lines: "<program path>\VORNALIX.EXE"
+// twice and the data-path prefix. Nothing is written (false) without TEMP or
+// a program path from the desktop, when a line would hold a control
+// character, or when a write fails.
+bool writeViewerJob();
+
+// The end of a run: when a plot-job file was opened, closes it and writes the
+// viewer job (only when the job file reached its name). True when no job
+// file was open or both succeeded.
+bool finishPlotJobs();
+
+}  // namespace tabrino
