@@ -28,6 +28,8 @@ namespace kestravo {
 namespace {
 
 constexpr int firstControlId = 21;
+// Visible rows of the table list; the tree ends above them.
+constexpr int tableListLines = 5;
 constexpr const char* noTable = "keine Tabelle";
 
 TableScreenState state;
@@ -134,7 +136,9 @@ void runPrintSelectionRow(int n) {
 void search(bool forward) {
   if (forward) state.searchFlags |= 2;
   else state.searchFlags &= ~2;
-  if (!selectOLITableString(state.searchField, state.tableView, state.searchFlags))
+  if (selectOLITableString(state.searchField, state.tableView, state.searchFlags))
+    state.flags |= TABLE_SCREEN_REDRAW;  // the row found, scrolled into view
+  else
     SearchButtonsNotFoundMessage(state.searchButtons);
   redrawSearchButtons(state.searchButtons);
 }
@@ -169,7 +173,8 @@ void makeTable(ui::ObjectSelection* selection) {
   } else if (state.tableView->real) {
     showEmptyTable();
   }
-  state.flags &= ~(TABLE_SCREEN_MAKE_TABLE | TABLE_SCREEN_FROM_START);
+  // The view shows what it was given at its next redraw.
+  state.flags = (state.flags | TABLE_SCREEN_REDRAW) & ~(TABLE_SCREEN_MAKE_TABLE | TABLE_SCREEN_FROM_START);
 }
 
 // The table list (loop step 6).
@@ -178,6 +183,8 @@ void fillTableList() {
   state.listTexts.reset();
   if (list && list->count > 0) state.listTexts = list->fillStringList(state.tableListControl, &state.listIndex, 0x2000);
   if (state.listTexts) {
+    // The list keeps the room laid out for it below the tree.
+    Truncate_Stringlist_of_PS(state.tableListControl, list->shownCount(), tableListLines);
     Change_Activity_PS(state.tableListControl, 1);
   } else {
     Truncate_Stringlist_of_PS(state.tableListControl, 0, 1);
@@ -293,12 +300,15 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   else menu.disableCommand(TABLE_MENU_HELP, 0);
 
   const int treeLeft = R - W - 192;
+  // The table list shows its rows at once (not as a drop-down list): the tree
+  // ends above them.
+  const int listTop = B - tableListLines * Inquire_Stringlist_Row_Height() - 4;
   TreeViewInfo treeInfo;
   treeInfo.options = 0x3C20;
   treeInfo.x0 = treeLeft;
   treeInfo.y0 = T + h;
   treeInfo.x1 = R;
-  treeInfo.y1 = B - 25;
+  treeInfo.y1 = listTop - 5;
   treeInfo.cx = (treeInfo.x0 + treeInfo.x1) / 2;
   treeInfo.cy = (treeInfo.y0 + treeInfo.y1) / 2;
   treeInfo.first_id = firstControlId + ns;
@@ -336,9 +346,8 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(screen.x0, screen.y0, screen.x1, screen.y1, 0, 0, "", ns + nt + nv + 20, -2);
     buildCompactToolBar(nullptr, &state.ids);
-    const int rowHeight = Inquire_Stringlist_Row_Height();
-    state.tableListControl = Add_Stringlist_to_PS(treeLeft, B - 4 - rowHeight, -1, 0, selectorListWidth() - 2, 1,
-                                                  50, &state.listIndex);
+    state.tableListControl = Add_Stringlist_to_PS(treeLeft, listTop, -1, 0, selectorListWidth() - 2,
+                                                  tableListLines, 50, &state.listIndex);
     Add_SingleStep_to_Stringlist(state.tableListControl);
     Fill_Stringlist_of_PS(state.tableListControl, 0, noTable);
     activateSearchButtons(state.searchButtons);
@@ -351,6 +360,7 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
       if (const int found = searchTreeViewElement(tree, 0, 0, tableTreeMatchesGroup, group)) {
         onTableTreeSelect(tree, getTreeViewItem(tree, found));
         showTreeViewElement(tree, found, 1);
+        redrawTreeView(tree);
       } else {
         clearTreeViewSelection(tree);
         state.treeGroup = nullptr;

@@ -107,7 +107,8 @@ class ExampleTableScreen : public apptest::ExampleWall {
   void visit(geometry::GeoGroup* start, const std::string& script) {
     ViewerMode = VIEWER_MODE_TABLES;
     viewerState.commandGroup = start;
-    zktest::load_script(script + "menu \"Ende Tabellen\"\n");
+    // The first event is taken once the screen is drawn and waits.
+    zktest::load_script("move 300 300\n" + script + "menu \"Ende Tabellen\"\n");
     runTableScreen();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
     EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
@@ -119,7 +120,17 @@ TEST_F(ExampleTableScreen, AnElementItsTablesAndTheTableShown) {
   TableScreenState& s = tableScreenState();
   geometry::GeoGroup* wall = groupOf("1: Wand");
   const std::string png = zktest::screenshot_path("kestravo_app", "table_screen.png");
-  visit(wall, "screenshot \"" + png + "\"\n");
+  // What the view shows while the screen runs.
+  size_t rows = 0;
+  bool real = false;
+  zw::register_verb("shown", [&](const zw::ScriptStep&, const std::string&) {
+    real = s.tableView && s.tableView->real;
+    rows = s.tableView ? s.tableView->body.size() : 0;
+    return true;
+  });
+  visit(wall, "screenshot \"" + png + "\"\nshown\n");
+  EXPECT_TRUE(real);
+  EXPECT_GT(rows, 2u);
   ASSERT_NE(s.tableList, nullptr);
   EXPECT_EQ(s.tableList->count, 6);
   ASSERT_NE(s.currentRow, nullptr);
