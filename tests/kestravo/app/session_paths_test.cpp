@@ -10,6 +10,8 @@
 #include "kestravo/app/object_parts.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/print_list.h"
 #include "kestravo/ui/part_paths.h"
 
 namespace kestravo {
@@ -235,6 +237,84 @@ TEST(PartPathBounds, AChainWithoutEndWithinFiftyLevelsIsTheSystemGroup) {
   EXPECT_EQ(fiftyOne.items, Items{0});
   viewerState.systemWorld = savedWorld;
   static_cast<AppHooks&>(viewerState) = saved;
+}
+
+}  // namespace
+}  // namespace kestravo
+
+namespace kestravo {
+namespace {
+
+// Print-selection elements whose path blocks the user interface's readers
+// resolve against the example wall's result sets and groups.
+class PrintListPaths : public apptest::ExampleWall {
+ protected:
+  void SetUp() override {
+    apptest::ExampleWall::SetUp();
+    Set_Project_Prefix((dir_.path() + "/WAND1").c_str());
+    closePrintListFile();
+    ui::setPrintLayerList(list.get());
+  }
+  void TearDown() override {
+    closePrintListFile();
+    ui::setPrintLayerList(nullptr);
+    Set_Project_Prefix(nullptr);
+    apptest::ExampleWall::TearDown();
+  }
+  // A framed block at the cursor written by the writer.
+  template <class Write>
+  uint32_t block(QMU_KEYDATA* c, Write write) {
+    const long at = QMUKeyFileSeek(c, 0, 1);
+    const uint8_t leader[8] = {'T', 'L', 'R', 'P', 0, 0, 0, 0};
+    EXPECT_EQ(QMUKeyFileWrite(c, leader, 8), 8);
+    EXPECT_TRUE(write(c));
+    const long end = QMUKeyFileSeek(c, 0, 1);
+    const uint32_t n = uint32_t(end - at - 8);
+    uint8_t frame[8] = {'T', 'L', 'R', 'P', uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+    QMUKeyFileSeek(c, at, 0);
+    QMUKeyFileWrite(c, frame, 8);
+    QMUKeyFileSeek(c, end, 0);
+    QMUKeyFileWrite(c, frame, 8);
+    return uint32_t(at);
+  }
+};
+
+TEST_F(PrintListPaths, ResultCaseAndObjectOfAnElement) {
+  feview::FEViewLayer* layer = layerOfCategory(2);
+  const std::vector<feview::ROFA2DBeamGroup*> groups = apptest::membersOf<feview::ROFA2DBeamGroup>(world);
+  ASSERT_TRUE(layer && !groups.empty());
+  PrintListEntry e;
+  e.flags = PRINT_NEW;
+  e.kind = PRINT_TABLE;
+  std::strcpy(e.name, "Tabelle");
+  ASSERT_TRUE(storePrintListEntry(&e, 2));  // after the default heading
+  // The stored element gets its path blocks after the extra block.
+  const int h = openPrintListFile(true, true);
+  QMU_KEYDATA c;
+  ASSERT_EQ(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "00000002 00000002", &c), 0);
+  PrintListElementHeader header;
+  ASSERT_TRUE(readElementHeader(&c, &header));
+  QMUKeyFileSeek(&c, 0, 2);
+  header.layerPathPosition = block(&c, [&](QMU_KEYDATA* k) { return ui::writeLayerPath(keyFileWriteItems, k, layer); });
+  header.partPathPosition =
+      block(&c, [&](QMU_KEYDATA* k) { return ui::writePartPath(keyFileWriteItems, k, groups[0]); });
+  ASSERT_TRUE(writeElementHeader(&c, header));
+  PrintListEntry back;
+  ASSERT_TRUE(firstPrintListEntry(&c, &back));
+  ASSERT_TRUE(nextPrintListEntry(&c, &back));
+  EXPECT_STREQ(back.name, "Tabelle");
+  EXPECT_EQ(back.resultCase.status, PATH_FOUND);
+  EXPECT_EQ(back.resultCase.found, layer);
+  EXPECT_EQ(back.object.status, PATH_FOUND);
+  EXPECT_EQ(back.object.found, groups[0]);
+  // Without the result-layer list the result case does not resolve, and the
+  // element still reads.
+  ui::setPrintLayerList(nullptr);
+  ASSERT_TRUE(firstPrintListEntry(&c, &back));
+  ASSERT_TRUE(nextPrintListEntry(&c, &back));
+  EXPECT_EQ(back.resultCase.status, PATH_NOT_FOUND);
+  EXPECT_EQ(back.object.status, PATH_FOUND);
+  releasePrintListEntry(&back);
 }
 
 }  // namespace
