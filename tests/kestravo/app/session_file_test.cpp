@@ -23,6 +23,7 @@
 #include "kestravo/ui/list_selections.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/view/view_props.h"
+#include "platform/window/movewin.h"
 #include "platform/window/screen.h"
 #include "support/scratch_file.h"
 
@@ -157,8 +158,25 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   sp->projectionMode = 3;  // the plane frame's view offers mode 3 alone
   sp->projectionFlags = 6;
   viewerState.currentView->applyProjectionMode();
+  // The contour legend shown at (200, 100) as the last session left it.
+  zw::reset_move_wins();
+  const PixelRect& fb = screenLayout.floatingBase;
+  Set_Move_Win_Screen_Base(fb.x0, fb.y0, fb.x1, fb.y1);
+  zktest::Scratch_File windows("0 2 200 100 1\n0 -1 -1 -1 0\n");
+  ASSERT_TRUE(readMoveWinPositions(windows.fp));
+  const int legend = Define_Move_Win(0, nullptr, nullptr);
+  setMoveWinHandle(FLOATING_CONTOURS, legend);
+  const geometry::PixelPoint icon = moveWinIconPosition(FLOATING_CONTOURS);
+  Set_Move_Win_Panel_Control(legend, icon.x, icon.y, [](int h) {
+    const geometry::PixelPoint p = placeMoveWin(FLOATING_CONTOURS, 120, 60);
+    Set_Move_Win_Start_Position(h, p.x, p.y, p.x + 119, p.y + 59);
+  }, nullptr);
+  showOpenMoveWins();
+  endSessionPositions();
   const Shown before = shown();
   const std::string text = written(chosen);
+  setMoveWinHandle(FLOATING_CONTOURS, -1);
+  zw::reset_move_wins();
 
   // The records, in order, with what they carry.
   int x, y, w, h, st;
@@ -171,15 +189,17 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   for (geometry::Geometric* g = chosen; g->owner(); g = g->owner()) chain.insert(chain.begin(), g);
   for (geometry::Geometric* g : chain)
     layerLines += "0x100001 " + std::to_string(g->number()) + " \xAE" + g->classDesc().name + "\xAF\n";
-  EXPECT_NE(text.find(layerLines + "0x100004\n0 -1 -1 -1 0\n0x100005\n0x100008 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(layerLines + "0x100004\n0 2 200 100 1\n0 -1 -1 -1 0\n0x100005\n0x100008 2\n"),
+            std::string::npos)
+      << text;
   std::string groupLines;
   std::vector<geometry::Geometric*> groupChain;
   for (geometry::Geometric* g = groups[0]; g != world; g = g->owner()) groupChain.insert(groupChain.begin(), g);
   for (geometry::Geometric* g : groupChain)
     groupLines += "0x100013 " + std::to_string(g->number()) + " " + std::to_string(g->classDesc().number) + "\n";
   EXPECT_NE(text.find("0x100008 2\n" + groupLines + "0x100002\n0 0 "), std::string::npos) << text;
-  EXPECT_EQ(count(text, "\n0 "), 1 + appCatalogue().listCount() + 1 + 3)
-      << "the windows' end line, 209 lists, their end line, the view";
+  EXPECT_EQ(count(text, "\n0 "), 2 + appCatalogue().listCount() + 1 + 3)
+      << "the window and the windows' end line, 209 lists, their end line, the view";
   EXPECT_EQ(appCatalogue().listCount(), 209);
   EXPECT_NE(text.find("0 -1 -1\n0x100003\n0x100006\n0 45.500000 -12.250000 300.000000\n"
                       "0 1.500000 2.500000 -3.000000\n0 3 "),
@@ -192,6 +212,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   ViewerMode = VIEWER_MODE_GRAPHIC;
   viewerState.commandGroup = nullptr;
   firstRows();
+  resetMoveWinPositions();
   sp->azimuth = sp->elevation = 0;
   sp->distance = 10;
   sp->pivot = {0, 0, 0};
@@ -211,6 +232,10 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   EXPECT_EQ(after.pivot[2], before.pivot[2]);
   EXPECT_EQ(after.projectionMode, before.projectionMode);
   EXPECT_EQ(after.projectionFlags, before.projectionFlags);
+  EXPECT_EQ(moveWinWasOpen(FLOATING_CONTOURS), 1);
+  const geometry::PixelPoint place = placeMoveWin(FLOATING_CONTOURS, 120, 60);
+  EXPECT_EQ(place.x, 200);
+  EXPECT_EQ(place.y, 100);
 }
 
 TEST_F(Session, EdgeCasesOfTheWriter) {
