@@ -1,0 +1,119 @@
+// The program KESTRAVO started through the launcher qmu on copies of the
+// example wall's results, headless with a script: each way the start-up
+// ends with its exit code, and a run ended through "Ende" and through the
+// window's close box.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "example_wall.h"
+
+namespace kestravo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string bin = std::string(ZK_BINARY_DIR) + "/bin";
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // standard output and error
+  std::string trace;
+};
+
+class KestravoProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(apptest::ExampleFiles::get().ok());
+    for (const auto& entry : fs::directory_iterator(fs::path(apptest::ExampleFiles::get().base()).parent_path()))
+      fs::copy_file(entry.path(), dir.path() + "/" + entry.path().filename().string());
+  }
+  std::string base() const { return dir.path() + "/WAND1"; }
+
+  // qmu with the options, on the object, headless with the script (or
+  // without any script).
+  Outcome run(const std::string& script, const std::string& options = "", bool scripted = true) {
+    const std::string scriptPath = dir.path() + "/run.script", out = dir.path() + "/out.txt",
+                      trace = dir.path() + "/trace.txt";
+    std::remove(trace.c_str());
+    std::string env = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " ZK_WINDOW_IDLE=5 QMU_SCREEN=860x635 ";
+    if (scripted) {
+      std::ofstream(scriptPath) << script;
+      env += "ZK_WINDOW_SCRIPT=" + scriptPath + " ";
+    }
+    const std::string command = "cd " + dir.path() + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
+                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env +
+                                bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " " + options +
+                                " KESTRAVO " + base() + " >" + out + " 2>&1";
+    const int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = contentOf(out);
+    r.trace = contentOf(trace);
+    return r;
+  }
+
+  feview_test::TempDir dir;
+};
+
+TEST_F(KestravoProgram, AnArgumentThatCannotBeUsedEndsWithCode1) {
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO 2>/dev/null").c_str())), 1);
+  const std::string out = dir.path() + "/err.txt";
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(261, 'x') + " 2>" + out).c_str())), 1);
+  EXPECT_NE(contentOf(out).find("longer than 260"), std::string::npos) << contentOf(out);
+}
+
+TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
+  EXPECT_EQ(run("", "--program-path=").code, 2);
+
+  const std::string system = contentOf(base() + "SYST.QTV");
+  ASSERT_EQ(system.rfind("KESTRAVO 200", 0), 0u) << system.substr(0, 20);
+  struct Case {
+    const char* what;
+    std::string systemFile;  // empty: none
+    const char* message;
+  } cases[] = {
+      {"no system file", "", "Es sind keine Ergebnisse vorhanden."},
+      {"version 201", "KESTRAVO 201" + system.substr(12), "System 2.01"},
+      {"version 199", "KESTRAVO 199" + system.substr(12), "System 1.99"},
+      {"unreadable system", system.substr(0, system.size() / 3), "Fehler beim Lesen der Eingabedatei (System)"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(base() + "SYST.QTV");
+    if (!c.systemFile.empty()) std::ofstream(base() + "SYST.QTV", std::ios::binary) << c.systemFile;
+    const Outcome r = run(std::string("answer ok \"") + c.message + "\"\n");
+    EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
+    EXPECT_NE(r.trace.find("answer ok"), std::string::npos) << c.what;
+  }
+}
+
+TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScriptWith97) {
+  // "Ende" confirmed: the display settings are saved, no status report.
+  Outcome r = run("menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_TRUE(fs::exists(base() + "QTV.INI"));
+  EXPECT_EQ(r.output.find("status report"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(base() + ".RQT"));
+
+  // The close box, cancelled: the program goes on; then closed for good.
+  r = run("close\nsheet \"Einstellungen\"\nbutton 26\nclose\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("close kept"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("close closed"), std::string::npos) << r.trace;
+
+  r = run("", "", false);
+  EXPECT_EQ(r.code, 97) << r.output;
+  EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace kestravo
