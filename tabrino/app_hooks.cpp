@@ -39,6 +39,8 @@ void installAppHooksPL() {
   h.resultSetHook = selectResultSetHookPL;
   h.selectionListHook = kestravo::selectionListOfGroupHook;
   h.valueLabelPlotHook = kestravo::plotBeamDiagramHook;
+  h.sessionReadHook = kestravo::readAppSessionHook;
+  h.sessionWriteHook = kestravo::writeAppSessionHook;
   h.findPartHook = kestravo::findPartHook;
   h.partPathHook = kestravo::partPathHook;
   h.objectTreeHook = buildObjectTreesPL;

@@ -41,6 +41,8 @@ void installAppHooks() {
   h.valueLabelHook = drawBeamDiagramHook;
   h.valueLabelPlotHook = plotBeamDiagramHook;
   h.objectTreeHook = objectTreeHook;
+  h.sessionReadHook = readAppSessionHook;
+  h.sessionWriteHook = writeAppSessionHook;
   h.findPartHook = findPartHook;
   h.partPathHook = partPathHook;
 }

@@ -1,8 +1,11 @@
-// The plane frame's steps of the session file's part paths: the four
-// groups of the catalogue that the session names by the marker class 620
-// ("Stäbe" 1000, "Lagerknoten" 1001, "Knoten" 1002 of the line tree, the
-// cut group "Schnitte" 1003); every other level goes to the general steps.
+// The plane frame's parts of the session file: its part paths name the four
+// groups of the catalogue by the marker class 620 ("Stäbe" 1000,
+// "Lagerknoten" 1001, "Knoten" 1002 of the line tree, the cut group
+// "Schnitte" 1003), every other level by the general steps; its application
+// block holds the chosen rows of the catalogue's lists.
 #pragma once
+
+#include <cstdio>
 
 namespace geometry {
 class Geometric;
@@ -20,6 +23,11 @@ geometry::Geometric* findPartHook(geometry::GeoGroup* container, int classNumber
 // One of the four groups: class 620 and its number, null returned; any
 // other group: ui::describeGroupLevel.
 geometry::GeoGroup* partPathHook(geometry::GeoGroup* group, int* classNumber, int* objectNumber);
+
+// The application block of the session file: the chosen row of every list
+// of the catalogue, by its index in creation order.
+bool readAppSessionHook(FILE* stream);
+bool writeAppSessionHook(FILE* stream);
 
 // The signal handlers' hook: does nothing.
 int signalHookNoop();

@@ -69,6 +69,46 @@ int Read_Int_Line(FILE* stream, int* values, int n) {
   return got ? 1 : 0;
 }
 
+bool scanInt(FILE* stream, int* value, int base) {
+  if (!stream || !value) return false;
+  int c = firstByteAfter(stream, isWhite);
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = std::fgetc(stream);
+  }
+  int radix = base == 0 ? 10 : base;
+  bool digits = false;
+  if (base == 0 && c == '0') {
+    digits = true;  // "0" alone, or the start of an octal or hexadecimal number
+    c = std::fgetc(stream);
+    if (c == 'x' || c == 'X') {
+      radix = 16;
+      digits = false;
+      c = std::fgetc(stream);
+    } else {
+      radix = 8;
+    }
+  }
+  long long v = 0;
+  bool overflow = false;
+  for (;; c = std::fgetc(stream)) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0 || d >= radix) break;
+    digits = true;
+    if (!overflow) v = v * radix + d;
+    if (v > 0x80000000LL) overflow = true;
+  }
+  if (c != EOF) std::ungetc(c, stream);
+  if (negative) v = -v;
+  if (!digits || overflow || v < INT_MIN || v > INT_MAX) return false;
+  *value = int(v);
+  return true;
+}
+
 int Read_Quoted_String(FILE* stream, char* buffer) {
   if (!buffer) return 0;
   buffer[0] = 0;

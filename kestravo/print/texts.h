@@ -32,6 +32,12 @@ int Read_Quoted_String(FILE* stream, char* buffer);
 // closing 0xAF skipped. -1 for a null stream or buffer or a size below 1.
 int readQuotedName(FILE* stream, char* buffer, int size);
 
+// One integer in "%i" syntax (base 0: decimal, 0x hexadecimal, leading-0
+// octal) or "%d" syntax (base 10) after white space, as fscanf reads it but
+// bounded: a number outside the int range is consumed and refused. False
+// when no number starts there (the byte that ends it is left unread).
+bool scanInt(FILE* stream, int* value, int base);
+
 // Skips white space, requires `open`, stores up to size - 1 characters up to
 // `close` or the end of the input and skips the rest of a longer text up to
 // `close`. The number stored; 0 (empty buffer) when the first byte after the

@@ -94,14 +94,16 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
   kestravo::setAppCatalogue(&printCatalogue().catalogue());
   feview::ROFA2DView view(1, "System");
   const AppHooks& h = viewerState;
-  const std::vector<std::string> printFields = {"tablePropSlots",    "tablePropCount",     "resultSetHook",
-                                                "selectionListHook", "valueLabelPlotHook", "objectTreeHook",
-                                                "findPartHook",      "partPathHook",       "queryComponentHook"};
+  const std::vector<std::string> printFields = {
+      "tablePropSlots",  "tablePropCount",   "resultSetHook", "selectionListHook", "valueLabelPlotHook",
+      "objectTreeHook",  "sessionReadHook",  "sessionWriteHook", "findPartHook",  "partPathHook",
+      "queryComponentHook"};
   const std::vector<std::string> viewerFields = {
       "desktopMenuFlag",    "appMenu",           "contextMenuHook", "pendingRedrawHook",
       "pickHook",           "resultSetMenu",     "tablePropSlots",  "tablePropCount",
       "resultSetHook",      "selectionListHook", "objectLabelHook", "valueLabelHook",
-      "valueLabelPlotHook", "objectTreeHook",    "findPartHook",    "partPathHook"};
+      "valueLabelPlotHook", "objectTreeHook",    "sessionReadHook", "sessionWriteHook",
+      "findPartHook",       "partPathHook"};
   // Each program twice: the second activation writes the same fields again.
   for (unsigned char pattern : {0xA5, 0x5A}) {
     SCOPED_TRACE(int(pattern));
@@ -115,6 +117,8 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
     EXPECT_EQ(h.objectTreeHook, buildObjectTreesPL);
     EXPECT_EQ(h.findPartHook, kestravo::findPartHook);
     EXPECT_EQ(h.partPathHook, kestravo::partPathHook);
+    EXPECT_EQ(h.sessionReadHook, kestravo::readAppSessionHook);
+    EXPECT_EQ(h.sessionWriteHook, kestravo::writeAppSessionHook);
     EXPECT_EQ(h.queryComponentHook, queryComponentHook);
     expectTableHolders(h);
 

@@ -62,6 +62,8 @@ TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
   EXPECT_EQ(h.objectTreeHook, &objectTreeHook);
   EXPECT_EQ(h.findPartHook, &findPartHook);
   EXPECT_EQ(h.partPathHook, &partPathHook);
+  EXPECT_EQ(h.sessionReadHook, &readAppSessionHook);
+  EXPECT_EQ(h.sessionWriteHook, &writeAppSessionHook);
   // Kind 1, kind 9 with its two further holders, kind 65.
   ASSERT_EQ(h.tablePropCount, 5);
   ui::TableProps** expected[] = {&slots.areaTables, &slots.lineTables, &slots.lineTableCopies[0],

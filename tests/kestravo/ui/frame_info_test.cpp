@@ -17,6 +17,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_format.h"
+#include "tests/kestravo/ui/table_library.h"
 #include "platform/window/numfmt.h"
 #include "support/golden.h"
 
@@ -82,7 +83,7 @@ class Scene {
 
 class FrameInfoTables : public testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(loadTableFormatFile(ZK_FIXTURES "/kestravo/ui/frame/RFTABLES.DEF")); }
+  static void SetUpTestSuite() { ASSERT_TRUE(loadOnlyTableFormats(ZK_FIXTURES "/kestravo/ui/frame/RFTABLES.DEF")); }
 };
 
 TEST_F(FrameInfoTables, NodesWithAndWithoutResults) {

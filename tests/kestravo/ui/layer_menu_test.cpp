@@ -44,6 +44,10 @@ class LayerMenu : public testing::Test {
     zktest::open_headless_screen();
     switched.clear();
     refused = nullptr;
+    // The popup keeps where the user moved it for the rest of the run; each
+    // test starts from the position it has at start-up.
+    ui::layerSelectionList().x = 100;
+    ui::layerSelectionList().y = 50;
     dir_.write("S1.QTV", resultFile(0, "Systemwerte"));
     dir_.write("L1.QTV", resultFile(1, "Eigengewicht"));
     dir_.write("L2.QTV", resultFile(2, "Erddruck"));

@@ -8,6 +8,7 @@
 #include "kestravo/feview/part.h"
 #include "kestravo/feview/vertices.h"
 #include "kestravo/ui/table_format.h"
+#include "tests/kestravo/ui/table_library.h"
 
 namespace ui {
 namespace {
@@ -34,7 +35,7 @@ V* numbered(int32_t n) {
 
 // Runs first in its process: no node format is loaded yet.
 TEST(NodeInfoTable, WithoutTheFormatGivesTheDescriptionsAnswer) {
-  ASSERT_EQ(TableFormat::find("FEViewNode3DInfo"), nullptr);
+  emptyTableFormatLibrary();
   feview::FEViewNode3D node;
   FILE* file = std::tmpfile();
   geometry::InfoTableTarget target{file, 0};
@@ -45,7 +46,7 @@ TEST(NodeInfoTable, WithoutTheFormatGivesTheDescriptionsAnswer) {
 }
 
 TEST(NodeInfoTable, ListsCoordinatesAndAttachedVertexNodesInFileOrder) {
-  ASSERT_TRUE(loadTableFormatFile(ZK_FIXTURES "/kestravo/ui/nodes/RFTABLES.DEF"));
+  ASSERT_TRUE(loadOnlyTableFormats(ZK_FIXTURES "/kestravo/ui/nodes/RFTABLES.DEF"));
   feview::FEViewPart part(4, "");
   feview::FEViewVertexNode3D* v7 = numbered<feview::FEViewVertexNode3D>(7);
   feview::FEViewAreaVertex3D* v8 = numbered<feview::FEViewAreaVertex3D>(8);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kestravo/ui/table_format.h"
+#include "tests/kestravo/ui/table_library.h"
 #include "platform/widgets/oli_table.h"
 
 namespace ui {
@@ -20,7 +21,7 @@ class TableDefinitions : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ::testing::internal::CaptureStdout();
-    loaded = loadTableFormatFile(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF");
+    loaded = loadOnlyTableFormats(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF");
     messages = ::testing::internal::GetCapturedStdout();
   }
   static bool loaded;

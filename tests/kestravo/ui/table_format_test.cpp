@@ -1,4 +1,5 @@
 #include "kestravo/ui/table_format.h"
+#include "tests/kestravo/ui/table_library.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ const std::string emptyBody = "0 0 0\n0 0\n0 0\n0\n0 0 1 0 0 0 0 1\n %d\n";
 
 TEST(TableFormatFile, WritesTheBlockOfTheFixture) {
   testing::internal::CaptureStdout();
-  ASSERT_TRUE(loadTableFormatFile((fixtures + "RFTABLES.DEF").c_str()));
+  ASSERT_TRUE(loadOnlyTableFormats((fixtures + "RFTABLES.DEF").c_str()));
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   TableFormat* f = TableFormat::find("FULL");

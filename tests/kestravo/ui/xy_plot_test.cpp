@@ -18,6 +18,7 @@
 #include "kestravo/geometry/points.h"
 #include "kestravo/ui/cut_description.h"
 #include "kestravo/ui/table_format.h"
+#include "tests/kestravo/ui/table_library.h"
 #include "kestravo/ui/tree_views.h"
 
 namespace ui {
@@ -167,7 +168,7 @@ TEST(XYPlotFile, HeadingAndCurveCellsOfTheirFormats) {
                          "0 0 1 0 0 0 0 0\n"
                          "#XYT_CURVE\n0 0 2\n Minimum\x03\x03 Minimum %8.2f\n Maximum\x03\x03 Maximum %8.2f\n"
                          "0 0\n0 0\n0\n0 0 1 0 0 0 0 0\n";
-  ASSERT_TRUE(loadTableFormatFile(path.c_str()));
+  ASSERT_TRUE(loadOnlyTableFormats(path.c_str()));
   std::remove(path.c_str());
   Line l;
   const CurveRecord c = curve(10, 0x3, 0, "XYT_CURVE");
@@ -222,7 +223,7 @@ TEST(CutDescription, TextsByNumberAndReference) {
                          " frei %.2f %.2f %.2f %.2f %.2f\n unbenutzt\n auf %s %s L=%.1f %.1f %.1f %.1f %.1f\n"
                          " %s %s auf %s %s %.0f %.0f %.0f %.0f %.0f\n"
                          "#CUTT\n0 1 0\n \x03\x03 %s %s (%.1f,%.1f)-(%.1f,%.1f) %.1f\n0 0\n0 0\n0\n-1 0 1 0 0 0 0 0\n";
-  ASSERT_TRUE(loadTableFormatFile(path.c_str()));
+  ASSERT_TRUE(loadOnlyTableFormats(path.c_str()));
   std::remove(path.c_str());
   TableFormat* f = TableFormat::find("CUTT");
   ASSERT_NE(f, nullptr);

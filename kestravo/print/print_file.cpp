@@ -1,0 +1,165 @@
+#include "kestravo/print/print_file.h"
+
+#include <algorithm>
+
+#include "kestravo/print/datapath.h"
+#include "kestravo/state/viewer_state.h"
+#include "platform/desktop/qmu.h"
+#include "platform/window/colour.h"
+#include "platform/window/draw.h"
+#include "platform/window/events.h"
+#include "platform/window/message.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
+
+namespace kestravo {
+
+const char* const printFileName = "_QTV.OLI";
+
+int PrintFileState = 0;
+
+namespace {
+
+constexpr char contentsHead[] = "\n#CONTENTS\n ausgewählte Grafiken/Tabellen\n\n";
+static_assert(sizeof contentsHead - 1 == 43, "the contents head has 43 bytes");
+
+enum : int { STATE_APPENDED = 1, STATE_CREATED = 2 };
+
+bool writeHead(FILE* file, bool contents) {
+  if (contents && std::fputs(contentsHead, file) == EOF) return false;
+  const char* program = CurOb_Programname();
+  if (program && std::fprintf(file, "\n#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n", program) < 0) return false;
+  return std::fflush(file) == 0;
+}
+
+void raiseState(int state) { PrintFileState = std::max(PrintFileState, state); }
+
+// ---- the dialog "Druckdatei erstellen" ----
+
+enum : int { ANSWER_CANCEL = 1, ANSWER_APPEND = 2, ANSWER_OVERWRITE = 3 };
+
+constexpr int halfWidth = 202;  // the "abbrechen" button (9 x 8 + 16) plus 316
+constexpr int lineHeight = 18;
+constexpr int alignCentre = 192 + 2 + 16;
+
+void drawCentredLines(int cx, int top, const char* const* lines, int count) {
+  for (int i = 0; i < count; ++i)
+    Draw_Aligned_Funny_Text_to_PS(cx, top + i * lineHeight, lines[i], 0, 1, alignCentre);
+}
+
+void clearTextArea(int x0, int y0, int x1, int y1) {
+  Forget_Funny_Texts_of_PS(x0, y0, x1, y1);
+  int colour = 0, vx0, vy0, vx1, vy1;
+  pxQFgc(&colour);
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  pxView(x0, y0, x1, y1);
+  pxFgc(Inquire_Prop_Sheet_Face_Colour());
+  pxRect(x0, y0, x1, y1);
+  pxView(vx0, vy0, vx1, vy1);
+  pxFgc(colour);
+}
+
+int editUntilAnswer() {
+  int answer = 0;
+  do answer = Edit_Prop_Sheet();
+  while (answer != ANSWER_CANCEL && answer != ANSWER_APPEND && answer != ANSWER_OVERWRITE);
+  return answer;
+}
+
+// The user's answer: 1 cancel, 2 append, 3 overwrite or create.
+int askPrintFileMode(bool exists) {
+  const PictureRect& area = viewerState.pictureRect;
+  const bool hasArea = area.x1 >= area.x0 && area.y1 >= area.y0;
+  const int cx = hasArea ? (area.x0 + area.x1 + 1) / 2 : NPIXEL_X / 2;
+  const int cy = hasArea ? (area.y0 + area.y1 + 1) / 2 : NPIXEL_Y / 2;
+  int x0 = cx - halfWidth, x1 = cx + halfWidth;
+  int y0 = exists ? cy - 76 : cy - 54, y1 = exists ? cy + 75 : cy + 53;
+  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+  const int mx = (x0 + x1) / 2;
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Druckdatei erstellen", 6, 1);
+  const int buttonY = y1 - 36;
+  const int textTop = y0 + 40, textBottom = buttonY - 8;
+  int answer = ANSWER_CANCEL;
+  if (exists) {
+    static const char* const ask[] = {"Sie können die aktuelle Darstellung", "der Druckdatei hinzufügen",
+                                      "oder die Druckdatei überschreiben."};
+    drawCentredLines(mx, textTop, ask, 3);
+    Add_Single_Button_to_PS(x0 + 16, buttonY, 1, ANSWER_CANCEL, "abbrechen", nullptr, 0);
+    const int append = Add_Single_Button_to_PS(x0 + 132, buttonY, 1, ANSWER_APPEND, "hinzufügen", nullptr, 0);
+    const int overwrite =
+        Add_Single_Button_to_PS(x1 - 136, buttonY, 1, ANSWER_OVERWRITE, "überschreiben", nullptr, 0);
+    Activate_Prop_Sheet();
+    Move_Mouse_Cursor_to_Button_of_PS(append, 0, 0);
+    answer = editUntilAnswer();
+    if (answer == ANSWER_OVERWRITE) {
+      // Ask once more, saying what overwriting loses; the second answer counts.
+      Change_Activity_PS(append, -1);
+      clearTextArea(x0 + 4, textTop - lineHeight / 2 - 2, x1 - 4, textBottom);
+      static const char* const warn[] = {"Beim Überschreiben der Druckdatei", "werden die bereits vorhandenen",
+                                         "Grafiken/Tabellen gelöscht."};
+      drawCentredLines(mx, textTop, warn, 3);
+      Move_Mouse_Cursor_to_Button_of_PS(overwrite, 0, 0);
+      answer = editUntilAnswer();
+    }
+  } else {
+    static const char* const ask[] = {"Soll die Druckdatei erstellt werden ?"};
+    drawCentredLines(mx, textTop + 4, ask, 1);
+    Add_Single_Button_to_PS(x0 + 16, buttonY, 1, ANSWER_CANCEL, "abbrechen", nullptr, 0);
+    const int confirm = Add_Single_Button_to_PS(x1 - 136, buttonY, 1, ANSWER_OVERWRITE, "bestätigen", nullptr, 0);
+    Activate_Prop_Sheet();
+    Move_Mouse_Cursor_to_Button_of_PS(confirm, 0, 0);
+    answer = editUntilAnswer();
+  }
+  Undefine_Prop_Sheet();
+  return answer;
+}
+
+}  // namespace
+
+FILE* openPrintFileRaw(bool append, bool contents, const char* name) {
+  const char* file = name ? name : printFileName;
+  FILE* stream = Open_Prefixed_File(file, append ? "a" : "w");
+  if (!stream) return nullptr;
+  if (!append && !writeHead(stream, contents)) {
+    // A print file without its head would be taken for a sound one.
+    std::fclose(stream);
+    Remove_Prefixed_File(file);
+    return nullptr;
+  }
+  if (!name) raiseState(append ? STATE_APPENDED : STATE_CREATED);
+  return stream;
+}
+
+FILE* openPrintFile() {
+  const bool exists = Prefixed_File_Exists(printFileName) != 0;
+  const int answer = askPrintFileMode(exists);
+  if (answer == ANSWER_CANCEL) return nullptr;
+  FILE* stream = openPrintFileRaw(exists && answer == ANSWER_APPEND, true, nullptr);
+  if (!stream) {
+    Init_Message();
+    Fill_Message("FEHLER");
+    Fill_Message("beim Erstellen der Druckdatei.");
+    Draw_Message();
+  }
+  return stream;
+}
+
+int removePrintFile(const char* name) { return Remove_Prefixed_File(name ? name : printFileName); }
+
+bool printFileExists(const char* name) { return Prefixed_File_Exists(name ? name : printFileName) != 0; }
+
+void showWaitMessage(const char* text) {
+  char line[300];
+  std::snprintf(line, sizeof line, "         %s", text ? text : "Bitte warten");
+  Init_Message();
+  Fill_Message(" ");
+  Fill_Message(line);
+  Fill_Message(" ");
+  Set_Message_Symbol(5, 1, 15, 15);
+  Show_Message();
+  pxFlsh();
+}
+
+void hideWaitMessage() { Quit_Message(); }
+
+}  // namespace kestravo

@@ -1,0 +1,578 @@
+#include "kestravo/print/print_list.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "kestravo/print/datapath.h"
+
+namespace kestravo {
+
+const char* const printListHeaderKey = "QTV_PrintList_Header";
+const char* const printListFileName = "PRLT";
+
+PrintListHeader printListCounters;
+int printSelectionChanged = 0;
+
+namespace {
+
+int listHandle = -1;
+feview::FEViewLayerList* layerList = nullptr;
+LayerPathReader layerPathReader = nullptr;
+PartPathReader partPathReader = nullptr;
+void (*viewListDiscarder)() = nullptr;
+
+constexpr int copyChunk = 1024;
+constexpr uint32_t headingMax = 0x100000;  // a heading text beyond 1 MB is refused
+
+void put32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+uint32_t get32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+bool readExact(QMU_KEYDATA* c, void* buffer, int n) { return n == 0 || QMUKeyFileRead(c, buffer, n) == n; }
+bool writeExact(QMU_KEYDATA* c, const void* buffer, int n) { return n == 0 || QMUKeyFileWrite(c, buffer, n) == n; }
+
+void makeFrame(uint8_t frame[printBlockFrameSize], uint32_t length) {
+  put32(frame, PRLT_MAGIC);
+  put32(frame + 4, length);
+}
+
+// The leader at the cursor: the magic and a length that, with its trailer,
+// fits into what is left of the record.
+bool readLeader(QMU_KEYDATA* c, uint32_t* length) {
+  uint8_t frame[printBlockFrameSize];
+  if (!readExact(c, frame, printBlockFrameSize) || get32(frame) != PRLT_MAGIC) return false;
+  const int32_t n = int32_t(get32(frame + 4));
+  const long size = QMUKeyFileSize(c), at = QMUKeyFileSeek(c, 0, 1);
+  if (n < 0 || size < 0 || at < 0 || long(n) > size - at - printBlockFrameSize) return false;
+  *length = uint32_t(n);
+  return true;
+}
+
+bool readTrailer(QMU_KEYDATA* c, uint32_t length) {
+  uint8_t frame[printBlockFrameSize], expected[printBlockFrameSize];
+  makeFrame(expected, length);
+  return readExact(c, frame, printBlockFrameSize) && std::memcmp(frame, expected, printBlockFrameSize) == 0;
+}
+
+bool writeFramed(QMU_KEYDATA* c, const void* content, uint32_t length) {
+  uint8_t frame[printBlockFrameSize];
+  makeFrame(frame, length);
+  return writeExact(c, frame, printBlockFrameSize) && writeExact(c, content, int(length)) &&
+         writeExact(c, frame, printBlockFrameSize);
+}
+
+// A framed block of at most `most` bytes into `out` (the rest of out kept).
+bool readSmallBlock(QMU_KEYDATA* c, uint8_t* out, uint32_t most) {
+  uint32_t n = 0;
+  return readLeader(c, &n) && n <= most && readExact(c, out, int(n)) && readTrailer(c, n);
+}
+
+void encodeHeader(const PrintListElementHeader& h, uint8_t b[printElementHeaderSize]) {
+  std::memset(b, 0, printElementHeaderSize);
+  put32(b, h.format);
+  put32(b + 4, h.serial);
+  put32(b + 8, h.flags);
+  put32(b + 12, h.kind);
+  std::memcpy(b + 16, h.name, printNameMax);
+  put32(b + 48, h.reserved1);
+  put32(b + 52, h.sessionPosition);
+  put32(b + 56, h.viewPosition);
+  put32(b + 60, h.reserved2);
+  put32(b + 64, h.extraPosition);
+  put32(b + 68, h.layerPathPosition);
+  put32(b + 72, h.partPathPosition);
+  for (int i = 0; i < 3; ++i) put32(b + 76 + 4 * i, h.reserved3[i]);
+}
+
+void decodeHeader(const uint8_t b[printElementHeaderSize], PrintListElementHeader* h) {
+  h->format = get32(b);
+  h->serial = get32(b + 4);
+  h->flags = get32(b + 8);
+  h->kind = get32(b + 12);
+  std::memcpy(h->name, b + 16, printNameMax);
+  h->name[printNameMax] = '\0';
+  h->reserved1 = get32(b + 48);
+  h->sessionPosition = get32(b + 52);
+  h->viewPosition = get32(b + 56);
+  h->reserved2 = get32(b + 60);
+  h->extraPosition = get32(b + 64);
+  h->layerPathPosition = get32(b + 68);
+  h->partPathPosition = get32(b + 72);
+  for (int i = 0; i < 3; ++i) h->reserved3[i] = get32(b + 76 + 4 * i);
+}
+
+void copyName(char* to, const char* from) {
+  std::memset(to, 0, printNameMax + 1);
+  if (from) std::memcpy(to, from, strnlen(from, printNameMax));
+}
+
+void elementKey(char key[32], uint32_t position, uint32_t serial) {
+  std::snprintf(key, 32, "%-8.8lu %-8.8lu", (unsigned long)position, (unsigned long)serial);
+}
+
+// Position and serial of an element key.
+bool parseKey(const char* key, uint32_t* position, uint32_t* serial) {
+  unsigned long p = 0, s = 0;
+  if (!key || std::sscanf(key, " %lu %lu", &p, &s) != 2 || p > UINT32_MAX || s > UINT32_MAX) return false;
+  *position = uint32_t(p);
+  *serial = uint32_t(s);
+  return true;
+}
+
+bool readHeaderRecord(int handle, PrintListHeader* counters) {
+  QMU_KEYDATA c;
+  if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
+  uint8_t b[printListHeaderSize];
+  put32(b, 1);
+  put32(b + 4, 0);
+  put32(b + 8, 0);
+  if (!readSmallBlock(&c, b, printListHeaderSize)) return false;
+  *counters = {get32(b), get32(b + 4), get32(b + 8)};
+  return true;
+}
+
+// The counters of the element records: their number and the highest serial.
+// False when there is no element.
+bool countElements(int handle, PrintListHeader* counters) {
+  QMU_KEYDATA c;
+  PrintListHeader found;
+  for (int r = QMUKeyFileFirst(handle, PRLT_KEY_ELEMENT, &c); r == 0 && QMUKeyDataType(&c) == PRLT_KEY_ELEMENT;
+       r = QMUKeyFileNext(&c)) {
+    uint32_t position = 0, serial = 0;
+    if (parseKey(QMUKeyDataKey(&c), &position, &serial)) found.lastSerial = std::max(found.lastSerial, serial);
+    ++found.count;
+  }
+  if (found.count == 0) return false;
+  *counters = found;
+  return true;
+}
+
+void changed() {
+  discardSelectionViewList();
+  printSelectionChanged = 1;
+}
+
+bool pathPrintPath(char* path) { return Prefixed_Name(path, printListFileName, 261) != nullptr; }
+
+// A new, empty PRLT with its header record; the handle or -1 (the file
+// removed again).
+int makePrintListFile(const char* path) {
+  QMUKeyFileRemove(path);
+  printListCounters = PrintListHeader{};
+  const int h = QMUKeyFileOpen(path);
+  if (h < 0) return -1;
+  QMU_KEYDATA c;
+  if (QMUKeyFileNew(h, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0 || !writeHeaderRecord(h) ||
+      QMUKeyFileFlush(h) != 0) {
+    QMUKeyFileClose(h);
+    QMUKeyFileRemove(path);
+    return -1;
+  }
+  return h;
+}
+
+// The path reader's view of a framed block: reads never pass its end.
+struct BoundedRecord {
+  QMU_KEYDATA* cursor;
+  uint32_t left;
+};
+
+size_t boundedReadItems(void* buffer, size_t size, size_t count, void* data) {
+  auto* b = static_cast<BoundedRecord*>(data);
+  if (size == 0 || count == 0) return 0;
+  const size_t whole = std::min<size_t>(count, b->left / size);
+  const size_t got = keyFileReadItems(buffer, size, whole, b->cursor);
+  b->left -= uint32_t(got * size);
+  return got;
+}
+
+template <class Read>
+bool readPathBlock(QMU_KEYDATA* cursor, PathLookup* result, Read read) {
+  PathLookup lookup;
+  uint32_t length = 0;
+  bool ok = readLeader(cursor, &length);
+  if (ok) {
+    BoundedRecord bounded{cursor, length};
+    if (!read(&bounded, &lookup)) {
+      // No reader bound: the path is skipped unresolved.
+      lookup = PathLookup{};
+      ok = QMUKeyFileSeek(cursor, long(length), 1) >= 0;
+    } else {
+      ok = lookup.status != PATH_READ_ERROR && bounded.left == 0;
+    }
+    ok = ok && readTrailer(cursor, length);
+  } else {
+    lookup.status = PATH_READ_ERROR;
+  }
+  if (result) *result = lookup;
+  return ok;
+}
+
+}  // namespace
+
+// ---- the file ----
+
+int openPrintListFile(bool openOnly, bool defaultHeading) {
+  if (listHandle >= 0) return listHandle;
+  char path[261];
+  if (!pathPrintPath(path)) return -1;
+  if (QMUKeyFileExist(path)) {
+    const int h = QMUKeyFileOpen(path);
+    if (h < 0) return -1;  // not readable as a key file: left as it is
+    PrintListHeader counters;
+    if (readHeaderRecord(h, &counters)) {
+      printListCounters = counters;
+      return listHandle = h;
+    }
+    if (countElements(h, &counters)) {
+      // The elements stay; the header record is made again from them.
+      printListCounters = counters;
+      QMU_KEYDATA c;
+      QMUKeyFileDelete(h, PRLT_KEY_HEADER, printListHeaderKey);
+      if (QMUKeyFileNew(h, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0 || !writeHeaderRecord(h) ||
+          QMUKeyFileFlush(h) != 0) {
+        QMUKeyFileClose(h);
+        return -1;
+      }
+      return listHandle = h;
+    }
+    QMUKeyFileClose(h);
+  }
+  if (openOnly) return -1;
+  const int h = makePrintListFile(path);
+  if (h < 0) return -1;
+  listHandle = h;
+  if (defaultHeading && !addHeading("ausgewählte Grafiken/Tabellen", "ausgewählte Grafiken/Tabellen", 1)) {
+    QMUKeyFileClose(h);
+    QMUKeyFileRemove(path);
+    listHandle = -1;
+    return -1;
+  }
+  return h;
+}
+
+void closePrintListFile() {
+  if (listHandle >= 0) QMUKeyFileClose(listHandle);
+  listHandle = -1;
+  changed();
+}
+
+bool writeHeaderRecord(int handle) {
+  QMU_KEYDATA c;
+  if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
+  uint8_t b[printListHeaderSize];
+  put32(b, printListCounters.format);
+  put32(b + 4, printListCounters.lastSerial);
+  put32(b + 8, printListCounters.count);
+  return writeFramed(&c, b, printListHeaderSize) && QMUKeyFileTruncate(&c) == 0;
+}
+
+bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header) {
+  uint8_t b[printElementHeaderSize];
+  encodeHeader(header, b);
+  return QMUKeyFileSeek(cursor, 0, 0) == 0 && writeFramed(cursor, b, printElementHeaderSize);
+}
+
+bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header) {
+  uint8_t b[printElementHeaderSize] = {};
+  put32(b, 1);
+  if (!readSmallBlock(cursor, b, printElementHeaderSize)) return false;
+  if (header) decodeHeader(b, header);
+  return true;
+}
+
+bool copyBlockToFile(QMU_KEYDATA* cursor, const char* dataFileName) {
+  uint32_t length = 0;
+  if (!readLeader(cursor, &length)) return false;
+  if (!dataFileName) return QMUKeyFileSeek(cursor, long(length), 1) >= 0 && readTrailer(cursor, length);
+  FILE* file = Open_Prefixed_File(dataFileName, "wb");
+  if (!file) return false;
+  uint8_t chunk[copyChunk];
+  bool ok = true;
+  for (uint32_t left = length; ok && left > 0;) {
+    const int n = int(std::min<uint32_t>(left, copyChunk));
+    ok = readExact(cursor, chunk, n) && std::fwrite(chunk, 1, size_t(n), file) == size_t(n);
+    left -= uint32_t(n);
+  }
+  ok = std::fclose(file) == 0 && ok;
+  return ok && readTrailer(cursor, length);
+}
+
+bool readBlockToBuffer(QMU_KEYDATA* cursor, ByteBuffer* buffer) {
+  if (!buffer) return false;
+  uint32_t length = 0;
+  if (readLeader(cursor, &length) && growByteBuffer(buffer, length) && readExact(cursor, buffer->data, int(length)) &&
+      readTrailer(cursor, length))
+    return true;
+  freeByteBuffer(buffer);
+  return false;
+}
+
+bool readLayerPathBlock(QMU_KEYDATA* cursor, PathLookup* result) {
+  return readPathBlock(cursor, result, [](BoundedRecord* b, PathLookup* out) {
+    if (!layerPathReader) return false;
+    layerPathReader(boundedReadItems, b, layerList, out);
+    return true;
+  });
+}
+
+bool readPartPathBlock(QMU_KEYDATA* cursor, PathLookup* result) {
+  return readPathBlock(cursor, result, [](BoundedRecord* b, PathLookup* out) {
+    if (!partPathReader) return false;
+    partPathReader(boundedReadItems, b, out);
+    return true;
+  });
+}
+
+size_t keyFileReadItems(void* buffer, size_t size, size_t count, void* cursor) {
+  if (size == 0 || count == 0 || size > size_t(INT32_MAX) / count) return 0;
+  const int got = QMUKeyFileRead(static_cast<QMU_KEYDATA*>(cursor), buffer, int(size * count));
+  return got > 0 ? size_t(got) / size : 0;
+}
+
+size_t keyFileWriteItems(const void* buffer, size_t size, size_t count, void* cursor) {
+  if (size == 0 || count == 0 || size > size_t(INT32_MAX) / count) return 0;
+  const int put = QMUKeyFileWrite(static_cast<QMU_KEYDATA*>(cursor), buffer, int(size * count));
+  return put > 0 ? size_t(put) / size : 0;
+}
+
+// ---- elements ----
+
+bool addHeading(const char* name, const char* text, uint32_t option) {
+  const int h = openPrintListFile(false, true);
+  if (h < 0) return false;
+  const uint32_t position = ++printListCounters.count, serial = ++printListCounters.lastSerial;
+  PrintListElementHeader header;
+  header.serial = serial;
+  header.kind = PRINT_HEADING;
+  copyName(header.name, name);
+  char key[32];
+  elementKey(key, position, serial);
+  QMU_KEYDATA c;
+  if (QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, key, &c) != 0 && QMUKeyFileNew(h, PRLT_KEY_ELEMENT, key, &c) != 0)
+    return false;
+  bool ok = writeElementHeader(&c, header);
+  if (ok && text) {
+    header.extraPosition = uint32_t(QMUKeyFileSeek(&c, 0, 1));
+    ByteBuffer block;
+    const PrintHeading heading{option, 0, text};
+    ok = buildHeadingBlock(&block, &heading) && writeFramed(&c, block.data, block.size);
+    freeByteBuffer(&block);
+  }
+  ok = ok && QMUKeyFileTruncate(&c) == 0 && writeElementHeader(&c, header);
+  if (!ok) {
+    QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key);
+    QMUKeyFileFlush(h);
+    return false;
+  }
+  writeHeaderRecord(h);
+  QMUKeyFileFlush(h);
+  changed();
+  return true;
+}
+
+bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
+  if (!entry) return true;
+  ByteBuffer extra = entry->extra;
+  *entry = PrintListEntry{};
+  entry->extra = extra;
+  entry->extra.size = 0;
+  PrintListElementHeader header;
+  if (QMUKeyFileSeek(cursor, 0, 0) != 0 || !readElementHeader(cursor, &header)) return false;
+  if (header.layerPathPosition &&
+      (QMUKeyFileSeek(cursor, long(header.layerPathPosition), 0) < 0 ||
+       !readLayerPathBlock(cursor, &entry->resultCase)))
+    return false;
+  if (header.partPathPosition &&
+      (QMUKeyFileSeek(cursor, long(header.partPathPosition), 0) < 0 || !readPartPathBlock(cursor, &entry->object)))
+    return false;
+  if (header.extraPosition &&
+      (QMUKeyFileSeek(cursor, long(header.extraPosition), 0) < 0 || !readBlockToBuffer(cursor, &entry->extra)))
+    return false;
+  if (!parseKey(QMUKeyDataKey(cursor), &entry->position, &entry->serial)) return false;
+  entry->flags = header.flags & ~uint32_t(PRINT_REQUEST_BITS);
+  entry->kind = header.kind;
+  copyName(entry->name, header.name);
+  return header.serial == entry->serial;
+}
+
+namespace {
+
+// From an element record at the cursor on: the first sound element, deleting
+// the broken ones on the way.
+bool readSoundEntry(int handle, QMU_KEYDATA* cursor, PrintListEntry* entry) {
+  while (true) {
+    if (readPrintListEntry(cursor, entry)) return true;
+    const std::string key = QMUKeyDataKey(cursor);
+    if (QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, key.c_str()) != 0) return false;
+    QMUKeyFileFlush(handle);
+    discardSelectionViewList();
+    if (QMUKeyFileSearchNext(handle, PRLT_KEY_ELEMENT, key.c_str(), cursor) != 0 ||
+        QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT)
+      return false;
+  }
+}
+
+}  // namespace
+
+bool firstPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
+  const int h = openPrintListFile(true, true);
+  if (h < 0 || !cursor || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, cursor) != 0) return false;
+  return readSoundEntry(h, cursor, entry);
+}
+
+bool nextPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
+  const int h = openPrintListFile(true, true);
+  if (h < 0 || !cursor || QMUKeyFileNext(cursor) != 0 || QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT) return false;
+  return readSoundEntry(h, cursor, entry);
+}
+
+bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
+  if (!entry) return false;
+  const bool isNew = entry->flags & PRINT_NEW;
+  const int h = openPrintListFile(!isNew, true);
+  if (h < 0) return false;
+  char key[32];
+  bool ok = false;
+  if (entry->flags & PRINT_DELETE) {
+    elementKey(key, entry->position, entry->serial);
+    ok = QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key) == 0;
+    if (ok) {
+      if (printListCounters.count > 0) --printListCounters.count;
+      changed();
+      writeHeaderRecord(h);
+    }
+  } else if (isNew) {
+    ++printListCounters.count;
+    const uint32_t serial = ++printListCounters.lastSerial;
+    PrintListElementHeader header;
+    header.serial = serial;
+    header.flags = entry->flags & ~uint32_t(PRINT_REQUEST_BITS);
+    header.kind = entry->kind;
+    copyName(header.name, entry->name);
+    header.extraPosition = printElementFirstBlock;
+    elementKey(key, position, serial);
+    QMU_KEYDATA c;
+    if (QMUKeyFileNew(h, PRLT_KEY_ELEMENT, key, &c) == 0) {
+      ok = writeElementHeader(&c, header) && writeFramed(&c, entry->extra.data, entry->extra.size);
+      if (!ok) QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key);
+    }
+    if (ok) {
+      changed();
+      writeHeaderRecord(h);
+    }
+  } else {
+    elementKey(key, entry->position, entry->serial);
+    QMU_KEYDATA c;
+    PrintListElementHeader header;
+    ok = QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, key, &c) == 0 && readElementHeader(&c, &header);
+    bool rewritten = false, renamed = false;
+    const uint32_t flags = entry->flags & ~uint32_t(PRINT_REQUEST_BITS);
+    char name[printNameMax + 1];
+    copyName(name, entry->name);
+    if (ok && (header.flags != flags || std::strcmp(header.name, name) != 0)) {
+      header.flags = flags;
+      copyName(header.name, name);
+      ok = writeElementHeader(&c, header);
+      rewritten = ok;
+    }
+    if (ok && header.extraPosition)
+      ok = QMUKeyFileSeek(&c, long(header.extraPosition), 0) >= 0 &&
+           writeFramed(&c, entry->extra.data, entry->extra.size);
+    if (ok && position != entry->position) {
+      char newKey[32];
+      elementKey(newKey, position, entry->serial);
+      ok = QMUKeyFileRename(h, PRLT_KEY_ELEMENT, key, newKey) == 0;
+      renamed = ok;
+    }
+    if (rewritten || renamed) changed();
+  }
+  QMUKeyFileFlush(h);
+  return ok;
+}
+
+void releasePrintListEntry(PrintListEntry* entry) {
+  if (entry) freeByteBuffer(&entry->extra);
+}
+
+int countPrintListKeys() {
+  const int h = openPrintListFile(true, true);
+  return h < 0 ? 0 : std::max(QMUKeyFileNoOfKeys(h), 0);
+}
+
+// ---- heading blocks and byte buffers ----
+
+bool buildHeadingBlock(ByteBuffer* buffer, const PrintHeading* heading) {
+  if (!buffer) return false;
+  if (!heading) {
+    buffer->size = 0;
+    return true;
+  }
+  const size_t n = heading->text ? std::strlen(heading->text) : 0;
+  const size_t a = std::max<size_t>(n, heading->capacity);
+  if (a > headingMax || !growByteBuffer(buffer, uint32_t(a + 9))) return false;
+  std::memset(buffer->data, 0, buffer->size);
+  put32(buffer->data, heading->option);
+  put32(buffer->data + 4, uint32_t(a));
+  if (n) std::memcpy(buffer->data + 8, heading->text, n);
+  return true;
+}
+
+bool parseHeadingBlock(PrintHeading* heading, const ByteBuffer* buffer) {
+  if (!heading) return false;
+  *heading = PrintHeading{};
+  if (!buffer) {
+    heading->text = "";
+    return true;
+  }
+  if (buffer->size <= 8 || !buffer->data) return false;
+  // The text must end inside the block.
+  if (!std::memchr(buffer->data + 8, 0, buffer->size - 8)) return false;
+  heading->option = get32(buffer->data);
+  heading->capacity = get32(buffer->data + 4);
+  heading->text = reinterpret_cast<const char*>(buffer->data + 8);
+  return true;
+}
+
+bool growByteBuffer(ByteBuffer* buffer, uint32_t n) {
+  if (!buffer) return false;
+  if (buffer->capacity < n || !buffer->data) {
+    void* grown = std::realloc(buffer->data, n ? n : 1);
+    if (!grown) return false;
+    buffer->data = static_cast<uint8_t*>(grown);
+    buffer->capacity = n;
+  }
+  buffer->size = n;
+  return true;
+}
+
+void freeByteBuffer(ByteBuffer* buffer) {
+  if (!buffer) return;
+  std::free(buffer->data);
+  *buffer = ByteBuffer{};
+}
+
+// ---- bindings ----
+
+void bindPrintLayerList(feview::FEViewLayerList* list, LayerPathReader layerReader, PartPathReader partReader) {
+  layerList = list;
+  layerPathReader = layerReader;
+  partPathReader = partReader;
+}
+
+feview::FEViewLayerList* printLayerList() { return layerList; }
+
+void setSelectionViewListDiscarder(void (*discard)()) { viewListDiscarder = discard; }
+
+void discardSelectionViewList() {
+  if (viewListDiscarder) viewListDiscarder();
+}
+
+}  // namespace kestravo

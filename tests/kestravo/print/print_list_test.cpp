@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/print_list.h"
+#include "platform/desktop/keyfile.h"
+
+namespace kestravo {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void put(Bytes& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+void put(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+Bytes words(std::initializer_list<uint32_t> list) {
+  Bytes b;
+  for (uint32_t v : list) put(b, v);
+  return b;
+}
+// A framed block with the given length word (by default the content's).
+Bytes framed(const Bytes& content, int64_t length = -1) {
+  const uint32_t n = length < 0 ? uint32_t(content.size()) : uint32_t(length);
+  Bytes b = {'T', 'L', 'R', 'P'};
+  put(b, n);
+  put(b, content);
+  put(b, Bytes{'T', 'L', 'R', 'P'});
+  put(b, n);
+  return b;
+}
+Bytes text(const char* t, size_t n) { return Bytes(t, t + n); }
+// An 88-byte element header.
+Bytes elementHeader(uint32_t serial, uint32_t kind, const char* name, uint32_t extra, uint32_t flags = 0,
+                    uint32_t layer = 0, uint32_t part = 0) {
+  Bytes b = words({1, serial, flags, kind});
+  Bytes n(32, 0);
+  std::memcpy(n.data(), name, std::strlen(name));
+  put(b, n);
+  put(b, words({0, 0, 0, 0, extra, layer, part, 0, 0, 0}));
+  return b;
+}
+
+// Fake path readers: a count, then count pairs; the status is 1 when the
+// last number read is 7, else 0; 2 when the items run out.
+bool fakePart(ItemReadFunction read, void* data, PathLookup* out) {
+  *out = PathLookup{};
+  int32_t count = 0;
+  if (read(&count, 4, 1, data) != 1) {
+    out->status = PATH_READ_ERROR;
+    return false;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    if (read(&out->lastNumber, 4, 1, data) != 1 || read(&out->lastClass, 4, 1, data) != 1) {
+      out->status = PATH_READ_ERROR;
+      return false;
+    }
+  }
+  out->status = out->lastNumber == 7 ? PATH_FOUND : PATH_NOT_FOUND;
+  return out->status == PATH_FOUND;
+}
+bool fakeLayer(ItemReadFunction read, void* data, feview::FEViewLayerList*, PathLookup* out) {
+  return fakePart(read, data, out);
+}
+
+class PrintList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zk_prlt_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+    path_ = dir_ + "/WAND1PRLT";
+    reset();
+    bindPrintLayerList(nullptr, fakeLayer, fakePart);
+  }
+  void TearDown() override {
+    reset();
+    bindPrintLayerList(nullptr, nullptr, nullptr);
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  // The module forgets its handle and counters.
+  void reset() {
+    closePrintListFile();
+    printListCounters = PrintListHeader{};
+    printSelectionChanged = 0;
+  }
+  // Writes records into PRLT by a handle of the test's own.
+  void writeRecords(const std::vector<std::tuple<int, std::string, Bytes>>& records) {
+    reset();
+    const int h = QMUKeyFileOpen(path_.c_str());
+    ASSERT_GE(h, 0);
+    for (const auto& [type, key, bytes] : records) {
+      QMU_KEYDATA c;
+      QMUKeyFileDelete(h, type, key.c_str());
+      ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &c), 0);
+      ASSERT_EQ(QMUKeyFileWrite(&c, bytes.data(), int(bytes.size())), int(bytes.size()));
+    }
+    ASSERT_EQ(QMUKeyFileClose(h), 0);
+  }
+  // The records of PRLT as the module left them: (type, key, bytes).
+  std::vector<std::tuple<int, std::string, Bytes>> records() {
+    reset();
+    std::vector<std::tuple<int, std::string, Bytes>> out;
+    const int h = QMUKeyFileOpen(path_.c_str());
+    EXPECT_GE(h, 0);
+    QMU_KEYDATA c;
+    for (int type : {PRLT_KEY_HEADER, PRLT_KEY_ELEMENT})
+      for (int r = QMUKeyFileFirst(h, type, &c); r == 0 && QMUKeyDataType(&c) == type; r = QMUKeyFileNext(&c)) {
+        Bytes b(size_t(QMUKeyFileSize(&c)));
+        QMUKeyFileRead(&c, b.data(), int(b.size()));
+        out.emplace_back(type, QMUKeyDataKey(&c), b);
+      }
+    QMUKeyFileClose(h);
+    return out;
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    QMU_KEYDATA c;
+    PrintListEntry e;
+    for (bool ok = firstPrintListEntry(&c, &e); ok; ok = nextPrintListEntry(&c, &e))
+      out.push_back(std::string(QMUKeyDataKey(&c)) + " " + e.name);
+    releasePrintListEntry(&e);
+    return out;
+  }
+  std::string dir_, path_;
+};
+
+const char* const defaultText = "ausgew\x84hlte Grafiken/Tabellen";
+
+TEST_F(PrintList, FreshFileHoldsTheHeaderRecordAndTheDefaultHeading) {
+  ASSERT_GE(openPrintListFile(false, true), 0);
+  EXPECT_EQ(printSelectionChanged, 1);
+  const size_t n = std::strlen(defaultText);
+  Bytes heading = words({1, uint32_t(n)});
+  put(heading, text(defaultText, n + 1));
+  Bytes element = framed(elementHeader(1, PRINT_HEADING, defaultText, 104));
+  put(element, framed(heading));
+  const auto r = records();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0], std::make_tuple(PRLT_KEY_HEADER, std::string("QTV_PrintList_Header"), framed(words({1, 1, 1}))));
+  EXPECT_EQ(r[1], std::make_tuple(PRLT_KEY_ELEMENT, std::string("00000001 00000001"), element));
+  EXPECT_EQ(heading.size(), n + 9);
+  // Open-only does not make a file.
+  std::remove(path_.c_str());
+  EXPECT_LT(openPrintListFile(true, true), 0);
+  EXPECT_EQ(countPrintListKeys(), 0);
+  EXPECT_NE(access(path_.c_str(), F_OK), 0);
+}
+
+TEST_F(PrintList, HeaderRecordAndElementHeaderLengths) {
+  // The header record of 0 to 12 bytes; the missing counters keep {1, 0, 0}.
+  const struct {
+    Bytes block;
+    bool ok;
+    PrintListHeader want;
+  } headers[] = {
+      {framed({}), true, {1, 0, 0}},
+      {framed(words({1, 5})), true, {1, 5, 0}},
+      {framed(words({1, 5, 2})), true, {1, 5, 2}},
+      {framed(words({1, 5, 2, 9})), false, {}},
+      {framed(words({1, 5, 2}), 11), false, {}},  // the trailer does not follow
+  };
+  for (const auto& c : headers) {
+    writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", c.block}});
+    const int h = openPrintListFile(true, false);
+    EXPECT_EQ(h >= 0, c.ok);
+    if (c.ok) {
+      EXPECT_EQ(printListCounters.lastSerial, c.want.lastSerial);
+      EXPECT_EQ(printListCounters.count, c.want.count);
+    }
+  }
+  // Element headers of fewer than 88 bytes read as zeros (format 1).
+  const struct {
+    Bytes block;
+    bool ok;
+    uint32_t kind;
+  } elements[] = {
+      {framed({}), true, 0},
+      {framed(words({1, 3, 1})), true, 0},
+      {framed(words({1, 3, 1, 2})), true, 2},
+      {framed(elementHeader(3, 2, "Tab", 0)), true, 2},
+      {framed([] { Bytes b = elementHeader(3, 2, "Tab", 0); b.push_back(0); return b; }()), false, 0},
+  };
+  for (const auto& c : elements) {
+    writeRecords({{PRLT_KEY_ELEMENT, "00000001 00000003", c.block}});
+    const int h = QMUKeyFileOpen(path_.c_str());
+    QMU_KEYDATA cur;
+    ASSERT_EQ(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "00000001 00000003", &cur), 0);
+    PrintListElementHeader header;
+    header.kind = 99;
+    EXPECT_EQ(readElementHeader(&cur, &header), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(header.format, 1u);
+      EXPECT_EQ(header.kind, c.kind);
+    }
+    QMUKeyFileClose(h);
+  }
+}
+
+TEST_F(PrintList, StoringKeepsKeyOrderAndCounters) {
+  ASSERT_GE(openPrintListFile(false, false), 0);
+  // Eleven new tables at positions 2 .. 12 after the default-free start.
+  for (uint32_t i = 1; i <= 11; ++i) {
+    PrintListEntry e;
+    e.flags = PRINT_NEW | PRINT_NOT_PRINTED;
+    e.kind = PRINT_TABLE;
+    std::snprintf(e.name, sizeof e.name, "T%u", i);
+    ASSERT_TRUE(storePrintListEntry(&e, i));
+    EXPECT_EQ(e.serial, 0u);  // the entry keeps its old serial
+  }
+  EXPECT_EQ(printListCounters.count, 11u);
+  EXPECT_EQ(printListCounters.lastSerial, 11u);
+  // Swap: element 9 (serial 9) to position 10, element 10 (serial 10) to 9.
+  PrintListEntry e;
+  QMU_KEYDATA c;
+  std::vector<PrintListEntry> all;
+  for (bool ok = firstPrintListEntry(&c, &e); ok; ok = nextPrintListEntry(&c, &e)) {
+    PrintListEntry copy = e;
+    copy.extra = ByteBuffer{};
+    all.push_back(copy);
+  }
+  ASSERT_EQ(all.size(), 11u);
+  EXPECT_EQ(all[0].flags, uint32_t(PRINT_NOT_PRINTED));
+  printSelectionChanged = 0;
+  // Unchanged at its own place: only the extra block is written again.
+  ASSERT_TRUE(storePrintListEntry(&all[0], all[0].position));
+  EXPECT_EQ(printSelectionChanged, 0);
+  ASSERT_TRUE(storePrintListEntry(&all[8], 10));
+  EXPECT_EQ(printSelectionChanged, 1);
+  ASSERT_TRUE(storePrintListEntry(&all[9], 9));
+  // A new element at position 9 takes serial 12; the texts sort 00000009 <
+  // 00000010, so position 10 serial 3 sorts after position 9 serial 11.
+  std::vector<std::string> n = names();
+  ASSERT_EQ(n.size(), 11u);
+  EXPECT_EQ(n[8], "00000009 00000010 T10");
+  EXPECT_EQ(n[9], "00000010 00000009 T9");
+  EXPECT_EQ(n[10], "00000011 00000011 T11");
+  // Delete and rename keep the counters' serial.
+  all[0].flags |= PRINT_DELETE;
+  ASSERT_TRUE(storePrintListEntry(&all[0], 0));
+  EXPECT_EQ(printListCounters.count, 10u);
+  all[0].flags = PRINT_NEW;
+  std::strcpy(all[0].name, "Neu");
+  ASSERT_TRUE(storePrintListEntry(&all[0], 12));
+  EXPECT_EQ(printListCounters.lastSerial, 12u);
+  EXPECT_EQ(names().back(), "00000012 00000012 Neu");
+  // A rename that changes the name rewrites the header.
+  PrintListEntry moved;
+  ASSERT_TRUE(firstPrintListEntry(&c, &moved));
+  std::strcpy(moved.name, "Erste");
+  moved.flags = 0;
+  ASSERT_TRUE(storePrintListEntry(&moved, moved.position));
+  EXPECT_EQ(names().front(), "00000002 00000002 Erste");
+  releasePrintListEntry(&e);
+  releasePrintListEntry(&moved);
+  // Counters written to the header record.
+  EXPECT_EQ(std::get<2>(records()[0]), framed(words({1, 12, 11})));
+}
+
+TEST_F(PrintList, HeadingBlocks) {
+  ByteBuffer b;
+  const PrintHeading h{1, 20, "Wand"};
+  ASSERT_TRUE(buildHeadingBlock(&b, &h));
+  ASSERT_EQ(b.size, 29u);  // capacity 20 + 9
+  PrintHeading back;
+  ASSERT_TRUE(parseHeadingBlock(&back, &b));
+  EXPECT_EQ(back.option, 1u);
+  EXPECT_EQ(back.capacity, 20u);
+  EXPECT_STREQ(back.text, "Wand");
+  const PrintHeading empty{0, 0, nullptr};
+  ASSERT_TRUE(buildHeadingBlock(&b, &empty));
+  EXPECT_EQ(b.size, 9u);
+  ASSERT_TRUE(parseHeadingBlock(&back, &b));
+  EXPECT_STREQ(back.text, "");
+  b.size = 8;
+  EXPECT_FALSE(parseHeadingBlock(&back, &b));
+  // A text without its NUL inside the block is refused.
+  std::memset(b.data, 'x', 9);
+  b.size = 9;
+  EXPECT_FALSE(parseHeadingBlock(&back, &b));
+  EXPECT_TRUE(parseHeadingBlock(&back, nullptr));
+  EXPECT_STREQ(back.text, "");
+  ASSERT_TRUE(buildHeadingBlock(&b, nullptr));
+  EXPECT_EQ(b.size, 0u);
+  EXPECT_FALSE(buildHeadingBlock(nullptr, &h));
+  freeByteBuffer(&b);
+  EXPECT_EQ(b.data, nullptr);
+  EXPECT_EQ(b.capacity, 0u);
+}
+
+TEST_F(PrintList, DamagedElementIsDroppedAndTheWalkGoesOn) {
+  Bytes sound = framed(elementHeader(1, PRINT_HEADING, "A", 104));
+  put(sound, framed(words({1, 0, 0})));
+  Bytes wrongSerial = framed(elementHeader(5, PRINT_TABLE, "B", 0));
+  Bytes hostile = framed(elementHeader(3, PRINT_TABLE, "C", 104));
+  put(hostile, framed(Bytes(16, 0), 0x7FFFFFF0));  // a length far beyond the record
+  Bytes third = framed(elementHeader(4, PRINT_TABLE, "D", 0));
+  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 4, 4}))},
+                {PRLT_KEY_ELEMENT, "00000001 00000001", sound},
+                {PRLT_KEY_ELEMENT, "00000002 00000002", wrongSerial},
+                {PRLT_KEY_ELEMENT, "00000003 00000003", hostile},
+                {PRLT_KEY_ELEMENT, "00000004 00000004", third}});
+  EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000001 A", "00000004 00000004 D"}));
+  EXPECT_EQ(records().size(), 3u);
+}
+
+TEST_F(PrintList, DamagedHeaderRecordWithElementsRebuildsTheCounters) {
+  Bytes a = framed(elementHeader(3, PRINT_TABLE, "A", 0));
+  Bytes b = framed(elementHeader(8, PRINT_TABLE, "B", 0));
+  for (const Bytes& header : {framed(words({1, 1, 1}), 99), Bytes{}}) {
+    std::vector<std::tuple<int, std::string, Bytes>> r = {{PRLT_KEY_ELEMENT, "00000001 00000003", a},
+                                                         {PRLT_KEY_ELEMENT, "00000002 00000008", b}};
+    std::remove(path_.c_str());
+    if (!header.empty()) r.emplace_back(PRLT_KEY_HEADER, "QTV_PrintList_Header", header);
+    writeRecords(r);
+    ASSERT_GE(openPrintListFile(false, true), 0);
+    EXPECT_EQ(printListCounters.count, 2u);
+    EXPECT_EQ(printListCounters.lastSerial, 8u);
+    ASSERT_TRUE(addHeading("H", nullptr, 0));
+    EXPECT_EQ(names(), (std::vector<std::string>{"00000001 00000003 A", "00000002 00000008 B",
+                                                 "00000003 00000009 H"}));
+    EXPECT_EQ(std::get<2>(records()[0]), framed(words({1, 9, 3})));
+  }
+  // Without elements the file is made anew.
+  writeRecords({});
+  std::remove(path_.c_str());
+  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1}), 40)}});
+  ASSERT_GE(openPrintListFile(false, true), 0);
+  EXPECT_EQ(records().size(), 2u);
+  // A file that is no key file is left alone.
+  reset();
+  FILE* f = std::fopen(path_.c_str(), "wb");
+  std::fputs("kein Schl\x81sseldatei", f);
+  std::fclose(f);
+  EXPECT_LT(openPrintListFile(false, true), 0);
+  EXPECT_EQ(access(path_.c_str(), F_OK), 0);
+}
+
+TEST_F(PrintList, HostileBlockLengthsAndPaths) {
+  // Paths: the layer path found (7), the part path's count far beyond its
+  // block: the reader stops at the block's end and the element is refused.
+  Bytes element = framed(elementHeader(1, PRINT_TABLE, "P", 132, 0, 104, 0));
+  put(element, framed(words({1, 7, 3})));  // 104 .. 131
+  put(element, framed(words({})));         // extra at 132
+  Bytes hostile = framed(elementHeader(2, PRINT_TABLE, "Q", 0, 0, 0, 104));
+  put(hostile, framed(words({0x7FFFFFFF, 1, 2})));
+  Bytes shortPath = framed(elementHeader(3, PRINT_TABLE, "R", 0, 0, 104, 0));
+  put(shortPath, framed(words({1, 3, 7, 0})));  // four bytes the path does not use
+  Bytes negative = framed(elementHeader(4, PRINT_TABLE, "S", 104));
+  put(negative, framed(Bytes{}, 0xFFFFFFFF));
+  writeRecords({{PRLT_KEY_HEADER, "QTV_PrintList_Header", framed(words({1, 4, 4}))},
+                {PRLT_KEY_ELEMENT, "00000001 00000001", element},
+                {PRLT_KEY_ELEMENT, "00000002 00000002", hostile},
+                {PRLT_KEY_ELEMENT, "00000003 00000003", shortPath},
+                {PRLT_KEY_ELEMENT, "00000004 00000004", negative}});
+  QMU_KEYDATA c;
+  PrintListEntry e;
+  ASSERT_TRUE(firstPrintListEntry(&c, &e));
+  EXPECT_EQ(e.resultCase.status, PATH_FOUND);
+  EXPECT_EQ(e.resultCase.lastNumber, 7);
+  EXPECT_EQ(e.object.status, PATH_NOT_FOUND);
+  EXPECT_EQ(e.extra.size, 0u);
+  EXPECT_FALSE(nextPrintListEntry(&c, &e));
+  releasePrintListEntry(&e);
+  EXPECT_EQ(records().size(), 2u);
+
+  // Framed blocks read into buffers or files: lengths beyond the record.
+  writeRecords({{PRLT_KEY_ELEMENT, "x", framed(Bytes(4, 1), 0x40000000)}});
+  const int h = QMUKeyFileOpen(path_.c_str());
+  ASSERT_TRUE(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "x", &c) == 0);
+  ByteBuffer buffer;
+  EXPECT_FALSE(readBlockToBuffer(&c, &buffer));
+  EXPECT_EQ(buffer.data, nullptr);
+  EXPECT_EQ(buffer.capacity, 0u);
+  QMUKeyFileSeek(&c, 0, 0);
+  EXPECT_FALSE(copyBlockToFile(&c, "BLOCK.TMP"));
+  QMUKeyFileSeek(&c, 0, 0);
+  EXPECT_FALSE(copyBlockToFile(&c, nullptr));
+  QMUKeyFileClose(h);
+}
+
+TEST_F(PrintList, BlocksIntoFilesAndPathsWithoutReaders) {
+  Bytes content(3000);
+  for (size_t i = 0; i < content.size(); ++i) content[i] = uint8_t(i * 7);
+  Bytes record = framed(content);
+  put(record, framed(words({2, 1, 1, 7, 2})));
+  writeRecords({{PRLT_KEY_ELEMENT, "x", record}});
+  const int h = QMUKeyFileOpen(path_.c_str());
+  QMU_KEYDATA c;
+  ASSERT_EQ(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "x", &c), 0);
+  ASSERT_TRUE(copyBlockToFile(&c, "BLOCK.TMP"));
+  FILE* f = std::fopen((dir_ + "/WAND1BLOCK.TMP").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Bytes back(4000);
+  back.resize(std::fread(back.data(), 1, back.size(), f));
+  std::fclose(f);
+  EXPECT_EQ(back, content);
+  const long pathAt = QMUKeyFileSeek(&c, 0, 1);
+  PathLookup p;
+  ASSERT_TRUE(readPartPathBlock(&c, &p));
+  EXPECT_EQ(p.status, PATH_FOUND);
+  bindPrintLayerList(nullptr, nullptr, nullptr);
+  QMUKeyFileSeek(&c, pathAt, 0);
+  ASSERT_TRUE(readPartPathBlock(&c, &p));
+  EXPECT_EQ(p.status, PATH_NOT_FOUND);
+  EXPECT_EQ(QMUKeyFileSeek(&c, 0, 1), QMUKeyFileSize(&c));
+  QMUKeyFileClose(h);
+}
+
+}  // namespace
+}  // namespace kestravo
