@@ -57,29 +57,9 @@ geometry::InfoWindowPlace infoPlace() {
   return geometry::InfoWindowPlace{x0 + 20, y0 + 20, 0, &infoWindowHooks};
 }
 
-// Writes one request's print into "_QTV.TMP" under the busy display and
-// hands it to the list printer. The file goes in any case.
+// One request's print into "_QTV.TMP" and on to the list printer.
 bool quickPrint(bool (*write)(FILE* file, void* data), void* data) {
-  FILE* file = kestravo::openScratchFile(quickPrintFile, "w");
-  if (!file) {
-    kestravo::reportPrintFileError();
-    return false;
-  }
-  kestravo::showBusyDisplay("Die Druckdatei wird erstellt.", 20);
-  const bool written = write(file, data);
-  kestravo::hideBusyDisplay();
-  const bool sound = !std::ferror(file);
-  const bool hasText = std::ftell(file) > 0;
-  const bool closed = std::fclose(file) == 0;
-  bool printed = false;
-  if (!sound || !closed) {
-    kestravo::reportPrintFileError();
-  } else if (written && hasText) {
-    const std::string path = kestravo::scratchFilePath(quickPrintFile);
-    printed = Quick_OLI_Print(kestravo::dataPath(), path.c_str()) == 0;
-  }
-  kestravo::removeScratchFile(quickPrintFile);
-  return printed;
+  return printThroughScratchFile(write, data, false, false);
 }
 
 bool writeTable(FILE* file, void* table) { return printOLITable(file, static_cast<OLITable*>(table)) == 1; }
@@ -110,6 +90,31 @@ bool extractInfoText(int32_t type, int32_t number) {
 }
 
 }  // namespace
+
+bool printThroughScratchFile(bool (*write)(FILE* file, void* data), void* data, bool toViewer,
+                             bool reportFailedWrite) {
+  FILE* file = kestravo::openScratchFile(quickPrintFile, "w");
+  if (!file) {
+    kestravo::reportPrintFileError();
+    return false;
+  }
+  kestravo::showBusyDisplay("Die Druckdatei wird erstellt.", 20);
+  const bool written = write(file, data);
+  kestravo::hideBusyDisplay();
+  const bool sound = !std::ferror(file);
+  const bool hasText = std::ftell(file) > 0;
+  const bool closed = std::fclose(file) == 0;
+  bool printed = false;
+  if (!sound || !closed || (!written && reportFailedWrite)) {
+    kestravo::reportPrintFileError();
+  } else if (written && hasText) {
+    const std::string path = kestravo::scratchFilePath(quickPrintFile);
+    printed = (toViewer ? Quick_OLI_View(kestravo::dataPath(), path.c_str())
+                        : Quick_OLI_Print(kestravo::dataPath(), path.c_str())) == 0;
+  }
+  kestravo::removeScratchFile(quickPrintFile);
+  return printed;
+}
 
 const OLITableSheetHooks infoWindowHooks{selectInfoMenu, windowEndRequested, nullptr};
 const OLITableSheetHooks tableWindowHooks{selectTableMenu, windowEndRequested, nullptr};

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "kestravo/ui/view_menu.h"
 #include "platform/widgets/views.h"
@@ -61,6 +62,14 @@ OLITable* currentTable();
 // the print-file message; information that is empty prints nothing. True
 // when printed.
 bool printTableQuick();
+// Writes into the scratch file "_QTV.TMP" under the busy display ("Die
+// Druckdatei wird erstellt.") and hands what was written to the list printer
+// (a PDF beside the project) or the list viewer; the file is removed in any
+// case. A file that cannot be made or written shows the print-file message,
+// and so does a write that answers false when reportFailedWrite is set.
+// True when printed or shown.
+bool printThroughScratchFile(bool (*write)(FILE* file, void* data), void* data, bool toViewer,
+                             bool reportFailedWrite);
 bool printObjectInfoQuick();
 
 // The object's information window (with the information menu), the object

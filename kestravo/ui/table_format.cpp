@@ -273,13 +273,29 @@ bool tableFormatFitsArguments(const char* format, const char* kinds) {
 }
 
 std::string printTableFormat(const char* format, const TableFormatArg* args, int count) {
+  return printTableFormatWith(format, args, count, {});
+}
+
+std::string printTableFormatWith(const char* format, const TableFormatArg* args, int count,
+                                 const TableFormatOverride& override) {
   std::string out;
   int used = 0;
   walkFormat(
       format, [&](const char* a, const char* b) { out.append(a, b); },
       [&](const Conversion& c) {
         if (used >= count) return false;
-        appendConversion(out, c, args[used++]);
+        std::string converted;
+        appendConversion(converted, c, args[used]);
+        if (override) {
+          // The field width is the number after the flags (at most two digits).
+          const size_t digits = c.head.find_first_of("123456789");
+          const int width = digits == std::string::npos || c.head.find('.') < digits
+                                ? 0
+                                : std::atoi(c.head.c_str() + digits);
+          override(used, width, converted);
+        }
+        out += converted;
+        ++used;
         return true;
       });
   return out;

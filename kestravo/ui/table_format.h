@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -55,6 +56,12 @@ bool tableFormatFitsArguments(const char* format, const char* kinds);
 // The format printed with the arguments (which must fit, as checked above);
 // a null text argument prints as "".
 std::string printTableFormat(const char* format, const TableFormatArg* args, int count);
+// The same, each converted argument handed to `override` before it is
+// appended: (argument index, field width of the conversion or 0 without one,
+// the converted text, which it may replace).
+using TableFormatOverride = std::function<void(int index, int width, std::string& converted)>;
+std::string printTableFormatWith(const char* format, const TableFormatArg* args, int count,
+                                 const TableFormatOverride& override);
 
 // One cell: its definition line, split at each pair of 0x03 bytes into the
 // text, the format part and further parts.

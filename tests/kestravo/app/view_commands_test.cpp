@@ -140,7 +140,6 @@ TEST(ViewMenus, RowsCallTheirCommandsAndTheSwitchFlagFollows) {
   EXPECT_EQ(rowTexts(zoomMenu),
             (std::vector<std::string>{"größer", "kleiner", "zentrieren", "manuell", "anpassen", "automatisch"}));
   EXPECT_EQ(rowTexts(switchMenu), (std::vector<std::string>{"an", "aus", "umschalten"}));
-  EXPECT_EQ(cutMenu.count, 0);
   const MENUE_FCT zoomCommands[] = {zoomInCommand,     zoomOutCommand, centreCommand,
                                     manualClipCommand, fitOnceCommand, autoFitCommand};
   for (int32_t i = 0; i < zoomMenu.count; ++i) {

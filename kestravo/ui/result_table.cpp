@@ -1,0 +1,662 @@
+#include "kestravo/ui/result_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/geometry/geo_group.h"
+#include "kestravo/geometry/grids.h"
+#include "kestravo/geometry/points.h"
+#include "kestravo/print/busy_display.h"
+#include "kestravo/print/scratch.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/line_table.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/table_format.h"
+#include "kestravo/ui/table_values.h"
+#include "platform/widgets/oli_table.h"
+#include "platform/widgets/views.h"
+#include "platform/window/events.h"
+
+namespace ui {
+
+namespace {
+constexpr const char* tableScratchFile = "TAB.TMP";
+}
+
+using geometry::Box2D;
+using geometry::ComponentIdList;
+using geometry::GeoGroup;
+using geometry::Geometric;
+using geometry::IntervalList;
+
+ScratchPair<float, uint32_t>& rowScratch() {
+  static ScratchPair<float, uint32_t> pair;
+  return pair;
+}
+ScratchPair<float, float>& limitScratch() {
+  static ScratchPair<float, float> pair;
+  return pair;
+}
+ScratchPair<float, float>& floorScratch() {
+  static ScratchPair<float, float> pair;
+  return pair;
+}
+
+void callBusyFunction() {
+  if (IsBusyFct) IsBusyFct();
+}
+
+// ---- rows ----
+
+std::string missingValueFiller(int width, uint32_t status) {
+  char filler = '?';
+  const uint32_t value = status & 0xFF;
+  if (value == geometry::geoUndefined) filler = '\xA7';
+  else if (value == geometry::geoNoValue) filler = '-';
+  else if (status & ROW_VALUE_BLANK) filler = ' ';
+  // Without a width the filler is four characters wide, without blanks.
+  if (width <= 0) return std::string(4, filler);
+  const int blanks = width <= 2 ? 0 : width <= 4 ? 1 : width <= 6 ? 2 : width <= 8 ? 3 : width - 6;
+  return std::string(size_t(blanks), ' ') + std::string(size_t(width - blanks), filler);
+}
+
+bool printRow(FILE* file, TableFormat* format, int32_t n, const int32_t* ints, int32_t intCount, const float* floats,
+              int32_t floatCount, const uint32_t* statuses) {
+  if (!file || !format || n < 0 || n >= int32_t(format->rowFormats.size())) return false;
+  intCount = ints ? std::max(intCount, 0) : 0;
+  floatCount = floats ? std::max(floatCount, 0) : 0;
+  if (intCount == 0 && floatCount == 0) return format->printLine(n, file);
+  const std::string kinds = std::string(size_t(intCount), 'i') + std::string(size_t(floatCount), 'f');
+  const char* text = format->rowFormats[size_t(n)].checkedText(kinds.c_str());
+  if (!text) return false;
+  std::vector<TableFormatArg> args;
+  args.reserve(kinds.size());
+  for (int32_t i = 0; i < intCount; ++i) args.push_back(tableFormatArg(ints[i]));
+  for (int32_t i = 0; i < floatCount; ++i) args.push_back(tableFormatArg(double(floats[i])));
+  const std::string line =
+      printTableFormatWith(text, args.data(), int(args.size()), [&](int index, int width, std::string& converted) {
+        if (index < intCount || !statuses) return;
+        const uint32_t status = statuses[index - intCount];
+        if (!(status & ROW_VALUE_VALID)) {
+          converted = missingValueFiller(width, status);
+        } else if (status & ROW_VALUE_MARKED) {
+          converted = "\xCE(\xCEu" + converted + "\xCE)";
+        }
+      });
+  return std::fputs(line.c_str(), file) >= 0 && std::fputc('\n', file) != EOF;
+}
+
+// ---- cells ----
+
+bool formatExtremeLines(TableFormat* format, int32_t n, const float* minima, const float* maxima) {
+  if (!format || n < 0 || n > maxExtremeColumns) return false;
+  double lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
+  for (int32_t i = 0; i < n; ++i) {
+    lo[i] = minima ? minima[i] : 0;
+    hi[i] = maxima ? maxima[i] : 0;
+  }
+  std::vector<TableFormatArg> a(size_t(n), TableFormatArg{'f'}), b(size_t(n), TableFormatArg{'f'});
+  for (int32_t i = 0; i < n; ++i) {
+    a[size_t(i)].real = lo[i];
+    b[size_t(i)].real = hi[i];
+  }
+  const std::string kinds(size_t(n), 'f');
+  auto formatCell = [&](int32_t cellIndex, const std::vector<TableFormatArg>& args) {
+    if (cellIndex >= int32_t(format->closingCells[1].size())) return;
+    TableFormatCell& cell = format->closingCells[1][size_t(cellIndex)];
+    if (const char* f = cell.checkedFormat(kinds.c_str())) {
+      std::string text = printTableFormat(f, args.data(), int(args.size()));
+      if (text.size() > 999) text.resize(999);
+      cell.set(text.c_str());
+    }
+  };
+  formatCell(0, a);
+  formatCell(1, b);
+  return true;
+}
+
+bool formatExtremesWithBox(TableFormat* format, int32_t n, const Box2D& box, const IntervalList& accumulator) {
+  if (n < 2 || n > maxExtremeColumns) return false;
+  float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
+  lo[0] = box.x0;
+  lo[1] = box.y0;
+  hi[0] = box.x1;
+  hi[1] = box.y1;
+  accumulator.copyBounds(lo + 2, hi + 2, n - 2, 0);
+  return formatExtremeLines(format, n, lo, hi);
+}
+
+void fillObjectNameCell(TableFormat* format, Geometric* group) {
+  int32_t section = 1, cell = 0;
+  if (!TableFormat::cellRef(format, 0, section, cell)) return;
+  char name[81] = "";
+  if (!(format->optionFlags & FORMAT_NO_OBJECT_NAME) && group && group->number() > 0 &&
+      group->displayName(name, sizeof name) && *name)
+    format->formatCell(uint32_t(section), cell, name, group->title());
+  else
+    format->clearCell(uint32_t(section), cell);
+}
+
+void fillLayerNameCell(TableFormat* format) {
+  int32_t section = 2, cell = 0;
+  if (!TableFormat::cellRef(format, 1, section, cell)) return;
+  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  char composed[201] = "";
+  if (!(format->optionFlags & FORMAT_NO_RESULT_SET_NAME) && set && set->composeName(composed, sizeof composed) > 0 &&
+      *composed)
+    format->formatCell(uint32_t(section), cell, composed, set->title());
+  else
+    format->clearCell(uint32_t(section), cell);
+}
+
+void fillLimitsCell(TableFormat* format, float limitPercent, float limitAbsolute) {
+  int32_t section = 2, cell = 1;
+  if (!TableFormat::cellRef(format, 2, section, cell)) return;
+  if (limitPercent > 0 || limitAbsolute > 0)
+    format->formatCell(uint32_t(section), cell, double(limitPercent), double(limitAbsolute));
+  else
+    format->clearCell(uint32_t(section), cell);
+}
+
+float printLimit(float maxAbs, float limitPercent, float limitAbsolute) {
+  float limit = 0;
+  if (limitPercent > 0) limit = maxAbs > 0 ? maxAbs * limitPercent / 100.0f : 0.001f;
+  if (limitAbsolute > 0) limit = std::max(limit, limitAbsolute);
+  return limit;
+}
+
+namespace {
+
+// ---- the frame every writer shares ----
+
+// The head: extreme lines of zeros, then the block's head, then the busy
+// display.
+bool beginTable(FILE* file, TableFormat* format, int32_t extremeCount) {
+  formatExtremeLines(format, extremeCount, nullptr, nullptr);
+  const bool ok = format->writeHeader(file, nullptr);
+  kestravo::showBusyDisplay("", 20);
+  return ok;
+}
+
+bool endTable(FILE* file, TableFormat* format) {
+  kestravo::hideBusyDisplay();
+  return format->writeEnd(file);
+}
+
+// The values of one object at the components; the verdict: a row, no valid
+// value at all, a status other than 1 or 8 (skipped), or status 2 (stop).
+enum class Take { Row, Empty, Skip, Stop };
+
+template <class Value>
+Take takeValues(const ComponentIdList& components, int32_t total, float* values, uint32_t* statuses, Value value) {
+  bool anyValid = false;
+  for (int32_t k = 0; k < total; ++k) {
+    int32_t status = geometry::geoNoValue;
+    values[k] = value(&status, components.codes[k]);
+    if (status == geometry::geoError) return Take::Stop;
+    if (status != geometry::geoOk && status != geometry::geoNoValue) return Take::Skip;
+    statuses[k] = uint32_t(status);
+    anyValid = anyValid || status == geometry::geoOk;
+  }
+  return anyValid ? Take::Row : Take::Empty;
+}
+
+// Widens the accumulator by the valid values (with pairs, both halves).
+void widenAccumulator(IntervalList& acc, int32_t columns, int32_t total, const float* values,
+                      const uint32_t* statuses) {
+  for (int32_t k = 0; k < total; ++k)
+    if (statuses[k] == geometry::geoOk) acc.hullAt(k % columns, geometry::Interval(values[k], values[k]));
+}
+
+// Whether a valid value reaches its column's limit.
+bool reachesLimit(int32_t columns, int32_t total, const float* values, const uint32_t* statuses,
+                  const float* limits) {
+  for (int32_t k = 0; k < total; ++k)
+    if (statuses[k] == geometry::geoOk && std::fabs(values[k]) >= limits[k % columns]) return true;
+  return false;
+}
+
+// The column count of a writer and the components it takes: the columns,
+// times two with pairs (at most what the list holds).
+int32_t takenComponents(const ComponentIdList& components, int32_t columns) {
+  if (columns <= 0 || !components.codes) return 0;
+  return std::min(components.count, columns * (components.count >= 2 * columns ? 2 : 1));
+}
+
+// The accumulator from the value ranges over the group: column i from
+// component i and, with pairs, component columns + i.
+IntervalList rangesOverGroup(GeoGroup* group, const ComponentIdList& components, int32_t columns, int32_t total) {
+  IntervalList acc(columns, 0);
+  for (int32_t k = 0; k < total; ++k) {
+    int32_t status = geometry::geoNoValue;
+    const geometry::Interval range = group->valueRange(&status, components.codes[k], 0);
+    if (status == geometry::geoOk) acc.hullAt(k % columns, range);
+  }
+  return acc;
+}
+
+}  // namespace
+
+// ---- node table ----
+
+bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& components, int32_t columns,
+                    GeoGroup* group, const Box2D& clip, TableNodeValues nodeValues, float limitPercent,
+                    float limitAbsolute) {
+  const int32_t total = takenComponents(components, columns);
+  if (!file || !format || !group || !nodeValues || total <= 0) return false;
+  auto& limits = limitScratch();
+  auto& row = rowScratch();
+  if (!limits.reserve(columns) || !row.reserve(total + 2)) return false;
+
+  fillObjectNameCell(format, group);
+  fillLayerNameCell(format);
+
+  struct Visit {
+    const ComponentIdList& components;
+    int32_t columns, total;
+    const Box2D& clip;
+    TableNodeValues nodeValues;
+    FILE* file;
+    TableFormat* format;
+    float* limits;
+    float* maxAbs;
+    bool counting = true;
+    bool ok = true, stopped = false;
+    Box2D box;
+    IntervalList acc;
+  } v{components, columns, total, clip, nodeValues, file, format, limits.first(), limits.second(), true,
+      true, false, Box2D{}, IntervalList(columns, 0)};
+  std::fill_n(v.limits, columns, 0.0f);
+  std::fill_n(v.maxAbs, columns, 0.0f);
+
+  auto visitNode = [](Geometric* member, void* data) -> bool {
+    auto& v = *static_cast<Visit*>(data);
+    geometry::Point* node = v.nodeValues(member);
+    if (!node) return true;
+    const geometry::Vector2D p = node->position2D();
+    if (!v.clip.contains(p)) return true;
+    auto& row = rowScratch();
+    float* values = row.first() + 2;
+    uint32_t* statuses = row.second() + 2;
+    const Take take = takeValues(v.components, v.total, values, statuses, [node](int32_t* s, int32_t code) {
+      return node->valueAt(s, code, 0);
+    });
+    if (take == Take::Stop) {
+      v.stopped = true;
+      return false;
+    }
+    if (take == Take::Skip) return true;
+    if (v.counting) {
+      if (take == Take::Empty) return true;
+      for (int32_t k = 0; k < v.total; ++k)
+        if (statuses[k] == geometry::geoOk) v.maxAbs[k % v.columns] = std::max(v.maxAbs[k % v.columns], std::fabs(values[k]));
+      return true;
+    }
+    v.box.addPoint(p);
+    widenAccumulator(v.acc, v.columns, v.total, values, statuses);
+    if (reachesLimit(v.columns, v.total, values, statuses, v.limits)) {
+      row.first()[0] = p.x;
+      row.first()[1] = p.y;
+      row.second()[0] = row.second()[1] = ROW_VALUE_VALID;
+      const int32_t number = node->number();
+      if (!printRow(v.file, v.format, 0, &number, 1, row.first(), v.columns + 2, row.second())) {
+        v.ok = false;
+        return false;
+      }
+    }
+    callBusyFunction();
+    return true;
+  };
+
+  if (limitPercent > 0) {
+    group->visitMembers(visitNode, &v, true, false);
+    for (int32_t i = 0; i < columns; ++i) v.limits[i] = printLimit(v.maxAbs[i], limitPercent, limitAbsolute);
+  } else {
+    for (int32_t i = 0; i < columns; ++i) v.limits[i] = printLimit(0, 0, limitAbsolute);
+  }
+  fillLimitsCell(format, limitPercent, limitAbsolute);
+  v.counting = false;
+  v.stopped = false;
+
+  v.ok = beginTable(file, format, columns + 2);
+  if (v.ok) group->visitMembers(visitNode, &v, true, false);
+  formatExtremesWithBox(format, columns + 2, v.box, v.acc);
+  const bool ended = endTable(file, format);
+  return v.ok && ended && !v.stopped;
+}
+
+// ---- grid tables ----
+
+namespace {
+
+void fillGridCell(TableFormat* format, const geometry::Vector2D& spacing, const geometry::Vector2D& origin) {
+  int32_t section = 2, cell = 1;
+  if (TableFormat::cellRef(format, 2, section, cell))
+    format->formatCell(uint32_t(section), cell, double(spacing.x), double(spacing.y), double(origin.x),
+                       double(origin.y));
+}
+
+struct BusyGrid {
+  geometry::PointGrid2D* points = nullptr;
+  geometry::BoxGrid2D* cells = nullptr;
+};
+
+bool addToGrid(Geometric* member, void* data) {
+  auto& g = *static_cast<BusyGrid*>(data);
+  if (g.points) g.points->addObject(member);
+  if (g.cells) g.cells->visitMember(member);
+  callBusyFunction();
+  return true;
+}
+
+}  // namespace
+
+bool writeGridTable(FILE* file, TableFormat* format, const ComponentIdList& components, int32_t columns,
+                    GeoGroup* group, const Box2D& clip, const geometry::Vector2D& spacing,
+                    const geometry::Vector2D& origin, TableGridValues gridValues) {
+  const int32_t total = takenComponents(components, columns);
+  if (!file || !format || !group || !gridValues || total <= 0) return false;
+  auto& row = rowScratch();
+  if (!row.reserve(total + 2)) return false;
+
+  fillObjectNameCell(format, group);
+  fillLayerNameCell(format);
+  fillGridCell(format, spacing, origin);
+
+  geometry::PointGrid2D grid;
+  grid.setup(clip, origin, spacing, gridValues, nullptr, defaultMemberBox2D);
+  IntervalList acc = rangesOverGroup(group, components, columns, total);
+
+  bool ok = beginTable(file, format, columns + 2);
+  BusyGrid busy{&grid, nullptr};
+  if (ok) group->visitMembers(addToGrid, &busy, true, false);
+  bool stopped = false;
+  for (int32_t j = grid.firstY; ok && !stopped && j - grid.firstY < grid.countY; ++j) {
+    for (int32_t i = grid.firstX; i - grid.firstX < grid.countX; ++i) {
+      toolkit::Thing* t = grid.at(i, j);
+      if (!t || !t->isKindOf(geometry::Point::desc)) continue;
+      auto* point = static_cast<geometry::Point*>(t);
+      float* values = row.first() + 2;
+      uint32_t* statuses = row.second() + 2;
+      bool anyValid = false;
+      for (int32_t k = 0; k < columns; ++k) {
+        int32_t status = geometry::geoNoValue;
+        values[k] = point->valueAt(&status, components.codes[k], 0);
+        statuses[k] = uint32_t(status);
+        anyValid = anyValid || status == geometry::geoOk;
+        stopped = stopped || status == geometry::geoError;
+      }
+      if (stopped) break;
+      if (!anyValid) continue;
+      const geometry::Vector2D p = grid.gridPoint(i, j);
+      row.first()[0] = p.x;
+      row.first()[1] = p.y;
+      row.second()[0] = row.second()[1] = ROW_VALUE_VALID;
+      const int32_t ij[2] = {i - grid.firstX + 1, j - grid.firstY + 1};
+      if (!printRow(file, format, 0, ij, 2, row.first(), columns + 2, row.second())) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  formatExtremesWithBox(format, columns + 2, clip, acc);
+  const bool ended = endTable(file, format);
+  return ok && ended && !stopped;
+}
+
+bool writeMinMaxGridTable(FILE* file, TableFormat* format, const ComponentIdList& components, int32_t columns,
+                          GeoGroup* group, const Box2D& clip, const geometry::Vector2D& spacing,
+                          const geometry::Vector2D& origin, TableMinMaxValues minMaxValues) {
+  const int32_t total = takenComponents(components, columns);
+  if (!file || !format || !group || !minMaxValues || total <= 0) return false;
+  auto& row = rowScratch();
+  if (!row.reserve(2 * columns + 4)) return false;
+
+  fillObjectNameCell(format, group);
+  fillLayerNameCell(format);
+  fillGridCell(format, spacing, origin);
+
+  geometry::BoxGrid2D grid;
+  const ComponentIdList taken{components.codes, total};
+  grid.setup(clip, origin, spacing, &taken, minMaxValues, nullptr, defaultMemberBox2D);
+  IntervalList acc = rangesOverGroup(group, components, columns, total);
+
+  bool ok = beginTable(file, format, columns + 2);
+  BusyGrid busy{nullptr, &grid};
+  if (ok) group->visitMembers(addToGrid, &busy, true, false);
+  Box2D box;
+  for (int32_t j = grid.firstY; ok && j - grid.firstY < grid.countY; ++j) {
+    for (int32_t i = grid.firstX; i - grid.firstX < grid.countX; ++i) {
+      const IntervalList* cell = grid.cell(i, j);
+      if (!cell || cell->allEmpty) continue;
+      float* f = row.first();
+      f[0] = grid.cellX(i);
+      f[1] = grid.cellY(j);
+      f[columns + 2] = grid.cellX(i + 1);
+      f[columns + 3] = grid.cellY(j + 1);
+      // Column k: the hull of its component (and, with pairs, of the second half).
+      for (int32_t k = 0; k < columns; ++k) {
+        geometry::Interval iv;
+        for (int32_t c = k; c < total; c += columns)
+          if (c < cell->count && !cell->items[c].empty) iv = geometry::Interval::hull(iv, cell->items[c]);
+        f[2 + k] = iv.min;
+        f[columns + 4 + k] = iv.max;
+      }
+      box.addPoint({f[0], f[1]});
+      box.addPoint({f[columns + 2], f[columns + 3]});
+      const int32_t ij[2] = {i - grid.firstX + 1, j - grid.firstY + 1};
+      if (!printRow(file, format, 0, ij, 2, f, 2 * columns + 4, nullptr)) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  formatExtremesWithBox(format, columns + 2, clip, acc);
+  const bool ended = endTable(file, format);
+  return ok && ended;
+}
+
+// ---- part table ----
+
+bool writePartTable(FILE* file, TableFormat* format, const ComponentIdList& components, int32_t columns,
+                    GeoGroup* group, const PartFilter& filter, uint32_t options) {
+  const int32_t total = takenComponents(components, columns);
+  if (!file || !format || !group || total <= 0) return false;
+  auto& row = rowScratch();
+  if (!row.reserve(total)) return false;
+
+  fillObjectNameCell(format, group);
+  fillLayerNameCell(format);
+
+  struct Visit {
+    const ComponentIdList& components;
+    int32_t columns, total;
+    const PartFilter& filter;
+    uint32_t options;
+    GeoGroup* group;
+    FILE* file;
+    TableFormat* format;
+    bool ok = true, stopped = false;
+    IntervalList acc;
+  } v{components, columns, total, filter, options, group, file, format, true, false, IntervalList(columns, 0)};
+
+  bool ok = beginTable(file, format, columns);
+  if (ok) {
+    group->visitMembers(
+        [](Geometric* member, void* data) -> bool {
+          auto& v = *static_cast<Visit*>(data);
+          if (member == v.group || !v.filter.accepts(member)) return true;
+          auto& row = rowScratch();
+          const Take take = takeValues(v.components, v.total, row.first(), row.second(),
+                                       [member](int32_t* s, int32_t code) { return member->value(s, code, 0); });
+          if (take == Take::Stop) {
+            v.stopped = true;
+            return false;
+          }
+          if (take == Take::Skip || take == Take::Empty) return true;
+          widenAccumulator(v.acc, v.columns, v.total, row.first(), row.second());
+          const int32_t number = member->number();
+          const bool numbered = !(v.options & PART_TABLE_NO_NUMBER);
+          if (!printRow(v.file, v.format, 0, numbered ? &number : nullptr, numbered ? 1 : 0, row.first(), v.columns,
+                        row.second())) {
+            v.ok = false;
+            return false;
+          }
+          callBusyFunction();
+          return true;
+        },
+        &v, true, true);
+  }
+  float lo[maxExtremeColumns] = {}, hi[maxExtremeColumns] = {};
+  if (columns <= maxExtremeColumns) {
+    v.acc.copyBounds(lo, hi, columns, 0);
+    formatExtremeLines(format, columns, lo, hi);
+  }
+  const bool ended = endTable(file, format);
+  return ok && v.ok && ended && !v.stopped;
+}
+
+bool PartFilter::accepts(Geometric* member) const {
+  if (object) return object(member);
+  if (members) return members(member, data);
+  return true;
+}
+
+// ---- entries ----
+
+namespace {
+
+const ComponentIdList* componentsOf(const TableLink* link) {
+  const Geometric* system = kestravo::viewerState.systemWorld;
+  if (!link || !system) return nullptr;
+  const ComponentIdList* list = system->componentList(uint32_t(link->code));
+  return list && list->codes && list->count > 0 ? list : nullptr;
+}
+
+int32_t columnsOf(const TableLink* link, const ComponentIdList& components) {
+  return link->flags & TABLE_PAIRS ? components.count / 2 : components.count;
+}
+
+}  // namespace
+
+int32_t countValuedComponents(const TableProps*, const ViewSelectionListRow* row, GeoGroup* group) {
+  const ComponentIdList* components = componentsOf(linkRecord<TableLink>(row));
+  if (!components || !group) return 0;
+  int32_t n = 0;
+  for (int32_t k = 0; k < components->count; ++k) {
+    int32_t status = geometry::geoNoValue;
+    group->valueRange(&status, components->codes[k], 0);
+    if (status == geometry::geoOk) ++n;
+  }
+  return n;
+}
+
+int32_t tableRowHasValues(const ViewSelectionListRow* row, Geometric* group) {
+  const TableLink* link = linkRecord<TableLink>(row);
+  GeoGroup* g = group ? group->asGroup() : nullptr;
+  if (!link || !link->owner || !*link->owner || !g) return -1;
+  return countValuedComponents(*link->owner, row, g) > 0 ? 1 : -1;
+}
+
+bool writeResultTable(TableProps* props, FILE* file, const ViewSelectionListRow* row, int) {
+  if (!props || !file || !props->boundGroup) return false;
+  if (!row) {
+    if (!props->componentList) return false;
+    row = props->componentList->currentRow();
+  }
+  const TableLink* link = linkRecord<TableLink>(row);
+  const ComponentIdList* components = componentsOf(link);
+  if (!components) return false;
+  GeoGroup* group = props->boundGroup;
+  if (countValuedComponents(props, row, group) <= 0) return true;
+  if (!link->formatName || !*link->formatName) return false;
+
+  TableFormat* format = TableFormat::findNumbered(link->formatName, props->location);
+  if (format) {
+    // The name and heading switches of the properties.
+    const std::pair<uint32_t, long> bits[] = {{TABLE_NO_RESULT_SET_NAME, FORMAT_NO_RESULT_SET_NAME},
+                                              {TABLE_NO_OBJECT_NAME, FORMAT_NO_OBJECT_NAME},
+                                              {TABLE_NO_LINE_HEADING, FORMAT_NO_LINE_HEADING}};
+    for (const auto& [from, to] : bits)
+      format->optionFlags = props->printSelection & from ? format->optionFlags | to : format->optionFlags & ~to;
+  }
+  const int32_t columns = columnsOf(link, *components);
+  const geometry::Vector2D spacing{props->spacingX, props->spacingY}, origin{props->originX, props->originY};
+  switch (props->location) {
+    case TABLE_AT_GRID:
+      return props->gridValues &&
+             writeGridTable(file, format, *components, columns, group, props->clip, spacing, origin, props->gridValues);
+    case TABLE_MINMAX_GRID:
+      return props->minMaxValues && writeMinMaxGridTable(file, format, *components, columns, group, props->clip,
+                                                         spacing, origin, props->minMaxValues);
+    case TABLE_PER_PARTS: {
+      PartFilter filter;
+      if (link->flags & TABLE_OWN_FILTER) filter.object = link->filter;
+      else filter.members = props->memberFilter, filter.data = props->userData;
+      return writePartTable(file, format, *components, columns, group, filter, link->flags | props->flags);
+    }
+    case TABLE_AT_NODES:
+      if (!props->nodeValues) return false;
+      if (!(props->flags & TABLE_LINE))
+        return writeNodeTable(file, format, *components, columns, group, props->clip, props->nodeValues,
+                              props->limitPercent, props->limitAbsolute);
+      {
+        const LineTableOptions options{props->printSelection,
+                                       uint32_t(format ? format->optionFlags : 0),
+                                       0,
+                                       props->limitPercent,
+                                       props->limitAbsolute,
+                                       props->spacingY,
+                                       props->originY,
+                                       props->spacingX,
+                                       props->originX};
+        return writeLineTable(file, format, *components, columns, group, props->nodeValues, &options,
+                              props->lineFilter, props->userData, &props->clip);
+      }
+    default:
+      return false;
+  }
+}
+
+OLITable* makeResultOLITable(TableProps* props, const ViewSelectionListRow* row, int spare) {
+  FILE* file = kestravo::openScratchFile(tableScratchFile, "w+");
+  if (!file) return nullptr;
+  writeResultTable(props, file, row, spare);
+  OLITable* table = nullptr;
+  if (std::fflush(file) == 0 && std::ftell(file) > 0) {
+    std::rewind(file);
+    table = readOLITableFromFILE(file);
+  }
+  std::fclose(file);
+  kestravo::removeScratchFile(tableScratchFile);
+  return table;
+}
+
+bool showTableFile(const char* name, const char* title) {
+  FILE* file = name ? kestravo::openScratchFile(name, "r") : nullptr;
+  if (!file) return false;
+  OLITable* table = readOLITableFromFILE(file);
+  std::fclose(file);
+  kestravo::removeScratchFile(name);
+  if (!table) return false;
+  OLITablePropSheetEx(title ? title : "", 0, table, 0, 0);
+  deleteOLITable(table);
+  return true;
+}
+
+bool showResultTableSheet(TableProps* props, const ViewSelectionListRow* row, const char* title) {
+  FILE* file = kestravo::openScratchFile(tableScratchFile, "w");
+  if (!file) return false;
+  const bool written = writeResultTable(props, file, row);
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    kestravo::removeScratchFile(tableScratchFile);
+    return false;
+  }
+  return showTableFile(tableScratchFile, title);
+}
+
+}  // namespace ui

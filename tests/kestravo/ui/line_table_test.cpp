@@ -1,0 +1,159 @@
+// Line tables on a line of four edges between two numbered nodes: which
+// points the options select (boundary, extreme and optimised intermediate
+// values, every intermediate value with equal rows once), the marks of the
+// extremes, the extreme lines without position, the tolerance of a zero
+// deviation, the line headings and the cut-description cell.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kestravo/feview/edge.h"
+#include "kestravo/feview/position.h"
+#include "kestravo/ui/line_table.h"
+#include "kestravo/ui/result_table.h"
+#include "support/golden.h"
+#include "table_fixture.h"
+
+namespace ui {
+namespace {
+
+using ui_test::TableNode;
+
+constexpr const char* goldenDir = "kestravo/ui/tables";
+
+// Node 1 at position 0, unnumbered points at 1, 2, 3, node 2 at 4; value A =
+// 10 - 2 s, value B = s^3 (or 3 s when linear).
+class LineTable : public ::testing::Test {
+ protected:
+  void SetUp() override { ui_test::loadTestFormats(); }
+  void build(geometry::GeoGroup* line, bool linear) {
+    for (int k = 0; k <= 4; ++k) {
+      const float s = float(k);
+      const int number = k == 0 ? 1 : k == 4 ? 2 : 0;
+      points.push_back(std::make_unique<TableNode>(number, s, 0.f,
+                                                   std::vector<float>{10 - 2 * s, linear ? 3 * s : s * s * s}));
+    }
+    for (int k = 0; k < 4; ++k)
+      line->add(new feview::FEViewLineEdge(k + 1, points[size_t(k)].get(), points[size_t(k) + 1].get(), float(k),
+                                           float(k + 1)));
+  }
+  std::string write(geometry::GeoGroup* line, const char* formatName, uint32_t selection, float percentage = 0,
+                    uint32_t extraOptions = 0) {
+    TableFormat* f = ui_test::testFormat(formatName);
+    LineTableOptions o;
+    o.printSelection = selection;
+    o.optionFlags = uint32_t(f->optionFlags) | extraOptions;
+    o.percentageDeviation = percentage;
+    return zktest::capture([&](FILE* file) {
+      EXPECT_TRUE(writeLineTable(file, f, ui_test::componentsOf(codes), 2, line, ui_test::nodeItself, &o, nullptr, 0,
+                                 nullptr));
+    });
+  }
+  // The positions of the printed rows.
+  static std::vector<std::string> rowPositions(const std::string& out) {
+    std::vector<std::string> rows;
+    size_t at = 0;
+    while ((at = out.find('\n', at)) != std::string::npos) {
+      ++at;
+      const std::string line = out.substr(at, out.find('\n', at) - at);
+      if (line.size() == 32 && line[0] == ' ' && line.find("Min") == std::string::npos &&
+          line.find("Max") == std::string::npos)
+        rows.push_back(line.substr(6, 8));
+    }
+    return rows;
+  }
+  std::vector<std::unique_ptr<TableNode>> points;
+  std::vector<int32_t> codes{100, 101};
+};
+
+// Boundary, extreme and optimised intermediate values (0x107): on linear
+// values only the numbered points and the first and last point of each run.
+TEST_F(LineTable, OptimisedOnLinearRuns) {
+  feview::FEViewPosition line(7, "Stab 7");
+  build(&line, true);
+  const std::string out = write(&line, "TW_LINE0", 0x107);
+  EXPECT_GOLDEN_IN(goldenDir, "line_linear.oli", out);
+  EXPECT_EQ(rowPositions(out), (std::vector<std::string>{"   0.000", "   1.000", "   4.000"}));
+}
+
+// On B = s^3 the tolerance decides: range 64, 20 % keeps the point at 3
+// (deviation 16 of the chord from 1 to 4), 50 % none, 0 % every point.
+TEST_F(LineTable, OptimisedIntermediateValuesByTolerance) {
+  feview::FEViewPosition line(7, "Stab 7");
+  build(&line, false);
+  struct Case {
+    float percentage;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {20, {"   0.000", "   1.000", "   3.000", "   4.000"}},
+      {50, {"   0.000", "   1.000", "   4.000"}},
+      {0, {"   0.000", "   1.000", "   2.000", "   3.000", "   4.000"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(rowPositions(write(&line, "TW_LINE0", 0x107, c.percentage)), c.rows) << c.percentage;
+}
+
+// Every intermediate value (mode 0): the shared end of two edges is printed
+// once.
+TEST_F(LineTable, AllIntermediateValuesEqualRowsOnce) {
+  feview::FEViewPosition line(7, "Stab 7");
+  build(&line, false);
+  const std::string out = write(&line, "TW_LINE0", TABLE_PRINT_INTERMEDIATE);
+  EXPECT_EQ(rowPositions(out), (std::vector<std::string>{"   0.000", "   1.000", "   2.000", "   3.000", "   4.000"}));
+  // Without options every collected point goes out, equal rows once.
+  const std::string all = zktest::capture([&](FILE* file) {
+    writeLineTable(file, ui_test::testFormat("TW_LINE0"), ui_test::componentsOf(codes), 2, &line, ui_test::nodeItself,
+                   nullptr, nullptr, 0, nullptr);
+  });
+  EXPECT_EQ(rowPositions(all), rowPositions(out));
+}
+
+// Extreme values only, marked; the format without position in the extreme
+// lines still prints the position in every row.
+TEST_F(LineTable, MarkedExtremesAndExtremeLinesWithoutPosition) {
+  feview::FEViewPosition line(7, "Stab 7");
+  build(&line, false);
+  const std::string out = write(&line, "TW_LINENP0", TABLE_PRINT_EXTREMES, 0, FORMAT_MARK_EXTREMES);
+  EXPECT_GOLDEN_IN(goldenDir, "line_extremes.oli", out);
+}
+
+// The deviation between the chord and a point: 0.0005 stays under the
+// tolerance of at least 0.001 that a zero absolute deviation keeps; 0.002
+// does not.
+TEST_F(LineTable, ZeroDeviationKeepsAToleranceOf0001) {
+  struct Case {
+    float middle;
+    bool selected;
+  };
+  for (const Case c : {Case{0.5005f, false}, Case{0.502f, true}, Case{0.4985f, true}}) {
+    LinePoint p[3];
+    const float values[3] = {0, c.middle, 1};
+    for (int i = 0; i < 3; ++i) {
+      p[i].position = float(i);
+      p[i].values[0] = values[i];
+      p[i].statuses[0] = geometry::geoOk;
+    }
+    const float range = 1, floor = 0.0001f;
+    LineTableOptions o;
+    optimiseLineSegment(p, 0, 2, &range, &floor, 1, o);
+    EXPECT_EQ((p[1].flags & LINE_POINT_INTERMEDIATE) != 0, c.selected) << c.middle;
+  }
+}
+
+// A cut with a reference part: the description from "XY_CUT_DESC" in the
+// object cell and the heading "Schnitt 3: Mein Schnitt".
+TEST_F(LineTable, CutDescriptionAndHeading) {
+  feview::FEViewPosition wall(5, "Wand");
+  feview::FEViewLineCut cut(3, "Mein Schnitt", {0, 0, 0}, {4, 0, 0}, &wall);
+  build(&cut, true);
+  const std::string out = write(&cut, "TW_LINE0", 0x1);
+  EXPECT_GOLDEN_IN(goldenDir, "line_cut.oli", out);
+  EXPECT_NE(out.find(" \xCE{\xCER0xf00} \xCE" "bSchnitt 3: \xCErMein Schnitt\n"), std::string::npos) << out;
+  // The heading switched off by the option.
+  EXPECT_EQ(write(&cut, "TW_LINE0", 0x1, 0, FORMAT_NO_LINE_HEADING).find("0xf00"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ui
