@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kestravo/app/session_file.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/display_settings.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int halfWidth = 115, halfHeightUp = 141, halfHeightDown = 140;
 enum { ID_OK = 25, ID_CANCEL = 26 };
 
-const char* const sessionFile = "QTVS.INI";
 const char* const settingsFile = "QTV.INI";
 
 // The radio value of a part of the initial choice.
@@ -97,7 +97,9 @@ int settingsExitDialog(unsigned flags) {
   if (answer == 0) return 0;
   Hide_Really_All_Move_Wins();
 
-  if (answer & EXIT_SESSION_RESET) removeChosenFile(sessionFile);
+  if (answer & EXIT_SESSION_RESET) removeChosenFile(sessionFileName);
+  if ((answer & EXIT_SESSION_SAVE) && !saveSession(viewerState.currentResultSet))
+    reportFileFailure(sessionFileName, "kann nicht gespeichert werden.");
 
   if (answer & EXIT_SETTINGS_RESET) removeChosenFile(settingsFile);
   if ((answer & EXIT_SETTINGS_SAVE) && viewerState.currentView &&

@@ -13,6 +13,7 @@
 #include "kestravo/app/picture_hooks.h"
 #include "kestravo/app/result_categories.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/session_file.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/view_busy.h"
 #include "kestravo/app/view_commands.h"
@@ -24,6 +25,7 @@
 #include "kestravo/feview/world.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/print/desktop_io.h"
+#include "kestravo/print/print_file.h"
 #include "kestravo/print/scratch.h"
 #include "kestravo/print/signals.h"
 #include "kestravo/state/viewer_state.h"
@@ -194,6 +196,7 @@ int startViewer(int argc, char** argv) {
     return EXIT_NO_PROGRAM_DIRECTORY;
   }
   setDataPath(argv[1]);
+  restoreMainWindowPosition();
   if (Init_Grafik_Mode() != 0) return EXIT_FAILURE_SEVERE;
   ui::setPrintToSelection(1);
   QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
@@ -221,6 +224,7 @@ int startViewer(int argc, char** argv) {
                                           resultVersion, scratch, viewerState.resultSetHook);
   addResultCategories(*layerList, viewerState.programPath, CurOb_Application_Number());
   layerList->select(layerList->firstValidLayer());
+  restoreSession(layerList);
   viewerState.currentResultSet = ui::buildLayerMenu(layerList->current(), viewerState.resultSetMenu);
 
   closeStatusPanel();
@@ -279,6 +283,7 @@ void onExit() {
   if (viewerState.exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
+  if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
   viewerState.exitDone = 1;
 }
 

@@ -56,42 +56,41 @@ class ExitDialog : public ::testing::Test {
   view::ViewProps view{&settings.system, &settings.printer, 0, 0};
 };
 
-TEST_F(ExitDialog, EachChoiceWritesKeepsOrRemovesTheSettingsFile) {
+TEST_F(ExitDialog, EachChoiceWritesKeepsOrRemovesTheSettingsAndTheSessionFile) {
+  // After the dialog: "old" kept, "new" written, "" removed.
   struct Case {
     unsigned flags;
     const char* script;
     int result;
-    const char* settingsAfter;  // "old", "new" (written by the view) or "" (removed)
+    const char* settingsAfter;
+    const char* sessionAfter;
   } cases[] = {
-      {0x11, "button 25\n", 1, "new"},                       // "Ende", defaults confirmed
-      {0x22, "button 25\n", 1, "old"},                       // closing the window, defaults confirmed
-      {0x22, "button 12\nbutton 25\n", 1, "new"},            // changed to "speichern"
-      {0x11, "button 14\nbutton 24\nbutton 25\n", 1, ""},    // both reset
-      {0x44, "button 25\n", 1, ""},                          // reset as the initial choice
-      {0x11, "button 26\n", 0, "old"},                       // cancelled
-      {0x11, "button 14\nbutton 26\n", 0, "old"},            // changed, then cancelled
+      {0x11, "button 25\n", 1, "new", "new"},                     // "Ende", defaults confirmed
+      {0x22, "button 25\n", 1, "old", "old"},                     // closing the window, defaults confirmed
+      {0x22, "button 12\nbutton 25\n", 1, "new", "old"},          // display properties "speichern"
+      {0x22, "button 18\nbutton 25\n", 1, "old", "new"},          // result selection "speichern"
+      {0x11, "button 14\nbutton 24\nbutton 25\n", 1, "", ""},    // both reset
+      {0x44, "button 25\n", 1, "", ""},                           // reset as the initial choice
+      {0x11, "button 13\nbutton 24\nbutton 25\n", 1, "old", ""}, // kept and reset
+      {0x11, "button 26\n", 0, "old", "old"},                     // cancelled
+      {0x11, "button 14\nbutton 26\n", 0, "old", "old"},         // changed, then cancelled
   };
   for (const Case& c : cases) {
     writeOld("QTV.INI");
     writeOld("QTVS.INI");
     EXPECT_EQ(run(c.flags, c.script), c.result) << c.script;
-    const std::string settingsFile = contentOf(file("QTV.INI"));
-    if (std::string(c.settingsAfter) == "new")
-      EXPECT_TRUE(!settingsFile.empty() && settingsFile != "old") << c.script;
-    else
-      EXPECT_EQ(settingsFile, c.settingsAfter) << c.script;
+    for (const auto& [name, after] : {std::pair{"QTV.INI", c.settingsAfter}, std::pair{"QTVS.INI", c.sessionAfter}}) {
+      const std::string content = contentOf(file(name));
+      if (std::string(after) == "new")
+        EXPECT_TRUE(!content.empty() && content != "old") << name << " " << c.script;
+      else
+        EXPECT_EQ(content, after) << name << " " << c.script;
+      if (std::string(after).empty()) {
+        EXPECT_FALSE(rt::file_exists(file(name).c_str())) << name << " " << c.script;
+      }
+    }
   }
-}
-
-TEST_F(ExitDialog, ResetOfTheResultSelectionRemovesTheSessionFileAndCancelKeepsIt) {
-  writeOld("QTVS.INI");
-  EXPECT_EQ(run(0x11, "button 26\n"), 0);
-  EXPECT_EQ(contentOf(file("QTVS.INI")), "old");
-  EXPECT_EQ(run(0x22, "button 25\n"), 1);
-  EXPECT_EQ(contentOf(file("QTVS.INI")), "old");
-  EXPECT_EQ(run(0x22, "button 24\nbutton 25\n"), 1);
-  EXPECT_FALSE(rt::file_exists(file("QTVS.INI").c_str()));
-  // Nothing to remove is no failure: no message.
+  // Files to reset that are not there are no failure: no message.
   EXPECT_EQ(run(0x44, "button 25\n"), 1);
 }
 
@@ -105,12 +104,13 @@ TEST_F(ExitDialog, AFileThatCannotBeRemovedOrWrittenIsNamedAndTheEndingGoesOn) {
   }
   zw::clear_trace();
   EXPECT_EQ(run(0x44, "button 25\nanswer ok \"" + session + "\"\nanswer ok \"" + settings + "\"\n"), 1);
-  EXPECT_EQ(run(0x11, "button 25\nanswer ok \"" + settings + "\"\n"), 1);
+  EXPECT_EQ(run(0x11, "button 25\nanswer ok \"" + session + "\"\nanswer ok \"" + settings + "\"\n"), 1);
   std::string messages;  // UTF-8 in the trace
   for (const std::string& line : zw::trace_lines())
     if (line.rfind("message", 0) == 0) messages += line + "\n";
   EXPECT_NE(messages.find(session + " | kann nicht gel"), std::string::npos) << messages;
   EXPECT_NE(messages.find(settings + " | kann nicht gel"), std::string::npos) << messages;
+  EXPECT_NE(messages.find(session + " | kann nicht gespeichert werden."), std::string::npos) << messages;
   EXPECT_NE(messages.find(settings + " | kann nicht gespeichert werden."), std::string::npos) << messages;
 }
 
