@@ -27,6 +27,7 @@
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/ui/table_props.h"
+#include "kestravo/ui/table_values.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/module_lists.h"
@@ -201,6 +202,9 @@ bool createMissing(ui::PropertySlots& slots) {
   if (!slots.areaTables && !(slots.areaTables = allocate<ui::TableProps>("", 1u, 0, 0))) return false;
   if (!slots.lineTables) {
     if (!(slots.lineTables = allocate<ui::TableProps>("", 9u, 0, 0))) return false;
+    // Line tables take their values at the lines' vertices.
+    slots.lineTables->setValueCallbacks(ui::lineNodeValues, ui::lineGridValues, ui::lineMinMaxValues, nullptr,
+                                        nullptr, nullptr, 0);
     slots.lineTables->printSelection = 0x107;
     slots.lineTableCopies[0] = slots.lineTableCopies[1] = slots.lineTables;
   }
