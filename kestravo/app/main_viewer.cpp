@@ -15,6 +15,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/status_panel.h"
+#include "kestravo/app/table_screen.h"
 #include "kestravo/app/view_busy.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_messages.h"
@@ -35,6 +36,7 @@
 #include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/node_info.h"
+#include "kestravo/ui/part_paths.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/display_settings.h"
@@ -197,7 +199,10 @@ int startViewer(int argc, char** argv) {
   }
   setDataPath(argv[1]);
   restoreMainWindowPosition();
-  if (Init_Grafik_Mode() != 0) return EXIT_FAILURE_SEVERE;
+  if (Init_Grafik_Mode() != 0) {
+    std::fputs("KESTRAVO: the graphics mode cannot be started\n", stderr);
+    return EXIT_FAILURE_SEVERE;
+  }
   ui::setPrintToSelection(1);
   QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
   setupScreen();
@@ -215,6 +220,7 @@ int startViewer(int argc, char** argv) {
   viewerState.layerCacheStream = openLayerCache();
   std::streambuf* scratch = viewerState.layerCacheStream ? viewerState.layerCacheStream->rdbuf() : nullptr;
   viewerState.systemWorld = readSystemWorld(scratch);
+  if (!viewerState.systemWorld) return EXIT_FAILURE_SEVERE;
   viewerState.systemWorld->activate();
   viewerState.userWorld = readUserWorld(scratch);
   if (!viewerState.userWorld) viewerState.userWorld = new feview::FEViewWorld(1, "Schnitte");
@@ -222,6 +228,7 @@ int startViewer(int argc, char** argv) {
 
   layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
                                           resultVersion, scratch, viewerState.resultSetHook);
+  ui::setPrintLayerList(layerList);
   addResultCategories(*layerList, viewerState.programPath, CurOb_Application_Number());
   layerList->select(layerList->firstValidLayer());
   restoreSession(layerList);
@@ -250,8 +257,7 @@ int runModeLoop() {
     lockWindowSize();
     switch (ViewerMode) {
       case VIEWER_MODE_TABLES:
-        showCommandNotAvailable("Tabellen");
-        ViewerMode = VIEWER_MODE_GRAPHIC;
+        runTableScreen();
         break;
       case VIEWER_MODE_LINE_GRAPHICS:
         showCommandNotAvailable("Liniengrafiken");

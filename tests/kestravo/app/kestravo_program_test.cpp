@@ -4,13 +4,16 @@
 // window's close box.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "example_wall.h"
+#include "platform/window/png.h"
 
 namespace kestravo {
 namespace {
@@ -101,6 +104,7 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
   Outcome r = run("menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   EXPECT_TRUE(fs::exists(base() + "QTV.INI"));
+  EXPECT_NE(contentOf(base() + "QTVS.INI").find("0x100001"), std::string::npos) << "the result set's path is kept";
   EXPECT_EQ(r.output.find("status report"), std::string::npos) << r.output;
   EXPECT_FALSE(fs::exists(base() + ".RQT"));
 
@@ -113,6 +117,37 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
   r = run("", "", false);
   EXPECT_EQ(r.code, 97) << r.output;
   EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
+}
+
+// A new window size lays the screen out again before the graphic view runs
+// on; the line graphics, still missing, say so and the graphic view stays.
+TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndMissingScreensSaySo) {
+  const std::string png = dir.path() + "/resized.png";
+  const Outcome r = run("resize 900 700\nscreenshot \"" + png +
+                        "\"\n"
+                        "menu \"Darstellung\" \"Liniengrafiken\"\nanswer ok \"Dieser Befehl ist noch nicht verf\"\n"
+                        "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+  ASSERT_TRUE(zw::read_png(png, width, height, pixels)) << r.trace;
+  EXPECT_EQ(width, 900);
+  EXPECT_EQ(height, 700);
+}
+
+// Under an X server the program opens its window and the script ends it.
+TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string scriptPath = dir.path() + "/x11.script", trace = dir.path() + "/x11_trace.txt";
+  std::ofstream(scriptPath) << "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  const std::string command = "cd " + dir.path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
+                              "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 ZK_WINDOW_SCRIPT=" +
+                              scriptPath + " ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
+                              "/qmu --root " ZK_SOURCE_DIR "/data KESTRAVO " + base() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << contentOf(trace);
+  EXPECT_NE(contentOf(trace).find("screen 860x635 x11"), std::string::npos) << contentOf(trace);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kestravo/app/result_categories.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
+#include "kestravo/print/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/window/zelkwin.h"
 
@@ -121,6 +122,23 @@ TEST_F(ViewerStart, AReadableUserFileBecomesTheUserWorld) {
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The status report names what happened to the print file; a run that
+// wrote none leaves no report.
+TEST(StatusReport, LinesOfAppendedAndCreatedPrintFiles) {
+  feview_test::TempDir dir;
+  const std::string prefix = dir.path() + "/WAND1";
+  setDataPath(prefix.c_str());
+  EXPECT_TRUE(writeStatusReport(0));
+  EXPECT_FALSE(fs::exists(prefix + ".RQT"));
+  EXPECT_TRUE(writeStatusReport(1));
+  EXPECT_EQ(contentOf(prefix + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen hinzugef\x81gt.\nSAVE 7\n");
+  EXPECT_TRUE(writeStatusReport(2));
+  EXPECT_EQ(contentOf(prefix + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n");
+  setDataPath((dir.path() + "/missing/WAND1").c_str());
+  EXPECT_FALSE(writeStatusReport(2));
+  setDataPath(nullptr);
 }
 
 // ---- categories ----
