@@ -1,5 +1,6 @@
 #include "kestravo/app/cut_commands.h"
 
+#include "kestravo/app/result_screens.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/app/view_commands.h"
@@ -46,7 +47,8 @@ void showEmptyCut() {
 void takeDrawnCut(feview::FEViewLineCut* cut) {
   feview::FEViewLineCut* old = viewerState.cutJustDrawn;
   if (old && old != cut) {
-    if (viewerState.commandGroup == old) viewerState.commandGroup = nullptr;
+    // The line-graphics properties and the command group may still show it.
+    redirectGroupReferences(old, nullptr);
     delete old;
   }
   viewerState.cutJustDrawn = cut;

@@ -8,6 +8,7 @@
 
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/feview/layer.h"
@@ -36,6 +37,23 @@ constexpr int textOpen = 0xAE, textClose = 0xAF;
 constexpr int textSize = 100;             // 99 characters and the 0
 constexpr size_t blockMax = 1 << 20;      // bytes of a block kept for its reader
 constexpr size_t lineMax = 4096;          // bytes of a block line kept
+
+// The state lines of the result screens, in writing order.
+struct ScreenBlock {
+  int begin, end;
+  bool (*write)(FILE*);
+  bool (*read)(FILE*);
+};
+const ScreenBlock screenBlocks[] = {
+    {SESSION_TABLE_SCREEN_BEGIN, SESSION_TABLE_SCREEN_END, writeTableScreenState, readTableScreenState},
+};
+constexpr int screenStateNumbers = 5;
+
+const ScreenBlock* screenBlock(int begin) {
+  for (const ScreenBlock& b : screenBlocks)
+    if (b.begin == begin) return &b;
+  return nullptr;
+}
 
 ui::SystemProps* viewSystemProps() {
   view::ViewProps* v = viewerState.currentView;
@@ -100,6 +118,21 @@ std::string readBlock(FILE* f, int endId) {
 }
 
 // Runs the reader on the block's text alone.
+template <class Reader>
+void readFromBlock(const std::string& block, Reader read);
+
+// Whether the block starts with the five numbers of a screen's state line,
+// each inside the int range (the screens scan them without bounds).
+bool isStateLine(const std::string& block) {
+  bool whole = false;
+  readFromBlock(block, [&](FILE* m) {
+    int v = 0;
+    whole = true;
+    for (int i = 0; i < screenStateNumbers && whole; ++i) whole = scanInt(m, &v, 10);
+  });
+  return whole;
+}
+
 template <class Reader>
 void readFromBlock(const std::string& block, Reader read) {
   FILE* m = fmemopen(const_cast<char*>(block.data()), block.size(), "r");
@@ -222,6 +255,8 @@ bool writeSession(FILE* f, feview::FEViewLayer* current) {
       (!record(f, SESSION_APP_BEGIN) || !viewerState.sessionWriteHook(f) || !record(f, SESSION_APP_END)))
     return false;
   if (!record(f, SESSION_VIEW_BEGIN) || !writeProjectionLines(f) || !record(f, SESSION_VIEW_END)) return false;
+  for (const ScreenBlock& b : screenBlocks)
+    if (!record(f, b.begin) || !b.write(f) || !record(f, b.end)) return false;
   if (!record(f, SESSION_END)) return false;
   return std::fflush(f) == 0 && !std::ferror(f);
 }
@@ -290,6 +325,14 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
       case SESSION_VIEW_BEGIN: {
         skipLine(f);
         applyProjectionBlock(readBlock(f, SESSION_VIEW_END));
+        continue;
+      }
+      case SESSION_LINE_SCREEN_BEGIN:
+      case SESSION_TABLE_SCREEN_BEGIN: {
+        skipLine(f);
+        const ScreenBlock* b = screenBlock(id);
+        const std::string block = readBlock(f, id + 1);
+        if (b && isStateLine(block)) readFromBlock(block, b->read);
         continue;
       }
       case SESSION_GROUP_LEVEL_BY_NAME: readGroupLevelByName(f, s); break;

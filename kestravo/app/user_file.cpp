@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/app/result_screens.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
@@ -127,7 +128,9 @@ bool writeUserFile(const std::vector<CutRecord>& records) {
 
 // Clears the viewer state's pointers to a cut that is about to be deleted.
 void forgetCut(geometry::Geometric* m) {
-  if (viewerState.commandGroup == m) viewerState.commandGroup = nullptr;
+  // The command group and the groups the table and line-graphics
+  // properties are bound to.
+  redirectGroupReferences(static_cast<FEViewLineCut*>(m), nullptr);
   if (viewerState.cutJustDrawn == m) viewerState.cutJustDrawn = nullptr;
 }
 

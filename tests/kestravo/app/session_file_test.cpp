@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
+#include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/print/datapath.h"
 #include "kestravo/ui/layer_menu.h"
@@ -45,8 +47,9 @@ struct Shown {
   float azimuth, elevation, distance, pivot[3];
   int projectionMode, projectionFlags;
   int moveWinOpen;
+  int tableScreen[5];
   bool operator==(const Shown& o) const {
-    return resultSet == o.resultSet && mode == o.mode && commandGroup == o.commandGroup && rows == o.rows &&
+    return std::equal(tableScreen, tableScreen + 5, o.tableScreen) && resultSet == o.resultSet && mode == o.mode && commandGroup == o.commandGroup && rows == o.rows &&
            azimuth == o.azimuth && elevation == o.elevation && distance == o.distance && pivot[0] == o.pivot[0] &&
            pivot[1] == o.pivot[1] && pivot[2] == o.pivot[2] && projectionMode == o.projectionMode &&
            projectionFlags == o.projectionFlags && moveWinOpen == o.moveWinOpen;
@@ -72,6 +75,7 @@ class Session : public apptest::ExampleWall {
     ASSERT_NE(sp, nullptr);
     Set_Project_Prefix((dir_.path() + "/WAND1").c_str());
     initial_ = shown();
+    savedTable_ = tableScreenState().saved;
     rotation_ = sp->rotation;
     centre_ = sp->centre;
     threeD_ = toolBarState().threeDFlag;
@@ -86,6 +90,7 @@ class Session : public apptest::ExampleWall {
     sp->pivot = {initial_.pivot[0], initial_.pivot[1], initial_.pivot[2]};
     sp->projectionMode = initial_.projectionMode;
     sp->projectionFlags = initial_.projectionFlags;
+    tableScreenState().saved = savedTable_;
     sp->rotation = rotation_;
     sp->centre = centre_;
     set3DViewFlag(threeD_);
@@ -112,6 +117,9 @@ class Session : public apptest::ExampleWall {
     s.projectionMode = sp->projectionMode;
     s.projectionFlags = sp->projectionFlags;
     s.moveWinOpen = moveWinWasOpen(FLOATING_CONTOURS);
+    const ScreenPosition& t = tableScreenState().saved;
+    const int table[5] = {t.valid, t.position[0], t.position[1], t.tableId, t.classNumber};
+    std::copy(table, table + 5, s.tableScreen);
     return s;
   }
   std::string written(feview::FEViewLayer* current) {
@@ -140,6 +148,7 @@ class Session : public apptest::ExampleWall {
   geometry::Quaternion rotation_;
   geometry::Vector3D centre_;
   int threeD_ = 0;
+  ScreenPosition savedTable_;
 };
 
 TEST_F(Session, EveryRecordWrittenAndReadBack) {
@@ -173,6 +182,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   }, nullptr);
   showOpenMoveWins();
   endSessionPositions();
+  tableScreenState().saved = {1, {10, 20}, 3, 77};
   const Shown before = shown();
   const std::string text = written(chosen);
   setMoveWinHandle(FLOATING_CONTOURS, -1);
@@ -205,7 +215,8 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
                       "0 1.500000 2.500000 -3.000000\n0 3 "),
             std::string::npos)
       << text;
-  EXPECT_EQ(text.substr(text.size() - 9), "0x10000b\n");
+  const std::string tail = "0x100007\n0x100010\n1 10 20 3 77\n0x100011\n0x10000b\n";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 
   // Everything elsewhere, then back.
   viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
@@ -213,6 +224,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   viewerState.commandGroup = nullptr;
   firstRows();
   resetMoveWinPositions();
+  tableScreenState().saved = {};
   sp->azimuth = sp->elevation = 0;
   sp->distance = 10;
   sp->pivot = {0, 0, 0};
@@ -232,6 +244,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   EXPECT_EQ(after.pivot[2], before.pivot[2]);
   EXPECT_EQ(after.projectionMode, before.projectionMode);
   EXPECT_EQ(after.projectionFlags, before.projectionFlags);
+  EXPECT_TRUE(std::equal(after.tableScreen, after.tableScreen + 5, before.tableScreen));
   EXPECT_EQ(moveWinWasOpen(FLOATING_CONTOURS), 1);
   const geometry::PixelPoint place = placeMoveWin(FLOATING_CONTOURS, 120, 60);
   EXPECT_EQ(place.x, 200);
@@ -255,7 +268,7 @@ TEST_F(Session, EdgeCasesOfTheWriter) {
   std::string text = written(eleventh);
   EXPECT_EQ(count(text, "0x100001"), 0);
   EXPECT_EQ(count(text, "0x100004"), 0);
-  EXPECT_EQ(count(text, "0x10001"), 0) << "no command group: no 0x100012 or 0x100013";
+  EXPECT_EQ(count(text, "0x100012") + count(text, "0x100013"), 0) << "no command group";
   EXPECT_EQ(count(text, "0x100006\n"), 1);
   EXPECT_EQ(count(text, "0x10000b\n"), 1);
   viewerState.commandGroup = world;
@@ -353,6 +366,9 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
       "0x100002\n0 0 99999999999\n0 1 -99999999999\n0 -1 -1\n0x100003\n",
       "0x100002\n0x100003\n0x100002\n" + std::string(200000, 'x') + "\n0x100003\n",
       "0x10000a 1 2\n",
+      "0x100010\n1 99999999999 2 3 4\n0x100011\n",
+      "0x100010\n1 2 3 4\n0x100011\n",
+      "0x100010\n0x100011\n1 2 3 4 5\n",
   };
   for (const std::string& text : hostile) {
     SCOPED_TRACE(text.substr(0, 60));
