@@ -10,8 +10,10 @@
 #include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/graphic_view_loop.h"
+#include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/picture_hooks.h"
 #include "kestravo/app/result_categories.h"
+#include "kestravo/app/result_screens.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/status_panel.h"
@@ -259,15 +261,18 @@ int runModeLoop() {
       case VIEWER_MODE_TABLES:
         runTableScreen();
         break;
-      case VIEWER_MODE_LINE_GRAPHICS:
-        showCommandNotAvailable("Liniengrafiken");
-        ViewerMode = VIEWER_MODE_GRAPHIC;
-        break;
       case VIEWER_MODE_CUT_LINE_GRAPHICS:
-        showCommandNotAvailable("Liniengrafiken");
-        delete viewerState.cutJustDrawn;
-        viewerState.cutJustDrawn = nullptr;
-        ViewerMode = VIEWER_MODE_GRAPHIC;
+        runCutLineGraphics();
+        // A flagged return keeps the cut, so that the screen can be resumed;
+        // otherwise it goes, and whatever still shows it lets go first.
+        if (viewerState.flags == 0 && viewerState.cutJustDrawn) {
+          redirectGroupReferences(viewerState.cutJustDrawn, nullptr);
+          delete viewerState.cutJustDrawn;
+          viewerState.cutJustDrawn = nullptr;
+        }
+        break;
+      case VIEWER_MODE_LINE_GRAPHICS:
+        runLineGraphics();
         break;
       default:
         graphicViewLoop();

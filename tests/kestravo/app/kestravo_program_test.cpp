@@ -120,12 +120,14 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
 }
 
 // A new window size lays the screen out again before the graphic view runs
-// on; the line graphics, still missing, say so and the graphic view stays.
-TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndMissingScreensSaySo) {
+// on; the mode loop runs the table and the line-graphics screen and comes
+// back to the graphic view after each.
+TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
   const std::string png = dir.path() + "/resized.png";
   const Outcome r = run("resize 900 700\nscreenshot \"" + png +
                         "\"\n"
-                        "menu \"Darstellung\" \"Liniengrafiken\"\nanswer ok \"Dieser Befehl ist noch nicht verf\"\n"
+                        "menu \"Darstellung\" \"Tabellen\"\nmove 300 300\nmenu \"Ende Tabellen\"\n"
+                        "menu \"Darstellung\" \"Liniengrafiken\"\nmove 300 300\nmenu \"Ende Liniengrafik\"\n"
                         "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   int width = 0, height = 0;

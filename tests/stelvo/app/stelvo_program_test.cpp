@@ -246,15 +246,16 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 
 // "Ergebnisvisualisierung" after the internal stability: STELVO starts the
 // visualiser KESTRAVO of the built programs on the results and waits; the
-// visualiser runs its own script (never STELVO's), shows the graphic view
-// and the table screen and ends with its settings saved; STELVO ends
+// visualiser runs its own script (never STELVO's), shows the graphic view,
+// the table and the line-graphics screen and ends with its settings saved;
+// STELVO ends
 // without saving.
 TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
   copy_example();
   env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
-  for (const char* png : {"grafik", "tabellen", "einstellungen"})
+  for (const char* png : {"grafik", "tabellen", "liniengrafik", "einstellungen"})
     EXPECT_EQ(_access((dir_ + "/WAND1_kestravo_" + png + ".png").c_str(), 0), 0) << png;
   // The visualiser's settings of the object, for its next start.
   EXPECT_EQ(_access((base_ + "QTV.INI").c_str(), 0), 0);
