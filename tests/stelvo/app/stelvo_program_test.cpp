@@ -252,6 +252,9 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
 // without saving.
 TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
   copy_example();
+  // As the desktop starts STELVO: application 80, which the visualiser
+  // inherits and whose category file it reads.
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
   env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
