@@ -56,7 +56,7 @@ constexpr int layerCacheBufferSize = 20000;
 constexpr const char* layerCacheName = "TLQT.TMP";
 
 char layerCacheBuffer[layerCacheBufferSize];
-// The result-layer list lives for the whole run.
+
 }  // namespace
 
 feview::FEViewLayerList* layerList = nullptr;
