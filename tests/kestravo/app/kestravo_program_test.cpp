@@ -99,6 +99,19 @@ TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
   }
 }
 
+// A category file that gives no count: the read message, no categories, so
+// no result set to show, and the program ends normally.
+TEST_F(KestravoProgram, ACategoryFileWithoutCountGivesNoResultSets) {
+  const std::string program = dir.path() + "/program";
+  fs::create_directory(program);
+  fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
+  std::ofstream(program + "/QTV00080.DEF") << "x\n";
+  const Outcome r = run("", "--program-path=" + program);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("Fehler beim Lesen der Datei"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("QTV00080.DEF"), std::string::npos) << r.trace;
+}
+
 TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScriptWith97) {
   // "Ende" confirmed: the display settings are saved, no status report.
   Outcome r = run("menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
