@@ -293,7 +293,9 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   searchInfo.help_key = state.helpKey;
   searchInfo.first_id = firstControlId;
   SearchButtonsOut searchOut;
-  if (!getSearchButtonsInfo(state.searchButtons, &searchInfo, &searchOut)) return;
+  // A set-up that fails ends the screen before anything is drawn.
+  auto abandon = [tree] { restoreTreeViewElementState(tree, 8); };
+  if (!getSearchButtonsInfo(state.searchButtons, &searchInfo, &searchOut)) return abandon();
   const int h = searchOut.height, ns = searchOut.ids;
   ui::ViewMenu& menu = tableScreenMenu();
   if (state.helpKey) menu.enableCommand(TABLE_MENU_HELP, 0);
@@ -314,10 +316,10 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   treeInfo.first_id = firstControlId + ns;
   treeInfo.on_select = onTableTreeSelect;
   const int nt = getTreeViewInfo(tree, &treeInfo);
-  if (nt < 0) return;
+  if (nt < 0) return abandon();
 
   state.tableView = newEmptyOLITable();
-  if (!state.tableView) return;
+  if (!state.tableView) return abandon();
   OLITableInfo viewInfo;
   viewInfo.options = 0xE00 | (getSearchButtonsFont(state.searchButtons) == 1 ? OLI_TABLE_LARGE_FONT : 0);
   viewInfo.x0 = L;
@@ -329,7 +331,7 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   if (nv < 0) {
     deleteOLITable(state.tableView);
     state.tableView = nullptr;
-    return;
+    return abandon();
   }
 
   if (!state.resultsMenuRow && viewerState.appMenu) {

@@ -88,7 +88,8 @@ class ExampleTableScreen : public apptest::ExampleWall {
   static std::string centreOf(int k) {
     int x0, y0, x1, y1;
     EXPECT_TRUE(SearchButtonsRect(tableScreenState().searchButtons, k, &x0, &y0, &x1, &y1));
-    return "click " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) + "\n";
+    // After a pause: two visits' presses on one button are no double click.
+    return "wait 1000\nclick " + std::to_string((x0 + x1) / 2) + " " + std::to_string((y0 + y1) / 2) + "\n";
   }
   // The print button, then button k (4..7) of the "Drucken" dialog below it
   // (the dialog's content starts under its title bar), with a screenshot of
@@ -194,12 +195,19 @@ TEST_F(ExampleTableScreen, SearchHitAndMiss) {
   visit(wall, "");  // lays the search bar out
   TableScreenState& s = tableScreenState();
   setEditListText(s.searchField, "0.0");
+  int marked = -1;
+  zw::register_verb("marked", [&](const zw::ScriptStep&, const std::string&) {
+    marked = s.tableView ? s.tableView->mark_row : -2;
+    return true;
+  });
+  // The screenshot once the loop has handled the search and waits again.
   const std::string hit = zktest::screenshot_path("kestravo_app", "table_search_hit.png");
-  visit(wall, centreOf(SEARCH_FORWARD) + "screenshot \"" + hit + "\"\n");
+  visit(wall, centreOf(SEARCH_FORWARD) + "move 300 300\nscreenshot \"" + hit + "\"\nmarked\n");
+  EXPECT_GE(marked, 0);
   EXPECT_EQ(s.searchButtons->message, "");
   setEditListText(s.searchField, "nirgendwo");
   const std::string miss = zktest::screenshot_path("kestravo_app", "table_search_miss.png");
-  visit(wall, centreOf(SEARCH_FORWARD) + "screenshot \"" + miss + "\"\n");
+  visit(wall, centreOf(SEARCH_FORWARD) + "move 300 300\nscreenshot \"" + miss + "\"\n");
   EXPECT_NE(s.searchButtons->message, "");
 }
 

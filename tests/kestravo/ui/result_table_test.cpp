@@ -18,6 +18,7 @@
 #include "kestravo/ui/selection_list.h"
 #include "platform/widgets/oli_table.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 #include "table_fixture.h"
 
 namespace ui {
@@ -266,6 +267,19 @@ TEST_F(ResultTableEntry, WrittenThroughTheScratchFileAndReadBack) {
   props.printSelection = 0;
   zktest::capture([&](FILE* f) { writeResultTable(&props, f, &row); });
   EXPECT_FALSE(ui_test::testFormat("TW_NODE0")->optionFlags & FORMAT_NO_OBJECT_NAME);
+}
+
+// The table in a window of its own, through the same scratch file.
+TEST_F(ResultTableEntry, TableWindowThroughTheScratchFile) {
+  buildNodes();
+  zktest::open_headless_screen("800x600");
+  zktest::load_script("key Esc\n");
+  EXPECT_TRUE(showResultTableSheet(&props, &row, "Knoten"));
+  EXPECT_FALSE(std::filesystem::exists(kestravo::scratchFilePath("TAB.TMP")));
+  // A row without values shows nothing.
+  world.codes = {150};
+  EXPECT_FALSE(showResultTableSheet(&props, &row, "Knoten"));
+  zktest::close_headless_screen();
 }
 
 TEST_F(ResultTableEntry, MissingPiecesWriteNothing) {
