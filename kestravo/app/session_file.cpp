@@ -8,6 +8,7 @@
 
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/viewer_access.h"
@@ -45,6 +46,8 @@ struct ScreenBlock {
   bool (*read)(FILE*);
 };
 const ScreenBlock screenBlocks[] = {
+    {SESSION_LINE_SCREEN_BEGIN, SESSION_LINE_SCREEN_END, writeLineGraphicsScreenState,
+     readLineGraphicsScreenState},
     {SESSION_TABLE_SCREEN_BEGIN, SESSION_TABLE_SCREEN_END, writeTableScreenState, readTableScreenState},
 };
 constexpr int screenStateNumbers = 5;

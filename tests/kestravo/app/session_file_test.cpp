@@ -18,6 +18,7 @@
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
+#include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/print/datapath.h"
@@ -48,8 +49,10 @@ struct Shown {
   int projectionMode, projectionFlags;
   int moveWinOpen;
   int tableScreen[5];
+  int lineScreen[5];
   bool operator==(const Shown& o) const {
-    return std::equal(tableScreen, tableScreen + 5, o.tableScreen) && resultSet == o.resultSet && mode == o.mode && commandGroup == o.commandGroup && rows == o.rows &&
+    return std::equal(tableScreen, tableScreen + 5, o.tableScreen) &&
+           std::equal(lineScreen, lineScreen + 5, o.lineScreen) && resultSet == o.resultSet && mode == o.mode && commandGroup == o.commandGroup && rows == o.rows &&
            azimuth == o.azimuth && elevation == o.elevation && distance == o.distance && pivot[0] == o.pivot[0] &&
            pivot[1] == o.pivot[1] && pivot[2] == o.pivot[2] && projectionMode == o.projectionMode &&
            projectionFlags == o.projectionFlags && moveWinOpen == o.moveWinOpen;
@@ -76,6 +79,7 @@ class Session : public apptest::ExampleWall {
     Set_Project_Prefix((dir_.path() + "/WAND1").c_str());
     initial_ = shown();
     savedTable_ = tableScreenState().saved;
+    savedLine_ = lineGraphicsScreenState().saved;
     rotation_ = sp->rotation;
     centre_ = sp->centre;
     threeD_ = toolBarState().threeDFlag;
@@ -91,6 +95,7 @@ class Session : public apptest::ExampleWall {
     sp->projectionMode = initial_.projectionMode;
     sp->projectionFlags = initial_.projectionFlags;
     tableScreenState().saved = savedTable_;
+    lineGraphicsScreenState().saved = savedLine_;
     sp->rotation = rotation_;
     sp->centre = centre_;
     set3DViewFlag(threeD_);
@@ -120,6 +125,9 @@ class Session : public apptest::ExampleWall {
     const ScreenPosition& t = tableScreenState().saved;
     const int table[5] = {t.valid, t.position[0], t.position[1], t.tableId, t.classNumber};
     std::copy(table, table + 5, s.tableScreen);
+    const ScreenPosition& l = lineGraphicsScreenState().saved;
+    const int line[5] = {l.valid, l.position[0], l.position[1], l.tableId, l.classNumber};
+    std::copy(line, line + 5, s.lineScreen);
     return s;
   }
   std::string written(feview::FEViewLayer* current) {
@@ -149,6 +157,7 @@ class Session : public apptest::ExampleWall {
   geometry::Vector3D centre_;
   int threeD_ = 0;
   ScreenPosition savedTable_;
+  ScreenPosition savedLine_;
 };
 
 TEST_F(Session, EveryRecordWrittenAndReadBack) {
@@ -183,6 +192,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   showOpenMoveWins();
   endSessionPositions();
   tableScreenState().saved = {1, {10, 20}, 3, 77};
+  lineGraphicsScreenState().saved = {1, {-4, 500}, 12, 620};
   const Shown before = shown();
   const std::string text = written(chosen);
   setMoveWinHandle(FLOATING_CONTOURS, -1);
@@ -215,7 +225,8 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
                       "0 1.500000 2.500000 -3.000000\n0 3 "),
             std::string::npos)
       << text;
-  const std::string tail = "0x100007\n0x100010\n1 10 20 3 77\n0x100011\n0x10000b\n";
+  const std::string tail =
+      "0x100007\n0x10000e\n1 -4 500 12 620\n0x10000f\n0x100010\n1 10 20 3 77\n0x100011\n0x10000b\n";
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 
   // Everything elsewhere, then back.
@@ -225,6 +236,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   firstRows();
   resetMoveWinPositions();
   tableScreenState().saved = {};
+  lineGraphicsScreenState().saved = {};
   sp->azimuth = sp->elevation = 0;
   sp->distance = 10;
   sp->pivot = {0, 0, 0};
@@ -245,6 +257,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   EXPECT_EQ(after.projectionMode, before.projectionMode);
   EXPECT_EQ(after.projectionFlags, before.projectionFlags);
   EXPECT_TRUE(std::equal(after.tableScreen, after.tableScreen + 5, before.tableScreen));
+  EXPECT_TRUE(std::equal(after.lineScreen, after.lineScreen + 5, before.lineScreen));
   EXPECT_EQ(moveWinWasOpen(FLOATING_CONTOURS), 1);
   const geometry::PixelPoint place = placeMoveWin(FLOATING_CONTOURS, 120, 60);
   EXPECT_EQ(place.x, 200);
@@ -369,6 +382,8 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
       "0x100010\n1 99999999999 2 3 4\n0x100011\n",
       "0x100010\n1 2 3 4\n0x100011\n",
       "0x100010\n0x100011\n1 2 3 4 5\n",
+      "0x10000e\n1 2 3 4 -99999999999\n0x10000f\n",
+      "0x10000e 1 2 3 4 5\n0x10000f\n",
   };
   for (const std::string& text : hostile) {
     SCOPED_TRACE(text.substr(0, 60));
