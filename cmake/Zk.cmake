@@ -68,13 +68,23 @@ function(zk_library)
   endif()
 endfunction()
 
-# zk_program(NAME source... [DEPS lib...]): a program of the current folder,
-# linked with the folder's library. Programs land in <build>/bin.
+# zk_program(NAME source... [DEPS lib...] [WHOLE_ARCHIVE lib...]): a program
+# of the current folder, linked with the folder's library. Programs land in
+# <build>/bin. The WHOLE_ARCHIVE libraries are linked whole, so that the
+# static registrations of objects no other object refers to (class
+# descriptors read by name) are part of the program.
 function(zk_program pname)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;WHOLE_ARCHIVE" ${ARGN})
   zk_folder_name(name)
   add_executable(${pname} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${pname} PRIVATE ${name} ${ARG_DEPS})
+  target_link_libraries(${pname} PRIVATE ${name} ${ARG_DEPS} ${ARG_WHOLE_ARCHIVE})
+  if(ARG_WHOLE_ARCHIVE)
+    set(whole "")
+    foreach(lib IN LISTS ARG_WHOLE_ARCHIVE)
+      list(APPEND whole "$<TARGET_FILE:${lib}>")
+    endforeach()
+    target_link_options(${pname} PRIVATE "LINKER:--whole-archive" ${whole} "LINKER:--no-whole-archive")
+  endif()
   set_target_properties(${pname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   zk_charset(${pname} ${name_REL})
 endfunction()

@@ -22,6 +22,8 @@ ScreenLayout screenLayout = {
 int ViewerMode = 0;
 int lightColour = 9, orangeColour = 11, cyanColour = 14;
 int markerColour = 0;
+int hatchColour = 7;  // medium grey until the screen set-up reserves one
+
 int& rulerAccentColour = geometry::accentColour;
 int16_t systemColourTable[20] = {};
 int16_t diagramColourTable[5] = {};
@@ -31,6 +33,9 @@ PaletteColours colourPalette;
 namespace {
 
 const RulerView* rulerView = nullptr;
+
+// The first palette index after the sixteen named colours.
+constexpr int hatchColourIndex = 16;
 
 // The window's size limits while the user may resize it.
 constexpr int minWindowWidth = 686, minWindowHeight = 420;
@@ -146,6 +151,10 @@ void setupPalette(bool listGenerator) {
                               int16_t(cyanColour), black, white, black, int16_t(MENUE_SUN_CI), black, yellow, red,
                               int16_t(BLUE_CI)};
   std::copy(std::begin(system), std::end(system), systemColourTable);
+  if (!listGenerator) {
+    hatchColour = N_COLORS > hatchColourIndex ? hatchColourIndex : LGREY_CI;
+    if (hatchColour == hatchColourIndex) defineColour(hatchColour, 176, 186, 214);
+  }
   const int16_t diagram[5] = {red, int16_t(BLUE_CI), yellow, int16_t(markerColour), black};
   std::copy(std::begin(diagram), std::end(diagram), diagramColourTable);
   setPalette(greyPalette, {BLACK_CI, DGREY_CI, MGREY_CI, LGREY_CI, lightColour}, 3);

@@ -47,6 +47,9 @@ extern ScreenLayout screenLayout;
 // Palette indices of the program's own colours and its colour tables.
 extern int lightColour, orangeColour, cyanColour;
 extern int markerColour;       // desktop colour -21
+// The palette colour reserved for the hatched areas of the limit-line
+// diagrams (the screen set-up defines it).
+extern int hatchColour;
 extern int& rulerAccentColour;  // third colour of the ruler: geometry::accentColour
 extern int16_t systemColourTable[20];
 extern int16_t diagramColourTable[5];

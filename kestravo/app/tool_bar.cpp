@@ -462,7 +462,14 @@ void scrollAreaMoved(int reset, int x, int y) {
   if (x == bar.currentX && y == bar.currentY) return;
   bar.currentX = x;
   bar.currentY = y;
-  if (view::ViewProps* view = currentView()) previewSceneAt(view, bar.appliedX - x, bar.appliedY - y);
+  view::ViewProps* view = currentView();
+  if (!view) return;
+  // The preview draws only what can be moved quickly; back at the applied
+  // position the picture is drawn whole again.
+  if (x == bar.appliedX && y == bar.appliedY)
+    view->drawPicture();
+  else
+    previewSceneAt(view, bar.appliedX - x, bar.appliedY - y);
 }
 
 void set3DViewFlag(int value) { bar.threeDFlag = value == 1; }

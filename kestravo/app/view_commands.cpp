@@ -1,8 +1,10 @@
 #include "kestravo/app/view_commands.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "kestravo/app/clip_window.h"
+#include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
@@ -263,8 +265,7 @@ void helpIndexCommand() {
 }
 
 int endCommand() {
-  if (!currentView()) return 0;
-  showCommandNotAvailable("Ende");
+  if (settingsExitDialog(EXIT_SETTINGS_SAVE | EXIT_SESSION_SAVE)) std::exit(EXIT_NORMAL);
   return 0;
 }
 

@@ -96,7 +96,8 @@ void loadDesktopPresetsCommand();
 void saveDesktopPresetsCommand();
 // The help file's index.
 void helpIndexCommand();
-// The settings exit dialog; it is not available yet, so the view goes on (0).
+// "Ende": the settings exit dialog with both parts on "speichern"; confirmed,
+// the program ends with exit code 0; cancelled, the view goes on (0).
 int endCommand();
 
 }  // namespace kestravo

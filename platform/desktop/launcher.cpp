@@ -35,7 +35,7 @@ const Setting kSettings[] = {
     {"--dram", "DRAM", "DRAM directory (default ROOT/dram)"},
     {"--program-path", "QMU_CUROB_PROGRAMPATH", "program directory (default ROOT/program)"},
     {"--private-path", "QMU_CUROB_PRIVAT_DATAPATH", "private data path (default ROOT/user)"},
-    {"--app", "QMU_CUROB_APPLICATION_NUMBER", "application number (default 80 for stelvo, else 0)"},
+    {"--app", "QMU_CUROB_APPLICATION_NUMBER", "application number (default 80 for stelvo, KESTRAVO and TABRINO, else 0)"},
     {"--basicname", "QMU_CUROB_BASICNAME", "object's base name (default: last part of OBJECT-PATH)"},
     {"--screen", "QMU_SCREEN", "window size WxH (default 860x635 for stelvo, else 1024x768)"},
 };
@@ -44,6 +44,13 @@ std::string program_key(const std::string& program) {
   std::string b = rt::stem_of(program);
   for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return b;
+}
+
+// The programs of application number 80: the wall program, its visualiser
+// and its print-list generator.
+bool has_application_80(const std::string& program) {
+  const std::string key = program_key(program);
+  return key == "stelvo" || key == "kestravo" || key == "tabrino";
 }
 
 std::string dir_of_self(const std::string& self) {
@@ -154,7 +161,7 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
       {"DRAM", rt::join(root, "dram")},
       {"QMU_CUROB_PROGRAMPATH", rt::join(root, "program")},
       {"QMU_CUROB_PRIVAT_DATAPATH", rt::join(root, "user")},
-      {"QMU_CUROB_APPLICATION_NUMBER", is_stelvo ? "80" : "0"},
+      {"QMU_CUROB_APPLICATION_NUMBER", has_application_80(program) ? "80" : "0"},
       {"QMU_CUROB_BASICNAME", rt::base_of(object)},
       {"QMU_SCREEN", is_stelvo ? "860x635" : "1024x768"},
   };
@@ -170,6 +177,11 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   std::string file = find_program(program, {QMUGetEnv("EXEC") ? QMUGetEnv("EXEC") : "",
                                             CurOb_Programpath() ? CurOb_Programpath() : "",
                                             dir_of_self(self)});
+  // The launcher's own window script is the started program's: a program
+  // started by another runs only the script named for it (QMUSpawnv).
+  if (const char* script = std::getenv("ZK_WINDOW_SCRIPT")) {
+    ::setenv(script_variable(file).c_str(), script, 1);
+  }
   std::vector<const char*> argv = {file.c_str(), object.c_str()};
   for (size_t i = 2; i < rest.size(); ++i) argv.push_back(rest[i].c_str());
   argv.push_back(nullptr);

@@ -17,4 +17,9 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
 
 std::string launcher_help();
 
+// The variable naming the window script of a started program:
+// "ZK_WINDOW_SCRIPT_" and the program file's name in capitals without
+// directory and extension ("ZK_WINDOW_SCRIPT_KESTRAVO" for "x/KESTRAVO.EXE").
+std::string script_variable(const std::string& program);
+
 }  // namespace qmu

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/desktop/launcher.h"
 #include "platform/desktop/qmu.h"
 #include "platform/desktop/registry.h"
 #include "platform/runtime/paths.h"
@@ -59,6 +61,19 @@ std::string program_file(const char* path) {
   return p;
 }
 
+// The environment of a started program: this program's, except that a
+// window script is never handed down. The started program runs the script
+// named by ZK_WINDOW_SCRIPT_<NAME> (NAME its file name in capitals without
+// directory and extension) as its ZK_WINDOW_SCRIPT, and none without it.
+std::vector<std::string> child_environment(const char* path) {
+  const std::string own = "ZK_WINDOW_SCRIPT=";
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e)
+    if (std::strncmp(*e, own.c_str(), own.size()) != 0) env.emplace_back(*e);
+  if (const char* script = std::getenv(qmu::script_variable(path).c_str())) env.push_back(own + script);
+  return env;
+}
+
 // Starts the program; with an output file its standard output and error go
 // there (created or emptied, never through a link).
 pid_t start(const char* path, const char* const* argv, const char* output = nullptr) {
@@ -79,8 +94,12 @@ pid_t start(const char* path, const char* const* argv, const char* output = null
                                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
     ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   }
+  std::vector<std::string> env = child_environment(path);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid;
-  int r = ::posix_spawn(&pid, file.c_str(), &actions, nullptr, args.data(), environ);
+  int r = ::posix_spawn(&pid, file.c_str(), &actions, nullptr, args.data(), envp.data());
   ::posix_spawn_file_actions_destroy(&actions);
   return r == 0 ? pid : -1;
 }
@@ -96,6 +115,12 @@ int wait_for(pid_t pid) {
 int exit_code(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 }  // namespace
+
+std::string qmu::script_variable(const std::string& program) {
+  std::string name = rt::stem_of(program);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "ZK_WINDOW_SCRIPT_" + name;
+}
 
 int QMUSpawnv(int mode, const char* path, const char* const* argv) {
   reap_detached();

@@ -40,7 +40,12 @@ void QMUGetScreenSize(int* width, int* height);
 
 // Starts the program `path` with the argument vector argv (argv[0] = path,
 // null-terminated), never through a shell. A name "X.EXE" that does not exist
-// runs the executable "X" beside it.
+// runs the executable "X" beside it. The started program gets this program's
+// environment without its window script: ZK_WINDOW_SCRIPT becomes the value
+// of ZK_WINDOW_SCRIPT_<NAME> (NAME the file name of path in capitals, without
+// directory and extension: ZK_WINDOW_SCRIPT_KESTRAVO for "KESTRAVO.EXE") and
+// is unset without it; ZK_WINDOW and ZK_WINDOW_TRACE pass on. The same holds
+// for QMUSpawnvOutput.
 //   mode 0: waits; the program's exit code, -1 when it could not be started
 //           (or ended by a signal).
 //   mode 1: returns 0 at once (-1 when it could not be started).

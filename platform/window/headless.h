@@ -6,6 +6,15 @@
 //   unset                X11 when DISPLAY is set and no script is given,
 //                        headless otherwise
 //   ZK_WINDOW_SCRIPT=F   the script file below (UTF-8 text)
+//   ZK_WINDOW_SCRIPT_<NAME>=F
+//                        the script of a program this one starts: a program
+//                        started through QMUSpawnv never runs its parent's
+//                        script; it gets this one as its ZK_WINDOW_SCRIPT
+//                        (NAME is the started file's name in capitals without
+//                        directory and extension, ZK_WINDOW_SCRIPT_KESTRAVO
+//                        for "KESTRAVO.EXE"), and no script without it. The
+//                        launcher qmu hands its own script to the program it
+//                        starts. ZK_WINDOW and ZK_WINDOW_TRACE pass on.
 //   ZK_WINDOW_TRACE=F    the trace file (appended, UTF-8, one line a call)
 //   ZK_WINDOW_IDLE=S     seconds (a decimal number) a headless wait may tick
 //                        its timer (a sheet's periodic function) without the
@@ -50,7 +59,8 @@
 // when a wait needs an event; screenshot and status run as soon as they are
 // reached; answer and the registered verbs wait for the call that takes them.
 // A wait that the next step does not serve, or that finds the script at its
-// end, ends the program: the diagnostic "unscripted wait in CALL on sheet
+// end, ends the program (so does the first wait of a headless program without
+// a script): the diagnostic "unscripted wait in CALL on sheet
 // NAME" goes to stderr and the trace, and the exit code is 97. A step that
 // fails its check (an answer whose text does not match, a status that does not
 // hold, a malformed line) ends it with exit code 98.

@@ -60,6 +60,7 @@ TEST_F(ScreenSetup, SettingsReachTheLibraryInTheirOrder) {
       "pxSCR 9 200 200 170", "pxSCR 8 150 150 127", "pxSCR 7 100 100 85", "pxSCR 6 50 50 42",
       "pxSCR 10 239 0 0", "pxSCR 11 239 150 0", "pxSCR 12 239 239 0", "pxSCR 13 127 239 0",
       "pxSCR 14 0 191 191", "pxSCR 15 0 64 223",
+      "pxSCR 16 176 186 214",  // the hatch colour of the limit-line diagrams
       "pxSCR 99 239 75 0", "pxSCR 98 239 195 0", "pxSCR 97 183 239 0", "pxSCR 96 63 215 95",
       "pxSCR 95 0 127 207",
       "Init_Mouse_Position 430 317", "Init_Mouse_Move_Restriction 0 0 859 634", "Init_RFont", "Init_Prop_Sheets",
@@ -77,6 +78,7 @@ TEST_F(ScreenSetup, SettingsReachTheLibraryInTheirOrder) {
       "Set_Calc_Sheet_Screen_Base 6 6 843 618", "Set_Lineal_Viewport 16 35 48 839 596",
   };
   EXPECT_EQ(settings(), want);
+  EXPECT_EQ(hatchColour, 16);
   EXPECT_EQ(rgb(3), (std::vector<int>{148, 116, 79}));
   EXPECT_EQ(BUTTON_CI, 2);
   EXPECT_EQ(MENUE_LIN_CI, 6);

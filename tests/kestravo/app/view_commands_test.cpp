@@ -601,11 +601,19 @@ TEST_F(ViewCommands, MemoryInformation) {
   recordStartMemory();
 }
 
-// "Ende" cannot end the program yet: it says so and the view goes on.
-TEST_F(ViewCommands, EndSaysItIsNotAvailableYet) {
-  zktest::load_script("answer ok \"noch nicht verfügbar\"\n");
+// "Ende": the settings dialog; cancelled, the view goes on; confirmed, the
+// program ends with exit code 0.
+TEST_F(ViewCommands, EndAsksForTheSettingsAndEndsWithCode0) {
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 26\n");
   EXPECT_EQ(endCommand(), 0);
   EXPECT_EQ(zw::peek_step(), nullptr);
+  zw::set_failure_handler(nullptr);
+  EXPECT_EXIT(
+      {
+        zktest::load_script("button 13\nbutton 21\nbutton 25\n");
+        endCommand();
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // ---- presets ----

@@ -79,16 +79,17 @@ class RecordedErrors {
 };
 
 // A fresh directory under the system's temporary directory, removed with
-// its contents at the end of the scope.
+// its contents at the end of the scope by the process that made it (a
+// child of a death test that exits leaves it to its parent).
 class TempDir {
  public:
-  TempDir() {
+  TempDir() : owner_(::getpid()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "feview_XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : "";
   }
   ~TempDir() {
     std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    if (!path_.empty() && ::getpid() == owner_) std::filesystem::remove_all(path_, error);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
@@ -103,6 +104,7 @@ class TempDir {
 
  private:
   std::string path_;
+  pid_t owner_;
 };
 
 // An object-id context installed while alive, as the shell reads the system.

@@ -235,6 +235,30 @@ TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
   ::unsetenv("MENUE.CI");
 }
 
+// The wall program, its visualiser and its print-list generator are
+// application 80, any other program 0; the launcher's window script is the
+// started program's.
+TEST_F(DesktopTest, LauncherGivesApplication80AndItsScriptToTheProgram) {
+  struct Case {
+    const char* program;
+    const char* number;
+  } cases[] = {{"stelvo", "80"}, {"KESTRAVO", "80"}, {"tabrino", "80"}, {"RUN_ROFA", "0"}};
+  ::setenv("QMU_PROBE_ENV", "QMU_CUROB_APPLICATION_NUMBER ZK_WINDOW_SCRIPT", 1);
+  ::setenv("ZK_WINDOW_SCRIPT", "/s/run.script", 1);
+  for (const Case& c : cases) {
+    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+    const std::string prog = link(c.program);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, dir_ + "/WAND1"}, dir_ + "/qmu"), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_THAT(probe::slurp(out_), ::testing::EndsWith(std::string("QMU_CUROB_APPLICATION_NUMBER=") + c.number +
+                                                        "\nZK_WINDOW_SCRIPT=/s/run.script\n"))
+        << c.program;
+    ::unsetenv(qmu::script_variable(prog).c_str());
+  }
+  for (const char* v : {"ZK_WINDOW_SCRIPT", "QMU_CUROB_APPLICATION_NUMBER"}) ::unsetenv(v);
+}
+
 TEST_F(DesktopTest, LauncherRefusesBadCommandLines) {
   EXPECT_EQ(qmu::launcher_main({"onlyprogram"}, "qmu"), qmu::kLauncherUsage);
   EXPECT_EQ(qmu::launcher_main({"--bogus", "x", "p", "o"}, "qmu"), qmu::kLauncherUsage);

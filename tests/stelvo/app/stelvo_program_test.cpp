@@ -244,6 +244,28 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   EXPECT_EQ(point.Umfang.Eintrag[1], 1);
 }
 
+// "Ergebnisvisualisierung" after the internal stability: STELVO starts the
+// visualiser KESTRAVO of the built programs on the results and waits; the
+// visualiser runs its own script (never STELVO's), shows the graphic view,
+// the table and the line-graphics screen and ends with its settings saved;
+// STELVO ends
+// without saving.
+TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
+  copy_example();
+  // As the desktop starts STELVO: application 80, which the visualiser
+  // inherits and whose category file it reads.
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
+  env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
+  Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  for (const char* png : {"grafik", "tabellen", "liniengrafik", "einstellungen"})
+    EXPECT_EQ(_access((dir_ + "/WAND1_kestravo_" + png + ".png").c_str(), 0), 0) << png;
+  // The visualiser's settings of the object, for its next start.
+  EXPECT_EQ(_access((base_ + "QTV.INI").c_str(), 0), 0);
+  EXPECT_EQ(_access((base_ + "QTVS.INI").c_str(), 0), 0);
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
 // The main screen derives the earth-pressure geometry on every pass: after
 // the stem height d3 went from 300 to 260 cm the saved foot depth is the new
 // wall height d1 + d2 + d3 = 50 + 10 + 260 cm = 3.2 m (the file had 410).

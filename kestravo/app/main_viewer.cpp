@@ -1,0 +1,328 @@
+#include "kestravo/app/main_viewer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "kestravo/app/app_hooks.h"
+#include "kestravo/app/exit_dialog.h"
+#include "kestravo/app/floating_positions.h"
+#include "kestravo/app/graphic_view_loop.h"
+#include "kestravo/app/line_graphics_screen.h"
+#include "kestravo/app/picture_hooks.h"
+#include "kestravo/app/result_categories.h"
+#include "kestravo/app/result_screens.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/session_file.h"
+#include "kestravo/app/status_panel.h"
+#include "kestravo/app/table_screen.h"
+#include "kestravo/app/view_busy.h"
+#include "kestravo/app/view_commands.h"
+#include "kestravo/app/viewer_messages.h"
+#include "kestravo/feview/frame_world.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/viewer_errors.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/desktop_io.h"
+#include "kestravo/print/print_file.h"
+#include "kestravo/print/scratch.h"
+#include "kestravo/print/signals.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/toolkit/memory.h"
+#include "kestravo/toolkit/obj_id.h"
+#include "kestravo/ui/frame_info.h"
+#include "kestravo/ui/layer_menu.h"
+#include "kestravo/ui/node_info.h"
+#include "kestravo/ui/part_paths.h"
+#include "kestravo/ui/view_menu.h"
+#include "kestravo/ui/xy_plot.h"
+#include "kestravo/view/display_settings.h"
+#include "kestravo/view/limit_line_diagram.h"
+#include "kestravo/view/view_props.h"
+#include "platform/desktop/qmu.h"
+#include "platform/window/zelkwin.h"
+
+namespace kestravo {
+namespace {
+
+constexpr const char* headerWord = "KESTRAVO";
+constexpr uint32_t resultVersion = 200;
+constexpr int layerCacheBufferSize = 20000;
+constexpr const char* layerCacheName = "TLQT.TMP";
+
+char layerCacheBuffer[layerCacheBufferSize];
+
+}  // namespace
+
+feview::FEViewLayerList* layerList = nullptr;
+
+namespace {
+
+// The object of a result file (the stream stands after its header) read
+// inside an object-id context, with the busy display; null when nothing was
+// read. good: the stream neither failed nor went bad.
+geometry::Geometric* readFileObject(std::ifstream& in, const char* busyText, bool& good) {
+  beginBusy(busyText, 20);
+  toolkit::ObjIDReader reader;
+  toolkit::ObjIDReader* previous = toolkit::currentObjIDReader;
+  toolkit::currentObjIDReader = &reader;
+  geometry::Geometric* object = geometry::readQuotedClassObject(in);
+  toolkit::currentObjIDReader = previous;
+  endBusy();
+  good = !in.fail() && !in.bad();
+  return object;
+}
+
+feview::FEViewWorld* asWorld(geometry::Geometric* object) {
+  return object && object->isKindOf(feview::FEViewWorld::desc) ? static_cast<feview::FEViewWorld*>(object) : nullptr;
+}
+
+// The system world of SYST.QTV; every failure ends the program with 3.
+feview::FEViewWorld* readSystemWorld(std::streambuf* scratch) {
+  const char* path = dataFileName("SYST.QTV");
+  feview::FEViewLayer layer(path, headerWord, 0, scratch);
+  if (!layer.isUsable()) toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
+  if (layer.version() != resultVersion) toolkit::raiseError(VIEWER_ERR_VERSION, 3, "System", layer.version() / 100.0);
+  std::ifstream in;
+  if (!layer.openResultStream(in, 1)) toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
+  bool good = false;
+  geometry::Geometric* object = readFileObject(in, "Die Systemdaten werden gelesen.", good);
+  feview::FEViewWorld* world = asWorld(object);
+  if (!good || !world) {
+    delete object;
+    toolkit::raiseError(VIEWER_ERR_READ, 3, "System");
+    return nullptr;
+  }
+  return world;
+}
+
+// The user's cuts of USER.QTI. A file that cannot be read whole is named in
+// a warning and what was read of it dropped (the file stays as it is, so
+// that no later save writes the partial set over it).
+feview::FEViewWorld* readUserWorld(std::streambuf* scratch) {
+  const char* name = "USER.QTI";
+  char path[dataNameMax + 1];
+  if (!buildDataFileName(path, name, sizeof path)) return nullptr;
+  feview::FEViewLayer layer(path, headerWord, 0, scratch);
+  std::ifstream in;
+  if (!layer.isUsable() || !layer.openResultStream(in, 1)) return nullptr;
+  bool good = false;
+  geometry::Geometric* object = readFileObject(in, "Die Benutzerdaten werden gelesen.", good);
+  feview::FEViewWorld* world = asWorld(object);
+  if (good && world) return world;
+  delete object;
+  toolkit::raiseError(VIEWER_ERR_READ, 1, path);
+  return nullptr;
+}
+
+void attachToSystem(feview::FEViewWorld* world) {
+  world->setParent(viewerState.systemWorld);
+  viewerState.systemWorld->add(world);
+}
+
+// The scratch stream of the result-layer list: a file of this run, opened
+// for reading and writing, emptied; a failed open leaves the stream failed.
+std::fstream* openLayerCache() {
+  const std::string path = scratchFilePath(layerCacheName);
+  if (path.empty()) return nullptr;
+  auto* stream = new std::fstream;
+  stream->rdbuf()->pubsetbuf(layerCacheBuffer, sizeof layerCacheBuffer);
+  stream->open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  return stream;
+}
+
+void closeLayerCache() {
+  std::fstream* stream = viewerState.layerCacheStream;
+  if (!stream) return;
+  stream->close();
+  removeScratchFile(layerCacheName);
+  viewerState.layerCacheStream = nullptr;
+}
+
+// The desktop's menu bar between screens: one empty row.
+ui::ViewMenu& desktopMenu() {
+  static ui::ViewMenu menu;
+  static ui::ViewMenuRow row;
+  if (menu.count == 0) {
+    row.init("", nullptr, -1, nullptr, nullptr, 1, nullptr);
+    menu.addRow(&row);
+  }
+  return menu;
+}
+
+// The window size last reported is the screen's (the window library has
+// resized the screen before it reported the size): laid out anew.
+void applySavedSize() { layoutScreen(); }
+
+// The program path from the desktop; false without one (or a longer one
+// than the field holds).
+bool takeProgramPath() {
+  const char* path = CurOb_Programpath();
+  if (!path || !*path || std::strlen(path) >= sizeof viewerState.programPath) return false;
+  std::strcpy(viewerState.programPath, path);
+  return true;
+}
+
+// The modules below the shell reach its windows and hooks through these.
+void installShellServices() {
+  feview::appHooksInstaller = installAppHooks;
+  installPictureHooks();
+  installViewBusyDisplay();
+  ui::installFrameInfoTables();
+  ui::installNodeInfoTables();
+  view::setDiagramHatchColour(hatchColour);
+}
+
+}  // namespace
+
+int mainViewer(int argc, char** argv) {
+  const int code = startViewer(argc, argv);
+  return code >= 0 ? code : runModeLoop();
+}
+
+int startViewer(int argc, char** argv) {
+  if (argc < 2 || !argv[1]) {
+    std::fputs("KESTRAVO: the object's path prefix is missing\n", stderr);
+    return EXIT_NO_ARGUMENT;
+  }
+  if (std::strlen(argv[1]) > size_t(dataNameMax)) {
+    std::fprintf(stderr, "KESTRAVO: the object's path prefix is longer than %d characters\n", dataNameMax);
+    return EXIT_NO_ARGUMENT;
+  }
+  installDesktopStdio();
+  if (!takeProgramPath()) {
+    std::fputs("KESTRAVO: the desktop gives no program directory\n", stderr);
+    return EXIT_NO_PROGRAM_DIRECTORY;
+  }
+  setDataPath(argv[1]);
+  restoreMainWindowPosition();
+  if (Init_Grafik_Mode() != 0) {
+    std::fputs("KESTRAVO: the graphics mode cannot be started\n", stderr);
+    return EXIT_FAILURE_SEVERE;
+  }
+  ui::setPrintToSelection(1);
+  QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
+  setupScreen();
+  installShellServices();
+  toolkit::addMemoryReleaser(noMemoryReleaser);
+  std::atexit(onExit);
+  toolkit::setErrorHandler(showViewerMessage);
+  QMUSetSizeFct(onResize);
+  QMUSetCloseFct(onCloseWindow);
+  recordStartMemory();
+  installSignalHandlers(onExit);
+  lockWindowSize();
+  buildStatusPanel();
+
+  viewerState.layerCacheStream = openLayerCache();
+  std::streambuf* scratch = viewerState.layerCacheStream ? viewerState.layerCacheStream->rdbuf() : nullptr;
+  viewerState.systemWorld = readSystemWorld(scratch);
+  if (!viewerState.systemWorld) return EXIT_FAILURE_SEVERE;
+  viewerState.systemWorld->activate();
+  viewerState.userWorld = readUserWorld(scratch);
+  if (!viewerState.userWorld) viewerState.userWorld = new feview::FEViewWorld(1, "Schnitte");
+  attachToSystem(viewerState.userWorld);
+
+  layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
+                                          resultVersion, scratch, viewerState.resultSetHook);
+  ui::setPrintLayerList(layerList);
+  addResultCategories(*layerList, viewerState.programPath, CurOb_Application_Number());
+  layerList->select(layerList->firstValidLayer());
+  restoreSession(layerList);
+  viewerState.currentResultSet = ui::buildLayerMenu(layerList->current(), viewerState.resultSetMenu);
+
+  closeStatusPanel();
+  const bool relayout = viewerState.flags & VIEWER_FLAG_RELAYOUT;
+  viewerState.flags = 0;
+  if (!relayout) viewerState.savedWidth = NPIXEL_X, viewerState.savedHeight = NPIXEL_Y;
+  if (viewerState.currentView) view::loadViewSettings(viewerState.currentView, 0xffff, 0xffffff);
+  if (viewerState.desktopMenuFlag) {
+    QMUSetMenu(&desktopMenu());
+    QMUMenuActivity(1);
+  }
+  if (relayout) applySavedSize();
+  return -1;
+}
+
+int runModeLoop() {
+  for (;;) {
+    if (!viewerState.currentResultSet) {
+      Hide_Really_All_Move_Wins();
+      return EXIT_NORMAL;
+    }
+    viewerState.flags = 0;
+    lockWindowSize();
+    switch (ViewerMode) {
+      case VIEWER_MODE_TABLES:
+        runTableScreen();
+        break;
+      case VIEWER_MODE_CUT_LINE_GRAPHICS:
+        runCutLineGraphics();
+        // A flagged return keeps the cut, so that the screen can be resumed;
+        // otherwise it goes, and whatever still shows it lets go first.
+        if (viewerState.flags == 0 && viewerState.cutJustDrawn) {
+          redirectGroupReferences(viewerState.cutJustDrawn, nullptr);
+          delete viewerState.cutJustDrawn;
+          viewerState.cutJustDrawn = nullptr;
+        }
+        break;
+      case VIEWER_MODE_LINE_GRAPHICS:
+        runLineGraphics();
+        break;
+      default:
+        graphicViewLoop();
+        break;
+    }
+    if (viewerState.desktopMenuFlag) {
+      if (!(viewerState.flags & VIEWER_FLAG_RELAYOUT)) QMUSetMenu(&desktopMenu());
+      QMUMenuActivity(1);
+    }
+    if (viewerState.flags == 0) continue;
+    Hide_Really_All_Move_Wins();
+    if (viewerState.flags & VIEWER_FLAG_RELAYOUT) applySavedSize();
+    viewerState.flags = 0;
+    Init_Prop_Sheets();
+  }
+}
+
+void onExit() {
+  if (viewerState.exitDone) return;
+  Exit_Grafik_Mode();
+  closeLayerCache();
+  if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
+  viewerState.exitDone = 1;
+}
+
+int onResize(int width, int height) {
+  if (ViewerMode == VIEWER_MODE_GRAPHIC) {
+    saveAllMoveWinStates();
+    Hide_Really_All_Move_Wins();
+  }
+  viewerState.savedWidth = width;
+  viewerState.savedHeight = height;
+  viewerState.flags |= VIEWER_FLAG_RELAYOUT;
+  Set_Prop_Sheet_ReturnFlag();
+  return 0;
+}
+
+int onCloseWindow() {
+  if (!settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP)) return 0;
+  closeLayerCache();
+  return 0x8000;
+}
+
+bool writeStatusReport(int printFileState) {
+  if (printFileState <= 0) return true;
+  FILE* report = openDataFile(".RQT", "w");
+  if (!report) return false;
+  const bool written = std::fprintf(report, "HIST Ausgewählte Grafiken/Tabellen %s.\nSAVE 7\n",
+                                    printFileState == 1 ? "hinzugefügt" : "neu erzeugt") > 0;
+  return std::fclose(report) == 0 && written;
+}
+
+}  // namespace kestravo

@@ -1,0 +1,148 @@
+#include "kestravo/app/result_categories.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/print/datapath.h"
+#include "kestravo/print/texts.h"
+#include "platform/runtime/paths.h"
+#include "platform/window/message.h"
+
+namespace kestravo {
+namespace {
+
+// The next word (white space skipped) into a buffer of categoryWordMax + 1
+// bytes; false at the end of the file or for a longer word.
+bool readWord(FILE* file, char* word) {
+  int c;
+  do c = std::fgetc(file);
+  while (c != EOF && std::isspace(c));
+  int n = 0;
+  while (c != EOF && !std::isspace(c)) {
+    if (n == categoryWordMax) return false;
+    word[n++] = char(c);
+    c = std::fgetc(file);
+  }
+  word[n] = 0;
+  return n > 0;
+}
+
+// A number word in "%i" syntax that fits an int.
+bool readNumber(FILE* file, int& value) {
+  char word[categoryWordMax + 1];
+  if (!readWord(file, word)) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(word, &end, 0);
+  if (*end || errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
+  value = int(number);
+  return true;
+}
+
+bool hasDirectoryPart(const char* pattern) {
+  return std::strpbrk(pattern, "/\\:") || std::strstr(pattern, "..");
+}
+
+// Reads the entries; false at the first read error.
+bool readEntries(FILE* file, feview::FEViewLayerList& list) {
+  int count = 0;
+  if (!readNumber(file, count) || count <= 0) return false;
+  for (int i = 0; i < count; ++i) {
+    int type = 0;
+    char pattern[categoryWordMax + 1];
+    if (!readNumber(file, type) || !readWord(file, pattern) || hasDirectoryPart(pattern)) return false;
+    if (type > 0) {
+      char name[categoryWordMax + 1] = "";
+      readQuotedName(file, name, sizeof name);
+      list.addLayerType(type, name, pattern, false);
+    } else {
+      list.addLayersByPattern(pattern);
+    }
+  }
+  return true;
+}
+
+struct BuiltIn {
+  int type;  // 0: catalogue files
+  const char* name;
+  const char* pattern;
+};
+
+void addAll(feview::FEViewLayerList& list, std::initializer_list<BuiltIn> categories) {
+  for (const BuiltIn& c : categories)
+    if (c.type > 0) list.addLayerType(c.type, c.name, c.pattern, false);
+    else list.addLayersByPattern(c.pattern);
+}
+
+}  // namespace
+
+CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path) {
+  FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
+  if (!file) return CategoryFileResult::notOpened;
+  const bool read = readEntries(file, list);
+  std::fclose(file);
+  if (read) return CategoryFileResult::read;
+  const std::string message = std::string("Fehler beim Lesen der Datei\n") + path;
+  PrintMessage(message.c_str());
+  return CategoryFileResult::readError;
+}
+
+std::string categoryFilePath(const char* programPath, int applicationNumber) {
+  char path[dataNameMax + 2];
+  const int n = std::snprintf(path, sizeof path, "%s\\QTV%5.5d.DEF", programPath ? programPath : "", applicationNumber);
+  return n < 0 || n > dataNameMax ? std::string() : std::string(path);
+}
+
+void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber) {
+  list.addLayerType(1, "System", "SYST.QTV", false);
+  switch (applicationNumber) {
+    case 10:
+    case 11:
+    case 142:
+      addAll(list, {{2, "Lastfall", "L*.QTV"},
+                    {3, "Eigenform", "K*.QTV"},
+                    {7, "Dynamiküberlagerung", "D*.QTV"},
+                    {0, nullptr, "A*.QTV"},
+                    {5, "Zusammenfassung", "BEMS.QTV"}});
+      break;
+    case 17:
+    case 18:
+    case 19:
+      addAll(list, {{2, "Eigenform", "L*.QTV"}, {3, "dynam. Antwort", "K*.QTV"}});
+      break;
+    case 120:
+    case 220:
+      addAll(list, {{2, "Lastfall", "L*.QTV"},
+                    {3, "Knickform", "K*.QTV"},
+                    {0, nullptr, "A*.QTV"},
+                    {5, "Zusammenfassung", "BEMS.QTV"}});
+      break;
+    default:
+      addAll(list, {{2, "Lastfall", "L*.QTV"},
+                    {3, "Lastkollektiv", "K*.QTV"},
+                    {4, "Einflussfläche", "E*.QTV"},
+                    {10, "Nachw. Flächen", "F*.QTV"},
+                    {11, "Nachw. Stäbe", "D*.QTV"},
+                    {12, "Nachw. Linien", "C*.QTV"},
+                    {13, "Nachw. Punkte", "P*.QTV"},
+                    {6, "Extr. Flächen", "XF*.QTV"},
+                    {7, "Extr. Stäbe", "XD*.QTV"},
+                    {8, "Extr. Linien", "XC*.QTV"},
+                    {9, "Extr. Punkte", "XP*.QTV"},
+                    {5, "Bemessung", "BEMS.QTV"}});
+      break;
+  }
+}
+
+void addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber) {
+  const std::string path = programPath ? categoryFilePath(programPath, applicationNumber) : std::string();
+  if (path.empty() || readCategoryFile(list, path.c_str()) == CategoryFileResult::notOpened)
+    addBuiltInCategories(list, applicationNumber);
+}
+
+}  // namespace kestravo

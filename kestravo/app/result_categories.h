@@ -1,0 +1,40 @@
+// The result categories of the result-layer list: read from the program
+// directory's category file "QTV<nnnnn>.DEF" of the application number, or
+// built in when there is none.
+//
+// Category file: the count n, then n entries "type pattern", each followed
+// for a type above 0 by the category's name between the bytes 0xAE and 0xAF
+// (a type of 0 or below names catalogue files). Numbers in "%i" syntax
+// (decimal, 0x hexadecimal, leading-0 octal). A word has at most 99 bytes; a
+// longer word, a pattern with a directory part ('/', '\\', ':' or ".."), a
+// count that cannot be read or is not above 0, and an entry that does not
+// give both items are read errors: the file is closed, the message
+// "Fehler beim Lesen der Datei\n<file>" shown in the status line, and the
+// categories read so far stay. Patterns are matched case-blind against the
+// data path's files.
+#pragma once
+
+#include <string>
+
+namespace feview {
+class FEViewLayerList;
+}
+
+namespace kestravo {
+
+constexpr int categoryWordMax = 99;
+
+enum class CategoryFileResult { notOpened, read, readError };
+
+// Adds the categories of the file; notOpened when it does not open (the
+// list is left alone).
+CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path);
+// The path of the category file of the program directory and application
+// number; "" when it would be longer than 260 characters.
+std::string categoryFilePath(const char* programPath, int applicationNumber);
+// The built-in categories of the application number.
+void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber);
+// The file when it opens, else the built-in categories.
+void addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber);
+
+}  // namespace kestravo

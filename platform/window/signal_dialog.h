@@ -1,0 +1,32 @@
+// The programs' signal handling: the handler only records the signal in a
+// flag; the event loop then shows the sheet "SIGNAL EMPFANGEN", which lets
+// the user go on or end the program through the abort action. A
+// floating-point fault or an abort cannot be returned into: those end the
+// program at once with their "TYP:" text on standard error and the
+// program's exit code for faults.
+#pragma once
+
+typedef void (*Signal_Abort_Fct)(void);
+
+// Sub-codes of floating-point faults as the dialog names them.
+enum Fpe_Code {
+  FPE_CODE_INVALID = 129,
+  FPE_CODE_DENORMAL = 130,
+  FPE_CODE_ZERODIVIDE = 131,
+  FPE_CODE_OVERFLOW = 132,
+  FPE_CODE_UNDERFLOW = 133,
+  FPE_CODE_INEXACT = 134,
+};
+
+// Installs one handler for SIGABRT, SIGBREAK, SIGFPE, SIGINT and SIGTERM,
+// clears the flag and hands it with the dialog to the event loop. The abort
+// action runs when the user ends the program in the dialog (null: the dialog
+// only closes); SIGFPE and SIGABRT end the program with fault_exit_code.
+void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code);
+// The text after "TYP:" of a signal and sub-code ("TYP: CONTROL C"); "TYP:"
+// alone for one without a name.
+const char* Signal_Type_Text(int signal, int sub_code);
+// The sub-code of a floating-point fault from the kernel's si_code.
+int Fpe_Code_Of(int si_code);
+// The dialog, called by the event loop while the flag is set.
+void Show_Signal_Dialog();

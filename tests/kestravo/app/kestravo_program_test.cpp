@@ -1,0 +1,169 @@
+// The program KESTRAVO started through the launcher qmu on copies of the
+// example wall's results, headless with a script: each way the start-up
+// ends with its exit code, and a run ended through "Ende" and through the
+// window's close box.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "example_wall.h"
+#include "platform/window/png.h"
+
+namespace kestravo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string bin = std::string(ZK_BINARY_DIR) + "/bin";
+
+std::string contentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // standard output and error
+  std::string trace;
+};
+
+class KestravoProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(apptest::ExampleFiles::get().ok());
+    for (const auto& entry : fs::directory_iterator(fs::path(apptest::ExampleFiles::get().base()).parent_path()))
+      fs::copy_file(entry.path(), dir.path() + "/" + entry.path().filename().string());
+  }
+  std::string base() const { return dir.path() + "/WAND1"; }
+
+  // qmu with the options, on the object, headless with the script (or
+  // without any script).
+  Outcome run(const std::string& script, const std::string& options = "", bool scripted = true) {
+    const std::string scriptPath = dir.path() + "/run.script", out = dir.path() + "/out.txt",
+                      trace = dir.path() + "/trace.txt";
+    std::remove(trace.c_str());
+    std::string env = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " ZK_WINDOW_IDLE=5 QMU_SCREEN=860x635 ";
+    if (scripted) {
+      std::ofstream(scriptPath) << script;
+      env += "ZK_WINDOW_SCRIPT=" + scriptPath + " ";
+    }
+    const std::string command = "cd " + dir.path() + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
+                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env +
+                                bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " " + options +
+                                " KESTRAVO " + base() + " >" + out + " 2>&1";
+    const int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = contentOf(out);
+    r.trace = contentOf(trace);
+    return r;
+  }
+
+  feview_test::TempDir dir;
+};
+
+TEST_F(KestravoProgram, AnArgumentThatCannotBeUsedEndsWithCode1) {
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO 2>/dev/null").c_str())), 1);
+  const std::string out = dir.path() + "/err.txt";
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(261, 'x') + " 2>" + out).c_str())), 1);
+  EXPECT_NE(contentOf(out).find("longer than 260"), std::string::npos) << contentOf(out);
+}
+
+TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
+  EXPECT_EQ(run("", "--program-path=").code, 2);
+
+  const std::string system = contentOf(base() + "SYST.QTV");
+  ASSERT_EQ(system.rfind("KESTRAVO 200", 0), 0u) << system.substr(0, 20);
+  struct Case {
+    const char* what;
+    std::string systemFile;  // empty: none
+    const char* message;
+  } cases[] = {
+      {"no system file", "", "Es sind keine Ergebnisse vorhanden."},
+      {"version 201", "KESTRAVO 201" + system.substr(12), "System 2.01"},
+      {"version 199", "KESTRAVO 199" + system.substr(12), "System 1.99"},
+      {"unreadable system", system.substr(0, system.size() / 3), "Fehler beim Lesen der Eingabedatei (System)"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(base() + "SYST.QTV");
+    if (!c.systemFile.empty()) std::ofstream(base() + "SYST.QTV", std::ios::binary) << c.systemFile;
+    const Outcome r = run(std::string("answer ok \"") + c.message + "\"\n");
+    EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
+    EXPECT_NE(r.trace.find("answer ok"), std::string::npos) << c.what;
+  }
+}
+
+// A category file that gives no count: the read message, no categories, so
+// no result set to show, and the program ends normally.
+TEST_F(KestravoProgram, ACategoryFileWithoutCountGivesNoResultSets) {
+  const std::string program = dir.path() + "/program";
+  fs::create_directory(program);
+  fs::copy_file(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF", program + "/RFTABLES.DEF");
+  std::ofstream(program + "/QTV00080.DEF") << "x\n";
+  const Outcome r = run("", "--program-path=" + program);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("Fehler beim Lesen der Datei"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("QTV00080.DEF"), std::string::npos) << r.trace;
+}
+
+TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScriptWith97) {
+  // "Ende" confirmed: the display settings are saved, no status report.
+  Outcome r = run("menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_TRUE(fs::exists(base() + "QTV.INI"));
+  EXPECT_NE(contentOf(base() + "QTVS.INI").find("0x100001"), std::string::npos) << "the result set's path is kept";
+  EXPECT_EQ(r.output.find("status report"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(base() + ".RQT"));
+
+  // The close box, cancelled: the program goes on; then closed for good.
+  r = run("close\nsheet \"Einstellungen\"\nbutton 26\nclose\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("close kept"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("close closed"), std::string::npos) << r.trace;
+
+  r = run("", "", false);
+  EXPECT_EQ(r.code, 97) << r.output;
+  EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
+}
+
+// A new window size lays the screen out again before the graphic view runs
+// on; the mode loop runs the table and the line-graphics screen and comes
+// back to the graphic view after each.
+TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
+  const std::string png = dir.path() + "/resized.png";
+  const Outcome r = run("resize 900 700\nscreenshot \"" + png +
+                        "\"\n"
+                        "menu \"Darstellung\" \"Tabellen\"\nmove 300 300\nmenu \"Ende Tabellen\"\n"
+                        "menu \"Darstellung\" \"Liniengrafiken\"\nmove 300 300\nmenu \"Ende Liniengrafik\"\n"
+                        "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  int width = 0, height = 0;
+  std::vector<unsigned> pixels;
+  ASSERT_TRUE(zw::read_png(png, width, height, pixels)) << r.trace;
+  EXPECT_EQ(width, 900);
+  EXPECT_EQ(height, 700);
+}
+
+// Under an X server the program opens its window and the script ends it.
+TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string scriptPath = dir.path() + "/x11.script", trace = dir.path() + "/x11_trace.txt";
+  std::ofstream(scriptPath) << "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  const std::string command = "cd " + dir.path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
+                              "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 ZK_WINDOW_SCRIPT=" +
+                              scriptPath + " ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
+                              "/qmu --root " ZK_SOURCE_DIR "/data KESTRAVO " + base() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << contentOf(trace);
+  EXPECT_NE(contentOf(trace).find("screen 860x635 x11"), std::string::npos) << contentOf(trace);
+}
+
+}  // namespace
+}  // namespace kestravo
