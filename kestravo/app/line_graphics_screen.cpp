@@ -138,24 +138,11 @@ void takeLineGroup() {
 }
 
 void savePosition() {
-  ui::XYPlotProps* props = viewerState.xyPlotProps;
+  const auto* props = viewerState.xyPlotProps;
   const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
-  if (props && props->group && link && state.xyView) {
-    state.saved.tableId = link->id;
-    state.saved.classNumber = int32_t(props->group->classDesc().number);
-    state.saved.position[0] = state.xyView->scroll[0];
-    state.saved.position[1] = state.xyView->scroll[1];
-    state.saved.valid = 1;
-  } else {
-    state.saved.valid = 0;
-  }
-}
-
-// Runs a row of the graphic view's print-selection menu.
-void runPrintSelectionRow(int n) {
-  ui::ViewMenu& menu = printSelectionMenu();
-  if (n < menu.count)
-    if (ui::ViewMenuRow* row = *menu.rows.at(n); row && row->callback) row->callback();
+  const bool shown = props && props->group && link && state.xyView;
+  keepScreenPosition(state.saved, shown ? props->group : nullptr, shown ? link->id : 0,
+                     shown ? state.xyView->scroll : state.saved.position);
 }
 
 // ---- the overview ----
@@ -562,11 +549,7 @@ void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection*
   }
 
   // Leaving.
-  ui::stopSpinner(0);
-  ui::invalidateLayerButtons();
-  deactivateTreeView(tree);
-  clearTreeViewSelection(tree);
-  clearTreeViewItemState(tree, -1, 0, TREEVIEW_GREYED);
+  releaseScreenTree(tree);
   savePosition();
   deactivateXYPlot(state.xyView);
   state.listTexts.reset();

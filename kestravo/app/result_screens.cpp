@@ -1,12 +1,16 @@
 #include "kestravo/app/result_screens.h"
 
+#include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/layer_menu.h"
+#include "kestravo/ui/spinners.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/ui/xy_plot.h"
+#include "platform/widgets/treeview.h"
+#include "platform/widgets/views.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -144,6 +148,32 @@ HiddenMouse::HiddenMouse() {
 HiddenMouse::~HiddenMouse() {
   msStCu(x_, y_);
   msVisi(shown_);
+}
+
+void keepScreenPosition(ScreenPosition& position, const geometry::GeoGroup* group, int32_t id, const int scroll[2]) {
+  if (!group) {
+    position.valid = 0;
+    return;
+  }
+  position.tableId = id;
+  position.classNumber = int32_t(group->classDesc().number);
+  position.position[0] = scroll[0];
+  position.position[1] = scroll[1];
+  position.valid = 1;
+}
+
+void runPrintSelectionRow(int n) {
+  ui::ViewMenu& menu = printSelectionMenu();
+  if (n < menu.count)
+    if (ui::ViewMenuRow* row = *menu.rows.at(n); row && row->callback) row->callback();
+}
+
+void releaseScreenTree(TreeView* tree) {
+  ui::stopSpinner(0);
+  ui::invalidateLayerButtons();
+  deactivateTreeView(tree);
+  clearTreeViewSelection(tree);
+  clearTreeViewItemState(tree, -1, 0, TREEVIEW_GREYED);
 }
 
 }  // namespace kestravo

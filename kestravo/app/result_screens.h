@@ -17,6 +17,8 @@ class Geometric;
 class GeoGroup;
 }  // namespace geometry
 
+struct TreeView;
+
 namespace ui {
 struct ViewMenu;
 }
@@ -30,6 +32,20 @@ struct ScreenPosition {
   int32_t tableId = 0;          // the id word of the shown row's link record
   int32_t classNumber = 0;      // the class number of the object shown
 };
+// Keeps what a screen shows on leaving: the id word of the shown row's link
+// record, the class number of the object shown and the view's two scroll
+// words; without a shown object (group null) the position is not valid.
+void keepScreenPosition(ScreenPosition& position, const geometry::GeoGroup* group, int32_t id, const int scroll[2]);
+
+// Runs row n of the graphic view's print-selection menu when it has a
+// command.
+void runPrintSelectionRow(int n);
+
+// The object tree of a screen on leaving: the busy spinner stopped, the
+// layer buttons drawn again later, the tree inactive, unselected and no row
+// greyed.
+void releaseScreenTree(TreeView* tree);
+
 // The session line: "%d %d %d %d %d\n" with valid, the two position words,
 // the id and the class number. False for a null file or a failed write.
 bool writeScreenPosition(FILE* file, const ScreenPosition& position);

@@ -111,26 +111,12 @@ void markAll() {
 void showEmptyTable() { assignOLITable(state.tableView, newEmptyOLITable()); }
 
 void savePosition() {
-  ui::TableProps* props = viewerState.tableProps;
+  const auto* props = viewerState.tableProps;
   const ui::TableLink* link = ui::linkRecord<ui::TableLink>(state.currentRow);
-  if (props && props->boundGroup && link && state.tableView) {
-    // The id word is the second word of the link record: the row's code.
-    state.saved.tableId = link->code;
-    state.saved.classNumber = int32_t(props->boundGroup->classDesc().number);
-    state.saved.position[0] = state.tableView->scroll[0];
-    state.saved.position[1] = state.tableView->scroll[1];
-    state.saved.valid = 1;
-  } else {
-    state.saved.valid = 0;
-  }
-}
-
-// Runs a row of the graphic view's print-selection menu (its commands are
-// the print selection's).
-void runPrintSelectionRow(int n) {
-  ui::ViewMenu& menu = printSelectionMenu();
-  if (n < menu.count)
-    if (ui::ViewMenuRow* row = *menu.rows.at(n); row && row->callback) row->callback();
+  const bool shown = props && props->boundGroup && link && state.tableView;
+  // The id word is the second word of the link record: the row's code.
+  keepScreenPosition(state.saved, shown ? props->boundGroup : nullptr, shown ? link->code : 0,
+                     shown ? state.tableView->scroll : state.saved.position);
 }
 
 void search(bool forward) {
@@ -448,11 +434,7 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
   }
 
   // Leaving.
-  ui::stopSpinner(0);
-  ui::invalidateLayerButtons();
-  deactivateTreeView(tree);
-  clearTreeViewSelection(tree);
-  clearTreeViewItemState(tree, -1, 0, TREEVIEW_GREYED);
+  releaseScreenTree(tree);
   savePosition();
   deactivateOLITable(state.tableView);
   deactivateSearchButtons(state.searchButtons);

@@ -187,7 +187,9 @@ TEST_F(ExampleTableScreen, SingleObjectsAndTheSystemWorld) {
   onTableTreeSelect(tree, item("4", true));
   EXPECT_EQ(viewerState.commandGroup, s.tempGroup.group());
   EXPECT_EQ(viewerState.commandGroup->at(0), item("4", true)->data);
-  if (viewerState.tableProps) EXPECT_NE(viewerState.tableProps->boundGroup, wrap);
+  if (viewerState.tableProps) {
+    EXPECT_NE(viewerState.tableProps->boundGroup, wrap);
+  }
 }
 
 TEST_F(ExampleTableScreen, SearchHitAndMiss) {
