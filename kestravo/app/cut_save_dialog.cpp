@@ -71,8 +71,9 @@ bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber) {
   if (answer == idCancel) return false;
 
   trimString(name, 3);
-  const float start[3] = {float(points[0]), float(points[1]), 0}, end[3] = {float(points[2]), float(points[3]), 0};
-  return addUserCut(int(number), name, start, end, cut->reference);
+  const float start[3] = {boundedCutCoordinate(points[0]), boundedCutCoordinate(points[1]), 0};
+  const float end[3] = {boundedCutCoordinate(points[2]), boundedCutCoordinate(points[3]), 0};
+  return addUserCut(int(boundedCutNumber(number, 1)), name, start, end, cut->reference);
 }
 
 void resetCutSaveDialogForTest() { dialogCentre = {}; }

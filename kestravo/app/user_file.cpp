@@ -191,17 +191,17 @@ CutRecord rowRecord(int table, int row, geometry::Geometric* plane) {
   CutRecord r;
   r.plane = plane != nullptr;
   r.reference = plane;
-  r.number = int(Get_Doub_Column_of_Tabel(table, colNumber, row) + 0.1);
+  r.number = int(boundedCutNumber(Get_Doub_Column_of_Tabel(table, colNumber, row), 0) + 0.1);
   char name[256];
   std::snprintf(name, sizeof name, "%s", Get_Text_Column_of_Tabel(table, colName, row));
   trimString(name, 3);
   char stored[cutNameMax + 1];
   storedCutName(name, stored);
   r.name = stored;
-  r.start[0] = float(Get_Doub_Column_of_Tabel(table, colStartX, row));
-  r.start[1] = float(Get_Doub_Column_of_Tabel(table, colStartY, row));
-  r.end[0] = float(Get_Doub_Column_of_Tabel(table, colEndX, row));
-  r.end[1] = float(Get_Doub_Column_of_Tabel(table, colEndY, row));
+  r.start[0] = boundedCutCoordinate(Get_Doub_Column_of_Tabel(table, colStartX, row));
+  r.start[1] = boundedCutCoordinate(Get_Doub_Column_of_Tabel(table, colStartY, row));
+  r.end[0] = boundedCutCoordinate(Get_Doub_Column_of_Tabel(table, colEndX, row));
+  r.end[1] = boundedCutCoordinate(Get_Doub_Column_of_Tabel(table, colEndY, row));
   return r;
 }
 

@@ -29,6 +29,18 @@ namespace kestravo {
 constexpr const char* userFileName = "USER.QTI";
 constexpr const char* userFileBackupName = "USER.QTI.bak";
 constexpr int32_t cutNameMax = 49;
+// Cut numbers have three digits; coordinates a user types for a cut are kept
+// within a range any wall model lies in, so that no typed value overflows the
+// number or the file's floats.
+constexpr double cutNumberMax = 999;
+constexpr double cutCoordinateMax = 1e6;
+
+// A typed number or coordinate of a cut within [least, cutNumberMax] or
+// within +-cutCoordinateMax.
+inline double boundedCutNumber(double v, double least) { return v < least ? least : v > cutNumberMax ? cutNumberMax : v; }
+inline float boundedCutCoordinate(double v) {
+  return float(v < -cutCoordinateMax ? -cutCoordinateMax : v > cutCoordinateMax ? cutCoordinateMax : v);
+}
 
 // Set by the start-up when a user file was there but could not be read; the
 // next rewrite first keeps that file as "USER.QTI.bak" (and clears the mark

@@ -190,6 +190,25 @@ TEST_F(CutSave, ConfirmedValuesMakeANewCut) {
   EXPECT_STREQ(saved(2)->title(), "");
 }
 
+// Typed values beyond what a cut can hold are brought into range: a number
+// into 1 ... 999, a coordinate into +-1e6 m (never an overflowed int or an
+// infinite float in the user file).
+TEST_F(CutSave, TypedValuesOutOfRangeAreBounded) {
+  const struct {
+    const char* number;
+    const char* x;
+    int32_t expectedNumber;
+    float expectedX;
+  } cases[] = {{"1e300", "-1e300", 999, -1e6f}, {"-5", "1e40", 1, 1e6f}, {"0", "2.5", 1, 2.5f}};
+  for (const auto& c : cases) {
+    zktest::load_script(std::string("set 11 ") + c.number + "\nset 14 " + c.x + "\nbutton 9\n");
+    ASSERT_TRUE(saveCutDialog(&drawn, 3)) << c.number;
+    const FEViewLineCut* cut = saved(user.count() - 1);
+    EXPECT_EQ(cut->number(), c.expectedNumber) << c.number;
+    EXPECT_FLOAT_EQ(cut->end.x, c.expectedX) << c.x;
+  }
+}
+
 TEST_F(CutSave, CancelAndNonCutsLeaveTheWorld) {
   zktest::load_script("set 11 5\nbutton 8\n");
   EXPECT_FALSE(saveCutDialog(&drawn, 3));

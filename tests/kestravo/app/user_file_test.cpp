@@ -283,6 +283,19 @@ TEST_F(CutEditor, ConfirmedRowsReplaceTheCutsOfThePlane) {
   EXPECT_STREQ(static_cast<FEViewLineCut*>(back->at(2))->title(), "Krone");
 }
 
+// A number or coordinate typed beyond what a cut can hold is brought into
+// range (0 ... 999, +-1e6 m), and the file reads back.
+TEST_F(CutEditor, TypedValuesOutOfRangeAreBounded) {
+  zktest::load_script("cell #1 0 1 1e300\ncell #1 0 3 -1e300\ncell #1 1 1 -7\ncell #1 1 5 1e40\nbutton 9\n");
+  ASSERT_TRUE(cutListEditor());
+  EXPECT_EQ(numbers(user), (std::vector<int>{1, 4, 999, 0}));
+  EXPECT_FLOAT_EQ(static_cast<FEViewLineCut*>(user.at(2))->start.x, -1e6f);
+  EXPECT_FLOAT_EQ(static_cast<FEViewLineCut*>(user.at(3))->end.x, 1e6f);
+  std::unique_ptr<feview::FEViewWorld> back = readBack();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(numbers(*back), (std::vector<int>{1, 4, 999, 0}));
+}
+
 TEST_F(CutEditor, AllRowsDeletedAndCancelled) {
   zktest::load_script("button 8\n");
   EXPECT_FALSE(cutListEditor());
