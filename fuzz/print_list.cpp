@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/driver.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
 
 namespace {

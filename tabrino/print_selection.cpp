@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "tabrino/selection_reader.h"

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/texts.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/texts.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/save_beside.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/texts.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/texts.h"
 #include "tabrino/selection_text.h"
 
 namespace tabrino {

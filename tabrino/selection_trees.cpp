@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/ui/tree_views.h"
 #include "platform/widgets/views.h"
 #include "platform/window/message.h"

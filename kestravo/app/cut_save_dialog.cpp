@@ -5,7 +5,7 @@
 #include "kestravo/app/cut_commands.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/feview/position.h"
-#include "kestravo/print/texts.h"
+#include "kestravo/core/texts.h"
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

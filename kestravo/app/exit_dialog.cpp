@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kestravo/app/session_file.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/display_settings.h"
 #include "platform/window/zelkwin.h"

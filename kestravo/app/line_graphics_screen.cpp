@@ -15,7 +15,7 @@
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/info_windows.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/link_records.h"

@@ -26,11 +26,12 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/feview/world.h"
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/desktop_io.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/desktop_io.h"
 #include "kestravo/print/print_file.h"
-#include "kestravo/print/scratch.h"
-#include "kestravo/print/signals.h"
+#include "kestravo/print/print_list.h"
+#include "kestravo/core/scratch.h"
+#include "kestravo/core/signals.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/toolkit/memory.h"
@@ -230,7 +231,7 @@ int startViewer(int argc, char** argv) {
 
   layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
                                           resultVersion, scratch, viewerState.resultSetHook);
-  ui::setPrintLayerList(layerList);
+  kestravo::setPrintLayerList(layerList);
   addResultCategories(*layerList, viewerState.programPath, CurOb_Application_Number());
   layerList->select(layerList->firstValidLayer());
   restoreSession(layerList);

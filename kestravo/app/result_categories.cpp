@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "kestravo/feview/layer_list.h"
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/texts.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/texts.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/message.h"
 

@@ -1,7 +1,7 @@
 #include "kestravo/app/view_busy.h"
 
 #include "kestravo/app/status_panel.h"
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 
 namespace kestravo {
 

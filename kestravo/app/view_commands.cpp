@@ -9,7 +9,7 @@
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"

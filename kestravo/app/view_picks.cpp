@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kestravo/geometry/geometric.h"
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/selection_sheet.h"

@@ -4,8 +4,8 @@
 
 #include "kestravo/geometry/pixel_rect.h"
 #include "kestravo/geometry/vector.h"
-#include "kestravo/print/desktop_archive.h"
-#include "kestravo/print/screen_text.h"
+#include "kestravo/core/desktop_archive.h"
+#include "kestravo/core/screen_text.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/shown_groups.h"
 

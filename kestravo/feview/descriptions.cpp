@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "kestravo/geometry/text_records.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/binfield.h"
 
 namespace feview {

@@ -9,7 +9,7 @@
 
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/viewer_errors.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/binfield.h"
 #include "kestravo/toolkit/error.h"
 #include "platform/runtime/paths.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kestravo/geometry/text_records.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/error.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"

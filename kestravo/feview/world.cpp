@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "platform/desktop/qmu.h"
 
 namespace feview {

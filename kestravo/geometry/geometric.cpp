@@ -8,7 +8,7 @@
 #include <new>
 
 #include "kestravo/geometry/text_records.h"
-#include "kestravo/print/scratch.h"
+#include "kestravo/core/scratch.h"
 #include "platform/widgets/oli_table.h"
 #include "platform/widgets/views.h"
 

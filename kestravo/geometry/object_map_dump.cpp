@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "kestravo/print/scratch.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/toolkit/dump_writer.h"
 #include "platform/widgets/oli_table.h"
 #include "platform/widgets/views.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/desktop/qmu.h"
 #include "platform/window/colour.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 
 namespace kestravo {
 
@@ -560,6 +560,8 @@ void freeByteBuffer(ByteBuffer* buffer) {
 }
 
 // ---- bindings ----
+
+void setPrintLayerList(feview::FEViewLayerList* list) { bindPrintLayerList(list, ui::readLayerPath, ui::readPartPath); }
 
 void bindPrintLayerList(feview::FEViewLayerList* list, LayerPathReader layerReader, PartPathReader partReader) {
   layerList = list;

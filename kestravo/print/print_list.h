@@ -22,14 +22,14 @@
 // Every length read from the file is bounded by the bytes left in its
 // record: a longer block is a read failure and nothing is allocated for it.
 //
-// The path blocks are read by the user interface's path readers, which this
-// layer below it reaches through the readers bound with the print layer list
-// (the user interface's setPrintLayerList binds both).
+// The path blocks are read by the user interface's path readers, bound with
+// the print layer list (setPrintLayerList binds the user interface's readers).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "kestravo/ui/part_paths.h"
 #include "platform/desktop/keyfile.h"
 
 namespace geometry {
@@ -97,24 +97,6 @@ struct ByteBuffer {
   uint32_t capacity = 0;
   uint8_t* data = nullptr;
 };
-
-// What a path reader found: status 1 found, 0 not resolved, 2 read failure;
-// the object found (a group, or a result set) or null; the container searched
-// last or the deepest part reached; the last object number and class number
-// read.
-enum PathStatus : int { PATH_NOT_FOUND = 0, PATH_FOUND = 1, PATH_READ_ERROR = 2 };
-struct PathLookup {
-  int status = PATH_NOT_FOUND;
-  geometry::Geometric* found = nullptr;
-  geometry::Geometric* deepest = nullptr;
-  int32_t lastNumber = 0;
-  int32_t lastClass = 0;
-};
-
-// fread- and fwrite-shaped item functions with their user data; they return
-// the number of whole items moved.
-using ItemReadFunction = size_t (*)(void* buffer, size_t size, size_t count, void* data);
-using ItemWriteFunction = size_t (*)(const void* buffer, size_t size, size_t count, void* data);
 
 // The path readers of the user interface.
 using LayerPathReader = bool (*)(ItemReadFunction read, void* data, feview::FEViewLayerList* list,
@@ -208,6 +190,9 @@ void freeByteBuffer(ByteBuffer* buffer);
 // The result-layer list against which layer paths resolve, with the readers
 // of both paths (null readers: paths are skipped, not resolved).
 void bindPrintLayerList(feview::FEViewLayerList* list, LayerPathReader layerReader, PartPathReader partReader);
+// The result-layer list against which the print selection resolves its
+// layer paths, with the user interface's path readers.
+void setPrintLayerList(feview::FEViewLayerList* list);
 feview::FEViewLayerList* printLayerList();
 
 // The cache of the print-views list lives with the print views; every change

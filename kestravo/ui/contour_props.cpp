@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/desktop/qmu.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "kestravo/geometry/pixel_rect.h"
-#include "kestravo/print/screen_text.h"
+#include "kestravo/core/screen_text.h"
 #include "kestravo/geometry/garray.h"
 
 namespace ui {

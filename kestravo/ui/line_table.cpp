@@ -8,7 +8,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 #include "kestravo/ui/cut_description.h"
 #include "kestravo/ui/garrays.h"
 #include "kestravo/ui/result_table.h"

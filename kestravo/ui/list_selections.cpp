@@ -1,6 +1,6 @@
 #include "kestravo/ui/list_selections.h"
 
-#include "kestravo/print/texts.h"
+#include "kestravo/core/texts.h"
 #include "kestravo/ui/selection_list.h"
 
 namespace ui {

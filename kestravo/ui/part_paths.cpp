@@ -221,6 +221,5 @@ bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLa
   return ok;
 }
 
-void setPrintLayerList(feview::FEViewLayerList* list) { kestravo::bindPrintLayerList(list, readLayerPath, readPartPath); }
 
 }  // namespace ui

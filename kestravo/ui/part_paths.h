@@ -13,9 +13,8 @@
 // the result set (1 to 10 levels). A count above its bound is a read error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-
-#include "kestravo/print/print_list.h"
 
 namespace geometry {
 class Geometric;
@@ -27,6 +26,28 @@ class FEViewLayer;
 class FEViewLayerList;
 class FEViewPart;
 }  // namespace feview
+
+namespace kestravo {
+
+// What a path reader found: status 1 found, 0 not resolved, 2 read failure;
+// the object found (a group, or a result set) or null; the container searched
+// last or the deepest part reached; the last object number and class number
+// read.
+enum PathStatus : int { PATH_NOT_FOUND = 0, PATH_FOUND = 1, PATH_READ_ERROR = 2 };
+struct PathLookup {
+  int status = PATH_NOT_FOUND;
+  geometry::Geometric* found = nullptr;
+  geometry::Geometric* deepest = nullptr;
+  int32_t lastNumber = 0;
+  int32_t lastClass = 0;
+};
+
+// fread- and fwrite-shaped item functions with their user data; they return
+// the number of whole items moved.
+using ItemReadFunction = size_t (*)(void* buffer, size_t size, size_t count, void* data);
+using ItemWriteFunction = size_t (*)(const void* buffer, size_t size, size_t count, void* data);
+
+}  // namespace kestravo
 
 namespace ui {
 
@@ -82,9 +103,5 @@ bool writePartPath(kestravo::ItemWriteFunction write, void* data, geometry::GeoG
 bool readPartPath(kestravo::ItemReadFunction read, void* data, PartPathResult* out);
 bool writeLayerPath(kestravo::ItemWriteFunction write, void* data, feview::FEViewLayer* layer);
 bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLayerList* list, LayerPathResult* out);
-
-// The result-layer list against which the print selection resolves its
-// layer paths; binds the path readers above to it.
-void setPrintLayerList(feview::FEViewLayerList* list);
 
 }  // namespace ui

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/error.h"
 
 namespace geometry {

@@ -6,7 +6,7 @@
 
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/geometric.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "platform/window/colour.h"
 #include "platform/window/sheet.h"
 

@@ -1,6 +1,6 @@
 #include "kestravo/ui/spinners.h"
 
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"

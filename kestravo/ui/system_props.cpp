@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"

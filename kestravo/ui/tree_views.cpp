@@ -7,7 +7,7 @@
 
 #include "kestravo/feview/tree_images.h"
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/window/colour.h"
 

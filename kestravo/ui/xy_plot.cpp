@@ -9,7 +9,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/ui/cut_description.h"

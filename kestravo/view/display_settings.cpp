@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kestravo/toolkit/error.h"
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 #include "platform/window/events.h"
 
 namespace view {

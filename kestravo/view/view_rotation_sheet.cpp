@@ -5,7 +5,7 @@
 
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
-#include "kestravo/print/button_repeat.h"
+#include "kestravo/core/button_repeat.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/system_props.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "support/golden.h"
 
 namespace {

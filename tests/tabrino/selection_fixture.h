@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/palette_props.h"
 #include "tabrino/contour_settings.h"
 #include "tabrino/print_selection.h"

@@ -17,7 +17,7 @@
 #include "kestravo/app/view_commands.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/view_menu.h"
 #include "platform/window/message.h"
 #include "support/golden.h"

@@ -12,7 +12,7 @@
 #include "../feview/feview_test_util.h"
 #include "../view/view_settings.h"
 #include "kestravo/app/exit_dialog.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/view_props.h"
 #include "platform/runtime/paths.h"

@@ -21,7 +21,7 @@
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/list_selections.h"
 #include "kestravo/ui/system_props.h"

@@ -10,7 +10,7 @@
 #include "kestravo/app/object_parts.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/ui/part_paths.h"
 
@@ -253,11 +253,11 @@ class PrintListPaths : public apptest::ExampleWall {
     apptest::ExampleWall::SetUp();
     Set_Project_Prefix((dir_.path() + "/WAND1").c_str());
     closePrintListFile();
-    ui::setPrintLayerList(list.get());
+    kestravo::setPrintLayerList(list.get());
   }
   void TearDown() override {
     closePrintListFile();
-    ui::setPrintLayerList(nullptr);
+    kestravo::setPrintLayerList(nullptr);
     Set_Project_Prefix(nullptr);
     apptest::ExampleWall::TearDown();
   }
@@ -309,7 +309,7 @@ TEST_F(PrintListPaths, ResultCaseAndObjectOfAnElement) {
   EXPECT_EQ(back.object.found, groups[0]);
   // Without the result-layer list the result case does not resolve, and the
   // element still reads.
-  ui::setPrintLayerList(nullptr);
+  kestravo::setPrintLayerList(nullptr);
   ASSERT_TRUE(firstPrintListEntry(&c, &back));
   ASSERT_TRUE(nextPrintListEntry(&c, &back));
   EXPECT_EQ(back.resultCase.status, PATH_NOT_FOUND);

@@ -13,7 +13,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/geometry/class_file.h"
 #include "kestravo/geometry/geometric.h"
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "kestravo/ui/spinners.h"
 #include "platform/window/events.h"
 #include "support/headless_screen.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/desktop_archive_place.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"

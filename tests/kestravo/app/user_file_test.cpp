@@ -18,7 +18,7 @@
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geometric.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/plane_props.h"
 #include "platform/window/message.h"

@@ -5,7 +5,7 @@
 
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 #include "kestravo/view/scene_order.h"
 #include "platform/window/events.h"
 #include "support/headless_screen.h"

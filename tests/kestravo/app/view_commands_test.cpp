@@ -15,7 +15,7 @@
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/view_panel.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/desktop_archive_place.h"

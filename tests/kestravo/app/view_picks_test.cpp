@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "graphic_view.h"
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "platform/window/sheet_internal.h"
 
 namespace kestravo {

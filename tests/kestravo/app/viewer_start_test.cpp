@@ -17,7 +17,7 @@
 #include "kestravo/app/result_categories.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/window/zelkwin.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "feview_test_util.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/binfield.h"
 
 namespace feview {

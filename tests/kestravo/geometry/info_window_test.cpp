@@ -9,7 +9,7 @@
 
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/geometry/object_map_dump.h"
-#include "kestravo/print/scratch.h"
+#include "kestravo/core/scratch.h"
 #include "platform/runtime/crt.h"
 #include "support/headless_screen.h"
 #include "test_shapes.h"

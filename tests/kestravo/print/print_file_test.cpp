@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/print/print_file.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/window/events.h"

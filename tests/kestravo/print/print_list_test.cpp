@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
 #include "platform/desktop/keyfile.h"
 

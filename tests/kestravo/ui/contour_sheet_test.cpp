@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/palette_props.h"

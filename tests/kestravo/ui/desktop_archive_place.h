@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/runtime/crt.h"
 

@@ -13,7 +13,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/geometry/points.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
 #include "null_reports.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/scratch.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/result_table.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "kestravo/ui/info_fields.h"
 #include "kestravo/ui/spinners.h"
 #include "support/headless_screen.h"

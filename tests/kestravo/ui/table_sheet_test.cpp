@@ -10,7 +10,7 @@
 #include "desktop_archive_place.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_props.h"
 #include "platform/desktop/keyfile.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kestravo/geometry/geo_group.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/window/colour.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "desktop_archive_place.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "kestravo/feview/part.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kestravo/feview/layer.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/plane_props.h"

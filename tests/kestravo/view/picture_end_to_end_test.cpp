@@ -30,7 +30,7 @@
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/view/display_settings.h"
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/view/beam_primitives.h"
 #include "kestravo/view/plot_records.h"

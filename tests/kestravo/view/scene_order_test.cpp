@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 #include "platform/window/events.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/colour.h"

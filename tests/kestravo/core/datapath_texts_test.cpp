@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/desktop_io.h"
-#include "kestravo/print/texts.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/desktop_io.h"
+#include "kestravo/core/texts.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kestravo/print/signals.h"
+#include "kestravo/core/signals.h"
 #include "support/headless_screen.h"
 
 namespace kestravo {

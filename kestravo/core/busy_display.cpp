@@ -1,4 +1,4 @@
-#include "kestravo/print/busy_display.h"
+#include "kestravo/core/busy_display.h"
 
 namespace kestravo {
 

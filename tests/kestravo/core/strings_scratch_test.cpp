@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "kestravo/print/clock.h"
-#include "kestravo/print/datapath.h"
-#include "kestravo/print/scratch.h"
-#include "kestravo/print/strings.h"
+#include "kestravo/core/clock.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
+#include "kestravo/core/strings.h"
 #include "kestravo/toolkit/binfield.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"

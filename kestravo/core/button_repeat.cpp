@@ -1,6 +1,6 @@
-#include "kestravo/print/button_repeat.h"
+#include "kestravo/core/button_repeat.h"
 
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 

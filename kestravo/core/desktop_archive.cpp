@@ -1,4 +1,4 @@
-#include "kestravo/print/desktop_archive.h"
+#include "kestravo/core/desktop_archive.h"
 
 #include <string>
 

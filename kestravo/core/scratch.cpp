@@ -1,4 +1,4 @@
-#include "kestravo/print/scratch.h"
+#include "kestravo/core/scratch.h"
 
 #include <cstring>
 #include <strings.h>

@@ -1,4 +1,4 @@
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 
 #include <cstring>
 #include <string>

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "kestravo/print/screen_text.h"
+#include "kestravo/core/screen_text.h"
 #include "platform/runtime/crt.h"
 #include "platform/window/sheet_internal.h"
 #include "support/headless_screen.h"

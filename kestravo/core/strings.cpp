@@ -1,4 +1,4 @@
-#include "kestravo/print/strings.h"
+#include "kestravo/core/strings.h"
 
 #include <cstring>
 #include <new>

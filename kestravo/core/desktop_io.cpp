@@ -1,4 +1,4 @@
-#include "kestravo/print/desktop_io.h"
+#include "kestravo/core/desktop_io.h"
 
 #include <cstdio>
 

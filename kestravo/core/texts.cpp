@@ -1,4 +1,4 @@
-#include "kestravo/print/texts.h"
+#include "kestravo/core/texts.h"
 
 #include <algorithm>
 #include <cctype>

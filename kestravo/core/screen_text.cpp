@@ -1,4 +1,4 @@
-#include "kestravo/print/screen_text.h"
+#include "kestravo/core/screen_text.h"
 
 #include <cstdio>
 

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <streambuf>
 
-#include "kestravo/print/datapath.h"
+#include "kestravo/core/datapath.h"
 #include "platform/runtime/paths.h"
 
 namespace kestravo {

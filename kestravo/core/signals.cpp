@@ -1,4 +1,4 @@
-#include "kestravo/print/signals.h"
+#include "kestravo/core/signals.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "kestravo/print/clock.h"
+#include "kestravo/core/clock.h"
 
 #include <cmath>
 
