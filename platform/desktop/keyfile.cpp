@@ -57,7 +57,7 @@ bool read_whole(const std::string& path, std::vector<unsigned char>& bytes) {
   ok = ok && size >= 0 && uint64_t(size) <= kMaxFileBytes && std::fseek(fp, 0, SEEK_SET) == 0;
   if (ok) {
     bytes.resize(size_t(size));
-    ok = std::fread(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    ok = bytes.empty() || std::fread(bytes.data(), 1, bytes.size(), fp) == bytes.size();
   }
   std::fclose(fp);
   return ok;
@@ -339,6 +339,6 @@ int QMUKeyFileExtract(int handle, int type, const char* key, const char* file_pa
   rt::Save_Beside beside(file_path);
   if (!beside.stream()) return -1;
   const auto& data = it->second;
-  if (std::fwrite(data.data(), 1, data.size(), beside.stream()) != data.size()) return -1;
+  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), beside.stream()) != data.size()) return -1;
   return beside.commit() ? 0 : -1;
 }

@@ -165,6 +165,13 @@ TEST_F(KeyFile, RenameKeepsTheDataAndArchiveExtractRoundTrip) {
   EXPECT_EQ(QMUKeyFileExtract(h, 1000, "Schreibtisch", out.c_str()), 0);
   EXPECT_EQ(zktest::read_file(out), bytes);
   EXPECT_NE(QMUKeyFileExtract(h, 1000, "fehlt", out.c_str()), 0);
+  // An empty file archives as an empty record and extracts as an empty file.
+  write_bytes(in, "");
+  EXPECT_EQ(QMUKeyFileArchive(h, 1000, "leer", in.c_str()), 0);
+  write_bytes(out, "alt");
+  EXPECT_EQ(QMUKeyFileExtract(h, 1000, "leer", out.c_str()), 0);
+  EXPECT_EQ(zktest::read_file(out), "");
+  write_bytes(in, bytes);
   EXPECT_NE(QMUKeyFileArchive(h, 1000, "x", (in + ".none").c_str()), 0);
   EXPECT_EQ(QMUKeyFileFlush(h), 0);
   EXPECT_EQ(QMUKeyFileClose(h), 0);
