@@ -67,7 +67,11 @@ std::string Vertex_Text(int number, double y, double z, double t, int index, dou
          "\n" + View_Line({h, w});
 }
 
-std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
+// A vertex's position t counts along the line the beam stands in: along its
+// bar for a bar of no group, along the chain for a bar of a group, whose
+// earlier bars' lengths come first (start). The line graphics of a chain
+// put each section at its place on the chain by it.
+std::string Beam_Text(const Input& input, const Bar& bar, int& vertex, double start) {
   const Node* a = input.node(bar.from);
   const double l = Bar_Length(input, bar);
   const Direction d = Bar_Direction(input, bar);
@@ -85,7 +89,7 @@ std::string Beam_Text(const Input& input, const Bar& bar, int& vertex) {
       // A stiff bar has no section shape: the readers' default dimensions.
       const double h = concrete ? bar.thickness_at(r) / 100 : STIFF_SIZE;
       const double w = concrete ? bar.width_at(r) / 100 : STIFF_SIZE;
-      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, x, s, h, w);
+      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, start + x, s, h, w);
     }
   }
   return out;
@@ -99,10 +103,12 @@ std::string System_Text(const Input& input) {
   for (const Group& g : input.groups) {
     std::string beams;
     int in_group = 0;
+    double along = 0;
     for (int id : g.bars) {
       const Bar* bar = input.bar(id);
       if (!bar || !placed.insert(id).second) continue;
-      beams += Beam_Text(input, *bar, vertex);
+      beams += Beam_Text(input, *bar, vertex, along);
+      along += Bar_Length(input, *bar);
       ++in_group;
     }
     members += "\xAEROFA2DBeamGroup\xAF " + View_Quoted(std::to_string(g.number)) + "\n" + View_Quoted(g.name) + "\n" +
@@ -112,7 +118,7 @@ std::string System_Text(const Input& input) {
   // The bars in no group stand in the world itself, after the groups.
   for (const Bar& bar : input.bars) {
     if (placed.count(bar.id)) continue;
-    members += Beam_Text(input, bar, vertex);
+    members += Beam_Text(input, bar, vertex, 0);
     ++count;
   }
   return std::string(VIEW_HEADER) + "\xAEROFA2DView\xAF \xAE" "1\xAF\n\xAESystem\xAF\n" + std::to_string(count) + "\n" +

@@ -53,7 +53,7 @@ struct View_Beam {
   double length = 0, bedding = 0;
   double height = 0, width = 0;  // at the first vertex, m
   std::vector<int> vertices;   // two per section
-  std::vector<double> t;       // their places along the beam
+  std::vector<double> t;       // their places along the beam's chain
 };
 struct View_System {
   std::vector<View_Node> nodes;
@@ -473,6 +473,20 @@ TEST_F(ViewFiles, ExampleWallReadsBackAsTheEngineComputedIt) {
   EXPECT_EQ(beams.at(4)->family, 0);
   EXPECT_EQ(beams.at(3)->bedding, 7500);
   EXPECT_EQ(beams.at(2)->bedding, 0);
+  // Positions count along the chain: each group's first beam from 0, each
+  // later one from where the one before it ends (Wand: 1, 2; Fundament: 3 to
+  // 6 from the toe to the heel), each over its own length.
+  const View_Beam* previous = nullptr;
+  for (const View_Beam& b : sys.beams) {
+    ASSERT_FALSE(b.t.empty());
+    const double start = previous && previous->group == b.group ? previous->t.back() : 0.0;
+    EXPECT_NEAR(b.t.front(), start, 1e-6) << "beam " << b.number;
+    EXPECT_NEAR(b.t.back() - b.t.front(), b.length, 1e-6) << "beam " << b.number;
+    previous = &b;
+  }
+  EXPECT_NEAR(beams.at(2)->t.front(), 0.3, 1e-6);
+  // Nodes 4 (0, -0.25), 5 (1, -0.3), 1 (1.35, -0.3), 6 (1.7, -0.3), 7 (3.5, -0.25).
+  EXPECT_NEAR(beams.at(6)->t.back(), std::hypot(1.0, 0.05) + 0.35 + 0.35 + std::hypot(1.8, 0.05), 1e-6);
   // The stem starts 70 cm thick over a metre's width; a stiff bar has the
   // readers' default of 0.1 m.
   EXPECT_FLOAT_EQ(static_cast<float>(beams.at(2)->height), 0.7f);
@@ -513,7 +527,7 @@ TEST_F(ViewFiles, ExampleWallReadsBackAsTheEngineComputedIt) {
     for (const View_Beam& b : sys.beams) {
       for (size_t v = 0; v < b.vertices.size(); ++v, ++line) {
         if (b.number != 2 && b.number != 6) continue;
-        const int station = static_cast<int>(std::lround(b.t[v] / b.length * 20));
+        const int station = static_cast<int>(std::lround((b.t[v] - b.t.front()) / b.length * 20));
         const rofa::Station& st = bar(b.number).stations[static_cast<size_t>(station)];
         const auto& l = set.lines[static_cast<size_t>(line)];
         same(l[5], st.n);
