@@ -376,7 +376,9 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
   // An element that is not there any more.
   entry.serial += 100;
-  EXPECT_FALSE(printPrintListEntry(zktest::stream_with(""), &entry));
+  FILE* sink = zktest::stream_with("");
+  EXPECT_FALSE(printPrintListEntry(sink, &entry));
+  std::fclose(sink);
   EXPECT_FALSE(printPrintListEntry(nullptr, &entry));
   releasePrintListEntry(&entry);
 }
