@@ -30,6 +30,7 @@
 #include "kestravo/core/desktop_io.h"
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_regeneration.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/signals.h"
 #include "kestravo/state/viewer_state.h"
@@ -174,6 +175,7 @@ void installShellServices() {
   feview::appHooksInstaller = installAppHooks;
   installPictureHooks();
   installViewBusyDisplay();
+  installPrintShellHooks();
   ui::installFrameInfoTables();
   ui::installNodeInfoTables();
   view::setDiagramHatchColour(hatchColour);
@@ -254,6 +256,7 @@ int runModeLoop() {
   for (;;) {
     if (!viewerState.currentResultSet) {
       Hide_Really_All_Move_Wins();
+      updatePrintFileIfChanged();
       return EXIT_NORMAL;
     }
     viewerState.flags = 0;
