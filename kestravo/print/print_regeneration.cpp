@@ -143,8 +143,9 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
 }
 
 // The pass both programs run once PRLT is open: the print file made anew
-// from its elements, or removed. True when a print file remains.
-bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display) {
+// from its elements, or removed. True when a print file remains; *failed
+// (when given) tells whether the pass failed.
+bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display, bool* failed = nullptr) {
   int written = 0, visited = 0;
   bool ok = false;
   // The explicit name leaves PrintFileState alone until a file remains.
@@ -158,6 +159,7 @@ bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display) {
     reportPrintFileError();
     visited = 0;
   }
+  if (failed) *failed = !ok;
   const bool remains = written > 0 && visited > 0;
   if (remains) PrintFileState = std::max(PrintFileState, int(STATE_CREATED));
   else removePrintFile(nullptr);
@@ -310,7 +312,8 @@ bool printPrintListEntry(FILE* stream, const PrintListEntry* entry) {
   return true;
 }
 
-bool updatePrintFilePL(const PrintBusyBracket& busy) {
+bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed) {
+  if (failed) *failed = false;
   removePrintFile(nullptr);
   // Only read: the generator never makes a print selection.
   const int h = openPrintListFile(true, false);
@@ -318,7 +321,7 @@ bool updatePrintFilePL(const PrintBusyBracket& busy) {
   if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) return false;
   PassDisplay display;
   display.busy = &busy;
-  return regenerate(h, &cursor, display);
+  return regenerate(h, &cursor, display, failed);
 }
 
 }  // namespace kestravo

@@ -108,6 +108,9 @@ struct PrintBusyBracket {
 // place of the wait message, PRLT only opened (never made) and the user's
 // display neither saved nor restored. True when a print file remains (also
 // false when there is no print selection: the print file is then removed).
-bool updatePrintFilePL(const PrintBusyBracket& busy);
+// With `failed` given, it tells whether the pass failed (a damaged element,
+// a failing writer, keys out of order, a print file that could not be
+// made) as against found nothing to print.
+bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed = nullptr);
 
 }  // namespace kestravo
