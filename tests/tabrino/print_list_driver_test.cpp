@@ -296,8 +296,11 @@ TEST_F(DriverRun, CommandLinesAsATable) {
 }
 
 TEST_F(DriverRun, PrintOnlyRunWritesNoListButVisitsTheGraphics) {
+  fs::remove(data / "_KAT.OLI");
   EXPECT_EQ(run({"-P", "2", "12"}), 0);
-  for (const char* name : listFiles) EXPECT_EQ(read(name), oldList) << name;
+  EXPECT_EQ(read("_ERG.OLI"), oldList);
+  EXPECT_EQ(read("_NW.OLI"), oldList);
+  EXPECT_FALSE(exists("_KAT.OLI"));
   // Only the contour outputs of item 12's two load cases were described.
   EXPECT_EQ(describedCodes, (std::vector<int32_t>{30, 30}));
   ASSERT_NE(viewerState.currentResultSet, nullptr);
