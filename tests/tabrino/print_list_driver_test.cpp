@@ -33,6 +33,7 @@
 #include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/node_info.h"
 #include "kestravo/ui/xy_plot.h"
+#include "kestravo/view/printer_props.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/window/headless.h"
 #include "support/golden.h"
@@ -172,6 +173,7 @@ class DriverRun : public ::testing::Test {
     scratch.close();
     feview::frameInfoTable = nullptr;
     feview::nodeInfoTable = nullptr;
+    view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
     releasePrintSelections();
     resetPrintItems();
     printItemContext = PrintItemContext{};
@@ -429,8 +431,12 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   ui::setPrintToSelection(1);
   write("_QTV.OLI", "alte Druckdatei\n");
   const std::set<std::string> before = namesIn(data);
+  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 0.5f;
   EXPECT_EQ(run({"-v"}), 0);
   EXPECT_TRUE(printRunSettings().checkMode);
+  // The run's picture sizes.
+  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
+  EXPECT_EQ(view::printerSizeFactors[1], 1.0f);
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "ERG_all.OLI", read("_ERG.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "NW_all.OLI", read("_NW.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "KAT_all.OLI", read("_KAT.OLI"));
@@ -444,6 +450,8 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   ASSERT_NE(printPassLayerList(), nullptr);
   EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
   EXPECT_EQ(namesIn(data).count("TLQT.TMP"), 0u);
+  // The pass drew its pictures at full size and put the run's size back.
+  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
   ui::setPrintToSelection(0);
 }
 
