@@ -445,7 +445,12 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   // The last set written stays current: no pass selected a set of its own.
   EXPECT_EQ(listOfCurrentSet(), list.get());
 
-  // Without check mode the pass runs over a list of its own.
+  // Without check mode the pass runs over a list of its own. (A fresh
+  // start: a second run over the same list would append its layer types
+  // behind the catalogue's lists.)
+  TearDown();
+  SetUp();
+  ui::setPrintToSelection(1);
   EXPECT_EQ(run({}), 0);
   ASSERT_NE(printPassLayerList(), nullptr);
   EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
