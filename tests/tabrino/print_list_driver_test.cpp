@@ -4,6 +4,11 @@
 // selections and choice files of application 5 and an item file over three
 // list files. Runs with different command lines are pinned by golden list
 // files and the status-line texts.
+//
+// The table properties are made once per process, and an output with its
+// own table settings (code 2) loads them into the shared properties; the
+// golden tables are those of the start settings, so each test runs in a
+// process of its own (as CTest runs them).
 #include "tabrino/print_list_driver.h"
 
 #include <gtest/gtest.h>
