@@ -274,6 +274,18 @@ TEST_F(DriverRun, CommandLinesAsATable) {
        0,
        {untouched, removed, untouched},
        {}},
+      {"a second catalogue item after the first",
+       {},
+       [](DriverRun& t) {
+         t.write("A2.QTV", zktest::fixture("frame", "two_bars_A1.QTV"));
+         std::string items = zktest::read_file((t.program / "PRV00005.DEF").string());
+         items.replace(items.find("3 6"), 3, "3 7");
+         items.replace(items.find("0 0 2 A*.QTV"), 12, "0 0 2 A1.QTV\n0 0 2 A2.QTV");
+         std::ofstream(t.program / "PRV00005.DEF", std::ios::binary | std::ios::trunc) << items;
+       },
+       0,
+       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_two_catalogues.OLI")},
+       {}},
       {"without program name",
        {"11"},
        [](DriverRun&) { ::unsetenv("QMU_CUROB_PROGRAMNAME"); },
