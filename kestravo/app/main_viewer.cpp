@@ -259,7 +259,10 @@ int runModeLoop() {
   for (;;) {
     if (!viewerState.currentResultSet) {
       Hide_Really_All_Move_Wins();
+      // The regeneration hands the display over as between screens; no
+      // screen follows to take it back, so its files go here.
       updatePrintFileIfChanged();
+      removeSelectionTemps();
       return EXIT_NORMAL;
     }
     viewerState.flags = 0;

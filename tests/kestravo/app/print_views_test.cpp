@@ -208,7 +208,9 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   ASSERT_EQ(after.size(), 3u);
   EXPECT_EQ(after[2].key, "00000003 00000003");
   EXPECT_EQ(std::string(after[2].header.name), "Wand oben");
-  EXPECT_EQ(listSelectionViews()->count, 2);
+  ASSERT_EQ(listSelectionViews()->count, 2);
+  EXPECT_EQ(listSelectionViews()->row(1)->code, 2);
+  EXPECT_STREQ(listSelectionViews()->row(1)->longName, "Wand oben");
 }
 
 TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {
@@ -532,6 +534,45 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
   fs::remove_all(dataFileName(displaySessionFile));
   fs::remove_all(dataFileName(displayViewFile));
+}
+
+TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
+  ViewerMode = VIEWER_MODE_TABLES;
+  viewerState.commandGroup = firstGroup();
+  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  const Display kept = display();
+  ASSERT_TRUE(saveSelectionToTemps());
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerState.commandGroup = world;
+  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  restoreSelectionAndReturn();
+  EXPECT_EQ(display(), kept);
+  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  removeSelectionTemps();
+  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  // Without the files nothing changes.
+  ViewerMode = VIEWER_MODE_GRAPHIC;
+  restoreSelectionFromTemps();
+  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+}
+
+TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegeneration) {
+  save("");
+  EXPECT_EQ(printSelectionChanged, 1);
+  // A display handed over in an earlier run is not restored.
+  std::ofstream(dataFileName(displaySessionFile)) << "0x100008 2\n";
+  viewerState.currentResultSet = nullptr;
+  EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
+  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  // The changed print selection was written into the print file.
+  EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
+  EXPECT_EQ(printSelectionChanged, 0);
+  // Unchanged, the print file is left as it is.
+  fs::remove(dataFileName("_QTV.OLI"));
+  viewerState.currentResultSet = nullptr;
+  EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
+  EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
 }
 
 }  // namespace
