@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "example_wall.h"
+#include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/main_viewer.h"
@@ -573,6 +574,25 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   viewerState.currentResultSet = nullptr;
   EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+}
+
+TEST_F(PrintCommands, TheExitDialogWritesAChangedPrintSelectionIntoThePrintFile) {
+  save("");
+  // Cancelled: nothing.
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 26\n");
+  EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 0);
+  EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+  EXPECT_EQ(printSelectionChanged, 1);
+  // Confirmed, keeping settings and session: the print file is made, and
+  // the display handed over meanwhile is back without its files.
+  const Display before = display();
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 1);
+  EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
+  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(display(), before);
+  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
 }
 
 }  // namespace
