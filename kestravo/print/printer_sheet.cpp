@@ -91,7 +91,7 @@ const SideButton sideButtons[7] = {
     {codeHelp, "Hilfe"},                           {codeApply, "Einstellungen\nübernehmen"},
     {codeCancel, "Drucken\nabbrechen"},
 };
-const PS_RASTER sideButtonFace{26, 26, 0, nullptr, -1};
+const PS_RASTER sideButtonFace{30, 26, 0, nullptr, -1};
 
 const char* const tabTexts[5] = {"Bildgröße", "Ränder", "Ausschnitt", "Überschrift",
                                  "Unterschrift"};
@@ -359,7 +359,7 @@ class PrinterSheet {
       Set_Comment_to_Button_PS(h, sideButtons[k].tip);
       sideHandles_[k] = h;
     }
-    pxDrawTransparentDIB("qtvprnpr.bmp", x(515), y(30), x(515 + 25), y(30 + buttonStep * 6 + 25), 201, -1, 192, 192,
+    pxDrawTransparentDIB("qtvprnpr.bmp", x(515), y(30), x(515 + 29), y(30 + buttonStep * 6 + 25), 201, -1, 192, 192,
                          192);
     for (int h : sideHandles_) Snap_Colored_Layout_of_Single_Button(h);
   }
@@ -370,7 +370,7 @@ class PrinterSheet {
     if (memory.lastAction == PRINTER_SHEET_FILE) code = codeFile;
     if (memory.lastAction == PRINTER_SHEET_VIEWER) code = codeViewer;
     for (int k = 0; k < 7; ++k)
-      if (sideButtons[k].code == code) msStCu(x(515 + 13), y(30 + buttonStep * k + 13));
+      if (sideButtons[k].code == code) msStCu(x(515 + 15), y(30 + buttonStep * k + 13));
   }
 
   // ---- pages ----

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -54,6 +56,7 @@ class PrinterSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     zktest::open_headless_screen("860x635");
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     Set_Prop_Sheet_Screen_Base(6, 6, 853, 628);
     printerSheetMemory() = {};
     group_.add(new feview::ROFA2DNode(1, {10, 10, 0}, nullptr));
@@ -75,6 +78,7 @@ class PrinterSheetTest : public ::testing::Test {
   }
   void TearDown() override {
     setPrinterSheetViewer(nullptr);
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
     group_.deleteMembers();
     zw::reset_sheets();
     zktest::close_headless_screen();
@@ -256,7 +260,7 @@ TEST_F(PrinterSheetTest, TheViewerShowsTheStoredSettingsAndALaterCancelRestores)
   // The viewer stays the last action after the cancel: the mouse starts on it.
   EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_VIEWER);
   EXPECT_EQ(show("mouse\nbutton 7\n"), PRINTER_SHEET_CANCELLED);
-  EXPECT_EQ(mouse_, std::make_pair(sheetX() + 528, sheetY() + 30 + 29 + 13));
+  EXPECT_EQ(mouse_, std::make_pair(sheetX() + 530, sheetY() + 30 + 29 + 13));
 }
 
 TEST_F(PrinterSheetTest, TheMouseStartsOnTheButtonUsedLast) {
@@ -267,7 +271,7 @@ TEST_F(PrinterSheetTest, TheMouseStartsOnTheButtonUsedLast) {
   for (const auto& c : cases) {
     show("button " + std::to_string(c.button) + "\n");
     EXPECT_EQ(show("mouse\nbutton 7\n"), PRINTER_SHEET_CANCELLED);
-    EXPECT_EQ(mouse_, std::make_pair(sheetX() + 528, sheetY() + 30 + 29 * c.row + 13)) << c.button;
+    EXPECT_EQ(mouse_, std::make_pair(sheetX() + 530, sheetY() + 30 + 29 * c.row + 13)) << c.button;
   }
 }
 
