@@ -85,6 +85,17 @@ TEST_F(PicturePrinting, ThePrinterGetsThePictureAndTheScratchFileGoes) {
   EXPECT_EQ(traced("oli-print"), 0);
 }
 
+TEST_F(PicturePrinting, TheViewerButtonShowsThePictureWhileTheSheetStaysOpen) {
+  zw::clear_trace();
+  zktest::load_script("sheet \"Druckausgabe\"\nbutton 99\nkey Esc\nsheet \"Druckausgabe\"\nbutton 7\n");
+  printCommand();
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(traced("oli-view"), 1);
+  EXPECT_EQ(traced("oli-print"), 0);
+  EXPECT_FALSE(scratchFileExists("_QTV.TMP"));
+  EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_VIEWER);
+}
+
 TEST_F(PicturePrinting, CancelAndAppliedWriteNothing) {
   for (const char* answer : {"button 7\n", "button 100\n"}) {
     zw::clear_trace();
