@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "example_wall.h"
+#include "support/golden.h"
 #include "platform/window/png.h"
 
 namespace kestravo {
@@ -135,6 +136,18 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
 // A new window size lays the screen out again before the graphic view runs
 // on; the mode loop runs the table and the line-graphics screen and comes
 // back to the graphic view after each.
+// The example script on its own: the screens with their screenshots, the
+// printer sheet keeping the picture in the print selection, and "Ende" with
+// the print file made from the print selection, holding the picture's
+// graphic section.
+TEST_F(KestravoProgram, TheExampleScriptEndsWithThePictureInThePrintFile) {
+  const Outcome r = run(contentOf(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
+    EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + png + ".png")) << png;
+  EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", contentOf(base() + "_QTV.OLI"));
+}
+
 TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
   const std::string png = dir.path() + "/resized.png";
   const Outcome r = run("resize 900 700\nscreenshot \"" + png +
