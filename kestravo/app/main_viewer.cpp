@@ -174,6 +174,7 @@ void installShellServices() {
   feview::appHooksInstaller = installAppHooks;
   installPictureHooks();
   installViewBusyDisplay();
+  installPrintShellHooks();
   ui::installFrameInfoTables();
   ui::installNodeInfoTables();
   view::setDiagramHatchColour(hatchColour);
