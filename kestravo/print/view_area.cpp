@@ -19,11 +19,10 @@ namespace {
 
 Scrollable_View_Area areas[viewAreaCount];
 
-// The default background, looked up once per run.
-int defaultBackground() {
-  static const int colour = Nearest_RGB_Color(255, 251, 240);
-  return colour;
-}
+// The default background, looked up at each definition: the colour table
+// starts afresh with every graphics mode, so an index kept from an earlier
+// one may name another colour.
+int defaultBackground() { return Nearest_RGB_Color(255, 251, 240); }
 
 // A new element at the end of the list; null when the area is bad.
 View_Area_Element* append(int area, int kind) {

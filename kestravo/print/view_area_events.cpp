@@ -87,8 +87,9 @@ void hoverWait(Scrollable_View_Area* a) {
   auto ends = [&] { return M_LEFT || getkeymask() == 1 || (a->keyReturn && hitkey() >= 0); };
   // The event that brought the caller here is taken: look at the mouse as it
   // stands first, then wait.
-  for (bool wait = false;; wait = true) {
+  for (bool wait = false;;) {
     if (wait) GetQMUMessage(mask, &message);
+    wait = true;
     view_area::readScroll(a);
     int r[4] = {ax0, ay0, ax1, ay1};
     if (a->hoverRect)
@@ -112,7 +113,6 @@ void hoverWait(Scrollable_View_Area* a) {
     hideTooltip();
     if (ends()) return;
     wait = false;  // the mouse stands somewhere new: look there before waiting
-    continue;
   }
 }
 
