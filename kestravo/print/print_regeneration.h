@@ -83,7 +83,8 @@ bool updatePrintFile();
 // updatePrintFile when printSelectionChanged is set, which it then clears.
 void updatePrintFileIfChanged();
 // Menu entry "Druckausgabe aktualisieren": requests the regeneration from
-// the main loop (VIEWER_FLAG_UPDATE_PRINT_FILE) and ends the running sheet.
+// the main loop (VIEWER_FLAG_UPDATE_PRINT_FILE), which makes the running
+// screen return.
 void updatePrintFileCommand();
 
 // One element into an open stream, as the regeneration writes it; the
