@@ -9,6 +9,7 @@
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_access.h"
+#include "kestravo/print/print_list_manager.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/info_windows.h"
 #include "kestravo/view/view_props.h"
@@ -38,7 +39,6 @@ void printSettingsCommand() { commandNotAvailable("Druckeinstellungen"); }
 void printToPrinterCommand() { commandNotAvailable("auf Drucker"); }
 void storePictureCommand() { commandNotAvailable("in Druckauswahl"); }
 void loadStoredPictureCommand() { commandNotAvailable("Druckansicht laden"); }
-void requestPrintListManager() { commandNotAvailable("Druckauswahl bearbeiten"); }
 void updatePrintFileCommand() { commandNotAvailable("Druckausgabe aktualisieren"); }
 void deletePrintListCommand() { commandNotAvailable("Druckauswahl l\x94schen"); }
 

@@ -17,6 +17,7 @@
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/view_area.h"
+#include "kestravo/state/viewer_state.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/colour.h"
@@ -266,6 +267,11 @@ void showOrPrintPrintList(PrintListNode* only, int toPrinter) {
     else Quick_OLI_View(Get_Project_Prefix(), full);
   }
   removePrintFile(scratchListName);
+}
+
+void requestPrintListManager() {
+  viewerState.flags |= VIEWER_FLAG_PRINT_LIST_MANAGER;
+  Set_Prop_Sheet_ReturnFlag();
 }
 
 // ---- the sheet ------------------------------------------------------------------------

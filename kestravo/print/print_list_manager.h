@@ -35,6 +35,11 @@ enum PrintListManagerCode : int {
 enum PrintListIcon : int { ICON_PRINTED = 5, ICON_NOT_PRINTED = 6 };
 extern const char* const printListManagerBitmap;  // "druliman.bmp"
 
+// Menu entry and tool-bar button "Druckauswahl bearbeiten": requests the
+// manager from the main loop (VIEWER_FLAG_PRINT_LIST_MANAGER) and ends the
+// running sheet, so that the display is handed over first.
+void requestPrintListManager();
+
 // Runs the sheet; 1 when the list was written back ("Ende mit Übernahme"),
 // 0 for "abbrechen" or the close box. The screen mode is the same on return
 // as on entry.
