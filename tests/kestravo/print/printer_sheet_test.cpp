@@ -1,0 +1,307 @@
+// The printer sheet "Druckausgabe" driven headless with scripted answers: the
+// answers and what each leaves in the settings, the activity rules of the
+// pages, the clip mode and its fields, the caption tables, the defaults, the
+// viewer button and the remembered side button. The five pages go to
+// build/printer-sheet/ as PNGs.
+#include "kestravo/print/printer_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/feview/part.h"
+#include "kestravo/ui/table_format.h"
+#include "kestravo/view/printer_props.h"
+#include "kestravo/view/scene.h"
+#include "kestravo/view/view_props.h"
+#include "kestravo/view/view_settings.h"
+#include "platform/window/events.h"
+#include "platform/window/headless.h"
+#include "platform/window/sheet.h"
+#include "support/headless_screen.h"
+
+namespace kestravo {
+namespace {
+
+using view::PrinterProps;
+
+const view::ScenePrimitiveClass pointClass{};
+
+// The group's nodes as points at their model positions.
+view::ViewScene* pointScene(geometry::GeoGroup* group, int32_t) {
+  auto* scene = new view::ViewScene(0, 1e-6f);
+  scene->setAspectMode(0);
+  for (int32_t i = 0; i < group->count(); ++i) {
+    auto* point = dynamic_cast<geometry::Point*>(group->at(i));
+    if (!point) continue;
+    const geometry::Vector3D p = point->position();
+    view::SceneVertex* v = scene->addVertex(point, p, {p.x, p.y}, nullptr);
+    scene->addPrimitive(point, v, v, v, &pointClass, 0, nullptr, nullptr);
+  }
+  return scene;
+}
+
+std::vector<uint8_t> stored(const PrinterProps& p) {
+  std::vector<uint8_t> block(PrinterProps::blockSize);
+  p.save(block.data());
+  return block;
+}
+
+class PrinterSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zktest::open_headless_screen("860x635");
+    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
+    Set_Prop_Sheet_Screen_Base(6, 6, 853, 628);
+    printerSheetMemory() = {};
+    group_.add(new feview::ROFA2DNode(1, {10, 10, 0}, nullptr));
+    group_.add(new feview::ROFA2DNode(2, {50, 30, 0}, nullptr));
+    group_.add(new feview::ROFA2DNode(3, {80, 80, 0}, nullptr));
+    view_.setSystem(&group_, pointScene, 0);
+    view_.scene->setPixelRect({0, 0}, {1000, 1000});
+    view_.zoomToWindow(0, 0, 100, 100);
+    view_.scene->updateProjection();
+    setPrinterSheetViewer(nullptr);
+    zw::register_verb("probe", [this](const zw::ScriptStep& step, const std::string&) {
+      probes_.push_back(zw::control_activity(std::stoi(step.args.at(0))));
+      return true;
+    });
+    zw::register_verb("mouse", [this](const zw::ScriptStep&, const std::string&) {
+      mouse_ = {M_XPOS, M_YPOS};
+      return true;
+    });
+  }
+  void TearDown() override {
+    setPrinterSheetViewer(nullptr);
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    group_.deleteMembers();
+    zw::reset_sheets();
+    zktest::close_headless_screen();
+  }
+  int show(const std::string& steps) {
+    zktest::load_script("sheet \"Druckausgabe\"\n" + steps);
+    const int result = showPrinterSheet(printer(), &view_);
+    EXPECT_EQ(zw::peek_step(), nullptr) << "script left over";
+    return result;
+  }
+  PrinterProps& printer() { return settings_.printer; }
+  // The sheet's top left corner from the remembered centre.
+  int sheetX() const { return printerSheetMemory().centreX - 275; }
+  int sheetY() const { return printerSheetMemory().centreY - 205; }
+
+  zktest::ViewSettings settings_{0};
+  feview::FEViewPart group_{1, "System"};
+  view::ViewProps view_{&settings_.system, &settings_.printer, 0x20008, 0};
+  std::vector<int> probes_;
+  std::pair<int, int> mouse_{-1, -1};
+};
+
+TEST_F(PrinterSheetTest, CancelAtOnceKeepsTheStoredSettings) {
+  printer().flags |= view::printerFixedScale;
+  printer().scale = 250;
+  printer().layout = 0x2101;
+  const std::vector<uint8_t> before = stored(printer());
+  const int32_t number = printer().changeNumber;
+  EXPECT_EQ(show("button 7\n"), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(stored(printer()), before);
+  EXPECT_NE(printer().changeNumber, number);
+  // The close box cancels as well.
+  EXPECT_EQ(show("close\n"), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(stored(printer()), before);
+}
+
+TEST_F(PrinterSheetTest, ANullViewEndsAtOnceWithoutTouchingTheSettings) {
+  const int32_t number = printer().changeNumber;
+  const std::vector<uint8_t> before = stored(printer());
+  EXPECT_EQ(showPrinterSheet(printer(), nullptr), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(printer().changeNumber, number);
+  EXPECT_EQ(stored(printer()), before);
+  EXPECT_EQ(zw::sheet_depth(), 0);
+}
+
+TEST_F(PrinterSheetTest, OptionsAndFlagsAsTheSheetStoresThem) {
+  // Rotation 90, clip "System", ruler off, own margins, fixed text sizes.
+  EXPECT_EQ(show("set 53 1\nbutton 10002\nset 52 0\nset 62 2.5\nbutton 10003\nset 78 1\nset 74 0\n"
+                 "button 10001\nset 103 1\nset 104 3.5\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(printer().layout, 0x1101u);
+  const uint32_t expected = view::printerConstructed | view::printerExtendedRecords | view::printerMarginsGiven |
+                            view::printerRulerOff | view::printerSizesGiven;
+  EXPECT_EQ(printer().flags, expected);
+  EXPECT_FLOAT_EQ(printer().margins[2], 2.5f);
+  EXPECT_FLOAT_EQ(printer().textSize, 3.5f);
+  EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(printerSheetMemory().page, 1);
+  // The other answers end the sheet with their codes.
+  EXPECT_EQ(show("button 4\n"), PRINTER_SHEET_PRINTER);
+  EXPECT_EQ(show("button 5\n"), PRINTER_SHEET_FILE);
+}
+
+TEST_F(PrinterSheetTest, FixedScaleLocksTheSizeOfPageOne) {
+  // "automatisch" off makes the size editable; "Maßstab" on locks it all
+  // and frees the scale.
+  EXPECT_EQ(show("set 36 0\nprobe 44\nprobe 97\nset 96 1\nprobe 36\nprobe 44\nprobe 47\nprobe 97\n"
+                 "set 97 200\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(probes_, (std::vector<int>{1, -1, -1, -1, -1, 1}));
+  EXPECT_TRUE(printer().flags & view::printerFixedScale);
+  EXPECT_TRUE(printer().flags & view::printerSizeGiven);
+  EXPECT_FLOAT_EQ(printer().scale, 200.0f);
+}
+
+TEST_F(PrinterSheetTest, SwitchingTheClipModeFillsTheFieldsWithTheSystemClip) {
+  printer().layout = 0x2100;
+  printer().enteredWindow = {20, 20, 40, 40, false};
+  // "Eingabe": the fields are the entered window; "System", then back to
+  // "Eingabe": the fields hold the clip under "System".
+  EXPECT_EQ(show("button 10003\nprobe 85\nset 78 1\nprobe 85\nset 78 2\nprobe 85\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(probes_, (std::vector<int>{1, -1, 1}));
+  geometry::Vector3D low, high;
+  view_.labelledExtents(1, &low, &high);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x0, low.x);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.y1, high.y);
+  EXPECT_EQ(printer().enteredWindow.empty, 0);
+  EXPECT_EQ(printer().layout, 0x2100u);
+  // Reversed corners are swapped.
+  EXPECT_EQ(show("button 10003\nset 85 30\nset 82 10\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x0, 10.0f);
+  EXPECT_FLOAT_EQ(printer().enteredWindow.x1, 30.0f);
+}
+
+TEST_F(PrinterSheetTest, AStoredScreenBitOpensWithTheScreenClip) {
+  printer().layout = 0x100000 | 0x2101;
+  printer().enteredWindow = {20, 20, 40, 40, false};
+  // The fields show the clip in force (not editable under "Bildschirm").
+  EXPECT_EQ(show("button 10003\nprobe 85\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(probes_, (std::vector<int>{-1}));
+  EXPECT_EQ(printer().layout, 0x101u);
+  // The first store clears the bit: the clip follows the screen from then on.
+  EXPECT_EQ(show("set 74 0\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(printer().layout, 0x101u);
+}
+
+TEST_F(PrinterSheetTest, CopiedAutomaticLinesBecomeOwnLines) {
+  // "kopieren" on page 4 with "automatisch" off; one row edited.
+  EXPECT_EQ(show("button 10004\nset 12 0\nbutton 42\ncell 100003 0 1 \"klein  \"\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  ASSERT_TRUE(printer().ownHeading);
+  const ui::TableFormat& own = *printer().ownHeading;
+  const ui::TableFormat& automatic = printer().heading;
+  ASSERT_GT(automatic.lineCount(0), 0);
+  EXPECT_EQ(own.lineCount(0), automatic.lineCount(0));
+  EXPECT_STREQ(own.sectionLine(0, 0), automatic.sectionLine(0, 0));
+  EXPECT_EQ(own.lineCount(2), std::max(automatic.lineCount(2), 1));
+  EXPECT_STREQ(own.sectionLine(2, 0), " klein");
+  EXPECT_TRUE(printer().flags & view::printerOwnHeading);
+  // The next opening shows the own lines; "löschen " empties them.
+  EXPECT_EQ(show("button 43\nbutton 100\n"), PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(printer().ownHeading->lineCount(0), 0);
+  EXPECT_EQ(printer().ownHeading->lineCount(2), 0);
+}
+
+TEST_F(PrinterSheetTest, CaptionLinesAndTablesBothWays) {
+  Define_Prop_Sheet(100, 100, 600, 400, 0, 0, "Tabellen", 10, 0);
+  int tables[3], columns[3];
+  for (int k = 0; k < 3; ++k) {
+    tables[k] = Add_Tabel_to_PS(0, 2, 1);
+    Add_Count_Column_to_Tabel(tables[k], 110, 110 + 50 * k, 2);
+    columns[k] = Add_Text_Column_to_Tabel(tables[k], 140, 110 + 50 * k, 50);
+  }
+  ui::TableFormat lines;
+  lines.resizeSection(0, 3);
+  lines.setCell(0, 0, " \xCE" "bFett\xCE" "r und normal");
+  lines.setCell(0, 1, " ");
+  lines.setCell(0, 2, " zweite");
+  lines.resizeSection(2, 1);
+  lines.setCell(2, 0, " unten");
+  captionLinesToTables(tables, columns, &lines);
+  EXPECT_EQ(Inquire_Tabel_Length(tables[0]), 2);  // the blank line is skipped
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(tables[0], columns[0], 0), "Fett und normal");
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(tables[0], columns[0], 1), "zweite");
+  EXPECT_EQ(Inquire_Tabel_Length(tables[1]), 0);
+  EXPECT_STREQ(Get_Text_Column_of_Tabel(tables[2], columns[2], 0), "unten");
+
+  Fill_Text_Column_of_Tabel(tables[1], columns[1], 1, "mit Leerzeichen   ");
+  std::unique_ptr<ui::TableFormat> block;
+  tablesToCaptionLines(tables, columns, block);
+  ASSERT_TRUE(block);
+  EXPECT_EQ(block->lineCount(0), 2);
+  EXPECT_STREQ(block->sectionLine(0, 0), " Fett und normal");
+  EXPECT_EQ(block->lineCount(1), 2);
+  EXPECT_STREQ(block->sectionLine(1, 0), " ");  // a missing text is one blank
+  EXPECT_STREQ(block->sectionLine(1, 1), " mit Leerzeichen");
+  captionLinesToTables(tables, columns, nullptr);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Inquire_Tabel_Length(tables[k]), 0);
+  Undefine_Prop_Sheet();
+}
+
+TEST_F(PrinterSheetTest, TheViewerShowsTheStoredSettingsAndALaterCancelRestores) {
+  static PrinterProps* seen = nullptr;
+  static float widthSeen = 0;
+  static int calls = 0;
+  seen = &printer();
+  calls = 0;
+  setPrinterSheetViewer([] {
+    ++calls;
+    widthSeen = seen->paperSize[0];
+  });
+  const std::vector<uint8_t> before = stored(printer());
+  EXPECT_EQ(show("set 36 0\nset 47 30\nbutton 99\nprobe 47\nbutton 7\n"), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(widthSeen, 30.0f);
+  EXPECT_EQ(probes_, (std::vector<int>{1}));  // the sheet stayed open on page 1
+  EXPECT_EQ(stored(printer()), before);
+  // The viewer stays the last action after the cancel: the mouse starts on it.
+  EXPECT_EQ(printerSheetMemory().lastAction, PRINTER_SHEET_VIEWER);
+  EXPECT_EQ(show("mouse\nbutton 7\n"), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(mouse_, std::make_pair(sheetX() + 530, sheetY() + 30 + 29 + 13));
+}
+
+TEST_F(PrinterSheetTest, TheMouseStartsOnTheButtonUsedLast) {
+  const struct {
+    int button;
+    int row;  // of the side button the next opening starts on
+  } cases[] = {{4, 0}, {5, 2}, {100, 5}};
+  for (const auto& c : cases) {
+    show("button " + std::to_string(c.button) + "\n");
+    EXPECT_EQ(show("mouse\nbutton 7\n"), PRINTER_SHEET_CANCELLED);
+    EXPECT_EQ(mouse_, std::make_pair(sheetX() + 530, sheetY() + 30 + 29 * c.row + 13)) << c.button;
+  }
+}
+
+TEST_F(PrinterSheetTest, DefaultsKeepTheCropToggleAndTheTables) {
+  printer().layout = 0x2101;
+  EXPECT_EQ(show("button 10003\nset 77 0\nbutton 10001\nset 36 0\nset 96 1\nset 103 1\n"
+                 "button 10004\nset 12 0\ncell 100001 0 1 \"eigene Zeile\"\nbutton 101\nbutton 100\n"),
+            PRINTER_SHEET_APPLIED);
+  EXPECT_EQ(printer().layout, 0x100u);
+  EXPECT_TRUE(printer().flags & view::printerNoCrop);
+  EXPECT_FALSE(printer().flags & (view::printerFixedScale | view::printerSizesGiven | view::printerSizeGiven |
+                                  view::printerOwnHeading | view::printerRulerOff));
+  EXPECT_FLOAT_EQ(printer().paperSize[0], 18.0f);
+  EXPECT_FLOAT_EQ(printer().scale, 50.0f);
+  ASSERT_TRUE(printer().ownHeading);
+  EXPECT_STREQ(printer().ownHeading->sectionLine(0, 0), " eigene Zeile");
+}
+
+TEST_F(PrinterSheetTest, TheFivePages) {
+  printer().layout = 0x2100;
+  printer().enteredWindow = {0, 0, 90, 90, false};
+  std::string script;
+  for (int page = 1; page <= 5; ++page) {
+    script += "button " + std::to_string(10000 + page) + "\n";
+    if (page == 4) script += "set 12 0\nbutton 42\n";
+    script += "screenshot \"" + zktest::screenshot_path("printer-sheet", "page" + std::to_string(page) + ".png") + "\"\n";
+  }
+  EXPECT_EQ(show(script + "button 7\n"), PRINTER_SHEET_CANCELLED);
+  EXPECT_EQ(printerSheetMemory().page, 5);
+}
+
+}  // namespace
+}  // namespace kestravo
