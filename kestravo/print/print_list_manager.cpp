@@ -119,7 +119,7 @@ Layout sheetLayout() {
   return l;
 }
 
-const PS_RASTER buttonFace{32, 28, 0, nullptr, -1};
+const PS_RASTER buttonFace{30, 30, 0, nullptr, -1};
 
 }  // namespace
 
