@@ -9,7 +9,10 @@
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_access.h"
+#include "kestravo/print/print_check.h"
 #include "kestravo/print/print_list_manager.h"
+#include "kestravo/print/print_regeneration.h"
+#include "kestravo/print/print_views.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/info_windows.h"
 #include "kestravo/view/view_props.h"
@@ -37,10 +40,6 @@ void showCalculationInfo() { ui::showShownGroupInfo(); }
 // Commands that come with later parts of the program.
 void printSettingsCommand() { commandNotAvailable("Druckeinstellungen"); }
 void printToPrinterCommand() { commandNotAvailable("auf Drucker"); }
-void storePictureCommand() { commandNotAvailable("in Druckauswahl"); }
-void loadStoredPictureCommand() { commandNotAvailable("Druckansicht laden"); }
-void updatePrintFileCommand() { commandNotAvailable("Druckausgabe aktualisieren"); }
-void deletePrintListCommand() { commandNotAvailable("Druckauswahl l\x94schen"); }
 
 struct Entry {
   const char* text;
@@ -107,10 +106,10 @@ bool build() {
   fill(output,
        {Entry{"Druckeinstellungen", -1, nullptr, printSettingsCommand},
         {"auf Drucker", -1, nullptr, printToPrinterCommand},
-        {"in Druckauswahl", -1, nullptr, storePictureCommand}},
+        {"in Druckauswahl", -1, nullptr, saveSelectionViewCommand}},
        outputRows);
   fill(printSelection,
-       {Entry{"Druckansicht laden", -1, nullptr, loadStoredPictureCommand},
+       {Entry{"Druckansicht laden", -1, nullptr, loadSelectionViewCommand},
         {"Druckauswahl bearbeiten", -1, nullptr, requestPrintListManager},
         {"Druckausgabe aktualisieren", -1, nullptr, updatePrintFileCommand},
         {"Druckauswahl l\x94schen", -1, nullptr, deletePrintListCommand}},

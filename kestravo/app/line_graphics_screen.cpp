@@ -585,18 +585,7 @@ void viewLineGraphics() {
   if (state.xyView) ui::printThroughScratchFile(printShownPlot, state.xyView, true, true);
 }
 
-void printLineGraphicsToSelection() {
-  // Storing into the print selection and writing into the print file come
-  // with the print selection's commands.
-  if (ui::printsToSelection() & 1) {
-    geometry::GeoGroup* previous = viewerState.commandGroup;
-    viewerState.commandGroup = state.lineGroup;
-    commandNotAvailable("in Druckauswahl");
-    viewerState.commandGroup = previous;
-  } else if (state.xyView) {
-    commandNotAvailable("in Druckdatei einf\x81gen");
-  }
-}
+void printLineGraphicsToSelection() { printToSelectionOrFile(state.lineGroup, printShownPlot, state.xyView); }
 
 void editLineGraphicsProperties() {
   // The line-graphics properties have no sheet: nothing follows.

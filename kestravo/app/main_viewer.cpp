@@ -29,7 +29,9 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/desktop_io.h"
 #include "kestravo/print/print_file.h"
+#include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_regeneration.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/signals.h"
 #include "kestravo/state/viewer_state.h"
@@ -252,9 +254,15 @@ int startViewer(int argc, char** argv) {
 }
 
 int runModeLoop() {
+  // No display of an earlier run is restored.
+  removeSelectionTemps();
   for (;;) {
     if (!viewerState.currentResultSet) {
       Hide_Really_All_Move_Wins();
+      // The regeneration hands the display over as between screens; no
+      // screen follows to take it back, so its files go here.
+      updatePrintFileIfChanged();
+      removeSelectionTemps();
       return EXIT_NORMAL;
     }
     viewerState.flags = 0;
@@ -286,10 +294,20 @@ int runModeLoop() {
     }
     if (viewerState.flags == 0) continue;
     Hide_Really_All_Move_Wins();
-    if (viewerState.flags & VIEWER_FLAG_RELAYOUT) applySavedSize();
-    viewerState.flags = 0;
-    Init_Prop_Sheets();
+    runScreenRequests();
   }
+}
+
+void runScreenRequests() {
+  const int flags = viewerState.flags;
+  if (flags & VIEWER_FLAG_RELAYOUT) applySavedSize();
+  if (flags & VIEWER_FLAG_UPDATE_PRINT_FILE) updatePrintFile();
+  viewerState.flags = 0;
+  // The display handed over (by the regeneration, or a print view loaded)
+  // comes back; without the files it stays as it is.
+  restoreSelectionFromTemps();
+  removeSelectionTemps();
+  Init_Prop_Sheets();
 }
 
 void onExit() {

@@ -35,8 +35,15 @@ int onResize(int width, int height);
 // (0x8000); cancelled, the window stays (0).
 int onCloseWindow();
 
-// The screens one after the other until no result set is selected (0).
+// The screens one after the other until no result set is selected (0);
+// then the print file is regenerated when the print selection changed.
 int runModeLoop();
+// What a screen that returned with requests leaves to the mode loop: the
+// layout for the new window size (request 1), the regeneration of the print
+// file (8); then the display is restored from the hand-over files, which go,
+// and the property sheets start afresh. Request 4 needs nothing of its own:
+// it only made the screen return for the restore.
+void runScreenRequests();
 
 // The status report "<prefix>.RQT" of a run that wrote the print file
 // (state 1 appended, 2 created): "HIST Ausgewählte Grafiken/Tabellen

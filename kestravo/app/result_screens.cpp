@@ -2,7 +2,11 @@
 
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/core/busy_display.h"
+#include "kestravo/core/screen_text.h"
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/print/print_file.h"
+#include "kestravo/print/print_views.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/spinners.h"
@@ -160,6 +164,24 @@ void keepScreenPosition(ScreenPosition& position, const geometry::GeoGroup* grou
   position.position[0] = scroll[0];
   position.position[1] = scroll[1];
   position.valid = 1;
+}
+
+void printToSelectionOrFile(geometry::GeoGroup* group, bool (*write)(FILE* file, void* view), void* view) {
+  if (ui::printsToSelection() & 1) {
+    geometry::GeoGroup* previous = viewerState.commandGroup;
+    viewerState.commandGroup = group;
+    saveSelectionViewCommand();
+    viewerState.commandGroup = previous;
+    return;
+  }
+  if (!view) return;
+  FILE* file = openPrintFile();
+  if (!file) return;
+  showBusyDisplay("Die Druckdatei wird erstellt.", 20);
+  const bool written = write(file, view);
+  hideBusyDisplay();
+  const bool sound = !std::ferror(file);
+  if (std::fclose(file) != 0 || !sound || !written) reportPrintFileError();
 }
 
 void runPrintSelectionRow(int n) {

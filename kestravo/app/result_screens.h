@@ -60,6 +60,12 @@ enum PrintChoice : int {
   PRINT_TO_SELECTION = 6,  // "in Druckdatei\neinfügen"
   PRINT_CANCELLED = 7,     // "Drucken\nabbrechen"
 };
+// The third choice of the "Drucken" dialog: while printing goes to the print
+// selection, the shown display is stored as a print view with `group` as the
+// command group meanwhile; otherwise, with a shown view, the writer's output
+// goes into the print file after asking how (a failed write is reported).
+void printToSelectionOrFile(geometry::GeoGroup* group, bool (*write)(FILE* file, void* view), void* view);
+
 // The dialog under the tool bar's print button: four picture buttons
 // ("qtvprnp2.bmp"), the mouse on the button chosen last (lastChoice, 4..7;
 // another value counts as 4). Returns the choice and keeps it in lastChoice.

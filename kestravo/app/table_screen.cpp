@@ -466,18 +466,7 @@ void viewTable() {
   if (state.tableView) ui::printThroughScratchFile(printShownTable, state.tableView, true, true);
 }
 
-void printTableToSelection() {
-  // Storing into the print selection and writing into the print file come
-  // with the print selection's commands.
-  if (ui::printsToSelection() & 1) {
-    geometry::GeoGroup* previous = viewerState.commandGroup;
-    viewerState.commandGroup = state.treeGroup;
-    commandNotAvailable("in Druckauswahl");
-    viewerState.commandGroup = previous;
-  } else if (state.tableView) {
-    commandNotAvailable("in Druckdatei einf\x81gen");
-  }
-}
+void printTableToSelection() { printToSelectionOrFile(state.treeGroup, printShownTable, state.tableView); }
 
 void editTableProperties() {
   ui::TableProps* props = viewerState.tableProps;
