@@ -14,6 +14,7 @@
 #include "kestravo/print/icon_bar.h"
 #include "kestravo/print/print_check.h"
 #include "kestravo/print/print_file.h"
+#include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/view_area.h"
@@ -274,11 +275,19 @@ void requestPrintListManager() {
   Set_Prop_Sheet_ReturnFlag();
 }
 
+int runPrintListManager() {
+  saveSelectionToTemps();
+  const int result = printListManager();
+  if (result) printSelectionChanged = 1;
+  return result;
+}
+
 // ---- the sheet ------------------------------------------------------------------------
 
 int printListManager() {
   const int mode = screenMode();
   repairPrintList();
+  setPrintListDescribedClearer(clearDescribedElement);
   loadPrintList();
   initElementPanelSections();
   clearDescribedElement();

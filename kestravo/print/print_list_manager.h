@@ -40,6 +40,12 @@ extern const char* const printListManagerBitmap;  // "druliman.bmp"
 // running sheet, so that the display is handed over first.
 void requestPrintListManager();
 
+// What the main loop runs for that request: the display into "LYST.TMP" and
+// "VPST.TMP" (each file only when it opens; the main loop restores from
+// them), then the manager; a list written back sets printSelectionChanged.
+// The manager's result.
+int runPrintListManager();
+
 // Runs the sheet; 1 when the list was written back ("Ende mit Übernahme"),
 // 0 for "abbrechen" or the close box. The screen mode is the same on return
 // as on entry.
