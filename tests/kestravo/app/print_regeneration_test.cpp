@@ -6,6 +6,9 @@
 // generator's pass writing the same file.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +23,8 @@
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/position.h"
+#include "kestravo/print/print_check.h"
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/print/print_regeneration.h"
@@ -120,8 +125,9 @@ class PrintRegeneration : public apptest::ExampleWall {
   // view is saved: the header, then the framed session text, view settings
   // (no printer settings, no end block), layer path, part path of the group
   // (none without) and, for a picture, its printer settings.
-  void store(uint32_t kind, const char* name, geometry::GeoGroup* group, uint32_t flags = 0) {
-    const int h = openPrintListFile(false, true);
+  void store(uint32_t kind, const char* name, geometry::GeoGroup* group, uint32_t flags = 0,
+             const Bytes* partPath = nullptr) {
+    const int h = openPrintListFile(false, withDefaultHeading);
     ASSERT_GE(h, 0);
     const uint32_t position = ++printListCounters.count, serial = ++printListCounters.lastSerial;
     PrintListElementHeader header;
@@ -141,7 +147,9 @@ class PrintRegeneration : public apptest::ExampleWall {
     Bytes path;
     ASSERT_TRUE(ui::writeLayerPath(toBytes, &path, viewerState.currentResultSet));
     block(header.layerPathPosition, path);
-    if (group) {
+    if (partPath) {
+      block(header.partPathPosition, *partPath);
+    } else if (group) {
       path.clear();
       ASSERT_TRUE(ui::writePartPath(toBytes, &path, group));
       block(header.partPathPosition, path);
@@ -207,6 +215,7 @@ class PrintRegeneration : public apptest::ExampleWall {
 
   std::vector<feview::FEViewLayer*> valid;
   std::vector<feview::ROFA2DBeamGroup*> beams;
+  bool withDefaultHeading = true;
   feview::FEViewLayer* beamSet = nullptr;
   feview::FEViewLayer* otherSet = nullptr;
   std::string data_;
@@ -273,6 +282,170 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   EXPECT_EQ(printFile(), text);
   EXPECT_EQ(busy, (std::vector<std::string>{"Die Druckdatei wird aktualisiert./20", "Tabelle/20", "end",
                                             "Liniengrafik/20", "end", "Bild/20", "end", "end"}));
+}
+
+const char* const printFileError = "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.";
+
+TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
+  const std::string head = "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n";
+  // No print selection: no print file, even an old one goes.
+  FILE* old = openPrintFileRaw(false, true, nullptr);
+  ASSERT_NE(old, nullptr);
+  std::fclose(old);
+  PrintFileState = 0;
+  EXPECT_FALSE(updatePrintFile());
+  EXPECT_FALSE(printFileThere());
+  EXPECT_EQ(PrintFileState, 0);
+
+  // The default heading alone: the head and one entry.
+  lookAt(beamSet);
+  ASSERT_GE(openPrintListFile(false, true), 0);
+  EXPECT_TRUE(updatePrintFile());
+  EXPECT_EQ(printFile(), head + "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_EQ(PrintFileState, 2);
+
+  // An element whose result set resolves but whose result object does not
+  // is left out quietly.
+  const Bytes gone = words({1, 9999, 617});
+  showTable(beams[0]);
+  store(PRINT_TABLE, "weg", beams[0], 0, &gone);
+  EXPECT_TRUE(updatePrintFile());
+  EXPECT_EQ(printFile(), head + "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_EQ(zw::message_text().find("Fehler"), std::string::npos);
+
+  // Every element not printed: no print file at all.
+  std::remove((data_ + "PRLT").c_str());
+  closePrintListFile();
+  withDefaultHeading = false;
+  ASSERT_GE(openPrintListFile(false, false), 0);
+  store(PRINT_TABLE, "Tabelle", beams[0], PRINT_NOT_PRINTED);
+  PrintFileState = 0;
+  EXPECT_FALSE(updatePrintFile());
+  EXPECT_FALSE(printFileThere());
+  EXPECT_EQ(PrintFileState, 0);
+
+  // The line graphics of a cut write nothing but count as written.
+  std::unique_ptr<feview::FEViewLineCut> cut(
+      viewerState.currentView->createLineCut(1, "S", {0, 0, 0}, {1, 0, 0}, nullptr));
+  viewerState.cutJustDrawn = cut.get();
+  ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
+  store(PRINT_CUT_LINE_GRAPHICS, "Schnitt", nullptr);
+  showPicture();
+  EXPECT_TRUE(updatePrintFile());
+  EXPECT_EQ(printFile(), head);
+  viewerState.cutJustDrawn = nullptr;
+}
+
+TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
+  lookAt(beamSet);
+  showPicture();
+  view::PrinterProps& printer = *viewerState.currentView->printerProps;
+  Bytes user(view::PrinterProps::blockSize);
+  ASSERT_TRUE(printer.save(user.data()));
+  // The picture is kept turned by 90 degrees on a paper of its own size.
+  printer.layout = (printer.layout & ~0xFFu) | 1;
+  printer.flags |= view::printerSizeGiven;
+  printer.paperSize[0] = 12;
+  printer.paperSize[1] = 9;
+  view::setDashPhase(0);
+  const std::string picture = zktest::capture([](FILE* f) { viewerState.currentView->plotPicture(f, nullptr); });
+  store(PRINT_PICTURE, "Bild", nullptr);
+  ASSERT_TRUE(printer.load(user.data()));
+  view::setDashPhase(0);
+  const std::string own = zktest::capture([](FILE* f) { viewerState.currentView->plotPicture(f, nullptr); });
+  ASSERT_NE(own, picture);
+  const std::string before = display();
+
+  view::setDashPhase(0);
+  ASSERT_TRUE(updatePrintFile());
+  EXPECT_NE(printFile().find(picture), std::string::npos);
+  EXPECT_EQ(display(), before) << "the user's printer settings come back";
+
+  // The manager's edited settings, not the stored ones, reach the viewer.
+  QMU_KEYDATA c;
+  PrintListEntry entry;
+  ASSERT_TRUE(firstPrintListEntry(&c, &entry));  // the default heading
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_TRUE(printPrintListEntry(f, &entry)); }),
+            "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  ASSERT_TRUE(nextPrintListEntry(&c, &entry));
+  ASSERT_EQ(entry.kind, uint32_t(PRINT_PICTURE));
+  ASSERT_EQ(entry.extra.size, uint32_t(view::PrinterProps::blockSize));
+  std::copy(user.begin(), user.end(), entry.extra.data);
+  view::setDashPhase(0);
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_TRUE(printPrintListEntry(f, &entry)); }), own);
+  EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
+  // An element that is not there any more.
+  entry.serial += 100;
+  EXPECT_FALSE(printPrintListEntry(zktest::stream_with(""), &entry));
+  EXPECT_FALSE(printPrintListEntry(nullptr, &entry));
+  releasePrintListEntry(&entry);
+}
+
+TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
+  lookAt(beamSet);
+  showTable(beams[0]);
+  store(PRINT_TABLE, "Tabelle", beams[0]);
+  showLineGraphic(beams[0], 0);
+  store(PRINT_LINE_GRAPHICS, "Liniengrafik", beams[0]);
+  showPicture();
+  store(PRINT_PICTURE, "Bild", nullptr);
+  PrintFileState = 1;
+  // Files stop growing past 12000 bytes: the scratch files of the pass fit,
+  // the print file does not.
+  struct rlimit limit, saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  limit = saved;
+  limit.rlim_cur = 12000;
+  auto* handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  zktest::load_script("answer ok\n");
+  const bool remains = updatePrintFile();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(remains);
+  EXPECT_EQ(zw::message_text(), printFileError);
+  EXPECT_FALSE(printFileThere());
+  EXPECT_EQ(PrintFileState, 1);
+  EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
+}
+
+TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
+  lookAt(beamSet);
+  ASSERT_GE(openPrintListFile(false, true), 0);
+  showTable(beams[0]);
+  store(PRINT_TABLE, "Tabelle", beams[0]);
+  // The default heading moved onto the table's position.
+  closePrintListFile();
+  const int h = QMUKeyFileOpen((data_ + "PRLT").c_str());
+  ASSERT_GE(h, 0);
+  ASSERT_EQ(QMUKeyFileRename(h, PRLT_KEY_ELEMENT, "00000001 00000001", "00000002 00000001"), 0);
+  ASSERT_EQ(QMUKeyFileClose(h), 0);
+  // Declined: the pass reports the keys and leaves no file.
+  zktest::load_script("answer no \"korrigiert werden\"\nanswer ok\n");
+  EXPECT_FALSE(updatePrintFile());
+  EXPECT_EQ(zw::message_text(), printFileError);
+  EXPECT_FALSE(printFileThere());
+  // Repaired: the elements from the first bad key on are dropped.
+  zktest::load_script("answer yes \"korrigiert werden\"\n");
+  EXPECT_TRUE(updatePrintFile());
+  EXPECT_EQ(printFile(), "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_TRUE(printListKeysInOrder());
+}
+
+TEST_F(PrintRegeneration, OnlyAChangedSelectionIsRegeneratedAtTheEnd) {
+  lookAt(beamSet);
+  ASSERT_GE(openPrintListFile(false, true), 0);
+  printSelectionChanged = 0;
+  updatePrintFileIfChanged();
+  EXPECT_FALSE(printFileThere());
+  printSelectionChanged = 1;
+  updatePrintFileIfChanged();
+  EXPECT_TRUE(printFileThere());
+  EXPECT_EQ(printSelectionChanged, 0);
+  // The menu entry only leaves the request for the main loop.
+  viewerState.flags = 0;
+  updatePrintFileCommand();
+  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_UPDATE_PRINT_FILE));
 }
 
 }  // namespace
