@@ -78,8 +78,12 @@ void setFoldImageColours() {
   }
 }
 
-// Characters of the fixed field font that fit into `room` pixels.
-int fieldChars(int room) { return room / std::max(1, View_Text_Width("0", fieldFont)); }
+// Characters of the fields' fixed font (the field drops the bit 0x1000)
+// that fit into `room` pixels.
+int fieldChars(int room) {
+  const int cell = View_Text_Width("00", fieldFont & ~0x1000) - View_Text_Width("0", fieldFont & ~0x1000);
+  return room / std::max(1, cell);
+}
 
 void padInto(char* target, const char* text, int width) {
   std::memcpy(target, Pad_Copy(text, width), width);
@@ -335,12 +339,17 @@ void addLineSetControls(int area, int* y, int which, int width, int* autoFlag, P
   b.line();
   if (!autoFlag || !*autoFlag) {
     for (double& count : set->counts) count = std::min(count, 3.0);
-    b.label(20, "Anzahl:        groß");
+    const char* first = "Anzahl:        groß";
+    b.label(20, first);
     const char* sizes[printLineSections] = {"groß", "mittel", "klein"};
-    const int fieldX[printLineSections] = {125, 205, 275};
+    int x = 20 + View_Text_Width(first, labelFont) + 12;
     for (int k = 0; k < printLineSections; ++k) {
-      if (k > 0) b.label(fieldX[k] - 8 - View_Text_Width(sizes[k], labelFont), sizes[k]);
-      Add_Float_to_View_Area(area, fieldX[k], b.y, &set->counts[k], "%1.0f", fieldFont, b.c.black, nullptr);
+      if (k > 0) {
+        b.label(x, sizes[k]);
+        x += View_Text_Width(sizes[k], labelFont) + 12;
+      }
+      Add_Float_to_View_Area(area, x, b.y, &set->counts[k], "%1.0f", fieldFont, b.c.black, nullptr);
+      x += 30;
     }
     b.line();
     const char* prefix = which == 0 ? "Über" : "Unter";

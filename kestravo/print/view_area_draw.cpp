@@ -30,10 +30,11 @@ std::string textFieldText(const View_Area_Element* e) {
   return s;
 }
 
-// The box holds the shown characters in the widest digit's or letter's width.
+// The box holds the shown number of characters, measured as that many
+// digits.
 int fieldWidth(const View_Area_Element* e) {
   const int n = e->kind == VIEW_ELEMENT_FLOAT ? e->capacity : e->visible;
-  return n * View_Text_Width("0", e->font) + 2;
+  return View_Text_Width(std::string(std::max(n, 0), '0').c_str(), e->font) + 2;
 }
 
 }  // namespace view_area

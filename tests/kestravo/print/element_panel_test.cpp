@@ -227,6 +227,15 @@ TEST_F(ElementPanel, ToScaleHidesTheSize) {
   EXPECT_TRUE(checks("automatisch"));
   EXPECT_TRUE(shows("Höhe"));
   EXPECT_TRUE(shows("benutzerdefiniert"));
+  // Every field of the size, the margins and the clip at once.
+  picture.fixedTextSize = 1;
+  picture.autoMargins = 0;
+  elementPanel().sections[1][PANEL_MARGINS] = elementPanel().sections[1][PANEL_CLIP] = 1;
+  show(&picture);
+  EXPECT_TRUE(shows("Basisschriftgröße"));
+  screenshot("picture_settings.png");
+  picture.fixedTextSize = 0;
+  elementPanel().sections[1][PANEL_MARGINS] = elementPanel().sections[1][PANEL_CLIP] = 0;
   picture.autoSize = 1;
   picture.toScale = 1;
   show(&picture);
