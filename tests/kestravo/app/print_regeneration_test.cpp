@@ -16,6 +16,7 @@
 #include "../print/prlt_fixture.h"
 #include "example_wall.h"
 #include "kestravo/app/display_lists.h"
+#include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
@@ -376,7 +377,9 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
   // An element that is not there any more.
   entry.serial += 100;
-  EXPECT_FALSE(printPrintListEntry(zktest::stream_with(""), &entry));
+  FILE* sink = zktest::stream_with("");
+  EXPECT_FALSE(printPrintListEntry(sink, &entry));
+  std::fclose(sink);
   EXPECT_FALSE(printPrintListEntry(nullptr, &entry));
   releasePrintListEntry(&entry);
 }
@@ -440,6 +443,16 @@ TEST_F(PrintRegeneration, OnlyAChangedSelectionIsRegeneratedAtTheEnd) {
   EXPECT_FALSE(printFileThere());
   printSelectionChanged = 1;
   updatePrintFileIfChanged();
+  EXPECT_TRUE(printFileThere());
+  EXPECT_EQ(printSelectionChanged, 0);
+  // Leaving the program through the settings dialog: only when confirmed.
+  removePrintFile(nullptr);
+  printSelectionChanged = 1;
+  zktest::load_script("button 26\n");
+  EXPECT_EQ(settingsExitDialog(0x22), 0);
+  EXPECT_FALSE(printFileThere());
+  zktest::load_script("button 25\n");
+  EXPECT_EQ(settingsExitDialog(0x22), 1);
   EXPECT_TRUE(printFileThere());
   EXPECT_EQ(printSelectionChanged, 0);
   // The menu entry only leaves the request for the main loop.
