@@ -4,6 +4,7 @@
 
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/display_settings.h"
@@ -97,7 +98,10 @@ int settingsExitDialog(unsigned flags) {
   const unsigned answer = askChoice(flags);
   if (answer == 0) return 0;
   Hide_Really_All_Move_Wins();
+  // The print file follows a print selection changed in this run; the
+  // display it hands over is back, and its files go.
   updatePrintFileIfChanged();
+  removeSelectionTemps();
 
   if (answer & EXIT_SESSION_RESET) removeChosenFile(sessionFileName);
   if ((answer & EXIT_SESSION_SAVE) && !saveSession(viewerState.currentResultSet))

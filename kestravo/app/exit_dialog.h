@@ -19,7 +19,8 @@ enum ExitChoice : unsigned {
 };
 
 // Shows the dialog with the initial choice ("Ende": 0x11, closing the
-// window: 0x22). OK hides the floating windows, carries out the choice and
+// window: 0x22). OK hides the floating windows, regenerates the print file
+// when the print selection changed in this run, carries out the choice and
 // returns 1; cancel returns 0 with nothing changed or written.
 int settingsExitDialog(unsigned flags);
 

@@ -11,6 +11,7 @@
 #include "example_wall.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/line_graphics_screen.h"
+#include "kestravo/app/main_viewer.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/table_screen.h"
@@ -158,9 +159,25 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   EXPECT_EQ(zktest::first_out_of_order(printed, {"#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen", "#SHOWTABLE", "Stabzug 1 Wand", "#SHOWXYPLOT"}),
             "");
   EXPECT_GOLDEN_IN("kestravo/app", "print_selection_screens.OLI", printed);
-  // The display is the one before.
+  // The display is the one before, and the mode loop is asked to restore it
+  // once more.
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
   EXPECT_EQ(viewerState.commandGroup, world);
+  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  runScreenRequests();
+  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+
+  // The table screen's "Druckansicht laden" brings the line graphic back:
+  // the screen returns, and the mode loop restores it.
+  ViewerMode = VIEWER_MODE_TABLES;
+  viewerState.commandGroup = wall;
+  zktest::load_script("move 300 300\nmenu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 1\n");
+  runTableScreen();
+  EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
+  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  runScreenRequests();
+  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_LINE_GRAPHICS));
+  EXPECT_EQ(viewerState.commandGroup, beam);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "example_wall.h"
+#include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/main_viewer.h"
@@ -24,6 +25,7 @@
 #include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/print/print_regeneration.h"
+#include "kestravo/print/print_shell.h"
 #include "kestravo/print/print_views.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/object_selection.h"
@@ -523,17 +525,20 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
     EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
   }
 
-  // The hand-over files cannot be written: the display stays as the
-  // regeneration left it (the table's), and the loop goes on.
-  fs::create_directory(dataFileName(displaySessionFile));
-  fs::create_directory(dataFileName(displayViewFile));
+  // The display cannot be handed over (its session text cannot be
+  // written): it stays as the regeneration left it (the table's), and the
+  // loop goes on.
+  PrintShellHooks failing = printShellHooks();
+  failing.writeSession = [](FILE*, feview::FEViewLayer*) { return false; };
+  setPrintShellHooks(&failing);
   runView("menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n");
   runScreenRequests();
+  installPrintShellHooks();
   EXPECT_EQ(viewerState.flags, 0);
   EXPECT_EQ(display(), (Display{VIEWER_MODE_TABLES, valid[1], shown}));
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
-  fs::remove_all(dataFileName(displaySessionFile));
-  fs::remove_all(dataFileName(displayViewFile));
+  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
 }
 
 TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
@@ -573,6 +578,25 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   viewerState.currentResultSet = nullptr;
   EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+}
+
+TEST_F(PrintCommands, TheExitDialogWritesAChangedPrintSelectionIntoThePrintFile) {
+  save("");
+  // Cancelled: nothing.
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 26\n");
+  EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 0);
+  EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+  EXPECT_EQ(printSelectionChanged, 1);
+  // Confirmed, keeping settings and session: the print file is made, and
+  // the display handed over meanwhile is back without its files.
+  const Display before = display();
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 1);
+  EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
+  EXPECT_EQ(printSelectionChanged, 0);
+  EXPECT_EQ(display(), before);
+  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
 }
 
 }  // namespace
