@@ -5,6 +5,7 @@
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/object_results.h"
+#include "kestravo/app/picture_printing.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
@@ -36,10 +37,6 @@ void clipRectangleCommand() {
 void helpCommand() { helpIndexCommand(); }
 void endMenuCommand() { endCommand(); }
 void showCalculationInfo() { ui::showShownGroupInfo(); }
-
-// Commands that come with later parts of the program.
-void printSettingsCommand() { commandNotAvailable("Druckeinstellungen"); }
-void printToPrinterCommand() { commandNotAvailable("auf Drucker"); }
 
 struct Entry {
   const char* text;
@@ -104,7 +101,7 @@ bool build() {
         {"Speicherbelegung", -1, nullptr, memoryInfoCommand}},
        informationRows);
   fill(output,
-       {Entry{"Druckeinstellungen", -1, nullptr, printSettingsCommand},
+       {Entry{"Druckeinstellungen", -1, nullptr, printCommand},
         {"auf Drucker", -1, nullptr, printToPrinterCommand},
         {"in Druckauswahl", -1, nullptr, saveSelectionViewCommand}},
        outputRows);

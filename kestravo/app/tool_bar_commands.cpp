@@ -1,9 +1,10 @@
 // What the tool bar's command buttons run. Commands whose code comes with a
-// later part of the program (printing, the stored print views) answer with
-// a message box until then.
+// later part of the program (the stored print views) answer with a message
+// box until then.
 #include <string>
 
 #include "kestravo/app/clip_window.h"
+#include "kestravo/app/picture_printing.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
@@ -41,6 +42,10 @@ int toolBarCommand(int id) {
     objectSelectionCommand();
     return 1;
   }
+  if (id == bar.print) {
+    printCommand();
+    return 1;
+  }
   if (id == bar.printListManager) {
     requestPrintListManager();
     return 1;
@@ -48,7 +53,7 @@ int toolBarCommand(int id) {
   const struct {
     int id;
     const char* name;
-  } later[] = {{bar.print, "Drucken"}, {bar.loadPrintView, "Druckansicht laden"}};
+  } later[] = {{bar.loadPrintView, "Druckansicht laden"}};
   for (const auto& command : later)
     if (id == command.id) {
       commandNotAvailable(command.name);

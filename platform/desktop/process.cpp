@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,7 +39,16 @@ Children& children() {
   return c;
 }
 
+// The records of started programs are shared by every thread that starts,
+// polls or waits for one (a worker thread may wait for a program while the
+// user-interface thread sleeps).
+std::recursive_mutex& children_lock() {
+  static std::recursive_mutex m;
+  return m;
+}
+
 void reap_detached() {
+  std::lock_guard<std::recursive_mutex> hold(children_lock());
   auto& d = children().detached;
   for (auto it = d.begin(); it != d.end();) {
     int st;
@@ -126,18 +136,15 @@ int QMUSpawnv(int mode, const char* path, const char* const* argv) {
   reap_detached();
   pid_t pid = start(path, argv);
   if (pid < 0) return -1;
-  switch (mode) {
-    case 0:
-      return wait_for(pid);
-    case 1:
-      children().detached.push_back(pid);
-      return 0;
-    default: {
-      int handle = children().next_handle++;
-      children().by_handle[handle] = pid;
-      return handle;
-    }
+  if (mode == 0) return wait_for(pid);
+  std::lock_guard<std::recursive_mutex> hold(children_lock());
+  if (mode == 1) {
+    children().detached.push_back(pid);
+    return 0;
   }
+  int handle = children().next_handle++;
+  children().by_handle[handle] = pid;
+  return handle;
 }
 
 int QMUSpawnvOutput(const char* path, const char* const* argv, const char* output) {
@@ -148,6 +155,7 @@ int QMUSpawnvOutput(const char* path, const char* const* argv, const char* outpu
 }
 
 int CheckQMUProcess(int handle, int* status) {
+  std::lock_guard<std::recursive_mutex> hold(children_lock());
   auto& m = children().by_handle;
   auto it = m.find(handle);
   if (it == m.end()) {
@@ -189,6 +197,7 @@ bool (*g_sleep_hook)(int) = nullptr;
 // True while a program the desktop started has not ended (looked at without
 // collecting its status, which CheckQMUProcess still has to report).
 bool child_running() {
+  std::lock_guard<std::recursive_mutex> hold(children_lock());
   reap_detached();
   if (!children().detached.empty()) return true;
   for (const auto& [handle, pid] : children().by_handle) {

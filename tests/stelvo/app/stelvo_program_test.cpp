@@ -258,7 +258,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
   env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
-  for (const char* png : {"grafik", "tabellen", "liniengrafik", "einstellungen"})
+  for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
     EXPECT_EQ(_access((dir_ + "/WAND1_kestravo_" + png + ".png").c_str(), 0), 0) << png;
   // The visualiser's settings of the object, for its next start.
   EXPECT_EQ(_access((base_ + "QTV.INI").c_str(), 0), 0);
