@@ -77,7 +77,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     ASSERT_GE(valid.size(), 2u);
     viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
     ASSERT_NE(viewerState.currentView, nullptr);
-    viewerState.objectTreeHook(world);
+    selectObjectGroup(world);  // the trees, with the properties bound anew
     data_ = dir_.path() + "/WAND1";
     Set_Project_Prefix(data_.c_str());
     setPrintLayerList(list.get());
