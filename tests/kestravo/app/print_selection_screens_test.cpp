@@ -23,6 +23,7 @@
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/print/print_views.h"
 #include "kestravo/ui/layer_menu.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/widgets/zelkgrft.h"
@@ -49,7 +50,10 @@ class PrintSelectionScreens : public apptest::ExampleWall {
     for (feview::FEViewLayer* layer : layers)
       if (!first && layer->isValid() && layer->parent()->parent() != list.get()) first = layer;
     viewerState.currentResultSet = ui::buildLayerMenu(first, viewerState.resultSetMenu);
+    // New trees, and the display objects bound to what they select, as the
+    // session reader leaves them.
     viewerState.objectTreeHook(world);
+    view::bindPropsToShownGroup();
     ASSERT_NE(viewerState.objectSelection, nullptr);
     ASSERT_NE(viewerState.lineSelection, nullptr);
     resetSelectionViewDialog();

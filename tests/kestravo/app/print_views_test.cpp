@@ -28,6 +28,7 @@
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/print_views.h"
 #include "kestravo/ui/layer_menu.h"
+#include "kestravo/view/picture_refresh.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/view/printer_props.h"
@@ -63,7 +64,10 @@ class PrintViews : public apptest::ExampleWall {
       if (layer->isValid() && layer->parent()->parent() != list.get()) valid.push_back(layer);
     ASSERT_GE(valid.size(), 2u);
     viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+    // New trees, and the display objects bound to what they select, as the
+    // session reader leaves them.
     viewerState.objectTreeHook(world);
+    view::bindPropsToShownGroup();
     ASSERT_NE(viewerState.currentView, nullptr);
     ViewerMode = VIEWER_MODE_GRAPHIC;
     resetSelectionViewDialog();
