@@ -1,9 +1,9 @@
 #include "kestravo/app/picture_printing.h"
 
-#include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/screen_text.h"
 #include "kestravo/print/print_file.h"
+#include "kestravo/print/print_views.h"
 #include "kestravo/print/printer_sheet.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/info_windows.h"
@@ -38,7 +38,7 @@ void printToFileOrSelection() {
   view::ViewProps* view = viewerState.currentView;
   if (!view) return;
   if (ui::printsToSelection() & 1) {
-    commandNotAvailable("in Druckauswahl");
+    saveSelectionView();
     return;
   }
   FILE* file = openPrintFile();

@@ -100,15 +100,6 @@ FILE* fopen(const char* name, const char* mode) {
   return std::fopen(map_path(name).c_str(), mode);
 }
 
-FILE* fopen_read_no_link(const char* name) {
-  if (!name) return nullptr;
-  const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  FILE* file = ::fdopen(fd, "rb");
-  if (!file) ::close(fd);
-  return file;
-}
-
 int remove(const char* name) { return name ? std::remove(map_path(name).c_str()) : -1; }
 
 int rename(const char* from, const char* to) {

@@ -24,10 +24,6 @@ std::string map_path(std::string_view name);
 
 // Streams and file operations on mapped names.
 FILE* fopen(const char* name, const char* mode);
-// Opens for reading (binary), refusing a name whose last component is a
-// symbolic link: for files that another program leaves in a shared
-// directory. Null when it is a link or does not open.
-FILE* fopen_read_no_link(const char* name);
 int remove(const char* name);
 int rename(const char* from, const char* to);
 bool file_exists(const char* name);

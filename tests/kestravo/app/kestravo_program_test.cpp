@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "example_wall.h"
+#include "support/golden.h"
 #include "platform/window/png.h"
 
 namespace kestravo {
@@ -135,6 +136,18 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
 // A new window size lays the screen out again before the graphic view runs
 // on; the mode loop runs the table and the line-graphics screen and comes
 // back to the graphic view after each.
+// The example script on its own: the screens with their screenshots, the
+// printer sheet keeping the picture in the print selection, and "Ende" with
+// the print file made from the print selection, holding the picture's
+// graphic section.
+TEST_F(KestravoProgram, TheExampleScriptEndsWithThePictureInThePrintFile) {
+  const Outcome r = run(contentOf(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
+    EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + png + ".png")) << png;
+  EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", contentOf(base() + "_QTV.OLI"));
+}
+
 TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
   const std::string png = dir.path() + "/resized.png";
   const Outcome r = run("resize 900 700\nscreenshot \"" + png +
@@ -171,7 +184,8 @@ TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
 // print-list manager between two screens, where a new heading goes to the
 // top; the graphic view comes back and every screen follows. "Ende"
 // regenerates the print file in the new order: the new heading, the
-// default heading, the picture's graphic section.
+// default heading, the picture's graphic section (the whole file is the
+// golden file of the test above).
 TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
   const Outcome r = run(zktest::read_file(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
@@ -198,7 +212,6 @@ TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
                                                    "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n", "\n#SHOWGRAFIC\n"}),
             "")
       << printFile.substr(0, 400);
-  EXPECT_GOLDEN_IN("kestravo/app", "example_print_file.OLI", printFile);
   EXPECT_FALSE(fs::exists(base() + "_QTL.TMP"));
   EXPECT_FALSE(fs::exists(base() + "LYST.TMP"));
 }

@@ -19,6 +19,7 @@
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/main_viewer.h"
+#include "kestravo/app/picture_printing.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
@@ -27,10 +28,12 @@
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/print_views.h"
+#include "kestravo/print/printer_sheet.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/view/picture_refresh.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
+#include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/keyfile.h"
@@ -601,6 +604,30 @@ TEST_F(PrintCommands, TheExitDialogWritesAChangedPrintSelectionIntoThePrintFile)
   EXPECT_EQ(display(), before);
   EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
   EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+}
+
+// While printing goes to the print selection, the printer sheet's "in
+// Druckdatei einfügen" keeps the picture as a print view (nothing goes into
+// the print file directly); the print file regenerated at the end holds its
+// graphic section.
+TEST_F(PrintCommands, ThePrinterSheetKeepsThePictureInThePrintSelection) {
+  const int before = ui::printsToSelection();
+  ui::setPrintToSelection(1);
+  printerSheetMemory() = {};
+  zktest::load_script("sheet \"Druckausgabe\"\nbutton 5\nsheet \"in Druckauswahl speichern\"\nbutton 2\n");
+  printCommand();
+  ui::setPrintToSelection(before);
+  EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
+  const std::vector<Element> e = elements();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[1].header.kind, uint32_t(PRINT_PICTURE));
+  EXPECT_EQ(printSelectionChanged, 1);
+  EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+  zktest::load_script("sheet \"Einstellungen\"\nbutton 25\n");
+  EXPECT_EQ(settingsExitDialog(EXIT_SETTINGS_KEEP | EXIT_SESSION_KEEP), 1);
+  std::ifstream in(dataFileName("_QTV.OLI"), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("#SHOWGRAFIC"), std::string::npos);
 }
 
 }  // namespace
