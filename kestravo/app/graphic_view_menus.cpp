@@ -11,6 +11,7 @@
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/print/print_check.h"
+#include "kestravo/print/print_list_manager.h"
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/print/print_views.h"
 #include "kestravo/state/viewer_state.h"
@@ -36,9 +37,6 @@ void clipRectangleCommand() {
 void helpCommand() { helpIndexCommand(); }
 void endMenuCommand() { endCommand(); }
 void showCalculationInfo() { ui::showShownGroupInfo(); }
-
-// Commands that come with later parts of the program.
-void requestPrintListManager() { commandNotAvailable("Druckauswahl bearbeiten"); }
 
 struct Entry {
   const char* text;

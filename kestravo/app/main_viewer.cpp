@@ -31,6 +31,7 @@
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_list_manager.h"
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/signals.h"
@@ -283,6 +284,7 @@ int runModeLoop() {
 void runScreenRequests() {
   const int flags = viewerState.flags;
   if (flags & VIEWER_FLAG_RELAYOUT) applySavedSize();
+  if (flags & VIEWER_FLAG_PRINT_LIST_MANAGER) runPrintListManager();
   if (flags & VIEWER_FLAG_UPDATE_PRINT_FILE) updatePrintFile();
   viewerState.flags = 0;
   // The display handed over (by the regeneration, or a print view loaded)

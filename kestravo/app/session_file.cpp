@@ -395,6 +395,7 @@ void installPrintShellHooks() {
   hooks.writeSession = writeSession;
   hooks.readSession = readSession;
   hooks.screenMode = [] { return ViewerMode; };
+  hooks.setScreenMode = [](int mode) { ViewerMode = mode; };
   setPrintShellHooks(&hooks);
 }
 

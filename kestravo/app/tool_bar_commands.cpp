@@ -1,6 +1,6 @@
 // What the tool bar's command buttons run. Commands whose code comes with a
-// later part of the program (the stored print views, the print-list
-// manager) answer with a message box until then.
+// later part of the program (the stored print views) answer with a message
+// box until then.
 #include <string>
 
 #include "kestravo/app/clip_window.h"
@@ -8,6 +8,7 @@
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
+#include "kestravo/print/print_list_manager.h"
 #include "kestravo/view/view_props.h"
 #include "platform/window/zelkwin.h"
 
@@ -45,11 +46,14 @@ int toolBarCommand(int id) {
     printCommand();
     return 1;
   }
+  if (id == bar.printListManager) {
+    requestPrintListManager();
+    return 1;
+  }
   const struct {
     int id;
     const char* name;
-  } later[] = {{bar.loadPrintView, "Druckansicht laden"},
-               {bar.printListManager, "Druckauswahl bearbeiten"}};
+  } later[] = {{bar.loadPrintView, "Druckansicht laden"}};
   for (const auto& command : later)
     if (id == command.id) {
       commandNotAvailable(command.name);

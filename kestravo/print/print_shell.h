@@ -28,6 +28,9 @@ struct PrintShellHooks {
   // The screen mode in force (ViewerModeValue): after a session was read,
   // the mode it was saved in.
   int (*screenMode)() = nullptr;
+  // Sets the screen mode (the print-list manager leaves the mode as it
+  // found it).
+  void (*setScreenMode)(int mode) = nullptr;
 };
 
 // Installs the hooks (null: none); gives the ones it replaces.

@@ -178,5 +178,43 @@ TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
   EXPECT_NE(contentOf(trace).find("screen 860x635 x11"), std::string::npos) << contentOf(trace);
 }
 
+
+// The example's visualiser script on the example wall's results: the
+// picture goes into the print selection, "Druckauswahl bearbeiten" runs the
+// print-list manager between two screens, where a new heading goes to the
+// top; the graphic view comes back and every screen follows. "Ende"
+// regenerates the print file in the new order: the new heading, the
+// default heading, the picture's graphic section (the whole file is the
+// golden file of the test above).
+TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
+  const Outcome r = run(zktest::read_file(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  for (const char* png : {"grafik", "drucken", "druckliste", "grafik_danach", "tabellen", "liniengrafik",
+                          "einstellungen"})
+    EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + std::string(png) + ".png")) << png;
+  // The graphic view comes back as it was before the manager (drawn anew
+  // from the restored settings, a line's end may land a pixel aside).
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  std::vector<unsigned> before, after;
+  ASSERT_TRUE(zw::read_png(dir.path() + "/WAND1_kestravo_grafik.png", w1, h1, before));
+  ASSERT_TRUE(zw::read_png(dir.path() + "/WAND1_kestravo_grafik_danach.png", w2, h2, after));
+  ASSERT_EQ(before.size(), after.size());
+  size_t differing = 0, first = 0;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (before[i] != after[i] && differing++ == 0) first = i;
+  EXPECT_LE(differing, 10u) << "first at x " << first % w1 << " y " << first / w1;
+  // The manager and the graphic view after it, kept to be looked at.
+  for (const char* png : {"druckliste", "grafik_danach"})
+    fs::copy_file(dir.path() + "/WAND1_kestravo_" + std::string(png) + ".png",
+                  zktest::screenshot_path("kestravo_app", "example_" + std::string(png) + ".png"));
+  const std::string printFile = zktest::read_file(base() + "_QTV.OLI");
+  EXPECT_EQ(zktest::first_out_of_order(printFile, {"\n#CONTENTS\n \x9A" "berschrift\n",
+                                                   "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n", "\n#SHOWGRAFIC\n"}),
+            "")
+      << printFile.substr(0, 400);
+  EXPECT_FALSE(fs::exists(base() + "_QTL.TMP"));
+  EXPECT_FALSE(fs::exists(base() + "LYST.TMP"));
+}
+
 }  // namespace
 }  // namespace kestravo

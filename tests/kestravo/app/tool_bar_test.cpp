@@ -122,6 +122,11 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   // A command that lands later says so.
   zktest::load_script("answer ok \"noch nicht\"\n");
   EXPECT_EQ(toolBarAction(b.loadPrintView), 1);
+  // "Druckauswahl bearbeiten" asks the main loop for the print-list manager.
+  viewerState.flags = 0;
+  EXPECT_EQ(toolBarAction(b.printListManager), 1);
+  EXPECT_EQ(viewerState.flags, VIEWER_FLAG_PRINT_LIST_MANAGER);
+  viewerState.flags = 0;
   tearDownToolBar();
   EXPECT_EQ(toolBarState().built, 0);
   EXPECT_EQ(toolBarAction(b.zoomAutomatic), 0);
