@@ -167,6 +167,16 @@ FEViewLayerList::FEViewLayerList(std::istream& in) : FEViewLayerPart(in) {
 
 FEViewLayerList::~FEViewLayerList() {
   if (callback_) callback_(current_, nullptr);
+  // The nested lists go with this tree, which the callback has just been
+  // told of. Their current layer may lie in a sibling list that is freed
+  // before them (selecting moves the old layer's lists along), so none of
+  // them hands its layer on again.
+  visitMembers(
+      [](geometry::Geometric* member, void*) {
+        if (member->isKindOf(FEViewLayerList::desc)) static_cast<FEViewLayerList*>(member)->current_ = nullptr;
+        return true;
+      },
+      nullptr, true, true);
   freeTexts();
 }
 

@@ -222,8 +222,9 @@ TEST_F(Selection, DestructionShowsTheCurrentLayerToTheCallbackFirst) {
   calls.clear();
   delete list_;
   list_ = nullptr;
-  // The list, then its nested list, each with its current layer.
-  EXPECT_EQ(calls, (std::vector<Call>{{k1_, nullptr}, {k1_, nullptr}}));
+  // The list with its current layer, then its nested list with none: the
+  // nested list's layer k1 lies in the type before it, freed by then.
+  EXPECT_EQ(calls, (std::vector<Call>{{k1_, nullptr}, {nullptr, nullptr}}));
 }
 
 TEST(FEViewLayerList, PathNamesOfNestedLists) {
