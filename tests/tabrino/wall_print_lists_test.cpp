@@ -29,7 +29,9 @@
 #include "kestravo/ui/node_info.h"
 #include "kestravo/view/printer_props.h"
 #include "platform/window/headless.h"
+#include "platform/widgets/oli_view.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 #include "support/run_engine.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/print_catalogue.h"
@@ -271,6 +273,32 @@ TEST_F(WallPrintLists, AChoiceFileThatLeavesTheStemOut) {
   EXPECT_LT(without.size(), every.size());
   EXPECT_EQ(count(without, "#SHOWGRAFIC"), count(every, "#SHOWGRAFIC"));
   EXPECT_EQ(count(without, "#CONTENTS"), count(every, "#CONTENTS"));
+}
+
+// The list viewer shows the list headless: the first page (the beam tables
+// of the first load picture) and the pages of its pictures, kept as
+// screenshots to look at.
+TEST_F(WallPrintLists, TheListViewerShowsTheList) {
+  ASSERT_EQ(run(), 0);
+  const std::string file = prefix + "_DRL.OLI";
+  const oliview::Document doc = oliview::read_list(file, "");
+  EXPECT_TRUE(doc.readable);
+  zktest::open_headless_screen();
+  std::string script;
+  std::vector<std::string> shots;
+  // The viewer scrolls by a screen; the pictures of the first load picture
+  // follow its three tables.
+  for (int screen = 0; screen < 12; ++screen) {
+    if (screen % 3 == 0) {
+      shots.push_back(zktest::screenshot_path("tabrino-wall", "wall_list_" + std::to_string(screen) + ".png"));
+      script += "screenshot \"" + shots.back() + "\"\n";
+    }
+    script += "key PgDn\n";
+  }
+  zktest::load_script(script + "key Esc\n");
+  EXPECT_EQ(Quick_OLI_View("", file.c_str()), 0);
+  for (const std::string& png : shots) EXPECT_GT(zktest::dark_pixels(png), 1000u) << png;
+  zktest::close_headless_screen();
 }
 
 }  // namespace
