@@ -53,11 +53,6 @@ namespace {
 
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
-constexpr int layerCacheBufferSize = 20000;
-constexpr const char* layerCacheName = "TLQT.TMP";
-
-char layerCacheBuffer[layerCacheBufferSize];
-
 }  // namespace
 
 feview::FEViewLayerList* layerList = nullptr;
@@ -126,22 +121,9 @@ void attachToSystem(feview::FEViewWorld* world) {
   viewerState.systemWorld->add(world);
 }
 
-// The scratch stream of the result-layer list: a file of this run, opened
-// for reading and writing, emptied; a failed open leaves the stream failed.
-std::fstream* openLayerCache() {
-  const std::string path = scratchFilePath(layerCacheName);
-  if (path.empty()) return nullptr;
-  auto* stream = new std::fstream;
-  stream->rdbuf()->pubsetbuf(layerCacheBuffer, sizeof layerCacheBuffer);
-  stream->open(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-  return stream;
-}
-
+// Closes the result-layer list's scratch stream and forgets it.
 void closeLayerCache() {
-  std::fstream* stream = viewerState.layerCacheStream;
-  if (!stream) return;
-  stream->close();
-  removeScratchFile(layerCacheName);
+  kestravo::closeLayerCache(viewerState.layerCacheStream);
   viewerState.layerCacheStream = nullptr;
 }
 
@@ -174,6 +156,7 @@ void installShellServices() {
   feview::appHooksInstaller = installAppHooks;
   installPictureHooks();
   installViewBusyDisplay();
+  installPrintShellHooks();
   ui::installFrameInfoTables();
   ui::installNodeInfoTables();
   view::setDiagramHatchColour(hatchColour);
@@ -220,7 +203,7 @@ int startViewer(int argc, char** argv) {
   lockWindowSize();
   buildStatusPanel();
 
-  viewerState.layerCacheStream = openLayerCache();
+  viewerState.layerCacheStream = kestravo::openLayerCache();
   std::streambuf* scratch = viewerState.layerCacheStream ? viewerState.layerCacheStream->rdbuf() : nullptr;
   viewerState.systemWorld = readSystemWorld(scratch);
   if (!viewerState.systemWorld) return EXIT_FAILURE_SEVERE;

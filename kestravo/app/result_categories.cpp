@@ -16,26 +16,10 @@
 namespace kestravo {
 namespace {
 
-// The next word (white space skipped) into a buffer of categoryWordMax + 1
-// bytes; false at the end of the file or for a longer word.
-bool readWord(FILE* file, char* word) {
-  int c;
-  do c = std::fgetc(file);
-  while (c != EOF && std::isspace(c));
-  int n = 0;
-  while (c != EOF && !std::isspace(c)) {
-    if (n == categoryWordMax) return false;
-    word[n++] = char(c);
-    c = std::fgetc(file);
-  }
-  word[n] = 0;
-  return n > 0;
-}
-
 // A number word in "%i" syntax that fits an int.
 bool readNumber(FILE* file, int& value) {
   char word[categoryWordMax + 1];
-  if (!readWord(file, word)) return false;
+  if (!readWord(file, word, sizeof word)) return false;
   char* end = nullptr;
   errno = 0;
   const long number = std::strtol(word, &end, 0);
@@ -44,21 +28,40 @@ bool readNumber(FILE* file, int& value) {
   return true;
 }
 
-bool hasDirectoryPart(const char* pattern) {
-  return std::strpbrk(pattern, "/\\:") || std::strstr(pattern, "..");
+// A name between 0xAE and 0xAF that must close within categoryWordMax
+// characters; a missing opening byte gives the empty name (that byte is
+// consumed, as readQuotedName does).
+bool readClosedName(FILE* file, char* name) {
+  name[0] = 0;
+  int c;
+  do c = std::fgetc(file);
+  while (c != EOF && std::isspace(c));
+  if (c != 0xAE) return true;
+  for (int n = 0; n <= categoryWordMax; ++n) {
+    c = std::fgetc(file);
+    if (c == 0xAF) {
+      name[n] = 0;
+      return true;
+    }
+    if (c == EOF || n == categoryWordMax) return false;
+    name[n] = char(c);
+  }
+  return false;
 }
 
 // Reads the entries; false at the first read error.
-bool readEntries(FILE* file, feview::FEViewLayerList& list) {
+bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRules& rules) {
   int count = 0;
-  if (!readNumber(file, count) || count <= 0) return false;
+  if (!readNumber(file, count) || count <= 0 || count > rules.countMax) return false;
   for (int i = 0; i < count; ++i) {
     int type = 0;
     char pattern[categoryWordMax + 1];
-    if (!readNumber(file, type) || !readWord(file, pattern) || hasDirectoryPart(pattern)) return false;
+    if (!readNumber(file, type) || !readWord(file, pattern, sizeof pattern) || hasDirectoryPart(pattern))
+      return false;
     if (type > 0) {
       char name[categoryWordMax + 1] = "";
-      readQuotedName(file, name, sizeof name);
+      if (!rules.closedNames) readQuotedName(file, name, sizeof name);
+      else if (!readClosedName(file, name)) return false;
       list.addLayerType(type, name, pattern, false);
     } else {
       list.addLayersByPattern(pattern);
@@ -81,10 +84,10 @@ void addAll(feview::FEViewLayerList& list, std::initializer_list<BuiltIn> catego
 
 }  // namespace
 
-CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path) {
+CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path, const CategoryReadRules& rules) {
   FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
   if (!file) return CategoryFileResult::notOpened;
-  const bool read = readEntries(file, list);
+  const bool read = readEntries(file, list, rules);
   std::fclose(file);
   if (read) return CategoryFileResult::read;
   const std::string message = std::string("Fehler beim Lesen der Datei\n") + path;
@@ -139,10 +142,13 @@ void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber) 
   }
 }
 
-void addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber) {
+CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber,
+                                       const CategoryReadRules& rules) {
   const std::string path = programPath ? categoryFilePath(programPath, applicationNumber) : std::string();
-  if (path.empty() || readCategoryFile(list, path.c_str()) == CategoryFileResult::notOpened)
-    addBuiltInCategories(list, applicationNumber);
+  const CategoryFileResult result =
+      path.empty() ? CategoryFileResult::notOpened : readCategoryFile(list, path.c_str(), rules);
+  if (result == CategoryFileResult::notOpened) addBuiltInCategories(list, applicationNumber);
+  return result;
 }
 
 }  // namespace kestravo

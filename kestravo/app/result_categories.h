@@ -14,6 +14,7 @@
 // data path's files.
 #pragma once
 
+#include <climits>
 #include <string>
 
 namespace feview {
@@ -26,15 +27,27 @@ constexpr int categoryWordMax = 99;
 
 enum class CategoryFileResult { notOpened, read, readError };
 
+// Bounds a reader may add to the above: the largest count, and whether a
+// name must close within 99 characters (otherwise a longer name is cut at
+// 99 and the rest of it up to 0xAF skipped). Both are read errors.
+struct CategoryReadRules {
+  int countMax = INT_MAX;
+  bool closedNames = false;
+};
+
 // Adds the categories of the file; notOpened when it does not open (the
 // list is left alone).
-CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path);
+CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path,
+                                    const CategoryReadRules& rules = {});
 // The path of the category file of the program directory and application
 // number; "" when it would be longer than 260 characters.
 std::string categoryFilePath(const char* programPath, int applicationNumber);
 // The built-in categories of the application number.
 void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber);
-// The file when it opens, else the built-in categories.
-void addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber);
+// The file when it opens, else the built-in categories (notOpened: the
+// built-in ones were added, also when there is no program path or the name
+// does not fit).
+CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber,
+                                       const CategoryReadRules& rules = {});
 
 }  // namespace kestravo

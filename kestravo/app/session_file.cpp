@@ -19,6 +19,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
+#include "kestravo/print/print_shell.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/part_paths.h"
 #include "kestravo/ui/plane_props.h"
@@ -387,6 +388,14 @@ bool saveSession(feview::FEViewLayer* current) {
     return false;
   }
   return out.commit();
+}
+
+void installPrintShellHooks() {
+  PrintShellHooks hooks;
+  hooks.writeSession = writeSession;
+  hooks.readSession = readSession;
+  hooks.screenMode = [] { return ViewerMode; };
+  setPrintShellHooks(&hooks);
 }
 
 }  // namespace kestravo

@@ -82,4 +82,9 @@ void restoreMainWindowPosition();
 // complete: a failed write keeps the previous session.
 bool saveSession(feview::FEViewLayer* current);
 
+// Installs this session file's writer and reader and the screen mode as the
+// print selection's shell hooks (print_shell.h), through which the print
+// file is regenerated.
+void installPrintShellHooks();
+
 }  // namespace kestravo

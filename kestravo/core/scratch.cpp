@@ -18,6 +18,19 @@ Slot slots[tempFileSlots];
 const char* const scratchNames[] = {"TLQT.TMP", "TAB.TMP",  "_QTV.TMP", "_QTL.TMP", "QTLB.TMP",
                                     "PRLT.TMP", "LYST.TMP", "VPST.TMP", "XLST.TMP", "XVST.TMP"};
 
+constexpr const char* layerCacheName = "TLQT.TMP";
+constexpr int layerCacheBufferSize = 20000;
+
+struct LayerCache {
+  std::fstream stream;
+  char buffer[layerCacheBufferSize];
+};
+// Never destroyed: result-layer lists keep the stream's buffer to the end.
+LayerCache& layerCache() {
+  static LayerCache* cache = new LayerCache;
+  return *cache;
+}
+
 }  // namespace
 
 FILE* openTempFile(const char* mode) {
@@ -70,6 +83,26 @@ int removeScratchFile(const char* name) {
 bool scratchFileExists(const char* name) {
   const std::string path = scratchFilePath(name);
   return !path.empty() && rt::file_exists(path.c_str());
+}
+
+std::fstream* openLayerCache() {
+  const std::string path = scratchFilePath(layerCacheName);
+  if (path.empty()) return nullptr;
+  LayerCache& cache = layerCache();
+  if (cache.stream.is_open()) closeLayerCache(&cache.stream);
+  cache.stream.clear();
+  cache.stream.rdbuf()->pubsetbuf(cache.buffer, sizeof cache.buffer);
+  cache.stream.open(rt::map_path(path.c_str()), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+  return &cache.stream;
+}
+
+bool closeLayerCache(std::fstream* cache) {
+  if (!cache) return true;
+  const bool wasOpen = cache->is_open();
+  cache->close();
+  const bool closed = !wasOpen || !cache->fail();
+  removeScratchFile(layerCacheName);
+  return closed;
 }
 
 }  // namespace kestravo

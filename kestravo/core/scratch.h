@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace kestravo {
@@ -35,5 +36,16 @@ FILE* openScratchFile(const char* name, const char* mode);
 // 0 when the file was removed; nonzero when it was not there or is unknown.
 int removeScratchFile(const char* name);
 bool scratchFileExists(const char* name);
+
+// The layer cache of the result-layer list, the scratch file "TLQT.TMP": one
+// stream per program, opened for binary reading and writing as a new file,
+// with a buffer of 20000 bytes; a failed open leaves it failed, and the list
+// works on with it. Null when there is no scratch path. Opening again first
+// closes and removes the last one.
+std::fstream* openLayerCache();
+// Closes the cache (null: none) and removes its file. The stream object
+// stays, as the layer list keeps its buffer until the program ends. True
+// when the close succeeded.
+bool closeLayerCache(std::fstream* cache);
 
 }  // namespace kestravo

@@ -109,6 +109,24 @@ bool scanInt(FILE* stream, int* value, int base) {
   return true;
 }
 
+bool readWord(FILE* stream, char* buffer, int size) {
+  if (!stream || !buffer || size < 1) return false;
+  buffer[0] = 0;
+  int c = firstByteAfter(stream, isWhite);
+  int n = 0;
+  while (c != EOF && !std::isspace(c)) {
+    if (n == size - 1) return false;
+    buffer[n++] = char(c);
+    c = std::fgetc(stream);
+  }
+  buffer[n] = 0;
+  return n > 0;
+}
+
+bool hasDirectoryPart(const char* name) {
+  return name && (std::strpbrk(name, "/\\:") || std::strstr(name, ".."));
+}
+
 int Read_Quoted_String(FILE* stream, char* buffer) {
   if (!buffer) return 0;
   buffer[0] = 0;

@@ -38,6 +38,15 @@ int readQuotedName(FILE* stream, char* buffer, int size);
 // when no number starts there (the byte that ends it is left unread).
 bool scanInt(FILE* stream, int* value, int base);
 
+// The next word (white space skipped) into a buffer of `size` bytes, as
+// "%s" reads it but bounded: false at the end of the input, for a null
+// stream or buffer, and for a word longer than size - 1 (consumed up to the
+// bound).
+bool readWord(FILE* stream, char* buffer, int size);
+// Whether a file name or pattern reaches outside its directory: it holds
+// '/', '\\', ':' or "..". Null has none.
+bool hasDirectoryPart(const char* name);
+
 // Skips white space, requires `open`, stores up to size - 1 characters up to
 // `close` or the end of the input and skips the rest of a longer text up to
 // `close`. The number stored; 0 (empty buffer) when the first byte after the

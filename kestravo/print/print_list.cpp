@@ -113,18 +113,9 @@ void copyName(char* to, const char* from) {
   if (from) std::memcpy(to, from, strnlen(from, printNameMax));
 }
 
-void elementKey(char key[32], uint32_t position, uint32_t serial) {
-  std::snprintf(key, 32, "%-8.8lu %-8.8lu", (unsigned long)position, (unsigned long)serial);
-}
+void elementKey(char key[32], uint32_t position, uint32_t serial) { makePrintListKey(key, position, serial); }
 
-// Position and serial of an element key.
-bool parseKey(const char* key, uint32_t* position, uint32_t* serial) {
-  unsigned long p = 0, s = 0;
-  if (!key || std::sscanf(key, " %lu %lu", &p, &s) != 2 || p > UINT32_MAX || s > UINT32_MAX) return false;
-  *position = uint32_t(p);
-  *serial = uint32_t(s);
-  return true;
-}
+bool parseKey(const char* key, uint32_t* position, uint32_t* serial) { return parsePrintListKey(key, position, serial); }
 
 bool readHeaderRecord(int handle, PrintListHeader* counters) {
   QMU_KEYDATA c;
@@ -159,7 +150,7 @@ void changed() {
   printSelectionChanged = 1;
 }
 
-bool pathPrintPath(char* path) { return Prefixed_Name(path, printListFileName, 261) != nullptr; }
+bool pathPrintPath(char* path) { return printListPath(path, printListFileName); }
 
 // A new, empty PRLT with its header record; the handle or -1 (the file
 // removed again).
@@ -259,9 +250,27 @@ int openPrintListFile(bool openOnly, bool defaultHeading) {
 }
 
 void closePrintListFile() {
+  releasePrintListHandle();
+  changed();
+}
+
+void releasePrintListHandle() {
   if (listHandle >= 0) QMUKeyFileClose(listHandle);
   listHandle = -1;
-  changed();
+}
+
+bool printListPath(char path[261], const char* name) { return Prefixed_Name(path, name, 261) != nullptr; }
+
+void makePrintListKey(char key[32], uint32_t position, uint32_t serial) {
+  std::snprintf(key, 32, "%-8.8lu %-8.8lu", (unsigned long)position, (unsigned long)serial);
+}
+
+bool parsePrintListKey(const char* key, uint32_t* position, uint32_t* serial) {
+  unsigned long p = 0, s = 0;
+  if (!key || std::sscanf(key, " %lu %lu", &p, &s) != 2 || p > UINT32_MAX || s > UINT32_MAX) return false;
+  *position = uint32_t(p);
+  *serial = uint32_t(s);
+  return true;
 }
 
 bool writeHeaderRecord(int handle) {

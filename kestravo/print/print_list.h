@@ -137,6 +137,16 @@ int openPrintListFile(bool openOnly, bool defaultHeading);
 // Closes PRLT (the next use opens it again), discards the print-views list
 // and sets printSelectionChanged.
 void closePrintListFile();
+// Closes PRLT's handle alone: the next use opens it again.
+void releasePrintListHandle();
+// The path of a data file of the print selection (prefix + name) into 261
+// bytes; false when it is longer.
+bool printListPath(char path[261], const char* name);
+
+// Element keys: "%-8.8lu %-8.8lu" of position and serial, read back with
+// " %lu %lu" (false unless both numbers are there and fit 32 bits).
+void makePrintListKey(char key[32], uint32_t position, uint32_t serial);
+bool parsePrintListKey(const char* key, uint32_t* position, uint32_t* serial);
 
 bool writeHeaderRecord(int handle);
 bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);

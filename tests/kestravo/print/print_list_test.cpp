@@ -7,129 +7,13 @@
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
+#include "prlt_fixture.h"
 #include "platform/desktop/keyfile.h"
 
 namespace kestravo {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void put(Bytes& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-void put(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
-Bytes words(std::initializer_list<uint32_t> list) {
-  Bytes b;
-  for (uint32_t v : list) put(b, v);
-  return b;
-}
-// A framed block with the given length word (by default the content's).
-Bytes framed(const Bytes& content, int64_t length = -1) {
-  const uint32_t n = length < 0 ? uint32_t(content.size()) : uint32_t(length);
-  Bytes b = {'T', 'L', 'R', 'P'};
-  put(b, n);
-  put(b, content);
-  put(b, Bytes{'T', 'L', 'R', 'P'});
-  put(b, n);
-  return b;
-}
-Bytes text(const char* t, size_t n) { return Bytes(t, t + n); }
-// An 88-byte element header.
-Bytes elementHeader(uint32_t serial, uint32_t kind, const char* name, uint32_t extra, uint32_t flags = 0,
-                    uint32_t layer = 0, uint32_t part = 0) {
-  Bytes b = words({1, serial, flags, kind});
-  Bytes n(32, 0);
-  std::memcpy(n.data(), name, std::strlen(name));
-  put(b, n);
-  put(b, words({0, 0, 0, 0, extra, layer, part, 0, 0, 0}));
-  return b;
-}
-
-// Fake path readers: a count, then count pairs; the status is 1 when the
-// last number read is 7, else 0; 2 when the items run out.
-bool fakePart(ItemReadFunction read, void* data, PathLookup* out) {
-  *out = PathLookup{};
-  int32_t count = 0;
-  if (read(&count, 4, 1, data) != 1) {
-    out->status = PATH_READ_ERROR;
-    return false;
-  }
-  for (int32_t i = 0; i < count; ++i) {
-    if (read(&out->lastNumber, 4, 1, data) != 1 || read(&out->lastClass, 4, 1, data) != 1) {
-      out->status = PATH_READ_ERROR;
-      return false;
-    }
-  }
-  out->status = out->lastNumber == 7 ? PATH_FOUND : PATH_NOT_FOUND;
-  return out->status == PATH_FOUND;
-}
-bool fakeLayer(ItemReadFunction read, void* data, feview::FEViewLayerList*, PathLookup* out) {
-  return fakePart(read, data, out);
-}
-
-class PrintList : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zk_prlt_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    Set_Project_Prefix((dir_ + "/WAND1").c_str());
-    path_ = dir_ + "/WAND1PRLT";
-    reset();
-    bindPrintLayerList(nullptr, fakeLayer, fakePart);
-  }
-  void TearDown() override {
-    reset();
-    bindPrintLayerList(nullptr, nullptr, nullptr);
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
-  // The module forgets its handle and counters.
-  void reset() {
-    closePrintListFile();
-    printListCounters = PrintListHeader{};
-    printSelectionChanged = 0;
-  }
-  // Writes records into PRLT by a handle of the test's own.
-  void writeRecords(const std::vector<std::tuple<int, std::string, Bytes>>& records) {
-    reset();
-    const int h = QMUKeyFileOpen(path_.c_str());
-    ASSERT_GE(h, 0);
-    for (const auto& [type, key, bytes] : records) {
-      QMU_KEYDATA c;
-      QMUKeyFileDelete(h, type, key.c_str());
-      ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &c), 0);
-      ASSERT_EQ(QMUKeyFileWrite(&c, bytes.data(), int(bytes.size())), int(bytes.size()));
-    }
-    ASSERT_EQ(QMUKeyFileClose(h), 0);
-  }
-  // The records of PRLT as the module left them: (type, key, bytes).
-  std::vector<std::tuple<int, std::string, Bytes>> records() {
-    reset();
-    std::vector<std::tuple<int, std::string, Bytes>> out;
-    const int h = QMUKeyFileOpen(path_.c_str());
-    EXPECT_GE(h, 0);
-    QMU_KEYDATA c;
-    for (int type : {PRLT_KEY_HEADER, PRLT_KEY_ELEMENT})
-      for (int r = QMUKeyFileFirst(h, type, &c); r == 0 && QMUKeyDataType(&c) == type; r = QMUKeyFileNext(&c)) {
-        Bytes b(size_t(QMUKeyFileSize(&c)));
-        QMUKeyFileRead(&c, b.data(), int(b.size()));
-        out.emplace_back(type, QMUKeyDataKey(&c), b);
-      }
-    QMUKeyFileClose(h);
-    return out;
-  }
-  std::vector<std::string> names() {
-    std::vector<std::string> out;
-    QMU_KEYDATA c;
-    PrintListEntry e;
-    for (bool ok = firstPrintListEntry(&c, &e); ok; ok = nextPrintListEntry(&c, &e))
-      out.push_back(std::string(QMUKeyDataKey(&c)) + " " + e.name);
-    releasePrintListEntry(&e);
-    return out;
-  }
-  std::string dir_, path_;
-};
+using namespace prlt_test;
 
 const char* const defaultText = "ausgew\x84hlte Grafiken/Tabellen";
 

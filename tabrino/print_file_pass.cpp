@@ -1,0 +1,66 @@
+#include "tabrino/print_file_pass.h"
+
+#include <fstream>
+
+#include "kestravo/app/result_categories.h"
+#include "kestravo/core/busy_display.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/print/print_list.h"
+#include "kestravo/print/print_regeneration.h"
+#include "kestravo/ui/xy_plot.h"
+#include "platform/desktop/qmu.h"
+#include "tabrino/print_result_switch.h"
+
+namespace tabrino {
+namespace {
+
+constexpr const char* headerWord = "KESTRAVO";
+constexpr uint32_t resultVersion = 200;
+
+feview::FEViewLayerList* passList = nullptr;
+
+}  // namespace
+
+int setupResultCategories(feview::FEViewLayerList& list) {
+  const kestravo::CategoryReadRules rules{categoryCountMax, true};
+  return kestravo::addResultCategories(list, CurOb_Programpath(), CurOb_Application_Number(), rules) ==
+                 kestravo::CategoryFileResult::readError
+             ? 0
+             : 1;
+}
+
+bool setupLayerList() {
+  if (!(ui::printsToSelection() & 1)) return true;
+  // A list of an earlier pass goes first, so that the print selection never
+  // holds a list that is gone.
+  if (passList) {
+    kestravo::setPrintLayerList(nullptr);
+    delete passList;
+    passList = nullptr;
+  }
+  std::fstream* cache = kestravo::openLayerCache();
+  passList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
+                                         resultVersion, resultVersion, cache ? cache->rdbuf() : nullptr,
+                                         selectResultSetHookPL);
+  kestravo::setPrintLayerList(passList);
+  setupResultCategories(*passList);
+  passList->select(passList->firstValidLayer());
+
+  kestravo::PrintBusyBracket busy;
+  busy.begin = kestravo::showBusyDisplay;
+  busy.end = kestravo::hideBusyDisplay;
+  bool failed = false;
+  kestravo::updatePrintFilePL(busy, &failed);
+
+  // The layers read from the cache from now on find it closed and read
+  // their files again.
+  passList->setScratchStream(nullptr);
+  kestravo::closeLayerCache(cache);
+  return !failed;
+}
+
+feview::FEViewLayerList* printPassLayerList() { return passList; }
+
+}  // namespace tabrino

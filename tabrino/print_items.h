@@ -1,0 +1,76 @@
+// The print items: the kinds of result list a run can write, each naming the
+// result files it lists and the list file that receives its lists.
+//
+// The table comes from the item file "<program directory>\PRV<nnnnn>.DEF"
+// (the application number in five digits) or is built in. Item file, read
+// word by word as "%d"/"%s":
+//   list-file count and item count (each 1 .. printItemCountMax),
+//   one name per list file,
+//   per item: id, kind, list-file index (0 .. list-file count - 1), name.
+// A name has at most 19 characters (printItemNameMax) and no directory part
+// ('/', '\\', ':' or ".."): list files are made and removed beside the
+// data-path prefix, and item names are patterns of the data directory. A
+// count, index or name outside these bounds, a number outside the int range
+// and a file that ends early are read errors: "Fehler beim Lesen der
+// Datei\n<path>" goes to the status line and the table in force stays.
+//
+// Item positions (the order of the table) choose the letter of the item's
+// plot files. An item's id is the key of its entry in the print selections;
+// id 0 means the name is a catalogue pattern.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tabrino {
+
+constexpr int printItemNameMax = 19;    // characters of a list-file or item name
+constexpr int printItemCountMax = 999;  // list files, and items, of one item file
+
+struct PrintItem {
+  int32_t id = 0;
+  int32_t kind = 0;       // type number of the item's result-layer type
+  int32_t fileIndex = 0;  // index into the list-file table
+  int32_t selected = 0;   // 1: produced in this run (never read from a file)
+  char name[printItemNameMax + 1] = "";  // file pattern in the data directory
+};
+
+struct PrintItemTable {
+  std::vector<std::string> listFiles;  // names, in index order
+  std::vector<PrintItem> items;        // in position order
+};
+
+// The table in force; the built-in one until an item file is read.
+PrintItemTable& printItems();
+// The built-in table (16 items over 5 list files, none selected) in force.
+void resetPrintItems();
+
+// Reads the program directory's item file of the application number. 1 when
+// the table is usable: read, or kept because there is no program directory,
+// no name fits 260 characters or the file does not open; 0 after a read
+// error (message shown, table kept).
+int readPrintItems();
+// The same for the named file (null: kept, 1).
+int readPrintItemFile(const char* path);
+
+// Selection by the command-line ids args[0 .. count-1]: clears every item,
+// then for each argument that starts with a number marks the first item of
+// that id; ids no item has and arguments without a number are skipped.
+// When nothing was marked, every item is. The count of marks (an id given
+// twice counts twice); 0 when all were marked for want of one.
+int selectPrintItemsByIds(int count, char* const* args);
+// Sets the selected field of every item.
+void selectAllPrintItems(int32_t value);
+// The first item with the id read from the text (" %d"); null when the text
+// holds no number or no item has that id.
+PrintItem* findPrintItem(const char* text);
+// The list file of the index as a data file, "<prefix><name>"; "" for an
+// index outside the table or a name longer than 260 characters.
+std::string itemListFilePath(int32_t index);
+// Removes the list file of the index when a selected item writes into it
+// and the run writes list texts (writesListTexts false: option "-P"). 0 when
+// removed; nonzero when nothing was removed.
+int removeItemListFile(int32_t index, bool writesListTexts);
+
+}  // namespace tabrino

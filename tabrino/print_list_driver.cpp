@@ -1,0 +1,403 @@
+#include "tabrino/print_list_driver.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "kestravo/app/status_panel.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/position.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/view/printer_props.h"
+#include "kestravo/view/view_props.h"
+#include "platform/desktop/qmu.h"
+#include "platform/runtime/crt.h"
+#include "platform/window/message.h"
+#include "tabrino/plot_files.h"
+#include "tabrino/print_file_pass.h"
+#include "tabrino/print_items.h"
+#include "tabrino/print_selection.h"
+#include "tabrino/selection_binding.h"
+#include "tabrino/selection_choices.h"
+
+namespace tabrino {
+namespace {
+
+using feview::FEViewLayer;
+using feview::FEViewLayerList;
+using feview::FEViewLayerPart;
+using feview::FEViewLayerType;
+using kestravo::viewerState;
+
+constexpr int32_t namePathSize = 261;  // a prefixed name with its terminator
+
+// What the walk keeps between the operations of one run and one list file.
+struct Walk {
+  PrintRunSettings settings;
+  int32_t listsWritten = 0;   // list texts written into the current list file
+  int32_t itemPosition = -1;  // the print item being written
+  bool failed = false;        // a list file or a result set failed
+};
+Walk walk;
+
+// The group item a nested list is walked under when the selection has
+// none for it: no entry, no parent, every number 0.
+SelectionItem& emptyItem() {
+  static SelectionItem item = [] {
+    SelectionItem empty;
+    empty.printMark = 0;
+    empty.mask = 0;
+    return empty;
+  }();
+  return item;
+}
+
+void showMessage(const char* format, const char* text) {
+  char message[256];
+  std::snprintf(message, sizeof message, format, text);
+  PrintMessage(message);
+}
+
+// The outermost layer list above (and including) list: the list whose
+// selection callback makes a result set current for the whole run.
+FEViewLayerList* outermostList(FEViewLayerList* list) {
+  FEViewLayerList* outer = list;
+  for (geometry::Geometric* up = list ? list->parent() : nullptr; up; up = up->parent())
+    if (up->isKindOf(FEViewLayerList::desc)) outer = static_cast<FEViewLayerList*>(up);
+  return outer;
+}
+
+bool startsWithCaseBlind(const char* text, const char* start, size_t length) {
+  for (size_t i = 0; i < length; ++i)
+    if (!text[i] ||
+        std::toupper(static_cast<unsigned char>(text[i])) != std::toupper(static_cast<unsigned char>(start[i])))
+      return false;
+  return true;
+}
+
+// Whether the found name is one the plot-file naming forms for the letter:
+// the letter, at least three digits, ".SPF" (case-blind, as the desktop's
+// file names are).
+bool isPlotFileName(const char* name, char letter) {
+  if (!name || std::toupper(static_cast<unsigned char>(name[0])) != letter) return false;
+  size_t digits = 0;
+  while (std::isdigit(static_cast<unsigned char>(name[1 + digits]))) ++digits;
+  const char* rest = name + 1 + digits;
+  return digits >= 3 && rest[0] == '.' && std::toupper(static_cast<unsigned char>(rest[1])) == 'S' &&
+         std::toupper(static_cast<unsigned char>(rest[2])) == 'P' &&
+         std::toupper(static_cast<unsigned char>(rest[3])) == 'F' && rest[4] == '\0';
+}
+
+// The offset of the file-name part of a path: after the last separator,
+// else after a drive's colon, else 0.
+size_t fileNameOffset(const char* path) {
+  const char* slash = std::strrchr(path, '\\');
+  const char* other = std::strrchr(path, '/');
+  if (!slash || (other && other > slash)) slash = other;
+  if (!slash) slash = std::strrchr(path, ':');
+  return slash ? static_cast<size_t>(slash + 1 - path) : 0;
+}
+
+// The list file's name under the prefix, opened for writing; the include
+// line of the list header when the desktop names the program.
+FILE* openListFile(int32_t fileIndex) {
+  FILE* file = kestravo::Open_Prefixed_File(printItems().listFiles[fileIndex].c_str(), "w");
+  if (!file) return nullptr;
+  if (const char* program = CurOb_Programname()) std::fprintf(file, "\n#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n", program);
+  return file;
+}
+
+// The contents line of a result set.
+void writeContentsLine(FILE* file, const FEViewLayer& layer) {
+  char name[100];
+  const char* title = layer.title() ? layer.title() : "";
+  std::fputs("\n#CONTENTS\n", file);
+  if (layer.composeName(name, sizeof name) > 0)
+    std::fprintf(file, " %s: %s\n", name, title);
+  else
+    std::fprintf(file, " %s\n", title);
+}
+
+// The item of the selection that serves a result set numbered n of the
+// entry: the first with the given parent and (for n above 0) the id n, else
+// the last of the entry with id 0 wherever it stands.
+SelectionItem* itemForLayer(PrintSelection& selection, const SelectionEntry* entry, const SelectionItem* parent,
+                            int32_t n) {
+  SelectionItem* fallback = nullptr;
+  for (const auto& item : selection.items) {
+    if (item->entry != entry) continue;
+    if (item->parent == parent && (n <= 0 || item->id == n)) return item.get();
+    if (item->id == 0) fallback = item.get();
+  }
+  return fallback;
+}
+
+// Selects the set through the outermost list; false when it did not
+// become current (its results could not be read).
+bool makeCurrent(FEViewLayerList* list, FEViewLayer* layer) {
+  if (viewerState.currentResultSet == layer) return true;
+  if (list) list->select(layer);
+  if (viewerState.currentResultSet != layer) return false;
+  if (viewerState.currentView) viewerState.currentView->refresh();
+  return true;
+}
+
+}  // namespace
+
+const PrintRunSettings& printRunSettings() { return walk.settings; }
+
+int32_t currentItemPosition() { return walk.itemPosition; }
+
+void deleteItemPlotFiles(int32_t position) {
+  const std::vector<PrintItem>& items = printItems().items;
+  if (position < 0 || position >= static_cast<int32_t>(items.size()) || !items[position].selected) return;
+  char name[8];
+  std::snprintf(name, sizeof name, "%c*.SPF", plotLetter(position));
+  char pattern[namePathSize];
+  if (!kestravo::Prefixed_Name(pattern, name, sizeof pattern)) return;
+  const size_t nameAt = fileNameOffset(pattern);
+  // The object's own part of the found names: the prefix after its directory.
+  const char* base = pattern + nameAt;
+  const size_t baseLength = std::strlen(base) - std::strlen(name);
+  DOS_FIND_DATA found;
+  for (int status = DOSFindFirstFile(pattern, &found); status == 0; status = DOSFindNext(&found)) {
+    if (!found.name || !startsWithCaseBlind(found.name, base, baseLength) ||
+        !isPlotFileName(found.name + baseLength, plotLetter(position)))
+      continue;
+    char path[namePathSize], full[namePathSize];
+    if (std::snprintf(path, sizeof path, "%.*s%s", static_cast<int>(nameAt), pattern, found.name) >=
+        static_cast<int>(sizeof path))
+      continue;
+    if (_fullpath(full, path, sizeof full)) QMURemoveFile(full);
+  }
+  DOSFindClose(&found);
+}
+
+namespace {
+
+// One member of a layer list under the walk's parent item (see
+// writeLayerLists); list is the outermost list, which makes sets current.
+bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* selection, geometry::Geometric* member,
+                      SelectionItem* parentItem, FEViewLayerList* list) {
+  if (!member->isKindOf(FEViewLayerPart::desc) || static_cast<FEViewLayerPart*>(member)->count() == 0) return true;
+  if (member->isKindOf(FEViewLayerList::desc)) {
+    auto* nested = static_cast<FEViewLayerList*>(member);
+    SelectionItem* group = &emptyItem();
+    for (const auto& item : selection->items)
+      if (item->parent == parentItem && (item->id & GROUP_ITEM_FLAG) && item->sequence == nested->number()) {
+        group = item.get();
+        break;
+      }
+    return writeLayerLists(listFile, fileIndex, selection, nested, group);
+  }
+  if (!member->isKindOf(FEViewLayerType::desc) || !parentItem) return true;
+  auto* type = static_cast<FEViewLayerType*>(member);
+  const int32_t key = viewerState.queryComponentHook ? viewerState.queryComponentHook(type->number()) : type->number();
+  for (const auto& item : selection->items) {
+    if (item->parent != parentItem || !item->entry || item->entry->key != key) continue;
+    const bool isGroup = (item->id & GROUP_ITEM_FLAG) != 0;
+    if (!isGroup && item->sequence > 0) continue;
+    return writeListFile(listFile, fileIndex, selection, isGroup ? item.get() : parentItem, item->entry, list, type);
+  }
+  if (SelectionEntry* entry = findSelectionEntry(selection, key))
+    return writeListFile(listFile, fileIndex, selection, nullptr, entry, list, type);
+  return true;
+}
+
+// The catalogue item (id 0) of the list file: the members its own
+// catalogue read added to the list, under no parent item. An earlier
+// catalogue item's members were written by that item.
+bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* list, const char* pattern) {
+  const int32_t before = list->count();
+  if (!list->addLayersByPattern(pattern)) return true;
+  PrintSelection* selection = listSelection();
+  if (!selection) return true;
+  for (int32_t i = before; i < list->count(); ++i)
+    if (!writeLayerMember(listFile, fileIndex, selection, list->at(i), nullptr, outermostList(list))) return false;
+  return true;
+}
+
+// The print item's own layer type, served by the first printed item of its
+// entry in the selection that has the entry.
+bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& printItem, FEViewLayerList* list) {
+  PrintSelection* selection = listSelection();
+  SelectionEntry* entry = findSelectionEntry(selection, printItem.id);
+  if (!entry) {
+    selection = graphicSelection();
+    entry = findSelectionEntry(selection, printItem.id);
+  }
+  // An id that neither selection knows is passed over; the later items of
+  // the list file are still written.
+  if (!entry) return true;
+  bool printed = false;
+  for (const auto& item : selection->items)
+    if (item->entry == entry && item->printMark != 0) {
+      printed = true;
+      break;
+    }
+  if (!printed) return true;
+  FEViewLayerType* type = list->addLayerType(printItem.kind, entry->name, printItem.name, false);
+  if (!type) return true;
+  return writeListFile(listFile, fileIndex, selection, nullptr, entry, list, type);
+}
+
+}  // namespace
+
+int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
+  walk = Walk{};
+  resetPlotFileNames();
+  // The built-in table is in force until the item file is read; for these
+  // applications its combinations ("K*.QTV") are eigenforms and go into the
+  // check lists' file.
+  resetPrintItems();
+  const int application = CurOb_Application_Number();
+  if (application == 17 || application == 18 || application == 19) printItems().items[1].fileIndex = 2;
+
+  int next = 2;
+  for (; next < argc && argv[next] && argv[next][0] == '-'; ++next) {
+    const char option = argv[next][1];
+    if (option == 'P' || option == 'p') walk.settings.noListTexts = true;
+    if (option == 'V' || option == 'v') walk.settings.checkMode = true;
+  }
+  readPrintItems();
+  if (next < argc)
+    selectPrintItemsByIds(argc - next, argv + next);
+  else
+    selectAllPrintItems(1);
+
+  loadPrintSelectionDefs();
+  bindPrintSelections();
+  loadSelectionChoices(false);
+
+  view::printerSizeFactors[0] = 0.7f;
+  view::printerSizeFactors[1] = 1.0f;
+
+  const PrintItemTable& table = printItems();
+  for (size_t position = 0; position < table.items.size(); ++position)
+    deleteItemPlotFiles(static_cast<int32_t>(position));
+  const auto fileCount = static_cast<int32_t>(table.listFiles.size());
+  for (int32_t index = 0; index < fileCount; ++index) removeItemListFile(index, !walk.settings.noListTexts);
+
+  bool ok = listSelection() != nullptr && list != nullptr;
+  for (int32_t index = 0; ok && index < fileCount; ++index) ok = writeItemLists(index, list);
+  ok = ok && !walk.failed;
+
+  int result = ok ? 0 : 1;
+  if (!walk.settings.checkMode) {
+    const float first = view::printerSizeFactors[0];
+    view::printerSizeFactors[0] = 1.0f;
+    kestravo::beginBusy("", 20);
+    const bool passed = setupLayerList();
+    kestravo::endBusy();
+    view::printerSizeFactors[0] = first;
+    if (!passed) result = 1;
+  }
+  if (!finishPlotJobs()) result = 1;
+  return result;
+}
+
+bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
+  FILE* listFile = nullptr;
+  walk.listsWritten = 0;
+  bool result = true;
+  const std::vector<PrintItem>& items = printItems().items;
+  for (int32_t position = 0; result && position < static_cast<int32_t>(items.size()); ++position) {
+    const PrintItem& item = items[position];
+    if (!item.selected || item.fileIndex != fileIndex) continue;
+    walk.itemPosition = position;
+    if (item.id == 0)
+      result = writeCatalogueItem(&listFile, fileIndex, list, item.name);
+    else
+      result = writeSelectionItem(&listFile, fileIndex, item, list);
+  }
+  if (listFile) {
+    const bool written = !std::ferror(listFile);
+    if (std::fclose(listFile) != 0 || !written) walk.failed = true;
+    if (walk.listsWritten == 0) kestravo::Remove_Prefixed_File(printItems().listFiles[fileIndex].c_str());
+  }
+  return result;
+}
+
+bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection, feview::FEViewLayerList* layerList,
+                     SelectionItem* parentItem) {
+  if (!selection || !layerList) return true;
+  FEViewLayerList* list = outermostList(layerList);
+  for (int32_t i = 0; i < layerList->count(); ++i)
+    if (!writeLayerMember(listFile, fileIndex, selection, layerList->at(i), parentItem, list)) return false;
+  return true;
+}
+
+bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
+                   SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType) {
+  if (!selection || !layerType) return true;
+  // Every member is looked at; those that are no usable result set are
+  // passed over.
+  for (int32_t i = 0; i < layerType->count(); ++i) {
+    geometry::Geometric* member = layerType->at(i);
+    if (!member || !member->isKindOf(FEViewLayer::desc)) continue;
+    auto* layer = static_cast<FEViewLayer*>(member);
+    if (!layer->isUsable()) continue;
+    SelectionItem* item = itemForLayer(*selection, entry, parentItem, layer->number());
+    if (!item || item->printMark == 0) continue;
+    if (!walk.settings.noListTexts) {
+      if (!*listFile && !(*listFile = openListFile(fileIndex))) return false;
+      writeContentsLine(*listFile, *layer);
+    }
+    kestravo::beginBusy("", 20);
+    const bool ok = writeObjectLists(*listFile, item, list, layer);
+    kestravo::endBusy();
+    if (!ok) {
+      showMessage("Fehler beim Schreiben der Druckliste \"%s\"", entry ? entry->text : "");
+      walk.failed = true;
+    }
+  }
+  return true;
+}
+
+bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer) {
+  for (ItemOutput& output : item->outputs) {
+    if (output.state != 1 || !output.output) continue;
+    if (output.output->code <= lastListTextCode) {
+      if (walk.settings.noListTexts) continue;
+      ++walk.listsWritten;
+    }
+    if (!makeCurrent(list, layer)) {
+      PrintMessage("Fehler beim Lesen der Ergebnisse !!!");
+      walk.failed = true;
+      break;
+    }
+    if (!viewerState.describePrintItemHook) continue;
+    const PrintItemDescription* description = viewerState.describePrintItemHook(viewerState.systemWorld, &output);
+    if (!description) continue;
+    if ((output.output->mask & wholeSystemOutputMask) || output.choices.empty()) {
+      writeContentsEntry(listFile, viewerState.systemWorld, description);
+    } else if (viewerState.systemWorld) {
+      PrintObjectContext context{listFile, &output, description};
+      viewerState.systemWorld->traverse(printObjectHook, &context);
+    }
+  }
+  return !listFile || !std::ferror(listFile);
+}
+
+bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description) {
+  if (!description || !description->writer) return true;
+  if (viewerState.currentView && object && object->isKindOf(feview::FEViewLineCut::desc))
+    viewerState.currentView->computeCut(static_cast<feview::FEViewLineCut*>(object));
+  return description->writer(listFile, object, description->writerData);
+}
+
+int32_t printObjectHook(geometry::Geometric* object, void* context) {
+  const auto* c = static_cast<const PrintObjectContext*>(context);
+  const PrintItemDescription* description = c->description;
+  if (!description->predicate || !description->predicate(object, description->argument))
+    return geometry::GeoGroup::traverseEnter;
+  const SelectionFilter filter = description->filter();
+  if (!isObjectSelected(object, c->output, &filter)) return geometry::GeoGroup::traverseEnter;
+  return writeContentsEntry(c->listFile, object, description) ? 0 : geometry::GeoGroup::traverseAbort;
+}
+
+}  // namespace tabrino

@@ -1,0 +1,143 @@
+// The print selection's bytes as the tests write and read them: framed
+// blocks, element headers, fake path readers (a count, then count pairs of
+// numbers; found when the last number is 7), and a fixture with PRLT in a
+// fresh data directory and the module's state reset around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "kestravo/core/datapath.h"
+#include "kestravo/print/print_list.h"
+#include "platform/desktop/keyfile.h"
+
+namespace kestravo {
+namespace prlt_test {
+
+
+using Bytes = std::vector<uint8_t>;
+
+inline void put(Bytes& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+inline void put(Bytes& b, const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); }
+inline Bytes words(std::initializer_list<uint32_t> list) {
+  Bytes b;
+  for (uint32_t v : list) put(b, v);
+  return b;
+}
+// A framed block with the given length word (by default the content's).
+inline Bytes framed(const Bytes& content, int64_t length = -1) {
+  const uint32_t n = length < 0 ? uint32_t(content.size()) : uint32_t(length);
+  Bytes b = {'T', 'L', 'R', 'P'};
+  put(b, n);
+  put(b, content);
+  put(b, Bytes{'T', 'L', 'R', 'P'});
+  put(b, n);
+  return b;
+}
+inline Bytes text(const char* t, size_t n) { return Bytes(t, t + n); }
+// An 88-byte element header.
+inline Bytes elementHeader(uint32_t serial, uint32_t kind, const char* name, uint32_t extra, uint32_t flags = 0,
+                    uint32_t layer = 0, uint32_t part = 0) {
+  Bytes b = words({1, serial, flags, kind});
+  Bytes n(32, 0);
+  std::memcpy(n.data(), name, std::strlen(name));
+  put(b, n);
+  put(b, words({0, 0, 0, 0, extra, layer, part, 0, 0, 0}));
+  return b;
+}
+
+// Fake path readers: a count, then count pairs; the status is 1 when the
+// last number read is 7, else 0; 2 when the items run out.
+inline bool fakePart(ItemReadFunction read, void* data, PathLookup* out) {
+  *out = PathLookup{};
+  int32_t count = 0;
+  if (read(&count, 4, 1, data) != 1) {
+    out->status = PATH_READ_ERROR;
+    return false;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    if (read(&out->lastNumber, 4, 1, data) != 1 || read(&out->lastClass, 4, 1, data) != 1) {
+      out->status = PATH_READ_ERROR;
+      return false;
+    }
+  }
+  out->status = out->lastNumber == 7 ? PATH_FOUND : PATH_NOT_FOUND;
+  return out->status == PATH_FOUND;
+}
+inline bool fakeLayer(ItemReadFunction read, void* data, feview::FEViewLayerList*, PathLookup* out) {
+  return fakePart(read, data, out);
+}
+
+class PrintList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zk_prlt_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    Set_Project_Prefix((dir_ + "/WAND1").c_str());
+    path_ = dir_ + "/WAND1PRLT";
+    reset();
+    bindPrintLayerList(nullptr, fakeLayer, fakePart);
+  }
+  void TearDown() override {
+    reset();
+    bindPrintLayerList(nullptr, nullptr, nullptr);
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  // The module forgets its handle and counters.
+  void reset() {
+    closePrintListFile();
+    printListCounters = PrintListHeader{};
+    printSelectionChanged = 0;
+  }
+  // Writes records into PRLT by a handle of the test's own.
+  void writeRecords(const std::vector<std::tuple<int, std::string, Bytes>>& records) {
+    reset();
+    const int h = QMUKeyFileOpen(path_.c_str());
+    ASSERT_GE(h, 0);
+    for (const auto& [type, key, bytes] : records) {
+      QMU_KEYDATA c;
+      QMUKeyFileDelete(h, type, key.c_str());
+      ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &c), 0);
+      ASSERT_EQ(QMUKeyFileWrite(&c, bytes.data(), int(bytes.size())), int(bytes.size()));
+    }
+    ASSERT_EQ(QMUKeyFileClose(h), 0);
+  }
+  // The records of PRLT as the module left them: (type, key, bytes).
+  std::vector<std::tuple<int, std::string, Bytes>> records() {
+    reset();
+    std::vector<std::tuple<int, std::string, Bytes>> out;
+    const int h = QMUKeyFileOpen(path_.c_str());
+    EXPECT_GE(h, 0);
+    QMU_KEYDATA c;
+    for (int type : {PRLT_KEY_HEADER, PRLT_KEY_ELEMENT})
+      for (int r = QMUKeyFileFirst(h, type, &c); r == 0 && QMUKeyDataType(&c) == type; r = QMUKeyFileNext(&c)) {
+        Bytes b(size_t(QMUKeyFileSize(&c)));
+        QMUKeyFileRead(&c, b.data(), int(b.size()));
+        out.emplace_back(type, QMUKeyDataKey(&c), b);
+      }
+    QMUKeyFileClose(h);
+    return out;
+  }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    QMU_KEYDATA c;
+    PrintListEntry e;
+    for (bool ok = firstPrintListEntry(&c, &e); ok; ok = nextPrintListEntry(&c, &e))
+      out.push_back(std::string(QMUKeyDataKey(&c)) + " " + e.name);
+    releasePrintListEntry(&e);
+    return out;
+  }
+  std::string dir_, path_;
+};
+
+}  // namespace prlt_test
+}  // namespace kestravo

@@ -1,0 +1,399 @@
+// The print-list driver over a data directory of the two-bar frame: its
+// system, two load cases, two extreme-value sets, a check set, a design set
+// and a catalogue whose layer types sit in a nested list, with the print
+// selections and choice files of application 5 and an item file over three
+// list files. Runs with different command lines are pinned by golden list
+// files and the status-line texts.
+#include "tabrino/print_list_driver.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../kestravo/feview/feview_test_util.h"
+#include "frame_fixture.h"
+#include "kestravo/app/display_lists.h"
+#include "kestravo/app/result_catalogue.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/frame_info.h"
+#include "kestravo/ui/node_info.h"
+#include "platform/window/headless.h"
+#include "support/golden.h"
+#include "tabrino/app_hooks.h"
+#include "tabrino/print_catalogue.h"
+#include "tabrino/print_item_descriptions.h"
+#include "tabrino/print_items.h"
+#include "tabrino/print_selection.h"
+
+namespace tabrino {
+namespace {
+
+namespace fs = std::filesystem;
+using kestravo::viewerState;
+
+const char* const listFiles[] = {"_ERG.OLI", "_NW.OLI", "_KAT.OLI"};
+const std::string oldList = "alte Liste\n";
+
+// A result file of the frame under another number and name.
+std::string renamedSet(const std::string& fixture, int number, const char* name) {
+  std::istringstream in(zktest::fixture("frame", fixture));
+  std::string text, line;
+  for (int i = 0; std::getline(in, line); ++i) {
+    if (i == 1) line = std::to_string(number) + " " + feview_test::q(name);
+    if (i == 2) line = feview_test::q(name);
+    text += line + "\n";
+  }
+  return text;
+}
+
+// The outputs the description hook was asked for, by code.
+std::vector<int32_t> describedCodes;
+// Set: the next writer handed out leaves the list file's error indicator
+// set, as a failing stream does.
+bool failNextWriter = false;
+
+bool failingWriter(FILE* listFile, geometry::Geometric* object, void* data) {
+  if (listFile) std::fgetc(listFile);  // reading a stream opened for writing fails
+  return writeObjectInfoHook(listFile, object, data);
+}
+
+PrintItemDescription* recordingDescribeHook(feview::FEViewWorld* world, ItemOutput* output) {
+  describedCodes.push_back(output && output->output ? output->output->code : -1);
+  PrintItemDescription* description = describePrintItemHook(world, output);
+  if (!failNextWriter || !description || !description->writer) return description;
+  failNextWriter = false;
+  static PrintItemDescription failing;
+  failing = *description;
+  failing.writer = failingWriter;
+  return &failing;
+}
+
+// The frame of the test program, read once: the view and the property
+// objects of the run stay bound to it, as the program's stay bound to its
+// system.
+feview::ROFA2DView* frame() {
+  static feview_test::TempDir dir;
+  static feview::ROFA2DView* world =
+      readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV"))).release();
+  return world;
+}
+
+class DriverRun : public ::testing::Test {
+ public:
+  void SetUp() override {
+    char pattern[] = "/tmp/tabrino_driver_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    fs::copy(fs::path(ZK_FIXTURES) / "tabrino" / "driver", root, fs::copy_options::recursive);
+    program = root / "program";
+    data = root / "data";
+    fs::copy_file(fs::path(ZK_SOURCE_DIR) / "data" / "program" / "RFTABLES.DEF", program / "RFTABLES.DEF");
+    write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV"));
+    write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
+    write("L3.QTV", renamedSet("two_bars_L2.QTV", 2, "Kombination 2"));
+    for (const char* name : {"A1.QTV", "BEMS.QTV", "D410511.QTV", "XD410507.QTV", "XD420507.QTV"})
+      write(name, zktest::fixture("frame", std::string("two_bars_checks_") + name));
+    // A second set of the first extreme values' kind, which the catalogue
+    // does not name.
+    write("XD410508.QTV", renamedSet("two_bars_checks_XD410507.QTV", 2, "Bemessung: Variante"));
+    for (const char* name : listFiles) write(name, oldList);
+
+    ::setenv("QMU_CUROB_PROGRAMPATH", program.c_str(), 1);
+    ::setenv("QMU_CUROB_APPLICATION_NUMBER", "5", 1);
+    ::setenv("QMU_CUROB_PROGRAMNAME", "TABRINO", 1);
+    ::unsetenv("TEMP");
+    kestravo::Set_Project_Prefix((data.string() + "/").c_str());
+    releasePrintSelections();
+
+    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+    kestravo::setAppCatalogue(&printCatalogue().catalogue());
+    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s", program.c_str());
+    world = frame();
+    ASSERT_NE(world, nullptr);
+    viewerState.systemWorld = world;
+    feview::appHooksInstaller = installAppHooksPL;
+    world->activate();
+    ASSERT_EQ(viewerState.describePrintItemHook, describePrintItemHook);
+    viewerState.describePrintItemHook = recordingDescribeHook;
+    ui::installFrameInfoTables();
+    ui::installNodeInfoTables();
+    describedCodes.clear();
+    failNextWriter = false;
+    ASSERT_TRUE(
+        scratch.open((root / "cache").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+    const std::string prefix = data.string() + "/";
+    list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
+                                                     &scratch, viewerState.resultSetHook);
+    zw::clear_trace();
+  }
+  void TearDown() override {
+    list.reset();
+    scratch.close();
+    feview::frameInfoTable = nullptr;
+    feview::nodeInfoTable = nullptr;
+    releasePrintSelections();
+    resetPrintItems();
+    printItemContext = PrintItemContext{};
+    feview::appHooksInstaller = nullptr;
+    viewerState.systemWorld = nullptr;
+    viewerState.currentResultSet = nullptr;
+    kestravo::setAppCatalogue(nullptr);
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+    ::unsetenv("QMU_CUROB_PROGRAMNAME");
+    kestravo::Set_Project_Prefix(nullptr);
+    fs::remove_all(root);
+  }
+
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(data / name, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  std::string read(const std::string& name) const { return zktest::read_file((data / name).string()); }
+  bool exists(const std::string& name) const { return fs::exists(data / name); }
+
+  // Runs the driver with the prefix and these arguments.
+  int run(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"TABRINO", data.string() + "/"});
+    std::vector<char*> argv;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return runPrintLists(static_cast<int>(arguments.size()), argv.data(), list.get());
+  }
+
+  // The texts the run put into the status line (as UTF-8).
+  static std::vector<std::string> statusTexts() {
+    std::vector<std::string> texts;
+    for (const std::string& line : zw::trace_lines())
+      if (line.rfind("status ", 0) == 0) texts.push_back(line.substr(7));
+    return texts;
+  }
+
+  feview_test::RecordedErrors errors;
+  fs::path root, program, data;
+  std::filebuf scratch;
+  feview::ROFA2DView* world = nullptr;
+  std::unique_ptr<feview::FEViewLayerList> list;
+};
+
+// What a list file holds after a run: a golden file, the old list it held
+// before, or nothing.
+struct ListAfter {
+  const char* golden;  // null: see old
+  bool old = false;    // true: the old list stays; false with no golden: the file is gone
+};
+ListAfter golden(const char* name) { return {name, false}; }
+const ListAfter untouched{nullptr, true};
+const ListAfter removed{nullptr, false};
+
+struct RunCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::function<void(DriverRun&)> prepare;
+  int result;
+  ListAfter files[3];
+  std::vector<std::string> status;
+};
+
+TEST_F(DriverRun, CommandLinesAsATable) {
+  // Item table: 0 id 2 (load cases, _ERG), 1 id 12 (graphic selection,
+  // load cases again, _KAT), 2 id 7 (extreme values, _NW), 3 id 99 (in
+  // neither selection, _NW), 4 id 11 (checks, _NW), 5 id 0 (catalogue,
+  // _KAT).
+  const RunCase cases[] = {
+      {"all items", {}, nullptr, 0, {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")}, {}},
+      {"chosen ids", {"11", "2"}, nullptr, 0, {golden("ERG_all.OLI"), golden("NW_11.OLI"), untouched}, {}},
+      {"unknown option before an id", {"-X", "11"}, nullptr, 0, {untouched, golden("NW_11.OLI"), untouched}, {}},
+      {"option after an id is an id without number",
+       {"11", "-P"},
+       nullptr,
+       0,
+       {untouched, golden("NW_11.OLI"), untouched},
+       {}},
+      {"unknown id between two known ones",
+       {"7", "99", "11"},
+       nullptr,
+       0,
+       {untouched, golden("NW_all.OLI"), untouched},
+       {}},
+      {"only graphics", {"12"}, nullptr, 0, {untouched, untouched, removed}, {}},
+      {"only contents lines",
+       {"7"},
+       [](DriverRun& t) {
+         std::string choices = t.read("S000.PSL");
+         choices.replace(choices.find("0 7 0 7400 0x6"), 14, "0 7 0 7400 0x4");
+         t.write("S000.PSL", choices);
+       },
+       0,
+       {untouched, removed, untouched},
+       {}},
+      {"without program name",
+       {"11"},
+       [](DriverRun&) { ::unsetenv("QMU_CUROB_PROGRAMNAME"); },
+       0,
+       {untouched, golden("NW_11_no_header.OLI"), untouched},
+       {}},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.prepare) c.prepare(*this);
+    EXPECT_EQ(run(c.arguments), c.result);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(listFiles[i]);
+      const ListAfter& after = c.files[i];
+      if (after.golden) {
+        EXPECT_GOLDEN_IN("tabrino/driver/lists", after.golden, read(listFiles[i]));
+      } else if (after.old) {
+        EXPECT_EQ(read(listFiles[i]), oldList);
+      } else {
+        EXPECT_FALSE(exists(listFiles[i]));
+      }
+    }
+    EXPECT_EQ(statusTexts(), c.status);
+  }
+}
+
+TEST_F(DriverRun, PrintOnlyRunWritesNoListButVisitsTheGraphics) {
+  EXPECT_EQ(run({"-P", "2", "12"}), 0);
+  for (const char* name : listFiles) EXPECT_EQ(read(name), oldList) << name;
+  // Only the contour outputs of item 12's two load cases were described.
+  EXPECT_EQ(describedCodes, (std::vector<int32_t>{30, 30}));
+  ASSERT_NE(viewerState.currentResultSet, nullptr);
+  EXPECT_STREQ(viewerState.currentResultSet->title(), "Kombination 2");
+  EXPECT_TRUE(printRunSettings().noListTexts);
+}
+
+TEST_F(DriverRun, FailuresAsATable) {
+  struct FailureCase {
+    const char* name;
+    std::function<void(DriverRun&)> prepare;
+    ListAfter files[3];
+    std::vector<std::string> status;
+  };
+  const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
+  const FailureCase cases[] = {
+      {"no list selection",
+       [](DriverRun& t) { fs::remove(t.program / "L0000005.PSL"); },
+       {removed, removed, removed},
+       {}},
+      {"a list file that cannot be created",
+       [](DriverRun& t) {
+         fs::remove(t.data / "_ERG.OLI");
+         fs::create_directories(t.data / "_ERG.OLI" / "voll");
+       },
+       {untouched, removed, removed},
+       {}},
+      {"a write error",
+       [](DriverRun&) { failNextWriter = true; },
+       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\"",
+        "Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""}},
+      {"a result set that cannot be read",
+       [](DriverRun& t) { t.write("L2.QTV", "KESTRAVO 200\n1 " + feview_test::q("kaputt") + "\nkaputt\n"); },
+       {golden("ERG_unreadable.OLI"), golden("NW_all.OLI"), golden("KAT_unreadable.OLI")},
+       {readError, readError, readError}},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.prepare(*this);
+    EXPECT_EQ(run({}), 1);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(listFiles[i]);
+      const ListAfter& after = c.files[i];
+      if (after.golden) {
+        EXPECT_GOLDEN_IN("tabrino/driver/lists", after.golden, read(listFiles[i]));
+      } else if (after.old && fs::is_regular_file(data / listFiles[i])) {
+        EXPECT_EQ(read(listFiles[i]), oldList);
+      } else if (!after.old) {
+        EXPECT_FALSE(exists(listFiles[i]));
+      }
+    }
+    EXPECT_EQ(statusTexts(), c.status);
+  }
+}
+
+// ---- the built-in items ----
+
+TEST(DriverItems, TheDynamicApplicationsMoveTheBuiltInCombinationsBeforeTheItemFileIsRead) {
+  feview_test::TempDir dir;
+  ::setenv("QMU_CUROB_PROGRAMPATH", dir.path().c_str(), 1);
+  kestravo::Set_Project_Prefix((dir.path() + "/").c_str());
+  char program[] = "TABRINO", prefix[] = "x", check[] = "-V";
+  char* argv[] = {program, prefix, check, nullptr};
+  const std::pair<int, int32_t> cases[] = {{16, 1}, {17, 2}, {18, 2}, {19, 2}, {20, 1}, {5, 1}};
+  for (const auto& [application, fileIndex] : cases) {
+    SCOPED_TRACE(application);
+    ::setenv("QMU_CUROB_APPLICATION_NUMBER", std::to_string(application).c_str(), 1);
+    EXPECT_EQ(runPrintLists(3, argv, nullptr), 1);  // no print selection
+    ASSERT_EQ(printItems().items.size(), 16u);
+    EXPECT_STREQ(printItems().items[1].name, "K*.QTV");
+    EXPECT_EQ(printItems().items[1].fileIndex, fileIndex);
+  }
+  // An item file read afterwards replaces the whole table.
+  std::ofstream(dir.path() + "/PRV00018.DEF") << "2 2\nA.OLI B.OLI\n2 2 0 L*.QTV\n3 3 1 K*.QTV\n";
+  ::setenv("QMU_CUROB_APPLICATION_NUMBER", "18", 1);
+  EXPECT_EQ(runPrintLists(3, argv, nullptr), 1);
+  ASSERT_EQ(printItems().items.size(), 2u);
+  EXPECT_EQ(printItems().items[1].fileIndex, 1);
+  resetPrintItems();
+  ::unsetenv("QMU_CUROB_PROGRAMPATH");
+  ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+  kestravo::Set_Project_Prefix(nullptr);
+}
+
+// ---- old plot files ----
+
+TEST(DriverPlotFiles, OnlyTheNamesOfTheItemsLetterGoAtTheEndsOfTheLetterRangeAndPastIt) {
+  feview_test::TempDir dir;
+  const fs::path d = dir.path();
+  kestravo::Set_Project_Prefix((dir.path() + "/wand").c_str());
+  // Items at the positions 0 to 28; 0, 25, 26 and 27 selected.
+  PrintItemTable& table = printItems();
+  table.items.assign(29, PrintItem{});
+  for (int32_t p : {0, 25, 26, 27}) table.items[p].selected = 1;
+  const std::vector<std::string> gone = {
+      "wandZ000.SPF", "wandZ001.SPF", "wandZ1000.SPF", "wandz002.spf",  // position 0
+      "wandA000.SPF",                                                   // position 25
+      "wand@000.SPF",                                                   // position 26
+      "wand_000.SPF", "wand_017.SPF",                                   // position 27 and beyond
+  };
+  const std::vector<std::string> kept = {
+      "wandZ00.SPF",   "wandZ000.SPF.bak", "wandZ000.TXT", "wandZA000.SPF",  // not a plot-file name
+      "wandZZ000.SPF", "wandZ1Z000.SPF",                                     // the objects "wandZ" and "wandZ1"
+      "wandB000.SPF",  "wandY000.SPF",                                       // items not selected
+      "wandZ004.SPFX", "outside.SPF",
+  };
+  for (const std::string& name : gone) std::ofstream(d / name) << "plot\n";
+  for (const std::string& name : kept) std::ofstream(d / name) << "plot\n";
+  // A link under a plot file's name goes; the file it points to stays.
+  fs::create_symlink(d / "outside.SPF", d / "wandZ003.SPF");
+  fs::create_directory(d / "wandZ005.SPF");  // a directory is no plot file
+
+  for (int32_t p = 0; p < 29; ++p) deleteItemPlotFiles(p);
+
+  for (const std::string& name : gone) EXPECT_FALSE(fs::exists(d / name)) << name;
+  EXPECT_FALSE(fs::is_symlink(d / "wandZ003.SPF"));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(d / name)) << name;
+  EXPECT_TRUE(fs::is_directory(d / "wandZ005.SPF"));
+  resetPrintItems();
+  kestravo::Set_Project_Prefix(nullptr);
+}
+
+}  // namespace
+}  // namespace tabrino
