@@ -380,7 +380,9 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
       viewerState.systemWorld->traverse(printObjectHook, &context);
     }
   }
-  return !listFile || !std::ferror(listFile);
+  // Flushed here, so that a write that fails is reported with its result
+  // set and not only when the list file is closed.
+  return !listFile || (std::fflush(listFile) == 0 && !std::ferror(listFile));
 }
 
 bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,13 +28,20 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/print/print_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/node_info.h"
+#include "kestravo/ui/xy_plot.h"
+#include "kestravo/view/printer_props.h"
+#include "platform/desktop/keyfile.h"
 #include "platform/window/headless.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 #include "tabrino/app_hooks.h"
+#include "tabrino/plot_files.h"
 #include "tabrino/print_catalogue.h"
+#include "tabrino/print_file_pass.h"
 #include "tabrino/print_item_descriptions.h"
 #include "tabrino/print_items.h"
 #include "tabrino/print_selection.h"
@@ -61,6 +69,9 @@ std::string renamedSet(const std::string& fixture, int number, const char* name)
 
 // The outputs the description hook was asked for, by code.
 std::vector<int32_t> describedCodes;
+// Set: the description hook opens the plot-job file, as a graphic writer
+// does.
+bool openPlotJobOnDescribe = false;
 // Set: the next writer handed out leaves the list file's error indicator
 // set, as a failing stream does.
 bool failNextWriter = false;
@@ -72,6 +83,7 @@ bool failingWriter(FILE* listFile, geometry::Geometric* object, void* data) {
 
 PrintItemDescription* recordingDescribeHook(feview::FEViewWorld* world, ItemOutput* output) {
   describedCodes.push_back(output && output->output ? output->output->code : -1);
+  if (openPlotJobOnDescribe) openPlotJobFile();
   PrintItemDescription* description = describePrintItemHook(world, output);
   if (!failNextWriter || !description || !description->writer) return description;
   failNextWriter = false;
@@ -79,6 +91,22 @@ PrintItemDescription* recordingDescribeHook(feview::FEViewWorld* world, ItemOutp
   failing = *description;
   failing.writer = failingWriter;
   return &failing;
+}
+
+// The outermost layer list above the current result set; null without one.
+const feview::FEViewLayerList* listOfCurrentSet() {
+  const feview::FEViewLayerList* outer = nullptr;
+  for (const geometry::Geometric* up = viewerState.currentResultSet; up; up = up->parent())
+    if (up->isKindOf(feview::FEViewLayerList::desc)) outer = static_cast<const feview::FEViewLayerList*>(up);
+  return outer;
+}
+
+// The print selection's file closed and its counters cleared, as at the
+// start of a program.
+void resetPrintSelectionFile() {
+  kestravo::closePrintListFile();
+  kestravo::printListCounters = kestravo::PrintListHeader{};
+  kestravo::printSelectionChanged = 0;
 }
 
 // The frame of the test program, read once: the view and the property
@@ -132,6 +160,7 @@ class DriverRun : public ::testing::Test {
     ui::installNodeInfoTables();
     describedCodes.clear();
     failNextWriter = false;
+    openPlotJobOnDescribe = false;
     ASSERT_TRUE(
         scratch.open((root / "cache").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = data.string() + "/";
@@ -144,6 +173,7 @@ class DriverRun : public ::testing::Test {
     scratch.close();
     feview::frameInfoTable = nullptr;
     feview::nodeInfoTable = nullptr;
+    view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
     releasePrintSelections();
     resetPrintItems();
     printItemContext = PrintItemContext{};
@@ -268,8 +298,11 @@ TEST_F(DriverRun, CommandLinesAsATable) {
 }
 
 TEST_F(DriverRun, PrintOnlyRunWritesNoListButVisitsTheGraphics) {
+  fs::remove(data / "_KAT.OLI");
   EXPECT_EQ(run({"-P", "2", "12"}), 0);
-  for (const char* name : listFiles) EXPECT_EQ(read(name), oldList) << name;
+  EXPECT_EQ(read("_ERG.OLI"), oldList);
+  EXPECT_EQ(read("_NW.OLI"), oldList);
+  EXPECT_FALSE(exists("_KAT.OLI"));
   // Only the contour outputs of item 12's two load cases were described.
   EXPECT_EQ(describedCodes, (std::vector<int32_t>{30, 30}));
   ASSERT_NE(viewerState.currentResultSet, nullptr);
@@ -283,6 +316,7 @@ TEST_F(DriverRun, FailuresAsATable) {
     std::function<void(DriverRun&)> prepare;
     ListAfter files[3];
     std::vector<std::string> status;
+    bool passMessage = false;  // the regeneration's failure message was shown
   };
   const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
   const FailureCase cases[] = {
@@ -306,13 +340,38 @@ TEST_F(DriverRun, FailuresAsATable) {
        [](DriverRun& t) { t.write("L2.QTV", "KESTRAVO 200\n1 " + feview_test::q("kaputt") + "\nkaputt\n"); },
        {golden("ERG_unreadable.OLI"), golden("NW_all.OLI"), golden("KAT_unreadable.OLI")},
        {readError, readError, readError}},
+      {"a print-file pass that fails",
+       [](DriverRun& t) {
+         // A print selection with a heading and an element that is no
+         // framed block; the regeneration's message is answered.
+         ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
+         resetPrintSelectionFile();
+         const int h = QMUKeyFileOpen((t.data / "PRLT").c_str());
+         ASSERT_GE(h, 0);
+         QMU_KEYDATA cursor;
+         char key[32];
+         kestravo::makePrintListKey(key, 3, 9);
+         ASSERT_EQ(QMUKeyFileNew(h, kestravo::PRLT_KEY_ELEMENT, key, &cursor), 0);
+         ASSERT_EQ(QMUKeyFileWrite(&cursor, "kaputt", 6), 6);
+         ASSERT_EQ(QMUKeyFileClose(h), 0);
+         zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+       },
+       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {},
+       true},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
+    ui::setPrintToSelection(1);
     c.prepare(*this);
     EXPECT_EQ(run({}), 1);
+    // The pass ran over a list of its own, whatever failed before.
+    ASSERT_NE(printPassLayerList(), nullptr);
+    EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
+    ui::setPrintToSelection(0);
+    resetPrintSelectionFile();
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(listFiles[i]);
       const ListAfter& after = c.files[i];
@@ -325,6 +384,10 @@ TEST_F(DriverRun, FailuresAsATable) {
       }
     }
     EXPECT_EQ(statusTexts(), c.status);
+    bool shown = false;
+    for (const std::string& line : zw::trace_lines())
+      shown = shown || (line.rfind("status ", 0) != 0 && line.find("der Druckdatei aufgetreten.") != std::string::npos);
+    EXPECT_EQ(shown, c.passMessage);
   }
 }
 
@@ -355,6 +418,53 @@ TEST(DriverItems, TheDynamicApplicationsMoveTheBuiltInCombinationsBeforeTheItemF
   ::unsetenv("QMU_CUROB_PROGRAMPATH");
   ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
   kestravo::Set_Project_Prefix(nullptr);
+}
+
+// The names in the data directory.
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
+  ui::setPrintToSelection(1);
+  write("_QTV.OLI", "alte Druckdatei\n");
+  const std::set<std::string> before = namesIn(data);
+  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 0.5f;
+  EXPECT_EQ(run({"-v"}), 0);
+  EXPECT_TRUE(printRunSettings().checkMode);
+  // The run's picture sizes.
+  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
+  EXPECT_EQ(view::printerSizeFactors[1], 1.0f);
+  EXPECT_GOLDEN_IN("tabrino/driver/lists", "ERG_all.OLI", read("_ERG.OLI"));
+  EXPECT_GOLDEN_IN("tabrino/driver/lists", "NW_all.OLI", read("_NW.OLI"));
+  EXPECT_GOLDEN_IN("tabrino/driver/lists", "KAT_all.OLI", read("_KAT.OLI"));
+  EXPECT_EQ(read("_QTV.OLI"), "alte Druckdatei\n");
+  EXPECT_EQ(namesIn(data), before);  // no cache or other scratch file
+  // The last set written stays current: no pass selected a set of its own.
+  EXPECT_EQ(listOfCurrentSet(), list.get());
+
+  // Without check mode the pass runs over a list of its own.
+  EXPECT_EQ(run({}), 0);
+  ASSERT_NE(printPassLayerList(), nullptr);
+  EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
+  EXPECT_EQ(namesIn(data).count("TLQT.TMP"), 0u);
+  // The pass drew its pictures at full size and put the run's size back.
+  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
+  ui::setPrintToSelection(0);
+}
+
+TEST_F(DriverRun, PlotJobsOpenedDuringTheRunAreFinishedAtItsEnd) {
+  feview_test::TempDir temp;
+  ::setenv("TEMP", temp.path().c_str(), 1);
+  openPlotJobOnDescribe = true;
+  EXPECT_EQ(run({"-P", "12"}), 0);
+  EXPECT_FALSE(plotJobFileOpen());
+  EXPECT_EQ(zktest::read_file(temp.path() + "/VORNALIX.JOB"), "");
+  const std::string maker = program.string() + "\\VORNALIX.EXE\n";
+  EXPECT_EQ(zktest::read_file(temp.path() + "/SOTRAVIN.JOB"), maker + maker + data.string() + "/\n");
+  ::unsetenv("TEMP");
 }
 
 // ---- old plot files ----

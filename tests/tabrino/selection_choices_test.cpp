@@ -319,37 +319,6 @@ TEST_F(Choices, ArchiveAndExtractThroughTheKeyFile) {
   EXPECT_EQ(QMUKeyFileClose(handle), 0);
 }
 
-TEST_F(Choices, TemplatesOfTheProgramDirectoryReadToTheirEnd) {
-  PrintSelection& list = load();
-  const std::string dir = std::string(ZK_SOURCE_DIR) + "/data/program/";
-  const std::string items = zktest::read_file(dir + "AAAAL080.PSL");
-  const std::string choices = zktest::read_file(dir + "AAAAS080.PSL");
-  for (const std::string& text : {items, choices}) {
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.back(), '\n');
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) EXPECT_LT(end - start, 99u);
-  }
-  for (const bool crlf : {false, true}) {
-    SCOPED_TRACE(crlf ? "CRLF" : "LF");
-    const auto lineEnds = [&](std::string text) {
-      if (!crlf) return text;
-      for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
-      return text;
-    };
-    zktest::Scratch_File itemFile(lineEnds(items));
-    const size_t before = list.items.size();
-    EXPECT_TRUE(readSelectionObjectsOnly(itemFile.fp, list));
-    EXPECT_EQ(std::fgetc(itemFile.fp), EOF);
-    EXPECT_EQ(list.items.size(), before);
-    resetSelectionStates(&list);
-    zktest::Scratch_File choiceFile(lineEnds(choices));
-    EXPECT_TRUE(readSelectionChoices(choiceFile.fp, list, false));
-    settleSelectionStates(&list);
-    EXPECT_EQ(states(list), settled);
-  }
-}
-
 TEST_F(Choices, HostileChoiceFilesEndWithFalse) {
   PrintSelection& list = load(itemsWithIdZero);
   std::string longPath = "1";

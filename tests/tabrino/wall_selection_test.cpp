@@ -1,0 +1,305 @@
+// The print selection of the retaining wall as installed in the program
+// directory (application 80): the selection definition, the list and
+// graphic definitions and their default choices, and the templates that
+// STELVO copies into the project as its item file "L000.PSL" and its choice
+// file "S000.PSL"; read with LF and with CRLF line ends, and looked up in the
+// print-item component tables with the result-set codes the engine writes for
+// a wall.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kestravo/core/datapath.h"
+#include "kestravo/feview/frame_beams.h"
+#include "kestravo/feview/frame_nodes.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/table_format.h"
+#include "tabrino/app_hooks.h"
+#include "tabrino/print_components.h"
+#include "tabrino/print_selection.h"
+#include "tabrino/selection_binding.h"
+#include "tabrino/selection_choices.h"
+
+namespace tabrino_test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tabrino;
+
+const fs::path installed = fs::path(ZK_SOURCE_DIR) / "data" / "program";
+const char* const programFiles[] = {"OBJS0080.PSL", "L0000080.PSL", "X0000080.PSL", "S0000080.PSL", "Y0000080.PSL"};
+
+using Printed = std::map<int32_t, std::set<int32_t>>;  // entry key -> ids of the printed outputs
+
+// The default print, by hand: per category a table per beam, a table of the
+// system and pictures (load pictures 2, design summary 5, extremes of a
+// check 7, check values 11).
+const Printed listDefaults = {
+    {2, {2212, 2403, 2001, 2912, 2915}},
+    {5, {5215, 5056, 5915}},
+    {7, {7252, 7052, 7952, 7955}},
+    {11, {11265, 11056, 11965}},
+};
+const Printed graphicDefaults = {{2, {2001, 2912, 2915}}, {5, {5915}}, {7, {7952, 7955}}, {11, {11965}}};
+
+std::string read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void write(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+std::string withCrlf(std::string text) {
+  for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+  return text;
+}
+
+class WallSelection : public ::testing::Test {
+ protected:
+  fs::path root, program, data;
+
+  void SetUp() override {
+    char pattern[] = "/tmp/tabrino_wall_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    root = pattern;
+    program = root / "program";
+    data = root / "data";
+    fs::create_directories(program);
+    fs::create_directories(data);
+    ::setenv("QMU_CUROB_PROGRAMPATH", program.c_str(), 1);
+    ::setenv("QMU_CUROB_APPLICATION_NUMBER", "80", 1);
+    kestravo::Set_Project_Prefix((data.string() + "/").c_str());
+    releasePrintSelections();
+  }
+  void TearDown() override {
+    releasePrintSelections();
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
+    kestravo::Set_Project_Prefix(nullptr);
+    fs::remove_all(root);
+  }
+
+  // The installed files of the program directory, with CRLF line ends when
+  // asked; the data directory emptied.
+  void install(bool crlf) {
+    for (const char* name : programFiles) {
+      const std::string text = read(installed / name);
+      ASSERT_FALSE(text.empty()) << name;
+      write(program / name, crlf ? withCrlf(text) : text);
+    }
+    for (const auto& e : fs::directory_iterator(data)) fs::remove(e.path());
+  }
+  // STELVO's copies of the templates in the project.
+  void copyTemplates(bool crlf) {
+    for (const auto& [from, to] : {std::pair{"AAAAL080.PSL", "L000.PSL"}, std::pair{"AAAAS080.PSL", "S000.PSL"}}) {
+      const std::string text = read(installed / from);
+      write(data / to, crlf ? withCrlf(text) : text);
+    }
+  }
+  // The run's loading sequence; false when a step fails.
+  static bool load() {
+    if (!loadPrintSelectionDefs()) return false;
+    bindPrintSelections();
+    return listSelection() && graphicSelection() && loadSelectionChoices(false);
+  }
+
+  // What each entry's items print; every item must be marked printed and
+  // every element chosen.
+  static Printed printed(const PrintSelection& selection) {
+    Printed out;
+    for (const auto& item : selection.items) {
+      EXPECT_NE(item->entry, nullptr) << item->name;
+      if (!item->entry) continue;
+      EXPECT_EQ(item->printMark, 1) << item->name;
+      std::set<int32_t>& ids = out[item->entry->key];
+      for (const ItemOutput& o : item->outputs) {
+        if (o.state == 1) ids.insert(o.output->id);
+        for (const ElementChoice& c : o.choices) EXPECT_EQ(c.selected, 1) << item->name << " " << o.output->id;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(WallSelection, InstalledFilesLoadWithLfAndCrlfAndPrintTheDefaults) {
+  for (const bool crlf : {false, true}) {
+    SCOPED_TRACE(crlf ? "CRLF" : "LF");
+    install(crlf);
+    ASSERT_TRUE(load());
+    const SelectionDefinition& d = *selectionDefinition();
+    ASSERT_EQ(d.classes.size(), 2u);
+    EXPECT_EQ(d.classes[0].key, 1);  // written once for the whole system
+    EXPECT_EQ(d.classes[1].key, 2);  // chosen per beam
+    // The wall's two beam chains: the stem and the base slab.
+    ASSERT_EQ(d.elements.size(), 2u);
+    const int32_t expected[2][3] = {{1, 1001, 2}, {2, 1002, 2}};  // object number, value, class key
+    for (size_t i = 0; i < 2; ++i) {
+      const SelectionElement& e = *d.elements[i];
+      EXPECT_EQ(e.id, expected[i][0]);
+      EXPECT_EQ(e.value, expected[i][1]);
+      ASSERT_NE(e.elementClass, nullptr);
+      EXPECT_EQ(e.elementClass->key, expected[i][2]);
+    }
+    ASSERT_NE(d.currentVariant, nullptr);
+    EXPECT_EQ(d.variantKey, 0);
+    EXPECT_STREQ(listChoiceName(), "S000.PSL");
+    EXPECT_STREQ(listDefaultName(), "L000.PSL");
+
+    for (PrintSelection* s : {listSelection(), graphicSelection()}) {
+      std::vector<int32_t> keys;
+      for (const auto& entry : s->entries) {
+        keys.push_back(entry->key);
+        EXPECT_LE(entry->number, 1000) << "no item of the entry's own";
+        std::set<int32_t> ids;
+        for (const OutputEntry& o : entry->outputs) {
+          EXPECT_TRUE(ids.insert(o.id).second) << "output id twice: " << o.id;
+          ASSERT_NE(o.elementClass, nullptr) << o.id;
+          EXPECT_TRUE(o.code == 1 || o.code == 10 || o.code == 11) << o.id;
+          EXPECT_TRUE(o.code != 10 || o.elementClass->key == 1) << "pictures are drawn of the whole system";
+          EXPECT_EQ(o.mask, 0xffff);
+          EXPECT_EQ(o.id / 1000, entry->key) << "ids of the entry's category";
+          EXPECT_TRUE(s->kind == 0 || o.code == 10) << "the graphic selection offers pictures";
+        }
+      }
+      EXPECT_EQ(keys, (std::vector<int32_t>{2, 5, 7, 11}));
+      // One item of id 0 per entry stands for every result set of its category.
+      ASSERT_EQ(s->items.size(), 4u);
+      for (const auto& item : s->items) {
+        EXPECT_EQ(item->id, 0);
+        EXPECT_EQ(item->parent, nullptr);
+        EXPECT_FALSE(item->outputs.empty());
+      }
+    }
+    EXPECT_EQ(printed(*listSelection()), listDefaults);
+    EXPECT_EQ(printed(*graphicSelection()), graphicDefaults);
+  }
+}
+
+// STELVO copies the item template to "L000.PSL" and the choice template to
+// "S000.PSL"; the program directory's default choices are then not read.
+TEST_F(WallSelection, TemplatesCopiedIntoTheProjectReadToTheirEndAndPrintTheDefaults) {
+  for (const char* name : {"AAAAL080.PSL", "AAAAS080.PSL"}) {
+    const std::string text = read(installed / name);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      EXPECT_LT(end - start, 99u) << name << ": STELVO copies lines of at most 99 bytes";
+  }
+  for (const bool crlf : {false, true}) {
+    SCOPED_TRACE(crlf ? "CRLF" : "LF");
+    install(crlf);
+    copyTemplates(crlf);
+    fs::remove(program / "S0000080.PSL");
+    ASSERT_TRUE(load());
+    EXPECT_EQ(listSelection()->items.size(), 4u) << "the item template adds no items";
+    EXPECT_EQ(printed(*listSelection()), listDefaults);
+    // The choice template read to its end record.
+    PrintSelection& list = *listSelection();
+    resetSelectionStates(&list);
+    FILE* f = std::fopen((data / "S000.PSL").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(readSelectionChoices(f, list, false));
+    EXPECT_EQ(std::fgetc(f), crlf ? '\r' : '\n');
+    std::fclose(f);
+  }
+}
+
+TEST_F(WallSelection, AChoiceFileThatDeselectsABeamLeavesItOut) {
+  install(false);
+  // The beam table of the load pictures for the base slab only, the
+  // system's pictures for every beam.
+  write(data / "S000.PSL",
+        "0 2 0 2212 0x6 2\n0\n#\n1 0 1001\n2 1 1002\n"
+        "0 2 0 2912 0x6 0\n0\n#\n-1\n");
+  ASSERT_TRUE(load());
+  feview::ROFA2DBeamGroup stem(1, "Wand"), slab(2, "Fundament");
+  feview::ROFA2DBeam beam(1, "Stab");
+  const SelectionFilter byObject{matchesObjectNumber, nullptr};
+  const ItemOutput* table = nullptr;
+  for (const auto& item : listSelection()->items)
+    for (const ItemOutput& o : item->outputs)
+      if (o.output->id == 2212) table = &o;
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->state, 1);
+  EXPECT_FALSE(isObjectSelected(&stem, table, &byObject));
+  EXPECT_TRUE(isObjectSelected(&slab, table, &byObject));
+  // A beam numbered as the stem's chain is no chain: no choice speaks for it.
+  EXPECT_TRUE(isObjectSelected(&beam, table, &byObject));
+  EXPECT_EQ(printed(*graphicSelection()), graphicDefaults) << "the graphic selection keeps the defaults";
+  Printed list;
+  for (const auto& item : listSelection()->items)
+    for (const ItemOutput& o : item->outputs)
+      if (o.state == 1) list[item->entry->key].insert(o.output->id);
+  EXPECT_EQ(list, (Printed{{2, {2212, 2912}}}));
+}
+
+// Every output offered gives, for every result-set code the engine writes
+// for a wall, a catalogue row of the table its element class chooses (a
+// beam table, a system table with table properties, or pictures), except
+// the reinforcement pictures of checks that have no reinforcement picture;
+// the table formats of the rows and the picture captions are in the table
+// definitions.
+TEST_F(WallSelection, EveryOutputHasAComponentForTheWallsResultSets) {
+  install(false);
+  ASSERT_TRUE(load());
+  ASSERT_TRUE(ui::loadTableFormatFile((installed / "RFTABLES.DEF").c_str()));
+  // Result-set codes by hand: check type x 10000 + sub-kind x 100 +
+  // category; sub-kind 1 for the types 1 to 3, 5 for 31 to 64, 0 for 999.
+  std::vector<int32_t> codes = {2, 5, 310511, 410511, 610511, 9990007};
+  for (int32_t type : {1, 2, 3}) codes.push_back(type * 10000 + 107);
+  for (int32_t type : {31, 32, 33, 34, 41, 42, 43, 44, 61, 62, 63, 64}) codes.push_back(type * 10000 + 507);
+  const PrintComponents& components = printComponents();
+  const auto hasFormat = [](const char* base) {
+    for (int32_t location = 0; location < 4; ++location)
+      if (ui::TableFormat::findNumbered(base, location)) return true;
+    return false;
+  };
+  for (int32_t code : codes) {
+    int32_t kind = 0, sub = 0, category = 0;
+    feview::splitResultSetCode(code, &kind, &sub, &category);
+    const SelectionEntry* entry = findSelectionEntry(listSelection(), queryComponentHook(code));
+    ASSERT_NE(entry, nullptr) << code;
+    for (const OutputEntry& o : entry->outputs) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", output " + std::to_string(o.id));
+      if (o.code == 10) {
+        const PictureComponent p = components.picture(category, o.id, kind);
+        // Check kinds 3, 33 and 999 have no reinforcement picture among the extremes.
+        if (o.id == 7965 && (kind == 3 || kind == 33 || kind == 999)) {
+          EXPECT_TRUE(!p.deformedRow && !p.descriptor);
+          continue;
+        }
+        ASSERT_TRUE(p.deformedRow || p.descriptor);
+        for (int32_t i = 0; p.descriptor && i < p.descriptor->count; ++i)
+          if (const char* name = p.descriptor->formatNames[i]) {
+            EXPECT_NE(ui::TableFormat::find(name), nullptr) << name;
+          }
+        continue;
+      }
+      ui::ViewSelectionListRow* row = o.elementClass->key == 2 ? components.beamRow(category, o.id, kind)
+                                                               : components.systemRow(category, o.id, kind);
+      ASSERT_NE(row, nullptr);
+      if (o.code == 1) {
+        const ui::TableLink* link = ui::linkRecord<ui::TableLink>(row);
+        ASSERT_NE(link, nullptr) << "a table needs the row's table properties";
+        ASSERT_NE(link->formatName, nullptr);
+        EXPECT_TRUE(hasFormat(link->formatName)) << link->formatName;
+      } else {
+        const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(row);
+        ASSERT_NE(link, nullptr) << "a line graphic needs the row's curves";
+        if (link->formatName) {
+          EXPECT_NE(ui::TableFormat::find(link->formatName), nullptr) << link->formatName;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tabrino_test
