@@ -4,6 +4,7 @@
 
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/print/print_regeneration.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/display_settings.h"
 #include "platform/window/zelkwin.h"
@@ -96,6 +97,7 @@ int settingsExitDialog(unsigned flags) {
   const unsigned answer = askChoice(flags);
   if (answer == 0) return 0;
   Hide_Really_All_Move_Wins();
+  updatePrintFileIfChanged();
 
   if (answer & EXIT_SESSION_RESET) removeChosenFile(sessionFileName);
   if ((answer & EXIT_SESSION_SAVE) && !saveSession(viewerState.currentResultSet))

@@ -31,6 +31,7 @@
 #include "kestravo/core/desktop_io.h"
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_regeneration.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/signals.h"
 #include "kestravo/state/viewer_state.h"
@@ -173,6 +174,7 @@ int runModeLoop() {
   for (;;) {
     if (!viewerState.currentResultSet) {
       Hide_Really_All_Move_Wins();
+      updatePrintFileIfChanged();
       return EXIT_NORMAL;
     }
     viewerState.flags = 0;

@@ -198,6 +198,9 @@ bool restoreViewFromFiles(feview::FEViewLayerList* list, const char* sessionFile
   bool ok = true;
   const PrintShellHooks& hooks = printShellHooks();
   if (list && sessionFile && hooks.readSession && Prefixed_File_Exists(sessionFile)) {
+    // A session text holds the whole display: one without a command group
+    // had none.
+    viewerState.commandGroup = nullptr;
     FILE* f = Open_Prefixed_File(sessionFile, "r");
     ok = f && hooks.readSession(f, list);
     if (f) std::fclose(f);

@@ -18,11 +18,11 @@
 //                           settings (pictures) and the end block; removed
 //                           when the pass ends
 //
-// A pass first checks the order of the element keys (print_check.h) and
-// offers to repair them; it removes the old print file and ends with a
-// complete new one or none: a damaged element or a failing writer stops it
-// with the print-file error message and removes the file, keys out of order
-// stop it with the same message. PrintFileState (print_file.h) is raised
+// The visualiser's pass first checks the order of the element keys
+// (print_check.h) and offers to repair them. Every pass removes the old print
+// file and ends with a complete new one or none: a damaged element, a
+// failing writer or keys out of order stop it with the print-file error
+// message and remove the file. PrintFileState (print_file.h) is raised
 // only when a print file remains at the end. Elements that are not printed,
 // and elements whose result set or result object no longer exists, are left
 // out quietly.
@@ -80,7 +80,8 @@ bool writeRestoredDisplay(FILE* stream);
 // SELECTION and ends the running sheet so that the main loop restores it
 // once more. True when a print file remains.
 bool updatePrintFile();
-// updatePrintFile when printSelectionChanged is set, which it then clears.
+// updatePrintFile when printSelectionChanged is set, which it then clears;
+// the program's end and the settings dialog on leaving it call it.
 void updatePrintFileIfChanged();
 // Menu entry "Druckausgabe aktualisieren": requests the regeneration from
 // the main loop (VIEWER_FLAG_UPDATE_PRINT_FILE), which makes the running
