@@ -242,6 +242,46 @@ TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
   for (const char* shot : {"/run.png", "/close.png", "/signal.png"}) EXPECT_TRUE(fs::exists(shots + shot)) << shot;
 }
 
+// Hostile item, category, definition, selection and choice files: each is
+// refused or read as far as it goes, and the run ends with its exit code and
+// the report that goes with it, never with a crash (nor, under the sanitizer
+// preset, a finding). A failed run reports STAT 3; a run that ends with 0
+// has written its report without STAT 3.
+TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
+  const std::string program = "/program/", data = "/WAND1";
+  const struct {
+    const char* what;
+    std::string file;  // below the case's directory
+    std::string bytes;
+    int code;
+  } cases[] = {
+      {"item file: a huge count", program + "PRV00080.DEF", "99999999999 1\n", 1},
+      {"item file: an over-long name", program + "PRV00080.DEF", "1 1\n" + std::string(300, 'x') + "\n", 1},
+      {"item file: a name with directories", program + "PRV00080.DEF", "1 1\n../../x\n0 0 0 A*.QTV\n", 1},
+      {"category file: a huge count", program + "QTV00080.DEF", "999999999\n", 0},
+      {"category file: an unterminated name", program + "QTV00080.DEF", "3\n\xAEunterminated", 0},
+      {"definitions: junk", program + "OBJS0080.PSL", std::string("\x01\xFF\xAE\x00junk", 9), 1},
+      {"definitions: a huge count", program + "OBJS0080.PSL", "\xAE" "A\xAF \xAE" "B\xAF\n2000000000\n", 1},
+      {"definitions: an over-long word", program + "L0000080.PSL", "\xAE" + std::string(5000, 'x') + "\n", 1},
+      {"list selection: a huge count", data + "L000.PSL", "2000000000 2000000000\n", 0},
+      {"list selection: junk", data + "L000.PSL", std::string("\xAE\xAF\xAE\x00\x7F", 5), 0},
+      {"choices: a huge count", data + "S000.PSL", "2000000000\n", 0},
+      {"choices: deep nesting", data + "S000.PSL", std::string(3000, '\xAE') + "\n", 0},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    fs::create_directory(dir().path() + "/program");
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
+                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, dir().path() + "/program/" + name);
+    std::ofstream(dir().path() + c.file, std::ios::binary | std::ios::trunc) << c.bytes;
+    const Outcome r = run("", "--program-path=" + dir().path() + "/program");
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, c.code == 0 ? statOk : statAborted) << c.what << "\n" << r.log;
+    EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << c.what << "\n" << r.output;
+  }
+}
+
 // Under an X server the window shows while the run lasts.
 TEST_F(TabrinoProgram, RunsWithItsWindowUnderX11) {
   if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
