@@ -49,6 +49,10 @@ constexpr int32_t wholeSystemOutputMask = 0x10000;
 // cleared). 0 when every list file was written, no result set failed to
 // load, the print-file pass (when run) succeeded and the plot jobs were
 // finished; 1 otherwise, also without a list selection.
+// Keep the list to the end of the program: a catalogue's nested list can
+// keep a set of a layer type added after it as its current set, and the
+// list's destruction, which deletes the later type first, would hand that
+// set to the selection callback after it is gone.
 int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list);
 
 // The position of the print item being written (-1 before the first);

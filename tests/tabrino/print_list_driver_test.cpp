@@ -4,6 +4,11 @@
 // selections and choice files of application 5 and an item file over three
 // list files. Runs with different command lines are pinned by golden list
 // files and the status-line texts.
+//
+// The table properties are made once per process, and an output with its
+// own table settings (code 2) loads them into the shared properties; the
+// golden tables are those of the start settings, so each test runs in a
+// process of its own (as CTest runs them).
 #include "tabrino/print_list_driver.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +274,18 @@ TEST_F(DriverRun, CommandLinesAsATable) {
        0,
        {untouched, removed, untouched},
        {}},
+      {"a second catalogue item after the first",
+       {},
+       [](DriverRun& t) {
+         t.write("A2.QTV", zktest::fixture("frame", "two_bars_A1.QTV"));
+         std::string items = zktest::read_file((t.program / "PRV00005.DEF").string());
+         items.replace(items.find("3 6"), 3, "3 7");
+         items.replace(items.find("0 0 2 A*.QTV"), 12, "0 0 2 A1.QTV\n0 0 2 A2.QTV");
+         std::ofstream(t.program / "PRV00005.DEF", std::ios::binary | std::ios::trunc) << items;
+       },
+       0,
+       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_two_catalogues.OLI")},
+       {}},
       {"without program name",
        {"11"},
        [](DriverRun&) { ::unsetenv("QMU_CUROB_PROGRAMNAME"); },
@@ -445,7 +462,12 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   // The last set written stays current: no pass selected a set of its own.
   EXPECT_EQ(listOfCurrentSet(), list.get());
 
-  // Without check mode the pass runs over a list of its own.
+  // Without check mode the pass runs over a list of its own. (A fresh
+  // start: a second run over the same list would append its layer types
+  // behind the catalogue's lists.)
+  TearDown();
+  SetUp();
+  ui::setPrintToSelection(1);
   EXPECT_EQ(run({}), 0);
   ASSERT_NE(printPassLayerList(), nullptr);
   EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
