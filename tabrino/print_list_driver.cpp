@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "kestravo/app/status_panel.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -17,6 +16,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
 #include "platform/window/message.h"
+#include "tabrino/busy_bracket.h"
 #include "tabrino/plot_files.h"
 #include "tabrino/print_file_pass.h"
 #include "tabrino/print_items.h"
@@ -290,9 +290,9 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   if (!walk.settings.checkMode) {
     const float first = view::printerSizeFactors[0];
     view::printerSizeFactors[0] = 1.0f;
-    kestravo::beginBusy("", 20);
+    beginBusyPL("", 20);
     const bool passed = setupLayerList();
-    kestravo::endBusy();
+    endBusyPL();
     view::printerSizeFactors[0] = first;
     if (!passed) result = 1;
   }
@@ -347,9 +347,9 @@ bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection
       if (!*listFile && !(*listFile = openListFile(fileIndex))) return false;
       writeContentsLine(*listFile, *layer);
     }
-    kestravo::beginBusy("", 20);
+    beginBusyPL("", 20);
     const bool ok = writeObjectLists(*listFile, item, list, layer);
-    kestravo::endBusy();
+    endBusyPL();
     if (!ok) {
       showMessage("Fehler beim Schreiben der Druckliste \"%s\"", entry ? entry->text : "");
       walk.failed = true;

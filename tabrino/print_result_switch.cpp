@@ -9,6 +9,7 @@
 #include "kestravo/ui/table_props.h"
 #include "kestravo/view/picture_refresh.h"
 #include "tabrino/app_hooks.h"
+#include "tabrino/busy_bracket.h"
 
 namespace tabrino {
 namespace {
@@ -44,10 +45,10 @@ feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview
 
   if (next) {
     const bool busy = !next->scratch() || !next->isCached();
-    if (busy) kestravo::beginBusy("Die Ergebnisse werden gelesen.", 20);
+    if (busy) beginBusyPL("Die Ergebnisse werden gelesen.", 20);
     if (world && !loadInto(next, world))
       s.currentResultSet = previous && loadInto(previous, world) ? previous : nullptr;
-    if (busy) kestravo::endBusy();
+    if (busy) endBusyPL();
   }
 
   if (!s.currentResultSet) {

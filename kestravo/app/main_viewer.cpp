@@ -14,6 +14,7 @@
 #include "kestravo/app/picture_hooks.h"
 #include "kestravo/app/result_categories.h"
 #include "kestravo/app/result_screens.h"
+#include "kestravo/app/result_worlds.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/status_panel.h"
@@ -38,7 +39,6 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/toolkit/memory.h"
-#include "kestravo/toolkit/obj_id.h"
 #include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/node_info.h"
@@ -61,68 +61,6 @@ constexpr uint32_t resultVersion = 200;
 feview::FEViewLayerList* layerList = nullptr;
 
 namespace {
-
-// The object of a result file (the stream stands after its header) read
-// inside an object-id context, with the busy display; null when nothing was
-// read. good: the stream neither failed nor went bad.
-geometry::Geometric* readFileObject(std::ifstream& in, const char* busyText, bool& good) {
-  beginBusy(busyText, 20);
-  toolkit::ObjIDReader reader;
-  toolkit::ObjIDReader* previous = toolkit::currentObjIDReader;
-  toolkit::currentObjIDReader = &reader;
-  geometry::Geometric* object = geometry::readQuotedClassObject(in);
-  toolkit::currentObjIDReader = previous;
-  endBusy();
-  good = !in.fail() && !in.bad();
-  return object;
-}
-
-feview::FEViewWorld* asWorld(geometry::Geometric* object) {
-  return object && object->isKindOf(feview::FEViewWorld::desc) ? static_cast<feview::FEViewWorld*>(object) : nullptr;
-}
-
-// The system world of SYST.QTV; every failure ends the program with 3.
-feview::FEViewWorld* readSystemWorld(std::streambuf* scratch) {
-  const char* path = dataFileName("SYST.QTV");
-  feview::FEViewLayer layer(path, headerWord, 0, scratch);
-  if (!layer.isUsable()) toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
-  if (layer.version() != resultVersion) toolkit::raiseError(VIEWER_ERR_VERSION, 3, "System", layer.version() / 100.0);
-  std::ifstream in;
-  if (!layer.openResultStream(in, 1)) toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
-  bool good = false;
-  geometry::Geometric* object = readFileObject(in, "Die Systemdaten werden gelesen.", good);
-  feview::FEViewWorld* world = asWorld(object);
-  if (!good || !world) {
-    delete object;
-    toolkit::raiseError(VIEWER_ERR_READ, 3, "System");
-    return nullptr;
-  }
-  return world;
-}
-
-// The user's cuts of USER.QTI. A file that cannot be read whole is named in
-// a warning and what was read of it dropped (the file stays as it is, so
-// that no later save writes the partial set over it).
-feview::FEViewWorld* readUserWorld(std::streambuf* scratch) {
-  const char* name = "USER.QTI";
-  char path[dataNameMax + 1];
-  if (!buildDataFileName(path, name, sizeof path)) return nullptr;
-  feview::FEViewLayer layer(path, headerWord, 0, scratch);
-  std::ifstream in;
-  if (!layer.isUsable() || !layer.openResultStream(in, 1)) return nullptr;
-  bool good = false;
-  geometry::Geometric* object = readFileObject(in, "Die Benutzerdaten werden gelesen.", good);
-  feview::FEViewWorld* world = asWorld(object);
-  if (good && world) return world;
-  delete object;
-  toolkit::raiseError(VIEWER_ERR_READ, 1, path);
-  return nullptr;
-}
-
-void attachToSystem(feview::FEViewWorld* world) {
-  world->setParent(viewerState.systemWorld);
-  viewerState.systemWorld->add(world);
-}
 
 // Closes the result-layer list's scratch stream and forgets it.
 void closeLayerCache() {
@@ -211,9 +149,7 @@ int startViewer(int argc, char** argv) {
   viewerState.systemWorld = readSystemWorld(scratch);
   if (!viewerState.systemWorld) return EXIT_FAILURE_SEVERE;
   viewerState.systemWorld->activate();
-  viewerState.userWorld = readUserWorld(scratch);
-  if (!viewerState.userWorld) viewerState.userWorld = new feview::FEViewWorld(1, "Schnitte");
-  attachToSystem(viewerState.userWorld);
+  viewerState.userWorld = attachUserWorld(viewerState.systemWorld, readUserWorld(scratch));
 
   layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
                                           resultVersion, scratch, viewerState.resultSetHook);

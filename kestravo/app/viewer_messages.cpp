@@ -25,6 +25,8 @@ constinit toolkit::ErrorFacility viewerFacility{
     6, "QTVERR: ", viewerMessages, int32_t(sizeof viewerMessages / sizeof viewerMessages[0]), nullptr};
 constinit int16_t viewerUsers = 0;
 
+// The head of a "#TX" record of the print-list generator's log.
+constexpr const char* printRecordHead = "\n#TX\n SOTRAVIN:\n ";
 constexpr size_t messageTextMax = 200;  // bytes of a box text with its terminator
 constexpr size_t boxLineWidth = 60;
 
@@ -129,7 +131,7 @@ void writePrintMessage(const toolkit::ErrorEvent& event) {
   if ((event.code & 0xFFFF) == 0) return;
   const Judged judged = judge(event);
   if (messageFile && judged.entry) {
-    std::fputs("\n#TX\n SOTRAVIN:\n ", messageFile);
+    std::fputs(printRecordHead, messageFile);
     writeFormatted(messageFile, *judged.entry, event);
     std::fputc('\n', messageFile);
   } else if (messageFile) {
@@ -137,6 +139,14 @@ void writePrintMessage(const toolkit::ErrorEvent& event) {
   }
   takeSeverity(judged.severity);
   endUnlessWarning(judged.severity);
+}
+
+void writePrintRecord(const char* text) {
+  if (!messageFile || !text) return;
+  std::fputs(printRecordHead, messageFile);
+  std::fputs(text, messageFile);
+  std::fputc('\n', messageFile);
+  std::fflush(messageFile);
 }
 
 bool noMemoryReleaser() {

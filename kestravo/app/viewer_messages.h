@@ -34,6 +34,10 @@ int unregisterViewerErrors();
 void showViewerMessage(const toolkit::ErrorEvent& event);
 // The print-list generator's handler: a "#TX" record into messageFile.
 void writePrintMessage(const toolkit::ErrorEvent& event);
+// A "#TX" record of the same layout with a text of the program's own (a
+// failure that no error event names); nothing without messageFile. The
+// worst reported level stays as it is.
+void writePrintRecord(const char* text);
 // The memory releaser of the visualiser: reports the shortage (which ends the
 // program) and releases nothing.
 bool noMemoryReleaser();

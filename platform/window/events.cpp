@@ -483,6 +483,35 @@ int GetQMUMessage(int mask, QMU_MESSAGE* message) {
   }
 }
 
+void Serve_Window() {
+  static bool serving = false;
+  if (serving) return;
+  serving = true;
+  zw::show_pending();
+  if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
+  // Each step's events are taken before the next step runs, so that a
+  // screenshot after "close" shows the close question's answer box.
+  auto takeEvents = [] {
+    while (!g_queue.empty()) {
+      const zw::Event e = g_queue.front();
+      g_queue.pop_front();
+      zw::apply_event(e);
+    }
+  };
+  takeEvents();
+  while (zw::script_active() && zw::script_wait_until() <= zw::now_ms()) {
+    const zw::ScriptStep* s = zw::peek_step();
+    if (!s) break;
+    const zw::ScriptStep step = *s;
+    if (!zw::run_immediate_step(step) && !zw::run_event_step(step)) break;
+    zw::pop_step();
+    takeEvents();
+  }
+  zw::serve_hooks();
+  zw::show_pending();
+  serving = false;
+}
+
 void Define_Call_Allways_Function(QMU_VOID_FCT fct) { zw::g_always = fct; }
 void Activate_Call_Allways_Function(int on) { zw::g_always_on = on != 0; }
 void Define_Screen_Care_Function(QMU_VOID_FCT fct, int delay_seconds) {

@@ -98,6 +98,16 @@ void Play_Balls();
 void Put_Signal_Response_to_Event_Loop(volatile int* flag, QMU_VOID_FCT fct);
 // A busy hook that the programs' long loops call when it is set.
 extern QMU_VOID_FCT IsBusyFct;
+// Serves the window without waiting, for work that runs long without asking
+// for events (a busy hook calls it): shows what was drawn, runs the script
+// steps that need no wait (screenshot, status, signal and event steps, up to
+// the first step that a wait must take, such as "answer" or "sheet", or
+// while a "wait" step lets time pass), takes the pending events (the close
+// box runs the close callback, a resize the size callback, keys stay pending)
+// and runs the hooks of the waits (the signal dialog when the signal flag is
+// set, the tickers). Returns as soon as that is done; a call from inside
+// what it runs returns at once.
+void Serve_Window();
 
 // Window size callback and limits (-1: none). The window keeps its size until
 // a size callback is set; then the user may resize it within the limits, the

@@ -48,6 +48,9 @@
 //                         lines (joined by line feeds) must contain it
 //   screenshot FILE       saves the current frame as PNG
 //   status "TEXT"         the status line must contain TEXT now
+//   signal INT|TERM       the program sends itself SIGINT or SIGTERM now (its
+//                         handler records it; the next wait, or Serve_Window,
+//                         shows the signal dialog)
 //
 // Further verbs are added by the code that consumes them (property sheets:
 // "button ID", "set ID VALUE", "menu TEXT", ...) through register_verb. A
@@ -56,8 +59,10 @@
 // line).
 //
 // Steps run in order. Event steps (click ... tick, wait) feed the event queue
-// when a wait needs an event; screenshot and status run as soon as they are
-// reached; answer and the registered verbs wait for the call that takes them.
+// when a wait needs an event; screenshot, status and signal run as soon as
+// they are reached; answer and the registered verbs wait for the call that
+// takes them. A program that works long without waiting serves its script
+// through Serve_Window (events.h), which runs the steps that need no wait.
 // A wait that the next step does not serve, or that finds the script at its
 // end, ends the program (so does the first wait of a headless program without
 // a script): the diagnostic "unscripted wait in CALL on sheet

@@ -1,6 +1,7 @@
 // The headless script: parsing, the step queue and the steps that become
 // events (format in headless.h).
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -94,6 +95,14 @@ bool split(const std::string& line, std::vector<std::string>& words, std::vector
   return true;
 }
 
+// The signals a script may send the program, by name: INT and TERM (0 for
+// any other word).
+int signal_number(const std::string& name) {
+  if (name == "INT") return SIGINT;
+  if (name == "TERM") return SIGTERM;
+  return 0;
+}
+
 // The verbs that modules of the library register when they run (sheets,
 // short edits, menus, floating windows): a script may use them before the
 // module has registered its handler.
@@ -137,6 +146,8 @@ bool check_step(const ScriptStep& s, std::string& error) {
     ok = s.args.size() == 1;
   else if (v == "close" || v == "tick")
     ok = s.args.empty();
+  else if (v == "signal")
+    ok = s.args.size() == 1 && signal_number(s.args[0]) != 0;
   else if (v == "answer")
     ok = (s.args.size() == 1 || s.args.size() == 2) &&
          (s.args[0] == "ok" || s.args[0] == "yes" || s.args[0] == "no");
@@ -307,6 +318,11 @@ bool run_immediate_step(const ScriptStep& s) {
     if (!save_screenshot(path)) script_failure(kExitScriptFailed, "script line " + std::to_string(s.line) +
                                                                       ": screenshot " + s.args[0] + " not written");
     trace("screenshot", s.args[0]);
+    return true;
+  }
+  if (s.verb == "signal") {
+    trace("signal", s.args[0]);
+    std::raise(signal_number(s.args[0]));
     return true;
   }
   if (s.verb == "status") {

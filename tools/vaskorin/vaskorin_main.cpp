@@ -1,16 +1,24 @@
 // Vaskorin: the desktop's print program.
 //
 // "Ergebnisse drucken" starts it with the project's base path after writing
-// the result lists. It prints the lists of that project into one report PDF,
+// the result lists. The frame results live only while the calculation
+// program runs, so it first has the print-list generator TABRINO of the
+// desktop's EXEC directory write the print lists (started without a shell,
+// waited for). It then prints the lists of that project into one report PDF,
 // "BASEPATH_Bericht.pdf": a title page naming each list with its first page
-// (or that it is missing), then the system listing, the external and the
-// internal stability, pages numbered through, one bookmark per list with the
-// lists' own bookmarks below.
+// (or that it is missing, or that TABRINO failed), then the system listing,
+// the external and the internal stability and the print lists that exist,
+// pages numbered through, one bookmark per list with the lists' own
+// bookmarks below.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "platform/widgets/oli_pdf.h"
 #include "tools/common/tool_common.h"
@@ -24,9 +32,13 @@ void Help() {
   Say(stdout,
       "Vaskorin BASEPATH  -  print program of the desktop\n"
       "\n"
-      "Prints the result lists of the project BASEPATH that exist,\n"
+      "Starts EXEC\\TABRINO BASEPATH and waits; then prints the result lists of\n"
+      "the project BASEPATH that exist,\n"
       "  BASEPATH_sys.oli, BASEPATH_ash.oli, BASEPATH_ISH.OLI,\n"
-      "into one report BASEPATH_Bericht.pdf.\n"
+      "and the list files that the application's item file PRV<nnnnn>.DEF of\n"
+      "the program directory names, in its order, into one report\n"
+      "BASEPATH_Bericht.pdf. A TABRINO that cannot be started or does not\n"
+      "report \"STAT 1\" in BASEPATH.RQT is named on the title page.\n"
       "  VASKORIN_LOG  appends \"BASEPATH\" and one line per printed list\n"
       "Exit code 0 after printing; 2 without a base path, when the report or\n"
       "the log cannot be written; 3 when the project has none of the lists.\n");
@@ -43,6 +55,69 @@ const Report_List kLists[] = {
     {"_ash.oli", "Äußere Standsicherheit"},
     {"_ISH.OLI", "Innere Standsicherheit"},
 };
+
+// Runs TABRINO of EXEC on the project; "" when it wrote its lists (exit code
+// 0 and a report "STAT 1"), else the line for the title page.
+std::string Run_List_Generator(const std::string& base) {
+  const char* exec = Env("EXEC");
+  if (!exec) return "Drucklisten: TABRINO nicht gestartet (kein EXEC-Verzeichnis)";
+  const std::string path = std::string(exec) + "\\TABRINO";
+  const char* args[] = {path.c_str(), base.c_str(), nullptr};
+  const int code = QMUSpawnv(0, path.c_str(), args);
+  if (code < 0) return "Drucklisten: TABRINO kann nicht gestartet werden";
+  std::string status = "kein Statusbericht";
+  if (FILE* report = rt::fopen((base + ".RQT").c_str(), "rb")) {
+    char line[80] = "";
+    if (std::fgets(line, sizeof line, report)) status = std::string(line, std::strcspn(line, "\r\n"));
+    std::fclose(report);
+  }
+  if (code == 0 && status == "STAT 1") return "";
+  return "Drucklisten: TABRINO beendet mit " + std::to_string(code) + ", " + status;
+}
+
+// A word of the item file: at most max characters, else false.
+bool Read_Word(FILE* f, std::string& word, size_t max) {
+  word.clear();
+  int c;
+  while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
+  }
+  for (; c != EOF && !std::isspace(c); c = std::fgetc(f)) {
+    if (word.size() == max) return false;
+    word.push_back(static_cast<char>(c));
+  }
+  return !word.empty();
+}
+
+// The list-file names of the application's item file, in index order. The
+// head of the file: the list-file count and the item count (each 1 .. 999),
+// then one name of at most 19 characters per list file, without a directory
+// part. None without a program directory or an item file; false for a file
+// whose head breaks these rules.
+bool Item_List_Files(std::vector<std::string>& names, std::string& path) {
+  const char* program = CurOb_Programpath();
+  if (!program || !*program) return true;
+  char file[24];
+  std::snprintf(file, sizeof file, "\\PRV%5.5d.DEF", CurOb_Application_Number());
+  path = std::string(program) + file;
+  FILE* f = rt::fopen(path.c_str(), "rb");
+  if (!f) return true;
+  std::string word;
+  int counts[2] = {0, 0};
+  bool ok = true;
+  for (int& n : counts) {
+    ok = ok && Read_Word(f, word, 4);
+    if (ok) n = std::atoi(word.c_str());
+    ok = ok && word.find_first_not_of("0123456789") == std::string::npos && n >= 1 && n <= 999;
+  }
+  for (int i = 0; ok && i < counts[0]; ++i) {
+    ok = Read_Word(f, word, 19) && word.find_first_of("/\\:") == std::string::npos &&
+         word.find("..") == std::string::npos;
+    if (ok) names.push_back(word);
+  }
+  std::fclose(f);
+  if (!ok) names.clear();
+  return ok;
+}
 
 bool Append_Log(const std::string& text) {
   const char* log = Env("VASKORIN_LOG");
@@ -65,22 +140,36 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string base = argv[1];
+  const std::string generator = Run_List_Generator(base);
+  // STELVO's lists, each named when missing; then the print lists that exist.
+  struct Wanted {
+    std::string suffix, title;
+    bool named_when_missing;
+  };
+  std::vector<Wanted> wanted;
+  for (const Report_List& l : kLists) wanted.push_back({l.suffix, l.title, true});
+  std::vector<std::string> item_names;
+  std::string item_file;
+  const bool items_ok = Item_List_Files(item_names, item_file);
+  for (const std::string& name : item_names) wanted.push_back({name, "Druckliste " + name, false});
   // Read and laid out once each; the print refers to them.
   struct Read_List {
-    const char* title;
+    std::string title;
     oliview::Document doc;
     oliview::Layout layout;
   };
   std::vector<Read_List> read;
   std::vector<std::string> missing;
-  read.reserve(std::size(kLists));
-  for (const Report_List& l : kLists) {
-    const std::string path = base + l.suffix;
+  if (!generator.empty()) missing.push_back(generator);
+  if (!items_ok) missing.push_back("Drucklisten: Datei fehlerhaft (" + rt::base_of(item_file) + ")");
+  read.reserve(wanted.size());
+  for (const Wanted& w : wanted) {
+    const std::string path = base + w.suffix;
     if (!rt::file_exists(path.c_str())) {
-      missing.push_back(std::string(l.title) + ": nicht vorhanden (" + rt::base_of(path) + ")");
+      if (w.named_when_missing) missing.push_back(w.title + ": nicht vorhanden (" + rt::base_of(path) + ")");
       continue;
     }
-    read.push_back({l.title, oliview::read_list(path, base), {}});
+    read.push_back({w.title, oliview::read_list(path, base), {}});
     read.back().layout = oliview::layout(read.back().doc);
   }
   if (read.empty()) {

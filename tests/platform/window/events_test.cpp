@@ -1,6 +1,7 @@
 // The event queue: masks and timer of GetQMUMessage, keys, the mouse, hooks
 // and the close box.
 #include <chrono>
+#include <csignal>
 
 #include "platform/desktop/qmu.h"
 #include "window_fixture.h"
@@ -140,6 +141,42 @@ TEST_F(EventsTest, CloseBoxAsksTheCallbackAndResizeCallsTheSizeFunction) {
   QMUSetSizeFct(nullptr);
   QMUSetCloseFct(nullptr);
   zw::set_close_action(nullptr);
+}
+
+// Work that never waits serves the window in passing: the steps that need no
+// wait run, the events they make are taken, the signal's dialog runs; a
+// running "wait" step and a step that a wait must take stop it.
+TEST_F(EventsTest, ServeWindowTakesWhatNeedsNoWaitAndReturnsAtOnce) {
+  QMUSetCloseFct(close_fct);
+  QMUSetSizeFct(size_fct);
+  g_close_answer = 0;
+  g_close_calls = 0;
+  g_signal_calls = 0;
+  Put_Signal_Response_to_Event_Loop(&g_signal, [] { ++g_signal_calls; });
+  void (*previous)(int) = std::signal(SIGINT, [](int) { g_signal = 1; });
+  ASSERT_TRUE(zw::load_script_text("key 7\nsignal INT\nclose\nwait 150\nresize 300 150\nanswer ok\n"));
+  const long long t0 = now_ms();
+  Serve_Window();
+  EXPECT_LT(now_ms() - t0, 100) << "no waiting";
+  EXPECT_EQ(hitkey(), 7) << "the key stays pending";
+  EXPECT_EQ(g_signal_calls, 1);
+  EXPECT_EQ(g_signal, 0);
+  EXPECT_EQ(g_close_calls, 1);
+  ASSERT_NE(zw::peek_step(), nullptr);
+  EXPECT_EQ(zw::peek_step()->verb, "resize") << "the wait step lets its time pass first";
+  Serve_Window();
+  EXPECT_EQ(NPIXEL_X, 200);
+  while (now_ms() - t0 < 200) Serve_Window();
+  EXPECT_EQ(NPIXEL_X, 300);
+  EXPECT_EQ(g_size_w, 300);
+  ASSERT_NE(zw::peek_step(), nullptr);
+  EXPECT_EQ(zw::peek_step()->verb, "answer") << "a step a wait must take stays";
+  std::signal(SIGINT, previous);
+  Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+  QMUSetSizeFct(nullptr);
+  QMUSetCloseFct(nullptr);
+  zw::clear_script();
+  while (hitkey() >= 0) getkey();
 }
 
 TEST_F(EventsTest, SheetVerbsCanBeAddedByTheirConsumers) {

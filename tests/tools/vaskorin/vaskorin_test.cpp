@@ -26,6 +26,9 @@ struct Project : ::testing::Test {
   }
   void TearDown() override {
     ::unsetenv("VASKORIN_LOG");
+    ::unsetenv("EXEC");
+    ::unsetenv("QMU_CUROB_PROGRAMPATH");
+    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
     fs::remove_all(root);
   }
   // A list of the given number of pages, each page naming the list.
@@ -36,6 +39,7 @@ struct Project : ::testing::Test {
       out << "#SHOWPARA\n0\n7\n-1\n " << name << " Blatt " << p << "\n#END_OF_TEXT\n";
     }
   }
+  void generator(const std::string& list_file, int stat, int code, const std::string& items);
   int run(const std::string& base_path) {
     const char* argv[] = {program.c_str(), base_path.c_str(), nullptr};
     return QMUSpawnv(0, program.c_str(), argv);
@@ -90,6 +94,80 @@ TEST_F(Project, FailuresEndNonZeroAndLeaveNoReport) {
   fs::remove(base + "_Bericht.pdf");
   ::setenv("VASKORIN_LOG", (root / "no" / "log.txt").c_str(), 1);
   EXPECT_EQ(run(base), 2);
+}
+
+// The desktop's EXEC directory with a stand-in print-list generator that
+// writes the list named and the report "STAT <stat>" and ends with the code;
+// the program directory's item file of application 80 with the text.
+void Project::generator(const std::string& list_file, int stat, int code, const std::string& items) {
+  const fs::path exec = root / "exec", program = root / "program";
+  fs::create_directories(exec);
+  fs::create_directories(program);
+  const std::string script = (exec / "TABRINO").string();
+  std::ofstream(script) << "#!/bin/sh\n"
+                        << "printf '#SHOWPARA\\n0\\n7\\n-1\\n Druckliste Blatt 1\\n#END_OF_TEXT\\n' > \"$1" << list_file
+                        << "\"\nprintf 'STAT " << stat << "\\nSAVE 4\\n' > \"$1.RQT\"\nexit " << code << "\n";
+  fs::permissions(script, fs::perms::owner_all);
+  std::ofstream(program / "PRV00080.DEF") << items;
+  ::setenv("EXEC", exec.c_str(), 1);
+  ::setenv("QMU_CUROB_PROGRAMPATH", program.c_str(), 1);
+  ::setenv("QMU_CUROB_APPLICATION_NUMBER", "80", 1);
+}
+
+// TABRINO runs first; its list files follow the three lists in the item
+// file's order, those that exist; the log names each.
+TEST_F(Project, TheListGeneratorRunsFirstAndItsListsFollow) {
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  list("_ISH.OLI", "Innere", 1);
+  generator("_DRL.OLI", 1, 0, "2 1\n_XYZ.OLI _DRL.OLI\n0 0 1 A*.QTV\n");
+  const std::string log = (root / "log.txt").string();
+  ::setenv("VASKORIN_LOG", log.c_str(), 1);
+  ASSERT_EQ(run(base), 0);
+  const std::string pdf = base + "_Bericht.pdf";
+  ASSERT_EQ(zktest::pdf_pages(pdf), 5);
+  const std::string text = zktest::pdf_text(pdf, 1, 5);
+  EXPECT_EQ(zktest::first_out_of_order(text, {"Druckliste _DRL.OLI, Seite 5", "Innere Blatt 1", "Druckliste Blatt 1"}),
+            "")
+      << text;
+  EXPECT_EQ(text.find("TABRINO"), std::string::npos) << text;
+  EXPECT_EQ(zktest::read_file(log),
+            base + "\n" + base + "_sys.oli\n" + base + "_ash.oli\n" + base + "_ISH.OLI\n" + base + "_DRL.OLI\n");
+}
+
+// A generator that fails, or that cannot be started, is named on the title
+// page, and the three lists are printed all the same. An item file whose
+// head breaks its rules is named and adds no list.
+TEST_F(Project, AFailingListGeneratorIsNamedAndTheThreeListsArePrinted) {
+  list("_sys.oli", "System", 1);
+  list("_ash.oli", "Aeussere", 1);
+  list("_ISH.OLI", "Innere", 1);
+  const struct {
+    const char* what;
+    int stat, code;
+    std::string items;
+    const char* named;
+  } cases[] = {
+      {"failed", 3, 1, "1 1\n_DRL.OLI\n0 0 0 A*.QTV\n", "TABRINO beendet mit 1, STAT 3"},
+      {"a directory in a name", 1, 0, "1 1\n../_DRL.OLI\n", "Drucklisten: Datei fehlerhaft (PRV00080.DEF)"},
+      {"a name of 20 characters", 1, 0, "1 1\n" + std::string(20, 'x') + "\n", "Datei fehlerhaft"},
+      {"a count of 1000", 1, 0, "1000 1\n_DRL.OLI\n", "Datei fehlerhaft"},
+  };
+  for (const auto& c : cases) {
+    generator("_DRL.OLI", c.stat, c.code, c.items);
+    ASSERT_EQ(run(base), 0) << c.what;
+    const std::string text = zktest::pdf_text(base + "_Bericht.pdf", 1, 1);
+    EXPECT_NE(text.find(c.named), std::string::npos) << c.what << "\n" << text;
+    EXPECT_EQ(zktest::pdf_pages(base + "_Bericht.pdf"), c.code == 0 ? 4 : 5) << c.what;
+    fs::remove(base + "_DRL.OLI");
+  }
+  ::unsetenv("EXEC");
+  ASSERT_EQ(run(base), 0);
+  EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO nicht gestartet"), std::string::npos);
+  ::setenv("EXEC", (root / "nowhere").c_str(), 1);
+  ASSERT_EQ(run(base), 0);
+  EXPECT_NE(zktest::pdf_text(base + "_Bericht.pdf", 1, 1).find("TABRINO kann nicht gestartet werden"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "kestravo/app/result_worlds.h"
+
+#include <fstream>
+
+#include "kestravo/core/busy_display.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/feview/layer.h"
+#include "kestravo/feview/viewer_errors.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/toolkit/obj_id.h"
+
+namespace kestravo {
+namespace {
+
+constexpr const char* headerWord = "KESTRAVO";
+constexpr uint32_t resultVersion = 200;
+
+// The object of a result file (the stream stands after its header) read
+// inside an object-id context, with the busy display; null when nothing was
+// read. good: the stream neither failed nor went bad.
+geometry::Geometric* readFileObject(std::ifstream& in, const char* busyText, bool& good) {
+  showBusyDisplay(busyText, 20);
+  toolkit::ObjIDReader reader;
+  toolkit::ObjIDReader* previous = toolkit::currentObjIDReader;
+  toolkit::currentObjIDReader = &reader;
+  geometry::Geometric* object = geometry::readQuotedClassObject(in);
+  toolkit::currentObjIDReader = previous;
+  hideBusyDisplay();
+  good = !in.fail() && !in.bad();
+  return object;
+}
+
+feview::FEViewWorld* asWorld(geometry::Geometric* object) {
+  return object && object->isKindOf(feview::FEViewWorld::desc) ? static_cast<feview::FEViewWorld*>(object) : nullptr;
+}
+
+}  // namespace
+
+feview::FEViewWorld* readSystemWorld(std::streambuf* scratch, bool namesAcceptedVersion) {
+  const char* path = dataFileName("SYST.QTV");
+  feview::FEViewLayer layer(path, headerWord, 0, scratch);
+  if (!layer.isUsable()) {
+    toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
+    return nullptr;
+  }
+  if (layer.version() != resultVersion) {
+    const uint32_t shown = namesAcceptedVersion ? resultVersion : layer.version();
+    toolkit::raiseError(VIEWER_ERR_VERSION, 3, "System", shown / 100.0);
+    return nullptr;
+  }
+  std::ifstream in;
+  if (!layer.openResultStream(in, 1)) {
+    toolkit::raiseError(VIEWER_ERR_NO_RESULTS, 3);
+    return nullptr;
+  }
+  bool good = false;
+  geometry::Geometric* object = readFileObject(in, "Die Systemdaten werden gelesen.", good);
+  feview::FEViewWorld* world = asWorld(object);
+  if (!good || !world) {
+    delete object;
+    toolkit::raiseError(VIEWER_ERR_READ, 3, "System");
+    return nullptr;
+  }
+  return world;
+}
+
+feview::FEViewWorld* readUserWorld(std::streambuf* scratch) {
+  const char* name = "USER.QTI";
+  char path[dataNameMax + 1];
+  if (!buildDataFileName(path, name, sizeof path)) return nullptr;
+  feview::FEViewLayer layer(path, headerWord, 0, scratch);
+  std::ifstream in;
+  if (!layer.isUsable() || !layer.openResultStream(in, 1)) return nullptr;
+  bool good = false;
+  geometry::Geometric* object = readFileObject(in, "Die Benutzerdaten werden gelesen.", good);
+  feview::FEViewWorld* world = asWorld(object);
+  if (good && world) return world;
+  delete object;
+  toolkit::raiseError(VIEWER_ERR_READ, 1, path);
+  return nullptr;
+}
+
+feview::FEViewWorld* attachUserWorld(feview::FEViewWorld* system, feview::FEViewWorld* user) {
+  if (!user) user = new feview::FEViewWorld(1, "Schnitte");
+  user->setParent(system);
+  system->add(user);
+  return user;
+}
+
+}  // namespace kestravo

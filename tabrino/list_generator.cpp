@@ -1,0 +1,160 @@
+#include "tabrino/list_generator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "kestravo/app/display_lists.h"
+#include "kestravo/app/result_worlds.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/session_file.h"
+#include "kestravo/app/viewer_messages.h"
+#include "kestravo/core/busy_display.h"
+#include "kestravo/core/datapath.h"
+#include "kestravo/core/desktop_io.h"
+#include "kestravo/core/signals.h"
+#include "kestravo/feview/frame_world.h"
+#include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/world.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/toolkit/error.h"
+#include "kestravo/toolkit/memory.h"
+#include "kestravo/ui/frame_info.h"
+#include "kestravo/ui/node_info.h"
+#include "kestravo/ui/xy_plot.h"
+#include "platform/desktop/qmu.h"
+#include "platform/window/headless.h"
+#include "platform/window/zelkwin.h"
+#include "tabrino/app_hooks.h"
+#include "tabrino/busy_bracket.h"
+#include "tabrino/print_catalogue.h"
+#include "tabrino/print_list_driver.h"
+
+namespace tabrino {
+namespace {
+
+using kestravo::viewerState;
+
+constexpr const char* headerWord = "KESTRAVO";
+constexpr uint32_t resultVersion = 200;
+
+struct RunState {
+  bool reportWritten = false;
+  bool failed = false;   // the driver failed, or the run was aborted
+  feview::FEViewLayerList* layerList = nullptr;
+} run;
+
+// The program directory from the desktop; false without one, or with one
+// longer than the 260 characters the field holds.
+bool takeProgramPath() {
+  const char* path = CurOb_Programpath();
+  if (!path || !*path || std::strlen(path) >= sizeof viewerState.programPath) return false;
+  std::strcpy(viewerState.programPath, path);
+  return true;
+}
+
+// What the print-list run needs of the visualiser's modules: its own
+// application layer and catalogue, its busy bracket, the session text of the
+// print-file pass, the frame's information tables.
+void installServices() {
+  feview::appHooksInstaller = installAppHooksPL;
+  kestravo::setAppCatalogue(&printCatalogue().catalogue());
+  kestravo::setBusyDisplay({beginBusyPL, endBusyPL});
+  kestravo::installPrintShellHooks();
+  ui::installFrameInfoTables();
+  ui::installNodeInfoTables();
+}
+
+// The signal dialog's abort: the report, before the signal handling ends
+// the program with its exit code (3).
+void reportSignalAbort() {
+  kestravo::writePrintRecord("Die Erstellung der Drucklisten wurde abgebrochen.");
+  run.failed = true;
+  writeExitReport();
+}
+
+}  // namespace
+
+const char* exitReportText(int worstLevel, bool failed) {
+  if (!failed && worstLevel <= 0) return "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+  if (!failed && worstLevel == 1) return "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n";
+  return "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n";
+}
+
+void writeExitReport() {
+  if (run.reportWritten) return;
+  run.reportWritten = true;
+  Exit_Grafik_Mode();
+  FILE* report = kestravo::Open_Prefixed_File(".RQT", "w");
+  bool written = false;
+  if (report) {
+    written = std::fputs(exitReportText(kestravo::worstReportedLevel, run.failed), report) >= 0;
+    written = std::fclose(report) == 0 && written;
+  }
+  if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
+  if (kestravo::messageFile && kestravo::messageFile != stdout) std::fclose(kestravo::messageFile);
+  kestravo::messageFile = nullptr;
+}
+
+int onCloseWindowPL() {
+  Init_Message();
+  Fill_Message("      Soll die Erstellung");
+  Fill_Message("        der Drucklisten  ");
+  Fill_Message("      abgebrochen werden?");
+  Set_Message_Symbol(2, 1, 5, 5);
+  return Answer_is_Yes(1) ? 0x8000 : 0;
+}
+
+void abortListGen() {
+  reportSignalAbort();
+  std::exit(LISTGEN_ABORTED);
+}
+
+int mainListGen(int argc, char** argv) {
+  if (argc < 2 || !argv[1]) {
+    std::fputs("TABRINO: the object's path prefix is missing\n", stderr);
+    return LISTGEN_NO_ARGUMENT;
+  }
+  // A longer prefix would be cut, and the lists written beside another name.
+  if (std::strlen(argv[1]) > size_t(kestravo::dataNameMax)) {
+    std::fprintf(stderr, "TABRINO: the object's path prefix is longer than %d characters\n", kestravo::dataNameMax);
+    return LISTGEN_NO_ARGUMENT;
+  }
+  kestravo::installDesktopStdio();
+  if (!takeProgramPath()) {
+    std::fputs("TABRINO: the desktop gives no program directory\n", stderr);
+    return LISTGEN_NO_PROGRAM_PATH;
+  }
+  kestravo::Set_Project_Prefix(argv[1]);
+  if (Init_Grafik_Mode() != 0) {
+    std::fputs("TABRINO: the graphics mode cannot be started\n", stderr);
+    return LISTGEN_NO_GRAPHICS;
+  }
+  ui::setPrintToSelection(1);
+  QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
+  kestravo::setupScreenPL();
+  installServices();
+  toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);
+  std::atexit(writeExitReport);
+  kestravo::messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
+  toolkit::setErrorHandler(kestravo::writePrintMessage);
+  QMUSetCloseFct(onCloseWindowPL);
+  zw::set_close_action(abortListGen);
+  kestravo::installSignalHandlers(reportSignalAbort);
+
+  viewerState.systemWorld = kestravo::readSystemWorld(nullptr, true);
+  if (!viewerState.systemWorld) return LISTGEN_ABORTED;
+  viewerState.systemWorld->activate();
+  viewerState.userWorld = kestravo::attachUserWorld(viewerState.systemWorld, kestravo::readUserWorld(nullptr));
+
+  run.layerList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
+                                              resultVersion, resultVersion, nullptr, viewerState.resultSetHook);
+  const int code = runPrintLists(argc, argv, run.layerList);
+  if (code != LISTGEN_DONE) {
+    kestravo::writePrintRecord("Die Drucklisten konnten nicht vollständig erzeugt werden.");
+    run.failed = true;
+  }
+  return code;
+}
+
+}  // namespace tabrino

@@ -1,0 +1,59 @@
+// The print-list generator's end in the program's own process: the report
+// text for each outcome, the report written once however often the exit
+// report runs, and the close question's two answers.
+#include "tabrino/list_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "../kestravo/feview/feview_test_util.h"
+#include "kestravo/app/viewer_messages.h"
+#include "kestravo/core/datapath.h"
+#include "support/golden.h"
+#include "support/headless_screen.h"
+
+namespace tabrino {
+namespace {
+
+TEST(ListGeneratorReport, TheTextFollowsTheWorstLevelAndAFailedRun) {
+  const std::string ok = "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+  const std::string warned = "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n";
+  const std::string stopped = "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n";
+  const struct {
+    int level;
+    bool failed;
+    const std::string& text;
+  } cases[] = {{0, false, ok},     {1, false, warned},  {2, false, stopped}, {3, false, stopped},
+               {0, true, stopped}, {1, true, stopped}, {4, false, stopped}};
+  for (const auto& c : cases) EXPECT_EQ(exitReportText(c.level, c.failed), c.text) << c.level << " " << c.failed;
+}
+
+// The signal dialog's abort writes the report, and atexit runs it again:
+// the second run changes nothing, and the log is closed by the first.
+TEST(ListGeneratorReport, IsWrittenOnceAndClosesTheLog) {
+  feview_test::TempDir dir;
+  kestravo::Set_Project_Prefix((dir.path() + "/W").c_str());
+  kestravo::messageFile = std::fopen((dir.path() + "/W.EQT").c_str(), "w");
+  ASSERT_NE(kestravo::messageFile, nullptr);
+  kestravo::worstReportedLevel = 1;
+  writeExitReport();
+  EXPECT_EQ(kestravo::messageFile, nullptr);
+  kestravo::worstReportedLevel = 3;
+  writeExitReport();
+  EXPECT_EQ(zktest::read_file(dir.path() + "/W.RQT"), "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n");
+  kestravo::worstReportedLevel = 0;
+  kestravo::Set_Project_Prefix(nullptr);
+}
+
+TEST(ListGeneratorClose, YesClosesAndNoStays) {
+  zktest::open_headless_screen();
+  zktest::load_script("answer yes \"Soll die Erstellung\"\nanswer no \"abgebrochen werden?\"\n");
+  EXPECT_EQ(onCloseWindowPL(), 0x8000);
+  EXPECT_EQ(onCloseWindowPL(), 0);
+  zktest::close_headless_screen();
+}
+
+}  // namespace
+}  // namespace tabrino

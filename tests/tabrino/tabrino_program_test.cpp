@@ -1,0 +1,301 @@
+// The program TABRINO started through the launcher qmu on copies of the
+// example wall's results, headless: every way the start-up ends with its exit
+// code, log and status report; the window's close question and the signal
+// dialog answered both ways while the run goes on; a run under X11.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../kestravo/feview/feview_test_util.h"
+#include "support/golden.h"
+
+namespace tabrino {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string bin = std::string(ZK_BINARY_DIR) + "/bin";
+
+const std::string statOk = "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+const std::string statWarned = "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n";
+const std::string statAborted = "STAT 3\nHIST Drucklistenerzeugung abgebrochen.\nSAVE 4\n";
+
+// The example wall's result files, computed once by the engine stand-in.
+const fs::path& exampleResults() {
+  static feview_test::TempDir dir;
+  static const fs::path path = [] {
+    const std::string base = dir.path() + "/WAND1";
+    std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
+    return feview_test::runEngine(base) == 0 ? fs::path(dir.path()) : fs::path();
+  }();
+  return path;
+}
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // standard output and error
+  std::string trace;
+  bool hasLog = false, hasReport = false;
+  std::string log, report;
+};
+
+class TabrinoProgram : public ::testing::Test {
+ public:
+  void SetUp() override { freshCopy(); }
+
+  // A new directory with the results and the selection files.
+  void freshCopy() {
+    ASSERT_FALSE(exampleResults().empty()) << "the engine stand-in did not compute the example wall";
+    dirHolder = std::make_unique<feview_test::TempDir>();
+    for (const auto& entry : fs::directory_iterator(exampleResults()))
+      fs::copy_file(entry.path(), dir().path() + "/" + entry.path().filename().string());
+    // The selection files the calculation program copies beside the project.
+    for (const char* name : {"L000.PSL", "S000.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/AAAA" + name[0] + "080.PSL", base() + name);
+  }
+  const feview_test::TempDir& dir() const { return *dirHolder; }
+  std::string base() const { return dir().path() + "/WAND1"; }
+
+  // qmu with the options and the environment, on the object, headless with
+  // the script (none when empty).
+  Outcome run(const std::string& script, const std::string& options = "", const std::string& env = "") {
+    const std::string scriptPath = dir().path() + "/run.script", out = dir().path() + "/out.txt",
+                      trace = dir().path() + "/trace.txt";
+    std::remove(trace.c_str());
+    fs::remove(base() + ".EQT");
+    fs::remove(base() + ".RQT");
+    std::string vars = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 ";
+    if (!script.empty()) {
+      std::ofstream(scriptPath) << script;
+      vars += "ZK_WINDOW_SCRIPT=" + scriptPath + " ";
+    }
+    const std::string command = "cd " + dir().path() +
+                                " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER "
+                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
+                                vars + env + " " + bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() +
+                                " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
+    const int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = zktest::read_file(out);
+    r.trace = fs::exists(trace) ? zktest::read_file(trace) : "";
+    r.hasLog = fs::exists(base() + ".EQT");
+    r.hasReport = fs::exists(base() + ".RQT");
+    if (r.hasLog) r.log = zktest::read_file(base() + ".EQT");
+    if (r.hasReport) r.report = zktest::read_file(base() + ".RQT");
+    return r;
+  }
+
+  std::unique_ptr<feview_test::TempDir> dirHolder;
+};
+
+TEST_F(TabrinoProgram, AnArgumentThatCannotBeUsedEndsWithCode1AndLeavesNoFiles) {
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/TABRINO 2>/dev/null").c_str())), 1);
+  const std::string out = dir().path() + "/err.txt";
+  const std::string longPrefix = dir().path() + "/" + std::string(261, 'x');
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/TABRINO " + longPrefix + " 2>" + out).c_str())), 1);
+  EXPECT_NE(zktest::read_file(out).find("longer than 260"), std::string::npos) << zktest::read_file(out);
+  for (const auto& entry : fs::directory_iterator(dir().path())) {
+    EXPECT_NE(entry.path().extension(), ".EQT");
+    EXPECT_NE(entry.path().extension(), ".RQT");
+  }
+}
+
+struct StartCase {
+  const char* what;
+  std::function<void(TabrinoProgram&)> prepare;
+  std::string options, env;
+  int code;
+  const char* log;       // a text the log holds; null: no log is written
+  std::string report;    // empty: no report is written
+};
+
+TEST_F(TabrinoProgram, EachFailingStartEndsWithItsCodeLogAndReport) {
+  const std::string system = zktest::read_file(base() + "SYST.QTV");
+  ASSERT_EQ(system.rfind("KESTRAVO 200", 0), 0u) << system.substr(0, 20);
+  auto systemFile = [](std::string bytes) {
+    return [bytes](TabrinoProgram& t) {
+      fs::remove(t.base() + "SYST.QTV");
+      if (!bytes.empty()) std::ofstream(t.base() + "SYST.QTV", std::ios::binary) << bytes;
+    };
+  };
+  auto nothing = [](TabrinoProgram&) {};
+  const StartCase cases[] = {
+      {"no program path", nothing, "--program-path=", "", 2, nullptr, ""},
+      {"an over-long program path", nothing, "--program-path=/" + std::string(300, 'p'), "", 2, nullptr, ""},
+      {"no graphics", nothing, "", "ZK_WINDOW=x11 DISPLAY=", 3, nullptr, ""},
+      {"no system file", systemFile(""), "", "", 3, "Es sind keine Ergebnisse vorhanden.", statAborted},
+      {"version 201", systemFile("KESTRAVO 201" + system.substr(12)), "", "", 3,
+       "Unzulaessige Version der Eingabedateien (System 2.00).", statAborted},
+      {"version 199", systemFile("KESTRAVO 199" + system.substr(12)), "", "", 3, "(System 2.00)", statAborted},
+      {"another header word", systemFile("KASTRAVO 200" + system.substr(12)), "", "", 3,
+       "Es sind keine Ergebnisse vorhanden.", statAborted},
+      {"a system cut short", systemFile(system.substr(0, system.size() / 3)), "", "", 3,
+       "Fehler beim Lesen der Eingabedatei (System).", statAborted},
+      {"no selection files",
+       [](TabrinoProgram& t) {
+         fs::remove(t.base() + "L000.PSL");
+         fs::remove(t.base() + "S000.PSL");
+         fs::create_directory(t.dir().path() + "/program");
+         for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF"})
+           fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, t.dir().path() + "/program/" + name);
+       },
+       "--program-path={dir}/program", "", 1, "Die Drucklisten konnten nicht vollständig erzeugt werden.", statAborted},
+  };
+  for (const StartCase& c : cases) {
+    freshCopy();
+    c.prepare(*this);
+    std::string options = c.options;  // {dir}: this case's directory
+    if (const size_t at = options.find("{dir}"); at != std::string::npos) options.replace(at, 5, dir().path());
+    const Outcome r = run("", options, c.env);
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output;
+    EXPECT_EQ(r.hasLog, c.log != nullptr) << c.what;
+    if (c.log) {
+      EXPECT_NE(r.log.find(c.log), std::string::npos) << c.what << "\n" << r.log;
+    }
+    EXPECT_EQ(r.report, c.report) << c.what;
+    EXPECT_EQ(r.hasReport, !c.report.empty()) << c.what;
+  }
+}
+
+// The user's cuts: missing, whole, with another header word, cut short. The
+// run goes on in each case; a user file that cannot be used is warned about
+// (STAT 2) and left as it is.
+TEST_F(TabrinoProgram, TheUserFileNeverStopsTheRun) {
+  const std::string system = zktest::read_file(base() + "SYST.QTV");
+  const std::string whole = "KESTRAVO 200\n\xAE" "FEViewWorld\xAF \xAE" "1\xAF\n\xAEMeine Schnitte\xAF\n0\n";
+  const struct {
+    const char* what;
+    std::string user;  // empty: none
+    const char* log;   // the warning; null: the log stays empty
+    const std::string& report;
+  } cases[] = {
+      {"no user file", "", nullptr, statOk},
+      {"a whole user file", whole, nullptr, statOk},
+      {"another header word", "KASTRAVO" + whole.substr(8), "Unzulaessige Version der Eingabedateien", statWarned},
+      {"a user file cut short", system.substr(0, system.size() / 2), "Fehler beim Lesen der Eingabedatei", statWarned},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    if (!c.user.empty()) std::ofstream(base() + "USER.QTI", std::ios::binary) << c.user;
+    const Outcome r = run("");
+    EXPECT_EQ(r.code, 0) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, c.report) << c.what;
+    if (c.log) {
+      EXPECT_NE(r.log.find(c.log), std::string::npos) << c.what << "\n" << r.log;
+      EXPECT_NE(r.log.find("USER.QTI"), std::string::npos) << c.what << "\n" << r.log;
+    } else {
+      EXPECT_EQ(r.log, "") << c.what;
+    }
+    if (!c.user.empty()) {
+      EXPECT_EQ(zktest::read_file(base() + "USER.QTI"), c.user) << c.what;
+    }
+    EXPECT_TRUE(fs::exists(base() + "_DRL.OLI")) << c.what;
+  }
+}
+
+// The window's close box during a run asks whether to stop: no lets the run
+// end normally, yes ends it at once with STAT 3 and exit code 3. The
+// signal dialog after SIGINT: ignore goes on, abort ends as yes does.
+TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
+  const std::string shots = dir().path();
+  const struct {
+    const char* what;
+    std::string script;
+    int code;
+    const std::string& report;
+    bool listsWritten;
+  } cases[] = {
+      {"close, no",
+       "screenshot \"" + shots + "/run.png\"\nclose\nscreenshot \"" + shots +
+           "/close.png\"\nanswer no \"Soll die Erstellung\"\n",
+       0, statOk, true},
+      {"close, yes", "close\nanswer yes \"abgebrochen werden?\"\n", 3, statAborted, false},
+      {"signal, ignore",
+       "signal INT\nsheet \"SIGNAL EMPFANGEN\"\nscreenshot \"" + shots + "/signal.png\"\nbutton 1\n", 0, statOk,
+       true},
+      {"signal, abort", "signal INT\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 3, statAborted, false},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = run(c.script);
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.trace;
+    EXPECT_EQ(r.report, c.report) << c.what;
+    if (c.code == 3) {
+      EXPECT_NE(r.log.find("Die Erstellung der Drucklisten wurde abgebrochen."), std::string::npos) << c.what;
+      // Ended before the driver: no list written, and the old one removed.
+      EXPECT_EQ(fs::exists(base() + "_DRL.OLI"), c.listsWritten) << c.what;
+    } else {
+      EXPECT_EQ(r.log, "") << c.what;
+      EXPECT_TRUE(fs::exists(base() + "_DRL.OLI")) << c.what;
+    }
+    EXPECT_EQ(r.trace.find("unscripted"), std::string::npos) << c.what << r.trace;
+    fs::remove(base() + "_DRL.OLI");
+  }
+  for (const char* shot : {"/run.png", "/close.png", "/signal.png"}) EXPECT_TRUE(fs::exists(shots + shot)) << shot;
+}
+
+// Hostile item, category, definition, selection and choice files: each is
+// refused or read as far as it goes, and the run ends with its exit code and
+// the report that goes with it, never with a crash (nor, under the sanitizer
+// preset, a finding). A failed run reports STAT 3; a run that ends with 0
+// has written its report without STAT 3.
+TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
+  const std::string program = "/program/", data = "/WAND1";
+  const struct {
+    const char* what;
+    std::string file;  // below the case's directory
+    std::string bytes;
+    int code;
+  } cases[] = {
+      {"item file: a huge count", program + "PRV00080.DEF", "99999999999 1\n", 1},
+      {"item file: an over-long name", program + "PRV00080.DEF", "1 1\n" + std::string(300, 'x') + "\n", 1},
+      {"item file: a name with directories", program + "PRV00080.DEF", "1 1\n../../x\n0 0 0 A*.QTV\n", 1},
+      {"category file: a huge count", program + "QTV00080.DEF", "999999999\n", 0},
+      {"category file: an unterminated name", program + "QTV00080.DEF", "3\n\xAEunterminated", 0},
+      {"definitions: junk", program + "OBJS0080.PSL", std::string("\x01\xFF\xAE\x00junk", 9), 1},
+      {"definitions: a huge count", program + "OBJS0080.PSL", "\xAE" "A\xAF \xAE" "B\xAF\n2000000000\n", 1},
+      {"definitions: an over-long word", program + "L0000080.PSL", "\xAE" + std::string(5000, 'x') + "\n", 1},
+      {"list selection: a huge count", data + "L000.PSL", "2000000000 2000000000\n", 0},
+      {"list selection: junk", data + "L000.PSL", std::string("\xAE\xAF\xAE\x00\x7F", 5), 0},
+      {"choices: a huge count", data + "S000.PSL", "2000000000\n", 0},
+      {"choices: deep nesting", data + "S000.PSL", std::string(3000, '\xAE') + "\n", 0},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    fs::create_directory(dir().path() + "/program");
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
+                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, dir().path() + "/program/" + name);
+    std::ofstream(dir().path() + c.file, std::ios::binary | std::ios::trunc) << c.bytes;
+    const Outcome r = run("", "--program-path=" + dir().path() + "/program");
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, c.code == 0 ? statOk : statAborted) << c.what << "\n" << r.log;
+    EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << c.what << "\n" << r.output;
+  }
+}
+
+// Under an X server the window shows while the run lasts.
+TEST_F(TabrinoProgram, RunsWithItsWindowUnderX11) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string trace = dir().path() + "/x11_trace.txt";
+  const std::string command = "cd " + dir().path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
+                              "-u ZK_WINDOW_SCRIPT /usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 " +
+                              "ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
+                              "/qmu --root " ZK_SOURCE_DIR "/data TABRINO " + base() + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << zktest::read_file(trace);
+  EXPECT_NE(zktest::read_file(trace).find("screen 860x635 x11"), std::string::npos) << zktest::read_file(trace);
+  EXPECT_EQ(zktest::read_file(base() + ".RQT"), statOk);
+}
+
+}  // namespace
+}  // namespace tabrino
