@@ -747,6 +747,9 @@ std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
 // the paper's right edge.
 TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
   copy_example();
+  // As the desktop starts STELVO: application 80, whose print items the
+  // print-list generator that the print program starts reads.
+  env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
   Outcome r = run("button 11\nwait 3000\nkey Esc\n" + std::string(kEndeNoSave));
   ASSERT_EQ(r.code, 0) << r.err << r.trace;
   ASSERT_EQ(Init_RFont(), 0);
@@ -755,7 +758,8 @@ TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
     const oliview::Document doc = oliview::read_list(base_ + suffix, base_);
     ASSERT_TRUE(doc.readable) << suffix;
     for (const oliview::Block& b : doc.blocks)
-      for (const std::string& line : b.lines) EXPECT_EQ(line.find("[Eingebundene Datei fehlt"), std::string::npos);
+      for (const std::string& line : b.lines)
+        EXPECT_EQ(line.find("[Eingebundene Datei fehlt"), std::string::npos) << suffix << ": " << line;
     const auto n = Heading_Numbers(doc);
     numbers.insert(numbers.end(), n.begin(), n.end());
     // Each item of each page drawn alone, so that a failure names its line.

@@ -335,8 +335,11 @@ TEST_F(EngineEingabe, FrameMemberOptionsAndChecks) {
   // The second engine file is empty; the templates were copied.
   EXPECT_TRUE(rt::file_exists((dir_ + "/WAND1BRESKA.EIN").c_str()));
   EXPECT_EQ(zktest::read_file(dir_ + "/WAND1BRESKA.EIN"), "");
-  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1L000.PSL"), "0 0\n");
-  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1S000.PSL"), "-1\n");
+  // The templates are copied whole.
+  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1L000.PSL"),
+            zktest::read_file(ZK_SOURCE_DIR "/data/program/AAAAL080.PSL"));
+  EXPECT_EQ(zktest::read_file(dir_ + "/WAND1S000.PSL"),
+            zktest::read_file(ZK_SOURCE_DIR "/data/program/AAAAS080.PSL"));
 }
 
 TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {
