@@ -146,6 +146,9 @@ TEST_F(KestravoProgram, TheExampleScriptEndsWithThePictureInThePrintFile) {
   for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
     EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + png + ".png")) << png;
   EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", contentOf(base() + "_QTV.OLI"));
+  // The print file made anew is reported to the desktop, which shows it.
+  EXPECT_EQ(contentOf(base() + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n");
+  EXPECT_NE(r.output.find("status report"), std::string::npos) << r.output;
 }
 
 TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
