@@ -133,24 +133,26 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
   EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
 }
 
-// A new window size lays the screen out again before the graphic view runs
-// on; the mode loop runs the table and the line-graphics screen and comes
-// back to the graphic view after each.
 // The example script on its own: the screens with their screenshots, the
-// printer sheet keeping the picture in the print selection, and "Ende" with
-// the print file made from the print selection, holding the picture's
-// graphic section.
-TEST_F(KestravoProgram, TheExampleScriptEndsWithThePictureInThePrintFile) {
+// printer sheet keeping the picture in the print selection, the table and
+// the line-graphics screen keeping theirs, and "Ende" with the print file
+// made from the print selection, holding the three in that order.
+TEST_F(KestravoProgram, TheExampleScriptEndsWithWhatItKeptInThePrintFile) {
   const Outcome r = run(contentOf(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
     EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + png + ".png")) << png;
-  EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", contentOf(base() + "_QTV.OLI"));
+  const std::string kept = contentOf(base() + "_QTV.OLI");
+  EXPECT_EQ(zktest::first_out_of_order(kept, {"#SHOWGRAFIC", "#SHOWTABLE", "Stabzug 1 Wand", "#SHOWXYPLOT"}), "");
+  EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", kept);
   // The print file made anew is reported to the desktop, which shows it.
   EXPECT_EQ(contentOf(base() + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n");
   EXPECT_NE(r.output.find("status report"), std::string::npos) << r.output;
 }
 
+// A new window size lays the screen out again before the graphic view runs
+// on; the mode loop runs the table and the line-graphics screen and comes
+// back to the graphic view after each.
 TEST_F(KestravoProgram, AResizeLaysTheScreenOutAgainAndTheScreensFollowEachOther) {
   const std::string png = dir.path() + "/resized.png";
   const Outcome r = run("resize 900 700\nscreenshot \"" + png +

@@ -244,18 +244,23 @@ TEST_F(StelvoProgram, TheExampleScriptEditsEveryPartAndSavesIt) {
   EXPECT_EQ(point.Umfang.Eintrag[1], 1);
 }
 
-// "Ergebnisvisualisierung" after the internal stability: STELVO starts the
-// visualiser KESTRAVO of the built programs on the results and waits; the
-// visualiser runs its own script (never STELVO's), shows the graphic view,
-// the table and the line-graphics screen and ends with its settings saved;
-// STELVO ends
-// without saving.
-TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
+// The example's result script: "Ergebnisvisualisierung" after the internal
+// stability starts the visualiser KESTRAVO of the built programs on the
+// results and waits; the visualiser runs its own script (never STELVO's),
+// shows the graphic view, the table and the line-graphics screen, keeps a
+// picture, a table and a line graphic for printing and ends with its
+// settings saved. The internal stability computed again lists them;
+// "Ergebnisse drucken" has the print-list generator write its print lists
+// and prints the report; STELVO ends without saving.
+TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   copy_example();
   // As the desktop starts STELVO: application 80, which the visualiser
   // inherits and whose category file it reads.
   env_["QMU_CUROB_APPLICATION_NUMBER"] = "80";
   env_["ZK_WINDOW_SCRIPT_KESTRAVO"] = kSource + "/examples/WAND1_kestravo.script";
+  const std::string printed = dir_ + "/gedruckt.txt";
+  env_["VASKORIN_LOG"] = printed;
+  std::remove(printed.c_str());
   Outcome r = run({base_}, zktest::read_file(kSource + "/examples/WAND1_ergebnisse.script"));
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
@@ -264,6 +269,45 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsOpenInTheVisualiser) {
   EXPECT_EQ(_access((base_ + "QTV.INI").c_str(), 0), 0);
   EXPECT_EQ(_access((base_ + "QTVS.INI").c_str(), 0), 0);
   EXPECT_EQ(zktest::read_file(inp()), example_);
+
+  // The print file: the picture, the table and the line graphic the
+  // visualiser kept, made anew by the print-list generator from the print
+  // selection.
+  const std::string kept = zktest::read_file(base_ + "_QTV.OLI");
+  EXPECT_EQ(zktest::first_out_of_order(kept, {"#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen", "#SHOWGRAFIC",
+                                              "#SHOWTABLE", "Linientabelle B_DEFORM", "#SHOWXYPLOT"}),
+            "");
+  EXPECT_GOLDEN_IN("stelvo_program", "WAND1_QTV.OLI", kept);
+  // The second calculation's list includes them after the engine's lists.
+  const oliview::Document internal = oliview::read_list(base_ + "_ISH.OLI", base_);
+  ASSERT_TRUE(internal.readable);
+  EXPECT_NE(std::find(internal.files.begin(), internal.files.end(), base_ + "_QTV.OLI"), internal.files.end());
+  bool table = false;
+  for (const oliview::Block& b : internal.blocks)
+    for (const std::string& line : b.lines) table = table || line.find("Linientabelle B_DEFORM") != std::string::npos;
+  EXPECT_TRUE(table);
+
+  // "Ergebnisse drucken": the print-list generator succeeded with an empty
+  // log and left no scratch file; its print list holds, for each load
+  // combination of the example, the tables and pictures of the result set.
+  EXPECT_EQ(zktest::read_file(base_ + ".RQT"), "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n");
+  EXPECT_EQ(zktest::read_file(base_ + ".EQT"), "");
+  const std::string lists = zktest::read_file(base_ + "_DRL.OLI");
+  for (int k = 1; k <= 5; ++k) {
+    const std::string set = "#CONTENTS\n RUN_ROFA: Lastbilder " + std::to_string(k) + ": Kombination " +
+                            std::to_string(k) + "\n";
+    EXPECT_EQ(zktest::first_out_of_order(lists, {set.c_str(), "#SHOWTABLE", "#SHOWGRAFIC"}), "") << k;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name.find(".TMP") == std::string::npos && name.find(".tmp") == std::string::npos &&
+                name.find('~') == std::string::npos)
+        << name;
+  }
+  // The report: STELVO's three lists, then the print lists, each printed.
+  EXPECT_EQ(zktest::read_file(printed), base_ + "\n" + base_ + "_sys.oli\n" + base_ + "_ash.oli\n" + base_ +
+                                            "_ISH.OLI\n" + base_ + "_DRL.OLI\n");
+  EXPECT_GT(std::filesystem::file_size(base_ + "_Bericht.pdf"), 100000u);
 }
 
 // The main screen derives the earth-pressure geometry on every pass: after
