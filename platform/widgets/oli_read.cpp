@@ -204,6 +204,17 @@ class Reader {
  public:
   Reader(Document& doc, const std::string& prefix) : doc_(doc), prefix_(prefix) {}
 
+  // The program list header "%EXEC%\<program>\HEADER.OLI" that print
+  // files include belongs to the desktop's installation; where it has none,
+  // the list goes on without it and without a notice (it adds no result).
+  bool absent_program_header(const std::string& name) const {
+    if (name.size() < 17 || strncasecmp(name.c_str(), "%EXEC%", 6) != 0 ||
+        strcasecmp(name.c_str() + name.size() - 11, "\\HEADER.OLI") != 0)
+      return false;
+    std::string bytes;
+    return read_bytes(resolve_placeholders(name, prefix_), bytes, 0) == Read_Result::Missing;
+  }
+
   void read_file(const std::string& name, const std::string& shown, int depth) {
     std::string key = rt::map_path(name);
     if (std::find(stack_.begin(), stack_.end(), key) != stack_.end()) {
@@ -290,7 +301,8 @@ class Reader {
       } else if (kw == "INCLUDE") {
         if (i < L.size() && !is_directive(L[i])) {
           std::string name = trim(L[i++]);
-          if (!name.empty()) read_file(resolve_placeholders(name, prefix_), name, depth + 1);
+          if (!name.empty() && !absent_program_header(name))
+            read_file(resolve_placeholders(name, prefix_), name, depth + 1);
         }
       } else if (kw == "LIBMASK") {
         if (i < L.size() && !is_directive(L[i])) mask(trim(L[i++]));

@@ -341,6 +341,38 @@ struct Scratch_Dir {
 // A FIFO or a device named as include or symbol is refused at once (the
 // viewer would wait for a writer forever); a symbol name never leaves the
 // symbol directory. Each refusal is a line on the page.
+// A print file includes the program's list header from the desktop's EXEC
+// directory: an installed one is read, a missing one is left out without a
+// notice; any other missing include, there or in the project, is named.
+TEST(OliRead, AMissingProgramHeaderIsLeftOutQuietly) {
+  Scratch_Dir d;
+  ASSERT_FALSE(d.path.empty());
+  ASSERT_EQ(::mkdir((d.path + "/KESTRAVO").c_str(), 0700), 0);
+  d.file("KESTRAVO/HEADER.OLI", "\n#CONTENTS\n Kopf\n");
+  d.file("stelvo", "a program, not a folder");
+  ::setenv("EXEC", d.path.c_str(), 1);
+  const struct {
+    const char* include;
+    const char* notice;  // "" : none
+    size_t files;
+  } cases[] = {
+      {"%EXEC%\\KESTRAVO\\HEADER.OLI", "", 2},
+      {"%EXEC%\\stelvo\\HEADER.OLI", "", 1},
+      {"%EXEC%\\TABRINO\\header.oli", "", 1},
+      {"%EXEC%\\TABRINO\\KOPF.OLI", "[Eingebundene Datei fehlt: %EXEC%\\TABRINO\\KOPF.OLI]", 1},
+      {"%PROJ%HEADER.OLI", "[Eingebundene Datei fehlt: %PROJ%HEADER.OLI]", 1},
+  };
+  for (const auto& c : cases) {
+    const Document doc = read_list(d.file("liste.oli", std::string("\n#INCLUDE\n") + c.include + "\nText\n"), d.path + "/");
+    std::string notices;
+    for (const Block& b : doc.blocks)
+      if (b.kind == BlockKind::Notice) notices += b.lines.empty() ? "" : b.lines[0];
+    EXPECT_EQ(notices, c.notice) << c.include;
+    EXPECT_EQ(doc.files.size(), c.files) << c.include;
+  }
+  ::unsetenv("EXEC");
+}
+
 TEST(OliHostile, IncludesAndSymbolsAreRegularFilesInsideTheirPlace) {
   Scratch_Dir d;
   ASSERT_FALSE(d.path.empty());
