@@ -46,7 +46,8 @@
 //   answer ok|yes|no ["TEXT"]
 //                         answers the next message box; with TEXT the box's
 //                         lines (joined by line feeds) must contain it
-//   screenshot FILE       saves the current frame as PNG
+//   screenshot FILE       saves the current frame as PNG (the trace gets the
+//                         lines "screenshot FILE" and "title FRAME-TITLE")
 //   status "TEXT"         the status line must contain TEXT now
 //   signal INT|TERM       the program sends itself SIGINT or SIGTERM now (its
 //                         handler records it; the next wait, or Serve_Window,

@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/desktop/qmu.h"
 #include "platform/window/internal.h"
 #include "platform/window/message.h"
 
@@ -318,6 +319,9 @@ bool run_immediate_step(const ScriptStep& s) {
     if (!save_screenshot(path)) script_failure(kExitScriptFailed, "script line " + std::to_string(s.line) +
                                                                       ": screenshot " + s.args[0] + " not written");
     trace("screenshot", s.args[0]);
+    // The window's title goes with the picture (a headless frame has no
+    // title bar to show it).
+    trace("title", QMUGetFrameTitle());
     return true;
   }
   if (s.verb == "signal") {

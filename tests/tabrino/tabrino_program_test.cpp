@@ -240,6 +240,9 @@ TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
     fs::remove(base() + "_DRL.OLI");
   }
   for (const char* shot : {"/run.png", "/close.png", "/signal.png"}) EXPECT_TRUE(fs::exists(shots + shot)) << shot;
+  // The window is titled with the object's base name.
+  const Outcome titled = run("screenshot \"" + shots + "/titled.png\"\n");
+  EXPECT_NE(titled.trace.find("screenshot " + shots + "/titled.png\ntitle WAND1\n"), std::string::npos) << titled.trace;
 }
 
 // Hostile item, category, definition, selection and choice files: each is
