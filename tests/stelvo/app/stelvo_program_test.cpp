@@ -308,6 +308,25 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   EXPECT_EQ(zktest::read_file(printed), base_ + "\n" + base_ + "_sys.oli\n" + base_ + "_ash.oli\n" + base_ +
                                             "_ISH.OLI\n" + base_ + "_DRL.OLI\n");
   EXPECT_GT(std::filesystem::file_size(base_ + "_Bericht.pdf"), 100000u);
+
+  // On their own, the engine and then TABRINO through the launcher write the
+  // same print lists again (STELVO removed the results and the project's
+  // selection copies: the program directory's defaults are the same
+  // templates); only the list header's include may differ (it names the
+  // program the desktop started).
+  const std::string launch = "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
+                             "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
+                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " ";
+  ASSERT_EQ(std::system((launch + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((launch + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
+  EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
+  std::string again = zktest::read_file(base_ + "_DRL.OLI"), first = lists;
+  for (std::string* text : {&again, &first}) {
+    const std::string include = "\n#INCLUDE\n";
+    const size_t end = text->find("HEADER.OLI\n");
+    if (text->compare(0, include.size(), include) == 0 && end != std::string::npos) text->erase(0, end + 11);
+  }
+  EXPECT_TRUE(again == first);
 }
 
 // The main screen derives the earth-pressure geometry on every pass: after
