@@ -84,7 +84,8 @@ std::string launcher_help() {
        "Plays the desktop for one program: sets the desktop directories and the\n"
        "current object in the environment, starts PROGRAM with OBJECT-PATH as its\n"
        "first argument (never through a shell), waits for it, prints the status\n"
-       "report it left (OBJECT-PATH.RQT) if any, and returns the program's exit code.\n"
+       "report it left (OBJECT-PATH.RQT, removed before the start) if any, and\n"
+       "returns the program's exit code.\n"
        "\n"
        "Each value comes from its option, else from the environment variable of the\n"
        "same meaning when already set, else from the default. ROOT is --root, else\n"
@@ -185,6 +186,9 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
   std::vector<const char*> argv = {file.c_str(), object.c_str()};
   for (size_t i = 2; i < rest.size(); ++i) argv.push_back(rest[i].c_str());
   argv.push_back(nullptr);
+  // The status report shown afterwards must be this run's: one an earlier
+  // program left would otherwise stand for a run that wrote none.
+  std::remove(rt::map_path(object + ".RQT").c_str());
   int code = QMUSpawnv(0, file.c_str(), argv.data());
   if (code < 0) {
     std::fprintf(stderr, "qmu: %s could not be started or did not end normally\n", file.c_str());

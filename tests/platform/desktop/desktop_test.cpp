@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ class DesktopTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const char* v : {"QMU_PROBE_OUT", "QMU_PROBE_EXIT", "QMU_PROBE_ENV", "QMU_PROBE_TITLE",
-                          "QMU_PROBE_RELEASE", "QMU_WINDOW_DIR"})
+                          "QMU_PROBE_RELEASE", "QMU_PROBE_REPORT", "QMU_WINDOW_DIR"})
       ::unsetenv(v);
     rt::remove_tree(dir_);
   }
@@ -210,7 +211,10 @@ TEST_F(DesktopTest, CopyAndRemove) {
 TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
   std::string prog = link("stelvo");
   std::string object = dir_ + "/WAND1";
-  std::ofstream(object + ".RQT") << "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n";
+  // The report the program leaves is shown; one left by an earlier run is
+  // not this run's (checked below).
+  std::ofstream(object + ".RQT") << "STAT 3\nHIST alt\n";
+  ::setenv("QMU_PROBE_REPORT", "STAT 1\nHIST Drucklisten erzeugt.\nSAVE 4\n", 1);
   ::setenv("QMU_PROBE_ENV",
            "DATA EXEC TEMP DRAM QMU_CUROB_PROGRAMPATH QMU_CUROB_PRIVAT_DATAPATH "
            "QMU_CUROB_APPLICATION_NUMBER QMU_CUROB_BASICNAME QMU_SCREEN MENUE.CI",
@@ -233,6 +237,13 @@ TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
                                 "QMU_CUROB_APPLICATION_NUMBER=80\nQMU_CUROB_BASICNAME=WAND1\n"
                                 "QMU_SCREEN=860x635\nMENUE.CI=1 2 3\n");
   ::unsetenv("MENUE.CI");
+
+  // A run that leaves no report shows none, not the earlier run's.
+  ::unsetenv("QMU_PROBE_REPORT");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, object}, dir_ + "/qmu"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(std::filesystem::exists(object + ".RQT"));
 }
 
 // The wall program, its visualiser and its print-list generator are

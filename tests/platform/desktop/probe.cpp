@@ -46,6 +46,14 @@ const bool probe_ran = [] {
   while (std::getline(cmd, arg, '\0')) f << "[" << arg << "]\n";
   split_env(std::getenv("QMU_PROBE_ENV"), f);
   f.close();
+  // The status report a program leaves beside its object (the first argument).
+  if (const char* report = std::getenv("QMU_PROBE_REPORT")) {
+    std::ifstream again("/proc/self/cmdline", std::ios::binary);
+    std::string object;
+    std::getline(again, object, '\0');
+    std::getline(again, object, '\0');
+    std::ofstream(object + ".RQT", std::ios::binary) << report;
+  }
   if (const char* title = std::getenv("QMU_PROBE_TITLE")) {
     QMUSetFrameTitle(title);
     const char* release = std::getenv("QMU_PROBE_RELEASE");

@@ -2,7 +2,8 @@
 // it writes its arguments (one per line, each between '[' and ']') and the
 // variables named in QMU_PROBE_ENV to that file before main, then exits with
 // QMU_PROBE_EXIT. QMU_PROBE_TITLE makes it publish a frame title and wait
-// until the file named by QMU_PROBE_RELEASE exists.
+// until the file named by QMU_PROBE_RELEASE exists; QMU_PROBE_REPORT is the
+// status report it writes to "<first argument>.RQT".
 #pragma once
 
 #include <string>
