@@ -150,6 +150,41 @@ TEST_F(KestravoProgram, TheExampleScriptEndsWithWhatItKeptInThePrintFile) {
   EXPECT_NE(r.output.find("status report"), std::string::npos) << r.output;
 }
 
+// "Ende" with the settings kept: the next start shows the result set chosen
+// in the last one (in the result-set selectors of the tool bar and in the
+// status line), not the system the first start shows.
+TEST_F(KestravoProgram, TheNextStartShowsTheResultSetTheLastOneLeft) {
+  const std::string ende = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  const std::string first = dir.path() + "/first.png", chosen = dir.path() + "/chosen.png",
+                    next = dir.path() + "/next.png";
+  Outcome r = run("screenshot \"" + first + "\"\nmenu \"Auswahl\" \"Ergebnisse\" \"1: Ergebnisse\"\n"
+                  "move 300 200\nclick 388 247\nmove 500 300\nscreenshot \"" + chosen + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  r = run("move 500 300\nscreenshot \"" + next + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned> pixels;
+  } shots[3];
+  const std::string* paths[] = {&first, &chosen, &next};
+  for (int k = 0; k < 3; ++k) ASSERT_TRUE(zw::read_png(*paths[k], shots[k].width, shots[k].height, shots[k].pixels));
+  // The tool bar's selectors (right of x 690, above y 45) and the status line
+  // (below y 615).
+  const auto same = [&](const Picture& a, const Picture& b) {
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const bool selectors = x >= 690 && y < 45, status = y >= 615;
+        const size_t i = size_t(y) * size_t(a.width) + size_t(x);
+        if ((selectors || status) && a.pixels[i] != b.pixels[i]) return false;
+      }
+    return true;
+  };
+  ASSERT_EQ(shots[0].pixels.size(), shots[1].pixels.size());
+  ASSERT_EQ(shots[1].pixels.size(), shots[2].pixels.size());
+  EXPECT_FALSE(same(shots[0], shots[1])) << "choosing a result set changes what the selectors show";
+  EXPECT_TRUE(same(shots[1], shots[2]));
+}
+
 // A new window size lays the screen out again before the graphic view runs
 // on; the mode loop runs the table and the line-graphics screen and comes
 // back to the graphic view after each.
