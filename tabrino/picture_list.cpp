@@ -65,28 +65,6 @@ void setSizeFactors(const PictureSizeFactors& f) {
   view::printerSizeFactors[1] = f.second;
 }
 
-// The plot values and size factors a picture sets, given back when it is
-// written: they are globals of the picture writer, and the print-file pass
-// after the lists must draw the stored views with the values the visualiser
-// drew them with, not with those of the last picture list.
-class PlotStateGuard {
- public:
-  PlotStateGuard()
-      : factors_{view::printerSizeFactors[0], view::printerSizeFactors[1]},
-        values_{kestravo::plotLabelColour, kestravo::plotLineWidth, kestravo::plotEdgeWidth} {}
-  ~PlotStateGuard() {
-    view::printerSizeFactors[0] = factors_[0];
-    view::printerSizeFactors[1] = factors_[1];
-    setPlotValues(values_[0], values_[1], values_[2]);
-  }
-  PlotStateGuard(const PlotStateGuard&) = delete;
-  PlotStateGuard& operator=(const PlotStateGuard&) = delete;
-
- private:
-  float factors_[2];
-  int32_t values_[3];
-};
-
 bool writeDeformedSystem(FILE* listFile, geometry::GeoGroup* group, const PictureListData& d, ui::SystemProps& sys,
                          view::PrinterProps& prt, float s) {
   if (!d.deformation || !d.row) return false;
@@ -217,7 +195,6 @@ bool writeObjectListHook(FILE* listFile, geometry::Geometric* object, void* data
   ui::SystemProps& sys = *d->view->systemProps;
   view::PrinterProps& prt = *d->view->printerProps;
 
-  const PlotStateGuard keep;
   const float s = relativeBeamLength(object);
   if (d->deformation) d->deformation->update(group, untitled);
   if (d->limitLines) d->limitLines->update(group, untitled);
