@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../kestravo/feview/feview_test_util.h"
 #include "frame_fixture.h"
@@ -382,6 +384,19 @@ TEST_F(Descriptions, TableWriterBindsTheBeamAndLeavesOutTheSetName) {
   EXPECT_EQ(props.boundGroup, beam->asGroup());
   EXPECT_NE(props.printSelection & ui::TABLE_NO_RESULT_SET_NAME, 0u);
   EXPECT_GOLDEN_IN("tabrino/descriptions", "beam_table.oli", text);
+  // The "Nr" column: bar 1 runs from node 1 (at 0) to node 2 (at 2 m); the
+  // points between are no nodes and carry no number.
+  std::vector<std::pair<std::string, std::string>> numbered;  // position, number
+  int rows = 0;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = text.substr(at, end - at);
+    if (line.size() != 51 || line[0] != ' ' || line.find_first_not_of(" 0123456789.-") != std::string::npos) continue;
+    ++rows;
+    const size_t digit = line.find_first_not_of(' ');
+    if (digit < 7) numbered.emplace_back(line.substr(8, 10), line.substr(digit, 7 - digit));
+  }
+  EXPECT_EQ(rows, 21);
+  EXPECT_EQ(numbered, (std::vector<std::pair<std::string, std::string>>{{"     0.000", "1"}, {"     2.000", "2"}}));
 
   // Missing inputs other than the list file.
   TableWriterData noProps{nullptr, data->row};

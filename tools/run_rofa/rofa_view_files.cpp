@@ -10,8 +10,12 @@
 //   beam code the bar's kind in the input (2 concrete, 3 stiff), mark
 //   flags 0, flags 0;
 //   vertices numbered 1, 2, ... through the file in beam order, two per
-//   section (its start and end station), index the section's place on its
-//   bar counted from 0, value row -1 (a vertex holds its own results);
+//   section (its start and end station), value row -1 (a vertex holds its
+//   own results); index the number of the node a vertex lies on (the bar's
+//   start node at the first section's start, its end node at the last
+//   section's end), 0 for the vertices between: the readers take a vertex
+//   with a positive index as a node of the line and print it as its number
+//   in the line tables and line graphics;
 //   world number 1 named «System»; beams unnamed; a beam group carries its
 //   bar group's number and name, and a bar of several groups stands in the
 //   first only;
@@ -89,7 +93,8 @@ std::string Beam_Text(const Input& input, const Bar& bar, int& vertex, double st
       // A stiff bar has no section shape: the readers' default dimensions.
       const double h = concrete ? bar.thickness_at(r) / 100 : STIFF_SIZE;
       const double w = concrete ? bar.width_at(r) / 100 : STIFF_SIZE;
-      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, start + x, s, h, w);
+      const int node = k == 0 ? bar.from : k == STATIONS_PER_BAR ? bar.to : 0;
+      out += Vertex_Text(vertex++, a->y + d.dy * x, a->z + d.dz * x, start + x, node, h, w);
     }
   }
   return out;

@@ -256,6 +256,12 @@ TEST_F(ExampleTableScreen, PrintingToThePrinterAndTheViewer) {
 TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   geometry::GeoGroup* wall = groupOf("1: Wand");
   TableScreenState& s = tableScreenState();
+  // With every intermediate value the wall's table is longer than the view.
+  visit(wall, "");
+  ASSERT_NE(viewerState.tableProps, nullptr);
+  ui::TableProps& props = *viewerState.tableProps;
+  const uint32_t keptSelection = props.printSelection;
+  props.printSelection = (keptSelection & ~ui::TABLE_PRINT_MODE_MASK) | ui::TABLE_PRINT_INTERMEDIATE;
   // The session line read back: the next table starts at row 3.
   FILE* in = zktest::stream_with("1 3 0 32977 640\n");
   ASSERT_TRUE(readTableScreenState(in));
@@ -273,6 +279,7 @@ TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   s.saved.valid = 0;
   visit(groupOf("2: Fundament"), "");
   EXPECT_EQ(s.saved.position[0], 0);
+  props.printSelection = keptSelection;
 }
 
 TEST(TableScreenState, SessionLine) {

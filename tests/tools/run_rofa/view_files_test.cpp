@@ -54,6 +54,7 @@ struct View_Beam {
   double height = 0, width = 0;  // at the first vertex, m
   std::vector<int> vertices;   // two per section
   std::vector<double> t;       // their places along the beam's chain
+  std::vector<int> nodes;      // their index: the node they lie on, or 0
 };
 struct View_System {
   std::vector<View_Node> nodes;
@@ -114,6 +115,7 @@ void Read_Member(std::istream& in, View_System& sys, const std::string& group) {
         if (b.vertices.empty()) b.height = h, b.width = w;
         b.vertices.push_back(vertex);
         b.t.push_back(t);
+        b.nodes.push_back(index);
       }
     }
     sys.beams.push_back(b);
@@ -485,6 +487,18 @@ TEST_F(ViewFiles, ExampleWallReadsBackAsTheEngineComputedIt) {
     previous = &b;
   }
   EXPECT_NEAR(beams.at(2)->t.front(), 0.3, 1e-6);
+  // The vertices on a node carry its number, those between carry 0: the
+  // line tables print it as the point's number. From the input's bars:
+  // 1 from node 1 to 2, 2 from 2 to 3, 3 from 4 to 5, 4 from 5 to 1, 5 from
+  // 1 to 6, 6 from 6 to 7.
+  const std::map<int, std::pair<int, int>> ends = {{1, {1, 2}}, {2, {2, 3}}, {3, {4, 5}},
+                                                   {4, {5, 1}}, {5, {1, 6}}, {6, {6, 7}}};
+  for (const auto& [bar, nodes] : ends) {
+    std::vector<int> expected(40, 0);
+    expected.front() = nodes.first;
+    expected.back() = nodes.second;
+    EXPECT_EQ(beams.at(bar)->nodes, expected) << "bar " << bar;
+  }
   // Nodes 4 (0, -0.25), 5 (1, -0.3), 1 (1.35, -0.3), 6 (1.7, -0.3), 7 (3.5, -0.25).
   EXPECT_NEAR(beams.at(6)->t.back(), std::hypot(1.0, 0.05) + 0.35 + 0.35 + std::hypot(1.8, 0.05), 1e-6);
   // The stem starts 70 cm thick over a metre's width; a stiff bar has the
