@@ -1,7 +1,9 @@
 // The print-file pass on a copy of the example wall's results: the flag that
-// switches it off, the print file made again from a print selection written
-// by the print-selection code, no print selection, a damaged element, and the
-// layer cache kept in the run's own directory.
+// switches it off, the print file made again from a print selection that the
+// visualiser's print-selection code wrote (headings and the wall's table,
+// the table as the visualiser's own regeneration writes it), no print
+// selection, a damaged element, and the layer cache kept in the run's own
+// directory.
 #include "tabrino/print_file_pass.h"
 
 #include <gtest/gtest.h>
