@@ -107,11 +107,11 @@ class PrintFilePass : public ::testing::Test {
 
     // The system world with the print-list generator's application layer,
     // as its start-up leaves them.
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
-    ASSERT_NE(wallWorld(), nullptr);
     static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
     for (auto& list : viewerState.componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
+    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    ASSERT_NE(wallWorld(), nullptr);
     viewerState.systemWorld = wallWorld();
     feview::appHooksInstaller = installAppHooksPL;
     wallWorld()->activate();
@@ -125,6 +125,7 @@ class PrintFilePass : public ::testing::Test {
     previousBusy = kestravo::setBusyDisplay(busy);
     cacheSeenWhileBusy = false;
     setAtPrintFileStart = nullptr;
+    menuListAtPrintFileStart = nullptr;
   }
   void TearDown() override {
     kestravo::setBusyDisplay(previousBusy);
