@@ -9,6 +9,8 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/print/print_regeneration.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
 #include "tabrino/print_result_switch.h"
@@ -36,10 +38,17 @@ bool setupLayerList() {
   // A list of an earlier pass goes first, so that the print selection never
   // holds a list that is gone.
   if (passList) {
+    // Nothing may keep a result set of it: the result-set menu that a
+    // restored element built on it is released (which selects none).
+    if (ui::layerMenuState().topLayerList == passList) ui::releaseLayerMenu();
+    if (kestravo::viewerState.currentResultSet == passList->current()) kestravo::viewerState.currentResultSet = nullptr;
     kestravo::setPrintLayerList(nullptr);
     delete passList;
     passList = nullptr;
   }
+  // The print selection's tables are the visualiser's: no row filter of
+  // the print items while the pass switches result sets and writes them.
+  setPrintItemRowFilter(false);
   std::fstream* cache = kestravo::openLayerCache();
   passList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
                                          resultVersion, resultVersion, cache ? cache->rdbuf() : nullptr,
@@ -58,6 +67,7 @@ bool setupLayerList() {
   // their files again.
   passList->setScratchStream(nullptr);
   kestravo::closeLayerCache(cache);
+  setPrintItemRowFilter(true);
   return !failed;
 }
 

@@ -32,9 +32,10 @@ int setupResultCategories(feview::FEViewLayerList& list);
 // The print-file pass. Runs only while bit 0 of the print-to-selection flag
 // is set: creates the result-layer list of the data directory (bound to the
 // print selection as its layer list), adds the categories, selects the first
-// valid layer and regenerates the print file. False only when the
-// regeneration failed (a damaged element or a writer failure); no print
-// selection, or nothing in it to print, is success.
+// valid layer and regenerates the print file, its tables written as the
+// visualiser writes them (without the print items' row filter). False only
+// when the regeneration failed (a damaged element or a writer failure); no
+// print selection, or nothing in it to print, is success.
 bool setupLayerList();
 // The list the last pass made (it lives until the program ends); null
 // before the first pass.

@@ -24,16 +24,23 @@ bool loadInto(feview::FEViewLayer* layer, feview::FEViewWorld* world) {
   return true;
 }
 
+bool rowFilterOn = true;
+
 // The line tables select their rows through the description of the output
-// being printed.
+// being printed; with the filter off they have none, as in the visualiser.
 void installRowFilter() {
   ui::TableProps* lineTables = kestravo::appCatalogue().propertySlots().lineTables;
   if (!lineTables) return;
-  lineTables->lineFilter = selectionFilterHook;
-  lineTables->userData = reinterpret_cast<intptr_t>(&printItemContext);
+  lineTables->lineFilter = rowFilterOn ? selectionFilterHook : nullptr;
+  lineTables->userData = rowFilterOn ? reinterpret_cast<intptr_t>(&printItemContext) : 0;
 }
 
 }  // namespace
+
+void setPrintItemRowFilter(bool on) {
+  rowFilterOn = on;
+  installRowFilter();
+}
 
 feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview::FEViewLayer* next) {
   kestravo::ViewerState& s = viewerState;

@@ -19,4 +19,10 @@ namespace tabrino {
 // first (once per run).
 feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview::FEViewLayer* next);
 
+// Whether the line tables take the row filter of the print items (on at
+// the start), now and at every later switch. Off, they write every row as
+// the visualiser does: the print-file pass prints the tables of the print
+// selection so, whatever output the driver described last.
+void setPrintItemRowFilter(bool on);
+
 }  // namespace tabrino

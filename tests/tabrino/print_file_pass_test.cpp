@@ -1,28 +1,42 @@
 // The print-file pass on a copy of the example wall's results: the flag that
-// switches it off, the print file made again from a print selection written
-// by the print-selection code, no print selection, a damaged element, and the
-// layer cache kept in the run's own directory.
+// switches it off, the print file made again from a print selection that the
+// visualiser's print-selection code wrote (headings and the wall's table,
+// the table as the visualiser's own regeneration writes it), no print
+// selection, a damaged element, and the layer cache kept in the run's own
+// directory.
 #include "tabrino/print_file_pass.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "../kestravo/app/example_wall.h"
 #include "../kestravo/feview/feview_test_util.h"
 #include "frame_fixture.h"
 #include "kestravo/app/display_lists.h"
+#include "kestravo/app/result_screens.h"
+#include "kestravo/app/screen_setup.h"
+#include "kestravo/app/session_file.h"
+#include "kestravo/app/viewer_access.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/print/print_list.h"
+#include "kestravo/print/print_regeneration.h"
+#include "kestravo/print/print_shell.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/layer_menu.h"
+#include "kestravo/ui/result_table.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/keyfile.h"
 #include "platform/window/message.h"
@@ -56,9 +70,20 @@ feview::ROFA2DView* wallWorld() {
   return world;
 }
 
-// Whether the pass's cache was there while the pass showed its busy display.
+// Whether the pass's cache was there while the pass showed its busy display;
+// the result set current and the list the result-set menu was built on when
+// the pass began the print file.
 bool cacheSeenWhileBusy = false;
-void noteCache(const char*, int) { cacheSeenWhileBusy = cacheSeenWhileBusy || kestravo::scratchFileExists("TLQT.TMP"); }
+feview::FEViewLayer* setAtPrintFileStart = nullptr;
+const feview::FEViewLayerList* menuListAtPrintFileStart = nullptr;
+void noteCache(const char* text, int) {
+  cacheSeenWhileBusy = cacheSeenWhileBusy || kestravo::scratchFileExists("TLQT.TMP");
+  if (text && std::strcmp(text, "Die Druckdatei wird aktualisiert.") == 0) {
+    setAtPrintFileStart = viewerState.currentResultSet;
+    menuListAtPrintFileStart = ui::layerMenuState().topLayerList;
+  }
+}
+
 void noEnd() {}
 
 class PrintFilePass : public ::testing::Test {
@@ -90,6 +115,7 @@ class PrintFilePass : public ::testing::Test {
     viewerState.systemWorld = wallWorld();
     feview::appHooksInstaller = installAppHooksPL;
     wallWorld()->activate();
+    kestravo::installPrintShellHooks();
 
     resetPrintSelection();
     ui::setPrintToSelection(1);
@@ -98,11 +124,16 @@ class PrintFilePass : public ::testing::Test {
     busy.end = noEnd;
     previousBusy = kestravo::setBusyDisplay(busy);
     cacheSeenWhileBusy = false;
+    setAtPrintFileStart = nullptr;
+    menuListAtPrintFileStart = nullptr;
   }
   void TearDown() override {
     kestravo::setBusyDisplay(previousBusy);
     resetPrintSelection();
     kestravo::setPrintLayerList(nullptr);
+    kestravo::setPrintShellHooks(nullptr);
+    kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
+    viewerState.commandGroup = nullptr;
     feview::appHooksInstaller = nullptr;
     viewerState.systemWorld = nullptr;
     viewerState.currentResultSet = nullptr;
@@ -120,6 +151,73 @@ class PrintFilePass : public ::testing::Test {
   }
   fs::path printFile() const { return data / "WAND1_QTV.OLI"; }
   static std::string read(const fs::path& file) { return zktest::read_file(file.string()); }
+
+  // The visualiser's part, run in a process of its own as the visualiser
+  // is a program of its own: the system world under its application layer
+  // and catalogue, its list of the data directory bound to the print
+  // selection. What it changes in memory stays in that process; the files
+  // it writes stay. False when it failed.
+  bool asVisualiser(const std::function<void(feview::FEViewLayerList&)>& work) {
+    resetPrintSelection();  // it opens the print selection itself
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+      kestravo::setAppCatalogue(nullptr);
+      feview::appHooksInstaller = kestravo::installAppHooks;
+      wallWorld()->activate();
+      feview::FEViewLayerList list(1, nullptr, "KESTRAVO", kestravo::Get_Project_Prefix(), "KESTRAVO", 200, 200,
+                                   nullptr, viewerState.resultSetHook);
+      feview_test::addApplicationCategories(list);
+      kestravo::setPrintLayerList(&list);
+      work(list);
+      std::fflush(nullptr);
+      ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  // The wall's beam chain whose line table the visualiser stores.
+  static geometry::GeoGroup* wallChain() {
+    const auto chains = apptest::membersOf<feview::ROFA2DBeamGroup>(wallWorld());
+    return chains.empty() ? nullptr : chains[0];
+  }
+  // In the visualiser: the line table of the wall's beam chain stored as a
+  // print view the way the table screen stores it through the third button
+  // of its "Drucken" dialog: the first result set with a table of values
+  // for the chain shown, the table screen on the chain with that table
+  // chosen, "in Druckauswahl speichern" answered with OK. The display is
+  // left as the table screen shows it.
+  static void storeWallTable(feview::FEViewLayerList& list) {
+    geometry::GeoGroup* chain = wallChain();
+    ASSERT_NE(chain, nullptr);
+    std::vector<feview::FEViewLayer*> layers;
+    apptest::collectLayers(&list, layers);
+    ui::ViewSelectionList* tables = nullptr;
+    for (feview::FEViewLayer* layer : layers) {
+      if (!layer->isValid()) continue;
+      list.select(layer);
+      tables = kestravo::appSelectionList(chain, 0, 0);
+      int32_t row = 0;
+      while (tables && row < tables->count && ui::tableRowHasValues(tables->row(row), chain) < 0) ++row;
+      if (tables && row < tables->count) {
+        tables->select(row);
+        break;
+      }
+      tables = nullptr;
+    }
+    ASSERT_NE(tables, nullptr) << "no result set with a table of the chain";
+    kestravo::ViewerMode = kestravo::VIEWER_MODE_TABLES;
+    viewerState.commandGroup = chain;
+    zktest::load_script("sheet \"in Druckauswahl speichern\"\nbutton 2\n");
+    kestravo::printToSelectionOrFile(chain, nullptr, nullptr);
+    EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the dialog was answered";
+  }
+  // The table block ("#SHOWTABLE" up to its end line) of a print file.
+  static std::string tableBlock(const std::string& text) {
+    const size_t from = text.find("#SHOWTABLE"), to = text.find("#END_OF_TEXT\n", from);
+    return from == std::string::npos || to == std::string::npos ? std::string() : text.substr(from, to + 13 - from);
+  }
 
   // A heading element stored by the print list's own storing, marked not
   // printed.
@@ -151,22 +249,39 @@ TEST_F(PrintFilePass, WithBit0OfTheFlagClearItDoesNothing) {
 
 TEST_F(PrintFilePass, APrintSelectionMakesThePrintFileAgain) {
   // The default heading comes with the new print selection; then a heading
-  // of the user's and one not printed.
+  // of the user's, one not printed, and the wall's table. The visualiser
+  // makes its print file from them.
   ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
   addUnprintedHeading("nicht gedruckt");
-  resetPrintSelection();
+  ASSERT_TRUE(asVisualiser([](feview::FEViewLayerList& list) {
+    storeWallTable(list);
+    EXPECT_TRUE(kestravo::updatePrintFile());
+    // The display's hand-over files go as the visualiser's mode loop takes
+    // them back.
+    for (const char* name : {kestravo::displaySessionFile, kestravo::displayViewFile})
+      kestravo::Remove_Prefixed_File(name);
+  }));
+  const std::string visualiserTable = tableBlock(read(printFile()));
+  ASSERT_NE(visualiserTable, "");
   std::ofstream(printFile(), std::ios::binary) << "alt";
 
-  // The head with the program's include line, then the printed headings.
-  const std::string expected =
-      "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n"
-      "\n#CONTENTS\n ausgewählte Grafiken/Tabellen\n\n"
-      "\n#CONTENTS\n Innere Standsicherheit\n\n";
+  // The head with the program's include line, the printed headings, then
+  // the table.
   EXPECT_TRUE(setupLayerList());
-  EXPECT_EQ(read(printFile()), expected);
+  const std::string printed = read(printFile());
+  EXPECT_EQ(printed.rfind("\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n"
+                          "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n"
+                          "\n#CONTENTS\n Innere Standsicherheit\n\n"
+                          "\n#SHOWTABLE\n",
+                          0),
+            0u);
+  EXPECT_GOLDEN_IN("tabrino", "print_file_pass.OLI", printed);
+  // The same table as the visualiser's own pass wrote.
+  EXPECT_EQ(tableBlock(printed), visualiserTable);
 
   // The list of the data directory with the installation's categories, the
-  // print selection's list, its first valid layer (the system) selected.
+  // print selection's list, its first valid layer (the system) selected
+  // before the pass switched to the table's result set.
   feview::FEViewLayerList* list = printPassLayerList();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(kestravo::printLayerList(), list);
@@ -174,21 +289,35 @@ TEST_F(PrintFilePass, APrintSelectionMakesThePrintFileAgain) {
   ASSERT_EQ(list->count(), 2);  // "System" and the catalogue's list
   EXPECT_STREQ(list->at(0)->title(), "System");
   EXPECT_TRUE(list->at(1)->isKindOf(feview::FEViewLayerList::desc));
+  ASSERT_NE(list->firstValidLayer(), nullptr);
+  EXPECT_EQ(list->firstValidLayer()->owner(), list->at(0));
+  EXPECT_EQ(setAtPrintFileStart, list->firstValidLayer());
   ASSERT_NE(list->current(), nullptr);
-  EXPECT_EQ(list->current(), list->firstValidLayer());
   EXPECT_EQ(viewerState.currentResultSet, list->current());
-  EXPECT_EQ(list->current()->owner(), list->at(0));
+  // The visualiser's paths of the table name the set the pass ended on and
+  // the chain.
+  QMU_KEYDATA cursor;
+  kestravo::PrintListEntry entry;
+  bool more = kestravo::firstPrintListEntry(&cursor, &entry);
+  while (more && entry.kind != kestravo::PRINT_TABLE) more = kestravo::nextPrintListEntry(&cursor, &entry);
+  ASSERT_TRUE(more);
+  EXPECT_EQ(entry.resultCase.found, list->current());
+  EXPECT_EQ(entry.object.found, wallChain());
+  kestravo::releasePrintListEntry(&entry);
 
   EXPECT_TRUE(cacheSeenWhileBusy) << "the layer cache lives in the run's directory during the pass";
   EXPECT_FALSE(kestravo::scratchFileExists("TLQT.TMP"));
-  EXPECT_FALSE(fs::exists(data / "WAND1TLQT.TMP"));
-  EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP"));
+  for (const char* left : {"TLQT.TMP", "XLST.TMP", "XVST.TMP", "LYST.TMP", "VPST.TMP"})
+    EXPECT_FALSE(fs::exists(data / ("WAND1" + std::string(left)))) << left;
 
-  // A second pass replaces the list and writes the same file.
+  // A second pass replaces the list and writes the same file. The result-set
+  // menu that restoring the table built on the first list lets go of it.
+  ASSERT_EQ(ui::layerMenuState().topLayerList, list);
   EXPECT_TRUE(setupLayerList());
+  EXPECT_EQ(menuListAtPrintFileStart, nullptr);
   EXPECT_NE(printPassLayerList(), nullptr);
   EXPECT_EQ(kestravo::printLayerList(), printPassLayerList());
-  EXPECT_EQ(read(printFile()), expected);
+  EXPECT_EQ(read(printFile()), printed);
 }
 
 TEST_F(PrintFilePass, WithoutAPrintSelectionThereIsNoPrintFileAndItSucceeds) {
@@ -215,13 +344,13 @@ TEST_F(PrintFilePass, WithoutAPrintSelectionThereIsNoPrintFileAndItSucceeds) {
 
 TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
-  resetPrintSelection();
-  // A third element whose header block is no framed block.
+  ASSERT_TRUE(asVisualiser(storeWallTable));
+  // A last element, after the table, whose header block is no framed block.
   const int h = QMUKeyFileOpen((data / "WAND1PRLT").c_str());
   ASSERT_GE(h, 0);
   QMU_KEYDATA cursor;
   char key[32];
-  kestravo::makePrintListKey(key, 3, 9);
+  kestravo::makePrintListKey(key, 9, 9);
   ASSERT_EQ(QMUKeyFileNew(h, kestravo::PRLT_KEY_ELEMENT, key, &cursor), 0);
   ASSERT_EQ(QMUKeyFileWrite(&cursor, "kaputt", 6), 6);
   ASSERT_EQ(QMUKeyFileClose(h), 0);
@@ -232,14 +361,18 @@ TEST_F(PrintFilePass, ADamagedElementMakesItFail) {
   EXPECT_EQ(zw::message_text(), "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.");
   EXPECT_FALSE(fs::exists(printFile()));
   EXPECT_FALSE(kestravo::scratchFileExists("TLQT.TMP"));
+  EXPECT_FALSE(fs::exists(data / "WAND1XLST.TMP") || fs::exists(data / "WAND1XVST.TMP"));
 }
 
 TEST_F(PrintFilePass, AFileNamedLikeTheCacheInTheDataDirectoryIsUntouched) {
   const fs::path planted = data / "WAND1TLQT.TMP";
   std::ofstream(planted, std::ios::binary) << "fremd";
+  // The table's result set is switched to after the system's: the system's
+  // results go into the cache.
   ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
-  resetPrintSelection();
+  ASSERT_TRUE(asVisualiser(storeWallTable));
   EXPECT_TRUE(setupLayerList());
+  EXPECT_NE(read(printFile()).find("#SHOWTABLE"), std::string::npos);
   EXPECT_TRUE(cacheSeenWhileBusy);
   EXPECT_EQ(read(planted), "fremd");
   EXPECT_FALSE(kestravo::scratchFileExists("TLQT.TMP"));
