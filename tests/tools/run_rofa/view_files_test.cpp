@@ -941,7 +941,9 @@ TEST(InfoTexts, LoadsOfAPictureAndCombinationsOfACheck) {
   for (const rofa::Info_Text& t : texts) types.insert(t.type);
   EXPECT_EQ(types, (std::set<int>{102, 105, 410607, 410611}));
   for (const rofa::Info_Text& t : texts) {
-    if (t.type == 410607) EXPECT_NE(t.text.find("\n Kombination 1\n"), std::string::npos) << t.text;
+    if (t.type == 410607) {
+      EXPECT_NE(t.text.find("\n Kombination 1\n"), std::string::npos) << t.text;
+    }
   }
 }
 
