@@ -812,8 +812,13 @@ void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, 
         canvas.line(px, py, px + w, py, 1, 0);
         break;
       case ItemKind::Graphic:
-        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0)
+        // The picture's window fills its box; what its records draw beyond
+        // the window is cut off, so it never covers the items around it.
+        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0) {
+          canvas.clip(px, py, px + w, py + h);
           GraphicPainter(canvas, doc.blocks[it.block].graphic, px, py, w, h, ppcm).draw();
+          canvas.unclip();
+        }
         break;
     }
   }
