@@ -491,7 +491,7 @@ TEST_F(OliScreen, GraphicRecordsAreDrawnInTheirWindow) {
 // Lines and shapes far beyond the page are cut to the view before they are
 // drawn: 100000 lines across 200 km of the block draw in no time, and a
 // filled square larger than everything fills the picture's box (10 cm x 5 cm
-// from (40, 40)) and nothing beyond it.
+// from (40, 40)) and its edge of 0.1 cm, and nothing beyond.
 TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
   std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n";
   for (int k = 0; k < 100000; ++k) text += "1 -99999 -99999 99999 99999\n";
@@ -504,8 +504,8 @@ TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
   pxRect(0, 0, 499, 399);
   draw_page(doc, lay.pages[0], 0, 0, 20.0);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  EXPECT_EQ(zw::frame_pixels()[139 * NPIXEL_X + 239], 0x00C800u);
-  EXPECT_EQ(zw::frame_pixels()[140 * NPIXEL_X + 239], 0xFFFFFFu);  // below the box
+  EXPECT_EQ(zw::frame_pixels()[141 * NPIXEL_X + 241], 0x00C800u);
+  EXPECT_EQ(zw::frame_pixels()[142 * NPIXEL_X + 239], 0xFFFFFFu);  // below the box's edge
   EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 450], 0xFFFFFFu);
   EXPECT_EQ(zw::frame_pixels()[500 * NPIXEL_X + 600], outside);  // nothing beyond the view
 }
@@ -538,9 +538,10 @@ TEST(OliRead, TheHeadGivesThePictureSize) {
 
 // A picture of the visualiser is drawn inside the box the page gives it: its
 // head gives the window in model units (10 x 5) and the paper's area as the
-// dot count at 300 dpi divided by 8, 87187 for 50 cm2 (10 cm x 5 cm, 200 x
-// 100 pixels at 20 pixels to the centimetre). A red area far larger than the
-// window fills the box and nothing beyond it; the text below stays readable.
+// dot count at 300 dpi divided by 8, 87187 for 50 cm2 (10 cm x 5 cm, 400 x
+// 200 pixels at 40 pixels to the centimetre). A red area far larger than the
+// window fills the box and reaches 0.1 cm (4 pixels) past it, half of the
+// room before the text below, which stays readable.
 TEST_F(OliScreen, APictureStaysInsideItsBox) {
   const std::string text =
       "\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n87187\n0 10 0 5\n8 1\n15 0.9\n"
@@ -560,23 +561,25 @@ TEST_F(OliScreen, APictureStaysInsideItsBox) {
   EXPECT_NEAR(box->h_cm, 5, 0.01);
   pxFgc(WHITE_CI);
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  draw_page(doc, lay.pages[0], 0, 0, 20.0);
+  draw_page(doc, lay.pages[0], 0, 0, 40.0);
   const auto& px = zw::frame_pixels();
   // The box in pixels: the text area begins 2 cm from the page's corner.
-  auto pixels = [](double cm) { return static_cast<int>(std::lround(cm * 20)); };
+  auto pixels = [](double cm) { return static_cast<int>(std::lround(cm * 40)); };
   const int x0 = pixels(kLeftCm + box->x_cm), y0 = pixels(kTopCm + box->y_cm);
   const int w = pixels(box->w_cm), h = pixels(box->h_cm);
-  size_t inside = 0, outside = 0, letters = 0;
+  size_t inside = 0, edge = 0, outside = 0, letters = 0;
   for (int y = 0; y < NPIXEL_Y; ++y)
     for (int x = 0; x < NPIXEL_X; ++x) {
       const unsigned c = px[static_cast<size_t>(y) * NPIXEL_X + x];
       const bool in = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
-      if (c == 0xFF0000u) ++(in ? inside : outside);
-      if (c == 0x000000u && y >= y0 + h) ++letters;
+      const bool near = x >= x0 - 4 && x < x0 + w + 4 && y >= y0 - 4 && y < y0 + h + 4;
+      if (c == 0xFF0000u) ++(in ? inside : near ? edge : outside);
+      if (c == 0x000000u && y >= y0 + h + 4) ++letters;
     }
   EXPECT_EQ(inside, static_cast<size_t>(w) * static_cast<size_t>(h));  // the window fills its box
+  EXPECT_EQ(edge, static_cast<size_t>(w + 8) * static_cast<size_t>(h + 8) - static_cast<size_t>(w) * static_cast<size_t>(h));
   EXPECT_EQ(outside, 0u);
-  EXPECT_GE(after->y_cm, box->y_cm + box->h_cm);
+  EXPECT_GE(after->y_cm, box->y_cm + box->h_cm + 0.2 - 1e-9);
   EXPECT_GT(letters, 40u);  // the text below the box
 }
 
