@@ -8,7 +8,8 @@ one table format for every name the programs look up.
   - the line-graphics sets and their curves;
   - "XY_CUT_DESC", the information tables of the FE nodes and of the frame
     objects, and the value-range captions of the print-list generator's
-    pictures.
+    pictures (two values, or the highest alone for the marked curves of one
+    range).
 
 Each cell and row format takes exactly the arguments its writer passes: the
 object and result-set cells (text, text), the description cells (the print
@@ -155,6 +156,9 @@ CAPTIONS = """
 V_AS V_AS0 V_ASQ V_BAS V_BT00 V_BT_00 V_DAS V_EPS V_HKMOD V_HTAUQ V_HW V_HW0 V_HWA V_HWAREQ V_HWB
 V_HWBREQ V_HWREQ V_M V_MUE V_N V_NAS0 V_Q V_RissMinAS V_SB V_SO V_SU V_SV V_TAU V_U V_USP V_XHSIG
 """.split()
+# The captions of the marked curves of one range: the picture writer gives
+# them the highest value alone; the others get two values.
+HIGHEST_ONLY = "V_ASQ V_BT00 V_BT_00 V_HKMOD V_HTAUQ V_MUE V_SV V_TAU V_U V_USP".split()
 
 NUMBER = " %10.3f"
 KIND_TITLES = {"B": "Linientabelle", "BO": "Stabtabelle", "C": "Lagerknoten", "P": "Knoten"}
@@ -266,7 +270,8 @@ def information_tables():
         " ", " Stabwerte", " Stab %6d %10.3f %10.3f %10.3f %10.3f", " Stationswerte",
         " Stab %6d %10.3f %10.3f %10.3f"])
     for name in CAPTIONS:
-        out += table(name, [[], [], [cell("", " Wertebereich %.3f bis %.3f")]], rows=[" "])
+        caption = " Wertebereich bis %.3f" if name in HIGHEST_ONLY else " Wertebereich %.3f bis %.3f"
+        out += table(name, [[], [], [cell("", caption)]], rows=[" "])
     return out
 
 

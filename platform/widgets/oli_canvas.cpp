@@ -16,10 +16,20 @@ namespace {
 
 int px(double v) { return static_cast<int>(std::lround(std::clamp(v, -30000.0, 30000.0))); }
 
+// The viewport (corners included); an empty rectangle leaves nothing that
+// shows (pxView would turn its corners round).
+void set_viewport(int x0, int y0, int x1, int y1) {
+  if (x0 > x1 || y0 > y1)
+    pxView(-2, -2, -1, -1);
+  else
+    pxView(x0, y0, x1, y1);
+}
+
 }  // namespace
 
 ScreenCanvas::ScreenCanvas() : kept_font_(Current_RFont()) {}
 ScreenCanvas::~ScreenCanvas() {
+  while (!kept_viewports_.empty()) unclip();
   Set_RFont(kept_font_);
   pxSLn(0);
   pxSFA(0);
@@ -32,6 +42,24 @@ void ScreenCanvas::bounds(double* x0, double* y0, double* x1, double* y1) const 
   *y0 = b;
   *x1 = c;
   *y1 = d;
+}
+
+void ScreenCanvas::clip(double x0, double y0, double x1, double y1) {
+  std::array<int, 4> v;
+  pxQVwp(&v[0], &v[1], &v[2], &v[3]);
+  kept_viewports_.push_back(v);
+  // The pixels from x0 up to x1 (not included), likewise in y.
+  const int a = std::max(v[0], px(std::ceil(std::min(x0, x1)))), b = std::max(v[1], px(std::ceil(std::min(y0, y1))));
+  const int c = std::min(v[2], px(std::ceil(std::max(x0, x1))) - 1);
+  const int d = std::min(v[3], px(std::ceil(std::max(y0, y1))) - 1);
+  set_viewport(a, b, c, d);  // nothing shows when the rectangles do not meet
+}
+
+void ScreenCanvas::unclip() {
+  if (kept_viewports_.empty()) return;
+  const std::array<int, 4> v = kept_viewports_.back();
+  kept_viewports_.pop_back();
+  set_viewport(v[0], v[1], v[2], v[3]);
 }
 
 void ScreenCanvas::colour(int code) { colour_ = code; }

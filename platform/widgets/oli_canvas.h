@@ -9,6 +9,7 @@
 // (font.h). A text's y is its base line.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,10 @@ class Canvas {
 
   // The area that can show (the viewport); shapes are cut to it first.
   virtual void bounds(double* x0, double* y0, double* x1, double* y1) const = 0;
+  // Everything drawn is cut to the rectangle as well (and to the cut before
+  // it) until the matching unclip(): a picture stays in its box.
+  virtual void clip(double x0, double y0, double x1, double y1) = 0;
+  virtual void unclip() = 0;
 
   virtual void colour(int code) = 0;
   // A line in the current colour; style 0 solid, 2 dashed.
@@ -59,6 +64,9 @@ class ScreenCanvas : public Canvas {
   ScreenCanvas();
   ~ScreenCanvas() override;
   void bounds(double* x0, double* y0, double* x1, double* y1) const override;
+  // The cut is the viewport, which bounds() then gives.
+  void clip(double x0, double y0, double x1, double y1) override;
+  void unclip() override;
   void colour(int code) override;
   void line(double x0, double y0, double x1, double y1, int width, int style) override;
   void frame(double x0, double y0, double x1, double y1) override;
@@ -75,6 +83,7 @@ class ScreenCanvas : public Canvas {
 
  private:
   void use_fill(const CanvasFill& fill);
+  std::vector<std::array<int, 4>> kept_viewports_;  // of the open cuts
   int kept_font_;
   int colour_ = 0;
 };

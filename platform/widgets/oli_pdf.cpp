@@ -70,6 +70,17 @@ class PdfCanvas : public Canvas {
     *x1 = kPageWidthCm * kPrintUnitsPerCm;
     *y1 = kPageHeightCm * kPrintUnitsPerCm;
   }
+  void clip(double x0, double y0, double x1, double y1) override {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0));
+    cairo_clip(cr_);
+    ++clips_;
+  }
+  void unclip() override {
+    if (clips_ == 0) return;
+    cairo_restore(cr_);
+    --clips_;
+  }
   void colour(int code) override { colour_ = code; }
 
   void line(double x0, double y0, double x1, double y1, int width, int style) override {
@@ -222,6 +233,7 @@ class PdfCanvas : public Canvas {
   cairo_t* cr_;
   zw::FontChoice font_;
   int colour_ = BLACK_CI;
+  int clips_ = 0;  // the open cuts, each a saved cairo state
 };
 
 cairo_status_t write_to(void* closure, const unsigned char* data, unsigned int length) {

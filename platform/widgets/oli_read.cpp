@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -597,20 +598,30 @@ class Reader {
       while (i < L.size() && !is_directive(L[i])) ++i;
     };
     if (!titles(L, i, g.captions_top, nullptr) || !titles(L, i, g.captions_bottom, nullptr)) return bad();
-    std::vector<double> v;
-    if (i >= L.size() || !numbers(L[i], v) || v.empty()) return bad();
-    ++i;
-    long long option = 0;
-    if (static_cast<long long>(v[0]) == -999) {
-      option = v.size() > 1 ? static_cast<long long>(v[1]) : 0;
-      if (v.size() > 2) {
-        v.erase(v.begin(), v.begin() + 2);
-      } else {
-        if (i >= L.size() || !numbers(L[i], v) || v.empty()) return bad();
-        ++i;
+    // The option word and the mode are integers; the visualiser's mode (its
+    // picture's dot count) may pass the bound of lengths.
+    std::vector<long long> m;
+    auto integers = [&] {
+      if (i >= L.size()) return false;
+      if (!ints(L[i], m)) {
+        std::vector<double> d;
+        if (!numbers(L[i], d)) return false;
+        m.assign(d.begin(), d.end());
       }
+      ++i;
+      return !m.empty();
+    };
+    if (!integers()) return bad();
+    long long option = 0;
+    if (m[0] == -999) {
+      option = m.size() > 1 ? m[1] : 0;
+      if (m.size() > 2)
+        m.erase(m.begin(), m.begin() + 2);
+      else if (!integers())
+        return bad();
     }
-    g.mode = static_cast<int>(v[0]);
+    g.mode = static_cast<int>(std::clamp<long long>(m[0], INT_MIN, INT_MAX));
+    std::vector<double> v;
     if (option & 0x10000) {
       if (i >= L.size() || !numbers(L[i], v)) return bad();
       ++i;
@@ -622,7 +633,10 @@ class Reader {
     g.y0 = v[2];
     g.y1 = v[3];
     if (g.mode == -3 || g.mode == 3) {
-      if (i < L.size() && numbers(L[i], v) && v.size() == 1) ++i;
+      if (i < L.size() && numbers(L[i], v) && v.size() == 1) {
+        g.value = v[0];
+        ++i;
+      }
     }
     bool ended = records(L, i, g.records);
     size_frame(g);
@@ -823,8 +837,13 @@ class Reader {
     deleteXYPlot(plot);
   }
 
-  // The size of a graphic on the page: list centimetres as they are (made
-  // narrower when wider than the text area), other units fitted to its width.
+  // The size of a graphic on the page, from what its head says: mode -1 a
+  // window in list centimetres; the visualiser's window in model units with
+  // the paper's area as the mode (1000 or more: its dots at 300 dpi divided
+  // by 8) or with a scale (mode -3: the value line, its reciprocal, is a
+  // hundredth of the centimetres per unit). Other heads fill the text width.
+  // A graphic wider than the text area or higher than a page is made
+  // smaller; its shape, the window's, is kept.
   static void size_frame(Graphic& g) {
     double w = std::fabs(g.x1 - g.x0), h = std::fabs(g.y1 - g.y0);
     g.window_ok = w > 1e-9 && h > 1e-9;
@@ -833,13 +852,24 @@ class Reader {
       g.height_cm = 0.5;
       return;
     }
+    constexpr double kDotsPerSquareCm8 = 1743.7534875069748;  // (300 / 2.54)^2 / 8
     if (g.mode == -1) {
-      double s = w > kTextWidthCm ? kTextWidthCm / w : 1.0;
-      g.width_cm = w * s;
-      g.height_cm = h * s;
+      g.width_cm = w;
+      g.height_cm = h;
+    } else if (g.mode >= 1000) {
+      const double area = g.mode / kDotsPerSquareCm8;
+      g.width_cm = std::sqrt(area * w / h);
+      g.height_cm = area / g.width_cm;
+    } else if (g.mode == -3 && g.value > 0) {
+      g.width_cm = w * 100 * g.value;
+      g.height_cm = h * 100 * g.value;
     } else {
       g.width_cm = kTextWidthCm;
       g.height_cm = kTextWidthCm * h / w;
+    }
+    if (g.width_cm > kTextWidthCm) {
+      g.height_cm *= kTextWidthCm / g.width_cm;
+      g.width_cm = kTextWidthCm;
     }
     if (g.height_cm > kTextHeightCm - 1) {
       double s = (kTextHeightCm - 1) / g.height_cm;

@@ -24,6 +24,8 @@ constexpr size_t kMaxPages = 5000;
 // (the warning mark beside a failed check, the blank line of an underlined
 // text), whatever height the viewer gives them.
 constexpr double kWriterLineCm = 0.38;
+// The room a page leaves below a picture.
+constexpr double kGraphicGapCm = 0.2;
 
 // A piece of a text line in one style.
 struct Run {
@@ -287,7 +289,7 @@ class Placer {
     page().items.push_back(it);
     line_tops_.clear();
     floor_ = y_ + h;
-    y_ += h + 0.2;
+    y_ += h + kGraphicGapCm;
     for (const auto& c : bottom) text_line(c, 7, false, true, {});
   }
 
@@ -812,8 +814,16 @@ void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, 
         canvas.line(px, py, px + w, py, 1, 0);
         break;
       case ItemKind::Graphic:
-        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0)
+        // The picture's window fills its box; what its records draw beyond
+        // it is cut off, so that it never covers the items around it. Line
+        // ends and dimension ticks that reach just past the window keep half
+        // of the gap the page leaves after a picture.
+        if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0) {
+          const double m = std::ceil(kGraphicGapCm / 2 * ppcm);
+          canvas.clip(px - m, py - m, px + w + m, py + h + m);
           GraphicPainter(canvas, doc.blocks[it.block].graphic, px, py, w, h, ppcm).draw();
+          canvas.unclip();
+        }
         break;
     }
   }

@@ -73,6 +73,7 @@ struct Graphic {
   std::vector<std::string> captions_top, captions_bottom;  // without the leading blank
   int mode = -1;
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // window: left, right, lower, upper
+  double value = 0;                       // the value line of modes -3 and 3 (0: none)
   std::vector<GrRecord> records;
   bool window_ok = false;                 // a window of some extent
   double width_cm = 0, height_cm = 0;     // size on the page

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/table_format.h"
 #include "tabrino/print_catalogue.h"
 
 namespace tabrino {
@@ -185,6 +188,34 @@ TEST(PrintComponents, RowsThatDependOnCategoryCheckKindOrPrefix) {
   ASSERT_EQ(p29->count, 7);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(p29->formatNames[i] != nullptr, i < 4) << i;
   EXPECT_EQ(t.descriptor(1)->count, 3);
+}
+
+// The value-range caption of each picture takes what the picture writer
+// formats into it from the curve of its row: the highest value alone for a
+// marked curve of one range, else two values (the lowest and the highest,
+// or the highest of each of two ranges). The captions are the installed
+// table definitions.
+TEST(PrintComponents, EveryValueRangeCaptionTakesTheValuesOfItsCurve) {
+  if (!ui::TableFormat::find("V_N"))
+    ASSERT_TRUE(ui::loadTableFormatFile(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF"));
+  const PrintComponents& t = printComponents();
+  for (int32_t n = 1; n <= PrintComponents::descriptorCount; ++n) {
+    const PictureDescriptor* p = t.descriptor(n);
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i < p->count; ++i) {
+      if (!p->formatNames[i]) continue;
+      SCOPED_TRACE("P" + std::to_string(n) + " " + p->formatNames[i]);
+      const auto* link = ui::linkRecord<ui::LimitLineLink>(p->rows[i]);
+      ASSERT_TRUE(link && link->curve);
+      const ui::CurveRecord& curve = *link->curve;
+      const bool oneRange = !(curve.flags & ui::CURVE_HAS_PARTS) || curve.partCount <= 1;
+      const char* values = (curve.flags & ui::LIMIT_MARKS) && oneRange ? "f" : "ff";
+      ui::TableFormat* format = ui::TableFormat::find(p->formatNames[i]);
+      ASSERT_NE(format, nullptr);
+      ASSERT_FALSE(format->headCells[2].empty());
+      EXPECT_NE(format->headCells[2][0].checkedFormat(values), nullptr) << values;
+    }
+  }
 }
 
 }  // namespace

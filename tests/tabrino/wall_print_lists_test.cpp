@@ -22,6 +22,7 @@
 #include "../kestravo/feview/feview_test_util.h"
 #include "frame_fixture.h"
 #include "kestravo/app/display_lists.h"
+#include "kestravo/app/screen_setup.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
@@ -136,6 +137,10 @@ class WallPrintLists : public ::testing::Test {
     ::unsetenv("TEMP");
     kestravo::Set_Project_Prefix(prefix.c_str());
     releasePrintSelections();
+    // The screen TABRINO lays out at its start: the views' pixel rectangle,
+    // which the pictures' clip choice "screen" reads, is its picture area.
+    zktest::open_headless_screen("1024x768");
+    kestravo::setupScreenPL();
 
     static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
@@ -174,6 +179,7 @@ class WallPrintLists : public ::testing::Test {
     ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
     ::unsetenv("QMU_CUROB_PROGRAMNAME");
     kestravo::Set_Project_Prefix(nullptr);
+    zktest::close_headless_screen();
     fs::remove_all(root);
   }
 
@@ -276,20 +282,21 @@ TEST_F(WallPrintLists, AChoiceFileThatLeavesTheStemOut) {
 }
 
 // The list viewer shows the list headless: the first page (the beam tables
-// of the first load picture) and the pages of its pictures, kept as
-// screenshots to look at.
+// of the first load picture), its deformed system, its first limit-line
+// picture and the end of its last one with the table that follows it, kept
+// as screenshots to look at.
 TEST_F(WallPrintLists, TheListViewerShowsTheList) {
   ASSERT_EQ(run(), 0);
   const std::string file = prefix + "_DRL.OLI";
   const oliview::Document doc = oliview::read_list(file, "");
   EXPECT_TRUE(doc.readable);
-  zktest::open_headless_screen();
   std::string script;
   std::vector<std::string> shots;
   // The viewer scrolls by a screen; the pictures of the first load picture
   // follow its three tables.
-  for (int screen = 0; screen < 12; ++screen) {
-    if (screen % 3 == 0) {
+  const std::set<int> shown = {0, 6, 8, 15};
+  for (int screen = 0; screen <= 15; ++screen) {
+    if (shown.count(screen)) {
       shots.push_back(zktest::screenshot_path("tabrino-wall", "wall_list_" + std::to_string(screen) + ".png"));
       script += "screenshot \"" + shots.back() + "\"\n";
     }
@@ -298,7 +305,6 @@ TEST_F(WallPrintLists, TheListViewerShowsTheList) {
   zktest::load_script(script + "key Esc\n");
   EXPECT_EQ(Quick_OLI_View("", file.c_str()), 0);
   for (const std::string& png : shots) EXPECT_GT(zktest::dark_pixels(png), 1000u) << png;
-  zktest::close_headless_screen();
 }
 
 }  // namespace

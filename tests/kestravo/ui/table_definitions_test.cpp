@@ -164,14 +164,20 @@ TEST_F(TableDefinitions, InformationTablesCutDescriptionAndPictureCaptions) {
   EXPECT_TRUE(cellTakes(view, 2, 0, "ss") && rowTakes(view, 1, "") && rowTakes(view, 2, "iffff") &&
               rowTakes(view, 3, "") && rowTakes(view, 4, "ifff"));
 
-  // The value-range captions of the print-list generator's pictures: low and high.
-  for (const char* name : {"V_AS",  "V_AS0",    "V_ASQ",  "V_BAS",  "V_BT00",  "V_BT_00",  "V_DAS", "V_EPS",
-                           "V_HKMOD", "V_HTAUQ", "V_HW",   "V_HW0",  "V_HWA",   "V_HWAREQ", "V_HWB", "V_HWBREQ",
-                           "V_HWREQ", "V_M",     "V_MUE",  "V_N",    "V_NAS0",  "V_Q",      "V_RissMinAS",
-                           "V_SB",  "V_SO",     "V_SU",   "V_SV",   "V_TAU",   "V_U",      "V_USP", "V_XHSIG"}) {
+  // The value-range captions of the print-list generator's pictures: low and
+  // high, or the highest value alone for the marked curves of one range.
+  for (const char* name : {"V_AS", "V_AS0", "V_BAS", "V_DAS", "V_EPS", "V_HW", "V_HW0", "V_HWA", "V_HWAREQ",
+                           "V_HWB", "V_HWBREQ", "V_HWREQ", "V_M", "V_N", "V_NAS0", "V_Q", "V_RissMinAS", "V_SB",
+                           "V_SO", "V_SU", "V_XHSIG"}) {
     TableFormat* f = TableFormat::find(name);
     ASSERT_NE(f, nullptr) << name;
     EXPECT_TRUE(cellTakes(f, 2, 0, "ff")) << name;
+  }
+  for (const char* name :
+       {"V_ASQ", "V_BT00", "V_BT_00", "V_HKMOD", "V_HTAUQ", "V_MUE", "V_SV", "V_TAU", "V_U", "V_USP"}) {
+    TableFormat* f = TableFormat::find(name);
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_TRUE(cellTakes(f, 2, 0, "f")) << name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -489,7 +490,8 @@ TEST_F(OliScreen, GraphicRecordsAreDrawnInTheirWindow) {
 
 // Lines and shapes far beyond the page are cut to the view before they are
 // drawn: 100000 lines across 200 km of the block draw in no time, and a
-// filled square larger than everything still fills the view.
+// filled square larger than everything fills the picture's box (10 cm x 5 cm
+// from (40, 40)) and its edge of 0.1 cm, and nothing beyond.
 TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
   std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n";
   for (int k = 0; k < 100000; ++k) text += "1 -99999 -99999 99999 99999\n";
@@ -502,8 +504,83 @@ TEST_F(OliScreen, HugeCoordinatesAreCutToTheView) {
   pxRect(0, 0, 499, 399);
   draw_page(doc, lay.pages[0], 0, 0, 20.0);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 450], 0x00C800u);
+  EXPECT_EQ(zw::frame_pixels()[141 * NPIXEL_X + 241], 0x00C800u);
+  EXPECT_EQ(zw::frame_pixels()[142 * NPIXEL_X + 239], 0xFFFFFFu);  // below the box's edge
+  EXPECT_EQ(zw::frame_pixels()[300 * NPIXEL_X + 450], 0xFFFFFFu);
   EXPECT_EQ(zw::frame_pixels()[500 * NPIXEL_X + 600], outside);  // nothing beyond the view
+}
+
+// The size of a picture on the page from its head: list centimetres (mode
+// -1); the visualiser's paper as its dot count at 300 dpi divided by 8 (50
+// cm2: 87187; 40 cm x 28 cm: 1952999) with the window's shape, or as a scale
+// (mode -3, value 0.02: 2 cm a unit); other modes fill the text width. Wider
+// than the text area (17 cm) is made smaller.
+TEST(OliRead, TheHeadGivesThePictureSize) {
+  const struct {
+    const char* head;  // mode line, window line and value line
+    double width, height;
+  } cases[] = {
+      {"-1\n0 10 0 5", 10, 5},
+      {"87187\n0 10 0 5", 10, 5},
+      {"87187\n0 20 0 5", 14.1421, 3.5355},
+      {"-999 3\n-3\n0 4 3 0\n0.02", 8, 6},
+      {"1952999\n0 40 28 0", 17, 11.9},
+      {"1\n0 10 0 5", 17, 8.5},
+  };
+  for (const auto& c : cases) {
+    const Document doc = read_list_text(std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n") + c.head + "\n1 0 0 1 1\n-1\n", "");
+    ASSERT_EQ(doc.blocks.size(), 1u) << c.head;
+    ASSERT_EQ(doc.blocks[0].kind, BlockKind::Graphic) << c.head;
+    EXPECT_NEAR(doc.blocks[0].graphic.width_cm, c.width, 1e-3) << c.head;
+    EXPECT_NEAR(doc.blocks[0].graphic.height_cm, c.height, 1e-3) << c.head;
+  }
+}
+
+// A picture of the visualiser is drawn inside the box the page gives it: its
+// head gives the window in model units (10 x 5) and the paper's area as the
+// dot count at 300 dpi divided by 8, 87187 for 50 cm2 (10 cm x 5 cm, 400 x
+// 200 pixels at 40 pixels to the centimetre). A red area far larger than the
+// window fills the box and reaches 0.1 cm (4 pixels) past it, half of the
+// room before the text below, which stays readable.
+TEST_F(OliScreen, APictureStaysInsideItsBox) {
+  const std::string text =
+      "\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n87187\n0 10 0 5\n8 1\n15 0.9\n"
+      "61\n50 255 0 0\n59\n20 3\n60\n24 -30 -30 40 40\n-1\n\n#SETFLAGS\n4097\n\n"
+      "#SHOWPARA\n0x0\n7\n-1\n Text unter dem Bild\n#END_OF_TEXT\n0x0\n-1\n";
+  Document doc = read_list_text(text, "");
+  Layout lay = layout(doc);
+  ASSERT_EQ(lay.pages.size(), 1u);
+  const Item* box = nullptr;
+  const Item* after = nullptr;
+  for (const Item& it : lay.pages[0].items) {
+    if (it.kind == ItemKind::Graphic) box = &it;
+    if (it.kind == ItemKind::Text && box && it.text.find("Text unter") != std::string::npos) after = &it;
+  }
+  ASSERT_TRUE(box && after);
+  EXPECT_NEAR(box->w_cm, 10, 0.01);
+  EXPECT_NEAR(box->h_cm, 5, 0.01);
+  pxFgc(WHITE_CI);
+  pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  draw_page(doc, lay.pages[0], 0, 0, 40.0);
+  const auto& px = zw::frame_pixels();
+  // The box in pixels: the text area begins 2 cm from the page's corner.
+  auto pixels = [](double cm) { return static_cast<int>(std::lround(cm * 40)); };
+  const int x0 = pixels(kLeftCm + box->x_cm), y0 = pixels(kTopCm + box->y_cm);
+  const int w = pixels(box->w_cm), h = pixels(box->h_cm);
+  size_t inside = 0, edge = 0, outside = 0, letters = 0;
+  for (int y = 0; y < NPIXEL_Y; ++y)
+    for (int x = 0; x < NPIXEL_X; ++x) {
+      const unsigned c = px[static_cast<size_t>(y) * NPIXEL_X + x];
+      const bool in = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+      const bool near = x >= x0 - 4 && x < x0 + w + 4 && y >= y0 - 4 && y < y0 + h + 4;
+      if (c == 0xFF0000u) ++(in ? inside : near ? edge : outside);
+      if (c == 0x000000u && y >= y0 + h + 4) ++letters;
+    }
+  EXPECT_EQ(inside, static_cast<size_t>(w) * static_cast<size_t>(h));  // the window fills its box
+  EXPECT_EQ(edge, static_cast<size_t>(w + 8) * static_cast<size_t>(h + 8) - static_cast<size_t>(w) * static_cast<size_t>(h));
+  EXPECT_EQ(outside, 0u);
+  EXPECT_GE(after->y_cm, box->y_cm + box->h_cm + 0.2 - 1e-9);
+  EXPECT_GT(letters, 40u);  // the text below the box
 }
 
 // A picture block as the visualiser writes it: flag blocks around it, the

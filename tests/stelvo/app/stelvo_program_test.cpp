@@ -764,6 +764,8 @@ class Text_Extent : public oliview::Canvas {
     *x0 = *y0 = -1e6;
     *x1 = *y1 = 1e6;
   }
+  void clip(double, double, double, double) override {}  // texts are measured whole
+  void unclip() override {}
   void colour(int) override {}
   void line(double, double, double, double, int, int) override {}
   void frame(double, double, double, double) override {}
