@@ -196,8 +196,9 @@ TEST(PrintComponents, RowsThatDependOnCategoryCheckKindOrPrefix) {
 // or the highest of each of two ranges). The captions are the installed
 // table definitions.
 TEST(PrintComponents, EveryValueRangeCaptionTakesTheValuesOfItsCurve) {
-  if (!ui::TableFormat::find("V_N"))
+  if (!ui::TableFormat::find("V_N")) {
     ASSERT_TRUE(ui::loadTableFormatFile(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF"));
+  }
   const PrintComponents& t = printComponents();
   for (int32_t n = 1; n <= PrintComponents::descriptorCount; ++n) {
     const PictureDescriptor* p = t.descriptor(n);

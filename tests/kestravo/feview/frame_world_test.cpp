@@ -593,7 +593,9 @@ TEST(ROFA2DView, FamilyDescriptorsHeadTheClassListInOrder) {
     EXPECT_EQ(chain[i]->number, numbers[i]);
     ASSERT_NE(chain[i]->prototype, nullptr);
     EXPECT_EQ(&chain[i]->prototype->classDesc(), chain[i]);
-    if (i < 7) EXPECT_EQ(chain[i]->next, chain[i + 1]) << (chain[i]->next ? chain[i]->next->name : "null");
+    if (i < 7) {
+      EXPECT_EQ(chain[i]->next, chain[i + 1]) << (chain[i]->next ? chain[i]->next->name : "null");
+    }
   }
   // The world's descriptor is in the list that the readers search.
   bool listed = false;

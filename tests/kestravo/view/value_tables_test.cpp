@@ -58,7 +58,9 @@ TEST_F(ValueTables, NothingAboveTheThresholds) {
     view::drawValueGrid(&numbers, 100, 120, values, 3, 1, 0, status);
     const bool dot = mode != 2 && mode != 3;
     EXPECT_EQ(count(DGREY_CI), dot ? 1 : 0) << mode;
-    if (dot) EXPECT_EQ(at(100, 120), rgb(DGREY_CI));
+    if (dot) {
+      EXPECT_EQ(at(100, 120), rgb(DGREY_CI));
+    }
     EXPECT_EQ(count(background), NPIXEL_X * NPIXEL_Y - (dot ? 1 : 0)) << mode;
     EXPECT_EQ(records([&](FILE* f) { view::plotValueGrid(f, &numbers, 10, 20, values, 3, 1, status); }), "") << mode;
   }

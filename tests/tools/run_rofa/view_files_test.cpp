@@ -344,8 +344,12 @@ std::vector<View_Set> Read_Result_Sets(const std::string& text, int code, const 
         EXPECT_EQ(std::stoi(l[0]), vertex);
         // A mask bit enables some value of the set, and only on concrete bars.
         const unsigned mask = static_cast<unsigned>(std::stoul(l[1]));
-        if (mask) EXPECT_FALSE(Enabled_Codes(code, mask).empty()) << code << " vertex " << vertex;
-        if (b.family != 3) EXPECT_EQ(mask, 0u) << "only concrete bars carry check values";
+        if (mask) {
+          EXPECT_FALSE(Enabled_Codes(code, mask).empty()) << code << " vertex " << vertex;
+        }
+        if (b.family != 3) {
+          EXPECT_EQ(mask, 0u) << "only concrete bars carry check values";
+        }
       }
     const size_t rows = columns > 0 ? static_cast<size_t>(sys.rows) : 0;
     EXPECT_EQ(set.lines.size(), at + rows) << code;
