@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/core/busy_display.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/geometry/geometric.h"
@@ -21,11 +22,7 @@ ui::ViewInfoRowList infoFields;
 
 namespace {
 
-struct BusyState {
-  bool busy = false;
-  int period = 1, countdown = 1;
-  int view[4] = {};
-} busyState;
+BusyBracket busyBracket;
 
 ui::ViewInfoRow statusFields[6];
 const geometry::Geometric* keptGroup = nullptr;  // shown in fields 1 and 2
@@ -37,30 +34,17 @@ constexpr int titleChars = 80;  // of a category's display title
 }  // namespace
 
 void beginBusy(const char* /*text*/, int period) {
-  if (busyState.busy) return;
-  busyState.busy = true;
-  busyState.period = period < 1 ? 1 : period;
-  busyState.countdown = busyState.period;
-  pxQVwp(&busyState.view[0], &busyState.view[1], &busyState.view[2], &busyState.view[3]);
   const PixelRect& w = screenLayout.workRect;
-  pxView(w.x0, w.y0, w.x1, w.y1);
-  IsBusyFct = busyTick;
+  busyBracket.open(period, w.x0, w.y0, w.x1, w.y1, busyTick);
 }
 
-void endBusy() {
-  if (!busyState.busy) return;
-  IsBusyFct = nullptr;
-  busyState.busy = false;
-  pxView(busyState.view[0], busyState.view[1], busyState.view[2], busyState.view[3]);
-}
+void endBusy() { busyBracket.close(); }
 
 void busyTick() {
-  if (--busyState.countdown > 0) return;
-  busyState.countdown = busyState.period;
-  ui::stepSpinner(statusSpinner);
+  if (busyBracket.due()) ui::stepSpinner(statusSpinner);
 }
 
-bool isBusy() { return busyState.busy; }
+bool isBusy() { return busyBracket.isOpen(); }
 
 void buildStatusPanel() {
   const int r = screenLayout.workRect.x1, t = screenLayout.workRect.y0;
