@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "example_wall.h"
+#include "print_selection_wall.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/main_viewer.h"
@@ -35,43 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrintSelectionScreens : public apptest::ExampleWall {
+class PrintSelectionScreens : public apptest::PrintSelectionWall {
  protected:
   void SetUp() override {
-    apptest::ExampleWall::SetUp();
-    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
-    setupScreen();
-    setDataPath(apptest::ExampleFiles::get().base().c_str());
-    installPrintShellHooks();
-    setPrintLayerList(list.get());
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
-    feview::FEViewLayer* first = nullptr;
-    for (feview::FEViewLayer* layer : layers)
-      if (!first && layer->isValid() && layer->parent()->parent() != list.get()) first = layer;
-    viewerState.currentResultSet = ui::buildLayerMenu(first, viewerState.resultSetMenu);
-    // New trees, and the display objects bound to what they select, as the
-    // session reader leaves them.
-    viewerState.objectTreeHook(world);
-    view::bindPropsToShownGroup();
+    apptest::PrintSelectionWall::SetUp();
     ASSERT_NE(viewerState.objectSelection, nullptr);
     ASSERT_NE(viewerState.lineSelection, nullptr);
-    resetSelectionViewDialog();
-    clean();
-  }
-  void TearDown() override {
-    clean();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
-    ui::releaseLayerMenu();
-    setDataPath("");
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    apptest::ExampleWall::TearDown();
-  }
-  void clean() {
-    closePrintListFile();
-    for (const char* name : {"PRLT", "_QTV.OLI", "LYST.TMP", "VPST.TMP"}) fs::remove_all(dataFileName(name));
-    printSelectionChanged = 0;
   }
   // The first item of the tree whose object passes.
   static geometry::GeoGroup* findGroup(TreeView* tree, bool (*passes)(geometry::GeoGroup*)) {

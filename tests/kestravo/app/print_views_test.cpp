@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "example_wall.h"
+#include "print_selection_wall.h"
 #include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
@@ -52,45 +52,12 @@ struct Element {
   std::vector<uint8_t> bytes;  // the whole record
 };
 
-class PrintViews : public apptest::ExampleWall {
+class PrintViews : public apptest::PrintSelectionWall {
  protected:
   void SetUp() override {
-    apptest::ExampleWall::SetUp();
-    ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
-    setupScreen();
-    setDataPath(apptest::ExampleFiles::get().base().c_str());
-    installPrintShellHooks();
-    setPrintLayerList(list.get());
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
-    for (feview::FEViewLayer* layer : layers)
-      if (layer->isValid() && layer->parent()->parent() != list.get()) valid.push_back(layer);
+    apptest::PrintSelectionWall::SetUp();
     ASSERT_GE(valid.size(), 2u);
-    viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
-    // New trees, and the display objects bound to what they select, as the
-    // session reader leaves them.
-    viewerState.objectTreeHook(world);
-    view::bindPropsToShownGroup();
     ASSERT_NE(viewerState.currentView, nullptr);
-    ViewerMode = VIEWER_MODE_GRAPHIC;
-    resetSelectionViewDialog();
-    clean();
-  }
-  void TearDown() override {
-    clean();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
-    viewerState.flags = 0;
-    ui::releaseLayerMenu();
-    setDataPath("");
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    apptest::ExampleWall::TearDown();
-  }
-  // No print selection and no hand-over files of an earlier test.
-  void clean() {
-    closePrintListFile();
-    for (const char* name : {"PRLT", "PRLT.TMP", "LYST.TMP", "VPST.TMP", "_QTV.OLI"}) fs::remove_all(dataFileName(name));
-    printSelectionChanged = 0;
   }
 
   // Saves through the dialog with the steps given (after the sheet check),
@@ -165,7 +132,6 @@ class PrintViews : public apptest::ExampleWall {
     return world;
   }
 
-  std::vector<feview::FEViewLayer*> valid;
 };
 
 TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
