@@ -176,20 +176,7 @@ class DriverRun : public ::testing::Test {
   void TearDown() override {
     list.reset();
     scratch.close();
-    feview::frameInfoTable = nullptr;
-    feview::nodeInfoTable = nullptr;
-    view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
-    releasePrintSelections();
-    resetPrintItems();
-    printItemContext = PrintItemContext{};
-    feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
-    kestravo::setAppCatalogue(nullptr);
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
-    ::unsetenv("QMU_CUROB_PROGRAMNAME");
-    kestravo::Set_Project_Prefix(nullptr);
+    resetDriverRun();
     fs::remove_all(root);
   }
 

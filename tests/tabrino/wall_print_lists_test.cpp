@@ -165,20 +165,7 @@ class WallPrintLists : public ::testing::Test {
   void TearDown() override {
     list.reset();
     scratch.close();
-    feview::frameInfoTable = nullptr;
-    feview::nodeInfoTable = nullptr;
-    view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
-    releasePrintSelections();
-    resetPrintItems();
-    printItemContext = PrintItemContext{};
-    feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
-    kestravo::setAppCatalogue(nullptr);
-    ::unsetenv("QMU_CUROB_PROGRAMPATH");
-    ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
-    ::unsetenv("QMU_CUROB_PROGRAMNAME");
-    kestravo::Set_Project_Prefix(nullptr);
+    resetDriverRun();
     zktest::close_headless_screen();
     fs::remove_all(root);
   }
