@@ -256,6 +256,9 @@ bool askSelectionView(ui::ViewSelectionList* list, Choice& choice) {
   Add_SingleStep_to_Stringlist(stringList);
   ui::SelectionTexts texts;
   if (list) texts = list->fillStringList(stringList, &index, ui::SELECTION_LONG_NAMES);
+  // Filling shows as many rows as the list has (up to 20); the sheet has
+  // room for two above its buttons.
+  Resize_Stringlist_of_PS(stringList, listLines);
   Add_Single_Button_to_PS(x0 + 21, y0 + 200, 1, idCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS(x0 + 213, y0 + 200, 1, 0, 0, "PRLT");
   const int okButton = Add_Single_Button_to_PS(x0 + 405, y0 + 200, 1, idOk, nullptr, SYMBOLIC_OK_RASTER, 0);
