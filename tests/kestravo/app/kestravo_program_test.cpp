@@ -56,7 +56,7 @@ class KestravoProgram : public ::testing::Test {
     }
     const std::string command = "cd " + dir.path() + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
                                 "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env +
-                                bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " " + options +
+                                bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " --dram " + dir.path() + " " + options +
                                 " KESTRAVO " + base() + " >" + out + " 2>&1";
     const int status = std::system(command.c_str());
     Outcome r;
@@ -211,7 +211,7 @@ TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
   const std::string command = "cd " + dir.path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
                               "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 ZK_WINDOW_SCRIPT=" +
                               scriptPath + " ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
-                              "/qmu --root " ZK_SOURCE_DIR "/data KESTRAVO " + base() + " >/dev/null 2>&1";
+                              "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " --dram " + dir.path() + " KESTRAVO " + base() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << contentOf(trace);
