@@ -67,6 +67,9 @@ void graphicViewLoop() {
       }
     }
     const int result = GetQMUMessage(mask, &message);
+    // A message in the status line lasts until the user's next press: it
+    // covers the result-set fields beneath it.
+    if ((result & (QMU_EV_LEFT_DOWN | QMU_EV_RIGHT_DOWN)) && !zw::status_line().empty()) PrintMessage(nullptr);
     if (viewerState.desktopMenuFlag && (result & QMU_EV_MENU)) {
       Lineal_Cursor(0);
       withLockedWindow([] { QMUExecMenu(); });
