@@ -4,6 +4,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/tool_bar.h"
+#include "kestravo/app/view_commands.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/view_props.h"
@@ -88,9 +89,11 @@ void graphicViewLoop() {
     }
     if (M_RIGHT && (viewerState.contextMenuHook || menu)) {
       Lineal_Cursor(0);
-      withLockedWindow([menu] {
-        if (viewerState.contextMenuHook) viewerState.contextMenuHook();
-        else ui::showContextMenu(menu);
+      withLockedWindow([] {
+        runContextMenu([] {
+          if (viewerState.contextMenuHook) viewerState.contextMenuHook();
+          else ui::showContextMenu(viewerState.appMenu);
+        });
       });
       continue;
     }

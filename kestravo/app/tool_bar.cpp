@@ -47,6 +47,10 @@ ui::ViewInfoRow toolFields[4];
 
 view::ViewProps* currentView() { return viewerState.currentView; }
 
+// The scroll area is being set to the picture drawn: its reports are no
+// moves of the user.
+bool followingPicture = false;
+
 void drawStrip(const char* file, int x0, int y0, int x1, int y1) {
   pxDrawTransparentDIB(file, x0, y0, x1, y1, 210, -1, 192, 192, 192);
 }
@@ -452,11 +456,11 @@ void updateViewScrollArea() {
   // the new size first): none of them is a move by the user, so none may
   // preview or pan the picture just drawn. The origin it settles on is
   // the applied one.
-  bar.followingPicture = true;
+  followingPicture = true;
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, g.width, g.height);
   Set_Scrollable_Area_PS(bar.scrollArea, g.originX, g.originY);
   Refresh_Scrollable_Area_PS(bar.scrollArea);
-  bar.followingPicture = false;
+  followingPicture = false;
   int x = g.originX, y = g.originY;
   Inquire_Scrollable_Area_PS(bar.scrollArea, &x, &y);
   bar.appliedX = bar.currentX = x;
@@ -464,7 +468,7 @@ void updateViewScrollArea() {
 }
 
 void scrollAreaMoved(int reset, int x, int y) {
-  if (reset || bar.followingPicture) {
+  if (reset || followingPicture) {
     bar.appliedX = bar.currentX = x;
     bar.appliedY = bar.currentY = y;
     return;

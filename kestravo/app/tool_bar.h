@@ -39,9 +39,6 @@ struct ToolBarState {
   int appliedX = -1, appliedY = -1, currentX = -1, currentY = -1;
   // What the scroll area was given last: total size and origin.
   int totalWidth = -1, totalHeight = -1, originX = -1, originY = -1;
-  // The scroll area is being set to the picture drawn: its reports are no
-  // moves of the user.
-  bool followingPicture = false;
   int threeDFlag = 0;
   int threeDApplied = 0;
   int switchActivity = 1;  // 1 active, 0 inactive, -1 unchanged

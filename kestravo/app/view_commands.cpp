@@ -56,6 +56,12 @@ void clipCommand() {
   refreshClipWindow();
 }
 
+// Where the running context menu was opened.
+struct ContextOrigin {
+  bool open = false;
+  int x = 0, y = 0;
+} contextOrigin;
+
 bool inPicture(int x, int y) {
   const PixelRect& p = screenLayout.pictureRect;
   return x >= p.x0 && x <= p.x1 && y >= p.y0 && y <= p.y1;
@@ -67,7 +73,8 @@ bool inPicture(int x, int y) {
 // click in the picture (a press elsewhere cancels it).
 bool centreOnMenuPoint(view::ViewProps& v, bool waitForClick) {
   int x = 0, y = 0;
-  if (!ui::contextMenuOrigin(&x, &y) || !inPicture(x, y)) {
+  if (contextOrigin.open) x = contextOrigin.x, y = contextOrigin.y;
+  if (!contextOrigin.open || !inPicture(x, y)) {
     if (!waitForClick) return false;
     GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
     x = M_XPOS, y = M_YPOS;
@@ -109,8 +116,8 @@ ui::ViewMenuRow switchRows[] = {
 };
 
 // One display kind: the user chooses from its component list; a closed
-// legend opens and shows itself (it says what the picture means: the
-// scale, the ranges), an open one follows a changed row.
+// legend opens, an open one follows a changed row, and either shows itself
+// (it says what the picture means: the scale, the ranges).
 template <typename Props>
 void chooseComponent(LegendKind kind, ui::ViewSelectionList* list, Props* props, bool (*isOpen)(),
                      void (*open)(Props*), void (*refresh)(Props*)) {
@@ -120,11 +127,14 @@ void chooseComponent(LegendKind kind, ui::ViewSelectionList* list, Props* props,
   if (!ui::chooseComponentSheet(list, ui::SELECTION_POPUP | ui::SELECTION_SHORT_NAMES | ui::SELECTION_LONG_NAMES))
     return;
   const bool changed = list->current != beforeIndex || list->currentRow() != before;
-  if (!isOpen()) {
+  const bool wasOpen = isOpen();
+  if (!wasOpen)
     open(props);
-    if (const int handle = legendHandle(kind); handle >= 0 && Move_Win_Is_Icon(handle)) Show_Move_Win(handle);
-  } else if (changed)
+  else if (changed)
     refresh(props);
+  // A legend kept as its icon comes up for a newly chosen component.
+  if (!wasOpen || changed)
+    if (const int handle = legendHandle(kind); handle >= 0 && Move_Win_Is_Icon(handle)) Show_Move_Win(handle);
 }
 
 ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
@@ -160,6 +170,13 @@ void selectPlaneRow(Test accepts) {
 }  // namespace
 
 // ---- clip and zoom ----
+
+void runContextMenu(void (*show)()) {
+  const ContextOrigin outer = contextOrigin;
+  contextOrigin = {true, M_XPOS, M_YPOS};
+  show();
+  contextOrigin = outer;
+}
 
 void zoomInCommand() { clipCommand<zoomIn>(); }
 void zoomOutCommand() { clipCommand<zoomOut>(); }

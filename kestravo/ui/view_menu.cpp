@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/window/events.h"
-
 namespace ui {
 
 namespace {
@@ -139,28 +137,8 @@ ViewMenuRow* ViewMenu::findCommand(int32_t id) const {
   return nullptr;
 }
 
-namespace {
-struct ContextOrigin {
-  bool open = false;
-  int x = 0, y = 0;
-} contextOrigin;
-}  // namespace
-
 void showContextMenu(ViewMenu* menu) {
-  if (!menu) return;
-  // Commands such as centring and zooming act where the user opened the
-  // menu, not where the chosen row lies.
-  const ContextOrigin outer = contextOrigin;
-  contextOrigin = {true, M_XPOS, M_YPOS};
-  Menue_Manager(menu);
-  contextOrigin = outer;
-}
-
-bool contextMenuOrigin(int* x, int* y) {
-  if (!contextOrigin.open) return false;
-  *x = contextOrigin.x;
-  *y = contextOrigin.y;
-  return true;
+  if (menu) Menue_Manager(menu);
 }
 
 }  // namespace ui

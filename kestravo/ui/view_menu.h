@@ -90,8 +90,5 @@ struct ViewMenu : MENUE_t {
 // Shows the menu as a pop-up at the mouse; the chosen entry's callback runs
 // with MENUE_EXEC_DATA holding its exec data.
 void showContextMenu(ViewMenu* menu);
-// While a context menu's command runs: true with the screen point at which
-// the menu was opened; false otherwise (a command of the menu bar).
-bool contextMenuOrigin(int* x, int* y);
 
 }  // namespace ui

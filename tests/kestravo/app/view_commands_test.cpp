@@ -47,7 +47,7 @@ void fromContextMenu(int x, int y, const char* row) {
   msStCu(x, y);
   zw::push_event({zw::EventType::MouseMove, 700, 50});
   zktest::load_script(std::string("menu \"") + row + "\"\n");
-  ui::showContextMenu(&zoomMenu);
+  runContextMenu([] { ui::showContextMenu(&zoomMenu); });
 }
 
 // The context menu opened at pixel (250, 250), the world point
