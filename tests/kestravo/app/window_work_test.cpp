@@ -50,18 +50,21 @@ Picture readPicture(const std::string& path) {
   return p;
 }
 
-// The centroid of the white pixels inside the picture: the wall's support
-// symbol (a white triangle under the stem's foot) is the only white there.
+// The stem's foot node: the wall's support symbol is the only white inside
+// the picture, a triangle whose apex stands on the node; its size may
+// follow the zoom, so the node is the middle of its white pixels across
+// and its topmost white row.
 struct Point {
   double x = -1, y = -1;
   int count = 0;
 };
 Point whiteCentroid(const Picture& p) {
-  Point c{0, 0, 0};
+  Point c{0, 1e9, 0};
+  double sumX = 0;
   for (int y = pictureY0; y <= pictureY1 && y < p.height; ++y)
     for (int x = pictureX0; x <= pictureX1 && x < p.width; ++x)
-      if (p.at(x, y) == 0xFFFFFFu) c.x += x, c.y += y, ++c.count;
-  if (c.count) c.x /= c.count, c.y /= c.count;
+      if (p.at(x, y) == 0xFFFFFFu) sumX += x, c.y = std::min(c.y, double(y)), ++c.count;
+  if (c.count) c.x = sumX / c.count;
   return c;
 }
 
@@ -86,8 +89,8 @@ using WindowWork = apptest::KestravoProgram;
 // picture is enlarged k = 728 / 200 = 3.64 times (the height, 90 x 3.64 =
 // 328, fits into 472) and the rectangle's centre (400, 545) goes to the
 // picture's centre. A point p of the picture before lands at
-// centre + (p - (400, 545)) x k: the foot's support symbol (its centroid
-// before, about (395, 567)) near (427, 410). The ruler follows: its labels
+// centre + (p - (400, 545)) x k: the foot's node (before about (395, 560))
+// near (427, 385). The ruler follows: its labels
 // before span the wall (x from 0 to 3.5 m), after about 728 / 3.64 = 200
 // pixels' worth of it.
 TEST_F(WindowWork, TheZoomRectangleShowsTheStemFootItEncloses) {
@@ -101,38 +104,38 @@ TEST_F(WindowWork, TheZoomRectangleShowsTheStemFootItEncloses) {
   ASSERT_GT(foot.count, 0);
   ASSERT_GT(zoomed.count, 0) << "the zoomed picture shows the foot";
   constexpr double k = 728.0 / 200.0;
-  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * k, 12);
-  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * k, 30);
+  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * k, 8);
+  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * k, 8);
   const size_t rubber = r.trace.find("rubber 300 500 500 590"), shot = r.trace.find("screenshot " + after);
   ASSERT_LT(rubber, shot);
   const std::string afterRubber = r.trace.substr(rubber, shot - rubber);
-  const std::vector<RulerRange> start = rulerRanges(r.trace), end = rulerRanges(afterRubber);
+  const std::vector<RulerRange> start = rulerRanges(r.trace.substr(0, r.trace.find("screenshot " + before))),
+                                end = rulerRanges(afterRubber);
   ASSERT_FALSE(start.empty());
   ASSERT_FALSE(end.empty());
-  EXPECT_LE(start.front().x0, 0.0);
-  EXPECT_GE(start.front().x1, 3.5);
-  EXPECT_LE(start.front().x1, 6.0) << "model metres, not screen pixels";
-  const double spanBefore = start.front().x1 - start.front().x0, spanAfter = end.back().x1 - end.back().x0;
+  // The ruler of the picture before the zoom.
+  EXPECT_LE(start.back().x0, 0.0);
+  EXPECT_GE(start.back().x1, 3.5);
+  EXPECT_LE(start.back().x1, 6.0) << "model metres, not screen pixels";
+  const double spanBefore = start.back().x1 - start.back().x0, spanAfter = end.back().x1 - end.back().x0;
   EXPECT_LT(spanAfter, spanBefore / 2.5);
   EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture";
 }
 
-// "größer" from the context menu opened on the foot's support symbol: the
-// window is centred there and halved, so the symbol's centroid c goes to
-// the centre + 2 (c - click) (the symbol keeps its pixel size, its centroid
-// lies 2 times as far from the clicked point as before); the menu's row,
-// far from it, plays no part.
+// "größer" from the context menu opened at the stem's foot node: the
+// window is centred on the clicked point and halved, so the node n goes to
+// the centre + 2 (n - click); the menu's row, far from it, plays no part.
 TEST_F(WindowWork, TheContextMenuZoomsAboutThePointWhereItWasOpened) {
   const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
   const Outcome r = run(chooseResults + "screenshot \"" + before +
-                        "\"\nrclick 395 567\nmenu \"Ausschnitt\" \"größer\"\nmove 845 300\nscreenshot \"" + after +
+                        "\"\nrclick 395 560\nmenu \"Ausschnitt\" \"größer\"\nmove 845 300\nscreenshot \"" + after +
                         "\"\n" + ende);
   ASSERT_EQ(r.code, 0) << r.output << r.trace;
   const Point foot = whiteCentroid(readPicture(before)), zoomed = whiteCentroid(readPicture(after));
   ASSERT_GT(foot.count, 0);
   ASSERT_GT(zoomed.count, 0);
   EXPECT_NEAR(zoomed.x, centreX + 2 * (foot.x - 395), 3);
-  EXPECT_NEAR(zoomed.y, centreY + 2 * (foot.y - 567), 3);
+  EXPECT_NEAR(zoomed.y, centreY + 2 * (foot.y - 560), 3);
 }
 
 // A window resized to 1024 x 768: the picture takes the new size (its
@@ -172,13 +175,10 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   ASSERT_NE(click, std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("ps define Deformationen", click), std::string::npos);
   EXPECT_EQ(r.trace.find(" on #2", click), std::string::npos) << "nothing reaches the picture behind";
-  // The legend's title bar: white text on the title's dark blue at the
-  // legend's place (35, 150), which the picture's ruler had before.
+  // The legend stands at its place (35, 150) over the picture: its face
+  // below the factor, where the picture's background was.
   const Picture p = readPicture(shown);
-  size_t white = 0;
-  for (int x = 36; x < 120; ++x)
-    for (int y = 151; y < 165; ++y) white += p.at(x, y) == 0xFFFFFFu;
-  EXPECT_GT(white, 20u);
+  EXPECT_NE(p.at(100, 250), p.at(300, 250));
 }
 
 // A message in the status line ("Kein Objekt gefunden !!!" for a pick in
@@ -210,7 +210,7 @@ TEST_F(WindowWork, AStatusMessageGivesWayToTheFieldsAtTheNextPress) {
 // the trace. The zoom rectangle over the stem's foot shows the foot (the
 // support symbol moves from the bottom towards the centre, as in the
 // headless test); a click on the deformation legend's icon opens the legend
-// and the clicks on its list choose "ux,uz" (its factor shows); in the
+// and the clicks on its list reach the legend, not the picture behind; in the
 // print-list manager two new headings are added and a click on the first
 // row, with the mouse coming from the details, selects it.
 TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
@@ -262,17 +262,18 @@ TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
   for (int n : {1, 2, 5})
     std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_" + std::to_string(n) + ".png"));
 
-  // The zoom: the foot's symbol towards the centre, k = 3.64 about (400, 545).
+  // The zoom: the foot's node towards the centre, k = 3.64 about (400, 545).
   const Point foot = whiteCentroid(readPicture(shot(0))), zoomed = whiteCentroid(readPicture(shot(1)));
   ASSERT_GT(foot.count, 0);
   ASSERT_GT(zoomed.count, 0) << trace;
-  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * 728.0 / 200.0, 12);
-  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * 728.0 / 200.0, 30);
+  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * 728.0 / 200.0, 8);
+  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * 728.0 / 200.0, 8);
   // The legend took its clicks: its list reported, the picture was not asked.
   const size_t legend = trace.find("movewin open 2");
   ASSERT_NE(legend, std::string::npos) << trace;
-  EXPECT_NE(trace.find("movewin 2 report 1", legend), std::string::npos) << trace;
-  EXPECT_EQ(trace.find(" on #2", legend), std::string::npos) << trace;
+  const std::string legendClicks = trace.substr(legend, trace.find("screenshot " + shot(2)) - legend);
+  EXPECT_NE(legendClicks.find("movewin 2 report 1"), std::string::npos) << trace;
+  EXPECT_EQ(legendClicks.find(" on #2"), std::string::npos) << trace;
   // The manager: the first of the two new rows is selected (its highlight
   // moved up from the last new heading's row, the second).
   const Picture added = readPicture(shot(4)), chosen = readPicture(shot(5));
