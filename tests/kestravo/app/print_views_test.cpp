@@ -412,7 +412,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   save("");
   const std::vector<Element> before = elements();
   // The session text cannot be written: its scratch file is a directory.
-  fs::create_directory(dataFileName("PRLT.TMP"));
+  fs::create_directories(scratchFilePath("PRLT.TMP") + "/voll");
   ViewerMode = VIEWER_MODE_TABLES;
   viewerState.commandGroup = world;
   save("set 9 1\n");
@@ -424,7 +424,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   save("");
   EXPECT_EQ(elements().size(), before.size());
   // The next save that succeeds takes the next numbers.
-  fs::remove_all(dataFileName("PRLT.TMP"));
+  fs::remove_all(scratchFilePath("PRLT.TMP"));
   save("set 9 1\n");
   EXPECT_EQ(elements()[1].key, before[1].key);
   EXPECT_EQ(elements()[1].header.kind, uint32_t(PRINT_TABLE));

@@ -28,6 +28,8 @@
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "platform/window/headless.h"
+#include "platform/window/message.h"
 
 namespace {
 
@@ -115,8 +117,11 @@ TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
     l.Lastoptionen = 2;
   }
   Set_Load_Model_Project(&p);
+  zktest::load_script("answer ok\n");
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(Build_Load_And_Check_Model(p.Grundbaunorm), 1);
+  const int built = Build_Load_And_Check_Model(p.Grundbaunorm);
+  std::printf("message: %s\n", zw::message_text().c_str());
+  ASSERT_EQ(built, 1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 60.0);
   int n = 0;

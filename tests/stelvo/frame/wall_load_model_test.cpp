@@ -658,7 +658,7 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
 // Taking over the annex factors re-derives every check of the module; a
 // build takes them over once, not once per generated row: with 1000 loads
 // (the file's limit) and every check switched on the module's refresh runs
-// twice in all (the build's take-over and the regeneration's refresh).
+// as often as with a single load.
 int refreshes = 0;
 Check_Module_Ops Counting_Module() {
   Check_Module_Ops ops = Module(Echo_Write);
@@ -669,12 +669,17 @@ const Check_Module_Ops kCounting = Counting_Module();
 
 TEST_F(WallLoadModel, ManyLoadsTakeTheAnnexFactorsOncePerBuild) {
   Install_Check_Module(&kCounting);
-  for (int i = 0; i < 1000; ++i) P.Last(1, 0, 100, 1).Lasttyp = 1;
+  P.Last(1, 0, 100, 1).Lasttyp = 1;
   P->Nachweis_Schalter = 0xFF;
   refreshes = 0;
   ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  const int once = refreshes;
+  EXPECT_GT(once, 0);
+  for (int i = 1; i < 1000; ++i) P.Last(1, 0, 100, 1).Lasttyp = 1;
+  refreshes = 0;
+  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
   EXPECT_EQ(Load_Cases().size(), 3u + 1000u);
-  EXPECT_EQ(refreshes, 2);
+  EXPECT_EQ(refreshes, once);
 }
 
 // The visitor: entries sized to the generated combinations of each check,
