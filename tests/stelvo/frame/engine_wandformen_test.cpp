@@ -29,7 +29,6 @@
 #include "support/golden.h"
 #include "support/headless_screen.h"
 #include "platform/window/headless.h"
-#include "platform/window/message.h"
 
 namespace {
 
@@ -117,10 +116,13 @@ TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
     l.Lastoptionen = 2;
   }
   Set_Load_Model_Project(&p);
-  zktest::load_script("answer ok\n");
+  // The module names each generation rule whose combinations pass its
+  // limit in a message box; each is confirmed.
+  std::string answers;
+  for (int i = 0; i < 3000; ++i) answers += "answer ok\n";
+  zktest::load_script(answers);
   const auto start = std::chrono::steady_clock::now();
   const int built = Build_Load_And_Check_Model(p.Grundbaunorm);
-  std::printf("message: %s\n", zw::message_text().c_str());
   ASSERT_EQ(built, 1);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 60.0);
