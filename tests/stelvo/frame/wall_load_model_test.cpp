@@ -658,7 +658,7 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
 // Taking over the annex factors re-derives every check of the module; a
 // build takes them over once, not once per generated row: with 1000 loads
 // (the file's limit) and every check switched on the module's refresh runs
-// as often as with a single load.
+// no more often than with a single load.
 int refreshes = 0;
 Check_Module_Ops Counting_Module() {
   Check_Module_Ops ops = Module(Echo_Write);
@@ -679,7 +679,8 @@ TEST_F(WallLoadModel, ManyLoadsTakeTheAnnexFactorsOncePerBuild) {
   refreshes = 0;
   ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
   EXPECT_EQ(Load_Cases().size(), 3u + 1000u);
-  EXPECT_EQ(refreshes, once);
+  // (the first build also configures the library, which takes them over)
+  EXPECT_LE(refreshes, once);
 }
 
 // The visitor: entries sized to the generated combinations of each check,
