@@ -18,15 +18,15 @@ std::string categoryPath, prefix;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::open_answering_screen();
-  char dir[] = "/tmp/zk_fuzz_categories_XXXXXX";
-  if (!mkdtemp(dir)) return 0;
+  const std::string dir = fuzz::scratch_dir("categories");
+  if (dir.empty()) return 0;
   // An empty data directory: the patterns find no result file, whose reading
   // is not this reader's part.
-  const std::string data = std::string(dir) + "/daten";
+  const std::string data = dir + "/daten";
   if (::mkdir(data.c_str(), 0700) != 0) return 0;
   prefix = data + "/WAND";
   kestravo::setDataPath(prefix.c_str());
-  categoryPath = std::string(dir) + "/QTV00080.DEF";
+  categoryPath = dir + "/QTV00080.DEF";
   return 0;
 }
 

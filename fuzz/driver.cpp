@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fuzz/driver.h"
+#include "platform/runtime/paths.h"
 
 namespace {
 
@@ -70,7 +71,27 @@ Bytes read_bytes(const std::filesystem::path& p) {
 
 void run(const Bytes& b) { LLVMFuzzerTestOneInput(b.data(), b.size()); }
 
+// The scratch directories of the run; never destroyed, as the removal at
+// exit still reads them.
+std::vector<std::string>& scratch_dirs() {
+  static auto* dirs = new std::vector<std::string>;
+  return *dirs;
+}
+
 }  // namespace
+
+std::string fuzz::scratch_dir(const char* name) {
+  const char* temp = std::getenv("TEMP");
+  const std::string base = temp && *temp && std::filesystem::is_directory(temp) ? temp : "/tmp";
+  std::string pattern = base + "/zk_fuzz_" + (name ? name : "") + "_XXXXXX";
+  if (!::mkdtemp(pattern.data())) return {};
+  if (scratch_dirs().empty())
+    std::atexit([] {
+      for (const std::string& dir : scratch_dirs()) rt::remove_tree(dir);
+    });
+  scratch_dirs().push_back(pattern);
+  return pattern;
+}
 
 int main(int argc, char** argv) {
   LLVMFuzzerInitialize(&argc, &argv);

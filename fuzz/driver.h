@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Called once before the first input (set-up of the process's state).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
@@ -26,5 +27,10 @@ void open_answering_screen();
 FILE* answered_stream(const uint8_t* data, size_t size);
 // Queues the Esc keys for the boxes of the next input.
 void answer_boxes();
+
+// A new private directory "zk_fuzz_<name>_XXXXXX" in the temporary folder
+// (TEMP, else /tmp) for the target's files, removed with its contents when
+// the run ends; "" when none can be made.
+std::string scratch_dir(const char* name);
 
 }  // namespace fuzz

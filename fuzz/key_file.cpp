@@ -34,10 +34,10 @@ void walk(int handle, int type) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/zk_fuzz_keyfile_XXXXXX";
-  if (!mkdtemp(dir)) return 0;
-  filePath = std::string(dir) + "/KEYS";
-  extractPath = std::string(dir) + "/record";
+  const std::string dir = fuzz::scratch_dir("keyfile");
+  if (dir.empty()) return 0;
+  filePath = dir + "/KEYS";
+  extractPath = dir + "/record";
   return 0;
 }
 

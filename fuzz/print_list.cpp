@@ -36,9 +36,9 @@ bool readLayer(kestravo::ItemReadFunction read, void* data, feview::FEViewLayerL
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/zk_fuzz_prlt_XXXXXX";
-  if (!mkdtemp(dir)) return 0;
-  const std::string prefix = std::string(dir) + "/F";
+  const std::string dir = fuzz::scratch_dir("prlt");
+  if (dir.empty()) return 0;
+  const std::string prefix = dir + "/F";
   kestravo::Set_Project_Prefix(prefix.c_str());
   prltPath = prefix + "PRLT";
   kestravo::bindPrintLayerList(nullptr, readLayer, readPairs);

@@ -24,6 +24,7 @@
 #include "kestravo/ui/node_info.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
@@ -98,11 +99,14 @@ void writeExitReport() {
   if (run.reportWritten) return;
   run.reportWritten = true;
   Exit_Grafik_Mode();
-  FILE* report = kestravo::Open_Prefixed_File(".RQT", "w");
+  // Written beside the old report: the desktop never reads half of one.
+  char path[kestravo::dataNameMax + 1];
   bool written = false;
-  if (report) {
-    written = std::fputs(exitReportText(kestravo::worstReportedLevel, run.failed), report) >= 0;
-    written = std::fclose(report) == 0 && written;
+  if (kestravo::Prefixed_Name(path, ".RQT", sizeof path)) {
+    rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
+    written = report.stream() &&
+              std::fputs(exitReportText(kestravo::worstReportedLevel, run.failed), report.stream()) >= 0 &&
+              report.commit();
   }
   if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
   if (kestravo::messageFile && kestravo::messageFile != stdout) std::fclose(kestravo::messageFile);
@@ -147,6 +151,8 @@ int mainListGen(int argc, char** argv) {
     return LISTGEN_NO_PROGRAM_PATH;
   }
   kestravo::Set_Project_Prefix(argv[1]);
+  // What an interrupted run left beside the object's files goes first.
+  rt::remove_interrupted_saves(argv[1]);
   if (Init_Grafik_Mode() != 0) {
     std::fputs("TABRINO: the graphics mode cannot be started\n", stderr);
     return LISTGEN_NO_GRAPHICS;

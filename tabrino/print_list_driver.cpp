@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "tabrino/busy_bracket.h"
 #include "tabrino/plot_files.h"
@@ -45,6 +47,11 @@ struct Walk {
   bool failed = false;        // a list file or a result set failed
 };
 Walk walk;
+
+// The list file being written, beside its old version: it replaces that
+// only when it is complete, so that an interrupted or failed run leaves the
+// previous list whole.
+std::unique_ptr<rt::Save_Beside> listSave;
 
 // The group item a nested list is walked under when the selection has
 // none for it: no entry, no parent, every number 0.
@@ -104,13 +111,37 @@ size_t fileNameOffset(const char* path) {
   return slash ? static_cast<size_t>(slash + 1 - path) : 0;
 }
 
-// The list file's name under the prefix, opened for writing; the include
-// line of the list header when the desktop names the program.
+// The list file's name under the prefix, opened for writing beside it; the
+// include line of the list header when the desktop names the program.
 FILE* openListFile(int32_t fileIndex) {
-  FILE* file = kestravo::Open_Prefixed_File(printItems().listFiles[fileIndex].c_str(), "w");
-  if (!file) return nullptr;
+  char path[namePathSize];
+  if (!kestravo::Prefixed_Name(path, printItems().listFiles[fileIndex].c_str(), sizeof path)) return nullptr;
+  listSave = std::make_unique<rt::Save_Beside>(path, rt::Save_Beside::Links::replace);
+  FILE* file = listSave->stream();
+  if (!file) {
+    listSave.reset();
+    return nullptr;
+  }
   if (const char* program = CurOb_Programname()) std::fprintf(file, "\n#INCLUDE\n%%EXEC%%\\%s\\HEADER.OLI\n", program);
   return file;
+}
+
+// Ends the list file of that index: a written one replaces the old file,
+// one with no list text in it removes the old file; when the list file
+// could not be made or written (a full disk), or its rename fails, the old
+// file stays as it was.
+void finishListFile(int32_t fileIndex, bool unwritten) {
+  std::unique_ptr<rt::Save_Beside> save = std::move(listSave);
+  if (unwritten) return;
+  if (save && walk.listsWritten > 0) {
+    if (!save->commit()) {
+      showMessage("Fehler beim Schreiben der Druckliste \"%s\"", printItems().listFiles[fileIndex].c_str());
+      walk.failed = true;
+    }
+    return;
+  }
+  if (save) save->abandon();
+  removeItemListFile(fileIndex, !walk.settings.noListTexts);
 }
 
 // The contents line of a result set.
@@ -303,7 +334,6 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   for (size_t position = 0; position < table.items.size(); ++position)
     deleteItemPlotFiles(static_cast<int32_t>(position));
   const auto fileCount = static_cast<int32_t>(table.listFiles.size());
-  for (int32_t index = 0; index < fileCount; ++index) removeItemListFile(index, !walk.settings.noListTexts);
 
   bool ok = listSelection() != nullptr && list != nullptr;
   for (int32_t index = 0; ok && index < fileCount; ++index) ok = writeItemLists(index, list);
@@ -355,11 +385,10 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
     else
       result = writeSelectionItem(&listFile, fileIndex, item, list);
   }
-  if (listFile) {
-    const bool written = !std::ferror(listFile);
-    if (std::fclose(listFile) != 0 || !written) walk.failed = true;
-    if (walk.listsWritten == 0) kestravo::Remove_Prefixed_File(printItems().listFiles[fileIndex].c_str());
-  }
+  // A list file that could not be made or written keeps the old one.
+  const bool unwritten = !result || (listFile && std::ferror(listFile));
+  if (unwritten) walk.failed = true;
+  finishListFile(fileIndex, unwritten);
   return result;
 }
 

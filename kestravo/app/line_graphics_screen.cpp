@@ -16,6 +16,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/points.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/ui/info_windows.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/link_records.h"
@@ -261,12 +262,12 @@ void makePlot(ui::ObjectSelection* selection) {
     if (state.xyView->real) showEmptyPlot();
   } else {
     XYPlot* plot = nullptr;
-    if (FILE* file = openDataFile("_QTV.TMP", "w+")) {
+    if (FILE* file = openScratchFile("_QTV.TMP", "w+")) {
       ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
       std::rewind(file);
       plot = readXYPlotFromFILE(file);
       std::fclose(file);
-      removeDataFile("_QTV.TMP");
+      removeScratchFile("_QTV.TMP");
     }
     if (plot) {
       plot->scroll[0] = plot->scroll[1] = 0;

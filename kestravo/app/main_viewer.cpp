@@ -49,6 +49,8 @@
 #include "kestravo/view/limit_line_diagram.h"
 #include "kestravo/view/view_props.h"
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/save_beside.h"
+#include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -133,6 +135,18 @@ int startViewer(int argc, char** argv) {
     std::fputs("KESTRAVO: the graphics mode cannot be started\n", stderr);
     return EXIT_FAILURE_SEVERE;
   }
+  if (!holdPrintSelection()) {
+    std::fputs("KESTRAVO: the object is in use by another run\n", stderr);
+    Init_Message();
+    Fill_Message("FEHLER !!!");
+    Fill_Message("");
+    Fill_Message("Das Projekt wird bereits von einem anderen");
+    Fill_Message("Programmlauf bearbeitet.");
+    Draw_Message();
+    return EXIT_FAILURE_SEVERE;
+  }
+  // What an interrupted run left beside the object's files goes first.
+  rt::remove_interrupted_saves(argv[1]);
   ui::setPrintToSelection(1);
   QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
   setupScreen();
@@ -261,11 +275,14 @@ int onCloseWindow() {
 
 bool writeStatusReport(int printFileState) {
   if (printFileState <= 0) return true;
-  FILE* report = openDataFile(".RQT", "w");
-  if (!report) return false;
-  const bool written = std::fprintf(report, "HIST Ausgewählte Grafiken/Tabellen %s.\nSAVE 7\n",
-                                    printFileState == 1 ? "hinzugefügt" : "neu erzeugt") > 0;
-  return std::fclose(report) == 0 && written;
+  // Written beside the old report: the desktop never reads half of one.
+  char path[dataNameMax + 1];
+  if (!buildDataFileName(path, ".RQT", sizeof path)) return false;
+  rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
+  return report.stream() &&
+         std::fprintf(report.stream(), "HIST Ausgewählte Grafiken/Tabellen %s.\nSAVE 7\n",
+                      printFileState == 1 ? "hinzugefügt" : "neu erzeugt") > 0 &&
+         report.commit();
 }
 
 }  // namespace kestravo

@@ -46,8 +46,8 @@ void printToFileOrSelection() {
   showBusyDisplay("Die Druckdatei wird erstellt.", 20);
   const bool written = view->plotPicture(file, nullptr);
   hideBusyDisplay();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) reportPrintFileError();
+  if (!written) discardPrintFile(file);
+  if (!written || !closePrintFile(file)) reportPrintFileError();
 }
 
 void printCommand() {

@@ -180,8 +180,8 @@ void printToSelectionOrFile(geometry::GeoGroup* group, bool (*write)(FILE* file,
   showBusyDisplay("Die Druckdatei wird erstellt.", 20);
   const bool written = write(file, view);
   hideBusyDisplay();
-  const bool sound = !std::ferror(file);
-  if (std::fclose(file) != 0 || !sound || !written) reportPrintFileError();
+  if (!written) discardPrintFile(file);
+  if (!written || !closePrintFile(file)) reportPrintFileError();
 }
 
 void runPrintSelectionRow(int n) {

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/shared_files.h"
 
 namespace kestravo {
 namespace {
@@ -64,6 +65,8 @@ const char* Prefixed_Name_Static(const char* name) { return intoShared(name); }
 FILE* Open_Prefixed_File(const char* name, const char* mode) {
   std::string full;
   if (!mode || !joined(name, full)) return nullptr;
+  // A link planted under an object's name must not carry a write elsewhere.
+  if (std::strpbrk(mode, "wa+")) return rt::fopen_write_no_link(full.c_str(), mode);
   return rt::fopen(full.c_str(), mode);
 }
 

@@ -45,7 +45,8 @@ char* Prefixed_Name(char* buffer, const char* name, int size);
 // three overwrites it); null when longer than 260 characters.
 const char* Prefixed_Name_Static(const char* name);
 // Opens prefix + name; null when the name is too long or the open fails.
-// Leaves the static buffer alone.
+// A mode that writes refuses a symbolic link as the file (null). Leaves the
+// static buffer alone.
 FILE* Open_Prefixed_File(const char* name, const char* mode);
 int Prefixed_File_Exists(const char* name);  // 1 when a file or directory is there
 int Remove_Prefixed_File(const char* name);  // 0 removed, nonzero failure

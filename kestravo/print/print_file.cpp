@@ -1,10 +1,14 @@
 #include "kestravo/print/print_file.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/desktop/qmu.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
@@ -33,6 +37,39 @@ bool writeHead(FILE* file, bool contents) {
 }
 
 void raiseState(int state) { PrintFileState = std::max(PrintFileState, state); }
+
+// A print file being written beside its old version, and what its commit
+// tells the exit report.
+struct OpenPrintFile {
+  std::unique_ptr<rt::Save_Beside> save;
+  int state = 0;  // raised at the commit (0: an explicit name)
+};
+std::vector<OpenPrintFile> openFiles;
+
+// The old file's bytes at the start of the new one, so that appending
+// happens beside it too. A missing file copies nothing.
+bool copyOld(const std::string& path, FILE* into) {
+  FILE* old = rt::fopen(path.c_str(), "rb");
+  if (!old) return !rt::file_exists(path.c_str());
+  char chunk[16384];
+  bool ok = true;
+  for (size_t n; ok && (n = std::fread(chunk, 1, sizeof chunk, old)) > 0;) ok = std::fwrite(chunk, 1, n, into) == n;
+  ok = ok && !std::ferror(old);
+  std::fclose(old);
+  return ok;
+}
+
+// The object's data file a name stands for (the print file for null); ""
+// when the prefixed name is too long.
+std::string filePath(const char* name) {
+  char path[dataNameMax + 1];
+  return Prefixed_Name(path, name ? name : printFileName, sizeof path) ? std::string(path) : std::string();
+}
+
+std::vector<OpenPrintFile>::iterator findOpen(FILE* stream) {
+  return std::find_if(openFiles.begin(), openFiles.end(),
+                      [stream](const OpenPrintFile& f) { return stream && f.save->stream() == stream; });
+}
 
 // ---- the dialog "Druckdatei erstellen" ----
 
@@ -117,17 +154,34 @@ int askPrintFileMode(bool exists) {
 }  // namespace
 
 FILE* openPrintFileRaw(bool append, bool contents, const char* name) {
-  const char* file = name ? name : printFileName;
-  FILE* stream = Open_Prefixed_File(file, append ? "a" : "w");
+  const std::string path = filePath(name);
+  if (path.empty()) return nullptr;
+  auto save = std::make_unique<rt::Save_Beside>(path.c_str(), rt::Save_Beside::Links::replace);
+  FILE* stream = save->stream();
   if (!stream) return nullptr;
-  if (!append && !writeHead(stream, contents)) {
-    // A print file without its head would be taken for a sound one.
-    std::fclose(stream);
-    Remove_Prefixed_File(file);
-    return nullptr;
-  }
-  if (!name) raiseState(append ? STATE_APPENDED : STATE_CREATED);
+  // A print file without its head would be taken for a sound one: the old
+  // file then stays.
+  if (append ? !copyOld(save->target(), stream) : !writeHead(stream, contents)) return nullptr;
+  OpenPrintFile open;
+  open.save = std::move(save);
+  open.state = name ? 0 : append ? STATE_APPENDED : STATE_CREATED;
+  openFiles.push_back(std::move(open));
   return stream;
+}
+
+bool closePrintFile(FILE* stream) {
+  const auto it = findOpen(stream);
+  if (it == openFiles.end()) return false;
+  OpenPrintFile open = std::move(*it);
+  openFiles.erase(it);
+  if (!open.save->commit()) return false;
+  raiseState(open.state);
+  return true;
+}
+
+void discardPrintFile(FILE* stream) {
+  const auto it = findOpen(stream);
+  if (it != openFiles.end()) openFiles.erase(it);
 }
 
 FILE* openPrintFile() {
@@ -144,9 +198,15 @@ FILE* openPrintFile() {
   return stream;
 }
 
-int removePrintFile(const char* name) { return Remove_Prefixed_File(name ? name : printFileName); }
+int removePrintFile(const char* name) {
+  const std::string path = filePath(name);
+  return !path.empty() && rt::remove(path.c_str()) == 0 ? 0 : 1;
+}
 
-bool printFileExists(const char* name) { return Prefixed_File_Exists(name ? name : printFileName) != 0; }
+bool printFileExists(const char* name) {
+  const std::string path = filePath(name);
+  return !path.empty() && rt::file_exists(path.c_str());
+}
 
 void showWaitMessage(const char* text) {
   char line[300];

@@ -1,6 +1,6 @@
 #include "kestravo/print/print_handover.h"
 
-#include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/state/viewer_state.h"
@@ -13,8 +13,8 @@ bool saveSelectionToTemps() { return saveDisplayToFiles(displaySessionFile, disp
 void restoreSelectionFromTemps() { restoreViewFromFiles(printLayerList(), displaySessionFile, displayViewFile); }
 
 void removeSelectionTemps() {
-  removeDataFile(displaySessionFile);
-  removeDataFile(displayViewFile);
+  removeScratchFile(displaySessionFile);
+  removeScratchFile(displayViewFile);
 }
 
 void restoreSelectionAndReturn() {

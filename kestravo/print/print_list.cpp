@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
+#include "platform/runtime/file_lock.h"
 
 namespace kestravo {
 
@@ -259,6 +262,25 @@ void releasePrintListHandle() {
   listHandle = -1;
 }
 
+bool holdPrintSelection() {
+  // Kept to the end of the process, which lets go of the lock in any case;
+  // made before the program's exit handlers, it outlasts their last writes.
+  static std::unique_ptr<rt::File_Lock> lock;
+  if (lock && lock->held()) return true;
+  char path[261];
+  if (!printListPath(path, "PRLT.LCK")) return true;
+  lock = std::make_unique<rt::File_Lock>(path);
+  return !lock->in_use();
+}
+
+bool flushPrintListFile(int handle) {
+  if (QMUKeyFileFlush(handle) == 0) return true;
+  const bool saved = QMUKeyFileClose(handle) == 0;
+  if (handle == listHandle) listHandle = -1;
+  changed();
+  return saved;
+}
+
 bool printListPath(char path[261], const char* name) { return Prefixed_Name(path, name, 261) != nullptr; }
 
 void makePrintListKey(char key[32], uint32_t position, uint32_t serial) {
@@ -297,11 +319,11 @@ bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header) {
   return true;
 }
 
-bool copyBlockToFile(QMU_KEYDATA* cursor, const char* dataFileName) {
+bool copyBlockToFile(QMU_KEYDATA* cursor, const char* scratchName) {
   uint32_t length = 0;
   if (!readLeader(cursor, &length)) return false;
-  if (!dataFileName) return QMUKeyFileSeek(cursor, long(length), 1) >= 0 && readTrailer(cursor, length);
-  FILE* file = Open_Prefixed_File(dataFileName, "wb");
+  if (!scratchName) return QMUKeyFileSeek(cursor, long(length), 1) >= 0 && readTrailer(cursor, length);
+  FILE* file = openScratchFile(scratchName, "wb");
   if (!file) return false;
   uint8_t chunk[copyChunk];
   bool ok = true;
@@ -378,11 +400,11 @@ bool addHeading(const char* name, const char* text, uint32_t option) {
   ok = ok && QMUKeyFileTruncate(&c) == 0 && writeElementHeader(&c, header);
   if (!ok) {
     QMUKeyFileDelete(h, PRLT_KEY_ELEMENT, key);
-    QMUKeyFileFlush(h);
+    flushPrintListFile(h);
     return false;
   }
   writeHeaderRecord(h);
-  QMUKeyFileFlush(h);
+  if (!flushPrintListFile(h)) return false;
   changed();
   return true;
 }
@@ -420,8 +442,7 @@ bool readSoundEntry(int handle, QMU_KEYDATA* cursor, PrintListEntry* entry) {
   while (true) {
     if (readPrintListEntry(cursor, entry)) return true;
     const std::string key = QMUKeyDataKey(cursor);
-    if (QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, key.c_str()) != 0) return false;
-    QMUKeyFileFlush(handle);
+    if (QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, key.c_str()) != 0 || !flushPrintListFile(handle)) return false;
     discardSelectionViewList();
     if (QMUKeyFileSearchNext(handle, PRLT_KEY_ELEMENT, key.c_str(), cursor) != 0 ||
         QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT)
@@ -503,8 +524,7 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     }
     if (rewritten || renamed) changed();
   }
-  QMUKeyFileFlush(h);
-  return ok;
+  return flushPrintListFile(h) && ok;
 }
 
 void releasePrintListEntry(PrintListEntry* entry) {

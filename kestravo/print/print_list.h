@@ -134,11 +134,22 @@ extern int printSelectionChanged;  // set by every change
 // the heading "ausgewählte Grafiken/Tabellen". A file that exists and does
 // not open as a key file is never removed: -1.
 int openPrintListFile(bool openOnly, bool defaultHeading);
+// Takes the lock of the object's print selection for the rest of the run
+// (the lock file "PRLT.LCK" under the prefix): two runs that both keep the
+// selection in memory would each write back their own and lose the other's
+// entries. False when another run holds it; a lock file that cannot be made
+// (a folder only read) holds nothing back.
+bool holdPrintSelection();
 // Closes PRLT (the next use opens it again), discards the print-views list
 // and sets printSelectionChanged.
 void closePrintListFile();
 // Closes PRLT's handle alone: the next use opens it again.
 void releasePrintListHandle();
+// Writes the changes made through the handle into PRLT. When that fails (a
+// full disk), the file stays as it was and the handle is given up with its
+// changes, so that the next use reads the file as it is; the close writes
+// them after all when it can (true then). False when the changes are lost.
+bool flushPrintListFile(int handle);
 // The path of a data file of the print selection (prefix + name) into 261
 // bytes; false when it is longer.
 bool printListPath(char path[261], const char* name);
@@ -153,10 +164,11 @@ bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& heade
 // A framed block of 0 to 88 bytes at the cursor: the fields it lacks read 0
 // (format 1). Null header: read and checked only.
 bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header);
-// The framed block at the cursor into the data file (its content in chunks of
-// at most 1024 bytes), or skipped without a name; false on a bad frame or a
-// failed open, read or write (the data file is closed, not removed).
-bool copyBlockToFile(QMU_KEYDATA* cursor, const char* dataFileName);
+// The framed block at the cursor into the named scratch file of the run
+// (scratch.h; its content in chunks of at most 1024 bytes), or skipped
+// without a name; false on a bad frame, a name that is no scratch file or a
+// failed open, read or write (the file is closed, not removed).
+bool copyBlockToFile(QMU_KEYDATA* cursor, const char* scratchName);
 // The framed block at the cursor into the buffer (its size becomes the
 // block's length); on failure the buffer is freed.
 bool readBlockToBuffer(QMU_KEYDATA* cursor, ByteBuffer* buffer);

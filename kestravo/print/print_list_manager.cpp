@@ -257,13 +257,13 @@ void showOrPrintPrintList(PrintListNode* only, int toPrinter) {
   int count = 0;
   exportPrintList(file, only, printList.head, false, &count);
   hideWaitMessage();
-  std::fclose(file);
-  if (count == 0) {
+  if (count == 0 || !closePrintFile(file)) {
+    discardPrintFile(file);
     removePrintFile(scratchListName);
     return;
   }
-  const char* full = Prefixed_Name_Static(scratchListName);
-  if (full) {
+  // Beside the project: the list printer names its PDF after it.
+  if (const char* full = Prefixed_Name_Static(scratchListName)) {
     if (toPrinter) Quick_OLI_Print(Get_Project_Prefix(), full);
     else Quick_OLI_View(Get_Project_Prefix(), full);
   }

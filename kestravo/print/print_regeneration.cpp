@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/core/screen_text.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/print/print_check.h"
@@ -46,7 +47,7 @@ bool writeHeading(FILE* stream, const ByteBuffer& block) {
 // A settings block of the caller's bytes appended to the view file.
 bool appendPrinterBlock(const char* viewFile, const ByteBuffer& block) {
   if (block.size == 0) return true;
-  FILE* f = Open_Prefixed_File(viewFile, "ab");
+  FILE* f = openScratchFile(viewFile, "ab");
   if (!f) return false;
   const bool ok = view::writeSettingsBlock(view::writeBinaryItems, f, block.data, int32_t(block.size),
                                            view::settingsPrinter);
@@ -54,7 +55,7 @@ bool appendPrinterBlock(const char* viewFile, const ByteBuffer& block) {
 }
 
 bool appendSettingsEnd(const char* viewFile) {
-  FILE* f = Open_Prefixed_File(viewFile, "ab");
+  FILE* f = openScratchFile(viewFile, "ab");
   if (!f) return false;
   const bool ok = view::writeSettingsEnd(view::writeBinaryItems, f);
   return std::fclose(f) == 0 && ok;
@@ -77,8 +78,8 @@ bool pathsResolve(QMU_KEYDATA* cursor, const PrintListElementHeader& header) {
 }
 
 void removeElementFiles() {
-  Remove_Prefixed_File(elementSessionFile);
-  Remove_Prefixed_File(elementViewFile);
+  removeScratchFile(elementSessionFile);
+  removeScratchFile(elementViewFile);
 }
 
 // How a pass shows itself: the visualiser's wait message, or the print-list
@@ -143,26 +144,27 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
 }
 
 // The pass both programs run once PRLT is open: the print file made anew
-// from its elements, or removed. True when a print file remains; *failed
-// (when given) tells whether the pass failed.
+// from its elements beside the old one, or removed when no element is
+// printed. A failed pass leaves the old print file as it was. True when a
+// new print file is in place; *failed (when given) tells whether the pass
+// failed.
 bool regenerate(int h, QMU_KEYDATA* cursor, const PassDisplay& display, bool* failed = nullptr) {
   int written = 0, visited = 0;
-  bool ok = false;
+  bool ok = false, remains = false;
   // The explicit name leaves PrintFileState alone until a file remains.
   if (FILE* stream = openPrintFileRaw(false, false, printFileName)) {
     display.open();
     ok = writeElements(h, cursor, stream, display, &written, &visited);
-    ok = std::fclose(stream) == 0 && ok;
+    remains = ok && written > 0 && visited > 0;
+    if (remains) ok = closePrintFile(stream);
+    else discardPrintFile(stream);
     display.close();
   }
-  if (!ok) {
-    reportPrintFileError();
-    visited = 0;
-  }
+  if (!ok) reportPrintFileError();
   if (failed) *failed = !ok;
-  const bool remains = written > 0 && visited > 0;
+  remains = ok && remains;
   if (remains) PrintFileState = std::max(PrintFileState, int(STATE_CREATED));
-  else removePrintFile(nullptr);
+  else if (ok) removePrintFile(nullptr);
   removeElementFiles();
   return remains;
 }
@@ -173,20 +175,20 @@ bool saveDisplayToFiles(const char* sessionFile, const char* viewFile) {
   bool ok = true;
   const PrintShellHooks& hooks = printShellHooks();
   if (sessionFile && hooks.writeSession) {
-    if (FILE* f = Open_Prefixed_File(sessionFile, "w")) {
+    if (FILE* f = openScratchFile(sessionFile, "w")) {
       const bool written = hooks.writeSession(f, viewerState.currentResultSet);
       if (std::fclose(f) != 0 || !written) {
-        Remove_Prefixed_File(sessionFile);
+        removeScratchFile(sessionFile);
         ok = false;
       }
     }
   }
   if (viewFile && viewerState.currentView) {
-    if (FILE* f = Open_Prefixed_File(viewFile, "wb")) {
+    if (FILE* f = openScratchFile(viewFile, "wb")) {
       const bool written =
           view::writeSettings(viewerState.currentView, view::writeBinaryItems, f, displaySettingsKinds);
       if (std::fclose(f) != 0 || !written) {
-        Remove_Prefixed_File(viewFile);
+        removeScratchFile(viewFile);
         ok = false;
       }
     }
@@ -197,17 +199,17 @@ bool saveDisplayToFiles(const char* sessionFile, const char* viewFile) {
 bool restoreViewFromFiles(feview::FEViewLayerList* list, const char* sessionFile, const char* viewFile) {
   bool ok = true;
   const PrintShellHooks& hooks = printShellHooks();
-  if (list && sessionFile && hooks.readSession && Prefixed_File_Exists(sessionFile)) {
+  if (list && sessionFile && hooks.readSession && scratchFileExists(sessionFile)) {
     // A session text holds the whole display: one without a command group
     // had none.
     viewerState.commandGroup = nullptr;
-    FILE* f = Open_Prefixed_File(sessionFile, "r");
+    FILE* f = openScratchFile(sessionFile, "r");
     ok = f && hooks.readSession(f, list);
     if (f) std::fclose(f);
     viewerState.currentResultSet = ui::buildLayerMenu(list->current(), viewerState.resultSetMenu);
   }
-  if (viewFile && viewerState.currentView && Prefixed_File_Exists(viewFile)) {
-    FILE* f = Open_Prefixed_File(viewFile, "rb");
+  if (viewFile && viewerState.currentView && scratchFileExists(viewFile)) {
+    FILE* f = openScratchFile(viewFile, "rb");
     ok = f && view::readSettings(viewerState.currentView, view::readBinaryItems, f, displaySettingsKinds) && ok;
     if (f) std::fclose(f);
   }
@@ -217,8 +219,8 @@ bool restoreViewFromFiles(feview::FEViewLayerList* list, const char* sessionFile
 bool extractElementFiles(QMU_KEYDATA* cursor, PrintListElementHeader* header, const char* sessionFile,
                          const char* viewFile, ByteBuffer* extra, const ByteBuffer* printerSettings) {
   // No file of an earlier element may stand in for a block this one lacks.
-  if (sessionFile) Remove_Prefixed_File(sessionFile);
-  if (viewFile) Remove_Prefixed_File(viewFile);
+  if (sessionFile) removeScratchFile(sessionFile);
+  if (viewFile) removeScratchFile(viewFile);
   PrintListElementHeader h;
   if (!cursor || QMUKeyFileSeek(cursor, 0, 0) != 0 || !readElementHeader(cursor, &h)) return false;
   if (h.sessionPosition) {
@@ -275,10 +277,12 @@ bool writeRestoredDisplay(FILE* stream) {
 bool updatePrintFile() {
   // Keys out of order are offered for repair before the pass meets them.
   repairPrintList();
-  removePrintFile(nullptr);
   const int h = openPrintListFile(true, true);
   QMU_KEYDATA cursor;
-  if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) return false;
+  if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) {
+    removePrintFile(nullptr);  // no print selection: no print file
+    return false;
+  }
   saveDisplayToFiles(displaySessionFile, displayViewFile);
   const bool remains = regenerate(h, &cursor, PassDisplay{});
   restoreViewFromFiles(printLayerList(), displaySessionFile, displayViewFile);
@@ -314,11 +318,13 @@ bool printPrintListEntry(FILE* stream, const PrintListEntry* entry) {
 
 bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed) {
   if (failed) *failed = false;
-  removePrintFile(nullptr);
   // Only read: the generator never makes a print selection.
   const int h = openPrintListFile(true, false);
   QMU_KEYDATA cursor;
-  if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) return false;
+  if (h < 0 || QMUKeyFileFirst(h, PRLT_KEY_ELEMENT, &cursor) != 0) {
+    removePrintFile(nullptr);  // no print selection: no print file
+    return false;
+  }
   PassDisplay display;
   display.busy = &busy;
   return regenerate(h, &cursor, display, failed);

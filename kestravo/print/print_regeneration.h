@@ -47,18 +47,21 @@ extern const char* const elementViewFile;     // "XVST.TMP"
 // kind, with the end block.
 constexpr uint32_t displaySettingsKinds = 0xFFFFFF;
 
-// Writes the display into the two data files: the session text ("w") of
+// The display and the element being printed pass through these scratch
+// files of the run's private directory (scratch.h), never beside the project.
+//
+// Writes the display into the two scratch files: the session text ("w") of
 // the current result set and the view settings ("wb", every kind). A file
 // that does not open is left out (nothing of it remains); false when one
 // could not be written completely (it is removed).
 bool saveDisplayToFiles(const char* sessionFile, const char* viewFile);
-// With a layer list: reads the session data file ("r") against the list and
+// With a layer list: reads the session scratch file ("r") against the list and
 // makes the result set it selects the current one (the result-set menu
-// rebuilt), then, with a view, the view data file ("rb", every kind). A
+// rebuilt), then, with a view, the view scratch file ("rb", every kind). A
 // missing file is skipped. False when a file that exists could not be read.
 bool restoreViewFromFiles(feview::FEViewLayerList* list, const char* sessionFile, const char* viewFile);
 
-// The element at the cursor into the data files: the session block into
+// The element at the cursor into the scratch files: the session block into
 // sessionFile, the view-settings block into viewFile (both only when the
 // element has a session block), then, for a picture, its printer settings
 // (the element's extra block, and the caller's printerSettings when given)
@@ -78,7 +81,9 @@ bool writeRestoredDisplay(FILE* stream);
 // The visualiser's regeneration. Saves the user's display to "LYST.TMP" and
 // "VPST.TMP" and restores it at the end, then raises VIEWER_FLAG_RESTORE_
 // SELECTION and ends the running sheet so that the main loop restores it
-// once more. True when a print file remains.
+// once more. True when a new print file is in place. The print file is
+// written beside the old one: a pass that fails (reported) leaves the old
+// file as it was; without a printed element the print file is removed.
 bool updatePrintFile();
 // updatePrintFile when printSelectionChanged is set, which it then clears;
 // the program's end and the settings dialog on leaving it call it.
@@ -110,7 +115,8 @@ struct PrintBusyBracket {
 // false when there is no print selection: the print file is then removed).
 // With `failed` given, it tells whether the pass failed (a damaged element,
 // a failing writer, keys out of order, a print file that could not be
-// made) as against found nothing to print.
+// made) as against found nothing to print; a failed pass leaves the old print
+// file as it was.
 bool updatePrintFilePL(const PrintBusyBracket& busy, bool* failed = nullptr);
 
 }  // namespace kestravo

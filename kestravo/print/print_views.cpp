@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/core/screen_text.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
@@ -144,12 +145,12 @@ uint32_t writeBlock(QMU_KEYDATA* c, Fill fill) {
 
 // The session text of the shown display through the data file PRLT.TMP.
 bool copySessionText(QMU_KEYDATA* c) {
-  FILE* file = openDataFile(sessionScratchName, "w");
+  FILE* file = openScratchFile(sessionScratchName, "w");
   if (!file) return false;
   const auto write = printShellHooks().writeSession;
   const bool written = write && write(file, viewerState.currentResultSet);
   if (std::fclose(file) != 0 || !written) return false;
-  file = openDataFile(sessionScratchName, "rb");
+  file = openScratchFile(sessionScratchName, "rb");
   if (!file) return false;
   uint8_t chunk[copyChunk];
   bool ok = true;
@@ -157,7 +158,7 @@ bool copySessionText(QMU_KEYDATA* c) {
     ok = QMUKeyFileWrite(c, chunk, int(n)) == int(n);
   ok = ok && !std::ferror(file);
   std::fclose(file);
-  removeDataFile(sessionScratchName);
+  removeScratchFile(sessionScratchName);
   return ok && QMUKeyFileTruncate(c) == 0;
 }
 
@@ -337,11 +338,12 @@ bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& c
     // Nothing was stored under the new numbers: they are given again.
     printListCounters = counters;
     QMUKeyFileDelete(handle, PRLT_KEY_ELEMENT, choice.replace ? replacementKey : key);
-    QMUKeyFileFlush(handle);
+    flushPrintListFile(handle);
     return false;
   }
   writeHeaderRecord(handle);
-  QMUKeyFileFlush(handle);
+  // A selection that does not reach its file is no stored view.
+  if (!flushPrintListFile(handle)) return false;
   discardSelectionViewList();
   printSelectionChanged = 1;
   return true;

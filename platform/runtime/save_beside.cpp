@@ -2,6 +2,7 @@
 #include "platform/runtime/save_beside.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,9 +30,24 @@ bool is_leftover_of(const std::string& name, const std::string& base) {
   return true;
 }
 
+// Removes a new file whose saver has gone: a regular file of this user (not
+// a link) that no live save holds locked. A save locks its new file from its
+// start to its rename, so one in progress in another program is left alone.
+bool remove_if_abandoned(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool gone = false;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+    gone = ::unlink(path.c_str()) == 0;
+  ::close(fd);
+  return gone;
+}
+
 void remove_leftovers(const std::string& dir, const std::string& base) {
   for (const std::string& name : list_dir(dir.empty() ? "." : dir, base + ".*" + kBesideSuffix))
-    if (is_leftover_of(name, base)) ::unlink(join(dir.empty() ? "." : dir, name).c_str());
+    if (is_leftover_of(name, base)) remove_if_abandoned(join(dir.empty() ? "." : dir, name));
 }
 
 // The file a name stands for: a symbolic link is followed to its last
@@ -57,10 +73,10 @@ std::string follow_links(const std::string& name) {
 // replaces as far as the saver may: the owner only for a privileged saver,
 // the group when the saver belongs to it. Where the group cannot be kept,
 // the group's bits are dropped, so that no other group gains access. A new
-// file gets 0666 less the umask.
-bool take_attributes(int fd, const std::string& target) {
+// file, and one that replaces a link, gets 0666 less the umask.
+bool take_attributes(int fd, const std::string& target, bool follow) {
   struct stat st;
-  if (::stat(target.c_str(), &st) != 0) {
+  if ((follow ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st)) != 0 || S_ISLNK(st.st_mode)) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     return ::fchmod(fd, 0666 & ~mask) == 0;
@@ -84,15 +100,21 @@ bool sync_dir(const std::string& dir) {
 
 }  // namespace
 
-Save_Beside::Save_Beside(const char* target) {
+Save_Beside::Save_Beside(const char* target, Links links) : follow_(links == Links::follow) {
   if (!target || !*target) return;
-  target_ = follow_links(map_path(target));
+  target_ = follow_ ? follow_links(map_path(target)) : map_path(target);
   const std::string dir = dir_of(target_), base = base_of(target_);
   remove_leftovers(dir, base);
   beside_ = make_temp_file(dir, base + ".", kBesideSuffix);
   if (beside_.empty()) return;
-  fp_ = std::fopen(beside_.c_str(), "wb");
-  if (!fp_) abandon();
+  // Opened without following a link, and locked until the rename, so that
+  // the leftover removal of another run never takes a save in progress.
+  const int fd = ::open(beside_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) fp_ = ::fdopen(fd, "wb");
+  if (!fp_) {
+    if (fd >= 0) ::close(fd);
+    abandon();
+  }
 }
 
 Save_Beside::~Save_Beside() { abandon(); }
@@ -104,7 +126,7 @@ bool Save_Beside::commit() {
   }
   bool ok = std::fflush(fp_) == 0 && !std::ferror(fp_);
   const int fd = ::fileno(fp_);
-  if (ok) ok = take_attributes(fd, target_);
+  if (ok) ok = take_attributes(fd, target_, follow_);
   if (ok) ok = ::fsync(fd) == 0;
   if (std::fclose(fp_) != 0) ok = false;
   fp_ = nullptr;
@@ -128,6 +150,24 @@ void Save_Beside::abandon() {
     ::unlink(beside_.c_str());
     beside_.clear();
   }
+}
+
+int remove_interrupted_saves(const char* prefix) {
+  if (!prefix || !*prefix) return 0;
+  // A prefix ending in a separator names every file of its directory.
+  const std::string mapped = map_path(prefix);
+  if (mapped.empty()) return 0;
+  const bool whole_dir = mapped.back() == '/';
+  const std::string dir = whole_dir ? mapped.substr(0, mapped.size() - 1) : dir_of(mapped);
+  const std::string base = whole_dir ? std::string() : base_of(mapped);
+  int removed = 0;
+  for (const std::string& name : list_dir(dir.empty() ? "." : dir, base + "*" + kBesideSuffix)) {
+    // "<file>.XXXXXX.new" where <file> is one of the object's names.
+    const size_t tail = 1 + kUniqueChars + std::strlen(kBesideSuffix);
+    if (name.size() <= base.size() + tail || !is_leftover_of(name, name.substr(0, name.size() - tail))) continue;
+    if (remove_if_abandoned(join(dir.empty() ? "." : dir, name))) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace rt

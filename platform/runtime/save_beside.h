@@ -8,9 +8,14 @@
 // so a save never narrows who may read the data; a group the saver may not
 // give drops the group's bits instead of handing them to another group. A
 // target that is a symbolic link is saved at the file the link points to:
-// the link stays a link.
+// the link stays a link. Files a program makes for itself in a folder others
+// may reach (lists, reports, inputs of a run) are saved with Links::replace
+// instead: a link under the name is replaced by the new file, and the file
+// it points at is never written.
 // Leftovers of earlier saves of the same target that were interrupted before
-// their rename are removed when the next save of it starts.
+// their rename are removed when the next save of it starts. A save holds its
+// new file locked until the rename: a save in progress in another program is
+// never taken for a leftover.
 #pragma once
 
 #include <cstdio>
@@ -20,8 +25,9 @@ namespace rt {
 
 class Save_Beside {
  public:
+  enum class Links { follow, replace };
   // target: a name as the programs form it (mapped, see paths.h).
-  explicit Save_Beside(const char* target);
+  explicit Save_Beside(const char* target, Links links = Links::follow);
   ~Save_Beside();  // an uncommitted new file is removed
   Save_Beside(const Save_Beside&) = delete;
   Save_Beside& operator=(const Save_Beside&) = delete;
@@ -43,6 +49,15 @@ class Save_Beside {
   std::string target_;
   std::string beside_;
   FILE* fp_ = nullptr;
+  bool follow_ = true;
 };
+
+// Removes the new files that interrupted saves of an object's files left:
+// the names "<prefix><rest>.XXXXXX.new" in the prefix's directory (prefix
+// "C:\\PROJ\\WAND1" names the object's files "C:\\PROJ\\WAND1*", one ending in
+// a separator every file of its directory), when
+// they are regular files of this user that no live save holds. The number
+// removed. A program calls it when it starts its run on the object.
+int remove_interrupted_saves(const char* prefix);
 
 }  // namespace rt

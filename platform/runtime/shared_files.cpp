@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/runtime/paths.h"
 
 namespace rt {
@@ -12,6 +14,23 @@ FILE* fopen_read_no_link(const char* name) {
   const int fd = ::open(map_path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
   FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+}
+
+FILE* fopen_write_no_link(const char* name, const char* mode) {
+  if (!name || !mode || !*mode) return nullptr;
+  const bool update = std::strchr(mode, '+') != nullptr;
+  int flags = O_NOFOLLOW | O_CLOEXEC | (update ? O_RDWR : O_WRONLY);
+  switch (mode[0]) {
+    case 'w': flags |= O_CREAT | O_TRUNC; break;
+    case 'a': flags |= O_CREAT | O_APPEND; break;
+    case 'r': if (!update) return nullptr; break;  // a read mode writes nothing
+    default: return nullptr;
+  }
+  const int fd = ::open(map_path(name).c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  FILE* file = ::fdopen(fd, mode);
   if (!file) ::close(fd);
   return file;
 }

@@ -11,4 +11,10 @@ namespace rt {
 // is a symbolic link or it does not open.
 FILE* fopen_read_no_link(const char* name);
 
+// Opens the mapped name for writing with the fopen mode ("w", "a", "wb",
+// "r+b", ...) without following a symbolic link as its last component: a
+// link planted under the name is refused (null, errno ELOOP), so a write
+// never reaches the file it points at. A new file gets 0666 less the umask.
+FILE* fopen_write_no_link(const char* name, const char* mode);
+
 }  // namespace rt

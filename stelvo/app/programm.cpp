@@ -114,6 +114,21 @@ void Remove_Run_Files() {
   Remove_Prefixed_File("BRESKA.EIN");
 }
 
+// What a session killed outright left and no later one reads: saves
+// interrupted before their rename, the plan templates' copies and the
+// engine's empty second input.
+void Remove_Interrupted_Run_Files() {
+  Set_Project_Prefix(Projekt_Basisname);
+  rt::remove_interrupted_saves(Projekt_Basisname);
+  Remove_Prefixed_Files("*.psl");
+  char zweite[PREFIX_NAME_MAX + 1];
+  FILE* f = Prefixed_Name(zweite, "BRESKA.EIN", sizeof zweite) ? rt::fopen(zweite, "rb") : nullptr;
+  if (!f) return;
+  const bool leer = std::fgetc(f) == EOF;
+  std::fclose(f);
+  if (leer) rt::remove(zweite);
+}
+
 // The abort of the signal dialog is a failure end; it leaves no more behind
 // than a normal end.
 void Abort_Program() {
@@ -172,6 +187,7 @@ int Stelvo_Main(int argc, char** argv) {
   std::snprintf(name_aus, sizeof name_aus, "%s~%02d.AUS", Projekt_Basisname, 0);
   copy_bounded(frame_title, CurOb_Basicname());
 
+  Remove_Interrupted_Run_Files();
   std::string project_file = std::string(Projekt_Basisname) + Suffix_INP;
   if (Provide_Project_File(project_file.c_str(), CurOb_Programpath()) != 0) return STELVO_EXIT_FAILURE;
 

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/sorting.h"
@@ -558,21 +559,21 @@ int Write_Frame_Engine_Input() {
   const Bild b = Bild_Von(p, Get_Frame_Model(), Current_Nachweisgruppe);
   Calc_Bemessung_Lastkollektive(p);
   if (!In_Grenzen(b)) return 0;
-  FILE* ein = Open_Prefixed_File(".EIN", "w");
-  if (!ein) {
+  // Both inputs are written beside the files of the last run and replace
+  // them only when complete: an interrupted run leaves the last input whole.
+  char pfad_ein[PREFIX_NAME_MAX + 1], pfad_zweite[PREFIX_NAME_MAX + 1];
+  if (!Prefixed_Name(pfad_ein, ".EIN", sizeof pfad_ein) ||
+      !Prefixed_Name(pfad_zweite, "BRESKA.EIN", sizeof pfad_zweite)) {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
     return 0;
   }
-  FILE* zweite = Open_Prefixed_File("BRESKA.EIN", "w");
-  if (!zweite) {
-    std::fclose(ein);
+  rt::Save_Beside ein(pfad_ein, rt::Save_Beside::Links::replace), zweite(pfad_zweite, rt::Save_Beside::Links::replace);
+  if (!ein.stream() || !zweite.stream()) {
     fehler = "Die Eingabedatei der Berechnung kann nicht angelegt werden.";
     return 0;
   }
-  bool ok = Schreiben(ein, b);
-  const bool geschrieben = !std::ferror(ein) && !std::ferror(zweite);
-  const bool geschlossen = (std::fclose(ein) == 0) & (std::fclose(zweite) == 0);
-  if (ok && !(geschrieben && geschlossen)) {
+  bool ok = Schreiben(ein.stream(), b);
+  if (ok && !(ein.commit() && zweite.commit())) {
     fehler = "Die Eingabedatei der Berechnung kann nicht geschrieben werden.";
     ok = false;
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/messages.h"
@@ -60,10 +61,13 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
                                        std::int32_t, Lastkollektiv_Satz* lk, std::int32_t grenzzustand) {
   char path[261];
   Prefixed_Name(path, Nachweis_Detail_Datei(typ), sizeof path);
-  // The main list's include must not find an earlier run's details.
-  rt::remove(path);
-  FILE* f = p && lk ? rt::fopen(path, "w") : nullptr;
+  // Written beside the old list, which an interrupted run leaves whole. A
+  // list that cannot be written goes: the main list's include must not find
+  // an earlier run's details.
+  rt::Save_Beside save(path, rt::Save_Beside::Links::replace);
+  FILE* f = p && lk ? save.stream() : nullptr;
   if (!f) {
+    rt::remove(path);
     Send_Message_Mode(MESSAGE_MODE_STATUS, "Die Detailliste %s konnte nicht angelegt werden.", path);
     return 0;
   }
@@ -77,7 +81,10 @@ int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM
   if (summe_h > 1e-5)
     Oli_Text(f, "\316bFehler!\316r Der Erdwiderstand ist größer als der aktive Erddruck => Die Wand bewegt sich "
                 "nach rechts!\n");
-  return std::fclose(f) == 0 ? 1 : 0;
+  if (save.commit()) return 1;
+  rt::remove(path);
+  Send_Message_Mode(MESSAGE_MODE_STATUS, "Die Detailliste %s konnte nicht geschrieben werden.", path);
+  return 0;
 }
 
 void Install_Nachweis_Listen_Ausgabe() {

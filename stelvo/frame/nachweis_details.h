@@ -27,9 +27,10 @@ void Include_NW_Setzung(FILE* list);
 void Include_NW_Verschiebung_Einfach(FILE* list);
 
 // Writes the detail file of the check type for its governing combination
-// (index from 0, its earth pressures from the set). An earlier detail file
-// is removed first; 1 when written, 0 when it could not be created (the
-// status line says so).
+// (index from 0, its earth pressures from the set), beside the earlier
+// detail file, which it replaces when complete; 1 when written, 0 when it
+// could not be created or written (the status line says so; the earlier
+// file is then removed, so that no list includes stale details).
 int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM_Projekt* p, Erddruck_Lastfaelle* e,
                                        std::int32_t ignored, Lastkollektiv_Satz* lk, std::int32_t grenzzustand);
 

@@ -380,7 +380,6 @@ bool Water_Acts() {
 int Generate_Row(void* object, int*, void* data) {
   Generierungs_Kontext& k = *static_cast<Generierungs_Kontext*>(data);
   Lastfall* lf = static_cast<Lastfall*>(object);
-  Apply_NAD_EC0_Factors();
   const int r = k.parameter.n1;
   if (r < 0 || r >= k.n_lastfaelle || !lf->owner) return 0;
   FactorRequest query = Default_Factor_Request();
@@ -598,6 +597,9 @@ bool Build(int geotechnical_code) {
   festdaten[0].value = projekt->Materialwichte;
   union_kombination = union_situation = 0;
   Select_Templates();
+  // The annex factors feed every generated row; they are taken over once per
+  // build, since taking them over re-derives every check's combinations.
+  Apply_NAD_EC0_Factors();
 
   Zaehler z;
   Stufe erste, zweite;

@@ -259,7 +259,7 @@ TEST_F(PrintFilePass, APrintSelectionMakesThePrintFileAgain) {
     // The display's hand-over files go as the visualiser's mode loop takes
     // them back.
     for (const char* name : {kestravo::displaySessionFile, kestravo::displayViewFile})
-      kestravo::Remove_Prefixed_File(name);
+      kestravo::removeScratchFile(name);
   }));
   const std::string visualiserTable = tableBlock(read(printFile()));
   ASSERT_NE(visualiserTable, "");

@@ -12,7 +12,10 @@
 #include "tabrino/print_list_driver.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -40,6 +43,8 @@
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/printer_props.h"
 #include "platform/desktop/keyfile.h"
+#include "platform/runtime/paths.h"
+#include "platform/runtime/save_beside.h"
 #include "platform/window/headless.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -323,21 +328,23 @@ TEST_F(DriverRun, FailuresAsATable) {
     bool passMessage = false;  // the regeneration's failure message was shown
   };
   const std::string readError = "Fehler beim Lesen der Ergebnisse !!!";
+  // A list file that cannot be made or written keeps the old one; the
+  // others are still written.
   const FailureCase cases[] = {
       {"no list selection",
        [](DriverRun& t) { fs::remove(t.program / "L0000005.PSL"); },
-       {removed, removed, removed},
+       {untouched, untouched, untouched},
        {}},
-      {"a list file that cannot be created",
+      {"a list file that cannot be put in place",
        [](DriverRun& t) {
          fs::remove(t.data / "_ERG.OLI");
          fs::create_directories(t.data / "_ERG.OLI" / "voll");
        },
-       {untouched, removed, removed},
-       {}},
+       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {"Fehler beim Schreiben der Druckliste \"_ERG.OLI\""}},
       {"a write error",
        [](DriverRun&) { failNextWriter = true; },
-       {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")},
+       {untouched, golden("NW_all.OLI"), golden("KAT_all.OLI")},
        {"Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\"",
         "Fehler beim Schreiben der Druckliste \"Lastf\xC3\xA4lle\""}},
       {"a result set that cannot be read",
@@ -393,6 +400,62 @@ TEST_F(DriverRun, FailuresAsATable) {
       shown = shown || (line.rfind("status ", 0) != 0 && line.find("der Druckdatei aufgetreten.") != std::string::npos);
     EXPECT_EQ(shown, c.passMessage);
   }
+}
+
+// The disk full (a file-size limit below every new file): the run fails,
+// and the old lists and the old print file stay as they were, nothing left
+// beside them.
+TEST_F(DriverRun, AFullDiskKeepsTheOldListsAndThePrintFile) {
+  ASSERT_TRUE(kestravo::addHeading("Wand", "Innere Standsicherheit", 0));
+  resetPrintSelectionFile();
+  write("_QTV.OLI", "alte Druckdatei\n");
+  ui::setPrintToSelection(1);
+  zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = run({});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  ui::setPrintToSelection(0);
+  resetPrintSelectionFile();
+  EXPECT_EQ(result, 1);
+  for (const char* name : listFiles) EXPECT_EQ(read(name), oldList) << name;
+  EXPECT_EQ(read("_QTV.OLI"), "alte Druckdatei\n");
+  for (const auto& entry : fs::directory_iterator(data))
+    EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
+// A run killed while it writes a list: the old list is whole, and what the
+// killed run left beside it goes when the next run starts.
+TEST_F(DriverRun, AKilledRunLeavesTheOldListsWhole) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    viewerState.describePrintItemHook = [](feview::FEViewWorld* world, ItemOutput* output) {
+      // The second description: the first list text is on its way.
+      static int calls = 0;
+      if (++calls == 2) {
+        std::fflush(nullptr);
+        ::kill(::getpid(), SIGKILL);
+      }
+      return describePrintItemHook(world, output);
+    };
+    run({});
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  for (const char* name : listFiles) EXPECT_EQ(read(name), oldList) << name;
+  const std::vector<std::string> left = rt::list_dir(data.string(), "*.new");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_NE(zktest::read_file((data / left[0]).string()), "");
+  EXPECT_EQ(rt::remove_interrupted_saves((data.string() + "/").c_str()), 1);
+  EXPECT_TRUE(rt::list_dir(data.string(), "*.new").empty());
 }
 
 // ---- the built-in items ----

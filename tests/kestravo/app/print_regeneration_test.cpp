@@ -23,6 +23,7 @@
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/print/print_check.h"
@@ -244,7 +245,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   EXPECT_EQ(display(), before) << "the user's display comes back";
   EXPECT_TRUE(viewerState.flags & VIEWER_FLAG_RESTORE_SELECTION);
   EXPECT_EQ(PrintFileState, 2);
-  EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
+  EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
   // The head without the contents line, the default heading and the heading,
   // then one table, one line graphic and one graphic section, in order.
   ASSERT_EQ(text.rfind("\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n"
@@ -292,7 +293,7 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   // No print selection: no print file, even an old one goes.
   FILE* old = openPrintFileRaw(false, true, nullptr);
   ASSERT_NE(old, nullptr);
-  std::fclose(old);
+  ASSERT_TRUE(closePrintFile(old));
   PrintFileState = 0;
   EXPECT_FALSE(updatePrintFile());
   EXPECT_FALSE(printFileThere());
@@ -374,7 +375,7 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   std::copy(user.begin(), user.end(), entry.extra.data);
   view::setDashPhase(0);
   EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_TRUE(printPrintListEntry(f, &entry)); }), own);
-  EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
+  EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
   // An element that is not there any more.
   entry.serial += 100;
   FILE* sink = zktest::stream_with("");
@@ -384,6 +385,8 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   releasePrintListEntry(&entry);
 }
 
+// A pass that fails on a full disk (a file-size limit) is reported; it
+// leaves no print file where there was none and the old one where there was.
 TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   lookAt(beamSet);
   showTable(beams[0]);
@@ -409,7 +412,24 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
   EXPECT_EQ(zw::message_text(), printFileError);
   EXPECT_FALSE(printFileThere());
   EXPECT_EQ(PrintFileState, 1);
-  EXPECT_FALSE(Prefixed_File_Exists(elementSessionFile) || Prefixed_File_Exists(elementViewFile));
+  EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
+
+  FILE* old = openPrintFileRaw(false, true, nullptr);
+  ASSERT_NE(old, nullptr);
+  std::fputs("die alte Druckdatei", old);
+  ASSERT_TRUE(closePrintFile(old));
+  const std::string before = printFile();
+  PrintFileState = 0;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  handler = std::signal(SIGXFSZ, SIG_IGN);
+  zktest::load_script("answer ok\n");
+  const bool again = updatePrintFile();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(again);
+  EXPECT_EQ(zw::message_text(), printFileError);
+  EXPECT_EQ(printFile(), before);
+  EXPECT_EQ(PrintFileState, 0);
 }
 
 TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {

@@ -5,11 +5,13 @@
 // after every save, loading a view back through the hand-over files, and an
 // injected failure while replacing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_list.h"
 #include "kestravo/print/print_regeneration.h"
@@ -118,7 +121,7 @@ class PrintViews : public apptest::PrintSelectionWall {
     return s;
   }
   static std::string fileText(const char* name) {
-    std::ifstream in(dataFileName(name), std::ios::binary);
+    std::ifstream in(scratchFilePath(name), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -363,15 +366,15 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   EXPECT_GT(zktest::dark_pixels(png), 0u);
   EXPECT_TRUE(viewerState.flags & VIEWER_FLAG_RESTORE_SELECTION);
   EXPECT_EQ(fileText(displaySessionFile), storedSession);
-  EXPECT_TRUE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_TRUE(fs::exists(scratchFilePath(displayViewFile)));
   // What the mode loop does with the request.
   restoreSelectionFromTemps();
   removeSelectionTemps();
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
   EXPECT_EQ(viewerState.currentResultSet, valid[1]);
   EXPECT_EQ(viewerState.commandGroup, shown);
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
   viewerState.flags = 0;
 
   // Nothing chosen: no request.
@@ -394,8 +397,8 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the failure was reported";
   EXPECT_EQ(viewerState.flags, 0);
   EXPECT_EQ(elements().size(), 2u);
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
 
   // Without a print selection.
   clean();
@@ -409,7 +412,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   save("");
   const std::vector<Element> before = elements();
   // The session text cannot be written: its scratch file is a directory.
-  fs::create_directory(dataFileName("PRLT.TMP"));
+  fs::create_directories(scratchFilePath("PRLT.TMP") + "/voll");
   ViewerMode = VIEWER_MODE_TABLES;
   viewerState.commandGroup = world;
   save("set 9 1\n");
@@ -421,7 +424,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   save("");
   EXPECT_EQ(elements().size(), before.size());
   // The next save that succeeds takes the next numbers.
-  fs::remove_all(dataFileName("PRLT.TMP"));
+  fs::remove_all(scratchFilePath("PRLT.TMP"));
   save("set 9 1\n");
   EXPECT_EQ(elements()[1].key, before[1].key);
   EXPECT_EQ(elements()[1].header.kind, uint32_t(PRINT_TABLE));
@@ -458,10 +461,10 @@ TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
   // "Druckansicht laden": the request to restore; the loop ends the view.
   runView("menu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 0\n");
   EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
-  EXPECT_TRUE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_TRUE(fs::exists(scratchFilePath(displaySessionFile)));
   runScreenRequests();
   EXPECT_EQ(viewerState.flags, 0);
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
 
   // "Druckausgabe aktualisieren": the regeneration between screens.
@@ -474,6 +477,35 @@ TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
   runView("menu \"Druckauswahl\" \"Druckauswahl l\u00f6schen\"\nanswer yes \"gel\u00f6scht werden\"\n", true);
   EXPECT_FALSE(fs::exists(dataFileName("PRLT")));
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
+}
+
+// Links planted in the project folder under the names of the scratch files,
+// the print file and the status report: a view stored, loaded and printed,
+// the print file made and the report written leave every link's target as
+// it was. The scratch files are the run's own; the print file and the
+// report replace their links.
+TEST_F(PrintCommands, PlantedLinksAreNeverWrittenThrough) {
+  const std::string target = dataFileName("fremd.txt");
+  std::ofstream(target) << "fremd";
+  const char* const scratchNames[] = {"PRLT.TMP", "_QTV.TMP", "LYST.TMP", "VPST.TMP", "XLST.TMP", "XVST.TMP"};
+  for (const char* name : scratchNames) ASSERT_EQ(::symlink(target.c_str(), dataFileName(name)), 0) << name;
+  ASSERT_EQ(::symlink(target.c_str(), dataFileName("_QTV.OLI")), 0);
+  ASSERT_EQ(::symlink(target.c_str(), dataFileName(".RQT")), 0);
+
+  runView("menu \"Ausgabe\" \"in Druckauswahl\"\nsheet \"in Druckauswahl speichern\"\nbutton 2\n", true);
+  ASSERT_EQ(elements().size(), 2u);
+  runView("menu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 0\n");
+  runScreenRequests();
+  runView("menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n");
+  runScreenRequests();
+  EXPECT_TRUE(writeStatusReport(2));
+
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd");
+  for (const char* name : scratchNames) EXPECT_TRUE(fs::is_symlink(dataFileName(name))) << name;
+  EXPECT_FALSE(fs::is_symlink(dataFileName("_QTV.OLI")));
+  EXPECT_FALSE(fs::is_symlink(dataFileName(".RQT")));
+  EXPECT_TRUE(fs::is_regular_file(dataFileName("_QTV.OLI")));
 }
 
 TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
@@ -494,8 +526,8 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
     runScreenRequests();
     EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI"))) << round;
     EXPECT_EQ(display(), before) << round;
-    EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-    EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+    EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+    EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
   }
 
   // The display cannot be handed over (its session text cannot be
@@ -510,8 +542,8 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
   EXPECT_EQ(viewerState.flags, 0);
   EXPECT_EQ(display(), (Display{VIEWER_MODE_TABLES, valid[1], shown}));
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
 }
 
 TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
@@ -527,8 +559,8 @@ TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
   EXPECT_EQ(display(), kept);
   EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   removeSelectionTemps();
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
   // Without the files nothing changes.
   ViewerMode = VIEWER_MODE_GRAPHIC;
   restoreSelectionFromTemps();
@@ -539,10 +571,10 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   save("");
   EXPECT_EQ(printSelectionChanged, 1);
   // A display handed over in an earlier run is not restored.
-  std::ofstream(dataFileName(displaySessionFile)) << "0x100008 2\n";
+  std::ofstream(scratchFilePath(displaySessionFile)) << "0x100008 2\n";
   viewerState.currentResultSet = nullptr;
   EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   // The changed print selection was written into the print file.
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
   EXPECT_EQ(printSelectionChanged, 0);
@@ -568,8 +600,8 @@ TEST_F(PrintCommands, TheExitDialogWritesAChangedPrintSelectionIntoThePrintFile)
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
   EXPECT_EQ(printSelectionChanged, 0);
   EXPECT_EQ(display(), before);
-  EXPECT_FALSE(fs::exists(dataFileName(displaySessionFile)));
-  EXPECT_FALSE(fs::exists(dataFileName(displayViewFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+  EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
 }
 
 // While printing goes to the print selection, the printer sheet's "in

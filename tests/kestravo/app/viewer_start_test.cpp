@@ -19,6 +19,8 @@
 #include "kestravo/feview/world.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
+#include "platform/runtime/file_lock.h"
+#include "platform/window/headless.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
@@ -122,6 +124,25 @@ TEST_F(ViewerStart, AReadableUserFileBecomesTheUserWorld) {
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A second run on an object whose print selection another run holds says
+// that the project is in use and ends as a failure before it reads
+// anything; once the first run let go, a run starts.
+TEST_F(ViewerStart, ASecondRunFindsTheProjectInUse) {
+  {
+    rt::File_Lock first((base() + "PRLT.LCK").c_str());
+    ASSERT_TRUE(first.held());
+    script("answer ok \"Programmlauf bearbeitet.\"\n");
+    EXPECT_EXIT(
+        {
+          const bool started = start();
+          std::_Exit(!started && zw::peek_step() == nullptr && !viewerState.systemWorld ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "start-up ended with 3");
+  }
+  ::unsetenv("ZK_WINDOW_SCRIPT");
+  EXPECT_EXIT(std::_Exit(start() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 // The status report names what happened to the print file; a run that

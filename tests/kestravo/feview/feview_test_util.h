@@ -78,13 +78,38 @@ class RecordedErrors {
   toolkit::ErrorHandler previous_;
 };
 
-// A fresh directory under the system's temporary directory, removed with
+// The folder of a test process's temporary directories, "feview_XXXXXX"
+// under the system's temporary directory, removed with everything in it when
+// the process that made it ends. A death test's child ends without running
+// any clean-up: one started afresh inherits the folder through
+// ZK_FEVIEW_TEMP and makes its directories in it, so its parent removes
+// them; a forked child shares the folder and leaves it alone.
+inline const std::string& tempBase() {
+  static const std::string* base = [] {
+    const char* inherited = std::getenv("ZK_FEVIEW_TEMP");
+    std::error_code error;
+    if (inherited && *inherited && std::filesystem::is_directory(inherited, error)) return new std::string(inherited);
+    std::string pattern = (std::filesystem::temp_directory_path() / "feview_XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return new std::string(std::filesystem::temp_directory_path().string());
+    ::setenv("ZK_FEVIEW_TEMP", pattern.c_str(), 1);
+    static const pid_t owner = ::getpid();
+    static const std::string made = pattern;
+    std::atexit([] {
+      std::error_code ignored;
+      if (::getpid() == owner) std::filesystem::remove_all(made, ignored);
+    });
+    return new std::string(pattern);
+  }();
+  return *base;
+}
+
+// A fresh directory in the test process's folder (tempBase), removed with
 // its contents at the end of the scope by the process that made it (a
 // child of a death test that exits leaves it to its parent).
 class TempDir {
  public:
   TempDir() : owner_(::getpid()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "feview_XXXXXX").string();
+    std::string pattern = tempBase() + "/feview_XXXXXX";
     path_ = ::mkdtemp(pattern.data()) ? pattern : "";
   }
   ~TempDir() {

@@ -151,7 +151,7 @@ TEST_F(PrintCheck, DeleteAsksAndRemovesTheSelectionAndThePrintFile) {
   ASSERT_TRUE(addHeading("H", "Text", 1));
   FILE* print = openPrintFileRaw(false, false, nullptr);
   ASSERT_NE(print, nullptr);
-  std::fclose(print);
+  ASSERT_TRUE(closePrintFile(print));
   printSelectionChanged = 0;
   zktest::load_script("answer no \"gel\xC3\xB6scht werden?\"\n");
   deletePrintList();

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,7 +48,7 @@ class PrintFile : public ::testing::Test {
   void append(FILE* f, const char* text) {
     ASSERT_NE(f, nullptr);
     std::fputs(text, f);
-    std::fclose(f);
+    EXPECT_TRUE(closePrintFile(f));
   }
   std::string dir_;
 };
@@ -85,7 +86,7 @@ TEST_F(PrintFile, StateSequences) {
       const bool explicitName = *p == 'A' || *p == 'W';
       FILE* f = openPrintFileRaw(*p == 'a' || *p == 'A', true, explicitName ? "_QTL.TMP" : nullptr);
       ASSERT_NE(f, nullptr);
-      std::fclose(f);
+      EXPECT_TRUE(closePrintFile(f));
     }
     EXPECT_EQ(PrintFileState, c.state);
   }
@@ -107,9 +108,50 @@ TEST_F(PrintFile, HeadThatCannotBeWrittenGivesNullAndNoFile) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previous);
   EXPECT_EQ(f, nullptr);
-  if (f) std::fclose(f);
+  if (f) closePrintFile(f);
   EXPECT_FALSE(printFileExists(nullptr));
   EXPECT_EQ(PrintFileState, 0);
+}
+
+// The print file is written beside the old one: while it is written, after
+// it was dropped and after a write that failed (the disk full, here a
+// file-size limit) the old file is whole and the state unchanged; nothing is
+// left beside it. A stream of no print file is refused.
+TEST_F(PrintFile, TheOldFileStaysUntilTheNewOneIsComplete) {
+  append(openPrintFileRaw(false, true, nullptr), "alt");
+  const std::string old = file();
+  PrintFileState = 0;
+  for (const bool append : {false, true}) {
+    SCOPED_TRACE(append);
+    FILE* f = openPrintFileRaw(append, true, nullptr);
+    ASSERT_NE(f, nullptr);
+    std::fputs("halb", f);
+    std::fflush(f);
+    EXPECT_EQ(file(), old);
+    discardPrintFile(f);
+    EXPECT_EQ(file(), old);
+  }
+  // 43 bytes of head and "alt": appending copies them, then fails.
+  struct rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous = signal(SIGXFSZ, SIG_IGN);
+  FILE* f = openPrintFileRaw(true, true, nullptr);
+  ASSERT_NE(f, nullptr);
+  struct rlimit small = saved;
+  small.rlim_cur = 60;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::fputs(std::string(100, 'x').c_str(), f);
+  const bool closed = closePrintFile(f);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(file(), old);
+  EXPECT_EQ(PrintFileState, 0);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().filename().string(), "WAND1_QTV.OLI");
+  FILE* other = std::tmpfile();
+  EXPECT_FALSE(closePrintFile(other));
+  std::fclose(other);
 }
 
 class PrintFileDialog : public PrintFile {

@@ -2,10 +2,12 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kestravo/core/datapath.h"
+#include "kestravo/core/scratch.h"
 #include "kestravo/print/print_list.h"
 #include "prlt_fixture.h"
 #include "platform/desktop/keyfile.h"
@@ -263,7 +265,7 @@ TEST_F(PrintList, HostileBlockLengthsAndPaths) {
   EXPECT_EQ(buffer.data, nullptr);
   EXPECT_EQ(buffer.capacity, 0u);
   QMUKeyFileSeek(&c, 0, 0);
-  EXPECT_FALSE(copyBlockToFile(&c, "BLOCK.TMP"));
+  EXPECT_FALSE(copyBlockToFile(&c, "XLST.TMP"));
   QMUKeyFileSeek(&c, 0, 0);
   EXPECT_FALSE(copyBlockToFile(&c, nullptr));
   QMUKeyFileClose(h);
@@ -278,8 +280,12 @@ TEST_F(PrintList, BlocksIntoFilesAndPathsWithoutReaders) {
   const int h = QMUKeyFileOpen(path_.c_str());
   QMU_KEYDATA c;
   ASSERT_EQ(QMUKeyFileSearch(h, PRLT_KEY_ELEMENT, "x", &c), 0);
-  ASSERT_TRUE(copyBlockToFile(&c, "BLOCK.TMP"));
-  FILE* f = std::fopen((dir_ + "/WAND1BLOCK.TMP").c_str(), "rb");
+  // Only into a scratch file of the run's own directory.
+  EXPECT_FALSE(copyBlockToFile(&c, "BLOCK.TMP"));
+  QMUKeyFileSeek(&c, 0, 0);
+  ASSERT_TRUE(copyBlockToFile(&c, "XLST.TMP"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/WAND1XLST.TMP"));
+  FILE* f = std::fopen(scratchFilePath("XLST.TMP").c_str(), "rb");
   ASSERT_NE(f, nullptr);
   Bytes back(4000);
   back.resize(std::fread(back.data(), 1, back.size(), f));

@@ -1,18 +1,23 @@
 // Saving beside a file and renaming over it: the replaced file keeps its
 // owner, group and bits where the saver may give them, a saver outside the
 // group drops the group's bits, and a symbolic link is saved through to the
-// file it points at.
+// file it points at; a save killed or failing on a full disk leaves the old
+// file whole, and what a killed save left goes at the next start of a run.
 #include "platform/runtime/save_beside.h"
 
 #include <gtest/gtest.h>
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/paths.h"
 #include "support/unprivileged.h"
@@ -57,6 +62,80 @@ TEST_F(SaveBeside, LinksAreSavedThroughToTheirTarget) {
   EXPECT_EQ(read(path("real.inp")), "neu");
   EXPECT_EQ(read(path("neu.inp")), "erst");
   EXPECT_EQ(rt::list_dir(dir_, "*.new").size(), 0u);
+}
+
+// A program's own file saved with Links::replace: a link planted under its
+// name is replaced by the new file and its target is never written.
+TEST_F(SaveBeside, APlantedLinkIsReplacedNotWrittenThrough) {
+  std::ofstream(path("fremd.txt")) << "fremd";
+  ASSERT_EQ(::symlink(path("fremd.txt").c_str(), path("WAND1.RQT").c_str()), 0);
+  rt::Save_Beside out(path("WAND1.RQT").c_str(), rt::Save_Beside::Links::replace);
+  ASSERT_NE(out.stream(), nullptr);
+  ASSERT_GE(std::fputs("STAT 1\n", out.stream()), 0);
+  ASSERT_TRUE(out.commit());
+  EXPECT_FALSE(S_ISLNK(info(path("WAND1.RQT")).st_mode));
+  EXPECT_EQ(read(path("WAND1.RQT")), "STAT 1\n");
+  EXPECT_EQ(read(path("fremd.txt")), "fremd");
+}
+
+// A save killed between its writes and its rename: the old file is whole,
+// the half-written new file stays beside it until a run on the object
+// starts. That start removes only abandoned new files of the object's own
+// names: not one a live save is writing, not another object's, not a link,
+// not a name without the random part.
+TEST_F(SaveBeside, AKilledSaveLeavesTheOldFileAndItsLeftoverGoesAtTheNextStart) {
+  std::ofstream(path("WAND1_DRL.OLI")) << "alte Liste";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rt::Save_Beside out(path("WAND1_DRL.OLI").c_str());
+    const bool written =
+        out.stream() && std::fputs("neue, halbe Li", out.stream()) >= 0 && std::fflush(out.stream()) == 0;
+    if (written) ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(read(path("WAND1_DRL.OLI")), "alte Liste");
+  const std::vector<std::string> left = rt::list_dir(dir_, "WAND1_DRL.OLI.*.new");
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(read(path(left[0])), "neue, halbe Li");
+
+  rt::Save_Beside live(path("WAND1.EIN").c_str());
+  ASSERT_NE(live.stream(), nullptr);
+  const char* const kept[] = {"WAND2_DRL.OLI.ABC123.new", "WAND1_DRL.OLI.new", "WAND1.OLI.abc123.new",
+                              "WAND1X.LINK12.new"};
+  for (const char* name : kept) std::ofstream(path(name)) << "x";
+  ASSERT_EQ(::unlink(path("WAND1X.LINK12.new").c_str()), 0);
+  ASSERT_EQ(::symlink(path("WAND2_DRL.OLI.ABC123.new").c_str(), path("WAND1X.LINK12.new").c_str()), 0);
+
+  EXPECT_EQ(rt::remove_interrupted_saves(path("WAND1").c_str()), 1);
+  EXPECT_TRUE(rt::list_dir(dir_, "WAND1_DRL.OLI.*.new").empty());
+  EXPECT_EQ(::access(live.beside().c_str(), F_OK), 0);
+  for (const char* name : kept) EXPECT_EQ(::access(path(name).c_str(), F_OK), 0) << name;
+  ASSERT_GE(std::fputs("Eingabe", live.stream()), 0);
+  EXPECT_TRUE(live.commit());
+  EXPECT_EQ(read(path("WAND1.EIN")), "Eingabe");
+}
+
+// A write that fails (the disk full, here a file-size limit): the commit
+// says so, the old file is whole and nothing is left beside it.
+TEST_F(SaveBeside, AFailedWriteKeepsTheOldFile) {
+  const std::string old(300, 'a');
+  std::ofstream(path("WAND1_QTV.OLI")) << old;
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved_ok = save(path("WAND1_QTV.OLI"), std::string(200, 'b'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(read(path("WAND1_QTV.OLI")), old);
+  EXPECT_TRUE(rt::list_dir(dir_, "*.new").empty());
 }
 
 TEST_F(SaveBeside, OwnerGroupAndBitsAreKeptWhereTheSaverMay) {

@@ -375,6 +375,21 @@ TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndChangesNothing) {
   EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
+// What a killed run left beside the project (saves interrupted before their
+// rename) goes when the next run starts; another project's stays.
+TEST_F(StelvoProgram, TheStartRemovesWhatAKilledRunLeft) {
+  copy_example();
+  const std::string own[] = {base_ + "_00.INP.ABC123.new", base_ + "nw_gleiten.oli.Q1W2E3.new",
+                             base_ + ".EIN.ZZZZZZ.new"};
+  const std::string other = dir_ + "/WAND2_00.INP.ABC123.new";
+  for (const auto& f : own) write_text(f, "halb");
+  write_text(other, "halb");
+  const Outcome r = run(kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  for (const auto& f : own) EXPECT_NE(_access(f.c_str(), 0), 0) << f;
+  EXPECT_EQ(_access(other.c_str(), 0), 0);
+}
+
 // "Berechnung äußere Standsicherheit" on the example wall: the list is
 // written and shown, and the input stays as it was.
 TEST_F(StelvoProgram, ExternalStabilityWritesAndShowsItsList) {

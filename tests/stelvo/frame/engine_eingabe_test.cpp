@@ -5,12 +5,16 @@
 #include "stelvo/frame/engine_eingabe.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -356,21 +360,47 @@ TEST_F(EngineEingabe, WithoutCombinationsEveryCountIsZero) {
   EXPECT_NE(text.find("\nLOADCASES\n 0 /\n\n#NACHWEISE\n 0 /\n"), std::string::npos);
 }
 
+// Every failure answers 0 and leaves the input of the last run as it was
+// (the input is written beside it): none at first, then the last whole one.
 TEST_F(EngineEingabe, FailuresAnswerZero) {
-  {  // no check list: no combinations, the file ends after the load cases
+  {  // no check list: no combinations, no input
     Nachweisgruppe* liste = Current_Nachweisgruppe;
     Current_Nachweisgruppe = nullptr;
     EXPECT_EQ(Write_Frame_Engine_Input(), 0);
     Current_Nachweisgruppe = liste;
-    const std::string text = Eingabe();
-    EXPECT_EQ(text.substr(text.size() - 16), "\nLOADCASES\n 0 /\n");
+    EXPECT_NE(::access((dir_ + "/WAND1.EIN").c_str(), F_OK), 0);
+  }
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1);
+  const std::string last = Eingabe();
+  ASSERT_NE(last.find("EINWIRK"), std::string::npos);
+  {  // no check list
+    Nachweisgruppe* liste = Current_Nachweisgruppe;
+    Current_Nachweisgruppe = nullptr;
+    EXPECT_EQ(Write_Frame_Engine_Input(), 0);
+    Current_Nachweisgruppe = liste;
+    EXPECT_EQ(Eingabe(), last);
   }
   {  // a concrete bar without options
     STBEM_DATA* wand = p.Stbem_Wand;
     p.Stbem_Wand = nullptr;
     EXPECT_EQ(Write_Frame_Engine_Input(), 0);
     p.Stbem_Wand = wand;
-    EXPECT_EQ(Eingabe().find("EINWIRK"), std::string::npos);
+    EXPECT_EQ(Eingabe(), last);
+  }
+  {  // the disk full (a file-size limit below the input)
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = last.size() / 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int written = Write_Frame_Engine_Input();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, previous);
+    EXPECT_EQ(written, 0);
+    EXPECT_STREQ(Frame_Engine_Input_Error(), "Die Eingabedatei der Berechnung kann nicht geschrieben werden.");
+    EXPECT_EQ(Eingabe(), last);
+    EXPECT_TRUE(rt::list_dir(dir_, "*.new").empty());
   }
   {  // no templates in the program directory
     ordner_.Programmpfad(dir_);
@@ -389,6 +419,22 @@ TEST_F(EngineEingabe, FailuresAnswerZero) {
     Set_Frame_Project(&p);
   }
   EXPECT_EQ(Write_Frame_Engine_Input(), 1);
+}
+
+// Links planted under the inputs' names are replaced by the inputs; the
+// files they point at stay as they were.
+TEST_F(EngineEingabe, PlantedLinksAreNotWrittenThrough) {
+  const std::string target = dir_ + "/fremd.txt";
+  std::ofstream(target) << "fremd";
+  for (const char* name : {"/WAND1.EIN", "/WAND1BRESKA.EIN"})
+    ASSERT_EQ(::symlink(target.c_str(), (dir_ + name).c_str()), 0) << name;
+  ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
+  EXPECT_EQ(zktest::read_file(target), "fremd");
+  EXPECT_NE(Eingabe().find("EINWIRK"), std::string::npos);
+  struct stat st {};
+  ASSERT_EQ(::lstat((dir_ + "/WAND1BRESKA.EIN").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_size, 0);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -26,6 +28,7 @@
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "platform/window/headless.h"
 
 namespace {
 
@@ -91,6 +94,48 @@ TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
     Reset_Bemessung_Eintraege(&p);
     Free_Projekt(&p);
   }
+}
+
+// The file's limit of 1000 area loads on the example wall: the load and
+// check model with the real check module is built in seconds (taking the
+// annex factors over once per build, not once per generated row, which
+// took minutes), with one load case per load.
+TEST_F(EngineWandformen, AThousandLoadsAreBuiltInSeconds) {
+  WSM_Projekt p;
+  std::memset(&p, 0, sizeof p);
+  ASSERT_EQ(Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
+  p.Anzahl_Flaechenlasten = Resize_Flaechenlasten(1000, &p.Flaechenlasten);
+  ASSERT_EQ(p.Anzahl_Flaechenlasten, 1000);
+  for (int i = 0; i < 1000; ++i) {
+    WSM_Flaechenlast& l = p.Flaechenlasten[i];
+    Init_Flaechenlast(&l);
+    std::snprintf(l.Name, LAST_NAME, "Last %d", i + 1);
+    l.Ort = 1;
+    l.q = 1.0 + i % 7;
+    l.Lasttyp = 1;
+    l.Lastoptionen = 2;
+  }
+  Set_Load_Model_Project(&p);
+  // The module names each generation rule whose combinations pass its
+  // limit in a message box; each is confirmed.
+  std::string answers;
+  for (int i = 0; i < 3000; ++i) answers += "answer ok\n";
+  zktest::load_script(answers);
+  const auto start = std::chrono::steady_clock::now();
+  const int built = Build_Load_And_Check_Model(p.Grundbaunorm);
+  ASSERT_EQ(built, 1);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 60.0);
+  int n = 0;
+  Get_Host_Lastfall_Infos(&n);
+  EXPECT_EQ(n, 3 + 1000);
+  std::printf("1000 area loads built in %.1f s\n", seconds);
+  Set_Load_Model_Project(nullptr);
+  Free_Nachweisgruppe(Current_Nachweisgruppe);
+  Current_Nachweisgruppe = nullptr;
+  for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(&p, p.Nachweise[i].typ);
+  Reset_Bemessung_Eintraege(&p);
+  Free_Projekt(&p);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // of the characteristic loads, and the governing-combination file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -224,6 +226,16 @@ TEST_F(Details, GoverningListFile) {
   text = read();
   EXPECT_NE(text.find("Fehler!"), std::string::npos);
   EXPECT_EQ(text.find("Abminderungsfaktor"), std::string::npos);
+  // A link planted under the list's name is replaced by the list; the file
+  // it points at stays as it was.
+  const std::string target = dir + "/fremd.txt";
+  std::ofstream(target) << "fremd";
+  ::unlink(path.c_str());
+  ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+  ASSERT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 1);
+  EXPECT_NE(read().find("Maßgebendes Lastkollektiv: "), std::string::npos);
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "fremd");
   // A file that cannot be created: 0.
   Set_Project_Prefix((dir + "/missing/WAND").c_str());
   EXPECT_EQ(Write_Governing_Lastkollektiv_List(404, 1, p.get(), &e, 0, &lk, 0), 0);

@@ -655,6 +655,34 @@ TEST_F(WallLoadModel, SecondBuildReplacesTheFirst) {
   Load_Check_Host.editor_options = 11;
 }
 
+// Taking over the annex factors re-derives every check of the module; a
+// build takes them over once, not once per generated row: with 1000 loads
+// (the file's limit) and every check switched on the module's refresh runs
+// no more often than with a single load.
+int refreshes = 0;
+Check_Module_Ops Counting_Module() {
+  Check_Module_Ops ops = Module(Echo_Write);
+  ops.refresh_factors = [] { ++refreshes; };
+  return ops;
+}
+const Check_Module_Ops kCounting = Counting_Module();
+
+TEST_F(WallLoadModel, ManyLoadsTakeTheAnnexFactorsOncePerBuild) {
+  Install_Check_Module(&kCounting);
+  P.Last(1, 0, 100, 1).Lasttyp = 1;
+  P->Nachweis_Schalter = 0xFF;
+  refreshes = 0;
+  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  const int once = refreshes;
+  EXPECT_GT(once, 0);
+  for (int i = 1; i < 1000; ++i) P.Last(1, 0, 100, 1).Lasttyp = 1;
+  refreshes = 0;
+  ASSERT_EQ(Build_Load_And_Check_Model(1), 1);
+  EXPECT_EQ(Load_Cases().size(), 3u + 1000u);
+  // (the first build also configures the library, which takes them over)
+  EXPECT_LE(refreshes, once);
+}
+
 // The visitor: entries sized to the generated combinations of each check,
 // global indices running over the checks, the product of both factors for
 // the reinforced-concrete entries and the situation from the group id.

@@ -1,0 +1,66 @@
+// Files in folders others can write to: a symbolic link planted under the
+// name is neither read nor written through, and its target stays as it was.
+#include "platform/runtime/shared_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/runtime/paths.h"
+
+namespace {
+
+std::string read(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SharedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/shared-files-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+  }
+  void TearDown() override { rt::remove_tree(dir_); }
+  std::string path(const char* name) const { return dir_ + "/" + name; }
+  std::string dir_;
+};
+
+TEST_F(SharedFiles, WritesRefuseALinkAndKeepItsTarget) {
+  std::ofstream(path("ziel")) << "fremd";
+  ASSERT_EQ(::symlink(path("ziel").c_str(), path("WAND1.EQT").c_str()), 0);
+  for (const char* mode : {"w", "wb", "a", "ab", "w+", "r+b"}) {
+    FILE* f = rt::fopen_write_no_link(path("WAND1.EQT").c_str(), mode);
+    EXPECT_EQ(f, nullptr) << mode;
+    if (f) std::fclose(f);
+  }
+  EXPECT_EQ(rt::fopen_read_no_link(path("WAND1.EQT").c_str()), nullptr);
+  EXPECT_EQ(read(path("ziel")), "fremd");
+}
+
+TEST_F(SharedFiles, WritesOfPlainFilesByMode) {
+  const struct {
+    const char* mode;
+    const char* result;  // the file "alt" after writing "neu"; null: refused
+  } cases[] = {{"w", "neu"}, {"wb", "neu"}, {"a", "altneu"}, {"r+b", "neu"}, {"r", nullptr}, {"x", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    std::ofstream(path("WAND1.RQT")) << "alt";
+    FILE* f = rt::fopen_write_no_link(path("WAND1.RQT").c_str(), c.mode);
+    ASSERT_EQ(f != nullptr, c.result != nullptr);
+    if (!f) continue;
+    EXPECT_GE(std::fputs("neu", f), 0);
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(read(path("WAND1.RQT")), c.result);
+  }
+  // A new file is made by the writing modes.
+  FILE* f = rt::fopen_write_no_link(path("NEU.OLI").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(::access(path("NEU.OLI").c_str(), F_OK), 0);
+}
+
+}  // namespace
