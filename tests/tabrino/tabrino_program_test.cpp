@@ -82,7 +82,7 @@ class TabrinoProgram : public ::testing::Test {
                                 " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER "
                                 "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
                                 vars + env + " " + bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() +
-                                " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
+                                " --dram " + dir().path() + " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
     const int status = std::system(command.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -485,7 +485,7 @@ TEST_F(TabrinoProgram, RunsWithItsWindowUnderX11) {
   const std::string command = "cd " + dir().path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
                               "-u ZK_WINDOW_SCRIPT /usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 " +
                               "ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
-                              "/qmu --root " ZK_SOURCE_DIR "/data TABRINO " + base() + " >/dev/null 2>&1";
+                              "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() + " --dram " + dir().path() + " TABRINO " + base() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << zktest::read_file(trace);
