@@ -30,6 +30,7 @@ constexpr const char* builtInListFiles[] = {"MIST.OLI", "_ERG.OLI", "_BNW.OLI", 
 
 PrintItemTable builtInTable() {
   PrintItemTable table;
+  table.builtIn = true;
   for (const char* name : builtInListFiles) table.listFiles.emplace_back(name);
   for (const BuiltInItem& b : builtInItems) {
     PrintItem item;
@@ -74,7 +75,7 @@ bool readTable(FILE* file, PrintItemTable& read) {
   read.items.reserve(items);
   for (int i = 0; i < files; ++i) {
     char name[printItemNameMax + 1];
-    if (!readName(file, name) || isForeignListFile(name)) return false;
+    if (!readName(file, name)) return false;
     read.listFiles.emplace_back(name);
   }
   for (int i = 0; i < items; ++i) {
@@ -145,6 +146,11 @@ bool isForeignListFile(const char* name) {
   return startsCaseBlind(name, "NW_");
 }
 
+bool isOwnListFile(int32_t index) {
+  if (index < 0 || size_t(index) >= table.listFiles.size()) return false;
+  return !table.builtIn || !isForeignListFile(table.listFiles[size_t(index)].c_str());
+}
+
 int selectPrintItemsByIds(int count, char* const* args) {
   selectAllPrintItems(0);
   int marked = 0;
@@ -179,7 +185,7 @@ std::string itemListFilePath(int32_t index) {
 
 int removeItemListFile(int32_t index, bool writesListTexts) {
   if (!writesListTexts || index < 0 || size_t(index) >= table.listFiles.size()) return 1;
-  if (isForeignListFile(table.listFiles[index].c_str())) return 1;
+  if (!isOwnListFile(index)) return 1;
   for (const PrintItem& item : table.items)
     if (item.selected && item.fileIndex == index) return kestravo::Remove_Prefixed_File(table.listFiles[index].c_str());
   return 1;

@@ -10,11 +10,12 @@
 // A name has at most 19 characters (printItemNameMax) and no directory part
 // ('/', '\\', ':' or ".."): list files are made and removed beside the
 // data-path prefix, and item names are patterns of the data directory. A
-// list file that another program writes beside the object (isForeignListFile)
-// is refused too. A count, index or name outside these bounds, a number
-// outside the int range and a file that ends early are read errors: "Fehler
-// beim Lesen der Datei\n<path>" goes to the status line and the table in
-// force stays.
+// count, index or name outside these bounds, a number outside the int range
+// and a file that ends early are read errors: "Fehler beim Lesen der
+// Datei\n<path>" goes to the status line and the table in force stays. The
+// built-in table names a list file of the engine ("_ERG.OLI"): while it is
+// in force, list files of other programs (isForeignListFile) are never
+// removed or written.
 //
 // Item positions (the order of the table) choose the letter of the item's
 // plot files. An item's id is the key of its entry in the print selections;
@@ -41,6 +42,7 @@ struct PrintItem {
 struct PrintItemTable {
   std::vector<std::string> listFiles;  // names, in index order
   std::vector<PrintItem> items;        // in position order
+  bool builtIn = false;                // the built-in table, no item file's
 };
 
 // The table in force; the built-in one until an item file is read.
@@ -66,8 +68,11 @@ std::string printItemFilePath();
 
 // Whether the list-file name is one that another program of the suite
 // writes beside the object (the engine's lists, the print file, the main
-// program's lists): the print-list generator never removes or writes it.
+// program's lists).
 bool isForeignListFile(const char* name);
+// Whether the list file of the index may be removed and written: not one
+// of another program's while the built-in table is in force.
+bool isOwnListFile(int32_t index);
 
 // Selection by the command-line ids args[0 .. count-1]: clears every item,
 // then for each argument that starts with a number marks the first item of
@@ -84,8 +89,8 @@ PrintItem* findPrintItem(const char* text);
 // index outside the table or a name longer than 260 characters.
 std::string itemListFilePath(int32_t index);
 // Removes the list file of the index when a selected item writes into it,
-// the run writes list texts (writesListTexts false: option "-P") and the
-// file is not another program's. 0 when removed; nonzero when nothing was
+// the run writes list texts (writesListTexts false: option "-P") and it is
+// an own list file (isOwnListFile). 0 when removed; nonzero when nothing was
 // removed.
 int removeItemListFile(int32_t index, bool writesListTexts);
 

@@ -364,8 +364,7 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
   // Another program's list (the built-in table names the engine's) is
   // never written over: its items are passed over, and the run fails.
   const std::vector<std::string>& names = printItems().listFiles;
-  const bool known = fileIndex >= 0 && size_t(fileIndex) < names.size();
-  if (known && isForeignListFile(names[size_t(fileIndex)].c_str())) {
+  if (fileIndex >= 0 && size_t(fileIndex) < names.size() && !isOwnListFile(fileIndex)) {
     const std::string& name = names[size_t(fileIndex)];
     for (const PrintItem& item : items)
       if (item.selected && item.fileIndex == fileIndex) {

@@ -118,11 +118,6 @@ TEST_F(PrintItems, AFaultyFileShowsTheMessageAndKeepsTheTable) {
       {"truncated in the list files", "3 1 A.OLI B.OLI"},
       {"no counts", ""},
       {"a word for a number", "1 1 A.OLI x 2 0 L*.QTV"},
-      // List files that other programs write beside the object.
-      {"the engine's results list", "1 1 _ERG.OLI 2 2 0 L*.QTV"},
-      {"the engine's design list, in small letters", "1 1 bems.oli 2 2 0 L*.QTV"},
-      {"the print file", "1 1 _QTV.OLI 2 2 0 L*.QTV"},
-      {"a check list of the main program", "1 1 nw_gleiten.oli 2 2 0 L*.QTV"},
   };
   // A good file first, so that "in force" is not the built-in table.
   writeItemFile("1 1 GOOD.OLI 7 7 0 G*.QTV");
@@ -207,6 +202,21 @@ TEST_F(PrintItems, RemovingAListFileOnlyForASelectedItemWithListTextsAndNeverAno
   EXPECT_TRUE(fs::exists(bex));
   EXPECT_EQ(tabrino::removeItemListFile(3, true), 0);
   EXPECT_FALSE(fs::exists(bex));
+  // An item file that names such a list itself is the application's own
+  // choice: its list is removed as any other.
+  writeItemFile("1 1 _ERG.OLI 3 3 0 K*.QTV");
+  ASSERT_EQ(tabrino::readPrintItems(), tabrino::ITEM_FILE_READ);
+  tabrino::selectAllPrintItems(1);
+  EXPECT_EQ(tabrino::removeItemListFile(0, true), 0);
+  EXPECT_FALSE(fs::exists(erg));
+}
+
+TEST(ForeignListFiles, TheListsOtherProgramsWriteBesideTheObject) {
+  for (const char* name : {"_ERG.OLI", "_erg.oli", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI", "_sys.oli", "_ash.oli",
+                           "_ISH.OLI", "nw_gleiten.oli", "NW_KIPPEN.OLI"})
+    EXPECT_TRUE(tabrino::isForeignListFile(name)) << name;
+  for (const char* name : {"_DRL.OLI", "MIST.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI", "NW.OLI", "X_ERG.OLI", ""})
+    EXPECT_FALSE(tabrino::isForeignListFile(name)) << name;
 }
 
 }  // namespace

@@ -333,9 +333,9 @@ TEST_F(TabrinoProgram, DamagedOrMissingResultFilesAreNamedAndFailTheRun) {
   }
 }
 
-// Without a usable item file the log says so and the run fails; a list
-// file of another program (the engine's results list) is never written,
-// whether the built-in table or a damaged item file names it.
+// Without a usable item file the log says so and the run fails; the
+// built-in table's list file of the engine (its results list) is neither
+// removed nor written.
 TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsTouched) {
   const struct {
     const char* what;
@@ -344,8 +344,6 @@ TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsT
   } cases[] = {
       {"no item file", "", "Die Datei der Druckpositionen fehlt: "},
       {"a damaged item file", "1 1\n_DRL.OLI\n0 0 x A*.QTV\n", "Die Datei der Druckpositionen ist fehlerhaft: "},
-      {"an item file naming the engine's list", "1 1\n_ERG.OLI\n0 0 0 A*.QTV\n",
-       "Die Datei der Druckpositionen ist fehlerhaft: "},
   };
   for (const auto& c : cases) {
     freshCopy();
