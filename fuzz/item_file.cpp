@@ -14,21 +14,15 @@
 namespace {
 
 std::string itemPath;
-char directory[] = "/tmp/zk_fuzz_items_XXXXXX";
-
-void removeDirectory() {
-  std::remove(itemPath.c_str());
-  ::rmdir(directory);
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::open_answering_screen();
-  if (!mkdtemp(directory)) return 0;
-  std::atexit(removeDirectory);
-  itemPath = std::string(directory) + "/PRV00080.DEF";
-  kestravo::setDataPath((std::string(directory) + "/WAND1").c_str());
+  const std::string directory = fuzz::scratch_dir("items");
+  if (directory.empty()) return 0;
+  itemPath = directory + "/PRV00080.DEF";
+  kestravo::setDataPath((directory + "/WAND1").c_str());
   return 0;
 }
 

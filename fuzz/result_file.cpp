@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-char directory[] = "/tmp/zk_fuzz_results_XXXXXX";
+std::string directory;
 std::string systemPrefix, dataPrefix;
 feview::FEViewWorld* exampleWorld = nullptr;
 
@@ -88,21 +88,16 @@ struct QuietOutput {
   }
 };
 
-void removeDirectory() {
-  std::error_code ignored;
-  fs::remove_all(directory, ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::open_answering_screen();
   kestravo::registerViewerErrors();
   toolkit::setErrorHandler(formatAndGoOn);
-  if (!mkdtemp(directory)) return 0;
-  std::atexit(removeDirectory);
-  systemPrefix = std::string(directory) + "/S";
-  dataPrefix = std::string(directory) + "/W";
+  directory = fuzz::scratch_dir("results");
+  if (directory.empty()) return 0;
+  systemPrefix = directory + "/S";
+  dataPrefix = directory + "/W";
   // The example wall's system world, read once from its seed.
   std::error_code failed;
   fs::copy_file(ZK_SOURCE_DIR "/fuzz/corpus/result_file/SYST.QTV", dataPrefix + "SYST.QTV", failed);
