@@ -66,7 +66,8 @@ int32_t currentItemPosition();
 void deleteItemPlotFiles(int32_t position);
 
 // Writes the list file of that index from the selected items that write
-// into it; false when the list file could not be created.
+// into it, up to the first item whose id neither selection knows; false
+// when the list file could not be created.
 bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
 
 // The members of a layer list (a catalogue's nested lists, recursively),
