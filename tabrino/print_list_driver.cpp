@@ -264,18 +264,21 @@ bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* lis
   return true;
 }
 
-// The print item's own layer type, served by the first printed item of its
-// entry in the selection that has the entry.
-bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& printItem, FEViewLayerList* list) {
+// The selection whose entry has the print item's id, the list selection
+// before the graphic one, and that entry; null when neither has one.
+PrintSelection* selectionWithEntry(int32_t id, SelectionEntry*& entry) {
   PrintSelection* selection = listSelection();
-  SelectionEntry* entry = findSelectionEntry(selection, printItem.id);
-  if (!entry) {
-    selection = graphicSelection();
-    entry = findSelectionEntry(selection, printItem.id);
-  }
-  // An id that neither selection knows is passed over; the later items of
-  // the list file are still written.
-  if (!entry) return true;
+  entry = findSelectionEntry(selection, id);
+  if (entry) return selection;
+  selection = graphicSelection();
+  entry = findSelectionEntry(selection, id);
+  return entry ? selection : nullptr;
+}
+
+// The print item's own layer type, served by the first printed item of its
+// entry in the selection.
+bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& printItem, PrintSelection* selection,
+                        SelectionEntry* entry, FEViewLayerList* list) {
   bool printed = false;
   for (const auto& item : selection->items)
     if (item->entry == entry && item->printMark != 0) {
@@ -379,10 +382,16 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
     const PrintItem& item = items[position];
     if (!item.selected || item.fileIndex != fileIndex) continue;
     walk.itemPosition = position;
-    if (item.id == 0)
+    if (item.id == 0) {
       result = writeCatalogueItem(&listFile, fileIndex, list, item.name);
-    else
-      result = writeSelectionItem(&listFile, fileIndex, item, list);
+      continue;
+    }
+    // An id that neither selection knows ends this list file's walk: the
+    // later items of the file are not written.
+    SelectionEntry* entry = nullptr;
+    PrintSelection* selection = selectionWithEntry(item.id, entry);
+    if (!selection) break;
+    result = writeSelectionItem(&listFile, fileIndex, item, selection, entry, list);
   }
   // A list file that could not be made or written keeps the old one.
   const bool unwritten = !result || (listFile && std::ferror(listFile));

@@ -68,10 +68,11 @@ int32_t currentItemPosition();
 void deleteItemPlotFiles(int32_t position);
 
 // Writes the list file of that index from the selected items that write
-// into it, beside the old file, which it replaces when written; when no
-// list text went into it (with list texts on and a selected item writing
-// into it) the old file is removed; a list file that could not be made,
-// written or renamed leaves the old file as it was (the run fails). False
+// into it, up to the first item whose id neither selection knows, beside
+// the old file, which it replaces when written; when no list text went into
+// it (with list texts on and a selected item writing into it) the old file
+// is removed; a list file that could not be made, written or renamed leaves
+// the old file as it was (the run fails). False
 // when the list file could not be created.
 bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
 

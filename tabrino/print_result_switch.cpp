@@ -44,7 +44,7 @@ void setPrintItemRowFilter(bool on) {
 
 feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview::FEViewLayer* next) {
   kestravo::ViewerState& s = viewerState;
-  kestravo::loadResultTableDefinitions();
+  kestravo::loadResultTableDefs();
   s.currentResultSet = next;
   if (next == previous) return next;
   feview::FEViewWorld* world = s.systemWorld;

@@ -218,6 +218,9 @@ class ChoiceReader {
       if (!output->settings.read(stream)) return false;
     }
     if (!skipToRecordEnd(stream) || !readElementLines(n, output)) return false;
+    // A record without an output is skipped whole: for item id 0 the other
+    // items of the entry keep their marks too.
+    if (!output) return true;
 
     std::vector<SelectionItem*> targets;
     if (id == 0)
@@ -226,7 +229,6 @@ class ChoiceReader {
           if (other->printMark == -1) other->printMark = item->printMark;
           targets.push_back(other);
         }
-    if (!output) return true;
     // Every item of the entry (for item id 0) takes the output's state; the
     // rest of a group goes to this item and those items too.
     for (SelectionItem* other : targets)

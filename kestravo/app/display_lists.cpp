@@ -179,7 +179,7 @@ ui::ViewSelectionList* groupSelectionList(const ResultCatalogue& catalogue, int3
   return listOf(catalogue, catalogueListFor(category, role, subKind, checkKind));
 }
 
-bool loadResultTableDefinitions() {
+bool loadResultTableDefs() {
   if (tableDefinitionsTried) return false;
   tableDefinitionsTried = true;
   if (!viewerState.programPath[0]) return false;

@@ -47,11 +47,12 @@ int slotOf(int index) {
 
 const Place& governingPlace(const Entry& e) { return table().sessionValid ? e.session : e.closed; }
 
-// Moves [start, start + size - 1] inside [low, high]. A range longer than the
-// area starts at low, so that the window's title and left or upper part stay
-// on the area where the user can take hold of them.
+// Moves [start, start + size - 1] inside [low, high]: a range that reaches
+// past high ends at high, even when that puts its start before low (a
+// range longer than the area); otherwise one that starts before low starts
+// at low.
 int clampInto(int start, int size, int low, int high) {
-  if (start + size - 1 > high) start = high + 1 - size;
+  if (start + size - 1 > high) return high + 1 - size;
   return start < low ? low : start;
 }
 

@@ -45,7 +45,8 @@ bool writeMoveWinPositions(FILE* stream);
 // The start position of a window of this size about to be built: its
 // remembered place when it was shown as a window, else the default place,
 // moved onto the floating-window area (a window wider or higher than the
-// area starts at the area's left or upper edge).
+// area ends at its right or lower edge and reaches beyond its left or upper
+// one).
 geometry::PixelPoint placeMoveWin(int index, int width, int height);
 // Where the window's icon sits.
 geometry::PixelPoint moveWinIconPosition(int index);

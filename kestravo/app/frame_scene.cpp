@@ -186,8 +186,16 @@ void plotSupport(FILE* file, ScenePrimitive* p, void* data) {
   if (currentPass() != 6 || !(flags & SYSDISP_SUPPORT_ANY)) return;
   const uint32_t m = supportLabelMode(flags);
   if (const feview::ROFA2DConstraintNode* n = supportOf(p); n && (flags & SYSDISP_SUPPORT_SYMBOLS)) {
+    // Twice: a wide stroke in colour 0 under a narrow one in colour 100, so
+    // that the symbol stands out against whatever lies beneath it.
     const SupportValues v = supportValuesOf(n);
-    view::plotSupportSprings(file, p->a->view.x, p->a->view.y, v.z, v.rotation, v.x, 1.0f, 0.0f);
+    const struct {
+      int32_t colour, width;
+    } strokes[] = {{0, 2 * plotLineWidth}, {100, plotLineWidth}};
+    for (const auto& stroke : strokes) {
+      view::plotPenState(file, stroke.colour, stroke.width);
+      view::plotSupportSprings(file, p->a->view.x, p->a->view.y, v.z, v.rotation, v.x, 1.0f, 0.0f);
+    }
   }
   if (m) view::plotNodeLabel(file, p, 100, 0, plotLabelColour, m | 0x10000);
   view::plotValuesAtPrimitive(file, p, data);

@@ -44,8 +44,9 @@ enum : uint32_t {
 };
 
 // The program-wide numbers the plot adapters write in place of fixed ones:
-// the text colour of node and support labels, the width of the band lines,
-// the width of element edges. The visualiser keeps the start values; the
+// the text colour of node and support labels, the width of the band lines
+// and of the support symbols (drawn a second time under them at twice the
+// width), the width of element edges. The visualiser keeps the start values; the
 // print-list generator's picture lists set their own, which stay in force
 // for the rest of the run.
 extern int32_t plotLabelColour;  // 9 at start

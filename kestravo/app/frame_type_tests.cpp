@@ -6,15 +6,15 @@
 
 namespace kestravo {
 
-bool isFrameBeam(const geometry::Geometric* object) {
+bool isBeamObject(const geometry::Geometric* object) {
   return object && object->isKindOf(feview::ROFA2DBeam::desc);
 }
 
-bool isFrameSupportNode(const geometry::Geometric* object) {
+bool isSupportNodeObject(const geometry::Geometric* object) {
   return object && object->isKindOf(feview::ROFA2DConstraintNode::desc);
 }
 
-bool isFrameNode(const geometry::Geometric* object) {
+bool isNodeObject(const geometry::Geometric* object) {
   return object && object->isKindOf(feview::ROFA2DNode::desc);
 }
 

@@ -9,9 +9,9 @@ class Geometric;
 
 namespace kestravo {
 
-bool isFrameBeam(const geometry::Geometric* object);
-bool isFrameSupportNode(const geometry::Geometric* object);
-bool isFrameNode(const geometry::Geometric* object);
+bool isBeamObject(const geometry::Geometric* object);
+bool isSupportNodeObject(const geometry::Geometric* object);
+bool isNodeObject(const geometry::Geometric* object);
 // Whether the object is the plane frame's view (the system world), in the
 // shape of an object predicate with an argument (not used).
 bool isFrameView(geometry::Geometric* object, void* argument);

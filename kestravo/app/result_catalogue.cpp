@@ -162,9 +162,9 @@ void ResultCatalogue::buildRecords() {
     t.flags = d.flags;
     switch (d.objects) {
       case data::TableObjects::All: t.filter = nullptr; break;
-      case data::TableObjects::Beams: t.filter = isFrameBeam; break;
-      case data::TableObjects::SupportNodes: t.filter = isFrameSupportNode; break;
-      case data::TableObjects::Nodes: t.filter = isFrameNode; break;
+      case data::TableObjects::Beams: t.filter = isBeamObject; break;
+      case data::TableObjects::SupportNodes: t.filter = isSupportNodeObject; break;
+      case data::TableObjects::Nodes: t.filter = isNodeObject; break;
     }
   }
   limitLines_.resize(curves_.size());

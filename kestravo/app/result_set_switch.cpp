@@ -18,7 +18,7 @@ feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::
   ViewerState& s = viewerState;
   feview::FEViewWorld* world = s.systemWorld;
   buildObjectTrees(world);
-  loadResultTableDefinitions();
+  loadResultTableDefs();
   if (newLayer == oldLayer) {
     s.currentResultSet = newLayer;
     return newLayer;

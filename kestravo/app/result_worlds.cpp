@@ -18,10 +18,13 @@ constexpr uint32_t resultVersion = 200;
 
 // The object of a result file (the stream stands after its header) read
 // inside an object-id context, with the busy display; null when nothing was
-// read. good: the stream neither failed nor went bad.
+// read. good: the stream neither failed nor went bad. External references
+// are read from files of the data directory (the current directory for a
+// prefix without a directory part).
 geometry::Geometric* readFileObject(std::ifstream& in, const char* busyText, bool& good) {
   showBusyDisplay(busyText, 20);
   toolkit::ObjIDReader reader;
+  reader.baseDirectory = dataDirectory()[0] ? dataDirectory() : ".";
   toolkit::ObjIDReader* previous = toolkit::currentObjIDReader;
   toolkit::currentObjIDReader = &reader;
   geometry::Geometric* object = geometry::readQuotedClassObject(in);

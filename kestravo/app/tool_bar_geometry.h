@@ -40,7 +40,5 @@ int toolBarCommand(int id);
 void previewSceneAt(view::ViewProps* view, int dx, int dy);
 // The clip window brought up to date after the 3D switch.
 void refreshClipWindowAfterSwitch();
-// A message box: the command lands with a later part of the program.
-void commandNotAvailable(const char* command);
 
 }  // namespace kestravo

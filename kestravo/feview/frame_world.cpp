@@ -466,6 +466,10 @@ void ROFA2DView::readResultsText(std::istream& in, const geometry::ResultReadCon
     return;
   }
   clearResults();
+  // The engine's text results carry no system values: the set's values are
+  // the zeros it starts with.
+  const float none[systemValueCount] = {};
+  setSystemValues(none);
   FEViewWorld::readResultsText(in, context);
   if (in.fail()) {
     reportReadError(in, false);

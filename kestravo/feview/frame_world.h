@@ -118,8 +118,9 @@ class ROFA2DView : public FEViewWorld {
   const char* displayName(char* buffer, int32_t length) const override;
   bool showInfo(int32_t mode, void* context) override;
   // Codes 700 to 708 the system values, 710 to 712 the sums of values 1+2,
-  // 4+5 and 7+8: status 1 once a result set has given them, else status 8
-  // and 0. Other codes: status 4 and 0.
+  // 4+5 and 7+8: status 1 once a result set was read (a text read gives
+  // zeros, the cache what was cached), before that status 8 and 0. Other
+  // codes: status 4 and 0.
   float value(int32_t* status, int32_t component, int32_t variant) const override;
   const geometry::ComponentIdList* componentList(uint32_t code) const override;
 

@@ -8,8 +8,8 @@
 // Records: the part description, then the member list of the group (count,
 // capacity and members); the readers of a part read the description only, so
 // a text stream stands before that member list afterwards. Re-reading a part
-// in place (readText, readBinary) ends it as deleting does: its members are
-// deleted and it leaves its parent part, since the re-read part has none.
+// in place (readText, readBinary) deletes its members; the part keeps its
+// parent and its place in the parent's member list.
 #pragma once
 
 #include <cstdint>

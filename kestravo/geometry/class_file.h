@@ -23,6 +23,7 @@
 #include <new>
 #include <typeinfo>
 #include <streambuf>
+#include <type_traits>
 
 #include "kestravo/toolkit/binfield.h"
 #include "kestravo/toolkit/obj_id.h"
@@ -46,23 +47,21 @@ toolkit::Thing* createFromBinary(std::streambuf& in) {
 // Only an object whose dynamic class is C itself is rebuilt: a class derived
 // from C without a class file of its own would lose its identity, so its
 // re-read fails the stream (text) or clears binStreamOk (binary) instead.
-template <class C>
-void rebuildInPlace(C& object, std::istream& in) {
+// The object keeps its place under its parent: the link is taken off while
+// the old state ends (so that ending it does not leave the parent's member
+// list, whose slot the rebuilt object takes again) and given back after.
+template <class C, class Stream>
+void rebuildInPlace(C& object, Stream& in) {
   if (typeid(object) != typeid(C)) {
-    in.setstate(std::ios::badbit);
+    if constexpr (std::is_base_of_v<std::istream, Stream>) in.setstate(std::ios::badbit);
+    else toolkit::binStreamOk = false;
     return;
   }
+  auto* parent = object.parent();
+  object.setParent(nullptr);
   object.C::~C();
   new (&object) C(in);
-}
-template <class C>
-void rebuildInPlace(C& object, std::streambuf& in) {
-  if (typeid(object) != typeid(C)) {
-    toolkit::binStreamOk = false;
-    return;
-  }
-  object.C::~C();
-  new (&object) C(in);
+  object.setParent(parent);
 }
 
 }  // namespace classfile

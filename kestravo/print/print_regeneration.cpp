@@ -103,9 +103,9 @@ struct PassDisplay {
 };
 
 // Writes every printed element of PRLT (open as h, its first element at the
-// cursor) into the stream. False when the pass failed: a damaged element, a
-// failing writer, or keys out of order (which a check before the pass has
-// already offered to repair).
+// cursor) into the stream. False when the pass failed: a damaged element or
+// a failing writer. A key that is not two numbers or is out of order (the
+// user declined to repair it) ends the pass early and keeps what was written.
 bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& display, int* written,
                    int* visited) {
   const int records = std::max(QMUKeyFileNoOfKeys(h), 0);
@@ -115,10 +115,7 @@ bool writeElements(int h, QMU_KEYDATA* cursor, FILE* stream, const PassDisplay& 
   for (int i = 0; ok && i < records; ++i) {
     if (QMUKeyDataType(cursor) != PRLT_KEY_ELEMENT) break;  // the elements end here
     uint32_t position = 0, serial = 0;
-    if (!parsePrintListKey(QMUKeyDataKey(cursor), &position, &serial) || (i > 0 && position <= previous)) {
-      ok = false;
-      break;
-    }
+    if (!parsePrintListKey(QMUKeyDataKey(cursor), &position, &serial) || (i > 0 && position <= previous)) break;
     previous = position;
     PrintListElementHeader header;
     if (!extractElementFiles(cursor, &header, elementSessionFile, elementViewFile, &buffer, nullptr)) {

@@ -20,9 +20,10 @@
 //
 // The visualiser's pass first checks the order of the element keys
 // (print_check.h) and offers to repair them. Every pass removes the old print
-// file and ends with a complete new one or none: a damaged element, a
-// failing writer or keys out of order stop it with the print-file error
-// message and remove the file. PrintFileState (print_file.h) is raised
+// file first. A damaged element or a failing writer stops it with the
+// print-file error message and removes the file; keys out of order (a repair
+// the user declined) end it early without a message, keeping the elements
+// written before them. PrintFileState (print_file.h) is raised
 // only when a print file remains at the end. Elements that are not printed,
 // and elements whose result set or result object no longer exists, are left
 // out quietly.

@@ -111,8 +111,10 @@ bool printThroughScratchFile(bool (*write)(FILE* file, void* data), void* data, 
     const std::string path = kestravo::scratchFilePath(quickPrintFile);
     printed = (toViewer ? Quick_OLI_View(kestravo::dataPath(), path.c_str())
                         : Quick_OLI_Print(kestravo::dataPath(), path.c_str())) == 0;
+    kestravo::removeScratchFile(quickPrintFile);
   }
-  kestravo::removeScratchFile(quickPrintFile);
+  // A file that was not handed on stays for a look; the next print
+  // overwrites it.
   return printed;
 }
 

@@ -58,16 +58,17 @@ OLITable* currentTable();
 // "Ausdruck" of the table and of the information window: the table, or the
 // current object's information table, written into the scratch file
 // "_QTV.TMP" under the busy display and printed by the list printer; the
-// file is removed afterwards. A file that cannot be made or written shows
-// the print-file message; information that is empty prints nothing. True
-// when printed.
+// file is removed once it was handed on. A file that cannot be made or
+// written shows the print-file message and stays; information that is empty
+// prints nothing and leaves the file. True when printed.
 bool printTableQuick();
 // Writes into the scratch file "_QTV.TMP" under the busy display ("Die
 // Druckdatei wird erstellt.") and hands what was written to the list printer
-// (a PDF beside the project) or the list viewer; the file is removed in any
-// case. A file that cannot be made or written shows the print-file message,
-// and so does a write that answers false when reportFailedWrite is set.
-// True when printed or shown.
+// (a PDF beside the project) or the list viewer, then removes the file. A
+// file that cannot be made or written shows the print-file message, and so
+// does a write that answers false when reportFailedWrite is set; a file not
+// handed on stays until the next print overwrites it. True when printed or
+// shown.
 bool printThroughScratchFile(bool (*write)(FILE* file, void* data), void* data, bool toViewer,
                              bool reportFailedWrite);
 bool printObjectInfoQuick();

@@ -42,6 +42,11 @@ const char* ViewSelectionListRow::followingText(int32_t n) const {
 
 // ---- Construction and growth -------------------------------------------------------
 
+ViewSelectionList ViewSelectionList::fromRows(const char* name, const char* helpKey, int32_t lines, int32_t x,
+                                              int32_t y, ViewSelectionListRow* const* rows, int32_t n) {
+  return ViewSelectionList(name, helpKey, lines, x, y, rows, n);
+}
+
 ViewSelectionList::ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,
                                      ViewSelectionListRow* const* rows, int32_t n)
     : ViewSelectionList(name, helpKey, lines, x, y) {

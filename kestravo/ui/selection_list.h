@@ -110,9 +110,12 @@ struct ViewSelectionList {
   constexpr ViewSelectionList() = default;
   constexpr ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y)
       : name(name), helpKey(helpKey), lines(lines), x(x), y(y) {}
-  // The n given rows in an array of exactly n slots (fromRows).
+  // The n given rows in an array of exactly n slots; widths from their
+  // names. The constructor with the rows builds the same list in place.
   ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,
                     ViewSelectionListRow* const* rows, int32_t n);
+  static ViewSelectionList fromRows(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,
+                                    ViewSelectionListRow* const* rows, int32_t n);
   // The other list's rows at this moment (later additions are not shared)
   // and its widths (copyFrom).
   ViewSelectionList(const char* name, const char* helpKey, int32_t lines, int32_t x, int32_t y,

@@ -212,6 +212,10 @@ void On_Einwirkung_Subtype_Changed() {
   Grey_Class_List_If_Auto();
 }
 
+void On_Einwirkung_Vibration_Changed() { Shown()->vibration = g_v.vibration; }
+
+void On_Einwirkung_KLED_Changed() { Shown()->kled = g_v.kled; }
+
 void On_Einwirkung_KLED_Auto_Changed() {
   Shown()->kled_auto = g_v.kled_auto;
   if (g_v.kled_auto) Grey_Class_List_If_Auto();
@@ -284,9 +288,9 @@ bool Einwirkung_Event(int event) {
     case EV_NAME: On_Name(); break;
     case EV_TYPE: On_Einwirkung_Type_Changed(); break;
     case EV_SUBTYPE: On_Einwirkung_Subtype_Changed(); break;
-    case EV_VIBRATION: e->vibration = g_v.vibration; break;
+    case EV_VIBRATION: On_Einwirkung_Vibration_Changed(); break;
     case EV_KLED_AUTO: On_Einwirkung_KLED_Auto_Changed(); break;
-    case EV_KLED: e->kled = g_v.kled; break;
+    case EV_KLED: On_Einwirkung_KLED_Changed(); break;
     case EV_VIBRATION_INFO: Show_Vibration_Info(); break;
     case EV_KLED_INFO: Show_KLED_Info(); break;
   }

@@ -76,10 +76,8 @@ void Free_Block(Block* block, double* data) {
 
 }  // namespace
 
-NachweisData* Nachweis_Data_Of(const Nachweis* check) { return check ? check->data : nullptr; }
-
 const NachweisCalcType* Nachweis_Calc_Type_Of(const Nachweis* check) {
-  return Get_Nachweis_Calc_Type(Nachweis_Data_Of(check));
+  return Get_Nachweis_Calc_Type(Get_Nachweis_Data(check));
 }
 
 Lastkollektiv_Result* Create_Lastkollektiv_Result(Nachweis* check, int variant) {

@@ -84,6 +84,5 @@ double* Extremierung_State_Values(const Extremierung_Result* result, int point, 
 double* Gruppe_Lastkollektiv_Components(const LastkollektivGruppe_Result* result, int point, int m);
 double* Gruppe_Lastkollektiv_Values(const LastkollektivGruppe_Result* result, int point, int m);
 
-// The check data and descriptor behind a check, or none.
-NachweisData* Nachweis_Data_Of(const Nachweis* check);
+// The check-data descriptor behind a check, or none.
 const NachweisCalcType* Nachweis_Calc_Type_Of(const Nachweis* check);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "stelvo/core/alloc.h"
+#include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/zeilen_tabelle.h"
 
 NachweisData* Create_Nachweis_Data(int type, int n_doubles, int n_ints, Nachweis_Param_Lookup lookup) {
@@ -38,6 +39,18 @@ void Free_Nachweis_Data(NachweisData* data) {
   if (!data) return;
   QMUFree(QMU_TAG, data->doubles);
   QMUFree(QMU_TAG, data);
+}
+
+NachweisData* Get_Nachweis_Data(const Nachweis* check) { return check ? check->data : nullptr; }
+
+const int* Get_Nachweis_Data_Param(const Nachweis* check) {
+  const NachweisData* data = Get_Nachweis_Data(check);
+  return data ? data->param : nullptr;
+}
+
+int Get_Nachweis_Data_Type_Of(const Nachweis* check) {
+  const NachweisData* data = Get_Nachweis_Data(check);
+  return data ? data->type : 0;
 }
 
 const int* Get_Maker_Nachweis_Param(int) { return nullptr; }

@@ -26,6 +26,13 @@ NachweisData* Create_Nachweis_Data(int type, int n_doubles, int n_ints, Nachweis
 // Frees the block and the record, not `param` nor `ext`; null is ignored.
 void Free_Nachweis_Data(NachweisData* data);
 
+// The check data of a design check: its record, the record's parameter
+// record and its check type; none (type 0) for a missing check or record.
+struct Nachweis;
+NachweisData* Get_Nachweis_Data(const Nachweis* check);
+const int* Get_Nachweis_Data_Param(const Nachweis* check);
+int Get_Nachweis_Data_Type_Of(const Nachweis* check);
+
 // The maker's parameter lookup: no check type has a parameter record.
 const int* Get_Maker_Nachweis_Param(int check_type);
 

@@ -5,7 +5,7 @@
 #include "stelvo/zelkextr/zelkextr_intern.h"
 
 Engine_Check Engine_Check_Of(Nachweis* check) {
-  Engine_Check c{check, Nachweis_Data_Of(check), Nachweis_Calc_Type_Of(check), nullptr, nullptr,
+  Engine_Check c{check, Get_Nachweis_Data(check), Nachweis_Calc_Type_Of(check), nullptr, nullptr,
                  check ? check->header.id : 0, nullptr};
   if (c.type) {
     c.ops = c.type->calc_ops;

@@ -163,7 +163,7 @@ TEST_F(PlotJobs, ContourRecord) {
   ui::ContourProps props(&palette);
   ui::ViewSelectionListRow row("Sx", "Spannung x", 7, 1, nullptr, nullptr);
   ui::ViewSelectionListRow* rows[1] = {&row};
-  ui::ViewSelectionList list("K", nullptr, 10, 0, 0, rows, 1);
+  auto list = ui::ViewSelectionList::fromRows("K", nullptr, 10, 0, 0, rows, 1);
   props.list = &list;
   props.group = &plate;
   props.flags &= ~ui::CONTOUR_RANGE_STALE;

@@ -238,7 +238,8 @@ TEST_F(DriverRun, CommandLinesAsATable) {
   // Item table: 0 id 2 (load cases, _ERG), 1 id 12 (graphic selection,
   // load cases again, _KAT), 2 id 7 (extreme values, _NW), 3 id 99 (in
   // neither selection, _NW), 4 id 11 (checks, _NW), 5 id 0 (catalogue,
-  // _KAT).
+  // _KAT). Id 99 ends the walk of _NW: with it, _NW holds item 7 alone
+  // (NW_all.OLI), never item 11 behind it.
   const RunCase cases[] = {
       {"all items", {}, nullptr, 0, {golden("ERG_all.OLI"), golden("NW_all.OLI"), golden("KAT_all.OLI")}, {}},
       {"chosen ids", {"11", "2"}, nullptr, 0, {golden("ERG_all.OLI"), golden("NW_11.OLI"), untouched}, {}},

@@ -171,6 +171,16 @@ TEST_F(Choices, ItemIdZeroStandsForEveryItemOfTheEntry) {
                           "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
                           "LF 1 m2 10:0/11111 11:1/1 12:0/11111\n"
                           "ohne Eintrag m1\n");
+  // A record whose output the item does not have is skipped: only the item
+  // of id 0 takes the mark (2 from state 0x8), the other items keep theirs.
+  EXPECT_TRUE(readChoices(list, "0 2 0 99 0x8 0\n0\n#\n-1\n"));
+  EXPECT_EQ(states(list), "Alle Nachweise m1 1:0/1\n"
+                          "Alle m2 10:0/11111 11:0/1 12:0/11111\n"
+                          "N m1 1:0/1\n"
+                          "Lastfallgruppe m1 10:0/11111 11:0/1 12:0/11111\n"
+                          "LF 7 m1 10:0/11111 11:0/1 12:0/11111\n"
+                          "LF 1 m1 10:0/11111 11:0/1 12:0/11111\n"
+                          "ohne Eintrag m1\n");
 }
 
 // Output 12 made a contour output too, and group 20 holding outputs 11 and 12.

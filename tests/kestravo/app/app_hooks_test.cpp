@@ -229,8 +229,8 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
         feview_test::RecordedErrors errors;
         feview_test::TempDir dir;
         std::snprintf(viewerState.programPath, programPathSize, "%s", dir.path().c_str());
-        const bool first = loadResultTableDefinitions();
-        const bool second = loadResultTableDefinitions();
+        const bool first = loadResultTableDefs();
+        const bool second = loadResultTableDefs();
         const auto& events = feview_test::RecordedErrors::events();
         const bool ok = !first && !second && events.size() == 1 && events[0].code == VIEWER_ERR_READ &&
                         events[0].mode == 3 && events[0].text == "RFTABLES.DEF";

@@ -70,10 +70,11 @@ TEST_F(FloatingPositions, SessionRecordDecidesWhereWindowsOpen) {
       {"stored as iconised", "0 5 300 200 0\n0 -1 -1 -1 0\n", 5, 163, 100, {130, 90}, 0},
       {"negative index ends the reading", "0 -2 1 1 1\n0 6 300 200 1\n", 6, 163, 100, {130, 90}, 0},
       {"no stored place, first slot", "0 3 300 200 1\n0 -1 -1 -1 0\n", 8, 214, 181, {130, 90}, 0},
-      // 700 wide on an area 601 wide: pushed left as far as the area's left
-      // edge 100, no further (the window stays on the area).
-      {"wider than the area", "0 8 300 200 1\n0 -1 -1 -1 0\n", 8, 700, 181, {100, 200}, 1},
-      {"higher than the area", "0 8 300 200 1\n0 -1 -1 -1 0\n", 8, 214, 600, {300, 40}, 1},
+      // 700 wide on an area from x 100 to 700: its right edge onto 700, so
+      // x = 700 + 1 - 700 = 1, beyond the area's left edge.
+      {"wider than the area", "0 8 300 200 1\n0 -1 -1 -1 0\n", 8, 700, 181, {1, 200}, 1},
+      // 600 high on an area from y 40 to 500: y = 500 + 1 - 600 = -99.
+      {"higher than the area", "0 8 300 200 1\n0 -1 -1 -1 0\n", 8, 214, 600, {300, -99}, 1},
       // right edge 650 + 100 - 1 > 700: x = 601; lower edge 480 + 50 - 1 > 500: y = 451.
       {"pushed back into the area", "0 2 650 480 1\n0 -1 -1 -1 0\n", 2, 100, 50, {601, 451}, 1},
       // left of the area and above it: onto its edges.

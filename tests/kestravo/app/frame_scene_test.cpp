@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string>
+#include <tuple>
 
 #include "example_wall.h"
 #include "kestravo/app/frame_labels.h"
@@ -202,6 +204,29 @@ TEST_F(FramePicture, LabelsOnlyInPassSixSupportsWithoutFlagsDrawNothing) {
   // Support symbols alone: the support records.
   s->options = SYSDISP_SUPPORT_SYMBOLS;
   EXPECT_NE(plotOne(FramePrimitive::SupportNode, 6).find("35 "), std::string::npos);
+}
+
+// The support symbol is written twice: first in colour 0 at twice the line
+// width, then in colour 100 at the line width (7 in the visualiser, 2 after
+// a limit-line picture list of the print-list generator).
+TEST_F(FramePicture, SupportSymbolsTwiceWideThenNarrow) {
+  v->systemProps->options = SYSDISP_SUPPORT_SYMBOLS;
+  const int32_t kept = plotLineWidth;
+  for (const auto& [width, wide, narrow] :
+       {std::tuple{7, "44 0\n4 14\n", "44 100\n4 7\n"}, std::tuple{2, "44 0\n4 4\n", "44 100\n4 2\n"}}) {
+    SCOPED_TRACE(width);
+    plotLineWidth = width;
+    view::resetPenState();
+    const std::string records = plotOne(FramePrimitive::SupportNode, 6);
+    // wide pen, symbol records, narrow pen, the same symbol records.
+    ASSERT_EQ(records.rfind(wide, 0), 0u) << records;
+    const size_t symbols = std::string(wide).size(), second = records.find(narrow);
+    ASSERT_NE(second, std::string::npos) << records;
+    const std::string stroke = records.substr(symbols, second - symbols);
+    EXPECT_EQ(stroke.rfind("35 ", 0), 0u) << stroke;
+    EXPECT_EQ(records.substr(second + std::string(narrow).size(), stroke.size()), stroke);
+  }
+  plotLineWidth = kept;
 }
 
 TEST_F(FramePicture, HingesOfABeamOfLengthZeroStandAtItsEnds) {

@@ -433,6 +433,8 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
 }
 
 TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
+  const std::string headingOnly =
+      "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n";
   lookAt(beamSet);
   ASSERT_GE(openPrintListFile(false, true), 0);
   showTable(beams[0]);
@@ -443,15 +445,17 @@ TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
   ASSERT_GE(h, 0);
   ASSERT_EQ(QMUKeyFileRename(h, PRLT_KEY_ELEMENT, "00000001 00000001", "00000002 00000001"), 0);
   ASSERT_EQ(QMUKeyFileClose(h), 0);
-  // Declined: the pass reports the keys and leaves no file.
-  zktest::load_script("answer no \"korrigiert werden\"\nanswer ok\n");
-  EXPECT_FALSE(updatePrintFile());
-  EXPECT_EQ(zw::message_text(), printFileError);
-  EXPECT_FALSE(printFileThere());
+  // Declined: the pass ends at the key out of order without a message and
+  // keeps what it wrote before it (the heading).
+  zktest::load_script("answer no \"korrigiert werden\"\n");
+  EXPECT_TRUE(updatePrintFile());
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(printFile(), headingOnly);
+  EXPECT_FALSE(printListKeysInOrder());
   // Repaired: the elements from the first bad key on are dropped.
   zktest::load_script("answer yes \"korrigiert werden\"\n");
   EXPECT_TRUE(updatePrintFile());
-  EXPECT_EQ(printFile(), "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_EQ(printFile(), headingOnly);
   EXPECT_TRUE(printListKeysInOrder());
 }
 

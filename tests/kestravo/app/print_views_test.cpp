@@ -459,13 +459,20 @@ TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
   EXPECT_EQ(elements()[1].header.kind, uint32_t(PRINT_PICTURE));
 
   // "Druckansicht laden": the request to restore; the loop ends the view.
-  runView("menu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 0\n");
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
-  EXPECT_TRUE(fs::exists(scratchFilePath(displaySessionFile)));
-  runScreenRequests();
-  EXPECT_EQ(viewerState.flags, 0);
-  EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+  // The menu entry and the tool bar's button alike: the third command
+  // button, 37 pixels a button from the first one's place.
+  const geometry::PixelPoint first = toolButtonPosition(0);
+  const std::string click = "click " + std::to_string(first.x + 2 * 37 + 15) + " " + std::to_string(first.y + 2 + 15) + "\n";
+  for (const std::string& chosen : {std::string("menu \"Druckauswahl\" \"Druckansicht laden\"\n"), click}) {
+    SCOPED_TRACE(chosen);
+    runView(chosen + "set #1 0\n");
+    EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+    EXPECT_TRUE(fs::exists(scratchFilePath(displaySessionFile)));
+    runScreenRequests();
+    EXPECT_EQ(viewerState.flags, 0);
+    EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
+    EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+  }
 
   // "Druckausgabe aktualisieren": the regeneration between screens.
   runView("menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n");

@@ -220,9 +220,9 @@ std::string slotName(const ResultCatalogue& c, const void* slot) {
 
 std::string filterName(ui::ObjectFilter f) {
   if (!f) return "-";
-  if (f == isFrameBeam) return "beams";
-  if (f == isFrameSupportNode) return "support-nodes";
-  if (f == isFrameNode) return "nodes";
+  if (f == isBeamObject) return "beams";
+  if (f == isSupportNodeObject) return "support-nodes";
+  if (f == isNodeObject) return "nodes";
   return "?";
 }
 
@@ -377,16 +377,16 @@ TEST(CatalogueLinks, SpotChecksAgainstTheTables) {
     EXPECT_EQ(t->code, code) << n;
     EXPECT_STREQ(t->formatName, "BO_DEFORM") << n;
     EXPECT_EQ(t->flags, ui::TABLE_PAIRS | ui::TABLE_OWN_FILTER) << n;
-    EXPECT_EQ(t->filter, &isFrameBeam) << n;
+    EXPECT_EQ(t->filter, &isBeamObject) << n;
   }
   const ui::TableLink* t80 = c.tableRecord(80);
   EXPECT_EQ(t80->owner, &slots.lineTables);
   EXPECT_STREQ(t80->formatName, "B_XSCHNI");
   EXPECT_EQ(t80->flags, ui::TABLE_PAIRS);
   EXPECT_EQ(t80->filter, nullptr);
-  EXPECT_EQ(c.tableRecord(141)->filter, &isFrameSupportNode);
+  EXPECT_EQ(c.tableRecord(141)->filter, &isSupportNodeObject);
   EXPECT_STREQ(c.tableRecord(141)->formatName, "C_LRESULT");
-  EXPECT_EQ(c.tableRecord(160)->filter, &isFrameNode);
+  EXPECT_EQ(c.tableRecord(160)->filter, &isNodeObject);
   EXPECT_STREQ(c.tableRecord(160)->formatName, "P_XUI");
 
   const ui::DeformationLink& d = c.deformationRecord();
@@ -510,9 +510,9 @@ TEST(CatalogueLinks, TableKindsFlagsAndFilters) {
     if (t.owner == &slots.partTables) {
       ++partTables;
       EXPECT_TRUE(t.flags & ui::TABLE_OWN_FILTER) << n;
-      ui::ObjectFilter expected = format.starts_with("BO_") ? &isFrameBeam
-                                  : format.starts_with("C_") ? &isFrameSupportNode
-                                  : format.starts_with("P_") ? &isFrameNode
+      ui::ObjectFilter expected = format.starts_with("BO_") ? &isBeamObject
+                                  : format.starts_with("C_") ? &isSupportNodeObject
+                                  : format.starts_with("P_") ? &isNodeObject
                                                              : nullptr;
       EXPECT_NE(expected, nullptr) << n;
       EXPECT_EQ(t.filter, expected) << n;
@@ -543,9 +543,9 @@ TEST(FrameTypeTests, BeamsSupportNodesAndNodes) {
                {&world, false, false, false},
                {nullptr, false, false, false}};
   for (const Case& k : cases) {
-    EXPECT_EQ(isFrameBeam(k.object), k.beam);
-    EXPECT_EQ(isFrameSupportNode(k.object), k.supportNode);
-    EXPECT_EQ(isFrameNode(k.object), k.node);
+    EXPECT_EQ(isBeamObject(k.object), k.beam);
+    EXPECT_EQ(isSupportNodeObject(k.object), k.supportNode);
+    EXPECT_EQ(isNodeObject(k.object), k.node);
   }
 }
 

@@ -119,9 +119,11 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   // Without a view the view buttons are handled and do nothing.
   for (int id : {b.zoomAutomatic, b.zoomBack, b.zoomRectangle, b.rotateUp}) EXPECT_EQ(toolBarAction(id), 1);
   EXPECT_EQ(toolBarAction(987654), 0);
-  // A command that lands later says so.
-  zktest::load_script("answer ok \"noch nicht\"\n");
+  // "Druckansicht laden" runs the menu's command, which finds no print
+  // selection here.
+  PrintMessage("");
   EXPECT_EQ(toolBarAction(b.loadPrintView), 1);
+  EXPECT_NE(zw::status_line().find("Es existieren keine Druckansichten."), std::string::npos);
   // "Druckauswahl bearbeiten" asks the main loop for the print-list manager.
   viewerState.flags = 0;
   EXPECT_EQ(toolBarAction(b.printListManager), 1);

@@ -85,11 +85,21 @@ bool emptyCutsUnderSystem() {
   return ok;
 }
 
+// The system values of the first result set are known: zeros, as the
+// engine's text results carry none (code 710 is the sum of values 1 and 2).
+bool systemValuesKnown() {
+  int32_t status = 0;
+  const float value = viewerState.systemWorld ? viewerState.systemWorld->value(&status, 710, 0) : -1;
+  if (status != 1 || value != 0) std::fprintf(stderr, "value 710: %g with status %d\n", value, status);
+  return status == 1 && value == 0;
+}
+
 TEST_F(ViewerStart, WithoutUserFileAnEmptySchnitteJoinsTheSystemAndTheFirstResultSetIsShown) {
   EXPECT_EXIT(
       {
         const bool ok = start() && emptyCutsUnderSystem() && viewerState.currentResultSet &&
-                        viewerState.currentView && layerList && layerList->current() == viewerState.currentResultSet;
+                        viewerState.currentView && layerList && layerList->current() == viewerState.currentResultSet &&
+                        systemValuesKnown();
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

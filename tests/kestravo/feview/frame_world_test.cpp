@@ -663,7 +663,7 @@ TEST(ROFA2DView, SystemValueCodes) {
   EXPECT_EQ(world.value(&status, 1, 0), 0.0f);
   EXPECT_EQ(status, geometry::geoUndefined);
 
-  // The cache carries them; a text read forgets them.
+  // The cache carries them.
   std::stringbuf cache;
   toolkit::binStreamOk = true;
   world.writeResultsBinary(cache);
@@ -674,10 +674,13 @@ TEST(ROFA2DView, SystemValueCodes) {
   ASSERT_TRUE(toolkit::binStreamOk);
   EXPECT_EQ(world.value(&status, 710, 0), 3.5f);
   EXPECT_EQ(status, geometry::geoOk);
+  // A text result set carries none: its values are zeros, known from then on.
   std::istringstream text(q("Satz") + "\n");
   world.readResultsText(text, &context);
-  EXPECT_EQ(world.value(&status, 710, 0), 0.0f);
-  EXPECT_EQ(status, geometry::geoNoValue);
+  for (int32_t code : {700, 708, 710, 712}) {
+    EXPECT_EQ(world.value(&status, code, 0), 0.0f) << code;
+    EXPECT_EQ(status, geometry::geoOk) << code;
+  }
 }
 
 int installed = 0;

@@ -130,6 +130,39 @@ TEST(FEViewPartRecords, StoreTextReadBackStopsBeforeMembers) {
   delete part;
 }
 
+// A part re-read in place stays where its holder has it: under the same
+// parent, in the same slot of the parent's member list, so that deleting the
+// parent deletes it. Its own members go with its old state.
+TEST(FEViewPartRecords, ReReadInPlaceKeepsTheParentLink) {
+  FEViewPart* child = partOf(7, {new geometry::Point2D(1, 2)});
+  FEViewPart* sibling = partOf(8, {});
+  FEViewPart* parent = partOf(1, {child, sibling});
+  std::ostringstream out;
+  FEViewPart(12, "").storeText(out);
+  for (bool binary : {false, true}) {
+    SCOPED_TRACE(binary ? "binary" : "text");
+    if (binary) {
+      std::stringbuf bytes;
+      toolkit::binStreamOk = true;
+      FEViewPart(13, "neu").storeBinary(bytes);
+      child->readBinary(bytes);
+      EXPECT_TRUE(toolkit::binStreamOk);
+      EXPECT_EQ(child->number(), 13);
+    } else {
+      std::istringstream in(out.str());
+      child->readText(in);
+      EXPECT_TRUE(in.good());
+      EXPECT_EQ(child->number(), 12);
+    }
+    EXPECT_EQ(child->count(), 0);
+    EXPECT_EQ(child->parent(), parent);
+    ASSERT_EQ(parent->count(), 2);
+    EXPECT_EQ(parent->at(0), child);
+    EXPECT_EQ(parent->at(1), sibling);
+  }
+  delete parent;
+}
+
 TEST(FEViewPartRecords, ObjectStreamRoundTrip) {
   FEViewPart* part = partOf(4, {partOf(5, {})});
   // Text: class name, the description, the member list left in the stream.

@@ -143,7 +143,25 @@ TEST_F(InfoWindows, EmptyInformationCallsNoPrinter) {
   showObjectInfo(&object);
   EXPECT_FALSE(hasTrace("oli-print"));
   EXPECT_EQ(pdfCount(), 0);
-  EXPECT_FALSE(kestravo::scratchFileExists("_QTV.TMP"));
+  // The file that was not handed on stays.
+  EXPECT_TRUE(kestravo::scratchFileExists("_QTV.TMP"));
+}
+
+// A write that fails: the print-file message, nothing printed, and the file
+// with what was written stays for a look.
+TEST_F(InfoWindows, AFailedWriteKeepsTheScratchFile) {
+  auto failing = [](FILE* file, void*) {
+    std::fputs("#TEXT\nhalb\n", file);
+    return false;  // the writer gave up half-way
+  };
+  zktest::load_script("answer ok \"der Druckdatei aufgetreten.\"\n");
+  zw::clear_trace();
+  EXPECT_FALSE(printThroughScratchFile(failing, nullptr, false, true));
+  EXPECT_FALSE(hasTrace("oli-print"));
+  EXPECT_EQ(zw::message_text(), "Es ist ein Fehler beim Erstellen\nder Druckdatei aufgetreten.");
+  ASSERT_TRUE(kestravo::scratchFileExists("_QTV.TMP"));
+  std::ifstream kept(kestravo::scratchFilePath("_QTV.TMP"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#TEXT\nhalb\n");
 }
 
 // A result set of the layer type 2 "Lastbilder" numbered n, titled.

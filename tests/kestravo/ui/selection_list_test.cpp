@@ -145,7 +145,7 @@ TEST(SelectionList, WidthsGrowWithTheAddedNamesAndAreClampedForDisplay) {
   ViewSelectionListRow a("u", "L\x84ngsverschiebung", 1, 1, nullptr, nullptr);
   ViewSelectionListRow b("APx,APz,AM", nullptr, 2, 1, nullptr, nullptr);
   ViewSelectionListRow* both[] = {&a, &b};
-  ViewSelectionList list("Konturen", nullptr, 20, 100, 50, both, 2);
+  auto list = ViewSelectionList::fromRows("Konturen", nullptr, 20, 100, 50, both, 2);
   EXPECT_EQ(list.shortWidth, 10);
   EXPECT_EQ(list.longWidth, 17);
   EXPECT_EQ(list.rows.count(), 2);  // exactly the rows given
@@ -328,7 +328,7 @@ TEST_F(SelectionStringList, ShownRowsFillTheListAndCurrentMapsToItsPosition) {
 TEST_F(SelectionStringList, AListOfHiddenRowsEmptiesTheStringList) {
   ViewSelectionListRow a("a", "A", 1, 0, nullptr, nullptr), b("b", "B", 2, 0, nullptr, nullptr);
   ViewSelectionListRow* rows[] = {&a, &b};
-  ViewSelectionList list("Leer", nullptr, 20, 100, 50, rows, 2);
+  auto list = ViewSelectionList::fromRows("Leer", nullptr, 20, 100, 50, rows, 2);
   list.current = 1;
   int shown = 5;
   EXPECT_EQ(list.fillStringList(handle, &shown, 0), nullptr);

@@ -134,7 +134,7 @@ TEST_F(ChoiceSheet, ARowOfTheNestedPopupMakesTheLinkRowCurrent) {
 TEST_F(ChoiceSheet, PopupOffersOnlyWhatTheListHas) {
   ViewSelectionListRow a("a", nullptr, 1, 1, nullptr, nullptr), bb("bb", "", 2, -1, nullptr, nullptr);
   ViewSelectionListRow* rows[] = {&a, &bb};
-  ViewSelectionList list("Wahl", nullptr, 0, 0, 0, rows, 2);
+  auto list = ViewSelectionList::fromRows("Wahl", nullptr, 0, 0, 0, rows, 2);
   // No row has a long name: both bits asked for, short names shown.
   zktest::load_script("move 120 80\nprobe\nset #1 1\n");
   EXPECT_TRUE(chooseComponentSheet(&list, 0x3001));

@@ -8,6 +8,7 @@
 
 #include "stelvo/zelkextr/nachweis_data.h"
 #include "stelvo/zelkextr/nachweis_data_type.h"
+#include "stelvo/zelkextr/nachweis_model.h"
 #include "stelvo/zelkextr/zeilen_tabelle.h"
 
 namespace {
@@ -68,6 +69,32 @@ TEST(NachweisData, SizesAndParameterLookup) {
   Free_Nachweis_Data(nullptr);
   // A block beyond what an int can size is refused, not wrapped around.
   EXPECT_EQ(Create_Nachweis_Data(1, 1 << 29, 1 << 29, nullptr), nullptr);
+}
+
+TEST(NachweisData, TheRecordOfACheckAndItsParameterRecordAndType) {
+  NachweisData* d = Create_Nachweis_Data(42, 1, 1, lookup_5);
+  ASSERT_NE(d, nullptr);
+  Nachweis with{};
+  with.data = d;
+  Nachweis without{};
+  struct Fall {
+    const char* was;
+    const Nachweis* check;
+    NachweisData* data;
+    const int* param;
+    int type;
+  };
+  const Fall faelle[] = {
+      {"a check with a record", &with, d, kParamExtra5, 42},
+      {"a check without a record", &without, nullptr, nullptr, 0},
+      {"no check", nullptr, nullptr, nullptr, 0},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Get_Nachweis_Data(f.check), f.data) << f.was;
+    EXPECT_EQ(Get_Nachweis_Data_Param(f.check), f.param) << f.was;
+    EXPECT_EQ(Get_Nachweis_Data_Type_Of(f.check), f.type) << f.was;
+  }
+  Free_Nachweis_Data(d);
 }
 
 TEST(NachweisData, TextFormOfTheTwoExamplesAndAMissingRecord) {
