@@ -132,8 +132,16 @@ void Append_Helpfile(const char* file) {
   g_files.emplace_back(file);
 }
 
-void Helpview(const char* key) {
-  std::string k = key ? key : "";
+namespace {
+
+// The id of the help window's "Inhalt" button, which shows the index; far
+// from the ids of the sheets that open help, so that a script's "button"
+// step meant for them never lands here.
+constexpr int kIndexButton = 30001;
+
+// Shows one topic (the index for "") until it is closed; true when the user
+// asked for the index.
+bool show_help(const std::string& k) {
   g_last_key = k;
   HelpTopic topic;
   if (k.empty()) {
@@ -147,7 +155,8 @@ void Helpview(const char* key) {
   trace("help", k.empty() ? std::string("(index)") : k);
   ensure_screen();
 
-  // The window: title, text lines, a close button.
+  // The window: title, text lines, a close button and, beside a topic, the
+  // way to the index.
   int lines = static_cast<int>(std::min<size_t>(topic.lines.size(), 30));
   int line_h = 16;
   int w = std::min(NPIXEL_X - 20, 560);
@@ -169,20 +178,38 @@ void Helpview(const char* key) {
     pxView(vx0, vy0, vx1, vy1);
   }
   Add_Single_Button_to_PS(x0 + w / 2 - 18, y0 + h - 32, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  if (!k.empty()) Add_Single_Button_to_PS(x0 + 14, y0 + h - 32, 1, kIndexButton, " Inhalt ", nullptr, 0);
   Set_Windows_Break_Button(1);
   Set_Windows_OK_Button(1);
   Activate_Prop_Sheet();
+  bool index = false;
   if (headless()) {
-    // Let the script look at the window, then put the screen back.
+    // Let the script look at the window and go to the index, then put the
+    // screen back.
     while (const ScriptStep* st = peek_step()) {
+      if (!k.empty() && st->verb == "button" && st->args.size() == 1 &&
+          st->args[0] == std::to_string(kIndexButton)) {
+        index = Edit_Prop_Sheet() == kIndexButton;
+        break;
+      }
       if (st->verb != "screenshot" && st->verb != "status") break;
       ScriptStep copy = *st;
       pop_step();
       run_immediate_step(copy);
     }
   } else {
-    while (Edit_Prop_Sheet() != 1) {
+    for (int id = 0; id != 1 && !index;) {
+      id = Edit_Prop_Sheet();
+      index = id == kIndexButton;
     }
   }
   Undefine_Prop_Sheet();
+  return index;
+}
+
+}  // namespace
+
+void Helpview(const char* key) {
+  std::string k = key ? key : "";
+  while (show_help(k)) k.clear();
 }
