@@ -47,8 +47,8 @@ std::string Line(const char* format, ...) {
   return text;
 }
 
-// The window of the annex: its lines in a box with OK. Without a screen the
-// printed lines are all there is.
+// The window of the annex opened: its lines in a box with OK. Without a
+// screen the printed lines are all there is.
 void Show(const char* name, const std::vector<std::string>& lines) {
   if (Init_Grafik_Mode() != 0) return;
   Init_Message();
@@ -99,10 +99,11 @@ int main(int argc, char** argv) {
       Line("Anwendungsdokument \"%s\" (Nummer %d, Flagge %d)", g_record.name, g_record.number,
            g_record.header_flag),
       "Die Datei liegt in", path, "",
-      Line("EC 0:  \xC0" /* gamma */ "G = %.2f / %.2f,  \xC0Q = %.2f,  \xB8" /* psi */ "0 A/B = %.2f", g_record.ec0.building_gamma[0][0][0],
-           g_record.ec0.building_gamma[0][0][1], g_record.ec0.building_gamma[0][1][0], g_record.ec0.building_psi[0][0]),
-      Line("EC 2:  \xC0" "c = %.2f,  \xC0s = %.2f,  \xBA" /* alpha */ "cc = %.2f", g_record.ec2.gamma_c[0], g_record.ec2.gamma_s[0],
-           g_record.ec2.alpha_cc)};
+      Line("EC 0:  \xC0" /* gamma */ "G = %.2f / %.2f,  \xC0Q = %.2f,  \xB8" /* psi */ "0 A/B = %.2f",
+           g_record.ec0.building_gamma[0][0][0], g_record.ec0.building_gamma[0][0][1],
+           g_record.ec0.building_gamma[0][1][0], g_record.ec0.building_psi[0][0]),
+      Line("EC 2:  \xC0" "c = %.2f,  \xC0s = %.2f,  \xBA" /* alpha */ "cc = %.2f", g_record.ec2.gamma_c[0],
+           g_record.ec2.gamma_s[0], g_record.ec2.alpha_cc)};
   Say(stdout, "EC0 gamma G %.2f/%.2f  gamma Q %.2f  psi0 A/B %.2f\n", g_record.ec0.building_gamma[0][0][0],
       g_record.ec0.building_gamma[0][0][1], g_record.ec0.building_gamma[0][1][0], g_record.ec0.building_psi[0][0]);
   Say(stdout, "EC2 gamma c %.2f  gamma s %.2f  alpha cc %.2f\n", g_record.ec2.gamma_c[0], g_record.ec2.gamma_s[0],
@@ -125,6 +126,6 @@ int main(int argc, char** argv) {
     lines.push_back(Line("Gespeichert als Benutzersatz %d \"%s\" in", k, g_record.name));
     lines.push_back(rt::map_path(NAD_File_Path(k, "")));
   }
-  Show(g_record.name, lines);
+  Show(argv[1], lines);
   return 0;
 }

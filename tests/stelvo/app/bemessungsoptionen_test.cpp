@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
@@ -620,6 +621,17 @@ TEST_F(Bemessung, CodesPageShowsLongAnnexNamesAndDinFb102) {
   zktest::load_script("button 10001\nscreenshot " + fb + "\nbutton 8\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(p.Stahlbetonnorm, 2);
+  // The dot of a chosen radio fills its centre: there for DIN-Fb 102, not
+  // for DIN 1045-1 at (68, 140).
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  ASSERT_TRUE(zw::read_png(fb, w, h, rgb));
+  auto dark = [&](int x, int y) {
+    const unsigned c = rgb[static_cast<size_t>(y) * w + x];
+    return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 300;
+  };
+  EXPECT_TRUE(dark(248, 140));
+  EXPECT_FALSE(dark(68, 140));
   rt::remove_tree(dram);
   zktest::use_annex_fixture();
   Activate_NAD("Deutschland");

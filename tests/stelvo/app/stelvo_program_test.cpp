@@ -398,6 +398,16 @@ TEST_F(StelvoProgram, TheMainScreenSaysWhyATypedValueWasRefusedOrChanged) {
   EXPECT_EQ(after->Geometrie.d17, 360.0);
 }
 
+// A clamp in a dialog says what it did: the friction angle of a soil layer
+// is at most 55 degrees.
+TEST_F(StelvoProgram, ASoilLayersFrictionAngleIsCutWithAHint) {
+  copy_example();
+  Outcome r = run("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\nedit 90\n"
+                  "status \"Der Reibungswinkel: 90.00 wurde auf 55.00 gesetzt\"\nscreenshot " +
+                  shot("reibungswinkel.png") + "\nbutton 2\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
 // A file whose stem height the reader raised to its least 10 cm: the wall is
 // 50 + 10 + 10 = 70 cm high, and the excavation depth of 360 cm is cut to it
 // at once, before anything is saved.
@@ -439,7 +449,8 @@ TEST_F(StelvoProgram, ImpossibleProportionsStopTheCalculationAndAskBeforeSaving)
 TEST_F(StelvoProgram, TheHelpReachesItsIndex) {
   copy_example();
   const std::string png = shot("hilfe_inhalt.png");
-  Outcome r = run("button 12\nbutton 30001\nscreenshot " + png + "\n" + std::string(kEndeNoSave));
+  Outcome r = run("button 12\nscreenshot " + shot("hilfe.png") + "\nbutton 30001\nscreenshot " + png + "\n" +
+                  std::string(kEndeNoSave));
   EXPECT_EQ(r.code, 0) << r.err << r.trace;
   EXPECT_NE(r.trace.find("help Allgemeines\n"), std::string::npos) << r.trace;
   EXPECT_NE(r.trace.find("help (index)\n"), std::string::npos) << r.trace;
