@@ -16,6 +16,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
+#include "platform/window/status_strip.h"
 
 namespace oliview {
 namespace {
@@ -99,7 +100,8 @@ class Viewer {
  public:
   Viewer(const Document& doc, const Layout& lay, const std::string& file, const std::string& prefix)
       : doc_(doc), lay_(lay), file_(file), prefix_(prefix) {
-    sheet_ = Box{4, 4, NPIXEL_X - 5, NPIXEL_Y - 5};
+    // Above the status strip, where "Gedruckt: ..." appears.
+    sheet_ = Box{4, 4, NPIXEL_X - 5, NPIXEL_Y - 5 - STATUS_LINE_ROWS};
     content_ = Box{sheet_.x0 + 4, sheet_.y0 + kTitleH + 4, sheet_.x1 - 4 - kBarW, sheet_.y1 - kBottomH};
     bar_ = Box{content_.x1 + 1, content_.y0, content_.x1 + kBarW, content_.y1};
     close_ = Box{sheet_.x1 - kTitleH + 3, sheet_.y0 + 4, sheet_.x1 - 5, sheet_.y0 + kTitleH - 2};

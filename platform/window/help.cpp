@@ -135,6 +135,10 @@ void Append_Helpfile(const char* file) {
 namespace {
 
 constexpr int kIndexList = 2;  // the index's list of topics
+// The id of a topic window's "Inhalt" button, which shows the index; far
+// from the ids of the sheets that open help, so that a script's "button"
+// step meant for them never lands here.
+constexpr int kIndexButton = 30001;
 
 // Whether a headless index waits for the user: when the script's next step
 // is one of the user's actions rather than a look at the screen.
@@ -193,12 +197,19 @@ void Helpview(const char* key) {
     pxView(vx0, vy0, vx1, vy1);
   }
   Add_Single_Button_to_PS(x0 + w / 2 - 18, y0 + h - 32, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+  if (!index) Add_Single_Button_to_PS(x0 + 14, y0 + h - 32, 1, kIndexButton, " Inhalt ", nullptr, 0);
   Set_Windows_Break_Button(1);
   Set_Windows_OK_Button(1);
   Activate_Prop_Sheet();
+  bool to_index = false;  // a topic's "Inhalt" was pressed
   if (headless() && !(index && index_scripted())) {
-    // Let the script look at the window, then put the screen back.
+    // Let the script look at the window (and go from a topic to the index),
+    // then put the screen back.
     while (const ScriptStep* st = peek_step()) {
+      if (!index && st->verb == "button" && st->args.size() == 1 && st->args[0] == std::to_string(kIndexButton)) {
+        to_index = Edit_Prop_Sheet() == kIndexButton;
+        break;
+      }
       if (st->verb != "screenshot" && st->verb != "status") break;
       ScriptStep copy = *st;
       pop_step();
@@ -206,6 +217,10 @@ void Helpview(const char* key) {
     }
   } else {
     for (int code; (code = Edit_Prop_Sheet()) != 1;) {
+      if (code == kIndexButton) {
+        to_index = true;
+        break;
+      }
       // A topic chosen in the index opens over it; the index stays.
       if (code == kIndexList && picked >= 0 && picked < static_cast<int>(topics.size())) {
         Helpview(topics[static_cast<size_t>(picked)].key.c_str());
@@ -217,4 +232,5 @@ void Helpview(const char* key) {
     }
   }
   Undefine_Prop_Sheet();
+  if (to_index) Helpview(nullptr);
 }

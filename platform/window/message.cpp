@@ -1,5 +1,6 @@
 // Message boxes (OK, yes/no, shown without waiting) and the status line.
 #include "platform/window/message.h"
+#include "platform/window/status_strip.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -184,7 +185,7 @@ void in_box_state(F paint) {
 // The status strip: the bottom kStripH rows of the screen while a status
 // text is shown; what it covered when it appeared comes back with an empty
 // text.
-constexpr int kStripH = 18;
+constexpr int kStripH = STATUS_LINE_ROWS;
 struct Strip {
   bool on = false;
   int y0 = 0, x1 = -1, y1 = -1;
@@ -356,6 +357,20 @@ void Quit_Message() {
   zw::put(zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1, zw::g_shown.below);
   zw::g_shown.below.clear();
   zw::trace("message", "Quit_Message");
+}
+
+void Status_Line_Over(int x0, int y0, int x1, int y1) {
+  zw::Strip& st = zw::g_strip;
+  if (!st.on) return;
+  const int ix0 = std::max(x0, 0), iy0 = std::max(y0, st.y0), ix1 = std::min(x1, st.x1), iy1 = std::min(y1, st.y1);
+  if (ix1 < ix0 || iy1 < iy0) return;
+  // What was drawn there is what the strip covers from now on.
+  const std::vector<unsigned> now = zw::grab(ix0, iy0, ix1, iy1);
+  const size_t w = static_cast<size_t>(st.x1 + 1);
+  size_t k = 0;
+  for (int y = iy0; y <= iy1; ++y)
+    for (int x = ix0; x <= ix1; ++x) st.below[static_cast<size_t>(y - st.y0) * w + x] = now[k++];
+  zw::show_status_strip();
 }
 
 void PrintMessage(const char* text) {

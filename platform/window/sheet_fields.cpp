@@ -16,6 +16,7 @@
 #include "platform/window/internal.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
+#include "platform/window/short_edit.h"
 
 namespace zw {
 
@@ -364,6 +365,9 @@ void Set_Text_Button_to_ScrollMode(int field, int capacity) {
 namespace {
 
 int g_short_capacity = 0;
+// The text of the last number edit when it was no number.
+bool g_short_refused_on = false;
+std::string g_short_refused;
 
 // A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
 int short_edit(int x, int y, int chars, std::string& text, const char* call) {
@@ -453,13 +457,19 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
   if (!value) return 0;
+  g_short_refused_on = false;
   std::string t = trimmed(format_value(format ? format : "%g", *value));
   int r = short_edit(x, y, format_width(format), t, "Short_Edit_Float");
   if (r < 0) return 0;
   double d;
-  if (parse_number(t, &d)) *value = d;
+  if (parse_number(t, &d))
+    *value = d;
+  else
+    g_short_refused_on = true, g_short_refused = trimmed(t);
   return r;
 }
+
+const char* Short_Edit_Refused_Text() { return g_short_refused_on ? g_short_refused.c_str() : nullptr; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*flags*/) {
   if (!buffer) return 0;

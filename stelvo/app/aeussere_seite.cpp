@@ -10,6 +10,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/bemessungsoptionen.h"
 #include "stelvo/app/wertebereiche.h"
+#include "stelvo/boden/gleiten.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
@@ -58,12 +59,17 @@ void kopfzeile(int x, int y, const char* text, const Farben& f) {
   Sheet_Shadow_Label(x, y, text, nullptr);
 }
 
+// The project of the sheet and the base friction last chosen before "given".
+const WSM_Projekt* g_projekt = nullptr;
+int g_letzte_sohlflaeche = 0;
+
 // The base friction: smooth, rough or a given angle; the chosen one shows
 // its friction angle (0xBD delta, 0xDA phi, 0xF3 less-or-equal). Returns the
 // y below it.
 int sohlreibung(int x, int y, const Farben& f) {
   Bemessungsoptionen_Arbeitskopie& a = kopie();
-  static const char* const kText[3] = {"Sohlfläche glatt", "Sohlfläche rauh", "Sohlreibungswinkel vorgeben"};
+  if (a.Sohlflaeche != 2) g_letzte_sohlflaeche = a.Sohlflaeche;
+  static const char* const kText[3] = {"Sohlfläche glatt", "Sohlfläche rau", "Sohlreibungswinkel vorgeben"};
   for (int i = 0; i < 3; ++i, y += ZEILE) {
     int rx = x + radio(x, y, kText[i], i, &a.Sohlflaeche, f) + 10;
     if (a.Sohlflaeche != i) continue;
@@ -73,9 +79,10 @@ int sohlreibung(int x, int y, const Farben& f) {
     } else if (i == 1) {
       Sheet_Label_Plain(rx + 2, y, "= \xDA (aber \xF3 35°)", &g_aktiv);
     } else {
-      // A project that never gave the angle (0) starts at the lower bound,
-      // without a message about a value nobody typed.
-      if (a.Sohlreibungswinkel == 0.0) a.Sohlreibungswinkel = 1.0;
+      // A project that never gave the angle (0) starts at what the check
+      // computes for the base chosen before (never below the lower bound).
+      if (a.Sohlreibungswinkel == 0.0)
+        a.Sohlreibungswinkel = std::max(1.0, Vorgeschlagener_Sohlreibungswinkel(g_projekt, g_letzte_sohlflaeche));
       rx += 4 + Sheet_Bounded_Float(rx + 4, y, &a.Sohlreibungswinkel, 1.0, 4, 1, 1.0, 45.0, "Der Sohlreibungswinkel",
                                     &g_aktiv);
       Sheet_Label_Plain(rx + 3, y, "°", &g_aktiv);
@@ -186,7 +193,7 @@ void tabellenverfahren(int y, const Farben& f) {
     radio_gruppe(x, y, "Bodenzusammensetzung", kZusammensetzung, 4, &a.Bodenzusammensetzung, f);
     radio_gruppe(x + 260, y, "Bodenkonsistenz", kKonsistenz, 3, &a.Bodenkonsistenz, f);
   } else if (a.Baugrundart == 2) {
-    static const char* const kLagerung[2] = {"in gleichmäßigem festem verband",
+    static const char* const kLagerung[2] = {"in gleichmäßigem festem Verband",
                                              "in wechselnder Schichtung oder klüftig"};
     static const char* const kGestein[2] = {"nicht brüchig oder leicht verwittert", "brüchig oder stark verwittert"};
     radio_gruppe(x, y, "Lagerungszustand", kLagerung, 2, &a.Lagerungszustand, f);
@@ -194,7 +201,7 @@ void tabellenverfahren(int y, const Farben& f) {
   } else {
     option_box(x, y, "Das Bauwerk ist setzungsempfindlich (bzw. statisch unbestimmt)", &a.Setzungsempfindlich, f);
     y += ZEILE;
-    option_box(x, y, "Der Boden weiste eine hohe Festigleit auf", &a.Hohe_Bodenfestigkeit, f);
+    option_box(x, y, "Der Boden weist eine hohe Festigkeit auf", &a.Hohe_Bodenfestigkeit, f);
     y += ZEILE;
     if (a.Hohe_Bodenfestigkeit) {
       Sheet_Set_Text_Colour(f.option);
@@ -263,7 +270,22 @@ void Erzwinge_Nachweis_Schalter() {
   if (bit[SOHLDRUCK]) bit[AUSMITTE] = bit[AUSMITTE_KOPIE] = 1;
 }
 
-void Draw_Seite_Aeussere_Standsicherheit(int area) {
+double Vorgeschlagener_Sohlreibungswinkel(const WSM_Projekt* p, int art) {
+  if (!p || p->Anzahl_Bodenschichten < 1 || !p->Bodenschichten) return 0.0;
+  const WSM_Geometrie& g = p->Geometrie;
+  const double sohle = g.d1 + g.d2 + g.d3;
+  int k = 0;
+  while (k < p->Anzahl_Bodenschichten && p->Bodenschichten[k].Unterkante < g.d17) ++k;
+  if (k == p->Anzahl_Bodenschichten) return 0.0;  // no soil below the excavation
+  // Depths compare at half a millimetre, as the check compares them in m.
+  while (k + 1 < p->Anzahl_Bodenschichten && p->Bodenschichten[k].Unterkante < sohle - 0.05) ++k;
+  Gleiten_Optionen o{};
+  o.rauheit = art == 1 ? 1 : 0;
+  return Sohlreibungswinkel(&o, p->Bodenschichten[k].Phi);
+}
+
+void Draw_Seite_Aeussere_Standsicherheit(int area, const WSM_Projekt* p) {
+  g_projekt = p;
   Bemessungsoptionen_Arbeitskopie& a = kopie();
   Erzwinge_Nachweis_Schalter();
   g_schalter_zustand = a.Nachweisfuehrung == 2 ? 1 : -1;

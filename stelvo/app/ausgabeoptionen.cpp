@@ -44,7 +44,7 @@ const Box kBoxes[] = {
     {65, 298, "Momente um den Mittelpunkt der Sohlfuge", MOMENT, -2, false, BIT, ERGEBNISSE, 4},
     {65, 315, "Momente um Punkt B", MOMENT, -3, false, BIT, ERGEBNISSE, 4},
     {45, 340, "Tabellarische Ausgabe aller untersuchten Gleitkreise", ERGEBNISSE, 12, true, SLIP, 0, 0},
-    {45, 357, "Plot des massgebenden Gleitkreises", ERGEBNISSE, 11, true, SLIP, 0, 0},
+    {45, 357, "Plot des maßgebenden Gleitkreises", ERGEBNISSE, 11, true, SLIP, 0, 0},
     {45, 405, "Charakteristische Erddrucklasten", ERGEBNISSE, 5, true, ALWAYS, 0, 0},
     {64, 422, "Grafik", ERGEBNISSE, 6, false, BIT, ERGEBNISSE, 5},
     {64, 439, "Tabelle", ERGEBNISSE, 7, false, BIT, ERGEBNISSE, 5},

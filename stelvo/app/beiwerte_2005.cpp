@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/wall/gr_dat01.h"
@@ -14,8 +15,9 @@ namespace {
 enum { ID_OK = 8, ID_CANCEL = 9, ID_AREA = 1, ID_STANDARD = 71 };
 const char* const GAMMA = "\xC0";  // the font's gamma
 
-// One row of a sheet: the label (one or two lines), the symbol text with its
-// index, the factor row (actions 0..12, resistances 13..24).
+// One row of a sheet: the label (one or two lines), the symbols with their
+// indices (lists split at '|'), the factor row (actions 0..12, resistances
+// 13..24).
 struct Row {
   int factor_row;
   const char* label;
@@ -50,7 +52,7 @@ const Heading kActionHeadings[] = {
 };
 
 const Row kResistances[] = {
-    {13, "Erdwiderstand und Grundbruchwiderstand", nullptr, "\xC0   , \xC0", "Ep     Gr"},  // gamma
+    {13, "Erdwiderstand und Grundbruchwiderstand", nullptr, "\xC0|\xC0", "Ep|Gr"},  // gamma
     {14, "Gleitwiderstand", nullptr, GAMMA, "Gl"},
     {15, "Pfahldruckwiderstand bei Probebelastung", nullptr, GAMMA, "Pc"},
     {16, "Pfahlzugwiderstand bei Probebelastung", nullptr, GAMMA, "Pt"},
@@ -58,10 +60,9 @@ const Row kResistances[] = {
     {18, "Widerstand des Stahlzuggliedes", nullptr, GAMMA, "M"},
     {19, "Herausziehen des Verpresskörpers", nullptr, GAMMA, "A"},
     {20, "Reibungsbeiwert tan \xDA' des dränierten Bodens", "und Reibungsbeiwert tan \xDA  des undränierten Bodens",
-     "\xC0  , \xC0", "\xDA'     \xDAu"},  // phi; gamma
-    {21, "Kohäsion c' des dränierten Bodens", "und Scherfestigkeit c  des undränierten Bodens", "\xC0  , \xC0",
-     "c      cu"},
-    {22, "Boden- bzw. Felsnägel, Ankerzugpfähle", nullptr, "\xC0  , \xC0", "N      Z"},
+     "\xC0|\xC0", "\xDA'|\xDAu"},  // phi; gamma
+    {21, "Kohäsion c' des dränierten Bodens", "und Scherfestigkeit c  des undränierten Bodens", "\xC0|\xC0", "c|cu"},
+    {22, "Boden- bzw. Felsnägel, Ankerzugpfähle", nullptr, "\xC0|\xC0", "N|Z"},
     {23, "Verpresskörper von Verpressankern", nullptr, GAMMA, "A"},
     {24, "Flexible Bewehrungselemente", nullptr, GAMMA, "B"},
 };
@@ -90,18 +91,49 @@ int field_colour(const double* all, int factor_row, int column) {
   return ok ? BLACK_CI : Nearest_RGB_Color(220, 49, 55);
 }
 
-void symbol(int area, int x, int y, const char* text, const char* index) {
-  Add_Text_to_View_Area(area, x, y, text, 4096, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, x + 7, y + 4, index, 4098, BLACK_CI, 0);
+// The symbols of a row, each with its index just below its right side: the
+// symbols and the indices are lists separated by '|' (pairs in order), the
+// pairs follow each other with ", ". Returns the x after the last index.
+int symbol(int area, int x, int y, const char* symbols, const char* indices) {
+  auto pieces = [](const char* text) {
+    std::vector<std::string> out(1);
+    for (const char* p = text; *p; ++p)
+      if (*p == '|')
+        out.emplace_back();
+      else
+        out.back() += *p;
+    return out;
+  };
+  const std::vector<std::string> sym = pieces(symbols), idx = pieces(indices);
+  for (size_t i = 0; i < sym.size(); ++i) {
+    if (i > 0) {
+      Add_Text_to_View_Area(area, x, y, ",", 4096, BLACK_CI, 0);
+      x += View_Text_Width(", ", 4096);
+    }
+    Add_Text_to_View_Area(area, x, y, sym[i].c_str(), 4096, BLACK_CI, 0);
+    x += View_Text_Width(sym[i].c_str(), 4096);
+    if (i < idx.size() && !idx[i].empty()) {
+      Add_Text_to_View_Area(area, x + 1, y + 4, idx[i].c_str(), 4098, BLACK_CI, 0);
+      x += 1 + View_Text_Width(idx[i].c_str(), 4098);
+    }
+  }
+  return x;
 }
 
-// The small index "u" of an undrained value, in the gap its label leaves
-// after the symbol ("tan phi  des undränierten", "c  des undränierten").
-void undrained_index(int area, int x, int y, const char* label) {
+// A second label line of an undrained value ("tan phi  des undränierten",
+// "c  des undränierten"): the symbol before the two blanks gets the index
+// "u", and the rest follows after it with its blank.
+void second_label(int area, int x, int y, const char* label) {
   const char* gap = std::strstr(label, "  des und");
-  if (!gap) return;
+  if (!gap) {
+    Add_Text_to_View_Area(area, x, y, label, 4098, BLACK_CI, 0);
+    return;
+  }
   const std::string before(label, gap);
-  Add_Text_to_View_Area(area, x + View_Text_Width(before.c_str(), 4098) + 1, y + 3, "u", 4098, BLACK_CI, 0);
+  Add_Text_to_View_Area(area, x, y, before.c_str(), 4098, BLACK_CI, 0);
+  const int u = x + View_Text_Width(before.c_str(), 4098) + 1;
+  Add_Text_to_View_Area(area, u, y + 3, "u", 4098, BLACK_CI, 0);
+  Add_Text_to_View_Area(area, u + View_Text_Width("u ", 4098), y, gap + 2, 4098, BLACK_CI, 0);
 }
 
 int column_headings(int area) {
@@ -135,8 +167,7 @@ int draw_rows(int area, double* all, const Row* rows, int n, const Heading* head
     }
     if (r.label2) {
       y += 16;
-      Add_Text_to_View_Area(area, X_LABEL + 10, y, r.label2, 4098, BLACK_CI, 0);
-      undrained_index(area, X_LABEL + 10, y, r.label2);
+      second_label(area, X_LABEL + 10, y, r.label2);
     }
   }
   return y;
@@ -196,7 +227,8 @@ void Draw_Einwirkungsbeiwerte_2005(int area, double* all) {
   for (int i = 0; i < 2; ++i) {
     y += 22;
     const int row = 11 + i;
-    symbol(area, X_LABEL + 10, y, "\xC0   =", index[i]);  // gamma
+    const int end = symbol(area, X_LABEL + 10, y, GAMMA, index[i]);
+    Add_Text_to_View_Area(area, end + 4, y, "=", 4096, BLACK_CI, 0);
     Add_Float_to_View_Area(area, X_LABEL + 62, y, &all[3 * row], "%5.3f", 4096, field_colour(all, row, 0), nullptr);
     Bereich_Letztes_Feld(area, WF_TEILSICHERHEITSBEIWERT);
     Add_Text_to_View_Area(area, X_LABEL + 120, y, labels[i], 4096, BLACK_CI, 0);

@@ -241,7 +241,7 @@ void draw_seite(int area, int seite) {
       break;
     case 2: Draw_Seite_Erddruckermittlung(area); break;
     case 3: draw_innere(area); break;
-    case 4: Draw_Seite_Aeussere_Standsicherheit(area); break;
+    case 4: Draw_Seite_Aeussere_Standsicherheit(area, g_projekt); break;
     case 5: Draw_Seite_Boeschungsbruch(area); break;
     default: break;
   }

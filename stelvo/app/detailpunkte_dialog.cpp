@@ -86,7 +86,7 @@ void enable_row_buttons() {
 
 void draw_explanation(int x, int y) {
   const char* lines[] = {"Detailnachweispunkte sind Punkte, an denen",  "zusätzlich zum normalen Umfang",
-                         "Zwischenergebnisse ausgegeben werden um die", "Berechnung der Bemessungsergebnisse nach-",
+                         "Zwischenergebnisse ausgegeben werden, um die", "Berechnung der Bemessungsergebnisse nach-",
                          "vollziehbar zu machen. Hierzu wird eine",     "zusätzliche Druckliste vom Rechenmodul mit",
                          "der Bezeichnung 'Detailnachweispunkte' erzeugt.", "",
                          "Der Abstand wird beim Fundament vom vorderen", "Sporn und bei der Wand vom Wandfuß (auf der",

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/crt.h"
 #include "platform/desktop/qmu.h"
@@ -18,8 +19,10 @@
 #include "stelvo/app/lasten.h"
 #include "stelvo/app/programm.h"
 #include "stelvo/app/projekt_datei.h"
+#include "stelvo/app/wandform.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/core/errorbox.h"
+#include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
 #include "stelvo/core/savefiles.h"
 #include "stelvo/dialogs/register_tab.h"
@@ -100,6 +103,27 @@ void raise_to_10(int, double* number) {
   if (number && *number < 10.0) *number = 10.0;
 }
 
+double& display_of(double WSM_Geometrie::*member) {
+  for (int i = 0; i < N_FIELDS; ++i)
+    if (kFields[i].member == member) return g_display[i];
+  return g_display[0];
+}
+
+// The height of the wall as the picture shows it.
+double shown_height() {
+  return display_of(&WSM_Geometrie::d1) + display_of(&WSM_Geometrie::d2) + display_of(&WSM_Geometrie::d3);
+}
+
+// The excavation lies above the underside of the base: a deeper d17 is cut
+// to the wall height, with the reason in the status line.
+void d17_within_height(int, double* number) {
+  const double height = shown_height();
+  if (!number || *number <= height) return;
+  Send_Hinweis(0, "d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = %.1f nicht überschreiten: %.1f wurde auf %.1f "
+               "gesetzt", height, *number, height);
+  *number = height;
+}
+
 int build_picture() {
   const int saved = pxBuff(-1);
   Set_RPC_Color(-1, 0xDB | 0x10000000, 0xB6 | 0x10000000, 0xDB | 0x10000000, BLACK_CI, RED_CI, 0xED | 0x10000000);
@@ -113,6 +137,7 @@ int build_picture() {
     Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &g_display[i], kFields[i].format, 4096, BLACK_CI,
                            nullptr);
     if (kFields[i].member == &WSM_Geometrie::d1) Set_Last_Change_Callback(area, raise_to_10);
+    if (kFields[i].member == &WSM_Geometrie::d17) Set_Last_Change_Callback(area, d17_within_height);
     Bereich_Letztes_Feld(area, kFields[i].range);
   }
   const int hot[3][4] = {{315, 134, 355, 174}, {430, 99, 475, 144}, {555, 74, 600, 119}};
@@ -131,6 +156,19 @@ int build_picture() {
   return area;
 }
 
+// Cuts the excavation depth of the record and its field to the wall height
+// (after a smaller height was typed or read), with the reason in the status
+// line; true when it was cut.
+bool cut_d17() {
+  WSM_Geometrie& g = g_projekt.Geometrie;
+  const double height = g.d1 + g.d2 + g.d3;
+  if (g.d17 <= height) return false;
+  Send_Hinweis(0, "d17 (Aushubtiefe) wurde von %.1f auf die Wandhöhe d1 + d2 + d3 = %.1f gekürzt", g.d17, height);
+  g.d17 = height;
+  display_of(&WSM_Geometrie::d17) = height;
+  return true;
+}
+
 // Takes the fields over into the record, clamps the excavation depth to the
 // wall height and derives the earth-pressure geometry of the full height
 // anew, so that every command and the saved file see the current wall.
@@ -140,13 +178,7 @@ void take_fields(int area) {
     if (g_display[i] != g.*kFields[i].member) Eingabe_Geaendert = 1;
     g.*kFields[i].member = g_display[i];
   }
-  const double height = g.d1 + g.d2 + g.d3;
-  if (g.d17 > height) {
-    g.d17 = height;
-    for (int i = 0; i < N_FIELDS; ++i)
-      if (kFields[i].member == &WSM_Geometrie::d17) g_display[i] = height;
-    Update_Scrollable_View_Area(area);
-  }
+  if (cut_d17()) Update_Scrollable_View_Area(area);
   WSM_Projekt& p = g_projekt;
   Update_Erddruck_Geometrie(&p, &p.Erddruck_Einstellungen, &p.Bodenschichten[0], p.Anzahl_Bermen, p.Bermen, 1);
   p.Erddruck_Einstellungen_Arbeit = p.Erddruck_Einstellungen;
@@ -233,7 +265,33 @@ void ergebnisse_drucken() {
     melden({"Das Druckprogramm hat keinen Bericht", bericht.c_str(), "geschrieben."});
 }
 
+// Whether the command computes the wall (and so needs a wall that can be).
+bool computes(int id) {
+  return id == CMD_SYSTEM || id == CMD_AEUSSERE || id == CMD_DRUCKEN || id == CMD_INNERE || id == CMD_VISUALISIERUNG;
+}
+
+// The proportions of the picture's dimensions across each other. A
+// calculation of a wall that cannot be stops with the faults named; a save
+// names them and asks (the user may keep unfinished input). True: go on.
+bool wandform_gilt(bool speichern) {
+  const std::vector<std::string> fehler = Wandform_Fehler(g_projekt.Geometrie);
+  if (fehler.empty()) return true;
+  Init_Message();
+  Set_Message_Title("WANDGEOMETRIE");
+  Set_Message_Symbol(speichern ? 2 : 3, 0, 0, 0);
+  Fill_Message(speichern ? "Diese Maße ergeben keine Winkelstützwand:" : "Diese Wand kann nicht berechnet werden:");
+  for (const std::string& f : fehler) Fill_Message(("- " + f).c_str());
+  if (!speichern) {
+    Fill_Message("Bitte die Maße im Hauptbild berichtigen.");
+    Draw_Message();
+    return false;
+  }
+  Fill_Message("Trotzdem speichern?");
+  return Answer_is_Yes(0) != 0;
+}
+
 void run_command(int id) {
+  if (computes(id) && !wandform_gilt(false)) return;
   switch (id) {
     case CMD_AUSGABE: {
       WSM_Projekt& p = g_projekt;
@@ -300,6 +358,7 @@ int Run_Main_Screen() {
     Init_Projekt(&g_projekt);
   }
   if (g_background < 0) g_background = Nearest_RGB_Color(255, 251, 240);
+  cut_d17();  // after the reader corrected the height
   int area = build_picture();
 
   for (;;) {
@@ -324,6 +383,7 @@ int Run_Main_Screen() {
     }
     const int answer = Finish_Editing_Dialog();
     if (answer < 0) continue;
+    if (answer == 1 && !wandform_gilt(true)) continue;
     if (answer == 1 && save_project() != 0) continue;  // the picture stays for another try
     Release_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();

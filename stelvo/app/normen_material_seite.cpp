@@ -2,6 +2,8 @@
 // drawing, since the sheet redraws the page after every click.
 #include "stelvo/app/normen_material_seite.h"
 
+#include <string>
+
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/app/bemessungsoptionen.h"
@@ -54,6 +56,18 @@ void frame(int area, int x0, int y0, int x1, int y1) {
   Add_Line_to_View_Area(area, x0, y1, x0, y0, BLACK_CI);
 }
 
+// The annex name stands between its flag (x 212) and the right column
+// (x 400).
+constexpr int ANHANG_BREITE = 180;
+
+// The text, cut while it is wider than the pixels, with "...".
+std::string gekuerzt(const std::string& text, int breite) {
+  if (View_Text_Width(text.c_str(), FONT) <= breite) return text;
+  std::string t = text;
+  while (!t.empty() && View_Text_Width((t + "...").c_str(), FONT) > breite) t.pop_back();
+  return t + "...";
+}
+
 // The flag of the active annex in the 25 x 19 pixels of its button.
 void flagge(int x0, int y0, int, int, void*) { Draw_Active_NAD_Flag(x0, y0); }
 
@@ -78,13 +92,25 @@ void draw_links(int area, void** pressed) {
                          &g_norm0);
   Add_Radio_to_View_Area(area, 40, 58, "DIN 1045-1 2008-08", FONT, dunkelblau, 1, &a.Stahlbetonnorm, &g_immer);
   Add_Radio_to_View_Area(area, 40, 76, "DIN EN 1992-1", FONT, dunkelblau, 3, &a.Stahlbetonnorm, &g_immer);
+  // The DIN-Fachbericht 102, which only a project file brings, shows as
+  // chosen while it is; the codes above switch away from it.
+  if (a.Stahlbetonnorm == 2)
+    Add_Radio_to_View_Area(area, 220, 58, "DIN-Fb 102", FONT, dunkelblau, 2, &a.Stahlbetonnorm, &g_immer);
   if (a.Stahlbetonnorm == 3) {
-    // The annex in force; the hot area opens its selection.
+    // The annex in force; the hot areas of its flag and its name open its
+    // selection. A name too long for the column ends in "..." and shows
+    // whole as the tooltip.
     frame(area, 180, 66, 205, 85);
     Add_Custom_to_View_Area(area, 181, 67, 205, 85, nullptr, flagge);
     Add_Hot_Area_to_View_Area(area, 180, 66, 205, 85, &g_mark_anhang, pressed);
     Set_Last_Hot_Area_Tooltip(area, "Parameter der nationalen\nAnwendungsdokumente", FONT, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 212, 76, Get_Active_NAD_Name(), FONT, BLACK_CI, 0);
+    const std::string name = Get_Active_NAD_Name();
+    const std::string gezeigt = gekuerzt(name, ANHANG_BREITE);
+    Add_Text_to_View_Area(area, 212, 76, gezeigt.c_str(), FONT, BLACK_CI, 0);
+    if (gezeigt != name) {
+      Add_Hot_Area_to_View_Area(area, 212, 64, 212 + ANHANG_BREITE, 80, &g_mark_anhang, pressed);
+      Set_Last_Hot_Area_Tooltip(area, name.c_str(), FONT, BLACK_CI, 0);
+    }
   }
 
   Sheet_Printf_Underlined(area, 20, 106, FONT_BOLD, gruen, 2, "%s", "Baugrundnorm");
@@ -156,7 +182,7 @@ void draw_rechts(int area) {
     const char* zwei;
   } zeilen[] = {{"verzahnt", "2/3 \xDA", "2/3 \xDA      \xDA"},
                 {"rau", "2/3 \xDA", "2/3 \xDA      min(27.5, \xDA-2.5)"},
-                {"weniger rauh", "1/3 \xDA", "1/3 \xDA       1/2 \xDA"},
+                {"weniger rau", "1/3 \xDA", "1/3 \xDA       1/2 \xDA"},
                 {"glatt", "   0", "   0             0"}};
   for (int i = 0; i < 4; ++i) {
     Add_Radio_to_View_Area(area, x + 40, 62 + 18 * i, zeilen[i].radio, FONT, braun, i + 1, &a.Wandbeschaffenheit,

@@ -29,7 +29,7 @@ void Init_Boden_Parameter_Tabelle(const int *sp) {
   Setzen(BP_KURZNAME, "K.bez,", "", "", "Kurzbezeichnung");
   Setzen(BP_DICKE, "d", "", "m", "Schichtdicke");
   Setzen(BP_Z_OBEN, "z", an(BP_Z_UNTEN) ? "o" : "", "m", "Kote an Oberkante");
-  Setzen(BP_Z_UNTEN, "z", "u", "m", "Kote an Unterante");
+  Setzen(BP_Z_UNTEN, "z", "u", "m", "Kote an Unterkante");
   Setzen(BP_WICHTE, "\300", "", "kN/m\372", "Wichte");  // gamma; superscript three
   Setzen(BP_WICHTE_AUFTRIEB, "\300'", "", "kN/m\372", "Wichte unter Auftrieb");
   Setzen(BP_PHI, "\332", "", "°", "Reibungswinkel");  // phi

@@ -83,11 +83,11 @@ void Steifemodul(FILE *liste, const Drehfeder_Rechnung &r, bool streifen) {
   if (!r.gemittelt) return;
   if (r.tiefe_geschaetzt)
     Oli_Text(liste,
-             streifen ? "Abschätzung fuer Grenztiefe mit d\316\\s\316r = 2\316/.\316rb = 2\316/.\316r%.2f = %.2fm"
-                      : "Abschätzung fuer Grenztiefe mit d\316\\s\316r = 2\316/.\316rb\316\\min\316r = "
+             streifen ? "Abschätzung für Grenztiefe mit d\316\\s\316r = 2\316/.\316rb = 2\316/.\316r%.2f = %.2fm"
+                      : "Abschätzung für Grenztiefe mit d\316\\s\316r = 2\316/.\316rb\316\\min\316r = "
                         "2\316/.\316r%.2f = %.2fm",
              r.b_min, r.d_s);
-  Oli_Text(liste, "Gewogenes Mittel fuer Zusamendrückungsmodul bis zur Grenztiefe E\316\\m,cal\316r = %.2f "
+  Oli_Text(liste, "Gewogenes Mittel für Zusammendrückungsmodul bis zur Grenztiefe E\316\\m,cal\316r = %.2f "
                   "kN/m\316/2\316r",
            r.E_s);
 }

@@ -262,7 +262,7 @@ class Herleitung {
                  [](const Zeile &z, const Erddruck_Abschnitt &s) { return W(z, s.sigma_oben, s.sigma_unten); });
       if (sigma_cal_) {
         const std::string cal = sigma + "\316\\cal\316r";
-        Legende(cal, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluß", true);
+        Legende(cal, "Summe Bodengewicht in der betrachteten Tiefe zuzüglich Böschungseinfluss", true);
         Spalte_Neu(cal, einheit_, 6, 2,
                    [](const Zeile &z, const Erddruck_Abschnitt &s) { return W(z, s.sigma_b_oben, s.sigma_b_unten); });
       }

@@ -101,7 +101,7 @@ void Tabelle(FILE *liste, int n, int g, bool abheben, const Felder &f) {
   const char *moment = streifen ? "kNm/m" : "kNm";
   if (abheben) T.Spalte(streifen ? "n\316\\0\316r" : "N\316\\0\316r", "kN/m", 8, 2, f.summe_V.data(), f.abhebend.data());
   if (Z().daten.grundriss == GRUNDRISS_RECHTECK)
-    T.Text_Spalte("Massgebende Kante", KIPPEN_KANTE_MAX, 0, f.kanten.data(), marken);
+    T.Text_Spalte("Maßgebende Kante", KIPPEN_KANTE_MAX, 0, f.kanten.data(), marken);
   if (passiv && streifen) {
     T.Spalte("m\316\\Ep\316r", moment, 8, 2, f.M_Ep_x.data(), marken);
     Oli_Legend_Add("m\316\\Ep\316r", "Moment aus Erdwiderstand");

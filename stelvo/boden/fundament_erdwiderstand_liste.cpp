@@ -94,7 +94,7 @@ void Ab_2021(FILE *liste, const Fundament_Zustand &Z) {
   const int verfahren = d.erdwiderstand_verfahren;
   switch (verfahren) {
     case 1: Oli_Text(liste, "Der Erdwiderstand wird für ebene Gleitflächen ermittelt."); break;
-    case 2: Oli_Text(liste, "Der Erdwiderstand wird für gekrümte Gleitflächen ermittelt."); break;
+    case 2: Oli_Text(liste, "Der Erdwiderstand wird für gekrümmte Gleitflächen ermittelt."); break;
     case 0: Oli_Text(liste, "Als Erdwiderstand wird der Erdruhedruck angesetzt."); break;
     default: break;
   }

@@ -202,7 +202,7 @@ void Print_Gleiten_Herleitung(FILE *liste, int ebene, const Gleiten_Optionen *o)
   if (konsolidiert) {
     Calc_Sohlreibungswinkel(liste, o, phi);
   } else {
-    Oli_Text(liste, "Die Sohle liegt innerhalb einer unkonsoliderten Bodenschicht (%s = 0).", PHI);
+    Oli_Text(liste, "Die Sohle liegt innerhalb einer unkonsolidierten Bodenschicht (%s = 0).", PHI);
     Oli_Text(liste, "Kohäsion des unkonsolidierten Bodens dieser Schicht:  c\316\\u\316r = %.1f kN/m\316/2\316r", c_u);
   }
   Oli_Advance_Lines(liste, 0.3);
@@ -279,7 +279,7 @@ void Gleiten_Tabelle(FILE *liste, int n, const Gleiten_Felder &f, const Gleiten_
 }
 
 void Gleiten_Nullbreite(FILE *liste, const Gleiten_Lauf &l) {
-  Oli_Text(liste, "\316bDie Erstzbreite im Lastkollektiv %d wird Null!", l.z + 1);
+  Oli_Text(liste, "\316bDie Ersatzbreite im Lastkollektiv %d wird Null!", l.z + 1);
   char zeile[120];
   std::snprintf(zeile, sizeof zeile, "\316b%s Nachweis kann nicht geführt werden.", PFEIL);
   Oli_Warning_Text(liste, zeile, 0);
@@ -326,7 +326,7 @@ void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, 
   } else {
     Oli_Heading(liste, ebene + 1, "Gleiten in der horizontalen Ersatzscherfuge");
     Oli_Indented_Text(liste,
-                      "Bemessungswert des mobilsierten Erdwiderstandes  e\316\\p,d\316r = "
+                      "Bemessungswert des mobilisierten Erdwiderstandes  e\316\\p,d\316r = "
                       "f\316\\Red\316r\316/.\316r(e\316\\p,k\316r+e\316\\p,k,Ersatz\316r)/\300\316\\Ep\316r");
     if (l.konsolidiert) {
       Konsolidiert_Waagerecht(liste);
@@ -377,7 +377,7 @@ void Gleiten_Ersatzfuge(FILE *liste, int ebene, int n, const Gleiten_Felder &f, 
            "%s  \316b%s Keine ausreichende Sicherheit gegen Gleiten",
            "Keine ausreichende Sicherheit gegen Gleiten in der Ersatzscherfuge.");
   else
-    Urteil(liste, erfuellt, wert, "%s  \316b%s Gleitwiderstand ausreichend", "%s  \316b%s Gleitwiderstand ueberschritten",
+    Urteil(liste, erfuellt, wert, "%s  \316b%s Gleitwiderstand ausreichend", "%s  \316b%s Gleitwiderstand überschritten",
            "Der Gleitwiderstand ist überschritten.");
 }
 

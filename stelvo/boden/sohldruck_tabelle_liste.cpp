@@ -266,7 +266,7 @@ bool Sohldruck_Baugrund(FILE *liste, const Regelfall_Optionen &o, double b_min) 
       Nichtbindig(liste, o, modus);
       return Grundwasserregel(liste, b_min);
     case 1:
-      Oli_Text(liste, "\316/o\316r Bodentyp (Bindiger Boden): %s",
+      Oli_Text(liste, "\316/o\316r Bodentyp (bindiger Boden): %s",
                Auswahl(o.bodentyp, {"reiner Schluff", "gemischtkörniger Boden", "tonig schluffiger Boden", "fetter Ton"}));
       Oli_Text(liste, "\316/o\316r Konsistenz: %s", Auswahl(o.konsistenz, {"steif", "halbfest", "fest"}));
       return true;

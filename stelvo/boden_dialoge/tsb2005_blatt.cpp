@@ -55,7 +55,7 @@ void fill_defaults(double* defaults, int rows, double (*standard)(int row, int l
 int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherheitsbeiwerte_2005_Satz* set) {
   if (Beiwert_Wiederherstellung_Abholen(&g_restore_actions))
     Init_Teilsicherheitsbeiwerte_2005(set, 1, 0, set->Anzeige_Maske);
-  const Beiwert_Kopf head = {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57, 130,
+  const Beiwert_Kopf head = {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 57, 130,
                              "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145, "Einwirkung", LOAD_CASES,
                              TSB2005_LASTFAELLE};
   Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Einwirkungen_2005(set), &g_restore_actions);

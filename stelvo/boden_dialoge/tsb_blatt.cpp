@@ -56,7 +56,7 @@ const char* const GEO2_HEADING = "GEO-2: Grenzzustand des Versagens von Bauwerke
 
 int actions_page(int edition_2021, int x, int y, Teilsicherheitsbeiwerte_Satz* set) {
   const Page p(edition_2021, false, set, x);
-  draw_head(p, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87,
+  draw_head(p, y, "Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 87,
             edition_2021 ? "(entspr. DIN 1054:2021 Tab.A 2.1)" : "(entspr. DIN 1054:2010 Tab.A 2.1)", 200);
   const int mask = set->Anzeige_Maske;
   const char* const unfavourable_variable = "Ungünstige veränderliche Einwirkungen";

@@ -133,12 +133,12 @@ void Exit_Out_Of_Memory() {
   // text goes straight to the error stream instead of recursing.
   static bool ending = false;
   if (ending) {
-    std::fputs("Speicher nicht aussreichend!\n", stderr);
+    std::fputs("Speicher nicht ausreichend!\n", stderr);
     std::fflush(nullptr);
     std::exit(2);
   }
   ending = true;
-  Send_Message("Speicher nicht aussreichend!");
+  Send_Message("Speicher nicht ausreichend!");
   std::fflush(nullptr);
   // A failure end of STELVO is exit code 2, never 0.
   std::exit(2);

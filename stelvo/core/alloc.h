@@ -57,7 +57,7 @@ inline void Free_And_Null(T** block) {
   Free_And_Null(&p);
   *block = static_cast<T*>(p);
 }
-// "Speicher nicht aussreichend!" in the current message mode, then exit 2.
+// "Speicher nicht ausreichend!" in the current message mode, then exit 2.
 [[noreturn]] void Exit_Out_Of_Memory();
 // Returns when pointer is not null, else Exit_Out_Of_Memory.
 void Check_Alloc_Or_Exit(const void* pointer);

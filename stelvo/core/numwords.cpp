@@ -11,8 +11,8 @@ namespace {
 const char* const kSmall[20] = {"",       "eins",     "zwei",     "drei",      "vier",
                                 "fünf",   "sechs",    "sieben",   "acht",      "neun",
                                 "zehn",   "elf",      "zwölf",    "dreizehn",  "vierzehn",
-                                "fünfzehn", "sechszehn", "siebzehn", "achtzehn", "neunzehn"};
-const char* const kTens[10] = {"", "", "zwanzig", "dreissig", "vierzig",
+                                "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+const char* const kTens[10] = {"", "", "zwanzig", "dreißig", "vierzig",
                                "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
 const char* const kCounts[10] = {"keiner", "einer", "zwei",   "drei", "vier",
                                  "fünf",   "sechs", "sieben", "acht", "neun"};

@@ -39,7 +39,7 @@ int Ask_Load_Temp_Save() {
   Init_Message();
   Fill_Message("Es existiert noch eine temporäre Sicherung, die während");
   Fill_Message("der letzten Bearbeitung der Position angelegt wurde.");
-  Fill_Message("Dies läßt auf einen irregulären Abbruch schließen.");
+  Fill_Message("Dies lässt auf einen irregulären Abbruch schließen.");
   Fill_Message("");
   Fill_Message("Soll die temporäre Sicherung anstelle der");
   Fill_Message("älteren regulären Sicherung geladen werden?");

@@ -7,6 +7,7 @@
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/design/stbem_programm.h"
 
 const char STBEM_TABELLE_AUF[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 const char STBEM_TABELLE_ZU[] = "#END_OF_TEXT\n";
@@ -129,7 +130,7 @@ int Print_Stbem_Reinforcement_Beam(FILE* list, int section_kind, STBEM_DATA* rec
   int p = CurOb_Application_Number();
   if (p == 35) p = 33;
   if (!record || !record->design) return p;
-  const char* symbol = p == 56 || p == 58 || p == 94 ? "╦" : "ã";
+  const char* symbol = Stbem_Ratio_Symbol(p);
   std::fputs(STBEM_TABELLE_AUF, list);
   switch (p) {
     case 84:
@@ -153,7 +154,6 @@ int Print_Stbem_Reinforcement_Beam(FILE* list, int section_kind, STBEM_DATA* rec
 int Print_Stbem_Reinforcement_Column(FILE* list, int section_kind, STBEM_DATA* record) {
   const int p = CurOb_Application_Number();
   if (!record || !record->design) return p;
-  const bool rho = p == 58 || p == 56 || p == 94;
   const bool max_zeile = p != 35 && p != 58 && p != 33;
   std::fputs(STBEM_TABELLE_AUF, list);
   std::fputs(" ╬SAbkürzungen: a = außen", list);
@@ -177,7 +177,7 @@ int Print_Stbem_Reinforcement_Column(FILE* list, int section_kind, STBEM_DATA* r
                    "%.1lf cm,  Knicklänge der Stütze s╬\\k╬r = %.1lf m\n",
                    record->spiral_dw, record->spiral_dsw, record->spiral_sw, record->column_sk);
   }
-  if (max_zeile) Max_Zeile(list, rho ? "╦" : "ã", record);
+  if (max_zeile) Max_Zeile(list, Stbem_Ratio_Symbol(p), record);
   std::fputs(STBEM_TABELLE_ZU, list);
   return Ergebnis_Querschnitt(record, section_kind);
 }

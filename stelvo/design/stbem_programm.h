@@ -12,6 +12,10 @@ inline int Stbem_Program(bool map_35 = true) {
   return p == 114 ? 104 : p == 115 ? 105 : (map_35 && p == 35) ? 33 : p;
 }
 
+// The symbol of the reinforcement ratio in dialogs and lists: rho (0xCB) for
+// the programs 56, 58 and 94, mu (0xC6) for the others.
+inline const char* Stbem_Ratio_Symbol(int p) { return p == 56 || p == 58 || p == 94 ? "\xCB" : "\xC6"; }
+
 inline bool Stbem_Program_One_Of(int p, std::initializer_list<int> list) {
   for (int q : list)
     if (p == q) return true;

@@ -99,7 +99,7 @@ int Fill_Stbem_General_Page(int area, int sk) {
   }
   if (p != 58) {
     char label[64];
-    std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", "\xCB" /* rho */);
+    std::snprintf(label, sizeof label, "maximaler Bewehrungsgrad: max %s", Stbem_Ratio_Symbol(p));
     text(area, x, r, label);
     // Right of the label where the sheet font draws it wider than 200; the
     // field's frame begins 7 pixels left of its number.

@@ -96,7 +96,7 @@ int Run_Stbem_Selection(std::int32_t* mask, int ec2_shown, const char* d1_label)
     Clear_Scrollable_View_Area(area);
     Add_Box_to_View_Area(area, 0, 0, 41, hoehe, Nearest_RGB_Color(176, 255, 216));
     Add_Rotated_Text_to_View_Area(area, 17, text_y, "selektiv bestätigen: Nur die hier ausge-", 4096, BLACK_CI, 90);
-    Add_Rotated_Text_to_View_Area(area, 32, text_y, "wählten Eigenschaften werden übernomen", 4096, BLACK_CI, 90);
+    Add_Rotated_Text_to_View_Area(area, 32, text_y, "wählten Eigenschaften werden übernommen", 4096, BLACK_CI, 90);
     struct Zeile {
       int* wert;
       const char* text;

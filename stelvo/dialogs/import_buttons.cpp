@@ -65,6 +65,6 @@ int Sheet_Import_ASCII_Button(int x, int y, const char* label, int id, int* targ
 
 void Sheet_Explorer_Button(int x, int y, int id, int* target, const int* enable) {
   g_explorer_enable = value_of(enable);
-  button(x, y, 38, 38, "deskbuts.bmp", 250, Nearest_RGB_Color(255, 251, 240), "Aufruf Eplorer um Datei zu finden", id,
+  button(x, y, 38, 38, "deskbuts.bmp", 250, Nearest_RGB_Color(255, 251, 240), "Aufruf Explorer, um Datei zu finden", id,
          target, &g_explorer_enable);
 }

@@ -263,16 +263,21 @@ int Sheet_Coloured_Float(int x, int y, double* value, int width, int decimals, i
   return w;
 }
 
-int Report_Value_Bound(const char* name, double value, double lower, double upper, int decimals) {
-  const char* rule = nullptr;
-  double bound = 0;
+const char* Value_Bound_Rule(double value, double lower, double upper, int decimals, double* bound) {
   if (Round_To_Decimals(value - upper, decimals) > 0) {
-    rule = "%s darf den Wert %s nicht überschreiten";
-    bound = upper;
-  } else if (Round_To_Decimals(value - lower, decimals) < 0) {
-    rule = "%s darf den Wert %s nicht unterschreiten";
-    bound = lower;
+    *bound = upper;
+    return "%s darf den Wert %s nicht überschreiten";
   }
+  if (Round_To_Decimals(value - lower, decimals) < 0) {
+    *bound = lower;
+    return "%s darf den Wert %s nicht unterschreiten";
+  }
+  return nullptr;
+}
+
+int Report_Value_Bound(const char* name, double value, double lower, double upper, int decimals) {
+  double bound = 0;
+  const char* rule = Value_Bound_Rule(value, lower, upper, decimals, &bound);
   if (!rule) return 0;
   if (name) {
     char limit[16];
@@ -285,6 +290,38 @@ int Report_Value_Bound(const char* name, double value, double lower, double uppe
 #pragma GCC diagnostic pop
   }
   return 1;
+}
+
+namespace {
+std::string number_text(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+const char* or_input(const char* name) { return name && *name ? name : "Die Eingabe"; }
+}  // namespace
+
+void Report_Not_A_Number(const char* name, const char* typed, double kept, int decimals) {
+  Send_Hinweis(0, "%s: \"%s\" ist keine Zahl, der Wert %s bleibt", or_input(name), typed,
+               number_text(kept, decimals).c_str());
+}
+
+int Report_Refused_Value(const char* name, double value, double kept, double lower, double upper, int decimals) {
+  double bound = 0;
+  const char* rule = Value_Bound_Rule(value, lower, upper, decimals, &bound);
+  if (!rule) return 0;
+  char message[400];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  std::snprintf(message, sizeof message, rule, or_input(name), number_text(bound, decimals).c_str());
+#pragma GCC diagnostic pop
+  Send_Hinweis(0, "%s, der Wert %s bleibt", message, number_text(kept, decimals).c_str());
+  return 1;
+}
+
+void Report_Changed_Value(const char* name, double typed, double now, int decimals) {
+  Send_Hinweis(0, "%s: %s wurde auf %s gesetzt", or_input(name), number_text(typed, decimals).c_str(),
+               number_text(now, decimals).c_str());
 }
 
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,

@@ -45,6 +45,16 @@ int Sheet_Coloured_Float(int x, int y, double* value, int width, int decimals, i
 // nicht überschreiten / unterschreiten", compared at `decimals` decimals, sent
 // as a hint when a name is given); 1 when the value is beyond them.
 int Report_Value_Bound(const char* name, double value, double lower, double upper, int decimals);
+// The rule of the bound message a value breaks, with the bound; null within.
+const char* Value_Bound_Rule(double value, double lower, double upper, int decimals, double* bound);
+// The hints of a typed value (a null or empty name says "Die Eingabe"),
+// numbers at `decimals` decimals: a text that is no number ("NAME: "TEXT" ist
+// keine Zahl, der Wert KEPT bleibt"); a value beyond its limits (the bound
+// message and ", der Wert KEPT bleibt"; 1 when it is beyond them); a value
+// a field's rule changed ("NAME: TYPED wurde auf NOW gesetzt").
+void Report_Not_A_Number(const char* name, const char* typed, double kept, int decimals);
+int Report_Refused_Value(const char* name, double value, double kept, double lower, double upper, int decimals);
+void Report_Changed_Value(const char* name, double typed, double now, int decimals);
 int Sheet_Bounded_Float(int x, int y, double* value, double factor, int width, int decimals, double lower,
                         double upper, const char* name, const int* state);
 int Sheet_Labelled_Float_Unit(int x, int y, const char* text, const char* unit, double* value, double factor,

@@ -15,6 +15,7 @@
 #include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "platform/window/status_strip.h"
 #include "stelvo/dialogs/multiline.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
@@ -457,4 +458,6 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
   pxBuff(buffering);
   pxFgc(colour);
   pxView(vx0, vy0, vx1, vy1);
+  // A hint in the status line stays readable over the area drawn anew.
+  Status_Line_Over(x0, y0, x1, y1);
 }

@@ -9,6 +9,8 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
+#include "platform/window/message.h"
+#include "platform/window/short_edit.h"
 #include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
@@ -101,12 +103,27 @@ bool accepts(const View_Area_Element* e, int mx, int my, int sx, int sy, int sx1
   }
 }
 
-// A typed value beyond the field's range goes back to the value before the
-// edit, with the bound message.
-void refuse_beyond_range(const View_Area_Element* e, double before) {
-  if (!e->range || !e->number) return;
-  const View_Value_Range& r = *e->range;
-  if (Report_Value_Bound(r.name, *e->number, r.lower, r.upper, Printf_Decimals(e->text))) *e->number = before;
+// A typed number: a text that is no number and a value beyond the field's
+// range after its change callback go back to the value before the edit; a
+// value the change callback moved (a clamp) is kept. Each says so in the
+// status line, unless the callback gave its own hint.
+void take_typed_number(View_Area_Element* e, double before) {
+  if (!e->number) return;
+  const char* name = e->range ? e->range->name : nullptr;
+  const int decimals = Printf_Decimals(e->text);
+  if (const char* refused = Short_Edit_Refused_Text()) {
+    Report_Not_A_Number(name, refused, before, decimals);
+    return;
+  }
+  const double typed = *e->number;
+  const std::string status = zw::status_line();
+  if (e->change_fct) e->change_fct(0, e->number);
+  if (e->range &&
+      Report_Refused_Value(name, *e->number, before, e->range->lower, e->range->upper, decimals)) {
+    *e->number = before;
+    return;
+  }
+  if (*e->number != typed && zw::status_line() == status) Report_Changed_Value(name, typed, *e->number, decimals);
 }
 
 // Edits one field at its screen position; the edit's result (nonzero: the
@@ -129,8 +146,7 @@ int edit_field(Scrollable_View_Area* a, View_Area_Element* e, int sx, int sy) {
     case VIEW_ELEM_FLOAT: {
       const double before = e->number ? *e->number : 0.0;
       result = Short_Edit_Float(sx - 8, sy - 14, e->text, e->number);
-      if (e->change_fct) e->change_fct(0, e->number);
-      refuse_beyond_range(e, before);
+      take_typed_number(e, before);
       break;
     }
     case VIEW_ELEM_TEXT_FIELD: {

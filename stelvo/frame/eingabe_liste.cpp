@@ -271,11 +271,11 @@ constexpr Rauheit_Text RAUHEIT[4] = {
     {"Wandbeschaffenheit: verzahnt => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
      "Wandbeschaffenheit: verzahnt => %s \316\\ebene Gleitfl.\316r = 2/3 %s und %s \316\\gekrümmte "
      "Gleitfl.\316r = %s, sofern %s\316\\Schicht\316r = auto"},
-    {"Wandbeschaffenheit: rauh => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
-     "Wandbeschaffenheit: rauh => %s\316\\ebene Gleitfl.\316r = 2/3%s und %s\316\\gekr. "
+    {"Wandbeschaffenheit: rau => %s = 2/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: rau => %s\316\\ebene Gleitfl.\316r = 2/3%s und %s\316\\gekr. "
      "Gleitfl.\316r=min(27.5, %s-2.5), sofern %s\316\\Schicht\316r = auto"},
-    {"Wandbeschaffenheit: weniger rauh => %s \316 = 1/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
-     "Wandbeschaffenheit: weniger rauh => %s\316\\ebene Gleitfl.\316r = 1/3%s und %s\316\\gekr. "
+    {"Wandbeschaffenheit: weniger rau => %s \316 = 1/3 %s, sofern %s\316\\Bodenschicht\316r = auto",
+     "Wandbeschaffenheit: weniger rau => %s\316\\ebene Gleitfl.\316r = 1/3%s und %s\316\\gekr. "
      "Gleitfl.\316r = 1/2%s, sofern %s\316\\Schicht\316r = auto"},
     {"Wandbeschaffenheit: glatt => %s = 0, sofern %s\316\\Bodenschicht\316r = auto",
      "Wandbeschaffenheit: glatt => %s \316\\ebene Gleitfl.\316r = 0 und %s \316\\gekrümmte Gleitfl.\316r "

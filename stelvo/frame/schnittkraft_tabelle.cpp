@@ -112,7 +112,7 @@ std::vector<Schnittkraft_Zeile> Schnittkraft_Zeilen(const WSM_Projekt* p, int ty
   }
   if (z.Faktor(Get_Faktor_Bodengewicht, &f)) {
     if (Nicht_Null(w.Gelaende_G))
-      z.Gewicht(3, "Boden", "Geländeabschluß", w.Gelaende_x, w.Gelaende_z, w.Gelaende_A, p->Geometrie.d14,
+      z.Gewicht(3, "Boden", "Geländeabschluss", w.Gelaende_x, w.Gelaende_z, w.Gelaende_A, p->Geometrie.d14,
                 w.Gelaende_G, f);
     for (int i = 0; p->Bermen && i < p->Anzahl_Bermen; ++i) {
       const WSM_Berme& b = p->Bermen[i];

@@ -926,7 +926,7 @@ void Oli_Graf_Circled_Number(double x, double y, double h, double s, int number)
 // ---- fill legend --------------------------------------------------------------------
 
 void Oli_Graf_Fill_Legend(FILE* stream) {
-  Oli_Text(stream, "%s", "╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
+  Oli_Text(stream, "%s", "╬bAuswahl an Füllmustern zur Schichtdarstellung im Ausdruck:");
   Oli_Graf_Open_Plain(stream, 0, 26, 15, 0, 1, 1);
   double x = 0, y = 0;
   char number[8];

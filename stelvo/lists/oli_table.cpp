@@ -249,7 +249,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
   if (columns > Oli_Allocated_Columns()) {
     // Refused: the list goes on without this table.
     Send_Message_Mode(MESSAGE_MODE_STATUS,
-                      "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Tabelle nicht ausgegeben");
+                      "Fehler in Funktion 'OliTabelle': zu wenig Spalten alloziert! -> Tabelle nicht ausgegeben");
     return;
   }
   std::vector<Oli_Column> col(descriptors, descriptors + columns);

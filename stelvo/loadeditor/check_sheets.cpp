@@ -56,11 +56,11 @@ int Draw_Check_Status(int area) {
   Add_Picture_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
   Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)",
                         CHECK_FONT_BOLD, BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)",
+  Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf außergewöhnliche Zustände hin)",
                         CHECK_FONT, BLACK_CI, 0);
   Add_Text_to_View_Area(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", CHECK_FONT,
                         Check_Status_Colour(), 0);
-  Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
+  Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tipps, wie Missstände behoben werden können)",
                         CHECK_FONT_PALE, Check_Hint_Colour(), 0);
   Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
   int y = 105;
@@ -74,7 +74,7 @@ int Draw_Check_Status(int area) {
 void Show_Check_Status() {
   int width = 0, height = 0;
   Check_Status_Size(NPIXEL_X, NPIXEL_Y, &width, &height);
-  Run_View_Sheet(&g_status_place, width, height, "Überpüfung des aktuellen Zustandes",
+  Run_View_Sheet(&g_status_place, width, height, "Überprüfung des aktuellen Zustandes",
                  [](int area) { Draw_Check_Status(area); });
 }
 

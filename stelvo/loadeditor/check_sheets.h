@@ -1,4 +1,4 @@
-// The two sheets of the checks: "Überpüfung des aktuellen Zustandes" with a
+// The two sheets of the checks: "Überprüfung des aktuellen Zustandes" with a
 // legend and the five consistency checks, and the overview of every load
 // case with its group and action. Each is a movable sheet centred on its own
 // remembered point (the screen centre the first time), closed by its close

@@ -71,7 +71,7 @@ void Eigenwert_Hint() {
         "der Spannungs-Dehnungslinie (entspr. EC 2, 3.1.4) zu berücksichtigen.", " ",
         "Zur Aktivierung siehe Stabbezogene Bemessungsoptionen, Register Eurocode 2,",
         "Schalttafel \"Kriechen und Schwinden\". Diese gilt dann auch für die",
-        "Gebrauchtstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.", " ",
+        "Gebrauchstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.", " ",
         "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"})
     Fill_Message(line);
   Draw_Message();

@@ -26,7 +26,7 @@ void Build_Page(int area) {
   Schema_Page_Count(&p, 4, &e->eigengewicht, "%3.0f", "ständige Lasten", SCHEMA_PAGE_BOLD, BLACK_CI);
   Schema_Page_Count(&p, 4, &e->verkehrslasten, "%3.0f", "allgemeine additive Verkehrslasten", SCHEMA_PAGE_BOLD, blue);
   Add_Float_to_View_Area(area, 250, p.y, &e->kranbahnen, "%1.0f", SHEET_FONT_NORMAL, BLACK_CI, nullptr);
-  Schema_Page_Text(&p, 4, "Anzahl unabhängiger Krahnbahnen", SHEET_FONT_NORMAL, blue);
+  Schema_Page_Text(&p, 4, "Anzahl unabhängiger Kranbahnen", SHEET_FONT_NORMAL, blue);
   p.y += SCHEMA_PAGE_FIELD_GAP;
   const int runways = Schema_Lane_Count(e->kranbahnen);
   for (int r = 1; r <= runways; ++r)

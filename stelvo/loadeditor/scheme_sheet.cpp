@@ -80,17 +80,17 @@ void Explain(std::initializer_list<Explanation_Line> lines) {
 void Draw_Explanation() {
   switch (g_register) {
     case REG_SICHERN:
-      Explain({{"Sie können die aktuellen Defintionen", nullptr, nullptr},
+      Explain({{"Sie können die aktuellen Definitionen", nullptr, nullptr},
                {"von Einwirkungen und Lastfällen", nullptr, nullptr},
                {"schreibtischbezogen ", "speichern", "."}});
       break;
     case REG_LADEN:
       Explain({{"Sie können bereits gespeicherte", nullptr, nullptr},
-               {"Defintionen ", "laden", ". Hierdurch werden"},
+               {"Definitionen ", "laden", ". Hierdurch werden"},
                {"die aktuellen Definitionen überschrieben.", nullptr, nullptr}});
       break;
     case REG_UMBENENNEN:
-      Explain({{"Sie können bereits gespeicherte", nullptr, nullptr}, {"Defintionen ", "umbenennen", "."}});
+      Explain({{"Sie können bereits gespeicherte", nullptr, nullptr}, {"Definitionen ", "umbenennen", "."}});
       break;
     default:
       Explain({{"Sie können gespeicherte Definitionen", nullptr, nullptr},

@@ -47,13 +47,13 @@ void Init_Steel_88(Steel_Grade_88* record, int grade_index) {
 }
 
 int Free_Concrete_88_Warning(Concrete_Grade_88* record) {
-  std::printf("Freie Betondef. für %s nicht möglich!\nIntialiesierung mit %s.", kCode88, kConcrete[1].name);
+  std::printf("Freie Betondef. für %s nicht möglich!\nInitialisierung mit %s.", kCode88, kConcrete[1].name);
   if (record) *record = kConcrete[1];
   return 1;
 }
 
 int Free_Steel_88_Warning(Steel_Grade_88* record) {
-  std::printf("Freie Stahldef. für %s nicht möglich!\nIntialiesierung mit %s.", kCode88, kSteel[2].name);
+  std::printf("Freie Stahldef. für %s nicht möglich!\nInitialisierung mit %s.", kCode88, kSteel[2].name);
   if (record) *record = kSteel[2];
   return 1;
 }

@@ -68,7 +68,7 @@ void Draw_Explanation(const Sheet& s) {
   const int choice = s.choices[s.list_index];
   static const char* const NOW[] = {"Alle sich ergebenden Lastkollektive werden jetzt",
                                     "erzeugt und erscheinen sofort im Objektfenster", "der Nachweisverwaltung.",
-                                    "Vorteil:  Lastkollektive können einzeln augewählt,",
+                                    "Vorteil:  Lastkollektive können einzeln ausgewählt,",
                                     "nachbearbeitet oder gelöscht werden."};
   static const char* const RULE[] = {"Im Objektfenster der Nachweisverwaltung erscheint",
                                      "das nebenstehende Symbol. Die Durchführung der",

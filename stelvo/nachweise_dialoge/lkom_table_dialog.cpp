@@ -135,7 +135,7 @@ int Edit_Lkom_Table(const NachweisTyp* type, LastkollektivNode* combination) {
   Set_Selection_Column_Width();
 
   Rule_Sheet s;
-  Open_Rule_Sheet(s, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen", &g_place);
+  Open_Rule_Sheet(s, "Programmgestützte Erzeugung von Lastkollektiv-Tabellen", &g_place);
   bool red_rules[6], red_limits[2], red_services[3];
   Red_Entries(type->rule_class, 6, red_rules);
   Red_Entries(type->limit_state_class, 2, red_limits);

@@ -1,4 +1,4 @@
-// The dialog "Programmgestütze Erzeugung von Lastkollektiv-Tabellen": one
+// The dialog "Programmgestützte Erzeugung von Lastkollektiv-Tabellen": one
 // combination of a check composed from the factor tables, with the rule,
 // the leading action, limit state, combination type or gamma(G) set or main
 // or secondary combination, and the ticked load cases.

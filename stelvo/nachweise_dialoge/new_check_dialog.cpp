@@ -167,7 +167,7 @@ NachweisTyp* Ask_Without_Structure(double* number, char* name) {
                                         static_cast<int>(types.size()) + 1, &index);
   for (NachweisTyp* t : types)
     Fill_Stringlist_of_PS(list, Nearest_Color_Index(t->colour[0], t->colour[1], t->colour[2]), Trim_Copy(t->name));
-  Sheet_Text(x0 + 15, y0 + 150, "Nummer und Bezeichung des neuen Nachweises", NORMAL);
+  Sheet_Text(x0 + 15, y0 + 150, "Nummer und Bezeichnung des neuen Nachweises", NORMAL);
   Add_Float_to_PS(x0 + 15, y0 + 157, 1, NEW_NUMBER, 4, "%4.0f", number);
   const int field = Add_Text_to_PS(x0 + 70, y0 + 157, 1, NEW_NAME, 26, name);
   Set_Text_Button_to_ScrollMode(field, 50);

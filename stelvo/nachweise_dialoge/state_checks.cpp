@@ -207,7 +207,7 @@ void Show_Nachweis_State_Dialog() {
   const int w = NPIXEL_X < 635 ? NPIXEL_X - 15 : 620, h = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;
   int x0 = cx - w / 2, y0 = cy - h / 2, x1 = x0 + w - 1, y1 = y0 + h - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Überpüfung des aktuellen Zustandes", 4, 0);
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Überprüfung des aktuellen Zustandes", 4, 0);
   Set_Windows_Break_Button(1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
@@ -218,11 +218,11 @@ void Show_Nachweis_State_Dialog() {
   Add_Picture_to_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(255, 255, 0));
   Add_Text_to_View_Area(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", BOLD,
                         BLACK_CI, 0);
-  Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", NORMAL,
+  Add_Text_to_View_Area(area, 80, 35, "normal gesetzte Meldungen (weisen auf außergewöhnliche Zustände hin)", NORMAL,
                         BLACK_CI, 0);
   Add_Text_to_View_Area(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", NORMAL,
                         status, 0);
-  Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)",
+  Add_Text_to_View_Area(area, 100, 63, "blass gesetzte Hinweise (geben Tipps, wie Missstände behoben werden können)",
                         LIGHT, Nearest_Color_Index(30, 160, 180), 0);
   Add_Line_to_View_Area(area, 10, 73, 510, 73, BLACK_CI);
   int y = 105;

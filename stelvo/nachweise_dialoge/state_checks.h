@@ -12,5 +12,5 @@ int Check_Nachweis_Objects_State(int area, int* y);
 // The four checks into the caller's area, then the combination-count
 // warning; the sum of the findings.
 int Run_Nachweis_State_Checks(int area, int* y);
-// The dialog "Überpüfung des aktuellen Zustandes" until it is closed.
+// The dialog "Überprüfung des aktuellen Zustandes" until it is closed.
 void Show_Nachweis_State_Dialog();

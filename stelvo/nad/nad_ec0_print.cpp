@@ -193,7 +193,7 @@ void Railway_Table(FILE* s, const NAD_EC0& b) {
   Print_NAD_Table_End(s);
   std::fprintf(s, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
   std::fprintf(s, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", b.railway_alpha[0]);
-  std::fprintf(s, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", b.railway_alpha[1]);
+  std::fprintf(s, "    %4.2lf wenn 2 Gleise gleichzeitig belastet werden\n", b.railway_alpha[1]);
   std::fprintf(s, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b.railway_alpha[2]);
   std::fprintf(s, "    belastet werden\n");
   Print_NAD_Table_End(s);

@@ -139,7 +139,7 @@ void Shear_Rows(FILE* s, const NAD_EC2& b) {
   }
   if (On(kEC2Shear) && On(kEC2Joints)) {
     std::fprintf(s,
-                 " 6.2.5(1)     c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n",
+                 " 6.2.5(1)     c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf  Fugen: Rauigkeitsbeiwerte für %se Fugen\n",
                  b.joint_c[0], b.joint_mu[0], b.joint_nu[0], b.joint_surface[0]);
     for (int i = 1; i < 4; ++i)
       std::fprintf(s, "              c = %-4.2lf, ã = %-4.2lf, Ã = %-4.2lf         %se Fugen\n", b.joint_c[i],

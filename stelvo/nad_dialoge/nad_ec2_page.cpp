@@ -202,7 +202,7 @@ void Shear_Resistance(NAD_Page_Builder& p, const char* clause, double* c_rd_c, i
 
 void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
   const bool building = On(kEC2Building);
-  NAD_Page_Rows(p, "6.2.2", nullptr, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+  NAD_Page_Rows(p, "6.2.2", nullptr, {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
   if (building)
     Shear_Resistance(p, "(1)", &b.C_Rd_c, &b.mode_v_min, &b.v_min, &b.k1_shear, "NAD\\NAD_Func2a.bmp", "Rd,c", "min",
                      "1", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
@@ -213,7 +213,7 @@ void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
                               "= Funktion von x", true},
               {"Festigkeitsabminderungsbeiwert", "für Torsion"});
   if (On(kEC2LightweightShear)) {
-    NAD_Page_Rows(p, "11.6.1", nullptr, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    NAD_Page_Rows(p, "11.6.1", nullptr, {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
     Value(p, "(1)", "C", "lRd,c", &b.C_lRd_c, {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
     Mode_Pair(p, nullptr, {kNu, "l,min", &b.mode_v_l_min, &b.v_l_min, "%5.3f", "NAD\\NAD_Func2c.bmp", "= Funkt. von x",
                            false, nullptr, "%6.4f"},
@@ -228,7 +228,7 @@ void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
                            true, "eta"},
               {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
   if (On(kEC2PlainShear)) {
-    NAD_Page_Rows(p, "12.6.3", nullptr, {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
+    NAD_Page_Rows(p, "12.6.3", nullptr, {"Querkraftbemessung, Bauteile aus", "unbewehrtem Beton"});
     if (b.na_de) {
       const int y = p.y;
       NAD_Page_Rows(p, "(2)", nullptr, {"Beiwert für die Bemessungs-", "spannung"});
@@ -239,7 +239,7 @@ void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
     }
   }
   if (building) {
-    NAD_Page_Rows(p, "6.2.3", nullptr, {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    NAD_Page_Rows(p, "6.2.3", nullptr, {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
     NAD_Page_Row(p, "(2)", nullptr, "Grenzen für die Druckstrebenneigung");
     Named_Value(p, nullptr, "min  cot \xB0", nullptr, &b.cot_theta_min, "untere Grenze");
     Named_Value(p, nullptr, "max cot \xB0", nullptr, &b.cot_theta_max, "obere Grenze");
@@ -249,7 +249,7 @@ void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
               {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
   }
   if (On(kEC2LightweightShear)) {
-    NAD_Page_Rows(p, "11.6.2", nullptr, {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    NAD_Page_Rows(p, "11.6.2", nullptr, {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
     Mode_Pair(p, "(1)", {kNu, "1l", &b.mode_nu_1l, &b.nu_1l, "%5.3f", "NAD\\NAD_Func7b.bmp", "= Funktion von x", false,
                          "eta"},
               {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
@@ -262,7 +262,7 @@ void Shear(NAD_Page_Builder& p, NAD_EC2& b) {
   }
   if (On(kEC2Joints)) {
     NAD_Page_Row(p, "6.2.5", nullptr, "Schubkraftübertragung in Fugen");
-    NAD_Page_Row(p, "(1)", nullptr, "Rauhigkeitsbeiwerte c, \xC6 und \xC7");
+    NAD_Page_Row(p, "(1)", nullptr, "Rauigkeitsbeiwerte c, \xC6 und \xC7");
     Heads(p, {{"c", nullptr}, {"\xC6", nullptr}, {kNu, nullptr}});  // mu, nu
     NAD_Page_Row(p, nullptr, nullptr, "in Abhängigkeit von der");
     NAD_Page_Row(p, nullptr, nullptr, "Oberflächenkategorie");
@@ -345,7 +345,7 @@ void Building_Rows(NAD_Page_Builder& p, NAD_EC2& b) {
   }
   if (On(kEC2BarSpacing)) {
     NAD_Page_Row(p, "8.2", nullptr, "Stababstände von Betonstählen");
-    Value(p, "(2)", "k", "1", &b.k1_bar_spacing, {"Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen"});
+    Value(p, "(2)", "k", "1", &b.k1_bar_spacing, {"Beiwert für den lichten Abstand zw.", "parallelen Einzelstählen od. Stahllagen"});
   }
   if (On(kEC2BeamMinReinforcement)) {
     NAD_Page_Row(p, "9.2.1.1", nullptr, "Mindestbewehrung für Balken [cm\xFD]");
@@ -440,7 +440,7 @@ void Bridge_Rows(NAD_Page_Builder& p, NAD_EC2& b) {
     Strength(p, "3.1.6", "(101)P", "(102)P", On(kEC2AlphaCc) ? &b.alpha_cc_bridge : nullptr,
              On(kEC2AlphaCt) ? &b.alpha_ct_bridge : nullptr, "cc", "ct", nullptr);
   if (On(kEC2Shear)) {
-    NAD_Page_Rows(p, "6.2.2", nullptr, {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    NAD_Page_Rows(p, "6.2.2", nullptr, {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
     Shear_Resistance(p, "(101)", &b.C_Rd_c_bridge, &b.mode_v_min_bridge, &b.v_min_bridge, &b.k1_shear_bridge,
                      "NAD\\NAD_Func2a.bmp", "Rd,c", "min", "1", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     NAD_Page_Row(p, "6.2.3", nullptr, "Grenzen für die Druckstrebenneigung");

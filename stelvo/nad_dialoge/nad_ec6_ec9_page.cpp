@@ -61,7 +61,7 @@ int Build_NAD_EC9_Page(int area, NAD_EC9* b, int editable) {
       NAD_Page_Value(p, nullptr, kGamma, "M2", &b->gamma_m2, "%5.2f", kEc9ValueX, "Bruchversagen infolge Zug");
   }
   NAD_Page_Row(p, "6.2", nullptr, "Beanspruchbarkeit der Querschnitte");
-  NAD_Page_Value(p, "(5)", "C", nullptr, &b->c, "%5.2f", kEc9ValueX, "Konstante C, Gleichnung 6.15");
+  NAD_Page_Value(p, "(5)", "C", nullptr, &b->c, "%5.2f", kEc9ValueX, "Konstante C, Gleichung 6.15");
   if (factors && EC9_Section_Shown(kEC9Connections)) {
     NAD_Page_Row(p, "8", nullptr, "Bemessung von Anschlüssen");
     NAD_Page_Row(p, "8.1.1", nullptr, "Einführung");

@@ -115,8 +115,8 @@ void Write_Eigenlast(FILE* liste, int ergebnisart, int koerper) {
   Summe(t.Spalte(Format("G╬/.╬rsin %s", ALPHA).c_str(), "kN/m", 7, 1, g_sin.data()));
   Summe(t.Spalte("T╬\\G╬r", "kN/m", 7, 1, t_g.data()));
   Oli_Legend_Add("T╬\\G╬r", z.Mit_Porendruck
-                                ? "haltende Tangentialktraft infolge Eigengewicht, Kohäsion und Porenwasserdruck"
-                                : "haltende Tangentialktraft infolge Eigengewicht und Kohäsion");
+                                ? "haltende Tangentialkraft infolge Eigengewicht, Kohäsion und Porenwasserdruck"
+                                : "haltende Tangentialkraft infolge Eigengewicht und Kohäsion");
   t.Ausgeben(liste);
 }
 
@@ -167,9 +167,9 @@ void Write_Auflast(FILE* liste, int ergebnisart) {
   Oli_Legend_Add("Q╬\\A╬r", "antreibender Anteil aus Auflast");
   if (alt) Oli_Legend_Add("úh╬\\GOK╬r", "Höhenunterschied zw. vorheriger und neuer GOK");
   if (wasser) Oli_Legend_Add("úh╬\\GOK,w╬r", "Anteil von úh╬\\GOK╬r unter Wasser");
-  Oli_Legend_Add("Q╬\\Konsol.╬r", "maßgeb. Vorkonsolidierung in der Lammelle");
+  Oli_Legend_Add("Q╬\\Konsol.╬r", "maßgeb. Vorkonsolidierung in der Lamelle");
   Oli_Legend_Add("Q╬\\R╬r", "haltender Anteil aus Auflast");
-  Oli_Legend_Add("T╬\\Q╬r", "haltende Tangentialktraft infolge Auflast");
+  Oli_Legend_Add("T╬\\Q╬r", "haltende Tangentialkraft infolge Auflast");
   t.Ausgeben(liste);
   Oli_Advance_Lines(liste, 1.0);
 }
@@ -215,7 +215,7 @@ void Write_Anker(FILE* liste, int ergebnisart) {
     Oli_Legend_Add("r╬\\A╬r", "Hebelarm des Ankers");
     Oli_Legend_Add("M╬\\N,A╬r", "Moment aus N╬\\A╬r");
     Oli_Legend_Add("║╬\\A╬r", "Winkel zwischen Anker und der Normalen an der Schnittstelle");
-    Oli_Legend_Add("T╬\\A╬r", "haltende Tangentialktraft infolge Ankerkraft");
+    Oli_Legend_Add("T╬\\A╬r", "haltende Tangentialkraft infolge Ankerkraft");
     t.Ausgeben(liste);
     return;
   }
@@ -320,7 +320,7 @@ void Write_Pfaehle(FILE* liste) {
   Oli_Legend_Add("l╬\\z,-Fuß╬r", "Länge der Strecke von Schnittpunkt bis Pfahlfuß");
   Oli_Legend_Add("E╬\\p,z-Fuß╬r", "Summe des Erdwid. vom Schnittpunkt bis Pfahlfuß für eff. Breite");
   Oli_Legend_Add("T╬\\Pf,Ep╬r", "tangentialer Pfahlscherwiderstand aus Erdwiderstand");
-  Oli_Legend_Add("T╬\\Pf╬r", "maßgeb. haltende Tangentialktraft infolge Pfahlscherwiderstand");
+  Oli_Legend_Add("T╬\\Pf╬r", "maßgeb. haltende Tangentialkraft infolge Pfahlscherwiderstand");
   t.Ausgeben(liste);
 }
 

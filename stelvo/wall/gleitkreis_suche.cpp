@@ -327,7 +327,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
         for (int i = 0; i < s; ++i) {
           if (seriell) {
             Step_Nachweis_Progress(2, static_cast<float>(i));
-            Label(2, "%d. von %d Radiien", i + 1, s);
+            Label(2, "%d. von %d Radien", i + 1, s);
           }
           const double r = c0.r_min + i * spanne / s;
           const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
@@ -411,7 +411,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
   const Gleitkreis_Suche s = Rechne_Gleitkreise(lauf);
   if (s.bester >= 9e99) {
-    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis.",
+    Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnvollen Gleitkreis.",
                   "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
     return 0;
   }
@@ -525,7 +525,7 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
   }
   if (v.kleinstes >= 9e99) {
     Oli_Advance_Lines(liste, 1);
-    Kein_Nachweis(liste, notizliste, "\316bKeiner der vorgegebenen Gleitkreise ist sinnnvoll.",
+    Kein_Nachweis(liste, notizliste, "\316bKeiner der vorgegebenen Gleitkreise ist sinnvoll.",
                   "Böschungsbruchnachweis für vorgegebene Gleitkreise konnte nicht geführt werden.");
     return 0;
   }

@@ -67,8 +67,8 @@ void Write_Gleitkreis_Momente(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf*
       {Anker(lauf) && !Utilisation(lauf), "M\316\\N,A\316r", m.m_n_a, "Moment aus N\316\\A\316r"},
       {Anker(lauf) && Utilisation(lauf), "M\316\\A,d\316r", m.m_a_d, nullptr},
       {Anker(lauf) && Utilisation(lauf), "M\316\\A0,d\316r", m.m_a0_d, nullptr},
-      {z.Mit_Horizontallast != 0, "M\316\\H\316r", m.m_h, "Moment aus äusseren Horizontallasten"},
-      {z.Mit_Momentenlast != 0, "M\316\\M\316r", m.m_m, "Moment aus äusseren Momenteneinwirkungen"},
+      {z.Mit_Horizontallast != 0, "M\316\\H\316r", m.m_h, "Moment aus äußeren Horizontallasten"},
+      {z.Mit_Momentenlast != 0, "M\316\\M\316r", m.m_m, "Moment aus äußeren Momenteneinwirkungen"},
   };
   for (const auto& s : spalten) {
     if (!s.gezeigt) continue;
@@ -179,7 +179,7 @@ void Write_Kombination_Lasten(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf*
     const Gleitkreis_Kombination& c = lauf->kombinationen[k];
     const int nf = std::max(0, c.anzahl_flaechenlasten), nl = std::max(0, c.anzahl_linienlasten);
     if (nf + nl == 0) continue;
-    Oli_Heading(liste, ebene, "Bemessungssitutation %s", c.name);
+    Oli_Heading(liste, ebene, "Bemessungssituation %s", c.name);
     if (nf > 0) {
       Oli_Heading(liste, ebene + 1, "Flächenlasten");
       std::vector<double> w[5];

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_view.h"
+#include "platform/window/status_strip.h"
 #include "platform/window/zelkwin.h"
 #include "support/headless_screen.h"
 
@@ -753,7 +754,7 @@ TEST_F(OliScreen, PageDownMovesByOneScreen) {
       for (int x = 8; x < 200; ++x) out.push_back(p[static_cast<size_t>(y) * NPIXEL_X + x]);
     return out;
   };
-  const int status0 = NPIXEL_Y - 30, status1 = NPIXEL_Y - 6;
+  const int status0 = NPIXEL_Y - STATUS_LINE_ROWS - 30, status1 = NPIXEL_Y - STATUS_LINE_ROWS - 6;
   EXPECT_EQ(part(p0, status0, status1), part(p1, status0, status1));
   EXPECT_NE(part(p0, status0, status1), part(p2, status0, status1));
   EXPECT_NE(part(p0, 40, status0 - 10), part(p1, 40, status0 - 10));
@@ -815,10 +816,21 @@ TEST_F(OliScreen, PrintWritesThePdfBesideTheProjectAndTracesIt) {
   EXPECT_EQ(last_print_file(), out);
   // the "Drucken" button of the viewer prints the same way
   std::filesystem::remove(out);
-  script("click 700 615\nkey Esc\n");
+  PrintMessage("");  // the prints above left their line
+  const std::string before = zktest::screenshot_path("oliview", "vor_dem_druck.png"),
+                    after = zktest::screenshot_path("oliview", "nach_dem_druck.png");
+  script("screenshot " + before + "\nclick 700 597\nscreenshot " + after + "\nkey Esc\n");
   Quick_OLI_View(base.c_str(), list.c_str());
   EXPECT_EQ(last_print_file(), out);
   EXPECT_TRUE(std::filesystem::exists(out));
+  // "Gedruckt: ..." stands in the status strip below the viewer: the page
+  // count and both buttons (rows 575 to 617 of the 635) are as before.
+  const std::vector<unsigned> a = png(before), b = png(after);
+  ASSERT_EQ(a.size(), b.size());
+  const size_t w = NPIXEL_X;
+  for (int y = 575; y < NPIXEL_Y - STATUS_LINE_ROWS; ++y)
+    EXPECT_TRUE(std::equal(a.begin() + y * w, a.begin() + (y + 1) * w, b.begin() + y * w)) << "row " << y;
+  EXPECT_FALSE(std::equal(a.begin() + (NPIXEL_Y - 10) * w, a.begin() + (NPIXEL_Y - 9) * w, b.begin() + (NPIXEL_Y - 10) * w));
   std::filesystem::remove_all(copy);
 }
 

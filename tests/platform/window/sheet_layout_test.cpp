@@ -176,8 +176,8 @@ TEST_F(SheetLayoutTest, CleanSheetsAndTabCaptionsPass) {
   Draw_Funny_Text_to_PS(40, 100, "Seite 1", 0x1000, 2);  // the tab's own caption
   // A word and the punctuation right after it (a stressed word drawn apart):
   // one sentence.
-  Draw_Funny_Text_to_PS(40, 240, "Defintionen", 0x1000, 2);
-  Draw_Funny_Text_to_PS(40 + pxTextWidth("Defintionen", -1) + 1, 240, ". Hierdurch", 0x1000, 2);
+  Draw_Funny_Text_to_PS(40, 240, "Definitionen", 0x1000, 2);
+  Draw_Funny_Text_to_PS(40 + pxTextWidth("Definitionen", -1) + 1, 240, ". Hierdurch", 0x1000, 2);
   Add_Member_to_Register(reg, 32, 130, 1, 21);
   Add_Member_to_Register(reg, 131, 230, 1, 22);
   Add_Single_Button_to_PS(40, 130, 1, 1, "Ende", nullptr, 0);  // on the register's page

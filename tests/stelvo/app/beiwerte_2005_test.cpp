@@ -1,6 +1,7 @@
 // The DIN 1054:2005 factor tables: deviation counts and the two sheets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -103,10 +104,12 @@ TEST_F(Beiwerte2005Sheets, EditsStayInTheCopyAndStandardValuesKeepHiddenOnes) {
   EXPECT_EQ(Check_Widerstandsbeiwerte_2005(f.v, 0, -1), 0);
 }
 
-// A row as a sheet draws it: the label, then the symbol and its index.
+// A row as a sheet draws it: the label, then each symbol with its index
+// (the indices joined by "|"), and how far an index stands from the right
+// end of its symbol at the most.
 struct Drawn_Row {
   std::string label, index;
-  int label_right, symbol_x;
+  int label_right, symbol_x, index_gap;
 };
 
 std::vector<Drawn_Row> Drawn_Rows(void (*draw)(int, double*)) {
@@ -117,13 +120,27 @@ std::vector<Drawn_Row> Drawn_Rows(void (*draw)(int, double*)) {
   std::vector<const View_Area_Element*> texts;
   for (const View_Area_Element* e = Get_View_Area(area)->first; e; e = e->next)
     if (e->kind == VIEW_ELEM_TEXT) texts.push_back(e);
-  // A row's label in the small font is followed by the symbol and its index.
+  // A row's label in the small font is followed by its symbols on its line
+  // and their indices in the small font 4 pixels lower.
   std::vector<Drawn_Row> rows;
-  for (size_t i = 0; i + 2 < texts.size(); ++i)
-    if (texts[i]->font == 4098 && texts[i + 1]->font == 4096 && texts[i + 2]->font == 4098 &&
-        texts[i + 1]->y0 == texts[i]->y0)
-      rows.push_back({texts[i]->text, texts[i + 2]->text,
-                      texts[i]->x0 + View_Text_Width(texts[i]->text, 4098), texts[i + 1]->x0});
+  for (size_t i = 0; i + 2 < texts.size(); ++i) {
+    const View_Area_Element* label = texts[i];
+    if (label->font != 4098 || texts[i + 1]->font != 4096 || texts[i + 1]->y0 != label->y0) continue;
+    Drawn_Row r{label->text, "", label->x0 + View_Text_Width(label->text, 4098), texts[i + 1]->x0, 0};
+    int symbol_right = 0;
+    for (size_t k = i + 1; k < texts.size(); ++k) {
+      const View_Area_Element* t = texts[k];
+      if (t->font == 4096 && t->y0 == label->y0) {
+        if (std::string(t->text) != ",") symbol_right = t->x0 + View_Text_Width(t->text, 4096);
+      } else if (t->font == 4098 && t->y0 == label->y0 + 4) {
+        r.index += (r.index.empty() ? "" : "|") + std::string(t->text);
+        r.index_gap = std::max(r.index_gap, t->x0 - symbol_right);
+      } else {
+        break;
+      }
+    }
+    rows.push_back(r);
+  }
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   return rows;
@@ -146,16 +163,16 @@ TEST_F(Beiwerte2005Sheets, RowsCarryTheCodesTextsAndIndices) {
       {"Ungünstige veränderliche Einwirkungen", "Q"},
   };
   const std::vector<std::pair<std::string, std::string>> resistances = {
-      {"Erdwiderstand und Grundbruchwiderstand", "Ep     Gr"},
+      {"Erdwiderstand und Grundbruchwiderstand", "Ep|Gr"},
       {"Gleitwiderstand", "Gl"},
       {"Pfahldruckwiderstand bei Probebelastung", "Pc"},
       {"Pfahlzugwiderstand bei Probebelastung", "Pt"},
       {"Pfahlwiderstand auf Druck und Zug aufgr. v. Erfahrungswerten", "P"},
       {"Widerstand des Stahlzuggliedes", "M"},
       {"Herausziehen des Verpresskörpers", "A"},
-      {"Reibungsbeiwert tan \xDA' des dränierten Bodens", "\xDA'     \xDAu"},
-      {"Kohäsion c' des dränierten Bodens", "c      cu"},
-      {"Boden- bzw. Felsnägel, Ankerzugpfähle", "N      Z"},
+      {"Reibungsbeiwert tan \xDA' des dränierten Bodens", "\xDA'|\xDAu"},
+      {"Kohäsion c' des dränierten Bodens", "c|cu"},
+      {"Boden- bzw. Felsnägel, Ankerzugpfähle", "N|Z"},
       {"Verpresskörper von Verpressankern", "A"},
       {"Flexible Bewehrungselemente", "B"},
   };
@@ -170,6 +187,8 @@ TEST_F(Beiwerte2005Sheets, RowsCarryTheCodesTextsAndIndices) {
       EXPECT_EQ(drawn[i].label, sheet.rows[i].first) << i;
       EXPECT_EQ(drawn[i].index, sheet.rows[i].second) << drawn[i].label;
       EXPECT_LT(drawn[i].label_right, drawn[i].symbol_x - 4) << drawn[i].label;
+      // Each index stands at its own symbol ("gamma Gr", not "gamma   Gr").
+      EXPECT_LE(drawn[i].index_gap, 2) << drawn[i].label;
     }
   }
 }

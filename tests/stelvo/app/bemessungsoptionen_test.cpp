@@ -2,11 +2,15 @@
 // the load-type conversion of a concrete-code change.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/runtime/paths.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/aeussere_seite.h"
 #include "stelvo/app/bemessungsoptionen.h"
@@ -473,6 +477,53 @@ TEST_F(Bemessung, BaseFrictionGroupAndItsBounds) {
   }
 }
 
+// "Sohlreibungswinkel vorgeben" on a project that never gave the angle
+// proposes what the sliding check computes for the base chosen before: the
+// default layer has phi = 30, so 2/3 x 30 = 20.0 for the smooth base and
+// min(30, 35) = 30.0 for the rough one.
+TEST_F(Bemessung, GivenBaseFrictionStartsAtTheComputedAngle) {
+  ASSERT_EQ(p.Anzahl_Bodenschichten, 1);
+  ASSERT_EQ(p.Bodenschichten[0].Phi, 30.0);
+  const struct {
+    int before;
+    double proposed;
+  } cases[] = {{0, 20.0}, {1, 30.0}};
+  for (const auto& c : cases) {
+    p.Grundbaunorm = 2, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = 0x84;
+    p.Sohlflaeche = c.before, p.Sohlreibungswinkel = 0.0;
+    zktest::load_script("button 10004\nclick 92 280\nscreenshot " +
+                        shot(c.before ? "sohlreibung_vorschlag_rau.png" : "sohlreibung_vorschlag_glatt.png") +
+                        "\nbutton 8\n");
+    Edit_Bemessungsoptionen(&p);
+    EXPECT_EQ(p.Sohlflaeche, 2) << c.before;
+    EXPECT_NEAR(p.Sohlreibungswinkel, c.proposed, 1e-9) << c.before;
+  }
+}
+
+// The layer under the base: of the layers below the excavation d17 (360 cm
+// by default), the first whose bottom reaches the underside at H = d1 + d2 +
+// d3 (410 cm by default), else the last.
+TEST_F(Bemessung, ProposedBaseFrictionTakesTheLayerUnderTheBase) {
+  p.Anzahl_Bodenschichten = Resize_Bodenschichten(3, &p.Bodenschichten);
+  const double phi[3] = {20.0, 27.0, 40.0};
+  for (int i = 0; i < 3; ++i) Init_Bodenschicht(&p.Bodenschichten[i]), p.Bodenschichten[i].Phi = phi[i];
+  const struct {
+    double bottom[3];
+    double smooth, rough;
+  } cases[] = {
+      {{380.0, 410.0, 9999.0}, 18.0, 27.0},  // the second ends at the underside: 2/3 x 27
+      {{380.0, 400.0, 9999.0}, 80.0 / 3.0, 35.0},  // the third reaches it: phi 40, rough at most 35
+      {{380.0, 390.0, 400.0}, 80.0 / 3.0, 35.0},  // none reaches it: the last
+      {{100.0, 200.0, 300.0}, 0.0, 0.0},  // all above the excavation at 360: no soil under the base
+      {{500.0, 600.0, 9999.0}, 40.0 / 3.0, 20.0},  // the first reaches below the base
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 3; ++i) p.Bodenschichten[i].Unterkante = c.bottom[i];
+    EXPECT_NEAR(Vorgeschlagener_Sohlreibungswinkel(&p, 0), c.smooth, 1e-9) << c.bottom[0] << " " << c.bottom[1];
+    EXPECT_NEAR(Vorgeschlagener_Sohlreibungswinkel(&p, 1), c.rough, 1e-9) << c.bottom[0] << " " << c.bottom[1];
+  }
+}
+
 TEST_F(Bemessung, SimplifiedCheckBringsEccentricity) {
   p.Grundbaunorm = 0, p.Nachweisfuehrung = 2, p.Nachweis_Schalter = 0;
   zktest::load_script("button 10004\nclick 68 306\nbutton 8\n");
@@ -541,6 +592,49 @@ TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
   EXPECT_EQ(Eingabe_Geaendert, 0);  // the sheet's cancel stores nothing
   Activate_NAD("Deutschland");
   Reset_Factor_Tables();
+}
+
+// An annex name too long for its column ends in "..." before the column of
+// the earth pressure (the page passes the layout check), and a project of
+// the DIN-Fachbericht 102 shows its code chosen in "Bemessungsnorm".
+TEST_F(Bemessung, CodesPageShowsLongAnnexNamesAndDinFb102) {
+  char pattern[] = "/tmp/bemop_nad_XXXXXX";
+  const std::string dram = ::mkdtemp(pattern);
+  ASSERT_EQ(::mkdir((dram + "/NADS").c_str(), 0700), 0);
+  const std::string name = "Ein sehr langer Name eines Anwendungsdokuments mit Nachtrag";
+  std::FILE* f = std::fopen((dram + "/NADS/1.NAD").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fprintf(f, "NAD/Version 1\n\n 1 \xAE%s\xAF 0\n", name.c_str());
+  std::fclose(f);
+  zktest::use_annex_fixture();
+  ::setenv("DRAM", dram.c_str(), 1);
+  Activate_NAD(name.c_str());
+  ASSERT_STREQ(Get_Active_NAD_Name(), name.c_str());
+  p.Stahlbetonnorm = 3, p.Grundbaunorm = 2;
+  zktest::load_script("button 10001\nscreenshot " + shot("anhang_lang.png") + "\nbutton 9\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_STREQ(Get_Active_NAD_Name(), name.c_str());
+  // DIN-Fb 102 (code 2) stays chosen through OK; the radio beside DIN
+  // 1045-1 at screen (248, 140) is the one that shows it.
+  p.Stahlbetonnorm = 2, p.Grundbaunorm = 1;
+  const std::string fb = shot("din_fb_102.png");
+  zktest::load_script("button 10001\nscreenshot " + fb + "\nbutton 8\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Stahlbetonnorm, 2);
+  // The dot of a chosen radio fills its centre: there for DIN-Fb 102, not
+  // for DIN 1045-1 at (68, 140).
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  ASSERT_TRUE(zw::read_png(fb, w, h, rgb));
+  auto dark = [&](int x, int y) {
+    const unsigned c = rgb[static_cast<size_t>(y) * w + x];
+    return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 300;
+  };
+  EXPECT_TRUE(dark(248, 140));
+  EXPECT_FALSE(dark(68, 140));
+  rt::remove_tree(dram);
+  zktest::use_annex_fixture();
+  Activate_NAD("Deutschland");
 }
 
 }  // namespace

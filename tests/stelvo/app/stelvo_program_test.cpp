@@ -33,6 +33,7 @@
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
+#include "stelvo/wall/erddruck_geometrie.h"
 #include "stelvo/design/stbem_block.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -122,6 +123,13 @@ class StelvoProgram : public ::testing::Test {
     ::waitpid(pid, &status, 0);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.out = zktest::read_file(out), r.err = zktest::read_file(err), r.trace = zktest::read_file(trace);
+    // A sheet the program showed with a control covering another control or
+    // a text fails the test, as in the dialog tests of the libraries.
+    for (size_t a = 0, b; a < r.trace.size(); a = b + 1) {
+      b = r.trace.find('\n', a);
+      if (b == std::string::npos) b = r.trace.size();
+      if (r.trace.compare(a, 8, "overlap ") == 0) ADD_FAILURE() << "sheet layout: " << r.trace.substr(a, b - a);
+    }
     return r;
   }
   Outcome run(const std::string& script) { return run({base_}, script); }
@@ -332,12 +340,13 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
 
 // The main screen derives the earth-pressure geometry on every pass: after
 // the stem height d3 went from 300 to 260 cm the saved foot depth is the new
-// wall height d1 + d2 + d3 = 50 + 10 + 260 cm = 3.2 m (the file had 410).
+// wall height d1 + d2 + d3 = 50 + 10 + 260 cm = 3.2 m (the file had the
+// 3.6 m of d3 = 300 cm).
 TEST_F(StelvoProgram, TheSavedFootDepthFollowsTheWallHeight) {
   copy_example();
   {
     const Read_Back before(inp());
-    ASSERT_EQ(before->Erddruck_Einstellungen.z_fuss, 410.0);
+    ASSERT_EQ(before->Erddruck_Einstellungen.z_fuss, 3.6);
     ASSERT_EQ(before->Geometrie.d1 + before->Geometrie.d2 + before->Geometrie.d6, 60.0);
   }
   Outcome r = run(std::string("click 120 328\nedit 260\n") + kEndeSave);
@@ -345,6 +354,126 @@ TEST_F(StelvoProgram, TheSavedFootDepthFollowsTheWallHeight) {
   const Read_Back after(inp());
   EXPECT_EQ(after->Geometrie.d3, 260.0);
   EXPECT_DOUBLE_EQ(after->Erddruck_Einstellungen.z_fuss, 3.2);
+}
+
+// Whether the status strip stands over the bottom rows of the screenshot:
+// its dark top line at the screen's row 635 - 18 runs across the picture.
+bool status_strip_shown(const std::string& png) {
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  if (!zw::read_png(png, w, h, rgb) || w != 860 || h != 635) return false;
+  const unsigned line = rgb[static_cast<size_t>(635 - 18) * w + 430];
+  for (int x = 10; x < w - 10; ++x)
+    if (rgb[static_cast<size_t>(635 - 18) * w + x] != line) return false;
+  return line != rgb[static_cast<size_t>(635 - 19) * w + 430];
+}
+
+// Every refusal and every change of a typed dimension says in the status
+// line what happened and why: below the bound (the value kept), a text that
+// is no number (the value kept), a clamp by the field's rule (d1 at least
+// 10) and a d17 beyond the wall height (cut to d1 + d2 + d3 = 50 + 10 + 300
+// = 360 cm).
+TEST_F(StelvoProgram, TheMainScreenSaysWhyATypedValueWasRefusedOrChanged) {
+  copy_example();
+  const std::string png = shot("hauptbild_abgelehnt.png");
+  std::remove(png.c_str());
+  std::string script = "click 120 328\nedit -300\n"
+                       "status \"d3 (Wandhöhe) darf den Wert 10.0 nicht unterschreiten, der Wert 300.0 bleibt\"\n"
+                       "screenshot " + png + "\n";
+  for (const char* text : {"abc", "nan", "inf", ""})
+    script += std::string("click 120 328\nedit \"") + text + "\"\nstatus \"d3 (Wandhöhe): \\\"" + text +
+              "\\\" ist keine Zahl, der Wert 300.0 bleibt\"\n";
+  // d17 first above the lowered height, so that only d1 is changed.
+  script += "click 233 390\nedit 100\nclick 120 470\nedit 5\nstatus \"d1 (Spornhöhe vorn): 5.0 wurde auf 10.0 "
+            "gesetzt\"\n";
+  script += "click 120 470\nedit 50\n";
+  script += "click 233 390\nedit 9999\nstatus \"d17 (Aushubtiefe) darf die Wandhöhe d1 + d2 + d3 = 360.0 nicht "
+            "überschreiten: 9999.0 wurde auf 360.0 gesetzt\"\n";
+  script += kEndeSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 1) << r.err << r.trace;
+  EXPECT_TRUE(status_strip_shown(png));
+  const Read_Back after(inp());
+  EXPECT_EQ(after->Geometrie.d3, 300.0);
+  EXPECT_EQ(after->Geometrie.d1, 50.0);
+  EXPECT_EQ(after->Geometrie.d17, 360.0);
+}
+
+// A clamp in a dialog says what it did: the friction angle of a soil layer
+// is at most 55 degrees.
+TEST_F(StelvoProgram, ASoilLayersFrictionAngleIsCutWithAHint) {
+  copy_example();
+  Outcome r = run("button 2\nsheet \"Beschreibung der Bodenparameter\"\nclick 341 264\nedit 90\n"
+                  "status \"Der Reibungswinkel: 90.00 wurde auf 55.00 gesetzt\"\nscreenshot " +
+                  shot("reibungswinkel.png") + "\nbutton 2\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
+// A file whose stem height the reader raised to its least 10 cm: the wall is
+// 50 + 10 + 10 = 70 cm high, and the excavation depth of 360 cm is cut to it
+// at once, before anything is saved.
+TEST_F(StelvoProgram, AReadHeightCutsTheExcavationDepthAtOnce) {
+  std::string text = example_;
+  const size_t at = text.find("50.000000 10.000000 300.000000 ");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 31, "50.000000 10.000000 5.000000 ");
+  write_text(inp(), text);
+  const std::string png = shot("hauptbild_aushub_gekuerzt.png");
+  Outcome r = run("answer ok \"Zeile 6: d3 (Wandhöhe) = 5 -> 10\"\n"
+                  "status \"d17 (Aushubtiefe) wurde von 360.0 auf die Wandhöhe d1 + d2 + d3 = 70.0 gekürzt\"\n"
+                  "screenshot " + png + "\n" + kEndeNoSave);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+}
+
+// Dimensions within their ranges that together draw no wall (a 70 cm wall
+// on a 40 m base): a calculation stops with the fields named, and a save
+// asks first; answered no, the picture stays, and leaving without saving
+// keeps the file.
+TEST_F(StelvoProgram, ImpossibleProportionsStopTheCalculationAndAskBeforeSaving) {
+  copy_example();
+  std::string script = "click 120 328\nedit 10\nclick 240 554\nedit 2000\nclick 414 557\nedit 2000\n";
+  for (const char* button : {"7", "10", "11", "15"})
+    script += std::string("button ") + button +
+              "\nanswer ok \"d7 = 2000.0 cm (vorderer Sporn) ist länger als die dreifache Wandhöhe d1 + d2 + d3 = "
+              "70.0 cm\"\n";
+  script += "button 10\nscreenshot " + shot("wandform.png") +
+            "\nanswer ok \"d11 = 2000.0 cm (hinterer Sporn) ist länger als die dreifache Wandhöhe\"\n";
+  script += "button 99\nsheet \"BEARBEITUNG BEENDEN\"\nbutton 1\nanswer no \"Trotzdem speichern?\"\n";
+  script += kEndeNoSave;
+  Outcome r = run(script);
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_EQ(zktest::read_file(inp()), example_);
+  EXPECT_EQ(_access((base_ + "_00.OLI").c_str(), 0), -1);  // no list was written
+}
+
+// The help of the main bar reaches the index of every topic.
+TEST_F(StelvoProgram, TheHelpReachesItsIndex) {
+  copy_example();
+  const std::string png = shot("hilfe_inhalt.png");
+  Outcome r = run("button 12\nscreenshot " + shot("hilfe.png") + "\nbutton 30001\nscreenshot " + png + "\n" +
+                  std::string(kEndeNoSave));
+  EXPECT_EQ(r.code, 0) << r.err << r.trace;
+  EXPECT_NE(r.trace.find("help Allgemeines\n"), std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("help (index)\n"), std::string::npos) << r.trace;
+  EXPECT_GT(zktest::dark_pixels(png), 0u);
+}
+
+// Opening a project and saving it unchanged writes the bytes that were read:
+// the example wall, and a new project, which start-up makes from the template.
+TEST_F(StelvoProgram, AnUnchangedProjectIsSavedAsItWasRead) {
+  const std::string vorlage = zktest::read_file(kSource + "/data/program/TRVO_001.INP");
+  ASSERT_FALSE(vorlage.empty());
+  const struct {
+    const char* what;
+    const std::string* read;
+  } cases[] = {{"the example", &example_}, {"a new project", &vorlage}};
+  for (const auto& c : cases) {
+    std::remove(inp().c_str());
+    if (c.read == &example_) copy_example();
+    Outcome r = run(kEndeSave);
+    ASSERT_EQ(r.code, 1) << c.what << r.err << r.trace;
+    EXPECT_TRUE(zktest::read_file(inp()) == *c.read) << c.what;
+  }
 }
 
 TEST_F(StelvoProgram, LeavingWithoutSavingCancelsAndChangesNothing) {
@@ -750,7 +879,12 @@ TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
   EXPECT_EQ(zktest::read_file(inp()), example_);
 }
 
-// The template is what the project writer makes of a new project. A new
+// The template is what the program saves of a new project left unchanged:
+// the project writer after the main screen derived the earth-pressure
+// geometry, whose foot depth is the wall height in m (50 + 10 + 350 cm =
+// 4.1 m in line 7), read back and written again, so that a new project
+// opened and saved stays as it is.
+// A new
 // project selects the external checks its way of checking ("für
 // Vorbemessung oder einfache Fälle", base pressure from the table method)
 // forces: overturning (bit 3), eccentricity and its copy (bits 5 and 4) and
@@ -770,6 +904,18 @@ TEST(StelvoTemplate, TemplateIsTheWritersNewProject) {
   for (int r = 0; r < 12; ++r)
     for (int c = 0; c < 3; ++c) p.Widerstandsbeiwerte_2005[r][c] = Standardwerte_Widerstaende_2005[r][c];
   Clear_Detailnachweispunkte();
+  Update_Erddruck_Geometrie(&p, &p.Erddruck_Einstellungen, &p.Bodenschichten[0], p.Anzahl_Bermen, p.Bermen, 1);
+  EXPECT_DOUBLE_EQ(p.Erddruck_Einstellungen.z_fuss, 4.1);
+  const std::string first = zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Projekt_INP(f, &p), 0); });
+  Free_Projekt(&p);
+  // Read back as start-up reads a new project (the layer name padded to 10
+  // characters, the hidden factors set), the writer's text no longer moves.
+  p = WSM_Projekt{};
+  FILE* in = fmemopen(const_cast<char*>(first.data()), first.size(), "r");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(Read_Projekt_INP(in, &p), 0);
+  std::fclose(in);
+  Update_Erddruck_Geometrie(&p, &p.Erddruck_Einstellungen, &p.Bodenschichten[0], p.Anzahl_Bermen, p.Bermen, 1);
   const std::string text = zktest::capture([&](FILE* f) { EXPECT_EQ(Write_Projekt_INP(f, &p), 0); });
   const std::string path = kSource + "/data/program/TRVO_001.INP";
   if (std::getenv("ZK_WRITE_TEMPLATE")) write_text(path, text);

@@ -175,7 +175,7 @@ TEST_F(Gleiten, ZeroEffectiveWidth) {
     EXPECT_EQ(0.0, erg[1]);
     EXPECT_NEAR(72.0 / 1.1 / 20.0, erg[0], 1e-9);  // e = 0.1: b' = 1.8, R = 72
     EXPECT_EQ(1, Get_Massgebende_Kombination());
-    EXPECT_NE(std::string::npos, out.find("\316bDie Erstzbreite im Lastkollektiv 2 wird Null!"));
+    EXPECT_NE(std::string::npos, out.find("\316bDie Ersatzbreite im Lastkollektiv 2 wird Null!"));
     EXPECT_NE(std::string::npos, out.find("Nachweis kann nicht geführt werden."));
     EXPECT_NE(std::string::npos, out.find("\316b!!"));
     EXPECT_EQ(std::string::npos, out.find("ausreichend"));

@@ -106,7 +106,7 @@ TEST_F(Kippen, RectangleReportsTheEarlierOfEqualEdges) {
     const double mu = f.M_y == 0.0 ? 0.6 : 0.5;
     EXPECT_NEAR(1.0 / mu, r, 1e-12) << f.kante;
     EXPECT_NE(std::string::npos, out.find(f.kante)) << f.kante;
-    EXPECT_NE(std::string::npos, out.find("Massgebende Kante"));
+    EXPECT_NE(std::string::npos, out.find("Maßgebende Kante"));
   }
 }
 

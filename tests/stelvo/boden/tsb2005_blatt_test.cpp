@@ -75,7 +75,7 @@ TEST_F(Tsb2005Blatt, FixedItemsOfBothPages) {
     const char* column;
   } cases[] = {
       {kActions,
-       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 57,
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 57,
         "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145},
        "Einwirkung"},
       {kResistances, {"Teilsicherheitsbeiwerte für Widerstände", 127, "(entspr. DIN 1054 (1.05) Tab.3)", 180},

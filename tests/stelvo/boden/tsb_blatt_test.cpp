@@ -75,9 +75,9 @@ TEST_F(TsbBlatt, FixedItemsAndFieldsOfBothEditions) {
     Kopf_Erwartung head;
   } cases[] = {
       {Sheet_Teilsicherheitsbeiwerte_Einwirkung,
-       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87, "(entspr. DIN 1054:2010 Tab.A 2.1)", 200}},
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 87, "(entspr. DIN 1054:2010 Tab.A 2.1)", 200}},
       {Sheet_Teilsicherheitsbeiwerte_Einwirkung_2021,
-       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchnungen", 87, "(entspr. DIN 1054:2021 Tab.A 2.1)", 200}},
+       {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 87, "(entspr. DIN 1054:2021 Tab.A 2.1)", 200}},
       {Sheet_Teilsicherheitsbeiwerte_Widerstand,
        {"Teilsicherheitsbeiwerte für Widerstände", 157, "(entspr. DIN 1054:2010 Tab.A 2.2 und A.2.3)", 173}},
       {Sheet_Teilsicherheitsbeiwerte_Widerstand_2021,

@@ -137,14 +137,14 @@ void exhaust_in_console_mode() {
 
 TEST(AllocDeathTest, ExhaustedHeapEndsWithCodeTwoAfterTheMessage) {
   EXPECT_EXIT(exhaust_in_console_mode(), ::testing::ExitedWithCode(2),
-              "Speicher nicht aussreichend!");
+              "Speicher nicht ausreichend!");
   EXPECT_EXIT(
       {
         dup2(fileno(stderr), fileno(stdout));
         Set_Message_Mode(MESSAGE_MODE_CONSOLE);
         Check_Alloc_Or_Exit(nullptr);
       },
-      ::testing::ExitedWithCode(2), "Speicher nicht aussreichend!");
+      ::testing::ExitedWithCode(2), "Speicher nicht ausreichend!");
   Check_Alloc_Or_Exit(&errno);  // returns for a pointer
   Check_Alloc_Or_Exit(1);       // and for a success flag
   // Even the message buffer cannot be had: the text still comes, on stderr.
@@ -153,7 +153,7 @@ TEST(AllocDeathTest, ExhaustedHeapEndsWithCodeTwoAfterTheMessage) {
         Set_Alloc_Margin(INT_MAX - 100);
         Alloc_Block(nullptr, 1000, 0);
       },
-      ::testing::ExitedWithCode(2), "Speicher nicht aussreichend!");
+      ::testing::ExitedWithCode(2), "Speicher nicht ausreichend!");
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ struct WordCase {
 
 TEST(NumberWords, TableOfCases) {
   const WordCase cases[] = {
-      {"16", Number_Word_1999(16, 1), "sechszehn"},
+      {"16", Number_Word_1999(16, 1), "sechzehn"},
       {"17", Number_Word_1999(17, 1), "siebzehn"},
-      {"30", Number_Word_1999(30, 1), "dreissig"},
+      {"30", Number_Word_1999(30, 1), "dreißig"},
       {"1 alone", Number_Word_1999(1, 1), "eins"},
       {"1 joined", Number_Word_1999(1, 0), "ein"},
       {"0", Number_Word_1999(0, 1), "-Fehler-"},
@@ -48,10 +48,10 @@ TEST(NumberWords, TableOfCases) {
       {"billions 0", Number_Word_Billions(0), ""},
       {"cap 21", Number_Word_Capitalised(21), "Einundzwanzig"},
       {"cap 0", Number_Word_Capitalised(0), "Null"},
-      {"cap 16", Number_Word_Capitalised(16), "Sechszehn"},
+      {"cap 16", Number_Word_Capitalised(16), "Sechzehn"},
       {"small 20", Small_Number_Word(20, 1), "-Fehler-"},
       {"tens 100", Tens_Word(100), "-Fehler-"},
-      {"tens 35", Tens_Word(35), "dreissig"},
+      {"tens 35", Tens_Word(35), "dreißig"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }

@@ -253,7 +253,7 @@ TEST_F(SaveFilesTest, RecoveryLoadsTheSaveWhenTheUserSaysYes) {
   EXPECT_EQ(zw::message_text(),
             "Es existiert noch eine temporäre Sicherung, die während\n"
             "der letzten Bearbeitung der Position angelegt wurde.\n"
-            "Dies läßt auf einen irregulären Abbruch schließen.\n\n"
+            "Dies lässt auf einen irregulären Abbruch schließen.\n\n"
             "Soll die temporäre Sicherung anstelle der\n"
             "älteren regulären Sicherung geladen werden?");
   EXPECT_FALSE(exists(bak()) || exists(cmp()));

@@ -101,12 +101,12 @@ TEST_F(Eingabe, Wandbeschaffenheit) {
   } faelle[] = {
       {1, 0, 0, "verzahnt => \275 = 2/3 \332, sofern \275\316\\Bodenschicht\316r = auto"},
       {1, 1, 0, "verzahnt => \275 \316\\ebene Gleitfl.\316r = 2/3 \332 und \275 \316\\gekrümmte Gleitfl.\316r = \332,"},
-      {2, 0, 1, "rauh => \275 = 2/3 \332, sofern"},
+      {2, 0, 1, "rau => \275 = 2/3 \332, sofern"},
       // Every passive method works on curved planes: the long text.
-      {2, 1, 2, "rauh => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
-      {2, 1, 0, "rauh => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
-      {3, 0, 0, "weniger rauh => \275 \316 = 1/3 \332, sofern"},
-      {3, 1, 0, "weniger rauh => \275\316\\ebene Gleitfl.\316r = 1/3\332 und \275\316\\gekr. Gleitfl.\316r = 1/2\332"},
+      {2, 1, 2, "rau => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
+      {2, 1, 0, "rau => \275\316\\ebene Gleitfl.\316r = 2/3\332 und \275\316\\gekr. Gleitfl.\316r=min(27.5, \332-2.5)"},
+      {3, 0, 0, "weniger rau => \275 \316 = 1/3 \332, sofern"},
+      {3, 1, 0, "weniger rau => \275\316\\ebene Gleitfl.\316r = 1/3\332 und \275\316\\gekr. Gleitfl.\316r = 1/2\332"},
       {4, 0, 0, "glatt => \275 = 0, sofern \275\316\\Bodenschicht\316r = auto"},
       {4, 1, 0, "glatt => \275 \316\\ebene Gleitfl.\316r = 0 und \275 \316\\gekrümmte Gleitfl.\316r = 0"},
       {5, 0, 0, "Wandbeschaffenheit: fehlerhafter Parameter"},

@@ -541,7 +541,7 @@ TEST_F(Plot, LabelBoxAndCircleSizes) {
 
 TEST_F(Plot, FillLegendLayout) {
   std::string out = capture([](FILE* s) { Oli_Graf_Fill_Legend(s); });
-  EXPECT_NE(out.find("Schichtdarstelllung"), std::string::npos);
+  EXPECT_NE(out.find("Schichtdarstellung"), std::string::npos);
   EXPECT_NE(out.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
             std::string::npos);
   EXPECT_NE(out.find(" 20  6\n 24  0.000000 2.000000 2.500000 4.000000\n"), std::string::npos);

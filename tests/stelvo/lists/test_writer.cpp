@@ -273,7 +273,7 @@ TEST_F(Writer, TooFewAllocatedColumnsRefusesTheTableAndTheListGoesOn) {
   std::string said = testing::internal::GetCapturedStdout();
   Set_Console_Redirect(nullptr);
   Set_Message_Mode(MESSAGE_MODE_STATUS);
-  EXPECT_NE(said.find("zu wenig Spalten allociert"), std::string::npos);
+  EXPECT_NE(said.find("zu wenig Spalten alloziert"), std::string::npos);
   EXPECT_EQ(out.find("#SHOWTABLE"), std::string::npos);
   EXPECT_NE(out.find(" weiter\n"), std::string::npos);
 }

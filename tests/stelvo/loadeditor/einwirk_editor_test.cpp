@@ -411,7 +411,7 @@ TEST_F(EinwirkEditor, BarButtonsOpenTheirSheets) {
       {EINW_SCHEMES, "Import / Export"},
       {EINW_RENUMBER, "Objekte neu durchnumerieren"},
       {EINW_OVERVIEW, "Übersicht über alle definierten Lastfälle"},
-      {EINW_CHECK, "Überpüfung des aktuellen Zustandes"},
+      {EINW_CHECK, "Überprüfung des aktuellen Zustandes"},
       {EINW_GROUP_NAMES, "Bezeichnungen der alternativen Gruppen"},
       {EINW_DISPLAY, "Darstellungsoptionen"},
   };

@@ -321,9 +321,9 @@ TEST_F(LoadChecks, StatusSheetOfAnEmptyStructure) {
   const std::vector<Text> texts = Texts(area_);
   const std::vector<Text> want = {
       {"fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)", 0x11000, BLACK_CI, 70, 20},
-      {"normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)", 4096, BLACK_CI, 80, 35},
+      {"normal gesetzte Meldungen (weisen auf außergewöhnliche Zustände hin)", 4096, BLACK_CI, 80, 35},
       {"Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)", 4096, status_, 90, 50},
-      {"blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)", 4098, hint_, 100, 63},
+      {"blass gesetzte Hinweise (geben Tipps, wie Missstände behoben werden können)", 4098, hint_, 100, 63},
       Status("Numerierung der Lastobjekte", 105),
       Status("Einwirkungen", 125),
       Status("Lastfälle", 145),
@@ -343,7 +343,7 @@ TEST_F(LoadChecks, StatusSheetByScript) {
   Action(2, 3, 2, 8, "Wind");
   Case(1, 1, 2, 1, g, nullptr, "Ausbau");
   Case(2, 2, 2, 11, g, nullptr, "Sonderlast");
-  Show_And_Shoot(Show_Check_Status, "Überpüfung des aktuellen Zustandes", "check_status.png");
+  Show_And_Shoot(Show_Check_Status, "Überprüfung des aktuellen Zustandes", "check_status.png");
 }
 
 TEST_F(LoadChecks, LoadCaseOverview) {

@@ -107,7 +107,7 @@ TEST_F(SchemePage, SteelRunwayCountRebuildsOtherCountsDoNot) {
   Build(Page_Schema_Stahlbau);
   EXPECT_EQ(Count(VIEW_ELEM_FLOAT), 9);
   EXPECT_EQ(Count(VIEW_ELEM_CHECKBOX), 3);
-  EXPECT_TRUE(Shows("Anzahl unabhängiger Krahnbahnen"));
+  EXPECT_TRUE(Shows("Anzahl unabhängiger Kranbahnen"));
   EXPECT_FALSE(Shows("Imperfektionen"));
 
   EXPECT_FALSE(Type(Page_Schema_Stahlbau, &e->eigengewicht, "3"));

@@ -42,8 +42,8 @@ TEST(Grades88, SteelRowsAndFreeDefinitionFallBack) {
   EXPECT_EQ(Free_Steel_88_Warning(&s), 1);
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out,
-            "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit B25."
-            "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nIntialiesierung mit BSt 500 S.");
+            "Freie Betondef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit B25."
+            "Freie Stahldef. für DIN 1045 (7.88) nicht möglich!\nInitialisierung mit BSt 500 S.");
   EXPECT_STREQ(c.name, "B25");
   EXPECT_EQ(c.beta_R, 17500);
   EXPECT_EQ(c.E_b, 30000000);

@@ -119,7 +119,7 @@ TEST_F(StateChecks, ModuleWithoutChecksGivesTheFourStatusLines) {
 
 TEST_F(EditorTest, StateDialogOfAModuleWithoutChecks) {
   const std::string shot = zktest::screenshot_path("nachweise", "editor_state_dialog.png");
-  zktest::load_script("sheet \"Überpüfung des aktuellen Zustandes\"\nscreenshot \"" + shot + "\"\nclose\n");
+  zktest::load_script("sheet \"Überprüfung des aktuellen Zustandes\"\nscreenshot \"" + shot + "\"\nclose\n");
   Show_Nachweis_State_Dialog();
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_GT(zktest::dark_pixels(shot), 500u);

@@ -45,6 +45,8 @@ class Selection : public ::testing::Test {
     rt::remove_tree(dram_);
     ::unsetenv("EXEC");
     ::unsetenv("VIMERAND_SAVE_AS");
+    ::unsetenv("ZK_WINDOW_SCRIPT_VIMERAND");
+    ::unsetenv("ZK_WINDOW_TRACE");
     zktest::use_annex_fixture();
     Activate_NAD("Deutschland");
   }
@@ -80,9 +82,25 @@ TEST_F(Selection, TheEditButtonRunsTheEditorWhoseNewSetThenShows) {
   // and in its snow and wind entry.
   const std::string name = "Kopie des deutschen Anhangs mit den Werten der Ausgabe vom Dezember";
   ::setenv("VIMERAND_SAVE_AS", name.c_str(), 1);
+  // The editor shows the annex, where its file lies and the saved copy in a
+  // window, which its own script looks at and closes.
+  const std::string png = zktest::screenshot_path("nad", "editor.png");
+  const std::string editor_script = dram_ + "/editor.script", editor_trace = dram_ + "/editor.trace";
+  std::FILE* f = std::fopen(editor_script.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fprintf(f, "screenshot %s\nanswer ok \"Die Datei liegt in\"\n", png.c_str());
+  std::fclose(f);
+  ::setenv("ZK_WINDOW_SCRIPT_VIMERAND", editor_script.c_str(), 1);
+  ::setenv("ZK_WINDOW_TRACE", editor_trace.c_str(), 1);
   // The edit button of the bar, then the new fifth row, then OK.
   zktest::load_script("click 547 215\n" + Row(4) + "button 2\n");
   EXPECT_EQ(Select_NAD(), 1);
+  ::unsetenv("ZK_WINDOW_TRACE");
+  EXPECT_TRUE(rt::file_exists(png.c_str()));
+  const std::string shown = zktest::read_file(editor_trace);
+  EXPECT_NE(shown.find("answer ok"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Gespeichert als Benutzersatz 3"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(dram_ + "/NADS/3.NAD"), std::string::npos) << shown;
   EXPECT_EQ(Get_Active_NAD_Name(), name);
   EXPECT_EQ(Get_NAD_Header_Flag(), 1);  // a copy of the German annex
   EXPECT_DOUBLE_EQ(Get_NAD_EC2()->alpha_cc, 0.85);

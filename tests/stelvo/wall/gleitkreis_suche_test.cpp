@@ -197,7 +197,7 @@ TEST_F(Gleitkreis_Suche_Test, NoSensibleCircle) {
   EXPECT_EQ(Suche(liste), 0);
   const std::string text = Lies(liste);
   std::fclose(liste);
-  EXPECT_NE(text.find("Die vorgegebene Variationsvorschrift führt zu keinem sinnnvollen Gleitkreis."),
+  EXPECT_NE(text.find("Die vorgegebene Variationsvorschrift führt zu keinem sinnvollen Gleitkreis."),
             std::string::npos);
   EXPECT_NE(text.find("\210 Nachweis kann nicht geführt werden."), std::string::npos);
   EXPECT_EQ(text.find("Maßgebende Gleitkreise"), std::string::npos);
@@ -237,7 +237,7 @@ TEST_F(Gleitkreis_Suche_Test, GivenCircles) {
   EXPECT_EQ(Calc_Vorgegebene_Gleitkreise(liste, 1, 2, &lauf, 1, y + 1, z + 1, r + 1), 0);
   const std::string text = Lies(liste);
   std::fclose(liste);
-  EXPECT_NE(text.find("Keiner der vorgegebenen Gleitkreise ist sinnnvoll."), std::string::npos);
+  EXPECT_NE(text.find("Keiner der vorgegebenen Gleitkreise ist sinnvoll."), std::string::npos);
   EXPECT_NE(text.find("\210 Nachweis kann nicht geführt werden."), std::string::npos);
   ASSERT_EQ(Oli_Notes_Count(1), 1);
   EXPECT_STREQ(Oli_Notes_Line(1, 0),
