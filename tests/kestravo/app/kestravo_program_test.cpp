@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 TEST_F(KestravoProgram, AnArgumentThatCannotBeUsedEndsWithCode1) {
   EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO 2>/dev/null").c_str())), 1);
   const std::string out = dir.path() + "/err.txt";
-  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(261, 'x') + " 2>" + out).c_str())), 1);
-  EXPECT_NE(contentOf(out).find("longer than 260"), std::string::npos) << contentOf(out);
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(241, 'x') + " 2>" + out).c_str())), 1);
+  EXPECT_NE(contentOf(out).find("longer than 240"), std::string::npos) << contentOf(out);
 }
 
 TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
@@ -54,6 +54,30 @@ TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
     EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
     EXPECT_NE(r.trace.find("answer ok"), std::string::npos) << c.what;
   }
+}
+
+// A result file of another version, a damaged catalogue: each is named in
+// a warning (the version with its own number) before the screens show the
+// sets that could be read; SIGTERM ends the program with code 3.
+TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
+  const std::string pictures = contentOf(base() + "L2.QTV");
+  const std::string catalogue = contentOf(base() + "A1.QTV");
+  const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << "KESTRAVO 199" + pictures.substr(12);
+  Outcome r = run("answer ok \"Unzulaessige Version der Eingabedateien (\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("WAND1L2.QTV 1.99)."), std::string::npos) << r.trace;
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << pictures;
+
+  std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue.substr(0, 100);
+  r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("WAND1A1.QTV)."), std::string::npos) << r.trace;
+  std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue;
+
+  r = run("signal TERM\n");
+  EXPECT_EQ(r.code, 3) << r.output << r.trace;
+  EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
 }
 
 // A category file that gives no count: the read message, no categories, so
