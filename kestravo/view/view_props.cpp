@@ -286,12 +286,17 @@ void ViewProps::zoomRubberRectangle() {
 
 void ViewProps::fitToPicture() {
   if (!currentScene()) return;
-  Vector3D min, max;
-  pictureExtents(&min, &max);
-  const ViewWindow extents{min.x, min.y, max.x, max.y};
-  if (extents == window()) return;
-  setWindow(extents);
-  redraw = 1;
+  // The labels' margins are measured in view units of the window shown, so
+  // the new window changes them a little: a few rounds let the window
+  // settle, and the next fit of the same picture finds it in place.
+  for (int round = 0; round < 4; ++round) {
+    Vector3D min, max;
+    pictureExtents(&min, &max);
+    const ViewWindow extents{min.x, min.y, max.x, max.y};
+    if (extents == window()) return;
+    setWindow(extents);
+    redraw = 1;
+  }
 }
 
 void ViewProps::fitOnce() {

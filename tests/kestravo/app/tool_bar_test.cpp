@@ -15,6 +15,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
+#include "platform/window/sheet.h"
 #include "kestravo/feview/part.h"
 #include "kestravo/core/clock.h"
 #include "kestravo/core/datapath.h"
@@ -283,19 +284,29 @@ namespace {
 // or the picture), by the world length of the drag.
 TEST_F(ToolBarView, ASliderDragPreviewsAndMovesTheWindowAtTheEnd) {
   buildToolBar();
+  const view::ViewWindow drawn = view.window();
   updateViewScrollArea();
   const ToolBarState& b = toolBarState();
   ASSERT_GE(b.originX, 0);
-  EXPECT_EQ(b.appliedX, b.originX);
-  EXPECT_EQ(b.currentY, b.originY);
+  // The applied origin is where the area settled (it keeps its origin
+  // within its size, which may hold it short of the origin asked for):
+  // what the area reported on the way is no move of the user, and a click
+  // into the picture leaves the window as drawn.
+  int areaX = -1, areaY = -1;
+  Inquire_Scrollable_Area_PS(b.scrollArea, &areaX, &areaY);
+  EXPECT_EQ((std::vector<int>{b.appliedX, b.appliedY, b.currentX, b.currentY}),
+            (std::vector<int>{areaX, areaY, areaX, areaY}));
+  EXPECT_LE(b.appliedX, b.originX);
+  EXPECT_EQ(toolBarAction(b.pictureArea), 0);
+  EXPECT_EQ(view.window(), drawn);
   const view::ViewWindow before = view.window();
   // The same geometry again: nothing is given to the area.
   updateViewScrollArea();
-  EXPECT_EQ(b.appliedX, b.originX);
+  EXPECT_EQ(b.appliedX, areaX);
 
-  scrollAreaMoved(0, b.originX + 40, b.originY - 20);
-  EXPECT_EQ(b.currentX, b.originX + 40);
-  EXPECT_EQ(b.appliedX, b.originX);
+  scrollAreaMoved(0, areaX + 40, areaY - 20);
+  EXPECT_EQ(b.currentX, areaX + 40);
+  EXPECT_EQ(b.appliedX, areaX);
   EXPECT_EQ(view.window(), before);  // only previewed
 
   const geometry::ViewportMap& map = view.scene->viewport;
