@@ -317,7 +317,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // program the desktop started).
   const std::string launch = "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
                              "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
-                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " ";
+                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " --dram " + dir_ + " ";
   ASSERT_EQ(std::system((launch + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
   ASSERT_EQ(std::system((launch + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
@@ -728,7 +728,7 @@ TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
   const std::string script_path = dir_ + "/qmu_script.txt";
   write_text(script_path, std::string(kEndeNoSave));
   const std::string cmd = "ZK_WINDOW=headless ZK_WINDOW_SCRIPT=" + script_path + " " + kBin + "/qmu --root " +
-                          kSource + "/data --temp " + dir_ + " stelvo " + base_ + " >/dev/null 2>&1";
+                          kSource + "/data --temp " + dir_ + " --dram " + dir_ + " stelvo " + base_ + " >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
