@@ -25,8 +25,8 @@ constexpr double RAND = 0.1;           // margin around the body, in radii
 constexpr double WASSER_MARKE = 0.3;   // size of the water-level mark, cm
 constexpr double ANKER_BREITE = 0.06;  // anchor tendon on paper, cm
 constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
-constexpr double NUMMER_ZIFFER = 0.16;   // width of a digit of a slice number on paper, cm
-constexpr double NUMMER_ABSTAND = 0.08;  // least room between two slice numbers, cm
+constexpr double NUMMER_ZIFFER = 0.13;   // width of a digit of a slice number on paper, cm
+constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers, cm
 
 struct Linie {
   std::vector<double> y, z;
