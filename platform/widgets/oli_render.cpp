@@ -303,18 +303,27 @@ class Placer {
   }
   // The height of the block's first unit that must not be parted from a
   // heading above it (0 for none).
+  // The writer's moves down and its reserve (room it asks to keep free
+  // below) count as well.
   double first_unit(int index, int depth) const {
+    double reserve = 0, moved = 0;
+    auto need = [&](double unit) { return std::max(reserve, moved + unit); };
     for (int k = index; k < static_cast<int>(doc_.blocks.size()) && depth < 8; ++k) {
       const Block& b = doc_.blocks[k];
       switch (b.kind) {
-        case BlockKind::Directive:
-          if (b.directive.kind == OliDirective::YPosition && b.directive.i0 == 4) return 0;
+        case BlockKind::Directive: {
+          const OliLayoutDirective& d = b.directive;
+          if (d.kind == OliDirective::YPosition && d.i0 == 4) return 0;
+          if (!std::isfinite(d.d0)) continue;
+          if (d.kind == OliDirective::Reserve) reserve = std::max(reserve, moved + d.d0);
+          if (d.kind == OliDirective::YPosition && d.i0 == 1) moved = std::max(0.0, moved + d.d0);
           continue;
+        }
         case BlockKind::NewPage: return 0;
         case BlockKind::Paragraph:
-          if (is_heading(b)) return block_height(b) + first_unit(k + 1, depth + 1);
-          return b.space_before_cm + (b.lines.empty() ? 0 : font_info(b.font, false).height_cm);
-        case BlockKind::Graphic: return block_height(b);
+          if (is_heading(b)) return need(block_height(b) + first_unit(k + 1, depth + 1));
+          return need(b.space_before_cm + (b.lines.empty() ? 0 : font_info(b.font, false).height_cm));
+        case BlockKind::Graphic: return need(block_height(b));
         case BlockKind::Table: {
           // Its titles and head and the first row.
           double h = 0;
@@ -323,13 +332,13 @@ class Placer {
             h += kind == kTitle1 ? line_height_cm(4, false) : kind == kTitle2 || kind == kTitle3 ? line_height_cm(7, false) : kFixedLineCm;
             if (kind == kBody) break;
           }
-          return h + 0.08;
+          return need(h + 0.08);
         }
-        case BlockKind::Text:
-        case BlockKind::Notice: return b.lines.empty() ? 0 : kFixedLineCm;
+        case BlockKind::Text: return need(b.lines.empty() ? 0 : kFixedLineCm);
+        case BlockKind::Notice: return need(b.lines.empty() ? 0 : line_height_cm(7, false));
       }
     }
-    return 0;
+    return reserve;
   }
   void keep_with_next(int index) {
     const Block& b = doc_.blocks[index];

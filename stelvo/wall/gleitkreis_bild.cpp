@@ -25,6 +25,8 @@ constexpr double RAND = 0.1;           // margin around the body, in radii
 constexpr double WASSER_MARKE = 0.3;   // size of the water-level mark, cm
 constexpr double ANKER_BREITE = 0.06;  // anchor tendon on paper, cm
 constexpr double VERPRESS_BREITE = 0.2;  // grouted body on paper, cm
+constexpr double NUMMER_ZIFFER = 0.13;   // width of a digit of a slice number on paper, cm
+constexpr double NUMMER_ABSTAND = 0.05;  // least room between two slice numbers, cm
 
 struct Linie {
   std::vector<double> y, z;
@@ -161,13 +163,21 @@ void Grundwasser(const Bild& b, const Gleitkreis_Zustand& z) {
   Oli_Graf_Set_Line_RGB(0, 0, 0);
 }
 
-void Lamellen(const Gleitkreis_Zustand& z, FILE* g) {
+// Every slice's left edge and base, with its number where the number has
+// room: narrow slices (under a wall) would put their numbers over each
+// other, so a number that would touch the one before it is left out.
+void Lamellen(const Bild& b, const Gleitkreis_Zustand& z, FILE* g) {
+  const double ziffer = NUMMER_ZIFFER * b.m_je_cm(), abstand = NUMMER_ABSTAND * b.m_je_cm();
+  double frei_ab = -1e300;  // where the last number ends
   for (int i = 0; i < z.Anzahl_Lamellen; ++i) {
     const Lamelle& l = z.Lamellen[i];
     Oli_Graf_Line(l.y[0], l.z[0], l.y[3], l.z[3]);
     Oli_Graf_Line(l.y[3], l.z[3], l.y[2], l.z[2]);
     const double ym = (l.y[0] + l.y[1] + l.y[2] + l.y[3]) / 4, zm = (l.z[0] + l.z[1] + l.z[2] + l.z[3]) / 4;
+    const double halb = 0.5 * ziffer * (i + 1 >= 100 ? 3 : i + 1 >= 10 ? 2 : 1);
+    if (ym - halb < frei_ab + abstand) continue;
     Oli_Graf_Box_Printf(ym, zm, 4, 4, "%d", i + 1);
+    frei_ab = ym + halb;
   }
   const Lamelle& letzte = z.Lamellen[z.Anzahl_Lamellen - 1];
   Oli_Graf_Line(letzte.y[1], letzte.z[1], letzte.y[2], letzte.z[2]);
@@ -261,7 +271,7 @@ int Write_Gleitkreis_Bild(FILE* liste, double breite) {
   Schichten(b, z);
   Grundwasser(b, z);
   Fprintf_If_Open(liste, " 7 %d\n", 10);
-  if (mit_kreis) Lamellen(z, liste);
+  if (mit_kreis) Lamellen(b, z, liste);
   Baukoerper(z, liste);
   Anker_Und_Pfaehle(b, z);
   Fprintf_If_Open(liste, " -1\n");

@@ -1021,8 +1021,9 @@ std::vector<std::vector<int>> Heading_Numbers(const oliview::Document& doc) {
 // "Ergebnisse drucken" on the example, which switches every output on, with
 // the real engine: the report's lists, read with their includes as the
 // print program reads them, number their headings on from list to list (the
-// engine's lists add unnumbered ones), and no line of any page reaches past
-// the paper's right edge.
+// engine's lists add unnumbered ones), no line of any page reaches past the
+// right margin (2 cm left margin and 17 cm of text: 19 cm from the paper's
+// left edge), and no page ends with a heading.
 TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
   copy_example();
   // As the desktop starts STELVO: application 80, whose print items the
@@ -1046,9 +1047,18 @@ TEST_F(StelvoProgram, TheExampleReportNumbersOnAndKeepsEveryLineOnThePage) {
       for (const oliview::Item& item : lay.pages[p].items) {
         Text_Extent extent;
         oliview::draw_page(extent, doc, oliview::Page{{item}}, 0, 0, oliview::kPrintUnitsPerCm);
-        EXPECT_LE(extent.right, oliview::kPageWidthCm * oliview::kPrintUnitsPerCm)
+        EXPECT_LE(extent.right, (oliview::kLeftCm + oliview::kTextWidthCm) * oliview::kPrintUnitsPerCm + 1)
             << suffix << " page " << p + 1 << ": " << zktest::visible(item.text);
       }
+    // No heading (the fonts 4 and 5 outside pictures) ends a page that
+    // another one follows.
+    for (size_t p = 0; p + 1 < lay.pages.size(); ++p) {
+      const auto& items = lay.pages[p].items;
+      if (items.empty()) continue;
+      const oliview::Item& last = items.back();
+      EXPECT_FALSE(last.kind == oliview::ItemKind::Text && !last.fixed && !last.centred && (last.font == 4 || last.font == 5))
+          << suffix << " page " << p + 1 << " ends with the heading " << zktest::visible(last.text);
+    }
   }
   // The system list begins at 1., the internal stability is chapter 4.
   ASSERT_GT(numbers.size(), 20u);

@@ -160,6 +160,33 @@ TEST_F(Bild, GraphicBlockOfTheCircle) {
   EXPECT_GOLDEN_IN("wall", "gleitkreis_bild.oli", block);
 }
 
+// Slices of 0.1 m are 0.08 cm wide at 1:125; a number of the picture's text
+// (about 0.2 cm high, a digit at least 0.12 cm wide in the list font) is
+// wider than that. The numbers kept stand apart by their widths, the first
+// slice keeps its number, and the numbers go on to the last slices.
+TEST_F(Bild, SliceNumbersOfNarrowSlicesDoNotOverlap) {
+  ASSERT_EQ(Calc_Lamellen(3, 0, 0, -1000, 0.1, 0, 0), LAMELLEN_OK);
+  const int n = z().Anzahl_Lamellen;
+  ASSERT_GE(n, 60);
+  const std::string block = Block(Liste(8.5, 0));
+  constexpr double CM_JE_M = 100.0 / 125;
+  std::vector<std::pair<double, int>> nummern;  // abscissa (m), number
+  for (size_t p = block.find("\n 10 "); p != std::string::npos; p = block.find("\n 10 ", p + 1)) {
+    double y, zz;
+    int nummer;
+    if (std::sscanf(block.c_str() + p, " 10 %lf %lf %*f %*f 210 \xAE%d", &y, &zz, &nummer) == 3) nummern.emplace_back(y, nummer);
+  }
+  ASSERT_GE(nummern.size(), 5u);
+  EXPECT_EQ(nummern.front().second, 1);
+  EXPECT_GE(nummern.back().second, n - 5);  // one of the last six slices (0.48 cm)
+  auto ziffern = [](int k) { return k >= 100 ? 3 : k >= 10 ? 2 : 1; };
+  for (size_t k = 1; k < nummern.size(); ++k) {
+    const double abstand_cm = (nummern[k].first - nummern[k - 1].first) * CM_JE_M;
+    EXPECT_GE(abstand_cm, 0.12 * 0.5 * (ziffern(nummern[k].second) + ziffern(nummern[k - 1].second)))
+        << nummern[k - 1].second << " and " << nummern[k].second;
+  }
+}
+
 TEST_F(Bild, RadiusZeroAtThreeDecimalsDrawsNoCircleNorSlices) {
   z().Radius = 0.0004;
   const std::string block = Block(Liste(8.5, 0));
