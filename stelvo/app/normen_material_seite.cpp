@@ -28,6 +28,10 @@ constexpr int HAND_CURSOR = 18;
 // the Eurocode classes, red the user-defined material.
 View_Choice_Item g_beton[21], g_stahl[6];
 int g_immer = 1, g_norm0, g_faktoren, g_passiv, g_situation, g_modul_vorgegeben, g_mindest;
+// The DIN 1045 (1988) grades lead the concrete list; the class chosen among
+// the newer codes' classes, and the one the page showed last.
+constexpr int ALTE_BETONKLASSEN = 5;
+int g_klasse_neu = 0, g_klasse_gezeigt = 0;
 char g_mark_einwirkungen, g_mark_widerstaende, g_mark_anhang, g_mark_beton, g_mark_stahl;
 
 void build_lists() {
@@ -136,7 +140,14 @@ void draw_links(int area, void** pressed) {
     Add_Choice_to_View_Area(area, 40, y + 44, g_beton, FONT, 10, 5, &a.Betonklasse_DIN1045, &g_immer);
     Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 3, &a.Stahlsorte_DIN1045, &g_immer);
   } else {
-    Add_Choice_to_View_Area(area, 40, y + 44, g_beton, FONT, 10, 21, &a.Betonklasse, &g_immer);
+    // The newer codes offer their own classes only (C12/15 ... "frei"): the
+    // choice works on the index among them, taken into the working copy at
+    // the drawing after it changed (the page is drawn anew after each click).
+    if (g_klasse_neu != g_klasse_gezeigt) a.Betonklasse = g_klasse_neu + ALTE_BETONKLASSEN;
+    if (a.Betonklasse < ALTE_BETONKLASSEN) a.Betonklasse = ALTE_BETONKLASSEN;
+    g_klasse_neu = g_klasse_gezeigt = a.Betonklasse - ALTE_BETONKLASSEN;
+    Add_Choice_to_View_Area(area, 40, y + 44, g_beton + ALTE_BETONKLASSEN, FONT, 10, 21 - ALTE_BETONKLASSEN,
+                            &g_klasse_neu, &g_immer);
     Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 6, &a.Stahlsorte, &g_immer);
   }
   if (a.Reserve_Wort == 0) {

@@ -20,6 +20,8 @@
 #include "stelvo/core/texttool.h"
 #include "stelvo/design/stbem_block.h"
 #include "stelvo/design/stbem_einstellungen.h"
+#include "stelvo/material/grades88.h"
+#include "stelvo/material/grades_ec.h"
 #include "stelvo/nad/nad.h"
 
 namespace {
@@ -79,6 +81,21 @@ class Pruefung {
 };
 
 // ---- reading ------------------------------------------------------------------
+
+// Under the newer concrete codes the concrete is a class of theirs: a DIN
+// 1045 (1988) grade (index 0 ... 4 of the list) becomes the class of the
+// largest f_ck not above the grade's f_ck (0.78125 beta_WN, 0.5 MN/m2 given).
+void Betonklasse_Der_Norm(WSM_Projekt* p, Pruefung* pr) {
+  constexpr int ALTE_KLASSEN = 5;  // B 15 ... B 55 before the classes of the newer codes
+  if (p->Stahlbetonnorm == 0 || p->Betonklasse < 0 || p->Betonklasse >= ALTE_KLASSEN) return;
+  const Concrete_Grade_88& alt = Concrete_Grade_88_Row(p->Betonklasse);
+  const double fck = 0.78125 * alt.beta_WN;
+  int zeile = 0;
+  while (zeile + 1 < 15 && Concrete_Class_EC_Fck(zeile + 1) <= fck + 500.0) ++zeile;
+  pr->notiz(std::string("Beton ") + alt.name + " gehört nicht zur gewählten Norm: " +
+            Concrete_Class_EC_Name(zeile, 0) + " gesetzt");
+  p->Betonklasse = p->Betonklasse_Kopie = zeile + ALTE_KLASSEN;
+}
 
 // One word of the file, decoded and cut to its field; a rest beyond WORT_MAX
 // bytes is skipped.
@@ -287,6 +304,7 @@ bool Read_Lines(FILE* fp, int v, WSM_Projekt* p, Pruefung& pr) {
   pr.anzahl(WF_STAHLSORTE_DIN1045, &p->Stahlsorte_DIN1045);
   for (int* klasse : {&p->Betonklasse, &p->Betonklasse_Kopie}) pr.anzahl(WF_BETONKLASSE, klasse);
   for (int* sorte : {&p->Stahlsorte, &p->Stahlsorte_Kopie}) pr.anzahl(WF_STAHLSORTE, sorte);
+  Betonklasse_Der_Norm(p, &pr);
 
   WSM_Geometrie& g = p->Geometrie;
   if (std::fscanf(fp, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %d %lf", &g.d1, &g.d2,

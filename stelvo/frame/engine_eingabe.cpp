@@ -1,6 +1,7 @@
 // The engine input file (see engine_eingabe.h).
 #include "stelvo/frame/engine_eingabe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -183,7 +184,7 @@ void Gleichlasten(const Bild& b, Satz& s) {
   const double h_vorn = Plattendicke(b, b.Y[2], b.Z[2]), h_hinten = Plattendicke(b, b.Y[5], b.Z[5]);
   for (int c = 1; c <= b.n; ++c) {
     const double f = Eigengewichtsfaktor(b, c);
-    for (const auto [bar, h] : {std::pair{BAR_STARR_VORN, h_vorn}, std::pair{BAR_STARR_HINTEN, h_hinten}}) {
+    for (const auto& [bar, h] : {std::pair{BAR_STARR_VORN, h_vorn}, std::pair{BAR_STARR_HINTEN, h_hinten}}) {
       if (!Vorhanden(b, bar)) continue;
       const Anteile a = Senkrecht_Anteile(b, bar);
       const double q = 0.01 * b.gamma * f * h;
@@ -204,6 +205,24 @@ void Gewicht(const Bild& b, Satz& s, int c, int bar, double start, double q1, do
   Trapez(s, c, bar, 'G', start, a.quer * q1, laenge, a.quer * q2);
   // Adding 0.0 turns the product with a zero ordinate into +0 (no "-0.000000").
   if (!Null(a.laengs)) Trapez(s, c, bar, 'W', start, a.laengs * q1 + 0.0, laenge, a.laengs * q2 + 0.0);
+}
+
+// A weight on a base-slab bar given over horizontal distances from the bar's
+// start node (m): linear from q1 at x1 to q2 at x2. The distances are turned
+// into abscissas along the bar, and the load is cut to the bar: what lies
+// before its start (over the stem's batter) or beyond its end does not rest
+// on it, and the engine refuses a load outside its bar.
+void Gewicht_Geschnitten(const Bild& b, Satz& s, int c, int bar, double x1, double q1, double x2, double q2) {
+  const Frame_Beam* st = Stab(b.m, bar);
+  const Frame_Node* von = st ? Knoten(b.m, st->from_node) : nullptr;
+  const Frame_Node* nach = st ? Knoten(b.m, st->to_node) : nullptr;
+  if (!von || !nach || Null(nach->y - von->y) || x2 - x1 < NULL_TOLERANZ) return;
+  const double L = st->length, k = L / std::fabs(nach->y - von->y);
+  const double a = x1 * k, e = x2 * k;
+  const double a_stab = std::max(a, 0.0), e_stab = std::min(e, L);
+  if (e_stab - a_stab < NULL_TOLERANZ) return;
+  const auto q = [&](double x) { return q1 + (q2 - q1) * (x - a) / (e - a); };
+  Gewicht(b, s, c, bar, a_stab, q(a_stab), e_stab - a_stab, q(e_stab));
 }
 
 void Erddruck(const Bild& b, Satz& s, int c, bool erdseite) {
@@ -256,11 +275,15 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
     double f;
     const WSM_Flaechenlast& l = p.Flaechenlasten[i];
     if (!Faktor_Gelaendelast(b, c, i, &f) || Null(l.Arbeitswerte[LAST_P])) continue;
-    const double d = 0.01 * l.Arbeitswerte[LAST_B], q = f * l.q;
+    // The loaded stretch over the base slab, horizontal, from the start
+    // node of its bar: the toe's front edge or the stem's back face (P5).
+    const double q = f * l.q;
+    const double a = 0.01 * (l.Arbeitswerte[LAST_X] - 0.5 * l.Arbeitswerte[LAST_B]);
+    const double e = a + 0.01 * l.Arbeitswerte[LAST_B];
     if (l.Ort == 0) {
-      if (sporn) Gewicht(b, s, c, BAR_SPORN, 0.0, q, d, q);
+      if (sporn) Gewicht_Geschnitten(b, s, c, BAR_SPORN, a - 0.01 * b.Y[1], q, e - 0.01 * b.Y[1], q);
     } else if (ferse) {
-      Gewicht(b, s, c, BAR_FERSE, Laenge(b, BAR_FERSE) - d, q, d, q);
+      Gewicht_Geschnitten(b, s, c, BAR_FERSE, a - 0.01 * b.Y[5], q, e - 0.01 * b.Y[5], q);
     }
   }
   Auftrieb(b, s, c);
@@ -274,11 +297,13 @@ void Plattenlasten(const Bild& b, Satz& s, int c) {
     const double* a = p.Bermen[k].Arbeitswerte;
     const double q = f * a[KEIL_Q];
     if (Null(q)) continue;
-    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Gewicht(b, s, c, BAR_FERSE, a[KEIL_X0], 0.0, a[KEIL_X1] - a[KEIL_X0], q);
-    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Gewicht(b, s, c, BAR_FERSE, a[KEIL_X1], q, a[KEIL_X2] - a[KEIL_X1], q);
+    if (!Null(a[KEIL_X1] - a[KEIL_X0])) Gewicht_Geschnitten(b, s, c, BAR_FERSE, a[KEIL_X0], 0.0, a[KEIL_X1], q);
+    if (!Null(a[KEIL_X2] - a[KEIL_X1])) Gewicht_Geschnitten(b, s, c, BAR_FERSE, a[KEIL_X1], q, a[KEIL_X2], q);
   }
+  // The wedge of the sloping ground rises from the crown's back corner (P4),
+  // before the heel's start (P5) by the back face's batter.
   if (ferse && !Null(f * w.Gelaende_q))
-    Gewicht(b, s, c, BAR_FERSE, w.Gelaende_x0, 0.0, w.Gelaende_x1 - w.Gelaende_x0, f * w.Gelaende_q);
+    Gewicht_Geschnitten(b, s, c, BAR_FERSE, w.Gelaende_x0, 0.0, w.Gelaende_x1, f * w.Gelaende_q);
 }
 
 void Trapezlasten(const Bild& b, Satz& s) {
@@ -362,10 +387,13 @@ void Staebe(FILE* f, const Frame_Model* m) {
 }
 
 // The option record of a concrete bar: the wall's for the stem, the base
-// slab's for toe and heel, a default one (to be freed) for any other.
+// slab's for toe and heel, a default one (to be freed) for any other. The
+// project's member-design word decides whether stem (bit 0) and base slab
+// (bit 1) are designed; their records follow it, so that the engine designs
+// exactly the members the word names.
 STBEM_DATA* Optionen(WSM_Projekt* p, int id, STBEM_DATA** eigener) {
-  if (id == BAR_STIEL) return p->Stbem_Wand;
-  if (id == BAR_SPORN || id == BAR_FERSE) return p->Stbem_Sohlplatte;
+  if (id == BAR_STIEL) return Set_Stbem_Active(p->Stbem_Wand, p->Bemessung_Bauteile & 1);
+  if (id == BAR_SPORN || id == BAR_FERSE) return Set_Stbem_Active(p->Stbem_Sohlplatte, (p->Bemessung_Bauteile >> 1) & 1);
   *eigener = Create_Stbem_Data();
   return *eigener;
 }
@@ -391,7 +419,7 @@ bool Bauteiloptionen(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
     const double h0 = s.form_start[0], b0 = s.form_start[1], h1 = s.form_end[0], b1 = s.form_end[1];
     std::fprintf(f,
                  "    %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f\n",
-                 s.material, 3, 100.0 * p->Materialwichte, 31475.80621, h0, b0, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0,
+                 s.material, 3, 100.0 * p->Materialwichte, s.elastic_modulus, h0, b0, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0,
                  h1, b1, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0);
     Set_Stbem_Code_Family(2);
     Write_Stbem_Beambem_Props(f, r, 3, 0.0, 0.0, 0);

@@ -129,8 +129,7 @@ void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, 
     b.tapered = std::fabs(h_end - h_start) >= 0.1 ? 1 : 0;
     if (projekt) {
       const bool din1045 = projekt->Stahlbetonnorm == 0;
-      const double e = din1045 ? projekt->Werkstoffe.Beton_DIN1045.E_b : projekt->Werkstoffe.Beton.Ecm;
-      b.elastic_modulus = e * 0.001;
+      b.elastic_modulus = Beton_E_Modul(projekt) * 0.001;
       const int klasse = din1045 ? projekt->Betonklasse_DIN1045 : projekt->Betonklasse;
       b.material = klasse > 4 ? klasse + 1 : klasse;
     }

@@ -1,6 +1,8 @@
 // The project record: defaults, arrays and the material record (see gr_dat01.h).
 #include "stelvo/wall/gr_dat01.h"
 
+#include <cmath>
+
 #include <cstring>
 
 #include "stelvo/boden/tsb.h"
@@ -82,6 +84,16 @@ void Update_Werkstoffe(WSM_Projekt* p) {
                   din1045 ? p->Betonklasse_DIN1045 : p->Betonklasse, din1045 ? p->Stahlsorte_DIN1045 : p->Stahlsorte,
                   p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n, p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk,
                   p->Frei_Es, p->Frei_Ecm);
+}
+
+double Beton_E_Modul(const WSM_Projekt* p) {
+  if (p->Stahlbetonnorm == 0) return p->Werkstoffe.Beton_DIN1045.E_b;
+  const bool ec2_klasse = p->Betonklasse >= BETON_EC_AB && p->Betonklasse < BETON_FREI_AB;
+  if (p->Stahlbetonnorm == 3 && ec2_klasse) {
+    const double f_cm = 0.001 * p->Werkstoffe.Beton.fck + 8.0;  // MN/m2
+    return 1000.0 * 22000.0 * std::pow(f_cm / 10.0, 0.3);
+  }
+  return p->Werkstoffe.Beton.Ecm;
 }
 
 int Resize_Bodenschichten(int n, WSM_Bodenschicht** array) { return Resize(n, array); }

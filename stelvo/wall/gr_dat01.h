@@ -260,6 +260,12 @@ void Init_Werkstoffe(WSM_Werkstoffe* w, int beton_din1045, int stahl_din1045, in
                      double eps_uk, double es, double ecm);
 // Init_Werkstoffe with the record's own indices and free values.
 void Update_Werkstoffe(WSM_Projekt* p);
+// The elastic modulus (kN/m2) of the project's concrete under its concrete
+// code: E_b of the DIN 1045 (1988) grade; E_cm = 22000 (f_cm / 10)^0.3 MN/m2
+// with f_cm = f_ck + 8 of a class of DIN EN 1992-1-1; the material record's
+// E_cm (DIN 1045-1, DIN-Fachbericht 102, a user-defined grade) otherwise.
+// The frame and the member design take this one value.
+double Beton_E_Modul(const WSM_Projekt* p);
 
 // Reallocate an array to n records (not initialised) and return n; for n <= 0
 // nothing happens and n is returned.

@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "platform/runtime/crt.h"
+#include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/frame/detailpunkte.h"
@@ -368,6 +369,26 @@ TEST_F(ProjektDatei, Din1054_2005ReferenceQuantityIsCorrectedWithAMessage) {
   // Under DIN EN 1997-1 the stored value stays.
   ASSERT_EQ(read_text(old_file(12, 0, 2, 2), &p_), 0);
   EXPECT_EQ(p_.Grundbruch_Bezugsgroesse, 2);
+  zktest::close_headless_screen();
+}
+
+// Under the newer concrete codes a DIN 1045 (1988) grade is no grade of the
+// code: B 25 (beta_WN 25, f_ck 0.78125 * 25 = 19.5 MN/m2) becomes C20/25
+// (index 7) with a message; under DIN 1045 (1988) the index is not read.
+TEST_F(ProjektDatei, AGradeOfAnotherCodeIsCorrectedWithAMessage) {
+  zktest::open_headless_screen();
+  std::string text = old_file(12);
+  text.replace(text.find("1 2 8 4 8 4\n"), 12, "1 2 1 4 1 4\n");
+  zktest::load_script("answer ok \"Sie wurden korrigiert\"\n");
+  ASSERT_EQ(read_text(text, &p_), 0);
+  EXPECT_EQ(p_.Betonklasse, 7);
+  EXPECT_EQ(p_.Betonklasse_Kopie, 7);
+  EXPECT_NE(zw::message_text().find("gehört nicht zur gewählten Norm: C20/25 gesetzt"), std::string::npos)
+      << zw::message_text();
+  text.replace(text.find("1 2 2 0 3 0 25.0"), 1, "0");
+  ASSERT_EQ(read_text(text, &q_), 0);
+  EXPECT_EQ(q_.Betonklasse, 1);
+  EXPECT_EQ(zw::peek_step(), nullptr);
   zktest::close_headless_screen();
 }
 

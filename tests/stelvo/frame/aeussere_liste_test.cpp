@@ -263,6 +263,33 @@ TEST_F(AeussereListe, ManyLoadsEndQuicklyAndNameTheChecksOverTheLimit) {
   Modell_Freigeben();
 }
 
+// Thirteen block loads of 40 kN/m2 behind the wall: the checks with variable
+// loads exceed the combination limit and are dropped, the slip circles run
+// and fail. The summary names the failed check beside the dropped ones.
+TEST_F(AeussereListe, AFailedCheckStaysNamedWhenOthersAreDropped) {
+  Modell_Laden();
+  constexpr int kLasten = 13;
+  p->Anzahl_Flaechenlasten = Resize_Flaechenlasten(kLasten, &p->Flaechenlasten);
+  ASSERT_EQ(p->Anzahl_Flaechenlasten, kLasten);
+  for (int i = 0; i < kLasten; ++i) {
+    Init_Flaechenlast(&p->Flaechenlasten[i]);
+    p->Flaechenlasten[i].Lastoptionen = 2 | 4 | 8;
+    p->Flaechenlasten[i].q = 40.0;
+    p->Flaechenlasten[i].Blocklast_gegeben = 1;
+    p->Flaechenlasten[i].b = 50.0;
+  }
+  p->Gleitkreis.Gleitkreis_Optionen |= 1;
+  Rechnen();
+  const std::string l = Aeussere_Liste();
+  const size_t summe = l.find("Zusammenfassung für äußere Standsicherheit");
+  ASSERT_NE(summe, std::string::npos);
+  const size_t versagt = l.find("Keine ausreichende Böschungsstabilität vorhanden.", summe);
+  EXPECT_NE(versagt, std::string::npos) << l.substr(summe);
+  EXPECT_NE(l.find("Die äußere Standsicherheit ist nicht vollständig nachgewiesen", summe), std::string::npos);
+  EXPECT_EQ(l.find("Alle Nachweise der äußeren Standsicherheit erfüllt"), std::string::npos);
+  Modell_Freigeben();
+}
+
 // Esc during the generation of the combinations ends it for every check of
 // the run, not only the one being generated: no check is carried out on a
 // part of its combinations, each is named as ended by the user, and the

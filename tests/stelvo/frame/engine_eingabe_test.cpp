@@ -122,6 +122,7 @@ class EngineEingabe : public ::testing::Test {
     p.Flaechenlasten[0].q = 10.0;
     p.Flaechenlasten[0].Arbeitswerte[LAST_P] = 12.0;
     p.Flaechenlasten[0].Arbeitswerte[LAST_B] = 120.0;
+    p.Flaechenlasten[0].Arbeitswerte[LAST_X] = 290.0;  // over the heel's last 1.2 m (it ends at y 350)
     p.Flaechenlasten[1].Ort = 0;
     p.Flaechenlasten[1].q = 7.0;
     Wand_Arbeitswerte& w = p.Arbeitswerte;
@@ -251,9 +252,12 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   // heel (L in cm).
   const double quer3 = 100.0 / (100 * L3), laengs3 = 5.0 / (100 * L3);
   const double quer6 = 180.0 / (100 * L6), laengs6 = -5.0 / (100 * L6);
-  // Terrain load 0 (factor 1.5) over the last 1.2 m of the heel.
-  EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(L6 - 1.2) + " " + F(15 * quer6) + " 1.200000 " + F(15 * quer6) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 1 6 'W' " + F(L6 - 1.2) + " " + F(15 * laengs6) + " 1.200000 " + F(15 * laengs6) + " /"));
+  // Horizontal distances from the stem's back face (P5) lie along the heel's
+  // axis in proportion: abscissa = distance x L6 / 1.80.
+  const double k6 = L6 / 1.8;
+  // Terrain load 0 (factor 1.5) over the last 1.2 m of the heel (0.6 ... 1.8 m from P5).
+  EXPECT_TRUE(Enthaelt(t, " 1 6 'G' " + F(0.6 * k6) + " " + F(15 * quer6) + " " + F(1.2 * k6) + " " + F(15 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 1 6 'W' " + F(0.6 * k6) + " " + F(15 * laengs6) + " " + F(1.2 * k6) + " " + F(15 * laengs6) + " /"));
   // Buoyancy -20 with the self-weight factor 1.35 of picture 3: water 1.0 m
   // below the crown, so 2.5 m of the 3.5 m stem stand in it; stem widths 0.7
   // at the foot and 0.7 - 0.2 x 2.5 / 3.5 at the water level; the stem takes
@@ -269,9 +273,9 @@ TEST_F(EngineEingabe, LoadPicturesOfAVerticalStem) {
   EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.000000 " + F(18 * quer6) + " " + F(L6) + " " + F(30 * quer6) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 3 6 'W' 0.000000 " + F(18 * laengs6) + " " + F(L6) + " " + F(30 * laengs6) + " /"));
   EXPECT_TRUE(Enthaelt(t, " 2 6 'G' 0.000000 " + F(15 * quer6) + " " + F(L6) + " " + F(25 * quer6) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.200000 0.000000 0.400000 " + F(14.4 * quer6) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.600000 " + F(14.4 * quer6) + " 1.200000 " + F(14.4 * quer6) + " /"));
-  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' 0.500000 0.000000 1.000000 " + F(9.6 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' " + F(0.2 * k6) + " 0.000000 " + F(0.4 * k6) + " " + F(14.4 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' " + F(0.6 * k6) + " " + F(14.4 * quer6) + " " + F(1.2 * k6) + " " + F(14.4 * quer6) + " /"));
+  EXPECT_TRUE(Enthaelt(t, " 3 6 'G' " + F(0.5 * k6) + " 0.000000 " + F(1.0 * k6) + " " + F(9.6 * quer6) + " /"));
   // The support settlements' header carries the u-umlaut as the byte 0xFC.
   EXPECT_NE(text.find(" 0 / St\xFCtzensenkungen\n"), std::string::npos);
 }

@@ -1,14 +1,20 @@
 // Every wall shape the main screen accepts gives an engine input that the
 // real engine accepts: the example wall's internal stability (load and check
 // model, earth pressures, frame model, engine input) over a table of shapes
-// at the limits of the dimensions, each run through RUN_ROFA.
+// at the limits of the dimensions, and with sloping ground and loads over the
+// back face's batter, each run through RUN_ROFA; the loads on the heel and
+// the members designed checked against the input.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/qmu.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
@@ -65,34 +71,201 @@ class EngineWandformen : public ::testing::Test {
     ::unsetenv("QMU_CUROB_PRIVAT_DATAPATH");
   }
   zktest::Projekt_Ordner ordner_;
-};
 
-TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
-  const std::string engine = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
-  for (const Form& f : kFormen) {
-    SCOPED_TRACE(f.name);
+  // The example, changed by `aendern`, through the steps of the frame-analysis
+  // run up to the engine's start and through the engine; the engine input's
+  // text, or "" when it could not be written.
+  template <typename Aenderung>
+  std::string Rechnen(Aenderung aendern) {
+    const std::string engine = std::string(ZK_BINARY_DIR) + "/bin/RUN_ROFA";
     WSM_Projekt p;
     std::memset(&p, 0, sizeof p);
-    ASSERT_EQ(Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1"), 0);
-    WSM_Geometrie& g = p.Geometrie;
-    g.d1 = f.d1, g.d2 = f.d2, g.d4 = f.d4, g.d5 = f.d5, g.d7 = f.d7, g.d8 = f.d8, g.d10 = f.d10, g.d11 = f.d11;
+    if (Load_Projekt_INP(&p, ZK_SOURCE_DIR "/examples/WAND1") != 0) {
+      ADD_FAILURE() << "example not read";
+      return "";
+    }
+    aendern(p);
     const std::string prefix = ordner_.Prefix();
-    // The steps of the frame-analysis run up to the engine's start.
+    std::string ein;
     Set_Frame_Project(&p);
     Set_Load_Model_Project(&p);
     Calc_Charakteristische_Schnittgroessen(&p, 1);
-    ASSERT_EQ(Build_Load_And_Check_Model(p.Grundbaunorm), 1);
-    Visit_Nachweise_Host();
-    Set_Frame_Tension_Cutoff(0);
-    Prepare_Frame_Model();
-    ASSERT_EQ(Write_Frame_Engine_Input(), 1) << Frame_Engine_Input_Error();
-    const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
-    EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), 0) << zktest::read_file(prefix + ".ERF");
+    if (Build_Load_And_Check_Model(p.Grundbaunorm) == 1) {
+      Visit_Nachweise_Host();
+      Set_Frame_Tension_Cutoff(0);
+      Prepare_Frame_Model();
+      if (Write_Frame_Engine_Input() == 1) {
+        ein = zktest::read_file(prefix + ".EIN");
+        const char* argv[] = {engine.c_str(), prefix.c_str(), nullptr};
+        EXPECT_EQ(QMUSpawnv(0, engine.c_str(), argv), 0) << zktest::read_file(prefix + ".ERF");
+      } else {
+        ADD_FAILURE() << Frame_Engine_Input_Error();
+      }
+    } else {
+      ADD_FAILURE() << "no load and check model";
+    }
     Free_Nachweisgruppe(Current_Nachweisgruppe);
     Current_Nachweisgruppe = nullptr;
     for (int i = 0; i < NACHWEIS_EINTRAEGE; ++i) Free_Nachweis_Ergebnis(&p, p.Nachweise[i].typ);
     Reset_Bemessung_Eintraege(&p);
     Free_Projekt(&p);
+    return ein;
+  }
+};
+
+// A trapezoidal load record of the engine input.
+struct Trapez {
+  int bild, stab;
+  char richtung;
+  double start, q1, laenge, q2;
+};
+
+// The records that follow the header line ending in "/ <name>".
+std::vector<std::string> Block(const std::string& ein, const std::string& name) {
+  std::vector<std::string> zeilen;
+  const size_t kopf = ein.find("/ " + name + "\n");
+  if (kopf == std::string::npos) return zeilen;
+  const size_t anfang = ein.rfind('\n', kopf) + 1;
+  const int n = std::atoi(ein.c_str() + anfang);
+  size_t pos = ein.find('\n', kopf) + 1;
+  for (int i = 0; i < n && pos < ein.size(); ++i) {
+    const size_t ende = ein.find('\n', pos);
+    zeilen.push_back(ein.substr(pos, ende - pos));
+    pos = ende + 1;
+  }
+  return zeilen;
+}
+
+std::vector<Trapez> Trapezlasten(const std::string& ein) {
+  std::vector<Trapez> t;
+  for (const std::string& z : Block(ein, "Trapezlasten")) {
+    Trapez r{};
+    if (std::sscanf(z.c_str(), " %d %d '%c' %lf %lf %lf %lf", &r.bild, &r.stab, &r.richtung, &r.start, &r.q1,
+                    &r.laenge, &r.q2) == 7)
+      t.push_back(r);
+    else
+      ADD_FAILURE() << z;
+  }
+  return t;
+}
+
+// The factor of the wall's own weight per load picture, from the self-weight
+// records of the stem (gamma 25 times the factor).
+std::map<int, double> Eigengewichtsfaktoren(const std::string& ein) {
+  std::map<int, double> f;
+  for (const std::string& z : Block(ein, "Eigengewicht")) {
+    int c, stab;
+    double wert;
+    if (std::sscanf(z.c_str(), " %d %d %lf", &c, &stab, &wert) == 3 && stab == 2) f[c] = wert / 25.0;
+  }
+  return f;
+}
+
+TEST_F(EngineWandformen, EveryShapeGivesAnInputTheEngineAccepts) {
+  for (const Form& f : kFormen) {
+    SCOPED_TRACE(f.name);
+    Rechnen([&f](WSM_Projekt& p) {
+      WSM_Geometrie& g = p.Geometrie;
+      g.d1 = f.d1, g.d2 = f.d2, g.d4 = f.d4, g.d5 = f.d5, g.d7 = f.d7, g.d8 = f.d8, g.d10 = f.d10, g.d11 = f.d11;
+    });
+  }
+}
+
+// Sloping ground and loads from the crown's back corner start over the back
+// face's batter (10 cm before the heel): every load stays on its bar, cut to
+// it, and the engine takes the input.
+TEST_F(EngineWandformen, LoadsOverTheBatterAreCutToTheHeel) {
+  struct Fall {
+    const char* name;
+    double neigung;  // d12, degrees
+    bool last;       // an unbounded area load of 10 kN/m2 from the crown's back corner (ya 0)
+  };
+  const Fall faelle[] = {{"15 Grad", 15, false}, {"30 Grad", 30, false}, {"35 Grad", 35, false},
+                         {"Last ab ya 0", 0, true}, {"15 Grad und Last ab ya 0", 15, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ein = Rechnen([&f](WSM_Projekt& p) {
+      p.Geometrie.d12 = f.neigung;
+      if (!f.last) return;
+      ASSERT_EQ(Resize_Flaechenlasten(1, &p.Flaechenlasten), 1);
+      p.Anzahl_Flaechenlasten = 1;
+      Init_Flaechenlast(&p.Flaechenlasten[0]);
+      WSM_Flaechenlast& l = p.Flaechenlasten[0];
+      l.Ort = 1;
+      l.ya = 0.0;
+      l.Laenge_gegeben = 0;
+      l.l = -1.0;
+      l.q = 10.0;
+      l.Lastoptionen = 2 | 4 | 8;
+    });
+    ASSERT_FALSE(ein.empty());
+    const Frame_Model* m = Get_Frame_Model();
+    int auf_ferse = 0;
+    for (const Trapez& t : Trapezlasten(ein)) {
+      double laenge = 0.0;
+      for (int i = 0; i < m->beam_count; ++i)
+        if (m->beams[i].id == t.stab) laenge = m->beams[i].length;
+      EXPECT_GE(t.start, 0.0) << t.stab;
+      EXPECT_LE(t.start + t.laenge, laenge + 1e-6) << t.stab;
+      auf_ferse += t.stab == 6;
+    }
+    EXPECT_GT(auf_ferse, 0);
+  }
+}
+
+// The member-design word: bit 0 the stem (bar 2), bit 1 the base slab (bars
+// 3 and 6). The engine's design list shows every bar of a member left out as
+// switched off, every other one designed.
+TEST_F(EngineWandformen, MemberDesignWordDecidesTheDesignedBars) {
+  for (int wort : {1, 2, 3}) {
+    SCOPED_TRACE(wort);
+    ASSERT_FALSE(Rechnen([wort](WSM_Projekt& p) { p.Bemessung_Bauteile = wort; }).empty());
+    const std::string liste = zktest::read_file(ordner_.Prefix() + "BEMS.OLI");
+    for (int stab : {2, 3, 6}) {
+      const bool bemessen = stab == 2 ? (wort & 1) : (wort & 2);
+      const std::string kopf = "Stab " + std::to_string(stab) + " (";
+      int abschnitte = 0;
+      for (size_t at = liste.find(kopf); at != std::string::npos; at = liste.find(kopf, at + 1)) {
+        const std::string abschnitt = liste.substr(at, liste.find("Stab ", at + 1) - at);
+        EXPECT_EQ(abschnitt.find("ausgeschaltet") == std::string::npos, bemessen) << abschnitt;
+        ++abschnitte;
+      }
+      EXPECT_GT(abschnitte, 0) << stab;
+    }
+  }
+}
+
+// The moment about the heel's root (node 6, at the stem's back face P5,
+// y = 170 cm) of the loads on the heel with the ground sloping at 15 degrees
+// behind the crown, the ground water set deep so that no uplift takes part:
+// the soil over the heel up to the crown level (P4 (160, 360), (350, 360),
+// P6 (350, 50), P5 (170, 60), gamma 19) is the rectangle 180 x 300 at lever
+// 90, the triangle over the batter 10 x 300 / 2 at -3.33 and the triangle
+// under the heel top's rise 180 x 10 / 2 at 120: 19 * (54000 * 90 - 1500 *
+// 3.333 + 900 * 120) cm3 = 94.297 kNm/m. The wedge above the crown level
+// rises from 0 at P4 (y 160) to q = 19 * 1.90 * tan 15 = 9.6730 kN/m2 at the
+// heel's end; on the heel (u = 0 ... 1.8 m from P5) q(u) = q (u + 0.1) / 1.9,
+// its moment q / 1.9 * (1.8^3 / 3 + 0.1 * 1.8^2 / 2) = 10.722 kNm/m. Sum
+// 105.02 kNm/m, times the picture's factor of the permanent loads.
+TEST_F(EngineWandformen, HeelMomentUnderSlopingGround) {
+  const std::string ein = Rechnen([](WSM_Projekt& p) {
+    p.Geometrie.d12 = 15.0;
+    p.Geometrie.d15 = p.Geometrie.d16 = 1000.0;
+  });
+  ASSERT_FALSE(ein.empty());
+  const double q = 19.0 * 1.9 * std::tan(15.0 * 3.14159265358979323846 / 180.0);
+  const double erwartet = 19.0 * (54000.0 * 90.0 - 1500.0 * 10.0 / 3.0 + 900.0 * 120.0) * 1e-6 +
+                          q / 1.9 * (1.8 * 1.8 * 1.8 / 3.0 + 0.1 * 1.8 * 1.8 / 2.0);
+  EXPECT_NEAR(105.02, erwartet, 0.01);
+  const std::map<int, double> faktoren = Eigengewichtsfaktoren(ein);
+  ASSERT_FALSE(faktoren.empty());
+  std::map<int, double> momente;
+  for (const Trapez& t : Trapezlasten(ein))
+    if (t.stab == 6 && t.richtung == 'G')
+      momente[t.bild] += t.laenge / 6.0 * (t.q1 * (3.0 * t.start + t.laenge) + t.q2 * (3.0 * t.start + 2.0 * t.laenge));
+  for (const auto& [bild, f] : faktoren) {
+    SCOPED_TRACE(bild);
+    EXPECT_NEAR(momente[bild], f * erwartet, 0.002 * f * erwartet);
   }
 }
 

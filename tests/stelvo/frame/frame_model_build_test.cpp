@@ -35,7 +35,7 @@ class Rahmen : public ::testing::Test {
   void SetUp() override {
     std::memset(&p, 0, sizeof p);
     p.Geometrie = {50, 10, 350, 50, 10, 0, 100, 10, 50, 10, 180, 0, 0, 19, 100, 100, 360};
-    p.Stahlbetonnorm = 3;
+    p.Stahlbetonnorm = 1;  // DIN 1045-1: the material record's E_cm
     p.Betonklasse = 8;
     p.Betonklasse_DIN1045 = 3;
     p.Werkstoffe.Beton.Ecm = 33.0e6;
@@ -185,6 +185,25 @@ TEST_F(Rahmen, ExampleWallFromItsProjectFile) {
   EXPECT_EQ(9, Get_Frame_Model()->beams[0].material);  // class 8 of the Eurocode
   Erwarte_Gruppe(0, "Wand                     ", {1, 2}, 3.30);
   Free_Projekt(&p);
+}
+
+// One modulus per concrete code: E_b of the DIN 1045 (1988) grade; the
+// material record's E_cm under DIN 1045-1 and for a user-defined grade; under
+// DIN EN 1992-1-1 E_cm = 22000 (f_cm / 10)^0.3 of the class, for C25/30
+// (f_cm = 33) 22000 * 3.3^0.3 = 31475.81 MN/m2.
+TEST_F(Rahmen, ModulusFollowsTheConcreteCode) {
+  p.Werkstoffe.Beton.fck = 25000.0;
+  struct Fall {
+    int norm, klasse;
+    double e;
+  } faelle[] = {{0, 8, 30000.0}, {1, 8, 33000.0}, {3, 8, 31475.806}, {3, 20, 33000.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.norm << " " << f.klasse);
+    p.Stahlbetonnorm = f.norm;
+    p.Betonklasse = f.klasse;
+    Prepare_Frame_Model();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.e, Get_Frame_Model()->beams[i].elastic_modulus, 1e-3) << i;
+  }
 }
 
 TEST_F(Rahmen, WithoutToeOrHeelTheSupportMoves) {
