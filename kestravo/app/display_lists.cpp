@@ -184,7 +184,9 @@ bool loadResultTableDefs() {
   tableDefinitionsTried = true;
   if (!viewerState.programPath[0]) return false;
   const std::string path = std::string(viewerState.programPath) + "\\RFTABLES.DEF";
-  if (ui::loadTableFormatFile(path.c_str())) return true;
+  // A file that yields no format (empty, damaged before its first entry)
+  // is as unusable as a missing one.
+  if (ui::loadTableFormatFile(path.c_str()) && ui::TheTableFormatLibMap.count() > 0) return true;
   toolkit::raiseError(VIEWER_ERR_READ, 3, "RFTABLES.DEF");
   return false;
 }

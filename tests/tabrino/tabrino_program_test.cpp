@@ -460,6 +460,14 @@ TEST_F(TabrinoProgram, AMessageBoxNobodyAnswersEndsTheRunWithItsTextInTheLog) {
          }
          ASSERT_EQ(QMUKeyFileClose(h), 0);
        }},
+      {"an empty table-definition file",
+       [](TabrinoProgram&, const std::string& program) {
+         std::ofstream(program + "/RFTABLES.DEF", std::ios::trunc);
+       }},
+      {"a table-definition file without a single format",
+       [](TabrinoProgram&, const std::string& program) {
+         std::ofstream(program + "/RFTABLES.DEF", std::ios::trunc) << "Tabellen\n\nohne Format\n";
+       }},
   };
   for (const auto& c : cases) {
     freshCopy();
