@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_worlds.h"
@@ -24,6 +25,7 @@
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
 #include "platform/window/headless.h"
+#include "platform/window/message.h"
 #include "platform/window/zelkwin.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/busy_bracket.h"
@@ -73,6 +75,17 @@ void reportSignalAbort() {
   writeExitReport();
 }
 
+// A message box nobody would answer: its text goes to the log and the run
+// ends as aborted, instead of waiting at the box.
+void endAtUnansweredBox(const char* text) {
+  std::string line = text ? text : "";
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  kestravo::writePrintRecord(line.c_str());
+  run.failed = true;
+  std::exit(LISTGEN_ABORTED);
+}
+
 }  // namespace
 
 const char* exitReportText(int worstLevel, bool failed) {
@@ -97,12 +110,17 @@ void writeExitReport() {
 }
 
 int onCloseWindowPL() {
+  // Somebody closed the window: the question is shown to them.
+  const Unattended_Box_Fct unattended = Get_Unattended_Box_Fct();
+  Set_Unattended_Box_Fct(nullptr);
   Init_Message();
   Fill_Message("      Soll die Erstellung");
   Fill_Message("        der Drucklisten  ");
   Fill_Message("      abgebrochen werden?");
   Set_Message_Symbol(2, 1, 5, 5);
-  return Answer_is_Yes(1) ? 0x8000 : 0;
+  const bool yes = Answer_is_Yes(1) != 0;
+  Set_Unattended_Box_Fct(unattended);
+  return yes ? 0x8000 : 0;
 }
 
 void abortListGen() {
@@ -115,9 +133,12 @@ int mainListGen(int argc, char** argv) {
     std::fputs("TABRINO: the object's path prefix is missing\n", stderr);
     return LISTGEN_NO_ARGUMENT;
   }
-  // A longer prefix would be cut, and the lists written beside another name.
-  if (std::strlen(argv[1]) > size_t(kestravo::dataNameMax)) {
-    std::fprintf(stderr, "TABRINO: the object's path prefix is longer than %d characters\n", kestravo::dataNameMax);
+  // A longer prefix would leave some of the object's names too long to
+  // open: the run would miss them (or write beside another name) instead of
+  // saying so.
+  if (!kestravo::isUsablePrefix(argv[1])) {
+    std::fprintf(stderr, "TABRINO: the object's path prefix is longer than %d characters (as an absolute path)\n",
+                 kestravo::dataPrefixMax);
     return LISTGEN_NO_ARGUMENT;
   }
   kestravo::installDesktopStdio();
@@ -138,9 +159,11 @@ int mainListGen(int argc, char** argv) {
   std::atexit(writeExitReport);
   kestravo::messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
+  Set_Unattended_Box_Fct(endAtUnansweredBox);
   QMUSetCloseFct(onCloseWindowPL);
   zw::set_close_action(abortListGen);
-  kestravo::installSignalHandlers(reportSignalAbort);
+  // Nobody operates the run: a signal ends it with its failure report.
+  kestravo::installSignalHandlers(reportSignalAbort, kestravo::SignalAnswer::unattended);
 
   viewerState.systemWorld = kestravo::readSystemWorld(nullptr, true);
   if (!viewerState.systemWorld) return LISTGEN_ABORTED;

@@ -8,12 +8,13 @@
 // prefix followed by a fixed name); the options and ids belong to the driver.
 //
 // Exit codes (ListGenExit): 0 every list file written; 1 no usable argument
-// (none, or one longer than 260 characters, named on standard error) and
-// also a driver that failed; 2 no program directory from the desktop (or
-// one longer than 260 characters); 3 no graphics mode, a missing, unusable
-// or wrongly versioned system file, and an abort (the window's close
-// question answered yes, or abort in the signal dialog); any other severity
-// of a reported error ends the run with that severity.
+// (none, or one longer than 240 characters as an absolute path, named on
+// standard error) and also a driver that failed; 2 no program directory
+// from the desktop (or one longer than 260 characters); 3 no graphics mode,
+// a missing, unusable or wrongly versioned system file, and an abort (the
+// window's close question answered yes, a signal, or a message box that
+// would wait for an answer nobody gives); any other severity of a reported
+// error ends the run with that severity.
 //
 // Files of the object: the log "<prefix>.EQT" (created empty on every run
 // that gets past the graphics mode; one "#TX" record per reported error and

@@ -1,5 +1,6 @@
 #include "tabrino/print_items.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -49,6 +50,19 @@ bool readName(FILE* file, char* name) {
   return kestravo::readWord(file, name, printItemNameMax + 1) && !kestravo::hasDirectoryPart(name);
 }
 
+bool equalsCaseBlind(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
+}
+
+bool startsCaseBlind(const char* text, const char* start) {
+  for (; *start; ++text, ++start)
+    if (!*text || std::toupper(static_cast<unsigned char>(*text)) != std::toupper(static_cast<unsigned char>(*start)))
+      return false;
+  return true;
+}
+
 bool readCount(FILE* file, int& count) {
   return kestravo::scanInt(file, &count, 10) && count >= 1 && count <= printItemCountMax;
 }
@@ -60,7 +74,7 @@ bool readTable(FILE* file, PrintItemTable& read) {
   read.items.reserve(items);
   for (int i = 0; i < files; ++i) {
     char name[printItemNameMax + 1];
-    if (!readName(file, name)) return false;
+    if (!readName(file, name) || isForeignListFile(name)) return false;
     read.listFiles.emplace_back(name);
   }
   for (int i = 0; i < items; ++i) {
@@ -92,28 +106,43 @@ PrintItemTable& printItems() { return table; }
 
 void resetPrintItems() { table = builtInTable(); }
 
-int readPrintItemFile(const char* path) {
+ItemFileResult readPrintItemFile(const char* path) {
   FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
-  if (!file) return 1;
+  if (!file) return ITEM_FILE_MISSING;
   PrintItemTable read;
   const bool ok = readTable(file, read);
   std::fclose(file);
   if (!ok) {
     const std::string message = std::string("Fehler beim Lesen der Datei\n") + path;
     PrintMessage(message.c_str());
-    return 0;
+    return ITEM_FILE_DAMAGED;
   }
   table = std::move(read);
-  return 1;
+  return ITEM_FILE_READ;
 }
 
-int readPrintItems() {
+std::string printItemFilePath() {
   const char* program = CurOb_Programpath();
-  if (!program) return 1;
+  if (!program) return std::string();
   char path[kestravo::dataNameMax + 2];
   const int n = std::snprintf(path, sizeof path, "%s\\PRV%5.5d.DEF", program, CurOb_Application_Number());
-  if (n < 0 || n > kestravo::dataNameMax) return 1;
-  return readPrintItemFile(path);
+  return n < 0 || n > kestravo::dataNameMax ? std::string() : std::string(path);
+}
+
+ItemFileResult readPrintItems() {
+  const std::string path = printItemFilePath();
+  return path.empty() ? ITEM_FILE_MISSING : readPrintItemFile(path.c_str());
+}
+
+bool isForeignListFile(const char* name) {
+  // The engine's lists, the print file of the print selection, and the
+  // main program's lists (its checks' lists all begin with "nw_").
+  static const char* const foreign[] = {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI",
+                                        "_SYS.OLI", "_ASH.OLI", "_ISH.OLI"};
+  if (!name) return false;
+  for (const char* f : foreign)
+    if (equalsCaseBlind(name, f)) return true;
+  return startsCaseBlind(name, "NW_");
 }
 
 int selectPrintItemsByIds(int count, char* const* args) {
@@ -150,6 +179,7 @@ std::string itemListFilePath(int32_t index) {
 
 int removeItemListFile(int32_t index, bool writesListTexts) {
   if (!writesListTexts || index < 0 || size_t(index) >= table.listFiles.size()) return 1;
+  if (isForeignListFile(table.listFiles[index].c_str())) return 1;
   for (const PrintItem& item : table.items)
     if (item.selected && item.fileIndex == index) return kestravo::Remove_Prefixed_File(table.listFiles[index].c_str());
   return 1;

@@ -10,9 +10,11 @@
 // A name has at most 19 characters (printItemNameMax) and no directory part
 // ('/', '\\', ':' or ".."): list files are made and removed beside the
 // data-path prefix, and item names are patterns of the data directory. A
-// count, index or name outside these bounds, a number outside the int range
-// and a file that ends early are read errors: "Fehler beim Lesen der
-// Datei\n<path>" goes to the status line and the table in force stays.
+// list file that another program writes beside the object (isForeignListFile)
+// is refused too. A count, index or name outside these bounds, a number
+// outside the int range and a file that ends early are read errors: "Fehler
+// beim Lesen der Datei\n<path>" goes to the status line and the table in
+// force stays.
 //
 // Item positions (the order of the table) choose the letter of the item's
 // plot files. An item's id is the key of its entry in the print selections;
@@ -46,13 +48,26 @@ PrintItemTable& printItems();
 // The built-in table (16 items over 5 list files, none selected) in force.
 void resetPrintItems();
 
-// Reads the program directory's item file of the application number. 1 when
-// the table is usable: read, or kept because there is no program directory,
-// no name fits 260 characters or the file does not open; 0 after a read
-// error (message shown, table kept).
-int readPrintItems();
-// The same for the named file (null: kept, 1).
-int readPrintItemFile(const char* path);
+// What reading the item file gave.
+enum ItemFileResult : int {
+  ITEM_FILE_DAMAGED = 0,  // a read error: message shown, table kept
+  ITEM_FILE_READ = 1,     // the file's table is in force
+  ITEM_FILE_MISSING = 2,  // no program directory, a name that does not fit
+                          // 260 characters, or a file that does not open:
+                          // the table is kept
+};
+// Reads the program directory's item file of the application number.
+ItemFileResult readPrintItems();
+// The same for the named file (null: missing).
+ItemFileResult readPrintItemFile(const char* path);
+// The name of the item file readPrintItems reads; "" when it cannot be
+// formed.
+std::string printItemFilePath();
+
+// Whether the list-file name is one that another program of the suite
+// writes beside the object (the engine's lists, the print file, the main
+// program's lists): the print-list generator never removes or writes it.
+bool isForeignListFile(const char* name);
 
 // Selection by the command-line ids args[0 .. count-1]: clears every item,
 // then for each argument that starts with a number marks the first item of
@@ -68,9 +83,10 @@ PrintItem* findPrintItem(const char* text);
 // The list file of the index as a data file, "<prefix><name>"; "" for an
 // index outside the table or a name longer than 260 characters.
 std::string itemListFilePath(int32_t index);
-// Removes the list file of the index when a selected item writes into it
-// and the run writes list texts (writesListTexts false: option "-P"). 0 when
-// removed; nonzero when nothing was removed.
+// Removes the list file of the index when a selected item writes into it,
+// the run writes list texts (writesListTexts false: option "-P") and the
+// file is not another program's. 0 when removed; nonzero when nothing was
+// removed.
 int removeItemListFile(int32_t index, bool writesListTexts);
 
 }  // namespace tabrino

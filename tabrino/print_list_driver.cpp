@@ -3,8 +3,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "kestravo/app/viewer_messages.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -213,7 +215,17 @@ bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* select
 // catalogue item's members were written by that item.
 bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* list, const char* pattern) {
   const int32_t before = list->count();
-  if (!list->addLayersByPattern(pattern)) return true;
+  const feview::CatalogueCount found = list->addLayersByPattern(pattern);
+  if (!found.searched) return true;
+  // A catalogue that could not be read was named in the log where it was
+  // refused; one that is not there at all leaves the item's lists unwritten.
+  if (found.refused > 0) walk.failed = true;
+  if (found.read == 0 && found.refused == 0) {
+    char text[namePathSize + 64];
+    std::snprintf(text, sizeof text, "Keine Ergebnisdatei \"%s%s\" gefunden.", list->dirPrefix(), pattern);
+    kestravo::writePrintRecord(text);
+    walk.failed = true;
+  }
   PrintSelection* selection = listSelection();
   if (!selection) return true;
   for (int32_t i = before; i < list->count(); ++i)
@@ -249,6 +261,7 @@ bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& pri
 
 int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   walk = Walk{};
+  const int32_t refusedBefore = feview::refusedResultFiles();
   resetPlotFileNames();
   // The built-in table is in force until the item file is read; for these
   // applications its combinations ("K*.QTV") are eigenforms and go into the
@@ -263,7 +276,17 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     if (option == 'P' || option == 'p') walk.settings.noListTexts = true;
     if (option == 'V' || option == 'v') walk.settings.checkMode = true;
   }
-  readPrintItems();
+  // Without its own item file the run writes the built-in table's lists,
+  // but it has not written what the application asks for: it fails, and
+  // the log says why.
+  if (const ItemFileResult itemFile = readPrintItems(); itemFile != ITEM_FILE_READ) {
+    const std::string path = printItemFilePath();
+    const std::string text = std::string(itemFile == ITEM_FILE_MISSING ? "Die Datei der Druckpositionen fehlt: "
+                                                                        : "Die Datei der Druckpositionen ist fehlerhaft: ") +
+                             (path.empty() ? "PRV-Datei" : path);
+    kestravo::writePrintRecord(text.c_str());
+    walk.failed = true;
+  }
   if (next < argc)
     selectPrintItemsByIds(argc - next, argv + next);
   else
@@ -297,6 +320,9 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
     if (!passed) result = 1;
   }
   if (!finishPlotJobs()) result = 1;
+  // A result file that the lists or the print file should have shown was
+  // refused (and named in the log): they are not complete.
+  if (feview::refusedResultFiles() != refusedBefore) result = 1;
   return result;
 }
 
@@ -305,6 +331,21 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
   walk.listsWritten = 0;
   bool result = true;
   const std::vector<PrintItem>& items = printItems().items;
+  // Another program's list (the built-in table names the engine's) is
+  // never written over: its items are passed over, and the run fails.
+  const std::vector<std::string>& names = printItems().listFiles;
+  const bool known = fileIndex >= 0 && size_t(fileIndex) < names.size();
+  if (known && isForeignListFile(names[size_t(fileIndex)].c_str())) {
+    const std::string& name = names[size_t(fileIndex)];
+    for (const PrintItem& item : items)
+      if (item.selected && item.fileIndex == fileIndex) {
+        const std::string text = "Die Druckliste \"" + name + "\" gehört einem anderen Programm und bleibt unverändert.";
+        kestravo::writePrintRecord(text.c_str());
+        walk.failed = true;
+        break;
+      }
+    return true;
+  }
   for (int32_t position = 0; result && position < static_cast<int32_t>(items.size()); ++position) {
     const PrintItem& item = items[position];
     if (!item.selected || item.fileIndex != fileIndex) continue;

@@ -47,8 +47,10 @@ constexpr int32_t wholeSystemOutputMask = 0x10000;
 // The whole run over the layer list the start-up made (it collects the
 // layer types of the written items and the catalogue lists, and is never
 // cleared). 0 when every list file was written, no result set failed to
-// load, the print-file pass (when run) succeeded and the plot jobs were
-// finished; 1 otherwise, also without a list selection.
+// load, no result file was refused (each one is named in the log where it
+// is refused; a catalogue item that finds no catalogue is named there too),
+// the print-file pass (when run) succeeded and the plot jobs were finished;
+// 1 otherwise, also without a list selection.
 // Keep the list to the end of the program: a catalogue's nested list can
 // keep a set of a layer type added after it as its current set, and the
 // list's destruction, which deletes the later type first, would hand that

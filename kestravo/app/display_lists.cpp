@@ -32,6 +32,7 @@
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/module_lists.h"
 #include "kestravo/view/printer_props.h"
+#include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 
 namespace kestravo {
@@ -48,6 +49,42 @@ view::ViewProps* viewHolder = nullptr;
 ui::SystemProps* systemHolder = nullptr;
 view::PrinterProps* printerHolder = nullptr;
 ui::LightSource viewLight;
+
+// The ruler labels the picture in the current view's coordinates, counted
+// to the right and upwards on the screen (an axis that the picture draws
+// the other way is shown negated), and, after every relayout of the screen,
+// gives the view's picture the new ruler viewport (so a resized window
+// draws a picture of its new size).
+struct RulerSigns {
+  float x = 1, y = 1;
+};
+RulerSigns rulerSigns(const view::ViewProps& view) {
+  if (!view.scene) return {};
+  const geometry::ViewportMap& map = view.scene->viewport;
+  return {map.unitX < 0 ? -1.0f : 1.0f, map.unitY > 0 ? -1.0f : 1.0f};
+}
+
+const RulerView currentViewRuler{
+    [](int px, int py, float* x, float* y) {
+      *x = *y = 0;
+      view::ViewProps* view = viewerState.currentView;
+      if (!view) return;
+      view->pixelToModel(int16_t(px), int16_t(py), x, y);
+      const RulerSigns signs = rulerSigns(*view);
+      *x *= signs.x, *y *= signs.y;
+    },
+    [](float x, float y, int* px, int* py) {
+      int16_t sx = 0, sy = 0;
+      if (view::ViewProps* view = viewerState.currentView) {
+        const RulerSigns signs = rulerSigns(*view);
+        view->modelToPixel(x * signs.x, y * signs.y, &sx, &sy);
+      }
+      *px = sx, *py = sy;
+    },
+    [] {
+      if (view::ViewProps* view = viewerState.currentView) view->fitToRulerViewport();
+    },
+};
 
 const ui::PaletteProps& contourPalette() {
   static const ui::PaletteProps palette(colourPalette.count, colourPalette.indices, colourPalette.flags);
@@ -195,6 +232,7 @@ bool createMissing(ui::PropertySlots& slots) {
     viewHolder->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
     viewHolder->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
     viewHolder->setPlotIterator(systemDrawModeHook);
+    setRulerView(&currentViewRuler);
     // The new view starts in the plan view with the 3D switch inactive.
     viewerState.currentView = viewHolder;
     switch3DView(3, 0);

@@ -4,6 +4,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/tool_bar.h"
+#include "kestravo/app/view_commands.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/view_menu.h"
 #include "kestravo/view/view_props.h"
@@ -67,6 +68,9 @@ void graphicViewLoop() {
       }
     }
     const int result = GetQMUMessage(mask, &message);
+    // A message in the status line lasts until the user's next press: it
+    // covers the result-set fields beneath it.
+    if ((result & (QMU_EV_LEFT_DOWN | QMU_EV_RIGHT_DOWN)) && !zw::status_line().empty()) PrintMessage(nullptr);
     if (viewerState.desktopMenuFlag && (result & QMU_EV_MENU)) {
       Lineal_Cursor(0);
       withLockedWindow([] { QMUExecMenu(); });
@@ -85,9 +89,11 @@ void graphicViewLoop() {
     }
     if (M_RIGHT && (viewerState.contextMenuHook || menu)) {
       Lineal_Cursor(0);
-      withLockedWindow([menu] {
-        if (viewerState.contextMenuHook) viewerState.contextMenuHook();
-        else ui::showContextMenu(menu);
+      withLockedWindow([] {
+        runContextMenu([] {
+          if (viewerState.contextMenuHook) viewerState.contextMenuHook();
+          else ui::showContextMenu(viewerState.appMenu);
+        });
       });
       continue;
     }

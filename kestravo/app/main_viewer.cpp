@@ -115,8 +115,11 @@ int startViewer(int argc, char** argv) {
     std::fputs("KESTRAVO: the object's path prefix is missing\n", stderr);
     return EXIT_NO_ARGUMENT;
   }
-  if (std::strlen(argv[1]) > size_t(dataNameMax)) {
-    std::fprintf(stderr, "KESTRAVO: the object's path prefix is longer than %d characters\n", dataNameMax);
+  // A longer prefix would leave some of the object's names too long to
+  // open: the run would miss them instead of saying so.
+  if (!isUsablePrefix(argv[1])) {
+    std::fprintf(stderr, "KESTRAVO: the object's path prefix is longer than %d characters (as an absolute path)\n",
+                 dataPrefixMax);
     return EXIT_NO_ARGUMENT;
   }
   installDesktopStdio();
@@ -140,7 +143,7 @@ int startViewer(int argc, char** argv) {
   QMUSetSizeFct(onResize);
   QMUSetCloseFct(onCloseWindow);
   recordStartMemory();
-  installSignalHandlers(onExit);
+  installSignalHandlers(onExit, SignalAnswer::operated);
   lockWindowSize();
   buildStatusPanel();
 

@@ -5,10 +5,11 @@
 // the other until no result set is selected any more.
 //
 // Exit codes (ExitCode): 0 normal end (mode loop ended, or "Ende"); 1 no
-// usable argument (none, or one longer than 260 characters, named on
-// standard error); 2 no program directory from the desktop (or one longer
-// than 260 characters); 3 every failure end: no graphics mode, no or
-// unreadable results, errors of severity 3, out of memory, a signal.
+// usable argument (none, or one longer than 240 characters as an absolute
+// path, named on standard error); 2 no program directory from the desktop
+// (or one longer than 260 characters); 3 every failure end: no graphics
+// mode, no or unreadable results, errors of severity 3, out of memory, a
+// signal (SIGTERM at once, the others through the signal dialog's abort).
 #pragma once
 
 namespace feview {

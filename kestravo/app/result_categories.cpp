@@ -64,7 +64,9 @@ bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRu
       else if (!readClosedName(file, name)) return false;
       list.addLayerType(type, name, pattern, false);
     } else {
-      list.addLayersByPattern(pattern);
+      // Each catalogue that cannot be read has been reported by the list,
+      // naming it; the categories go on.
+      (void)list.addLayersByPattern(pattern);
     }
   }
   return true;
@@ -79,7 +81,7 @@ struct BuiltIn {
 void addAll(feview::FEViewLayerList& list, std::initializer_list<BuiltIn> categories) {
   for (const BuiltIn& c : categories)
     if (c.type > 0) list.addLayerType(c.type, c.name, c.pattern, false);
-    else list.addLayersByPattern(c.pattern);
+    else (void)list.addLayersByPattern(c.pattern);  // refusals reported by the list
 }
 
 }  // namespace

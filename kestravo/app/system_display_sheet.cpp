@@ -37,8 +37,9 @@ constexpr int beamStyleCount = 2;  // the entries of the beam style list
 const char* const beamStyles[beamStyleCount] = {"Höhe", "Linie"};
 
 // One check box: its place, caption and the bit of the word it sets. The
-// left column stands at x 15, so that the longest caption ends inside its
-// frame with the window library's sheet font.
+// left column's frame reaches to x 189, so that its longest caption
+// ("Stabgruppennummern", ending near x 177 with the window library's sheet
+// font) keeps clear of the frame between the columns.
 struct Box {
   int id;
   int x, y;
@@ -56,10 +57,10 @@ constexpr Box boxes[] = {
     {22, 15, 188, "Druckstabausfall", true, SYSTEM_FAILED_STRUTS},
     {23, 15, 208, "gestrichelte Zone", true, SYSTEM_DASHED_ZONE},
     {24, 15, 228, "Bettung", false, SYSTEM_BEDDING},
-    {25, 192, 140, "Nummern", false, SYSTEM_SUPPORT_NUMBERS},
-    {26, 192, 158, "Lagersymbole", false, SYSTEM_SUPPORT_SYMBOLS},
-    {27, 192, 210, "Nummern", false, SYSTEM_NODE_NUMBERS},
-    {28, 192, 228, "Knotensymbole", false, SYSTEM_NODE_SYMBOLS},
+    {25, 198, 140, "Nummern", false, SYSTEM_SUPPORT_NUMBERS},
+    {26, 198, 158, "Lagersymbole", false, SYSTEM_SUPPORT_SYMBOLS},
+    {27, 198, 210, "Nummern", false, SYSTEM_NODE_NUMBERS},
+    {28, 198, 228, "Knotensymbole", false, SYSTEM_NODE_SYMBOLS},
 };
 constexpr int boxCount = int(sizeof boxes / sizeof boxes[0]);
 // The three beam label boxes and "Materialtyp" exclude each other.
@@ -112,19 +113,19 @@ class SystemSheet {
                                            sheetWidth - 1 - sheetWidth / 2, sheetHeight - 1 - sheetHeight / 2);
     const int x0 = r.x0, y0 = r.y0;
     Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "Systemdarstellung", boxCount + 6, 1);
-    Draw_Funny_Area_to_PS(1, x0 + 8, y0 + 38, x0 + 181, y0 + 251, 0);
-    Draw_Funny_Area_to_PS(1, x0 + 180, y0 + 38, x0 + 353, y0 + 251, 0);
+    Draw_Funny_Area_to_PS(1, x0 + 8, y0 + 38, x0 + 189, y0 + 251, 0);
+    Draw_Funny_Area_to_PS(1, x0 + 188, y0 + 38, x0 + 353, y0 + 251, 0);
     Draw_Funny_Line_to_PS(1, x0 + 8, y0 + 256, x0 + 353, y0 + 256);
     Draw_Funny_Text_to_PS(x0 + 19, y0 + 58, "Stäbe", 0, 1);
-    Draw_Funny_Text_to_PS(x0 + 192, y0 + 58, "Stabdarstellung", 0, 1);
-    Draw_Funny_Text_to_PS(x0 + 192, y0 + 130, "Lagerknoten", 0, 1);
-    Draw_Funny_Text_to_PS(x0 + 192, y0 + 200, "Knoten", 0, 1);
+    Draw_Funny_Text_to_PS(x0 + 198, y0 + 58, "Stabdarstellung", 0, 1);
+    Draw_Funny_Text_to_PS(x0 + 198, y0 + 130, "Lagerknoten", 0, 1);
+    Draw_Funny_Text_to_PS(x0 + 198, y0 + 200, "Knoten", 0, 1);
     for (int k = 0; k < boxCount; ++k) {
       const Box& b = boxes[k];
       handles_[k] = Add_Logical_Button_to_PS(x0 + b.x, y0 + b.y, 1, b.id, &state_[k], 0, 0, nullptr, nullptr);
       Add_Aligned_Connected_Text_to_Button_of_PS(handles_[k], b.caption, 0, 2);
     }
-    styleList_ = Add_Stringlist_to_PS(x0 + 192, y0 + 70, 1, idBeamStyle, 6, beamStyleCount, beamStyleCount, &style_);
+    styleList_ = Add_Stringlist_to_PS(x0 + 198, y0 + 70, 1, idBeamStyle, 6, beamStyleCount, beamStyleCount, &style_);
     for (const char* name : beamStyles) Fill_Stringlist_of_PS(styleList_, 0, name);
     const int cancel = Add_Single_Button_to_PS(x0 + 21, y0 + 263, 1, idCancel, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x0 + 116, y0 + 263, 1, idCopy, nullptr, SYMBOLIC_COPY_RASTER, 0);

@@ -47,6 +47,10 @@ ui::ViewInfoRow toolFields[4];
 
 view::ViewProps* currentView() { return viewerState.currentView; }
 
+// The scroll area is being set to the picture drawn: its reports are no
+// moves of the user.
+bool followingPicture = false;
+
 void drawStrip(const char* file, int x0, int y0, int x1, int y1) {
   pxDrawTransparentDIB(file, x0, y0, x1, y1, 210, -1, 192, 192, 192);
 }
@@ -446,15 +450,25 @@ void updateViewScrollArea() {
     return;
   bar.totalWidth = g.width;
   bar.totalHeight = g.height;
-  bar.originX = bar.appliedX = bar.currentX = g.originX;
-  bar.originY = bar.appliedY = bar.currentY = g.originY;
+  bar.originX = g.originX;
+  bar.originY = g.originY;
+  // The area reports every origin it passes on the way (the old one within
+  // the new size first): none of them is a move by the user, so none may
+  // preview or pan the picture just drawn. The origin it settles on is
+  // the applied one.
+  followingPicture = true;
   Resize_Origin_of_Scrollable_Area_PS(bar.scrollArea, g.width, g.height);
   Set_Scrollable_Area_PS(bar.scrollArea, g.originX, g.originY);
   Refresh_Scrollable_Area_PS(bar.scrollArea);
+  followingPicture = false;
+  int x = g.originX, y = g.originY;
+  Inquire_Scrollable_Area_PS(bar.scrollArea, &x, &y);
+  bar.appliedX = bar.currentX = x;
+  bar.appliedY = bar.currentY = y;
 }
 
 void scrollAreaMoved(int reset, int x, int y) {
-  if (reset) {
+  if (reset || followingPicture) {
     bar.appliedX = bar.currentX = x;
     bar.appliedY = bar.currentY = y;
     return;

@@ -6,6 +6,7 @@
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/exit_dialog.h"
 #include "kestravo/app/legend_windows.h"
+#include "kestravo/app/screen_setup.h"
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/geometry/geo_group.h"
@@ -26,7 +27,9 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/view_props.h"
+#include "platform/window/events.h"
 #include "platform/window/help.h"
+#include "platform/window/movewin.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 
@@ -53,15 +56,45 @@ void clipCommand() {
   refreshClipWindow();
 }
 
+// Where the running context menu was opened.
+struct ContextOrigin {
+  bool open = false;
+  int x = 0, y = 0;
+} contextOrigin;
+
+bool inPicture(int x, int y) {
+  const PixelRect& p = screenLayout.pictureRect;
+  return x >= p.x0 && x <= p.x1 && y >= p.y0 && y <= p.y1;
+}
+
+// The picture point a command centres on: where the context menu was opened
+// when that lies in the picture. A command of the menu bar has no such
+// point; zooming keeps the window's centre then, and centring waits for a
+// click in the picture (a press elsewhere cancels it).
+bool centreOnMenuPoint(view::ViewProps& v, bool waitForClick) {
+  int x = 0, y = 0;
+  if (contextOrigin.open) x = contextOrigin.x, y = contextOrigin.y;
+  if (!contextOrigin.open || !inPicture(x, y)) {
+    if (!waitForClick) return false;
+    GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
+    x = M_XPOS, y = M_YPOS;
+    if (!inPicture(x, y)) return false;
+  }
+  float mx = 0, my = 0;
+  v.pixelToModel(int16_t(x), int16_t(y), &mx, &my);
+  v.centreAt(mx, my);
+  return true;
+}
+
 void zoomIn(view::ViewProps& v) {
-  v.centreOnClick();
+  centreOnMenuPoint(v, false);
   v.zoomByFactors(0.5f, 0.5f);
 }
 void zoomOut(view::ViewProps& v) {
-  v.centreOnClick();
+  centreOnMenuPoint(v, false);
   v.zoomByFactors(2, 2);
 }
-void centre(view::ViewProps& v) { v.centreOnClick(); }
+void centre(view::ViewProps& v) { centreOnMenuPoint(v, true); }
 void manualClip(view::ViewProps& v) { v.zoomRubberRectangle(); }
 void fitOnce(view::ViewProps& v) { v.fitOnce(); }
 void autoFit(view::ViewProps& v) { v.setAutoFit(); }
@@ -83,20 +116,25 @@ ui::ViewMenuRow switchRows[] = {
 };
 
 // One display kind: the user chooses from its component list; a closed
-// legend opens, an open one follows a changed row.
+// legend opens, an open one follows a changed row, and either shows itself
+// (it says what the picture means: the scale, the ranges).
 template <typename Props>
-void chooseComponent(ui::ViewSelectionList* list, Props* props, bool (*isOpen)(), void (*open)(Props*),
-                     void (*refresh)(Props*)) {
+void chooseComponent(LegendKind kind, ui::ViewSelectionList* list, Props* props, bool (*isOpen)(),
+                     void (*open)(Props*), void (*refresh)(Props*)) {
   if (!list) return;
   const ui::ViewSelectionListRow* before = list->currentRow();
   const int32_t beforeIndex = list->current;
   if (!ui::chooseComponentSheet(list, ui::SELECTION_POPUP | ui::SELECTION_SHORT_NAMES | ui::SELECTION_LONG_NAMES))
     return;
   const bool changed = list->current != beforeIndex || list->currentRow() != before;
-  if (!isOpen())
+  const bool wasOpen = isOpen();
+  if (!wasOpen)
     open(props);
   else if (changed)
     refresh(props);
+  // A legend kept as its icon comes up for a newly chosen component.
+  if (!wasOpen || changed)
+    if (const int handle = legendHandle(kind); handle >= 0 && Move_Win_Is_Icon(handle)) Show_Move_Win(handle);
 }
 
 ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
@@ -133,6 +171,13 @@ void selectPlaneRow(Test accepts) {
 
 // ---- clip and zoom ----
 
+void runContextMenu(void (*show)()) {
+  const ContextOrigin outer = contextOrigin;
+  contextOrigin = {true, M_XPOS, M_YPOS};
+  show();
+  contextOrigin = outer;
+}
+
 void zoomInCommand() { clipCommand<zoomIn>(); }
 void zoomOutCommand() { clipCommand<zoomOut>(); }
 void centreCommand() { clipCommand<centre>(); }
@@ -154,27 +199,27 @@ int switchState() { return switchFlag; }
 
 void chooseContourCommand() {
   if (!currentView()) return;
-  chooseComponent(kindList(DISPLAY_CONTOURS), viewerState.contourProps, isContourLegendOpen, openContourLegend,
+  chooseComponent(LEGEND_CONTOURS, kindList(DISPLAY_CONTOURS), viewerState.contourProps, isContourLegendOpen, openContourLegend,
                   refreshContourLegend);
 }
 void chooseDeformationCommand() {
   if (!currentView()) return;
-  chooseComponent(kindList(DISPLAY_DEFORMATION), viewerState.deformationProps, isDeformationLegendOpen,
+  chooseComponent(LEGEND_DEFORMATION, kindList(DISPLAY_DEFORMATION), viewerState.deformationProps, isDeformationLegendOpen,
                   openDeformationLegend, refreshDeformationLegend);
 }
 void chooseLimitLineCommand() {
   if (!currentView()) return;
-  chooseComponent(kindList(DISPLAY_LIMIT_LINES), viewerState.limitLineProps, isFrameLegendOpen, openFrameLegend,
+  chooseComponent(LEGEND_LIMIT_LINES, kindList(DISPLAY_LIMIT_LINES), viewerState.limitLineProps, isFrameLegendOpen, openFrameLegend,
                   refreshFrameLegend);
 }
 void chooseNumberCommand() {
   if (!currentView()) return;
-  chooseComponent(kindList(DISPLAY_NUMBERS), viewerState.numberProps, isNumberLegendOpen, openNumberLegend,
+  chooseComponent(LEGEND_NUMBERS, kindList(DISPLAY_NUMBERS), viewerState.numberProps, isNumberLegendOpen, openNumberLegend,
                   refreshNumberLegend);
 }
 void chooseVectorCommand() {
   if (!currentView()) return;
-  chooseComponent(kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
+  chooseComponent(LEGEND_VECTORS, kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
                   refreshVectorLegend);
 }
 

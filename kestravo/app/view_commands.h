@@ -28,10 +28,18 @@ extern ui::ViewMenu switchMenu;
 extern ui::ViewMenu cutMenu;
 
 // ---- clip and zoom (each ends with refreshClipWindow) ----
-// Centres on the click, then half the width and height.
+// The zoom commands of a context menu act at the point where it was opened:
+// the graphic view runs its context menu through this, which keeps that
+// point while the chosen command runs.
+void runContextMenu(void (*show)());
+// Centres on the point of the context menu when it lies in the picture,
+// then half the width and height (about the window's centre from the menu
+// bar).
 void zoomInCommand();
-// Centres on the click, then twice the width and height.
+// The same with twice the width and height.
 void zoomOutCommand();
+// Centres on the point of the context menu; from the menu bar on the next
+// click in the picture (a press elsewhere changes nothing).
 void centreCommand();
 // The user drags the new window.
 void manualClipCommand();

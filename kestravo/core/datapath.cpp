@@ -40,6 +40,11 @@ const char* Set_Project_Prefix(const char* text) {
   return prefix.c_str();
 }
 
+bool isUsablePrefix(const char* text) {
+  char full[dataPrefixMax + 1];
+  return text && std::strlen(text) <= size_t(dataPrefixMax) && _fullpath(full, text, sizeof full);
+}
+
 const char* Get_Project_Prefix() { return prefix.c_str(); }
 
 const char* dataDirectory() { return directory.c_str(); }

@@ -16,6 +16,17 @@
 namespace kestravo {
 
 constexpr int dataNameMax = 260;  // characters of a prefixed name
+// The longest name the programs put after the prefix themselves (a list
+// file of the item file has up to 19 characters), and so the longest
+// prefix with which every such name still fits dataNameMax, also as the
+// absolute name the result lists make of it.
+constexpr int dataSuffixMax = 20;
+constexpr int dataPrefixMax = dataNameMax - dataSuffixMax;
+
+// Whether a program's prefix argument can be used: its absolute form has at
+// most dataPrefixMax characters. A longer one would make some of the
+// object's names too long to open, and the run would miss them.
+bool isUsablePrefix(const char* text);
 
 // Keeps the first 260 characters of the text (null: the empty prefix) and its
 // part before the last backslash or slash (else up to and including the first colon,

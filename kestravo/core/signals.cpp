@@ -1,7 +1,9 @@
 #include "kestravo/core/signals.h"
 
+#include <csignal>
 #include <cstdlib>
 
+#include "platform/runtime/crt.h"
 #include "platform/window/signal_dialog.h"
 
 namespace kestravo {
@@ -18,9 +20,15 @@ void abortProgram() {
 
 }  // namespace
 
-void installSignalHandlers(void (*exitFunction)()) {
+void installSignalHandlers(void (*exitFunction)(), SignalAnswer answer) {
   programExit = exitFunction;
   Install_Signal_Dialog(abortProgram, signalExitCode);
+  static const int request[] = {SIGTERM};
+  static const int every[] = {SIGINT, SIGBREAK, SIGTERM};
+  if (answer == SignalAnswer::operated)
+    Set_Signals_Ending_Without_Dialog(request, 1);
+  else
+    Set_Signals_Ending_Without_Dialog(every, 3);
 }
 
 }  // namespace kestravo

@@ -42,6 +42,18 @@ namespace {
 
 constexpr double degree = 0.017453292519943295;
 
+// Coordinates and stations of the plane frame are metres. A value beyond
+// this bound (a hundred kilometres) is no wall the engine computed but a
+// damaged file, and the pictures would try to draw it across the whole
+// range: the record is refused (the stream fails) instead.
+constexpr float placeMax = 1.0e5f;
+
+bool isPlace(float v) { return std::isfinite(v) && std::fabs(v) <= placeMax; }
+
+void refuseUnlessPlaced(std::istream& in, const Vector3D& at, float station = 0) {
+  if (!isPlace(at.x) || !isPlace(at.y) || !isPlace(at.z) || !isPlace(station)) in.setstate(std::ios::failbit);
+}
+
 float noValue(int32_t* status) {
   *status = geoNoValue;
   return 0;
@@ -73,6 +85,7 @@ ROFA2DNode::ROFA2DNode(int32_t number, const Vector3D& position, const float* an
 ROFA2DNode::ROFA2DNode(std::istream& in) : ROFA2DNode(in, false) { registerRead(in); }
 
 ROFA2DNode::ROFA2DNode(std::istream& in, bool) : FEViewNode3D(in) {
+  refuseUnlessPlaced(in, at);
   in >> nodeCode;
   geometry::readFloats(in, axisAngles, 3);
   updateOrientation();
@@ -293,7 +306,10 @@ int32_t vertexResultFloats(int32_t category, int32_t subKind, int32_t checkKind)
   }
 }
 
-ROFA2DBeamVertex::ROFA2DBeamVertex(std::istream& in) : FEViewLineVertex3D(in) { in >> height >> width; }
+ROFA2DBeamVertex::ROFA2DBeamVertex(std::istream& in) : FEViewLineVertex3D(in) {
+  refuseUnlessPlaced(in, at, t);
+  in >> height >> width;
+}
 
 ROFA2DBeamVertex::ROFA2DBeamVertex(std::streambuf& in) : FEViewLineVertex3D(in) {
   toolkit::binReadFloat(in, height);

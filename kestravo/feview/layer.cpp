@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iomanip>
@@ -38,7 +39,27 @@ const FEViewLayerList* listAbove(const geometry::Geometric* type) {
   return owner && owner->isKindOf(FEViewLayerList::desc) ? static_cast<const FEViewLayerList*>(owner) : nullptr;
 }
 
+int32_t refusedFiles = 0;
+
+// The end of a path that fits into a label.
+const char* labelTail(const char* path) {
+  if (!path) return "";
+  const size_t length = std::strlen(path);
+  return length > size_t(labelPathMax) ? path + (length - labelPathMax) : path;
+}
+
 }  // namespace
+
+int32_t refusedResultFiles() { return refusedFiles; }
+
+void countRefusedResultFile() {
+  if (refusedFiles < INT32_MAX) ++refusedFiles;
+}
+
+void reportRefusedResultFile(uint16_t code, const char* path, int32_t mode) {
+  countRefusedResultFile();
+  toolkit::raiseError(code, mode, labelTail(path));
+}
 
 int32_t appendBounded(char* buffer, int32_t size, int32_t length, const char* text) {
   if (!buffer || size <= 0 || !text) return length;
@@ -87,28 +108,31 @@ FEViewLayer::FEViewLayer(std::streambuf& in) : FEViewPart(in), dataPosition_(0),
 
 FEViewLayer::FEViewLayer(const char* path, const char* expectedWord, std::streampos start, std::streambuf* scratch)
     : scratch_(scratch) {
-  open(path, start, expectedWord, nullptr);
+  open(path, start, expectedWord, nullptr, false);
 }
 
 FEViewLayer::FEViewLayer(geometry::GeoGroup* type, const char* path, std::streampos start, std::streambuf* scratch)
     : scratch_(scratch) {
   const FEViewLayerList* list = listAbove(type);
-  open(path, start, list ? list->headerWord() : nullptr, list);
+  open(path, start, list ? list->headerWord() : nullptr, list, true);
   setParent(type);
 }
 
 FEViewLayer::~FEViewLayer() { kestravo::freeString(path_); }
 
 void FEViewLayer::open(const char* path, std::streampos start, const char* expectedWord,
-                       const FEViewLayerList* bounds) {
+                       const FEViewLayerList* bounds, bool counted) {
   path_ = kestravo::dupString(path);
   if (!path_ || !rt::file_exists(path_)) return;
   std::ifstream in(rt::map_path(path_), std::ios::in | std::ios::binary);
   if (!in.is_open()) return;
   if (std::streamoff(start) > 0) in.seekg(start);
 
+  // A result file of a type that is refused is counted, so that a run can
+  // tell that it did not get every set it was asked for.
   ResultFileHeader header;
   if (!header.read(in)) {
+    if (counted) countRefusedResultFile();
     reportReadError(1);
     return;
   }
@@ -116,13 +140,16 @@ void FEViewLayer::open(const char* path, std::streampos start, const char* expec
   const bool wordRefused = expectedWord && !header.wordIs(expectedWord);
   const bool versionRefused = bounds && (version_ > bounds->maxVersion() || version_ < bounds->minVersion());
   if (wordRefused || versionRefused) {
-    raiseVersionError(1, bounds);
+    if (counted) countRefusedResultFile();
+    raiseVersionError(1);
     return;
   }
 
   static_cast<FEViewPartDesc&>(*this) = FEViewPartDesc(in);
   dataPosition_ = positionAfterRead(in);
-  if (std::streamoff(dataPosition_) == noPosition) reportReadError(1);
+  if (std::streamoff(dataPosition_) != noPosition) return;
+  if (counted) countRefusedResultFile();
+  reportReadError(1);
 }
 
 void FEViewLayer::setScratch(std::streambuf* scratch) {
@@ -228,11 +255,7 @@ const char* FEViewLayer::label() const {
   return text;
 }
 
-const char* FEViewLayer::pathLabel() const {
-  if (!path_) return "";
-  const size_t length = std::strlen(path_);
-  return length > size_t(labelPathMax) ? path_ + (length - labelPathMax) : path_;
-}
+const char* FEViewLayer::pathLabel() const { return labelTail(path_); }
 
 int32_t FEViewLayer::composeName(char* buffer, int32_t size) const {
   if (!buffer || size < 1) return 0;
@@ -261,10 +284,12 @@ void FEViewLayer::reportReadError(int32_t mode) const {
   toolkit::raiseError(kestravo::VIEWER_ERR_READ, mode, parent() ? label() : pathLabel());
 }
 
-void FEViewLayer::reportVersionError(int32_t mode) const { raiseVersionError(mode, listAbove(parent())); }
+void FEViewLayer::reportVersionError(int32_t mode) const { raiseVersionError(mode); }
 
-void FEViewLayer::raiseVersionError(int32_t mode, const FEViewLayerList* list) const {
-  toolkit::raiseError(kestravo::VIEWER_ERR_VERSION, mode, pathLabel(), list ? list->maxVersion() / 100.0 : 0.0);
+// The file's own version is named: the one the reader of the message must
+// compare with what the program accepts.
+void FEViewLayer::raiseVersionError(int32_t mode) const {
+  toolkit::raiseError(kestravo::VIEWER_ERR_VERSION, mode, pathLabel(), version_ / 100.0);
 }
 
 void FEViewLayer::reportTempFileError(int32_t mode) { toolkit::raiseError(kestravo::VIEWER_ERR_TEMP_FILE, mode); }
@@ -275,6 +300,7 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
                                   const char* headerWord) {
   if (!type || !path || !headerWord || !*headerWord || !rt::file_exists(path)) return;
   std::vector<std::streamoff> starts;
+  std::streamoff firstContentLine = noPosition;  // the line of the first character that is no blank
   {
     std::ifstream in(rt::map_path(path), std::ios::in | std::ios::binary);
     if (!in.is_open()) return;
@@ -290,6 +316,7 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
         lineMatches = true;
         continue;
       }
+      if (firstContentLine == noPosition && !std::isspace(c)) firstContentLine = lineStart;
       if (!lineMatches || matched == wordLength) continue;
       if (char(c) != headerWord[matched]) {
         lineMatches = false;
@@ -298,6 +325,13 @@ void FEViewLayer::scanSectionFile(geometry::GeoGroup* type, const char* path, st
       if (++matched == wordLength) starts.push_back(lineStart);
     }
   }
+  // A file that does not begin with a section is damaged or of another
+  // kind: a layer made from its first line reports what its header is.
+  if (firstContentLine == noPosition) {
+    reportRefusedResultFile(kestravo::VIEWER_ERR_READ, path, 1);
+    return;
+  }
+  if (starts.empty() || starts.front() != firstContentLine) starts.insert(starts.begin(), firstContentLine);
   for (std::streamoff start : starts) {
     auto* layer = new FEViewLayer(type, path, std::streampos(start), scratch);
     if (!layer->isUsable() || !type->add(layer)) delete layer;

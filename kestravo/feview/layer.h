@@ -51,6 +51,19 @@ constexpr int32_t headerWordMax = 99;
 constexpr int32_t layerLabelSize = 50;
 constexpr int32_t labelPathMax = 40;
 
+// Result files (sections, catalogue files) refused since the program
+// started: each one was reported through the error facility when it was
+// refused, naming the file. A run that must account for every result file
+// it was asked to read (the print-list generator) fails when any was.
+int32_t refusedResultFiles();
+// Counts one refused result file.
+void countRefusedResultFile();
+// Reports that the result file path (named by the end of it that fits into
+// a label) cannot be used, with mode: VIEWER_ERR_OPEN for a file that is
+// missing or whose name does not fit, VIEWER_ERR_READ for one that cannot be
+// read; the file is counted as refused.
+void reportRefusedResultFile(uint16_t code, const char* path, int32_t mode);
+
 // The text appended to the first length characters of the buffer, cut so that
 // the whole fits into size - 1 characters and terminated; the new length.
 int32_t appendBounded(char* buffer, int32_t size, int32_t length, const char* text);
@@ -128,8 +141,8 @@ class FEViewLayer : public FEViewPart {
   int32_t composeName(char* buffer, int32_t size) const;
 
   // The reports of the error facility, continuing or ending with mode.
-  // The version report names the file and the highest version the list
-  // above the layer's type accepts (0 without one).
+  // The version report names the file and the version the file gives (a
+  // header whose version cannot be read gives the read report instead).
   void reportOpenError(int32_t mode) const;
   void reportReadError(int32_t mode) const;
   void reportVersionError(int32_t mode) const;
@@ -137,13 +150,18 @@ class FEViewLayer : public FEViewPart {
 
   // One layer for each section of a file (each line that begins with
   // headerWord), added to type in file order; sections whose header or
-  // description is refused give none, and empty lines are passed over.
+  // description is refused give none (each reported), and empty lines are
+  // passed over. A file that does not begin with a section (another or no
+  // header word, an empty file) is refused with the report of its first
+  // line's header.
   static void scanSectionFile(geometry::GeoGroup* type, const char* path, std::streambuf* scratch,
                               const char* headerWord);
 
  private:
-  void open(const char* path, std::streampos start, const char* expectedWord, const FEViewLayerList* bounds);
-  void raiseVersionError(int32_t mode, const FEViewLayerList* list) const;
+  // counted: a refusal counts as a refused result file (the type form).
+  void open(const char* path, std::streampos start, const char* expectedWord, const FEViewLayerList* bounds,
+            bool counted);
+  void raiseVersionError(int32_t mode) const;
   geometry::ResultReadContext readContext();
   FEViewLayerType* ownerType() const;
   // The end of the path that fits into a label.

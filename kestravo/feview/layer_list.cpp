@@ -6,6 +6,7 @@
 
 #include "kestravo/geometry/text_records.h"
 #include "kestravo/core/strings.h"
+#include "kestravo/feview/viewer_errors.h"
 #include "kestravo/toolkit/error.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
@@ -21,6 +22,8 @@ namespace {
 
 // The quoted texts of the catalogues and of a list's record.
 constexpr int32_t quotedTextSize = 200;
+// A path of at most resultPathMax characters with its terminator.
+constexpr int32_t pathSize = resultPathMax + 1;
 constexpr int32_t typeNameSize = 100;
 
 // Where the file name of a pattern begins: after its last separator, else
@@ -83,11 +86,18 @@ FEViewLayerType::FEViewLayerType(FEViewLayerList* list, int32_t number, const ch
                                  std::streambuf* scratch, bool sectioned)
     : FEViewLayerPart(number, name), pattern_(kestravo::dupString(pattern)) {
   setParent(list);
-  if (!pattern_ || std::strlen(pattern_) >= size_t(patternPathSize)) return;
+  if (!pattern_) return;
+  if (std::strlen(pattern_) > size_t(resultPathMax)) {
+    reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, pattern_, 1);
+    return;
+  }
   const char* headerWord = list ? list->headerWord() : nullptr;
   forEachFoundFile(pattern_, [&](const char* found) {
-    char full[foundPathSize];
-    if (_fullpath(full, found, sizeof full)) addLayersOfFile(full, scratch, sectioned, headerWord);
+    char full[pathSize];
+    if (_fullpath(full, found, sizeof full))
+      addLayersOfFile(full, scratch, sectioned, headerWord);
+    else
+      reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, found, 1);
   });
   sort(geometry::compareByNumber);
 }
@@ -225,67 +235,93 @@ FEViewLayerType* FEViewLayerList::addLayerType(int32_t number, const char* name,
   return nullptr;
 }
 
-bool FEViewLayerList::addLayersByPattern(const char* pattern) {
-  if (!pattern || !dirPrefix_) return false;
+CatalogueCount FEViewLayerList::addLayersByPattern(const char* pattern) {
+  CatalogueCount count;
+  if (!pattern || !dirPrefix_) return count;
+  count.searched = true;
   const std::string path = std::string(dirPrefix_) + pattern;
-  if (path.size() >= size_t(patternPathSize)) return true;
+  if (path.size() > size_t(resultPathMax)) {
+    reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, path.c_str(), 1);
+    ++count.refused;
+    return count;
+  }
   forEachFoundFile(path.c_str(), [&](const char* found) {
-    char full[patternPathSize + 1];
-    if (!_fullpath(full, found, sizeof full) || !rt::file_exists(full)) return;
+    char full[pathSize];
+    if (!_fullpath(full, found, sizeof full)) {
+      reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, found, 1);
+      ++count.refused;
+      return;
+    }
+    if (!rt::file_exists(full)) return;  // gone since the search
     std::ifstream in(rt::map_path(full), std::ios::in | std::ios::binary);
-    if (!in.is_open()) return;
+    if (!in.is_open()) {
+      reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, full, 1);
+      ++count.refused;
+      return;
+    }
     // The catalogue's header is read over, not checked.
     ResultFileHeader header;
-    if (header.read(in)) readCatalogueEntries(in, 0);
+    bool reported = false;
+    if (header.read(in) && readCatalogueEntries(in, 0, reported)) {
+      ++count.read;
+      return;
+    }
+    if (!reported) reportRefusedResultFile(kestravo::VIEWER_ERR_READ, full, 1);
+    ++count.refused;
   });
-  return true;
+  return count;
 }
 
-void FEViewLayerList::readCatalogueEntries(std::istream& in, int32_t depth) {
+bool FEViewLayerList::readCatalogueEntries(std::istream& in, int32_t depth, bool& reported) {
   for (;;) {
     int32_t kind = 0, number = 0;
     char name[quotedTextSize];
-    if (!(in >> kind) || kind < 0) return;
-    if (!(in >> number) || !readQuoted(in, name, sizeof name)) return;
+    if (!(in >> kind)) return false;
+    if (kind < 0) return true;
+    if (!(in >> number) || !readQuoted(in, name, sizeof name)) return false;
     if (kind != 0) {
       auto* type = new FEViewLayerType(this, number, name, nullptr, scratch_, false);
       if (!add(type)) {
         delete type;
-        in.setstate(std::ios::failbit);
-        return;
+        return false;
       }
-      readFileEntries(in, type);
+      if (!readFileEntries(in, type, reported)) return false;
       continue;
     }
     char title[quotedTextSize];
-    if (!readQuoted(in, title, sizeof title)) return;
+    if (!readQuoted(in, title, sizeof title)) return false;
     FEViewLayerList* nested =
         depth < catalogueDepthMax ? createNested(this, number, name, title, nullptr, nullptr) : nullptr;
-    if (!nested) {
-      in.setstate(std::ios::failbit);
-      return;
-    }
-    nested->readCatalogueEntries(in, depth + 1);
+    if (!nested || !nested->readCatalogueEntries(in, depth + 1, reported)) return false;
   }
 }
 
-void FEViewLayerList::readFileEntries(std::istream& in, FEViewLayerType* type) {
+bool FEViewLayerList::readFileEntries(std::istream& in, FEViewLayerType* type, bool& reported) {
   for (;;) {
     int32_t sections = 0;
     // One character more than a name may have, so that a longer one shows.
-    char file[catalogueFileSize + 1];
-    if (!(in >> sections) || sections < 0 || !readQuoted(in, file, sizeof file)) return;
-    char full[foundPathSize];
-    if (catalogueFilePath(file, full)) type->addLayersOfFile(full, scratch_, sections != 0, headerWord_);
+    char file[quotedTextSize + 1];
+    if (!(in >> sections)) return false;
+    if (sections < 0) return true;
+    if (!readQuoted(in, file, sizeof file)) return false;
+    // A name that cannot be used, or a file that is not there: the
+    // catalogue names a result set that cannot be shown.
+    char full[pathSize];
+    if (!catalogueFilePath(file, full) || !rt::file_exists(full)) {
+      reportRefusedResultFile(kestravo::VIEWER_ERR_OPEN, file, 1);
+      reported = true;
+      return false;
+    }
+    type->addLayersOfFile(full, scratch_, sections != 0, headerWord_);
   }
 }
 
 bool FEViewLayerList::catalogueFilePath(const char* file, char* full) const {
   if (!dirPrefix_ || !isPlainRelativeName(file)) return false;
   const std::string joined = std::string(dirPrefix_) + file;
-  if (joined.size() >= size_t(catalogueFileSize) || !_fullpath(full, joined.c_str(), foundPathSize)) return false;
+  if (joined.size() > size_t(resultPathMax) || !_fullpath(full, joined.c_str(), pathSize)) return false;
   const std::string directory = rt::dir_of(dirPrefix_);
-  char root[patternPathSize + 1];
+  char root[pathSize];
   return _fullpath(root, directory.empty() ? "." : directory.c_str(), sizeof root) && isInside(full, root);
 }
 

@@ -11,12 +11,14 @@
 //   0 number «listName» «name»  a nested list, its entries up to a negative
 //     ... -1                    number
 //   -1                        the end of the current list
-// A file name must be relative (no drive, no ".." component), fit into 200
-// characters after the list's directory prefix and resolve inside the
-// directory of that prefix; other entries give no layer and the reading goes
-// on. Lists nest at most catalogueDepthMax deep: a deeper one, like an
-// entry that cannot be read, ends its catalogue file, and what was made
-// before stays.
+// A file name must be relative (no drive, no ".." component), name a file
+// that exists inside the directory of the list's prefix, and fit with the
+// prefix (and as an absolute name) into resultPathMax characters. Lists nest
+// at most catalogueDepthMax deep. A catalogue that breaks one of these rules
+// or ends before its last end marker is refused: the reading of it ends,
+// what was made before stays, and one report names the catalogue (or the
+// file entry that broke a rule). Every refused file counts as a refused
+// result file (layer.h).
 #pragma once
 
 #include <cstdint>
@@ -24,17 +26,25 @@
 #include <ostream>
 #include <streambuf>
 
+#include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
 
 namespace feview {
 
-// Path limits: a layer type's pattern with its directory prefix, the
-// absolute name of a found file, a catalogue's file name with the prefix
-// (each with its terminator).
-constexpr int32_t patternPathSize = 260;
-constexpr int32_t foundPathSize = 200;
-constexpr int32_t catalogueFileSize = 200;
+// The one path limit of the result files, the same as that of every other
+// file of the object: a layer type's pattern with its directory prefix, the
+// absolute name of a found file and a catalogue's file name with the prefix
+// each have at most this many characters. A longer one is reported and
+// counted as a refused result file, never passed over in silence.
+constexpr int32_t resultPathMax = kestravo::dataNameMax;
 constexpr int32_t catalogueDepthMax = 16;
+
+// What addLayersByPattern found.
+struct CatalogueCount {
+  bool searched = false;  // false without pattern or directory prefix
+  int32_t read = 0;       // catalogue files read up to their last end marker
+  int32_t refused = 0;    // catalogue files refused (each one reported)
+};
 
 // The base of layer types and lists: what the shell asks the whole tree.
 class FEViewLayerPart : public FEViewPart {
@@ -63,8 +73,9 @@ class FEViewLayerType : public FEViewLayerPart {
   explicit FEViewLayerType(std::streambuf& in) : FEViewLayerPart(in) {}
   // A type of list (its parent) with a layer for each file that pattern
   // (directory and file-name pattern) finds, or one for each section of
-  // them, sorted by number. A null pattern gives a type without layers, as
-  // does one longer than 259 characters.
+  // them, sorted by number. A null pattern gives a type without layers; a
+  // pattern longer than resultPathMax characters gives none either and is
+  // reported, as is a found file whose absolute name is longer.
   FEViewLayerType(FEViewLayerList* list, int32_t number, const char* name, const char* pattern,
                   std::streambuf* scratch, bool sectioned);
   ~FEViewLayerType() override;
@@ -135,8 +146,9 @@ class FEViewLayerList : public FEViewLayerPart {
   // pattern or prefix, or when the list refuses it.
   FEViewLayerType* addLayerType(int32_t number, const char* name, const char* pattern, bool sectioned);
   // Reads the catalogue files that the prefix followed by pattern finds;
-  // false without pattern or prefix.
-  bool addLayersByPattern(const char* pattern);
+  // how many were read and refused (a pattern too long to search counts as
+  // one refused file).
+  [[nodiscard]] CatalogueCount addLayersByPattern(const char* pattern);
   // Makes layer current and returns the previous one: the previous layer's
   // index is kept in its type, the lists above that type get layer as their
   // current one, and the callback (when set) decides what is current.
@@ -154,12 +166,15 @@ class FEViewLayerList : public FEViewLayerPart {
  private:
   void takeTexts(const char* listName, const char* dirPrefix, const char* headerWord);
   void freeTexts();
-  // The entries of one list of a catalogue up to its end marker.
-  void readCatalogueEntries(std::istream& in, int32_t depth);
-  // The file entries of a catalogue's layer type up to their end marker.
-  void readFileEntries(std::istream& in, FEViewLayerType* type);
+  // The entries of one list of a catalogue up to its end marker; false when
+  // the catalogue is refused. A refusal that names a file entry is reported
+  // here (reported set); the caller reports the others.
+  bool readCatalogueEntries(std::istream& in, int32_t depth, bool& reported);
+  // The file entries of a catalogue's layer type up to their end marker;
+  // false as readCatalogueEntries.
+  bool readFileEntries(std::istream& in, FEViewLayerType* type, bool& reported);
   // The absolute name of a catalogue's file entry, or false when the entry
-  // names no file inside the data directory.
+  // names no file inside the data directory or does not fit.
   bool catalogueFilePath(const char* file, char* full) const;
 
   int32_t selectedIndex_ = 0;

@@ -14,20 +14,36 @@ Interval sharedEmptyInterval;
 
 IntervalList::IntervalList() { build(0, 0); }
 
-IntervalList::IntervalList(int32_t n, int32_t room) { build(n, room); }
+IntervalList::IntervalList(int32_t n, int32_t room) : IntervalList() { init(n, room); }
 
-IntervalList::IntervalList(int32_t n, const float* values, int32_t room) {
-  build(n, room);
-  if (!values || count == 0) return;
-  for (int32_t i = 0; i < count; ++i) items[i] = {values[i], values[i]};
-  allEmpty = 0;
+IntervalList::IntervalList(int32_t n, const float* values, int32_t room) : IntervalList() {
+  initFromValues(n, values, room);
 }
 
-IntervalList::IntervalList(int32_t n, const float* mins, const float* maxs, int32_t room) {
+IntervalList::IntervalList(int32_t n, const float* mins, const float* maxs, int32_t room) : IntervalList() {
+  initFromBounds(n, mins, maxs, room);
+}
+
+IntervalList& IntervalList::init(int32_t n, int32_t room) {
+  release();
   build(n, room);
-  if (!mins || !maxs || count == 0) return;
+  return *this;
+}
+
+IntervalList& IntervalList::initFromValues(int32_t n, const float* values, int32_t room) {
+  init(n, room);
+  if (!values || count == 0) return *this;
+  for (int32_t i = 0; i < count; ++i) items[i] = {values[i], values[i]};
+  allEmpty = 0;
+  return *this;
+}
+
+IntervalList& IntervalList::initFromBounds(int32_t n, const float* mins, const float* maxs, int32_t room) {
+  init(n, room);
+  if (!mins || !maxs || count == 0) return *this;
   for (int32_t i = 0; i < count; ++i) items[i] = Interval{mins[i], maxs[i]}.normalize();
   allEmpty = 0;
+  return *this;
 }
 
 IntervalList::IntervalList(const IntervalList& other) {

@@ -34,18 +34,22 @@ class IntervalList : public ValueRecords<IntervalList, IntervalList> {
 
   // The released state.
   IntervalList();
-  // count empty intervals in room for max(count, capacity); a negative
-  // number counts as 0.
+  // The lists init, initFromValues and initFromBounds build.
   IntervalList(int32_t count, int32_t capacity);
-  // Interval i = [values[i], values[i]].
   IntervalList(int32_t count, const float* values, int32_t capacity);
-  // Interval i = [mins[i], maxs[i]], ordered.
   IntervalList(int32_t count, const float* mins, const float* maxs, int32_t capacity);
   // A list of its own with the other's count, capacity and intervals.
   IntervalList(const IntervalList& other);
   IntervalList& operator=(const IntervalList& other) { return assign(other); }
   ~IntervalList() { release(); }
 
+  // Each frees this list's items first and builds it anew: count empty
+  // intervals in room for max(count, capacity), a negative number counting
+  // as 0; from values interval i = [values[i], values[i]], from bounds the
+  // ordered [mins[i], maxs[i]] (nothing filled without values or bounds).
+  IntervalList& init(int32_t count, int32_t capacity);
+  IntervalList& initFromValues(int32_t count, const float* values, int32_t capacity);
+  IntervalList& initFromBounds(int32_t count, const float* mins, const float* maxs, int32_t capacity);
   // Frees this list's items and copies the other; nothing for itself.
   IntervalList& assign(const IntervalList& other);
   // Frees the items (unless fixed) and takes the released state.

@@ -45,6 +45,18 @@ struct PixelRect : ExtentOps<PixelRect, PixelPoint, 2, int16_t> {
   constexpr PixelRect(int16_t px0, int16_t py0, int16_t px1, int16_t py1, uint8_t isEmpty = 0)
       : x0(px0), y0(py0), x1(px1), y1(py1), empty(isEmpty) {}
 
+  // The pixel names of the shared extent operations.
+  // The rectangle spanned by the four points; the empty flag stays.
+  PixelRect& fromCorners(const PixelPoint p[4]) { return setFromPoints(p); }
+  // Every coordinate times k on one axis; an empty rectangle is unchanged.
+  PixelRect& scaleXInPlace(int16_t k) { return scaleX(k); }
+  PixelRect& scaleYInPlace(int16_t k) { return scaleY(k); }
+  // The single pixel p when it lies inside, else empty; empty stays empty.
+  PixelRect clippedToPoint(PixelPoint p) const { return intersectionWithPoint(p); }
+  PixelRect& clipToPoint(PixelPoint p) { return intersectWithPoint(p); }
+  // Widened to hold p; an empty rectangle becomes p..p.
+  PixelRect extendedByPoint(PixelPoint p) const { return hullWithPoint(p); }
+
   friend bool operator==(const PixelRect& a, const PixelRect& b) {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.empty == b.empty;
   }

@@ -244,8 +244,8 @@ bool readField(std::istream& in, size_t limit, std::string& field) {
 }
 
 // Skips lines until one whose first piece (at most 99 characters) begins
-// with '#' and the label; an empty line or the end of the file ends the
-// search unsuccessfully.
+// with '#' and the label; empty lines are passed over like any other, and
+// the end of the file ends the search unsuccessfully.
 bool findLabel(std::istream& file, const std::string& label) {
   const std::string mark = "#" + label;
   for (;;) {
@@ -259,7 +259,7 @@ bool findLabel(std::istream& file, const std::string& label) {
       }
       piece += char(ch);
     }
-    if (piece.empty()) return false;
+    if (piece.empty() && !lineEnded) return false;
     if (piece.compare(0, mark.size(), mark) == 0 && piece.size() >= mark.size()) return true;
     if (!lineEnded && ch != std::char_traits<char>::eof()) {
       while ((ch = file.get()) != std::char_traits<char>::eof() && ch != '\n') {

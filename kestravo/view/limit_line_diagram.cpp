@@ -25,6 +25,12 @@ constexpr int32_t labelFormatFlags = 352;
 
 int hatchColour = -1;
 
+// The most cross lines and warning marks one beam's diagram draws. No
+// picture separates more along one beam than it has pixels there, and a
+// thousand is more than a screen or a printed page shows; the bound keeps a
+// diagram over a damaged range of stations from drawing without end.
+constexpr int64_t diagramMarksMax = 1000;
+
 Vector2D lerp(const Vector2D& a, const Vector2D& b, float s) { return a + s * (b - a); }
 float lerp(float a, float b, float s) { return a + s * (b - a); }
 bool signChanges(float a, float b) { return a * b < 0; }
@@ -155,13 +161,25 @@ class DiagramPasses {
 
   void crossLines() {
     if (n_ < 2) return;
-    const double d = props_.crossLineSpacing > 0 ? double(props_.crossLineSpacing) : 0.2;
+    double d = props_.crossLineSpacing > 0 ? double(props_.crossLineSpacing) : 0.2;
     const double o = props_.crossLineOrigin;
     const double first = p_[0].t, last = p_[n_ - 1].t;
-    const double k0 = std::floor((first - o) / d - 0.5), k1 = std::ceil((last - o) / d + 0.5);
-    if (!std::isfinite(k0) || !std::isfinite(k1)) return;
+    double k0 = std::floor((first - o) / d - 0.5), k1 = std::ceil((last - o) / d + 0.5);
+    if (!std::isfinite(k0) || !std::isfinite(k1) || k1 < k0) return;
+    // More lines than a picture shows: every m-th line of the spacing, so
+    // that those drawn still stand where the spacing puts them.
+    if (k1 - k0 > double(diagramMarksMax)) {
+      const double m = std::ceil((k1 - k0) / double(diagramMarksMax));
+      d *= m;
+      k0 = std::floor((first - o) / d - 0.5);
+      k1 = std::ceil((last - o) / d + 0.5);
+      if (!std::isfinite(k0) || !std::isfinite(k1) || k1 < k0) return;
+    }
+    // Counted in whole steps: beyond 2^53 adding one to k would not change it.
+    const int64_t steps = std::min(int64_t(k1 - k0), diagramMarksMax + 1);
     int32_t j = 0;
-    for (double k = k0; k <= k1; ++k) {
+    for (int64_t step = 0; step <= steps; ++step) {
+      const double k = k0 + double(step);
       const float u = float(o + k * d);
       if (u < p_[0].t || u > p_[n_ - 1].t) continue;
       while (j < n_ && p_[j].t <= u) ++j;
@@ -254,10 +272,12 @@ class DiagramPasses {
 
   void marks() {
     if (!marksWanted()) return;
-    for (int32_t i = 0; i + 1 < n_; ++i) {
+    int64_t drawn = 0;
+    for (int32_t i = 0; i + 1 < n_ && drawn < diagramMarksMax; ++i) {
       const DiagramPoint& a = p_[i];
       const DiagramPoint& b = p_[i + 1];
       if (!(a.t < b.t) || !(a.status || b.status)) continue;
+      ++drawn;
       if (a.status && b.status)
         out_.mark(lerp(a.base, b.base, 0.5f));
       else

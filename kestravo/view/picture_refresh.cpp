@@ -167,6 +167,7 @@ void setRowCode(ui::ViewSelectionListRow* row, int32_t code) {
 void ViewProps::refresh() {
   kestravo::ViewerState& s = viewerState;
   bool changed = false;
+  bool deformationSwitchedOn = false;
 
   // A new result set: the components of the old one are no longer shown.
   if (s.currentResultSet != lastResultSet) {
@@ -233,8 +234,10 @@ void ViewProps::refresh() {
     deformation->refresh(8);
     deformationStamp = deformation->changeCount;
     if (deformation->list) {
+      const bool wasDeformed = flags & viewDeformed;
       flags &= ~viewDeformed;
       if (const ui::ViewSelectionListRow* row = ui::currentComponentRow(deformation->list)) {
+        deformationSwitchedOn = !wasDeformed;
         setDeformationRow(*this, row);
         flags |= viewDeformed | viewShadingStale;
         redraw = 1;
@@ -277,6 +280,9 @@ void ViewProps::refresh() {
     updateTransform();
     redraw = 1;
   }
+  // The deformed system may reach beyond the window that held the
+  // undeformed one: the window takes it in once when deformation comes on.
+  if (deformationSwitchedOn) fitToPicture();
   if (systemProps) {
     if (systemProps->options & orientationIndicatorBit)
       flags |= viewAxisTriad;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +32,8 @@ struct Setting {
 const Setting kSettings[] = {
     {"--data", "DATA", "desktop data directory (default ROOT/program)"},
     {"--exec", "EXEC", "directory of the desktop's programs (default: the launcher's directory)"},
-    {"--temp", "TEMP", "directory for temporary files (default $TMPDIR or /tmp)"},
-    {"--dram", "DRAM", "DRAM directory (default ROOT/dram)"},
+    {"--temp", "TEMP", "directory for temporary files (default $XDG_CACHE_HOME/stelvo-suite/temp)"},
+    {"--dram", "DRAM", "DRAM directory (default $XDG_DATA_HOME/stelvo-suite/dram)"},
     {"--program-path", "QMU_CUROB_PROGRAMPATH", "program directory (default ROOT/program)"},
     {"--private-path", "QMU_CUROB_PRIVAT_DATAPATH", "private data path (default ROOT/user)"},
     {"--app", "QMU_CUROB_APPLICATION_NUMBER", "application number (default 80 for stelvo, KESTRAVO and TABRINO, else 0)"},
@@ -64,6 +65,30 @@ std::string absolute(const std::string& p) {
   return ::getcwd(cwd, sizeof cwd) ? rt::join(cwd, p) : p;
 }
 
+// A per-user base directory after the XDG rules: the variable when it holds
+// an absolute path, else HOME/fallback, else the system's temporary
+// directory (a user without a home still gets a place outside the tree).
+std::string user_base(const char* variable, const char* fallback) {
+  const char* set = std::getenv(variable);
+  if (set && set[0] == '/') return set;
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return rt::join(home, fallback);
+  const char* tmpdir = std::getenv("TMPDIR");
+  return rt::join(tmpdir && tmpdir[0] == '/' ? tmpdir : "/tmp", "stelvo-suite-" + std::to_string(::getuid()));
+}
+
+// Creates the directory and its missing parents (mode 0700: the user's
+// own); false when it does not exist afterwards.
+bool make_directories(const std::string& path) {
+  for (size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+    const std::string part = at == std::string::npos ? path : path.substr(0, at);
+    if (!part.empty()) ::mkdir(part.c_str(), 0700);
+    if (at == std::string::npos) break;
+  }
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // The program to run: a path as given, else the first of the EXEC directory,
 // the program directory and the launcher's own directory that holds it.
 std::string find_program(const std::string& program, const std::vector<std::string>& dirs) {
@@ -92,7 +117,7 @@ std::string launcher_help() {
        "$QMU_ROOT, else the data/ folder of the source tree.\n"
        "\n"
        "Options (each takes a value: --name VALUE or --name=VALUE):\n"
-       "  --root             root of the program, user and DRAM directories\n";
+       "  --root             root of the program and private data directories\n";
   for (const auto& s : kSettings) {
     char line[200];
     std::snprintf(line, sizeof line, "  %-18s %s [%s]\n", s.option, s.what, s.env);
@@ -154,12 +179,14 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
     root = r && *r ? r : ZK_DATA_ROOT;
   }
   root = absolute(root);
-  const char* tmpdir = std::getenv("TMPDIR");
+  // The user's own directories lie outside the program's tree, so that
+  // presets and temporary files never land in an installation or checkout.
+  const std::string userDirs[] = {"DRAM", "TEMP"};
   std::map<std::string, std::string> defaults = {
       {"DATA", rt::join(root, "program")},
       {"EXEC", absolute(dir_of_self(self))},
-      {"TEMP", tmpdir && *tmpdir ? tmpdir : "/tmp"},
-      {"DRAM", rt::join(root, "dram")},
+      {"TEMP", rt::join(user_base("XDG_CACHE_HOME", ".cache"), "stelvo-suite/temp")},
+      {"DRAM", rt::join(user_base("XDG_DATA_HOME", ".local/share"), "stelvo-suite/dram")},
       {"QMU_CUROB_PROGRAMPATH", rt::join(root, "program")},
       {"QMU_CUROB_PRIVAT_DATAPATH", rt::join(root, "user")},
       {"QMU_CUROB_APPLICATION_NUMBER", has_application_80(program) ? "80" : "0"},
@@ -172,6 +199,10 @@ int launcher_main(const std::vector<std::string>& args, const std::string& self)
                         : (current && *current) ? std::string(current)
                                                 : defaults[s.env];
     ::setenv(s.env, value.c_str(), 1);
+    const bool defaulted = !opts.count(s.option) && !(current && *current);
+    if (defaulted && std::find(std::begin(userDirs), std::end(userDirs), s.env) != std::end(userDirs) &&
+        !make_directories(value))
+      std::fprintf(stderr, "qmu: the directory %s (%s) cannot be made\n", value.c_str(), s.env);
   }
   if (!std::getenv("QMU_CUROB_PROGRAMNAME")) ::setenv("QMU_CUROB_PROGRAMNAME", rt::stem_of(program).c_str(), 1);
 

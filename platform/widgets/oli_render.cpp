@@ -106,10 +106,17 @@ FontInfo font_info(int font, bool fixed) {
 }
 
 // Breaks a paragraph line at blanks so that it fits max_chars printed
-// characters (a word longer than that is cut); one pass over the line.
+// characters (a word longer than that is cut); one pass over the line. The
+// blanks of " - " (a legend's symbol and its meaning) do not break, and a
+// wide gap (two blanks or more, between the entries of a legend line) in
+// the latter half of a line is taken before a single blank after it.
 std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
   std::vector<std::string> out;
   size_t start = 0, count = 0, blank = std::string::npos, count_at_blank = 0;
+  size_t gap = std::string::npos, count_at_gap = 0;
+  auto binds = [&](size_t i) {
+    return (i + 2 < s.size() && s[i + 1] == '-' && s[i + 2] == ' ') || (i >= 2 && s[i - 1] == '-' && s[i - 2] == ' ');
+  };
   for (size_t i = 0; i < s.size(); ++i) {
     if (static_cast<unsigned char>(s[i]) == kEsc) {
       if (i + 1 < s.size() && s[i + 1] == '{') {
@@ -121,6 +128,7 @@ std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
       continue;
     }
     if (count == max_chars) {
+      if (gap != std::string::npos && count_at_gap * 2 >= max_chars) blank = gap, count_at_blank = count_at_gap;
       if (blank != std::string::npos) {
         out.push_back(s.substr(start, blank - start));
         start = blank + 1;
@@ -130,9 +138,10 @@ std::vector<std::string> wrap(const std::string& s, size_t max_chars) {
         start = i;
         count = 0;
       }
-      blank = std::string::npos;
+      blank = gap = std::string::npos;
     }
-    if (s[i] == ' ') {
+    if (s[i] == ' ' && !binds(i)) {
+      if (i > start && s[i - 1] == ' ') gap = i, count_at_gap = count;
       blank = i;
       count_at_blank = count;
     }
@@ -181,7 +190,8 @@ class Placer {
   double left() const { return std::clamp(st_.left_cm, 0.0, kTextWidthCm - 2); }
   double width() const { return std::max(2.0, kTextWidthCm - left() - std::clamp(st_.right_cm, 0.0, kTextWidthCm - 2)); }
 
-  void text_line(const std::string& text, int font, bool fixed, bool centred, const std::vector<double>& tabs) {
+  void text_line(const std::string& text, int font, bool fixed, bool centred, const std::vector<double>& tabs,
+                 double pitch_cm = kCharCm) {
     FontInfo f = font_info(font, fixed);
     ensure(f.height_cm);
     if (full_) return;
@@ -196,6 +206,7 @@ class Placer {
     it.centred = centred;
     it.text = text;
     it.tabs_cm = tabs;
+    it.pitch_cm = pitch_cm;
     page().items.push_back(std::move(it));
     if (line_tops_.size() >= kMaxLineTops) line_tops_.erase(line_tops_.begin());
     line_tops_.push_back(y_);
@@ -209,13 +220,16 @@ class Placer {
       case BlockKind::Paragraph: {
         FontInfo f = font_info(b.font, false);
         y_ += b.space_before_cm;
+        keep_with_next(index);
         size_t max_chars = static_cast<size_t>(std::max(10.0, width() / f.char_cm));
         for (const auto& line : b.lines)
           for (const auto& piece : wrap(line, max_chars)) text_line(piece, b.font, false, false, b.tabs_cm);
         break;
       }
       case BlockKind::Table: {
+        keep_with_next(index);
         bool head = false;
+        const double pitch = table_pitch(b);
         for (size_t k = 0; k < b.lines.size(); ++k) {
           int kind = k < b.line_kinds.size() ? b.line_kinds[k] : kBody;
           if (kind == kTitle1 || kind == kTitle2 || kind == kTitle3) {
@@ -227,7 +241,7 @@ class Placer {
             rule();
             head = false;
           }
-          text_line(b.lines[k], 7, true, false, b.tabs_cm);
+          text_line(b.lines[k], 7, true, false, b.tabs_cm, pitch);
         }
         if (head) rule();
         break;
@@ -244,6 +258,88 @@ class Placer {
       case BlockKind::Graphic: graphic(index); break;
       case BlockKind::Directive: directive(b.directive); break;
     }
+  }
+
+  // The columns of a table's widest fixed-pitch line, trailing blanks left out.
+  static size_t columns(const std::string& text, const std::vector<double>& tabs) {
+    std::string plain = plain_text(text, tabs);
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain.size();
+  }
+  // A table wider than the room right of its margin is set closer, so that
+  // every line ends inside the right margin.
+  double table_pitch(const Block& b) const {
+    size_t widest = 0;
+    for (size_t k = 0; k < b.lines.size(); ++k) {
+      const int kind = k < b.line_kinds.size() ? b.line_kinds[k] : kBody;
+      if (kind != kTitle1 && kind != kTitle2 && kind != kTitle3) widest = std::max(widest, columns(b.lines[k], b.tabs_cm));
+    }
+    const double room = kTextWidthCm - left();
+    return widest > 0 && static_cast<double>(widest) * kCharCm > room ? room / static_cast<double>(widest) : kCharCm;
+  }
+
+  // Heading-sized text (fonts 4 and 5) and the titles of a table stay with
+  // what follows them: the first line of a paragraph, table or text, or a
+  // whole picture. Directives between them are passed over; a page break
+  // ends the look ahead.
+  bool is_heading(const Block& b) const { return b.kind == BlockKind::Paragraph && (b.font == 4 || b.font == 5); }
+  double block_height(const Block& b) const {
+    switch (b.kind) {
+      case BlockKind::Paragraph: {
+        const FontInfo f = font_info(b.font, false);
+        const size_t max_chars = static_cast<size_t>(std::max(10.0, width() / f.char_cm));
+        size_t n = 0;
+        for (const auto& line : b.lines) n += wrap(line, max_chars).size();
+        return b.space_before_cm + static_cast<double>(n) * f.height_cm;
+      }
+      case BlockKind::Graphic: {
+        const Graphic& g = b.graphic;
+        const double w = std::min(g.width_cm, width());
+        const double h = g.width_cm > 0 ? g.height_cm * w / g.width_cm : g.height_cm;
+        return h + line_height_cm(4, false) * static_cast<double>(caption_lines(g.captions_top, 4).size());
+      }
+      default: return 0;
+    }
+  }
+  // The height of the block's first unit that must not be parted from a
+  // heading above it (0 for none).
+  double first_unit(int index, int depth) const {
+    for (int k = index; k < static_cast<int>(doc_.blocks.size()) && depth < 8; ++k) {
+      const Block& b = doc_.blocks[k];
+      switch (b.kind) {
+        case BlockKind::Directive:
+          if (b.directive.kind == OliDirective::YPosition && b.directive.i0 == 4) return 0;
+          continue;
+        case BlockKind::NewPage: return 0;
+        case BlockKind::Paragraph:
+          if (is_heading(b)) return block_height(b) + first_unit(k + 1, depth + 1);
+          return b.space_before_cm + (b.lines.empty() ? 0 : font_info(b.font, false).height_cm);
+        case BlockKind::Graphic: return block_height(b);
+        case BlockKind::Table: {
+          // Its titles and head and the first row.
+          double h = 0;
+          for (size_t j = 0; j < b.lines.size(); ++j) {
+            const int kind = j < b.line_kinds.size() ? b.line_kinds[j] : kBody;
+            h += kind == kTitle1 ? line_height_cm(4, false) : kind == kTitle2 || kind == kTitle3 ? line_height_cm(7, false) : kFixedLineCm;
+            if (kind == kBody) break;
+          }
+          return h + 0.08;
+        }
+        case BlockKind::Text:
+        case BlockKind::Notice: return b.lines.empty() ? 0 : kFixedLineCm;
+      }
+    }
+    return 0;
+  }
+  void keep_with_next(int index) {
+    const Block& b = doc_.blocks[index];
+    double h = 0;
+    if (is_heading(b)) {
+      h = block_height(b) - b.space_before_cm + first_unit(index + 1, 0);
+    } else if (b.kind == BlockKind::Table) {
+      h = first_unit(index, 0);
+    }
+    if (h > 0) ensure(std::min(h, kTextHeightCm));
   }
 
   void rule() {
@@ -704,7 +800,7 @@ void draw_text_item(Canvas& cv, const Item& it, double x, double y, double ppcm)
     return r.bold ? (f.pixel_font | 0x10000) : f.pixel_font;
   };
   if (it.fixed) {
-    double cpx = kCharCm * ppcm;
+    double cpx = it.pitch_cm * ppcm;
     size_t col = 0;
     for (const auto& r : runs) {
       if (r.tab) {

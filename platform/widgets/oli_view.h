@@ -131,6 +131,7 @@ struct Item {
   int font = 7;
   bool fixed = false;     // fixed-pitch line (tables, "#SHOWTEXT")
   bool centred = false;   // centred in the text area (title lines, captions)
+  double pitch_cm = kCharCm;  // fixed-pitch lines: the step from one character to the next
   std::string text;       // with its style escapes
   std::vector<double> tabs_cm;
   int block = -1;         // graphics: the block in the document

@@ -137,6 +137,8 @@ void clear_events() {
 }
 size_t pending_events() { return g_queue.size() + g_keys.size(); }
 
+const Event* peek_event() { return g_queue.empty() ? nullptr : &g_queue.front(); }
+
 void set_sometimes_function(std::function<void()> fn) { g_sometimes = std::move(fn); }
 
 int add_ticker(int period_ms, std::function<void()> fn) {

@@ -132,30 +132,54 @@ void Append_Helpfile(const char* file) {
   g_files.emplace_back(file);
 }
 
+namespace {
+
+constexpr int kIndexList = 2;  // the index's list of topics
+
+// Whether a headless index waits for the user: when the script's next step
+// is one of the user's actions rather than a look at the screen.
+bool index_scripted() {
+  const ScriptStep* st = peek_step();
+  if (!st) return false;
+  static const char* const actions[] = {"click", "dclick", "press", "move", "key", "type", "wheel"};
+  return std::find(std::begin(actions), std::end(actions), st->verb) != std::end(actions);
+}
+
+}  // namespace
+
 void Helpview(const char* key) {
   std::string k = key ? key : "";
   g_last_key = k;
   HelpTopic topic;
-  if (k.empty()) {
+  std::vector<HelpTopic> topics;
+  const bool index = k.empty();
+  if (index) {
     topic.key = "";
     topic.title = "Inhalt";
-    for (const auto& t : help_topics()) topic.lines.push_back("  " + (t.title.empty() ? t.key : t.title));
+    topics = help_topics();
   } else if (!find_help_topic(k, topic)) {
     topic.title = k;
     topic.lines = {"Zu diesem Thema ist keine Hilfe vorhanden."};
   }
-  trace("help", k.empty() ? std::string("(index)") : k);
+  trace("help", index ? std::string("(index)") : k);
   ensure_screen();
 
-  // The window: title, text lines, a close button.
-  int lines = static_cast<int>(std::min<size_t>(topic.lines.size(), 30));
+  // The window: title, the text lines (the index: a list of the topics, a
+  // chosen one is shown in its own window), a close button.
+  int lines = static_cast<int>(std::min<size_t>(index ? topics.size() : topic.lines.size(), 30));
   int line_h = 16;
   int w = std::min(NPIXEL_X - 20, 560);
   int h = std::min(NPIXEL_Y - 20, 90 + std::max(lines, 1) * line_h);
   int x0 = std::max(0, (NPIXEL_X - w) / 2), y0 = std::max(0, (NPIXEL_Y - h) / 2);
   Define_Prop_Sheet(x0, y0, x0 + w - 1, y0 + h - 1, 1, 0, ("Hilfe: " + topic.title).c_str(), 2, 0);
-  Draw_Funny_Area_to_PS(1, x0 + 8, y0 + 28, x0 + w - 9, y0 + h - 40, 0);
-  {
+  int picked = -1;
+  if (index) {
+    const int rows = std::max(1, (h - 70) / Inquire_Stringlist_Row_Height());
+    const int list = Add_Stringlist_to_PS(x0 + 10, y0 + 30, topics.empty() ? -1 : 1, kIndexList,
+                                          std::max(10, (w - 40) / 8), rows, static_cast<int>(topics.size()), &picked);
+    for (const auto& t : topics) Fill_Stringlist_of_PS(list, BLACK_CI, (t.title.empty() ? t.key : t.title).c_str());
+  } else {
+    Draw_Funny_Area_to_PS(1, x0 + 8, y0 + 28, x0 + w - 9, y0 + h - 40, 0);
     int vx0, vy0, vx1, vy1;
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
     pxView(x0 + 10, y0 + 30, x0 + w - 11, y0 + h - 42);
@@ -172,7 +196,7 @@ void Helpview(const char* key) {
   Set_Windows_Break_Button(1);
   Set_Windows_OK_Button(1);
   Activate_Prop_Sheet();
-  if (headless()) {
+  if (headless() && !(index && index_scripted())) {
     // Let the script look at the window, then put the screen back.
     while (const ScriptStep* st = peek_step()) {
       if (st->verb != "screenshot" && st->verb != "status") break;
@@ -181,7 +205,15 @@ void Helpview(const char* key) {
       run_immediate_step(copy);
     }
   } else {
-    while (Edit_Prop_Sheet() != 1) {
+    for (int code; (code = Edit_Prop_Sheet()) != 1;) {
+      // A topic chosen in the index opens over it; the index stays.
+      if (code == kIndexList && picked >= 0 && picked < static_cast<int>(topics.size())) {
+        Helpview(topics[static_cast<size_t>(picked)].key.c_str());
+        g_last_key = "";
+      }
+      // Headless, the index closes when the script goes on elsewhere.
+      const ScriptStep* next = peek_step();
+      if (headless() && !index_scripted() && !(next && next->verb == "button")) break;
     }
   }
   Undefine_Prop_Sheet();

@@ -117,6 +117,8 @@ bool call_verb_handler(const ScriptStep& step, const std::string& waiter);
 // Time until which a "wait" step lets the clock run (0: none).
 long long& script_wait_until();
 int idle_limit_ms();
+// The next queued event without taking it; null when none is queued.
+const Event* peek_event();
 
 // ---- Text helpers -----------------------------------------------------------------
 std::string to_utf8_text(const std::string& bytes);

@@ -10,6 +10,7 @@
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
+#include "platform/window/headless.h"
 #include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 
@@ -147,6 +148,13 @@ void Draw_Lineal() {
   pxView(g.x0, g.y0 + g.band, g.x0 + g.band - 1, g.y1);
   zw::band(false, g.y0 + g.band, g.y1, g.ys);
   pxView(vx0, vy0, vx1, vy1);
+  // The labelled ranges go to the trace: "X first last Y first last".
+  auto range = [](const std::vector<double>& v) {
+    char text[64] = " -";
+    if (!v.empty()) std::snprintf(text, sizeof text, " %g %g", v.front(), v.back());
+    return std::string(text);
+  };
+  zw::trace("lineal", "X" + range(g.xs) + " Y" + range(g.ys));
   pxFlsh();
   if (had_cursor) Lineal_Cursor(1);
 }

@@ -197,8 +197,15 @@ std::string box_trace_text() {
   return t;
 }
 
+Unattended_Box_Fct g_unattended = nullptr;
+
 // Shows the box with buttons and waits for one; call names the waiting call.
 int run_box(const char* call, std::vector<Button> buttons, int enter_result, int esc_result) {
+  if (g_unattended) {
+    trace("message", std::string(call) + " (unattended): " + box_trace_text());
+    g_unattended(box_trace_text().c_str());
+    return esc_result;
+  }
   Layout L;
   std::vector<unsigned> below;
   in_box_state([&] {
@@ -320,6 +327,9 @@ void Fill_Message(const char* line) {
 }
 
 void Set_Message_Symbol(int symbol, int, int, int) { zw::g_box.symbol = symbol >= 0 && symbol <= 5 ? symbol : 0; }
+
+void Set_Unattended_Box_Fct(Unattended_Box_Fct fct) { zw::g_unattended = fct; }
+Unattended_Box_Fct Get_Unattended_Box_Fct() { return zw::g_unattended; }
 
 void Draw_Message() { zw::run_box("Draw_Message", {{0, 0, 0, 0, 1, "OK"}}, 1, 1); }
 

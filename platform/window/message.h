@@ -20,6 +20,13 @@ void Draw_Message();
 // Shows the box as a question; nonzero for yes. default_yes chooses the button
 // that Enter takes (1 yes, 0 no); Esc is no.
 int Answer_is_Yes(int default_yes);
+// A program nobody operates: while a function is set, a box that would wait
+// for an answer (Draw_Message, Answer_is_Yes) is not shown; the function
+// gets the box's text (title and lines, joined by '\n') instead, and should
+// it return, the box answers as Esc would (OK, no). Null shows boxes again.
+typedef void (*Unattended_Box_Fct)(const char* text);
+void Set_Unattended_Box_Fct(Unattended_Box_Fct fct);
+Unattended_Box_Fct Get_Unattended_Box_Fct();
 // Shows the box without waiting; Quit_Message puts the screen back.
 void Show_Message();
 void Quit_Message();

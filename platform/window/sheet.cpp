@@ -508,6 +508,25 @@ int Quick_Edit_Prop_Sheet(int list) {
       drop_key(27);
       return -1;
     }
+    // The keyboard works the list as the mouse does: Up and Down move the
+    // marked row (kept in view), Enter chooses it.
+    if (e.type == EventType::Key && !s->focus.control && l->kind == CtlKind::StringList && l->ivar) {
+      const int n = static_cast<int>(l->items.size());
+      if (e.value == 13 && *l->ivar >= 0 && *l->ivar < n) return *l->ivar;
+      if (e.value == 0x148 || e.value == 0x150) {
+        const int step = e.value == 0x150 ? 1 : -1;
+        int row = std::clamp(*l->ivar, -1, n);
+        do row += step;
+        while (row >= 0 && row < n && l->items[static_cast<size_t>(row)].separator);
+        if (row >= 0 && row < n) {
+          *l->ivar = row;
+          l->top = std::clamp(l->top, std::max(0, row - l->lines + 1), row);
+          draw_control(*s, *l);
+          pxFlsh();
+        }
+        continue;
+      }
+    }
     if (e.type == EventType::Close) return -1;
     if ((e.type == EventType::MouseDown) && !inside(e.x, e.y, s->x0, s->y0, s->x1, s->y1)) return -1;
     sheet_handle_event(*s, e);
@@ -530,8 +549,14 @@ int Quick_Check_Prop_Sheet() {
       s->pending.push_back(s->outside_code);
     }
   }
-  // events already queued (no waiting)
+  // Events already queued (no waiting). A left press is left to the
+  // program's own wait: the program asks its floating windows first, and a
+  // press that the window system queued right behind a movement may be
+  // meant for one of them.
   while (pending_events() > 0 && s->pending.empty()) {
+    if (const Event* next = peek_event();
+        next && next->button == 1 && (next->type == EventType::MouseDown || next->type == EventType::DoubleClick))
+      break;
     Event e;
     bool stepped = false;
     if (!sheet_wait("Quick_Check_Prop_Sheet", e, stepped, 0)) break;

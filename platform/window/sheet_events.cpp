@@ -146,6 +146,25 @@ void press_control(Sheet& s, Control& c, int x, int y, bool report_now) {
   }
 }
 
+// The control that takes a press at (x, y): the topmost one there, except
+// that a scrollable area without an id takes no press itself and lets it
+// through to the control below (a program's escape area under its own view).
+static Control* press_target(Sheet& s, int x, int y) {
+  Control* c = control_at(s, x, y);
+  if (!c || c->kind != CtlKind::Scroll || c->id) return c;
+  bool below = false;
+  for (auto it = s.controls.rbegin(); it != s.controls.rend(); ++it) {
+    Control& under = **it;
+    if (&under == c) {
+      below = true;
+      continue;
+    }
+    if (below && under.kind == CtlKind::Escape && under.activity == 1 && inside(x, y, under.x0, under.y0, under.x1, under.y1))
+      return &under;
+  }
+  return c;
+}
+
 bool sheet_handle_event(Sheet& s, const Event& e) {
   if (e.type != EventType::MouseMove && e.type != EventType::Timer && s.tx1 >= s.tx0) {
     hide_tip(s);
@@ -159,7 +178,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
         // A right press reaches the program through an escape area under
         // it; elsewhere on the sheet it opens the menu connected to the
         // sheet window at the mouse, whose chosen entry runs its callback.
-        Control* c = control_at(s, e.x, e.y);
+        Control* c = press_target(s, e.x, e.y);
         if (c && c->kind == CtlKind::Escape && c->activity == 1) {
           report(s, *c);
           return true;
@@ -171,7 +190,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
         }
         return false;
       }
-      Control* c = control_at(s, e.x, e.y);
+      Control* c = press_target(s, e.x, e.y);
       if (s.focus.control && c != s.focus.control) end_focus(s, true);
       if (s.focus.control && c == s.focus.control && c->kind != CtlKind::Tabel) {
         place_caret(s, e.x);
@@ -297,7 +316,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
 // A press at (x, y) handed to a sheet that is not waiting itself (floating
 // windows, polling loops): buttons act at once.
 void sheet_take_press(Sheet& s, int x, int y) {
-  Control* c = control_at(s, x, y);
+  Control* c = press_target(s, x, y);
   if (!c || c->activity != 1) return;
   if (c->kind == CtlKind::Button || c->kind == CtlKind::Help || c->kind == CtlKind::Logical ||
       c->kind == CtlKind::Radio)

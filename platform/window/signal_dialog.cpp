@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/runtime/crt.h"
@@ -19,6 +20,8 @@ std::atomic<int> g_sub_code{0};
 volatile int g_pending = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free flag");
 Signal_Abort_Fct g_abort = nullptr;
+// Bit s: signal s ends the program without the dialog.
+unsigned long long g_ending = 0;
 volatile std::sig_atomic_t g_fault_exit_code = 2;
 
 // SIGTERM (a plain kill) is taken like SIGINT, so that it too ends through
@@ -115,8 +118,19 @@ void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code) {
   Put_Signal_Response_to_Event_Loop(&g_pending, Show_Signal_Dialog);
 }
 
+void Set_Signals_Ending_Without_Dialog(const int* signals, int count) {
+  g_ending = 0;
+  for (int i = 0; signals && i < count; ++i)
+    if (signals[i] > 0 && signals[i] < 64) g_ending |= 1ull << signals[i];
+}
+
 void Show_Signal_Dialog() {
   g_pending = 0;
+  const int signal = g_signal.load();
+  if (signal > 0 && signal < 64 && (g_ending >> signal) & 1) {
+    if (g_abort) g_abort();
+    std::exit(g_fault_exit_code);
+  }
   while (hitkey() != -1) getkey();
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 0, 0, "SIGNAL EMPFANGEN", 8, 0);

@@ -23,6 +23,12 @@ enum Fpe_Code {
 // action runs when the user ends the program in the dialog (null: the dialog
 // only closes); SIGFPE and SIGABRT end the program with fault_exit_code.
 void Install_Signal_Dialog(Signal_Abort_Fct abort_action, int fault_exit_code);
+// Signals that end the program through the abort action at once, without
+// the dialog, when the event loop serves them (then with fault_exit_code
+// should the action return): for a program nobody operates, whom the dialog
+// would wait for in vain, and for a request to end (SIGTERM) that is not a
+// question. Replaces the set named before; none at start.
+void Set_Signals_Ending_Without_Dialog(const int* signals, int count);
 // The text after "TYP:" of a signal and sub-code ("TYP: CONTROL C"); "TYP:"
 // alone for one without a name.
 const char* Signal_Type_Text(int signal, int sub_code);

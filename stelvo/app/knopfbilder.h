@@ -3,7 +3,7 @@
 
 struct PS_RASTER;
 
-// The picture of a bar button by its command id; ids 2 and 3 share one, 6 and
-// 7 share one, 10, 15, 16, 18 and 1 share one; 5, 11, 12 and 99 have their
-// own. Null for any other id.
+// The picture of a bar button by its command id: each of the thirteen
+// buttons has its own, so that the bar can be read without its tooltips.
+// Null for any other id.
 const PS_RASTER* Main_Bar_Picture(int id);

@@ -51,9 +51,10 @@ struct Bar_Button {
   int x, id;
   const char* tooltip;
 };
-// x of the right group counted from the screen's right edge.
+// x of the right group counted from the screen's right edge. Each tooltip
+// names what its button opens.
 const Bar_Button kBar[] = {
-    {8, 2, "Geometriedaten festlegen"},
+    {8, 2, "Bodenschichten eingeben"},
     {53, 3, "Bermen eingeben"},
     {98, 5, "Lastangaben"},
     {143, 6, "Bemessungsoptionen"},
@@ -62,7 +63,7 @@ const Bar_Button kBar[] = {
     {278, 15, "Berechnung\ninnere Standsicherheit"},
     {323, 16, "Ergebnisvisualisierung\ninnere Standsicherheit"},
     {SCREEN_W - 228, 18, "Detailnachweispunkte\ndefinieren"},
-    {SCREEN_W - 183, 1, "Drucklistenvorschau"},
+    {SCREEN_W - 183, 1, "Ausgabeoptionen"},
     {SCREEN_W - 138, 11, "Ergebnisse drucken"},
     {SCREEN_W - 93, 12, "Hilfe"},
     {SCREEN_W - 48, 99, "Ende"},

@@ -314,6 +314,23 @@ Teil Beschneide(Teil t, double z_kopf, double z_fuss) {
 
 void Leere_Ergebnis(Erddruck_Abschnitt **abschnitte) { Free_And_Null(abschnitte); }
 
+// The distance from the wall at which the slip plane from the wall foot
+// meets the loaded level z: where the slip-plane line from the level reaches
+// the wall at the foot's depth (the line's depth grows with the distance).
+double Austritt_Gleitflaeche(int side, int index, double z, double z_fuss) {
+  const auto tiefe = [&](double x) { return Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, x, z); };
+  double innen = 0.0, aussen = 1.0;
+  while (tiefe(aussen) < z_fuss && aussen < 1e6) {
+    innen = aussen;
+    aussen *= 2.0;
+  }
+  for (int i = 0; i < 100 && aussen - innen > 1e-10; ++i) {
+    const double mitte = 0.5 * (innen + aussen);
+    (tiefe(mitte) < z_fuss ? innen : aussen) = mitte;
+  }
+  return 0.5 * (innen + aussen);
+}
+
 }  // namespace
 
 int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
@@ -341,7 +358,7 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // 2. is there a load?
   double q = S.wert_4;
   const double H = S.wert_5 > 0.0 ? S.wert_5 : 0.0;
-  const double b = S.x_ende - S.x_anfang;
+  double b = S.x_ende - S.x_anfang;
   if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(b, 3) <= 0.0) return leer();
   if (R(q, 2) == 0.0 && R(H, 2) == 0.0) return leer();
 
@@ -392,6 +409,17 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // 5.
   if (S.art >= 0) S.wert_1 = S.wert_2 = 0.0;
 
+  // A block without a far edge reaches the wall only with the part in front
+  // of the slip plane from the wall foot: the block ends where that plane
+  // meets the loaded level, and is spread from there like a bounded one.
+  const int index = S.art < 0 ? -1 : S.art;
+  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) < 0.0 && R(S.breite, 3) >= 0.0) {
+    const double x_g = Austritt_Gleitflaeche(side, index, S.z_last - S.wert_2, V.z_fuss);
+    if (!(R(x_g - S.x_anfang, 3) > 0.0)) return leer();
+    S.x_ende = x_g;
+    b = S.x_ende - S.x_anfang;
+  }
+
   // 6. block load
   double L_s = -1.0;
   if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
@@ -401,7 +429,6 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   }
 
   // 7. near edge
-  const int index = S.art < 0 ? -1 : S.art;
   double z1, z2;
   int modus;
   if (R(S.x_anfang - 0.005, 3) > 0.0 || S.art > 0) {

@@ -202,12 +202,16 @@ Kippen_Rechnung Rechne_Kippen(double L, double B) {
       const double v = (z.V < 0.0 ? fak : stb) * z.V;
       if (rnd(v, 2) < 0.0) zeile_hebt = true;
       f.summe_V[u] += v;
+      // The moments of the vertical and of the horizontal forces apart.
+      const double M_y_V = z.M_y - z.M_y_H, M_x_V = z.M_x - z.M_x_H;
       if (!streifen) {
-        Kante_Addieren(0, z.M_y - halb_L * z.V, fak, stb, D, S);
-        Kante_Addieren(1, z.M_y + halb_L * z.V, fak, stb, D, S);
+        Kante_Addieren(0, M_y_V - halb_L * z.V, fak, stb, D, S);
+        Kante_Addieren(1, M_y_V + halb_L * z.V, fak, stb, D, S);
+        for (int k : {0, 1}) Kante_Addieren(k, z.M_y_H, fak, stb, D, S);
       }
-      Kante_Addieren(2, z.M_x + halb_B * z.V, fak, stb, D, S);
-      Kante_Addieren(3, z.M_x - halb_B * z.V, fak, stb, D, S);
+      Kante_Addieren(2, M_x_V + halb_B * z.V, fak, stb, D, S);
+      Kante_Addieren(3, M_x_V - halb_B * z.V, fak, stb, D, S);
+      for (int k : {2, 3}) Kante_Addieren(k, z.M_x_H, fak, stb, D, S);
     }
     if (passiv) {
       double dM_x = 0.0, dM_y = 0.0;

@@ -13,8 +13,13 @@
 constexpr int KIPPEN_KANTE_MAX = 15;  // characters of an edge label, the end included
 
 // The characteristic effect of one load case at the centre of the base.
+// M_x_H and M_y_H are the parts of M_x and M_y that the row's horizontal
+// forces cause: a row such as an inclined earth pressure overturns with its
+// horizontal part and holds with its vertical part, so the two parts are
+// classified as destabilising or stabilising each on its own.
 struct Kippen_Lastfall {
   double V, H_x, H_y, M_x, M_y;
+  double M_x_H = 0.0, M_y_H = 0.0;
 };
 
 struct Kippen_Optionen {

@@ -11,6 +11,7 @@
 
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/boden/ausnutzung.h"
+#include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"
@@ -29,6 +30,7 @@ constexpr const char *KEY_NEIGUNG_X = "Schiefstellung (um x-Achse)";
 constexpr const char *KEY_NEIGUNG_Y = "Schiefstellung (um y-Achse)";
 constexpr const char *KEIN_BETTUNGSMODUL = "Der Bettungsmodul konnte nicht aus der Setzung ermittelt werden.";
 constexpr const char *DS = "d\316\\s\316r";
+constexpr const char *KEINE_VORGABE = "keine Vorgabe (unbegrenzt)";
 constexpr const char *DS_TEXT = "Grenztiefe bzw. Dicke der zusammendrückbaren Schicht unter der Fundamentsohle";
 
 const Fundament_Zustand &Z() { return *Get_Fundament_Zustand(); }
@@ -56,14 +58,26 @@ void Kopf(FILE *liste, int ebene, const Setzung_Optionen &o) {
     Oli_Text(liste, "Grenztiefe (Benutzervorgabe)  d\316\\s\316r = %.2f m", o.grenztiefe);
     Oli_Legend_Add(DS, DS_TEXT);
   }
-  Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r = %.1f cm", 100.0 * o.zul_setzung);
+  if (Setzung_Ohne_Grenze(o.zul_setzung))
+    Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r: %s", KEINE_VORGABE);
+  else
+    Oli_Text(liste, "Zulässige maximale Setzung  zul s\316\\max\316r = %.1f cm", 100.0 * o.zul_setzung);
+  const auto neigung = [&](const char *text, double grenze) {
+    const double grad = grenze * SETZUNG_GRAD;
+    if (Setzung_Ohne_Grenze(grenze))
+      Oli_Text(liste, "%s: %s", text, KEINE_VORGABE);
+    else
+      Oli_Text(liste, "%s = %.*f °", text, Setzung_Neigung_Stellen(1, &grad), grad);
+  };
+  char text[120];
   if (Streifen()) {
-    Oli_Text(liste, "Zulässige Schiefstellung    zul %s = %.1f °", SETZUNG_ALPHA, o.zul_neigung_x * SETZUNG_GRAD);
+    std::snprintf(text, sizeof text, "Zulässige Schiefstellung    zul %s", SETZUNG_ALPHA);
+    neigung(text, o.zul_neigung_x);
   } else {
-    Oli_Text(liste, "Zulässige Schiefstellung um die x-Achse  zul %s\316\\x\316r = %.1f °", SETZUNG_ALPHA,
-             o.zul_neigung_x * SETZUNG_GRAD);
-    Oli_Text(liste, "Zulässige Schiefstellung um die y-Achse  zul %s\316\\y\316r = %.1f °", SETZUNG_ALPHA,
-             o.zul_neigung_y * SETZUNG_GRAD);
+    std::snprintf(text, sizeof text, "Zulässige Schiefstellung um die x-Achse  zul %s\316\\x\316r", SETZUNG_ALPHA);
+    neigung(text, o.zul_neigung_x);
+    std::snprintf(text, sizeof text, "Zulässige Schiefstellung um die y-Achse  zul %s\316\\y\316r", SETZUNG_ALPHA);
+    neigung(text, o.zul_neigung_y);
   }
 }
 
@@ -226,9 +240,10 @@ bool Schichtlauf(Setzung_Felder &f, int j) {
 }
 
 // |value / limit|; a limit of 0 is exceeded by any value but 0.
+// Existing over allowed; without a limit nothing is used up.
 double Verhaeltnis(double wert, double grenze) {
-  if (grenze != 0.0) return std::fabs(wert / grenze);
-  return wert == 0.0 ? 0.0 : 1e100;
+  if (Setzung_Ohne_Grenze(grenze)) return 0.0;
+  return std::fabs(wert / grenze);
 }
 
 void Urteil(FILE *liste, const Setzung_Summe &s, bool gescheitert, int notizliste) {
@@ -281,8 +296,11 @@ void Neigung_Ablegen(const char *achse, const char *key, double A, double grenze
   std::snprintf(index, sizeof index, "max,%s", achse);
   Oli_Notes_Add(SUMMENLISTE, "\316bSchiefstellung");
   Oli_Notes_Add(SUMMENLISTE, "\316b%s\316b", symbol);
-  Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f°", A * SETZUNG_GRAD);
-  Ausnutzung_Add_Range(key, "", SETZUNG_ALPHA, index, A * SETZUNG_GRAD, grenze * SETZUNG_GRAD, 1, "°");
+  const double grad[2] = {A * SETZUNG_GRAD, grenze * SETZUNG_GRAD};
+  const int stellen = Setzung_Neigung_Stellen(2, grad);
+  Oli_Notes_Add(SUMMENLISTE, "\316b= %.*f°", stellen, grad[0]);
+  Ausnutzung_Add_Range(key, "", SETZUNG_ALPHA, index, grad[0],
+                       Setzung_Ohne_Grenze(grenze) ? AUSNUTZUNG_NO_MAXIMUM : grad[1], stellen, "°");
 }
 
 void Register(const Setzung_Summe &s, const Setzung_Optionen &o) {
@@ -292,7 +310,8 @@ void Register(const Setzung_Summe &s, const Setzung_Optionen &o) {
   Oli_Notes_Add(SUMMENLISTE, "\316bSetzung");
   Oli_Notes_Add(SUMMENLISTE, "\316bs\316\\max\316r\316b");
   Oli_Notes_Add(SUMMENLISTE, "\316b= %.1f cm", 100.0 * s.S);
-  Ausnutzung_Add_Range(KEY_SETZUNG, "", "s", "max", 100.0 * s.S, 100.0 * o.zul_setzung, 1, "cm");
+  Ausnutzung_Add_Range(KEY_SETZUNG, "", "s", "max", 100.0 * s.S,
+                       Setzung_Ohne_Grenze(o.zul_setzung) ? AUSNUTZUNG_NO_MAXIMUM : 100.0 * o.zul_setzung, 1, "cm");
   Neigung_Ablegen("x", KEY_NEIGUNG_X, s.A_x, o.zul_neigung_x);
   if (!Streifen()) Neigung_Ablegen("y", KEY_NEIGUNG_Y, s.A_y, o.zul_neigung_y);
 }
@@ -325,11 +344,14 @@ Setzung_Summe Rechne_Setzung_Summe(const Setzung_Felder &f, const Setzung_Option
   Setzung_Summe s;
   s.S = f.n > 0 ? f.s_max[static_cast<size_t>(Index_Of_Extreme(f.n, f.s_max.data(), 1))] : 0.0;
   s.A_x = Setzung_Groesster_Betrag(f.n, f.alpha_x.data());
-  s.setzung_ok = Round_To_Decimals(s.S - o.zul_setzung, 3) <= 0.0;
-  s.neigung_x_ok = Round_To_Decimals(s.A_x - o.zul_neigung_x, 3) <= 0.0;
+  const auto eingehalten = [](double wert, double grenze) {
+    return Setzung_Ohne_Grenze(grenze) || Round_To_Decimals(wert - grenze, 3) <= 0.0;
+  };
+  s.setzung_ok = eingehalten(s.S, o.zul_setzung);
+  s.neigung_x_ok = eingehalten(s.A_x, o.zul_neigung_x);
   if (!streifen) {
     s.A_y = Setzung_Groesster_Betrag(f.n, f.alpha_y.data());
-    s.neigung_y_ok = Round_To_Decimals(s.A_y - o.zul_neigung_y, 3) <= 0.0;
+    s.neigung_y_ok = eingehalten(s.A_y, o.zul_neigung_y);
   }
   s.neigung_ok = s.neigung_x_ok && s.neigung_y_ok;
   return s;
@@ -397,6 +419,31 @@ std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<d
   for (int j = 0; j < f.n; ++j)
     if (f.gescheitert[j]) w[static_cast<size_t>(j)] = OLI_NOT_DETERMINED;
   return w;
+}
+
+bool Setzung_Ohne_Grenze(double grenze) { return !(grenze > 0.0); }
+
+int Setzung_Neigung_Stellen(int n, const double *grad) {
+  int stellen = 1;
+  for (int i = 0; i < n; ++i) {
+    const double a = std::fabs(grad[i]);
+    if (a == OLI_NOT_DETERMINED || !(a > 0.0)) continue;
+    while (stellen < 4 && Round_To_Decimals(a, stellen) == 0.0) ++stellen;
+  }
+  return stellen;
+}
+
+std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor, int stellen, const char *einheit,
+                              bool einheit_je_zahl) {
+  char t[160];
+  if (Setzung_Ohne_Grenze(grenze)) {
+    std::snprintf(t, sizeof t, "%.*f%s (ohne Grenzwert)\316r", stellen, faktor * wert, einheit);
+  } else {
+    std::snprintf(t, sizeof t, "%s%.*f%s %c %.*f%s\316r%s", ok ? "" : "\316b", stellen, faktor * wert,
+                  einheit_je_zahl ? einheit : "", Oli_Compare_Sign(wert, grenze, 3), stellen, faktor * grenze,
+                  einheit_je_zahl ? einheit : "", einheit_je_zahl ? "" : einheit);
+  }
+  return t;
 }
 
 double Setzung_Groesster_Betrag(int n, const double *werte) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "stelvo/boden/setzung.h"
@@ -107,6 +108,17 @@ std::vector<double> Setzung_Anzeige(const Setzung_Felder &f, const std::vector<d
 // The magnitude of the value of largest magnitude (the first of equal
 // extremes); 0 for n < 1.
 double Setzung_Groesster_Betrag(int n, const double *werte);
+// A limit of 0 (or below) stands for "no limit given": nothing to keep to.
+bool Setzung_Ohne_Grenze(double grenze);
+// Decimals that show every non-zero tilt (degrees) of the values: one, or as
+// many as bring the first digit of the smallest into view (at most four).
+int Setzung_Neigung_Stellen(int n, const double *grad);
+// The comparison "value <> limit" of the summary line, scaled by faktor with
+// the given decimals and unit (after each number for degrees, once at the
+// end otherwise), bold when the limit is not kept; only the value with
+// "(ohne Grenzwert)" when no limit was given.
+std::string Setzung_Vergleich(bool ok, double wert, double grenze, double faktor, int stellen, const char *einheit,
+                              bool einheit_je_zahl);
 // The combination column of a table of n rows.
 struct Oli_Column;
 void Setzung_Spalte_LK(Oli_Column *c, int n);

@@ -137,8 +137,14 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   Oli_Alloc_Columns(9, &c);
   Setzung_Spalte_LK(&c[0], f.n);
   for (int k = 0; k < 6; ++k) Setzung_Spalte(&c[k + 1], kopf[k], "cm", 6, 1, w[k].data(), 100.0, k == 5, marken);
-  Setzung_Spalte(&c[7], alpha_x, "°", 6, 1, w[6].data(), SETZUNG_GRAD, 2, marken);
-  Setzung_Spalte(&c[8], alpha_y, "°", 6, 1, w[7].data(), SETZUNG_GRAD, 2, marken);
+  std::vector<double> grad;
+  for (const std::vector<double> *v : {&f.alpha_x, &f.alpha_y})
+    for (double a : *v) grad.push_back(a * SETZUNG_GRAD);
+  grad.push_back(o.zul_neigung_x * SETZUNG_GRAD);
+  grad.push_back(o.zul_neigung_y * SETZUNG_GRAD);
+  const int stellen = Setzung_Neigung_Stellen(static_cast<int>(grad.size()), grad.data());
+  Setzung_Spalte(&c[7], alpha_x, "°", 6, stellen, w[6].data(), SETZUNG_GRAD, 2, marken);
+  Setzung_Spalte(&c[8], alpha_y, "°", 6, stellen, w[7].data(), SETZUNG_GRAD, 2, marken);
   OliTabelle(liste, 9, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
   Oli_Set_Left_Margin(liste, rand);
@@ -147,12 +153,9 @@ void Setzung_Zusammenfassung_Rechteck(FILE *liste, const Setzung_Felder &f, cons
   const bool x_ok = s.neigung_x_ok, y_ok = s.neigung_y_ok;
   char zeile[400];
   std::snprintf(zeile, sizeof zeile,
-                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s\316\\x\316r| = %s%.1f° %c %.1f°\316r    "
-                "max |%s\316\\y\316r| = %s%.1f° %c %.1f°\316r",
-                s.setzung_ok ? "" : "\316b", 100.0 * s.S, Oli_Compare_Sign(s.S, o.zul_setzung, 3),
-                100.0 * o.zul_setzung, SETZUNG_ALPHA, x_ok ? "" : "\316b", s.A_x * SETZUNG_GRAD,
-                Oli_Compare_Sign(s.A_x, o.zul_neigung_x, 3), o.zul_neigung_x * SETZUNG_GRAD, SETZUNG_ALPHA,
-                y_ok ? "" : "\316b", s.A_y * SETZUNG_GRAD, Oli_Compare_Sign(s.A_y, o.zul_neigung_y, 3),
-                o.zul_neigung_y * SETZUNG_GRAD);
+                "max s\316\\max\316r = %s    max |%s\316\\x\316r| = %s    max |%s\316\\y\316r| = %s",
+                Setzung_Vergleich(s.setzung_ok, s.S, o.zul_setzung, 100.0, 1, " cm", false).c_str(), SETZUNG_ALPHA,
+                Setzung_Vergleich(x_ok, s.A_x, o.zul_neigung_x, SETZUNG_GRAD, stellen, "°", true).c_str(),
+                SETZUNG_ALPHA, Setzung_Vergleich(y_ok, s.A_y, o.zul_neigung_y, SETZUNG_GRAD, stellen, "°", true).c_str());
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
 }

@@ -90,15 +90,17 @@ void Setzung_Zusammenfassung_Streifen(FILE *liste, const Setzung_Felder &f, cons
   Setzung_Spalte(&c[2], "s\316\\2", "cm", 6, 1, w[1].data(), 100.0, 0, marken);
   Setzung_Spalte(&c[3], "s\316\\3", "cm", 6, 1, w[2].data(), 100.0, 0, marken);
   Setzung_Spalte(&c[4], "s\316\\max", "cm", 6, 1, w[3].data(), 100.0, 1, marken);
-  Setzung_Spalte(&c[5], SETZUNG_ALPHA, "°", 6, 1, w[4].data(), SETZUNG_GRAD, 2, marken);
+  std::vector<double> grad = f.alpha_x;
+  for (double &a : grad) a *= SETZUNG_GRAD;
+  grad.push_back(o.zul_neigung_x * SETZUNG_GRAD);
+  const int stellen = Setzung_Neigung_Stellen(static_cast<int>(grad.size()), grad.data());
+  Setzung_Spalte(&c[5], SETZUNG_ALPHA, "°", 6, stellen, w[4].data(), SETZUNG_GRAD, 2, marken);
   OliTabelle(liste, 6, f.n, c, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
   Free_And_Null(&c);
 
   char zeile[300];
-  std::snprintf(zeile, sizeof zeile,
-                "max s\316\\max\316r = %s%.1f %c %.1f\316r cm    max |%s| = %s%.1f° %c %.1f°\316r",
-                s.setzung_ok ? "" : "\316b", 100.0 * s.S, Oli_Compare_Sign(s.S, o.zul_setzung, 3),
-                100.0 * o.zul_setzung, SETZUNG_ALPHA, s.neigung_ok ? "" : "\316b", s.A_x * SETZUNG_GRAD,
-                Oli_Compare_Sign(s.A_x, o.zul_neigung_x, 3), o.zul_neigung_x * SETZUNG_GRAD);
+  std::snprintf(zeile, sizeof zeile, "max s\316\\max\316r = %s    max |%s| = %s",
+                Setzung_Vergleich(s.setzung_ok, s.S, o.zul_setzung, 100.0, 1, " cm", false).c_str(), SETZUNG_ALPHA,
+                Setzung_Vergleich(s.neigung_ok, s.A_x, o.zul_neigung_x, SETZUNG_GRAD, stellen, "°", true).c_str());
   Oli_Warning_Text(liste, zeile, s.setzung_ok && s.neigung_ok ? 1 : 0);
 }

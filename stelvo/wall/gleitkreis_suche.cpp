@@ -26,7 +26,8 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 constexpr double KEIN = GLEITKREIS_NICHT_SINNVOLL;
-constexpr double LEER = 2e100;  // empty table cell
+constexpr double LEER = 2e100;  // empty table cell ("n.e.")
+constexpr double OHNE_WERT = -3e100;  // blank table cell
 const char* const ETA = "\301";
 const char* const MU = "\306";
 const char* const PFEIL = "\210";
@@ -120,7 +121,8 @@ void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, const s
     rmin[k] = zen[k].r_min;
     rmax[k] = zen[k].r_max;
     r[k] = zen[k].radius < 0 ? LEER : zen[k].radius;
-    w[k] = mu ? zen[k].kehrwert : zen[k].wert;
+    // A centre without a circle has no ratio to show.
+    w[k] = zen[k].radius < 0 ? OHNE_WERT : mu ? zen[k].kehrwert : zen[k].wert;
     namen[k] = zen[k].name;
   }
   const std::vector<char> texte = Namen(namen, breite);

@@ -621,11 +621,31 @@ void Slice_Reference(Lamelle& l, int modus, double* tief_y, double* tief_z) {
   l.h_b = l.z_sb - l.z_tb;
 }
 
-// Weight of the slice: soil column, structures in it and their uplift.
-void Slice_Weight(Lamelle& l) {
+// The area between terrain and slip surface over the slice, by Simpson's
+// rule over eight strips (the terrain is straight within a slice, the circle
+// smooth).
+double Slice_Area(const Circle_Verticals& kreis, const Lamelle& l) {
+  constexpr int STREIFEN = 8;
+  double summe = 0.0;
+  for (int k = 0; k <= STREIFEN; ++k) {
+    double zt, zs;
+    Terrain_And_Surface(kreis, l.y[0] + l.b * k / STREIFEN, &zt, &zs);
+    summe += std::max(0.0, zs - zt) * (k == 0 || k == STREIFEN ? 1 : k % 2 ? 4 : 2);
+  }
+  return summe * l.b / (3.0 * STREIFEN);
+}
+
+// Weight of the slice: soil column, structures in it and their uplift. A
+// wedge-shaped slice referred to its centroid weighs its true area: the
+// column at the centroid of a triangle is two thirds of its height, which
+// times the width would overstate the area by a third.
+void Slice_Weight(const Circle_Verticals& kreis, Lamelle& l) {
   Gleitkreis_Zustand& z = Z();
   Fill_Niveaus_Unter(l.y_b, l.z_tb);
   l.g = Bodengewicht_Saeule(l.y_b, l.z_tb, l.z_sb) * l.b;
+  const double h1 = l.z[3] - l.z[0], h2 = l.z[2] - l.z[1];
+  const bool keil = Rounds_To_Zero(h1, 3) || Rounds_To_Zero(h2, 3);
+  if (keil && l.y_b != l.y_m && l.h_b > 0.001) l.g *= Slice_Area(kreis, l) / (l.h_b * l.b);
   l.g_bk = l.w_sohle = 0.0;
   if (z.Anzahl_Baukoerper < 1) return;
   // The structure replaces the soil of the centre's column.
@@ -644,7 +664,11 @@ void Slice_Weight(Lamelle& l) {
       l.g_bk = bk.gamma * l.b * (zb - za);
       l.g += l.g_bk - Bodengewicht_Saeule(l.y_m, za, zb) * l.b;
       if (!z.Mit_Porenwasserdruck) {
-        l.w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (zb - w_m));
+        // Soil below the water weighs gamma' here: the structure likewise
+        // loses the water it displaces, the part of it below the water
+        // level. Water standing above the structure adds no weight in this
+        // form, so it adds no uplift either.
+        l.w_sohle = std::max(0.0, WASSER_GAMMA * l.b * (zb - std::max(za, w_m)));
         l.g -= l.w_sohle;
         if (l.w_sohle > 0.001) z.Mit_Auftrieb = 1;
       }
@@ -802,13 +826,13 @@ void Mean_Friction_Along_Circle() {
 
 // Reference point, weight, soil values and pore pressure of the first n
 // slices, and the deepest point of the body.
-[[gnu::flatten]] void Slice_Bodies(int n, int modus) {
+[[gnu::flatten]] void Slice_Bodies(const Circle_Verticals& kreis, int n, int modus) {
   Gleitkreis_Zustand& z = Z();
   double tief_y = z.Tiefster_Punkt_y, tief_z = z.Tiefster_Punkt_z;
   for (int i = 0; i < n; ++i) {
     Lamelle& l = z.Lamellen[i];
     Slice_Reference(l, modus, &tief_y, &tief_z);
-    Slice_Weight(l);
+    Slice_Weight(kreis, l);
     Slice_Soil(l, &z.Lamellen_Winkel.tan_phi[i]);
     Slice_Pore_Pressure(l);
     // Bishop terms and surcharges are filled by the safety iteration.
@@ -866,7 +890,7 @@ int Calc_Lamellen(int lamellen_min, int gleiche_breiten, int bezugspunkt_modus, 
     h_max = std::max(h_max, l.h_m);
     Slice_Centroid(kreis, l);
   }
-  Slice_Bodies(duenn, bezugspunkt_modus);
+  Slice_Bodies(kreis, duenn, bezugspunkt_modus);
   Slice_Angles(duenn);
   if (duenn < n) {
     Clear_Unfilled(duenn);

@@ -74,6 +74,7 @@ void Add_Erddruck(Kippen_Lastfall* z, const Erddruck_Lastfaelle& a, bool erde, i
   z->H_y += faktor * eh;
   z->V += faktor * ev;
   z->M_x += faktor * ((y * 0.01 - b2) * ev - zz * eh * 0.01);
+  z->M_x_H -= faktor * zz * eh * 0.01;
 }
 
 // The base-joint effect of one load case (as the load-case contributions
@@ -210,5 +211,9 @@ void Prepare_Kippen_Momente(WSM_Projekt* p) {
     }
   }
   for (int i = 0; i < p->Anzahl_Linienlasten; ++i, ++slot)
-    if (Kippen_Lastfall* z = zeile(slot)) Add_Lastfall(z, p, LFA_FLAECHENLAST, &p->Linienlasten[i]);
+    if (Kippen_Lastfall* z = zeile(slot)) {
+      const WSM_Linienlast& l = p->Linienlasten[i];
+      Add_Lastfall(z, p, LFA_FLAECHENLAST, &l);
+      z->M_x_H -= l.Py * l.Angriff_z * 0.01;
+    }
 }

@@ -72,14 +72,14 @@ class PrintItems : public ::testing::Test {
 };
 
 TEST_F(PrintItems, WithoutAnItemFileTheBuiltInTableIsInForce) {
-  EXPECT_EQ(tabrino::readPrintItems(), 1);
+  EXPECT_EQ(tabrino::readPrintItems(), tabrino::ITEM_FILE_MISSING);
   EXPECT_EQ(describe(), builtIn);
   EXPECT_EQ(selectedIds(), "");
   EXPECT_EQ(zw::status_line(), "");
   // Without a program directory the table stays as well.
   ::unsetenv("QMU_CUROB_PROGRAMPATH");
   writeItemFile("1 1 A.OLI 2 2 0 L*.QTV");
-  EXPECT_EQ(tabrino::readPrintItems(), 1);
+  EXPECT_EQ(tabrino::readPrintItems(), tabrino::ITEM_FILE_MISSING);
   EXPECT_EQ(describe(), builtIn);
 }
 
@@ -118,6 +118,11 @@ TEST_F(PrintItems, AFaultyFileShowsTheMessageAndKeepsTheTable) {
       {"truncated in the list files", "3 1 A.OLI B.OLI"},
       {"no counts", ""},
       {"a word for a number", "1 1 A.OLI x 2 0 L*.QTV"},
+      // List files that other programs write beside the object.
+      {"the engine's results list", "1 1 _ERG.OLI 2 2 0 L*.QTV"},
+      {"the engine's design list, in small letters", "1 1 bems.oli 2 2 0 L*.QTV"},
+      {"the print file", "1 1 _QTV.OLI 2 2 0 L*.QTV"},
+      {"a check list of the main program", "1 1 nw_gleiten.oli 2 2 0 L*.QTV"},
   };
   // A good file first, so that "in force" is not the built-in table.
   writeItemFile("1 1 GOOD.OLI 7 7 0 G*.QTV");
@@ -179,21 +184,29 @@ TEST_F(PrintItems, TwoItemsWithOneIdOnlyTheFirstIsChosen) {
   EXPECT_EQ(tabrino::findPrintItem(nullptr), nullptr);
 }
 
-TEST_F(PrintItems, RemovingAListFileOnlyForASelectedItemAndWithListTexts) {
+// The built-in table's _ERG.OLI is the engine's list: never removed.
+TEST_F(PrintItems, RemovingAListFileOnlyForASelectedItemWithListTextsAndNeverAnotherProgramsList) {
   const fs::path erg = data / "W1_ERG.OLI", bnw = data / "W1_BNW.OLI";
   std::ofstream(erg) << "x";
   std::ofstream(bnw) << "x";
   char id[] = "3";  // K*.QTV into _ERG.OLI
   char* argv[] = {id};
   tabrino::selectPrintItemsByIds(1, argv);
-  EXPECT_NE(tabrino::removeItemListFile(1, false), 0) << "option -P writes no list texts";
-  EXPECT_TRUE(fs::exists(erg));
   EXPECT_NE(tabrino::removeItemListFile(2, true), 0) << "no selected item writes into _BNW.OLI";
   EXPECT_TRUE(fs::exists(bnw));
   EXPECT_NE(tabrino::removeItemListFile(5, true), 0);
   EXPECT_NE(tabrino::removeItemListFile(-1, true), 0);
-  EXPECT_EQ(tabrino::removeItemListFile(1, true), 0);
-  EXPECT_FALSE(fs::exists(erg));
+  EXPECT_NE(tabrino::removeItemListFile(1, true), 0);
+  EXPECT_TRUE(fs::exists(erg));
+  char xp[] = "17";  // XP*.QTV into _BEX.OLI
+  argv[0] = xp;
+  tabrino::selectPrintItemsByIds(1, argv);
+  const fs::path bex = data / "W1_BEX.OLI";
+  std::ofstream(bex) << "x";
+  EXPECT_NE(tabrino::removeItemListFile(3, false), 0) << "option -P writes no list texts";
+  EXPECT_TRUE(fs::exists(bex));
+  EXPECT_EQ(tabrino::removeItemListFile(3, true), 0);
+  EXPECT_FALSE(fs::exists(bex));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../kestravo/feview/feview_test_util.h"
+#include "../kestravo/print/prlt_fixture.h"
 #include "support/golden.h"
 
 namespace tabrino {
@@ -81,7 +82,7 @@ class TabrinoProgram : public ::testing::Test {
                                 " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER "
                                 "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
                                 vars + env + " " + bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() +
-                                " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
+                                " --dram " + dir().path() + " " + options + " TABRINO " + base() + " >" + out + " 2>&1";
     const int status = std::system(command.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -100,9 +101,9 @@ class TabrinoProgram : public ::testing::Test {
 TEST_F(TabrinoProgram, AnArgumentThatCannotBeUsedEndsWithCode1AndLeavesNoFiles) {
   EXPECT_EQ(WEXITSTATUS(std::system((bin + "/TABRINO 2>/dev/null").c_str())), 1);
   const std::string out = dir().path() + "/err.txt";
-  const std::string longPrefix = dir().path() + "/" + std::string(261, 'x');
+  const std::string longPrefix = dir().path() + "/" + std::string(241, 'x');
   EXPECT_EQ(WEXITSTATUS(std::system((bin + "/TABRINO " + longPrefix + " 2>" + out).c_str())), 1);
-  EXPECT_NE(zktest::read_file(out).find("longer than 260"), std::string::npos) << zktest::read_file(out);
+  EXPECT_NE(zktest::read_file(out).find("longer than 240"), std::string::npos) << zktest::read_file(out);
   for (const auto& entry : fs::directory_iterator(dir().path())) {
     EXPECT_NE(entry.path().extension(), ".EQT");
     EXPECT_NE(entry.path().extension(), ".RQT");
@@ -203,9 +204,10 @@ TEST_F(TabrinoProgram, TheUserFileNeverStopsTheRun) {
 }
 
 // The window's close box during a run asks whether to stop: no lets the run
-// end normally, yes ends it at once with STAT 3 and exit code 3. The
-// signal dialog after SIGINT: ignore goes on, abort ends as yes does.
-TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
+// end normally, yes ends it at once with STAT 3 and exit code 3. Nobody
+// answers a signal dialog in this program: SIGINT and SIGTERM end the run
+// as yes does, without one.
+TEST_F(TabrinoProgram, TheCloseQuestionAnsweredBothWaysAndSignalsEndTheRun) {
   const std::string shots = dir().path();
   const struct {
     const char* what;
@@ -219,10 +221,8 @@ TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
            "/close.png\"\nanswer no \"Soll die Erstellung\"\n",
        0, statOk, true},
       {"close, yes", "close\nanswer yes \"abgebrochen werden?\"\n", 3, statAborted, false},
-      {"signal, ignore",
-       "signal INT\nsheet \"SIGNAL EMPFANGEN\"\nscreenshot \"" + shots + "/signal.png\"\nbutton 1\n", 0, statOk,
-       true},
-      {"signal, abort", "signal INT\nsheet \"SIGNAL EMPFANGEN\"\nkey Esc\n", 3, statAborted, false},
+      {"SIGINT", "signal INT\n", 3, statAborted, false},
+      {"SIGTERM", "signal TERM\n", 3, statAborted, false},
   };
   for (const auto& c : cases) {
     const Outcome r = run(c.script);
@@ -237,9 +237,10 @@ TEST_F(TabrinoProgram, TheCloseQuestionAndTheSignalDialogAnsweredBothWays) {
       EXPECT_TRUE(fs::exists(base() + "_DRL.OLI")) << c.what;
     }
     EXPECT_EQ(r.trace.find("unscripted"), std::string::npos) << c.what << r.trace;
+    EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << c.what << r.trace;
     fs::remove(base() + "_DRL.OLI");
   }
-  for (const char* shot : {"/run.png", "/close.png", "/signal.png"}) EXPECT_TRUE(fs::exists(shots + shot)) << shot;
+  for (const char* shot : {"/run.png", "/close.png"}) EXPECT_TRUE(fs::exists(shots + shot)) << shot;
   // The window is titled with the object's base name.
   const Outcome titled = run("screenshot \"" + shots + "/titled.png\"\n");
   EXPECT_NE(titled.trace.find("screenshot " + shots + "/titled.png\ntitle WAND1\n"), std::string::npos) << titled.trace;
@@ -285,6 +286,200 @@ TEST_F(TabrinoProgram, HostileFilesEndWithTheirCodeAndReport) {
   }
 }
 
+// The bytes with the line that begins at `at` replaced by text.
+std::string withLineAt(const std::string& bytes, size_t at, const std::string& text) {
+  return bytes.substr(0, at) + text + bytes.substr(bytes.find('\n', at));
+}
+
+// Damaged, missing and wrongly versioned result files: each is named in the
+// log (a version with its own number), and the run ends with code 1 and
+// STAT 3, whatever lists it could write.
+TEST_F(TabrinoProgram, DamagedOrMissingResultFilesAreNamedAndFailTheRun) {
+  const std::string catalogue = zktest::read_file(base() + "A1.QTV");
+  const std::string pictures = zktest::read_file(base() + "L2.QTV");
+  ASSERT_EQ(pictures.rfind("KESTRAVO 200\n", 0), 0u) << pictures.substr(0, 20);
+  // Line 3 of the catalogue names the load pictures' type: its opening
+  // quote byte flipped leaves the name unreadable.
+  std::string flipped = catalogue;
+  const size_t line3 = flipped.find('\n', flipped.find('\n') + 1) + 1;
+  const size_t quote = flipped.find('\xAE', line3);
+  ASSERT_NE(quote, std::string::npos);
+  flipped[quote] = char(flipped[quote] ^ 0x01);
+  const struct {
+    const char* what;
+    const char* file;      // after the prefix
+    std::string bytes;     // empty: removed
+    std::vector<std::string> log;
+  } cases[] = {
+      {"the catalogue cut to 100 bytes", "A1.QTV", catalogue.substr(0, 100),
+       {"Fehler beim Lesen der Eingabedatei", "WAND1A1.QTV)."}},
+      {"the catalogue cut to 60 bytes", "A1.QTV", catalogue.substr(0, 60), {"WAND1A1.QTV)."}},
+      {"a flipped byte in the catalogue's line 3", "A1.QTV", flipped, {"WAND1A1.QTV)."}},
+      {"no catalogue", "A1.QTV", "", {"Keine Ergebnisdatei", "WAND1A*.QTV"}},
+      {"another header word", "L2.QTV", "KESTRAVX 200" + pictures.substr(12),
+       {"Unzulaessige Version der Eingabedateien", "WAND1L2.QTV 2.00)."}},
+      {"an empty first line", "L2.QTV", "\n" + pictures.substr(13), {"WAND1L2.QTV"}},
+      {"version 199", "L2.QTV", "KESTRAVO 199" + pictures.substr(12), {"WAND1L2.QTV 1.99)."}},
+      {"the pictures missing", "L2.QTV", "", {"Fehler bei der Dateieroeffnung (L2.QTV)."}},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    fs::remove(base() + c.file);
+    if (!c.bytes.empty()) std::ofstream(base() + c.file, std::ios::binary) << c.bytes;
+    const Outcome r = run("");
+    EXPECT_EQ(r.code, 1) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, statAborted) << c.what << "\n" << r.log;
+    for (const std::string& text : c.log) EXPECT_NE(r.log.find(text), std::string::npos) << c.what << "\n" << r.log;
+  }
+}
+
+// Without a usable item file the log says so and the run fails; a list
+// file of another program (the engine's results list) is never written,
+// whether the built-in table or a damaged item file names it.
+TEST_F(TabrinoProgram, AMissingOrDamagedItemFileIsNamedAndNoOtherProgramsListIsTouched) {
+  const struct {
+    const char* what;
+    std::string items;  // empty: no item file
+    const char* log;
+  } cases[] = {
+      {"no item file", "", "Die Datei der Druckpositionen fehlt: "},
+      {"a damaged item file", "1 1\n_DRL.OLI\n0 0 x A*.QTV\n", "Die Datei der Druckpositionen ist fehlerhaft: "},
+      {"an item file naming the engine's list", "1 1\n_ERG.OLI\n0 0 0 A*.QTV\n",
+       "Die Datei der Druckpositionen ist fehlerhaft: "},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    const std::string engineList = zktest::read_file(base() + "_ERG.OLI");
+    ASSERT_FALSE(engineList.empty());
+    const std::string program = dir().path() + "/program";
+    fs::create_directory(program);
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "OBJS0080.PSL", "L0000080.PSL", "S0000080.PSL",
+                             "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    if (!c.items.empty()) std::ofstream(program + "/PRV00080.DEF", std::ios::binary) << c.items;
+    const Outcome r = run("", "--program-path=" + program);
+    EXPECT_EQ(r.code, 1) << c.what << "\n" << r.output << r.log;
+    EXPECT_EQ(r.report, statAborted) << c.what;
+    EXPECT_NE(r.log.find(std::string(c.log) + program + "\\PRV00080.DEF"), std::string::npos) << c.what << "\n" << r.log;
+    EXPECT_EQ(zktest::read_file(base() + "_ERG.OLI"), engineList) << c.what;
+  }
+}
+
+// A place no wall has in the system file (a station of 2^31 - 1 on the
+// first beam, a node at 2^32 - 1): refused as an unreadable system at once,
+// where it made the limit-line pictures draw without end.
+TEST_F(TabrinoProgram, AbsurdPlacesInTheSystemFileAreRefused) {
+  const std::string system = zktest::read_file(base() + "SYST.QTV");
+  // The first vertex of the first beam: its number, -1, the coordinates,
+  // then the station; the first node: its number, 0, the coordinates.
+  const size_t vertex = system.find("\n-1\n", system.find("\xAEROFA2DBeam\xAF"));
+  const size_t node = system.find("\n0\n", system.find("\xAEROFA2DNode\xAF"));
+  ASSERT_NE(vertex, std::string::npos);
+  ASSERT_NE(node, std::string::npos);
+  const size_t station = system.find('\n', vertex + 4) + 1, coordinates = node + 3;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"a station of 2147483647", withLineAt(system, station, "2147483647")},
+      {"a node at 4294967295", withLineAt(system, coordinates, "4294967295 0 0")},
+      {"a node at -2147483648", withLineAt(system, coordinates, "0 0 -2147483648")},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    std::ofstream(base() + "SYST.QTV", std::ios::binary | std::ios::trunc) << c.bytes;
+    const Outcome r = run("");
+    EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
+    EXPECT_EQ(r.report, statAborted) << c.what;
+    EXPECT_NE(r.log.find("Fehler beim Lesen der Eingabedatei (System)."), std::string::npos) << c.what << r.log;
+  }
+}
+
+// Prefixes up to 240 characters as absolute paths are used whole (every
+// result file found, the same list as from a short prefix); a longer one is
+// refused with a message before anything is written.
+TEST_F(TabrinoProgram, LongPrefixesAreUsedWholeOrRefusedWithAMessage) {
+  ASSERT_EQ(run("").code, 0);
+  const std::string shortList = zktest::read_file(base() + "_DRL.OLI");
+  ASSERT_FALSE(shortList.empty());
+  // A directory below this one whose name brings the prefix to the length.
+  auto prefixOf = [&](size_t length) {
+    const size_t room = length - dir().path().size() - std::string("/WAND1").size() - 1;
+    const std::string deep = dir().path() + "/" + std::string(room, 'd');
+    fs::create_directory(deep);
+    for (const auto& entry : fs::directory_iterator(exampleResults()))
+      fs::copy_file(entry.path(), deep + "/" + entry.path().filename().string(), fs::copy_options::overwrite_existing);
+    for (const char* name : {"L000.PSL", "S000.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/AAAA" + name[0] + "080.PSL", deep + "/WAND1" + name,
+                    fs::copy_options::overwrite_existing);
+    return deep + "/WAND1";
+  };
+  for (const size_t length : {200u, 240u}) {
+    const std::string prefix = prefixOf(length);
+    ASSERT_EQ(prefix.size(), length);
+    const std::string command = "cd " + dir().path() + " && env -u QMU_CUROB_PROGRAMPATH ZK_WINDOW=headless " +
+                                "QMU_SCREEN=860x635 " + bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " +
+                                dir().path() + " TABRINO " + prefix + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0) << length << "\n" << zktest::read_file(prefix + ".EQT");
+    EXPECT_EQ(zktest::read_file(prefix + ".RQT"), statOk) << length;
+    EXPECT_EQ(zktest::read_file(prefix + "_DRL.OLI"), shortList) << length;
+  }
+  const std::string tooLong = prefixOf(241);
+  const std::string out = dir().path() + "/err.txt";
+  const int status = std::system((bin + "/TABRINO " + tooLong + " 2>" + out).c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(zktest::read_file(out).find("longer than 240"), std::string::npos) << zktest::read_file(out);
+  EXPECT_FALSE(fs::exists(tooLong + ".EQT"));
+  EXPECT_FALSE(fs::exists(tooLong + ".RQT"));
+}
+
+// Nobody answers a message box of this program: a damaged print selection
+// (keys out of order, which asks whether to repair it) ends the run with
+// the box's text in the log and STAT 3, where the run stood at the box
+// until somebody came.
+TEST_F(TabrinoProgram, AMessageBoxNobodyAnswersEndsTheRunWithItsTextInTheLog) {
+  using namespace kestravo::prlt_test;
+  const struct {
+    const char* what;
+    std::function<void(TabrinoProgram&, const std::string& program)> damage;
+  } cases[] = {
+      {"a print selection with its keys out of order",
+       [](TabrinoProgram& t, const std::string&) {
+         const int h = QMUKeyFileOpen((t.base() + "PRLT").c_str());
+         ASSERT_GE(h, 0);
+         const std::vector<std::pair<int, std::string>> keys = {{kestravo::PRLT_KEY_HEADER, kestravo::printListHeaderKey},
+                                                                {kestravo::PRLT_KEY_ELEMENT, "00000002 00000010"},
+                                                                {kestravo::PRLT_KEY_ELEMENT, "x"}};
+         for (const auto& [type, key] : keys) {
+           const Bytes bytes = type == kestravo::PRLT_KEY_HEADER
+                                   ? framed(words({1, 20, 2}))
+                                   : framed(elementHeader(10, kestravo::PRINT_HEADING, "A",
+                                                          kestravo::printElementFirstBlock));
+           QMU_KEYDATA c;
+           ASSERT_EQ(QMUKeyFileNew(h, type, key.c_str(), &c), 0);
+           ASSERT_EQ(QMUKeyFileWrite(&c, bytes.data(), int(bytes.size())), int(bytes.size()));
+         }
+         ASSERT_EQ(QMUKeyFileClose(h), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    freshCopy();
+    const std::string program = dir().path() + "/program";
+    fs::create_directory(program);
+    for (const char* name : {"RFTABLES.DEF", "QTV00080.DEF", "PRV00080.DEF", "OBJS0080.PSL", "L0000080.PSL",
+                             "S0000080.PSL", "X0000080.PSL", "Y0000080.PSL"})
+      fs::copy_file(std::string(ZK_SOURCE_DIR) + "/data/program/" + name, program + "/" + name);
+    c.damage(*this, program);
+    const Outcome r = run("", "--program-path=" + program);
+    EXPECT_NE(r.code, 0) << c.what << "\n" << r.output << r.trace;
+    EXPECT_NE(r.code, 97) << c.what << "\n" << r.output << r.trace;
+    EXPECT_EQ(r.report, statAborted) << c.what << "\n" << r.log;
+    EXPECT_EQ(r.trace.find("unscripted"), std::string::npos) << c.what << "\n" << r.trace;
+    EXPECT_NE(r.log.find("#TX"), std::string::npos) << c.what << "\n" << r.log;
+  }
+}
+
 // Under an X server the window shows while the run lasts.
 TEST_F(TabrinoProgram, RunsWithItsWindowUnderX11) {
   if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "xvfb-run is not installed";
@@ -292,7 +487,7 @@ TEST_F(TabrinoProgram, RunsWithItsWindowUnderX11) {
   const std::string command = "cd " + dir().path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
                               "-u ZK_WINDOW_SCRIPT /usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 " +
                               "ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
-                              "/qmu --root " ZK_SOURCE_DIR "/data TABRINO " + base() + " >/dev/null 2>&1";
+                              "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir().path() + " --dram " + dir().path() + " TABRINO " + base() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << zktest::read_file(trace);

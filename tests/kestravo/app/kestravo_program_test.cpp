@@ -12,68 +12,24 @@
 #include <string>
 #include <vector>
 
-#include "example_wall.h"
+#include "kestravo_run.h"
 #include "support/golden.h"
 #include "platform/window/png.h"
 
 namespace kestravo {
 namespace {
 
+using apptest::contentOf;
+using apptest::KestravoProgram;
+using apptest::Outcome;
+using apptest::bin;
 namespace fs = std::filesystem;
-
-const std::string bin = std::string(ZK_BINARY_DIR) + "/bin";
-
-std::string contentOf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct Outcome {
-  int code = -1;
-  std::string output;  // standard output and error
-  std::string trace;
-};
-
-class KestravoProgram : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(apptest::ExampleFiles::get().ok());
-    for (const auto& entry : fs::directory_iterator(fs::path(apptest::ExampleFiles::get().base()).parent_path()))
-      fs::copy_file(entry.path(), dir.path() + "/" + entry.path().filename().string());
-  }
-  std::string base() const { return dir.path() + "/WAND1"; }
-
-  // qmu with the options, on the object, headless with the script (or
-  // without any script).
-  Outcome run(const std::string& script, const std::string& options = "", bool scripted = true) {
-    const std::string scriptPath = dir.path() + "/run.script", out = dir.path() + "/out.txt",
-                      trace = dir.path() + "/trace.txt";
-    std::remove(trace.c_str());
-    std::string env = "ZK_WINDOW=headless ZK_WINDOW_TRACE=" + trace + " ZK_WINDOW_IDLE=5 QMU_SCREEN=860x635 ";
-    if (scripted) {
-      std::ofstream(scriptPath) << script;
-      env += "ZK_WINDOW_SCRIPT=" + scriptPath + " ";
-    }
-    const std::string command = "cd " + dir.path() + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
-                                "-u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " + env +
-                                bin + "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " " + options +
-                                " KESTRAVO " + base() + " >" + out + " 2>&1";
-    const int status = std::system(command.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.output = contentOf(out);
-    r.trace = contentOf(trace);
-    return r;
-  }
-
-  feview_test::TempDir dir;
-};
 
 TEST_F(KestravoProgram, AnArgumentThatCannotBeUsedEndsWithCode1) {
   EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO 2>/dev/null").c_str())), 1);
   const std::string out = dir.path() + "/err.txt";
-  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(261, 'x') + " 2>" + out).c_str())), 1);
-  EXPECT_NE(contentOf(out).find("longer than 260"), std::string::npos) << contentOf(out);
+  EXPECT_EQ(WEXITSTATUS(std::system((bin + "/KESTRAVO " + std::string(241, 'x') + " 2>" + out).c_str())), 1);
+  EXPECT_NE(contentOf(out).find("longer than 240"), std::string::npos) << contentOf(out);
 }
 
 TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
@@ -98,6 +54,30 @@ TEST_F(KestravoProgram, EachFailingStartEndsWithItsCodeAndMessage) {
     EXPECT_EQ(r.code, 3) << c.what << "\n" << r.output;
     EXPECT_NE(r.trace.find("answer ok"), std::string::npos) << c.what;
   }
+}
+
+// A result file of another version, a damaged catalogue: each is named in
+// a warning (the version with its own number) before the screens show the
+// sets that could be read; SIGTERM ends the program with code 3.
+TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
+  const std::string pictures = contentOf(base() + "L2.QTV");
+  const std::string catalogue = contentOf(base() + "A1.QTV");
+  const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << "KESTRAVO 199" + pictures.substr(12);
+  Outcome r = run("answer ok \"Unzulaessige Version der Eingabedateien (\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("WAND1L2.QTV 1.99)."), std::string::npos) << r.trace;
+  std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << pictures;
+
+  std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue.substr(0, 100);
+  r = run("answer ok \"Fehler beim Lesen der Eingabedatei\"\n" + end);
+  EXPECT_EQ(r.code, 0) << r.output << r.trace;
+  EXPECT_NE(r.trace.find("WAND1A1.QTV)."), std::string::npos) << r.trace;
+  std::ofstream(base() + "A1.QTV", std::ios::binary | std::ios::trunc) << catalogue;
+
+  r = run("signal TERM\n");
+  EXPECT_EQ(r.code, 3) << r.output << r.trace;
+  EXPECT_EQ(r.trace.find("SIGNAL EMPFANGEN"), std::string::npos) << r.trace;
 }
 
 // A category file that gives no count: the read message, no categories, so
@@ -211,7 +191,7 @@ TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
   const std::string command = "cd " + dir.path() + " && env -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER " +
                               "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' env ZK_WINDOW=x11 ZK_WINDOW_SCRIPT=" +
                               scriptPath + " ZK_WINDOW_TRACE=" + trace + " QMU_SCREEN=860x635 " + bin +
-                              "/qmu --root " ZK_SOURCE_DIR "/data KESTRAVO " + base() + " >/dev/null 2>&1";
+                              "/qmu --root " ZK_SOURCE_DIR "/data --temp " + dir.path() + " --dram " + dir.path() + " KESTRAVO " + base() + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << contentOf(trace);

@@ -41,19 +41,30 @@ namespace {
 
 using ViewCommands = apptest::GraphicView;
 
-// The click at pixel (250, 250) is the world point 249.5 / 9.99; "größer"
-// centres there and halves the window (50 wide), the mouse goes to the
-// centre (500, 500); a second click there halves it again: 25, a quarter.
+// Chooses the zoom menu's row in a context menu opened at (x, y); the
+// mouse then moves away to (700, 50), as it does to reach the row.
+void fromContextMenu(int x, int y, const char* row) {
+  msStCu(x, y);
+  zw::push_event({zw::EventType::MouseMove, 700, 50});
+  zktest::load_script(std::string("menu \"") + row + "\"\n");
+  runContextMenu([] { ui::showContextMenu(&zoomMenu); });
+}
+
+// The context menu opened at pixel (250, 250), the world point
+// 249.5 / 9.99: "größer" centres there and halves the window (50 wide); a
+// second time from the same point halves it again: 25, a quarter, still
+// around that point. The row's place plays no part.
 TEST_F(ViewCommands, ZoomingInTwiceAroundOnePointShowsAQuarter) {
+  kestravo::screenLayout.pictureRect = kestravo::PixelRect(0, 0, 859, 634);
   const double point = 249.5 / 9.99;
-  zw::push_event({zw::EventType::MouseMove, 250, 250});
-  zoomInCommand();
+  fromContextMenu(250, 250, "größer");
   view::ViewWindow w = view.window();
   EXPECT_NEAR(w.x1 - w.x0, 50, 1e-3);
   EXPECT_NEAR((w.x0 + w.x1) / 2, point, 1e-3);
-  EXPECT_EQ(M_XPOS, 500);
-  zw::push_event({zw::EventType::MouseMove, M_XPOS, M_YPOS});
-  zoomInCommand();
+  EXPECT_NEAR((w.y0 + w.y1) / 2, point, 1e-3);
+  view.scene->updateProjection();
+  // The point now lies at the middle of the pixel rectangle (500, 500).
+  fromContextMenu(500, 500, "größer");
   w = view.window();
   EXPECT_NEAR(w.x1 - w.x0, 25, 1e-3);
   EXPECT_NEAR(w.y1 - w.y0, 25, 1e-3);
@@ -62,19 +73,44 @@ TEST_F(ViewCommands, ZoomingInTwiceAroundOnePointShowsAQuarter) {
   EXPECT_EQ(view.autoFit, 0);
 }
 
-// "kleiner" doubles around the click, "zentrieren" keeps the size; "manuell"
-// takes the dragged rectangle; "anpassen" fits once and "automatisch" fits
-// automatically. The open clip window follows each change of the automatic
-// fit and only those.
+// From the menu bar there is no point: "größer" and "kleiner" keep the
+// window's centre (50, 50); "zentrieren" waits for the click in the picture
+// (at (100, 600): the world point (99.5, 599.5) / 9.99) and a press outside
+// the picture leaves the window as it is.
+TEST_F(ViewCommands, TheMenuBarZoomsAboutTheCentreAndCentresOnTheNextClick) {
+  kestravo::screenLayout.pictureRect = kestravo::PixelRect(0, 0, 859, 634);
+  zw::push_event({zw::EventType::MouseMove, 700, 50});
+  zoomInCommand();
+  EXPECT_EQ(view.window(), (view::ViewWindow{25, 25, 75, 75}));
+  zoomOutCommand();
+  EXPECT_EQ(view.window(), (view::ViewWindow{0, 0, 100, 100}));
+  zktest::load_script("move 300 300\nclick 100 600\n");
+  centreCommand();
+  const view::ViewWindow w = view.window();
+  EXPECT_NEAR(w.x1 - w.x0, 100, 1e-3);
+  EXPECT_NEAR((w.x0 + w.x1) / 2, 99.5 / 9.99, 1e-3);
+  EXPECT_NEAR((w.y0 + w.y1) / 2, 599.5 / 9.99, 1e-3);
+  zw::clear_events();
+  kestravo::screenLayout.pictureRect = kestravo::PixelRect(0, 0, 500, 500);
+  zktest::load_script("click 600 600\n");
+  centreCommand();
+  EXPECT_EQ(view.window(), w);
+  zw::clear_events();
+}
+
+// "kleiner" doubles around the point of the context menu, "zentrieren"
+// keeps the size; "manuell" takes the dragged rectangle; "anpassen" fits
+// once and "automatisch" fits automatically. The open clip window follows
+// each change of the automatic fit and only those.
 TEST_F(ViewCommands, ZoomOutCentreRubberFitAndAutoFitRefreshTheClipWindow) {
+  kestravo::screenLayout.pictureRect = kestravo::PixelRect(0, 0, 859, 634);
   openClipWindow();
   Show_Move_Win(clipWindowHandle());
   view.autoFit = 1;
   refreshClipWindow();
   ASSERT_EQ(clipWindowShownState(), 1);
 
-  zw::push_event({zw::EventType::MouseMove, 600, 400});
-  zoomOutCommand();
+  fromContextMenu(600, 400, "kleiner");
   view::ViewWindow w = view.window();
   EXPECT_NEAR(w.x1 - w.x0, 200, 1e-3);
   EXPECT_NEAR((w.x0 + w.x1) / 2, 599.5 / 9.99, 1e-3);
@@ -82,12 +118,12 @@ TEST_F(ViewCommands, ZoomOutCentreRubberFitAndAutoFitRefreshTheClipWindow) {
   EXPECT_EQ(clipWindowShownState(), 0);
 
   unitWindow();
-  zw::push_event({zw::EventType::MouseMove, 100, 600});
-  centreCommand();
+  fromContextMenu(100, 600, "zentrieren");
   w = view.window();
   EXPECT_NEAR(w.x1 - w.x0, 100, 1e-3);
   EXPECT_NEAR((w.x0 + w.x1) / 2, 99.5 / 9.99, 1e-3);
   EXPECT_NEAR((w.y0 + w.y1) / 2, 599.5 / 9.99, 1e-3);
+  zw::clear_events();
 
   unitWindow();
   zktest::load_script("press 100 100\nmove 200 200\nrelease 300 300\n");

@@ -1,7 +1,8 @@
 // The programs' signal handling in a child process each: the dialog after
 // SIGINT answered with "ignore" (the run goes on) and with the abort button
-// (the exit function, then exit code 3), and an abort that ends at once with
-// its kind and exit code 3 without the exit function.
+// (the exit function, then exit code 3); the signals that end a program at
+// once without the dialog; and an abort that ends at once with its kind and
+// exit code 3 without the exit function.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -58,7 +59,7 @@ void interruptedChild() {
   if (Init_Grafik_Mode() != 0) ::_exit(90);
   Init_RFont();
   if (!zw::load_script_text(std::getenv("SIGNAL_TEST_SCRIPT"))) ::_exit(91);
-  installSignalHandlers(writeExitMark);
+  installSignalHandlers(writeExitMark, SignalAnswer::operated);
   std::raise(SIGINT);
   getkey();
   ::write(2, "went on\n", 8);
@@ -79,9 +80,48 @@ TEST(SignalHandlers, TheDialogLetsTheRunGoOnOrEndsItThroughTheExitFunctionWithCo
   ::unsetenv("SIGNAL_TEST_SCRIPT");
 }
 
+// The signal and the kind of program of a child below.
+int endingSignal = 0;
+SignalAnswer endingAnswer = SignalAnswer::operated;
+
+// As interruptedChild, without a script: a dialog would end the child with
+// the headless library's code for a wait nobody answers.
+void endedChild() {
+  ::setenv("QMU_SCREEN", "640x480", 1);
+  zw::set_front_end("headless");
+  if (Init_Grafik_Mode() != 0) ::_exit(90);
+  Init_RFont();
+  installSignalHandlers(writeExitMark, endingAnswer);
+  std::raise(endingSignal);
+  getkey();
+  ::write(2, "went on\n", 8);
+}
+
+// SIGTERM asks nobody; in a program nobody operates neither does SIGINT or
+// the quit signal: the exit function runs and the code is 3.
+TEST(SignalHandlers, SignalsThatEndAtOnceRunTheExitFunction) {
+  const struct {
+    int signal;
+    SignalAnswer answer;
+  } cases[] = {
+      {SIGTERM, SignalAnswer::operated},
+      {SIGTERM, SignalAnswer::unattended},
+      {SIGINT, SignalAnswer::unattended},
+      {SIGQUIT, SignalAnswer::unattended},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.signal);
+    endingSignal = c.signal;
+    endingAnswer = c.answer;
+    const ChildEnd end = runChild(endedChild);
+    EXPECT_EQ(end.code, signalExitCode);
+    EXPECT_EQ(end.stderrText, "exit function\n");
+  }
+}
+
 TEST(SignalHandlers, AnAbortEndsAtOnceWithItsKindAndCode3) {
   const ChildEnd end = runChild([] {
-    installSignalHandlers(writeExitMark);
+    installSignalHandlers(writeExitMark, SignalAnswer::operated);
     std::abort();
   });
   EXPECT_EQ(end.code, signalExitCode);

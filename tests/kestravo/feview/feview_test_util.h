@@ -143,7 +143,7 @@ inline void addApplicationCategories(feview::FEViewLayerList& list) {
     std::string pattern;
     categories >> pattern;
     if (type > 0) list.addLayerType(type, quoted(categories).c_str(), pattern.c_str(), false);
-    else list.addLayersByPattern(pattern.c_str());
+    else (void)list.addLayersByPattern(pattern.c_str());
   }
 }
 

@@ -836,6 +836,16 @@ std::string systemWith(const std::string& members, const std::string& rows = "0"
   return "KESTRAVO 200\n" + q("ROFA2DView") + " 1\n" + q("W") + "\n" + members + "\n" + rows + "\n";
 }
 
+// Two nodes and a beam between them whose end vertex stands at the station
+// and whose nodes lie at the coordinates.
+std::string twoNodesAndABeam(const std::string& first, const std::string& second, float station) {
+  std::string beam = beamText(5, 1, 2, 4, 1);
+  const std::string end = vertexText(2, 4, 4, 0);
+  beam.replace(beam.rfind(end), end.size(), vertexText(2, 4, station, 0));
+  return "3\n" + q("ROFA2DNode") + " " + q("1") + "\n0\n" + first + "\n0\n0\n0 0 0\n" + q("ROFA2DNode") + " " +
+         q("2") + "\n0\n" + second + "\n0\n0\n0 0 0\n" + beam;
+}
+
 TEST(ROFA2DView, HostileSystemFilesAreReadErrors) {
   std::string nested = "1\n";
   for (int i = 0; i < 200; ++i) nested += q("ROFA2DBeamFreeGroup") + " 1\n" + q("") + "\n1\n";
@@ -848,6 +858,11 @@ TEST(ROFA2DView, HostileSystemFilesAreReadErrors) {
       {"no row count", systemWith("0", "")},
       {"deep member nesting", systemWith(nested)},
       {"truncated beam", systemWith("1\n" + beamText(5, 1, 2, 4, 1).substr(0, 60))},
+      // Places no wall has: the pictures would draw across the whole range.
+      {"a node at x 4294967295", systemWith(twoNodesAndABeam("4294967295 0 0", "4 0 0", 4))},
+      {"a node at z -2147483648", systemWith(twoNodesAndABeam("0 0 0", "4 0 -2147483648", 4))},
+      {"a station of 2147483647", systemWith(twoNodesAndABeam("0 0 0", "4 0 0", 2147483647.0f))},
+      {"a station of 100001", systemWith(twoNodesAndABeam("0 0 0", "4 0 0", 100001))},
   };
   TempDir dir;
   for (const auto& [name, text] : cases) {
@@ -856,10 +871,12 @@ TEST(ROFA2DView, HostileSystemFilesAreReadErrors) {
     printed([&] { world = readSystem(dir.write("SYST.QTV", text)); });
     EXPECT_EQ(world, nullptr);
   }
-  // The bounds themselves are taken.
+  // The bounds themselves are taken: a hundred kilometres is a place.
   std::unique_ptr<ROFA2DView> world = readSystem(dir.write("SYST.QTV", systemWith("0", std::to_string(resultRecordMax))));
   ASSERT_NE(world, nullptr);
   EXPECT_EQ(world->nodeRowCount, resultRecordMax);
+  world = readSystem(dir.write("SYST.QTV", systemWith(twoNodesAndABeam("-100000 0 0", "4 0 100000", 100000))));
+  EXPECT_NE(world, nullptr);
 }
 
 TEST_F(RecordSets, HostileResultFilesAreReadErrors) {

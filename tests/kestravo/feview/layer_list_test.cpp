@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,7 @@ TEST(FEViewLayerType, PatternsThatFindNothing) {
   const std::string prefix = dir.path() + "/";
   FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   const std::string longPattern(300, 'x');
+  RecordedErrors errors;
   for (const char* pattern : {"L*.QTV", longPattern.c_str()}) {
     FEViewLayerType* type = list.addLayerType(7, "Lastfall", pattern, false);
     ASSERT_NE(type, nullptr);
@@ -81,10 +83,17 @@ TEST(FEViewLayerType, PatternsThatFindNothing) {
   EXPECT_EQ(list.addLayerType(7, "Lastfall", nullptr, false), nullptr);
   FEViewLayerList noPrefix(1, nullptr, "KESTRAVO", nullptr, "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(noPrefix.addLayerType(7, "Lastfall", "L*.QTV", false), nullptr);
-  EXPECT_FALSE(noPrefix.addLayersByPattern("A*.QTV"));
-  EXPECT_FALSE(list.addLayersByPattern(nullptr));
-  EXPECT_TRUE(list.addLayersByPattern("A*.QTV"));  // no catalogue there
+  EXPECT_FALSE(noPrefix.addLayersByPattern("A*.QTV").searched);
+  EXPECT_FALSE(list.addLayersByPattern(nullptr).searched);
+  const CatalogueCount none = list.addLayersByPattern("A*.QTV");  // no catalogue there
+  EXPECT_TRUE(none.searched);
+  EXPECT_EQ(none.read + none.refused, 0);
   EXPECT_EQ(list.count(), 2);
+  // Only the pattern too long to search is reported: it names no file that
+  // could be there, and is not passed over in silence.
+  ASSERT_EQ(RecordedErrors::events().size(), 1u);
+  EXPECT_EQ(RecordedErrors::events()[0].code, kestravo::VIEWER_ERR_OPEN);
+  EXPECT_EQ(RecordedErrors::events()[0].text, std::string(40, 'x'));
 }
 
 // ---- catalogue files ----
@@ -114,7 +123,9 @@ TEST(FEViewLayerList, CatalogueBuildsItsTree) {
   dir.write("F2.QTV", resultFile(1, "S1") + resultFile(2, "S2"));
   const std::string prefix = dir.path() + "/";
   FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
-  EXPECT_TRUE(list.addLayersByPattern("A*.QTV"));
+  const CatalogueCount found = list.addLayersByPattern("A*.QTV");
+  EXPECT_EQ(found.read, 1);
+  EXPECT_EQ(found.refused, 0);
   std::ostringstream dump;
   dumpTree(&list, 0, dump);
   EXPECT_GOLDEN_IN("feview", "catalogue_tree.txt", dump.str());
@@ -154,7 +165,7 @@ class Selection : public testing::Test {
     invalid_ = list_->addLayerType(7, "Lastfall", "L*.QTV", false);
     combinations_ = list_->addLayerType(8, "Kombination", "K*.QTV", false);
     list_->addLayerType(10, "Leer", "E*.QTV", false);
-    list_->addLayersByPattern("A*.QTV");
+    ASSERT_EQ(list_->addLayersByPattern("A*.QTV").refused, 0);
     nested_ = static_cast<FEViewLayerList*>(list_->at(3));
     extremes_ = static_cast<FEViewLayerType*>(nested_->at(0));
     k1_ = combinations_->layerAt(0);
@@ -371,50 +382,74 @@ void collectLayers(geometry::Geometric* part, std::vector<FEViewLayer*>& layers)
     for (int32_t i = 0; i < group->count(); ++i) collectLayers(group->at(i), layers);
 }
 
-TEST(FEViewLayerList, HostileCataloguesGiveNoLayerOutsideTheDataDirectory) {
+// Every hostile catalogue is refused with one report naming it or the entry
+// that broke a rule; what it made before stays, no layer lies outside the
+// data directory, and each refused file is counted.
+TEST(FEViewLayerList, HostileCataloguesAreRefusedAndNamed) {
   TempDir root;
   std::filesystem::create_directory(root.path() + "/data");
   const std::string outside = root.write("outside.QTV", resultFile(1, "draussen"));
   root.write("data/in.QTV", resultFile(2, "drinnen"));
-  root.write("data/long.QTV", std::string(500, 'K') + " 200\n3 " + q("lang") + "\n1 0\n");
+  const std::string longFile = root.write("data/long.QTV", std::string(500, 'K') + " 200\n3 " + q("lang") + "\n1 0\n");
   const std::string longName(300, 'x');
-  root.write("data/A1.QTV", "KESTRAVO 200\n1 5 " + q("T") + "\n0 " + q("../outside.QTV") + "\n0 " + q(outside) +
-                                "\n0 " + q("C:../outside.QTV") + "\n0 " + q("sub\\..\\..\\outside.QTV") + "\n0 " +
-                                q(longName + ".QTV") + "\n0 " + q("long.QTV") + "\n1 " + q("../outside.QTV") +
-                                "\n0 " + q("in.QTV") + "\n-1\n-1\n");
+  auto oneEntry = [](const std::string& name) { return "KESTRAVO 200\n1 5 " + q("T") + "\n0 " + q(name) + "\n-1\n-1\n"; };
+  root.write("data/A1.QTV", oneEntry("../outside.QTV"));
+  root.write("data/A2.QTV", oneEntry(outside));
+  root.write("data/A3.QTV", oneEntry("C:../outside.QTV"));
+  root.write("data/A4.QTV", oneEntry("sub\\..\\..\\outside.QTV"));
+  root.write("data/A5.QTV", oneEntry(longName + ".QTV"));
+  root.write("data/A6.QTV", "KESTRAVO 200\n1 6 " + q("T") + "\n0 " + q("long.QTV") + "\n0 " + q("in.QTV") + "\n-1\n-1\n");
   std::string deep = "KESTRAVO 200\n";
   for (int i = 0; i < 10000; ++i) deep += "0 1 " + q("L") + " " + q("L") + "\n";
   deep += "1 6 " + q("Tief") + " 0 " + q("in.QTV") + " -1\n";
   for (int i = 0; i < 10001; ++i) deep += "-1\n";
-  root.write("data/A2.QTV", deep);
-  root.write("data/A3.QTV", "KESTRAVO 200\n1 7 " + q("U") + " 0 " + q("in.QT"));
-  root.write("data/A4.QTV", std::string(500, 'W') + " 200\n1 8 " + q("V") + " 0 " + q("in.QTV") + " -1 -1\n");
+  const std::string deepFile = root.write("data/A7.QTV", deep);
+  const std::string cutShort = root.write("data/A8.QTV", "KESTRAVO 200\n1 7 " + q("U") + " 0 " + q("in.QTV"));
+  root.write("data/A9.QTV", std::string(500, 'W') + " 200\n1 8 " + q("V") + " 0 " + q("in.QTV") + " -1 -1\n");
 
   RecordedErrors errors;
+  const int32_t refusedBefore = refusedResultFiles();
   const std::string prefix = root.path() + "/data/";
   FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
-  EXPECT_TRUE(list.addLayersByPattern("A*.QTV"));
+  const CatalogueCount found = list.addLayersByPattern("A*.QTV");
+  // A6 (whose bad result file is the layer's own report) and A9 (whose
+  // header is read over) are read to their end; the other seven refused.
+  EXPECT_EQ(found.read, 2);
+  EXPECT_EQ(found.refused, 7);
+  EXPECT_EQ(refusedResultFiles() - refusedBefore, 8);
 
   std::vector<FEViewLayer*> layers;
   collectLayers(&list, layers);
-  std::vector<std::pair<int32_t, std::string>> found;
-  for (FEViewLayer* layer : layers) found.emplace_back(layer->number(), layer->path());
+  std::vector<std::pair<int32_t, std::string>> sets;
+  for (FEViewLayer* layer : layers) sets.emplace_back(layer->number(), layer->path());
   const std::string in = root.path() + "/data/in.QTV";
-  EXPECT_EQ(found, (std::vector<std::pair<int32_t, std::string>>{{2, in}, {2, in}}));
+  EXPECT_EQ(sets, (std::vector<std::pair<int32_t, std::string>>(3, {2, in})));
 
-  // The types before the entries that end a catalogue stay.
-  std::vector<int32_t> types;
-  for (int32_t i = 0; i < list.count(); ++i) types.push_back(list.at(i)->number());
-  EXPECT_EQ(types, (std::vector<int32_t>{5, 1, 7, 8}));
+  // One report per refused file, each naming the last 40 characters of it.
+  const auto tail = [](const std::string& path) { return path.substr(path.size() > 40 ? path.size() - 40 : 0); };
+  std::vector<std::pair<unsigned, std::string>> reports;
+  for (const auto& e : RecordedErrors::events()) reports.emplace_back(e.code, e.text);
+  std::sort(reports.begin(), reports.end());
+  std::vector<std::pair<unsigned, std::string>> expected = {
+      {kestravo::VIEWER_ERR_OPEN, "../outside.QTV"},
+      {kestravo::VIEWER_ERR_OPEN, tail(outside)},
+      {kestravo::VIEWER_ERR_OPEN, "C:../outside.QTV"},
+      {kestravo::VIEWER_ERR_OPEN, "sub\\..\\..\\outside.QTV"},
+      {kestravo::VIEWER_ERR_OPEN, std::string(40, 'x')},  // the name as far as it was read
+      {kestravo::VIEWER_ERR_VERSION, tail(longFile)},
+      {kestravo::VIEWER_ERR_READ, tail(deepFile)},
+      {kestravo::VIEWER_ERR_READ, tail(cutShort)},
+  };
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(reports, expected);
+
   // Lists nest 16 deep; the entry below them is never read.
   int32_t depth = 0;
-  for (geometry::Geometric* g = list.at(1); g && g->isKindOf(FEViewLayerList::desc);
-       g = static_cast<FEViewLayerList*>(g)->count() ? static_cast<FEViewLayerList*>(g)->at(0) : nullptr)
-    ++depth;
+  for (int32_t i = 0; i < list.count() && depth == 0; ++i)
+    for (geometry::Geometric* g = list.at(i); g && g->isKindOf(FEViewLayerList::desc);
+         g = static_cast<FEViewLayerList*>(g)->count() ? static_cast<FEViewLayerList*>(g)->at(0) : nullptr)
+      ++depth;
   EXPECT_EQ(depth, catalogueDepthMax);
-  // The refused header word of long.QTV is the only report.
-  ASSERT_EQ(RecordedErrors::events().size(), 1u);
-  EXPECT_EQ(RecordedErrors::events()[0].code, kestravo::VIEWER_ERR_VERSION);
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST(FEViewLayer, HeaderAndDescriptionDecideWhetherALayerIsUsable) {
   }
 }
 
-TEST(FEViewLayer, RefusedVersionNamesTheFileAndTheHighestAcceptedVersion) {
+// The file's own version is named (1.50), not the one the list accepts.
+TEST(FEViewLayer, RefusedVersionNamesTheFileAndItsOwnVersion) {
   TempDir dir;
   const std::string path =
       dir.write("a_result_file_with_a_rather_long_name_L1.QTV", "KESTRAVO 150\n5 " + q("A") + "\n");
@@ -132,7 +133,7 @@ TEST(FEViewLayer, RefusedVersionNamesTheFileAndTheHighestAcceptedVersion) {
   FEViewLayer layer(emptyType(*list, 7, "Lastfall"), path.c_str(), 0, nullptr);
   ASSERT_EQ(RecordedErrors::events().size(), 1u);
   EXPECT_EQ(RecordedErrors::events()[0].text, lastChars(path, 40));
-  EXPECT_EQ(RecordedErrors::events()[0].version, 2.0);
+  EXPECT_EQ(RecordedErrors::events()[0].version, 1.5);
 }
 
 TEST(FEViewLayer, MissingFileGivesAnUnusableLayerSilently) {
@@ -220,8 +221,13 @@ TEST(FEViewLayer, EverySectionOfAFileGivesALayer) {
       {"three sections", section(1, "A") + section(2, "B") + section(3, "C"), {1, 2, 3}, 0},
       {"an empty line and a refused section between them",
        section(1, "A") + "\n\n" + section(2, "B", 150) + section(3, "C") + "\n" + section(4, "D"), {1, 3, 4}, 1},
-      {"a line that only begins like the word", "KESTRA 200\n" + section(5, "E"), {5}, 0},
-      {"no section", "nothing here\n", {}, 0},
+      // A file that does not begin with a section is refused with the
+      // report of its first line's header; its later sections still count.
+      {"a first line that only begins like the word", "KESTRA 200\n" + section(5, "E"), {5}, 1},
+      {"another word in the first line", "KESTRAVX 200\n5 " + q("E") + "\n1 50\n", {}, 1},
+      {"no section", "nothing here\n", {}, 1},
+      {"an empty file", "", {}, 1},
+      {"blank lines only", "\n \n", {}, 1},
   };
   TempDir dir;
   for (const Case& c : cases) {

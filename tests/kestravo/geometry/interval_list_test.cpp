@@ -67,6 +67,29 @@ TEST(IntervalList, Construction) {
   EXPECT_EQ(fromBounds.allEmpty, 0);
 }
 
+// A list built again in place: its old items go, the new ones are its own.
+TEST(IntervalList, BuiltAgainFromValuesAndBounds) {
+  const float values[] = {7, 8, 9};
+  const float mins[] = {4, -1}, maxs[] = {2, 1};
+  IntervalList list(5, 5);
+  list.initFromValues(3, values, 0);
+  EXPECT_EQ(list.capacity, 3);
+  EXPECT_EQ(list.fixedStorage, 0);
+  expectItems(list, {{7, 7, false}, {8, 8, false}, {9, 9, false}});
+  EXPECT_EQ(list.allEmpty, 0);
+  list.initFromBounds(2, mins, maxs, 4);
+  EXPECT_EQ(list.capacity, 4);
+  expectItems(list, {{2, 4, false}, {-1, 1, false}});
+  EXPECT_EQ(list.items[3].empty, 1);
+  list.initFromBounds(2, mins, nullptr, 0);  // no bounds: empty intervals
+  expectItems(list, {{0, 0, true}, {0, 0, true}});
+  EXPECT_EQ(list.allEmpty, 1);
+  list.init(0, 0);
+  expectReleased(list);
+  list.initFromValues(2, nullptr, 0);
+  expectItems(list, {{0, 0, true}, {0, 0, true}});
+}
+
 TEST(IntervalList, AddBoundsAndSetCount) {
   IntervalList list(3, 4);
   const float mins[] = {1, 2, 3}, maxs[] = {-1, 5, 3};

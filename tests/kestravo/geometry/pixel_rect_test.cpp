@@ -36,13 +36,16 @@ TEST(PixelRect, BinaryOperationsWithEmptyOperands) {
       {"hullWith on empty", PixelRect(none).hullWith(b), b},
       {"intersectWith empty other", PixelRect(a).intersectWith(none), none},
       {"intersectWith on empty", PixelRect(none).intersectWith(a), none},
-      {"clipped inside", a.intersectionWithPoint({3, 4}), PixelRect{3, 4, 3, 4}},
-      {"clipped on the border", a.intersectionWithPoint({10, 0}), PixelRect{10, 0, 10, 0}},
-      {"clipped outside", a.intersectionWithPoint({11, 4}), PixelRect{11, 4, 10, 4, 1}},
-      {"clipped empty", none.intersectionWithPoint({3, 4}), none},
-      {"extended", a.hullWithPoint({-3, 12}), PixelRect{-3, 0, 10, 12}},
-      {"extended empty", none.hullWithPoint({3, 4}), PixelRect{3, 4, 3, 4}},
+      {"clipped inside", a.clippedToPoint({3, 4}), PixelRect{3, 4, 3, 4}},
+      {"clipped on the border", a.clippedToPoint({10, 0}), PixelRect{10, 0, 10, 0}},
+      {"clipped outside", a.clippedToPoint({11, 4}), PixelRect{11, 4, 10, 4, 1}},
+      {"clipped empty", none.clippedToPoint({3, 4}), none},
+      {"extended", a.extendedByPoint({-3, 12}), PixelRect{-3, 0, 10, 12}},
+      {"extended empty", none.extendedByPoint({3, 4}), PixelRect{3, 4, 3, 4}},
       {"addPoint inside", PixelRect(a).addPoint({2, 2}), a},
+      {"clipToPoint inside", PixelRect(a).clipToPoint({3, 4}), PixelRect{3, 4, 3, 4}},
+      {"clipToPoint outside", PixelRect(a).clipToPoint({-1, 4}), PixelRect{0, 4, -1, 4, 1}},
+      {"clipToPoint on empty", PixelRect(none).clipToPoint({3, 4}), none},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
@@ -69,7 +72,7 @@ TEST(PixelRect, ContainsNormalizeAndCorners) {
   // From four points: their minima and maxima, the flag as it was.
   const PixelPoint p[4] = {{3, 9}, {-1, 2}, {7, 4}, {0, -6}};
   PixelRect spanned = none;
-  spanned.setFromPoints(p);
+  spanned.fromCorners(p);
   EXPECT_EQ(spanned, (PixelRect{-1, -6, 7, 9, 1}));
 }
 
@@ -78,8 +81,8 @@ TEST(PixelRect, ScalingSwapsForNegativeFactorsAndSaturates) {
   EXPECT_EQ(b.scaled(-1), (PixelRect{-20, -8, -5, 5}));
   EXPECT_TRUE(none.scaled(3).empty);
   EXPECT_EQ(PixelRect(none).scaleInPlace(3), none);
-  EXPECT_EQ(PixelRect(b).scaleX(3), (PixelRect{15, -5, 60, 8}));
-  EXPECT_EQ(PixelRect(b).scaleY(-2), (PixelRect{5, -16, 20, 10}));
+  EXPECT_EQ(PixelRect(b).scaleXInPlace(3), (PixelRect{15, -5, 60, 8}));
+  EXPECT_EQ(PixelRect(b).scaleYInPlace(-2), (PixelRect{5, -16, 20, 10}));
   // 20000 * 2 and -20000 * 2 lie beyond the int16 range.
   EXPECT_EQ(PixelRect(-20000, 1, 20000, 2).scaled(2), (PixelRect{-32768, 2, 32767, 4}));
   EXPECT_EQ(PixelRect(-20000, 1, 20000, 2).scaled(-2), (PixelRect{-32768, -4, 32767, -2}));

@@ -346,5 +346,34 @@ TEST_F(Manager, AcceptStoresTheEditedList) {
   EXPECT_GT(zktest::dark_pixels(png), 0u);
 }
 
+// The window system delivers a click as movement, press and release. When
+// the mouse comes from the details, the details' hover takes the movement:
+// the press must still reach the list below the pointer (a row click
+// selects, a status icon toggles). A is selected and deleted, then C is
+// marked as not printed.
+TEST_F(Manager, ClicksComingFromTheDetailsReachTheList) {
+  store({{false, "A"}, {true, "H"}, {false, "B"}, {false, "C"}});
+  zktest::load_script("probe\nbutton 31\n");
+  printListManager();
+  ASSERT_EQ(sheetRect.size(), 4u);
+  const int x0 = sheetRect[0], y0 = sheetRect[1];
+  auto row = [](int i) { return 20 + 19 * i; };
+  auto at = [&](int x, int y) { return std::to_string(x0 + 32 + x) + " " + std::to_string(y0 + 66 + y); };
+  const std::string details = std::to_string(x0 + 600) + " " + std::to_string(y0 + 300);
+  std::ostringstream script;
+  script << "move " << details << "\n"
+         << "click " << at(100, row(0) - 3) << "\n"  // select A
+         << "button 2\n"                             // delete it: H B C
+         << "move " << details << "\n"
+         << "click " << at(12, row(2) - 4) << "\n"   // C not printed
+         << "button 30\n";
+  zktest::load_script(script.str());
+  EXPECT_EQ(printListManager(), 1);
+  EXPECT_EQ(stored(), (std::vector<std::string>{"H", "B", "C"}));
+  loadPrintList();
+  EXPECT_EQ(node("C")->printed, 0);
+  EXPECT_EQ(node("B")->printed, 1);
+}
+
 }  // namespace
 }  // namespace kestravo

@@ -432,6 +432,12 @@ TEST_F(ExternalReferences, TheObjectAfterTheLabelIsReadAndDefined) {
   std::istringstream sub(":0:parts.txt:other:");
   EXPECT_EQ(reader_.readRef(sub), nullptr);  // id 0: null, the file is not read
   EXPECT_TRUE(sub.good());
+  // The search reads on past an empty line.
+  std::istringstream gap(":4:gap.txt:part:");
+  std::unique_ptr<Thing> behindGap(reader_.readRef(gap));
+  EXPECT_EQ(valueOf(behindGap.get()), 42);
+  EXPECT_EQ(reader_.lookup(4), behindGap.get());
+  EXPECT_TRUE(gap.good());
 }
 
 TEST_F(ExternalReferences, EveryFaultFailsTheStreamThatHeldTheReference) {
@@ -442,7 +448,6 @@ TEST_F(ExternalReferences, EveryFaultFailsTheStreamThatHeldTheReference) {
       {"a missing file", ":3:nofile.txt:part:"},
       {"a missing label", ":3:parts.txt:none:"},
       {"a label past the first piece of a line", ":3:long.txt:part:"},
-      {"an empty line before the label", ":3:gap.txt:part:"},
       {"a path with ..", ":3:../outside.txt:part:"},
       {"a path with .. inside", ":3:sub\\..\\parts.txt:part:"},
       {"an absolute path", ":3:/etc/passwd:root:"},

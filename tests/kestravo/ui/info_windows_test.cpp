@@ -294,7 +294,7 @@ TEST_F(InfoWindows, ExampleWallResultSetsShowTheEnginesTexts) {
   std::filebuf scratch;
   ASSERT_TRUE(scratch.open((dir / "TLQT.TMP").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, nullptr);
-  ASSERT_TRUE(list.addLayersByPattern("A*.QTV"));
+  ASSERT_EQ(list.addLayersByPattern("A*.QTV").read, 1);
   ASSERT_EQ(list.count(), 1);
   auto* results = static_cast<feview::FEViewLayerList*>(list.at(0));
   feview::FEViewLayer* picture = nullptr;

@@ -64,7 +64,7 @@ class LayerMenu : public testing::Test {
     cases_ = list_->addLayerType(7, "Lastfall", "L*.QTV", false);
     combination_ = list_->addLayerType(8, "Kombination", "K*.QTV", false);
     list_->addLayerType(10, "Leer", "E*.QTV", false);
-    list_->addLayersByPattern("A*.QTV");
+    ASSERT_EQ(list_->addLayersByPattern("A*.QTV").refused, 0);
     nested_ = static_cast<FEViewLayerList*>(list_->at(4));
     extremes_ = static_cast<FEViewLayerType*>(nested_->at(0));
     switched.clear();

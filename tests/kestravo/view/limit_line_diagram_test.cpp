@@ -196,6 +196,21 @@ TEST_F(DiagramTest, CrossLinesEverySpacingFromTheOrigin) {
             "");
 }
 
+// A damaged range of stations (0 to 2^31) would ask for 10^10 cross lines
+// of the spacing 0.2. A picture shows no more than a thousand on one beam:
+// k runs from -1 to ceil(2^31 / 0.2 + 0.5) = 10737418241, 10737418242 steps,
+// so every m = ceil(10737418242 / 1000) = 10737419th line is drawn, spacing
+// d = 2147483.8; the lines k = 0 .. 999 lie inside (k = 1000 is past 2^31).
+TEST_F(DiagramTest, CrossLinesOverAnAbsurdRangeAreBoundedByWhatAPictureShows) {
+  limitLines(props, false, 5);
+  plainFills();
+  props.crossLineSpacing = 0;
+  view::ScenePrimitive* b = beam({{0, 50, 0, 1}, {100, 50, 2147483647.0f, 1}});
+  const std::string r = plot(b, {0});
+  EXPECT_EQ(occurrences(r, "\n1 "), 1000);
+  EXPECT_EQ(r.find("\n1 0 50 0 55\n"), r.find("\n1 ")) << "the first line stays at the origin";
+}
+
 // Max mode, one curve: the start value -3 draws as 0 with status 2; the
 // grey fill comes once before the pairs, no fill per pair; the mark pass
 // writes one BLITZ at the start point, size 30 line units.

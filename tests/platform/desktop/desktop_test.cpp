@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,13 +27,23 @@ class DesktopTest : public ::testing::Test {
     out_ = dir_ + "/probe.out";
     ::setenv("QMU_PROBE_OUT", out_.c_str(), 1);
     ::setenv("QMU_WINDOW_DIR", (dir_ + "/windows").c_str(), 1);
+    // The launcher's per-user directories go below the test directory.
+    for (int k = 0; k < 2; ++k) {
+      const char* before = std::getenv(kUserBases[k]);
+      userBases_[k] = before ? std::optional<std::string>(before) : std::nullopt;
+      ::setenv(kUserBases[k], (dir_ + "/" + kUserBases[k]).c_str(), 1);
+    }
   }
   void TearDown() override {
     for (const char* v : {"QMU_PROBE_OUT", "QMU_PROBE_EXIT", "QMU_PROBE_ENV", "QMU_PROBE_TITLE",
                           "QMU_PROBE_RELEASE", "QMU_PROBE_REPORT", "QMU_WINDOW_DIR"})
       ::unsetenv(v);
+    for (int k = 0; k < 2; ++k)
+      userBases_[k] ? ::setenv(kUserBases[k], userBases_[k]->c_str(), 1) : ::unsetenv(kUserBases[k]);
     rt::remove_tree(dir_);
   }
+  static constexpr const char* kUserBases[2] = {"XDG_DATA_HOME", "XDG_CACHE_HOME"};
+  std::optional<std::string> userBases_[2];
   // A link to the test executable under a chosen name inside the test directory.
   std::string link(const std::string& name) {
     std::string p = dir_ + "/" + name;
@@ -244,6 +255,44 @@ TEST_F(DesktopTest, LauncherSetsTheDesktopAndReturnsTheProgramsCode) {
   EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, object}, dir_ + "/qmu"), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_FALSE(std::filesystem::exists(object + ".RQT"));
+}
+
+// Without option or variable, DRAM and TEMP are the user's own places
+// outside the tree and are made: under XDG_DATA_HOME and XDG_CACHE_HOME
+// when those are absolute, else under HOME's .local/share and .cache. The
+// program directory stays under ROOT.
+TEST_F(DesktopTest, LauncherPutsTheUsersDirectoriesOutsideTheTree) {
+  const std::string prog = link("KESTRAVO");
+  ::setenv("QMU_PROBE_ENV", "DRAM TEMP QMU_CUROB_PROGRAMPATH", 1);
+  const char* home = std::getenv("HOME");
+  const std::optional<std::string> keptHome = home ? std::optional<std::string>(home) : std::nullopt;
+  struct Case {
+    const char* what;
+    std::string dataHome, cacheHome;  // empty: unset
+    std::string dram, temp;
+  } cases[] = {
+      {"XDG set", dir_ + "/data", dir_ + "/cache", dir_ + "/data/stelvo-suite/dram",
+       dir_ + "/cache/stelvo-suite/temp"},
+      {"XDG relative", "rel", "rel", dir_ + "/home/.local/share/stelvo-suite/dram",
+       dir_ + "/home/.cache/stelvo-suite/temp"},
+      {"XDG unset", "", "", dir_ + "/home/.local/share/stelvo-suite/dram", dir_ + "/home/.cache/stelvo-suite/temp"},
+  };
+  for (const Case& c : cases) {
+    for (const char* v : {"DRAM", "TEMP", "QMU_CUROB_PROGRAMPATH", "QMU_ROOT"}) ::unsetenv(v);
+    ::setenv("HOME", (dir_ + "/home").c_str(), 1);
+    c.dataHome.empty() ? ::unsetenv("XDG_DATA_HOME") : ::setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+    c.cacheHome.empty() ? ::unsetenv("XDG_CACHE_HOME") : ::setenv("XDG_CACHE_HOME", c.cacheHome.c_str(), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(qmu::launcher_main({"--root", "/r", prog, dir_ + "/WAND1"}, dir_ + "/qmu"), 0) << c.what;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(probe::slurp(out_), "[" + prog + "]\n[" + dir_ + "/WAND1]\nDRAM=" + c.dram + "\nTEMP=" + c.temp +
+                                      "\nQMU_CUROB_PROGRAMPATH=/r/program\n")
+        << c.what;
+    EXPECT_TRUE(std::filesystem::is_directory(c.dram)) << c.what;
+    EXPECT_TRUE(std::filesystem::is_directory(c.temp)) << c.what;
+  }
+  keptHome ? ::setenv("HOME", keptHome->c_str(), 1) : ::unsetenv("HOME");
+  for (const char* v : {"DRAM", "TEMP", "QMU_CUROB_PROGRAMPATH"}) ::unsetenv(v);
 }
 
 // The wall program, its visualiser and its print-list generator are

@@ -253,6 +253,55 @@ TEST(OliPages, LongGraphicCaptionsAreBrokenAtBlanks) {
   EXPECT_GE(items[4].y_cm, items[3].y_cm + items[3].h_cm - 1e-9);
 }
 
+// A heading is never left alone at the foot of a page: with 58 fixed lines
+// (58 x 0.42 = 24.36 cm of 25.7 cm) a heading of 0.6 cm would still fit, but
+// the picture of 5 cm (10 x 5 window, 10 cm wide) or the table head with its
+// first row after it would not; heading and what follows open the next page.
+// The legend line under them breaks between its entries, never between a
+// symbol and its meaning.
+TEST(OliPages, AHeadingStaysWithWhatFollowsIt) {
+  std::string body;
+  for (int i = 0; i < 58; ++i) body += " Zeile " + std::to_string(i) + "\n";
+  const std::string heading = "#SHOWPARA\n0x0\n4\n-1\n 3.13 Ausnutzung\n#END_OF_TEXT\n0x0\n-1\n";
+  const std::string picture = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 0 0 10 5\n-1\n";
+  const std::string table = "#SHOWTABLE\n 0 1 0\n Tabelle\n1 1 -1 -1 2\n 5.0\n Nr  Wert\n     kN\n 1   12\n#END_OF_TEXT\n";
+  for (const std::string& next : {picture, table}) {
+    const Layout lay = layout(read_list_text("#SHOWTEXT\n" + body + "#END_OF_TEXT\n" + heading + next, ""));
+    ASSERT_EQ(lay.pages.size(), 2u);
+    EXPECT_EQ(lay.pages[0].items.size(), 58u);
+    ASSERT_GE(lay.pages[1].items.size(), 2u);
+    EXPECT_EQ(lay.pages[1].items[0].text, "3.13 Ausnutzung");
+    EXPECT_DOUBLE_EQ(lay.pages[1].items[0].y_cm, 0.0);
+  }
+  // Entries of 22 characters and five blanks: the fourth entry's symbol
+  // stands at columns 82 and 83 of a line of 85 characters.
+  std::string legend;
+  for (int k = 1; k <= 5; ++k) legend += "x" + std::to_string(k) + " - Wichte des Bodens" + (k < 5 ? "     " : "");
+  const Layout lay = layout(read_list_text("#SHOWPARA\n0x0\n7\n-1\n " + legend + "\n#END_OF_TEXT\n0x0\n-1\n", ""));
+  ASSERT_EQ(lay.pages[0].items.size(), 2u);
+  std::string first = lay.pages[0].items[0].text;
+  while (!first.empty() && first.back() == ' ') first.pop_back();
+  EXPECT_EQ(first.size(), 3u * 27 - 5) << first;
+  EXPECT_EQ(lay.pages[0].items[1].text.rfind("x4 - Wichte", 0), 0u) << lay.pages[0].items[1].text;
+}
+
+// A table wider than the room right of its margin (95 columns from a margin
+// of 5 characters, 1 cm: 20 cm) is set closer: every line ends inside the
+// 17 cm text width; a narrow table keeps its 0.2 cm pitch.
+TEST(OliPages, EveryTableLineEndsInsideTheRightMargin) {
+  const std::string wide(95, '8'), narrow(40, '8');
+  for (const std::string& row : {wide, narrow}) {
+    const Layout lay = layout(read_list_text(
+        "#ZMARGINSCHAR 1 5 0\n#SHOWTABLE\n 0 1 0\n Tabelle\n1 1 -1 -1 2\n 5.0\n Nr\n -\n " + row + "\n#END_OF_TEXT\n", ""));
+    ASSERT_FALSE(lay.pages[0].items.empty());
+    const Item& last = lay.pages[0].items.back();
+    EXPECT_DOUBLE_EQ(last.x_cm, 1.0);
+    const double end = last.x_cm + static_cast<double>(row.size()) * last.pitch_cm;
+    EXPECT_LE(end, kTextWidthCm + 1e-9);
+    EXPECT_DOUBLE_EQ(last.pitch_cm, row.size() == 95 ? 16.0 / 95 : kCharCm);
+  }
+}
+
 // Lists as the list writers of the programs write them are read without a
 // block that breaks its form.
 TEST(OliPages, ListsOfTheWritersAreReadWhole) {

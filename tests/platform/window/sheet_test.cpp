@@ -374,6 +374,37 @@ TEST_F(SheetTest, QuickEditReturnsThePickOrMinusOne) {
   EXPECT_THROW(Quick_Edit_Prop_Sheet(list), ScriptFailed);
 }
 
+// The keyboard works a pick list: Down and Up move the marked row within
+// the list (a separator is stepped over, the ends hold), Enter chooses the
+// marked row; 5 rows of 2 shown, the view follows the mark.
+TEST_F(SheetTest, QuickEditTakesTheArrowKeysAndEnter) {
+  Define_Prop_Sheet(100, 100, 300, 470, 0, 0, "Auswahl", 5, 0);
+  int pick = 0;
+  int list = Add_Stringlist_to_PS(110, 130, 1, 0, 12, 2, 10, &pick);
+  for (const char* t : {"eins", "zwei", STRING_LIST_SEPARATOR, "vier", "fuenf"}) Fill_Stringlist_of_PS(list, BLACK_CI, t);
+  Activate_Prop_Sheet();
+  struct Case {
+    int start;
+    const char* keys;
+    int chosen;
+  } cases[] = {
+      {0, "key Down\nkey Enter\n", 1},
+      {1, "key Down\nkey Enter\n", 3},  // over the separator
+      {0, "key Up\nkey Enter\n", 0},    // the first row holds
+      {3, "key Down\nkey Down\nkey Down\nkey Enter\n", 4},
+      {4, "key Up\nkey Up\nkey Enter\n", 1},
+  };
+  for (const Case& c : cases) {
+    pick = c.start;
+    script(c.keys);
+    EXPECT_EQ(Quick_Edit_Prop_Sheet(list), c.chosen) << c.keys;
+    EXPECT_EQ(pick, c.chosen) << c.keys;
+  }
+  const zw::Control* l = zw::find_control(list);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->top, 1) << "row 1 is in view after coming up from row 4";
+}
+
 // Leftmost dark pixel of a row of the screen between x0 and x1, -1 none.
 int first_ink(int y0, int y1, int x0, int x1) {
   for (int x = x0; x <= x1; ++x)

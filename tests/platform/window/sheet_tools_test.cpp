@@ -1,6 +1,7 @@
 // Menus, floating windows, help, ruler, rubber band, clipboard, calculator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -316,6 +317,18 @@ TEST_F(ToolsTest, HelpviewShowsATopicFromAHelpFile) {
   EXPECT_NE(px, before);
   Helpview(nullptr);
   EXPECT_TRUE(traced("help (index)"));
+  // The index lists the three topics; a click on the second row shows that
+  // topic over the index, which stays until its button closes it. Its
+  // window is 90 + 3 x 16 = 138 high and centred, the list 30 below its top
+  // with rows of 16 after 2 pixels.
+  zw::clear_trace();
+  const int indexWidth = std::min(NPIXEL_X - 20, 560), x0 = (NPIXEL_X - indexWidth) / 2,
+            y0 = (NPIXEL_Y - 138) / 2;
+  script("click " + std::to_string(x0 + 40) + " " + std::to_string(y0 + 30 + 2 + 16 + 8) + "\nbutton 1\n");
+  Helpview(nullptr);
+  EXPECT_TRUE(traced("help QTV:CutEdit"));
+  EXPECT_EQ(zw::peek_step(), nullptr);
+  EXPECT_EQ(zw::last_help_key(), "");
   // the help button of a sheet opens its topic
   Define_Prop_Sheet(10, 10, 300, 200, 0, 0, "Mit Hilfe", 3, 0);
   Add_Help_to_PS(20, 150, 1, 0, 0, "Allgemeines");

@@ -29,6 +29,7 @@
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/font.h"
+#include "platform/window/png.h"
 #include "stelvo/frame/detailpunkte.h"
 #include "stelvo/app/projekt_datei.h"
 #include "stelvo/app/werkstoff_uebergabe.h"
@@ -316,7 +317,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // program the desktop started).
   const std::string launch = "cd " + dir_ + " && env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH " +
                              "-u QMU_CUROB_APPLICATION_NUMBER -u QMU_CUROB_BASICNAME -u QMU_CUROB_PROGRAMNAME " +
-                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " ";
+                             "ZK_WINDOW=headless " + kBin + "/qmu --root " + kSource + "/data --temp " + dir_ + " --dram " + dir_ + " ";
   ASSERT_EQ(std::system((launch + "RUN_ROFA " + base_ + " >/dev/null 2>&1").c_str()), 0);
   ASSERT_EQ(std::system((launch + "TABRINO " + base_ + " >" + dir_ + "/qmu.txt 2>&1").c_str()), 0);
   EXPECT_NE(zktest::read_file(dir_ + "/qmu.txt").find("STAT 1\nHIST Drucklisten erzeugt."), std::string::npos);
@@ -448,6 +449,57 @@ TEST_F(StelvoProgram, SystemPreviewShowsTheSystemListing) {
   EXPECT_NE(text.find("Systemplot Ma\341stab 1:40"), std::string::npos);  // CP850 sharp s
   EXPECT_NE(text.find("Beschreibung der Einwirkungsstruktur"), std::string::npos);
   EXPECT_EQ(zktest::read_file(inp()), example_);
+}
+
+// The main bar as a new user reads it: each button shows a picture of its
+// own, and the tooltip under the mouse names what the button opens (id 2 the
+// soil-layer dialog, id 1 the output options).
+TEST_F(StelvoProgram, EveryBarButtonHasItsOwnPictureAndTooltip) {
+  copy_example();
+  const struct {
+    int x;
+    const char* tooltip;  // as the trace writes it: UTF-8, line feeds become " | "
+  } bar[] = {
+      {8, "Bodenschichten eingeben"},
+      {53, "Bermen eingeben"},
+      {98, "Lastangaben"},
+      {143, "Bemessungsoptionen"},
+      {188, "Systemvorschau"},
+      {233, "Berechnung | \xC3\xA4u\xC3\x9F" "ere Standsicherheit"},  // UTF-8 of the trace
+      {278, "Berechnung | innere Standsicherheit"},
+      {323, "Ergebnisvisualisierung | innere Standsicherheit"},
+      {860 - 228, "Detailnachweispunkte | definieren"},
+      {860 - 183, "Ausgabeoptionen"},
+      {860 - 138, "Ergebnisse drucken"},
+      {860 - 93, "Hilfe"},
+      {860 - 48, "Ende"},
+  };
+  std::string script;
+  for (const auto& b : bar) script += "move " + std::to_string(b.x + 20) + " 19\nwait 50\n";
+  const std::string png = shot("main_bar.png");
+  script += "move 40 600\nwait 50\nscreenshot " + png + "\n" + kEndeNoSave;
+  Outcome r = run(script);
+  ASSERT_EQ(r.code, 0) << r.err << r.trace;
+  std::vector<std::string> tips;
+  for (size_t at = r.trace.find("tooltip "); at != std::string::npos; at = r.trace.find("tooltip ", at + 1))
+    if (at == 0 || r.trace[at - 1] == '\n') tips.push_back(r.trace.substr(at + 8, r.trace.find('\n', at) - at - 8));
+  ASSERT_EQ(tips.size(), std::size(bar)) << r.trace;
+  for (size_t k = 0; k < std::size(bar); ++k) EXPECT_EQ(tips[k], bar[k].tooltip) << "button at x = " << bar[k].x;
+
+  // The faces of the 40 x 30 buttons at y = 4, compared pixel by pixel.
+  int w = 0, h = 0;
+  std::vector<unsigned> rgb;
+  ASSERT_TRUE(zw::read_png(png, w, h, rgb));
+  ASSERT_EQ(w, 860);
+  auto face = [&](int x) {
+    std::vector<unsigned> f;
+    for (int y = 4; y < 34; ++y)
+      for (int dx = 0; dx < 40; ++dx) f.push_back(rgb[static_cast<size_t>(y) * w + x + dx]);
+    return f;
+  };
+  for (size_t a = 0; a < std::size(bar); ++a)
+    for (size_t b = a + 1; b < std::size(bar); ++b)
+      EXPECT_NE(face(bar[a].x), face(bar[b].x)) << bar[a].tooltip << " and " << bar[b].tooltip << " look alike";
 }
 
 // The frame-analysis engine and the visualiser of the program directory are
@@ -676,7 +728,7 @@ TEST_F(StelvoProgram, RunsThroughTheLauncherOnTheExample) {
   const std::string script_path = dir_ + "/qmu_script.txt";
   write_text(script_path, std::string(kEndeNoSave));
   const std::string cmd = "ZK_WINDOW=headless ZK_WINDOW_SCRIPT=" + script_path + " " + kBin + "/qmu --root " +
-                          kSource + "/data --temp " + dir_ + " stelvo " + base_ + " >/dev/null 2>&1";
+                          kSource + "/data --temp " + dir_ + " --dram " + dir_ + " stelvo " + base_ + " >/dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -239,6 +239,32 @@ TEST(ErddruckAuflast, BlockLoadTriangleAndFactorLimit) {
   EXPECT_EQ(8.0, l.a[0].faktor);
 }
 
+TEST(ErddruckAuflast, BlockWithoutFarEdgeEndsAtTheSlipPlaneFromTheFoot) {
+  // Block 2 m wide from 1 m on, unbounded away from the wall, q 40, wall
+  // foot at 10 m: the 60 degree slip plane from the foot meets the ground at
+  // x_g = 10 / tan 60 = 5.7735; beyond it the load does not reach the wall.
+  // Spread length 2 x_g + 2 = 13.5470, q' = 40 * 2 / 13.5470 = 5.9054; the
+  // triangle z1 = tan 30, z2 = tan 60, z4 = x_g tan 60 = 10 carries q' (x_g -
+  // 1) = 28.189 kN/m, E_h = 28.189 * 0.47709 = 13.449 kN/m. (As a strip
+  // without block it would be the uniform K q over 10 m: 111.75 kN/m.)
+  Lastfall l(1, -1, 40, {10});
+  l.S().breite = 2;
+  ASSERT_EQ(2, l.Rechne());
+  EXPECT_EQ(1, Get_Auflast_Blocklast());
+  const double x_g = 10.0 / TAN60, q = 40.0 * 2.0 / (2.0 * x_g + 2.0);
+  EXPECT_NEAR(TAN30, l.a[0].z_oben, 1e-9);
+  EXPECT_NEAR(TAN60, l.a[0].z_unten, 1e-9);
+  EXPECT_NEAR(10.0, l.a[1].z_unten, 1e-6);
+  EXPECT_NEAR(2.0 * q * (x_g - 1.0) / (10.0 - TAN30), l.a[0].sigma_unten, 1e-6);
+  EXPECT_NEAR(q * (x_g - 1.0), l.Flaeche(&Erddruck_Abschnitt::sigma_oben, &Erddruck_Abschnitt::sigma_unten), 1e-6);
+  EXPECT_NEAR(13.449, l.Flaeche(&Erddruck_Abschnitt::e_h_oben, &Erddruck_Abschnitt::e_h_unten), 1e-3);
+
+  // A block whose near edge lies beyond that point does not act.
+  Lastfall fern(6, -1, 40, {10});
+  fern.S().breite = 2;
+  EXPECT_EQ(0, fern.Rechne());
+}
+
 TEST(ErddruckAuflast, ShapesOfTheBand) {
   // Loads reaching the wall (mode 1, z1 = 0); the far theta line from
   // x_e = 4 / tan 60 meets the wall at 4 m, so that z4 = 1.5 * 4 = 6 for

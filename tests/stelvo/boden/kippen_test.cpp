@@ -162,6 +162,12 @@ TEST_F(Kippen, LiftOffNamesTheCombinationsAndFails) {
 // Against lift-off a downward force holds and an upward one lifts: weight
 // 0.9 * 100, the earth pressure's vertical component 1.0 * 20, an uplift of 101
 // at 1.1: sum 90 + 20 - 111.1 = -1.1 < 0 (with 1.1 on the 20: +0.9).
+// An inclined earth pressure is one row with two parts: E_v = 40 at the heel
+// edge (lever +1.0) and E_h = 50 at 1.2 m above the base (M_x = 40 - 60 =
+// -20, of it -60 from E_h), with the weight V 100; 1.05 unfavourable, 0.95
+// favourable. Toe (edge 2): E_h overturns, D = 1.05 * 60 = 63; E_v holds with
+// (-20 + 60) + 40 = 80, S = 0.95 * (100 + 80) = 171; mu = 0.368. Netted in
+// the row (-20 + 40 = 20, holding) there would be no destabilising action.
 TEST_F(Kippen, EachEdgeClassifiesTheRowsItself) {
   struct Fall {
     std::vector<Kippen_Lastfall> zeilen;
@@ -173,6 +179,8 @@ TEST_F(Kippen, EachEdgeClassifiesTheRowsItself) {
        "\306\316\\max\316r = 0.80 < 1.0"},
       {{{100.0, 0, 0, 0, 0}, {20.0, 0, 0, -20.0, 0}, {-101.0, 0, 0, 0, 0}}, {0.9, 1.1, 1.1}, {0.9, 1.0, 1.0}, 999.0,
        "   -1.10"},
+      {{{100.0, 0, 0, 0, 0}, {40.0, 0, 50.0, -20.0, 0, -60.0, 0}, {0.0, 0, 0, 0, 0}}, {1.05, 1.05, 0.0},
+       {0.95, 0.95, 0.0}, 63.0 / 171.0, "\306\316\\max\316r = 0.37 < 1.0"},
   };
   for (const Fall &f : faelle) {
     SCOPED_TRACE(f.text);

@@ -175,6 +175,23 @@ TEST_F(SetzungTest, LimitsAtTheirRoundingEdge) {
   }
 }
 
+// Limits of 0 stand for "none given": nothing can be exceeded, the list says
+// so. M = 8 tilts the strip of the moment test above by 0.109363 * 8 / 30 =
+// 0.02916 deg (the tilt is linear in M there): shown as 0.03 deg, not 0.0.
+TEST_F(SetzungTest, LimitsOfZeroAreNoLimitsAndSmallTiltsShow) {
+  Schichten({{1.0, 18.0, 5000.0}, {100.0, 20.0, 20000.0}});
+  o.zul_setzung = 0.0;
+  o.zul_neigung_x = o.zul_neigung_y = 0.0;
+  const std::string liste = zktest::capture([&](FILE *s) { Lauf(s, {Last(300.0, 8.0)}); });
+  EXPECT_EQ(999.0, erg[0]);
+  EXPECT_NE(std::string::npos, liste.find("keine Vorgabe"));
+  EXPECT_NE(std::string::npos, liste.find("Setzung und Schiefstellung eingehalten"));
+  EXPECT_EQ(std::string::npos, liste.find("überschritten"));
+  EXPECT_FALSE(Notiz(1, "Die zulässige Setzung und/oder die zulässige Schiefstellung werden überschritten."));
+  EXPECT_NE(std::string::npos, liste.find("= 0.03° (ohne Grenzwert)")) << liste;
+  EXPECT_NEAR(0.02916, Registerwert("Schiefstellung (um x-Achse)"), 1e-4);
+}
+
 // No load: sigma_0' = 0, s3 = 0: result 999, modulus 0 with the note.
 // E_s 0 in a row within d_s: the combination fails. Nothing is NaN.
 TEST_F(SetzungTest, NoLoadAndNoStiffnessGiveZeroModuli) {

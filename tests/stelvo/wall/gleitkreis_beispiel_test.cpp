@@ -30,6 +30,15 @@ TEST(GleitkreisBeispiel, ExampleWallSlopeFailureCheck) {
   const std::string liste = datei.contents();
   for (const char* teil : {"#SHOWGRAFIC\n", "Rechenwerte der Lamellen aus Eigenlast", "Maßgebende Gleitkreise"})
     EXPECT_NE(liste.find(teil), std::string::npos) << teil;
+  // A grid centre without a circle ("n.e." in the radius column) shows no
+  // ratio beside it.
+  int ohne_kreis = 0;
+  for (size_t at = liste.find("n.e."); at != std::string::npos; at = liste.find("n.e.", at + 1)) {
+    const std::string rest = liste.substr(at + 4, liste.find('\n', at) - at - 4);
+    EXPECT_EQ(rest.find_first_of("0123456789"), std::string::npos) << rest;
+    ++ohne_kreis;
+  }
+  EXPECT_GT(ohne_kreis, 0);
   EXPECT_GOLDEN_IN("wall", "gleitkreis_wand1.oli", liste);
   gleitkreis_bench::Beispielwand_Freigeben(p);
   std::system(("rm -rf " + dir).c_str());

@@ -197,6 +197,63 @@ TEST_F(Ebene, WeightUnderStructureWithAndWithoutPoreWater) {
   }
 }
 
+// The first slice of 2 m (y = -4 ... -2) is a wedge between the level ground
+// and the circle about (0, -3), r 5: its area is the integral of
+// -3 + sqrt(25 - y^2) from -4 to -2, [(y sqrt(25 - y^2) + 25 asin(y / 5)) / 2]
+// less 3 * 2 = 7.86465 - 6 = 1.86465 m2, so it weighs 18 * 1.86465 = 33.564
+// kN/m. Referred to its centroid it is still weighed at that area, not at
+// the column there times its width (18 * 2 * 1.2295 = 44.26).
+TEST_F(Ebene, WedgeSliceWeighsItsTrueArea) {
+  Boden(18, 10, 30, 0);
+  Aufbauen(0, -3, 5);
+  for (int modus : {1, 2}) {
+    SCOPED_TRACE(modus);
+    ASSERT_EQ(Calc_Lamellen(3, 0, modus, -1000, 2, 0, 0), LAMELLEN_OK);
+    EXPECT_NEAR(z().Lamellen[0].g, 33.5638, 1e-3);
+  }
+}
+
+// One effective-stress form per slice on a slope with a water table. The
+// 45 degree slope (gamma 19, gamma' 10) has its foot at z = 4 under water
+// standing at z = 3.5; a concrete toe (gamma 25) lies on the foot from
+// y = -3 to -1, 0.6 m deep. For a slice of width b at its centre y, with the
+// terrain z_t and the circle z_s there, the effective weight is worked by
+// hand as
+//   b [19 (3.5 - z_t) above the water + 10 (z_s - max(z_t, 3.5)) below it]
+// and under the toe the concrete replaces 0.6 m of submerged soil:
+//   + b (25 - 10) 0.6 - b 10 * 0.6.
+// With buoyant weights this is G - W_Sohle (the toe loses the water it
+// displaces, 10 * 0.6, not the 10 * 1.1 of the water standing above it);
+// with saturated weights (gamma 20 below water) it is G - u b. Both forms
+// give the same value on every slice.
+TEST_F(Boeschung, EffectiveWeightOfEverySliceUnderWater) {
+  const auto gelaende = [](double y) { return y <= 0 ? 4.0 : y >= 4 ? 0.0 : 4.0 - y; };
+  for (int poren : {0, 1}) {
+    SCOPED_TRACE(poren);
+    TearDown();
+    SetUp();
+    grenzen.clear(), schichten.clear(), koerper.clear(), koerper_punkte.clear();
+    Schicht({{-1000, 0, 4, 1000}, {4, 4, 0, 0}}, 19, poren ? 20 : 10, 30, 0);
+    Bauwerk({{-3, -1, -1, -3}, {4, 4, 4.6, 4.6}}, 25);
+    wasser = Waagerecht(3.5);
+    Aufbauen(1, -3, 9);
+    z().Mit_Porenwasserdruck = poren;
+    ASSERT_EQ(Calc_Lamellen(10, 0, 0, -1000, 1.0, 0, 0), LAMELLEN_OK);
+    int unter_dem_sporn = 0;
+    for (int i = 0; i < z().Anzahl_Lamellen; ++i) {
+      const Lamelle& l = z().Lamellen[i];
+      const double y = l.y_m, zt = gelaende(y), zs = Kreis_z(z(), y);
+      double g = 19 * std::max(0.0, std::min(3.5, zs) - zt) + 10 * std::max(0.0, zs - std::max(zt, 3.5));
+      if (y > -3 && y < -1) {
+        g += (25 - 10) * 0.6 - 10 * 0.6;
+        ++unter_dem_sporn;
+      }
+      EXPECT_NEAR(l.g - l.u * l.b, g * l.b, 1e-9) << "slice " << i << " at y " << y;
+    }
+    EXPECT_GT(unter_dem_sporn, 0);
+  }
+}
+
 // Water 2 m above the terrain: the head at the base is only the soil column.
 TEST_F(Ebene, PorePressureNeverAboveTheSoilColumn) {
   Boden();

@@ -1,0 +1,288 @@
+// Working in the visualiser's window as a user does, headless through the
+// events a window delivers (a click is a movement, a press and a release;
+// keys one by one), on the example wall's results: zooming by rectangle and
+// by the context menu, the ruler and a resized window, the keyboard in a
+// pick list and a legend's controls, and the status line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kestravo_run.h"
+#include "platform/window/png.h"
+#include "support/headless_screen.h"
+
+namespace kestravo {
+namespace {
+
+using apptest::contentOf;
+using apptest::Outcome;
+
+// The first result set chosen through the menu, as the example script does.
+const std::string chooseResults =
+    "menu \"Auswahl\" \"Ergebnisse\" \"1: Ergebnisse\"\nmove 300 200\nclick 388 247\nmove 845 300\n";
+// "Ende" without saving the settings.
+const std::string ende = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
+
+// The picture of the 860 x 635 screen lies inside the ruler: the ruler's
+// viewport (51, 64)-(839, 596) less a band of 30 pixels, so the view's
+// window is drawn onto (81, 94)-(809, 566), centre (445, 330).
+constexpr int pictureX0 = 51, pictureY0 = 64, pictureX1 = 839, pictureY1 = 596;
+constexpr double centreX = 445, centreY = 330;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned> rgb;
+  unsigned at(int x, int y) const { return rgb[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+Picture readPicture(const std::string& path) {
+  Picture p;
+  EXPECT_TRUE(zw::read_png(path, p.width, p.height, p.rgb)) << path;
+  return p;
+}
+
+// The stem's foot node: the wall's support symbol is the only white inside
+// the picture, a triangle whose apex stands on the node; its size may
+// follow the zoom, so the node is the middle of its white pixels across
+// and its topmost white row.
+struct Point {
+  double x = -1, y = -1;
+  int count = 0;
+};
+Point whiteCentroid(const Picture& p) {
+  Point c{0, 1e9, 0};
+  double sumX = 0;
+  for (int y = pictureY0; y <= pictureY1 && y < p.height; ++y)
+    for (int x = pictureX0; x <= pictureX1 && x < p.width; ++x)
+      if (p.at(x, y) == 0xFFFFFFu) sumX += x, c.y = std::min(c.y, double(y)), ++c.count;
+  if (c.count) c.x = sumX / c.count;
+  return c;
+}
+
+// The labelled ranges of every ruler drawn: "X first last Y first last".
+struct RulerRange {
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+std::vector<RulerRange> rulerRanges(const std::string& trace) {
+  std::vector<RulerRange> out;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    RulerRange r;
+    if (std::sscanf(line.c_str(), "lineal X %lf %lf Y %lf %lf", &r.x0, &r.x1, &r.y0, &r.y1) == 4) out.push_back(r);
+  }
+  return out;
+}
+
+using WindowWork = apptest::KestravoProgram;
+
+// The tool bar's zoom rectangle dragged over the stem's foot, from (300,
+// 500) to (500, 590): 200 pixels wide onto the 728 of the picture, so the
+// picture is enlarged k = 728 / 200 = 3.64 times (the height, 90 x 3.64 =
+// 328, fits into 472) and the rectangle's centre (400, 545) goes to the
+// picture's centre. A point p of the picture before lands at
+// centre + (p - (400, 545)) x k: the foot's node (before about (395, 560))
+// near (427, 385). The ruler follows: its labels
+// before span the wall (x from 0 to 3.5 m), after about 728 / 3.64 = 200
+// pixels' worth of it.
+TEST_F(WindowWork, TheZoomRectangleShowsTheStemFootItEncloses) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + before +
+                        "\"\nclick 278 22\npress 300 500\nmove 400 550\nrelease 500 590\nmove 845 300\n"
+                        "screenshot \"" + after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(after, zktest::screenshot_path("kestravo_app", "zoom_rectangle.png"));
+  const Point foot = whiteCentroid(readPicture(before)), zoomed = whiteCentroid(readPicture(after));
+  ASSERT_GT(foot.count, 0);
+  ASSERT_GT(zoomed.count, 0) << "the zoomed picture shows the foot";
+  constexpr double k = 728.0 / 200.0;
+  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * k, 8);
+  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * k, 8);
+  const size_t rubber = r.trace.find("rubber 300 500 500 590"), shot = r.trace.find("screenshot " + after);
+  ASSERT_LT(rubber, shot);
+  const std::string afterRubber = r.trace.substr(rubber, shot - rubber);
+  const std::vector<RulerRange> start = rulerRanges(r.trace.substr(0, r.trace.find("screenshot " + before))),
+                                end = rulerRanges(afterRubber);
+  ASSERT_FALSE(start.empty());
+  ASSERT_FALSE(end.empty());
+  // The ruler of the picture before the zoom.
+  EXPECT_LE(start.back().x0, 0.0);
+  EXPECT_GE(start.back().x1, 3.5);
+  EXPECT_LE(start.back().x1, 6.0) << "model metres, not screen pixels";
+  const double spanBefore = start.back().x1 - start.back().x0, spanAfter = end.back().x1 - end.back().x0;
+  EXPECT_LT(spanAfter, spanBefore / 2.5);
+  EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture";
+}
+
+// "größer" from the context menu opened at the stem's foot node: the
+// window is centred on the clicked point and halved, so the node n goes to
+// the centre + 2 (n - click); the menu's row, far from it, plays no part.
+TEST_F(WindowWork, TheContextMenuZoomsAboutThePointWhereItWasOpened) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + before +
+                        "\"\nrclick 395 560\nmenu \"Ausschnitt\" \"größer\"\nmove 845 300\nscreenshot \"" + after +
+                        "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  const Point foot = whiteCentroid(readPicture(before)), zoomed = whiteCentroid(readPicture(after));
+  ASSERT_GT(foot.count, 0);
+  ASSERT_GT(zoomed.count, 0);
+  EXPECT_NEAR(zoomed.x, centreX + 2 * (foot.x - 395), 3);
+  EXPECT_NEAR(zoomed.y, centreY + 2 * (foot.y - 560), 3);
+}
+
+// A window resized to 1024 x 768: the picture takes the new size (its
+// background reaches the right and bottom of the new picture area) and the
+// ruler labels it anew.
+TEST_F(WindowWork, AResizedWindowGivesThePictureItsNewSize) {
+  const std::string shot = dir.path() + "/resized.png";
+  const Outcome r = run(chooseResults + "resize 1024 768\nmove 1010 300\nscreenshot \"" + shot + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(shot, zktest::screenshot_path("kestravo_app", "resized.png"));
+  const Picture p = readPicture(shot);
+  ASSERT_EQ(p.width, 1024);
+  const unsigned background = p.at(100, 300);
+  for (const auto& [x, y] : {std::pair{990, 300}, {990, 700}, {500, 720}})
+    EXPECT_EQ(p.at(x, y), background) << x << " " << y;
+  const std::vector<RulerRange> after = rulerRanges(r.trace.substr(r.trace.find("resize 1024x768")));
+  ASSERT_FALSE(after.empty());
+  EXPECT_LE(after.back().x0, 0.0);
+  EXPECT_GE(after.back().x1, 3.5);
+}
+
+// The deformation's pick list worked by the keyboard (Down to "ux,uz",
+// Enter) shows the deformed system and brings up its legend with the
+// scale; a click on the legend's "..." button reaches the legend (its
+// report, not the picture's behind it) and opens the deformation's sheet,
+// which Esc closes.
+TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
+  const std::string shown = dir.path() + "/shown.png";
+  const Outcome r = run(chooseResults +
+                        "menu \"Darstellung\" \"Deformationen\"\nmove 501 300\nkey Down\nkey Enter\n"
+                        "move 845 300\nscreenshot \"" + shown + "\"\nclick 148 207\nmove 845 301\n"
+                        "key Esc\nmove 845 300\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(shown, zktest::screenshot_path("kestravo_app", "deformation_legend.png"));
+  EXPECT_NE(r.trace.find("movewin open 2"), std::string::npos) << "the legend comes up";
+  const size_t click = r.trace.find("movewin 2 report 2");
+  ASSERT_NE(click, std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("ps define Deformationen", click), std::string::npos);
+  EXPECT_EQ(r.trace.find(" on #2", click), std::string::npos) << "nothing reaches the picture behind";
+  // The legend stands at its place (35, 150) over the picture: its face
+  // below the factor, where the picture's background was.
+  const Picture p = readPicture(shown);
+  EXPECT_NE(p.at(100, 250), p.at(300, 250));
+}
+
+// A message in the status line ("Kein Objekt gefunden !!!" for a pick in
+// the empty picture) goes at the user's next press: the result set's
+// fields below it show again as before.
+TEST_F(WindowWork, AStatusMessageGivesWayToTheFieldsAtTheNextPress) {
+  const std::string before = dir.path() + "/before.png", shown = dir.path() + "/shown.png",
+                    after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + before +
+                        "\"\nmenu \"Darstellung\" \"Objektergebnisse\"\nmove 200 200\nclick 200 200\n"
+                        "move 845 300\nscreenshot \"" + shown + "\"\nclick 200 200\nmove 845 301\nscreenshot \"" +
+                        after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  ASSERT_NE(r.trace.find("status Kein Objekt gefunden !!!"), std::string::npos) << r.trace;
+  const Picture b = readPicture(before), s = readPicture(shown), a = readPicture(after);
+  auto statusRow = [](const Picture& p) {
+    std::vector<unsigned> row;
+    for (int y = 620; y < 634; ++y)
+      for (int x = 0; x < 840; ++x) row.push_back(p.at(x, y));
+    return row;
+  };
+  EXPECT_NE(statusRow(s), statusRow(b)) << "the message covers the fields while it stands";
+  EXPECT_EQ(statusRow(a), statusRow(b));
+}
+
+// In a real X11 window (Xvfb) with the mouse of xdotool: the program's
+// script only waits and takes screenshots, while xdotool moves, presses and
+// releases as a user does; each action follows the screenshot before it in
+// the trace. The zoom rectangle over the stem's foot shows the foot (the
+// support symbol moves from the bottom towards the centre, as in the
+// headless test); a click on the deformation legend's icon opens the legend
+// and the clicks on its list reach the legend, not the picture behind; in the
+// print-list manager two new headings are added and a click on the first
+// row, with the mouse coming from the details, selects it.
+TEST_F(WindowWork, UnderX11TheMouseWorksTheZoomALegendAndThePrintListManager) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0 || ::access("/usr/bin/xdotool", X_OK) != 0)
+    GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+  const std::string d = dir.path();
+  auto shot = [&](int n) { return d + "/x11_" + std::to_string(n) + ".png"; };
+  // The program's side: a screenshot after each pause.
+  std::ostringstream script;
+  script << "wait 1500\nscreenshot \"" << shot(0) << "\"\n";
+  for (int n = 1; n <= 5; ++n) script << "wait 2500\nscreenshot \"" << shot(n) << "\"\n";
+  std::ofstream(d + "/x11.script") << script.str();
+  // The user's side: after screenshot n the actions leading to n + 1.
+  const char* actions[5] = {
+      // the tool bar's zoom rectangle, dragged from (300, 500) to (500, 590)
+      "mousemove 278 22 click 1 sleep 0.3 mousemove 300 500 mousedown 1 mousemove 400 550 mousemove 500 590 "
+      "mouseup 1 mousemove 845 300",
+      // back to the whole picture ("automatisch"), the deformation legend's
+      // icon, the down arrow of its list and its second row
+      "mousemove 354 22 click 1 sleep 0.3 mousemove 12 124 click 1 sleep 0.3 mousemove 130 189 click 1 "
+      "sleep 0.3 mousemove 80 184 click 1 mousemove 845 300",
+      // the print-list manager from the tool bar
+      "mousemove 128 22 click 1",
+      // two new headings, the mouse over the details
+      "mousemove 53 71 click 1 sleep 0.2 click 1 sleep 0.2 mousemove 600 300",
+      // the first row
+      "mousemove 150 106 click 1 mousemove 600 301",
+  };
+  std::ostringstream driver;
+  driver << "cd " << d << "\n"
+         << "env -u ZK_WINDOW_SCRIPT -u QMU_CUROB_PROGRAMPATH -u QMU_CUROB_APPLICATION_NUMBER ZK_WINDOW=x11 "
+         << "ZK_WINDOW_SCRIPT=" << d << "/x11.script ZK_WINDOW_TRACE=" << d << "/x11_trace.txt QMU_SCREEN=860x635 "
+         << apptest::bin << "/qmu --root " ZK_SOURCE_DIR "/data --temp " << d << " --dram " << d << " KESTRAVO "
+         << base() << " >" << d << "/x11_out.txt 2>&1 &\n"
+         << "program=$!\n"
+         << "await() { for i in $(seq 600); do grep -qF \"screenshot $1\" " << d
+         << "/x11_trace.txt 2>/dev/null && return 0; sleep 0.05; done; return 1; }\n";
+  for (int n = 0; n < 5; ++n)
+    driver << "await " << shot(n) << " || { kill $program; exit 3; }\nxdotool " << actions[n] << "\n";
+  driver << "await " << shot(5) << " || { kill $program; exit 3; }\nsleep 0.2\nkill $program\nwait $program\n"
+         << "exit 0\n";
+  std::ofstream(d + "/x11_driver.sh") << driver.str();
+  const std::string command =
+      "/usr/bin/xvfb-run -a -s '-screen 0 1024x768x24' bash " + d + "/x11_driver.sh >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string trace = contentOf(d + "/x11_trace.txt");
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << trace;
+  for (int n : {1, 2, 5})
+    std::filesystem::copy_file(shot(n), zktest::screenshot_path("kestravo_app", "x11_" + std::to_string(n) + ".png"));
+
+  // The zoom: the foot's node towards the centre, k = 3.64 about (400, 545).
+  const Point foot = whiteCentroid(readPicture(shot(0))), zoomed = whiteCentroid(readPicture(shot(1)));
+  ASSERT_GT(foot.count, 0);
+  ASSERT_GT(zoomed.count, 0) << trace;
+  EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * 728.0 / 200.0, 8);
+  EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * 728.0 / 200.0, 8);
+  // The legend took its clicks: its list reported, the picture was not asked.
+  const size_t legend = trace.find("movewin open 2");
+  ASSERT_NE(legend, std::string::npos) << trace;
+  const std::string legendClicks = trace.substr(legend, trace.find("screenshot " + shot(2)) - legend);
+  EXPECT_NE(legendClicks.find("movewin 2 report 1"), std::string::npos) << trace;
+  EXPECT_EQ(legendClicks.find(" on #2"), std::string::npos) << trace;
+  // The manager: the first of the two new rows is selected (its highlight
+  // moved up from the last new heading's row, the second).
+  const Picture added = readPicture(shot(4)), chosen = readPicture(shot(5));
+  auto rowHighlighted = [](const Picture& p, int y) { return p.at(200, y) != p.at(200, 400); };
+  EXPECT_TRUE(rowHighlighted(added, 125));
+  EXPECT_FALSE(rowHighlighted(added, 106));
+  EXPECT_TRUE(rowHighlighted(chosen, 106));
+  EXPECT_FALSE(rowHighlighted(chosen, 125));
+}
+
+}  // namespace
+}  // namespace kestravo
