@@ -26,100 +26,168 @@ import sys
 
 PART = "\x03\x03"  # separates a cell's text from its format
 
-# (base name, kind, columns)
+# Column heads: a symbol and its unit, as the engine's lists name them
+# (forces and moments per metre of wall, displacements in mm, rotations in
+# mrad, reinforcement in cm² per metre). A table of paired components
+# prints the first of each pair; its head names that one.
+# Greek letters and signs are written as the bytes that the fonts draw as
+# them (the list viewer draws the other bytes as in code page 850).
+DELTA = "\u00fa"  # byte 0xA3: increment sign
+CUBED = "\u00b7"  # byte 0xFA: superscript three
+SIGMA = "\u2560"  # byte 0xCC: sigma
+TAU_ = "\u2553"  # byte 0xD6: tau
+PHI_ = "\u250c"  # byte 0xDA: phi
+EPSILON = "\u255b"  # byte 0xBE: epsilon
+N, V, M = ("N", "kN/m"), ("V", "kN/m"), ("M", "kNm/m")
+UX, UZ, PHI = ("u x", "mm"), ("u z", "mm"), (PHI_, "mrad")
+# Along the lines the displacements are the member's own: u along it, w
+# across it; the nodes' are global, z pointing down as in the engine's lists.
+U_ALONG, W_ACROSS = ("u", "mm"), ("w", "mm")
+ALONG = " (u längs, w quer zum Stab)"
+GLOBAL = " (z nach unten)"
+SOIL = (SIGMA + " b", "kN/m\u00b2")
+AS_O, AS_U = ("As oben", "cm\u00b2/m"), ("As unten", "cm\u00b2/m")
+MUE, ASQ = ("\u00b5 s", "%"), ("as\u00fc", "cm\u00b2/m\u00b2")
+EPS = (EPSILON, "-")
+UTIL = ("U", "-")
+AS0_O, AS0_U = ("As0 oben", "cm\u00b2/m"), ("As0 unten", "cm\u00b2/m")
+DAS_O, DAS_U = (DELTA + "As oben", "cm\u00b2/m"), (DELTA + "As unten", "cm\u00b2/m")
+ASB_O, ASB_U = ("Asb oben", "cm\u00b2/m"), ("Asb unten", "cm\u00b2/m")
+ASMIN_O, ASMIN_U = ("As,min o", "cm\u00b2/m"), ("As,min u", "cm\u00b2/m")
+STRESS = "N/mm\u00b2"
+SIG_SO, SIG_SU, SIG_C = (SIGMA + " s oben", STRESS), (SIGMA + " s unten", STRESS), (SIGMA + " c", STRESS)
+DSIG_SO, DSIG_SU = (DELTA + SIGMA + " s o", STRESS), (DELTA + SIGMA + " s u", STRESS)
+DS_O, DS_U = ("ds,zul o", "mm"), ("ds,zul u", "mm")
+IEFF = ("Ieff/Ib", "-")
+VED, VRDCT, VRDMAX = ("VEd", "kN/m"), ("VRd,ct", "kN/m"), ("VRd,max", "kN/m")
+TAU, TAU0 = (TAU_, STRESS), (TAU_ + " 0", STRESS)
+RANGE_SB, RANGE_AB = ("SB", "-"), ("AB", "-")
+UC = ("Uc", "-")
+W_MM = "mm"
+
+
+def minimum(c):
+    return ("min " + c[0], c[1])
+
+
+# Reinforcement lists of the design sets.
+REINF = [AS_O, AS_U, MUE, ASQ]
+DESIGN = [ASB_O, ASB_U, AS0_O, AS0_U, DAS_O, DAS_U, AS_O, AS_U, MUE, ASQ]
+CRACK = [ASMIN_O, ASMIN_U, AS0_O, AS0_U, DAS_O, DAS_U, AS_O, AS_U, MUE]
+# Timber and steel checks: stresses, utilisations, deflections.
+SIG, SIG_V, U_SIG = (SIGMA, STRESS), (SIGMA + " v", STRESS), ("U" + SIGMA, "-")
+W = [("w", W_MM), ("w,zul", W_MM), ("winst", W_MM), ("wfin", W_MM), ("wnet,fin", W_MM), ("w0", W_MM)]
+
+
+def deflections(n):
+    """The deflection columns of the timber serviceability tables."""
+    return [W[k % len(W)] for k in range(n)]
+
+
+# (base name, kind, title, column heads)
 TABLES = [
-    ("BO_AS", 65, 2),
-    ("BO_ASALL", 65, 4),
-    ("BO_ASQ", 65, 1),
-    ("BO_BASALL", 65, 4),
-    ("BO_DEFORM", 65, 3),
-    ("BO_EPS", 65, 1),
-    ("BO_HolzEC5VerformungenDurchbiegungen", 65, 11),
-    ("BO_HolzTragfaehigkeitAusnutzungen", 65, 4),
-    ("BO_HolzTragfaehigkeitSpannungen", 65, 3),
-    ("BO_HolzVerformungenBQSDurchbiegungen", 65, 5),
-    ("BO_HolzVerformungenBSDurchbiegungen", 65, 6),
-    ("BO_MUE", 65, 1),
-    ("BO_QSIG", 65, 1),
-    ("BO_QSPALL", 65, 1),
-    ("BO_SB", 65, 1),
-    ("BO_SCHNITT", 65, 3),
-    ("BO_U", 65, 1),
-    ("B_AS", 9, 2),
-    ("B_AS0", 9, 2),
-    ("B_ASALL", 9, 4),
-    ("B_ASQ", 9, 1),
-    ("B_BASALL", 9, 10),
-    ("B_Bemessung1NASQ", 9, 5),
-    ("B_DEFORM", 9, 3),
-    ("B_EPS", 9, 1),
-    ("B_Ermuedung1NWRES", 9, 11),
-    ("B_HSIG", 9, 2),
-    ("B_HSPALL", 9, 5),
-    ("B_HolzEC5VerformungenDurchbiegungen", 9, 10),
-    ("B_HolzEC5VerformungenDurchbiegungenLK", 9, 7),
-    ("B_HolzEC5VerformungenNachweis", 9, 11),
-    ("B_HolzEC5VerformungenNachweisLK", 9, 8),
-    ("B_HolzTragfaehigkeitAusnutzungen", 9, 4),
-    ("B_HolzTragfaehigkeitNachweis", 9, 8),
-    ("B_HolzTragfaehigkeitSpannungen", 9, 3),
-    ("B_HolzVerformungenBQSDurchbiegungen", 9, 4),
-    ("B_HolzVerformungenBQSDurchbiegungenLK", 9, 3),
-    ("B_HolzVerformungenBQSNachweis", 9, 5),
-    ("B_HolzVerformungenBQSNachweisLK", 9, 4),
-    ("B_HolzVerformungenBSDurchbiegungen", 9, 6),
-    ("B_HolzVerformungenBSDurchbiegungenLK", 9, 4),
-    ("B_HolzVerformungenBSNachweis", 9, 7),
-    ("B_HolzVerformungenBSNachweisLK", 9, 5),
-    ("B_IEFF", 9, 1),
-    ("B_MI", 9, 1),
-    ("B_MUE", 9, 1),
-    ("B_NASQ", 9, 5),
-    ("B_NWAS", 9, 7),
-    ("B_QI", 9, 2),
-    ("B_QSIG", 9, 1),
-    ("B_QSPALL", 9, 1),
-    ("B_Riss1NWRES", 9, 4),
-    ("B_RissBASALL", 9, 9),
-    ("B_SB", 9, 1),
-    ("B_SCHNI", 9, 3),
-    ("B_SIG", 9, 3),
-    ("B_SPALL", 9, 9),
-    ("B_SchwingNWRES", 9, 4),
-    ("B_Spannung1NWRES", 9, 5),
-    ("B_Spannung1NWXRES", 9, 7),
-    ("B_U", 9, 1),
-    ("B_UALL", 9, 4),
-    ("B_UI", 9, 1),
-    ("B_XASQ", 9, 4),
-    ("B_XDEFORM", 9, 3),
-    ("B_XEPS", 9, 1),
-    ("B_XIEFF", 9, 2),
-    ("B_XMI", 9, 1),
-    ("B_XQI", 9, 2),
-    ("B_XSB", 9, 1),
-    ("B_XSCHNI", 9, 3),
-    ("B_XUI", 9, 1),
-    ("C_DEFORM", 65, 3),
-    ("C_LMI", 65, 1),
-    ("C_LQI", 65, 2),
-    ("C_LREACT", 65, 3),
-    ("C_LRESULT", 65, 6),
-    ("C_MI", 65, 1),
-    ("C_QI", 65, 2),
-    ("C_REACT", 65, 3),
-    ("C_RESULT", 65, 6),
-    ("C_UI", 65, 2),
-    ("C_XDEFORM", 65, 3),
-    ("C_XMI", 65, 1),
-    ("C_XQI", 65, 2),
-    ("C_XREACT", 65, 3),
-    ("C_XRESULT", 65, 6),
-    ("C_XUI", 65, 2),
-    ("P_DEFORM", 65, 3),
-    ("P_UI", 65, 2),
-    ("P_XDEFORM", 65, 3),
-    ("P_XUI", 65, 2),
+    ("BO_AS", 65, "Längsbewehrung", [AS_O, AS_U]),
+    ("BO_ASALL", 65, "Bewehrung", [AS_O, AS_U, MUE, ASQ]),
+    ("BO_ASQ", 65, "Schubbewehrung", [ASQ]),
+    ("BO_BASALL", 65, "Bewehrung", [AS_O, AS_U, MUE, ASQ]),
+    ("BO_DEFORM", 65, "Extremale Verformungen" + ALONG, [minimum(U_ALONG), minimum(W_ACROSS), minimum(PHI)]),
+    ("BO_EPS", 65, "Extremale Stabkennzahlen", [minimum(EPS)]),
+    ("BO_HolzEC5VerformungenDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(11)),
+    ("BO_HolzTragfaehigkeitAusnutzungen", 65, "Ausnutzungen", [U_SIG, ("U" + SIGMA + ",t", "-"), ("U" + TAU_, "-"), UTIL]),
+    ("BO_HolzTragfaehigkeitSpannungen", 65, "Extremale Spannungen", [minimum(SIG), ("max " + SIGMA, STRESS), TAU]),
+    ("BO_HolzVerformungenBQSDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(5)),
+    ("BO_HolzVerformungenBSDurchbiegungen", 65, "Extremale Durchbiegungen", deflections(6)),
+    ("BO_MUE", 65, "Bewehrungsgrad", [MUE]),
+    ("BO_QSIG", 65, "Spannungen", [SIG_V]),
+    ("BO_QSPALL", 65, "Nachweisergebnisse", [UTIL]),
+    ("BO_SB", 65, "Extremale Bodenpressungen", [minimum(SOIL)]),
+    ("BO_SCHNITT", 65, "Extremale Schnittgrößen", [minimum(N), minimum(V), minimum(M)]),
+    ("BO_U", 65, "Ausnutzung", [UTIL]),
+    ("B_AS", 9, "Längsbewehrung", [AS_O, AS_U]),
+    ("B_AS0", 9, "Grundbewehrung", [AS0_O, AS0_U]),
+    ("B_ASALL", 9, "Bewehrung", REINF),
+    ("B_ASQ", 9, "Schubbewehrung", [ASQ]),
+    ("B_BASALL", 9, "Bemessung", DESIGN),
+    ("B_Bemessung1NASQ", 9, "Schubnachweis", [RANGE_SB, VED, VRDCT, VRDMAX, ASQ]),
+    ("B_DEFORM", 9, "Verformungen" + ALONG, [U_ALONG, W_ACROSS, PHI]),
+    ("B_EPS", 9, "Stabkennzahl", [EPS]),
+    ("B_Ermuedung1NWRES", 9, "Ermüdung",
+     [AS_O, AS_U, ("min " + SIGMA + " so", STRESS), ("max " + SIGMA + " so", STRESS), DSIG_SO, ("min " + SIGMA + " su", STRESS),
+      ("max " + SIGMA + " su", STRESS), DSIG_SU, ("min " + SIGMA + " c", STRESS), RANGE_AB, UC]),
+    ("B_HSIG", 9, "Spannungen", [SIG_V, TAU]),
+    ("B_HSPALL", 9, "Nachweisergebnisse", [SIG_V, TAU, (SIGMA + " D/" + SIGMA + " Z", "-"), U_SIG, UTIL]),
+    ("B_HolzEC5VerformungenDurchbiegungen", 9, "Durchbiegungen", deflections(10)),
+    ("B_HolzEC5VerformungenDurchbiegungenLK", 9, "Durchbiegungen", deflections(7)),
+    ("B_HolzEC5VerformungenNachweis", 9, "Nachweisergebnisse", deflections(10) + [UTIL]),
+    ("B_HolzEC5VerformungenNachweisLK", 9, "Nachweisergebnisse", deflections(7) + [UTIL]),
+    ("B_HolzTragfaehigkeitAusnutzungen", 9, "Ausnutzungen", [U_SIG, ("U" + SIGMA + ",t", "-"), ("U" + TAU_, "-"), UTIL]),
+    ("B_HolzTragfaehigkeitNachweis", 9, "Nachweisergebnisse",
+     [(SIGMA + " u", STRESS), SIG, ("max " + SIGMA, STRESS), TAU, U_SIG, ("U" + SIGMA + ",t", "-"), ("U" + TAU_, "-"), UTIL]),
+    ("B_HolzTragfaehigkeitSpannungen", 9, "Spannungen", [SIG, ("max " + SIGMA, STRESS), TAU]),
+    ("B_HolzVerformungenBQSDurchbiegungen", 9, "Durchbiegungen", deflections(4)),
+    ("B_HolzVerformungenBQSDurchbiegungenLK", 9, "Durchbiegungen", deflections(3)),
+    ("B_HolzVerformungenBQSNachweis", 9, "Nachweisergebnisse", deflections(4) + [UTIL]),
+    ("B_HolzVerformungenBQSNachweisLK", 9, "Nachweisergebnisse", deflections(3) + [UTIL]),
+    ("B_HolzVerformungenBSDurchbiegungen", 9, "Durchbiegungen", deflections(6)),
+    ("B_HolzVerformungenBSDurchbiegungenLK", 9, "Durchbiegungen", deflections(4)),
+    ("B_HolzVerformungenBSNachweis", 9, "Nachweisergebnisse", deflections(6) + [UTIL]),
+    ("B_HolzVerformungenBSNachweisLK", 9, "Nachweisergebnisse", deflections(4) + [UTIL]),
+    ("B_IEFF", 9, "Effektive Steifigkeit", [IEFF]),
+    ("B_MI", 9, "Biegemoment", [M]),
+    ("B_MUE", 9, "Bewehrungsgrad", [MUE]),
+    ("B_NASQ", 9, "Schubnachweis", [V, TAU, TAU0, RANGE_SB, ASQ]),
+    ("B_NWAS", 9, "Bewehrung", [AS0_O, AS0_U, DAS_O, DAS_U, AS_O, AS_U, MUE]),
+    ("B_QI", 9, "Normal- und Querkraft", [N, V]),
+    ("B_QSIG", 9, "Spannungen", [SIG_V]),
+    ("B_QSPALL", 9, "Nachweisergebnisse", [UTIL]),
+    ("B_Riss1NWRES", 9, "Grenzdurchmesser", [AS_O, AS_U, DS_O, DS_U]),
+    ("B_RissBASALL", 9, "Rissnachweis", CRACK),
+    ("B_SB", 9, "Bodenpressung", [SOIL]),
+    ("B_SCHNI", 9, "Schnittgrößen", [N, V, M]),
+    ("B_SIG", 9, "Spannungen", [(SIGMA + " el", STRESS), TAU, SIG_V]),
+    ("B_SPALL", 9, "Nachweisergebnisse",
+     [(SIGMA + " el", STRESS), TAU, SIG_V, ("max " + SIGMA + " el", STRESS), ("Mpl,N,V", "kNm/m"), U_SIG, ("c/t 0-0", "-"),
+      ("c/t --0", "-"), UTIL]),
+    ("B_SchwingNWRES", 9, "Schwingbreite", [AS_O, AS_U, DSIG_SO, DSIG_SU]),
+    ("B_Spannung1NWRES", 9, "Spannungen", [AS_O, AS_U, SIG_SO, SIG_SU, SIG_C]),
+    ("B_Spannung1NWXRES", 9, "Spannungen",
+     [AS_O, AS_U, ("min " + SIGMA + " so", STRESS), ("max " + SIGMA + " so", STRESS), ("min " + SIGMA + " su", STRESS),
+      ("max " + SIGMA + " su", STRESS), ("min " + SIGMA + " c", STRESS)]),
+    ("B_U", 9, "Ausnutzung", [UTIL]),
+    ("B_UALL", 9, "Ausnutzungen", [U_SIG, ("c/t 0-0", "-"), ("c/t --0", "-"), UTIL]),
+    ("B_UI", 9, "Durchbiegung quer zum Stab", [W_ACROSS]),
+    ("B_XASQ", 9, "Schubnachweis", [TAU, TAU0, RANGE_SB, ASQ]),
+    ("B_XDEFORM", 9, "Extremale Verformungen" + ALONG, [minimum(U_ALONG), minimum(W_ACROSS), minimum(PHI)]),
+    ("B_XEPS", 9, "Extremale Stabkennzahl", [minimum(EPS)]),
+    ("B_XIEFF", 9, "Effektive Steifigkeit", [("Ieff/Ib o", "-"), ("Ieff/Ib u", "-")]),
+    ("B_XMI", 9, "Extremales Biegemoment", [minimum(M)]),
+    ("B_XQI", 9, "Extremale Normal- und Querkraft", [minimum(N), minimum(V)]),
+    ("B_XSB", 9, "Extremale Bodenpressung", [minimum(SOIL)]),
+    ("B_XSCHNI", 9, "Extremale Schnittgrößen", [minimum(N), minimum(V), minimum(M)]),
+    ("B_XUI", 9, "Extremale Durchbiegung quer zum Stab", [minimum(W_ACROSS)]),
+    ("C_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
+    ("C_LMI", 65, "Lagermomente", [("M", "kNm/m")]),
+    ("C_LQI", 65, "Lagerkräfte", [("R x", "kN/m"), ("R z", "kN/m")]),
+    ("C_LREACT", 65, "Lagerreaktionen", [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
+    ("C_LRESULT", 65, "Lagerreaktionen und Verformungen",
+     [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+    ("C_MI", 65, "Lagermomente", [("M", "kNm/m")]),
+    ("C_QI", 65, "Lagerkräfte", [("R x", "kN/m"), ("R z", "kN/m")]),
+    ("C_REACT", 65, "Lagerreaktionen", [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m")]),
+    ("C_RESULT", 65, "Lagerreaktionen und Verformungen",
+     [("R x", "kN/m"), ("R z", "kN/m"), ("M", "kNm/m"), UX, UZ, PHI]),
+    ("C_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),
+    ("C_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [minimum(UX), minimum(UZ), minimum(PHI)]),
+    ("C_XMI", 65, "Extremale Lagermomente", [("min M", "kNm/m")]),
+    ("C_XQI", 65, "Extremale Lagerkräfte", [("min R x", "kN/m"), ("min R z", "kN/m")]),
+    ("C_XREACT", 65, "Extremale Lagerreaktionen", [("min R x", "kN/m"), ("min R z", "kN/m"), ("min M", "kNm/m")]),
+    ("C_XRESULT", 65, "Extremale Lagerreaktionen und Verformungen",
+     [("min R x", "kN/m"), ("min R z", "kN/m"), ("min M", "kNm/m"), minimum(UX), minimum(UZ), minimum(PHI)]),
+    ("C_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [minimum(UX), minimum(UZ)]),
+    ("P_DEFORM", 65, "Verformungen" + GLOBAL, [UX, UZ, PHI]),
+    ("P_UI", 65, "Verschiebungen" + GLOBAL, [UX, UZ]),
+    ("P_XDEFORM", 65, "Extremale Verformungen" + GLOBAL, [minimum(UX), minimum(UZ), minimum(PHI)]),
+    ("P_XUI", 65, "Extremale Verschiebungen" + GLOBAL, [minimum(UX), minimum(UZ)]),
 ]
 
 CURVES = """
@@ -152,17 +220,53 @@ XY_BEAM_MI XY_BEAM_MUE XY_BEAM_NWALL XY_BEAM_NWHOLZ XY_BEAM_NWSTD XY_BEAM_QI XY_
 XY_BEAM_SB XY_BEAM_SCHNI XY_BEAM_SDZ XY_BEAM_SIG XY_BEAM_SPALL XY_BEAM_STD XY_BEAM_SX XY_BEAM_U 
 XY_BEAM_UALL XY_BEAM_UI """.split()
 
-CAPTIONS = """
-V_AS V_AS0 V_ASQ V_BAS V_BT00 V_BT_00 V_DAS V_EPS V_HKMOD V_HTAUQ V_HW V_HW0 V_HWA V_HWAREQ V_HWB
-V_HWBREQ V_HWREQ V_M V_MUE V_N V_NAS0 V_Q V_RissMinAS V_SB V_SO V_SU V_SV V_TAU V_U V_USP V_XHSIG
-""".split()
+# The captions of the print-list generator's pictures: what the diagram
+# shows and its unit.
+CAPTIONS = {
+    "V_AS": ("Längsbewehrung As oben/unten", "cm\u00b2/m"),
+    "V_AS0": ("Grundbewehrung As0", "cm\u00b2/m"),
+    "V_ASQ": ("Schubbewehrung as\u00fc", "cm\u00b2/m\u00b2"),
+    "V_BAS": ("Biegebewehrung Asb oben/unten", "cm\u00b2/m"),
+    "V_BT00": ("Ausnutzung Beton", "-"),
+    "V_BT_00": ("Ausnutzung Betonstahl", "-"),
+    "V_DAS": ("Zusatzbewehrung " + DELTA + "As oben/unten", "cm\u00b2/m"),
+    "V_EPS": ("Stabkennzahl " + EPSILON, "-"),
+    "V_HKMOD": ("Modifikationsbeiwert kmod", "-"),
+    "V_HTAUQ": ("Schubspannung " + TAU_ + " aus Querkraft", STRESS),
+    "V_HW": ("Durchbiegung w", W_MM),
+    "V_HW0": ("Überhöhung w0", W_MM),
+    "V_HWA": ("Durchbiegung wA", W_MM),
+    "V_HWAREQ": ("maßgebende Durchbiegung wA", W_MM),
+    "V_HWB": ("Durchbiegung wB", W_MM),
+    "V_HWBREQ": ("maßgebende Durchbiegung wB", W_MM),
+    "V_HWREQ": ("maßgebende Durchbiegung w", W_MM),
+    "V_M": ("Biegemoment M", "kNm/m"),
+    "V_MUE": ("Bewehrungsgrad \u00b5 s", "%"),
+    "V_N": ("Normalkraft N", "kN/m"),
+    "V_NAS0": ("Grundbewehrung As0 oben/unten", "cm\u00b2/m"),
+    "V_Q": ("Querkraft V", "kN/m"),
+    "V_RissMinAS": ("Mindestbewehrung As,min aus Rissnachweis", "cm\u00b2/m"),
+    "V_SB": ("Bodenpressung " + SIGMA + " b", "kN/m\u00b2"),
+    "V_SO": ("Randspannung " + SIGMA + " oben", STRESS),
+    "V_SU": ("Randspannung " + SIGMA + " unten", STRESS),
+    "V_SV": ("Vergleichsspannung " + SIGMA + " v", STRESS),
+    "V_TAU": ("Schubspannung " + TAU_, STRESS),
+    "V_U": ("Ausnutzung U", "-"),
+    "V_USP": ("Ausnutzung der Spannungen U" + SIGMA, "-"),
+    "V_XHSIG": ("extremale Normalspannung " + SIGMA, STRESS),
+}
 # The captions of the marked curves of one range: the picture writer gives
 # them the highest value alone; the others get two values.
 HIGHEST_ONLY = "V_ASQ V_BT00 V_BT_00 V_HKMOD V_HTAUQ V_MUE V_SV V_TAU V_U V_USP".split()
 
 NUMBER = " %10.3f"
-KIND_TITLES = {"B": "Linientabelle", "BO": "Stabtabelle", "C": "Lagerknoten", "P": "Knoten"}
-LOCATION_TITLES = ["in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster", "der Bauteile"]
+NUMBER_HEAD = " %10s"
+# The row number column is as wide as the word that heads the extreme lines,
+# so that their values stand under the columns.
+ROW_NUMBER, ROW_HEAD, ROW_BLANK = " %7d", " %7s", " " * 8
+GRID_NUMBER, GRID_HEAD = " %3d %3d", " %3s %3s"
+PART_TITLES = {"BO": "je Stab", "C": "je Lagerknoten", "P": "je Knoten"}
+LOCATION_TITLES = ["in den Knoten", "in den Rasterpunkten", "als Min/Max-Raster"]
 
 
 def cell(text, fmt=None):
@@ -170,10 +274,13 @@ def cell(text, fmt=None):
     return text if fmt is None else text + PART + fmt
 
 
-def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 0, 1, 0, 0, 0, 0), option=0):
-    """One format: heading sections, column sections, closing sections, no
-    column positions, the layout numbers and the row formats."""
-    out = ["#" + name, " ".join(str(len(s)) for s in heads)]
+def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 0, 1, 0, 0, 0, 0), option=0,
+          refs=None):
+    """One format: heading sections (and, when given, the four cell
+    reference slots), column sections, closing sections, no column
+    positions, the layout numbers and the row formats."""
+    counts = [len(s) for s in heads] + list(refs or ())
+    out = ["#" + name, " ".join(str(n) for n in counts)]
     for s in heads:
         out.extend(s)
     out.append("%d %d" % (len(columns[0]), len(columns[1])))
@@ -189,52 +296,90 @@ def table(name, heads, columns=((), ()), closing=((), ()), rows=(), layout=(-1, 
 
 
 def extremes(count):
-    """Closing section 1: the minima and the maxima of the columns."""
+    """Closing section 1: the minima and the maxima of the columns, their
+    words in the row number column."""
     numbers = NUMBER * count
-    return (), (cell(" Minimum", " Minimum     " + numbers), cell(" Maximum", " Maximum     " + numbers))
+    return (), (cell(" Minimum", " Minimum" + numbers), cell(" Maximum", " Maximum" + numbers))
 
 
-def result_table(base, kind, n, location):
-    prefix = base.split("_")[0]
-    title = " %s %s %s" % (KIND_TITLES.get(prefix, "Tabelle"), base, LOCATION_TITLES[location] if kind == 65 else "")
+def heads(columns):
+    """The symbol line and the unit line of the value columns."""
+    return ("".join(NUMBER_HEAD % symbol for symbol, _ in columns),
+            "".join(NUMBER_HEAD % ("[%s]" % unit) for _, unit in columns))
+
+
+def result_table(base, kind, title, columns, location):
+    n = len(columns)
+    symbols, units = heads(columns)
+    if kind == 65:
+        where = LOCATION_TITLES[location] if location < 3 else PART_TITLES.get(base.split("_")[0], "je Bauteil")
+        title = "%s %s" % (title, where)
+    title = " " + title
     object_cell = cell("", " %s %s")
-    layer_cell = cell("", " Ergebnissatz %s %s")
-    values = "".join(" %10s" % ("Wert %d" % (k + 1)) for k in range(n))
+    layer_cell = cell("", " %s: %s")
     if kind == 9:
         description = cell("", " Grenzen %.2f %%, %.3f")
-        head = (" %6s %10s" % ("Nr", "Stelle")) + values
-        rows = [" %6d" + NUMBER * (n + 1), " " + " " * 6 + NUMBER * (n + 1)]
-        return table(base + "0", [[title.rstrip()], [object_cell], [layer_cell, description]],
-                     ([head], [" " * 18 + "[m]"]), extremes(n + 1), rows)
+        head = ROW_HEAD % "Nr" + NUMBER_HEAD % "Stelle" + symbols
+        unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" + units
+        rows = [ROW_NUMBER + NUMBER * (n + 1), ROW_BLANK + NUMBER * (n + 1)]
+        return table(base + "0", [[title], [object_cell], [layer_cell, description]],
+                     ([head], [unit_line]), extremes(n + 1), rows)
     if location == 0:
         description = cell("", " Grenzen %.2f %%, %.3f")
-        head = (" %6s %10s %10s" % ("Nr", "x", "y")) + values
-        rows = [" %6d" + NUMBER * (n + 2)]
-        columns = ([head], [" " * 18 + "[m]" + " " * 8 + "[m]"])
-        return table(base + "0", [[title], [object_cell], [layer_cell, description]], columns, extremes(n + 2), rows)
+        head = ROW_HEAD % "Nr" + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + symbols
+        unit_line = ROW_HEAD % "" + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
+        rows = [ROW_NUMBER + NUMBER * (n + 2)]
+        return table(base + "0", [[title], [object_cell], [layer_cell, description]], ([head], [unit_line]),
+                     extremes(n + 2), rows)
     if location in (1, 2):
         description = cell("", " Raster %.2f x %.2f ab %.2f, %.2f")
         if location == 1:
-            head = (" %3s %3s %10s %10s" % ("i", "j", "x", "y")) + values
-            rows = [" %3d %3d" + NUMBER * (n + 2)]
+            head = GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x" + NUMBER_HEAD % "y" + symbols
+            unit_line = GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units
+            rows = [GRID_NUMBER + NUMBER * (n + 2)]
         else:
-            minima = "".join(" %10s" % ("min %d" % (k + 1)) for k in range(n))
-            maxima = "".join(" %10s" % ("max %d" % (k + 1)) for k in range(n))
-            head = (" %3s %3s %10s %10s" % ("i", "j", "x0", "y0")) + minima + (" %10s %10s" % ("x1", "y1")) + maxima
-            rows = [" %3d %3d" + NUMBER * (2 * n + 4)]
-        return table(base + str(location), [[title], [object_cell], [layer_cell, description]], ([head], []),
-                     extremes(n + 2), rows)
-    head = (" %6s" % "Nr") + values
-    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], []), extremes(n), [" %6d" + NUMBER * n])
+            # Where each minimum and each maximum lies, then the values.
+            head = (GRID_HEAD % ("i", "j") + NUMBER_HEAD % "x min" + NUMBER_HEAD % "y min" + symbols +
+                    NUMBER_HEAD % "x max" + NUMBER_HEAD % "y max" + symbols)
+            unit_line = (GRID_HEAD % ("", "") + NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units +
+                         NUMBER_HEAD % "[m]" + NUMBER_HEAD % "[m]" + units)
+            rows = [GRID_NUMBER + NUMBER * (2 * n + 4)]
+        return table(base + str(location), [[title], [object_cell], [layer_cell, description]],
+                     ([head], [unit_line]), extremes(n + 2), rows)
+    head = ROW_HEAD % "Nr" + symbols
+    unit_line = ROW_HEAD % "" + units
+    return table(base + "3", [[title], [object_cell], [layer_cell]], ([head], [unit_line]), extremes(n),
+                 [ROW_NUMBER + NUMBER * n])
+
+
+# The line graphics of the frame's results in words, and their curves with
+# their units; the others keep their short names.
+SET_TITLES = {
+    "XY_BEAM_STD": "alle Liniengrafiken", "XY_BEAM_SCHNI": "Schnittgrößen", "XY_BEAM_QI": "Normal- und Querkraft",
+    "XY_BEAM_MI": "Biegemoment", "XY_BEAM_UI": "Durchbiegung", "XY_BEAM_SB": "Bodenpressung",
+    "XY_BEAM_EPS": "Stabkennzahl", "XY_BEAM_ASALL": "Bewehrung", "XY_BEAM_ASL": "Längsbewehrung",
+    "XY_BEAM_AS": "Bewehrung", "XY_BEAM_ASQ": "Schubbewehrung", "XY_BEAM_ASD": "Druckbewehrung",
+    "XY_BEAM_BASALL": "Nachweisergebnisse", "XY_BEAM_NWALL": "Nachweisergebnisse", "XY_BEAM_U": "Ausnutzung",
+    "XY_BEAM_UALL": "Ausnutzungen", "XY_BEAM_IEFF": "effektive Steifigkeit",
+}
+CURVE_LABELS = {
+    "UX": "u [mm]", "XUX": "u [mm]", "UZ": "w [mm]", "XUZ": "w [mm]", "QX": "N [kN/m]", "XQX": "N [kN/m]",
+    "QZ": "V [kN/m]", "XQZ": "V [kN/m]", "MY": "M [kNm/m]", "XMY": "M [kNm/m]",
+    "SBZ": SIGMA + " b [kN/m\u00b2]", "XSBZ": SIGMA + " b [kN/m\u00b2]", "EPS": EPSILON + " [-]", "XEPS": EPSILON + " [-]",
+    "AS": "As oben/unten [cm\u00b2/m]", "ASO": "As oben [cm\u00b2/m]", "ASU": "As unten [cm\u00b2/m]",
+    "NWAS0": "As0 oben/unten [cm\u00b2/m]", "MUE": "\u00b5 s [%]", "ASQ": "as\u00fc [cm\u00b2/m\u00b2]",
+}
 
 
 def line_graphics():
     out = []
     for name in SETS:
-        out += table(name, [[" Liniengrafik " + name[len("XY_BEAM_"):]], [cell("", " %s %s  L = %.2f m")],
+        title = SET_TITLES.get(name, name[len("XY_BEAM_"):])
+        out += table(name, [[" Liniengrafik " + title], [cell("", " %s %s  L = %.2f m")],
                             [cell("", " %s %s")]], rows=[" "])
     for name in CURVES:
         label = name[len("XY_BEAM_FRM_"):] if name.startswith("XY_BEAM_FRM_") else name
+        label = CURVE_LABELS.get(label, label)
         values = [cell("", " min = %.3f"), cell("", " max = %.3f"), cell("", " Mittel = %.3f"),
                   cell("", " Integral = %.3f")]
         out += table(name, [[" " + label], [], values], rows=[" "])
@@ -261,17 +406,20 @@ def information_tables():
     out += table("ROFA2DBeamInfo", [[cell(" Stab", " Stab %s %s")], [cell(" ", " von Knoten %d nach %d, L = %.3f m")],
                                     []], rows=[
         " Anfangsknoten %6d   x = %10.3f m   z = %10.3f m", " Endknoten %6d   x = %10.3f m   z = %10.3f m",
-        " ", " ", " ", " Querschnitt h = %.1f cm   b = %.1f cm",
-        " Querschnitt h = %.1f / %.1f cm   b = %.1f / %.1f cm", " Bettung %.1f kN/m3",
+        " ", " ", " ", " Querschnitt h x b = %.1f x %.1f cm",
+        " Querschnitt h x b = %.1f x %.1f cm am Anfang, %.1f x %.1f cm am Ende", " Bettung %.1f kN/m" + CUBED,
         " Querschnittswerte %.3f / %.3f"])
     out += table("ROFA2DBeamGroupInfo", [[cell(" Stabgruppe", " Stabgruppe %s %s")], [cell(" ", " %d Stäbe")], []],
                  rows=[" Stab %6d   von %6d nach %6d   L = %10.3f m"])
     out += table("ROFA2DViewInfo", [[" System"], [], [cell("", " Ergebnissatz %s %s")]], rows=[
         " ", " Stabwerte", " Stab %6d %10.3f %10.3f %10.3f %10.3f", " Stationswerte",
         " Stab %6d %10.3f %10.3f %10.3f"])
-    for name in CAPTIONS:
-        caption = " Wertebereich bis %.3f" if name in HIGHEST_ONLY else " Wertebereich %.3f bis %.3f"
-        out += table(name, [[], [], [cell("", caption)]], rows=[" "])
+    # The quantity, the result set (cell reference slot 1 names section 1,
+    # cell 0) and the value range with its unit.
+    for name, (what, unit) in CAPTIONS.items():
+        caption = " Wertebereich bis %.3f " if name in HIGHEST_ONLY else " Wertebereich %.3f bis %.3f "
+        out += table(name, [[" %s [%s]" % (what, unit)], [cell("", " %s: %s")], [cell("", caption + unit.replace("%", "%%"))]],
+                     rows=[" "], refs=(0, 2, 0, 0))
     return out
 
 
@@ -279,9 +427,9 @@ def main():
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "data", "program", "RFTABLES.DEF")
     lines = []
-    for base, kind, n in TABLES:
+    for base, kind, title, columns in TABLES:
         for location in ((0, 1, 2, 3) if kind == 65 else (0,)):
-            lines += result_table(base, kind, n, location) + [""]
+            lines += result_table(base, kind, title, columns, location) + [""]
     for block in (line_graphics(), information_tables()):
         lines += block + [""]
     with open(target, "wb") as f:

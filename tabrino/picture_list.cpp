@@ -8,6 +8,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/result_table.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/table_format.h"
@@ -127,7 +128,9 @@ bool writeLimitLines(FILE* listFile, geometry::GeoGroup* group, const PictureLis
       continue;
     }
     ui::ViewSelectionList& list = pictureList(row);
-    limitLines.setScaling(false, -1, -1, 0);
+    // The values at the ends and extremes of each band, as on the screen:
+    // a diagram without numbers cannot be read off.
+    limitLines.setScaling(true, -1, -1, 0);
     limitLines.update(group, &list);
     d.view->refresh();
     const ValueRange range = limitLineRange(limitLines);
@@ -135,7 +138,10 @@ bool writeLimitLines(FILE* listFile, geometry::GeoGroup* group, const PictureLis
     const char* name = descriptor.formatNames ? descriptor.formatNames[i] : nullptr;
     ui::TableFormat* format = name ? ui::TableFormat::find(name) : nullptr;
     prt.captionFormat = format;
-    if (format) formatRangeCaption(*format, limitLines, range);
+    if (format) {
+      formatRangeCaption(*format, limitLines, range);
+      ui::fillLayerNameCell(format);  // the result set, as the screen's caption names it
+    }
     if (!d.view->plotPicture(listFile, nullptr)) result = false;
   }
   prt.captionFormat = nullptr;

@@ -142,7 +142,8 @@ bool writeObjectTableHook(FILE* listFile, geometry::Geometric* object, void* dat
   geometry::GeoGroup* group = object ? object->asGroup() : nullptr;
   if (!group) return false;
   d->props->update(group, nullptr);
-  d->props->printSelection |= ui::TABLE_NO_RESULT_SET_NAME;
+  // The head names the result set (unless the table settings leave it
+  // out): a table is read on its own, away from the contents line.
   return ui::writeResultTable(d->props, listFile, d->row, 0);
 }
 

@@ -267,6 +267,8 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
     // The link word is the owner data of a plain row; nothing writes
     // through it.
     list.addRow(row, shortName, longName, code, 1, nullptr, const_cast<ui::LinkRecord*>(record));
+    // The deformed system's unit and its parts: the frame moves in x and z.
+    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u x\0-\0u z\0";
   }
 }
 

@@ -169,6 +169,16 @@ void fillTableList() {
   state.listTexts.reset();
   if (list && list->count > 0) state.listTexts = list->fillStringList(state.tableListControl, &state.listIndex, 0x2000);
   if (state.listTexts) {
+    // A current row without values for the shown objects (the result set
+    // changed under it) gives way to the first row that has some, so that
+    // a table shows at once.
+    const ui::ViewSelectionListRow* at = list->row(list->rowOfShown(state.listIndex));
+    if (at && at->state != 1)
+      for (int32_t k = 0; k < list->shownCount(); ++k)
+        if (const ui::ViewSelectionListRow* r = list->row(list->rowOfShown(k)); r && r->state == 1) {
+          state.listIndex = k;
+          break;
+        }
     // The list keeps the room laid out for it below the tree.
     Truncate_Stringlist_of_PS(state.tableListControl, list->shownCount(), tableListLines);
     Change_Activity_PS(state.tableListControl, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/ui/display_props.h"
@@ -59,9 +60,11 @@ void DeformationProps::computeRange() {
   if (const ViewSelectionListRow* row = currentComponentRow(list)) {
     unitText = row->followingText(0);
     const char** names[3] = {&xName, &yName, &zName};
+    // A part the component lacks is named "-" (the texts cannot hold an
+    // empty one between two others) and stays out of the caption.
     for (int32_t k = 0; k < 3; ++k) {
       const char* text = row->followingText(k + 1);
-      *names[k] = text ? text : "";
+      *names[k] = text && std::strcmp(text, "-") != 0 ? text : "";
     }
     if (group) {
       int32_t status = 0;

@@ -397,10 +397,13 @@ PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
   if ((flags & viewDeformed) && deformation && (deformation->flags & ui::DEFORM_DRAW_UNDEFORMED) && scene)
     additions.undeformed = scene->viewBounds();
   const ui::FrameProps* limitLines = state.limitLineProps;
+  // The bands reach as far as their largest value at the drawn scale.
   if ((flags & viewLimitLines) && limitLines && ui::currentComponentRow(limitLines->list))
-    additions.limitLineMargin = std::fabs(limitLines->scale) * limitLines->sizeFactor;
+    additions.limitLineMargin =
+        std::fabs(limitLines->scale) * std::max(std::fabs(limitLines->overallMin), std::fabs(limitLines->overallMax));
+  // Label room only while a number component is shown.
   const ui::VertexGridProps* numbers = state.numberProps;
-  if (numbers && numbers->list && (numbers->flags & ui::VGRID_NUMBERS)) {
+  if (numbers && (numbers->flags & ui::VGRID_NUMBERS) && ui::currentComponentRow(numbers->list)) {
     additions.numbersShown = true;
     additions.labelLines = int32_t(numbers->componentLines);
     additions.labelWidth = std::round(numbers->maxTextLength);

@@ -745,11 +745,32 @@ class GraphicPainter {
           if (n >= 3) pen_.colour = rgb(v);
           break;
         case 62:
-          if (n >= 1 && v[0] >= 0 && v[0] < 200) colour_fill(static_cast<int>(v[0]));
+          if (n >= 1 && v[0] >= 0 && v[0] < 200) extended_fill(static_cast<int>(v[0]));
           break;
         default: break;  // attributes without a drawing effect here
       }
     }
+  }
+
+  // The fills of record 62 in the colour form of a section: the result
+  // pictures' own indices are light tones and hatchings, so that the areas
+  // they fill (value bands, grey faces, label boxes) keep the lines, numbers
+  // and texts around them readable; any other index is a palette colour.
+  void extended_fill(int index) {
+    switch (index) {
+      case 1: colour_fill(Nearest_RGB_Color(215, 215, 215)); break;  // bands of one sign
+      case 2: colour_fill(Nearest_RGB_Color(248, 196, 196)); break;  // negative values
+      case 3: pattern_fill(57); break;                                // hatched: the second curve
+      case 4: pattern_fill(58); break;
+      case 5: colour_fill(Nearest_RGB_Color(196, 212, 248)); break;  // positive values
+      case 6: colour_fill(Nearest_RGB_Color(255, 255, 200)); break;  // label boxes
+      case 7: colour_fill(Nearest_RGB_Color(225, 225, 225)); break;  // grey faces
+      default: colour_fill(index); break;
+    }
+  }
+  void pattern_fill(int pattern) {
+    pen_.fill = pattern;
+    pen_.fill_colour = -1;
   }
 
   // A fill colour (records 50 and 62, in the colour form of a section whose

@@ -365,7 +365,9 @@ TEST_F(Descriptions, OwnTableSettingsAreLoadedBeforeTheDescriptionReturns) {
 
 // ---- the writers ----
 
-TEST_F(Descriptions, TableWriterBindsTheBeamAndLeavesOutTheSetName) {
+// The table keeps the result set's name in its head (the settings may
+// leave it out; the writer does not force it out).
+TEST_F(Descriptions, TableWriterBindsTheBeamAndKeepsTheSetName) {
   Output out(perBeam, 1, 2212);  // section forces
   PrintItemDescription* d = describePrintItemHook(world.get(), &out.item);
   ASSERT_TRUE(d && d->writer == writeObjectTableHook);
@@ -382,7 +384,7 @@ TEST_F(Descriptions, TableWriterBindsTheBeamAndLeavesOutTheSetName) {
   const std::string text = zktest::capture([&](FILE* f) { ok = writeObjectTableHook(f, beam, data); });
   EXPECT_TRUE(ok);
   EXPECT_EQ(props.boundGroup, beam->asGroup());
-  EXPECT_NE(props.printSelection & ui::TABLE_NO_RESULT_SET_NAME, 0u);
+  EXPECT_EQ(props.printSelection & ui::TABLE_NO_RESULT_SET_NAME, 0u);
   EXPECT_GOLDEN_IN("tabrino/descriptions", "beam_table.oli", text);
   // The "Nr" column: bar 1 runs from node 1 (at 0) to node 2 (at 2 m); the
   // points between are no nodes and carry no number.
@@ -390,10 +392,10 @@ TEST_F(Descriptions, TableWriterBindsTheBeamAndLeavesOutTheSetName) {
   int rows = 0;
   for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string line = text.substr(at, end - at);
-    if (line.size() != 51 || line[0] != ' ' || line.find_first_not_of(" 0123456789.-") != std::string::npos) continue;
+    if (line.size() != 52 || line[0] != ' ' || line.find_first_not_of(" 0123456789.-") != std::string::npos) continue;
     ++rows;
     const size_t digit = line.find_first_not_of(' ');
-    if (digit < 7) numbered.emplace_back(line.substr(8, 10), line.substr(digit, 7 - digit));
+    if (digit < 8) numbered.emplace_back(line.substr(9, 10), line.substr(digit, 8 - digit));
   }
   EXPECT_EQ(rows, 21);
   EXPECT_EQ(numbered, (std::vector<std::pair<std::string, std::string>>{{"     0.000", "1"}, {"     2.000", "2"}}));

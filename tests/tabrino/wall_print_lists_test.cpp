@@ -2,10 +2,13 @@
 // example wall's input, the program directory holding the installed item
 // file, print selection and table definitions of application 80, and the
 // print-list driver run over the result files. The list file is pinned by a
-// golden file, read against the print-item component tables: per result set
-// the beam tables of the stem and the base slab, a table of the system and
-// the pictures of its category. The runs with the project's templates and
-// with the stem left out are compared with it.
+// golden file, read against the print-item component tables: what a
+// structural report files - per load combination its support reactions and
+// its deformed system; of the design its reinforcement (beam tables of the
+// stem and the base slab, a table of the system, the pictures); of the
+// envelope the internal forces (beam tables, a table of the system, the
+// pictures) and the support reactions. The runs with the project's templates
+// and with the stem left out are compared with it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/frame_info.h"
@@ -223,8 +228,7 @@ TEST_F(WallPrintLists, TheItemFileNamesAListFileNoOtherProgramWrites) {
 }
 
 // Without choice files of the project the program directory's defaults are
-// printed: per category the beam table of the stem and of the base slab, a
-// table of the system and the pictures.
+// printed (see the head of this file).
 TEST_F(WallPrintLists, TheDefaultsOfTheProgramDirectory) {
   EXPECT_EQ(run(), 0);
   const std::string text = listFile();
@@ -242,13 +246,208 @@ TEST_F(WallPrintLists, TheTemplatesCopiedIntoTheProject) {
   expectList("WAND1_DRL.OLI", listFile());
 }
 
-// A choice file that leaves the stem out of the beam tables of every
-// category: only the base slab's tables stay; the system tables and the
-// pictures are as before.
+// The list read as an engineer reads it: per result set (its contents
+// line) the tables with their heading, column and body lines, and the
+// pictures with their heading and footer lines.
+struct ListTable {
+  std::vector<std::string> heads, columns, rows;
+};
+struct ListPicture {
+  std::vector<std::string> heading, footer;
+};
+struct ListSection {
+  std::string contents;
+  std::vector<ListTable> tables;
+  std::vector<ListPicture> pictures;
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+  }
+  return out;
+}
+std::vector<int> numbers(const std::string& line) {
+  std::vector<int> out;
+  std::istringstream in(line);
+  for (int n; in >> n;) out.push_back(n);
+  return out;
+}
+std::string trimmed(const std::string& s) {
+  const size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+std::vector<ListSection> readSections(const std::string& text) {
+  const std::vector<std::string> l = lines(text);
+  std::vector<ListSection> out;
+  auto take = [&](size_t& i, int n, std::vector<std::string>& into) {
+    for (int k = 0; k < n && i < l.size(); ++k) into.push_back(l[i++]);
+  };
+  auto sum = [](const std::vector<int>& v, size_t n) {
+    int s = 0;
+    for (size_t k = 0; k < n && k < v.size(); ++k) s += v[k];
+    return s;
+  };
+  for (size_t i = 0; i < l.size();) {
+    const std::string& line = l[i++];
+    if (line == "#CONTENTS" && i < l.size()) {
+      out.push_back({trimmed(l[i++]), {}, {}});
+    } else if (line == "#SHOWTABLE" && !out.empty() && i + 2 < l.size()) {
+      ListTable t;
+      take(i, sum(numbers(l[i++]), 3), t.heads);
+      const int columns = sum(numbers(l[i++]), 2);
+      ++i;  // the layout line
+      take(i, columns, t.columns);
+      while (i < l.size() && l[i] != "#END_OF_TEXT") t.rows.push_back(l[i++]);
+      out.back().tables.push_back(t);
+    } else if (line == "#SHOWGRAFIC" && !out.empty() && i < l.size()) {
+      ListPicture p;
+      take(i, sum(numbers(l[i++]), 3), p.heading);
+      if (i < l.size()) take(i, sum(numbers(l[i++]), 3), p.footer);
+      out.back().pictures.push_back(p);
+    }
+  }
+  return out;
+}
+
+// Where each word of a line ends (the column of its last character): the
+// numbers, the fillers of missing values and the words of the extreme lines.
+std::vector<size_t> numberEnds(const std::string& line) {
+  std::vector<size_t> ends;
+  for (size_t k = 0; k < line.size(); ++k)
+    if (line[k] != ' ' && (k + 1 == line.size() || line[k + 1] == ' ')) ends.push_back(k);
+  return ends;
+}
+
+// The report an engineer files: every table and picture says what it shows
+// (a title in words, each column's quantity and unit, a picture's quantity
+// and unit) and for which result set (the set's contents line). Expected,
+// per table title, the quantities of its value columns as the engine's own
+// lists name them (forces per metre of wall, reinforcement in cm2 per metre);
+// the Minimum and Maximum lines stand under the columns of the rows.
+TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
+  ASSERT_EQ(run(), 0);
+  const std::vector<ListSection> sections = readSections(listFile());
+  struct Expected {
+    const char* title;
+    const char* symbols;  // the column heads, blank-separated words
+    const char* units;
+  };
+  const Expected expected[] = {
+      {" Lagerreaktionen je Lagerknoten", "Nr R x R z M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R x min R z min M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Bewehrung", "Nr Stelle As oben As unten \xE6 s as\x81",
+       "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
+      {" Bewehrung je Stab", "Nr As oben As unten \xE6 s as\x81", "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
+      {" Extremale Schnittgr\x94\xE1" "en", "Nr Stelle min N min V min M", "[m] [kN/m] [kN/m] [kNm/m]"},
+      {" Extremale Schnittgr\x94\xE1" "en je Stab", "Nr min N min V min M", "[kN/m] [kN/m] [kNm/m]"},
+  };
+  auto words = [](const std::string& s) {
+    std::istringstream in(s);
+    std::string out, w;
+    while (in >> w) out += (out.empty() ? "" : " ") + w;
+    return out;
+  };
+  ASSERT_GE(sections.size(), 3u);
+  std::set<std::string> titlesSeen;
+  int tables = 0, pictures = 0;
+  for (const ListSection& section : sections) {
+    SCOPED_TRACE(section.contents);
+    EXPECT_FALSE(section.contents.empty());
+    for (const ListTable& t : section.tables) {
+      ++tables;
+      ASSERT_GE(t.heads.size(), 2u);
+      const std::string& title = t.heads[0];
+      titlesSeen.insert(title);
+      EXPECT_NE(std::find(t.heads.begin(), t.heads.end(), " " + section.contents), t.heads.end()) << title;
+      const Expected* e = nullptr;
+      for (const Expected& x : expected)
+        if (title == x.title) e = &x;
+      ASSERT_NE(e, nullptr) << title;
+      ASSERT_EQ(t.columns.size(), 2u) << title;
+      EXPECT_EQ(words(t.columns[0]), e->symbols) << title;
+      EXPECT_EQ(words(t.columns[1]), e->units) << title;
+      // Each unit stands right over its column's numbers; the extreme lines'
+      // numbers end where the rows' numbers end.
+      std::set<size_t> rowEnds;
+      const std::string* first = nullptr;
+      for (const std::string& row : t.rows) {
+        if (row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0 || row.find('\xCE') != std::string::npos)
+          continue;
+        if (!first) first = &row;
+        for (size_t end : numberEnds(row)) rowEnds.insert(end);
+      }
+      ASSERT_NE(first, nullptr) << title;
+      std::vector<size_t> unitEnds;
+      for (size_t k = 0; k < t.columns[1].size(); ++k)
+        if (t.columns[1][k] == ']') unitEnds.push_back(k);
+      const std::vector<size_t> firstEnds = numberEnds(*first);
+      ASSERT_GE(firstEnds.size(), unitEnds.size()) << title;
+      EXPECT_TRUE(std::equal(unitEnds.rbegin(), unitEnds.rend(), firstEnds.rbegin())) << title << "\n" << *first;
+      int extremeLines = 0;
+      for (const std::string& row : t.rows)
+        if (row.rfind(" Minimum", 0) == 0 || row.rfind(" Maximum", 0) == 0) {
+          ++extremeLines;
+          for (size_t end : numberEnds(row)) EXPECT_EQ(rowEnds.count(end), 1u) << title << "\n" << row;
+        }
+      EXPECT_EQ(extremeLines, 2) << title;
+    }
+    for (const ListPicture& p : section.pictures) {
+      ++pictures;
+      std::string all;
+      for (const std::string& line : p.heading) all += line + "\n";
+      for (const std::string& line : p.footer) all += line + "\n";
+      EXPECT_NE(all.find(section.contents), std::string::npos) << all;
+      if (all.find("deformiertes System") != std::string::npos) {
+        // The extreme displacements with their unit, and the scale.
+        EXPECT_NE(all.find("Faktor"), std::string::npos) << all;
+        EXPECT_NE(all.find("u x:"), std::string::npos) << all;
+        EXPECT_NE(all.find("u z:"), std::string::npos) << all;
+        EXPECT_NE(all.find(" mm"), std::string::npos) << all;
+        continue;
+      }
+      // A limit-line picture: its quantity with the unit, and the range of
+      // its values in that unit.
+      ASSERT_FALSE(p.heading.empty()) << all;
+      const std::string& what = p.heading[0];
+      const size_t open = what.find(" ["), close = what.rfind(']');
+      ASSERT_TRUE(open != std::string::npos && close == what.size() - 1) << what;
+      const std::string unit = what.substr(open + 2, close - open - 2);
+      EXPECT_NE(all.find("Wertebereich"), std::string::npos) << all;
+      EXPECT_EQ(p.heading.back().substr(p.heading.back().size() - unit.size() - 1), " " + unit) << all;
+    }
+  }
+  for (const Expected& x : expected) EXPECT_EQ(titlesSeen.count(x.title), 1u) << x.title;
+  EXPECT_GT(tables, 0);
+  EXPECT_GT(pictures, 0);
+}
+
+// The member information of the example's stem (bar 2, from the engine
+// input: 70 cm thick at its foot, 50 cm at its top, 100 cm wide) names both
+// sections, height by width, in the order of its ends.
+TEST_F(WallPrintLists, TheStemsInformationNamesBothSections) {
+  geometry::Geometric* stem = world->findByNumber(2, &feview::ROFA2DBeam::desc, true);
+  ASSERT_NE(stem, nullptr);
+  const std::string text = zktest::capture([&](FILE* f) {
+    geometry::InfoTableTarget target{f, 0};
+    stem->showInfo(1, &target);
+  });
+  EXPECT_NE(text.find("\n Querschnitt h x b = 70.0 x 100.0 cm am Anfang, 50.0 x 100.0 cm am Ende\n"),
+            std::string::npos)
+      << text;
+}
+
+// A choice file that leaves the stem out of the beam tables of the design
+// and of the envelope: only the base slab's tables stay; the system tables
+// and the pictures are as before.
 TEST_F(WallPrintLists, AChoiceFileThatLeavesTheStemOut) {
   const std::string every = zktest::fixture("tabrino/wall", "WAND1_DRL.OLI");
   std::string choices = read(installed / "AAAAS080.PSL");
-  for (const char* table : {"0 2 0 2212 0x6 0", "0 5 0 5215 0x6 0", "0 7 0 7252 0x6 0", "0 11 0 11265 0x6 0"}) {
+  for (const char* table : {"0 5 0 5215 0x6 0", "0 7 0 7252 0x6 0"}) {
     const size_t at = choices.find(table);
     ASSERT_NE(at, std::string::npos) << table;
     std::string record = table;

@@ -37,14 +37,17 @@ const char* const programFiles[] = {"OBJS0080.PSL", "L0000080.PSL", "X0000080.PS
 
 using Printed = std::map<int32_t, std::set<int32_t>>;  // entry key -> ids of the printed outputs
 
-// The default print, by hand: per category a table per beam, a table of the
-// system and pictures (load pictures 2, design summary 5, extremes of a
-// check 7, check values 11).
+// The default print, by hand, what a structural report files: of each load
+// combination (2) the support reactions and the deformed system; of the
+// design (5) the reinforcement as a table per beam, a table of the system and
+// pictures; of the extremes of a check (7) the internal forces as a table
+// per beam, a table of the system and pictures, and the support reactions;
+// nothing of the check values (11), which stay selectable.
 const Printed listDefaults = {
-    {2, {2212, 2403, 2001, 2912, 2915}},
+    {2, {2403, 2001}},
     {5, {5215, 5056, 5915}},
-    {7, {7252, 7052, 7952, 7955}},
-    {11, {11265, 11056, 11965}},
+    {7, {7252, 7052, 7403, 7952, 7955}},
+    {11, {}},
 };
 const Printed graphicDefaults = {{2, {2001, 2912, 2915}}, {5, {5915}}, {7, {7952, 7955}}, {11, {11965}}};
 

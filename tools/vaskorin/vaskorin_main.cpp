@@ -50,6 +50,8 @@ struct Report_List {
 };
 
 // The lists in the order of the report.
+const char* const kResultsTitle = "Ergebnisse der Schnittgrößenermittlung und Bemessung";
+
 const Report_List kLists[] = {
     {"_sys.oli", "Systemliste"},
     {"_ash.oli", "Äußere Standsicherheit"},
@@ -151,7 +153,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> item_names;
   std::string item_file;
   const bool items_ok = Item_List_Files(item_names, item_file);
-  for (const std::string& name : item_names) wanted.push_back({name, "Druckliste " + name, false});
+  // The print lists hold the results of the frame analysis and the member
+  // design; several list files are told apart by their names.
+  for (const std::string& name : item_names)
+    wanted.push_back({name, std::string(kResultsTitle) + (item_names.size() > 1 ? " (" + name + ")" : ""), false});
   // Read and laid out once each; the print refers to them.
   struct Read_List {
     std::string title;

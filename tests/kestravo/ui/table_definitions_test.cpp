@@ -201,7 +201,9 @@ TEST_F(TableDefinitions, AWrittenTableReadsBack) {
   std::fclose(file);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->body.size(), 4u) << "two rows and the two extreme lines";
-  EXPECT_EQ(table->body[0].substr(0, 7), "      3");
+  // The number column is as wide as the word " Minimum" of the extreme lines.
+  EXPECT_EQ(table->body[0].substr(0, 8), "       3");
+  EXPECT_EQ(table->body[2].substr(0, 8), " Minimum");
   deleteOLITable(table);
 }
 

@@ -538,6 +538,49 @@ TEST_F(OliScreen, GraphicRecordsAreDrawnInTheirWindow) {
   }
 }
 
+// The visualiser's value bands fill in light tones (its fill indices 1, 2
+// and 5: grey, negative, positive) or hatched (3, 4), never in the dark
+// palette colours of those indices: a black line drawn under a band stays
+// visible through the hatching, and the light tones are lighter than mid grey.
+TEST_F(OliScreen, ValueBandsOfAResultPictureFillLightOrHatched) {
+  struct Case {
+    int index;
+    bool hatched;
+  } cases[] = {{1, false}, {2, false}, {5, false}, {3, true}, {4, true}};
+  for (const auto& c : cases) {
+    // A window of 10 x 5 units, 200 x 100 pixels from (40, 40); a black
+    // line at y = 2.5 across, then the band over all of it.
+    const std::string text = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 5\n1 0 2.5 10 2.5\n52\n62 " +
+                             std::to_string(c.index) + "\n18 4 0 0 10 0 10 5 0 5\n53\n-1\n";
+    Document doc = read_list_text(text, "");
+    Layout lay = layout(doc);
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, 499, 399);
+    draw_page(doc, lay.pages[0], 0, 0, 20.0);
+    const auto& px = zw::frame_pixels();
+    size_t dark = 0, light = 0, total = 0;
+    for (int y = 50; y < 130; ++y)
+      for (int x = 50; x < 230; ++x) {
+        if (y >= 88 && y <= 92) continue;  // the line
+        const unsigned v = px[static_cast<size_t>(y) * NPIXEL_X + x];
+        const int sum = int(v >> 16) + int((v >> 8) & 0xFF) + int(v & 0xFF);
+        ++total;
+        if (sum < 3 * 64) ++dark;
+        if (sum > 3 * 180) ++light;
+      }
+    if (c.hatched) {
+      EXPECT_LT(dark, total / 4) << c.index;  // lines with room between them
+      EXPECT_GT(dark, total / 40) << c.index;
+    } else {
+      EXPECT_EQ(light, total) << c.index;
+    }
+    bool line_shows = false;
+    for (int x = 50; x < 230; ++x)
+      for (int y = 88; y <= 92; ++y) line_shows = line_shows || px[static_cast<size_t>(y) * NPIXEL_X + x] == 0u;
+    EXPECT_EQ(line_shows, c.hatched) << c.index;  // a light tone covers, a hatching shows through
+  }
+}
+
 // Lines and shapes far beyond the page are cut to the view before they are
 // drawn: 100000 lines across 200 km of the block draw in no time, and a
 // filled square larger than everything fills the picture's box (10 cm x 5 cm

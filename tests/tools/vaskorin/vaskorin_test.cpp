@@ -115,7 +115,8 @@ void Project::generator(const std::string& list_file, int stat, int code, const 
 }
 
 // TABRINO runs first; its list files follow the three lists in the item
-// file's order, those that exist; the log names each.
+// file's order, those that exist, each named on the title page by what it
+// holds and, as the item file names two, by its file; the log names each.
 TEST_F(Project, TheListGeneratorRunsFirstAndItsListsFollow) {
   list("_sys.oli", "System", 1);
   list("_ash.oli", "Aeussere", 1);
@@ -127,7 +128,7 @@ TEST_F(Project, TheListGeneratorRunsFirstAndItsListsFollow) {
   const std::string pdf = base + "_Bericht.pdf";
   ASSERT_EQ(zktest::pdf_pages(pdf), 5);
   const std::string text = zktest::pdf_text(pdf, 1, 5);
-  EXPECT_EQ(zktest::first_out_of_order(text, {"Druckliste _DRL.OLI, Seite 5", "Innere Blatt 1", "Druckliste Blatt 1"}),
+  EXPECT_EQ(zktest::first_out_of_order(text, {"und Bemessung (_DRL.OLI), Seite 5", "Innere Blatt 1", "Druckliste Blatt 1"}),
             "")
       << text;
   EXPECT_EQ(text.find("TABRINO"), std::string::npos) << text;
