@@ -38,6 +38,7 @@ SIGMA = "\u2560"  # byte 0xCC: sigma
 TAU_ = "\u2553"  # byte 0xD6: tau
 PHI_ = "\u250c"  # byte 0xDA: phi
 EPSILON = "\u255b"  # byte 0xBE: epsilon
+MU = "\u255e"  # byte 0xC6: mu
 N, V, M = ("N", "kN/m"), ("V", "kN/m"), ("M", "kNm/m")
 UX, UZ, PHI = ("u x", "mm"), ("u z", "mm"), (PHI_, "mrad")
 # Along the lines the displacements are the member's own: u along it, w
@@ -47,7 +48,7 @@ ALONG = " (u längs, w quer zum Stab)"
 GLOBAL = " (z nach unten)"
 SOIL = (SIGMA + " b", "kN/m\u00b2")
 AS_O, AS_U = ("As oben", "cm\u00b2/m"), ("As unten", "cm\u00b2/m")
-MUE, ASQ = ("\u00b5 s", "%"), ("as\u00fc", "cm\u00b2/m\u00b2")
+MUE, ASQ = (MU + " s", "%"), ("as\u00fc", "cm\u00b2/m\u00b2")
 EPS = (EPSILON, "-")
 UTIL = ("U", "-")
 AS0_O, AS0_U = ("As0 oben", "cm\u00b2/m"), ("As0 unten", "cm\u00b2/m")
@@ -241,7 +242,7 @@ CAPTIONS = {
     "V_HWBREQ": ("maßgebende Durchbiegung wB", W_MM),
     "V_HWREQ": ("maßgebende Durchbiegung w", W_MM),
     "V_M": ("Biegemoment M", "kNm/m"),
-    "V_MUE": ("Bewehrungsgrad \u00b5 s", "%"),
+    "V_MUE": ("Bewehrungsgrad " + MU + " s", "%"),
     "V_N": ("Normalkraft N", "kN/m"),
     "V_NAS0": ("Grundbewehrung As0 oben/unten", "cm\u00b2/m"),
     "V_Q": ("Querkraft V", "kN/m"),
@@ -367,7 +368,7 @@ CURVE_LABELS = {
     "QZ": "V [kN/m]", "XQZ": "V [kN/m]", "MY": "M [kNm/m]", "XMY": "M [kNm/m]",
     "SBZ": SIGMA + " b [kN/m\u00b2]", "XSBZ": SIGMA + " b [kN/m\u00b2]", "EPS": EPSILON + " [-]", "XEPS": EPSILON + " [-]",
     "AS": "As oben/unten [cm\u00b2/m]", "ASO": "As oben [cm\u00b2/m]", "ASU": "As unten [cm\u00b2/m]",
-    "NWAS0": "As0 oben/unten [cm\u00b2/m]", "MUE": "\u00b5 s [%]", "ASQ": "as\u00fc [cm\u00b2/m\u00b2]",
+    "NWAS0": "As0 oben/unten [cm\u00b2/m]", "MUE": MU + " s [%]", "ASQ": "as\u00fc [cm\u00b2/m\u00b2]",
 }
 
 

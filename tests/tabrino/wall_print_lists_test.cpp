@@ -340,9 +340,9 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
   const Expected expected[] = {
       {" Lagerreaktionen je Lagerknoten", "Nr R x R z M", "[kN/m] [kN/m] [kNm/m]"},
       {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R x min R z min M", "[kN/m] [kN/m] [kNm/m]"},
-      {" Bewehrung", "Nr Stelle As oben As unten \xE6 s as\x81",
+      {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81",
        "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
-      {" Bewehrung je Stab", "Nr As oben As unten \xE6 s as\x81", "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
+      {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81", "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
       {" Extremale Schnittgr\x94\xE1" "en", "Nr Stelle min N min V min M", "[m] [kN/m] [kN/m] [kNm/m]"},
       {" Extremale Schnittgr\x94\xE1" "en je Stab", "Nr min N min V min M", "[kN/m] [kN/m] [kNm/m]"},
   };

@@ -64,7 +64,7 @@ TEST_F(KestravoProgram, UnreadableResultFilesAreNamedAndSigtermEndsTheRun) {
   const std::string catalogue = contentOf(base() + "A1.QTV");
   const std::string end = "menu \"Ende\"\nsheet \"Einstellungen\"\nbutton 25\n";
   std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << "KESTRAVO 199" + pictures.substr(12);
-  Outcome r = run("answer ok \"Unzulaessige Version der Eingabedateien (\"\n" + end);
+  Outcome r = run("answer ok \"Unzulaessige Version der Eingabedateien\"\n" + end);
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
   EXPECT_NE(r.trace.find("WAND1L2.QTV 1.99)."), std::string::npos) << r.trace;
   std::ofstream(base() + "L2.QTV", std::ios::binary | std::ios::trunc) << pictures;

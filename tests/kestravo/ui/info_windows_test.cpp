@@ -143,8 +143,7 @@ TEST_F(InfoWindows, EmptyInformationCallsNoPrinter) {
   showObjectInfo(&object);
   EXPECT_FALSE(hasTrace("oli-print"));
   EXPECT_EQ(pdfCount(), 0);
-  // The file that was not handed on stays.
-  EXPECT_TRUE(kestravo::scratchFileExists("_QTV.TMP"));
+  EXPECT_FALSE(kestravo::scratchFileExists("_QTV.TMP"));
 }
 
 // A write that fails: the print-file message, nothing printed, and the file

@@ -368,7 +368,8 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   EXPECT_NEAR(a.undeformed.y0, -2, 1e-6);
   EXPECT_NEAR(a.undeformed.x1, 2, 1e-6);
   EXPECT_NEAR(a.undeformed.y1, 0, 1e-6);
-  EXPECT_FLOAT_EQ(a.limitLineMargin, 1);
+  // No result is read, so no limit-line band is drawn and none is reserved.
+  EXPECT_FLOAT_EQ(a.limitLineMargin, 0);
   EXPECT_TRUE(a.numbersShown);
   EXPECT_EQ(a.labelLines, 4);
   EXPECT_FLOAT_EQ(a.labelWidth, 6);
@@ -378,10 +379,10 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   EXPECT_FLOAT_EQ(view.pictureAdditions(2).textHeight, 0);
   Vector3D min, max;
   view.labelledExtents(1, &min, &max);
-  EXPECT_NEAR(min.x, -1, 1e-5);
+  EXPECT_NEAR(min.x, 0, 1e-5);
   EXPECT_NEAR(min.y, -4.5, 1e-5);
   EXPECT_NEAR(max.x, 14, 1e-5);
-  EXPECT_NEAR(max.y, 1, 1e-5);
+  EXPECT_NEAR(max.y, 0, 1e-5);
 
   list.current = 0;
   numbers.flags &= ~ui::VGRID_NUMBERS;

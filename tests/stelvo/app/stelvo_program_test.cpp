@@ -284,7 +284,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   // selection.
   const std::string kept = zktest::read_file(base_ + "_QTV.OLI");
   EXPECT_EQ(zktest::first_out_of_order(kept, {"#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen", "#SHOWGRAFIC",
-                                              "#SHOWTABLE", "Linientabelle B_DEFORM", "#SHOWXYPLOT"}),
+                                              "#SHOWTABLE", "Verformungen (u l\x84ngs, w quer zum Stab)", "#SHOWXYPLOT"}),
             "");
   EXPECT_GOLDEN_IN("stelvo_program", "WAND1_QTV.OLI", kept);
   // The second calculation's list includes them after the engine's lists.
@@ -293,7 +293,7 @@ TEST_F(StelvoProgram, TheInternalStabilitysResultsAreViewedKeptAndPrinted) {
   EXPECT_NE(std::find(internal.files.begin(), internal.files.end(), base_ + "_QTV.OLI"), internal.files.end());
   bool table = false;
   for (const oliview::Block& b : internal.blocks)
-    for (const std::string& line : b.lines) table = table || line.find("Linientabelle B_DEFORM") != std::string::npos;
+    for (const std::string& line : b.lines) table = table || line.find("Verformungen (u l\x84ngs, w quer zum Stab)") != std::string::npos;
   EXPECT_TRUE(table);
 
   // "Ergebnisse drucken": the print-list generator succeeded with an empty
