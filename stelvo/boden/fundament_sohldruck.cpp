@@ -135,7 +135,7 @@ int Print_Sohldruck(FILE *liste, int ebene, Fundament_Daten *d, int n, const Soh
     if (stuetze) t.Spalte(Symbol("ST").c_str(), KNM2, 7, 2, w.st.data(), nullptr).mark_b = marke;
   } else {
     for (int k = 0; k < ecken; ++k) {
-      char index[8];
+      char index[12];
       std::snprintf(index, sizeof index, "%d", k + 1);
       t.Spalte(Symbol(index).c_str(), KNM2, 8, 2, w.ecke[k].data(), nullptr).mark_b = marke;
     }

@@ -62,7 +62,7 @@ class Zeilen {
     Schnittkraft_Zeile r{};
     r.art = art;
     std::snprintf(r.typ, sizeof r.typ, "%s", typ);
-    std::snprintf(r.name, sizeof r.name, "%s", name);
+    std::snprintf(r.name, sizeof r.name, "%.20s", name);  // cut to 20 characters
     r.y = y - dy_;
     r.z = z;
     r.a = r.g = r.h = OLI_MISSING;
