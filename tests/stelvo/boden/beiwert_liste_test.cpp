@@ -156,7 +156,9 @@ TEST_F(Liste, SameCitationKeepsItsNumberAcrossSections) {
 std::vector<std::string> Zu_Breit(const std::string& out) {
   const std::string datei = ::testing::TempDir() + "beiwerte_seite.oli";
   std::ofstream(datei, std::ios::binary) << out;
-  return zktest::lines_past_page(datei);
+  std::vector<std::string> zu_breit = zktest::lines_past_page(datei);
+  std::remove(datei.c_str());
+  return zu_breit;
 }
 
 // Every factor table stays inside the 85-character page: the largest tables of
