@@ -582,8 +582,11 @@ class GraphicPainter {
           if (horizontal && p >= x_ && p <= x_ + w_) c_.line(p, y_ - t, p, y_, 1, 0);
           if (!horizontal && p >= y_ && p <= y_ + h_) c_.line(x_ - t, p, x_, p, 1, 0);
         }
+        // Heights count upwards, as on the screen's ruler: in a window whose
+        // y runs down the page (the visualiser's pictures) they are -y.
+        const double shown = !horizontal && g_.y1 < g_.y0 ? -v : v;
         char text[32];
-        std::snprintf(text, sizeof text, "%.4g", std::fabs(v) < 1e-9 * std::max(1.0, step) ? 0.0 : v);
+        std::snprintf(text, sizeof text, "%.4g", std::fabs(shown) < 1e-9 * std::max(1.0, step) ? 0.0 : shown);
         if (horizontal) {
           const double p = fx(v);
           if (p >= x_ && p <= x_ + w_) c_.text(p + 2, y_ - tick - 2, text, -1);
@@ -772,7 +775,7 @@ class GraphicPainter {
           if (n >= 3) {
             c_.colour(pen_.colour);
             const double sx = g_.x1 >= g_.x0 ? 1 : -1, sy = g_.y1 >= g_.y0 ? 1 : -1;
-            draw_system_symbol(c_, cX(v[0] + dx), cY(v[1] + dy), v[2] * ppu_, n >= 4 ? v[3] : 0, sx, -sy, r.text);
+            draw_system_symbol(c_, cX(v[0] + dx), cY(v[1] + dy), v[2] * ppu_, ppcm_, n >= 4 ? v[3] : 0, sx, -sy, r.text);
           }
           break;
         case 38:

@@ -26,7 +26,8 @@ struct Frame {
   std::pair<double, double> at(double lx, double ly) const {
     return {x + s * (lx * ex + ly * fx), y + s * (lx * ey + ly * fy)};
   }
-  void line(double x0, double y0, double x1, double y1, int width = 1) const {
+  // Strokes are the canvas's finest lines, the ground lines one unit wide.
+  void line(double x0, double y0, double x1, double y1, int width = 0) const {
     const auto a = at(x0, y0), b = at(x1, y1);
     c.line(a.first, a.second, b.first, b.second, width, 0);
   }
@@ -35,12 +36,12 @@ struct Frame {
 void fixed_support(const Frame& f) {
   const double corners[3][2] = {{0, 0}, {0.3, 0.7}, {-0.3, 0.7}};
   for (int k = 0; k < 3; ++k) f.line(corners[k][0], corners[k][1], corners[(k + 1) % 3][0], corners[(k + 1) % 3][1]);
-  f.line(-0.3, 0.9, 0.3, 0.9, 2);
+  f.line(-0.3, 0.9, 0.3, 0.9, 1);
 }
 
 void spring_support(const Frame& f) {
   for (int k = 0; k + 1 < 9; ++k) f.line(kSpring[k][0], kSpring[k][1], kSpring[k + 1][0], kSpring[k + 1][1]);
-  f.line(-0.35, 1.0, 0.35, 1.0);
+  f.line(-0.35, 1.0, 0.35, 1.0, 1);
   for (const auto& h : kSpringHatch) f.line(h[0], h[1], h[2], h[3]);
 }
 
@@ -56,12 +57,12 @@ void rotation_spring(const Frame& f) {
     prev = p;
   }
   f.line(-0.5, -0.5, -0.75, -0.75);
-  f.line(-0.5, -1.0, -1.0, -0.5, 2);
+  f.line(-0.5, -1.0, -1.0, -0.5, 1);
 }
 
 // A clamp across the node, hatched on its far side.
 void fixed_rotation(const Frame& f) {
-  f.line(-0.5, 0, 0.5, 0, 2);
+  f.line(-0.5, 0, 0.5, 0, 1);
   for (int k = 0; k < 5; ++k) {
     const double lx = -0.4 + 0.2 * k;
     f.line(lx, 0, lx - 0.15, 0.25);
@@ -70,12 +71,16 @@ void fixed_rotation(const Frame& f) {
 
 }  // namespace
 
-void draw_system_symbol(Canvas& canvas, double x, double y, double unit, double angle_degrees, double sx, double sy,
-                        const std::string& name) {
-  if (!std::isfinite(unit) || !std::isfinite(angle_degrees)) return;
+void draw_system_symbol(Canvas& canvas, double x, double y, double unit, double px_per_cm, double angle_degrees,
+                        double sx, double sy, const std::string& name) {
+  if (!std::isfinite(unit) || !std::isfinite(angle_degrees) || !(px_per_cm > 0)) return;
   const double a = std::fmod(angle_degrees, 360.0) * kPi / 180;
   const double c = std::cos(a), d = std::sin(a);
-  const Frame f{canvas, x, y, std::clamp(unit * 0.5, 4.0, 60.0), sx * c, sy * d, -sx * d, sy * c};
+  // The size is the symbol's length unit: a row of bedding springs stands
+  // one size apart, each spring half a size wide. At least 1.5 mm on the
+  // page, so that the shape can be told; at most 1.5 cm.
+  const double s = std::clamp(unit, 0.15 * px_per_cm, 1.5 * px_per_cm);
+  const Frame f{canvas, x, y, s, sx * c, sy * d, -sx * d, sy * c};
   if (name == "P-Fest") fixed_support(f);
   else if (name == "P-Feder") spring_support(f);
   else if (name == "M-Feder") rotation_spring(f);

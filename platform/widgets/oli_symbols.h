@@ -18,9 +18,9 @@
 namespace oliview {
 
 // Draws the symbol at (x, y) (canvas units) in the canvas's current colour.
-// unit: the symbol's length unit on the canvas; sx, sy: +1 or -1, whether
-// the block's x and y axes run with the canvas's or against them.
-void draw_system_symbol(Canvas& canvas, double x, double y, double unit, double angle_degrees, double sx, double sy,
-                        const std::string& name);
+// unit: the record's size on the canvas; sx, sy: +1 or -1, whether the
+// block's x and y axes run with the canvas's or against them.
+void draw_system_symbol(Canvas& canvas, double x, double y, double unit, double px_per_cm, double angle_degrees,
+                        double sx, double sy, const std::string& name);
 
 }  // namespace oliview

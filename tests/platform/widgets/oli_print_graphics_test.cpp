@@ -250,11 +250,13 @@ TEST_F(OliPicture, TheRulerFlagBeforeAPictureDrawsItsCoordinates) {
   EXPECT_TRUE(without.texts.empty());
   // Round steps at least 1.2 cm apart (the picture, 9 x 4.5 cm after the
   // band, draws a unit in 0.9 cm): upright labels 0, 2, ... 10 along the
-  // upper edge, turned labels 0, 2, 4 down the left edge.
+  // upper edge, turned labels down the left edge; heights count upwards as
+  // on the screen's ruler, so the window's y 2 and 4 (down the page) read
+  // -2 and -4.
   std::multiset<std::string> upright, turned;
   for (const auto& t : with.texts) (t.turned ? turned : upright).insert(t.text);
   EXPECT_EQ(upright, (std::multiset<std::string>{"0", "2", "4", "6", "8", "10"}));
-  EXPECT_EQ(turned, (std::multiset<std::string>{"0", "2", "4"}));
+  EXPECT_EQ(turned, (std::multiset<std::string>{"0", "-2", "-4"}));
   // The picture moved in by the band and made smaller, its shape kept: its
   // diagonal starts below and right of the band.
   ASSERT_FALSE(with.lines.empty());
