@@ -14,6 +14,7 @@
 
 #include "kestravo_run.h"
 #include "support/golden.h"
+#include "platform/widgets/oli_view.h"
 #include "platform/window/png.h"
 
 namespace kestravo {
@@ -232,6 +233,13 @@ TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
                                                    "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n", "\n#SHOWGRAFIC\n"}),
             "")
       << printFile.substr(0, 400);
+  // The user's heading stands on the page, in the heading font, before the
+  // default heading and the picture.
+  const oliview::Document printed = oliview::read_list(base() + "_QTV.OLI", base());
+  std::vector<std::string> headings;
+  for (const oliview::Block& b : printed.blocks)
+    if (b.kind == oliview::BlockKind::Paragraph && b.font == 4) headings.insert(headings.end(), b.lines.begin(), b.lines.end());
+  EXPECT_EQ(headings, (std::vector<std::string>{"\x9A" "berschrift", "ausgew\x84hlte Grafiken/Tabellen"}));
   EXPECT_FALSE(fs::exists(base() + "_QTL.TMP"));
   EXPECT_FALSE(fs::exists(base() + "LYST.TMP"));
 }
