@@ -44,8 +44,10 @@ LabelBox alignedTextBox(float x, float y, float w, float a, float d, int32_t ali
   return {left, base - a, left + w, base + d};
 }
 
-LabelBox plotTextBox(float x, float y, const char* text, float h, int32_t align) {
-  const LabelBox m = alignedTextBox(x, -y, 0.65f * h * float(std::strlen(text)), 0.8f * h, 0.2f * h, align);
+LabelBox plotTextBox(float x, float y, const char* text, float h, int32_t align, bool yDown) {
+  const float w = 0.65f * h * float(std::strlen(text));
+  if (yDown) return alignedTextBox(x, y, w, 0.8f * h, 0.2f * h, align);
+  const LabelBox m = alignedTextBox(x, -y, w, 0.8f * h, 0.2f * h, align);
   return {m.x0, -m.y1, m.x1, -m.y0};
 }
 

@@ -62,9 +62,10 @@ LabelPlacer& pictureLabels();
 // growing downwards as on the screen. The screen's text boxes reach one
 // pixel further left and up (screenTextBox).
 LabelBox alignedTextBox(float x, float y, float w, float a, float d, int32_t align);
-// The same for a graphic section, whose y grows upwards, with the text's
-// height h (digits and letters about 0.65 h wide).
-LabelBox plotTextBox(float x, float y, const char* text, float h, int32_t align);
+// The same for a graphic section with the text's height h (digits and
+// letters about 0.65 h wide); its y grows upwards on the page, or
+// downwards (yDown) as the view's y does where the scene is not turned.
+LabelBox plotTextBox(float x, float y, const char* text, float h, int32_t align, bool yDown);
 // The box the window library fills behind a raster text of this extent
 // (pxQTxX) anchored at the pixel (x, y).
 LabelBox screenTextBox(int x, int y, const int extent[4], int32_t align);

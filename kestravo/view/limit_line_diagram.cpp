@@ -455,12 +455,15 @@ class PlotDiagram : public DiagramOutput {
     Vector2D shift{0, 0};
     if (const float h = plotSection().textHeight; h > 0) {
       const Vector2D p = valueLabelPoint(at.x, at.y, align);
-      const LabelBox box = plotTextBox(p.x, p.y, text, h, align);
+      const LabelBox box = plotTextBox(p.x, p.y, text, h, align, plotSection().yDown);
       const geometry::Box2D& w = plotSection().window;
       const LabelBox picture{std::min(w.x0, w.x1), std::min(w.y0, w.y1), std::max(w.x0, w.x1), std::max(w.y0, w.y1)};
       const std::optional<LabelBox> placed = pictureLabels().place(box, text, at.x, at.y, picture);
       if (!placed) return;
       shift = {placed->x0 - box.x0, placed->y0 - box.y0};
+      // On a white box, as on the screen: the outline and the cross lines
+      // beneath do not strike the number through.
+      std::fprintf(file_, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", placed->x0, placed->y0, placed->x1, placed->y1);
     }
     plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift);
   }

@@ -135,10 +135,15 @@ void plotNodeText(FILE* file, const ScenePrimitive* node, const toolkit::ClassDe
                   int32_t fill, int32_t textAttribute, uint32_t labelFlags, int32_t align) {
   char text[objectLabelSize];
   if (!formatObjectLabel(geometricOf(node->object), ownerKind, &labelFlags, text)) return;
+  // The number stands on a white box, as on the screen, so that the member's
+  // line, the diagram's outline and cross lines do not strike it through;
+  // the value labels written after it keep clear of it.
+  if (section.textHeight > 0) {
+    const LabelBox box = plotTextBox(node->a->view.x, node->a->view.y, text, section.textHeight, align, section.yDown);
+    std::fprintf(file, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", box.x0, box.y0, box.x1, box.y1);
+    pictureLabels().reserve(box);
+  }
   boxedLabel(file, node->a->view.x, node->a->view.y, text, penColour, 1, fill, textAttribute, align);
-  // The value labels written after it leave the member's number readable.
-  if (section.textHeight > 0)
-    pictureLabels().reserve(plotTextBox(node->a->view.x, node->a->view.y, text, section.textHeight, align));
 }
 
 bool formatObjectLabel(const geometry::Geometric* object, const toolkit::ClassDesc* ownerKind, uint32_t* labelFlags,

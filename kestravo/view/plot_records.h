@@ -49,6 +49,7 @@ struct PlotSection {
   float markScale = 1;             // length unit of label offsets
   float symbolScale = 1;           // multiplies symbol sizes
   float textHeight = 0;            // height of a text the section sets no size for
+  bool yDown = false;              // y grows downwards on the page (a scene not turned)
   geometry::Transform3D modelToView;  // the plotted scene's model-to-view transform
 };
 
