@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/view/diagram_points.h"
 #include "kestravo/view/label_placement.h"
@@ -380,8 +379,10 @@ class ScreenDiagram : public DiagramOutput {
     int extent[4];
     pxQTxX(text, -1, extent);
     const LabelBox box = screenTextBox(p.x, p.y, extent, align);
-    const kestravo::PictureRect& r = kestravo::viewerState.pictureRect;
-    const LabelBox picture{float(r.x0), float(r.y0), float(r.x1), float(r.y1)};
+    // The picture: the pixel rectangle the scene's window maps onto.
+    const geometry::PixelPoint a = viewport_.pixelA, b = viewport_.pixelB;
+    const LabelBox picture{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::max(a.x, b.x)),
+                           float(std::max(a.y, b.y))};
     const std::optional<LabelBox> placed = pictureLabels().place(box, text, p.x, p.y, picture);
     if (!placed) return;
     const int dx = int(std::lround(placed->x0 - box.x0)), dy = int(std::lround(placed->y0 - box.y0));
