@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace view {
 namespace {
 
@@ -67,6 +69,36 @@ TEST(LabelPlacement, MovedLabelsStayInsideThePicture) {
   expectBox(placer.place(box, "2.5", 20, 5, picture), 0, 10, 40, 20, "down");
   // A picture no larger than the box: nowhere to go, the box stays.
   expectBox(placer.place(box, "3.5", 20, 5, box), 0, 0, 40, 10, "stays");
+}
+
+// A member number's box is kept clear like a label's, but is no label: a
+// value with the number's text is still drawn.
+TEST(LabelPlacement, ReservedBoxesAreKeptClear) {
+  LabelPlacer placer;
+  placer.reserve({0, 0, 10, 10});
+  expectBox(placer.place({0, 0, 30, 10}, "2", 5, 5, everywhere), 0, -10, 30, 0, "clear of the number");
+}
+
+// Boxes of the alignment codes the diagrams use, by hand: a text 40 wide
+// with ascent 8 and descent 2 at (100, 50), y down; in a graphic section a
+// four-character text 10 high (26 wide, ascent 8, descent 2), below the
+// point on a page whose y grows upwards, or downwards.
+TEST(LabelPlacement, TextBoxesOfTheAlignmentCodes) {
+  struct Case {
+    int32_t align;
+    LabelBox box;
+  } cases[] = {{209, {100, 45, 140, 55}}, {228, {60, 50, 100, 60}}, {202, {80, 40, 120, 50}}};
+  for (const Case& c : cases) {
+    const LabelBox b = alignedTextBox(100, 50, 40, 8, 2, c.align);
+    expectBox(b, c.box.x0, c.box.y0, c.box.x1, c.box.y1, std::to_string(c.align).c_str());
+  }
+  const LabelBox up = plotTextBox(100, 50, "-1.5", 10, 228, false);
+  expectBox(up, 74, 40, 100, 50, "y up");
+  const LabelBox down = plotTextBox(100, 50, "-1.5", 10, 228, true);
+  expectBox(down, 74, 50, 100, 60, "y down");
+  const int extent[4] = {0, 40, -8, 2};
+  const LabelBox screen = screenTextBox(100, 50, extent, 228);
+  expectBox(screen, 59, 49, 100, 60, "screen, one pixel further left and up");
 }
 
 }  // namespace
