@@ -181,6 +181,57 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   EXPECT_NE(p.at(100, 250), p.at(300, 250));
 }
 
+// "ux,uz" switched on: the window takes in the deformed system (its grey
+// members lie inside the picture and fill most of its height), and both
+// stems are drawn: the undeformed one as a straight line in the reference
+// colour (the picture's background blue, seen where it crosses the grey
+// member) and the deformed one as the member's tilted dark centre line.
+// Before the switch the members are drawn as well: grey fill in the picture.
+TEST_F(WindowWork, TheDeformedSystemIsFittedAndDrawnBesideTheUndeformedStem) {
+  const std::string plain = dir.path() + "/plain.png", deformed = dir.path() + "/deformed.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + plain +
+                        "\"\nmenu \"Darstellung\" \"Deformationen\"\nmove 501 300\nkey Down\nkey Enter\n"
+                        "move 845 300\nscreenshot \"" + deformed + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(deformed, zktest::screenshot_path("kestravo_app", "deformed_system.png"));
+  constexpr unsigned member = 0x96967Fu, centreLine = 0x32322Au;  // light and dark grey of the palette
+  const Picture before = readPicture(plain), p = readPicture(deformed);
+  const unsigned background = p.at(800, 100);
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  };
+  auto membersOf = [&](const Picture& q) {
+    Box b;
+    for (int y = pictureY0 + 16; y <= pictureY1; ++y)
+      for (int x = pictureX0 + 16; x <= pictureX1; ++x)
+        if (q.at(x, y) == member)
+          b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    return b;
+  };
+  const Box plainBox = membersOf(before), box = membersOf(p);
+  ASSERT_GE(plainBox.x1, 0) << "the members are drawn";
+  ASSERT_GE(box.x1, 0) << "the deformed members are drawn";
+  EXPECT_GT(box.y0, pictureY0 + 16);
+  EXPECT_LE(box.y1, pictureY1);
+  EXPECT_GT(box.x0, pictureX0 + 16);
+  EXPECT_LT(box.x1, pictureX1);
+  EXPECT_GT(box.y1 - box.y0, (pictureY1 - pictureY0) / 2) << "fitted, not shrunk";
+  // Across the stem, on three rows of its upper half: the undeformed line
+  // (background colour with member grey on both sides) stays in one column,
+  // the deformed centre line moves sideways from row to row.
+  std::vector<int> undeformed, bent;
+  for (int y : {box.y0 + 30, box.y0 + 100, box.y0 + 170}) {
+    for (int x = box.x0 + 1; x < box.x1; ++x) {
+      if (p.at(x, y) == background && p.at(x - 1, y) == member && p.at(x + 1, y) == member) undeformed.push_back(x);
+      if (p.at(x, y) == centreLine) bent.push_back(x);
+    }
+  }
+  ASSERT_EQ(undeformed.size(), 3u);
+  EXPECT_EQ(undeformed[0], undeformed[2]);
+  ASSERT_GE(bent.size(), 3u);
+  EXPECT_GT(std::abs(bent.front() - bent.back()), 5) << "the deformed stem leans";
+}
+
 // A message in the status line ("Kein Objekt gefunden !!!" for a pick in
 // the empty picture) goes at the user's next press: the result set's
 // fields below it show again as before.
