@@ -255,6 +255,32 @@ TEST_F(WindowWork, AStatusMessageGivesWayToTheFieldsAtTheNextPress) {
   EXPECT_EQ(statusRow(a), statusRow(b));
 }
 
+// The information windows by the keyboard. "Objekte": Down three times
+// from the empty choice reaches the stem's group ("Objekte", "Stäbe",
+// "1: Wand"), Enter opens its information, one Esc closes that window and
+// one more the tree; the tree opened again closes with a single Esc.
+// "Berechnung" shows what was calculated for the shown result set, titled
+// with its name, and Enter closes it.
+TEST_F(WindowWork, TheInformationWindowsWorkByTheKeyboard) {
+  const std::string info = dir.path() + "/info.png", calculation = dir.path() + "/calculation.png";
+  const Outcome r = run(chooseResults +
+                        "menu \"Informationen\" \"Objekte\"\nmove 500 301\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+                        "move 500 302\nscreenshot \"" + info + "\"\nkey Esc\nkey Esc\nmove 845 300\n"
+                        "menu \"Informationen\" \"Objekte\"\nmove 500 301\nkey Esc\nmove 845 300\n"
+                        "menu \"Informationen\" \"Berechnung\"\nmove 500 301\nscreenshot \"" + calculation +
+                        "\"\nkey Enter\nmove 845 300\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(info, zktest::screenshot_path("kestravo_app", "object_information.png"));
+  std::filesystem::copy_file(calculation, zktest::screenshot_path("kestravo_app", "calculation_information.png"));
+  std::vector<std::string> windows;
+  std::istringstream lines(r.trace);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("widget-sheet ", 0) == 0) windows.push_back(line.substr(13));
+  const std::vector<std::string> expected = {"Objekte", "Informationen", "Informationen -> 0", "Objekte -> 0",
+                                             "Objekte", "Objekte -> 0", "Kombination 1", "Kombination 1 -> 1"};
+  EXPECT_EQ(windows, expected) << r.trace;
+}
+
 // In a real X11 window (Xvfb) with the mouse of xdotool: the program's
 // script only waits and takes screenshots, while xdotool moves, presses and
 // releases as a user does; each action follows the screenshot before it in
