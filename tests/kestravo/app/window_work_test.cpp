@@ -281,6 +281,28 @@ TEST_F(WindowWork, TheInformationWindowsWorkByTheKeyboard) {
   EXPECT_EQ(windows, expected) << r.trace;
 }
 
+// The rotation control turns a 3D view; the picture of a plane frame is a
+// plan view with no angle to turn, so the control is offered greyed: its
+// picture is stippled with the tool bar's face colour (every other pixel of
+// the cube, left of the zoom buttons), and a click on it reports nothing and
+// leaves the picture as it was.
+TEST_F(WindowWork, TheRotationControlIsGreyedInThePlanView) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + before + "\"\nclick 412 22\nclick 395 8\nmove 845 300\n" +
+                        "screenshot \"" + after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  const Picture b = readPicture(before), a = readPicture(after);
+  EXPECT_EQ(a.rgb, b.rgb);
+  const size_t shot = r.trace.find("screenshot " + before);
+  EXPECT_EQ(r.trace.find("ps report", shot), r.trace.find("ps report 25 on Einstellungen", shot)) << r.trace;
+  const unsigned face = b.at(470, 40);  // the tool bar right of the control
+  int faced = 0, all = 0;
+  for (int y = 14; y <= 32; ++y)
+    for (int x = 387; x <= 404; ++x, ++all) faced += b.at(x, y) == face;
+  EXPECT_GT(faced, all * 2 / 5);
+  EXPECT_LT(faced, all * 3 / 5);
+}
+
 // In a real X11 window (Xvfb) with the mouse of xdotool: the program's
 // script only waits and takes screenshots, while xdotool moves, presses and
 // releases as a user does; each action follows the screenshot before it in
