@@ -255,6 +255,45 @@ TEST_F(WindowWork, AStatusMessageGivesWayToTheFieldsAtTheNextPress) {
   EXPECT_EQ(statusRow(a), statusRow(b));
 }
 
+// Tab moves a visible place through a sheet ("Systemdarstellung"): the
+// first Tab frames the first check box ("Nummern"), the second takes the
+// frame away from it and frames the one below ("Bezeichnungen", a row of
+// 20 pixels lower); Space toggles that box (its report) and Enter is the
+// sheet's OK. The frame shows as the only change of the sheet's pixels.
+TEST_F(WindowWork, TabMovesAVisibleFocusThroughASheet) {
+  auto shot = [&](int n) { return dir.path() + "/tab" + std::to_string(n) + ".png"; };
+  const Outcome r = run(chooseResults + "menu \"Eigenschaften\" \"System\"\nmove 500 300\nscreenshot \"" + shot(0) +
+                        "\"\nkey Tab\nmove 500 301\nscreenshot \"" + shot(1) + "\"\nkey Tab\nmove 500 300\nscreenshot \"" +
+                        shot(2) + "\"\nkey Space\nkey Enter\nmove 845 300\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(shot(2), zktest::screenshot_path("kestravo_app", "tab_focus.png"));
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+  };
+  auto changed = [](const Picture& a, const Picture& b) {
+    Box box;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        if (a.at(x, y) != b.at(x, y))
+          box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y), box.count + 1};
+    return box;
+  };
+  const Picture p0 = readPicture(shot(0)), p1 = readPicture(shot(1)), p2 = readPicture(shot(2));
+  const Box first = changed(p0, p1), moved = changed(p1, p2);
+  ASSERT_GT(first.count, 0) << "the first Tab shows where it stands";
+  EXPECT_LE(first.x1 - first.x0, 24);
+  EXPECT_LE(first.y1 - first.y0, 24);
+  ASSERT_GT(moved.count, 0);
+  EXPECT_EQ(moved.y0, first.y0) << "the first frame goes";
+  EXPECT_NEAR(moved.y1 - first.y1, 20, 2) << "and the one below comes";
+  EXPECT_EQ(moved.x0, first.x0);
+  const size_t sheet = r.trace.find("ps define Systemdarstellung");
+  ASSERT_NE(sheet, std::string::npos);
+  const size_t toggled = r.trace.find("ps report 9 on Systemdarstellung", sheet);
+  EXPECT_NE(toggled, std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("ps report 1 on Systemdarstellung", toggled), std::string::npos) << r.trace;
+}
+
 // The information windows by the keyboard. "Objekte": Down three times
 // from the empty choice reaches the stem's group ("Objekte", "Stäbe",
 // "1: Wand"), Enter opens its information, one Esc closes that window and
