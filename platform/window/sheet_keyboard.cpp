@@ -96,6 +96,8 @@ void move_key_focus(Sheet& s, Control* from, int step) {
 void drop_key_focus(Sheet& s) { hide_frame(s); }
 
 bool key_focus_key(Sheet& s, int key) {
+  // A sheet whose program reads the keys itself keeps them.
+  if (s.key_code) return false;
   if (key == 9 || key == kBackTab) {
     move_key_focus(s, s.key_focus.control, key == 9 ? 1 : -1);
     return true;
