@@ -107,19 +107,20 @@ TEST_F(WindowWork, TheZoomRectangleShowsTheStemFootItEncloses) {
   EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * k, 8);
   EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * k, 8);
   const size_t rubber = r.trace.find("rubber 300 500 500 590"), shot = r.trace.find("screenshot " + after);
-  ASSERT_LT(rubber, shot);
+  ASSERT_NE(rubber, std::string::npos) << r.trace;
+  ASSERT_LT(rubber, shot) << r.trace;
   const std::string afterRubber = r.trace.substr(rubber, shot - rubber);
   const std::vector<RulerRange> start = rulerRanges(r.trace.substr(0, r.trace.find("screenshot " + before))),
                                 end = rulerRanges(afterRubber);
-  ASSERT_FALSE(start.empty());
-  ASSERT_FALSE(end.empty());
+  ASSERT_FALSE(start.empty()) << r.trace;
+  ASSERT_FALSE(end.empty()) << afterRubber;
   // The ruler of the picture before the zoom.
   EXPECT_LE(start.back().x0, 0.0);
   EXPECT_GE(start.back().x1, 3.5);
   EXPECT_LE(start.back().x1, 6.0) << "model metres, not screen pixels";
   const double spanBefore = start.back().x1 - start.back().x0, spanAfter = end.back().x1 - end.back().x0;
   EXPECT_LT(spanAfter, spanBefore / 2.5);
-  EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture";
+  EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture\n" << afterRubber;
 }
 
 // "größer" from the context menu opened at the stem's foot node: the
@@ -151,8 +152,10 @@ TEST_F(WindowWork, AResizedWindowGivesThePictureItsNewSize) {
   const unsigned background = p.at(100, 300);
   for (const auto& [x, y] : {std::pair{990, 300}, {990, 700}, {500, 720}})
     EXPECT_EQ(p.at(x, y), background) << x << " " << y;
-  const std::vector<RulerRange> after = rulerRanges(r.trace.substr(r.trace.find("resize 1024x768")));
-  ASSERT_FALSE(after.empty());
+  const size_t resized = r.trace.find("resize 1024x768");
+  ASSERT_NE(resized, std::string::npos) << r.trace;
+  const std::vector<RulerRange> after = rulerRanges(r.trace.substr(resized));
+  ASSERT_FALSE(after.empty()) << r.trace.substr(resized);
   EXPECT_LE(after.back().x0, 0.0);
   EXPECT_GE(after.back().x1, 3.5);
 }
