@@ -93,13 +93,25 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_NE(out.find("Fall 1"), std::string::npos);
   EXPECT_NE(out.find("Fall 2"), std::string::npos);
   EXPECT_NE(out.find("\xAE" "20\xAF"), std::string::npos) << out;
-  // Every text of the turned strips reads upright on the page: its
-  // direction record (14) holds 0 degrees.
-  size_t texte = 0;
-  for (size_t at = out.find("\n 14 "); at != std::string::npos; at = out.find("\n 14 ", at + 1), ++texte)
-    EXPECT_NEAR(std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0), 0.0, 1e-6)
-        << out.substr(at, 60);
+  // Every text of the turned strips reads upright on the page (its
+  // direction record 14 holds 0 degrees), but the depths, which read down
+  // the page along their depth lines (-90 degrees).
+  size_t texte = 0, tiefen = 0;
+  for (size_t at = out.find("\n 14 "); at != std::string::npos; at = out.find("\n 14 ", at + 1)) {
+    const double winkel = std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0);
+    if (std::fabs(winkel - 270.0) < 1e-6) {
+      ++tiefen;
+      continue;
+    }
+    EXPECT_NEAR(winkel, 0.0, 1e-6) << out.substr(at, 60);
+    ++texte;
+  }
   EXPECT_GE(texte, 3u);
+  // Each diagram: its title with the units, its depths 0.00 and 4.00 m.
+  EXPECT_EQ(tiefen, 4u);
+  EXPECT_NE(out.find("\xAE" "Fall 1 [kN/m\xFD]\xAF"), std::string::npos) << out;
+  EXPECT_EQ(Count(out, "\xAE" "0.00 m\xAF"), 2u);
+  EXPECT_EQ(Count(out, "\xAE" "4.00 m\xAF"), 2u);
   // Without the output bits only the wall is drawn.
   p->Ausgabe_Ergebnisse = 0;
   const std::string bare = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
@@ -117,7 +129,7 @@ TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   const size_t right = out.find("#ZMARGINS 1 12");
   EXPECT_NE(right, std::string::npos) << out;
   EXPECT_LT(right, out.find("#NEWPAGE"));
-  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
+  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + " [kN"), std::string::npos) << k;
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the
