@@ -112,6 +112,30 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_NE(out.find("\xAE" "Fall 1 [kN/m\xFD]\xAF"), std::string::npos) << out;
   EXPECT_EQ(Count(out, "\xAE" "0.00 m\xAF"), 2u);
   EXPECT_EQ(Count(out, "\xAE" "4.00 m\xAF"), 2u);
+  // One value axis a diagram, left of the depth range on the page (the
+  // strip's ordinate 6.7 + 0.3 is the page's abscissa -7), each over its own
+  // diagram only; the title of each stands above its axis and below the
+  // next diagram, inside the block (19.4 cm long).
+  std::vector<std::pair<double, double>> achsen;
+  std::vector<double> titel;
+  for (size_t at = out.find("\n 1  -7.000000 "); at != std::string::npos; at = out.find("\n 1  -7.000000 ", at + 1)) {
+    double y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "\n 1  -7.000000 %lf %lf %lf", &y0, &x1, &y1), 3);
+    if (x1 == -7.0 && y1 - y0 > 0.5) achsen.emplace_back(y0, y1);
+  }
+  for (size_t at = out.find(" [kN/m\xFD]\xAF"); at != std::string::npos; at = out.find(" [kN/m\xFD]\xAF", at + 1)) {
+    const size_t zeile = out.rfind("\n 10 ", at);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + zeile, "\n 10 %lf %lf", &x, &y), 2);
+    titel.push_back(y);
+  }
+  ASSERT_EQ(achsen.size(), 2u) << out;
+  ASSERT_EQ(titel.size(), 2u);
+  EXPECT_LT(achsen[0].second + 0.1, achsen[1].first);  // apart
+  EXPECT_GT(titel[0], achsen[0].second);
+  EXPECT_LT(titel[0] + 0.3, achsen[1].first);
+  EXPECT_GT(titel[1], achsen[1].second);
+  EXPECT_LT(titel[1] + 0.3, 19.4);
   // Without the output bits only the wall is drawn.
   p->Ausgabe_Ergebnisse = 0;
   const std::string bare = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
