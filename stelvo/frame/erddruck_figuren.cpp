@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/output.h"
@@ -21,7 +22,8 @@ constexpr double UNTEN = 0.286;       // its offset from the block's edge
 constexpr double DIAGRAMM = 5.0;      // width of the largest superposition diagram
 constexpr double ABSTAND = 2.0;       // between two diagrams: the depths of the upper one and the title of the lower
 constexpr double ACHSE = 0.3;         // a diagram's value axis beside the depth range
-constexpr double TIEFENSCHRIFT = 0.16;  // height of the depth values
+constexpr double TIEFENSCHRIFT = 0.176;  // height of the depth values
+constexpr const char* EINHEITEN = "e [kN/m²], z [m]";
 
 int placement = 0;
 int position_slot = -1;
@@ -204,7 +206,9 @@ class Streifen {
   Streifen(FILE* list, const Umriss& u) : list_(list), umriss_(u) {}
 
   void Oeffnen(double x1) {
-    Oli_Set_Left_Margin(list_, placement == 0 ? 2.2 : 12.0);
+    // The columns as wide as the page allows: the right one is drawn at
+    // 0.85 of the size to end at the right margin.
+    Oli_Set_Left_Margin(list_, placement == 0 ? 1.2 : 10.2);
     Oli_Advance_CM(list_, -0.8);
     if (placement == 0) {
       if (position_slot >= 0) Oli_Free_Position(position_slot);
@@ -245,30 +249,48 @@ std::vector<std::vector<double>> Ebenen(const std::vector<Fall>& faelle) {
   return e;
 }
 
-// The depths (m) of a diagram's ordinates, written down the page just below
-// the diagram (x_from its lower edge) at their depth lines; a depth closer
-// to the one written before than the text is high is left out.
+// The depths (m) of a diagram's ordinates below the diagram (x_from its
+// lower edge), each centred under its depth line and upright like the other
+// texts; a depth that would touch one written before it in the row goes one
+// row lower, and one that finds no room in three rows is left out.
 void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_max) {
   const double bereich = level_max - level_min;
   if (bereich < 0.1 || f.ebenen.size() != f.tiefen.size()) return;
   const double v = HOEHE / bereich;
-  FILE* g = Block();
-  Oli_Graf_Group_Begin();
-  Fprintf_If_Open(g, " 13 %lf\n", TIEFENSCHRIFT);
-  // Read from the top of the page down, the text's foot on its depth line
-  // (a dashed line that would strike it through otherwise) and the text
-  // right of it on the page.
-  Oli_Graf_Set_Text_Angle(DREHUNG - std::numbers::pi / 2.0);
-  std::vector<double> geschrieben;
+  struct Wert {
+    double y;  // strip ordinate of the depth line
+    std::string text;
+  };
+  std::vector<Wert> werte;
   for (size_t i = 0; i < f.ebenen.size(); ++i) {
     const double y = UNTEN + v * (f.ebenen[i] - level_min);
-    bool nah = false;
-    for (double w : geschrieben) nah = nah || std::fabs(w - y) < 1.3 * TIEFENSCHRIFT;
-    if (nah) continue;
-    geschrieben.push_back(y);
+    bool da = false;
+    for (const Wert& w : werte) da = da || std::fabs(w.y - y) < 1e-6;
+    if (da) continue;
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f m", f.tiefen[i] + 0.0);
-    Oli_Graf_Angled_Text(x_from - 0.12, y - 0.03, text);
+    std::snprintf(text, sizeof text, "%.2f", f.tiefen[i] + 0.0);
+    werte.push_back({y, text});
+  }
+  // Left to right on the page, where the strip's ordinate falls.
+  std::sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) { return a.y > b.y; });
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 8 %d\n", 6);
+  Fprintf_If_Open(g, " 13 %lf\n", TIEFENSCHRIFT);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
+  constexpr int ZEILEN = 3;
+  double frei[ZEILEN];  // the lowest strip ordinate still free in each row
+  for (double& z : frei) z = 1e300;
+  for (const Wert& w : werte) {
+    // Half its width: a character takes about 0.95 of the height on the
+    // page, and the right column is drawn at 0.85 of the size.
+    const double halb = 0.6 * TIEFENSCHRIFT * static_cast<double>(w.text.size());
+    for (int r = 0; r < ZEILEN; ++r) {
+      if (w.y + halb > frei[r]) continue;
+      Oli_Graf_Box_Text(x_from - 0.3 - 0.3 * r, w.y, w.text.c_str());
+      frei[r] = w.y - halb - 0.08;
+      break;
+    }
   }
   Oli_Graf_Group_End();
 }
@@ -313,9 +335,12 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
   Fprintf_If_Open(g, " 13 %lf\n", 0.22);
   Oli_Graf_Set_Text_Angle(DREHUNG);
-  // The title above the diagram, from its axis on: the case and the unit of
-  // its ordinates.
-  if (name) Oli_Graf_Box_Printf(x_to + 0.2, Y(level_max) + ACHSE, 0, 3, "%s [kN/m²]", name);
+  // The title above the diagram, from its axis on: the case, and below it
+  // the units of the ordinates and of the depths written under the diagram.
+  if (name) {
+    Oli_Graf_Box_Printf(x_to + 0.5, Y(level_max) + ACHSE, 0, 3, "%s", name);
+    Oli_Graf_Box_Printf(x_to + 0.15, Y(level_max) + ACHSE, 0, 3, "%s", EINHEITEN);
+  }
   Oli_Graf_Group_End();
   return h;
 }

@@ -93,25 +93,17 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
   EXPECT_NE(out.find("Fall 1"), std::string::npos);
   EXPECT_NE(out.find("Fall 2"), std::string::npos);
   EXPECT_NE(out.find("\xAE" "20\xAF"), std::string::npos) << out;
-  // Every text of the turned strips reads upright on the page (its
-  // direction record 14 holds 0 degrees), but the depths, which read down
-  // the page along their depth lines (-90 degrees).
-  size_t texte = 0, tiefen = 0;
-  for (size_t at = out.find("\n 14 "); at != std::string::npos; at = out.find("\n 14 ", at + 1)) {
-    const double winkel = std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0);
-    if (std::fabs(winkel - 270.0) < 1e-6) {
-      ++tiefen;
-      continue;
-    }
-    EXPECT_NEAR(winkel, 0.0, 1e-6) << out.substr(at, 60);
-    ++texte;
-  }
+  // Every text of the turned strips reads upright on the page: its
+  // direction record (14) holds 0 degrees.
+  size_t texte = 0;
+  for (size_t at = out.find("\n 14 "); at != std::string::npos; at = out.find("\n 14 ", at + 1), ++texte)
+    EXPECT_NEAR(std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0), 0.0, 1e-6)
+        << out.substr(at, 60);
   EXPECT_GE(texte, 3u);
   // Each diagram: its title with the units, its depths 0.00 and 4.00 m.
-  EXPECT_EQ(tiefen, 4u);
-  EXPECT_NE(out.find("\xAE" "Fall 1 [kN/m\xFD]\xAF"), std::string::npos) << out;
-  EXPECT_EQ(Count(out, "\xAE" "0.00 m\xAF"), 2u);
-  EXPECT_EQ(Count(out, "\xAE" "4.00 m\xAF"), 2u);
+  EXPECT_EQ(Count(out, "\xAE" "e [kN/m\xFD], z [m]\xAF"), 2u) << out;
+  EXPECT_EQ(Count(out, "\xAE" "0.00\xAF"), 2u);
+  EXPECT_EQ(Count(out, "\xAE" "4.00\xAF"), 2u);
   // One value axis a diagram, left of the depth range on the page (the
   // strip's ordinate 6.7 + 0.3 is the page's abscissa -7), each over its own
   // diagram only; the title of each stands above its axis and below the
@@ -123,7 +115,7 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
     ASSERT_EQ(std::sscanf(out.c_str() + at, "\n 1  -7.000000 %lf %lf %lf", &y0, &x1, &y1), 3);
     if (x1 == -7.0 && y1 - y0 > 0.5) achsen.emplace_back(y0, y1);
   }
-  for (size_t at = out.find(" [kN/m\xFD]\xAF"); at != std::string::npos; at = out.find(" [kN/m\xFD]\xAF", at + 1)) {
+  for (size_t at = out.find("\xAE" "Fall "); at != std::string::npos; at = out.find("\xAE" "Fall ", at + 1)) {
     const size_t zeile = out.rfind("\n 10 ", at);
     double x = 0, y = 0;
     ASSERT_EQ(std::sscanf(out.c_str() + zeile, "\n 10 %lf %lf", &x, &y), 2);
@@ -150,10 +142,10 @@ TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   const std::string out = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
   EXPECT_GE(Count(out, "#SHOWGRAFIC"), 3u) << out;
   EXPECT_EQ(Count(out, "#NEWPAGE"), 1u);
-  const size_t right = out.find("#ZMARGINS 1 12");
+  const size_t right = out.find("#ZMARGINS 1 10.2");
   EXPECT_NE(right, std::string::npos) << out;
   EXPECT_LT(right, out.find("#NEWPAGE"));
-  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + " [kN"), std::string::npos) << k;
+  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the
