@@ -27,6 +27,7 @@
 #include "stelvo/dialogs/register_tab.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 #include "stelvo/frame/rahmen_lauf.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/nachweis_lauf.h"
@@ -38,7 +39,7 @@ namespace {
 using A = Bemessungsoptionen_Arbeitskopie;
 using P = WSM_Projekt;
 
-enum { ID_OK = 8, ID_CANCEL = 9, ID_AREA = 1, ID_PAGE_1 = 10001, N_PAGES = 5 };
+enum { ID_OK = 8, ID_CANCEL = 9, ID_AREA = 1, ID_KEY = 7, ID_PAGE_1 = 10001, N_PAGES = 5 };
 constexpr int FONT = 0x1000, FONT_BOLD = 0x11000, FONT_SMALL = 0x1000 | 2;
 
 // Fields that pass unchanged between project and working copy.
@@ -435,6 +436,13 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   const int escape = Add_Escape_Area_to_PS(x0 + 12, base + 4, x1 - 30, y1 - 39, 1, ID_AREA);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
   const int area = Define_Scrollable_View_Area(x0 + 12, base + 4, x1 - 12, y1 - 39, 0, 1);
+  // Every other key reaches the loop below, which moves the page's keyboard
+  // focus with Tab and Shift+Tab; Esc and Enter stay Cancel and OK.
+  Set_KeyboardBreakEvent_to_PS(ID_KEY);
+  Set_Windows_Break_Button(ID_CANCEL);
+  Set_Windows_OK_Button(ID_OK);
+  Set_View_Area_Tab_Focus(area, 1);
+  Set_View_Area_Key_Exit(area, 1);
   Activate_Prop_Sheet();
   pxBuff(saved);
   int dx = 0, dy = 0;
@@ -458,11 +466,19 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
     draw_seite(area, L.seite, S);
     folge_norm(S);  // the drawing of page 1 may couple the code to the geotechnical one
     Update_Scrollable_View_Area(area);
-    const int id = Edit_Prop_Sheet();
+    int id = Edit_Prop_Sheet();
+    if (id == ID_AREA || id == ID_KEY) {
+      if (id == ID_AREA) Handle_View_Area_Event(area);
+      // A key also ends the area's hover wait and waits there for getkey.
+      const int key = hitkey() >= 0 ? getkey() : -1;
+      if (key == 27) id = ID_CANCEL;
+      else if (key == 13) id = ID_OK;
+      else if (key >= 0) View_Area_Focus_Key(area, key);
+    }
     if (id >= ID_PAGE_1 && id < ID_PAGE_1 + N_PAGES) {
+      if (L.seite != id - ID_PAGE_1 + 1) Clear_View_Area_Focus(area);
       L.seite = id - ID_PAGE_1 + 1;
-    } else if (id == ID_AREA) {
-      Handle_View_Area_Event(area);
+    } else if (id == ID_AREA || id == ID_KEY) {
       folge_norm(S);
       act_on_pressed(S);
     } else if (id == ID_CANCEL) {

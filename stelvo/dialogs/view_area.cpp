@@ -188,6 +188,7 @@ int Define_Scrollable_View_Area(int x0, int y0, int x1, int y1, int hslider, int
   if (i < 0) return -1;
   Scrollable_View_Area& a = A.areas[i];
   a = Scrollable_View_Area{};
+  view_area::forget_focus(i);
   a.background = View_Default_Background();
   a.frame = 1;
   place(a, x0, y0, x1, y1, hslider, vslider);
@@ -203,6 +204,7 @@ int Reserve_Scrollable_View_Area() {
   a.content_width = a.content_height = 0;
   a.scroll_x = a.scroll_y = 0;
   a.activity = 0;
+  view_area::forget_focus(i);
   a.first = a.last = nullptr;
   return i;
 }
@@ -242,6 +244,7 @@ void Release_Scrollable_View_Area(int area) {
   if (!a) return;
   Clear_Scrollable_View_Area(area);
   a->handle = VIEW_AREA_FREE;
+  view_area::forget_focus(area);
 }
 
 void Release_All_View_Areas() {
@@ -251,6 +254,7 @@ void Release_All_View_Areas() {
     Free_View_Area_Elements(i);
   }
   for (Scrollable_View_Area& a : A.areas) a.handle = VIEW_AREA_FREE;
+  for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i) view_area::forget_focus(i);
 }
 
 void Reshape_Scrollable_View_Area(int area, int x0, int y0, int x1, int y1) {

@@ -441,6 +441,7 @@ void Draw_View_Area_Elements(int scroll_x, int scroll_y, int x0, int y0, int x1,
         break;
     }
   }
+  draw_focus(a, x0, y0, scroll_x, scroll_y);
   pxBuff(buffering);
   pxFgc(colour);
   pxView(vx0, vy0, vx1, vy1);

@@ -48,7 +48,7 @@ void element_rect(const View_Area_Element* e, int ox, int oy, int sx, int sy, in
 
 // Pixel width of a field for hit tests (number field: its printed value,
 // text field: the visible length in "X" widths, choice: with its arrow).
-int field_width(const View_Area_Element* e) {
+int hit_width(const View_Area_Element* e) {
   switch (e->kind) {
     case VIEW_ELEM_FLOAT:
       return View_Float_Width(e);
@@ -87,7 +87,7 @@ bool accepts(const View_Area_Element* e, int mx, int my, int sx, int sy, int sx1
     case VIEW_ELEM_TEXT_FIELD:
     case VIEW_ELEM_CHOICE:
       // Only while wholly visible.
-      return enabled(e) && inside(mx, my, sx - 6, sy - 13, sx + field_width(e) + 6, sy + 5) &&
+      return enabled(e) && inside(mx, my, sx - 6, sy - 13, sx + hit_width(e) + 6, sy + 5) &&
              e->y0 - scroll_y >= 12 && sy + 2 < area_bottom;
     case VIEW_ELEM_LIST:
       return enabled(e) && inside(mx, my, sx, sy, sx + e->x1 + 20, sy + e->y1 + 5);
@@ -254,7 +254,7 @@ void Scroll_Field_Into_View(int area, const View_Area_Element* e) {
   int ox = 0, oy = 0, right = 0, bottom = 0, sx = 0, sy = 0;
   screen_rect(a, &ox, &oy, &right, &bottom);
   library_scroll(a, &sx, &sy);
-  int w = field_width(e);
+  int w = hit_width(e);
   if (e->kind == VIEW_ELEM_FLOAT) w = (w + 2 + 1) / 2 * 2;
   int nx = sx, ny = sy;
   if (e->x0 - nx <= 8) nx = e->x0 - 9;
@@ -301,6 +301,7 @@ int Handle_View_Area_Event(int area) {
     int r[4];
     element_rect(e, ox, oy, scroll_x, scroll_y, r);
     if (!accepts(e, mx, my, r[0], r[1], r[2], r[3], scroll_y, ay1)) continue;
+    take_focus(a, e);
     if (e->kind == VIEW_ELEM_MULTILINE) {
       Run_Multiline_Editor(e, r[0], r[1], r[2], r[3], ox, oy, ax1, ay1, mx, my);
       wait_release();
@@ -313,6 +314,7 @@ int Handle_View_Area_Event(int area) {
       if (edited) Redraw_View_Area(area);
       for (View_Area_Element* next = e->next; edited && next; next = next->next) {
         if (!is_field(next) || !enabled(next)) continue;
+        take_focus(a, next);
         Scroll_Field_Into_View(area, next);
         library_scroll(a, &scroll_x, &scroll_y);
         Redraw_View_Area(area);

@@ -61,6 +61,17 @@ const View_Choice_Item* selected_item(const View_Area_Element* e);
 // sheets' layout check.
 void describe_layout(void* record, std::vector<PS_AREA_PIECE>& pieces);
 
+// Printed width of a number or text field's value (the inactive text's
+// when wider), even.
+int field_width(const View_Area_Element* e);
+
+// The keyboard focus (view_area_focus.cpp): moves to a control the user
+// clicked, and its frame drawn over the area's elements.
+void take_focus(Scrollable_View_Area* a, const View_Area_Element* e);
+// A new or released area starts without focus.
+void forget_focus(int area);
+void draw_focus(Scrollable_View_Area* a, int x0, int y0, int scroll_x, int scroll_y);
+
 // Waits until the left button is up (or the desktop ends the waits).
 void wait_release();
 

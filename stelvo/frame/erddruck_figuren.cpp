@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/output.h"
@@ -19,6 +20,10 @@ constexpr double STREIFEN = 18.0;     // length of the strip (cm)
 constexpr double HOEHE = 6.414;       // drawn height of the depth range
 constexpr double UNTEN = 0.286;       // its offset from the block's edge
 constexpr double DIAGRAMM = 5.0;      // width of the largest superposition diagram
+constexpr double ABSTAND = 2.0;       // between two diagrams: the depths of the upper one and the title of the lower
+constexpr double ACHSE = 0.3;         // a diagram's value axis beside the depth range
+constexpr double TIEFENSCHRIFT = 0.176;  // height of the depth values
+constexpr const char* EINHEITEN = "e [kN/m²], z [m]";
 
 int placement = 0;
 int position_slot = -1;
@@ -71,8 +76,14 @@ double Teilung(double weite) {
   return std::floor(halb / zehner) * zehner;
 }
 
+// The value axis of one diagram: a line over the diagram's own span beside
+// the depth range (`oben` the strip ordinate of the highest level), so that
+// diagrams one above the other never read as one axis, its ticks and values
+// written left of it on the page.
 void Werteskala(double x0, double h, double oben, const Spanne& s) {
   FILE* g = Block();
+  const double achse = oben + ACHSE;
+  Oli_Graf_Line(x0 + h * s.lo, achse, x0 + h * s.hi, achse);
   Oli_Graf_Set_Text_Angle(DREHUNG);
   Fprintf_If_Open(g, " 8 %d\n", 6);
   Fprintf_If_Open(g, " 13 %lf\n", 0.176);
@@ -83,10 +94,10 @@ void Werteskala(double x0, double h, double oben, const Spanne& s) {
   std::snprintf(format, sizeof format, "%%.%dlf", stellen);
   auto marke = [&](double wert) {
     const double x = x0 + h * wert;
-    Oli_Graf_Line(x, oben - 0.06, x, oben + 0.06);
+    Oli_Graf_Line(x, achse - 0.06, x, achse + 0.06);
     char text[32];
     std::snprintf(text, sizeof text, format, wert);
-    Oli_Graf_Box_Text(x, oben + 0.168, text);
+    Oli_Graf_Box_Printf(x, achse + 0.12, 4, 1, "%s", text);
   };
   for (int k = 0; k * schritt <= s.hi + 1e-9 && k < 100; ++k) marke(k * schritt);
   if (s.lo < 0.0)
@@ -157,6 +168,7 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
 struct Fall {
   const char* name;
   std::vector<double> ebenen, werte;
+  std::vector<double> tiefen;  // the depth below the wall's top of each level (m)
 };
 
 std::vector<Fall> Faelle(const Erddruck_Lastfaelle* set, bool erdseite, double z0) {
@@ -166,15 +178,17 @@ std::vector<Fall> Faelle(const Erddruck_Lastfaelle* set, bool erdseite, double z
   const std::int32_t* anzahl = erdseite ? set->anzahl_abschnitte_erde : set->anzahl_abschnitte_luft;
   std::vector<Fall> faelle;
   for (int k = 0; k < n; ++k) {
-    Fall f{namen && namen[k] ? namen[k] : "", {}, {}};
+    Fall f{namen && namen[k] ? namen[k] : "", {}, {}, {}};
     const int m = anzahl && ab && ab[k] ? anzahl[k] : 0;
     for (int i = 0; i < m; ++i) {
       const Erddruck_Abschnitt& a = ab[k][i];
       const double s = erdseite ? 1.0 : -1.0;
       f.ebenen.push_back(z0 - 100.0 * a.z_oben);
       f.werte.push_back(s * a.e_h_oben);
+      f.tiefen.push_back(a.z_oben);
       f.ebenen.push_back(z0 - 100.0 * a.z_unten);
       f.werte.push_back(s * a.e_h_unten);
+      f.tiefen.push_back(a.z_unten);
     }
     faelle.push_back(std::move(f));
   }
@@ -192,7 +206,9 @@ class Streifen {
   Streifen(FILE* list, const Umriss& u) : list_(list), umriss_(u) {}
 
   void Oeffnen(double x1) {
-    Oli_Set_Left_Margin(list_, placement == 0 ? 2.2 : 12.0);
+    // The columns as wide as the page allows: the right one is drawn at
+    // 0.85 of the size to end at the right margin.
+    Oli_Set_Left_Margin(list_, placement == 0 ? 1.2 : 10.2);
     Oli_Advance_CM(list_, -0.8);
     if (placement == 0) {
       if (position_slot >= 0) Oli_Free_Position(position_slot);
@@ -201,7 +217,8 @@ class Streifen {
       Oli_Peek_Position(list_, position_slot);
     }
     Oli_Graf_Captions leer{};
-    Oli_Graf_Open(list_, 0.0, 0.0, x1, 7.0, 1.0, DREHUNG, &leer);
+    // 7 cm across for the depth range, one more for the value axes.
+    Oli_Graf_Open(list_, 0.0, 0.0, x1, 8.0, 1.0, DREHUNG, &leer);
   }
   void Schliessen() { Fprintf_If_Open(list_, " -1\n"); }
   // Ends the block and opens the next one in the other column or on the
@@ -230,6 +247,52 @@ std::vector<std::vector<double>> Ebenen(const std::vector<Fall>& faelle) {
   std::vector<std::vector<double>> e;
   for (const Fall& f : faelle) e.push_back(f.ebenen);
   return e;
+}
+
+// The depths (m) of a diagram's ordinates below the diagram (x_from its
+// lower edge), each centred under its depth line and upright like the other
+// texts; a depth that would touch one written before it in the row goes one
+// row lower, and one that finds no room in three rows is left out.
+void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_max) {
+  const double bereich = level_max - level_min;
+  if (bereich < 0.1 || f.ebenen.size() != f.tiefen.size()) return;
+  const double v = HOEHE / bereich;
+  struct Wert {
+    double y;  // strip ordinate of the depth line
+    std::string text;
+  };
+  std::vector<Wert> werte;
+  for (size_t i = 0; i < f.ebenen.size(); ++i) {
+    const double y = UNTEN + v * (f.ebenen[i] - level_min);
+    bool da = false;
+    for (const Wert& w : werte) da = da || std::fabs(w.y - y) < 1e-6;
+    if (da) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", f.tiefen[i] + 0.0);
+    werte.push_back({y, text});
+  }
+  // Left to right on the page, where the strip's ordinate falls.
+  std::sort(werte.begin(), werte.end(), [](const Wert& a, const Wert& b) { return a.y > b.y; });
+  FILE* g = Block();
+  Oli_Graf_Group_Begin();
+  Fprintf_If_Open(g, " 8 %d\n", 6);
+  Fprintf_If_Open(g, " 13 %lf\n", TIEFENSCHRIFT);
+  Oli_Graf_Set_Text_Angle(DREHUNG);
+  constexpr int ZEILEN = 3;
+  double frei[ZEILEN];  // the lowest strip ordinate still free in each row
+  for (double& z : frei) z = 1e300;
+  for (const Wert& w : werte) {
+    // Half its width: a character takes about 0.95 of the height on the
+    // page, and the right column is drawn at 0.85 of the size.
+    const double halb = 0.6 * TIEFENSCHRIFT * static_cast<double>(w.text.size());
+    for (int r = 0; r < ZEILEN; ++r) {
+      if (w.y + halb > frei[r]) continue;
+      Oli_Graf_Box_Text(x_from - 0.3 - 0.3 * r, w.y, w.text.c_str());
+      frei[r] = w.y - halb - 0.08;
+      break;
+    }
+  }
+  Oli_Graf_Group_End();
 }
 
 }  // namespace
@@ -272,7 +335,12 @@ double Draw_Ordinate_Figure(const std::vector<double>& levels, std::vector<doubl
   Fprintf_If_Open(g, " 23 %d %d\n", 1, 0);
   Fprintf_If_Open(g, " 13 %lf\n", 0.22);
   Oli_Graf_Set_Text_Angle(DREHUNG);
-  if (name) Oli_Graf_Box_Text(x_from - 0.25, Y(0.5 * (level_min + level_max)), name);
+  // The title above the diagram, from its axis on: the case, and below it
+  // the units of the ordinates and of the depths written under the diagram.
+  if (name) {
+    Oli_Graf_Box_Printf(x_to + 0.5, Y(level_max) + ACHSE, 0, 3, "%s", name);
+    Oli_Graf_Box_Printf(x_to + 0.15, Y(level_max) + ACHSE, 0, 3, "%s", EINHEITEN);
+  }
   Oli_Graf_Group_End();
   return h;
 }
@@ -338,8 +406,14 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
     }
   Draw_Wall_Figure(2, u, 0.0, 6.0, 0.0);
 
-  // 6. Air-side diagrams.
-  double x = 0.0;
+  // 6. Air-side diagrams, each with its depths below it: the first one
+  // leaves them room at the strip's foot.
+  const double fuss = ABSTAND - 1.0;
+  double x = zeichnen && !luft.empty() ? fuss : 0.0;
+  auto diagramm = [&](const Fall& f, double breite) {
+    Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
+    Tiefenwerte(f, x, lmin, lmax);
+  };
   if (zeichnen)
     for (const Fall& f : luft) {
       const double si = Skala(f);
@@ -347,20 +421,19 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
       if (x + breite > STREIFEN) {
         Tiefenlinien(Ebenen(luft));
         streifen.Weiter(19.4);
-        x = 0.0;
+        x = fuss;
       }
-      if (!f.werte.empty() && breite > 0.0)
-        Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
-      x += breite + 1.0;
+      if (!f.werte.empty() && breite > 0.0) diagramm(f, breite);
+      x += breite + ABSTAND;
     }
 
   // 7. The wall.
   if (x > 12.0) {
     Tiefenlinien(Ebenen(luft));
     streifen.Weiter(19.4);
-    x = Draw_Wall_Figure(2, u, 0.0, 6.0, STREIFEN) + 1.0;
+    x = Draw_Wall_Figure(2, u, 0.0, 6.0, STREIFEN) + ABSTAND;
   } else {
-    x += Draw_Wall_Figure(2, u, x, x + 6.0, STREIFEN) + 1.0;
+    x += Draw_Wall_Figure(2, u, x, x + 6.0, STREIFEN) + ABSTAND;
   }
 
   // 8. Earth-side diagrams.
@@ -374,11 +447,11 @@ void Draw_Earth_Pressure_Figures(FILE* list, const WSM_Projekt* p, const Erddruc
         Tiefenlinien(Ebenen(erde));
         if (x + breite > 17.0) {
           streifen.Weiter(18.2);
-          x = 0.0;
+          x = fuss;
         }
       }
-      Draw_Ordinate_Figure(f.ebenen, f.werte, x, x + breite, lmin, lmax, f.name, 0);
-      x += breite + 1.0;
+      diagramm(f, breite);
+      x += breite + ABSTAND;
       Tiefenlinien(Ebenen(erde));
     }
 

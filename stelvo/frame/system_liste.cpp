@@ -2,6 +2,7 @@
 #include "stelvo/frame/system_liste.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <cmath>
 #include <string>
@@ -71,11 +72,81 @@ std::string Kote(double tiefe) {
   return s;
 }
 
+// A level or water mark of the earth side's column of marks.
+struct Hoehenmarke {
+  double z;  // the level it marks
+  std::string text;
+  bool wasser;
+  double y = 0.0;        // where it stands, set by Setze_Marken
+  bool daneben = false;  // its value left of the triangle rather than above it
+};
+
+// The gap between a triangle and the value written left of it (paper cm).
+constexpr double LINKS_ABSTAND = 0.22;
+
+// The paper rectangle (cm, relative to the mark's point) that a mark of size
+// t covers: its triangle and its value, above it or left of it, and for
+// water the two bars below. Texts are taken generously wide (0.85 of their
+// height a character: rendered digits take about 0.78), so that marks set
+// apart never touch.
+void Marken_Rechteck(const Hoehenmarke& m, double t, double r[4]) {
+  const double n = static_cast<double>(m.text.size());
+  r[0] = -0.17 * t;
+  r[1] = (m.wasser ? -0.16 : 0.0) * t;
+  if (m.daneben) {
+    r[0] = -(LINKS_ABSTAND + 0.85 * 0.24 * n) * t;
+    r[2] = 0.17 * t;
+    r[3] = 0.26 * t;
+  } else {
+    r[2] = std::max(0.17, -0.14 + 0.85 * 0.24 * n) * t;
+    r[3] = (0.33 + 0.24) * t;
+  }
+}
+
+// Places the marks of one column from the highest down. A mark that would
+// cover one placed before it writes its value left of its triangle, in the
+// room between the soil and the column (a level mark), or, where that does
+// not help either, moves right past the other one.
+// x the column's abscissa, d the scale denominator (plot units a paper cm).
+void Setze_Marken(std::vector<Hoehenmarke>& marken, double x, double d, double t) {
+  std::vector<Hoehenmarke*> folge;
+  for (Hoehenmarke& m : marken) folge.push_back(&m);
+  std::stable_sort(folge.begin(), folge.end(), [](const Hoehenmarke* a, const Hoehenmarke* b) { return a->z > b->z; });
+  std::vector<std::array<double, 4>> gesetzt;
+  auto rechteck = [&](const Hoehenmarke& m) {
+    double r[4];
+    Marken_Rechteck(m, t, r);
+    return std::array<double, 4>{m.y + r[0] * d, m.z + r[1] * d, m.y + r[2] * d, m.z + r[3] * d};
+  };
+  // The right edge of the first placed mark that the mark covers, or none.
+  auto deckt = [&](const Hoehenmarke& m, double* rand) {
+    const std::array<double, 4> a = rechteck(m);
+    for (const auto& b : gesetzt)
+      if (a[2] > b[0] && b[2] > a[0] && a[3] > b[1] && b[3] > a[1]) return *rand = b[2], true;
+    return false;
+  };
+  for (Hoehenmarke* m : folge) {
+    m->y = x;
+    double rand = 0.0;
+    if (deckt(*m, &rand) && !m->wasser) {
+      m->daneben = true;
+      if (deckt(*m, &rand)) m->daneben = false;
+    }
+    while (deckt(*m, &rand)) {
+      double r[4];
+      Marken_Rechteck(*m, t, r);
+      m->y = rand - r[0] * d + 0.1 * t * d;
+    }
+    gesetzt.push_back(rechteck(*m));
+  }
+}
+
 struct Plot {
   const WSM_Projekt& p;
   Plot_Geometrie& g;
   double d, t;  // scale denominator, size factor of marks
   bool nummern, koten;
+  std::vector<Hoehenmarke>* rechts;  // the earth side's marks, drawn last
 
   // The air side's far end at the ground (air point 2). Without soil above
   // the base the polygon has only two points; the far end at the base lies
@@ -90,6 +161,31 @@ struct Plot {
   void Linienbreite(FILE* f, double b) const { Fprintf_If_Open(f, " 6 %lf\n", b); }
   void Kote_Bei(double y, double z, double tiefe) const {
     Oli_Graf_Level_Value_Mark(y, z, 0, Kote(tiefe).c_str(), "", 64, t);
+  }
+  void Kote_Rechts(double z, double tiefe) const { rechts->push_back({z, Kote(tiefe), false}); }
+  // The column of marks beside the soil, set apart where they would meet;
+  // a mark moved right gets its level drawn on to it.
+  void Rechte_Marken(FILE* f) const {
+    Setze_Marken(*rechts, Rechts_Marke(), d, t);
+    for (const Hoehenmarke& m : *rechts) {
+      if (m.y > Rechts_Marke()) {
+        Oli_Graf_Set_Fill_RGB(m.wasser ? 20 : 0, m.wasser ? 20 : 0, m.wasser ? 255 : 0);
+        Linienbreite(f, m.wasser ? 0.05 : 0.02);
+        Oli_Graf_Line(Rechts_Marke(), m.z, m.y, m.z);
+      }
+      if (m.wasser) {
+        Oli_Graf_Set_Fill_RGB(20, 20, 255);
+        Oli_Graf_Water_Level_Mark(m.y, m.z, m.text.c_str(), t);
+      } else {
+        Schwarz();
+        Oli_Graf_Level_Value_Mark(m.y, m.z, 0, m.daneben ? "" : m.text.c_str(), "", 64, t);
+        if (m.daneben) {
+          Fprintf_If_Open(f, " 13 %lf\n", 0.24 * t);
+          Oli_Graf_Box_Printf(m.y - LINKS_ABSTAND * t * d, m.z, 0, 1, "%s", m.text.c_str());
+        }
+      }
+    }
+    Schwarz();
   }
   void Boden_Fuellung(const WSM_Bodenschicht& s) const {
     Oli_Graf_Set_Fill_Colour(Get_Boden_Farbe(s.Phi, s.Kohaesion, 0));
@@ -135,7 +231,7 @@ struct Plot {
         std::snprintf(text, sizeof text, "B%d", k + 1);
         Oli_Graf_Label_Frame(Rechts_Nummer(), z + 0.25 * d, 0.2, 1.0 / d, text);
       }
-      if (koten) Kote_Bei(Rechts_Marke(), z, -tiefe);
+      if (koten) Kote_Rechts(z, -tiefe);
       tiefe += p.Bermen[k].Boeschungshoehe;
     }
     const WSM_Geometrie& dm = p.Geometrie;
@@ -143,7 +239,7 @@ struct Plot {
       const int fuss = dm.d13 > 0 ? 2 * c + 1 : 2 * c;
       const double z = g.tz[2 * c];
       Oli_Graf_Line(g.ty[fuss], z, g.ty[g.n - 4], z);
-      if (koten) Kote_Bei(Rechts_Marke(), z, -tiefe);
+      if (koten) Kote_Rechts(z, -tiefe);
     }
     if (nummern) Oli_Graf_Circled_Number(Rechts_Nummer(), g.wz[4] - 0.4 * d, 0.2, 1.0 / d, 1);
   }
@@ -163,7 +259,7 @@ struct Plot {
       Calc_Depth_Line(g.n, g.ty.data(), g.tz.data(), ly, lz, tk);
       Oli_Graf_Line(ly[0], lz[0], ly[1], lz[1]);
       if (nummern) Oli_Graf_Circled_Number(Rechts_Nummer(), lz[0] - 0.4 * d, 0.2, 1.0 / d, k + 2);
-      if (koten) Kote_Bei(Rechts_Marke(), lz[0], tk);
+      if (koten) Kote_Rechts(lz[0], tk);
       if (g.m >= 3 && g.wz[4] - tk > g.wz[0] && tk >= p.Geometrie.d17) {
         Calc_Airside_Depth_Polygon(g.wz[4], g.m, g.ay.data(), g.az.data(), g.wy, g.wz, &cnt, py, pz, tk);
         Boden_Fuellung(p.Bodenschichten[k + 1]);
@@ -214,7 +310,7 @@ struct Plot {
       Oli_Graf_Line(ly[0], lz[0], ly[1], lz[1]);
       // The level runs on to its mark beside the soil.
       Oli_Graf_Line(ly[1], lz[1], Rechts_Marke(), lz[1]);
-      Oli_Graf_Water_Level_Mark(Rechts_Marke(), lz[0], Kote(dm.d15).c_str(), t);
+      rechts->push_back({lz[0], Kote(dm.d15), true});
     }
     if (g.m > 1 && g.wz[4] - dm.d16 > g.wz[0]) {
       Linienbreite(f, 0.05);
@@ -396,14 +492,17 @@ int Write_System_Listing(FILE* f, const WSM_Projekt* pp) {
   Oli_Graf_Captions leer{};
   Oli_Graf_Open(f, links - 1.3 * d, unten - 1.4 * d, rechts + 2 * d, oben + 0.6 * n * d, 1.0 / d, 0, &leer);
   Oli_Graf_Set_Dim_Flag(8);
-  Plot plot{p, g, d, std::min(90.0 / d, 1.0), (p.Ausgabe_Schichtnummern & 1) != 0, (p.Ausgabe_Hoehenkoten & 1) != 0};
+  std::vector<Hoehenmarke> marken;
+  Plot plot{p, g, d, std::min(90.0 / d, 1.0), (p.Ausgabe_Schichtnummern & 1) != 0, (p.Ausgabe_Hoehenkoten & 1) != 0,
+            &marken};
   plot.Gelaende(f);
   plot.Bermen_Und_Abschluss(f);
   plot.Schichten(f);
   plot.Wand();
   plot.Gleitflaechen();
-  if (plot.koten) plot.Kote_Bei(plot.Rechts_Marke(), g.tz[g.n - 4], dm.d1 + dm.d2 + dm.d3 + dm.d6);
+  if (plot.koten) plot.Kote_Rechts(g.tz[g.n - 4], dm.d1 + dm.d2 + dm.d3 + dm.d6);
   plot.Wasser(f);
+  plot.Rechte_Marken(f);
   // The cross in its own dark green over the drawing: it hides nothing.
   Oli_Graf_Set_Fill_RGB(0, 100, 20);
   Oli_Graf_Set_Line_RGB(0, 100, 20);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/oli_layout.h"
 #include "stelvo/core/alloc.h"
@@ -101,17 +102,49 @@ void print_framed(FILE* stream, int n, double width, bool small) {
 
 // ---- literature list ---------------------------------------------------------
 
+namespace {
+
+// Characters of a literature line: the lines are printed as they stand, and
+// at this length every text of the proportional table font stays inside the
+// 17 cm of the page (a line of 95 characters took 17.2 cm).
+constexpr size_t LITERATURE_LINE = 84;
+
+// "  [i] source" as lines of at most LITERATURE_LINE characters, broken at
+// blanks (a word longer than a line is cut), the follow-on lines indented
+// under the source.
+void literature_lines(int number, const char* source, std::vector<std::string>& lines) {
+  const std::string head = "  [" + std::to_string(number) + "] ";
+  const std::string indent(head.size(), ' ');
+  std::string rest = source ? source : "";
+  std::string lead = head;
+  while (lead.size() + rest.size() > LITERATURE_LINE) {
+    const size_t room = LITERATURE_LINE > lead.size() ? LITERATURE_LINE - lead.size() : 1;
+    size_t cut = rest.rfind(' ', room);
+    if (cut == std::string::npos || cut == 0) cut = room;
+    lines.push_back(lead + rest.substr(0, cut));
+    const size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? "" : rest.substr(next);
+    lead = indent;
+  }
+  lines.push_back(lead + rest);
+}
+
+}  // namespace
+
 void Oli_Literature_Print(FILE* stream) {
   if (!stream || !Oli_Literature_Output() || Oli_Literature_Count() == 0) return;
   const int count = Oli_Literature_Count();
-  OLI_reserveSpaceCM(stream, (count + 3) * 0.286);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) literature_lines(i, Oli_Literature_Source(i), lines);
+  const int n = static_cast<int>(lines.size());
+  OLI_reserveSpaceCM(stream, (n + 3) * 0.286);
   oli_out(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
   oli_out(stream, "0 0 -1 -1\n");
   oli_out(stream, "#END_OF_TEXT\n");
   OLI_setYPositionCM(stream, 1, -0.8);
   OLI_setConvertionFlags(stream, 1);
-  oli_out(stream, "#SHOWTABLE\n 0 0 %d\n", count);
-  for (int i = 1; i <= count; ++i) oli_out(stream, "  [%d] %s\n", i, Oli_Literature_Source(i));
+  oli_out(stream, "#SHOWTABLE\n 0 0 %d\n", n);
+  for (const std::string& line : lines) oli_out(stream, "%s\n", line.c_str());
   oli_out(stream, "0 0 -1 -1\n");
   oli_out(stream, "#END_OF_TEXT\n");
   OLI_setConvertionFlags(stream, 0);

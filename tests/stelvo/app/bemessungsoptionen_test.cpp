@@ -174,6 +174,38 @@ TEST_F(Bemessung, InternalStabilityOkStores) {
   }
 }
 
+// The keyboard alone on page 3: Tab and Shift+Tab move the framed focus
+// through the check boxes (round from the first to the last), the space bar
+// ticks the focused one, the general options' tab that the base slab's box
+// enables is in the walk and opens its sub-sheet, Enter is OK.
+TEST_F(Bemessung, TabAndSpaceWorkThePageWithoutTheMouse) {
+  p.Stahlbetonnorm = 3;
+  p.Bemessung_Bauteile = 0, p.Verformungen_berechnen = 0, p.Erddruck_Optionen = 0, p.Berechnungsschalter = 0;
+  zktest::load_script("button 10003\n"
+                      "key Tab\nkey Tab\nkey Tab\n"  // Fundamentplatte, Wand, Berechnung der Verformungen
+                      "screenshot " + shot("tab_fokus.png") + "\n"
+                      "key Space\n"
+                      "key Shift+Tab\nkey Shift+Tab\nkey Shift+Tab\n"  // Wand, Fundamentplatte, round to the dead loads
+                      "key Space\n"
+                      "key Tab\nkey Space\n"  // Fundamentplatte on: its options and the general options' tab
+                      "key Tab\nkey Tab\nkey Tab\n"  // its options, Wand, the general options
+                      "screenshot " + shot("tab_fokus_reiter.png") + "\n"
+                      "key Space\n"
+                      "sheet \"NACHWEISOPTIONEN\"\n"
+                      "button 8\n"
+                      "key Enter\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Verformungen_berechnen, 1);
+  EXPECT_EQ(p.Erddruck_Optionen, 1 << 4);  // all dead loads unfavourable
+  EXPECT_EQ(p.Bemessung_Bauteile, 2);      // the base slab
+  EXPECT_EQ(p.Berechnungsschalter, 0);
+  EXPECT_EQ(Eingabe_Geaendert, 1);
+  // Esc still cancels.
+  zktest::load_script("button 10003\nkey Tab\nkey Space\nkey Esc\n");
+  Edit_Bemessungsoptionen(&p);
+  EXPECT_EQ(p.Bemessung_Bauteile, 2);
+}
+
 // Load and store without a sheet: shown units back to stored units, values
 // whose shown form did not change kept exactly, the rules of the store.
 TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {

@@ -15,6 +15,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/dialogs/view_area_focus.h"
 #include "support/headless_screen.h"
 #include "stelvo/dialogs/area_sheet.h"
 
@@ -141,6 +142,70 @@ TEST_F(ViewAreaEvents, NumberFieldEditsAndTellsItsCallback) {
   EXPECT_EQ(g_changed_number, &number_);
   EXPECT_EQ(M_XPOS, 50);  // the mouse stands at the field's start
   EXPECT_EQ(M_YPOS, 140 - 8);
+}
+
+// Tab and Shift+Tab walk the enabled controls in the order they were added,
+// round at both ends, and a frame around the focused one shows it; the space
+// bar works it as a click does, and a click takes the focus along.
+TEST_F(ViewAreaEvents, TabWalksTheEnabledControlsAndSpaceWorksThem) {
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), -1);  // off until the program switches it on
+  Set_View_Area_Tab_Focus(area_, 1);
+  EXPECT_EQ(View_Area_Focused(area_), nullptr);
+  EXPECT_EQ(View_Area_Focus_Key(area_, 'x'), -1);
+  // The disabled check box, button and number field are passed over; text
+  // items, choice items and hot areas that take no click are no controls.
+  const std::vector<int> order = {VIEW_ELEM_CHECKBOX, VIEW_ELEM_RADIO, VIEW_ELEM_BUTTON, VIEW_ELEM_HOT_AREA,
+                                  VIEW_ELEM_FLOAT,    VIEW_ELEM_CHOICE, VIEW_ELEM_CHOICE, VIEW_ELEM_CHECKBOX};
+  for (size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), 0);
+    ASSERT_NE(View_Area_Focused(area_), nullptr);
+    EXPECT_EQ(View_Area_Focused(area_)->kind, order[i]) << i;
+  }
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_BACKTAB), 0);  // back round to the long choice
+  EXPECT_EQ(View_Area_Focused(area_)->value, &long_choice_);
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_TAB), 0);
+
+  // The space bar on the check box, the radio button, the button and the hot area.
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_EQ(check_, 1);
+  EXPECT_EQ(View_Area_Focused(area_)->value, &check_);  // the focus stays
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_EQ(group_, 2);
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_EQ(target_, 5);
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_EQ(hot_, &hot_data_);
+  // The hot area (screen 410, 140 to 450, 180) is framed 2 and 3 pixels
+  // outside, dotted: every other pixel of the frame's columns differs from
+  // the background.
+  int framed = 0;
+  for (int y = 138; y <= 182; ++y) framed += pixel(408, y) != pixel(404, y);
+  EXPECT_GE(framed, 20);
+  // The number field: the space bar opens its edit.
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  zktest::load_script("edit 3,25\n");
+  EXPECT_EQ(View_Area_Focus_Key(area_, VIEW_KEY_SPACE), 1);
+  EXPECT_DOUBLE_EQ(number_, 3.25);
+  EXPECT_EQ(zw::peek_step(), nullptr);
+
+  // A click takes the focus to the control clicked; a control enabled
+  // afterwards is in the walk.
+  EXPECT_EQ(Click(click(35, 65)), 1);
+  EXPECT_EQ(View_Area_Focused(area_)->value, &check_);
+  off_ = 1;
+  View_Area_Focus_Key(area_, VIEW_KEY_TAB);
+  EXPECT_EQ(View_Area_Focused(area_)->value, &check_off_);
+  // Laid out anew (a page drawn again), the focus finds its control.
+  Clear_Scrollable_View_Area(area_);
+  Add_Checkbox_to_View_Area(area_, 40, 30, nullptr, 4096, BLACK_CI, &check_, nullptr);
+  Add_Checkbox_to_View_Area(area_, 80, 30, nullptr, 4096, BLACK_CI, &check_off_, &off_);
+  Update_Scrollable_View_Area(area_);
+  EXPECT_EQ(View_Area_Focused(area_)->value, &check_off_);
+  Clear_View_Area_Focus(area_);
+  EXPECT_EQ(View_Area_Focused(area_), nullptr);
 }
 
 // A typed value beyond the field's range is refused with the bound message

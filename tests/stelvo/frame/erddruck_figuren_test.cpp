@@ -100,6 +100,34 @@ TEST_F(Figuren, FewCasesFitOneBlock) {
     EXPECT_NEAR(std::fmod(std::strtod(out.c_str() + at + 5, nullptr) + 360.0, 360.0), 0.0, 1e-6)
         << out.substr(at, 60);
   EXPECT_GE(texte, 3u);
+  // Each diagram: its title with the units, its depths 0.00 and 4.00 m.
+  EXPECT_EQ(Count(out, "\xAE" "e [kN/m\xFD], z [m]\xAF"), 2u) << out;
+  EXPECT_EQ(Count(out, "\xAE" "0.00\xAF"), 2u);
+  EXPECT_EQ(Count(out, "\xAE" "4.00\xAF"), 2u);
+  // One value axis a diagram, left of the depth range on the page (the
+  // strip's ordinate 6.7 + 0.3 is the page's abscissa -7), each over its own
+  // diagram only; the title of each stands above its axis and below the
+  // next diagram, inside the block (19.4 cm long).
+  std::vector<std::pair<double, double>> achsen;
+  std::vector<double> titel;
+  for (size_t at = out.find("\n 1  -7.000000 "); at != std::string::npos; at = out.find("\n 1  -7.000000 ", at + 1)) {
+    double y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "\n 1  -7.000000 %lf %lf %lf", &y0, &x1, &y1), 3);
+    if (x1 == -7.0 && y1 - y0 > 0.5) achsen.emplace_back(y0, y1);
+  }
+  for (size_t at = out.find("\xAE" "Fall "); at != std::string::npos; at = out.find("\xAE" "Fall ", at + 1)) {
+    const size_t zeile = out.rfind("\n 10 ", at);
+    double x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + zeile, "\n 10 %lf %lf", &x, &y), 2);
+    titel.push_back(y);
+  }
+  ASSERT_EQ(achsen.size(), 2u) << out;
+  ASSERT_EQ(titel.size(), 2u);
+  EXPECT_LT(achsen[0].second + 0.1, achsen[1].first);  // apart
+  EXPECT_GT(titel[0], achsen[0].second);
+  EXPECT_LT(titel[0] + 0.3, achsen[1].first);
+  EXPECT_GT(titel[1], achsen[1].second);
+  EXPECT_LT(titel[1] + 0.3, 19.4);
   // Without the output bits only the wall is drawn.
   p->Ausgabe_Ergebnisse = 0;
   const std::string bare = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
@@ -114,10 +142,10 @@ TEST_F(Figuren, ManyCasesMoveToTheRightColumnThenToANewPage) {
   const std::string out = zktest::capture([&](FILE* f) { Draw_Earth_Pressure_Figures(f, p.get(), &set, 1); });
   EXPECT_GE(Count(out, "#SHOWGRAFIC"), 3u) << out;
   EXPECT_EQ(Count(out, "#NEWPAGE"), 1u);
-  const size_t right = out.find("#ZMARGINS 1 12");
+  const size_t right = out.find("#ZMARGINS 1 10.2");
   EXPECT_NE(right, std::string::npos) << out;
   EXPECT_LT(right, out.find("#NEWPAGE"));
-  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
+  for (int k = 1; k <= 12; ++k) EXPECT_NE(out.find("\xAE" "Fall " + std::to_string(k) + "\xAF"), std::string::npos) << k;
 }
 
 // Tables and figures of three earth-side cases and a passive air side in the

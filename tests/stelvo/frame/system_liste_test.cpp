@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -474,6 +475,69 @@ TEST_F(System, LastbeschriftungenUeberdeckenSichNicht) {
     for (size_t j = i + 1; j < b.size(); ++j)
       EXPECT_TRUE(b[i].x2 <= b[j].x1 || b[j].x2 <= b[i].x1 || b[i].y2 <= b[j].y1 || b[j].y2 <= b[i].y1)
           << zktest::visible(b[i].text) << " / " << zktest::visible(b[j].text);
+}
+
+// The paper rectangles (list centimetres) of the level and water marks: the
+// values ("+250", records 3 and, written left of a triangle, 10 right-aligned)
+// at a width of 0.85 of their height a character (the rendered digits take
+// about 0.78), the triangles (record 18 with three corners) and the short
+// bars under a water mark (lines of at most 0.33 cm).
+struct Rechteck {
+  double x0, y0, x1, y1;
+  std::string was;
+};
+std::vector<Rechteck> Marken_Rechtecke(const std::string& plot, std::vector<Rechteck>* symbole) {
+  std::vector<Rechteck> texte;
+  double h = 0.0;
+  size_t a = 0;
+  for (size_t e; a < plot.size(); a = e + 1) {
+    e = plot.find('\n', a);
+    if (e == std::string::npos) e = plot.size();
+    const std::string z = plot.substr(a, e - a);
+    double x, y, x2, y2, x3, y3;
+    int code;
+    const size_t t = z.find('\256');
+    const std::string text = t == std::string::npos ? "" : z.substr(t + 1, z.size() - t - 2);
+    const bool kote = text.size() > 1 && (text[0] == '+' || text[0] == '-') &&
+                      text.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (std::sscanf(z.c_str(), " 13 %lf", &x) == 1 && z.rfind(" 13 ", 0) == 0) h = x;
+    if (kote && std::sscanf(z.c_str(), " 3 %lf %lf", &x, &y) == 2 && z.rfind(" 3 ", 0) == 0)
+      texte.push_back({x, y, x + 0.85 * h * text.size(), y + h, text});
+    if (kote && std::sscanf(z.c_str(), " 10 %lf %lf %lf %lf %d", &x, &y, &x2, &y2, &code) == 5 && z.rfind(" 10 ", 0) == 0)
+      texte.push_back({x - 0.85 * h * text.size(), y, x, y + h, text});
+    if (std::sscanf(z.c_str(), " 18 3 %lf %lf %lf %lf %lf %lf", &x, &y, &x2, &y2, &x3, &y3) == 6)
+      symbole->push_back({std::min({x, x2, x3}), std::min({y, y2, y3}), std::max({x, x2, x3}), std::max({y, y2, y3}),
+                          "triangle"});
+    if (std::sscanf(z.c_str(), " 1 %lf %lf %lf %lf", &x, &y, &x2, &y2) == 4 && y == y2 && std::fabs(x2 - x) <= 0.33)
+      symbole->push_back({std::min(x, x2), y, std::max(x, x2), y, "bar"});
+  }
+  return texte;
+}
+bool Decken(const Rechteck& a, const Rechteck& b) { return a.x1 > b.x0 && b.x1 > a.x0 && a.y1 >= b.y0 && b.y1 >= a.y0; }
+
+// The example as its script leaves it (a berm, a layer boundary at 250, the
+// water behind the wall at 200, plot 1:100): the water mark "+200" and the
+// level "+250" stand half a centimetre apart, so the level's value goes left
+// of its triangle. No value covers another value, a triangle or a water bar.
+TEST_F(System, HoehenmarkenUeberdeckenSichNicht) {
+  FILE* f = std::fopen(ZK_FIXTURES "/frame/wand1_nach_skript_00.INP", "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Read_Projekt_INP(f, &p), 0);
+  std::fclose(f);
+  const std::string liste = Liste();
+  EXPECT_EQ(Massstab(liste), 100);
+  std::vector<Rechteck> symbole;
+  const std::vector<Rechteck> texte = Marken_Rechtecke(Plot_Teil(liste), &symbole);
+  std::vector<std::string> namen;
+  for (const Rechteck& r : texte) namen.push_back(zktest::visible(r.was));
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"+0", "+100", "+200", "+250", "+320", "+360"}));
+  for (size_t i = 0; i < texte.size(); ++i) {
+    for (size_t j = i + 1; j < texte.size(); ++j)
+      EXPECT_FALSE(Decken(texte[i], texte[j])) << zktest::visible(texte[i].was) << " / " << zktest::visible(texte[j].was);
+    for (const Rechteck& s : symbole)
+      EXPECT_FALSE(Decken(texte[i], s)) << zktest::visible(texte[i].was) << " / " << s.was << " at " << s.x0 << " " << s.y0;
+  }
 }
 
 // With inclined slip planes the wedge line is drawn from the heel end's top

@@ -265,6 +265,24 @@ TEST_F(ListsThree, LiteratureBlock) {
   EXPECT_EQ(capture([](FILE* s) { Oli_Literature_Print(s); }), "");
 }
 
+// A source too long for a line of the page goes on in lines of at most 84
+// characters, broken at blanks and indented under the source; the block
+// counts the lines.
+TEST_F(ListsThree, LongLiteratureSourceBreaksAtBlanks) {
+  const std::string lang =
+      "DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von Fl\x84" "chengr\x81ndungen, M\x84rz 2006";
+  Oli_Literature_Add("DIN 1054: Baugrund");
+  Oli_Literature_Add(lang.c_str());
+  const std::string out = capture([](FILE* s) { Oli_Literature_Print(s); });
+  const std::string erwartet = "#SHOWTABLE\n 0 0 3\n"
+                               "  [1] DIN 1054: Baugrund\n"
+                               "  [2] DIN 4017: Baugrund, Berechnung des Grundbruchwiderstandes von\n"
+                               "      Fl\x84" "chengr\x81ndungen, M\x84rz 2006\n"
+                               "0 0 -1 -1\n";
+  EXPECT_NE(out.find(erwartet), std::string::npos) << out;
+  Oli_Literature_Reset();
+}
+
 // ---- symbol pictures -------------------------------------------------------------
 
 TEST_F(ListsThree, SymbolPictures) {
