@@ -132,7 +132,7 @@ bool packHeadingNode(PrintListNode* node);
 bool exportPrintList(FILE* file, PrintListNode* only, PrintListNode* list, bool inSection, int* count);
 // Stores every node at its new position and deletes the removed ones; every
 // node is tried. False when a store failed.
-bool writeBackPrintList();
+[[nodiscard]] bool writeBackPrintList();
 // Frees every node, the removed ones included.
 void freePrintList();
 
