@@ -16,6 +16,10 @@ namespace {
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
 
+feview::FEViewWorld* asWorld(geometry::Geometric* object) {
+  return object && object->isKindOf(feview::FEViewWorld::desc) ? static_cast<feview::FEViewWorld*>(object) : nullptr;
+}
+
 // The object of a result file (the stream stands after its header) read
 // inside an object-id context, with the busy display; null when nothing was
 // read. good: the stream neither failed nor went bad. External references
@@ -29,13 +33,16 @@ geometry::Geometric* readFileObject(std::ifstream& in, const char* busyText, boo
   toolkit::currentObjIDReader = &reader;
   geometry::Geometric* object = geometry::readQuotedClassObject(in);
   toolkit::currentObjIDReader = previous;
+  // What the references made and no part took goes with the world it was
+  // read for; without a world it goes now.
+  const std::vector<toolkit::Thing*> unheld = reader.takeUnheld();
+  if (feview::FEViewWorld* world = asWorld(object)) world->keepUnheld(unheld);
+  else
+    for (toolkit::Thing* made : unheld)
+      if (made != object) delete made;
   hideBusyDisplay();
   good = !in.fail() && !in.bad();
   return object;
-}
-
-feview::FEViewWorld* asWorld(geometry::Geometric* object) {
-  return object && object->isKindOf(feview::FEViewWorld::desc) ? static_cast<feview::FEViewWorld*>(object) : nullptr;
 }
 
 }  // namespace

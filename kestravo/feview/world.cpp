@@ -36,8 +36,16 @@ FEViewWorld::FEViewWorld(std::streambuf& in, const BinaryMemberReader* reader) :
 }
 
 FEViewWorld::~FEViewWorld() {
+  // The members go first: they may point at the unheld objects.
+  deleteMembers();
+  unheld_.clear();
   kestravo::freeCopiedString(baseName_);
   kestravo::freeCopiedString(suffixName_);
+}
+
+void FEViewWorld::keepUnheld(const std::vector<toolkit::Thing*>& objects) {
+  for (toolkit::Thing* object : objects)
+    if (object && object != this) unheld_.emplace_back(object);
 }
 
 // The names of the desktop object current now, and one empty table.

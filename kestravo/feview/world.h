@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "kestravo/feview/part.h"
 #include "kestravo/feview/value_table.h"
@@ -64,6 +65,10 @@ class FEViewWorld : public FEViewPart {
   void permuteTableColumns(int32_t i, const int32_t* from, const int32_t* to, int32_t n, const int32_t* rowMask,
                            int32_t maskCount);
 
+  // Objects read through references that no part holds (members of a plain
+  // group, say): the world frees them with itself.
+  void keepUnheld(const std::vector<toolkit::Thing*>& objects);
+
  private:
   void takeDesktopNames();
   FEViewValueTable* table(int32_t i) const { return i >= 0 && i < tableCount_ ? &tables_[i] : nullptr; }
@@ -72,6 +77,7 @@ class FEViewWorld : public FEViewPart {
   char* suffixName_ = nullptr;
   int32_t tableCount_ = 0;
   std::unique_ptr<FEViewValueTable[]> tables_;
+  std::vector<std::unique_ptr<toolkit::Thing>> unheld_;
 };
 
 }  // namespace feview

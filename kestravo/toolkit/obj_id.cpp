@@ -338,10 +338,21 @@ bool ObjIDReader::undefine(int32_t id) {
   return levels_.current() && levels_.current()->remove(idKey(id)) != nullptr;
 }
 
+Thing* ObjIDReader::made(Thing* object) {
+  if (object) made_.insert(object);
+  return object;
+}
+
+std::vector<Thing*> ObjIDReader::takeUnheld() {
+  std::vector<Thing*> unheld(made_.begin(), made_.end());
+  made_.clear();
+  return unheld;
+}
+
 Thing* ObjIDReader::resolve(std::istream& in, int32_t n) {
   if (n == 0) return nullptr;
   if (n > 0) return lookup(n);
-  Thing* object = readObject(in);
+  Thing* object = made(readObject(in));
   if (object && !define(-n, object)) in.setstate(std::ios::badbit);
   return object;
 }
@@ -349,7 +360,7 @@ Thing* ObjIDReader::resolve(std::istream& in, int32_t n) {
 Thing* ObjIDReader::resolveBinary(std::streambuf& in, int32_t n) {
   if (n == 0) return nullptr;
   if (n > 0) return lookup(n);
-  Thing* object = readObjectBinary(in);
+  Thing* object = made(readObjectBinary(in));
   if (object && !define(-n, object)) binStreamOk = false;
   return object;
 }
@@ -367,13 +378,13 @@ Thing* ObjIDReader::readRef(std::istream& in) {
     case '&':
       return n == 0 || !levels_.current() ? nullptr : resolve(in, -n);
     case '*':
-      return readObject(in);
+      return made(readObject(in));
     case ':': {
       ExternalReference external(in, baseDirectory);
       std::istream* file = external.file();
       if (!file || n == 0) return nullptr;
       // A failed object fails the reference; a duplicate id only the file.
-      Thing* object = readObject(*file);
+      Thing* object = made(readObject(*file));
       if (!file->good()) {
         in.setstate(std::ios::badbit);
         return nullptr;
@@ -402,7 +413,7 @@ Thing* ObjIDReader::readRefBinary(std::streambuf& in) {
     case '&':
       return n == 0 || !levels_.current() ? nullptr : resolveBinary(in, -n);
     case '*':
-      return readObjectBinary(in);
+      return made(readObjectBinary(in));
     default:
       binStreamOk = false;
       return nullptr;

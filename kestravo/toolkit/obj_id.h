@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "kestravo/toolkit/hash_base.h"
 #include "kestravo/toolkit/parr_base.h"
@@ -117,10 +119,20 @@ class ObjIDReader {
   bool popLevel() { return levels_.pop(); }
   int32_t levelCount() const { return levels_.count(); }
 
+  // The objects this reader made from references ('*', '&', ':') stay on its
+  // list until a holder that owns them (a part taking its members) or their
+  // deletion releases them. What is left after a read belongs to nobody: the
+  // caller takes it and frees it with what it read.
+  void release(const Thing* object) { made_.erase(const_cast<Thing*>(object)); }
+  std::vector<Thing*> takeUnheld();
+
   std::string baseDirectory;
 
  private:
+  Thing* made(Thing* object);
+
   IdLevels levels_;
+  std::unordered_set<Thing*> made_;
 };
 
 class ObjIDWriter {

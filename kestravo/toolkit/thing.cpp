@@ -1,5 +1,7 @@
 #include "kestravo/toolkit/thing.h"
 
+#include "kestravo/toolkit/obj_id.h"
+
 #include <functional>
 
 namespace toolkit {
@@ -12,6 +14,10 @@ ClassRegistration::ClassRegistration(ClassDesc& desc, const Thing* prototype, co
                                      int32_t number) {
   desc = ClassDesc{classDescList, prototype, name, number};
   classDescList = &desc;
+}
+
+Thing::~Thing() {
+  if (currentObjIDReader) currentObjIDReader->release(this);
 }
 
 uint32_t Thing::hash() const {

@@ -38,7 +38,8 @@ class Thing {
   Thing() = default;
   Thing(const Thing&) = default;
   Thing& operator=(const Thing&) = default;
-  virtual ~Thing() = default;
+  // Tells an object-id reader at work that the object is gone.
+  virtual ~Thing();
 
   virtual Thing* newInstance() const = 0;
   virtual Thing* clone() const = 0;

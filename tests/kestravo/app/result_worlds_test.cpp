@@ -57,6 +57,32 @@ TEST_F(SystemFile, AnExternalReferenceTakesItsObjectFromTheDataDirectory) {
   EXPECT_EQ(read->y, 2.5f);
 }
 
+// Objects made by references belong to the world they were read for: a
+// point defined in one plain group and shared by id with another, and an
+// inline point held by nothing else. Each is freed once, with the world (the
+// sanitizer build checks for leaks and double frees).
+TEST_F(SystemFile, ObjectsMadeByReferencesGoWithTheWorld) {
+  std::ostringstream a, b;
+  const geometry::Point2D first(1.0f, 2.0f), second(3.0f, 4.0f);
+  toolkit::writeObject(a, &first);
+  toolkit::writeObject(b, &second);
+  write("WAND1SYST.QTV",
+        "KESTRAVO 200\n\xAE" "FEViewWorld\xAF \xAE" "1\xAF\n\xAESystem\xAF\n2\n"
+        "\xAEGeoGroup\xAF\n2 2\n&7\n" + b.str() + "*0\n" + a.str() +
+        "\xAEGeoGroup\xAF\n1 1\n#7\n");
+  std::unique_ptr<feview::FEViewWorld> world(readSystemWorld(nullptr));
+  ASSERT_NE(world, nullptr);
+  EXPECT_TRUE(errors.events().empty());
+  ASSERT_EQ(world->count(), 2);
+  geometry::GeoGroup* defining = world->at(0)->asGroup();
+  geometry::GeoGroup* sharing = world->at(1)->asGroup();
+  ASSERT_TRUE(defining && sharing);
+  ASSERT_EQ(defining->count(), 2);
+  ASSERT_EQ(sharing->count(), 1);
+  EXPECT_EQ(sharing->at(0), defining->at(0));
+  EXPECT_EQ(static_cast<const geometry::Point2D*>(defining->at(1))->x, 1.0f);
+}
+
 // A reference that leaves the data directory is refused: the system cannot
 // be read.
 TEST_F(SystemFile, AReferenceOutOfTheDataDirectoryFailsTheRead) {
