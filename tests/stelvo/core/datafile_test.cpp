@@ -62,14 +62,14 @@ TEST(DataFile, RecordRoundTripWithNestingAndComments) {
   EXPECT_EQ(Write_Field(&d, 'd'), 0);
   EXPECT_EQ(Write_Comment("zwischen den Feldern\nmit Zeilenende"), 0);
   EXPECT_EQ(Write_Field(&i, 'i'), 0);
-  EXPECT_EQ(Write_Newline(), 0);
+  EXPECT_EQ(Write_Newline(), '\n');
   EXPECT_EQ(Write_Struct_Version(3.0), 0);  // a nested record
   EXPECT_EQ(Write_Field(word, 's'), 0);
   End_Struct_Write();
   EXPECT_EQ(Write_Field(text, 't'), 0);
   EXPECT_EQ(Write_Placeholder('d'), 0);
   EXPECT_EQ(Write_Placeholder('s'), 0);
-  EXPECT_EQ(Write_Newline(), 0);
+  EXPECT_EQ(Write_Newline(), '\n');
 
   std::rewind(f.fp);
   ASSERT_EQ(Read_Data_Version(f.fp, 2.0), 0);
