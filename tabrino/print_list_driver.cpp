@@ -45,6 +45,10 @@ struct Walk {
   int32_t listsWritten = 0;   // list texts written into the current list file
   int32_t itemPosition = -1;  // the print item being written
   bool failed = false;        // a list file or a result set failed
+  // The result set whose contents line is still due: it is written once
+  // the set has been read, so that a set that cannot be read leaves no
+  // entry without content.
+  const FEViewLayer* contentsDue = nullptr;
 };
 Walk walk;
 
@@ -428,10 +432,11 @@ bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection
     if (!item || item->printMark == 0) continue;
     if (!walk.settings.noListTexts) {
       if (!*listFile && !(*listFile = openListFile(fileIndex))) return false;
-      writeContentsLine(*listFile, *layer);
+      walk.contentsDue = layer;
     }
     beginBusyPL("", 20);
     const bool ok = writeObjectLists(*listFile, item, list, layer);
+    walk.contentsDue = nullptr;
     endBusyPL();
     if (!ok) {
       showMessage("Fehler beim Schreiben der Druckliste \"%s\"", entry ? entry->text : "");
@@ -452,6 +457,10 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
       PrintMessage("Fehler beim Lesen der Ergebnisse !!!");
       walk.failed = true;
       break;
+    }
+    if (walk.contentsDue && listFile) {
+      writeContentsLine(listFile, *walk.contentsDue);
+      walk.contentsDue = nullptr;
     }
     if (!viewerState.describePrintItemHook) continue;
     const PrintItemDescription* description = viewerState.describePrintItemHook(viewerState.systemWorld, &output);

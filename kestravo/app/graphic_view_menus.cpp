@@ -36,7 +36,9 @@ void clipRectangleCommand() {
 }
 void helpCommand() { helpIndexCommand(); }
 void endMenuCommand() { endCommand(); }
-void showCalculationInfo() { ui::showShownGroupInfo(); }
+// "Berechnung": what was calculated for the shown result set (its loads and
+// notes from the result files' information texts).
+void showCalculationInfo() { ui::showCurrentResultSetInfo(); }
 
 struct Entry {
   const char* text;

@@ -107,9 +107,24 @@ void rotateRight() { rotateControl(0, -5); }
 void rotateDown() { rotateControl(5, 0); }
 void rotateLeft() { rotateControl(0, 5); }
 
+// A picture that stands for something not available: every other pixel
+// in the tool bar's face colour.
+void greyOut(int x0, int y0, int x1, int y1) {
+  static const unsigned short checker[16] = {0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555,
+                                             0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555};
+  pxFgc(MENUE_CI);
+  pxSUFA(checker);
+  pxRect(x0, y0, x1, y1);
+  pxSFA(0);
+}
+
+// The rotation control turns the view about its centre; a plan view has
+// no angle to turn, so there it is greyed and does not take clicks.
 void addRotationControl(const ToolBarPlaces& places) {
   const int x = places.rotation.x, y = places.rotation.y;
+  const bool turnable = bar.threeDFlag;
   drawStrip("qtvrot3d.bmp", x - 47, y, x - 8, y + 39);
+  if (!turnable) greyOut(x - 47, y, x - 8, y + 39);
   const struct {
     int* id;
     int dx, dy;
@@ -124,6 +139,9 @@ void addRotationControl(const ToolBarPlaces& places) {
     Add_FireFunction_to_Single_Button_PS(*b.id, b.fire);
   }
   for (const auto& b : buttons) Snap_Colored_Layout_of_Single_Button(*b.id);
+  // The snapped faces are greyed already: inactive, they keep them as drawn.
+  if (!turnable)
+    for (const auto& b : buttons) Change_Activity_PS(*b.id, -1);
 }
 
 void addZoomButtons(const ToolBarPlaces& places) {

@@ -9,10 +9,23 @@ namespace {
 
 long long testOffset = 0;
 long long deadline = 0;
+// The wall clock's reading when it was held; -1 while it runs.
+long long heldAt = -1;
 
 }  // namespace
 
-long long clockMs() { return rt::clock_ms() + testOffset; }
+long long clockMs() { return (heldAt >= 0 ? heldAt : rt::clock_ms()) + testOffset; }
+
+void holdClockForTest(bool held) {
+  if (held == (heldAt >= 0)) return;
+  if (held) {
+    heldAt = rt::clock_ms();
+  } else {
+    // The clock goes on from where the test left it, never backwards.
+    testOffset += heldAt - rt::clock_ms();
+    heldAt = -1;
+  }
+}
 
 void advanceClockForTest(long long ms) { testOffset += ms; }
 

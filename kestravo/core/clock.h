@@ -11,6 +11,10 @@ namespace kestravo {
 long long clockMs();
 // Moves the clock on by ms milliseconds (tests only).
 void advanceClockForTest(long long ms);
+// Stops (true) or restarts (false) the wall clock under the test's moves, so
+// that a timed test counts only the milliseconds it gives, however slowly
+// the machine runs it (tests only).
+void holdClockForTest(bool held);
 
 // Deadline of the module: now + seconds; shared by the busy animations.
 void Set_Clock_Deadline(double seconds);

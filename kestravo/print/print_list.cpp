@@ -295,6 +295,24 @@ bool parsePrintListKey(const char* key, uint32_t* position, uint32_t* serial) {
   return true;
 }
 
+namespace {
+constexpr char printViewWord[] = "Druckansicht ";
+}
+
+void makePrintViewName(char name[printNameMax + 1], unsigned long n) {
+  std::snprintf(name, printNameMax + 1, "%s%lu", printViewWord, n);
+}
+
+bool isPrintViewName(const char* name) {
+  const size_t word = sizeof printViewWord - 1;
+  if (!name || std::strncmp(name, printViewWord, word) != 0) return false;
+  const char* p = name + word;
+  if (*p < '0' || *p > '9') return false;
+  while (*p >= '0' && *p <= '9') ++p;
+  while (*p == ' ') ++p;
+  return *p == '\0';
+}
+
 bool writeHeaderRecord(int handle) {
   QMU_KEYDATA c;
   if (QMUKeyFileSearch(handle, PRLT_KEY_HEADER, printListHeaderKey, &c) != 0) return false;
@@ -466,7 +484,9 @@ bool nextPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry) {
 bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
   if (!entry) return false;
   const bool isNew = entry->flags & PRINT_NEW;
-  const int h = openPrintListFile(!isNew, true);
+  // A print selection made for the manager's first own heading starts with
+  // that heading, not with the default one before it.
+  const int h = openPrintListFile(!isNew, false);
   if (h < 0) return false;
   char key[32];
   bool ok = false;

@@ -158,6 +158,12 @@ bool printListPath(char path[261], const char* name);
 // " %lu %lu" (false unless both numbers are there and fit 32 bits).
 void makePrintListKey(char key[32], uint32_t position, uint32_t serial);
 bool parsePrintListKey(const char* key, uint32_t* position, uint32_t* serial);
+// The name a print view gets unless the user names it: "Druckansicht n",
+// n its place among the print views (headings not counted).
+void makePrintViewName(char name[printNameMax + 1], unsigned long n);
+// Whether a name is of that form ("Druckansicht", a blank and a number,
+// blanks after it allowed).
+bool isPrintViewName(const char* name);
 
 [[nodiscard]] bool writeHeaderRecord(int handle);
 [[nodiscard]] bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);

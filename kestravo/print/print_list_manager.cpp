@@ -227,6 +227,7 @@ void deleteSelectedNode() {
   n->firstChild = nullptr;
   appendDeleted(n);
   printList.count -= std::min(left, printList.count);
+  renumberPrintViewNames();
 }
 
 void moveSelectedNode(int code) {
@@ -250,6 +251,7 @@ void moveSelectedNode(int code) {
   if (!start && target == n) return;
   unlink(n);
   insertAfter(n, start ? nullptr : target);
+  renumberPrintViewNames();
 }
 
 void showOrPrintPrintList(PrintListNode* only, int toPrinter) {

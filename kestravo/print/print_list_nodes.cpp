@@ -382,7 +382,33 @@ bool exportPrintList(FILE* file, PrintListNode* only, PrintListNode* list, bool 
   return ok;
 }
 
+namespace {
+
+// Numbers the chain's print views from n on, folded elements after their
+// heading.
+void renumberChain(PrintListNode* node, unsigned long& n) {
+  for (; node; node = node->next) {
+    if (node->listKind != PRINT_LIST_HEADING) {
+      ++n;
+      if (isPrintViewName(trimmed(node->shownName).c_str())) {
+        char name[printNameMax + 1];
+        makePrintViewName(name, n);
+        padInto(node->shownName, name, printNameMax);
+      }
+    }
+    renumberChain(node->firstChild, n);
+  }
+}
+
+}  // namespace
+
+void renumberPrintViewNames() {
+  unsigned long n = 0;
+  renumberChain(printList.head, n);
+}
+
 bool writeBackPrintList() {
+  renumberPrintViewNames();
   uint32_t p = printList.firstPosition;
   bool ok = storeChain(printList.head, p);
   for (PrintListNode* node = printList.deletedHead; node; node = node->next, ++p) {

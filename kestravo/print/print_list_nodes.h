@@ -130,8 +130,13 @@ bool packHeadingNode(PrintListNode* node);
 // file, or only the node `only` (a heading: its section); the number
 // written is added to *count. False for a null file or a failing writer.
 bool exportPrintList(FILE* file, PrintListNode* only, PrintListNode* list, bool inSection, int* count);
-// Stores every node at its new position and deletes the removed ones; every
-// node is tried. False when a store failed.
+// Print views that carry the name the program gave them ("Druckansicht n")
+// are named by their place among the print views of the list, folded ones
+// included, so that deleting or moving views leaves no gaps in the numbers.
+// Names the user gave stay.
+void renumberPrintViewNames();
+// Stores every node at its new position, print views renumbered, and
+// deletes the removed ones; every node is tried. False when a store failed.
 [[nodiscard]] bool writeBackPrintList();
 // Frees every node, the removed ones included.
 void freePrintList();

@@ -1,6 +1,7 @@
 #include "kestravo/print/print_regeneration.h"
 
 #include <algorithm>
+#include <string>
 
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
@@ -21,6 +22,7 @@
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/view_props.h"
+#include "platform/widgets/oli_layout.h"
 #include "platform/window/sheet.h"
 
 namespace kestravo {
@@ -37,13 +39,27 @@ constexpr int busyTicks = 20;
 
 enum : int { STATE_CREATED = 2 };
 
-bool writeContents(FILE* stream, const char* text) { return std::fprintf(stream, "\n#CONTENTS\n %s\n\n", text) > 0; }
+// A heading's text on one line: a line break in it would end the entry and
+// could start a directive of its own.
+std::string oneLine(const char* text) {
+  std::string line(text);
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return line;
+}
 
-// The "#CONTENTS" entry of a heading block; an empty text writes nothing.
+// A heading of the print selection: its entry in the table of contents, and
+// the heading itself on the page, in the heading font and kept with what
+// follows it (the contents entry alone shows on no page).
 bool writeHeading(FILE* stream, const ByteBuffer& block) {
   PrintHeading heading;
   if (block.size <= 8 || !parseHeadingBlock(&heading, &block)) return false;
-  return !*heading.text || writeContents(stream, heading.text);
+  if (!*heading.text) return true;
+  const std::string text = oneLine(heading.text);
+  if (std::fprintf(stream, "\n#CONTENTS\n %s\n\n", text.c_str()) <= 0) return false;
+  OLI_setBookmark(stream, 0, text.c_str());
+  return std::fprintf(stream, "\n#SHOWPARA\n0x0\n4\n-1\n %s\n#END_OF_TEXT\n0x0\n-1\n", text.c_str()) > 0 &&
+         !std::ferror(stream);
 }
 
 // A settings block of the caller's bytes appended to the view file.

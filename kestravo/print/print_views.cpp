@@ -9,6 +9,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/screen_text.h"
+#include "kestravo/core/texts.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/print/print_list.h"
@@ -291,6 +292,21 @@ bool askSelectionView(ui::ViewSelectionList* list, Choice& choice) {
   return true;
 }
 
+// The name of a new print view: its place after the views there are
+// (headings not counted), or the next number no view has yet.
+void defaultViewName(const ui::ViewSelectionList* list, char name[printNameMax + 1]) {
+  const int32_t views = list ? list->count : 0;
+  for (unsigned long n = (unsigned long)views + 1;; ++n) {
+    makePrintViewName(name, n);
+    bool taken = false;
+    for (int32_t i = 0; i < views && !taken; ++i) {
+      const ui::ViewSelectionListRow* row = list->row(i);
+      taken = row && row->longName && std::strcmp(Trim_Copy(row->longName), name) == 0;
+    }
+    if (!taken) return;
+  }
+}
+
 // Moves the element written under the replacement key over the old key.
 bool moveOverOld(int handle, const char* key) {
   if (QMUKeyFileRename(handle, PRLT_KEY_ELEMENT, key, replacedKey) != 0) return false;
@@ -398,10 +414,10 @@ void saveSelectionView() {
   const int handle = openPrintListFile(false, true);
   if (handle < 0) return;
   Choice choice;
-  char padded[printNameMax + 1];
-  std::snprintf(padded, sizeof padded, "Druckansicht %lu", (unsigned long)printListCounters.count + 1);
-  std::snprintf(choice.name, sizeof choice.name, "%-31.31s", padded);
   ui::ViewSelectionList* list = listSelectionViews();
+  char padded[printNameMax + 1];
+  defaultViewName(list, padded);
+  std::snprintf(choice.name, sizeof choice.name, "%-31.31s", padded);
   if (askSelectionView(list, choice)) {
     if (!storeSelectionView(handle, list, choice)) PrintMessage(savingFailed);
   }

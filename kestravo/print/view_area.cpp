@@ -12,17 +12,13 @@
 #include "platform/window/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/sheet.h"
+#include "platform/window/view_parts.h"
 
 namespace kestravo {
 
 namespace {
 
 Scrollable_View_Area areas[viewAreaCount];
-
-// The default background, looked up at each definition: the colour table
-// starts afresh with every graphics mode, so an index kept from an earlier
-// one may name another colour.
-int defaultBackground() { return Nearest_RGB_Color(255, 251, 240); }
 
 // A new element at the end of the list; null when the area is bad.
 View_Area_Element* append(int area, int kind) {
@@ -40,13 +36,6 @@ View_Area_Element* append(int area, int kind) {
 void grow(Scrollable_View_Area* a, int x, int y, int margin) {
   a->contentWidth = std::max(a->contentWidth, x + margin);
   a->contentHeight = std::max(a->contentHeight, y + margin);
-}
-
-// Shadow wins over light shadow, light shadow over bold.
-int textStyle(int font) {
-  if (font & VIEW_FONT_SHADOW) return 2;
-  if (font & VIEW_FONT_LIGHT_SHADOW) return 3;
-  return (font & VIEW_FONT_BOLD) ? 1 : 0;
 }
 
 View_Area_Element* lastOf(int area, int kind) {
@@ -75,32 +64,19 @@ Scrollable_View_Area* used(int area) {
 }
 
 void screenRect(const Scrollable_View_Area* a, int* x0, int* y0, int* x1, int* y1) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  *x0 = a->x0 + dx, *y0 = a->y0 + dy, *x1 = a->x1 + dx, *y1 = a->y1 + dy;
+  View_Screen_Rect(a->x0, a->y0, a->x1, a->y1, x0, y0, x1, y1);
 }
 
 void readScroll(Scrollable_View_Area* a) { Inquire_Scrollable_Area_PS(a->handle, &a->scrollX, &a->scrollY); }
 
 void applyScroll(Scrollable_View_Area* a) {
-  Set_Scrollable_Area_PS(a->handle, a->scrollX, a->scrollY);
-  readScroll(a);
-  if (a->vslider) Change_Activity_PS(a->vslider, a->contentHeight > a->y1 - a->y0 ? 1 : -1);
-  if (a->hslider) Change_Activity_PS(a->hslider, a->contentWidth > a->x1 - a->x0 ? 1 : -1);
+  Apply_View_Scroll({a->x1, a->y1, a->handle, a->vslider, a->hslider}, a->contentWidth, a->contentHeight,
+                    a->x1 - a->x0, a->y1 - a->y0, &a->scrollX, &a->scrollY);
 }
 
 }  // namespace view_area
 
 using view_area::used;
-
-int View_Text_Width(const char* text, int font) {
-  if (!text || !*text) return 0;
-  Pop_RFont(font & ~VIEW_FONT_STYLE_BITS);
-  int extent[4] = {0, 0, 0, 0};
-  pxQTxX(text, -1, extent);
-  Push_RFont();
-  return extent[1] - extent[0];
-}
 
 const Scrollable_View_Area* Get_View_Area(int area) { return used(area); }
 
@@ -115,22 +91,13 @@ int Define_Scrollable_View_Area(int x0, int y0, int x1, int y1, int hslider, int
   }
   Scrollable_View_Area& a = areas[i];
   a = Scrollable_View_Area{};
-  if (vslider) x1 -= viewAreaSliderWidth;
-  if (hslider) y1 -= viewAreaSliderWidth;
-  a.x0 = x0, a.y0 = y0, a.x1 = x1, a.y1 = y1;
-  a.background = defaultBackground();
+  a.background = View_Default_Background();
   a.frame = 1;
   a.active = 1;
-  a.handle = Add_Scrollable_Area_to_PS(x0, y0, x1, y1, 1, 0, 10, 10, Draw_View_Area_Elements, &a, 1);
-  if (a.handle < 0) a.handle = 0;  // the slot stays taken by this area
-  if (vslider) {
-    a.vslider = Add_VSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_VSlider_Speed(a.vslider, 0.1, 0.0);
-  }
-  if (hslider) {
-    a.hslider = Add_HSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_HSlider_Speed(a.hslider, 0.1, 0.0);
-  }
+  const View_Scroll_Frame f = Add_View_Scroll_Frame(x0, y0, x1, y1, hslider, vslider, Draw_View_Area_Elements, &a);
+  a.x0 = x0, a.y0 = y0, a.x1 = f.x1, a.y1 = f.y1;
+  a.handle = std::max(f.handle, 0);  // the slot stays taken by this area
+  a.vslider = f.vslider, a.hslider = f.hslider;
   return i;
 }
 
@@ -244,7 +211,7 @@ void Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, i
   if (!e) return;
   Scrollable_View_Area* a = used(area);
   e->font = font & ~VIEW_FONT_STYLE_BITS;
-  e->style = textStyle(font);
+  e->style = View_Text_Style(font);
   e->colour = colour;
   e->align = align;
   e->text = dupString(text ? text : "");

@@ -13,12 +13,14 @@
 // click changes in place. Elements are drawn and hit-tested in list order.
 #pragma once
 
+#include "platform/window/view_parts.h"
+
 struct TreeViewPicture;
 
 namespace kestravo {
 
 constexpr int viewAreaCount = 20;
-constexpr int viewAreaSliderWidth = 17;
+constexpr int viewAreaSliderWidth = VIEW_SLIDER_WIDTH;
 
 enum ViewElementKind : int {
   VIEW_ELEMENT_TEXT = 1,
@@ -33,10 +35,10 @@ enum ViewElementKind : int {
 };
 
 // Style bits of the font values, removed before the font is used.
-constexpr int VIEW_FONT_BOLD = 0x10000;
-constexpr int VIEW_FONT_SHADOW = 0x20000;
-constexpr int VIEW_FONT_LIGHT_SHADOW = 0x40000;
-constexpr int VIEW_FONT_STYLE_BITS = 0x70000;
+constexpr int VIEW_FONT_BOLD = VIEW_STYLE_BOLD;
+constexpr int VIEW_FONT_SHADOW = VIEW_STYLE_SHADOW;
+constexpr int VIEW_FONT_LIGHT_SHADOW = VIEW_STYLE_LIGHT_SHADOW;
+constexpr int VIEW_FONT_STYLE_BITS = VIEW_STYLE_BITS;
 
 // An in-memory one-bit image: width and height first, then the rows (top
 // row first, the leftmost pixel in the highest bit of a row's first byte).
@@ -156,6 +158,6 @@ int Handle_View_Area_Event(int area);
 // Read access for the panel's callers and tests (null for a bad index).
 const Scrollable_View_Area* Get_View_Area(int area);
 // Pixel width of a text in a font (style bits ignored).
-int View_Text_Width(const char* text, int font);
+using ::View_Text_Width;
 
 }  // namespace kestravo

@@ -55,21 +55,7 @@ void text(const View_Area_Element* e, int sx, int sy, const char* t) {
 }
 
 void drawText(const View_Area_Element* e, int sx, int sy, int background) {
-  Pop_RFont(e->font);
-  if (e->style == 2 || e->style == 3) {
-    // A copy one pixel to the right, the text colour mixed into the background.
-    const double share = e->style == 2 ? 0.35 : 0.10;
-    int br, bg, bb, tr, tg, tb;
-    pxQCR(background, &br, &bg, &bb);
-    pxQCR(e->colour, &tr, &tg, &tb);
-    pxFgc(Nearest_RGB_Color(static_cast<int>(br * (1 - share) + tr * share),
-                            static_cast<int>(bg * (1 - share) + tg * share),
-                            static_cast<int>(bb * (1 - share) + tb * share)));
-    pxText(sx + 1, sy, e->text, -1);
-  }
-  pxFgc(e->colour);
-  text(e, sx, sy, e->text);
-  Push_RFont();
+  Draw_View_Text(sx, sy, e->text, e->font, e->style, e->colour, background, {0.65, 0.35}, {0.9, 0.10});
 }
 
 void drawCheckbox(const View_Area_Element* e, int sx, int sy) {

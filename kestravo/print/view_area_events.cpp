@@ -11,6 +11,7 @@
 #include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "platform/window/view_parts.h"
 
 namespace kestravo {
 
@@ -19,62 +20,6 @@ namespace {
 using view_area::enabled;
 
 bool inside(int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-
-// The screen rectangle saved under the tooltip shown, if any.
-struct Tooltip {
-  bool shown = false;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-} tooltip;
-
-void hideTooltip() {
-  if (!tooltip.shown) return;
-  Restore_Screen_Rectangle(tooltip.x0, tooltip.y0, tooltip.x1, tooltip.y1);
-  tooltip.shown = false;
-}
-
-// The text in a white box with a black frame in font 4096, its top 20
-// pixels below the mouse, kept 9 pixels inside the screen; one line per
-// line feed.
-void showTooltip(const char* text) {
-  hideTooltip();
-  Pop_RFont(4096);
-  int widest = 0, lines = 0;
-  for (const char* p = text; p; ++lines) {
-    const char* end = std::strchr(p, '\n');
-    widest = std::max(widest, View_Text_Width(std::string(p, end ? end - p : std::strlen(p)).c_str(), 4096));
-    p = end ? end + 1 : nullptr;
-  }
-  const int h = RFONT_HEIGHT;
-  int x0 = M_XPOS, y0 = M_YPOS + 20, x1 = x0 + widest + 10, y1 = y0 + lines * h + 5;
-  if (x1 >= NPIXEL_X - 8) x1 = NPIXEL_X - 9, x0 = x1 - widest - 10;
-  if (y1 >= NPIXEL_Y - 8) y1 = NPIXEL_Y - 9, y0 = y1 - (lines * h + 5);
-  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0, colour = 0;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  pxQFgc(&colour);
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  Save_Screen_Rectangle(x0, y0, x1, y1);
-  tooltip = {true, x0, y0, x1, y1};
-  pxFgc(Nearest_RGB_Color(255, 255, 255));
-  pxRect(x0, y0, x1, y1);
-  pxFgc(Nearest_RGB_Color(0, 0, 0));
-  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
-  int k = 1;
-  for (const char* p = text; p; ++k) {
-    const char* end = std::strchr(p, '\n');
-    const int n = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
-    if (n > 0) pxText(x0 + 5, y0 + k * h, p, n);
-    p = end ? end + 1 : nullptr;
-  }
-  Push_RFont();
-  pxFgc(colour);
-  pxView(vx0, vy0, vx1, vy1);
-}
-
-void waitRelease() {
-  QMU_MESSAGE message;
-  InitQMUMessage(&message);
-  while (M_LEFT && getkeymask() != 1) GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
-}
 
 // The hover wait: ends when the mouse leaves the area (or its hover
 // rectangle), a button goes down or, with key return, a key is pending.
@@ -105,12 +50,12 @@ void hoverWait(Scrollable_View_Area* a) {
       if (inside(M_XPOS, M_YPOS, er[0], er[1], er[2], er[3])) hot = e;
     }
     if (!hot) continue;
-    showTooltip(hot->text);
+    Show_Tooltip(hot->text);
     while (!ends()) {
       GetQMUMessage(mask, &message);
       if (!inside(M_XPOS, M_YPOS, er[0], er[1], er[2], er[3]) || !inside(M_XPOS, M_YPOS, ax0, ay0, ax1, ay1)) break;
     }
-    hideTooltip();
+    Hide_Tooltip();
     if (ends()) return;
     wait = false;  // the mouse stands somewhere new: look there before waiting
   }
@@ -189,7 +134,7 @@ int Handle_View_Area_Event(int area) {
     } else if (e->kind == VIEW_ELEMENT_HOT_AREA) {
       if (e->target) *e->target = e->data;
     } else {
-      waitRelease();
+      Wait_Mouse_Release();
       int next = editField(e, sx, sy);
       // The chain: each next enabled field in turn, scrolled into view.
       for (View_Area_Element* f = e->next; next && f; f = f->next) {
@@ -202,7 +147,7 @@ int Handle_View_Area_Event(int area) {
     break;
   }
   if (result) Redraw_View_Area(area);
-  waitRelease();
+  Wait_Mouse_Release();
   return result;
 }
 

@@ -204,14 +204,17 @@ void showInfoTree() {
   if (!tree) return;
   static TreeViewSheetRecord record = [] {
     TreeViewSheetRecord r;
-    r.flags = 0x3C20;
+    // The tree hands its events to the item action (double click, Enter).
+    r.flags = 0x3C20 | TREEVIEW_SHEET_EVENT_FCT;
     r.event_fct = infoTreeItemAction;
     return r;
   }();
   showTreeSheet(tree, &record, 0);
 }
 
-int infoTreeItemAction(TreeView*, TreeViewItem* item, int event, void*) {
+int infoTreeItemAction(TreeView* tree, TreeViewItem* item, int event, void*) {
+  // Choosing, opening and closing work as in every tree (by mouse and keys).
+  Default_TreeView_Check_Event_Fct(tree, item, event & ~TREEVIEW_EVENT_DOUBLE, nullptr);
   if (!item || !(event & TREEVIEW_EVENT_SELECT) || !(event & TREEVIEW_EVENT_DOUBLE)) return 0;
   if (item->data) {
     showObjectInfo(static_cast<geometry::Geometric*>(item->data));

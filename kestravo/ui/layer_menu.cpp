@@ -99,6 +99,7 @@ void freeBlocks() {
   state.levelTexts.clear();
   state.resultTexts.clear();
   state.resultNames.clear();
+  state.resultTitles.clear();
   state.resultRows.clear();
   state.resultRowPointers.clear();
   state.levelCount = state.currentLevelIndex = 0;
@@ -113,6 +114,35 @@ FEViewLayer* failBuild() {
   state.currentLayer = nullptr;
   state.menuBuilt = 0;
   return nullptr;
+}
+
+// The titles the rows of a level show: a set's own title, or, where two
+// sets of the level would show the same number and title (the same check's
+// extremes and its check values), the title led by what their categories
+// are: the category title up to its first ": " ("Extremwerte",
+// "Nachweiswerte").
+std::vector<std::string> distinctResultTitles(const std::vector<FEViewLayer*>& layers) {
+  std::vector<std::string> titles;
+  for (FEViewLayer* r : layers) {
+    char title[resultTextWidth + 1];
+    if (!r->displayTitle(title, sizeof title)) title[0] = '\0';
+    titles.emplace_back(title);
+  }
+  std::vector<std::string> shown = titles;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    bool shared = false;
+    for (size_t k = 0; k < layers.size() && !shared; ++k)
+      shared = k != i && layers[k]->number() == layers[i]->number() && titles[k] == titles[i] &&
+               layers[k]->parent() != layers[i]->parent();
+    Geometric* category = layers[i]->parent();
+    char head[levelTextWidth + 1];
+    if (!shared || !category || !category->displayTitle(head, sizeof head) || !*head) continue;
+    std::string kind = head;
+    kind = kind.substr(0, kind.find(": "));
+    shown[i] = kind + ": " + titles[i];
+    if (shown[i].size() > size_t(resultTextWidth)) shown[i].resize(size_t(resultTextWidth));
+  }
+  return shown;
 }
 
 bool makeLevelRows(ViewMenu* menu) {
@@ -344,28 +374,37 @@ bool rebuildLayerSelectionList() {
   state.currentResultIndex = 0;
   state.resultTexts.clear();
   state.resultNames.clear();
+  state.resultTitles.clear();
   bool failed = false;
   std::vector<FEViewLayer*> layers;
   walkValidLayers(state.currentLevel, [&](FEViewLayer* r) {
-    char title[resultTextWidth + 1];
-    if (!r->displayTitle(title, sizeof title)) title[0] = '\0';
+    layers.push_back(r);
+    return false;
+  });
+  const std::vector<std::string> titles = distinctResultTitles(layers);
+  for (size_t i = 0; i < layers.size() && !failed; ++i) {
+    FEViewLayer* r = layers[i];
+    const std::string& title = titles[i];
     std::string text = title, name;
     if (r->number() > 0) {
       text = std::to_string(r->number()) + ": " + title;
       char shortName[resultTextWidth + 1];
-      if (!r->displayName(shortName, sizeof shortName)) return failed = true;
+      if (!r->displayName(shortName, sizeof shortName)) {
+        failed = true;
+        break;
+      }
       name = shortName;
     }
     if (text.size() > size_t(resultTextWidth)) text.resize(size_t(resultTextWidth));
-    if (r == state.currentLayer) state.currentResultIndex = int32_t(layers.size());
+    if (r == state.currentLayer) state.currentResultIndex = int32_t(i);
     state.resultTexts.push_back(std::move(text));
     state.resultNames.push_back(std::move(name));
-    layers.push_back(r);
-    return false;
-  });
+    state.resultTitles.push_back(title);
+  }
   if (failed) {
     state.resultTexts.clear();
     state.resultNames.clear();
+    state.resultTitles.clear();
     state.currentResultIndex = 0;
     return false;
   }
@@ -374,9 +413,8 @@ bool rebuildLayerSelectionList() {
   state.resultRows.assign(layers.size(), ViewSelectionListRow());
   state.resultRowPointers.assign(layers.size(), nullptr);
   for (size_t i = 0; i < layers.size(); ++i) {
-    const char* title = layers[i]->title();
-    state.resultRows[i] = ViewSelectionListRow(state.resultNames[i].c_str(), title ? title : "", int32_t(i), 1,
-                                               nullptr, nullptr);
+    state.resultRows[i] = ViewSelectionListRow(state.resultNames[i].c_str(), state.resultTitles[i].c_str(),
+                                               int32_t(i), 1, nullptr, nullptr);
     state.resultRowPointers[i] = &state.resultRows[i];
   }
   char levelTitle[levelTextWidth + 1] = "";

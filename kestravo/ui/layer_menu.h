@@ -56,6 +56,9 @@ struct LayerMenuState {
   // Per result set of the current level its display text and short name.
   std::vector<std::string> resultTexts;
   std::vector<std::string> resultNames;
+  // Per result set its long name in the list: its title, led by its
+  // category's kind where another set of the level shows the same.
+  std::vector<std::string> resultTitles;
   std::vector<ViewSelectionListRow> resultRows;
   std::vector<ViewSelectionListRow*> resultRowPointers;
   int32_t resultCount = 0;

@@ -5,12 +5,15 @@
 
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/view/diagram_points.h"
+#include "kestravo/view/label_placement.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/window_library.h"
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
+#include "platform/window/font.h"
+#include "platform/window/numfmt.h"
 
 namespace view {
 
@@ -41,6 +44,11 @@ struct Section {
   Vector2D base, pointA, pointB;
   float valueA = 0, valueB = 0;
 };
+
+// The text of a label; false when the value cannot be formatted.
+bool labelText(float value, uint32_t digits, char (&text)[64]) {
+  return formatNumber(double(value), labelFormatFlags, std::min(int(digits) + 10, 60), int(digits), 0, text);
+}
 
 Section sectionOf(const DiagramPoint& p) { return {p.base, p.pointA, p.pointB, p.valueA, p.valueB}; }
 
@@ -362,10 +370,28 @@ class ScreenDiagram : public DiagramOutput {
   void crossLine(const Vector2D& a, const Vector2D& b) override { line(a, b, WHITE_CI); }
   void outline(const Vector2D& a, const Vector2D& b, bool) override { line(a, b, BLACK_CI); }
 
+  // A label clear of those drawn before it; moved away, a leader line ties
+  // it to its point.
   void label(const Vector2D& at, float value, int32_t align, bool yellow) override {
     const geometry::PixelPoint p = pixel(at);
-    Draw_Aligned_Float(p.x, p.y, value, labelFormatFlags, digits_ + 10, digits_, 0, yellow ? YELLOW_CI : WHITE_CI,
-                       BLACK_CI, align);
+    char text[64];
+    if (!labelText(value, uint32_t(digits_), text)) return;
+    int extent[4];
+    pxQTxX(text, -1, extent);
+    const LabelBox box = screenTextBox(p.x, p.y, extent, align);
+    // The picture: the pixel rectangle the scene's window maps onto.
+    const geometry::PixelPoint a = viewport_.pixelA, b = viewport_.pixelB;
+    const LabelBox picture{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::max(a.x, b.x)),
+                           float(std::max(a.y, b.y))};
+    const std::optional<LabelBox> placed = pictureLabels().place(box, text, p.x, p.y, picture);
+    if (!placed) return;
+    const int dx = int(std::lround(placed->x0 - box.x0)), dy = int(std::lround(placed->y0 - box.y0));
+    if (dx || dy) {
+      pxFgc(BLACK_CI);
+      pxLine(p.x, p.y, p.x + dx, p.y + dy);
+    }
+    Draw_Aligned_Float(p.x + dx, p.y + dy, value, labelFormatFlags, digits_ + 10, digits_, 0,
+                       yellow ? YELLOW_CI : WHITE_CI, BLACK_CI, align);
   }
 
   void mark(const Vector2D& at) override {
@@ -422,8 +448,25 @@ class PlotDiagram : public DiagramOutput {
   void outline(const Vector2D& a, const Vector2D& b, bool endLine) override {
     plotLine(file_, a.x, a.y, b.x, b.y, 100, endLine ? 2 : 1, -1);
   }
+  // A label clear of those written before it, its box measured in the
+  // print's text height.
   void label(const Vector2D& at, float value, int32_t align, bool) override {
-    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align);
+    char text[64];
+    if (!labelText(value, uint32_t(digits_), text)) return;
+    Vector2D shift{0, 0};
+    if (const float h = plotSection().textHeight; h > 0) {
+      const Vector2D p = valueLabelPoint(at.x, at.y, align);
+      const LabelBox box = plotTextBox(p.x, p.y, text, h, align, plotSection().yDown);
+      const geometry::Box2D& w = plotSection().window;
+      const LabelBox picture{std::min(w.x0, w.x1), std::min(w.y0, w.y1), std::max(w.x0, w.x1), std::max(w.y0, w.y1)};
+      const std::optional<LabelBox> placed = pictureLabels().place(box, text, at.x, at.y, picture);
+      if (!placed) return;
+      shift = {placed->x0 - box.x0, placed->y0 - box.y0};
+      // On a white box, as on the screen: the outline and the cross lines
+      // beneath do not strike the number through.
+      std::fprintf(file_, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", placed->x0, placed->y0, placed->x1, placed->y1);
+    }
+    plotValueLabel(file_, at.x, at.y, value, labelFormatFlags, digits_ + 10, digits_, 0, align, shift);
   }
   void mark(const Vector2D& at) override {
     std::fprintf(file_, "35 %.6g %.6g %.6g 0 BLITZ\n", at.x, at.y, 30 * plotSection().markScale);

@@ -13,6 +13,7 @@
 #include "kestravo/ui/system_props.h"
 #include "kestravo/ui/vertex_grid_props.h"
 #include "kestravo/view/display_settings.h"
+#include "kestravo/view/label_placement.h"
 #include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/printer_props.h"
@@ -105,6 +106,8 @@ class PictureFlagsScope {
 // afterwards.
 template <class Pass>
 void runPasses(ViewProps& view, Pass pass) {
+  // A picture's value labels keep clear of each other, not of the last picture's.
+  pictureLabels().clear();
   view.currentPass = 0;
   while ((view.currentPass = view.plotIterator(&view, view.currentPass)) != 0) pass();
 }

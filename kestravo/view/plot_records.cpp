@@ -5,6 +5,7 @@
 
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/view/label_placement.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
@@ -134,6 +135,14 @@ void plotNodeText(FILE* file, const ScenePrimitive* node, const toolkit::ClassDe
                   int32_t fill, int32_t textAttribute, uint32_t labelFlags, int32_t align) {
   char text[objectLabelSize];
   if (!formatObjectLabel(geometricOf(node->object), ownerKind, &labelFlags, text)) return;
+  // The number stands on a white box, as on the screen, so that the member's
+  // line, the diagram's outline and cross lines do not strike it through;
+  // the value labels written after it keep clear of it.
+  if (section.textHeight > 0) {
+    const LabelBox box = plotTextBox(node->a->view.x, node->a->view.y, text, section.textHeight, align, section.yDown);
+    std::fprintf(file, "30\n20 0\n24 %.6g %.6g %.6g %.6g\n31\n", box.x0, box.y0, box.x1, box.y1);
+    pictureLabels().reserve(box);
+  }
   boxedLabel(file, node->a->view.x, node->a->view.y, text, penColour, 1, fill, textAttribute, align);
 }
 
@@ -174,10 +183,7 @@ void plotHatchedLine(FILE* file, float x1, float y1, float x2, float y2) {
   std::fprintf(file, "30\n44 100\n4 1\n36 2 2 6 0\n1 %.6g %.6g %.6g %.6g\n31\n", x1, y1, x2, y2);
 }
 
-void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, int32_t format2, int32_t format3,
-                    int32_t format4, int32_t flags) {
-  char text[34];
-  if (!formatNumber(double(value), format1, format2, format3, format4, text)) return;
+geometry::Vector2D valueLabelPoint(float x, float y, int32_t flags) {
   const float step = 12 * section.markScale;
   float lx = x, ly = y;
   if (flags & 0x40) {
@@ -192,6 +198,15 @@ void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, 
     else if (flags & 0x20)
       ly -= step;
   }
+  return {lx, ly};
+}
+
+void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, int32_t format2, int32_t format3,
+                    int32_t format4, int32_t flags, geometry::Vector2D shift) {
+  char text[34];
+  if (!formatNumber(double(value), format1, format2, format3, format4, text)) return;
+  const geometry::Vector2D at = valueLabelPoint(x, y, flags);
+  const float lx = at.x + shift.x, ly = at.y + shift.y;
   std::fprintf(file,
                "30\n44 100\n4 1\n1 %.6g %.6g %.6g %.6g\n7 2\n20 0\n21 1\n23 1 20\n9 %.6g %.6g %.6g %.6g %d "
                "%s%s%s\n31\n",

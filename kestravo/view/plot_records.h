@@ -48,6 +48,8 @@ struct PlotSection {
   bool windowTest = false;         // false: every element is written
   float markScale = 1;             // length unit of label offsets
   float symbolScale = 1;           // multiplies symbol sizes
+  float textHeight = 0;            // height of a text the section sets no size for
+  bool yDown = false;              // y grows downwards on the page (a scene not turned)
   geometry::Transform3D modelToView;  // the plotted scene's model-to-view transform
 };
 
@@ -93,9 +95,13 @@ bool formatObjectLabel(const geometry::Geometric* object, const toolkit::ClassDe
 // One line in its own group with the separator pattern.
 void plotHatchedLine(FILE* file, float x1, float y1, float x2, float y2);
 // A number beside a symbol with its leader line; flags 0x40 with 1 (right)
-// or 4 (left), 0x80 with 8 (up) or 0x20 (down) move the label.
+// or 4 (left), 0x80 with 8 (up) or 0x20 (down) move the label. shift moves
+// the label further (a label placed clear of others); the leader still
+// starts at the symbol.
 void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, int32_t format2, int32_t format3,
-                    int32_t format4, int32_t flags);
+                    int32_t format4, int32_t flags, geometry::Vector2D shift = {0, 0});
+// Where plotValueLabel puts the label of a symbol at (x, y).
+geometry::Vector2D valueLabelPoint(float x, float y, int32_t flags);
 
 // Offered writers.
 void plotPenState(FILE* file, int32_t colour, int32_t width);

@@ -3,6 +3,7 @@
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/system_props.h"
+#include "kestravo/view/label_placement.h"
 #include "kestravo/view/plot_records.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
@@ -125,6 +126,10 @@ void drawNodeText(const ScenePrimitive* node, const toolkit::ClassDesc* ownerKin
   if (!formatObjectLabel(geometricOf(node->object), ownerKind, &labelFlags, text)) return;
   Set_RFont(font);
   Draw_Aligned_Text(node->a->pixelX, node->a->pixelY, text, textColour, backColour, int(alignment));
+  // The value labels drawn after it leave the member's number readable.
+  int extent[4];
+  pxQTxX(text, -1, extent);
+  pictureLabels().reserve(screenTextBox(node->a->pixelX, node->a->pixelY, extent, int32_t(alignment)));
 }
 
 void drawEdgeWidth2(const ScenePrimitive* edge) { drawEdgeThick(edge, viewerState.colourSets[0][19], 2); }

@@ -405,7 +405,7 @@ PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
   const ui::VertexGridProps* numbers = state.numberProps;
   if (numbers && (numbers->flags & ui::VGRID_NUMBERS) && ui::currentComponentRow(numbers->list)) {
     additions.numbersShown = true;
-    additions.labelLines = int32_t(numbers->componentLines);
+    additions.labelLines = int32_t(numbers->partCount);  // the values a label shows
     additions.labelWidth = std::round(numbers->maxTextLength);
     additions.valuePairs = numbers->flags & ui::VGRID_PAIRS;
     additions.rasterMode = numbers->placement;
@@ -446,9 +446,11 @@ void widenByAdditions(const PictureAdditions& a, bool mirrorX, bool mirrorY, Vec
   if (a.numbersShown) {
     int32_t lines = a.labelLines;
     float width = a.labelWidth;
-    if (a.valuePairs && a.rasterMode != 2 && a.rasterMode != 3) {
-      lines >>= 1;
-      width *= 2;
+    // Paired values share a row: half the rows, side by side except where
+    // one of the two is shown (raster modes 2 and 3).
+    if (a.valuePairs) {
+      lines = std::max(lines / 2, 1);
+      if (a.rasterMode != 2 && a.rasterMode != 3) width *= 2;
     }
     const float across = width * a.textHeight;
     const float down = float(lines) * 1.25f * a.textHeight;

@@ -35,7 +35,9 @@ class Canvas {
   virtual void unclip() = 0;
 
   virtual void colour(int code) = 0;
-  // A line in the current colour; style 0 solid, 2 dashed.
+  // A line in the current colour; style 0 solid, 2 dashed. Width 0 is the
+  // finest line the canvas draws (one pixel on the screen, a hairline on
+  // paper), for the strokes of small symbols.
   virtual void line(double x0, double y0, double x1, double y1, int width, int style) = 0;
   // Outline of an axis-parallel rectangle and of a circle, one unit wide.
   virtual void frame(double x0, double y0, double x1, double y1) = 0;

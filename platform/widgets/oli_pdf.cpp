@@ -85,7 +85,7 @@ class PdfCanvas : public Canvas {
 
   void line(double x0, double y0, double x1, double y1, int width, int style) override {
     source(colour_);
-    cairo_set_line_width(cr_, std::max(1, width));
+    cairo_set_line_width(cr_, width <= 0 ? 0.5 : width);
     if (style == 2) {
       const double dash[2] = {12, 4};  // the screen's dashed pattern
       cairo_set_dash(cr_, dash, 2, 0);

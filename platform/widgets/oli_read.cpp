@@ -22,6 +22,7 @@
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/oli_contour.h"
 #include "platform/widgets/oli_view.h"
+#include "platform/widgets/oli_xyplot.h"
 #include "platform/widgets/xyplot.h"
 
 namespace oliview {
@@ -37,6 +38,7 @@ constexpr int kMaxTabs = 100;
 constexpr double kMaxLength = 1e6;        // any length or coordinate, in its units
 constexpr size_t kMaxLines = 2000000;     // lines of a list with all its includes
 constexpr size_t kMaxListBytes = 64u << 20;  // bytes of a list with all its includes
+constexpr int kRulerFlag = 0x40;          // "#SETFLAGS": the graphic after it has a ruler
 
 // Tab stops of unit code 2 are what the writers' tab lines, legends and
 // notes use; their callers measure them in characters ("widest symbol + 1",
@@ -272,6 +274,9 @@ class Reader {
       }
       std::string kw = keyword_of(line);
       ++i;
+      // A "#SETFLAGS" word applies to the block right after it.
+      const int flags_before = pending_flags_;
+      pending_flags_ = -1;
       if (kw == "SHOWPARA") {
         paragraphs(L, i);
       } else if (kw == "SHOWTABLE") {
@@ -285,12 +290,16 @@ class Reader {
         doc_.blocks.push_back(std::move(b));
       } else if (kw == "SHOWGRAFIC") {
         graphic(L, i, false);
+        if (flags_before >= 0 && (flags_before & kRulerFlag) && !doc_.blocks.empty() &&
+            doc_.blocks.back().kind == BlockKind::Graphic)
+          doc_.blocks.back().graphic.ruler = true;
       } else if (kw == "STRIPEGRAFIC") {
         graphic(L, i, true);
       } else if (kw == "SETFLAGS") {
         std::vector<long long> v;
         if (i < L.size() && !is_directive(L[i]) && ints(L[i], v) && v.size() == 1) {
           doc_.set_flags.push_back(static_cast<int>(v[0]));
+          pending_flags_ = static_cast<int>(std::clamp<long long>(v[0], 0, INT_MAX));
           ++i;
         }
       } else if (kw == "NEWPAGE") {
@@ -755,8 +764,7 @@ class Reader {
   }
 
   // Line graphics: the block is read by the widget library's plot reader and
-  // each diagram becomes a graphic of its own: a frame, the zero line, the
-  // value range at the left, one polyline a curve (each in its own colour).
+  // its diagrams become graphics kept together on a page (oli_xyplot.h).
   void xyplot(const Lines& L, size_t& i) {
     std::string text = L[i - 1];
     for (size_t k = i; k < L.size() && !is_directive(L[k]); ++k) (text += '\n') += L[k];
@@ -771,66 +779,10 @@ class Reader {
       return;
     }
     i = std::min(L.size(), i - 1 + plot->raw.size());
-    static const int colours[][3] = {{0, 0, 200}, {200, 0, 0}, {0, 140, 0}, {160, 0, 160}, {0, 140, 140}, {120, 90, 0}};
-    std::vector<std::string> head;
-    for (const auto& l : plot->heading.lines) head.push_back(text_of(l));
-    double x0 = plot->xmin, x1 = plot->xmax;
-    if (!(x1 - x0 > 1e-12)) x1 = x0 + 1;
-    for (size_t d = 0; d < plot->diagrams.size(); ++d) {
-      const XYPlotDiagram& dg = plot->diagrams[d];
+    for (Graphic& g : xyplot_graphics(*plot)) {
       Block b;
       b.kind = BlockKind::Graphic;
-      Graphic& g = b.graphic;
-      g.captions_top = d == 0 ? head : std::vector<std::string>{};
-      for (const auto& l : dg.heading.lines) g.captions_top.push_back(text_of(l));
-      double lo = std::min(dg.min, 0.0), hi = std::max(dg.max, 0.0);
-      if (!(hi - lo > 1e-12)) hi = lo + 1;
-      double pad = (hi - lo) * 0.08;
-      g.mode = 0;
-      g.x0 = x0;
-      g.x1 = x1;
-      g.y0 = lo - pad;
-      g.y1 = hi + pad;
-      g.window_ok = true;
-      g.width_cm = kTextWidthCm - 1;
-      g.height_cm = 4.5;
-      auto rec = [&](int code, std::vector<double> v, std::string t = "") {
-        GrRecord r;
-        r.code = code;
-        r.v = std::move(v);
-        r.text = std::move(t);
-        g.records.push_back(std::move(r));
-      };
-      rec(1, {x0, g.y0, x1, g.y0});
-      rec(1, {x1, g.y0, x1, g.y1});
-      rec(1, {x1, g.y1, x0, g.y1});
-      rec(1, {x0, g.y1, x0, g.y0});
-      rec(38, {1});
-      rec(1, {x0, 0, x1, 0});
-      rec(38, {0});
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "%.4g", hi);
-      rec(9, {x0, hi, x0, hi, 192 + 1 + 32}, buf);
-      std::snprintf(buf, sizeof buf, "%.4g", lo);
-      rec(9, {x0, lo, x0, lo, 192 + 1 + 8}, buf);
-      for (size_t c = 0; c < dg.curves.size(); ++c) {
-        const XYPlotCurve& cv = dg.curves[c];
-        const int* rgb = colours[c % 6];
-        rec(51, {static_cast<double>(rgb[0]), static_cast<double>(rgb[1]), static_cast<double>(rgb[2])});
-        if (!cv.heading.lines.empty()) {  // the curve's name at the upper right, in its colour
-          double y = g.y1 - (g.y1 - g.y0) * 0.02 - (g.y1 - g.y0) * 0.1 * static_cast<double>(c % 8);
-          rec(9, {x1 - (x1 - x0) * 0.01, y, x1 - (x1 - x0) * 0.01, y, 192 + 4 + 32}, text_of(cv.heading.lines[0]));
-        }
-        rec(4, {2});
-        size_t n = std::min({cv.v0.size(), cv.v1.size(), plot->segments.size()});
-        for (size_t k = 0; k < n; ++k) {
-          const XYPlotSegment& sg = plot->segments[k];
-          if (finite_bounded(cv.v0[k]) && finite_bounded(cv.v1[k]) && finite_bounded(sg.start) && finite_bounded(sg.end))
-            rec(1, {sg.start, cv.v0[k], sg.end, cv.v1[k]});
-        }
-        rec(51, {0, 0, 0});
-        rec(4, {1});
-      }
+      b.graphic = std::move(g);
       doc_.blocks.push_back(std::move(b));
     }
     if (plot->diagrams.empty()) doc_.blocks.push_back(notice("[Liniengrafik ohne Diagramme]"));
@@ -884,6 +836,7 @@ class Reader {
   size_t lines_read_ = 0;
   size_t bytes_read_ = 0;
   bool in_mask_ = false;  // reading a page mask
+  int pending_flags_ = -1;  // the "#SETFLAGS" word just read (-1: none)
   std::vector<std::pair<double, double>> nodes_;  // of the next contour plot
 };
 

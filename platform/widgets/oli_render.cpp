@@ -8,7 +8,9 @@
 
 #include "platform/widgets/fill_patterns.h"
 #include "platform/widgets/oli_canvas.h"
+#include "platform/widgets/oli_symbols.h"
 #include "platform/widgets/oli_view.h"
+#include "platform/widgets/xyplot.h"
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
@@ -26,6 +28,7 @@ constexpr size_t kMaxPages = 5000;
 constexpr double kWriterLineCm = 0.38;
 // The room a page leaves below a picture.
 constexpr double kGraphicGapCm = 0.2;
+constexpr double kRulerBandCm = 0.5;  // the ruler's band at a picture's edges
 
 // A piece of a text line in one style.
 struct Run {
@@ -552,6 +555,59 @@ class GraphicPainter {
     draw_records(g_.records, 0, 0);
   }
 
+  // The ruler in a band of the given width above and left of the box: the
+  // window's coordinates at round steps with their ticks, four smaller
+  // ticks between two steps, as the visualiser's screen ruler shows them.
+  void ruler(double band) {
+    if (!g_.window_ok || band <= 0) return;
+    CanvasFill white;
+    c_.rect(x_ - band, y_ - band, x_ + w_, y_, white);
+    c_.rect(x_ - band, y_, x_, y_ + h_, white);
+    c_.colour(BLACK_CI);
+    c_.line(x_, y_, x_ + w_, y_, 1, 0);
+    c_.line(x_, y_, x_, y_ + h_, 1, 0);
+    const double tick = band * 0.3, label = band * 0.45;
+    int fh = 0, fw = 0;
+    const int f = Nearest_RFont(static_cast<int>(std::lround(label)), &fh, &fw);
+    c_.font(f < 0 ? 2 : f);
+    auto axis = [&](double a, double b, double length, bool horizontal) {
+      const std::vector<double> steps = grft::axis_steps(a, b, static_cast<int>(length), static_cast<int>(1.2 * ppcm_));
+      const double step = steps.size() > 1 ? steps[1] - steps[0] : 0;
+      for (size_t k = 0; k < steps.size(); ++k) {
+        const double v = steps[k];
+        for (int m = 0; m < 5; ++m) {
+          const double w = v + m * step / 5;
+          if (m > 0 && (step <= 0 || (k + 1 == steps.size() && w > std::max(a, b)))) break;
+          const double p = horizontal ? fx(w) : fy(w), t = m == 0 ? tick : tick / 2;
+          if (horizontal && p >= x_ && p <= x_ + w_) c_.line(p, y_ - t, p, y_, 1, 0);
+          if (!horizontal && p >= y_ && p <= y_ + h_) c_.line(x_ - t, p, x_, p, 1, 0);
+        }
+        // Heights count upwards, as on the screen's ruler: in a window whose
+        // y runs down the page (the visualiser's pictures) they are -y.
+        const double shown = !horizontal && g_.y1 < g_.y0 ? -v : v;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.4g", std::fabs(shown) < 1e-9 * std::max(1.0, step) ? 0.0 : shown);
+        if (horizontal) {
+          const double p = fx(v);
+          if (p >= x_ && p <= x_ + w_) c_.text(p + 2, y_ - tick - 2, text, -1);
+        } else {
+          const double p = fy(v);
+          if (p >= y_ && p <= y_ + h_) c_.turned_text(x_ - tick - 2, p - 2, text, label, 3.14159265358979323846 / 2);
+        }
+      }
+      // The steps below the first one: their smaller ticks.
+      for (int m = 1; m < 5 && step > 0 && !steps.empty(); ++m) {
+        const double w = steps.front() - m * step / 5;
+        if (w < std::min(a, b)) break;
+        const double p = horizontal ? fx(w) : fy(w);
+        if (horizontal) c_.line(p, y_ - tick / 2, p, y_, 1, 0);
+        else c_.line(x_ - tick / 2, p, x_, p, 1, 0);
+      }
+    };
+    axis(g_.x0, g_.x1, w_, true);
+    axis(g_.y0, g_.y1, h_, false);
+  }
+
  private:
   // Block units to canvas units: x0 at the left edge, y1 at the upper edge.
   static double clampd(double v) { return std::clamp(v, -30000.0, 30000.0); }
@@ -718,7 +774,8 @@ class GraphicPainter {
         case 35:
           if (n >= 3) {
             c_.colour(pen_.colour);
-            c_.circle(cX(v[0] + dx), cY(v[1] + dy), std::clamp(v[2] * ppu_ / 2, 3.0, 40.0));
+            const double sx = g_.x1 >= g_.x0 ? 1 : -1, sy = g_.y1 >= g_.y0 ? 1 : -1;
+            draw_system_symbol(c_, cX(v[0] + dx), cY(v[1] + dy), v[2] * ppu_, ppcm_, n >= 4 ? v[3] : 0, sx, -sy, r.text);
           }
           break;
         case 38:
@@ -946,8 +1003,23 @@ void draw_page(Canvas& canvas, const Document& doc, const Page& page, double x, 
         // of the gap the page leaves after a picture.
         if (it.block >= 0 && it.block < static_cast<int>(doc.blocks.size()) && w > 0 && h > 0) {
           const double m = std::ceil(kGraphicGapCm / 2 * ppcm);
+          const Graphic& g = doc.blocks[it.block].graphic;
+          if (g.ruler) {
+            // The ruler takes a band at the box's upper and left edge; the
+            // picture, its shape kept, fills the rest.
+            const double band = std::round(kRulerBandCm * ppcm);
+            const double f = std::max(0.1, std::min((w - band) / w, (h - band) / h));
+            canvas.clip(px - m, py - m, px + w + m, py + h + m);
+            canvas.clip(px + band, py + band, px + w + m, py + h + m);
+            GraphicPainter inner(canvas, g, px + band, py + band, std::round(w * f), std::round(h * f), ppcm);
+            inner.draw();
+            canvas.unclip();
+            inner.ruler(band);
+            canvas.unclip();
+            break;
+          }
           canvas.clip(px - m, py - m, px + w + m, py + h + m);
-          GraphicPainter(canvas, doc.blocks[it.block].graphic, px, py, w, h, ppcm).draw();
+          GraphicPainter(canvas, g, px, py, w, h, ppcm).draw();
           canvas.unclip();
         }
         break;

@@ -77,6 +77,10 @@ struct Graphic {
   std::vector<GrRecord> records;
   bool window_ok = false;                 // a window of some extent
   double width_cm = 0, height_cm = 0;     // size on the page
+  // The "#SETFLAGS" word right before the block asks for a ruler (bit 0x40,
+  // the visualiser's "Lineal"): the window's coordinates along its upper
+  // and left edge.
+  bool ruler = false;
 };
 
 enum class BlockKind { Paragraph, Table, Text, Graphic, NewPage, Directive, Notice };

@@ -625,6 +625,13 @@ bool tree_key(TreeView* v, int key) {
         return true;
       }
       return false;
+    case 13:
+      // Enter on the chosen element of a tree that is only looked at (no
+      // check boxes) and has an item action: the action of a double click
+      // on it. Where elements are checked, Enter confirms the choice.
+      if (!item || !v->info.on_event || v->checkable) return false;
+      v->info.on_event(v, item, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_DOUBLE, v->info.event_data);
+      return true;
     case ' ':
       if (item && v->checkable) {
         if (v->info.on_event)
@@ -736,9 +743,15 @@ struct OwnSheet {
       }
       if (ev & QMU_EV_KEY) {
         int k = getkey();
-        if (k == 13) {
+        // Enter goes to the content first (a tree opens its chosen
+        // element); otherwise it is the first button.
+        if (k == 13 && !(key && key(k))) {
           result = buttons.empty() ? 1 : buttons.front().code;
           break;
+        }
+        if (k == 13) {
+          draw();
+          continue;
         }
         if (k == 27) break;
         redraw = key && key(k);

@@ -21,8 +21,12 @@ constexpr int kLastFree = 199;
 constexpr int kDesktopBase = 199;  // GetQMUColor(-n) = 199 + n
 constexpr int kDesktopCount = 40;
 
-std::array<unsigned, 256> g_rgb{};
-std::array<bool, 256> g_defined{};
+// The palette: each index's colour and whether it is defined.
+struct Palette {
+  std::array<unsigned, 256> rgb{};
+  std::array<bool, 256> defined{};
+};
+Palette C;
 
 unsigned pack(int r, int g, int b) {
   auto c = [](int v) { return static_cast<unsigned>(v < 0 ? 0 : v > 255 ? 255 : v); };
@@ -41,8 +45,8 @@ bool user_rgb(const char* name, unsigned& out) {
 
 void set_desktop(int code, unsigned rgb) {
   int i = kDesktopBase + code;
-  g_rgb[i] = rgb;
-  g_defined[i] = true;
+  C.rgb[i] = rgb;
+  C.defined[i] = true;
 }
 }  // namespace
 
@@ -51,11 +55,11 @@ void reset_palette() {
   static const unsigned vga[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                    0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
                                    0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
-  g_rgb.fill(0);
-  g_defined.fill(false);
+  C.rgb.fill(0);
+  C.defined.fill(false);
   for (int i = 0; i < 16; ++i) {
-    g_rgb[i] = vga[i];
-    g_defined[i] = true;
+    C.rgb[i] = vga[i];
+    C.defined[i] = true;
   }
   for (int n = 1; n <= kDesktopCount; ++n) set_desktop(n, 0xC0C0C0);
   unsigned background = 0xD4D0C8, light = 0xFFFFFF, dark = 0x808080, button = 0xD4D0C8, shadow = 0x404040;
@@ -88,7 +92,7 @@ int colour_index(int code) {
   return code & 0xFF;  // also the low byte of a 0x10000000 word
 }
 
-unsigned colour_rgb(int code) { return g_rgb[colour_index(code)]; }
+unsigned colour_rgb(int code) { return C.rgb[colour_index(code)]; }
 
 int title_bar_colour() { return Nearest_RGB_Color(0, 64, 128); }
 
@@ -96,8 +100,8 @@ int title_bar_colour() { return Nearest_RGB_Color(0, 64, 128); }
 
 void pxSCR(int index, int r, int g, int b) {
   if (index < 0 || index > 255) return;
-  zw::g_rgb[index] = zw::pack(r, g, b);
-  zw::g_defined[index] = true;
+  zw::C.rgb[index] = zw::pack(r, g, b);
+  zw::C.defined[index] = true;
 }
 
 void pxQCR(int index, int* r, int* g, int* b) {
@@ -110,19 +114,19 @@ void pxQCR(int index, int* r, int* g, int* b) {
 int Nearest_RGB_Color(int r, int g, int b) {
   unsigned want = zw::pack(r, g, b);
   for (int i = 0; i <= zw::kLastFree; ++i)
-    if (zw::g_defined[i] && zw::g_rgb[i] == want) return i;
+    if (zw::C.defined[i] && zw::C.rgb[i] == want) return i;
   for (int i = zw::kFirstFree; i <= zw::kLastFree; ++i)
-    if (!zw::g_defined[i]) {
+    if (!zw::C.defined[i]) {
       pxSCR(i, r, g, b);
       return i;
     }
   int best = 0;
   long best_d = -1;
   for (int i = 0; i <= zw::kLastFree; ++i) {
-    if (!zw::g_defined[i]) continue;
-    long dr = static_cast<long>(zw::g_rgb[i] >> 16) - ((want >> 16) & 0xFF);
-    long dg = static_cast<long>((zw::g_rgb[i] >> 8) & 0xFF) - ((want >> 8) & 0xFF);
-    long db = static_cast<long>(zw::g_rgb[i] & 0xFF) - (want & 0xFF);
+    if (!zw::C.defined[i]) continue;
+    long dr = static_cast<long>(zw::C.rgb[i] >> 16) - ((want >> 16) & 0xFF);
+    long dg = static_cast<long>((zw::C.rgb[i] >> 8) & 0xFF) - ((want >> 8) & 0xFF);
+    long db = static_cast<long>(zw::C.rgb[i] & 0xFF) - (want & 0xFF);
     long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
     if (best_d < 0 || d < best_d) {
       best_d = d;

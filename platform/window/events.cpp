@@ -18,24 +18,7 @@ QMU_VOID_FCT IsBusyFct = nullptr;
 namespace zw {
 namespace {
 
-std::deque<Event> g_queue;
-std::deque<int> g_keys;
 constexpr size_t kMaxQueue = 100000;
-
-QMU_VOID_FCT g_always = nullptr;
-bool g_always_on = false;
-QMU_VOID_FCT g_care = nullptr;
-int g_care_delay = 0;
-bool g_care_on = false;
-volatile int* g_signal_flag = nullptr;
-QMU_VOID_FCT g_signal_fct = nullptr;
-std::function<void()> g_sometimes;
-long long g_sometimes_last = 0;
-long long g_last_event = 0;
-// Headless: time spent waiting since the script last moved on or an event
-// came (only time inside waits counts, not the program's own work).
-long long g_idle_waited = 0;
-bool g_in_hooks = false;
 
 struct Ticker {
   int id;
@@ -43,34 +26,57 @@ struct Ticker {
   long long last;
   std::function<void()> fn;
 };
-std::vector<Ticker> g_tickers;
-int g_next_ticker = 1;
-bool g_in_tickers = false;
-// Time the headless pauses let pass without waiting: the tickers count it, so
-// that an animation moves on through a pause as it would on a screen.
-long long g_skipped_ms = 0;
-long long ticker_clock() { return now_ms() + g_skipped_ms; }
-
-QMU_SIZE_FCT g_size_fct = nullptr;
-int g_min_w = -1, g_min_h = -1, g_max_w = -1, g_max_h = -1;
-int g_timer = 0;
-int g_double_click_ms = 400;
-int g_close_requested = 0;
-std::function<void()> g_close_action;
-
-int g_visible = 0;
-int g_cursor = 0;
 struct Rect {
   int x0, y0, x1, y1;
 };
-std::vector<Rect> g_restrict;
-Rect g_restriction{0, 0, -1, -1};  // none
-int g_saved_x = 0, g_saved_y = 0;
+
+// The state of the event loop: the queues; the hooks the waits serve, the
+// last event's time and, headless, the time spent waiting since the script
+// last moved on or an event came (only time inside waits counts, not the
+// program's own work); the tickers and the time the headless pauses let pass
+// without waiting (the tickers count it, so that an animation moves on
+// through a pause as it would on a screen); the window's size limits, timer,
+// double-click time, close request, visibility and cursor; the mouse
+// restrictions and the saved mouse place.
+struct Event_State {
+  std::deque<Event> queue;
+  std::deque<int> keys;
+  QMU_VOID_FCT always = nullptr;
+  bool always_on = false;
+  QMU_VOID_FCT care = nullptr;
+  int care_delay = 0;
+  bool care_on = false;
+  volatile int* signal_flag = nullptr;
+  QMU_VOID_FCT signal_fct = nullptr;
+  std::function<void()> sometimes;
+  long long sometimes_last = 0;
+  long long last_event = 0;
+  long long idle_waited = 0;
+  bool in_hooks = false;
+  std::vector<Ticker> tickers;
+  int next_ticker = 1;
+  bool in_tickers = false;
+  long long skipped_ms = 0;
+  QMU_SIZE_FCT size_fct = nullptr;
+  int min_w = -1, min_h = -1, max_w = -1, max_h = -1;
+  int timer = 0;
+  int double_click_ms = 400;
+  int close_requested = 0;
+  std::function<void()> close_action;
+  int visible = 0;
+  int cursor = 0;
+  std::vector<Rect> restrictions;
+  Rect restriction{0, 0, -1, -1};  // none
+  int saved_x = 0, saved_y = 0;
+};
+Event_State E;
+
+long long ticker_clock() { return now_ms() + E.skipped_ms; }
 
 void clamp_mouse(int& x, int& y) {
-  if (g_restriction.x1 < g_restriction.x0) return;
-  x = std::clamp(x, g_restriction.x0, g_restriction.x1);
-  y = std::clamp(y, g_restriction.y0, g_restriction.y1);
+  if (E.restriction.x1 < E.restriction.x0) return;
+  x = std::clamp(x, E.restriction.x0, E.restriction.x1);
+  y = std::clamp(y, E.restriction.y0, E.restriction.y1);
 }
 
 void sleep_ms(long long ms) {
@@ -121,8 +127,8 @@ long long now_ms() {
 }
 
 void push_event(const Event& event) {
-  if (g_queue.size() >= kMaxQueue) g_queue.pop_front();
-  g_queue.push_back(event);
+  if (E.queue.size() >= kMaxQueue) E.queue.pop_front();
+  E.queue.push_back(event);
 }
 void push_click(int x, int y, int button) {
   push_event({EventType::MouseMove, x, y, button, 0, 0});
@@ -131,72 +137,72 @@ void push_click(int x, int y, int button) {
 }
 void push_key(int key) { push_event({EventType::Key, 0, 0, 0, key, 0}); }
 void clear_events() {
-  g_queue.clear();
-  g_keys.clear();
+  E.queue.clear();
+  E.keys.clear();
   M_LEFT = M_RIGHT = M_SCROLL = 0;
 }
-size_t pending_events() { return g_queue.size() + g_keys.size(); }
+size_t pending_events() { return E.queue.size() + E.keys.size(); }
 
-const Event* peek_event() { return g_queue.empty() ? nullptr : &g_queue.front(); }
+const Event* peek_event() { return E.queue.empty() ? nullptr : &E.queue.front(); }
 
-void set_sometimes_function(std::function<void()> fn) { g_sometimes = std::move(fn); }
+void set_sometimes_function(std::function<void()> fn) { E.sometimes = std::move(fn); }
 
 int add_ticker(int period_ms, std::function<void()> fn) {
-  int id = g_next_ticker++;
-  g_tickers.push_back({id, std::max(1, period_ms), ticker_clock(), std::move(fn)});
+  int id = E.next_ticker++;
+  E.tickers.push_back({id, std::max(1, period_ms), ticker_clock(), std::move(fn)});
   return id;
 }
 
 void remove_ticker(int id) {
-  g_tickers.erase(std::remove_if(g_tickers.begin(), g_tickers.end(), [id](const Ticker& t) { return t.id == id; }),
-                  g_tickers.end());
+  E.tickers.erase(std::remove_if(E.tickers.begin(), E.tickers.end(), [id](const Ticker& t) { return t.id == id; }),
+                  E.tickers.end());
 }
 
 void run_tickers() {
-  if (g_in_tickers || g_tickers.empty()) return;
-  g_in_tickers = true;
+  if (E.in_tickers || E.tickers.empty()) return;
+  E.in_tickers = true;
   long long now = ticker_clock();
   // A ticker may remove itself or others: run over a copy of the due ones.
   std::vector<int> due;
-  for (auto& t : g_tickers)
+  for (auto& t : E.tickers)
     if (now - t.last >= t.period_ms) due.push_back(t.id);
   for (int id : due)
-    for (auto& t : g_tickers)
+    for (auto& t : E.tickers)
       if (t.id == id) {
         t.last = now;
         std::function<void()> fn = t.fn;
         fn();
         break;
       }
-  g_in_tickers = false;
+  E.in_tickers = false;
 }
 
-int double_click_ms() { return g_double_click_ms; }
+int double_click_ms() { return E.double_click_ms; }
 
 void apply_size_limits() {
   FrontEnd* fe = front_end();
   if (!fe) return;
-  if (!g_size_fct)
+  if (!E.size_fct)
     fe->set_size_limits(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
   else
-    fe->set_size_limits(g_min_w, g_min_h, g_max_w, g_max_h);
+    fe->set_size_limits(E.min_w, E.min_h, E.max_w, E.max_h);
 }
-void set_close_action(std::function<void()> action) { g_close_action = std::move(action); }
+void set_close_action(std::function<void()> action) { E.close_action = std::move(action); }
 
 void handle_close() {
   QMU_CLOSE_FCT fct = QMUGetCloseFct();
   int answer = fct ? fct() : 0x8000;
   trace("close", answer == 0x8000 ? "closed" : "kept");
   if (answer != 0x8000) return;
-  g_close_requested = 1;
-  if (g_close_action)
-    g_close_action();
+  E.close_requested = 1;
+  if (E.close_action)
+    E.close_action();
   else
     default_close();
 }
 
 void apply_event(const Event& e) {
-  g_last_event = now_ms();
+  E.last_event = now_ms();
   switch (e.type) {
     case EventType::MouseDown:
     case EventType::MouseUp:
@@ -213,20 +219,20 @@ void apply_event(const Event& e) {
     }
     case EventType::Wheel: M_SCROLL = e.value; break;
     case EventType::Key:
-      if (g_keys.size() < kMaxQueue) g_keys.push_back(e.value);
+      if (E.keys.size() < kMaxQueue) E.keys.push_back(e.value);
       break;
     case EventType::Close: handle_close(); break;
     case EventType::Resize: {
-      if (!g_size_fct && front_end()) break;  // a window without a size callback keeps its size
+      if (!E.size_fct && front_end()) break;  // a window without a size callback keeps its size
       int w = e.value, h = e.value2;
-      if (g_min_w > 0) w = std::max(w, g_min_w);
-      if (g_min_h > 0) h = std::max(h, g_min_h);
-      if (g_max_w > 0) w = std::min(w, g_max_w);
-      if (g_max_h > 0) h = std::min(h, g_max_h);
+      if (E.min_w > 0) w = std::max(w, E.min_w);
+      if (E.min_h > 0) h = std::max(h, E.min_h);
+      if (E.max_w > 0) w = std::min(w, E.max_w);
+      if (E.max_h > 0) h = std::min(h, E.max_h);
       if (w > 0 && h > 0 && (w != NPIXEL_X || h != NPIXEL_Y)) {
         resize_screen(w, h);
         trace("resize", std::to_string(w) + "x" + std::to_string(h));
-        if (g_size_fct) g_size_fct(w, h);
+        if (E.size_fct) E.size_fct(w, h);
       }
       break;
     }
@@ -235,53 +241,53 @@ void apply_event(const Event& e) {
 }
 
 void serve_hooks() {
-  if (g_in_hooks) return;  // a hook that waits itself does not re-enter
-  g_in_hooks = true;
+  if (E.in_hooks) return;  // a hook that waits itself does not re-enter
+  E.in_hooks = true;
   run_tickers();
-  if (g_signal_flag && *g_signal_flag && g_signal_fct) {
-    g_signal_fct();
-    if (g_signal_flag && *g_signal_flag) *g_signal_flag = 0;
+  if (E.signal_flag && *E.signal_flag && E.signal_fct) {
+    E.signal_fct();
+    if (E.signal_flag && *E.signal_flag) *E.signal_flag = 0;
   }
-  if (g_always_on && g_always) g_always();
+  if (E.always_on && E.always) E.always();
   long long now = now_ms();
-  if (g_sometimes && now - g_sometimes_last >= 500) {
-    g_sometimes_last = now;
-    g_sometimes();
+  if (E.sometimes && now - E.sometimes_last >= 500) {
+    E.sometimes_last = now;
+    E.sometimes();
   }
-  if (g_care_on && g_care_delay > 0 && !headless() && g_last_event &&
-      now - g_last_event >= static_cast<long long>(g_care_delay) * 1000) {
-    g_last_event = now;
-    if (g_care)
-      g_care();
+  if (E.care_on && E.care_delay > 0 && !headless() && E.last_event &&
+      now - E.last_event >= static_cast<long long>(E.care_delay) * 1000) {
+    E.last_event = now;
+    if (E.care)
+      E.care();
     else
       Play_Balls();
   }
-  g_in_hooks = false;
+  E.in_hooks = false;
 }
 
 WaitResult wait_event(Event& out, const char* call, const std::vector<std::string>& verbs, int timeout_ms) {
   long long start = now_ms();
   bool can_timeout = timeout_ms >= 0;
-  if (!g_last_event) g_last_event = start;
+  if (!E.last_event) E.last_event = start;
   // idle_start is the moment that makes now - idle_start the idle time.
-  long long idle_start = start - g_idle_waited;
+  long long idle_start = start - E.idle_waited;
   struct Keep {
     long long& idle_start;
-    ~Keep() { g_idle_waited = now_ms() - idle_start; }
+    ~Keep() { E.idle_waited = now_ms() - idle_start; }
   } keep{idle_start};
   for (;;) {
     serve_hooks();
     show_pending();
-    if (!g_queue.empty()) {
-      out = g_queue.front();
-      g_queue.pop_front();
+    if (!E.queue.empty()) {
+      out = E.queue.front();
+      E.queue.pop_front();
       idle_start = now_ms();
       return WaitResult::Event;
     }
     FrontEnd* fe = front_end();
     if (fe) {
       fe->pump(0);
-      if (!g_queue.empty()) continue;
+      if (!E.queue.empty()) continue;
     }
     long long now = now_ms();
     bool paused = script_wait_until() > now;
@@ -335,19 +341,18 @@ WaitResult wait_event(Event& out, const char* call, const std::vector<std::strin
 
 }  // namespace zw
 
-using zw::g_keys;
-using zw::g_queue;
+using zw::E;
 
 void Get_Mouse_Event() {
   zw::show_pending();
   if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
   // Take the next mouse event (one a call, so that a drag is followed).
-  for (size_t i = 0; i < g_queue.size(); ++i) {
-    zw::EventType t = g_queue[i].type;
+  for (size_t i = 0; i < E.queue.size(); ++i) {
+    zw::EventType t = E.queue[i].type;
     if (t == zw::EventType::MouseDown || t == zw::EventType::MouseUp || t == zw::EventType::MouseMove ||
         t == zw::EventType::DoubleClick || t == zw::EventType::Wheel) {
-      zw::Event e = g_queue[i];
-      g_queue.erase(g_queue.begin() + static_cast<long>(i));
+      zw::Event e = E.queue[i];
+      E.queue.erase(E.queue.begin() + static_cast<long>(i));
       zw::apply_event(e);
       return;
     }
@@ -384,12 +389,12 @@ void Get_Mouse_Event() {
 
 int hitkey() {
   if (zw::FrontEnd* fe = zw::front_end()) fe->pump(0);
-  if (!g_keys.empty()) return g_keys.front();
-  for (size_t i = 0; i < g_queue.size(); ++i)
-    if (g_queue[i].type == zw::EventType::Key) {
-      int k = g_queue[i].value;
-      g_queue.erase(g_queue.begin() + static_cast<long>(i));
-      g_keys.push_back(k);
+  if (!E.keys.empty()) return E.keys.front();
+  for (size_t i = 0; i < E.queue.size(); ++i)
+    if (E.queue[i].type == zw::EventType::Key) {
+      int k = E.queue[i].value;
+      E.queue.erase(E.queue.begin() + static_cast<long>(i));
+      E.keys.push_back(k);
       return k;
     }
   return -1;
@@ -398,8 +403,8 @@ int hitkey() {
 int getkey() {
   for (;;) {
     if (hitkey() >= 0) {
-      int k = g_keys.front();
-      g_keys.pop_front();
+      int k = E.keys.front();
+      E.keys.pop_front();
       return k;
     }
     zw::Event e;
@@ -407,11 +412,11 @@ int getkey() {
   }
 }
 
-int getkeymask() { return zw::g_close_requested; }
+int getkeymask() { return zw::E.close_requested; }
 
 int msVisi(int state) {
-  int previous = zw::g_visible;
-  zw::g_visible = state < 0 ? -1 : 0;
+  int previous = zw::E.visible;
+  zw::E.visible = state < 0 ? -1 : 0;
   return previous;
 }
 void msHdCu() { msVisi(-1); }
@@ -427,34 +432,34 @@ void msStat(int* x, int* y) {
   if (y) *y = M_YPOS;
 }
 void setMouseCursor(int shape) {
-  zw::g_cursor = shape;
+  zw::E.cursor = shape;
   if (zw::FrontEnd* fe = zw::front_end()) fe->set_cursor(shape);
 }
-int currentMouseCursor() { return zw::g_cursor; }
+int currentMouseCursor() { return zw::E.cursor; }
 void Set_MouseWheel_Activity(int) {}
 void Config_Mouse_Event(double double_click_seconds, int) {
-  if (double_click_seconds > 0.05 && double_click_seconds < 5) zw::g_double_click_ms = static_cast<int>(double_click_seconds * 1000);
+  if (double_click_seconds > 0.05 && double_click_seconds < 5) zw::E.double_click_ms = static_cast<int>(double_click_seconds * 1000);
 }
 
 void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
-  zw::g_restrict.clear();
-  zw::g_restriction = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  zw::E.restrictions.clear();
+  zw::E.restriction = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
-  if (zw::g_restrict.size() < 1000) zw::g_restrict.push_back(zw::g_restriction);
-  zw::g_restriction = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  if (zw::E.restrictions.size() < 1000) zw::E.restrictions.push_back(zw::E.restriction);
+  zw::E.restriction = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 void Push_Mouse_Move_Restriction() {
-  if (zw::g_restrict.empty()) return;
-  zw::g_restriction = zw::g_restrict.back();
-  zw::g_restrict.pop_back();
+  if (zw::E.restrictions.empty()) return;
+  zw::E.restriction = zw::E.restrictions.back();
+  zw::E.restrictions.pop_back();
 }
 void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
 void Save_Mouse_Position() {
-  zw::g_saved_x = M_XPOS;
-  zw::g_saved_y = M_YPOS;
+  zw::E.saved_x = M_XPOS;
+  zw::E.saved_y = M_YPOS;
 }
-void Restore_Mouse_Position() { msStCu(zw::g_saved_x, zw::g_saved_y); }
+void Restore_Mouse_Position() { msStCu(zw::E.saved_x, zw::E.saved_y); }
 
 void InitQMUMessage(QMU_MESSAGE* message) {
   if (!message) return;
@@ -494,9 +499,9 @@ void Serve_Window() {
   // Each step's events are taken before the next step runs, so that a
   // screenshot after "close" shows the close question's answer box.
   auto takeEvents = [] {
-    while (!g_queue.empty()) {
-      const zw::Event e = g_queue.front();
-      g_queue.pop_front();
+    while (!E.queue.empty()) {
+      const zw::Event e = E.queue.front();
+      E.queue.pop_front();
       zw::apply_event(e);
     }
   };
@@ -514,13 +519,13 @@ void Serve_Window() {
   serving = false;
 }
 
-void Define_Call_Allways_Function(QMU_VOID_FCT fct) { zw::g_always = fct; }
-void Activate_Call_Allways_Function(int on) { zw::g_always_on = on != 0; }
+void Define_Call_Allways_Function(QMU_VOID_FCT fct) { zw::E.always = fct; }
+void Activate_Call_Allways_Function(int on) { zw::E.always_on = on != 0; }
 void Define_Screen_Care_Function(QMU_VOID_FCT fct, int delay_seconds) {
-  zw::g_care = fct;
-  zw::g_care_delay = delay_seconds;
+  zw::E.care = fct;
+  zw::E.care_delay = delay_seconds;
 }
-void Activate_Screen_Care_Function(int on) { zw::g_care_on = on != 0; }
+void Activate_Screen_Care_Function(int on) { zw::E.care_on = on != 0; }
 
 void Play_Balls() {
   zw::ensure_screen();
@@ -554,24 +559,24 @@ void Play_Balls() {
 }
 
 void Put_Signal_Response_to_Event_Loop(volatile int* flag, QMU_VOID_FCT fct) {
-  zw::g_signal_flag = flag;
-  zw::g_signal_fct = fct;
+  zw::E.signal_flag = flag;
+  zw::E.signal_fct = fct;
 }
 
 void QMUSetSizeFct(QMU_SIZE_FCT fct) {
-  zw::g_size_fct = fct;
+  zw::E.size_fct = fct;
   zw::apply_size_limits();
 }
 void QMUSetMinMaxSize(int min_w, int min_h, int max_w, int max_h) {
-  zw::g_min_w = min_w;
-  zw::g_min_h = min_h;
-  zw::g_max_w = max_w;
-  zw::g_max_h = max_h;
+  zw::E.min_w = min_w;
+  zw::E.min_h = min_h;
+  zw::E.max_w = max_w;
+  zw::E.max_h = max_h;
   zw::apply_size_limits();
 }
 int QMUSetTimer(int on) {
-  int previous = zw::g_timer;
-  zw::g_timer = on;
+  int previous = zw::E.timer;
+  zw::E.timer = on;
   return previous;
 }
 
@@ -582,7 +587,7 @@ void Wait_Seconds(double seconds) {
     // desktop's sleep, which waits for real only while a started program
     // runs) and the tickers see the time pass.
     if (ms <= 0) return;
-    zw::g_skipped_ms += ms;
+    zw::E.skipped_ms += ms;
     zw::serve_hooks();
     zw::show_pending();
     QMUSleep(static_cast<int>(std::min<long long>(ms, 1 << 30)));

@@ -29,35 +29,52 @@ const char* const kFontFiles[4] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
 };
 
-FT_Library g_ft = nullptr;
-FT_Face g_faces[4] = {};
-const char* g_files[4] = {};  // the file behind each face, after the stand-ins
-bool g_tried = false;
-bool g_cp_from_env = false;
-TextCodePage g_cp = TextCodePage::Cp850;
-int g_font = 0x1000;
-std::vector<int> g_stack;
+struct Glyph {
+  int left = 0, top = 0, w = 0, h = 0;
+  int advance = 0;  // pixels
+  std::vector<unsigned char> bits;
+};
+
+// The fonts' state: the FreeType library and faces with the file behind
+// each face (after the stand-ins), whether they were looked for, the glyphs
+// drawn so far; the code page of the texts (and whether the environment was
+// read for it), the current font and the stack of pushed ones, the shadow
+// colours.
+struct Font_State {
+  FT_Library ft = nullptr;
+  FT_Face faces[4] = {};
+  const char* files[4] = {};
+  bool tried = false;
+  std::map<std::tuple<int, int, int, char32_t>, Glyph> glyphs;
+  bool cp_from_env = false;
+  TextCodePage cp = TextCodePage::Cp850;
+  int font = 0x1000;
+  std::vector<int> stack;
+  int shadow = -1, light_shadow = -1;
+};
+Font_State F;
+
 
 bool load_faces() {
-  if (g_tried) return g_ft != nullptr;
-  g_tried = true;
-  if (FT_Init_FreeType(&g_ft) != 0) {
-    g_ft = nullptr;
+  if (F.tried) return F.ft != nullptr;
+  F.tried = true;
+  if (FT_Init_FreeType(&F.ft) != 0) {
+    F.ft = nullptr;
     return false;
   }
   for (int i = 0; i < 4; ++i)
-    if (FT_New_Face(g_ft, kFontFiles[i], 0, &g_faces[i]) != 0) g_faces[i] = nullptr;
-  if (!g_faces[0] && !g_faces[2]) {
-    FT_Done_FreeType(g_ft);
-    g_ft = nullptr;
+    if (FT_New_Face(F.ft, kFontFiles[i], 0, &F.faces[i]) != 0) F.faces[i] = nullptr;
+  if (!F.faces[0] && !F.faces[2]) {
+    FT_Done_FreeType(F.ft);
+    F.ft = nullptr;
     return false;
   }
   for (int i = 0; i < 4; ++i) {
-    g_files[i] = kFontFiles[i];
-    if (g_faces[i]) continue;
-    const int k = g_faces[i & 2] ? (i & 2) : g_faces[0] ? 0 : 2;
-    g_faces[i] = g_faces[k];
-    g_files[i] = kFontFiles[k];
+    F.files[i] = kFontFiles[i];
+    if (F.faces[i]) continue;
+    const int k = F.faces[i & 2] ? (i & 2) : F.faces[0] ? 0 : 2;
+    F.faces[i] = F.faces[k];
+    F.files[i] = kFontFiles[k];
   }
   return true;
 }
@@ -106,21 +123,15 @@ char32_t symbol_for(unsigned char b) {
   }
 }
 
-struct Glyph {
-  int left = 0, top = 0, w = 0, h = 0;
-  int advance = 0;  // pixels
-  std::vector<unsigned char> bits;
-};
-std::map<std::tuple<int, int, int, char32_t>, Glyph> g_glyphs;
 
 const Glyph& glyph(int face, double px, double x_scale, char32_t cp) {
   int hpx = std::max(1, static_cast<int>(std::lround(px)));
   int wpx = std::max(1, static_cast<int>(std::lround(px * x_scale)));
   auto key = std::make_tuple(face, hpx * 10000 + wpx, 0, cp);
-  auto it = g_glyphs.find(key);
-  if (it != g_glyphs.end()) return it->second;
+  auto it = F.glyphs.find(key);
+  if (it != F.glyphs.end()) return it->second;
   Glyph gl;
-  FT_Face f = g_faces[face];
+  FT_Face f = F.faces[face];
   if (f && FT_Set_Pixel_Sizes(f, static_cast<FT_UInt>(wpx), static_cast<FT_UInt>(hpx)) == 0 &&
       FT_Load_Char(f, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
     FT_GlyphSlot s = f->glyph;
@@ -139,7 +150,7 @@ const Glyph& glyph(int face, double px, double x_scale, char32_t cp) {
   } else {
     gl.advance = wpx / 2;
   }
-  return g_glyphs.emplace(key, std::move(gl)).first->second;
+  return F.glyphs.emplace(key, std::move(gl)).first->second;
 }
 
 FontChoice choice_for(int number) {
@@ -165,7 +176,7 @@ FontChoice choice_for(int number) {
 }
 
 void update_metrics() {
-  FontChoice c = choice_for(g_font);
+  FontChoice c = choice_for(F.font);
   int a, d;
   font_metrics(c, a, d);
   RFONT_HEIGHT = a + d;
@@ -180,24 +191,23 @@ void update_metrics() {
   }
 }
 
-int g_shadow = -1, g_light_shadow = -1;
 
 void read_code_page_setting() {
-  if (g_cp_from_env) return;
-  g_cp_from_env = true;
+  if (F.cp_from_env) return;
+  F.cp_from_env = true;
   const char* v = std::getenv("ZK_CODEPAGE");
-  if (v && std::strcmp(v, "437") == 0) g_cp = TextCodePage::Cp437;
+  if (v && std::strcmp(v, "437") == 0) F.cp = TextCodePage::Cp437;
 }
 
 }  // namespace
 
 void set_code_page(TextCodePage cp) {
-  g_cp_from_env = true;
-  g_cp = cp;
+  F.cp_from_env = true;
+  F.cp = cp;
 }
 TextCodePage code_page() {
   read_code_page_setting();
-  return g_cp;
+  return F.cp;
 }
 
 char32_t glyph_code_point(unsigned char byte) {
@@ -206,19 +216,19 @@ char32_t glyph_code_point(unsigned char byte) {
 }
 
 void set_shadow_colours(int shadow, int light_shadow) {
-  g_shadow = shadow;
-  g_light_shadow = light_shadow;
+  F.shadow = shadow;
+  F.light_shadow = light_shadow;
 }
-int shadow_colour(bool light) { return light ? g_light_shadow : g_shadow; }
+int shadow_colour(bool light) { return light ? F.light_shadow : F.shadow; }
 
-FontChoice raster_font() { return choice_for(g_font); }
+FontChoice raster_font() { return choice_for(F.font); }
 FontChoice font_choice(int number) { return choice_for(number); }
-const char* font_file(int face) { return load_faces() ? g_files[face & 3] : nullptr; }
-int raster_style() { return g_font & 0x70000; }
+const char* font_file(int face) { return load_faces() ? F.files[face & 3] : nullptr; }
+int raster_style() { return F.font & 0x70000; }
 
 void font_metrics(const FontChoice& font, int& ascent, int& descent) {
   if (load_faces()) {
-    FT_Face f = g_faces[font.face];
+    FT_Face f = F.faces[font.face];
     ascent = static_cast<int>(std::ceil(font.px * f->ascender / f->units_per_EM));
     descent = static_cast<int>(std::ceil(font.px * -f->descender / f->units_per_EM));
   } else {
@@ -294,21 +304,21 @@ int Init_RFont() {
 }
 
 void Set_RFont(int font) {
-  zw::g_font = font;
+  zw::F.font = font;
   zw::update_metrics();
 }
 void pxSFnt(int font) { Set_RFont(font); }
-int Current_RFont() { return zw::g_font; }
+int Current_RFont() { return zw::F.font; }
 
 void Pop_RFont(int font) {
-  if (zw::g_stack.size() < 1000) zw::g_stack.push_back(zw::g_font);
+  if (zw::F.stack.size() < 1000) zw::F.stack.push_back(zw::F.font);
   Set_RFont(font);
 }
 
 void Push_RFont() {
-  if (zw::g_stack.empty()) return;
-  int f = zw::g_stack.back();
-  zw::g_stack.pop_back();
+  if (zw::F.stack.empty()) return;
+  int f = zw::F.stack.back();
+  zw::F.stack.pop_back();
   Set_RFont(f);
 }
 

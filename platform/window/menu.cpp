@@ -22,12 +22,16 @@ namespace {
 constexpr int kMaxEntries = 1000;
 constexpr int kMaxDepth = 16;
 
-MENUE_t* g_bar = nullptr;
-bool g_bar_active = true;
-MEN_TEXT_t* g_bar_choice = nullptr;
-// A release later than this after a menu opened chooses the entry under the
-// pointer (press, drag, release); an earlier one is the opening click's own.
-long long g_click_ms = 300;
+// The menu bar, whether it is active and the entry chosen in it; the time
+// after a menu opened from which a release chooses the entry under the
+// pointer (press, drag, release): an earlier one is the opening click's own.
+struct Menu_State {
+  MENUE_t* bar = nullptr;
+  bool bar_active = true;
+  MEN_TEXT_t* bar_choice = nullptr;
+  long long click_ms = 300;
+};
+Menu_State M;
 
 int count_of(const MENUE_t* m) {
   if (!m || !m->entries) return 0;
@@ -199,7 +203,7 @@ int popup(MENUE_t* top, MENUE_t* m, int x, int y, int depth, MEN_TEXT_t** out) {
       }
       case EventType::MouseUp: {
         int k = row_at(ev.x, ev.y);
-        if (ev.button == 1 && k >= 0 && now_ms() - opened >= g_click_ms) choose(k);
+        if (ev.button == 1 && k >= 0 && now_ms() - opened >= M.click_ms) choose(k);
         break;
       }
       case EventType::MouseMove: {
@@ -269,10 +273,10 @@ MEN_TEXT_t* menu_entry(MENUE_t* menu, const char* const* path, int count) {
 }
 
 bool choose_desktop_menu(const char* const* path, int count) {
-  if (!g_bar || !g_bar_active || count <= 0) return false;
-  MEN_TEXT_t* e = menu_entry(g_bar, path, count);
+  if (!M.bar || !M.bar_active || count <= 0) return false;
+  MEN_TEXT_t* e = menu_entry(M.bar, path, count);
   if (!e || !e->active || e->subMenu) return false;
-  g_bar_choice = e;
+  M.bar_choice = e;
   Event ev;
   ev.type = EventType::Menu;
   push_event(ev);
@@ -320,20 +324,20 @@ void Set_Menue_Spaces(int indent, int after_text, int arrows, int row_gap) {
 }
 void Set_Menue_Font(int font) { zw::g_spaces.font = font > 0 ? font : 0; }
 void Set_Menue_Click_Time(double seconds) {
-  if (seconds >= 0 && seconds <= 10) zw::g_click_ms = static_cast<long long>(seconds * 1000 + 0.5);
+  if (seconds >= 0 && seconds <= 10) zw::M.click_ms = static_cast<long long>(seconds * 1000 + 0.5);
 }
 
 void QMUSetMenu(MENUE_t* menu) {
   register_menu_verb();
-  g_bar = menu;
-  g_bar_choice = nullptr;
+  M.bar = menu;
+  M.bar_choice = nullptr;
 }
 
-void QMUMenuActivity(int on) { g_bar_active = on != 0; }
+void QMUMenuActivity(int on) { M.bar_active = on != 0; }
 
 int QMUExecMenu() {
-  MEN_TEXT_t* e = g_bar_choice;
-  g_bar_choice = nullptr;
+  MEN_TEXT_t* e = M.bar_choice;
+  M.bar_choice = nullptr;
   if (!e) return 0;
   run_entry(e, "bar");
   return 1;

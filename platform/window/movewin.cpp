@@ -40,11 +40,16 @@ struct MoveWin {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // last frame
 };
 
-std::vector<std::unique_ptr<MoveWin>> g_wins;
-int g_next = 1;
-MoveWin* g_building = nullptr;
-int g_animation = 0;
-int g_base[4] = {0, 0, -1, -1};
+// The floating windows, the next handle, the window being built, the
+// animation switch and the screen base.
+struct Move_Wins {
+  std::vector<std::unique_ptr<MoveWin>> wins;
+  int next = 1;
+  MoveWin* building = nullptr;
+  int animation = 0;
+  int base[4] = {0, 0, -1, -1};
+};
+Move_Wins W;
 
 // The floating windows' own colours (Set_Move_Win_Colours): the face of
 // windows and icons, their light edges, and their frame line and dark edges.
@@ -63,7 +68,7 @@ void win_bevel(int x0, int y0, int x1, int y1) {
 }
 
 MoveWin* win(int handle) {
-  for (auto& w : g_wins)
+  for (auto& w : W.wins)
     if (w->handle == handle) return w.get();
   return nullptr;
 }
@@ -170,9 +175,9 @@ void register_verb_once();
 }  // namespace
 
 void reset_move_wins() {
-  for (auto& w : g_wins) pop_sheet(*w);
-  g_wins.clear();
-  g_building = nullptr;
+  for (auto& w : W.wins) pop_sheet(*w);
+  W.wins.clear();
+  W.building = nullptr;
   g_look = {};
 }
 
@@ -221,14 +226,14 @@ using namespace zw;
 void Init_Move_Wins() { register_verb_once(); }
 void Set_Move_Win_Colours(int menu, int sunny, int line) { g_look = {true, menu, sunny, line}; }
 void Set_Move_Win_Screen_Base(int x0, int y0, int x1, int y1) {
-  g_base[0] = x0;
-  g_base[1] = y0;
-  g_base[2] = x1;
-  g_base[3] = y1;
+  W.base[0] = x0;
+  W.base[1] = y0;
+  W.base[2] = x1;
+  W.base[3] = y1;
 }
 int Set_Move_Win_Animation(int on) {
-  int old = g_animation;
-  g_animation = on;
+  int old = W.animation;
+  W.animation = on;
   return old;
 }
 int Get_Move_Win_Style() { return 1; }
@@ -236,12 +241,12 @@ int Get_Move_Win_Style() { return 1; }
 int Define_Move_Win(int, const unsigned char* icon, const unsigned char* icon_hot) {
   register_verb_once();
   auto w = std::make_unique<MoveWin>();
-  w->handle = g_next++;
+  w->handle = W.next++;
   if (icon) w->icon.assign(icon, icon + 3 * kIcon);
   if (icon_hot) w->icon_hot.assign(icon_hot, icon_hot + 3 * kIcon);
-  g_wins.push_back(std::move(w));
-  trace("movewin", "define " + std::to_string(g_wins.back()->handle));
-  return g_wins.back()->handle;
+  W.wins.push_back(std::move(w));
+  trace("movewin", "define " + std::to_string(W.wins.back()->handle));
+  return W.wins.back()->handle;
 }
 
 void Set_Move_Win_Panel_Control(int handle, int icon_x, int icon_y, MOVE_WIN_FCT build, MOVE_WIN_FCT redraw) {
@@ -261,9 +266,9 @@ void Set_Move_Win_Start_Position(int handle, int x0, int y0, int x1, int y1) {
   if (!w) return;
   if (x1 < x0) std::swap(x0, x1);
   if (y1 < y0) std::swap(y0, y1);
-  if (g_base[2] >= g_base[0]) {  // keep it inside the floating-window area
-    int dx = std::max(0, g_base[0] - x0) - std::max(0, x1 - g_base[2]);
-    int dy = std::max(0, g_base[1] - y0) - std::max(0, y1 - g_base[3]);
+  if (W.base[2] >= W.base[0]) {  // keep it inside the floating-window area
+    int dx = std::max(0, W.base[0] - x0) - std::max(0, x1 - W.base[2]);
+    int dy = std::max(0, W.base[1] - y0) - std::max(0, y1 - W.base[3]);
     x0 += dx;
     x1 += dx;
     y0 += dy;
@@ -286,13 +291,13 @@ void Set_Move_Win_Start_Position(int handle, int x0, int y0, int x1, int y1) {
 }
 
 void Set_Move_Win_to_Prop_Sheet(int, MOVE_WIN_EVENT_FCT handler) {
-  if (g_building) g_building->handler = handler;
+  if (W.building) W.building->handler = handler;
 }
 
 void Set_Move_Win_Header_String(const char* title) {
-  MoveWin* w = g_building;
+  MoveWin* w = W.building;
   if (!w) {
-    for (auto& p : g_wins)
+    for (auto& p : W.wins)
       if (p->on_stack) w = p.get();
   }
   if (!w) return;
@@ -335,10 +340,10 @@ void Show_Move_Win(int handle) {
   w->x1 = x1;
   w->y1 = y1;
   draw_window_frame(*w, *s);
-  MoveWin* outer = g_building;
-  g_building = w;
+  MoveWin* outer = W.building;
+  W.building = w;
   if (w->build) w->build(handle);
-  g_building = outer;
+  W.building = outer;
   s = current_sheet();
   if (s && !s->active) {
     s->active = true;
@@ -388,8 +393,8 @@ void Undefined_Move_Win(int handle) {
   if (w->open && w->sheet && !w->hidden)
     put(w->sheet->bx0, w->sheet->by0, w->sheet->bx1, w->sheet->by1, w->sheet->below);
   erase_icon(*w);
-  if (g_building == w) g_building = nullptr;
-  g_wins.erase(std::remove_if(g_wins.begin(), g_wins.end(), [&](auto& p) { return p.get() == w; }), g_wins.end());
+  if (W.building == w) W.building = nullptr;
+  W.wins.erase(std::remove_if(W.wins.begin(), W.wins.end(), [&](auto& p) { return p.get() == w; }), W.wins.end());
   pxFlsh();
 }
 
@@ -407,7 +412,7 @@ void Inquire_Move_Win_Position(int handle, int* x, int* y) {
 int Check_Move_Wins() {
   if (M_LEFT != 1) return 0;
   int x = M_XPOS, y = M_YPOS;
-  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) {
+  for (auto it = W.wins.rbegin(); it != W.wins.rend(); ++it) {
     MoveWin& w = **it;
     if (!w.open && w.icon_drawn && x >= w.ix && x <= w.ix + kIcon + 1 && y >= w.iy && y <= w.iy + kIcon + 1) {
       Show_Move_Win(w.handle);
@@ -429,12 +434,12 @@ int Check_Move_Wins() {
 }
 
 void Hide_Really_All_Move_Wins() {
-  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) hide(**it);
+  for (auto it = W.wins.rbegin(); it != W.wins.rend(); ++it) hide(**it);
   pxFlsh();
 }
 
 void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1) {
-  for (auto it = g_wins.rbegin(); it != g_wins.rend(); ++it) {
+  for (auto it = W.wins.rbegin(); it != W.wins.rend(); ++it) {
     MoveWin& w = **it;
     if (w.open && !w.hidden && w.x0 <= std::max(x0, x1) && w.x1 >= std::min(x0, x1) && w.y0 <= std::max(y0, y1) &&
         w.y1 >= std::min(y0, y1))
@@ -444,7 +449,7 @@ void Hide_Move_Wins_by_Rectangle(int x0, int y0, int x1, int y1) {
 }
 
 void Repair_Destroyed_Move_Wins() {
-  for (auto& p : g_wins) {
+  for (auto& p : W.wins) {
     MoveWin& w = *p;
     if (!w.open || !w.hidden || !w.sheet) continue;
     Sheet& s = *w.sheet;

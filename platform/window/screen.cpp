@@ -15,19 +15,25 @@ int NPIXEL_Y = 0;
 
 namespace zw {
 namespace {
-Screen g_screen;
-int g_flags = 0;
 struct Placement {
   bool set = false;
   int x = 0, y = 0, w = 0, h = 0, state = 0;
 };
-Placement g_place;
-
 struct SavedRect {
   int x0, y0, x1, y1;
   std::vector<unsigned> px;
 };
-std::vector<SavedRect> g_saved;
+// The screen and its flags, the window's placement, the saved rectangles,
+// whether the frame changed since it was last shown and when that was.
+struct Screen_State {
+  Screen screen;
+  int flags = 0;
+  Placement place;
+  std::vector<SavedRect> saved;
+  bool dirty = false;
+  long long last_show = 0;
+};
+Screen_State Z;
 
 // Puts a rectangle onto the screen; false when nothing of it is left.
 bool fit(int& x0, int& y0, int& x1, int& y1) {
@@ -35,21 +41,21 @@ bool fit(int& x0, int& y0, int& x1, int& y1) {
   if (y0 > y1) std::swap(y0, y1);
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
-  x1 = std::min(x1, g_screen.width - 1);
-  y1 = std::min(y1, g_screen.height - 1);
+  x1 = std::min(x1, Z.screen.width - 1);
+  y1 = std::min(y1, Z.screen.height - 1);
   return x0 <= x1 && y0 <= y1;
 }
 }  // namespace
 
-Screen& screen() { return g_screen; }
+Screen& screen() { return Z.screen; }
 
 const std::vector<unsigned>& frame_pixels() {
   ensure_screen();
-  return g_screen.px;
+  return Z.screen.px;
 }
 
 void ensure_screen() {
-  if (g_screen.width > 0) return;
+  if (Z.screen.width > 0) return;
   int w = 0, h = 0;
   QMUGetScreenSize(&w, &h);
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
@@ -64,23 +70,18 @@ void resize_screen(int width, int height) {
   width = std::clamp(width, 1, 8192);
   height = std::clamp(height, 1, 8192);
   std::vector<unsigned> px(static_cast<size_t>(width) * height, 0);
-  for (int y = 0; y < std::min(height, g_screen.height); ++y)
-    for (int x = 0; x < std::min(width, g_screen.width); ++x)
-      px[static_cast<size_t>(y) * width + x] = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
-  g_screen.px.swap(px);
-  g_screen.width = width;
-  g_screen.height = height;
-  g_screen.vx0 = g_screen.vy0 = 0;
-  g_screen.vx1 = width - 1;
-  g_screen.vy1 = height - 1;
+  for (int y = 0; y < std::min(height, Z.screen.height); ++y)
+    for (int x = 0; x < std::min(width, Z.screen.width); ++x)
+      px[static_cast<size_t>(y) * width + x] = Z.screen.px[static_cast<size_t>(y) * Z.screen.width + x];
+  Z.screen.px.swap(px);
+  Z.screen.width = width;
+  Z.screen.height = height;
+  Z.screen.vx0 = Z.screen.vy0 = 0;
+  Z.screen.vx1 = width - 1;
+  Z.screen.vy1 = height - 1;
   NPIXEL_X = width;
   NPIXEL_Y = height;
 }
-
-namespace {
-bool g_dirty = false;
-long long g_last_show = 0;
-}  // namespace
 
 // Unbuffered drawing shows at once, but at most about 60 times a second: a
 // picture of many lines would otherwise send the whole frame for each line.
@@ -89,23 +90,23 @@ long long g_last_show = 0;
 // finished screen.
 void drawn() {
   if (!front_end()) return;
-  g_dirty = true;
-  if (g_screen.buffered) return;
+  Z.dirty = true;
+  if (Z.screen.buffered) return;
   long long now = now_ms();
-  if (now - g_last_show >= 16) show_pending();
+  if (now - Z.last_show >= 16) show_pending();
 }
 
 void show_pending() {
-  if (!g_dirty || !front_end()) return;
-  g_dirty = false;
-  g_last_show = now_ms();
-  front_end()->show(g_screen);
+  if (!Z.dirty || !front_end()) return;
+  Z.dirty = false;
+  Z.last_show = now_ms();
+  front_end()->show(Z.screen);
 }
 
-void shown() { g_dirty = false; }
+void shown() { Z.dirty = false; }
 
 std::vector<unsigned> grab(int x0, int y0, int x1, int y1) {
-  Screen& sc = g_screen;
+  Screen& sc = Z.screen;
   std::vector<unsigned> out;
   if (x1 < x0 || y1 < y0) return out;
   out.reserve(static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1));
@@ -117,7 +118,7 @@ std::vector<unsigned> grab(int x0, int y0, int x1, int y1) {
 }
 
 void put(int x0, int y0, int x1, int y1, const std::vector<unsigned>& px) {
-  Screen& sc = g_screen;
+  Screen& sc = Z.screen;
   if (x1 < x0 || y1 < y0 || px.size() != static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1)) return;
   size_t k = 0;
   for (int y = y0; y <= y1; ++y)
@@ -131,7 +132,7 @@ void draw_shadow(int x0, int y0, int x1, int y1, int dx, int dy, int colour, int
   // 4x4 ordered-dither thresholds: a pixel is set when its threshold lies
   // below the density, so the dots spread evenly at every density.
   static const int kOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  Screen& sc = g_screen;
+  Screen& sc = Z.screen;
   unsigned rgb = colour_rgb(colour);
   for (int y = y0 + dy; y <= y1 + dy; ++y)
     for (int x = x0 + dx; x <= x1 + dx; ++x) {
@@ -151,77 +152,75 @@ void add_shadow(int& x0, int& y0, int& x1, int& y1, int dx, int dy) {
 }
 
 bool in_view(int x, int y) {
-  return x >= g_screen.vx0 && x <= g_screen.vx1 && y >= g_screen.vy0 && y <= g_screen.vy1;
+  return x >= Z.screen.vx0 && x <= Z.screen.vx1 && y >= Z.screen.vy0 && y <= Z.screen.vy1;
 }
 
 void plot(int x, int y, unsigned rgb) {
   if (!in_view(x, y)) return;
-  unsigned& p = g_screen.px[static_cast<size_t>(y) * g_screen.width + x];
+  unsigned& p = Z.screen.px[static_cast<size_t>(y) * Z.screen.width + x];
   p = raster_op() == 3 ? (p ^ rgb) & 0xFFFFFF : rgb;
 }
 
 }  // namespace zw
 
-using zw::g_flags;
-using zw::g_saved;
-using zw::g_screen;
+using zw::Z;
 
 int Init_Grafik_Mode() {
   zw::ensure_screen();
   int w = 0, h = 0;
   QMUGetScreenSize(&w, &h);
-  if (zw::g_place.set && zw::g_place.w > 0 && zw::g_place.h > 0 && zw::g_place.w <= 8192 && zw::g_place.h <= 8192) {
-    w = zw::g_place.w;
-    h = zw::g_place.h;
+  if (zw::Z.place.set && zw::Z.place.w > 0 && zw::Z.place.h > 0 && zw::Z.place.w <= 8192 && zw::Z.place.h <= 8192) {
+    w = zw::Z.place.w;
+    h = zw::Z.place.h;
   }
-  if (w > 0 && h > 0 && (w != g_screen.width || h != g_screen.height)) zw::resize_screen(w, h);
+  if (w > 0 && h > 0 && (w != Z.screen.width || h != Z.screen.height)) zw::resize_screen(w, h);
   // Setting the mode clears the screen: nothing of an earlier session shows.
-  std::fill(g_screen.px.begin(), g_screen.px.end(), 0u);
+  std::fill(Z.screen.px.begin(), Z.screen.px.end(), 0u);
   zw::reset_palette();
-  if (!zw::open_front_end(g_screen.width, g_screen.height)) return 1;
-  if (zw::g_place.set && zw::front_end()) zw::front_end()->move_window(zw::g_place.x, zw::g_place.y);
-  g_screen.open = true;
-  g_screen.buffered = true;
-  zw::trace("screen", std::to_string(g_screen.width) + "x" + std::to_string(g_screen.height) +
+  if (!zw::open_front_end(Z.screen.width, Z.screen.height)) return 1;
+  if (zw::Z.place.set && zw::front_end()) zw::front_end()->move_window(zw::Z.place.x, zw::Z.place.y);
+  Z.screen.open = true;
+  Z.screen.buffered = true;
+  zw::trace("screen", std::to_string(Z.screen.width) + "x" + std::to_string(Z.screen.height) +
                           (zw::headless() ? " headless" : " x11"));
   return 0;
 }
 
 void Exit_Grafik_Mode() {
   zw::close_front_end();
-  g_screen.open = false;
+  Z.screen.open = false;
 }
 
 void pxView(int x0, int y0, int x1, int y1) {
   zw::ensure_screen();
   if (!zw::fit(x0, y0, x1, y1)) {
     // Nothing of it on the screen: an empty viewport clips everything.
-    g_screen.vx0 = g_screen.vy0 = 0;
-    g_screen.vx1 = g_screen.vy1 = -1;
+    Z.screen.vx0 = Z.screen.vy0 = 0;
+    Z.screen.vx1 = Z.screen.vy1 = -1;
     return;
   }
-  g_screen.vx0 = x0;
-  g_screen.vy0 = y0;
-  g_screen.vx1 = x1;
-  g_screen.vy1 = y1;
+  Z.screen.vx0 = x0;
+  Z.screen.vy0 = y0;
+  Z.screen.vx1 = x1;
+  Z.screen.vy1 = y1;
 }
 
 void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
   zw::ensure_screen();
-  if (x0) *x0 = g_screen.vx0;
-  if (y0) *y0 = g_screen.vy0;
-  if (x1) *x1 = g_screen.vx1;
-  if (y1) *y1 = g_screen.vy1;
+  if (x0) *x0 = Z.screen.vx0;
+  if (y0) *y0 = Z.screen.vy0;
+  if (x1) *x1 = Z.screen.vx1;
+  if (y1) *y1 = Z.screen.vy1;
 }
 
 int pxBuff(int state) {
   zw::ensure_screen();
-  int previous = g_screen.buffered ? 1 : 0;
+  int previous = Z.screen.buffered ? 1 : 0;
   if (state == -1 || state == 0) {
-    g_screen.buffered = false;
-    if (zw::front_end()) zw::front_end()->show(g_screen);
+    Z.screen.buffered = false;
+    if (zw::front_end()) zw::front_end()->show(Z.screen);
   } else {
-    g_screen.buffered = true;
+    Z.screen.buffered = true;
   }
   return previous;
 }
@@ -230,13 +229,13 @@ void pxFlsh() {
   zw::ensure_screen();
   zw::run_tickers();
   if (zw::front_end()) {
-    zw::front_end()->show(g_screen);
+    zw::front_end()->show(Z.screen);
     zw::shown();
   }
 }
 
-int pxGetFlags() { return g_flags; }
-void pxSetFlags(int flags) { g_flags = flags; }
+int pxGetFlags() { return Z.flags; }
+void pxSetFlags(int flags) { Z.flags = flags; }
 
 // Layout of a caller-owned save: four ints (the rectangle) then the pixels.
 long pxQSvR(int x0, int y0, int x1, int y1) {
@@ -273,35 +272,35 @@ void pxStRc(const void* buffer) {
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   zw::ensure_screen();
   // The rectangle as the caller gave it is the key of the restore.
-  g_saved.push_back({x0, y0, x1, y1, zw::grab(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))});
+  Z.saved.push_back({x0, y0, x1, y1, zw::grab(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))});
   return 0;
 }
 
 int Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   zw::ensure_screen();
-  for (size_t i = g_saved.size(); i-- > 0;) {
-    zw::SavedRect& s = g_saved[i];
+  for (size_t i = Z.saved.size(); i-- > 0;) {
+    zw::SavedRect& s = Z.saved[i];
     if (s.x0 != x0 || s.y0 != y0 || s.x1 != x1 || s.y1 != y1) continue;
     zw::put(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1), s.px);
-    g_saved.resize(i);
+    Z.saved.resize(i);
     return 0;
   }
   return -1;
 }
 
 void QMUSetCreateWindowPos(int x, int y, int width, int height, int state) {
-  zw::g_place = {true, x, y, width, height, state};
+  zw::Z.place = {true, x, y, width, height, state};
 }
 
 int QMUGetCreateWindowPos(int* x, int* y, int* width, int* height, int* state) {
-  if (g_screen.width <= 0) return -1;
-  int px = zw::g_place.x, py = zw::g_place.y;
+  if (Z.screen.width <= 0) return -1;
+  int px = zw::Z.place.x, py = zw::Z.place.y;
   if (zw::front_end()) zw::front_end()->window_position(px, py);
   if (x) *x = px;
   if (y) *y = py;
-  if (width) *width = g_screen.width;
-  if (height) *height = g_screen.height;
-  if (state) *state = zw::g_place.state;
+  if (width) *width = Z.screen.width;
+  if (height) *height = Z.screen.height;
+  if (state) *state = zw::Z.place.state;
   return 0;
 }
 

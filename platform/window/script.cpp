@@ -16,16 +16,21 @@
 namespace zw {
 namespace {
 
-std::deque<ScriptStep> g_steps;
-bool g_active = false;
-std::map<std::string, VerbHandler> g_handlers;
-FailureHandler g_failure;
-std::function<std::string()> g_sheet_name;
-long long g_wait_until = 0;
+// The script's steps, whether it runs, the verbs' handlers, the failure
+// handler, the sheet's name for messages, and the time a wait lasts to.
+struct Script_State {
+  std::deque<ScriptStep> steps;
+  bool active = false;
+  std::map<std::string, VerbHandler> handlers;
+  FailureHandler failure;
+  std::function<std::string()> sheet_name;
+  long long wait_until = 0;
+};
+Script_State P;
 
 const std::map<std::string, int>& key_names() {
   static const std::map<std::string, int> names = {
-      {"enter", 13}, {"return", 13}, {"esc", 27}, {"escape", 27}, {"tab", 9}, {"backspace", 8},
+      {"enter", 13}, {"return", 13}, {"esc", 27}, {"escape", 27}, {"tab", 9}, {"shift+tab", 271}, {"backspace", 8},
       {"delete", 339}, {"insert", 338}, {"home", 327}, {"end", 335}, {"pgup", 329}, {"pgdn", 337},
       {"up", 328}, {"down", 336}, {"left", 331}, {"right", 333}, {"space", 32},
       {"f1", 315}, {"f2", 316}, {"f3", 317}, {"f4", 318}, {"f5", 319}, {"f6", 320}, {"f7", 321},
@@ -206,17 +211,17 @@ int key_code(const std::string& arg) {
 bool load_script_text(const std::string& text, std::string* error) {
   std::deque<ScriptStep> steps;
   if (!parse_into(text, steps, error)) return false;
-  g_steps.swap(steps);
-  g_active = true;
-  g_wait_until = 0;
+  P.steps.swap(steps);
+  P.active = true;
+  P.wait_until = 0;
   return true;
 }
 
 bool add_script_text(const std::string& text, std::string* error) {
   std::deque<ScriptStep> steps;
   if (!parse_into(text, steps, error)) return false;
-  for (auto& s : steps) g_steps.push_back(std::move(s));
-  g_active = true;
+  for (auto& s : steps) P.steps.push_back(std::move(s));
+  P.active = true;
   return true;
 }
 
@@ -232,40 +237,40 @@ bool load_script_file(const std::string& path, std::string* error) {
 }
 
 void clear_script() {
-  g_steps.clear();
-  g_active = false;
-  g_wait_until = 0;
+  P.steps.clear();
+  P.active = false;
+  P.wait_until = 0;
 }
 
-bool script_active() { return g_active; }
-const ScriptStep* peek_step() { return g_steps.empty() ? nullptr : &g_steps.front(); }
+bool script_active() { return P.active; }
+const ScriptStep* peek_step() { return P.steps.empty() ? nullptr : &P.steps.front(); }
 void pop_step() {
-  if (!g_steps.empty()) g_steps.pop_front();
+  if (!P.steps.empty()) P.steps.pop_front();
 }
 
-void register_verb(const std::string& verb, VerbHandler handler) { g_handlers[verb] = std::move(handler); }
-bool has_verb_handler(const std::string& verb) { return g_handlers.count(verb) != 0; }
+void register_verb(const std::string& verb, VerbHandler handler) { P.handlers[verb] = std::move(handler); }
+bool has_verb_handler(const std::string& verb) { return P.handlers.count(verb) != 0; }
 bool call_verb_handler(const ScriptStep& step, const std::string& waiter) {
-  auto it = g_handlers.find(step.verb);
-  return it != g_handlers.end() && it->second(step, waiter);
+  auto it = P.handlers.find(step.verb);
+  return it != P.handlers.end() && it->second(step, waiter);
 }
 
-void set_failure_handler(FailureHandler handler) { g_failure = std::move(handler); }
+void set_failure_handler(FailureHandler handler) { P.failure = std::move(handler); }
 
 void script_failure(int code, const std::string& message) {
   std::fprintf(stderr, "zelkwin: %s\n", to_utf8_text(message).c_str());
   trace(code == kExitUnscriptedWait ? "unscripted" : "script-failure", message);
-  if (g_failure) g_failure(code, message);
+  if (P.failure) P.failure(code, message);
   std::exit(code);
 }
 
-void set_sheet_name_provider(std::function<std::string()> provider) { g_sheet_name = std::move(provider); }
+void set_sheet_name_provider(std::function<std::string()> provider) { P.sheet_name = std::move(provider); }
 std::string current_sheet_name() {
-  std::string name = g_sheet_name ? g_sheet_name() : std::string();
+  std::string name = P.sheet_name ? P.sheet_name() : std::string();
   return name.empty() ? std::string("(none)") : name;
 }
 
-long long& script_wait_until() { return g_wait_until; }
+long long& script_wait_until() { return P.wait_until; }
 
 int idle_limit_ms() {
   const char* v = std::getenv("ZK_WINDOW_IDLE");
@@ -306,7 +311,7 @@ bool run_event_step(const ScriptStep& s) {
   } else if (v == "tick") {
     push_event({EventType::Timer, 0, 0, 0, 0, 0});
   } else if (v == "wait") {
-    g_wait_until = now_ms() + std::max(0, arg(0));
+    P.wait_until = now_ms() + std::max(0, arg(0));
   } else {
     return false;
   }

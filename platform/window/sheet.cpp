@@ -24,14 +24,20 @@
 namespace zw {
 namespace {
 
-std::vector<std::unique_ptr<Sheet>> g_stack;
-int g_next_handle = PS_HANDLE_BASE;
-int g_sheet_count = 0;
-int g_base_x0 = 0, g_base_y0 = 0, g_base_x1 = -1, g_base_y1 = -1;
-bool g_no_frame_next = false;
-bool g_press_consumed = false;
-// The sheet that control drawing is kept in.
-int g_clip_x0 = 0, g_clip_y0 = 0, g_clip_x1 = -1, g_clip_y1 = -1;
+// The sheets' state: the stack of open sheets, the next handle, the count
+// of sheets defined, the screen base, whether the next sheet goes without a
+// frame, whether a press was consumed, and the sheet that control drawing is
+// kept in.
+struct Sheets_State {
+  std::vector<std::unique_ptr<Sheet>> stack;
+  int next_handle = PS_HANDLE_BASE;
+  int sheet_count = 0;
+  int base_x0 = 0, base_y0 = 0, base_x1 = -1, base_y1 = -1;
+  bool no_frame_next = false;
+  bool press_consumed = false;
+  int clip_x0 = 0, clip_y0 = 0, clip_x1 = -1, clip_y1 = -1;
+};
+Sheets_State S;
 }  // namespace
 
 void wake() {
@@ -107,7 +113,7 @@ Control* add_control(CtlKind kind, int x0, int y0, int x1, int y1, int activity,
   if (!s) return nullptr;
   auto c = std::make_unique<Control>();
   c->kind = kind;
-  c->handle = g_next_handle++;
+  c->handle = S.next_handle++;
   c->id = id;
   c->activity = activity;
   c->x0 = x0;
@@ -119,7 +125,7 @@ Control* add_control(CtlKind kind, int x0, int y0, int x1, int y1, int activity,
 }
 
 Sheet* sheet_of(const Control* c) {
-  for (auto it = g_stack.rbegin(); it != g_stack.rend(); ++it)
+  for (auto it = S.stack.rbegin(); it != S.stack.rend(); ++it)
     for (auto& p : (*it)->controls)
       if (p.get() == c) return it->get();
   return nullptr;
@@ -134,22 +140,22 @@ void redraw(Control* c) {
   }
 }
 
-bool& press_consumed() { return g_press_consumed; }
+bool& press_consumed() { return S.press_consumed; }
 
 // ---- Shared helpers ---------------------------------------------------------------------
 
-std::vector<std::unique_ptr<Sheet>>& sheet_stack() { return g_stack; }
-Sheet* current_sheet() { return g_stack.empty() ? nullptr : g_stack.back().get(); }
+std::vector<std::unique_ptr<Sheet>>& sheet_stack() { return S.stack; }
+Sheet* current_sheet() { return S.stack.empty() ? nullptr : S.stack.back().get(); }
 
 Control* find_control(int key) {
   if (key >= PS_HANDLE_BASE) {
-    for (auto& s : g_stack)
+    for (auto& s : S.stack)
       for (auto& c : s->controls)
         if (c->handle == key) return c.get();
     return nullptr;
   }
   if (key == 0) return nullptr;
-  for (auto it = g_stack.rbegin(); it != g_stack.rend(); ++it)
+  for (auto it = S.stack.rbegin(); it != S.stack.rend(); ++it)
     for (auto& c : (*it)->controls)
       if (c->id == key) return c.get();
   return nullptr;
@@ -165,25 +171,25 @@ void sheet_face(int x0, int y0, int x1, int y1) {
 }
 
 void clip_to_sheet(const Sheet& s) {
-  g_clip_x0 = s.x0;
-  g_clip_y0 = s.y0;
-  g_clip_x1 = s.x1;
-  g_clip_y1 = s.y1;
+  S.clip_x0 = s.x0;
+  S.clip_y0 = s.y0;
+  S.clip_x1 = s.x1;
+  S.clip_y1 = s.y1;
   sheet_view();
 }
 
 void clip_view(int x0, int y0, int x1, int y1) {
-  x0 = std::max(x0, g_clip_x0);
-  y0 = std::max(y0, g_clip_y0);
-  x1 = std::min(x1, g_clip_x1);
-  y1 = std::min(y1, g_clip_y1);
+  x0 = std::max(x0, S.clip_x0);
+  y0 = std::max(y0, S.clip_y0);
+  x1 = std::min(x1, S.clip_x1);
+  y1 = std::min(y1, S.clip_y1);
   if (x0 > x1 || y0 > y1)
     pxView(-2, -2, -1, -1);  // off the screen: nothing is drawn
   else
     pxView(x0, y0, x1, y1);
 }
 
-void sheet_view() { clip_view(g_clip_x0, g_clip_y0, g_clip_x1, g_clip_y1); }
+void sheet_view() { clip_view(S.clip_x0, S.clip_y0, S.clip_x1, S.clip_y1); }
 
 void draw_control(Sheet& s, Control& c) {
   ViewScope vs;
@@ -360,15 +366,15 @@ int sheet_number() {
   Sheet* s = current_sheet();
   return s ? s->number : 0;
 }
-int sheet_depth() { return static_cast<int>(g_stack.size()); }
+int sheet_depth() { return static_cast<int>(S.stack.size()); }
 void reset_sheets() {
   pal() = {};
   sheet_shadow() = {};
   reset_busy_colours();
-  g_stack.clear();
-  g_no_frame_next = false;
-  g_sheet_count = 0;
-  g_press_consumed = false;
+  S.stack.clear();
+  S.no_frame_next = false;
+  S.sheet_count = 0;
+  S.press_consumed = false;
 }
 }  // namespace zw
 
@@ -378,16 +384,16 @@ using namespace zw;
 
 void Init_Prop_Sheets() {
   register_verbs();
-  if (g_base_x1 < g_base_x0) {
-    g_base_x0 = 0;
-    g_base_y0 = 0;
-    g_base_x1 = NPIXEL_X - 1;
-    g_base_y1 = NPIXEL_Y - 1;
+  if (S.base_x1 < S.base_x0) {
+    S.base_x0 = 0;
+    S.base_y0 = 0;
+    S.base_x1 = NPIXEL_X - 1;
+    S.base_y1 = NPIXEL_Y - 1;
   }
 }
 
 void Exit_Prop_Sheets() {
-  while (!g_stack.empty()) Undefine_Prop_Sheet();
+  while (!S.stack.empty()) Undefine_Prop_Sheet();
 }
 
 int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/, const char* title, int capacity,
@@ -397,22 +403,22 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
   if (x1 < x0) std::swap(x0, x1);
   if (y1 < y0) std::swap(y0, y1);
   auto s = std::make_unique<Sheet>();
-  s->number = ++g_sheet_count;
+  s->number = ++S.sheet_count;
   s->x0 = x0;
   s->y0 = y0;
   s->x1 = x1;
   s->y1 = y1;
   s->movable = movable != 0;
   s->title = title ? title : "";
-  s->frame = !g_no_frame_next;
-  g_no_frame_next = false;
+  s->frame = !S.no_frame_next;
+  S.no_frame_next = false;
   s->controls.reserve(capacity > 0 && capacity < 100000 ? capacity : 16);
   cover(*s);
   // a new sheet ends the edit of the one below it
   if (Sheet* below = current_sheet())
     if (below->focus.control) end_focus(*below, false);
-  g_stack.push_back(std::move(s));
-  Sheet& sh = *g_stack.back();
+  S.stack.push_back(std::move(s));
+  Sheet& sh = *S.stack.back();
   draw_sheet_shadow(sh);
   draw_frame(sh);
   pxFlsh();
@@ -421,7 +427,7 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int movable, int /*flag*/,
 }
 
 void Inquire_Prop_Sheet_Screen_Base(int* x0, int* y0, int* x1, int* y1) {
-  int bx0 = g_base_x0, by0 = g_base_y0, bx1 = g_base_x1, by1 = g_base_y1;
+  int bx0 = S.base_x0, by0 = S.base_y0, bx1 = S.base_x1, by1 = S.base_y1;
   if (bx1 < bx0 || by1 < by0) {
     ensure_screen();
     bx0 = 0;
@@ -537,12 +543,12 @@ int Quick_Check_Prop_Sheet() {
   Sheet* s = current_sheet();
   if (!s) return -1;
   if (!s->pending.empty()) {
-    g_press_consumed = true;
+    S.press_consumed = true;
     return take_pending(*s);
   }
-  if (s->pending.empty() && M_LEFT == 1 && !g_press_consumed) {
+  if (s->pending.empty() && M_LEFT == 1 && !S.press_consumed) {
     // the press the program's own wait took
-    g_press_consumed = true;
+    S.press_consumed = true;
     if (Control* c = control_at(*s, M_XPOS, M_YPOS); c && c->activity == 1) {
       sheet_take_press(*s, M_XPOS, M_YPOS);
     } else if (!inside(M_XPOS, M_YPOS, s->x0, s->y0, s->x1, s->y1) && s->outside_code) {
@@ -561,23 +567,23 @@ int Quick_Check_Prop_Sheet() {
     bool stepped = false;
     if (!sheet_wait("Quick_Check_Prop_Sheet", e, stepped, 0)) break;
     if (stepped) continue;
-    if (e.type == EventType::MouseDown) g_press_consumed = true;
+    if (e.type == EventType::MouseDown) S.press_consumed = true;
     sheet_handle_event(*s, e);
   }
-  if (M_LEFT == 0) g_press_consumed = false;
+  if (M_LEFT == 0) S.press_consumed = false;
   if (!s->pending.empty()) return take_pending(*s);
   return -1;
 }
 
 void Undefine_Prop_Sheet() {
-  if (g_stack.empty()) return;
-  Sheet& s = *g_stack.back();
+  if (S.stack.empty()) return;
+  Sheet& s = *S.stack.back();
   hide_tip(s);
   ViewScope vs;
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   put(s.bx0, s.by0, s.bx1, s.by1, s.below);
   trace("ps", "undefine " + (s.title.empty() ? "#" + std::to_string(s.number) : s.title));
-  g_stack.pop_back();
+  S.stack.pop_back();
   pxFlsh();
 }
 
@@ -605,15 +611,15 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1) {
   pxFlsh();
 }
 
-void Set_NoFrameFlag_to_Next_PropSheet() { g_no_frame_next = true; }
+void Set_NoFrameFlag_to_Next_PropSheet() { S.no_frame_next = true; }
 void Set_Prop_Sheet_ReturnFlag() {
   if (Sheet* s = current_sheet()) s->return_flag = true;
 }
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
-  g_base_x0 = std::min(x0, x1);
-  g_base_y0 = std::min(y0, y1);
-  g_base_x1 = std::max(x0, x1);
-  g_base_y1 = std::max(y0, y1);
+  S.base_x0 = std::min(x0, x1);
+  S.base_y0 = std::min(y0, y1);
+  S.base_x1 = std::max(x0, x1);
+  S.base_y1 = std::max(y0, y1);
 }
 void Set_Prop_Sheet_Colours(int face, int light, int dark, int button, int text, int frame, int title_text,
                             int edit_bg, int edit_text, int select_bg, int disabled, int select_text, int title_bar,
@@ -736,7 +742,7 @@ void Set_Comment_to_Button_PS(int control, const char* text) {
   }
   // A register tab by its id (the newest sheet that holds it).
   if (control <= 0 || control >= PS_HANDLE_BASE) return;
-  for (auto it = g_stack.rbegin(); it != g_stack.rend(); ++it)
+  for (auto it = S.stack.rbegin(); it != S.stack.rend(); ++it)
     for (auto& c : (*it)->controls)
       if (c->kind == CtlKind::Register)
         for (Member& m : c->members)

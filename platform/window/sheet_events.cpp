@@ -174,6 +174,7 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
   switch (e.type) {
     case EventType::MouseDown:
     case EventType::DoubleClick: {
+      drop_key_focus(s);
       if (e.button != 1) {
         // A right press reaches the program through an escape area under
         // it; elsewhere on the sheet it opens the menu connected to the
@@ -276,7 +277,16 @@ bool sheet_handle_event(Sheet& s, const Event& e) {
     case EventType::Key: {
       int key = e.value;
       if (s.focus.control) {
+        Control* edited = s.focus.control;
         focus_key(s, key);
+        // Tab leaves a field for the next control (a table keeps it for
+        // its next column).
+        if ((key == 9 || key == kBackTab) && edited->kind != CtlKind::Tabel)
+          move_key_focus(s, edited, key == 9 ? 1 : -1);
+        drop_key(key);
+        return true;
+      }
+      if (key_focus_key(s, key)) {
         drop_key(key);
         return true;
       }

@@ -125,6 +125,14 @@ struct Focus {
   size_t caret = 0;    // insertion point in the buffer
 };
 
+// The control that Tab moved to (the keyboard's place on the sheet when no
+// field is edited) and the screen under the frame that marks it.
+struct KeyFocus {
+  Control* control = nullptr;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  std::vector<unsigned> edges[4];  // top, bottom, left, right
+};
+
 struct Sheet {
   int number = 0;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -146,6 +154,7 @@ struct Sheet {
   int dx = 0, dy = 0;
   bool auto_mode = false;
   Focus focus;
+  KeyFocus key_focus;
   std::deque<int> pending;
   bool return_flag = false;
   Control* pressed = nullptr;

@@ -122,6 +122,19 @@ bool end_focus(Sheet& s, bool commit);
 // A key for the focused field; true when taken.
 bool focus_key(Sheet& s, int key);
 
+// ---- The keyboard's place on a sheet (sheet_keyboard.cpp) ----
+constexpr int kBackTab = 271;  // Shift+Tab
+// Tab and Shift+Tab move to the next or previous control that takes keys
+// (a field starts its edit); Space presses the button, toggle or radio
+// button that has the place, Enter only a button (else it is the sheet's
+// OK), Up and Down move a list's choice; not on a sheet that reports the
+// keys to its program. True when the key was taken.
+bool key_focus_key(Sheet& s, int key);
+// Moves the place on from the control (Tab after an edited field).
+void move_key_focus(Sheet& s, Control* from, int step);
+// Takes the place and its frame away (a press of the mouse).
+void drop_key_focus(Sheet& s);
+
 // ---- String and symbol lists (sheet_lists.cpp) ----
 void draw_list(Control& c, bool grey);
 void press_list(Sheet& s, Control& c, int x, int y);

@@ -23,12 +23,28 @@
 namespace zw {
 namespace {
 
-int g_band_colour = 3;
-int g_cross_colour = 0;
-int g_cross[4] = {0, 0, -1, -1};
-bool g_cross_on = false;
-int g_cross_x = -1, g_cross_y = -1;
-std::string g_clipboard;
+// The tools' state: the rubber band's colour; the cross hair's colour, its
+// rectangle, whether it is on and where, the row and column under it (kept
+// and put back when it goes, so that a cursor in any colour stays visible on
+// any background); the clipboard; the calculator's place, its own look
+// (unset: that of the other sheets) and its own screen base (none: the
+// sheets' base).
+struct Tools_State {
+  int band_colour = 3;
+  int cross_colour = 0;
+  int cross[4] = {0, 0, -1, -1};
+  bool cross_on = false;
+  int cross_x = -1, cross_y = -1;
+  std::vector<unsigned> cross_row, cross_col;
+  bool cross_drawn = false;
+  std::string clipboard;
+  int calc_x = -1, calc_y = -1;
+  std::optional<SheetColours> calc_colours;
+  std::optional<SheetShadow> calc_shadow;
+  int calc_base[4] = {0, 0, -1, -1};
+};
+Tools_State T;
+
 
 struct Xor {
   int op;
@@ -36,26 +52,22 @@ struct Xor {
   ~Xor() { pxSBop(op); }
 };
 
-// The cross hair: the row and column under it are kept and put back when it
-// goes (a cursor in any colour stays visible on any background).
-std::vector<unsigned> g_cross_row, g_cross_col;
-bool g_cross_drawn = false;
 
 void cross_show(int x, int y) {
-  if (g_cross[2] < g_cross[0] || x < g_cross[0] || x > g_cross[2] || y < g_cross[1] || y > g_cross[3]) return;
-  g_cross_row = grab(g_cross[0], y, g_cross[2], y);
-  g_cross_col = grab(x, g_cross[1], x, g_cross[3]);
-  pxFgc(g_cross_colour);
-  pxLine(g_cross[0], y, g_cross[2], y);
-  pxLine(x, g_cross[1], x, g_cross[3]);
-  g_cross_drawn = true;
+  if (T.cross[2] < T.cross[0] || x < T.cross[0] || x > T.cross[2] || y < T.cross[1] || y > T.cross[3]) return;
+  T.cross_row = grab(T.cross[0], y, T.cross[2], y);
+  T.cross_col = grab(x, T.cross[1], x, T.cross[3]);
+  pxFgc(T.cross_colour);
+  pxLine(T.cross[0], y, T.cross[2], y);
+  pxLine(x, T.cross[1], x, T.cross[3]);
+  T.cross_drawn = true;
 }
 
 void cross_hide(int x, int y) {
-  if (!g_cross_drawn) return;
-  put(x, g_cross[1], x, g_cross[3], g_cross_col);
-  put(g_cross[0], y, g_cross[2], y, g_cross_row);
-  g_cross_drawn = false;
+  if (!T.cross_drawn) return;
+  put(x, T.cross[1], x, T.cross[3], T.cross_col);
+  put(T.cross[0], y, T.cross[2], y, T.cross_row);
+  T.cross_drawn = false;
 }
 
 // Drags from (x0, y0) until the release; shape 0 rectangle, 1 line.
@@ -67,7 +79,7 @@ int rubber(int x0, int y0, int* x1, int* y1, int shape, const char* call) {
   int cx = x0, cy = y0;
   auto draw = [&] {
     Xor xr;
-    pxFgc(g_band_colour);
+    pxFgc(T.band_colour);
     if (shape == 0)
       pxFrame(std::min(x0, cx), std::min(y0, cy), std::max(x0, cx), std::max(y0, cy));
     else
@@ -208,25 +220,20 @@ struct Parser {
   }
 };
 
-int g_calc_x = -1, g_calc_y = -1;
-// The calculator's own look; unset: that of the other sheets.
-std::optional<SheetColours> g_calc_colours;
-std::optional<SheetShadow> g_calc_shadow;
 
 // Puts the calculator's look in place of the sheets' while it runs.
 struct CalculatorLook {
   SheetColours colours = pal();
   SheetShadow shadow = sheet_shadow();
   CalculatorLook() {
-    if (g_calc_colours) pal() = *g_calc_colours;
-    if (g_calc_shadow) sheet_shadow() = *g_calc_shadow;
+    if (T.calc_colours) pal() = *T.calc_colours;
+    if (T.calc_shadow) sheet_shadow() = *T.calc_shadow;
   }
   ~CalculatorLook() {
     pal() = colours;
     sheet_shadow() = shadow;
   }
 };
-int g_calc_base[4] = {0, 0, -1, -1};  // the calculator's own screen base; none: the sheets' base
 
 }  // namespace
 
@@ -245,16 +252,16 @@ using namespace zw;
 
 int Rubber_Rectangle(int x0, int y0, int* x1, int* y1) { return rubber(x0, y0, x1, y1, 0, "Rubber_Rectangle"); }
 int Rubber_Band(int x0, int y0, int* x1, int* y1) { return rubber(x0, y0, x1, y1, 1, "Rubber_Band"); }
-void Set_Rubber_Band_Color(int colour) { g_band_colour = colour; }
+void Set_Rubber_Band_Color(int colour) { T.band_colour = colour; }
 
-void SetCrossCursorColor(int colour) { g_cross_colour = colour; }
+void SetCrossCursorColor(int colour) { T.cross_colour = colour; }
 void SetCrossCursorRectangle(int x0, int y0, int x1, int y1) {
-  bool on = g_cross_on;
+  bool on = T.cross_on;
   if (on) SetCrossCursorActivity(0);
-  g_cross[0] = std::min(x0, x1);
-  g_cross[1] = std::min(y0, y1);
-  g_cross[2] = std::max(x0, x1);
-  g_cross[3] = std::max(y0, y1);
+  T.cross[0] = std::min(x0, x1);
+  T.cross[1] = std::min(y0, y1);
+  T.cross[2] = std::max(x0, x1);
+  T.cross[3] = std::max(y0, y1);
   if (on) SetCrossCursorActivity(1);
 }
 void SetCrossCursorActivity(int on) {
@@ -262,33 +269,33 @@ void SetCrossCursorActivity(int on) {
   int vx0, vy0, vx1, vy1;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  if (on && !g_cross_on) {
-    g_cross_x = M_XPOS;
-    g_cross_y = M_YPOS;
-    cross_show(g_cross_x, g_cross_y);
-    g_cross_on = true;
-  } else if (!on && g_cross_on) {
-    cross_hide(g_cross_x, g_cross_y);
-    g_cross_on = false;
+  if (on && !T.cross_on) {
+    T.cross_x = M_XPOS;
+    T.cross_y = M_YPOS;
+    cross_show(T.cross_x, T.cross_y);
+    T.cross_on = true;
+  } else if (!on && T.cross_on) {
+    cross_hide(T.cross_x, T.cross_y);
+    T.cross_on = false;
   }
   pxView(vx0, vy0, vx1, vy1);
   pxFlsh();
 }
 void UpdateCrossCursor() {
-  if (!g_cross_on || (M_XPOS == g_cross_x && M_YPOS == g_cross_y)) return;
+  if (!T.cross_on || (M_XPOS == T.cross_x && M_YPOS == T.cross_y)) return;
   SetCrossCursorActivity(0);
   SetCrossCursorActivity(1);
 }
 
 void QMUSetClipboardText(const char* text) {
-  g_clipboard = text ? text : "";
-  trace("clipboard", g_clipboard);
+  T.clipboard = text ? text : "";
+  trace("clipboard", T.clipboard);
 }
 
 int QMUGetClipboardText(char* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;
-  size_t n = std::min(g_clipboard.size(), static_cast<size_t>(capacity - 1));
-  std::memcpy(buffer, g_clipboard.data(), n);
+  size_t n = std::min(T.clipboard.size(), static_cast<size_t>(capacity - 1));
+  std::memcpy(buffer, T.clipboard.data(), n);
   buffer[n] = '\0';
   return static_cast<int>(n);
 }
@@ -304,33 +311,33 @@ void Set_Calculator_Colours(int face, int frame, int light, int dark, int displa
   c.title_bar = title_bar;
   c.text = text;
   c.edit_text = text;
-  g_calc_colours = c;
+  T.calc_colours = c;
 }
 void zw::reset_calculator_look() {
-  g_calc_colours.reset();
-  g_calc_shadow.reset();
+  T.calc_colours.reset();
+  T.calc_shadow.reset();
 }
 void Set_Calculator_Shadow(int dx, int dy, int colour, int density) {
-  g_calc_shadow = SheetShadow{dx, dy, colour, std::clamp(density, 0, 100)};
+  T.calc_shadow = SheetShadow{dx, dy, colour, std::clamp(density, 0, 100)};
 }
 void Set_Calculator_Position(int x, int y) {
-  g_calc_x = x;
-  g_calc_y = y;
+  T.calc_x = x;
+  T.calc_y = y;
 }
 void Set_Calc_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
-  g_calc_base[0] = std::min(x0, x1);
-  g_calc_base[1] = std::min(y0, y1);
-  g_calc_base[2] = std::max(x0, x1);
-  g_calc_base[3] = std::max(y0, y1);
+  T.calc_base[0] = std::min(x0, x1);
+  T.calc_base[1] = std::min(y0, y1);
+  T.calc_base[2] = std::max(x0, x1);
+  T.calc_base[3] = std::max(y0, y1);
 }
 
 int Run_Calculator(double* value) {
   ensure_screen();
   int w = 260, h = 200;
-  int x0 = g_calc_x >= 0 ? g_calc_x : (NPIXEL_X - w) / 2, y0 = g_calc_y >= 0 ? g_calc_y : (NPIXEL_Y - h) / 2;
+  int x0 = T.calc_x >= 0 ? T.calc_x : (NPIXEL_X - w) / 2, y0 = T.calc_y >= 0 ? T.calc_y : (NPIXEL_Y - h) / 2;
   int x1 = x0 + w - 1, y1 = y0 + h - 1;
-  if (g_calc_base[2] >= g_calc_base[0])
-    fit_frame(&x0, &y0, &x1, &y1, g_calc_base[0], g_calc_base[1], g_calc_base[2], g_calc_base[3]);
+  if (T.calc_base[2] >= T.calc_base[0])
+    fit_frame(&x0, &y0, &x1, &y1, T.calc_base[0], T.calc_base[1], T.calc_base[2], T.calc_base[3]);
   else
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   char expr[61] = "";

@@ -24,9 +24,18 @@ constexpr int LINKS = 12, RECHTS = 404, MITTE = 392, BREITE = 752, ZEILE = 22;
 enum { SETZUNG = 0, GRUNDBRUCH = 1, GLEITEN = 2, KIPPEN = 3, AUSMITTE_KOPIE = 4, AUSMITTE = 5, SOHLDRUCK = 6,
        VERSCHIEBUNG = 7 };
 
-int g_aktiv = 1;  // option controls
-int g_schalter_zustand;  // the check boxes of the checks: 1 free, -1 fixed
-char g_baugrundarten[3][16] = {"nicht bindig", "bindig", "felsig"};
+// The page's state: the enable word of the option controls (always on),
+// that of the check boxes of the checks (1 free, -1 fixed), the texts of the
+// kinds of ground, the project of the sheet and the base friction last
+// chosen before "given".
+struct Seite {
+  int aktiv = 1;
+  int schalter_zustand = 0;
+  char baugrundarten[3][16] = {"nicht bindig", "bindig", "felsig"};
+  const WSM_Projekt* projekt = nullptr;
+  int letzte_sohlflaeche = 0;
+};
+Seite S;
 
 struct Farben {
   int kopf, nachweis, option;
@@ -36,22 +45,22 @@ Bemessungsoptionen_Arbeitskopie& kopie() { return Bemessungsoptionen; }
 
 // A label with its index in the small font just below; the width taken.
 int beschriftung(int x, int y, const char* text, const char* index) {
-  return Sheet_Label_Unit(x, y, text, index, &g_aktiv);
+  return Sheet_Label_Unit(x, y, text, index, &S.aktiv);
 }
 
 int nachweis(int x, int y, const char* text, int bit, const Farben& f) {
   Sheet_Set_Text_Colour(f.nachweis);
-  return Sheet_Checkbox(x, y, text, &kopie().Nachweis_Schalter[bit], &g_schalter_zustand);
+  return Sheet_Checkbox(x, y, text, &kopie().Nachweis_Schalter[bit], &S.schalter_zustand);
 }
 
 int option_box(int x, int y, const char* text, int* value, const Farben& f) {
   Sheet_Set_Text_Colour(f.option);
-  return Sheet_Checkbox(x, y, text, value, &g_aktiv);
+  return Sheet_Checkbox(x, y, text, value, &S.aktiv);
 }
 
 int radio(int x, int y, const char* text, int wert, int* gruppe, const Farben& f) {
   Sheet_Set_Text_Colour(f.option);
-  return Sheet_Radio_Button(x, y, text, wert, gruppe, &g_aktiv);
+  return Sheet_Radio_Button(x, y, text, wert, gruppe, &S.aktiv);
 }
 
 void kopfzeile(int x, int y, const char* text, const Farben& f) {
@@ -59,33 +68,29 @@ void kopfzeile(int x, int y, const char* text, const Farben& f) {
   Sheet_Shadow_Label(x, y, text, nullptr);
 }
 
-// The project of the sheet and the base friction last chosen before "given".
-const WSM_Projekt* g_projekt = nullptr;
-int g_letzte_sohlflaeche = 0;
-
 // The base friction: smooth, rough or a given angle; the chosen one shows
 // its friction angle (0xBD delta, 0xDA phi, 0xF3 less-or-equal). Returns the
 // y below it.
 int sohlreibung(int x, int y, const Farben& f) {
   Bemessungsoptionen_Arbeitskopie& a = kopie();
-  if (a.Sohlflaeche != 2) g_letzte_sohlflaeche = a.Sohlflaeche;
+  if (a.Sohlflaeche != 2) S.letzte_sohlflaeche = a.Sohlflaeche;
   static const char* const kText[3] = {"Sohlfläche glatt", "Sohlfläche rau", "Sohlreibungswinkel vorgeben"};
   for (int i = 0; i < 3; ++i, y += ZEILE) {
     int rx = x + radio(x, y, kText[i], i, &a.Sohlflaeche, f) + 10;
     if (a.Sohlflaeche != i) continue;
     rx += beschriftung(rx, y, "\xBD", "s,k");
     if (i == 0) {
-      Sheet_Label_Plain(rx + 2, y, "= 2/3 \xDA", &g_aktiv);
+      Sheet_Label_Plain(rx + 2, y, "= 2/3 \xDA", &S.aktiv);
     } else if (i == 1) {
-      Sheet_Label_Plain(rx + 2, y, "= \xDA (aber \xF3 35°)", &g_aktiv);
+      Sheet_Label_Plain(rx + 2, y, "= \xDA (aber \xF3 35°)", &S.aktiv);
     } else {
       // A project that never gave the angle (0) starts at what the check
       // computes for the base chosen before (never below the lower bound).
       if (a.Sohlreibungswinkel == 0.0)
-        a.Sohlreibungswinkel = std::max(1.0, Vorgeschlagener_Sohlreibungswinkel(g_projekt, g_letzte_sohlflaeche));
+        a.Sohlreibungswinkel = std::max(1.0, Vorgeschlagener_Sohlreibungswinkel(S.projekt, S.letzte_sohlflaeche));
       rx += 4 + Sheet_Bounded_Float(rx + 4, y, &a.Sohlreibungswinkel, 1.0, 4, 1, 1.0, 45.0, "Der Sohlreibungswinkel",
-                                    &g_aktiv);
-      Sheet_Label_Plain(rx + 3, y, "°", &g_aktiv);
+                                    &S.aktiv);
+      Sheet_Label_Plain(rx + 3, y, "°", &S.aktiv);
     }
   }
   return y;
@@ -95,9 +100,9 @@ int sohlreibung(int x, int y, const Farben& f) {
 void zahl(int x, int y, const char* text, const char* index, double* wert, int breite, int stellen,
           const char* einheit, Wert_Feld bereich) {
   x += beschriftung(x, y, text, index) + 6;
-  x += Sheet_Float_Field_Plain(x, y, wert, breite, stellen, &g_aktiv) + 4;
+  x += Sheet_Float_Field_Plain(x, y, wert, breite, stellen, &S.aktiv) + 4;
   Bereich_Letztes_Feld(Get_Sheet_Context()->current_area, bereich);
-  Sheet_Label_Plain(x, y, einheit, &g_aktiv);
+  Sheet_Label_Plain(x, y, einheit, &S.aktiv);
 }
 
 int spalte_links(int code, const Farben& f) {
@@ -182,9 +187,9 @@ void tabellenverfahren(int y, const Farben& f) {
   Bemessungsoptionen_Arbeitskopie& a = kopie();
   const int x = LINKS + 52;
   Sheet_Set_Text_Colour(f.option);
-  const int w = Sheet_Label_Plain(x, y, "Der vorhandene Baugrund ist ", &g_aktiv);
+  const int w = Sheet_Label_Plain(x, y, "Der vorhandene Baugrund ist ", &S.aktiv);
   if (a.Baugrundart < 0 || a.Baugrundart > 2) a.Baugrundart = 0;
-  Sheet_Choice_Field(x + w + 4, y, g_baugrundarten[0], nullptr, 16, 3, &a.Baugrundart, &g_aktiv);
+  Sheet_Choice_Field(x + w + 4, y, S.baugrundarten[0], nullptr, 16, 3, &a.Baugrundart, &S.aktiv);
   y += ZEILE + 8;
   if (a.Baugrundart == 1) {
     static const char* const kZusammensetzung[4] = {"reiner Schluff", "gemischtkörnig", "tonig bis schluffig",
@@ -205,10 +210,10 @@ void tabellenverfahren(int y, const Farben& f) {
     y += ZEILE;
     if (a.Hohe_Bodenfestigkeit) {
       Sheet_Set_Text_Colour(f.option);
-      int fx = x + 20 + Sheet_Label_Plain(x + 20, y, "Der aufnehmbare Sohldruck wird um ", &g_aktiv);
+      int fx = x + 20 + Sheet_Label_Plain(x + 20, y, "Der aufnehmbare Sohldruck wird um ", &S.aktiv);
       fx += Sheet_Bounded_Float(fx, y, &a.Erhoehung_Prozent, 1.0, 2, 0, 0.0, 50.0,
-                                "Erhöhungsfaktor für hohe Bodenfestigkeit", &g_aktiv);
-      Sheet_Label_Plain(fx + 3, y, "% erhöht", &g_aktiv);
+                                "Erhöhungsfaktor für hohe Bodenfestigkeit", &S.aktiv);
+      Sheet_Label_Plain(fx + 3, y, "% erhöht", &S.aktiv);
     }
   }
 }
@@ -238,14 +243,14 @@ void vereinfachter_nachweis(int y, int code, const Farben& f) {
       y += ZEILE;
       int lx = x + 20;
       lx += beschriftung(lx, y, "\xCC", "R,d");
-      lx += Sheet_Label_Plain(lx, y, "= 1.4 *", &g_aktiv) + 4;
+      lx += Sheet_Label_Plain(lx, y, "= 1.4 *", &S.aktiv) + 4;
       lx += beschriftung(lx, y, "\xCC", "zul,DIN 1054:2005");
-      lx += Sheet_Label_Plain(lx, y, "= 1.4 *", &g_aktiv) + 4;
-      lx += Sheet_Float_Field_Plain(lx, y, &a.Sohldruck_zul, 6, 2, &g_aktiv) + 4;
+      lx += Sheet_Label_Plain(lx, y, "= 1.4 *", &S.aktiv) + 4;
+      lx += Sheet_Float_Field_Plain(lx, y, &a.Sohldruck_zul, 6, 2, &S.aktiv) + 4;
       Bereich_Letztes_Feld(Get_Sheet_Context()->current_area, WF_SOHLDRUCK_ZUL);
       char produkt[40];
       std::snprintf(produkt, sizeof produkt, "= %5.2f kN/m²", 1.4 * a.Sohldruck_zul);
-      Sheet_Label_Plain(lx, y, produkt, &g_aktiv);
+      Sheet_Label_Plain(lx, y, produkt, &S.aktiv);
     }
   }
   y += ZEILE;
@@ -285,10 +290,10 @@ double Vorgeschlagener_Sohlreibungswinkel(const WSM_Projekt* p, int art) {
 }
 
 void Draw_Seite_Aeussere_Standsicherheit(int area, const WSM_Projekt* p) {
-  g_projekt = p;
+  S.projekt = p;
   Bemessungsoptionen_Arbeitskopie& a = kopie();
   Erzwinge_Nachweis_Schalter();
-  g_schalter_zustand = a.Nachweisfuehrung == 2 ? 1 : -1;
+  S.schalter_zustand = a.Nachweisfuehrung == 2 ? 1 : -1;
   const Farben f = {Nearest_RGB_Color(170, 85, 0), Nearest_RGB_Color(85, 43, 0), Nearest_RGB_Color(128, 64, 0)};
   Sheet_Select_Area(area);
   Sheet_Set_Font(FONT);

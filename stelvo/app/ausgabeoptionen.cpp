@@ -62,12 +62,15 @@ struct Heading {
 const Heading kHeadings[] = {
     {20, "Systemplot"}, {153, "Ergebnisse äußere Standsicherheit"}, {382, "Ergebnisse innere Standsicherheit"}};
 
-// The sheet's state while it is open: every bit, the reference point and the
-// enabling of each box.
-int g_bits[N_WORDS][N_BITS];
-int g_moment;
-int g_enabled[N_BOXES];
-int g_centre_x = -1, g_centre_y = -1;
+// The sheet's state: while it is open every bit, the reference point and
+// the enabling of each box; its centre, kept for the run.
+struct Blatt {
+  int bits[N_WORDS][N_BITS];
+  int moment;
+  int enabled[N_BOXES];
+  int centre_x = -1, centre_y = -1;
+};
+Blatt B;
 
 // The bits the sheet writes back: of the loads words 0 and 1, of the
 // layer-number and level words 0, of the results 0 to 14, general 0 and 1.
@@ -89,13 +92,13 @@ void draw(int area, int slip_options) {
   for (const Heading& h : kHeadings) Sheet_Printf_Underlined(area, 15, h.y, FONT_MAIN, BLACK_CI, 2, "%s", h.text);
   for (int i = 0; i < N_BOXES; ++i) {
     const Box& b = kBoxes[i];
-    g_enabled[i] = b.enable == ALWAYS ? 1 : b.enable == SLIP ? (slip_options & 1) : g_bits[b.enable_word][b.enable_bit];
+    B.enabled[i] = b.enable == ALWAYS ? 1 : b.enable == SLIP ? (slip_options & 1) : B.bits[b.enable_word][b.enable_bit];
     const int font = b.main ? FONT_MAIN : FONT_DEPENDENT;
     const int colour = b.main ? main_colour : dependent_colour;
     if (b.bit < 0)
-      Add_Radio_to_View_Area(area, b.x, b.y, b.text, font, colour, -b.bit - 1, &g_moment, &g_enabled[i]);
+      Add_Radio_to_View_Area(area, b.x, b.y, b.text, font, colour, -b.bit - 1, &B.moment, &B.enabled[i]);
     else
-      Add_Checkbox_to_View_Area(area, b.x, b.y, b.text, font, colour, &g_bits[b.word][b.bit], &g_enabled[i]);
+      Add_Checkbox_to_View_Area(area, b.x, b.y, b.text, font, colour, &B.bits[b.word][b.bit], &B.enabled[i]);
   }
   Update_Scrollable_View_Area(area);
 }
@@ -103,13 +106,13 @@ void draw(int area, int slip_options) {
 }  // namespace
 
 int Edit_Ausgabeoptionen(int* words, int slip_options) {
-  if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
+  if (B.centre_x < 0) B.centre_x = NPIXEL_X / 2, B.centre_y = NPIXEL_Y / 2;
   // Wide enough on the right for the longest bold option texts in the
   // sheet font; the left edge and the boxes keep their places.
-  int x0 = g_centre_x - 195, x1 = g_centre_x + 234, y0 = g_centre_y - 300, y1 = g_centre_y + 299;
+  int x0 = B.centre_x - 195, x1 = B.centre_x + 234, y0 = B.centre_y - 300, y1 = B.centre_y + 299;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "AUSGABEOPTIONEN", 50, 1);
-  g_centre_x = x0 + 195, g_centre_y = y0 + 300;
+  B.centre_x = x0 + 195, B.centre_y = y0 + 300;
   Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   const int help = Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, 0, 0, "Druckeinstellungen");
   Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -121,9 +124,9 @@ int Edit_Ausgabeoptionen(int* words, int slip_options) {
   Prop_Sheet_Displacement(&dx, &dy);
 
   for (int w = 0; w < N_WORDS - 1; ++w)
-    for (int b = 0; b < N_BITS; ++b) g_bits[w][b] = (words[w] >> b) & 1;
-  g_moment = words[MOMENT];
-  g_bits[ALLGEMEIN][0] = 1;
+    for (int b = 0; b < N_BITS; ++b) B.bits[w][b] = (words[w] >> b) & 1;
+  B.moment = words[MOMENT];
+  B.bits[ALLGEMEIN][0] = 1;
   Activate_Prop_Sheet();
   int id;
   do {
@@ -132,13 +135,13 @@ int Edit_Ausgabeoptionen(int* words, int slip_options) {
     if (id == 1) Handle_View_Area_Event(area);
   } while (id != 8 && id != 9);
 
-  g_centre_x += dx, g_centre_y += dy;
+  B.centre_x += dx, B.centre_y += dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   if (id == 9) return 0;
   Eingabe_Geaendert = 1;
   for (int w = 0; w < N_WORDS - 1; ++w)
-    for (int b = 0; b < bits_of(w); ++b) words[w] = (words[w] & ~(1 << b)) | (g_bits[w][b] << b);
-  words[MOMENT] = g_moment;
+    for (int b = 0; b < bits_of(w); ++b) words[w] = (words[w] & ~(1 << b)) | (B.bits[w][b] << b);
+  words[MOMENT] = B.moment;
   return 0;
 }

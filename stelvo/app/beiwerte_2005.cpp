@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/dialog_orte.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/app/wertebereiche.h"
 #include "stelvo/dialogs/view_area.h"
@@ -241,11 +242,11 @@ void Draw_Widerstandsbeiwerte_2005(int area, double* all) {
 }
 
 void Edit_Einwirkungsbeiwerte_2005(double* all) {
-  static int cx = -1, cy = -1;
-  run_sheet(all, "TEILSICHERHEITSBEIWERTE FÜR EINWIRKUNGEN UND BEANSPRUCHUNGEN", 670, 540, &cx, &cy, true);
+  Dialog_Ort& ort = Stelvo_Dialog_Orte().einwirkungsbeiwerte;
+  run_sheet(all, "TEILSICHERHEITSBEIWERTE FÜR EINWIRKUNGEN UND BEANSPRUCHUNGEN", 670, 540, &ort.x, &ort.y, true);
 }
 
 void Edit_Widerstandsbeiwerte_2005(double* all) {
-  static int cx = -1, cy = -1;
-  run_sheet(all, "TEILSICHERHEITSBEIWERTE FÜR WIDERSTÄNDE", 660, 612, &cx, &cy, false);
+  Dialog_Ort& ort = Stelvo_Dialog_Orte().widerstandsbeiwerte;
+  run_sheet(all, "TEILSICHERHEITSBEIWERTE FÜR WIDERSTÄNDE", 660, 612, &ort.x, &ort.y, false);
 }

@@ -110,10 +110,21 @@ struct Bit_Feld {
   int erstes, anzahl;
 };
 
-// What the working copy showed when it was loaded, so that an unchanged
-// shown value keeps its stored value exactly.
-double g_geladen[N_SKALIERT];
-double g_geladen_prozent;
+// What the sheet keeps over the run: the page shown, where the sheet and its
+// sub-sheet stand, whether it was opened, and what the working copy showed
+// when it was loaded (an unchanged shown value keeps its stored value
+// exactly).
+struct Lauf {
+  int seite = 1;
+  int cx = -1, cy = -1, sub_cx = -1, sub_cy = -1;
+  bool geoeffnet = false;
+  double geladen[N_SKALIERT] = {};
+  double geladen_prozent = 0.0;
+};
+Lauf& lauf() {
+  static Lauf l;
+  return l;
+}
 
 int prozent_von(double faktor) { return static_cast<int>(std::lround((faktor - 1.0) * 100.0)); }
 
@@ -132,60 +143,56 @@ void fuer_bits(P* p, A* a, F f) {
   for (const Bit_Feld& b : felder) f(b);
 }
 
-// Persistent state of the program run.
-int g_seite = 1;
-int g_cx = -1, g_cy = -1, g_sub_cx = -1, g_sub_cy = -1;
-bool g_geoeffnet = false;
-
 // State of one opening. The member records are edited as copies that only
-// OK writes into the project.
-WSM_Projekt* g_projekt;
-STBEM_DATA* g_wand;
-STBEM_DATA* g_sohlplatte;
-int g_bauteil_norm;  // the concrete code the member copies follow
-double g_beiwerte[BEIWERTE_2005];
-Teilsicherheitsbeiwerte_Satz g_tsb;
-void* g_gedrueckt;
-char g_mark_fundament, g_mark_wand, g_mark_nachweis;
+// OK writes into the project. The marks are the buttons' identities: the
+// area sets `gedrueckt` to the mark of the button pressed.
+struct Sitzung {
+  WSM_Projekt* projekt;
+  STBEM_DATA* wand = nullptr;
+  STBEM_DATA* sohlplatte = nullptr;
+  int bauteil_norm = 0;  // the concrete code the member copies follow
+  double beiwerte[BEIWERTE_2005] = {};
+  Teilsicherheitsbeiwerte_Satz tsb = {};
+  void* gedrueckt = nullptr;
+  char mark_fundament = 0, mark_wand = 0, mark_nachweis = 0;
+};
 
 // ---- page "Innere Standsicherheit" ----------------------------------------------
 
-int g_knopf_fundament, g_knopf_wand, g_knopf_nachweis, g_immer = 1;
-
-void draw_innere(int area) {
+void draw_innere(int area, Sitzung& S) {
   A& a = Bemessungsoptionen;
   const int dunkelblau = Nearest_RGB_Color(10, 0, 120), blau = Nearest_RGB_Color(10, 0, 255);
   Add_Text_to_View_Area(area, 20, 15, "Bemessungseinstellungen", FONT_BOLD, dunkelblau, 0);
-  Add_Checkbox_to_View_Area(area, 30, 42, "Fundamentplatte", FONT, BLACK_CI, &a.Bemessung_Bauteile[1], &g_immer);
-  g_knopf_fundament = a.Bemessung_Bauteile[1];
-  Draw_Register_Tab(area, 220, 46, 85, -1, -1, "Optionen", FONT, BLACK_CI, g_knopf_fundament ? 1 : 0,
-                    &g_mark_fundament, &g_gedrueckt);
-  Add_Checkbox_to_View_Area(area, 30, 68, "Wand", FONT, BLACK_CI, &a.Bemessung_Bauteile[0], &g_immer);
-  g_knopf_wand = a.Bemessung_Bauteile[0];
-  Draw_Register_Tab(area, 220, 72, 85, -1, -1, "Optionen", FONT, BLACK_CI, g_knopf_wand ? 1 : 0, &g_mark_wand,
-                    &g_gedrueckt);
-  g_knopf_nachweis = g_knopf_fundament || g_knopf_wand;
+  Add_Checkbox_to_View_Area(area, 30, 42, "Fundamentplatte", FONT, BLACK_CI, &a.Bemessung_Bauteile[1], nullptr);
+  const int knopf_fundament = a.Bemessung_Bauteile[1];
+  Draw_Register_Tab(area, 220, 46, 85, -1, -1, "Optionen", FONT, BLACK_CI, knopf_fundament ? 1 : 0,
+                    &S.mark_fundament, &S.gedrueckt);
+  Add_Checkbox_to_View_Area(area, 30, 68, "Wand", FONT, BLACK_CI, &a.Bemessung_Bauteile[0], nullptr);
+  const int knopf_wand = a.Bemessung_Bauteile[0];
+  Draw_Register_Tab(area, 220, 72, 85, -1, -1, "Optionen", FONT, BLACK_CI, knopf_wand ? 1 : 0, &S.mark_wand,
+                    &S.gedrueckt);
+  const int knopf_nachweis = knopf_fundament || knopf_wand;
   Draw_Register_Tab(area, 30, 104, 215, -1, -1, "allgemeine Nachweisoptionen", FONT, BLACK_CI,
-                    g_knopf_nachweis ? 1 : 0, &g_mark_nachweis, &g_gedrueckt);
+                    knopf_nachweis ? 1 : 0, &S.mark_nachweis, &S.gedrueckt);
   Add_Checkbox_to_View_Area(area, 30, 126, "Berechnung der Verformungen", FONT, BLACK_CI, &a.Verformungen_berechnen,
-                            &g_immer);
+                            nullptr);
   Add_Checkbox_to_View_Area(area, 30, 146, "Berechnung mit Zugfederausschaltung", FONT, BLACK_CI,
-                            &a.Berechnungsschalter[0], &g_immer);
+                            &a.Berechnungsschalter[0], nullptr);
   Add_Text_to_View_Area(area, 330, 148, "(rechenzeitintensiv)", FONT_SMALL, BLACK_CI, 0);
 
   Add_Text_to_View_Area(area, 20, 185, "Überlagerungsregeln", FONT_BOLD, blau, 0);
   Add_Checkbox_to_View_Area(area, 30, 210, "Alle erdseitigen Flächenlasten", FONT, BLACK_CI, &a.Erddruck_Optionen[2],
-                            &g_immer);
+                            nullptr);
   Add_Text_to_View_Area(area, 50, 224, "können nur gemeinsam wirken", FONT, BLACK_CI, 0);
   Add_Checkbox_to_View_Area(area, 30, 246, "Alle erdseitigen Flächenlasten wirken ungünstig", FONT, BLACK_CI,
-                            &a.Erddruck_Optionen[3], &g_immer);
+                            &a.Erddruck_Optionen[3], nullptr);
   Add_Checkbox_to_View_Area(area, 30, 266, "Alle Linienlasten können nur gemeinsam wirken", FONT, BLACK_CI,
-                            &a.Erddruck_Optionen[5], &g_immer);
+                            &a.Erddruck_Optionen[5], nullptr);
   Add_Checkbox_to_View_Area(area, 30, 286, "Alle Linienlasten wirken ungünstig", FONT, BLACK_CI,
-                            &a.Erddruck_Optionen[6], &g_immer);
+                            &a.Erddruck_Optionen[6], nullptr);
   if (a.Stahlbetonnorm >= 1)
     Add_Checkbox_to_View_Area(area, 30, 306, "Alle Eigengewichtslasten wirken ungünstig", FONT, BLACK_CI,
-                              &a.Erddruck_Optionen[4], &g_immer);
+                              &a.Erddruck_Optionen[4], nullptr);
 }
 
 // The sub-sheet "NACHWEISOPTIONEN": crack-check method and, outside DIN 1045
@@ -195,7 +202,7 @@ void edit_nachweisoptionen() {
   const bool alt = a.Stahlbetonnorm == 0;
   // 300 pixels wide also under DIN 1045 (1988): the longest method text needs it.
   const int hoehe = alt ? 190 : 278;
-  const Dialog_Sheet sheet = Open_Dialog_Sheet(&g_sub_cx, &g_sub_cy, 300, hoehe, "NACHWEISOPTIONEN", nullptr, ID_CANCEL);
+  const Dialog_Sheet sheet = Open_Dialog_Sheet(&lauf().sub_cx, &lauf().sub_cy, 300, hoehe, "NACHWEISOPTIONEN", nullptr, ID_CANCEL);
   const int area = sheet.area;
   int id;
   do {
@@ -214,7 +221,7 @@ void edit_nachweisoptionen() {
     for (const Radio& r : riss) {
       if (r.nur_neu && alt) continue;
       y += 20;
-      Add_Radio_to_View_Area(area, 24, y, r.text, FONT, BLACK_CI, r.wert, &a.Rissnachweis_Verfahren, &g_immer);
+      Add_Radio_to_View_Area(area, 24, y, r.text, FONT, BLACK_CI, r.wert, &a.Rissnachweis_Verfahren, nullptr);
     }
     if (!alt) {
       y += 30;
@@ -222,26 +229,26 @@ void edit_nachweisoptionen() {
       const char* const schub[] = {"z aus Biegebemessung", "z = 0,9 d < d-2cnom", "z aus Biegebem. < d-2cnom"};
       for (int i = 0; i < 3; ++i) {
         y += 20;
-        Add_Radio_to_View_Area(area, 24, y, schub[i], FONT, BLACK_CI, i + 1, &a.Schub_Hebelarm, &g_immer);
+        Add_Radio_to_View_Area(area, 24, y, schub[i], FONT, BLACK_CI, i + 1, &a.Schub_Hebelarm, nullptr);
       }
     }
     Update_Scrollable_View_Area(area);
     id = Edit_Prop_Sheet();
     if (id == ID_AREA) Handle_View_Area_Event(area);
   } while (id != ID_OK && id != ID_CANCEL);
-  Close_Dialog_Sheet(sheet, &g_sub_cx, &g_sub_cy);
+  Close_Dialog_Sheet(sheet, &lauf().sub_cx, &lauf().sub_cy);
 }
 
-void draw_seite(int area, int seite) {
+void draw_seite(int area, int seite, Sitzung& S) {
   A& a = Bemessungsoptionen;
   switch (seite) {
     case 1:
-      if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(g_projekt);
-      Draw_Seite_Normen_Material(area, &g_gedrueckt);
+      if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(S.projekt);
+      Draw_Seite_Normen_Material(area, &S.gedrueckt);
       break;
     case 2: Draw_Seite_Erddruckermittlung(area); break;
-    case 3: draw_innere(area); break;
-    case 4: Draw_Seite_Aeussere_Standsicherheit(area, g_projekt); break;
+    case 3: draw_innere(area, S); break;
+    case 4: Draw_Seite_Aeussere_Standsicherheit(area, S.projekt); break;
     case 5: Draw_Seite_Boeschungsbruch(area); break;
     default: break;
   }
@@ -261,8 +268,8 @@ void zurueck(const STBEM_DATA* k, STBEM_DATA* r) {
 // The option sheet of one member under the concrete code of the sheet; the
 // materials chosen on the sheet are handed to the member first, so that it
 // shows and designs with them.
-void edit_bauteil(bool wand) {
-  STBEM_DATA* r = wand ? g_wand : g_sohlplatte;
+void edit_bauteil(const Sitzung& S, bool wand) {
+  STBEM_DATA* r = wand ? S.wand : S.sohlplatte;
   if (!r) return;
   Uebergebe_Werkstoffe(Bemessungsoptionen, r);
   Set_Stbem_Settings_For_Code(Bemessungsoptionen.Stahlbetonnorm);
@@ -271,13 +278,13 @@ void edit_bauteil(bool wand) {
   Edit_Stbem_Data(r, STBEM_RECHTECK);
 }
 
-void act_on_pressed() {
-  if (Handle_Normen_Material_Knopf(g_gedrueckt, g_beiwerte, &g_tsb)) {
-  } else if (g_gedrueckt == &g_mark_nachweis)
+void act_on_pressed(Sitzung& S) {
+  if (Handle_Normen_Material_Knopf(S.gedrueckt, S.beiwerte, &S.tsb)) {
+  } else if (S.gedrueckt == &S.mark_nachweis)
     edit_nachweisoptionen();
-  else if (g_gedrueckt == &g_mark_fundament || g_gedrueckt == &g_mark_wand)
-    edit_bauteil(g_gedrueckt == &g_mark_wand);
-  g_gedrueckt = nullptr;
+  else if (S.gedrueckt == &S.mark_fundament || S.gedrueckt == &S.mark_wand)
+    edit_bauteil(S, S.gedrueckt == &S.mark_wand);
+  S.gedrueckt = nullptr;
 }
 
 // The code of the member options' carry-over for a concrete code.
@@ -285,10 +292,10 @@ int uebertragungs_code(int stahlbetonnorm) { return stahlbetonnorm >= 0 && stahl
 
 // Both members' options carried from the old concrete code to the new one,
 // base slab first.
-void uebertrage_bauteile(int alt, int neu) {
+void uebertrage_bauteile(const Sitzung& S, int alt, int neu) {
   Set_Stbem_Settings_For_Code(alt);
   Set_Stbem_Tab_Mask(STBEM_TABS_UEBERTRAGEN);
-  for (STBEM_DATA* r : {g_sohlplatte, g_wand}) {
+  for (STBEM_DATA* r : {S.sohlplatte, S.wand}) {
     if (!r) continue;
     Load_Stbem_Working_Copy(r, STBEM_RECHTECK);
     Map_Stbem_Code_Family(uebertragungs_code(alt), uebertragungs_code(neu), STBEM_RECHTECK);
@@ -299,13 +306,15 @@ void uebertrage_bauteile(int alt, int neu) {
 
 // A new concrete code carries the member options over at once, so that the
 // member sheets opened next show them under the new code.
-void folge_norm() {
-  if (Bemessungsoptionen.Stahlbetonnorm == g_bauteil_norm) return;
-  uebertrage_bauteile(g_bauteil_norm, Bemessungsoptionen.Stahlbetonnorm);
-  g_bauteil_norm = Bemessungsoptionen.Stahlbetonnorm;
+void folge_norm(Sitzung& S) {
+  if (Bemessungsoptionen.Stahlbetonnorm == S.bauteil_norm) return;
+  uebertrage_bauteile(S, S.bauteil_norm, Bemessungsoptionen.Stahlbetonnorm);
+  S.bauteil_norm = Bemessungsoptionen.Stahlbetonnorm;
 }
 
 }  // namespace
+
+void Reset_Bemessungsoptionen_Lauf() { lauf() = Lauf{}; }
 
 void Clamp_Schiefstellung_zul() {
   double& t = Bemessungsoptionen.Schiefstellung_zul;
@@ -324,11 +333,11 @@ void Load_Bemessungsoptionen(const WSM_Projekt* p) {
   for (const Int_Feld& f : kInts) a.*f.kopie = p->*f.projekt;
   for (const Double_Feld& f : kDoubles) a.*f.kopie = p->*f.projekt;
   for (const Gleitkreis_Double& f : kGleitkreis) a.*f.kopie = p->Gleitkreis.*f.projekt;
-  for (int i = 0; i < N_SKALIERT; ++i) g_geladen[i] = a.*kSkaliert[i].kopie = p->*kSkaliert[i].projekt * kSkaliert[i].faktor;
+  for (int i = 0; i < N_SKALIERT; ++i) lauf().geladen[i] = a.*kSkaliert[i].kopie = p->*kSkaliert[i].projekt * kSkaliert[i].faktor;
   fuer_bits(&q, &a, [](const Bit_Feld& b) {
     for (int i = 0; i < b.anzahl; ++i) b.bits[i] = (*b.wort >> (b.erstes + i)) & 1;
   });
-  g_geladen_prozent = a.Erhoehung_Prozent = prozent_von(p->Erhoehungsfaktor_Sohldruck);
+  lauf().geladen_prozent = a.Erhoehung_Prozent = prozent_von(p->Erhoehungsfaktor_Sohldruck);
   a.Raster_y = p->Gleitkreis.Raster_y, a.Raster_z = p->Gleitkreis.Raster_z;
   a.Radiusvariation = p->Gleitkreis.Radiusvariation, a.Z1_Quelle = p->Gleitkreis.Z1_Quelle;
 }
@@ -341,14 +350,14 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
   for (const Double_Feld& f : kDoubles) p->*f.projekt = a.*f.kopie;
   for (const Gleitkreis_Double& f : kGleitkreis) p->Gleitkreis.*f.projekt = a.*f.kopie;
   for (int i = 0; i < N_SKALIERT; ++i)
-    if (a.*kSkaliert[i].kopie != g_geladen[i]) p->*kSkaliert[i].projekt = a.*kSkaliert[i].kopie / kSkaliert[i].faktor;
+    if (a.*kSkaliert[i].kopie != lauf().geladen[i]) p->*kSkaliert[i].projekt = a.*kSkaliert[i].kopie / kSkaliert[i].faktor;
   fuer_bits(p, &a, [](const Bit_Feld& b) {
     for (int i = 0; i < b.anzahl; ++i) {
       const int bit = 1 << (b.erstes + i);
       *b.wort = b.bits[i] ? *b.wort | bit : *b.wort & ~bit;
     }
   });
-  if (a.Erhoehung_Prozent != g_geladen_prozent) p->Erhoehungsfaktor_Sohldruck = 1.0 + a.Erhoehung_Prozent / 100.0;
+  if (a.Erhoehung_Prozent != lauf().geladen_prozent) p->Erhoehungsfaktor_Sohldruck = 1.0 + a.Erhoehung_Prozent / 100.0;
   p->Gleitkreis.Raster_y = static_cast<int>(a.Raster_y), p->Gleitkreis.Raster_z = static_cast<int>(a.Raster_z);
   p->Gleitkreis.Radiusvariation = a.Radiusvariation, p->Gleitkreis.Z1_Quelle = a.Z1_Quelle;
   p->Betonklasse_Kopie = a.Betonklasse;
@@ -393,12 +402,13 @@ double Calc_Bettungsmodul_Setzung(WSM_Projekt* p) {
 }
 
 int Edit_Bemessungsoptionen(WSM_Projekt* p) {
-  g_projekt = p;
-  std::memcpy(g_beiwerte, p->Einwirkungsbeiwerte_2005, sizeof p->Einwirkungsbeiwerte_2005);
-  std::memcpy(g_beiwerte + EINWIRKUNGSBEIWERTE_2005, p->Widerstandsbeiwerte_2005, sizeof p->Widerstandsbeiwerte_2005);
-  Copy_Teilsicherheitsbeiwerte(&g_tsb, &p->Teilsicherheitsbeiwerte);
-  if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
-  int x0 = g_cx - 400, y0 = g_cy - 295, x1 = x0 + 799, y1 = y0 + 589;
+  Lauf& L = lauf();
+  Sitzung S{p};
+  std::memcpy(S.beiwerte, p->Einwirkungsbeiwerte_2005, sizeof p->Einwirkungsbeiwerte_2005);
+  std::memcpy(S.beiwerte + EINWIRKUNGSBEIWERTE_2005, p->Widerstandsbeiwerte_2005, sizeof p->Widerstandsbeiwerte_2005);
+  Copy_Teilsicherheitsbeiwerte(&S.tsb, &p->Teilsicherheitsbeiwerte);
+  if (L.cx < 0) L.cx = NPIXEL_X / 2, L.cy = NPIXEL_Y / 2;
+  int x0 = L.cx - 400, y0 = L.cy - 295, x1 = x0 + 799, y1 = y0 + 589;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   const int saved = pxBuff(-1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "BEMESSUNGSOPTIONEN", 20, 1);
@@ -417,8 +427,8 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
     Add_Member_to_Register(reg, links, rechts, 1, ID_PAGE_1 + i);
     links = rechts + 1;
   }
-  if (g_seite < 1 || g_seite > N_PAGES) g_seite = 1;
-  Set_Selected_Register_Member(reg, g_seite);
+  if (L.seite < 1 || L.seite > N_PAGES) L.seite = 1;
+  Set_Selected_Register_Member(reg, L.seite);
   const int cancel = Add_Single_Button_to_PS(x0 + 16, y1 - 28, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 28, 1, 0, 0, "DIN_Einstellungen");
   Add_Single_Button_to_PS(x1 - 43, y1 - 28, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -430,31 +440,31 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
   Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  if (!g_geoeffnet) {
+  if (!L.geoeffnet) {
     Set_Stbem_Code_Family(1);
     Set_Stbem_Creep_Shrinkage(0);
     Set_Stbem_Exposure_Classes(0);
-    g_geoeffnet = true;
+    L.geoeffnet = true;
   }
   Set_Boeschungsbruch_Umriss(p->Geometrie);
   Load_Bemessungsoptionen(p);
-  g_wand = kopie(p->Stbem_Wand);
-  g_sohlplatte = kopie(p->Stbem_Sohlplatte);
-  g_bauteil_norm = p->Stahlbetonnorm;
+  S.wand = kopie(p->Stbem_Wand);
+  S.sohlplatte = kopie(p->Stbem_Sohlplatte);
+  S.bauteil_norm = p->Stahlbetonnorm;
 
   bool speichern = false;
   for (;;) {
     Clear_Scrollable_View_Area(area);
-    draw_seite(area, g_seite);
-    folge_norm();  // the drawing of page 1 may couple the code to the geotechnical one
+    draw_seite(area, L.seite, S);
+    folge_norm(S);  // the drawing of page 1 may couple the code to the geotechnical one
     Update_Scrollable_View_Area(area);
     const int id = Edit_Prop_Sheet();
     if (id >= ID_PAGE_1 && id < ID_PAGE_1 + N_PAGES) {
-      g_seite = id - ID_PAGE_1 + 1;
+      L.seite = id - ID_PAGE_1 + 1;
     } else if (id == ID_AREA) {
       Handle_View_Area_Event(area);
-      folge_norm();
-      act_on_pressed();
+      folge_norm(S);
+      act_on_pressed(S);
     } else if (id == ID_CANCEL) {
       break;
     } else if (id == ID_OK) {
@@ -471,20 +481,19 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
       }
     }
   }
-  g_cx += dx, g_cy += dy;
+  L.cx += dx, L.cy += dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   if (speichern) {
-    zurueck(g_wand, p->Stbem_Wand);
-    zurueck(g_sohlplatte, p->Stbem_Sohlplatte);
-    std::memcpy(p->Einwirkungsbeiwerte_2005, g_beiwerte, sizeof p->Einwirkungsbeiwerte_2005);
-    std::memcpy(p->Widerstandsbeiwerte_2005, g_beiwerte + EINWIRKUNGSBEIWERTE_2005,
+    zurueck(S.wand, p->Stbem_Wand);
+    zurueck(S.sohlplatte, p->Stbem_Sohlplatte);
+    std::memcpy(p->Einwirkungsbeiwerte_2005, S.beiwerte, sizeof p->Einwirkungsbeiwerte_2005);
+    std::memcpy(p->Widerstandsbeiwerte_2005, S.beiwerte + EINWIRKUNGSBEIWERTE_2005,
                 sizeof p->Widerstandsbeiwerte_2005);
-    Copy_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, &g_tsb);
+    Copy_Teilsicherheitsbeiwerte(&p->Teilsicherheitsbeiwerte, &S.tsb);
     Store_Bemessungsoptionen(p);
   }
-  Free_Stbem_Data(g_wand);
-  Free_Stbem_Data(g_sohlplatte);
-  g_wand = g_sohlplatte = nullptr;
+  Free_Stbem_Data(S.wand);
+  Free_Stbem_Data(S.sohlplatte);
   return 0;
 }

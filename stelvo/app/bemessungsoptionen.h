@@ -37,6 +37,9 @@ extern Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
 // converts their load types. Cancel always discards, also after a refused
 // change. Returns 0.
 int Edit_Bemessungsoptionen(WSM_Projekt* p);
+// Forgets what the sheet kept over the run (page, places, the values shown
+// at the last load), as at the program's start.
+void Reset_Bemessungsoptionen_Lauf();
 
 // Fills the working copy from the project.
 void Load_Bemessungsoptionen(const WSM_Projekt* p);

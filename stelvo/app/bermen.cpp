@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/dialog_orte.h"
 #include "stelvo/app/hauptschirm.h"
 #include "stelvo/app/klemmen.h"
 #include "stelvo/app/tabellenblatt.h"
@@ -121,7 +122,8 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
 }
 
 void Show_Berm_Errors(int bits, double beta_g, double phi) {
-  static int cx = -1, cy = -1;
+  int& cx = Stelvo_Dialog_Orte().bermen_fehler.x;
+  int& cy = Stelvo_Dialog_Orte().bermen_fehler.y;
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   const int x0 = cx - 230, x1 = cx + 229, y0 = cy - 150, y1 = cy + 149;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "FEHLERMELDUNGEN", 6, 1);

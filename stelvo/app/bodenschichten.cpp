@@ -38,9 +38,13 @@ enum {
   BIT_DELTA_P = 1 << 6,
 };
 
-// Carried from row to row while the table is drawn: the level of the row above.
-double g_running_level = 0.0;
-int g_corrected = 0;
+// Carried from row to row while the table is drawn: the level of the row
+// above, and whether a row had its switches corrected.
+struct Tabellenlauf {
+  double running_level = 0.0;
+  int corrected = 0;
+};
+Tabellenlauf T;
 
 // Keeps exactly one of the level and thickness switches set and derives the
 // other value from the row above. When a click set both, the switch that the
@@ -48,7 +52,7 @@ int g_corrected = 0;
 // last drawing) stays set and the other one goes.
 void settle_level_and_thickness(Soil_Row* r) {
   if (r->level_typed == r->thickness_typed) {
-    g_corrected = 1;
+    T.corrected = 1;
     if (r->thickness_typed != r->memo)
       r->level_typed = !r->thickness_typed;
     else
@@ -56,9 +60,9 @@ void settle_level_and_thickness(Soil_Row* r) {
   }
   r->memo = r->thickness_typed;
   if (r->thickness_typed)
-    r->level = g_running_level + r->thickness;
+    r->level = T.running_level + r->thickness;
   else
-    r->thickness = r->level - g_running_level;
+    r->thickness = r->level - T.running_level;
 }
 
 void automatic_field(int area, int x, int y, double* value, const char* format, int* typed, Wert_Feld range) {
@@ -98,7 +102,7 @@ void Draw_Soil_Row(int, int area, int x, int y, void* record) {
   Add_Float_to_View_Area(area, x + 888, y + 10, &r->es, "%6.1f", 4096, BLACK_CI, nullptr);
   Set_Last_Change_Callback(area, Clamp_Min_0_1);
   Bereich_Letztes_Feld(area, WF_ES);
-  g_running_level = r->level;
+  T.running_level = r->level;
 }
 
 Soil_Row row_of(const WSM_Bodenschicht& s, double level) {
@@ -193,7 +197,7 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
 
   int id;
   for (;;) {
-    g_running_level = 0.0;
+    T.running_level = 0.0;
     Clear_Scrollable_View_Area(area);
     Add_Picture_to_View_Area(area, "80\\Edit_WSM_Schichten.bmp", 0, 0, 954, 84, -1);
     Draw_Record_Table(table);

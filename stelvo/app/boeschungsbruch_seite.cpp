@@ -13,8 +13,13 @@
 namespace {
 
 constexpr int FONT = 0x1000, FONT_BOLD = 0x11000;
-double g_ecke_y[8], g_ecke_z[8];
-int g_immer = 1, g_master, g_z1, g_z2;
+// The wall outline the defaults are taken from, and the enable words the
+// page's rules set at each drawing.
+struct Seite {
+  double ecke_y[8], ecke_z[8];
+  int master, z1, z2;
+};
+Seite S;
 
 void feld(int area, int x, int y, double* value, const char* format, int colour, int* enable, bool limit,
           Wert_Feld bereich) {
@@ -32,8 +37,8 @@ void suchvorgaben_ergaenzen(Bemessungsoptionen_Arbeitskopie& a) {
     if (*v <= 0.0) *v = 10.0;
   if (a.Radiusvariation < 1 || a.Radiusvariation > 3) a.Radiusvariation = 1, a.Z1_Quelle = 1;
   if (a.y_von == a.y_bis || a.z_von == a.z_bis) {
-    a.y_von = g_ecke_y[0], a.y_bis = g_ecke_y[7];
-    a.z_von = -g_ecke_z[0], a.z_bis = 0.0;
+    a.y_von = S.ecke_y[0], a.y_bis = S.ecke_y[7];
+    a.z_von = -S.ecke_z[0], a.z_bis = 0.0;
   }
 }
 
@@ -45,23 +50,23 @@ void Calc_Blatt_Wandumriss(const WSM_Geometrie& g, double y[8], double z[8]) {
   for (int i = 0; i < 8; ++i) y[i] = wy[i] - wy[4], z[i] = -(wz[i] - wz[4]);
 }
 
-void Set_Boeschungsbruch_Umriss(const WSM_Geometrie& g) { Calc_Blatt_Wandumriss(g, g_ecke_y, g_ecke_z); }
+void Set_Boeschungsbruch_Umriss(const WSM_Geometrie& g) { Calc_Blatt_Wandumriss(g, S.ecke_y, S.ecke_z); }
 
 void Draw_Seite_Boeschungsbruch(int area) {
   Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
   Clamp_Schiefstellung_zul();
-  g_master = a.Gleitkreis_Optionen[0];
-  if (g_master) suchvorgaben_ergaenzen(a);
+  S.master = a.Gleitkreis_Optionen[0];
+  if (S.master) suchvorgaben_ergaenzen(a);
   const int dunkel = Nearest_RGB_Color(10, 0, 120), grau = Nearest_RGB_Color(190, 190, 190);
-  const int farbe = g_master ? dunkel : grau;
+  const int farbe = S.master ? dunkel : grau;
   Add_Checkbox_to_View_Area(area, 30, 20, "Böschungsbruchberechnung durchführen", FONT_BOLD, dunkel,
-                            &a.Gleitkreis_Optionen[0], &g_immer);
+                            &a.Gleitkreis_Optionen[0], nullptr);
   Add_Radio_to_View_Area(area, 50, 46, "Mit totalen Spannungen (Porenwasserdruck)", FONT, farbe, 1,
-                         &a.Gleitkreis_Optionen[1], &g_master);
+                         &a.Gleitkreis_Optionen[1], &S.master);
   Add_Radio_to_View_Area(area, 50, 64, "Mit effektiven Spannungen (horiz. Wasserdruck)", FONT, farbe, 0,
-                         &a.Gleitkreis_Optionen[1], &g_master);
+                         &a.Gleitkreis_Optionen[1], &S.master);
   Add_Text_to_View_Area(area, 30, 92, "Maximale Lamellenbreite:", FONT, farbe, 0);
-  feld(area, 230, 92, &a.Lamellenbreite_max, "%3.0lf", farbe, &g_master, true, WF_LAMELLENBREITE);
+  feld(area, 230, 92, &a.Lamellenbreite_max, "%3.0lf", farbe, &S.master, true, WF_LAMELLENBREITE);
   Add_Text_to_View_Area(area, 290, 92, "cm", FONT, farbe, 0);
 
   Sheet_Printf_Underlined(area, 30, 124, FONT, farbe, 1, "%s", "Rechteckbereich der Gleitkreismittelpunkte");
@@ -74,40 +79,40 @@ void Draw_Seite_Boeschungsbruch(int area) {
   for (int i = 0; i < 2; ++i) {
     const int y = 148 + 22 * i;
     Add_Text_to_View_Area(area, 30, y, bereiche[i].von, FONT, farbe, 0);
-    feld(area, 100, y, bereiche[i].a, "%5.0lf", farbe, &g_master, false, WF_GLEITKREIS_KOORDINATE);
+    feld(area, 100, y, bereiche[i].a, "%5.0lf", farbe, &S.master, false, WF_GLEITKREIS_KOORDINATE);
     Add_Text_to_View_Area(area, 190, y, bereiche[i].bis, FONT, farbe, 0);
-    feld(area, 250, y, bereiche[i].b, "%5.0lf", farbe, &g_master, false, WF_GLEITKREIS_KOORDINATE);
+    feld(area, 250, y, bereiche[i].b, "%5.0lf", farbe, &S.master, false, WF_GLEITKREIS_KOORDINATE);
     Add_Text_to_View_Area(area, 335, y, "cm", FONT, farbe, 0);
   }
   Add_Text_to_View_Area(area, 30, 198, "Anzahl Rasterpunkte in y-Richtung:", FONT, farbe, 0);
-  feld(area, 290, 198, &a.Raster_y, "%3.0lf", farbe, &g_master, true, WF_RASTERPUNKTE);
+  feld(area, 290, 198, &a.Raster_y, "%3.0lf", farbe, &S.master, true, WF_RASTERPUNKTE);
   Add_Text_to_View_Area(area, 30, 220, "Anzahl Rasterpunkte in z-Richtung:", FONT, farbe, 0);
-  feld(area, 290, 220, &a.Raster_z, "%3.0lf", farbe, &g_master, true, WF_RASTERPUNKTE);
+  feld(area, 290, 220, &a.Raster_z, "%3.0lf", farbe, &S.master, true, WF_RASTERPUNKTE);
 
   Sheet_Printf_Underlined(area, 30, 252, FONT, farbe, 1, "%s", "Variation des Radius");
   const char* const variation[] = {"Zwangspunkt Z1 vorgeben (keine Variation)", "Zwischen den zwei Punkten Z1 und Z2",
                                    "Maximal bis zum Punkt Z2"};
   for (int i = 0; i < 3; ++i)
-    Add_Radio_to_View_Area(area, 50, 276 + 18 * i, variation[i], FONT, farbe, i + 1, &a.Radiusvariation, &g_master);
+    Add_Radio_to_View_Area(area, 50, 276 + 18 * i, variation[i], FONT, farbe, i + 1, &a.Radiusvariation, &S.master);
 
-  g_z1 = g_master && a.Radiusvariation != 3 && a.Z1_Quelle == 0;
-  g_z2 = g_master && a.Radiusvariation != 1;
+  S.z1 = S.master && a.Radiusvariation != 3 && a.Z1_Quelle == 0;
+  S.z2 = S.master && a.Radiusvariation != 1;
   Add_Text_to_View_Area(area, 90, 340, "y[cm]       z[cm]          Punkt", FONT, farbe, 0);
-  Add_Text_to_View_Area(area, 30, 362, "Z1 =", FONT, g_z1 ? dunkel : grau, 0);
+  Add_Text_to_View_Area(area, 30, 362, "Z1 =", FONT, S.z1 ? dunkel : grau, 0);
   const char* const quelle[] = {"Z1 = vorderes Spornende", "Z1 = hinteres Spornende", "Z1 frei eingeben"};
   const int quelle_wert[] = {1, 2, 0};
   for (int i = 0; i < 3; ++i)
-    Add_Radio_to_View_Area(area, 280, 362 + 18 * i, quelle[i], FONT, farbe, quelle_wert[i], &a.Z1_Quelle, &g_master);
+    Add_Radio_to_View_Area(area, 280, 362 + 18 * i, quelle[i], FONT, farbe, quelle_wert[i], &a.Z1_Quelle, &S.master);
   if (a.Z1_Quelle == 1 || a.Z1_Quelle == 2) {
     const int ecke = a.Z1_Quelle == 1 ? 0 : 7;
-    a.Z1_y = g_ecke_y[ecke], a.Z1_z = g_ecke_z[ecke];
+    a.Z1_y = S.ecke_y[ecke], a.Z1_z = S.ecke_z[ecke];
   }
-  feld(area, 80, 362, &a.Z1_y, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false, WF_GLEITKREIS_KOORDINATE);
-  feld(area, 160, 362, &a.Z1_z, "%5.0lf", g_z1 ? dunkel : grau, &g_z1, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 80, 362, &a.Z1_y, "%5.0lf", S.z1 ? dunkel : grau, &S.z1, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 160, 362, &a.Z1_z, "%5.0lf", S.z1 ? dunkel : grau, &S.z1, false, WF_GLEITKREIS_KOORDINATE);
   Add_Text_to_View_Area(area, 30, 424, "Z2 =", FONT, farbe, 0);
-  feld(area, 80, 424, &a.Z2_y, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false, WF_GLEITKREIS_KOORDINATE);
-  feld(area, 160, 424, &a.Z2_z, "%5.0lf", g_z2 ? dunkel : grau, &g_z2, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 80, 424, &a.Z2_y, "%5.0lf", S.z2 ? dunkel : grau, &S.z2, false, WF_GLEITKREIS_KOORDINATE);
+  feld(area, 160, 424, &a.Z2_z, "%5.0lf", S.z2 ? dunkel : grau, &S.z2, false, WF_GLEITKREIS_KOORDINATE);
   Add_Text_to_View_Area(area, 30, 454, "Min. Variation des Radius dr =", FONT, farbe, 0);
-  feld(area, 260, 454, &a.dr_min, "%3.0lf", farbe, &g_master, true, WF_DR_MIN);
+  feld(area, 260, 454, &a.dr_min, "%3.0lf", farbe, &S.master, true, WF_DR_MIN);
   Add_Text_to_View_Area(area, 320, 454, "cm", FONT, farbe, 0);
 }

@@ -23,9 +23,14 @@ enum Column { COL_BAUTEIL = 0, COL_ABSTAND = 1, COL_UMFANG = 2, COL_PACKED = 3 }
 const char* const kBauteil[] = {"Wand     ", "Fundament"};
 const char* const kUmfang[] = {"maximal    ", "standard   ", "individuell"};
 
-int g_centre_x = -1, g_centre_y = -1;
-int g_table = 0;
-int g_row_buttons[VISIBLE_ROWS];
+// The dialog's centre, kept for the run, and while it is open its record
+// table and the buttons of the visible rows.
+struct Dialog {
+  int centre_x = -1, centre_y = -1;
+  int table = 0;
+  int row_buttons[VISIBLE_ROWS] = {};
+};
+Dialog D;
 
 // The row button's face: a small "..." in a frame, 32 x 11.
 const PS_RASTER* row_picture() {
@@ -60,27 +65,27 @@ int menu_index(const char* text, const char* const* entries, int count) {
 // Every row holds one of the menus' texts and a scope word.
 void settle_rows() {
   const double standard = Pack_Punkt_Umfang(Standard_Punkt_Umfang(2));
-  for (int row = 0; row < Inquire_Tabel_Length(g_table); ++row) {
-    Fill_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row,
-                              kBauteil[menu_index(Get_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row), kBauteil, 2)]);
-    Fill_Text_Column_of_Tabel(g_table, COL_UMFANG, row,
-                              kUmfang[menu_index(Get_Text_Column_of_Tabel(g_table, COL_UMFANG, row), kUmfang, 3)]);
-    if (*Get_Text_Column_of_Tabel(g_table, COL_PACKED, row) == '\0')
-      Fill_Doub_Column_of_Tabel(g_table, COL_PACKED, row, standard);
+  for (int row = 0; row < Inquire_Tabel_Length(D.table); ++row) {
+    Fill_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row,
+                              kBauteil[menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2)]);
+    Fill_Text_Column_of_Tabel(D.table, COL_UMFANG, row,
+                              kUmfang[menu_index(Get_Text_Column_of_Tabel(D.table, COL_UMFANG, row), kUmfang, 3)]);
+    if (*Get_Text_Column_of_Tabel(D.table, COL_PACKED, row) == '\0')
+      Fill_Doub_Column_of_Tabel(D.table, COL_PACKED, row, standard);
   }
 }
 
 bool individual(int row) {
-  return row < Inquire_Tabel_Length(g_table) &&
-         menu_index(Get_Text_Column_of_Tabel(g_table, COL_UMFANG, row), kUmfang, 3) == 2;
+  return row < Inquire_Tabel_Length(D.table) &&
+         menu_index(Get_Text_Column_of_Tabel(D.table, COL_UMFANG, row), kUmfang, 3) == 2;
 }
 
 // Polled while the sheet waits: a row's button is active for an individual scope.
 void enable_row_buttons() {
-  const int first = Inquire_Tabel_Scroll(g_table);
+  const int first = Inquire_Tabel_Scroll(D.table);
   for (int i = 0; i < VISIBLE_ROWS; ++i) {
     const int want = individual(first + i) ? 1 : -1;
-    if ((ActivState_of_Button_PS(g_row_buttons[i]) == 1) != (want == 1)) Change_Activity_PS(g_row_buttons[i], want);
+    if ((ActivState_of_Button_PS(D.row_buttons[i]) == 1) != (want == 1)) Change_Activity_PS(D.row_buttons[i], want);
   }
 }
 
@@ -113,9 +118,9 @@ void draw_explanation(int x, int y) {
 bool rows_on_members() {
   double laenge[2];
   Bauteil_Laengen(Main_Screen_Project(), laenge);
-  for (int row = 0; row < Inquire_Tabel_Length(g_table); ++row) {
-    const int bauteil = menu_index(Get_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row), kBauteil, 2);
-    const double abstand = Get_Doub_Column_of_Tabel(g_table, COL_ABSTAND, row);
+  for (int row = 0; row < Inquire_Tabel_Length(D.table); ++row) {
+    const int bauteil = menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2);
+    const double abstand = Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row);
     if (abstand >= 0.0 && abstand <= laenge[bauteil]) continue;
     char line[120];
     Init_Message();
@@ -132,8 +137,8 @@ bool rows_on_members() {
 }  // namespace
 
 int Edit_Detailnachweispunkte() {
-  if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
-  int x0 = g_centre_x - 342, x1 = g_centre_x + 342, y0 = g_centre_y - 160, y1 = g_centre_y + 160;
+  if (D.centre_x < 0) D.centre_x = NPIXEL_X / 2, D.centre_y = NPIXEL_Y / 2;
+  int x0 = D.centre_x - 342, x1 = D.centre_x + 342, y0 = D.centre_y - 160, y1 = D.centre_y + 160;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Detailnachweispunkte", 40, 1);
   int dx = 0, dy = 0;
@@ -148,27 +153,27 @@ int Edit_Detailnachweispunkte() {
   Add_Single_Button_to_PS(x1 - 44, y1 - 30, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
   Add_Single_Button_to_PS(x0 + 25, y0 + 60, 1, ID_STANDARD, "\"standard\"-Umfangseinstellungen", nullptr, 0);
 
-  g_table = Add_Tabel_to_PS(ID_TABLE, VISIBLE_ROWS, 1);
-  Add_Text_Column_to_Tabel(g_table, x0 + 25, y0 + 140, 9);
-  Add_Doub_Column_to_Tabel(g_table, x0 + 115, y0 + 140, 8, "%8.3f");
-  Add_Text_Column_to_Tabel(g_table, x0 + 197, y0 + 140, 11);
+  D.table = Add_Tabel_to_PS(ID_TABLE, VISIBLE_ROWS, 1);
+  Add_Text_Column_to_Tabel(D.table, x0 + 25, y0 + 140, 9);
+  Add_Doub_Column_to_Tabel(D.table, x0 + 115, y0 + 140, 8, "%8.3f");
+  Add_Text_Column_to_Tabel(D.table, x0 + 197, y0 + 140, 11);
   // The packed scope of each row travels with it in a column left of the sheet.
-  Add_Doub_Column_to_Tabel(g_table, x0 - 400, y0 + 140, 8, "%1.0f");
+  Add_Doub_Column_to_Tabel(D.table, x0 - 400, y0 + 140, 8, "%1.0f");
   // Member and scope are chosen from their menus.
-  Set_Tabel_Column_Menu(g_table, COL_BAUTEIL, kBauteil, 2);
-  Set_Tabel_Column_Menu(g_table, COL_UMFANG, kUmfang, 3);
+  Set_Tabel_Column_Menu(D.table, COL_BAUTEIL, kBauteil, 2);
+  Set_Tabel_Column_Menu(D.table, COL_UMFANG, kUmfang, 3);
   const int old_count = Anzahl_Detailnachweispunkte(2);
   const Detailnachweispunkt* points = Stabpunkte();
   for (int i = 0; i < old_count; ++i) {
     const Detailnachweispunkt& p = points[i];
-    Fill_Text_Column_of_Tabel(g_table, COL_BAUTEIL, i, kBauteil[p.Bauteil == 1 ? 1 : 0]);
-    Fill_Doub_Column_of_Tabel(g_table, COL_ABSTAND, i, p.Abstand);
-    Fill_Text_Column_of_Tabel(g_table, COL_UMFANG, i, kUmfang[p.Umfang_Modus >= 0 && p.Umfang_Modus <= 2 ? p.Umfang_Modus : 0]);
-    Fill_Doub_Column_of_Tabel(g_table, COL_PACKED, i, Pack_Punkt_Umfang(&p.Umfang));
+    Fill_Text_Column_of_Tabel(D.table, COL_BAUTEIL, i, kBauteil[p.Bauteil == 1 ? 1 : 0]);
+    Fill_Doub_Column_of_Tabel(D.table, COL_ABSTAND, i, p.Abstand);
+    Fill_Text_Column_of_Tabel(D.table, COL_UMFANG, i, kUmfang[p.Umfang_Modus >= 0 && p.Umfang_Modus <= 2 ? p.Umfang_Modus : 0]);
+    Fill_Doub_Column_of_Tabel(D.table, COL_PACKED, i, Pack_Punkt_Umfang(&p.Umfang));
   }
   for (int i = 0; i < VISIBLE_ROWS; ++i) {
-    g_row_buttons[i] = Add_Single_Button_to_PS(x0 + 308, y0 + 143 + ROW_HEIGHT * i, -1, ID_ROW + i, nullptr, row_picture(), 0);
-    Set_Comment_to_Button_PS(g_row_buttons[i], "individueller Umfang");
+    D.row_buttons[i] = Add_Single_Button_to_PS(x0 + 308, y0 + 143 + ROW_HEIGHT * i, -1, ID_ROW + i, nullptr, row_picture(), 0);
+    Set_Comment_to_Button_PS(D.row_buttons[i], "individueller Umfang");
   }
   Set_CallSometimesFunc_to_PS(enable_row_buttons);
   msStCu(x0 + 21, y0 + 300);
@@ -187,32 +192,32 @@ int Edit_Detailnachweispunkte() {
     if (id == ID_STANDARD) {
       Edit_Punkt_Umfang(0, nullptr, 0, 0.0);
     } else if (id >= ID_ROW && id < ID_ROW + VISIBLE_ROWS) {
-      const int row = id - ID_ROW + Inquire_Tabel_Scroll(g_table);
-      if (row < Inquire_Tabel_Length(g_table)) {
+      const int row = id - ID_ROW + Inquire_Tabel_Scroll(D.table);
+      if (row < Inquire_Tabel_Length(D.table)) {
         Punkt_Umfang scope;
-        Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(g_table, COL_PACKED, row)), &scope);
+        Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(D.table, COL_PACKED, row)), &scope);
         // The member number shown behind "Stab": 1 the wall, 2 the base slab.
-        const int member = menu_index(Get_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row), kBauteil, 2) + 1;
-        if (Edit_Punkt_Umfang(2, &scope, member, Get_Doub_Column_of_Tabel(g_table, COL_ABSTAND, row)))
-          Fill_Doub_Column_of_Tabel(g_table, COL_PACKED, row, Pack_Punkt_Umfang(&scope));
+        const int member = menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2) + 1;
+        if (Edit_Punkt_Umfang(2, &scope, member, Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row)))
+          Fill_Doub_Column_of_Tabel(D.table, COL_PACKED, row, Pack_Punkt_Umfang(&scope));
       }
     }
     enable_row_buttons();
   }
-  g_centre_x = x0 + 342 + dx, g_centre_y = y0 + 160 + dy;
+  D.centre_x = x0 + 342 + dx, D.centre_y = y0 + 160 + dy;
   int count = old_count;
   if (id == ID_OK) {
     settle_rows();
     Eingabe_Geaendert = 1;
     Free_Detailnachweispunkte(1);
     Free_Detailnachweispunkte(2);
-    for (int row = 0; row < Inquire_Tabel_Length(g_table); ++row) {
+    for (int row = 0; row < Inquire_Tabel_Length(D.table); ++row) {
       Detailnachweispunkt p{};
-      p.Bauteil = menu_index(Get_Text_Column_of_Tabel(g_table, COL_BAUTEIL, row), kBauteil, 2);
+      p.Bauteil = menu_index(Get_Text_Column_of_Tabel(D.table, COL_BAUTEIL, row), kBauteil, 2);
       p.Art = 2;
-      p.Umfang_Modus = menu_index(Get_Text_Column_of_Tabel(g_table, COL_UMFANG, row), kUmfang, 3);
-      p.Abstand = Get_Doub_Column_of_Tabel(g_table, COL_ABSTAND, row);
-      Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(g_table, COL_PACKED, row)), &p.Umfang);
+      p.Umfang_Modus = menu_index(Get_Text_Column_of_Tabel(D.table, COL_UMFANG, row), kUmfang, 3);
+      p.Abstand = Get_Doub_Column_of_Tabel(D.table, COL_ABSTAND, row);
+      Unpack_Punkt_Umfang(static_cast<unsigned>(Get_Doub_Column_of_Tabel(D.table, COL_PACKED, row)), &p.Umfang);
       Add_Detailnachweispunkt(2, &p);
     }
     Free_Detailnachweispunkte(3);

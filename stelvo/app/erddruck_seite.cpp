@@ -11,7 +11,11 @@
 namespace {
 
 constexpr int FONT = 0x1000, FONT_BOLD = 0x11000, FONT_INDEX = 0x1000 | 2;
-int g_immer = 1, g_f_innen, g_f_aussen, g_passiv, g_zeilen[6];
+// The enable words the page's rules set at each drawing.
+struct Schalter {
+  int f_innen, f_aussen, passiv, zeilen[6];
+};
+Schalter S;
 
 // A label in pieces: text, index (2 pixels lower in the index font), text,
 // index; empty pieces end it.
@@ -43,7 +47,7 @@ int stuecke(int area, int x, int y, const char* const* teil, int n, int colour, 
 int ansaetze(int area, int y, int* ansatz, double* faktor, int* f_enable, int colour, int grau) {
   for (int i = 0; i < 6; ++i, y += 18) {
     const Beschriftung& b = kAnsaetze[i];
-    Add_Radio_to_View_Area(area, 40, y, b.teil[0], FONT, colour, i + 1, ansatz, &g_immer);
+    Add_Radio_to_View_Area(area, 40, y, b.teil[0], FONT, colour, i + 1, ansatz, nullptr);
     // The radio label starts 2 pixels right of the radio's x plus the circle.
     stuecke(area, 42 + View_Text_Width(b.teil[0], FONT), y, b.teil + 1, 3, colour, true);
   }
@@ -73,30 +77,30 @@ void Draw_Seite_Erddruckermittlung(int area) {
   // Passive earth pressure in at least one design situation (as on the
   // codes-and-materials page).
   const int situationen = a.Grundbaunorm == 2 ? 4 : 3;
-  g_passiv = 0;
-  for (int i = 1; i <= situationen; ++i) g_passiv |= a.Passiv_Optionen[0] && a.Passiv_Optionen[i];
+  S.passiv = 0;
+  for (int i = 1; i <= situationen; ++i) S.passiv |= a.Passiv_Optionen[0] && a.Passiv_Optionen[i];
 
   Sheet_Printf_Underlined(area, 20, 16, FONT_BOLD, blau, 2, "%s", "Erddruckansatz für innere Standsicherheit (Wandbemessung)");
-  int y = ansaetze(area, 40, &a.Erddruckansatz_innen, &a.Faktor_F_innen, &g_f_innen, blau, grau);
+  int y = ansaetze(area, 40, &a.Erddruckansatz_innen, &a.Faktor_F_innen, &S.f_innen, blau, grau);
   Add_Checkbox_to_View_Area(area, 30, y, "Trapezförmige Erddruckumlagerung", FONT, blau, &a.Erddruck_Optionen[0],
-                            &g_immer);
+                            nullptr);
   Add_Text_to_View_Area(area, 50, y + 14, "nach DIN 4085:1987-02", FONT, blau, 0);
-  Add_Text_to_View_Area(area, 420, y, "Abminderungsfaktor für passiven Erddruck", FONT, g_passiv ? blau : grau, 0);
-  f_red_zeile(area, 420, y + 20, " Bemessung:", &a.f_red_Bemessung, &g_passiv, blau, grau);
+  Add_Text_to_View_Area(area, 420, y, "Abminderungsfaktor für passiven Erddruck", FONT, S.passiv ? blau : grau, 0);
+  f_red_zeile(area, 420, y + 20, " Bemessung:", &a.f_red_Bemessung, &S.passiv, blau, grau);
 
   y += 50;
   Sheet_Printf_Underlined(area, 20, y, FONT_BOLD, blau, 2, "%s", "Position des Lagers zur Aufnahme der Horizontalkräfte");
   const char* const lager[] = {"Anfang vorderer Sporn", "unter dem Wandfußpunkt", "Ende hinterer Sporn"};
-  for (int i = 0; i < 3; ++i) Add_Radio_to_View_Area(area, 40 + 200 * i, y + 24, lager[i], FONT, blau, i + 1, &a.Lagerposition, &g_immer);
+  for (int i = 0; i < 3; ++i) Add_Radio_to_View_Area(area, 40 + 200 * i, y + 24, lager[i], FONT, blau, i + 1, &a.Lagerposition, nullptr);
 
   y += 60;
   Sheet_Printf_Underlined(area, 20, y, FONT_BOLD, braun, 2, "%s", "Erddruckansatz für äußere Standsicherheit");
-  const int y_unten = ansaetze(area, y + 24, &a.Erddruckansatz_aussen, &a.Faktor_F_aussen, &g_f_aussen, braun, grau);
+  const int y_unten = ansaetze(area, y + 24, &a.Erddruckansatz_aussen, &a.Faktor_F_aussen, &S.f_aussen, braun, grau);
   Add_Radio_to_View_Area(area, 40, y_unten, "Erddruckberechnung mit geneigten Gleitflächen", FONT_BOLD, braun, 1,
-                         &a.Gleitflaechen_Aussen, &g_immer);
+                         &a.Gleitflaechen_Aussen, nullptr);
   Add_Text_to_View_Area(area, 60, y_unten + 14, "Rutschkeilverfahren", FONT_INDEX, braun, 0);
   Add_Radio_to_View_Area(area, 40, y_unten + 36, "Erddruckberechnung mit lotrechten Gleitflächen", FONT_BOLD, braun, 0,
-                         &a.Gleitflaechen_Aussen, &g_immer);
+                         &a.Gleitflaechen_Aussen, nullptr);
   Add_Text_to_View_Area(area, 60, y_unten + 50, "Ersatzwandverfahren (Näherung, gilt nur für Sonderfälle)", FONT_INDEX,
                         braun, 0);
 
@@ -111,7 +115,7 @@ void Draw_Seite_Erddruckermittlung(int area) {
                  {" Grundbruch:", &a.f_red_Grundbruch, s[1]},       {" Setzung:", &a.f_red_Setzung, s[0]}};
   Add_Text_to_View_Area(area, 460, y + 24, "Abminderungsfaktoren für passiven Erddruck", FONT, braun, 0);
   for (int i = 0; i < 6; ++i) {
-    g_zeilen[i] = zeilen[i].enable;
-    f_red_zeile(area, 460, y + 46 + 20 * i, zeilen[i].label, zeilen[i].wert, &g_zeilen[i], braun, grau);
+    S.zeilen[i] = zeilen[i].enable;
+    f_red_zeile(area, 460, y + 46 + 20 * i, zeilen[i].label, zeilen[i].wert, &S.zeilen[i], braun, grau);
   }
 }

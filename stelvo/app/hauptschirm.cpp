@@ -53,9 +53,13 @@ void Eingabe_Uebernommen() { Eingabe_Geaendert = 0; }
 namespace {
 
 WSM_Projekt g_projekt;
-int g_background = -1;
-// 1 after a read error: the first save keeps the original as "_00.INP.bak".
-int g_backup_pending = 0;
+// The screen's state beside the project: its background colour, and 1 after
+// a read error, when the first save keeps the original as "_00.INP.bak".
+struct Schirm {
+  int background = -1;
+  int backup_pending = 0;
+};
+Schirm Z;
 
 enum Command {
   CMD_AUSGABE = 1,
@@ -92,12 +96,15 @@ const Dimension_Field kFields[] = {
     {&WSM_Geometrie::d16, WF_D16, 156, 311, "%6.1f"}, {&WSM_Geometrie::d17, WF_D17, 191, 357, "%6.1f"},
 };
 constexpr int N_FIELDS = sizeof kFields / sizeof kFields[0];
-double g_display[N_FIELDS];
+// The dimensions as shown, and the markers of the picture's hot areas and
+// tabs: a click stores the marker's address in the hit variable.
+struct Bild {
+  double display[N_FIELDS];
+  int mark_bermen, mark_schichten, mark_last;
+  void* hit = nullptr;
+};
+Bild B;
 
-// Markers of the picture's hot areas and tabs: a click stores the marker's
-// address in the hit variable.
-int g_mark_bermen, g_mark_schichten, g_mark_last;
-void* g_hit = nullptr;
 
 void raise_to_10(int, double* number) {
   if (number && *number < 10.0) *number = 10.0;
@@ -105,8 +112,8 @@ void raise_to_10(int, double* number) {
 
 double& display_of(double WSM_Geometrie::*member) {
   for (int i = 0; i < N_FIELDS; ++i)
-    if (kFields[i].member == member) return g_display[i];
-  return g_display[0];
+    if (kFields[i].member == member) return B.display[i];
+  return B.display[0];
 }
 
 // The height of the wall as the picture shows it.
@@ -127,14 +134,14 @@ void d17_within_height(int, double* number) {
 int build_picture() {
   const int saved = pxBuff(-1);
   Set_RPC_Color(-1, 0xDB | 0x10000000, 0xB6 | 0x10000000, 0xDB | 0x10000000, BLACK_CI, RED_CI, 0xED | 0x10000000);
-  for (int i = 0; i < N_FIELDS; ++i) g_display[i] = g_projekt.Geometrie.*kFields[i].member;
+  for (int i = 0; i < N_FIELDS; ++i) B.display[i] = g_projekt.Geometrie.*kFields[i].member;
   const int escape = Add_Escape_Area_to_PS(5, 40, 854, 629, 1, CMD_BILD);
   const int area = Define_Scrollable_View_Area(5, 40, 854, 629, 0, 0);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-  Set_View_Area_Background(area, g_background);
+  Set_View_Area_Background(area, Z.background);
   Add_Picture_to_View_Area(area, "80\\Edit_WSM_Main.bmp", 68, 31, 68 + 719, 31 + 524, -1);
   for (int i = 0; i < N_FIELDS; ++i) {
-    Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &g_display[i], kFields[i].format, 4096, BLACK_CI,
+    Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &B.display[i], kFields[i].format, 4096, BLACK_CI,
                            nullptr);
     if (kFields[i].member == &WSM_Geometrie::d1) Set_Last_Change_Callback(area, raise_to_10);
     if (kFields[i].member == &WSM_Geometrie::d17) Set_Last_Change_Callback(area, d17_within_height);
@@ -142,13 +149,13 @@ int build_picture() {
   }
   const int hot[3][4] = {{315, 134, 355, 174}, {430, 99, 475, 144}, {555, 74, 600, 119}};
   for (const auto& h : hot) {
-    Add_Hot_Area_to_View_Area(area, h[0], h[1], h[2], h[3], &g_mark_last, &g_hit);
+    Add_Hot_Area_to_View_Area(area, h[0], h[1], h[2], h[3], &B.mark_last, &B.hit);
     Set_Last_Hot_Area_Cursor(area, HOT_AREA_CURSOR);
   }
   const int tab = Nearest_RGB_Color(128, 64, 0);
-  Draw_Register_Tab(area, 407, 190, 124, -1, -1, "Bermen eingeben", 4096, tab, 1, &g_mark_bermen, &g_hit);
-  Draw_Register_Tab(area, 335, 295, 180, -1, -1, "Bodenschichten eingeben", 4096, tab, 1, &g_mark_schichten,
-                    &g_hit);
+  Draw_Register_Tab(area, 407, 190, 124, -1, -1, "Bermen eingeben", 4096, tab, 1, &B.mark_bermen, &B.hit);
+  Draw_Register_Tab(area, 335, 295, 180, -1, -1, "Bodenschichten eingeben", 4096, tab, 1, &B.mark_schichten,
+                    &B.hit);
   Add_Text_to_View_Area(area, 335, 315, "Alle Maßangaben in cm", 4096, BLACK_CI, 0);
   Activate_Prop_Sheet();
   pxBuff(saved);
@@ -175,8 +182,8 @@ bool cut_d17() {
 void take_fields(int area) {
   WSM_Geometrie& g = g_projekt.Geometrie;
   for (int i = 0; i < N_FIELDS; ++i) {
-    if (g_display[i] != g.*kFields[i].member) Eingabe_Geaendert = 1;
-    g.*kFields[i].member = g_display[i];
+    if (B.display[i] != g.*kFields[i].member) Eingabe_Geaendert = 1;
+    g.*kFields[i].member = B.display[i];
   }
   if (cut_d17()) Update_Scrollable_View_Area(area);
   WSM_Projekt& p = g_projekt;
@@ -188,9 +195,9 @@ void take_fields(int area) {
 // error; the list file goes only once the project is safely written.
 int save_project() {
   std::string inp = std::string(Projekt_Basisname) + Suffix_INP;
-  if (g_backup_pending) {
+  if (Z.backup_pending) {
     if (Copy_File((inp + ".bak").c_str(), inp.c_str()) != 0) return Show_Write_Error();
-    g_backup_pending = 0;
+    Z.backup_pending = 0;
   }
   if (Save_Projekt_INP(&g_projekt, Projekt_Basisname) != 0) return Show_Write_Error();
   Set_Project_Prefix(Projekt_Basisname);
@@ -357,11 +364,11 @@ int Run_Main_Screen() {
       Exit_Code = STELVO_EXIT_FAILURE;
       Terminate_Program();
     }
-    g_backup_pending = r != 0;
+    Z.backup_pending = r != 0;
   } else {
     Init_Projekt(&g_projekt);
   }
-  if (g_background < 0) g_background = Nearest_RGB_Color(255, 251, 240);
+  if (Z.background < 0) Z.background = Nearest_RGB_Color(255, 251, 240);
   cut_d17();  // after the reader corrected the height
   int area = build_picture();
 
@@ -370,13 +377,13 @@ int Run_Main_Screen() {
     take_fields(area);
     if (id == CMD_BILD) {
       if (Handle_View_Area_Event(area) == 0) continue;
-      void* hit = g_hit;
-      g_hit = nullptr;
-      if (hit == &g_mark_bermen)
+      void* hit = B.hit;
+      B.hit = nullptr;
+      if (hit == &B.mark_bermen)
         run_command(CMD_BERMEN);
-      else if (hit == &g_mark_schichten)
+      else if (hit == &B.mark_schichten)
         run_command(CMD_SCHICHTEN);
-      else if (hit == &g_mark_last)
+      else if (hit == &B.mark_last)
         run_command(CMD_LASTEN);
       take_fields(area);
       continue;

@@ -46,16 +46,20 @@ struct Linienlast_Zeile {
   int lf_aktiv[4];
 };
 
-// Kept for the whole run.
-int g_page = 1;
-int g_cx = -1, g_cy = -1;
-int g_sub_cx = -1, g_sub_cy = -1;
-void* g_pressed = nullptr;
-int g_listing_mark;
+// The sheet's state: kept for the whole run its page, its and its
+// sub-sheet's centres, the button pressed and the listing's mark; set for
+// the sheet's run the codes that drive the rules and the places.
+struct Blatt {
+  int page = 1;
+  int cx = -1, cy = -1;
+  int sub_cx = -1, sub_cy = -1;
+  void* pressed = nullptr;
+  int listing_mark = 0;
+  int code = 3, geo = 1;
+  std::vector<std::string> orte;
+};
+Blatt B;
 
-// Set for the sheet's run: the codes that drive the rules and the places.
-int g_code = 3, g_geo = 1;
-std::vector<std::string> g_orte;
 
 int colour_of(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 int transparent() { return colour_of(233, 231, 227); }
@@ -101,7 +105,7 @@ int Add_Toggle_Float(int area, int x, int y, double* value, const char* format, 
 
 void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Flaechenlast_Zeile*>(record);
-  Apply_Lastfall_Regeln(0, g_code, g_geo, r->typ, r->lf, r->lf_aktiv);
+  Apply_Lastfall_Regeln(0, B.code, B.geo, r->typ, r->lf, r->lf_aktiv);
   if (r->ort == 0) {
     r->laenge = 0, r->ya = 0, r->l = -1, r->ya_aktiv = 0;
   } else {
@@ -112,13 +116,13 @@ void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   type_choice(area, x + 147, base, &r->typ, r->ort == 0 ? 1 : 0);
   situation_boxes(area, x + 236, y + 11, r->lf, r->lf_aktiv);
   std::vector<View_Choice_Item> orte;
-  for (const std::string& o : g_orte) orte.push_back({BLACK_CI, o.c_str()});
+  for (const std::string& o : B.orte) orte.push_back({BLACK_CI, o.c_str()});
   // Seven characters wide: "Wandkopf" is the widest place.
   Add_Choice_to_View_Area(area, x + 314, base, orte.data(), 4096, 7, static_cast<int>(orte.size()), &r->ort, nullptr);
   Add_Float_to_View_Area(area, x + 415, base, &r->ya, "%4.0f", 4096, BLACK_CI, &r->ya_aktiv);
   Set_Last_Change_Callback(area, Clamp_Min_0);
   Bereich_Letztes_Feld(area, WF_LAST_YA);
-  Add_Toggle_Float(area, x + 458, base, &r->l, "%5.0f", 4096, BLACK_CI, &r->laenge, &r->laenge_knopf, &g_pressed,
+  Add_Toggle_Float(area, x + 458, base, &r->l, "%5.0f", 4096, BLACK_CI, &r->laenge, &r->laenge_knopf, &B.pressed,
                    "mbutedit.bmp", "mbutinfi.bmp", "    \xEC" /* unlimited */, Clamp_Min_1);
   Bereich_Letztes_Feld(area, WF_LAST_LAENGE);
   Add_Float_to_View_Area(area, x + 545, base, &r->q, "%6.2f", 4096, BLACK_CI, nullptr);
@@ -127,7 +131,7 @@ void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
   const int ox = x + 600, oy = y + 3;
   if (r->ort >= 1 && r->typ <= 2) {
     Add_Picture_to_View_Area(area, "O_But2.bmp", ox, oy, ox + 20, oy + 14, transparent());
-    Add_Hot_Area_to_View_Area(area, ox, oy, ox + 20, oy + 14, &r->optionen_knopf, &g_pressed);
+    Add_Hot_Area_to_View_Area(area, ox, oy, ox + 20, oy + 14, &r->optionen_knopf, &B.pressed);
     Set_Last_Hot_Area_Cursor(area, HOT_AREA_CURSOR);
   } else {
     Add_Picture_to_View_Area(area, "O_But2i.bmp", ox, oy, ox + 20, oy + 14, transparent());
@@ -136,7 +140,7 @@ void Draw_Flaechenlast_Zeile(int, int area, int x, int y, void* record) {
 
 void Draw_Linienlast_Zeile(int, int area, int x, int y, void* record) {
   auto* r = static_cast<Linienlast_Zeile*>(record);
-  Apply_Lastfall_Regeln(1, g_code, g_geo, r->typ, r->lf, r->lf_aktiv);
+  Apply_Lastfall_Regeln(1, B.code, B.geo, r->typ, r->lf, r->lf_aktiv);
   const int base = y + 15;
   Add_Text_Field_to_View_Area(area, x + 48, base, r->name, 4096, BLACK_CI, nullptr);
   type_choice(area, x + 155, base, &r->typ, 1);
@@ -169,12 +173,12 @@ void headings(int area, const std::vector<Heading>& list, int y) {
 
 void draw_page(int area, int table) {
   Clear_Scrollable_View_Area(area);
-  Add_Hot_Area_to_View_Area(area, 650, 5, 727, 70, &g_listing_mark, &g_pressed);
+  Add_Hot_Area_to_View_Area(area, 650, 5, 727, 70, &B.listing_mark, &B.pressed);
   Set_Last_Hot_Area_Cursor(area, HOT_AREA_CURSOR);
-  const bool ec7 = g_geo == 2;
+  const bool ec7 = B.geo == 2;
   const char* sit_top = ec7 ? "     BS" : "Lastfall";
   const char* sit_bottom = ec7 ? "P  T  A  E" : "1   2   3";
-  if (g_page == 1) {
+  if (B.page == 1) {
     Add_Picture_to_View_Area(area, "80\\Edit_WSM_AreaLoad.bmp", 0, 0, 745, 260, -1);
     Add_Line_to_View_Area(area, 140, 158, 761, 158, BLACK_CI);
     headings(area,
@@ -198,8 +202,8 @@ void draw_page(int area, int table) {
 // The options sub-sheet of one area-load row; both buttons keep the edits
 // in the row.
 void edit_options(Flaechenlast_Zeile* r) {
-  if (g_sub_cx < 0) g_sub_cx = NPIXEL_X / 2, g_sub_cy = NPIXEL_Y / 2;
-  int x0 = g_sub_cx - 201, y0 = g_sub_cy - 150, x1 = x0 + 402, y1 = y0 + 299;
+  if (B.sub_cx < 0) B.sub_cx = NPIXEL_X / 2, B.sub_cy = NPIXEL_Y / 2;
+  int x0 = B.sub_cx - 201, y0 = B.sub_cy - 150, x1 = x0 + 402, y1 = y0 + 299;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   const int saved = pxBuff(-1);
   char title[NAME_LEN + 1];
@@ -233,7 +237,7 @@ void edit_options(Flaechenlast_Zeile* r) {
     Add_Text_to_View_Area(area, 135, 36, "cm", 4096, unit, 0);
     Add_Text_to_View_Area(area, 10, 62, "Blocklast", bold, BLACK_CI, 0);
     Add_Text_to_View_Area(area, 20, 82, "b =", 4096, block ? BLACK_CI : grey, 0);
-    Add_Toggle_Float(area, 50, 82, &b, "%5.0f", 4096, BLACK_CI, &block, &block_mark, &g_pressed, "mbutedit.bmp",
+    Add_Toggle_Float(area, 50, 82, &b, "%5.0f", 4096, BLACK_CI, &block, &block_mark, &B.pressed, "mbutedit.bmp",
                      "mbutinfi.bmp", "    \xEC" /* unlimited */, Clamp_Min_10);
     Bereich_Letztes_Feld(area, WF_LAST_BREITE);
     Add_Text_to_View_Area(area, 135, 82, "cm", 4096, unit, 0);
@@ -259,10 +263,10 @@ void edit_options(Flaechenlast_Zeile* r) {
     const int id = Edit_Prop_Sheet();
     if (id == SUB_OK || id == SUB_CANCEL) break;
     if (id != SUB_AREA || Handle_View_Area_Event(area) == 0) continue;
-    if (g_pressed == &block_mark) block = !block;
-    g_pressed = nullptr;
+    if (B.pressed == &block_mark) block = !block;
+    B.pressed = nullptr;
   }
-  g_sub_cx += dx, g_sub_cy += dy;
+  B.sub_cx += dx, B.sub_cy += dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   r->tiefe = tiefe, r->H = H, r->b = b;
@@ -345,8 +349,8 @@ void Store_Flaechenlasten(int table, WSM_Projekt* p) {
     f.ya = r->ya, f.Tiefe = r->tiefe, f.l = r->laenge ? r->l : -1.0;
     f.q = r->q, f.H = r->H, f.b = r->b;
     text_of(f.Lasttyp_Name, sizeof f.Lasttyp_Name, r->typ >= 0 && r->typ < count ? types[r->typ].text : "");
-    const bool place = r->ort >= 0 && r->ort < static_cast<int>(g_orte.size());
-    text_of(f.Ort_Name, sizeof f.Ort_Name, place ? g_orte[static_cast<size_t>(r->ort)].c_str() : "");
+    const bool place = r->ort >= 0 && r->ort < static_cast<int>(B.orte.size());
+    text_of(f.Ort_Name, sizeof f.Ort_Name, place ? B.orte[static_cast<size_t>(r->ort)].c_str() : "");
   }
 }
 
@@ -375,11 +379,11 @@ void Store_Linienlasten(int table, WSM_Projekt* p) {
 }  // namespace
 
 int Edit_Lasten(WSM_Projekt* p) {
-  g_code = p->Stahlbetonnorm, g_geo = p->Grundbaunorm;
-  Select_Lasttyp_Liste(g_code, nullptr);
-  g_orte = Build_Ort_Liste(p->Bermen ? p->Anzahl_Bermen : 0);
-  if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
-  int x0 = g_cx - 412, y0 = g_cy - 240, x1 = x0 + 823, y1 = y0 + 479;
+  B.code = p->Stahlbetonnorm, B.geo = p->Grundbaunorm;
+  Select_Lasttyp_Liste(B.code, nullptr);
+  B.orte = Build_Ort_Liste(p->Bermen ? p->Anzahl_Bermen : 0);
+  if (B.cx < 0) B.cx = NPIXEL_X / 2, B.cy = NPIXEL_Y / 2;
+  int x0 = B.cx - 412, y0 = B.cy - 240, x1 = x0 + 823, y1 = y0 + 479;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   const int saved = pxBuff(-1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Belastung", 20, 1);
@@ -390,7 +394,7 @@ int Edit_Lasten(WSM_Projekt* p) {
   const int reg = Add_Register_to_PS(x0 + 9, y0 + 36, x1 - 9, y1 - 35, base);
   Add_Member_to_Register(reg, x0 + 9, x0 + 109, 1, ID_PAGE_AREA);
   Add_Member_to_Register(reg, x0 + 110, x0 + 210, 1, ID_PAGE_LINE);
-  Set_Selected_Register_Member(reg, g_page == 2 ? 2 : 1);
+  Set_Selected_Register_Member(reg, B.page == 2 ? 2 : 1);
   const int cancel = Add_Single_Button_to_PS(x0 + 16, y1 - 28, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 28, 1, 0, 0, "Lasten");
   Add_Single_Button_to_PS(x1 - 43, y1 - 28, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -411,38 +415,38 @@ int Edit_Lasten(WSM_Projekt* p) {
   int id;
   bool redraw = true;
   for (;;) {
-    const int table = g_page == 1 ? area_table : line_table;
+    const int table = B.page == 1 ? area_table : line_table;
     if (redraw) draw_page(area, table);
     redraw = false;
     id = Edit_Prop_Sheet();
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_PAGE_AREA || id == ID_PAGE_LINE) {
-      g_page = id == ID_PAGE_AREA ? 1 : 2;
+      B.page = id == ID_PAGE_AREA ? 1 : 2;
       redraw = true;
       continue;
     }
     if (id != ID_AREA) continue;
-    g_pressed = nullptr;
+    B.pressed = nullptr;
     const int r = Handle_Record_Table_Event(table);
     if (r == 0) {
       Handle_View_Area_Event(area);
       // The loads as stored; a list that cannot be written is named in the status line.
-  if (g_pressed == &g_listing_mark) (void)Show_System_Listing(p, 1);
-      g_pressed = nullptr;
+      if (B.pressed == &B.listing_mark) (void)Show_System_Listing(p, 1);
+      B.pressed = nullptr;
       continue;
     }
-    if (r == 1 && g_page == 1 && g_pressed) {
-      if (Flaechenlast_Zeile* row = row_of(table, g_pressed, offsetof(Flaechenlast_Zeile, laenge_knopf)))
+    if (r == 1 && B.page == 1 && B.pressed) {
+      if (Flaechenlast_Zeile* row = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, laenge_knopf)))
         row->laenge = !row->laenge;
-      else if (Flaechenlast_Zeile* opt = row_of(table, g_pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
+      else if (Flaechenlast_Zeile* opt = row_of(table, B.pressed, offsetof(Flaechenlast_Zeile, optionen_knopf)))
         edit_options(opt);
     }
-    g_pressed = nullptr;
+    B.pressed = nullptr;
     redraw = true;
   }
-  g_cx += dx, g_cy += dy;
+  B.cx += dx, B.cy += dy;
   if (id == ID_OK) {
-    Select_Lasttyp_Liste(g_code, nullptr);
+    Select_Lasttyp_Liste(B.code, nullptr);
     Store_Flaechenlasten(area_table, p);
     Store_Linienlasten(line_table, p);
   }

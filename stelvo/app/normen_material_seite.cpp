@@ -24,15 +24,21 @@ namespace {
 constexpr int FONT = 0x1000, FONT_BOLD = 0x11000, FONT_INDEX = 0x1000 | 2;
 constexpr int HAND_CURSOR = 18;
 
-// The grade lists with their colours: grey outdated, black DIN 1045, blue
-// the Eurocode classes, red the user-defined material.
-View_Choice_Item g_beton[21], g_stahl[6];
-int g_immer = 1, g_norm0, g_faktoren, g_passiv, g_situation, g_modul_vorgegeben, g_mindest;
-// The DIN 1045 (1988) grades lead the concrete list; the class chosen among
-// the newer codes' classes, and the one the page showed last.
+// The DIN 1045 (1988) grades lead the concrete list.
 constexpr int ALTE_BETONKLASSEN = 5;
-int g_klasse_neu = 0, g_klasse_gezeigt = 0;
-char g_mark_einwirkungen, g_mark_widerstaende, g_mark_anhang, g_mark_beton, g_mark_stahl;
+
+// The page's state: the grade lists with their colours (grey outdated,
+// black DIN 1045, blue the Eurocode classes, red the user-defined material),
+// the enable words its rules set at each drawing, the class chosen among the
+// newer codes' classes and the one the page showed last, and the marks that
+// name its buttons.
+struct Seite {
+  View_Choice_Item beton[21], stahl[6];
+  int norm0, faktoren, passiv, situation, modul_vorgegeben, mindest;
+  int klasse_neu = 0, klasse_gezeigt = 0;
+  char mark_einwirkungen, mark_widerstaende, mark_anhang, mark_beton, mark_stahl;
+};
+Seite S;
 
 void build_lists() {
   const int grau = Nearest_RGB_Color(150, 150, 150), blau = Nearest_RGB_Color(0, 0, 200),
@@ -41,10 +47,10 @@ void build_lists() {
                                          "C20/25", "C25/30",  "C30/37",   "C35/45",   "C40/50", "C45/55", "C50/60",
                                          "C55/67", "C60/75",  "C70/85",   "C80/95",   "C90/105", "C100/115", "frei"};
   for (int i = 0; i < 21; ++i)
-    g_beton[i] = {i == 0 || (i >= 14 && i <= 19) ? grau : i <= 4 ? BLACK_CI : i <= 13 ? blau : rot, kBeton[i]};
+    S.beton[i] = {i == 0 || (i >= 14 && i <= 19) ? grau : i <= 4 ? BLACK_CI : i <= 13 ? blau : rot, kBeton[i]};
   static const char* const kStahl[6] = {"BSt 220/340", "BSt 420 S", "BSt 500 S", "BSt 500 (A)", "BSt 500 (B)", "frei"};
   const int stahl_farbe[6] = {BLACK_CI, BLACK_CI, BLACK_CI, grau, blau, rot};
-  for (int i = 0; i < 6; ++i) g_stahl[i] = {stahl_farbe[i], kStahl[i]};
+  for (int i = 0; i < 6; ++i) S.stahl[i] = {stahl_farbe[i], kStahl[i]};
 }
 
 // A unit with a raised "3" (per cubic metre).
@@ -91,43 +97,43 @@ void draw_links(int area, void** pressed) {
   a.Reserve_Wort = 0;
   Sheet_Printf_Underlined(area, 20, 16, FONT_BOLD, dunkelblau, 2, "%s", "Bemessungsnorm");
   if (a.Grundbaunorm == 2 && a.Stahlbetonnorm == 0) a.Stahlbetonnorm = 1;
-  g_norm0 = a.Grundbaunorm == 0;
-  Add_Radio_to_View_Area(area, 40, 40, "DIN 1045 1988-07", FONT, g_norm0 ? dunkelblau : hellblau, 0, &a.Stahlbetonnorm,
-                         &g_norm0);
-  Add_Radio_to_View_Area(area, 40, 58, "DIN 1045-1 2008-08", FONT, dunkelblau, 1, &a.Stahlbetonnorm, &g_immer);
-  Add_Radio_to_View_Area(area, 40, 76, "DIN EN 1992-1", FONT, dunkelblau, 3, &a.Stahlbetonnorm, &g_immer);
+  S.norm0 = a.Grundbaunorm == 0;
+  Add_Radio_to_View_Area(area, 40, 40, "DIN 1045 1988-07", FONT, S.norm0 ? dunkelblau : hellblau, 0, &a.Stahlbetonnorm,
+                         &S.norm0);
+  Add_Radio_to_View_Area(area, 40, 58, "DIN 1045-1 2008-08", FONT, dunkelblau, 1, &a.Stahlbetonnorm, nullptr);
+  Add_Radio_to_View_Area(area, 40, 76, "DIN EN 1992-1", FONT, dunkelblau, 3, &a.Stahlbetonnorm, nullptr);
   // The DIN-Fachbericht 102, which only a project file brings, shows as
   // chosen while it is; the codes above switch away from it.
   if (a.Stahlbetonnorm == 2)
-    Add_Radio_to_View_Area(area, 220, 58, "DIN-Fb 102", FONT, dunkelblau, 2, &a.Stahlbetonnorm, &g_immer);
+    Add_Radio_to_View_Area(area, 220, 58, "DIN-Fb 102", FONT, dunkelblau, 2, &a.Stahlbetonnorm, nullptr);
   if (a.Stahlbetonnorm == 3) {
     // The annex in force; the hot areas of its flag and its name open its
     // selection. A name too long for the column ends in "..." and shows
     // whole as the tooltip.
     frame(area, 180, 66, 205, 85);
     Add_Custom_to_View_Area(area, 181, 67, 205, 85, nullptr, flagge);
-    Add_Hot_Area_to_View_Area(area, 180, 66, 205, 85, &g_mark_anhang, pressed);
+    Add_Hot_Area_to_View_Area(area, 180, 66, 205, 85, &S.mark_anhang, pressed);
     Set_Last_Hot_Area_Tooltip(area, "Parameter der nationalen\nAnwendungsdokumente", FONT, BLACK_CI, 0);
     const std::string name = Get_Active_NAD_Name();
     const std::string gezeigt = gekuerzt(name, ANHANG_BREITE);
     Add_Text_to_View_Area(area, 212, 76, gezeigt.c_str(), FONT, BLACK_CI, 0);
     if (gezeigt != name) {
-      Add_Hot_Area_to_View_Area(area, 212, 64, 212 + ANHANG_BREITE, 80, &g_mark_anhang, pressed);
+      Add_Hot_Area_to_View_Area(area, 212, 64, 212 + ANHANG_BREITE, 80, &S.mark_anhang, pressed);
       Set_Last_Hot_Area_Tooltip(area, name.c_str(), FONT, BLACK_CI, 0);
     }
   }
 
   Sheet_Printf_Underlined(area, 20, 106, FONT_BOLD, gruen, 2, "%s", "Baugrundnorm");
   const char* const geo[] = {"DIN 1054 1976-11", "DIN 1054 2005-01", "DIN EN 1997-1   "};
-  for (int i = 0; i < 3; ++i) Add_Radio_to_View_Area(area, 40, 130 + 18 * i, geo[i], FONT, gruen, i, &a.Grundbaunorm, &g_immer);
+  for (int i = 0; i < 3; ++i) Add_Radio_to_View_Area(area, 40, 130 + 18 * i, geo[i], FONT, gruen, i, &a.Grundbaunorm, nullptr);
 
-  g_faktoren = a.Grundbaunorm != 0;
-  Sheet_Printf_Underlined(area, 20, 198, FONT, g_faktoren ? BLACK_CI : grau, 1, "%s", "Sicherheitsbeiwerte");
+  S.faktoren = a.Grundbaunorm != 0;
+  Sheet_Printf_Underlined(area, 20, 198, FONT, S.faktoren ? BLACK_CI : grau, 1, "%s", "Sicherheitsbeiwerte");
   Draw_Register_Tab(area, 40, 224, 113, -1, -1, a.Grundbaunorm == 1 ? "Einwirkungen" : "Parameter", FONT, BLACK_CI,
-                    g_faktoren ? 1 : 0, &g_mark_einwirkungen, pressed);
+                    S.faktoren ? 1 : 0, &S.mark_einwirkungen, pressed);
   int y = 256;
   if (a.Grundbaunorm == 1) {
-    Draw_Register_Tab(area, 40, 250, 113, -1, -1, "Widerstände", FONT, BLACK_CI, 1, &g_mark_widerstaende, pressed);
+    Draw_Register_Tab(area, 40, 250, 113, -1, -1, "Widerstände", FONT, BLACK_CI, 1, &S.mark_widerstaende, pressed);
     y += 26;
   }
 
@@ -137,38 +143,38 @@ void draw_links(int area, void** pressed) {
   if (a.Stahlbetonnorm == 0) {
     if (a.Betonklasse_DIN1045 > 4) a.Betonklasse_DIN1045 = 4;
     if (a.Stahlsorte_DIN1045 > 2) a.Stahlsorte_DIN1045 = 2;
-    Add_Choice_to_View_Area(area, 40, y + 44, g_beton, FONT, 10, 5, &a.Betonklasse_DIN1045, &g_immer);
-    Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 3, &a.Stahlsorte_DIN1045, &g_immer);
+    Add_Choice_to_View_Area(area, 40, y + 44, S.beton, FONT, 10, 5, &a.Betonklasse_DIN1045, nullptr);
+    Add_Choice_to_View_Area(area, 200, y + 44, S.stahl, FONT, 12, 3, &a.Stahlsorte_DIN1045, nullptr);
   } else {
     // The newer codes offer their own classes only (C12/15 ... "frei"): the
     // choice works on the index among them, taken into the working copy at
     // the drawing after it changed (the page is drawn anew after each click).
-    if (g_klasse_neu != g_klasse_gezeigt) a.Betonklasse = g_klasse_neu + ALTE_BETONKLASSEN;
+    if (S.klasse_neu != S.klasse_gezeigt) a.Betonklasse = S.klasse_neu + ALTE_BETONKLASSEN;
     if (a.Betonklasse < ALTE_BETONKLASSEN) a.Betonklasse = ALTE_BETONKLASSEN;
-    g_klasse_neu = g_klasse_gezeigt = a.Betonklasse - ALTE_BETONKLASSEN;
-    Add_Choice_to_View_Area(area, 40, y + 44, g_beton + ALTE_BETONKLASSEN, FONT, 10, 21 - ALTE_BETONKLASSEN,
-                            &g_klasse_neu, &g_immer);
-    Add_Choice_to_View_Area(area, 200, y + 44, g_stahl, FONT, 12, 6, &a.Stahlsorte, &g_immer);
+    S.klasse_neu = S.klasse_gezeigt = a.Betonklasse - ALTE_BETONKLASSEN;
+    Add_Choice_to_View_Area(area, 40, y + 44, S.beton + ALTE_BETONKLASSEN, FONT, 10, 21 - ALTE_BETONKLASSEN,
+                            &S.klasse_neu, nullptr);
+    Add_Choice_to_View_Area(area, 200, y + 44, S.stahl, FONT, 12, 6, &a.Stahlsorte, nullptr);
   }
   if (a.Reserve_Wort == 0) {
-    if (a.Betonklasse == 20) freie_material_knopf(area, 160, y + 44, "Beton.bmp", &g_mark_beton, pressed);
-    if (a.Stahlsorte == 5) freie_material_knopf(area, 338, y + 44, "Stahl.bmp", &g_mark_stahl, pressed);
+    if (a.Betonklasse == 20) freie_material_knopf(area, 160, y + 44, "Beton.bmp", &S.mark_beton, pressed);
+    if (a.Stahlsorte == 5) freie_material_knopf(area, 338, y + 44, "Stahl.bmp", &S.mark_stahl, pressed);
   }
   Add_Text_to_View_Area(area, 40, y + 76, "Materialwichte", FONT, BLACK_CI, 0);
-  Add_Float_to_View_Area(area, 160, y + 76, &a.Materialwichte, "%5.2f", FONT, BLACK_CI, &g_immer);
+  Add_Float_to_View_Area(area, 160, y + 76, &a.Materialwichte, "%5.2f", FONT, BLACK_CI, nullptr);
   Bereich_Letztes_Feld(area, WF_MATERIALWICHTE);
   einheit_kubik(area, 225, y + 76, "kN/m", BLACK_CI);
 
   Sheet_Printf_Underlined(area, 20, y + 106, FONT, BLACK_CI, 1, "%s", "Bettungsmodul der Sohle");
-  g_modul_vorgegeben = a.Berechnungsschalter[1] == 0;
-  const int modul_farbe = g_modul_vorgegeben ? BLACK_CI : grau;
-  Add_Radio_to_View_Area(area, 40, y + 130, "vorgeben:", FONT, BLACK_CI, 0, &a.Berechnungsschalter[1], &g_immer);
-  Add_Float_to_View_Area(area, 140, y + 130, &a.Bettungsmodul, "%8.1f", FONT, modul_farbe, &g_modul_vorgegeben);
+  S.modul_vorgegeben = a.Berechnungsschalter[1] == 0;
+  const int modul_farbe = S.modul_vorgegeben ? BLACK_CI : grau;
+  Add_Radio_to_View_Area(area, 40, y + 130, "vorgeben:", FONT, BLACK_CI, 0, &a.Berechnungsschalter[1], nullptr);
+  Add_Float_to_View_Area(area, 140, y + 130, &a.Bettungsmodul, "%8.1f", FONT, modul_farbe, &S.modul_vorgegeben);
   Set_Last_Change_Callback(area, Limit_Bettungsmodul);
   Bereich_Letztes_Feld(area, WF_BETTUNGSMODUL);
   einheit_kubik(area, 225, y + 130, "MN/m", modul_farbe);
   Add_Radio_to_View_Area(area, 40, y + 148, "berechnen aus Setzung", FONT, BLACK_CI, 1, &a.Berechnungsschalter[1],
-                         &g_immer);
+                         nullptr);
 }
 
 void draw_rechts(int area) {
@@ -177,9 +183,9 @@ void draw_rechts(int area) {
   const int x = 400;
   Sheet_Printf_Underlined(area, x, 16, FONT_BOLD, braun, 2, "%s", "Erddruckberechnung");
   const int situationen = a.Grundbaunorm == 2 ? 4 : 3;
-  g_situation = 0;
-  for (int i = 1; i <= situationen; ++i) g_situation |= a.Passiv_Optionen[i];
-  g_passiv = a.Passiv_Optionen[0] && g_situation;
+  S.situation = 0;
+  for (int i = 1; i <= situationen; ++i) S.situation |= a.Passiv_Optionen[i];
+  S.passiv = a.Passiv_Optionen[0] && S.situation;
 
   // 0xBD is shown as delta (wall friction), 0xDA as phi (friction angle).
   // Every passive method works on curved slip surfaces: with passive earth
@@ -197,12 +203,12 @@ void draw_rechts(int area) {
                 {"glatt", "   0", "   0             0"}};
   for (int i = 0; i < 4; ++i) {
     Add_Radio_to_View_Area(area, x + 40, 62 + 18 * i, zeilen[i].radio, FONT, braun, i + 1, &a.Wandbeschaffenheit,
-                           &g_immer);
+                           nullptr);
     Add_Text_to_View_Area(area, x + 160, 62 + 18 * i, zwei_spalten ? zeilen[i].zwei : zeilen[i].eine, FONT, braun, 0);
   }
 
   Add_Checkbox_to_View_Area(area, x + 20, 146, "Passiven Erddruck berücksichtigen", FONT, braun, &a.Passiv_Optionen[0],
-                            &g_immer);
+                            nullptr);
   const char* const kLF[] = {"in LF1", "in LF2", "in LF3"};
   const char* const kBS[] = {"in BS-P", "in BS-T", "in BS-A", "in BS-E"};
   for (int i = 0; i < situationen; ++i)
@@ -212,26 +218,26 @@ void draw_rechts(int area) {
   // computes, by its name, two to a row.
   for (int i = 0; i < ERDWIDERSTAND_VERFAHREN_ANZAHL; ++i)
     Add_Radio_to_View_Area(area, x + 40 + 160 * (i % 2), 190 + 18 * (i / 2), Erdwiderstand_Verfahren_Name(i), FONT,
-                           g_passiv ? braun : grau, i, &a.Passiv_Verfahren, &g_passiv);
+                           S.passiv ? braun : grau, i, &a.Passiv_Verfahren, &S.passiv);
 
   Add_Text_to_View_Area(area, x + 20, 238, "Ausbreitungswinkel für Blocklasten:", FONT, braun, 0);
-  Add_Float_to_View_Area(area, x + 270, 238, &a.Ausbreitungswinkel_Blocklast, "%5.2f", FONT, braun, &g_immer);
+  Add_Float_to_View_Area(area, x + 270, 238, &a.Ausbreitungswinkel_Blocklast, "%5.2f", FONT, braun, nullptr);
   Set_Last_Change_Callback(area, Limit_Ausbreitungswinkel);
   Add_Text_to_View_Area(area, x + 330, 238, "°", FONT, braun, 0);
 
-  g_mindest = a.Erddruck_Optionen[1];
+  S.mindest = a.Erddruck_Optionen[1];
   Add_Radio_to_View_Area(area, x + 40, 266, "Mindesterddruckbeiwert vorgeben:", FONT, braun, 1,
-                         &a.Erddruck_Optionen[1], &g_immer);
-  Add_Float_to_View_Area(area, x + 290, 266, &a.Mindesterddruckbeiwert, "%5.3f", FONT, g_mindest ? braun : grau,
-                         &g_mindest);
+                         &a.Erddruck_Optionen[1], nullptr);
+  Add_Float_to_View_Area(area, x + 290, 266, &a.Mindesterddruckbeiwert, "%5.3f", FONT, S.mindest ? braun : grau,
+                         &S.mindest);
   Bereich_Letztes_Feld(area, WF_MINDESTERDDRUCKBEIWERT);
   Add_Text_to_View_Area(area, x + 350, 266, "-", FONT, braun, 0);
   Add_Radio_to_View_Area(area, x + 40, 284, "gemäß DIN 4085 berechnen", FONT, braun, 0, &a.Erddruck_Optionen[1],
-                         &g_immer);
+                         nullptr);
   Add_Radio_to_View_Area(area, x + 40, 314, "Strömungsdruck nicht berücksichtigen", FONT, braun, 0,
-                         &a.Stroemungsdruck, &g_immer);
+                         &a.Stroemungsdruck, nullptr);
   Add_Radio_to_View_Area(area, x + 40, 332, "Strömungsdruck nach Bent Hansen", FONT, braun, 1, &a.Stroemungsdruck,
-                         &g_immer);
+                         nullptr);
 }
 
 // The free concrete's curve on the curve sheet, which shows every modulus in
@@ -262,7 +268,7 @@ void Draw_Seite_Normen_Material(int area, void** pressed) {
 }
 
 int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsicherheitsbeiwerte_Satz* tsb) {
-  if (pressed == &g_mark_einwirkungen) {
+  if (pressed == &S.mark_einwirkungen) {
     // The button is active only under the 2005 edition and DIN EN 1997-1;
     // the edition dialog edits the working copy in place (its result is not
     // needed: the sheet's own end takes the copy over or drops it).
@@ -270,15 +276,15 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
       Edit_Einwirkungsbeiwerte_2005(beiwerte_2005);
     else
       Edit_Sicherheitsbeiwerte(nullptr, nullptr, tsb, nullptr, 2);
-  } else if (pressed == &g_mark_widerstaende) {
+  } else if (pressed == &S.mark_widerstaende) {
     Edit_Widerstandsbeiwerte_2005(beiwerte_2005);
-  } else if (pressed == &g_mark_anhang) {
+  } else if (pressed == &S.mark_anhang) {
     // The chosen annex is in force at once, its load factors with it.
     Select_NAD();
     Apply_NAD_EC0_Factors();
-  } else if (pressed == &g_mark_beton) {
+  } else if (pressed == &S.mark_beton) {
     freier_beton();
-  } else if (pressed == &g_mark_stahl) {
+  } else if (pressed == &S.mark_stahl) {
     freier_stahl();
   } else {
     return 0;

@@ -4,14 +4,13 @@
 #include <cstring>
 
 #include "platform/window/zelkwin.h"
+#include "stelvo/app/dialog_orte.h"
 #include "stelvo/app/dialogblatt.h"
 #include "stelvo/app/lasttypen.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {
-
-int g_cx = -1, g_cy = -1;  // the warning's centre, kept for the program run
 
 // The conversion lines the warning shows for a pair of codes.
 struct Zeilen {
@@ -43,7 +42,7 @@ const char* Normname(int code) {
 
 int Ask_Normwechsel(int old_code, int new_code) {
   if ((old_code == 1 && new_code == 3) || (old_code == 3 && new_code == 1)) return 1;
-  const Dialog_Sheet sheet = Open_Dialog_Sheet(&g_cx, &g_cy, 400, 256, "WARNUNG", "Normwechsel", 8);
+  const Dialog_Sheet sheet = Open_Dialog_Sheet(&Stelvo_Dialog_Orte().normwechsel.x, &Stelvo_Dialog_Orte().normwechsel.y, 400, 256, "WARNUNG", "Normwechsel", 8);
   const int area = sheet.area;
 
   const int bold = 0x11000, plain = 0x1000;
@@ -72,7 +71,7 @@ int Ask_Normwechsel(int old_code, int new_code) {
     id = Edit_Prop_Sheet();
     if (id == 1) Handle_View_Area_Event(area);
   } while (id != 8 && id != 9);
-  Close_Dialog_Sheet(sheet, &g_cx, &g_cy);
+  Close_Dialog_Sheet(sheet, &Stelvo_Dialog_Orte().normwechsel.x, &Stelvo_Dialog_Orte().normwechsel.y);
   return id == 8 ? wahl - 1 : 0;
 }
 

@@ -43,9 +43,12 @@ constexpr int SCREEN_W = 860;
 constexpr int SCREEN_H = 635;
 
 // Names the shell forms once and keeps; only the first three are used.
-char suffix_err[16], suffix_erg[16], suffix_lst[16], suffix_tmp[16];
-char name_ein[BASISNAME_MAX + 16], name_aus[BASISNAME_MAX + 16];
-char frame_title[BASISNAME_MAX + 2];
+struct Namen {
+  char suffix_err[16], suffix_erg[16], suffix_lst[16], suffix_tmp[16];
+  char name_ein[BASISNAME_MAX + 16], name_aus[BASISNAME_MAX + 16];
+  char frame_title[BASISNAME_MAX + 2];
+};
+Namen N;
 
 struct Bar_Button {
   int x, id;
@@ -179,13 +182,13 @@ int Stelvo_Main(int argc, char** argv) {
   std::snprintf(Suffix_INP, sizeof Suffix_INP, "_%02d.INP", 0);
   std::snprintf(Suffix_OLI, sizeof Suffix_OLI, "_%02d.OLI", 0);
   std::snprintf(Suffix_TXT, sizeof Suffix_TXT, "_%02d.TXT", 0);
-  std::snprintf(suffix_err, sizeof suffix_err, "_%02d.ERR", 0);
-  std::snprintf(suffix_erg, sizeof suffix_erg, "_%02d.ERG", 0);
-  std::snprintf(suffix_lst, sizeof suffix_lst, "~%02d.LST", 0);
-  std::snprintf(suffix_tmp, sizeof suffix_tmp, "~%02d.TMP", 0);
-  std::snprintf(name_ein, sizeof name_ein, "%s~%02d.EIN", Projekt_Basisname, 0);
-  std::snprintf(name_aus, sizeof name_aus, "%s~%02d.AUS", Projekt_Basisname, 0);
-  copy_bounded(frame_title, CurOb_Basicname());
+  std::snprintf(N.suffix_err, sizeof N.suffix_err, "_%02d.ERR", 0);
+  std::snprintf(N.suffix_erg, sizeof N.suffix_erg, "_%02d.ERG", 0);
+  std::snprintf(N.suffix_lst, sizeof N.suffix_lst, "~%02d.LST", 0);
+  std::snprintf(N.suffix_tmp, sizeof N.suffix_tmp, "~%02d.TMP", 0);
+  std::snprintf(N.name_ein, sizeof N.name_ein, "%s~%02d.EIN", Projekt_Basisname, 0);
+  std::snprintf(N.name_aus, sizeof N.name_aus, "%s~%02d.AUS", Projekt_Basisname, 0);
+  copy_bounded(N.frame_title, CurOb_Basicname());
 
   Remove_Interrupted_Run_Files();
   std::string project_file = std::string(Projekt_Basisname) + Suffix_INP;
@@ -221,7 +224,7 @@ int Stelvo_Main(int argc, char** argv) {
   Init_Helpview(Private_Data_Path, "TERVO01.HLP");
   QMUSetCloseFct(Query_Close);
   char title[BASISNAME_MAX + 3];
-  std::snprintf(title, sizeof title, " %s", frame_title);
+  std::snprintf(title, sizeof title, " %s", N.frame_title);
   QMUSetFrameTitle(title);
   build_main_window();
   std::string help = std::string(Private_Data_Path) + "\\TERVO01.hlp";

@@ -11,10 +11,15 @@ constexpr int FONT_MAIN = 0x11000, FONT_DEPENDENT = 0x1000;
 enum { ID_AREA = 1, ID_OK = 2, ID_CANCEL = 3 };
 enum Kind { FLAECHE = 1, STAB = 2, LINIE = 3, KNOTEN = 4 };
 
-int g_entries[PUNKT_UMFANG_EINTRAEGE];
-int g_centre_x = -1, g_centre_y = -1;
-int g_bar_colour = 0;
-int g_menu_kind = 0;
+// The dialog's centre, kept for the run, and while it is open the scope
+// entries edited, the colour of the menu bar and the kind the menu chose.
+struct Dialog {
+  int entries[PUNKT_UMFANG_EINTRAEGE] = {};
+  int centre_x = -1, centre_y = -1;
+  int bar_colour = 0;
+  int menu_kind = 0;
+};
+Dialog D;
 
 // A box (or radio button with value > 0) of one scope entry, enabled while
 // the entry `enabled_by` is set (-1: always).
@@ -56,25 +61,25 @@ void add_boxes(int area, int kind) {
   };
   for (const Scope_Box& b : boxes) {
     if (b.protocol && kind != FLAECHE && kind != STAB) continue;
-    int* enable = b.enabled_by < 0 ? nullptr : &g_entries[b.enabled_by];
+    int* enable = b.enabled_by < 0 ? nullptr : &D.entries[b.enabled_by];
     const int font = b.main ? FONT_MAIN : FONT_DEPENDENT;
     if (b.value > 0)
-      Add_Radio_to_View_Area(area, b.x, b.y, b.text, font, g_bar_colour, b.value, &g_entries[b.entry], enable);
+      Add_Radio_to_View_Area(area, b.x, b.y, b.text, font, D.bar_colour, b.value, &D.entries[b.entry], enable);
     else
-      Add_Checkbox_to_View_Area(area, b.x, b.y, b.text, font, BLACK_CI, &g_entries[b.entry], enable);
+      Add_Checkbox_to_View_Area(area, b.x, b.y, b.text, font, BLACK_CI, &D.entries[b.entry], enable);
   }
 }
 
-void choose_members() { g_menu_kind = STAB; }
-void choose_nodes() { g_menu_kind = KNOTEN; }
+void choose_members() { D.menu_kind = STAB; }
+void choose_nodes() { D.menu_kind = KNOTEN; }
 
 // The kind whose standard scope is edited; 0 when the menu was cancelled.
 int ask_kind() {
   static MEN_TEXT_t entries[] = {{"für Stäbe", 1, nullptr, nullptr, nullptr, choose_members},
                                  {"für Knoten", 1, nullptr, nullptr, nullptr, choose_nodes}};
   static MENUE_t menu = {2, 10, 0, 0, 0, entries};
-  g_menu_kind = 0;
-  return Menue_Manager(&menu) ? g_menu_kind : 0;
+  D.menu_kind = 0;
+  return Menue_Manager(&menu) ? D.menu_kind : 0;
 }
 
 }  // namespace
@@ -87,12 +92,12 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
     scope = Standard_Punkt_Umfang(kind);
   }
   if (!scope || kind < FLAECHE || kind > KNOTEN) return 0;
-  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) g_entries[i] = scope->Eintrag[i];
+  for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i) D.entries[i] = scope->Eintrag[i];
 
-  if (g_centre_x < 0) g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
-  int x0 = g_centre_x - 188, x1 = g_centre_x + 187, y0 = g_centre_y - 145, y1 = g_centre_y + 144;
+  if (D.centre_x < 0) D.centre_x = NPIXEL_X / 2, D.centre_y = NPIXEL_Y / 2;
+  int x0 = D.centre_x - 188, x1 = D.centre_x + 187, y0 = D.centre_y - 145, y1 = D.centre_y + 144;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  g_centre_x = x0 + 188, g_centre_y = y0 + 145;
+  D.centre_x = x0 + 188, D.centre_y = y0 + 145;
   const char* titles[] = {"", "Umfangseinstellungen für Flächenträger", "Umfangseinstellungen für Stäbe",
                           "Umfangseinstellungen für Lagerlinien", "Umfangseinstellungen für Punkte"};
   char heading[120];
@@ -116,8 +121,8 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
 
-  g_bar_colour = Nearest_RGB_Color(0, 127, 207);
-  Add_Box_to_View_Area(area, 8, 9, 8 + 330, 9 + 25, g_bar_colour);
+  D.bar_colour = Nearest_RGB_Color(0, 127, 207);
+  Add_Box_to_View_Area(area, 8, 9, 8 + 330, 9 + 25, D.bar_colour);
   // A heading too long for the bar takes the small bold font.
   const int heading_font = View_Text_Width(heading, FONT_MAIN) > 324 ? FONT_MAIN | 2 : FONT_MAIN;
   Add_Text_to_View_Area(area, 10, 21, heading, heading_font, WHITE_CI, 0);
@@ -127,7 +132,7 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   int id;
   for (;;) {
     id = Edit_Prop_Sheet();
-    g_centre_x = x0 + 188 + dx, g_centre_y = y0 + 145 + dy;
+    D.centre_x = x0 + 188 + dx, D.centre_y = y0 + 145 + dy;
     if (id == ID_OK || id == ID_CANCEL) break;
     if (id == ID_AREA && Handle_View_Area_Event(area)) Redraw_View_Area(area);
   }
@@ -135,6 +140,6 @@ int Edit_Punkt_Umfang(int kind, Punkt_Umfang* scope, int number, double distance
   Undefine_Prop_Sheet();
   if (id == ID_CANCEL) return 0;
   for (int i = 0; i < PUNKT_UMFANG_EINTRAEGE; ++i)
-    if (i != 15 && i != 16) scope->Eintrag[i] = g_entries[i];
+    if (i != 15 && i != 16) scope->Eintrag[i] = D.entries[i];
   return 1;
 }

@@ -71,14 +71,228 @@ double Calc_Blocklast_Intensitaet(double q, double x_ende, double breite) {
   return q * breite / (2.0 * x_ende + breite);
 }
 
+namespace {
+
+// Surcharge coefficients of a layer: the one used, the limit and at-rest
+// values, and the limit value without wall friction.
+struct Auflast_Beiwerte {
+  double K = 0.0, K0 = 0.0, K_cal = 0.0, K_strich = 0.0;
+};
+
+// Horizontal-load coefficients of a layer.
+struct Horizontal_Beiwerte {
+  double KH, KH0, KH_cal;
+};
+
+// 5. surcharge coefficients of kind k
+Auflast_Beiwerte Berechne_Auflast_Beiwerte(int side, int k, const Erddruck_Schicht &s, double beta, double delta,
+                                           double delta_0) {
+  const Erddruck_Profil &P = Get_Erddruck_Modul()->profil;
+  const double m = P.aktivanteil;
+  const int ohne = P.gleitflaeche_ohne_delta;
+  Auflast_Beiwerte B;
+  switch (k) {
+    case 2: {
+      B.K_strich = Calc_Kaph(P.norm, s.alpha, beta, 0.0, s.phi);
+      B.K = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
+      B.K0 = Calc_K0ph(P.norm, s.alpha, beta, delta_0, s.phi);
+      B.K_cal = Mix_Erddruckbeiwert(side, &B.K0, B.K, m);
+      break;
+    }
+    case 3:
+    case 4: {
+      if (k == 3) {
+        B.K_strich = Calc_KaHh(P.norm, ohne, s.alpha, beta, 0.0, s.phi);
+        B.K = Calc_KaHh(P.norm, ohne, s.alpha, beta, delta, s.phi);
+      } else {
+        B.K_strich = Calc_KaHh_Beispiel(ohne, s.alpha, beta, 0.0, s.phi);
+        B.K = Calc_KaHh_Beispiel(ohne, s.alpha, beta, delta, s.phi);
+      }
+      const Zitat slot5 = Lies_Zitat(5);
+      double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
+      const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
+      // The at-rest value is scaled as computed; the mixing may raise its
+      // own copy to the limit value.
+      B.K0 = k0ph * B.K / kaph;
+      B.K_cal = Mix_Erddruckbeiwert(side, &k0ph, kaph, m) * B.K / kaph;
+      Schreibe_Zitat(5, slot5);
+      Schreibe_Zitat(4, {"Abschn. 6.4.3, Gl.(61)", ERDDRUCK_QUELLE_DIN4085_2011});
+      break;
+    }
+    case 5: {
+      B.K_strich = Calc_Kpph_Gekruemmt(s.alpha, beta, 0.0, s.phi);
+      B.K = Calc_Kpph_Gekruemmt(s.alpha, beta, delta, s.phi);
+      B.K0 = Calc_K0ph(P.norm, s.alpha, beta, delta_0, s.phi);
+      B.K_cal = Mix_Erddruckbeiwert(side, &B.K0, B.K, m);
+      break;
+    }
+    default: {
+      double k0_strich = 0.0;
+      Calc_Erddruckbeiwert(P.norm, side, 'p', m, s.alpha, beta, 0.0, s.phi, P.phi_grenz, P.erdwiderstand_verfahren,
+                           &B.K_strich, &k0_strich, nullptr);
+      B.K_cal = Calc_Erddruckbeiwert(P.norm, side, 'p', m, s.alpha, beta, delta, s.phi, P.phi_grenz,
+                                     P.erdwiderstand_verfahren, &B.K, &B.K0, nullptr);
+      if (side) {
+        Schreibe_Zitat(5, Lies_Zitat(2));
+        Schreibe_Zitat(4, Lies_Zitat(1));
+      }
+      break;
+    }
+  }
+  return B;
+}
+
+// 6. horizontal-load coefficients
+Horizontal_Beiwerte Berechne_Horizontal_Beiwerte(int side, int lastbild, const Erddruck_Schicht &s, double beta,
+                                                 double delta) {
+  const Erddruck_Profil &P = Get_Erddruck_Modul()->profil;
+  if (lastbild == 5) {
+    Schreibe_Zitat(7, {"Bild 2",
+                       "Richtlinie 836: Erdbauwerke und sonstige geotechnische Bauwerke planen, bauen und "
+                       "instand halten, EBA, Februar 2013"});
+    return {1.0, 1.0, 1.0};
+  }
+  Horizontal_Beiwerte H;
+  H.KH = Calc_Beiwert_Gl17(P.gleitflaeche_ohne_delta, s.alpha, beta, delta, s.phi);
+  // The ratio of the at-rest to the limit coefficient only scales KH; the
+  // surcharge's own citations in slots 4 and 5 stay.
+  const Zitat slot4 = Lies_Zitat(4), slot5 = Lies_Zitat(5);
+  const double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
+  const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
+  Schreibe_Zitat(4, slot4);
+  Schreibe_Zitat(5, slot5);
+  H.KH0 = k0ph * H.KH / kaph;
+  H.KH_cal = Mix_Erddruckbeiwert(side, &H.KH0, H.KH, P.aktivanteil);
+  return H;
+}
+
+// The load range z1..z2 with its vertical stresses p and horizontal
+// stresses q at both ends.
+struct Lastbereich {
+  double z1, z2, p1, p2, q1, q2;
+};
+
+// Depths, stresses, effective widths and ordinates of the part of a layer
+// under the load, at its top (_o) and bottom (_u).
+struct Auflast_Ordinaten {
+  double oben, unten, p_o, p_u, q_o, q_u;
+  double lg_o = 1.0, lg_u = 1.0;
+  double eq_o, eq_u, eqv_o, eqv_u, ehl_o, ehl_u, ehlv_o, ehlv_u;
+};
+
+// 9.-10. depths and stresses with the layer's transfer factor, and the
+// effective widths of the layer from zt to zb
+Auflast_Ordinaten Berechne_Spannungen(int side, const Lastbereich &L, const Erddruck_Schicht &s,
+                                      const Erddruck_Ordinate *o, double zt, double zb) {
+  const Erddruck_Modul *M = Get_Erddruck_Modul();
+  Auflast_Ordinaten E{};
+  E.lg_o = E.lg_u = 1.0;
+  E.oben = zt > L.z1 ? zt : L.z1;
+  E.unten = zb < L.z2 ? zb : L.z2;
+  const double fo = o ? o->faktor_oben : 1.0, fu = o ? o->faktor_unten : 1.0;
+  auto faktor = [&](double zz) { return zb > zt ? fo + (fu - fo) * (zz - zt) / (zb - zt) : fo; };
+  E.p_o = Linear(L.z1, L.p1, L.z2, L.p2, E.oben) * faktor(E.oben);
+  E.p_u = Linear(L.z1, L.p1, L.z2, L.p2, E.unten) * faktor(E.unten);
+  E.q_o = Linear(L.z1, L.q1, L.z2, L.q2, E.oben) * faktor(E.oben);
+  E.q_u = Linear(L.z1, L.q1, L.z2, L.q2, E.unten) * faktor(E.unten);
+  if (!side && M->vorgaben.breite > 0.0) {
+    double lc = 0.0;
+    Calc_Ersatzbreiten(&E.lg_o, &lc, E.oben - M->profil.z_oben, s.phi);
+    Calc_Ersatzbreiten(&E.lg_u, &lc, E.unten - M->profil.z_oben, s.phi);
+  }
+  return E;
+}
+
+// 11. ordinates
+void Berechne_Auflast_Ordinaten(int lastbild, double T, double K_cal, double KH_cal, Auflast_Ordinaten &E) {
+  E.eq_o = E.p_o * K_cal * E.lg_o;
+  E.eq_u = E.p_u * K_cal * E.lg_u;
+  E.eqv_o = -E.eq_o * T;
+  E.eqv_u = -E.eq_u * T;
+  E.ehl_o = E.q_o * E.lg_o * KH_cal;
+  E.ehl_u = E.q_u * E.lg_u * KH_cal;
+  E.ehlv_o = lastbild == 5 ? 0.0 : -E.ehl_o * T;
+  E.ehlv_u = lastbild == 5 ? 0.0 : -E.ehl_u * T;
+}
+
+// 12. narrow pressure areas over one axial spacing
+void Berechne_Auflast_Schmalbereich(int side, double T, const Erddruck_Schicht &s, const Auflast_Beiwerte &B,
+                                    Auflast_Ordinaten &E) {
+  const Erddruck_Modul *M = Get_Erddruck_Modul();
+  const double be = M->vorgaben.breite, a = M->vorgaben.lichter_abstand, ta = tand(s.alpha);
+  auto eben = [&](double pp, double &eq, double &eqv, double &lg) {
+    const double P_e = pp * (B.K_strich * a + B.K_cal * be);
+    const double P_v = -(pp * B.K_cal * be * T + pp * B.K_strich * a * ta);
+    if (side ? P_e > eq : P_e < eq) {
+      eq = P_e;
+      eqv = P_v;
+      lg = 1.0;
+    }
+  };
+  eben(E.p_o, E.eq_o, E.eqv_o, E.lg_o);
+  eben(E.p_u, E.eq_u, E.eqv_u, E.lg_u);
+  if (M->profil.je_meter) {
+    const double d = a + be;
+    for (double *e : {&E.eq_o, &E.eq_u, &E.eqv_o, &E.eqv_u, &E.ehl_o, &E.ehl_u, &E.ehlv_o, &E.ehlv_u}) *e /= d;
+  }
+}
+
+// 13. the section of layer i with copies of the citations
+void Fuelle_Auflast_Abschnitt(Erddruck_Abschnitt &S, int side, int i, const Erddruck_Schicht &s,
+                              const Erddruck_Ordinate *o, double delta, double delta_0, const Auflast_Beiwerte &B,
+                              const Horizontal_Beiwerte &H, double e_schmal, const Auflast_Ordinaten &E) {
+  const Zitat z5 = Lies_Zitat(5), z4 = Lies_Zitat(4), z6 = Lies_Zitat(6), z7 = Lies_Zitat(7);
+  S.schicht = i;
+  S.z_oben = E.oben;
+  S.z_unten = E.unten;
+  S.sigma_oben = S.sigma_b_oben = E.p_o;
+  S.sigma_unten = S.sigma_b_unten = E.p_u;
+  S.h_oben = E.q_o;
+  S.h_unten = E.q_u;
+  S.alpha = s.alpha;
+  S.delta = delta;
+  S.delta_0 = delta_0;
+  S.theta = Calc_Gleitflaechenwinkel(side, s.alpha, o ? o->beta : 0.0, delta, s.phi);
+  S.k_q_cal = B.K_cal;
+  S.k_q_grenz = B.K;
+  S.k_q_0 = B.K0;
+  S.k_hl_cal = H.KH_cal;
+  S.k_hl_grenz = H.KH;
+  S.k_hl_0 = H.KH0;
+  S.e_q_oben = E.eq_o;
+  S.e_q_unten = E.eq_u;
+  S.e_qv_oben = E.eqv_o;
+  S.e_qv_unten = E.eqv_u;
+  S.e_hl_oben = E.ehl_o;
+  S.e_hl_unten = E.ehl_u;
+  S.e_hlv_oben = E.ehlv_o;
+  S.e_hlv_unten = E.ehlv_u;
+  S.e_h_oben = E.eq_o + E.ehl_o;
+  S.e_h_unten = E.eq_u + E.ehl_u;
+  S.e_v_oben = E.eqv_o + E.ehlv_o;
+  S.e_v_unten = E.eqv_u + E.ehlv_u;
+  S.l_g_oben = E.lg_o;
+  S.l_g_unten = E.lg_u;
+  S.l_c_oben = S.l_c_unten = 0.0;
+  S.e_schmal_g = e_schmal;
+  const Zitat *texte[4] = {&z5, &z4, &z6, &z7};
+  for (int t = 0; t < 4; ++t) {
+    Free_And_Null(&S.quellen[t]);
+    Free_And_Null(&S.quellen[t + 5]);
+    S.quellen[t] = Kopie(texte[t]->gleichung);
+    S.quellen[t + 5] = Kopie(texte[t]->quelle);
+  }
+}
+
+}  // namespace
+
 int Calc_Auflast_Abschnitte(int side, int beiwert_art, int lastbild, double z1, double z2, double p1, double p2,
                             double q1, double q2, double beta_grenz, int modus, int anzahl_schichten,
                             const Erddruck_Schicht *schichten, int n, Erddruck_Abschnitt *abschnitte) {
   Erddruck_Modul *M = Get_Erddruck_Modul();
   const Erddruck_Profil &P = M->profil;
   const Erddruck_Vorgaben &V = M->vorgaben;
-  const double m = P.aktivanteil;
-  const int ohne = P.gleitflaeche_ohne_delta;
+  const Lastbereich L{z1, z2, p1, p2, q1, q2};
   int k = beiwert_art;
 
   double z = P.z_oben;
@@ -105,186 +319,28 @@ int Calc_Auflast_Abschnitte(int side, int beiwert_art, int lastbild, double z1, 
         k = (lastbild == 0 && !(modus == 2 && blocklast)) ? 1 : 3;
     }
 
-    // 5. surcharge coefficients
-    double K = 0.0, K0 = 0.0, K_cal = 0.0, K_strich = 0.0;
-    switch (k) {
-      case 2: {
-        K_strich = Calc_Kaph(P.norm, s.alpha, beta, 0.0, s.phi);
-        K = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
-        K0 = Calc_K0ph(P.norm, s.alpha, beta, delta_0, s.phi);
-        K_cal = Mix_Erddruckbeiwert(side, &K0, K, m);
-        break;
-      }
-      case 3:
-      case 4: {
-        if (k == 3) {
-          K_strich = Calc_KaHh(P.norm, ohne, s.alpha, beta, 0.0, s.phi);
-          K = Calc_KaHh(P.norm, ohne, s.alpha, beta, delta, s.phi);
-        } else {
-          K_strich = Calc_KaHh_Beispiel(ohne, s.alpha, beta, 0.0, s.phi);
-          K = Calc_KaHh_Beispiel(ohne, s.alpha, beta, delta, s.phi);
-        }
-        const Zitat slot5 = Lies_Zitat(5);
-        double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
-        const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
-        // The at-rest value is scaled as computed; the mixing may raise its
-        // own copy to the limit value.
-        K0 = k0ph * K / kaph;
-        K_cal = Mix_Erddruckbeiwert(side, &k0ph, kaph, m) * K / kaph;
-        Schreibe_Zitat(5, slot5);
-        Schreibe_Zitat(4, {"Abschn. 6.4.3, Gl.(61)", ERDDRUCK_QUELLE_DIN4085_2011});
-        break;
-      }
-      case 5: {
-        K_strich = Calc_Kpph_Gekruemmt(s.alpha, beta, 0.0, s.phi);
-        K = Calc_Kpph_Gekruemmt(s.alpha, beta, delta, s.phi);
-        K0 = Calc_K0ph(P.norm, s.alpha, beta, delta_0, s.phi);
-        K_cal = Mix_Erddruckbeiwert(side, &K0, K, m);
-        break;
-      }
-      default: {
-        double k0_strich = 0.0;
-        Calc_Erddruckbeiwert(P.norm, side, 'p', m, s.alpha, beta, 0.0, s.phi, P.phi_grenz,
-                             P.erdwiderstand_verfahren, &K_strich, &k0_strich, nullptr);
-        K_cal = Calc_Erddruckbeiwert(P.norm, side, 'p', m, s.alpha, beta, delta, s.phi, P.phi_grenz,
-                                     P.erdwiderstand_verfahren, &K, &K0, nullptr);
-        if (side) {
-          Schreibe_Zitat(5, Lies_Zitat(2));
-          Schreibe_Zitat(4, Lies_Zitat(1));
-        }
-        break;
-      }
-    }
-
-    // 6. horizontal-load coefficients
-    double KH, KH0, KH_cal;
-    if (lastbild == 5) {
-      KH = KH0 = KH_cal = 1.0;
-      Schreibe_Zitat(7, {"Bild 2",
-                         "Richtlinie 836: Erdbauwerke und sonstige geotechnische Bauwerke planen, bauen und "
-                         "instand halten, EBA, Februar 2013"});
-    } else {
-      KH = Calc_Beiwert_Gl17(ohne, s.alpha, beta, delta, s.phi);
-      // The ratio of the at-rest to the limit coefficient only scales KH;
-      // the surcharge's own citations in slots 4 and 5 stay.
-      const Zitat slot4 = Lies_Zitat(4), slot5 = Lies_Zitat(5);
-      const double k0ph = Calc_K0ph(P.norm, s.alpha, beta, delta, s.phi);
-      const double kaph = Calc_Kaph(P.norm, s.alpha, beta, delta, s.phi);
-      Schreibe_Zitat(4, slot4);
-      Schreibe_Zitat(5, slot5);
-      KH0 = k0ph * KH / kaph;
-      KH_cal = Mix_Erddruckbeiwert(side, &KH0, KH, m);
-    }
+    Auflast_Beiwerte B = Berechne_Auflast_Beiwerte(side, k, s, beta, delta, delta_0);
+    Horizontal_Beiwerte H = Berechne_Horizontal_Beiwerte(side, lastbild, s, beta, delta);
 
     // 7. at-rest pressure bounded by the limit pressure
     if (side && P.k0_begrenzen) {
-      if (K < K0) K0 = K;
-      if (KH < KH0) KH0 = KH;
-      K_cal = Mix_Erddruckbeiwert(side, &K0, K, m);
-      KH_cal = Mix_Erddruckbeiwert(side, &KH0, KH, m);
+      if (B.K < B.K0) B.K0 = B.K;
+      if (H.KH < H.KH0) H.KH0 = H.KH;
+      B.K_cal = Mix_Erddruckbeiwert(side, &B.K0, B.K, P.aktivanteil);
+      H.KH_cal = Mix_Erddruckbeiwert(side, &H.KH0, H.KH, P.aktivanteil);
     }
 
     // 8. narrow pressure area
     const double e_schmal = V.breite > 0.0
-                                ? Calc_Schmalbereich_Beiwert_1(K_cal, s.phi, V.breite, V.z_fuss - P.z_oben)
+                                ? Calc_Schmalbereich_Beiwert_1(B.K_cal, s.phi, V.breite, V.z_fuss - P.z_oben)
                                 : -UNBEGRENZT;
 
-    // 9. depths and stresses, with the layer's transfer factor
-    const double oben = zt > z1 ? zt : z1;
-    const double unten = zb < z2 ? zb : z2;
-    const double fo = o ? o->faktor_oben : 1.0, fu = o ? o->faktor_unten : 1.0;
-    auto faktor = [&](double zz) { return zb > zt ? fo + (fu - fo) * (zz - zt) / (zb - zt) : fo; };
-    const double p_o = Linear(z1, p1, z2, p2, oben) * faktor(oben);
-    const double p_u = Linear(z1, p1, z2, p2, unten) * faktor(unten);
-    const double q_o = Linear(z1, q1, z2, q2, oben) * faktor(oben);
-    const double q_u = Linear(z1, q1, z2, q2, unten) * faktor(unten);
-
-    // 10. effective widths
-    double lg_o = 1.0, lg_u = 1.0;
-    if (!side && V.breite > 0.0) {
-      double lc = 0.0;
-      Calc_Ersatzbreiten(&lg_o, &lc, oben - P.z_oben, s.phi);
-      Calc_Ersatzbreiten(&lg_u, &lc, unten - P.z_oben, s.phi);
-    }
-
-    // 11. ordinates
+    Auflast_Ordinaten E = Berechne_Spannungen(side, L, s, o, zt, zb);
     const double T = side ? tand(s.alpha - std::fabs(delta)) : tand(s.alpha + std::fabs(delta));
-    double eq_o = p_o * K_cal * lg_o, eq_u = p_u * K_cal * lg_u;
-    double eqv_o = -eq_o * T, eqv_u = -eq_u * T;
-    double ehl_o = q_o * lg_o * KH_cal, ehl_u = q_u * lg_u * KH_cal;
-    double ehlv_o = lastbild == 5 ? 0.0 : -ehl_o * T;
-    double ehlv_u = lastbild == 5 ? 0.0 : -ehl_u * T;
+    Berechne_Auflast_Ordinaten(lastbild, T, B.K_cal, H.KH_cal, E);
+    if (V.breite > 0.0 && V.lichter_abstand > 0.0) Berechne_Auflast_Schmalbereich(side, T, s, B, E);
 
-    // 12. narrow pressure areas over one axial spacing
-    if (V.breite > 0.0 && V.lichter_abstand > 0.0) {
-      const double be = V.breite, a = V.lichter_abstand, ta = tand(s.alpha);
-      auto eben = [&](double pp, double &eq, double &eqv, double &lg) {
-        const double P_e = pp * (K_strich * a + K_cal * be);
-        const double P_v = -(pp * K_cal * be * T + pp * K_strich * a * ta);
-        if (side ? P_e > eq : P_e < eq) {
-          eq = P_e;
-          eqv = P_v;
-          lg = 1.0;
-        }
-      };
-      eben(p_o, eq_o, eqv_o, lg_o);
-      eben(p_u, eq_u, eqv_u, lg_u);
-      if (P.je_meter) {
-        const double d = a + be;
-        eq_o /= d;
-        eq_u /= d;
-        eqv_o /= d;
-        eqv_u /= d;
-        ehl_o /= d;
-        ehl_u /= d;
-        ehlv_o /= d;
-        ehlv_u /= d;
-      }
-    }
-
-    // 13. the section with copies of the citations
-    const Zitat z5 = Lies_Zitat(5), z4 = Lies_Zitat(4), z6 = Lies_Zitat(6), z7 = Lies_Zitat(7);
-    Erddruck_Abschnitt &S = abschnitte[n];
-    S.schicht = i;
-    S.z_oben = oben;
-    S.z_unten = unten;
-    S.sigma_oben = S.sigma_b_oben = p_o;
-    S.sigma_unten = S.sigma_b_unten = p_u;
-    S.h_oben = q_o;
-    S.h_unten = q_u;
-    S.alpha = s.alpha;
-    S.delta = delta;
-    S.delta_0 = delta_0;
-    S.theta = Calc_Gleitflaechenwinkel(side, s.alpha, o ? o->beta : 0.0, delta, s.phi);
-    S.k_q_cal = K_cal;
-    S.k_q_grenz = K;
-    S.k_q_0 = K0;
-    S.k_hl_cal = KH_cal;
-    S.k_hl_grenz = KH;
-    S.k_hl_0 = KH0;
-    S.e_q_oben = eq_o;
-    S.e_q_unten = eq_u;
-    S.e_qv_oben = eqv_o;
-    S.e_qv_unten = eqv_u;
-    S.e_hl_oben = ehl_o;
-    S.e_hl_unten = ehl_u;
-    S.e_hlv_oben = ehlv_o;
-    S.e_hlv_unten = ehlv_u;
-    S.e_h_oben = eq_o + ehl_o;
-    S.e_h_unten = eq_u + ehl_u;
-    S.e_v_oben = eqv_o + ehlv_o;
-    S.e_v_unten = eqv_u + ehlv_u;
-    S.l_g_oben = lg_o;
-    S.l_g_unten = lg_u;
-    S.l_c_oben = S.l_c_unten = 0.0;
-    S.e_schmal_g = e_schmal;
-    const Zitat *texte[4] = {&z5, &z4, &z6, &z7};
-    for (int t = 0; t < 4; ++t) {
-      Free_And_Null(&S.quellen[t]);
-      Free_And_Null(&S.quellen[t + 5]);
-      S.quellen[t] = Kopie(texte[t]->gleichung);
-      S.quellen[t + 5] = Kopie(texte[t]->quelle);
-    }
+    Fuelle_Auflast_Abschnitt(abschnitte[n], side, i, s, o, delta, delta_0, B, H, e_schmal, E);
     ++n;
   }
   return n;
@@ -331,6 +387,274 @@ double Austritt_Gleitflaeche(int side, int index, double z, double z_fuss) {
   return 0.5 * (innen + aussen);
 }
 
+// The band of a surcharge over the depth: load q and horizontal force H,
+// width b, the depths z1..z4 of its corners with the ordinates e1..e4, the
+// shape and the mode (1 from the wall, 2 at a distance).
+struct Auflast_Band {
+  double q, H, b;
+  int index;  // the load's ground-surface segment, -1 a level of its own
+  double z1 = 0.0, z2 = 0.0, z3 = 0.0, z4 = 0.0;
+  double e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0;
+  int modus = 1;
+  int bild = 0;
+};
+
+// 3. a loaded level that crosses the wall back starts where it meets the
+// back; false when it lies wholly behind it.
+bool Schneide_Wandruecken(const Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast &S) {
+  const bool a_neg = R(S.x_anfang, 3) < 0.0, e_neg = R(S.x_ende, 3) < 0.0;
+  double xa = a_neg ? -UNBEGRENZT : S.x_anfang;
+  const double xb = e_neg ? UNBEGRENZT : S.x_ende;
+  double za = S.z_last + (a_neg ? 0.0 : S.wert_1);
+  const double zb = S.z_last + (e_neg ? 0.0 : S.wert_2);
+  double wx = 0.0, wz = V.z_kopf;
+  for (int k = 0; k < P.anzahl_schichten; ++k) {
+    const double d = P.schichten[k].dicke;
+    if (d <= 0.001) continue;
+    const double sx[2] = {wx, wx - d * tand(P.schichten[k].alpha)};
+    const double sz[2] = {wz, wz + d};
+    wx = sx[1];
+    wz = sz[1];
+    const double lx[2] = {xa, xb}, lz[2] = {za, zb};
+    double cx = 0.0, cz = 0.0;
+    if (Line_Segment_Intersection(&cx, &cz, lx, lz, sx, sz) != 1) continue;
+    if (R(cx - xb, 3) >= 0.0) return false;
+    if (xa < cx) {
+      xa = cx;
+      za = cz;
+    }
+  }
+  S.x_anfang = xa;
+  S.wert_1 = za - S.z_last;
+  return true;
+}
+
+// 4. layers reach far below the wall foot, split at the foot
+void Verlaengere_Bis_Unter_Fuss(Erddruck_Profil &P, const Erddruck_Vorgaben &V) {
+  if (P.anzahl_schichten <= 0) return;
+  const double mehr = 3.0 * V.z_fuss > 1000.0 ? 3.0 * V.z_fuss : 1000.0;
+  P.schichten[P.anzahl_schichten - 1].dicke += mehr;
+  double z = P.z_oben;
+  for (int k = 0; k < P.anzahl_schichten; ++k) {
+    const double unten = z + P.schichten[k].dicke;
+    if (R(z - V.z_fuss, 5) == 0.0 || R(unten - V.z_fuss, 5) == 0.0) break;
+    if (z < V.z_fuss && unten > V.z_fuss) {
+      Split_Erddruck_Schicht(k, V.z_fuss - z);
+      break;
+    }
+    z = unten;
+  }
+}
+
+// 7. near edge
+void Nahe_Kante(int side, const Erddruck_Profil &P, const Erddruck_Auflast &S, Auflast_Band &B) {
+  if (R(S.x_anfang - 0.005, 3) > 0.0 || S.art > 0) {
+    double r = 0.0;
+    const double z_phi = Calc_Tiefe_Linie_Phi(side, B.index, &r, S.x_anfang, S.z_last - S.wert_1);
+    const double z_theta = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_anfang, S.z_last - S.wert_1);
+    if (R(r, 3) > 0.0) {
+      B.z1 = (1.0 + r) * z_phi;
+      B.z2 = (1.0 + 2.0 * r) * z_phi;
+    } else {
+      B.z1 = z_phi;
+      B.z2 = z_theta;
+    }
+    B.modus = 2;
+  } else {
+    B.modus = 1;
+    B.z1 = B.z2 = S.art == 0 ? P.z_oben : S.z_last + S.wert_1;
+  }
+}
+
+// 8. far edge; false when the band ends above its start.
+bool Ferne_Kante(int side, const Erddruck_Auflast &S, Auflast_Band &B) {
+  if (R(S.x_ende, 3) < 0.0 || R(B.b - 99.0, 3) > 0.0) {
+    B.z3 = B.z4 = UNBEGRENZT;
+  } else if (R(S.x_anfang, 3) < 0.0 && S.lastbild != 1 && S.lastbild != 4 && S.lastbild != 5) {
+    B.z3 = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
+    B.z4 = 1.5 * B.z3;
+  } else {
+    B.z4 = Calc_Tiefe_Linie_Gleitflaeche(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
+    if (R(B.z4 - B.z1, 3) <= 0.0) return false;
+    const double z_phi = Calc_Tiefe_Linie_Phi(side, B.index, nullptr, S.x_ende, S.z_last - S.wert_2);
+    if (R(B.z2 - z_phi, 3) <= 0.0) {
+      B.z3 = z_phi;
+    } else if (S.lastbild != 0) {
+      B.z3 = B.z2;
+    } else {
+      // a narrow strip: the triangle of shape 0
+      blocklast = 1;
+      B.z3 = B.z2;
+    }
+  }
+  return true;
+}
+
+// 9. shape of the band for the load qf. Without a vertical load the shape is
+// formed for a unit load, so that a horizontal force keeps its own
+// distribution.
+void Forme_Band(Erddruck_Profil &P, const Erddruck_Vorgaben &V, Erddruck_Auflast &S, double qf, Auflast_Band &B) {
+  const double hoehe = B.z4 - B.z1;
+  B.bild = S.lastbild;
+  // A band without a far edge has no height to spread q b over: an unbounded
+  // strip acts as a uniform surcharge, whatever shape the load was given.
+  if (B.z4 >= UNBEGRENZT && B.bild != 0 && B.bild != 4) {
+    B.bild = 0;
+    S.lastbild = 0;
+  }
+  auto form_0 = [&]() {
+    B.e1 = B.e4 = 0.0;
+    if (blocklast) {
+      B.z3 = B.z2;
+      B.e2 = B.e3 = 2.0 * qf * B.b / hoehe;
+    } else {
+      B.e2 = B.e3 = qf;
+    }
+  };
+  switch (B.bild) {
+    case 1:
+    case 5:
+    case 7:
+      B.e1 = B.e2 = B.e3 = B.e4 = qf * B.b / hoehe;
+      break;
+    case 4:
+      B.e1 = B.e2 = S.zusatz_1 * qf;
+      B.e3 = B.e4 = S.zusatz_2 * qf;
+      break;
+    case 6: {
+      const double e = qf * B.b / hoehe;
+      const double t = R(S.x_ende, 5) != 0.0 ? S.x_anfang / S.x_ende : 0.0;
+      B.e1 = B.e2 = (1.0 + t) * e;
+      B.e3 = B.e4 = (1.0 - t) * e;
+      if (R(B.z1 - V.z_fuss, 2) < 0.0 && R(B.z4 - V.z_fuss, 2) > 0.0) {
+        lastbild6 = 1;
+        blocklast = 0;
+        P.k0_begrenzen = 0;
+        if (R(S.x_anfang, 2) == 0.0) {
+          B.bild = 0;
+          S.beiwert_art = 2;
+          S.lastbild = 0;
+          form_0();
+        }
+      }
+      break;
+    }
+    case 8:
+      B.e1 = B.e2 = 2.0 * qf * B.b / hoehe;
+      B.e3 = B.e4 = 0.0;
+      break;
+    default:
+      B.bild = 0;
+      form_0();
+      break;
+  }
+  if (B.bild != 0) {
+    B.z2 = B.z1;
+    B.z3 = B.z4;
+  }
+  if (R(S.x_anfang, 3) >= 0.0 && R(B.b, 5) == 0.0) {
+    B.z2 = B.z3 = B.z1;
+    blocklast = 1;
+  }
+}
+
+// Horizontal ordinates: H e / (b q) for a load of positive width; a load
+// without width or unbounded away from the wall spreads H over the area of
+// its band, and where that band is unbounded H cannot be distributed.
+double Horizontal_Faktor(int i, double qf, const Auflast_Band &B) {
+  if (!(B.H > 0.0)) return 0.0;
+  if (R(B.b, 5) > 0.0) return B.H / (B.b * qf);
+  const double flaeche = (B.e1 + B.e2) / 2.0 * (B.z2 - B.z1) + (B.e2 + B.e3) / 2.0 * (B.z3 - B.z2) +
+                         (B.e3 + B.e4) / 2.0 * (B.z4 - B.z3);
+  if (R(flaeche, 5) > 0.0 && flaeche < 1e50) return B.H / flaeche;
+  Send_Message("Auflast %d: Horizontalkraft %.2f kN/m ohne begrenzte Lastbreite nicht angesetzt", i + 1, B.H);
+  return 0.0;
+}
+
+// 13. redistribution of the n sections into a trapezoid of the same area
+// over the three parts; bis[t] is the end index of part t's sections.
+void Verteile_Trapez(int side, const Erddruck_Profil &P, const Teil (&teile)[3], const int (&bis)[3], int n,
+                     Erddruck_Abschnitt *A) {
+  const double L1 = teile[0].zb - teile[0].za, L2 = teile[1].zb - teile[1].za, L3 = teile[2].zb - teile[2].za;
+  const double za = teile[0].za, ze = teile[2].zb;
+  const double teiler = (L1 + L3) / 2.0 + L2;
+  double F_h = 0.0, F_q = 0.0, F_hl = 0.0;
+  for (int k = 0; k < n; ++k) {
+    const double h = A[k].z_unten - A[k].z_oben;
+    F_h += (A[k].e_h_oben + A[k].e_h_unten) / 2.0 * h;
+    F_q += (A[k].e_q_oben + A[k].e_q_unten) / 2.0 * h;
+    F_hl += (A[k].e_hl_oben + A[k].e_hl_unten) / 2.0 * h;
+  }
+  const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler;
+  auto form = [&](int t, double z) {
+    if (t == 0) return L1 > 0.0 ? (z - za) / L1 : 0.0;
+    if (t == 1) return 1.0;
+    return L3 > 0.0 ? (ze - z) / L3 : 0.0;
+  };
+  // Layer of the working profile that holds depth z.
+  auto schicht_bei = [&](double z) {
+    double oben = P.z_oben;
+    for (int k = 0; k < P.anzahl_schichten; ++k) {
+      const double unten = oben + P.schichten[k].dicke;
+      if (R(oben - z, 5) <= 0.0 && R(z - unten, 5) <= 0.0) return k;
+      oben = unten;
+    }
+    return P.anzahl_schichten - 1;
+  };
+  auto T_bei = [&](double z) {
+    const Erddruck_Schicht &s = P.schichten[schicht_bei(z)];
+    const double d = std::fabs(Calc_Erddruck_Wandreibung(side, &s));
+    return side ? tand(s.alpha - d) : tand(s.alpha + d);
+  };
+  for (int k = 0; k < n; ++k) {
+    const int t = k < bis[0] ? 0 : (k < bis[1] ? 1 : 2);
+    Erddruck_Abschnitt &s = A[k];
+    const double fo = form(t, s.z_oben), fu = form(t, s.z_unten);
+    s.e_h_oben = p_h * fo;
+    s.e_h_unten = p_h * fu;
+    s.e_q_oben = p_q * fo;
+    s.e_q_unten = p_q * fu;
+    s.e_hl_oben = p_hl * fo;
+    s.e_hl_unten = p_hl * fu;
+    const double To = T_bei(s.z_oben + 1e-5), Tu = T_bei(s.z_unten - 1e-5);
+    s.e_v_oben = -(R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
+    s.e_v_unten = -(R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
+    s.e_qv_oben = -s.e_q_oben * To;
+    s.e_qv_unten = -s.e_q_unten * Tu;
+    s.e_hlv_oben = -s.e_hl_oben * To;
+    s.e_hlv_unten = -s.e_hl_unten * Tu;
+  }
+}
+
+// How the band's ordinates become loads on a section: the vertical share (0
+// without a vertical load), the horizontal factor and the inclination of the
+// loaded surface.
+struct Lastanteile {
+  double v_faktor, h_faktor, beta_grenz;
+};
+
+// 12.-14. the sections of the three parts into A (room the caller made),
+// redistributed into a trapezoid of the same area when the load is not
+// active, each with its point of action; returns their count.
+int Abschnitte_Der_Teile(int side, const Erddruck_Profil &P, const Erddruck_Auflast &S, int modus,
+                         const Teil (&teile)[3], const Lastanteile &L, Erddruck_Abschnitt *A) {
+  int n = 0;
+  int bis[3] = {0, 0, 0};  // sections up to this index belong to part t
+  for (int t = 0; t < 3; ++t) {
+    const Teil &tt = teile[t];
+    if (R(tt.zb - tt.za, 2) > 0.0)
+      n = Calc_Auflast_Abschnitte(side, S.beiwert_art, S.lastbild, tt.za, tt.zb, tt.ea * L.v_faktor,
+                                  tt.eb * L.v_faktor, L.h_faktor * tt.ea, L.h_faktor * tt.eb, L.beta_grenz, modus,
+                                  P.anzahl_schichten, P.schichten, n, A);
+    bis[t] = n;
+  }
+  if (S.aktiv == 0 && n > 0) Verteile_Trapez(side, P, teile, bis, n, A);
+  // 14. point of action of every section
+  for (int k = 0; k < n; ++k)
+    A[k].z_resultierende = Calc_Trapez_Schwerpunkt(A[k].z_oben, A[k].z_unten, A[k].e_h_oben, A[k].e_h_unten);
+  return n;
+}
+
 }  // namespace
 
 int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
@@ -356,55 +680,12 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   };
 
   // 2. is there a load?
-  double q = S.wert_4;
-  const double H = S.wert_5 > 0.0 ? S.wert_5 : 0.0;
-  double b = S.x_ende - S.x_anfang;
-  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(b, 3) <= 0.0) return leer();
-  if (R(q, 2) == 0.0 && R(H, 2) == 0.0) return leer();
+  Auflast_Band B{S.wert_4, S.wert_5 > 0.0 ? S.wert_5 : 0.0, S.x_ende - S.x_anfang, -1};
+  if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(B.b, 3) <= 0.0) return leer();
+  if (R(B.q, 2) == 0.0 && R(B.H, 2) == 0.0) return leer();
 
-  // 3. a loaded level that crosses the wall back
-  if (S.art < 0) {
-    const bool a_neg = R(S.x_anfang, 3) < 0.0, e_neg = R(S.x_ende, 3) < 0.0;
-    double xa = a_neg ? -UNBEGRENZT : S.x_anfang;
-    const double xb = e_neg ? UNBEGRENZT : S.x_ende;
-    double za = S.z_last + (a_neg ? 0.0 : S.wert_1);
-    const double zb = S.z_last + (e_neg ? 0.0 : S.wert_2);
-    double wx = 0.0, wz = V.z_kopf;
-    for (int k = 0; k < P.anzahl_schichten; ++k) {
-      const double d = P.schichten[k].dicke;
-      if (d <= 0.001) continue;
-      const double sx[2] = {wx, wx - d * tand(P.schichten[k].alpha)};
-      const double sz[2] = {wz, wz + d};
-      wx = sx[1];
-      wz = sz[1];
-      const double lx[2] = {xa, xb}, lz[2] = {za, zb};
-      double cx = 0.0, cz = 0.0;
-      if (Line_Segment_Intersection(&cx, &cz, lx, lz, sx, sz) != 1) continue;
-      if (R(cx - xb, 3) >= 0.0) return leer();
-      if (xa < cx) {
-        xa = cx;
-        za = cz;
-      }
-    }
-    S.x_anfang = xa;
-    S.wert_1 = za - S.z_last;
-  }
-
-  // 4. layers reach far below the wall foot, split at the foot
-  if (P.anzahl_schichten > 0) {
-    const double mehr = 3.0 * V.z_fuss > 1000.0 ? 3.0 * V.z_fuss : 1000.0;
-    P.schichten[P.anzahl_schichten - 1].dicke += mehr;
-    double z = P.z_oben;
-    for (int k = 0; k < P.anzahl_schichten; ++k) {
-      const double unten = z + P.schichten[k].dicke;
-      if (R(z - V.z_fuss, 5) == 0.0 || R(unten - V.z_fuss, 5) == 0.0) break;
-      if (z < V.z_fuss && unten > V.z_fuss) {
-        Split_Erddruck_Schicht(k, V.z_fuss - z);
-        break;
-      }
-      z = unten;
-    }
-  }
+  if (S.art < 0 && !Schneide_Wandruecken(P, V, S)) return leer();
+  Verlaengere_Bis_Unter_Fuss(P, V);
 
   // 5.
   if (S.art >= 0) S.wert_1 = S.wert_2 = 0.0;
@@ -412,12 +693,12 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   // A block without a far edge reaches the wall only with the part in front
   // of the slip plane from the wall foot: the block ends where that plane
   // meets the loaded level, and is spread from there like a bounded one.
-  const int index = S.art < 0 ? -1 : S.art;
+  B.index = S.art < 0 ? -1 : S.art;
   if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) < 0.0 && R(S.breite, 3) >= 0.0) {
-    const double x_g = Austritt_Gleitflaeche(side, index, S.z_last - S.wert_2, V.z_fuss);
+    const double x_g = Austritt_Gleitflaeche(side, B.index, S.z_last - S.wert_2, V.z_fuss);
     if (!(R(x_g - S.x_anfang, 3) > 0.0)) return leer();
     S.x_ende = x_g;
-    b = S.x_ende - S.x_anfang;
+    B.b = S.x_ende - S.x_anfang;
   }
 
   // 6. block load
@@ -425,224 +706,37 @@ int Calc_Erddruck_Auflast(int side, int i, const Erddruck_Profil *profil, const 
   if (R(S.x_anfang, 3) >= 0.0 && R(S.x_ende, 3) >= 0.0 && R(S.breite, 3) >= 0.0) {
     blocklast = 1;
     L_s = Calc_Blocklast_Verteilungslaenge(S.x_ende, S.breite);
-    q = Calc_Blocklast_Intensitaet(q, S.x_ende, S.breite);
+    B.q = Calc_Blocklast_Intensitaet(B.q, S.x_ende, S.breite);
   }
 
-  // 7. near edge
-  double z1, z2;
-  int modus;
-  if (R(S.x_anfang - 0.005, 3) > 0.0 || S.art > 0) {
-    double r = 0.0;
-    const double z_phi = Calc_Tiefe_Linie_Phi(side, index, &r, S.x_anfang, S.z_last - S.wert_1);
-    const double z_theta = Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, S.x_anfang, S.z_last - S.wert_1);
-    if (R(r, 3) > 0.0) {
-      z1 = (1.0 + r) * z_phi;
-      z2 = (1.0 + 2.0 * r) * z_phi;
-    } else {
-      z1 = z_phi;
-      z2 = z_theta;
-    }
-    modus = 2;
-  } else {
-    modus = 1;
-    z1 = z2 = S.art == 0 ? P.z_oben : S.z_last + S.wert_1;
-  }
-
-  // 8. far edge
-  double z3, z4;
-  bool schmal = false;  // narrow strip: triangle of shape 0
-  if (R(S.x_ende, 3) < 0.0 || R(b - 99.0, 3) > 0.0) {
-    z3 = z4 = UNBEGRENZT;
-  } else if (R(S.x_anfang, 3) < 0.0 && S.lastbild != 1 && S.lastbild != 4 && S.lastbild != 5) {
-    z3 = Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, S.x_ende, S.z_last - S.wert_2);
-    z4 = 1.5 * z3;
-  } else {
-    z4 = Calc_Tiefe_Linie_Gleitflaeche(side, index, nullptr, S.x_ende, S.z_last - S.wert_2);
-    if (R(z4 - z1, 3) <= 0.0) return leer();
-    const double z_phi = Calc_Tiefe_Linie_Phi(side, index, nullptr, S.x_ende, S.z_last - S.wert_2);
-    if (R(z2 - z_phi, 3) <= 0.0) {
-      z3 = z_phi;
-    } else if (S.lastbild != 0) {
-      z3 = z2;
-    } else {
-      blocklast = 1;
-      schmal = true;
-      z3 = z2;
-    }
-  }
+  Nahe_Kante(side, P, S, B);
+  if (!Ferne_Kante(side, S, B)) return leer();
   // A band without height acts nowhere (and would divide by zero below).
-  if (R(z4 - z1, 3) <= 0.0) return leer();
-  (void)schmal;
+  if (R(B.z4 - B.z1, 3) <= 0.0) return leer();
 
-  // 9. shape of the band. Without a vertical load the shape is formed for a
-  // unit load, so that a horizontal force keeps its own distribution; the
-  // vertical ordinates are then 0.
-  const bool ohne_q = R(q, 2) == 0.0;
-  const double qf = ohne_q ? 1.0 : q;
-  const double hoehe = z4 - z1;
-  double e1, e2, e3, e4;
-  int bild = S.lastbild;
-  // A band without a far edge has no height to spread q b over: an unbounded
-  // strip acts as a uniform surcharge, whatever shape the load was given.
-  if (z4 >= UNBEGRENZT && bild != 0 && bild != 4) {
-    bild = 0;
-    S.lastbild = 0;
-  }
-  auto form_0 = [&]() {
-    e1 = e4 = 0.0;
-    if (blocklast) {
-      z3 = z2;
-      e2 = e3 = 2.0 * qf * b / hoehe;
-    } else {
-      e2 = e3 = qf;
-    }
-  };
-  switch (bild) {
-    case 1:
-    case 5:
-    case 7:
-      e1 = e2 = e3 = e4 = qf * b / hoehe;
-      break;
-    case 4:
-      e1 = e2 = S.zusatz_1 * qf;
-      e3 = e4 = S.zusatz_2 * qf;
-      break;
-    case 6: {
-      const double e = qf * b / hoehe;
-      const double t = R(S.x_ende, 5) != 0.0 ? S.x_anfang / S.x_ende : 0.0;
-      e1 = e2 = (1.0 + t) * e;
-      e3 = e4 = (1.0 - t) * e;
-      if (R(z1 - V.z_fuss, 2) < 0.0 && R(z4 - V.z_fuss, 2) > 0.0) {
-        lastbild6 = 1;
-        blocklast = 0;
-        P.k0_begrenzen = 0;
-        if (R(S.x_anfang, 2) == 0.0) {
-          bild = 0;
-          S.beiwert_art = 2;
-          S.lastbild = 0;
-          form_0();
-        }
-      }
-      break;
-    }
-    case 8:
-      e1 = e2 = 2.0 * qf * b / hoehe;
-      e3 = e4 = 0.0;
-      break;
-    default:
-      bild = 0;
-      form_0();
-      break;
-  }
-  if (bild != 0) {
-    z2 = z1;
-    z3 = z4;
-  }
-  if (R(S.x_anfang, 3) >= 0.0 && R(b, 5) == 0.0) {
-    z2 = z3 = z1;
-    blocklast = 1;
-  }
+  const bool ohne_q = R(B.q, 2) == 0.0;
+  const double qf = ohne_q ? 1.0 : B.q;
+  Forme_Band(P, V, S, qf, B);
 
   // 10. inclination of the loaded surface
   double beta_grenz = S.wert_3;
-  if (modus == 2 && R(b, 5) != 0.0) beta_grenz = std::atan((S.wert_1 - S.wert_2) / b) * ERDDRUCK_GRAD;
-
-  // Horizontal ordinates: H e / (b q) for a load of positive width; a load
-  // without width or unbounded away from the wall spreads H over the area of
-  // its band, and where that band is unbounded H cannot be distributed.
-  double h_faktor = 0.0;
-  if (H > 0.0) {
-    if (R(b, 5) > 0.0) {
-      h_faktor = H / (b * qf);
-    } else {
-      const double flaeche =
-          (e1 + e2) / 2.0 * (z2 - z1) + (e2 + e3) / 2.0 * (z3 - z2) + (e3 + e4) / 2.0 * (z4 - z3);
-      if (R(flaeche, 5) > 0.0 && flaeche < 1e50)
-        h_faktor = H / flaeche;
-      else
-        Send_Message("Auflast %d: Horizontalkraft %.2f kN/m ohne begrenzte Lastbreite nicht angesetzt", i + 1, H);
-    }
-  }
-  const double v_faktor = ohne_q ? 0.0 : 1.0;
+  if (B.modus == 2 && R(B.b, 5) != 0.0) beta_grenz = std::atan((S.wert_1 - S.wert_2) / B.b) * ERDDRUCK_GRAD;
+  const double h_faktor = Horizontal_Faktor(i, qf, B);
+  const double v_faktor = ohne_q ? 0.0 : 1.0;  // without a vertical load the vertical ordinates are 0
 
   // 11. clip to the wall
-  if (R(z4 - V.z_kopf, 2) <= 0.0 || R(z1 - V.z_fuss, 2) >= 0.0) return leer();
-  Teil teile[3] = {Beschneide({z1, e1, z2, e2}, V.z_kopf, V.z_fuss), Beschneide({z2, e2, z3, e3}, V.z_kopf, V.z_fuss),
-                   Beschneide({z3, e3, z4, e4}, V.z_kopf, V.z_fuss)};
+  if (R(B.z4 - V.z_kopf, 2) <= 0.0 || R(B.z1 - V.z_fuss, 2) >= 0.0) return leer();
+  Teil teile[3] = {Beschneide({B.z1, B.e1, B.z2, B.e2}, V.z_kopf, V.z_fuss),
+                   Beschneide({B.z2, B.e2, B.z3, B.e3}, V.z_kopf, V.z_fuss),
+                   Beschneide({B.z3, B.e3, B.z4, B.e4}, V.z_kopf, V.z_fuss)};
 
-  // 12. sections of the three parts
   const int platz = P.anzahl_schichten + 10 + 2 * P.anzahl_auflasten;
   *abschnitte = static_cast<Erddruck_Abschnitt *>(
       Alloc_Block(*abschnitte, static_cast<int>(sizeof(Erddruck_Abschnitt)) * platz, 0));
   Erddruck_Abschnitt *A = *abschnitte;
   Init_Erddruck_Abschnitte(platz, A);
-  int n = 0;
-  int bis[3] = {0, 0, 0};  // sections up to this index belong to part t
-  for (int t = 0; t < 3; ++t) {
-    const Teil &tt = teile[t];
-    if (R(tt.zb - tt.za, 2) > 0.0)
-      n = Calc_Auflast_Abschnitte(side, S.beiwert_art, S.lastbild, tt.za, tt.zb, tt.ea * v_faktor, tt.eb * v_faktor,
-                                  h_faktor * tt.ea, h_faktor * tt.eb, beta_grenz, modus, P.anzahl_schichten,
-                                  P.schichten, n, A);
-    bis[t] = n;
-  }
-
-  // 13. redistribution into a trapezoid of the same area
-  if (S.aktiv == 0 && n > 0) {
-    const double L1 = teile[0].zb - teile[0].za, L2 = teile[1].zb - teile[1].za, L3 = teile[2].zb - teile[2].za;
-    const double za = teile[0].za, ze = teile[2].zb;
-    const double teiler = (L1 + L3) / 2.0 + L2;
-    double F_h = 0.0, F_q = 0.0, F_hl = 0.0;
-    for (int k = 0; k < n; ++k) {
-      const double h = A[k].z_unten - A[k].z_oben;
-      F_h += (A[k].e_h_oben + A[k].e_h_unten) / 2.0 * h;
-      F_q += (A[k].e_q_oben + A[k].e_q_unten) / 2.0 * h;
-      F_hl += (A[k].e_hl_oben + A[k].e_hl_unten) / 2.0 * h;
-    }
-    const double p_h = F_h / teiler, p_q = F_q / teiler, p_hl = F_hl / teiler;
-    auto form = [&](int t, double z) {
-      if (t == 0) return L1 > 0.0 ? (z - za) / L1 : 0.0;
-      if (t == 1) return 1.0;
-      return L3 > 0.0 ? (ze - z) / L3 : 0.0;
-    };
-    // Layer of the working profile that holds depth z.
-    auto schicht_bei = [&](double z) {
-      double oben = P.z_oben;
-      for (int k = 0; k < P.anzahl_schichten; ++k) {
-        const double unten = oben + P.schichten[k].dicke;
-        if (R(oben - z, 5) <= 0.0 && R(z - unten, 5) <= 0.0) return k;
-        oben = unten;
-      }
-      return P.anzahl_schichten - 1;
-    };
-    auto T_bei = [&](double z) {
-      const Erddruck_Schicht &s = P.schichten[schicht_bei(z)];
-      const double d = std::fabs(Calc_Erddruck_Wandreibung(side, &s));
-      return side ? tand(s.alpha - d) : tand(s.alpha + d);
-    };
-    for (int k = 0; k < n; ++k) {
-      const int t = k < bis[0] ? 0 : (k < bis[1] ? 1 : 2);
-      Erddruck_Abschnitt &s = A[k];
-      const double fo = form(t, s.z_oben), fu = form(t, s.z_unten);
-      s.e_h_oben = p_h * fo;
-      s.e_h_unten = p_h * fu;
-      s.e_q_oben = p_q * fo;
-      s.e_q_unten = p_q * fu;
-      s.e_hl_oben = p_hl * fo;
-      s.e_hl_unten = p_hl * fu;
-      const double To = T_bei(s.z_oben + 1e-5), Tu = T_bei(s.z_unten - 1e-5);
-      s.e_v_oben = -(R(s.e_hlv_oben, 2) == 0.0 ? s.e_h_oben - s.e_hl_oben : s.e_h_oben) * To;
-      s.e_v_unten = -(R(s.e_hlv_unten, 2) == 0.0 ? s.e_h_unten - s.e_hl_unten : s.e_h_unten) * Tu;
-      s.e_qv_oben = -s.e_q_oben * To;
-      s.e_qv_unten = -s.e_q_unten * Tu;
-      s.e_hlv_oben = -s.e_hl_oben * To;
-      s.e_hlv_unten = -s.e_hl_unten * Tu;
-    }
-  }
-
-  // 14. point of action of every section
-  for (int k = 0; k < n; ++k)
-    A[k].z_resultierende = Calc_Trapez_Schwerpunkt(A[k].z_oben, A[k].z_unten, A[k].e_h_oben, A[k].e_h_unten);
+  const Lastanteile anteile{v_faktor, h_faktor, beta_grenz};
+  const int n = Abschnitte_Der_Teile(side, P, S, B.modus, teile, anteile, A);
 
   // 15. exact size, clean-up, scaling
   for (int k = n; k < platz; ++k) Free_Erddruck_Abschnitt(&A[k]);

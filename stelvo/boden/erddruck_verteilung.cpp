@@ -416,6 +416,253 @@ double Calc_Grenztiefe(int *anzahl, Erddruck_Schicht **schichten, int verfahren,
   return t_neu;
 }
 
+namespace {
+
+// Vertical stresses at the top and the bottom of a layer, without and with
+// the load of the raised ground.
+struct Schicht_Spannung {
+  double sig_o, sig_u, sigb_o, sigb_u;
+};
+
+// The walk down the layers: the stress at the top of the next layer, and the
+// weight W of the layers the overburden does not reach fully (state 0 before
+// such layers, 1 inside them, 2 below them).
+struct Spannungs_Lauf {
+  double sigma;
+  double W = 0.0;
+  int zustand = 0;
+};
+
+// 10. stresses of a layer of thickness h; moves the walk below it.
+Schicht_Spannung Naechste_Spannung(Spannungs_Lauf &L, const Erddruck_Ordinate &o, double h) {
+  const double g = o.gamma, fo = o.faktor_oben, fu = o.faktor_unten, last = o.gelaende_last;
+  const Schicht_Spannung s{fo * L.sigma + (1.0 - fo) * L.W, fu * L.sigma + (1.0 - fu) * L.W + g * h,
+                           fo * (L.sigma + last) + (1.0 - fo) * L.W, fu * (L.sigma + last) + (1.0 - fu) * L.W + g * h};
+  if (L.zustand == 0) {
+    if (R(fo, 2) != 0.0) {
+      L.W = 0.0;
+    } else {
+      L.zustand = 1;
+      L.W += g * h;
+    }
+  } else if (L.zustand == 1) {
+    if (R(std::fabs(fu - 1.0), 2) != 0.0) {
+      L.W += g * h;
+    } else {
+      L.zustand = 2;
+      L.W = 0.0;
+    }
+  } else {
+    L.W = 0.0;
+  }
+  L.sigma += g * h;
+  return s;
+}
+
+// Coefficients of a layer: the one used, the limit and at-rest values, and
+// the one without wall friction.
+struct Schicht_Beiwerte {
+  double delta, delta_0, k_cal, k_grenz, k_0, k_strich;
+};
+
+// Ordinates of a layer at its top and bottom, with the effective widths.
+struct Schicht_Ordinaten {
+  double eh_o, eh_u, ev_o, ev_u, ea_o, ea_u, e0_o = 0.0, e0_u = 0.0, ec_o, ec_u;
+  double lg_o = 1.0, lc_o = 1.0, lg_u = 1.0, lc_u = 1.0;
+  double e_schmal_g = 0.0, e_schmal_c = 0.0, teiler = 1.0;
+};
+
+// 12. coefficients; the cohesion slot starts from this layer's own citation
+// (the soil-weight formula of one method writes it as well)
+Schicht_Beiwerte Berechne_Beiwerte(int side, int i, double delta, const Erddruck_Schicht &s,
+                                   const Erddruck_Ordinate &o, const Schicht_Spannung &sp) {
+  const Erddruck_Profil &p = M.profil;
+  const double m = p.aktivanteil;
+  Set_Zitat_Gleichung_3(o.kc_gleichung);
+  Set_Zitat_Quelle_3(o.kc_quelle);
+  Schicht_Beiwerte B{delta, 0.0, 0.0, 0.0, 0.0, 0.0};
+  double kg_strich = 0.0, k0_strich = 0.0;
+  B.k_cal = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, delta, s.phi, p.phi_grenz,
+                                 p.erdwiderstand_verfahren, &B.k_grenz, &B.k_0, &B.delta_0);
+  B.k_strich = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz,
+                                    p.erdwiderstand_verfahren, &kg_strich, &k0_strich, nullptr);
+  if (Gegeben(s.k_vorgabe)) {
+    double r = 1.0;
+    if (o.beta > 0.0) {
+      // A vanishing stress with the ground load leaves the ratio at 1.
+      const double zaehler = (i == 0) ? sp.sig_u : sp.sig_o, nenner = (i == 0) ? sp.sigb_u : sp.sigb_o;
+      if (nenner != 0.0) r = zaehler / nenner;
+    }
+    B.k_grenz = r * s.k_vorgabe;
+    B.k_0 = r * s.k0_vorgabe;
+    const double alt = B.k_cal;
+    B.k_cal = Mix_Erddruckbeiwert(side, &B.k_0, B.k_grenz, m);
+    B.k_strich = B.k_strich * B.k_cal / alt;
+  }
+  return B;
+}
+
+double Tan_Neigung(int side, double alpha, double delta) {
+  return side ? tand(alpha - std::fabs(delta)) : tand(alpha + std::fabs(delta));
+}
+
+// 13. ordinates
+void Berechne_Ordinaten(int side, const Erddruck_Schicht &s, const Erddruck_Ordinate &o, const Schicht_Spannung &sp,
+                        const Schicht_Beiwerte &B, Schicht_Ordinaten &E) {
+  const double m = M.profil.aktivanteil;
+  const double pm = side ? -1.0 : 1.0;  // sign of the cohesion share
+  const double C = o.kohaesion * o.k_c * m;
+  const double bf = o.beta_faktor;
+  const double tan_d = Tan_Neigung(side, s.alpha, B.delta);
+  const double tan_d0 = Tan_Neigung(side, s.alpha, B.delta_0);
+  if (M.normjahr == 2021) {
+    E.ea_o = bf * E.lg_o * B.k_grenz * m * sp.sigb_o + pm * E.lc_o * C;
+    E.ea_u = bf * E.lg_u * B.k_grenz * m * sp.sigb_u + pm * E.lc_u * C;
+    E.e0_o = bf * E.lg_o * B.k_0 * (1.0 - m) * sp.sigb_o;
+    E.e0_u = bf * E.lg_u * B.k_0 * (1.0 - m) * sp.sigb_u;
+    E.eh_o = E.ea_o + E.e0_o;
+    E.eh_u = E.ea_u + E.e0_u;
+    E.ev_o = -(E.ea_o * tan_d + E.e0_o * tan_d0);
+    E.ev_u = -(E.ea_u * tan_d + E.e0_u * tan_d0);
+    E.ec_o = pm * E.lc_o * C;
+    E.ec_u = pm * E.lc_u * C;
+  } else {
+    E.eh_o = bf * E.lg_o * sp.sigb_o * B.k_cal + pm * E.lc_o * C;
+    E.eh_u = bf * E.lg_u * sp.sigb_u * B.k_cal + pm * E.lc_u * C;
+    E.ev_o = -E.eh_o * tan_d;
+    E.ev_u = -E.eh_u * tan_d;
+    E.ea_o = E.eh_o;
+    E.ea_u = E.eh_u;
+    E.ec_o = pm * C;
+    E.ec_u = pm * C;
+  }
+}
+
+// 14. narrow pressure areas over one axial spacing
+void Berechne_Schmalbereich(int side, const Erddruck_Schicht &s, const Erddruck_Ordinate &o,
+                            const Schicht_Spannung &sp, const Schicht_Beiwerte &B, Schicht_Ordinaten &E) {
+  const Erddruck_Profil &p = M.profil;
+  const Erddruck_Vorgaben &v = M.vorgaben;
+  const double m = p.aktivanteil;
+  const double pm = side ? -1.0 : 1.0;
+  const double tan_d = Tan_Neigung(side, s.alpha, B.delta);
+  const double be = v.breite, a = v.lichter_abstand;
+  const double wk = o.k_c_faktor * std::sqrt(B.k_cal);  // doubled where the coefficient is
+  const double C0 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c0);
+  const double C1 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c);
+  const double tan_a = tand(s.alpha);
+  auto eben = [&](double sb, double *pv) {
+    const double gesamt = (B.k_strich * sb + pm * C0) * a + (B.k_cal * sb + pm * C1) * be;
+    *pv = -((B.k_cal * sb + pm * C1) * be * tan_d + (B.k_strich * sb + pm * C0) * a * tan_a);
+    return gesamt;
+  };
+  double pv_o = 0.0, pv_u = 0.0;
+  const double P_o = eben(sp.sigb_o, &pv_o);
+  const double P_u = eben(sp.sigb_u, &pv_u);
+  E.e_schmal_g = Calc_Schmalbereich_Beiwert_1(B.k_cal, s.phi, be, v.z_fuss - p.z_oben);
+  E.e_schmal_c = Calc_Schmalbereich_Beiwert_2(o.k_c, s.phi, be, v.z_fuss - p.z_oben);
+  if (side ? P_o > E.eh_o : P_o < E.eh_o) {
+    E.eh_o = P_o;
+    E.ev_o = pv_o;
+    E.lg_o = E.lc_o = 1.0;
+  }
+  if (side ? P_u > E.eh_u : P_u < E.eh_u) {
+    E.eh_u = P_u;
+    E.ev_u = pv_u;
+    E.lg_u = E.lc_u = 1.0;
+  }
+  E.ec_o = E.ec_u = pm * (C0 + C1);
+  if (p.je_meter) E.teiler = a + be;
+}
+
+// 15. the section of layer i from depth z to unten; a layer above the wall
+// head keeps only its depths, one that reaches above it starts at the head.
+void Fuelle_Abschnitt(Erddruck_Abschnitt &S, int side, int i, double z, double unten, const Erddruck_Schicht &s,
+                      const Erddruck_Ordinate &o, Schicht_Spannung sp, const Schicht_Beiwerte &B,
+                      Schicht_Ordinaten E) {
+  const Erddruck_Vorgaben &v = M.vorgaben;
+  if (unten < v.z_kopf) {
+    S.z_oben = z;
+    S.z_unten = unten;
+    return;
+  }
+  S.schicht = i;
+  S.z_oben = z > v.z_kopf ? z : v.z_kopf;
+  S.z_unten = unten;
+  if (z < v.z_kopf) {
+    sp.sig_o = Interpolate(z, sp.sig_o, unten, sp.sig_u, v.z_kopf);
+    sp.sigb_o = Interpolate(z, sp.sigb_o, unten, sp.sigb_u, v.z_kopf);
+    E.lg_o = Interpolate(z, E.lg_o, unten, E.lg_u, v.z_kopf);
+    E.eh_o = Interpolate(z, E.eh_o, unten, E.eh_u, v.z_kopf);
+    E.ev_o = Interpolate(z, E.ev_o, unten, E.ev_u, v.z_kopf);
+  }
+  S.sigma_oben = sp.sig_o;
+  S.sigma_unten = sp.sig_u;
+  S.sigma_b_oben = sp.sigb_o;
+  S.sigma_b_unten = sp.sigb_u;
+  S.c_cal = o.kohaesion;
+  S.alpha = s.alpha;
+  S.delta = B.delta;
+  S.delta_0 = B.delta_0;
+  S.theta = Calc_Gleitflaechenwinkel(side, s.alpha, o.beta, B.delta, s.phi);
+  S.k_cal = B.k_cal;
+  S.k_grenz = B.k_grenz;
+  S.k_0 = B.k_0;
+  S.k_c = o.k_c;
+  S.beta_faktor = o.beta_faktor;
+  S.l_g_oben = E.lg_o;
+  S.l_g_unten = E.lg_u;
+  S.l_c_oben = E.lc_o;
+  S.l_c_unten = E.lc_u;
+  S.e_schmal_g = E.e_schmal_g;
+  S.e_schmal_c = E.e_schmal_c;
+  S.e_c_oben = E.ec_o / E.teiler;
+  S.e_c_unten = E.ec_u / E.teiler;
+  S.e_a_oben = E.ea_o / E.teiler;
+  S.e_a_unten = E.ea_u / E.teiler;
+  S.e_0_oben = E.e0_o / E.teiler;
+  S.e_0_unten = E.e0_u / E.teiler;
+  S.e_h_oben = E.eh_o / E.teiler;
+  S.e_h_unten = E.eh_u / E.teiler;
+  S.e_v_oben = E.ev_o / E.teiler;
+  S.e_v_unten = E.ev_u / E.teiler;
+  const char *texte[ERDDRUCK_QUELLEN] = {Get_Zitat_Gleichung_2(), Get_Zitat_Gleichung_1(), nullptr, nullptr,
+                                         Get_Zitat_Gleichung_3(), Get_Zitat_Quelle_2(),   Get_Zitat_Quelle_1(),
+                                         nullptr,                 nullptr,                Get_Zitat_Quelle_3()};
+  for (int t = 0; t < ERDDRUCK_QUELLEN; ++t)
+    if (texte[t] && texte[t][0]) S.quellen[t] = Dup_String(texte[t]);
+}
+
+// 10.-15. one section per working layer, from the overburden q0 down.
+void Berechne_Schichtabschnitte(int side, double q0, Erddruck_Abschnitt *A) {
+  const Erddruck_Profil &p = M.profil;
+  const Erddruck_Vorgaben &v = M.vorgaben;
+  const bool schmal = v.breite > 0.0 && v.lichter_abstand > 0.0;
+  Spannungs_Lauf lauf{q0};
+  double z = p.z_oben;
+  for (int i = 0; i < p.anzahl_schichten; ++i) {
+    const Erddruck_Schicht &s = p.schichten[i];
+    const Erddruck_Ordinate &o = M.ordinaten[i];
+    const double unten = z + s.dicke;
+    const Schicht_Spannung sp = Naechste_Spannung(lauf, o, s.dicke);
+
+    // 11. wall friction and effective widths
+    const double delta = Calc_Erddruck_Wandreibung(side, &s);
+    Schicht_Ordinaten E;
+    if (!side && v.breite > 0.0) {
+      Calc_Ersatzbreiten(&E.lg_o, &E.lc_o, z - p.z_oben, s.phi);
+      Calc_Ersatzbreiten(&E.lg_u, &E.lc_u, unten - p.z_oben, s.phi);
+    }
+    const Schicht_Beiwerte B = Berechne_Beiwerte(side, i, delta, s, o, sp);
+    Berechne_Ordinaten(side, s, o, sp, B, E);
+    if (schmal) Berechne_Schmalbereich(side, s, o, sp, B, E);
+    Fuelle_Abschnitt(A[i], side, i, z, unten, s, o, sp, B, E);
+    z = unten;
+  }
+}
+
+}  // namespace
+
 int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben,
                              Erddruck_Abschnitt **abschnitte) {
   // 1. working copies
@@ -452,188 +699,8 @@ int Calc_Erddruck_Verteilung(int side, const Erddruck_Profil *profil, const Erdd
   Erddruck_Abschnitt *A = *abschnitte;
   Init_Erddruck_Abschnitte(platz, A);
 
-  const double m = p.aktivanteil;
-  const double pm = side ? -1.0 : 1.0;  // sign of the cohesion share
-  const bool schmal = v.breite > 0.0 && v.lichter_abstand > 0.0;
-  const int normjahr = M.normjahr;
-
   // 10.-15. walk the layers
-  double z = p.z_oben, sigma = q0, W = 0.0;
-  int zustand = 0;
-  for (int i = 0; i < n; ++i) {
-    const Erddruck_Schicht &s = p.schichten[i];
-    const Erddruck_Ordinate &o = M.ordinaten[i];
-    const double h = s.dicke, g = o.gamma, fo = o.faktor_oben, fu = o.faktor_unten, last = o.gelaende_last;
-    const double unten = z + h;
-
-    double sig_o = fo * sigma + (1.0 - fo) * W;
-    double sig_u = fu * sigma + (1.0 - fu) * W + g * h;
-    double sigb_o = fo * (sigma + last) + (1.0 - fo) * W;
-    double sigb_u = fu * (sigma + last) + (1.0 - fu) * W + g * h;
-    if (zustand == 0) {
-      if (R(fo, 2) != 0.0) {
-        W = 0.0;
-      } else {
-        zustand = 1;
-        W += g * h;
-      }
-    } else if (zustand == 1) {
-      if (R(std::fabs(fu - 1.0), 2) != 0.0) {
-        W += g * h;
-      } else {
-        zustand = 2;
-        W = 0.0;
-      }
-    } else {
-      W = 0.0;
-    }
-
-    // 11. wall friction and effective widths
-    const double delta = Calc_Erddruck_Wandreibung(side, &s);
-    double lg_o = 1.0, lc_o = 1.0, lg_u = 1.0, lc_u = 1.0;
-    if (!side && v.breite > 0.0) {
-      Calc_Ersatzbreiten(&lg_o, &lc_o, z - p.z_oben, s.phi);
-      Calc_Ersatzbreiten(&lg_u, &lc_u, unten - p.z_oben, s.phi);
-    }
-
-    // 12. coefficients; the cohesion slot starts from this layer's own
-    // citation (the soil-weight formula of one method writes it as well)
-    Set_Zitat_Gleichung_3(o.kc_gleichung);
-    Set_Zitat_Quelle_3(o.kc_quelle);
-    double k_grenz = 0.0, k_0 = 0.0, delta_0 = 0.0, kg_strich = 0.0, k0_strich = 0.0;
-    double k_cal = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, delta, s.phi, p.phi_grenz,
-                                        p.erdwiderstand_verfahren, &k_grenz, &k_0, &delta_0);
-    double k_strich = Calc_Erddruckbeiwert(p.norm, side, 'g', m, s.alpha, o.beta, 0.0, s.phi, p.phi_grenz,
-                                           p.erdwiderstand_verfahren, &kg_strich, &k0_strich, nullptr);
-    if (Gegeben(s.k_vorgabe)) {
-      double r = 1.0;
-      if (o.beta > 0.0) {
-        // A vanishing stress with the ground load leaves the ratio at 1.
-        const double zaehler = (i == 0) ? sig_u : sig_o, nenner = (i == 0) ? sigb_u : sigb_o;
-        if (nenner != 0.0) r = zaehler / nenner;
-      }
-      k_grenz = r * s.k_vorgabe;
-      k_0 = r * s.k0_vorgabe;
-      const double alt = k_cal;
-      k_cal = Mix_Erddruckbeiwert(side, &k_0, k_grenz, m);
-      k_strich = k_strich * k_cal / alt;
-    }
-
-    // 13. ordinates
-    const double C = o.kohaesion * o.k_c * m;
-    const double bf = o.beta_faktor;
-    const double tan_d = side ? tand(s.alpha - std::fabs(delta)) : tand(s.alpha + std::fabs(delta));
-    const double tan_d0 = side ? tand(s.alpha - std::fabs(delta_0)) : tand(s.alpha + std::fabs(delta_0));
-    double eh_o, eh_u, ev_o, ev_u, ea_o, ea_u, e0_o = 0.0, e0_u = 0.0, ec_o, ec_u;
-    if (normjahr == 2021) {
-      ea_o = bf * lg_o * k_grenz * m * sigb_o + pm * lc_o * C;
-      ea_u = bf * lg_u * k_grenz * m * sigb_u + pm * lc_u * C;
-      e0_o = bf * lg_o * k_0 * (1.0 - m) * sigb_o;
-      e0_u = bf * lg_u * k_0 * (1.0 - m) * sigb_u;
-      eh_o = ea_o + e0_o;
-      eh_u = ea_u + e0_u;
-      ev_o = -(ea_o * tan_d + e0_o * tan_d0);
-      ev_u = -(ea_u * tan_d + e0_u * tan_d0);
-      ec_o = pm * lc_o * C;
-      ec_u = pm * lc_u * C;
-    } else {
-      eh_o = bf * lg_o * sigb_o * k_cal + pm * lc_o * C;
-      eh_u = bf * lg_u * sigb_u * k_cal + pm * lc_u * C;
-      ev_o = -eh_o * tan_d;
-      ev_u = -eh_u * tan_d;
-      ea_o = eh_o;
-      ea_u = eh_u;
-      ec_o = pm * C;
-      ec_u = pm * C;
-    }
-
-    // 14. narrow pressure areas
-    double e_schmal_g = 0.0, e_schmal_c = 0.0, teiler = 1.0;
-    if (schmal) {
-      const double be = v.breite, a = v.lichter_abstand;
-      const double wk = o.k_c_faktor * std::sqrt(k_cal);  // doubled where the coefficient is
-      const double C0 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c0);
-      const double C1 = o.kohaesion * m * (p.breite_verfahren == 2 ? wk : o.k_c);
-      const double tan_a = tand(s.alpha);
-      auto eben = [&](double sb, double *pv) {
-        const double gesamt = (k_strich * sb + pm * C0) * a + (k_cal * sb + pm * C1) * be;
-        *pv = -((k_cal * sb + pm * C1) * be * tan_d + (k_strich * sb + pm * C0) * a * tan_a);
-        return gesamt;
-      };
-      double pv_o = 0.0, pv_u = 0.0;
-      const double P_o = eben(sigb_o, &pv_o);
-      const double P_u = eben(sigb_u, &pv_u);
-      e_schmal_g = Calc_Schmalbereich_Beiwert_1(k_cal, s.phi, be, v.z_fuss - p.z_oben);
-      e_schmal_c = Calc_Schmalbereich_Beiwert_2(o.k_c, s.phi, be, v.z_fuss - p.z_oben);
-      if (side ? P_o > eh_o : P_o < eh_o) {
-        eh_o = P_o;
-        ev_o = pv_o;
-        lg_o = lc_o = 1.0;
-      }
-      if (side ? P_u > eh_u : P_u < eh_u) {
-        eh_u = P_u;
-        ev_u = pv_u;
-        lg_u = lc_u = 1.0;
-      }
-      ec_o = ec_u = pm * (C0 + C1);
-      if (p.je_meter) teiler = a + be;
-    }
-
-    // 15. the section
-    Erddruck_Abschnitt &S = A[i];
-    if (!(unten < v.z_kopf)) {
-      S.schicht = i;
-      S.z_oben = z > v.z_kopf ? z : v.z_kopf;
-      S.z_unten = unten;
-      if (z < v.z_kopf) {
-        sig_o = Interpolate(z, sig_o, unten, sig_u, v.z_kopf);
-        sigb_o = Interpolate(z, sigb_o, unten, sigb_u, v.z_kopf);
-        lg_o = Interpolate(z, lg_o, unten, lg_u, v.z_kopf);
-        eh_o = Interpolate(z, eh_o, unten, eh_u, v.z_kopf);
-        ev_o = Interpolate(z, ev_o, unten, ev_u, v.z_kopf);
-      }
-      S.sigma_oben = sig_o;
-      S.sigma_unten = sig_u;
-      S.sigma_b_oben = sigb_o;
-      S.sigma_b_unten = sigb_u;
-      S.c_cal = o.kohaesion;
-      S.alpha = s.alpha;
-      S.delta = delta;
-      S.delta_0 = delta_0;
-      S.theta = Calc_Gleitflaechenwinkel(side, s.alpha, o.beta, delta, s.phi);
-      S.k_cal = k_cal;
-      S.k_grenz = k_grenz;
-      S.k_0 = k_0;
-      S.k_c = o.k_c;
-      S.beta_faktor = bf;
-      S.l_g_oben = lg_o;
-      S.l_g_unten = lg_u;
-      S.l_c_oben = lc_o;
-      S.l_c_unten = lc_u;
-      S.e_schmal_g = e_schmal_g;
-      S.e_schmal_c = e_schmal_c;
-      S.e_c_oben = ec_o / teiler;
-      S.e_c_unten = ec_u / teiler;
-      S.e_a_oben = ea_o / teiler;
-      S.e_a_unten = ea_u / teiler;
-      S.e_0_oben = e0_o / teiler;
-      S.e_0_unten = e0_u / teiler;
-      S.e_h_oben = eh_o / teiler;
-      S.e_h_unten = eh_u / teiler;
-      S.e_v_oben = ev_o / teiler;
-      S.e_v_unten = ev_u / teiler;
-      const char *texte[ERDDRUCK_QUELLEN] = {Get_Zitat_Gleichung_2(), Get_Zitat_Gleichung_1(), nullptr, nullptr,
-                                             Get_Zitat_Gleichung_3(), Get_Zitat_Quelle_2(), Get_Zitat_Quelle_1(),
-                                             nullptr, nullptr, Get_Zitat_Quelle_3()};
-      for (int t = 0; t < ERDDRUCK_QUELLEN; ++t)
-        if (texte[t] && texte[t][0]) S.quellen[t] = Dup_String(texte[t]);
-    } else {
-      S.z_oben = z;
-      S.z_unten = unten;
-    }
-    z = unten;
-    sigma += g * h;
-  }
+  Berechne_Schichtabschnitte(side, q0, A);
 
   // 16. point of the resultant, exact size
   for (int i = 0; i < n; ++i) {

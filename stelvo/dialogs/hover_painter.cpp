@@ -21,8 +21,6 @@ namespace {
 constexpr int TOOLTIP_FONT = 4096;
 constexpr int BOLD_BIT = 0x10000;
 
-Text_Button_Record g_buttons[MAX_TEXT_BUTTONS];
-Field_Tooltip_Record g_tooltips[MAX_FIELD_TOOLTIPS];
 
 struct Painter_State {
   bool started = false;
@@ -33,7 +31,13 @@ struct Painter_State {
   int face_x0 = 0, face_y0 = 0, face_x1 = 0, face_y1 = 0;  // its screen rectangle
   std::vector<unsigned char> face_below;
 };
-Painter_State g_painter;
+// The text buttons and field tooltips of the page, and the painter's state.
+struct Hover {
+  Text_Button_Record buttons[MAX_TEXT_BUTTONS];
+  Field_Tooltip_Record tooltips[MAX_FIELD_TOOLTIPS];
+  Painter_State painter;
+};
+Hover H;
 
 // Area-to-screen offsets of the current page: screen = area + offset.
 struct Offsets {
@@ -82,7 +86,7 @@ void show_tooltip(const Field_Tooltip_Record& t, Offsets o) {
   if (t.alignment == 3) left -= t.width;
   const int top = t.placement != 0 ? std::max(t.y0, t.y1) + o.y + 5 : std::min(t.y0, t.y1) + o.y - 5 - t.height;
   const int right = left + t.width, bottom = top + t.height;
-  g_painter.tooltip_below = save_rect(left, top, right, bottom);
+  H.painter.tooltip_below = save_rect(left, top, right, bottom);
   pxFgc(WHITE_CI);
   pxRect(left, top, right, bottom);
   pxFgc(Nearest_Color_Index(64, 64, 64));
@@ -94,7 +98,7 @@ void show_tooltip(const Field_Tooltip_Record& t, Offsets o) {
   pxFgc(BLACK_CI);
   for (int i = 0; i < t.lines; ++i) pxText(left + 3, top + 12 * (i + 1), t.text[i], -1);
   Push_RFont();
-  g_painter.tooltip_shown = true;
+  H.painter.tooltip_shown = true;
 }
 
 void draw_face_picture(const Text_Button_Record& b, const char* picture, int x0, int y0, int x1, int y1) {
@@ -104,10 +108,10 @@ void draw_face_picture(const Text_Button_Record& b, const char* picture, int x0,
 }
 
 void show_face(int index, Offsets o) {
-  const Text_Button_Record& b = g_buttons[index];
+  const Text_Button_Record& b = H.buttons[index];
   const int x0 = std::min(b.x0, b.x1) + o.x, x1 = std::max(b.x0, b.x1) + o.x;
   const int y0 = std::min(b.y0, b.y1) + o.y, y1 = std::max(b.y0, b.y1) + o.y;
-  g_painter.face_below = save_rect(x0, y0, x1, y1);
+  H.painter.face_below = save_rect(x0, y0, x1, y1);
   if (b.rollover_picture[0]) draw_face_picture(b, b.rollover_picture, x0, y0, x1, y1);
   if (b.caption[0]) {
     Pop_RFont(b.caption_font & ~BOLD_BIT);
@@ -117,9 +121,9 @@ void show_face(int index, Offsets o) {
     if (b.caption_font & BOLD_BIT) pxText(cx + 1, cy, b.caption, -1);
     Push_RFont();
   }
-  g_painter.face_button = index;
-  g_painter.face = b;
-  g_painter.face_x0 = x0, g_painter.face_y0 = y0, g_painter.face_x1 = x1, g_painter.face_y1 = y1;
+  H.painter.face_button = index;
+  H.painter.face = b;
+  H.painter.face_x0 = x0, H.painter.face_y0 = y0, H.painter.face_x1 = x1, H.painter.face_y1 = y1;
 }
 
 // The normal face again: its picture when it has one, else the screen that
@@ -127,20 +131,20 @@ void show_face(int index, Offsets o) {
 // as well: its frame and caption lie over the picture, which alone would
 // wipe them out.
 void hide_face() {
-  const Text_Button_Record& b = g_painter.face;
+  const Text_Button_Record& b = H.painter.face;
   if (b.normal_picture[0] && !b.caption[0]) {
-    draw_face_picture(b, b.normal_picture, g_painter.face_x0, g_painter.face_y0, g_painter.face_x1,
-                      g_painter.face_y1);
-    g_painter.face_below.clear();
+    draw_face_picture(b, b.normal_picture, H.painter.face_x0, H.painter.face_y0, H.painter.face_x1,
+                      H.painter.face_y1);
+    H.painter.face_below.clear();
   } else {
-    restore_rect(g_painter.face_below);
+    restore_rect(H.painter.face_below);
   }
-  g_painter.face_button = -1;
+  H.painter.face_button = -1;
 }
 
 void hide_tooltip() {
-  restore_rect(g_painter.tooltip_below);
-  g_painter.tooltip_shown = false;
+  restore_rect(H.painter.tooltip_below);
+  H.painter.tooltip_shown = false;
 }
 
 // Splits a tooltip text at line feeds and after 99 characters.
@@ -173,10 +177,10 @@ void Register_Area_Settings(int escape_id, int area, int x0, int y0, int x1, int
   Area_Settings_Table* table = Get_Area_Settings();
   if (table->count >= MAX_AREA_SETTINGS) return;
   table->entries[table->count++] = Area_Settings{escape_id, area, x0, y0, x1, y1, displacement_x, displacement_y};
-  if (!g_painter.started) {
+  if (!H.painter.started) {
     Define_Call_Allways_Function(Draw_Sheet_Button_Face);
     Activate_Call_Allways_Function(1);
-    g_painter.started = true;
+    H.painter.started = true;
   }
 }
 
@@ -186,19 +190,19 @@ void Release_Area_Settings() {
   if (table->count > 0) --table->count;
   if (table->count == 0) {
     Activate_Call_Allways_Function(0);
-    g_painter.started = false;
+    H.painter.started = false;
   }
 }
 
-void Set_Hover_Painter_Active(int flag) { Activate_Call_Allways_Function(flag && g_painter.started ? 1 : 0); }
+void Set_Hover_Painter_Active(int flag) { Activate_Call_Allways_Function(flag && H.painter.started ? 1 : 0); }
 
-int Hover_Painter_Started() { return g_painter.started ? 1 : 0; }
+int Hover_Painter_Started() { return H.painter.started ? 1 : 0; }
 
 void Hide_Hover_Faces() {
-  if (!g_painter.tooltip_shown && g_painter.face_button < 0) return;
+  if (!H.painter.tooltip_shown && H.painter.face_button < 0) return;
   Drawing_State_Keeper keep;
-  if (g_painter.tooltip_shown) hide_tooltip();
-  if (g_painter.face_button >= 0) hide_face();
+  if (H.painter.tooltip_shown) hide_tooltip();
+  if (H.painter.face_button >= 0) hide_face();
   pxFlsh();
 }
 
@@ -211,35 +215,35 @@ void Draw_Sheet_Button_Face() {
 
   bool on_field = false;
   for (int i = 0; i < std::min(c->tooltip_count, MAX_FIELD_TOOLTIPS); ++i) {
-    const Field_Tooltip_Record& t = g_tooltips[i];
+    const Field_Tooltip_Record& t = H.tooltips[i];
     if (ActivState_of_Button_PS(t.escape_id) != 1 || !strictly_inside(mx, my, t.x0, t.x1, t.y0, t.y1)) continue;
     on_field = true;
-    if (!g_painter.tooltip_shown) {
+    if (!H.painter.tooltip_shown) {
       show_tooltip(t, o);
       drawn = true;
     }
     break;
   }
-  if (!on_field && g_painter.tooltip_shown) {
+  if (!on_field && H.painter.tooltip_shown) {
     hide_tooltip();
     drawn = true;
   }
 
   bool on_button = false;
   for (int i = 0; i < std::min(c->text_button_count, MAX_TEXT_BUTTONS); ++i) {
-    const Text_Button_Record& b = g_buttons[i];
+    const Text_Button_Record& b = H.buttons[i];
     if (ActivState_of_Button_PS(b.escape_id) != 1 || !strictly_inside(mx, my, b.x0, b.x1, b.y0, b.y1)) continue;
     on_button = true;
-    if (g_painter.face_button != i) {
+    if (H.painter.face_button != i) {
       // Moving straight from one button to the next: the first face goes
       // back before the second is drawn.
-      if (g_painter.face_button >= 0) hide_face();
+      if (H.painter.face_button >= 0) hide_face();
       show_face(i, o);
       drawn = true;
     }
     break;
   }
-  if (!on_button && g_painter.face_button >= 0) {
+  if (!on_button && H.painter.face_button >= 0) {
     hide_face();
     drawn = true;
   }
@@ -249,25 +253,25 @@ void Draw_Sheet_Button_Face() {
 bool Add_Text_Button_Record(const Text_Button_Record& record) {
   Sheet_Context* c = Get_Sheet_Context();
   if (c->text_button_count < 0 || c->text_button_count >= MAX_TEXT_BUTTONS) return false;
-  g_buttons[c->text_button_count++] = record;
+  H.buttons[c->text_button_count++] = record;
   return true;
 }
 
 int Text_Button_Count() { return std::min(Get_Sheet_Context()->text_button_count, MAX_TEXT_BUTTONS); }
 
 const Text_Button_Record* Get_Text_Button_Record(int index) {
-  return index >= 0 && index < Text_Button_Count() ? &g_buttons[index] : nullptr;
+  return index >= 0 && index < Text_Button_Count() ? &H.buttons[index] : nullptr;
 }
 
 int Field_Tooltip_Count() { return std::min(Get_Sheet_Context()->tooltip_count, MAX_FIELD_TOOLTIPS); }
 
 const Field_Tooltip_Record* Get_Field_Tooltip_Record(int index) {
-  return index >= 0 && index < Field_Tooltip_Count() ? &g_tooltips[index] : nullptr;
+  return index >= 0 && index < Field_Tooltip_Count() ? &H.tooltips[index] : nullptr;
 }
 
 void Set_Last_Field_Tooltip(const char* text, int placement, int alignment) {
   Sheet_Context* c = Get_Sheet_Context();
-  if (!text || !g_painter.started || c->last_field_state == 0) return;
+  if (!text || !H.painter.started || c->last_field_state == 0) return;
   if (c->tooltip_count < 0 || c->tooltip_count >= MAX_FIELD_TOOLTIPS) return;
   Field_Tooltip_Record t = {};
   t.escape_id = c->page_escape_id;
@@ -279,5 +283,5 @@ void Set_Last_Field_Tooltip(const char* text, int placement, int alignment) {
   t.height = 12 * t.lines + 6;
   t.placement = placement;
   t.alignment = alignment;
-  g_tooltips[c->tooltip_count++] = t;
+  H.tooltips[c->tooltip_count++] = t;
 }

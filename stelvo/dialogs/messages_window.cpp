@@ -22,11 +22,14 @@ namespace {
 constexpr unsigned char SEGMENT_MARK = 0xCE;
 constexpr const char* HINT_CHECKBOX_TEXT = "Diesen Hinweis nicht nochmal anzeigen";
 
-// The hint window's dialog and page descriptions, reused by every hint window.
-Register_Dialog_Desc g_hint_desc;
-Register_Page_Desc g_hint_page;
-// Enable word of the hint window's check box.
-int g_checkbox_active = 1;
+// The hint window's dialog and page descriptions, reused by every hint
+// window, and the enable word of its check box.
+struct Hint_Window {
+  Register_Dialog_Desc desc;
+  Register_Page_Desc page;
+  int checkbox_active = 1;
+};
+Hint_Window H;
 
 const char* line_at(const Message_Channel& ch, int i) {
   return ch.lines + static_cast<size_t>(i) * MESSAGE_LINE_SIZE;
@@ -101,31 +104,31 @@ int Run_Message_Hint_Window(int index) {
   const Message_Channel& ch = Message_Channel_Record(index);
   st.cursor_x = 15;
   st.cursor_y = 20;
-  Init_Register_Dialog_Desc(&g_hint_desc);
+  Init_Register_Dialog_Desc(&H.desc);
   if (st.page_setup_pending) {
-    Init_Register_Page_Descs(1, &g_hint_page);
+    Init_Register_Page_Descs(1, &H.page);
     st.page_setup_pending = 0;
   }
   st.hint_channel = index;
-  g_hint_desc.kind = 1;
-  std::snprintf(g_hint_desc.title, sizeof g_hint_desc.title, "%.99s", ch.title);
+  H.desc.kind = 1;
+  std::snprintf(H.desc.title, sizeof H.desc.title, "%.99s", ch.title);
   const bool checkbox = st.checkbox_request || st.question_text;
-  g_hint_desc.height = 16 * ch.line_count + (checkbox ? 70 : 50);
+  H.desc.height = 16 * ch.line_count + (checkbox ? 70 : 50);
   int widest = 0;
   for (int i = 0; i < ch.line_count; ++i)
     widest = std::max(widest, Sheet_Label_Width(line_at(ch, i), SHEET_FONT_NORMAL));
   int width = widest + 40;
   if (width > 800) {
     width = 800;
-    g_hint_page.hslider = 1;  // stays set for later hint windows
+    H.page.hslider = 1;  // stays set for later hint windows
   }
   st.hint_content_width = width;
-  g_hint_desc.width = width;
-  g_hint_page.vslider = 1;
-  g_hint_page.draw_callback = draw_hint_page;
+  H.desc.width = width;
+  H.page.vslider = 1;
+  H.page.draw_callback = draw_hint_page;
   // The click that opened the window must be over before the dialog runs.
   while (M_LEFT) Get_Mouse_Event();
-  Run_Register_Dialog(&g_hint_desc, 1, &g_hint_page);
+  Run_Register_Dialog(&H.desc, 1, &H.page);
   return 0;
 }
 
@@ -155,7 +158,7 @@ void Draw_Channel_Hint(int area) {
       text = HINT_CHECKBOX_TEXT;
       Sheet_Set_Text_Colour(Nearest_RGB_Color(130, 130, 130));
     }
-    Sheet_Checkbox(x, y, text, &st.answer, &g_checkbox_active);
+    Sheet_Checkbox(x, y, text, &st.answer, &H.checkbox_active);
     Sheet_Set_Text_Colour(black);
   }
 }

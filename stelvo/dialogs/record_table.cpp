@@ -18,16 +18,20 @@ namespace {
 constexpr int KEY_UP = 328, KEY_DOWN = 336;
 constexpr int TOOLTIP_FONT = 266246;  // normal font, light shadow
 
-Record_Table g_tables[MAX_RECORD_TABLES];
-bool g_defined_once = false;
+// The record tables, whether one was ever defined, and the table and column
+// the column menu works on.
+struct Tabellen {
+  Record_Table tables[MAX_RECORD_TABLES];
+  bool defined_once = false;
+  Record_Table* current_table = nullptr;
+  Record_Table_Column* current_column = nullptr;
+};
+Tabellen T;
 
-// The table and column the column menu works on.
-Record_Table* g_current_table = nullptr;
-Record_Table_Column* g_current_column = nullptr;
 
 Record_Table* used(int table) {
-  if (table < 0 || table >= MAX_RECORD_TABLES || !g_tables[table].in_use) return nullptr;
-  return &g_tables[table];
+  if (table < 0 || table >= MAX_RECORD_TABLES || !T.tables[table].in_use) return nullptr;
+  return &T.tables[table];
 }
 
 // A row with its own copy of the record; null when memory is short.
@@ -76,8 +80,8 @@ double& column_value(void* record, const Record_Table_Column* c) {
 // Exchanges records where the earlier value is greater (ascending) or
 // smaller (descending); only the contents move.
 void sort_current(bool ascending) {
-  Record_Table* t = g_current_table;
-  const Record_Table_Column* c = g_current_column;
+  Record_Table* t = T.current_table;
+  const Record_Table_Column* c = T.current_column;
   if (!t || !c) return;
   void* buffer = QMUMalloc(QMU_TAG, t->record_size);
   if (!buffer) return;
@@ -106,14 +110,14 @@ MEN_TEXT_t g_column_entries[2] = {
 MENUE_t g_column_menu = {2, 16, 0, 1, 0, g_column_entries};
 
 void run_column_menu(Record_Table* t, Record_Table_Column* c) {
-  g_current_table = t;
-  g_current_column = c;
+  T.current_table = t;
+  T.current_column = c;
   g_column_entries[0].active = c->sortable ? 1 : 0;
   g_column_entries[1].active = c->fillable ? 1 : 0;
   Menue_Manager(&g_column_menu);
   t->clicked_column = nullptr;
-  g_current_table = nullptr;
-  g_current_column = nullptr;
+  T.current_table = nullptr;
+  T.current_column = nullptr;
   Update_Scrollable_View_Area(t->area);
 }
 
@@ -123,14 +127,14 @@ void run_column_menu(Record_Table* t, Record_Table_Column* c) {
 
 int Define_Record_Table(int area, int top, int left, int right, int row_height, int record_size,
                         Record_Row_Fct row_fct) {
-  if (!g_defined_once) {
-    g_defined_once = true;
-    for (Record_Table& t : g_tables) t.in_use = 0;
+  if (!T.defined_once) {
+    T.defined_once = true;
+    for (Record_Table& t : T.tables) t.in_use = 0;
   }
   Init_Record_Table_Icons();
   for (int i = 0; i < MAX_RECORD_TABLES; ++i) {
-    if (g_tables[i].in_use) continue;
-    Record_Table& t = g_tables[i];
+    if (T.tables[i].in_use) continue;
+    Record_Table& t = T.tables[i];
     t = Record_Table{};
     t.in_use = 1;
     t.area = area;
@@ -350,7 +354,7 @@ void Free_Record_Table(int table) {
 
 void Free_Record_Tables_of_Area(int area) {
   for (int i = 0; i < MAX_RECORD_TABLES; ++i)
-    if (g_tables[i].in_use && g_tables[i].area == area) Free_Record_Table(i);
+    if (T.tables[i].in_use && T.tables[i].area == area) Free_Record_Table(i);
 }
 
 const Record_Table* Get_Record_Table(int table) { return used(table); }
@@ -362,6 +366,6 @@ void Sort_Record_Table_Descending() { sort_current(false); }
 
 namespace record_table {
 // The current table and column of the column menu (for the fill dialog).
-Record_Table* current_table() { return g_current_table; }
-Record_Table_Column* current_column() { return g_current_column; }
+Record_Table* current_table() { return T.current_table; }
+Record_Table_Column* current_column() { return T.current_column; }
 }  // namespace record_table

@@ -22,8 +22,11 @@ constexpr int ALTERNATIVE_X = 116, VALUE_X = 208;
 enum { ID_OK = 1, ID_CANCEL = 2, ID_RANGE = 3, ID_FIRST = 4, ID_LAST = 5 };
 
 // The dialog's centre, kept for the run (moved with the sheet).
-bool g_placed = false;
-int g_centre_x = 0, g_centre_y = 0;
+struct Centre {
+  bool placed = false;
+  int x = 0, y = 0;
+};
+Centre C;
 
 }  // namespace
 
@@ -31,11 +34,11 @@ void Fill_Record_Table_Column() {
   Record_Table* t = record_table::current_table();
   const Record_Table_Column* c = record_table::current_column();
   if (!t || !c) return;
-  if (!g_placed) {
-    g_placed = true;
-    g_centre_x = NPIXEL_X / 2, g_centre_y = NPIXEL_Y / 2;
+  if (!C.placed) {
+    C.placed = true;
+    C.x = NPIXEL_X / 2, C.y = NPIXEL_Y / 2;
   }
-  int x0 = g_centre_x - WIDTH / 2, y0 = g_centre_y - HEIGHT / 2;
+  int x0 = C.x - WIDTH / 2, y0 = C.y - HEIGHT / 2;
   int x1 = x0 + WIDTH - 1, y1 = y0 + HEIGHT - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabellenspalte belegen", 20, 1);
@@ -84,7 +87,7 @@ void Fill_Record_Table_Column() {
   } while (id != ID_OK && id != ID_CANCEL && getkeymask() != 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  g_centre_x = (x0 + x1) / 2 + dx, g_centre_y = (y0 + y1) / 2 + dy;
+  C.x = (x0 + x1) / 2 + dx, C.y = (y0 + y1) / 2 + dy;
   Undefine_Prop_Sheet();
   if (id != ID_OK) return;
   // Whole column: rows from 0; a range: rows counted from 1, k from 0 at

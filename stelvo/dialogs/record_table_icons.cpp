@@ -133,8 +133,12 @@ struct Built_Icon {
   int32_t colours[7];
   TreeViewPicture picture;
 };
-Built_Icon g_icons[RECORD_ICON_COUNT];
-bool g_built = false;
+// The icons, built at the first use.
+struct Icons {
+  Built_Icon icons[RECORD_ICON_COUNT];
+  bool built = false;
+};
+Icons I;
 
 void build(const Icon_Art& art, Built_Icon& icon) {
   const int n = static_cast<int>(std::strlen(art.letters));
@@ -159,15 +163,15 @@ void build(const Icon_Art& art, Built_Icon& icon) {
 
 void Init_Record_Table_Icons() {
   for (int i = 0; i < RECORD_ICON_COUNT; ++i) {
-    if (!g_built) build(ART[i], g_icons[i]);
+    if (!I.built) build(ART[i], I.icons[i]);
     const int n = static_cast<int>(std::strlen(ART[i].letters));
     // Palettes follow the colour table of the graphics mode now open.
-    for (int p = 0; p < n; ++p) g_icons[i].colours[p] = Nearest_RGB_Color(ART[i].rgb[p][0], ART[i].rgb[p][1], ART[i].rgb[p][2]);
+    for (int p = 0; p < n; ++p) I.icons[i].colours[p] = Nearest_RGB_Color(ART[i].rgb[p][0], ART[i].rgb[p][1], ART[i].rgb[p][2]);
   }
-  g_built = true;
+  I.built = true;
 }
 
 const TreeViewPicture* Record_Table_Icon(int icon) {
-  if (!g_built) Init_Record_Table_Icons();
-  return icon >= 0 && icon < RECORD_ICON_COUNT ? &g_icons[icon].picture : nullptr;
+  if (!I.built) Init_Record_Table_Icons();
+  return icon >= 0 && icon < RECORD_ICON_COUNT ? &I.icons[icon].picture : nullptr;
 }

@@ -44,14 +44,23 @@ struct Register_Level {
   int tab_left, tab_width, tab_base;  // caption positions of the tab strip
 };
 
-Register_Level g_levels[MAX_LEVELS];
-int g_depth = 0;
 // Where the next dialog opens: each form keeps its own centre.
 struct Centre {
   bool set = false;
   int x = 0, y = 0;
 };
-Centre g_centre, g_variant_centre;
+// The dialogs open, innermost last; the two forms' centres; the requests a
+// callback made during the round; whether the mouse goes to the default
+// button; whether a commit writes the switches back.
+struct Register_State {
+  Register_Level levels[MAX_LEVELS];
+  int depth = 0;
+  Centre centre, variant_centre;
+  bool cancel_request = false, confirm_request = false, redraw_request = false;
+  bool mouse_to_default = true;
+  bool commit_switch = true;
+};
+Register_State R;
 
 // The measures and keys of one form of the dialog.
 struct Dialog_Form {
@@ -62,11 +71,8 @@ struct Dialog_Form {
   Centre* centre;
   bool centre_on_frame;  // the centre becomes the middle of the placed dialog
 };
-bool g_cancel_request = false, g_confirm_request = false, g_redraw_request = false;
-bool g_mouse_to_default = true;
-bool g_commit_switch = true;
 
-Register_Level* innermost() { return g_depth > 0 ? &g_levels[g_depth - 1] : nullptr; }
+Register_Level* innermost() { return R.depth > 0 ? &R.levels[R.depth - 1] : nullptr; }
 
 void draw_page(Register_Level& level, int page) {
   const int area = level.areas[static_cast<size_t>(page)];
@@ -141,7 +147,7 @@ void start_centre(Centre& c) {
 }
 
 bool refuse_nesting(const Register_Dialog_Desc* desc) {
-  if (g_depth < MAX_LEVELS) return false;
+  if (R.depth < MAX_LEVELS) return false;
   Send_Message_Mode(MESSAGE_MODE_CONSOLE, "Dialog \"%s\" nicht geöffnet: schon %d Dialoge offen", desc->title,
                     MAX_LEVELS);
   return true;
@@ -197,7 +203,7 @@ int Run_Single_Page_Dialog(Register_Dialog_Desc* desc, Register_Page_Desc* page)
 
 int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages) {
   if (Hover_Painter_Started()) Draw_Sheet_Button_Face();
-  start_centre(g_centre);
+  start_centre(R.centre);
   if (count < 1 || !desc || !pages || refuse_nesting(desc)) return 0;
   const int h = header_height(desc->kind), b = button_row_height(desc->kind);
   Dialog_Form f = {};
@@ -208,14 +214,14 @@ int Run_Register_Dialog(Register_Dialog_Desc* desc, int count, Register_Page_Des
   f.H = std::min(desc->height, NPIXEL_Y - 2 * f.m - f.t - h - desc->top_margin - desc->bottom_margin - b - 30);
   f.capacity = 100 + 5 * count + desc->extra_elements;
   f.cancel_key = KEY_CANCEL, f.confirm_key = KEY_CONFIRM;
-  f.centre = &g_centre;
+  f.centre = &R.centre;
   f.centre_on_frame = false;
   return run_dialog(desc, count, pages, f);
 }
 
 int Run_Register_Dialog_Variant(int height, int width, const char* title, int count, Register_Page_Desc* pages,
                                 void (*status_callback)(char* text), const char* help_key) {
-  start_centre(g_variant_centre);
+  start_centre(R.variant_centre);
   if (count < 1 || !pages) return 0;
   Register_Dialog_Desc desc;
   Init_Register_Dialog_Desc(&desc);
@@ -236,107 +242,127 @@ int Run_Register_Dialog_Variant(int height, int width, const char* title, int co
   f.H = std::min(height, NPIXEL_Y - 45 - (header_height(0) + f.s + f.m + 2 * margin + button_row_height(0)));
   f.capacity = 140;
   f.cancel_key = VARIANT_CANCEL, f.confirm_key = VARIANT_CONFIRM;
-  f.centre = &g_variant_centre;
+  f.centre = &R.variant_centre;
   f.centre_on_frame = true;
   return run_dialog(&desc, count, pages, f);
 }
 
 namespace {
 
-int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages, const Dialog_Form& form) {
-  const int buffering = pxBuff(-1);
-  const int kind = desc->kind;
-  const bool full_screen = kind == 4 || kind == 8;
-  const int h = header_height(kind), b = button_row_height(kind);
-  const int t = form.t, s = form.s, m = form.m, W = form.W, H = form.H;
-  Centre& centre = *form.centre;
-  int visible = 0, last_visible = 0;
-  for (int i = 0; i < count; ++i)
-    if (pages[i].state != -2) ++visible, last_visible = i;
-  const int tab_width = desc->tab_width > 0 ? desc->tab_width : (W + 2 * m - (visible - 1)) / std::max(visible, 1);
-  const int capacity = form.capacity;
+// The measures of one opening of the dialog, worked out before it is built.
+struct Dialog_Layout {
+  int kind;
+  bool full_screen;
+  int h, b;  // header and button-row heights
+  int visible, last_visible;  // tabs shown, index of the last one
+  int tab_width;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the frame
+  int cx() const { return (x0 + x1) / 2; }
+};
 
-  int x0, y0, x1, y1;
-  if (full_screen) {
+Dialog_Layout layout_of(const Register_Dialog_Desc* desc, int count, const Register_Page_Desc* pages,
+                        const Dialog_Form& form) {
+  Dialog_Layout L{};
+  L.kind = desc->kind;
+  L.full_screen = L.kind == 4 || L.kind == 8;
+  L.h = header_height(L.kind), L.b = button_row_height(L.kind);
+  for (int i = 0; i < count; ++i)
+    if (pages[i].state != -2) ++L.visible, L.last_visible = i;
+  L.tab_width = desc->tab_width > 0 ? desc->tab_width
+                                    : (form.W + 2 * form.m - (L.visible - 1)) / std::max(L.visible, 1);
+  return L;
+}
+
+// Places the frame (the whole screen, or a rectangle round the form's
+// centre) and defines the sheet on it.
+void define_sheet(const Register_Dialog_Desc* desc, const Dialog_Form& form, Dialog_Layout& L) {
+  const int capacity = form.capacity;
+  if (L.full_screen) {
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-    if (kind == 8) QMUSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
-    x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
+    if (L.kind == 8) QMUSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
+    L.x0 = 0, L.y0 = 0, L.x1 = NPIXEL_X - 1, L.y1 = NPIXEL_Y - 1;
     Set_NoFrameFlag_to_Next_PropSheet();
-    if (kind == 8) {
+    if (L.kind == 8) {
       pxBgc(MENUE_CI);
       pxCls();
     }
-    Define_Prop_Sheet(x0, y0, x1, y1, 0, 0, "", capacity, 1);
-  } else {
-    const int total_w = desc->left_margin + W + 2 * m + desc->right_margin;
-    const int total_h = H + s + m + h + desc->top_margin + desc->bottom_margin + b;
-    x0 = centre.x - total_w / 2, y0 = centre.y - total_h / 2;
-    x1 = x0 + total_w - 1, y1 = y0 + total_h - 1;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    // The centre that places this rectangle again (the arithmetic middle
-    // would move an even-sized dialog by a pixel at every opening).
-    if (form.centre_on_frame) centre.x = x0 + (x1 - x0 + 1) / 2, centre.y = y0 + (y1 - y0 + 1) / 2;
-    Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, desc->title, capacity, 1);
+    Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 0, 0, "", capacity, 1);
+    return;
   }
+  Centre& centre = *form.centre;
+  const int total_w = desc->left_margin + form.W + 2 * form.m + desc->right_margin;
+  const int total_h = form.H + form.s + form.m + L.h + desc->top_margin + desc->bottom_margin + L.b;
+  L.x0 = centre.x - total_w / 2, L.y0 = centre.y - total_h / 2;
+  L.x1 = L.x0 + total_w - 1, L.y1 = L.y0 + total_h - 1;
+  Check_Prop_Sheet_Frames(&L.x0, &L.y0, &L.x1, &L.y1);
+  // The centre that places this rectangle again (the arithmetic middle
+  // would move an even-sized dialog by a pixel at every opening).
+  if (form.centre_on_frame) centre.x = L.x0 + (L.x1 - L.x0 + 1) / 2, centre.y = L.y0 + (L.y1 - L.y0 + 1) / 2;
+  Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 1, 0, desc->title, capacity, 1);
+}
 
-  const int cx = (x0 + x1) / 2;
-  // Tabs for several pages.
-  int reg = 0;
-  if (count > 1) {
-    const int base = y0 + h + desc->top_margin + t;
-    pxFgc(GetQMUColor(-1));
-    pxRect(x0 + desc->left_margin, y0 + h + desc->top_margin, x1 - desc->right_margin, base);
-    int v = 0;
-    if (desc->tab_picture[0])
-      pxDrawTransparentDIB(desc->tab_picture, x0 + desc->left_margin, y0 + h + desc->top_margin,
-                           x1 - desc->right_margin, base, 201, -1, 192, 192, 192);
-    for (int i = 0; i < count && !desc->tab_picture[0]; ++i) {
-      if (pages[i].state == -2) continue;
-      const int tx = x0 + desc->left_margin + v * (tab_width + 1) + 8;
-      if (pages[i].upper_caption[0]) {
-        Draw_Funny_Text_to_PS(tx, base - 18, pages[i].upper_caption, 0x1002, 2);
-        Draw_Funny_Text_to_PS(tx, base - 6, pages[i].caption, 0x1000, 2);
-      } else {
-        Draw_Funny_Text_to_PS(tx, base - 10, pages[i].caption, 0x1000, 2);
-      }
-      ++v;
+// Tabs for several pages: the strip with its captions (or picture) and the
+// register with one member per page; returns the register.
+int add_tabs(const Register_Dialog_Desc* desc, int count, const Register_Page_Desc* pages, const Dialog_Form& form,
+             const Dialog_Layout& L) {
+  const int x0 = L.x0, y0 = L.y0, x1 = L.x1, y1 = L.y1;
+  const int base = y0 + L.h + desc->top_margin + form.t;
+  pxFgc(GetQMUColor(-1));
+  pxRect(x0 + desc->left_margin, y0 + L.h + desc->top_margin, x1 - desc->right_margin, base);
+  int v = 0;
+  if (desc->tab_picture[0])
+    pxDrawTransparentDIB(desc->tab_picture, x0 + desc->left_margin, y0 + L.h + desc->top_margin,
+                         x1 - desc->right_margin, base, 201, -1, 192, 192, 192);
+  for (int i = 0; i < count && !desc->tab_picture[0]; ++i) {
+    if (pages[i].state == -2) continue;
+    const int tx = x0 + desc->left_margin + v * (L.tab_width + 1) + 8;
+    if (pages[i].upper_caption[0]) {
+      Draw_Funny_Text_to_PS(tx, base - 18, pages[i].upper_caption, 0x1002, 2);
+      Draw_Funny_Text_to_PS(tx, base - 6, pages[i].caption, 0x1000, 2);
+    } else {
+      Draw_Funny_Text_to_PS(tx, base - 10, pages[i].caption, 0x1000, 2);
     }
-    reg = Add_Register_to_PS(x0 + desc->left_margin, y0 + h + desc->top_margin, x1 - desc->right_margin,
-                             y1 - desc->bottom_margin - b, base);
-    v = 0;
-    for (int i = 0; i < count; ++i) {
-      if (pages[i].state == -2) {
-        Add_Member_to_Register(reg, x1 - desc->right_margin, x1 - desc->right_margin, 0, 1000 + i);
-        continue;
-      }
-      const int mx = x0 + desc->left_margin + v * (tab_width + 1);
-      const int mx1 = (i == last_visible && desc->tab_width <= 0) ? x1 - desc->right_margin : mx + tab_width;
-      Add_Member_to_Register(reg, mx, mx1, pages[i].state == 0 ? -1 : 1, 1000 + i);
-      ++v;
-    }
+    ++v;
   }
-
-  // Start page.
-  int start = 0;
-  if (count > 1) {
-    start = desc->page < 0 ? 0 : desc->page;
-    if (start >= count) start = last_visible;
-    if (pages[start].state == -2) start = last_visible;
-    if (reg && !full_screen) Set_Selected_Register_Member(reg, start + 1);
-  }
-
-  Register_Level& level = g_levels[g_depth++];
-  const size_t n = static_cast<size_t>(count);
-  level = Register_Level{desc, pages, count, start, std::vector<int>(n, -1), std::vector<int>(n, 0),
-                         std::vector<int>(n, -1), std::vector<int>(n, 0), reg, x0, y0, 0, 0,
-                         x0 + desc->left_margin, tab_width, y0 + h + desc->top_margin + t};
-
+  const int reg = Add_Register_to_PS(x0 + desc->left_margin, y0 + L.h + desc->top_margin, x1 - desc->right_margin,
+                                     y1 - desc->bottom_margin - L.b, base);
+  v = 0;
   for (int i = 0; i < count; ++i) {
-    Register_Page_Desc& p = pages[i];
+    if (pages[i].state == -2) {
+      Add_Member_to_Register(reg, x1 - desc->right_margin, x1 - desc->right_margin, 0, 1000 + i);
+      continue;
+    }
+    const int mx = x0 + desc->left_margin + v * (L.tab_width + 1);
+    const int mx1 = (i == L.last_visible && desc->tab_width <= 0) ? x1 - desc->right_margin : mx + L.tab_width;
+    Add_Member_to_Register(reg, mx, mx1, pages[i].state == 0 ? -1 : 1, 1000 + i);
+    ++v;
+  }
+  return reg;
+}
+
+// Start page: the one asked for, the last visible one when that lies
+// beyond the pages or is hidden.
+int start_page(const Register_Dialog_Desc* desc, int count, const Register_Page_Desc* pages, int reg,
+               const Dialog_Layout& L) {
+  if (count <= 1) return 0;
+  int start = desc->page < 0 ? 0 : desc->page;
+  if (start >= count) start = L.last_visible;
+  if (pages[start].state == -2) start = L.last_visible;
+  if (reg && !L.full_screen) Set_Selected_Register_Member(reg, start + 1);
+  return start;
+}
+
+// The view area, the escape area and the record table of every page that
+// draws; only the start page is live.
+void add_page_areas(Register_Level& level, const Dialog_Form& form, const Dialog_Layout& L, int start) {
+  const Register_Dialog_Desc* desc = level.desc;
+  const int m = form.m;
+  for (int i = 0; i < level.count; ++i) {
+    Register_Page_Desc& p = level.pages[i];
     if (p.state == -2 || !p.draw_callback) continue;
-    int ax0 = x0 + m + desc->left_margin, ax1 = x1 - m - desc->right_margin;
-    int ay0 = y0 + h + desc->top_margin + t + m, ay1 = y1 - m - desc->bottom_margin - b;
+    int ax0 = L.x0 + m + desc->left_margin, ax1 = L.x1 - m - desc->right_margin;
+    int ay0 = L.y0 + L.h + desc->top_margin + form.t + m, ay1 = L.y1 - m - desc->bottom_margin - L.b;
     if (p.area_width > 0 && p.area_x_offset >= 0) {
       ax0 += p.area_x_offset;
       ax1 = std::min(ax0 + p.area_width, ax1);
@@ -347,96 +373,120 @@ int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages,
     }
     // The escape area is laid over the view area (added after it, so that the
     // sheet's hit test finds it first): a click on the page reports 2000 + i.
-    level.areas[static_cast<size_t>(i)] = Define_Scrollable_View_Area(ax0, ay0, ax1, ay1, p.hslider, p.vslider);
+    const size_t k = static_cast<size_t>(i);
+    level.areas[k] = Define_Scrollable_View_Area(ax0, ay0, ax1, ay1, p.hslider, p.vslider);
     const int escape = Add_Escape_Area_to_PS(ax0, ay0, ax1 - (p.vslider ? 17 : 0), ay1 - (p.hslider ? 17 : 0), 0,
                                              2000 + i);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    level.escapes[static_cast<size_t>(i)] = escape;
-    const int area = level.areas[static_cast<size_t>(i)];
-    if (kind != 1 && kind != 3)
-      Register_Area_Settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
+    level.escapes[k] = escape;
+    const int area = level.areas[k];
+    if (L.kind != 1 && L.kind != 3) Register_Area_Settings(2000 + i, area, ax0, ay0, ax1, ay1, &level.dx, &level.dy);
     const int table_width = p.table_width > 0 ? p.table_width : ax1 - ax0 - 10 - (p.vslider ? 17 : 0);
-    level.tables[static_cast<size_t>(i)] =
-        Define_Record_Table(area, p.table_top, p.table_left, p.table_left + table_width, 20, p.record_size,
-                            p.row_callback);
-    level.draw_table[static_cast<size_t>(i)] = 1;
+    level.tables[k] = Define_Record_Table(area, p.table_top, p.table_left, p.table_left + table_width, 20,
+                                          p.record_size, p.row_callback);
+    level.draw_table[k] = 1;
     // Only the start page is live: the other pages' areas would lie over it
     // and their escape areas would take its clicks.
     if (i != start) {
-      Set_View_Area_Activity(level.areas[static_cast<size_t>(i)], 0);
+      Set_View_Area_Activity(level.areas[k], 0);
       Change_Activity_PS(escape, 0);
     }
   }
+}
 
-  // Button row.
-  const int by = y1 - (kind == 8 ? 37 : 29);
+// The button row of the kind; returns the default button (0 without).
+int add_buttons(const Register_Dialog_Desc* desc, const Dialog_Form& form, const Dialog_Layout& L) {
+  const int kind = L.kind;
+  const int by = L.y1 - (kind == 8 ? 37 : 29);
   // The OK face mirrors the cancel face, ending as far inside the right edge.
-  const int confirm_x = x1 - desc->right_margin + 3 - (SYMBOLIC_OK_RASTER->width - 1);
-  int default_button = 0;
-  if (kind == 1 || kind == 3 || kind == 8) {
-    default_button = Add_Single_Button_to_PS(cx - 50, by, 1, kind == 1 ? form.cancel_key : form.confirm_key,
-                                             "Weiter      ", nullptr, 0);
-  } else if (kind == 6) {
-    default_button = Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr,
-                                             SYMBOLIC_OK_RASTER, 0);
-  } else if (b > 0) {
-    const int cancel = Add_Single_Button_to_PS(x0 + desc->left_margin - 3, by, 1, form.cancel_key, nullptr,
-                                               SYMBOLIC_BREAK_RASTER, 0);
-    Set_Comment_to_Button_PS(cancel, "abbrechen");
-    if (desc->help_key[0]) {
-      const int hx = help_x(*desc, x0, cx);
-      const int help = Add_Help_to_PS(hx, by, 1, 0, 0, desc->help_key);
-      Set_Comment_to_Button_PS(help, "Hilfe");
-    }
-    int confirm = 0;
-    if (kind != 7) {
-      confirm = Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr,
-                                        SYMBOLIC_OK_RASTER, 0);
-      Set_Comment_to_Button_PS(confirm, "bestätigen");
-    }
-    default_button = kind == 5 ? confirm : cancel;
+  const int confirm_x = L.x1 - desc->right_margin + 3 - (SYMBOLIC_OK_RASTER->width - 1);
+  if (kind == 1 || kind == 3 || kind == 8)
+    return Add_Single_Button_to_PS(L.cx() - 50, by, 1, kind == 1 ? form.cancel_key : form.confirm_key,
+                                   "Weiter      ", nullptr, 0);
+  if (kind == 6) return Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr, SYMBOLIC_OK_RASTER, 0);
+  if (L.b <= 0) return 0;
+  const int cancel = Add_Single_Button_to_PS(L.x0 + desc->left_margin - 3, by, 1, form.cancel_key, nullptr,
+                                             SYMBOLIC_BREAK_RASTER, 0);
+  Set_Comment_to_Button_PS(cancel, "abbrechen");
+  if (desc->help_key[0]) {
+    const int help = Add_Help_to_PS(help_x(*desc, L.x0, L.cx()), by, 1, 0, 0, desc->help_key);
+    Set_Comment_to_Button_PS(help, "Hilfe");
   }
+  int confirm = 0;
+  if (kind != 7) {
+    confirm = Add_Single_Button_to_PS(confirm_x, by, 1, form.confirm_key, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(confirm, "bestätigen");
+  }
+  return kind == 5 ? confirm : cancel;
+}
 
-  if (desc->frame_callback) desc->frame_callback(x0, y0, x1, y1);
-  for (int i = 0; i < count; ++i)
-    if (pages[i].init_callback) pages[i].init_callback(level.tables[static_cast<size_t>(i)]);
-  if (g_mouse_to_default && default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
-  Activate_Prop_Sheet();
-  pxBuff(buffering);
-  int& dx = level.dx;
-  int& dy = level.dy;
-  Prop_Sheet_Displacement(&dx, &dy);
-  // The status text lies between the help button and the confirm button.
-  const int status_x = help_x(*desc, x0, cx);
-  const bool confirm_picture = kind == 6 || (b > 0 && kind != 1 && kind != 3);
-  const int status_right = confirm_picture ? x1 - desc->right_margin - 23 : cx;
+// The status text, between the help button and the confirm button.
+void draw_status(const Register_Level& level, const Dialog_Layout& L) {
+  const Register_Dialog_Desc* desc = level.desc;
+  if (!desc->status_callback) return;
+  const int status_x = help_x(*desc, L.x0, L.cx());
+  const bool confirm_picture = L.kind == 6 || (L.b > 0 && L.kind != 1 && L.kind != 3);
+  const int status_right = confirm_picture ? L.x1 - desc->right_margin - 23 : L.cx();
+  char text[200] = {};
+  desc->status_callback(text);
+  text[sizeof text - 1] = 0;
+  Draw_Framed_Text_Field(level.dx + status_x + HELP_WIDTH + 4, level.dy + L.y1 - 26,
+                         level.dx + status_right - 20, level.dy + L.y1 - 9, text, 209, 1, 4096, BLACK_CI, BUTTON_CI);
+}
 
-  int shown = -1;
-  int result = -1;
-  while (result < 0) {
-    g_cancel_request = g_confirm_request = false;
-    if (desc->status_callback) {
-      char text[200] = {};
-      desc->status_callback(text);
-      text[sizeof text - 1] = 0;
-      Draw_Framed_Text_Field(dx + status_x + HELP_WIDTH + 4, dy + y1 - 26, dx + status_right - 20, dy + y1 - 9, text, 209, 1,
-                             4096, BLACK_CI, BUTTON_CI);
+// Leaves the page shown so far for the selected one, unless the caller or
+// the page's state refuses the change.
+void leave_page(Register_Level& level, int old) {
+  const size_t k = static_cast<size_t>(old);
+  if (level.areas[k] >= 0) Set_View_Area_Activity(level.areas[k], 0);
+  if (level.escapes[k]) Change_Activity_PS(level.escapes[k], 0);
+  if (level.desc->page_change_callback && level.desc->page_change_callback(old, level.selected)) level.selected = old;
+  refuse_disabled_selection(level, old);
+}
+
+// A key other than cancel and confirm: the caller's handler first, then a
+// tab or a page's table and area. Returns the key, turned into cancel or
+// confirm when a handler asked for that.
+int handle_key(Register_Level& level, const Dialog_Form& form, int key) {
+  const Register_Dialog_Desc* desc = level.desc;
+  int taken = 0;
+  if (desc->key_callback) {
+    Set_Hover_Painter_Active(0);
+    taken = desc->key_callback(key);
+    Set_Hover_Painter_Active(1);
+  }
+  if (!taken) {
+    if (key >= 1000 && key <= 1999 && level.count > 1 && key - 1000 < level.count) {
+      level.selected = key - 1000;
+    } else if (key >= 2000 && key <= 2999 && key - 2000 < level.count) {
+      const size_t page = static_cast<size_t>(key - 2000);
+      const int area = level.areas[page], table = level.tables[page];
+      const int handled = table >= 0 ? Handle_Record_Table_Event(table) : 0;
+      if (!handled && area >= 0) Handle_View_Area_Event(area);
     }
+  }
+  if (R.cancel_request) return form.cancel_key;
+  if (R.confirm_request) return form.confirm_key;
+  return key;
+}
+
+// The rounds of the dialog until it is confirmed (1) or cancelled (0).
+int run_rounds(Register_Level& level, const Dialog_Form& form, const Dialog_Layout& L, int default_button) {
+  Register_Dialog_Desc* desc = level.desc;
+  Centre& centre = *form.centre;
+  int shown = -1;
+  for (;;) {
+    R.cancel_request = R.confirm_request = false;
+    draw_status(level, L);
     if (default_button) Change_Activity_PS(default_button, 1);
     const int round_buffering = pxBuff(-1);
     if (desc->round_callback) desc->round_callback(level.selected);
-    if (level.selected != shown && shown >= 0) {
-      const int old = shown;
-      if (level.areas[static_cast<size_t>(old)] >= 0) Set_View_Area_Activity(level.areas[static_cast<size_t>(old)], 0);
-      if (level.escapes[static_cast<size_t>(old)]) Change_Activity_PS(level.escapes[static_cast<size_t>(old)], 0);
-      if (desc->page_change_callback && desc->page_change_callback(old, level.selected)) level.selected = old;
-      refuse_disabled_selection(level, old);
-    }
+    if (level.selected != shown && shown >= 0) leave_page(level, shown);
     shown = level.selected;
     draw_captions(level);
     draw_page(level, shown);
-    if (g_redraw_request) {
-      g_redraw_request = false;
+    if (R.redraw_request) {
+      R.redraw_request = false;
       draw_page(level, shown);
     }
     pxBuff(round_buffering);
@@ -444,56 +494,68 @@ int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages,
     if (key >= 0) desc->preset_key = -1;
     else key = Edit_Prop_Sheet();
 
-    if (key != form.cancel_key && key != form.confirm_key) {
-      int taken = 0;
-      if (desc->key_callback) {
-        Set_Hover_Painter_Active(0);
-        taken = desc->key_callback(key);
-        Set_Hover_Painter_Active(1);
-      }
-      if (!taken) {
-        if (key >= 1000 && key <= 1999 && count > 1 && key - 1000 < count) {
-          level.selected = key - 1000;
-        } else if (key >= 2000 && key <= 2999 && key - 2000 < count) {
-          const size_t page = static_cast<size_t>(key - 2000);
-          const int area = level.areas[page], table = level.tables[page];
-          const int handled = table >= 0 ? Handle_Record_Table_Event(table) : 0;
-          if (!handled && area >= 0) Handle_View_Area_Event(area);
-        }
-      }
-      if (g_cancel_request) key = form.cancel_key;
-      else if (g_confirm_request) key = form.confirm_key;
-    }
+    if (key != form.cancel_key && key != form.confirm_key) key = handle_key(level, form, key);
     if (key == form.confirm_key) {
-      centre.x += dx, centre.y += dy;
-      if (Sheet_Commit_Page(g_depth - 1)) continue;
+      centre.x += level.dx, centre.y += level.dy;
+      if (Sheet_Commit_Page(R.depth - 1)) continue;
       if (desc->confirm_callback && desc->confirm_callback()) continue;
-      result = 1;
-    } else if (key == form.cancel_key) {
-      centre.x += dx, centre.y += dy;
+      return 1;
+    }
+    if (key == form.cancel_key) {
+      centre.x += level.dx, centre.y += level.dy;
       if (desc->cancel_callback && desc->cancel_callback()) continue;
-      result = 0;
+      return 0;
     }
   }
+}
 
-  const int at = g_depth - 1;
+// Writes the fields back, keeps every page's scroll position and the
+// selected page, and takes the dialog down.
+void close_dialog(Register_Level& level, const Dialog_Layout& L) {
+  const int at = R.depth - 1;
   Undo_Display_Factors(at);
   Write_Back_Int_Fields(at, true);
   Drop_Clamp_Entries(at);
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < level.count; ++i) {
     const int area = level.areas[static_cast<size_t>(i)];
     if (area < 0) continue;
-    Inquire_View_Area_Scroll(area, &pages[i].scroll_x, &pages[i].scroll_y);
+    Inquire_View_Area_Scroll(area, &level.pages[i].scroll_x, &level.pages[i].scroll_y);
     Free_Record_Tables_of_Area(area);
     Release_Scrollable_View_Area(area);
-    if (kind != 1 && kind != 3) Release_Area_Settings();
+    if (L.kind != 1 && L.kind != 3) Release_Area_Settings();
   }
-  if (desc->end_callback) desc->end_callback();
-  desc->page = level.selected;
+  if (level.desc->end_callback) level.desc->end_callback();
+  level.desc->page = level.selected;
   Undefine_Prop_Sheet();
   level = Register_Level{};
-  --g_depth;
-  g_cancel_request = g_confirm_request = g_redraw_request = false;
+  --R.depth;
+  R.cancel_request = R.confirm_request = R.redraw_request = false;
+}
+
+int run_dialog(Register_Dialog_Desc* desc, int count, Register_Page_Desc* pages, const Dialog_Form& form) {
+  const int buffering = pxBuff(-1);
+  Dialog_Layout L = layout_of(desc, count, pages, form);
+  define_sheet(desc, form, L);
+  const int reg = count > 1 ? add_tabs(desc, count, pages, form, L) : 0;
+  const int start = start_page(desc, count, pages, reg, L);
+
+  Register_Level& level = R.levels[R.depth++];
+  const size_t n = static_cast<size_t>(count);
+  level = Register_Level{desc, pages, count, start, std::vector<int>(n, -1), std::vector<int>(n, 0),
+                         std::vector<int>(n, -1), std::vector<int>(n, 0), reg, L.x0, L.y0, 0, 0,
+                         L.x0 + desc->left_margin, L.tab_width, L.y0 + L.h + desc->top_margin + form.t};
+  add_page_areas(level, form, L, start);
+  const int default_button = add_buttons(desc, form, L);
+
+  if (desc->frame_callback) desc->frame_callback(L.x0, L.y0, L.x1, L.y1);
+  for (int i = 0; i < count; ++i)
+    if (pages[i].init_callback) pages[i].init_callback(level.tables[static_cast<size_t>(i)]);
+  if (R.mouse_to_default && default_button) Move_Mouse_Cursor_to_Button_of_PS(default_button, 0, 0);
+  Activate_Prop_Sheet();
+  pxBuff(buffering);
+  Prop_Sheet_Displacement(&level.dx, &level.dy);
+  const int result = run_rounds(level, form, L, default_button);
+  close_dialog(level, L);
   return result;
 }
 
@@ -504,17 +566,17 @@ int Selected_Register_Page() {
   return level ? level->selected : -1;
 }
 
-void Request_Register_Cancel() { g_cancel_request = true; }
-void Request_Register_Confirm() { g_confirm_request = true; }
-void Request_Register_Redraw() { g_redraw_request = true; }
+void Request_Register_Cancel() { R.cancel_request = true; }
+void Request_Register_Confirm() { R.confirm_request = true; }
+void Request_Register_Redraw() { R.redraw_request = true; }
 
-int Register_Dialog_Depth() { return g_depth; }
+int Register_Dialog_Depth() { return R.depth; }
 
 int Sheet_Commit_Page(int level) {
   Undo_Display_Factors(level);
-  Write_Back_Int_Fields(level, g_commit_switch);
-  if (level < 0 || level >= g_depth) return 0;
-  return run_checks(g_levels[level]);
+  Write_Back_Int_Fields(level, R.commit_switch);
+  if (level < 0 || level >= R.depth) return 0;
+  return run_checks(R.levels[level]);
 }
 
 void Set_Register_Page_State(int page, int state) {
@@ -550,17 +612,17 @@ void Register_Dialog_Origin(int* x, int* y) {
   if (y) *y = level ? level->y0 + level->dy : 0;
 }
 
-void Set_Mouse_To_Default_Button(int flag) { g_mouse_to_default = flag != 0; }
+void Set_Mouse_To_Default_Button(int flag) { R.mouse_to_default = flag != 0; }
 void Mouse_To_Default_Button_On() { Set_Mouse_To_Default_Button(1); }
 void Mouse_To_Default_Button_Off() { Set_Mouse_To_Default_Button(0); }
 
 int Commit_All_Register_Pages() {
-  if (g_depth == 0) return 0;
-  g_commit_switch = false;
-  Undo_Display_Factors(g_depth - 1);
-  Write_Back_Int_Fields(g_depth - 1, false);
+  if (R.depth == 0) return 0;
+  R.commit_switch = false;
+  Undo_Display_Factors(R.depth - 1);
+  Write_Back_Int_Fields(R.depth - 1, false);
   int result = 0;
-  for (int l = g_depth - 1; l >= 0 && result == 0; --l) result = run_checks(g_levels[l]);
-  g_commit_switch = true;
+  for (int l = R.depth - 1; l >= 0 && result == 0; --l) result = run_checks(R.levels[l]);
+  R.commit_switch = true;
   return result;
 }

@@ -36,9 +36,14 @@ struct Clamp_Entry {
   double lower, upper;
   int level;
 };
-std::deque<Factor_Entry> g_factors;
-std::deque<Int_Entry> g_ints;
-std::deque<Clamp_Entry> g_clamps;
+// The fields shown in other units, the int fields edited as doubles and
+// the clamped fields of the open sheets.
+struct Eintraege {
+  std::deque<Factor_Entry> factors;
+  std::deque<Int_Entry> ints;
+  std::deque<Clamp_Entry> clamps;
+};
+Eintraege E;
 
 // -1 outside a register dialog.
 int current_level() { return Register_Dialog_Depth() - 1; }
@@ -239,8 +244,8 @@ int Sheet_Float_Field(int x, int y, double* value, double factor, int width, int
   const int level = current_level();
   // Scaled once per dialog level; outside a dialog the stored value is shown.
   if (factor != 1.0 && value && level >= 0) {
-    if (!find_at_level(g_factors, value, level)) {
-      g_factors.push_back({value, factor, level});
+    if (!find_at_level(E.factors, value, level)) {
+      E.factors.push_back({value, factor, level});
       *value *= factor;
     }
   }
@@ -373,30 +378,30 @@ int Sheet_Density_Field(int x, int y, double* value, int* enable) {
   Add_Float_to_View_Area(c.current_area, x + 7, y, value, format, c.font_flags & SHEET_STYLE_BITS, colour,
                          field_enable);
   if (level >= 0 && value) {
-    if (!find_at_level(g_clamps, value, level)) g_clamps.push_back({value, 500.0, 2200.0, level});
+    if (!find_at_level(E.clamps, value, level)) E.clamps.push_back({value, 500.0, 2200.0, level});
   }
   Set_Last_Change_Callback(c.current_area, Clamp_Registered_Value);
   return 79;
 }
 
 void Clamp_Registered_Value(int, double* number) {
-  if (const Clamp_Entry* e = find_at_level(g_clamps, number, current_level()))
+  if (const Clamp_Entry* e = find_at_level(E.clamps, number, current_level()))
     *number = std::min(std::max(*number, e->lower), e->upper);
 }
 
 double* Register_Int_Field(int* target) {
   const int level = current_level();
   if (level < 0 || !target) return nullptr;
-  if (Int_Entry* e = find_at_level(g_ints, target, level)) {
+  if (Int_Entry* e = find_at_level(E.ints, target, level)) {
     *target = round_half_away(e->copy);
     return &e->copy;
   }
-  g_ints.push_back({target, static_cast<double>(*target), level});
-  return &g_ints.back().copy;
+  E.ints.push_back({target, static_cast<double>(*target), level});
+  return &E.ints.back().copy;
 }
 
 void Set_Int_Field_Value(int* target, int value) {
-  for (Int_Entry& e : g_ints)
+  for (Int_Entry& e : E.ints)
     if (e.address == target) {
       *target = value;
       e.copy = value;
@@ -404,7 +409,7 @@ void Set_Int_Field_Value(int* target, int value) {
 }
 
 int Int_Field_Value(const int* target) {
-  for (const Int_Entry& e : g_ints)
+  for (const Int_Entry& e : E.ints)
     if (e.address == target) return *target;
   return -99999999;
 }
@@ -413,19 +418,19 @@ int Int_Field_Value(const int* target) {
 
 void Undo_Display_Factors(int level) {
   std::vector<Factor_Entry> entries;
-  for (auto it = g_factors.rbegin(); it != g_factors.rend() && it->level == level; ++it) entries.push_back(*it);
+  for (auto it = E.factors.rbegin(); it != E.factors.rend() && it->level == level; ++it) entries.push_back(*it);
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) *it->address /= it->factor;
-  pop_level(g_factors, level);
+  pop_level(E.factors, level);
 }
 
 void Write_Back_Int_Fields(int level, bool remove) {
-  for (auto it = g_ints.rbegin(); it != g_ints.rend() && it->level == level; ++it)
+  for (auto it = E.ints.rbegin(); it != E.ints.rend() && it->level == level; ++it)
     *it->address = round_half_away(it->copy);
-  if (remove) pop_level(g_ints, level);
+  if (remove) pop_level(E.ints, level);
 }
 
-void Drop_Clamp_Entries(int level) { pop_level(g_clamps, level); }
+void Drop_Clamp_Entries(int level) { pop_level(E.clamps, level); }
 
-int Display_Factor_Count() { return static_cast<int>(g_factors.size()); }
-int Int_Field_Count() { return static_cast<int>(g_ints.size()); }
-int Clamp_Entry_Count() { return static_cast<int>(g_clamps.size()); }
+int Display_Factor_Count() { return static_cast<int>(E.factors.size()); }
+int Int_Field_Count() { return static_cast<int>(E.ints.size()); }
+int Clamp_Entry_Count() { return static_cast<int>(E.clamps.size()); }

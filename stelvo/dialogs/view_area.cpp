@@ -13,6 +13,7 @@
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
+#include "platform/window/view_parts.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/core_screens.h"
 #include "stelvo/dialogs/multiline.h"
@@ -24,26 +25,27 @@ namespace {
 // in them from its start.
 [[maybe_unused]] const bool core_screens_registered = (Register_Core_Screens(), true);
 
-constexpr int SLIDER_WIDTH = 17;
-
-Scrollable_View_Area g_areas[MAX_SCROLLABLE_VIEW_AREAS];
-View_Short_Keys g_keys = {0, 0, 0, 0};
-bool g_first_definition = true;
-
-int default_background() { return Nearest_RGB_Color(255, 251, 240); }
+// The area table, the short-key switches and whether they are still to be
+// read at the first definition of an area.
+struct Areas {
+  Scrollable_View_Area areas[MAX_SCROLLABLE_VIEW_AREAS];
+  View_Short_Keys keys = {0, 0, 0, 0};
+  bool first_definition = true;
+};
+Areas A;
 
 // On the first definition of the run: the short-key switches from the user
 // settings, each readable as a decimal integer.
 void read_short_keys() {
-  if (!g_first_definition) return;
-  g_first_definition = false;
+  if (!A.first_definition) return;
+  A.first_definition = false;
   const struct {
     const char* name;
     int* value;
-  } settings[] = {{"UseSheetBreakShortKey", &g_keys.break_key},
-                  {"UseSheetOkShortKey", &g_keys.ok_key},
-                  {"UseSheetHelpShortKey", &g_keys.help_key},
-                  {"UseSheetJumpShortKey", &g_keys.jump_key}};
+  } settings[] = {{"UseSheetBreakShortKey", &A.keys.break_key},
+                  {"UseSheetOkShortKey", &A.keys.ok_key},
+                  {"UseSheetHelpShortKey", &A.keys.help_key},
+                  {"UseSheetJumpShortKey", &A.keys.jump_key}};
   for (const auto& s : settings) {
     char buffer[21] = {};
     int v = 0;
@@ -53,7 +55,7 @@ void read_short_keys() {
 
 int first_free() {
   for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i)
-    if (g_areas[i].handle == VIEW_AREA_FREE) return i;
+    if (A.areas[i].handle == VIEW_AREA_FREE) return i;
   std::puts("maximale Anzahl Scrollable_View_Areas erreicht");
   return -1;
 }
@@ -90,8 +92,7 @@ char* copy_text(const char* text) { return text ? Dup_String(text) : nullptr; }
 
 int text_style(int font, bool all_styles) {
   if (!all_styles) return (font & SHEET_STYLE_BOLD) ? 1 : 0;
-  // Shadow wins over light shadow, light shadow over bold.
-  return (font & SHEET_STYLE_SHADOW) ? 2 : (font & SHEET_STYLE_LIGHT_SHADOW) ? 3 : (font & SHEET_STYLE_BOLD) ? 1 : 0;
+  return View_Text_Style(font);
 }
 
 // The last element when it has the kind.
@@ -130,21 +131,11 @@ void free_from(View_Area_Element* e) {
 }
 
 void place(Scrollable_View_Area& a, int x0, int y0, int x1, int y1, int hslider, int vslider) {
-  if (vslider) x1 -= SLIDER_WIDTH;
-  if (hslider) y1 -= SLIDER_WIDTH;
-  a.x0 = x0, a.y0 = y0, a.x1 = x1, a.y1 = y1;
   a.activity = 1;
-  a.handle = Add_Scrollable_Area_to_PS(x0, y0, x1, y1, 1, 0, 10, 10, Draw_View_Area_Callback, &a, 1);
+  const View_Scroll_Frame f = Add_View_Scroll_Frame(x0, y0, x1, y1, hslider, vslider, Draw_View_Area_Callback, &a);
+  a.x0 = x0, a.y0 = y0, a.x1 = f.x1, a.y1 = f.y1;
+  a.handle = f.handle, a.vslider = f.vslider, a.hslider = f.hslider;
   Set_Scrollable_Area_Layout(a.handle, view_area::describe_layout);
-  a.vslider = a.hslider = 0;
-  if (vslider) {
-    a.vslider = Add_VSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_VSlider_Speed(a.vslider, 0.1, 0.0);
-  }
-  if (hslider) {
-    a.hslider = Add_HSlider_to_Scrollable_Area(a.handle, 5, 10, -1, 0);
-    Set_HSlider_Speed(a.hslider, 0.1, 0.0);
-  }
 }
 
 int clamp0(int v, int high) { return std::max(0, std::min(v, high)); }
@@ -157,19 +148,14 @@ namespace view_area {
 
 Scrollable_View_Area* used(int area) {
   if (area < 0 || area >= MAX_SCROLLABLE_VIEW_AREAS) return nullptr;
-  Scrollable_View_Area* a = &g_areas[area];
+  Scrollable_View_Area* a = &A.areas[area];
   return a->handle == VIEW_AREA_FREE ? nullptr : a;
 }
 
 bool placed(const Scrollable_View_Area* a) { return a->handle != VIEW_AREA_FREE && a->handle != VIEW_AREA_RESERVED; }
 
 void screen_rect(const Scrollable_View_Area* a, int* x0, int* y0, int* x1, int* y1) {
-  int dx = 0, dy = 0;
-  Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  if (x0) *x0 = a->x0 + dx;
-  if (y0) *y0 = a->y0 + dy;
-  if (x1) *x1 = a->x1 + dx;
-  if (y1) *y1 = a->y1 + dy;
+  View_Screen_Rect(a->x0, a->y0, a->x1, a->y1, x0, y0, x1, y1);
 }
 
 void library_scroll(Scrollable_View_Area* a, int* sx, int* sy) {
@@ -179,10 +165,8 @@ void library_scroll(Scrollable_View_Area* a, int* sx, int* sy) {
 
 void apply_scroll(Scrollable_View_Area* a) {
   if (!placed(a)) return;
-  Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
-  Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
-  if (a->vslider) Change_Activity_PS(a->vslider, a->content_height > a->y1 - a->y0 ? 1 : -1);
-  if (a->hslider) Change_Activity_PS(a->hslider, a->content_width > a->x1 - a->x0 ? 1 : -1);
+  Apply_View_Scroll({a->x1, a->y1, a->handle, a->vslider, a->hslider}, a->content_width, a->content_height,
+                    a->x1 - a->x0, a->y1 - a->y0, &a->scroll_x, &a->scroll_y);
 }
 
 }  // namespace view_area
@@ -190,19 +174,10 @@ void apply_scroll(Scrollable_View_Area* a) {
 using view_area::placed;
 using view_area::used;
 
-int View_Text_Width(const char* text, int font) {
-  if (!text || !*text) return 0;
-  Pop_RFont(font & ~SHEET_STYLE_BITS);
-  int extent[4] = {0, 0, 0, 0};
-  pxQTxX(text, -1, extent);
-  Push_RFont();
-  return extent[1] - extent[0];
-}
-
-View_Short_Keys* View_Area_Short_Keys() { return &g_keys; }
+View_Short_Keys* View_Area_Short_Keys() { return &A.keys; }
 
 const Scrollable_View_Area* Get_View_Area(int area) {
-  return area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS ? &g_areas[area] : nullptr;
+  return area >= 0 && area < MAX_SCROLLABLE_VIEW_AREAS ? &A.areas[area] : nullptr;
 }
 
 // ---- definition and lifecycle -------------------------------------------------
@@ -211,9 +186,9 @@ int Define_Scrollable_View_Area(int x0, int y0, int x1, int y1, int hslider, int
   read_short_keys();
   const int i = first_free();
   if (i < 0) return -1;
-  Scrollable_View_Area& a = g_areas[i];
+  Scrollable_View_Area& a = A.areas[i];
   a = Scrollable_View_Area{};
-  a.background = default_background();
+  a.background = View_Default_Background();
   a.frame = 1;
   place(a, x0, y0, x1, y1, hslider, vslider);
   return i;
@@ -222,9 +197,9 @@ int Define_Scrollable_View_Area(int x0, int y0, int x1, int y1, int hslider, int
 int Reserve_Scrollable_View_Area() {
   const int i = first_free();
   if (i < 0) return -1;
-  Scrollable_View_Area& a = g_areas[i];
+  Scrollable_View_Area& a = A.areas[i];
   a.handle = VIEW_AREA_RESERVED;
-  a.background = default_background();
+  a.background = View_Default_Background();
   a.content_width = a.content_height = 0;
   a.scroll_x = a.scroll_y = 0;
   a.activity = 0;
@@ -272,10 +247,10 @@ void Release_Scrollable_View_Area(int area) {
 void Release_All_View_Areas() {
   for (int i = 0; i < MAX_SCROLLABLE_VIEW_AREAS; ++i) {
     if (!used(i)) continue;
-    if (g_areas[i].activity) Save_View_Area_Scroll(i);
+    if (A.areas[i].activity) Save_View_Area_Scroll(i);
     Free_View_Area_Elements(i);
   }
-  for (Scrollable_View_Area& a : g_areas) a.handle = VIEW_AREA_FREE;
+  for (Scrollable_View_Area& a : A.areas) a.handle = VIEW_AREA_FREE;
 }
 
 void Reshape_Scrollable_View_Area(int area, int x0, int y0, int x1, int y1) {
@@ -449,7 +424,7 @@ void Cut_View_Area_at_Marker(int area, int key) {
 int Add_Text_to_View_Area(int area, int x, int y, const char* text, int font, int colour, int align) {
   if (area < 0 || area >= MAX_SCROLLABLE_VIEW_AREAS) return 0;
   Scrollable_View_Area* a = used(area);
-  if (!a) return g_areas[area].handle;
+  if (!a) return A.areas[area].handle;
   View_Area_Element* e = append(a, VIEW_ELEM_TEXT);
   if (!e) return y + 9;
   e->colour = colour;

@@ -14,6 +14,8 @@
 // are bound by reference to the caller's variables, which the events change.
 #pragma once
 
+#include "platform/window/view_parts.h"
+
 struct TreeViewPicture;
 
 constexpr int MAX_SCROLLABLE_VIEW_AREAS = 20;
@@ -45,10 +47,10 @@ enum View_Element_Kind {
 
 // Font number and style bits of text-like elements.
 constexpr int SHEET_FONT_NORMAL = 4096;
-constexpr int SHEET_STYLE_BOLD = 0x10000;
-constexpr int SHEET_STYLE_SHADOW = 0x20000;
-constexpr int SHEET_STYLE_LIGHT_SHADOW = 0x40000;
-constexpr int SHEET_STYLE_BITS = 0x70000;
+constexpr int SHEET_STYLE_BOLD = VIEW_STYLE_BOLD;
+constexpr int SHEET_STYLE_SHADOW = VIEW_STYLE_SHADOW;
+constexpr int SHEET_STYLE_LIGHT_SHADOW = VIEW_STYLE_LIGHT_SHADOW;
+constexpr int SHEET_STYLE_BITS = VIEW_STYLE_BITS;
 
 // A one-bit picture: rows top first, the most significant bit of a row's
 // first byte the leftmost pixel; set bits are drawn in the element's colour.
@@ -249,9 +251,7 @@ void Redraw_View_Area(int area);
 int Handle_View_Area_Event(int area);
 void Track_View_Area_Hover(int area);
 void Track_View_Area_Mouse(int area);
-// A tooltip near the mouse (lines end at a newline) in a white box.
-void Show_Tooltip(const char* text);
-void Hide_Tooltip();
+// Show_Tooltip and Hide_Tooltip: platform/window/view_parts.h.
 int Run_Choice_Popup(int x, int y, View_Area_Element* element);
 int Run_List_Popup(int area_top, int area_bottom, int x, int y, View_Area_Element* element);
 // Scrolls the area so that the field element is visible (the edit chain).
@@ -266,8 +266,6 @@ View_Short_Keys* View_Area_Short_Keys();
 
 // Read access for the sheet operations and tests (null for a bad index).
 const Scrollable_View_Area* Get_View_Area(int area);
-// Pixel width of a text in a font (style bits ignored), 0 for null.
-int View_Text_Width(const char* text, int font);
 // Printed width of a number field's value and the text it shows.
 int View_Float_Width(const View_Area_Element* element);
 

@@ -124,21 +124,7 @@ void text_twice(const View_Area_Element* e, int sx, int sy, const char* text) {
 }
 
 void draw_text(const View_Area_Element* e, int sx, int sy, int background) {
-  Pop_RFont(e->font);
-  const int style = e->x1;
-  if (style == 2 || style == 3) {
-    const double a = style == 2 ? 0.65 : 0.9;
-    const double b = style == 2 ? 0.35 : 0.09999999999999998;
-    int br, bg, bb, tr, tg, tb;
-    pxQCR(background, &br, &bg, &bb);
-    pxQCR(e->colour, &tr, &tg, &tb);
-    pxFgc(Nearest_RGB_Color(static_cast<int>(br * a + tr * b), static_cast<int>(bg * a + tg * b),
-                            static_cast<int>(bb * a + tb * b)));
-    pxText(sx + 1, sy, e->text, -1);
-  }
-  pxFgc(e->colour);
-  text_twice(e, sx, sy, e->text);
-  Push_RFont();
+  Draw_View_Text(sx, sy, e->text, e->font, e->x1, e->colour, background, {0.65, 0.35}, {0.9, 0.09999999999999998});
 }
 
 void draw_rotated(const View_Area_Element* e, int sx, int sy) {

@@ -24,13 +24,6 @@ namespace {
 
 constexpr int KEY_ESC = 27, KEY_ENTER = 13, KEY_F1 = 315;
 
-// Tooltip state: the screen rectangle saved under a shown tooltip.
-struct Tooltip_State {
-  bool shown;
-  int x0, y0, x1, y1;
-};
-Tooltip_State g_tooltip = {false, 0, 0, 0, 0};
-
 // The left button is down only by Pretend_View_Area_Click.
 bool g_pretended_press = false;
 
@@ -181,9 +174,7 @@ void wait_release() {
     M_LEFT = 0;
     return;
   }
-  QMU_MESSAGE message;
-  InitQMUMessage(&message);
-  while (M_LEFT && getkeymask() != 1) GetQMUMessage(QMU_EV_LEFT_UP | QMU_EV_MOVE, &message);
+  Wait_Mouse_Release();
 }
 
 }  // namespace view_area
@@ -191,59 +182,6 @@ void wait_release() {
 void Pretend_View_Area_Click(int x, int y) {
   M_XPOS = x, M_YPOS = y, M_LEFT = 1;
   g_pretended_press = true;
-}
-
-void Hide_Tooltip() {
-  if (!g_tooltip.shown) return;
-  Restore_Screen_Rectangle(g_tooltip.x0, g_tooltip.y0, g_tooltip.x1, g_tooltip.y1);
-  g_tooltip.shown = false;
-}
-
-void Show_Tooltip(const char* text) {
-  if (!text) return;
-  Hide_Tooltip();
-  Pop_RFont(SHEET_FONT_NORMAL);
-  int widest = 0, n = 0;
-  for (const char* p = text;; p = std::strchr(p, '\n') + 1) {
-    ++n;
-    const char* end = std::strchr(p, '\n');
-    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
-    int extent[4] = {0, 0, 0, 0};
-    if (length > 0) pxQTxX(p, length, extent);
-    widest = std::max(widest, extent[1] - extent[0]);
-    if (!end) break;
-  }
-  const int h = RFONT_HEIGHT;
-  int x0 = M_XPOS, y0 = M_YPOS + 20, x1 = x0 + widest + 10, y1 = y0 + n * h + 5;
-  if (x1 >= NPIXEL_X - 8) {
-    x1 = NPIXEL_X - 9;
-    x0 = x1 - widest - 10;
-  }
-  if (y1 >= NPIXEL_Y - 8) {
-    y1 = NPIXEL_Y - 9;
-    y0 = y1 - (n * h + 5);
-  }
-  int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0, colour = 0;
-  pxQVwp(&vx0, &vy0, &vx1, &vy1);
-  pxQFgc(&colour);
-  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  Save_Screen_Rectangle(x0, y0, x1, y1);
-  g_tooltip = {true, x0, y0, x1, y1};
-  pxFgc(white());
-  pxRect(x0, y0, x1, y1);
-  pxFgc(black());
-  pxLine(x0, y0, x1, y0), pxLine(x1, y0, x1, y1), pxLine(x1, y1, x0, y1), pxLine(x0, y1, x0, y0);
-  int k = 1;
-  for (const char* p = text;; ++k) {
-    const char* end = std::strchr(p, '\n');
-    const int length = end ? static_cast<int>(end - p) : static_cast<int>(std::strlen(p));
-    if (length > 0) pxText(x0 + 5, y0 + k * h, p, length);
-    if (!end) break;
-    p = end + 1;
-  }
-  Push_RFont();
-  pxFgc(colour);
-  pxView(vx0, vy0, vx1, vy1);
 }
 
 void Track_View_Area_Mouse(int area) { Track_View_Area_Hover(area); }

@@ -15,8 +15,12 @@ struct View_Transform {
   double offset_x = 0, offset_y = 0, angle = 0, scale = 1.0;
   int drawing = 1;
 };
-View_Transform g_view;
-View_Polygon g_polygon = {0, nullptr, nullptr};
+// The transformation in force and the polygon being collected.
+struct View_State {
+  View_Transform view;
+  View_Polygon polygon = {0, nullptr, nullptr};
+};
+View_State V;
 
 int round_half_away(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 
@@ -29,28 +33,28 @@ void to_pixels(double x, double y, int* X, int* Y) {
 }  // namespace
 
 void Set_View_Transform(double offset_x, double offset_y, double angle, double scale) {
-  g_view.offset_x = offset_x;
-  g_view.offset_y = offset_y;
-  g_view.angle = angle;
-  g_view.scale = scale;
+  V.view.offset_x = offset_x;
+  V.view.offset_y = offset_y;
+  V.view.angle = angle;
+  V.view.scale = scale;
 }
 
-double View_Scale() { return g_view.scale; }
-void Sheet_Set_Drawing(int flag) { g_view.drawing = flag; }
+double View_Scale() { return V.view.scale; }
+void Sheet_Set_Drawing(int flag) { V.view.drawing = flag; }
 
 void View_To_Screen(double* x, double* y) {
-  const double c = std::cos(g_view.angle), s = std::sin(g_view.angle);
-  const double u = *x * g_view.scale - g_view.offset_x, v = *y * g_view.scale - g_view.offset_y;
+  const double c = std::cos(V.view.angle), s = std::sin(V.view.angle);
+  const double u = *x * V.view.scale - V.view.offset_x, v = *y * V.view.scale - V.view.offset_y;
   *x = c * u + s * v;
   *y = -s * u + c * v;
 }
 
 void Screen_To_View(double* x, double* y) {
-  if (g_view.scale == 0) return;
-  const double c = std::cos(g_view.angle), s = std::sin(g_view.angle);
+  if (V.view.scale == 0) return;
+  const double c = std::cos(V.view.angle), s = std::sin(V.view.angle);
   const double X = *x, Y = *y;
-  *x = (c * X - s * Y + g_view.offset_x) / g_view.scale;
-  *y = (s * X + c * Y + g_view.offset_y) / g_view.scale;
+  *x = (c * X - s * Y + V.view.offset_x) / V.view.scale;
+  *y = (s * X + c * Y + V.view.offset_y) / V.view.scale;
 }
 
 double View_Length(double x1, double y1, double x2, double y2) {
@@ -63,7 +67,7 @@ void Sheet_View_Line(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
   to_pixels(x1, y1, &X1, &Y1);
   to_pixels(x2, y2, &X2, &Y2);
-  if (g_view.drawing == 1)
+  if (V.view.drawing == 1)
     Add_Line_to_View_Area(Sheet_Current_Area(), X1, Y1, X2, Y2, Sheet_Get_Text_Colour());
 }
 
@@ -99,10 +103,10 @@ int Sheet_Boxed_Label(int x, int y, const char* text, const int* enable) {
   return w + 6;
 }
 
-void Set_View_Polygon(int count, const int* xs, const int* ys) { g_polygon = {count, xs, ys}; }
+void Set_View_Polygon(int count, const int* xs, const int* ys) { V.polygon = {count, xs, ys}; }
 
 void Draw_Shifted_Polygon(int x0, int y0, int x1, int y1, void* data) {
-  const View_Polygon& p = data ? *static_cast<const View_Polygon*>(data) : g_polygon;
+  const View_Polygon& p = data ? *static_cast<const View_Polygon*>(data) : V.polygon;
   pxFgc(Sheet_Get_Fill_Colour());
   if (p.count > 0 && p.xs && p.ys) {
     // Moved in a copy: the stored points stay where they are for the next

@@ -251,6 +251,27 @@ constexpr double OLI_AUTOMATIC = 3e100;
 constexpr double OLI_MISSING = -2e100;
 constexpr double OLI_BLANK = -3e100;
 
+// Page flag words of OLI_setFlags: the standard flags of a list, and those a
+// long table runs under (OliTabelle switches to them from the break row count
+// on and back afterwards).
+constexpr unsigned OLI_FLAGS_STANDARD = 896;    // 0x380
+constexpr unsigned OLI_FLAGS_LONG_TABLE = 640;  // 0x280
+
+// Flag bits of OliTabelle.
+enum Oli_Table_Flag : int {
+  OLI_TABLE_NO_UNITS = 0x1,             // no unit line
+  OLI_TABLE_SKIP_ZERO_ROWS = 0x2,       // leave out rows whose values all round to 0
+  OLI_TABLE_NO_MOVES = 0x4,             // no vertical moves before and after the table
+  OLI_TABLE_COLUMN_LINE_TAIL = 0x8,     // " 0 0 0 0 0 0 0 2" on the column line
+  OLI_TABLE_FEATURE_ROWS = 0x10,        // only first, last, extreme, turning, crossing and jump rows
+  OLI_TABLE_FIT_VALUES = 0x20,          // numeric columns at least as wide as their widest value
+  OLI_TABLE_PAGE_FLAGS = 0x40,          // long-table page flags before, standard ones after
+  OLI_TABLE_GIVEN_WIDTHS = 0x80,        // widths not widened for header and unit texts
+  OLI_TABLE_EXTREME_ROWS = 0x100,       // only the extreme rows of the numeric columns
+  OLI_TABLE_REVERSED = 0x200,           // rows in reverse order
+  OLI_TABLE_STANDARD_FLAGS_FIRST = 0x400,  // standard page flags before the table
+};
+
 void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descriptors, const int* shown_rows,
                 const int* rule_rows, int selector, int flags, const int* title_counts,
                 const char* const* title_lines, int note_count, const char* const* note_lines);

@@ -227,50 +227,58 @@ std::string place(const std::string& text, int w, int decimals, bool by_first_ch
   return blanks(left) + "\xCEr" + content + blanks(w - left - printed(content)) + " ";
 }
 
-}  // namespace
+// One table in the making: the caller's arguments, the values of the numeric
+// columns, and what the steps below work out from them.
+struct Table {
+  FILE* stream;
+  int columns, rows;
+  size_t R;
+  int flags;
+  std::vector<Oli_Column> col;
+  std::vector<char> numeric;
+  std::vector<std::vector<double>> val;
 
-char* Oli_Format_Table_Cell(const char* kind, const void* values, int stride, int row, int width,
-                            int given_width, int decimals, double factor, int underline, int bold,
-                            char* buffer, int size, const int* key) {
-  if (!buffer || size < 1) return buffer;
-  std::string cell = format_cell(kind ? kind : "", values, stride, row, width, given_width, decimals, factor,
-                                 underline != 0, bold != 0, key, true);
-  std::snprintf(buffer, static_cast<size_t>(size), "%s", cell.c_str());
-  return buffer;
-}
+  std::vector<char> shown;
+  std::vector<int> number_width;
+  std::vector<std::vector<char>> mark_a, mark_b, sel_cell;
+  std::vector<char> has_total;
+  std::vector<double> total;
+  std::vector<int> w;
+  std::vector<std::string> units;
+  bool sel_underline = false;
 
-void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descriptors, const int* shown_rows,
-                const int* rule_rows, int selector, int flags, const int* title_counts,
-                const char* const* title_lines, int note_count, const char* const* note_lines) {
-  if (!stream || columns < 1 || rows < 1 || !descriptors) {
-    if (flags & 0x40) OLI_setFlags(stream, 896);
-    return;
-  }
-  if (columns > Oli_Allocated_Columns()) {
-    // Refused: the list goes on without this table.
-    Send_Message_Mode(MESSAGE_MODE_STATUS,
-                      "Fehler in Funktion 'OliTabelle': zu wenig Spalten alloziert! -> Tabelle nicht ausgegeben");
-    return;
-  }
-  std::vector<Oli_Column> col(descriptors, descriptors + columns);
-  const size_t R = static_cast<size_t>(rows);
-
-  if (flags & 0x400) OLI_setFlags(stream, 896);
-  else if ((flags & 0x40) || rows >= break_rows) OLI_setFlags(stream, 640);
-
-  std::vector<char> numeric(static_cast<size_t>(columns));
-  std::vector<std::vector<double>> val(static_cast<size_t>(columns));
-  for (int c = 0; c < columns; ++c) {
-    numeric[c] = is_value_kind(col[c].kind) && col[c].values;
-    if (numeric[c]) {
-      val[c].resize(R);
-      for (int r = 0; r < rows; ++r) val[c][r] = value_of(col[c].values, col[c].stride, r);
+  Table(FILE* s, int c, int r, const Oli_Column* descriptors, int f)
+      : stream(s), columns(c), rows(r), R(static_cast<size_t>(r)), flags(f), col(descriptors, descriptors + c),
+        numeric(static_cast<size_t>(c)), val(static_cast<size_t>(c)) {
+    for (int k = 0; k < columns; ++k) {
+      numeric[k] = is_value_kind(col[k].kind) && col[k].values;
+      if (numeric[k]) {
+        val[k].resize(R);
+        for (int row = 0; row < rows; ++row) val[k][row] = value_of(col[k].values, col[k].stride, row);
+      }
     }
   }
+  bool has(int bit) const { return (flags & bit) != 0; }
 
-  // Shown rows.
-  std::vector<char> shown(R, 1);
-  if (flags & (0x10 | 0x100)) {
+  void choose_rows(const int* shown_rows);
+  void show_features();
+  void measure_columns();
+  void set_widths();
+  bool header_text(int c) const { return col[c].header[0] && std::strcmp(col[c].header, "="); }
+  std::string header_line_1() const;
+  void select_cells(int selector);
+  std::vector<int> output_order() const;
+  void write_head(const int* title_counts, const char* const* title_lines, bool header_1,
+                  const std::string& line_1) const;
+  void write_rows(const int* rule_rows) const;
+  void write_totals() const;
+};
+
+// Shown rows: with the extreme-rows flags only the extreme rows (and, with
+// the feature flag, the features of the values); then the caller's choice.
+void Table::choose_rows(const int* shown_rows) {
+  shown.assign(R, 1);
+  if (has(OLI_TABLE_FEATURE_ROWS | OLI_TABLE_EXTREME_ROWS)) {
     std::fill(shown.begin(), shown.end(), 0);
     for (int c = 0; c < columns; ++c) {
       if (!numeric[c]) continue;
@@ -284,37 +292,42 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
       if (lo >= 0) shown[lo] = shown[hi] = 1;
     }
   }
-  if (flags & 0x10) {
-    shown[0] = shown[R - 1] = 1;
-    int step = active_step_column;
-    bool step_ok = step >= 0 && step < columns && numeric[step];
-    for (int c = 0; c < columns; ++c) {
-      if (!numeric[c]) continue;
-      int d = col[c].decimals;
-      const auto& v = val[c];
-      for (int r = 1; r + 1 < rows; ++r) {
-        double d1 = Round_To_Decimals(v[r] - v[r - 1], d), d2 = Round_To_Decimals(v[r + 1] - v[r], d);
-        if (d1 != 0 && d2 != 0 && ((d1 < 0) != (d2 < 0))) shown[r] = 1;
-        double a = Round_To_Decimals(v[r], d), b = Round_To_Decimals(v[r - 1], d);
-        if (a != 0 && b != 0 && ((a < 0) != (b < 0))) shown[r] = shown[r - 1] = 1;
-        if (step_ok) {
-          int sd = col[step].decimals;
-          if (Round_To_Decimals(val[step][r], sd) == Round_To_Decimals(val[step][r - 1], sd) && a != b)
-            shown[r] = shown[r - 1] = 1;
-        }
-      }
-    }
-  }
+  if (has(OLI_TABLE_FEATURE_ROWS)) show_features();
   if (shown_rows)
     for (int r = 0; r < rows; ++r)
       if (!shown_rows[r]) shown[r] = 0;
+}
 
-  // Per numeric column: number width, marks and totals.
-  std::vector<int> number_width(static_cast<size_t>(columns), 0);
-  std::vector<std::vector<char>> mark_a(static_cast<size_t>(columns), std::vector<char>(R, 0));
-  std::vector<std::vector<char>> mark_b(static_cast<size_t>(columns), std::vector<char>(R, 0));
-  std::vector<char> has_total(static_cast<size_t>(columns), 0);
-  std::vector<double> total(static_cast<size_t>(columns), 0.0);
+// The first and the last row, turning points, zero crossings and jumps.
+void Table::show_features() {
+  shown[0] = shown[R - 1] = 1;
+  int step = active_step_column;
+  bool step_ok = step >= 0 && step < columns && numeric[step];
+  for (int c = 0; c < columns; ++c) {
+    if (!numeric[c]) continue;
+    int d = col[c].decimals;
+    const auto& v = val[c];
+    for (int r = 1; r + 1 < rows; ++r) {
+      double d1 = Round_To_Decimals(v[r] - v[r - 1], d), d2 = Round_To_Decimals(v[r + 1] - v[r], d);
+      if (d1 != 0 && d2 != 0 && ((d1 < 0) != (d2 < 0))) shown[r] = 1;
+      double a = Round_To_Decimals(v[r], d), b = Round_To_Decimals(v[r - 1], d);
+      if (a != 0 && b != 0 && ((a < 0) != (b < 0))) shown[r] = shown[r - 1] = 1;
+      if (step_ok) {
+        int sd = col[step].decimals;
+        if (Round_To_Decimals(val[step][r], sd) == Round_To_Decimals(val[step][r - 1], sd) && a != b)
+          shown[r] = shown[r - 1] = 1;
+      }
+    }
+  }
+}
+
+// Per numeric column: number width, marks and totals.
+void Table::measure_columns() {
+  number_width.assign(static_cast<size_t>(columns), 0);
+  mark_a.assign(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  mark_b.assign(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  has_total.assign(static_cast<size_t>(columns), 0);
+  total.assign(static_cast<size_t>(columns), 0.0);
   for (int c = 0; c < columns; ++c) {
     if (!numeric[c]) continue;
     std::vector<int> candidates;
@@ -325,7 +338,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
       int widest = -1;
       for (int r : candidates)
         if (!marker_text(val[c][r]) && (widest < 0 || std::fabs(val[c][r]) > std::fabs(val[c][widest]))) widest = r;
-      if ((flags & 0x20) && widest >= 0) {
+      if (has(OLI_TABLE_FIT_VALUES) && widest >= 0) {
         std::string s = oli_number(val[c][widest] * col[c].factor, col[c].decimals == 0 ? 16 : 0, col[c].width,
                                    col[c].decimals);
         number_width[c] = printed(s) + 1;
@@ -346,15 +359,17 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
       }
     }
   }
+}
 
-  // Widths.
-  std::vector<int> w(static_cast<size_t>(columns));
-  std::vector<std::string> units(static_cast<size_t>(columns));
+// Widths.
+void Table::set_widths() {
+  w.assign(static_cast<size_t>(columns), 0);
+  units.assign(static_cast<size_t>(columns), std::string());
   int longest_abbreviation = oli_longest_abbreviation();
   for (int c = 0; c < columns; ++c) {
     units[c] = unit_text(col[c].kind);
     int width = col[c].width;
-    if (!(flags & 0x80)) {
+    if (!has(OLI_TABLE_GIVEN_WIDTHS)) {
       width = std::max(width, Oli_Display_Width(col[c].symbol) + (c > 0 ? 1 : 0));
       width = std::max(width, Oli_Display_Width(units[c].c_str()) + 1);
     }
@@ -362,70 +377,62 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
     if (col[c].keys) width += longest_abbreviation;
     w[c] = width;
   }
+}
 
-  // Header line 1.
-  auto header_text = [&](int c) { return col[c].header[0] && std::strcmp(col[c].header, "="); };
-  bool header_1 = false;
-  for (int c = 0; c < columns; ++c) header_1 = header_1 || header_text(c);
+// Header line 1. A column without a header text takes its width in blanks
+// once a header text has been written; before the first one it contributes
+// nothing (the layout the list files of this format have).
+std::string Table::header_line_1() const {
   std::string line_1;
-  if (header_1) {
-    // A column without a header text takes its width in blanks once a header
-    // text has been written; before the first one it contributes nothing
-    // (the layout the list files of this format have).
-    bool text_written = false;
-    for (int c = 0; c < columns;) {
-      if (header_text(c)) {
-        int span = w[c], next = c + 1;
-        while (next < columns && !std::strcmp(col[next].header, "=")) span += 1 + w[next++];
-        std::string text = col[c].header;
-        int len = printed(text);
-        int left = std::max(0, static_cast<int>(std::lround((span - len) / 2.0)));
-        line_1 += blanks(left) + "\xCEr" + text + blanks(span - left - len) + " ";
-        text_written = true;
-        c = next;
-      } else {
-        if (text_written) line_1 += blanks(w[c] + 1);
-        ++c;
-      }
+  bool text_written = false;
+  for (int c = 0; c < columns;) {
+    if (header_text(c)) {
+      int span = w[c], next = c + 1;
+      while (next < columns && !std::strcmp(col[next].header, "=")) span += 1 + w[next++];
+      std::string text = col[c].header;
+      int len = printed(text);
+      int left = std::max(0, static_cast<int>(std::lround((span - len) / 2.0)));
+      line_1 += blanks(left) + "\xCEr" + text + blanks(span - left - len) + " ";
+      text_written = true;
+      c = next;
+    } else {
+      if (text_written) line_1 += blanks(w[c] + 1);
+      ++c;
     }
   }
+  return line_1;
+}
 
-  // Header line 2 and the unit line.
-  std::string line_2, unit_line;
+// Selector cells.
+void Table::select_cells(int selector) {
+  sel_cell.assign(static_cast<size_t>(columns), std::vector<char>(R, 0));
+  if (selector == 0) return;
+  bool want_max = false, want_min = false;
+  int only = -1;
+  if (selector == 9999 || selector == 999999) want_max = want_min = true;
+  else if (selector == 999) want_max = true;
+  else if (selector > columns) want_max = sel_underline = true;
+  else if (selector == -999) want_min = true;
+  else if (selector < -columns) want_min = sel_underline = true;
+  else if (selector > 0) { want_max = true; only = selector - 1; }
+  else { want_min = true; only = -selector - 1; }
+  int max_c = -1, max_r = -1, min_c = -1, min_r = -1;
   for (int c = 0; c < columns; ++c) {
-    int d = numeric[c] ? col[c].decimals : 0;
-    line_2 += place(col[c].symbol, w[c], d, true);
-    unit_line += place(units[c], w[c], d, false);
-  }
-
-  // Selector cells.
-  std::vector<std::vector<char>> sel_cell(static_cast<size_t>(columns), std::vector<char>(R, 0));
-  bool sel_underline = false;
-  if (selector != 0) {
-    bool want_max = false, want_min = false;
-    int only = -1;
-    if (selector == 9999 || selector == 999999) want_max = want_min = true;
-    else if (selector == 999) want_max = true;
-    else if (selector > columns) want_max = sel_underline = true;
-    else if (selector == -999) want_min = true;
-    else if (selector < -columns) want_min = sel_underline = true;
-    else if (selector > 0) { want_max = true; only = selector - 1; }
-    else { want_min = true; only = -selector - 1; }
-    int max_c = -1, max_r = -1, min_c = -1, min_r = -1;
-    for (int c = 0; c < columns; ++c) {
-      if (!numeric[c] || (only >= 0 && c != only)) continue;
-      for (int r = 0; r < rows; ++r) {
-        if (!shown[r] || is_excluded_marker(val[c][r])) continue;
-        if (max_c < 0 || val[c][r] > val[max_c][max_r]) max_c = c, max_r = r;
-        if (min_c < 0 || val[c][r] < val[min_c][min_r]) min_c = c, min_r = r;
-      }
+    if (!numeric[c] || (only >= 0 && c != only)) continue;
+    for (int r = 0; r < rows; ++r) {
+      if (!shown[r] || is_excluded_marker(val[c][r])) continue;
+      if (max_c < 0 || val[c][r] > val[max_c][max_r]) max_c = c, max_r = r;
+      if (min_c < 0 || val[c][r] < val[min_c][min_r]) min_c = c, min_r = r;
     }
-    if (want_max && max_c >= 0) sel_cell[max_c][max_r] = 1;
-    if (want_min && min_c >= 0) sel_cell[min_c][min_r] = 1;
   }
+  if (want_max && max_c >= 0) sel_cell[max_c][max_r] = 1;
+  if (want_min && min_c >= 0) sel_cell[min_c][min_r] = 1;
+}
 
-  // Output.
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, 0.1);
+// The title block, the column line, the tab positions and the header and
+// unit lines.
+void Table::write_head(const int* title_counts, const char* const* title_lines, bool header_1,
+                       const std::string& line_1) const {
   int title_total = 0;
   if (title_counts && title_lines)
     title_total = std::max(0, title_counts[0]) + std::max(0, title_counts[1]) + std::max(0, title_counts[2]);
@@ -435,8 +442,8 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
   } else {
     oli_out(stream, "#SHOWTABLE\n 0 0 0\n");
   }
-  oli_out(stream, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", header_1 ? 2 : 1, columns - 1);
-  if (flags & 0x8) oli_out(stream, " 0 0 0 0 0 0 0 2");
+  oli_out(stream, has(OLI_TABLE_NO_UNITS) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", header_1 ? 2 : 1, columns - 1);
+  if (has(OLI_TABLE_COLUMN_LINE_TAIL)) oli_out(stream, " 0 0 0 0 0 0 0 2");
   oli_out(stream, "\n");
   if (columns > 1) {
     int at = 0;
@@ -446,15 +453,26 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
     }
     oli_out(stream, "\n");
   }
+  // Header line 2 and the unit line.
+  std::string line_2, unit_line;
+  for (int c = 0; c < columns; ++c) {
+    int d = numeric[c] ? col[c].decimals : 0;
+    line_2 += place(col[c].symbol, w[c], d, true);
+    unit_line += place(units[c], w[c], d, false);
+  }
   if (header_1) oli_out(stream, " %s\n", line_1.c_str());
   oli_out(stream, " %s\n", line_2.c_str());
-  if (!(flags & 0x1)) oli_out(stream, " %s\n", unit_line.c_str());
+  if (!has(OLI_TABLE_NO_UNITS)) oli_out(stream, " %s\n", unit_line.c_str());
+}
 
+// The rows in output order: shown, reversed on request, without the rows
+// whose values all round to 0 when asked.
+std::vector<int> Table::output_order() const {
   std::vector<int> order;
   for (int i = 0; i < rows; ++i) {
-    int r = (flags & 0x200) ? rows - 1 - i : i;
+    int r = has(OLI_TABLE_REVERSED) ? rows - 1 - i : i;
     if (!shown[r]) continue;
-    if (flags & 0x2) {
+    if (has(OLI_TABLE_SKIP_ZERO_ROWS)) {
       bool all_zero = true;
       for (int c = 0; c < columns; ++c)
         if (numeric[c] && Round_To_Decimals(val[c][r] * col[c].factor, col[c].decimals) != 0) all_zero = false;
@@ -462,6 +480,11 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
     }
     order.push_back(r);
   }
+  return order;
+}
+
+void Table::write_rows(const int* rule_rows) const {
+  const std::vector<int> order = output_order();
   char rule[80];
   for (size_t pos = 0; pos < order.size(); ++pos) {
     int r = order[pos];
@@ -485,32 +508,36 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
     }
     oli_out(stream, "\n");
   }
+}
 
-  bool any_total = std::any_of(has_total.begin(), has_total.end(), [](char t) { return t != 0; });
-  if (any_total) {
-    bool first_blank = true;
-    for (int c = 0; c < columns; ++c) {
-      std::string field;
-      if (!has_total[c]) {
-        field = blanks(w[c]);
-        if (first_blank) {
-          size_t at = !std::strcmp(col[c].kind, "ZZ") ? static_cast<size_t>(w[c] - 1) : 1;
-          if (at < field.size()) field[at] = '\xB2';
-          first_blank = false;
-        }
-      } else if (same3(total[c], 2e100)) {
-        field = right_align("n.e. ", w[c]);
-      } else {
-        field = oli_number(total[c], col[c].decimals == 0 ? 16 : 0, w[c], col[c].decimals);
+// The sum row, when a column asks for its total.
+void Table::write_totals() const {
+  if (std::none_of(has_total.begin(), has_total.end(), [](char t) { return t != 0; })) return;
+  bool first_blank = true;
+  for (int c = 0; c < columns; ++c) {
+    std::string field;
+    if (!has_total[c]) {
+      field = blanks(w[c]);
+      if (first_blank) {
+        size_t at = !std::strcmp(col[c].kind, "ZZ") ? static_cast<size_t>(w[c] - 1) : 1;
+        if (at < field.size()) field[at] = '\xB2';
+        first_blank = false;
       }
-      oli_out(stream, " %s", field.c_str());
+    } else if (same3(total[c], 2e100)) {
+      field = right_align("n.e. ", w[c]);
+    } else {
+      field = oli_number(total[c], col[c].decimals == 0 ? 16 : 0, w[c], col[c].decimals);
     }
-    std::snprintf(rule, sizeof rule, RULE_FORMAT, 0.0, 0.0);
-    oli_out(stream, "%s\n", rule);
+    oli_out(stream, " %s", field.c_str());
   }
-  oli_out(stream, "#END_OF_TEXT\n");
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+  char rule[80];
+  std::snprintf(rule, sizeof rule, RULE_FORMAT, 0.0, 0.0);
+  oli_out(stream, "%s\n", rule);
+}
 
+// The registered abbreviations used so far, and the caller's notes, under
+// the table.
+void write_abbreviations_and_notes(FILE* stream, int note_count, const char* const* note_lines) {
   int count = Oli_Abbreviation_Count();
   if (count > 0) {
     double left = Oli_Left_Margin();
@@ -532,7 +559,54 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
       Oli_Indented_Text(stream, "%s", oli_unescape(note_lines[i] ? note_lines[i] : "").c_str());
     OLI_setYPositionCM(stream, 1, 0.19);
   }
-  if (flags & 0x40) OLI_setFlags(stream, 896);
+}
+
+}  // namespace
+
+char* Oli_Format_Table_Cell(const char* kind, const void* values, int stride, int row, int width,
+                            int given_width, int decimals, double factor, int underline, int bold,
+                            char* buffer, int size, const int* key) {
+  if (!buffer || size < 1) return buffer;
+  std::string cell = format_cell(kind ? kind : "", values, stride, row, width, given_width, decimals, factor,
+                                 underline != 0, bold != 0, key, true);
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", cell.c_str());
+  return buffer;
+}
+
+void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descriptors, const int* shown_rows,
+                const int* rule_rows, int selector, int flags, const int* title_counts,
+                const char* const* title_lines, int note_count, const char* const* note_lines) {
+  if (!stream || columns < 1 || rows < 1 || !descriptors) {
+    if (flags & OLI_TABLE_PAGE_FLAGS) OLI_setFlags(stream, OLI_FLAGS_STANDARD);
+    return;
+  }
+  if (columns > Oli_Allocated_Columns()) {
+    // Refused: the list goes on without this table.
+    Send_Message_Mode(MESSAGE_MODE_STATUS,
+                      "Fehler in Funktion 'OliTabelle': zu wenig Spalten alloziert! -> Tabelle nicht ausgegeben");
+    return;
+  }
+  Table t(stream, columns, rows, descriptors, flags);
+
+  if (t.has(OLI_TABLE_STANDARD_FLAGS_FIRST)) OLI_setFlags(stream, OLI_FLAGS_STANDARD);
+  else if (t.has(OLI_TABLE_PAGE_FLAGS) || rows >= break_rows) OLI_setFlags(stream, OLI_FLAGS_LONG_TABLE);
+
+  t.choose_rows(shown_rows);
+  t.measure_columns();
+  t.set_widths();
+  bool header_1 = false;
+  for (int c = 0; c < columns; ++c) header_1 = header_1 || t.header_text(c);
+  const std::string line_1 = header_1 ? t.header_line_1() : std::string();
+  t.select_cells(selector);
+
+  if (!t.has(OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, 1, 0.1);
+  t.write_head(title_counts, title_lines, header_1, line_1);
+  t.write_rows(rule_rows);
+  t.write_totals();
+  oli_out(stream, "#END_OF_TEXT\n");
+  if (!t.has(OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, 1, -0.4);
+  write_abbreviations_and_notes(stream, note_count, note_lines);
+  if (t.has(OLI_TABLE_PAGE_FLAGS)) OLI_setFlags(stream, OLI_FLAGS_STANDARD);
 }
 
 // ---- options wrapper and module settings ------------------------------------------------

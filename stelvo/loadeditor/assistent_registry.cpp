@@ -6,25 +6,29 @@
 
 namespace {
 
-Assistent_Schema slots[ASSISTENT_SLOTS] = {};
-bool filled[ASSISTENT_FILLED_SLOTS] = {};
-int auswahl = 0;
+// The assistants' slots, which of them are filled, and the one chosen.
+struct Register {
+  Assistent_Schema slots[ASSISTENT_SLOTS] = {};
+  bool filled[ASSISTENT_FILLED_SLOTS] = {};
+  int auswahl = 0;
+};
+Register R;
 
 }  // namespace
 
 Assistent_Schema* Get_Assistent_Schema(int slot) {
-  return slot >= 0 && slot < ASSISTENT_SLOTS ? &slots[slot] : nullptr;
+  return slot >= 0 && slot < ASSISTENT_SLOTS ? &R.slots[slot] : nullptr;
 }
 
 void Fill_Assistent_Slots() {
   for (int k = 0; k < ASSISTENT_FILLED_SLOTS; ++k) {
-    if (filled[k]) continue;
+    if (R.filled[k]) continue;
     const Assistent_Slot_Row& row = ASSISTENT_SLOT_ROWS[k];
-    std::snprintf(slots[k].name, sizeof slots[k].name, "%s", row.name ? row.name : "");
-    slots[k].page = row.page;
-    slots[k].generator = row.generator;
-    slots[k].description = row.description;
-    filled[k] = true;
+    std::snprintf(R.slots[k].name, sizeof R.slots[k].name, "%s", row.name ? row.name : "");
+    R.slots[k].page = row.page;
+    R.slots[k].generator = row.generator;
+    R.slots[k].description = row.description;
+    R.filled[k] = true;
   }
 }
 
@@ -36,7 +40,7 @@ int Assistent_Slot_Available(int slot) {
 int Assistent_Slot_Position(int slot) {
   int position = -1;
   for (int k = 0; k <= std::min(slot, ASSISTENT_SLOTS - 1); ++k)
-    if (slots[k].enabled) ++position;
+    if (R.slots[k].enabled) ++position;
   return position;
 }
 
@@ -53,21 +57,21 @@ int Assistent_Available_Count() {
   return n;
 }
 
-int* Assistent_Auswahl() { return &auswahl; }
+int* Assistent_Auswahl() { return &R.auswahl; }
 
 void Set_Assistent_Schemata(const int* flags, int selected, int count) {
   if (!flags) return;
   for (int k = 0; k < std::min(count, ASSISTENT_SLOTS); ++k) {
-    slots[k].enabled = flags[k];
-    if (k == selected) auswahl = Assistent_Slot_Position(k);
+    R.slots[k].enabled = flags[k];
+    if (k == selected) R.auswahl = Assistent_Slot_Position(k);
   }
 }
 
 void Get_Assistent_Schemata(int* flags, int* selected, int* count, int max) {
   *selected = 0;
   for (int k = 0; k < std::min(max, ASSISTENT_SLOTS); ++k) {
-    flags[k] = slots[k].enabled;
-    if (Assistent_Slot_Position(k) == auswahl) *selected = k;
+    flags[k] = R.slots[k].enabled;
+    if (Assistent_Slot_Position(k) == R.auswahl) *selected = k;
   }
   *count = ASSISTENT_SLOTS;
 }

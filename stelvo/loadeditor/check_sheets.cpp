@@ -18,8 +18,11 @@ namespace {
 constexpr int ROW = 17;        // overview: height of a load-case row
 constexpr int FIRST_ROW = 42;  // overview: base line of the first row
 
-Editor_Sheet_Place g_status_place;
-Editor_Sheet_Place g_overview_place;
+// Where the two sheets stand, kept for the run.
+struct Places {
+  Editor_Sheet_Place status, overview;
+};
+Places P;
 
 // A sheet of the given size around its remembered centre, its view area
 // filled by `draw`, until the close box; the centre follows the user's move.
@@ -74,7 +77,7 @@ int Draw_Check_Status(int area) {
 void Show_Check_Status() {
   int width = 0, height = 0;
   Check_Status_Size(NPIXEL_X, NPIXEL_Y, &width, &height);
-  Run_View_Sheet(&g_status_place, width, height, "Überprüfung des aktuellen Zustandes",
+  Run_View_Sheet(&P.status, width, height, "Überprüfung des aktuellen Zustandes",
                  [](int area) { Draw_Check_Status(area); });
 }
 
@@ -133,5 +136,5 @@ void Draw_Lastfall_Overview(int area) {
 void Show_Lastfall_Overview() {
   int width = 0, height = 0;
   Lastfall_Overview_Size(NPIXEL_X, NPIXEL_Y, &width, &height);
-  Run_View_Sheet(&g_overview_place, width, height, "Übersicht über alle definierten Lastfälle", Draw_Lastfall_Overview);
+  Run_View_Sheet(&P.overview, width, height, "Übersicht über alle definierten Lastfälle", Draw_Lastfall_Overview);
 }

@@ -11,9 +11,13 @@ namespace {
 constexpr const char* kKeyword = "EINWIRK-ARGS";
 constexpr int kVersion = 7;
 
-int g_selected_einwirkung = -1;
-int g_selected_lastfall = -1;
-int g_selected_imperfektion = -1;
+// The objects selected in the editor.
+struct Auswahl {
+  int einwirkung = -1;
+  int lastfall = -1;
+  int imperfektion = -1;
+};
+Auswahl A;
 
 int Exchange(int& slot, int key) {
   const int previous = slot;
@@ -89,12 +93,12 @@ Einwirk_Args* Read_EINWIRK_ARGS(FILE* f) {
 
 void Free_Einwirk_Args(Einwirk_Args* args) { std::free(args); }
 
-int Set_Selected_Einwirkung(int key) { return Exchange(g_selected_einwirkung, key); }
-int Set_Selected_Lastfall(int key) { return Exchange(g_selected_lastfall, key); }
-int Set_Selected_Imperfektion(int key) { return Exchange(g_selected_imperfektion, key); }
-int Get_Selected_Einwirkung() { return g_selected_einwirkung; }
-int Get_Selected_Lastfall() { return g_selected_lastfall; }
-int Get_Selected_Imperfektion() { return g_selected_imperfektion; }
+int Set_Selected_Einwirkung(int key) { return Exchange(A.einwirkung, key); }
+int Set_Selected_Lastfall(int key) { return Exchange(A.lastfall, key); }
+int Set_Selected_Imperfektion(int key) { return Exchange(A.imperfektion, key); }
+int Get_Selected_Einwirkung() { return A.einwirkung; }
+int Get_Selected_Lastfall() { return A.lastfall; }
+int Get_Selected_Imperfektion() { return A.imperfektion; }
 
 namespace {
 

@@ -34,7 +34,6 @@ struct Controls {
   int buttons[EINWIRKUNG_TYP_BUTTONS];  // types 1 ... 7, then categories 1 ... 11
   int vibration, vibration_info, kled_auto, kled, kled_info;
 };
-Controls g_c{};
 
 // The controls' variables.
 struct Values {
@@ -42,7 +41,12 @@ struct Values {
   char name[EINWIRKUNG_NAME_LENGTH + 1];
   int type, subtype, vibration, kled, kled_auto;
 };
-Values g_v{};
+// The page's controls and the values they edit.
+struct Page {
+  Controls c{};
+  Values v{};
+};
+Page P;
 
 EinwirkungNode* Shown() { return Get_Load_Structure()->einwirkungen.current; }
 
@@ -60,7 +64,7 @@ int Kled_Row() { return Get_Load_Structure()->show_vibration ? 479 : 453; }
 // them and the colours hold. Under the Eurocode the labels "- ..." of the
 // categories 1 to 3 continue the heading "Nutzlast", so they start behind it.
 void Show_Button(int button, int activity) {
-  Set(g_c.buttons[button], activity);
+  Set(P.c.buttons[button], activity);
   int colour = Black();
   if (activity < 0) colour = Grey();
   else if (button == Typ_Button(6)) colour = Colour(200, 0, 0);
@@ -76,10 +80,10 @@ void Show_Button(int button, int activity) {
 bool Kled_Shown() { return Get_Load_Structure()->show_kled && Get_Load_Structure()->norm != 5; }
 
 void Grey_Class_List_If_Auto() {
-  if (!g_v.kled_auto) return;
-  g_v.kled = Get_Auto_KLED(g_v.type, g_v.subtype);
-  if (EinwirkungNode* e = Shown()) e->kled = g_v.kled;
-  if (Kled_Shown()) Set(g_c.kled, -1);
+  if (!P.v.kled_auto) return;
+  P.v.kled = Get_Auto_KLED(P.v.type, P.v.subtype);
+  if (EinwirkungNode* e = Shown()) e->kled = P.v.kled;
+  if (Kled_Shown()) Set(P.c.kled, -1);
 }
 
 // The note beside the types that the standard does not mark.
@@ -121,28 +125,28 @@ void Draw_Bridge_Standard() {
 void Draw_Other_Standard(int norm) {
   const Load_Structure* s = Get_Load_Structure();
   for (int b = Typ_Button(3); b < EINWIRKUNG_TYP_BUTTONS; ++b)
-    Show_Button(b, Einwirkung_Typ_Button_Offered(norm, b, g_v.type) ? 1 : -1);
+    Show_Button(b, Einwirkung_Typ_Button_Offered(norm, b, P.v.type) ? 1 : -1);
   Line(274, 253, 537, 253);
   Line(274, 128, 537, 128);
   if (s->show_vibration || s->show_kled) Line(274, 440, 537, 440);
   if (s->show_vibration) {
-    Set(g_c.vibration, 1);
+    Set(P.c.vibration, 1);
     Text(300, 464, "Schwingungserzeugend nach EC2");
-    Set(g_c.vibration_info, 1);
+    Set(P.c.vibration_info, 1);
   }
   if (s->show_kled) {
     Text(282, Kled_Row() + 11, "KLED:");
-    Set(g_c.kled_auto, 1);
+    Set(P.c.kled_auto, 1);
     Text(350, Kled_Row() + 11, "auto");
-    Set(g_c.kled_info, 1);
-    Set(g_c.kled, g_v.kled_auto ? -1 : 1);
+    Set(P.c.kled_info, 1);
+    Set(P.c.kled, P.v.kled_auto ? -1 : 1);
   }
   if (norm == 0) {
-    const int colour = g_v.type == 2 ? Black() : Grey();
+    const int colour = P.v.type == 2 ? Black() : Grey();
     Text(301, 270, "Nutzlast:", colour);
     Text(301, 315, "Verkehrslast:", colour);
   } else if (norm == 1) {
-    const int colour = (g_v.type == 1 || g_v.type == 6) ? Grey() : Black();
+    const int colour = (P.v.type == 1 || P.v.type == 6) ? Grey() : Black();
     Text(301, 270, "Nutzlast", colour);
     Unmarked_Note(colour);
   } else if (norm == 2) {
@@ -156,9 +160,9 @@ void Draw_Other_Standard(int norm) {
 }
 
 void All_Off() {
-  for (int c : {g_c.number, g_c.name, g_c.vibration, g_c.vibration_info, g_c.kled_auto, g_c.kled, g_c.kled_info})
+  for (int c : {P.c.number, P.c.name, P.c.vibration, P.c.vibration_info, P.c.kled_auto, P.c.kled, P.c.kled_info})
     Set(c, 0);
-  for (int b : g_c.buttons) Set(b, 0);
+  for (int b : P.c.buttons) Set(b, 0);
 }
 
 void Message(const char* title, std::initializer_list<const char*> lines, int symbol) {
@@ -171,20 +175,20 @@ void Message(const char* title, std::initializer_list<const char*> lines, int sy
 
 void On_Number() {
   EinwirkungNode* e = Shown();
-  if (!Number_Changed(&e->number, &g_v.number, g_c.number)) return;
+  if (!Number_Changed(&e->number, &P.v.number, P.c.number)) return;
   Sort_Einwirkungen();
   Rebuild_Tree(&e->tree_item);
 }
 
 void On_Name() {
   EinwirkungNode* e = Shown();
-  if (Name_Changed(e->name, g_v.name, EINWIRKUNG_NAME_LENGTH, g_c.name)) Rebuild_Tree(&e->tree_item);
+  if (Name_Changed(e->name, P.v.name, EINWIRKUNG_NAME_LENGTH, P.c.name)) Rebuild_Tree(&e->tree_item);
 }
 
 void On_Einwirkung_Type_Changed() {
   EinwirkungNode* e = Shown();
-  if (g_v.type == e->type) return;
-  e->type = g_v.type;
+  if (P.v.type == e->type) return;
+  e->type = P.v.type;
   Grey_Class_List_If_Auto();
   Show_Einwirkung_Page(e);
   if (Get_Load_Structure()->norm < 0 || Get_Load_Structure()->norm > 2) return;
@@ -206,20 +210,20 @@ void On_Einwirkung_Type_Changed() {
 
 void On_Einwirkung_Subtype_Changed() {
   EinwirkungNode* e = Shown();
-  if (g_v.subtype == e->subtype) return;
-  e->subtype = g_v.subtype;
+  if (P.v.subtype == e->subtype) return;
+  e->subtype = P.v.subtype;
   Get_Einwirk_Editor_Memory()->subtype = e->subtype;
   Grey_Class_List_If_Auto();
 }
 
-void On_Einwirkung_Vibration_Changed() { Shown()->vibration = g_v.vibration; }
+void On_Einwirkung_Vibration_Changed() { Shown()->vibration = P.v.vibration; }
 
-void On_Einwirkung_KLED_Changed() { Shown()->kled = g_v.kled; }
+void On_Einwirkung_KLED_Changed() { Shown()->kled = P.v.kled; }
 
 void On_Einwirkung_KLED_Auto_Changed() {
-  Shown()->kled_auto = g_v.kled_auto;
-  if (g_v.kled_auto) Grey_Class_List_If_Auto();
-  else if (Kled_Shown()) Set(g_c.kled, 1);
+  Shown()->kled_auto = P.v.kled_auto;
+  if (P.v.kled_auto) Grey_Class_List_If_Auto();
+  else if (Kled_Shown()) Set(P.c.kled, 1);
 }
 
 void Show_Vibration_Info() {
@@ -242,21 +246,21 @@ void Show_KLED_Info() {
 
 void Build_Einwirkung_Page() {
   using namespace lpage;
-  g_c.number = Add_Float_to_PS(X(271), Y(101), 0, EV_NUMBER, 3, "%3.0f", &g_v.number);
-  g_c.name = Add_Text_to_PS(X(329), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
+  P.c.number = Add_Float_to_PS(X(271), Y(101), 0, EV_NUMBER, 3, "%3.0f", &P.v.number);
+  P.c.name = Add_Text_to_PS(X(329), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, P.v.name);
   for (int b = 0; b < EINWIRKUNG_TYP_BUTTONS; ++b) {
     const bool type = b < EINWIRKUNG_TYPEN;
-    g_c.buttons[b] = Add_Alternativ_Button_to_PS(X(BUTTON_X), Y(Button_Y(b)), 0, type ? EV_TYPE : EV_SUBTYPE,
-                                                 RADIO_BUTTON_LAYOUT, type ? &g_v.type : &g_v.subtype,
+    P.c.buttons[b] = Add_Alternativ_Button_to_PS(X(BUTTON_X), Y(Button_Y(b)), 0, type ? EV_TYPE : EV_SUBTYPE,
+                                                 RADIO_BUTTON_LAYOUT, type ? &P.v.type : &P.v.subtype,
                                                  type ? b + 1 : b - EINWIRKUNG_TYPEN + 1);
   }
-  g_c.vibration = Add_Logical_Button_to_PS(X(281), Y(453), 0, EV_VIBRATION, &g_v.vibration, 0, 0, nullptr, nullptr);
-  g_c.vibration_info = Add_Single_Button_to_PS(X(INFO_X), Y(452), 0, EV_VIBRATION_INFO, "?", nullptr, 0);
-  g_c.kled_auto = Add_Logical_Button_to_PS(X(331), Y(Kled_Row()), 0, EV_KLED_AUTO, &g_v.kled_auto, 0, 0, nullptr,
+  P.c.vibration = Add_Logical_Button_to_PS(X(281), Y(453), 0, EV_VIBRATION, &P.v.vibration, 0, 0, nullptr, nullptr);
+  P.c.vibration_info = Add_Single_Button_to_PS(X(INFO_X), Y(452), 0, EV_VIBRATION_INFO, "?", nullptr, 0);
+  P.c.kled_auto = Add_Logical_Button_to_PS(X(331), Y(Kled_Row()), 0, EV_KLED_AUTO, &P.v.kled_auto, 0, 0, nullptr,
                                            nullptr);
-  g_c.kled = Add_Stringlist_to_PS(X(384), Y(Kled_Row() - 2), 0, EV_KLED, 8, 1, KLED_KLASSEN, &g_v.kled);
-  for (int k = 0; k < KLED_KLASSEN; ++k) Fill_Stringlist_of_PS(g_c.kled, Black(), Get_KLED_Text(k));
-  g_c.kled_info = Add_Single_Button_to_PS(X(INFO_X), Y(Kled_Row() - 1), 0, EV_KLED_INFO, "?", nullptr, 0);
+  P.c.kled = Add_Stringlist_to_PS(X(384), Y(Kled_Row() - 2), 0, EV_KLED, 8, 1, KLED_KLASSEN, &P.v.kled);
+  for (int k = 0; k < KLED_KLASSEN; ++k) Fill_Stringlist_of_PS(P.c.kled, Black(), Get_KLED_Text(k));
+  P.c.kled_info = Add_Single_Button_to_PS(X(INFO_X), Y(Kled_Row() - 1), 0, EV_KLED_INFO, "?", nullptr, 0);
   Set_Einwirkung_Typ_Labels(0);
   Clear_Area();
 }
@@ -270,9 +274,9 @@ void Leave_Einwirkung() {
   Get_Load_Structure()->einwirkungen.current = nullptr;
 }
 
-int Einwirkung_Name_Field() { return Shown() ? g_c.name : 0; }
+int Einwirkung_Name_Field() { return Shown() ? P.c.name : 0; }
 int Einwirkung_Button_Control(int button) {
-  return button >= 0 && button < EINWIRKUNG_TYP_BUTTONS ? g_c.buttons[button] : 0;
+  return button >= 0 && button < EINWIRKUNG_TYP_BUTTONS ? P.c.buttons[button] : 0;
 }
 
 bool Einwirkung_Event(int event) {
@@ -304,16 +308,16 @@ void Show_Einwirkung_Page(EinwirkungNode* e) {
   Leave_Lastfall_Page();
   Leave_Imperfektion_Page();
   lpage::Leave_Ordner();
-  g_v = {static_cast<double>(e->number), {}, e->type, e->subtype, e->vibration, e->kled, e->kled_auto};
-  Copy_Name(g_v.name, e->name, EINWIRKUNG_NAME_LENGTH);
+  P.v = {static_cast<double>(e->number), {}, e->type, e->subtype, e->vibration, e->kled, e->kled_auto};
+  Copy_Name(P.v.name, e->name, EINWIRKUNG_NAME_LENGTH);
   Get_Einwirk_Editor_Memory()->subtype = e->subtype;
   Set_Current_Object(e, nullptr, nullptr, nullptr);
 
   All_Off();
   Clear_Area(AREA_BOTTOM_LEFT);
   Frame_Area();
-  Set(g_c.number, 1);
-  Set(g_c.name, 1);
+  Set(P.c.number, 1);
+  Set(P.c.name, 1);
   Heading(270, 92, "Einwirkung   (Nummer und Bezeichnung)", "Einwirkung");
   Show_Button(Typ_Button(1), 1);
   Show_Button(Typ_Button(2), 1);

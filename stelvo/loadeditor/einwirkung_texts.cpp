@@ -85,10 +85,14 @@ const char* Description(int norm, int type, int subtype) {
   }
 }
 
-char g_description[64];
-char g_labels[EINWIRKUNG_TYP_BUTTONS][EINWIRKUNG_LABEL_SIZE];
-Einwirkung_Label_Hook g_label_hook = nullptr;
-char g_ordner_text[64];
+// The texts last formed (handed out as pointers) and the label hook.
+struct Texte {
+  char description[64];
+  char labels[EINWIRKUNG_TYP_BUTTONS][EINWIRKUNG_LABEL_SIZE];
+  Einwirkung_Label_Hook label_hook = nullptr;
+  char ordner_text[64];
+};
+Texte T;
 
 // Labels of the buttons 2 ... 17 (types 3 ... 7, categories 1 ... 11) under
 // the standards 0 and 1; the standards 2 to 5 blank all but a few types.
@@ -159,24 +163,24 @@ const char* const kKledNames[KLED_KLASSEN] = {"ständig", "lang", "mittel", "kur
 
 const char* Get_Einwirkung_Typ_Text(int type, int subtype) {
   if (const char* text = Description(Get_Load_Structure()->norm, type, subtype))
-    std::snprintf(g_description, sizeof g_description, "%s", text);
-  return g_description;
+    std::snprintf(T.description, sizeof T.description, "%s", text);
+  return T.description;
 }
 
 void Set_Einwirkung_Typ_Labels(int attach) {
   const int norm = Get_Load_Structure()->norm;
   if (norm >= 0 && norm < NORM_COUNT)
     for (int b = 0; b < EINWIRKUNG_TYP_BUTTONS; ++b)
-      std::snprintf(g_labels[b], EINWIRKUNG_LABEL_SIZE, "%s", Label(norm, b));
-  if (attach && g_label_hook)
-    for (int b = 0; b < EINWIRKUNG_TYP_BUTTONS; ++b) g_label_hook(b, g_labels[b]);
+      std::snprintf(T.labels[b], EINWIRKUNG_LABEL_SIZE, "%s", Label(norm, b));
+  if (attach && T.label_hook)
+    for (int b = 0; b < EINWIRKUNG_TYP_BUTTONS; ++b) T.label_hook(b, T.labels[b]);
 }
 
 const char* Get_Einwirkung_Typ_Label(int button) {
-  return (button >= 0 && button < EINWIRKUNG_TYP_BUTTONS) ? g_labels[button] : "";
+  return (button >= 0 && button < EINWIRKUNG_TYP_BUTTONS) ? T.labels[button] : "";
 }
 
-void Set_Einwirkung_Label_Hook(Einwirkung_Label_Hook hook) { g_label_hook = hook; }
+void Set_Einwirkung_Label_Hook(Einwirkung_Label_Hook hook) { T.label_hook = hook; }
 
 int Einwirkung_Typ_Button_Offered(int norm, int button, int action_type) {
   if (button == Typ_Button(1) || button == Typ_Button(2)) return 1;
@@ -204,8 +208,8 @@ const char* Get_Ordner_Art_Text(int kind) { return (kind >= 0 && kind < ORDNER_A
 
 const char* Get_Typed_Ordner_Text(const LastfallordnerNode* folder) {
   const char* kind = Get_Ordner_Art_Text(folder->subtype);
-  std::snprintf(g_ordner_text, sizeof g_ordner_text, "Brückenbau: %s", kind ? kind : " ??? ");
-  return g_ordner_text;
+  std::snprintf(T.ordner_text, sizeof T.ordner_text, "Brückenbau: %s", kind ? kind : " ??? ");
+  return T.ordner_text;
 }
 
 const char* Get_Norm_Name(int norm) { return (norm >= 0 && norm < NORM_COUNT) ? kNormNames[norm] : kListedUnknown; }

@@ -35,7 +35,6 @@ constexpr int FIELD_X = 492;
 struct Controls {
   int number, name, manuell, eigenwert, eigenform, ausmitte, kriechzahl, table;
 };
-Controls g_c{};
 
 struct Values {
   double number;
@@ -43,7 +42,12 @@ struct Values {
   int type, option;
   double eigenform, ausmitte, kriechzahl;
 };
-Values g_v{};
+// The page's controls and the values they edit.
+struct Page {
+  Controls c{};
+  Values v{};
+};
+Page P;
 
 ImperfektionNode* Shown() { return Get_Load_Structure()->imperfektionen.current; }
 
@@ -54,9 +58,9 @@ int Int_Of(double value) {
 }
 
 void All_Off() {
-  for (int c : {g_c.number, g_c.name, g_c.manuell, g_c.eigenwert, g_c.eigenform, g_c.ausmitte, g_c.kriechzahl})
+  for (int c : {P.c.number, P.c.name, P.c.manuell, P.c.eigenwert, P.c.eigenform, P.c.ausmitte, P.c.kriechzahl})
     Set(c, 0);
-  Set_Activity_of_Tabel(g_c.table, 0);
+  Set_Activity_of_Tabel(P.c.table, 0);
 }
 
 void Eigenwert_Hint() {
@@ -83,18 +87,18 @@ void Take_Factors(ImperfektionNode* m) {
   std::free(m->factors);
   m->factors = nullptr;
   m->factor_count = 0;
-  const int rows = Inquire_Tabel_Length(g_c.table);
+  const int rows = Inquire_Tabel_Length(P.c.table);
   if (rows <= 0) return;
   Imperfektion_Faktor* factors = Alloc_Imperfektion_Faktoren(rows);
   if (!factors) return;
   for (int r = 0; r < rows; ++r)
-    factors[r] = {Int_Of(Get_Doub_Column_of_Tabel(g_c.table, 0, r)), Get_Doub_Column_of_Tabel(g_c.table, 1, r)};
+    factors[r] = {Int_Of(Get_Doub_Column_of_Tabel(P.c.table, 0, r)), Get_Doub_Column_of_Tabel(P.c.table, 1, r)};
   m->factors = factors;
   m->factor_count = rows;
 }
 
 void On_Number(ImperfektionNode* m) {
-  if (!Number_Changed(&m->number, &g_v.number, g_c.number)) return;
+  if (!Number_Changed(&m->number, &P.v.number, P.c.number)) return;
   Sort_Imperfektionen();
   Rebuild_Tree(&m->tree_item);
 }
@@ -104,16 +108,16 @@ void On_Number(ImperfektionNode* m) {
 namespace lpage {
 
 void Create_Imperfektion_Page() {
-  g_c.number = Add_Float_to_PS(X(344 - SHIFT), Y(101), 0, EV_NUMBER, 4, "%4.0f", &g_v.number);
-  g_c.name = Add_Text_to_PS(X(400 - SHIFT), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, g_v.name);
-  g_c.manuell = Add_Alternativ_Button_to_PS(X(MANUELL_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 1);
-  g_c.eigenwert = Add_Alternativ_Button_to_PS(X(EIGENWERT_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &g_v.type, 2);
-  g_c.eigenform = Add_Float_to_PS(X(FIELD_X), Y(230), 0, EV_EIGENFORM, 5, "%5.0f", &g_v.eigenform);
-  g_c.ausmitte = Add_Float_to_PS(X(FIELD_X), Y(260), 0, EV_AUSMITTE, 5, "%5.2f", &g_v.ausmitte);
-  g_c.kriechzahl = Add_Float_to_PS(X(FIELD_X), Y(290), 0, EV_KRIECHZAHL, 5, "%5.2f", &g_v.kriechzahl);
-  g_c.table = Add_Tabel_to_PS(EV_FACTORS, 8, 0);
-  Add_Doub_Column_to_Tabel(g_c.table, X(492 - SHIFT + TABLE_NUDGE), Y(347), 4, "%4.0f");
-  Add_Doub_Column_to_Tabel(g_c.table, X(548 - SHIFT + TABLE_NUDGE), Y(347), 5, "%5.3f");
+  P.c.number = Add_Float_to_PS(X(344 - SHIFT), Y(101), 0, EV_NUMBER, 4, "%4.0f", &P.v.number);
+  P.c.name = Add_Text_to_PS(X(400 - SHIFT), Y(101), 0, EV_NAME, EINWIRKUNG_NAME_LENGTH, P.v.name);
+  P.c.manuell = Add_Alternativ_Button_to_PS(X(MANUELL_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &P.v.type, 1);
+  P.c.eigenwert = Add_Alternativ_Button_to_PS(X(EIGENWERT_X), Y(145), 0, EV_TYPE, RADIO_BUTTON_LAYOUT, &P.v.type, 2);
+  P.c.eigenform = Add_Float_to_PS(X(FIELD_X), Y(230), 0, EV_EIGENFORM, 5, "%5.0f", &P.v.eigenform);
+  P.c.ausmitte = Add_Float_to_PS(X(FIELD_X), Y(260), 0, EV_AUSMITTE, 5, "%5.2f", &P.v.ausmitte);
+  P.c.kriechzahl = Add_Float_to_PS(X(FIELD_X), Y(290), 0, EV_KRIECHZAHL, 5, "%5.2f", &P.v.kriechzahl);
+  P.c.table = Add_Tabel_to_PS(EV_FACTORS, 8, 0);
+  Add_Doub_Column_to_Tabel(P.c.table, X(492 - SHIFT + TABLE_NUDGE), Y(347), 4, "%4.0f");
+  Add_Doub_Column_to_Tabel(P.c.table, X(548 - SHIFT + TABLE_NUDGE), Y(347), 5, "%5.3f");
 }
 
 void Leave_Imperfektion() {
@@ -123,8 +127,8 @@ void Leave_Imperfektion() {
   Get_Load_Structure()->imperfektionen.current = nullptr;
 }
 
-int Imperfektion_Name_Field() { return Shown() ? g_c.name : 0; }
-int Imperfektion_Type_Control(int type) { return type == 1 ? g_c.manuell : type == 2 ? g_c.eigenwert : 0; }
+int Imperfektion_Name_Field() { return Shown() ? P.c.name : 0; }
+int Imperfektion_Type_Control(int type) { return type == 1 ? P.c.manuell : type == 2 ? P.c.eigenwert : 0; }
 
 bool Imperfektion_Event(int event) {
   if (event < EV_NUMBER || event > EV_FACTORS || event == 42) return false;
@@ -133,20 +137,20 @@ bool Imperfektion_Event(int event) {
   switch (event) {
     case EV_NUMBER: On_Number(m); break;
     case EV_NAME:
-      if (Name_Changed(m->name, g_v.name, EINWIRKUNG_NAME_LENGTH, g_c.name)) Rebuild_Tree(&m->tree_item);
+      if (Name_Changed(m->name, P.v.name, EINWIRKUNG_NAME_LENGTH, P.c.name)) Rebuild_Tree(&m->tree_item);
       break;
     case EV_TYPE:
-      m->type = g_v.type;
+      m->type = P.v.type;
       Show_Imperfektion_Page(m);
       if (m->type == 2) Eigenwert_Hint();
       break;
-    case EV_OPTION: m->option = g_v.option; break;
+    case EV_OPTION: m->option = P.v.option; break;
     case EV_EIGENFORM:
-      m->eigenform = Int_Of(g_v.eigenform);
-      g_v.eigenform = m->eigenform;
+      m->eigenform = Int_Of(P.v.eigenform);
+      P.v.eigenform = m->eigenform;
       break;
-    case EV_AUSMITTE: m->ausmitte = g_v.ausmitte; break;
-    case EV_KRIECHZAHL: m->kriechzahl = g_v.kriechzahl; break;
+    case EV_AUSMITTE: m->ausmitte = P.v.ausmitte; break;
+    case EV_KRIECHZAHL: m->kriechzahl = P.v.kriechzahl; break;
     case EV_FACTORS: Take_Factors(m); break;
   }
   return true;
@@ -160,24 +164,24 @@ void Show_Imperfektion_Page(ImperfektionNode* m) {
   Leave_Lastfall();
   Leave_Ordner();
   const Load_Structure* s = Get_Load_Structure();
-  g_v = {static_cast<double>(m->number), {}, m->type, m->option, static_cast<double>(m->eigenform), m->ausmitte,
+  P.v = {static_cast<double>(m->number), {}, m->type, m->option, static_cast<double>(m->eigenform), m->ausmitte,
          m->kriechzahl};
-  Copy_Name(g_v.name, m->name, EINWIRKUNG_NAME_LENGTH);
+  Copy_Name(P.v.name, m->name, EINWIRKUNG_NAME_LENGTH);
   Set_Current_Object(nullptr, nullptr, nullptr, m);
   Clear_Area();
 
   const bool eigen = m->type == 2;
-  Set(g_c.number, 1);
-  Set(g_c.name, 1);
-  Set(g_c.manuell, (s->imperfektion_types & 1) ? 1 : -1);
-  Set(g_c.eigenwert, (s->imperfektion_types & 2) ? 1 : -1);
-  for (int c : {g_c.eigenform, g_c.ausmitte, g_c.kriechzahl}) Set(c, eigen ? 1 : -1);
-  Destroy_Tabel_Contents(g_c.table);
+  Set(P.c.number, 1);
+  Set(P.c.name, 1);
+  Set(P.c.manuell, (s->imperfektion_types & 1) ? 1 : -1);
+  Set(P.c.eigenwert, (s->imperfektion_types & 2) ? 1 : -1);
+  for (int c : {P.c.eigenform, P.c.ausmitte, P.c.kriechzahl}) Set(c, eigen ? 1 : -1);
+  Destroy_Tabel_Contents(P.c.table);
   for (int r = 0; r < m->factor_count && m->factors; ++r) {
-    Fill_Doub_Column_of_Tabel(g_c.table, 0, r, m->factors[r].lastfall);
-    Fill_Doub_Column_of_Tabel(g_c.table, 1, r, m->factors[r].faktor);
+    Fill_Doub_Column_of_Tabel(P.c.table, 0, r, m->factors[r].lastfall);
+    Fill_Doub_Column_of_Tabel(P.c.table, 1, r, m->factors[r].faktor);
   }
-  Set_Activity_of_Tabel(g_c.table, eigen ? 1 : -1);
+  Set_Activity_of_Tabel(P.c.table, eigen ? 1 : -1);
 
   Frame_Area();
   Line(274, 174, 537, 174);

@@ -12,8 +12,11 @@
 
 namespace {
 
-int g_status_colour = 0;
-int g_hint_colour = 0;
+// The colours of the status and hint texts, looked up for each check.
+struct Colours {
+  int status = 0, hint = 0;
+};
+Colours C;
 
 void Line(int area, int* y, const char* text, int font) {
   Add_Text_to_View_Area(area, 10, *y, text, font, BLACK_CI, 0);
@@ -32,7 +35,7 @@ void Object_Message(int area, int* y, const char* format, int number, const char
 void Status(int area, int* y, const char* title) {
   char text[80];
   std::snprintf(text, sizeof text, "%s  %c", title, CHECK_STATUS_MARK);
-  Add_Text_to_View_Area(area, 10, *y, text, CHECK_FONT, g_status_colour, 0);
+  Add_Text_to_View_Area(area, 10, *y, text, CHECK_FONT, C.status, 0);
   *y += 20;
 }
 
@@ -40,7 +43,7 @@ void Status(int area, int* y, const char* title) {
 void Hint(int area, int* y, std::initializer_list<const char*> lines) {
   int offset = -2;
   for (const char* line : lines) {
-    Add_Text_to_View_Area(area, 25, *y + offset, line, CHECK_FONT_PALE, g_hint_colour, 0);
+    Add_Text_to_View_Area(area, 25, *y + offset, line, CHECK_FONT_PALE, C.hint, 0);
     offset += 12;
   }
   *y += lines.size() > 2 ? 40 : 30;
@@ -69,11 +72,11 @@ bool Has_Lastfall_Of(const EinwirkungNode* e) {
 }  // namespace
 
 void Choose_Check_Colours() {
-  g_status_colour = Nearest_Color_Index(0, 120, 0);
-  g_hint_colour = Nearest_Color_Index(30, 160, 180);
+  C.status = Nearest_Color_Index(0, 120, 0);
+  C.hint = Nearest_Color_Index(30, 160, 180);
 }
-int Check_Status_Colour() { return g_status_colour; }
-int Check_Hint_Colour() { return g_hint_colour; }
+int Check_Status_Colour() { return C.status; }
+int Check_Hint_Colour() { return C.hint; }
 
 int Check_Numbering(int area, int* y) {
   const Load_Structure* s = Get_Load_Structure();

@@ -13,17 +13,22 @@
 
 namespace {
 
-TreeView* g_tree = nullptr;
-int g_root = 0;
-int g_imperfektionen = 0;   // group items, 0 until needed
-int g_ohne_nachweis = 0;
-int g_ohne_nachweis_shown = 0;
-
 TreeViewItem* Library_Item(const char* text, int32_t flags, int32_t picture, void* node) {
   return newTreeViewItemRecord(text, flags, picture, node);
 }
-Tree_View_Maker g_make_view = newTreeView;
-Tree_Item_Maker g_make_item = Library_Item;
+// The tree and its root, its group items (0 until needed), the items
+// without checks and whether they are shown, and the makers of the view and
+// its items (tests plant their own).
+struct Baum {
+  TreeView* tree = nullptr;
+  int root = 0;
+  int imperfektionen = 0;
+  int ohne_nachweis = 0;
+  int ohne_nachweis_shown = 0;
+  Tree_View_Maker make_view = newTreeView;
+  Tree_Item_Maker make_item = Library_Item;
+};
+Baum B;
 
 // Black, white and the transparent entry of the colour tables.
 constexpr Tree_Picture_Rgb K{0, 0, 0}, W{255, 255, 255}, T{-1, 0, 0};
@@ -51,10 +56,10 @@ Indexed_Picture& Picture(int n) {
 std::string Label(int number, const char* name) { return std::to_string(number) + ": " + Trim_Copy(name); }
 
 int Add_Item(int parent, const std::string& text, int32_t flags, int picture, void* node) {
-  TreeViewItem* item = g_make_item(text.c_str(), flags, picture, node);
+  TreeViewItem* item = B.make_item(text.c_str(), flags, picture, node);
   if (!item) return 0;
   item->value2 = picture;  // the picture when chosen: the same
-  const int handle = addTreeViewItem(g_tree, parent, item);
+  const int handle = addTreeViewItem(B.tree, parent, item);
   if (!handle) {
     std::free(item->text);
     std::free(item);
@@ -70,9 +75,9 @@ int Add_Lastfall_Item(int parent, LastfallNode* l) {
 
 bool Make_View() {
   Delete_Load_Tree();
-  g_tree = g_make_view();
-  if (g_tree) g_root = Add_Item(0, "Gesamte Belastung", TREE_GROUP_FLAGS, TREE_PIC_ROOT, nullptr);
-  if (g_tree && g_root) return true;
+  B.tree = B.make_view();
+  if (B.tree) B.root = Add_Item(0, "Gesamte Belastung", TREE_GROUP_FLAGS, TREE_PIC_ROOT, nullptr);
+  if (B.tree && B.root) return true;
   std::printf("Can't create EINWTREEROOT\n");
   std::fflush(stdout);
   Delete_Load_Tree();
@@ -83,31 +88,31 @@ bool Make_View() {
 void Set_Pictures() {
   static const TreeViewPicture* table[TREE_PICTURES];
   for (int n = 0; n < TREE_PICTURES; ++n) table[n] = Picture(n).Get();
-  setTreeViewPictures(g_tree, table, TREE_PICTURES);
+  setTreeViewPictures(B.tree, table, TREE_PICTURES);
 }
 
 template <class T>
 void Clear_Items(T* head) {
   for (T* n = head; n; n = n->next) {
-    if (g_tree && n->tree_item) removeTreeViewElement(g_tree, n->tree_item);
+    if (B.tree && n->tree_item) removeTreeViewElement(B.tree, n->tree_item);
     n->tree_item = 0;
   }
 }
 
 }  // namespace
 
-TreeView* Get_Load_Tree() { return g_tree; }
-int Get_Load_Tree_Root() { return g_root; }
+TreeView* Get_Load_Tree() { return B.tree; }
+int Get_Load_Tree_Root() { return B.root; }
 
 void Set_Load_Tree_Makers(Tree_View_Maker view, Tree_Item_Maker item) {
-  g_make_view = view ? view : newTreeView;
-  g_make_item = item ? item : Library_Item;
+  B.make_view = view ? view : newTreeView;
+  B.make_item = item ? item : Library_Item;
 }
 
 void Delete_Load_Tree() {
-  if (g_tree) deleteTreeView(g_tree);
-  g_tree = nullptr;
-  g_root = g_imperfektionen = g_ohne_nachweis = 0;
+  if (B.tree) deleteTreeView(B.tree);
+  B.tree = nullptr;
+  B.root = B.imperfektionen = B.ohne_nachweis = 0;
   Load_Structure* s = Get_Load_Structure();
   for (EinwirkungNode* e = s->einwirkungen.head; e; e = e->next) e->tree_item = 0;
   for (LastfallordnerNode* o = s->ordner.head; o; o = o->next) o->tree_item = 0;
@@ -116,8 +121,8 @@ void Delete_Load_Tree() {
 }
 
 void Add_Ordner_Tree_Items(TreeView* tree, int parent, LastfallordnerNode* folder) {
-  TreeView* keep = g_tree;
-  g_tree = tree;
+  TreeView* keep = B.tree;
+  B.tree = tree;
   folder->tree_item = Add_Item(parent, Trim_Copy(folder->name), folder->tree_flags | TREEVIEW_OWNED,
                                TREE_PIC_ORDNER, folder);
   const Load_Structure* s = Get_Load_Structure();
@@ -127,18 +132,18 @@ void Add_Ordner_Tree_Items(TreeView* tree, int parent, LastfallordnerNode* folde
     for (LastfallNode* l = s->lastfaelle.head; l; l = l->next)
       if (l->ordner == folder) Add_Lastfall_Item(folder->tree_item, l);
   }
-  g_tree = keep;
+  B.tree = keep;
 }
 
 void Build_Load_Tree(int new_view) {
   const int want_einwirkung = Set_Selected_Einwirkung(-1);
   const int want_lastfall = Set_Selected_Lastfall(-1);
   const int want_imperfektion = Set_Selected_Imperfektion(-1);
-  if ((new_view == 1 || !g_tree) && !Make_View()) return;
+  if ((new_view == 1 || !B.tree) && !Make_View()) return;
   const Load_Structure* s = Get_Load_Structure();
   int show = 0;
   for (EinwirkungNode* e = s->einwirkungen.head; e; e = e->next) {
-    e->tree_item = Add_Item(g_root, Label(e->number, e->name), e->tree_flags | TREEVIEW_OWNED,
+    e->tree_item = Add_Item(B.root, Label(e->number, e->name), e->tree_flags | TREEVIEW_OWNED,
                             TREE_PIC_EINWIRKUNG, e);
     if (!e->tree_item) {
       std::printf("Can't create EINWTREEROOT\n");
@@ -151,7 +156,7 @@ void Build_Load_Tree(int new_view) {
       show = e->tree_item;
     }
     for (LastfallordnerNode* o = s->ordner.head; o; o = o->next)
-      if (o->einwirkung == e && !o->parent) Add_Ordner_Tree_Items(g_tree, e->tree_item, o);
+      if (o->einwirkung == e && !o->parent) Add_Ordner_Tree_Items(B.tree, e->tree_item, o);
     for (LastfallNode* l = s->lastfaelle.head; l; l = l->next) {
       if (l->einwirkung != e) continue;
       if (!l->ordner) Add_Lastfall_Item(e->tree_item, l);
@@ -163,9 +168,9 @@ void Build_Load_Tree(int new_view) {
     }
   }
   for (ImperfektionNode* m = s->imperfektionen.head; m; m = m->next) {
-    if (!g_imperfektionen)
-      g_imperfektionen = Add_Item(g_root, "Imperfektionen", TREE_GROUP_FLAGS, TREE_PIC_IMPERFEKTIONEN, nullptr);
-    m->tree_item = Add_Item(g_imperfektionen, Label(m->number, m->name), TREE_LEAF_FLAGS, TREE_PIC_IMPERFEKTION, m);
+    if (!B.imperfektionen)
+      B.imperfektionen = Add_Item(B.root, "Imperfektionen", TREE_GROUP_FLAGS, TREE_PIC_IMPERFEKTIONEN, nullptr);
+    m->tree_item = Add_Item(B.imperfektionen, Label(m->number, m->name), TREE_LEAF_FLAGS, TREE_PIC_IMPERFEKTION, m);
     if (m->key == want_imperfektion) {
       show = m->tree_item;
       Set_Selected_Imperfektion(m->key);
@@ -173,32 +178,32 @@ void Build_Load_Tree(int new_view) {
   }
   for (LastfallNode* l = s->lastfaelle.head; l; l = l->next) {
     if (l->einwirkung) continue;
-    if (!g_ohne_nachweis)
-      g_ohne_nachweis =
-          Add_Item(g_root, "Lastfälle ohne Nachweis", TREE_GROUP_FLAGS, TREE_PIC_OHNE_NACHWEIS, nullptr);
-    l->tree_item = Add_Item(g_ohne_nachweis, Label(l->number, l->name), TREE_LEAF_FLAGS, TREE_PIC_OHNE_EINWIRKUNG, l);
+    if (!B.ohne_nachweis)
+      B.ohne_nachweis =
+          Add_Item(B.root, "Lastfälle ohne Nachweis", TREE_GROUP_FLAGS, TREE_PIC_OHNE_NACHWEIS, nullptr);
+    l->tree_item = Add_Item(B.ohne_nachweis, Label(l->number, l->name), TREE_LEAF_FLAGS, TREE_PIC_OHNE_EINWIRKUNG, l);
     if (l->key == want_lastfall) {
       show = l->tree_item;
       Set_Selected_Lastfall(l->key);
     }
   }
   Set_Pictures();  // fills the tables not filled yet
-  if (show) showTreeViewElement(g_tree, show, 1);
+  if (show) showTreeViewElement(B.tree, show, 1);
 }
 
 void Clear_Tree_Items(int redraw) {
-  if (g_tree) clearTreeViewSelection(g_tree);
+  if (B.tree) clearTreeViewSelection(B.tree);
   const Load_Structure* s = Get_Load_Structure();
   Clear_Items(s->lastfaelle.head);
   Clear_Items(s->einwirkungen.head);
   Clear_Items(s->imperfektionen.head);
   // Folder items went with their actions.
   for (LastfallordnerNode* o = s->ordner.head; o; o = o->next) o->tree_item = 0;
-  for (int* group : {&g_imperfektionen, &g_ohne_nachweis}) {
-    if (g_tree && *group) removeTreeViewElement(g_tree, *group);
+  for (int* group : {&B.imperfektionen, &B.ohne_nachweis}) {
+    if (B.tree && *group) removeTreeViewElement(B.tree, *group);
     *group = 0;
   }
-  if (g_tree && redraw) redrawTreeView(g_tree);
+  if (B.tree && redraw) redrawTreeView(B.tree);
 }
 
 void Clear_Tree_Items_And_Redraw() { Clear_Tree_Items(1); }
@@ -206,14 +211,14 @@ void Clear_Tree_Items_And_Redraw() { Clear_Tree_Items(1); }
 void Rebuild_Load_Tree(int redraw) {
   Clear_Tree_Items(0);
   Build_Load_Tree(0);
-  if (g_tree && redraw) redrawTreeView(g_tree);
+  if (B.tree && redraw) redrawTreeView(B.tree);
 }
 
-int Ohne_Nachweis_Page_Shown() { return g_ohne_nachweis_shown; }
-void Clear_Ohne_Nachweis_Page_Shown() { g_ohne_nachweis_shown = 0; }
+int Ohne_Nachweis_Page_Shown() { return B.ohne_nachweis_shown; }
+void Clear_Ohne_Nachweis_Page_Shown() { B.ohne_nachweis_shown = 0; }
 
 int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data) {
-  g_ohne_nachweis_shown = 0;
+  B.ohne_nachweis_shown = 0;
   if (!(event & (TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE)) || !item)
     return Default_TreeView_Check_Event_Fct(tree, item, event, data);
   setTreeViewSelection(tree, item->handle);
@@ -222,7 +227,7 @@ int Load_Tree_Event(TreeView* tree, TreeViewItem* item, int event, void* data) {
   const int picture = item->value1;
   if (!node) {
     if (picture == TREE_PIC_OHNE_NACHWEIS) {
-      g_ohne_nachweis_shown = 1;
+      B.ohne_nachweis_shown = 1;
       if (pages->show_ohne_nachweis_info) pages->show_ohne_nachweis_info();
     } else if (pages->show_root_info) {
       pages->show_root_info();

@@ -23,13 +23,17 @@ enum { EV_NAME = 24, EV_ACTION = 25, EV_TYPE = 26, EV_PARENT = 27, EV_KIND = 28 
 struct Controls {
   int name, actions, parents, types, kinds;
 };
-Controls g_c{};
 
 struct Values {
   char name[ORDNER_NAME_LENGTH + 1];
   int action_place, parent_place, type_place, kind;
 };
-Values g_v{};
+// The page's controls and the values they edit.
+struct Page {
+  Controls c{};
+  Values v{};
+};
+Page P;
 
 LastfallordnerNode* Shown() { return Get_Load_Structure()->ordner.current; }
 
@@ -50,24 +54,24 @@ bool May_Be_Parent(const LastfallordnerNode* candidate, const void* folder) {
 
 void Build_Ordner_Page() {
   using namespace lpage;
-  g_c.name = Add_Text_to_PS(X(272), Y(101), 0, EV_NAME, ORDNER_NAME_LENGTH, g_v.name);
-  g_c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &g_v.action_place);
-  g_c.parents = Add_Stringlist_to_PS(X(272), Y(210), 0, EV_PARENT, 29, 1, 1000, &g_v.parent_place);
-  g_c.types = Add_Stringlist_to_PS(X(272), Y(300), 0, EV_TYPE, 29, 1, EINWIRK_ARGS_MAX_LIST, &g_v.type_place);
-  g_c.kinds = Add_Stringlist_to_PS(X(272), Y(350), 0, EV_KIND, 31, 1, ORDNER_ARTEN, &g_v.kind);
-  for (int k = 0; k < ORDNER_ARTEN; ++k) Fill_Stringlist_of_PS(g_c.kinds, Black(), Get_Ordner_Art_Text(k));
+  P.c.name = Add_Text_to_PS(X(272), Y(101), 0, EV_NAME, ORDNER_NAME_LENGTH, P.v.name);
+  P.c.actions = Add_Stringlist_to_PS(X(272), Y(164), 0, EV_ACTION, 29, 1, 1000, &P.v.action_place);
+  P.c.parents = Add_Stringlist_to_PS(X(272), Y(210), 0, EV_PARENT, 29, 1, 1000, &P.v.parent_place);
+  P.c.types = Add_Stringlist_to_PS(X(272), Y(300), 0, EV_TYPE, 29, 1, EINWIRK_ARGS_MAX_LIST, &P.v.type_place);
+  P.c.kinds = Add_Stringlist_to_PS(X(272), Y(350), 0, EV_KIND, 31, 1, ORDNER_ARTEN, &P.v.kind);
+  for (int k = 0; k < ORDNER_ARTEN; ++k) Fill_Stringlist_of_PS(P.c.kinds, Black(), Get_Ordner_Art_Text(k));
 }
 
 namespace lpage {
 
 void Leave_Ordner() {
   if (!Shown()) return;
-  for (int c : {g_c.name, g_c.actions, g_c.parents, g_c.types, g_c.kinds}) Set(c, 0);
+  for (int c : {P.c.name, P.c.actions, P.c.parents, P.c.types, P.c.kinds}) Set(c, 0);
   Clear_Area();
   Get_Load_Structure()->ordner.current = nullptr;
 }
 
-int Ordner_Name_Field() { return Shown() ? g_c.name : 0; }
+int Ordner_Name_Field() { return Shown() ? P.c.name : 0; }
 
 }  // namespace lpage
 
@@ -79,39 +83,39 @@ void Show_Ordner_Page(LastfallordnerNode* o) {
   const Load_Structure* s = Get_Load_Structure();
   const int* types = nullptr;
   const int type_count = Offered_Ordner_Types(&types);
-  Copy_Name(g_v.name, o->name, ORDNER_NAME_LENGTH);
-  g_v.action_place = o->einwirkung ? Einwirkung_Position(o->einwirkung) : 0;
-  g_v.kind = o->subtype;
+  Copy_Name(P.v.name, o->name, ORDNER_NAME_LENGTH);
+  P.v.action_place = o->einwirkung ? Einwirkung_Position(o->einwirkung) : 0;
+  P.v.kind = o->subtype;
   Set_Current_Object(nullptr, o, nullptr, nullptr);
   Clear_And_Frame();
 
-  Fill_Action_List(g_c.actions);
-  Fill_Folder_List(g_c.parents, o->einwirkung, May_Be_Parent, o);
-  g_v.parent_place = o->parent ? o->parent->index : 0;
-  Set(g_c.name, 1);
-  Set(g_c.actions, 1);
-  Set(g_c.parents, 1);
-  Show_Chosen_Entry_of_Stringlist_PS(g_c.actions);
-  Show_Chosen_Entry_of_Stringlist_PS(g_c.parents);
+  Fill_Action_List(P.c.actions);
+  Fill_Folder_List(P.c.parents, o->einwirkung, May_Be_Parent, o);
+  P.v.parent_place = o->parent ? o->parent->index : 0;
+  Set(P.c.name, 1);
+  Set(P.c.actions, 1);
+  Set(P.c.parents, 1);
+  Show_Chosen_Entry_of_Stringlist_PS(P.c.actions);
+  Show_Chosen_Entry_of_Stringlist_PS(P.c.parents);
 
   // Under the bridge standard every folder shows as typed; its stored type
   // stays until the user chooses one. The greyed list names that type.
-  Truncate_Stringlist_of_PS(g_c.types, 0, 0);
+  Truncate_Stringlist_of_PS(P.c.types, 0, 0);
   int shown_type;
   if (s->norm == 5) {
     shown_type = ORDNER_TYPISIERT;
-    Fill_Stringlist_of_PS(g_c.types, Black(), Get_Ordner_Type_Text(ORDNER_TYPISIERT));
-    g_v.type_place = 0;
-    Set(g_c.types, -1);
+    Fill_Stringlist_of_PS(P.c.types, Black(), Get_Ordner_Type_Text(ORDNER_TYPISIERT));
+    P.v.type_place = 0;
+    Set(P.c.types, -1);
   } else {
-    for (int i = 0; i < type_count; ++i) Fill_Stringlist_of_PS(g_c.types, Black(), Get_Ordner_Type_Text(types[i]));
-    g_v.type_place = Offered_Place(types, type_count, o->type);
-    shown_type = g_v.type_place >= 0 ? types[g_v.type_place] : -1;
-    Set(g_c.types, 1);
-    Show_Chosen_Entry_of_Stringlist_PS(g_c.types);
+    for (int i = 0; i < type_count; ++i) Fill_Stringlist_of_PS(P.c.types, Black(), Get_Ordner_Type_Text(types[i]));
+    P.v.type_place = Offered_Place(types, type_count, o->type);
+    shown_type = P.v.type_place >= 0 ? types[P.v.type_place] : -1;
+    Set(P.c.types, 1);
+    Show_Chosen_Entry_of_Stringlist_PS(P.c.types);
   }
-  Set(g_c.kinds, shown_type == ORDNER_TYPISIERT ? 1 : 0);
-  if (shown_type == ORDNER_TYPISIERT) Show_Chosen_Entry_of_Stringlist_PS(g_c.kinds);
+  Set(P.c.kinds, shown_type == ORDNER_TYPISIERT ? 1 : 0);
+  if (shown_type == ORDNER_TYPISIERT) Show_Chosen_Entry_of_Stringlist_PS(P.c.kinds);
 
   Text(272, 92, "Lastfallordnerbezeichnung");
   Line(274, 132, 537, 132);
@@ -145,10 +149,10 @@ bool Ordner_Event(int event) {
   if (!o) return true;
   switch (event) {
     case EV_NAME:
-      if (Name_Changed(o->name, g_v.name, ORDNER_NAME_LENGTH, g_c.name)) Rebuild_Tree(&o->tree_item);
+      if (Name_Changed(o->name, P.v.name, ORDNER_NAME_LENGTH, P.c.name)) Rebuild_Tree(&o->tree_item);
       break;
     case EV_ACTION: {
-      EinwirkungNode* action = Get_Einwirkung_By_Index(g_v.action_place);
+      EinwirkungNode* action = Get_Einwirkung_By_Index(P.v.action_place);
       if (!action || action == o->einwirkung) break;
       o->einwirkung = action;
       o->parent = nullptr;
@@ -160,20 +164,20 @@ bool Ordner_Event(int event) {
     case EV_TYPE: {
       const int* types = nullptr;
       const int count = Offered_Ordner_Types(&types);
-      o->type = g_v.type_place >= 0 && g_v.type_place < count ? types[g_v.type_place] : 0;
+      o->type = P.v.type_place >= 0 && P.v.type_place < count ? types[P.v.type_place] : 0;
       Get_Einwirk_Editor_Memory()->ordner_type = o->type;
       Show_Ordner_Page(o);
       break;
     }
     case EV_PARENT: {
-      LastfallordnerNode* parent = Folder_At(g_v.parent_place);
+      LastfallordnerNode* parent = Folder_At(P.v.parent_place);
       if (parent == o->parent) break;
       o->parent = parent;
       Rebuild_Tree(&o->tree_item);
       Show_Ordner_Page(o);
       break;
     }
-    case EV_KIND: o->subtype = g_v.kind; break;
+    case EV_KIND: o->subtype = P.v.kind; break;
   }
   return true;
 }

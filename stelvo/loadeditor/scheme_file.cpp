@@ -22,8 +22,12 @@ constexpr unsigned char NAME_OPEN = 0xAE;   // «
 constexpr unsigned char NAME_CLOSE = 0xAF;  // »
 constexpr size_t HEADER_LINE_MAX = 512;     // what is kept of a header line
 
-Einwirk_Def_Entry g_entries[EINWIRK_DEF_MAX_ENTRIES];
-int g_count = 0;
+// The entries read from the definition file and their count.
+struct Definitions {
+  Einwirk_Def_Entry entries[EINWIRK_DEF_MAX_ENTRIES];
+  int count = 0;
+};
+Definitions D;
 
 bool Blank(const char* text) { return !text || Trim_Copy(text)[0] == '\0'; }
 
@@ -165,26 +169,26 @@ std::string Einwirk_Def_Path() {
 }
 
 int Read_Einwirk_Def_Index() {
-  g_count = 0;
+  D.count = 0;
   const std::string path = Einwirk_Def_Path();
   if (path.empty()) return 0;
   Closing_File f{rt::fopen(path.c_str(), "rb")};
   if (!f.f) return 0;
-  while (g_count < EINWIRK_DEF_MAX_ENTRIES && Next_Header(f.f) >= 0) {
+  while (D.count < EINWIRK_DEF_MAX_ENTRIES && Next_Header(f.f) >= 0) {
     Einwirk_Def_Entry e{};
     e.position = std::ftell(f.f);
     std::string line;
     Read_Line(f.f, &line, HEADER_LINE_MAX);
     if (!Parse_Header(line, &e)) break;
-    g_entries[g_count++] = e;
+    D.entries[D.count++] = e;
   }
-  return g_count;
+  return D.count;
 }
 
-int Einwirk_Def_Count() { return g_count; }
+int Einwirk_Def_Count() { return D.count; }
 
 const Einwirk_Def_Entry* Get_Einwirk_Def_Entry(int index) {
-  return index >= 0 && index < g_count ? &g_entries[index] : nullptr;
+  return index >= 0 && index < D.count ? &D.entries[index] : nullptr;
 }
 
 int Save_Einwirk_Def_Entry(const char* name) {

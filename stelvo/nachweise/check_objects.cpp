@@ -28,11 +28,15 @@ constexpr int kSheetW = 607, kSheetH = 430;
 // of the first row 20 pixels down.
 constexpr int kTextX = 25, kBaseY = 20;
 
-Object_Table tables[OBJECT_KINDS];
-int current_kind = -1;
-int centre_x = -1, centre_y = -1;
+// The tables of the object kinds, the kind shown and the sheet's centre.
+struct Objekte {
+  Object_Table tables[OBJECT_KINDS];
+  int current_kind = -1;
+  int centre_x = -1, centre_y = -1;
+};
+Objekte O;
 
-Object_Table* Table(int kind) { return kind >= 0 && kind < OBJECT_KINDS ? &tables[kind] : nullptr; }
+Object_Table* Table(int kind) { return kind >= 0 && kind < OBJECT_KINDS ? &O.tables[kind] : nullptr; }
 
 // Clears every switch, then sets the first entry of each listed number.
 void Mark_List(Object_Table* t, const int* list) {
@@ -124,13 +128,13 @@ void Draw_Object_Table(const Object_Table& t, int ox, int oy) {
 void Draw_Object_Area(int, int sx, int sy, int x0, int y0, int x1, int y1, void*) {
   pxFgc(Nearest_RGB_Color(255, 251, 240));
   pxRect(x0, y0, x1, y1);
-  if (const Object_Table* t = Table(current_kind)) Draw_Object_Table(*t, x0 - sx, y0 - sy);
+  if (const Object_Table* t = Table(O.current_kind)) Draw_Object_Table(*t, x0 - sx, y0 - sy);
 }
 
 // What the area shows, for the sheets' layout check: per entry its stripe,
 // its mark and its text.
 void Describe_Object_Area(void*, std::vector<PS_AREA_PIECE>& pieces) {
-  const Object_Table* t = Table(current_kind);
+  const Object_Table* t = Table(O.current_kind);
   for (int i = 0; t && i < t->count; ++i) {
     const Entry_Parts p = Parts_Of(*t, i);
     PS_AREA_PIECE stripe, mark, text;
@@ -216,7 +220,7 @@ int Object_Exists(int number, int kind) {
 }
 
 int* Clean_Object_Selection(int* list, int kind) {
-  current_kind = kind;
+  O.current_kind = kind;
   Object_Table* t = Table(kind);
   Mark_List(t, list);
   std::free(list);
@@ -231,13 +235,13 @@ int* Edit_Object_Selection(int kind, const char* kind_name, int* list) {
     std::free(list);
     return nullptr;
   }
-  current_kind = kind;
+  O.current_kind = kind;
   Mark_List(t, list);
-  if (centre_x < 0) {
-    centre_x = NPIXEL_X / 2;
-    centre_y = NPIXEL_Y / 2;
+  if (O.centre_x < 0) {
+    O.centre_x = NPIXEL_X / 2;
+    O.centre_y = NPIXEL_Y / 2;
   }
-  int x0 = centre_x - kSheetW / 2, y0 = centre_y - kSheetH / 2, x1 = x0 + kSheetW - 1, y1 = y0 + kSheetH - 1;
+  int x0 = O.centre_x - kSheetW / 2, y0 = O.centre_y - kSheetH / 2, x1 = x0 + kSheetW - 1, y1 = y0 + kSheetH - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   char title[200];
   std::snprintf(title, sizeof title, "Auswahl der %s", kind_name ? kind_name : "");
@@ -271,8 +275,8 @@ int* Edit_Object_Selection(int kind, const char* kind_name, int* list) {
     Refresh_Scrollable_Area_PS(area);
   }
   Undefine_Prop_Sheet();
-  centre_x += dx;
-  centre_y += dy;
+  O.centre_x += dx;
+  O.centre_y += dy;
   if (code == 2) return list;
   std::free(list);
   return Selected_List(t);

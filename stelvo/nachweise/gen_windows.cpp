@@ -29,45 +29,48 @@ constexpr int WINDOW_CODES[6] = {LKOM_WINDOW_POOL, LKOM_WINDOW_GROUP_LEFT, LKOM_
 
 using List = std::vector<Lkom_Window_Entry>;
 
-int capacity = 0;
-// The flat tables the lists point into: a new flattening leaves the lists
-// pointing at freed entries, so they count as empty until they are built
-// again.
-const FlatLastfall* built_cases = nullptr;
-const FlatImperfektion* built_imperfections = nullptr;
-int built_n_cases = 0, built_n_imperfections = 0;
-List pool, both, unfavourable, favourable;
-List groups[LKOM_GROUPS];
-Lkom_Group group_records[LKOM_GROUPS];
-int pair = 0;
-
 struct Place {
   int left = 0, top = 0, scroll = 0;
 };
-Place places[6];
-int window_width = 0, window_height = 0;
+// The windows of the generation: the lists' length, the flat tables the
+// lists point into (a new flattening leaves the lists pointing at freed
+// entries, so they count as empty until they are built again), the lists,
+// the group records, the pair of groups shown, the windows' places and size.
+struct Fenster {
+  int capacity = 0;
+  const FlatLastfall* built_cases = nullptr;
+  const FlatImperfektion* built_imperfections = nullptr;
+  int built_n_cases = 0, built_n_imperfections = 0;
+  List pool, both, unfavourable, favourable;
+  List groups[LKOM_GROUPS];
+  Lkom_Group group_records[LKOM_GROUPS];
+  int pair = 0;
+  Place places[6];
+  int window_width = 0, window_height = 0;
+};
+Fenster W;
 
 Place* Place_Of(int code) {
   for (int i = 0; i < 6; ++i)
-    if (WINDOW_CODES[i] == code) return &places[i];
+    if (WINDOW_CODES[i] == code) return &W.places[i];
   return nullptr;
 }
 
 bool Lists_Current() {
   const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  return t->cases == built_cases && t->imperfections == built_imperfections && t->n_cases == built_n_cases &&
-         t->n_imperfections == built_n_imperfections;
+  return t->cases == W.built_cases && t->imperfections == W.built_imperfections && t->n_cases == W.built_n_cases &&
+         t->n_imperfections == W.built_n_imperfections;
 }
 
 List* List_Of(int code) {
   if (!Lists_Current()) Free_Lkom_Window_Lists();
   switch (code) {
-    case LKOM_WINDOW_POOL: return &pool;
-    case LKOM_WINDOW_BOTH: return &both;
-    case LKOM_WINDOW_UNFAVOURABLE: return &unfavourable;
-    case LKOM_WINDOW_FAVOURABLE: return &favourable;
-    case LKOM_WINDOW_GROUP_LEFT: return &groups[pair];
-    case LKOM_WINDOW_GROUP_RIGHT: return &groups[pair + 1];
+    case LKOM_WINDOW_POOL: return &W.pool;
+    case LKOM_WINDOW_BOTH: return &W.both;
+    case LKOM_WINDOW_UNFAVOURABLE: return &W.unfavourable;
+    case LKOM_WINDOW_FAVOURABLE: return &W.favourable;
+    case LKOM_WINDOW_GROUP_LEFT: return &W.groups[W.pair];
+    case LKOM_WINDOW_GROUP_RIGHT: return &W.groups[W.pair + 1];
   }
   return nullptr;
 }
@@ -181,16 +184,16 @@ void Draw_Entry(const Lkom_Window_Entry& e, int x, int line) {
 }
 
 int Group_Index_Of_Window(int code) {
-  if (code == LKOM_WINDOW_GROUP_LEFT) return pair;
-  if (code == LKOM_WINDOW_GROUP_RIGHT) return pair + 1;
+  if (code == LKOM_WINDOW_GROUP_LEFT) return W.pair;
+  if (code == LKOM_WINDOW_GROUP_RIGHT) return W.pair + 1;
   return -1;
 }
 
 void Redraw(int code) {
   const Place* p = Place_Of(code);
   if (!p) return;
-  Draw_Lkom_Window(code, p->left, p->top - p->scroll, p->left, p->top, p->left + window_width - 1,
-                   p->top + window_height - 1);
+  Draw_Lkom_Window(code, p->left, p->top - p->scroll, p->left, p->top, p->left + W.window_width - 1,
+                   p->top + W.window_height - 1);
 }
 
 // A headless run whose script and events have run dry cannot release the
@@ -200,8 +203,8 @@ bool Input_Exhausted() { return zw::headless() && zw::pending_events() == 0 && z
 int Target_Window(int source, int mx, int my) {
   const int first = source >= LKOM_WINDOW_POOL ? 0 : 3;
   for (int i = first; i < first + 3; ++i) {
-    const Place& p = places[i];
-    if (mx > p.left && mx < p.left + window_width - 1 && my > p.top && my < p.top + window_height - 1)
+    const Place& p = W.places[i];
+    if (mx > p.left && mx < p.left + W.window_width - 1 && my > p.top && my < p.top + W.window_height - 1)
       return WINDOW_CODES[i];
   }
   return 0;
@@ -211,7 +214,7 @@ int Target_Window(int source, int mx, int my) {
 
 int Lkom_Window_Capacity() {
   if (!Lists_Current()) Free_Lkom_Window_Lists();
-  return capacity;
+  return W.capacity;
 }
 
 Lkom_Window_Entry* Lkom_Window_List(int code) {
@@ -221,47 +224,47 @@ Lkom_Window_Entry* Lkom_Window_List(int code) {
 
 Lkom_Window_Entry* Lkom_Group_List(int g) {
   if (!Lists_Current()) Free_Lkom_Window_Lists();
-  if (g < 1 || g > LKOM_GROUPS || groups[g - 1].empty()) return nullptr;
-  return groups[g - 1].data();
+  if (g < 1 || g > LKOM_GROUPS || W.groups[g - 1].empty()) return nullptr;
+  return W.groups[g - 1].data();
 }
 
-Lkom_Group* Lkom_Group_Record(int g) { return g >= 1 && g <= LKOM_GROUPS ? &group_records[g - 1] : nullptr; }
+Lkom_Group* Lkom_Group_Record(int g) { return g >= 1 && g <= LKOM_GROUPS ? &W.group_records[g - 1] : nullptr; }
 
 void Free_Lkom_Window_Lists() {
-  for (List* l : {&pool, &both, &unfavourable, &favourable}) List().swap(*l);
-  for (List& l : groups) List().swap(l);
-  capacity = 0;
+  for (List* l : {&W.pool, &W.both, &W.unfavourable, &W.favourable}) List().swap(*l);
+  for (List& l : W.groups) List().swap(l);
+  W.capacity = 0;
   const Flat_Load_Tables* t = Get_Flat_Load_Tables();
-  built_cases = t->cases;
-  built_imperfections = t->imperfections;
-  built_n_cases = t->n_cases;
-  built_n_imperfections = t->n_imperfections;
+  W.built_cases = t->cases;
+  W.built_imperfections = t->imperfections;
+  W.built_n_cases = t->n_cases;
+  W.built_n_imperfections = t->n_imperfections;
 }
 
 void Init_Lkom_Window_Lists() {
   Free_Lkom_Window_Lists();
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
-  capacity = t->n_cases + t->n_imperfections;
-  for (List* l : {&pool, &both, &unfavourable, &favourable}) l->assign(capacity, {LKOM_ENTRY_EMPTY, nullptr});
-  for (List& l : groups) l.assign(capacity, {LKOM_ENTRY_EMPTY, nullptr});
+  W.capacity = t->n_cases + t->n_imperfections;
+  for (List* l : {&W.pool, &W.both, &W.unfavourable, &W.favourable}) l->assign(W.capacity, {LKOM_ENTRY_EMPTY, nullptr});
+  for (List& l : W.groups) l.assign(W.capacity, {LKOM_ENTRY_EMPTY, nullptr});
   for (int i = 0; i < t->n_cases; ++i) {
     t->cases[i].generator[LKOM_MODE] = 3;
-    for (List* l : {&both, &pool}) Append_Lkom_Window_Entry(l->data(), LKOM_ENTRY_CASE, &t->cases[i]);
+    for (List* l : {&W.both, &W.pool}) Append_Lkom_Window_Entry(l->data(), LKOM_ENTRY_CASE, &t->cases[i]);
   }
   for (int i = 0; i < t->n_imperfections; ++i) {
     t->imperfections[i].generator[LKOM_MODE] = 3;
-    for (List* l : {&both, &pool}) Append_Lkom_Window_Entry(l->data(), LKOM_ENTRY_IMPERFECTION, &t->imperfections[i]);
+    for (List* l : {&W.both, &W.pool}) Append_Lkom_Window_Entry(l->data(), LKOM_ENTRY_IMPERFECTION, &t->imperfections[i]);
   }
   for (int g = 0; g < LKOM_GROUPS; ++g) {
-    group_records[g].index = g;
-    group_records[g].mode = 3;
-    std::snprintf(group_records[g].name, sizeof group_records[g].name, "Gruppierung %d", g + 1);
+    W.group_records[g].index = g;
+    W.group_records[g].mode = 3;
+    std::snprintf(W.group_records[g].name, sizeof W.group_records[g].name, "Gruppierung %d", g + 1);
   }
 }
 
 int Append_Lkom_Window_Entry(Lkom_Window_Entry* list, int kind, void* object) {
   if (!list) return 0;
-  for (int i = 0; i < capacity; ++i)
+  for (int i = 0; i < W.capacity; ++i)
     if (list[i].kind == LKOM_ENTRY_EMPTY) {
       list[i] = {kind, object};
       return 1;
@@ -270,14 +273,14 @@ int Append_Lkom_Window_Entry(Lkom_Window_Entry* list, int kind, void* object) {
 }
 
 void Clear_Lkom_Window_List(Lkom_Window_Entry* list) {
-  if (list) std::fill(list, list + capacity, Lkom_Window_Entry{LKOM_ENTRY_EMPTY, nullptr});
+  if (list) std::fill(list, list + W.capacity, Lkom_Window_Entry{LKOM_ENTRY_EMPTY, nullptr});
 }
 
 int Lkom_Group_Of(const void* object) {
   if (!Lists_Current()) Free_Lkom_Window_Lists();
   for (int g = 0; g < LKOM_GROUPS; ++g)
-    for (int i = 0; i < Filled(groups[g]); ++i)
-      if (groups[g][i].object == object) return g + 1;
+    for (int i = 0; i < Filled(W.groups[g]); ++i)
+      if (W.groups[g][i].object == object) return g + 1;
   return 0;
 }
 
@@ -301,11 +304,11 @@ void Set_Lkom_Entry_Mode(const Lkom_Window_Entry& e, int mode) {
 void Place_Lkom_Mode_Windows() {
   if (Lkom_Window_Capacity() <= 0) return;
   for (int g = 0; g < LKOM_GROUPS; ++g)
-    if (Filled(groups[g]) > 0)
-      Append_Lkom_Window_Entry(Lkom_Window_List(Mode_Window(group_records[g].mode)), LKOM_ENTRY_GROUP,
-                               &group_records[g]);
-  for (int i = 0; i < Filled(pool); ++i)
-    Append_Lkom_Window_Entry(Lkom_Window_List(Mode_Window(Lkom_Entry_Mode(pool[i]))), pool[i].kind, pool[i].object);
+    if (Filled(W.groups[g]) > 0)
+      Append_Lkom_Window_Entry(Lkom_Window_List(Mode_Window(W.group_records[g].mode)), LKOM_ENTRY_GROUP,
+                               &W.group_records[g]);
+  for (int i = 0; i < Filled(W.pool); ++i)
+    Append_Lkom_Window_Entry(Lkom_Window_List(Mode_Window(Lkom_Entry_Mode(W.pool[i]))), W.pool[i].kind, W.pool[i].object);
 }
 
 void Sync_Lkom_Window_Lists() {
@@ -313,14 +316,14 @@ void Sync_Lkom_Window_Lists() {
   const struct {
     List* list;
     int mode;
-  } windows[3] = {{&both, 3}, {&unfavourable, 2}, {&favourable, 1}};
+  } windows[3] = {{&W.both, 3}, {&W.unfavourable, 2}, {&W.favourable, 1}};
   for (const auto& w : windows) {
     for (int i = 0; i < Filled(*w.list); ++i) Set_Lkom_Entry_Mode((*w.list)[i], w.mode);
     Clear_Lkom_Window_List(w.list->data());
   }
   Place_Lkom_Mode_Windows();
   for (int g = 0; g < LKOM_GROUPS; ++g)
-    for (int i = 0; i < Filled(groups[g]); ++i) Set_Lkom_Entry_Mode(groups[g][i], group_records[g].mode);
+    for (int i = 0; i < Filled(W.groups[g]); ++i) Set_Lkom_Entry_Mode(W.groups[g][i], W.group_records[g].mode);
 }
 
 // ---- the windows on the screen ---------------------------------------------------
@@ -330,11 +333,11 @@ void Set_Lkom_Window_Place(int code, int left, int top) {
 }
 
 void Set_Lkom_Window_Size(int width, int height) {
-  window_width = width;
-  window_height = height;
+  W.window_width = width;
+  W.window_height = height;
 }
 
-int Lkom_Group_Pair() { return pair; }
+int Lkom_Group_Pair() { return W.pair; }
 
 void Draw_Lkom_Window(int code, int x, int y, int left, int top, int right, int bottom) {
   const List* list = List_Of(code);
@@ -359,11 +362,11 @@ void Draw_Lkom_Window_Area(int x0, int y0, int, int, void* data) {
   Place* p = Place_Of(code);
   if (!p) return;
   p->scroll = p->top - y0;
-  Draw_Lkom_Window(code, x0, y0, p->left, p->top, p->left + window_width - 1, p->top + window_height - 1);
+  Draw_Lkom_Window(code, x0, y0, p->left, p->top, p->left + W.window_width - 1, p->top + W.window_height - 1);
 }
 
 void Scroll_Lkom_Groups(int quiet, int position) {
-  pair = std::clamp((position + 150) / 500, 0, LKOM_GROUPS - 2);
+  W.pair = std::clamp((position + 150) / 500, 0, LKOM_GROUPS - 2);
   if (quiet) return;
   Redraw(LKOM_WINDOW_GROUP_LEFT);
   Redraw(LKOM_WINDOW_GROUP_RIGHT);
@@ -373,7 +376,7 @@ void Scroll_Lkom_Groups(int quiet, int position) {
 void Drag_Lkom_Window_Entry(int code) {
   List* source = List_Of(code);
   const Place* p = Place_Of(code);
-  if (!source || !p || capacity <= 0) return;
+  if (!source || !p || W.capacity <= 0) return;
   const int mx = M_XPOS, my = M_YPOS;
   int hit = -1, width = 0;
   for (int i = 0; i < Filled(*source) && hit < 0; ++i) {

@@ -9,23 +9,26 @@
 
 namespace {
 
-// Per alternative group 1 ... G: its member count and the position (from 1)
-// of the selected member. Members are the group's load cases in table
-// order, then its folders in table order.
-int groups = 0;
-std::vector<int> member_count, selected;
-// Per load case: 0 when both directions are tried, else the one state (1
-// or 2) it takes whenever present.
-std::vector<int> fixed;
+// The candidates' state. Per alternative group 1 ... G: its member count and
+// the position (from 1) of the selected member; members are the group's load
+// cases in table order, then its folders in table order. Per load case: 0
+// when both directions are tried, else the one state (1 or 2) it takes
+// whenever present.
+struct Kandidaten {
+  int groups = 0;
+  std::vector<int> member_count, selected;
+  std::vector<int> fixed;
+};
+Kandidaten K;
 
 int& State(FlatLastfall& c) { return c.generator[LKOM_STATE]; }
-bool Fixed(int i) { return i < static_cast<int>(fixed.size()) && fixed[i] != 0; }
+bool Fixed(int i) { return i < static_cast<int>(K.fixed.size()) && K.fixed[i] != 0; }
 // The state of a present load case before its direction turns.
-int Present(int i) { return Fixed(i) ? fixed[i] : 1; }
+int Present(int i) { return Fixed(i) ? K.fixed[i] : 1; }
 // While generating, a folder's parent index holds its selection.
 int& Folder_Selected(FlatLastfallordner& f) { return f.parent_index; }
 
-bool In_Range(int g) { return g >= 1 && g <= groups; }
+bool In_Range(int g) { return g >= 1 && g <= K.groups; }
 
 // Selects (1) or unselects (0) member k of group g.
 void Set_Member(int g, int k, int on) {
@@ -60,16 +63,16 @@ void Suppress() {
 // outside the groups is present (1).
 int Start_Value(int g) {
   if (!In_Range(g)) return 1;
-  selected[g] = 1;
-  return ++member_count[g] == 1 ? 1 : 0;
+  K.selected[g] = 1;
+  return ++K.member_count[g] == 1 ? 1 : 0;
 }
 
 // Levels 1 and 2 back to their start: the first member of every group
 // selected, every present load case favourable.
 void Reset_Levels() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
-  member_count.assign(groups + 1, 0);
-  selected.assign(groups + 1, 0);
+  K.member_count.assign(K.groups + 1, 0);
+  K.selected.assign(K.groups + 1, 0);
   for (int i = 0; i < t->n_cases; ++i) State(t->cases[i]) = Start_Value(t->cases[i].group_code) ? Present(i) : 0;
   for (int i = 0; i < t->n_folders; ++i) Folder_Selected(t->folders[i]) = Start_Value(t->folders[i].group_code);
   Suppress();
@@ -98,16 +101,16 @@ bool Advance_Directions() {
 
 
 bool Advance_Alternatives() {
-  for (int g = 1; g <= groups; ++g) {
-    if (member_count[g] == 0) continue;
-    if (selected[g] < member_count[g]) {
-      Set_Member(g, selected[g], 0);
-      Set_Member(g, ++selected[g], 1);
+  for (int g = 1; g <= K.groups; ++g) {
+    if (K.member_count[g] == 0) continue;
+    if (K.selected[g] < K.member_count[g]) {
+      Set_Member(g, K.selected[g], 0);
+      Set_Member(g, ++K.selected[g], 1);
       Suppress();
       return true;
     }
-    for (int k = 1; k <= member_count[g]; ++k) Set_Member(g, k, k == 1);
-    selected[g] = 1;
+    for (int k = 1; k <= K.member_count[g]; ++k) Set_Member(g, k, k == 1);
+    K.selected[g] = 1;
   }
   Suppress();
   return false;
@@ -146,14 +149,14 @@ bool Advance_Selection() {
 
 }  // namespace
 
-int Lkom_Alternative_Groups() { return groups; }
+int Lkom_Alternative_Groups() { return K.groups; }
 
-void Fix_Lkom_Directions(std::vector<int> states) { fixed = std::move(states); }
+void Fix_Lkom_Directions(std::vector<int> states) { K.fixed = std::move(states); }
 
 int Next_Lkom_Candidate(int reset) {
   if (reset) {
     Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
-    groups = t->highest_group > 0 ? t->highest_group : 0;
+    K.groups = t->highest_group > 0 ? t->highest_group : 0;
     for (int i = 0; i < t->n_imperfections; ++i) {
       t->imperfections[i].generator[LKOM_STATE] = 1;
       t->imperfections[i].generator[LKOM_SIGN] = 1;

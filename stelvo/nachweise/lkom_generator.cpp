@@ -35,12 +35,6 @@ constexpr int CASES_PER_MILLION = 1000000;
 constexpr int MAX_MILLIONS = 2000000000;
 constexpr int TEXT_FONT = 4098;
 
-int n_generated = 0;
-bool cancelled = false;
-bool batch_open = false, batch_cancelled = false;
-int progress_left = -1, progress_line = 0;
-int fail_nth = 0;
-
 // One run of the generator.
 struct Run {
   int n = 0;          // kept combinations
@@ -53,7 +47,19 @@ struct Run {
   bool counting = false;  // the passes only bound their combinations from below
   bool cancelled = false; // Esc ended the run
 };
-Run run;
+
+// The generator's module state: the combinations made, whether the last run
+// was cancelled, the batch of runs and whether it was cancelled, the place of
+// the progress bar, the failure a test plants, and the run going on.
+struct Generator {
+  int n_generated = 0;
+  bool cancelled = false;
+  bool batch_open = false, batch_cancelled = false;
+  int progress_left = -1, progress_line = 0;
+  int fail_nth = 0;
+  Run run;
+};
+Generator G;
 
 int State(const FlatLastfall& c) { return c.generator[LKOM_STATE]; }
 
@@ -68,7 +74,7 @@ bool Belongs_To(const FlatLastfall& c, int action) { return c.action && c.action
 // In the secondary passes of rule 2 a group ties only the load cases of the
 // pass's action and of permanent actions.
 bool Counts_In_Group(const FlatLastfall& c) {
-  return run.secondary < 0 || Belongs_To(c, run.secondary) || (c.action && c.action->kind == 1);
+  return G.run.secondary < 0 || Belongs_To(c, G.run.secondary) || (c.action && c.action->kind == 1);
 }
 
 bool Imperfections_Pass(const Flat_Load_Tables* t, const Lkom_Generator_Parameters* p) {
@@ -114,16 +120,16 @@ bool Modes_Pass(const Flat_Load_Tables* t) {
 }
 
 bool Pass_Filter(const Flat_Load_Tables* t, const Lkom_Generator_Parameters* p) {
-  if (run.secondary >= 0) {
+  if (G.run.secondary >= 0) {
     for (int i = 0; i < t->n_cases; ++i) {
       const FlatLastfall& c = t->cases[i];
-      if (State(c) == 2 && !Belongs_To(c, run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
+      if (State(c) == 2 && !Belongs_To(c, G.run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
         return false;
     }
   }
-  if (run.leading >= 0 && p->leading_unfavourable) {
+  if (G.run.leading >= 0 && p->leading_unfavourable) {
     for (int i = 0; i < t->n_cases; ++i)
-      if (State(t->cases[i]) == 2 && Belongs_To(t->cases[i], run.leading)) return true;
+      if (State(t->cases[i]) == 2 && Belongs_To(t->cases[i], G.run.leading)) return true;
     return false;
   }
   return true;
@@ -137,18 +143,18 @@ bool Passes_Filters() {
 
 // Creates and inserts the candidate's combination; true when it was kept.
 bool Keep_Candidate(int pass_value) {
-  if (!Add_Generated_Lkom(run.n + 1, pass_value)) {
-    run.stop = true;
+  if (!Add_Generated_Lkom(G.run.n + 1, pass_value)) {
+    G.run.stop = true;
     return false;
   }
   if (!RBTreeInsert()) return false;
-  ++run.n;
+  ++G.run.n;
   return true;
 }
 
 void Progress_Text_Place(int* x, int* y) {
-  *x = progress_left > 0 ? progress_left : NPIXEL_X / 2 - 100;
-  *y = (progress_left > 0 ? progress_line : NPIXEL_Y / 2 - 4) - 4;
+  *x = G.progress_left > 0 ? G.progress_left : NPIXEL_X / 2 - 100;
+  *y = (G.progress_left > 0 ? G.progress_line : NPIXEL_Y / 2 - 4) - 4;
 }
 
 void Erase_Progress_Text() {
@@ -161,7 +167,7 @@ void Erase_Progress_Text() {
 void Show_Progress_Text() {
   char text[160];
   std::snprintf(text, sizeof text, "%d Millionen F\x84lle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
-                run.millions, run.n);  // 0x84: a umlaut
+                G.run.millions, G.run.n);  // 0x84: a umlaut
   int x, y;
   Progress_Text_Place(&x, &y);
   Erase_Progress_Text();
@@ -170,18 +176,18 @@ void Show_Progress_Text() {
   pxText(x, y, text, -1);
   Push_RFont();
   pxFlsh();
-  run.text_drawn = true;
+  G.run.text_drawn = true;
 }
 
 // The case count and the Esc poll of every pass.
 void Count_And_Poll() {
-  if (++run.cases >= CASES_PER_MILLION) {
-    run.cases = 0;
-    ++run.millions;
+  if (++G.run.cases >= CASES_PER_MILLION) {
+    G.run.cases = 0;
+    ++G.run.millions;
     if (Check_Editor_Open()) Show_Progress_Text();
-    if (run.millions > MAX_MILLIONS) run.stop = true;
+    if (G.run.millions > MAX_MILLIONS) G.run.stop = true;
   }
-  if (hitkey() >= 0 && getkey() == KEY_ESC) run.stop = run.cancelled = true;
+  if (hitkey() >= 0 && getkey() == KEY_ESC) G.run.stop = G.run.cancelled = true;
 }
 
 // The psi and gamma of a load case's line in a pass: psi as the rule and
@@ -237,7 +243,7 @@ int Selection_Lower_Bound(int pass_value, int cap) {
       }
     }
   }
-  const bool leading_filter = run.leading >= 0 && p->leading_unfavourable;
+  const bool leading_filter = G.run.leading >= 0 && p->leading_unfavourable;
   for (int i = 0; i < t->n_cases; ++i) {
     const FlatLastfall& c = t->cases[i];
     if (State(c) <= 0) continue;
@@ -249,11 +255,11 @@ int Selection_Lower_Bound(int pass_value, int cap) {
     const int mode = c.generator[LKOM_MODE];
     if (mode == 1) u.unfavourable = false;
     if (mode == 2) u.favourable = false;
-    if (run.secondary >= 0 && !Belongs_To(c, run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
+    if (G.run.secondary >= 0 && !Belongs_To(c, G.run.secondary) && !(c.action && (c.action->kind == 0 || c.action->kind == 1)))
       u.unfavourable = false;
     if (std::fabs(Line_Factor(i, pass_value, true) - Line_Factor(i, pass_value, false)) > LKOM_FACTOR_TOLERANCE)
       u.distinct = true;
-    if (leading_filter && Belongs_To(c, run.leading)) u.leads = true;
+    if (leading_filter && Belongs_To(c, G.run.leading)) u.leads = true;
   }
   // Free units (both directions pass, different lines) double the count;
   // of the free leading units all but the all-favourable choice count,
@@ -278,9 +284,9 @@ int Selection_Lower_Bound(int pass_value, int cap) {
 // The counting form of a pass: the highest bound of any selection, as
 // combinations of different passes or selections may be equal.
 void Count_Pass(int pass_value) {
-  for (int more = Next_Lkom_Selection(1); more && !run.stop; more = Next_Lkom_Selection(0)) {
-    run.n = std::max(run.n, Selection_Lower_Bound(pass_value, run.limit + 1));
-    if (run.n > run.limit) run.stop = true;
+  for (int more = Next_Lkom_Selection(1); more && !G.run.stop; more = Next_Lkom_Selection(0)) {
+    G.run.n = std::max(G.run.n, Selection_Lower_Bound(pass_value, G.run.limit + 1));
+    if (G.run.n > G.run.limit) G.run.stop = true;
   }
 }
 
@@ -310,7 +316,7 @@ std::vector<int> Fixed_Directions(int pass_value) {
     for (int i = 0; list && i < Lkom_Window_Capacity() && list[i].kind != LKOM_ENTRY_EMPTY; ++i)
       if (list[i].kind == LKOM_ENTRY_CASE) grouped[static_cast<const FlatLastfall*>(list[i].object) - t->cases] = true;
   }
-  const bool leading_filter = run.leading >= 0 && Lkom_Generator_Params()->leading_unfavourable;
+  const bool leading_filter = G.run.leading >= 0 && Lkom_Generator_Params()->leading_unfavourable;
   bool leader_turns = false;
   for (int i = 0; i < t->n_cases; ++i) {
     const FlatLastfall& c = t->cases[i];
@@ -323,7 +329,7 @@ std::vector<int> Fixed_Directions(int pass_value) {
     Line_Factors(i, pass_value, true, &psi, &sup);
     Line_Factors(i, pass_value, false, &psi, &inf);
     if (grouped[i] || !(sup == inf || (psi * sup == 0.0 && psi * inf == 0.0))) continue;
-    if (leading_filter && Belongs_To(c, run.leading) && !leader_turns) {
+    if (leading_filter && Belongs_To(c, G.run.leading) && !leader_turns) {
       leader_turns = Always_Present(c);
       continue;
     }
@@ -337,14 +343,14 @@ std::vector<int> Fixed_Directions(int pass_value) {
 // Every pass shows its progress and ends the run on Esc, whatever the rule:
 // a pass may run through billions of candidates.
 void Pass(int pass_value, bool limit_ends_run) {
-  if (run.counting) {
+  if (G.run.counting) {
     Count_Pass(pass_value);
     return;
   }
   Fix_Lkom_Directions(Fixed_Directions(pass_value));
-  for (int more = Next_Lkom_Candidate(1); more && !run.stop; more = Next_Lkom_Candidate(0)) {
-    if (Passes_Filters() && Keep_Candidate(pass_value) && run.n > run.limit) {
-      if (limit_ends_run) run.stop = true;
+  for (int more = Next_Lkom_Candidate(1); more && !G.run.stop; more = Next_Lkom_Candidate(0)) {
+    if (Passes_Filters() && Keep_Candidate(pass_value) && G.run.n > G.run.limit) {
+      if (limit_ends_run) G.run.stop = true;
       break;
     }
     Count_And_Poll();
@@ -353,19 +359,19 @@ void Pass(int pass_value, bool limit_ends_run) {
 }
 
 void End_After_Pass() {
-  if (run.n > run.limit) run.stop = true;
+  if (G.run.n > G.run.limit) G.run.stop = true;
 }
 
 void Generate_Din18800() {
   const Flat_Load_Tables* t = Get_Flat_Load_Tables();
   if (Lkom_Generator_Params()->main_combinations) Pass(0, false);
-  for (int i = 0; i < t->n_actions && !run.stop; ++i) {
+  for (int i = 0; i < t->n_actions && !G.run.stop; ++i) {
     if (!t->actions[i].selected) continue;
-    run.secondary = i;
+    G.run.secondary = i;
     Pass(1, true);
     End_After_Pass();
   }
-  run.secondary = -1;
+  G.run.secondary = -1;
 }
 
 // 1 when a line names a flat load case whose action has the kind.
@@ -382,7 +388,7 @@ void Run_Passes() {
   if (rule == 3) Pass(0, true);
   else if (rule == 2) Generate_Din18800();
   else Enumerate_Lkoms();
-  if (run.text_drawn) Erase_Progress_Text();
+  if (G.run.text_drawn) Erase_Progress_Text();
 }
 
 int Rule_Code(int rule) {
@@ -392,22 +398,22 @@ int Rule_Code(int rule) {
 
 }  // namespace
 
-int N_Generated_Lkoms_Exist() { return n_generated; }
-int Lkom_Run_Cancelled() { return cancelled ? 1 : 0; }
+int N_Generated_Lkoms_Exist() { return G.n_generated; }
+int Lkom_Run_Cancelled() { return G.cancelled ? 1 : 0; }
 
 void Begin_Lkom_Batch() {
-  batch_open = true;
-  batch_cancelled = false;
+  G.batch_open = true;
+  G.batch_cancelled = false;
 }
 
-void End_Lkom_Batch() { batch_open = batch_cancelled = false; }
+void End_Lkom_Batch() { G.batch_open = G.batch_cancelled = false; }
 
 void Set_Lkom_Progress_Position(int left, int line) {
-  progress_left = left;
-  progress_line = line;
+  G.progress_left = left;
+  G.progress_line = line;
 }
 
-void Fail_Lkom_Creation(int nth) { fail_nth = nth; }
+void Fail_Lkom_Creation(int nth) { G.fail_nth = nth; }
 
 void Clear_Generated_Lkoms() {
   const NachweisNode* check = Lkom_Parameter_Check();
@@ -421,7 +427,7 @@ void Clear_Generated_Lkoms() {
 
 LastkollektivNode* Add_Generated_Lkom(int number, int pass_value) {
   NachweisNode* s = Generated_Lkom_Check();
-  if (fail_nth > 0 && --fail_nth == 0) return nullptr;
+  if (G.fail_nth > 0 && --G.fail_nth == 0) return nullptr;
   LastkollektivNode* l = Create_LastkollektivNode(s);
   if (!l) return nullptr;
   char name[48];
@@ -489,13 +495,13 @@ void Enumerate_Lkoms() {
   const Flat_Load_Tables* t = Get_Flat_Load_Tables();
   int may_lead = 0;
   for (int i = 0; i < t->n_actions; ++i) may_lead += t->actions[i].kind != 1 && t->actions[i].selected;
-  for (int i = 0; i < t->n_actions && !run.stop; ++i) {
+  for (int i = 0; i < t->n_actions && !G.run.stop; ++i) {
     if (may_lead > 0 && !(t->actions[i].kind != 1 && t->actions[i].selected)) continue;
-    run.leading = i;
+    G.run.leading = i;
     Pass(i, true);
     End_After_Pass();
   }
-  run.leading = -1;
+  G.run.leading = -1;
 }
 
 void Do_Generate_Lkoms() {
@@ -503,7 +509,7 @@ void Do_Generate_Lkoms() {
   Create_Lkom_Tree();
   int slot = -1;
   if (Check_Editor_Open())
-    slot = progress_left > 0 ? Progress_Bar_Open(progress_left, progress_line, 477, 0)
+    slot = G.progress_left > 0 ? Progress_Bar_Open(G.progress_left, G.progress_line, 477, 0)
                              : Progress_Bar_Open(NPIXEL_X / 2 - 100, NPIXEL_Y / 2 - 4, 200, 1);
   Set_Lkom_Progress_Slot(slot);
   setMouseCursor(6);
@@ -513,38 +519,38 @@ void Do_Generate_Lkoms() {
   Flat_Load_Tables* t = Flat_Load_Tables_For_Update();
   if (t->n_imperfections == 0) p->without_imperfections = 1;
 
-  run = Run();
-  Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
+  G.run = Run();
+  Get_Lkom_Limits(nullptr, &G.run.limit, nullptr, nullptr);
   // The passes are counted before they run: a rule known to give more
   // combinations than the limit is refused at once, as running through its
   // candidates could take longer than anyone waits.
-  run.counting = true;
-  const bool skipped = batch_open && batch_cancelled;
+  G.run.counting = true;
+  const bool skipped = G.batch_open && G.batch_cancelled;
   if (!skipped) Run_Passes();
-  const bool refused = run.n > run.limit;
+  const bool refused = G.run.n > G.run.limit;
   if (refused) {
-    run.n = run.limit + 1;
+    G.run.n = G.run.limit + 1;
   } else if (skipped) {
-    run = Run();
-    run.cancelled = true;
+    G.run = Run();
+    G.run.cancelled = true;
   } else {
-    run = Run();
-    Get_Lkom_Limits(nullptr, &run.limit, nullptr, nullptr);
+    G.run = Run();
+    Get_Lkom_Limits(nullptr, &G.run.limit, nullptr, nullptr);
     Run_Passes();
   }
-  batch_cancelled |= batch_open && run.cancelled;
+  G.batch_cancelled |= G.batch_open && G.run.cancelled;
 
   setMouseCursor(0);
   Nachweis_Current_Records()->lkom = nullptr;
-  n_generated = run.n;
-  cancelled = run.cancelled;
+  G.n_generated = G.run.n;
+  G.cancelled = G.run.cancelled;
   p->without_imperfections = without_before;
   for (int i = 0; i < t->n_actions; ++i) t->actions[i].selected = 1;
   if (slot >= 0) Progress_Bar_Close(slot);
   Set_Lkom_Progress_Slot(-1);
-  if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && !refused && tree->n_nodes != run.n)
+  if (const LKOM_RBTree* tree = Current_Lkom_Tree(); tree && !refused && tree->n_nodes != G.run.n)
     std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]\n", tree->n_nodes,
-                run.n);
+                G.run.n);
   Destroy_Lkom_Tree();
 }
 

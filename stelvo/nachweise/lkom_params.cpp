@@ -5,21 +5,22 @@
 
 namespace {
 
-Lkom_Generator_Parameters params = {0, 0, 0, 0, 0, 0, 0, 1, 1};
+// The generator's parameters and the switch of the imperfections.
+struct Parameter {
+  Lkom_Generator_Parameters params = {0, 0, 0, 0, 0, 0, 0, 1, 1};
+  int imperfection_switch = 0;
+};
+Parameter P;
 
 }  // namespace
 
-Lkom_Generator_Parameters* Lkom_Generator_Params() { return &params; }
+Lkom_Generator_Parameters* Lkom_Generator_Params() { return &P.params; }
 
 NachweisNode* Lkom_Parameter_Check() {
   NachweisNode* c = First_Nachweis();
-  for (int i = 0; c && i < params.check_index; ++i) c = c->next;
+  for (int i = 0; c && i < P.params.check_index; ++i) c = c->next;
   return c ? c : First_Nachweis();
 }
 
-namespace {
-int imperfection_switch = 0;
-}  // namespace
-
-int Lkom_Imperfection_Switch() { return imperfection_switch; }
-void Set_Lkom_Imperfection_Switch(int on) { imperfection_switch = on; }
+int Lkom_Imperfection_Switch() { return P.imperfection_switch; }
+void Set_Lkom_Imperfection_Switch(int on) { P.imperfection_switch = on; }

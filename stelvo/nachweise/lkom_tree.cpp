@@ -13,10 +13,15 @@
 
 namespace {
 
-LKOM_RBTree* tree = nullptr;
-int tree_switch = 0;
-int progress_slot = -1;
-int fail_header = 0;
+// The combination tree, its switch, the progress bar's slot and the header
+// failure a test plants.
+struct Baum {
+  LKOM_RBTree* tree = nullptr;
+  int tree_switch = 0;
+  int progress_slot = -1;
+  int fail_header = 0;
+};
+Baum B;
 
 int Compare_Keys(const void* a, const void* b) {
   return Compare_Lkom(static_cast<const LastkollektivNode*>(a), static_cast<const LastkollektivNode*>(b));
@@ -104,10 +109,10 @@ bool Duplicate_In_List(LastkollektivNode* z, int* compared) {
 void Discard(LastkollektivNode* z) { Free_LastkollektivNode(z); }
 
 void Show_Progress(int done) {
-  if (progress_slot < 0 || !Check_Editor_Open()) return;
+  if (B.progress_slot < 0 || !Check_Editor_Open()) return;
   int limit = 0;
   Get_Lkom_Limits(nullptr, &limit, nullptr, nullptr);
-  if (limit > 0) Progress_Bar_Update(progress_slot, static_cast<double>(done) / limit);
+  if (limit > 0) Progress_Bar_Update(B.progress_slot, static_cast<double>(done) / limit);
 }
 
 }  // namespace
@@ -137,20 +142,20 @@ NachweisNode* Generated_Lkom_Check() {
 
 int Create_Lkom_Tree() {
   Destroy_Lkom_Tree();
-  tree_switch = 1;
-  if (fail_header) return 0;
-  tree = static_cast<LKOM_RBTree*>(QMUMalloc(__FILE__, __LINE__, "LKOM_RBTree", sizeof(LKOM_RBTree)));
-  if (!tree) return 0;
-  std::memset(tree, 0, sizeof *tree);
-  tree->compare = Compare_Keys;
-  tree->nil = &tree->nil_node;
-  tree->root = &tree->root_node;
-  for (Lkom_Tree_Node* s : {tree->nil, tree->root}) s->left = s->right = s->parent = tree->nil;
+  B.tree_switch = 1;
+  if (B.fail_header) return 0;
+  B.tree = static_cast<LKOM_RBTree*>(QMUMalloc(__FILE__, __LINE__, "LKOM_RBTree", sizeof(LKOM_RBTree)));
+  if (!B.tree) return 0;
+  std::memset(B.tree, 0, sizeof *B.tree);
+  B.tree->compare = Compare_Keys;
+  B.tree->nil = &B.tree->nil_node;
+  B.tree->root = &B.tree->root_node;
+  for (Lkom_Tree_Node* s : {B.tree->nil, B.tree->root}) s->left = s->right = s->parent = B.tree->nil;
   return 1;
 }
 
-LKOM_RBTree* Current_Lkom_Tree() { return tree; }
-int Lkom_Tree_Switch() { return tree_switch; }
+LKOM_RBTree* Current_Lkom_Tree() { return B.tree; }
+int Lkom_Tree_Switch() { return B.tree_switch; }
 
 int RBTreeInsert() {
   LastkollektivNode* z = Generated_Lkom_Check()->lkom_tail;
@@ -159,20 +164,20 @@ int RBTreeInsert() {
     Discard(z);
     return 0;
   }
-  if (tree_switch && !tree) tree_switch = 0;
-  if (tree_switch) {
+  if (B.tree_switch && !B.tree) B.tree_switch = 0;
+  if (B.tree_switch) {
     auto* node = static_cast<Lkom_Tree_Node*>(QMUMalloc(__FILE__, __LINE__, "Lkom_Tree_Node", sizeof(Lkom_Tree_Node)));
     if (node) {
-      *node = {z, nullptr, 0, tree->nil, tree->nil, tree->nil};
-      if (!Tree_Insert_Help(tree, node)) {
+      *node = {z, nullptr, 0, B.tree->nil, B.tree->nil, B.tree->nil};
+      if (!Tree_Insert_Help(B.tree, node)) {
         QMUFree(QMU_TAG, node);
         Discard(z);
         return 0;
       }
-      tree->n_nodes++;
-      Rebalance(tree, node);
+      B.tree->n_nodes++;
+      Rebalance(B.tree, node);
     }
-    Show_Progress(tree->n_nodes);
+    Show_Progress(B.tree->n_nodes);
     return 1;
   }
   int compared = 0;
@@ -194,10 +199,10 @@ void Free_Lkom_Tree_Nodes(LKOM_RBTree* t, Lkom_Tree_Node* node) {
 }
 
 void Destroy_Lkom_Tree() {
-  if (!tree) return;
-  Free_Lkom_Tree_Nodes(tree, tree->root->left);
-  QMUFree(QMU_TAG, tree);
-  tree = nullptr;
+  if (!B.tree) return;
+  Free_Lkom_Tree_Nodes(B.tree, B.tree->root->left);
+  QMUFree(QMU_TAG, B.tree);
+  B.tree = nullptr;
 }
 
 void Assert_Failed(int condition, const char* text) {
@@ -207,5 +212,5 @@ void Assert_Failed(int condition, const char* text) {
   PrintMessage(line);
 }
 
-void Set_Lkom_Progress_Slot(int slot) { progress_slot = slot; }
-void Fail_Lkom_Tree_Header(int on) { fail_header = on; }
+void Set_Lkom_Progress_Slot(int slot) { B.progress_slot = slot; }
+void Fail_Lkom_Tree_Header(int on) { B.fail_header = on; }

@@ -12,9 +12,13 @@
 
 namespace {
 
-NachweisNode* head = nullptr;
-NachweisNode* tail = nullptr;
-Nachweis_Current current = {};
+// The list of the checks and the records of the current one.
+struct Nachweise {
+  NachweisNode* head = nullptr;
+  NachweisNode* tail = nullptr;
+  Nachweis_Current current = {};
+};
+Nachweise N;
 
 void Out_Of_Memory(const char* text) {
   Init_Message();
@@ -102,7 +106,7 @@ NachweisNode* Create_NachweisNode() {
   if (!c) return nullptr;
   Blank_Name(c->name, 50);
   c->tree_flags = 2;
-  Link_Last(head, tail, c);
+  Link_Last(N.head, N.tail, c);
   return c;
 }
 
@@ -151,7 +155,7 @@ void Free_Extr(Extremierungsvorschrift* rule) {
   } else {
     std::printf("Free_Extr: keine Nachweiszuordnung\n");
   }
-  if (current.extr == rule) current.extr = nullptr;
+  if (N.current.extr == rule) N.current.extr = nullptr;
   QMUFree(QMU_TAG, rule);
 }
 
@@ -162,7 +166,7 @@ void Free_LastkollektivNode(LastkollektivNode* comb) {
     Unlink(c->lkom_head, c->lkom_tail, comb);
     c->n_lkom--;
   }
-  if (current.lkom == comb) current.lkom = nullptr;
+  if (N.current.lkom == comb) N.current.lkom = nullptr;
   QMUFree(QMU_TAG, comb);
 }
 
@@ -174,7 +178,7 @@ void Free_Generierungsvorschrift(Generierungsvorschrift* rule) {
     Unlink(c->gen_head, c->gen_tail, rule);
     c->n_gen--;
   }
-  if (current.gen == rule) current.gen = nullptr;
+  if (N.current.gen == rule) N.current.gen = nullptr;
   QMUFree(QMU_TAG, rule);
 }
 
@@ -185,20 +189,20 @@ void Free_NachweisNode(NachweisNode* c) {
   while (c->gen_head) Free_Generierungsvorschrift(c->gen_head);
   for (int*& list : c->explicit_list) Free_If_Set(list);
   Free_If_Set(c->comment);
-  Unlink(head, tail, c);
-  if (current.check == c) current.check = nullptr;
+  Unlink(N.head, N.tail, c);
+  if (N.current.check == c) N.current.check = nullptr;
   QMUFree(QMU_TAG, c);
 }
 
 void Free_All_Nachweise() {
-  while (head) Free_NachweisNode(head);
-  current = {};
+  while (N.head) Free_NachweisNode(N.head);
+  N.current = {};
 }
 
-NachweisNode* First_Nachweis() { return head; }
-NachweisNode* Last_Nachweis() { return tail; }
+NachweisNode* First_Nachweis() { return N.head; }
+NachweisNode* Last_Nachweis() { return N.tail; }
 
-void Sort_Nachweise() { Exchange_Sort(head, tail); }
+void Sort_Nachweise() { Exchange_Sort(N.head, N.tail); }
 void Sort_Extremierungsvorschriften(Extremierungsvorschrift** first, Extremierungsvorschrift** last) {
   if (first && last) Exchange_Sort(*first, *last);
 }
@@ -211,19 +215,19 @@ void Sort_Generierungsvorschriften(Generierungsvorschrift** first, Generierungsv
 
 int Count_Nachweise_Module() {
   int n = 0;
-  for (NachweisNode* c = head; c; c = c->next) ++n;
+  for (NachweisNode* c = N.head; c; c = c->next) ++n;
   return n;
 }
 
 int Count_Active_Nachweise() {
   int n = 0;
-  for (NachweisNode* c = head; c; c = c->next) n += (c->flags & NACHWEIS_AKTIV) != 0;
+  for (NachweisNode* c = N.head; c; c = c->next) n += (c->flags & NACHWEIS_AKTIV) != 0;
   return n;
 }
 
 int Count_Active_Nachweise_Of_Type(int type_number) {
   int n = 0;
-  for (NachweisNode* c = head; c; c = c->next)
+  for (NachweisNode* c = N.head; c; c = c->next)
     n += c->type && c->type->number == type_number && (c->flags & NACHWEIS_AKTIV);
   return n;
 }
@@ -236,7 +240,7 @@ int Count_Active_Nachweise_Of_Types(std::initializer_list<int> type_numbers) {
 
 int Index_Of_Nachweis(const NachweisNode* check) {
   int i = 0;
-  for (NachweisNode* c = head; c; c = c->next, ++i)
+  for (NachweisNode* c = N.head; c; c = c->next, ++i)
     if (c == check) return i;
   return 0;
 }
@@ -251,7 +255,7 @@ int Max_Generierungsvorschrift_Number(const NachweisNode* check) {
 
 void Count_Nachweise_By_Calc_Mode(int* linear, int* nonlinear) {
   int l = 0, n = 0;
-  for (NachweisNode* c = head; c; c = c->next) {
+  for (NachweisNode* c = N.head; c; c = c->next) {
     if (!c->type) continue;
     const int mode = c->type->calc_mode;
     l += mode == 1 || mode == 3;
@@ -270,7 +274,7 @@ int Uses_Auto_Extremierungen(const NachweisNode* check) {
 }
 
 void Renumber_Object_References(int old_number, int new_number, int mode, int object_kind) {
-  for (NachweisNode* c = head; c; c = c->next) {
+  for (NachweisNode* c = N.head; c; c = c->next) {
     for (int l = 0; l < NACHWEIS_OBJECT_LISTS; ++l) {
       int* list = c->explicit_list[l];
       if (c->selection[l] != 2 || !list) continue;
@@ -286,4 +290,4 @@ void Renumber_Object_References(int old_number, int new_number, int mode, int ob
   }
 }
 
-Nachweis_Current* Nachweis_Current_Records() { return &current; }
+Nachweis_Current* Nachweis_Current_Records() { return &N.current; }

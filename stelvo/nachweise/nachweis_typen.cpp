@@ -23,13 +23,18 @@ constexpr int COUNTED_PROPERTIES = 19;
 constexpr int STRUCTURE_COLOURS = 33;
 constexpr int STYLE_NORMAL = 4096, STYLE_EMPHASISED = 69632;
 
-NachweisTyp* type_head = nullptr;
-NachweisTyp* type_tail = nullptr;
-int types_read = 0;
-int loaded = 0;
-Nachweis_Structure_Node* structure_root = nullptr;
-int structure_read = 0;
-int structure_colours[STRUCTURE_COLOURS] = {};
+// The check types read and their structure tree, with the counts and the
+// structure's colours.
+struct Typen {
+  NachweisTyp* type_head = nullptr;
+  NachweisTyp* type_tail = nullptr;
+  int types_read = 0;
+  int loaded = 0;
+  Nachweis_Structure_Node* structure_root = nullptr;
+  int structure_read = 0;
+  int structure_colours[STRUCTURE_COLOURS] = {};
+};
+Typen T;
 
 // A text field into `to` (cut to max); false when no field opens there.
 bool Read_Field(FILE* f, char* to, size_t max) {
@@ -145,7 +150,7 @@ bool Read_Type(FILE* f) {
   if (t->n_props > 0) Options_Sheet_Size(*t);
   Read_Object_Lists(f, *t);
   if (std::fscanf(f, "%lf", &t->char_factor) != 1) return false;
-  ++types_read;
+  ++T.types_read;
   return true;
 }
 
@@ -154,7 +159,7 @@ void Read_Colours(FILE* f) {
   while (Read_Line_No_Newline(line, sizeof line, f)) {
     int index, r, g, b;
     if (std::sscanf(line, "%d%d%d%d", &index, &r, &g, &b) != 4 || index < 0) return;
-    if (index < STRUCTURE_COLOURS) structure_colours[index] = Nearest_RGB_Color(r, g, b);
+    if (index < STRUCTURE_COLOURS) T.structure_colours[index] = Nearest_RGB_Color(r, g, b);
   }
 }
 
@@ -178,7 +183,7 @@ Nachweis_Structure_Node* New_Structure_Node(const char* name) {
 }
 
 int Table_Colour(int index, int fallback) {
-  return index >= 0 && index < STRUCTURE_COLOURS ? structure_colours[index] : fallback;
+  return index >= 0 && index < STRUCTURE_COLOURS ? T.structure_colours[index] : fallback;
 }
 
 void Structure_Error(const char* what) {
@@ -190,39 +195,39 @@ void Structure_Error(const char* what) {
 NachweisTyp* Append_Nachweis_Typ() {
   auto* t = static_cast<NachweisTyp*>(QMUCalloc(QMU_TAG, 1, sizeof(NachweisTyp)));
   if (!t) return nullptr;
-  t->prev = type_tail;
-  if (type_tail) type_tail->next = t;
-  else type_head = t;
-  type_tail = t;
+  t->prev = T.type_tail;
+  if (T.type_tail) T.type_tail->next = t;
+  else T.type_head = t;
+  T.type_tail = t;
   return t;
 }
 
-NachweisTyp* First_Nachweis_Typ() { return type_head; }
+NachweisTyp* First_Nachweis_Typ() { return T.type_head; }
 
 NachweisTyp* Find_Nachweis_Typ(int number) {
-  for (NachweisTyp* t = type_head; t; t = t->next)
+  for (NachweisTyp* t = T.type_head; t; t = t->next)
     if (t->number == number) return t;
   return nullptr;
 }
 
-int Count_Nachweis_Typen_Read() { return types_read; }
-int Nachweis_Typen_Loaded() { return loaded; }
-const Nachweis_Structure_Node* Nachweis_Structure_Root() { return structure_root; }
-int Nachweis_Structure_Read() { return structure_read; }
-const int* Nachweis_Structure_Colours() { return structure_colours; }
+int Count_Nachweis_Typen_Read() { return T.types_read; }
+int Nachweis_Typen_Loaded() { return T.loaded; }
+const Nachweis_Structure_Node* Nachweis_Structure_Root() { return T.structure_root; }
+int Nachweis_Structure_Read() { return T.structure_read; }
+const int* Nachweis_Structure_Colours() { return T.structure_colours; }
 
 void Free_Nachweis_Types() {
   Free_All_Nachweise();
-  while (NachweisTyp* t = type_head) {
-    type_head = t->next;
+  while (NachweisTyp* t = T.type_head) {
+    T.type_head = t->next;
     QMUFree(QMU_TAG, t);
   }
-  type_tail = nullptr;
-  types_read = 0;
-  loaded = 0;
-  Free_Structure(structure_root);
-  structure_root = nullptr;
-  structure_read = 0;
+  T.type_tail = nullptr;
+  T.types_read = 0;
+  T.loaded = 0;
+  Free_Structure(T.structure_root);
+  T.structure_root = nullptr;
+  T.structure_read = 0;
 }
 
 Nachweis_Structure_Node* Read_Nachweis_Structure_Node(FILE* f, int kind) {
@@ -258,18 +263,18 @@ Nachweis_Structure_Node* Read_Nachweis_Structure_Node(FILE* f, int kind) {
 }
 
 int Read_Nachweis_Structure(FILE* f) {
-  Free_Structure(structure_root);
-  structure_root = nullptr;
-  structure_read = 0;
-  std::fill(std::begin(structure_colours), std::end(structure_colours), 0);
+  Free_Structure(T.structure_root);
+  T.structure_root = nullptr;
+  T.structure_read = 0;
+  std::fill(std::begin(T.structure_colours), std::end(T.structure_colours), 0);
   if (!Seek_Keyword_Line(f, "#COLORS", 1)) return 0;
   Read_Colours(f);
   if (!Seek_Keyword_Line(f, "#STRUCTURE", 1)) return 0;
-  structure_root = New_Structure_Node("ROOT");
-  if (!structure_root) return 0;
-  structure_root->expanded = 1;
+  T.structure_root = New_Structure_Node("ROOT");
+  if (!T.structure_root) return 0;
+  T.structure_root->expanded = 1;
 
-  Nachweis_Structure_Node* current = structure_root;
+  Nachweis_Structure_Node* current = T.structure_root;
   bool as_child = true;        // the next node becomes the first child of current
   bool braces_empty = false;   // "{" seen and no node since
   bool child_before = false;   // as_child before that "{"
@@ -302,7 +307,7 @@ int Read_Nachweis_Structure(FILE* f) {
         as_child = false;
       }
     } else if (c == '#') {
-      structure_read = 1;
+      T.structure_read = 1;
       return 1;
     } else {
       Structure_Error("erwarte * + { }");
@@ -330,7 +335,7 @@ int Read_Nachweis_Def() {
   // whether or not its tree was whole.
   (void)Read_Nachweis_Structure(f);
   std::fclose(f);
-  loaded = 1;
+  T.loaded = 1;
   Read_Nachweis_Val();
   return 1;
 }

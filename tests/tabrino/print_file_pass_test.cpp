@@ -21,6 +21,7 @@
 
 #include "../kestravo/app/example_wall.h"
 #include "../kestravo/feview/feview_test_util.h"
+#include "../kestravo/print/prlt_fixture.h"
 #include "frame_fixture.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_screens.h"
@@ -269,10 +270,9 @@ TEST_F(PrintFilePass, APrintSelectionMakesThePrintFileAgain) {
   // the table.
   EXPECT_TRUE(setupLayerList());
   const std::string printed = read(printFile());
-  EXPECT_EQ(printed.rfind("\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n"
-                          "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n"
-                          "\n#CONTENTS\n Innere Standsicherheit\n\n"
-                          "\n#SHOWTABLE\n",
+  EXPECT_EQ(printed.rfind("\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n" +
+                              kestravo::prlt_test::printedHeading("ausgew\x84hlte Grafiken/Tabellen") +
+                              kestravo::prlt_test::printedHeading("Innere Standsicherheit") + "\n#SHOWTABLE\n",
                           0),
             0u);
   EXPECT_GOLDEN_IN("tabrino", "print_file_pass.OLI", printed);

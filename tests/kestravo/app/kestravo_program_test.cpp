@@ -14,6 +14,7 @@
 
 #include "kestravo_run.h"
 #include "support/golden.h"
+#include "platform/widgets/oli_view.h"
 #include "platform/window/png.h"
 
 namespace kestravo {
@@ -113,17 +114,33 @@ TEST_F(KestravoProgram, EndAndTheCloseBoxEndWithCode0AndAHeadlessRunWithoutScrip
   EXPECT_NE(r.output.find("unscripted wait"), std::string::npos) << r.output;
 }
 
+// The example's visualiser script for the results the tests compute: they
+// hold two load combinations where the example wall has five, so the
+// design set "Bemessung" is the third row of the result-set list (pixel y
+// 279), not the sixth (y 327).
+std::string exampleScript() {
+  std::string script = contentOf(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script");
+  const std::string sixthRow = "click 388 327\n";
+  const size_t at = script.find(sixthRow);
+  EXPECT_NE(at, std::string::npos) << "the script chooses \"Bemessung\" as the sixth row";
+  if (at != std::string::npos) script.replace(at, sixthRow.size(), "click 388 279\n");
+  return script;
+}
+
 // The example script on its own: the screens with their screenshots, the
 // printer sheet keeping the picture in the print selection, the table and
-// the line-graphics screen keeping theirs, and "Ende" with the print file
-// made from the print selection, holding the three in that order.
+// the line-graphics screen keeping theirs, the reinforcement picture, and
+// "Ende" with the print file made from the print selection, holding them in
+// that order.
 TEST_F(KestravoProgram, TheExampleScriptEndsWithWhatItKeptInThePrintFile) {
-  const Outcome r = run(contentOf(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
+  const Outcome r = run(exampleScript());
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
-  for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "einstellungen"})
+  for (const char* png : {"grafik", "drucken", "tabellen", "liniengrafik", "bewehrung", "einstellungen"})
     EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + png + ".png")) << png;
   const std::string kept = contentOf(base() + "_QTV.OLI");
-  EXPECT_EQ(zktest::first_out_of_order(kept, {"#SHOWGRAFIC", "#SHOWTABLE", "Stabzug 1 Wand", "#SHOWXYPLOT"}), "");
+  EXPECT_EQ(zktest::first_out_of_order(kept, {"#SHOWGRAFIC", "#SHOWTABLE", "Stabzug 1 Wand", "#SHOWXYPLOT",
+                                               "#SHOWGRAFIC\n 1 0 1\n Grenzlinien As\n RUN_ROFA: Bemessung 1: Bemessung\n"}),
+            "");
   EXPECT_GOLDEN_IN("kestravo_program", "WAND1_QTV.OLI", kept);
   // The print file made anew is reported to the desktop, which shows it.
   EXPECT_EQ(contentOf(base() + ".RQT"), "HIST Ausgew\x84hlte Grafiken/Tabellen neu erzeugt.\nSAVE 7\n");
@@ -207,9 +224,9 @@ TEST_F(KestravoProgram, OpensItsWindowUnderX11AndEndsByScript) {
 // default heading, the picture's graphic section (the whole file is the
 // golden file of the test above).
 TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
-  const Outcome r = run(zktest::read_file(ZK_SOURCE_DIR "/examples/WAND1_kestravo.script"));
+  const Outcome r = run(exampleScript());
   EXPECT_EQ(r.code, 0) << r.output << r.trace;
-  for (const char* png : {"grafik", "drucken", "druckliste", "grafik_danach", "tabellen", "liniengrafik",
+  for (const char* png : {"grafik", "drucken", "druckliste", "grafik_danach", "tabellen", "liniengrafik", "bewehrung",
                           "einstellungen"})
     EXPECT_TRUE(fs::exists(dir.path() + "/WAND1_kestravo_" + std::string(png) + ".png")) << png;
   // The graphic view comes back as it was before the manager (drawn anew
@@ -232,6 +249,13 @@ TEST_F(KestravoProgram, TheExampleScriptOrdersThePrintSelection) {
                                                    "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n", "\n#SHOWGRAFIC\n"}),
             "")
       << printFile.substr(0, 400);
+  // The user's heading stands on the page, in the heading font, before the
+  // default heading and the picture.
+  const oliview::Document printed = oliview::read_list(base() + "_QTV.OLI", base());
+  std::vector<std::string> headings;
+  for (const oliview::Block& b : printed.blocks)
+    if (b.kind == oliview::BlockKind::Paragraph && b.font == 4) headings.insert(headings.end(), b.lines.begin(), b.lines.end());
+  EXPECT_EQ(headings, (std::vector<std::string>{"\x9A" "berschrift", "ausgew\x84hlte Grafiken/Tabellen"}));
   EXPECT_FALSE(fs::exists(base() + "_QTL.TMP"));
   EXPECT_FALSE(fs::exists(base() + "LYST.TMP"));
 }

@@ -249,8 +249,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   // The head without the contents line, the default heading and the heading,
   // then one table, one line graphic and one graphic section, in order.
   ASSERT_EQ(text.rfind("\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n"
-                       "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n"
-                       "\n#CONTENTS\n Wand 1\n\n",
+                       + printedHeading("ausgew\x84hlte Grafiken/Tabellen") + printedHeading("Wand 1"),
                        0),
             0u)
       << text.substr(0, 200);
@@ -303,7 +302,7 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   lookAt(beamSet);
   ASSERT_GE(openPrintListFile(false, true), 0);
   EXPECT_TRUE(updatePrintFile());
-  EXPECT_EQ(printFile(), head + "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_EQ(printFile(), head + printedHeading("ausgew\x84hlte Grafiken/Tabellen"));
   EXPECT_EQ(PrintFileState, 2);
 
   // An element whose result set resolves but whose result object does not
@@ -312,7 +311,7 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   showTable(beams[0]);
   store(PRINT_TABLE, "weg", beams[0], 0, &gone);
   EXPECT_TRUE(updatePrintFile());
-  EXPECT_EQ(printFile(), head + "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+  EXPECT_EQ(printFile(), head + printedHeading("ausgew\x84hlte Grafiken/Tabellen"));
   EXPECT_EQ(zw::message_text().find("Fehler"), std::string::npos);
 
   // Every element not printed: no print file at all.
@@ -368,7 +367,7 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   PrintListEntry entry;
   ASSERT_TRUE(firstPrintListEntry(&c, &entry));  // the default heading
   EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_TRUE(printPrintListEntry(f, &entry)); }),
-            "\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n");
+            printedHeading("ausgew\x84hlte Grafiken/Tabellen"));
   ASSERT_TRUE(nextPrintListEntry(&c, &entry));
   ASSERT_EQ(entry.kind, uint32_t(PRINT_PICTURE));
   ASSERT_EQ(entry.extra.size, uint32_t(view::PrinterProps::blockSize));
@@ -434,7 +433,7 @@ TEST_F(PrintRegeneration, AFailingWriterIsReportedAndLeavesNoFile) {
 
 TEST_F(PrintRegeneration, KeysOutOfOrderAreOfferedForRepairFirst) {
   const std::string headingOnly =
-      "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n\n#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen\n\n";
+      "\n#INCLUDE\n%EXEC%\\STELVO\\HEADER.OLI\n" + printedHeading("ausgew\x84hlte Grafiken/Tabellen");
   lookAt(beamSet);
   ASSERT_GE(openPrintListFile(false, true), 0);
   showTable(beams[0]);

@@ -144,11 +144,11 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   EXPECT_GT(zktest::dark_pixels(png), 0u);
   const std::vector<Element> e = elements();
   ASSERT_EQ(e.size(), 2u);
-  // The default heading first; the view counts it: "Druckansicht 2", filled
-  // with blanks to 31 characters.
+  // The default heading first; the view is the first print view:
+  // "Druckansicht 1", filled with blanks to 31 characters.
   EXPECT_EQ(e[0].header.kind, uint32_t(PRINT_HEADING));
   EXPECT_EQ(e[1].key, "00000002 00000002");
-  EXPECT_EQ(std::string(e[1].header.name), "Druckansicht 2                 ");
+  EXPECT_EQ(std::string(e[1].header.name), "Druckansicht 1                 ");
   EXPECT_EQ(e[1].header.kind, uint32_t(PRINT_PICTURE));
   EXPECT_EQ(e[1].header.flags, 0u);
   EXPECT_EQ(e[1].header.serial, 2u);
@@ -189,6 +189,11 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   ASSERT_EQ(listSelectionViews()->count, 2);
   EXPECT_EQ(listSelectionViews()->row(1)->code, 2);
   EXPECT_STREQ(listSelectionViews()->row(1)->longName, "Wand oben");
+
+  // The next default name is the view's place among the views: the third.
+  save("");
+  ASSERT_EQ(elements().size(), 4u);
+  EXPECT_EQ(std::string(elements()[3].header.name), "Druckansicht 3                 ");
 }
 
 TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {

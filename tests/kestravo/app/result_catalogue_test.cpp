@@ -14,7 +14,9 @@
 #include "kestravo/app/frame_type_tests.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
+#include "kestravo/app/result_catalogue_data.h"
 #include "kestravo/feview/world.h"
+#include "platform/window/font.h"
 #include "support/golden.h"
 
 namespace kestravo {
@@ -136,7 +138,7 @@ TEST(ResultCatalogue, SampleRowsMatchTheTables) {
       {"L1", 0, -1, "Standard", "alle Liniengrafiken", L::LineGraphicsSet, 1},
       {"L1", 5, -1, nullptr, "Bodenpressung", L::LineGraphicsSet, 6},
       {"G1", 1, 200, "u", "Längsverschiebung", L::Curve, 1},
-      {"G1", 6, 239, "σb", "Bodenpressung", L::Curve, 6},
+      {"G1", 6, 239, "\xCC" /* sigma */ "b", "Bodenpressung", L::Curve, 6},
       {"S1", 0, 32976, nullptr, "extr. Verformungen", L::Table, 1},
       {"S2", 0, 32968, nullptr, "Verformungen", L::Table, 4},
       {"S2", 5, 32973, nullptr, "Bodenpressung", L::Table, 9},
@@ -146,13 +148,13 @@ TEST(ResultCatalogue, SampleRowsMatchTheTables) {
       {"K5", 14, 311, "\xA3" /* increment sign */ "Aso", "Zusatzbewehrung (oben)", L::None, 0},
       // One code under two names in two lists.
       {"K6", 16, 315, "Asbo", "erf. Bewehrung (oben)", L::None, 0},
-      {"K13", 16, 315, "σso", "Stahlspannung (oben)", L::None, 0},
+      {"K13", 16, 315, "\xCC" /* sigma */ "so", "Stahlspannung (oben)", L::None, 0},
       {"S13", 0, -1, "Standard", "alle Liniengrafiken", L::LineGraphicsSet, 38},
       {"S13", 12, -1, nullptr, "max. Ausnutzung", L::LineGraphicsSet, 44},
-      {"K37", 15, 372, "min σo", "min. Randspannung (oben)", L::None, 0},
-      {"K37", 27, 402, "min σo", "min. Normalspannung (oben)", L::None, 0},
-      {"K37", 34, 405, "max σu", "max. Normalspannung (unten)", L::None, 0},
-      {"G36", 8, 375, "ext σo", "Randspannung (oben)", L::Curve, 110},
+      {"K37", 15, 372, "min \xCC" /* sigma */ "o", "min. Randspannung (oben)", L::None, 0},
+      {"K37", 27, 402, "min \xCC" /* sigma */ "o", "min. Normalspannung (oben)", L::None, 0},
+      {"K37", 34, 405, "max \xCC" /* sigma */ "u", "max. Normalspannung (unten)", L::None, 0},
+      {"G36", 8, 375, "ext \xCC" /* sigma */ "o", "Randspannung (oben)", L::Curve, 110},
       {"G36", 17, 378, "U", "Ausnutzung", L::Curve, 118},
       {"S63", 11, -1, nullptr, "max. Ausnutzung", L::LineGraphicsSet, 104},
       {"K47", 1, 340, "As0o", "Grundbewehrung (oben)", L::None, 0},
@@ -583,6 +585,29 @@ TEST(ComponentNames, VariantsByCode) {
     int32_t code, variants;
   } cases[] = {{0, 1}, {237, 1}, {308, 6}, {315, 8}, {331, 9}, {395, 9}, {65736, 1}, {206, 0}, {-1, 0}};
   for (const Case& k : cases) EXPECT_EQ(componentVariantCount(k.code), k.variants) << k.code;
+}
+
+// What the fonts draw for a name: σ and τ of the stress and shear names
+// must come out as Greek letters on the screen and in print, and no byte of
+// any name may turn into a letter no German name holds (such as the "Õ"
+// that code page 850 shows for code page 437's σ byte).
+std::u32string drawn(const char* s) {
+  std::u32string out;
+  for (; s && *s; ++s) out += zw::glyph_code_point(static_cast<unsigned char>(*s));
+  return out;
+}
+
+TEST(ComponentNames, GreekLettersAsTheFontsDrawThem) {
+  EXPECT_EQ(drawn(componentName(239, 1)->shortName), U"\u03C3b");
+  EXPECT_EQ(drawn(componentName(242, 2)->shortName), U"ext \u03C3b");
+  EXPECT_EQ(drawn(componentName(321, 4)->shortName), U"\u03C4/\u03C40");
+  EXPECT_EQ(drawn(componentName(315, 3)->shortName), U"\u0394\u03C3so");
+  const std::u32string allowed = U"äöüÄÖÜßµ\u0394\u03B5\u03C3\u03C4\u03C6";
+  for (const ComponentName& n : catalogue_data::componentNames())
+    for (const char* name : {n.shortName, n.longName})
+      for (char32_t c : drawn(name))
+        EXPECT_TRUE(c < 0x80 || allowed.find(c) != std::u32string::npos)
+            << n.code << "." << n.variant << " draws U+" << std::hex << uint32_t(c);
 }
 
 TEST(CatalogueRoles, ListsByCategoryDisplayAndKey) {

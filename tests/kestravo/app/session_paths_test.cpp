@@ -287,7 +287,8 @@ TEST_F(PrintListPaths, ResultCaseAndObjectOfAnElement) {
   e.flags = PRINT_NEW;
   e.kind = PRINT_TABLE;
   std::strcpy(e.name, "Tabelle");
-  ASSERT_TRUE(storePrintListEntry(&e, 2));  // after the default heading
+  ASSERT_GE(openPrintListFile(false, true), 0);  // a print selection with its default heading
+  ASSERT_TRUE(storePrintListEntry(&e, 2));       // after the default heading
   // The stored element gets its path blocks after the extra block.
   const int h = openPrintListFile(true, true);
   QMU_KEYDATA c;

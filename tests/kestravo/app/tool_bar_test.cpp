@@ -76,6 +76,7 @@ class ToolBarScreen : public ::testing::Test {
     });
   }
   void TearDown() override {
+    holdClockForTest(false);
     tearDownToolBar();
     viewerState.currentView = nullptr;
     viewerState.componentLists[DISPLAY_DEFORMATION] = nullptr;
@@ -181,6 +182,7 @@ class ToolBarView : public ToolBarScreen {
 // bits reverse the steps. Held, the control turns at once and then every
 // 70 ms until the release.
 TEST_F(ToolBarView, RotationClampsWrapsAndRepeatsOnTheClock) {
+  holdClockForTest(true);
   settings.system.azimuth = 355;
   settings.system.elevation = 88;
   view.scene->viewport.flags &= ~(2 | 4);

@@ -107,19 +107,20 @@ TEST_F(WindowWork, TheZoomRectangleShowsTheStemFootItEncloses) {
   EXPECT_NEAR(zoomed.x, centreX + (foot.x - 400) * k, 8);
   EXPECT_NEAR(zoomed.y, centreY + (foot.y - 545) * k, 8);
   const size_t rubber = r.trace.find("rubber 300 500 500 590"), shot = r.trace.find("screenshot " + after);
-  ASSERT_LT(rubber, shot);
+  ASSERT_NE(rubber, std::string::npos) << r.trace;
+  ASSERT_LT(rubber, shot) << r.trace;
   const std::string afterRubber = r.trace.substr(rubber, shot - rubber);
   const std::vector<RulerRange> start = rulerRanges(r.trace.substr(0, r.trace.find("screenshot " + before))),
                                 end = rulerRanges(afterRubber);
-  ASSERT_FALSE(start.empty());
-  ASSERT_FALSE(end.empty());
+  ASSERT_FALSE(start.empty()) << r.trace;
+  ASSERT_FALSE(end.empty()) << afterRubber;
   // The ruler of the picture before the zoom.
   EXPECT_LE(start.back().x0, 0.0);
   EXPECT_GE(start.back().x1, 3.5);
   EXPECT_LE(start.back().x1, 6.0) << "model metres, not screen pixels";
   const double spanBefore = start.back().x1 - start.back().x0, spanAfter = end.back().x1 - end.back().x0;
   EXPECT_LT(spanAfter, spanBefore / 2.5);
-  EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture";
+  EXPECT_EQ(end.size(), 1u) << "one drawing: the scroll area does not pan the new picture\n" << afterRubber;
 }
 
 // "größer" from the context menu opened at the stem's foot node: the
@@ -151,8 +152,10 @@ TEST_F(WindowWork, AResizedWindowGivesThePictureItsNewSize) {
   const unsigned background = p.at(100, 300);
   for (const auto& [x, y] : {std::pair{990, 300}, {990, 700}, {500, 720}})
     EXPECT_EQ(p.at(x, y), background) << x << " " << y;
-  const std::vector<RulerRange> after = rulerRanges(r.trace.substr(r.trace.find("resize 1024x768")));
-  ASSERT_FALSE(after.empty());
+  const size_t resized = r.trace.find("resize 1024x768");
+  ASSERT_NE(resized, std::string::npos) << r.trace;
+  const std::vector<RulerRange> after = rulerRanges(r.trace.substr(resized));
+  ASSERT_FALSE(after.empty()) << r.trace.substr(resized);
   EXPECT_LE(after.back().x0, 0.0);
   EXPECT_GE(after.back().x1, 3.5);
 }
@@ -181,6 +184,57 @@ TEST_F(WindowWork, TheKeyboardPicksADeformationAndTheLegendTakesItsClicks) {
   EXPECT_NE(p.at(100, 250), p.at(300, 250));
 }
 
+// "ux,uz" switched on: the window takes in the deformed system (its grey
+// members lie inside the picture and fill most of its height), and both
+// stems are drawn: the undeformed one as a straight line in the reference
+// colour (the picture's background blue, seen where it crosses the grey
+// member) and the deformed one as the member's tilted dark centre line.
+// Before the switch the members are drawn as well: grey fill in the picture.
+TEST_F(WindowWork, TheDeformedSystemIsFittedAndDrawnBesideTheUndeformedStem) {
+  const std::string plain = dir.path() + "/plain.png", deformed = dir.path() + "/deformed.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + plain +
+                        "\"\nmenu \"Darstellung\" \"Deformationen\"\nmove 501 300\nkey Down\nkey Enter\n"
+                        "move 845 300\nscreenshot \"" + deformed + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(deformed, zktest::screenshot_path("kestravo_app", "deformed_system.png"));
+  constexpr unsigned member = 0x96967Fu, centreLine = 0x32322Au;  // light and dark grey of the palette
+  const Picture before = readPicture(plain), p = readPicture(deformed);
+  const unsigned background = p.at(800, 100);
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  };
+  auto membersOf = [&](const Picture& q) {
+    Box b;
+    for (int y = pictureY0 + 16; y <= pictureY1; ++y)
+      for (int x = pictureX0 + 16; x <= pictureX1; ++x)
+        if (q.at(x, y) == member)
+          b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+    return b;
+  };
+  const Box plainBox = membersOf(before), box = membersOf(p);
+  ASSERT_GE(plainBox.x1, 0) << "the members are drawn";
+  ASSERT_GE(box.x1, 0) << "the deformed members are drawn";
+  EXPECT_GT(box.y0, pictureY0 + 16);
+  EXPECT_LE(box.y1, pictureY1);
+  EXPECT_GT(box.x0, pictureX0 + 16);
+  EXPECT_LT(box.x1, pictureX1);
+  EXPECT_GT(box.y1 - box.y0, (pictureY1 - pictureY0) / 2) << "fitted, not shrunk";
+  // Across the stem, on three rows of its upper half: the undeformed line
+  // (background colour with member grey on both sides) stays in one column,
+  // the deformed centre line moves sideways from row to row.
+  std::vector<int> undeformed, bent;
+  for (int y : {box.y0 + 30, box.y0 + 100, box.y0 + 170}) {
+    for (int x = box.x0 + 1; x < box.x1; ++x) {
+      if (p.at(x, y) == background && p.at(x - 1, y) == member && p.at(x + 1, y) == member) undeformed.push_back(x);
+      if (p.at(x, y) == centreLine) bent.push_back(x);
+    }
+  }
+  ASSERT_EQ(undeformed.size(), 3u);
+  EXPECT_EQ(undeformed[0], undeformed[2]);
+  ASSERT_GE(bent.size(), 3u);
+  EXPECT_GT(std::abs(bent.front() - bent.back()), 5) << "the deformed stem leans";
+}
+
 // A message in the status line ("Kein Objekt gefunden !!!" for a pick in
 // the empty picture) goes at the user's next press: the result set's
 // fields below it show again as before.
@@ -202,6 +256,93 @@ TEST_F(WindowWork, AStatusMessageGivesWayToTheFieldsAtTheNextPress) {
   };
   EXPECT_NE(statusRow(s), statusRow(b)) << "the message covers the fields while it stands";
   EXPECT_EQ(statusRow(a), statusRow(b));
+}
+
+// Tab moves a visible place through a sheet ("Systemdarstellung"): the
+// first Tab frames the first check box ("Nummern"), the second takes the
+// frame away from it and frames the one below ("Bezeichnungen", a row of
+// 20 pixels lower); Space toggles that box (its report) and Enter is the
+// sheet's OK. The frame shows as the only change of the sheet's pixels.
+TEST_F(WindowWork, TabMovesAVisibleFocusThroughASheet) {
+  auto shot = [&](int n) { return dir.path() + "/tab" + std::to_string(n) + ".png"; };
+  const Outcome r = run(chooseResults + "menu \"Eigenschaften\" \"System\"\nmove 500 300\nscreenshot \"" + shot(0) +
+                        "\"\nkey Tab\nmove 500 301\nscreenshot \"" + shot(1) + "\"\nkey Tab\nmove 500 300\nscreenshot \"" +
+                        shot(2) + "\"\nkey Space\nkey Enter\nmove 845 300\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(shot(2), zktest::screenshot_path("kestravo_app", "tab_focus.png"));
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+  };
+  auto changed = [](const Picture& a, const Picture& b) {
+    Box box;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        if (a.at(x, y) != b.at(x, y))
+          box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y), box.count + 1};
+    return box;
+  };
+  const Picture p0 = readPicture(shot(0)), p1 = readPicture(shot(1)), p2 = readPicture(shot(2));
+  const Box first = changed(p0, p1), moved = changed(p1, p2);
+  ASSERT_GT(first.count, 0) << "the first Tab shows where it stands";
+  EXPECT_LE(first.x1 - first.x0, 24);
+  EXPECT_LE(first.y1 - first.y0, 24);
+  ASSERT_GT(moved.count, 0);
+  EXPECT_EQ(moved.y0, first.y0) << "the first frame goes";
+  EXPECT_NEAR(moved.y1 - first.y1, 20, 2) << "and the one below comes";
+  EXPECT_EQ(moved.x0, first.x0);
+  const size_t sheet = r.trace.find("ps define Systemdarstellung");
+  ASSERT_NE(sheet, std::string::npos);
+  const size_t toggled = r.trace.find("ps report 9 on Systemdarstellung", sheet);
+  EXPECT_NE(toggled, std::string::npos) << r.trace;
+  EXPECT_NE(r.trace.find("ps report 1 on Systemdarstellung", toggled), std::string::npos) << r.trace;
+}
+
+// The information windows by the keyboard. "Objekte": Down three times
+// from the empty choice reaches the stem's group ("Objekte", "Stäbe",
+// "1: Wand"), Enter opens its information, one Esc closes that window and
+// one more the tree; the tree opened again closes with a single Esc.
+// "Berechnung" shows what was calculated for the shown result set, titled
+// with its name, and Enter closes it.
+TEST_F(WindowWork, TheInformationWindowsWorkByTheKeyboard) {
+  const std::string info = dir.path() + "/info.png", calculation = dir.path() + "/calculation.png";
+  const Outcome r = run(chooseResults +
+                        "menu \"Informationen\" \"Objekte\"\nmove 500 301\nkey Down\nkey Down\nkey Down\nkey Enter\n"
+                        "move 500 302\nscreenshot \"" + info + "\"\nkey Esc\nkey Esc\nmove 845 300\n"
+                        "menu \"Informationen\" \"Objekte\"\nmove 500 301\nkey Esc\nmove 845 300\n"
+                        "menu \"Informationen\" \"Berechnung\"\nmove 500 301\nscreenshot \"" + calculation +
+                        "\"\nkey Enter\nmove 845 300\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  std::filesystem::copy_file(info, zktest::screenshot_path("kestravo_app", "object_information.png"));
+  std::filesystem::copy_file(calculation, zktest::screenshot_path("kestravo_app", "calculation_information.png"));
+  std::vector<std::string> windows;
+  std::istringstream lines(r.trace);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("widget-sheet ", 0) == 0) windows.push_back(line.substr(13));
+  const std::vector<std::string> expected = {"Objekte", "Informationen", "Informationen -> 0", "Objekte -> 0",
+                                             "Objekte", "Objekte -> 0", "Kombination 1", "Kombination 1 -> 1"};
+  EXPECT_EQ(windows, expected) << r.trace;
+}
+
+// The rotation control turns a 3D view; the picture of a plane frame is a
+// plan view with no angle to turn, so the control is offered greyed: its
+// picture is stippled with the tool bar's face colour (every other pixel of
+// the cube, left of the zoom buttons), and a click on it reports nothing and
+// leaves the picture as it was.
+TEST_F(WindowWork, TheRotationControlIsGreyedInThePlanView) {
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const Outcome r = run(chooseResults + "screenshot \"" + before + "\"\nclick 412 22\nclick 395 8\nmove 845 300\n" +
+                        "screenshot \"" + after + "\"\n" + ende);
+  ASSERT_EQ(r.code, 0) << r.output << r.trace;
+  const Picture b = readPicture(before), a = readPicture(after);
+  EXPECT_EQ(a.rgb, b.rgb);
+  const size_t shot = r.trace.find("screenshot " + before);
+  EXPECT_EQ(r.trace.find("ps report", shot), r.trace.find("ps report 25 on Einstellungen", shot)) << r.trace;
+  const unsigned face = b.at(470, 40);  // the tool bar right of the control
+  int faced = 0, all = 0;
+  for (int y = 14; y <= 32; ++y)
+    for (int x = 387; x <= 404; ++x, ++all) faced += b.at(x, y) == face;
+  EXPECT_GT(faced, all * 2 / 5);
+  EXPECT_LT(faced, all * 3 / 5);
 }
 
 // In a real X11 window (Xvfb) with the mouse of xdotool: the program's

@@ -159,10 +159,41 @@ TEST_F(PrintListNodes, EmptySelectionAndNodesAddedAndDeletedInOneRun) {
   printList.deletedHead = printList.deletedTail = gone;
   EXPECT_TRUE(writeBackPrintList());
   freePrintList();
-  // The file is made with its default heading; the new heading is stored at
-  // position 0, so it comes first.
-  EXPECT_EQ(names(), (std::vector<std::string>{"00000000 00000002 Neu",
-                                               "00000001 00000001 ausgew\x84hlte Grafiken/Tabellen"}));
+  // The file is made for the new heading alone: no default heading comes
+  // with it. It stands at position 0, the first position of the empty list.
+  EXPECT_EQ(names(), (std::vector<std::string>{"00000000 00000001 Neu"}));
+  EXPECT_EQ(printListCounters.count, 1u);
+  EXPECT_EQ(printListCounters.lastSerial, 1u);
+}
+
+// Views deleted and moved in the manager: the views that carry the
+// program's name are named by their place among the print views again, the
+// heading and a folded view counted as they are stored, the user's own name
+// kept. Without renumbering the file would keep "Druckansicht 2, 4, 5".
+TEST_F(PrintListNodes, ProgramNamedViewsAreRenumberedByTheirPlaceAtWriteBack) {
+  writeRecords({{PRLT_KEY_HEADER, printListHeaderKey, framed(words({1, 6, 6}))},
+                {PRLT_KEY_ELEMENT, "00000001 00000001", element(1, PRINT_HEADING, "Kopf", headingBlock(1, "Kopf"))},
+                {PRLT_KEY_ELEMENT, "00000002 00000002", element(2, PRINT_TABLE, "Druckansicht 2", {})},
+                {PRLT_KEY_ELEMENT, "00000003 00000003", element(3, PRINT_TABLE, "Druckansicht 3", {})},
+                {PRLT_KEY_ELEMENT, "00000004 00000004", element(4, PRINT_TABLE, "Momente", {})},
+                {PRLT_KEY_ELEMENT, "00000005 00000005", element(5, PRINT_TABLE, "Druckansicht 5  ", {})},
+                {PRLT_KEY_ELEMENT, "00000006 00000006", element(6, PRINT_TABLE, "Druckansicht 5x", {})}});
+  loadPrintList();
+  ASSERT_EQ(printList.count, 6u);
+  // "Druckansicht 2" deleted; the heading folds the rest.
+  PrintListNode* gone = printList.head->next;
+  printList.head->next = gone->next;
+  gone->next->previous = printList.head;
+  gone->next = gone->previous = nullptr;
+  printList.deletedHead = printList.deletedTail = gone;
+  printList.deletedCount = 1;
+  --printList.count;
+  toggleFold(printList.head);
+  ASSERT_TRUE(writeBackPrintList());
+  freePrintList();
+  loadPrintList();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"Kopf", "Druckansicht 1", "Momente", "Druckansicht 3",
+                                               "Druckansicht 5x"}));
 }
 
 TEST_F(PrintListNodes, LoadStopsAtPositionsThatDoNotRise) {
@@ -239,15 +270,15 @@ TEST_F(PrintListNodes, ExportWritesPrintedNodesOrTheChosenOne) {
     return zktest::capture([&](FILE* f) { EXPECT_TRUE(exportPrintList(f, only, printList.head, false, &count)); });
   };
   int count = 10;
-  EXPECT_EQ(run(nullptr, count), "\n#CONTENTS\n H1\n\n\n#CONTENTS\n H3\n\n");
+  EXPECT_EQ(run(nullptr, count), printedHeading("H1") + printedHeading("H3"));
   EXPECT_EQ(count, 10 + 5) << "H1, A (folded), C, H3, D";
   // The folded heading's section, up to the next heading even when that is
   // not printed.
   count = 0;
-  EXPECT_EQ(run(h1, count), "\n#CONTENTS\n H1\n\n");
+  EXPECT_EQ(run(h1, count), printedHeading("H1"));
   EXPECT_EQ(count, 2);
   count = 0;
-  EXPECT_EQ(run(h3, count), "\n#CONTENTS\n H3\n\n");
+  EXPECT_EQ(run(h3, count), printedHeading("H3"));
   EXPECT_EQ(count, 2);
   // A single table not printed is written all the same.
   count = 0;

@@ -22,6 +22,13 @@ namespace prlt_test {
 
 using Bytes = std::vector<uint8_t>;
 
+// A heading of the print selection as the print file holds it: its
+// contents entry, a bookmark and the heading paragraph (font 4) on the page.
+inline std::string printedHeading(const std::string& text) {
+  return "\n#CONTENTS\n " + text + "\n\n#ZBOOKMARK 0 " + text + "\n\n#SHOWPARA\n0x0\n4\n-1\n " + text +
+         "\n#END_OF_TEXT\n0x0\n-1\n";
+}
+
 inline void put(Bytes& b, uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }

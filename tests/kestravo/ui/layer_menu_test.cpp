@@ -158,6 +158,30 @@ TEST_F(LayerMenu, BuildFillsTheMenuWithLevelsAndTheListWithTheSetsOfTheCurrentLe
   EXPECT_EQ(ui::levelIndex(nullptr), 0);
 }
 
+// One check's extremes and its check values both carry set 1 "Biegung:
+// standard": their rows lead with what their categories are, so that no two
+// rows of the list read alike; a set whose number and title no other shares
+// keeps its title.
+TEST_F(LayerMenu, SetsOfOneNumberAndTitleAreToldApartByTheirCategory) {
+  dir_.write("Y1.QTV", resultFile(1, "Biegung: standard"));
+  dir_.write("Z1.QTV", resultFile(1, "Biegung: standard"));
+  dir_.write("Z2.QTV", resultFile(2, "Schub: standard"));
+  dir_.write("B1.QTV", "KESTRAVO 200\n0 4 " + q("N") + " " + q("Pruefung") + "\n1 9 " + q("Extremwerte: Biegung") +
+                           "\n1 " + q("Y1.QTV") + "\n-1\n1 10 " + q("Nachweiswerte: Biegung") + "\n1 " + q("Z1.QTV") +
+                           "\n1 " + q("Z2.QTV") + "\n-1\n-1\n-1\n");
+  ASSERT_EQ(list_->addLayersByPattern("B1.QTV").refused, 0);
+  auto* checks = static_cast<FEViewLayerList*>(list_->at(5));
+  auto* extremes = static_cast<FEViewLayerType*>(checks->at(0));
+  ASSERT_NE(ui::buildLayerMenu(extremes->layerAt(0), &menu_), nullptr);
+  EXPECT_EQ(layerMenuState().currentLevel, checks);
+  EXPECT_EQ(listNames(true), (std::vector<std::string>{"1", "1", "2"}));
+  EXPECT_EQ(listNames(false), (std::vector<std::string>{"Extremwerte: Biegung: standard",
+                                                        "Nachweiswerte: Biegung: standard", "Schub: standard"}));
+  EXPECT_EQ(layerMenuState().resultTexts,
+            (std::vector<std::string>{"1: Extremwerte: Biegung: standard", "1: Nachweiswerte: Biegung: standard",
+                                      "2: Schub: standard"}));
+}
+
 TEST_F(LayerMenu, ASetNumberedZeroShowsItsTitleAloneWithAnEmptyShortName) {
   ASSERT_EQ(ui::buildLayerMenu(system_->layerAt(0), &menu_), system_->layerAt(0));
   EXPECT_EQ(layerMenuState().resultTexts, (std::vector<std::string>{"Systemwerte"}));

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "beam_fixture.h"
 #include "kestravo/view/diagram_points.h"
+#include "kestravo/view/label_placement.h"
+#include "kestravo/view/plot_records.h"
 #include "support/golden.h"
 
 namespace {
@@ -29,6 +34,13 @@ class DiagramTest : public viewtest::BeamTest {
   void SetUp() override {
     BeamTest::SetUp();
     view.flags |= view::viewLimitLines;
+    view::pictureLabels().clear();
+  }
+  void TearDown() override {
+    view::plotSection().textHeight = 0;
+    view::plotSection().window = {};
+    view::pictureLabels().clear();
+    BeamTest::TearDown();
   }
   // The records of the passes after a collection.
   std::string plot(view::ScenePrimitive* beam, std::initializer_list<int32_t> passes,
@@ -295,6 +307,39 @@ TEST_F(DiagramTest, LabelsAtTheEndsAndTheExtremes) {
   props.flags = ui::FRAME_MARKED;
   r = plot(b, {2});
   EXPECT_EQ(r.find("\xAE-"), std::string::npos) << r;
+}
+
+// The labels of one picture keep clear of each other: with a text height
+// of 10 the four labels of a beam 4 long (their points at most 8 apart)
+// would cover each other, so all but the first move by whole heights or
+// widths; the same beam's labels written a second time into the picture
+// (two beams ending at one node with the same value) are not written again.
+TEST_F(DiagramTest, LabelsOfOnePictureKeepClearOfEachOther) {
+  limitLines(props, true, 1);
+  props.digits = 1;
+  view::plotSection().textHeight = 10;
+  view::plotSection().window = {-1000, -1000, 1000, 1000};
+  view::ScenePrimitive* b = beam({{0, 50, 0, 2, 1}, {1, 50, 1, 1, 0.5f}, {2, 50, 2, 6, -5}, {3, 50, 3, 0, 0},
+                                  {4, 50, 4, -1, 3}});
+  std::string r = plot(b, {2});
+  std::vector<geometry::Vector2D> at;
+  for (size_t k = r.find("\n9 "); k != std::string::npos; k = r.find("\n9 ", k + 1)) {
+    float x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(r.c_str() + k + 3, "%f %f", &x, &y), 2);
+    at.push_back({x, y});
+  }
+  ASSERT_EQ(at.size(), 4u) << r;
+  for (size_t i = 0; i < at.size(); ++i)
+    for (size_t k = i + 1; k < at.size(); ++k)
+      EXPECT_TRUE(std::fabs(at[i].x - at[k].x) >= 9.9f || std::fabs(at[i].y - at[k].y) >= 9.9f)
+          << i << " and " << k << "\n" << r;
+  r = plot(b, {2});
+  EXPECT_EQ(occurrences(r, "\n9 "), 0) << r;
+  // Without a text height (no graphic section head) labels stay at their points.
+  view::pictureLabels().clear();
+  view::plotSection().textHeight = 0;
+  r = plot(b, {2});
+  EXPECT_EQ(occurrences(r, "\n9 "), 4) << r;
 }
 
 // The records of a small beam, all passes (golden file, checked by hand):

@@ -350,6 +350,7 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   ui::VertexGridProps numbers("Zahlen", ui::VGRID_NUMBERS | ui::VGRID_PAIRS, ui::VGRID_AT_NODES, 4);
   numbers.list = &list;
   numbers.maxTextLength = 5.6f;
+  numbers.partCount = 4;  // two pairs: two rows of labels
   printer.flags |= view::printerSizesGiven;
   printer.textSize = 2.5f;
   printer.cmUnit = 4;
@@ -510,8 +511,9 @@ TEST_F(ViewTest, RubberRectangleZoomsOnlyBeyondNinePixels) {
 // Labels of n = 3 lines of w = 8 characters at text height 0.5 widen the
 // bounds (0, 0)-(10, 10) by 8 x 0.5 = 4 on the right and 3 x 1.25 x 0.5 =
 // 1.875 below for an unmirrored viewport; a mirrored axis moves its margin
-// to the other side. Pairs of values: 1 line of 16 characters (8 and
-// 0.625), except in raster modes 2 and 3. Limit lines put 1 on every side
+// to the other side. Six values in pairs (three support reactions, each
+// with its minimum and maximum): 3 rows of two 8-character columns (8 and
+// 1.875); raster modes 2 and 3 show one of each pair (4 and 1.875). Limit lines put 1 on every side
 // (the labels' larger margin wins on theirs); the undeformed system's box
 // widens the bounds.
 TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
@@ -528,6 +530,7 @@ TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
   labels.textHeight = 0.5f;
   view::PictureAdditions pairs = labels;
   pairs.valuePairs = true;
+  pairs.labelLines = 6;
   view::PictureAdditions raster = pairs;
   raster.rasterMode = 2;
   view::PictureAdditions limits = labels;
@@ -539,7 +542,7 @@ TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
       {"mirror x", labels, true, false, {-4, -1.875f, 0}, {10, 10, 0}},
       {"mirror y", labels, false, true, {0, 0, 0}, {14, 11.875f, 0}},
       {"both", labels, true, true, {-4, 0, 0}, {10, 11.875f, 0}},
-      {"pairs", pairs, false, false, {0, -0.625f, 0}, {18, 10, 0}},
+      {"pairs", pairs, false, false, {0, -1.875f, 0}, {18, 10, 0}},
       {"raster 2", raster, false, false, {0, -1.875f, 0}, {14, 10, 0}},
       {"limit lines", limits, false, false, {-1, -1.875f, 0}, {14, 11, 0}},
       {"undeformed", undeformed, false, false, {-3, 0, -1}, {10, 12, 5}},

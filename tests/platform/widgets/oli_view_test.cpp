@@ -154,26 +154,33 @@ TEST(OliRead, StyleEscapesAndInlineObjectsLeaveThePlainText) {
   for (const auto& c : cases) EXPECT_EQ(plain_text(c.in), c.out) << c.in;
 }
 
-TEST(OliRead, LineGraphicsBecomeOneGraphicADiagram) {
+TEST(OliRead, TheDiagramsOfALineGraphicBecomeOneGraphic) {
   std::string plot = slurp(std::string(ZK_FIXTURES) + "/widgets/xyplot.oli");
   Document doc = read_list_text("#ZYPOS 1 1\n" + plot + "#SHOWTEXT\n danach\n#END_OF_TEXT\n", "");
-  ASSERT_EQ(doc.blocks.size(), 4u);
+  ASSERT_EQ(doc.blocks.size(), 3u);
   ASSERT_EQ(doc.blocks[1].kind, BlockKind::Graphic);
-  ASSERT_EQ(doc.blocks[2].kind, BlockKind::Graphic);
-  EXPECT_EQ(doc.blocks[3].lines, std::vector<std::string>{"danach"});
+  EXPECT_EQ(doc.blocks[2].lines, std::vector<std::string>{"danach"});
   const Graphic& g = doc.blocks[1].graphic;
   EXPECT_EQ(g.captions_top, (std::vector<std::string>{"Stab 3: Riegel", "Lastfall 1"}));
-  EXPECT_DOUBLE_EQ(g.x0, 0);
-  EXPECT_DOUBLE_EQ(g.x1, 6);
-  // the first curve: three segments from 0 to 6 with the values of the file
-  std::vector<std::vector<double>> lines;
+  // The first curve (blue) of the first diagram: three slanted segments
+  // evenly along its frame, at the values -3, -5, -2 of the file (the
+  // range -5 ... 0 spread over the frame's height), closed to the zero line.
+  std::vector<std::vector<double>> slanted;
   bool in_curve = false;
   for (const auto& r : g.records) {
-    if (r.code == 51 && r.v[2] == 200) in_curve = true;
-    else if (r.code == 51) in_curve = false;
-    else if (in_curve && r.code == 1) lines.push_back(r.v);
+    if (r.code == 51) in_curve = r.v[2] == 200;
+    else if (in_curve && r.code == 1 && r.v[0] != r.v[2]) slanted.push_back(r.v);
+    if (slanted.size() == 3) break;
   }
-  EXPECT_EQ(lines, (std::vector<std::vector<double>>{{0, 0, 2, -3}, {2, -3, 4, -5}, {4, -5, 6, -2}}));
+  ASSERT_EQ(slanted.size(), 3u);
+  const double left = slanted[0][0], step = slanted[0][2] - left;
+  EXPECT_GT(step, 3);
+  EXPECT_NEAR(slanted[1][0] - left, step, 1e-9);
+  EXPECT_NEAR(slanted[2][2] - left, 3 * step, 1e-9);
+  const double per_unit = (slanted[0][1] - slanted[0][3]) / 3;  // 0 at the start, -3 at its end
+  EXPECT_GT(per_unit, 0);
+  EXPECT_NEAR(slanted[1][1] - slanted[1][3], 2 * per_unit, 1e-9);   // -3 to -5
+  EXPECT_NEAR(slanted[2][3] - slanted[2][1], 3 * per_unit, 1e-9);   // -5 to -2
 }
 
 // ---- Pages -------------------------------------------------------------------------

@@ -182,6 +182,27 @@ TEST_F(SheetTest, ClicksAndKeysEditFieldsLikeAUser) {
   EXPECT_DOUBLE_EQ(r.count, 4);
 }
 
+// The keyboard alone: Tab walks the controls that take keys in the order
+// they were added (height, count, name, toggle, two radio buttons, list,
+// then the buttons; the symbol list, register, table and areas are left
+// out), a field edits as soon as Tab reaches it and reports when Tab
+// leaves it, Space toggles and chooses, Down moves the list's choice,
+// Shift+Tab goes back, and Enter presses the button that has the place
+// (here the cancel button, not the sheet's OK).
+TEST_F(SheetTest, TabWalksTheControlsAndKeysWorkWhereItStands) {
+  Record r;
+  FullDialog d;
+  d.build(r);
+  script("key Tab\ntype \"7\"\nkey Tab\nkey Tab\nkey Tab\nkey Space\nkey Tab\nkey Tab\nkey Space\nkey Tab\n"
+         "key Down\nkey Tab\nkey Tab\nkey shift+tab\nkey Enter\n");
+  const std::vector<int> seen = edit_until({1, 2});
+  EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 16, 17, 2}));
+  EXPECT_DOUBLE_EQ(r.height, 7);
+  EXPECT_EQ(r.toggle, 1);
+  EXPECT_EQ(r.mode, 2);
+  EXPECT_EQ(r.pick, 1);
+}
+
 TEST_F(SheetTest, StepArrowsStopAtTheirLimits) {
   Record r;
   r.count = 5;

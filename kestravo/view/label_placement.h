@@ -1,0 +1,73 @@
+// The value labels of one picture placed so that none covers another: the
+// limit-line diagrams of neighbouring beams put their end and extreme values
+// at the same corner, where they would hide each other. Each label is given
+// as its box at its anchor; a box that would cover one already placed moves
+// away from it in steps of its own height (then of its width) to the first
+// free place, and a label whose text already stands at the same anchor (the
+// common end value of two beams) is not drawn twice.
+//
+// Boxes are in the units of the output (pixels on the screen, plot units in
+// a graphic section); which way is up does not matter. The placer is reset
+// when a picture's drawing starts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace view {
+
+struct LabelBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x0 <= x1, y0 <= y1
+
+  bool overlaps(const LabelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const LabelBox& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  LabelBox shifted(float dx, float dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
+};
+
+class LabelPlacer {
+ public:
+  // The farthest a label moves: this many steps of its height either way.
+  static constexpr int maxSteps = 6;
+
+  void clear() { placed_.clear(); }
+  // A box that labels placed later keep clear of (a member number).
+  void reserve(const LabelBox& box) { placed_.push_back({box, std::string(), 0, 0}); }
+  // Where the label with this text and box (anchored at ax, ay) is drawn;
+  // nothing when the same text already stands at that anchor. A label moves
+  // only to places inside bounds (the picture); one that finds no free place
+  // within reach keeps its box.
+  std::optional<LabelBox> place(const LabelBox& box, std::string_view text, float ax, float ay,
+                                const LabelBox& bounds);
+  size_t count() const { return placed_.size(); }
+
+ private:
+  bool free(const LabelBox& box) const;
+  struct Placed {
+    LabelBox box;
+    std::string text;
+    float ax, ay;
+  };
+  std::vector<Placed> placed_;
+};
+
+// The placer of the picture being drawn (screen or graphic section).
+LabelPlacer& pictureLabels();
+
+// The box of a text of width w, ascent a and descent d anchored at (x, y)
+// by an alignment code of the window library (low bits 1: left end, 2:
+// centre, 4: right end at x; 8 above, 16 centred on, 32 below y), with y
+// growing downwards as on the screen. The screen's text boxes reach one
+// pixel further left and up (screenTextBox).
+LabelBox alignedTextBox(float x, float y, float w, float a, float d, int32_t align);
+// The same for a graphic section with the text's height h (digits and
+// letters about 0.65 h wide); its y grows upwards on the page, or
+// downwards (yDown) as the view's y does where the scene is not turned.
+LabelBox plotTextBox(float x, float y, const char* text, float h, int32_t align, bool yDown);
+// The box the window library fills behind a raster text of this extent
+// (pxQTxX) anchored at the pixel (x, y).
+LabelBox screenTextBox(int x, int y, const int extent[4], int32_t align);
+
+}  // namespace view

@@ -1,0 +1,127 @@
+// The keyboard's place on a property sheet: Tab moves it from control to
+// control and a dotted frame around the control shows where it stands.
+#include <algorithm>
+#include <vector>
+
+#include "platform/window/internal.h"
+#include "platform/window/sheet_parts.h"
+
+namespace zw {
+namespace {
+
+bool takes_keys(const Control& c) {
+  if (c.activity != 1) return false;
+  switch (c.kind) {
+    case CtlKind::Button:
+    case CtlKind::Help:
+    case CtlKind::Logical:
+    case CtlKind::Radio:
+    case CtlKind::Float:
+    case CtlKind::Text:
+    case CtlKind::StringList:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_field(const Control& c) { return c.kind == CtlKind::Float || c.kind == CtlKind::Text; }
+
+// The frame two pixels around the control, inside the sheet.
+void show_frame(Sheet& s, Control& c) {
+  KeyFocus& k = s.key_focus;
+  k.control = &c;
+  k.x0 = std::max(c.x0 - 2, s.x0 + 1);
+  k.y0 = std::max(c.y0 - 2, s.y0 + 1);
+  k.x1 = std::min(c.x1 + 2, s.x1 - 1);
+  k.y1 = std::min(c.y1 + 2, s.y1 - 1);
+  if (k.x1 < k.x0 || k.y1 < k.y0) return;
+  k.edges[0] = grab(k.x0, k.y0, k.x1, k.y0);
+  k.edges[1] = grab(k.x0, k.y1, k.x1, k.y1);
+  k.edges[2] = grab(k.x0, k.y0, k.x0, k.y1);
+  k.edges[3] = grab(k.x1, k.y0, k.x1, k.y1);
+  ViewScope vs;
+  clip_to_sheet(s);
+  pxFgc(pal().text);
+  for (int x = k.x0; x <= k.x1; x += 2) pxDot(x, k.y0), pxDot(x, k.y1);
+  for (int y = k.y0; y <= k.y1; y += 2) pxDot(k.x0, y), pxDot(k.x1, y);
+  pxFlsh();
+}
+
+void hide_frame(Sheet& s) {
+  KeyFocus& k = s.key_focus;
+  if (k.control && k.x1 >= k.x0 && k.y1 >= k.y0) {
+    put(k.x0, k.y0, k.x1, k.y0, k.edges[0]);
+    put(k.x0, k.y1, k.x1, k.y1, k.edges[1]);
+    put(k.x0, k.y0, k.x0, k.y1, k.edges[2]);
+    put(k.x1, k.y0, k.x1, k.y1, k.edges[3]);
+    pxFlsh();
+  }
+  k = KeyFocus{};
+}
+
+// Up or Down in a list: the choice moves to the next entry (no separator),
+// kept in view, and the list reports as after a click.
+bool move_list_choice(Sheet& s, Control& c, int step) {
+  if (!c.ivar) return false;
+  const int n = static_cast<int>(c.items.size());
+  int row = std::clamp(*c.ivar, -1, n);
+  do row += step;
+  while (row >= 0 && row < n && c.items[static_cast<size_t>(row)].separator);
+  if (row < 0 || row >= n) return true;
+  *c.ivar = row;
+  c.top = std::clamp(c.top, std::max(0, row - c.lines + 1), row);
+  draw_control(s, c);
+  report(s, c);
+  pxFlsh();
+  return true;
+}
+
+}  // namespace
+
+void move_key_focus(Sheet& s, Control* from, int step) {
+  hide_frame(s);
+  std::vector<Control*> order;
+  for (auto& c : s.controls)
+    if (takes_keys(*c)) order.push_back(c.get());
+  if (order.empty()) return;
+  const auto at = std::find(order.begin(), order.end(), from);
+  const int n = static_cast<int>(order.size());
+  int k = at == order.end() ? (step > 0 ? 0 : n - 1) : (int(at - order.begin()) + step + n) % n;
+  Control& c = *order[static_cast<size_t>(k)];
+  show_frame(s, c);
+  if (is_field(c)) start_focus(s, c);
+}
+
+void drop_key_focus(Sheet& s) { hide_frame(s); }
+
+bool key_focus_key(Sheet& s, int key) {
+  // A sheet whose program reads the keys itself keeps them.
+  if (s.key_code) return false;
+  if (key == 9 || key == kBackTab) {
+    move_key_focus(s, s.key_focus.control, key == 9 ? 1 : -1);
+    return true;
+  }
+  Control* c = s.key_focus.control;
+  if (!c || c->activity != 1) return false;
+  switch (c->kind) {
+    case CtlKind::Button:
+    case CtlKind::Help:
+      if (key != ' ' && key != 13) return false;
+      activate_button(s, *c);
+      return true;
+    case CtlKind::Logical:
+    case CtlKind::Radio:
+      // Enter stays the sheet's OK.
+      if (key != ' ') return false;
+      activate_button(s, *c);
+      return true;
+    case CtlKind::StringList:
+      if (key == 328 || key == 336) return move_list_choice(s, *c, key == 336 ? 1 : -1);
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace zw
