@@ -1,5 +1,6 @@
 // The result-category file of the program directory: each input is read as
 // the category file into a result-layer list.
+// The readers' verdicts go unused: the run looks for crashes and overruns.
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -37,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fwrite(data, 1, size, f);
   std::fclose(f);
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
-  kestravo::readCategoryFile(list, categoryPath.c_str());
+  (void)kestravo::readCategoryFile(list, categoryPath.c_str());
   return 0;
 }

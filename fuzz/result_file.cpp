@@ -5,6 +5,7 @@
 // into the example wall's system world, as the visualiser and the
 // print-list generator read them. Reports are formatted and the reading
 // goes on, so that one input reaches every reader.
+// The readers' verdicts go unused: the run looks for crashes and overruns.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pending.pop_back();
     if (part->isKindOf(feview::FEViewLayer::desc)) {
       auto* layer = static_cast<feview::FEViewLayer*>(part);
-      if (layer->isValid()) layer->loadResults(exampleWorld);
+      if (layer->isValid()) (void)layer->loadResults(exampleWorld);
     } else if (geometry::GeoGroup* group = part->asGroup()) {
       for (int32_t i = 0; i < group->count(); ++i) pending.push_back(group->at(i));
     }

@@ -2,6 +2,7 @@
 // selection definition and as a list definition with its item block, the
 // list selection is bound to a small definition and reads the input as its
 // choice file, and the input is read as the settings text of every kind.
+// The readers' verdicts go unused: the run looks for crashes and overruns.
 #include <memory>
 
 #include "fuzz/driver.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
-  if (auto definition = tabrino::readObjectSelectionDef(f)) tabrino::readDefinitionEntries(f, *definition);
+  if (auto definition = tabrino::readObjectSelectionDef(f)) (void)tabrino::readDefinitionEntries(f, *definition);
 
   auto definition = std::make_shared<tabrino::SelectionDefinition>();
   definition->classes.resize(2);
@@ -33,18 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::rewind(f);
   if (auto selection = tabrino::readSelectionList(f, definition, 0)) {
-    tabrino::readSelectionObjectsOnly(f, *selection);
+    (void)tabrino::readSelectionObjectsOnly(f, *selection);
     tabrino::bindSelectionToDefinition(*definition, *selection);
     for (const bool shortForm : {false, true}) {
       std::rewind(f);
       tabrino::resetSelectionStates(selection.get());
-      tabrino::readSelectionChoices(f, *selection, shortForm);
+      (void)tabrino::readSelectionChoices(f, *selection, shortForm);
       tabrino::settleSelectionStates(selection.get());
     }
   }
   std::rewind(f);
   tabrino::PrintSelection items;
-  tabrino::readSelectionObjectsOnly(f, items);
+  (void)tabrino::readSelectionObjectsOnly(f, items);
   for (const tabrino::SettingsKind* kind : std::initializer_list<const tabrino::SettingsKind*>{
            &tabrino::tableSettingsKind(tabrino::TableSet::A), &tabrino::tableSettingsKind(tabrino::TableSet::B),
            &tabrino::contourSettingsKind(), &tabrino::noneSettingsKind()}) {

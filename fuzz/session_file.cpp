@@ -1,5 +1,6 @@
 // The session file's reader over a small system of nested groups, a
 // result-layer list with a layer type and three selection lists.
+// The readers' verdicts go unused: the run looks for crashes and overruns.
 #include "fuzz/driver.h"
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/screen_setup.h"
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kestravo::viewerState.commandGroup = nullptr;
   kestravo::ViewerMode = 0;
   kestravo::resetMoveWinPositions();
-  kestravo::readSession(f, layers);
+  (void)kestravo::readSession(f, layers);
   std::fclose(f);
   return 0;
 }

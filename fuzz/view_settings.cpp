@@ -2,6 +2,7 @@
 // the desktop presets and the display kept in every print view): each input
 // is read as binary blocks and as their text form into the property objects
 // of one run, installed in the shell's state as the shell installs them.
+// The readers' verdicts go unused: the run looks for crashes and overruns.
 #include "fuzz/driver.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/view/display_settings.h"
@@ -30,13 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
-  view::readSettings(&objects->view, view::readBinaryItems, f, 0xFFFFFFFF);
+  (void)view::readSettings(&objects->view, view::readBinaryItems, f, 0xFFFFFFFF);
   std::rewind(f);
-  view::readSettingsText(&objects->view, f, 0xFFFFFFFF);
+  (void)view::readSettingsText(&objects->view, f, 0xFFFFFFFF);
   std::fclose(f);
   // What was applied is used: the printer and table settings written again.
   if (FILE* out = std::tmpfile()) {
-    view::writeSettings(&objects->view, view::writeBinaryItems, out, 0xFFFFFFFF);
+    (void)view::writeSettings(&objects->view, view::writeBinaryItems, out, 0xFFFFFFFF);
     std::fclose(out);
   }
   return 0;

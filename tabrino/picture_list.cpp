@@ -204,7 +204,8 @@ bool writeObjectListHook(FILE* listFile, geometry::Geometric* object, void* data
   const float s = relativeBeamLength(object);
   if (d->deformation) d->deformation->update(group, untitled);
   if (d->limitLines) d->limitLines->update(group, untitled);
-  view::loadViewSettings(d->view, view::settingsProgramPresets, 0xffffff);
+  // Without a presets file the view keeps the settings it was made with.
+  (void)view::loadViewSettings(d->view, view::settingsProgramPresets, 0xffffff);
   sys.options2 &= ~clearedOptions2;
   sys.options &= ~clearedOptions;
 

@@ -85,6 +85,6 @@ PictureSizeFactors pictureSizeFactors(int32_t mode, float s);
 // limit lines without limit-line properties or descriptor, and for any
 // other mode. A picture that cannot be written makes the result false; the
 // remaining pictures are still written.
-bool writeObjectListHook(FILE* listFile, geometry::Geometric* object, void* data);
+[[nodiscard]] bool writeObjectListHook(FILE* listFile, geometry::Geometric* object, void* data);
 
 }  // namespace tabrino

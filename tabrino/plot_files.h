@@ -46,7 +46,7 @@ void abandonPlotJobFile();
 // twice and the data-path prefix. Nothing is written (false) without TEMP or
 // a program path from the desktop, when a line would hold a control
 // character, or when a write fails.
-bool writeViewerJob();
+[[nodiscard]] bool writeViewerJob();
 
 // The end of a run: when a plot-job file was opened, closes it and writes the
 // viewer job (only when the job file reached its name). True when no job

@@ -51,15 +51,15 @@ void writePlotInformation(FILE* job, const geometry::GeoGroup& object);
 //
 // Contours of the component chosen in the contour properties (whose stale
 // range is recomputed first), over their group.
-bool writeContourPlotJob(ui::ContourProps* props, FILE* job, const char* plotFileName, const PlotJobContext* context);
+[[nodiscard]] bool writeContourPlotJob(ui::ContourProps* props, FILE* job, const char* plotFileName, const PlotJobContext* context);
 // Vector lines of the object's raster points (rasterPoints sizes the value
 // buffer); close points with equal directions are merged.
-bool writeVectorPlotJob(FILE* job, geometry::GeoGroup* source, const char* plotFileName,
+[[nodiscard]] bool writeVectorPlotJob(FILE* job, geometry::GeoGroup* source, const char* plotFileName,
                         const ui::ViewSelectionListRow* component, int32_t rasterPoints, int32_t jobKind,
                         const PlotJobContext* context);
 // Numbers by the number options (plot_values.h): every object's numbers, or
 // band labels of the raster points, merged by place on request.
-bool writeNumberPlotJob(FILE* job, geometry::GeoGroup* source, const char* plotFileName,
+[[nodiscard]] bool writeNumberPlotJob(FILE* job, geometry::GeoGroup* source, const char* plotFileName,
                         const ui::ViewSelectionListRow* component, int32_t rasterPoints, int32_t options,
                         const PlotJobContext* context);
 

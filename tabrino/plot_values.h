@@ -80,20 +80,20 @@ const char* currentObjectTitle();
 // Outline lines ("2 x0 y0 x1 y1 0") of triangles and quadrilaterals (edges
 // their edge word marks), line edges (no cut segments) and 2D nodes with
 // linked elements (a line of length 0). Data: AreaWalk.
-bool writeAreaValuesHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeAreaValuesHook(geometry::Geometric* member, void* walk);
 // Value triangles ("3" and x, y, value of three corners) of 3D triangles and
 // of the four triangles of a quadrilateral around its centre; a triangle
 // with a value that is not valid is left out. Data: NodeWalk.
-bool writeNodeValuesHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeNodeValuesHook(geometry::Geometric* member, void* walk);
 // Collects the values of the member's node into the buffer. Data: RasterWalk.
-bool writeGridValuesHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeGridValuesHook(geometry::Geometric* member, void* walk);
 // At a node's last occurrence: its vector line ("3 x y a b c d flags").
-bool writeVectorLinesHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeVectorLinesHook(geometry::Geometric* member, void* walk);
 // At a node's last occurrence: its band label and values by number mode.
-bool writeBandLabelsHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeBandLabelsHook(geometry::Geometric* member, void* walk);
 // The number label of every object the index callback gives (each member
 // when there is none). Data: RasterWalk.
-bool writeNumberLabelsHook(geometry::Geometric* member, void* walk);
+[[nodiscard]] bool writeNumberLabelsHook(geometry::Geometric* member, void* walk);
 
 // The plot position of a point object through the transform.
 geometry::Vector2D plotPosition(const geometry::Geometric* point, const geometry::Transform3D* transform);

@@ -41,7 +41,8 @@ bool currentResultSetKey(ResultSetKey& key) {
 void loadOwnTableSettings(ui::TableProps& props, const OutputSettings& settings) {
   const auto* kind = dynamic_cast<const RecordSettingsKind*>(&settings.kind());
   if (!kind || kind->size() != ui::TableProps::settingsSize() || !settings.record()) return;
-  props.loadSettings(settings.record());
+  // A record out of range is refused; the table keeps its own settings.
+  (void)props.loadSettings(settings.record());
 }
 
 // The writer of the output's code for the row.

@@ -60,12 +60,12 @@ PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, It
 // table properties to the object, marks them to leave out the result set's
 // name, and writes the row's table. False without data, table properties
 // or an object that is a group, or when the table cannot be written.
-bool writeObjectTableHook(FILE* listFile, geometry::Geometric* object, void* tableData);
+[[nodiscard]] bool writeObjectTableHook(FILE* listFile, geometry::Geometric* object, void* tableData);
 // The object's line graphic of the row (data: a catalogue row). False
 // without row or object, or when the graphic cannot be written.
-bool writeLineGraphicHook(FILE* listFile, geometry::Geometric* object, void* row);
+[[nodiscard]] bool writeLineGraphicHook(FILE* listFile, geometry::Geometric* object, void* row);
 // The object's information table; the data is not read. False without
 // object, or what the object's table writer answers.
-bool writeObjectInfoHook(FILE* listFile, geometry::Geometric* object, void* data);
+[[nodiscard]] bool writeObjectInfoHook(FILE* listFile, geometry::Geometric* object, void* data);
 
 }  // namespace tabrino

@@ -59,9 +59,9 @@ enum ItemFileResult : int {
                           // the table is kept
 };
 // Reads the program directory's item file of the application number.
-ItemFileResult readPrintItems();
+[[nodiscard]] ItemFileResult readPrintItems();
 // The same for the named file (null: missing).
-ItemFileResult readPrintItemFile(const char* path);
+[[nodiscard]] ItemFileResult readPrintItemFile(const char* path);
 // The name of the item file readPrintItems reads; "" when it cannot be
 // formed.
 std::string printItemFilePath();

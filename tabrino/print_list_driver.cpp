@@ -330,9 +330,14 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   else
     selectAllPrintItems(1);
 
-  loadPrintSelectionDefs();
+  // Without the definition or the list selection there is no list selection,
+  // which fails the run below.
+  (void)loadPrintSelectionDefs();
   bindPrintSelections();
-  loadSelectionChoices(false);
+  if (!loadSelectionChoices(false)) {
+    kestravo::writePrintRecord("Die Datei der Auswahl ist fehlerhaft.");
+    walk.failed = true;
+  }
 
   view::printerSizeFactors[0] = 0.7f;
   view::printerSizeFactors[1] = 1.0f;
@@ -461,7 +466,7 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
     const PrintItemDescription* description = viewerState.describePrintItemHook(viewerState.systemWorld, &output);
     if (!description) continue;
     if ((output.output->mask & wholeSystemOutputMask) || output.choices.empty()) {
-      writeContentsEntry(listFile, viewerState.systemWorld, description);
+      if (!writeContentsEntry(listFile, viewerState.systemWorld, description)) return false;
     } else if (viewerState.systemWorld) {
       PrintObjectContext context{listFile, &output, description};
       viewerState.systemWorld->traverse(printObjectHook, &context);

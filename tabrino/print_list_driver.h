@@ -74,28 +74,29 @@ void deleteItemPlotFiles(int32_t position);
 // is removed; a list file that could not be made, written or renamed leaves
 // the old file as it was (the run fails). False
 // when the list file could not be created.
-bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
+[[nodiscard]] bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list);
 
 // The members of a layer list (a catalogue's nested lists, recursively),
 // each layer type served by the selection's group item, item or entry of
 // its key; layer types directly under a walk without parent item are
 // skipped. False when the list file could not be created.
-bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection, feview::FEViewLayerList* layerList,
+[[nodiscard]] bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selection, feview::FEViewLayerList* layerList,
                      SelectionItem* parentItem);
 
 // The result sets of a layer type that the selection marks for printing,
 // each with its contents line and its lists; the list file is opened on
 // first need and handed back. False when it could not be created.
-bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
+[[nodiscard]] bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
                    SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType);
 
 // The printed outputs of the item for the result set, which is made current
-// first; false when the list file's error indicator is set afterwards.
-bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer);
+// first; false when an output could not be written or the list file's
+// error indicator is set afterwards.
+[[nodiscard]] bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer);
 
 // The writer's result for the object (a line cut is recomputed first when a
 // view exists); true without writer.
-bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description);
+[[nodiscard]] bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description);
 
 // What printObjectHook is visited with.
 struct PrintObjectContext {

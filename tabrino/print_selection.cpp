@@ -50,8 +50,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
+// The items read before a damaged block stay, as they do for the
+// definition's own block (the selection is made all the same).
 void readDataItemFile(const char* name, PrintSelection& selection) {
-  if (File stream{kestravo::Open_Prefixed_File(name, "r")}) readSelectionObjectsOnly(stream.get(), selection);
+  if (File stream{kestravo::Open_Prefixed_File(name, "r")}) (void)readSelectionObjectsOnly(stream.get(), selection);
 }
 
 // Steps 6 and 7 of the loading: a definition file's head makes the

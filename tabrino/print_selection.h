@@ -31,10 +31,10 @@ void releaseSelection(const PrintSelection* selection);
 // stopping at the first step that fails; the records of the steps before
 // stay. True when the definition and the list selection exist. Without a
 // program path nothing happens.
-bool loadPrintSelectionDefs();
+[[nodiscard]] bool loadPrintSelectionDefs();
 // The same with the selection definition file of that (plain) name in the
 // program directory; null: "OBJS<nnnn>.PSL".
-bool readObjectSelectionFile(const char* name);
+[[nodiscard]] bool readObjectSelectionFile(const char* name);
 
 // The opened file of that name in the program directory; null without a
 // program path, or when it does not exist or cannot be opened.

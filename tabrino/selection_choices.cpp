@@ -173,7 +173,7 @@ class ChoiceReader {
       int value;
       if (!scanNumber(stream, id, NumberSyntax::anyBase) || !scanNumber(stream, selected, NumberSyntax::anyBase))
         return false;
-      kestravo::Read_Int_Line(stream, &value, 1);
+      if (!kestravo::Read_Int_Line(stream, &value, 1)) return false;
       if (!output) continue;
       for (ElementChoice& choice : output->choices)
         if (choice.selected == -1 && choice.element && choice.element->id == id &&

@@ -49,25 +49,25 @@ bool settleSelectionStates(PrintSelection* selection);
 // was set stays. Records of unknown entries, items and outputs are skipped.
 // In the short form, records of items above id 0 of entries numbered above
 // 1000 are skipped (unless a rename moves them).
-bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm);
+[[nodiscard]] bool readSelectionChoices(FILE* stream, PrintSelection& selection, bool shortForm);
 
 // Writes the selection's choices; false for a null stream or selection or
 // a failed write. The long form lists every element choice of an output
 // when one of them is not selected; the short form only whether the element
 // standing for all other objects (id 0) is not selected.
-bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shortForm);
+[[nodiscard]] bool writeSelectionList(FILE* stream, const PrintSelection* selection, bool shortForm);
 
 // For the list selection, then the graphic selection (each when it exists):
 // resets the states, reads the data directory's choice file (unless
 // useDefaults) or else the program directory's default, and settles the
 // states. True when every file read reached its end; a selection without a
 // choice file counts as read.
-bool loadSelectionChoices(bool useDefaults);
+[[nodiscard]] bool loadSelectionChoices(bool useDefaults);
 
 // Writes the list and the graphic selection that exist into the data
 // directory's choice files (long form). Each new file replaces the old one
 // only once it is written and closed whole.
-bool saveSelectionChoices();
+[[nodiscard]] bool saveSelectionChoices();
 
 // Stores the selection's choice file as the record (keyType, key) of the
 // open key file, through an exchange file in the run's own temporary

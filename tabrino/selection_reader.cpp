@@ -101,7 +101,7 @@ bool readOutput(FILE* stream, const SelectionDefinition& definition, OutputEntry
       !readText(stream, output.name) || !readText(stream, output.shortText))
     return false;
   int values[1 + variantValueCount];
-  kestravo::Read_Int_Line(stream, values, 1 + variantValueCount);
+  if (!kestravo::Read_Int_Line(stream, values, 1 + variantValueCount)) return false;
   output.mask = values[0] ? values[0] : fullMask;
   std::copy(values + 1, values + 1 + variantValueCount, output.variantValues);
   output.elementClass = classWithKey(definition, classKey);
@@ -148,8 +148,7 @@ bool readRename(FILE* stream, SelectionRename& rename) {
                          {&rename.pathLength, decimal}}) ||
       !boundCount(rename.pathLength, renamePathMax))
     return false;
-  kestravo::Read_Int_Line(stream, rename.path, rename.pathLength);
-  return true;
+  return kestravo::Read_Int_Line(stream, rename.path, rename.pathLength) != 0;
 }
 
 // Reads item blocks into a selection. Entries are found by key, and the
@@ -166,7 +165,7 @@ class ItemReader {
     if (depth > itemNestingMax) return false;
     int32_t leaves, groups;
     if (!scanCount(stream, leaves, itemCountMax)) return false;
-    kestravo::Read_Int_Line(stream, &groups, 1);
+    if (!kestravo::Read_Int_Line(stream, &groups, 1)) return false;
     if (!boundCount(groups, itemCountMax)) return false;
     if (!reserveSelectionKeys(selection, size_t(leaves) + size_t(groups))) return false;
     for (int32_t i = 0; i < groups; ++i) {
@@ -204,7 +203,7 @@ class ItemReader {
         !readText(stream, item->name))
       return nullptr;
     int values[2];
-    kestravo::Read_Int_Line(stream, values, 2);
+    if (!kestravo::Read_Int_Line(stream, values, 2)) return nullptr;
     item->mask = values[0] ? values[0] : fullMask;
     item->chosenValue = values[1];
     const auto found = entries.find(entryKey);

@@ -36,11 +36,11 @@ constexpr int itemNestingMax = 32;        // item blocks inside group items
 
 // The head of a selection definition file up to its local file name; null
 // when a field cannot be read or a file name is not plain.
-std::unique_ptr<SelectionDefinition> readObjectSelectionDef(FILE* stream);
+[[nodiscard]] std::unique_ptr<SelectionDefinition> readObjectSelectionDef(FILE* stream);
 
 // The element block of the selection definition file, appended to the
 // elements; false (nothing appended) when it cannot be read.
-bool readDefinitionEntries(FILE* stream, SelectionDefinition& definition);
+[[nodiscard]] bool readDefinitionEntries(FILE* stream, SelectionDefinition& definition);
 
 // The local definition file of the data directory, when it is there: its
 // elements are appended, and its two numbers stored as the variant key and
@@ -50,13 +50,13 @@ void readLocalSelectionFile(SelectionDefinition& definition);
 
 // The head of a list (kind 0) or graphic (kind 1) definition file up to its
 // item block; null when it cannot be read.
-std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<SelectionDefinition> definition,
+[[nodiscard]] std::unique_ptr<PrintSelection> readSelectionList(FILE* stream, std::shared_ptr<SelectionDefinition> definition,
                                                   int32_t kind);
 
 // One item block, its items appended under the parent (null: at top level);
 // false when it cannot be read, the items read so far staying in place.
-bool readSelectionObjects(FILE* stream, PrintSelection& selection, SelectionItem* parent);
-inline bool readSelectionObjectsOnly(FILE* stream, PrintSelection& selection) {
+[[nodiscard]] bool readSelectionObjects(FILE* stream, PrintSelection& selection, SelectionItem* parent);
+[[nodiscard]] inline bool readSelectionObjectsOnly(FILE* stream, PrintSelection& selection) {
   return readSelectionObjects(stream, selection, nullptr);
 }
 

@@ -46,7 +46,7 @@ constexpr int guillemetTextMax = 200;
 // trailing white space and cuts the text to width - 1 characters. False (an
 // empty buffer) when the field does not start with 0xAE or the input ends
 // inside it.
-bool readGuillemetText(FILE* stream, char* buffer, int width);
+[[nodiscard]] bool readGuillemetText(FILE* stream, char* buffer, int width);
 
 // True for a name of a file in its directory: no '/', '\\', ':' and no "..".
 bool isPlainFileName(const char* name);

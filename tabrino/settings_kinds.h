@@ -36,9 +36,9 @@ class SettingsKind {
   // Reads a settings text into settings (null: read and dropped); the
   // settings to keep, or null for a malformed text or when memory for an own
   // record runs out (settings are then unchanged).
-  virtual uint8_t* read(FILE* stream, uint8_t* settings) const = 0;
+  [[nodiscard]] virtual uint8_t* read(FILE* stream, uint8_t* settings) const = 0;
   // Writes the settings text; false when the write fails.
-  virtual bool write(FILE* stream, const uint8_t* settings) const = 0;
+  [[nodiscard]] virtual bool write(FILE* stream, const uint8_t* settings) const = 0;
   // Makes target hold the values of source (null: the defaults); the
   // settings to keep, or null when memory for an own record runs out.
   virtual uint8_t* assign(uint8_t* target, const uint8_t* source) const = 0;
@@ -65,8 +65,8 @@ class RecordSettingsKind : public SettingsKind {
 
   uint8_t* create() const override;
   uint8_t* free(uint8_t* settings) const override;
-  uint8_t* read(FILE* stream, uint8_t* settings) const override;
-  bool write(FILE* stream, const uint8_t* settings) const override;
+  [[nodiscard]] uint8_t* read(FILE* stream, uint8_t* settings) const override;
+  [[nodiscard]] bool write(FILE* stream, const uint8_t* settings) const override;
   uint8_t* assign(uint8_t* target, const uint8_t* source) const override;
   void reset(uint8_t* settings) const override;
 
@@ -80,9 +80,9 @@ class RecordSettingsKind : public SettingsKind {
   virtual void buildDefaults() const = 0;
   // The long form after its leading number, read into values (which hold
   // the defaults); false when a number is missing or out of range.
-  virtual bool readValues(FILE* stream, uint8_t* values) const = 0;
+  [[nodiscard]] virtual bool readValues(FILE* stream, uint8_t* values) const = 0;
   // The long form after its leading "1 ".
-  virtual bool writeValues(FILE* stream, const uint8_t* record) const = 0;
+  [[nodiscard]] virtual bool writeValues(FILE* stream, const uint8_t* record) const = 0;
 
  private:
   bool isDefault(const uint8_t* record) const;
@@ -118,8 +118,8 @@ class OutputSettings {
 
   // A settings text; false (settings unchanged) when it is malformed or
   // memory runs out.
-  bool read(FILE* stream);
-  bool write(FILE* stream) const { return kind_->write(stream, record_); }
+  [[nodiscard]] bool read(FILE* stream);
+  [[nodiscard]] bool write(FILE* stream) const { return kind_->write(stream, record_); }
   // The values of source; false (settings unchanged) for settings of
   // another kind or when memory runs out.
   bool assign(const OutputSettings& source);

@@ -16,7 +16,7 @@ namespace kestravo {
 // space, the points with z 0 and the cut's reference go to addUserCut; its
 // answer is returned. Cancelled: false, nothing changes. The drawn cut
 // itself stays as it is.
-bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber);
+[[nodiscard]] bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber);
 
 // For tests: the dialog's place back to its first use.
 void resetCutSaveDialogForTest();

@@ -47,7 +47,7 @@ ui::ViewSelectionList* groupSelectionList(const ResultCatalogue& catalogue, int3
 // Reads the table definitions RFTABLES.DEF of the program directory, once
 // per run (nothing without a program path); a failure raises 0x6002 with
 // severity 3 naming the file. Whether this call read them successfully.
-bool loadResultTableDefs();
+[[nodiscard]] bool loadResultTableDefs();
 
 // The property objects, created once each in their order (contours,
 // deformation, limit lines, numbers, the view, tables of kinds 1, 9 and 65,

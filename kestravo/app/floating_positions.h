@@ -36,11 +36,11 @@ enum FloatingWindowIndex : int {
 // session state; reading stops at a line without five numbers or with a
 // negative index, an index above 8 is skipped. The session positions govern
 // afterwards. False for a null stream.
-bool readMoveWinPositions(FILE* stream);
+[[nodiscard]] bool readMoveWinPositions(FILE* stream);
 // Writes one line for each existing window (by asking the library for its
 // position and icon state) and the end line. False for a null stream or a
 // failed write.
-bool writeMoveWinPositions(FILE* stream);
+[[nodiscard]] bool writeMoveWinPositions(FILE* stream);
 
 // The start position of a window of this size about to be built: its
 // remembered place when it was shown as a window, else the default place,

@@ -263,9 +263,10 @@ void makePlot(ui::ObjectSelection* selection) {
   } else {
     XYPlot* plot = nullptr;
     if (FILE* file = openScratchFile("_QTV.TMP", "w+")) {
-      ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
+      // A plot file that could not be written whole shows the empty plot.
+      const bool written = ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
       std::rewind(file);
-      plot = readXYPlotFromFILE(file);
+      plot = written ? readXYPlotFromFILE(file) : nullptr;
       std::fclose(file);
       removeScratchFile("_QTV.TMP");
     }

@@ -121,8 +121,8 @@ void leaveLineGraphics();
 void saveShownCut();
 
 // The session line of the screen (the saved position).
-bool writeLineGraphicsScreenState(FILE* file);
-bool readLineGraphicsScreenState(FILE* file);
+[[nodiscard]] bool writeLineGraphicsScreenState(FILE* file);
+[[nodiscard]] bool readLineGraphicsScreenState(FILE* file);
 
 // Pictures per page: the entries the height offers ((B + 150 - T) / 150, 1 to
 // 8) and the chosen entry, kept at the same distance from the largest entry

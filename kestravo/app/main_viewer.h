@@ -50,6 +50,6 @@ void runScreenRequests();
 // (state 1 appended, 2 created): "HIST Ausgewählte Grafiken/Tabellen
 // hinzugefügt." or "... neu erzeugt." and "SAVE 7". State 0 writes none.
 // False when the report could not be written.
-bool writeStatusReport(int printFileState);
+[[nodiscard]] bool writeStatusReport(int printFileState);
 
 }  // namespace kestravo

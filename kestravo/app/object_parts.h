@@ -26,8 +26,8 @@ geometry::GeoGroup* partPathHook(geometry::GeoGroup* group, int* classNumber, in
 
 // The application block of the session file: the chosen row of every list
 // of the catalogue, by its index in creation order.
-bool readAppSessionHook(FILE* stream);
-bool writeAppSessionHook(FILE* stream);
+[[nodiscard]] bool readAppSessionHook(FILE* stream);
+[[nodiscard]] bool writeAppSessionHook(FILE* stream);
 
 // The signal handlers' hook: does nothing.
 int signalHookNoop();

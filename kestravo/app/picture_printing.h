@@ -20,7 +20,7 @@ void printPicture(int target);
 // The list text the printer and the viewer get: the include line of the
 // program's list header (when the desktop names the program) and the
 // picture's graphic section. False when the picture could not be written.
-bool writePictureList(FILE* file, view::ViewProps* view);
+[[nodiscard]] bool writePictureList(FILE* file, view::ViewProps* view);
 
 // "Ausgabe" / "Druckeinstellungen" and the tool bar's print button: the
 // printer sheet, then the printer on its answer 1, the print selection or the

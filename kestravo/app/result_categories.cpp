@@ -60,7 +60,7 @@ bool readEntries(FILE* file, feview::FEViewLayerList& list, const CategoryReadRu
       return false;
     if (type > 0) {
       char name[categoryWordMax + 1] = "";
-      if (!rules.closedNames) readQuotedName(file, name, sizeof name);
+      if (!rules.closedNames) (void)readQuotedName(file, name, sizeof name);  // the name is optional
       else if (!readClosedName(file, name)) return false;
       list.addLayerType(type, name, pattern, false);
     } else {

@@ -37,7 +37,7 @@ struct CategoryReadRules {
 
 // Adds the categories of the file; notOpened when it does not open (the
 // list is left alone).
-CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path,
+[[nodiscard]] CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path,
                                     const CategoryReadRules& rules = {});
 // The path of the category file of the program directory and application
 // number; "" when it would be longer than 260 characters.

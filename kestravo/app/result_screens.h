@@ -48,10 +48,10 @@ void releaseScreenTree(TreeView* tree);
 
 // The session line: "%d %d %d %d %d\n" with valid, the two position words,
 // the id and the class number. False for a null file or a failed write.
-bool writeScreenPosition(FILE* file, const ScreenPosition& position);
+[[nodiscard]] bool writeScreenPosition(FILE* file, const ScreenPosition& position);
 // Reads the five numbers and stores them only when all five were read; false
 // (nothing stored) for a null file or a short line.
-bool readScreenPosition(FILE* file, ScreenPosition& position);
+[[nodiscard]] bool readScreenPosition(FILE* file, ScreenPosition& position);
 
 // The choices of the "Drucken" dialog.
 enum PrintChoice : int {

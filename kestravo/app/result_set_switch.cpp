@@ -18,7 +18,7 @@ feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::
   ViewerState& s = viewerState;
   feview::FEViewWorld* world = s.systemWorld;
   buildObjectTrees(world);
-  loadResultTableDefs();
+  (void)loadResultTableDefs();  // a failure is raised, naming the file, once per run
   if (newLayer == oldLayer) {
     s.currentResultSet = newLayer;
     return newLayer;

@@ -17,13 +17,13 @@ namespace kestravo {
 // cannot be read whole 0x6002 with "System"; all with mode 3, which ends the
 // program under the programs' handlers (null when a handler returns). The
 // version named is the file's, or 2.00 with namesAcceptedVersion.
-feview::FEViewWorld* readSystemWorld(std::streambuf* scratch, bool namesAcceptedVersion = false);
+[[nodiscard]] feview::FEViewWorld* readSystemWorld(std::streambuf* scratch, bool namesAcceptedVersion = false);
 
 // The user's cuts; null when the file is missing, unusable (another header
 // word has been warned about by the layer) or cannot be read whole: then the
 // warning 0x6002 names it and what was read of it is dropped (the file stays
 // as it is, so that no later save writes the partial set over it).
-feview::FEViewWorld* readUserWorld(std::streambuf* scratch);
+[[nodiscard]] feview::FEViewWorld* readUserWorld(std::streambuf* scratch);
 
 // The user world (null: a new empty "Schnitte" of number 1) becomes a member
 // of the system world; returns it.

@@ -13,6 +13,7 @@
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/feview/layer.h"
+#include "kestravo/feview/viewer_errors.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
@@ -20,6 +21,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/texts.h"
 #include "kestravo/print/print_shell.h"
+#include "kestravo/toolkit/error.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/part_paths.h"
 #include "kestravo/ui/plane_props.h"
@@ -357,7 +359,7 @@ void restoreSession(feview::FEViewLayerList* list) {
   const std::string path = sessionPath();
   FILE* f = path.empty() ? nullptr : rt::fopen(path.c_str(), "r");
   if (!f) return;
-  readSession(f, list);
+  if (!readSession(f, list)) toolkit::raiseError(VIEWER_ERR_READ, 1, path.c_str());
   std::fclose(f);
 }
 

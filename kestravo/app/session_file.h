@@ -63,16 +63,16 @@ enum SessionRecord : int {
 
 // Writes every record; false for a null stream, a failed write, a failed
 // application block or a stream error at the end.
-bool writeSession(FILE* stream, feview::FEViewLayer* current);
+[[nodiscard]] bool writeSession(FILE* stream, feview::FEViewLayer* current);
 // Reads records up to the input's end or 0x10000b and applies them (result
 // set through the list, command group, mode, windows, lists, projection,
 // screens), then hands the system group to the object-tree hook and
 // refreshes the view. False for a null stream or a read error.
-bool readSession(FILE* stream, feview::FEViewLayerList* list);
+[[nodiscard]] bool readSession(FILE* stream, feview::FEViewLayerList* list);
 // The view block's three lines; nothing written (true) without view or
 // system display properties.
-bool writeProjectionLines(FILE* stream);
-bool readProjectionLines(FILE* stream);
+[[nodiscard]] bool writeProjectionLines(FILE* stream);
+[[nodiscard]] bool readProjectionLines(FILE* stream);
 
 // The session of the data directory: read when there is one.
 void restoreSession(feview::FEViewLayerList* list);
@@ -80,7 +80,7 @@ void restoreSession(feview::FEViewLayerList* list);
 void restoreMainWindowPosition();
 // Writes the session beside QTVS.INI and renames it over the file only when
 // complete: a failed write keeps the previous session.
-bool saveSession(feview::FEViewLayer* current);
+[[nodiscard]] bool saveSession(feview::FEViewLayer* current);
 
 // Installs this session file's writer and reader and the screen mode as the
 // print selection's shell hooks (print_shell.h), through which the print

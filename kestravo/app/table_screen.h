@@ -96,8 +96,8 @@ void tableScreenHelp();
 void leaveTableScreen();
 
 // The session line of the screen: the saved position (ScreenPosition).
-bool writeTableScreenState(FILE* file);
-bool readTableScreenState(FILE* file);
+[[nodiscard]] bool writeTableScreenState(FILE* file);
+[[nodiscard]] bool readTableScreenState(FILE* file);
 
 // Tree callbacks.
 void onTableTreeSelect(TreeView* view, TreeViewItem* item);

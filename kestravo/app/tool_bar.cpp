@@ -8,6 +8,7 @@
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_panel.h"
+#include "kestravo/app/view_commands.h"
 #include "kestravo/core/button_repeat.h"
 #include "kestravo/core/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
@@ -539,8 +540,9 @@ void copySettingsAction() {
   const int archive = openDesktopArchive();
   char key[COPY_ACTION_NAME_SIZE] = "";
   const int answer = Edit_CopyAction_of_PS(archive, 1000, key, CurOb_Programname());
-  if (answer == 1) view::saveDesktopPreset(currentView(), archive, key, 0xffff);
-  else if (answer == 2) view::loadDesktopPreset(currentView(), archive, key, 0xffff);
+  if (answer == 1 && !view::saveDesktopPreset(currentView(), archive, key, 0xffff)) showSettingsNotSaved();
+  // A missing or unreadable entry falls back on the global presets by itself.
+  else if (answer == 2) (void)view::loadDesktopPreset(currentView(), archive, key, 0xffff);
 }
 
 void setViewerModeWithSelector(int mode, int activity) {

@@ -58,11 +58,11 @@ geometry::Geometric* planeForNewCuts();
 
 // Rewrites the user file from the user world's line cuts. False (after the
 // message) when it could not be written; false without a user world.
-bool writeUserWorld();
+[[nodiscard]] bool writeUserWorld();
 // The file with no cuts; then every line cut leaves the user world and is
 // deleted and the object selection is refreshed. False without a user
 // world.
-bool writeUserWorldWithoutCuts();
+[[nodiscard]] bool writeUserWorldWithoutCuts();
 // "Sollen alle Schnitte gelöscht werden ?"; yes: writeUserWorldWithoutCuts,
 // then the display properties are bound to the shown group again.
 void deleteAllCutsCommand();

@@ -290,19 +290,28 @@ void memoryInfoCommand() {
   Draw_Message();
 }
 
+// Loading answers false only when no settings file exists (the view keeps
+// its settings) or for a null view; a file that does not read falls back on
+// the next one by itself.
 void loadGlobalPresetsCommand() {
-  if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 4, 0xffffff);
+  if (view::ViewProps* view = currentView()) (void)view::loadViewSettings(view, 4, 0xffffff);
 }
 void loadLastSettingsCommand() {
-  if (view::ViewProps* view = currentView()) view::loadViewSettings(view, 0xffff, 0xffffff);
+  if (view::ViewProps* view = currentView()) (void)view::loadViewSettings(view, 0xffff, 0xffffff);
 }
 void loadDesktopPresetsCommand() {
   if (view::ViewProps* view = currentView())
-    view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+    (void)view::loadDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
 }
 void saveDesktopPresetsCommand() {
   if (view::ViewProps* view = currentView())
-    view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff);
+    if (!view::saveDesktopPreset(view, openDesktopArchive(), "Schreibtisch", 0xffff)) showSettingsNotSaved();
+}
+
+void showSettingsNotSaved() {
+  Init_Message();
+  Fill_Message("Die Einstellungen konnten nicht gespeichert werden.");
+  Draw_Message();
 }
 
 void helpIndexCommand() {

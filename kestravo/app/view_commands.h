@@ -102,6 +102,8 @@ void loadLastSettingsCommand();
 // The desktop archive's preset "Schreibtisch".
 void loadDesktopPresetsCommand();
 void saveDesktopPresetsCommand();
+// The box that says the settings could not be stored (the stored ones stay).
+void showSettingsNotSaved();
 // The help file's index.
 void helpIndexCommand();
 // "Ende": the settings exit dialog with both parts on "speichern"; confirmed,

@@ -40,7 +40,7 @@ constexpr long streamStringUnboundedMax = 1L << 20;
 // below, a cleared flag, or a length beyond the bytes left in the stream
 // (beyond 1 MiB where that is unknown) gives sharedEmptyString; the last case
 // is a short read: the flag is cleared before anything is allocated.
-char* readStreamString(std::streambuf& in);
+[[nodiscard]] char* readStreamString(std::streambuf& in);
 // Writes the length (0 for null) and the bytes.
 void writeStreamString(std::streambuf& out, const char* text);
 

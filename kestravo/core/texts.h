@@ -18,7 +18,7 @@ constexpr int quotedNameMax = 99;  // characters of a Read_Quoted_String name
 // leading-0 octal) separated by white space; every value after the last one
 // found is 0. 1 when a line was read; 0 (all n values 0) at the end of the
 // file or for a null stream. n <= 0: the line is read, the array left alone.
-int Read_Int_Line(FILE* stream, int* values, int n);
+[[nodiscard]] int Read_Int_Line(FILE* stream, int* values, int n);
 
 // Skips blanks, tabs and line feeds. When the next byte is not 0xAE it is
 // consumed, the buffer emptied and 0 returned. Otherwise the bytes up to the
@@ -30,7 +30,7 @@ int Read_Quoted_String(FILE* stream, char* buffer);
 // The same for a buffer of `size` bytes, skipping any white space first: a
 // longer name is cut to size - 1 characters and the rest of it up to the
 // closing 0xAF skipped. -1 for a null stream or buffer or a size below 1.
-int readQuotedName(FILE* stream, char* buffer, int size);
+[[nodiscard]] int readQuotedName(FILE* stream, char* buffer, int size);
 
 // One integer in "%i" syntax (base 0: decimal, 0x hexadecimal, leading-0
 // octal) or "%d" syntax (base 10) after white space, as fscanf reads it but
@@ -42,7 +42,7 @@ bool scanInt(FILE* stream, int* value, int base);
 // "%s" reads it but bounded: false at the end of the input, for a null
 // stream or buffer, and for a word longer than size - 1 (consumed up to the
 // bound).
-bool readWord(FILE* stream, char* buffer, int size);
+[[nodiscard]] bool readWord(FILE* stream, char* buffer, int size);
 // Whether a file name or pattern reaches outside its directory: it holds
 // '/', '\\', ':' or "..". Null has none.
 bool hasDirectoryPart(const char* name);
@@ -51,9 +51,9 @@ bool hasDirectoryPart(const char* name);
 // `close` or the end of the input and skips the rest of a longer text up to
 // `close`. The number stored; 0 (empty buffer) when the first byte after the
 // white space is not `open` (that byte is consumed); -1 for bad arguments.
-int readDelimitedString(FILE* stream, char* buffer, int size, int open, int close);
+[[nodiscard]] int readDelimitedString(FILE* stream, char* buffer, int size, int open, int close);
 // Writes open, the text (null as empty) and close; 0 on success, 1 on failure.
-int writeDelimitedString(FILE* stream, const char* text, int open, int close);
+[[nodiscard]] int writeDelimitedString(FILE* stream, const char* text, int open, int close);
 // Skips the rest of the line and its line feed; the last character read
 // (EOF at the end or for a null stream).
 int skipLine(FILE* stream);

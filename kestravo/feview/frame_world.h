@@ -154,8 +154,8 @@ class ROFA2DView : public FEViewWorld {
  private:
   void reportReadError(std::istream& in, bool failStream) const;
   // One array's count and records; false after a report.
-  bool readRecordsText(std::istream& in, BeamRecordArray& records);
-  bool readRecordsBinary(std::streambuf& in, BeamRecordArray& records);
+  [[nodiscard]] bool readRecordsText(std::istream& in, BeamRecordArray& records);
+  [[nodiscard]] bool readRecordsBinary(std::streambuf& in, BeamRecordArray& records);
 
   bool systemValuesKnown_ = false;
 };

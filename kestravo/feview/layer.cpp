@@ -169,7 +169,7 @@ bool FEViewLayer::openResultStream(std::ifstream& in, int32_t mode) const {
   in.clear();
   if (mode == 1) {
     ResultFileHeader header;
-    header.read(in);
+    (void)header.read(in);  // a failure stays in the stream, tested below
   } else {
     in.seekg(dataPosition_);
   }

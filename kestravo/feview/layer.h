@@ -76,7 +76,7 @@ struct ResultFileHeader {
 
   // The word (white space skipped, up to the next white space) and the
   // version; whether the stream is neither failed nor bad afterwards.
-  bool read(std::istream& in);
+  [[nodiscard]] bool read(std::istream& in);
   // Whether the word was read whole and equals expected (case counts).
   bool wordIs(const char* expected) const;
 };
@@ -116,14 +116,14 @@ class FEViewLayer : public FEViewPart {
   bool openResultStream(std::ifstream& in, int32_t mode) const;
 
   // The set's data into shown: from the binary copy, else from the file.
-  bool loadResults(geometry::GeoGroup* shown);
+  [[nodiscard]] bool loadResults(geometry::GeoGroup* shown);
   // From the scratch file; false without scratch stream or copy, and with a
   // report (VIEWER_ERR_TEMP_FILE, continue) when the copy cannot be read.
-  bool readCachedResults(geometry::GeoGroup* shown);
+  [[nodiscard]] bool readCachedResults(geometry::GeoGroup* shown);
   // From the result file; a missing file ends the program
   // (VIEWER_ERR_OPEN, mode 3), data shown cannot read are reported
   // (VIEWER_ERR_READ, continue).
-  bool readResultsFromFile(geometry::GeoGroup* shown);
+  [[nodiscard]] bool readResultsFromFile(geometry::GeoGroup* shown);
   // Appends shown's binary copy to the scratch file, once per layer: false
   // without scratch stream or when already cached. A failed write is
   // reported (VIEWER_ERR_TEMP_FILE, continue) and forgotten, so that the set
@@ -162,7 +162,7 @@ class FEViewLayer : public FEViewPart {
   void open(const char* path, std::streampos start, const char* expectedWord, const FEViewLayerList* bounds,
             bool counted);
   void raiseVersionError(int32_t mode) const;
-  geometry::ResultReadContext readContext();
+  [[nodiscard]] geometry::ResultReadContext readContext();
   FEViewLayerType* ownerType() const;
   // The end of the path that fits into a label.
   const char* pathLabel() const;

@@ -169,10 +169,10 @@ class FEViewLayerList : public FEViewLayerPart {
   // The entries of one list of a catalogue up to its end marker; false when
   // the catalogue is refused. A refusal that names a file entry is reported
   // here (reported set); the caller reports the others.
-  bool readCatalogueEntries(std::istream& in, int32_t depth, bool& reported);
+  [[nodiscard]] bool readCatalogueEntries(std::istream& in, int32_t depth, bool& reported);
   // The file entries of a catalogue's layer type up to their end marker;
   // false as readCatalogueEntries.
-  bool readFileEntries(std::istream& in, FEViewLayerType* type, bool& reported);
+  [[nodiscard]] bool readFileEntries(std::istream& in, FEViewLayerType* type, bool& reported);
   // The absolute name of a catalogue's file entry, or false when the entry
   // names no file inside the data directory or does not fit.
   bool catalogueFilePath(const char* file, char* full) const;

@@ -62,6 +62,6 @@ bool firstAndLastPoint(geometry::GeoGroup& group, geometry::Point** first, geome
 // The point member at the decimal index the stream gives; the shared default
 // point (not the caller's to delete) with the stream failed when the index
 // cannot be read, lies outside the group or names no point.
-const geometry::Point* readMemberPointRef(std::istream& in, const geometry::GeoGroup& group);
+[[nodiscard]] const geometry::Point* readMemberPointRef(std::istream& in, const geometry::GeoGroup& group);
 
 }  // namespace feview

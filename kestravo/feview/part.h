@@ -87,7 +87,7 @@ constexpr int32_t memberNestingMax = 64;
 // with parent as its parent. Any failure (a negative count, a list nested
 // deeper than memberNestingMax) deletes the object in hand, marks the stream
 // bad and gives false; members added before stay.
-bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* parent, const void* kind);
+[[nodiscard]] bool readMemberObjects(FEViewPart* part, std::istream& in, geometry::Geometric* parent, const void* kind);
 // Writes the members in the form readMemberObjects reads: the count, then
 // each member as its quoted class name and its text record.
 void storeMemberObjects(std::ostream& out, const FEViewPart& part);

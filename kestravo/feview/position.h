@@ -122,8 +122,8 @@ constexpr int32_t referenceClassNameMax = 79;
 // any depth with that number whose class is exactly the named one. Null
 // without world or match; null with the stream bad (binStreamOk cleared)
 // when the reference cannot be read or names an unknown class.
-geometry::Geometric* readWorldReference(std::istream& in, const geometry::GeoGroup* world);
-geometry::Geometric* readWorldReferenceBinary(std::streambuf& in, const geometry::GeoGroup* world);
+[[nodiscard]] geometry::Geometric* readWorldReference(std::istream& in, const geometry::GeoGroup* world);
+[[nodiscard]] geometry::Geometric* readWorldReferenceBinary(std::streambuf& in, const geometry::GeoGroup* world);
 
 // The order of a cut's members: line segments first, by start and then end
 // parameter (a NaN sorts first); other members by address.

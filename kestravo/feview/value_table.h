@@ -47,7 +47,7 @@ class FEViewValueTable {
   bool assign(const FEViewValueTable& other);
 
   // Writes the text form; nothing for an empty table. Whether the stream is
-  // good.
+  // good (the writer of the file tests the stream at its end).
   bool writeText(std::ostream& out) const;
   // Reads a binary form written with the same rows, columns and flags.
   void readBinary(std::streambuf& in, int32_t rows, int32_t valueCols, int32_t extra, int32_t flags);

@@ -129,12 +129,14 @@ const toolkit::Thing* AttachedLink::nodeObject() const { return list_ ? &list_->
 void AttachedList::storeHeadText(std::ostream& out) const { writeReference(out, headObject()); }
 void AttachedList::storeHeadBinary(std::streambuf& out) const { writeReference(out, headObject()); }
 
+// The stored head is passed over: the list is linked again from its members
+// as they are read. A failed read stays in the stream's state.
 void AttachedList::readHeadText(std::istream& in) {
-  if (toolkit::currentObjIDReader) toolkit::currentObjIDReader->readRef(in);
+  if (toolkit::currentObjIDReader) (void)toolkit::currentObjIDReader->readRef(in);
 }
 
 void AttachedList::readHeadBinary(std::streambuf& in) {
-  if (toolkit::currentObjIDReader) toolkit::currentObjIDReader->readRefBinary(in);
+  if (toolkit::currentObjIDReader) (void)toolkit::currentObjIDReader->readRefBinary(in);
 }
 
 void AttachedLink::storeLinkText(std::ostream& out) const { writeReference(out, nodeObject()); }

@@ -69,14 +69,14 @@ void rebuildInPlace(C& object, Stream& in) {
 // A new C read with its own initialiser, kept only when the text stream is
 // still good (binStreamOk still set); null otherwise.
 template <class C>
-C* readNewText(std::istream& in) {
+[[nodiscard]] C* readNewText(std::istream& in) {
   C* object = new C(in);
   if (in.good()) return object;
   delete object;
   return nullptr;
 }
 template <class C>
-C* readNewBinary(std::streambuf& in) {
+[[nodiscard]] C* readNewBinary(std::streambuf& in) {
   C* object = new C(in);
   if (toolkit::binStreamOk) return object;
   delete object;
@@ -87,11 +87,11 @@ C* readNewBinary(std::streambuf& in) {
 // null, an object that is no C is reported (KINDOF), deleted, and fails the
 // stream.
 template <class C>
-C* readTypedText(std::istream& in) {
+[[nodiscard]] C* readTypedText(std::istream& in) {
   return toolkit::readObjectAs<C>(in);
 }
 template <class C>
-C* readTypedBinary(std::streambuf& in) {
+[[nodiscard]] C* readTypedBinary(std::streambuf& in) {
   return toolkit::readObjectAsBinary<C>(in);
 }
 

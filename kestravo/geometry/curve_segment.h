@@ -28,7 +28,7 @@ class LineSegment;
 // The object read for a pointer field, cast to C (castReadObject), or the
 // shared default when there is none.
 template <class C>
-const C* readObjectOr(toolkit::Thing* object, const C& fallback) {
+[[nodiscard]] const C* readObjectOr(toolkit::Thing* object, const C& fallback) {
   const C* read = castReadObject<C>(object);
   return read ? read : &fallback;
 }

@@ -111,8 +111,8 @@ class GeoGroup : public Geometric {
   // A member named by writeNumberRefText / writeNumberRefBinary: null with
   // the stream still good when no member has that class and number; null
   // with the stream failed for an unreadable reference or unknown class.
-  Geometric* readMemberRefText(std::istream& in) const;
-  Geometric* readMemberRefBinary(std::streambuf& in) const;
+  [[nodiscard]] Geometric* readMemberRefText(std::istream& in) const;
+  [[nodiscard]] Geometric* readMemberRefBinary(std::streambuf& in) const;
 
   // Shares of the total measure whose mean value falls into each of count
   // equal intervals between min and max.

@@ -140,7 +140,7 @@ void writeNumberRefBinary(std::streambuf& out, const Geometric& g);
 // from the text that follows; null with the stream bad when there is no
 // name, the class is unknown, or the object is no Geometric (reported as a
 // KINDOF error and deleted).
-Geometric* readQuotedClassObject(std::istream& in);
+[[nodiscard]] Geometric* readQuotedClassObject(std::istream& in);
 
 // The larger of least and the dimension of the reference's target.
 int32_t targetDimension(const toolkit::RefHandle& reference, int32_t least);

@@ -17,8 +17,8 @@ class Point;
 
 // A point read as an object reference, or the shared default point (for
 // none or an object of another class, see castReadObject).
-const Point* readPointRef(std::istream& in);
-const Point* readPointRefBinary(std::streambuf& in);
+[[nodiscard]] const Point* readPointRef(std::istream& in);
+[[nodiscard]] const Point* readPointRefBinary(std::streambuf& in);
 
 class LineSegment : public CurveSegment {
   GEOMETRY_CLASS(LineSegment, CurveSegment)

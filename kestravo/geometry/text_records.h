@@ -1,5 +1,10 @@
 // The text pieces of the model's records: texts between the bytes 0xAE and
 // 0xAF, and lists of numbers, free-standing or one line at a time.
+//
+// The free-standing number lists and the writers leave a failure in the
+// stream's state, which the record readers and writers test once at their
+// end; their own results may go unused. The line readers and the quoted-text
+// reader can fail with the stream still good, so their results must be used.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +20,7 @@ constexpr unsigned char openQuote = 0xAE, closeQuote = 0xAF;
 // read and dropped). False (buffer untouched) for no buffer or size <= 0;
 // false with the buffer emptied when the first non-blank byte is no 0xAE or
 // the stream ends before the 0xAF.
-bool readQuotedText(std::istream& in, char* buffer, int32_t size);
+[[nodiscard]] bool readQuotedText(std::istream& in, char* buffer, int32_t size);
 // 0xAE, the text (nothing for null), 0xAF, no line end; whether the stream
 // is still good.
 bool writeQuotedText(std::ostream& out, const char* text);
@@ -35,8 +40,8 @@ constexpr int32_t numberLineMax = 199;
 // readIntLine reads as C's "%i" does (a leading 0x is hexadecimal, a leading
 // 0 octal); a number outside the 32-bit range ends the line as text that is
 // no number does.
-bool readFloatLine(std::istream& in, float* values, int32_t count);
-bool readIntLine(std::istream& in, int32_t* values, int32_t count);
+[[nodiscard]] bool readFloatLine(std::istream& in, float* values, int32_t count);
+[[nodiscard]] bool readIntLine(std::istream& in, int32_t* values, int32_t count);
 
 // The values perLine to a line (perLine < 1: all on one line), one blank
 // apart, every line ended by a newline; nothing for count <= 0. Whether the

@@ -127,12 +127,12 @@ struct ValueRecords {
   // (nothing read) when there is no storage. A type that owns memory is not
   // rebuilt: the storage must hold one already, which the reader releases
   // first.
-  static T* readTextInto(void* storage, std::istream& is) {
+  [[nodiscard]] static T* readTextInto(void* storage, std::istream& is) {
     T* v = place(storage);
     if (v) readText(*v, is);
     return v;
   }
-  static T* readBinaryInto(void* storage, std::streambuf& sb) {
+  [[nodiscard]] static T* readBinaryInto(void* storage, std::streambuf& sb) {
     T* v = place(storage);
     if (v) readBinary(*v, sb);
     return v;
@@ -140,13 +140,13 @@ struct ValueRecords {
 
   // A new T, or null when the record did not arrive whole (the text stream
   // failed, or binStreamOk is clear afterwards).
-  static std::unique_ptr<T> readNewText(std::istream& is) {
+  [[nodiscard]] static std::unique_ptr<T> readNewText(std::istream& is) {
     auto v = std::make_unique<T>();
     readText(*v, is);
     if (is.fail()) return nullptr;
     return v;
   }
-  static std::unique_ptr<T> readNewBinary(std::streambuf& sb) {
+  [[nodiscard]] static std::unique_ptr<T> readNewBinary(std::streambuf& sb) {
     auto v = std::make_unique<T>();
     readBinary(*v, sb);
     if (!toolkit::binStreamOk) return nullptr;

@@ -13,7 +13,7 @@ namespace kestravo {
 
 // Writes the two files from the shown display; false when either could not
 // be written whole (what was written of it is removed).
-bool saveSelectionToTemps();
+[[nodiscard]] bool saveSelectionToTemps();
 // Reads the display back from the two files through the print layer list; a
 // missing file is skipped.
 void restoreSelectionFromTemps();

@@ -421,8 +421,7 @@ bool addHeading(const char* name, const char* text, uint32_t option) {
     flushPrintListFile(h);
     return false;
   }
-  writeHeaderRecord(h);
-  if (!flushPrintListFile(h)) return false;
+  if (!writeHeaderRecord(h) || !flushPrintListFile(h)) return false;
   changed();
   return true;
 }
@@ -497,7 +496,7 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     if (ok) {
       if (printListCounters.count > 0) --printListCounters.count;
       changed();
-      writeHeaderRecord(h);
+      ok = writeHeaderRecord(h);
     }
   } else if (isNew) {
     ++printListCounters.count;
@@ -516,7 +515,7 @@ bool storePrintListEntry(PrintListEntry* entry, uint32_t position) {
     }
     if (ok) {
       changed();
-      writeHeaderRecord(h);
+      ok = writeHeaderRecord(h);
     }
   } else {
     elementKey(key, entry->position, entry->serial);

@@ -165,11 +165,11 @@ void makePrintViewName(char name[printNameMax + 1], unsigned long n);
 // blanks after it allowed).
 bool isPrintViewName(const char* name);
 
-bool writeHeaderRecord(int handle);
-bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);
+[[nodiscard]] bool writeHeaderRecord(int handle);
+[[nodiscard]] bool writeElementHeader(QMU_KEYDATA* cursor, const PrintListElementHeader& header);
 // A framed block of 0 to 88 bytes at the cursor: the fields it lacks read 0
 // (format 1). Null header: read and checked only.
-bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header);
+[[nodiscard]] bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header);
 // The framed block at the cursor into the named scratch file of the run
 // (scratch.h; its content in chunks of at most 1024 bytes), or skipped
 // without a name; false on a bad frame, a name that is no scratch file or a
@@ -177,14 +177,14 @@ bool readElementHeader(QMU_KEYDATA* cursor, PrintListElementHeader* header);
 bool copyBlockToFile(QMU_KEYDATA* cursor, const char* scratchName);
 // The framed block at the cursor into the buffer (its size becomes the
 // block's length); on failure the buffer is freed.
-bool readBlockToBuffer(QMU_KEYDATA* cursor, ByteBuffer* buffer);
+[[nodiscard]] bool readBlockToBuffer(QMU_KEYDATA* cursor, ByteBuffer* buffer);
 // The framed path block at the cursor through the bound path readers (bounded
 // by the block); false on a bad frame, a read failure (status 2) or a trailer
 // that does not follow the path. A path that does not resolve is read (status
 // 0), as is every path while no readers are bound. The result is always
 // filled.
-bool readLayerPathBlock(QMU_KEYDATA* cursor, PathLookup* result);
-bool readPartPathBlock(QMU_KEYDATA* cursor, PathLookup* result);
+[[nodiscard]] bool readLayerPathBlock(QMU_KEYDATA* cursor, PathLookup* result);
+[[nodiscard]] bool readPartPathBlock(QMU_KEYDATA* cursor, PathLookup* result);
 
 // The item functions on a key-file record (data: the cursor).
 size_t keyFileReadItems(void* buffer, size_t size, size_t count, void* cursor);
@@ -194,7 +194,7 @@ size_t keyFileWriteItems(const void* buffer, size_t size, size_t count, void* cu
 bool addHeading(const char* name, const char* text, uint32_t option);
 // The element at the cursor; true exactly when it is sound and its header's
 // serial is its key's. A null entry gives true.
-bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
+[[nodiscard]] bool readPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);
 // The first / next element of PRLT; a damaged element met on the way is
 // deleted. False at the end or when PRLT does not open.
 bool firstPrintListEntry(QMU_KEYDATA* cursor, PrintListEntry* entry);

@@ -10,6 +10,7 @@
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/screen_text.h"
 #include "kestravo/core/texts.h"
+#include "kestravo/feview/viewer_errors.h"
 #include "kestravo/print/element_panel.h"
 #include "kestravo/print/icon_bar.h"
 #include "kestravo/print/print_check.h"
@@ -19,6 +20,7 @@
 #include "kestravo/print/print_shell.h"
 #include "kestravo/print/view_area.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/toolkit/error.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/colour.h"
@@ -278,7 +280,8 @@ void requestPrintListManager() {
 }
 
 int runPrintListManager() {
-  saveSelectionToTemps();
+  // The manager works all the same; the shown selection cannot be put back.
+  if (!saveSelectionToTemps()) toolkit::raiseError(VIEWER_ERR_TEMP_FILE, 1);
   const int result = printListManager();
   if (result) printSelectionChanged = 1;
   return result;
@@ -411,7 +414,12 @@ int printListManager() {
   int result = 0;
   if (code == MANAGER_ACCEPT) {
     unfoldAll();
-    writeBackPrintList();
+    if (!writeBackPrintList()) {
+      Init_Message();
+      Fill_Message("FEHLER");
+      Fill_Message("beim Speichern der Druckliste.");
+      Draw_Message();
+    }
     repairPrintList();
     result = 1;
   }

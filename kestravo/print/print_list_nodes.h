@@ -137,7 +137,7 @@ bool exportPrintList(FILE* file, PrintListNode* only, PrintListNode* list, bool 
 void renumberPrintViewNames();
 // Stores every node at its new position, print views renumbered, and
 // deletes the removed ones; every node is tried. False when a store failed.
-bool writeBackPrintList();
+[[nodiscard]] bool writeBackPrintList();
 // Frees every node, the removed ones included.
 void freePrintList();
 

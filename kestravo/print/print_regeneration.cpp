@@ -7,10 +7,12 @@
 #include "kestravo/core/scratch.h"
 #include "kestravo/core/screen_text.h"
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/viewer_errors.h"
 #include "kestravo/print/print_check.h"
 #include "kestravo/print/print_file.h"
 #include "kestravo/print/print_shell.h"
 #include "kestravo/state/viewer_state.h"
+#include "kestravo/toolkit/error.h"
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/result_table.h"
@@ -296,7 +298,8 @@ bool updatePrintFile() {
     removePrintFile(nullptr);  // no print selection: no print file
     return false;
   }
-  saveDisplayToFiles(displaySessionFile, displayViewFile);
+  // The print file is renewed all the same; the display cannot be put back.
+  if (!saveDisplayToFiles(displaySessionFile, displayViewFile)) toolkit::raiseError(VIEWER_ERR_TEMP_FILE, 1);
   const bool remains = regenerate(h, &cursor, PassDisplay{});
   restoreViewFromFiles(printLayerList(), displaySessionFile, displayViewFile);
   viewerState.flags |= VIEWER_FLAG_RESTORE_SELECTION;

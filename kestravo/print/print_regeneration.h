@@ -55,7 +55,7 @@ constexpr uint32_t displaySettingsKinds = 0xFFFFFF;
 // the current result set and the view settings ("wb", every kind). A file
 // that does not open is left out (nothing of it remains); false when one
 // could not be written completely (it is removed).
-bool saveDisplayToFiles(const char* sessionFile, const char* viewFile);
+[[nodiscard]] bool saveDisplayToFiles(const char* sessionFile, const char* viewFile);
 // With a layer list: reads the session scratch file ("r") against the list and
 // makes the result set it selects the current one (the result-set menu
 // rebuilt), then, with a view, the view scratch file ("rb", every kind). A
@@ -77,7 +77,7 @@ bool extractElementFiles(QMU_KEYDATA* cursor, PrintListElementHeader* header, co
 // current row of its line-graphics list, nothing for the line graphics of
 // a cut, else the picture of the view. Nothing is written (true) when an
 // object it needs is missing; false when the writer fails.
-bool writeRestoredDisplay(FILE* stream);
+[[nodiscard]] bool writeRestoredDisplay(FILE* stream);
 
 // The visualiser's regeneration. Saves the user's display to "LYST.TMP" and
 // "VPST.TMP" and restores it at the end, then raises VIEWER_FLAG_RESTORE_

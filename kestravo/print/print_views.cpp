@@ -357,9 +357,8 @@ bool storeSelectionView(int handle, ui::ViewSelectionList* list, const Choice& c
     flushPrintListFile(handle);
     return false;
   }
-  writeHeaderRecord(handle);
   // A selection that does not reach its file is no stored view.
-  if (!flushPrintListFile(handle)) return false;
+  if (!writeHeaderRecord(handle) || !flushPrintListFile(handle)) return false;
   discardSelectionViewList();
   printSelectionChanged = 1;
   return true;

@@ -512,7 +512,7 @@ class PrinterSheet {
   }
 
   int cancel() {
-    if (!backup_.empty()) p_.load(backup_.data());
+    if (!backup_.empty()) (void)p_.load(backup_.data());  // the block stored on opening
     leave();
     return PRINTER_SHEET_CANCELLED;
   }

@@ -54,8 +54,8 @@ Key key(Word element);
 Word same(Word element);  // newRef and copy
 int compare(Word element, Key key);
 bool isEqual(Word element, Key key);
-Word readText(std::istream& in);
-Word readBinary(std::streambuf& in);
+[[nodiscard]] Word readText(std::istream& in);
+[[nodiscard]] Word readBinary(std::streambuf& in);
 void writeText(Word element, std::ostream& out);
 void writeBinary(Word element, std::streambuf& out);
 }  // namespace elementDefaults

@@ -106,8 +106,8 @@ class IdLevels {
 class ObjIDReader {
  public:
   ObjIDReader();
-  Thing* readRef(std::istream& in);
-  Thing* readRefBinary(std::streambuf& in);
+  [[nodiscard]] Thing* readRef(std::istream& in);
+  [[nodiscard]] Thing* readRefBinary(std::streambuf& in);
   // n = 0: null; n > 0: the object of the id; n < 0: the following object,
   // defined as -n.
   Thing* resolve(std::istream& in, int32_t n);
@@ -140,6 +140,8 @@ class ObjIDWriter {
   ObjIDWriter();
   // The object's id, or for an unknown object the negative of a new id.
   int32_t idOf(const Thing* object);
+  // A failure also stays in the stream's state (binStreamOk for the binary
+  // form), which the file's writer tests once at its end.
   bool writeRef(std::ostream& out, const Thing* object, int32_t id);
   bool writeRefBinary(std::streambuf& out, const Thing* object, int32_t id);
   bool define(const Thing* object, int32_t id);
@@ -157,7 +159,7 @@ class RefIDReader {
  public:
   // References read are made by the factory's derive.
   explicit RefIDReader(RefDesc* factory);
-  RefHandle readRef(std::istream& in);
+  [[nodiscard]] RefHandle readRef(std::istream& in);
   RefHandle resolve(std::istream& in, int32_t n);
   RefHandle lookup(int32_t id) const;
   bool define(int32_t id, const RefHandle& reference);
@@ -180,6 +182,7 @@ class RefIDWriter {
  public:
   RefIDWriter();
   int32_t idOf(const RefHandle& reference);
+  // A failure also stays in the stream's state.
   bool writeRef(std::ostream& out, const RefHandle& reference, int32_t id);
   bool define(const RefHandle& reference, int32_t id);
   bool undefine(const RefHandle& reference);
@@ -200,18 +203,18 @@ extern RefIDWriter* currentRefIDWriter;
 
 // Object references through the installed object context, else the plain
 // object forms.
-Thing* readObjectRef(std::istream& in);
+[[nodiscard]] Thing* readObjectRef(std::istream& in);
 void writeObjectRef(std::ostream& out, const Thing* object);
-Thing* readObjectRefBinary(std::streambuf& in);
+[[nodiscard]] Thing* readObjectRefBinary(std::streambuf& in);
 void writeObjectRefBinary(std::streambuf& out, const Thing* object);
 
 // Reference handles through the installed reference context: nothing is
 // written and null is read when none is installed.
-RefHandle readRefHandle(std::istream& in);
+[[nodiscard]] RefHandle readRefHandle(std::istream& in);
 void writeRefHandle(std::ostream& out, const RefHandle& reference);
 // The binary forms: the reference object with its class number.
 void writeRefHandleBinary(std::streambuf& out, const RefHandle& reference);
-RefHandle readRefHandleBinary(std::streambuf& in);
+[[nodiscard]] RefHandle readRefHandleBinary(std::streambuf& in);
 
 // External references nest at most this many files deep.
 constexpr int externalReferenceLimit = 8;

@@ -30,23 +30,23 @@ constexpr int objectNestingLimit = 64;
 void writeObject(std::ostream& out, const Thing* object);
 // The object of the text form; null for the null form, an unknown or
 // abstract class (stream good) or a failure (stream bad).
-Thing* readObject(std::istream& in);
+[[nodiscard]] Thing* readObject(std::istream& in);
 // The class's own data read by its prototype's reader; null when the class
 // is unknown or abstract.
-Thing* readObjectOfClass(const char* name, std::istream& in);
-Thing* readObjectOfClassNo(int32_t number, std::istream& in);
+[[nodiscard]] Thing* readObjectOfClass(const char* name, std::istream& in);
+[[nodiscard]] Thing* readObjectOfClassNo(int32_t number, std::istream& in);
 
 void writeObjectBinary(std::streambuf& out, const Thing* object);
-Thing* readObjectBinary(std::streambuf& in);
-Thing* readObjectOfClassBinary(const char* name, std::streambuf& in);
-Thing* readObjectOfClassNoBinary(int32_t number, std::streambuf& in);
+[[nodiscard]] Thing* readObjectBinary(std::streambuf& in);
+[[nodiscard]] Thing* readObjectOfClassBinary(const char* name, std::streambuf& in);
+[[nodiscard]] Thing* readObjectOfClassNoBinary(int32_t number, std::streambuf& in);
 
 // Typed readers of a class T. readObjectAs reads any object and casts it
 // with checkedCast; an object of another class is destroyed and fails the
 // stream. readNewOf builds an object with T's own reader and keeps it only
 // when the stream is still good.
 template <class T>
-T* readObjectAs(std::istream& in) {
+[[nodiscard]] T* readObjectAs(std::istream& in) {
   Thing* object = readObject(in);
   if (!object) return nullptr;
   if (Thing* cast = checkedCast(*object, T::desc)) return static_cast<T*>(cast);
@@ -56,7 +56,7 @@ T* readObjectAs(std::istream& in) {
 }
 
 template <class T>
-T* readObjectAsBinary(std::streambuf& in) {
+[[nodiscard]] T* readObjectAsBinary(std::streambuf& in) {
   Thing* object = readObjectBinary(in);
   if (!object) return nullptr;
   if (Thing* cast = checkedCast(*object, T::desc)) return static_cast<T*>(cast);
@@ -66,7 +66,7 @@ T* readObjectAsBinary(std::streambuf& in) {
 }
 
 template <class T>
-T* readNewOf(std::istream& in) {
+[[nodiscard]] T* readNewOf(std::istream& in) {
   Thing* object = T::desc.prototype->textReader()(in);
   if (in.good()) return static_cast<T*>(object);
   delete object;
@@ -74,7 +74,7 @@ T* readNewOf(std::istream& in) {
 }
 
 template <class T>
-T* readNewOfBinary(std::streambuf& in) {
+[[nodiscard]] T* readNewOfBinary(std::streambuf& in) {
   Thing* object = T::desc.prototype->binaryReader()(in);
   if (binStreamOk) return static_cast<T*>(object);
   delete object;

@@ -49,19 +49,19 @@ class RefDesc : public Thing {
   int16_t pinCount() const { return pinCount_; }
 
   // What a concrete kind provides.
-  virtual Thing* load() = 0;
+  [[nodiscard]] virtual Thing* load() = 0;
   virtual Thing* onUnpinned() = 0;
   virtual Thing* onFlush() = 0;
   virtual Thing* onReleased() = 0;
   virtual void spare1() = 0;
   virtual bool deleteTarget() = 0;
-  virtual bool save() = 0;
+  [[nodiscard]] virtual bool save() = 0;
   virtual void spare2() = 0;
   virtual void destroy() = 0;
   virtual RefDesc* derive(Thing* object) = 0;
   virtual RefDesc* derive2(void* argument) = 0;
-  virtual RefDesc* readFromBinary(std::streambuf& in) const = 0;
-  virtual RefDesc* readFromText(std::istream& in) const = 0;
+  [[nodiscard]] virtual RefDesc* readFromBinary(std::streambuf& in) const = 0;
+  [[nodiscard]] virtual RefDesc* readFromText(std::istream& in) const = 0;
 
  protected:
   void setFlags(int32_t flags) { flags_ = flags; }
@@ -140,6 +140,6 @@ extern const ElementTraits refDescTraits;
 // A reference read from a binary stream by its class number: null for 0;
 // an unknown class, one without prototype or no RefDesc clears binStreamOk.
 // The result carries one counted reference for its holder.
-RefDesc* readRefDescBinary(std::streambuf& in);
+[[nodiscard]] RefDesc* readRefDescBinary(std::streambuf& in);
 
 }  // namespace toolkit

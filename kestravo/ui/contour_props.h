@@ -96,7 +96,7 @@ class ContourProps {
   // stale) and stamps. A stored value that is not a finite number, a step
   // not above 0 and an alignment outside 0..2 keep the object's. False for
   // a null record.
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
   void setName(const char* text);
 
   // The range step: the component's range over the group, the range without

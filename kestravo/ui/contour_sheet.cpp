@@ -215,7 +215,7 @@ class ContourSheet {
         p_.setName(setName_);
         return Outcome::open;
       case NamedSetResult::loaded:
-        p_.loadSettings(record);
+        (void)p_.loadSettings(record);  // a stored set out of range is refused; the settings stay
         p_.setName(setName_);
         return Outcome::rebuild;
       default:

@@ -81,7 +81,7 @@ class DeformationProps : public BoundProps<DeformationProps, DeformationFields> 
   // Takes the saved bits (the others stay) and marks the range stale; the
   // factors when they are finite and above 0. When bound: range, scale,
   // stamp. False for a null record.
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The factor as the user sees it: scale / |displayFactor| (scale for a
   // factor of 0).

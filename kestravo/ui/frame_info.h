@@ -37,7 +37,7 @@ constexpr int32_t stiffnessTextSize = 20;
 // true once written; false for mode 1 without a context or a file. Other
 // modes, a missing format and objects of other classes give the base class's
 // answer (for a support node the plain node's table).
-bool writeFrameInfoTable(geometry::Geometric& object, int32_t mode, void* context);
+[[nodiscard]] bool writeFrameInfoTable(geometry::Geometric& object, int32_t mode, void* context);
 // Makes the frame objects write their tables with writeFrameInfoTable.
 void installFrameInfoTables();
 

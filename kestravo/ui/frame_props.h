@@ -95,7 +95,7 @@ class FrameProps : public BoundProps<FrameProps, FrameFields> {
   // limits when finite and not negative, the factors when finite and above
   // 0, the digits when at most maxDigits. When bound: range, scale, stamp.
   // False for a null record.
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // Numbers on or off; the limits when not negative, the digits when not 0;
   // stamps. Nothing is recomputed.

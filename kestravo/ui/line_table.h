@@ -64,14 +64,14 @@ struct LinePoint {
 // missing file, format, group or node callback, a failed write, a status 2
 // or a line-point array that cannot grow (the end of the block is then
 // still written).
-bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
+[[nodiscard]] bool writeLineTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
                     geometry::GeoGroup* group, TableNodeValues nodeValues, const LineTableOptions* options,
                     TableLineFilter lineFilter, intptr_t userData, const geometry::Box2D* clip);
 
 // The heading line of a line (" ╬{╬R0xf00} ╬b" owner ": " name ": " "╬r" title)
 // for a line with a positive number and a name, unless FORMAT_NO_LINE_HEADING
 // is set; true when nothing failed.
-bool writeLineHeading(FILE* file, uint32_t optionFlags, geometry::Geometric* line);
+[[nodiscard]] bool writeLineHeading(FILE* file, uint32_t optionFlags, geometry::Geometric* line);
 
 // Selects (LINE_POINT_INTERMEDIATE) the interior points between from and to
 // that are needed to reproduce the values by linear interpolation within

@@ -12,8 +12,8 @@ struct ViewSelectionList;
 // cannot be read whole (a number outside the int range included) or has a
 // negative index; an index below count that names a list selects that row
 // (ViewSelectionList::select), other lines are ignored. True for any stream.
-bool readListSelections(FILE* stream, ViewSelectionList** lists, int count);
+[[nodiscard]] bool readListSelections(FILE* stream, ViewSelectionList** lists, int count);
 // One line per list that exists, then the end line; false when a write fails.
-bool writeListSelections(FILE* stream, ViewSelectionList** lists, int count);
+[[nodiscard]] bool writeListSelections(FILE* stream, ViewSelectionList** lists, int count);
 
 }  // namespace ui

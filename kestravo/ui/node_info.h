@@ -16,7 +16,7 @@ namespace ui {
 // The table of a node in mode 1 (context geometry::InfoTableTarget); other
 // modes, and a missing format, give the description's answer; mode 1
 // without a context or without a file gives false.
-bool writeNodeInfoTable(geometry::Geometric& node, int32_t mode, void* context);
+[[nodiscard]] bool writeNodeInfoTable(geometry::Geometric& node, int32_t mode, void* context);
 // Makes the FE nodes write their tables with writeNodeInfoTable.
 void installNodeInfoTables();
 

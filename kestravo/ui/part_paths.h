@@ -99,9 +99,9 @@ int collectLayerLevels(feview::FEViewLayer* layer, feview::FEViewPart* levels[la
 // the system group).
 int collectPartLevels(geometry::GeoGroup* group, int32_t numbers[partPathMax], int32_t classes[partPathMax]);
 
-bool writePartPath(kestravo::ItemWriteFunction write, void* data, geometry::GeoGroup* group);
-bool readPartPath(kestravo::ItemReadFunction read, void* data, PartPathResult* out);
-bool writeLayerPath(kestravo::ItemWriteFunction write, void* data, feview::FEViewLayer* layer);
-bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLayerList* list, LayerPathResult* out);
+[[nodiscard]] bool writePartPath(kestravo::ItemWriteFunction write, void* data, geometry::GeoGroup* group);
+[[nodiscard]] bool readPartPath(kestravo::ItemReadFunction read, void* data, PartPathResult* out);
+[[nodiscard]] bool writeLayerPath(kestravo::ItemWriteFunction write, void* data, feview::FEViewLayer* layer);
+[[nodiscard]] bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLayerList* list, LayerPathResult* out);
 
 }  // namespace ui

@@ -624,9 +624,10 @@ bool writeResultTable(TableProps* props, FILE* file, const ViewSelectionListRow*
 OLITable* makeResultOLITable(TableProps* props, const ViewSelectionListRow* row, int spare) {
   FILE* file = kestravo::openScratchFile(tableScratchFile, "w+");
   if (!file) return nullptr;
-  writeResultTable(props, file, row, spare);
+  // A table that could not be written whole is not shown in part.
+  const bool written = writeResultTable(props, file, row, spare);
   OLITable* table = nullptr;
-  if (std::fflush(file) == 0 && std::ftell(file) > 0) {
+  if (written && std::fflush(file) == 0 && std::ftell(file) > 0) {
     std::rewind(file);
     table = readOLITableFromFILE(file);
   }

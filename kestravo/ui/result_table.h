@@ -109,7 +109,7 @@ ScratchPair<float, float>& floorScratch();
 // record's code), table-format name or format, or a failed write; true
 // without writing when no component has values in the group. The fourth
 // argument is not read.
-bool writeResultTable(TableProps* props, FILE* file, const ViewSelectionListRow* row, int spare = 0);
+[[nodiscard]] bool writeResultTable(TableProps* props, FILE* file, const ViewSelectionListRow* row, int spare = 0);
 // writeResultTable into the scratch file "TAB.TMP", read back as a table and
 // the file removed; null when the file cannot be made or nothing was
 // written. The third argument goes on to writeResultTable.
@@ -132,13 +132,13 @@ bool showTableFile(const char* name, const char* title);
 // ---- the writers (column count: the components, or half of them for paired
 // components, whose second halves widen the extremes too) ----
 
-bool writeNodeTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
+[[nodiscard]] bool writeNodeTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
                     geometry::GeoGroup* group, const geometry::Box2D& clip, TableNodeValues nodeValues,
                     float limitPercent, float limitAbsolute);
-bool writeGridTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
+[[nodiscard]] bool writeGridTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
                     geometry::GeoGroup* group, const geometry::Box2D& clip, const geometry::Vector2D& spacing,
                     const geometry::Vector2D& origin, TableGridValues gridValues);
-bool writeMinMaxGridTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components,
+[[nodiscard]] bool writeMinMaxGridTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components,
                           int32_t columns, geometry::GeoGroup* group, const geometry::Box2D& clip,
                           const geometry::Vector2D& spacing, const geometry::Vector2D& origin,
                           TableMinMaxValues minMaxValues);
@@ -150,7 +150,7 @@ struct PartFilter {
   intptr_t data = 0;
   bool accepts(geometry::Geometric* member) const;
 };
-bool writePartTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
+[[nodiscard]] bool writePartTable(FILE* file, TableFormat* format, const geometry::ComponentIdList& components, int32_t columns,
                     geometry::GeoGroup* group, const PartFilter& filter, uint32_t options);
 
 // ---- pieces the writers share ----

@@ -83,7 +83,7 @@ class SystemProps {
   // and stamps. Both false for a null record.
   static constexpr int32_t settingsSize() { return 8; }
   bool storeSettings(uint8_t* record) const;
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The view record. Load rebuilds the rotation from axis and angle and
   // stamps; a mode outside the mode list leaves the current mode, and each
@@ -91,7 +91,7 @@ class SystemProps {
   // object's.
   static constexpr int32_t viewSettingsSize() { return 60; }
   bool storeViewSettings(uint8_t* record) const;
-  bool loadViewSettings(const uint8_t* record);
+  [[nodiscard]] bool loadViewSettings(const uint8_t* record);
 
   // Loads the shades into the window library's contour slot.
   void applyPalette() const;

@@ -402,7 +402,8 @@ const char* TableFormatCell::Check::pass(const char* part, const char* argumentK
 
 TableFormat::TableFormat() = default;
 
-TableFormat::TableFormat(FILE* file) { readFromFILE(file); }
+// A body that cannot be read leaves the format empty, which its users test.
+TableFormat::TableFormat(FILE* file) { (void)readFromFILE(file); }
 
 void TableFormat::clear() {
   for (auto& s : headCells) s.clear();

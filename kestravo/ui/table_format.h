@@ -131,7 +131,7 @@ class TableFormat {
 
   // ---- reading and storage ----
   // Clears the format and reads one body; false (and cleared) on failure.
-  bool readFromFILE(FILE* file);
+  [[nodiscard]] bool readFromFILE(FILE* file);
   void clear();
   // Heading section 0..2 gets n cells (negative: none): the first cells stay,
   // new ones are empty.
@@ -177,7 +177,8 @@ class TableFormat {
     return formatInto(rowCell(n), a, sizeof...(Args));
   }
 
-  // ---- writing (false as soon as a write fails) ----
+  // ---- writing (false as soon as a write fails; the failure also stays in
+  // the file's error indicator, which the writer of the file tests) ----
   // The heading line counts and the active heading cells.
   bool writeCounts(FILE* file) const;
   // The head of the block; "\n#SHOWTABLE\n" only when not continued.
@@ -219,14 +220,14 @@ class TableFormat {
   TableFormatCell* headingCell(uint32_t section, int32_t n) { return sectionCell(headCells, 3, section, n); }
   TableFormatCell* rowCell(int32_t n);
   static bool formatInto(TableFormatCell* cell, const TableFormatArg* args, int count);
-  bool readBody(FILE* file);
+  [[nodiscard]] bool readBody(FILE* file);
 };
 
 // Reads every format of the file into the library; false only when the file
 // cannot be opened.
-bool loadTableFormatFile(const char* path);
+[[nodiscard]] bool loadTableFormatFile(const char* path);
 // Writes a blank and the text.
-bool writeBlankAndText(FILE* file, const char* text);
+[[nodiscard]] bool writeBlankAndText(FILE* file, const char* text);
 
 // The library: format names to formats, never emptied.
 extern toolkit::StrMap TheTableFormatLibMap;

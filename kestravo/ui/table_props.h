@@ -131,7 +131,7 @@ class TableProps {
   // group; with a group and a list bound it clears TABLE_STALE and recomputes.
   // A record whose location or group choice lies outside their ranges is
   // refused (false, nothing changed).
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
 
   // The line-table sheet (TABLE_LINE) or the area-table sheet; true when
   // it was closed with OK. Cancel restores the settings and the name of the
@@ -144,7 +144,7 @@ class TableProps {
   // an entry of that name is kept until the new one is written); on success
   // the name becomes the object's, on failure the message "Fehler\nbeim
   // Schreiben\nder Tabelleneigenschaften\n" is shown.
-  bool saveToArchive(int handle, int32_t keyType, const char* entryName);
+  [[nodiscard]] bool saveToArchive(int handle, int32_t keyType, const char* entryName);
 
   // The tree derived from the component list (selection flags 0x3000),
   // made on first request and dropped when another list is bound; null

@@ -412,7 +412,7 @@ bool TableProps::showSheet() {
   do result = flags & TABLE_LINE ? runLineSheet(*this) : runAreaSheet(*this);
   while (result == 2);
   if (result != 1) {
-    loadSettings(opening);
+    (void)loadSettings(opening);  // the record stored on opening
     setName(openingName.c_str());
   }
   return result == 1;

@@ -132,7 +132,7 @@ class VertexGridProps : public NamedProps<VertexGridProps, VertexGridFields> {
   // outside 0..4, a width outside 1..32 and digits outside 0..9 keep the
   // object's), the saved flags, and when bound range (when stale), scale,
   // stamp, raster stale.
-  bool loadSettings(const uint8_t* record);
+  [[nodiscard]] bool loadSettings(const uint8_t* record);
   void setName(const char* text);
 
   // scale / |displayFactor| (scale for a factor of 0).

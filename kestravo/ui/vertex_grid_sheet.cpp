@@ -292,7 +292,7 @@ bool VertexGridProps::editSheet() {
       case Outcome::ok:
         return true;
       case Outcome::cancel:
-        loadSettings(kept);
+        (void)loadSettings(kept);  // the record stored on opening
         changeCount = stampBefore;
         return false;
       default:

@@ -91,7 +91,7 @@ class XYPlotProps {
 // Writes the "#SHOWXYPLOT" block of the row's line-graphics set for the
 // line. False for a null file or line or a failed write; true without
 // writing for a line that is no group or when no curve has values.
-bool writeXYPlotFile(FILE* file, geometry::Geometric* line, const ViewSelectionListRow* row);
+[[nodiscard]] bool writeXYPlotFile(FILE* file, geometry::Geometric* line, const ViewSelectionListRow* row);
 
 // How many curves of the row's set (of the set) have values on the line: a
 // curve when the line's value range of its code has status 1, a curve with

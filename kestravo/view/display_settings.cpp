@@ -108,20 +108,23 @@ bool store(ViewProps* view, uint32_t kind, uint8_t* data) {
   }
 }
 
+// A record whose values lie outside their ranges is refused by its
+// properties, which keep the settings in force, as for a record the file
+// does not hold; the other records of the file are taken all the same.
 void load(ViewProps* view, uint32_t kind, const uint8_t* data) {
   switch (kind) {
-    case settingsSystem: systemOf(view)->loadSettings(data); break;
-    case settingsContours: viewerState.contourProps->loadSettings(data); break;
-    case settingsDeformation: viewerState.deformationProps->loadSettings(data); break;
-    case settingsVectors: viewerState.vectorProps->loadSettings(data); break;
-    case settingsNumbers: viewerState.numberProps->loadSettings(data); break;
-    case settingsLimitLines: viewerState.limitLineProps->loadSettings(data); break;
+    case settingsSystem: (void)systemOf(view)->loadSettings(data); break;
+    case settingsContours: (void)viewerState.contourProps->loadSettings(data); break;
+    case settingsDeformation: (void)viewerState.deformationProps->loadSettings(data); break;
+    case settingsVectors: (void)viewerState.vectorProps->loadSettings(data); break;
+    case settingsNumbers: (void)viewerState.numberProps->loadSettings(data); break;
+    case settingsLimitLines: (void)viewerState.limitLineProps->loadSettings(data); break;
     case settingsOrientation:
-      systemOf(view)->loadViewSettings(data);
+      (void)systemOf(view)->loadViewSettings(data);
       if (settingsProjectionHook) settingsProjectionHook(systemOf(view)->projectionMode);
       break;
-    case settingsPrinter: printerOf(view)->load(data); break;
-    case settingsTable: viewerState.tableProps->loadSettings(data); break;
+    case settingsPrinter: (void)printerOf(view)->load(data); break;
+    case settingsTable: (void)viewerState.tableProps->loadSettings(data); break;
     default: break;
   }
 }
@@ -195,10 +198,11 @@ bool applicable(ViewProps* view, uint32_t kinds, uint32_t kind, int32_t length) 
 
 void apply(ViewProps* view, uint32_t kind, const uint8_t* data, int32_t length) {
   switch (kind) {
-    case settingsWindow: view->loadWindowBlock(data, length); break;
+    // Refused records leave the settings in force (see load).
+    case settingsWindow: (void)view->loadWindowBlock(data, length); break;
     case settingsExtension: extension.read(view, data, extension.userData); break;
     case settingsTableList:
-      if (ui::TableProps* table = tableListEntry(record::getInt32(data, 0))) table->loadSettings(data + 4);
+      if (ui::TableProps* table = tableListEntry(record::getInt32(data, 0))) (void)table->loadSettings(data + 4);
       break;
     default: load(view, kind, data); break;
   }

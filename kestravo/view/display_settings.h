@@ -66,13 +66,13 @@ using SettingsWriter = size_t (*)(const void* data, size_t itemSize, size_t coun
 using SettingsReader = size_t (*)(void* data, size_t itemSize, size_t count, FILE* file);
 
 // fwrite and fread.
-size_t writeBinaryItems(const void* data, size_t itemSize, size_t count, FILE* file);
-size_t readBinaryItems(void* data, size_t itemSize, size_t count, FILE* file);
+[[nodiscard]] size_t writeBinaryItems(const void* data, size_t itemSize, size_t count, FILE* file);
+[[nodiscard]] size_t readBinaryItems(void* data, size_t itemSize, size_t count, FILE* file);
 // The text form: each item a line of its bytes, every byte as " %x"; the
 // reader takes the low 8 bits of each number. Both stop at the first
 // failing write or conversion; 0 for a null file or a count of 0.
-size_t writeHexItems(const void* data, size_t itemSize, size_t count, FILE* file);
-size_t readHexItems(void* data, size_t itemSize, size_t count, FILE* file);
+[[nodiscard]] size_t writeHexItems(const void* data, size_t itemSize, size_t count, FILE* file);
+[[nodiscard]] size_t readHexItems(void* data, size_t itemSize, size_t count, FILE* file);
 
 // A block of the program's own, carried as kind 0x400. The default (in place
 // from the start) has size 0 and a write and read that do nothing, so every
@@ -104,41 +104,41 @@ extern void (*settingsProjectionHook)(int32_t projectionMode);
 // settingsWithEnd, the end block. True for kinds 0 (nothing written); false
 // without a writer, when the buffer cannot grow, an object cannot fill its
 // block or a write is short (what was written stays).
-bool writeSettings(ViewProps* view, SettingsWriter write, FILE* file, uint32_t kinds);
+[[nodiscard]] bool writeSettings(ViewProps* view, SettingsWriter write, FILE* file, uint32_t kinds);
 // Reads blocks up to the end of the file or an end block and applies the
 // selected ones whose objects exist and whose lengths are right (the window
 // block up to 20 bytes). True at the end; false without a reader, when the
 // buffer cannot grow, for a wrong magic, a negative length or a short read
 // (the blocks applied so far stay).
-bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kinds);
+[[nodiscard]] bool readSettings(ViewProps* view, SettingsReader read, FILE* file, uint32_t kinds);
 // One block of a caller's own: kind 0 writes nothing (true); no data or no
 // writer false; else true when header and data were written whole.
-bool writeSettingsBlock(SettingsWriter write, FILE* file, const uint8_t* data, int32_t length, uint32_t kind);
-bool writeSettingsEnd(SettingsWriter write, FILE* file);
+[[nodiscard]] bool writeSettingsBlock(SettingsWriter write, FILE* file, const uint8_t* data, int32_t length, uint32_t kind);
+[[nodiscard]] bool writeSettingsEnd(SettingsWriter write, FILE* file);
 
 // Writes "QTV.INI" (which 0x1) or, when that cannot be made or 0x1 is not
 // asked for, "IQTV.TMP" (0x2) of the data directory, with the file kinds.
 // The file is written beside its target and renamed over it only when
 // everything was written: a failed save keeps the previous file. True for
 // kinds 0 (no file).
-bool saveSettings(ViewProps* view, int32_t which, uint32_t kinds);
+[[nodiscard]] bool saveSettings(ViewProps* view, int32_t which, uint32_t kinds);
 // Reads the first of the asked files that opens, and only that one: "QTV.INI"
 // (0x1), "IQTV.TMP" (0x2), the program directory's "QTV<nnnnn>.INI" of the
 // application number, else its "QTV.INI" (0x4). A data-directory file that
 // fails to read is removed, so the next start takes the next file; the
 // program directory's is kept. False without a file; true for kinds 0.
-bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds);
+[[nodiscard]] bool loadViewSettings(ViewProps* view, int32_t which, uint32_t kinds);
 // The archive's entry under the key, read through "IQTV.TMP" (removed
 // afterwards); without an entry, or when it does not read, the global
 // presets. False for a null view.
-bool loadDesktopPreset(ViewProps* view, int archive, const char* key, uint32_t kinds);
+[[nodiscard]] bool loadDesktopPreset(ViewProps* view, int archive, const char* key, uint32_t kinds);
 // The settings archived under the key through "IQTV.TMP" (removed
 // afterwards), the archive flushed. False for a null view, a failed write,
 // archiving or flush.
-bool saveDesktopPreset(ViewProps* view, int archive, const char* key, uint32_t kinds);
+[[nodiscard]] bool saveDesktopPreset(ViewProps* view, int archive, const char* key, uint32_t kinds);
 
 // The blocks in the text form.
-bool writeSettingsText(ViewProps* view, FILE* file, uint32_t kinds);
-bool readSettingsText(ViewProps* view, FILE* file, uint32_t kinds);
+[[nodiscard]] bool writeSettingsText(ViewProps* view, FILE* file, uint32_t kinds);
+[[nodiscard]] bool readSettingsText(ViewProps* view, FILE* file, uint32_t kinds);
 
 }  // namespace view

@@ -113,7 +113,7 @@ class PrinterProps {
   // finite and above zero, margins that are not finite and at least zero
   // and an entered window with a coordinate that is not finite keep the
   // values the object had.
-  bool load(const uint8_t* block);
+  [[nodiscard]] bool load(const uint8_t* block);
   // Draws the next number of the program-wide counter.
   void renewChangeNumber();
 
@@ -136,7 +136,7 @@ class PrinterProps {
   // rotation, resolution or fixed scale, window, grey or contour levels
   // with their colour table) and sets the plot section the record writers
   // use. False without writing for a null file or view, else false when
-  // the stream reports an error.
+  // the stream reports an error (which the file's writer tests at its end).
   bool writeGraphicHead(FILE* file, ViewProps* view);
   // The end of the section; results as above.
   bool writeGraphicEnd(FILE* file, ViewProps* view);

@@ -212,7 +212,7 @@ class ViewProps {
   // without a scene) the history holds exactly that old window. False
   // without data, for a length of 0 or less, for a window coordinate that is
   // not a finite number and when no scene can be made (nothing changed).
-  bool loadWindowBlock(const uint8_t* data, int32_t length);
+  [[nodiscard]] bool loadWindowBlock(const uint8_t* data, int32_t length);
 
   // ---- extents ----
   // Everything shown, in view coordinates (z margins stay 0).

@@ -14,7 +14,7 @@ enum class LineStatus { Ok, Eof, TooLong };
 // Reads one line without its "\n" (a "\r" before it stays). `terminated` tells
 // whether the line ended with "\n" (false for a last line at the end of file).
 // TooLong when the line exceeds kMaxLine bytes.
-LineStatus read_line(FILE* f, std::string& line, bool& terminated);
+[[nodiscard]] LineStatus read_line(FILE* f, std::string& line, bool& terminated);
 
 // Splits a number line at blanks and tabs (a "\r" at the end is ignored).
 std::vector<std::string> split_numbers(const std::string& line);

@@ -80,7 +80,7 @@ OLITable* newEmptyOLITable();
 // layout directives before it are passed over). Null for a null stream, no
 // block, or a block that breaks the form or the bounds above. The stream is
 // left after the block.
-OLITable* readOLITableFromFILE(FILE* stream);
+[[nodiscard]] OLITable* readOLITableFromFILE(FILE* stream);
 // Writes the block back as it was read; an empty table writes an empty block
 // ("#SHOWTABLE", "0 0 0", "0 0 -1 -1", "#END_OF_TEXT"). 1 on success, 0 for a
 // null stream or table or a failed write.

@@ -113,9 +113,9 @@ struct Document {
 // returned unchanged.
 std::string resolve_placeholders(const std::string& name, const std::string& prefix);
 // Reads a list file with its includes.
-Document read_list(const std::string& path, const std::string& prefix);
+[[nodiscard]] Document read_list(const std::string& path, const std::string& prefix);
 // The same from a text held in memory (includes still come from files).
-Document read_list_text(const std::string& text, const std::string& prefix, const std::string& name = "");
+[[nodiscard]] Document read_list_text(const std::string& text, const std::string& prefix, const std::string& name = "");
 
 // ---- Pages ------------------------------------------------------------------------
 

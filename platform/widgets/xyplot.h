@@ -79,7 +79,7 @@ XYPlot* newEmptyXYPlot();
 // Reads the "#SHOWXYPLOT" block at the stream's position (empty lines and
 // layout directives before it are passed over). Null for a null stream, an
 // empty stream, or a block that breaks the form or the bounds.
-XYPlot* readXYPlotFromFILE(FILE* stream);
+[[nodiscard]] XYPlot* readXYPlotFromFILE(FILE* stream);
 // Writes the block back as read; an empty plot writes "#SHOWXYPLOT", "0 0 0",
 // "0 0.00 0.00 0.00", "0 0 0", "0 0". 1 on success, 0 on a null argument or a
 // failed write.

@@ -40,11 +40,11 @@ struct Picture {
 };
 // Reads a BMP file; false (and a reason in *error) when it is not a readable
 // BMP of the supported kinds. Sizes are bounded (at most 8192 x 8192).
-bool read_bmp(const std::string& path, Picture& out, std::string* error = nullptr);
+[[nodiscard]] bool read_bmp(const std::string& path, Picture& out, std::string* error = nullptr);
 bool decode_bmp(const unsigned char* data, size_t size, Picture& out, std::string* error = nullptr);
 // Writes a 24-bit BMP (for the pictures of the installation and for tests);
 // written beside and renamed over the target.
-bool write_bmp(const std::string& path, const Picture& picture);
+[[nodiscard]] bool write_bmp(const std::string& path, const Picture& picture);
 // Where a picture name is found (mapped path), "" when nowhere.
 std::string find_picture(const char* name);
 // Forgets cached pictures (files changed).

@@ -108,8 +108,8 @@ struct ScriptStep {
 };
 // Loads a script (replacing the current one); false with a message when a line
 // is malformed.
-bool load_script_file(const std::string& path, std::string* error = nullptr);
-bool load_script_text(const std::string& text, std::string* error = nullptr);
+[[nodiscard]] bool load_script_file(const std::string& path, std::string* error = nullptr);
+[[nodiscard]] bool load_script_text(const std::string& text, std::string* error = nullptr);
 // Appends steps to the running script.
 bool add_script_text(const std::string& text, std::string* error = nullptr);
 void clear_script();
@@ -171,6 +171,6 @@ void set_front_end(const std::string& name);
 // The framebuffer: NPIXEL_X * NPIXEL_Y pixels 0x00RRGGBB, rows from the top.
 const std::vector<unsigned>& frame_pixels();
 // Saves the current frame as PNG; false on failure.
-bool save_screenshot(const std::string& path);
+[[nodiscard]] bool save_screenshot(const std::string& path);
 
 }  // namespace zw

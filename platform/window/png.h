@@ -7,7 +7,7 @@
 namespace zw {
 // Writes RGB pixels (0x00RRGGBB, rows from the top) as an 8-bit RGB PNG,
 // beside the target and renamed over it; false on any failure.
-bool write_png(const std::string& path, int width, int height, const std::vector<unsigned>& rgb);
+[[nodiscard]] bool write_png(const std::string& path, int width, int height, const std::vector<unsigned>& rgb);
 // Reads a PNG written by write_png (or any 8-bit RGB/RGBA PNG) for tests.
-bool read_png(const std::string& path, int& width, int& height, std::vector<unsigned>& rgb);
+[[nodiscard]] bool read_png(const std::string& path, int& width, int& height, std::vector<unsigned>& rgb);
 }  // namespace zw

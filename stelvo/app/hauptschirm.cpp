@@ -208,15 +208,16 @@ int save_project() {
 // The external stability: earth pressures, foundation data, the load and
 // check model with its combinations (no engine run), then the list, which
 // runs the checks (print_run 1: written, not shown). A failed model build
-// writes no list and answers false; the run has said why.
+// writes no list, and a list that cannot be written leaves the earlier one;
+// both answer false, and the run or the status line has said why.
 bool aeussere_standsicherheit(int print_run) {
   WSM_Projekt& p = g_projekt;
   Calc_Erddruck_Lastfaelle_Standsicherheit(&p, &p.Erddruck_Lastfaelle_Aussen, 0);
   Init_Fundament_Daten(&p, p.Grundbaunorm);
   const bool gelaufen = Run_Frame_Analysis(&p, 0, p.Grundbaunorm) == RAHMEN_OK;
-  if (gelaufen) Write_External_Stability_List(&p, print_run);
+  const bool geschrieben = gelaufen && Write_External_Stability_List(&p, print_run) == 0;
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Aussen);
-  return gelaufen;
+  return geschrieben;
 }
 
 // The internal stability, rebuilt only when its earth-pressure cases are
@@ -237,8 +238,10 @@ bool innere_vorbereiten(bool with_engine) {
   return true;
 }
 
+// A list that cannot be written has been named in the status line; the
+// command has nothing more to undo.
 void innere_standsicherheit() {
-  if (innere_vorbereiten(false)) Write_Internal_Stability_List(&g_projekt, nullptr, 1);
+  if (innere_vorbereiten(false)) (void)Write_Internal_Stability_List(&g_projekt, nullptr, 1);
 }
 
 void melden(std::initializer_list<const char*> zeilen) {
@@ -253,13 +256,13 @@ void ergebnisvisualisierung() {
 }
 
 // Every list written without showing it, then the desktop's print program
-// with the project's base path, waited for. A failed calculation stops
-// before the print program, which would print the lists of an earlier run.
+// with the project's base path, waited for. A failed calculation or a list
+// that cannot be written stops before the print program, which would print
+// the lists of an earlier run.
 void ergebnisse_drucken() {
   WSM_Projekt& p = g_projekt;
-  Show_System_Listing(&p, 0);
-  if (!aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
-  Write_Internal_Stability_List(&p, nullptr, 0);
+  if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
+  if (Write_Internal_Stability_List(&p, nullptr, 0) != 0) return;
   if (Start_Print_Program() < 0) {
     melden({"Das Druckprogramm VASKORIN", "kann nicht gestartet werden."});
     return;
@@ -321,7 +324,8 @@ void run_command(int id) {
     case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
     case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
     case CMD_AEUSSERE: aeussere_standsicherheit(0); break;
-    case CMD_SYSTEM: Show_System_Listing(&g_projekt, 1); break;
+    // A list that cannot be written has been named in the status line.
+    case CMD_SYSTEM: (void)Show_System_Listing(&g_projekt, 1); break;
     case CMD_DRUCKEN: ergebnisse_drucken(); break;
     case CMD_INNERE: innere_standsicherheit(); break;
     case CMD_VISUALISIERUNG: ergebnisvisualisierung(); break;

@@ -430,7 +430,8 @@ int Edit_Lasten(WSM_Projekt* p) {
     const int r = Handle_Record_Table_Event(table);
     if (r == 0) {
       Handle_View_Area_Event(area);
-      if (B.pressed == &B.listing_mark) Show_System_Listing(p, 1);  // the loads as stored
+      // The loads as stored; a list that cannot be written is named in the status line.
+      if (B.pressed == &B.listing_mark) (void)Show_System_Listing(p, 1);
       B.pressed = nullptr;
       continue;
     }

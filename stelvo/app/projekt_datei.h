@@ -42,10 +42,10 @@ constexpr int PROJEKT_VERSION_NEUER = 104;
 // PROJEKT_VERSION_NEUER for a newer file (message shown). The record must be
 // zeroed or hold what an earlier read left: its arrays are released first.
 // Afterwards both member design-option records exist, whatever the result.
-int Read_Projekt_INP(FILE* stream, WSM_Projekt* p);
+[[nodiscard]] int Read_Projekt_INP(FILE* stream, WSM_Projekt* p);
 // 0 on success; 1 when the version line could not be written; 102 when a later
 // line or block failed ("Schreibfehler !!!" shown; the file is cut there).
-int Write_Projekt_INP(FILE* stream, WSM_Projekt* p);
+[[nodiscard]] int Write_Projekt_INP(FILE* stream, WSM_Projekt* p);
 // Releases the arrays and the member design-option records.
 void Free_Projekt(WSM_Projekt* p);
 
@@ -53,7 +53,7 @@ void Free_Projekt(WSM_Projekt* p);
 // every write held; the previous file survives any failure. 0 on success. The
 // project's reader and writer stay registered with the save files of the core
 // (temporary and calculation saves), so the record must live on.
-int Save_Projekt_INP(WSM_Projekt* p, const char* base);
+[[nodiscard]] int Save_Projekt_INP(WSM_Projekt* p, const char* base);
 // Reads "<base>_00.INP"; the result of Read_Projekt_INP, or 1 when the file
 // cannot be opened.
-int Load_Projekt_INP(WSM_Projekt* p, const char* base);
+[[nodiscard]] int Load_Projekt_INP(WSM_Projekt* p, const char* base);

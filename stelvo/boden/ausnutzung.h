@@ -73,8 +73,8 @@ int Check_Ausnutzung_Grenze(int index, char *text);
 
 // The ".mue" file behind the project prefix: 0 done, 1 on any failure. A
 // failed save keeps the previous file; a failed read keeps the register.
-int Write_Ausnutzung_Datei();
-int Read_Ausnutzung_Datei();
+[[nodiscard]] int Write_Ausnutzung_Datei();
+[[nodiscard]] int Read_Ausnutzung_Datei();
 // Largest row count the reader accepts.
 constexpr int AUSNUTZUNG_FILE_ROWS_MAX = 100000;
 

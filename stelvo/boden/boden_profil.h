@@ -83,12 +83,12 @@ void Copy_Boden_Profil(BODEN_PROFIL *ziel, const BODEN_PROFIL *quelle);
 void Free_Boden_Profil(BODEN_PROFIL *p);
 
 // The profile block of the versioned data file; 0 success, 1 error.
-int Read_Boden_Profile(int n, BODEN_PROFIL *profile);
-int Write_Boden_Profile(int n, BODEN_PROFIL *profile);
-int Read_Boden_Schichten(int n, Boden_Profil_Schicht *schichten);
-int Write_Boden_Schichten(int n, Boden_Profil_Schicht *schichten);
-int Read_Boden_Schichten_Felder(int n, Boden_Profil_Schicht *schichten);
-int Write_Boden_Schichten_Felder(int n, Boden_Profil_Schicht *schichten);
+[[nodiscard]] int Read_Boden_Profile(int n, BODEN_PROFIL *profile);
+[[nodiscard]] int Write_Boden_Profile(int n, BODEN_PROFIL *profile);
+[[nodiscard]] int Read_Boden_Schichten(int n, Boden_Profil_Schicht *schichten);
+[[nodiscard]] int Write_Boden_Schichten(int n, Boden_Profil_Schicht *schichten);
+[[nodiscard]] int Read_Boden_Schichten_Felder(int n, Boden_Profil_Schicht *schichten);
+[[nodiscard]] int Write_Boden_Schichten_Felder(int n, Boden_Profil_Schicht *schichten);
 
 // The soil-parameter table, module state filled from a profile's flags.
 void Init_Boden_Parameter_Tabelle(const int *spalten);

@@ -12,14 +12,14 @@ constexpr double ERDDRUCK_DATENVERSION = 1.27;
 
 // Writes the block; hooks from the profile's own table. 0, or 1 when the
 // version line or a single field outside the record lists failed.
-int Write_Erddruck_Profil(FILE *stream, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben);
+[[nodiscard]] int Write_Erddruck_Profil(FILE *stream, const Erddruck_Profil *profil, const Erddruck_Vorgaben *vorgaben);
 // Reads a block of any version up to 1.27 into profile and settings and
 // attaches ops to the profile. 0, or 1 on an error (a newer block is refused
 // with the profile untouched).
-int Read_Erddruck_Profil(FILE *stream, Erddruck_Profil *profil, Erddruck_Vorgaben *vorgaben, Erddruck_Ops *ops);
+[[nodiscard]] int Read_Erddruck_Profil(FILE *stream, Erddruck_Profil *profil, Erddruck_Vorgaben *vorgaben, Erddruck_Ops *ops);
 
 // Extension blocks on the data file the caller has opened; 0 or 1.
-int Write_Erddruck_Verdichtung(const Erddruck_Verdichtung *v);
-int Read_Erddruck_Verdichtung(Erddruck_Verdichtung *v);
-int Write_Erddruck_Umlagerung(const Erddruck_Umlagerung *u);
-int Read_Erddruck_Umlagerung(Erddruck_Umlagerung *u);
+[[nodiscard]] int Write_Erddruck_Verdichtung(const Erddruck_Verdichtung *v);
+[[nodiscard]] int Read_Erddruck_Verdichtung(Erddruck_Verdichtung *v);
+[[nodiscard]] int Write_Erddruck_Umlagerung(const Erddruck_Umlagerung *u);
+[[nodiscard]] int Read_Erddruck_Umlagerung(Erddruck_Umlagerung *u);

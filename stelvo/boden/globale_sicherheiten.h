@@ -17,8 +17,8 @@ void Copy_Globale_Sicherheiten(Globale_Sicherheiten_Satz* destination, const Glo
 
 // The block in the data file already open; 0 on success, 1 on failure (the
 // values read before the failure keep their new values).
-int Read_Globale_Sicherheiten(Globale_Sicherheiten_Satz* set);
-int Write_Globale_Sicherheiten(const Globale_Sicherheiten_Satz* set);
+[[nodiscard]] int Read_Globale_Sicherheiten(Globale_Sicherheiten_Satz* set);
+[[nodiscard]] int Write_Globale_Sicherheiten(const Globale_Sicherheiten_Satz* set);
 
 int Is_Default_Globale_Sicherheiten(const Globale_Sicherheiten_Satz* set);
 

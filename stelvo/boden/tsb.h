@@ -34,19 +34,19 @@ void Copy_Teilsicherheitsbeiwerte_2021(Teilsicherheitsbeiwerte_Satz* destination
 // before the failure keep their new values, the rest and the mask stay).
 // Rows that an older block lacks take the reading edition's defaults; the
 // row switches are never read.
-int Read_Teilsicherheitsbeiwerte(FILE* stream, Teilsicherheitsbeiwerte_Satz* set);
-int Read_Teilsicherheitsbeiwerte_2021(FILE* stream, Teilsicherheitsbeiwerte_Satz* set);
-int Read_Teilsicherheitsbeiwerte_Record(Teilsicherheitsbeiwerte_Satz* set);
-int Read_Teilsicherheitsbeiwerte_2021_Record(Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Read_Teilsicherheitsbeiwerte(FILE* stream, Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Read_Teilsicherheitsbeiwerte_2021(FILE* stream, Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Read_Teilsicherheitsbeiwerte_Record(Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Read_Teilsicherheitsbeiwerte_2021_Record(Teilsicherheitsbeiwerte_Satz* set);
 
 // Writes the block; with a stream the data-version line first. 0 on
 // success, 1 at the first failed write (nothing more is written then).
-int Write_Teilsicherheitsbeiwerte(FILE* stream, const Teilsicherheitsbeiwerte_Satz* set);
-int Write_Teilsicherheitsbeiwerte_2021(FILE* stream, const Teilsicherheitsbeiwerte_Satz* set);
-int Write_Teilsicherheitsbeiwerte_Record(const Teilsicherheitsbeiwerte_Satz* set);
-int Write_Teilsicherheitsbeiwerte_2021_Record(const Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte(FILE* stream, const Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte_2021(FILE* stream, const Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte_Record(const Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte_2021_Record(const Teilsicherheitsbeiwerte_Satz* set);
 // The value lines alone (both editions).
-int Write_Teilsicherheitsbeiwerte_Werte(const Teilsicherheitsbeiwerte_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte_Werte(const Teilsicherheitsbeiwerte_Satz* set);
 
 // 1 when every factor of the parts the mask switches on counts as the
 // edition's default (equal after rounding the difference to two decimals).

@@ -20,8 +20,8 @@ void Copy_Teilsicherheitsbeiwerte_2005(Teilsicherheitsbeiwerte_2005_Satz* destin
 // The block in the data file already open; 0 on success, 1 on failure (the
 // fields read before it keep their new values, the others keep theirs).
 // Rows that an older block lacks take their defaults; the mask is not stored.
-int Read_Teilsicherheitsbeiwerte_2005(Teilsicherheitsbeiwerte_2005_Satz* set);
-int Write_Teilsicherheitsbeiwerte_2005(const Teilsicherheitsbeiwerte_2005_Satz* set);
+[[nodiscard]] int Read_Teilsicherheitsbeiwerte_2005(Teilsicherheitsbeiwerte_2005_Satz* set);
+[[nodiscard]] int Write_Teilsicherheitsbeiwerte_2005(const Teilsicherheitsbeiwerte_2005_Satz* set);
 
 // 1 when every factor counts as its default; the mask is not looked at.
 int Is_Default_Einwirkungen_2005(const Teilsicherheitsbeiwerte_2005_Satz* set);

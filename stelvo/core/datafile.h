@@ -61,8 +61,8 @@ struct Data_File_State {
 extern const char DATA_EMPTY_MARKER[];
 
 // ---- reading ----------------------------------------------------------------
-int Read_Data_Version(FILE* stream, double program_version);
-int Read_Struct_Version(double program_version);
+[[nodiscard]] int Read_Data_Version(FILE* stream, double program_version);
+[[nodiscard]] int Read_Struct_Version(double program_version);
 void Pop_Struct_Version();
 // Opens a record level of the given version without reading a version line
 // (records stored before they carried one); 1 when the levels are exhausted.
@@ -71,20 +71,20 @@ double Current_Struct_Version();
 void Set_Struct_Version(double version);
 // destination: char for 'c', double for 'd', int for 'i', a buffer of at
 // least 256 bytes for 's' and 't'.
-int Read_Field(void* destination, int type, double field_version, double default_value);
+[[nodiscard]] int Read_Field(void* destination, int type, double field_version, double default_value);
 int Skip_Field(int type, double field_version);
 int Skip_Field_Current(int type);
 // The int read, or 1 when reading failed (Data_Read_Failed then tells).
-int Read_Int();
+[[nodiscard]] int Read_Int();
 // The default rounded half away from zero for an older record; else the int
 // read, or 1 when reading failed (Data_Read_Failed then tells).
-int Read_Int_Versioned(double field_version, double default_value);
+[[nodiscard]] int Read_Int_Versioned(double field_version, double default_value);
 // 1 when the last read operation failed, 0 when it succeeded. This is how a
 // caller of Read_Int / Read_Int_Versioned tells a stored 1 from a read error.
 int Data_Read_Failed();
-int Read_Text_Versioned(char* destination, double field_version, const char* default_text);
+[[nodiscard]] int Read_Text_Versioned(char* destination, double field_version, const char* default_text);
 // *text is released (free) first; the new text is from the C heap.
-int Read_Blob_Versioned(char** text, double field_version, const char* default_text);
+[[nodiscard]] int Read_Blob_Versioned(char** text, double field_version, const char* default_text);
 int Decode_Data_Blanks(char* text);
 long Tell_Read_Pos();
 int Seek_Read_Pos(long offset);
@@ -92,23 +92,24 @@ FILE* Get_Read_File();
 const Data_File_State* Get_Data_File_State();
 
 // ---- writing ----------------------------------------------------------------
-int Write_Data_Version(FILE* stream, double version);
-int Write_Struct_Version(double version);
+[[nodiscard]] int Write_Data_Version(FILE* stream, double version);
+[[nodiscard]] int Write_Struct_Version(double version);
 void End_Struct_Write();
-int Write_Field(const void* value, int type);
-int Write_Placeholder(int type);
-int Write_Newline();
-int Write_Comment(const char* text);
-int Write_Counted_Text(char* const* text);
+[[nodiscard]] int Write_Field(const void* value, int type);
+[[nodiscard]] int Write_Placeholder(int type);
+[[nodiscard]] int Write_Newline();
+[[nodiscard]] int Write_Comment(const char* text);
+[[nodiscard]] int Write_Counted_Text(char* const* text);
 int Encode_Data_Blanks(char* text);
 FILE* Get_Write_File();
 
 // ---- long texts and release routines ---------------------------------------
 // "TXB%d\n" with the length, then per piece of at most 100 bytes: 0xAE, the
-// piece with line feeds stored as 0x01, 0xAF and a line feed. 0 on success.
+// piece with line feeds stored as 0x01, 0xAF and a line feed. 0 on success;
+// a failed write also stays in the stream's error flag for the file's writer.
 int Write_Long_Text(FILE* stream, const char* text);
 // A new block from the C heap, or null (missing field, length <= 0).
-char* Read_Long_Text(FILE* stream);
+[[nodiscard]] char* Read_Long_Text(FILE* stream);
 int Text_Size_With_Nul(const char* text);
 void* Free_If_Set(void* block);
 

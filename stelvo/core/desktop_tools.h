@@ -51,7 +51,7 @@ Component_Selection* Select_Component(int kind);
 // The last record read by Select_Component (null before the first).
 Component_Selection* Last_Component_Selection();
 // Reads a component-selection result file; 1 when it was complete.
-int Read_Component_Selection(FILE* stream, Component_Selection* record);
+[[nodiscard]] int Read_Component_Selection(FILE* stream, Component_Selection* record);
 // 1 after the editor's window closed; 0 when it is already open or EXEC is missing.
 int Open_Drawing_Editor(const char* first, const char* second);
 int Open_Drawing_Editor_File(const char* argument);

@@ -48,19 +48,19 @@ const int* Error_List_Geometry();
 int Append_List_Text(FILE* target, FILE* source);
 // The note that a check cannot be carried out, then the source's text when
 // given; 1 for a null target, else 0.
-int Write_Check_Impossible(FILE* target, FILE* source);
+[[nodiscard]] int Write_Check_Impossible(FILE* target, FILE* source);
 // A field " «text»" of at most 100 characters into buffer (101 bytes): 0 when
 // one field was read, 1 otherwise.
-int Read_Quoted_Field(FILE* stream, char* buffer);
+[[nodiscard]] int Read_Quoted_Field(FILE* stream, char* buffer);
 // "«text»\n"; 1 on a write error or a null argument, else 0.
-int Write_Quoted_Field(FILE* stream, const char* text);
+[[nodiscard]] int Write_Quoted_Field(FILE* stream, const char* text);
 
 // ---- position files -----------------------------------------------------------------
 // One line "number:text", or three lines (ignored, number, text). 0 on
 // success, 1 when the file is missing or ends too early.
-int Read_Position_File(const char* name);
+[[nodiscard]] int Read_Position_File(const char* name);
 // The file named by the first four characters of name and "_00.TXT".
-int Read_Project_Position_File(const char* name);
+[[nodiscard]] int Read_Project_Position_File(const char* name);
 // The project-prefixed list "_00.OLI" opened for writing with its heading
 // line " POS. number: text"; continuation 0 starts a new page. Null when the
 // file cannot be opened.

@@ -45,13 +45,13 @@ void Init_Save_Files_Suffixed(Save_Reader reader, Save_Writer writer, const char
 void Disable_Save_Files();
 void Switch_Off_Save_Files();  // the same as Disable_Save_Files
 int Temp_Save_Exists();
-int Write_Save_To(const char* path);
-int Write_Temp_Save();
-int Write_Calc_Save();
+[[nodiscard]] int Write_Save_To(const char* path);
+[[nodiscard]] int Write_Temp_Save();
+[[nodiscard]] int Write_Calc_Save();
 FILE* Open_Temp_Save();
-int Read_File_With(Save_Path_Reader reader, const char* path);
-int Read_Temp_Save_With(Save_Reader reader);
-int Read_Calc_Save_With(Save_Reader reader);
+[[nodiscard]] int Read_File_With(Save_Path_Reader reader, const char* path);
+[[nodiscard]] int Read_Temp_Save_With(Save_Reader reader);
+[[nodiscard]] int Read_Calc_Save_With(Save_Reader reader);
 int Files_Differ(const char* a, const char* b);
 int Changed_Since_File(const char* path);
 int Changed_Since_Temp_Save();

@@ -28,18 +28,18 @@ int Seek_Keyword_Line(FILE* stream, const char* keyword, int rewind_first);
 // last (EOF at the end).
 int Skip_Line(FILE* stream);
 // fgets without the trailing line feed; null for a bad argument or at the end.
-char* Read_Line_No_Newline(char* buffer, int size, FILE* stream);
+[[nodiscard]] char* Read_Line_No_Newline(char* buffer, int size, FILE* stream);
 // One line, at most size - 1 characters stored, the rest of a long line
 // skipped; the number stored plus one (1 for an empty line, at the end and
 // for a null stream); -1 for a null buffer or size < 1.
-int Read_Line_Limited(FILE* stream, char* buffer, int size);
+[[nodiscard]] int Read_Line_Limited(FILE* stream, char* buffer, int size);
 // Up to n numbers of one line (at most 199 characters); missing values and
 // all after the first token that is no number are 0. 1 when a line was read.
-int Read_Double_Line(FILE* stream, double* values, int n);
-int Read_Int_Line(FILE* stream, int* values, int n);  // "%i": 0x10 = 16, 010 = 8
+[[nodiscard]] int Read_Double_Line(FILE* stream, double* values, int n);
+[[nodiscard]] int Read_Int_Line(FILE* stream, int* values, int n);  // "%i": 0x10 = 16, 010 = 8
 // Up to n numbers across line ends; the rest 0; the number read.
-int Read_Doubles(FILE* stream, double* values, int n);
-int Read_Ints(FILE* stream, int* values, int n);
+[[nodiscard]] int Read_Doubles(FILE* stream, double* values, int n);
+[[nodiscard]] int Read_Ints(FILE* stream, int* values, int n);
 
 // ---- delimited fields -----------------------------------------------------
 
@@ -47,18 +47,18 @@ int Read_Ints(FILE* stream, int* values, int n);
 int Skip_Blanks_Getc(FILE* stream);
 // A field "«...»" of at most 255 bytes into a 256-byte buffer; its length, or
 // -1 (the character read consumed) when the field does not open with 0xAE.
-int Read_Quoted_Chunk(FILE* stream, char* buffer);
+[[nodiscard]] int Read_Quoted_Chunk(FILE* stream, char* buffer);
 // A field "«...»" of at most 99 bytes into a 100-byte buffer; its length; 0
 // with an empty buffer when no field opens. A longer field is cut at 99 bytes
 // and the reading position stays inside it.
 int Read_Quoted_String(FILE* stream, char* buffer);
 // Writes "«text»"; 1 for a null stream or a write error, else 0.
-int Write_Quoted_String(FILE* stream, const char* text);
+[[nodiscard]] int Write_Quoted_String(FILE* stream, const char* text);
 // A field between open and close (at most size - 1 stored); its length, 0
 // with an empty buffer when the first non-white character is not `open`, -1
 // for a bad argument.
-int Read_Delimited(FILE* stream, char* buffer, int size, int open, int close);
-int Write_Delimited(FILE* stream, const char* text, int open, int close);
+[[nodiscard]] int Read_Delimited(FILE* stream, char* buffer, int size, int open, int close);
+[[nodiscard]] int Write_Delimited(FILE* stream, const char* text, int open, int close);
 
 // ---- texts in memory ------------------------------------------------------
 

@@ -417,6 +417,8 @@ void Write_Stbem_Dataset(FILE* file, void* user_data) {
   STBEM_DATA* r = Create_Stbem_Data();
   if (!r) return;
   Store_Stbem_Working_Copy(r, *static_cast<std::int32_t*>(user_data));
-  Write_Stbem_Data(r, 0, file);
+  // A failed write stays in the stream's error flag, which the dataset
+  // file's writer checks before it replaces the file.
+  (void)Write_Stbem_Data(r, 0, file);
   Free_Stbem_Data(r);
 }

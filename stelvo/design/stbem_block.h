@@ -12,10 +12,10 @@
 constexpr int STBEM_FORMAT_VERSION = 58;
 
 // The result of the last formatted write (negative when it failed).
-int Write_Stbem_Data(STBEM_DATA* record, int index, FILE* file);
+[[nodiscard]] int Write_Stbem_Data(STBEM_DATA* record, int index, FILE* file);
 // Writes nothing for a null record; else as Write_Stbem_Data.
-int Save_Stbem_Data(STBEM_DATA* record, int index, FILE* file);
+[[nodiscard]] int Save_Stbem_Data(STBEM_DATA* record, int index, FILE* file);
 // A new record, or null when the header is short, the version is above 58,
 // a value group is incomplete or the record cannot be allocated. The block
 // index read is stored through index when that is not null.
-STBEM_DATA* Read_Stbem_Data(int* index, FILE* file);
+[[nodiscard]] STBEM_DATA* Read_Stbem_Data(int* index, FILE* file);

@@ -15,11 +15,11 @@
 // non-zero writes the flange widths for a member that runs against the
 // record's direction (the record keeps its own). Write errors are not
 // checked here; the result of the last formatted write is returned.
-int Write_Stbem_Beambem_Props(FILE* file, STBEM_DATA* record, int section_kind, double start_width,
+[[nodiscard]] int Write_Stbem_Beambem_Props(FILE* file, STBEM_DATA* record, int section_kind, double start_width,
                               double end_width, int reversed);
 
 // An earlier writer of one bar's member lines, which nothing calls: validates
 // the record, stores a and b - a as its flange width and change and writes the
 // long layout ("   70 116"), for a member run backwards (flag set) with b and
 // the negative change.
-int Write_Stbem_Props_Legacy(FILE* file, STBEM_DATA* record, double a, double b, int flag);
+[[nodiscard]] int Write_Stbem_Props_Legacy(FILE* file, STBEM_DATA* record, double a, double b, int flag);

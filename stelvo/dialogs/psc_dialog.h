@@ -12,12 +12,12 @@ int Edit_PSC_Datasets(const char* key, const char* label, void* user_data, PSC_I
 // set of the same key and name). 1 when the file was rewritten with it; 0
 // for an empty name, a refused replacement or a failed rewrite (with a
 // message; the old file then stays as it was).
-int Save_PSC_Dataset(const char* key, const char* name);
+[[nodiscard]] int Save_PSC_Dataset(const char* key, const char* name);
 // Rewrites the file from the entries of the running dialog, with a new data
 // set when a name is given; 0 on success, -1 after a failure (with a message).
-int Write_PSC_File(const char* key, const char* name);
+[[nodiscard]] int Write_PSC_File(const char* key, const char* name);
 // The shown data sets of the running dialog into the list area.
 void Draw_PSC_Dataset_List(int area);
 // 1 when the selected data set was read through the reader.
-int Load_PSC_Dataset();
-int Load_Selected_PSC_Dataset();
+[[nodiscard]] int Load_PSC_Dataset();
+[[nodiscard]] int Load_Selected_PSC_Dataset();

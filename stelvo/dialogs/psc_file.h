@@ -35,7 +35,7 @@ struct PSC_Dataset_Entry {
 std::string PSC_File_Path();
 // Reads the file's entries; those of key are shown. Empty when the file
 // cannot be opened.
-std::vector<PSC_Dataset_Entry> Read_PSC_Entries(const char* path, const char* key);
+[[nodiscard]] std::vector<PSC_Dataset_Entry> Read_PSC_Entries(const char* path, const char* key);
 // The date text of a time of saving, in local time.
 std::string PSC_Date_Text(std::time_t time);
 // Rewrites the file at path from the entries: the kept data sets (head lines
@@ -46,5 +46,5 @@ int Rewrite_PSC_File(const char* path, const std::vector<PSC_Dataset_Entry>& ent
                      const char* name, PSC_Io_Fct writer, void* user_data);
 // Calls the reader on the data set's lines (after its head lines, up to the
 // next data set); 0 when the file cannot be opened or positioned.
-int Read_PSC_Dataset(const char* path, const std::vector<PSC_Dataset_Entry>& entries, size_t index,
+[[nodiscard]] int Read_PSC_Dataset(const char* path, const std::vector<PSC_Dataset_Entry>& entries, size_t index,
                      PSC_Io_Fct reader, void* user_data);

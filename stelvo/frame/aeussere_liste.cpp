@@ -122,8 +122,11 @@ void Zusammenfassung(FILE* list, bool nachweise, const char* grund, const std::v
   }
 }
 
-void Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
-  if (Close_Result_List(list) && mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+// 0 when the list is in place (and shown unless printing), else 1.
+int Schliessen_Und_Zeigen(FILE* list, const std::string& name, int mode) {
+  if (!Close_Result_List(list)) return 1;
+  if (mode != 1) Quick_OLI_View(Get_Project_Prefix(), name.c_str());
+  return 0;
 }
 
 }  // namespace
@@ -133,7 +136,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   Set_Figure_Placement(0);
   std::string name;
   FILE* list = Create_Result_List("_ash.oli", &name);
-  if (!list) return 0;
+  if (!list) return 1;
   OLI_setLayout(list, 4115);
   if (mode != 1) Oli_Init_Headings(3, 2, 1);
   Oli_Heading(list, 1, "Äußere Standsicherheit");
@@ -149,8 +152,7 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   if (Bits(p, ERDDRUCK | TABELLE) && erddruck) Print_Earth_Pressure_Tables(list, p, set, 1);
   if (!erddruck) {
     Zusammenfassung(list, false, "Keine Erddrucklastfälle vorhanden", {});
-    Schliessen_Und_Zeigen(list, name, mode);
-    return 0;
+    return Schliessen_Und_Zeigen(list, name, mode);
   }
 
   Oli_Notes_Open(NOTIZEN_SCHNITTGROESSEN);
@@ -185,6 +187,5 @@ int Write_External_Stability_List(WSM_Projekt* p, int mode) {
   for (int typ : Aeussere_Nachweis_Reihenfolge) Free_Nachweis_Ergebnis(p, typ);
   Free_Nachweis_Ergebnis(p, 408);
   Free_Nachweis_Ergebnis(p, 438);
-  Schliessen_Und_Zeigen(list, name, mode);
-  return 0;
+  return Schliessen_Und_Zeigen(list, name, mode);
 }

@@ -98,11 +98,11 @@ std::vector<Punkt_Korrektur> Stabpunkte_Auf_Bauteil(const double laenge[2]);
 // The block of the project file. Write: 0, or 1 when the stream failed. Read:
 // 0 when the block was read or is missing (empty lists, default scopes); 101
 // after a read error ("Lesefehler !!!" shown), the points read before it kept.
-int Write_SPECIAL_POINTS(FILE* stream);
-int Read_SPECIAL_POINTS(FILE* stream);
+[[nodiscard]] int Write_SPECIAL_POINTS(FILE* stream);
+[[nodiscard]] int Read_SPECIAL_POINTS(FILE* stream);
 
 // The engine's blocks "NACHWEISPUNKTE" and "1DETAILPOINTS" .. "4DETAILPOINTS"
 // (member points mapped to the frame's bars); the lists of kinds 1, 3 and 4
 // are emptied, as the engine input carries none. 0, or 1 when the stream
 // failed.
-int Write_Nachweispunkte_EIN(FILE* stream);
+[[nodiscard]] int Write_Nachweispunkte_EIN(FILE* stream);

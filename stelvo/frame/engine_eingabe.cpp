@@ -422,7 +422,9 @@ bool Bauteiloptionen(FILE* f, WSM_Projekt* p, const Frame_Model* m) {
                  s.material, 3, 100.0 * p->Materialwichte, s.elastic_modulus, h0, b0, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0,
                  h1, b1, h0, 1.0, 1.0, 1.0, 15.0, 15.0, 15.0);
     Set_Stbem_Code_Family(2);
-    Write_Stbem_Beambem_Props(f, r, 3, 0.0, 0.0, 0);
+    // A failed write stays in the stream's error flag; the commit of the
+    // engine input checks it.
+    (void)Write_Stbem_Beambem_Props(f, r, 3, 0.0, 0.0, 0);
     Free_Stbem_Data(eigener);
   }
   return true;
@@ -561,7 +563,7 @@ bool Schreiben(FILE* f, const Bild& b) {
   const int zug = Bit_Test(p->Berechnungsschalter, 0) && zugfedern ? 1 : 0;
   std::fprintf(f, "\nITERA /\n %d %f %f %f %d %d %d /\n", 20, 0.001, 0.1, 10.0, 0, 0, zug);
   if (!Bauteiloptionen(f, p, m)) return false;
-  Write_Nachweispunkte_EIN(f);
+  (void)Write_Nachweispunkte_EIN(f);  // a failed write: see the commit of the engine input
   std::fputs("\nEINWIRK\n 1 /\n 1 1 0 1 'Lastkombinationen' /\n", f);
   std::fprintf(f, "\nLOADCASES\n %d /\n", b.n);
   for (int c = 1; c <= b.n; ++c) std::fprintf(f, " %d 0 1 2 'Kombination %d' 0 /\n", c, c);

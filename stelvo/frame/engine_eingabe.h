@@ -30,7 +30,7 @@ constexpr int ENGINE_MAX_DETAILPUNKTE = 1000;
 // before any file is written, a file that cannot be created or written, a
 // concrete bar without option record, no check list, a missing template),
 // with the reason in Frame_Engine_Input_Error().
-int Write_Frame_Engine_Input();
+[[nodiscard]] int Write_Frame_Engine_Input();
 
 // Why the last Write_Frame_Engine_Input answered 0 (a text for a message
 // line); "" after a complete input.

@@ -14,7 +14,7 @@ struct WSM_Projekt;
 // restarts the heading numbering. A list file of the caller is written into
 // and stays open; when no member is designed and no deformations are
 // calculated nothing is written into it. Otherwise 0.
-int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show);
+[[nodiscard]] int Write_Internal_Stability_List(WSM_Projekt* p, FILE* list, int show);
 
 // A member is designed or the deformations are calculated: the engine and
 // the internal-stability list have something to do.

@@ -31,7 +31,7 @@ void Include_NW_Verschiebung_Einfach(FILE* list);
 // detail file, which it replaces when complete; 1 when written, 0 when it
 // could not be created or written (the status line says so; the earlier
 // file is then removed, so that no list includes stale details).
-int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM_Projekt* p, Erddruck_Lastfaelle* e,
+[[nodiscard]] int Write_Governing_Lastkollektiv_List(std::int32_t typ, std::int32_t index, WSM_Projekt* p, Erddruck_Lastfaelle* e,
                                        std::int32_t ignored, Lastkollektiv_Satz* lk, std::int32_t grenzzustand);
 
 // Hands these writers to the check executor of the wall analysis.

@@ -9,7 +9,7 @@ struct WSM_Projekt;
 // Writes "<prefix>_sys.oli" and, with `zeigen` set, shows it in the list
 // viewer. 0 when written, 1 (with a status message) when the file cannot be
 // created.
-int Show_System_Listing(const WSM_Projekt* p, int zeigen);
+[[nodiscard]] int Show_System_Listing(const WSM_Projekt* p, int zeigen);
 
 // Head, system plot and input listing into an open list file; always 0.
 int Write_System_Listing(FILE* liste, const WSM_Projekt* p);

@@ -18,5 +18,5 @@ void Copy_To_Edit_Args(const Einwirk_Args* from, Einwirkung_Edit_Args* to);
 // The model's default record (the editor's defaults) and its block writer and
 // reader; the reader answers 1 and fills *args, or 0 and leaves it alone.
 const Einwirkung_Edit_Args* Default_Edit_Args();
-int Write_Edit_Args(FILE* stream, const Einwirkung_Edit_Args* args);
-int Read_Edit_Args(FILE* stream, Einwirkung_Edit_Args* args);
+[[nodiscard]] int Write_Edit_Args(FILE* stream, const Einwirkung_Edit_Args* args);
+[[nodiscard]] int Read_Edit_Args(FILE* stream, Einwirkung_Edit_Args* args);

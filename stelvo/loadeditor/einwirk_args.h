@@ -43,10 +43,10 @@ const Einwirk_Args* Default_Einwirk_Args();
 // Writes the block (without keyword line while the load structure's section
 // is embedded); null `args` writes the default record. 1 when the stream
 // shows no error afterwards, 0 for a null stream or an error.
-int Write_EINWIRK_ARGS(FILE* stream, const Einwirk_Args* args);
+[[nodiscard]] int Write_EINWIRK_ARGS(FILE* stream, const Einwirk_Args* args);
 // A new record from the block, or null for a null stream, a missing block, a
 // number that cannot be read or a count outside 0 ... EINWIRK_ARGS_MAX_LIST.
-Einwirk_Args* Read_EINWIRK_ARGS(FILE* stream);
+[[nodiscard]] Einwirk_Args* Read_EINWIRK_ARGS(FILE* stream);
 void Free_Einwirk_Args(Einwirk_Args* args);  // null allowed
 
 // Keys of the action, load case and imperfection shown last (-1: none); the

@@ -35,9 +35,9 @@ int Set_XEINW_GLOBAL(const Einwirk_State* state);
 // stream or record. At most 20 flags are written (a larger or negative count
 // is written as 20 or 0). The texts are written as the load section writes
 // names (no quote marks or control bytes inside).
-int Write_EINWIRK_STATE(FILE* stream, const Einwirk_State* state);
+[[nodiscard]] int Write_EINWIRK_STATE(FILE* stream, const Einwirk_State* state);
 // Reads the block into the record: 1 when every number was read, else 0 with
 // what was read so far in the record (a missing block leaves it unchanged).
 // Flags beyond the 20th are read and dropped; a missing text field leaves the
 // record's text and does not count; texts are cut to 49 characters.
-int Read_EINWIRK_STATE(FILE* stream, Einwirk_State* state);
+[[nodiscard]] int Read_EINWIRK_STATE(FILE* stream, Einwirk_State* state);

@@ -156,7 +156,8 @@ std::string Write_Backup() {
 
 void Restore_Backup(const std::string& name) {
   FILE* f = std::fopen(name.c_str(), "rb");
-  Read_EINWIRK_2003_Editor(f);
+  // This run wrote the backup a moment ago with the same writer.
+  (void)Read_EINWIRK_2003_Editor(f);
   if (f) std::fclose(f);
 }
 

@@ -36,7 +36,7 @@ const Einwirk_Def_Entry* Get_Einwirk_Def_Entry(int index);  // null outside the 
 // characters; « » and control bytes replaced), numbered with the index count.
 // 1 when the file was replaced; 0 for a blank name, without DRAM or after a
 // failed write (the file then stays as it was). The index is read again.
-int Save_Einwirk_Def_Entry(const char* name);
+[[nodiscard]] int Save_Einwirk_Def_Entry(const char* name);
 
 // Reads the body of the index entry into the load structure. 1 when it read
 // to its end; then the imperfections of types the editor does not offer are
@@ -45,7 +45,7 @@ int Save_Einwirk_Def_Entry(const char* name);
 // into the run's temporary directory (a box "Warnung" says so), or when the
 // body ends early: the structure is then put back from that copy and a box
 // "Warnung" says that the scheme could not be read completely.
-int Load_Einwirk_Def_Entry(int index);
+[[nodiscard]] int Load_Einwirk_Def_Entry(int index);
 
 // Rewrites the entry's header with the new name (number and version kept)
 // and reads the index again. 1 on success; 0 for a blank name, an index

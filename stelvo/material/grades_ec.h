@@ -48,10 +48,10 @@ double Steel_Gamma_S(int situation_kind);
 
 // Records in the versioned data files (reader and writer of the data-file
 // layer must be set up); 0 on success, 1 at the first failing field.
-int Write_Concrete_EC(const Concrete_Grade_EC* record);
-int Read_Concrete_EC(Concrete_Grade_EC* record);
-int Write_Steel_EC(const Steel_Grade_EC* record);
-int Read_Steel_EC(Steel_Grade_EC* record);
+[[nodiscard]] int Write_Concrete_EC(const Concrete_Grade_EC* record);
+[[nodiscard]] int Read_Concrete_EC(Concrete_Grade_EC* record);
+[[nodiscard]] int Write_Steel_EC(const Steel_Grade_EC* record);
+[[nodiscard]] int Read_Steel_EC(Steel_Grade_EC* record);
 
 // Material factors of the active national annex, cached in fourteen slots:
 // 0 gamma_c persistent/transient, 1 accidental, 2 earthquake, 3 fatigue,

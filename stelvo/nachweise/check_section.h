@@ -15,12 +15,12 @@ constexpr int NACHWEISE_SECTION_MAX = 100000;  // bound of every count read
 
 // 1 after a complete read; 0 when it ended early (check types not loadable,
 // no header, a damaged line or list, memory). The checks read so far stay.
-int Read_NACHWEISE_2003_Module(FILE* file);
+[[nodiscard]] int Read_NACHWEISE_2003_Module(FILE* file);
 // Applies the annex's load factors, refreshes, and writes the module's
 // checks; 1 when the stream shows no error. After a read that ended early
 // it writes nothing and answers 0 until the next complete read, so that the
 // load and check model keeps its own checks.
-int Write_NACHWEISE_2003_Module(FILE* file);
+[[nodiscard]] int Write_NACHWEISE_2003_Module(FILE* file);
 // Whether the last read was complete (true before any read).
 bool Nachweise_Section_Complete();
 void Set_Nachweise_Section_Complete(bool complete);
@@ -40,12 +40,12 @@ struct Nachweis_Editor_Args {
 const Nachweis_Editor_Args* Default_Nachweis_Editor_Args();  // 0, eight times -1, 0
 // A new record (free it with std::free), or null when the keyword or a
 // number is missing.
-Nachweis_Editor_Args* Read_NACHWEISE_ARGS(FILE* file);
+[[nodiscard]] Nachweis_Editor_Args* Read_NACHWEISE_ARGS(FILE* file);
 // Null args: the default record; 1 when the stream shows no error, 0 for a
 // null file.
-int Write_NACHWEISE_ARGS(FILE* file, const Nachweis_Editor_Args* args);
+[[nodiscard]] int Write_NACHWEISE_ARGS(FILE* file, const Nachweis_Editor_Args* args);
 
 // 1 when every number was read (the texts are taken as far as found); a
 // help key or program name longer than 49 characters is cut to 49.
-int Read_NACHWEISE_STATE(FILE* file, Nachweis_Module_Settings* settings);
-int Write_NACHWEISE_STATE(FILE* file, const Nachweis_Module_Settings* settings);
+[[nodiscard]] int Read_NACHWEISE_STATE(FILE* file, Nachweis_Module_Settings* settings);
+[[nodiscard]] int Write_NACHWEISE_STATE(FILE* file, const Nachweis_Module_Settings* settings);

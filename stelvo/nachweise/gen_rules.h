@@ -25,4 +25,4 @@ void Store_Rule_Factor_Rows(Generierungsvorschrift* rule);
 void Write_Rule_Factor_Rows(FILE* file, const Generierungsvorschrift* rule);
 // Reads what the writer wrote; the result of the last scan (fewer than
 // five head numbers: that scan's result, the rule keeps standard factors).
-int Read_Rule_Factor_Rows(FILE* file, Generierungsvorschrift* rule);
+[[nodiscard]] int Read_Rule_Factor_Rows(FILE* file, Generierungsvorschrift* rule);

@@ -31,11 +31,11 @@ constexpr int MAX_FAKTORTYP_ENTRIES = 100000;
 // Text form: " %d %d\n" (count, standard switch), then per entry
 // " %d %.2f %.2f\n" (load case, psi, gamma F). 1 when every write succeeded;
 // 0 for a failed write or no type (nothing written then).
-int Write_Faktortyp(FILE* file, const Lastfall_Faktortyp* type);
+[[nodiscard]] int Write_Faktortyp(FILE* file, const Lastfall_Faktortyp* type);
 // Releases the old type and reads one. Null when the count or the switch
 // cannot be read, or the count is negative or above MAX_FAKTORTYP_ENTRIES.
 // Only entries read completely are kept; the count is their number.
-Lastfall_Faktortyp* Read_Faktortyp(FILE* file, Lastfall_Faktortyp* old_type);
+[[nodiscard]] Lastfall_Faktortyp* Read_Faktortyp(FILE* file, Lastfall_Faktortyp* old_type);
 void Free_Faktortyp(Lastfall_Faktortyp* type);
 // A new type with the switch and room for count entries (zeroed); null when
 // memory runs out.

@@ -23,7 +23,7 @@ constexpr int LKOM_CANCELLED = -2;
 // The combinations of rule `rule_index` of check `check_index` (0-based
 // places in the module's lists); the number written, 0 for a null file,
 // a negative index or a missing check or rule, LKOM_OVER_LIMIT as below.
-int Write_Generated_Lkoms(int check_index, int rule_index, FILE* file);
+[[nodiscard]] int Write_Generated_Lkoms(int check_index, int rule_index, FILE* file);
 // Generates the rule's combinations and writes them when the count stored
 // in the rule is at least 1; answers the number written (the count line
 // gives the same number), else 0. A count stored
@@ -33,7 +33,7 @@ int Write_Generated_Lkoms(int check_index, int rule_index, FILE* file);
 // that has none. A generation ended by Esc writes nothing either (a part of
 // the combinations must not pass for all of them) and answers
 // LKOM_CANCELLED.
-int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvorschrift* rule, FILE* file);
+[[nodiscard]] int Write_Lkgruppe_Combinations(const NachweisNode* check, const Generierungsvorschrift* rule, FILE* file);
 
 // The writers of the "#NACHWEISE" block; each answers 1.
 struct Nachweis_Block_Writers {
@@ -41,14 +41,14 @@ struct Nachweis_Block_Writers {
   int (*combination)(FILE*, const NachweisNode*, const LastkollektivNode*, int flags);
   int (*generation)(FILE*, const NachweisNode*, const Generierungsvorschrift*, int flags);
 };
-int Write_Extremierung_Line(FILE* file, const NachweisNode* check, const Extremierungsvorschrift* rule, int flags);
-int Write_Lastkollektiv_Line(FILE* file, const NachweisNode* check, const LastkollektivNode* combination, int flags);
-int Write_Generierung_Lines(FILE* file, const NachweisNode* check, const Generierungsvorschrift* rule, int flags);
+[[nodiscard]] int Write_Extremierung_Line(FILE* file, const NachweisNode* check, const Extremierungsvorschrift* rule, int flags);
+[[nodiscard]] int Write_Lastkollektiv_Line(FILE* file, const NachweisNode* check, const LastkollektivNode* combination, int flags);
+[[nodiscard]] int Write_Generierung_Lines(FILE* file, const NachweisNode* check, const Generierungsvorschrift* rule, int flags);
 // The check's data words by field number, " %d" each, then " /".
 void Write_Nachweis_Data_Line(const NachweisNode* check, FILE* file);
 
 // Applies the annex's load factors, then writes the block of the checks
 // that take part in the linear or non-linear run; null writers: the
 // defaults. 1 when the stream shows no error.
-int Write_NACHWEISE_Block(FILE* file, int linear, int nonlinear, const Nachweis_Block_Writers* writers);
-int Write_NACHWEISE_Block_Default(FILE* file, int linear, int nonlinear);
+[[nodiscard]] int Write_NACHWEISE_Block(FILE* file, int linear, int nonlinear, const Nachweis_Block_Writers* writers);
+[[nodiscard]] int Write_NACHWEISE_Block_Default(FILE* file, int linear, int nonlinear);

@@ -77,7 +77,7 @@ int Nachweis_Combination_Mode();
 void Get_Holz_Material_Factors(double* a, double* b, double* c);
 // Writes "<prefix>_BOP.EIN" with the eight material factors when module
 // flag 4 is set; 1 when written, 0 when not.
-int Write_Bop_File(const char* prefix);
+[[nodiscard]] int Write_Bop_File(const char* prefix);
 
 int Is_Lastfall_Action_Code(int code);
 int Situation_Of_Folder_Code(int code);

@@ -331,7 +331,9 @@ int Read_Nachweis_Def() {
     Append_Helpfile((std::string(CurOb_Privat_Datapath()) + "\\" + help).c_str());
   while (Read_Type(f)) {
   }
-  Read_Nachweis_Structure(f);
+  // The reader keeps the structure switch itself; the file counts as read
+  // whether or not its tree was whole.
+  (void)Read_Nachweis_Structure(f);
   std::fclose(f);
   T.loaded = 1;
   Read_Nachweis_Val();

@@ -54,12 +54,12 @@ struct Nachweis_Structure_Node {
 
 // Reads the definition file and then the values file; 1 when the file was
 // opened, 0 when not (a message box names it).
-int Read_Nachweis_Def();
+[[nodiscard]] int Read_Nachweis_Def();
 // 1 when "#STRUCTURE" ended properly (the structure switch).
-int Read_Nachweis_Structure(FILE* file);
+[[nodiscard]] int Read_Nachweis_Structure(FILE* file);
 // One node behind its leading character (kind 1 "*", 2 "+"); null after a
 // format error.
-Nachweis_Structure_Node* Read_Nachweis_Structure_Node(FILE* file, int kind);
+[[nodiscard]] Nachweis_Structure_Node* Read_Nachweis_Structure_Node(FILE* file, int kind);
 // Frees the checks and the types and clears the loaded switch.
 void Free_Nachweis_Types();
 

@@ -53,7 +53,9 @@ void Reinit_NAD(NAD* record) {
   if (!record) return;
   // The table shapes are read once per run, into the record that keeps them.
   const bool read_tables = settings().ec1_load_pending && record == Active_NAD_Record();
-  if (read_tables) Read_EC1_Table_Definitions(&record->ec1);
+  // Without the definition file the block keeps no tables, and the EC1
+  // page and print show none.
+  if (read_tables) (void)Read_EC1_Table_Definitions(&record->ec1);
   record->number = kNadNumberStandard;
   record->user_set = 0;
   record->header_flag = 0;

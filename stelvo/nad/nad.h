@@ -63,7 +63,7 @@ void Reinit_NAD_Blocks(NAD* record);
 
 // The EC1 tables of the entry "DIN 1055-(4+5)" of the built-in table file
 // into the active record; 1 when the file was read.
-int Load_DIN1055_EC1_Tables();
+[[nodiscard]] int Load_DIN1055_EC1_Tables();
 
 // The EC2 parameters of the built-in annex "Deutschland", read once per run.
 void Get_EC2_Defaults_Germany(NAD_EC2* block);

@@ -73,7 +73,7 @@ void Report_Load_Failure(const std::string& name, const std::string& path) {
 void Choose_And_Load_Germany() {
   Read_NAD_Catalogue();
   Set_Active_NAD_Name(kGermanyName);
-  Load_NAD();
+  (void)Load_NAD();  // a file that cannot be read has been reported; the defaults hold
 }
 
 }  // namespace

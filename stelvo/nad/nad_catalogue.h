@@ -22,7 +22,7 @@ const NAD_Catalogue_Entry* NAD_Catalogue_At(int index);  // null outside
 // when the name is not in the catalogue); nonzero when its file was read.
 // A file that cannot be read, or whose blocks fail to read, is reported once
 // per run and name; the record then keeps the defaults.
-int Load_NAD();
+[[nodiscard]] int Load_NAD();
 // 1 while the last load did not read the annex completely.
 int NAD_Load_Failed();
 
@@ -41,11 +41,11 @@ int Run_NAD_Selection();
 // line of its own. Writing returns the result of the last print (negative on
 // a write error); reading looks for the block from the start of the file and
 // activates the annex it names ("Deutschland" without one).
-int Write_Activ_NADNAME(FILE* stream);
+[[nodiscard]] int Write_Activ_NADNAME(FILE* stream);
 void Read_Activ_NADNAME(FILE* stream);
 // The active record as an annex file named prefix + "_EC2.NAD"; 0 when it
 // cannot be written.
-int Write_Active_NAD_EC2_File(const char* prefix);
+[[nodiscard]] int Write_Active_NAD_EC2_File(const char* prefix);
 
 // Flags from the picture NAD\EuroFlags.bmp of the DATA directory, one cell of
 // 26 x 19 pixels per annex number; nothing is drawn without DATA.

@@ -33,13 +33,13 @@ struct NAD_EC0 {
 // The defaults (layout version 0).
 void Init_NAD_EC0(NAD_EC0* block);
 // The block's lines of an annex file (layout 5); the last print's result.
-int Write_NAD_EC0(FILE* stream, const NAD_EC0* block);
+[[nodiscard]] int Write_NAD_EC0(FILE* stream, const NAD_EC0* block);
 // form 1: the lines after "#EC0"; form 0: the old form inside an entry of the
 // collective file, found by its " Lastfaktoren" line (0 when there is none
 // before the next entry; the block is then untouched). Values a short file
 // or an older layout lacks keep what the block held. Form 1 answers 0 when
 // the stream ends inside the block, else 1.
-int Read_NAD_EC0(FILE* stream, NAD_EC0* block, int form);
+[[nodiscard]] int Read_NAD_EC0(FILE* stream, NAD_EC0* block, int form);
 // 1 when any factor differs by more than 0.0001, else 0.
 int Compare_NAD_EC0(const NAD_EC0* a, const NAD_EC0* b);
 // Every factor; the layout version stays.

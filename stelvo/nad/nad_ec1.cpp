@@ -186,7 +186,7 @@ void Init_NAD_EC1(NAD_EC1* block) {
   if (!block) return;
   block->lead_psi_switch = 2;
   block->lead_psi_switch_wind = 2;
-  Load_NAD_EC1(0, "EC-Standardparameter", block);
+  (void)Load_NAD_EC1(0, "EC-Standardparameter", block);  // without the file the built-in values stay
 }
 
 int Load_NAD_EC1(int file_number, const char* name, NAD_EC1* block) {

@@ -37,29 +37,29 @@ struct NAD_EC1 {
 // Reads the definition file into new tables (the tables held before are
 // freed); the number of tables read, 0 with the block untouched when the file
 // does not open. A damaged definition ends the reading there.
-int Read_EC1_Table_Definitions(NAD_EC1* block);
+[[nodiscard]] int Read_EC1_Table_Definitions(NAD_EC1* block);
 // Both switches 2, then the entry "EC-Standardparameter" of WUSL-Tabs.val.
 void Init_NAD_EC1(NAD_EC1* block);
 // The entry of the name from WUSL-NADs.def (file number nonzero) or from
 // WUSL-Tabs.val; 1 when the file was read, 0 when it or its directory
 // variable is missing. What the entry does not supply stays.
-int Load_NAD_EC1(int file_number, const char* name, NAD_EC1* block);
+[[nodiscard]] int Load_NAD_EC1(int file_number, const char* name, NAD_EC1* block);
 // Reads every entry of the name in the file, or, when the name has none,
 // every entry of a variant of it ("Deutschland (alt)" for "Deutschland"); a
 // later entry overrides an earlier one. 1 when the file was read, 0 when it
 // does not open.
-int Read_EC1_Annex_Entry(const char* path, const char* name, NAD_EC1* block);
+[[nodiscard]] int Read_EC1_Annex_Entry(const char* path, const char* name, NAD_EC1* block);
 // The items of one entry, from the stream after its mode number up to the
 // next entry's "#NAD" line, which is left for the caller.
 void Read_NAD_EC1_Data(FILE* stream, NAD_EC1* block);
 // The items of one entry; negative on a write error.
-int Write_NAD_EC1_Data(FILE* stream, const NAD_EC1* block);
+[[nodiscard]] int Write_NAD_EC1_Data(FILE* stream, const NAD_EC1* block);
 // One whole entry: "#NAD", the name, the mode and the items.
-int Write_EC1_Annex_Entry(FILE* stream, const char* name, const NAD_EC1* block);
+[[nodiscard]] int Write_EC1_Annex_Entry(FILE* stream, const char* name, const NAD_EC1* block);
 // Writes the entry to WUSL-NADs.def in DRAM by the safe save, after the
 // file's present entries when append is nonzero, else in place of them. 1
 // when saved, 0 when DRAM is not set or the file cannot be written.
-int Save_EC1_Annex_Entry(int append, const char* name, const NAD_EC1* block);
+[[nodiscard]] int Save_EC1_Annex_Entry(int append, const char* name, const NAD_EC1* block);
 // mode 2 and table 9 withdrawn for a nonzero flag, else mode 1 and table 8.
 void Set_NAD_EC1_Flag(NAD_EC1* block, int flag);
 // 1 when the supplied tables, the settings or the switches differ (values

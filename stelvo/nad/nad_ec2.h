@@ -155,9 +155,9 @@ void Set_NAD_EC2_Flag(NAD_EC2* block, int flag);
 // 0 on and fills what an older one lacks; 1 when the block was read, 0 when a
 // value could not be read (the block then keeps its presets and what was read
 // before, with version 0).
-int Write_NAD_EC2(FILE* stream, const NAD_EC2* block);
+[[nodiscard]] int Write_NAD_EC2(FILE* stream, const NAD_EC2* block);
 // What a block of layout v lacks or stored differently, set as the reader
 // does after the lines of that layout: among others the bridge values that a
 // block of the German annex (na_de) from before the bridge lines is given.
 void Apply_NAD_EC2_Layout_Rules(NAD_EC2* block, int v);
-int Read_NAD_EC2(FILE* stream, NAD_EC2* block);
+[[nodiscard]] int Read_NAD_EC2(FILE* stream, NAD_EC2* block);

@@ -45,16 +45,16 @@ NAD_EC3_8* Init_NAD_EC3_8_Germany(NAD_EC3_8* set);
 
 // The block's lines (always in the current layout, version 4); the flag
 // travels in the header of the annex file. Negative on a write error.
-int Write_NAD_EC3(FILE* stream, const NAD_EC3* block);
-int Write_NAD_EC3_1(FILE* stream, const NAD_EC3_1* set);
-int Write_NAD_EC3_8(FILE* stream, const NAD_EC3_8* set);
+[[nodiscard]] int Write_NAD_EC3(FILE* stream, const NAD_EC3* block);
+[[nodiscard]] int Write_NAD_EC3_1(FILE* stream, const NAD_EC3_1* set);
+[[nodiscard]] int Write_NAD_EC3_8(FILE* stream, const NAD_EC3_8* set);
 // new_layout 1: the lines after "#EC3"; 0: the old forms inside one "#NAD"
 // entry of the collective file. Sets whose heading is missing keep the
 // recommended values with version 0.
-int Read_NAD_EC3(FILE* stream, NAD_EC3* block, int new_layout);
+[[nodiscard]] int Read_NAD_EC3(FILE* stream, NAD_EC3* block, int new_layout);
 // 0 when read, 1 when a conversion failed (the values read so far stay).
-int Read_NAD_EC3_1(FILE* stream, NAD_EC3_1* set);
-int Read_NAD_EC3_8(FILE* stream, NAD_EC3_8* set);
+[[nodiscard]] int Read_NAD_EC3_1(FILE* stream, NAD_EC3_1* set);
+[[nodiscard]] int Read_NAD_EC3_8(FILE* stream, NAD_EC3_8* set);
 
 void Set_NAD_EC3_Flag(NAD_EC3* block, int flag);
 // Nonzero when different (tolerance 0.0001). Sets of an old version (EC3-1

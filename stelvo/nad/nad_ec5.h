@@ -46,13 +46,13 @@ struct NAD_EC5 {
 void Init_NAD_EC5(NAD_EC5* block);
 // The lines after "#EC5" (version 17 whatever the block holds); negative on
 // a write error, where the writing stops.
-int Write_NAD_EC5(FILE* stream, const NAD_EC5* block);
+[[nodiscard]] int Write_NAD_EC5(FILE* stream, const NAD_EC5* block);
 // new_layout 1: the lines after "#EC5"; 0: inside one "#NAD" entry of the
 // collective file, found by its " EC5 Parameter" line (the defaults stay when
 // there is none). Every version from 0 on; what an older one lacks keeps the
 // default or follows the block's own flag. 0 when read, 1 when a number could
 // not be read (the values read so far stay).
-int Read_NAD_EC5(FILE* stream, NAD_EC5* block, int new_layout);
+[[nodiscard]] int Read_NAD_EC5(FILE* stream, NAD_EC5* block, int new_layout);
 void Set_NAD_EC5_Flag(NAD_EC5* block, int flag);
 // 1 when different: exact comparison of every field but the version, the
 // spare switch and the fire factor; blocks of version 9 or less count as

@@ -26,12 +26,12 @@ NAD_EC9* Init_NAD_EC9_Germany(NAD_EC9* block);
 
 // The lines after "#EC6" / "#EC9" (current layouts 1 and 4); negative on a
 // write error or a missing argument.
-int Write_NAD_EC6(FILE* stream, const NAD_EC6* block);
-int Write_NAD_EC9(FILE* stream, const NAD_EC9* block);
+[[nodiscard]] int Write_NAD_EC6(FILE* stream, const NAD_EC6* block);
+[[nodiscard]] int Write_NAD_EC9(FILE* stream, const NAD_EC9* block);
 // A cut-short EC6 block leaves factors of 0; an EC9 block keeps the defaults
 // for what an older layout lacks. 1 when every line was read, else 0.
-int Read_NAD_EC6(FILE* stream, NAD_EC6* block);
-int Read_NAD_EC9(FILE* stream, NAD_EC9* block);
+[[nodiscard]] int Read_NAD_EC6(FILE* stream, NAD_EC6* block);
+[[nodiscard]] int Read_NAD_EC9(FILE* stream, NAD_EC9* block);
 
 void Set_NAD_EC6_Flag(NAD_EC6* block, int flag);
 void Set_NAD_EC9_Flag(NAD_EC9* block, int flag);

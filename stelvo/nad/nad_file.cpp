@@ -105,7 +105,7 @@ int Load_NAD_File(int k, const char* builtin_name, NAD* r, int* blocks_ok) {
   const int result = Read_NAD_File(f, r, blocks_ok);
   if (result) {
     r->user_set = k > 0 ? 1 : 0;
-    Load_NAD_EC1(k, r->name, &r->ec1);
+    (void)Load_NAD_EC1(k, r->name, &r->ec1);  // without its entry the block keeps the defaults
     Set_NAD_EC1_Flag(&r->ec1, r->header_flag);
     Set_NAD_EC2_Flag(&r->ec2, r->header_flag);
     Set_NAD_EC3_Flag(&r->ec3, r->header_flag);
@@ -200,14 +200,26 @@ void Safeguard_Proper_Version() {
     char name[100] = "";
     int number = 0;
     Read_Old_Entry_Header(old, line, &number, name);
-    Read_NAD_EC2(old, &conversion.ec2);
-    Read_NAD_EC3(old, &conversion.ec3, 0);
-    Read_NAD_EC5(old, &conversion.ec5, 0);
-    Read_NAD_EC0(old, &conversion.ec0, 0);
+    bool ok = Read_NAD_EC2(old, &conversion.ec2) != 0;
+    ok = Read_NAD_EC3(old, &conversion.ec3, 0) == 0 && ok;
+    ok = Read_NAD_EC5(old, &conversion.ec5, 0) == 0 && ok;
+    // Without its " Lastfaktoren" part an entry keeps the default factors.
+    (void)Read_NAD_EC0(old, &conversion.ec0, 0);
+    // The conversion runs once: an entry that cannot be read, or whose file
+    // cannot be written, is named on standard output as the other failures
+    // are, and the next entry takes its number, so that the set numbers stay
+    // without gaps.
+    if (!ok) {
+      std::printf("Safeguard_Proper_Version: ERROR %d (%s)\n", 4, name);
+      continue;
+    }
     conversion.number = number;
     conversion.header_flag = 0;
     Set_Record_Name(&conversion, name);
-    Save_NAD_File_As(User_Set_Path(dram, k).c_str(), &conversion);
+    if (!Save_NAD_File_As(User_Set_Path(dram, k).c_str(), &conversion)) {
+      std::printf("Safeguard_Proper_Version: ERROR %d (%s)\n", 5, name);
+      continue;
+    }
     ++k;
   }
   std::fclose(old);

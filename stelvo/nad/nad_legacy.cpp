@@ -7,6 +7,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "stelvo/core/errorbox.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nad/nad_block_reader.h"
 #include "stelvo/nad/nad_file.h"
@@ -54,16 +55,19 @@ void Unlink(Legacy_NAD_Entry* e) {
 
 // The EC2, EC3 and EC5 parts in their old forms, then the load factors when
 // the word "Lastfaktoren" follows; any other word is left for the caller.
-void Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
-  Read_NAD_EC2(f, &e->ec2);
-  Read_NAD_EC3(f, &e->ec3, 0);
-  Read_NAD_EC5(f, &e->ec5, 0);
+// False when a part or the factors that were announced could not be read: the
+// entry then holds a mix of read values and defaults.
+bool Read_Entry_Blocks(FILE* f, Legacy_NAD_Entry* e) {
+  bool ok = Read_NAD_EC2(f, &e->ec2) != 0;
+  ok = Read_NAD_EC3(f, &e->ec3, 0) == 0 && ok;
+  ok = Read_NAD_EC5(f, &e->ec5, 0) == 0 && ok;
   const long start = std::ftell(f);
   char word[200];
   if (std::fscanf(f, "%199s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0)
-    Read_Legacy_Lastfaktoren(f, &e->factors);
+    ok = Read_Legacy_Lastfaktoren(f, &e->factors) != 0 && ok;
   else
     std::fseek(f, start, SEEK_SET);
+  return ok;
 }
 
 // Two entries stand for the same annex when their blocks compare equal (the
@@ -104,6 +108,7 @@ Legacy_NAD_Entry* Read_Legacy_NAD_List() {
   Free_Legacy_NAD_List();
   Legacy_List& l = list();
   if (Legacy_NAD_Entry* first = New_Legacy_NAD_Entry()) first->origin = 0;
+  bool unreadable = false;
   const char* dram = QMUGetEnv("DRAM");
   if (FILE* f = dram ? rt::fopen((std::string(dram) + "\\NADs-EC2.DEF").c_str(), "r") : nullptr) {
     char line[200];
@@ -115,10 +120,15 @@ Legacy_NAD_Entry* Read_Legacy_NAD_List() {
       char name[100];
       Read_Old_Entry_Header(f, line, &e->number, name);
       Set_Name(e, name, 25);
-      Read_Entry_Blocks(f, e);
+      // An entry that cannot be read whole is not offered as an annex.
+      if (!Read_Entry_Blocks(f, e)) {
+        Unlink(e);
+        unreadable = true;
+      }
     }
     std::fclose(f);
   }
+  if (unreadable) Show_Read_Error();  // the list goes on with the entries read whole
   Legacy_NAD_Entry* germany = nullptr;
   for (Legacy_NAD_Entry* e = l.head; e && !germany; e = e->next)
     if (e->number == 18) germany = e;
@@ -139,12 +149,17 @@ int Read_Legacy_Lastfaktoren(FILE* f, Legacy_Load_Factors* factors) {
 }
 
 int Read_Legacy_ACTIV_NAD_EC2(FILE* f) {
+  Legacy_NAD_Entry* const before = list().current;
   Legacy_NAD_Entry* e = New_Legacy_NAD_Entry();
   if (!e || !f) return 1;
   e->number = 17;
   e->origin = 2;
   Set_Name(e, "lokale Definitionen", 31);
-  Read_Entry_Blocks(f, e);
+  if (!Read_Entry_Blocks(f, e)) {
+    Unlink(e);
+    list().current = before;
+    return Show_Read_Error();
+  }
   // The first stored entry of the same annex stands for the project's block.
   for (Legacy_NAD_Entry* other = list().head; other; other = other->next) {
     if (other == e || !Same_Annex(*other, *e)) continue;

@@ -6,4 +6,4 @@
 // the two characters after it over the last two characters of that text (a
 // later '<' wins). The text lives in one module-level buffer overwritten by
 // every call; null when EXEC is not set or the file cannot be opened.
-const char* Read_Program_Version(const char* directory);
+[[nodiscard]] const char* Read_Program_Version(const char* directory);

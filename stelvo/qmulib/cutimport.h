@@ -37,8 +37,8 @@ int Import_Cut_Results(int a, int b, int c, int d, int* ok);
 
 // Reading a result file into the table (the imports' last step); 1 when all
 // rows were read. n: the number of cuts the multi-cut form must name.
-int Read_Multi_Cut_Results(FILE* stream, int n);
-int Read_Single_Cut_Results(FILE* stream);
+[[nodiscard]] int Read_Multi_Cut_Results(FILE* stream, int n);
+[[nodiscard]] int Read_Single_Cut_Results(FILE* stream);
 
 // Row queries: 0 or null without a valid table or for a row outside it.
 int Cut_Result_Values(int row, float* out, int* count);

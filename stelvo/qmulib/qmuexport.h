@@ -64,8 +64,8 @@ void Export_Default_Free(void* data, const Export_Type* type);
 // is null); any other kind attaches the data without a type.
 Export_Object* Create_Export_Object(int type, int id, int value, const char* name, int kind, void* data);
 void Free_Export_Object(Export_Object* object);
-int Write_Export_Object(FILE* stream, const Export_Object* object);
-Export_Object* Read_Export_Object(FILE* stream);
+[[nodiscard]] int Write_Export_Object(FILE* stream, const Export_Object* object);
+[[nodiscard]] Export_Object* Read_Export_Object(FILE* stream);
 // A null or empty text removes the comment (1); 0 for a null object or a
 // failed copy.
 int Set_Export_Comment(Export_Object* object, const char* text);
@@ -93,19 +93,19 @@ int Set_Export_Placement(Export_Object* object, const Export_Placement* placemen
 // ---- header and end -------------------------------------------------------------
 
 Export_Object* Create_Export_Header();
-int Write_Export_Header(FILE* stream, const Export_Object* header);
-Export_Object* Read_Export_Header(FILE* stream);
-int Write_Export_Block_End(FILE* stream, int id);
+[[nodiscard]] int Write_Export_Header(FILE* stream, const Export_Object* header);
+[[nodiscard]] Export_Object* Read_Export_Header(FILE* stream);
+[[nodiscard]] int Write_Export_Block_End(FILE* stream, int id);
 
 // ---- sections and keyed records ----------------------------------------------------
 
 const char* Export_Section_Keyword(int index);
-int Write_Export_Section(FILE* stream, int index);
+[[nodiscard]] int Write_Export_Section(FILE* stream, int index);
 int Seek_Export_Section(FILE* stream, int index, int rewind_first);
-int Write_Keyed_Marker(FILE* stream);
+[[nodiscard]] int Write_Keyed_Marker(FILE* stream);
 int Seek_Keyed_Marker(FILE* stream, int rewind_first);
-int Write_Export_Key_Line(FILE* stream, const int key[7]);
-int Read_Export_Key_Line(FILE* stream, int key[7]);
+[[nodiscard]] int Write_Export_Key_Line(FILE* stream, const int key[7]);
+[[nodiscard]] int Read_Export_Key_Line(FILE* stream, int key[7]);
 int Export_Key_Item(const int* key, int index);
 int Export_Keys_Match(const int* key, const int* pattern);
 
@@ -132,8 +132,8 @@ struct Export_Result_Record {
   const Export_Component_Table* table;  // null: follows from the kind
 };
 
-int Write_Keyed_Record(FILE* stream, const Export_Keyed_Record* record);
-int Read_Keyed_Record(FILE* stream, const int* pattern, Export_Keyed_Record* record);
+[[nodiscard]] int Write_Keyed_Record(FILE* stream, const Export_Keyed_Record* record);
+[[nodiscard]] int Read_Keyed_Record(FILE* stream, const int* pattern, Export_Keyed_Record* record);
 int Keyed_Record_Init(Export_Keyed_Record* record);
 int Keyed_Record_Resize(Export_Keyed_Record* record, int ints, int doubles, int texts);
 void Keyed_Record_Clear(Export_Keyed_Record* record);

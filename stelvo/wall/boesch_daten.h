@@ -17,21 +17,21 @@ void Init_Boesch_Koerper(BOESCH_KOERPER* k);
 void Alloc_Boesch_Koerper(int n, BOESCH_KOERPER** a);
 void Copy_Boesch_Koerper(BOESCH_KOERPER* ziel, const BOESCH_KOERPER* quelle);
 void Free_Boesch_Koerper_Punkte(BOESCH_KOERPER* k);
-int Read_Boesch_Koerper(BOESCH_KOERPER* k);
-int Write_Boesch_Koerper(const BOESCH_KOERPER* k);
+[[nodiscard]] int Read_Boesch_Koerper(BOESCH_KOERPER* k);
+[[nodiscard]] int Write_Boesch_Koerper(const BOESCH_KOERPER* k);
 
 void Init_Boesch_Anker(BOESCH_ANKER* a);
 void Alloc_Boesch_Anker(int n, BOESCH_ANKER** a);
 void Copy_Boesch_Anker(BOESCH_ANKER* ziel, const BOESCH_ANKER* quelle);
 // Replaces *liste by n records read from the file (n < 1: none).
-int Read_Boesch_Anker(int n, BOESCH_ANKER** liste);
-int Write_Boesch_Anker(int n, const BOESCH_ANKER* liste);
+[[nodiscard]] int Read_Boesch_Anker(int n, BOESCH_ANKER** liste);
+[[nodiscard]] int Write_Boesch_Anker(int n, const BOESCH_ANKER* liste);
 
 void Init_Boesch_Pfahl(BOESCH_PFAHL* p);
 void Alloc_Boesch_Pfahl(int n, BOESCH_PFAHL** a);
 void Copy_Boesch_Pfahl(BOESCH_PFAHL* ziel, const BOESCH_PFAHL* quelle);
-int Read_Boesch_Pfahl(int n, BOESCH_PFAHL** liste);
-int Write_Boesch_Pfahl(int n, const BOESCH_PFAHL* liste);
+[[nodiscard]] int Read_Boesch_Pfahl(int n, BOESCH_PFAHL** liste);
+[[nodiscard]] int Write_Boesch_Pfahl(int n, const BOESCH_PFAHL* liste);
 
 void Init_Gleitkreis_Linienlast(Gleitkreis_Linienlast* l);
 void Alloc_Gleitkreis_Linienlasten(int n, Gleitkreis_Linienlast** a);
@@ -53,8 +53,8 @@ void Free_Gleitkreis_Kombination_Lasten(Gleitkreis_Kombination* k);
 void Copy_Gleitkreis_Schicht(Gleitkreis_Schicht* ziel, const Gleitkreis_Schicht* quelle);
 void Free_Gleitkreis_Schicht_Punkte(Gleitkreis_Schicht* s);
 // Replaces *liste (of *n records) by n_neu records read from the file.
-int Read_Gleitkreis_Schichten(int n_neu, int* n, Gleitkreis_Schicht** liste);
-int Write_Gleitkreis_Schichten(int n, const Gleitkreis_Schicht* liste);
+[[nodiscard]] int Read_Gleitkreis_Schichten(int n_neu, int* n, Gleitkreis_Schicht** liste);
+[[nodiscard]] int Write_Gleitkreis_Schichten(int n, const Gleitkreis_Schicht* liste);
 
 void Init_Gleitkreis_Lauf(WSM_Gleitkreis_Lauf* lauf);
 // Releases the owned arrays of every list and sets the counts to 0; the

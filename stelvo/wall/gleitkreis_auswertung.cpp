@@ -420,7 +420,8 @@ void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
       Oli_Set_Left_Margin(liste, m0);
       Oli_Restore_Position(liste, platz);
       Oli_Free_Position(platz);
-      Write_Lamellen_Tabellen(liste, lauf->ergebnisart, z.Anzahl_Baukoerper, lauf->plot_breite);
+      // A picture that cannot be drawn is left out; its tables follow.
+      (void)Write_Lamellen_Tabellen(liste, lauf->ergebnisart, z.Anzahl_Baukoerper, lauf->plot_breite);
     }
   }
   z.Letzter_Kreis_y = z.Mittelpunkt_y;

@@ -18,4 +18,4 @@ double Gleitkreis_Bild_Hoehe(double breite);
 // moves the list position up by half a centimetre after it. 1 when no scale
 // fits (the scale message is sent, nothing is drawn) or there are no slices;
 // 0 when drawn or without list file.
-int Write_Gleitkreis_Bild(FILE* liste, double breite);
+[[nodiscard]] int Write_Gleitkreis_Bild(FILE* liste, double breite);

@@ -9,4 +9,4 @@
 // ergebnisart: 0 safety, else utilisation; koerper: number of structure
 // bodies. 1 when the picture could not be drawn (the tables follow all the
 // same), else 0. With no list file nothing is written.
-int Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper, double breite);
+[[nodiscard]] int Write_Lamellen_Tabellen(FILE* liste, int ergebnisart, int koerper, double breite);

@@ -18,19 +18,21 @@ constexpr int EINWIRK_MAX_COUNT = 100000;
 // without actions) and completes the model: objects without an index get the
 // next one, actions without kind or sub-kind get one, imperfection value sets
 // get their two constants. 1 when the stream reports no error afterwards.
-int Write_EINWIRK_2003(FILE* stream);
-int Write_EINWIRK_2003_To(FILE* stream);  // 0 for a missing stream
+[[nodiscard]] int Write_EINWIRK_2003(FILE* stream);
+[[nodiscard]] int Write_EINWIRK_2003_To(FILE* stream);  // 0 for a missing stream
 
 // Reads the section into Current_Einwirkungsgruppe (made empty when there is
 // none); 1 on success, 0 on failure. A stream without the keyword line or
 // with a version outside 3..7 leaves the model untouched. A later failure
 // deletes the objects of the old model not yet named and tidies the model.
-int Read_EINWIRK_2003(FILE* stream);
-int Read_EINWIRK_2003_From(FILE* stream);  // 0 for a missing stream
+[[nodiscard]] int Read_EINWIRK_2003(FILE* stream);
+[[nodiscard]] int Read_EINWIRK_2003_From(FILE* stream);  // 0 for a missing stream
 
 // Writes "«name»" with '<' and '>' in place of « and » and a blank in place of
 // control bytes, so that a name can neither end its field early nor start a
-// line; a missing or empty name as a single blank. 1 when written.
+// line; a missing or empty name as a single blank. 1 when written; a failed
+// write also stays in the stream's error flag, which the file's writer
+// checks before the file counts as saved.
 int Write_Section_Name(FILE* stream, const char* name);
 
 // Creation while reading: the host's hook of Load_Check_Host when set, else

@@ -19,7 +19,7 @@ constexpr int ENGINE_APPEND = 2;             // append to the list in the slot i
 
 // Frees the model in the slot, then reads the four load sections into a new
 // one and stores it there: 1. 0 for no stream or on failure (slot empty).
-int Read_Engine_Load_Model(FILE* stream, Einwirkungsgruppe** slot);
+[[nodiscard]] int Read_Engine_Load_Model(FILE* stream, Einwirkungsgruppe** slot);
 
 // Reads the check section found by the keyword ("#NACHWEISE" when null).
 // The resolver gives each check type's parameter record (a calculation
@@ -27,7 +27,7 @@ int Read_Engine_Load_Model(FILE* stream, Einwirkungsgruppe** slot);
 // values only check objects whose set value is one of them are switched on.
 // `unused` is not looked at. 1 on success; 0 on failure, the slot then
 // empty when replacing and holding what was read when appending.
-int Read_Engine_Nachweise(FILE* stream, const Einwirkungsgruppe* model, Nachweisgruppe** slot,
+[[nodiscard]] int Read_Engine_Nachweise(FILE* stream, const Einwirkungsgruppe* model, Nachweisgruppe** slot,
                           Nachweis_Param_Lookup resolver, const char* keyword, const int* accepted, int n_accepted,
                           void* unused, int flags);
 
@@ -42,12 +42,12 @@ struct Engine_Nachweise_Args {
   void* unused;
   int flags;
 };
-int Read_Engine_Nachweise_One_Value(const Engine_Nachweise_Args* args);
+[[nodiscard]] int Read_Engine_Nachweise_One_Value(const Engine_Nachweise_Args* args);
 
 // Both readers in turn, replacing, without selecting all objects: on success
 // the model and list are handed out and 1 returned; else both outputs are
 // none and 0 returned.
-int Read_Engine_Input(FILE* stream, Einwirkungsgruppe** model_out, Nachweisgruppe** list_out,
+[[nodiscard]] int Read_Engine_Input(FILE* stream, Einwirkungsgruppe** model_out, Nachweisgruppe** list_out,
                       Nachweis_Param_Lookup resolver);
 
 // Sets bit 0 of every point switch of the data (as many as its descriptor

@@ -49,8 +49,8 @@ void Free_Nachweis_Node_Record(Nachweis_Node_Record* record);
 
 // Point word, value area and provenance tables; 0 on a missing argument or a
 // short write or read.
-int Write_Nachweis_Node_Record(FILE* stream, const Nachweis_Node_Record* record);
-int Read_Nachweis_Node_Record(FILE* stream, Nachweis_Node_Record* record);
+[[nodiscard]] int Write_Nachweis_Node_Record(FILE* stream, const Nachweis_Node_Record* record);
+[[nodiscard]] int Read_Nachweis_Node_Record(FILE* stream, Nachweis_Node_Record* record);
 
 typedef int (*Node_Row_Fn)(NachweisData* data, int point, Nachweis_Node_Row* row, int value, void* user);
 typedef int (*Node_Row_Test)(NachweisData* data, int point, Nachweis_Node_Row* row, void* user);

@@ -124,8 +124,8 @@ int Add_ExtrInfo_Contributions(Nachweis* check, Extremierung* rule, Lastkollekti
 // Little-endian; addresses as 64-bit values, valid only within the run that
 // wrote them. Reading needs a table of the same shape; any failure leaves
 // the table reset.
-int Write_ExtrInfo(FILE* stream, const ExtrInfo* table);
-int Read_ExtrInfo(FILE* stream, ExtrInfo* table);
+[[nodiscard]] int Write_ExtrInfo(FILE* stream, const ExtrInfo* table);
+[[nodiscard]] int Read_ExtrInfo(FILE* stream, ExtrInfo* table);
 
 // ---- formula text ----------------------------------------------------------------
 // names: one name per component (may be null: then EXTR_PRINT_MAXMIN is

@@ -44,7 +44,7 @@ int Is_Nachweis_Type_Allowed(int check_type);
 int Is_Nachweis_Allowed(const Nachweis* check);
 // 1 when there is no current check list, else the result of writing its
 // text form.
-int Write_Current_Nachweisgruppe(FILE* stream);
+[[nodiscard]] int Write_Current_Nachweisgruppe(FILE* stream);
 
 // Closes the stream; false when it showed an error or the close failed.
 bool Close_Stream_Clean(FILE* stream);

@@ -9,7 +9,7 @@
 // failed read leaves the list as it was.
 int Update_Nachweise_From(FILE* stream);
 // The same after freeing the current check list.
-int Read_Nachweise_And_Regenerate(FILE* stream);
+[[nodiscard]] int Read_Nachweise_And_Regenerate(FILE* stream);
 
 // The load model and the checks go to the module, which prints its checks
 // into the stream. 1 when the hand-over succeeded and the stream shows no

@@ -27,12 +27,12 @@ int Add_Generated_Lastkollektiv(LastkollektivGruppe* group, Lastkollektiv* combi
 
 // The line form of generated combinations (also the check module's form).
 // The guarded variant answers 0 for a missing stream or group.
-int Write_Generated_Lastkollektive(FILE* stream, const LastkollektivGruppe* group);
-int Write_Generated_Lastkollektive_Guarded(FILE* stream, const LastkollektivGruppe* group);
+[[nodiscard]] int Write_Generated_Lastkollektive(FILE* stream, const LastkollektivGruppe* group);
+[[nodiscard]] int Write_Generated_Lastkollektive_Guarded(FILE* stream, const LastkollektivGruppe* group);
 // Reads that form into a new list (combinations numbered from the group's
 // value, owned by the group's check); none on failure, with one message on
 // the status line.
-Generated_List* Read_Generated_Lastkollektive(FILE* stream, LastkollektivGruppe* group,
+[[nodiscard]] Generated_List* Read_Generated_Lastkollektive(FILE* stream, LastkollektivGruppe* group,
                                               const Einwirkungsgruppe* model);
 
 // Operations of the default type.

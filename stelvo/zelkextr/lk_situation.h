@@ -79,20 +79,21 @@ LastkollektivGruppe* New_Generated_LastkollektivGruppe(Nachweis* check, int flag
 
 // The text form of the parameters (version 4); the reader takes versions 1
 // to 4 and answers null on any failure.
-int Write_LkGeneratorParameter(FILE* stream, const LkGeneratorParameter* params);
-LkGeneratorParameter* Read_LkGeneratorParameter(FILE* stream);
+[[nodiscard]] int Write_LkGeneratorParameter(FILE* stream, const LkGeneratorParameter* params);
+[[nodiscard]] LkGeneratorParameter* Read_LkGeneratorParameter(FILE* stream);
 
 // The parts the check section shares with the text form: the eleven head
 // words behind the first one (generated count, situation rows, situation,
 // options, flags; without the newline), and the rows with the counts line
-// between them.
+// between them. A failed write stays in the stream's error flag for the
+// file's writer.
 int Write_LkGenerator_Head(FILE* stream, int first, const LkGeneratorParameter* params);
 int Write_LkGenerator_Rows(FILE* stream, const LkGeneratorParameter* params);
 // Reads the situation rows (as many as the record has room for), then, with
 // `counts_line`, the counts line (rows_3 only `with_rows_3`) and the factor
 // rows; negative counts count as 0. False on a value that cannot be read or
 // a failed sizing.
-bool Read_LkGenerator_Rows(FILE* stream, LkGeneratorParameter* params, bool counts_line, bool with_rows_3);
+[[nodiscard]] bool Read_LkGenerator_Rows(FILE* stream, LkGeneratorParameter* params, bool counts_line, bool with_rows_3);
 // Stores head words 2 to 11 (`head` holds the words from the second on).
 void Set_LkGenerator_Head(LkGeneratorParameter* params, const int* head);
 

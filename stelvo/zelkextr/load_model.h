@@ -199,19 +199,19 @@ int Imperfektion_Id_Of(int n);
 int Imperfektion_Value_Of(int n);
 
 // ---- header and value-set wrappers -------------------------------------------
-int Load_Param_Init(QMUParam_Record* record);
-int Load_Param_Set(int type, int id, int value, const char* name, QMUParam_Record* record);
+[[nodiscard]] int Load_Param_Init(QMUParam_Record* record);
+[[nodiscard]] int Load_Param_Set(int type, int id, int value, const char* name, QMUParam_Record* record);
 void Load_Param_Free(QMUParam_Record* record);
-int Load_Param_Read(FILE* stream, QMUParam_Record* record);
-int Load_Param_Write(FILE* stream, const QMUParam_Record* record);
-int Load_Param_Set_Text(char* text, QMUParam_Record* record);
-int Load_Values_Init(QMUParam_Values* set);
-int Load_Values_Resize(QMUParam_Values* set, int ints, int doubles, int texts);
+[[nodiscard]] int Load_Param_Read(FILE* stream, QMUParam_Record* record);
+[[nodiscard]] int Load_Param_Write(FILE* stream, const QMUParam_Record* record);
+[[nodiscard]] int Load_Param_Set_Text(char* text, QMUParam_Record* record);
+[[nodiscard]] int Load_Values_Init(QMUParam_Values* set);
+[[nodiscard]] int Load_Values_Resize(QMUParam_Values* set, int ints, int doubles, int texts);
 void Load_Values_Free(QMUParam_Values* set);
-int Load_Values_Read(FILE* stream, int ints, int doubles, int texts, QMUParam_Values* set);
-int Load_Values_Write(FILE* stream, const QMUParam_Values* set);
-int Load_Values_Any(const QMUParam_Values* set);
-int Load_Values_Copy(QMUParam_Values* target, const QMUParam_Values* source);
-int Load_Values_Get(const QMUParam_Values* set, int* int_target, const int* int_defaults, int int_count,
+[[nodiscard]] int Load_Values_Read(FILE* stream, int ints, int doubles, int texts, QMUParam_Values* set);
+[[nodiscard]] int Load_Values_Write(FILE* stream, const QMUParam_Values* set);
+[[nodiscard]] int Load_Values_Any(const QMUParam_Values* set);
+[[nodiscard]] int Load_Values_Copy(QMUParam_Values* target, const QMUParam_Values* source);
+[[nodiscard]] int Load_Values_Get(const QMUParam_Values* set, int* int_target, const int* int_defaults, int int_count,
                     double* double_target, const double* double_defaults, int double_count,
                     const char** text_target, const char* const* text_defaults, int text_count);

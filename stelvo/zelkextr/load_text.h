@@ -10,25 +10,25 @@
 #include "stelvo/zelkextr/load_model.h"
 
 // ---- writing ---------------------------------------------------------------------
-int Write_Einwirkungsgruppe(FILE* stream, const Einwirkungsgruppe* list);
+[[nodiscard]] int Write_Einwirkungsgruppe(FILE* stream, const Einwirkungsgruppe* list);
 // The same with the given write resolvers in force for the call.
-int Write_Einwirkungsgruppe_With(FILE* stream, const Einwirkungsgruppe* list, const Load_Type_Resolvers* write);
-int Write_Einwirkung(FILE* stream, const Einwirkung* action);
-int Write_Lastfallgruppe(FILE* stream, const Lastfallgruppe* group);
+[[nodiscard]] int Write_Einwirkungsgruppe_With(FILE* stream, const Einwirkungsgruppe* list, const Load_Type_Resolvers* write);
+[[nodiscard]] int Write_Einwirkung(FILE* stream, const Einwirkung* action);
+[[nodiscard]] int Write_Lastfallgruppe(FILE* stream, const Lastfallgruppe* group);
 // Fails for a value kind outside 0..2, and for kind 2 without a value set.
-int Write_Lastfall(FILE* stream, const Lastfall* load_case);
-int Write_Load_Item(FILE* stream, const Lastfall_Item* item);
+[[nodiscard]] int Write_Lastfall(FILE* stream, const Lastfall* load_case);
+[[nodiscard]] int Write_Load_Item(FILE* stream, const Lastfall_Item* item);
 
 // ---- reading ---------------------------------------------------------------------
-Einwirkungsgruppe* Read_Einwirkungsgruppe(FILE* stream);
+[[nodiscard]] Einwirkungsgruppe* Read_Einwirkungsgruppe(FILE* stream);
 // The same with the given type resolvers in force for the call.
-Einwirkungsgruppe* Read_Einwirkungsgruppe_With(FILE* stream, const Load_Type_Resolvers* resolvers);
-Einwirkung* Read_Einwirkung(FILE* stream);
+[[nodiscard]] Einwirkungsgruppe* Read_Einwirkungsgruppe_With(FILE* stream, const Load_Type_Resolvers* resolvers);
+[[nodiscard]] Einwirkung* Read_Einwirkung(FILE* stream);
 // The object is not appended to the action; a group's parent index must
 // name a group the action already has.
-Lastfallgruppe* Read_Lastfallgruppe(FILE* stream, Einwirkung* action);
-Lastfall* Read_Lastfall(FILE* stream, Einwirkung* action);
-Lastfall_Item* Read_Load_Item(FILE* stream, Lastfall* load_case);
+[[nodiscard]] Lastfallgruppe* Read_Lastfallgruppe(FILE* stream, Einwirkung* action);
+[[nodiscard]] Lastfall* Read_Lastfall(FILE* stream, Einwirkung* action);
+[[nodiscard]] Lastfall_Item* Read_Load_Item(FILE* stream, Lastfall* load_case);
 
 // ---- copy ------------------------------------------------------------------------
 // Copy of one object's user data: (source data, source type, target type)

@@ -39,4 +39,4 @@ const int* Get_Maker_Nachweis_Param(int check_type);
 // Writes the ints, the doubles and the line-record table in `ext` (rows of
 // twelve ints, then pairs), each block headed by its count; a missing record
 // is written as an empty one. 1 when every write succeeded.
-int Write_Maker_Nachweis_Data(FILE* stream, const NachweisData* data);
+[[nodiscard]] int Write_Maker_Nachweis_Data(FILE* stream, const NachweisData* data);

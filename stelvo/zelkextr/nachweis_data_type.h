@@ -19,7 +19,7 @@ void Free_Maker_Nachweis_Data(NachweisData* data);
 // only while the line-record switch is set. Reading ends early at a value
 // that cannot be converted or at a count out of bounds; what was read stays.
 // 1 when everything was read, else 0.
-int Read_Maker_Nachweis_Data(FILE* stream, NachweisData* data);
+[[nodiscard]] int Read_Maker_Nachweis_Data(FILE* stream, NachweisData* data);
 
 // The line-record switch (1 at start); returns the previous value.
 int Set_Nachweis_Zeilen_Switch(int on);

@@ -23,10 +23,10 @@ const NachweisParameter& Nachweis_Parameter_Defaults();
 
 // The text form, version 2; null data writes the defaults. 1 when every
 // write succeeded.
-int Write_Nachweis_Parameter(FILE* stream, const NachweisParameter* params);
+[[nodiscard]] int Write_Nachweis_Parameter(FILE* stream, const NachweisParameter* params);
 // Reads versions 1 and 2 over a copy of the defaults; null on any other
 // version or a missing value (nothing left behind).
-NachweisParameter* Read_Nachweis_Parameter(FILE* stream);
+[[nodiscard]] NachweisParameter* Read_Nachweis_Parameter(FILE* stream);
 // A copy of the defaults, or null.
 NachweisParameter* New_Nachweis_Parameter();
 void Free_Nachweis_Parameter(NachweisParameter* params);

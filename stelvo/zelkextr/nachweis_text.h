@@ -10,21 +10,21 @@
 
 // The text form of one combination; 0 on a failed print, a missing line, a
 // line without target or a line kind other than 1 or 2.
-int Write_Lastkollektiv_Text(FILE* stream, const Lastkollektiv* combination);
+[[nodiscard]] int Write_Lastkollektiv_Text(FILE* stream, const Lastkollektiv* combination);
 
 // 1 on success, 0 at the first failed print or operation.
-int Write_Nachweisgruppe_Text(FILE* stream, const Nachweisgruppe* list);
+[[nodiscard]] int Write_Nachweisgruppe_Text(FILE* stream, const Nachweisgruppe* list);
 // Reads a list; rule and combination lines find their targets in the load
 // model (a line whose target is missing is skipped). None on any failure,
 // with nothing left behind.
-Nachweisgruppe* Read_Nachweisgruppe_Text(FILE* stream, const Einwirkungsgruppe* model);
+[[nodiscard]] Nachweisgruppe* Read_Nachweisgruppe_Text(FILE* stream, const Einwirkungsgruppe* model);
 // Appends the read checks to the list (all or none); with no list, as
 // Read_Nachweisgruppe_Text. The list, or none on failure.
-Nachweisgruppe* Read_Nachweisgruppe_Text_Into(FILE* stream, const Einwirkungsgruppe* model, Nachweisgruppe* list);
+[[nodiscard]] Nachweisgruppe* Read_Nachweisgruppe_Text_Into(FILE* stream, const Einwirkungsgruppe* model, Nachweisgruppe* list);
 
 // The same with the given resolvers installed for the call (none: the
 // current ones).
-int Write_Nachweisgruppe_Text_With_Types(FILE* stream, const Nachweisgruppe* list,
+[[nodiscard]] int Write_Nachweisgruppe_Text_With_Types(FILE* stream, const Nachweisgruppe* list,
                                          const Check_Model_Resolvers* resolvers);
-Nachweisgruppe* Read_Nachweisgruppe_Text_With_Types(FILE* stream, const Einwirkungsgruppe* model,
+[[nodiscard]] Nachweisgruppe* Read_Nachweisgruppe_Text_With_Types(FILE* stream, const Einwirkungsgruppe* model,
                                                     const Check_Model_Resolvers* resolvers);

@@ -66,6 +66,6 @@ std::string Error_File_Text(const std::vector<Message>& messages);
 
 // Writes the text to the path beside it and renames it over the path; false
 // when any step fails (the previous file then stays as it was).
-bool Write_Beside(const std::string& path, const std::string& text);
+[[nodiscard]] bool Write_Beside(const std::string& path, const std::string& text);
 
 }  // namespace rofa

@@ -32,8 +32,8 @@ struct Lists {
 std::string Combination_Text(const Check_Info& info);
 
 // Each writes its whole list into the open stream; false on a write error.
-bool Write_Result_List(FILE* list, const Lists& lists);
-bool Write_Design_List(FILE* list, const Lists& lists);
-bool Write_Detail_List(FILE* list, const Lists& lists);
+[[nodiscard]] bool Write_Result_List(FILE* list, const Lists& lists);
+[[nodiscard]] bool Write_Design_List(FILE* list, const Lists& lists);
+[[nodiscard]] bool Write_Detail_List(FILE* list, const Lists& lists);
 
 }  // namespace rofa

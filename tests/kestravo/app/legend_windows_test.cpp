@@ -163,7 +163,7 @@ class DeformationLegend : public ::testing::Test {
     resetMoveWinPositions();
     std::string record = "0 3 200 100 1\n0 -1 -1 -1 0\n";
     FILE* f = ::fmemopen(record.data(), record.size(), "r");
-    readMoveWinPositions(f);
+    EXPECT_TRUE(readMoveWinPositions(f));
     std::fclose(f);
     for (int i = 0; i < 3; ++i) list.addRow(&rows[i], names[i], titles[i], i, 1, nullptr, nullptr);
     props.list = &list;
@@ -256,7 +256,7 @@ TEST_F(DeformationLegend, EveryLegendOpensAtItsPlaceAndItsButtonRunsItsSheet) {
   resetMoveWinPositions();
   std::string record = "0 2 110 50 1\n0 4 270 50 1\n0 5 450 50 1\n0 3 270 300 1\n0 6 110 300 1\n0 -1 -1 -1 0\n";
   FILE* f = ::fmemopen(record.data(), record.size(), "r");
-  readMoveWinPositions(f);
+  EXPECT_TRUE(readMoveWinPositions(f));
   std::fclose(f);
   const int16_t colours[2] = {1, 2};
   const ui::PaletteProps palette{2, colours, 0};

@@ -206,9 +206,9 @@ class PrintRegeneration : public apptest::ExampleWall {
   // the flag counts.
   std::string display() {
     return zktest::capture([](FILE* f) {
-      writeSession(f, viewerState.currentResultSet);
-      view::writeSettings(viewerState.currentView, view::writeBinaryItems, f,
-                          displaySettingsKinds & ~view::settingsWindow);
+      EXPECT_TRUE(writeSession(f, viewerState.currentResultSet));
+      EXPECT_TRUE(view::writeSettings(viewerState.currentView, view::writeBinaryItems, f,
+                                      displaySettingsKinds & ~view::settingsWindow));
       std::fprintf(f, "autoFit %d", viewerState.currentView->autoFit);
     });
   }

@@ -140,7 +140,7 @@ class ViewPanel : public ::testing::Test {
   static void readRecord(std::string record) {
     resetMoveWinPositions();
     FILE* f = ::fmemopen(record.data(), record.size(), "r");
-    readMoveWinPositions(f);
+    EXPECT_TRUE(readMoveWinPositions(f));
     std::fclose(f);
   }
   // Runs the script in the graphic view's way: presses go to the floating

@@ -196,7 +196,7 @@ TEST_F(Manager, DeletingAFoldedHeading) {
   EXPECT_EQ(printList.count, 2u);
   EXPECT_EQ(printList.deletedCount, 3u);
   EXPECT_EQ(printList.selected, node("H2"));
-  writeBackPrintList();
+  EXPECT_TRUE(writeBackPrintList());
   freePrintList();
   EXPECT_EQ(stored(), (std::vector<std::string>{"H2", "C"}));
 }

@@ -295,7 +295,7 @@ TEST(ContourProps, SavedRecordGoldenBytesAndRoundTrip) {
   f.flat();
   f.props.update(&f.group, &f.list);
   const int32_t bound = f.props.changeCount;
-  f.props.loadSettings(record);
+  EXPECT_TRUE(f.props.loadSettings(record));
   EXPECT_GT(f.props.changeCount, bound);
 }
 

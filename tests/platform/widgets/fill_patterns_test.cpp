@@ -69,7 +69,7 @@ TEST(FillPatterns, LegendDrawsEveryPatternAsItsTile) {
         ASSERT_EQ(zw::frame_pixels()[static_cast<size_t>(y) * NPIXEL_X + x] == 0u, fill_pattern_bit(n, x, y))
             << "pattern " << n << " at " << x << "," << y;
   }
-  zw::save_screenshot(zktest::screenshot_path("widgets-screens", "fill_patterns.png"));
+  EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("widgets-screens", "fill_patterns.png")));
   zktest::close_headless_screen();
 }
 

@@ -201,7 +201,7 @@ TEST_F(MessageTest, UnscriptedWaitEndsTheProgramWithItsCode) {
   EXPECT_EXIT(
       {
         zw::set_sheet_name_provider([] { return std::string("Lastangaben"); });
-        zw::load_script_text("answer ok\n");
+        EXPECT_TRUE(zw::load_script_text("answer ok\n"));
         QMU_MESSAGE m;
         InitQMUMessage(&m);
         GetQMUMessage(0x2, &m);
@@ -219,7 +219,7 @@ TEST_F(MessageTest, UnscriptedWaitEndsTheProgramWithItsCode) {
   EXPECT_EXIT(
       {
         setenv("ZK_WINDOW_IDLE", "0.2", 1);
-        zw::load_script_text("click 1 1\n");
+        EXPECT_TRUE(zw::load_script_text("click 1 1\n"));
         QMU_MESSAGE m;
         InitQMUMessage(&m);
         m.wait = 20;

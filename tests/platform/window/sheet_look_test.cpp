@@ -60,7 +60,7 @@ TEST_F(SheetLookTest, SetColoursShowInFaceTitleBarAndEditField) {
   Set_Prop_Sheet_Colours(40, -2, -3, -4, -9, -15, 1, 41, -9, -10, -6, -11, 42, -7);
   pxSCR(1, 255, 255, 255);
   sheet_with_field(buffer);
-  zw::save_screenshot(out_dir() + "/sheet_colours.png");
+  EXPECT_TRUE(zw::save_screenshot(out_dir() + "/sheet_colours.png"));
   EXPECT_EQ(at(290, 240), 0x0AC81Eu);  // face, lower right inside the bevel
   EXPECT_EQ(at(295, 106), 0x1E3CDCu);  // title bar, right of the title
   EXPECT_GT(count(100, 100, 299, 251, 0x0AC81E), 20000);
@@ -91,7 +91,7 @@ TEST_F(SheetLookTest, ShadowIsDrawnBesideTheSheetAndRestoredWithIt) {
     if (c.density == 100) {
       EXPECT_EQ(at(306, 258), 0x5A280Au);  // the shifted lower right corner
       EXPECT_EQ(at(307, 258), before[258 * NPIXEL_X + 307]);
-      zw::save_screenshot(out_dir() + "/sheet_shadow.png");
+      EXPECT_TRUE(zw::save_screenshot(out_dir() + "/sheet_shadow.png"));
     }
     Undefine_Prop_Sheet();
     EXPECT_TRUE(zw::frame_pixels() == before) << c.density;
@@ -142,7 +142,7 @@ TEST_F(SheetLookTest, StatusTextShowsInAStripAtTheBottomUntilAnEmptyText) {
   EXPECT_GT(long_text, 40);
   EXPECT_EQ(count(0, 462, 639, 479, 0xFA0000), 0);  // covered
   EXPECT_GT(count(0, 0, 639, 461, 0xFFFFFF), 600 * 400);  // the rest untouched
-  zw::save_screenshot(out_dir() + "/status_strip.png");
+  EXPECT_TRUE(zw::save_screenshot(out_dir() + "/status_strip.png"));
   // Descenders end inside the strip, above the screen's last rows.
   PrintMessage("gjpqy");
   for (int y = NPIXEL_Y - 2; y < NPIXEL_Y; ++y)

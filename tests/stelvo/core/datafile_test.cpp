@@ -51,25 +51,25 @@ TEST(DataFile, WritesTheDocumentedLayout) {
 
 TEST(DataFile, RecordRoundTripWithNestingAndComments) {
   Scratch f;
-  Write_Data_Version(f.fp, 2.0);
-  Write_Struct_Version(1.5);
+  EXPECT_EQ(Write_Data_Version(f.fp, 2.0), 0);
+  EXPECT_EQ(Write_Struct_Version(1.5), 0);
   char c = 'J';
   double d = -1234.567e-7;  // seven digits: what " %e " keeps
   int i = -42;
   char word[] = "C30/37";
   char text[] = "Schicht 1 oben";
-  Write_Field(&c, 'c');
-  Write_Field(&d, 'd');
-  Write_Comment("zwischen den Feldern\nmit Zeilenende");
-  Write_Field(&i, 'i');
-  Write_Newline();
-  Write_Struct_Version(3.0);  // a nested record
-  Write_Field(word, 's');
+  EXPECT_EQ(Write_Field(&c, 'c'), 0);
+  EXPECT_EQ(Write_Field(&d, 'd'), 0);
+  EXPECT_EQ(Write_Comment("zwischen den Feldern\nmit Zeilenende"), 0);
+  EXPECT_EQ(Write_Field(&i, 'i'), 0);
+  EXPECT_EQ(Write_Newline(), '\n');
+  EXPECT_EQ(Write_Struct_Version(3.0), 0);  // a nested record
+  EXPECT_EQ(Write_Field(word, 's'), 0);
   End_Struct_Write();
-  Write_Field(text, 't');
-  Write_Placeholder('d');
-  Write_Placeholder('s');
-  Write_Newline();
+  EXPECT_EQ(Write_Field(text, 't'), 0);
+  EXPECT_EQ(Write_Placeholder('d'), 0);
+  EXPECT_EQ(Write_Placeholder('s'), 0);
+  EXPECT_EQ(Write_Newline(), '\n');
 
   std::rewind(f.fp);
   ASSERT_EQ(Read_Data_Version(f.fp, 2.0), 0);
@@ -151,10 +151,10 @@ TEST(DataFile, TextsAndWordsReadBackAsStored) {
   };
   for (const Case& k : cases) {
     Scratch f;
-    Write_Data_Version(f.fp, 1.0);
-    Write_Field(k.value.c_str(), k.type);
+    EXPECT_EQ(Write_Data_Version(f.fp, 1.0), 0);
+    EXPECT_EQ(Write_Field(k.value.c_str(), k.type), 0);
     int after = 99;
-    Write_Field(&after, 'i');
+    EXPECT_EQ(Write_Field(&after, 'i'), 0);
     std::rewind(f.fp);
     ASSERT_EQ(Read_Data_Version(f.fp, 1.0), 0);
     char buf[256];
@@ -168,10 +168,10 @@ TEST(DataFile, TextsAndWordsReadBackAsStored) {
 
 TEST(DataFile, CharFieldsHoldingBlankOrHashReadBack) {
   Scratch f;
-  Write_Data_Version(f.fp, 1.0);
-  for (char c : {' ', '#', 'N'}) Write_Field(&c, 'c');
+  EXPECT_EQ(Write_Data_Version(f.fp, 1.0), 0);
+  for (char c : {' ', '#', 'N'}) EXPECT_EQ(Write_Field(&c, 'c'), 0);
   std::rewind(f.fp);
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   for (char expected : {' ', '#', 'N'}) {
     char c = 0;
     EXPECT_EQ(Read_Field(&c, 'c', 0.0, 0), 0);
@@ -181,8 +181,8 @@ TEST(DataFile, CharFieldsHoldingBlankOrHashReadBack) {
 
 TEST(DataFile, EmptyMarkerAndEncoding) {
   Scratch f;
-  Write_Data_Version(f.fp, 1.0);
-  Write_Field("", 't');
+  EXPECT_EQ(Write_Data_Version(f.fp, 1.0), 0);
+  EXPECT_EQ(Write_Field("", 't'), 0);
   EXPECT_NE(f.contents().find(std::string(" ") + "!\xA7$%&/()=?" + " "), std::string::npos);
   char buf[8] = "";
   EXPECT_EQ(Encode_Data_Blanks(buf), 1);
@@ -234,7 +234,7 @@ TEST(DataFile, NestingDeeperThanEighteenLevelsIsRefused) {
   std::string file = " 1.0\n";
   for (int i = 0; i < 19; ++i) file += " 1.0 # Strukturversionsnummer\n";
   f.set(file);
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   for (int i = 1; i <= 18; ++i) ASSERT_EQ(Read_Struct_Version(1.0), 0) << i;
   EXPECT_EQ(Read_Struct_Version(1.0), 1);
   EXPECT_EQ(Get_Data_File_State()->depth, 18);
@@ -245,7 +245,7 @@ TEST(DataFile, NestingDeeperThanEighteenLevelsIsRefused) {
 TEST(DataFile, IntReadErrorIsTellableFromStoredOne) {
   Scratch f;
   f.set(" 1.0 1 x");
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   EXPECT_EQ(Read_Int(), 1);
   EXPECT_EQ(Data_Read_Failed(), 0);
   EXPECT_EQ(Read_Int(), 1);
@@ -257,7 +257,7 @@ TEST(DataFile, IntReadErrorIsTellableFromStoredOne) {
 TEST(DataFile, OverlongStoredWordIsCutAndPassedOver) {
   Scratch f;
   f.set(" 1.0 " + std::string(300, 'w') + " 17\n");
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   char buf[256];
   int next = 0;
   EXPECT_EQ(Read_Field(buf, 's', 0.0, 0), 0);
@@ -288,7 +288,7 @@ TEST(DataFile, WritesDoublesWithThreeExponentDigits) {
 TEST(DataFile, ReadsNumbersWithThreeExponentDigits) {
   Scratch f;
   f.set(" 1.000000  # Datenversionsnummer\n 1.350000e+000  -2.5E-003 \n");
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   double a = 0, b = 0;
   EXPECT_EQ(Read_Field(&a, 'd', 1.0, 0), 0);
   EXPECT_EQ(Read_Field(&b, 'd', 1.0, 0), 0);
@@ -299,7 +299,7 @@ TEST(DataFile, ReadsNumbersWithThreeExponentDigits) {
 TEST(DataFile, TextGateRoundsToTwoDecimals) {
   Scratch f;
   f.set(" 2.0\n 1.297 # Strukturversionsnummer\n gespeichert\n");
-  Read_Data_Version(f.fp, 2.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 2.0), 0);
   ASSERT_EQ(Read_Struct_Version(2.0), 0);
   char t[256];
   EXPECT_EQ(Read_Text_Versioned(t, 1.3, "vorgabe"), 0);
@@ -316,15 +316,15 @@ TEST(DataFile, TextGateRoundsToTwoDecimals) {
 
 TEST(DataFile, CountedTextsRoundTripAnyBytes) {
   Scratch f;
-  Write_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Write_Data_Version(f.fp, 1.0), 0);
   char* blob = strdup(" zwei\nZeilen # kein Kommentar");
   char* none = nullptr;
   EXPECT_EQ(Write_Counted_Text(&blob), 0);
   EXPECT_EQ(Write_Counted_Text(&none), 0);
   int after = 5;
-  Write_Field(&after, 'i');
+  EXPECT_EQ(Write_Field(&after, 'i'), 0);
   std::rewind(f.fp);
-  Read_Data_Version(f.fp, 1.0);
+  EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
   char* a = strdup("alt");
   char* b = nullptr;
   EXPECT_EQ(Read_Blob_Versioned(&a, 1.0, nullptr), 0);
@@ -346,7 +346,7 @@ TEST(DataFile, CutOrOversizedCountedTextIsAnError) {
   for (const char* file : {" 1.0 20 nur kurz", " 1.0 999999999999 x", " 1.0 x"}) {
     Scratch f;
     f.set(file);
-    Read_Data_Version(f.fp, 1.0);
+    EXPECT_EQ(Read_Data_Version(f.fp, 1.0), 0);
     char* t = strdup("alt");
     EXPECT_EQ(Read_Blob_Versioned(&t, 1.0, nullptr), 1) << file;
     EXPECT_EQ(t, nullptr) << file;

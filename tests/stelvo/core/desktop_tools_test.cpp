@@ -59,7 +59,7 @@ TEST(DesktopTexts, FileNameCheck) {
 }
 
 TEST_F(DesktopTools, FileNameCheckShowsTheReason) {
-  zw::load_script_text("answer ok \"weder '.' noch '..'\"\nanswer ok \"Unzulässige Zeichen\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer ok \"weder '.' noch '..'\"\nanswer ok \"Unzulässige Zeichen\"\n"));
   EXPECT_EQ(Check_File_Name("..", 1), 0);
   EXPECT_EQ(Check_File_Name("a:b", 1), 0);
   EXPECT_EQ(zw::peek_step(), nullptr);
@@ -147,7 +147,7 @@ TEST_F(DesktopTools, ToolsAlreadyOpenAreNotStartedTwice) {
   ASSERT_EQ(QMUSpawnv(1, program.c_str(), argv), 0);
   for (int i = 0; i < 100 && !FindQMUWindow("QMU - Planbearbeitung", 0); ++i) QMUSleep(20);
   ASSERT_NE(FindQMUWindow("QMU - Planbearbeitung", 0), 0);
-  zw::load_script_text("answer ok \"Das QMU-Werkzeug zur Planbearbeitung\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer ok \"Das QMU-Werkzeug zur Planbearbeitung\"\n"));
   EXPECT_EQ(Open_Drawing_Editor_File("plan.plt"), 0);
   EXPECT_EQ(zw::peek_step(), nullptr);
 }
@@ -178,11 +178,11 @@ TEST_F(DesktopTools, PictureViewerStartsOnceAndReportsMissingPrograms) {
   while (CheckQMUProcess(handle, &status) != 1) QMUSleep(20);
   EXPECT_EQ(status, 1);  // the stand-in refuses a file that is no picture
   fs::remove(env.exec() / "OPALUMEN");
-  zw::load_script_text("answer ok \"- OPALUMEN -\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer ok \"- OPALUMEN -\"\n"));
   EXPECT_EQ(Open_Picture_Viewer("x.bmp"), -1);
   EXPECT_EQ(zw::message_title(), "Installationsproblem");
   env.Set("EXEC", std::nullopt);
-  zw::load_script_text("answer ok \"Das EXEC-Verzeichnis\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer ok \"Das EXEC-Verzeichnis\"\n"));
   EXPECT_EQ(Open_Picture_Viewer("x.bmp"), -1);
   EXPECT_EQ(zw::message_title(), "Installationsfehler");
 }
@@ -224,7 +224,7 @@ TEST_F(DesktopTools, PictureSheetWaitsForItsButtonAndPutsTheScreenBack) {
   ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
   zw::clear_trace();
   std::vector<unsigned> before = zw::frame_pixels();
-  zw::load_script_text("button 1\n");
+  EXPECT_TRUE(zw::load_script_text("button 1\n"));
   Show_Picture_Sheet("Anmerkung", "UComment.bmp", 75, 70);
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_EQ(zw::frame_pixels(), before);

@@ -279,7 +279,7 @@ TEST_F(Progress, ScreenDrawingHelpersLeaveTheScreenAsTheyFoundIt) {
 TEST_F(Progress, MemoryShortageEndsAsAFailure) {
   EXPECT_EXIT(
       {
-        zw::load_script_text("answer ok \"Die Sitzung muß leider abgebrochen werden.\"\n");
+        EXPECT_TRUE(zw::load_script_text("answer ok \"Die Sitzung muß leider abgebrochen werden.\"\n"));
         Exit_Memory_Shortage();
       },
       testing::ExitedWithCode(2), "");

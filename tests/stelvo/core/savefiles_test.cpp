@@ -203,9 +203,9 @@ TEST_F(SaveFilesTest, ChangesAgainstTheFilesOnDisk) {
   g_data = "Daten 2";
   EXPECT_EQ(Changed_Since_Regular_Save(), 1);
   EXPECT_EQ(Changed_Since_Temp_Save(), 1);  // no temporary save
-  Write_Temp_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
   EXPECT_EQ(Changed_Since_Temp_Save(), 0);
-  Write_Calc_Save();
+  EXPECT_EQ(Write_Calc_Save(), 0);
   EXPECT_EQ(Changed_Since_Calc_Save(), 0);
   Init_Save_Files(Read_Data, Write_Data, base.c_str(), "_00", nullptr, (base + ".GRD").c_str());
   EXPECT_EQ(Changed_Since_Calc_Save(), 1);  // the guard file is missing
@@ -237,15 +237,15 @@ TEST_F(SaveFilesTest, CopiesFiles) {
 TEST_F(SaveFilesTest, RecoveryWithoutOrWithAnEqualSaveAsksNothing) {
   // An unscripted question would end the test through the failure handler.
   EXPECT_EQ(Offer_Crash_Recovery(), 0);
-  Write_Temp_Save();
-  Write_Calc_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
+  EXPECT_EQ(Write_Calc_Save(), 0);
   EXPECT_EQ(Offer_Crash_Recovery(), 0);
   EXPECT_FALSE(exists(bak()) || exists(clc()) || exists(cmp()));
 }
 
 TEST_F(SaveFilesTest, RecoveryLoadsTheSaveWhenTheUserSaysYes) {
   g_data = "vor dem Absturz";
-  Write_Temp_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
   g_data = "reguläre Sicherung";
   ASSERT_TRUE(zw::load_script_text("answer yes \"anstelle der\"\n"));
   EXPECT_EQ(Offer_Crash_Recovery(), 0);
@@ -262,7 +262,7 @@ TEST_F(SaveFilesTest, RecoveryLoadsTheSaveWhenTheUserSaysYes) {
 
 TEST_F(SaveFilesTest, RecoveryDeclinedKeepsTheDataAndDropsTheSave) {
   g_data = "vor dem Absturz";
-  Write_Temp_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
   g_data = "regulär";
   ASSERT_TRUE(zw::load_script_text("answer no\n"));
   EXPECT_EQ(Offer_Crash_Recovery(), 0);
@@ -272,8 +272,8 @@ TEST_F(SaveFilesTest, RecoveryDeclinedKeepsTheDataAndDropsTheSave) {
 
 TEST_F(SaveFilesTest, UnreadableSaveIsReportedAndKept) {
   g_data = "vor dem Absturz";
-  Write_Temp_Save();
-  Write_Calc_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
+  EXPECT_EQ(Write_Calc_Save(), 0);
   g_data = "regulär";
   g_fail_reading = true;
   ASSERT_TRUE(zw::load_script_text("answer yes\n"));
@@ -291,7 +291,7 @@ TEST_F(SaveFilesTest, UnreadableSaveIsReportedAndKept) {
 
 // Switching the save files off lasts for the rest of the run: keep this last.
 TEST_F(SaveFilesTest, ZzDisabledSaveFilesWriteNothingAndAlwaysAsk) {
-  Write_Temp_Save();
+  EXPECT_EQ(Write_Temp_Save(), 0);
   Disable_Save_Files();
   EXPECT_EQ(Get_Save_Files_State()->enabled, 0);
   g_data = "neu";

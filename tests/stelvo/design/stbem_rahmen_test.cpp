@@ -83,7 +83,7 @@ TEST_F(StbemRahmen, LineBreaksFollowTheTable) {
   Programm p("0");
   Datensatz d;
   Set_Stbem_Code_Family(2);
-  std::string text = zktest::capture([&](FILE* f) { Write_Stbem_Beambem_Props(f, d.r, 3, 0.0, 0.0, 0); });
+  std::string text = zktest::capture([&](FILE* f) { EXPECT_GE(Write_Stbem_Beambem_Props(f, d.r, 3, 0.0, 0.0, 0), 0); });
   // Text lines: the count; integers 1-7, 8, 9-12, 13-14, 15-17 (5); reals
   // 18, 19, 20, 21, 22, 23-25, 26, 27 (8); 28, 29, 30-32, 33, 34, 35-37,
   // 38, 39, 40, 41, 42, 43 (12).

@@ -151,7 +151,7 @@ TEST_F(StbemBlatt, CancelAfterALoadedDataset) {
   std::memcpy(&vorher, d.r, sizeof vorher);
   g_probe = [&] {
     FILE* f = std::tmpfile();
-    Write_Stbem_Data(satz.r, 0, f);
+    EXPECT_GE(Write_Stbem_Data(satz.r, 0, f), 0);  // negative when a write failed
     std::rewind(f);
     std::int32_t sk = 3;
     Read_Stbem_Dataset(f, &sk);

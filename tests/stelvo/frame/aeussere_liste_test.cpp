@@ -99,7 +99,7 @@ class AeussereListe : public ::testing::Test {
   // The external-stability list, after which the screen is closed.
   std::string Aeussere_Liste() {
     Oli_Init_Headings(3, 2, 1);
-    Write_External_Stability_List(p, 1);
+    EXPECT_EQ(Write_External_Stability_List(p, 1), 0);
     zktest::close_headless_screen();
     return Liste();
   }
@@ -115,7 +115,7 @@ TEST_F(AeussereListe, ExampleWallPerCode) {
     ASSERT_TRUE(beispielwand::Laden(p, norm, dir));
     p->Ausgabe_Ergebnisse = 0xF;  // earth pressure with figure and table, factorisations
     Oli_Init_Headings(3, 2, 1);    // the print run continues the numbering it finds
-    Write_External_Stability_List(p, 1);
+    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
     const std::string l = Liste();
     // The sections in their order.
     const char* order[] = {"Äußere Standsicherheit",
@@ -169,7 +169,7 @@ TEST_F(AeussereListe, ExampleWallThroughTheLoadAndCheckModelPerCode) {
     Init_Fundament_Daten(p, norm);
     ASSERT_EQ(Run_Frame_Analysis(p, 0, norm), RAHMEN_OK);
     Oli_Init_Headings(3, 2, 1);
-    Write_External_Stability_List(p, 1);
+    ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
     const std::string l = Liste();
     EXPECT_EQ(Pos(l, "Es wurde kein Nachweis"), std::string::npos);
     EXPECT_GOLDEN_IN("frame", "ash_kette_norm" + std::to_string(norm) + ".oli", l);
@@ -323,7 +323,7 @@ TEST_F(AeussereListe, EscEndsTheGenerationOfEveryCheck) {
 TEST_F(AeussereListe, UnderDin1054_2005TheLimitStatesAreProtocolledOnce) {
   ASSERT_TRUE(beispielwand::Laden(p, 2, dir));
   p->Ausgabe_Ergebnisse = 0x8;  // factorisations only
-  Write_External_Stability_List(p, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
   const std::string l = Liste();
   const size_t geo = l.find("GEO-2"), equ = l.find("EQU\316r"), sls = l.find("SLS\316r");
   ASSERT_NE(geo, std::string::npos);
@@ -340,7 +340,7 @@ TEST_F(AeussereListe, WithoutEarthPressureNothingIsChecked) {
   Free_Erddruck_Lastfaelle(&p->Erddruck_Lastfaelle_Aussen);
   p->Ausgabe_Ergebnisse = 0xF;
   Oli_Init_Headings(3, 2, 1);
-  Write_External_Stability_List(p, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
   const std::string l = Liste();
   EXPECT_NE(l.find("Äußere Standsicherheit"), std::string::npos);
   EXPECT_NE(l.find("Es wurde kein Nachweis der äußeren Standsicherheit geführt"), std::string::npos);
@@ -356,12 +356,12 @@ TEST_F(AeussereListe, PrintRunContinuesTheNumberingAndAFailedFileRunsNoCheck) {
   p->Ausgabe_Ergebnisse = 0;
   Oli_Init_Headings(3, 2, 1);
   zktest::capture([](FILE* f) { Oli_Heading(f, 1, "Systemausgabe"); });
-  Write_External_Stability_List(p, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
   EXPECT_NE(Liste().find("2. Äußere Standsicherheit"), std::string::npos);
 
   Freigeben();
   ASSERT_TRUE(beispielwand::Laden(p, 1, dir + "/fehlt"));
-  Write_External_Stability_List(p, 1);
+  EXPECT_EQ(Write_External_Stability_List(p, 1), 1);  // the failure reaches the caller
   EXPECT_NE(zw::status_line().find("kann nicht angelegt werden"), std::string::npos) << zw::status_line();
   EXPECT_NE(Get_Nachweis_Eintrag(p, 434)->ergebnis, nullptr);
 }
@@ -372,7 +372,7 @@ TEST_F(AeussereListe, SlipCircleSearchWithTheDebugTrace) {
   p->Gleitkreis.Gleitkreis_Optionen |= 1;
   zktest::Scratch_File trace;
   Set_Debug_Trace_File(trace.fp);
-  Write_External_Stability_List(p, 1);
+  ASSERT_EQ(Write_External_Stability_List(p, 1), 0);
   Set_Debug_Trace_File(nullptr);
   const std::string t = trace.contents();
   EXPECT_NE(t.find("\n\n>>> Start Boeschungsbruch\n"), std::string::npos) << t;
@@ -391,7 +391,7 @@ TEST_F(AeussereListe, InteractiveRunShowsTheList) {
   const std::string png = zktest::screenshot_path("frame-screens", "external_stability_list.png");
   std::string error;
   ASSERT_TRUE(zw::load_script_text("screenshot \"" + png + "\"\nkey Esc\n", &error)) << error;
-  Write_External_Stability_List(p, 0);
+  ASSERT_EQ(Write_External_Stability_List(p, 0), 0);
   EXPECT_GT(zktest::dark_pixels(png), 1000u);
   zktest::close_headless_screen();
 }

@@ -150,7 +150,7 @@ TEST_F(PrintFolder, FirstPageAt100DpiLooksLikeTheViewersPage) {
     oliview::ScreenCanvas canvas;
     oliview::draw_page(canvas, doc, lay.pages[p], 0, 0, oliview::kPrintUnitsPerCm);
     std::string shot = zktest::screenshot_path("lists-screens", "print_page" + std::to_string(p + 1) + ".png");
-    zw::save_screenshot(shot);
+    EXPECT_TRUE(zw::save_screenshot(shot));
     int w = 0, h = 0;
     std::vector<unsigned> rgb;
     EXPECT_TRUE(zw::read_png(shot, w, h, rgb));

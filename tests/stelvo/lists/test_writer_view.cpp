@@ -131,7 +131,7 @@ TEST(WriterToViewer, SumMarkIsDrawnWithTheFontTablesGlyph) {
   pxFgc(WHITE_CI);
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   oliview::draw_page(doc, lay.pages[0], 0, 0, ppcm);
-  zw::save_screenshot(zktest::screenshot_path("lists-screens", "writer_view.png"));  // to look at
+  EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("lists-screens", "writer_view.png")));  // to look at
   // The cell of the mark, as the viewer places fixed-pitch characters.
   const int col = static_cast<int>(sum->text.find('\xB2'));
   const int x = static_cast<int>(oliview::kLeftCm * ppcm) + static_cast<int>(std::lround(sum->x_cm * ppcm)) +

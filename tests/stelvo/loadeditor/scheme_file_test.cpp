@@ -20,7 +20,7 @@ namespace {
 
 // The structure as the section writer puts it (a fingerprint of the model).
 std::string Section_Text() {
-  return zktest::capture([](FILE* f) { Write_EINWIRK_2003_Editor(f); });
+  return zktest::capture([](FILE* f) { EXPECT_EQ(Write_EINWIRK_2003_Editor(f), 1); });
 }
 
 // Two actions, a folder, three load cases, an imperfection with two pairs, a

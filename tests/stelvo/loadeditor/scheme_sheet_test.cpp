@@ -74,7 +74,7 @@ class SchemeSheet : public SchemeTest {
 };
 
 std::string Section_Text() {
-  return zktest::capture([](FILE* f) { Write_EINWIRK_2003_Editor(f); });
+  return zktest::capture([](FILE* f) { EXPECT_EQ(Write_EINWIRK_2003_Editor(f), 1); });
 }
 
 // Every action and load case of the model has its item in the editor's tree.

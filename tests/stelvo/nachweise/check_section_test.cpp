@@ -333,7 +333,7 @@ TEST(NachweiseBlocks, ArgsRoundTripAndDefaults) {
             "\nNACHWEISE-ARGS 0\n0\n-1 -1 -1 -1\n-1 -1 -1 -1\n");
   EXPECT_EQ(Write_NACHWEISE_ARGS(nullptr, nullptr), 0);
   const Nachweis_Editor_Args args = {{128, 1, 2, 3, 4, 5, 6, 7, 8, 0}};
-  const std::string text = "x\n" + zktest::capture([&](FILE* f) { Write_NACHWEISE_ARGS(f, &args); });
+  const std::string text = "x\n" + zktest::capture([&](FILE* f) { EXPECT_EQ(Write_NACHWEISE_ARGS(f, &args), 1); });
   FILE* f = zktest::stream_with(text);
   Nachweis_Editor_Args* read = Read_NACHWEISE_ARGS(f);
   std::fclose(f);

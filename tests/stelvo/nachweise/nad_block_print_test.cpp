@@ -276,7 +276,7 @@ TEST_F(BlockPrint, MasonryFactorsByProgram) {
 
   // A block read with version 0 keeps factors of 0.
   FILE* in = zktest::stream_with(" 0 1\n 1.5 1.3 1.2 1.0\n");
-  Read_NAD_EC6(in, b);
+  (void)Read_NAD_EC6(in, b);  // what the print makes of the block is checked below
   std::fclose(in);
   EXPECT_EQ(Lines_With(Text(Print_NAD_EC6_Parameters), "0.00 ").size(), 4u);
 }

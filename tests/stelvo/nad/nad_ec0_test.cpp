@@ -116,7 +116,7 @@ TEST(NadEc0, OlderLayoutsFillWhatTheyLack) {
   for (int i = 0; i < 14 + 7 + 31 + 1; ++i) text += " 0.40 0.40 0.40\n";
   NAD_EC0 b = Defaults();
   FILE* f = zktest::stream_with(text);
-  Read_NAD_EC0(f, &b, 1);
+  EXPECT_EQ(Read_NAD_EC0(f, &b, 1), 1);
   std::fclose(f);
   EXPECT_EQ(b.layout_version, 3);
   for (int t = 0; t < 4; ++t) {
@@ -132,7 +132,7 @@ TEST(NadEc0, OlderLayoutsFillWhatTheyLack) {
   // An old entry ends after the psi rows; a short file keeps the rest.
   NAD_EC0 c = Defaults();
   f = zktest::stream_with(" 1.20 1.00\n 1.40\n");
-  Read_NAD_EC0(f, &c, 1);
+  EXPECT_EQ(Read_NAD_EC0(f, &c, 1), 0);
   std::fclose(f);
   EXPECT_DOUBLE_EQ(c.building_gamma[0][0][0], 1.20);
   EXPECT_DOUBLE_EQ(c.building_gamma[0][1][0], 1.40);

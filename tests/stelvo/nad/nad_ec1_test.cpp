@@ -177,8 +177,8 @@ TEST_F(Ec1, AnEntryNamesItsAnnexExactlyOrAsABracketedVariant) {
 
 TEST_F(Ec1, CompareAndCopy) {
   Values(Entry("A", "~DATA\n1 2 2\n~TAB1\nA\n 1 2 3 4\n~TAB8\nT8\n 8\n"));
-  Load_NAD_EC1(0, "A", &a_);
-  Load_NAD_EC1(0, "A", &b_);
+  EXPECT_EQ(Load_NAD_EC1(0, "A", &a_), 1);
+  EXPECT_EQ(Load_NAD_EC1(0, "A", &b_), 1);
   struct Case {
     const char* what;
     void (*change)(NAD_EC1&);
@@ -223,7 +223,7 @@ TEST_F(Ec1, CompareAndCopy) {
 
 TEST_F(Ec1, AnEntrySavedAppendedAndReadBack) {
   Values(Entry("A", "~DATA\n1 2 1\n~TAB1\nA\n 1 2 3 4\n~TAB99\n 3 0 5 6 7\n"));
-  Load_NAD_EC1(0, "A", &a_);
+  EXPECT_EQ(Load_NAD_EC1(0, "A", &a_), 1);
   ASSERT_EQ(Save_EC1_Annex_Entry(0, "Meins", &a_), 1);
   const std::string first = dram_file();
   // The writer's layout, worked from the item table.
@@ -289,7 +289,7 @@ TEST(Ec1Shipped, EntriesRegenerateAndCarryTheCodesValues) {
 TEST(Ec1Shipped, ActiveRecordAndTheDinEntry) {
   zktest::use_annex_fixture();
   NAD* active = Active_NAD_Record();
-  Read_EC1_Table_Definitions(&active->ec1);
+  EXPECT_GT(Read_EC1_Table_Definitions(&active->ec1), 0);
   ASSERT_EQ(Activate_NAD("EC-Standardparameter"), 0);
   NAD_EC1* ec1 = Get_NAD_EC1();
   EXPECT_EQ(ec1->mode, 1);

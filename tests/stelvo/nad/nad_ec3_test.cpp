@@ -43,7 +43,7 @@ TEST(NadEC3, GermanDefaultsAsLines) {
   NAD_EC3 old = de;
   old.ec3_1.version = 1;
   old.ec3_8.version = 0;
-  EXPECT_EQ(zktest::capture([&](FILE* f) { Write_NAD_EC3(f, &old); }), text);
+  EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_GE(Write_NAD_EC3(f, &old), 0); }), text);
   // Read back: the German set with version 4; the flag travels in the header.
   NAD_EC3 back = Read_Text(text, 1);
   EXPECT_EQ(back.flag, 0);

@@ -70,13 +70,13 @@ TEST(NadFile, FrameCases) {
     NAD_EC0 b{};
     Init_NAD_EC0(&b);
     b.building_psi[0][0] = 0.55;
-    Write_NAD_EC0(f, &b);
+    EXPECT_GE(Write_NAD_EC0(f, &b), 0);
   });
   const std::string ec2 = "\n\n#EC2\n" + zktest::capture([](FILE* f) {
     NAD_EC2 b{};
     Init_NAD_EC2_Recommended(&b);
     b.alpha_cc = 0.9;
-    Write_NAD_EC2(f, &b);
+    EXPECT_GE(Write_NAD_EC2(f, &b), 0);
   });
   // Blocks in any order, keywords of other blocks between them.
   NAD* r = Fresh();
@@ -200,7 +200,7 @@ TEST_F(NadDram, TheOldCollectiveFileBecomesNumberedSetsOnce) {
       NAD_EC2 b{};
       Init_NAD_EC2_Recommended(&b);
       b.alpha_cc = 0.8;
-      Write_NAD_EC2(f, &b);
+      EXPECT_GE(Write_NAD_EC2(f, &b), 0);
     });
     if (n == 5) {
       old += " Lastfaktoren 0\n";
@@ -209,10 +209,14 @@ TEST_F(NadDram, TheOldCollectiveFileBecomesNumberedSetsOnce) {
     }
     if (n == 6) old += " EC5 Parameter\n 2 0\n 1\n 0 0.67 0.67 1.0\n 1\n";
   }
+  // An entry whose EC2 block breaks off is named and becomes no set.
+  old += "#NAD 9 \xAE" "Kaputt\xAF\n 1 1\n";
   std::FILE* f = std::fopen((dram_ + "/NADs-EC2.DEF").c_str(), "w");
   std::fputs(old.c_str(), f);
   std::fclose(f);
+  ::testing::internal::CaptureStdout();
   Safeguard_Proper_Version();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 4 (Kaputt)\n");
   for (int k = 1; k <= 3; ++k) {
     NAD* r = Fresh();
     ASSERT_EQ(Load_NAD_File(k, nullptr, r), 1) << k;

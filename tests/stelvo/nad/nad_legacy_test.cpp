@@ -7,9 +7,11 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
+#include "stelvo/core/errorbox.h"
 #include "stelvo/nad/nad_legacy.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
+#include "support/headless_screen.h"
 
 namespace {
 
@@ -21,24 +23,24 @@ std::string Entry_Blocks(double gamma, double ec3_gamma_m0 = 1.0, int ec3_versio
     NAD_EC2 b{};
     Init_NAD_EC2(1, &b);
     b.na_de = german;
-    Write_NAD_EC2(f, &b);
+    EXPECT_GE(Write_NAD_EC2(f, &b), 0);
   });
   text += " EC3 Parameter\n " + std::to_string(german) + "\n EC3-1 Parameter\n" + zktest::capture([&](FILE* f) {
     NAD_EC3_1 s;
     Init_NAD_EC3_1_Germany(&s);
     s.gamma_m0 = ec3_gamma_m0;
-    Write_NAD_EC3_1(f, &s);
+    EXPECT_GE(Write_NAD_EC3_1(f, &s), 0);
   });
   if (ec3_version != 4) text.replace(text.find(" 4 ", text.find("EC3-1")), 3, " " + std::to_string(ec3_version) + " ");
   text += " EC3-8 Parameter\n" + zktest::capture([](FILE* f) {
     NAD_EC3_8 s;
-    Write_NAD_EC3_8(f, Init_NAD_EC3_8(&s));
+    EXPECT_GE(Write_NAD_EC3_8(f, Init_NAD_EC3_8(&s)), 0);
   });
   text += " EC5 Parameter\n" + zktest::capture([&](FILE* f) {
     NAD_EC5 b;
     Init_NAD_EC5(&b);
     b.flag = german;
-    Write_NAD_EC5(f, &b);
+    EXPECT_GE(Write_NAD_EC5(f, &b), 0);
   });
   char row[40];
   std::snprintf(row, sizeof row, " %.2f 1.00\n", gamma);
@@ -60,11 +62,16 @@ class Legacy : public ::testing::Test {
     rt::remove_tree(dram_);
     zktest::use_annex_fixture();
   }
-  void Collective_File() {
-    const std::string text = "#NAD 4 \xAE\x99sterreich\xAF\n" + Entry_Blocks(1.35, 1.0, 4, 0) +
-                             "#NAD 18 \xAE" "Deutschland\xAF\n" + Entry_Blocks(1.40) +
-                             "#NAD 7\n\xAE" "Ein Name mit mehr als fuenfundzwanzig Zeichen\xAF\n 1 1\n" +
-                             "#NAD 8 \xAE" "Letzter\xAF\n";
+  // Four entries; the one numbered 7 has no load factors, the last one
+  // (`broken`) no parts at all.
+  void Collective_File(bool broken = false) {
+    const std::string without_factors = Entry_Blocks(1.50, 1.0, 4, 0);
+    std::string text = "#NAD 4 \xAE\x99sterreich\xAF\n" + Entry_Blocks(1.35, 1.0, 4, 0) +
+                       "#NAD 18 \xAE" "Deutschland\xAF\n" + Entry_Blocks(1.40) +
+                       "#NAD 7\n\xAE" "Ein Name mit mehr als fuenfundzwanzig Zeichen\xAF\n" +
+                       without_factors.substr(0, without_factors.find("Lastfaktoren")) +
+                       "#NAD 8 \xAE" "Letzter\xAF\n" + Entry_Blocks(1.30, 1.0, 4, 0);
+    if (broken) text += "#NAD 9 \xAE" "Abgebrochen\xAF\n 1 1\n";
     FILE* f = std::fopen((dram_ + "/NADs-EC2.DEF").c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs(text.c_str(), f);
@@ -145,6 +152,30 @@ TEST_F(Legacy, TheProjectBlockMergesWithAnEqualEntry) {
   EXPECT_EQ(Legacy_NAD_Current()->next, nullptr);
   EXPECT_EQ(Legacy_NAD_Current()->number, 17);
   EXPECT_DOUBLE_EQ(Legacy_NAD_Current()->factors.gamma[0][0][0], 1.45);
+}
+
+// Parts that cannot be read never become an annex: an entry of the collective
+// file is left out, a project block leaves the list and its current entry as
+// they were; both show the read-error box and the block answers its code.
+TEST_F(Legacy, UnreadablePartsReachTheUserAndLeaveNoEntry) {
+  zktest::open_headless_screen();
+  Collective_File(true);
+  zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+  Legacy_NAD_Entry* germany = Read_Legacy_NAD_List();
+  EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "no box for the broken entry";
+  ASSERT_NE(germany, nullptr);
+  EXPECT_EQ(Legacy_NAD_Count(), 5);
+  EXPECT_STREQ(Legacy_NAD_Head()->next->next->next->next->name, "Letzter");
+
+  // The project block breaks off inside its EC5 part.
+  std::string blocks = Entry_Blocks(1.45, 1.0, 4, 0);
+  blocks.resize(blocks.find(" EC5 Parameter") + 20);
+  zktest::load_script("answer ok \"Lesefehler !!!\"\n");
+  EXPECT_EQ(Project_Block(blocks), ERROR_READ);
+  EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "no box for the broken block";
+  EXPECT_EQ(Legacy_NAD_Count(), 5);
+  EXPECT_EQ(Legacy_NAD_Current(), germany);
+  zktest::close_headless_screen();
 }
 
 TEST(LegacyFactors, VersionZeroHoldsThePersistentTableOnly) {

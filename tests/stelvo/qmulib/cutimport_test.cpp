@@ -193,7 +193,7 @@ TEST_F(CutImport, MultiCutImportAsksForTheSameComponentAndUnpacksArchives) {
   int ok = 0;
   // The selection tool is asked (after "no" to the component of an earlier
   // test); its component's results come from the archive.
-  if (Cut_Component_Path()) zw::load_script_text("answer no\n");
+  if (Cut_Component_Path()) EXPECT_TRUE(zw::load_script_text("answer no\n"));
   ASSERT_EQ(Import_Multi_Cut_Results(5, 6, 7, 8, 2, texts, &ok), 5);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(Cut_Count(), 2);
@@ -212,10 +212,10 @@ TEST_F(CutImport, MultiCutImportAsksForTheSameComponentAndUnpacksArchives) {
   // The next import asks whether to take the same component; "no" asks the
   // selection tool again, whose user now cancels.
   env.Set("BRIMOSTA_COMPONENT", std::nullopt);
-  zw::load_script_text("answer no \"wie zuvor?\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer no \"wie zuvor?\"\n"));
   EXPECT_EQ(Import_Multi_Cut_Results(5, 6, 7, 8, 2, texts, &ok), 0);
   EXPECT_EQ(ok, 0);
-  zw::load_script_text("answer yes \"Gleiches Bauteil\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer yes \"Gleiches Bauteil\"\n"));
   EXPECT_EQ(Import_Multi_Cut_Results(5, 6, 7, 8, 1, texts, &ok), 3);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(zw::peek_step(), nullptr);
@@ -239,7 +239,7 @@ TEST_F(CutImport, NothingIsImportedWithoutTheDesktopOrWhileTheToolRuns) {
   const char title[] = "QMU - Schnittgr\xF6\xDF" "enauswahl";
   for (int i = 0; i < 100 && !FindQMUWindow(title, 0); ++i) QMUSleep(20);
   ASSERT_NE(FindQMUWindow(title, 0), 0);
-  zw::load_script_text("answer ok \"ist bereits aktiv\"\n");
+  EXPECT_TRUE(zw::load_script_text("answer ok \"ist bereits aktiv\"\n"));
   EXPECT_EQ(Import_Cut_Results_Of(&c, 0, 0, 0, 0, &ok), 0);
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(zw::peek_step(), nullptr);

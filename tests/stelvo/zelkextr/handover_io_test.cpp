@@ -34,7 +34,7 @@ FILE* Sohle_Stream() {
   Nachweisgruppe* list = Create_Nachweisgruppe();
   New_Nachweis(list, 0, 8, 2, "Sohle", 30, nullptr);
   FILE* f = std::tmpfile();
-  Write_Nachweisgruppe_Text(f, list);
+  EXPECT_EQ(Write_Nachweisgruppe_Text(f, list), 1);
   Free_Nachweisgruppe(list);
   std::rewind(f);
   return f;

@@ -129,7 +129,7 @@ TEST(NachweisData, MakerDataReadsWhatItWrote) {
   int* pairs = Get_Zeile_Paare_For_Write(t, 1, 2);
   pairs[0] = 3;
   pairs[3] = 9;
-  const std::string text = text_of([&](FILE* f) { Write_Maker_Nachweis_Data(f, d); });
+  const std::string text = text_of([&](FILE* f) { EXPECT_EQ(Write_Maker_Nachweis_Data(f, d), 1); });
 
   NachweisData* e = Create_Maker_Nachweis_Data(12);
   Quelle q(text);
