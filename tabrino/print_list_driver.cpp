@@ -334,10 +334,9 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   // which fails the run below.
   (void)loadPrintSelectionDefs();
   bindPrintSelections();
-  if (!loadSelectionChoices(false)) {
-    kestravo::writePrintRecord("Die Datei der Auswahl ist fehlerhaft.");
-    walk.failed = true;
-  }
+  // A damaged choice file costs only the user's choices: the lists are
+  // written with the default ones, and the log says why.
+  if (!loadSelectionChoices(false)) kestravo::writePrintRecord("Die Datei der Auswahl ist fehlerhaft.");
 
   view::printerSizeFactors[0] = 0.7f;
   view::printerSizeFactors[1] = 1.0f;

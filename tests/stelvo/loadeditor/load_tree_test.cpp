@@ -294,10 +294,13 @@ TEST_F(LoadTree, EventsThroughTheScriptShowPagesAndKeepTheOpenState) {
   for (const auto& c : clicks) s += "click " + text(c[1]) + " " + row(c[0]) + "\n";
   s += "screenshot \"" + png + "\"\n";
   s += "click " + box(1) + " " + row(1) + "\n";  // closes the first action
-  s += "key Enter\n";
+  // Enter on the chosen action shows its page as a double click would; Esc
+  // then closes the sheet.
+  s += "key Enter\nkey Esc\n";
   zktest::load_script(s);
-  EXPECT_EQ(TreeViewPropSheet("Belastung", nullptr, Get_Load_Tree(), &rec), 1);
-  EXPECT_EQ(g_pages, std::vector<std::string>({"root", "E10", "OOrdner 1", "L3", "L4", "M1", "ohne+", "L5", "E10"}));
+  EXPECT_EQ(TreeViewPropSheet("Belastung", nullptr, Get_Load_Tree(), &rec), 0);
+  EXPECT_EQ(g_pages,
+            std::vector<std::string>({"root", "E10", "OOrdner 1", "L3", "L4", "M1", "ohne+", "L5", "E10", "E10"}));
   EXPECT_EQ(Ohne_Nachweis_Page_Shown(), 0);
   EXPECT_EQ(getTreeViewSelection(Get_Load_Tree()), m.e1->tree_item);
   EXPECT_EQ(m.e1->tree_flags, 0);
