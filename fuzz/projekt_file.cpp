@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (Read_Projekt_INP(f, &p) == 0) {
     FILE* out = std::tmpfile();
     if (out) {
-      Write_Projekt_INP(out, &p);
+      (void)Write_Projekt_INP(out, &p);  // a refused write is an outcome too; the run looks for crashes
       std::fclose(out);
     }
   }

@@ -38,7 +38,7 @@ class ValuedVertex : public feview::FEViewAreaVertex2D {
 std::string collectAndWrite(std::vector<geometry::Geometric*> members, RasterWalk walk, bool (*writer)(geometry::Geometric*, void*)) {
   return zktest::capture([&](FILE* f) {
     walk.job = f;
-    for (auto* m : members) writeGridValuesHook(m, &walk);
+    for (auto* m : members) EXPECT_TRUE(writeGridValuesHook(m, &walk));
     for (auto* m : members) writer(m, &walk);
   });
 }
@@ -161,7 +161,7 @@ TEST(PlotValueRecords, OutlineEdgesByEdgeWordAndValueTriangles) {
   auto outline = [](geometry::Geometric* m) {
     return zktest::capture([&](FILE* f) {
       AreaWalk w{f, nullptr, nullptr};
-      writeAreaValuesHook(m, &w);
+      EXPECT_TRUE(writeAreaValuesHook(m, &w));
     });
   };
   tri.attribute = 0x330;
@@ -174,7 +174,7 @@ TEST(PlotValueRecords, OutlineEdgesByEdgeWordAndValueTriangles) {
   auto triangles = [](geometry::Geometric* m) {
     return zktest::capture([&](FILE* f) {
       NodeWalk w{f, 7, nullptr};
-      writeNodeValuesHook(m, &w);
+      EXPECT_TRUE(writeNodeValuesHook(m, &w));
     });
   };
   EXPECT_EQ(triangles(&tri), "3 0 0 1 10 0 2 10 10 3\n");

@@ -43,7 +43,7 @@ std::string states(const PrintSelection& selection) {
     text += std::string(item->name) + " m" + std::to_string(item->printMark);
     for (const ItemOutput& out : item->outputs) {
       text += " " + std::to_string(out.output->id) + ":" + std::to_string(out.state);
-      if (zktest::capture([&](FILE* f) { out.settings.write(f); }) != "0") text += "*";
+      if (zktest::capture([&](FILE* f) { EXPECT_TRUE(out.settings.write(f)); }) != "0") text += "*";
       text += "/";
       for (const ElementChoice& c : out.choices) text += c.selected < 0 ? '-' : char('0' + c.selected);
     }
@@ -261,7 +261,7 @@ TEST_F(Choices, WriterLongAndShortForm) {
   // Write, read, write: the same bytes.
   for (const auto& [text, form] : {std::pair{longForm, false}, std::pair{shortForm, true}}) {
     ASSERT_TRUE(readChoices(list, text, form));
-    EXPECT_EQ(zktest::capture([&](FILE* f) { writeSelectionList(f, &list, form); }), text);
+    EXPECT_EQ(zktest::capture([&](FILE* f) { EXPECT_TRUE(writeSelectionList(f, &list, form)); }), text);
   }
   EXPECT_FALSE(writeSelectionList(nullptr, &list, false));
   zktest::Scratch_File f;
@@ -292,12 +292,12 @@ TEST_F(Choices, LoadPrefersTheDataDirectoryAndFallsBackToTheDefaults) {
 TEST_F(Choices, SaveWritesTheChoiceFilesOfTheDataDirectory) {
   PrintSelection& list = load(itemsWithIdZero);
   ASSERT_TRUE(readChoices(list, choicesOfEveryKind));
-  const std::string expected = zktest::capture([&](FILE* f) { writeSelectionList(f, &list, false); });
+  const std::string expected = zktest::capture([&](FILE* f) { EXPECT_TRUE(writeSelectionList(f, &list, false)); });
   write(data / "S000.PSL", "old");
   ASSERT_TRUE(saveSelectionChoices());
   EXPECT_EQ(read(data / "S000.PSL"), expected);
   EXPECT_EQ(read(data / "Y000.PSL"),
-            zktest::capture([&](FILE* f) { writeSelectionList(f, graphicSelection(), false); }));
+            zktest::capture([&](FILE* f) { EXPECT_TRUE(writeSelectionList(f, graphicSelection(), false)); }));
 }
 
 TEST_F(Choices, ArchiveAndExtractThroughTheKeyFile) {

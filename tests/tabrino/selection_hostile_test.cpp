@@ -181,7 +181,8 @@ TEST(HostileSelection, BinaryJunkAfterValidHeads) {
     selection = selectionOf(head + "1 2 2 0 2 1 \xAE" "e\xAF \xAEt\xAF 1 1 1 1 \xAEo\xAF \xAEo\xAF\n2 2 1 1 \xAEo\xAF \xAEo\xAF\n1 9 2 2 1\n0");
     ASSERT_NE(selection, nullptr);
     zktest::Scratch_File f(junk);
-    readSelectionObjectsOnly(f.fp, *selection);
+    // Junk may be refused or partly taken; either way the selection stays whole.
+    (void)readSelectionObjectsOnly(f.fp, *selection);
     expectConsistent(*selection);
   }
 }

@@ -274,7 +274,7 @@ TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   // Coming back shows it there again.
   visit(wall, "");
   EXPECT_EQ(s.saved.position[0], 3);
-  EXPECT_EQ(zktest::capture([](FILE* f) { writeTableScreenState(f); }), line);
+  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_TRUE(writeTableScreenState(f)); }), line);
   // Another element starts at the top.
   s.saved.valid = 0;
   visit(groupOf("2: Fundament"), "");
@@ -308,7 +308,7 @@ TEST(TableScreenState, SessionLine) {
   }
   EXPECT_FALSE(readScreenPosition(nullptr, p));
   EXPECT_FALSE(writeScreenPosition(nullptr, p));
-  EXPECT_EQ(zktest::capture([](FILE* f) { writeScreenPosition(f, {1, {4, 2}, 32977, 640}); }), "1 4 2 32977 640\n");
+  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_TRUE(writeScreenPosition(f, {1, {4, 2}, 32977, 640})); }), "1 4 2 32977 640\n");
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST_F(LineTable, AllIntermediateValuesEqualRowsOnce) {
   EXPECT_EQ(rowPositions(out), (std::vector<std::string>{"   0.000", "   1.000", "   2.000", "   3.000", "   4.000"}));
   // Without options every collected point goes out, equal rows once.
   const std::string all = zktest::capture([&](FILE* file) {
-    writeLineTable(file, ui_test::testFormat("TW_LINE0"), ui_test::componentsOf(codes), 2, &line, ui_test::nodeItself,
-                   nullptr, nullptr, 0, nullptr);
+    EXPECT_TRUE(writeLineTable(file, ui_test::testFormat("TW_LINE0"), ui_test::componentsOf(codes), 2, &line,
+                               ui_test::nodeItself, nullptr, nullptr, 0, nullptr));
   });
   EXPECT_EQ(rowPositions(all), rowPositions(out));
 }

@@ -45,8 +45,8 @@ class ResultTable : public ::testing::Test {
   std::string nodeTable(float percent, float absolute) {
     std::vector<int32_t> codes{100, 101};
     return zktest::capture([&](FILE* f) {
-      writeNodeTable(f, ui_test::testFormat("TW_NODE0"), ui_test::componentsOf(codes), 2, &group, clip,
-                     ui_test::nodeItself, percent, absolute);
+      EXPECT_TRUE(writeNodeTable(f, ui_test::testFormat("TW_NODE0"), ui_test::componentsOf(codes), 2, &group, clip,
+                                 ui_test::nodeItself, percent, absolute));
     });
   }
   std::vector<std::unique_ptr<TableNode>> nodes;
@@ -262,10 +262,10 @@ TEST_F(ResultTableEntry, WrittenThroughTheScratchFileAndReadBack) {
   // result-set cell stays out (it is empty here anyway), with 0x20000 the
   // object cell.
   props.printSelection = TABLE_NO_OBJECT_NAME;
-  zktest::capture([&](FILE* f) { writeResultTable(&props, f, &row); });
+  zktest::capture([&](FILE* f) { EXPECT_TRUE(writeResultTable(&props, f, &row)); });
   EXPECT_TRUE(ui_test::testFormat("TW_NODE0")->optionFlags & FORMAT_NO_OBJECT_NAME);
   props.printSelection = 0;
-  zktest::capture([&](FILE* f) { writeResultTable(&props, f, &row); });
+  zktest::capture([&](FILE* f) { EXPECT_TRUE(writeResultTable(&props, f, &row)); });
   EXPECT_FALSE(ui_test::testFormat("TW_NODE0")->optionFlags & FORMAT_NO_OBJECT_NAME);
 }
 

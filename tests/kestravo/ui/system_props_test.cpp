@@ -112,7 +112,7 @@ TEST(SystemProps, SystemDisplayRecordLeavesOutAndKeepsTheOwnBits) {
   // And with 0x3 set in the record while the object has them clear.
   f.props.options = 0;
   const uint8_t withBits[8] = {0x03, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-  f.props.loadSettings(withBits);
+  EXPECT_TRUE(f.props.loadSettings(withBits));
   EXPECT_EQ(f.props.options, 0x100u);
 }
 
@@ -147,7 +147,7 @@ TEST(SystemProps, ViewRecordGoldenBytesAndTheOrientationKept) {
   f.props.storeViewSettings(record);
   EXPECT_NEAR(record::getFloat(record, 28), 1.0f, 1e-6f);
   EXPECT_NEAR(record::getFloat(record, 32), M_PI / 2, 1e-6);
-  g.props.loadViewSettings(record);
+  EXPECT_TRUE(g.props.loadViewSettings(record));
   const float half = float(std::sqrt(0.5));
   EXPECT_NEAR(g.props.rotation.w, half, 1e-6f);
   EXPECT_NEAR(g.props.rotation.z, half, 1e-6f);

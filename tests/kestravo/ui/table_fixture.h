@@ -114,9 +114,12 @@ inline geometry::ComponentIdList componentsOf(std::vector<int32_t>& codes) {
 // once into the library.
 inline void loadTestFormats() {
   ::testing::internal::CaptureStdout();
-  if (!ui::TableFormat::find("XY_CUT_DESC")) ui::loadTableFormatFile(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF");
-  if (!ui::TableFormat::find("TW_NODE0"))
-    ui::loadTableFormatFile(ZK_FIXTURES "/kestravo/ui/tables/formats.def");
+  if (!ui::TableFormat::find("XY_CUT_DESC")) {
+    EXPECT_TRUE(ui::loadTableFormatFile(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF"));
+  }
+  if (!ui::TableFormat::find("TW_NODE0")) {
+    EXPECT_TRUE(ui::loadTableFormatFile(ZK_FIXTURES "/kestravo/ui/tables/formats.def"));
+  }
   ::testing::internal::GetCapturedStdout();
 }
 

@@ -37,7 +37,7 @@ namespace {
 std::string member_block(double axis) {
   STBEM_DATA* r = Create_Stbem_Data();
   r->axis_dist_o = axis;
-  std::string text = zktest::capture([r](FILE* f) { Write_Stbem_Data(r, 0, f); });
+  std::string text = zktest::capture([r](FILE* f) { EXPECT_GE(Write_Stbem_Data(r, 0, f), 0); });
   Free_Stbem_Data(r);
   return text;
 }
@@ -161,7 +161,7 @@ std::string old_file(int v, int schichtregel = 0, int grundbaunorm_file = 2, int
     Teilsicherheitsbeiwerte_Satz s = {};
     Init_Teilsicherheitsbeiwerte(&s, 1, 1, 30);
     s.Gamma_Einwirkung[0] = 1.11;
-    o << zktest::capture([&s](FILE* f) { Write_Teilsicherheitsbeiwerte(f, &s); });
+    o << zktest::capture([&s](FILE* f) { EXPECT_EQ(Write_Teilsicherheitsbeiwerte(f, &s), 0); });
     o << "1 1    0 1\n  0.3 2  0.6\n\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n";
   }
   return o.str();
@@ -624,8 +624,8 @@ TEST_F(ProjektDatei, HostileMemberBlocksAndFactorSetAreCorrected) {
   STBEM_DATA* f = Create_Stbem_Data();
   f->axis_dist_o = 8.0;
   f->axis_dist_u = -3.0;      // cm
-  const std::string wand = zktest::capture([w](FILE* s) { Write_Stbem_Data(w, 0, s); });
-  const std::string fundament = zktest::capture([f](FILE* s) { Write_Stbem_Data(f, 0, s); });
+  const std::string wand = zktest::capture([w](FILE* s) { EXPECT_GE(Write_Stbem_Data(w, 0, s), 0); });
+  const std::string fundament = zktest::capture([f](FILE* s) { EXPECT_GE(Write_Stbem_Data(f, 0, s), 0); });
   Free_Stbem_Data(w);
   Free_Stbem_Data(f);
   std::string text = old_file(12);
@@ -639,11 +639,11 @@ TEST_F(ProjektDatei, HostileMemberBlocksAndFactorSetAreCorrected) {
   Teilsicherheitsbeiwerte_Satz s = {};
   Init_Teilsicherheitsbeiwerte(&s, 1, 1, 30);
   s.Gamma_Einwirkung[0] = 1.11;
-  const std::string satz = zktest::capture([&s](FILE* o) { Write_Teilsicherheitsbeiwerte(o, &s); });
+  const std::string satz = zktest::capture([&s](FILE* o) { EXPECT_EQ(Write_Teilsicherheitsbeiwerte(o, &s), 0); });
   s.Gamma_Widerstand[4 * 5 + 0] = 0.0;
   s.Gamma_Einwirkung[4 * 1 + 1] = -1.0;
   s.Gamma_G_SLS = 50.0;
-  const std::string feindlich = zktest::capture([&s](FILE* o) { Write_Teilsicherheitsbeiwerte(o, &s); });
+  const std::string feindlich = zktest::capture([&s](FILE* o) { EXPECT_EQ(Write_Teilsicherheitsbeiwerte(o, &s), 0); });
   ASSERT_NE(text.find(satz), std::string::npos);
   text.replace(text.find(satz), satz.size(), feindlich);
   // The project's grade beyond the list of the sheet (C12/15 ... "frei").

@@ -531,7 +531,9 @@ void Generator::Progress_Of_Twenty_Grouped_Cases(int rule, size_t kept) {
     const std::vector<unsigned>& px = zw::frame_pixels();
     for (int y = line - 16; y <= line - 1; ++y)
       for (int x = left; x < left + 470; ++x) dark += px[static_cast<size_t>(y) * NPIXEL_X + x] == 0;
-    if (dark > most_dark) EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("lkom_generator", "progress.png")));
+    if (dark > most_dark) {
+      EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("lkom_generator", "progress.png")));
+    }
     most_dark = std::max(most_dark, dark);
     for (int s = 0; s < SMALL_PROGRESS_BARS; ++s) bar_open |= Get_Small_Progress_Bar(s)->in_use != 0;
   });

@@ -193,7 +193,9 @@ TEST_F(CutImport, MultiCutImportAsksForTheSameComponentAndUnpacksArchives) {
   int ok = 0;
   // The selection tool is asked (after "no" to the component of an earlier
   // test); its component's results come from the archive.
-  if (Cut_Component_Path()) EXPECT_TRUE(zw::load_script_text("answer no\n"));
+  if (Cut_Component_Path()) {
+    EXPECT_TRUE(zw::load_script_text("answer no\n"));
+  }
   ASSERT_EQ(Import_Multi_Cut_Results(5, 6, 7, 8, 2, texts, &ok), 5);
   EXPECT_EQ(ok, 1);
   EXPECT_EQ(Cut_Count(), 2);

@@ -249,7 +249,7 @@ TEST(KeyedRecords, KeyLines) {
     std::fclose(f);
   }
   int key[7] = {1, -2, 3, 4, 5, 6, 2};
-  EXPECT_EQ(Written([&](FILE* f) { Write_Export_Key_Line(f, key); }), "1|-2|3|4|5|6|2\n");
+  EXPECT_EQ(Written([&](FILE* f) { EXPECT_TRUE(Write_Export_Key_Line(f, key)); }), "1|-2|3|4|5|6|2\n");
   EXPECT_EQ(Export_Key_Item(key, 6), 2);
   EXPECT_EQ(Export_Key_Item(key, 7), 0);
   int pattern[7] = {-1, -2, -1, -1, -1, -1, -1};

@@ -108,12 +108,12 @@ TEST(NachweisData, TextFormOfTheTwoExamplesAndAMissingRecord) {
   int* row = Get_Zeile_For_Write(t, 0);
   for (int k = 0; k < kZeileWords; ++k) row[k] = k + 1;
   d->ext = t;
-  EXPECT_EQ(text_of([&](FILE* f) { Write_Maker_Nachweis_Data(f, d); }),
+  EXPECT_EQ(text_of([&](FILE* f) { EXPECT_EQ(Write_Maker_Nachweis_Data(f, d), 1); }),
             "3 1 2 3\n0\n1 12\n1 2 3 4 5 6 7 8 9 10 11 12\n0 2\n");
   Free_Zeilen_Tabelle(t);
   Free_Nachweis_Data(d);
 
-  EXPECT_EQ(text_of([&](FILE* f) { Write_Maker_Nachweis_Data(f, nullptr); }), "0\n0\n0 0\n0 0\n");
+  EXPECT_EQ(text_of([&](FILE* f) { EXPECT_EQ(Write_Maker_Nachweis_Data(f, nullptr), 1); }), "0\n0\n0 0\n0 0\n");
   EXPECT_EQ(Write_Maker_Nachweis_Data(nullptr, nullptr), 0);
 }
 
@@ -134,7 +134,7 @@ TEST(NachweisData, MakerDataReadsWhatItWrote) {
   NachweisData* e = Create_Maker_Nachweis_Data(12);
   Quelle q(text);
   EXPECT_EQ(Read_Maker_Nachweis_Data(q.f, e), 1);
-  EXPECT_EQ(text_of([&](FILE* f) { Write_Maker_Nachweis_Data(f, e); }), text);
+  EXPECT_EQ(text_of([&](FILE* f) { EXPECT_EQ(Write_Maker_Nachweis_Data(f, e), 1); }), text);
   const NachweisZeilenTabelle* u = static_cast<const NachweisZeilenTabelle*>(e->ext);
   EXPECT_EQ(Get_Zeile(u, 1)[0], 17);
   ASSERT_NE(Get_Zeile_Paare(u, 1), nullptr);
