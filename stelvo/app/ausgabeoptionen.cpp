@@ -139,7 +139,7 @@ int Edit_Ausgabeoptionen(int* words, int slip_options) {
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
   if (id == 9) return 0;
-  Eingabe_Geaendert = 1;
+  Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
   for (int w = 0; w < N_WORDS - 1; ++w)
     for (int b = 0; b < bits_of(w); ++b) words[w] = (words[w] & ~(1 << b)) | (B.bits[w][b] << b);
   words[MOMENT] = B.moment;

@@ -373,7 +373,7 @@ void Store_Bemessungsoptionen(WSM_Projekt* p) {
                   alt ? p->Betonklasse_DIN1045 : p->Betonklasse, alt ? p->Stahlsorte_DIN1045 : p->Stahlsorte,
                   p->Frei_fck, p->Frei_eps_c2, p->Frei_eps_cu, p->Frei_n, p->Frei_fyk, p->Frei_ftk, p->Frei_eps_uk,
                   p->Frei_Es, p->Frei_Ecm);
-  Eingabe_Geaendert = 1;
+  Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
 }
 
 // The settlement check of DIN 1054:1976 over the combinations of that code,

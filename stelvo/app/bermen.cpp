@@ -101,7 +101,7 @@ void Edit_Bermen(int* count, WSM_Berme** array, double* d12, double* d13, double
     }
   }
   if (id == ID_OK) {
-    Eingabe_Geaendert = 1;
+    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
     const int n = Count_Record_Table_Rows(table);
     if (n > 0 && Resize_Bermen(n, array) == n) {
       int i = 0;

@@ -207,7 +207,7 @@ void Edit_Bodenschichten(int* count, WSM_Bodenschicht** array) {
     if (id == ID_AREA && Handle_Record_Table_Event(table) == 0) Handle_View_Area_Event(area);
   }
   if (id == ID_OK) {
-    Eingabe_Geaendert = 1;
+    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
     take_rows(table, count, array);
   }
   Free_Record_Tables_of_Area(area);

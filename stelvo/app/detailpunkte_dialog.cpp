@@ -208,7 +208,7 @@ int Edit_Detailnachweispunkte() {
   int count = old_count;
   if (id == ID_OK) {
     settle_rows();
-    Eingabe_Geaendert = 1;
+    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
     Free_Detailnachweispunkte(1);
     Free_Detailnachweispunkte(2);
     for (int row = 0; row < Inquire_Tabel_Length(D.table); ++row) {

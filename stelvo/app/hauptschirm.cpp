@@ -39,27 +39,15 @@
 #include "stelvo/wall/erddruck_lastfaelle.h"
 #include "stelvo/wall/nachweis_eintraege.h"
 
-int Eingabe_Geaendert = 0;
-
 namespace {
+
+Hauptschirm_Zustand zustand{};
+Hauptschirm_Zustand& Z() { return zustand; }
 
 // The load cases of the internal stability built afresh take in the input
 // as it stands.
-void Eingabe_Uebernommen() { Eingabe_Geaendert = 0; }
+void Eingabe_Uebernommen() { Z().Eingabe_Geaendert = 0; }
 [[maybe_unused]] const bool eingabe_hook_gesetzt = (Set_Erddruck_Lastfaelle_Neu_Hook(Eingabe_Uebernommen), true);
-
-}  // namespace
-
-namespace {
-
-WSM_Projekt g_projekt;
-// The screen's state beside the project: its background colour, and 1 after
-// a read error, when the first save keeps the original as "_00.INP.bak".
-struct Schirm {
-  int background = -1;
-  int backup_pending = 0;
-};
-Schirm Z;
 
 enum Command {
   CMD_AUSGABE = 1,
@@ -96,14 +84,7 @@ const Dimension_Field kFields[] = {
     {&WSM_Geometrie::d16, WF_D16, 156, 311, "%6.1f"}, {&WSM_Geometrie::d17, WF_D17, 191, 357, "%6.1f"},
 };
 constexpr int N_FIELDS = sizeof kFields / sizeof kFields[0];
-// The dimensions as shown, and the markers of the picture's hot areas and
-// tabs: a click stores the marker's address in the hit variable.
-struct Bild {
-  double display[N_FIELDS];
-  int mark_bermen, mark_schichten, mark_last;
-  void* hit = nullptr;
-};
-Bild B;
+static_assert(N_FIELDS == HAUPTSCHIRM_MASSE);
 
 
 void raise_to_10(int, double* number) {
@@ -112,8 +93,8 @@ void raise_to_10(int, double* number) {
 
 double& display_of(double WSM_Geometrie::*member) {
   for (int i = 0; i < N_FIELDS; ++i)
-    if (kFields[i].member == member) return B.display[i];
-  return B.display[0];
+    if (kFields[i].member == member) return Z().Anzeige[i];
+  return Z().Anzeige[0];
 }
 
 // The height of the wall as the picture shows it.
@@ -134,14 +115,14 @@ void d17_within_height(int, double* number) {
 int build_picture() {
   const int saved = pxBuff(-1);
   Set_RPC_Color(-1, 0xDB | 0x10000000, 0xB6 | 0x10000000, 0xDB | 0x10000000, BLACK_CI, RED_CI, 0xED | 0x10000000);
-  for (int i = 0; i < N_FIELDS; ++i) B.display[i] = g_projekt.Geometrie.*kFields[i].member;
+  for (int i = 0; i < N_FIELDS; ++i) Z().Anzeige[i] = Z().Projekt.Geometrie.*kFields[i].member;
   const int escape = Add_Escape_Area_to_PS(5, 40, 854, 629, 1, CMD_BILD);
   const int area = Define_Scrollable_View_Area(5, 40, 854, 629, 0, 0);
   Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-  Set_View_Area_Background(area, Z.background);
+  Set_View_Area_Background(area, Z().Hintergrund);
   Add_Picture_to_View_Area(area, "80\\Edit_WSM_Main.bmp", 68, 31, 68 + 719, 31 + 524, -1);
   for (int i = 0; i < N_FIELDS; ++i) {
-    Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &B.display[i], kFields[i].format, 4096, BLACK_CI,
+    Add_Float_to_View_Area(area, kFields[i].x, kFields[i].y, &Z().Anzeige[i], kFields[i].format, 4096, BLACK_CI,
                            nullptr);
     if (kFields[i].member == &WSM_Geometrie::d1) Set_Last_Change_Callback(area, raise_to_10);
     if (kFields[i].member == &WSM_Geometrie::d17) Set_Last_Change_Callback(area, d17_within_height);
@@ -149,13 +130,13 @@ int build_picture() {
   }
   const int hot[3][4] = {{315, 134, 355, 174}, {430, 99, 475, 144}, {555, 74, 600, 119}};
   for (const auto& h : hot) {
-    Add_Hot_Area_to_View_Area(area, h[0], h[1], h[2], h[3], &B.mark_last, &B.hit);
+    Add_Hot_Area_to_View_Area(area, h[0], h[1], h[2], h[3], &Z().Marke_Lasten, &Z().Treffer);
     Set_Last_Hot_Area_Cursor(area, HOT_AREA_CURSOR);
   }
   const int tab = Nearest_RGB_Color(128, 64, 0);
-  Draw_Register_Tab(area, 407, 190, 124, -1, -1, "Bermen eingeben", 4096, tab, 1, &B.mark_bermen, &B.hit);
-  Draw_Register_Tab(area, 335, 295, 180, -1, -1, "Bodenschichten eingeben", 4096, tab, 1, &B.mark_schichten,
-                    &B.hit);
+  Draw_Register_Tab(area, 407, 190, 124, -1, -1, "Bermen eingeben", 4096, tab, 1, &Z().Marke_Bermen, &Z().Treffer);
+  Draw_Register_Tab(area, 335, 295, 180, -1, -1, "Bodenschichten eingeben", 4096, tab, 1, &Z().Marke_Schichten,
+                    &Z().Treffer);
   Add_Text_to_View_Area(area, 335, 315, "Alle Maßangaben in cm", 4096, BLACK_CI, 0);
   Activate_Prop_Sheet();
   pxBuff(saved);
@@ -167,7 +148,7 @@ int build_picture() {
 // (after a smaller height was typed or read), with the reason in the status
 // line; true when it was cut.
 bool cut_d17() {
-  WSM_Geometrie& g = g_projekt.Geometrie;
+  WSM_Geometrie& g = Z().Projekt.Geometrie;
   const double height = g.d1 + g.d2 + g.d3;
   if (g.d17 <= height) return false;
   Send_Hinweis(0, "d17 (Aushubtiefe) wurde von %.1f auf die Wandhöhe d1 + d2 + d3 = %.1f gekürzt", g.d17, height);
@@ -180,13 +161,13 @@ bool cut_d17() {
 // wall height and derives the earth-pressure geometry of the full height
 // anew, so that every command and the saved file see the current wall.
 void take_fields(int area) {
-  WSM_Geometrie& g = g_projekt.Geometrie;
+  WSM_Geometrie& g = Z().Projekt.Geometrie;
   for (int i = 0; i < N_FIELDS; ++i) {
-    if (B.display[i] != g.*kFields[i].member) Eingabe_Geaendert = 1;
-    g.*kFields[i].member = B.display[i];
+    if (Z().Anzeige[i] != g.*kFields[i].member) Z().Eingabe_Geaendert = 1;
+    g.*kFields[i].member = Z().Anzeige[i];
   }
   if (cut_d17()) Update_Scrollable_View_Area(area);
-  WSM_Projekt& p = g_projekt;
+  WSM_Projekt& p = Z().Projekt;
   Update_Erddruck_Geometrie(&p, &p.Erddruck_Einstellungen, &p.Bodenschichten[0], p.Anzahl_Bermen, p.Bermen, 1);
   p.Erddruck_Einstellungen_Arbeit = p.Erddruck_Einstellungen;
 }
@@ -194,14 +175,15 @@ void take_fields(int area) {
 // Saves at "Ende": the original first kept as "_00.INP.bak" after a read
 // error; the list file goes only once the project is safely written.
 int save_project() {
-  std::string inp = std::string(Projekt_Basisname) + Suffix_INP;
-  if (Z.backup_pending) {
+  const Programm_Zustand& prog = Programm_Zustand_Global();
+  std::string inp = std::string(prog.Projekt_Basisname) + prog.Suffix_INP;
+  if (Z().Sicherung_Ausstehend) {
     if (Copy_File((inp + ".bak").c_str(), inp.c_str()) != 0) return Show_Write_Error();
-    Z.backup_pending = 0;
+    Z().Sicherung_Ausstehend = 0;
   }
-  if (Save_Projekt_INP(&g_projekt, Projekt_Basisname) != 0) return Show_Write_Error();
-  Set_Project_Prefix(Projekt_Basisname);
-  Remove_Prefixed_File(Suffix_OLI);
+  if (Save_Projekt_INP(&Z().Projekt, prog.Projekt_Basisname) != 0) return Show_Write_Error();
+  Set_Project_Prefix(prog.Projekt_Basisname);
+  Remove_Prefixed_File(prog.Suffix_OLI);
   return 0;
 }
 
@@ -211,7 +193,7 @@ int save_project() {
 // writes no list, and a list that cannot be written leaves the earlier one;
 // both answer false, and the run or the status line has said why.
 bool aeussere_standsicherheit(int print_run) {
-  WSM_Projekt& p = g_projekt;
+  WSM_Projekt& p = Z().Projekt;
   Calc_Erddruck_Lastfaelle_Standsicherheit(&p, &p.Erddruck_Lastfaelle_Aussen, 0);
   Init_Fundament_Daten(&p, p.Grundbaunorm);
   const bool gelaufen = Run_Frame_Analysis(&p, 0, p.Grundbaunorm) == RAHMEN_OK;
@@ -228,12 +210,12 @@ bool aeussere_standsicherheit(int print_run) {
 // run answers false and leaves the cases empty, so that the next command
 // runs again; the run has said why.
 bool innere_vorbereiten(bool with_engine) {
-  WSM_Projekt& p = g_projekt;
-  if (p.Erddruck_Lastfaelle_Innen.n_erde > 0 && !Eingabe_Geaendert) return true;
+  WSM_Projekt& p = Z().Projekt;
+  if (p.Erddruck_Lastfaelle_Innen.n_erde > 0 && !Z().Eingabe_Geaendert) return true;
   Free_Erddruck_Lastfaelle(&p.Erddruck_Lastfaelle_Innen);
   Reset_Bemessung_Eintraege(&p);
   if (p.Berechnungsschalter & 2) p.Bettungsmodul = Calc_Bettungsmodul_Setzung(&p) * 1000.0;
-  if ((with_engine || Designs_Members(&g_projekt)) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
+  if ((with_engine || Designs_Members(&Z().Projekt)) && Run_Frame_Analysis(&p, 1, p.Grundbaunorm) != RAHMEN_OK) return false;
   Calc_Erddruck_Lastfaelle_Bemessung(&p, &p.Erddruck_Lastfaelle_Innen);
   return true;
 }
@@ -241,7 +223,7 @@ bool innere_vorbereiten(bool with_engine) {
 // A list that cannot be written has been named in the status line; the
 // command has nothing more to undo.
 void innere_standsicherheit() {
-  if (innere_vorbereiten(false)) (void)Write_Internal_Stability_List(&g_projekt, nullptr, 1);
+  if (innere_vorbereiten(false)) (void)Write_Internal_Stability_List(&Z().Projekt, nullptr, 1);
 }
 
 void melden(std::initializer_list<const char*> zeilen) {
@@ -251,7 +233,7 @@ void melden(std::initializer_list<const char*> zeilen) {
 }
 
 void ergebnisvisualisierung() {
-  if (Designs_Members(&g_projekt) && innere_vorbereiten(false) && !Start_Result_Viewer())
+  if (Designs_Members(&Z().Projekt) && innere_vorbereiten(false) && !Start_Result_Viewer())
     melden({"Die Ergebnisvisualisierung KESTRAVO", "kann nicht gestartet werden."});
 }
 
@@ -260,7 +242,7 @@ void ergebnisvisualisierung() {
 // that cannot be written stops before the print program, which would print
 // the lists of an earlier run.
 void ergebnisse_drucken() {
-  WSM_Projekt& p = g_projekt;
+  WSM_Projekt& p = Z().Projekt;
   if (Show_System_Listing(&p, 0) != 0 || !aeussere_standsicherheit(1) || !innere_vorbereiten(true)) return;
   if (Write_Internal_Stability_List(&p, nullptr, 0) != 0) return;
   if (Start_Print_Program() < 0) {
@@ -268,7 +250,7 @@ void ergebnisse_drucken() {
     return;
   }
   // The print program leaves the report beside the project.
-  const std::string bericht = std::string(Projekt_Basisname) + "_Bericht.pdf";
+  const std::string bericht = std::string(Programm_Zustand_Global().Projekt_Basisname) + "_Bericht.pdf";
   if (_access(bericht.c_str(), 0) == 0)
     melden({"Der Bericht wurde gedruckt in", bericht.c_str()});
   else
@@ -284,7 +266,7 @@ bool computes(int id) {
 // calculation of a wall that cannot be stops with the faults named; a save
 // names them and asks (the user may keep unfinished input). True: go on.
 bool wandform_gilt(bool speichern) {
-  const std::vector<std::string> fehler = Wandform_Fehler(g_projekt.Geometrie);
+  const std::vector<std::string> fehler = Wandform_Fehler(Z().Projekt.Geometrie);
   if (fehler.empty()) return true;
   Init_Message();
   Set_Message_Title("WANDGEOMETRIE");
@@ -304,7 +286,7 @@ void run_command(int id) {
   if (computes(id) && !wandform_gilt(false)) return;
   switch (id) {
     case CMD_AUSGABE: {
-      WSM_Projekt& p = g_projekt;
+      WSM_Projekt& p = Z().Projekt;
       int words[] = {p.Ausgabe_Allgemein,      p.Ausgabe_Flaechenlasten, p.Ausgabe_Linienlasten,
                      p.Ausgabe_Schichtnummern, p.Ausgabe_Hoehenkoten,    p.Ausgabe_Ergebnisse,
                      p.Momentenbezugspunkt};
@@ -315,17 +297,17 @@ void run_command(int id) {
       break;
     }
     case CMD_HILFE: Show_Help_General(); break;
-    case CMD_SCHICHTEN: Edit_Bodenschichten(&g_projekt.Anzahl_Bodenschichten, &g_projekt.Bodenschichten); break;
+    case CMD_SCHICHTEN: Edit_Bodenschichten(&Z().Projekt.Anzahl_Bodenschichten, &Z().Projekt.Bodenschichten); break;
     case CMD_BERMEN: {
-      WSM_Geometrie& g = g_projekt.Geometrie;
-      Edit_Bermen(&g_projekt.Anzahl_Bermen, &g_projekt.Bermen, &g.d12, &g.d13, &g.d14);
+      WSM_Geometrie& g = Z().Projekt.Geometrie;
+      Edit_Bermen(&Z().Projekt.Anzahl_Bermen, &Z().Projekt.Bermen, &g.d12, &g.d13, &g.d14);
       break;
     }
-    case CMD_LASTEN: Edit_Lasten(&g_projekt); break;
-    case CMD_OPTIONEN: Edit_Bemessungsoptionen(&g_projekt); break;
+    case CMD_LASTEN: Edit_Lasten(&Z().Projekt); break;
+    case CMD_OPTIONEN: Edit_Bemessungsoptionen(&Z().Projekt); break;
     case CMD_AEUSSERE: aeussere_standsicherheit(0); break;
     // A list that cannot be written has been named in the status line.
-    case CMD_SYSTEM: (void)Show_System_Listing(&g_projekt, 1); break;
+    case CMD_SYSTEM: (void)Show_System_Listing(&Z().Projekt, 1); break;
     case CMD_DRUCKEN: ergebnisse_drucken(); break;
     case CMD_INNERE: innere_standsicherheit(); break;
     case CMD_VISUALISIERUNG: ergebnisvisualisierung(); break;
@@ -334,7 +316,7 @@ void run_command(int id) {
       Select_NAD();
       break;
     case CMD_DETAILPUNKTE:
-      if (Edit_Detailnachweispunkte() != 0) g_projekt.Ausgabe_Ergebnisse |= 1 << 14;
+      if (Edit_Detailnachweispunkte() != 0) Z().Projekt.Ausgabe_Ergebnisse |= 1 << 14;
       break;
     default: break;
   }
@@ -342,7 +324,14 @@ void run_command(int id) {
 
 }  // namespace
 
-WSM_Projekt* Main_Screen_Project() { return &g_projekt; }
+Hauptschirm_Zustand& Hauptschirm_Zustand_Global() { return zustand; }
+
+void Reset_Hauptschirm_Zustand() {
+  Free_Projekt(&zustand.Projekt);
+  zustand = Hauptschirm_Zustand{};
+}
+
+WSM_Projekt* Main_Screen_Project() { return &Z().Projekt; }
 
 void Show_Not_Available(const char* command) {
   Init_Message();
@@ -352,23 +341,24 @@ void Show_Not_Available(const char* command) {
 }
 
 int Run_Main_Screen() {
-  Eingabe_Geaendert = 1;
-  Set_Project_Prefix(Projekt_Basisname);
-  std::string inp = std::string(Projekt_Basisname) + Suffix_INP;
+  Programm_Zustand& prog = Programm_Zustand_Global();
+  Z().Eingabe_Geaendert = 1;
+  Set_Project_Prefix(prog.Projekt_Basisname);
+  std::string inp = std::string(prog.Projekt_Basisname) + prog.Suffix_INP;
   if (_access(inp.c_str(), 0) == 0) {
     FILE* fp = rt::fopen(inp.c_str(), "r");
     if (!fp) return 0;
-    const int r = Read_Projekt_INP(fp, &g_projekt);
+    const int r = Read_Projekt_INP(fp, &Z().Projekt);
     std::fclose(fp);
     if (r == PROJEKT_VERSION_NEUER) {
-      Exit_Code = STELVO_EXIT_FAILURE;
+      prog.Exit_Code = STELVO_EXIT_FAILURE;
       Terminate_Program();
     }
-    Z.backup_pending = r != 0;
+    Z().Sicherung_Ausstehend = r != 0;
   } else {
-    Init_Projekt(&g_projekt);
+    Init_Projekt(&Z().Projekt);
   }
-  if (Z.background < 0) Z.background = Nearest_RGB_Color(255, 251, 240);
+  if (Z().Hintergrund < 0) Z().Hintergrund = Nearest_RGB_Color(255, 251, 240);
   cut_d17();  // after the reader corrected the height
   int area = build_picture();
 
@@ -377,13 +367,13 @@ int Run_Main_Screen() {
     take_fields(area);
     if (id == CMD_BILD) {
       if (Handle_View_Area_Event(area) == 0) continue;
-      void* hit = B.hit;
-      B.hit = nullptr;
-      if (hit == &B.mark_bermen)
+      void* hit = Z().Treffer;
+      Z().Treffer = nullptr;
+      if (hit == &Z().Marke_Bermen)
         run_command(CMD_BERMEN);
-      else if (hit == &B.mark_schichten)
+      else if (hit == &Z().Marke_Schichten)
         run_command(CMD_SCHICHTEN);
-      else if (hit == &B.mark_last)
+      else if (hit == &Z().Marke_Lasten)
         run_command(CMD_LASTEN);
       take_fields(area);
       continue;

@@ -4,9 +4,27 @@
 
 #include "stelvo/wall/gr_dat01.h"
 
-// 1: the input changed since the internal stability's earth-pressure load
-// cases were last built (set by every dimension change and dialog OK).
-extern int Eingabe_Geaendert;
+// The dimensions the picture shows.
+constexpr int HAUPTSCHIRM_MASSE = 14;
+
+// What the main screen keeps between commands.
+struct Hauptschirm_Zustand {
+  WSM_Projekt Projekt;  // the project record the screen owns
+  // 1: the input changed since the internal stability's earth-pressure load
+  // cases were last built (set by every dimension change and dialog OK).
+  int Eingabe_Geaendert;
+  int Hintergrund = -1;  // the picture's background colour, -1 until chosen
+  // 1 after a read error: the first save keeps the original as "_00.INP.bak".
+  int Sicherung_Ausstehend;
+  // The dimensions as shown, and the markers of the picture's hot areas and
+  // tabs: a click stores the marker's address in Treffer.
+  double Anzeige[HAUPTSCHIRM_MASSE];
+  int Marke_Bermen, Marke_Schichten, Marke_Lasten;
+  void* Treffer;
+};
+// The screen's one record; Reset_ frees its project and empties it (for tests).
+Hauptschirm_Zustand& Hauptschirm_Zustand_Global();
+void Reset_Hauptschirm_Zustand();
 
 // Reads the project file, runs the picture until "Ende"; 1 when the project
 // was saved there, else 0. A project file of a newer program version ends

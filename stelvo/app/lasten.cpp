@@ -328,7 +328,7 @@ int define_table(int area, int top, int left, int right, int size, Record_Row_Fc
 void text_of(char* dst, size_t size, const char* src) { std::snprintf(dst, size, "%s", src); }
 
 void Store_Flaechenlasten(int table, WSM_Projekt* p) {
-  Eingabe_Geaendert = 1;
+  Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
   for (int i = 0; p->Flaechenlasten && i < p->Anzahl_Flaechenlasten; ++i)
     for (double*& a : p->Flaechenlasten[i].Abgeleitet) Free_And_Null(&a);
   const int n = Count_Record_Table_Rows(table);
@@ -355,7 +355,7 @@ void Store_Flaechenlasten(int table, WSM_Projekt* p) {
 }
 
 void Store_Linienlasten(int table, WSM_Projekt* p) {
-  Eingabe_Geaendert = 1;
+  Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
   for (int i = 0; p->Linienlasten && i < p->Anzahl_Linienlasten; ++i)
     for (double*& a : p->Linienlasten[i].Segment) Free_And_Null(&a);
   const int n = Count_Record_Table_Rows(table);

@@ -12,25 +12,29 @@ const Lasttyp_Eintrag kNeu[] = {{0, "ständig   "}, {0, "veränd.   "}, {0, "Son
 const Lasttyp_Eintrag kFachbericht[] = {
     {0, "ständig   "}, {0, "UDL       "}, {0, "TS        "}, {0, "Außerg.   "}, {0, "Verdicht  "}};
 
-const Lasttyp_Eintrag* g_list = kNeu;
-int g_count = 4;
+// The current list and its length.
+struct Lasttyp_Auswahl {
+  const Lasttyp_Eintrag* liste = kNeu;
+  int anzahl = 4;
+};
+Lasttyp_Auswahl auswahl;
 
 }  // namespace
 
 const Lasttyp_Eintrag* Select_Lasttyp_Liste(int code, int* count) {
   switch (code) {
-    case 0: g_list = kDin1045, g_count = 4; break;
+    case 0: auswahl = {kDin1045, 4}; break;
     case 1:
-    case 3: g_list = kNeu, g_count = 4; break;
-    case 2: g_list = kFachbericht, g_count = 5; break;
-    default: g_list = kFachbericht, g_count = 0; break;
+    case 3: auswahl = {kNeu, 4}; break;
+    case 2: auswahl = {kFachbericht, 5}; break;
+    default: auswahl = {kFachbericht, 0}; break;
   }
   return Current_Lasttyp_Liste(count);
 }
 
 const Lasttyp_Eintrag* Current_Lasttyp_Liste(int* count) {
-  if (count) *count = g_count;
-  return g_list;
+  if (count) *count = auswahl.anzahl;
+  return auswahl.liste;
 }
 
 void Set_Lasttyp_Name(char* buffer, int index, int code) {

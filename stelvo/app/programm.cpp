@@ -27,28 +27,13 @@
 #include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 
-char Projekt_Basisname[BASISNAME_MAX + 1];
-char Suffix_INP[16];
-char Suffix_OLI[16];
-char Suffix_TXT[16];
-char Private_Data_Path[BASISNAME_MAX + 1];
-char Data_Dir[BASISNAME_MAX + 1];
-char Exec_Dir[BASISNAME_MAX + 1];
-char Temp_Dir[BASISNAME_MAX + 1];
-int Exit_Code = 0;
-
 namespace {
 
 constexpr int SCREEN_W = 860;
 constexpr int SCREEN_H = 635;
 
-// Names the shell forms once and keeps; only the first three are used.
-struct Namen {
-  char suffix_err[16], suffix_erg[16], suffix_lst[16], suffix_tmp[16];
-  char name_ein[BASISNAME_MAX + 16], name_aus[BASISNAME_MAX + 16];
-  char frame_title[BASISNAME_MAX + 2];
-};
-Namen N;
+Programm_Zustand zustand{};
+Programm_Zustand& Z() { return zustand; }
 
 struct Bar_Button {
   int x, id;
@@ -110,7 +95,7 @@ void build_main_window() {
 // The files of a session that no later one reads: check markers, plot
 // templates and their copies, the engine's second input.
 void Remove_Run_Files() {
-  Set_Project_Prefix(Projekt_Basisname);
+  Set_Project_Prefix(Z().Projekt_Basisname);
   Remove_Prefixed_Files("*.tmp");
   Remove_Prefixed_Files("*.qtv");
   Remove_Prefixed_Files("*.psl");
@@ -121,8 +106,8 @@ void Remove_Run_Files() {
 // interrupted before their rename, the plan templates' copies and the
 // engine's empty second input.
 void Remove_Interrupted_Run_Files() {
-  Set_Project_Prefix(Projekt_Basisname);
-  rt::remove_interrupted_saves(Projekt_Basisname);
+  Set_Project_Prefix(Z().Projekt_Basisname);
+  rt::remove_interrupted_saves(Z().Projekt_Basisname);
   Remove_Prefixed_Files("*.psl");
   char zweite[PREFIX_NAME_MAX + 1];
   FILE* f = Prefixed_Name(zweite, "BRESKA.EIN", sizeof zweite) ? rt::fopen(zweite, "rb") : nullptr;
@@ -136,11 +121,14 @@ void Remove_Interrupted_Run_Files() {
 // than a normal end.
 void Abort_Program() {
   Remove_Run_Files();
-  Exit_Code = STELVO_EXIT_FAILURE;
+  Z().Exit_Code = STELVO_EXIT_FAILURE;
   Terminate_Program();
 }
 
 }  // namespace
+
+Programm_Zustand& Programm_Zustand_Global() { return zustand; }
+void Reset_Programm_Zustand() { zustand = Programm_Zustand{}; }
 
 int Provide_Project_File(const char* project_file, const char* program_path) {
   if (_access(project_file, 0) == 0) return 0;
@@ -178,20 +166,22 @@ int Stelvo_Main(int argc, char** argv) {
     std::fprintf(stderr, "STELVO: der Projektpfad ist länger als %d Zeichen\n", kPfadMax);
     return STELVO_EXIT_FAILURE;
   }
-  copy_bounded(Projekt_Basisname, argv[1]);
-  std::snprintf(Suffix_INP, sizeof Suffix_INP, "_%02d.INP", 0);
-  std::snprintf(Suffix_OLI, sizeof Suffix_OLI, "_%02d.OLI", 0);
-  std::snprintf(Suffix_TXT, sizeof Suffix_TXT, "_%02d.TXT", 0);
-  std::snprintf(N.suffix_err, sizeof N.suffix_err, "_%02d.ERR", 0);
-  std::snprintf(N.suffix_erg, sizeof N.suffix_erg, "_%02d.ERG", 0);
-  std::snprintf(N.suffix_lst, sizeof N.suffix_lst, "~%02d.LST", 0);
-  std::snprintf(N.suffix_tmp, sizeof N.suffix_tmp, "~%02d.TMP", 0);
-  std::snprintf(N.name_ein, sizeof N.name_ein, "%s~%02d.EIN", Projekt_Basisname, 0);
-  std::snprintf(N.name_aus, sizeof N.name_aus, "%s~%02d.AUS", Projekt_Basisname, 0);
-  copy_bounded(N.frame_title, CurOb_Basicname());
+  copy_bounded(Z().Projekt_Basisname, argv[1]);
+  std::snprintf(Z().Suffix_INP, sizeof Z().Suffix_INP, "_%02d.INP", 0);
+  std::snprintf(Z().Suffix_OLI, sizeof Z().Suffix_OLI, "_%02d.OLI", 0);
+  std::snprintf(Z().Suffix_TXT, sizeof Z().Suffix_TXT, "_%02d.TXT", 0);
+  std::snprintf(Z().Suffix_ERR, sizeof Z().Suffix_ERR, "_%02d.ERR", 0);
+  std::snprintf(Z().Suffix_ERG, sizeof Z().Suffix_ERG, "_%02d.ERG", 0);
+  std::snprintf(Z().Suffix_LST, sizeof Z().Suffix_LST, "~%02d.LST", 0);
+  std::snprintf(Z().Suffix_TMP, sizeof Z().Suffix_TMP, "~%02d.TMP", 0);
+  // The precision bounds what the compiler cannot see: copy_bounded kept the
+  // names to BASISNAME_MAX characters.
+  std::snprintf(Z().Name_EIN, sizeof Z().Name_EIN, "%.*s~%02d.EIN", BASISNAME_MAX, Z().Projekt_Basisname, 0);
+  std::snprintf(Z().Name_AUS, sizeof Z().Name_AUS, "%.*s~%02d.AUS", BASISNAME_MAX, Z().Projekt_Basisname, 0);
+  copy_bounded(Z().Rahmentitel, CurOb_Basicname());
 
   Remove_Interrupted_Run_Files();
-  std::string project_file = std::string(Projekt_Basisname) + Suffix_INP;
+  std::string project_file = std::string(Z().Projekt_Basisname) + Z().Suffix_INP;
   if (Provide_Project_File(project_file.c_str(), CurOb_Programpath()) != 0) return STELVO_EXIT_FAILURE;
 
   Init_Desktop_Io();
@@ -218,21 +208,21 @@ int Stelvo_Main(int argc, char** argv) {
   // The check executor writes the detail lists of the governing combinations.
   Install_Nachweis_Listen_Ausgabe();
   if (Check_Environment() != 0) {
-    Exit_Code = STELVO_EXIT_FAILURE;
+    Z().Exit_Code = STELVO_EXIT_FAILURE;
     Terminate_Program();
   }
-  Init_Helpview(Private_Data_Path, "TERVO01.HLP");
+  Init_Helpview(Z().Private_Data_Path, "TERVO01.HLP");
   QMUSetCloseFct(Query_Close);
   char title[BASISNAME_MAX + 3];
-  std::snprintf(title, sizeof title, " %s", N.frame_title);
+  std::snprintf(title, sizeof title, " %.*s", BASISNAME_MAX, Z().Rahmentitel);
   QMUSetFrameTitle(title);
   build_main_window();
-  std::string help = std::string(Private_Data_Path) + "\\TERVO01.hlp";
+  std::string help = std::string(Z().Private_Data_Path) + "\\TERVO01.hlp";
   Append_Helpfile(help.c_str());
 
   int r = Run_Main_Screen();
   Remove_Run_Files();
-  Exit_Code = r;
+  Z().Exit_Code = r;
   Terminate_Program();
 }
 
@@ -240,14 +230,14 @@ void Terminate_Program() {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   std::fflush(nullptr);
-  std::exit(Exit_Code);
+  std::exit(Z().Exit_Code);
 }
 
 int Query_Close() {
   Init_Message();
   Fill_Message("Aktuelle Bearbeitung abbrechen?");
   if (Answer_is_Yes(1)) {
-    Exit_Code = STELVO_EXIT_NOT_SAVED;
+    Z().Exit_Code = STELVO_EXIT_NOT_SAVED;
     Terminate_Program();
   }
   return 0;
@@ -312,10 +302,10 @@ int Check_Environment() {
     char* target;
     const char* value;
   };
-  const Item items[] = {{Private_Data_Path, CurOb_Privat_Datapath()},
-                        {Data_Dir, QMUGetEnv("DATA")},
-                        {Exec_Dir, QMUGetEnv("EXEC")},
-                        {Temp_Dir, QMUGetEnv("TEMP")}};
+  const Item items[] = {{Z().Private_Data_Path, CurOb_Privat_Datapath()},
+                        {Z().Data_Dir, QMUGetEnv("DATA")},
+                        {Z().Exec_Dir, QMUGetEnv("EXEC")},
+                        {Z().Temp_Dir, QMUGetEnv("TEMP")}};
   for (const Item& item : items) {
     if (!item.value) {
       Init_Message();
@@ -353,8 +343,8 @@ int Finish_Editing_Dialog() {
 }
 
 int Start_Print_Program() {
-  std::string path = std::string(Exec_Dir) + "\\VASKORIN";
-  const char* args[] = {path.c_str(), Projekt_Basisname, nullptr};
+  std::string path = std::string(Z().Exec_Dir) + "\\VASKORIN";
+  const char* args[] = {path.c_str(), Z().Projekt_Basisname, nullptr};
   return QMUSpawnv(0, path.c_str(), args);
 }
 

@@ -13,18 +13,28 @@ constexpr int STELVO_EXIT_FAILURE = 2;
 // Characters of the project base path that count (the prefix's limit).
 constexpr int BASISNAME_MAX = 260;
 
-// The first command-line argument, the project base path.
-extern char Projekt_Basisname[BASISNAME_MAX + 1];
-// Suffixes formatted with the index 0: "_00.INP", "_00.OLI", "_00.TXT".
-extern char Suffix_INP[16];
-extern char Suffix_OLI[16];
-extern char Suffix_TXT[16];
-// Directories of the desktop, filled by Check_Environment.
-extern char Private_Data_Path[BASISNAME_MAX + 1];
-extern char Data_Dir[BASISNAME_MAX + 1];
-extern char Exec_Dir[BASISNAME_MAX + 1];
-extern char Temp_Dir[BASISNAME_MAX + 1];
-extern int Exit_Code;
+// What the shell forms at start-up and keeps for the whole run.
+struct Programm_Zustand {
+  // The first command-line argument, the project base path.
+  char Projekt_Basisname[BASISNAME_MAX + 1];
+  // Suffixes formatted with the index 0: "_00.INP", "_00.OLI", "_00.TXT".
+  char Suffix_INP[16];
+  char Suffix_OLI[16];
+  char Suffix_TXT[16];
+  // Names formed once beside them for the engine's runs; kept, read by nothing.
+  char Suffix_ERR[16], Suffix_ERG[16], Suffix_LST[16], Suffix_TMP[16];
+  char Name_EIN[BASISNAME_MAX + 16], Name_AUS[BASISNAME_MAX + 16];
+  char Rahmentitel[BASISNAME_MAX + 2];  // the object's basic name
+  // Directories of the desktop, filled by Check_Environment.
+  char Private_Data_Path[BASISNAME_MAX + 1];
+  char Data_Dir[BASISNAME_MAX + 1];
+  char Exec_Dir[BASISNAME_MAX + 1];
+  char Temp_Dir[BASISNAME_MAX + 1];
+  int Exit_Code;
+};
+// The one record of the run; Reset_ empties it (for tests).
+Programm_Zustand& Programm_Zustand_Global();
+void Reset_Programm_Zustand();
 
 // The program entry: returns only for a test that stops early; the program
 // itself ends through Terminate_Program.

@@ -147,7 +147,7 @@ TEST_F(Bemessung, InternalStabilityCancelLeavesTheProjectAlone) {
                       "\nbutton 9\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(file_text(), before);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 }
 
 TEST_F(Bemessung, InternalStabilityOkStores) {
@@ -160,7 +160,7 @@ TEST_F(Bemessung, InternalStabilityOkStores) {
     p.Stahlbetonnorm = c.code;
     p.Bemessung_Bauteile = 0, p.Verformungen_berechnen = 0, p.Erddruck_Optionen = 0, p.Rissnachweis_Verfahren = 1;
     p.Werkstoffe.Betonklasse = -1;
-    Eingabe_Geaendert = 0;
+    Reset_Hauptschirm_Zustand();
     zktest::load_script(with_shot(kInnereEdits, shot(c.code ? "nachweisoptionen_neu.png" : "nachweisoptionen_alt.png"),
                                   c.code ? "281" : "305") +
                         "button 8\n");
@@ -169,7 +169,7 @@ TEST_F(Bemessung, InternalStabilityOkStores) {
     EXPECT_EQ(p.Verformungen_berechnen, 1);
     EXPECT_EQ(p.Erddruck_Optionen, 4 | c.dead_load_bit << 4);
     EXPECT_EQ(p.Rissnachweis_Verfahren, 2);
-    EXPECT_EQ(Eingabe_Geaendert, 1);
+    EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
     EXPECT_NE(p.Werkstoffe.Betonklasse, -1);  // the material record was rebuilt
   }
 }
@@ -199,7 +199,7 @@ TEST_F(Bemessung, TabAndSpaceWorkThePageWithoutTheMouse) {
   EXPECT_EQ(p.Erddruck_Optionen, 1 << 4);  // all dead loads unfavourable
   EXPECT_EQ(p.Bemessung_Bauteile, 2);      // the base slab
   EXPECT_EQ(p.Berechnungsschalter, 0);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
   // Esc still cancels.
   zktest::load_script("button 10003\nkey Tab\nkey Space\nkey Esc\n");
   Edit_Bemessungsoptionen(&p);
@@ -237,7 +237,7 @@ TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
   EXPECT_EQ(p.Gleitkreis.Raster_z, 3);
   EXPECT_EQ(p.Grundwasser_Optionen, 3);  // bit 0 kept, bit 1 set
   EXPECT_EQ(p.Nachweis_Schalter, 0x81);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 
   Bemessungsoptionen.Erhoehung_Prozent = 30.0;
   Bemessungsoptionen.Bettungsmodul = 20.0;
@@ -332,13 +332,13 @@ TEST_F(Bemessung, CodeChangeWithLoads) {
                       "click 140 140\nbutton 9\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(file_text(), before);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
   // Refused, the old code chosen again: OK stores without a warning.
   zktest::load_script("button 10001\nclick 140 140\nbutton 8\nsheet \"WARNUNG\"\nclick 300 306\nbutton 8\n"
                       "click 140 122\nbutton 8\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(p.Stahlbetonnorm, 0);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
   // Between the two newer codes: no warning, nothing converted.
   p.Stahlbetonnorm = 1;
   zktest::load_script("button 10001\nclick 140 158\nbutton 8\n");
@@ -621,7 +621,7 @@ TEST_F(Bemessung, AnnexButtonSelectsAndAppliesTheLoadFactors) {
   EXPECT_STREQ(Get_Active_NAD_Name(), "\x99sterreich");
   EXPECT_DOUBLE_EQ(t.Eurocode_gamma_sup1_norm[0], 1.35);
   EXPECT_DOUBLE_EQ(t.Eurocode_psi_0[6], 0.5);
-  EXPECT_EQ(Eingabe_Geaendert, 0);  // the sheet's cancel stores nothing
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);  // the sheet's cancel stores nothing
   Activate_NAD("Deutschland");
   Reset_Factor_Tables();
 }
@@ -767,7 +767,7 @@ class BemessungBauteile : public Bemessung {
     ASSERT_NE(p.Stbem_Wand, nullptr);
     ASSERT_NE(p.Stbem_Sohlplatte, nullptr);
     p.Bemessung_Bauteile = 3;
-    Eingabe_Geaendert = 0;
+    Reset_Hauptschirm_Zustand();
   }
 };
 
@@ -780,7 +780,7 @@ TEST_F(BemessungBauteile, OptionenOpenTheMemberSheetsAndCancelKeepsTheProject) {
                       "\nbutton 2\nsheet \"BEMESSUNGSOPTIONEN\"\nbutton 9\n");
   Edit_Bemessungsoptionen(&p);
   EXPECT_EQ(file_text(), before);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 }
 
 // DIN 1045-1 to DIN EN 1992-1-1 and back: each member's settings follow

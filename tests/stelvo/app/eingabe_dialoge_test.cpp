@@ -24,7 +24,7 @@ class EingabeDialoge : public ::testing::Test {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     zktest::open_headless_screen();
     Init_Prop_Sheets();
-    Eingabe_Geaendert = 0;
+    Reset_Hauptschirm_Zustand();
     // The detail points lie on the members of the main screen's wall.
     Init_Projekt(Main_Screen_Project());
   }
@@ -54,7 +54,7 @@ TEST_F(EingabeDialoge, BermsAreEditedOnCopiesAndStoredOnlyOnOk) {
   EXPECT_EQ(count, 1);
   EXPECT_EQ(berms[0].Bermenbreite, 250);
   EXPECT_EQ(d12, 0);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 
   zktest::load_script(edits + "screenshot " + shot("bermen.png") + "\nbutton 1\n");
   Edit_Bermen(&count, &berms, &d12, &d13, &d14);
@@ -67,7 +67,7 @@ TEST_F(EingabeDialoge, BermsAreEditedOnCopiesAndStoredOnlyOnOk) {
   EXPECT_EQ(berms[1].Wichte, 19);
   EXPECT_EQ(d12, 30);
   EXPECT_EQ(d14, 19);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 
   // Both rows deleted: the count 0, the array kept.
   WSM_Berme* before = berms;
@@ -99,7 +99,7 @@ TEST_F(EingabeDialoge, SoilLayersKeepLevelsAndThicknessesConsistent) {
   Edit_Bodenschichten(&count, &layers);
   EXPECT_EQ(layers[0].Phi, 30);
   EXPECT_EQ(layers[1].Vorgaben, 1 << 3);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 
   zktest::load_script(edits + "screenshot " + shot("bodenschichten.png") + "\nbutton 1\n");
   Edit_Bodenschichten(&count, &layers);
@@ -115,7 +115,7 @@ TEST_F(EingabeDialoge, SoilLayersKeepLevelsAndThicknessesConsistent) {
     EXPECT_EQ(layers[i].Es, 20000) << i;
   }
   EXPECT_EQ(layers[1].Vorgaben, 1 << 4);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
   std::free(layers);
 }
 
@@ -172,14 +172,14 @@ TEST_F(EingabeDialoge, OutputOptionsCancelDiscardsAndOkStoresEveryBit) {
   EXPECT_EQ(Edit_Ausgabeoptionen(words, 0), 0);
   EXPECT_EQ(words[0], 0);
   EXPECT_EQ(words[5], (1 << 13) | 1);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 
   zktest::load_script(edits + "button 8\n");
   Edit_Ausgabeoptionen(words, 0);
   EXPECT_EQ(words[0], 1);
   EXPECT_EQ(words[5], (1 << 13) | (1 << 14));
   EXPECT_EQ(words[6], 1);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 
   // With slip circles computed the slip box takes the click; the radio
   // buttons follow bit 4.
@@ -211,7 +211,7 @@ TEST_F(EingabeDialoge, DetailPointsWithAnIndividualScope) {
   zktest::load_script(std::string(kPointEdits) + "button 2\n");
   EXPECT_EQ(Edit_Detailnachweispunkte(), 0);
   EXPECT_EQ(Anzahl_Detailnachweispunkte(2), 0);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 
   zktest::load_script(std::string(kPointEdits) + "screenshot " + shot("detailpunkte.png") + "\nbutton 1\n");
   ASSERT_EQ(Edit_Detailnachweispunkte(), 2);
@@ -228,7 +228,7 @@ TEST_F(EingabeDialoge, DetailPointsWithAnIndividualScope) {
   EXPECT_EQ(p[1].Bauteil, 0);
   EXPECT_EQ(p[1].Abstand, 0.5);
   EXPECT_EQ(p[1].Umfang_Modus, UMFANG_MAXIMAL);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
   Clear_Detailnachweispunkte();
 }
 

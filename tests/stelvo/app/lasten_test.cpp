@@ -61,7 +61,7 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
   zktest::load_script(with_shots(kAreaEdits, shot("cancel_optionen.png")) + "button 2\n");
   Edit_Lasten(&p);
   EXPECT_EQ(p.Anzahl_Flaechenlasten, 0);
-  EXPECT_EQ(Eingabe_Geaendert, 0);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 0);
 
   zktest::load_script(with_shots(kAreaEdits, shot("optionen.png")) + "screenshot " + shot("flaechenlasten.png") +
                       "\nbutton 1\n");
@@ -84,7 +84,7 @@ TEST_F(Lasten, AreaLoadOnABermWithItsOptions) {
   EXPECT_EQ(f.H, 4);
   EXPECT_EQ(f.Erddruckform, 2);
   EXPECT_EQ(f.Schichtregel, 1);
-  EXPECT_EQ(Eingabe_Geaendert, 1);
+  EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 }
 
 TEST_F(Lasten, ToeLoadsAndLineLoadsStoreTheirDefaults) {

@@ -1,5 +1,5 @@
 // A fixture for the sheets that edit a project: a headless screen, a fresh
-// project from its defaults and Eingabe_Geaendert cleared; at the end the
+// project from its defaults and the main screen's state reset; at the end the
 // script must be used up.
 #pragma once
 
@@ -20,7 +20,7 @@ class Projekt_Blatt_Test : public ::testing::Test {
     zktest::open_headless_screen();
     Init_Prop_Sheets();
     Init_Projekt(&p);
-    Eingabe_Geaendert = 0;
+    Reset_Hauptschirm_Zustand();
   }
   void TearDown() override {
     EXPECT_EQ(zw::peek_step(), nullptr) << "script not used up";

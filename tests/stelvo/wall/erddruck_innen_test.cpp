@@ -101,9 +101,9 @@ TEST(ErddruckInnen, CaseCountsAndNames) {
     Projekt p;
     p->Geometrie.d17 = 200.0;  // the stem is 350 high
     f.setup(p);
-    Eingabe_Geaendert = 1;
+    Hauptschirm_Zustand_Global().Eingabe_Geaendert = 1;
     Erddruck_Lastfaelle& s = p.Rechnen();
-    EXPECT_EQ(0, Eingabe_Geaendert);
+    EXPECT_EQ(0, Hauptschirm_Zustand_Global().Eingabe_Geaendert);
     EXPECT_EQ(f.erde, Namen(s.namen_erde, s.n_erde));
     EXPECT_EQ(f.luft, Namen(s.namen_luft, s.n_luft));
   }
