@@ -27,6 +27,8 @@ struct Lkom_Factor_State {
   int has_earthquake;  // an action of kind 100 exists
 };
 Lkom_Factor_State* Lkom_Factor_Settings();
+// Drops the rows and brings the settings back to those of program start (for tests).
+void Reset_Lkom_Factor_Rows();
 
 // The rows of one kind (LKOM_ROWS_*) and their number.
 Lkom_Factor_Row* Lkom_Factor_Rows(int which, int* count);

@@ -16,3 +16,5 @@ void Set_Lkom_Generation_Defaults(int without, int different, int both_signs, in
                                   int main_combinations);
 void Get_Lkom_Generation_Defaults(int* without, int* different, int* both_signs, int* leading_unfavourable,
                                   int* main_combinations);
+// Back to the limits and defaults of program start (for tests).
+void Reset_Lkom_Limits();

@@ -37,9 +37,10 @@ const Nachweis_Module_Parameters STANDARD_NACHWEIS_PARAMETERS = {
 
 namespace {
 
-Nachweis_Module_Parameters params = STANDARD_NACHWEIS_PARAMETERS;
-
+// The module's settings: the parameter record, the switches and names of the
+// settings record, and the editor's extra buttons.
 struct State {
+  Nachweis_Module_Parameters params = STANDARD_NACHWEIS_PARAMETERS;
   int flags = 31;
   int envelope_switch = 1;
   int hook_a = 0, hook_b = 0;
@@ -64,7 +65,8 @@ void Copy_Max(char* to, const char* from, size_t max) {
 
 }  // namespace
 
-Nachweis_Module_Parameters* Nachweis_Module_Params() { return &params; }
+Nachweis_Module_Parameters* Nachweis_Module_Params() { return &state.params; }
+void Reset_Nachweis_Settings() { state = State{}; }
 
 int Get_Nachweis_Module_Settings(Nachweis_Module_Settings* r) {
   if (!r) return 0;
@@ -159,9 +161,9 @@ void Warn_Lkom_Count() {
 int Nachweis_Combination_Mode() { return 0; }
 
 void Get_Holz_Material_Factors(double* a, double* b, double* c) {
-  if (a) *a = params.gamma_m[0];
-  if (b) *b = params.gamma_m[1];
-  if (c) *c = params.gamma_m[2];
+  if (a) *a = state.params.gamma_m[0];
+  if (b) *b = state.params.gamma_m[1];
+  if (c) *c = state.params.gamma_m[2];
 }
 
 int Write_Bop_File(const char* prefix) {
@@ -171,7 +173,7 @@ int Write_Bop_File(const char* prefix) {
   FILE* f = out.stream();
   if (!f) return 0;
   std::fprintf(f, "V2\n");
-  for (int i = 0; i < 8; ++i) std::fprintf(f, i < 7 ? " %.2f " : " %.2f\n", params.din1045[i]);
+  for (int i = 0; i < 8; ++i) std::fprintf(f, i < 7 ? " %.2f " : " %.2f\n", state.params.din1045[i]);
   return out.commit() ? 1 : 0;
 }
 

@@ -24,6 +24,9 @@ struct Nachweis_Module_Parameters {
 // The values at program start; the settings dialog restores the standard fields from them.
 extern const Nachweis_Module_Parameters STANDARD_NACHWEIS_PARAMETERS;
 Nachweis_Module_Parameters* Nachweis_Module_Params();
+// Back to the values at program start: parameters, switches, file names,
+// help key and the editor's extra buttons (for tests).
+void Reset_Nachweis_Settings();
 
 struct Nachweis_Module_Settings {
   int flags;

@@ -18,28 +18,31 @@ constexpr int FREE_ROWS_FOR_MORE = 10;  // fewer free rows in a column: a block 
 
 Selection_List_State state;
 
-// While set, a pass over the list tells where its parts go instead of
-// drawing them (content coordinates); each entry is one group.
-std::vector<PS_AREA_PIECE>* g_pieces = nullptr;
-int g_group = 0;
+// While `pieces` is set, a pass over the list tells where its parts go
+// instead of drawing them (content coordinates), numbering the groups.
+struct Layout_Pass {
+  std::vector<PS_AREA_PIECE>* pieces = nullptr;
+  int group = 0;
+};
+Layout_Pass pass;
 
 void Piece(int kind, int x0, int y0, int x1, int y1, const char* what) {
   PS_AREA_PIECE p;
-  p.kind = kind, p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1, p.text = what, p.group = g_group;
-  g_pieces->push_back(std::move(p));
+  p.kind = kind, p.x0 = x0, p.y0 = y0, p.x1 = x1, p.y1 = y1, p.text = what, p.group = pass.group;
+  pass.pieces->push_back(std::move(p));
 }
 
 void Stripe(int x0, int y0, int x1, int y1, int colour) {
-  if (g_pieces) return Piece(PS_PIECE_PANEL, x0, y0, x1, y1, "entry");
+  if (pass.pieces) return Piece(PS_PIECE_PANEL, x0, y0, x1, y1, "entry");
   pxFgc(colour);
   pxRect(x0, y0, x1, y1);
 }
 
 void Put_Text(int x, int y, const char* text, int colour) {
-  if (g_pieces) {
+  if (pass.pieces) {
     PS_AREA_PIECE p;
-    p.kind = PS_PIECE_TEXT, p.x0 = x, p.y0 = y, p.text = text ? text : "", p.font = LIST_FONT, p.group = g_group;
-    g_pieces->push_back(std::move(p));
+    p.kind = PS_PIECE_TEXT, p.x0 = x, p.y0 = y, p.text = text ? text : "", p.font = LIST_FONT, p.group = pass.group;
+    pass.pieces->push_back(std::move(p));
     return;
   }
   pxFgc(colour);
@@ -82,7 +85,7 @@ struct Cursor {
 };
 
 void Draw_Mark(int x, int y, bool selected, const Colours& c) {
-  if (g_pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 4, x + 4, y + 4, "mark");
+  if (pass.pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 4, x + 4, y + 4, "mark");
   pxFgc(c.black);
   pxFrame(x - 4, y - 4, x + 4, y + 4);
   if (!selected) return;
@@ -94,7 +97,7 @@ void Draw_Mark(int x, int y, bool selected, const Colours& c) {
 // The symbol behind a permanent load case: a triangle pointing down when it
 // acts unfavourably, up when favourably.
 void Draw_Symbol(int x, int y, bool unfavourable, const Colours& c) {
-  if (g_pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 3, x + 4, y + 3, "symbol");
+  if (pass.pieces) return Piece(PS_PIECE_CONTROL, x - 4, y - 3, x + 4, y + 3, "symbol");
   pxFgc(unfavourable ? c.unfavourable : c.favourable);
   for (int r = 0; r <= 4; ++r) {
     const int row = unfavourable ? y - 3 + r : y + 3 - r;
@@ -107,7 +110,7 @@ void Draw_Symbol(int x, int y, bool unfavourable, const Colours& c) {
 void Draw_Plain_Entry(const Cursor& at, const char* label, int* selected, const Region& region, const Colours& c) {
   const int w = Text_Pixel_Width(label);
   if (region.Row(at.t, at.h) && at.t + w >= region.x1) *selected = !*selected;
-  ++g_group;
+  ++pass.group;
   Stripe(at.t - 19, at.h - 11, at.t + w + 7, at.h + 3, *selected ? c.selected : c.background);
   Draw_Mark(at.t - 12, at.h - 4, *selected, c);
   Put_Text(at.t, at.h, label, *selected ? c.black : c.unselected_text);
@@ -122,7 +125,7 @@ bool Draw_Case_Entry(const Cursor& at, FlatLastfall& l, const Region& region, co
     if (end + 1 >= region.x1) l.selected = !l.selected;
     else if (symbol && end + 4 < region.x1 && region.x1 <= end + 16) l.unfavourable = !l.unfavourable;
   }
-  ++g_group;
+  ++pass.group;
   if (l.selected) {
     Stripe(at.t - 19, at.h - 11, symbol ? end + 20 : end + 7, at.h + 3, c.selected);
     if (symbol) Draw_Symbol(end + 11, at.h - 4, l.unfavourable != 0, c);
@@ -148,11 +151,11 @@ void Place_Imperfection_Heading(Cursor& at) {
 void Draw_Legend(Cursor at, const Colours& c) {
   if (at.in_column != 0 && at.Free_Rows() < FREE_ROWS_FOR_MORE) at.Next_Column();
   const int t = at.t, y0 = at.h;
-  ++g_group;
+  ++pass.group;
   Draw_Symbol(t + 6, y0 + 44, true, c);
-  ++g_group;
+  ++pass.group;
   Draw_Symbol(t + 6, y0 + 58, false, c);
-  if (!g_pieces) {
+  if (!pass.pieces) {
     pxFgc(c.legend);
     pxLine(t - 10, y0 - 8, t - 10, y0 + 110);
     pxLine(t - 11, y0 - 8, t - 11, y0 + 110);
@@ -165,7 +168,7 @@ void Draw_Legend(Cursor at, const Colours& c) {
                {18, 62, "günstig wirkend"},       {0, 82, "Sie können den aktuellen"},
                {0, 96, "Zustand des Symbols durch"}, {0, 110, "Anklicken verändern."}};
   for (const auto& line : lines) {
-    ++g_group;
+    ++pass.group;
     Put_Text(t + line.dx, y0 + line.dy, line.text, c.black);
   }
 }
@@ -179,7 +182,7 @@ void Draw_Cases(Cursor& at, const Region& region, const Colours& c) {
   }
   if (state.symbol_mode == 2 && t->n_imperfections > 0) {
     Place_Imperfection_Heading(at);
-    ++g_group;  // drawn twice, a pixel aside: bold
+    ++pass.group;  // drawn twice, a pixel aside: bold
     Put_Text(at.t - 20, at.h, "Imperfektionen:", c.black);
     Put_Text(at.t - 19, at.h, "Imperfektionen:", c.black);
     at.Advance();
@@ -262,10 +265,10 @@ void Selection_List_Area_Callback(int, int sx, int sy, int x0, int y0, int x1, i
 }
 
 void Describe_Selection_List_Area(void*, std::vector<PS_AREA_PIECE>& pieces) {
-  g_pieces = &pieces;
-  g_group = 0;
+  pass.pieces = &pieces;
+  pass.group = 0;
   Draw_Selection_List(0, 0, -1, -1, -1, -1);
-  g_pieces = nullptr;
+  pass.pieces = nullptr;
 }
 
 void Set_Selection_Column_Width() {

@@ -19,12 +19,15 @@ constexpr int ROW = 18;
 
 // Activity words the view's elements point at; they live as long as the
 // elements.
-int always = 1;
-int never = 0;
-int user_fields = 0;
-int accidental_ok = 0;
-int earthquake_ok = 0;
-int persistent_ok = 1;
+struct Aktiv {
+  int always = 1;
+  int never = 0;
+  int user_fields = 0;
+  int accidental_ok = 0;
+  int earthquake_ok = 0;
+  int persistent_ok = 1;
+};
+Aktiv A;
 
 bool Only_Accidental(const NachweisTyp* type) {
   if (!type) return false;
@@ -50,7 +53,7 @@ void Double_Rule(int area, int y) {
 }
 
 void Factor_Field(int area, int x, int y, double* value) {
-  Add_Float_to_View_Area(area, x, y, value, "%4.2f", FONT, BLACK_CI, &user_fields);
+  Add_Float_to_View_Area(area, x, y, value, "%4.2f", FONT, BLACK_CI, &A.user_fields);
 }
 
 }  // namespace
@@ -65,8 +68,8 @@ void Draw_Lkom_Factor_View(int area) {
 
   Box(area, 10, 10, 425, 33, true);
   Add_Text_to_View_Area(area, 15, 25, "Definition:", FONT, BLACK_CI, 0);
-  Add_Radio_to_View_Area(area, 115, 25, "standard", FONT, BLACK_CI, 1, &s->mode, &always);
-  Add_Radio_to_View_Area(area, 230, 25, "benutzerdefiniert", FONT, BLACK_CI, 2, &s->mode, &always);
+  Add_Radio_to_View_Area(area, 115, 25, "standard", FONT, BLACK_CI, 1, &s->mode, &A.always);
+  Add_Radio_to_View_Area(area, 230, 25, "benutzerdefiniert", FONT, BLACK_CI, 2, &s->mode, &A.always);
 
   int bottom = 33;
   if (s->mode == 1) {
@@ -74,29 +77,29 @@ void Draw_Lkom_Factor_View(int area) {
     if ((p->rule == 0 || p->rule == 1) && p->limit_state == 0) {
       bottom = 85;
       Box(area, 10, 33, 425, 85, true);
-      persistent_ok = 1;
+      A.persistent_ok = 1;
       if (Only_Accidental(type)) {
         s->situation = 1;
-        persistent_ok = 0;
+        A.persistent_ok = 0;
       }
       // The situations in the small font, so that the longest fits the box.
-      accidental_ok = s->has_accidental;
-      earthquake_ok = s->has_earthquake;
+      A.accidental_ok = s->has_accidental;
+      A.earthquake_ok = s->has_earthquake;
       Add_Radio_to_View_Area(area, 115, 47, "ständige und vorübergehende Bemessungssituation", SMALL, BLACK_CI, 0,
-                             &s->situation, &persistent_ok);
+                             &s->situation, &A.persistent_ok);
       Add_Radio_to_View_Area(area, 115, 63, "außergewöhnliche Bemessungssituation", SMALL, BLACK_CI, 1, &s->situation,
-                             &accidental_ok);
+                             &A.accidental_ok);
       Add_Radio_to_View_Area(area, 115, 79, "Erdbeben-Bemessungssituation", SMALL, BLACK_CI, 2, &s->situation,
-                             &earthquake_ok);
+                             &A.earthquake_ok);
     }
   } else {
     bottom = 55;
     Box(area, 10, 33, 425, 55, true);
     Add_Text_to_View_Area(area, 15, 47, "Basis:", FONT, BLACK_CI, 0);
-    Add_Radio_to_View_Area(area, 115, 47, "Einwirkungen", FONT, BLACK_CI, 1, &s->basis, &always);
-    Add_Radio_to_View_Area(area, 230, 47, "Lastfälle", FONT, BLACK_CI, 2, &s->basis, &always);
+    Add_Radio_to_View_Area(area, 115, 47, "Einwirkungen", FONT, BLACK_CI, 1, &s->basis, &A.always);
+    Add_Radio_to_View_Area(area, 230, 47, "Lastfälle", FONT, BLACK_CI, 2, &s->basis, &A.always);
   }
-  user_fields = s->mode == 2;
+  A.user_fields = s->mode == 2;
 
   int y = bottom + 22;
   Add_Text_to_View_Area(area, 15, y, s->basis == 2 ? "Lastfall" : "Einwirkung", FONT, BLACK_CI, 0);
@@ -114,7 +117,7 @@ void Draw_Lkom_Factor_View(int area) {
   for (int i = 0; i < n; ++i) {
     y += ROW;
     Lkom_Factor_Row& r = rows[i];
-    Add_Checkbox_to_View_Area(area, 35, y, r.label, FONT, BLACK_CI, &r.defined, &user_fields);
+    Add_Checkbox_to_View_Area(area, 35, y, r.label, FONT, BLACK_CI, &r.defined, &A.user_fields);
     if (!r.defined) continue;
     if (p->rule != 3) {
       Factor_Field(area, 192, y, &r.psi_dom);
@@ -134,8 +137,8 @@ void Draw_Lkom_Factor_View(int area) {
     for (int i = 0; i < n; ++i) {
       y += ROW;
       Lkom_Factor_Row& r = imperfections[i];
-      Add_Checkbox_to_View_Area(area, 35, y, r.label, FONT, BLACK_CI, &r.defined, &always);
-      Add_Float_to_View_Area(area, 192, y, &r.gamma_sup, "%4.2f", FONT, BLACK_CI, r.defined ? &always : &never);
+      Add_Checkbox_to_View_Area(area, 35, y, r.label, FONT, BLACK_CI, &r.defined, &A.always);
+      Add_Float_to_View_Area(area, 192, y, &r.gamma_sup, "%4.2f", FONT, BLACK_CI, r.defined ? &A.always : &A.never);
     }
   }
   Update_Scrollable_View_Area(area);

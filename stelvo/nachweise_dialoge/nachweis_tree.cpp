@@ -16,10 +16,15 @@ namespace {
 
 constexpr int ROOT_FLAGS = TREEVIEW_OWNED | TREEVIEW_OPEN;  // 32770
 
-int editor_open = 0;
-Nachweis_Type_Filter type_filter = nullptr;
-TreeView* view = nullptr;
-int root_item = 0;
+// Whether the editor shows the tree, the filter of the types it lists, the
+// tree view and its root item.
+struct Baum {
+  int editor_open = 0;
+  Nachweis_Type_Filter type_filter = nullptr;
+  TreeView* view = nullptr;
+  int root_item = 0;
+};
+Baum B;
 
 // A record the tree did not take (made with malloc, as the tree frees them).
 void Free_Item(TreeViewItem* item) {
@@ -34,7 +39,7 @@ int Add_Item(int parent, int number, const char* name, int flags, int kind, void
   std::snprintf(text, sizeof text, "%d: %s", number, Trim_Copy(name));
   TreeViewItem* item = newTreeViewItemRecord(text, flags, kind, record);
   if (!item) return 0;
-  const int handle = addTreeViewItem(view, parent, item);
+  const int handle = addTreeViewItem(B.view, parent, item);
   if (!handle) Free_Item(item);
   return handle;
 }
@@ -47,26 +52,31 @@ T* Find_Number(T* first, int number) {
 }
 
 bool Offered(const NachweisNode* c) {
-  return !type_filter || (c->type && type_filter(c->type->number));
+  return !B.type_filter || (c->type && B.type_filter(c->type->number));
 }
 
 }  // namespace
 
-void Set_Nachweis_Editor_Open(int open) { editor_open = open; }
-int Nachweis_Editor_Is_Open() { return editor_open; }
-void Set_Nachweis_Type_Filter(Nachweis_Type_Filter filter) { type_filter = filter; }
-Nachweis_Type_Filter Get_Nachweis_Type_Filter() { return type_filter; }
-TreeView* Nachweis_Tree_View() { return view; }
-int Nachweis_Tree_Root() { return root_item; }
+void Set_Nachweis_Editor_Open(int open) { B.editor_open = open; }
+int Nachweis_Editor_Is_Open() { return B.editor_open; }
+void Set_Nachweis_Type_Filter(Nachweis_Type_Filter filter) { B.type_filter = filter; }
+Nachweis_Type_Filter Get_Nachweis_Type_Filter() { return B.type_filter; }
+TreeView* Nachweis_Tree_View() { return B.view; }
+int Nachweis_Tree_Root() { return B.root_item; }
 
 void Delete_Nachweis_Tree() {
-  if (view) deleteTreeView(view);
-  view = nullptr;
-  root_item = 0;
+  if (B.view) deleteTreeView(B.view);
+  B.view = nullptr;
+  B.root_item = 0;
+}
+
+void Reset_Nachweis_Tree() {
+  Delete_Nachweis_Tree();
+  B = Baum{};
 }
 
 void Build_Nachweis_Tree(int rebuild) {
-  if (!editor_open) return;
+  if (!B.editor_open) return;
   Nachweis_Current* cur = Nachweis_Current_Records();
   const int check_no = cur->check ? cur->check->number : -1;
   const int extr_no = cur->extr ? cur->extr->number : -1;
@@ -74,13 +84,13 @@ void Build_Nachweis_Tree(int rebuild) {
   const int gen_no = cur->gen ? cur->gen->number : -1;
   *cur = {};
 
-  if (rebuild || !view) {
+  if (rebuild || !B.view) {
     Delete_Nachweis_Tree();
-    view = newTreeView();
-    if (view) Set_Nachweis_Tree_Pictures(view);
-    TreeViewItem* root = view ? newTreeViewItemRecord("Nachweise", ROOT_FLAGS) : nullptr;
-    root_item = root ? addTreeViewItem(view, 0, root) : 0;
-    if (!root_item) {
+    B.view = newTreeView();
+    if (B.view) Set_Nachweis_Tree_Pictures(B.view);
+    TreeViewItem* root = B.view ? newTreeViewItemRecord("Nachweise", ROOT_FLAGS) : nullptr;
+    B.root_item = root ? addTreeViewItem(B.view, 0, root) : 0;
+    if (!B.root_item) {
       Free_Item(root);
       std::printf("Can't create NCHWTREEROOT\n");
       Delete_Nachweis_Tree();
@@ -89,7 +99,7 @@ void Build_Nachweis_Tree(int rebuild) {
   }
   for (NachweisNode* c = First_Nachweis(); c; c = c->next) {
     if (!Offered(c)) continue;
-    c->tree_item = Add_Item(root_item, c->number, c->name, c->tree_flags | TREEVIEW_OWNED, NACHWEIS_ITEM_CHECK, c);
+    c->tree_item = Add_Item(B.root_item, c->number, c->name, c->tree_flags | TREEVIEW_OWNED, NACHWEIS_ITEM_CHECK, c);
     if (!c->tree_item) continue;
     for (Extremierungsvorschrift* e = c->extr_head; e; e = e->next)
       e->tree_item = Add_Item(c->tree_item, e->number, e->name, TREEVIEW_OWNED, NACHWEIS_ITEM_EXTR, e);
@@ -107,22 +117,22 @@ void Build_Nachweis_Tree(int rebuild) {
   if ((cur->extr = extr_no >= 0 ? Find_Number(check->extr_head, extr_no) : nullptr)) item = cur->extr->tree_item;
   if ((cur->lkom = lkom_no >= 0 ? Find_Number(check->lkom_head, lkom_no) : nullptr)) item = cur->lkom->tree_item;
   if ((cur->gen = gen_no >= 0 ? Find_Number(check->gen_head, gen_no) : nullptr)) item = cur->gen->tree_item;
-  if (item) showTreeViewElement(view, item, 1);
+  if (item) showTreeViewElement(B.view, item, 1);
 }
 
 void Clear_Nachweis_Tree(int redraw) {
-  if (!editor_open || !view) return;
-  clearTreeViewSelection(view);
+  if (!B.editor_open || !B.view) return;
+  clearTreeViewSelection(B.view);
   for (NachweisNode* c = First_Nachweis(); c; c = c->next) {
     for (Extremierungsvorschrift* e = c->extr_head; e; e = e->next) e->tree_item = 0;
     for (LastkollektivNode* l = c->lkom_head; l; l = l->next) l->tree_item = 0;
     // The generation rules' items go with their check's item; their handles
     // are reset too, so that none names a removed item.
     for (Generierungsvorschrift* g = c->gen_head; g; g = g->next) g->tree_item = 0;
-    if (c->tree_item) removeTreeViewElement(view, c->tree_item);
+    if (c->tree_item) removeTreeViewElement(B.view, c->tree_item);
     c->tree_item = 0;
   }
-  if (redraw) redrawTreeView(view);
+  if (redraw) redrawTreeView(B.view);
 }
 
 namespace {

@@ -26,3 +26,5 @@ TreeView* Nachweis_Tree_View();
 int Nachweis_Tree_Root();
 // Deletes the tree (when the editor closes).
 void Delete_Nachweis_Tree();
+// Deletes the tree and forgets the filter and the editor's open mark (for tests).
+void Reset_Nachweis_Tree();

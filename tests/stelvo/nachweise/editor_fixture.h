@@ -43,8 +43,7 @@ class EditorTest : public ::testing::Test {
     open_headless_screen();
     while (hitkey() != -1) getkey();  // keys other tests left
     Forget_Nachweis_Tree_Palettes();  // the new screen's palette
-    Delete_Nachweis_Tree();
-    Set_Nachweis_Type_Filter(nullptr);
+    Reset_Nachweis_Tree();
     Free_Nachweis_Types();
     Free_All_Nachweise();
     Reset_Factor_Tables();
@@ -53,38 +52,28 @@ class EditorTest : public ::testing::Test {
     ::setenv("QMU_CUROB_PRIVAT_DATAPATH", dir_.c_str(), 1);
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);  // the editor's pictures
     std::ofstream(dir_ + "/editor.def", std::ios::binary) << fixture("nachweise", "editor.def");
+    Reset_Nachweis_Settings();
     Set_Nachweis_Def_File("editor.def");
     ASSERT_EQ(Read_Nachweis_Def(), 1);
     ASSERT_NE(Find_Nachweis_Typ(30), nullptr);
-    Set_Nachweis_Module_Flags(31);
-    *Nachweis_Module_Params() = saved_params();
     Set_Nachweis_Hook_A(1);
     Load_Structure(true);
-    static const bool probe_added = [] {
-      return Add_Nachweis_Editor_Button("", "Probe", [] {
-        if (editor_probe()) editor_probe()();
-      }) == 1;
-    }();
-    ASSERT_TRUE(probe_added);
+    ASSERT_EQ(Add_Nachweis_Editor_Button("", "Probe", [] {
+                if (editor_probe()) editor_probe()();
+              }),
+              1);
     editor_probe() = nullptr;
   }
   void TearDown() override {
     editor_probe() = nullptr;
-    Set_Nachweis_Hook_B(0);
     Free_All_Nachweise();
     Free_Nachweis_Types();
-    Set_Nachweis_Def_File(nullptr);
     Init_Flat_Einwirkungen(0);
     Init_Flat_Lastfaelle(0);
-    *Nachweis_Module_Params() = saved_params();
+    Reset_Nachweis_Settings();
     std::remove((dir_ + "/editor.def").c_str());
     ::rmdir(dir_.c_str());
     close_headless_screen();
-  }
-  // The parameters as the module starts.
-  static Nachweis_Module_Parameters saved_params() {
-    static const Nachweis_Module_Parameters start = *Nachweis_Module_Params();
-    return start;
   }
 
   // G (load case 1), an imposed load (2) and wind (3, 4 in alternative group A).
@@ -167,8 +156,7 @@ class EditorTest : public ::testing::Test {
     zw::reset_sheets();
     Release_All_View_Areas();
     Clear_Nachweis_Tree(0);
-    Delete_Nachweis_Tree();
-    Set_Nachweis_Editor_Open(0);
+    Reset_Nachweis_Tree();
     *Nachweis_Current_Records() = {};
     Reset_Nachweis_Editor_State();
     zw::clear_script();

@@ -56,8 +56,7 @@ class Model : public ::testing::Test {
   void SetUp() override { Free_Nachweis_Types(); }
   void TearDown() override {
     Free_Nachweis_Types();
-    Set_Nachweis_Module_Flags(31);
-    Nachweis_Module_Params()->auto_envelopes = 0;
+    Reset_Nachweis_Settings();
   }
 };
 
@@ -303,7 +302,7 @@ TEST(LkomLimits, Normalisation) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i], c.out[i]) << c.in[0] << " " << c.in[1] << " " << c.in[2] << " " << c.in[3] << " [" << i << "]";
   }
   Get_Lkom_Limits(nullptr, nullptr, nullptr, nullptr);  // no outputs wanted
-  Set_Lkom_Limits(3000, 3000, 2000, 100);
+  Reset_Lkom_Limits();
 }
 
 TEST(NachweisSettings, RecordRoundTripWithLongFileNames) {

@@ -63,9 +63,7 @@ class EditorTree : public ::testing::Test {
     b->tree_flags = 0;
   }
   void TearDown() override {
-    Set_Nachweis_Type_Filter(nullptr);
-    Delete_Nachweis_Tree();
-    Set_Nachweis_Editor_Open(0);
+    Reset_Nachweis_Tree();
     Free_Nachweis_Types();
   }
   NachweisNode* a = nullptr;

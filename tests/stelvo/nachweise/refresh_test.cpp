@@ -42,8 +42,7 @@ class Refresh : public gentest::GeneratorTest {
     Set_Nachweis_Module_Flags(31 | 32);
   }
   void TearDown() override {
-    Set_Nachweis_Module_Flags(31);
-    Nachweis_Module_Params()->auto_envelopes = 0;
+    Reset_Nachweis_Settings();
     GeneratorTest::TearDown();
   }
   Extremierungsvorschrift* Rule(int kind, const char* name, int number) {
