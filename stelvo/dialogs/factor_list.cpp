@@ -204,8 +204,14 @@ void Factor_List_Legend(int x, int y, int n, const Factor_Row* rows) {
 
 namespace {
 
-int g_reactivate = 0;
-int g_button_enable = 0;  // the button's enable word while no hint is off
+// The page's button: the word it sets when pressed, and its enable words
+// while hints are off and while none is.
+struct Hinweis_Knopf {
+  int reactivate = 0;
+  int enabled = 1;
+  int disabled = 0;
+};
+Hinweis_Knopf K;
 
 int centred_x(int width, const char* text) {
   return half_away((width - Sheet_Text_Width(text) - 3) / 2.0);
@@ -213,16 +219,16 @@ int centred_x(int width, const char* text) {
 
 }  // namespace
 
-int* Program_Hints_Reactivation_Flag() { return &g_reactivate; }
+int* Program_Hints_Reactivation_Flag() { return &K.reactivate; }
 
 void Program_Hints_Page(int area, int* switches, int W) {
   Sheet_Select_Area(area);
   const int green = Nearest_Color_Index(0, 95, 0);
   const int black = Nearest_RGB_Color(0, 0, 0);
-  if (g_reactivate == 1) {
+  if (K.reactivate == 1) {
     for (int i = 0; i < 4; ++i) switches[i] = 1;
   }
-  g_reactivate = 0;
+  K.reactivate = 0;
   int off = 0;
   for (int i = 0; i < 4; ++i) off += switches[i] == 0 ? 1 : 0;
   Sheet_Set_Font(FONT_NORMAL);
@@ -239,10 +245,9 @@ void Program_Hints_Page(int area, int* switches, int W) {
 
   char tooltip[64];
   std::snprintf(tooltip, sizeof tooltip, "%d %s wieder aktivieren", off, off >= 2 ? "Hinweise" : "Hinweis");
-  static int enabled_button = 1;
   Add_Button_to_View_Area(area, half_away((W - 212) / 2.0), 130, 212, 21, "but_hinweise_reaktivieren.bmp", 0,
-                          Nearest_RGB_Color(255, 251, 240), 18, tooltip, 1, &g_reactivate,
-                          off > 0 ? &enabled_button : &g_button_enable);
+                          Nearest_RGB_Color(255, 251, 240), 18, tooltip, 1, &K.reactivate,
+                          off > 0 ? &K.enabled : &K.disabled);
 
   // The explanation, wrapped at word ends to the box's width of 365 pixels
   // (5 pixels in from its left edge, as many clear at its right); the box

@@ -92,7 +92,11 @@ int run_popup(const Picture_Popup* popup, Remembered_Mouse& mouse, int width, in
   return k >= 1 && k <= p.count ? k : -1;
 }
 
-Remembered_Mouse g_choice_mouse, g_list_mouse;
+// Where the mouse stood in each kind of popup when it last closed.
+struct Popup_Mouse {
+  Remembered_Mouse choice, list;
+};
+Popup_Mouse M;
 
 }  // namespace
 
@@ -104,7 +108,7 @@ int Run_Picture_Choice_Popup(const Picture_Popup* popup) {
   const int title = text_width_font0(p.title) + 16;
   const int width = std::max(items, title);
   const int height = font0_height() + p.item_height + 20;
-  return run_popup(popup, g_choice_mouse, width, height, [&](int left, int top, int, int fh) {
+  return run_popup(popup, M.choice, width, height, [&](int left, int top, int, int fh) {
     const int x0 = left + MARGIN + (width - items) / 2, y0 = top + fh + 12;
     const PS_RASTER empty = {p.item_width, p.item_height, 0, nullptr, -1};
     std::vector<int> buttons;
@@ -125,7 +129,7 @@ int Run_Picture_List_Popup(const Picture_Popup* popup) {
   const int width = std::max(2 * MARGIN + texts + 12 + p.item_width, text_width_font0(p.title) + 16);
   const int fh = font0_height();
   const int height = fh + 12 + std::max(n, 1) * (p.item_height + GAP) + MARGIN - GAP + 1;
-  return run_popup(popup, g_list_mouse, width, height, [&](int left, int top, int right, int font_height) {
+  return run_popup(popup, M.list, width, height, [&](int left, int top, int right, int font_height) {
     const int bx = right - MARGIN - p.item_width + 1, y0 = top + font_height + 12;
     const PS_RASTER empty = {p.item_width, p.item_height, 0, nullptr, -1};
     for (int i = 0; i < n; ++i) {

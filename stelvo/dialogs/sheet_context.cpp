@@ -16,8 +16,19 @@
 
 namespace {
 
-Sheet_Context g_sheet = {-1, SHEET_FONT_NORMAL, 0, 0, -1, -1000, -1000, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 1, 0};
-Area_Settings_Table g_area_settings = {};
+struct Level_State {
+  double offset = 10, step = 20;
+  int level[3] = {-1, -1, -1};
+  int marker[3] = {-1, -1, -1};
+};
+// The sheet being filled, the settings of the areas registered for the hover
+// painter, and the level layout.
+struct Sheet_State {
+  Sheet_Context sheet = {-1, SHEET_FONT_NORMAL, 0, 0, -1, -1000, -1000, nullptr, nullptr, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+  Area_Settings_Table area_settings = {};
+  Level_State levels;
+};
+Sheet_State S;
 
 constexpr unsigned char STYLE_MARK = 0xCE;
 constexpr int FONT_SMALL_VARIANT = 2;  // 4096 + 2 = 4098, the small font
@@ -42,9 +53,9 @@ int measured_in(const char* text, int font) {
 
 int half_away(int width) { return static_cast<int>(std::lround(width / 2.0)); }
 
-bool no_area() { return g_sheet.current_area < 0; }
+bool no_area() { return S.sheet.current_area < 0; }
 
-int colour_for(const int* enable) { return (enable && *enable == 0) ? grey() : g_sheet.text_colour; }
+int colour_for(const int* enable) { return (enable && *enable == 0) ? grey() : S.sheet.text_colour; }
 
 std::string formatted(const char* format, va_list args) {
   char text[256] = {};
@@ -59,7 +70,7 @@ int styled_width(const char* text, int font) {
 }
 
 int add_label(int x, int y, const char* text, int font, int colour) {
-  Add_Text_to_View_Area(g_sheet.current_area, x, y, text, font, colour, 0);
+  Add_Text_to_View_Area(S.sheet.current_area, x, y, text, font, colour, 0);
   return 0;
 }
 
@@ -70,7 +81,7 @@ struct Unit_Widths {
   bool unit_drawn;
 };
 Unit_Widths label_unit(int x, int y, const char* text, const char* unit, const int* enable) {
-  const bool bold = (g_sheet.font_flags & SHEET_STYLE_BOLD) != 0;
+  const bool bold = (S.sheet.font_flags & SHEET_STYLE_BOLD) != 0;
   const int text_font = bold ? 0x11000 : SHEET_FONT_NORMAL;
   const int unit_font = bold ? 0x11002 : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
   const int colour = colour_for(enable);
@@ -90,7 +101,7 @@ Unit_Widths label_unit(int x, int y, const char* text, const char* unit, const i
 
 int aligned_label_unit(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
                        const int* enable) {
-  const int style = g_sheet.font_flags & SHEET_STYLE_BITS;
+  const int style = S.sheet.font_flags & SHEET_STYLE_BITS;
   const int text_font = style ? style | FONT_BASE_BIT : SHEET_FONT_NORMAL;
   const int unit_font = style ? style | FONT_BASE_BIT | FONT_SMALL_VARIANT : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
   const int less = style ? 0 : 2;
@@ -111,54 +122,49 @@ int aligned_label_unit(int x, int y, const char* text, const char* unit, int ver
   return total;
 }
 
-struct Level_State {
-  double offset = 10, step = 20;
-  int level[3] = {-1, -1, -1};
-  int marker[3] = {-1, -1, -1};
-};
-Level_State g_levels;
 
 int level_slot(double position) {
-  if (position >= g_levels.offset + 2 * g_levels.step) return 2;
-  if (position >= g_levels.offset + g_levels.step) return 1;
+  if (position >= S.levels.offset + 2 * S.levels.step) return 2;
+  if (position >= S.levels.offset + S.levels.step) return 1;
   return 0;
 }
 
 }  // namespace
 
-Area_Settings_Table* Get_Area_Settings() { return &g_area_settings; }
+Area_Settings_Table* Get_Area_Settings() { return &S.area_settings; }
+void Reset_Sheet_Context() { S = Sheet_State{}; }
 
 void Sheet_Select_Area(int area) {
   // The page is drawn anew: what the hover painter shows over it goes first.
   Hide_Hover_Faces();
-  g_sheet.tooltip_count = 0;
-  g_sheet.text_button_count = 0;
-  g_sheet.font_flags = SHEET_FONT_NORMAL;
-  g_sheet.current_area = area;
-  g_sheet.text_colour = Nearest_Color_Index(0, 0, 0);
-  g_sheet.fill_colour = Nearest_Color_Index(255, 255, 255);
-  g_sheet.page_origin_x = -1000;
-  g_sheet.page_origin_y = -1000;
-  const int n = std::min(g_area_settings.count, MAX_AREA_SETTINGS);
+  S.sheet.tooltip_count = 0;
+  S.sheet.text_button_count = 0;
+  S.sheet.font_flags = SHEET_FONT_NORMAL;
+  S.sheet.current_area = area;
+  S.sheet.text_colour = Nearest_Color_Index(0, 0, 0);
+  S.sheet.fill_colour = Nearest_Color_Index(255, 255, 255);
+  S.sheet.page_origin_x = -1000;
+  S.sheet.page_origin_y = -1000;
+  const int n = std::min(S.area_settings.count, MAX_AREA_SETTINGS);
   for (int i = 0; i < n; ++i) {
-    const Area_Settings& e = g_area_settings.entries[i];
+    const Area_Settings& e = S.area_settings.entries[i];
     if (e.area != area) continue;  // the last matching entry wins
-    g_sheet.page_escape_id = e.escape_id;
-    g_sheet.page_origin_x = e.x0;
-    g_sheet.page_origin_y = e.y0;
-    g_sheet.displacement_x = e.displacement_x;
-    g_sheet.displacement_y = e.displacement_y;
+    S.sheet.page_escape_id = e.escape_id;
+    S.sheet.page_origin_x = e.x0;
+    S.sheet.page_origin_y = e.y0;
+    S.sheet.displacement_x = e.displacement_x;
+    S.sheet.displacement_y = e.displacement_y;
   }
 }
 
-int Sheet_Current_Area() { return g_sheet.current_area; }
-void Sheet_Set_Font(int flags) { g_sheet.font_flags = flags; }
-int Sheet_Get_Font() { return g_sheet.font_flags; }
-int Sheet_Set_Text_Colour(int index) { return g_sheet.text_colour = index; }
-int Sheet_Get_Text_Colour() { return g_sheet.text_colour; }
-void Sheet_Set_Fill_Colour(int index) { g_sheet.fill_colour = index; }
-int Sheet_Get_Fill_Colour() { return g_sheet.fill_colour; }
-Sheet_Context* Get_Sheet_Context() { return &g_sheet; }
+int Sheet_Current_Area() { return S.sheet.current_area; }
+void Sheet_Set_Font(int flags) { S.sheet.font_flags = flags; }
+int Sheet_Get_Font() { return S.sheet.font_flags; }
+int Sheet_Set_Text_Colour(int index) { return S.sheet.text_colour = index; }
+int Sheet_Get_Text_Colour() { return S.sheet.text_colour; }
+void Sheet_Set_Fill_Colour(int index) { S.sheet.fill_colour = index; }
+int Sheet_Get_Fill_Colour() { return S.sheet.fill_colour; }
+Sheet_Context* Get_Sheet_Context() { return &S.sheet; }
 
 int Sheet_Text_Width(const char* text) {
   if (!text) return 0;
@@ -196,8 +202,8 @@ int Sheet_Label_Width(const char* text, int font) {
 }
 
 int Sheet_Label_Plain(int x, int y, const char* text, const int* enable) {
-  add_label(x, y, text, g_sheet.font_flags, colour_for(enable));
-  return Sheet_Label_Width(text, g_sheet.font_flags);
+  add_label(x, y, text, S.sheet.font_flags, colour_for(enable));
+  return Sheet_Label_Width(text, S.sheet.font_flags);
 }
 
 int Sheet_Label(int x, int y, const char* text, const int* enable) {
@@ -215,7 +221,7 @@ int Sheet_Printf_Label(int x, int y, const char* format, ...) {
 
 int Sheet_Shadow_Label(int x, int y, const char* text, const int* enable) {
   if (no_area()) return 0;
-  const int font = g_sheet.font_flags | SHEET_STYLE_SHADOW;
+  const int font = S.sheet.font_flags | SHEET_STYLE_SHADOW;
   add_label(x, y, text, font, colour_for(enable));
   return styled_width(text, font);
 }
@@ -231,14 +237,14 @@ int Sheet_Printf_Shadow_Label(int x, int y, const char* format, ...) {
 
 int Sheet_Small_Label(int x, int y, const char* text, const int* enable) {
   if (no_area()) return 0;
-  const int font = g_sheet.font_flags | FONT_SMALL_VARIANT;
+  const int font = S.sheet.font_flags | FONT_SMALL_VARIANT;
   add_label(x, y, text, font, colour_for(enable));
   return Sheet_Label_Width(text, font);
 }
 
 int Sheet_Small_Bold_Label(int x, int y, const char* text, const int* enable) {
   if (no_area()) return 0;
-  const int font = g_sheet.font_flags | SHEET_STYLE_BOLD | FONT_SMALL_VARIANT;
+  const int font = S.sheet.font_flags | SHEET_STYLE_BOLD | FONT_SMALL_VARIANT;
   add_label(x, y, text, font, colour_for(enable));
   return styled_width(text, font);
 }
@@ -246,8 +252,8 @@ int Sheet_Small_Bold_Label(int x, int y, const char* text, const int* enable) {
 int Sheet_Hot_Label(int x, int y, const char* text, void* data, void** target, const int* enable) {
   const int width = Sheet_Label_Plain(x, y, text, enable);
   if (!enable || *enable) {
-    Add_Hot_Area_to_View_Area(g_sheet.current_area, x, y - 10, x + width, y, data, target);
-    Set_Last_Hot_Area_Cursor(g_sheet.current_area, HOT_AREA_CURSOR);
+    Add_Hot_Area_to_View_Area(S.sheet.current_area, x, y - 10, x + width, y, data, target);
+    Set_Last_Hot_Area_Cursor(S.sheet.current_area, HOT_AREA_CURSOR);
   }
   return width;
 }
@@ -258,7 +264,7 @@ int Sheet_Link_Label(int x, int y, const char* text, void* data, void** target, 
 
 int Sheet_Aligned_Label(int x, int y, const char* text, int vertical, int horizontal, const int* enable) {
   if (no_area()) return 0;
-  const int width = Sheet_Label_Width(text, g_sheet.font_flags);
+  const int width = Sheet_Label_Width(text, S.sheet.font_flags);
   if (horizontal == 1) x -= width;
   else if (horizontal == 4) x -= half_away(width);
   if (vertical == 0) y += 9;
@@ -277,10 +283,10 @@ int Sheet_Label_With_Unit(int x, int y, const char* text, const char* unit, cons
 
 int Sheet_Bold_Label_With_Unit(int x, int y, const char* text, const char* unit, const int* enable) {
   if (no_area()) return 0;
-  const int flags = g_sheet.font_flags;
-  g_sheet.font_flags |= SHEET_STYLE_BOLD;
+  const int flags = S.sheet.font_flags;
+  S.sheet.font_flags |= SHEET_STYLE_BOLD;
   const int width = Sheet_Label_Unit(x, y, text, unit, enable);
-  g_sheet.font_flags = flags;
+  S.sheet.font_flags = flags;
   return width;
 }
 
@@ -298,7 +304,7 @@ int Sheet_Label_Unit_Exponent(int x, int y, const char* text, const char* unit, 
                               const int* enable) {
   if (no_area()) return 0;
   const Unit_Widths w = label_unit(x, y, text, unit, enable);
-  const bool bold = (g_sheet.font_flags & SHEET_STYLE_BOLD) != 0;
+  const bool bold = (S.sheet.font_flags & SHEET_STYLE_BOLD) != 0;
   const int unit_font = bold ? 0x11002 : SHEET_FONT_NORMAL + FONT_SMALL_VARIANT;
   const int less = w.unit_drawn ? 1 : 0;
   if (exponent && exponent[0]) add_label(x + w.total - less, y - 5, exponent, unit_font, colour_for(enable));
@@ -311,14 +317,14 @@ int Sheet_Centred_Label(int y, const char* text, const int* enable) {
   // The page of the current area, in the area's coordinates; without one
   // the area's own width.
   int width = 0;
-  View_Area_Size(g_sheet.current_area, &width, nullptr);
+  View_Area_Size(S.sheet.current_area, &width, nullptr);
   int centre = width / 2;
-  const int n = std::min(g_area_settings.count, MAX_AREA_SETTINGS);
+  const int n = std::min(S.area_settings.count, MAX_AREA_SETTINGS);
   for (int i = 0; i < n; ++i) {
-    const Area_Settings& e = g_area_settings.entries[i];
-    if (e.area == g_sheet.current_area) centre = (e.x0 + e.x1) / 2 - e.x0;
+    const Area_Settings& e = S.area_settings.entries[i];
+    if (e.area == S.sheet.current_area) centre = (e.x0 + e.x1) / 2 - e.x0;
   }
-  const int label = Sheet_Label_Width(text, g_sheet.font_flags);
+  const int label = Sheet_Label_Width(text, S.sheet.font_flags);
   return Sheet_Label_Plain(centre - half_away(label), y, text, enable);
 }
 
@@ -338,41 +344,41 @@ void Sheet_Printf_Underlined(int area, int x, int y, int font, int colour, int u
 // ---- level layout -------------------------------------------------------------
 
 void Reset_Level_Layout() {
-  g_levels.offset = 10;
-  g_levels.step = 20;
+  S.levels.offset = 10;
+  S.levels.step = 20;
 }
-void Set_Level_Offset(double value) { g_levels.offset = value; }
-void Set_Level_Step(double value) { g_levels.step = value; }
-int Level_Position(double level) { return static_cast<int>(level * g_levels.step + g_levels.offset); }
+void Set_Level_Offset(double value) { S.levels.offset = value; }
+void Set_Level_Step(double value) { S.levels.step = value; }
+int Level_Position(double level) { return static_cast<int>(level * S.levels.step + S.levels.offset); }
 
 void Init_Level_Colours() {
   const int black = Nearest_Color_Index(0, 0, 0);
   const int level[3] = {black, Nearest_Color_Index(132, 97, 66), Nearest_Color_Index(64, 128, 192)};
   const int marker[3] = {black, Nearest_Color_Index(100, 72, 49), Nearest_Color_Index(0, 0, 150)};
-  std::copy(level, level + 3, g_levels.level);
-  std::copy(marker, marker + 3, g_levels.marker);
+  std::copy(level, level + 3, S.levels.level);
+  std::copy(marker, marker + 3, S.levels.marker);
 }
 
 namespace {
 void ensure_level_colours() {
   for (int i = 0; i < 3; ++i)
-    if (g_levels.level[i] < 0 || g_levels.marker[i] < 0) return Init_Level_Colours();
+    if (S.levels.level[i] < 0 || S.levels.marker[i] < 0) return Init_Level_Colours();
 }
 }  // namespace
 
 void Set_Level_Colour(int slot, int colour) {
   ensure_level_colours();
-  g_levels.level[std::max(0, std::min(slot, 2))] = colour;
+  S.levels.level[std::max(0, std::min(slot, 2))] = colour;
 }
 void Set_Marker_Colour(int slot, int colour) {
   ensure_level_colours();
-  g_levels.marker[std::max(0, std::min(slot, 2))] = colour;
+  S.levels.marker[std::max(0, std::min(slot, 2))] = colour;
 }
 int Level_Colour(double position) {
   ensure_level_colours();
-  return g_levels.level[level_slot(position)];
+  return S.levels.level[level_slot(position)];
 }
 int Marker_Colour(double position) {
   ensure_level_colours();
-  return g_levels.marker[level_slot(position)];
+  return S.levels.marker[level_slot(position)];
 }

@@ -38,6 +38,8 @@ struct Area_Settings_Table {
   Area_Settings entries[MAX_AREA_SETTINGS];
 };
 Area_Settings_Table* Get_Area_Settings();
+// The context, the area settings and the level layout as at program start (for tests).
+void Reset_Sheet_Context();
 
 // Makes the area current and resets font (4096), text colour (black) and
 // fill colour (white).

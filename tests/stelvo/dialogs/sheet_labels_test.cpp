@@ -28,7 +28,7 @@ class SheetLabels : public ::testing::Test {
   static void TearDownTestSuite() { zktest::close_headless_screen(); }
   void SetUp() override {
     area_ = Reserve_Scrollable_View_Area();
-    Get_Area_Settings()->count = 0;
+    Reset_Sheet_Context();
     Sheet_Select_Area(area_);
   }
   void TearDown() override { Release_Scrollable_View_Area(area_); }
@@ -169,7 +169,7 @@ TEST_F(SheetLabels, PageSettingsOfTheSelectedArea) {
   View_Area_Size(area_, &width, nullptr);
   Sheet_Centred_Label(30, "Mitte", &on);
   EXPECT_EQ(last()->x0, width / 2 - half(lw));
-  table->count = 0;
+  Reset_Sheet_Context();
 }
 
 TEST(LevelLayout, PositionsAndColours) {
