@@ -43,7 +43,10 @@ struct List_Buffer {
     return at;
   }
 };
-List_Buffer g_action_texts, g_folder_names;
+struct Pick_Lists {
+  List_Buffer action_texts, folder_names;
+};
+Pick_Lists lists;
 
 }  // namespace
 
@@ -168,12 +171,12 @@ bool Name_Changed(char* stored, char* field, int length, int control) {
 
 int Fill_Action_List(int list) {
   Truncate_Stringlist_of_PS(list, 0, 0);
-  g_action_texts.used = 0;
+  lists.action_texts.used = 0;
   int n = 0;
   for (EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next) {
     char label[64];
     std::snprintf(label, sizeof label, "%d: %s", e->number, Trim_Copy(e->name));
-    const char* text = g_action_texts.Add(label);
+    const char* text = lists.action_texts.Add(label);
     if (!text) break;
     Fill_Stringlist_of_PS(list, Black(), text);
     ++n;
@@ -185,12 +188,12 @@ int Fill_Folder_List(int list, const EinwirkungNode* action, bool (*offer)(const
                      const void* data) {
   Truncate_Stringlist_of_PS(list, 0, 0);
   Fill_Stringlist_of_PS(list, Colour(0, 170, 0), "kein Lastfallordner");
-  g_folder_names.used = 0;
+  lists.folder_names.used = 0;
   int n = 0;
   for (LastfallordnerNode* o = Get_Load_Structure()->ordner.head; o; o = o->next) {
     o->index = 0;
     if (o->einwirkung != action || (offer && !offer(o, data))) continue;
-    const char* text = g_folder_names.Add(Trim_Copy(o->name));
+    const char* text = lists.folder_names.Add(Trim_Copy(o->name));
     if (!text) continue;  // full: the rest keep index 0
     Fill_Stringlist_of_PS(list, Black(), text);
     o->index = ++n;

@@ -13,7 +13,10 @@ constexpr int LEFT = 4;     // count fields and headings
 constexpr int LANE_X = 20;  // lane rows are indented
 
 // Lane rows shown when the page was last built.
-int shown_30kN = 0, shown_160kN = 0;
+struct Shown_Lanes {
+  int lanes_30kN = 0, lanes_160kN = 0;
+};
+Shown_Lanes shown;
 
 // "Fahrzeuge bis ..." with its lane count, then one row per lane.
 void Lanes(Schema_Page* p, const char* title, double* spuren, double* fahrzeuge, int* alternativ, int blue) {
@@ -73,8 +76,8 @@ void Build(int area) {
 void Page_Schema_Hochbau(int area, int first) {
   Hochbau_Eingaben& h = *Get_Hochbau_Eingaben();
   // Both counts are limited on every call, so both are checked.
-  const bool changed_30 = Schema_Lane_Rows_Changed(&h.spuren_30kN, &shown_30kN);
-  const bool changed_160 = Schema_Lane_Rows_Changed(&h.spuren_160kN, &shown_160kN);
+  const bool changed_30 = Schema_Lane_Rows_Changed(&h.spuren_30kN, &shown.lanes_30kN);
+  const bool changed_160 = Schema_Lane_Rows_Changed(&h.spuren_160kN, &shown.lanes_160kN);
   if (!first && !changed_30 && !changed_160) return;
   if (!first) Clear_Scrollable_View_Area(area);
   Build(area);

@@ -14,11 +14,15 @@ Stahlbau_Eingaben Start_Values() {
   return e;
 }
 
-Stahlbau_Eingaben eingaben = Start_Values();
-int kranbahnen_shown = 0;  // the runway rows at the last build
+// The inputs and the runway rows at the last build.
+struct Stahlbau_Schema {
+  Stahlbau_Eingaben eingaben = Start_Values();
+  int kranbahnen_shown = 0;
+};
+Stahlbau_Schema S;
 
 void Build_Page(int area) {
-  Stahlbau_Eingaben* e = &eingaben;
+  Stahlbau_Eingaben* e = &S.eingaben;
   const int blue = Schema_Page_Blue();
 
   Schema_Page p = Begin_Schema_Page(area);
@@ -84,15 +88,12 @@ void Generate(const Stahlbau_Eingaben* e) {
 
 }  // namespace
 
-Stahlbau_Eingaben* Get_Stahlbau_Eingaben() { return &eingaben; }
+Stahlbau_Eingaben* Get_Stahlbau_Eingaben() { return &S.eingaben; }
 
-void Reset_Stahlbau_Eingaben() {
-  eingaben = Start_Values();
-  kranbahnen_shown = 0;
-}
+void Reset_Stahlbau_Eingaben() { S = Stahlbau_Schema{}; }
 
 void Page_Schema_Stahlbau(int area, int first) {
-  const bool changed = Schema_Lane_Rows_Changed(&eingaben.kranbahnen, &kranbahnen_shown);
+  const bool changed = Schema_Lane_Rows_Changed(&S.eingaben.kranbahnen, &S.kranbahnen_shown);
   if (!first) {
     if (!changed) return;
     Clear_Scrollable_View_Area(area);
@@ -103,6 +104,6 @@ void Page_Schema_Stahlbau(int area, int first) {
 
 void Generate_Schema_Stahlbau() {
   Begin_Schema_Run();
-  Generate(&eingaben);
+  Generate(&S.eingaben);
   End_Schema_Run(2);
 }
