@@ -27,9 +27,14 @@ constexpr const char* PICTURE = "nchwgene.bmp";
 constexpr int PICTURE_PART = 72;  // the picture holds two parts of 80 x 72: generate now, store a rule
 enum { ID_CHOICE = 1, ID_OVERVIEW = 2, ID_OK = 10, ID_CANCEL = 11, ID_MOVED = 12 };
 
-int rule_storing_allowed = 1;
-Lkom_Adoption_Page_Fct page_fct = nullptr;
-Sheet_Place g_place;  // where the user left the sheet
+// Whether rules may be stored, the editor's page function and where the
+// user left the sheet.
+struct Uebernahme {
+  int rule_storing_allowed = 1;
+  Lkom_Adoption_Page_Fct page_fct = nullptr;
+  Sheet_Place place;
+};
+Uebernahme U;
 
 // The symbol of the overview button: a small table.
 // clang-format off
@@ -148,14 +153,15 @@ void Take_Candidates(NachweisNode* check) {
 
 }  // namespace
 
-void Set_Lkom_Rule_Storing_Allowed(int allowed) { rule_storing_allowed = allowed != 0; }
-void Set_Lkom_Adoption_Page_Fct(Lkom_Adoption_Page_Fct fct) { page_fct = fct; }
+void Set_Lkom_Rule_Storing_Allowed(int allowed) { U.rule_storing_allowed = allowed != 0; }
+void Set_Lkom_Adoption_Page_Fct(Lkom_Adoption_Page_Fct fct) { U.page_fct = fct; }
+void Reset_Lkom_Adoption() { U = Uebernahme{}; }
 
 Lkom_Adoption_Offer Lkom_Adoption_Offer_For(int found, bool editing_rule) {
   int rule_limit = 0, immediate = 0;
   Get_Lkom_Limits(&rule_limit, nullptr, nullptr, &immediate);
   Lkom_Adoption_Offer o;
-  o.store_offered = rule_limit > 0 && rule_storing_allowed;
+  o.store_offered = rule_limit > 0 && U.rule_storing_allowed;
   o.now_possible = found <= immediate;
   o.rule_possible = o.store_offered && found <= rule_limit;
   o.preselected = o.store_offered && (o.rule_possible || editing_rule) ? LKOM_ADOPT_RULE : LKOM_ADOPT_NOW;
@@ -189,7 +195,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
   const bool blocked = offer.preselected == LKOM_ADOPT_NOTHING;
   a->delete_existing = 0;
 
-  Define_Sheet_At_Place(g_place, WIDTH, HEIGHT, "Übernahmemodus", 12, &s.x0, &s.y0, &s.dx, &s.dy);
+  Define_Sheet_At_Place(U.place, WIDTH, HEIGHT, "Übernahmemodus", 12, &s.x0, &s.y0, &s.dx, &s.dy);
   const int list = Add_Stringlist_to_PS(s.X(TEXT_X), s.Y(56), blocked ? -1 : 1, ID_CHOICE, 32,
                                         static_cast<int>(s.choices.size()), 3, &s.list_index);
   const int red = Nearest_RGB_Color(255, 0, 0);
@@ -231,7 +237,7 @@ int Ask_Lkom_Adoption(Lkom_Adoption* a) {
       Draw_Explanation(s);
     }
   }
-  Remember_Sheet_Place(&g_place, s.x0, s.y0, WIDTH, HEIGHT, s.dx, s.dy);
+  Remember_Sheet_Place(&U.place, s.x0, s.y0, WIDTH, HEIGHT, s.dx, s.dy);
   Undefine_Prop_Sheet();
   a->choice = s.choices[s.list_index];
   return id == ID_OK;
@@ -262,5 +268,5 @@ void Adopt_Generated_Lkoms(const Lkom_Adoption& a) {
   current->gen = rule;
   Clear_Nachweis_Tree(0);
   Build_Nachweis_Tree(1);
-  if (page_fct) page_fct(check, rule);
+  if (U.page_fct) U.page_fct(check, rule);
 }

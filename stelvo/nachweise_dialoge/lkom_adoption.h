@@ -46,3 +46,5 @@ void Adopt_Generated_Lkoms(const Lkom_Adoption& adoption);
 // check; none until the editor installs it.
 typedef void (*Lkom_Adoption_Page_Fct)(NachweisNode* check, Generierungsvorschrift* rule);
 void Set_Lkom_Adoption_Page_Fct(Lkom_Adoption_Page_Fct fct);
+// Storing allowed, no page function, the sheet at the screen centre (for tests).
+void Reset_Lkom_Adoption();

@@ -6,6 +6,7 @@
 
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/dialogs/sheet_place.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/nachweis_module.h"
@@ -18,7 +19,7 @@ constexpr int ROW = 18;        // height of a combination row
 constexpr int FIRST_ROW = 59;  // base line of the first combination
 constexpr int FONT = 4096;
 
-int centre_x = -1, centre_y = -1;
+Sheet_Place place;  // where the user left the window
 
 struct Colours {
   int blue, red, yellow, heading, black;
@@ -128,8 +129,8 @@ void Show_Lkom_Overview() {
   if (!check) return;
   int width = 0, height = 0;
   Lkom_Overview_Size(check, NPIXEL_X, NPIXEL_Y, &width, &height);
-  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-  int x0 = centre_x - width / 2, y0 = centre_y - height / 2, x1 = x0 + width - 1, y1 = y0 + height - 1;
+  if (place.cx < 0) place.cx = NPIXEL_X / 2, place.cy = NPIXEL_Y / 2;
+  int x0 = place.cx - width / 2, y0 = place.cy - height / 2, x1 = x0 + width - 1, y1 = y0 + height - 1;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   char title[160];
   if (check->number < 1)
@@ -145,7 +146,7 @@ void Show_Lkom_Overview() {
   Draw_Lkom_Overview(area, check);
   while (Edit_Prop_Sheet() != 1) {
   }
-  centre_x = (x0 + x1) / 2 + dx, centre_y = (y0 + y1) / 2 + dy;
+  place.cx = (x0 + x1) / 2 + dx, place.cy = (y0 + y1) / 2 + dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
 }

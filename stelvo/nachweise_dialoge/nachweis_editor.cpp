@@ -10,6 +10,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/dialogs/snapped_button.h"
+#include "stelvo/dialogs/sheet_place.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise_dialoge/check_page.h"
 #include "stelvo/nachweise/check_section.h"
@@ -41,7 +42,7 @@ enum { KEY_DELETE = 339, KEY_UP = 328, KEY_DOWN = 336 };
 Nachweis_Editor& E() { return *Nachweis_Editor_State(); }
 Nachweis_Current& Cur() { return *Nachweis_Current_Records(); }
 
-int centre_x = -1, centre_y = -1;
+Sheet_Place place;  // where the user left the window
 
 struct Bar_Button {
   int code;
@@ -261,7 +262,7 @@ void Close_Editor(int saved_colours[6]) {
 }  // namespace
 
 int Edit_Nachweise(Nachweis_Editor_Args* args) {
-  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
+  if (place.cx < 0) place.cx = NPIXEL_X / 2, place.cy = NPIXEL_Y / 2;
   if (!Nachweis_Typen_Loaded() && !Read_Nachweis_Def()) return 0;
   const Nachweis_Editor_Args record = args ? *args : *Default_Nachweis_Editor_Args();
   Reset_Nachweis_Editor_State();
@@ -281,7 +282,7 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
     e.ox = (NPIXEL_X - WIDTH) / 2, e.oy = (NPIXEL_Y - HEIGHT) / 2 - 30;
   } else {
-    x0 = centre_x - WIDTH / 2, y0 = centre_y - HEIGHT / 2, x1 = x0 + WIDTH - 1, y1 = y0 + HEIGHT - 1;
+    x0 = place.cx - WIDTH / 2, y0 = place.cy - HEIGHT / 2, x1 = x0 + WIDTH - 1, y1 = y0 + HEIGHT - 1;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
     e.ox = x0, e.oy = y0;
   }
@@ -372,7 +373,7 @@ int Edit_Nachweise(Nachweis_Editor_Args* args) {
         break;
     }
   }
-  centre_x += dx, centre_y += dy;
+  place.cx += dx, place.cy += dy;
   Warn_Lkom_Count();
   if (code == END_OK && args)
     for (int k = 0; k < 3; ++k) args->word[1 + k] = e.numbers[k];

@@ -25,8 +25,14 @@ constexpr int LIGHT = 4098, NORMAL = 4096;
 enum { NEW_OK = 11, NEW_CANCEL = 12, NEW_LIST = 1, NEW_COPY_NAME = 2, NEW_NUMBER = 3, NEW_NAME = 4 };
 enum { CHOOSE_OK = 1, CHOOSE_CANCEL = 2, CHOOSE_AREA = 3 };
 
-// Both sheets open where the user left the first one.
-int centre_x = -1, centre_y = -1;
+// Where both sheets open (where the user left the first one), and while the
+// chooser runs its chosen node and the node of a clicked row.
+struct Neuer_Nachweis {
+  int centre_x = -1, centre_y = -1;
+  const Nachweis_Structure_Node* selected_node = nullptr;
+  void* clicked_node = nullptr;
+};
+Neuer_Nachweis N;
 
 std::vector<NachweisTyp*> Offered_Types() {
   std::vector<NachweisTyp*> out;
@@ -37,8 +43,8 @@ std::vector<NachweisTyp*> Offered_Types() {
 }
 
 void Place_Sheet(int w, int h, const char* title, int capacity, int* x0, int* y0, int* x1, int* y1) {
-  if (centre_x < 0) centre_x = NPIXEL_X / 2, centre_y = NPIXEL_Y / 2;
-  *x0 = centre_x - w / 2, *y0 = centre_y - h / 2, *x1 = *x0 + w - 1, *y1 = *y0 + h - 1;
+  if (N.centre_x < 0) N.centre_x = NPIXEL_X / 2, N.centre_y = NPIXEL_Y / 2;
+  *x0 = N.centre_x - w / 2, *y0 = N.centre_y - h / 2, *x1 = *x0 + w - 1, *y1 = *y0 + h - 1;
   Check_Prop_Sheet_Frames(x0, y0, x1, y1);
   Define_Prop_Sheet(*x0, *y0, *x1, *y1, 1, 0, title, capacity, 0);
 }
@@ -190,7 +196,7 @@ NachweisTyp* Ask_Without_Structure(double* number, char* name) {
       Change_Activity_PS(field, 1);  // shows the copied name
     }
   }
-  centre_x += dx, centre_y += dy;
+  N.centre_x += dx, N.centre_y += dy;
   Undefine_Prop_Sheet();
   if (code != NEW_OK || types.empty()) return nullptr;
   return types[index >= 0 && index < static_cast<int>(types.size()) ? index : 0];
@@ -198,8 +204,6 @@ NachweisTyp* Ask_Without_Structure(double* number, char* name) {
 
 // ---- the chooser ---------------------------------------------------------------
 
-const Nachweis_Structure_Node* selected_node = nullptr;
-void* clicked_node = nullptr;  // the node of a clicked row
 
 void Draw_Chooser_Tree(int area) {
   Clear_Scrollable_View_Area(area);
@@ -233,7 +237,7 @@ void Draw_Nachweis_Structure(int area, int x, int* y, const Nachweis_Structure_N
   View_Area_Size(area, &width, nullptr);
   for (; node; node = node->next) {
     const bool folder = node->type_number == 0;
-    const bool chosen = node == selected_node && !folder;
+    const bool chosen = node == N.selected_node && !folder;
     Add_Box_to_View_Area(area, 0, *y - 10, width, *y + 3, chosen ? node->selected_background : node->background);
     Add_Text_to_View_Area(area, x, *y, node->name, node->style, chosen ? WHITE_CI : node->text_colour, 0);
     // The node symbol: a small square.
@@ -244,7 +248,7 @@ void Draw_Nachweis_Structure(int area, int x, int* y, const Nachweis_Structure_N
       if (!node->expanded) Add_Line_to_View_Area(area, x - 24, *y - 6, x - 24, *y - 1, BLACK_CI);
     }
     Add_Hot_Area_to_View_Area(area, 0, *y - 10, width, *y + 3, const_cast<Nachweis_Structure_Node*>(node),
-                              &clicked_node);
+                              &N.clicked_node);
     *y += 14;
     if (folder && node->expanded && node->child) Draw_Nachweis_Structure(area, x + 14, y, node->child);
   }
@@ -262,18 +266,18 @@ NachweisTyp* Choose_Nachweistyp() {
   Set_Windows_Break_Button(CHOOSE_CANCEL);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  selected_node = nullptr;
+  N.selected_node = nullptr;
   Activate_Prop_Sheet();
   Draw_Chooser_Tree(area);
   Set_View_Area_Activity(area, 1);
   int code;
   while ((code = Edit_Prop_Sheet()) != CHOOSE_OK && code != CHOOSE_CANCEL) {
     if (code != CHOOSE_AREA) continue;
-    clicked_node = nullptr;
+    N.clicked_node = nullptr;
     Handle_View_Area_Event(area);
-    if (!clicked_node) continue;
-    auto* node = static_cast<Nachweis_Structure_Node*>(clicked_node);  // the folder's switch is the chooser's
-    selected_node = node;
+    if (!N.clicked_node) continue;
+    auto* node = static_cast<Nachweis_Structure_Node*>(N.clicked_node);  // the folder's switch is the chooser's
+    N.selected_node = node;
     if (node->type_number == 0) node->expanded = !node->expanded;
     const bool type_node = node->type_number != 0;
     Change_Activity_PS(ok, type_node ? 1 : -1);
@@ -284,11 +288,11 @@ NachweisTyp* Choose_Nachweistyp() {
       }
     Draw_Chooser_Tree(area);
   }
-  centre_x += dx, centre_y += dy;
+  N.centre_x += dx, N.centre_y += dy;
   Release_Scrollable_View_Area(area);
   Undefine_Prop_Sheet();
-  if (code != CHOOSE_OK || !selected_node || selected_node->type_number == 0) return nullptr;
-  return Find_Nachweis_Typ(selected_node->type_number);
+  if (code != CHOOSE_OK || !N.selected_node || N.selected_node->type_number == 0) return nullptr;
+  return Find_Nachweis_Typ(N.selected_node->type_number);
 }
 
 int New_Nachweis_Dialog() {

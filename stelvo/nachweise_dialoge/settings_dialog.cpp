@@ -22,15 +22,18 @@ constexpr int NORMAL = 4096, LIGHT = 4098, BOLD = 0x11000;
 enum { OK = 1, CANCEL = 2, AREA = 3 };
 enum { EUROCODE, ALTITUDE, TIMBER, DIN18800, DIN1045, DIN1052, DIN1055, SECTIONS };
 
-// Open at program start: Eurocode, altitude and "Holzbau".
-int open_state[SECTIONS] = {1, 1, 1, 0, 0, 0, 0};
 // The module flag that shows each section.
 constexpr int SECTION_FLAG[SECTIONS] = {32, 1, 16, 2, 4, 16, 8};
 const char* const TITLE[SECTIONS] = {"Tragfähigkeitsnachweise nach Eurocode", "Höhe über NN:", "Holzbau",
                                      "DIN 18800 (Stahlbau):",                 "DIN 1045-1 (Stahlbeton):",
                                      "DIN 1052:2008 (Holzbau)",               "DIN 1055-100"};
-// Section markers whose address a header's hot area reports.
-int markers[SECTIONS];
+// Which sections are open (at program start Eurocode, altitude and
+// "Holzbau") and the markers whose address a header's hot area reports.
+struct Abschnitte {
+  int open_state[SECTIONS] = {1, 1, 1, 0, 0, 0, 0};
+  int markers[SECTIONS] = {};
+};
+Abschnitte A;
 
 struct Copy {
   Nachweis_Module_Parameters p;
@@ -98,8 +101,8 @@ void Header(Layout& l, int section, void** clicked) {
   Add_Text_to_View_Area(l.area, 26, l.y + 13, TITLE[section], BOLD, WHITE_CI, 0);
   Add_Box_to_View_Area(l.area, 9, l.y + 4, 18, l.y + 13, WHITE_CI);
   Add_Line_to_View_Area(l.area, 11, l.y + 8, 16, l.y + 8, BLACK_CI);
-  if (!open_state[section]) Add_Line_to_View_Area(l.area, 13, l.y + 6, 13, l.y + 11, BLACK_CI);
-  Add_Hot_Area_to_View_Area(l.area, 5, l.y, right, l.y + 17, &markers[section], clicked);
+  if (!A.open_state[section]) Add_Line_to_View_Area(l.area, 13, l.y + 6, 13, l.y + 11, BLACK_CI);
+  Add_Hot_Area_to_View_Area(l.area, 5, l.y, right, l.y + 17, &A.markers[section], clicked);
   l.y += 32;
 }
 
@@ -244,9 +247,9 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
 
 }  // namespace
 
-int Nachweis_Settings_Section_Open(int section) { return section >= 0 && section < SECTIONS ? open_state[section] : 0; }
+int Nachweis_Settings_Section_Open(int section) { return section >= 0 && section < SECTIONS ? A.open_state[section] : 0; }
 void Set_Nachweis_Settings_Section_Open(int section, int open) {
-  if (section >= 0 && section < SECTIONS) open_state[section] = open ? 1 : 0;
+  if (section >= 0 && section < SECTIONS) A.open_state[section] = open ? 1 : 0;
 }
 
 void Edit_Nachweis_Settings() {
@@ -278,14 +281,14 @@ void Edit_Nachweis_Settings() {
   for (;;) {
     Clear_Scrollable_View_Area(area);
     for (int s = 0; s < SECTIONS; ++s)
-      if (clicked == &markers[s]) open_state[s] = !open_state[s];
+      if (clicked == &A.markers[s]) A.open_state[s] = !A.open_state[s];
     clicked = nullptr;
     Force_Standard_Values(v);
     layout.y = 8;
     for (int s = 0; s < SECTIONS; ++s) {
       if (!(flags & SECTION_FLAG[s])) continue;
       Header(layout, s, &clicked);
-      if (open_state[s]) Add_Section_Contents(layout, s, v);
+      if (A.open_state[s]) Add_Section_Contents(layout, s, v);
     }
     Update_Scrollable_View_Area(area);
     Set_View_Area_Activity(area, 1);

@@ -21,7 +21,7 @@ class LkomAdoption : public ::testing::Test {
     Free_All_Nachweise();
     Free_Nachweis_Types();
     Set_Lkom_Limits(5000, 5000, 1000, 100);
-    Set_Lkom_Rule_Storing_Allowed(1);
+    Reset_Lkom_Adoption();
     *Nachweis_Current_Records() = {};
     gentest::Fill({{1, 2, 1}}, {{1, 0, 0}});
     type_ = Append_Nachweis_Typ();
@@ -36,7 +36,7 @@ class LkomAdoption : public ::testing::Test {
     Free_All_Nachweise();
     Free_Nachweis_Types();
     gentest::Fill({}, {});
-    Set_Lkom_Rule_Storing_Allowed(1);
+    Reset_Lkom_Adoption();
     zktest::close_headless_screen();
   }
   // Combinations of the check with the given numbers.
