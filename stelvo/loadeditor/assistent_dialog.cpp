@@ -7,6 +7,7 @@
 #include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
+#include "stelvo/dialogs/sheet_place.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/assistent_registry.h"
 #include "stelvo/loadeditor/load_tree.h"
@@ -19,7 +20,7 @@ constexpr int SHEET_FONT = 4098;
 enum { ABBRECHEN = 1, WEITER = 2, FERTIG = 2, ZURUECK = 3, BEREICH = 4, LISTE = 5, VERSCHOBEN = 6 };
 
 // Centre of the sheet; x < 0 until the first opening.
-int centre_x = -1, centre_y = -1;
+Sheet_Place place;
 
 struct Sheet_Frame {
   int x0, y0, x1, y1;
@@ -29,10 +30,10 @@ struct Sheet_Frame {
 // Defines the sheet around the remembered centre (moved onto the screen
 // where needed; the centre follows).
 Sheet_Frame Define_Sheet() {
-  Sheet_Frame f{centre_x - 166, centre_y - 210, centre_x + 165, centre_y + 210};
+  Sheet_Frame f{place.cx - 166, place.cy - 210, place.cx + 165, place.cy + 210};
   Check_Prop_Sheet_Frames(&f.x0, &f.y0, &f.x1, &f.y1);
-  centre_x = f.x0 + 166;
-  centre_y = f.y0 + 210;
+  place.cx = f.x0 + 166;
+  place.cy = f.y0 + 210;
   Define_Prop_Sheet(f.x0, f.y0, f.x1, f.y1, 1, 0, TITLE, 20, 1);
   Set_Windows_Break_Button(ABBRECHEN);
   Set_MoveButton_ReturnCode(VERSCHOBEN);
@@ -47,8 +48,8 @@ int Text_Button(int x, int y, int id, const char* text, int colour) {
 
 // The sheet is left: the centre follows the user's drag.
 void Close_Sheet(const Sheet_Frame& f) {
-  centre_x += f.dx;
-  centre_y += f.dy;
+  place.cx += f.dx;
+  place.cy += f.dy;
   Undefine_Prop_Sheet();
 }
 
@@ -130,14 +131,14 @@ int Run_Scheme_Inputs(const Assistent_Schema& scheme) {
 }  // namespace
 
 void Assistent_Position(int* x, int* y) {
-  *x = centre_x;
-  *y = centre_y;
+  *x = place.cx;
+  *y = place.cy;
 }
 
 void Run_Laststruktur_Assistent() {
-  if (centre_x < 0) {
-    centre_x = NPIXEL_X / 2;
-    centre_y = NPIXEL_Y / 2;
+  if (place.cx < 0) {
+    place.cx = NPIXEL_X / 2;
+    place.cy = NPIXEL_Y / 2;
   }
   Fill_Assistent_Slots();
   if (Assistent_Available_Count() == 0) return;

@@ -11,11 +11,13 @@ namespace {
 constexpr const char* kKeyword = "EINWIRK-ARGS";
 constexpr int kVersion = 7;
 
-// The objects selected in the editor.
+// The objects selected in the editor and the arguments it was opened with
+// (null: the defaults).
 struct Auswahl {
   int einwirkung = -1;
   int lastfall = -1;
   int imperfektion = -1;
+  const Einwirk_Args* editor_args = nullptr;
 };
 Auswahl A;
 
@@ -102,8 +104,6 @@ int Get_Selected_Imperfektion() { return A.imperfektion; }
 
 namespace {
 
-const Einwirk_Args* g_editor_args = nullptr;
-
 int Offered(int flag, int given_count, const int* given, int default_count, const int* defaults,
             const int** list) {
   const bool own = Get_Editor_Args()->flags & flag;
@@ -113,8 +113,8 @@ int Offered(int flag, int given_count, const int* given, int default_count, cons
 
 }  // namespace
 
-void Set_Editor_Args(const Einwirk_Args* args) { g_editor_args = args; }
-const Einwirk_Args* Get_Editor_Args() { return g_editor_args ? g_editor_args : Default_Einwirk_Args(); }
+void Set_Editor_Args(const Einwirk_Args* args) { A.editor_args = args; }
+const Einwirk_Args* Get_Editor_Args() { return A.editor_args ? A.editor_args : Default_Einwirk_Args(); }
 
 int Offered_Norms(const int** list) {
   static const int kAll[] = {0, 1, 2, 3, 4, 5};

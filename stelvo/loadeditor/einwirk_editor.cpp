@@ -68,8 +68,13 @@ constexpr int BAR_FIRST = 5, BAR_STEP = 37, BUTTON_SIZE = 32;
 constexpr int TREE_X0 = 8, TREE_Y0 = 71, TREE_X1 = 326, TREE_Y1 = 520;
 constexpr int FONT = 4096, FONT_BOLD = 0x11000;
 
-Editor_Sheet_Place g_place;  // where the user left the sheet
-void (*g_assistant)() = nullptr;
+// Kept between runs: where the user left the sheet and the assistant the
+// host installed.
+struct Editor_Kept {
+  Editor_Sheet_Place place;
+  void (*assistant)() = nullptr;
+};
+Editor_Kept kept;
 
 struct Session {
   int ox = 0, oy = 0;  // the layout's corner on the screen as opened
@@ -162,7 +167,7 @@ void Show_Selected_Item() {
 
 void Run_Assistant_For_Empty_Model() {
   if (Get_Load_Structure()->einwirkungen.count > 0) return;
-  if (g_assistant) g_assistant();
+  if (kept.assistant) kept.assistant();
   Set_Einwirkung_Typ_Labels(0);
 }
 
@@ -277,7 +282,7 @@ void Define_Sheet(int full_screen) {
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
     ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
   } else {
-    Place_Sheet(g_place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
+    Place_Sheet(kept.place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
     ox = x0, oy = y0;
   }
   Define_Prop_Sheet(x0, y0, x1, y1, !full_screen, 0, "Verwaltung der Einwirkungen", 120, 0);
@@ -323,7 +328,7 @@ void Set_Einwirk_Editor_Origin(int x, int y) {
   Prop_Sheet_Displacement(&g.dx, &g.dy);
 }
 
-void Set_Einwirk_Editor_Assistant(void (*assistant)()) { g_assistant = assistant; }
+void Set_Einwirk_Editor_Assistant(void (*assistant)()) { kept.assistant = assistant; }
 
 int Edit_Einwirkungen(Einwirk_Args* args) {
   // 1. The record, with locked keys only where it says they apply.
@@ -370,7 +375,7 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   }
 
   if (!full_screen)
-    Remember_Sheet_Place(&g_place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
+    Remember_Sheet_Place(&kept.place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
   Warn_Lastfall_Limit();
   Clear_Tree_Items(0);
   if (TreeView* view = Get_Load_Tree()) deactivateTreeView(view);

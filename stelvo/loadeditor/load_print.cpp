@@ -13,18 +13,22 @@ struct Open_Lines {
   int x[PRINT_TREE_LEVELS] = {};
   bool open[PRINT_TREE_LEVELS] = {};
 };
-Open_Lines g_lines;
-int g_result = 0;
+// The print's state: the open lines and the result of the last write.
+struct Druck {
+  Open_Lines lines;
+  int result = 0;
+};
+Druck D;
 
 // Every write goes through here, so that the last result is kept.
 template <class... Args>
 void Put(FILE* f, const char* format, Args... args) {
-  g_result = std::fprintf(f, format, args...);
+  D.result = std::fprintf(f, format, args...);
 }
 
 void Put_Open_Lines(FILE* f) {
-  for (int i = 0; i < g_lines.depth; ++i)
-    if (g_lines.open[i]) Put(f, " 1 %d 0 %d 58\n", g_lines.x[i], g_lines.x[i]);
+  for (int i = 0; i < D.lines.depth; ++i)
+    if (D.lines.open[i]) Put(f, " 1 %d 0 %d 58\n", D.lines.x[i], D.lines.x[i]);
 }
 
 // The connector at x: down to the row's middle for the last child, else
@@ -120,12 +124,12 @@ void Print_Ordner_Strip(FILE* f, LastfallordnerNode* folder, int x, int last) {
 
   // The folder's own line at x + 25 while children follow; load cases come
   // after subfolders, so the last child is the last load case if any.
-  const int level = g_lines.depth;
+  const int level = D.lines.depth;
   const bool own_line = level < PRINT_TREE_LEVELS;
   if (own_line) {
-    g_lines.x[level] = x + 25;
-    g_lines.open[level] = true;
-    g_lines.depth = level + 1;
+    D.lines.x[level] = x + 25;
+    D.lines.open[level] = true;
+    D.lines.depth = level + 1;
   }
   const LastfallNode* last_case = Last_Of(s->lastfaelle.head, [&](const LastfallNode* l) { return l->ordner == folder; });
   const LastfallordnerNode* last_sub =
@@ -133,13 +137,13 @@ void Print_Ordner_Strip(FILE* f, LastfallordnerNode* folder, int x, int last) {
   for (LastfallordnerNode* sub = s->ordner.head; sub; sub = sub->next) {
     if (sub->parent != folder) continue;
     const bool is_last = !last_case && sub == last_sub;
-    if (is_last && own_line) g_lines.open[level] = false;
+    if (is_last && own_line) D.lines.open[level] = false;
     Print_Ordner_Strip(f, sub, x + 45, is_last);
   }
   for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next) {
     if (l->ordner != folder) continue;
     const bool is_last = l == last_case;
-    if (is_last && own_line) g_lines.open[level] = false;
+    if (is_last && own_line) D.lines.open[level] = false;
     Put(f, "58 58\n27 %d 53 %%FONT%%\\LOADCASE.OCM\n7 4\n", x + 45);
     Put(f, " 2 %d 16 «%d: %s»\n", x + 135, l->number, l->name);
     Put(f, " 2 900 16 «%s»\n", Ordner_Mode_Text(folder));
@@ -147,13 +151,13 @@ void Print_Ordner_Strip(FILE* f, LastfallordnerNode* folder, int x, int last) {
     Put_Connector(f, x + 25, is_last, x + 45);
     Put(f, "0\n");
   }
-  g_lines.depth = level;
+  D.lines.depth = level;
 }
 
 int Print_Load_Structure(FILE* f) {
   Apply_KLED_Auto();
   const Load_Structure* s = Get_Load_Structure();
-  g_result = 0;
+  D.result = 0;
   Put_Group_Table(f);
   Put_Header(f);
   for (const EinwirkungNode* e = s->einwirkungen.head; e; e = e->next) {
@@ -162,14 +166,14 @@ int Print_Load_Structure(FILE* f) {
     auto loose = [&](const LastfallNode* l) { return l->einwirkung == e && !l->ordner; };
     const LastfallNode* last_case = Last_Of(s->lastfaelle.head, loose);
     const LastfallordnerNode* last_folder = Last_Of(s->ordner.head, top);
-    g_lines = Open_Lines{};
-    g_lines.depth = 1;
-    g_lines.x[0] = 25;
-    g_lines.open[0] = true;
+    D.lines = Open_Lines{};
+    D.lines.depth = 1;
+    D.lines.x[0] = 25;
+    D.lines.open[0] = true;
     for (LastfallordnerNode* o = s->ordner.head; o; o = o->next) {
       if (!top(o)) continue;
       const bool is_last = !last_case && o == last_folder;
-      if (is_last) g_lines.open[0] = false;
+      if (is_last) D.lines.open[0] = false;
       Print_Ordner_Strip(f, o, 45, is_last);
     }
     for (const LastfallNode* l = s->lastfaelle.head; l; l = l->next)
@@ -191,5 +195,5 @@ int Print_Load_Structure(FILE* f) {
       Put(f, "0\n");
     }
   }
-  return std::ferror(f) ? -1 : g_result;
+  return std::ferror(f) ? -1 : D.result;
 }
