@@ -44,10 +44,10 @@ void move_off_separator(const Choice_List* list, int* selection) {
   while (*selection > 0 && *selection < list->count && is_separator(list, *selection)) --*selection;
 }
 
-int g_concrete_enable = 1;  // the enable words of the two grade choices; never changed
-int g_steel_enable = 1;
+const int kConcreteEnable = 1;  // the enable words of the two grade choices
+const int kSteelEnable = 1;
 
-int grade_choice(const char* label, int x, int y, const Choice_List* list, int* selection, int* enable) {
+int grade_choice(const char* label, int x, int y, const Choice_List* list, int* selection, const int* enable) {
   Sheet_Set_Text_Colour(BLACK_CI);
   if (Sheet_Current_Area() >= 0) {
     const int font = Sheet_Get_Font();
@@ -150,11 +150,11 @@ int Sheet_Choice_From_List(int x, int y, const Choice_List* list, int* selection
 }
 
 int Sheet_Concrete_Choice(int, int x, int y, int, const Choice_List* list, int* selection) {
-  return grade_choice("Betongüte", x, y, list, selection, &g_concrete_enable);
+  return grade_choice("Betongüte", x, y, list, selection, &kConcreteEnable);
 }
 
 int Sheet_Steel_Choice(int, int x, int y, int, const Choice_List* list, int* selection) {
-  return grade_choice("Stahlgüte", x, y, list, selection, &g_steel_enable);
+  return grade_choice("Stahlgüte", x, y, list, selection, &kSteelEnable);
 }
 
 void Set_Material_Panel_Hook(void* pointer) { g_panel_hook = pointer; }
