@@ -21,8 +21,6 @@ struct Box {
   std::vector<std::string> lines;
   int symbol = 0;
 };
-Box g_box;
-std::string g_status;
 
 struct Button {
   int x0, y0, x1, y1;
@@ -35,7 +33,28 @@ struct Shown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   std::vector<unsigned> below;  // the screen under the box
 };
-Shown g_shown;  // the box of Show_Message
+
+// The status strip: the bottom kStripH rows of the screen while a status
+// text is shown; what it covered when it appeared comes back with an empty
+// text.
+struct Strip {
+  bool on = false;
+  int y0 = 0, x1 = -1, y1 = -1;
+  std::vector<unsigned> below;
+};
+
+// The messages' state: the box being filled, the status text and its strip,
+// the box of Show_Message, the last box's layout and the handler of boxes
+// nobody answers.
+struct Meldungen {
+  Box box;
+  std::string status;
+  Strip strip;
+  Shown shown;
+  MessageBoxView view;
+  Unattended_Box_Fct unattended = nullptr;
+};
+Meldungen M;
 
 constexpr int kLineGap = 3;
 constexpr int kMargin = 14;
@@ -60,18 +79,18 @@ int message_width(const char* text, int length, const void*) { return pxTextWidt
 Layout layout_box(size_t buttons) {
   Layout L;
   L.lh = RFONT_HEIGHT + kLineGap;
-  L.title_h = g_box.title.empty() ? 0 : RFONT_HEIGHT + 8;
-  L.sym = g_box.symbol > 0 ? 40 : 0;
+  L.title_h = M.box.title.empty() ? 0 : RFONT_HEIGHT + 8;
+  L.sym = M.box.symbol > 0 ? 40 : 0;
   int button_h = RFONT_HEIGHT + 10;
   int buttons_w = static_cast<int>(buttons) * 90;
   int max_w = NPIXEL_X - 4;
   int max_text_w = max_w - 2 * kMargin - L.sym - kBar;
   int text_w = 0;
-  for (auto& l : g_box.lines) {
+  for (auto& l : M.box.lines) {
     Wrap_Text(l, max_text_w, message_width, nullptr, L.lines);
   }
   for (auto& l : L.lines) text_w = std::max(text_w, pxTextWidth(l.c_str(), -1));
-  if (!g_box.title.empty()) text_w = std::max(text_w, std::min(pxTextWidth(g_box.title.c_str(), -1), max_text_w));
+  if (!M.box.title.empty()) text_w = std::max(text_w, std::min(pxTextWidth(M.box.title.c_str(), -1), max_text_w));
   int below = kMargin + (buttons ? button_h + kMargin : 0);
   int room = NPIXEL_Y - 4 - L.title_h - kMargin - below;  // text pixels the screen leaves
   int want = std::max(static_cast<int>(L.lines.size()) * L.lh, L.sym);
@@ -113,10 +132,8 @@ void paint_text(const Layout& L) {
   pxRect(bx0 + 1, ty, L.tx1 - 1, ty + th - 1);
 }
 
-MessageBoxView g_view;
-
 void remember(const Layout& L, const std::vector<Button>& buttons) {
-  g_view = {L.x0, L.y0, L.x1, L.y1, L.ty1, buttons.empty() ? -1 : buttons[0].y0, L.lines, L.top, L.visible};
+  M.view = {L.x0, L.y0, L.x1, L.y1, L.ty1, buttons.empty() ? -1 : buttons[0].y0, L.lines, L.top, L.visible};
 }
 
 // Draws the box with its buttons (placed into `buttons`).
@@ -134,9 +151,9 @@ void draw_box(const Layout& L, std::vector<Button>& buttons, int default_result)
     pxFgc(title_bar_colour());
     pxRect(x0 + 2, y0 + 2, x1 - 2, y0 + L.title_h - 1);
     pxFgc(WHITE_CI);
-    pxBTxt(x0 + 8, y0 + 2, x1 - 8, y0 + L.title_h - 1, g_box.title.c_str(), -1, 192 + 1 + 16);
+    pxBTxt(x0 + 8, y0 + 2, x1 - 8, y0 + L.title_h - 1, M.box.title.c_str(), -1, 192 + 1 + 16);
   }
-  if (L.sym) draw_symbol(g_box.symbol, x0 + kMargin, L.ty0, 32);
+  if (L.sym) draw_symbol(M.box.symbol, x0 + kMargin, L.ty0, 32);
   paint_text(L);
   int button_w = 80, button_h = RFONT_HEIGHT + 10;
   int buttons_w = static_cast<int>(buttons.size()) * (button_w + 10);
@@ -182,29 +199,19 @@ void in_box_state(F paint) {
   Push_RFont();
 }
 
-// The status strip: the bottom kStripH rows of the screen while a status
-// text is shown; what it covered when it appeared comes back with an empty
-// text.
 constexpr int kStripH = STATUS_LINE_ROWS;
-struct Strip {
-  bool on = false;
-  int y0 = 0, x1 = -1, y1 = -1;
-  std::vector<unsigned> below;
-} g_strip;
 
 std::string box_trace_text() {
-  std::string t = g_box.title.empty() ? "" : "[" + g_box.title + "] ";
-  for (size_t i = 0; i < g_box.lines.size(); ++i) t += (i ? "\n" : "") + g_box.lines[i];
+  std::string t = M.box.title.empty() ? "" : "[" + M.box.title + "] ";
+  for (size_t i = 0; i < M.box.lines.size(); ++i) t += (i ? "\n" : "") + M.box.lines[i];
   return t;
 }
 
-Unattended_Box_Fct g_unattended = nullptr;
-
 // Shows the box with buttons and waits for one; call names the waiting call.
 int run_box(const char* call, std::vector<Button> buttons, int enter_result, int esc_result) {
-  if (g_unattended) {
+  if (M.unattended) {
     trace("message", std::string(call) + " (unattended): " + box_trace_text());
-    g_unattended(box_trace_text().c_str());
+    M.unattended(box_trace_text().c_str());
     return esc_result;
   }
   Layout L;
@@ -219,7 +226,7 @@ int run_box(const char* call, std::vector<Button> buttons, int enter_result, int
     int top = std::clamp(L.top + lines, 0, std::max(0, static_cast<int>(L.lines.size()) - L.visible));
     if (top == L.top) return;
     L.top = top;
-    g_view.top = top;
+    M.view.top = top;
     in_box_state([&] { paint_text(L); });
     pxFlsh();
   };
@@ -274,45 +281,45 @@ int run_box(const char* call, std::vector<Button> buttons, int enter_result, int
 
 std::string message_text() {
   std::string t;
-  for (size_t i = 0; i < g_box.lines.size(); ++i) t += (i ? "\n" : "") + g_box.lines[i];
+  for (size_t i = 0; i < M.box.lines.size(); ++i) t += (i ? "\n" : "") + M.box.lines[i];
   return t;
 }
-std::string message_title() { return g_box.title; }
-std::string status_line() { return g_status; }
+std::string message_title() { return M.box.title; }
+std::string status_line() { return M.status; }
 
 void show_status_strip() {
   in_box_state([] {
-    if (g_strip.on && (g_strip.x1 != NPIXEL_X - 1 || g_strip.y1 != NPIXEL_Y - 1)) g_strip.on = false;  // resized
-    if (g_status.empty()) {
-      if (g_strip.on) put(0, g_strip.y0, g_strip.x1, g_strip.y1, g_strip.below);
-      g_strip = {};
+    if (M.strip.on && (M.strip.x1 != NPIXEL_X - 1 || M.strip.y1 != NPIXEL_Y - 1)) M.strip.on = false;  // resized
+    if (M.status.empty()) {
+      if (M.strip.on) put(0, M.strip.y0, M.strip.x1, M.strip.y1, M.strip.below);
+      M.strip = {};
       return;
     }
-    if (!g_strip.on) {
-      g_strip.on = true;
-      g_strip.x1 = NPIXEL_X - 1;
-      g_strip.y1 = NPIXEL_Y - 1;
-      g_strip.y0 = std::max(0, g_strip.y1 - kStripH + 1);
-      g_strip.below = grab(0, g_strip.y0, g_strip.x1, g_strip.y1);
+    if (!M.strip.on) {
+      M.strip.on = true;
+      M.strip.x1 = NPIXEL_X - 1;
+      M.strip.y1 = NPIXEL_Y - 1;
+      M.strip.y0 = std::max(0, M.strip.y1 - kStripH + 1);
+      M.strip.below = grab(0, M.strip.y0, M.strip.x1, M.strip.y1);
     }
     pxFgc(-1);
-    pxRect(0, g_strip.y0, g_strip.x1, g_strip.y1);
+    pxRect(0, M.strip.y0, M.strip.x1, M.strip.y1);
     pxFgc(-3);
-    pxLine(0, g_strip.y0, g_strip.x1, g_strip.y0);
-    pxView(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1);
+    pxLine(0, M.strip.y0, M.strip.x1, M.strip.y0);
+    pxView(4, M.strip.y0 + 1, M.strip.x1 - 4, M.strip.y1);
     pxFgc(-9);
     // The text box ends above the screen's last rows so descenders stay whole.
-    pxBTxt(4, g_strip.y0 + 1, g_strip.x1 - 4, g_strip.y1 - 3, g_status.c_str(), -1, 192 + 1 + 16);
+    pxBTxt(4, M.strip.y0 + 1, M.strip.x1 - 4, M.strip.y1 - 3, M.status.c_str(), -1, 192 + 1 + 16);
   });
   pxFlsh();
 }
-MessageBoxView message_box_view() { return g_view; }
+MessageBoxView message_box_view() { return M.view; }
 
 }  // namespace zw
 
-void Init_Message() { zw::g_box = zw::Box{}; }
+void Init_Message() { zw::M.box = zw::Box{}; }
 
-void Set_Message_Title(const char* title) { zw::g_box.title = title ? title : ""; }
+void Set_Message_Title(const char* title) { zw::M.box.title = title ? title : ""; }
 
 void Fill_Message(const char* line) {
   std::string text = line ? line : "";
@@ -321,16 +328,16 @@ void Fill_Message(const char* line) {
     size_t nl = text.find('\n', start);
     std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!part.empty() && part.back() == '\r') part.pop_back();
-    if (zw::g_box.lines.size() < 200) zw::g_box.lines.push_back(part);
+    if (zw::M.box.lines.size() < 200) zw::M.box.lines.push_back(part);
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
 }
 
-void Set_Message_Symbol(int symbol, int, int, int) { zw::g_box.symbol = symbol >= 0 && symbol <= 5 ? symbol : 0; }
+void Set_Message_Symbol(int symbol, int, int, int) { zw::M.box.symbol = symbol >= 0 && symbol <= 5 ? symbol : 0; }
 
-void Set_Unattended_Box_Fct(Unattended_Box_Fct fct) { zw::g_unattended = fct; }
-Unattended_Box_Fct Get_Unattended_Box_Fct() { return zw::g_unattended; }
+void Set_Unattended_Box_Fct(Unattended_Box_Fct fct) { zw::M.unattended = fct; }
+Unattended_Box_Fct Get_Unattended_Box_Fct() { return zw::M.unattended; }
 
 void Draw_Message() { zw::run_box("Draw_Message", {{0, 0, 0, 0, 1, "OK"}}, 1, 1); }
 
@@ -340,27 +347,27 @@ int Answer_is_Yes(int default_yes) {
 
 void Show_Message() {
   zw::ensure_screen();
-  if (zw::g_shown.on) Quit_Message();
+  if (zw::M.shown.on) Quit_Message();
   std::vector<zw::Button> none;
   zw::in_box_state([&] {
     zw::Layout L = zw::layout_box(0);
-    zw::g_shown = {true, L.x0, L.y0, L.x1, L.y1, zw::grab(L.x0, L.y0, L.x1, L.y1)};
+    zw::M.shown = {true, L.x0, L.y0, L.x1, L.y1, zw::grab(L.x0, L.y0, L.x1, L.y1)};
     zw::draw_box(L, none, -1);
   });
   zw::trace("message", "Show_Message: " + zw::box_trace_text());
 }
 
 void Quit_Message() {
-  if (!zw::g_shown.on) return;
-  zw::g_shown.on = false;
+  if (!zw::M.shown.on) return;
+  zw::M.shown.on = false;
   // Only the box's own rectangle: what the program drew meanwhile stays.
-  zw::put(zw::g_shown.x0, zw::g_shown.y0, zw::g_shown.x1, zw::g_shown.y1, zw::g_shown.below);
-  zw::g_shown.below.clear();
+  zw::put(zw::M.shown.x0, zw::M.shown.y0, zw::M.shown.x1, zw::M.shown.y1, zw::M.shown.below);
+  zw::M.shown.below.clear();
   zw::trace("message", "Quit_Message");
 }
 
 void Status_Line_Over(int x0, int y0, int x1, int y1) {
-  zw::Strip& st = zw::g_strip;
+  zw::Strip& st = zw::M.strip;
   if (!st.on) return;
   const int ix0 = std::max(x0, 0), iy0 = std::max(y0, st.y0), ix1 = std::min(x1, st.x1), iy1 = std::min(y1, st.y1);
   if (ix1 < ix0 || iy1 < iy0) return;
@@ -374,8 +381,8 @@ void Status_Line_Over(int x0, int y0, int x1, int y1) {
 }
 
 void PrintMessage(const char* text) {
-  zw::g_status = text ? text : "";
-  zw::trace("status", zw::g_status);
-  if (!zw::headless()) std::fprintf(stderr, "%s\n", zw::to_utf8_text(zw::g_status).c_str());
+  zw::M.status = text ? text : "";
+  zw::trace("status", zw::M.status);
+  if (!zw::headless()) std::fprintf(stderr, "%s\n", zw::to_utf8_text(zw::M.status).c_str());
   zw::show_status_strip();
 }
