@@ -85,6 +85,10 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int al
 // Corners of the vector text drawn at (0, 0): x[4], y[4] lower left, lower
 // right, upper right, upper left (relative to the base point).
 void pxQGTX(const char* text, int length, int* x, int* y);
+namespace zw {
+// The vector text's settings as at program start (for tests).
+void reset_text_style();
+}  // namespace zw
 
 // Labels at a point: the text on a box of the background colour, anchored by
 // the alignment code as pxBTxt (the point is the anchor).

@@ -364,10 +364,14 @@ void Set_Text_Button_to_ScrollMode(int field, int capacity) {
 
 namespace {
 
-int g_short_capacity = 0;
-// The text of the last number edit when it was no number.
-bool g_short_refused_on = false;
-std::string g_short_refused;
+// The capacity asked for the next text edit (0: the field's width), and the
+// text of the last number edit when it was no number.
+struct Short_Edit {
+  int capacity = 0;
+  bool refused_on = false;
+  std::string refused;
+};
+Short_Edit SE;
 
 // A modal one-field editor; returns 0 done, 1 next field, -1 cancelled.
 int short_edit(int x, int y, int chars, std::string& text, const char* call) {
@@ -457,7 +461,7 @@ int short_edit(int x, int y, int chars, std::string& text, const char* call) {
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
   if (!value) return 0;
-  g_short_refused_on = false;
+  SE.refused_on = false;
   std::string t = trimmed(format_value(format ? format : "%g", *value));
   int r = short_edit(x, y, format_width(format), t, "Short_Edit_Float");
   if (r < 0) return 0;
@@ -465,16 +469,16 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   if (parse_number(t, &d))
     *value = d;
   else
-    g_short_refused_on = true, g_short_refused = trimmed(t);
+    SE.refused_on = true, SE.refused = trimmed(t);
   return r;
 }
 
-const char* Short_Edit_Refused_Text() { return g_short_refused_on ? g_short_refused.c_str() : nullptr; }
+const char* Short_Edit_Refused_Text() { return SE.refused_on ? SE.refused.c_str() : nullptr; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*flags*/) {
   if (!buffer) return 0;
-  int capacity = g_short_capacity > 0 ? g_short_capacity : std::max(1, visible) + 1;
-  g_short_capacity = 0;
+  int capacity = SE.capacity > 0 ? SE.capacity : std::max(1, visible) + 1;
+  SE.capacity = 0;
   std::string t(buffer, strnlen(buffer, capacity - 1));
   int r = short_edit(x, y, visible, t, "Short_Edit_Text");
   if (r < 0) return 0;
@@ -484,5 +488,5 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*flags*/) {
   return r;
 }
 
-void Set_Short_Edit_Text_Scrollmode(int capacity) { g_short_capacity = capacity; }
+void Set_Short_Edit_Text_Scrollmode(int capacity) { SE.capacity = capacity; }
 

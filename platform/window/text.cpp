@@ -13,8 +13,13 @@
 namespace zw {
 namespace {
 
-bool g_opaque = false;
-double g_height = 12, g_expf = 1.0, g_spac = 0.0, g_angle = 0.0;
+// The vector text's settings: opaque background, character height, width
+// factor, spacing (in heights) and angle.
+struct Text_Style {
+  bool opaque = false;
+  double height = 12, expf = 1.0, spac = 0.0, angle = 0.0;
+};
+Text_Style T;
 
 unsigned blend(unsigned dst, unsigned src, unsigned a) {
   auto ch = [&](int shift) {
@@ -51,9 +56,9 @@ void box_anchor(int align, bool turned, double x1, double y1, double x2, double 
 }
 
 FontChoice vector_font() {
-  FontChoice c = vector_font_for(g_height);
-  c.x_scale = g_expf > 0 ? g_expf : 1.0;
-  c.spacing = g_spac * g_height;
+  FontChoice c = vector_font_for(T.height);
+  c.x_scale = T.expf > 0 ? T.expf : 1.0;
+  c.spacing = T.spac * T.height;
   return c;
 }
 
@@ -70,6 +75,8 @@ void draw_raster(double x, double y, double ax, double ay, double angle, const T
 }
 
 }  // namespace
+
+void reset_text_style() { T = Text_Style{}; }
 
 // Anchor of the text relative to its left end on the base line, by the
 // alignment code (horizontal bits 1/2/4, vertical 8/16/32).
@@ -127,14 +134,14 @@ void blit_text(const TextImage& img, double x, double y, double ax, double ay, d
 
 }  // namespace zw
 
-void pxSTxB(int opaque) { zw::g_opaque = opaque != 0; }
+void pxSTxB(int opaque) { zw::T.opaque = opaque != 0; }
 
 void pxText(int x, int y, const char* text, int length) {
   zw::ensure_screen();
   if (!text) return;
   zw::TextImage img;
   zw::render_text(zw::raster_font(), text, length, img);
-  if (zw::g_opaque) {
+  if (zw::T.opaque) {
     int fg;
     pxQFgc(&fg);
     int bg;
@@ -161,7 +168,7 @@ void Box_Text(bool vector, int x1, int y1, int x2, int y2, const char* text, int
   zw::font_metrics(f, a, d);
   const zw::Box_Anchor at = zw::anchor_in_box(align, x1, y1, x2, y2, img.advance, a, d);
   if (vector)
-    zw::blit_text(img, at.x, at.y, at.ax, at.ay, zw::g_angle + at.turn, zw::fg_rgb());
+    zw::blit_text(img, at.x, at.y, at.ax, at.ay, zw::T.angle + at.turn, zw::fg_rgb());
   else
     zw::draw_raster(at.x, at.y, at.ax, at.ay, at.turn, img);
   zw::drawn();
@@ -173,17 +180,17 @@ void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int al
   Box_Text(false, x1, y1, x2, y2, text, length, align);
 }
 
-void pxChH(double height) { zw::g_height = height > 0 ? height : 1; }
-void pxExpF(double factor) { zw::g_expf = factor > 0 ? factor : 1; }
-void pxSpac(double spacing) { zw::g_spac = spacing; }
-void pxOrnt(double angle, double) { zw::g_angle = angle; }
+void pxChH(double height) { zw::T.height = height > 0 ? height : 1; }
+void pxExpF(double factor) { zw::T.expf = factor > 0 ? factor : 1; }
+void pxSpac(double spacing) { zw::T.spac = spacing; }
+void pxOrnt(double angle, double) { zw::T.angle = angle; }
 
 void pxGTxt(int x, int y, const char* text, int length) {
   zw::ensure_screen();
   if (!text) return;
   zw::TextImage img;
   zw::render_text(zw::vector_font(), text, length, img);
-  zw::blit_text(img, x, y, 0, 0, zw::g_angle, zw::fg_rgb());
+  zw::blit_text(img, x, y, 0, 0, zw::T.angle, zw::fg_rgb());
   zw::drawn();
 }
 
@@ -194,8 +201,8 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int al
 void pxQGTX(const char* text, int length, int* x, int* y) {
   zw::TextImage img;
   zw::render_text(zw::vector_font(), text ? text : "", length, img);
-  double w = img.advance, h = zw::g_height;
-  double c = std::cos(zw::g_angle), s = std::sin(zw::g_angle);
+  double w = img.advance, h = zw::T.height;
+  double c = std::cos(zw::T.angle), s = std::sin(zw::T.angle);
   double u[4] = {0, w, w, 0}, v[4] = {0, 0, -h, -h};
   for (int i = 0; i < 4; ++i) {
     if (x) x[i] = static_cast<int>(std::lround(u[i] * c + v[i] * s));

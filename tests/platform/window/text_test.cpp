@@ -97,7 +97,7 @@ TEST_F(TextTest, TurnedTextRunsUpwards) {
   pxQGTX("Text", -1, x, y);
   EXPECT_NEAR(x[1] - x[0], 0, 1);
   EXPECT_NEAR(y[0] - y[1], wide, 1) << "turned text goes up the screen";
-  pxOrnt(0, 0);
+  zw::reset_text_style();
 }
 
 TEST_F(TextTest, TextCentredOnAnAnchorPoint) {
@@ -130,9 +130,7 @@ TEST_F(TextTest, TextCentredOnAnAnchorPoint) {
   ink_centre(cx, cy);
   EXPECT_NEAR(cx, 100, 2);
   EXPECT_NEAR(cy, 60, 2);
-  pxOrnt(0, 0);
-  pxExpF(1);
-  pxSpac(0);
+  zw::reset_text_style();
   // A label on its box: the box colour around the text, the text colour on it.
   pxCls();
   Draw_Aligned_Text(100, 60, "A", 10, 12, 0x100d2);
@@ -184,7 +182,7 @@ TEST_F(TextTest, FontScreenPng) {
   pxFgc(12);
   pxOrnt(0.3, 0);
   pxGTxt(60, y + 40, "Vektortext \xBA=30\xF8", -1);
-  pxOrnt(0, 0);
+  zw::reset_text_style();
   std::string path = std::string(ZK_BINARY_DIR) + "/win1_fonts.png";
   ASSERT_TRUE(zw::save_screenshot(path));
   int w, h;
