@@ -4,12 +4,11 @@
 #include "stelvo/nad/nad_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_answering_screen();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FILE* f = fuzz::answered_stream(data, size);
+  FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
   static NAD record;
   Reinit_NAD(&record);

@@ -15,7 +15,6 @@
 #include "stelvo/app/knopfbilder.h"
 #include "stelvo/app/signale.h"
 #include "stelvo/core/prefix.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/dialogs/core_screens.h"
 #include "stelvo/frame/nachweis_details.h"
@@ -26,6 +25,7 @@
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nad_dialoge/nad_select.h"
+#include "stelvo/screens/screen_helpers.h"
 
 char Projekt_Basisname[BASISNAME_MAX + 1];
 char Suffix_INP[16];
