@@ -4,12 +4,10 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <string>
-#include <vector>
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/crt.h"
