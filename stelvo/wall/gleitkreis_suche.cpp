@@ -17,6 +17,7 @@
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_isolinien.h"
+#include "stelvo/wall/gleitkreis_liste.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_tabellen.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
@@ -262,7 +263,6 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     namen[c] = lauf->kombinationen[c].name;
     kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
   }
-  const int ebene = 0;  // the level of a listing; these evaluations list nothing
 
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   z.Erste_Auswertung = 1;
@@ -330,7 +330,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
             Label(2, "%d. von %d Radien", i + 1, s);
           }
           const double r = c0.r_min + i * spanne / s;
-          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
+          const double v = Calc_Gleitkreis(lauf, c, c0.y, c0.z, r, nullptr, nullptr);
           if (v < best) {
             best = v;
             r_best = r;
@@ -338,7 +338,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
           if (best < 0) break;
         }
       } else {
-        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
+        best = Calc_Gleitkreis(lauf, c, c0.y, c0.z, c0.r_min, nullptr, nullptr);
         r_best = c0.r_min;
       }
       beste[static_cast<size_t>(k) * m + c] = {best, r_best};
@@ -401,7 +401,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     Kombi& kc = kom[c];
     double* slots[GK_SLOTS];
     for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
-    kc.eta = Calc_Gleitkreis(lauf, c, nullptr, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene, slots);
+    kc.eta = Calc_Gleitkreis(lauf, c, kc.y, kc.z, kc.r, &lauf->kombinationen[c], slots);
     kc.verhaeltnis = kc.eta / kc.eta_erf;
     suche.kleinstes = std::min(suche.kleinstes, kc.verhaeltnis);
   }
@@ -433,7 +433,8 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   if (lauf->liste_detailliert && liste)
     for (int c = 0; c < m; ++c) {
       const Kombi& kc = s.kombinationen[c];
-      Calc_Gleitkreis(lauf, c, liste, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene + 1, nullptr);
+      const double wert = Calc_Gleitkreis(lauf, c, kc.y, kc.z, kc.r, &lauf->kombinationen[c], nullptr);
+      Write_Gleitkreis_Liste(liste, lauf, c, &lauf->kombinationen[c], ebene + 1, wert);
     }
   Free_Gleitkreis_Zustand();
 
@@ -473,7 +474,7 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
       double* slots[GK_SLOTS];
       for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &zeile.beitrag[i];
       const Gleitkreis_Kombination kopf = Kopf(lauf, c, k);
-      zeile.eta = Calc_Gleitkreis(lauf, c, nullptr, y[k - 1], z[k - 1], r[k - 1], &kopf, 0, slots);
+      zeile.eta = Calc_Gleitkreis(lauf, c, y[k - 1], z[k - 1], r[k - 1], &kopf, slots);
       zeile.y = y[k - 1];
       zeile.z = z[k - 1];
       zeile.r = r[k - 1];
@@ -504,7 +505,8 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
       const int c = v.massgebend[static_cast<size_t>(k)];
       if (c < 0) continue;
       const Gleitkreis_Kombination kopf = Kopf(lauf, c, k + 1);
-      Calc_Gleitkreis(lauf, c, liste, y[k], z[k], r[k], &kopf, ebene + 1, nullptr);
+      const double wert = Calc_Gleitkreis(lauf, c, y[k], z[k], r[k], &kopf, nullptr);
+      Write_Gleitkreis_Liste(liste, lauf, c, &kopf, ebene + 1, wert);
     }
   Free_Gleitkreis_Zustand();
 

@@ -40,7 +40,7 @@ struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
   double Wert(int c, double y, double z, double r) {
     Z().Erste_Auswertung = 1;
     Z().Letzte_Auswertung = 1;
-    return Calc_Gleitkreis(&lauf, c, nullptr, y, z, r, nullptr, 1, nullptr);
+    return Calc_Gleitkreis(&lauf, c, y, z, r, nullptr, nullptr);
   }
   int Suche(FILE* f = nullptr) {
     Binden();
