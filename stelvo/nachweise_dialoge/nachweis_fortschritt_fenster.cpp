@@ -2,8 +2,8 @@
 // nachweis_fortschritt_fenster.h).
 #include "stelvo/nachweise_dialoge/nachweis_fortschritt_fenster.h"
 
+#include "stelvo/nachweise_dialoge/nachweis_progress.h"
 #include "stelvo/zelkextr/nachweis_fortschritt.h"
-#include "stelvo/zelkextr/nachweis_progress.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The progress window of the checks (stelvo/zelkextr/nachweis_progress.h)
-// as the progress hooks of the check calculations.
+// The progress window of the checks (nachweis_progress.h) as the progress
+// hooks of the check calculations.
 #pragma once
 
 // Installs the window: a run opens it with its own titles, a label column
