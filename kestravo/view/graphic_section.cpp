@@ -211,6 +211,9 @@ std::vector<std::string> legendLines(const PrinterProps& printer, const ViewProp
       if (names[k] && *names[k])
         range += format("%s %s: %s/%s %s", k == 0 ? "  " : ",", names[k], number(lows[k]).c_str(),
                         number(highs[k]).c_str(), text(d->unitText));
+    if (d->rotationName && *d->rotationName)
+      range += format(", %s: %s/%s %s", d->rotationName, number(d->minRotation).c_str(),
+                      number(d->maxRotation).c_str(), text(d->rotationUnit));
     lines.push_back(range);
   }
   if (s.contour) {

@@ -437,6 +437,10 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   deformation.minZ = -12;
   deformation.maxZ = 0;
   deformation.scale = 250;
+  deformation.rotationName = "\xDA";  // phi
+  deformation.rotationUnit = "mrad";
+  deformation.minRotation = -0.25f;
+  deformation.maxRotation = 1.5f;
   kestravo::viewerState.deformationProps = &deformation;
   view.flags |= view::viewDeformed | view::viewLimitLines;
   contoursAndVectors();
