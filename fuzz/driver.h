@@ -19,14 +19,11 @@ namespace fuzz {
 // A rewound temporary stream holding the bytes (null when none can be made).
 FILE* stream_with(const uint8_t* data, size_t size);
 
-// Opens a headless screen whose message boxes are answered by Esc (OK, or
-// no to a question), as a user would refuse what a damaged file offers.
-void open_answering_screen();
-// The stream of one input for a reader that may show message boxes: the
-// Esc keys for its boxes are queued first (null when no stream can be made).
-FILE* answered_stream(const uint8_t* data, size_t size);
-// Queues the Esc keys for the boxes of the next input.
-void answer_boxes();
+// Opens a headless screen for the readers of the visualiser and the
+// print-list generator, whose classes keep a screen of their own. STELVO's
+// readers need none: without installed screens their reports go to
+// standard error and their questions are answered no.
+void open_headless_screen();
 
 // A new private directory "zk_fuzz_<name>_XXXXXX" in the temporary folder
 // (TEMP, else /tmp) for the target's files, removed with its contents when

@@ -18,12 +18,11 @@ const int* Resolver(int check_type) { return check_type == 401 ? Nachweis_Calc_T
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_answering_screen();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FILE* f = fuzz::answered_stream(data, size);
+  FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
   Einwirkungsgruppe* model = nullptr;
   Nachweisgruppe* list = nullptr;

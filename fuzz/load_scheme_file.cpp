@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_dir = pattern;
   std::atexit(remove_dir);
   ::setenv("DRAM", g_dir.c_str(), 1);
-  fuzz::open_answering_screen();
   return 0;
 }
 
@@ -33,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!f) return 0;
   const bool written = std::fwrite(data, 1, size, f) == size;
   if (std::fclose(f) != 0 || !written) return 0;
-  fuzz::answer_boxes();
   for (int i = 0, n = Read_Einwirk_Def_Index(); i < n; ++i) {
-    Load_Einwirk_Def_Entry(i);
+    (void)Load_Einwirk_Def_Entry(i);  // a refused entry is a right answer to a damaged file
     Free_Load_Structure();
   }
   return 0;

@@ -9,13 +9,12 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ::setenv("DATA", ZK_SOURCE_DIR "/data/program", 1);
   ::setenv("DRAM", ZK_SOURCE_DIR "/data/dram", 1);
-  fuzz::open_answering_screen();
   Activate_NAD("Deutschland");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FILE* f = fuzz::answered_stream(data, size);
+  FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
   static WSM_Projekt p;
   std::memset(&p, 0, sizeof p);

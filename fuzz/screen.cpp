@@ -18,25 +18,13 @@ FILE* stream_with(const uint8_t* data, size_t size) {
   return f;
 }
 
-void open_answering_screen() {
+void open_headless_screen() {
   ::setenv("QMU_SCREEN", "860x635", 1);
   ::unsetenv("ZK_WINDOW_SCRIPT");
   zw::set_front_end("headless");
   zw::clear_script();
   zw::clear_events();
   if (Init_Grafik_Mode() != 0) std::abort();
-}
-
-void answer_boxes() {
-  // More boxes than one read shows; the rest are dropped before the next.
-  constexpr int kBoxes = 64;
-  zw::clear_events();
-  for (int i = 0; i < kBoxes; ++i) zw::push_key(27);
-}
-
-FILE* answered_stream(const uint8_t* data, size_t size) {
-  answer_boxes();
-  return stream_with(data, size);
 }
 
 }  // namespace fuzz

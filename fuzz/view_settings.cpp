@@ -21,7 +21,7 @@ Objects* objects = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_answering_screen();
+  fuzz::open_headless_screen();
   Set_Lineal_Viewport(20, 0, 0, 620, 540);
   light.init({0, -1, 0}, 0.6f, 0.4f);
   objects = new Objects(&light);

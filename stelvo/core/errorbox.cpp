@@ -6,34 +6,15 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
-#include "platform/widgets/oli_layout.h"
-#include "platform/widgets/oli_table.h"
-#include "platform/widgets/views.h"
-#include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
-#include "platform/window/draw.h"
-#include "platform/window/message.h"
-#include "platform/window/screen.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 
 namespace {
 
 Position_Record g_position = {{0}, {0}};
 
-struct Viewer_State {
-  int colours_done = 0;
-  int colours_result = 0;
-  int geometry_done = 0;
-  int geometry[13] = {};
-};
-Viewer_State g_viewer;
-
-char g_help_directory[261] = "";
-
 int show_box(const char* text, int code) {
-  Init_Message();
-  Fill_Message(text);
-  Draw_Message();
+  Report_Box(nullptr, {text});
   return code;
 }
 
@@ -60,19 +41,6 @@ void Show_Text_Box(const char* text) { show_box(text ? text : "", 0); }
 
 // ---- error list ------------------------------------------------------------------
 
-int Init_Error_Table_Colours() {
-  if (g_viewer.colours_done) return g_viewer.colours_result;
-  g_viewer.colours_done = 1;
-  int colours[OLI_TABLE_COLOURS];
-  g_viewer.colours_result = getOLITableColours(colours);
-  if (g_viewer.colours_result) {
-    colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
-    colours[4] = BUTTON_CI;
-    setOLITableColours(colours);
-  }
-  return g_viewer.colours_result;
-}
-
 FILE* Open_Error_List(const char* suffix) {
   FILE* stream = Open_Prefixed_File(suffix ? suffix : "", "w+");
   if (!stream) return nullptr;
@@ -83,27 +51,6 @@ FILE* Open_Error_List(const char* suffix) {
 int Error_List_Line(FILE* stream, int code, const char* text) {
   if (stream) std::fprintf(stream, " %s\n", text ? text : "");
   return code;
-}
-
-const int* Error_List_Geometry() { return g_viewer.geometry; }
-
-void Show_Error_List(FILE* stream) {
-  if (!stream) return;
-  std::fseek(stream, 0, SEEK_END);
-  std::fputs("#END_OF_TEXT\n", stream);
-  std::fflush(stream);
-  std::rewind(stream);
-  Init_Error_Table_Colours();
-  if (!g_viewer.geometry_done) {
-    g_viewer.geometry_done = 1;
-    const int values[13] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2,
-                            0,   0, 0, 0,             0,             0};
-    std::memcpy(g_viewer.geometry, values, sizeof values);
-  }
-  OLITable* table = readOLITableFromFILE(stream);
-  if (!table) return;  // not a readable table: nothing to show
-  OLITablePropSheet("Fehlermeldungen", 0, table, g_viewer.geometry);
-  deleteOLITable(table);
 }
 
 // ---- list texts --------------------------------------------------------------------
@@ -172,39 +119,6 @@ int Read_Project_Position_File(const char* name) {
   std::snprintf(suffix, sizeof suffix, "_%02d.TXT", 0);
   std::string file = std::string(name).substr(0, 4) + suffix;
   return Read_Position_File(file.c_str());
-}
-
-FILE* Open_Position_List(const char* number, const char* text, int continuation) {
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "_%02d.OLI", 0);
-  FILE* stream = Open_Prefixed_File(suffix, "w");
-  if (!stream) return nullptr;
-  if (continuation == 0) std::fputs("#NEWPAGE\n", stream);
-  OLI_setFlags(stream, 896);
-  OLI_setLayout(stream, 4115);
-  std::fputs("#CONTENTS\n", stream);
-  std::fprintf(stream, " POS. %s: %s\n", number ? number : "", text ? text : "");
-  return stream;
-}
-
-// ---- picture panel -------------------------------------------------------------------
-
-void Set_Help_Directory(const char* directory) {
-  std::snprintf(g_help_directory, sizeof g_help_directory, "%s", directory ? directory : "");
-}
-const char* Get_Help_Directory() { return g_help_directory; }
-
-void Draw_Picture_Or_RPC(const char* name, int x, int y) {
-  const std::string base = name ? name : "";
-  pxFgc(Nearest_RGB_Color(235, 245, 225));
-  pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
-  const std::string bmp = rt::join(g_help_directory, base + ".BMP");
-  if (rt::file_exists(bmp.c_str()))
-    pxDrawTransparentDIB(bmp.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
-  else
-    Draw_RPC_File(rt::join(g_help_directory, base + ".RPC").c_str(), x, y);
-  pxFgc(Nearest_RGB_Color(170, 170, 170));
-  pxText(NPIXEL_X - 71, NPIXEL_Y - 10, base.c_str(), -1);
 }
 
 void Error_Box_Nothing() {}

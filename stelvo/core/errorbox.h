@@ -1,6 +1,8 @@
-// Fixed error boxes, the error list shown as a table, list text helpers,
-// quoted text fields, the position number and text of a project, and the
-// picture panel.
+// Fixed error boxes (reported through core's screens, stelvo/core/report.h),
+// the error list file, list text helpers, quoted text fields, and the
+// position number and text of a project. (The error list's table and the
+// picture panel are screens: stelvo/screens/error_list_view.h and
+// picture_panel.h; the position list: stelvo/lists/position_list.h.)
 //
 // The project-file reader and writer show "Lesefehler !!!" or
 // "Schreibfehler !!!" when the project file cannot be read or written and hand
@@ -28,19 +30,11 @@ int Show_Data_Error();   // "Datenfehler !!!", ERROR_DATA
 void Show_Text_Box(const char* text);
 
 // ---- error list ------------------------------------------------------------------
-// Once per process: the table viewer's colours with light grey backgrounds and
-// the button colour for the frame; the success of reading them.
-int Init_Error_Table_Colours();
 // The project-prefixed file (mode "w+") with the table head written; null
 // when it cannot be opened.
 FILE* Open_Error_List(const char* suffix);
 // " text" as one line of the list (nothing for a null stream); returns code.
 int Error_List_Line(FILE* stream, int code, const char* text);
-// Ends the list and shows it as a table in the sheet "Fehlermeldungen".
-void Show_Error_List(FILE* stream);
-// The geometry record handed to the table viewer (13 ints, set up by the
-// first Show_Error_List).
-const int* Error_List_Geometry();
 
 // ---- list texts --------------------------------------------------------------------
 // Copies the source (from its start) into the target and ends the text block;
@@ -61,18 +55,6 @@ int Append_List_Text(FILE* target, FILE* source);
 [[nodiscard]] int Read_Position_File(const char* name);
 // The file named by the first four characters of name and "_00.TXT".
 [[nodiscard]] int Read_Project_Position_File(const char* name);
-// The project-prefixed list "_00.OLI" opened for writing with its heading
-// line " POS. number: text"; continuation 0 starts a new page. Null when the
-// file cannot be opened.
-FILE* Open_Position_List(const char* number, const char* text, int continuation);
-
-// ---- picture panel -------------------------------------------------------------------
-// The directory of the help files (set from the desktop's help set-up).
-void Set_Help_Directory(const char* directory);
-const char* Get_Help_Directory();
-// Fills the panel and draws name.BMP from the help directory, or name.RPC at
-// (x, y) when there is no such bitmap; then the name in grey at the corner.
-void Draw_Picture_Or_RPC(const char* name, int x, int y);
 
 // Does nothing (kept for callers that install it as a callback).
 void Error_Box_Nothing();

@@ -1,10 +1,11 @@
-// Window side of the message facility that the window library serves: status
-// line, message box and yes/no question. The hint window is the dialog
-// toolkit's (stelvo/dialogs/messages_window.cpp), reached through the hooks.
+// The showing side of the message facility: status line, message box,
+// yes/no question and hint window, reported through core's screens
+// (screen_hooks.h) and so to standard error without them.
 #include <string>
+#include <vector>
 
-#include "platform/window/message.h"
 #include "stelvo/core/messages_internal.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/screen_hooks.h"
 
 namespace {
@@ -20,14 +21,20 @@ std::string box_line(const char* stored) {
   return Skip_Caret_Codes(line.c_str());
 }
 
-void fill_box(const Message_Channel& ch) {
-  Init_Message();
-  for (int i = 0; i < ch.line_count; ++i) Fill_Message(box_line(line_at(ch, i)).c_str());
-}
+// The channel's lines as the box shows them, and pointers to them.
+struct Box_Lines {
+  std::vector<std::string> texts;
+  std::vector<const char*> pointers;
+  explicit Box_Lines(const Message_Channel& ch) {
+    for (int i = 0; i < ch.line_count; ++i) texts.push_back(box_line(line_at(ch, i)));
+    for (const std::string& t : texts) pointers.push_back(t.c_str());
+  }
+  int count() const { return static_cast<int>(pointers.size()); }
+};
 
 }  // namespace
 
-void Message_Status_Line(const char* text) { PrintMessage(text); }
+void Message_Status_Line(const char* text) { Report_Status(text); }
 
 void Message_Window_Line(const char* text) {
   if (Core_Screens().hint_line) Core_Screens().hint_line(text);
@@ -35,15 +42,13 @@ void Message_Window_Line(const char* text) {
 
 void Message_Box_Show(int index) {
   const Message_Channel& ch = Message_Channel_Record(index);
-  fill_box(ch);
-  if (ch.symbol > 0) Set_Message_Symbol(ch.symbol, 1, 0, 0);
-  Draw_Message();
+  const Box_Lines box(ch);
+  Report_Box(nullptr, box.pointers.data(), box.count(), ch.symbol > 0 ? ch.symbol : 0);
 }
 
 int Message_Box_Question(int index, int default_yes) {
-  fill_box(Message_Channel_Record(index));
-  Set_Message_Symbol(0, 1, 0, 0);
-  return Answer_is_Yes(default_yes);
+  const Box_Lines box(Message_Channel_Record(index));
+  return Report_Question(box.pointers.data(), box.count(), 0, default_yes);
 }
 
 int Message_Hint_Window(int index) {

@@ -8,16 +8,10 @@
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
-#include "platform/window/sheet.h"
-#include "stelvo/core/alloc.h"
 
 namespace {
 
-Output_State state = {1, nullptr, 0, 0, 0, 0, 0, {0}, {0}};
-
-void Install(Sheet_Callback callback) { Set_CallSometimesFunc_to_PS(callback); }
-
-Sheet_Callback Top() { return state.callback_count > 0 ? state.callbacks[state.callback_count - 1] : nullptr; }
+Output_State state = {1, 0, 0, {0}, {0}};
 
 // Replaces in one line; the search goes on behind each inserted replacement.
 int Replace_Line(std::string& line, const std::string& pattern, const std::string& replacement) {
@@ -92,40 +86,6 @@ int Replace_In_File(const char* path, const char* pattern, const char* replaceme
   std::fclose(in);
   if (!ok || count == 0 || !save.commit()) return 0;
   return count;
-}
-
-void Push_Sheet_Callback(Sheet_Callback callback) {
-  if (state.callback_count == state.callback_capacity) {
-    int capacity = state.callback_capacity + SHEET_CALLBACK_GROWTH;
-    // The tool-layer allocator ends the program on an exhausted heap.
-    state.callbacks = static_cast<Sheet_Callback*>(
-        Alloc_Block(state.callbacks, capacity * static_cast<int>(sizeof(Sheet_Callback)), 0));
-    state.callback_capacity = capacity;
-  }
-  state.callbacks[state.callback_count++] = callback;
-  state.callbacks_active = 1;
-  Install(callback);
-}
-
-void Pop_Sheet_Callback() {
-  if (state.callback_count > 0) --state.callback_count;
-  state.callbacks_active = 1;
-  Install(Top());
-}
-
-void Suspend_Sheet_Callback() {
-  state.callbacks_active = 0;
-  Install(nullptr);
-}
-
-void Resume_Sheet_Callback() {
-  state.callbacks_active = 1;
-  Install(Top());
-}
-
-void Clear_Sheet_Callbacks() {
-  state.callback_count = 0;
-  Install(nullptr);
 }
 
 void Set_Timing(int flag) {

@@ -1,22 +1,15 @@
 // Output and timing helpers of the tool layer: the conditional formatted
 // write of every drawing writer, the debug print, a search-and-replace in a
-// text file, a stack of periodic callbacks for property sheets, and up to
-// 100 stopwatches.
+// text file, and up to 100 stopwatches. (The stack of periodic callbacks
+// for property sheets is stelvo/screens/sheet_callbacks.h.)
 #pragma once
 
 #include <cstdio>
 
 constexpr int TIMING_STOPWATCHES = 100;
-constexpr int SHEET_CALLBACK_GROWTH = 10;
-
-typedef void (*Sheet_Callback)(void);
 
 struct Output_State {
   int debug_on;                 // Debug_Printf writes only while set (set at start)
-  Sheet_Callback* callbacks;    // the callback stack (owned block)
-  int callback_count;
-  int callback_capacity;
-  int callbacks_active;         // 1 while a pushed callback is installed
   int timing_on;                // Start_/Stop_Timing work only while set
   int timing_started;           // the start times were cleared at the first start
   long long start_ms[TIMING_STOPWATCHES];
@@ -42,13 +35,6 @@ void Set_Debug_Trace_File(FILE* stream);
 // write succeeded (keeping its permission bits, see save_beside.h); 0 (file
 // untouched) when it cannot be read or written.
 int Replace_In_File(const char* path, const char* pattern, const char* replacement);
-
-// The periodic callbacks of property sheets (Set_CallSometimesFunc_to_PS).
-void Push_Sheet_Callback(Sheet_Callback callback);
-void Pop_Sheet_Callback();
-void Suspend_Sheet_Callback();
-void Resume_Sheet_Callback();
-void Clear_Sheet_Callbacks();
 
 // Nonzero switches the measurement on (">> Rechenzeitmessung aktiviert"),
 // zero off (">> Rechenzeitmessung deaktiviert" when it was on); printed

@@ -4,11 +4,10 @@
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
-#include "platform/window/message.h"
-#include "platform/window/sheet.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 
 namespace {
 
@@ -32,19 +31,11 @@ void Remove_If_Enabled(const std::string& path) {
 
 // The question of the crash recovery; nonzero for yes.
 int Ask_Load_Temp_Save() {
-  // A dummy sheet first, so that the box comes up over a settled screen.
-  Define_Prop_Sheet(0, 0, 1, 1, 0, 0, "", 20, -2);
-  Activate_Prop_Sheet();
-  Undefine_Prop_Sheet();
-  Init_Message();
-  Fill_Message("Es existiert noch eine temporäre Sicherung, die während");
-  Fill_Message("der letzten Bearbeitung der Position angelegt wurde.");
-  Fill_Message("Dies lässt auf einen irregulären Abbruch schließen.");
-  Fill_Message("");
-  Fill_Message("Soll die temporäre Sicherung anstelle der");
-  Fill_Message("älteren regulären Sicherung geladen werden?");
-  Set_Message_Symbol(3, 1, 0, 0);
-  return Answer_is_Yes(1);
+  return Report_Question({"Es existiert noch eine temporäre Sicherung, die während",
+                          "der letzten Bearbeitung der Position angelegt wurde.",
+                          "Dies lässt auf einen irregulären Abbruch schließen.", "",
+                          "Soll die temporäre Sicherung anstelle der", "älteren regulären Sicherung geladen werden?"},
+                         3, 1);
 }
 
 }  // namespace

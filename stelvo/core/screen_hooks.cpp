@@ -1,4 +1,4 @@
-// The table of window hooks that the dialog toolkit registers for core.
+// The table of screen hooks installed above the calculations.
 #include "stelvo/core/screen_hooks.h"
 
 namespace {

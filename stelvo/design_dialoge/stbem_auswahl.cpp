@@ -4,9 +4,9 @@
 #include "platform/window/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/sheet.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/stbem_felder.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

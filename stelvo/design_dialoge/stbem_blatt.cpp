@@ -12,7 +12,6 @@
 #include "platform/window/help.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_einstellungen.h"
@@ -23,6 +22,7 @@
 #include "stelvo/design_dialoge/stbem_normseite.h"
 #include "stelvo/dialogs/psc_dialog.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

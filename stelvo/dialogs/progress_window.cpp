@@ -1,5 +1,5 @@
-// The progress window's bars drawn into its view area, for core's progress
-// service (stelvo/core/progress.h) through the screen hooks.
+// The progress window of core's progress service (stelvo/core/progress.h),
+// through the screen hooks: its frame and the bars drawn into its view area.
 #include "stelvo/dialogs/core_screens.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 
 #include "platform/window/colour.h"
 #include "platform/window/draw.h"
+#include "platform/window/screen.h"
+#include "platform/window/sheet.h"
 #include "stelvo/core/progress.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_transform.h"
@@ -51,11 +53,37 @@ int Lighter_Colour(int colour, double percent) {
 
 }  // namespace
 
-int Progress_View_Area(int left, int top, int right, int bottom) {
-  return Define_Scrollable_View_Area(left, top, right, bottom, 0, 0);
+int Progress_View_Open(Progress_Window_State* state) {
+  Progress_Window_State& window = *state;
+  const Progress_Bar_Record& header = window.records[0];
+  if (window.progress_colour < 0) {
+    window.progress_colour = Nearest_RGB_Color(0, 88, 176);
+    window.background_colour = Nearest_RGB_Color(233, 240, 245);
+  }
+  if (!window.centre_set) {
+    window.centre_set = 1;
+    window.centre_x = NPIXEL_X / 2;
+    window.centre_y = NPIXEL_Y / 2;
+  }
+  const int w = std::min(std::max(header.number, 200), NPIXEL_X - 44);
+  const int h = std::min(48 * header.kind + 31, NPIXEL_Y - 87);
+  int left = window.centre_x - (w + 14) / 2, top = window.centre_y - (h + 42) / 2;
+  int right = left + w + 13, bottom = top + h + 41;
+  Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+  window.centre_x = (left + right) / 2;
+  window.centre_y = (top + bottom) / 2;
+  window.width = w;
+  window.height = h;
+  Define_Prop_Sheet(left, top, right, bottom, 1, 1, header.text, 40, 0);
+  const int area = Define_Scrollable_View_Area(left + 14, top + 42, right - 14, bottom - 14, 0, 0);
+  Activate_Prop_Sheet();
+  return area;
 }
 
-void Progress_View_Release(int area) { Release_Scrollable_View_Area(area); }
+void Progress_View_Close(int area) {
+  if (area >= 0) Release_Scrollable_View_Area(area);
+  Undefine_Prop_Sheet();
+}
 
 void Progress_View_Draw(const Progress_Window_State* window) {
   const Progress_Window_State& state = *window;

@@ -12,7 +12,6 @@
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
-#include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/record_table.h"
@@ -20,6 +19,7 @@
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/screens/tool_windows.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/window/font.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/einbit_bild.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

@@ -15,15 +15,10 @@
 #include "platform/window/sheet.h"
 #include "platform/window/view_parts.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/dialogs/core_screens.h"
 #include "stelvo/dialogs/multiline.h"
 #include "stelvo/dialogs/view_area_internal.h"
 
 namespace {
-
-// A program that shows view areas lets core's services show their windows
-// in them from its start.
-[[maybe_unused]] const bool core_screens_registered = (Register_Core_Screens(), true);
 
 // The area table, the short-key switches and whether they are still to be
 // read at the first definition of an area.

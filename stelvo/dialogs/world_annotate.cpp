@@ -7,10 +7,10 @@
 
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/world_draw.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

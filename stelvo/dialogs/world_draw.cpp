@@ -8,7 +8,7 @@
 #include "platform/window/font.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/screen_helpers.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/window/message.h"
 #include "stelvo/core/datafile.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/load_structure.h"
 #include "stelvo/zelkextr/einwirk_section.h"
@@ -64,13 +64,10 @@ T* Node_At(T* head, int position) {
 }
 
 void Warn_Newer_Version() {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Fill_Message("Die das System beschreibende Datei wurde mit");
-  Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt.");
-  Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
-  Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!");
-  Draw_Message();
+  Report_Box("Warnung", {"Die das System beschreibende Datei wurde mit",
+                         "einer jüngeren Version des Eingabemoduls erzeugt.",
+                         "Der Versuch, die Struktur von Einwirkungen und",
+                         "Lastfällen einzulesen, kann hierbei fehlschlagen!"});
 }
 
 // The section's version, or 0 when there is none to read.

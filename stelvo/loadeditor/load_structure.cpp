@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/report.h"
 #include "stelvo/loadeditor/load_tree.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 
@@ -26,13 +26,7 @@ Load_Structure state = Make_Initial_State();
 void* Default_Allocator(int count, int size) { return QMUCalloc(QMU_TAG, count, size); }
 Load_Structure_Allocator allocator = Default_Allocator;
 
-void Allocation_Failed(const char* line) {
-  Init_Message();
-  Set_Message_Title("Speicherallokierungsfehler");
-  Fill_Message("Sorry");
-  Fill_Message(line);
-  Draw_Message();
-}
+void Allocation_Failed(const char* line) { Report_Box("Speicherallokierungsfehler", {"Sorry", line}); }
 
 template <class T>
 T* New_Node(Node_List<T>& list, const char* failure) {

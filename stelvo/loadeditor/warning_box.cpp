@@ -2,6 +2,7 @@
 #include "stelvo/loadeditor/warning_box.h"
 
 #include "platform/window/message.h"
+#include "stelvo/core/report.h"
 
 void Fill_Warning(std::initializer_list<const char*> lines) {
   Init_Message();
@@ -10,7 +11,4 @@ void Fill_Warning(std::initializer_list<const char*> lines) {
   for (const char* line : lines) Fill_Message(line);
 }
 
-void Show_Warning(std::initializer_list<const char*> lines) {
-  Fill_Warning(lines);
-  Draw_Message();
-}
+void Show_Warning(std::initializer_list<const char*> lines) { Report_Box("Warnung", lines, 3); }

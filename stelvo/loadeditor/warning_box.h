@@ -6,5 +6,6 @@
 // Collects the box and its lines; the caller shows it (Draw_Message, or
 // Answer_is_Yes for a question).
 void Fill_Warning(std::initializer_list<const char*> lines);
-// Collects the box and shows it, waiting for OK.
+// Shows the box and waits for OK (a report of stelvo/core/report.h: on
+// standard error without screens).
 void Show_Warning(std::initializer_list<const char*> lines);

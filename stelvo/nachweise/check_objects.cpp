@@ -14,8 +14,8 @@
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

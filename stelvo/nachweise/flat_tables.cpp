@@ -8,9 +8,9 @@
 #include "platform/window/font.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_settings.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "stelvo/zelkextr/check_module.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lkom_params.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
-#include "stelvo/core/progress.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
@@ -27,6 +26,7 @@
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/editor_tree.h"
 #include "stelvo/nachweise/nachweis_typen.h"
+#include "stelvo/screens/screen_progress.h"
 
 namespace {
 

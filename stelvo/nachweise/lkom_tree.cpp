@@ -6,10 +6,10 @@
 
 #include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/progress.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/editor_tree.h"
+#include "stelvo/screens/screen_progress.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/window/help.h"
 #include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_val.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

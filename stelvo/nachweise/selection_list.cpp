@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

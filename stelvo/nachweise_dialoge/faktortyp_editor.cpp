@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/lastfall_faktortyp.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/standard_faktortyp.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

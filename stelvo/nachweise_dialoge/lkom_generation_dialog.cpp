@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/flat_tables.h"
 #include "stelvo/nachweise/gen_factor_rows.h"
@@ -26,6 +25,7 @@
 #include "stelvo/nachweise_dialoge/lkom_generation_dialog.h"
 #include "stelvo/nachweise_dialoge/rule_sheet.h"
 #include "stelvo/nachweise/selection_list.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

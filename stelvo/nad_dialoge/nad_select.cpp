@@ -9,12 +9,12 @@
 #include "platform/desktop/qmu.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
 #include "stelvo/nad/nad_screens.h"
 #include "stelvo/nad_dialoge/nad_sheets.h"
+#include "stelvo/screens/screen_helpers.h"
 
 namespace {
 

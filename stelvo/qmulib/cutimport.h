@@ -16,8 +16,8 @@
 //   row n * 6 values, number and value, two texts.
 #pragma once
 
-#include "stelvo/core/desktop_tools.h"
 #include "stelvo/qmulib/qmuexport.h"
+#include "stelvo/screens/tool_windows.h"
 
 constexpr int CUT_IMPORT_MAX_CUTS = 16;
 // Bounds of what is taken from a result file.

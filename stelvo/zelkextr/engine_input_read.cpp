@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/load_lists.h"
@@ -35,7 +35,7 @@ int Fail(const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  PrintMessage(text);
+  Report_Status(text);
   return 0;
 }
 

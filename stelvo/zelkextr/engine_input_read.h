@@ -2,9 +2,10 @@
 // ("EINWIRK", "LOADBOXES", "LOADCASES", "ADDLOADS") rebuild a load model,
 // the check section ("#NACHWEISE") a check list with its rules, own
 // combinations, combination groups and the check objects each check covers.
-// Every failure is shown at once through PrintMessage (a section that simply
-// stops without its closing 0 fails without a message) and the partial model
-// is freed; an appending check read keeps what it read.
+// Every failure is reported at once in the status line (Report_Status of
+// stelvo/core/report.h; a section that simply stops without its closing 0
+// fails without a message) and the partial model is freed; an appending
+// check read keeps what it read.
 #pragma once
 
 #include <cstdio>

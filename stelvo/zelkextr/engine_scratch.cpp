@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/lists/oli_graphic.h"
 #include "stelvo/zelkextr/check_module.h"
 
@@ -38,7 +38,7 @@ Open_Block block;
 void List_Failed() {
   char text[400];
   std::snprintf(text, sizeof text, "Fehler beim Schreiben der Fehlermeldung !!!\n%s", std::strerror(errno));
-  PrintMessage(text);
+  Report_Status(text);
   if (list_stream) std::fclose(list_stream);
   list_stream = nullptr;
   list_state = LIST_BROKEN;

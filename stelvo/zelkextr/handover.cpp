@@ -7,7 +7,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "stelvo/core/desktop_tools.h"
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/zelkextr/check_module.h"
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/load_model.h"
@@ -53,7 +53,7 @@ bool Pass_Model_To_Module(const char* path, bool refresh) {
     if (loads->read_einwirk) complete = loads->read_einwirk(f);
     ok = !std::ferror(f);
     // A structure read only in part is not turned into combinations.
-    if (ok && !complete) PrintMessage("Fehler: Die Einwirkungen konnten nicht vollständig übergeben werden.");
+    if (ok && !complete) Report_Status("Fehler: Die Einwirkungen konnten nicht vollständig übergeben werden.");
     ok = ok && complete;
     if (ok && loads->build_flat_tables) loads->build_flat_tables(0);
   }

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/zelkextr/lk_generator.h"
 #include "stelvo/zelkextr/load_lists.h"
@@ -86,7 +86,7 @@ struct Generated_Reader {
   bool Fail(const char* format, int a, int b, int c = 0) const {
     char text[200];
     std::snprintf(text, sizeof text, format, a, b, c);
-    PrintMessage(text);
+    Report_Status(text);
     return false;
   }
 

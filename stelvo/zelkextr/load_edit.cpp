@@ -10,8 +10,6 @@
 #include "stelvo/zelkextr/einwirk_section.h"
 #include "stelvo/zelkextr/handover.h"
 #include "stelvo/zelkextr/load_lists.h"
-#include "stelvo/zelkextr/load_select.h"
-#include "platform/window/sheet.h"
 
 namespace {
 
@@ -136,9 +134,7 @@ int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request) {
   return read ? 1 : 0;
 }
 
-namespace {
-
-int Edit_At(Einwirkung** action, Lastfall** load_case) {
+int Edit_Einwirkungen_Choosing(Einwirkung** action, Lastfall** load_case) {
   const int editor_flags = Load_Check_Host.load_editor_flags;
   // Both code tables given, plus the editor's bit 0x200.
   Einwirkung_Edit_Request request = {
@@ -156,43 +152,18 @@ int Edit_At(Einwirkung** action, Lastfall** load_case) {
   return result;
 }
 
-// Fills a list (a handle below 0 only counts the position) and activates it.
-template <class Owner, class T>
-int Refill(int widget, const Owner* owner, const T* current, int flags,
-           int (*fill)(int, const Owner*, const T*, int),
-           int (*build)(const Owner*, const T*, int, std::vector<Select_Entry>*)) {
-  if (widget < 0) return build(owner, current, flags, nullptr);
-  const int position = fill(widget, owner, current, flags);
-  Change_Activity_PS(widget, 1);
-  return position;
-}
-
-}  // namespace
-
 int Edit_Einwirkungen_All() {
   Einwirkung* action = nullptr;
   Lastfall* load_case = nullptr;
-  return Edit_At(&action, &load_case);
+  return Edit_Einwirkungen_Choosing(&action, &load_case);
 }
 
 int Edit_Einwirkungen_At(Einwirkung* action) {
   Lastfall* load_case = nullptr;
-  return Edit_At(&action, &load_case);
+  return Edit_Einwirkungen_Choosing(&action, &load_case);
 }
 
 int Edit_Einwirkungen_At_Lastfall(Lastfall* load_case) {
   Einwirkung* action = load_case ? load_case->owner : nullptr;
-  return Edit_At(&action, &load_case);
-}
-
-int Edit_Einwirkungen_In_Sheet(int action_list, int case_list, Einwirkung** action, Lastfall** load_case,
-                               int* positions) {
-  if (!Edit_At(action, load_case)) return 0;
-  const Einwirkungsgruppe* model = Current_Einwirkungsgruppe;
-  positions[0] = Refill(action_list, model, *action, SELECT_NUMBER | SELECT_NAME, Fill_Einwirkung_List,
-                        Build_Einwirkung_Entries);
-  *action = Get_Einwirkung(model, positions[0]);
-  positions[1] = Refill(case_list, *action, *load_case, SELECT_NUMBER, Fill_Lastfall_List, Build_Lastfall_Entries);
-  *load_case = Get_Lastfall(*action, positions[1]);
-  return 1;
+  return Edit_Einwirkungen_Choosing(&action, &load_case);
 }

@@ -39,11 +39,6 @@ int Edit_Einwirkungen_External(Einwirkung_Edit_Request* request);
 int Edit_Einwirkungen_All();
 int Edit_Einwirkungen_At(Einwirkung* action);
 int Edit_Einwirkungen_At_Lastfall(Lastfall* load_case);
-// The pass from a sheet with an action list and a load-case list (a handle
-// below 0: no such list). After a successful pass the current action and
-// load case are those chosen in the model read back, the lists are
-// filled anew (actions with numbers and names, the current action's load
-// cases with numbers), the objects at the current positions become current,
-// the positions go to positions[0] and [1] and both lists are activated.
-int Edit_Einwirkungen_In_Sheet(int action_list, int case_list, Einwirkung** action, Lastfall** load_case,
-                               int* positions);
+// The pass positioned at *action and *load_case; after a successful pass
+// they are those chosen in the model read back.
+int Edit_Einwirkungen_Choosing(Einwirkung** action, Lastfall** load_case);

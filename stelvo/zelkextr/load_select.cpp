@@ -3,9 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/window/colour.h"
-#include "platform/window/message.h"
-#include "platform/window/sheet.h"
+#include "stelvo/core/report.h"
 #include "stelvo/zelkextr/load_lists.h"
 
 namespace {
@@ -96,11 +94,6 @@ T* Shown_At(const Owner* owner, int (*count)(const Owner*), T* (*get)(const Owne
   return nullptr;
 }
 
-void Fill_Widget(int widget, const std::vector<Select_Entry>& entries) {
-  Truncate_Stringlist_of_PS(widget, 0, 0);
-  for (const Select_Entry& e : entries) Fill_Stringlist_of_PS(widget, e.red ? RED_CI : BLACK_CI, e.text.c_str());
-}
-
 }  // namespace
 
 int Build_Einwirkung_Entries(const Einwirkungsgruppe* list, const Einwirkung* current, int flags,
@@ -113,21 +106,6 @@ int Build_Lastfall_Entries(const Einwirkung* action, const Lastfall* current, in
                            std::vector<Select_Entry>* entries) {
   return Build_Entries(action, Count_Lastfaelle, Get_Lastfall, Is_Imperfection_Case, Case_Entry, current, flags,
                        entries);
-}
-
-int Fill_Einwirkung_List(int widget, const Einwirkungsgruppe* list, const Einwirkung* current, int flags) {
-  std::vector<Select_Entry> entries;
-  const int position = Build_Einwirkung_Entries(list, current, flags, &entries);
-  Fill_Widget(widget, entries);
-  return position;
-}
-
-int Fill_Lastfall_List(int widget, const Einwirkung* action, const Lastfall* current, int flags) {
-  std::vector<Select_Entry> entries;
-  const int position = Build_Lastfall_Entries(action, current, flags, &entries);
-  // Load-case entries are all black.
-  Fill_Widget(widget, entries);
-  return position;
 }
 
 int Einwirkung_List_Position(const Einwirkungsgruppe* list, const Einwirkung* action, int flags) {
@@ -148,9 +126,5 @@ Lastfall* Lastfall_At_List_Position(int position, const Einwirkung* action, int 
 
 int Ask_Unzulaessiger_Lastfall(const int* p, const int* q) {
   if (p && q && *p && *q) return 1;
-  Init_Message();
-  Fill_Message("      Unzulässiger Lastfall!");
-  Fill_Message("      Eingabe fortsetzen?");
-  Set_Message_Symbol(2, 1, 5, 5);
-  return Answer_is_Yes(1) ? -1 : 0;
+  return Report_Question({"      Unzulässiger Lastfall!", "      Eingabe fortsetzen?"}, 2, 1) ? -1 : 0;
 }

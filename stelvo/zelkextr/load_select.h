@@ -1,4 +1,5 @@
-// Selection lists of actions and load cases for property sheets: one entry
+// Selection lists of actions and load cases (the entries a sheet shows,
+// stelvo/loadeditor/load_list_sheet.h): one entry
 // per object with its number and/or name, filtered by imperfection, and the
 // conversion between objects and list positions.
 #pragma once
@@ -26,10 +27,6 @@ int Build_Einwirkung_Entries(const Einwirkungsgruppe* list, const Einwirkung* cu
                              std::vector<Select_Entry>* entries);
 int Build_Lastfall_Entries(const Einwirkung* action, const Lastfall* current, int flags,
                            std::vector<Select_Entry>* entries);
-
-// The same into a sheet's string list, which is emptied first.
-int Fill_Einwirkung_List(int widget, const Einwirkungsgruppe* list, const Einwirkung* current, int flags);
-int Fill_Lastfall_List(int widget, const Einwirkung* action, const Lastfall* current, int flags);
 
 // Between objects and positions in a list filled with the same flags; -1
 // (none) when the object is not shown or the position holds no object.

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/runtime/paths.h"
-#include "platform/window/message.h"
+#include "stelvo/core/screen_hooks.h"
 #include "stelvo/zelkextr/engine_input_read.h"
 #include "stelvo/zelkextr/load_model.h"
 #include "stelvo/zelkextr/nachweis_model.h"
@@ -541,18 +541,28 @@ void Check_Pictures(const Lines& in, const Input& input) {
       Fail(MSG_PICTURE, {"LOADPICTURES", Word(l.picture), Word(input.pictures)}, l.line, in.text(l.line));
 }
 
-// The load model and check list through the system's readers; their text
-// names a fault that the section check above let pass.
+// The text a reader reports in the status line when it fails.
+std::string reader_report;
+void Keep_Reader_Report(const char* text) { reader_report = text ? text : ""; }
+
+// The load model and check list through the system's readers; the text they
+// report names a fault that the section check above let pass.
 void Read_Models(const std::string& text, Input& input) {
   std::unique_ptr<FILE, int (*)(FILE*)> stream(std::tmpfile(), &std::fclose);
   if (!stream || std::fwrite(text.data(), 1, text.size(), stream.get()) != text.size())
     Fail(MSG_BLOCK, {"EINWIRK"});
   std::rewind(stream.get());
-  PrintMessage("");
   // The checks get the calculation descriptor of the bars' stations.
   Prepare_Check_Points(input);
-  if (!Read_Engine_Input(stream.get(), &input.load_model, &input.checks, Check_Descriptor_Param)) {
-    std::string why = zw::status_line();
+  const Core_Screen_Hooks before = Core_Screens();
+  Core_Screen_Hooks keeping = {};
+  keeping.status_line = Keep_Reader_Report;
+  Set_Core_Screen_Hooks(keeping);
+  reader_report.clear();
+  const bool read = Read_Engine_Input(stream.get(), &input.load_model, &input.checks, Check_Descriptor_Param);
+  Set_Core_Screen_Hooks(before);
+  if (!read) {
+    std::string why = reader_report;
     if (why.empty()) why = "Der Abschnitt endet vorzeitig.";
     Fail(MSG_BLOCK, {"EINWIRK/LOADCASES/#NACHWEISE"}, 0, why);
   }

@@ -10,6 +10,7 @@
 #include "platform/window/zelkwin.h"
 #include "stelvo/app/beiwerte_2005.h"
 #include "stelvo/dialogs/view_area.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

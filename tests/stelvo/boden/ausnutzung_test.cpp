@@ -15,6 +15,7 @@
 #include "stelvo/core/prefix.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "support/core_screens.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 

@@ -22,6 +22,8 @@
 #include "stelvo/dialogs/user_comment_dialog.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/qmulib/tool_env.h"
+#include "stelvo/screens/tool_windows.h"
+#include "support/core_screens.h"
 
 namespace {
 

@@ -17,6 +17,10 @@
 #include "platform/window/screen.h"
 #include "stelvo/core/errorbox.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/lists/position_list.h"
+#include "stelvo/screens/error_list_view.h"
+#include "stelvo/screens/picture_panel.h"
+#include "support/core_screens.h"
 
 namespace {
 

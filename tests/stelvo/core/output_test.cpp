@@ -1,5 +1,5 @@
 // Output and timing helpers: conditional writes, debug print, stopwatches,
-// the sheet callback stack and the search-and-replace in a file.
+// and the search-and-replace in a file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -71,42 +71,6 @@ TEST(Output, DebugPrintAndStopwatches) {
             "\n>> Rechenzeitmessung aktiviert\n\n>> Rechenzeitmessung deaktiviert\n");
 }
 
-void First() {}
-void Second() {}
-
-TEST(Output, SheetCallbackStackInstallsItsTop) {
-  setenv("QMU_SCREEN", "200x120", 1);
-  zw::set_front_end("headless");
-  zw::clear_script();
-  ASSERT_EQ(Init_Grafik_Mode(), 0);
-  Init_Prop_Sheets();
-  Define_Prop_Sheet(10, 10, 100, 80, 0, 0, "Test", 5, 0);
-  auto installed = [] { return zw::current_sheet()->sometimes; };
-
-  Push_Sheet_Callback(First);
-  EXPECT_EQ(installed(), &First);
-  for (int i = 0; i < 11; ++i) Push_Sheet_Callback(Second);  // grows past ten
-  EXPECT_EQ(Get_Output_State()->callback_count, 12);
-  EXPECT_EQ(Get_Output_State()->callback_capacity, 20);
-  EXPECT_EQ(installed(), &Second);
-  Suspend_Sheet_Callback();
-  EXPECT_EQ(installed(), nullptr);
-  EXPECT_EQ(Get_Output_State()->callbacks_active, 0);
-  Resume_Sheet_Callback();
-  EXPECT_EQ(installed(), &Second);
-  for (int i = 0; i < 11; ++i) Pop_Sheet_Callback();
-  EXPECT_EQ(installed(), &First);
-  Pop_Sheet_Callback();  // the last: no function
-  EXPECT_EQ(installed(), nullptr);
-  Pop_Sheet_Callback();  // empty stack stays empty
-  EXPECT_EQ(Get_Output_State()->callback_count, 0);
-  Push_Sheet_Callback(First);
-  Clear_Sheet_Callbacks();
-  EXPECT_EQ(installed(), nullptr);
-  EXPECT_EQ(Get_Output_State()->callback_count, 0);
-  Undefine_Prop_Sheet();
-  Exit_Grafik_Mode();
-}
 
 class ReplaceTest : public ::testing::Test {
  protected:

@@ -17,6 +17,7 @@
 #include "stelvo/design/tabellentext.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_typen.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design_dialoge/stbem_blatt.h"
 #include "stelvo/dialogs/view_area.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 #include "tests/stelvo/design/programm.h"
 #include "tests/stelvo/design_dialoge/seitenbereich.h"

@@ -17,6 +17,7 @@
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/screen_text.h"
 #include "stelvo/dialogs/world_annotate.h"
 #include "stelvo/dialogs/world_draw.h"
 #include "stelvo/dialogs/world_screen.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/alloc.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/dialogs/world_draw.h"
 #include "stelvo/dialogs/world_screen.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "support/headless_screen.h"
 
 namespace {

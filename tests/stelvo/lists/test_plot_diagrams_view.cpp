@@ -18,6 +18,7 @@
 #include "stelvo/core/output.h"
 #include "stelvo/lists/ioliplot.h"
 #include "stelvo/lists/oliplot_diagrams.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/loadeditor/edit_buttons.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

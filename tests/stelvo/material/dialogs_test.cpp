@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/window/zelkwin.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
+#include "stelvo/dialogs/creep_sheet.h"
 #include "stelvo/material/creep.h"
 #include "stelvo/dialogs/rebar_dialog.h"
 #include "stelvo/material/rebar.h"

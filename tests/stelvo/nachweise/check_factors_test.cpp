@@ -19,6 +19,7 @@
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/zelkextr/action_factors.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

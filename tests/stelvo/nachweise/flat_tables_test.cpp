@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "stelvo/core/screen_helpers.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"
-#include "stelvo/core/progress.h"
 #include "stelvo/nachweise_dialoge/nachweis_tree.h"
 #include "stelvo/nachweise/lkom_candidates.h"
+#include "stelvo/screens/screen_progress.h"
 
 using namespace gentest;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/window/zelkwin.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/nachweise/flat_tables.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "stelvo/nad/app_catalogue.h"
 #include "stelvo/nad_dialoge/app_options.h"
 #include "support/annex_fixture.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/view_area.h"
+#include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/runtime/paths.h"
-#include "stelvo/core/screen_helpers.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
 #include "stelvo/nad_dialoge/nad_select.h"
+#include "stelvo/screens/screen_helpers.h"
 #include "support/annex_fixture.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"

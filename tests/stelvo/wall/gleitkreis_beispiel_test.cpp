@@ -14,6 +14,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/headless_screen.h"
 #include "tests/support/scratch_file.h"
+#include "support/core_screens.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/zelkextr/engine_scratch.h"
+#include "support/core_screens.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
 

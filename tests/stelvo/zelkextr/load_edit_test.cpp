@@ -11,6 +11,7 @@
 
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
+#include "stelvo/loadeditor/load_list_sheet.h"
 #include "stelvo/zelkextr/fake_module.h"
 #include "stelvo/zelkextr/handover.h"
 #include "stelvo/zelkextr/load_edit.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "stelvo/loadeditor/load_list_sheet.h"
 #include "stelvo/qmulib/ptrarr.h"
 #include "stelvo/zelkextr/load_lists.h"
 #include "stelvo/zelkextr/load_select.h"

@@ -8,7 +8,7 @@
 
 #include "platform/window/headless.h"
 #include "stelvo/core/prefix.h"
-#include "stelvo/zelkextr/nachweis_progress.h"
+#include "stelvo/nachweise_dialoge/nachweis_progress.h"
 #include "support/headless_screen.h"
 
 namespace {

@@ -17,8 +17,10 @@
 #include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "stelvo/core/messages.h"
-#include "stelvo/core/screen_helpers.h"
+#include "stelvo/core/report.h"
 #include "stelvo/dialogs/core_screens.h"
+#include "stelvo/screens/screen_helpers.h"
+#include "stelvo/screens/screen_progress.h"
 
 namespace {
 

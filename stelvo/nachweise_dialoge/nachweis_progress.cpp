@@ -1,5 +1,5 @@
 // Progress window and status files (see nachweis_progress.h).
-#include "stelvo/zelkextr/nachweis_progress.h"
+#include "stelvo/nachweise_dialoge/nachweis_progress.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Screen interaction helpers.
-#include "stelvo/core/screen_helpers.h"
+#include "stelvo/screens/screen_helpers.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/colour.h"
@@ -10,7 +10,6 @@
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
-#include "platform/window/message.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 
@@ -145,13 +144,3 @@ int Point_Near_Segment(int x0, int y0, int x1, int y1, int px, int py) {
 }
 
 int Sign_Of(double value) { return value >= 0 ? 1 : -1; }
-
-void Exit_Memory_Shortage() {
-  Init_Message();
-  Fill_Message("Die Aktion erfordert eine Speicherkapazität, die");
-  Fill_Message("vom Rechner zur Zeit nicht zur Verfügung gestellt");
-  Fill_Message("wird. Die Sitzung muß leider abgebrochen werden.");
-  Draw_Message();
-  // A session ended for want of memory is a failure, never a normal end.
-  std::exit(2);
-}

@@ -1,6 +1,8 @@
 // The stand-alone sheet "Kriechzahl und Schwindmaß": final creep coefficient
 // and shrinkage strain from cement class, humidity, notional size and age at
 // loading.
+#include "stelvo/dialogs/creep_sheet.h"
+
 #include <algorithm>
 
 #include "platform/window/zelkwin.h"

@@ -1,7 +1,7 @@
 // Small routines on the screen of the window library: text widths, a
 // rubber-band rectangle, the reset of a sheet button, one saved screen
 // rectangle, a zoom animation, a hit test of a point against a segment with
-// a pick tolerance, and the fatal memory-shortage box.
+// a pick tolerance.
 #pragma once
 
 struct Screen_Helper_Settings {
@@ -31,5 +31,3 @@ void Set_Pick_Tolerance(int tolerance);
 int Get_Pick_Tolerance();
 int Point_Near_Segment(int x0, int y0, int x1, int y1, int px, int py);
 int Sign_Of(double value);
-// The message box, then the end of the program with the failure code 2.
-[[noreturn]] void Exit_Memory_Shortage();
