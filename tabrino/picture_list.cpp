@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "kestravo/app/frame_scene.h"
 #include "kestravo/feview/frame_beams.h"
@@ -99,13 +100,22 @@ ValueRange limitLineRange(const ui::FrameProps& f) {
 }
 
 // The value-range caption of a picture: cell 0 of section 2 of the format.
+// Two sides drawn in max mode (the reinforcement above and below the axis)
+// have a largest value each, named by its side: "from one to the other"
+// would read as one range.
 void formatRangeCaption(ui::TableFormat& format, const ui::FrameProps& f, const ValueRange& r) {
-  if (!(f.flags & ui::FRAME_MARKED))
+  if (!(f.flags & ui::FRAME_MARKED)) {
     format.formatCell(2, 0, r.low, r.high);
-  else if (f.partCount <= 1)
+  } else if (f.partCount <= 1) {
     format.formatCell(2, 0, r.high);
-  else
+  } else if (f.partNames[0] && f.partNames[1] && f.unitText) {
+    char text[200];
+    std::snprintf(text, sizeof text, " Maximum %s %.3f, %s %.3f %s", f.partNames[0], double(f.partRanges[0].max),
+                  f.partNames[1], double(f.partRanges[1].max), f.unitText);
+    format.setCell(2, 0, text);
+  } else {
     format.formatCell(2, 0, f.partRanges[0].max, f.partRanges[1].max);
+  }
 }
 
 bool writeLimitLines(FILE* listFile, geometry::GeoGroup* group, const PictureListData& d, ui::SystemProps& sys,

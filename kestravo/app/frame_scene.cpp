@@ -15,6 +15,7 @@
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/view/beam_primitives.h"
 #include "kestravo/view/beam_symbols.h"
+#include "kestravo/view/diagram_points.h"
 #include "kestravo/view/limit_line_diagram.h"
 #include "kestravo/view/support_symbols.h"
 #include "kestravo/view/plot_records.h"
@@ -292,6 +293,23 @@ void beamPass(const BeamOut& out) {
   }
 }
 
+// The limit-line band of the beam as it is drawn: its points on the axis
+// and on both curves.
+void widenByLimitLineBand(view::ViewProps* view, ScenePrimitive* p, geometry::Box2D* box) {
+  const ui::FrameProps* props = viewerState.limitLineProps;
+  if (!limitLinesShown(view) || !view->scene || !p->subScene) return;
+  const feview::ROFA2DBeam* beam = p->object && p->object->isKindOf(feview::ROFA2DBeam::desc)
+                                       ? static_cast<feview::ROFA2DBeam*>(p->object)
+                                       : nullptr;
+  const int32_t n = view::collectDiagramPoints(view->scene, props, p, diagramDirection(BeamOut{nullptr, view, p}, beam, props));
+  const view::DiagramPoint* points = view::diagramPoints();
+  for (int32_t i = 0; i < n; ++i) {
+    box->addPoint(points[i].base);
+    box->addPoint(points[i].pointA);
+    box->addPoint(points[i].pointB);
+  }
+}
+
 void drawBeamSystem(ScenePrimitive* p, void*) { beamPass(BeamOut{nullptr, currentView(), p}); }
 void plotBeamSystem(FILE* file, ScenePrimitive* p, void*) { beamPass(BeamOut{file, currentView(), p}); }
 
@@ -338,6 +356,7 @@ struct Classes {
     beam.plotReference = plotBeamReference;
     beam.hitTest = view::SubScene::pickNested;
     beam.drawAt = drawEdgeHighlightAt;
+    beam.widenByDrawing = widenByLimitLineBand;
     symbol.drawSystem = drawBeamTypeSymbol;
     symbol.plotSystem = plotBeamLabels;
     support.drawSystem = drawSupport;

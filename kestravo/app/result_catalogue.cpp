@@ -24,6 +24,9 @@ constexpr float curveLowerBound = -0.01f, curveUpperBound = 0.01f;
 // The display factors of the deformed shape (negative: the direction
 // reversed) and of numbers.
 constexpr float deformationScale = -0.001f, numbersScale = 1.0f;
+// The rotation of the frame's vertices (mrad), named beside the deformed
+// system's displacements.
+constexpr int32_t rotationComponent = 202;
 constexpr uint32_t numbersPairs = 0x2000;  // extremes: values i and n/2 + i form a pair
 constexpr int32_t limitLineDirection = 1;
 
@@ -172,6 +175,7 @@ void ResultCatalogue::buildRecords() {
   deformation_.owner = &slots_.deformation;
   deformation_.code = COMP_DEFORMED_SHAPE;
   deformation_.scale = deformationScale;
+  deformation_.rotationCode = rotationComponent;
   deformation_.lineGraphicsOwner = &slots_.lineGraphics;
   deformation_.last = -1;
   for (bool extremes : {false, true}) {
@@ -267,8 +271,10 @@ void ResultCatalogue::addRows(ViewSelectionList& list, std::string_view listId, 
     // The link word is the owner data of a plain row; nothing writes
     // through it.
     list.addRow(row, shortName, longName, code, 1, nullptr, const_cast<ui::LinkRecord*>(record));
-    // The deformed system's unit and its parts: the frame moves in x and z.
-    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u x\0-\0u z\0";
+    // The deformed system's unit and its parts (the frame moves in x and
+    // z), then the rotation's name and unit, as the engine's lists name
+    // them.
+    if (kind == CatalogueLink::Deformation) row->followingTexts = "mm\0u x\0-\0u z\0\xDA\0mrad\0";  // phi
   }
 }
 

@@ -55,7 +55,8 @@ geometry::Vector3D DeformationProps::maxDisplacement() const {
 
 void DeformationProps::computeRange() {
   minX = maxX = minY = maxY = minZ = maxZ = 0;
-  xName = yName = zName = unitText = nullptr;
+  minRotation = maxRotation = 0;
+  xName = yName = zName = unitText = rotationName = rotationUnit = nullptr;
   displayFactor = 1.0f;
   if (const ViewSelectionListRow* row = currentComponentRow(list)) {
     unitText = row->followingText(0);
@@ -77,6 +78,16 @@ void DeformationProps::computeRange() {
     }
     const DeformationLink* link = linkRecord<DeformationLink>(row);
     if (link && link->scale != 0) displayFactor = link->scale;
+    if (link && link->rotationCode != COMP_NONE && row->followingText(4) && row->followingText(5)) {
+      rotationName = row->followingText(4);
+      rotationUnit = row->followingText(5);
+      if (group) {
+        int32_t status = 0;
+        const geometry::Interval range = group->valueRange(&status, link->rotationCode, 0);
+        minRotation = range.min;
+        maxRotation = range.max;
+      }
+    }
   }
   flags &= ~DEFORM_RANGE_STALE;
 }

@@ -43,6 +43,12 @@ struct DeformationFields {
   const char* zName = nullptr;
   const char* unitText = nullptr;
   float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;  // displacement extremes per axis
+  // The rotation named beside them (the link record's rotation code, the
+  // row's fifth and sixth strings): name, unit and extremes; null names
+  // when there is none.
+  const char* rotationName = nullptr;
+  const char* rotationUnit = nullptr;
+  float minRotation = 0, maxRotation = 0;
   float numericFactor = 1.0f;  // the user's scale, in display units
   // The component's display factor (the link record's); a negative one
   // reverses the direction.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/ui/curve_names.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/link_records.h"
@@ -104,8 +105,11 @@ void FrameProps::computeRange() {
       if (curve->flags & LIMIT_MARKS) flags |= FRAME_MARKED;
       else if (partCount > 1) flags |= FRAME_SEVERAL_PARTS;
     }
-    unitText = row->followingText(0);
-    for (uint32_t i = 0; i < partCount; ++i) partNames[i] = row->followingText(int32_t(i) + 1);
+    // A row without texts of its own names the curve as its line graphics
+    // do.
+    const char* texts = row->followingTexts ? row->followingTexts : curveFollowingTexts(link->curve);
+    unitText = packedText(texts, 0);
+    for (uint32_t i = 0; i < partCount; ++i) partNames[i] = packedText(texts, int32_t(i) + 1);
     directionWord = link->direction;
   }
   flags &= ~FRAME_RANGE_STALE;

@@ -86,6 +86,9 @@ struct DeformationLink : LinkRecord {
   DeformationProps** owner = nullptr;
   int32_t code = COMP_NONE;
   float scale = 0;  // display factor of the component; negative reverses the direction
+  // The rotation the captions name beside the displacements (COMP_NONE:
+  // none).
+  int32_t rotationCode = COMP_NONE;
   // Carried as given; no property object reads them.
   XYPlotProps** lineGraphicsOwner = nullptr;
   int32_t last = 0;

@@ -33,12 +33,14 @@ ViewSelectionListRow noneSelectionRow("<kein>", "<keine Darstellung>", COMP_NONE
 
 bool ViewSelectionListRow::isSeparator() const { return shortName == STRING_LIST_SEPARATOR; }
 
-const char* ViewSelectionListRow::followingText(int32_t n) const {
-  if (!followingTexts || n < 0) return nullptr;
-  const char* text = followingTexts;
+const char* packedText(const char* texts, int32_t n) {
+  if (!texts || n < 0) return nullptr;
+  const char* text = texts;
   for (; n > 0 && *text; --n) text += std::strlen(text) + 1;
   return *text ? text : nullptr;
 }
+
+const char* ViewSelectionListRow::followingText(int32_t n) const { return packedText(followingTexts, n); }
 
 // ---- Construction and growth -------------------------------------------------------
 

@@ -78,6 +78,10 @@ struct ViewSelectionListRow {
   const char* followingText(int32_t n) const;
 };
 
+// Text n (from 0) of texts packed as followingTexts are; null when there
+// are fewer (or no texts).
+const char* packedText(const char* texts, int32_t n);
+
 // The static "none" row: "<kein>", "<keine Darstellung>", state 1, COMP_NONE.
 extern ViewSelectionListRow noneSelectionRow;
 

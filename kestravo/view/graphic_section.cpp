@@ -211,6 +211,9 @@ std::vector<std::string> legendLines(const PrinterProps& printer, const ViewProp
       if (names[k] && *names[k])
         range += format("%s %s: %s/%s %s", k == 0 ? "  " : ",", names[k], number(lows[k]).c_str(),
                         number(highs[k]).c_str(), text(d->unitText));
+    if (d->rotationName && *d->rotationName)
+      range += format(", %s: %s/%s %s", d->rotationName, number(d->minRotation).c_str(),
+                      number(d->maxRotation).c_str(), text(d->rotationUnit));
     lines.push_back(range);
   }
   if (s.contour) {
@@ -466,7 +469,9 @@ void PrinterProps::composeCaption(ViewProps* view) {
   pictureWindow = normalised(window.x0, window.y0, window.x1, window.y1);
 
   headFlags = shown.contour ? 0x1809 : 0x1007;
-  if ((view->flags & viewRuler) && !(flags & printerRulerOff)) headFlags |= 0x40;
+  // The printed ruler follows the printer sheet's "Lineal", whether or not
+  // the screen shows its own.
+  if (!(flags & printerRulerOff)) headFlags |= 0x40;
   endFlags = 0x1001;
 }
 

@@ -33,6 +33,7 @@ struct SceneBspNode;
 struct ScenePlane;
 struct ScenePrimitive;
 struct SubScene;
+class ViewProps;
 class ViewScene;
 
 // Change flags of a scene.
@@ -119,6 +120,10 @@ struct ScenePrimitiveClass {
   // 0 stops the search, 1 no hit, 2 hit (weights filled).
   int (*hitTest)(ScenePrimitive* p, void* userData, const PixelQuery& query, float weights[3]) = nullptr;
   void (*drawAt)(ScenePrimitive* p, int dx, int dy, void* userData) = nullptr;
+  // Widens box (view x and y) by what the primitive draws beside itself in
+  // the view (a beam's limit-line band), so that the picture leaves room
+  // for it; null: nothing beside it.
+  void (*widenByDrawing)(ViewProps* view, ScenePrimitive* p, geometry::Box2D* box) = nullptr;
 };
 
 struct ScenePrimitive {

@@ -397,10 +397,8 @@ PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
   if ((flags & viewDeformed) && deformation && (deformation->flags & ui::DEFORM_DRAW_UNDEFORMED) && scene)
     additions.undeformed = scene->viewBounds();
   const ui::FrameProps* limitLines = state.limitLineProps;
-  // The bands reach as far as their largest value at the drawn scale.
-  if ((flags & viewLimitLines) && limitLines && ui::currentComponentRow(limitLines->list))
-    additions.limitLineMargin =
-        std::fabs(limitLines->scale) * std::max(std::fabs(limitLines->overallMin), std::fabs(limitLines->overallMax));
+  if ((flags & viewLimitLines) && limitLines && ui::currentComponentRow(limitLines->list) && scene)
+    additions.limitLineBands = drawnBesideTheSystem();
   // Label room only while a number component is shown.
   const ui::VertexGridProps* numbers = state.numberProps;
   if (numbers && (numbers->flags & ui::VGRID_NUMBERS) && ui::currentComponentRow(numbers->list)) {
@@ -416,6 +414,21 @@ PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
     additions.textHeight = symbolTextHeight(*numbers, printerProps);
   }
   return additions;
+}
+
+geometry::Box2D ViewProps::drawnBesideTheSystem() {
+  struct Visit {
+    ViewProps* view;
+    geometry::Box2D box;
+  } visit{this, {}};
+  scene->forEachPrimitive(
+      [](ScenePrimitive* p, void* data) {
+        auto* v = static_cast<Visit*>(data);
+        if (p->primitiveClass && p->primitiveClass->widenByDrawing) p->primitiveClass->widenByDrawing(v->view, p, &v->box);
+        return true;
+      },
+      &visit, true);
+  return visit.box;
 }
 
 float ViewProps::screenTextHeight() {
@@ -439,10 +452,12 @@ void pictureBounds(ViewProps* view, geometry::Vector2D* min, geometry::Vector2D*
 
 void widenByAdditions(const PictureAdditions& a, bool mirrorX, bool mirrorY, Vector3D* min, Vector3D* max) {
   if (!a.undeformed.empty) widen(min, max, a.undeformed);
-  Vector3D low, high;  // margins below min and above max
-  if (a.limitLineMargin > 0) {
-    low.x = high.x = low.y = high.y = a.limitLineMargin;
+  // The bands take room only on the sides they reach beyond the system.
+  if (!a.limitLineBands.empty) {
+    const geometry::Box2D& b = a.limitLineBands;
+    widen(min, max, geometry::Box3D({b.x0, b.y0, min->z}, {b.x1, b.y1, min->z}));
   }
+  Vector3D low, high;  // margins below min and above max
   if (a.numbersShown) {
     int32_t lines = a.labelLines;
     float width = a.labelWidth;

@@ -97,7 +97,7 @@ int32_t singlePassIterator(ViewProps* view, int32_t previousPass);
 // lines, and the number labels beside their vertices.
 struct PictureAdditions {
   geometry::Box3D undeformed;  // empty when not drawn
-  float limitLineMargin = 0;   // on both sides in x and y
+  geometry::Box2D limitLineBands;  // what the bands cover at their drawn scale; empty when none is drawn
   bool numbersShown = false;
   int32_t labelLines = 0;      // values of one label, a line each
   float labelWidth = 0;        // characters of a label line
@@ -222,6 +222,9 @@ class ViewProps {
   void labelledExtents(int32_t textMode, geometry::Vector3D* min, geometry::Vector3D* max);
   // What the shown property objects add, with the text height of textMode.
   PictureAdditions pictureAdditions(int32_t textMode);
+  // What the scene's primitives draw beside the system (their classes'
+  // widenByDrawing), in view x and y; empty when nothing.
+  geometry::Box2D drawnBesideTheSystem();
   // The height of the screen font 2 in view units.
   float screenTextHeight();
 

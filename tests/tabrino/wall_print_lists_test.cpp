@@ -403,21 +403,39 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
       for (const std::string& line : p.footer) all += line + "\n";
       EXPECT_NE(all.find(section.contents), std::string::npos) << all;
       if (all.find("deformiertes System") != std::string::npos) {
-        // The extreme displacements with their unit, and the scale.
+        // The extreme displacements with their unit, the rotation in mrad,
+        // as the engine's lists name them, and the scale.
         EXPECT_NE(all.find("Faktor"), std::string::npos) << all;
         EXPECT_NE(all.find("u x:"), std::string::npos) << all;
         EXPECT_NE(all.find("u z:"), std::string::npos) << all;
         EXPECT_NE(all.find(" mm"), std::string::npos) << all;
+        EXPECT_NE(all.find(", \xDA: "), std::string::npos) << all;  // phi
+        EXPECT_NE(all.find(" mrad\n"), std::string::npos) << all;
+        // The first load picture, from the engine's list: u y -0.060 ..
+        // 3.861 mm and u z 5.794 .. 9.992 mm, drawn (and named) in the
+        // picture's direction, so negated; the rotation 1.159 .. 1.208 mrad.
+        if (section.contents.find("Kombination 1") != std::string::npos) {
+          EXPECT_NE(all.find("     Min/Max:   u x: -3.86/0.06 mm, u z: -9.99/-5.79 mm, \xDA: 1.159/1.208 mrad\n"),
+                    std::string::npos)
+              << all;
+        }
         continue;
       }
       // A limit-line picture: its quantity with the unit, and the range of
-      // its values in that unit.
+      // its values in that unit; the reinforcement above and below the axis
+      // the largest value of each side under its name (the engine's design
+      // list: at most 7.34 cm2/m above, in the base slab, and 8.67 below,
+      // at the stem's foot).
       ASSERT_FALSE(p.heading.empty()) << all;
       const std::string& what = p.heading[0];
       const size_t open = what.find(" ["), close = what.rfind(']');
       ASSERT_TRUE(open != std::string::npos && close == what.size() - 1) << what;
       const std::string unit = what.substr(open + 2, close - open - 2);
-      EXPECT_NE(all.find("Wertebereich"), std::string::npos) << all;
+      if (what.find("As oben/unten") != std::string::npos) {
+        EXPECT_EQ(p.heading.back(), " Maximum As oben 7.336, As unten 8.670 cm\xFD/m") << all;
+      } else {
+        EXPECT_NE(all.find("Wertebereich"), std::string::npos) << all;
+      }
       EXPECT_EQ(p.heading.back().substr(p.heading.back().size() - unit.size() - 1), " " + unit) << all;
     }
   }

@@ -22,6 +22,7 @@
 #include "kestravo/ui/frame_info.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/palette_props.h"
+#include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/system_props.h"
 #include "kestravo/view/beam_primitives.h"
 #include "kestravo/view/plot_records.h"
@@ -275,6 +276,53 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
   // The section with its head and end.
   const std::string section = records([&](FILE* f) { EXPECT_TRUE(v->plotPicture(f, v->printerProps)); });
   EXPECT_GOLDEN_IN("kestravo/app", "example_wall_section.txt", section);
+}
+
+// The moment bands of the example's first load picture at a scale of
+// 0.01 m per kNm/m take room only where they reach beyond the wall. From
+// the engine's list: M runs from -43.73 (the stiff link under the stem, at
+// node 1) to +9.15 (base slab, bar 5 at node 1). The bands stand on the
+// tension side: the stem's and the link's sideways (at most 0.437 m from
+// x = 1.35, inside the slab's 0 .. 3.5), the slab's negative moments above
+// it, its positive ones below: 9.15 x 0.01 = 0.0915 below the slab's
+// axis. View y is the engine's z, which points down: the slab's axis at
+// -0.3, its ends at -0.25, the stem's top at -3.6; the band reaches down
+// to -0.2085. So the picture is the wall's box (0, -3.6)-(3.5, -0.25)
+// reaching down to -0.2085, and nowhere else beyond it (a margin of the
+// largest value on all four sides would add 0.437 left, right and at the
+// top).
+TEST_F(FramePicture, LimitLineBandsTakeRoomOnlyWhereTheyReachBeyondTheWall) {
+  ui::FrameProps* limits = viewerState.limitLineProps;
+  ui::ViewSelectionList* rows = viewerState.componentLists[DISPLAY_LIMIT_LINES];
+  ASSERT_NE(limits, nullptr);
+  ASSERT_NE(rows, nullptr);
+  int32_t moment = -1;
+  for (int32_t i = 0; i < rows->count; ++i)
+    if (rows->row(i)->shortName && std::string(rows->row(i)->shortName) == "M") moment = i;
+  ASSERT_GE(moment, 0);
+  rows->current = moment;
+  limits->flags |= ui::FRAME_NUMERIC;
+  limits->numericFactor = 0.01f;
+  limits->update(world, rows);
+  ASSERT_EQ(limits->partCount, 1u);
+  EXPECT_NEAR(limits->partRanges[0].min, -43.73, 0.005);
+  EXPECT_NEAR(limits->partRanges[0].max, 9.15, 0.005);
+  ASSERT_FLOAT_EQ(limits->scale, 0.01f);
+
+  geometry::Vector3D min, max;
+  v->labelledExtents(2, &min, &max);  // no labels
+  EXPECT_NEAR(min.x, 0, 1e-4);
+  EXPECT_NEAR(max.x, 3.5, 1e-4);
+  EXPECT_NEAR(min.y, -3.6, 1e-4);
+  EXPECT_NEAR(max.y, -0.25, 1e-4) << "without limit lines the wall's box";
+  v->flags |= view::viewLimitLines;
+  v->labelledExtents(2, &min, &max);
+  v->flags &= ~uint32_t(view::viewLimitLines);
+  limits->flags &= ~ui::FRAME_NUMERIC;
+  EXPECT_NEAR(min.x, 0, 1e-4);
+  EXPECT_NEAR(max.x, 3.5, 1e-4);
+  EXPECT_NEAR(min.y, -3.6, 1e-4);
+  EXPECT_NEAR(max.y, -0.3 + 0.0915, 1e-4);
 }
 
 // ---- plot adapters and their program-wide values ------------------------------------

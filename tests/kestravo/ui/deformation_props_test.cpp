@@ -130,6 +130,35 @@ TEST(DeformationProps, ANegativeDisplayFactorSwapsAndNegatesTheExtremes) {
   EXPECT_EQ(f.props.displayFactor, 1.0f);
 }
 
+// The rotation named beside the displacements: the record's rotation code
+// and the row's fifth and sixth strings give its name and unit, the
+// group's values its extremes (rotations -0.5 and 1.2 at two further
+// points: -0.5 .. 1.2, whatever the display factor). Without the code, or
+// without the strings, no rotation is named.
+TEST(DeformationProps, TheRotationBesideTheDisplacements) {
+  constexpr int32_t rotation = 202;
+  DeformationFixture f;
+  f.group.add(new ui_test::PlacedSample({1, 1, 0}, {{rotation, -0.5f}}));
+  f.group.add(new ui_test::PlacedSample({2, 2, 0}, {{rotation, 1.2f}}));
+  f.row.followingTexts = "mm\0ux\0-\0uz\0phi\0mrad\0";
+  f.withDisplayFactor(-0.001f);
+  f.link.rotationCode = rotation;
+  f.props.update(&f.group, &f.list);
+  EXPECT_STREQ(f.props.rotationName, "phi");
+  EXPECT_STREQ(f.props.rotationUnit, "mrad");
+  EXPECT_FLOAT_EQ(f.props.minRotation, -0.5f);
+  EXPECT_FLOAT_EQ(f.props.maxRotation, 1.2f);
+  EXPECT_STREQ(f.props.zName, "uz");
+  f.link.rotationCode = COMP_NONE;
+  f.props.refresh(DEFORM_RANGE_STALE);
+  EXPECT_EQ(f.props.rotationName, nullptr);
+  EXPECT_EQ(f.props.maxRotation, 0.0f);
+  f.link.rotationCode = rotation;
+  f.row.followingTexts = "mm\0ux\0-\0uz\0";
+  f.props.refresh(DEFORM_RANGE_STALE);
+  EXPECT_EQ(f.props.rotationName, nullptr);
+}
+
 TEST(DeformationProps, NumericZeroAndMissingScales) {
   DeformationFixture f;
   f.props.flags |= DEFORM_NUMERIC;

@@ -13,6 +13,7 @@
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/selection_list.h"
 #include "null_reports.h"
+#include "tests/kestravo/ui/table_library.h"
 #include "placed_samples.h"
 
 namespace ui {
@@ -146,6 +147,53 @@ TEST(FrameProps, RowsWithoutCurveShowNothing) {
   f.props.refresh(FRAME_RANGE_STALE);
   EXPECT_EQ(f.props.partCount, 0u);
   EXPECT_EQ(f.props.flags & FRAME_RANGE_STALE, 0);
+}
+
+// A row without texts of its own names its curve as the installed line
+// graphics head it ("name [unit]"): the moment "M" in kNm/m; the two sides
+// of the reinforcement, each by its part's heading, "As oben" and "As
+// unten" in cm²/m; the moment's envelope, whose parts are headed "MIN"
+// and "MAX" without a unit, by its own heading "M [kNm/m]". A heading
+// without a unit ("ASB") names nothing, and a row's own texts win.
+TEST(FrameProps, ARowWithoutTextsNamesItsCurveAsTheLineGraphicsHeadIt) {
+  ASSERT_TRUE(loadOnlyTableFormats(ZK_SOURCE_DIR "/data/program/RFTABLES.DEF"));
+  struct Case {
+    const char* curve;
+    const char* parts[2];  // null: a simple curve
+    const char* unit;
+    const char* names[2];
+  };
+  const Case cases[] = {
+      {"XY_BEAM_FRM_MY", {nullptr, nullptr}, "kNm/m", {"M", nullptr}},
+      {"XY_BEAM_FRM_AS", {"XY_BEAM_FRM_ASO", "XY_BEAM_FRM_ASU"}, "cm\xFD/m", {"As oben", "As unten"}},
+      {"XY_BEAM_FRM_XMY", {"XY_BEAM_FRM_MIN", "XY_BEAM_FRM_MAX"}, "kNm/m", {"M", nullptr}},
+      {"XY_BEAM_FRM_ASB", {nullptr, nullptr}, nullptr, {nullptr, nullptr}},
+  };
+  for (const Case& c : cases) {
+    FrameFixture f;
+    f.row.followingTexts = nullptr;
+    f.simple.formatName = f.composite.formatName = c.curve;
+    f.upperCurve.formatName = c.parts[0];
+    f.lowerCurve.formatName = c.parts[1];
+    if (c.parts[0]) f.link.curve = &f.composite;
+    f.props.update(&f.group, &f.list);
+    for (int k = 0; k < 2; ++k) {
+      if (c.names[k])
+        EXPECT_STREQ(f.props.partNames[k], c.names[k]) << c.curve << " " << k;
+      else
+        EXPECT_EQ(f.props.partNames[k], nullptr) << c.curve << " " << k;
+    }
+    if (c.unit)
+      EXPECT_STREQ(f.props.unitText, c.unit) << c.curve;
+    else
+      EXPECT_EQ(f.props.unitText, nullptr) << c.curve;
+  }
+  FrameFixture own;
+  own.simple.formatName = "XY_BEAM_FRM_MY";
+  own.props.update(&own.group, &own.list);
+  EXPECT_STREQ(own.props.unitText, "kNm");
+  EXPECT_STREQ(own.props.partNames[0], "oben");
+  emptyTableFormatLibrary();
 }
 
 TEST(FrameProps, AutomaticScaleAndCrossLineSpacing) {

@@ -369,8 +369,8 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   EXPECT_NEAR(a.undeformed.y0, -2, 1e-6);
   EXPECT_NEAR(a.undeformed.x1, 2, 1e-6);
   EXPECT_NEAR(a.undeformed.y1, 0, 1e-6);
-  // No result is read, so no limit-line band is drawn and none is reserved.
-  EXPECT_FLOAT_EQ(a.limitLineMargin, 0);
+  // The nodes draw no limit-line band, so none is reserved.
+  EXPECT_TRUE(a.limitLineBands.empty);
   EXPECT_TRUE(a.numbersShown);
   EXPECT_EQ(a.labelLines, 4);
   EXPECT_FLOAT_EQ(a.labelWidth, 6);
@@ -390,7 +390,7 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   view.flags &= ~uint32_t(view::viewDeformed);
   a = view.pictureAdditions(1);
   EXPECT_TRUE(a.undeformed.empty);
-  EXPECT_FLOAT_EQ(a.limitLineMargin, 0);
+  EXPECT_TRUE(a.limitLineBands.empty);
   EXPECT_FALSE(a.numbersShown);
   state.deformationProps = nullptr;
   state.limitLineProps = nullptr;
@@ -513,9 +513,11 @@ TEST_F(ViewTest, RubberRectangleZoomsOnlyBeyondNinePixels) {
 // 1.875 below for an unmirrored viewport; a mirrored axis moves its margin
 // to the other side. Six values in pairs (three support reactions, each
 // with its minimum and maximum): 3 rows of two 8-character columns (8 and
-// 1.875); raster modes 2 and 3 show one of each pair (4 and 1.875). Limit lines put 1 on every side
-// (the labels' larger margin wins on theirs); the undeformed system's box
-// widens the bounds.
+// 1.875); raster modes 2 and 3 show one of each pair (4 and 1.875). The
+// limit-line bands (-1, 2)-(3, 11) reach beyond the bounds on the left and
+// at the top only, and there alone they take room (the labels' margins are
+// added beyond); bands inside the bounds take none. The undeformed
+// system's box widens the bounds.
 TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
   struct Case {
     const char* what;
@@ -534,7 +536,9 @@ TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
   view::PictureAdditions raster = pairs;
   raster.rasterMode = 2;
   view::PictureAdditions limits = labels;
-  limits.limitLineMargin = 1;
+  limits.limitLineBands = geometry::Box2D(-1, 2, 3, 11);
+  view::PictureAdditions inside = labels;
+  inside.limitLineBands = geometry::Box2D(2, 3, 8, 9);
   view::PictureAdditions undeformed;
   undeformed.undeformed = geometry::Box3D({-3, 2, -1}, {4, 12, 5});
   const Case cases[] = {
@@ -545,6 +549,7 @@ TEST(PictureAdditions, LabelsLimitLinesAndTheUndeformedSystemWidenTheBounds) {
       {"pairs", pairs, false, false, {0, -1.875f, 0}, {18, 10, 0}},
       {"raster 2", raster, false, false, {0, -1.875f, 0}, {14, 10, 0}},
       {"limit lines", limits, false, false, {-1, -1.875f, 0}, {14, 11, 0}},
+      {"bands inside", inside, false, false, {0, -1.875f, 0}, {14, 10, 0}},
       {"undeformed", undeformed, false, false, {-3, 0, -1}, {10, 12, 5}},
       {"nothing", view::PictureAdditions{}, true, true, {0, 0, 0}, {10, 10, 0}},
   };
