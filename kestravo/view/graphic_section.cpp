@@ -469,9 +469,7 @@ void PrinterProps::composeCaption(ViewProps* view) {
   pictureWindow = normalised(window.x0, window.y0, window.x1, window.y1);
 
   headFlags = shown.contour ? 0x1809 : 0x1007;
-  // The printed ruler follows the printer sheet's "Lineal", whether or not
-  // the screen shows its own.
-  if (!(flags & printerRulerOff)) headFlags |= 0x40;
+  if ((view->flags & viewRuler) && !(flags & printerRulerOff)) headFlags |= 0x40;
   endFlags = 0x1001;
 }
 

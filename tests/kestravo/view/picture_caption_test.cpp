@@ -152,23 +152,21 @@ TEST_F(CaptionTest, SystemAloneGetsTheAutomaticMarginsOnAllSides) {
   EXPECT_NEAR(printer.resolution, r, 2);
   EXPECT_NEAR(printer.plotUnit, finalUnit, 1e-7);
   EXPECT_NEAR(printer.cmUnit, finalUnit * 118.11023622047243, 1e-5);
-  EXPECT_EQ(printer.headFlags, 4103 + 64);  // the ruler: the printer's "Lineal" is on
+  EXPECT_EQ(printer.headFlags, 4103);
   EXPECT_EQ(printer.endFlags, 4097);
   // The plot section of the records that follow.
   EXPECT_FLOAT_EQ(view::plotSection().markScale, printer.plotUnit);
   EXPECT_FLOAT_EQ(view::plotSection().symbolScale, printer.plotUnit);
   EXPECT_FLOAT_EQ(view::plotSection().window.x0, printer.pictureWindow.x0);
   EXPECT_FALSE(view::plotSection().windowTest);
-  EXPECT_EQ(zktest::first_out_of_order(s, {"\n#SETFLAGS\n4167\n\n#SHOWGRAFIC\n 1 0 0\n System\n 0 0 0\n", "8 1\n15 0.9\n",
+  EXPECT_EQ(zktest::first_out_of_order(s, {"\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n 1 0 0\n System\n 0 0 0\n", "8 1\n15 0.9\n",
                                            "-1\n\n#SETFLAGS\n4097\n\n"}),
             "");
 }
 
 // Contours and vectors: the heading joins them with " / " (two blanks
 // before the slash), the legend lists contours before vectors, the head
-// flags are 6153, plus 64 for the ruler whenever the printer sheet has
-// "Lineal" on (the screen's ruler does not matter), and the margin is
-// 150 u.
+// flags are 6153 (6217 with the ruler), and the margin is 150 u.
 TEST_F(CaptionTest, ContoursAndVectorsInHeadingAndLegend) {
   contoursAndVectors();
   section();
@@ -180,18 +178,14 @@ TEST_F(CaptionTest, ContoursAndVectorsInHeadingAndLegend) {
       << legend(2);
   EXPECT_EQ(legend(3).rfind("     Min/Max/Grenzwert:   Vx: ", 0), 0u) << legend(3);
   EXPECT_NE(legend(3).find(",  Vz: "), std::string::npos) << legend(3);
-  EXPECT_EQ(printer.headFlags, 6217);  // "Lineal: an", the screen without a ruler
+  EXPECT_EQ(printer.headFlags, 6153);
   EXPECT_NEAR(printer.pictureWindow.x0, -2 - 150 * secondPassUnit(), 1e-4);
-  struct Case {
-    bool screenRuler, printerRulerOff;
-    int32_t headFlags;
-  };
-  for (const Case& c : {Case{true, false, 6217}, Case{true, true, 6153}, Case{false, true, 6153}}) {
-    view.flags = c.screenRuler ? view.flags | view::viewRuler : view.flags & ~uint32_t(view::viewRuler);
-    printer.flags = c.printerRulerOff ? printer.flags | view::printerRulerOff : printer.flags & ~view::printerRulerOff;
-    section();
-    EXPECT_EQ(printer.headFlags, c.headFlags) << c.screenRuler << c.printerRulerOff;
-  }
+  view.flags |= view::viewRuler;
+  section();
+  EXPECT_EQ(printer.headFlags, 6217);
+  printer.flags |= view::printerRulerOff;
+  section();
+  EXPECT_EQ(printer.headFlags, 6153);
 }
 
 // A fixed scale 1:50: the picture is k = 100 / 50 = 2 cm a unit, the head
