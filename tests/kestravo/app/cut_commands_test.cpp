@@ -35,7 +35,6 @@ class CutCommands : public apptest::GraphicView {
  protected:
   void SetUp() override {
     GraphicView::SetUp();
-    resetCutCommandsForTest();
     ViewerMode = VIEWER_MODE_GRAPHIC;
     viewerState.cutJustDrawn = nullptr;
   }
