@@ -251,6 +251,7 @@ bool createMissing(ViewerSession& session, ui::PropertySlots& slots) {
 bool createPropertyObjects() {
   ViewerSession& session = viewerSession();
   ui::PropertySlots& slots = session.catalogue().propertySlots();
+  session.ownSlotObjects(slots);
   const bool complete = createMissing(session, slots);
   // Whatever exists is what the shell shows with.
   ViewerState& s = viewerState;

@@ -3,8 +3,8 @@
 // definitions were read, and what the cut dialog keeps between uses. The
 // program's run function owns it (KESTRAVO's mainViewer, the print-list
 // generator's run), and so does every test, so that no run sees what an
-// earlier one left. Made, it becomes the session the application layer
-// works in: menu commands and the hooks of the viewer state have fixed
+// earlier one left. Made, it clears the viewer state and becomes the
+// session the application layer works in: menu commands and the hooks of the viewer state have fixed
 // signatures and reach it through viewerSession(). Destroyed, it frees what
 // it owns, takes its objects out of the viewer state, drops the table
 // definitions read and gives the session it replaced back.
@@ -16,6 +16,7 @@ namespace ui {
 class ContourProps;
 class SystemProps;
 struct LightSource;
+struct PropertySlots;
 }  // namespace ui
 
 namespace view {
@@ -53,6 +54,9 @@ class ViewerSession {
   std::unique_ptr<ui::SystemProps> system;
   std::unique_ptr<view::PrinterProps> printer;
   std::unique_ptr<view::ViewProps> view;
+  // The catalogue slots whose objects the session made: they go with it,
+  // whichever catalogue holds the slots.
+  void ownSlotObjects(ui::PropertySlots& slots) { filledSlots_ = &slots; }
   bool tableDefinitionsTried = false;
   // Tests: allocations of property objects left before one fails (< 0: none).
   int allocationsBeforeFailure = -1;
@@ -63,7 +67,10 @@ class ViewerSession {
   DialogPlace cutDialog;
 
  private:
+  void releaseSlotObjects();
+
   ResultCatalogue* handed_ = nullptr;
+  ui::PropertySlots* filledSlots_ = nullptr;
   std::unique_ptr<ResultCatalogue> own_;
   ViewerSession* previous_ = nullptr;
 };

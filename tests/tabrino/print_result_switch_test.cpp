@@ -21,7 +21,6 @@
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/viewer_messages.h"
-#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_world.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -316,7 +315,6 @@ std::string tableFormat(const char* name) {
 // of the same name in the data directory, which is the working directory
 // too; then selects a set twice and another one.
 [[noreturn]] void tableDefinitionsChild() {
-  kestravo::ViewerSession session;  // the child's run
   ChildChecks check;
   feview_test::RecordedErrors errors;
   feview_test::TempDir program, data;
@@ -346,7 +344,6 @@ TEST(PrintSwitchTables, ReadOnceFromTheProgramDirectory) {
 
 // The generator's error handler writes into the log; the file is missing.
 [[noreturn]] void missingTableDefinitionsChild(const std::string& log) {
-  kestravo::ViewerSession session;  // the child's run
   feview_test::TempDir program, data;
   removeAtExit(program.path());
   removeAtExit(data.path());

@@ -16,7 +16,6 @@
 #include "kestravo/app/object_results.h"
 #include "kestravo/app/result_set_switch.h"
 #include "kestravo/app/result_catalogue.h"
-#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/viewer_errors.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/ui/contour_props.h"
@@ -227,7 +226,6 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
 // Each runs in a program of its own (the definitions and the objects are
 // made once per run) and exits with 0 when every check held.
 [[noreturn]] void tableDefinitionsChild() {
-        ViewerSession session;  // the child's run
         feview_test::RecordedErrors errors;
         feview_test::TempDir dir;
         std::snprintf(viewerState.programPath, programPathSize, "%s", dir.path().c_str());
@@ -240,7 +238,6 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
       }
 
 [[noreturn]] void propertyObjectsChild() {
-        ViewerSession session;  // the child's run
         ViewerState& s = viewerState;
         feview::FEViewWorld system(0, "System");
         s.systemWorld = &system;  // the shown group

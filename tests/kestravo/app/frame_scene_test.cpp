@@ -17,7 +17,6 @@
 #include "kestravo/app/object_results.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/display_lists.h"
-#include "kestravo/app/viewer_session.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/frame_info.h"
@@ -387,7 +386,6 @@ TEST_F(FrameAdapters, TheFirstBandOfTheRunFixesTheBandPen) {
   for (const Case& c : cases)
     EXPECT_EXIT(
         {
-          ViewerSession session;  // the child's run
           const bool unset = bandPen().colour == -1 && bandPen().width == -1;
           plotLineWidth = c.firstWidth;
           const std::string first = plotBand();
