@@ -76,17 +76,6 @@ void rubberBandCut(CutDrag kind) {
   if (cutLineOfDrag(*view, kind, startX, startY, endX, endY, from, to)) makeCutFromLine(view, from, to, true);
 }
 
-// The dialog's centre: where it was left, first the screen's centre.
-void placeCutSheet(DialogPlace& centre, int& x0, int& y0, int& x1, int& y1) {
-  if (!centre.set) centre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
-  x0 = centre.x - 156;
-  y0 = centre.y - 70;
-  x1 = centre.x + 156;
-  y1 = centre.y + 70;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  centre.x = x0 + 156;
-  centre.y = y0 + 70;
-}
 
 }  // namespace
 
@@ -146,7 +135,7 @@ void freeCutCommand() { rubberBandCut(CutDrag::free); }
 bool editCutPointsDialog(const char* title, float start[2], float end[2]) {
   DialogPlace& centre = viewerSession().cutDialog;
   int x0, y0, x1, y1;
-  placeCutSheet(centre, x0, y0, x1, y1);
+  centre.placeSheet(156, 70, 70, x0, y0, x1, y1);
   const int buffering = pxBuff(-1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 7, 1);
   double values[4] = {start[0], start[1], end[0], end[1]};
@@ -163,8 +152,7 @@ bool editCutPointsDialog(const char* title, float start[2], float end[2]) {
   int answer = 0;
   do answer = Edit_Prop_Sheet();
   while (answer != 8 && answer != 9);
-  centre.x += dx;
-  centre.y += dy;
+  centre.follow(dx, dy);
   Undefine_Prop_Sheet();
   if (answer != 9) return false;
   start[0] = float(values[0]);

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "kestravo/app/dialog_place.h"
+
 namespace ui {
 class ContourProps;
 class SystemProps;
@@ -27,12 +29,6 @@ class PrinterProps;
 namespace kestravo {
 
 class ResultCatalogue;
-
-// Where a dialog stood when it was closed last (set: it was shown).
-struct DialogPlace {
-  int x = 0, y = 0;
-  bool set = false;
-};
 
 class ViewerSession {
  public:
@@ -61,10 +57,15 @@ class ViewerSession {
   // Tests: allocations of property objects left before one fails (< 0: none).
   int allocationsBeforeFailure = -1;
 
-  // "Schnitt numerisch": the values confirmed last and the dialog's place.
+  // "Schnitt numerisch": the values confirmed last.
   float numericCutStart[2] = {0, 0};
   float numericCutEnd[2] = {0, 0};
+  // Where the dialogs were left: the cut points, "Schnitt speichern", the
+  // settings at the end and the cut list's editor.
   DialogPlace cutDialog;
+  DialogPlace cutSaveDialog;
+  DialogPlace exitDialog;
+  DialogPlace cutListEditor;
 
  private:
   void releaseSlotObjects();
