@@ -91,7 +91,7 @@ void Auswerten(const WSM_Gleitkreis_Lauf* lauf, int kombination, const Raster& g
     for (int i = 0; i < g.n; ++i)
       for (int m = 0; m < g.n; ++m, ++k) {
         const double y = g.Wert(g.y1, g.y2, i), zm = g.Wert(g.z1, g.z2, j), r = g.Wert(g.r1, g.r2, m);
-        f(k, y, zm, r, Calc_Gleitkreis(lauf, kombination, nullptr, y, zm, r, nullptr, 1, nullptr));
+        f(k, y, zm, r, Calc_Gleitkreis(lauf, kombination, y, zm, r, nullptr, nullptr));
       }
   Free_Gleitkreis_Zustand();
 }
@@ -111,7 +111,7 @@ void Auswerten_Parallel(const WSM_Gleitkreis_Lauf* lauf, int kombination, const 
         const double y = g.Wert(g.y1, g.y2, i), zm = g.Wert(g.z1, g.z2, j);
         for (int m = 0; m < g.n; ++m) {
           const double r = g.Wert(g.r1, g.r2, m);
-          f(zentrum * g.n + m, y, zm, r, Calc_Gleitkreis(lauf, kombination, nullptr, y, zm, r, nullptr, 1, nullptr));
+          f(zentrum * g.n + m, y, zm, r, Calc_Gleitkreis(lauf, kombination, y, zm, r, nullptr, nullptr));
         }
       },
       [](long) {});

@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static NAD record;
   Reinit_NAD(&record);
   int blocks_ok = 0;
-  Read_NAD_File(f, &record, &blocks_ok);
+  // A refused input is a right answer here; only a crash or a sanitizer
+  // report is a finding.
+  (void)Read_NAD_File(f, &record, &blocks_ok);
   std::fclose(f);
   return 0;
 }

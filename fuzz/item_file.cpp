@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(f);
   // Half the inputs against the built-in table, half against the last read.
   if (size % 2) tabrino::resetPrintItems();
-  tabrino::readPrintItemFile(itemPath.c_str());
+  (void)tabrino::readPrintItemFile(itemPath.c_str());  // refusing a damaged file is a right answer
   char first[] = "2", second[] = "0", third[] = "x";
   char* ids[] = {first, second, third};
   tabrino::selectPrintItemsByIds(3, ids);

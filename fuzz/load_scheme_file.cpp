@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::fclose(f) != 0 || !written) return 0;
   fuzz::answer_boxes();
   for (int i = 0, n = Read_Einwirk_Def_Index(); i < n; ++i) {
-    Load_Einwirk_Def_Entry(i);
+    (void)Load_Einwirk_Def_Entry(i);  // a refused entry is a right answer to a damaged file
     Free_Load_Structure();
   }
   return 0;

@@ -23,6 +23,7 @@
 #include "stelvo/loadeditor/load_structure_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
+#include "stelvo/nachweise_dialoge/nachweis_fortschritt_fenster.h"
 #include "stelvo/nachweise_dialoge/nachweis_installation.h"
 #include "stelvo/nachweise_dialoge/object_pages.h"
 #include "stelvo/nad_dialoge/nad_select.h"
@@ -217,6 +218,9 @@ int Stelvo_Main(int argc, char** argv) {
   Install_Load_Structure_Module();
   // The check executor writes the detail lists of the governing combinations.
   Install_Nachweis_Listen_Ausgabe();
+  // Long check calculations (the slip-circle search) show their progress in
+  // the checks' progress window.
+  Register_Nachweis_Fortschritt_Fenster();
   if (Check_Environment() != 0) {
     Exit_Code = STELVO_EXIT_FAILURE;
     Terminate_Program();

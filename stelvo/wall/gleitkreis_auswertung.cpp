@@ -1,6 +1,5 @@
 // Safety of one slip circle (see gleitkreis_auswertung.h).
 #include "stelvo/wall/gleitkreis_auswertung.h"
-#include "stelvo/wall/gleitkreis_lamellen.h"
 
 #include <emmintrin.h>
 
@@ -8,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
 #include "stelvo/boden/erddruck_verteilung.h"
 #include "stelvo/boden/schichtmittelwert.h"
 #include "stelvo/core/alloc.h"
@@ -16,9 +14,7 @@
 #include "stelvo/geometry/intersect.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"
-#include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_aufbau.h"
-#include "stelvo/wall/gleitkreis_bild.h"
 #include "stelvo/wall/lamellen.h"
 #include "stelvo/wall/lamellen_auflast.h"
 
@@ -27,8 +23,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double MARKE = GLEITKREIS_NICHT_BERECHNET;
 constexpr int DURCHGAENGE = 101;
-// The room of a heading in the list: the space above it and two lines.
-constexpr double UEBERSCHRIFT_CM = 0.254 + 2.0 * OLI_LINE_CM;
 
 Gleitkreis_Zustand& Z() { return Gleitkreis_Zustand_Global(); }
 double Rad(double deg) { return deg * PI / 180.0; }
@@ -380,60 +374,10 @@ void Set_Slot(double* const* slots, int i, double v) {
   if (slots && slots[i]) *slots[i] = v;
 }
 
-void Write_Listing(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste,
-                   const Gleitkreis_Kombination* kombination, int ebene, double wert) {
-  Gleitkreis_Zustand& z = Z();
-  const bool gleich = Round_To_Decimals(z.Mittelpunkt_y - z.Letzter_Kreis_y, 3) == 0 &&
-                      Round_To_Decimals(z.Mittelpunkt_z - z.Letzter_Kreis_z, 3) == 0 &&
-                      Round_To_Decimals(z.Radius - z.Letzter_Kreis_r, 3) == 0;
-  const bool verweis = z.Letzter_Kreis_r > 1.0 && index >= 1 && index - 1 < lauf->anzahl_kombinationen && gleich;
-  // The heading stays with the picture below it (up to twice as high as
-  // wide): the room of both is kept together before the heading, so that a
-  // page break comes above it.
-  if (!verweis)
-    OLI_reserveSpaceCM(liste, UEBERSCHRIFT_CM + std::max(lauf->plot_breite * 2.0 / 3.0,
-                                                         Gleitkreis_Bild_Hoehe(lauf->plot_breite)));
-  Oli_Heading(liste, ebene, "%s", kombination ? kombination->name : "");
-  if (verweis) {
-    Oli_Text(liste, "siehe %s", lauf->kombinationen[index - 1].name);
-  } else {
-    OLI_reserveSpaceCM(liste, lauf->plot_breite * 2.0 / 3.0);
-    const bool sinnvoll = wert < GLEITKREIS_NICHT_SINNVOLL;
-    const int platz = sinnvoll ? Oli_Store_Position(liste) : -1;
-    const double m0 = Oli_Left_Margin();
-    Oli_Set_Left_Margin(liste, m0 + lauf->plot_breite);
-    // A title with two values and half a line after them.
-    auto block = [liste](const char* titel, const char* f1, double a, const char* f2, double b) {
-      Oli_Text(liste, "%s", titel);
-      Oli_Text(liste, f1, a);
-      if (f2) Oli_Text(liste, f2, b);
-      Oli_Advance_Lines(liste, 0.5);
-    };
-    block("Mittelpunkt", "y╬\\m╬r = %.2f m", z.Mittelpunkt_y, "z╬\\m╬r = %.2f m", z.Mittelpunkt_z);
-    block("Radius", "r = %.2f m", z.Radius, nullptr, 0.0);
-    if (!sinnvoll) {
-      Oli_Set_Left_Margin(liste, m0);
-      Oli_Text(liste, "Gleitkreis nicht sinnvoll");
-    } else {
-      block("Anfang/Ende", "y╬\\a╬r = %.2f m", z.Austritt_y, "y╬\\e╬r = %.2f m", z.Eintritt_y);
-      block("Unterster Punkt", "y╬\\u╬r = %.2f m", z.Tiefster_Punkt_y, "z╬\\u╬r = %.2f m", z.Tiefster_Punkt_z);
-      Oli_Set_Left_Margin(liste, m0);
-      Oli_Restore_Position(liste, platz);
-      Oli_Free_Position(platz);
-      // A picture that cannot be drawn is left out; its tables follow.
-      (void)Write_Lamellen_Tabellen(liste, lauf->ergebnisart, z.Anzahl_Baukoerper, lauf->plot_breite);
-    }
-  }
-  z.Letzter_Kreis_y = z.Mittelpunkt_y;
-  z.Letzter_Kreis_z = z.Mittelpunkt_z;
-  z.Letzter_Kreis_r = z.Radius;
-}
-
 }  // namespace
 
-double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, double y, double zm,
-                       double r, const Gleitkreis_Kombination* kombination, int ebene,
-                       double* const* slots) {
+double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, double zm, double r,
+                       const Gleitkreis_Kombination* kombination, double* const* slots) {
   Gleitkreis_Zustand& z = Z();
   for (int i : {GK_SUMME_T, GK_M_EP, GK_M_W_EP, GK_M_W_OBERFL, GK_TREIBEND, GK_M_N_A, GK_M_W_UE, GK_M_H,
                 GK_M_M})
@@ -520,7 +464,6 @@ double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, 
     Set_Slot(slots, GK_E, d.e);
     Set_Slot(slots, GK_R, d.r);
   }
-  if (liste) Write_Listing(lauf, index, liste, kombination, ebene, wert);
   if (z.Letzte_Auswertung) Free_Gleitkreis_Zustand();
   z.Erste_Auswertung = 0;
   return wert;

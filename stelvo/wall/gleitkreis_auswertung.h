@@ -1,10 +1,9 @@
 // Safety of one slip circle for one load combination after Bishop's method
 // of slices, with surface water, excess water pressure, anchors, piles, the
-// earth resistance at the exit end and the combination's surcharges; and the
-// listing of that circle.
+// earth resistance at the exit end and the combination's surcharges. The
+// evaluation leaves the circle, its slices and their terms in the working
+// state, from which gleitkreis_liste.h lists it.
 #pragma once
-
-#include <cstdio>
 
 #include "stelvo/wall/gleitkreis_lauf.h"
 
@@ -32,9 +31,9 @@ enum {
 // The value of the circle for combination `index` (eta in result kind 0,
 // R/E in kind 1), 1e100 when the circle is not sensible. The first call of a
 // run (Erste_Auswertung set) builds the working state, the last one
-// (Letzte_Auswertung set) releases it after the listing. liste: list the
-// circle under a heading with the name of `kombination`; slots: GK_SLOTS
-// addresses, each may be null, or null for none.
-double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, FILE* liste, double y, double z,
-                       double r, const Gleitkreis_Kombination* kombination, int ebene,
-                       double* const* slots);
+// (Letzte_Auswertung set) releases it after the evaluation. kombination: the
+// record whose loads apply (that of `index`, or a copy under another name),
+// null for that of `index`; slots: GK_SLOTS addresses, each may be null, or
+// null for none.
+double Calc_Gleitkreis(const WSM_Gleitkreis_Lauf* lauf, int index, double y, double z, double r,
+                       const Gleitkreis_Kombination* kombination, double* const* slots);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -17,10 +18,11 @@
 #include "stelvo/wall/gleitkreis_aufbau.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"
 #include "stelvo/wall/gleitkreis_isolinien.h"
+#include "stelvo/wall/gleitkreis_liste.h"
 #include "stelvo/wall/gleitkreis_parallel.h"
 #include "stelvo/wall/gleitkreis_tabellen.h"
 #include "stelvo/wall/gleitkreis_zustand.h"
-#include "stelvo/zelkextr/nachweis_progress.h"
+#include "stelvo/zelkextr/nachweis_fortschritt.h"
 
 namespace {
 
@@ -103,11 +105,44 @@ std::vector<char> Namen(const std::vector<std::string>& namen, int breite) {
   return t;
 }
 
-void Label(int row, const char* format, int a, int b) {
-  char text[80];
-  std::snprintf(text, sizeof text, format, a, b);
-  Set_Nachweis_Progress_Label(row, text);
-}
+// The progress of one run through the installed hooks (none: nothing is
+// shown), and whether the run is to stop. Reported from the calling thread
+// only; every thread reads the stop.
+class Fortschritt {
+ public:
+  explicit Fortschritt(const char* const titel[3]) : h_(Nachweis_Fortschritt()) {
+    if (h_.beginn) h_.beginn(titel);
+  }
+  ~Fortschritt() { Ende(); }
+  Fortschritt(const Fortschritt&) = delete;
+  Fortschritt& operator=(const Fortschritt&) = delete;
+
+  void Bereich(int balken, int bis) {
+    if (!gestoppt_ && h_.bereich) h_.bereich(balken, 0.0f, static_cast<float>(bis));
+  }
+  // The bar at `wert` with the text `format` (a, b) under it; then the
+  // question whether to stop.
+  void Schritt(int balken, long wert, const char* format, int a, int b) {
+    if (gestoppt_) return;
+    if (h_.stand) h_.stand(balken, static_cast<float>(wert));
+    if (h_.zeile) {
+      char text[80];
+      std::snprintf(text, sizeof text, format, a, b);
+      h_.zeile(balken, text);
+    }
+    if (h_.abbrechen && h_.abbrechen()) gestoppt_ = true;
+  }
+  bool Gestoppt() const { return gestoppt_; }
+  void Ende() {
+    if (offen_ && h_.ende) h_.ende();
+    offen_ = false;
+  }
+
+ private:
+  const Nachweis_Fortschritt_Hooks h_;  // a run keeps the hooks it started with
+  std::atomic<bool> gestoppt_{false};
+  bool offen_ = true;
+};
 
 void Write_Centres(FILE* liste, int ebene, const WSM_Gleitkreis_Lauf* l, const std::vector<Zentrum>& zen,
                    int m, int breite) {
@@ -262,7 +297,6 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     namen[c] = lauf->kombinationen[c].name;
     kom[c].eta_erf = lauf->kombinationen[c].eta_erf;
   }
-  const int ebene = 0;  // the level of a listing; these evaluations list nothing
 
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();
   z.Erste_Auswertung = 1;
@@ -295,10 +329,9 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     kreise += static_cast<long>(radien[k]) * m;
   }
 
-  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
-                            {"Mittelpunkt", "Lastkombination", "Radius"}, 150, 0, 0, 0};
-  Open_Nachweis_Progress(&p);
-  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
+  static const char* const TITEL[3] = {"Mittelpunkt", "Lastkombination", "Radius"};
+  Fortschritt f(TITEL);
+  f.Bereich(0, n);
   // The best circle of each centre and combination: its value and radius.
   // A centre is one task, its radii taken in order on one thread, so that
   // the first of equal values governs as on one thread.
@@ -307,30 +340,26 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
   // On one thread the bars follow every combination and radius; on more the
   // calling thread counts the centres done.
   const bool seriell = faeden <= 1;
+  // A stopped run leaves the tasks still to come at once.
   auto zentrum = [&](long k) {
     const Zentrum& c0 = zen[k];
     if (seriell) {
-      Step_Nachweis_Progress(0, static_cast<float>(k));
-      Label(0, "%d. von %d Positionen", static_cast<int>(k) + 1, n);
-      if (m > 1) Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+      f.Schritt(0, k, "%d. von %d Positionen", static_cast<int>(k) + 1, n);
+      if (m > 1) f.Bereich(1, m);
     }
     for (int c = 0; c < m; ++c) {
-      if (seriell && m != 1) {
-        Step_Nachweis_Progress(1, static_cast<float>(c));
-        Label(1, "%d. von %d Lastkombinationen", c + 1, m);
-      }
+      if (seriell && m != 1) f.Schritt(1, c, "%d. von %d Lastkombinationen", c + 1, m);
+      if (f.Gestoppt()) return;
       double best = KEIN, r_best = -1.0;
       if (variiert) {
         const double spanne = c0.r_max - c0.r_min;
         const int s = radien[k];
-        if (seriell) Reset_Nachweis_Progress_Bar(2, 0.0f, static_cast<float>(s));
+        if (seriell) f.Bereich(2, s);
         for (int i = 0; i < s; ++i) {
-          if (seriell) {
-            Step_Nachweis_Progress(2, static_cast<float>(i));
-            Label(2, "%d. von %d Radien", i + 1, s);
-          }
+          if (seriell) f.Schritt(2, i, "%d. von %d Radien", i + 1, s);
+          if (f.Gestoppt()) return;
           const double r = c0.r_min + i * spanne / s;
-          const double v = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, r, nullptr, ebene, nullptr);
+          const double v = Calc_Gleitkreis(lauf, c, c0.y, c0.z, r, nullptr, nullptr);
           if (v < best) {
             best = v;
             r_best = r;
@@ -338,17 +367,21 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
           if (best < 0) break;
         }
       } else {
-        best = Calc_Gleitkreis(lauf, c, nullptr, c0.y, c0.z, c0.r_min, nullptr, ebene, nullptr);
+        best = Calc_Gleitkreis(lauf, c, c0.y, c0.z, c0.r_min, nullptr, nullptr);
         r_best = c0.r_min;
       }
       beste[static_cast<size_t>(k) * m + c] = {best, r_best};
     }
   };
   Gleitkreis_Parallel(n, faeden, zentrum, [&](long erledigt) {
-    if (seriell) return;
-    Step_Nachweis_Progress(0, static_cast<float>(erledigt));
-    Label(0, "%d. von %d Positionen", static_cast<int>(erledigt), n);
+    if (!seriell) f.Schritt(0, erledigt, "%d. von %d Positionen", static_cast<int>(erledigt), n);
   });
+  f.Ende();
+  if (f.Gestoppt()) {
+    Free_Gleitkreis_Zustand();
+    suche.abgebrochen = true;
+    return suche;
+  }
 
   // The governing circles, gathered in grid order.
   double bester = KEIN;
@@ -376,7 +409,6 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
       }
     }
   }
-  Close_Nachweis_Progress();
   suche.bester = bester;
   suche.k_best = k_best;
 
@@ -401,7 +433,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
     Kombi& kc = kom[c];
     double* slots[GK_SLOTS];
     for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &kc.beitrag[i];
-    kc.eta = Calc_Gleitkreis(lauf, c, nullptr, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene, slots);
+    kc.eta = Calc_Gleitkreis(lauf, c, kc.y, kc.z, kc.r, &lauf->kombinationen[c], slots);
     kc.verhaeltnis = kc.eta / kc.eta_erf;
     suche.kleinstes = std::min(suche.kleinstes, kc.verhaeltnis);
   }
@@ -410,6 +442,7 @@ Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf) {
 
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf) {
   const Gleitkreis_Suche s = Rechne_Gleitkreise(lauf);
+  if (s.abgebrochen) return GLEITKREIS_ABGEBROCHEN;
   if (s.bester >= 9e99) {
     Kein_Nachweis(liste, notizliste, "\316bDie vorgegebene Variationsvorschrift führt zu keinem sinnvollen Gleitkreis.",
                   "Böschungsbruchnachweis für Gleitkreisvariation konnte nicht geführt werden.");
@@ -433,7 +466,8 @@ int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf
   if (lauf->liste_detailliert && liste)
     for (int c = 0; c < m; ++c) {
       const Kombi& kc = s.kombinationen[c];
-      Calc_Gleitkreis(lauf, c, liste, kc.y, kc.z, kc.r, &lauf->kombinationen[c], ebene + 1, nullptr);
+      const double wert = Calc_Gleitkreis(lauf, c, kc.y, kc.z, kc.r, &lauf->kombinationen[c], nullptr);
+      Write_Gleitkreis_Liste(liste, lauf, c, &lauf->kombinationen[c], ebene + 1, wert);
     }
   Free_Gleitkreis_Zustand();
 
@@ -457,23 +491,21 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
   zu.Letzte_Auswertung = 0;
   zu.Mit_Horizontallast = zu.Mit_Momentenlast = zu.Mit_Auflast = 0;
 
-  Nachweis_Progress_Param p{NACHWEIS_PROGRESS_ESC | NACHWEIS_PROGRESS_TITEL,
-                            {"Gleitkreis", "Lastkombination", nullptr}, 150, 0, 0, 0};
-  Open_Nachweis_Progress(&p);
-  Reset_Nachweis_Progress_Bar(0, 0.0f, static_cast<float>(n));
-  for (int k = 1; k <= n; ++k) {
-    Step_Nachweis_Progress(0, static_cast<float>(k - 1));
-    Label(0, "%d. von %d Gleitkreisen", k, n);
-    Reset_Nachweis_Progress_Bar(1, 0.0f, static_cast<float>(m));
+  static const char* const TITEL[3] = {"Gleitkreis", "Lastkombination", nullptr};
+  Fortschritt f(TITEL);
+  f.Bereich(0, n);
+  for (int k = 1; k <= n && !f.Gestoppt(); ++k) {
+    f.Schritt(0, k - 1, "%d. von %d Gleitkreisen", k, n);
+    f.Bereich(1, m);
     double bester = KEIN;
     for (int c = 0; c < m; ++c) {
-      Step_Nachweis_Progress(1, static_cast<float>(c));
-      Label(1, "%d. von %d Lastkombinationen", c + 1, m);
+      f.Schritt(1, c, "%d. von %d Lastkombinationen", c + 1, m);
+      if (f.Gestoppt()) break;
       Kombi& zeile = v.zeilen[static_cast<size_t>(k - 1) * m + c];
       double* slots[GK_SLOTS];
       for (int i = 0; i < GK_SLOTS; ++i) slots[i] = &zeile.beitrag[i];
       const Gleitkreis_Kombination kopf = Kopf(lauf, c, k);
-      zeile.eta = Calc_Gleitkreis(lauf, c, nullptr, y[k - 1], z[k - 1], r[k - 1], &kopf, 0, slots);
+      zeile.eta = Calc_Gleitkreis(lauf, c, y[k - 1], z[k - 1], r[k - 1], &kopf, slots);
       zeile.y = y[k - 1];
       zeile.z = z[k - 1];
       zeile.r = r[k - 1];
@@ -486,7 +518,11 @@ Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis
       }
     }
   }
-  Close_Nachweis_Progress();
+  f.Ende();
+  if (f.Gestoppt()) {
+    Free_Gleitkreis_Zustand();
+    v.abgebrochen = true;
+  }
   return v;
 }
 
@@ -495,6 +531,7 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
   n = std::max(0, n);
   const int m = std::max(0, lauf->anzahl_kombinationen);
   const Gleitkreis_Vorgaben_Rechnung v = Rechne_Vorgegebene_Gleitkreise(lauf, n, y, z, r);
+  if (v.abgebrochen) return GLEITKREIS_ABGEBROCHEN;
   const int breite = Namensbreite(lauf);
   Oli_Heading(liste, ebene, "Gleitkreise");
   // Each circle listed under its number with its governing combination, on
@@ -504,7 +541,8 @@ int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gle
       const int c = v.massgebend[static_cast<size_t>(k)];
       if (c < 0) continue;
       const Gleitkreis_Kombination kopf = Kopf(lauf, c, k + 1);
-      Calc_Gleitkreis(lauf, c, liste, y[k], z[k], r[k], &kopf, ebene + 1, nullptr);
+      const double wert = Calc_Gleitkreis(lauf, c, y[k], z[k], r[k], &kopf, nullptr);
+      Write_Gleitkreis_Liste(liste, lauf, c, &kopf, ebene + 1, wert);
     }
   Free_Gleitkreis_Zustand();
 

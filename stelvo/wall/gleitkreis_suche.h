@@ -42,12 +42,15 @@ struct Gleitkreis_Suche {
   int k_best = -1;                              // its centre
   double kleinstes = GLEITKREIS_NICHT_SINNVOLL;  // smallest ratio of the governing circles
   int ergebnis = 0;  // -1: the best centre lies on the outer ring of a rectangle
+  bool abgebrochen = false;  // stopped through the progress hooks: nothing else holds
 };
 
 // The search over the grid and the evaluation of every combination's
-// governing circle; writes nothing. With a sensible circle the working state
-// stays built for the listing of the governing circles (Free_Gleitkreis_Zustand
-// releases it); without one it is released.
+// governing circle; writes nothing. Its progress goes to the hooks of
+// nachweis_fortschritt.h, which may stop it (then the state is released).
+// With a sensible circle the working state stays built for the listing of
+// the governing circles (Free_Gleitkreis_Zustand releases it); without one
+// it is released.
 Gleitkreis_Suche Rechne_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf);
 
 // What the check of given circles computes before it lists: n x m rows
@@ -58,13 +61,19 @@ struct Gleitkreis_Vorgaben_Rechnung {
   std::vector<Gleitkreis_Zeile> zeilen;
   std::vector<int> massgebend;
   double kleinstes = GLEITKREIS_NICHT_SINNVOLL;
+  bool abgebrochen = false;  // as in Gleitkreis_Suche
 };
 Gleitkreis_Vorgaben_Rechnung Rechne_Vorgegebene_Gleitkreise(const WSM_Gleitkreis_Lauf* lauf, int n,
                                                             const double* y, const double* z, const double* r);
 
+constexpr int GLEITKREIS_ABGEBROCHEN = -2;
+
 // Runs the search and its listing. 0; -1 when the grid is a rectangle and
-// the best centre does not lie strictly inside its outer ring of points.
+// the best centre does not lie strictly inside its outer ring of points;
+// GLEITKREIS_ABGEBROCHEN, with nothing listed, when the progress hooks
+// stopped the search.
 int Calc_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf);
-// The same check for n given circles (centre y, z and radius r each).
+// The same check for n given circles (centre y, z and radius r each): 0, or
+// GLEITKREIS_ABGEBROCHEN as above.
 int Calc_Vorgegebene_Gleitkreise(FILE* liste, int notizliste, int ebene, WSM_Gleitkreis_Lauf* lauf, int n,
                                  const double* y, const double* z, const double* r);

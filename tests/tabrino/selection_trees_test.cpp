@@ -358,13 +358,13 @@ TEST_F(Trees, SettingsSpreadForEachType) {
   // Outputs of table kind A: entry 2's "Tabelle der Stäbe" (code 1); kind
   // B: entry 3's "Liste" (code 2).
   auto text = [](const ItemOutput& io) {
-    return zktest::capture([&](FILE* f) { io.settings.write(f); });
+    return zktest::capture([&](FILE* f) { EXPECT_TRUE(io.settings.write(f)); });
   };
   auto spread = [&](const char* name, size_t output, int32_t type) {
     for (auto& i : list.items)
       for (ItemOutput& io : i->outputs) {
         FILE* f = zktest::stream_with("0");
-        io.settings.read(f);
+        EXPECT_TRUE(io.settings.read(f));
         std::fclose(f);
       }
     ItemOutput& source = item(list, name).outputs[output];

@@ -11,11 +11,18 @@
 
 #include "platform/widgets/oli_view.h"
 #include "stelvo/lists/ioliwrt.h"
+#include "stelvo/wall/gleitkreis_liste.h"
 #include "tests/stelvo/wall/gleitkreis_lauf_fixture.h"
 
 namespace {
 
-struct Gleitkreis_Lauf_Test : Gleitkreis_Lauf_Fixture {};
+struct Gleitkreis_Lauf_Test : Gleitkreis_Lauf_Fixture {
+  // One circle evaluated and listed at level 3, as the search lists a
+  // governing circle.
+  void Gelistet(FILE* f, int index, double y, double z, double r, const Gleitkreis_Kombination* k) {
+    Write_Gleitkreis_Liste(f, &lauf, index, k, 3, Calc_Gleitkreis(&lauf, index, y, z, r, k, nullptr));
+  }
+};
 
 TEST_F(Gleitkreis_Lauf_Test, BishopAgainstIndependentSlices) {
   struct Fall {
@@ -240,7 +247,7 @@ TEST_F(Gleitkreis_Lauf_Test, ExitWedgeKeepsTheFrictionOfTheFirstCombination) {
     SCOPED_TRACE(f.erste);
     Einzeln(f.erste);
     EXPECT_NEAR(werte[GK_M_EP], f.m_ep, 1e-6);
-    Calc_Gleitkreis(&lauf, f.zweite, nullptr, MY, MZ, R, nullptr, 1, slots);
+    Calc_Gleitkreis(&lauf, f.zweite, MY, MZ, R, nullptr, slots);
     EXPECT_NEAR(werte[GK_M_EP], f.m_ep, 1e-6);
   }
 }
@@ -271,7 +278,7 @@ TEST_F(Gleitkreis_Lauf_Test, CircleValueDoesNotDependOnTheCircleBefore) {
     EXPECT_EQ(werte[GK_M_W_EP], 0.0);
     Einzeln(0, 4, -4, 11);
     ASSERT_GT(werte[GK_M_W_EP], 0.0);  // A's wedge stands in water
-    EXPECT_EQ(Calc_Gleitkreis(&lauf, 0, nullptr, 30, -8, 5, nullptr, 1, slots), allein);
+    EXPECT_EQ(Calc_Gleitkreis(&lauf, 0, 30, -8, 5, nullptr, slots), allein);
     EXPECT_EQ(werte[GK_M_W_EP], 0.0);
     Free_Gleitkreis_Zustand();
   }
@@ -286,7 +293,7 @@ TEST_F(Gleitkreis_Lauf_Test, DesignFrictionFollowsTheCombinationFromCircleToCirc
   ASSERT_LT(zweite, erste);
   for (int k : {0, 1, 0}) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(Calc_Gleitkreis(&lauf, k, nullptr, MY, MZ, R, nullptr, 1, slots), k ? zweite : erste);
+    EXPECT_EQ(Calc_Gleitkreis(&lauf, k, MY, MZ, R, nullptr, slots), k ? zweite : erste);
     for (int i = 0; i < Z().Anzahl_Lamellen; ++i)
       EXPECT_NEAR(Z().Lamellen[i].phi_d, k ? 24.7912809 : 30.0, 1e-7) << i;
   }
@@ -308,7 +315,7 @@ TEST_F(Gleitkreis_Lauf_Test, StateBuiltOnFirstCallAndReleasedOnLast) {
   EXPECT_FLOAT_EQ(s.gamma_auftrieb, 20.0);
   EXPECT_EQ(Z().Aufgebaut, 1);
   Z().Letzte_Auswertung = 1;
-  Calc_Gleitkreis(&lauf, 0, nullptr, MY, MZ, R, nullptr, 1, nullptr);
+  Calc_Gleitkreis(&lauf, 0, MY, MZ, R, nullptr, nullptr);
   EXPECT_EQ(Z().Aufgebaut, 0);
   EXPECT_EQ(Z().Schichten, nullptr);
   EXPECT_EQ(Z().Anzahl_Schichten, 0);
@@ -320,19 +327,19 @@ TEST_F(Gleitkreis_Lauf_Test, ListingAndTheShortcutForTheSameCircle) {
   Binden();
   Z().Erste_Auswertung = 1;
   Z().Letzter_Kreis_r = -1.0;
-  Calc_Gleitkreis(&lauf, 0, f, MY, MZ, R, &komb[0], 3, nullptr);
+  Gelistet(f, 0, MY, MZ, R, &komb[0]);
   std::string a = Lies(f);
   EXPECT_NE(a.find("LK 1"), std::string::npos);
   EXPECT_NE(a.find("r = 9.00 m"), std::string::npos);
   EXPECT_NE(a.find("Anfang/Ende"), std::string::npos);
   EXPECT_EQ(a.find("siehe"), std::string::npos);
   // The same circle for the next combination: only the shortcut.
-  Calc_Gleitkreis(&lauf, 1, f, MY, MZ, R, &komb[1], 3, nullptr);
+  Gelistet(f, 1, MY, MZ, R, &komb[1]);
   std::string b = Lies(f).substr(a.size());
   EXPECT_NE(b.find("siehe LK 1"), std::string::npos);
   EXPECT_EQ(b.find("Mittelpunkt"), std::string::npos);
   // A circle without a body is listed as such.
-  Calc_Gleitkreis(&lauf, 1, f, MY, 5.0, 2.0, &komb[1], 3, nullptr);
+  Gelistet(f, 1, MY, 5.0, 2.0, &komb[1]);
   std::string c = Lies(f).substr(a.size() + b.size());
   EXPECT_NE(c.find("Gleitkreis nicht sinnvoll"), std::string::npos);
   EXPECT_EQ(c.find("Anfang/Ende"), std::string::npos);
@@ -352,9 +359,8 @@ TEST_F(Gleitkreis_Lauf_Test, HeadingStaysWithItsPicture) {
     for (int i = 0; i < zeilen; ++i) Oli_Text(f, "Zeile %d", i + 1);
     Binden();
     Z().Erste_Auswertung = 1;
-    Z().Letzte_Auswertung = 1;
     Z().Letzter_Kreis_r = -1.0;
-    Calc_Gleitkreis(&lauf, 0, f, MY, MZ, R, &komb[0], 3, nullptr);
+    Gelistet(f, 0, MY, MZ, R, &komb[0]);
     const oliview::Document doc = oliview::read_list_text(Lies(f), "");
     std::fclose(f);
     const oliview::Layout lay = oliview::layout(doc);

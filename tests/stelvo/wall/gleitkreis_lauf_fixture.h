@@ -81,7 +81,7 @@ struct Gleitkreis_Lauf_Fixture : ::testing::Test {
     Binden();
     Z().Erste_Auswertung = 1;
     Z().Letzte_Auswertung = 0;
-    return Calc_Gleitkreis(&lauf, index, nullptr, y, z, r, nullptr, 1, slots);
+    return Calc_Gleitkreis(&lauf, index, y, z, r, nullptr, slots);
   }
 };
 

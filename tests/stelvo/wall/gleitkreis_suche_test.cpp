@@ -40,7 +40,7 @@ struct Gleitkreis_Suche_Test : Gleitkreis_Lauf_Fixture {
   double Wert(int c, double y, double z, double r) {
     Z().Erste_Auswertung = 1;
     Z().Letzte_Auswertung = 1;
-    return Calc_Gleitkreis(&lauf, c, nullptr, y, z, r, nullptr, 1, nullptr);
+    return Calc_Gleitkreis(&lauf, c, y, z, r, nullptr, nullptr);
   }
   int Suche(FILE* f = nullptr) {
     Binden();
@@ -398,6 +398,35 @@ TEST_F(Gleitkreis_Suche_Test, ListingPinned) {
     EXPECT_NE(text.find(teil), std::string::npos) << teil;
   EXPECT_GOLDEN_IN("wall", "gleitkreis_suche.oli", text);
   Oli_Literature_Reset();  // the pile table registered its source
+}
+
+// The detailed listing of two given circles in the utilisation kind, each
+// under its number with its governing combination (the second, whose
+// friction and cohesion carry a partial factor): heading, centre, ends and
+// lowest point beside the picture, the slice tables, then the verdict.
+// By hand, slice 1 of circle 1 (centre (1, -4), radius 9, meeting the
+// terrain at y = 1 - sqrt(17) = -3.12 and 1 + sqrt(65) = 9.06, five slices
+// of 2.437 m): centre y = -1.905, circle depth -4 + sqrt(81 - 2.905^2) =
+// 4.518 under terrain at 4, so h = 0.518 and G = 19 x 2.437 x 0.518 = 24.0;
+// phi = atan(tan 30 / 1.25) = 24.8, c = 10 / 1.25 = 8.0, alpha =
+// asin(-2.905 / 9) = -18.8 and G sin(alpha) = -7.7.
+TEST_F(Gleitkreis_Suche_Test, GivenCirclesListingPinned) {
+  Oli_Reset_Writer_State();  // headings numbered from the start
+  Oli_Legend_Reset();
+  Kombinationen(2);
+  komb[1].gamma_phi = komb[1].gamma_c = 1.25;
+  lauf.ergebnisart = 1;
+  lauf.schalter_2 = 1;
+  Binden();
+  const double y[2] = {MY, 2.0}, z[2] = {MZ, -3.0}, r[2] = {R, 8.0};
+  FILE* liste = std::tmpfile();
+  EXPECT_EQ(Calc_Vorgegebene_Gleitkreise(liste, 1, 2, &lauf, 2, y, z, r), 0);
+  const std::string text = Lies(liste);
+  std::fclose(liste);
+  for (const char* teil : {"Nr.1", "Nr.2", "Anfang/Ende", "Rechenwerte der Lamellen aus Eigenlast"})
+    EXPECT_NE(text.find(teil), std::string::npos) << teil;
+  EXPECT_GOLDEN_IN("wall", "gleitkreis_vorgaben.oli", text);
+  Oli_Legend_Reset();
 }
 
 }  // namespace

@@ -163,10 +163,10 @@ TEST(GleitkreisWerte, AWedgeOfMillimetresTakesNothingFromTheCircleBefore) {
     z.Erste_Auswertung = 1;
     z.Letzte_Auswertung = 0;
     if (davor) {
-      Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, -7.0, 10.0, nullptr, 1, nullptr);
+      Calc_Gleitkreis(&b.lauf, 0, 10.0, -7.0, 10.0, nullptr, nullptr);
       EXPECT_NEAR(z.Erdwiderstand_Hoehe, 10.0 * std::sqrt(0.75) - 7.0, 1e-9);
     }
-    const double w = Calc_Gleitkreis(&b.lauf, 0, nullptr, 10.0, zm, 10.0, nullptr, 1, nullptr);
+    const double w = Calc_Gleitkreis(&b.lauf, 0, 10.0, zm, 10.0, nullptr, nullptr);
     EXPECT_EQ(z.Erdwiderstand_Hoehe, 0.0);
     Free_Gleitkreis_Zustand();
     return w;
