@@ -1,13 +1,14 @@
 // One run of the visualiser's application layer: the result catalogue in
 // use, the property objects made with the view, whether the table
-// definitions were read, and what the cut dialog keeps between uses. The
-// program's run function owns it (KESTRAVO's mainViewer, the print-list
-// generator's run), and so does every test, so that no run sees what an
-// earlier one left. Made, it clears the viewer state and becomes the
-// session the application layer works in: menu commands and the hooks of the viewer state have fixed
-// signatures and reach it through viewerSession(). Destroyed, it frees what
-// it owns, takes its objects out of the viewer state, drops the table
-// definitions read and gives the session it replaced back.
+// definitions were read, the numeric cut's values and where the dialogs
+// were left. The program's run function owns it (KESTRAVO's mainViewer,
+// the print-list generator's run), and so does every test, so that no run
+// sees what an earlier one left. Made, it clears the viewer state and
+// becomes the session the application layer works in: menu commands and
+// the hooks of the viewer state have fixed signatures and reach it through
+// viewerSession(). Destroyed, it frees what it owns, takes its objects out
+// of the viewer state, drops the table definitions read and gives the
+// session it replaced back.
 #pragma once
 
 #include <memory>
