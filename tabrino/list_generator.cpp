@@ -10,6 +10,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/desktop_io.h"
@@ -133,6 +134,7 @@ void abortListGen() {
 }
 
 int mainListGen(int argc, char** argv) {
+  kestravo::ViewerSession session;
   if (argc < 2 || !argv[1]) {
     std::fputs("TABRINO: the object's path prefix is missing\n", stderr);
     return LISTGEN_NO_ARGUMENT;

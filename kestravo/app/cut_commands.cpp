@@ -1,9 +1,12 @@
 #include "kestravo/app/cut_commands.h"
 
+#include <algorithm>
+
 #include "kestravo/app/result_screens.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/app/view_commands.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/state/viewer_state.h"
@@ -19,14 +22,6 @@
 namespace kestravo {
 
 namespace {
-
-float numericCutStart[2] = {0, 0}, numericCutEnd[2] = {0, 0};
-
-struct SheetCentre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-SheetCentre cutSheetCentre;
 
 ui::ViewMenuRow cutRows[] = {
     {cutMenu, "horizontal", nullptr, -1, nullptr, horizontalCutCommand, 1, nullptr},
@@ -81,16 +76,6 @@ void rubberBandCut(CutDrag kind) {
   if (cutLineOfDrag(*view, kind, startX, startY, endX, endY, from, to)) makeCutFromLine(view, from, to, true);
 }
 
-void placeCutSheet(int& x0, int& y0, int& x1, int& y1) {
-  if (!cutSheetCentre.set) cutSheetCentre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
-  x0 = cutSheetCentre.x - 156;
-  y0 = cutSheetCentre.y - 70;
-  x1 = cutSheetCentre.x + 156;
-  y1 = cutSheetCentre.y + 70;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  cutSheetCentre.x = x0 + 156;
-  cutSheetCentre.y = y0 + 70;
-}
 
 }  // namespace
 
@@ -148,8 +133,9 @@ void verticalCutCommand() { rubberBandCut(CutDrag::vertical); }
 void freeCutCommand() { rubberBandCut(CutDrag::free); }
 
 bool editCutPointsDialog(const char* title, float start[2], float end[2]) {
+  DialogPlace& centre = viewerSession().cutDialog;
   int x0, y0, x1, y1;
-  placeCutSheet(x0, y0, x1, y1);
+  centre.placeSheet(156, 70, 70, x0, y0, x1, y1);
   const int buffering = pxBuff(-1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 7, 1);
   double values[4] = {start[0], start[1], end[0], end[1]};
@@ -166,8 +152,7 @@ bool editCutPointsDialog(const char* title, float start[2], float end[2]) {
   int answer = 0;
   do answer = Edit_Prop_Sheet();
   while (answer != 8 && answer != 9);
-  cutSheetCentre.x += dx;
-  cutSheetCentre.y += dy;
+  centre.follow(dx, dy);
   Undefine_Prop_Sheet();
   if (answer != 9) return false;
   start[0] = float(values[0]);
@@ -178,25 +163,19 @@ bool editCutPointsDialog(const char* title, float start[2], float end[2]) {
 }
 
 void numericCutCommand() {
-  float start[2] = {numericCutStart[0], numericCutStart[1]}, end[2] = {numericCutEnd[0], numericCutEnd[1]};
+  ViewerSession& session = viewerSession();
+  float start[2], end[2];
+  numericCutValues(start, end);
   if (!editCutPointsDialog("Schnitt numerisch", start, end)) return;
-  numericCutStart[0] = start[0];
-  numericCutStart[1] = start[1];
-  numericCutEnd[0] = end[0];
-  numericCutEnd[1] = end[1];
+  std::copy_n(start, 2, session.numericCutStart);
+  std::copy_n(end, 2, session.numericCutEnd);
   makeCutFromLine(viewerState.currentView, start, end, false);
 }
 
 void numericCutValues(float start[2], float end[2]) {
-  start[0] = numericCutStart[0];
-  start[1] = numericCutStart[1];
-  end[0] = numericCutEnd[0];
-  end[1] = numericCutEnd[1];
-}
-
-void resetCutCommandsForTest() {
-  numericCutStart[0] = numericCutStart[1] = numericCutEnd[0] = numericCutEnd[1] = 0;
-  cutSheetCentre = {};
+  const ViewerSession& session = viewerSession();
+  std::copy_n(session.numericCutStart, 2, start);
+  std::copy_n(session.numericCutEnd, 2, end);
 }
 
 }  // namespace kestravo

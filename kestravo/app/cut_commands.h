@@ -49,9 +49,7 @@ bool cutLineOfDrag(const view::ViewProps& view, CutDrag kind, int x0, int y0, in
 // "%7.3f" at y0 + top + 37. values: start x, start y, end x, end y.
 void addCutPointFields(int x0, int y0, int top, double values[4]);
 
-// The values the numeric dialog offers next.
+// The values the numeric dialog offers next (kept by the session).
 void numericCutValues(float start[2], float end[2]);
-// For tests: the dialog's place and values back to program start.
-void resetCutCommandsForTest();
 
 }  // namespace kestravo

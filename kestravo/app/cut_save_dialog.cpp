@@ -4,6 +4,7 @@
 
 #include "kestravo/app/cut_commands.h"
 #include "kestravo/app/user_file.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/core/texts.h"
 #include "platform/window/events.h"
@@ -13,12 +14,6 @@
 namespace kestravo {
 
 namespace {
-
-struct Centre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-Centre dialogCentre;
 
 constexpr int idCancel = 8, idOk = 9;
 constexpr int nameWidth = 18;
@@ -36,12 +31,9 @@ bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber) {
   std::snprintf(name, sizeof name, "%-18.18s", shown ? shown : "");
   double points[4] = {cut->start.x, cut->start.y, cut->end.x, cut->end.y};
 
-  if (!dialogCentre.set) dialogCentre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
-  int x0 = dialogCentre.x - 156, y0 = dialogCentre.y - 106;
-  int x1 = dialogCentre.x + 156, y1 = dialogCentre.y + 105;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  dialogCentre.x = x0 + 156;
-  dialogCentre.y = y0 + 106;
+  DialogPlace& place = viewerSession().cutSaveDialog;
+  int x0, y0, x1, y1;
+  place.placeSheet(156, 106, 105, x0, y0, x1, y1);
   const int buffering = pxBuff(-1);
 
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Schnitt speichern", 11, 1);
@@ -65,8 +57,7 @@ bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber) {
   int answer = 0;
   do answer = Edit_Prop_Sheet();
   while (answer != idCancel && answer != idOk);
-  dialogCentre.x += dx;
-  dialogCentre.y += dy;
+  place.follow(dx, dy);
   Undefine_Prop_Sheet();
   if (answer == idCancel) return false;
 
@@ -75,7 +66,5 @@ bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber) {
   const float end[3] = {boundedCutCoordinate(points[2]), boundedCutCoordinate(points[3]), 0};
   return addUserCut(int(boundedCutNumber(number, 1)), name, start, end, cut->reference);
 }
-
-void resetCutSaveDialogForTest() { dialogCentre = {}; }
 
 }  // namespace kestravo

@@ -18,7 +18,4 @@ namespace kestravo {
 // itself stays as it is.
 [[nodiscard]] bool saveCutDialog(geometry::GeoGroup* lineGroup, int proposedNumber);
 
-// For tests: the dialog's place back to its first use.
-void resetCutSaveDialogForTest();
-
 }  // namespace kestravo

@@ -11,6 +11,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/system_display_sheet.h"
 #include "kestravo/app/tool_bar.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/layer.h"
@@ -37,18 +38,6 @@
 
 namespace kestravo {
 namespace {
-
-ResultCatalogue* installedCatalogue = nullptr;
-bool tableDefinitionsTried = false;
-int allocationsBeforeFailure = -1;
-
-// The objects of the view and the palettes the contour and system display
-// read; made with the view, never freed.
-ui::ContourProps* contourHolder = nullptr;
-view::ViewProps* viewHolder = nullptr;
-ui::SystemProps* systemHolder = nullptr;
-view::PrinterProps* printerHolder = nullptr;
-ui::LightSource viewLight;
 
 // The ruler labels the picture in the current view's coordinates, counted
 // to the right and upwards on the screen (an axis that the picture draws
@@ -100,12 +89,20 @@ const ui::PaletteProps& systemPalette() {
 // failure.
 template <typename T, typename... Args>
 T* allocate(Args&&... args) {
-  if (allocationsBeforeFailure == 0) {
-    allocationsBeforeFailure = -1;
+  int& left = viewerSession().allocationsBeforeFailure;
+  if (left == 0) {
+    left = -1;
     return nullptr;
   }
-  if (allocationsBeforeFailure > 0) --allocationsBeforeFailure;
+  if (left > 0) --left;
   return new (std::nothrow) T(std::forward<Args>(args)...);
+}
+
+// The same into an owning pointer; false when it failed.
+template <typename T, typename... Args>
+bool allocateInto(std::unique_ptr<T>& holder, Args&&... args) {
+  holder.reset(allocate<T>(std::forward<Args>(args)...));
+  return holder != nullptr;
 }
 
 ui::ViewSelectionList* listOf(const ResultCatalogue& catalogue, const char* id) {
@@ -118,13 +115,9 @@ bool isBeamOrBeamGroup(const geometry::Geometric* g) {
 
 }  // namespace
 
-ResultCatalogue& appCatalogue() {
-  if (installedCatalogue) return *installedCatalogue;
-  static ResultCatalogue own;
-  return own;
-}
+ResultCatalogue& appCatalogue() { return viewerSession().catalogue(); }
 
-void setAppCatalogue(ResultCatalogue* catalogue) { installedCatalogue = catalogue; }
+void setAppCatalogue(ResultCatalogue* catalogue) { viewerSession().handCatalogue(catalogue); }
 
 int32_t resultSetCode(const feview::FEViewLayer* layer) {
   if (!layer) return -1;
@@ -180,8 +173,9 @@ ui::ViewSelectionList* groupSelectionList(const ResultCatalogue& catalogue, int3
 }
 
 bool loadResultTableDefs() {
-  if (tableDefinitionsTried) return false;
-  tableDefinitionsTried = true;
+  bool& tried = viewerSession().tableDefinitionsTried;
+  if (tried) return false;
+  tried = true;
   if (!viewerState.programPath[0]) return false;
   const std::string path = std::string(viewerState.programPath) + "\\RFTABLES.DEF";
   // A file that yields no format (empty, damaged before its first entry)
@@ -191,19 +185,19 @@ bool loadResultTableDefs() {
   return false;
 }
 
-void injectPropertyAllocationFailure(int n) { allocationsBeforeFailure = n; }
-view::PrinterProps* appPrinterProps() { return printerHolder; }
-ui::SystemProps* appSystemProps() { return systemHolder; }
+void injectPropertyAllocationFailure(int n) { viewerSession().allocationsBeforeFailure = n; }
+view::PrinterProps* appPrinterProps() { return viewerSession().printer.get(); }
+ui::SystemProps* appSystemProps() { return viewerSession().system.get(); }
 
 namespace {
 
 // Creates each missing object in order; false at the first allocation that
 // fails.
-bool createMissing(ui::PropertySlots& slots) {
+bool createMissing(ViewerSession& session, ui::PropertySlots& slots) {
   geometry::GeoGroup* shown = ui::shownGroup();
-  if (!contourHolder) {
-    if (!(contourHolder = allocate<ui::ContourProps>("", &contourPalette(), 0, 12, 7))) return false;
-    contourHolder->update(shown);
+  if (!session.contour) {
+    if (!allocateInto(session.contour, "", &contourPalette(), 0, 12, 7)) return false;
+    session.contour->update(shown);
   }
   if (!slots.deformation) {
     if (!(slots.deformation = allocate<ui::DeformationProps>("", 0x8b, 2u))) return false;
@@ -220,23 +214,22 @@ bool createMissing(ui::PropertySlots& slots) {
     slots.numbers->setValueCallbacks(nullptr, nullptr, nullptr, 0, 0);
     slots.numbers->update(shown);
   }
-  if (!viewHolder) {
-    viewLight.init(geometry::Vector3D{0, -1, 0}, 0.6f, 0.4f);
+  if (!session.view) {
+    session.viewLight->init(geometry::Vector3D{0, -1, 0}, 0.6f, 0.4f);
     static const int32_t offeredModes[] = {3};
-    if (!systemHolder &&
-        !(systemHolder = allocate<ui::SystemProps>("System", "Systembeschreibung", systemColourTable, &viewLight,
-                                                   &systemPalette(), 1, 0x4a40403u, 3, 0, 0x1e0000u, 1,
-                                                   offeredModes)))
+    if (!session.system &&
+        !allocateInto(session.system, "System", "Systembeschreibung", systemColourTable, session.viewLight.get(),
+                      &systemPalette(), 1, 0x4a40403u, 3, 0, 0x1e0000u, 1, offeredModes))
       return false;
-    if (!printerHolder && !(printerHolder = allocate<view::PrinterProps>(uint32_t(view::printerExtendedRecords))))
-      return false;
-    if (!(viewHolder = allocate<view::ViewProps>(systemHolder, printerHolder, 0x20008u, 0))) return false;
-    viewHolder->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
-    viewHolder->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
-    viewHolder->setPlotIterator(systemDrawModeHook);
+    if (!session.printer && !allocateInto(session.printer, uint32_t(view::printerExtendedRecords))) return false;
+    if (!allocateInto(session.view, session.system.get(), session.printer.get(), 0x20008u, 0)) return false;
+    view::ViewProps* view = session.view.get();
+    view->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
+    view->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
+    view->setPlotIterator(systemDrawModeHook);
     setRulerView(&currentViewRuler);
     // The new view starts in the plan view with the 3D switch inactive.
-    viewerState.currentView = viewHolder;
+    viewerState.currentView = view;
     switch3DView(3, 0);
   }
   if (!slots.areaTables && !(slots.areaTables = allocate<ui::TableProps>("", 1u, 0, 0))) return false;
@@ -256,15 +249,17 @@ bool createMissing(ui::PropertySlots& slots) {
 }  // namespace
 
 bool createPropertyObjects() {
-  ui::PropertySlots& slots = appCatalogue().propertySlots();
-  const bool complete = createMissing(slots);
+  ViewerSession& session = viewerSession();
+  ui::PropertySlots& slots = session.catalogue().propertySlots();
+  session.ownSlotObjects(slots);
+  const bool complete = createMissing(session, slots);
   // Whatever exists is what the shell shows with.
   ViewerState& s = viewerState;
-  s.contourProps = contourHolder;
+  s.contourProps = session.contour.get();
   s.deformationProps = slots.deformation;
   s.limitLineProps = slots.limitLines;
   s.numberProps = slots.numbers;
-  s.currentView = viewHolder;
+  s.currentView = session.view.get();
   s.xyPlotProps = slots.lineGraphics;
   return complete;
 }

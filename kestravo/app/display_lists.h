@@ -23,9 +23,9 @@ namespace kestravo {
 
 class ResultCatalogue;
 
-// The program's result catalogue: KESTRAVO builds its own at the first
-// request; the print-list generator hands its print catalogue's instead
-// (null goes back to KESTRAVO's).
+// The session's result catalogue: KESTRAVO's session builds its own at the
+// first request; the print-list generator hands its print catalogue's
+// instead (null goes back to the session's own).
 ResultCatalogue& appCatalogue();
 void setAppCatalogue(ResultCatalogue* catalogue);
 
@@ -45,7 +45,7 @@ ui::ViewSelectionList* groupSelectionList(const ResultCatalogue& catalogue, int3
                                           int kind);
 
 // Reads the table definitions RFTABLES.DEF of the program directory, once
-// per run (nothing without a program path); a failure raises 0x6002 with
+// per session (nothing without a program path); a failure raises 0x6002 with
 // severity 3 naming the file. Whether this call read them successfully.
 [[nodiscard]] bool loadResultTableDefs();
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kestravo/app/session_file.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_handover.h"
 #include "kestravo/print/print_regeneration.h"
@@ -11,8 +12,6 @@
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
-
-ExitDialogCentre exitDialogCentre;
 
 namespace {
 
@@ -43,13 +42,10 @@ void addChoiceGroup(int x0, int y0, int headingY, const char* heading, const int
 unsigned askChoice(unsigned flags) {
   int settingsValue = initialValue(flags, EXIT_SETTINGS_SAVE, EXIT_SETTINGS_RESET);
   int sessionValue = initialValue(flags, EXIT_SESSION_SAVE, EXIT_SESSION_RESET);
-  if (!exitDialogCentre.set) exitDialogCentre = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
+  DialogPlace& place = viewerSession().exitDialog;
   const int buffering = pxBuff(-1);
-  int x0 = exitDialogCentre.x - halfWidth, y0 = exitDialogCentre.y - halfHeightUp;
-  int x1 = exitDialogCentre.x + halfWidth, y1 = exitDialogCentre.y + halfHeightDown;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  exitDialogCentre.x = x0 + halfWidth;
-  exitDialogCentre.y = y0 + halfHeightUp;
+  int x0, y0, x1, y1;
+  place.placeSheet(halfWidth, halfHeightUp, halfHeightDown, x0, y0, x1, y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Einstellungen", 14, 1);
   addChoiceGroup(x0, y0, 60, "Eigenschaften der Darstellung", {12, 13, 14}, &settingsValue);
   addChoiceGroup(x0, y0, 163, "Auswahl der Ergebnisdarstellung", {18, 21, 24}, &sessionValue);
@@ -64,8 +60,7 @@ unsigned askChoice(unsigned flags) {
   int id;
   do id = Edit_Prop_Sheet();
   while (id != ID_OK && id != ID_CANCEL);
-  exitDialogCentre.x += dx;
-  exitDialogCentre.y += dy;
+  place.follow(dx, dy);
   Undefine_Prop_Sheet();
   return id == ID_OK ? exitChoiceOf(settingsValue, sessionValue) : 0;
 }

@@ -28,12 +28,4 @@ int settingsExitDialog(unsigned flags);
 // lassen, 3 auf Standardwerte setzen; other values count as 2).
 unsigned exitChoiceOf(int settingsValue, int sessionValue);
 
-// The dialog's centre, kept for the life of the program (the screen centre
-// before the first call).
-struct ExitDialogCentre {
-  int x = 0, y = 0;
-  bool set = false;
-};
-extern ExitDialogCentre exitDialogCentre;
-
 }  // namespace kestravo

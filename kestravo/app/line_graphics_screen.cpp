@@ -46,17 +46,6 @@ constexpr int maxPageCount = 8;
 constexpr const char* const pageTexts[maxPageCount] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
 LineGraphicsScreenState state;
-// Where the caption of the pictures per page stands in this visit.
-int picturesTextX = 0, picturesTextY = 0;
-
-// The caption and the list of the pictures per page. Filling the graphics
-// list lets it grow for a moment over the room below it, so they are drawn
-// again afterwards.
-void drawPicturesChoice() {
-  Forget_Funny_Texts_of_PS(picturesTextX, picturesTextY - 1, picturesTextX + 1, picturesTextY + 1);
-  Draw_Funny_Text_to_PS(picturesTextX, picturesTextY, "Bilder pro Seite", 0, 2);
-  Show_Chosen_Entry_of_Stringlist_PS(state.picturesControl);
-}
 
 // ---- menus ----
 
@@ -68,29 +57,15 @@ struct Menus {
   ui::ViewMenu lines, linesOutput, cut, cutOutput;
   ui::ViewMenuRow linesOutputRows[3], linesRows[5], cutOutputRows[2], cutRows[5], results[2];
   Menus() {
-    linesOutputRows[0].init("auf Drucker", "", LINE_MENU_OUTPUT, nullptr, printCommand, 1, nullptr);
-    linesOutputRows[1].init("auf Viewer", "", LINE_MENU_OUTPUT, nullptr, viewCommand, 1, nullptr);
-    linesOutputRows[2].init("in Druckauswahl", "", LINE_MENU_SELECTION, nullptr, selectionCommand, 1, nullptr);
-    for (auto& r : linesOutputRows) linesOutput.addRow(&r);
-    cutOutputRows[0].init("auf Drucker", "", LINE_MENU_OUTPUT, nullptr, printCommand, 1, nullptr);
-    cutOutputRows[1].init("auf Viewer", "", LINE_MENU_OUTPUT, nullptr, viewCommand, 1, nullptr);
-    for (auto& r : cutOutputRows) cutOutput.addRow(&r);
-
+    buildOutputMenu(linesOutput, linesOutputRows, {printCommand, viewCommand, selectionCommand});
+    buildOutputMenu(cutOutput, cutOutputRows, {printCommand, viewCommand, nullptr});
     // Line graphics have no property sheet: the rows stay disabled.
-    linesRows[0].init("Eigenschaften", "", LINE_MENU_PROPERTIES, nullptr, editLineGraphicsProperties, 0, nullptr);
-    linesRows[1].init("Ausgabe", "", -1, &linesOutput, nullptr, 1, nullptr);
-    // The four rows of the print selection are the graphic view's.
-    linesRows[2].init("Druckauswahl", "", -1, &printSelectionMenu(), nullptr, 1, nullptr);
-    linesRows[3].init("Hilfe", "", LINE_MENU_HELP, nullptr, lineGraphicsHelp, 1, nullptr);
-    linesRows[4].init("Ende Liniengrafik", "", LINE_MENU_END, nullptr, leaveLineGraphics, 1, nullptr);
-    for (auto& r : linesRows) lines.addRow(&r);
-
-    cutRows[0].init("Eigenschaften", "", LINE_MENU_PROPERTIES, nullptr, editLineGraphicsProperties, 0, nullptr);
-    cutRows[1].init("Ausgabe", "", -1, &cutOutput, nullptr, 1, nullptr);
-    cutRows[2].init("Hilfe", "", LINE_MENU_HELP, nullptr, lineGraphicsHelp, 1, nullptr);
-    cutRows[3].init("Schnitt speichern", "", LINE_MENU_SAVE_CUT, nullptr, saveShownCut, 1, nullptr);
-    cutRows[4].init("Ende Liniengrafik", "", LINE_MENU_END, nullptr, leaveLineGraphics, 1, nullptr);
-    for (auto& r : cutRows) cut.addRow(&r);
+    buildScreenMenu(lines, linesRows,
+                    {editLineGraphicsProperties, 0, &linesOutput, lineGraphicsHelp, nullptr, 0, nullptr,
+                     "Ende Liniengrafik", leaveLineGraphics});
+    buildScreenMenu(cut, cutRows,
+                    {editLineGraphicsProperties, 0, &cutOutput, lineGraphicsHelp, "Schnitt speichern",
+                     LINE_MENU_SAVE_CUT, saveShownCut, "Ende Liniengrafik", leaveLineGraphics});
   }
 };
 
@@ -125,9 +100,17 @@ int32_t lineRowHasValues(const ui::ViewSelectionListRow* row, geometry::Geometri
   return ui::rowComponentsWithValues(g, row) > 0 ? 1 : -1;
 }
 
-void markAll() { applyToTreeViewElements(state.tree, 0, 0, markLineTreeElement, nullptr); }
-
 void showEmptyPlot() { assignXYPlot(state.xyView, newEmptyXYPlot()); }
+
+// The caption and the list of the pictures per page. Filling the graphics
+// list lets it grow for a moment over the room below it, so they are drawn
+// again afterwards.
+void drawPicturesChoice() {
+  const int x = state.picturesTextX, y = state.picturesTextY;
+  Forget_Funny_Texts_of_PS(x, y - 1, x + 1, y + 1);
+  Draw_Funny_Text_to_PS(x, y, "Bilder pro Seite", 0, 2);
+  Show_Chosen_Entry_of_Stringlist_PS(state.picturesControl);
+}
 
 // The screen's menu: menu 2 while an unsaved cut is shown.
 ui::ViewMenu* currentMenu() { return state.cutNumber > 0 ? &menus().cut : &menus().lines; }
@@ -136,14 +119,6 @@ void takeLineGroup() {
   state.cutNumber = 0;
   if (feview::FEViewLineCut* cut = asCut(state.lineGroup)) state.cutNumber = std::max(nextCutNumber(cut), 0);
   Connect_Menue_to_Property_Sheet(currentMenu());
-}
-
-void savePosition() {
-  const auto* props = viewerState.xyPlotProps;
-  const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
-  const bool shown = props && props->group && link && state.xyView;
-  keepScreenPosition(state.saved, shown ? props->group : nullptr, shown ? link->id : 0,
-                     shown ? state.xyView->scroll : state.saved.position);
 }
 
 // ---- the overview ----
@@ -220,115 +195,183 @@ void highlightLine() {
   pxView(vx0, vy0, vx1, vy1);
 }
 
-// ---- the plot ----
-
-void fillGraphicsList() {
-  ui::ViewSelectionList* list = state.graphicsList;
-  state.listTexts.reset();
-  if (list && list->count > 0)
-    state.listTexts = list->fillStringList(state.graphicsListControl, &state.listIndex, 0x2000);
-  if (state.listTexts) {
-    // The list keeps the room laid out for it between the tree and the
-    // pictures per page.
-    Truncate_Stringlist_of_PS(state.graphicsListControl, list->shownCount(), graphicsListLines);
-    Change_Activity_PS(state.graphicsListControl, 1);
-  } else {
-    Truncate_Stringlist_of_PS(state.graphicsListControl, 0, 1);
-    Fill_Stringlist_of_PS(state.graphicsListControl, 0, noGraphics);
-    Change_Activity_PS(state.graphicsListControl, -1);
-    state.listIndex = 0;
-  }
-  drawPicturesChoice();
-  state.flags = (state.flags | LINE_SCREEN_MAKE_PLOT) & ~LINE_SCREEN_FILL_LIST;
-}
-
-void makePlot(ui::ObjectSelection* selection) {
-  ui::ViewSelectionList* list = state.graphicsList;
-  state.currentRow = nullptr;
-  if (list && list->count > 0) {
-    const int32_t row = list->rowOfShown(state.listIndex);
-    list->select(row);
-    state.currentRow = row >= 0 && row < list->count ? list->row(row) : nullptr;
-  }
-  const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
-  if (link && link->owner && *link->owner) {
-    ui::XYPlotProps* props = *link->owner;
-    viewerState.xyPlotProps = props;
-    geometry::GeoGroup* bound = state.lineGroup ? state.lineGroup : selection ? selection->root : nullptr;
-    if (bound) props->update(bound);
-    props->refresh(0);
-  }
-  if (!state.lineGroup && !link) {
-    if (state.xyView->real) showEmptyPlot();
-  } else {
-    XYPlot* plot = nullptr;
-    if (FILE* file = openScratchFile("_QTV.TMP", "w+")) {
-      // A plot file that could not be written whole shows the empty plot.
-      const bool written = ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
-      std::rewind(file);
-      plot = written ? readXYPlotFromFILE(file) : nullptr;
-      std::fclose(file);
-      removeScratchFile("_QTV.TMP");
-    }
-    if (plot) {
-      plot->scroll[0] = plot->scroll[1] = 0;
-      if (!(state.flags & LINE_SCREEN_FROM_START)) {
-        const int* from = state.saved.valid ? state.saved.position : state.xyView->scroll;
-        plot->scroll[0] = from[0];
-        plot->scroll[1] = from[1];
-      }
-    }
-    if (!plot || !assignXYPlot(state.xyView, plot)) showEmptyPlot();
-  }
-  // The view shows what it was given at its next redraw.
-  state.flags = (state.flags | LINE_SCREEN_REDRAW) & ~(LINE_SCREEN_MAKE_PLOT | LINE_SCREEN_FROM_START);
-  state.saved.valid = 0;
-}
-
-// A left press on the sheet: the control that took it.
-void handleControl(int id, int dx, int dy, int listBefore, int keepMode) {
-  if (getTreeViewButton(state.tree, id) >= 0) {
-    updateTreeView(state.tree, dx, dy, id);
-  } else if (getXYPlotButton(state.xyView, id) >= 0) {
-    updateXYPlot(state.xyView, dx, dy, id);
-  } else if (ui::layerButtonAction(id) != 0) {
-  } else if (id == state.ids.end) {
-    savePosition();
-    endCommand();
-  } else if (id == state.ids.help) {
-    lineGraphicsHelp();
-  } else if (id == state.ids.properties) {
-    editLineGraphicsProperties();
-  } else if (id == state.ids.print) {
-    switch (printChoiceDialog(state.lastPrintChoice)) {
-      case PRINT_TO_PRINTER: printLineGraphics(); break;
-      case PRINT_TO_VIEWER: viewLineGraphics(); break;
-      case PRINT_TO_SELECTION:
-        if (showsUnsavedCut())
-          PrintMessage("Grafiken frei definierter Schnitte können\nnicht in der Druckauswahl abgelegt werden.\n"
-                       "Nach Speichern des Schnittes ist dieser\nim Objektbaum der Linien vorhanden.\n"
-                       "Dessen Grafiken können gespeichert werden.");
-        else
-          printLineGraphicsToSelection();
-        break;
-      default: break;
-    }
-  } else if (id == state.ids.loadPrintView) {
-    runPrintSelectionRow(0);
-  } else if (id == state.ids.printListManager) {
-    runPrintSelectionRow(1);
-  } else if (id == state.graphicsListControl) {
-    if (state.listIndex != listBefore) state.flags |= LINE_SCREEN_MAKE_PLOT;
-  } else if (id == state.ids.modeSelector) {
-    if (ViewerMode != keepMode) state.flags |= LINE_SCREEN_LEAVE;
-  } else if (id == state.picturesControl) {
-    state.flags |= LINE_SCREEN_REDRAW;
-  }
-}
-
 bool printShownPlot(FILE* file, void* view) { return printXYPlot(file, static_cast<XYPlot*>(view)) == 1; }
 
+// ---- the content in the frame ----
+
+class LineGraphicsContent final : public ResultScreenContent {
+ public:
+  LineGraphicsContent() : ResultScreenContent(state) {}
+
+  geometry::GeoGroup* shownGroup() const override { return state.lineGroup; }
+  void clearShownGroup() override { state.lineGroup = nullptr; }
+  ui::ViewSelectionList* listOf(geometry::Geometric* object) const override {
+    geometry::GeoGroup* group = object ? object->asGroup() : nullptr;
+    return group ? appSelectionList(group, 3, 0) : nullptr;
+  }
+  ui::SelectionStatePredicate rowTest() const override { return lineRowHasValues; }
+  TreeViewSelectFct treeSelect() const override { return onLineTreeSelect; }
+  // Menu 2 while an unsaved cut is shown.
+  ui::ViewMenu* menu() const override { return currentMenu(); }
+
+  // The tree below the overview, the graphics list and the pictures per
+  // page below the tree.
+  bool layOut(ScreenColumn& column) override {
+    const PixelRect& work = screenLayout.workRect;
+    column.left = overviewLeft();
+    column.treeTop = overviewBottom() + 8;
+    column.listTop = work.y1 - 28 - graphicsListLines * Inquire_Stringlist_Row_Height() - 3;
+    column.firstTreeId = firstControlId;
+    return true;
+  }
+
+  int makeViewControls(int firstId) override {
+    XYPlot*& view = state.xyView;
+    if (!(view = newEmptyXYPlot())) return -1;
+    const PixelRect& work = screenLayout.workRect;
+    choosePageCount(work.y0, work.y1, state.pageCount, state.pageCount, state.pageIndex);
+    XYPlotInfo plotInfo;
+    plotInfo.options = plotOptions;
+    plotInfo.x0 = work.x0;
+    plotInfo.y0 = work.y0;
+    plotInfo.x1 = overviewLeft() - 8;
+    plotInfo.y1 = work.y1;
+    plotInfo.first_id = firstId;
+    plotInfo.entries = state.pageCount;
+    plotInfo.pictures = state.pageIndex + 1;
+    XYPlotOut plotOut;
+    const int nv = getXYPlotInfo(view, &plotInfo, &plotOut);
+    if (nv < 0) {
+      deleteXYPlot(view);
+      view = nullptr;
+      return nv;
+    }
+    // The entries offered are those that fit.
+    state.pagesFitting = std::clamp(plotOut.max_pictures, 1, int(state.pageCount));
+    if (state.pageIndex >= state.pagesFitting) state.pageIndex = state.pagesFitting - 1;
+    return nv;
+  }
+
+  void addControls() override {
+    const PixelRect& work = screenLayout.workRect;
+    const int W = selectorExtraWidth();
+    state.picturesTextX = work.x1 - W - 184;
+    state.picturesTextY = work.y1 - 11;
+    Draw_Funny_Text_to_PS(state.picturesTextX, state.picturesTextY, "Bilder pro Seite", 0, 2);
+    state.picturesControl =
+        Add_Stringlist_to_PS(work.x1 - W - 80, work.y1 - 23, 1, 0, 1, 1, state.pageCount, &state.pageIndex);
+    Add_SingleStep_to_Stringlist(state.picturesControl);
+    for (int i = 0; i < state.pagesFitting; ++i) Fill_Stringlist_of_PS(state.picturesControl, 0, pageTexts[i]);
+    drawOverview(overviewLeft(), work.y0, work.x1, overviewBottom());
+    activateXYPlot(state.xyView);
+  }
+
+  void selectionChanged(ui::ObjectSelection* selection) override {
+    ui::XYPlotProps* props = viewerState.xyPlotProps;
+    if (!props) return;
+    props->update(state.lineGroup ? state.lineGroup : selection->root);
+    props->refresh(0);
+    state.flags |= SCREEN_ASK_LIST;
+  }
+
+  void shownGroupChanged() override {
+    highlightLine();
+    takeLineGroup();
+  }
+
+  void listShown() override { drawPicturesChoice(); }
+  void makeView(ui::ObjectSelection* selection) override { makePlot(selection); }
+  void redrawView() override { redrawXYPlot(state.xyView, plotOptions, state.pageIndex + 1); }
+
+  void displace(int dx, int dy) override {
+    state.xyView->dx = dx;
+    state.xyView->dy = dy;
+  }
+
+  bool viewControl(int id, int dx, int dy) override {
+    if (getXYPlotButton(state.xyView, id) < 0) return false;
+    updateXYPlot(state.xyView, dx, dy, id);
+    return true;
+  }
+
+  void ownControlLast(int id) override {
+    if (id == state.picturesControl) state.flags |= SCREEN_REDRAW;
+  }
+
+  int keptMode() const override { return state.selectionMode ? VIEWER_MODE_LINE_GRAPHICS : -1; }
+  void editProperties() override { editLineGraphicsProperties(); }
+
+  void printToSelection() override {
+    if (showsUnsavedCut())
+      PrintMessage("Grafiken frei definierter Schnitte können\nnicht in der Druckauswahl abgelegt werden.\n"
+                   "Nach Speichern des Schnittes ist dieser\nim Objektbaum der Linien vorhanden.\n"
+                   "Dessen Grafiken können gespeichert werden.");
+    else
+      printLineGraphicsToSelection();
+  }
+
+  void* view() const override { return state.xyView; }
+  ShownViewWriter writer() const override { return printShownPlot; }
+
+  bool shownPosition(const geometry::GeoGroup*& group, int32_t& id, const int*& scroll) const override {
+    const auto* props = viewerState.xyPlotProps;
+    const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
+    if (!props || !props->group || !link || !state.xyView) return false;
+    group = props->group;
+    id = link->id;
+    scroll = state.xyView->scroll;
+    return true;
+  }
+
+  void deactivate() override { deactivateXYPlot(state.xyView); }
+
+  void release() override {
+    deleteXYPlot(state.xyView);
+    state.xyView = nullptr;
+  }
+
+ private:
+  // The overview stands on top of the right column.
+  static int overviewLeft() { return screenLayout.workRect.x1 - selectorExtraWidth() - 192; }
+  static int overviewBottom() { return screenLayout.workRect.y0 + (2 * (selectorExtraWidth() + 184)) / 3; }
+
+  static void makePlot(ui::ObjectSelection* selection) {
+    chooseCurrentRow(state);
+    const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
+    if (link && link->owner && *link->owner) {
+      ui::XYPlotProps* props = *link->owner;
+      viewerState.xyPlotProps = props;
+      geometry::GeoGroup* bound = state.lineGroup ? state.lineGroup : selection ? selection->root : nullptr;
+      if (bound) props->update(bound);
+      props->refresh(0);
+    }
+    if (!state.lineGroup && !link) {
+      if (state.xyView->real) showEmptyPlot();
+    } else {
+      XYPlot* plot = readPlot();
+      if (plot) startScroll(state, state.xyView->scroll, plot->scroll);
+      if (!plot || !assignXYPlot(state.xyView, plot)) showEmptyPlot();
+    }
+    state.saved.valid = 0;
+  }
+
+  // The plot of the current row through the scratch file; null when it
+  // could not be written whole or read.
+  static XYPlot* readPlot() {
+    FILE* file = openScratchFile("_QTV.TMP", "w+");
+    if (!file) return nullptr;
+    const bool written = ui::writeXYPlotFile(file, state.lineGroup, state.currentRow);
+    std::rewind(file);
+    XYPlot* plot = written ? readXYPlotFromFILE(file) : nullptr;
+    std::fclose(file);
+    removeScratchFile("_QTV.TMP");
+    return plot;
+  }
+};
+
 }  // namespace
+
+LineGraphicsScreenState::LineGraphicsScreenState() : ResultScreen(noGraphics, graphicsListLines) {}
 
 PlotOverview::PlotOverview() {
   map.init(geometry::ViewportMap::mirrorY);
@@ -347,223 +390,31 @@ void choosePageCount(int top, int bottom, int32_t oldCount, int32_t& pageCount, 
   pageCount = count;
 }
 
-// ---- entry, loop and leaving ----
+// ---- entry ----
 
 void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* lineSelection,
                         geometry::GeoGroup* group) {
-  const bool selectionMode = treeSelection && lineSelection;
+  state.selectionMode = treeSelection && lineSelection;
   TreeView* tree = nullptr;
-  int keepMode = -1;
-  int32_t changeCount = 0;
-  if (selectionMode) {
+  if (state.selectionMode) {
     if (!treeSelection->tree || !treeSelection->tree->view) return;
     tree = treeSelection->tree->view;
     clearTreeViewSelection(tree);
     state.helpKey = static_cast<const char*>(treeSelection->tree->data);
-    state.lineGroup = group;
-    changeCount = lineSelection->changeCount;
-    keepMode = VIEWER_MODE_LINE_GRAPHICS;
   } else {
     if (!group || !state.cutTree) return;
     tree = state.cutTree;
     state.helpKey = nullptr;
-    state.lineGroup = group;
   }
-  state.tree = tree;
+  state.lineGroup = group;
   ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-  const PixelRect& screen = screenLayout.screenRect;
-  pxView(screen.x0, screen.y0, screen.x1, screen.y1);
-  state.flags = 0;
-  state.graphicsList = nullptr;
-  state.currentRow = nullptr;
-  feview::FEViewLayer* resultSet = viewerState.currentResultSet;
-
   Menus& m = menus();
-  if (!state.resultsMenuRows[0] && viewerState.appMenu) {
-    for (int k = 0; k < 2; ++k) {
-      state.resultsMenuRows[k] = &m.results[k];
-      m.results[k].init("Ergebnisse", "", LINE_MENU_RESULTS, viewerState.appMenu, nullptr, 1, nullptr);
-    }
-    m.lines.addRow(state.resultsMenuRows[0]);
-    m.cut.addRow(state.resultsMenuRows[1]);
-  }
-  for (ui::ViewMenu* menu : {&m.lines, &m.cut}) {
-    if (state.helpKey) menu->enableCommand(LINE_MENU_HELP, 0);
-    else menu->disableCommand(LINE_MENU_HELP, 0);
-  }
-
-  // Layout.
-  const PixelRect& work = screenLayout.workRect;
-  const int L = work.x0, T = work.y0, R = work.x1, B = work.y1;
-  const int W = selectorExtraWidth();
-  const int columnLeft = R - W - 192;
-  const int Y = T + (2 * (W + 184)) / 3;
-
-  TreeViewInfo treeInfo;
-  treeInfo.options = 0x3C20;
-  treeInfo.x0 = columnLeft;
-  treeInfo.y0 = Y + 8;
-  treeInfo.x1 = R;
-  const int listTop = B - 28 - graphicsListLines * Inquire_Stringlist_Row_Height() - 3;
-  treeInfo.y1 = listTop - 5;
-  treeInfo.cx = (treeInfo.x0 + treeInfo.x1) / 2;
-  treeInfo.cy = (treeInfo.y0 + treeInfo.y1) / 2;
-  treeInfo.first_id = firstControlId;
-  treeInfo.on_select = onLineTreeSelect;
-  const int nt = getTreeViewInfo(tree, &treeInfo);
-  if (nt < 0) return;
-
-  state.xyView = newEmptyXYPlot();
-  if (!state.xyView) return;
-  choosePageCount(T, B, state.pageCount, state.pageCount, state.pageIndex);
-  XYPlotInfo plotInfo;
-  plotInfo.options = plotOptions;
-  plotInfo.x0 = L;
-  plotInfo.y0 = T;
-  plotInfo.x1 = R - W - 200;
-  plotInfo.y1 = B;
-  plotInfo.first_id = firstControlId + nt;
-  plotInfo.entries = state.pageCount;
-  plotInfo.pictures = state.pageIndex + 1;
-  XYPlotOut plotOut;
-  const int nv = getXYPlotInfo(state.xyView, &plotInfo, &plotOut);
-  if (nv < 0) {
-    deleteXYPlot(state.xyView);
-    state.xyView = nullptr;
-    return;
-  }
-  const int k = std::clamp(plotOut.max_pictures, 1, int(state.pageCount));
-  if (state.pageIndex >= k) state.pageIndex = k - 1;
-
-  const int mask = screenMessageMask();
-  int dx = 0, dy = 0;
-  {
-    HiddenMouse hidden;
-    Set_NoFrameFlag_to_Next_PropSheet();
-    Define_Prop_Sheet(screen.x0, screen.y0, screen.x1, screen.y1, 0, 0, "", nt + nv + 20, -2);
-    buildCompactToolBar(nullptr, &state.ids);
-    state.graphicsListControl =
-        Add_Stringlist_to_PS(columnLeft, listTop, -1, 0, selectorListWidth() - 2, graphicsListLines, 50, &state.listIndex);
-    Add_SingleStep_to_Stringlist(state.graphicsListControl);
-    Fill_Stringlist_of_PS(state.graphicsListControl, 0, noGraphics);
-    picturesTextX = R - W - 184;
-    picturesTextY = B - 11;
-    Draw_Funny_Text_to_PS(picturesTextX, picturesTextY, "Bilder pro Seite", 0, 2);
-    state.picturesControl = Add_Stringlist_to_PS(R - W - 80, B - 23, 1, 0, 1, 1, state.pageCount, &state.pageIndex);
-    Add_SingleStep_to_Stringlist(state.picturesControl);
-    for (int i = 0; i < k; ++i) Fill_Stringlist_of_PS(state.picturesControl, 0, pageTexts[i]);
-
-    drawOverview(columnLeft, T, R, Y);
-
-    activateXYPlot(state.xyView);
-    markAll();
-    activateTreeView(tree);
-    if (selectionMode) {
-      if (const int found = searchTreeViewElement(tree, 0, 0, lineTreeMatchesGroup, group)) {
-        onLineTreeSelect(tree, getTreeViewItem(tree, found));
-        showTreeViewElement(tree, found, 1);
-        redrawTreeView(tree);
-      } else {
-        clearTreeViewSelection(tree);
-        state.lineGroup = nullptr;
-      }
-    }
-    Activate_Prop_Sheet();
-    Prop_Sheet_Displacement(&dx, &dy);
-  }
-  MENUE_t* previousMenu = PROP_SHEET_MENUE;
-  Connect_Menue_to_Property_Sheet(&m.lines);
-  if (viewerState.desktopMenuFlag) QMUMenuActivity(1);
-  applyWindowMinMaxSize();
-  QMU_MESSAGE message;
-  InitQMUMessage(&message);
-  message.wait = 100;
-
-  geometry::GeoGroup* evaluated = nullptr;
-  bool firstEvaluation = true;
-  MENUE_t* menuGiven = nullptr;
-  for (;;) {
-    if (viewerState.flags || (state.flags & LINE_SCREEN_LEAVE)) break;
-    if (selectionMode) {
-      if (lineSelection->changeCount != changeCount && viewerState.xyPlotProps) {
-        viewerState.xyPlotProps->update(state.lineGroup ? state.lineGroup : lineSelection->root);
-        viewerState.xyPlotProps->refresh(0);
-        state.flags |= LINE_SCREEN_ASK_LIST;
-      }
-      changeCount = lineSelection->changeCount;
-    }
-    if (viewerState.currentResultSet != resultSet) {
-      resultSet = viewerState.currentResultSet;
-      state.flags |= LINE_SCREEN_ASK_LIST;
-      markAll();
-      redrawTreeView(tree);
-      continue;
-    }
-    if (firstEvaluation || state.lineGroup != evaluated) {
-      firstEvaluation = false;
-      evaluated = state.lineGroup;
-      state.flags |= LINE_SCREEN_ASK_LIST;
-      highlightLine();
-      takeLineGroup();
-      continue;
-    }
-    if (state.flags & LINE_SCREEN_ASK_LIST) {
-      ui::ViewSelectionList* list = state.lineGroup ? appSelectionList(state.lineGroup, 3, 0) : nullptr;
-      if (list != state.graphicsList) {
-        state.graphicsList = list;
-        state.flags |= LINE_SCREEN_FILL_LIST;
-      } else {
-        state.flags |= LINE_SCREEN_MAKE_PLOT;
-      }
-      if (list && list->updateStates(lineRowHasValues, state.lineGroup)) state.flags |= LINE_SCREEN_FILL_LIST;
-      state.flags &= ~LINE_SCREEN_ASK_LIST;
-      continue;
-    }
-    if (state.flags & LINE_SCREEN_FILL_LIST) {
-      fillGraphicsList();
-      continue;
-    }
-    if (state.flags & LINE_SCREEN_MAKE_PLOT) {
-      makePlot(selectionMode ? lineSelection : nullptr);
-      continue;
-    }
-    if (state.flags & LINE_SCREEN_REDRAW) {
-      redrawXYPlot(state.xyView, plotOptions, state.pageIndex + 1);
-      state.flags &= ~LINE_SCREEN_REDRAW;
-      continue;
-    }
-    if (viewerState.desktopMenuFlag && PROP_SHEET_MENUE != menuGiven) {
-      menuGiven = PROP_SHEET_MENUE;
-      QMUSetMenu(menuGiven);
-    }
-    ui::ViewMenu* menu = currentMenu();
-    if (waitForScreenMessage(mask, &message, menu, state.lineGroup) == SCREEN_MESSAGE_HANDLED) continue;
-    const int listBefore = state.listIndex;
-    const int id = Quick_Check_Prop_Sheet();
-    state.xyView->dx = dx;
-    state.xyView->dy = dy;
-    tree->dx = dx;
-    tree->dy = dy;
-    if (id < 0) continue;
-    lockWindowSize();
-    handleControl(id, dx, dy, listBefore, keepMode);
-    applyWindowMinMaxSize();
-  }
-
-  // Leaving.
-  releaseScreenTree(tree);
-  savePosition();
-  deactivateXYPlot(state.xyView);
-  state.listTexts.reset();
-  // The wrapping group stays: the command group and the line-graphics
-  // properties may point to it (it goes when a later pick replaces it).
-  Connect_Menue_to_Property_Sheet(previousMenu);
-  {
-    HiddenMouse hidden;
-    Undefine_Prop_Sheet();
-  }
-  deleteXYPlot(state.xyView);
-  state.xyView = nullptr;
+  addResultsRow(m.lines, m.results[0], state.resultsMenuRows[0], LINE_MENU_RESULTS);
+  addResultsRow(m.cut, m.results[1], state.resultsMenuRows[1], LINE_MENU_RESULTS);
+  enableHelp(m.lines, state.helpKey);
+  enableHelp(m.cut, state.helpKey);
+  LineGraphicsContent content;
+  runResultScreen(content, tree, state.selectionMode ? lineSelection : nullptr, group, state.selectionMode);
 }
 
 void runLineGraphics() {
@@ -579,27 +430,17 @@ void runCutLineGraphics() {
 
 // ---- menu actions ----
 
-void printLineGraphics() {
-  if (state.xyView) ui::printThroughScratchFile(printShownPlot, state.xyView, false, true);
-}
-
-void viewLineGraphics() {
-  if (state.xyView) ui::printThroughScratchFile(printShownPlot, state.xyView, true, true);
-}
-
-void printLineGraphicsToSelection() { printToSelectionOrFile(state.lineGroup, printShownPlot, state.xyView); }
+void printLineGraphics() { printShownView(LineGraphicsContent(), false); }
+void viewLineGraphics() { printShownView(LineGraphicsContent(), true); }
+void printLineGraphicsToSelection() { printShownToSelection(LineGraphicsContent(), state.lineGroup); }
 
 void editLineGraphicsProperties() {
   // The line-graphics properties have no sheet: nothing follows.
   if (ui::XYPlotProps* props = viewerState.xyPlotProps) props->editSheet();
 }
 
-void lineGraphicsHelp() { Helpview(state.helpKey); }
-
-void leaveLineGraphics() {
-  ViewerMode = VIEWER_MODE_GRAPHIC;
-  state.flags |= LINE_SCREEN_LEAVE;
-}
+void lineGraphicsHelp() { showScreenHelp(state); }
+void leaveLineGraphics() { leaveScreen(state); }
 
 void saveShownCut() {
   if (!saveCutDialog(state.lineGroup, state.cutNumber)) return;
@@ -612,29 +453,15 @@ void saveShownCut() {
 bool writeLineGraphicsScreenState(FILE* file) { return writeScreenPosition(file, state.saved); }
 bool readLineGraphicsScreenState(FILE* file) { return readScreenPosition(file, state.saved); }
 
-// ---- tree callbacks ----
+// ---- tree callback ----
 
 void onLineTreeSelect(TreeView* view, TreeViewItem* item) {
   if (!item) return;
-  setTreeViewSelection(view, item->handle);
-  auto* object = static_cast<geometry::Geometric*>(item->data);
+  geometry::Geometric* object = selectTreeItem(view, item);
   state.lineGroup = nullptr;
-  if (!object) return;
-  if (!object->isKindOf(feview::FEViewPosition::desc)) return;  // no plot
+  if (!object || !object->isKindOf(feview::FEViewPosition::desc)) return;  // no plot
   if (geometry::GeoGroup* g = object->asGroup()) state.lineGroup = g;
   else state.lineGroup = state.tempGroup.wrap(object);
 }
-
-int markLineTreeElement(TreeViewItem** item, void*, int) {
-  if (!item || !*item) return 1;
-  auto* object = static_cast<geometry::Geometric*>((*item)->data);
-  geometry::GeoGroup* group = object ? object->asGroup() : nullptr;
-  const ui::ViewSelectionList* list = group ? appSelectionList(group, 3, 0) : nullptr;
-  const bool none = !list || list->count == 0;
-  (*item)->flags = none ? (*item)->flags | TREEVIEW_GREYED : (*item)->flags & ~TREEVIEW_GREYED;
-  return 1;
-}
-
-int lineTreeMatchesGroup(TreeViewItem* item, void* group) { return item && item->data == group; }
 
 }  // namespace kestravo

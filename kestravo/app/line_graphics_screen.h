@@ -15,43 +15,17 @@
 #include <cstdio>
 #include <memory>
 
-#include "kestravo/app/result_screens.h"
-#include "kestravo/app/tool_bar.h"
+#include "kestravo/app/result_screen_frame.h"
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/state/viewer_state.h"
-#include "kestravo/ui/selection_list.h"
 
 struct XYPlot;
-struct TreeView;
-struct TreeViewItem;
-
-namespace ui {
-struct ObjectSelection;
-struct ViewMenu;
-struct ViewMenuRow;
-}  // namespace ui
 
 namespace kestravo {
 
-// Pending work of the screen (the table screen's bits, "table" read as
-// "plot").
-enum LineGraphicsFlags : int32_t {
-  LINE_SCREEN_LEAVE = 0x1,
-  LINE_SCREEN_MAKE_PLOT = 0x2,
-  LINE_SCREEN_FILL_LIST = 0x4,
-  LINE_SCREEN_REDRAW = 0x8,
-  LINE_SCREEN_ASK_LIST = 0x10,
-  LINE_SCREEN_FROM_START = 0x40,
-};
-
-// Command ids of the screen's two menus.
+// Command ids of the screen's two menus besides the shared ones.
 enum : int32_t {
-  LINE_MENU_PROPERTIES = 100,
-  LINE_MENU_SELECTION = 102,
-  LINE_MENU_OUTPUT = 103,
-  LINE_MENU_HELP = 104,
-  LINE_MENU_END = 105,
   LINE_MENU_SAVE_CUT = 106,
   LINE_MENU_RESULTS = 107,
 };
@@ -68,27 +42,21 @@ struct PlotOverview {
   PlotOverview();
 };
 
-struct LineGraphicsScreenState {
-  int32_t flags = 0;
-  const char* helpKey = nullptr;            // null in the cut mode
+// The screen's state in the result-screen frame: the line, its plot, the
+// overview and the pictures per page.
+struct LineGraphicsScreenState : ResultScreen {
+  LineGraphicsScreenState();
   geometry::GeoGroup* lineGroup = nullptr;  // the line shown, or the cut just drawn
-  WrappingGroup tempGroup;                  // wraps a picked object that is no group
   XYPlot* xyView = nullptr;
-  TreeView* tree = nullptr;
-  ui::ViewSelectionList* graphicsList = nullptr;  // not owned
-  ui::ViewSelectionListRow* currentRow = nullptr;
   ui::ViewMenuRow* resultsMenuRows[2] = {nullptr, nullptr};
   int32_t pageCount = 0;  // how many plots fit the height (1..8); 0 before the first visit
   int32_t pageIndex = 0;  // pictures per page - 1
+  int pagesFitting = 1;   // the entries offered: as many plots as the view fits
   int32_t cutNumber = 0;  // the number an unsaved cut would get; else 0
-  ScreenPosition saved;
-  int32_t lastPrintChoice = PRINT_TO_PRINTER;
   PlotOverview overview;
-  ToolBarButtons ids;
-  int graphicsListControl = -1;
   int picturesControl = -1;
-  int listIndex = 0;
-  ui::SelectionTexts listTexts;
+  int picturesTextX = 0, picturesTextY = 0;  // the caption of the pictures per page
+  bool selectionMode = false;                // false: the cut mode
   TreeView* cutTree = nullptr;  // the empty tree of the cut mode, made at program start
 };
 LineGraphicsScreenState& lineGraphicsScreenState();
@@ -130,9 +98,7 @@ void saveShownCut();
 // largest; never below the first.
 void choosePageCount(int top, int bottom, int32_t oldCount, int32_t& pageCount, int32_t& pageIndex);
 
-// Tree callbacks.
+// The tree's selection callback: a position element becomes the line.
 void onLineTreeSelect(TreeView* view, TreeViewItem* item);
-int markLineTreeElement(TreeViewItem** item, void* data, int level);
-int lineTreeMatchesGroup(TreeViewItem* item, void* group);
 
 }  // namespace kestravo

@@ -22,6 +22,7 @@
 #include "kestravo/app/view_busy.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_world.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -108,6 +109,7 @@ void installShellServices() {
 }  // namespace
 
 int mainViewer(int argc, char** argv) {
+  ViewerSession session;
   const int code = startViewer(argc, argv);
   return code >= 0 ? code : runModeLoop();
 }

@@ -10,67 +10,32 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "kestravo/app/result_screens.h"
-#include "kestravo/app/tool_bar.h"
-#include "kestravo/ui/selection_list.h"
+#include "kestravo/app/result_screen_frame.h"
+#include "kestravo/state/viewer_state.h"
 
 struct OLITable;
-struct TreeView;
-struct TreeViewItem;
 struct SearchButtons;
 struct EditList;
 
-namespace ui {
-struct ObjectSelection;
-struct ViewMenu;
-struct ViewMenuRow;
-}  // namespace ui
-
 namespace kestravo {
 
-// Pending work of the screen (TableScreenState::flags).
-enum TableScreenFlags : int32_t {
-  TABLE_SCREEN_LEAVE = 0x1,
-  TABLE_SCREEN_MAKE_TABLE = 0x2,
-  TABLE_SCREEN_FILL_LIST = 0x4,
-  TABLE_SCREEN_REDRAW = 0x8,
-  TABLE_SCREEN_ASK_LIST = 0x10,
-  TABLE_SCREEN_FROM_START = 0x40,
-};
+// Command id of the screen's row "Ergebnisse".
+enum : int32_t { TABLE_MENU_RESULTS = 106 };
 
-// Command ids of the screen's menu.
-enum : int32_t {
-  TABLE_MENU_PROPERTIES = 100,
-  TABLE_MENU_SELECTION = 102,
-  TABLE_MENU_OUTPUT = 103,
-  TABLE_MENU_HELP = 104,
-  TABLE_MENU_END = 105,
-  TABLE_MENU_RESULTS = 106,
-};
-
-// The screen's state: one record for the whole run, so that a later visit
-// finds the search bar, the saved position and the print choice of the last.
-struct TableScreenState {
-  int32_t flags = 0;
-  const char* helpKey = nullptr;
+// The screen's state in the result-screen frame: the element's group and
+// picked object, the table view and the search bar (kept for the whole run,
+// so that a later visit finds the search bar of the last).
+struct TableScreenState : ResultScreen {
+  TableScreenState();
   geometry::GeoGroup* treeGroup = nullptr;      // the group the tables are made for
   geometry::Geometric* pickedObject = nullptr;  // the picked object itself; null for the system world
-  WrappingGroup tempGroup;                      // wraps a picked object that is no group
   OLITable* tableView = nullptr;
-  TreeView* tree = nullptr;
-  ui::ViewSelectionList* tableList = nullptr;   // not owned
   SearchButtons* searchButtons = nullptr;
   EditList* searchField = nullptr;
   int32_t searchFlags = 0;                      // bit 2: the search direction
-  ui::ViewSelectionListRow* currentRow = nullptr;
   ui::ViewMenuRow* resultsMenuRow = nullptr;
-  ScreenPosition saved;
-  int32_t lastPrintChoice = PRINT_TO_PRINTER;
-  ToolBarButtons ids;
-  int tableListControl = -1;
-  // The table list's chosen entry and the texts it shows.
-  int listIndex = 0;
-  ui::SelectionTexts listTexts;
+  int searchIds = 0;                            // the ids of the search bar
+  int searchHeight = 0;
 };
 TableScreenState& tableScreenState();
 
@@ -99,10 +64,10 @@ void leaveTableScreen();
 [[nodiscard]] bool writeTableScreenState(FILE* file);
 [[nodiscard]] bool readTableScreenState(FILE* file);
 
-// Tree callbacks.
+// The tree's selection callback: the element's group (its wrapping group
+// for an object that is no group) and the picked object.
 void onTableTreeSelect(TreeView* view, TreeViewItem* item);
 // Greys (0x20) an element without group or without tables; always goes on.
 int markTableTreeElement(TreeViewItem** item, void* data, int level);
-int tableTreeMatchesGroup(TreeViewItem* item, void* group);
 
 }  // namespace kestravo

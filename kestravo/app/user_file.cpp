@@ -8,6 +8,7 @@
 
 #include "kestravo/app/result_screens.h"
 #include "kestravo/app/viewer_access.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/geometry/text_records.h"
@@ -159,12 +160,6 @@ bool placeInUserWorld(FEViewLineCut* cut) {
 
 // ---- the editor ----
 
-struct EditorPlace {
-  int x = 0, y = 0;
-  bool set = false;
-};
-EditorPlace editorPlace;
-
 constexpr int halfWidth = 269, halfHeight = 131;
 constexpr int idCancel = 8, idOk = 9;
 constexpr int visibleRows = 8;  // 10 rows of the table library's height would run into the buttons
@@ -253,13 +248,10 @@ bool cutListEditor() {
   std::vector<FEViewLineCut*> edited, kept;
   for (FEViewLineCut* cut : userCuts()) (cut->reference == plane ? edited : kept).push_back(cut);
 
-  if (!editorPlace.set) editorPlace = {NPIXEL_X / 2, NPIXEL_Y / 2, true};
+  DialogPlace& place = viewerSession().cutListEditor;
   const int buffering = pxBuff(-1);
-  int x0 = editorPlace.x - halfWidth, y0 = editorPlace.y - halfHeight;
-  int x1 = editorPlace.x + halfWidth, y1 = editorPlace.y + halfHeight;
-  Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  editorPlace.x = x0 + halfWidth;
-  editorPlace.y = y0 + halfHeight;
+  int x0, y0, x1, y1;
+  place.placeSheet(halfWidth, halfHeight, halfHeight, x0, y0, x1, y1);
   char title[128] = "Schnitte bearbeiten";
   if (plane) {
     const char* planeTitle = plane->title();
@@ -300,8 +292,7 @@ bool cutListEditor() {
   int answer = 0;
   do answer = Edit_Prop_Sheet();
   while (answer != idCancel && answer != idOk);
-  editorPlace.x += dx;
-  editorPlace.y += dy;
+  place.follow(dx, dy);
   if (answer == idCancel) {
     Undefine_Prop_Sheet();
     return false;
@@ -354,7 +345,5 @@ bool addUserCut(int number, const char* name, const float start[3], const float 
   selectObjectGroup(viewerState.systemWorld);
   return writeUserWorld();
 }
-
-void resetCutListEditorPlaceForTest() { editorPlace = {}; }
 
 }  // namespace kestravo

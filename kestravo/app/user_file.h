@@ -86,7 +86,4 @@ int nextCutNumber(const feview::FEViewLineCut* cut);
 bool addUserCut(int number, const char* name, const float start[3], const float end[3],
                 geometry::Geometric* reference);
 
-// For tests: the sheet centre of the editor back to its first use.
-void resetCutListEditorPlaceForTest();
-
 }  // namespace kestravo

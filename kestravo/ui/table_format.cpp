@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "kestravo/toolkit/dump_writer.h"
 #include "kestravo/toolkit/error.h"
@@ -14,17 +16,10 @@ toolkit::StrMap TheTableFormatLibMap;
 
 namespace {
 
-// Formats are never removed while the program runs; they go with the map at
-// its end (this object is destroyed before the map it empties).
+// What a run read goes with the map at the program's end (this object is
+// destroyed before the map it empties).
 struct LibraryEnd {
-  ~LibraryEnd() {
-    TheTableFormatLibMap.forEachPair(
-        [](const char*, void* value, void*) {
-          delete static_cast<TableFormat*>(value);
-          return true;
-        },
-        nullptr);
-  }
+  ~LibraryEnd() { dropTableFormats(); }
 } libraryEnd;
 
 // ---- printf formats from the file ------------------------------------------
@@ -487,6 +482,17 @@ bool TableFormat::addTableFormatFromFILE(FILE* file) {
     return false;
   }
   return true;
+}
+
+void dropTableFormats() {
+  std::vector<std::string> names;
+  TheTableFormatLibMap.forEachPair(
+      [](const char* key, void*, void* data) {
+        static_cast<std::vector<std::string>*>(data)->push_back(key);
+        return true;
+      },
+      &names);
+  for (const std::string& name : names) delete static_cast<TableFormat*>(TheTableFormatLibMap.take(name.c_str()));
 }
 
 TableFormat* TableFormat::find(const char* name) {

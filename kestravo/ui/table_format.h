@@ -231,5 +231,7 @@ class TableFormat {
 
 // The library: format names to formats, never emptied.
 extern toolkit::StrMap TheTableFormatLibMap;
+// Deletes every format read, so that the next run reads its own file.
+void dropTableFormats();
 
 }  // namespace ui

@@ -35,7 +35,6 @@ class CutCommands : public apptest::GraphicView {
  protected:
   void SetUp() override {
     GraphicView::SetUp();
-    resetCutCommandsForTest();
     ViewerMode = VIEWER_MODE_GRAPHIC;
     viewerState.cutJustDrawn = nullptr;
   }
@@ -144,7 +143,6 @@ class CutSave : public ::testing::Test {
  protected:
   void SetUp() override {
     zktest::open_headless_screen("860x635");
-    resetCutSaveDialogForTest();
     setDataPath((dir.path() + "/WAND1").c_str());
     viewerState.userWorld = &user;
   }

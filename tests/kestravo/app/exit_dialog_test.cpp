@@ -12,6 +12,7 @@
 #include "../feview/feview_test_util.h"
 #include "../view/view_settings.h"
 #include "kestravo/app/exit_dialog.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/view/view_props.h"
@@ -34,7 +35,6 @@ class ExitDialog : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     setDataPath((dir.path() + "/WAND1").c_str());
     viewerState.currentView = &view;
-    exitDialogCentre = {};
   }
   void TearDown() override {
     viewerState.currentView = nullptr;
@@ -117,13 +117,13 @@ TEST_F(ExitDialog, AFileThatCannotBeRemovedOrWrittenIsNamedAndTheEndingGoesOn) {
 TEST_F(ExitDialog, TheFrameStaysOnTheScreenAndTheDialogComesBackWhereItWasLeft) {
   const std::string png = zktest::screenshot_path("kestravo_app", "exit_dialog.png");
   EXPECT_EQ(run(0x11, "screenshot \"" + png + "\"\nbutton 26\n"), 0);
-  EXPECT_EQ(exitDialogCentre.x, 430);
-  EXPECT_EQ(exitDialogCentre.y, 317);
+  EXPECT_EQ(viewerSession().exitDialog.x, 430);
+  EXPECT_EQ(viewerSession().exitDialog.y, 317);
   // A centre near the corner: the frame is moved onto the screen.
-  exitDialogCentre = {10, 10, true};
+  viewerSession().exitDialog = {10, 10, true};
   EXPECT_EQ(run(0x22, "button 26\n"), 0);
-  EXPECT_GE(exitDialogCentre.x - 115, 0);
-  EXPECT_GE(exitDialogCentre.y - 141, 0);
+  EXPECT_GE(viewerSession().exitDialog.x - 115, 0);
+  EXPECT_GE(viewerSession().exitDialog.y - 141, 0);
   EXPECT_GT(zktest::dark_pixels(png), 0u);
 }
 

@@ -139,7 +139,7 @@ TEST_F(LineGraphicsScreen, PlotsOfABeamGroup) {
   visit(beams, "screenshot \"" + png + "\"\n");
   EXPECT_EQ(s.lineGroup, beams);
   EXPECT_EQ(viewerState.commandGroup, beams);
-  ASSERT_NE(s.graphicsList, nullptr);
+  ASSERT_NE(s.list, nullptr);
   ASSERT_NE(s.currentRow, nullptr);
   ASSERT_NE(viewerState.xyPlotProps, nullptr);
   EXPECT_EQ(viewerState.xyPlotProps->group, beams);

@@ -132,8 +132,8 @@ TEST_F(ExampleTableScreen, AnElementItsTablesAndTheTableShown) {
   visit(wall, "screenshot \"" + png + "\"\nshown\n");
   EXPECT_TRUE(real);
   EXPECT_GT(rows, 2u);
-  ASSERT_NE(s.tableList, nullptr);
-  EXPECT_EQ(s.tableList->count, 6);
+  ASSERT_NE(s.list, nullptr);
+  EXPECT_EQ(s.list->count, 6);
   ASSERT_NE(s.currentRow, nullptr);
   EXPECT_EQ(s.treeGroup, wall);
   EXPECT_EQ(viewerState.commandGroup, wall);
@@ -153,7 +153,7 @@ TEST_F(ExampleTableScreen, AnElementItsTablesAndTheTableShown) {
   const std::string none = zktest::screenshot_path("kestravo_app", "table_screen_none.png");
   visit(groupOf("Objekte"), "screenshot \"" + none + "\"\n");
   EXPECT_EQ(s.currentRow, nullptr);
-  EXPECT_TRUE(s.tableList == nullptr || s.tableList->count == 0);
+  EXPECT_TRUE(s.list == nullptr || s.list->count == 0);
 }
 
 TEST_F(ExampleTableScreen, SingleObjectsAndTheSystemWorld) {

@@ -36,7 +36,6 @@ class UserFile : public ::testing::Test {
  protected:
   void SetUp() override {
     zktest::open_headless_screen("860x635");
-    resetCutListEditorPlaceForTest();
     setDataPath((dir.path() + "/WAND1").c_str());
     line7 = new feview::FEViewLine(7, "Linie");
     plane2 = new feview::FEViewLine(2, "Wandebene");

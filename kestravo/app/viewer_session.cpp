@@ -1,0 +1,85 @@
+#include "kestravo/app/viewer_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kestravo/app/result_catalogue.h"
+#include "kestravo/state/viewer_state.h"
+#include "kestravo/ui/contour_props.h"
+#include "kestravo/ui/deformation_props.h"
+#include "kestravo/ui/display_props.h"
+#include "kestravo/ui/frame_props.h"
+#include "kestravo/ui/link_records.h"
+#include "kestravo/ui/system_props.h"
+#include "kestravo/ui/table_format.h"
+#include "kestravo/ui/table_props.h"
+#include "kestravo/ui/vertex_grid_props.h"
+#include "kestravo/ui/xy_plot.h"
+#include "kestravo/view/printer_props.h"
+#include "kestravo/view/view_props.h"
+
+namespace kestravo {
+
+namespace {
+
+// The session made last: the one the application layer works in.
+ViewerSession* current = nullptr;
+
+// A field of the viewer state that shows a going object shows nothing.
+template <typename T>
+void forget(T*& field, const T* object) {
+  if (field == object) field = nullptr;
+}
+
+}  // namespace
+
+// A run starts from a clear viewer state: nothing an earlier run showed or
+// installed is in it.
+ViewerSession::ViewerSession() : viewLight(std::make_unique<ui::LightSource>()), previous_(current) {
+  viewerState = ViewerState{};
+  current = this;
+}
+
+ViewerSession::~ViewerSession() {
+  // The viewer state stops showing what goes with the session.
+  if (viewerState.contourProps == contour.get()) viewerState.contourProps = nullptr;
+  if (viewerState.currentView == view.get()) viewerState.currentView = nullptr;
+  releaseSlotObjects();
+  ui::dropTableFormats();
+  current = previous_;
+}
+
+void ViewerSession::releaseSlotObjects() {
+  if (!filledSlots_) return;
+  ui::PropertySlots& slots = *filledSlots_;
+  ViewerState& s = viewerState;
+  forget(s.deformationProps, slots.deformation);
+  forget(s.limitLineProps, slots.limitLines);
+  forget(s.numberProps, slots.numbers);
+  forget(s.xyPlotProps, slots.lineGraphics);
+  for (ui::TableProps* table : {slots.areaTables, slots.lineTables, slots.partTables}) forget(s.tableProps, table);
+  delete slots.deformation;
+  delete slots.lineGraphics;
+  delete slots.limitLines;
+  delete slots.numbers;
+  delete slots.areaTables;
+  delete slots.lineTables;  // the two copies are the same object
+  delete slots.partTables;
+  slots = ui::PropertySlots{};
+}
+
+ResultCatalogue& ViewerSession::catalogue() {
+  if (handed_) return *handed_;
+  if (!own_) own_ = std::make_unique<ResultCatalogue>();
+  return *own_;
+}
+
+ViewerSession& viewerSession() {
+  if (!current) {
+    std::fputs("KESTRAVO: the application layer was used without a session\n", stderr);
+    std::abort();
+  }
+  return *current;
+}
+
+}  // namespace kestravo

@@ -1,0 +1,84 @@
+// One run of the visualiser's application layer: the result catalogue in
+// use, the property objects made with the view, whether the table
+// definitions were read, the numeric cut's values and where the dialogs
+// were left. The program's run function owns it (KESTRAVO's mainViewer,
+// the print-list generator's run), and so does every test, so that no run
+// sees what an earlier one left. Made, it clears the viewer state and
+// becomes the session the application layer works in: menu commands and
+// the hooks of the viewer state have fixed signatures and reach it through
+// viewerSession(). Destroyed, it frees what it owns, takes its objects out
+// of the viewer state, drops the table definitions read and gives the
+// session it replaced back.
+#pragma once
+
+#include <memory>
+
+#include "kestravo/app/dialog_place.h"
+
+namespace ui {
+class ContourProps;
+class SystemProps;
+struct LightSource;
+struct PropertySlots;
+}  // namespace ui
+
+namespace view {
+class ViewProps;
+class PrinterProps;
+}  // namespace view
+
+namespace kestravo {
+
+class ResultCatalogue;
+
+class ViewerSession {
+ public:
+  ViewerSession();
+  ~ViewerSession();
+  ViewerSession(const ViewerSession&) = delete;
+  ViewerSession& operator=(const ViewerSession&) = delete;
+
+  // The catalogue in use: the one handed in (the print-list generator's),
+  // else the session's own, built at the first request.
+  ResultCatalogue& catalogue();
+  void handCatalogue(ResultCatalogue* catalogue) { handed_ = catalogue; }
+
+  // The property objects of the view and the light it shows with (each
+  // declared before what points to it, so it goes after); the catalogue's
+  // slots hold the others.
+  std::unique_ptr<ui::LightSource> viewLight;
+  std::unique_ptr<ui::ContourProps> contour;
+  std::unique_ptr<ui::SystemProps> system;
+  std::unique_ptr<view::PrinterProps> printer;
+  std::unique_ptr<view::ViewProps> view;
+  // The catalogue slots whose objects the session made: they go with it,
+  // whichever catalogue holds the slots.
+  void ownSlotObjects(ui::PropertySlots& slots) { filledSlots_ = &slots; }
+  bool tableDefinitionsTried = false;
+  // Tests: allocations of property objects left before one fails (< 0: none).
+  int allocationsBeforeFailure = -1;
+
+  // "Schnitt numerisch": the values confirmed last.
+  float numericCutStart[2] = {0, 0};
+  float numericCutEnd[2] = {0, 0};
+  // Where the dialogs were left: the cut points, "Schnitt speichern", the
+  // settings at the end and the cut list's editor.
+  DialogPlace cutDialog;
+  DialogPlace cutSaveDialog;
+  DialogPlace exitDialog;
+  DialogPlace cutListEditor;
+
+ private:
+  void releaseSlotObjects();
+
+  ResultCatalogue* handed_ = nullptr;
+  ui::PropertySlots* filledSlots_ = nullptr;
+  std::unique_ptr<ResultCatalogue> own_;
+  ViewerSession* previous_ = nullptr;
+};
+
+// The session made last and not yet destroyed; a run without one is a
+// programming error and ends the program with a message.
+ViewerSession& viewerSession();
+
+}  // namespace kestravo
