@@ -1,6 +1,6 @@
 // The list reader's layout directives, applied as the list viewer does.
 #include "fuzz/driver.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 

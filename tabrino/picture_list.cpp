@@ -16,7 +16,7 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_components.h"
 

@@ -9,7 +9,7 @@
 #include "kestravo/print/print_regeneration.h"
 #include "kestravo/ui/table_format.h"
 #include "kestravo/view/printer_props.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/message.h"
 
 namespace kestravo {

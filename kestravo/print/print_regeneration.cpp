@@ -22,7 +22,7 @@
 #include "kestravo/ui/xy_plot.h"
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/view_props.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/sheet.h"
 
 namespace kestravo {

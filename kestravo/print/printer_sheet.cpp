@@ -14,7 +14,7 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/widgets/searchbar.h"
 #include "platform/widgets/views.h"
 #include "platform/window/bitmap.h"

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 int Quick_OLI_View(const char* prefix, const char* file);
 int Quick_OLI_Print(const char* prefix, const char* file);

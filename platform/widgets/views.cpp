@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/help.h"
 #include "platform/window/sheet.h"
 #include "platform/window/zelkwin.h"

@@ -7,7 +7,7 @@
 
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/view_placement.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/numfmt.h"
 
 namespace {

@@ -15,7 +15,7 @@
 //                 TreeViewPropSheet)
 #pragma once
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/widgets/oli_table.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/searchbar.h"

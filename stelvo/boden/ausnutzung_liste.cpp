@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/core/output.h"
 #include "stelvo/lists/ioliplot.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/colour.h"
 #include "stelvo/boden/erddruck_bild.h"
 #include "stelvo/core/output.h"

@@ -6,7 +6,7 @@
 // 0xF8 the degree sign; 0xCE followed by a letter switches the list style.
 #include "stelvo/boden/erddruck_wandreibung.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 

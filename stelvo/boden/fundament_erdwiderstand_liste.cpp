@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/erddruck_diagramm.h"
 #include "stelvo/boden/erddruck_ergebnis.h"
 #include "stelvo/boden/erddruck_herleitung.h"

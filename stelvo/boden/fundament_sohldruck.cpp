@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/eps0sig0.h"
 #include "stelvo/boden/fundament_texte.h"
 #include "stelvo/boden/fundament_zustand.h"

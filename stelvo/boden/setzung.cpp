@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/ausnutzung.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/boden/fundament_zustand.h"

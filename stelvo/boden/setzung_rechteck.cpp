@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/fundament_zustand.h"
 #include "stelvo/boden/setzung_beiwerte.h"
 #include "stelvo/boden/setzung_intern.h"

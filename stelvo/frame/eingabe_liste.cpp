@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/widgets/oli_view.h"
 #include "stelvo/wall/beiwerte_2005_pruefung.h"
 #include "stelvo/wall/gr_dat01.h"

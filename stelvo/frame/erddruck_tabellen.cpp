@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/erddruck_resultierende.h"
 #include "stelvo/core/alloc.h"

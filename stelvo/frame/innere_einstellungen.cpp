@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/design/stbem_data.h"

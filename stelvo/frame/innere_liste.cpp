@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/runtime/crt.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/widgets/oli_view.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/prefix.h"

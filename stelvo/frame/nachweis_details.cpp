@@ -5,7 +5,7 @@
 
 #include "platform/runtime/paths.h"
 #include "platform/runtime/save_beside.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/prefix.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/widgets/oli_view.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/boden/boden_farbe.h"

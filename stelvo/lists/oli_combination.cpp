@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/numfmt.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"

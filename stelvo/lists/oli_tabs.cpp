@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/crt.h"
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"

@@ -1,7 +1,7 @@
 // The position list's heading.
 #include "stelvo/lists/position_list.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/prefix.h"
 
 FILE* Open_Position_List(const char* number, const char* text, int continuation) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "platform/window/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/help.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/material/material_set.h"
 #include "stelvo/material/stbmat.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/lists/user_comment.h"

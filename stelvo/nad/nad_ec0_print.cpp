@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/nad/app_catalogue.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_print_frame.h"

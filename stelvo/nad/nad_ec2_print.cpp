@@ -4,7 +4,7 @@
 // an index, by "/" an exponent, by "r" returns to plain text.
 #include "stelvo/nad/nad_ec2_print.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_ec2_sections.h"
 #include "stelvo/nad/nad_print_frame.h"

@@ -3,7 +3,7 @@
 // returns to plain text.
 #include "stelvo/nad/nad_ec5_print.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_block_sections.h"
 #include "stelvo/nad/nad_print_frame.h"

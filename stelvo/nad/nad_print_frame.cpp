@@ -1,6 +1,6 @@
 #include "stelvo/nad/nad_print_frame.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/nad/nad_catalogue.h"
 #include "stelvo/nad/standard_titles.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/boden_farbe.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"

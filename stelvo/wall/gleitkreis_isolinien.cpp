@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 void Write_Sicherheit_Isolinien(FILE* liste, int a, double groesse_1, double groesse_2, double y0, double z0,
                                 int n, double dy, double dz, double y_best, double z_best, const double* werte) {

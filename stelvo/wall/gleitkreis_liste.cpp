@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/wall/gleitkreis_auswertung.h"

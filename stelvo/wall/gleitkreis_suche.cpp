@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/boden/nachweis_tabelle.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/rounding.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "tools/run_rofa/rofa_table.h"
 

@@ -1,7 +1,7 @@
 // Tables and frame of the engine's lists.
 #include "tools/run_rofa/rofa_table.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 

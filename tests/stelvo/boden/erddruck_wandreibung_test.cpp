@@ -2,7 +2,7 @@
 // escapes, ratios and bounds per roughness class, line breaking.
 #include "stelvo/boden/erddruck_wandreibung.h"
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/lists/ioliwrt.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 namespace {
 

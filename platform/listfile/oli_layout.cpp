@@ -1,5 +1,5 @@
 // Layout directives of list files, their reader, and the printed length of texts.
-#include "platform/widgets/oli_layout.h"
+#include "platform/listfile/oli_layout.h"
 
 #include <cerrno>
 #include <cmath>
