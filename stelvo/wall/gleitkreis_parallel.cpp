@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -77,9 +78,19 @@ void Gleitkreis_Parallel(long n, int faeden, const std::function<void(long)>& au
       break;  // no more threads to be had: those running take the tasks
     }
   }
+  long gemeldet = 1;
   for (long k; (k = naechste++) < n;) {
     aufgabe(k);
-    fortschritt(++erledigt);
+    fortschritt(gemeldet = ++erledigt);
+  }
+  // While the helpers finish their last tasks the calling thread goes on
+  // reporting, and so goes on asking whether to stop, up to the last task:
+  // otherwise a user could not stop a search whose tasks the helpers took.
+  for (;;) {
+    const long jetzt = erledigt;
+    if (jetzt != gemeldet) fortschritt(gemeldet = jetzt);
+    if (jetzt >= n) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   for (std::thread& t : threads) t.join();
   Gleitkreis_Zustand& z = Gleitkreis_Zustand_Global();

@@ -98,11 +98,18 @@ TEST_F(Gleitkreis_Fortschritt_Test, CancelStopsTheSearch) {
     Set_Gleitkreis_Faeden(faeden);
     const Gleitkreis_Suche s = Rechne_Gleitkreise(&lauf);
     EXPECT_TRUE(s.abgebrochen);
-    // Nothing reported after the answer; the window closed, the state released.
-    EXPECT_EQ(P.stand[0].back(), 3.0f);
+    // Nothing reported after the answer: the bar's last value is the first
+    // at or past the stop. On several threads the calling thread counts
+    // the centres the helpers finished too, so the count may jump past 3.
+    const std::vector<float>& stand = P.stand[0];
+    ASSERT_FALSE(stand.empty());
+    for (size_t i = 0; i + 1 < stand.size(); ++i) EXPECT_LT(stand[i], 3.0f) << i;
+    EXPECT_GE(stand.back(), 3.0f);
     if (faeden == 1) {
+      EXPECT_EQ(stand.back(), 3.0f);
       EXPECT_EQ(P.zeilen[1].size(), 6u);  // the combinations of centres 1 to 3
     }
+    // The window closed, the state released.
     EXPECT_EQ(P.ende, 1);
     EXPECT_EQ(Z().Aufgebaut, 0);
   }
