@@ -12,7 +12,9 @@
 
 namespace ui {
 
-toolkit::StrMap TheTableFormatLibMap;
+// Never destroyed: a session ended by another static object at the
+// program's end still empties it, whatever the order of destruction.
+toolkit::StrMap& TheTableFormatLibMap = *new toolkit::StrMap;
 
 namespace {
 

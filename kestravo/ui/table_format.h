@@ -230,7 +230,7 @@ class TableFormat {
 [[nodiscard]] bool writeBlankAndText(FILE* file, const char* text);
 
 // The library: format names to formats, never emptied.
-extern toolkit::StrMap TheTableFormatLibMap;
+extern toolkit::StrMap& TheTableFormatLibMap;
 // Deletes every format read, so that the next run reads its own file.
 void dropTableFormats();
 
