@@ -9,16 +9,20 @@
 
 #include "fuzz/driver.h"
 #include "kestravo/core/datapath.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_items.h"
 
 namespace {
 
 std::string itemPath;
+// The run every input is read in; it lasts as long as the process.
+tabrino::ListSession* session = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::open_headless_screen();
+  session = new tabrino::ListSession;
   const std::string directory = fuzz::scratch_dir("items");
   if (directory.empty()) return 0;
   itemPath = directory + "/PRV00080.DEF";

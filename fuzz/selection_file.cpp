@@ -8,14 +8,21 @@
 #include "fuzz/driver.h"
 #include "kestravo/ui/palette_props.h"
 #include "tabrino/contour_settings.h"
+#include "tabrino/list_session.h"
 #include "tabrino/selection_binding.h"
 #include "tabrino/selection_choices.h"
 #include "tabrino/selection_reader.h"
 #include "tabrino/table_settings.h"
 
+namespace {
+// The run every input is read in; it lasts as long as the process.
+tabrino::ListSession* session = nullptr;
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static const int16_t colours[6] = {1, 2, 3, 4, 5, 6};
   static const ui::PaletteProps palette(6, colours, 1);
+  session = new tabrino::ListSession;
   tabrino::setContourSettingsPalette(&palette);
   return 0;
 }

@@ -9,12 +9,13 @@
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_item_descriptions.h"
 #include "tabrino/print_result_switch.h"
 
 namespace tabrino {
 
-PrintItemContext printItemContext;
+PrintItemContext& printItemContext() { return listSession().itemContext; }
 
 namespace {
 

@@ -27,7 +27,8 @@ struct PrintItemContext {
   const ItemOutput* itemOutput = nullptr;
   const PrintItemDescription* description = nullptr;
 };
-extern PrintItemContext printItemContext;
+// The session's.
+PrintItemContext& printItemContext();
 
 // Sets the hooks the print-list generator uses and leaves every other field
 // of the record as it is: the result-set switch, the table-property holders,

@@ -5,6 +5,7 @@
 
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
+#include "tabrino/list_session.h"
 #include "tabrino/selection_text.h"
 
 namespace tabrino {
@@ -15,8 +16,9 @@ constexpr int32_t limitCount = ui::ContourProps::maxLimits;
 constexpr int32_t alignMax = ui::CONTOUR_ALIGN_HIGH;
 static_assert(recordSize <= RecordSettingsKind::sizeMax, "a read takes the record on the stack");
 
+// Built once for the program and never changed after: the record holds no
+// palette, so whichever session builds it, the bytes are the same.
 std::array<uint8_t, recordSize> contourDefaults{};
-const ui::PaletteProps* palette = nullptr;
 
 bool scanFloatAt(FILE* stream, uint8_t* record, int32_t offset) {
   float value;
@@ -27,11 +29,11 @@ bool scanFloatAt(FILE* stream, uint8_t* record, int32_t offset) {
 
 class ContourSettingsKind final : public RecordSettingsKind {
  public:
-  ContourSettingsKind() : RecordSettingsKind(contourDefaults.data(), recordSize) {}
+  constexpr ContourSettingsKind() : RecordSettingsKind(contourDefaults.data(), recordSize) {}
 
   bool make(const uint8_t* settings) const override {
     buildDefaults();
-    ui::ContourProps props(palette);
+    ui::ContourProps props(listSession().contourPalette);
     return !settings || props.loadSettings(settings);
   }
 
@@ -40,7 +42,7 @@ class ContourSettingsKind final : public RecordSettingsKind {
     static bool built = false;
     if (built) return;
     built = true;
-    const ui::ContourProps props(palette);
+    const ui::ContourProps props(listSession().contourPalette);
     props.storeSettings(contourDefaults.data());
   }
 
@@ -78,10 +80,10 @@ class ContourSettingsKind final : public RecordSettingsKind {
 }  // namespace
 
 const RecordSettingsKind& contourSettingsKind() {
-  static const ContourSettingsKind kind;
+  static constexpr ContourSettingsKind kind;
   return kind;
 }
 
-void setContourSettingsPalette(const ui::PaletteProps* program) { palette = program; }
+void setContourSettingsPalette(const ui::PaletteProps* program) { listSession().contourPalette = program; }
 
 }  // namespace tabrino

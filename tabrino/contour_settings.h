@@ -33,9 +33,9 @@ enum : int32_t {
 
 const RecordSettingsKind& contourSettingsKind();
 
-// The palette the contour properties of the kind are built with: the
-// program's, made at screen set-up (not owned). Without one the properties
-// report the missing palette when they are built.
+// The palette the contour properties of the kind are built with in this
+// session: the program's (not owned). Without one the properties report the
+// missing palette when they are built.
 void setContourSettingsPalette(const ui::PaletteProps* palette);
 
 }  // namespace tabrino

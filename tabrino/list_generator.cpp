@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "kestravo/app/display_lists.h"
@@ -10,7 +11,6 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_messages.h"
-#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/desktop_io.h"
@@ -31,6 +31,7 @@
 #include "platform/window/zelkwin.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/busy_bracket.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_list_driver.h"
 
@@ -41,12 +42,6 @@ using kestravo::viewerState;
 
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
-
-struct RunState {
-  bool reportWritten = false;
-  bool failed = false;   // the driver failed, or the run was aborted
-  feview::FEViewLayerList* layerList = nullptr;
-} run;
 
 // The program directory from the desktop; false without one, or with one
 // longer than the 260 characters the field holds.
@@ -70,11 +65,18 @@ void installServices() {
 }
 
 // The signal dialog's abort: the report, before the signal handling ends
-// the program with its exit code (3).
+// the program with its exit code (3). A run that has ended has reported.
 void reportSignalAbort() {
+  if (!hasListSession()) return;
   kestravo::writePrintRecord("Die Erstellung der Drucklisten wurde abgebrochen.");
-  run.failed = true;
+  listSession().end.failed = true;
   writeExitReport();
+}
+
+// A run ended by exit() inside it reports at exit; one that returned has
+// reported before its session ended.
+void reportAtExit() {
+  if (hasListSession() && listSession().end.reportDue) writeExitReport();
 }
 
 // A message box nobody would answer: its text goes to the log and the run
@@ -84,7 +86,7 @@ void endAtUnansweredBox(const char* text) {
   for (char& c : line)
     if (c == '\n') c = ' ';
   kestravo::writePrintRecord(line.c_str());
-  run.failed = true;
+  listSession().end.failed = true;
   std::exit(LISTGEN_ABORTED);
 }
 
@@ -97,6 +99,7 @@ const char* exitReportText(int worstLevel, bool failed) {
 }
 
 void writeExitReport() {
+  RunEnd& run = listSession().end;
   if (run.reportWritten) return;
   run.reportWritten = true;
   Exit_Grafik_Mode();
@@ -133,8 +136,10 @@ void abortListGen() {
   std::exit(LISTGEN_ABORTED);
 }
 
-int mainListGen(int argc, char** argv) {
-  kestravo::ViewerSession session;
+namespace {
+
+// The run in the session; the exit code.
+int runListGen(int argc, char** argv, ListSession& session) {
   if (argc < 2 || !argv[1]) {
     std::fputs("TABRINO: the object's path prefix is missing\n", stderr);
     return LISTGEN_NO_ARGUMENT;
@@ -164,7 +169,8 @@ int mainListGen(int argc, char** argv) {
   kestravo::setupScreenPL();
   installServices();
   toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);
-  std::atexit(writeExitReport);
+  session.end.reportDue = true;
+  std::atexit(reportAtExit);
   kestravo::messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
   Set_Unattended_Box_Fct(endAtUnansweredBox);
@@ -178,13 +184,23 @@ int mainListGen(int argc, char** argv) {
   viewerState.systemWorld->activate();
   viewerState.userWorld = kestravo::attachUserWorld(viewerState.systemWorld, kestravo::readUserWorld(nullptr));
 
-  run.layerList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
-                                              resultVersion, resultVersion, nullptr, viewerState.resultSetHook);
-  const int code = runPrintLists(argc, argv, run.layerList);
+  session.layerList = std::make_unique<feview::FEViewLayerList>(1, nullptr, headerWord, kestravo::Get_Project_Prefix(),
+                                                                headerWord, resultVersion, resultVersion, nullptr,
+                                                                viewerState.resultSetHook);
+  const int code = runPrintLists(argc, argv, session.layerList.get());
   if (code != LISTGEN_DONE) {
     kestravo::writePrintRecord("Die Drucklisten konnten nicht vollständig erzeugt werden.");
-    run.failed = true;
+    session.end.failed = true;
   }
+  return code;
+}
+
+}  // namespace
+
+int mainListGen(int argc, char** argv) {
+  ListSession session;
+  const int code = runListGen(argc, argv, session);
+  if (session.end.reportDue) writeExitReport();
   return code;
 }
 

@@ -41,8 +41,9 @@ enum ListGenExit : int {
 // The program: start-up, then the driver's run; the exit code.
 int mainListGen(int argc, char** argv);
 
-// The status report and the end of the log, once per run (atexit, and the
-// aborts). Ends the graphics mode first.
+// The status report and the end of the log, once per session (at the end of
+// the run, at exit for a run ended inside it, and the aborts). Ends the
+// graphics mode first.
 void writeExitReport();
 // The report's text for the worst reported level and whether the run
 // failed or was aborted.

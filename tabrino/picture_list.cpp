@@ -17,6 +17,7 @@
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
 #include "platform/listfile/oli_layout.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_components.h"
 
@@ -45,21 +46,22 @@ constexpr float limitLineMargin = 0.3f;  // cm, each side
 // The beam length of the component code 1.
 constexpr int32_t beamLengthComponent = 1;
 
-// The one-row list a picture binds its properties to. It lives for the
-// run, so that the properties, which the writer leaves bound to the last
-// picture's row, never point to a freed list.
+// The one-row list a picture binds its properties to. The session keeps it
+// beyond the properties, which the writer leaves bound to the last
+// picture's row, so that they never point to a freed list.
 ui::ViewSelectionList& pictureList(ui::ViewSelectionListRow* row) {
-  static auto* list = new ui::ViewSelectionList(nullptr, nullptr, 10, 100, 100);
-  list->count = 0;
-  list->current = 0;
-  list->appendRows(&row, 1);
-  return *list;
+  ui::ViewSelectionList& list = listSession().pictureList();
+  list.count = 0;
+  list.current = 0;
+  list.appendRows(&row, 1);
+  return list;
 }
 
 void setPlotValues(int32_t labelColour, int32_t lineWidth, int32_t edgeWidth) {
-  kestravo::plotLabelColour = labelColour;
-  kestravo::plotLineWidth = lineWidth;
-  kestravo::plotEdgeWidth = edgeWidth;
+  kestravo::FramePlotValues& plot = kestravo::framePlotValues();
+  plot.labelColour = labelColour;
+  plot.lineWidth = lineWidth;
+  plot.edgeWidth = edgeWidth;
 }
 
 void setSizeFactors(const PictureSizeFactors& f) {

@@ -9,70 +9,10 @@
 #include "kestravo/core/datapath.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "tabrino/list_session.h"
 
 namespace tabrino {
 namespace {
-
-constexpr int32_t noItem = -1000;
-
-struct PlotNaming {
-  int32_t lastItem = noItem;
-  char letter = '_';
-  int32_t counter = 0;
-};
-PlotNaming naming;
-
-// A file written under a fixed name: the contents go into a new file made
-// exclusively beside the name, which replaces whatever stands under the name
-// (a link included) by a rename when it is closed.
-class JobFile {
- public:
-  // Opens the new file beside "<TEMP>\<name>"; false without TEMP or when
-  // the file cannot be made.
-  bool open(const char* name) {
-    const char* temp = QMUGetEnv("TEMP");
-    if (!temp) return false;
-    target_ = rt::map_path(std::string(temp) + "\\" + name);
-    std::string pattern = target_ + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
-    stream_ = ::fdopen(fd, "w");
-    if (!stream_) {
-      ::close(fd);
-      ::unlink(pattern.c_str());
-      return false;
-    }
-    beside_ = pattern;
-    return true;
-  }
-  FILE* stream() const { return stream_; }
-  // Closes the new file and renames it over the name; on any failure the
-  // new file is removed and the name keeps what it held.
-  bool commit() {
-    if (!stream_) return false;
-    bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
-    ok = std::fclose(stream_) == 0 && ok;
-    stream_ = nullptr;
-    ok = ok && std::rename(beside_.c_str(), target_.c_str()) == 0;
-    if (!ok) ::unlink(beside_.c_str());
-    beside_.clear();
-    return ok;
-  }
-  void abandon() {
-    if (!stream_) return;
-    std::fclose(stream_);
-    stream_ = nullptr;
-    ::unlink(beside_.c_str());
-    beside_.clear();
-  }
-  ~JobFile() { abandon(); }
-
- private:
-  std::string target_, beside_;
-  FILE* stream_ = nullptr;
-};
-
-JobFile plotJobs;
 
 bool hasControlCharacter(const std::string& line) {
   for (unsigned char c : line)
@@ -82,12 +22,49 @@ bool hasControlCharacter(const std::string& line) {
 
 }  // namespace
 
+bool JobFile::open(const char* name) {
+  const char* temp = QMUGetEnv("TEMP");
+  if (!temp) return false;
+  target_ = rt::map_path(std::string(temp) + "\\" + name);
+  std::string pattern = target_ + ".XXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  stream_ = ::fdopen(fd, "w");
+  if (!stream_) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return false;
+  }
+  beside_ = pattern;
+  return true;
+}
+
+bool JobFile::commit() {
+  if (!stream_) return false;
+  bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
+  ok = std::fclose(stream_) == 0 && ok;
+  stream_ = nullptr;
+  ok = ok && std::rename(beside_.c_str(), target_.c_str()) == 0;
+  if (!ok) ::unlink(beside_.c_str());
+  beside_.clear();
+  return ok;
+}
+
+void JobFile::abandon() {
+  if (!stream_) return;
+  std::fclose(stream_);
+  stream_ = nullptr;
+  ::unlink(beside_.c_str());
+  beside_.clear();
+}
+
 char plotLetter(int32_t position) {
   if (position < 0 || position > 26) return '_';
   return static_cast<char>('Z' - position);
 }
 
 const char* nextPlotFileName(int32_t itemPosition) {
+  PlotFileRun& naming = listSession().plotFiles;
   if (itemPosition != naming.lastItem) {
     naming.lastItem = itemPosition;
     naming.letter = plotLetter(itemPosition);
@@ -99,18 +76,24 @@ const char* nextPlotFileName(int32_t itemPosition) {
   return kestravo::Prefixed_Name_Static(name);
 }
 
-void resetPlotFileNames() { naming = PlotNaming{}; }
-
-FILE* openPlotJobFile() {
-  if (!plotJobs.stream()) plotJobs.open("VORNALIX.JOB");
-  return plotJobs.stream();
+void resetPlotFileNames() {
+  PlotFileRun& naming = listSession().plotFiles;
+  naming.lastItem = PlotFileRun::noItem;
+  naming.letter = '_';
+  naming.counter = 0;
 }
 
-bool plotJobFileOpen() { return plotJobs.stream() != nullptr; }
+FILE* openPlotJobFile() {
+  JobFile& jobs = listSession().plotFiles.jobs;
+  if (!jobs.stream()) jobs.open("VORNALIX.JOB");
+  return jobs.stream();
+}
 
-bool closePlotJobFile() { return plotJobs.commit(); }
+bool plotJobFileOpen() { return listSession().plotFiles.jobs.stream() != nullptr; }
 
-void abandonPlotJobFile() { plotJobs.abandon(); }
+bool closePlotJobFile() { return listSession().plotFiles.jobs.commit(); }
+
+void abandonPlotJobFile() { listSession().plotFiles.jobs.abandon(); }
 
 bool writeViewerJob() {
   const char* program = CurOb_Programpath();

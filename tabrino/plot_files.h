@@ -13,8 +13,44 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace tabrino {
+
+// A file written under a fixed name in TEMP: the contents go into a new file
+// made exclusively beside the name, which replaces whatever stands under the
+// name (a link included) by a rename when it is committed.
+class JobFile {
+ public:
+  JobFile() = default;
+  JobFile(const JobFile&) = delete;
+  JobFile& operator=(const JobFile&) = delete;
+  ~JobFile() { abandon(); }
+
+  // Opens the new file beside "<TEMP>\<name>"; false without TEMP or when
+  // the file cannot be made.
+  bool open(const char* name);
+  FILE* stream() const { return stream_; }
+  // Closes the new file and renames it over the name; on any failure the
+  // new file is removed and the name keeps what it held.
+  bool commit();
+  // Closes and removes the new file.
+  void abandon();
+
+ private:
+  std::string target_, beside_;
+  FILE* stream_ = nullptr;
+};
+
+// What a run keeps of its plot files: the naming of the current print item
+// and the plot-job file being written.
+struct PlotFileRun {
+  static constexpr int32_t noItem = -1000;
+  int32_t lastItem = noItem;
+  char letter = '_';
+  int32_t counter = 0;
+  JobFile jobs;
+};
 
 // The letter of the plot files of the print item at `position`: 'Z' minus
 // the position for 0 to 26 (26 gives '@'), '_' from 27 on (and below 0).

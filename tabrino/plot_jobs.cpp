@@ -103,16 +103,10 @@ void writeRasterValues(FILE* job, GeoGroup& object, const geometry::ComponentIdL
 
 }  // namespace
 
-const char* plotJobTitle(const PlotJobContext& context, const GeoGroup& object, const char* name) {
-  static std::string title;
-  if (!context.caption) {
-    title = name;
-  } else if (object.number() > 0) {
-    title = std::string(context.caption) + " [" + std::to_string(object.number()) + "]: " + name;
-  } else {
-    title = std::string(context.caption) + ": " + name;
-  }
-  return title.c_str();
+std::string plotJobTitle(const PlotJobContext& context, const GeoGroup& object, const char* name) {
+  if (!context.caption) return name;
+  if (object.number() > 0) return std::string(context.caption) + " [" + std::to_string(object.number()) + "]: " + name;
+  return std::string(context.caption) + ": " + name;
 }
 
 geometry::Box2D plotJobWindow(const PlotJobContext& context, const GeoGroup& object) {
@@ -142,7 +136,7 @@ float rasterStep(const geometry::Box2D& window) { return windowSize(window) >= 1
 void writePlotInformation(FILE* job, const GeoGroup& object) {
   char name[201] = "";
   if (const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet) set->composeName(name, sizeof name);
-  std::fprintf(job, "%s%s%s\\n", name, *name ? ": " : "", currentObjectTitle());
+  std::fprintf(job, "%s%s%s\\n", name, *name ? ": " : "", currentObjectTitle().c_str());
   if (object.number() <= 0) return;
   char display[201] = "";
   const char* shown = object.displayName(display, sizeof display);
@@ -163,7 +157,7 @@ bool writeContourPlotJob(ui::ContourProps* props, FILE* job, const char* plotFil
   const std::string shortName = shortNameText(*row, 0);
   const geometry::Box2D w = plotJobWindow(c, object);
 
-  writeHead(job, 2, plotFileName, plotJobTitle(c, object, shortName.c_str()), "Konturen", object);
+  writeHead(job, 2, plotFileName, plotJobTitle(c, object, shortName.c_str()).c_str(), "Konturen", object);
   std::fprintf(job, "%s\xAF\n2\n\xAE%s\xAF\n\xAEin %s\xAF\n%.6g %.6g %.6g %.6g %.6g\n%d\n%d\n", longName(*row),
                shortName.c_str(), unit, contourStep(w), w.x0, w.y0, w.x1, w.y1, 2, int(props->limitCount));
   for (uint32_t k = 0; k < props->limitCount; ++k) std::fprintf(job, "%.6g\n", props->limits[k]);
@@ -189,7 +183,8 @@ bool writeVectorPlotJob(FILE* job, GeoGroup* source, const char* plotFileName,
   const std::string unit = shortNameText(*component, 1);
   const geometry::Box2D w = plotJobWindow(c, *source);
 
-  writeHead(job, jobKind, plotFileName, plotJobTitle(c, *source, longName(*component)), "Vektoren", *source);
+  writeHead(job, jobKind, plotFileName, plotJobTitle(c, *source, longName(*component)).c_str(), "Vektoren",
+            *source);
   std::fprintf(job, "%s\xAF\n2\n\xAE%s\xAF\n\xAEin %s\xAF\n%.6g %.6g %.6g %.6g %.6g\n\xAE%s\xAF\n",
                textAfterLongName(*component), longName(*component), unit.c_str(), rasterStep(w), w.x0, w.y0, w.x1,
                w.y1, unit.c_str());
@@ -210,7 +205,7 @@ bool writeNumberPlotJob(FILE* job, GeoGroup* source, const char* plotFileName,
   const geometry::Box2D w = plotJobWindow(c, *source);
   const int32_t mode = options & 0xffff;
 
-  writeHead(job, 5, plotFileName, plotJobTitle(c, *source, longName(*component)), "Zahlen", *source);
+  writeHead(job, 5, plotFileName, plotJobTitle(c, *source, longName(*component)).c_str(), "Zahlen", *source);
   std::fprintf(job, "%s\xAF\n1\n\xAE%s\xAF\n%.6g %.6g %.6g %.6g %.6g\n%d\n", textAfterLongName(*component),
                longName(*component), rasterStep(w), w.x0, w.y0, w.x1, w.y1,
                int(mode + (options & NUMBER_FIRST_AS_LABEL ? 1000 : 0)));

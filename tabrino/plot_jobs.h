@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "kestravo/geometry/extent.h"
 
@@ -31,8 +32,7 @@ struct PlotJobContext {
 
 // The record title: "<caption> [<number>]: <name>" for an object numbered
 // above 0, "<caption>: <name>" otherwise, the name alone without caption.
-// A static buffer.
-const char* plotJobTitle(const PlotJobContext& context, const geometry::GeoGroup& object, const char* name);
+std::string plotJobTitle(const PlotJobContext& context, const geometry::GeoGroup& object, const char* name);
 // The window of a job (normalised) and its step: 2.5 times the larger side
 // of the window, then 100, 50, 20 or 10 for contours (from 75, 30, 15), 50
 // or 10 for vectors and numbers (from 15).

@@ -14,6 +14,7 @@
 #include "kestravo/geometry/triangles.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/window/events.h"
+#include "tabrino/list_session.h"
 
 namespace tabrino {
 
@@ -22,8 +23,6 @@ using geometry::Vector2D;
 using geometry::Vector3D;
 
 namespace {
-
-PlotValueBuffer buffer;
 
 constexpr float pi = 3.14159265358979323846f;
 
@@ -80,6 +79,7 @@ void triangle(FILE* job, const Corner& a, const Corner& b, const Corner& c) {
 // The node index of a vertex of the walk; -1 when the member is none or its
 // index lies outside the buffer.
 int32_t nodeOf(const RasterWalk& w, Geometric* member, Geometric** vertex) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   int32_t k = -1;
   *vertex = w.index ? w.index(member, &k) : nullptr;
   if (!*vertex || k < 0 || k >= buffer.nodeCount) return -1;
@@ -90,13 +90,14 @@ int32_t componentCount(const RasterWalk& w) { return w.components ? w.components
 
 // Counts the node's visit down; true at its last occurrence when collected.
 bool lastOccurrence(int32_t k) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   if (buffer.visits[k] == 0) return false;
   return --buffer.visits[k] == 0 && buffer.collected[k];
 }
 
 }  // namespace
 
-PlotValueBuffer& plotValueBuffer() { return buffer; }
+PlotValueBuffer& plotValueBuffer() { return listSession().valueBuffer; }
 
 Geometric* nodeIndexOfVertexHook(Geometric* object, int32_t* index) {
   if (!object) return nullptr;
@@ -125,6 +126,7 @@ Geometric* nodeIndexOfAreaVertexHook(Geometric* object, int32_t* index) {
 }
 
 bool reserveValueBuffer(int32_t n, int32_t c) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   if (n < 0 || c < 0) {
     releaseValueBuffer();
     return false;
@@ -152,7 +154,7 @@ bool reserveValueBuffer(int32_t n, int32_t c) {
   return true;
 }
 
-void releaseValueBuffer() { buffer = PlotValueBuffer{}; }
+void releaseValueBuffer() { plotValueBuffer() = PlotValueBuffer{}; }
 
 int32_t mergeValueRanges(float* min, float* max, const float* min2, const float* max2, int32_t count) {
   for (int32_t i = 0; i < count; ++i) {
@@ -162,19 +164,16 @@ int32_t mergeValueRanges(float* min, float* max, const float* min2, const float*
   return count < 0 ? 0 : count;
 }
 
-const char* currentObjectTitle() {
-  static char title[201];
-  title[0] = 0;
+std::string currentObjectTitle() {
   const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
-  if (!set) return title;
+  if (!set) return std::string();
   const Geometric* named = set;
   if (set->number() <= 0) {
     Geometric* parent = set->parent();
     named = parent && parent->isKindOf(feview::FEViewLayerType::desc) ? parent : nullptr;
   }
   const char* text = named ? named->title() : nullptr;
-  if (text) std::snprintf(title, sizeof title, "%s", text);
-  return title;
+  return text ? std::string(text, strnlen(text, objectTitleMax)) : std::string();
 }
 
 Vector2D plotPosition(const Geometric* object, const geometry::Transform3D* transform) {
@@ -227,6 +226,7 @@ bool writeNodeValuesHook(Geometric* member, void* data) {
 }
 
 bool writeGridValuesHook(Geometric* member, void* data) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   const auto& w = *static_cast<const RasterWalk*>(data);
   Geometric* vertex = nullptr;
   const int32_t k = nodeOf(w, member, &vertex);
@@ -262,6 +262,7 @@ bool writeGridValuesHook(Geometric* member, void* data) {
 }
 
 bool writeVectorLinesHook(Geometric* member, void* data) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   const auto& w = *static_cast<const RasterWalk*>(data);
   Geometric* vertex = nullptr;
   const int32_t k = nodeOf(w, member, &vertex);
@@ -277,6 +278,7 @@ bool writeVectorLinesHook(Geometric* member, void* data) {
 }
 
 bool writeBandLabelsHook(Geometric* member, void* data) {
+  PlotValueBuffer& buffer = plotValueBuffer();
   const auto& w = *static_cast<const RasterWalk*>(data);
   Geometric* vertex = nullptr;
   const int32_t k = nodeOf(w, member, &vertex);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "kestravo/geometry/extent.h"
@@ -48,7 +49,7 @@ struct RasterWalk {
   const geometry::Transform3D* transform = nullptr;
 };
 
-// The value buffer of the program, reused from job to job.
+// The value buffer of the session, reused from job to job.
 struct PlotValueBuffer {
   int32_t nodeCount = 0;
   int32_t columns = 0;
@@ -74,8 +75,10 @@ void releaseValueBuffer();
 // larger of max[i] and max2[i]; the count used.
 int32_t mergeValueRanges(float* min, float* max, const float* min2, const float* max2, int32_t count);
 // The title of the current result set when its number is above 0, else the
-// title of its layer type; empty without a current set. A static buffer.
-const char* currentObjectTitle();
+// title of its layer type (at most objectTitleMax characters); empty without
+// a current set.
+constexpr size_t objectTitleMax = 200;
+std::string currentObjectTitle();
 
 // Outline lines ("2 x0 y0 x1 y1 0") of triangles and quadrilaterals (edges
 // their edge word marks), line edges (no cut segments) and 2D nodes with

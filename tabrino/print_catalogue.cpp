@@ -1,5 +1,7 @@
 #include "tabrino/print_catalogue.h"
 
+#include "tabrino/list_session.h"
+
 namespace tabrino {
 
 ui::ViewSelectionList* PrintCatalogue::list(int32_t n) const {
@@ -13,9 +15,6 @@ ui::ViewSelectionListRow* PrintCatalogue::row(int32_t n, int32_t r) const {
   return r >= 1 && r <= l->count - first ? l->row(first + r - 1) : nullptr;
 }
 
-PrintCatalogue& printCatalogue() {
-  static PrintCatalogue catalogue;
-  return catalogue;
-}
+PrintCatalogue& printCatalogue() { return listSession().catalogue(); }
 
 }  // namespace tabrino

@@ -39,8 +39,7 @@ class PrintCatalogue {
   ui::ViewSelectionListRow emptyRow_{nullptr, nullptr, 0, 0, nullptr, nullptr};
 };
 
-// The print catalogue of the run, built at the first request and kept to
-// the end of the program.
+// The print catalogue of the session, built at the first request.
 PrintCatalogue& printCatalogue();
 
 }  // namespace tabrino

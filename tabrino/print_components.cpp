@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tabrino/list_session.h"
+
 namespace tabrino {
 namespace {
 
@@ -42,7 +44,7 @@ struct DescriptorRow {
 
 // ---- the tables ----
 
-const ComponentEntry beamEntries[] = {
+constexpr ComponentEntry beamEntries[] = {
     {"2,3", 2200, "*", row(5, 1)},
     {"2,3", 2201, "*", row(5, 2)},
     {"2,3", 2202, "*", row(5, 3)},
@@ -326,7 +328,7 @@ const ComponentEntry beamEntries[] = {
     {"11", 11274, "34", row(63, 1)},
 };
 
-const ComponentEntry systemEntries[] = {
+constexpr ComponentEntry systemEntries[] = {
     {"2,3", 2000, "*", emptyRow()},
     {"2,3", 2001, "*", row(3, 1)},
     {"2,3", 2050, "*", row(7, 1)},
@@ -407,7 +409,7 @@ const ComponentEntry systemEntries[] = {
     {"11", 11501, "*", row(208, 2)},
 };
 
-const ComponentEntry pictureEntries[] = {
+constexpr ComponentEntry pictureEntries[] = {
     {"2,3", 2001, "*", deformed(3, 1)},
     {"2,3", 2912, "*", picture(1)},
     {"2,3", 2915, "*", picture(2)},
@@ -487,7 +489,7 @@ const ComponentEntry pictureEntries[] = {
     {"11", 211011970, "*", picture(18)},
 };
 
-const DescriptorRow descriptorRows[] = {
+constexpr DescriptorRow descriptorRows[] = {
     {1, 6, 3, "V_N"},
     {1, 6, 4, "V_Q"},
     {1, 6, 5, "V_M"},
@@ -735,8 +737,7 @@ const PictureDescriptor* PrintComponents::descriptor(int32_t n) const {
 }
 
 const PrintComponents& printComponents() {
-  static const PrintComponents components(printCatalogue());
-  return components;
+  return listSession().components();
 }
 
 }  // namespace tabrino

@@ -77,7 +77,7 @@ class PrintComponents {
   PictureDescriptor descriptors_[descriptorCount];
 };
 
-// The tables of the run, over the run's print catalogue; built at the first
+// The tables of the session, over its print catalogue; built at the first
 // request.
 const PrintComponents& printComponents();
 

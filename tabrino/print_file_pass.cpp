@@ -1,6 +1,7 @@
 #include "tabrino/print_file_pass.h"
 
 #include <fstream>
+#include <memory>
 
 #include "kestravo/app/result_categories.h"
 #include "kestravo/core/busy_display.h"
@@ -13,6 +14,7 @@
 #include "kestravo/ui/layer_menu.h"
 #include "kestravo/ui/xy_plot.h"
 #include "platform/desktop/qmu.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_result_switch.h"
 
 namespace tabrino {
@@ -20,8 +22,6 @@ namespace {
 
 constexpr const char* headerWord = "KESTRAVO";
 constexpr uint32_t resultVersion = 200;
-
-feview::FEViewLayerList* passList = nullptr;
 
 }  // namespace
 
@@ -37,22 +37,16 @@ bool setupLayerList() {
   if (!(ui::printsToSelection() & 1)) return true;
   // A list of an earlier pass goes first, so that the print selection never
   // holds a list that is gone.
-  if (passList) {
-    // Nothing may keep a result set of it: the result-set menu that a
-    // restored element built on it is released (which selects none).
-    if (ui::layerMenuState().topLayerList == passList) ui::releaseLayerMenu();
-    if (kestravo::viewerState.currentResultSet == passList->current()) kestravo::viewerState.currentResultSet = nullptr;
-    kestravo::setPrintLayerList(nullptr);
-    delete passList;
-    passList = nullptr;
-  }
+  dropPrintPassList();
   // The print selection's tables are the visualiser's: no row filter of
   // the print items while the pass switches result sets and writes them.
   setPrintItemRowFilter(false);
   std::fstream* cache = kestravo::openLayerCache();
-  passList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
-                                         resultVersion, resultVersion, cache ? cache->rdbuf() : nullptr,
-                                         selectResultSetHookPL);
+  std::unique_ptr<feview::FEViewLayerList>& owned = listSession().passList;
+  owned = std::make_unique<feview::FEViewLayerList>(1, nullptr, headerWord, kestravo::Get_Project_Prefix(),
+                                                    headerWord, resultVersion, resultVersion,
+                                                    cache ? cache->rdbuf() : nullptr, selectResultSetHookPL);
+  feview::FEViewLayerList* passList = owned.get();
   kestravo::setPrintLayerList(passList);
   setupResultCategories(*passList);
   passList->select(passList->firstValidLayer());
@@ -71,6 +65,17 @@ bool setupLayerList() {
   return !failed;
 }
 
-feview::FEViewLayerList* printPassLayerList() { return passList; }
+void dropPrintPassList() {
+  std::unique_ptr<feview::FEViewLayerList>& passList = listSession().passList;
+  if (!passList) return;
+  // Nothing may keep a result set of it: the result-set menu that a
+  // restored element built on it is released (which selects none).
+  if (ui::layerMenuState().topLayerList == passList.get()) ui::releaseLayerMenu();
+  if (kestravo::viewerState.currentResultSet == passList->current()) kestravo::viewerState.currentResultSet = nullptr;
+  if (kestravo::printLayerList() == passList.get()) kestravo::setPrintLayerList(nullptr);
+  passList.reset();
+}
+
+feview::FEViewLayerList* printPassLayerList() { return listSession().passList.get(); }
 
 }  // namespace tabrino

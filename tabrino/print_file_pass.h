@@ -37,8 +37,11 @@ int setupResultCategories(feview::FEViewLayerList& list);
 // when the regeneration failed (a damaged element or a writer failure); no
 // print selection, or nothing in it to print, is success.
 bool setupLayerList();
-// The list the last pass made (it lives until the program ends); null
-// before the first pass.
+// The list the last pass made (the session owns it); null before the first
+// pass.
 feview::FEViewLayerList* printPassLayerList();
+// Frees the list of the last pass, after taking it out of the result-set
+// menu, the current result set and the print selection; nothing without one.
+void dropPrintPassList();
 
 }  // namespace tabrino

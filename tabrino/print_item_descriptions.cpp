@@ -11,16 +11,13 @@
 #include "kestravo/ui/table_props.h"
 #include "kestravo/ui/xy_plot.h"
 #include "tabrino/app_hooks.h"
+#include "tabrino/list_session.h"
 #include "tabrino/print_components.h"
 
 namespace tabrino {
 namespace {
 
 constexpr int32_t perBeamKey = 2;  // element-class key of outputs chosen per beam
-
-PrintItemDescription description;
-TableWriterData tableData;
-PictureListData pictureData;
 
 // Category and folded check kind of the current result set; false when no
 // set is current.
@@ -47,6 +44,9 @@ void loadOwnTableSettings(ui::TableProps& props, const OutputSettings& settings)
 
 // The writer of the output's code for the row.
 void chooseWriter(const ItemOutput& itemOutput, ui::ViewSelectionListRow* row) {
+  ListSession& session = listSession();
+  PrintItemDescription& description = session.description;
+  TableWriterData& tableData = session.tableData;
   const int32_t code = itemOutput.output->code;
   switch (code) {
     case 1:
@@ -96,20 +96,23 @@ bool choosePictures(PictureListData& data, const PictureComponent& component) {
 PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, ItemOutput* itemOutput) {
   if (!itemOutput || !itemOutput->output || !itemOutput->output->elementClass) return nullptr;
   const OutputEntry& output = *itemOutput->output;
+  ListSession& session = listSession();
+  PrintItemDescription& description = session.description;
+  PictureListData& pictureData = session.pictureData;
   description = PrintItemDescription{};
   ResultSetKey key;
 
   if (output.elementClass->key == perBeamKey) {
     if (output.code == 2) {
-      printItemContext = {systemWorld, itemOutput, &description};
+      session.itemContext = {systemWorld, itemOutput, &description};
       description.predicate = hasChildObjects;
     } else {
-      printItemContext = PrintItemContext{};
+      session.itemContext = PrintItemContext{};
       description.predicate = acceptsBeamObject;
     }
     description.matcher = matchesObjectNumber;
     if (!currentResultSetKey(key)) return &description;
-    ui::ViewSelectionListRow* row = printComponents().beamRow(key.category, output.id, key.checkKind);
+    ui::ViewSelectionListRow* row = session.components().beamRow(key.category, output.id, key.checkKind);
     if (row) chooseWriter(*itemOutput, row);
     return &description;
   }
@@ -124,14 +127,14 @@ PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, It
     pictureData.limitLines = s.limitLineProps;
     pictureData.mode = 0;
     if (!currentResultSetKey(key)) return &description;
-    if (choosePictures(pictureData, printComponents().picture(key.category, output.id, key.checkKind))) {
+    if (choosePictures(pictureData, session.components().picture(key.category, output.id, key.checkKind))) {
       description.writer = writeObjectListHook;
       description.writerData = &pictureData;
     }
     return &description;
   }
   if (!currentResultSetKey(key)) return &description;
-  ui::ViewSelectionListRow* row = printComponents().systemRow(key.category, output.id, key.checkKind);
+  ui::ViewSelectionListRow* row = session.components().systemRow(key.category, output.id, key.checkKind);
   if (row) chooseWriter(*itemOutput, row);
   return &description;
 }

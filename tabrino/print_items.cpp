@@ -11,6 +11,7 @@
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/message.h"
+#include "tabrino/list_session.h"
 
 namespace tabrino {
 namespace {
@@ -28,7 +29,9 @@ constexpr BuiltInItem builtInItems[] = {
 };
 constexpr const char* builtInListFiles[] = {"MIST.OLI", "_ERG.OLI", "_BNW.OLI", "_BEX.OLI", "_BEM.OLI"};
 
-PrintItemTable builtInTable() {
+}  // namespace
+
+PrintItemTable builtInPrintItems() {
   PrintItemTable table;
   table.builtIn = true;
   for (const char* name : builtInListFiles) table.listFiles.emplace_back(name);
@@ -43,7 +46,7 @@ PrintItemTable builtInTable() {
   return table;
 }
 
-PrintItemTable table = builtInTable();
+namespace {
 
 // A name of the item file: one word of at most printItemNameMax characters
 // without a directory part.
@@ -103,9 +106,9 @@ bool readId(const char* text, int& id) {
 
 }  // namespace
 
-PrintItemTable& printItems() { return table; }
+PrintItemTable& printItems() { return listSession().items; }
 
-void resetPrintItems() { table = builtInTable(); }
+void resetPrintItems() { printItems() = builtInPrintItems(); }
 
 ItemFileResult readPrintItemFile(const char* path) {
   FILE* file = path ? std::fopen(rt::map_path(path).c_str(), "r") : nullptr;
@@ -118,7 +121,7 @@ ItemFileResult readPrintItemFile(const char* path) {
     PrintMessage(message.c_str());
     return ITEM_FILE_DAMAGED;
   }
-  table = std::move(read);
+  printItems() = std::move(read);
   return ITEM_FILE_READ;
 }
 
@@ -138,7 +141,7 @@ ItemFileResult readPrintItems() {
 bool isForeignListFile(const char* name) {
   // The engine's lists, the print file of the print selection, and the
   // main program's lists (its checks' lists all begin with "nw_").
-  static const char* const foreign[] = {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI",
+  static constexpr const char* foreign[] = {"_ERG.OLI", "BEMS.OLI", "NWLB.OLI", "_QTV.OLI",
                                         "_SYS.OLI", "_ASH.OLI", "_ISH.OLI"};
   if (!name) return false;
   for (const char* f : foreign)
@@ -147,6 +150,7 @@ bool isForeignListFile(const char* name) {
 }
 
 bool isOwnListFile(int32_t index) {
+  const PrintItemTable& table = printItems();
   if (index < 0 || size_t(index) >= table.listFiles.size()) return false;
   return !table.builtIn || !isForeignListFile(table.listFiles[size_t(index)].c_str());
 }
@@ -165,18 +169,19 @@ int selectPrintItemsByIds(int count, char* const* args) {
 }
 
 void selectAllPrintItems(int32_t value) {
-  for (PrintItem& item : table.items) item.selected = value;
+  for (PrintItem& item : printItems().items) item.selected = value;
 }
 
 PrintItem* findPrintItem(const char* text) {
   int id = 0;
   if (!readId(text, id)) return nullptr;
-  for (PrintItem& item : table.items)
+  for (PrintItem& item : printItems().items)
     if (item.id == id) return &item;
   return nullptr;
 }
 
 std::string itemListFilePath(int32_t index) {
+  const PrintItemTable& table = printItems();
   if (index < 0 || size_t(index) >= table.listFiles.size()) return std::string();
   char path[kestravo::dataNameMax + 1];
   return kestravo::Prefixed_Name(path, table.listFiles[index].c_str(), sizeof path) ? std::string(path)
@@ -184,6 +189,7 @@ std::string itemListFilePath(int32_t index) {
 }
 
 int removeItemListFile(int32_t index, bool writesListTexts) {
+  const PrintItemTable& table = printItems();
   if (!writesListTexts || index < 0 || size_t(index) >= table.listFiles.size()) return 1;
   if (!isOwnListFile(index)) return 1;
   for (const PrintItem& item : table.items)

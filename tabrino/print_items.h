@@ -45,8 +45,11 @@ struct PrintItemTable {
   bool builtIn = false;                // the built-in table, no item file's
 };
 
-// The table in force; the built-in one until an item file is read.
+// The table in force (the session's); the built-in one until an item file
+// is read.
 PrintItemTable& printItems();
+// The built-in table: 16 items over 5 list files, none selected.
+PrintItemTable builtInPrintItems();
 // The built-in table (16 items over 5 list files, none selected) in force.
 void resetPrintItems();
 

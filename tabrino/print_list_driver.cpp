@@ -21,6 +21,7 @@
 #include "platform/runtime/save_beside.h"
 #include "platform/window/message.h"
 #include "tabrino/busy_bracket.h"
+#include "tabrino/list_session.h"
 #include "tabrino/plot_files.h"
 #include "tabrino/print_file_pass.h"
 #include "tabrino/print_items.h"
@@ -39,35 +40,7 @@ using kestravo::viewerState;
 
 constexpr int32_t namePathSize = 261;  // a prefixed name with its terminator
 
-// What the walk keeps between the operations of one run and one list file.
-struct Walk {
-  PrintRunSettings settings;
-  int32_t listsWritten = 0;   // list texts written into the current list file
-  int32_t itemPosition = -1;  // the print item being written
-  bool failed = false;        // a list file or a result set failed
-  // The result set whose contents line is still due: it is written once
-  // the set has been read, so that a set that cannot be read leaves no
-  // entry without content.
-  const FEViewLayer* contentsDue = nullptr;
-};
-Walk walk;
-
-// The list file being written, beside its old version: it replaces that
-// only when it is complete, so that an interrupted or failed run leaves the
-// previous list whole.
-std::unique_ptr<rt::Save_Beside> listSave;
-
-// The group item a nested list is walked under when the selection has
-// none for it: no entry, no parent, every number 0.
-SelectionItem& emptyItem() {
-  static SelectionItem item = [] {
-    SelectionItem empty;
-    empty.printMark = 0;
-    empty.mask = 0;
-    return empty;
-  }();
-  return item;
-}
+DriverWalk& walkOfRun() { return listSession().walk; }
 
 void showMessage(const char* format, const char* text) {
   char message[256];
@@ -120,6 +93,9 @@ size_t fileNameOffset(const char* path) {
 FILE* openListFile(int32_t fileIndex) {
   char path[namePathSize];
   if (!kestravo::Prefixed_Name(path, printItems().listFiles[fileIndex].c_str(), sizeof path)) return nullptr;
+  // Written beside its old version, which it replaces only when it is
+  // complete: an interrupted or failed run leaves the previous list whole.
+  std::unique_ptr<rt::Save_Beside>& listSave = listSession().listSave;
   listSave = std::make_unique<rt::Save_Beside>(path, rt::Save_Beside::Links::replace);
   FILE* file = listSave->stream();
   if (!file) {
@@ -135,7 +111,8 @@ FILE* openListFile(int32_t fileIndex) {
 // could not be made or written (a full disk), or its rename fails, the old
 // file stays as it was.
 void finishListFile(int32_t fileIndex, bool unwritten) {
-  std::unique_ptr<rt::Save_Beside> save = std::move(listSave);
+  std::unique_ptr<rt::Save_Beside> save = std::move(listSession().listSave);
+  DriverWalk& walk = walkOfRun();
   if (unwritten) return;
   if (save && walk.listsWritten > 0) {
     if (!save->commit()) {
@@ -185,9 +162,9 @@ bool makeCurrent(FEViewLayerList* list, FEViewLayer* layer) {
 
 }  // namespace
 
-const PrintRunSettings& printRunSettings() { return walk.settings; }
+const PrintRunSettings& printRunSettings() { return walkOfRun().settings; }
 
-int32_t currentItemPosition() { return walk.itemPosition; }
+int32_t currentItemPosition() { return walkOfRun().itemPosition; }
 
 void deleteItemPlotFiles(int32_t position) {
   const std::vector<PrintItem>& items = printItems().items;
@@ -223,7 +200,9 @@ bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* select
   if (!member->isKindOf(FEViewLayerPart::desc) || static_cast<FEViewLayerPart*>(member)->count() == 0) return true;
   if (member->isKindOf(FEViewLayerList::desc)) {
     auto* nested = static_cast<FEViewLayerList*>(member);
-    SelectionItem* group = &emptyItem();
+    // With no group item of its own, a nested list is walked under the
+    // empty one: no entry, no parent, every number 0.
+    SelectionItem* group = &listSession().emptyGroupItem;
     for (const auto& item : selection->items)
       if (item->parent == parentItem && (item->id & GROUP_ITEM_FLAG) && item->sequence == nested->number()) {
         group = item.get();
@@ -252,6 +231,7 @@ bool writeCatalogueItem(FILE** listFile, int32_t fileIndex, FEViewLayerList* lis
   const int32_t before = list->count();
   const feview::CatalogueCount found = list->addLayersByPattern(pattern);
   if (!found.searched) return true;
+  DriverWalk& walk = walkOfRun();
   // A catalogue that could not be read was named in the log where it was
   // refused; one that is not there at all leaves the item's lists unwritten.
   if (found.refused > 0) walk.failed = true;
@@ -298,7 +278,8 @@ bool writeSelectionItem(FILE** listFile, int32_t fileIndex, const PrintItem& pri
 }  // namespace
 
 int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
-  walk = Walk{};
+  DriverWalk& walk = walkOfRun();
+  walk = DriverWalk{};
   const int32_t refusedBefore = feview::refusedResultFiles();
   resetPlotFileNames();
   // The built-in table is in force until the item file is read; for these
@@ -368,6 +349,7 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
 }
 
 bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
+  DriverWalk& walk = walkOfRun();
   FILE* listFile = nullptr;
   walk.listsWritten = 0;
   bool result = true;
@@ -420,6 +402,7 @@ bool writeLayerLists(FILE** listFile, int32_t fileIndex, PrintSelection* selecti
 bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection, SelectionItem* parentItem,
                    SelectionEntry* entry, feview::FEViewLayerList* list, feview::FEViewLayerType* layerType) {
   if (!selection || !layerType) return true;
+  DriverWalk& walk = walkOfRun();
   // Every member is looked at; those that are no usable result set are
   // passed over.
   for (int32_t i = 0; i < layerType->count(); ++i) {
@@ -446,6 +429,7 @@ bool writeListFile(FILE** listFile, int32_t fileIndex, PrintSelection* selection
 }
 
 bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerList* list, feview::FEViewLayer* layer) {
+  DriverWalk& walk = walkOfRun();
   for (ItemOutput& output : item->outputs) {
     if (output.state != 1 || !output.output) continue;
     if (output.output->code <= lastListTextCode) {

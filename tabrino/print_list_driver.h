@@ -39,6 +39,18 @@ struct PrintRunSettings {
 };
 const PrintRunSettings& printRunSettings();
 
+// What the walk keeps between the operations of one run and one list file.
+struct DriverWalk {
+  PrintRunSettings settings;
+  int32_t listsWritten = 0;   // list texts written into the current list file
+  int32_t itemPosition = -1;  // the print item being written
+  bool failed = false;        // a list file or a result set failed
+  // The result set whose contents line is still due: it is written once
+  // the set has been read, so that a set that cannot be read leaves no
+  // entry without content.
+  const feview::FEViewLayer* contentsDue = nullptr;
+};
+
 // Output codes up to this one are list texts; above it graphics.
 constexpr int32_t lastListTextCode = 29;
 // An output with this mask bit is written once for the whole system.
@@ -51,10 +63,6 @@ constexpr int32_t wholeSystemOutputMask = 0x10000;
 // is refused; a catalogue item that finds no catalogue is named there too),
 // the print-file pass (when run) succeeded and the plot jobs were finished;
 // 1 otherwise, also without a list selection.
-// Keep the list to the end of the program: a catalogue's nested list can
-// keep a set of a layer type added after it as its current set, and the
-// list's destruction, which deletes the later type first, would hand that
-// set to the selection callback after it is gone.
 int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list);
 
 // The position of the print item being written (-1 before the first);

@@ -10,6 +10,7 @@
 #include "kestravo/view/picture_refresh.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/busy_bracket.h"
+#include "tabrino/list_session.h"
 
 namespace tabrino {
 namespace {
@@ -24,21 +25,20 @@ bool loadInto(feview::FEViewLayer* layer, feview::FEViewWorld* world) {
   return true;
 }
 
-bool rowFilterOn = true;
-
 // The line tables select their rows through the description of the output
 // being printed; with the filter off they have none, as in the visualiser.
 void installRowFilter() {
   ui::TableProps* lineTables = kestravo::appCatalogue().propertySlots().lineTables;
   if (!lineTables) return;
-  lineTables->lineFilter = rowFilterOn ? selectionFilterHook : nullptr;
-  lineTables->userData = rowFilterOn ? reinterpret_cast<intptr_t>(&printItemContext) : 0;
+  const bool on = listSession().rowFilterOn;
+  lineTables->lineFilter = on ? selectionFilterHook : nullptr;
+  lineTables->userData = on ? reinterpret_cast<intptr_t>(&printItemContext()) : 0;
 }
 
 }  // namespace
 
 void setPrintItemRowFilter(bool on) {
-  rowFilterOn = on;
+  listSession().rowFilterOn = on;
   installRowFilter();
 }
 

@@ -9,27 +9,25 @@
 #include "kestravo/core/datapath.h"
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
+#include "tabrino/list_session.h"
 #include "tabrino/selection_reader.h"
 #include "tabrino/selection_text.h"
 
 namespace tabrino {
 namespace {
 
-std::shared_ptr<SelectionDefinition> definitionRecord;
-std::unique_ptr<PrintSelection> listRecord;
-std::unique_ptr<PrintSelection> graphicRecord;
-
 // A program-directory name with the application number, in the buffer the
 // name accessors share.
 const char* programDefaultName(const char* format) {
-  static char buffer[32];
+  char (&buffer)[sizeof ListSession::programFileName] = listSession().programFileName;
   buffer[0] = 0;
   if (CurOb_Programpath()) std::snprintf(buffer, sizeof buffer, format, CurOb_Application_Number());
   return buffer;
 }
 
 const SelectionVariant* currentVariant() {
-  return definitionRecord ? definitionRecord->currentVariant : nullptr;
+  const std::shared_ptr<SelectionDefinition>& definition = listSession().definition;
+  return definition ? definition->currentVariant : nullptr;
 }
 
 // A file name of the current variant, else the default of the program
@@ -63,12 +61,13 @@ void readDataItemFile(const char* name, PrintSelection& selection) {
 bool loadSelection(const char* name, int32_t kind, std::unique_ptr<PrintSelection>& record) {
   File stream{openProgramFile(name)};
   if (!stream) return false;
-  record = readSelectionList(stream.get(), definitionRecord, kind);
+  ListSession& session = listSession();
+  record = readSelectionList(stream.get(), session.definition, kind);
   if (!record) return false;
   if (kind == 0) {
     readListDefinitionFile(*record);
   } else {
-    if (listRecord) mergeSelectionLists(*listRecord, *record);
+    if (session.listSelection) mergeSelectionLists(*session.listSelection, *record);
     readGraphicDefinitionFile(*record);
   }
   return readSelectionObjectsOnly(stream.get(), *record);
@@ -80,15 +79,16 @@ bool loadFrom(const char* objectFileName) {
   if (!stream) return false;
   // The selections of an earlier load were bound to the definition replaced here.
   releasePrintSelections();
-  definitionRecord = readObjectSelectionDef(stream.get());
-  if (!definitionRecord) return false;
-  readLocalSelectionFile(*definitionRecord);
-  if (!readDefinitionEntries(stream.get(), *definitionRecord) ||
-      !selectDefinitionByKey(*definitionRecord, definitionRecord->variantKey))
+  ListSession& session = listSession();
+  std::shared_ptr<SelectionDefinition>& definition = session.definition;
+  definition = readObjectSelectionDef(stream.get());
+  if (!definition) return false;
+  readLocalSelectionFile(*definition);
+  if (!readDefinitionEntries(stream.get(), *definition) || !selectDefinitionByKey(*definition, definition->variantKey))
     return false;
   stream.reset();
-  if (!loadSelection(listDefinitionName(), 0, listRecord)) return listRecord != nullptr;
-  loadSelection(graphicDefinitionName(), 1, graphicRecord);
+  if (!loadSelection(listDefinitionName(), 0, session.listSelection)) return session.listSelection != nullptr;
+  loadSelection(graphicDefinitionName(), 1, session.graphicSelection);
   return true;
 }
 
@@ -101,20 +101,22 @@ FILE* openProgramFile(const char* name) {
   return rt::file_exists(path.c_str()) ? rt::fopen(path.c_str(), "r") : nullptr;
 }
 
-SelectionDefinition* selectionDefinition() { return definitionRecord.get(); }
-PrintSelection* listSelection() { return listRecord.get(); }
-PrintSelection* graphicSelection() { return graphicRecord.get(); }
+SelectionDefinition* selectionDefinition() { return listSession().definition.get(); }
+PrintSelection* listSelection() { return listSession().listSelection.get(); }
+PrintSelection* graphicSelection() { return listSession().graphicSelection.get(); }
 
 void releasePrintSelections() {
-  graphicRecord.reset();
-  listRecord.reset();
-  definitionRecord.reset();
+  ListSession& session = listSession();
+  session.graphicSelection.reset();
+  session.listSelection.reset();
+  session.definition.reset();
 }
 
 void releaseSelection(const PrintSelection* selection) {
   if (!selection) return;
-  if (selection == listRecord.get()) listRecord.reset();
-  if (selection == graphicRecord.get()) graphicRecord.reset();
+  ListSession& session = listSession();
+  if (selection == session.listSelection.get()) session.listSelection.reset();
+  if (selection == session.graphicSelection.get()) session.graphicSelection.reset();
 }
 
 bool loadPrintSelectionDefs() { return loadFrom(nullptr); }

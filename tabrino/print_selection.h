@@ -9,8 +9,8 @@
 // number, at least four digits. The files the current variant names replace
 // the default names.
 //
-// The three records live until the next load or releasePrintSelections, or
-// to the end of the program.
+// The three records are the session's: they live until the next load or
+// releasePrintSelections, or to the end of the session.
 #pragma once
 
 #include <cstdio>

@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "tabrino/contour_settings.h"
+#include "tabrino/list_session.h"
 #include "tabrino/selection_text.h"
 #include "tabrino/table_settings.h"
 
 namespace tabrino {
-
-SettingsAllocator settingsAllocator = std::malloc;
 
 // ---- Records of a fixed size ----------------------------------------------------------
 
@@ -25,7 +24,7 @@ uint8_t* RecordSettingsKind::keep(uint8_t* target, const uint8_t* values) const 
     return target;
   }
   if (isDefault(values)) return defaults_;
-  auto* own = static_cast<uint8_t*>(settingsAllocator(size_t(size_)));
+  auto* own = static_cast<uint8_t*>(listSession().settingsAllocator(size_t(size_)));
   if (own) std::memcpy(own, values, size_t(size_));
   return own;
 }
@@ -83,6 +82,8 @@ class NoneSettingsKind final : public SettingsKind {
   bool make(const uint8_t*) const override { return false; }
 
  private:
+  // The none kind's record: only its address is used, nothing reads or
+  // writes it.
   static uint8_t* placeholder() {
     static uint8_t record = 0;
     return &record;
@@ -92,7 +93,7 @@ class NoneSettingsKind final : public SettingsKind {
 }  // namespace
 
 const SettingsKind& noneSettingsKind() {
-  static const NoneSettingsKind kind;
+  static constexpr NoneSettingsKind kind;
   return kind;
 }
 

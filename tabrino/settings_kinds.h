@@ -10,9 +10,10 @@
 // record (a heap block of the record's size), told apart by address. An own
 // record is made only when values other than the defaults are read or
 // assigned into settings that still are the default record; the default
-// record is never written through settings. Settings equal to the defaults
-// are written as the single character "0"; others are spelled out after a
-// leading "1".
+// record is never written through settings (the default records are built
+// once for the program, from constant values, and never change after).
+// Settings equal to the defaults are written as the single character "0";
+// others are spelled out after a leading "1".
 #pragma once
 
 #include <cstddef>
@@ -21,10 +22,10 @@
 
 namespace tabrino {
 
-// Where own records come from: std::malloc, or what a test puts in its
-// place (it must hand out blocks that std::free releases, or null).
+// Where own records come from: the session's allocator, std::malloc or what
+// a test puts in its place (it must hand out blocks that std::free
+// releases, or null).
 using SettingsAllocator = void* (*)(size_t size);
-extern SettingsAllocator settingsAllocator;
 
 // The seven operations of a kind of settings.
 class SettingsKind {
@@ -61,7 +62,7 @@ class RecordSettingsKind : public SettingsKind {
  public:
   static constexpr int32_t sizeMax = 96;
 
-  RecordSettingsKind(uint8_t* defaults, int32_t size) : defaults_(defaults), size_(size) {}
+  constexpr RecordSettingsKind(uint8_t* defaults, int32_t size) : defaults_(defaults), size_(size) {}
 
   uint8_t* create() const override;
   uint8_t* free(uint8_t* settings) const override;

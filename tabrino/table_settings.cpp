@@ -21,6 +21,7 @@ constexpr Record startUpRecord = [] {
   return record;
 }();
 
+// Built once for the program from constant values, never changed after.
 Record defaultSets[4] = {startUpRecord, startUpRecord, startUpRecord, startUpRecord};
 constexpr uint32_t setKinds[4] = {1, ui::TABLE_LINE, ui::TABLE_FURTHER_KIND, ui::TABLE_PER_PART};
 
@@ -60,7 +61,7 @@ void normalizeAxis(uint8_t* record, int32_t low, int32_t high) {
 
 class TableSettingsKind final : public RecordSettingsKind {
  public:
-  TableSettingsKind(TableSet set, bool makes)
+  constexpr TableSettingsKind(TableSet set, bool makes)
       : RecordSettingsKind(defaultSets[int(set)].data(), recordSize), kindFlags(setKinds[int(set)]), makes(makes) {}
 
   bool make(const uint8_t* settings) const override {
@@ -122,7 +123,7 @@ void initTableSettingsDefaults() {
 }
 
 const RecordSettingsKind& tableSettingsKind(TableSet set) {
-  static const TableSettingsKind kinds[4] = {
+  static constexpr TableSettingsKind kinds[4] = {
       {TableSet::A, true}, {TableSet::B, true}, {TableSet::C, false}, {TableSet::D, false}};
   return kinds[int(set)];
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "kestravo/app/frame_trees.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/geometry/geo_group.h"
@@ -28,18 +29,15 @@
 
 namespace kestravo {
 
-int32_t plotLabelColour = 9;
-int32_t plotLineWidth = 7;
-int32_t plotEdgeWidth = 2;
+FramePlotValues& framePlotValues() { return viewerSession().framePlot; }
 
 namespace {
 
-BandPen latchedBandPen;
-
 // The band pen, fixed by its first use.
 const BandPen& usedBandPen() {
-  if (latchedBandPen.colour < 0) latchedBandPen = {100, plotLineWidth};
-  return latchedBandPen;
+  FramePlotValues& plot = framePlotValues();
+  if (plot.bandPen.colour < 0) plot.bandPen = {100, plot.lineWidth};
+  return plot.bandPen;
 }
 
 using view::ScenePrimitive;
@@ -153,7 +151,7 @@ void drawNode(ScenePrimitive* p, void*) {
 void plotNode(FILE* file, ScenePrimitive* p, void*) {
   const uint32_t flags = displayFlags();
   if (currentPass() != 6 || !(flags & SYSDISP_NODE_ANY)) return;
-  view::plotNodeLabel(file, p, 100, 0, plotLabelColour, nodeLabelMode(flags) | 0x10000);
+  view::plotNodeLabel(file, p, 100, 0, framePlotValues().labelColour, nodeLabelMode(flags) | 0x10000);
 }
 
 const feview::ROFA2DConstraintNode* supportOf(const ScenePrimitive* p) {
@@ -192,13 +190,13 @@ void plotSupport(FILE* file, ScenePrimitive* p, void* data) {
     const SupportValues v = supportValuesOf(n);
     const struct {
       int32_t colour, width;
-    } strokes[] = {{0, 2 * plotLineWidth}, {100, plotLineWidth}};
+    } strokes[] = {{0, 2 * framePlotValues().lineWidth}, {100, framePlotValues().lineWidth}};
     for (const auto& stroke : strokes) {
       view::plotPenState(file, stroke.colour, stroke.width);
       view::plotSupportSprings(file, p->a->view.x, p->a->view.y, v.z, v.rotation, v.x, 1.0f, 0.0f);
     }
   }
-  if (m) view::plotNodeLabel(file, p, 100, 0, plotLabelColour, m | 0x10000);
+  if (m) view::plotNodeLabel(file, p, 100, 0, framePlotValues().labelColour, m | 0x10000);
   view::plotValuesAtPrimitive(file, p, data);
 }
 
@@ -318,10 +316,10 @@ void drawBeamReference(ScenePrimitive* p, void*) { view::drawEdgeThick(p, BLUE_C
 void plotBeamReference(FILE* file, ScenePrimitive* p, void*) {
   if (view::plotColourOutput()) {
     std::fputs("52\n", file);
-    view::plotEdge(file, p, 100, plotEdgeWidth, 11);
+    view::plotEdge(file, p, 100, framePlotValues().edgeWidth, 11);
     std::fputs("53\n", file);
   } else {
-    view::plotEdge(file, p, 100, plotEdgeWidth, 255);
+    view::plotEdge(file, p, 100, framePlotValues().edgeWidth, 255);
   }
 }
 
@@ -400,7 +398,7 @@ view::SceneVertex* vertexAt(const FaceContext& c, geometry::Point* point) {
 
 }  // namespace
 
-const BandPen& bandPen() { return latchedBandPen; }
+const BandPen& bandPen() { return framePlotValues().bandPen; }
 
 const view::ScenePrimitiveClass* framePrimitiveClass(FramePrimitive which) {
   const Classes& c = classes();

@@ -43,16 +43,6 @@ enum : uint32_t {
   SYSOPT_PLASTIC_HINGES = 0x100000,
 };
 
-// The program-wide numbers the plot adapters write in place of fixed ones:
-// the text colour of node and support labels, the width of the band lines
-// and of the support symbols (drawn a second time under them at twice the
-// width), the width of element edges. The visualiser keeps the start values; the
-// print-list generator's picture lists set their own, which stay in force
-// for the rest of the run.
-extern int32_t plotLabelColour;  // 9 at start
-extern int32_t plotLineWidth;    // 7 at start
-extern int32_t plotEdgeWidth;    // 2 at start
-
 // The pen of the bands' lines: (-1, -1) until the first band is plotted,
 // which fixes it to colour 100 and the line width of that moment for the
 // rest of the run.
@@ -60,6 +50,21 @@ struct BandPen {
   int32_t colour = -1;
   int32_t width = -1;
 };
+
+// The numbers the plot adapters write in place of fixed ones: the text
+// colour of node and support labels, the width of the band lines and of the
+// support symbols (drawn a second time under them at twice the width), the
+// width of element edges; and the band pen. They belong to the run (its
+// viewer session): the visualiser keeps the start values; the print-list
+// generator's picture lists set their own, which stay in force for the rest
+// of the run.
+struct FramePlotValues {
+  int32_t labelColour = 9;
+  int32_t lineWidth = 7;
+  int32_t edgeWidth = 2;
+  BandPen bandPen;
+};
+FramePlotValues& framePlotValues();
 const BandPen& bandPen();
 
 // The primitive classes and their depth keys.

@@ -1,7 +1,7 @@
 // One run of the visualiser's application layer: the result catalogue in
 // use, the property objects made with the view, whether the table
-// definitions were read, the numeric cut's values and where the dialogs
-// were left. The program's run function owns it (KESTRAVO's mainViewer,
+// definitions were read, the numeric cut's values, where the dialogs were
+// left and what the frame's pictures are plotted with. The program's run function owns it (KESTRAVO's mainViewer,
 // the print-list generator's run), and so does every test, so that no run
 // sees what an earlier one left. Made, it clears the viewer state and
 // becomes the session the application layer works in: menu commands and
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "kestravo/app/dialog_place.h"
+#include "kestravo/app/frame_scene.h"
 
 namespace ui {
 class ContourProps;
@@ -67,6 +68,8 @@ class ViewerSession {
   DialogPlace cutSaveDialog;
   DialogPlace exitDialog;
   DialogPlace cutListEditor;
+  // What the frame's plot adapters draw with.
+  FramePlotValues framePlot;
 
  private:
   void releaseSlotObjects();

@@ -226,6 +226,7 @@ struct ViewerState : AppHooks {
   int exitDone = 0;
   geometry::GeoGroup* commandGroup = nullptr;  // the group the shell's menu commands act on
   int hideFlag = 0;  // floating windows opened meanwhile are defined, not shown
+  int printToSelection = 0;  // see ui::setPrintToSelection
 
   // The graphic view and what its screen primitives draw with: the picture
   // rectangle, the colour sets and the marker colour the screen set-up

@@ -21,8 +21,6 @@ namespace ui {
 
 namespace {
 
-int printToSelection = 0;
-
 // ---- segments ----
 
 struct Segment {
@@ -303,8 +301,8 @@ int32_t rowComponentsWithValues(geometry::GeoGroup* group, const ViewSelectionLi
   return countComponentsWithValues(group, linkRecord<LineGraphicsLink>(row));
 }
 
-void setPrintToSelection(int value) { printToSelection = value; }
-int printsToSelection() { return printToSelection; }
+void setPrintToSelection(int value) { kestravo::viewerState.printToSelection = value; }
+int printsToSelection() { return kestravo::viewerState.printToSelection; }
 
 void applyRangeFlags(const CurveRecord* c, float* min, float* max) {
   if (!c || !min || !max) return;

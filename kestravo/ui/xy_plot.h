@@ -103,7 +103,7 @@ bool groupContainsAny(geometry::GeoGroup* group, const CurveRecord* curve);
 
 // The print commands of the table and line-graphics screens store a print
 // view in the print selection instead of writing into the print file while
-// bit 0x1 is set; 0 at program start.
+// bit 0x1 is set; 0 at the start of a run (a field of the viewer state).
 void setPrintToSelection(int value);
 int printsToSelection();
 

@@ -48,7 +48,7 @@ inline void resetDriverRun() {
   view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
   releasePrintSelections();
   resetPrintItems();
-  printItemContext = PrintItemContext{};
+  printItemContext() = PrintItemContext{};
   feview::appHooksInstaller = nullptr;
   kestravo::viewerState.systemWorld = nullptr;
   kestravo::viewerState.currentResultSet = nullptr;

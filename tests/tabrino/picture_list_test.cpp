@@ -230,9 +230,9 @@ class PictureLists : public ::testing::Test {
       v->flags = keptViewFlags;
       v->printerProps->layout = keptLayout;
     }
-    kestravo::plotLabelColour = 9;
-    kestravo::plotLineWidth = 7;
-    kestravo::plotEdgeWidth = 2;
+    kestravo::framePlotValues().labelColour = 9;
+    kestravo::framePlotValues().lineWidth = 7;
+    kestravo::framePlotValues().edgeWidth = 2;
     view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
     list.reset();
     feview::appHooksInstaller = nullptr;
@@ -290,9 +290,9 @@ TEST_F(PictureLists, DeformedSystemSetsItsOptionsAndIsPinned) {
   // Two beams of length 2 in a box of 2 x 2: s = 1.
   EXPECT_FLOAT_EQ(view::printerSizeFactors[0], 0.3f);
   EXPECT_FLOAT_EQ(view::printerSizeFactors[1], 0.5f);
-  EXPECT_EQ(kestravo::plotLabelColour, 9);
-  EXPECT_EQ(kestravo::plotLineWidth, 4);
-  EXPECT_EQ(kestravo::plotEdgeWidth, 1);
+  EXPECT_EQ(kestravo::framePlotValues().labelColour, 9);
+  EXPECT_EQ(kestravo::framePlotValues().lineWidth, 4);
+  EXPECT_EQ(kestravo::framePlotValues().edgeWidth, 1);
   // Bound to the picture's row, which a list of the run keeps.
   ASSERT_NE(data.deformation->list, nullptr);
   EXPECT_EQ(data.deformation->list->count, 1);
@@ -331,9 +331,9 @@ TEST_F(PictureLists, LimitLinePicturesWithTheirValueRangeCaptions) {
   for (float m : v->printerProps->margins) EXPECT_FLOAT_EQ(m, 0.3f);
   EXPECT_FLOAT_EQ(view::printerSizeFactors[0], 0.25f);
   EXPECT_FLOAT_EQ(view::printerSizeFactors[1], 0.3f);
-  EXPECT_EQ(kestravo::plotLabelColour, 10);
-  EXPECT_EQ(kestravo::plotLineWidth, 2);
-  EXPECT_EQ(kestravo::plotEdgeWidth, 1);
+  EXPECT_EQ(kestravo::framePlotValues().labelColour, 10);
+  EXPECT_EQ(kestravo::framePlotValues().lineWidth, 2);
+  EXPECT_EQ(kestravo::framePlotValues().edgeWidth, 1);
   EXPECT_EQ(data.limitLines->list->row(0), rows[6]);  // bound to the last row
   EXPECT_EQ(pictures(text), 7);
   EXPECT_GOLDEN_IN("tabrino/pictures", "limit_lines.txt", text);

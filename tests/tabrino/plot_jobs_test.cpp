@@ -122,10 +122,10 @@ TEST_F(PlotJobs, WindowTitleAndStep) {
   }
   const geometry::Box2D members = plotJobWindow(PlotJobContext{}, plate);
   EXPECT_EQ(std::vector<float>({members.x0, members.y0, members.x1, members.y1}), (std::vector<float>{0, 0, 20, 10}));
-  EXPECT_STREQ(plotJobTitle(PlotJobContext{"Bild", nullptr, nullptr}, plate, "Mx"), "Bild [4]: Mx");
-  EXPECT_STREQ(plotJobTitle(PlotJobContext{}, plate, "Mx"), "Mx");
+  EXPECT_EQ(plotJobTitle(PlotJobContext{"Bild", nullptr, nullptr}, plate, "Mx"), "Bild [4]: Mx");
+  EXPECT_EQ(plotJobTitle(PlotJobContext{}, plate, "Mx"), "Mx");
   geometry::GeoGroup unnumbered;
-  EXPECT_STREQ(plotJobTitle(PlotJobContext{"Bild", nullptr, nullptr}, unnumbered, "Mx"), "Bild: Mx");
+  EXPECT_EQ(plotJobTitle(PlotJobContext{"Bild", nullptr, nullptr}, unnumbered, "Mx"), "Bild: Mx");
 }
 
 TEST_F(PlotJobs, InformationFieldWithAndWithoutTheObjectsTitle) {
@@ -147,13 +147,13 @@ TEST_F(PlotJobs, InformationFieldNamesTheCurrentResultSet) {
   feview::FEViewLayerList list(1, nullptr, "Ergebnisse", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   feview::FEViewLayerType* cases = list.addLayerType(7, "Lastfall", "L*.QTV", false);
   ASSERT_EQ(cases->count(), 2);
-  EXPECT_STREQ(currentObjectTitle(), "");
+  EXPECT_EQ(currentObjectTitle(), "");
   kestravo::viewerState.currentResultSet = cases->layerAt(1);  // number 1
-  EXPECT_STREQ(currentObjectTitle(), "Eigengewicht");
+  EXPECT_EQ(currentObjectTitle(), "Eigengewicht");
   EXPECT_EQ(zktest::capture([&](FILE* f) { writePlotInformation(f, plate); }),
             "Lastfall 1: Eigengewicht\\nPlatte: Wandscheibe\\n");
   kestravo::viewerState.currentResultSet = cases->layerAt(0);  // number 0
-  EXPECT_STREQ(currentObjectTitle(), "Lastfall");
+  EXPECT_EQ(currentObjectTitle(), "Lastfall");
   kestravo::viewerState.currentResultSet = nullptr;
 }
 

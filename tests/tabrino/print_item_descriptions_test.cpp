@@ -88,7 +88,7 @@ class Descriptions : public ::testing::Test {
   void TearDown() override {
     feview::frameInfoTable = nullptr;
     feview::nodeInfoTable = nullptr;
-    printItemContext = PrintItemContext{};
+    printItemContext() = PrintItemContext{};
     list.reset();
     feview::appHooksInstaller = nullptr;
     viewerState.systemWorld = nullptr;
@@ -162,7 +162,7 @@ TEST_F(Descriptions, ByElementClassCodeAndIdWithAndWithoutResults) {
     SCOPED_TRACE(c.name);
     viewerState.currentResultSet = c.withResults ? loadCase : nullptr;
     const PrintItemContext marker{world.get(), &other, &otherDescription};
-    printItemContext = marker;
+    printItemContext() = marker;
     Output out(c.key, c.code, c.id);
     PrintItemDescription* d = describePrintItemHook(world.get(), &out.item);
     ASSERT_NE(d, nullptr);
@@ -200,7 +200,7 @@ TEST_F(Descriptions, ByElementClassCodeAndIdWithAndWithoutResults) {
         break;
     }
 
-    const PrintItemContext& now = printItemContext;
+    const PrintItemContext& now = printItemContext();
     switch (c.context) {
       case Context::Written:
         EXPECT_EQ(now.systemWorld, world.get());
@@ -222,20 +222,20 @@ TEST_F(Descriptions, ByElementClassCodeAndIdWithAndWithoutResults) {
 TEST_F(Descriptions, MissingItemOutputOutputOrElementClassGiveNone) {
   Output out(perBeam, 1, 2211);
   const PrintItemContext marker{world.get(), &out.item, nullptr};
-  printItemContext = marker;
+  printItemContext() = marker;
   EXPECT_EQ(describePrintItemHook(world.get(), nullptr), nullptr);
   ItemOutput noOutput;
   EXPECT_EQ(describePrintItemHook(world.get(), &noOutput), nullptr);
   out.entry.elementClass = nullptr;
   EXPECT_EQ(describePrintItemHook(world.get(), &out.item), nullptr);
-  EXPECT_EQ(printItemContext.itemOutput, &out.item);  // nothing was described
+  EXPECT_EQ(printItemContext().itemOutput, &out.item);  // nothing was described
 }
 
 TEST_F(Descriptions, PicturesOfTheSystemWithTheirPropertiesAndComponent) {
   kestravo::ViewerState& s = viewerState;
   ASSERT_TRUE(s.currentView && s.deformationProps && s.limitLineProps);
   const PrintItemContext marker{world.get(), nullptr, nullptr};
-  printItemContext = marker;
+  printItemContext() = marker;
 
   Output limitLines(1, 10, 2912);
   PrintItemDescription* d = describePrintItemHook(world.get(), &limitLines.item);
@@ -250,7 +250,7 @@ TEST_F(Descriptions, PicturesOfTheSystemWithTheirPropertiesAndComponent) {
   EXPECT_EQ(data->limitLines, s.limitLineProps);
   EXPECT_EQ(data->mode, pictureLimitLines);
   EXPECT_EQ(data->descriptor, printComponents().descriptor(1));
-  EXPECT_EQ(printItemContext.itemOutput, marker.itemOutput);
+  EXPECT_EQ(printItemContext().itemOutput, marker.itemOutput);
 
   // The deformed system; the descriptor of the previous output stays.
   Output deformed(0, 10, 2001);

@@ -279,7 +279,7 @@ void PrintSwitch::propertyObjectsChild() {
   const ui::PropertySlots& slots = kestravo::appCatalogue().propertySlots();
   ui::TableProps* lines = slots.lineTables;
   check(lines->lineFilter == selectionFilterHook, __LINE__);
-  check(lines->userData == reinterpret_cast<intptr_t>(&printItemContext), __LINE__);
+  check(lines->userData == reinterpret_cast<intptr_t>(&printItemContext()), __LINE__);
   check(slots.lineTableCopies[0] == lines && slots.lineTableCopies[1] == lines, __LINE__);
   check(lines->printSelection == 0x107, __LINE__);
   // The other tables have no row filter; nothing is made again.

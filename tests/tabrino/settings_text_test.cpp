@@ -15,6 +15,7 @@
 #include "kestravo/ui/palette_props.h"
 #include "support/scratch_file.h"
 #include "tabrino/contour_settings.h"
+#include "tabrino/list_session.h"
 #include "tabrino/settings_kinds.h"
 #include "tabrino/table_settings.h"
 
@@ -83,11 +84,11 @@ class SettingsText : public ::testing::Test {
  protected:
   void SetUp() override {
     setContourSettingsPalette(&programPalette);
-    settingsAllocator = countingAllocator;
+    listSession().settingsAllocator = countingAllocator;
     allocations = 0;
     failing = false;
   }
-  void TearDown() override { settingsAllocator = std::malloc; }
+  void TearDown() override { listSession().settingsAllocator = std::malloc; }
 
   static uint8_t* read(const SettingsKind& kind, const std::string& text, uint8_t* target) {
     zktest::Scratch_File f(text);

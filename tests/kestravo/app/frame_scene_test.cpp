@@ -212,11 +212,11 @@ TEST_F(FramePicture, LabelsOnlyInPassSixSupportsWithoutFlagsDrawNothing) {
 // a limit-line picture list of the print-list generator).
 TEST_F(FramePicture, SupportSymbolsTwiceWideThenNarrow) {
   v->systemProps->options = SYSDISP_SUPPORT_SYMBOLS;
-  const int32_t kept = plotLineWidth;
+  const int32_t kept = framePlotValues().lineWidth;
   for (const auto& [width, wide, narrow] :
        {std::tuple{7, "44 0\n4 14\n", "44 100\n4 7\n"}, std::tuple{2, "44 0\n4 4\n", "44 100\n4 2\n"}}) {
     SCOPED_TRACE(width);
-    plotLineWidth = width;
+    framePlotValues().lineWidth = width;
     view::resetPenState();
     const std::string records = plotOne(FramePrimitive::SupportNode, 6);
     // wide pen, symbol records, narrow pen, the same symbol records.
@@ -227,7 +227,7 @@ TEST_F(FramePicture, SupportSymbolsTwiceWideThenNarrow) {
     EXPECT_EQ(stroke.rfind("35 ", 0), 0u) << stroke;
     EXPECT_EQ(records.substr(second + std::string(narrow).size(), stroke.size()), stroke);
   }
-  plotLineWidth = kept;
+  framePlotValues().lineWidth = kept;
 }
 
 TEST_F(FramePicture, HingesOfABeamOfLengthZeroStandAtItsEnds) {
@@ -335,9 +335,9 @@ class FrameAdapters : public FramePicture {
     v->systemProps->options2 = 0;
   }
   void TearDown() override {
-    plotLabelColour = 9;
-    plotLineWidth = 7;
-    plotEdgeWidth = 2;
+    framePlotValues().labelColour = 9;
+    framePlotValues().lineWidth = 7;
+    framePlotValues().edgeWidth = 2;
     FramePicture::TearDown();
   }
   ScenePrimitive* first(FramePrimitive which) {
@@ -387,25 +387,25 @@ class FrameAdapters : public FramePicture {
 };
 
 TEST_F(FrameAdapters, StartValuesWriteTheVisualisersNumbersAndChangedValuesTheirOwn) {
-  ASSERT_EQ(plotLabelColour, 9);
-  ASSERT_EQ(plotLineWidth, 7);
-  ASSERT_EQ(plotEdgeWidth, 2);
+  ASSERT_EQ(framePlotValues().labelColour, 9);
+  ASSERT_EQ(framePlotValues().lineWidth, 7);
+  ASSERT_EQ(framePlotValues().edgeWidth, 2);
   for (uint32_t printerFlags : {v->printerProps->flags, v->printerProps->flags ^ view::printerExtendedRecords}) {
     v->printerProps->flags = printerFlags;
     const std::string start = adapters();
     EXPECT_EQ(start, expected(9, 2));
     EXPECT_NE(start.find("7 9\n"), std::string::npos);  // the label's text colour
     // The values of the limit-line pictures: labels in colour 10, edges 1 wide.
-    plotLabelColour = 10;
-    plotLineWidth = 2;
-    plotEdgeWidth = 1;
+    framePlotValues().labelColour = 10;
+    framePlotValues().lineWidth = 2;
+    framePlotValues().edgeWidth = 1;
     const std::string limitLines = adapters();
     EXPECT_EQ(limitLines, expected(10, 1));
     EXPECT_EQ(limitLines.find("7 9\n"), std::string::npos);
     EXPECT_NE(limitLines.find("7 10\n"), std::string::npos);
-    plotLabelColour = 9;
-    plotLineWidth = 7;
-    plotEdgeWidth = 2;
+    framePlotValues().labelColour = 9;
+    framePlotValues().lineWidth = 7;
+    framePlotValues().edgeWidth = 2;
   }
 }
 
@@ -435,9 +435,9 @@ TEST_F(FrameAdapters, TheFirstBandOfTheRunFixesTheBandPen) {
     EXPECT_EXIT(
         {
           const bool unset = bandPen().colour == -1 && bandPen().width == -1;
-          plotLineWidth = c.firstWidth;
+          framePlotValues().lineWidth = c.firstWidth;
           const std::string first = plotBand();
-          plotLineWidth = c.laterWidth;
+          framePlotValues().lineWidth = c.laterWidth;
           const std::string later = plotBand();
           const bool ok = unset && bandPen().colour == 100 && bandPen().width == c.penWidth &&
                           first == bandLine(c.penWidth) && later == first && first.find("4 " +
