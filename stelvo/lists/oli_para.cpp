@@ -24,10 +24,9 @@ struct Writer_State {
   int tab_count = 0;  // 0..100, -1 single distance
   double tab_pos[MAX_TABS] = {};
   int tab_unit[MAX_TABS] = {};
+  int level = OLI_FORMAT_LEVEL;  // the list's format level
 };
 Writer_State W;
-
-int level = OLI_FORMAT_LEVEL;
 
 void init_if_needed() {
   if (W.state != 0) return;
@@ -131,8 +130,8 @@ char* Oli_Unescape_Percent(char* text) {
   return text;
 }
 
-int Oli_Format_Level() { return level; }
-void Oli_Set_Format_Level(int l) { level = l; }
+int Oli_Format_Level() { return W.level; }
+void Oli_Set_Format_Level(int l) { W.level = l; }
 
 // ---- parameter sets ----------------------------------------------------------------
 
@@ -437,7 +436,6 @@ void Oli_Clear_Tabs() {
 
 void oli_reset_paragraph_writer() {
   W = Writer_State{};
-  level = OLI_FORMAT_LEVEL;
 }
 
 // ---- small services ----------------------------------------------------------------
