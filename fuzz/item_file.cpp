@@ -21,7 +21,6 @@ tabrino::ListSession* session = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
   session = new tabrino::ListSession;
   const std::string directory = fuzz::scratch_dir("items");
   if (directory.empty()) return 0;
