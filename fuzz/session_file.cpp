@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   nest(layers, 2);
   ui::ViewSelectionListRow* r[3] = {&rows[0], &rows[1], &rows[2]};
   for (auto& l : lists) l.appendRows(r, 3);
-  kestravo::viewerState.systemWorld = world;
-  kestravo::viewerState.sessionReadHook = [](FILE* f) { return ui::readListSelections(f, listTable, 3); };
+  kestravo::viewerState().systemWorld = world;
+  kestravo::viewerState().sessionReadHook = [](FILE* f) { return ui::readListSelections(f, listTable, 3); };
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
-  kestravo::viewerState.commandGroup = nullptr;
+  kestravo::viewerState().commandGroup = nullptr;
   kestravo::ViewerMode = 0;
   kestravo::resetMoveWinPositions();
   (void)kestravo::readSession(f, layers);

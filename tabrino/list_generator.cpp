@@ -52,8 +52,8 @@ struct RunState {
 // longer than the 260 characters the field holds.
 bool takeProgramPath() {
   const char* path = CurOb_Programpath();
-  if (!path || !*path || std::strlen(path) >= sizeof viewerState.programPath) return false;
-  std::strcpy(viewerState.programPath, path);
+  if (!path || !*path || std::strlen(path) >= sizeof viewerState().programPath) return false;
+  std::strcpy(viewerState().programPath, path);
   return true;
 }
 
@@ -173,13 +173,13 @@ int mainListGen(int argc, char** argv) {
   // Nobody operates the run: a signal ends it with its failure report.
   kestravo::installSignalHandlers(reportSignalAbort, kestravo::SignalAnswer::unattended);
 
-  viewerState.systemWorld = kestravo::readSystemWorld(nullptr, true);
-  if (!viewerState.systemWorld) return LISTGEN_ABORTED;
-  viewerState.systemWorld->activate();
-  viewerState.userWorld = kestravo::attachUserWorld(viewerState.systemWorld, kestravo::readUserWorld(nullptr));
+  viewerState().systemWorld = kestravo::readSystemWorld(nullptr, true);
+  if (!viewerState().systemWorld) return LISTGEN_ABORTED;
+  viewerState().systemWorld->activate();
+  viewerState().userWorld = kestravo::attachUserWorld(viewerState().systemWorld, kestravo::readUserWorld(nullptr));
 
   run.layerList = new feview::FEViewLayerList(1, nullptr, headerWord, kestravo::Get_Project_Prefix(), headerWord,
-                                              resultVersion, resultVersion, nullptr, viewerState.resultSetHook);
+                                              resultVersion, resultVersion, nullptr, viewerState().resultSetHook);
   const int code = runPrintLists(argc, argv, run.layerList);
   if (code != LISTGEN_DONE) {
     kestravo::writePrintRecord("Die Drucklisten konnten nicht vollständig erzeugt werden.");

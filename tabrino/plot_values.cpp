@@ -165,7 +165,7 @@ int32_t mergeValueRanges(float* min, float* max, const float* min2, const float*
 const char* currentObjectTitle() {
   static char title[201];
   title[0] = 0;
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   if (!set) return title;
   const Geometric* named = set;
   if (set->number() <= 0) {

@@ -41,7 +41,8 @@ bool setupLayerList() {
     // Nothing may keep a result set of it: the result-set menu that a
     // restored element built on it is released (which selects none).
     if (ui::layerMenuState().topLayerList == passList) ui::releaseLayerMenu();
-    if (kestravo::viewerState.currentResultSet == passList->current()) kestravo::viewerState.currentResultSet = nullptr;
+    if (kestravo::viewerState().currentResultSet == passList->current())
+      kestravo::viewerState().currentResultSet = nullptr;
     kestravo::setPrintLayerList(nullptr);
     delete passList;
     passList = nullptr;

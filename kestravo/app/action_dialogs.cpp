@@ -402,11 +402,11 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
   switch (runDialog(lineKind, linePlace, g, flags)) {
     case actionTables:
       ViewerMode = VIEWER_MODE_TABLES;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionSecond:
       ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionInformation:
       ui::showObjectInfo(g);
@@ -420,7 +420,7 @@ void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
   switch (runDialog(planeKind, planePlace, g, flags)) {
     case actionTables:
       ViewerMode = VIEWER_MODE_TABLES;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionSecond:
       selectPlaneOfGroup(g);

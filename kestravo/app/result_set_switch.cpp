@@ -15,7 +15,7 @@ int pendingRedraw = 0;
 }  // namespace
 
 feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::FEViewLayer* newLayer) {
-  ViewerState& s = viewerState;
+  ViewerState& s = viewerState();
   feview::FEViewWorld* world = s.systemWorld;
   buildObjectTrees(world);
   (void)loadResultTableDefs();  // a failure is raised, naming the file, once per run

@@ -114,7 +114,7 @@ void showSelectionInfo(const geometry::Geometric* group) {
 void refreshInfoFields() {
   showInfoField(1, keptGroup ? keptGroup->name() : nullptr);
   showInfoField(2, keptGroup ? keptGroup->title() : nullptr);
-  showGroupNameInfo(viewerState.currentResultSet);
+  showGroupNameInfo(viewerState().currentResultSet);
 }
 
 }  // namespace kestravo

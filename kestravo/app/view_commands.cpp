@@ -45,7 +45,7 @@ namespace {
 
 int switchFlag = 0;
 
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 
 // The zoom commands: the view's change, then the clip window follows.
 template <void (*Change)(view::ViewProps&)>
@@ -137,12 +137,12 @@ void chooseComponent(LegendKind kind, ui::ViewSelectionList* list, Props* props,
     if (const int handle = legendHandle(kind); handle >= 0 && Move_Win_Is_Icon(handle)) Show_Move_Win(handle);
 }
 
-ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
+ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState().componentLists[kind]; }
 
 // The plane properties take the current plane and the panel shows it:
 // refreshed when open, else opened.
 void showCurrentPlane() {
-  ui::PlaneProps* props = viewerState.planeProps;
+  ui::PlaneProps* props = viewerState().planeProps;
   if (props) props->refresh(0x30);
   if (isViewPanelOpen())
     refreshViewPanel(props);
@@ -161,7 +161,7 @@ void selectPlaneRow(Test accepts) {
     const ui::PlaneDescriptor* plane = ui::linkRecord<ui::PlaneDescriptor>(planes->row(i));
     if (!plane || !accepts(*plane)) continue;
     if (i == planes->current && isViewPanelOpen()) return;
-    if (viewerState.planeProps) planes->select(i);
+    if (viewerState().planeProps) planes->select(i);
     showCurrentPlane();
     return;
   }
@@ -199,28 +199,28 @@ int switchState() { return switchFlag; }
 
 void chooseContourCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_CONTOURS, kindList(DISPLAY_CONTOURS), viewerState.contourProps, isContourLegendOpen, openContourLegend,
-                  refreshContourLegend);
+  chooseComponent(LEGEND_CONTOURS, kindList(DISPLAY_CONTOURS), viewerState().contourProps, isContourLegendOpen,
+                  openContourLegend, refreshContourLegend);
 }
 void chooseDeformationCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_DEFORMATION, kindList(DISPLAY_DEFORMATION), viewerState.deformationProps, isDeformationLegendOpen,
-                  openDeformationLegend, refreshDeformationLegend);
+  chooseComponent(LEGEND_DEFORMATION, kindList(DISPLAY_DEFORMATION), viewerState().deformationProps,
+                  isDeformationLegendOpen, openDeformationLegend, refreshDeformationLegend);
 }
 void chooseLimitLineCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_LIMIT_LINES, kindList(DISPLAY_LIMIT_LINES), viewerState.limitLineProps, isFrameLegendOpen, openFrameLegend,
-                  refreshFrameLegend);
+  chooseComponent(LEGEND_LIMIT_LINES, kindList(DISPLAY_LIMIT_LINES), viewerState().limitLineProps, isFrameLegendOpen,
+                  openFrameLegend, refreshFrameLegend);
 }
 void chooseNumberCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_NUMBERS, kindList(DISPLAY_NUMBERS), viewerState.numberProps, isNumberLegendOpen, openNumberLegend,
-                  refreshNumberLegend);
+  chooseComponent(LEGEND_NUMBERS, kindList(DISPLAY_NUMBERS), viewerState().numberProps, isNumberLegendOpen,
+                  openNumberLegend, refreshNumberLegend);
 }
 void chooseVectorCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_VECTORS, kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
-                  refreshVectorLegend);
+  chooseComponent(LEGEND_VECTORS, kindList(DISPLAY_VECTORS), viewerState().vectorProps, isVectorLegendOpen,
+                  openVectorLegend, refreshVectorLegend);
 }
 
 // ---- planes ----
@@ -249,7 +249,7 @@ void selectFirstMarkedPlane() {
 
 void objectSelectionCommand() {
   if (!currentView()) return;
-  ui::ObjectSelection* selection = viewerState.objectSelection;
+  ui::ObjectSelection* selection = viewerState().objectSelection;
   if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, objectTreeCheckEvent, nullptr))
     view::bindPropsToShownGroup();
 }
@@ -265,9 +265,9 @@ int objectTreeCheckEvent(TreeView* view, TreeViewItem* item, int event, void* da
 
 void tableObjectSelectionCommand() {
   if (!currentView()) return;
-  ui::ObjectSelection* selection = viewerState.tableSelection;
+  ui::ObjectSelection* selection = viewerState().tableSelection;
   if (!selection || !ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr)) return;
-  if (ui::TableProps* table = viewerState.tableProps) {
+  if (ui::TableProps* table = viewerState().tableProps) {
     table->update(selection->root, selection->selectedObjects ? selection->selectedObjects : selection->root);
     table->refresh();
   }

@@ -5,7 +5,7 @@
 // end; and the three small menus built at program start: the clip menu, the
 // switch menu and the cut menu (whose rows the cut commands add).
 //
-// Every command does nothing without a view (viewerState.currentView) unless
+// Every command does nothing without a view (viewerState().currentView) unless
 // said otherwise.
 #pragma once
 

@@ -126,7 +126,7 @@ PickedPoint pickPointWithHover(HoverCollector collect) {
   hover.collect = collect;
   const int cursor = currentMouseCursor();
   setMouseCursor(2);
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (view && view->scene)
     hoverUntilPressed(view->scene);
   else

@@ -36,14 +36,14 @@ void forget(T*& field, const T* object) {
 // A run starts from a clear viewer state: nothing an earlier run showed or
 // installed is in it.
 ViewerSession::ViewerSession() : viewLight(std::make_unique<ui::LightSource>()), previous_(current) {
-  viewerState = ViewerState{};
+  viewerState() = ViewerState{};
   current = this;
 }
 
 ViewerSession::~ViewerSession() {
   // The viewer state stops showing what goes with the session.
-  if (viewerState.contourProps == contour.get()) viewerState.contourProps = nullptr;
-  if (viewerState.currentView == view.get()) viewerState.currentView = nullptr;
+  if (viewerState().contourProps == contour.get()) viewerState().contourProps = nullptr;
+  if (viewerState().currentView == view.get()) viewerState().currentView = nullptr;
   releaseSlotObjects();
   ui::dropTableFormats();
   current = previous_;
@@ -52,7 +52,7 @@ ViewerSession::~ViewerSession() {
 void ViewerSession::releaseSlotObjects() {
   if (!filledSlots_) return;
   ui::PropertySlots& slots = *filledSlots_;
-  ViewerState& s = viewerState;
+  ViewerState& s = viewerState();
   forget(s.deformationProps, slots.deformation);
   forget(s.limitLineProps, slots.limitLines);
   forget(s.numberProps, slots.numbers);

@@ -2,11 +2,17 @@
 
 namespace kestravo {
 
+namespace {
+
 // Print-file messages go to standard output until the program says otherwise.
-ViewerState viewerState = [] {
+ViewerState record = [] {
   ViewerState s;
   s.messageStream = stdout;
   return s;
 }();
+
+}  // namespace
+
+ViewerState& viewerState() { return record; }
 
 }  // namespace kestravo

@@ -156,7 +156,7 @@ constexpr int programPathSize = 261;
 // hook means the function is absent. KESTRAVO's frame layer fills it with
 // installAppHooks, the print-list generator with its own installer, which
 // sets its subset and the two fields only it uses. ViewerState carries the
-// record, so the shell reads viewerState.pickHook and so on.
+// record, so the shell reads viewerState().pickHook and so on.
 struct AppHooks {
   int desktopMenuFlag = 0;  // 1: the application uses the desktop's menu bar
 
@@ -239,6 +239,7 @@ struct ViewerState : AppHooks {
   int crossCursorColour = 0;
 };
 
-extern ViewerState viewerState;
+// The visualiser's state record.
+ViewerState& viewerState();
 
 }  // namespace kestravo

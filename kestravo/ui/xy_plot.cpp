@@ -209,7 +209,7 @@ void fillHeadingCells(TableFormat* format, geometry::GeoGroup* line) {
   section = 2;
   cell = 0;
   if (!TableFormat::cellRef(format, 1, section, cell)) return;
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   char composed[201];
   if (set && set->composeName(composed, sizeof composed) > 0 && *composed)
     format->formatCell(uint32_t(section), cell, composed, set->title());

@@ -153,12 +153,12 @@ TEST_F(Picks, HoverShowsTheNamesAfterARestAndReturnsTheClick) {
 // space of a scene ends the hover without collecting.
 TEST_F(Picks, WithoutASceneOnlyTheClickCounts) {
   collected = 0;
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   zktest::load_script("move 10 10\nclick 30 40\n");
   PickedPoint p = pickPointWithHover(collectTwo);
   EXPECT_EQ(p.x, 30);
   EXPECT_EQ(p.y, 40);
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   zktest::load_script("move 800 20\ntick\nclick 800 20\n");
   p = pickPointWithHover(nullptr);
   EXPECT_EQ(p.x, 800);
