@@ -35,6 +35,8 @@ void nest(geometry::GeoGroup* at, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The reader's viewer state, for the whole run.
+  static kestravo::ViewerStateScope viewer;
   fuzz::open_headless_screen();
   world = new feview::FEViewWorld(0, "System");
   nest(world, 4);

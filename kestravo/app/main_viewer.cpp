@@ -110,8 +110,12 @@ void installShellServices() {
 
 int mainViewer(int argc, char** argv) {
   ViewerSession session;
-  const int code = startViewer(argc, argv);
-  return code >= 0 ? code : runModeLoop();
+  int code = startViewer(argc, argv);
+  if (code < 0) code = runModeLoop();
+  // The end work reads the session's record: it runs before the session
+  // goes, once the start has installed it.
+  if (viewerState().exitArmed) onExit();
+  return code;
 }
 
 int startViewer(int argc, char** argv) {
@@ -155,6 +159,7 @@ int startViewer(int argc, char** argv) {
   installShellServices();
   toolkit::addMemoryReleaser(noMemoryReleaser);
   std::atexit(onExit);
+  viewerState().exitArmed = 1;
   toolkit::setErrorHandler(showViewerMessage);
   QMUSetSizeFct(onResize);
   QMUSetCloseFct(onCloseWindow);
@@ -251,7 +256,8 @@ void runScreenRequests() {
 }
 
 void onExit() {
-  if (viewerState().exitDone) return;
+  // Without a record the run that owned it has ended and done its end work.
+  if (!hasViewerState() || viewerState().exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
   if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);

@@ -87,7 +87,9 @@ int printChoiceDialog(int& lastChoice) {
 // ---- the wrapping group ----
 
 void redirectGroupReferences(geometry::GeoGroup* from, geometry::GeoGroup* to) {
-  if (!from) return;
+  // A screen's group going at the process's end outlives the run's record:
+  // nothing refers to it any more.
+  if (!from || !hasViewerState()) return;
   if (viewerState().commandGroup == from) viewerState().commandGroup = to;
   auto rebind = [from, to](ui::TableProps* props) {
     if (!props) return;

@@ -27,8 +27,6 @@
 
 namespace kestravo {
 
-bool userFileUnreadable = false;
-
 namespace {
 
 using feview::FEViewLineCut;
@@ -116,10 +114,11 @@ bool writeUserFile(const std::vector<CutRecord>& records) {
   const std::string text = fileText(records);
   rt::Save_Beside file(path);
   bool ok = file.stream() && std::fwrite(text.data(), 1, text.size(), file.stream()) == text.size();
-  if (ok && userFileUnreadable && rt::file_exists(path)) {
+  bool& unreadable = viewerSession().userFileUnreadable;
+  if (ok && unreadable && rt::file_exists(path)) {
     char backup[dataNameMax + 1];
     ok = buildDataFileName(backup, userFileBackupName, sizeof backup) && rt::copy_file(path, backup);
-    if (ok) userFileUnreadable = false;
+    if (ok) unreadable = false;
   }
   if (ok) ok = file.commit();
   else file.abandon();

@@ -9,6 +9,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
@@ -39,11 +40,7 @@ ui::ViewMenu zoomMenu;
 ui::ViewMenu switchMenu;
 ui::ViewMenu cutMenu;
 
-double startMemory = 0;
-
 namespace {
-
-int switchFlag = 0;
 
 view::ViewProps* currentView() { return viewerState().currentView; }
 
@@ -56,12 +53,6 @@ void clipCommand() {
   refreshClipWindow();
 }
 
-// Where the running context menu was opened.
-struct ContextOrigin {
-  bool open = false;
-  int x = 0, y = 0;
-} contextOrigin;
-
 bool inPicture(int x, int y) {
   const PixelRect& p = screenLayout.pictureRect;
   return x >= p.x0 && x <= p.x1 && y >= p.y0 && y <= p.y1;
@@ -72,9 +63,10 @@ bool inPicture(int x, int y) {
 // point; zooming keeps the window's centre then, and centring waits for a
 // click in the picture (a press elsewhere cancels it).
 bool centreOnMenuPoint(view::ViewProps& v, bool waitForClick) {
+  const ViewerSession::ContextOrigin& origin = viewerSession().contextOrigin;
   int x = 0, y = 0;
-  if (contextOrigin.open) x = contextOrigin.x, y = contextOrigin.y;
-  if (!contextOrigin.open || !inPicture(x, y)) {
+  if (origin.open) x = origin.x, y = origin.y;
+  if (!origin.open || !inPicture(x, y)) {
     if (!waitForClick) return false;
     GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
     x = M_XPOS, y = M_YPOS;
@@ -172,10 +164,11 @@ void selectPlaneRow(Test accepts) {
 // ---- clip and zoom ----
 
 void runContextMenu(void (*show)()) {
-  const ContextOrigin outer = contextOrigin;
-  contextOrigin = {true, M_XPOS, M_YPOS};
+  ViewerSession::ContextOrigin& origin = viewerSession().contextOrigin;
+  const ViewerSession::ContextOrigin outer = origin;
+  origin = {true, M_XPOS, M_YPOS};
   show();
-  contextOrigin = outer;
+  viewerSession().contextOrigin = outer;
 }
 
 void zoomInCommand() { clipCommand<zoomIn>(); }
@@ -187,13 +180,14 @@ void autoFitCommand() { clipCommand<autoFit>(); }
 
 // ---- switch menu ----
 
-void switchOnCommand() { switchFlag = 1; }
-void switchOffCommand() { switchFlag = 0; }
+void switchOnCommand() { viewerSession().switchFlag = 1; }
+void switchOffCommand() { viewerSession().switchFlag = 0; }
 int toggleSwitchCommand() {
-  switchFlag = !switchFlag;
-  return switchFlag;
+  int& flag = viewerSession().switchFlag;
+  flag = !flag;
+  return flag;
 }
-int switchState() { return switchFlag; }
+int switchState() { return viewerSession().switchFlag; }
 
 // ---- display kinds ----
 
@@ -275,9 +269,10 @@ void tableObjectSelectionCommand() {
 
 // ---- information, presets, help, end ----
 
-void recordStartMemory() { startMemory = double(Available_Extended_Memory() / 1000); }
+void recordStartMemory() { viewerSession().startMemory = double(Available_Extended_Memory() / 1000); }
 
 void memoryInfoCommand() {
+  const double startMemory = viewerSession().startMemory;
   const double now = double(Available_Extended_Memory() / 1000);
   const double used = startMemory != 0 ? (startMemory - now) * 100 / startMemory : 0;
   char amount[64], share[64];

@@ -52,7 +52,6 @@ class ActionDialogs : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     zw::register_verb("probe", probe);
     snapshots.clear();
-    resetActionDialogPlacesForTest();
     ViewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
   }

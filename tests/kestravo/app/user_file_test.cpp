@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../feview/feview_test_util.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
@@ -44,7 +45,6 @@ class UserFile : public ::testing::Test {
     viewerState().systemWorld = &system;
     viewerState().userWorld = &user;
     viewerState().commandGroup = nullptr;
-    userFileUnreadable = false;
   }
   void TearDown() override {
     viewerState().userWorld = nullptr;
@@ -53,7 +53,6 @@ class UserFile : public ::testing::Test {
     viewerState().commandGroup = nullptr;
     user.deleteMembers();
     system.deleteMembers();
-    userFileUnreadable = false;
     setDataPath("");
     zktest::close_headless_screen();
   }
@@ -158,10 +157,10 @@ TEST_F(UserFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 // rewrite only.
 TEST_F(UserFile, UnreadableFileIsKeptOnceAsBackup) {
   std::ofstream(path(), std::ios::binary) << "kaputt";
-  userFileUnreadable = true;
+  viewerSession().userFileUnreadable = true;
   ASSERT_TRUE(writeUserWorld());
   EXPECT_EQ(zktest::read_file(dir.path() + "/WAND1USER.QTI.bak"), "kaputt");
-  EXPECT_FALSE(userFileUnreadable);
+  EXPECT_FALSE(viewerSession().userFileUnreadable);
   addCut(1, "Schnitt", {0, 0, 0}, {1, 0, 0});
   ASSERT_TRUE(writeUserWorld());
   EXPECT_EQ(zktest::read_file(dir.path() + "/WAND1USER.QTI.bak"), "kaputt");

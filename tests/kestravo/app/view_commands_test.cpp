@@ -15,6 +15,7 @@
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/view_panel.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
@@ -585,7 +586,6 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
   installProps();
   zw::reset_sheets();
   Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  resetActionDialogPlacesForTest();
   ViewerMode = VIEWER_MODE_TABLES;
   const std::string picture = zktest::screenshot_path("action_dialogs", "plane_dialog.png");
   zktest::load_script("probeRect\nscreenshot " + picture + "\nbutton 4\n");
@@ -620,16 +620,16 @@ double shownShare(const std::string& text) {
 // value in KByte with three decimals. A start value of 0 shows 0.0 %.
 TEST_F(ViewCommands, MemoryInformation) {
   recordStartMemory();
-  EXPECT_GT(startMemory, 0);
+  EXPECT_GT(viewerSession().startMemory, 0);
   zktest::load_script("answer ok \"Hauptspeicher\"\n");
   memoryInfoCommand();
   const std::string text = zw::message_text();
   char amount[64];
-  std::snprintf(amount, sizeof amount, "(%.3f KByte)", startMemory);
+  std::snprintf(amount, sizeof amount, "(%.3f KByte)", viewerSession().startMemory);
   EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos) << text;
   EXPECT_NEAR(shownShare(text), 0, 5) << text;
 
-  startMemory = 0;
+  viewerSession().startMemory = 0;
   viewerState().currentView = nullptr;  // works without a view
   zktest::load_script("answer ok\n");
   memoryInfoCommand();
