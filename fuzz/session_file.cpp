@@ -37,7 +37,6 @@ void nest(geometry::GeoGroup* at, int depth) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The reader's viewer state, for the whole run.
   static kestravo::ViewerStateScope viewer;
-  fuzz::open_headless_screen();
   world = new feview::FEViewWorld(0, "System");
   nest(world, 4);
   layers = new feview::FEViewLayerList(1, nullptr, "L", "", "KESTRAVO", 200, 200, nullptr, nullptr);

@@ -65,6 +65,8 @@ int Kind_Der_Pruefungen(int show) {
 
 }  // namespace
 
+void Reset_Mehrere_Normen_Meldung() { meldung_gezeigt = false; }
+
 int Material_Code_From_Checks(int show) {
   int code = KEIN_CODE, codes_aktiv = 0;
   for (const Norm& n : NORMEN)

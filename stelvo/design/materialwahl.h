@@ -10,6 +10,8 @@
 // active, a message says (once per program run) that the members can have
 // one modulus of elasticity only.
 int Material_Code_From_Checks(int show);
+// Forgets that the message was shown in this run (for tests).
+void Reset_Mehrere_Normen_Meldung();
 
 // The concrete list of the kind into a string list of a sheet (20 rows
 // shown), each entry in its colour; kind 1 stands for the kind that the
