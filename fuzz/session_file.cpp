@@ -35,6 +35,8 @@ void nest(geometry::GeoGroup* at, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The reader's viewer state, for the whole run.
+  static kestravo::ViewerStateScope viewer;
   world = new feview::FEViewWorld(0, "System");
   nest(world, 4);
   layers = new feview::FEViewLayerList(1, nullptr, "L", "", "KESTRAVO", 200, 200, nullptr, nullptr);
@@ -42,15 +44,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   nest(layers, 2);
   ui::ViewSelectionListRow* r[3] = {&rows[0], &rows[1], &rows[2]};
   for (auto& l : lists) l.appendRows(r, 3);
-  kestravo::viewerState.systemWorld = world;
-  kestravo::viewerState.sessionReadHook = [](FILE* f) { return ui::readListSelections(f, listTable, 3); };
+  kestravo::viewerState().systemWorld = world;
+  kestravo::viewerState().sessionReadHook = [](FILE* f) { return ui::readListSelections(f, listTable, 3); };
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
-  kestravo::viewerState.commandGroup = nullptr;
+  kestravo::viewerState().commandGroup = nullptr;
   kestravo::ViewerMode = 0;
   kestravo::resetMoveWinPositions();
   (void)kestravo::readSession(f, layers);

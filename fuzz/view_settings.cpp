@@ -4,6 +4,7 @@
 // of one run, installed in the shell's state as the shell installs them.
 // The readers' verdicts go unused: the run looks for crashes and overruns.
 #include "fuzz/driver.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_props.h"
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/printer_props.h"
@@ -21,6 +22,8 @@ Objects* objects = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The shell's state the objects are installed in, for the whole run.
+  static kestravo::ViewerStateScope viewer;
   // The view fits its picture into the ruler's viewport of the screen
   // layout (a rectangle, no screen): the windows read are mapped onto it.
   Set_Lineal_Viewport(20, 0, 0, 620, 540);

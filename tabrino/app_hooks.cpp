@@ -37,7 +37,7 @@ bool isListedBeamObject(const geometry::Geometric* object) {
 }  // namespace
 
 void installAppHooksPL() {
-  kestravo::AppHooks& h = kestravo::viewerState;
+  kestravo::AppHooks& h = kestravo::viewerState();
   h.resultSetHook = selectResultSetHookPL;
   h.selectionListHook = kestravo::selectionListOfGroupHook;
   h.valueLabelPlotHook = kestravo::plotBeamDiagramHook;

@@ -47,8 +47,8 @@ constexpr uint32_t resultVersion = 200;
 // longer than the 260 characters the field holds.
 bool takeProgramPath() {
   const char* path = CurOb_Programpath();
-  if (!path || !*path || std::strlen(path) >= sizeof viewerState.programPath) return false;
-  std::strcpy(viewerState.programPath, path);
+  if (!path || !*path || std::strlen(path) >= sizeof viewerState().programPath) return false;
+  std::strcpy(viewerState().programPath, path);
   return true;
 }
 
@@ -179,14 +179,14 @@ int runListGen(int argc, char** argv, ListSession& session) {
   // Nobody operates the run: a signal ends it with its failure report.
   kestravo::installSignalHandlers(reportSignalAbort, kestravo::SignalAnswer::unattended);
 
-  viewerState.systemWorld = kestravo::readSystemWorld(nullptr, true);
-  if (!viewerState.systemWorld) return LISTGEN_ABORTED;
-  viewerState.systemWorld->activate();
-  viewerState.userWorld = kestravo::attachUserWorld(viewerState.systemWorld, kestravo::readUserWorld(nullptr));
+  viewerState().systemWorld = kestravo::readSystemWorld(nullptr, true);
+  if (!viewerState().systemWorld) return LISTGEN_ABORTED;
+  viewerState().systemWorld->activate();
+  viewerState().userWorld = kestravo::attachUserWorld(viewerState().systemWorld, kestravo::readUserWorld(nullptr));
 
   session.layerList = std::make_unique<feview::FEViewLayerList>(1, nullptr, headerWord, kestravo::Get_Project_Prefix(),
                                                                 headerWord, resultVersion, resultVersion, nullptr,
-                                                                viewerState.resultSetHook);
+                                                                viewerState().resultSetHook);
   const int code = runPrintLists(argc, argv, session.layerList.get());
   if (code != LISTGEN_DONE) {
     kestravo::writePrintRecord("Die Drucklisten konnten nicht vollständig erzeugt werden.");

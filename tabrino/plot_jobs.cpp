@@ -135,7 +135,7 @@ float rasterStep(const geometry::Box2D& window) { return windowSize(window) >= 1
 
 void writePlotInformation(FILE* job, const GeoGroup& object) {
   char name[201] = "";
-  if (const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet) set->composeName(name, sizeof name);
+  if (const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet) set->composeName(name, sizeof name);
   std::fprintf(job, "%s%s%s\\n", name, *name ? ": " : "", currentObjectTitle().c_str());
   if (object.number() <= 0) return;
   char display[201] = "";

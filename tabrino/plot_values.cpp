@@ -165,7 +165,7 @@ int32_t mergeValueRanges(float* min, float* max, const float* min2, const float*
 }
 
 std::string currentObjectTitle() {
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   if (!set) return std::string();
   const Geometric* named = set;
   if (set->number() <= 0) {

@@ -71,7 +71,7 @@ void dropPrintPassList() {
   // Nothing may keep a result set of it: the result-set menu that a
   // restored element built on it is released (which selects none).
   if (ui::layerMenuState().topLayerList == passList.get()) ui::releaseLayerMenu();
-  if (kestravo::viewerState.currentResultSet == passList->current()) kestravo::viewerState.currentResultSet = nullptr;
+  if (kestravo::viewerState().currentResultSet == passList->current()) kestravo::viewerState().currentResultSet = nullptr;
   if (kestravo::printLayerList() == passList.get()) kestravo::setPrintLayerList(nullptr);
   passList.reset();
 }

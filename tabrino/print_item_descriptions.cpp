@@ -26,7 +26,7 @@ struct ResultSetKey {
   int32_t checkKind = 0;
 };
 bool currentResultSetKey(ResultSetKey& key) {
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   if (!set) return false;
   feview::splitResultSetCode(kestravo::resultSetCode(set), &key.checkKind, nullptr, &key.category);
   return true;
@@ -121,7 +121,7 @@ PrintItemDescription* describePrintItemHook(feview::FEViewWorld* systemWorld, It
   if (output.code == 10) {
     // The descriptor and row of the previous picture output stay until
     // this one sets its own; the mode tells which one the writer reads.
-    const kestravo::ViewerState& s = kestravo::viewerState;
+    const kestravo::ViewerState& s = kestravo::viewerState();
     pictureData.view = s.currentView;
     pictureData.deformation = s.deformationProps;
     pictureData.limitLines = s.limitLineProps;

@@ -153,10 +153,10 @@ SelectionItem* itemForLayer(PrintSelection& selection, const SelectionEntry* ent
 // Selects the set through the outermost list; false when it did not
 // become current (its results could not be read).
 bool makeCurrent(FEViewLayerList* list, FEViewLayer* layer) {
-  if (viewerState.currentResultSet == layer) return true;
+  if (viewerState().currentResultSet == layer) return true;
   if (list) list->select(layer);
-  if (viewerState.currentResultSet != layer) return false;
-  if (viewerState.currentView) viewerState.currentView->refresh();
+  if (viewerState().currentResultSet != layer) return false;
+  if (viewerState().currentView) viewerState().currentView->refresh();
   return true;
 }
 
@@ -212,7 +212,8 @@ bool writeLayerMember(FILE** listFile, int32_t fileIndex, PrintSelection* select
   }
   if (!member->isKindOf(FEViewLayerType::desc) || !parentItem) return true;
   auto* type = static_cast<FEViewLayerType*>(member);
-  const int32_t key = viewerState.queryComponentHook ? viewerState.queryComponentHook(type->number()) : type->number();
+  const int32_t key =
+      viewerState().queryComponentHook ? viewerState().queryComponentHook(type->number()) : type->number();
   for (const auto& item : selection->items) {
     if (item->parent != parentItem || !item->entry || item->entry->key != key) continue;
     const bool isGroup = (item->id & GROUP_ITEM_FLAG) != 0;
@@ -300,9 +301,10 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   // the log says why.
   if (const ItemFileResult itemFile = readPrintItems(); itemFile != ITEM_FILE_READ) {
     const std::string path = printItemFilePath();
-    const std::string text = std::string(itemFile == ITEM_FILE_MISSING ? "Die Datei der Druckpositionen fehlt: "
-                                                                        : "Die Datei der Druckpositionen ist fehlerhaft: ") +
-                             (path.empty() ? "PRV-Datei" : path);
+    const std::string text =
+        std::string(itemFile == ITEM_FILE_MISSING ? "Die Datei der Druckpositionen fehlt: "
+                                                  : "Die Datei der Druckpositionen ist fehlerhaft: ") +
+        (path.empty() ? "PRV-Datei" : path);
     kestravo::writePrintRecord(text.c_str());
     walk.failed = true;
   }
@@ -361,7 +363,8 @@ bool writeItemLists(int32_t fileIndex, feview::FEViewLayerList* list) {
     const std::string& name = names[size_t(fileIndex)];
     for (const PrintItem& item : items)
       if (item.selected && item.fileIndex == fileIndex) {
-        const std::string text = "Die Druckliste \"" + name + "\" gehört einem anderen Programm und bleibt unverändert.";
+        const std::string text =
+            "Die Druckliste \"" + name + "\" gehört einem anderen Programm und bleibt unverändert.";
         kestravo::writePrintRecord(text.c_str());
         walk.failed = true;
         break;
@@ -445,14 +448,14 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
       writeContentsLine(listFile, *walk.contentsDue);
       walk.contentsDue = nullptr;
     }
-    if (!viewerState.describePrintItemHook) continue;
-    const PrintItemDescription* description = viewerState.describePrintItemHook(viewerState.systemWorld, &output);
+    if (!viewerState().describePrintItemHook) continue;
+    const PrintItemDescription* description = viewerState().describePrintItemHook(viewerState().systemWorld, &output);
     if (!description) continue;
     if ((output.output->mask & wholeSystemOutputMask) || output.choices.empty()) {
-      if (!writeContentsEntry(listFile, viewerState.systemWorld, description)) return false;
-    } else if (viewerState.systemWorld) {
+      if (!writeContentsEntry(listFile, viewerState().systemWorld, description)) return false;
+    } else if (viewerState().systemWorld) {
       PrintObjectContext context{listFile, &output, description};
-      viewerState.systemWorld->traverse(printObjectHook, &context);
+      viewerState().systemWorld->traverse(printObjectHook, &context);
     }
   }
   // Flushed here, so that a write that fails is reported with its result
@@ -462,8 +465,8 @@ bool writeObjectLists(FILE* listFile, SelectionItem* item, feview::FEViewLayerLi
 
 bool writeContentsEntry(FILE* listFile, geometry::Geometric* object, const PrintItemDescription* description) {
   if (!description || !description->writer) return true;
-  if (viewerState.currentView && object && object->isKindOf(feview::FEViewLineCut::desc))
-    viewerState.currentView->computeCut(static_cast<feview::FEViewLineCut*>(object));
+  if (viewerState().currentView && object && object->isKindOf(feview::FEViewLineCut::desc))
+    viewerState().currentView->computeCut(static_cast<feview::FEViewLineCut*>(object));
   return description->writer(listFile, object, description->writerData);
 }
 

@@ -43,7 +43,7 @@ void setPrintItemRowFilter(bool on) {
 }
 
 feview::FEViewLayer* selectResultSetHookPL(feview::FEViewLayer* previous, feview::FEViewLayer* next) {
-  kestravo::ViewerState& s = viewerState;
+  kestravo::ViewerState& s = viewerState();
   (void)kestravo::loadResultTableDefs();  // a failure is raised, naming the file, once per run
   s.currentResultSet = next;
   if (next == previous) return next;

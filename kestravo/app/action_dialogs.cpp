@@ -3,6 +3,7 @@
 #include "kestravo/app/pixel_art.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/view_commands.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/tree_images.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/state/viewer_state.h"
@@ -345,8 +346,6 @@ constexpr int rowAnswer[3] = {actionInformation, actionSecond, actionTables};
 constexpr unsigned rowFlag[3] = {ACTION_INFORMATION, ACTION_SECOND, ACTION_TABLES};
 constexpr int buttonHeight = 22;
 
-ActionDialogPlace linePlace, planePlace;
-
 void placeOnFirstUse(ActionDialogPlace& place) {
   if (place.used) return;
   place = {NPIXEL_X / 2, NPIXEL_Y / 2, NPIXEL_X / 2, NPIXEL_Y / 2, true};
@@ -399,14 +398,14 @@ int runDialog(const DialogKind& kind, ActionDialogPlace& place, geometry::GeoGro
 }  // namespace
 
 void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
-  switch (runDialog(lineKind, linePlace, g, flags)) {
+  switch (runDialog(lineKind, viewerSession().lineActionDialog, g, flags)) {
     case actionTables:
       ViewerMode = VIEWER_MODE_TABLES;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionSecond:
       ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionInformation:
       ui::showObjectInfo(g);
@@ -417,10 +416,10 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
 }
 
 void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
-  switch (runDialog(planeKind, planePlace, g, flags)) {
+  switch (runDialog(planeKind, viewerSession().planeActionDialog, g, flags)) {
     case actionTables:
       ViewerMode = VIEWER_MODE_TABLES;
-      viewerState.commandGroup = g;
+      viewerState().commandGroup = g;
       break;
     case actionSecond:
       selectPlaneOfGroup(g);
@@ -434,8 +433,7 @@ void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
   }
 }
 
-ActionDialogPlace lineActionDialogPlace() { return linePlace; }
-ActionDialogPlace planeActionDialogPlace() { return planePlace; }
-void resetActionDialogPlacesForTest() { linePlace = planePlace = ActionDialogPlace{}; }
+ActionDialogPlace lineActionDialogPlace() { return viewerSession().lineActionDialog; }
+ActionDialogPlace planeActionDialogPlace() { return viewerSession().planeActionDialog; }
 
 }  // namespace kestravo

@@ -9,6 +9,8 @@
 // the mouse was when it closed; it opens there again, the mouse put back.
 #pragma once
 
+#include "kestravo/app/dialog_place.h"
+
 namespace geometry {
 class GeoGroup;
 }
@@ -38,14 +40,8 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags);
 // the graphic view (mode 0).
 void planeActionDialog(geometry::GeoGroup* g, unsigned flags);
 
-// Tests: where each dialog stands and puts the mouse next (the screen centre
-// until the first use).
-struct ActionDialogPlace {
-  int centreX = 0, centreY = 0, mouseX = 0, mouseY = 0;
-  bool used = false;
-};
+// Tests: where each dialog stands and puts the mouse next.
 ActionDialogPlace lineActionDialogPlace();
 ActionDialogPlace planeActionDialogPlace();
-void resetActionDialogPlacesForTest();
 
 }  // namespace kestravo

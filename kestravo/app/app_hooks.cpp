@@ -27,7 +27,7 @@ void installTablePropSlots(AppHooks& h) {
 }
 
 void installAppHooks() {
-  AppHooks& h = viewerState;
+  AppHooks& h = viewerState();
   h.desktopMenuFlag = 1;
   h.appMenu = frameMenus.menuBar;
   h.contextMenuHook = contextMenuHook;

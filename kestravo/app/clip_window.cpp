@@ -176,7 +176,7 @@ struct ClipWindow {
 };
 ClipWindow clip;
 
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 
 // The toggle shows the view's state (nothing without a view). Outside the
 // library's redraw the window's sheet is made current for the change.

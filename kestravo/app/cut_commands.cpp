@@ -40,18 +40,18 @@ void showEmptyCut() {
 
 // Keeps the new cut as the one of mode 999; the cut drawn before goes.
 void takeDrawnCut(feview::FEViewLineCut* cut) {
-  feview::FEViewLineCut* old = viewerState.cutJustDrawn;
+  feview::FEViewLineCut* old = viewerState().cutJustDrawn;
   if (old && old != cut) {
     // The line-graphics properties and the command group may still show it.
     redirectGroupReferences(old, nullptr);
     delete old;
   }
-  viewerState.cutJustDrawn = cut;
+  viewerState().cutJustDrawn = cut;
   ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
 }
 
 void rubberBandCut(CutDrag kind) {
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (!view || !view->scene) return;
   const geometry::ViewportMap& vp = view->scene->viewport;
   const int left = vp.pixelA.x + vp.marginA.x, top = vp.pixelA.y + vp.marginA.y;
@@ -169,7 +169,7 @@ void numericCutCommand() {
   if (!editCutPointsDialog("Schnitt numerisch", start, end)) return;
   std::copy_n(start, 2, session.numericCutStart);
   std::copy_n(end, 2, session.numericCutEnd);
-  makeCutFromLine(viewerState.currentView, start, end, false);
+  makeCutFromLine(viewerState().currentView, start, end, false);
 }
 
 void numericCutValues(float start[2], float end[2]) {

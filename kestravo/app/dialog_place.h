@@ -18,4 +18,11 @@ struct DialogPlace {
   }
 };
 
+// Where an action dialog stands and puts the mouse next (the screen centre
+// until the first use).
+struct ActionDialogPlace {
+  int centreX = 0, centreY = 0, mouseX = 0, mouseY = 0;
+  bool used = false;
+};
+
 }  // namespace kestravo

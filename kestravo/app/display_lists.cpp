@@ -56,7 +56,7 @@ RulerSigns rulerSigns(const view::ViewProps& view) {
 const RulerView currentViewRuler{
     [](int px, int py, float* x, float* y) {
       *x = *y = 0;
-      view::ViewProps* view = viewerState.currentView;
+      view::ViewProps* view = viewerState().currentView;
       if (!view) return;
       view->pixelToModel(int16_t(px), int16_t(py), x, y);
       const RulerSigns signs = rulerSigns(*view);
@@ -64,14 +64,14 @@ const RulerView currentViewRuler{
     },
     [](float x, float y, int* px, int* py) {
       int16_t sx = 0, sy = 0;
-      if (view::ViewProps* view = viewerState.currentView) {
+      if (view::ViewProps* view = viewerState().currentView) {
         const RulerSigns signs = rulerSigns(*view);
         view->modelToPixel(x * signs.x, y * signs.y, &sx, &sy);
       }
       *px = sx, *py = sy;
     },
     [] {
-      if (view::ViewProps* view = viewerState.currentView) view->fitToRulerViewport();
+      if (view::ViewProps* view = viewerState().currentView) view->fitToRulerViewport();
     },
 };
 
@@ -176,8 +176,8 @@ bool loadResultTableDefs() {
   bool& tried = viewerSession().tableDefinitionsTried;
   if (tried) return false;
   tried = true;
-  if (!viewerState.programPath[0]) return false;
-  const std::string path = std::string(viewerState.programPath) + "\\RFTABLES.DEF";
+  if (!viewerState().programPath[0]) return false;
+  const std::string path = std::string(viewerState().programPath) + "\\RFTABLES.DEF";
   // A file that yields no format (empty, damaged before its first entry)
   // is as unusable as a missing one.
   if (ui::loadTableFormatFile(path.c_str()) && ui::TheTableFormatLibMap.count() > 0) return true;
@@ -224,12 +224,12 @@ bool createMissing(ViewerSession& session, ui::PropertySlots& slots) {
     if (!session.printer && !allocateInto(session.printer, uint32_t(view::printerExtendedRecords))) return false;
     if (!allocateInto(session.view, session.system.get(), session.printer.get(), 0x20008u, 0)) return false;
     view::ViewProps* view = session.view.get();
-    view->setSystem(viewerState.systemWorld, buildFaceListHook, 0);
+    view->setSystem(viewerState().systemWorld, buildFaceListHook, 0);
     view->propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
     view->setPlotIterator(systemDrawModeHook);
     setRulerView(&currentViewRuler);
     // The new view starts in the plan view with the 3D switch inactive.
-    viewerState.currentView = view;
+    viewerState().currentView = view;
     switch3DView(3, 0);
   }
   if (!slots.areaTables && !(slots.areaTables = allocate<ui::TableProps>("", 1u, 0, 0))) return false;
@@ -254,7 +254,7 @@ bool createPropertyObjects() {
   session.ownSlotObjects(slots);
   const bool complete = createMissing(session, slots);
   // Whatever exists is what the shell shows with.
-  ViewerState& s = viewerState;
+  ViewerState& s = viewerState();
   s.contourProps = session.contour.get();
   s.deformationProps = slots.deformation;
   s.limitLineProps = slots.limitLines;
@@ -265,8 +265,8 @@ bool createPropertyObjects() {
 }
 
 ui::ViewSelectionList* selectionListOfGroupHook(geometry::GeoGroup* group, int kind, int /*flag*/) {
-  if (!group || !viewerState.currentResultSet) return nullptr;
-  return groupSelectionList(appCatalogue(), resultSetCode(viewerState.currentResultSet), group, kind);
+  if (!group || !viewerState().currentResultSet) return nullptr;
+  return groupSelectionList(appCatalogue(), resultSetCode(viewerState().currentResultSet), group, kind);
 }
 
 }  // namespace kestravo

@@ -84,7 +84,9 @@ void removeChosenFile(const char* name) {
 }  // namespace
 
 unsigned exitChoiceOf(int settingsValue, int sessionValue) {
-  unsigned answer = settingsValue == 1 ? EXIT_SETTINGS_SAVE : settingsValue == 3 ? EXIT_SETTINGS_RESET : EXIT_SETTINGS_KEEP;
+  unsigned answer = settingsValue == 1   ? EXIT_SETTINGS_SAVE
+                    : settingsValue == 3 ? EXIT_SETTINGS_RESET
+                                         : EXIT_SETTINGS_KEEP;
   answer |= sessionValue == 1 ? EXIT_SESSION_SAVE : sessionValue == 3 ? EXIT_SESSION_RESET : EXIT_SESSION_KEEP;
   return answer;
 }
@@ -99,12 +101,12 @@ int settingsExitDialog(unsigned flags) {
   removeSelectionTemps();
 
   if (answer & EXIT_SESSION_RESET) removeChosenFile(sessionFileName);
-  if ((answer & EXIT_SESSION_SAVE) && !saveSession(viewerState.currentResultSet))
+  if ((answer & EXIT_SESSION_SAVE) && !saveSession(viewerState().currentResultSet))
     reportFileFailure(sessionFileName, "kann nicht gespeichert werden.");
 
   if (answer & EXIT_SETTINGS_RESET) removeChosenFile(settingsFile);
-  if ((answer & EXIT_SETTINGS_SAVE) && viewerState.currentView &&
-      !view::saveSettings(viewerState.currentView, view::settingsUserFile, 0xffffff))
+  if ((answer & EXIT_SETTINGS_SAVE) && viewerState().currentView &&
+      !view::saveSettings(viewerState().currentView, view::settingsUserFile, 0xffffff))
     reportFileFailure(settingsFile, "kann nicht gespeichert werden.");
   return 1;
 }

@@ -42,7 +42,7 @@ void defineFloatingWindow(FloatingWindow& w) {
   setMoveWinHandle(w.index, w.handle);
   Set_Move_Win_Panel_Control(w.handle, icon.x, icon.y, w.build, w.redraw);
   w.open = true;
-  if (moveWinWasOpen(w.index) && !viewerState.hideFlag) Show_Move_Win(w.handle);
+  if (moveWinWasOpen(w.index) && !viewerState().hideFlag) Show_Move_Win(w.handle);
 }
 
 bool floatingWindowShown(const FloatingWindow& w) {

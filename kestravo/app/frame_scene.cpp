@@ -49,7 +49,7 @@ constexpr int32_t labelAlignment = 210;
 
 // ---- what the callbacks read -------------------------------------------------------
 
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 int32_t currentPass() { return currentView() ? currentView()->currentPass : 0; }
 uint32_t displayFlags() { return view::systemDisplayFlags(); }
 uint32_t displayOptions() {
@@ -59,7 +59,7 @@ uint32_t displayOptions() {
 bool beamModeLine() { return (displayOptions() & SYSOPT_BEAM_MODE) == 1; }
 // Limit lines shown: the view's flag with limit-line properties to draw them.
 bool limitLinesShown(const view::ViewProps* v) {
-  return v && (v->flags & view::viewLimitLines) && viewerState.limitLineProps;
+  return v && (v->flags & view::viewLimitLines) && viewerState().limitLineProps;
 }
 
 feview::ROFA2DBeamVertex* beamVertexOf(const view::SceneVertex* v) {
@@ -82,7 +82,7 @@ geometry::Rotation2D deformedEnd(const ScenePrimitive* p, const feview::ROFA2DBe
 }
 
 bool deformationShown(const view::ViewProps* v) {
-  return v && (v->flags & (view::viewDeformed | 0x4)) && viewerState.deformationProps;
+  return v && (v->flags & (view::viewDeformed | 0x4)) && viewerState().deformationProps;
 }
 
 template <typename Band, typename Element, typename Rotated>
@@ -99,7 +99,7 @@ void bandPass(ScenePrimitive* p, Band band, Element element, Rotated rotated) {
   feview::ROFA2DBeamVertex* b = beamVertexOf(p->b);
   if (!a || !b) return;
   if (deformationShown(v)) {
-    const float s = viewerState.deformationProps->scale;
+    const float s = viewerState().deformationProps->scale;
     rotated(deformedEnd(p, a, s), a->height, deformedEnd(p, b, s), b->height);
   } else {
     element(a->height, b->height);
@@ -231,7 +231,8 @@ struct BeamOut {
 // coordinates.
 geometry::Vector2D diagramDirection(const BeamOut& out, const feview::ROFA2DBeam* beam, const ui::FrameProps* props) {
   const int32_t mode = props->directionWord & 0xffff;
-  const bool fixedFrame = out.view->systemProps && (out.view->systemProps->projectionFlags & view::projectionFixedFrame);
+  const bool fixedFrame =
+      out.view->systemProps && (out.view->systemProps->projectionFlags & view::projectionFixedFrame);
   view::ViewScene* scene = out.view->scene;
   if (!fixedFrame && mode != 3 && scene && beam) {
     geometry::Vector3D d = mode == 4 ? geometry::Vector3D{0, 0, 1} : mode == 2 ? geometry::Vector3D{0, 1, 0}
@@ -278,7 +279,7 @@ void beamPass(const BeamOut& out) {
       }
     if ((options & SYSOPT_COMPRESSION_FAILURE) && beam->beamRecord) out.failureMarks();
   }
-  const ui::FrameProps* props = viewerState.limitLineProps;
+  const ui::FrameProps* props = viewerState().limitLineProps;
   if ((q == 2 || q == 3 || q == 4) && limitLinesShown(out.view)) {
     const geometry::Vector2D d = diagramDirection(out, beam, props);
     out.diagram(props, d, -1);
@@ -294,12 +295,13 @@ void beamPass(const BeamOut& out) {
 // The limit-line band of the beam as it is drawn: its points on the axis
 // and on both curves.
 void widenByLimitLineBand(view::ViewProps* view, ScenePrimitive* p, geometry::Box2D* box) {
-  const ui::FrameProps* props = viewerState.limitLineProps;
+  const ui::FrameProps* props = viewerState().limitLineProps;
   if (!limitLinesShown(view) || !view->scene || !p->subScene) return;
   const feview::ROFA2DBeam* beam = p->object && p->object->isKindOf(feview::ROFA2DBeam::desc)
                                        ? static_cast<feview::ROFA2DBeam*>(p->object)
                                        : nullptr;
-  const int32_t n = view::collectDiagramPoints(view->scene, props, p, diagramDirection(BeamOut{nullptr, view, p}, beam, props));
+  const int32_t n =
+      view::collectDiagramPoints(view->scene, props, p, diagramDirection(BeamOut{nullptr, view, p}, beam, props));
   const view::DiagramPoint* points = view::diagramPoints();
   for (int32_t i = 0; i < n; ++i) {
     box->addPoint(points[i].base);

@@ -369,8 +369,8 @@ void buildObjectTrees(geometry::GeoGroup* group) {
   t.lines = makeTree("Linien", group, lineTreeItemHook);
   ui::ObjectSelection::init(&t.objectSelection, group, t.objects);
   ui::ObjectSelection::init(&t.lineSelection, group, t.lines);
-  viewerState.objectSelection = viewerState.tableSelection = &t.objectSelection;
-  viewerState.lineSelection = &t.lineSelection;
+  viewerState().objectSelection = viewerState().tableSelection = &t.objectSelection;
+  viewerState().lineSelection = &t.lineSelection;
   t.built = true;
 }
 
@@ -381,7 +381,7 @@ void objectTreeHook(geometry::GeoGroup* group) {
     ui::ObjectSelection::destroy(&t.lineSelection);
     freeTree(t.objects);
     freeTree(t.lines);
-    viewerState.objectSelection = viewerState.tableSelection = viewerState.lineSelection = nullptr;
+    viewerState().objectSelection = viewerState().tableSelection = viewerState().lineSelection = nullptr;
     t.built = false;
   }
   buildObjectTrees(group);

@@ -20,7 +20,7 @@ namespace {
 [[maybe_unused]] const ui::ViewMenu* const graphicViewMenus = &graphicViewMenuBar();
 
 bool leaveRequested() {
-  return viewerState.flags != 0 || ViewerMode != VIEWER_MODE_GRAPHIC || !viewerState.currentResultSet;
+  return viewerState().flags != 0 || ViewerMode != VIEWER_MODE_GRAPHIC || !viewerState().currentResultSet;
 }
 
 // The window keeps its size while a command runs.
@@ -34,13 +34,13 @@ void withLockedWindow(Run&& run) {
 }  // namespace
 
 void graphicViewLoop() {
-  const int mask = DOUBLE_CLICK | (viewerState.desktopMenuFlag ? 0x6000002a : 0x4000002a);
+  const int mask = DOUBLE_CLICK | (viewerState().desktopMenuFlag ? 0x6000002a : 0x4000002a);
   Hide_Really_All_Move_Wins();
   ViewerMode = VIEWER_MODE_GRAPHIC;
   const PixelRect& s = screenLayout.screenRect;
   pxView(s.x0, s.y0, s.x1, s.y1);
   buildToolBar();
-  if (viewerState.desktopMenuFlag) QMUMenuActivity(1);
+  if (viewerState().desktopMenuFlag) QMUMenuActivity(1);
   applyWindowMinMaxSize();
 
   QMU_MESSAGE message;
@@ -49,8 +49,8 @@ void graphicViewLoop() {
   ui::ViewMenu* menuSet = nullptr;
   bool firstPass = true;
   while (!leaveRequested()) {
-    viewerState.flags = 0;
-    if (view::ViewProps* view = viewerState.currentView) {
+    viewerState().flags = 0;
+    if (view::ViewProps* view = viewerState().currentView) {
       view->refresh();
       view->redrawIfNeeded();
     }
@@ -59,9 +59,9 @@ void graphicViewLoop() {
       endSessionPositions();
       firstPass = false;
     }
-    ui::ViewMenu* menu = viewerState.appMenu;
-    if (viewerState.desktopMenuFlag && menu) {
-      const bool pending = viewerState.pendingRedrawHook && viewerState.pendingRedrawHook() != 0;
+    ui::ViewMenu* menu = viewerState().appMenu;
+    if (viewerState().desktopMenuFlag && menu) {
+      const bool pending = viewerState().pendingRedrawHook && viewerState().pendingRedrawHook() != 0;
       if (pending || menu != menuSet) {
         QMUSetMenu(menu);
         menuSet = menu;
@@ -71,7 +71,7 @@ void graphicViewLoop() {
     // A message in the status line lasts until the user's next press: it
     // covers the result-set fields beneath it.
     if ((result & (QMU_EV_LEFT_DOWN | QMU_EV_RIGHT_DOWN)) && !zw::status_line().empty()) PrintMessage(nullptr);
-    if (viewerState.desktopMenuFlag && (result & QMU_EV_MENU)) {
+    if (viewerState().desktopMenuFlag && (result & QMU_EV_MENU)) {
       Lineal_Cursor(0);
       withLockedWindow([] { QMUExecMenu(); });
       continue;
@@ -87,23 +87,23 @@ void graphicViewLoop() {
       if (answer > 0) continue;
       if (answer < 0) break;
     }
-    if (M_RIGHT && (viewerState.contextMenuHook || menu)) {
+    if (M_RIGHT && (viewerState().contextMenuHook || menu)) {
       Lineal_Cursor(0);
       withLockedWindow([] {
         runContextMenu([] {
-          if (viewerState.contextMenuHook) viewerState.contextMenuHook();
-          else ui::showContextMenu(viewerState.appMenu);
+          if (viewerState().contextMenuHook) viewerState().contextMenuHook();
+          else ui::showContextMenu(viewerState().appMenu);
         });
       });
       continue;
     }
     if (result & DOUBLE_CLICK) {
       if (M_LEFT) GetQMUMessage(QMU_EV_LEFT_UP, nullptr);  // the release that ends it
-      if (viewerState.pickHook) {
+      if (viewerState().pickHook) {
         const int x = M_XPOS, y = M_YPOS;
         withLockedWindow([x, y] {
           Lineal_Cursor(0);
-          viewerState.pickHook(x, y);
+          viewerState().pickHook(x, y);
         });
       }
     }

@@ -31,7 +31,7 @@ ViewMenu results, selection, display, loadMenu, saveMenu, properties, informatio
 
 // "Ausschnitt": the rubber rectangle, then the clip window follows.
 void clipRectangleCommand() {
-  if (view::ViewProps* view = viewerState.currentView) view->zoomRubberRectangle();
+  if (view::ViewProps* view = viewerState().currentView) view->zoomRubberRectangle();
   refreshClipWindow();
 }
 void helpCommand() { helpIndexCommand(); }

@@ -492,22 +492,22 @@ bool isFrameLegendOpen() { return legends[LEGEND_LIMIT_LINES].win.open; }
 void closeFrameLegend() { close(LEGEND_LIMIT_LINES); }
 
 void editContourPropsCommand() {
-  if (ui::ContourProps* p = viewerState.contourProps; p && p->editSheet()) refreshContourLegend(p);
+  if (ui::ContourProps* p = viewerState().contourProps; p && p->editSheet()) refreshContourLegend(p);
 }
 void editDeformationPropsCommand() {
-  if (ui::DeformationProps* p = viewerState.deformationProps; p && p->editSheet()) refreshDeformationLegend(p);
+  if (ui::DeformationProps* p = viewerState().deformationProps; p && p->editSheet()) refreshDeformationLegend(p);
 }
 void editVectorPropsCommand() {
-  if (ui::VertexGridProps* p = viewerState.vectorProps; p && p->editSheet()) refreshVectorLegend(p);
+  if (ui::VertexGridProps* p = viewerState().vectorProps; p && p->editSheet()) refreshVectorLegend(p);
 }
 void editNumberPropsCommand() {
-  if (ui::VertexGridProps* p = viewerState.numberProps; p && p->editSheet()) refreshNumberLegend(p);
+  if (ui::VertexGridProps* p = viewerState().numberProps; p && p->editSheet()) refreshNumberLegend(p);
 }
 void editFramePropsCommand() {
-  if (ui::FrameProps* p = viewerState.limitLineProps; p && p->editSheet()) refreshFrameLegend(p);
+  if (ui::FrameProps* p = viewerState().limitLineProps; p && p->editSheet()) refreshFrameLegend(p);
 }
 void editTablePropsCommand() {
-  if (ui::TableProps* p = viewerState.tableProps; p && p->showSheet()) p->refresh();
+  if (ui::TableProps* p = viewerState().tableProps; p && p->showSheet()) p->refresh();
 }
 
 }  // namespace kestravo

@@ -136,7 +136,7 @@ bool sameTransform(const geometry::Transform3D& a, const geometry::Transform3D& 
 
 // The rotation the overview is drawn with: the view's system rotation.
 bool viewRotation(geometry::Transform3D& out) {
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (!view || (view->flags & 0x100) || !view->systemProps) return false;
   out = view->systemProps->rotation.toTransform();
   return true;
@@ -144,7 +144,7 @@ bool viewRotation(geometry::Transform3D& out) {
 
 void drawOverview(int x0, int y0, int x1, int y1) {
   PlotOverview& o = state.overview;
-  geometry::GeoGroup* system = viewerState.systemWorld;
+  geometry::GeoGroup* system = viewerState().systemWorld;
   geometry::Transform3D rotation;
   const bool rotated = viewRotation(rotation);
   if (system && system == o.savedGroup && o.savedImage && (!rotated || sameTransform(rotation, o.overviewTransform))) {
@@ -156,17 +156,18 @@ void drawOverview(int x0, int y0, int x1, int y1) {
   int vx0, vy0, vx1, vy1;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   pxView(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-  pxFgc(viewerState.pictureBackground);
+  pxFgc(viewerState().pictureBackground);
   pxRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-  if (view::ViewProps* view = viewerState.currentView; view && view->scene) o.map.setFlags(view->scene->viewport.flags);
-  if (system && viewerState.objectLabelHook) {
+  if (view::ViewProps* view = viewerState().currentView; view && view->scene)
+    o.map.setFlags(view->scene->viewport.flags);
+  if (system && viewerState().objectLabelHook) {
     geometry::Box3D box = system->boxOfSelected(isPlotOverviewMember, nullptr, nullptr, true);
     // The marks are drawn with the transform the box was turned by.
     o.overviewTransform = rotated ? rotation : geometry::Transform3D::identity;
     box.transform(o.overviewTransform);
     o.map.setWindow({box.x0, box.y0}, {box.x1, box.y1});
     o.drawingRecord.mode = 0;
-    viewerState.objectLabelHook(system, &o.drawingRecord);
+    viewerState().objectLabelHook(system, &o.drawingRecord);
   }
   o.savedImage.reset();
   o.savedGroup = nullptr;
@@ -186,12 +187,12 @@ void drawOverview(int x0, int y0, int x1, int y1) {
 void highlightLine() {
   PlotOverview& o = state.overview;
   if (o.savedImage) pxStRc(o.savedImage.get());
-  if (!state.lineGroup || !viewerState.objectLabelHook) return;
+  if (!state.lineGroup || !viewerState().objectLabelHook) return;
   int vx0, vy0, vx1, vy1;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   pxView(o.map.pixelA.x - 8, o.map.pixelA.y - 8, o.map.pixelB.x + 8, o.map.pixelB.y + 8);
   o.drawingRecord.mode = 1;
-  viewerState.objectLabelHook(state.lineGroup, &o.drawingRecord);
+  viewerState().objectLabelHook(state.lineGroup, &o.drawingRecord);
   pxView(vx0, vy0, vx1, vy1);
 }
 
@@ -267,7 +268,7 @@ class LineGraphicsContent final : public ResultScreenContent {
   }
 
   void selectionChanged(ui::ObjectSelection* selection) override {
-    ui::XYPlotProps* props = viewerState.xyPlotProps;
+    ui::XYPlotProps* props = viewerState().xyPlotProps;
     if (!props) return;
     props->update(state.lineGroup ? state.lineGroup : selection->root);
     props->refresh(0);
@@ -314,7 +315,7 @@ class LineGraphicsContent final : public ResultScreenContent {
   ShownViewWriter writer() const override { return printShownPlot; }
 
   bool shownPosition(const geometry::GeoGroup*& group, int32_t& id, const int*& scroll) const override {
-    const auto* props = viewerState.xyPlotProps;
+    const auto* props = viewerState().xyPlotProps;
     const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
     if (!props || !props->group || !link || !state.xyView) return false;
     group = props->group;
@@ -340,7 +341,7 @@ class LineGraphicsContent final : public ResultScreenContent {
     const ui::LineGraphicsLink* link = ui::linkRecord<ui::LineGraphicsLink>(state.currentRow);
     if (link && link->owner && *link->owner) {
       ui::XYPlotProps* props = *link->owner;
-      viewerState.xyPlotProps = props;
+      viewerState().xyPlotProps = props;
       geometry::GeoGroup* bound = state.lineGroup ? state.lineGroup : selection ? selection->root : nullptr;
       if (bound) props->update(bound);
       props->refresh(0);
@@ -418,13 +419,13 @@ void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection*
 }
 
 void runLineGraphics() {
-  lineGraphicsScreen(viewerState.lineSelection, viewerState.lineSelection, viewerState.commandGroup);
-  viewerState.commandGroup = state.lineGroup;
+  lineGraphicsScreen(viewerState().lineSelection, viewerState().lineSelection, viewerState().commandGroup);
+  viewerState().commandGroup = state.lineGroup;
 }
 
 void runCutLineGraphics() {
   const ScreenPosition kept = state.saved;
-  lineGraphicsScreen(nullptr, nullptr, viewerState.cutJustDrawn);
+  lineGraphicsScreen(nullptr, nullptr, viewerState().cutJustDrawn);
   state.saved = kept;
 }
 
@@ -436,7 +437,7 @@ void printLineGraphicsToSelection() { printShownToSelection(LineGraphicsContent(
 
 void editLineGraphicsProperties() {
   // The line-graphics properties have no sheet: nothing follows.
-  if (ui::XYPlotProps* props = viewerState.xyPlotProps) props->editSheet();
+  if (ui::XYPlotProps* props = viewerState().xyPlotProps) props->editSheet();
 }
 
 void lineGraphicsHelp() { showScreenHelp(state); }

@@ -67,8 +67,8 @@ namespace {
 
 // Closes the result-layer list's scratch stream and forgets it.
 void closeLayerCache() {
-  kestravo::closeLayerCache(viewerState.layerCacheStream);
-  viewerState.layerCacheStream = nullptr;
+  kestravo::closeLayerCache(viewerState().layerCacheStream);
+  viewerState().layerCacheStream = nullptr;
 }
 
 // The desktop's menu bar between screens: one empty row.
@@ -90,8 +90,8 @@ void applySavedSize() { layoutScreen(); }
 // than the field holds).
 bool takeProgramPath() {
   const char* path = CurOb_Programpath();
-  if (!path || !*path || std::strlen(path) >= sizeof viewerState.programPath) return false;
-  std::strcpy(viewerState.programPath, path);
+  if (!path || !*path || std::strlen(path) >= sizeof viewerState().programPath) return false;
+  std::strcpy(viewerState().programPath, path);
   return true;
 }
 
@@ -110,8 +110,12 @@ void installShellServices() {
 
 int mainViewer(int argc, char** argv) {
   ViewerSession session;
-  const int code = startViewer(argc, argv);
-  return code >= 0 ? code : runModeLoop();
+  int code = startViewer(argc, argv);
+  if (code < 0) code = runModeLoop();
+  // The end work reads the session's record: it runs before the session
+  // goes, once the start has installed it.
+  if (viewerState().exitArmed) onExit();
+  return code;
 }
 
 int startViewer(int argc, char** argv) {
@@ -155,6 +159,7 @@ int startViewer(int argc, char** argv) {
   installShellServices();
   toolkit::addMemoryReleaser(noMemoryReleaser);
   std::atexit(onExit);
+  viewerState().exitArmed = 1;
   toolkit::setErrorHandler(showViewerMessage);
   QMUSetSizeFct(onResize);
   QMUSetCloseFct(onCloseWindow);
@@ -163,28 +168,28 @@ int startViewer(int argc, char** argv) {
   lockWindowSize();
   buildStatusPanel();
 
-  viewerState.layerCacheStream = kestravo::openLayerCache();
-  std::streambuf* scratch = viewerState.layerCacheStream ? viewerState.layerCacheStream->rdbuf() : nullptr;
-  viewerState.systemWorld = readSystemWorld(scratch);
-  if (!viewerState.systemWorld) return EXIT_FAILURE_SEVERE;
-  viewerState.systemWorld->activate();
-  viewerState.userWorld = attachUserWorld(viewerState.systemWorld, readUserWorld(scratch));
+  viewerState().layerCacheStream = kestravo::openLayerCache();
+  std::streambuf* scratch = viewerState().layerCacheStream ? viewerState().layerCacheStream->rdbuf() : nullptr;
+  viewerState().systemWorld = readSystemWorld(scratch);
+  if (!viewerState().systemWorld) return EXIT_FAILURE_SEVERE;
+  viewerState().systemWorld->activate();
+  viewerState().userWorld = attachUserWorld(viewerState().systemWorld, readUserWorld(scratch));
 
   layerList = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", dataPath(), headerWord, resultVersion,
-                                          resultVersion, scratch, viewerState.resultSetHook);
+                                          resultVersion, scratch, viewerState().resultSetHook);
   kestravo::setPrintLayerList(layerList);
-  addResultCategories(*layerList, viewerState.programPath, CurOb_Application_Number());
+  addResultCategories(*layerList, viewerState().programPath, CurOb_Application_Number());
   layerList->select(layerList->firstValidLayer());
   restoreSession(layerList);
-  viewerState.currentResultSet = ui::buildLayerMenu(layerList->current(), viewerState.resultSetMenu);
+  viewerState().currentResultSet = ui::buildLayerMenu(layerList->current(), viewerState().resultSetMenu);
 
   closeStatusPanel();
-  const bool relayout = viewerState.flags & VIEWER_FLAG_RELAYOUT;
-  viewerState.flags = 0;
-  if (!relayout) viewerState.savedWidth = NPIXEL_X, viewerState.savedHeight = NPIXEL_Y;
+  const bool relayout = viewerState().flags & VIEWER_FLAG_RELAYOUT;
+  viewerState().flags = 0;
+  if (!relayout) viewerState().savedWidth = NPIXEL_X, viewerState().savedHeight = NPIXEL_Y;
   // Without a settings file the view starts with its own settings.
-  if (viewerState.currentView) (void)view::loadViewSettings(viewerState.currentView, 0xffff, 0xffffff);
-  if (viewerState.desktopMenuFlag) {
+  if (viewerState().currentView) (void)view::loadViewSettings(viewerState().currentView, 0xffff, 0xffffff);
+  if (viewerState().desktopMenuFlag) {
     QMUSetMenu(&desktopMenu());
     QMUMenuActivity(1);
   }
@@ -196,7 +201,7 @@ int runModeLoop() {
   // No display of an earlier run is restored.
   removeSelectionTemps();
   for (;;) {
-    if (!viewerState.currentResultSet) {
+    if (!viewerState().currentResultSet) {
       Hide_Really_All_Move_Wins();
       // The regeneration hands the display over as between screens; no
       // screen follows to take it back, so its files go here.
@@ -204,7 +209,7 @@ int runModeLoop() {
       removeSelectionTemps();
       return EXIT_NORMAL;
     }
-    viewerState.flags = 0;
+    viewerState().flags = 0;
     lockWindowSize();
     switch (ViewerMode) {
       case VIEWER_MODE_TABLES:
@@ -214,10 +219,10 @@ int runModeLoop() {
         runCutLineGraphics();
         // A flagged return keeps the cut, so that the screen can be resumed;
         // otherwise it goes, and whatever still shows it lets go first.
-        if (viewerState.flags == 0 && viewerState.cutJustDrawn) {
-          redirectGroupReferences(viewerState.cutJustDrawn, nullptr);
-          delete viewerState.cutJustDrawn;
-          viewerState.cutJustDrawn = nullptr;
+        if (viewerState().flags == 0 && viewerState().cutJustDrawn) {
+          redirectGroupReferences(viewerState().cutJustDrawn, nullptr);
+          delete viewerState().cutJustDrawn;
+          viewerState().cutJustDrawn = nullptr;
         }
         break;
       case VIEWER_MODE_LINE_GRAPHICS:
@@ -227,22 +232,22 @@ int runModeLoop() {
         graphicViewLoop();
         break;
     }
-    if (viewerState.desktopMenuFlag) {
-      if (!(viewerState.flags & VIEWER_FLAG_RELAYOUT)) QMUSetMenu(&desktopMenu());
+    if (viewerState().desktopMenuFlag) {
+      if (!(viewerState().flags & VIEWER_FLAG_RELAYOUT)) QMUSetMenu(&desktopMenu());
       QMUMenuActivity(1);
     }
-    if (viewerState.flags == 0) continue;
+    if (viewerState().flags == 0) continue;
     Hide_Really_All_Move_Wins();
     runScreenRequests();
   }
 }
 
 void runScreenRequests() {
-  const int flags = viewerState.flags;
+  const int flags = viewerState().flags;
   if (flags & VIEWER_FLAG_RELAYOUT) applySavedSize();
   if (flags & VIEWER_FLAG_PRINT_LIST_MANAGER) runPrintListManager();
   if (flags & VIEWER_FLAG_UPDATE_PRINT_FILE) updatePrintFile();
-  viewerState.flags = 0;
+  viewerState().flags = 0;
   // The display handed over (by the regeneration, or a print view loaded)
   // comes back; without the files it stays as it is.
   restoreSelectionFromTemps();
@@ -251,11 +256,12 @@ void runScreenRequests() {
 }
 
 void onExit() {
-  if (viewerState.exitDone) return;
+  // Without a record the run that owned it has ended and done its end work.
+  if (!hasViewerState() || viewerState().exitDone) return;
   Exit_Grafik_Mode();
   closeLayerCache();
   if (!writeStatusReport(PrintFileState)) std::fputs("KESTRAVO: the status report cannot be written\n", stderr);
-  viewerState.exitDone = 1;
+  viewerState().exitDone = 1;
 }
 
 int onResize(int width, int height) {
@@ -263,9 +269,9 @@ int onResize(int width, int height) {
     saveAllMoveWinStates();
     Hide_Really_All_Move_Wins();
   }
-  viewerState.savedWidth = width;
-  viewerState.savedHeight = height;
-  viewerState.flags |= VIEWER_FLAG_RELAYOUT;
+  viewerState().savedWidth = width;
+  viewerState().savedHeight = height;
+  viewerState().flags |= VIEWER_FLAG_RELAYOUT;
   Set_Prop_Sheet_ReturnFlag();
   return 0;
 }

@@ -26,7 +26,8 @@ int startViewer(int argc, char** argv);
 // The result-layer list, made by the start-up; it lives for the whole run.
 extern feview::FEViewLayerList* layerList;
 
-// Exit handler (atexit and the signal dialog's abort): runs once.
+// Exit handler (atexit and the signal dialog's abort): runs once, while the
+// run's session lives (the program's end runs it before the session goes).
 void onExit();
 // The desktop's window-size callback: records the floating windows in the
 // graphic view, keeps the size, raises the relayout request; 0.

@@ -30,7 +30,7 @@ int collectFrameObjects(int, int, geometry::Geometric* start, geometry::Geometri
 }
 
 void pickObjectResults(int x, int y) {
-  view::ViewProps* v = viewerState.currentView;
+  view::ViewProps* v = viewerState().currentView;
   if (!v || !v->scene) return;
   view::ScenePick hit;
   if (v->scene->pick(geometry::PixelPoint{int16_t(x), int16_t(y)}, &hit, 4, nullptr, nullptr) != 2 ||

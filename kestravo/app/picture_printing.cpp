@@ -29,13 +29,13 @@ bool writePictureList(FILE* file, view::ViewProps* view) {
 }
 
 void printPicture(int target) {
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (!view) return;
   ui::printThroughScratchFile(writeCurrentPicture, view, target != 0, true);
 }
 
 void printToFileOrSelection() {
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (!view) return;
   if (ui::printsToSelection() & 1) {
     saveSelectionView();
@@ -51,7 +51,7 @@ void printToFileOrSelection() {
 }
 
 void printCommand() {
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (!view || !view->printerProps) return;
   setPrinterSheetViewer(viewPictureFromPrinterSheet);
   switch (showPrinterSheet(*view->printerProps, view)) {

@@ -186,13 +186,13 @@ void runLoop(ResultScreenContent& c, ui::ObjectSelection* selection, LoopStart s
   bool firstEvaluation = true;
   MENUE_t* menuGiven = nullptr;
   for (;;) {
-    if (viewerState.flags || (s.flags & SCREEN_LEAVE)) break;
+    if (viewerState().flags || (s.flags & SCREEN_LEAVE)) break;
     if (selection && selection->changeCount != changeCount) {
       changeCount = selection->changeCount;
       c.selectionChanged(selection);
     }
-    if (viewerState.currentResultSet != resultSet) {
-      resultSet = viewerState.currentResultSet;
+    if (viewerState().currentResultSet != resultSet) {
+      resultSet = viewerState().currentResultSet;
       s.flags |= SCREEN_ASK_LIST;
       markAll(c);
       redrawTreeView(s.tree);
@@ -207,7 +207,7 @@ void runLoop(ResultScreenContent& c, ui::ObjectSelection* selection, LoopStart s
     }
     if (doPendingWork(c, selection)) continue;
     // The desktop's menu bar follows the menu connected to the sheet.
-    if (viewerState.desktopMenuFlag && PROP_SHEET_MENUE != menuGiven) {
+    if (viewerState().desktopMenuFlag && PROP_SHEET_MENUE != menuGiven) {
       menuGiven = PROP_SHEET_MENUE;
       QMUSetMenu(menuGiven);
     }
@@ -247,11 +247,11 @@ void runResultScreen(ResultScreenContent& c, TreeView* tree, ui::ObjectSelection
   s.flags = 0;
   s.list = nullptr;
   s.currentRow = nullptr;
-  LoopStart loop{selection ? selection->changeCount : 0, viewerState.currentResultSet};
+  LoopStart loop{selection ? selection->changeCount : 0, viewerState().currentResultSet};
   if (!defineSheet(c, start, seekStart, loop.dx, loop.dy)) return c.abandon();
   MENUE_t* previousMenu = PROP_SHEET_MENUE;
   Connect_Menue_to_Property_Sheet(c.menu());
-  if (viewerState.desktopMenuFlag) QMUMenuActivity(1);
+  if (viewerState().desktopMenuFlag) QMUMenuActivity(1);
   applyWindowMinMaxSize();
   runLoop(c, selection, loop);
 
@@ -340,8 +340,8 @@ void buildScreenMenu(ui::ViewMenu& menu, ui::ViewMenuRow (&rows)[5], const Scree
 }
 
 void addResultsRow(ui::ViewMenu& menu, ui::ViewMenuRow& row, ui::ViewMenuRow*& added, int32_t id) {
-  if (added || !viewerState.appMenu) return;
-  row.init("Ergebnisse", "", id, viewerState.appMenu, nullptr, 1, nullptr);
+  if (added || !viewerState().appMenu) return;
+  row.init("Ergebnisse", "", id, viewerState().appMenu, nullptr, 1, nullptr);
   menu.addRow(&row);
   added = &row;
 }

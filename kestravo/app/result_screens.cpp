@@ -87,17 +87,19 @@ int printChoiceDialog(int& lastChoice) {
 // ---- the wrapping group ----
 
 void redirectGroupReferences(geometry::GeoGroup* from, geometry::GeoGroup* to) {
-  if (!from) return;
-  if (viewerState.commandGroup == from) viewerState.commandGroup = to;
+  // A screen's group going at the process's end outlives the run's record:
+  // nothing refers to it any more.
+  if (!from || !hasViewerState()) return;
+  if (viewerState().commandGroup == from) viewerState().commandGroup = to;
   auto rebind = [from, to](ui::TableProps* props) {
     if (!props) return;
     for (geometry::GeoGroup** g : {&props->boundGroup, &props->systemGroup, &props->selectedGroup})
       if (*g == from) *g = to;
   };
-  rebind(viewerState.tableProps);
-  for (int i = 0; i < viewerState.tablePropCount && i < tablePropSlotCount; ++i)
-    if (ui::TableProps** slot = viewerState.tablePropSlots[i]) rebind(*slot);
-  if (ui::XYPlotProps* plot = viewerState.xyPlotProps)
+  rebind(viewerState().tableProps);
+  for (int i = 0; i < viewerState().tablePropCount && i < tablePropSlotCount; ++i)
+    if (ui::TableProps** slot = viewerState().tablePropSlots[i]) rebind(*slot);
+  if (ui::XYPlotProps* plot = viewerState().xyPlotProps)
     if (plot->group == from) plot->group = to;
 }
 
@@ -120,25 +122,25 @@ int selectorListWidth() { return ui::layerListLayout.listChars == 0 ? 17 : ui::l
 
 // ---- messages ----
 
-int screenMessageMask() { return viewerState.desktopMenuFlag ? 0x6000000A : 0x4000000A; }
+int screenMessageMask() { return viewerState().desktopMenuFlag ? 0x6000000A : 0x4000000A; }
 
 ScreenMessage waitForScreenMessage(int mask, QMU_MESSAGE* message, ui::ViewMenu* menu,
                                    geometry::GeoGroup* contextGroup) {
   const int result = GetQMUMessage(mask, message);
-  if (viewerState.desktopMenuFlag && (result & QMU_EV_MENU)) {
+  if (viewerState().desktopMenuFlag && (result & QMU_EV_MENU)) {
     lockWindowSize();
     QMUExecMenu();
     applyWindowMinMaxSize();
     return SCREEN_MESSAGE_HANDLED;
   }
   if ((result & QMU_EV_RIGHT_DOWN) && !M_LEFT) {
-    geometry::GeoGroup* previous = viewerState.commandGroup;
-    viewerState.commandGroup = contextGroup;
+    geometry::GeoGroup* previous = viewerState().commandGroup;
+    viewerState().commandGroup = contextGroup;
     lockWindowSize();
     if (menu) Menue_Manager(menu);
     applyWindowMinMaxSize();
     // A command that made another group the command group keeps it.
-    if (viewerState.commandGroup == contextGroup) viewerState.commandGroup = previous;
+    if (viewerState().commandGroup == contextGroup) viewerState().commandGroup = previous;
     return SCREEN_MESSAGE_HANDLED;
   }
   return (result & QMU_EV_LEFT_DOWN) ? SCREEN_MESSAGE_LEFT : SCREEN_MESSAGE_NONE;
@@ -168,10 +170,10 @@ void keepScreenPosition(ScreenPosition& position, const geometry::GeoGroup* grou
 
 void printToSelectionOrFile(geometry::GeoGroup* group, bool (*write)(FILE* file, void* view), void* view) {
   if (ui::printsToSelection() & 1) {
-    geometry::GeoGroup* previous = viewerState.commandGroup;
-    viewerState.commandGroup = group;
+    geometry::GeoGroup* previous = viewerState().commandGroup;
+    viewerState().commandGroup = group;
     saveSelectionViewCommand();
-    viewerState.commandGroup = previous;
+    viewerState().commandGroup = previous;
     return;
   }
   if (!view) return;

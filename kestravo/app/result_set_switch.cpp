@@ -3,6 +3,7 @@
 #include "kestravo/app/frame_trees.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/status_panel.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_nodes.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/world.h"
@@ -10,12 +11,9 @@
 #include "kestravo/view/picture_refresh.h"
 
 namespace kestravo {
-namespace {
-int pendingRedraw = 0;
-}  // namespace
 
 feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::FEViewLayer* newLayer) {
-  ViewerState& s = viewerState;
+  ViewerState& s = viewerState();
   feview::FEViewWorld* world = s.systemWorld;
   buildObjectTrees(world);
   (void)loadResultTableDefs();  // a failure is raised, naming the file, once per run
@@ -46,7 +44,7 @@ feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::
         else
           s.appMenu->disableCommand(deformationMenuCommand, 1);
       }
-      pendingRedraw = 1;
+      viewerSession().pendingRedraw = 1;
     }
     if (busy) endBusy();
   }
@@ -66,6 +64,7 @@ feview::FEViewLayer* selectResultSetHook(feview::FEViewLayer* oldLayer, feview::
 }
 
 int takePendingRedraw() {
+  int& pendingRedraw = viewerSession().pendingRedraw;
   const int pending = pendingRedraw;
   pendingRedraw = 0;
   return pending;

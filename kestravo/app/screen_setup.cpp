@@ -258,7 +258,7 @@ void handRulerViewport() {
   const PixelRect& p = screenLayout.pictureRect;
   // The drawing primitives clip against the picture area: an element wholly
   // beyond one of its edges is left out.
-  viewerState.pictureRect = {p.x0, p.y0, p.x1, p.y1};
+  viewerState().pictureRect = {p.x0, p.y0, p.x1, p.y1};
   note("Set_Lineal_Viewport", {16, double(p.x0), double(p.y0), double(p.x1), double(p.y1)});
   Set_Lineal_Viewport(16, p.x0, p.y0, p.x1, p.y1);
   if (rulerView) rulerView->fitToRulerViewport();

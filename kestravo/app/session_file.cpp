@@ -62,11 +62,11 @@ const ScreenBlock* screenBlock(int begin) {
 }
 
 ui::SystemProps* viewSystemProps() {
-  view::ViewProps* v = viewerState.currentView;
+  view::ViewProps* v = viewerState().currentView;
   return v ? v->systemProps : nullptr;
 }
 
-geometry::GeoGroup* systemGroup() { return viewerState.systemWorld; }
+geometry::GeoGroup* systemGroup() { return viewerState().systemWorld; }
 
 bool record(FILE* f, int id) { return std::fprintf(f, "0x%x\n", id) >= 0; }
 
@@ -85,7 +85,7 @@ bool writeLayerPathRecords(FILE* f, feview::FEViewLayer* current) {
 }
 
 bool writeCommandGroup(FILE* f) {
-  geometry::GeoGroup* group = viewerState.commandGroup;
+  geometry::GeoGroup* group = viewerState().commandGroup;
   if (!group) return true;
   if (group == systemGroup()) return record(f, SESSION_SYSTEM_GROUP);
   int32_t numbers[ui::partPathMax], classes[ui::partPathMax];
@@ -167,7 +167,7 @@ bool scanTagged3(FILE* f, float v[3]) {
 
 bool acceptedMode(int mode) {
   return mode == VIEWER_MODE_GRAPHIC || mode == VIEWER_MODE_LINE_GRAPHICS || mode == VIEWER_MODE_TABLES ||
-         (mode == VIEWER_MODE_CUT_LINE_GRAPHICS && viewerState.cutJustDrawn);
+         (mode == VIEWER_MODE_CUT_LINE_GRAPHICS && viewerState().cutJustDrawn);
 }
 
 struct ReadState {
@@ -219,8 +219,8 @@ void applyProjectionBlock(const std::string& block) {
   readFromBlock(block, readProjectionLines);
   sp->stamp();
   set3DViewFlag(sp->projectionMode);
-  if (viewerState.planeProps) viewerState.planeProps->refresh(0x30);
-  viewerState.currentView->applyProjectionMode();
+  if (viewerState().planeProps) viewerState().planeProps->refresh(0x30);
+  viewerState().currentView->applyProjectionMode();
 }
 
 void applyResult(ReadState& s, feview::FEViewLayerList* list) {
@@ -232,13 +232,13 @@ void applyResult(ReadState& s, feview::FEViewLayerList* list) {
   // R13: the command group.
   geometry::GeoGroup* group = s.groupCursor ? s.groupCursor->asGroup() : nullptr;
   if (group && group != systemGroup()) {
-    viewerState.commandGroup = group;
-    if (viewerState.currentView && group->isKindOf(feview::FEViewLineCut::desc))
-      viewerState.currentView->computeCut(static_cast<feview::FEViewLineCut*>(group));
+    viewerState().commandGroup = group;
+    if (viewerState().currentView && group->isKindOf(feview::FEViewLineCut::desc))
+      viewerState().currentView->computeCut(static_cast<feview::FEViewLineCut*>(group));
   }
   // R14: the trees and property objects, the view.
   selectObjectGroup(systemGroup());
-  if (!viewerState.objectTreeHook && viewerState.currentView) viewerState.currentView->refresh();
+  if (!viewerState().objectTreeHook && viewerState().currentView) viewerState().currentView->refresh();
 }
 
 std::string sessionPath() {
@@ -257,8 +257,8 @@ bool writeSession(FILE* f, feview::FEViewLayer* current) {
   if (!writeLayerPathRecords(f, current)) return false;
   if (std::fprintf(f, "0x%x %d\n", SESSION_MODE, ViewerMode) < 0) return false;
   if (!writeCommandGroup(f)) return false;
-  if (viewerState.sessionWriteHook &&
-      (!record(f, SESSION_APP_BEGIN) || !viewerState.sessionWriteHook(f) || !record(f, SESSION_APP_END)))
+  if (viewerState().sessionWriteHook &&
+      (!record(f, SESSION_APP_BEGIN) || !viewerState().sessionWriteHook(f) || !record(f, SESSION_APP_END)))
     return false;
   if (!record(f, SESSION_VIEW_BEGIN) || !writeProjectionLines(f) || !record(f, SESSION_VIEW_END)) return false;
   for (const ScreenBlock& b : screenBlocks)
@@ -297,7 +297,7 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
   ReadState s;
   s.layerCursor = list;
   s.groupCursor = systemGroup();
-  s.find = viewerState.findPartHook ? viewerState.findPartHook : ui::findChildByNumber;
+  s.find = viewerState().findPartHook ? viewerState().findPartHook : ui::findChildByNumber;
   int id = 0;
   while (!std::feof(f) && !std::ferror(f)) {
     if (!scanInt(f, &id, 0)) {
@@ -314,7 +314,7 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
       case SESSION_APP_BEGIN: {
         skipLine(f);
         const std::string block = readBlock(f, SESSION_APP_END);
-        if (viewerState.sessionReadHook) readFromBlock(block, viewerState.sessionReadHook);
+        if (viewerState().sessionReadHook) readFromBlock(block, viewerState().sessionReadHook);
         continue;
       }
       case SESSION_WINDOWS_BEGIN: {
@@ -343,7 +343,7 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
       }
       case SESSION_GROUP_LEVEL_BY_NAME: readGroupLevelByName(f, s); break;
       case SESSION_SYSTEM_GROUP:
-        if (systemGroup()) viewerState.commandGroup = systemGroup();
+        if (systemGroup()) viewerState().commandGroup = systemGroup();
         break;
       case SESSION_GROUP_LEVEL: readGroupLevel(f, s); break;
       default: break;

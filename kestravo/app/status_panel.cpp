@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -25,7 +26,6 @@ namespace {
 BusyBracket busyBracket;
 
 ui::ViewInfoRow statusFields[6];
-const geometry::Geometric* keptGroup = nullptr;  // shown in fields 1 and 2
 
 constexpr int statusSpinner = 0;
 constexpr int spinnerSize = 21;
@@ -107,14 +107,15 @@ void showGroupNameInfo(const feview::FEViewLayer* resultSet) {
 }
 
 void showSelectionInfo(const geometry::Geometric* group) {
-  if (group) keptGroup = group;
+  if (group) viewerSession().statusGroup = group;
   refreshInfoFields();
 }
 
 void refreshInfoFields() {
-  showInfoField(1, keptGroup ? keptGroup->name() : nullptr);
-  showInfoField(2, keptGroup ? keptGroup->title() : nullptr);
-  showGroupNameInfo(viewerState.currentResultSet);
+  const geometry::Geometric* group = viewerSession().statusGroup;
+  showInfoField(1, group ? group->name() : nullptr);
+  showInfoField(2, group ? group->title() : nullptr);
+  showGroupNameInfo(viewerState().currentResultSet);
 }
 
 }  // namespace kestravo

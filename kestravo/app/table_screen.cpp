@@ -177,7 +177,7 @@ class TableContent final : public ResultScreenContent {
   int extraIdCount() const override { return state.searchIds; }
 
   void selectionChanged(ui::ObjectSelection* selection) override {
-    ui::TableProps* props = viewerState.tableProps;
+    ui::TableProps* props = viewerState().tableProps;
     if (!props || !state.currentRow) return;
     updateTableProps(props, selection);
     props->refresh();
@@ -209,7 +209,7 @@ class TableContent final : public ResultScreenContent {
       return;
     }
     ui::TableProps* props = *link->owner;
-    viewerState.tableProps = props;
+    viewerState().tableProps = props;
     updateTableProps(props, selection);
     props->refresh();
     OLITable* table = ui::makeResultOLITable(props, state.currentRow, 0);
@@ -252,7 +252,7 @@ class TableContent final : public ResultScreenContent {
   }
 
   int keptMode() const override { return VIEWER_MODE_TABLES; }
-  void beforeEnd() override { viewerState.commandGroup = state.treeGroup; }
+  void beforeEnd() override { viewerState().commandGroup = state.treeGroup; }
   void editProperties() override { editTableProperties(); }
   void printToSelection() override { printTableToSelection(); }
   void* view() const override { return state.tableView; }
@@ -260,7 +260,7 @@ class TableContent final : public ResultScreenContent {
 
   // The id word is the second word of the link record: the row's code.
   bool shownPosition(const geometry::GeoGroup*& group, int32_t& id, const int*& scroll) const override {
-    const auto* props = viewerState.tableProps;
+    const auto* props = viewerState().tableProps;
     const ui::TableLink* link = ui::linkRecord<ui::TableLink>(state.currentRow);
     if (!props || !props->boundGroup || !link || !state.tableView) return false;
     group = props->boundGroup;
@@ -317,8 +317,8 @@ void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableS
 }
 
 void runTableScreen() {
-  tableScreen(viewerState.objectSelection, viewerState.tableSelection, viewerState.commandGroup);
-  viewerState.commandGroup = state.treeGroup;
+  tableScreen(viewerState().objectSelection, viewerState().tableSelection, viewerState().commandGroup);
+  viewerState().commandGroup = state.treeGroup;
 }
 
 // ---- menu actions ----
@@ -328,7 +328,7 @@ void viewTable() { printShownView(TableContent(), true); }
 void printTableToSelection() { printShownToSelection(TableContent(), state.treeGroup); }
 
 void editTableProperties() {
-  ui::TableProps* props = viewerState.tableProps;
+  ui::TableProps* props = viewerState().tableProps;
   if (!props || !props->showSheet()) return;
   props->refresh();
   state.flags |= SCREEN_MAKE_VIEW;

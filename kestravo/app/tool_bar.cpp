@@ -46,7 +46,7 @@ const PS_RASTER rotationFace{12, 12, 0, nullptr, -1};
 
 ui::ViewInfoRow toolFields[4];
 
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 
 // The scroll area is being set to the picture drawn: its reports are no
 // moves of the user.
@@ -252,8 +252,8 @@ void dropDeformedDisplay(view::ViewProps* view) {
   view->deformationSource = nullptr;
   if (view->scene) view->scene->setDeformationSource(nullptr);
   view->flags &= ~uint32_t(view::viewDeformed);
-  if (ui::ViewSelectionList* list = viewerState.componentLists[DISPLAY_DEFORMATION]) list->select(0);
-  refreshDeformationLegend(viewerState.deformationProps);
+  if (ui::ViewSelectionList* list = viewerState().componentLists[DISPLAY_DEFORMATION]) list->select(0);
+  refreshDeformationLegend(viewerState().deformationProps);
 }
 
 }  // namespace
@@ -337,15 +337,15 @@ void buildToolBar() {
   bar.built = 1;
   Activate_Prop_Sheet();
 
-  const int hide = viewerState.hideFlag;
-  viewerState.hideFlag = 1;
-  openViewPanel(viewerState.planeProps);
-  openContourLegend(viewerState.contourProps);
-  openDeformationLegend(viewerState.deformationProps);
-  openVectorLegend(viewerState.vectorProps);
-  openNumberLegend(viewerState.numberProps);
-  openFrameLegend(viewerState.limitLineProps);
-  viewerState.hideFlag = hide;
+  const int hide = viewerState().hideFlag;
+  viewerState().hideFlag = 1;
+  openViewPanel(viewerState().planeProps);
+  openContourLegend(viewerState().contourProps);
+  openDeformationLegend(viewerState().deformationProps);
+  openVectorLegend(viewerState().vectorProps);
+  openNumberLegend(viewerState().numberProps);
+  openFrameLegend(viewerState().limitLineProps);
+  viewerState().hideFlag = hide;
   Hide_Really_All_Move_Wins();
 
   ViewerMode = 0;

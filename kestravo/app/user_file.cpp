@@ -27,8 +27,6 @@
 
 namespace kestravo {
 
-bool userFileUnreadable = false;
-
 namespace {
 
 using feview::FEViewLineCut;
@@ -62,8 +60,8 @@ CutRecord recordOf(const FEViewLineCut& cut) {
 // The user world's line cuts in depth order.
 std::vector<FEViewLineCut*> userCuts() {
   std::vector<FEViewLineCut*> cuts;
-  if (!viewerState.userWorld) return cuts;
-  viewerState.userWorld->visitMembers(
+  if (!viewerState().userWorld) return cuts;
+  viewerState().userWorld->visitMembers(
       [](geometry::Geometric* m, void* data) {
         if (isLineCut(m)) static_cast<std::vector<FEViewLineCut*>*>(data)->push_back(static_cast<FEViewLineCut*>(m));
         return true;
@@ -116,10 +114,11 @@ bool writeUserFile(const std::vector<CutRecord>& records) {
   const std::string text = fileText(records);
   rt::Save_Beside file(path);
   bool ok = file.stream() && std::fwrite(text.data(), 1, text.size(), file.stream()) == text.size();
-  if (ok && userFileUnreadable && rt::file_exists(path)) {
+  bool& unreadable = viewerSession().userFileUnreadable;
+  if (ok && unreadable && rt::file_exists(path)) {
     char backup[dataNameMax + 1];
     ok = buildDataFileName(backup, userFileBackupName, sizeof backup) && rt::copy_file(path, backup);
-    if (ok) userFileUnreadable = false;
+    if (ok) unreadable = false;
   }
   if (ok) ok = file.commit();
   else file.abandon();
@@ -132,7 +131,7 @@ void forgetCut(geometry::Geometric* m) {
   // The command group and the groups the table and line-graphics
   // properties are bound to.
   redirectGroupReferences(static_cast<FEViewLineCut*>(m), nullptr);
-  if (viewerState.cutJustDrawn == m) viewerState.cutJustDrawn = nullptr;
+  if (viewerState().cutJustDrawn == m) viewerState().cutJustDrawn = nullptr;
 }
 
 bool removeAnyLineCut(geometry::Geometric* m, void*) {
@@ -152,9 +151,9 @@ bool removeChosenCut(geometry::Geometric* m, void* chosen) {
 
 // Gives the cut its place in the user world: parent and computed segments.
 bool placeInUserWorld(FEViewLineCut* cut) {
-  if (!viewerState.userWorld->add(cut)) return false;
-  if (!cut->parent()) cut->setParent(viewerState.userWorld);
-  if (viewerState.currentView) viewerState.currentView->computeCut(cut);
+  if (!viewerState().userWorld->add(cut)) return false;
+  if (!cut->parent()) cut->setParent(viewerState().userWorld);
+  if (viewerState().currentView) viewerState().currentView->computeCut(cut);
   return true;
 }
 
@@ -212,22 +211,22 @@ void storedCutName(const char* name, char out[cutNameMax + 1]) {
 }
 
 geometry::Geometric* planeForNewCuts() {
-  const ui::PlaneProps* plane = viewerState.planeProps;
+  const ui::PlaneProps* plane = viewerState().planeProps;
   return plane && !(plane->flags & ui::PLANE_WHOLE_SYSTEM) ? plane->valueSource : nullptr;
 }
 
 bool writeUserWorld() {
-  if (!viewerState.userWorld) return false;
+  if (!viewerState().userWorld) return false;
   std::vector<CutRecord> records;
   for (FEViewLineCut* cut : userCuts()) records.push_back(recordOf(*cut));
   return writeUserFile(records);
 }
 
 bool writeUserWorldWithoutCuts() {
-  if (!viewerState.userWorld) return false;
+  if (!viewerState().userWorld) return false;
   writeUserFile({});
-  viewerState.userWorld->removeIf(removeAnyLineCut, nullptr, true, true);
-  selectObjectGroup(viewerState.systemWorld);
+  viewerState().userWorld->removeIf(removeAnyLineCut, nullptr, true, true);
+  selectObjectGroup(viewerState().systemWorld);
   return true;
 }
 
@@ -243,7 +242,7 @@ void editCutsCommand() {
 }
 
 bool cutListEditor() {
-  if (!viewerState.userWorld) return false;
+  if (!viewerState().userWorld) return false;
   geometry::Geometric* plane = planeForNewCuts();
   std::vector<FEViewLineCut*> edited, kept;
   for (FEViewLineCut* cut : userCuts()) (cut->reference == plane ? edited : kept).push_back(cut);
@@ -308,20 +307,20 @@ bool cutListEditor() {
   writeUserFile(records);
 
   // Then the world: the edited cuts go, the rows come as new cuts.
-  viewerState.userWorld->removeIf(removeChosenCut, &edited, true, true);
+  viewerState().userWorld->removeIf(removeChosenCut, &edited, true, true);
   for (const CutRecord& r : rowRecords) {
     const geometry::Vector3D start{r.start[0], r.start[1], 0}, end{r.end[0], r.end[1], 0};
     FEViewLineCut* cut = plane ? new feview::FEViewPlaneLineCut(r.number, r.name.c_str(), start, end, plane)
                                : new FEViewLineCut(r.number, r.name.c_str(), start, end, nullptr);
     if (!placeInUserWorld(cut)) delete cut;
   }
-  selectObjectGroup(viewerState.systemWorld);
+  selectObjectGroup(viewerState().systemWorld);
   Undefine_Prop_Sheet();
   return true;
 }
 
 int nextCutNumber(const FEViewLineCut* cut) {
-  if (!cut || !viewerState.userWorld) return 0;
+  if (!cut || !viewerState().userWorld) return 0;
   int highest = 0;
   for (const FEViewLineCut* c : userCuts()) {
     if (c->reference == cut->reference && c->start.x == cut->start.x && c->start.y == cut->start.y &&
@@ -334,7 +333,7 @@ int nextCutNumber(const FEViewLineCut* cut) {
 
 bool addUserCut(int number, const char* name, const float start[3], const float end[3],
                 geometry::Geometric* reference) {
-  if (!viewerState.userWorld) return false;
+  if (!viewerState().userWorld) return false;
   char stored[cutNameMax + 1];
   storedCutName(name, stored);
   auto* cut = new FEViewLineCut(number, stored, {start[0], start[1], start[2]}, {end[0], end[1], end[2]}, reference);
@@ -342,7 +341,7 @@ bool addUserCut(int number, const char* name, const float start[3], const float 
     delete cut;
     return false;
   }
-  selectObjectGroup(viewerState.systemWorld);
+  selectObjectGroup(viewerState().systemWorld);
   return writeUserWorld();
 }
 

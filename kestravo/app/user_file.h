@@ -42,11 +42,6 @@ inline float boundedCutCoordinate(double v) {
   return float(v < -cutCoordinateMax ? -cutCoordinateMax : v > cutCoordinateMax ? cutCoordinateMax : v);
 }
 
-// Set by the start-up when a user file was there but could not be read; the
-// next rewrite first keeps that file as "USER.QTI.bak" (and clears the mark
-// once it did).
-extern bool userFileUnreadable;
-
 // The name as it is stored: 0xAE, 0xAF and control characters made blanks,
 // at most 49 characters.
 void storedCutName(const char* name, char out[cutNameMax + 1]);

@@ -9,6 +9,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/view_panel.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/desktop_archive.h"
 #include "kestravo/state/viewer_state.h"
@@ -39,13 +40,9 @@ ui::ViewMenu zoomMenu;
 ui::ViewMenu switchMenu;
 ui::ViewMenu cutMenu;
 
-double startMemory = 0;
-
 namespace {
 
-int switchFlag = 0;
-
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 
 // The zoom commands: the view's change, then the clip window follows.
 template <void (*Change)(view::ViewProps&)>
@@ -55,12 +52,6 @@ void clipCommand() {
   Change(*view);
   refreshClipWindow();
 }
-
-// Where the running context menu was opened.
-struct ContextOrigin {
-  bool open = false;
-  int x = 0, y = 0;
-} contextOrigin;
 
 bool inPicture(int x, int y) {
   const PixelRect& p = screenLayout.pictureRect;
@@ -72,9 +63,10 @@ bool inPicture(int x, int y) {
 // point; zooming keeps the window's centre then, and centring waits for a
 // click in the picture (a press elsewhere cancels it).
 bool centreOnMenuPoint(view::ViewProps& v, bool waitForClick) {
+  const ViewerSession::ContextOrigin& origin = viewerSession().contextOrigin;
   int x = 0, y = 0;
-  if (contextOrigin.open) x = contextOrigin.x, y = contextOrigin.y;
-  if (!contextOrigin.open || !inPicture(x, y)) {
+  if (origin.open) x = origin.x, y = origin.y;
+  if (!origin.open || !inPicture(x, y)) {
     if (!waitForClick) return false;
     GetQMUMessage(QMU_EV_LEFT_DOWN, nullptr);
     x = M_XPOS, y = M_YPOS;
@@ -137,12 +129,12 @@ void chooseComponent(LegendKind kind, ui::ViewSelectionList* list, Props* props,
     if (const int handle = legendHandle(kind); handle >= 0 && Move_Win_Is_Icon(handle)) Show_Move_Win(handle);
 }
 
-ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState.componentLists[kind]; }
+ui::ViewSelectionList* kindList(DisplayKind kind) { return viewerState().componentLists[kind]; }
 
 // The plane properties take the current plane and the panel shows it:
 // refreshed when open, else opened.
 void showCurrentPlane() {
-  ui::PlaneProps* props = viewerState.planeProps;
+  ui::PlaneProps* props = viewerState().planeProps;
   if (props) props->refresh(0x30);
   if (isViewPanelOpen())
     refreshViewPanel(props);
@@ -161,7 +153,7 @@ void selectPlaneRow(Test accepts) {
     const ui::PlaneDescriptor* plane = ui::linkRecord<ui::PlaneDescriptor>(planes->row(i));
     if (!plane || !accepts(*plane)) continue;
     if (i == planes->current && isViewPanelOpen()) return;
-    if (viewerState.planeProps) planes->select(i);
+    if (viewerState().planeProps) planes->select(i);
     showCurrentPlane();
     return;
   }
@@ -172,10 +164,11 @@ void selectPlaneRow(Test accepts) {
 // ---- clip and zoom ----
 
 void runContextMenu(void (*show)()) {
-  const ContextOrigin outer = contextOrigin;
-  contextOrigin = {true, M_XPOS, M_YPOS};
+  ViewerSession::ContextOrigin& origin = viewerSession().contextOrigin;
+  const ViewerSession::ContextOrigin outer = origin;
+  origin = {true, M_XPOS, M_YPOS};
   show();
-  contextOrigin = outer;
+  viewerSession().contextOrigin = outer;
 }
 
 void zoomInCommand() { clipCommand<zoomIn>(); }
@@ -187,40 +180,41 @@ void autoFitCommand() { clipCommand<autoFit>(); }
 
 // ---- switch menu ----
 
-void switchOnCommand() { switchFlag = 1; }
-void switchOffCommand() { switchFlag = 0; }
+void switchOnCommand() { viewerSession().switchFlag = 1; }
+void switchOffCommand() { viewerSession().switchFlag = 0; }
 int toggleSwitchCommand() {
-  switchFlag = !switchFlag;
-  return switchFlag;
+  int& flag = viewerSession().switchFlag;
+  flag = !flag;
+  return flag;
 }
-int switchState() { return switchFlag; }
+int switchState() { return viewerSession().switchFlag; }
 
 // ---- display kinds ----
 
 void chooseContourCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_CONTOURS, kindList(DISPLAY_CONTOURS), viewerState.contourProps, isContourLegendOpen, openContourLegend,
-                  refreshContourLegend);
+  chooseComponent(LEGEND_CONTOURS, kindList(DISPLAY_CONTOURS), viewerState().contourProps, isContourLegendOpen,
+                  openContourLegend, refreshContourLegend);
 }
 void chooseDeformationCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_DEFORMATION, kindList(DISPLAY_DEFORMATION), viewerState.deformationProps, isDeformationLegendOpen,
-                  openDeformationLegend, refreshDeformationLegend);
+  chooseComponent(LEGEND_DEFORMATION, kindList(DISPLAY_DEFORMATION), viewerState().deformationProps,
+                  isDeformationLegendOpen, openDeformationLegend, refreshDeformationLegend);
 }
 void chooseLimitLineCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_LIMIT_LINES, kindList(DISPLAY_LIMIT_LINES), viewerState.limitLineProps, isFrameLegendOpen, openFrameLegend,
-                  refreshFrameLegend);
+  chooseComponent(LEGEND_LIMIT_LINES, kindList(DISPLAY_LIMIT_LINES), viewerState().limitLineProps, isFrameLegendOpen,
+                  openFrameLegend, refreshFrameLegend);
 }
 void chooseNumberCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_NUMBERS, kindList(DISPLAY_NUMBERS), viewerState.numberProps, isNumberLegendOpen, openNumberLegend,
-                  refreshNumberLegend);
+  chooseComponent(LEGEND_NUMBERS, kindList(DISPLAY_NUMBERS), viewerState().numberProps, isNumberLegendOpen,
+                  openNumberLegend, refreshNumberLegend);
 }
 void chooseVectorCommand() {
   if (!currentView()) return;
-  chooseComponent(LEGEND_VECTORS, kindList(DISPLAY_VECTORS), viewerState.vectorProps, isVectorLegendOpen, openVectorLegend,
-                  refreshVectorLegend);
+  chooseComponent(LEGEND_VECTORS, kindList(DISPLAY_VECTORS), viewerState().vectorProps, isVectorLegendOpen,
+                  openVectorLegend, refreshVectorLegend);
 }
 
 // ---- planes ----
@@ -249,7 +243,7 @@ void selectFirstMarkedPlane() {
 
 void objectSelectionCommand() {
   if (!currentView()) return;
-  ui::ObjectSelection* selection = viewerState.objectSelection;
+  ui::ObjectSelection* selection = viewerState().objectSelection;
   if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, objectTreeCheckEvent, nullptr))
     view::bindPropsToShownGroup();
 }
@@ -265,9 +259,9 @@ int objectTreeCheckEvent(TreeView* view, TreeViewItem* item, int event, void* da
 
 void tableObjectSelectionCommand() {
   if (!currentView()) return;
-  ui::ObjectSelection* selection = viewerState.tableSelection;
+  ui::ObjectSelection* selection = viewerState().tableSelection;
   if (!selection || !ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr)) return;
-  if (ui::TableProps* table = viewerState.tableProps) {
+  if (ui::TableProps* table = viewerState().tableProps) {
     table->update(selection->root, selection->selectedObjects ? selection->selectedObjects : selection->root);
     table->refresh();
   }
@@ -275,9 +269,10 @@ void tableObjectSelectionCommand() {
 
 // ---- information, presets, help, end ----
 
-void recordStartMemory() { startMemory = double(Available_Extended_Memory() / 1000); }
+void recordStartMemory() { viewerSession().startMemory = double(Available_Extended_Memory() / 1000); }
 
 void memoryInfoCommand() {
+  const double startMemory = viewerSession().startMemory;
   const double now = double(Available_Extended_Memory() / 1000);
   const double used = startMemory != 0 ? (startMemory - now) * 100 / startMemory : 0;
   char amount[64], share[64];

@@ -5,7 +5,7 @@
 // end; and the three small menus built at program start: the clip menu, the
 // switch menu and the cut menu (whose rows the cut commands add).
 //
-// Every command does nothing without a view (viewerState.currentView) unless
+// Every command does nothing without a view (viewerState().currentView) unless
 // said otherwise.
 #pragma once
 
@@ -89,8 +89,8 @@ int objectTreeCheckEvent(TreeView* view, TreeViewItem* item, int event, void* da
 void tableObjectSelectionCommand();
 
 // ---- information, presets, help, end ----
-// The free memory at program start, in thousands of bytes.
-extern double startMemory;
+// Keeps the free memory at program start (in thousands of bytes) in the
+// session.
 void recordStartMemory();
 // "Der verfügbare Hauptspeicher" / "(%.3f KByte)" / "ist zu %.1f%% belegt";
 // works without a view. A start value of 0 shows 0.0 %.

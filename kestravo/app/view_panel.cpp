@@ -90,7 +90,7 @@ PanelPicture& picture() {
 
 ui::PlaneProps* planeProps() { return static_cast<ui::PlaneProps*>(panel.win.props); }
 
-view::ViewProps* currentView() { return viewerState.currentView; }
+view::ViewProps* currentView() { return viewerState().currentView; }
 view::ViewScene* currentScene() { return currentView() ? currentView()->scene : nullptr; }
 
 bool sameTransform(const Transform3D& a, const Transform3D& b) {
@@ -150,8 +150,8 @@ void drawContents() {
   const PanelPlace at = panelPlace();
   const int x1 = at.x + pictureLeft, y1 = at.Y + pictureTop, x2 = at.x + pictureRight, y2 = at.Y + pictureBottom;
   msHdCu();
-  ui::ObjectSelection* selection = viewerState.objectSelection;
-  drawPanelSystem(x1, y1, x2, y2, viewerState.systemWorld, ui::shownGroup(), selection ? selection->changeCount : -1);
+  ui::ObjectSelection* selection = viewerState().objectSelection;
+  drawPanelSystem(x1, y1, x2, y2, viewerState().systemWorld, ui::shownGroup(), selection ? selection->changeCount : -1);
   drawViewFrame(x1, y1, x2, y2);
   view::ViewProps* view = currentView();
   if (view && view->systemProps) drawPanelAxes(x1, y1, x2, y2, view->systemProps->rotation);
@@ -245,8 +245,8 @@ void buildViewPanel(int handle) {
   panel.selectButton =
       Add_Single_Button_to_PS(x + 176, Y + 119, 1, viewPanelSelectId, nullptr, SYMBOLIC_MORE_RASTER, 0);
   msHdCu();
-  drawPanelSystem(x + pictureLeft, Y + pictureTop, x + pictureRight, Y + pictureBottom, viewerState.systemWorld,
-                  viewerState.systemWorld, -1);
+  drawPanelSystem(x + pictureLeft, Y + pictureTop, x + pictureRight, Y + pictureBottom, viewerState().systemWorld,
+                  viewerState().systemWorld, -1);
   msShCu();
   w.stringList = Add_Stringlist_to_PS(x + 11, Y + 28, w.list && w.list->shownCount() > 0 ? 1 : -1, viewPanelListId,
                                       listWidth, listLines, listCapacity, &w.current);
@@ -311,7 +311,7 @@ void drawPanelSystem(int x1, int y1, int x2, int y2, geometry::GeoGroup* system,
   pxRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
   if (scene) p.map.setFlags(scene->viewport.flags);
   p.map.setPixelRect({int16_t(x1 + 5), int16_t(y1 + 5)}, {int16_t(x2 - 5), int16_t(y2 - 5)});
-  if (system && viewerState.objectLabelHook) {
+  if (system && viewerState().objectLabelHook) {
     geometry::Box3D box = system->boxOfSelected(boxMember, nullptr, nullptr, true);
     if (scene) {
       p.transform = scene->transform.model;
@@ -319,10 +319,10 @@ void drawPanelSystem(int x1, int y1, int x2, int y2, geometry::GeoGroup* system,
     }
     p.map.setWindow({box.x0, box.y0}, {box.x1, box.y1});
     p.record.mode = 0;
-    viewerState.objectLabelHook(system, &p.record);
+    viewerState().objectLabelHook(system, &p.record);
     if (shown) {
       p.record.mode = 3;
-      viewerState.objectLabelHook(shown, &p.record);
+      viewerState().objectLabelHook(shown, &p.record);
     }
   }
   p.pixels.reset();
@@ -384,12 +384,12 @@ std::string planeStatusText(const ui::ViewSelectionList* planes) {
 }
 
 void editObjectSelectionCommand() {
-  ui::ObjectSelection* selection = viewerState.objectSelection;
+  ui::ObjectSelection* selection = viewerState().objectSelection;
   if (selection && ui::ObjectSelection::edit(selection, nullptr, 0, nullptr, nullptr)) view::bindPropsToShownGroup();
 }
 
 void editPlanePropsCommand() {
-  if (ui::PlaneProps* p = viewerState.planeProps; p && p->editSheet()) refreshViewPanel(p);
+  if (ui::PlaneProps* p = viewerState().planeProps; p && p->editSheet()) refreshViewPanel(p);
 }
 
 }  // namespace kestravo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/core/clock.h"
 #include "kestravo/state/viewer_state.h"
@@ -14,8 +15,6 @@
 #include "platform/window/events.h"
 
 namespace kestravo {
-
-int lastPickedIndex = 0;
 
 namespace {
 
@@ -110,6 +109,7 @@ geometry::Geometric* pickGroupFromList(const char* title, const char* helpKey, g
   ui::ViewSelectionList* list = ui::ViewSelectionList::fromGroups(title, helpKey, 20, 0, 0, groups, count);
   if (!list) return nullptr;
   geometry::Geometric* chosen = nullptr;
+  int& lastPickedIndex = viewerSession().lastPickedIndex;
   list->select(lastPickedIndex);
   if (ui::chooseComponentSheet(list, ui::SELECTION_POPUP | ui::SELECTION_SHORT_NAMES)) {
     lastPickedIndex = list->current;
@@ -126,7 +126,7 @@ PickedPoint pickPointWithHover(HoverCollector collect) {
   hover.collect = collect;
   const int cursor = currentMouseCursor();
   setMouseCursor(2);
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   if (view && view->scene)
     hoverUntilPressed(view->scene);
   else

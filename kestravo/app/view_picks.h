@@ -9,12 +9,9 @@ class Geometric;
 
 namespace kestravo {
 
-// The row chosen last in pickGroupFromList (0 at start).
-extern int lastPickedIndex;
-
 // None without objects; the only one for a count of 1 (no sheet). Otherwise
 // a pop-up list of the objects' short names at the mouse, the row chosen
-// last current; the object of the chosen row, none when cancelled.
+// last in the session (0 at start) current; the object of the chosen row, none when cancelled.
 geometry::Geometric* pickGroupFromList(const char* title, const char* helpKey, geometry::Geometric* const* groups,
                                        int count);
 

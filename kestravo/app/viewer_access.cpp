@@ -11,7 +11,7 @@
 namespace kestravo {
 
 ui::ViewSelectionList* appSelectionList(geometry::GeoGroup* group, int kind, int flag) {
-  return viewerState.selectionListHook ? viewerState.selectionListHook(group, kind, flag) : nullptr;
+  return viewerState().selectionListHook ? viewerState().selectionListHook(group, kind, flag) : nullptr;
 }
 
 geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geometry::Vector3D& point) {
@@ -20,9 +20,9 @@ geometry::PixelPoint projectToScreen(const ProjectionPair& projection, const geo
 }
 
 void selectObjectGroup(geometry::GeoGroup* group) {
-  if (!viewerState.objectTreeHook) return;
-  viewerState.objectTreeHook(group);
-  if (viewerState.currentView) viewerState.currentView->refresh();
+  if (!viewerState().objectTreeHook) return;
+  viewerState().objectTreeHook(group);
+  if (viewerState().currentView) viewerState().currentView->refresh();
 }
 
 void selectTablesMode() { ViewerMode = VIEWER_MODE_TABLES; }

@@ -33,26 +33,32 @@ void forget(T*& field, const T* object) {
 
 }  // namespace
 
-// A run starts from a clear viewer state: nothing an earlier run showed or
-// installed is in it.
+// A run starts from a fresh viewer-state record: nothing an earlier run
+// showed or installed is in it.
 ViewerSession::ViewerSession() : viewLight(std::make_unique<ui::LightSource>()), previous_(current) {
-  viewerState = ViewerState{};
   current = this;
 }
 
 ViewerSession::~ViewerSession() {
-  // The viewer state stops showing what goes with the session.
-  if (viewerState.contourProps == contour.get()) viewerState.contourProps = nullptr;
-  if (viewerState.currentView == view.get()) viewerState.currentView = nullptr;
+  // The record stops showing what goes with the session before it goes.
+  ViewerState& s = stateScope_.state();
+  forget(s.contourProps, contour.get());
+  forget(s.currentView, view.get());
   releaseSlotObjects();
   ui::dropTableFormats();
-  current = previous_;
+  // A session destroyed while a later one lives (a process's objects going
+  // at exit in any order) only leaves the chain.
+  for (ViewerSession** link = &current; *link; link = &(*link)->previous_)
+    if (*link == this) {
+      *link = previous_;
+      return;
+    }
 }
 
 void ViewerSession::releaseSlotObjects() {
   if (!filledSlots_) return;
   ui::PropertySlots& slots = *filledSlots_;
-  ViewerState& s = viewerState;
+  ViewerState& s = stateScope_.state();
   forget(s.deformationProps, slots.deformation);
   forget(s.limitLineProps, slots.limitLines);
   forget(s.numberProps, slots.numbers);

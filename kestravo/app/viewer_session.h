@@ -1,20 +1,25 @@
 // One run of the visualiser's application layer: the result catalogue in
 // use, the property objects made with the view, whether the table
 // definitions were read, the numeric cut's values, where the dialogs were
-// left and what the frame's pictures are plotted with. The program's run function owns it (KESTRAVO's mainViewer,
-// the print-list generator's run), and so does every test, so that no run
-// sees what an earlier one left. Made, it clears the viewer state and
-// becomes the session the application layer works in: menu commands and
-// the hooks of the viewer state have fixed signatures and reach it through
-// viewerSession(). Destroyed, it frees what it owns, takes its objects out
-// of the viewer state, drops the table definitions read and gives the
-// session it replaced back.
+// left and what the frame's pictures are plotted with. The program's run
+// function owns it (KESTRAVO's mainViewer, the print-list generator's run),
+// and so does every test, so that no run sees what an earlier one left. Made, it installs a fresh viewer-state
+// record of its own and becomes the session the application layer works in:
+// menu commands and the hooks of the viewer state have fixed signatures and
+// reach it through viewerSession(). Destroyed, it frees what it owns, takes
+// its objects out of its record, drops the table definitions read and gives
+// the session and the record it replaced back.
 #pragma once
 
 #include <memory>
 
 #include "kestravo/app/dialog_place.h"
 #include "kestravo/app/frame_scene.h"
+#include "kestravo/state/viewer_state.h"
+
+namespace geometry {
+class Geometric;
+}  // namespace geometry
 
 namespace ui {
 class ContourProps;
@@ -39,6 +44,12 @@ class ViewerSession {
   ViewerSession(const ViewerSession&) = delete;
   ViewerSession& operator=(const ViewerSession&) = delete;
 
+ private:
+  // The session's viewer-state record: made first, so that it outlives
+  // everything the session owns and points to it.
+  ViewerStateScope stateScope_;
+
+ public:
   // The catalogue in use: the one handed in (the print-list generator's),
   // else the session's own, built at the first request.
   ResultCatalogue& catalogue();
@@ -70,6 +81,28 @@ class ViewerSession {
   DialogPlace cutListEditor;
   // What the frame's plot adapters draw with.
   FramePlotValues framePlot;
+  // Where the action dialogs of a beam and of a plane were left.
+  ActionDialogPlace lineActionDialog;
+  ActionDialogPlace planeActionDialog;
+
+  // The free memory at the start, in thousands of bytes.
+  double startMemory = 0;
+  // The switch menu's state.
+  int switchFlag = 0;
+  // Where the running context menu was opened (open: one is running).
+  struct ContextOrigin {
+    bool open = false;
+    int x = 0, y = 0;
+  } contextOrigin;
+  // The row chosen last from a pick list of objects.
+  int lastPickedIndex = 0;
+  // The user file was there at the start but could not be read: the next
+  // rewrite first keeps it as the backup (and clears the mark once it did).
+  bool userFileUnreadable = false;
+  // A result set came in: the picture is drawn anew when asked next.
+  int pendingRedraw = 0;
+  // The group the status panel shows in its first two fields.
+  const geometry::Geometric* statusGroup = nullptr;
 
  private:
   void releaseSlotObjects();

@@ -129,7 +129,7 @@ bool ROFA2DNode::showInfo(int32_t mode, void* context) {
 }
 
 float ROFA2DNode::tableValue(int32_t* status, int32_t col) const {
-  const FEViewWorld* world = kestravo::viewerState.systemWorld;
+  const FEViewWorld* world = kestravo::viewerState().systemWorld;
   if (!world) return noValue(status);
   return world->tableValue(0, valueRow, col, status);
 }

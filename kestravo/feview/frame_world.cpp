@@ -184,10 +184,14 @@ const ComponentGroup componentGroups[] = {
     {0x814F, noAlias, {403, 404, 405, 406, 407, 408}},
     {0x8150, noAlias, {406, 403, 404, 405, 402}},
     {0x8151, noAlias, {406, 403, 404, 405}},
-    {0x8152, noAlias, {mn(394), mx(394), mx(395), mn(396), mx(396), mx(397), mn(400), mx(400), mn(398), mx(398), mx(399)}},
+    {0x8152,
+     noAlias,
+     {mn(394), mx(394), mx(395), mn(396), mx(396), mx(397), mn(400), mx(400), mn(398), mx(398), mx(399)}},
     {0x8153, noAlias, {394, 395, 396, 397, 400, 398, 399, 393}},
     {0x8154, noAlias, {394, 395, 396, 397, 400, 398, 399}},
-    {0x8155, noAlias, {mn(403), mx(404), mx(405), mn(406), mx(407), mx(408), mn(412), mx(412), mn(409), mx(410), mx(411)}},
+    {0x8155,
+     noAlias,
+     {mn(403), mx(404), mx(405), mn(406), mx(407), mx(408), mn(412), mx(412), mn(409), mx(410), mx(411)}},
     {0x8156, noAlias, {403, 404, 405, 406, 407, 408, 412, 409, 410, 411, 402}},
     {0x8157, noAlias, {403, 404, 405, 406, 407, 408, 412, 409, 410, 411}},
     {0x8258, noAlias, {600, 601, 602}},
@@ -563,7 +567,7 @@ void ROFA2DView::readResultsBinary(std::streambuf& in, const geometry::ResultRea
 // ---- the shell's selection worlds ----
 
 const geometry::ComponentIdList* ROFA2DGroup::componentList(uint32_t code) const {
-  const FEViewWorld* system = kestravo::viewerState.systemWorld;
+  const FEViewWorld* system = kestravo::viewerState().systemWorld;
   return system ? system->componentList(code) : nullptr;
 }
 

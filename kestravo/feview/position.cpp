@@ -22,7 +22,7 @@ GEOMETRY_REGISTER_CLASS(FEViewPlaneLineCut, 585);
 namespace {
 
 // Where a plane cut's reference is looked up: the shell's system world.
-const geometry::GeoGroup* referenceWorld() { return kestravo::viewerState.systemWorld; }
+const geometry::GeoGroup* referenceWorld() { return kestravo::viewerState().systemWorld; }
 
 void collectCutSegments(const geometry::GeoGroup& group, std::vector<FEViewLineCutAreaSegment*>& segments) {
   for (int32_t i = 0; i < group.count(); ++i) {

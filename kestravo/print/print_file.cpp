@@ -105,7 +105,7 @@ int editUntilAnswer() {
 
 // The user's answer: 1 cancel, 2 append, 3 overwrite or create.
 int askPrintFileMode(bool exists) {
-  const PictureRect& area = viewerState.pictureRect;
+  const PictureRect& area = viewerState().pictureRect;
   const bool hasArea = area.x1 >= area.x0 && area.y1 >= area.y0;
   const int cx = hasArea ? (area.x0 + area.x1 + 1) / 2 : NPIXEL_X / 2;
   const int cy = hasArea ? (area.y0 + area.y1 + 1) / 2 : NPIXEL_Y / 2;

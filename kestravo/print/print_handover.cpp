@@ -19,7 +19,7 @@ void removeSelectionTemps() {
 
 void restoreSelectionAndReturn() {
   restoreSelectionFromTemps();
-  viewerState.flags |= VIEWER_FLAG_RESTORE_SELECTION;
+  viewerState().flags |= VIEWER_FLAG_RESTORE_SELECTION;
   Set_Prop_Sheet_ReturnFlag();
 }
 

@@ -275,7 +275,7 @@ void showOrPrintPrintList(PrintListNode* only, int toPrinter) {
 }
 
 void requestPrintListManager() {
-  viewerState.flags |= VIEWER_FLAG_PRINT_LIST_MANAGER;
+  viewerState().flags |= VIEWER_FLAG_PRINT_LIST_MANAGER;
   Set_Prop_Sheet_ReturnFlag();
 }
 

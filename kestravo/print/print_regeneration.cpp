@@ -191,17 +191,17 @@ bool saveDisplayToFiles(const char* sessionFile, const char* viewFile) {
   const PrintShellHooks& hooks = printShellHooks();
   if (sessionFile && hooks.writeSession) {
     if (FILE* f = openScratchFile(sessionFile, "w")) {
-      const bool written = hooks.writeSession(f, viewerState.currentResultSet);
+      const bool written = hooks.writeSession(f, viewerState().currentResultSet);
       if (std::fclose(f) != 0 || !written) {
         removeScratchFile(sessionFile);
         ok = false;
       }
     }
   }
-  if (viewFile && viewerState.currentView) {
+  if (viewFile && viewerState().currentView) {
     if (FILE* f = openScratchFile(viewFile, "wb")) {
       const bool written =
-          view::writeSettings(viewerState.currentView, view::writeBinaryItems, f, displaySettingsKinds);
+          view::writeSettings(viewerState().currentView, view::writeBinaryItems, f, displaySettingsKinds);
       if (std::fclose(f) != 0 || !written) {
         removeScratchFile(viewFile);
         ok = false;
@@ -217,15 +217,15 @@ bool restoreViewFromFiles(feview::FEViewLayerList* list, const char* sessionFile
   if (list && sessionFile && hooks.readSession && scratchFileExists(sessionFile)) {
     // A session text holds the whole display: one without a command group
     // had none.
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     FILE* f = openScratchFile(sessionFile, "r");
     ok = f && hooks.readSession(f, list);
     if (f) std::fclose(f);
-    viewerState.currentResultSet = ui::buildLayerMenu(list->current(), viewerState.resultSetMenu);
+    viewerState().currentResultSet = ui::buildLayerMenu(list->current(), viewerState().resultSetMenu);
   }
-  if (viewFile && viewerState.currentView && scratchFileExists(viewFile)) {
+  if (viewFile && viewerState().currentView && scratchFileExists(viewFile)) {
     FILE* f = openScratchFile(viewFile, "rb");
-    ok = f && view::readSettings(viewerState.currentView, view::readBinaryItems, f, displaySettingsKinds) && ok;
+    ok = f && view::readSettings(viewerState().currentView, view::readBinaryItems, f, displaySettingsKinds) && ok;
     if (f) std::fclose(f);
   }
   return ok;
@@ -260,8 +260,8 @@ bool writeRestoredDisplay(FILE* stream) {
   if (!stream) return false;
   const PrintShellHooks& hooks = printShellHooks();
   const int mode = hooks.screenMode ? hooks.screenMode() : VIEWER_MODE_GRAPHIC;
-  geometry::GeoGroup* group = viewerState.commandGroup;
-  SelectionListHook lists = viewerState.selectionListHook;
+  geometry::GeoGroup* group = viewerState().commandGroup;
+  SelectionListHook lists = viewerState().selectionListHook;
   switch (mode) {
     case VIEWER_MODE_TABLES: {
       ui::ViewSelectionList* list = group && lists ? lists(group, 0, 0) : nullptr;
@@ -285,7 +285,7 @@ bool writeRestoredDisplay(FILE* stream) {
     case VIEWER_MODE_CUT_LINE_GRAPHICS:
       return true;  // a cut just drawn is not kept: nothing to write
     default:
-      return !viewerState.currentView || viewerState.currentView->plotPicture(stream, nullptr);
+      return !viewerState().currentView || viewerState().currentView->plotPicture(stream, nullptr);
   }
 }
 
@@ -302,7 +302,7 @@ bool updatePrintFile() {
   if (!saveDisplayToFiles(displaySessionFile, displayViewFile)) toolkit::raiseError(VIEWER_ERR_TEMP_FILE, 1);
   const bool remains = regenerate(h, &cursor, PassDisplay{});
   restoreViewFromFiles(printLayerList(), displaySessionFile, displayViewFile);
-  viewerState.flags |= VIEWER_FLAG_RESTORE_SELECTION;
+  viewerState().flags |= VIEWER_FLAG_RESTORE_SELECTION;
   Set_Prop_Sheet_ReturnFlag();
   return remains;
 }
@@ -313,7 +313,7 @@ void updatePrintFileIfChanged() {
   printSelectionChanged = 0;
 }
 
-void updatePrintFileCommand() { viewerState.flags |= VIEWER_FLAG_UPDATE_PRINT_FILE; }
+void updatePrintFileCommand() { viewerState().flags |= VIEWER_FLAG_UPDATE_PRINT_FILE; }
 
 bool printPrintListEntry(FILE* stream, const PrintListEntry* entry) {
   if (!stream || !entry) return false;

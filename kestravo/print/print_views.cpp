@@ -86,17 +86,17 @@ int shownMode() {
 
 // The group whose part path a print view of the kind keeps.
 geometry::GeoGroup* partPathGroup(uint32_t kind) {
-  if (kind != PRINT_PICTURE) return viewerState.commandGroup;
-  const ui::PlaneProps* plane = viewerState.planeProps;
-  if (viewerState.currentView && plane && !(plane->flags & ui::PLANE_WHOLE_SYSTEM) && plane->valueSource)
+  if (kind != PRINT_PICTURE) return viewerState().commandGroup;
+  const ui::PlaneProps* plane = viewerState().planeProps;
+  if (viewerState().currentView && plane && !(plane->flags & ui::PLANE_WHOLE_SYSTEM) && plane->valueSource)
     if (geometry::GeoGroup* group = plane->valueSource->asGroup()) return group;
-  return viewerState.systemWorld;
+  return viewerState().systemWorld;
 }
 
 // The graphic view's object selection leaves an object out: a leaf item
 // neither checked nor excluded (0x10 of its state words under 0x19).
 bool someObjectDeselected() {
-  ui::ObjectSelection* selection = viewerState.objectSelection;
+  ui::ObjectSelection* selection = viewerState().objectSelection;
   if (!selection || !selection->tree) return false;
   bool found = false;
   ui::ViewTree::forEach(
@@ -149,7 +149,7 @@ bool copySessionText(QMU_KEYDATA* c) {
   FILE* file = openScratchFile(sessionScratchName, "w");
   if (!file) return false;
   const auto write = printShellHooks().writeSession;
-  const bool written = write && write(file, viewerState.currentResultSet);
+  const bool written = write && write(file, viewerState().currentResultSet);
   if (std::fclose(file) != 0 || !written) return false;
   file = openScratchFile(sessionScratchName, "rb");
   if (!file) return false;
@@ -195,13 +195,13 @@ bool writeElement(QMU_KEYDATA* c, PrintListElementHeader& header) {
   if (!writeElementHeader(c, header)) return false;
   header.sessionPosition = writeBlock(c, [c] { return copySessionText(c); });
   if (!header.sessionPosition) return false;
-  view::ViewProps* view = viewerState.currentView;
+  view::ViewProps* view = viewerState().currentView;
   header.viewPosition = writeBlock(c, [c, view] {
     return view::writeSettings(view, recordWriter, reinterpret_cast<FILE*>(c), viewSettingsKinds);
   });
   if (!header.viewPosition) return false;
   header.layerPathPosition =
-      writeBlock(c, [c] { return ui::writeLayerPath(pathWriter, c, viewerState.currentResultSet); });
+      writeBlock(c, [c] { return ui::writeLayerPath(pathWriter, c, viewerState().currentResultSet); });
   if (!header.layerPathPosition) return false;
   if (geometry::GeoGroup* group = partPathGroup(header.kind)) {
     header.partPathPosition = writeBlock(c, [c, group] { return ui::writePartPath(pathWriter, c, group); });
@@ -441,7 +441,7 @@ void loadSelectionView() {
   const bool extracted = extractElementFiles(&c, nullptr, displaySessionFile, displayViewFile, &buffer, nullptr);
   freeByteBuffer(&buffer);
   if (extracted) {
-    viewerState.flags |= VIEWER_FLAG_RESTORE_SELECTION;
+    viewerState().flags |= VIEWER_FLAG_RESTORE_SELECTION;
     Set_Prop_Sheet_ReturnFlag();
     return;
   }

@@ -156,7 +156,7 @@ constexpr int programPathSize = 261;
 // hook means the function is absent. KESTRAVO's frame layer fills it with
 // installAppHooks, the print-list generator with its own installer, which
 // sets its subset and the two fields only it uses. ViewerState carries the
-// record, so the shell reads viewerState.pickHook and so on.
+// record, so the shell reads viewerState().pickHook and so on.
 struct AppHooks {
   int desktopMenuFlag = 0;  // 1: the application uses the desktop's menu bar
 
@@ -195,7 +195,7 @@ struct AppHooks {
 
 struct ViewerState : AppHooks {
   int flags = 0;                    // ViewerFlag bits
-  FILE* messageStream = nullptr;    // print-file messages (standard output at start)
+  FILE* messageStream = stdout;     // print-file messages (standard output at start)
 
   feview::FEViewWorld* systemWorld = nullptr;
   feview::FEViewWorld* userWorld = nullptr;      // the user's cuts "Schnitte"
@@ -223,6 +223,7 @@ struct ViewerState : AppHooks {
   int savedWidth = 0, savedHeight = 0;     // the size last reported by the window
   ui::ViewMenu* desktopMenu = nullptr;     // set as the desktop's menu bar between screens
   std::fstream* layerCacheStream = nullptr;  // the scratch stream TLQT.TMP
+  int exitArmed = 0;  // the start installed the end handler
   int exitDone = 0;
   geometry::GeoGroup* commandGroup = nullptr;  // the group the shell's menu commands act on
   int hideFlag = 0;  // floating windows opened meanwhile are defined, not shown
@@ -240,6 +241,32 @@ struct ViewerState : AppHooks {
   int crossCursorColour = 0;
 };
 
-extern ViewerState viewerState;
+// Owns one viewer-state record for as long as it lives: made, it installs a
+// fresh record as the one viewerState() reaches; destroyed, it gives back the
+// record it replaced. A program run's session holds one, and so does every
+// test that reaches the record without a session. A scope destroyed while a
+// later one lives (a process's objects going at exit in any order) only
+// leaves the chain.
+class ViewerStateScope {
+ public:
+  ViewerStateScope();
+  ~ViewerStateScope();
+  ViewerStateScope(const ViewerStateScope&) = delete;
+  ViewerStateScope& operator=(const ViewerStateScope&) = delete;
+
+  // The scope's own record, whichever scope is installed.
+  ViewerState& state() { return state_; }
+
+ private:
+  ViewerState state_;
+  ViewerStateScope* previous_;
+};
+
+// The record of the scope made last and not yet destroyed; a use without one
+// is a programming error and ends the program with a message.
+ViewerState& viewerState();
+// Whether a scope is installed: for the end handlers that may run after the
+// run that owned the record has gone.
+bool hasViewerState();
 
 }  // namespace kestravo

@@ -115,7 +115,7 @@ void writeGroupLines(TableFormat& format, FILE* file, const feview::FEViewPart& 
 // in load-case and check-value sets.
 void writeWorldTable(TableFormat& format, FILE* file, const ROFA2DView& world) {
   format.clearCell(2, 0);
-  if (const feview::FEViewLayer* layer = kestravo::viewerState.currentResultSet) {
+  if (const feview::FEViewLayer* layer = kestravo::viewerState().currentResultSet) {
     char name[setNameSize];
     if (layer->composeName(name, sizeof name) > 0)
       format.formatCell(2, 0, static_cast<const char*>(name), text(layer->title()));
@@ -226,7 +226,7 @@ bool writeViewTable(geometry::Geometric& object, int32_t mode, void* context) {
 }  // namespace
 
 int32_t currentResultCategory() {
-  const feview::FEViewLayer* layer = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* layer = kestravo::viewerState().currentResultSet;
   geometry::Geometric* owner = layer ? layer->parent() : nullptr;
   if (!owner || !owner->isKindOf(feview::FEViewLayerType::desc)) return -1;
   int32_t category = 0;

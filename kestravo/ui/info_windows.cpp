@@ -196,7 +196,7 @@ void showResultSetInfo(feview::FEViewLayer* layer) {
   if (!shown) showReadError(first, second);
 }
 
-void showCurrentResultSetInfo() { showResultSetInfo(kestravo::viewerState.currentResultSet); }
+void showCurrentResultSetInfo() { showResultSetInfo(kestravo::viewerState().currentResultSet); }
 
 void showInfoTree() {
   auto* slot = static_cast<ViewTree**>(MENUE_EXEC_DATA);

@@ -16,7 +16,7 @@ namespace {
 
 using kestravo::viewerState;
 
-geometry::GeoGroup* systemGroup() { return viewerState.systemWorld; }
+geometry::GeoGroup* systemGroup() { return viewerState().systemWorld; }
 
 bool writeItem(kestravo::ItemWriteFunction write, void* data, int32_t value) {
   uint8_t b[4];
@@ -107,7 +107,7 @@ int collectLayerLevels(feview::FEViewLayer* layer, feview::FEViewPart* levels[la
 
 int collectPartLevels(geometry::GeoGroup* group, int32_t numbers[partPathMax], int32_t classes[partPathMax]) {
   if (!group || group == systemGroup()) return 0;
-  const kestravo::PartPathHook describe = viewerState.partPathHook ? viewerState.partPathHook : describeGroupLevel;
+  const kestravo::PartPathHook describe = viewerState().partPathHook ? viewerState().partPathHook : describeGroupLevel;
   int32_t num[partPathMax], cls[partPathMax];
   int n = 0;
   for (geometry::GeoGroup* g = group; g && g != systemGroup();) {
@@ -143,7 +143,7 @@ bool readPartPath(kestravo::ItemReadFunction read, void* data, PartPathResult* o
     r.status = kestravo::PATH_READ_ERROR;
   } else {
     geometry::Geometric* at = systemGroup();
-    const kestravo::FindPartHook find = viewerState.findPartHook ? viewerState.findPartHook : findChildByNumber;
+    const kestravo::FindPartHook find = viewerState().findPartHook ? viewerState().findPartHook : findChildByNumber;
     r.status = kestravo::PATH_FOUND;
     for (int32_t i = 0; i < count; ++i) {
       if (!readItem(read, data, &r.lastNumber) || !readItem(read, data, &r.lastClass)) {
@@ -200,7 +200,8 @@ bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLa
       }
       r.deepest = part;
       int classNumber = r.lastClass;
-      geometry::Geometric* next = part ? findMemberByNumber(part, r.lastNumber, matchClassNumber, &classNumber) : nullptr;
+      geometry::Geometric* next =
+          part ? findMemberByNumber(part, r.lastNumber, matchClassNumber, &classNumber) : nullptr;
       if (!next || !next->isKindOf(feview::FEViewPart::desc)) {
         if (!skipLevels(read, data, count - 1 - i)) r.status = kestravo::PATH_READ_ERROR;
         break;
@@ -209,7 +210,8 @@ bool readLayerPath(kestravo::ItemReadFunction read, void* data, feview::FEViewLa
     }
     if (i == count) {
       r.deepest = part;
-      auto* layer = part && part->isKindOf(feview::FEViewLayer::desc) ? static_cast<feview::FEViewLayer*>(part) : nullptr;
+      auto* layer =
+          part && part->isKindOf(feview::FEViewLayer::desc) ? static_cast<feview::FEViewLayer*>(part) : nullptr;
       if (layer && layer->isValid()) {
         r.status = kestravo::PATH_FOUND;
         r.found = layer;

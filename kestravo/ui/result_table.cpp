@@ -143,7 +143,7 @@ void fillObjectNameCell(TableFormat* format, Geometric* group) {
 void fillLayerNameCell(TableFormat* format) {
   int32_t section = 2, cell = 0;
   if (!TableFormat::cellRef(format, 1, section, cell)) return;
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   char composed[201] = "";
   if (!(format->optionFlags & FORMAT_NO_RESULT_SET_NAME) && set && set->composeName(composed, sizeof composed) > 0 &&
       *composed)
@@ -292,7 +292,8 @@ bool writeNodeTable(FILE* file, TableFormat* format, const ComponentIdList& comp
     if (v.counting) {
       if (take == Take::Empty) return true;
       for (int32_t k = 0; k < v.total; ++k)
-        if (statuses[k] == geometry::geoOk) v.maxAbs[k % v.columns] = std::max(v.maxAbs[k % v.columns], std::fabs(values[k]));
+        if (statuses[k] == geometry::geoOk)
+          v.maxAbs[k % v.columns] = std::max(v.maxAbs[k % v.columns], std::fabs(values[k]));
       return true;
     }
     v.box.addPoint(p);
@@ -530,7 +531,7 @@ bool PartFilter::accepts(Geometric* member) const {
 namespace {
 
 const ComponentIdList* componentsOf(const TableLink* link) {
-  const Geometric* system = kestravo::viewerState.systemWorld;
+  const Geometric* system = kestravo::viewerState().systemWorld;
   if (!link || !system) return nullptr;
   const ComponentIdList* list = system->componentList(uint32_t(link->code));
   return list && list->codes && list->count > 0 ? list : nullptr;

@@ -16,12 +16,12 @@ geometry::GeoGroup* selectionGroup(const ObjectSelection* selection) {
 }  // namespace
 
 geometry::GeoGroup* shownGroup() {
-  if (geometry::GeoGroup* group = selectionGroup(kestravo::viewerState.objectSelection)) return group;
-  return kestravo::viewerState.systemWorld;
+  if (geometry::GeoGroup* group = selectionGroup(kestravo::viewerState().objectSelection)) return group;
+  return kestravo::viewerState().systemWorld;
 }
 
-geometry::GeoGroup* tableGroup() { return selectionGroup(kestravo::viewerState.tableSelection); }
+geometry::GeoGroup* tableGroup() { return selectionGroup(kestravo::viewerState().tableSelection); }
 
-geometry::GeoGroup* plotGroup() { return selectionGroup(kestravo::viewerState.lineSelection); }
+geometry::GeoGroup* plotGroup() { return selectionGroup(kestravo::viewerState().lineSelection); }
 
 }  // namespace ui

@@ -225,7 +225,7 @@ void VertexGridProps::computeRange() {
 
   const ViewSelectionListRow* row = currentComponentRow(list);
   const NumbersLink* link = linkRecord<NumbersLink>(row);
-  const geometry::Geometric* system = kestravo::viewerState.systemWorld;
+  const geometry::Geometric* system = kestravo::viewerState().systemWorld;
   if (group && link) {
     flags |= int32_t(link->flags);
     if (link->scale != 0) displayFactor = link->scale;

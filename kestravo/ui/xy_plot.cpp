@@ -207,7 +207,7 @@ void fillHeadingCells(TableFormat* format, geometry::GeoGroup* line) {
   section = 2;
   cell = 0;
   if (!TableFormat::cellRef(format, 1, section, cell)) return;
-  const feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  const feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   char composed[201];
   if (set && set->composeName(composed, sizeof composed) > 0 && *composed)
     format->formatCell(uint32_t(section), cell, composed, set->title());
@@ -301,8 +301,8 @@ int32_t rowComponentsWithValues(geometry::GeoGroup* group, const ViewSelectionLi
   return countComponentsWithValues(group, linkRecord<LineGraphicsLink>(row));
 }
 
-void setPrintToSelection(int value) { kestravo::viewerState.printToSelection = value; }
-int printsToSelection() { return kestravo::viewerState.printToSelection; }
+void setPrintToSelection(int value) { kestravo::viewerState().printToSelection = value; }
+int printsToSelection() { return kestravo::viewerState().printToSelection; }
 
 void applyRangeFlags(const CurveRecord* c, float* min, float* max) {
   if (!c || !min || !max) return;

@@ -40,14 +40,14 @@ constexpr Edge edges[12] = {{0, 1, beamBoxStart}, {1, 2, beamBoxStart}, {2, 3, b
                             {0, 4, beamBoxSides}, {1, 5, beamBoxSides}, {2, 6, beamBoxSides}, {3, 7, beamBoxSides}};
 
 bool flatBox() {
-  const ViewProps* view = kestravo::viewerState.currentView;
+  const ViewProps* view = kestravo::viewerState().currentView;
   return view && view->systemProps && (view->systemProps->projectionFlags & projectionFixedFrame);
 }
 
 bool hasValue(const SceneVertex* v) { return (v->status & 0xF) == 1; }
 
 bool contourFill(const ScenePrimitive* element) {
-  return (systemDisplayFlags() & flagContours) && kestravo::viewerState.contourProps &&
+  return (systemDisplayFlags() & flagContours) && kestravo::viewerState().contourProps &&
          (hasValue(element->a) || hasValue(element->b));
 }
 
@@ -154,7 +154,7 @@ void drawBeamBox(const ScenePrimitive* element, int32_t flags, const BeamBoxSect
   if (beyondPicture(ends, 2)) return;
   BeamBox box;
   const int hidden = beamBoxCorners(scene->transform.model, scene->viewport, element, section, &box);
-  const ui::ContourProps* contours = kestravo::viewerState.contourProps;
+  const ui::ContourProps* contours = kestravo::viewerState().contourProps;
   drawBox(ScreenOut{box.pixel, contours ? contours->contourMode : 0}, element, flags, hidden);
 }
 

@@ -92,8 +92,8 @@ struct PlotOut {
 // The segments of a bent element through the output, after the caller's
 // clip test.
 template <class Out>
-void bentElement(const Out& out, const geometry::ViewportMap& viewport, const ScenePrimitive* element, int32_t flags, float t1,
-                 float w1, float t2, float w2, int segments) {
+void bentElement(const Out& out, const geometry::ViewportMap& viewport, const ScenePrimitive* element, int32_t flags,
+                 float t1, float w1, float t2, float w2, int segments) {
   const SceneVertex* start = element->a;
   const SceneVertex* end = element->b;
   const Vector3D s = start->view, e = end->view;
@@ -102,7 +102,7 @@ void bentElement(const Out& out, const geometry::ViewportMap& viewport, const Sc
   const float beta = Vector2D::angleBetween(Vector2D::unitX, {d.x, d.y});
   const uint32_t display = systemDisplayFlags();
   const bool fill = (display & flagFill) && !(flags & beamNoFill);
-  const bool contours = fill && (display & flagContours) && kestravo::viewerState.contourProps &&
+  const bool contours = fill && (display & flagContours) && kestravo::viewerState().contourProps &&
                         (hasValue(start) || hasValue(end));
   float vs = start->value, ve = end->value;
   if (flags & beamMeanValue) vs = ve = (vs + ve) / 2;
@@ -158,7 +158,7 @@ void drawBeamWidthBand(const ScenePrimitive* element, int outlineColour, int lin
   const Vector2D n = Vector2D{float(s.y - e.y), float(e.x - s.x)}.normalized();
   const float half = float((lineWidth + 1) / 2);
   const int nx = int(std::lround(n.x * half)), ny = int(std::lround(n.y * half));
-  pxFgc(kestravo::viewerState.colourSets[0][3]);
+  pxFgc(kestravo::viewerState().colourSets[0][3]);
   pxLine(s.x - nx, s.y - ny, s.x + nx, s.y + ny);
   pxLine(e.x - nx, e.y - ny, e.x + nx, e.y + ny);
 }
@@ -237,7 +237,7 @@ void drawBeamElementRotated(const ScenePrimitive* element, int32_t flags, const 
   const PixelPoint ends[2] = {pixelOf(element->a), pixelOf(element->b)};
   if (beyondPicture(ends, 2)) return;
   const float t1 = slopeOf(r1), t2 = slopeOf(r2);
-  const ui::ContourProps* contours = kestravo::viewerState.contourProps;
+  const ui::ContourProps* contours = kestravo::viewerState().contourProps;
   const ScreenOut out{contours ? contours->contourMode : 0};
   bentElement(out, scene->viewport, element, flags, t1, w1, t2, w2, bentSegmentCount(t1, t2));
 }
@@ -255,7 +255,8 @@ void plotBeamElementRotated(FILE* file, const ScenePrimitive* element, int32_t f
   // The plot writes view coordinates; pixels only where a scene maps them.
   static const geometry::ViewportMap noViewport{};
   const ViewScene* scene = currentScene();
-  bentElement(PlotOut{file}, scene ? scene->viewport : noViewport, element, flags, t1, w1, t2, w2, bentSegmentCount(t1, t2));
+  bentElement(PlotOut{file}, scene ? scene->viewport : noViewport, element, flags, t1, w1, t2, w2,
+              bentSegmentCount(t1, t2));
 }
 
 void drawBeamElement(const ScenePrimitive* element, int32_t flags, float w1, float w2) {

@@ -51,12 +51,12 @@ float isolineValue(const SceneVertex* v, const ui::SystemProps& system, const Is
 }
 
 bool viewShades() {
-  const ViewProps* view = kestravo::viewerState.currentView;
+  const ViewProps* view = kestravo::viewerState().currentView;
   return view && (view->flags & viewLightShading);
 }
 
 const ui::SystemProps* systemProps() {
-  const ViewProps* view = kestravo::viewerState.currentView;
+  const ViewProps* view = kestravo::viewerState().currentView;
   return view ? view->systemProps : nullptr;
 }
 
@@ -93,7 +93,7 @@ void drawContourTriangle(const ScenePrimitive* face) {
   if (beyondPicture(p, 3)) return;
   const uint32_t display = systemDisplayFlags();
   const ui::SystemProps* system = systemProps();
-  const ui::ContourProps* contours = kestravo::viewerState.contourProps;
+  const ui::ContourProps* contours = kestravo::viewerState().contourProps;
   const bool shades = viewShades() && system;
   if ((display & flagContourFill) && (shades || contours)) {
     const int slot = shades ? system->paletteSlot : contours->contourMode;

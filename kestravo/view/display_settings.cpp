@@ -81,13 +81,13 @@ bool present(ViewProps* view, uint32_t kind) {
   switch (kind) {
     case settingsSystem:
     case settingsOrientation: return systemOf(view);
-    case settingsContours: return viewerState.contourProps;
-    case settingsDeformation: return viewerState.deformationProps;
-    case settingsVectors: return viewerState.vectorProps;
-    case settingsNumbers: return viewerState.numberProps;
-    case settingsLimitLines: return viewerState.limitLineProps;
+    case settingsContours: return viewerState().contourProps;
+    case settingsDeformation: return viewerState().deformationProps;
+    case settingsVectors: return viewerState().vectorProps;
+    case settingsNumbers: return viewerState().numberProps;
+    case settingsLimitLines: return viewerState().limitLineProps;
     case settingsPrinter: return printerOf(view);
-    case settingsTable: return viewerState.tableProps;
+    case settingsTable: return viewerState().tableProps;
     default: return false;
   }
 }
@@ -96,14 +96,14 @@ bool present(ViewProps* view, uint32_t kind) {
 bool store(ViewProps* view, uint32_t kind, uint8_t* data) {
   switch (kind) {
     case settingsSystem: return systemOf(view)->storeSettings(data);
-    case settingsContours: return viewerState.contourProps->storeSettings(data);
-    case settingsDeformation: return viewerState.deformationProps->storeSettings(data);
-    case settingsVectors: return viewerState.vectorProps->storeSettings(data);
-    case settingsNumbers: return viewerState.numberProps->storeSettings(data);
-    case settingsLimitLines: return viewerState.limitLineProps->storeSettings(data);
+    case settingsContours: return viewerState().contourProps->storeSettings(data);
+    case settingsDeformation: return viewerState().deformationProps->storeSettings(data);
+    case settingsVectors: return viewerState().vectorProps->storeSettings(data);
+    case settingsNumbers: return viewerState().numberProps->storeSettings(data);
+    case settingsLimitLines: return viewerState().limitLineProps->storeSettings(data);
     case settingsOrientation: return systemOf(view)->storeViewSettings(data);
     case settingsPrinter: return printerOf(view)->save(data);
-    case settingsTable: return viewerState.tableProps->storeSettings(data);
+    case settingsTable: return viewerState().tableProps->storeSettings(data);
     default: return false;
   }
 }
@@ -114,17 +114,17 @@ bool store(ViewProps* view, uint32_t kind, uint8_t* data) {
 void load(ViewProps* view, uint32_t kind, const uint8_t* data) {
   switch (kind) {
     case settingsSystem: (void)systemOf(view)->loadSettings(data); break;
-    case settingsContours: (void)viewerState.contourProps->loadSettings(data); break;
-    case settingsDeformation: (void)viewerState.deformationProps->loadSettings(data); break;
-    case settingsVectors: (void)viewerState.vectorProps->loadSettings(data); break;
-    case settingsNumbers: (void)viewerState.numberProps->loadSettings(data); break;
-    case settingsLimitLines: (void)viewerState.limitLineProps->loadSettings(data); break;
+    case settingsContours: (void)viewerState().contourProps->loadSettings(data); break;
+    case settingsDeformation: (void)viewerState().deformationProps->loadSettings(data); break;
+    case settingsVectors: (void)viewerState().vectorProps->loadSettings(data); break;
+    case settingsNumbers: (void)viewerState().numberProps->loadSettings(data); break;
+    case settingsLimitLines: (void)viewerState().limitLineProps->loadSettings(data); break;
     case settingsOrientation:
       (void)systemOf(view)->loadViewSettings(data);
       if (settingsProjectionHook) settingsProjectionHook(systemOf(view)->projectionMode);
       break;
     case settingsPrinter: (void)printerOf(view)->load(data); break;
-    case settingsTable: (void)viewerState.tableProps->loadSettings(data); break;
+    case settingsTable: (void)viewerState().tableProps->loadSettings(data); break;
     default: break;
   }
 }
@@ -132,9 +132,9 @@ void load(ViewProps* view, uint32_t kind, const uint8_t* data) {
 // The table object of an entry of the shell's table list; null for an
 // index outside the list or an empty entry.
 ui::TableProps* tableListEntry(int32_t index) {
-  const int32_t count = std::min(viewerState.tablePropCount, kestravo::tablePropSlotCount);
+  const int32_t count = std::min(viewerState().tablePropCount, kestravo::tablePropSlotCount);
   if (index < 0 || index >= count) return nullptr;
-  ui::TableProps** slot = viewerState.tablePropSlots[index];
+  ui::TableProps** slot = viewerState().tablePropSlots[index];
   return slot ? *slot : nullptr;
 }
 
@@ -191,7 +191,7 @@ bool applicable(ViewProps* view, uint32_t kinds, uint32_t kind, int32_t length) 
     case settingsExtension:
       return extensionInstalled(false) && length == extension.size(extension.userData);
     case settingsTableList:
-      return viewerState.tablePropCount >= 1 && length == tableListEntryLength;
+      return viewerState().tablePropCount >= 1 && length == tableListEntryLength;
     default: return present(view, kind) && length == fixedLength(kind);
   }
 }

@@ -92,7 +92,7 @@ struct Shown {
 };
 
 Shown shownComponents(const ViewProps* view) {
-  const kestravo::ViewerState& state = kestravo::viewerState;
+  const kestravo::ViewerState& state = kestravo::viewerState();
   Shown s;
   if ((view->flags & viewContours) && state.contourProps) s.contour = chosen(state.contourProps->list);
   if (state.vectorProps) s.vector = chosen(state.vectorProps->list);
@@ -104,7 +104,7 @@ Shown shownComponents(const ViewProps* view) {
 // ---- heading ----
 
 std::string planePart(const ViewProps* view) {
-  const ui::PlaneProps* plane = kestravo::viewerState.planeProps;
+  const ui::PlaneProps* plane = kestravo::viewerState().planeProps;
   const ui::SystemProps* system = view->systemProps;
   if (!plane || (plane->flags & ui::PLANE_WHOLE_SYSTEM) || !system ||
       !(system->projectionFlags & projectionFixedFrame))
@@ -132,7 +132,7 @@ std::string headingLine(const ViewProps* view, const Shown& s) {
 }
 
 std::string titleLine() {
-  feview::FEViewLayer* set = kestravo::viewerState.currentResultSet;
+  feview::FEViewLayer* set = kestravo::viewerState().currentResultSet;
   if (!set) return {};
   char name[200];
   if (set->composeName(name, sizeof name) <= 0 || !name[0]) return {};
@@ -197,7 +197,7 @@ std::string limitLineRanges(const ui::FrameProps& p) {
 }
 
 std::vector<std::string> legendLines(const PrinterProps& printer, const ViewProps* view, const Shown& s) {
-  const kestravo::ViewerState& state = kestravo::viewerState;
+  const kestravo::ViewerState& state = kestravo::viewerState();
   std::vector<std::string> lines;
   if (printer.flags & printerFixedScale)
     lines.push_back(format(" \xCE_Ma\xE1stab\xCEr  1:%s", number(printer.scale, 114).c_str()));
@@ -367,7 +367,7 @@ bool writeCaption(FILE* file, const PrinterProps& p, uint32_t emptyBit, uint32_t
 
 void writeLevels(FILE* file, const PrinterProps& p, const ViewProps* view) {
   const bool extended = p.flags & printerExtendedRecords;
-  const ui::ContourProps* contours = kestravo::viewerState.contourProps;
+  const ui::ContourProps* contours = kestravo::viewerState().contourProps;
   if ((view->flags & viewContours) && contours) {
     const uint32_t n = std::min<uint32_t>(contours->limitCount, ui::ContourProps::maxLimits);
     std::fprintf(file, "47 %d\n", int(n));

@@ -104,27 +104,27 @@ bool numbersOnGrid(const ui::VertexGridProps* props) { return props && !(props->
 
 void drawValuesOnGrid(ui::VertexGridProps* props, const ScenePrimitive* face) {
   const ViewScene* scene = currentScene();
-  if (!props || !scene || !viewerState.valueLabelHook) return;
-  walkFace(ScreenOut{scene, viewerState.valueLabelHook}, props, face);
+  if (!props || !scene || !viewerState().valueLabelHook) return;
+  walkFace(ScreenOut{scene, viewerState().valueLabelHook}, props, face);
 }
 
 void plotValuesOnGrid(FILE* file, ui::VertexGridProps* props, const ScenePrimitive* face) {
-  if (!props || !viewerState.valueLabelPlotHook) return;
-  walkFace(PlotOut{file, viewerState.valueLabelPlotHook}, props, face);
+  if (!props || !viewerState().valueLabelPlotHook) return;
+  walkFace(PlotOut{file, viewerState().valueLabelPlotHook}, props, face);
 }
 
-void drawValuesOnGridOfProps(ScenePrimitive* face, void*) { drawValuesOnGrid(viewerState.vectorProps, face); }
+void drawValuesOnGridOfProps(ScenePrimitive* face, void*) { drawValuesOnGrid(viewerState().vectorProps, face); }
 
 void plotValuesOnGridOfProps(FILE* file, ScenePrimitive* face, void*) {
-  plotValuesOnGrid(file, viewerState.vectorProps, face);
+  plotValuesOnGrid(file, viewerState().vectorProps, face);
 }
 
 void drawValuesOnNumberGrid(ScenePrimitive* face, void*) {
-  if (numbersOnGrid(viewerState.numberProps)) drawValuesOnGrid(viewerState.numberProps, face);
+  if (numbersOnGrid(viewerState().numberProps)) drawValuesOnGrid(viewerState().numberProps, face);
 }
 
 void plotValuesOnNumberGrid(FILE* file, ScenePrimitive* face, void*) {
-  if (numbersOnGrid(viewerState.numberProps)) plotValuesOnGrid(file, viewerState.numberProps, face);
+  if (numbersOnGrid(viewerState().numberProps)) plotValuesOnGrid(file, viewerState().numberProps, face);
 }
 
 }  // namespace view

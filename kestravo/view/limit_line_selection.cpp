@@ -11,8 +11,8 @@
 namespace view {
 
 bool isInLimitLineSelection(geometry::Geometric* object) {
-  const ViewProps* view = kestravo::viewerState.currentView;
-  const ui::FrameProps* frame = kestravo::viewerState.limitLineProps;
+  const ViewProps* view = kestravo::viewerState().currentView;
+  const ui::FrameProps* frame = kestravo::viewerState().limitLineProps;
   if (!object || !view || !(view->flags & viewLimitLines) || !frame) return false;
   const auto* link = ui::linkRecord<ui::LimitLineLink>(ui::currentComponentRow(frame->list));
   return link && link->curve && ui::groupContainsAny(object->asGroup(), link->curve);

@@ -45,7 +45,7 @@ PixelBox pictureBox(const ViewScene& scene) {
 }
 
 void clearPicture(const PixelBox& box) {
-  pxFgc(viewerState.pictureBackground);
+  pxFgc(viewerState().pictureBackground);
   pxRect(box.x0, box.y0, box.x1, box.y1);
 }
 
@@ -112,7 +112,9 @@ void runPasses(ViewProps& view, Pass pass) {
   while ((view.currentPass = view.plotIterator(&view, view.currentPass)) != 0) pass();
 }
 
-bool contoursShown(const ViewProps& view) { return view.contourSource && view.contourSource->component != ui::COMP_NONE; }
+bool contoursShown(const ViewProps& view) {
+  return view.contourSource && view.contourSource->component != ui::COMP_NONE;
+}
 
 bool rasterMode(int32_t placement) {
   return placement == ui::VGRID_MIN_MAX_RASTER || placement == ui::VGRID_ABS_MAX_RASTER;
@@ -182,7 +184,7 @@ struct ResultChoice {
 
 ResultChoice resultChoice(const ViewProps& view) {
   ResultChoice choice;
-  const kestravo::ViewerState& s = viewerState;
+  const kestravo::ViewerState& s = viewerState();
   if (view.flags & viewDeformed) {
     choice.reference = s.deformationProps && (s.deformationProps->flags & ui::DEFORM_DRAW_UNDEFORMED);
     return choice;
@@ -231,8 +233,10 @@ int32_t rasterCellLabel(const geometry::IntervalList* cell, int32_t c, int32_t m
 void walkValueRaster(const geometry::BoxGrid2D& grid, int32_t c, int32_t mode, const RasterOutput& out) {
   const int32_t i0 = grid.firstX, ni = grid.countX, j0 = grid.firstY, nj = grid.countY;
   if (out.line) {
-    for (int32_t j = j0; j <= j0 + nj; ++j) out.line(out.data, grid.cellX(i0), grid.cellY(j), grid.cellX(i0 + ni), grid.cellY(j));
-    for (int32_t i = i0; i <= i0 + ni; ++i) out.line(out.data, grid.cellX(i), grid.cellY(j0), grid.cellX(i), grid.cellY(j0 + nj));
+    for (int32_t j = j0; j <= j0 + nj; ++j)
+      out.line(out.data, grid.cellX(i0), grid.cellY(j), grid.cellX(i0 + ni), grid.cellY(j));
+    for (int32_t i = i0; i <= i0 + ni; ++i)
+      out.line(out.data, grid.cellX(i), grid.cellY(j0), grid.cellX(i), grid.cellY(j0 + nj));
   }
   if (!out.label) return;
   float values[2 * maxRasterValues];
@@ -283,7 +287,8 @@ void ViewProps::prepareScene() {
   scene->updateProjection();
   defaultGridSpacing(this, &system.rasterSpacing[0], &system.rasterSpacing[1]);
   // Automatic symbol sizes; the change this makes is not one of the user's.
-  const uint32_t sizes = autoSizeMode == 2 || (autoSizeMode == 1 && (flags & viewDeformed)) ? uint32_t(ui::SYSTEM_AUTO_SIZES) : 0u;
+  const uint32_t sizes =
+      autoSizeMode == 2 || (autoSizeMode == 1 && (flags & viewDeformed)) ? uint32_t(ui::SYSTEM_AUTO_SIZES) : 0u;
   if ((system.options & ui::SYSTEM_AUTO_SIZES) != sizes) {
     system.reapplySizes(sizes);
     systemStamp = system.changeCount;
@@ -307,7 +312,7 @@ void ViewProps::drawPicture() {
     pxView(box.x0, box.y0, box.x1, box.y1);
     Hide_Move_Wins_by_Rectangle(box.x0, box.y0, box.x1, box.y1);
     clearPicture(box);
-    const kestravo::ViewerState& s = viewerState;
+    const kestravo::ViewerState& s = viewerState();
     if (contoursShown(*this) && s.contourProps) s.contourProps->applyPalette();
     if ((flags & viewLightShading) && systemProps) systemProps->applyPalette();
 
@@ -336,7 +341,7 @@ void ViewProps::redrawIfNeeded() {
   if (!redraw) return;
   drawPicture();
   if (pictureHooks.updateViewScrollArea) pictureHooks.updateViewScrollArea();
-  if (viewerState.planeProps) {
+  if (viewerState().planeProps) {
     if (pictureHooks.redrawViewPanel) pictureHooks.redrawViewPanel();
     if (settingsProjectionHook && systemProps) settingsProjectionHook(systemProps->projectionMode);
   }
@@ -357,7 +362,7 @@ bool ViewProps::plotPicture(FILE* file, PrinterProps* printer) {
   const ResultChoice results = resultChoice(*this);
   if (results.reference) scene->plotReferencePass(file);
   if (results.vectors) scene->plotVectorPass(file);
-  if (results.numberRaster) plotNumberRaster(file, *scene, *viewerState.numberProps);
+  if (results.numberRaster) plotNumberRaster(file, *scene, *viewerState().numberProps);
   if (results.numbers) scene->plotNumberPass(file);
   printer->writeGraphicEnd(file, this);
   return !std::ferror(file);

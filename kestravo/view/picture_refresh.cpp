@@ -30,7 +30,7 @@ using ui::ViewSelectionList;
 
 constexpr uint32_t orientationIndicatorBit = 0x40000000;
 
-ViewSelectionList* listOf(kestravo::DisplayKind kind) { return viewerState.componentLists[kind]; }
+ViewSelectionList* listOf(kestravo::DisplayKind kind) { return viewerState().componentLists[kind]; }
 
 template <class Props>
 void callHook(void (*hook)(Props*), Props* props) {
@@ -79,7 +79,7 @@ ui::VertexGridProps* namedNumberProps(const ui::VertexGridProps& numbers) {
 // tables and line graphics take the groups of their screens.
 void bindToLists(geometry::GeoGroup* shown, geometry::GeoGroup* tables, geometry::GeoGroup* plots,
                  ui::ObjectSelection* selection) {
-  kestravo::ViewerState& s = viewerState;
+  kestravo::ViewerState& s = viewerState();
   if (ui::ContourProps* p = s.contourProps) {
     bindBoth(p, shown, listOf(kestravo::DISPLAY_CONTOURS));
     callHook(pictureHooks.contourLegend, p);
@@ -127,11 +127,11 @@ void bindToLists(geometry::GeoGroup* shown, geometry::GeoGroup* tables, geometry
 void bindPropsToResultSet() { bindToLists(nullptr, nullptr, nullptr, nullptr); }
 
 void bindPropsToGroupAndLists() {
-  bindToLists(ui::shownGroup(), ui::tableGroup(), ui::plotGroup(), viewerState.objectSelection);
+  bindToLists(ui::shownGroup(), ui::tableGroup(), ui::plotGroup(), viewerState().objectSelection);
 }
 
 void bindPropsToShownGroup() {
-  kestravo::ViewerState& s = viewerState;
+  kestravo::ViewerState& s = viewerState();
   if (geometry::GeoGroup* group = ui::shownGroup()) {
     if (ui::ContourProps* p = s.contourProps) {
       p->update(group);
@@ -165,7 +165,7 @@ void setRowCode(ui::ViewSelectionListRow* row, int32_t code) {
 }
 
 void ViewProps::refresh() {
-  kestravo::ViewerState& s = viewerState;
+  kestravo::ViewerState& s = viewerState();
   bool changed = false;
   bool deformationSwitchedOn = false;
 

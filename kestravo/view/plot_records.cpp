@@ -214,7 +214,7 @@ void plotValueLabel(FILE* file, float x, float y, float value, int32_t format1, 
 }
 
 bool plotColourOutput() {
-  const ViewProps* view = kestravo::viewerState.currentView;
+  const ViewProps* view = kestravo::viewerState().currentView;
   return view && view->printerProps && (view->printerProps->flags & printerExtendedRecords);
 }
 

@@ -77,7 +77,7 @@ float halfTurnReduced(float degrees) {
 
 void drawGridVectorArrows(ui::VertexGridProps* props, int x, int y, float value1, float angle1, float value2,
                           float angle2, int32_t kind) {
-  ViewProps* view = kestravo::viewerState.currentView;
+  ViewProps* view = kestravo::viewerState().currentView;
   if (!props || !view) return;
   const Component parts[2] = {{value1, angle1}, {value2, angle2}};
   const PixelPoint p{int16_t(x), int16_t(y)};
@@ -93,7 +93,7 @@ void drawGridVectorArrows(ui::VertexGridProps* props, int x, int y, float value1
 
 void plotGridVectorArrows(FILE* file, ui::VertexGridProps* props, float x, float y, float value1, float angle1,
                           float value2, float angle2, int32_t kind) {
-  ViewProps* view = kestravo::viewerState.currentView;
+  ViewProps* view = kestravo::viewerState().currentView;
   if (!props || !view) return;
   const bool colour = plotColourOutput();
   const Component parts[2] = {{value1, angle1}, {value2, angle2}};
@@ -126,7 +126,7 @@ void plotGridVectorArrows(FILE* file, ui::VertexGridProps* props, float x, float
 
 void drawGridVectorLabels(ui::VertexGridProps* props, int x, int y, float value1, float angle1, float value2,
                           float angle2) {
-  ViewProps* view = kestravo::viewerState.currentView;
+  ViewProps* view = kestravo::viewerState().currentView;
   if (!props || !view) return;
   const Component parts[2] = {{value1, angle1}, {value2, angle2}};
   // The line is one text height long: the model length that maps to the
@@ -153,7 +153,7 @@ void drawGridVectorLabels(ui::VertexGridProps* props, int x, int y, float value1
 
 void plotGridVectorLabels(FILE* file, ui::VertexGridProps* props, float x, float y, float value1, float angle1,
                           float value2, float angle2) {
-  ViewProps* view = kestravo::viewerState.currentView;
+  ViewProps* view = kestravo::viewerState().currentView;
   if (!props || !view) return;
   const Component parts[2] = {{value1, angle1}, {value2, angle2}};
   const float h = symbolTextHeight(*props, view->printerProps);

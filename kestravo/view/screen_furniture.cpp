@@ -129,7 +129,7 @@ void showInfoTable(int x, int y, geometry::Geometric* const* objects, int count)
     longest = std::max(longest, int(std::strlen(names[i])));
   }
 
-  const kestravo::PictureRect& picture = kestravo::viewerState.pictureRect;
+  const kestravo::PictureRect& picture = kestravo::viewerState().pictureRect;
   // A character takes its width and the spacing after it.
   const int height = RFONT_HEIGHT * n + 6, width = (RFONT_WIDTH + RFONT_SPACE) * longest + 6;
   int left = 2 * x > picture.x0 + picture.x1 ? x - 4 - width : x + 4;

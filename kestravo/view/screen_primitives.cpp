@@ -47,17 +47,17 @@ void setPrintGeneratorMode(bool on) { printGenerator = on; }
 bool printGeneratorMode() { return printGenerator; }
 
 ViewScene* currentScene() {
-  const ViewProps* v = viewerState.currentView;
+  const ViewProps* v = viewerState().currentView;
   return v ? v->scene : nullptr;
 }
 
 uint32_t systemDisplayFlags() {
-  const ViewProps* v = viewerState.currentView;
+  const ViewProps* v = viewerState().currentView;
   return v && v->systemProps ? v->systemProps->options : 0;
 }
 
 bool beyondPicture(const PixelPoint* points, int count) {
-  const kestravo::PictureRect& r = viewerState.pictureRect;
+  const kestravo::PictureRect& r = viewerState().pictureRect;
   bool left = true, right = true, above = true, below = true;
   for (int k = 0; k < count; ++k) {
     left = left && points[k].x < r.x0;
@@ -69,7 +69,7 @@ bool beyondPicture(const PixelPoint* points, int count) {
 }
 
 bool inPicture(int x, int y) {
-  const kestravo::PictureRect& r = viewerState.pictureRect;
+  const kestravo::PictureRect& r = viewerState().pictureRect;
   return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1;
 }
 
@@ -87,7 +87,7 @@ void drawNodeMarker(const ScenePrimitive* node, int a, int b) {
   if (!scene) return;
   const PixelPoint p = mapped(scene, node->a, a, b);
   if (!inPicture(p.x, p.y)) return;
-  pxFgc(viewerState.markerColour);
+  pxFgc(viewerState().markerColour);
   pxRect(p.x - 3, p.y - 3, p.x + 3, p.y + 3);
   pxFgc(MGREY_CI);
   pxRect(p.x - 2, p.y - 2, p.x + 2, p.y + 2);
@@ -132,7 +132,7 @@ void drawNodeText(const ScenePrimitive* node, const toolkit::ClassDesc* ownerKin
   pictureLabels().reserve(screenTextBox(node->a->pixelX, node->a->pixelY, extent, int32_t(alignment)));
 }
 
-void drawEdgeWidth2(const ScenePrimitive* edge) { drawEdgeThick(edge, viewerState.colourSets[0][19], 2); }
+void drawEdgeWidth2(const ScenePrimitive* edge) { drawEdgeThick(edge, viewerState().colourSets[0][19], 2); }
 
 void drawTriangleEdges(const ScenePrimitive* face) {
   const ViewScene* scene = currentScene();
@@ -141,7 +141,7 @@ void drawTriangleEdges(const ScenePrimitive* face) {
   faceCorners(scene, face, 0, 0, corners);
   if (beyondPicture(corners, 3)) return;
   const bool hiddenToo = systemDisplayFlags() & 0x10;
-  pxFgc(viewerState.colourSets[0][19]);
+  pxFgc(viewerState().colourSets[0][19]);
   for (int k = 0; k < 3; ++k) {
     if (!(face->flags & (0x10u << k)) && !(hiddenToo && (face->flags & (0x100u << k)))) continue;
     const PixelPoint& p = corners[k];

@@ -186,7 +186,7 @@ void plotValueGrid(FILE* file, ui::VertexGridProps* props, float x, float y, con
   const TableShape s = shapeOf(*props, c, d);
   if (s.rows < 1 || s.shownColumns < 1 || !anyValueCounts(*props, s, values, status)) return;
 
-  const ViewProps* view = viewerState.currentView;
+  const ViewProps* view = viewerState().currentView;
   const float h = 0.9f * symbolTextHeight(*props, view ? view->printerProps : nullptr);
   const float half = h / 2;
   // Rows run upwards in plot coordinates unless the scene's viewport shows
@@ -231,8 +231,8 @@ void plotValueGrid(FILE* file, ui::VertexGridProps* props, float x, float y, con
 }
 
 void drawValuesAtPrimitive(ScenePrimitive* p, void*) {
-  ui::VertexGridProps* numbers = viewerState.numberProps;
-  if (!numbers || !(numbers->flags & tableFlag) || !viewerState.valueLabelHook || numbers->placement != centreTables)
+  ui::VertexGridProps* numbers = viewerState().numberProps;
+  if (!numbers || !(numbers->flags & tableFlag) || !viewerState().valueLabelHook || numbers->placement != centreTables)
     return;
   int x = p->a->pixelX, y = p->a->pixelY;
   if (p->a != p->b && p->b == p->c) {
@@ -243,13 +243,13 @@ void drawValuesAtPrimitive(ScenePrimitive* p, void*) {
     y = (y + p->b->pixelY + p->c->pixelY) / 3;
   }
   if (!inPicture(x, y)) return;
-  viewerState.valueLabelHook(numbers, objectOf(p->a), objectOf(p->b), objectOf(p->c),
+  viewerState().valueLabelHook(numbers, objectOf(p->a), objectOf(p->b), objectOf(p->c),
                              geometry::PixelPoint(int16_t(x), int16_t(y)), centreWeights);
 }
 
 void plotValuesAtPrimitive(FILE* file, ScenePrimitive* p, void*) {
-  ui::VertexGridProps* numbers = viewerState.numberProps;
-  if (!numbers || !(numbers->flags & tableFlag) || !viewerState.valueLabelPlotHook ||
+  ui::VertexGridProps* numbers = viewerState().numberProps;
+  if (!numbers || !(numbers->flags & tableFlag) || !viewerState().valueLabelPlotHook ||
       numbers->placement != centreTables)
     return;
   float x = p->a->view.x, y = p->a->view.y;
@@ -263,7 +263,7 @@ void plotValuesAtPrimitive(FILE* file, ScenePrimitive* p, void*) {
   // The point must lie in the plot window whether or not the section tests.
   const geometry::Box2D& w = plotSection().window;
   if (x < w.x0 || x > w.x1 || y < w.y0 || y > w.y1) return;
-  viewerState.valueLabelPlotHook(file, numbers, objectOf(p->a), objectOf(p->b), objectOf(p->c), x, y,
+  viewerState().valueLabelPlotHook(file, numbers, objectOf(p->a), objectOf(p->b), objectOf(p->c), x, y,
                                  centreWeights);
 }
 

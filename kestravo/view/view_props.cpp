@@ -186,7 +186,7 @@ void ViewProps::updateTransform() {
   transform.setModelTransform(Transform3D::compose(toCentre, viewRotation));
   // Displacements are enlarged by the deformation's factor, turned by its
   // own rotation and then by the view's.
-  const ui::DeformationProps* deformation = kestravo::viewerState.deformationProps;
+  const ui::DeformationProps* deformation = kestravo::viewerState().deformationProps;
   if ((flags & viewDeformed) && deformation) {
     Transform3D scaling;
     scaling.r[0] = scaling.r[4] = scaling.r[8] = deformation->scale;
@@ -391,7 +391,7 @@ void ViewProps::labelledExtents(int32_t textMode, Vector3D* min, Vector3D* max) 
 
 PictureAdditions ViewProps::pictureAdditions(int32_t textMode) {
   // A missing property object adds nothing.
-  const kestravo::ViewerState& state = kestravo::viewerState;
+  const kestravo::ViewerState& state = kestravo::viewerState();
   PictureAdditions additions;
   const ui::DeformationProps* deformation = state.deformationProps;
   if ((flags & viewDeformed) && deformation && (deformation->flags & ui::DEFORM_DRAW_UNDEFORMED) && scene)
@@ -424,7 +424,8 @@ geometry::Box2D ViewProps::drawnBesideTheSystem() {
   scene->forEachPrimitive(
       [](ScenePrimitive* p, void* data) {
         auto* v = static_cast<Visit*>(data);
-        if (p->primitiveClass && p->primitiveClass->widenByDrawing) p->primitiveClass->widenByDrawing(v->view, p, &v->box);
+        if (p->primitiveClass && p->primitiveClass->widenByDrawing)
+          p->primitiveClass->widenByDrawing(v->view, p, &v->box);
         return true;
       },
       &visit, true);

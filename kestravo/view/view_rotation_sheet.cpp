@@ -366,8 +366,8 @@ class RotationSheet {
     if (view_.scene) view_.scene->invalidate(sceneGeometryChanged);
     view_.updateTransform();
     view_.redraw = 1;
-    if (kestravo::viewerState.planeProps && pictureHooks.refreshViewPanel)
-      pictureHooks.refreshViewPanel(kestravo::viewerState.planeProps);
+    if (kestravo::viewerState().planeProps && pictureHooks.refreshViewPanel)
+      pictureHooks.refreshViewPanel(kestravo::viewerState().planeProps);
   }
 
   ViewProps& view_;

@@ -50,8 +50,8 @@ inline void resetDriverRun() {
   resetPrintItems();
   printItemContext() = PrintItemContext{};
   feview::appHooksInstaller = nullptr;
-  kestravo::viewerState.systemWorld = nullptr;
-  kestravo::viewerState.currentResultSet = nullptr;
+  kestravo::viewerState().systemWorld = nullptr;
+  kestravo::viewerState().currentResultSet = nullptr;
   kestravo::setAppCatalogue(nullptr);
   for (const char* name : {"QMU_CUROB_PROGRAMPATH", "QMU_CUROB_APPLICATION_NUMBER", "QMU_CUROB_PROGRAMNAME"})
     ::unsetenv(name);

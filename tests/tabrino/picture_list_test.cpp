@@ -158,7 +158,8 @@ struct OwnLimitLineRow {
 // A caption of one number, as the marked curve of one range takes it.
 ui::TableFormat* oneNumberFormat() {
   if (ui::TableFormat* f = ui::TableFormat::find("T_HOECHST")) return f;
-  FILE* in = zktest::stream_with("#T_HOECHST\n0 0 1\n\x03\x03 H\x94" "chstwert %.3f\n0 0\n0 0\n0\n-1 0 1 0 0 0 0 1 0x0 0\n \n");
+  FILE* in = zktest::stream_with("#T_HOECHST\n0 0 1\n\x03\x03 H\x94"
+                                 "chstwert %.3f\n0 0\n0 0\n0\n-1 0 1 0 0 0 0 1 0x0 0\n \n");
   if (!in) return nullptr;
   ui::TableFormat::addTableFormatFromFILE(in);
   std::fclose(in);
@@ -178,13 +179,13 @@ feview::ROFA2DView* frame() {
 class PictureLists : public ::testing::Test {
  protected:
   void SetUp() override {
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
-    for (auto& list : viewerState.componentLists) list = nullptr;
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
+    for (auto& list : viewerState().componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     world = frame();
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world;
+    viewerState().systemWorld = world;
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
     dir.write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
@@ -192,14 +193,14 @@ class PictureLists : public ::testing::Test {
         scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = dir.path() + "/";
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch, viewerState.resultSetHook);
+                                                     &scratch, viewerState().resultSetHook);
     feview::FEViewLayerType* cases = list->addLayerType(2, "Lastfall", "L*.QTV", false);
     ASSERT_TRUE(cases && cases->count() == 1);
     list->select(cases->layerAt(0));
-    ASSERT_EQ(viewerState.currentResultSet, cases->layerAt(0));
-    v = viewerState.currentView;
+    ASSERT_EQ(viewerState().currentResultSet, cases->layerAt(0));
+    v = viewerState().currentView;
     ASSERT_TRUE(v && v->systemProps && v->printerProps);
-    ASSERT_TRUE(viewerState.deformationProps && viewerState.limitLineProps);
+    ASSERT_TRUE(viewerState().deformationProps && viewerState().limitLineProps);
     // The view of the run may have shown another test's frame.
     v->setSystem(world, kestravo::buildFaceListHook, 0);
     keptOptions = v->systemProps->options;
@@ -217,8 +218,8 @@ class PictureLists : public ::testing::Test {
     v->systemProps->options = options;
     ASSERT_EQ(kestravo::bandPen().width, 7);
     data.view = v;
-    data.deformation = viewerState.deformationProps;
-    data.limitLines = viewerState.limitLineProps;
+    data.deformation = viewerState().deformationProps;
+    data.limitLines = viewerState().limitLineProps;
   }
   void TearDown() override {
     if (v) {
@@ -236,14 +237,14 @@ class PictureLists : public ::testing::Test {
     view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
     list.reset();
     feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().currentResultSet = nullptr;
     kestravo::setAppCatalogue(nullptr);
   }
 
   // The first row of the deformation list of the set with a component.
   ui::ViewSelectionListRow* deformationRow() {
-    ui::ViewSelectionList* l = viewerState.componentLists[kestravo::DISPLAY_DEFORMATION];
+    ui::ViewSelectionList* l = viewerState().componentLists[kestravo::DISPLAY_DEFORMATION];
     for (int32_t i = 0; l && i < l->count; ++i)
       if (l->row(i) && l->row(i)->code > 0) return l->row(i);
     return nullptr;
@@ -456,7 +457,7 @@ TEST_F(PictureLists, MissingInputsGiveFalseAndNoListFileGivesTrue) {
   EXPECT_EQ(write(&result), "");
   EXPECT_FALSE(result);
   data.mode = 0x2;  // no mode of its own
-  data.limitLines = viewerState.limitLineProps;
+  data.limitLines = viewerState().limitLineProps;
   EXPECT_EQ(write(&result), "");
   EXPECT_FALSE(result);
   EXPECT_FALSE(writeObjectListHook(stdout, world, nullptr));
@@ -464,7 +465,7 @@ TEST_F(PictureLists, MissingInputsGiveFalseAndNoListFileGivesTrue) {
   EXPECT_FALSE(writeObjectListHook(stdout, world, &noView));
   feview::ROFA2DNode node;
   data.mode = pictureDeformedSystem;
-  data.deformation = viewerState.deformationProps;
+  data.deformation = viewerState().deformationProps;
   EXPECT_FALSE(writeObjectListHook(stdout, &node, &data));  // no group
   // Without a list file: nothing, true, whatever else is missing.
   EXPECT_TRUE(writeObjectListHook(nullptr, world, nullptr));

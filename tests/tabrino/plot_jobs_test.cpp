@@ -88,15 +88,17 @@ class PlotJobs : public ::testing::Test {
   void SetUp() override {
     const float corners1[4][3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 2}, {0, 10, 3}};
     const float corners2[4][3] = {{10, 0, 1}, {20, 0, 4}, {20, 10, 5}, {10, 10, 6}};
-    for (int i = 0; i < 4; ++i) q1.corners.corners[i] = vertex(corners1[i][0], corners1[i][1], int32_t(corners1[i][2]), 0);
-    for (int i = 0; i < 4; ++i) q2.corners.corners[i] = vertex(corners2[i][0], corners2[i][1], int32_t(corners2[i][2]), 1);
+    for (int i = 0; i < 4; ++i)
+      q1.corners.corners[i] = vertex(corners1[i][0], corners1[i][1], int32_t(corners1[i][2]), 0);
+    for (int i = 0; i < 4; ++i)
+      q2.corners.corners[i] = vertex(corners2[i][0], corners2[i][1], int32_t(corners2[i][2]), 1);
     vertices[6]->values.erase(7);  // (20,10) of Q2 has no contour value
     q1.attribute = 0xff0;
     q2.attribute = 0x770;
     plate.add(&q1);
     plate.add(&q2);
     for (auto& v : vertices) plate.add(v.get());
-    kestravo::viewerState.currentResultSet = nullptr;
+    kestravo::viewerState().currentResultSet = nullptr;
   }
   void TearDown() override { plate.removeAll(); }
 };
@@ -148,13 +150,13 @@ TEST_F(PlotJobs, InformationFieldNamesTheCurrentResultSet) {
   feview::FEViewLayerType* cases = list.addLayerType(7, "Lastfall", "L*.QTV", false);
   ASSERT_EQ(cases->count(), 2);
   EXPECT_EQ(currentObjectTitle(), "");
-  kestravo::viewerState.currentResultSet = cases->layerAt(1);  // number 1
+  kestravo::viewerState().currentResultSet = cases->layerAt(1);  // number 1
   EXPECT_EQ(currentObjectTitle(), "Eigengewicht");
   EXPECT_EQ(zktest::capture([&](FILE* f) { writePlotInformation(f, plate); }),
             "Lastfall 1: Eigengewicht\\nPlatte: Wandscheibe\\n");
-  kestravo::viewerState.currentResultSet = cases->layerAt(0);  // number 0
+  kestravo::viewerState().currentResultSet = cases->layerAt(0);  // number 0
   EXPECT_EQ(currentObjectTitle(), "Lastfall");
-  kestravo::viewerState.currentResultSet = nullptr;
+  kestravo::viewerState().currentResultSet = nullptr;
 }
 
 TEST_F(PlotJobs, ContourRecord) {
@@ -177,7 +179,8 @@ TEST_F(PlotJobs, ContourRecord) {
   std::snprintf(props.format, sizeof props.format, "%%.2f");
   const PlotJobContext context{"Konturbild", nullptr, nullptr};
   bool ok = false;
-  const std::string out = zktest::capture([&](FILE* f) { ok = writeContourPlotJob(&props, f, "/d/W1Z000.SPF", &context); });
+  const std::string out =
+      zktest::capture([&](FILE* f) { ok = writeContourPlotJob(&props, f, "/d/W1Z000.SPF", &context); });
   EXPECT_TRUE(ok);
   EXPECT_GOLDEN_IN("tabrino/plot", "contour.job", out);
   props.list = nullptr;
@@ -188,7 +191,8 @@ TEST_F(PlotJobs, VectorRecordMergesPoints) {
   ui::ViewSelectionListRow row("V", "Hauptspannungen", 100, 1, nullptr, nullptr);
   row.followingTexts = "MN/m2\0";
   bool ok = false;
-  const std::string out = zktest::capture([&](FILE* f) { ok = writeVectorPlotJob(f, &plate, "/d/W1Z001.SPF", &row, 7, 9, nullptr); });
+  const std::string out =
+      zktest::capture([&](FILE* f) { ok = writeVectorPlotJob(f, &plate, "/d/W1Z001.SPF", &row, 7, 9, nullptr); });
   EXPECT_TRUE(ok);
   EXPECT_GOLDEN_IN("tabrino/plot", "vector.job", out);
 }
@@ -209,7 +213,8 @@ TEST_F(PlotJobs, NumberRecordForEachModeAndOption) {
   };
   for (const Case& c : cases) {
     bool ok = false;
-    const std::string out = zktest::capture([&](FILE* f) { ok = writeNumberPlotJob(f, &plate, "/d/W1Y000.SPF", &row, 7, c.options, nullptr); });
+    const std::string out = zktest::capture(
+        [&](FILE* f) { ok = writeNumberPlotJob(f, &plate, "/d/W1Y000.SPF", &row, 7, c.options, nullptr); });
     EXPECT_TRUE(ok) << c.golden;
     EXPECT_GOLDEN_IN("tabrino/plot", c.golden, out);
   }

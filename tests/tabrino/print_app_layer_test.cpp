@@ -67,13 +67,13 @@ const Field hookFields[] = {
 
 // The record of the viewer state filled with a byte pattern.
 void fillHooks(unsigned char pattern) {
-  std::memset(static_cast<void*>(static_cast<AppHooks*>(&viewerState)), pattern, sizeof(AppHooks));
+  std::memset(static_cast<void*>(static_cast<AppHooks*>(&viewerState())), pattern, sizeof(AppHooks));
 }
 
 // The names of the fields that no longer hold the pattern.
 std::vector<std::string> writtenFields(unsigned char pattern) {
   std::vector<std::string> names;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(static_cast<AppHooks*>(&viewerState));
+  const auto* bytes = reinterpret_cast<const unsigned char*>(static_cast<AppHooks*>(&viewerState()));
   for (const Field& f : hookFields)
     for (size_t i = 0; i < f.size; ++i)
       if (bytes[f.offset + i] != pattern) {
@@ -94,7 +94,7 @@ void expectTableHolders(const AppHooks& h) {
 TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
   kestravo::setAppCatalogue(&printCatalogue().catalogue());
   feview::ROFA2DView view(1, "System");
-  const AppHooks& h = viewerState;
+  const AppHooks& h = viewerState();
   const std::vector<std::string> printFields = {
       "tablePropSlots",   "tablePropCount",  "resultSetHook", "selectionListHook",     "valueLabelPlotHook",
       "objectTreeHook",   "sessionReadHook", "sessionWriteHook", "findPartHook",       "partPathHook",
@@ -135,7 +135,7 @@ TEST(PrintAppLayer, ActivationFillsOnlyTheInstallingProgramsFields) {
     expectTableHolders(h);
   }
   feview::appHooksInstaller = nullptr;
-  static_cast<AppHooks&>(viewerState) = AppHooks{};
+  static_cast<AppHooks&>(viewerState()) = AppHooks{};
   kestravo::setAppCatalogue(nullptr);
 }
 
@@ -146,13 +146,13 @@ TEST(PrintAppLayer, ObjectTreesAreFreedAndRebuiltOnEveryCall) {
   std::unique_ptr<feview::ROFA2DView> world =
       readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
   ASSERT_NE(world, nullptr);
-  viewerState.systemWorld = world.get();
+  viewerState().systemWorld = world.get();
   buildObjectTreesPL(world.get());
   ASSERT_NE(kestravo::objectTree(), nullptr);
   ASSERT_NE(kestravo::lineTree(), nullptr);
-  EXPECT_EQ(viewerState.objectSelection, kestravo::objectTreeSelection());
-  EXPECT_EQ(viewerState.tableSelection, kestravo::objectTreeSelection());
-  EXPECT_EQ(viewerState.lineSelection, kestravo::lineTreeSelection());
+  EXPECT_EQ(viewerState().objectSelection, kestravo::objectTreeSelection());
+  EXPECT_EQ(viewerState().tableSelection, kestravo::objectTreeSelection());
+  EXPECT_EQ(viewerState().lineSelection, kestravo::lineTreeSelection());
   const int preparations = kestravo::treePicturePreparations();
   EXPECT_GE(preparations, 1);
   // A mark on each tree record: a rebuilt tree is a new record without it.
@@ -165,20 +165,20 @@ TEST(PrintAppLayer, ObjectTreesAreFreedAndRebuiltOnEveryCall) {
     EXPECT_NE(kestravo::objectTree()->selected, 4711);
     EXPECT_NE(kestravo::lineTree()->selected, 4711);
     EXPECT_NE(ui::ViewTree::findItem(kestravo::objectTree(), 0, nullptr, 0), nullptr);
-    EXPECT_EQ(viewerState.objectSelection, kestravo::objectTreeSelection());
+    EXPECT_EQ(viewerState().objectSelection, kestravo::objectTreeSelection());
   }
   EXPECT_EQ(kestravo::treePicturePreparations(), preparations);
   // Without a group the trees are freed and none is built.
   buildObjectTreesPL(nullptr);
   EXPECT_EQ(kestravo::objectTree(), nullptr);
   EXPECT_EQ(kestravo::lineTree(), nullptr);
-  EXPECT_EQ(viewerState.objectSelection, nullptr);
-  EXPECT_EQ(viewerState.tableSelection, nullptr);
-  EXPECT_EQ(viewerState.lineSelection, nullptr);
+  EXPECT_EQ(viewerState().objectSelection, nullptr);
+  EXPECT_EQ(viewerState().tableSelection, nullptr);
+  EXPECT_EQ(viewerState().lineSelection, nullptr);
   buildObjectTreesPL(nullptr);
   EXPECT_EQ(kestravo::objectTree(), nullptr);
   EXPECT_EQ(kestravo::treePicturePreparations(), preparations);
-  viewerState.systemWorld = nullptr;
+  viewerState().systemWorld = nullptr;
 }
 
 // ---- the lists of both switches ----
@@ -205,10 +205,10 @@ TEST(PrintAppLayer, BothSwitchesChooseTheSameListsForEveryCode) {
   }
   feview_test::RecordedErrors errors;
   feview_test::TempDir dir;
-  std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+  std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
   kestravo::setAppCatalogue(&printCatalogue().catalogue());
   AnyResults world;
-  viewerState.systemWorld = &world;
+  viewerState().systemWorld = &world;
   const std::string prefix = dir.path() + "/";
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   const kestravo::ResultCatalogue& catalogue = printCatalogue().catalogue();
@@ -226,11 +226,11 @@ TEST(PrintAppLayer, BothSwitchesChooseTheSameListsForEveryCode) {
     feview::FEViewLayer* set = type->layerAt(0);
     std::vector<std::string> chosen[2];
     for (int program = 0; program < 2; ++program) {
-      for (auto& l : viewerState.componentLists) l = nullptr;
+      for (auto& l : viewerState().componentLists) l = nullptr;
       feview::FEViewLayer* current =
           program == 0 ? kestravo::selectResultSetHook(nullptr, set) : selectResultSetHookPL(nullptr, set);
       ASSERT_EQ(current, set);
-      for (const ui::ViewSelectionList* l : viewerState.componentLists) chosen[program].push_back(id(l));
+      for (const ui::ViewSelectionList* l : viewerState().componentLists) chosen[program].push_back(id(l));
     }
     EXPECT_EQ(chosen[1], chosen[0]);
     // Every display the switch chooses has a list; vectors and planes none.
@@ -255,7 +255,7 @@ TEST(PrintAppLayer, BothSwitchesChooseTheSameListsForEveryCode) {
     EXPECT_EQ(system[size_t(k)], "default") << k;
   for (const auto& e : errors.events()) ADD_FAILURE() << "error " << std::hex << e.code;
   kestravo::selectResultSetHook(nullptr, nullptr);
-  viewerState.systemWorld = nullptr;
+  viewerState().systemWorld = nullptr;
   kestravo::setAppCatalogue(nullptr);
 }
 

@@ -80,7 +80,7 @@ const feview::FEViewLayerList* menuListAtPrintFileStart = nullptr;
 void noteCache(const char* text, int) {
   cacheSeenWhileBusy = cacheSeenWhileBusy || kestravo::scratchFileExists("TLQT.TMP");
   if (text && std::strcmp(text, "Die Druckdatei wird aktualisiert.") == 0) {
-    setAtPrintFileStart = viewerState.currentResultSet;
+    setAtPrintFileStart = viewerState().currentResultSet;
     menuListAtPrintFileStart = ui::layerMenuState().topLayerList;
   }
 }
@@ -108,12 +108,12 @@ class PrintFilePass : public ::testing::Test {
 
     // The system world with the print-list generator's application layer,
     // as its start-up leaves them.
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
-    for (auto& list : viewerState.componentLists) list = nullptr;
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
+    for (auto& list : viewerState().componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     ASSERT_NE(wallWorld(), nullptr);
-    viewerState.systemWorld = wallWorld();
+    viewerState().systemWorld = wallWorld();
     feview::appHooksInstaller = installAppHooksPL;
     wallWorld()->activate();
     kestravo::installPrintShellHooks();
@@ -134,10 +134,10 @@ class PrintFilePass : public ::testing::Test {
     kestravo::setPrintLayerList(nullptr);
     kestravo::setPrintShellHooks(nullptr);
     kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().currentResultSet = nullptr;
     kestravo::setAppCatalogue(nullptr);
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");
@@ -163,12 +163,12 @@ class PrintFilePass : public ::testing::Test {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-      static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+      static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
       kestravo::setAppCatalogue(nullptr);
       feview::appHooksInstaller = kestravo::installAppHooks;
       wallWorld()->activate();
       feview::FEViewLayerList list(1, nullptr, "KESTRAVO", kestravo::Get_Project_Prefix(), "KESTRAVO", 200, 200,
-                                   nullptr, viewerState.resultSetHook);
+                                   nullptr, viewerState().resultSetHook);
       feview_test::addApplicationCategories(list);
       kestravo::setPrintLayerList(&list);
       work(list);
@@ -209,7 +209,7 @@ class PrintFilePass : public ::testing::Test {
     }
     ASSERT_NE(tables, nullptr) << "no result set with a table of the chain";
     kestravo::ViewerMode = kestravo::VIEWER_MODE_TABLES;
-    viewerState.commandGroup = chain;
+    viewerState().commandGroup = chain;
     zktest::load_script("sheet \"in Druckauswahl speichern\"\nbutton 2\n");
     kestravo::printToSelectionOrFile(chain, nullptr, nullptr);
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the dialog was answered";
@@ -293,7 +293,7 @@ TEST_F(PrintFilePass, APrintSelectionMakesThePrintFileAgain) {
   EXPECT_EQ(list->firstValidLayer()->owner(), list->at(0));
   EXPECT_EQ(setAtPrintFileStart, list->firstValidLayer());
   ASSERT_NE(list->current(), nullptr);
-  EXPECT_EQ(viewerState.currentResultSet, list->current());
+  EXPECT_EQ(viewerState().currentResultSet, list->current());
   // The visualiser's paths of the table name the set the pass ended on and
   // the chain.
   QMU_KEYDATA cursor;

@@ -60,26 +60,26 @@ struct DescribeCase {
 class Descriptions : public ::testing::Test {
  protected:
   void SetUp() override {
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     world = readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world.get();
+    viewerState().systemWorld = world.get();
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
-    ASSERT_EQ(viewerState.describePrintItemHook, describePrintItemHook);
+    ASSERT_EQ(viewerState().describePrintItemHook, describePrintItemHook);
     dir.write("L2.QTV", zktest::fixture("frame", "two_bars_L2.QTV"));
     ASSERT_TRUE(
         scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = dir.path() + "/";
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch, viewerState.resultSetHook);
+                                                     &scratch, viewerState().resultSetHook);
     feview::FEViewLayerType* cases = list->addLayerType(2, "Lastfall", "L*.QTV", false);
     ASSERT_TRUE(cases && cases->count() == 1);
     loadCase = cases->layerAt(0);
     list->select(loadCase);
-    ASSERT_EQ(viewerState.currentResultSet, loadCase);
+    ASSERT_EQ(viewerState().currentResultSet, loadCase);
     ui::installFrameInfoTables();
     ui::installNodeInfoTables();
     beam = world->findByNumber(1, &feview::ROFA2DBeam::desc, true);
@@ -91,8 +91,8 @@ class Descriptions : public ::testing::Test {
     printItemContext() = PrintItemContext{};
     list.reset();
     feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().currentResultSet = nullptr;
     kestravo::setAppCatalogue(nullptr);
   }
 
@@ -160,7 +160,7 @@ TEST_F(Descriptions, ByElementClassCodeAndIdWithAndWithoutResults) {
   PrintItemDescription otherDescription;
   for (const DescribeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    viewerState.currentResultSet = c.withResults ? loadCase : nullptr;
+    viewerState().currentResultSet = c.withResults ? loadCase : nullptr;
     const PrintItemContext marker{world.get(), &other, &otherDescription};
     printItemContext() = marker;
     Output out(c.key, c.code, c.id);
@@ -232,7 +232,7 @@ TEST_F(Descriptions, MissingItemOutputOutputOrElementClassGiveNone) {
 }
 
 TEST_F(Descriptions, PicturesOfTheSystemWithTheirPropertiesAndComponent) {
-  kestravo::ViewerState& s = viewerState;
+  kestravo::ViewerState& s = viewerState();
   ASSERT_TRUE(s.currentView && s.deformationProps && s.limitLineProps);
   const PrintItemContext marker{world.get(), nullptr, nullptr};
   printItemContext() = marker;

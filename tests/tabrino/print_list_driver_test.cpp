@@ -106,7 +106,7 @@ PrintItemDescription* recordingDescribeHook(feview::FEViewWorld* world, ItemOutp
 // The outermost layer list above the current result set; null without one.
 const feview::FEViewLayerList* listOfCurrentSet() {
   const feview::FEViewLayerList* outer = nullptr;
-  for (const geometry::Geometric* up = viewerState.currentResultSet; up; up = up->parent())
+  for (const geometry::Geometric* up = viewerState().currentResultSet; up; up = up->parent())
     if (up->isKindOf(feview::FEViewLayerList::desc)) outer = static_cast<const feview::FEViewLayerList*>(up);
   return outer;
 }
@@ -156,16 +156,16 @@ class DriverRun : public ::testing::Test {
     kestravo::Set_Project_Prefix((data.string() + "/").c_str());
     releasePrintSelections();
 
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s", program.c_str());
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s", program.c_str());
     world = frame();
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world;
+    viewerState().systemWorld = world;
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
-    ASSERT_EQ(viewerState.describePrintItemHook, describePrintItemHook);
-    viewerState.describePrintItemHook = recordingDescribeHook;
+    ASSERT_EQ(viewerState().describePrintItemHook, describePrintItemHook);
+    viewerState().describePrintItemHook = recordingDescribeHook;
     ui::installFrameInfoTables();
     ui::installNodeInfoTables();
     describedCodes.clear();
@@ -175,7 +175,7 @@ class DriverRun : public ::testing::Test {
         scratch.open((root / "cache").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = data.string() + "/";
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch, viewerState.resultSetHook);
+                                                     &scratch, viewerState().resultSetHook);
     zw::clear_trace();
   }
   void TearDown() override {
@@ -315,8 +315,8 @@ TEST_F(DriverRun, PrintOnlyRunWritesNoListButVisitsTheGraphics) {
   EXPECT_FALSE(exists("_KAT.OLI"));
   // Only the contour outputs of item 12's two load cases were described.
   EXPECT_EQ(describedCodes, (std::vector<int32_t>{30, 30}));
-  ASSERT_NE(viewerState.currentResultSet, nullptr);
-  EXPECT_STREQ(viewerState.currentResultSet->title(), "Kombination 2");
+  ASSERT_NE(viewerState().currentResultSet, nullptr);
+  EXPECT_STREQ(viewerState().currentResultSet->title(), "Kombination 2");
   EXPECT_TRUE(printRunSettings().noListTexts);
 }
 
@@ -436,7 +436,7 @@ TEST_F(DriverRun, AKilledRunLeavesTheOldListsWhole) {
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    viewerState.describePrintItemHook = [](feview::FEViewWorld* world, ItemOutput* output) {
+    viewerState().describePrintItemHook = [](feview::FEViewWorld* world, ItemOutput* output) {
       // The second description: the first list text is on its way.
       static int calls = 0;
       if (++calls == 2) {

@@ -70,16 +70,16 @@ std::string brokenFile(int number, const char* name) {
 class PrintSwitch : public ::testing::Test {
  protected:
   void SetUp() override {
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
-    for (auto& list : viewerState.componentLists) list = nullptr;
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
+    for (auto& list : viewerState().componentLists) list = nullptr;
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     world = readSystem(dir.write("SYST.QTV", zktest::fixture("frame", "two_bars_SYST.QTV")));
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world.get();
+    viewerState().systemWorld = world.get();
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
-    ASSERT_EQ(viewerState.resultSetHook, selectResultSetHookPL);
+    ASSERT_EQ(viewerState().resultSetHook, selectResultSetHookPL);
     dir.write("L2.QTV", loadCaseFile(1, "Lastfall 1", 11));
     dir.write("L3.QTV", loadCaseFile(2, "Lastfall 2", 12));
     dir.write("K1.QTV", loadCaseFile(1, "Kombination 1", 31));
@@ -88,7 +88,7 @@ class PrintSwitch : public ::testing::Test {
         scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     const std::string prefix = dir.path() + "/";
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch, viewerState.resultSetHook);
+                                                     &scratch, viewerState().resultSetHook);
     feview::FEViewLayerType* cases = list->addLayerType(2, "Lastfall", "L*.QTV", false);
     feview::FEViewLayerType* combinations = list->addLayerType(3, "Kombination", "K*.QTV", false);
     ASSERT_TRUE(cases && combinations);
@@ -102,8 +102,8 @@ class PrintSwitch : public ::testing::Test {
   void TearDown() override {
     list.reset();
     feview::appHooksInstaller = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.currentResultSet = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().currentResultSet = nullptr;
     kestravo::setAppCatalogue(nullptr);
   }
 
@@ -123,34 +123,34 @@ class PrintSwitch : public ::testing::Test {
 
 TEST_F(PrintSwitch, SameSetAgainReadsNothingAndKeepsTheLists) {
   list->select(case1);
-  ASSERT_EQ(viewerState.currentResultSet, case1);
+  ASSERT_EQ(viewerState().currentResultSet, case1);
   EXPECT_STREQ(world->resultSetName, "Lastfall 1");
   ASSERT_EQ(firstNodeValue(*world), 11.0f);
   int32_t width = 0;
   world->tableRow(0, 0, &width)[0] = 99.0f;  // a read would overwrite it
   ui::ViewSelectionList* marker = catalogueList("K1");
-  viewerState.componentLists[kestravo::DISPLAY_CONTOURS] = marker;
+  viewerState().componentLists[kestravo::DISPLAY_CONTOURS] = marker;
   EXPECT_EQ(selectResultSetHookPL(case1, case1), case1);
-  EXPECT_EQ(viewerState.currentResultSet, case1);
+  EXPECT_EQ(viewerState().currentResultSet, case1);
   EXPECT_EQ(firstNodeValue(*world), 99.0f);
-  EXPECT_EQ(viewerState.componentLists[kestravo::DISPLAY_CONTOURS], marker);
-  EXPECT_NE(viewerState.contourProps->list, marker);  // not bound either
+  EXPECT_EQ(viewerState().componentLists[kestravo::DISPLAY_CONTOURS], marker);
+  EXPECT_NE(viewerState().contourProps->list, marker);  // not bound either
   EXPECT_TRUE(errors.events().empty());
 }
 
 TEST_F(PrintSwitch, SecondSetOfTheSameTypeOnlyRebinds) {
   list->select(case1);
-  ASSERT_EQ(viewerState.componentLists[kestravo::DISPLAY_CONTOURS], catalogueList("K2"));
+  ASSERT_EQ(viewerState().componentLists[kestravo::DISPLAY_CONTOURS], catalogueList("K2"));
   // Another list in force: the switch keeps it and binds the objects to it.
   ui::ViewSelectionList* marker = catalogueList("K1");
-  viewerState.componentLists[kestravo::DISPLAY_CONTOURS] = marker;
+  viewerState().componentLists[kestravo::DISPLAY_CONTOURS] = marker;
   list->select(case2);
-  EXPECT_EQ(viewerState.currentResultSet, case2);
+  EXPECT_EQ(viewerState().currentResultSet, case2);
   EXPECT_STREQ(world->resultSetName, "Lastfall 2");
   EXPECT_EQ(firstNodeValue(*world), 12.0f);
-  EXPECT_EQ(viewerState.componentLists[kestravo::DISPLAY_CONTOURS], marker);
-  EXPECT_EQ(viewerState.contourProps->list, marker);
-  EXPECT_EQ(viewerState.componentLists[kestravo::DISPLAY_DEFORMATION], catalogueList("D1"));
+  EXPECT_EQ(viewerState().componentLists[kestravo::DISPLAY_CONTOURS], marker);
+  EXPECT_EQ(viewerState().contourProps->list, marker);
+  EXPECT_EQ(viewerState().componentLists[kestravo::DISPLAY_DEFORMATION], catalogueList("D1"));
   // Back to the first: read from the scratch copy.
   list->select(case1);
   EXPECT_TRUE(case1->isCached());
@@ -160,14 +160,14 @@ TEST_F(PrintSwitch, SecondSetOfTheSameTypeOnlyRebinds) {
 
 TEST_F(PrintSwitch, UnreadableSetFallsBackToThePreviousOne) {
   list->select(combination);
-  ASSERT_EQ(viewerState.currentResultSet, combination);
+  ASSERT_EQ(viewerState().currentResultSet, combination);
   ui::ViewSelectionList* lists[kestravo::DISPLAY_KIND_COUNT];
-  std::copy(std::begin(viewerState.componentLists), std::end(viewerState.componentLists), lists);
+  std::copy(std::begin(viewerState().componentLists), std::end(viewerState().componentLists), lists);
   list->select(broken);
   EXPECT_EQ(list->current(), combination);
-  EXPECT_EQ(viewerState.currentResultSet, combination);
+  EXPECT_EQ(viewerState().currentResultSet, combination);
   EXPECT_EQ(firstNodeValue(*world), 31.0f);
-  EXPECT_TRUE(std::equal(std::begin(lists), std::end(lists), std::begin(viewerState.componentLists)));
+  EXPECT_TRUE(std::equal(std::begin(lists), std::end(lists), std::begin(viewerState().componentLists)));
   ASSERT_EQ(errors.events().size(), 1u);
   EXPECT_EQ(errors.events()[0].code, kestravo::VIEWER_ERR_READ);
   EXPECT_EQ(errors.events()[0].mode, 1);  // the run goes on
@@ -178,21 +178,21 @@ TEST_F(PrintSwitch, BothUnreadableLeaveNoSetAndClearTheLists) {
   // which meanwhile lost its data.
   list->setScratchStream(nullptr);
   list->select(case1);
-  ASSERT_EQ(viewerState.currentResultSet, case1);
+  ASSERT_EQ(viewerState().currentResultSet, case1);
   ui::ViewSelectionList* vectors = catalogueList("K1");
-  viewerState.componentLists[kestravo::DISPLAY_VECTORS] = vectors;
-  viewerState.componentLists[kestravo::DISPLAY_PLANES] = catalogueList("K2");
-  ui::ViewSelectionList* numbers = viewerState.componentLists[kestravo::DISPLAY_NUMBERS];
+  viewerState().componentLists[kestravo::DISPLAY_VECTORS] = vectors;
+  viewerState().componentLists[kestravo::DISPLAY_PLANES] = catalogueList("K2");
+  ui::ViewSelectionList* numbers = viewerState().componentLists[kestravo::DISPLAY_NUMBERS];
   ASSERT_NE(numbers, nullptr);
   dir.write("L2.QTV", brokenFile(1, "Lastfall 1"));
   EXPECT_EQ(selectResultSetHookPL(case1, broken), nullptr);
-  EXPECT_EQ(viewerState.currentResultSet, nullptr);
+  EXPECT_EQ(viewerState().currentResultSet, nullptr);
   using namespace kestravo;
   for (DisplayKind k : {DISPLAY_CONTOURS, DISPLAY_DEFORMATION, DISPLAY_TABLES, DISPLAY_LINE_GRAPHICS,
                         DISPLAY_LIMIT_LINES, DISPLAY_PLANES})
-    EXPECT_EQ(viewerState.componentLists[k], nullptr) << k;
-  EXPECT_EQ(viewerState.componentLists[DISPLAY_NUMBERS], numbers);
-  EXPECT_EQ(viewerState.componentLists[DISPLAY_VECTORS], vectors);
+    EXPECT_EQ(viewerState().componentLists[k], nullptr) << k;
+  EXPECT_EQ(viewerState().componentLists[DISPLAY_NUMBERS], numbers);
+  EXPECT_EQ(viewerState().componentLists[DISPLAY_VECTORS], vectors);
   EXPECT_EQ(errors.events().size(), 2u);  // each set's read reported once
 }
 
@@ -212,7 +212,7 @@ TEST_F(PrintSwitch, SetWithoutLayerTypeGetsTheDefaultLists) {
                                                   {DISPLAY_LINE_GRAPHICS, view::moduleListLineGraphics},
                                                   {DISPLAY_LIMIT_LINES, view::moduleListFrame}};
   for (auto [kind, module] : defaults)
-    EXPECT_EQ(viewerState.componentLists[kind], view::moduleSelectionList(module)) << kind;
+    EXPECT_EQ(viewerState().componentLists[kind], view::moduleSelectionList(module)) << kind;
   selectResultSetHookPL(&plain, nullptr);  // the set goes before its layer
 }
 
@@ -251,7 +251,7 @@ struct ChildChecks {
 
 // Probes for the property objects in the order they are made.
 bool objectExists(int n) {
-  const kestravo::ViewerState& s = viewerState;
+  const kestravo::ViewerState& s = viewerState();
   const ui::PropertySlots& slots = kestravo::appCatalogue().propertySlots();
   const void* objects[] = {s.contourProps,   slots.deformation,          slots.limitLines,
                            slots.numbers,    kestravo::appSystemProps(), kestravo::appPrinterProps(),
@@ -284,16 +284,16 @@ void PrintSwitch::propertyObjectsChild() {
   check(lines->printSelection == 0x107, __LINE__);
   // The other tables have no row filter; nothing is made again.
   check(!slots.areaTables->lineFilter && !slots.partTables->lineFilter, __LINE__);
-  ui::ContourProps* contours = viewerState.contourProps;
+  ui::ContourProps* contours = viewerState().contourProps;
   list->select(combination);
-  check(viewerState.contourProps == contours && slots.lineTables == lines, __LINE__);
-  check(viewerState.contourProps->list == viewerState.componentLists[kestravo::DISPLAY_CONTOURS], __LINE__);
-  check(
-      kestravo::viewerState.tablePropSlots[1] == &slots.lineTables && *kestravo::viewerState.tablePropSlots[3] == lines,
-      __LINE__);
+  check(viewerState().contourProps == contours && slots.lineTables == lines, __LINE__);
+  check(viewerState().contourProps->list == viewerState().componentLists[kestravo::DISPLAY_CONTOURS], __LINE__);
+  check(kestravo::viewerState().tablePropSlots[1] == &slots.lineTables &&
+            *kestravo::viewerState().tablePropSlots[3] == lines,
+        __LINE__);
   // The child ends without the test's destructors: the frame goes here.
   list.reset();
-  viewerState.systemWorld = nullptr;
+  viewerState().systemWorld = nullptr;
   world.reset();
   check.end();
 }
@@ -323,7 +323,7 @@ std::string tableFormat(const char* name) {
   std::ofstream(program.path() + "/RFTABLES.DEF", std::ios::binary) << tableFormat("ZKPROGRAMM");
   data.write("RFTABLES.DEF", tableFormat("ZKDATEN"));
   check(::chdir(data.path().c_str()) == 0, __LINE__);
-  std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s", program.path().c_str());
+  std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s", program.path().c_str());
   FEViewLayer a, b;
   check(selectResultSetHookPL(nullptr, &a) == &a, __LINE__);  // no system world: nothing read
   check(ui::TableFormat::find("ZKPROGRAMM") != nullptr, __LINE__);
@@ -349,7 +349,7 @@ TEST(PrintSwitchTables, ReadOnceFromTheProgramDirectory) {
   removeAtExit(data.path());
   data.write("RFTABLES.DEF", tableFormat("ZKDATEN"));
   if (::chdir(data.path().c_str()) != 0) std::exit(1);
-  std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s", program.path().c_str());
+  std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s", program.path().c_str());
   kestravo::messageFile = std::fopen(log.c_str(), "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
   FEViewLayer a;

@@ -147,12 +147,12 @@ class WallPrintLists : public ::testing::Test {
     zktest::open_headless_screen("1024x768");
     kestravo::setupScreenPL();
 
-    static_cast<kestravo::AppHooks&>(viewerState) = kestravo::AppHooks{};
+    static_cast<kestravo::AppHooks&>(viewerState()) = kestravo::AppHooks{};
     kestravo::setAppCatalogue(&printCatalogue().catalogue());
-    std::snprintf(viewerState.programPath, kestravo::programPathSize, "%s", program.c_str());
+    std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s", program.c_str());
     world = wall();
     ASSERT_NE(world, nullptr);
-    viewerState.systemWorld = world;
+    viewerState().systemWorld = world;
     feview::appHooksInstaller = installAppHooksPL;
     world->activate();
     ui::installFrameInfoTables();
@@ -165,7 +165,7 @@ class WallPrintLists : public ::testing::Test {
   void newLayerList() {
     list.reset();
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch, viewerState.resultSetHook);
+                                                     &scratch, viewerState().resultSetHook);
   }
   void TearDown() override {
     list.reset();
@@ -342,9 +342,14 @@ TEST_F(WallPrintLists, TablesAndPicturesNameTheirQuantitiesUnitsAndResultSet) {
       {" Extremale Lagerreaktionen je Lagerknoten", "Nr min R x min R z min M", "[kN/m] [kN/m] [kNm/m]"},
       {" Bewehrung", "Nr Stelle As oben As unten \xC6" /* mu */ " s as\x81",
        "[m] [cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
-      {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81", "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
-      {" Extremale Schnittgr\x94\xE1" "en", "Nr Stelle min N min V min M", "[m] [kN/m] [kN/m] [kNm/m]"},
-      {" Extremale Schnittgr\x94\xE1" "en je Stab", "Nr min N min V min M", "[kN/m] [kN/m] [kNm/m]"},
+      {" Bewehrung je Stab", "Nr As oben As unten \xC6" /* mu */ " s as\x81",
+       "[cm\xFD/m] [cm\xFD/m] [%] [cm\xFD/m\xFD]"},
+      {" Extremale Schnittgr\x94\xE1"
+       "en",
+       "Nr Stelle min N min V min M", "[m] [kN/m] [kN/m] [kNm/m]"},
+      {" Extremale Schnittgr\x94\xE1"
+       "en je Stab",
+       "Nr min N min V min M", "[kN/m] [kN/m] [kNm/m]"},
   };
   auto words = [](const std::string& s) {
     std::istringstream in(s);

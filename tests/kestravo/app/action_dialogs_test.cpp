@@ -52,12 +52,11 @@ class ActionDialogs : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     zw::register_verb("probe", probe);
     snapshots.clear();
-    resetActionDialogPlacesForTest();
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
   }
   void TearDown() override {
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     ViewerMode = VIEWER_MODE_GRAPHIC;
     zw::reset_sheets();
     zktest::close_headless_screen();
@@ -92,12 +91,12 @@ TEST_F(ActionDialogs, EachAnswerRecordsTheWishOrShowsTheInformation) {
   };
   for (const Case& c : cases) {
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = &other;
+    viewerState().commandGroup = &other;
     beam.infoShown = 0;
     zktest::load_script("probe\nscreenshot " + picture + "\nbutton " + std::to_string(c.answer) + "\n");
     lineActionDialog(&beam, 15);
     EXPECT_EQ(ViewerMode, c.mode) << c.answer;
-    EXPECT_EQ(viewerState.commandGroup, c.group) << c.answer;
+    EXPECT_EQ(viewerState().commandGroup, c.group) << c.answer;
     EXPECT_EQ(beam.infoShown, c.infoShown) << c.answer;
   }
   ASSERT_EQ(snapshots.size(), 4u);
@@ -127,12 +126,12 @@ TEST_F(ActionDialogs, TheFlagsLeaveOnlyTheirAnswers) {
 // (clicked at (357, 445)): mode and group stay, the place and the mouse are
 // kept; the next opening stands there with the mouse put back.
 TEST_F(ActionDialogs, CancelKeepsModeAndGroupButRemembersPlaceAndMouse) {
-  viewerState.commandGroup = &other;
+  viewerState().commandGroup = &other;
   ViewerMode = VIEWER_MODE_GRAPHIC;
   zktest::load_script("press 360 205\nmove 380 220\nrelease 400 235\nclick 357 445\n");
   lineActionDialog(&beam, 15);
   EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
-  EXPECT_EQ(viewerState.commandGroup, &other);
+  EXPECT_EQ(viewerState().commandGroup, &other);
   const ActionDialogPlace place = lineActionDialogPlace();
   EXPECT_EQ(place.centreX, 470);
   EXPECT_EQ(place.centreY, 347);

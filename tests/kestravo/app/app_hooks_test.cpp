@@ -46,7 +46,7 @@ bool allHooksNull(const AppHooks& h) {
 }
 
 TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
-  const AppHooks& h = viewerState;
+  const AppHooks& h = viewerState();
   ui::PropertySlots& slots = appCatalogue().propertySlots();
   EXPECT_EQ(h.desktopMenuFlag, 1);
   EXPECT_EQ(h.appMenu, &apptest::TestMenus::get().bar);
@@ -80,12 +80,12 @@ TEST_F(ExampleWall, ActivatingTheSystemWorldInstallsTheFrameLayer) {
 }
 
 TEST(AppHooks, AWorldThatIsNoFrameViewLeavesEveryHookNull) {
-  static_cast<AppHooks&>(viewerState) = AppHooks{};
+  static_cast<AppHooks&>(viewerState()) = AppHooks{};
   feview::appHooksInstaller = installAppHooks;
   feview::FEViewWorld other(0, "System");
   other.activate();
   feview::appHooksInstaller = nullptr;
-  EXPECT_TRUE(allHooksNull(viewerState));
+  EXPECT_TRUE(allHooksNull(viewerState()));
 }
 
 // ---- lists by result-set code ------------------------------------------------------
@@ -159,9 +159,9 @@ class GroupLists : public ::testing::Test {
                                                       nullptr, nullptr);
     feview::FEViewLayerType* type = list_->addLayerType(code, "Typ", "KEIN*.QTV", false);
     layer_ = std::make_unique<feview::FEViewLayer>(type, "/kein/Ergebnis.QTV", 0, nullptr);
-    viewerState.currentResultSet = layer_.get();
+    viewerState().currentResultSet = layer_.get();
   }
-  void TearDown() override { viewerState.currentResultSet = nullptr; }
+  void TearDown() override { viewerState().currentResultSet = nullptr; }
 
   std::unique_ptr<feview::FEViewLayerList> list_;
   std::unique_ptr<feview::FEViewLayer> layer_;
@@ -217,7 +217,7 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
     EXPECT_STREQ(idOf(selectionListOfGroupHook(k.group, k.kind, 0)), k.list) << k.code << " kind " << k.kind;
   }
   EXPECT_EQ(selectionListOfGroupHook(nullptr, 0, 0), nullptr);
-  viewerState.currentResultSet = nullptr;
+  viewerState().currentResultSet = nullptr;
   EXPECT_EQ(selectionListOfGroupHook(beams, 0, 0), nullptr);
 }
 
@@ -228,7 +228,7 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
 [[noreturn]] void tableDefinitionsChild() {
         feview_test::RecordedErrors errors;
         feview_test::TempDir dir;
-        std::snprintf(viewerState.programPath, programPathSize, "%s", dir.path().c_str());
+        std::snprintf(viewerState().programPath, programPathSize, "%s", dir.path().c_str());
         const bool first = loadResultTableDefs();
         const bool second = loadResultTableDefs();
         const auto& events = feview_test::RecordedErrors::events();
@@ -238,7 +238,7 @@ TEST_F(GroupLists, SelectionListOfGroupHookAsATable) {
       }
 
 [[noreturn]] void propertyObjectsChild() {
-        ViewerState& s = viewerState;
+        ViewerState& s = viewerState();
         feview::FEViewWorld system(0, "System");
         s.systemWorld = &system;  // the shown group
         ui::PropertySlots& slots = appCatalogue().propertySlots();

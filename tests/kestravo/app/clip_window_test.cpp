@@ -70,9 +70,9 @@ TEST_F(ClipWindow, RefreshFollowsOnlyAChangedAutomaticFitState) {
   EXPECT_GT(zktest::dark_pixels(picture), 0u);
 
   view.autoFit = 0;
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   EXPECT_EQ(refreshClipWindow(), 0);  // no view
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   Hide_Really_All_Move_Wins();
   EXPECT_EQ(refreshClipWindow(), 0);  // hidden
   EXPECT_EQ(clipWindowShownState(), 1);
@@ -141,7 +141,7 @@ TEST_F(ClipWindow, EachControlActsOnTheView) {
 // set.
 TEST_F(ClipWindow, WithoutAViewTheControlsDoNothing) {
   const int h = openShown();
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   view.autoFit = 1;
   const view::ViewWindow before = view.window();
   runScript(press(h, "button 2") + press(h, "set #5 0"));
@@ -159,7 +159,7 @@ TEST_F(ClipWindow, PropertySheetCommandCallsTheViewsHook) {
   view.propertySheetHook = countSheet;
   openViewPropertySheet();
   EXPECT_EQ(sheetsOpened, 1);
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   openViewPropertySheet();
   EXPECT_EQ(sheetsOpened, 1);
 }

@@ -36,11 +36,11 @@ class CutCommands : public apptest::GraphicView {
   void SetUp() override {
     GraphicView::SetUp();
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.cutJustDrawn = nullptr;
+    viewerState().cutJustDrawn = nullptr;
   }
   void TearDown() override {
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.cutJustDrawn = nullptr;
+    viewerState().cutJustDrawn = nullptr;
     GraphicView::TearDown();
   }
   // Runs a command with a scripted drag; whether the empty cut's message
@@ -90,7 +90,7 @@ TEST_F(CutCommands, RubberBandCutsAreEmpty) {
   EXPECT_FALSE(dragShowsEmptyCut(verticalCutCommand, "press 200 300\nrelease 200 300\n"));
   EXPECT_TRUE(dragShowsEmptyCut(verticalCutCommand, "press 200 300\nmove 200 100\nrelease 200 100\n"));
   EXPECT_TRUE(dragShowsEmptyCut(freeCutCommand, "press 200 300\nmove 200 500\nrelease 200 500\n"));
-  EXPECT_EQ(viewerState.cutJustDrawn, nullptr);
+  EXPECT_EQ(viewerState().cutJustDrawn, nullptr);
   EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
 }
 
@@ -144,10 +144,10 @@ class CutSave : public ::testing::Test {
   void SetUp() override {
     zktest::open_headless_screen("860x635");
     setDataPath((dir.path() + "/WAND1").c_str());
-    viewerState.userWorld = &user;
+    viewerState().userWorld = &user;
   }
   void TearDown() override {
-    viewerState.userWorld = nullptr;
+    viewerState().userWorld = nullptr;
     user.deleteMembers();
     setDataPath("");
     zktest::close_headless_screen();
@@ -214,7 +214,7 @@ TEST_F(CutSave, CancelAndNonCutsLeaveTheWorld) {
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_FALSE(saveCutDialog(&plane, 3));  // no sheet is shown
   EXPECT_FALSE(saveCutDialog(nullptr, 3));
-  viewerState.userWorld = nullptr;
+  viewerState().userWorld = nullptr;
   zktest::load_script("button 9\n");
   EXPECT_FALSE(saveCutDialog(&drawn, 3));
 }

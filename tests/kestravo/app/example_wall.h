@@ -124,19 +124,19 @@ class ExampleWall : public ::testing::Test {
     ASSERT_TRUE(ExampleFiles::get().ok());
     const std::string base = ExampleFiles::get().base();
     zktest::open_headless_screen("800x600");
-    saved_ = kestravo::viewerState;
-    static_cast<kestravo::AppHooks&>(kestravo::viewerState) = kestravo::AppHooks{};
+    saved_ = kestravo::viewerState();
+    static_cast<kestravo::AppHooks&>(kestravo::viewerState()) = kestravo::AppHooks{};
     savedMenus_ = kestravo::frameMenus;
     kestravo::frameMenus.menuBar = &TestMenus::get().bar;
-    std::snprintf(kestravo::viewerState.programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
+    std::snprintf(kestravo::viewerState().programPath, kestravo::programPathSize, "%s/data/program", ZK_SOURCE_DIR);
     world = ExampleFiles::get().world();
-    kestravo::viewerState.systemWorld = world;
+    kestravo::viewerState().systemWorld = world;
     feview::appHooksInstaller = kestravo::installAppHooks;
     world->activate();
     ASSERT_TRUE(scratch_.open(dir_.path() + "/TLQT.TMP",
                               std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     list = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200,
-                                                     &scratch_, kestravo::viewerState.resultSetHook);
+                                                     &scratch_, kestravo::viewerState().resultSetHook);
     feview_test::addApplicationCategories(*list);
     collectLayers(list.get(), layers);
   }
@@ -144,9 +144,9 @@ class ExampleWall : public ::testing::Test {
     list.reset();
     feview::appHooksInstaller = nullptr;
     // The property objects live on: bound to the world, which lives on too.
-    kestravo::viewerState.objectSelection = nullptr;
+    kestravo::viewerState().objectSelection = nullptr;
     view::bindPropsToShownGroup();
-    kestravo::viewerState = saved_;
+    kestravo::viewerState() = saved_;
     kestravo::frameMenus = savedMenus_;
     zktest::close_headless_screen();
   }

@@ -34,10 +34,10 @@ class ExitDialog : public ::testing::Test {
   void SetUp() override {
     zktest::open_headless_screen("860x635");
     setDataPath((dir.path() + "/WAND1").c_str());
-    viewerState.currentView = &view;
+    viewerState().currentView = &view;
   }
   void TearDown() override {
-    viewerState.currentView = nullptr;
+    viewerState().currentView = nullptr;
     setDataPath(nullptr);
     zktest::close_headless_screen();
   }

@@ -142,14 +142,14 @@ TEST(FrameScene, PassOrder) {
     system.options = c.options;
     system.options2 = c.options2;
     v.flags = c.viewFlags;
-    viewerState.limitLineProps = c.frameProps ? &frame : nullptr;
+    viewerState().limitLineProps = c.frameProps ? &frame : nullptr;
     std::vector<int> passes;
     for (int32_t p = systemDrawModeHook(&v, 0); p && passes.size() < 10; p = systemDrawModeHook(&v, p))
       passes.push_back(p);
     EXPECT_EQ(passes, c.passes) << c.options << " " << c.options2 << " " << c.viewFlags;
   }
   EXPECT_EQ(systemDrawModeHook(&v, 7), 0);
-  viewerState.limitLineProps = nullptr;
+  viewerState().limitLineProps = nullptr;
 }
 
 // The example wall's picture with the system display of the switch.
@@ -159,7 +159,7 @@ class FramePicture : public apptest::ExampleWall {
     apptest::ExampleWall::SetUp();
     Set_Lineal_Viewport(20, 0, 0, 780, 580);
     list->select(layerOfCategory(2));
-    v = viewerState.currentView;
+    v = viewerState().currentView;
     ASSERT_NE(v, nullptr);
     v->setSystem(world, buildFaceListHook, 0);
     v->updateTransform();
@@ -243,12 +243,14 @@ TEST_F(FramePicture, HingesOfABeamOfLengthZeroStandAtItsEnds) {
   beam->markFlags = 7;
   beam->sectionValues[0] = 0;
   beam->sectionValues[2] = beam->sectionValues[3] = beam->sectionValues[5] = 0.5f;
-  const std::string zero = records([&](FILE* f) { beamPrimitive->primitiveClass->plotSystem(f, beamPrimitive, nullptr); });
+  const std::string zero =
+      records([&](FILE* f) { beamPrimitive->primitiveClass->plotSystem(f, beamPrimitive, nullptr); });
   // The same marks at 0 (twice) and 1 of a beam of length 1 with a = b = 0
   // and c = 0.
   beam->sectionValues[0] = 1;
   beam->sectionValues[2] = beam->sectionValues[3] = beam->sectionValues[5] = 0;
-  const std::string ends = records([&](FILE* f) { beamPrimitive->primitiveClass->plotSystem(f, beamPrimitive, nullptr); });
+  const std::string ends =
+      records([&](FILE* f) { beamPrimitive->primitiveClass->plotSystem(f, beamPrimitive, nullptr); });
   beam->markFlags = kept.markFlags;
   std::copy(kept.sectionValues, kept.sectionValues + feview::beamSectionValueCount, beam->sectionValues);
   EXPECT_NE(zero, "");
@@ -259,7 +261,7 @@ TEST_F(FramePicture, HingesOfABeamOfLengthZeroStandAtItsEnds) {
 }
 
 TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
-  viewerState.pictureBackground = WHITE_CI;
+  viewerState().pictureBackground = WHITE_CI;
   v->drawPicture();
   ASSERT_TRUE(zw::save_screenshot(zktest::screenshot_path("frame_application", "example_wall.png")));
   const std::vector<unsigned> frame = zw::frame_pixels();
@@ -292,8 +294,8 @@ TEST_F(FramePicture, DrawnHeadlessAndPlottedAsAGraphicSection) {
 // largest value on all four sides would add 0.437 left, right and at the
 // top).
 TEST_F(FramePicture, LimitLineBandsTakeRoomOnlyWhereTheyReachBeyondTheWall) {
-  ui::FrameProps* limits = viewerState.limitLineProps;
-  ui::ViewSelectionList* rows = viewerState.componentLists[DISPLAY_LIMIT_LINES];
+  ui::FrameProps* limits = viewerState().limitLineProps;
+  ui::ViewSelectionList* rows = viewerState().componentLists[DISPLAY_LIMIT_LINES];
   ASSERT_NE(limits, nullptr);
   ASSERT_NE(rows, nullptr);
   int32_t moment = -1;
@@ -486,11 +488,11 @@ class FramePicks : public FramePicture {
     FramePicture::SetUp();
     v->drawPicture();  // the vertices get their pixels
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
   }
   void TearDown() override {
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     FramePicture::TearDown();
   }
   // The first primitive of the class, and its (first band's) middle pixel.
@@ -512,10 +514,10 @@ TEST_F(FramePicks, ABeamBandOffersItsBeamAndLeadsToTheLineActionDialog) {
   // The beam and the chains above it are offered (the beam first); the
   // dialog's answer "Tabellen" makes the beam the command group.
   zktest::load_script("set #1 0\nbutton 3\n");
-  viewerState.pickHook(at.x, at.y);
+  viewerState().pickHook(at.x, at.y);
   EXPECT_EQ(zw::peek_step(), nullptr);
   EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
-  EXPECT_EQ(viewerState.commandGroup, static_cast<geometry::Geometric*>(beam->object));
+  EXPECT_EQ(viewerState().commandGroup, static_cast<geometry::Geometric*>(beam->object));
 
   // "Objektergebnisse": the point comes from the hover pick.
   ViewerMode = VIEWER_MODE_GRAPHIC;
@@ -526,7 +528,7 @@ TEST_F(FramePicks, ABeamBandOffersItsBeamAndLeadsToTheLineActionDialog) {
 }
 
 TEST_F(FramePicks, EmptySpaceShowsTheMessageANodeItsInformation) {
-  viewerState.pickHook(760, 40);
+  viewerState().pickHook(760, 40);
   EXPECT_EQ(zw::status_line(), "Kein Objekt gefunden !!!");
   EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
 
@@ -537,7 +539,7 @@ TEST_F(FramePicks, EmptySpaceShowsTheMessageANodeItsInformation) {
   ASSERT_NE(node, nullptr);
   ui::installFrameInfoTables();  // as the start-up does
   zktest::load_script("rclick 120 80\nmenu \"Ende Informationen\"\n");
-  viewerState.pickHook(node->a->pixelX, node->a->pixelY);
+  viewerState().pickHook(node->a->pixelX, node->a->pixelY);
   EXPECT_EQ(zw::peek_step(), nullptr);  // the window was there to be ended
   feview::frameInfoTable = nullptr;
   EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
@@ -566,7 +568,7 @@ TEST(ObjectResults, CandidatesAreNodesBeamsAndChainsUpTheParentChainAtMostTen) {
 // ---- beam marks ------------------------------------------------------------------------
 
 TEST_F(FramePicture, BeamMarksHighlightedWithTheirStartAndEndLetters) {
-  viewerState.pictureBackground = WHITE_CI;
+  viewerState().pictureBackground = WHITE_CI;
   v->drawPicture();  // the scene's viewport in place
   LabelDrawRecord record;
   record.projection = {&v->scene->transform.model, &v->scene->viewport};
@@ -588,12 +590,12 @@ TEST_F(FramePicture, BeamMarksHighlightedWithTheirStartAndEndLetters) {
   pxFgc(WHITE_CI);
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   record.mode = 0;
-  viewerState.objectLabelHook(world, &record);
+  viewerState().objectLabelHook(world, &record);
   EXPECT_EQ(greenish(), 0);
   EXPECT_EQ(count(YELLOW_CI), 0);
   EXPECT_GT(count(GetQMUColor(-9)), 100);
   record.mode = 1;
-  viewerState.objectLabelHook(world, &record);
+  viewerState().objectLabelHook(world, &record);
   ASSERT_TRUE(zw::save_screenshot(zktest::screenshot_path("frame_application", "beam_marks.png")));
   EXPECT_GT(count(YELLOW_CI), 100);
   EXPECT_GT(greenish(), 10);  // "A" and "E" of every beam
@@ -601,7 +603,7 @@ TEST_F(FramePicture, BeamMarksHighlightedWithTheirStartAndEndLetters) {
   pxFgc(WHITE_CI);
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   record.mode = 3;
-  viewerState.objectLabelHook(world, &record);
+  viewerState().objectLabelHook(world, &record);
   EXPECT_EQ(greenish(), 0);
   EXPECT_GT(count(BLACK_CI), 100);
 }

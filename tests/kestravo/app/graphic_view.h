@@ -69,10 +69,10 @@ class GraphicView : public ::testing::Test {
     group.add(new feview::ROFA2DNode(3, {80, 80, 0}, nullptr));
     view.setSystem(&group, nodeScene, 0);
     unitWindow();
-    kestravo::viewerState.currentView = &view;
+    kestravo::viewerState().currentView = &view;
   }
   void TearDown() override {
-    kestravo::viewerState.currentView = nullptr;
+    kestravo::viewerState().currentView = nullptr;
     group.deleteMembers();
     kestravo::screenLayout = saved;
     kestravo::resetMoveWinPositions();

@@ -28,8 +28,8 @@ class ExampleGraphicView : public apptest::ExampleWall {
     apptest::ExampleWall::SetUp();
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
+    viewerState().appMenu = &graphicViewMenuBar();
+    viewerState().resultSetMenu = &resultSetMenu();
     ViewerMode = VIEWER_MODE_GRAPHIC;
   }
   void TearDown() override {
@@ -46,9 +46,9 @@ TEST_F(ExampleGraphicView, ScriptReachesEveryHandlerAndAModeChangeEndsIt) {
   for (feview::FEViewLayer* layer : layers)
     if (!first && layer->isValid() && layer->parent()->parent() != list.get()) first = layer;
   ASSERT_NE(first, nullptr);
-  viewerState.currentResultSet = ui::buildLayerMenu(first, viewerState.resultSetMenu);
-  ASSERT_EQ(viewerState.currentResultSet, first);
-  ASSERT_NE(viewerState.currentView, nullptr);
+  viewerState().currentResultSet = ui::buildLayerMenu(first, viewerState().resultSetMenu);
+  ASSERT_EQ(viewerState().currentResultSet, first);
+  ASSERT_NE(viewerState().currentView, nullptr);
   ASSERT_GE(ui::layerMenuState().resultCount, 2);
   // The switch was told: plan view (already applied), switch inactive.
   EXPECT_EQ(toolBarState().threeDFlag, 0);
@@ -76,7 +76,7 @@ TEST_F(ExampleGraphicView, ScriptReachesEveryHandlerAndAModeChangeEndsIt) {
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
   EXPECT_EQ(toolBarState().built, 0);
   EXPECT_EQ(list->current(), ui::findNthLayer(ui::layerMenuState().currentLevel, 1));
-  EXPECT_EQ(viewerState.currentResultSet, list->current());
+  EXPECT_EQ(viewerState().currentResultSet, list->current());
   // The view was drawn: the picture area holds more than its background.
   EXPECT_GT(zktest::dark_pixels(png), 0u);
 }

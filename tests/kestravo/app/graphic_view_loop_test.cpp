@@ -28,9 +28,9 @@ using feview_test::q;
 
 std::vector<std::string> happened;
 void menuEntry() { happened.push_back("menu"); }
-void leaveByFlag() { viewerState.flags |= VIEWER_FLAG_RELAYOUT; }
+void leaveByFlag() { viewerState().flags |= VIEWER_FLAG_RELAYOUT; }
 void leaveByMode() { ViewerMode = VIEWER_MODE_TABLES; }
-void leaveWithoutSet() { viewerState.currentResultSet = nullptr; }
+void leaveWithoutSet() { viewerState().currentResultSet = nullptr; }
 void pick(int x, int y) { happened.push_back("pick " + std::to_string(x) + " " + std::to_string(y)); }
 
 class GraphicView : public ::testing::Test {
@@ -49,22 +49,22 @@ class GraphicView : public ::testing::Test {
     list_ = new feview::FEViewLayerList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr,
                                         nullptr);
     cases_ = list_->addLayerType(7, "Lastfall", "L*.QTV", false);
-    viewerState.currentResultSet = ui::buildLayerMenu(cases_->layerAt(0), &results_);
+    viewerState().currentResultSet = ui::buildLayerMenu(cases_->layerAt(0), &results_);
     rows_[0].init("Eintrag", "", -1, nullptr, menuEntry, 1, nullptr);
     rows_[1].init("Fahne", "", -1, nullptr, leaveByFlag, 1, nullptr);
     rows_[2].init("Tabellen", "", -1, nullptr, leaveByMode, 1, nullptr);
     rows_[3].init("Leer", "", -1, nullptr, leaveWithoutSet, 1, nullptr);
     for (ui::ViewMenuRow& row : rows_) menu_.addRow(&row);
-    viewerState.appMenu = &menu_;
-    viewerState.desktopMenuFlag = 1;
-    viewerState.pickHook = pick;
-    viewerState.flags = 0;
+    viewerState().appMenu = &menu_;
+    viewerState().desktopMenuFlag = 1;
+    viewerState().pickHook = pick;
+    viewerState().flags = 0;
     ViewerMode = VIEWER_MODE_GRAPHIC;
   }
   void TearDown() override {
     ui::releaseLayerMenu();
     delete list_;
-    viewerState = ViewerState{};
+    viewerState() = ViewerState{};
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     zktest::close_headless_screen();
   }
@@ -91,7 +91,7 @@ TEST_F(GraphicView, MenuButtonContextMenuAndPickReachTheirHandlers) {
   EXPECT_EQ(happened, (std::vector<std::string>{"menu", "menu", "pick 410 320"}));
   EXPECT_EQ(list_->current(), cases_->layerAt(1));
   EXPECT_EQ(toolBarState().built, 0);  // left through the raised flag
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RELAYOUT));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RELAYOUT));
 }
 
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {
@@ -102,7 +102,7 @@ TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {
   ViewerMode = VIEWER_MODE_GRAPHIC;
   zktest::load_script("menu \"Leer\"\n");
   graphicViewLoop();
-  EXPECT_EQ(viewerState.currentResultSet, nullptr);
+  EXPECT_EQ(viewerState().currentResultSet, nullptr);
   // Without a result set the loop does not wait at all.
   graphicViewLoop();
   EXPECT_EQ(toolBarState().built, 0);

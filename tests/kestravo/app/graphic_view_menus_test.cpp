@@ -108,14 +108,14 @@ TEST(GraphicViewMenus, ChoosingPropertiesItselfOpensTheSystemDisplaySheet) {
   zktest::ViewSettings settings{0};
   view::ViewProps view{&settings.system, &settings.printer, 0, 0};
   view.propertySheetHook = [](view::ViewProps* v) { showSystemPropsSheet(v->systemProps); };
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   const MEN_TEXT_t& properties = graphicViewMenuBar().entries[1];
   ASSERT_NE(properties.callback, nullptr);
   zktest::load_script("sheet \"Systemdarstellung\"\nkey Esc\n");
   properties.callback();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the sheet took the script";
   // Without a view nothing opens.
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   properties.callback();
   zktest::close_headless_screen();
 }

@@ -116,7 +116,8 @@ TEST(LegendWindows, NumberRowsWithPairedMaxima) {
     p.partRanges[k] = {float(-k), float(10 * k)};
   }
   p.partCount = 5;
-  EXPECT_EQ(numberLegendTexts(p), (Texts{{64, "N: Min/Max:"}, {77, " 0/20 kN"}, {93, "V: Min/Max:"}, {106, " -1/30 kN"}}));
+  EXPECT_EQ(numberLegendTexts(p),
+            (Texts{{64, "N: Min/Max:"}, {77, " 0/20 kN"}, {93, "V: Min/Max:"}, {106, " -1/30 kN"}}));
   p.flags &= ~ui::VGRID_PAIRS;
   EXPECT_EQ(numberLegendTexts(p).size(), 10u);
 }
@@ -169,11 +170,11 @@ class DeformationLegend : public ::testing::Test {
     props.list = &list;
     props.xName = "ux";
     props.unitText = "mm";
-    viewerState.deformationProps = &props;
+    viewerState().deformationProps = &props;
   }
   void TearDown() override {
     closeDeformationLegend();
-    viewerState.deformationProps = nullptr;
+    viewerState().deformationProps = nullptr;
     screenLayout = saved;
     resetMoveWinPositions();
     zw::reset_move_wins();
@@ -278,10 +279,10 @@ TEST_F(DeformationLegend, EveryLegendOpensAtItsPlaceAndItsButtonRunsItsSheet) {
   frames.partNames[0] = "M";
   frames.unitText = "kNm";
   frames.partCount = 1;
-  viewerState.contourProps = &contours;
-  viewerState.vectorProps = &vectors;
-  viewerState.numberProps = &numbers;
-  viewerState.limitLineProps = &frames;
+  viewerState().contourProps = &contours;
+  viewerState().vectorProps = &vectors;
+  viewerState().numberProps = &numbers;
+  viewerState().limitLineProps = &frames;
   openContourLegend(&contours);
   openVectorLegend(&vectors);
   openNumberLegend(&numbers);
@@ -323,9 +324,9 @@ TEST_F(DeformationLegend, EveryLegendOpensAtItsPlaceAndItsButtonRunsItsSheet) {
   closeVectorLegend();
   closeNumberLegend();
   closeFrameLegend();
-  viewerState.contourProps = nullptr;
-  viewerState.vectorProps = viewerState.numberProps = nullptr;
-  viewerState.limitLineProps = nullptr;
+  viewerState().contourProps = nullptr;
+  viewerState().vectorProps = viewerState().numberProps = nullptr;
+  viewerState().limitLineProps = nullptr;
 }
 
 }  // namespace

@@ -37,22 +37,22 @@ class LineGraphicsScreen : public apptest::ExampleWall {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
     setDataPath(apptest::ExampleFiles::get().base().c_str());
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
+    viewerState().appMenu = &graphicViewMenuBar();
+    viewerState().resultSetMenu = &resultSetMenu();
     feview::FEViewLayer* first = nullptr;
     for (feview::FEViewLayer* layer : layers)
       if (!first && layer->isValid() && layer->parent()->parent() != list.get()) first = layer;
-    viewerState.currentResultSet = ui::buildLayerMenu(first, viewerState.resultSetMenu);
-    viewerState.objectTreeHook(world);
-    ASSERT_NE(viewerState.lineSelection, nullptr);
-    tree = viewerState.lineSelection->tree->view;
-    viewerState.userWorld = &user;
+    viewerState().currentResultSet = ui::buildLayerMenu(first, viewerState().resultSetMenu);
+    viewerState().objectTreeHook(world);
+    ASSERT_NE(viewerState().lineSelection, nullptr);
+    tree = viewerState().lineSelection->tree->view;
+    viewerState().userWorld = &user;
     ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
   }
   void TearDown() override {
-    viewerState.commandGroup = nullptr;
-    viewerState.cutJustDrawn = nullptr;
-    viewerState.userWorld = nullptr;
+    viewerState().commandGroup = nullptr;
+    viewerState().cutJustDrawn = nullptr;
+    viewerState().userWorld = nullptr;
     user.deleteMembers();
     removeDataFile(userFileName);
     ui::releaseLayerMenu();
@@ -106,7 +106,7 @@ class LineGraphicsScreen : public apptest::ExampleWall {
   }
   void visit(geometry::GeoGroup* start, const std::string& script) {
     ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-    viewerState.commandGroup = start;
+    viewerState().commandGroup = start;
     zktest::load_script(script + "menu \"Ende Liniengrafik\"\n");
     runLineGraphics();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
@@ -114,7 +114,7 @@ class LineGraphicsScreen : public apptest::ExampleWall {
   }
   void visitCut(feview::FEViewLineCut* cut, const std::string& script) {
     ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
-    viewerState.cutJustDrawn = cut;
+    viewerState().cutJustDrawn = cut;
     zktest::load_script(script + "menu \"Ende Liniengrafik\"\n");
     runCutLineGraphics();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
@@ -138,11 +138,11 @@ TEST_F(LineGraphicsScreen, PlotsOfABeamGroup) {
   const std::string png = zktest::screenshot_path("kestravo_app", "line_graphics_screen.png");
   visit(beams, "screenshot \"" + png + "\"\n");
   EXPECT_EQ(s.lineGroup, beams);
-  EXPECT_EQ(viewerState.commandGroup, beams);
+  EXPECT_EQ(viewerState().commandGroup, beams);
   ASSERT_NE(s.list, nullptr);
   ASSERT_NE(s.currentRow, nullptr);
-  ASSERT_NE(viewerState.xyPlotProps, nullptr);
-  EXPECT_EQ(viewerState.xyPlotProps->group, beams);
+  ASSERT_NE(viewerState().xyPlotProps, nullptr);
+  EXPECT_EQ(viewerState().xyPlotProps->group, beams);
   EXPECT_EQ(s.saved.valid, 1);
   EXPECT_EQ(s.cutNumber, 0);
   EXPECT_GT(zktest::dark_pixels(png), 2000u);

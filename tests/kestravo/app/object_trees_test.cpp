@@ -133,26 +133,31 @@ TEST_F(ExampleTrees, BuiltOnceRebuiltByTheHook) {
   buildObjectTrees(world);
   ui::ViewTree* before = objectTree();
   EXPECT_EQ(objectTree(), before);
-  viewerState.objectTreeHook(world);
+  viewerState().objectTreeHook(world);
   EXPECT_NE(objectTree(), nullptr);
-  EXPECT_EQ(viewerState.objectSelection, objectTreeSelection());
-  EXPECT_EQ(viewerState.tableSelection, objectTreeSelection());
-  EXPECT_EQ(viewerState.lineSelection, lineTreeSelection());
+  EXPECT_EQ(viewerState().objectSelection, objectTreeSelection());
+  EXPECT_EQ(viewerState().tableSelection, objectTreeSelection());
+  EXPECT_EQ(viewerState().lineSelection, lineTreeSelection());
   EXPECT_EQ(objectTreeSelection()->tree, objectTree());
   EXPECT_EQ(objectTreeSelection()->root, world);
   EXPECT_EQ(treePicturePreparations(), 1);
   // Every beam of the wall is an item of both trees.
   const auto beams = apptest::membersOf<feview::ROFA2DBeam>(world);
   for (feview::ROFA2DBeam* b : beams) {
-    EXPECT_NE(ui::ViewTree::findItemWithData(objectTree(), beamTypeImageBase + beamTypeImage(beamSubIndexOf(b), beamTypeOf(b)).index, b, nullptr, 0), nullptr);
-    EXPECT_NE(ui::ViewTree::findItemWithData(lineTree(), beamTypeImageBase + beamTypeImage(beamSubIndexOf(b), beamTypeOf(b)).index, b, nullptr, 0), nullptr);
+    EXPECT_NE(
+        ui::ViewTree::findItemWithData(
+            objectTree(), beamTypeImageBase + beamTypeImage(beamSubIndexOf(b), beamTypeOf(b)).index, b, nullptr, 0),
+        nullptr);
+    EXPECT_NE(ui::ViewTree::findItemWithData(
+                  lineTree(), beamTypeImageBase + beamTypeImage(beamSubIndexOf(b), beamTypeOf(b)).index, b, nullptr, 0),
+              nullptr);
   }
   // Without a group the hook only frees them.
-  viewerState.objectTreeHook(nullptr);
+  viewerState().objectTreeHook(nullptr);
   EXPECT_EQ(objectTree(), nullptr);
-  EXPECT_EQ(viewerState.objectSelection, nullptr);
-  EXPECT_EQ(viewerState.lineSelection, nullptr);
-  viewerState.objectTreeHook(world);
+  EXPECT_EQ(viewerState().objectSelection, nullptr);
+  EXPECT_EQ(viewerState().lineSelection, nullptr);
+  viewerState().objectTreeHook(world);
 }
 
 TEST(PartPaths, TheFourGroupsOfClass620AndEverythingElseByTheGeneralSteps) {
@@ -173,7 +178,8 @@ TEST(PartPaths, TheFourGroupsOfClass620AndEverythingElseByTheGeneralSteps) {
       {615, 1003, member},  // another class: the general finder
       {616, 1003, nullptr},
   };
-  for (const Find& f : finds) EXPECT_EQ(findPartHook(&container, f.cls, f.number), f.expected) << f.cls << " " << f.number;
+  for (const Find& f : finds)
+    EXPECT_EQ(findPartHook(&container, f.cls, f.number), f.expected) << f.cls << " " << f.number;
 
   int cls = 0, number = 0;
   for (int i = 0; i < 4; ++i) {

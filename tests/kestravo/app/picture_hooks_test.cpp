@@ -24,7 +24,7 @@ TEST(PictureHooks, BindingRefreshesTheLegendsOnceInstalled) {
   list.addRow(&row, "LF1", "Eigengewicht", 1, 1, nullptr, nullptr);
   ui::DeformationProps props{"Verformung", 0, 1};
   props.list = &list;
-  viewerState.deformationProps = &props;
+  viewerState().deformationProps = &props;
   openDeformationLegend(&props);
   ASSERT_TRUE(isDeformationLegendOpen());
 
@@ -38,7 +38,7 @@ TEST(PictureHooks, BindingRefreshesTheLegendsOnceInstalled) {
   EXPECT_FALSE(isDeformationLegendOpen());
 
   view::pictureHooks = {};
-  viewerState = ViewerState{};
+  viewerState() = ViewerState{};
   zw::reset_move_wins();
   zktest::close_headless_screen();
 }

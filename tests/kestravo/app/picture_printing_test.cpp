@@ -78,7 +78,7 @@ TEST_F(PicturePrinting, ThePrinterGetsThePictureAndTheScratchFileGoes) {
   EXPECT_TRUE(exists("WAND1__QTV.pdf"));
   EXPECT_FALSE(scratchFileExists("_QTV.TMP"));
   // Without a view nothing happens.
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   zw::clear_trace();
   printPicture(0);
   printCommand();

@@ -70,14 +70,14 @@ class PrintRegeneration : public apptest::ExampleWall {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     ::setenv("QMU_CUROB_PROGRAMNAME", "STELVO", 1);
     setupScreen();
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
+    viewerState().appMenu = &graphicViewMenuBar();
+    viewerState().resultSetMenu = &resultSetMenu();
     ViewerMode = VIEWER_MODE_GRAPHIC;
     for (feview::FEViewLayer* layer : layers)
       if (layer->isValid()) valid.push_back(layer);
     ASSERT_GE(valid.size(), 2u);
-    viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
-    ASSERT_NE(viewerState.currentView, nullptr);
+    viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
+    ASSERT_NE(viewerState().currentView, nullptr);
     selectObjectGroup(world);  // the trees, with the properties bound anew
     data_ = dir_.path() + "/WAND1";
     Set_Project_Prefix(data_.c_str());
@@ -93,7 +93,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     for (int32_t i = 0; i < c.listCount(); ++i) rows_.push_back(c.listAt(i)->currentIndex());
     // A result set with tables and line graphics of the first beam group.
     for (feview::FEViewLayer* layer : valid) {
-      viewerState.currentResultSet = ui::buildLayerMenu(layer, viewerState.resultSetMenu);
+      viewerState().currentResultSet = ui::buildLayerMenu(layer, viewerState().resultSetMenu);
       ui::ViewSelectionList* tables = appSelectionList(beams[0], 0, 0);
       ui::ViewSelectionList* plots = appSelectionList(beams[0], 3, 0);
       if (tables && tables->count > 0 && plots && plots->count > 0) {
@@ -114,7 +114,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     bindPrintLayerList(nullptr, nullptr, nullptr);
     const ResultCatalogue& c = appCatalogue();
     for (int32_t i = 0; i < c.listCount(); ++i) c.listAt(i)->select(rows_[size_t(i)]);
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     Set_Project_Prefix(nullptr);
     ui::releaseLayerMenu();
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
@@ -142,12 +142,13 @@ class PrintRegeneration : public apptest::ExampleWall {
       at = uint32_t(data.size());
       put(data, framed(content));
     };
-    block(header.sessionPosition, streamBytes([](FILE* f) { ASSERT_TRUE(writeSession(f, viewerState.currentResultSet)); }));
+    block(header.sessionPosition,
+          streamBytes([](FILE* f) { ASSERT_TRUE(writeSession(f, viewerState().currentResultSet)); }));
     block(header.viewPosition, streamBytes([](FILE* f) {
-            ASSERT_TRUE(view::writeSettings(viewerState.currentView, view::writeBinaryItems, f, 0x7FF7FF));
+            ASSERT_TRUE(view::writeSettings(viewerState().currentView, view::writeBinaryItems, f, 0x7FF7FF));
           }));
     Bytes path;
-    ASSERT_TRUE(ui::writeLayerPath(toBytes, &path, viewerState.currentResultSet));
+    ASSERT_TRUE(ui::writeLayerPath(toBytes, &path, viewerState().currentResultSet));
     block(header.layerPathPosition, path);
     if (partPath) {
       block(header.partPathPosition, *partPath);
@@ -158,7 +159,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     }
     if (kind == PRINT_PICTURE) {
       Bytes printer(view::PrinterProps::blockSize);
-      ASSERT_TRUE(viewerState.currentView->printerProps->save(printer.data()));
+      ASSERT_TRUE(viewerState().currentView->printerProps->save(printer.data()));
       block(header.extraPosition, printer);
     }
     char key[32];
@@ -174,7 +175,7 @@ class PrintRegeneration : public apptest::ExampleWall {
   // The table screen on the beam group, its first row with values.
   void showTable(geometry::GeoGroup* group) {
     ViewerMode = VIEWER_MODE_TABLES;
-    viewerState.commandGroup = group;
+    viewerState().commandGroup = group;
     ui::ViewSelectionList* tables = appSelectionList(group, 0, 0);
     ASSERT_NE(tables, nullptr);
     int32_t row = 0;
@@ -184,7 +185,7 @@ class PrintRegeneration : public apptest::ExampleWall {
   }
   void showLineGraphic(geometry::GeoGroup* group, int32_t row) {
     ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-    viewerState.commandGroup = group;
+    viewerState().commandGroup = group;
     ui::ViewSelectionList* plots = appSelectionList(group, 3, 0);
     ASSERT_NE(plots, nullptr);
     ASSERT_LT(row, plots->count);
@@ -192,24 +193,24 @@ class PrintRegeneration : public apptest::ExampleWall {
   }
   void showPicture() {
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
   }
 
   // The user's display as on the screen: the picture drawn once, so that
   // its window is fitted.
   void lookAt(feview::FEViewLayer* set) {
-    viewerState.currentResultSet = ui::buildLayerMenu(set, viewerState.resultSetMenu);
-    zktest::capture([](FILE* f) { viewerState.currentView->plotPicture(f, nullptr); });
+    viewerState().currentResultSet = ui::buildLayerMenu(set, viewerState().resultSetMenu);
+    zktest::capture([](FILE* f) { viewerState().currentView->plotPicture(f, nullptr); });
   }
   // What the user sees: the session text and the view settings. The
   // window is fitted to the scene at the next drawing (autoFit), so only
   // the flag counts.
   std::string display() {
     return zktest::capture([](FILE* f) {
-      EXPECT_TRUE(writeSession(f, viewerState.currentResultSet));
-      EXPECT_TRUE(view::writeSettings(viewerState.currentView, view::writeBinaryItems, f,
+      EXPECT_TRUE(writeSession(f, viewerState().currentResultSet));
+      EXPECT_TRUE(view::writeSettings(viewerState().currentView, view::writeBinaryItems, f,
                                       displaySettingsKinds & ~view::settingsWindow));
-      std::fprintf(f, "autoFit %d", viewerState.currentView->autoFit);
+      std::fprintf(f, "autoFit %d", viewerState().currentView->autoFit);
     });
   }
   std::string printFile() { return readFile(data_ + printFileName); }
@@ -243,7 +244,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   ASSERT_TRUE(updatePrintFile());
   const std::string text = printFile();
   EXPECT_EQ(display(), before) << "the user's display comes back";
-  EXPECT_TRUE(viewerState.flags & VIEWER_FLAG_RESTORE_SELECTION);
+  EXPECT_TRUE(viewerState().flags & VIEWER_FLAG_RESTORE_SELECTION);
   EXPECT_EQ(PrintFileState, 2);
   EXPECT_FALSE(scratchFileExists(elementSessionFile) || scratchFileExists(elementViewFile));
   // The head without the contents line, the default heading and the heading,
@@ -262,7 +263,7 @@ TEST_F(PrintRegeneration, EveryKindIntoThePrintFile) {
   EXPECT_GOLDEN_IN("kestravo/print", "regenerated.OLI", text);
 
   // Twice in a row: the same file, the same display.
-  viewerState.flags = 0;
+  viewerState().flags = 0;
   view::setDashPhase(0);
   ASSERT_TRUE(updatePrintFile());
   EXPECT_EQ(printFile(), text);
@@ -327,20 +328,20 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
 
   // The line graphics of a cut write nothing but count as written.
   std::unique_ptr<feview::FEViewLineCut> cut(
-      viewerState.currentView->createLineCut(1, "S", {0, 0, 0}, {1, 0, 0}, nullptr));
-  viewerState.cutJustDrawn = cut.get();
+      viewerState().currentView->createLineCut(1, "S", {0, 0, 0}, {1, 0, 0}, nullptr));
+  viewerState().cutJustDrawn = cut.get();
   ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
   store(PRINT_CUT_LINE_GRAPHICS, "Schnitt", nullptr);
   showPicture();
   EXPECT_TRUE(updatePrintFile());
   EXPECT_EQ(printFile(), head);
-  viewerState.cutJustDrawn = nullptr;
+  viewerState().cutJustDrawn = nullptr;
 }
 
 TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   lookAt(beamSet);
   showPicture();
-  view::PrinterProps& printer = *viewerState.currentView->printerProps;
+  view::PrinterProps& printer = *viewerState().currentView->printerProps;
   Bytes user(view::PrinterProps::blockSize);
   ASSERT_TRUE(printer.save(user.data()));
   // The picture is kept turned by 90 degrees on a paper of its own size.
@@ -349,11 +350,11 @@ TEST_F(PrintRegeneration, APicturePrintsWithItsOwnPrinterSettings) {
   printer.paperSize[0] = 12;
   printer.paperSize[1] = 9;
   view::setDashPhase(0);
-  const std::string picture = zktest::capture([](FILE* f) { viewerState.currentView->plotPicture(f, nullptr); });
+  const std::string picture = zktest::capture([](FILE* f) { viewerState().currentView->plotPicture(f, nullptr); });
   store(PRINT_PICTURE, "Bild", nullptr);
   ASSERT_TRUE(printer.load(user.data()));
   view::setDashPhase(0);
-  const std::string own = zktest::capture([](FILE* f) { viewerState.currentView->plotPicture(f, nullptr); });
+  const std::string own = zktest::capture([](FILE* f) { viewerState().currentView->plotPicture(f, nullptr); });
   ASSERT_NE(own, picture);
   const std::string before = display();
 
@@ -479,9 +480,9 @@ TEST_F(PrintRegeneration, OnlyAChangedSelectionIsRegeneratedAtTheEnd) {
   EXPECT_TRUE(printFileThere());
   EXPECT_EQ(printSelectionChanged, 0);
   // The menu entry only leaves the request for the main loop.
-  viewerState.flags = 0;
+  viewerState().flags = 0;
   updatePrintFileCommand();
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_UPDATE_PRINT_FILE));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_UPDATE_PRINT_FILE));
 }
 
 }  // namespace

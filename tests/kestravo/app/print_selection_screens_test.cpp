@@ -39,8 +39,8 @@ class PrintSelectionScreens : public apptest::PrintSelectionWall {
  protected:
   void SetUp() override {
     apptest::PrintSelectionWall::SetUp();
-    ASSERT_NE(viewerState.objectSelection, nullptr);
-    ASSERT_NE(viewerState.lineSelection, nullptr);
+    ASSERT_NE(viewerState().objectSelection, nullptr);
+    ASSERT_NE(viewerState().lineSelection, nullptr);
   }
   // The first item of the tree whose object passes.
   static geometry::GeoGroup* findGroup(TreeView* tree, bool (*passes)(geometry::GeoGroup*)) {
@@ -71,7 +71,7 @@ class PrintSelectionScreens : public apptest::PrintSelectionWall {
 
 TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   // The table of the wall.
-  geometry::GeoGroup* wall = findGroup(viewerState.objectSelection->tree->view, [](geometry::GeoGroup* g) {
+  geometry::GeoGroup* wall = findGroup(viewerState().objectSelection->tree->view, [](geometry::GeoGroup* g) {
     ui::ViewSelectionList* tables = appSelectionList(g, 0, 0);
     return tables && tables->count > 0;
   });
@@ -81,7 +81,7 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   // file after the question how.
   ui::setPrintToSelection(0);
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = wall;
+  viewerState().commandGroup = wall;
   zktest::load_script("move 300 300\n" + printDialog(tablePrintX, 6) +
                       "sheet \"Druckdatei erstellen\"\nbutton 3\nmenu \"Ende Tabellen\"\n");
   runTableScreen();
@@ -100,14 +100,14 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
 
   // The line graphic of a beam.
-  geometry::GeoGroup* beam = findGroup(viewerState.lineSelection->tree->view, [](geometry::GeoGroup* g) {
+  geometry::GeoGroup* beam = findGroup(viewerState().lineSelection->tree->view, [](geometry::GeoGroup* g) {
     if (!g->isKindOf(feview::FEViewPosition::desc)) return false;
     ui::ViewSelectionList* plots = appSelectionList(g, 3, 0);
     return plots && plots->count > 0;
   });
   ASSERT_NE(beam, nullptr);
   ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-  viewerState.commandGroup = beam;
+  viewerState().commandGroup = beam;
   zktest::load_script(printDialog(toolButtonPosition(1).x + 17, 6) + storeSteps + "menu \"Ende Liniengrafik\"\n");
   runLineGraphics();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
@@ -126,31 +126,32 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
 
   // The print file made again from them.
   ViewerMode = VIEWER_MODE_GRAPHIC;
-  viewerState.commandGroup = world;
+  viewerState().commandGroup = world;
   EXPECT_TRUE(updatePrintFile());
   const std::string printed = zktest::read_file(dataFileName(printFileName));
-  EXPECT_EQ(zktest::first_out_of_order(printed, {"#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen", "#SHOWTABLE", "Stabzug 1 Wand", "#SHOWXYPLOT"}),
+  EXPECT_EQ(zktest::first_out_of_order(printed, {"#CONTENTS\n ausgew\x84hlte Grafiken/Tabellen", "#SHOWTABLE",
+                                                 "Stabzug 1 Wand", "#SHOWXYPLOT"}),
             "");
   EXPECT_GOLDEN_IN("kestravo/app", "print_selection_screens.OLI", printed);
   // The display is the one before, and the mode loop is asked to restore it
   // once more.
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
-  EXPECT_EQ(viewerState.commandGroup, world);
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  EXPECT_EQ(viewerState().commandGroup, world);
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   runScreenRequests();
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
 
   // The table screen's "Druckansicht laden" brings the line graphic back:
   // the screen returns, and the mode loop restores it.
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = wall;
+  viewerState().commandGroup = wall;
   zktest::load_script("move 300 300\nmenu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 1\n");
   runTableScreen();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   runScreenRequests();
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_LINE_GRAPHICS));
-  EXPECT_EQ(viewerState.commandGroup, beam);
+  EXPECT_EQ(viewerState().commandGroup, beam);
 }
 
 }  // namespace

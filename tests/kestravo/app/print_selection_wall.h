@@ -32,13 +32,13 @@ class PrintSelectionWall : public ExampleWall {
     kestravo::setDataPath(ExampleFiles::get().base().c_str());
     kestravo::installPrintShellHooks();
     kestravo::setPrintLayerList(list.get());
-    kestravo::viewerState.appMenu = &kestravo::graphicViewMenuBar();
-    kestravo::viewerState.resultSetMenu = &kestravo::resultSetMenu();
+    kestravo::viewerState().appMenu = &kestravo::graphicViewMenuBar();
+    kestravo::viewerState().resultSetMenu = &kestravo::resultSetMenu();
     for (feview::FEViewLayer* layer : layers)
       if (layer->isValid() && layer->parent()->parent() != list.get()) valid.push_back(layer);
     ASSERT_FALSE(valid.empty());
-    kestravo::viewerState.currentResultSet = ui::buildLayerMenu(valid[0], kestravo::viewerState.resultSetMenu);
-    kestravo::viewerState.objectTreeHook(world);
+    kestravo::viewerState().currentResultSet = ui::buildLayerMenu(valid[0], kestravo::viewerState().resultSetMenu);
+    kestravo::viewerState().objectTreeHook(world);
     view::bindPropsToShownGroup();
     kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
     kestravo::resetSelectionViewDialog();
@@ -47,8 +47,8 @@ class PrintSelectionWall : public ExampleWall {
   void TearDown() override {
     clean();
     kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
-    kestravo::viewerState.commandGroup = nullptr;
-    kestravo::viewerState.flags = 0;
+    kestravo::viewerState().commandGroup = nullptr;
+    kestravo::viewerState().flags = 0;
     ui::releaseLayerMenu();
     kestravo::setDataPath("");
     ::unsetenv("QMU_CUROB_PROGRAMPATH");

@@ -60,7 +60,7 @@ class PrintViews : public apptest::PrintSelectionWall {
   void SetUp() override {
     apptest::PrintSelectionWall::SetUp();
     ASSERT_GE(valid.size(), 2u);
-    ASSERT_NE(viewerState.currentView, nullptr);
+    ASSERT_NE(viewerState().currentView, nullptr);
   }
 
   // Saves through the dialog with the steps given (after the sheet check),
@@ -114,7 +114,7 @@ class PrintViews : public apptest::PrintSelectionWall {
     char* text = nullptr;
     size_t size = 0;
     FILE* f = open_memstream(&text, &size);
-    EXPECT_TRUE(writeSession(f, viewerState.currentResultSet));
+    EXPECT_TRUE(writeSession(f, viewerState().currentResultSet));
     std::fclose(f);
     std::string s(text, size);
     std::free(text);
@@ -165,7 +165,7 @@ TEST_F(PrintViews, NewViewWithItsDefaultNameAndEveryBlock) {
   PathLookup layer, part;
   paths(e[1].key, layer, part);
   EXPECT_EQ(layer.status, PATH_FOUND);
-  EXPECT_EQ(layer.found, viewerState.currentResultSet);
+  EXPECT_EQ(layer.found, viewerState().currentResultSet);
   EXPECT_EQ(part.status, PATH_FOUND);
   EXPECT_EQ(part.found, world);  // the system group without a plane
   EXPECT_EQ(printListCounters.count, 2u);
@@ -214,8 +214,8 @@ TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {
   ViewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
   ASSERT_NE(shown, nullptr);
-  viewerState.commandGroup = shown;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  viewerState().commandGroup = shown;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   const std::string png = zktest::screenshot_path("kestravo_app", "print_view_replace.png");
   save("set 9 1\nset 4 1\nscreenshot \"" + png + "\"\n");
   EXPECT_GT(zktest::dark_pixels(png), 0u);
@@ -250,7 +250,7 @@ TEST_F(PrintViews, TheReplaceChoice) {
   save("");
   const std::vector<Element> before = elements();
   ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
-  viewerState.commandGroup = world;
+  viewerState().commandGroup = world;
   save("set 9 1\n");
   const std::vector<Element> e = elements();
   ASSERT_EQ(e.size(), 3u);
@@ -269,7 +269,7 @@ TEST_F(PrintViews, TheReplaceChoice) {
 }
 
 TEST_F(PrintViews, APictureClippedToTheScreenKeepsTheWindowShown) {
-  view::ViewProps* v = viewerState.currentView;
+  view::ViewProps* v = viewerState().currentView;
   ASSERT_NE(v->printerProps, nullptr);
   view::PrinterProps& printer = *v->printerProps;
   printer.layout = view::printerLayoutBase;  // "Bildschirm"
@@ -305,7 +305,7 @@ TEST_F(PrintViews, APictureClippedToTheScreenKeepsTheWindowShown) {
 }
 
 TEST_F(PrintViews, DeselectedObjectsAreWarnedAbout) {
-  ui::ObjectSelection* selection = viewerState.objectSelection;
+  ui::ObjectSelection* selection = viewerState().objectSelection;
   ASSERT_NE(selection, nullptr);
   // All selected: no warning.
   PrintMessage("");
@@ -329,7 +329,7 @@ TEST_F(PrintViews, DeselectedObjectsAreWarnedAbout) {
   // Only in the graphic view.
   PrintMessage("");
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = world;
+  viewerState().commandGroup = world;
   save("");
   EXPECT_EQ(zw::status_line().find("abgew"), std::string::npos);
   leaf->flags |= ui::TREE_ITEM_CHECKED;
@@ -356,36 +356,36 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   // Stored: the tables of a group under the second result set.
   ViewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
-  viewerState.commandGroup = shown;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  viewerState().commandGroup = shown;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   const std::string storedSession = sessionText();
   save("");
   // Now the graphic view of the first.
   ViewerMode = VIEWER_MODE_GRAPHIC;
-  viewerState.commandGroup = world;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  viewerState().commandGroup = world;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
 
   const std::string png = zktest::screenshot_path("kestravo_app", "print_view_load.png");
   zktest::load_script("move 200 200\nscreenshot \"" + png + "\"\nset #1 0\n");
   loadSelectionViewCommand();
   EXPECT_GT(zktest::dark_pixels(png), 0u);
-  EXPECT_TRUE(viewerState.flags & VIEWER_FLAG_RESTORE_SELECTION);
+  EXPECT_TRUE(viewerState().flags & VIEWER_FLAG_RESTORE_SELECTION);
   EXPECT_EQ(fileText(displaySessionFile), storedSession);
   EXPECT_TRUE(fs::exists(scratchFilePath(displayViewFile)));
   // What the mode loop does with the request.
   restoreSelectionFromTemps();
   removeSelectionTemps();
   EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
-  EXPECT_EQ(viewerState.currentResultSet, valid[1]);
-  EXPECT_EQ(viewerState.commandGroup, shown);
+  EXPECT_EQ(viewerState().currentResultSet, valid[1]);
+  EXPECT_EQ(viewerState().commandGroup, shown);
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
-  viewerState.flags = 0;
+  viewerState().flags = 0;
 
   // Nothing chosen: no request.
   zktest::load_script("move 200 200\nkey Esc\n");
   loadSelectionView();
-  EXPECT_EQ(viewerState.flags, 0);
+  EXPECT_EQ(viewerState().flags, 0);
 
   // A view that cannot be extracted (its session block is damaged) is
   // reported and kept.
@@ -400,7 +400,7 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   zktest::load_script("move 200 200\nset #1 0\nanswer ok\n");
   loadSelectionView();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "the failure was reported";
-  EXPECT_EQ(viewerState.flags, 0);
+  EXPECT_EQ(viewerState().flags, 0);
   EXPECT_EQ(elements().size(), 2u);
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
@@ -419,7 +419,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   // The session text cannot be written: its scratch file is a directory.
   fs::create_directories(scratchFilePath("PRLT.TMP") + "/voll");
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = world;
+  viewerState().commandGroup = world;
   save("set 9 1\n");
   EXPECT_NE(zw::status_line().find("Fehler beim Speichern der Druckansicht."), std::string::npos);
   EXPECT_EQ(elements().size(), before.size());
@@ -443,7 +443,7 @@ class PrintCommands : public PrintViews {
   // `leave`, by changing to the tables.
   void runView(const std::string& script, bool leave = false) {
     ViewerMode = VIEWER_MODE_GRAPHIC;
-    viewerState.flags = 0;
+    viewerState().flags = 0;
     zktest::load_script(script + (leave ? "menu \"Darstellung\" \"Tabellen\"\n" : ""));
     graphicViewLoop();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
@@ -454,7 +454,7 @@ class PrintCommands : public PrintViews {
     geometry::GeoGroup* group;
     bool operator==(const Display&) const = default;
   };
-  static Display display() { return {ViewerMode, viewerState.currentResultSet, viewerState.commandGroup}; }
+  static Display display() { return {ViewerMode, viewerState().currentResultSet, viewerState().commandGroup}; }
 };
 
 TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
@@ -467,21 +467,22 @@ TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
   // The menu entry and the tool bar's button alike: the third command
   // button, 37 pixels a button from the first one's place.
   const geometry::PixelPoint first = toolButtonPosition(0);
-  const std::string click = "click " + std::to_string(first.x + 2 * 37 + 15) + " " + std::to_string(first.y + 2 + 15) + "\n";
+  const std::string click =
+      "click " + std::to_string(first.x + 2 * 37 + 15) + " " + std::to_string(first.y + 2 + 15) + "\n";
   for (const std::string& chosen : {std::string("menu \"Druckauswahl\" \"Druckansicht laden\"\n"), click}) {
     SCOPED_TRACE(chosen);
     runView(chosen + "set #1 0\n");
-    EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+    EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
     EXPECT_TRUE(fs::exists(scratchFilePath(displaySessionFile)));
     runScreenRequests();
-    EXPECT_EQ(viewerState.flags, 0);
+    EXPECT_EQ(viewerState().flags, 0);
     EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
     EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
   }
 
   // "Druckausgabe aktualisieren": the regeneration between screens.
   runView("menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n");
-  EXPECT_TRUE(viewerState.flags & VIEWER_FLAG_UPDATE_PRINT_FILE);
+  EXPECT_TRUE(viewerState().flags & VIEWER_FLAG_UPDATE_PRINT_FILE);
   runScreenRequests();
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
 
@@ -524,13 +525,13 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
   // A table of a group under the second result set in the print selection.
   ViewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
-  viewerState.commandGroup = shown;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  viewerState().commandGroup = shown;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   save("");
   // The user looks at the graphic view of the first.
   ViewerMode = VIEWER_MODE_GRAPHIC;
-  viewerState.commandGroup = world;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  viewerState().commandGroup = world;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   const Display before = display();
   for (int round = 0; round < 2; ++round) {
     fs::remove(dataFileName("_QTV.OLI"));
@@ -551,7 +552,7 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
   runView("menu \"Druckauswahl\" \"Druckausgabe aktualisieren\"\n");
   runScreenRequests();
   installPrintShellHooks();
-  EXPECT_EQ(viewerState.flags, 0);
+  EXPECT_EQ(viewerState().flags, 0);
   EXPECT_EQ(display(), (Display{VIEWER_MODE_TABLES, valid[1], shown}));
   EXPECT_TRUE(fs::exists(dataFileName("_QTV.OLI")));
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
@@ -560,16 +561,16 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
 
 TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = firstGroup();
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  viewerState().commandGroup = firstGroup();
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   const Display kept = display();
   ASSERT_TRUE(saveSelectionToTemps());
   ViewerMode = VIEWER_MODE_GRAPHIC;
-  viewerState.commandGroup = world;
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  viewerState().commandGroup = world;
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   restoreSelectionAndReturn();
   EXPECT_EQ(display(), kept);
-  EXPECT_EQ(viewerState.flags, int(VIEWER_FLAG_RESTORE_SELECTION));
+  EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   removeSelectionTemps();
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
@@ -584,7 +585,7 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   EXPECT_EQ(printSelectionChanged, 1);
   // A display handed over in an earlier run is not restored.
   std::ofstream(scratchFilePath(displaySessionFile)) << "0x100008 2\n";
-  viewerState.currentResultSet = nullptr;
+  viewerState().currentResultSet = nullptr;
   EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   // The changed print selection was written into the print file.
@@ -592,7 +593,7 @@ TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegener
   EXPECT_EQ(printSelectionChanged, 0);
   // Unchanged, the print file is left as it is.
   fs::remove(dataFileName("_QTV.OLI"));
-  viewerState.currentResultSet = nullptr;
+  viewerState().currentResultSet = nullptr;
   EXPECT_EQ(runModeLoop(), int(EXIT_NORMAL));
   EXPECT_FALSE(fs::exists(dataFileName("_QTV.OLI")));
 }

@@ -30,7 +30,7 @@ const char* idOf(const ui::ViewSelectionList* list) {
 class Switching : public apptest::ExampleWall {
  protected:
   void expectLists(const char* contours, const char* deformation, const char* numbers, const char* limitLines) {
-    const auto& l = viewerState.componentLists;
+    const auto& l = viewerState().componentLists;
     EXPECT_STREQ(idOf(l[DISPLAY_CONTOURS]), contours);
     EXPECT_STREQ(idOf(l[DISPLAY_DEFORMATION]), deformation);
     EXPECT_STREQ(idOf(l[DISPLAY_NUMBERS]), numbers);
@@ -45,15 +45,15 @@ TEST_F(Switching, EachCategoryChoosesItsListsAndTheDeformationEntry) {
   ASSERT_TRUE(errors.events().empty());
   // The start-up selects the first valid set, the system.
   list->select(list->firstValidLayer());
-  ASSERT_EQ(viewerState.currentResultSet, list->firstValidLayer());
-  EXPECT_EQ(resultSetCode(viewerState.currentResultSet), 1);
+  ASSERT_EQ(viewerState().currentResultSet, list->firstValidLayer());
+  EXPECT_EQ(resultSetCode(viewerState().currentResultSet), 1);
   expectLists("K1", "default", "default", "default");
   EXPECT_EQ(deformationEntry(), 0);
   EXPECT_EQ(takePendingRedraw(), 1);
   EXPECT_EQ(takePendingRedraw(), 0);
-  ASSERT_NE(viewerState.contourProps, nullptr);
-  ASSERT_NE(viewerState.currentView, nullptr);
-  EXPECT_EQ(viewerState.contourProps->list, viewerState.componentLists[DISPLAY_CONTOURS]);
+  ASSERT_NE(viewerState().contourProps, nullptr);
+  ASSERT_NE(viewerState().currentView, nullptr);
+  EXPECT_EQ(viewerState().contourProps->list, viewerState().componentLists[DISPLAY_CONTOURS]);
 
   struct Case {
     int32_t category;
@@ -71,11 +71,11 @@ TEST_F(Switching, EachCategoryChoosesItsListsAndTheDeformationEntry) {
     feview::FEViewLayer* layer = layerOfCategory(c.category);
     ASSERT_NE(layer, nullptr);
     list->select(layer);
-    EXPECT_EQ(viewerState.currentResultSet, layer);
+    EXPECT_EQ(viewerState().currentResultSet, layer);
     expectLists(c.contours, c.deformation, c.numbers, c.limitLines);
     EXPECT_EQ(deformationEntry(), c.entry);
-    EXPECT_EQ(viewerState.contourProps->list, viewerState.componentLists[DISPLAY_CONTOURS]);
-    EXPECT_EQ(viewerState.limitLineProps->list, viewerState.componentLists[DISPLAY_LIMIT_LINES]);
+    EXPECT_EQ(viewerState().contourProps->list, viewerState().componentLists[DISPLAY_CONTOURS]);
+    EXPECT_EQ(viewerState().limitLineProps->list, viewerState().componentLists[DISPLAY_LIMIT_LINES]);
   }
   EXPECT_TRUE(errors.events().empty());
 }
@@ -86,23 +86,23 @@ TEST_F(Switching, TheSameCodeKeepsListsAndChoicesTheSameSetChangesNothing) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   list->select(first);
-  ui::ViewSelectionList* contours = viewerState.componentLists[DISPLAY_CONTOURS];
+  ui::ViewSelectionList* contours = viewerState().componentLists[DISPLAY_CONTOURS];
   contours->select(3);
   const int32_t chosen = contours->current;
   ui::ViewSelectionList* lists[DISPLAY_KIND_COUNT];
-  std::copy(std::begin(viewerState.componentLists), std::end(viewerState.componentLists), lists);
+  std::copy(std::begin(viewerState().componentLists), std::end(viewerState().componentLists), lists);
   takePendingRedraw();
 
   // The same set again: no reading, no list, no redraw request.
-  const int32_t stamp = viewerState.contourProps->changeCount;
-  EXPECT_EQ(viewerState.resultSetHook(first, first), first);
-  EXPECT_EQ(viewerState.contourProps->changeCount, stamp);
+  const int32_t stamp = viewerState().contourProps->changeCount;
+  EXPECT_EQ(viewerState().resultSetHook(first, first), first);
+  EXPECT_EQ(viewerState().contourProps->changeCount, stamp);
   EXPECT_EQ(takePendingRedraw(), 0);
 
   list->select(second);
-  EXPECT_EQ(viewerState.currentResultSet, second);
+  EXPECT_EQ(viewerState().currentResultSet, second);
   EXPECT_TRUE(first->isCached());
-  EXPECT_TRUE(std::equal(std::begin(lists), std::end(lists), std::begin(viewerState.componentLists)));
+  EXPECT_TRUE(std::equal(std::begin(lists), std::end(lists), std::begin(viewerState().componentLists)));
   EXPECT_EQ(contours->current, chosen);
   EXPECT_EQ(takePendingRedraw(), 1);
 }
@@ -120,24 +120,24 @@ TEST_F(Switching, AnUnreadableSetFallsBackAndTheBusyDisplayEnds) {
   ASSERT_TRUE(gone.isValid());
   std::filesystem::remove(copy);
 
-  const std::string before = idOf(viewerState.componentLists[DISPLAY_CONTOURS]);
-  EXPECT_EQ(viewerState.resultSetHook(good, &gone), good);
-  EXPECT_EQ(viewerState.currentResultSet, good);
+  const std::string before = idOf(viewerState().componentLists[DISPLAY_CONTOURS]);
+  EXPECT_EQ(viewerState().resultSetHook(good, &gone), good);
+  EXPECT_EQ(viewerState().currentResultSet, good);
   EXPECT_FALSE(isBusy());
-  EXPECT_EQ(before, idOf(viewerState.componentLists[DISPLAY_CONTOURS]));
+  EXPECT_EQ(before, idOf(viewerState().componentLists[DISPLAY_CONTOURS]));
   ASSERT_FALSE(errors.events().empty());
   EXPECT_EQ(errors.events()[0].code, VIEWER_ERR_OPEN);
 
   // Without a set to fall back to: none, and the lists are cleared but
   // numbers and vectors.
-  ui::ViewSelectionList* numbers = viewerState.componentLists[DISPLAY_NUMBERS];
-  EXPECT_EQ(viewerState.resultSetHook(nullptr, &gone), nullptr);
-  EXPECT_EQ(viewerState.currentResultSet, nullptr);
+  ui::ViewSelectionList* numbers = viewerState().componentLists[DISPLAY_NUMBERS];
+  EXPECT_EQ(viewerState().resultSetHook(nullptr, &gone), nullptr);
+  EXPECT_EQ(viewerState().currentResultSet, nullptr);
   EXPECT_FALSE(isBusy());
   for (DisplayKind k : {DISPLAY_CONTOURS, DISPLAY_DEFORMATION, DISPLAY_TABLES, DISPLAY_LINE_GRAPHICS,
                         DISPLAY_LIMIT_LINES, DISPLAY_PLANES})
-    EXPECT_EQ(viewerState.componentLists[k], nullptr) << k;
-  EXPECT_EQ(viewerState.componentLists[DISPLAY_NUMBERS], numbers);
+    EXPECT_EQ(viewerState().componentLists[k], nullptr) << k;
+  EXPECT_EQ(viewerState().componentLists[DISPLAY_NUMBERS], numbers);
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ struct Shown {
   int lineScreen[5];
   bool operator==(const Shown& o) const {
     return std::equal(tableScreen, tableScreen + 5, o.tableScreen) &&
-           std::equal(lineScreen, lineScreen + 5, o.lineScreen) && resultSet == o.resultSet && mode == o.mode && commandGroup == o.commandGroup && rows == o.rows &&
-           azimuth == o.azimuth && elevation == o.elevation && distance == o.distance && pivot[0] == o.pivot[0] &&
-           pivot[1] == o.pivot[1] && pivot[2] == o.pivot[2] && projectionMode == o.projectionMode &&
-           projectionFlags == o.projectionFlags && moveWinOpen == o.moveWinOpen;
+           std::equal(lineScreen, lineScreen + 5, o.lineScreen) && resultSet == o.resultSet && mode == o.mode &&
+           commandGroup == o.commandGroup && rows == o.rows && azimuth == o.azimuth && elevation == o.elevation &&
+           distance == o.distance && pivot[0] == o.pivot[0] && pivot[1] == o.pivot[1] && pivot[2] == o.pivot[2] &&
+           projectionMode == o.projectionMode && projectionFlags == o.projectionFlags && moveWinOpen == o.moveWinOpen;
   }
 };
 
@@ -65,16 +65,16 @@ class Session : public apptest::ExampleWall {
     apptest::ExampleWall::SetUp();
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
+    viewerState().appMenu = &graphicViewMenuBar();
+    viewerState().resultSetMenu = &resultSetMenu();
     ViewerMode = VIEWER_MODE_GRAPHIC;
     resetMoveWinPositions();
     for (feview::FEViewLayer* layer : layers)
       if (layer->isValid()) valid.push_back(layer);
     ASSERT_GE(valid.size(), 3u);
-    viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
-    ASSERT_NE(viewerState.currentView, nullptr);
-    sp = viewerState.currentView->systemProps;
+    viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
+    ASSERT_NE(viewerState().currentView, nullptr);
+    sp = viewerState().currentView->systemProps;
     ASSERT_NE(sp, nullptr);
     Set_Project_Prefix((dir_.path() + "/WAND1").c_str());
     initial_ = shown();
@@ -110,7 +110,7 @@ class Session : public apptest::ExampleWall {
     Shown s{};
     s.resultSet = list->current();
     s.mode = ViewerMode;
-    s.commandGroup = viewerState.commandGroup;
+    s.commandGroup = viewerState().commandGroup;
     const ResultCatalogue& c = appCatalogue();
     for (int32_t i = 0; i < c.listCount(); ++i) s.rows.push_back(c.listAt(i)->currentIndex());
     s.azimuth = sp->azimuth;
@@ -164,10 +164,10 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   const std::vector<feview::ROFA2DBeamGroup*> groups = apptest::membersOf<feview::ROFA2DBeamGroup>(world);
   ASSERT_FALSE(groups.empty());
   feview::FEViewLayer* chosen = valid[2];
-  viewerState.currentResultSet = ui::buildLayerMenu(chosen, viewerState.resultSetMenu);
+  viewerState().currentResultSet = ui::buildLayerMenu(chosen, viewerState().resultSetMenu);
   ASSERT_EQ(list->current(), chosen);
   ViewerMode = VIEWER_MODE_TABLES;
-  viewerState.commandGroup = groups[0];
+  viewerState().commandGroup = groups[0];
   chooseRows();
   sp->azimuth = 45.5f;
   sp->elevation = -12.25f;
@@ -175,7 +175,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   sp->pivot = {1.5f, 2.5f, -3};
   sp->projectionMode = 3;  // the plane frame's view offers mode 3 alone
   sp->projectionFlags = 6;
-  viewerState.currentView->applyProjectionMode();
+  viewerState().currentView->applyProjectionMode();
   // The contour legend shown at (200, 100) as the last session left it.
   zw::reset_move_wins();
   const PixelRect& fb = screenLayout.floatingBase;
@@ -230,9 +230,9 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 
   // Everything elsewhere, then back.
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   ViewerMode = VIEWER_MODE_GRAPHIC;
-  viewerState.commandGroup = nullptr;
+  viewerState().commandGroup = nullptr;
   firstRows();
   resetMoveWinPositions();
   tableScreenState().saved = {};
@@ -277,26 +277,26 @@ TEST_F(Session, EdgeCasesOfTheWriter) {
   auto* eleventh = new feview::FEViewLayer();
   ASSERT_TRUE(at->add(eleventh));
   eleventh->setParent(at);
-  viewerState.commandGroup = nullptr;
+  viewerState().commandGroup = nullptr;
   std::string text = written(eleventh);
   EXPECT_EQ(count(text, "0x100001"), 0);
   EXPECT_EQ(count(text, "0x100004"), 0);
   EXPECT_EQ(count(text, "0x100012") + count(text, "0x100013"), 0) << "no command group";
   EXPECT_EQ(count(text, "0x100006\n"), 1);
   EXPECT_EQ(count(text, "0x10000b\n"), 1);
-  viewerState.commandGroup = world;
+  viewerState().commandGroup = world;
   text = written(nullptr);
   EXPECT_EQ(count(text, "0x100012\n"), 1);
   EXPECT_EQ(count(text, "0x100013"), 0);
   // A failing application block fails the write.
-  viewerState.sessionWriteHook = [](FILE*) { return false; };
+  viewerState().sessionWriteHook = [](FILE*) { return false; };
   zktest::Scratch_File f;
   EXPECT_FALSE(writeSession(f.fp, valid[0]));
   EXPECT_FALSE(writeSession(nullptr, valid[0]));
 }
 
 TEST_F(Session, EdgeCasesOfTheReader) {
-  viewerState.commandGroup = nullptr;
+  viewerState().commandGroup = nullptr;
   chooseRows();
   const Shown start = shown();
   const std::string typeLine = "0x100001 " + std::to_string(valid[1]->parent()->number()) + " \xAE";
@@ -347,7 +347,7 @@ TEST_F(Session, EdgeCasesOfTheReader) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+    viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
     ViewerMode = VIEWER_MODE_GRAPHIC;
     resetMoveWinPositions();
     chooseRows();
@@ -361,7 +361,7 @@ TEST_F(Session, EdgeCasesOfTheReader) {
 }
 
 TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
-  viewerState.commandGroup = nullptr;
+  viewerState().commandGroup = nullptr;
   chooseRows();
   std::string deepLayers, deepGroups;
   for (int i = 0; i < 12; ++i) deepLayers += "0x100001 0 \xAE" "FEViewLayerList\xAF\n";
@@ -387,13 +387,13 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
   };
   for (const std::string& text : hostile) {
     SCOPED_TRACE(text.substr(0, 60));
-    viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+    viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
     ViewerMode = VIEWER_MODE_TABLES;
     resetMoveWinPositions();
     const Shown before = shown();
     read(text);
     EXPECT_TRUE(shown() == before);
-    EXPECT_EQ(viewerState.commandGroup, nullptr);
+    EXPECT_EQ(viewerState().commandGroup, nullptr);
   }
   // A projection mode outside the mode list keeps the mode; the rest of the
   // line is taken.
@@ -409,7 +409,7 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
 
 TEST_F(Session, SavedBesideAndRestored) {
   const std::string file = dir_.path() + "/WAND1QTVS.INI";
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[1], viewerState.resultSetMenu);
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
   ASSERT_TRUE(saveSession(valid[1]));
   std::ifstream in(file);
@@ -417,17 +417,17 @@ TEST_F(Session, SavedBesideAndRestored) {
   saved << in.rdbuf();
   EXPECT_NE(saved.str().find("0x100008 1\n"), std::string::npos);
   // A failed write keeps the previous session.
-  const auto hook = viewerState.sessionWriteHook;
-  viewerState.sessionWriteHook = [](FILE*) { return false; };
+  const auto hook = viewerState().sessionWriteHook;
+  viewerState().sessionWriteHook = [](FILE*) { return false; };
   ViewerMode = VIEWER_MODE_TABLES;
   EXPECT_FALSE(saveSession(valid[1]));
-  viewerState.sessionWriteHook = hook;
+  viewerState().sessionWriteHook = hook;
   std::ifstream again(file);
   std::stringstream kept;
   kept << again.rdbuf();
   EXPECT_EQ(kept.str(), saved.str());
   // Restored at the next start.
-  viewerState.currentResultSet = ui::buildLayerMenu(valid[0], viewerState.resultSetMenu);
+  viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   restoreSession(list.get());
   EXPECT_EQ(list->current(), valid[1]);
   EXPECT_EQ(ViewerMode, VIEWER_MODE_LINE_GRAPHICS);

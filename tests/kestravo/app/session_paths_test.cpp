@@ -213,11 +213,11 @@ TEST_F(PathForms, PartPathOfGroupsAndTheCatalogueBranches) {
 }
 
 TEST(PartPathBounds, AChainWithoutEndWithinFiftyLevelsIsTheSystemGroup) {
-  AppHooks saved = viewerState;
-  static_cast<AppHooks&>(viewerState) = AppHooks{};
-  feview::FEViewWorld* savedWorld = viewerState.systemWorld;
+  AppHooks saved = viewerState();
+  static_cast<AppHooks&>(viewerState()) = AppHooks{};
+  feview::FEViewWorld* savedWorld = viewerState().systemWorld;
   feview::FEViewWorld top(0, "System");
-  viewerState.systemWorld = &top;
+  viewerState().systemWorld = &top;
   geometry::GeoGroup* at = &top;
   std::vector<geometry::GeoGroup*> levels;
   for (int i = 0; i < 51; ++i) {
@@ -235,8 +235,8 @@ TEST(PartPathBounds, AChainWithoutEndWithinFiftyLevelsIsTheSystemGroup) {
   EXPECT_EQ(r.found, levels[49]);
   ASSERT_TRUE(ui::writePartPath(writeItems, &fiftyOne, levels[50]));
   EXPECT_EQ(fiftyOne.items, Items{0});
-  viewerState.systemWorld = savedWorld;
-  static_cast<AppHooks&>(viewerState) = saved;
+  viewerState().systemWorld = savedWorld;
+  static_cast<AppHooks&>(viewerState()) = saved;
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(StatusPanel, SelectionInfoKeepsItsGroupAndShowsTheCurrentResultSet) {
 
   Category wall("Wand");
   feview::FEViewLayer set;  // number 0, no category
-  kestravo::viewerState.currentResultSet = &set;
+  kestravo::viewerState().currentResultSet = &set;
   kestravo::showSelectionInfo(&wall);
   EXPECT_FALSE(isBlank(1)) << "the group's name";
   EXPECT_FALSE(isBlank(3)) << "\"?????\" without category";
@@ -225,7 +225,7 @@ TEST_F(StatusPanel, SelectionInfoKeepsItsGroupAndShowsTheCurrentResultSet) {
   const std::vector<unsigned> shown = fieldPixels(1);
   kestravo::showSelectionInfo(nullptr);
   EXPECT_EQ(fieldPixels(1), shown) << "null shows the kept group again";
-  kestravo::viewerState.currentResultSet = nullptr;
+  kestravo::viewerState().currentResultSet = nullptr;
   kestravo::refreshInfoFields();
   EXPECT_TRUE(isBlank(3));
   EXPECT_FALSE(isBlank(1));

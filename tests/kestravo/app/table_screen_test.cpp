@@ -34,19 +34,19 @@ class ExampleTableScreen : public apptest::ExampleWall {
     ::setenv("QMU_CUROB_PROGRAMPATH", ZK_SOURCE_DIR "/data/program", 1);
     setupScreen();
     setDataPath(apptest::ExampleFiles::get().base().c_str());
-    viewerState.appMenu = &graphicViewMenuBar();
-    viewerState.resultSetMenu = &resultSetMenu();
+    viewerState().appMenu = &graphicViewMenuBar();
+    viewerState().resultSetMenu = &resultSetMenu();
     feview::FEViewLayer* first = nullptr;
     for (feview::FEViewLayer* layer : layers)
       if (!first && layer->isValid() && layer->parent()->parent() != list.get()) first = layer;
-    viewerState.currentResultSet = ui::buildLayerMenu(first, viewerState.resultSetMenu);
-    viewerState.objectTreeHook(world);
-    ASSERT_NE(viewerState.objectSelection, nullptr);
-    tree = viewerState.objectSelection->tree->view;
+    viewerState().currentResultSet = ui::buildLayerMenu(first, viewerState().resultSetMenu);
+    viewerState().objectTreeHook(world);
+    ASSERT_NE(viewerState().objectSelection, nullptr);
+    tree = viewerState().objectSelection->tree->view;
     ViewerMode = VIEWER_MODE_TABLES;
   }
   void TearDown() override {
-    viewerState.commandGroup = nullptr;
+    viewerState().commandGroup = nullptr;
     ui::releaseLayerMenu();
     setDataPath("");
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
@@ -107,7 +107,7 @@ class ExampleTableScreen : public apptest::ExampleWall {
   }
   void visit(geometry::GeoGroup* start, const std::string& script) {
     ViewerMode = VIEWER_MODE_TABLES;
-    viewerState.commandGroup = start;
+    viewerState().commandGroup = start;
     // The first event is taken once the screen is drawn and waits.
     zktest::load_script("move 300 300\n" + script + "menu \"Ende Tabellen\"\n");
     runTableScreen();
@@ -136,9 +136,9 @@ TEST_F(ExampleTableScreen, AnElementItsTablesAndTheTableShown) {
   EXPECT_EQ(s.list->count, 6);
   ASSERT_NE(s.currentRow, nullptr);
   EXPECT_EQ(s.treeGroup, wall);
-  EXPECT_EQ(viewerState.commandGroup, wall);
-  ASSERT_NE(viewerState.tableProps, nullptr);
-  EXPECT_EQ(viewerState.tableProps->boundGroup, wall);
+  EXPECT_EQ(viewerState().commandGroup, wall);
+  ASSERT_NE(viewerState().tableProps, nullptr);
+  EXPECT_EQ(viewerState().tableProps->boundGroup, wall);
   EXPECT_EQ(s.saved.valid, 1);
   EXPECT_GT(zktest::dark_pixels(png), 2000u);
   // Leaving cleared the greyed marks it set.
@@ -176,19 +176,19 @@ TEST_F(ExampleTableScreen, SingleObjectsAndTheSystemWorld) {
   // group, and a later pick moves the command group to its successor.
   visit(nullptr, "");  // lays the tree out
   visit(nullptr, clickOn(item("3", true)));
-  geometry::GeoGroup* wrap = viewerState.commandGroup;
+  geometry::GeoGroup* wrap = viewerState().commandGroup;
   ASSERT_NE(wrap, nullptr);
   ASSERT_EQ(wrap->count(), 1);
   EXPECT_EQ(wrap->at(0), item("3", true)->data);
   EXPECT_EQ(wrap, s.tempGroup.group());
   int32_t status = 0;
   wrap->valueRange(&status, 1, 0);  // a command on the command group
-  EXPECT_EQ(viewerState.tableProps ? viewerState.tableProps->boundGroup : wrap, wrap);
+  EXPECT_EQ(viewerState().tableProps ? viewerState().tableProps->boundGroup : wrap, wrap);
   onTableTreeSelect(tree, item("4", true));
-  EXPECT_EQ(viewerState.commandGroup, s.tempGroup.group());
-  EXPECT_EQ(viewerState.commandGroup->at(0), item("4", true)->data);
-  if (viewerState.tableProps) {
-    EXPECT_NE(viewerState.tableProps->boundGroup, wrap);
+  EXPECT_EQ(viewerState().commandGroup, s.tempGroup.group());
+  EXPECT_EQ(viewerState().commandGroup->at(0), item("4", true)->data);
+  if (viewerState().tableProps) {
+    EXPECT_NE(viewerState().tableProps->boundGroup, wrap);
   }
 }
 
@@ -258,8 +258,8 @@ TEST_F(ExampleTableScreen, ScrollPositionKeptAndThroughTheSessionLine) {
   TableScreenState& s = tableScreenState();
   // With every intermediate value the wall's table is longer than the view.
   visit(wall, "");
-  ASSERT_NE(viewerState.tableProps, nullptr);
-  ui::TableProps& props = *viewerState.tableProps;
+  ASSERT_NE(viewerState().tableProps, nullptr);
+  ui::TableProps& props = *viewerState().tableProps;
   const uint32_t keptSelection = props.printSelection;
   props.printSelection = (keptSelection & ~ui::TABLE_PRINT_MODE_MASK) | ui::TABLE_PRINT_INTERMEDIATE;
   // The session line read back: the next table starts at row 3.
@@ -308,7 +308,10 @@ TEST(TableScreenState, SessionLine) {
   }
   EXPECT_FALSE(readScreenPosition(nullptr, p));
   EXPECT_FALSE(writeScreenPosition(nullptr, p));
-  EXPECT_EQ(zktest::capture([](FILE* f) { EXPECT_TRUE(writeScreenPosition(f, {1, {4, 2}, 32977, 640})); }), "1 4 2 32977 640\n");
+  EXPECT_EQ(zktest::capture([](FILE* f) {
+              EXPECT_TRUE(writeScreenPosition(f, {1, {4, 2}, 32977, 640}));
+            }),
+            "1 4 2 32977 640\n");
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ class ToolBarScreen : public ::testing::Test {
   void TearDown() override {
     holdClockForTest(false);
     tearDownToolBar();
-    viewerState.currentView = nullptr;
-    viewerState.componentLists[DISPLAY_DEFORMATION] = nullptr;
+    viewerState().currentView = nullptr;
+    viewerState().componentLists[DISPLAY_DEFORMATION] = nullptr;
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     zktest::close_headless_screen();
   }
@@ -89,10 +89,24 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   buildToolBar();
   const ToolBarState& b = toolBarState();
   ASSERT_EQ(b.built, 1);
-  const std::vector<int> ids = {b.properties,    b.print,         b.loadPrintView, b.printListManager, b.help,
-                                b.end,           b.modeSelector,  b.rotateUp,      b.rotateRight,      b.rotateDown,
-                                b.rotateLeft,    b.zoomAutomatic, b.zoomBack,      b.zoomRectangle,    b.objectSelection,
-                                b.verticalSlider, b.horizontalSlider, b.scrollArea};
+  const std::vector<int> ids = {b.properties,
+                                b.print,
+                                b.loadPrintView,
+                                b.printListManager,
+                                b.help,
+                                b.end,
+                                b.modeSelector,
+                                b.rotateUp,
+                                b.rotateRight,
+                                b.rotateDown,
+                                b.rotateLeft,
+                                b.zoomAutomatic,
+                                b.zoomBack,
+                                b.zoomRectangle,
+                                b.objectSelection,
+                                b.verticalSlider,
+                                b.horizontalSlider,
+                                b.scrollArea};
   for (int id : ids) EXPECT_GT(id, 0);
   EXPECT_EQ(b.threeDSwitch, -1);  // never registered
   EXPECT_EQ(toolBarFixedWidth(), 503);
@@ -127,10 +141,10 @@ TEST_F(ToolBarScreen, ControlsPicturesInfoFieldsAndSpinner) {
   EXPECT_EQ(toolBarAction(b.loadPrintView), 1);
   EXPECT_NE(zw::status_line().find("Es existieren keine Druckansichten."), std::string::npos);
   // "Druckauswahl bearbeiten" asks the main loop for the print-list manager.
-  viewerState.flags = 0;
+  viewerState().flags = 0;
   EXPECT_EQ(toolBarAction(b.printListManager), 1);
-  EXPECT_EQ(viewerState.flags, VIEWER_FLAG_PRINT_LIST_MANAGER);
-  viewerState.flags = 0;
+  EXPECT_EQ(viewerState().flags, VIEWER_FLAG_PRINT_LIST_MANAGER);
+  viewerState().flags = 0;
   tearDownToolBar();
   EXPECT_EQ(toolBarState().built, 0);
   EXPECT_EQ(toolBarAction(b.zoomAutomatic), 0);
@@ -172,7 +186,7 @@ class ToolBarView : public ToolBarScreen {
     view.scene = new view::ViewScene(0, 1e-6f);
     view.scene->setWindow({0, 0}, {100, 100});
     view.scene->setPixelRect({35, 48}, {839, 596});
-    viewerState.currentView = &view;
+    viewerState().currentView = &view;
   }
   zktest::ViewSettings settings{1};
   view::ViewProps view{&settings.system, &settings.printer, 0, 0};
@@ -219,7 +233,7 @@ TEST_F(ToolBarView, PlanViewDropsTheDeformedSystem) {
   ui::ViewSelectionListRow* rows[] = {&none, &w};
   ui::ViewSelectionList deformations("Deformationen", nullptr, 0, 0, 0, rows, 2);
   deformations.current = 1;
-  viewerState.componentLists[DISPLAY_DEFORMATION] = &deformations;
+  viewerState().componentLists[DISPLAY_DEFORMATION] = &deformations;
 
   switch3DView(1, 1);
   EXPECT_EQ(settings.system.projectionMode, 1);

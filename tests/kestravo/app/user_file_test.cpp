@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../feview/feview_test_util.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
 #include "kestravo/feview/world.h"
@@ -41,25 +42,24 @@ class UserFile : public ::testing::Test {
     plane2 = new feview::FEViewLine(2, "Wandebene");
     system.add(line7);
     system.add(plane2);
-    viewerState.systemWorld = &system;
-    viewerState.userWorld = &user;
-    viewerState.commandGroup = nullptr;
-    userFileUnreadable = false;
+    viewerState().systemWorld = &system;
+    viewerState().userWorld = &user;
+    viewerState().commandGroup = nullptr;
   }
   void TearDown() override {
-    viewerState.userWorld = nullptr;
-    viewerState.systemWorld = nullptr;
-    viewerState.planeProps = nullptr;
-    viewerState.commandGroup = nullptr;
+    viewerState().userWorld = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().planeProps = nullptr;
+    viewerState().commandGroup = nullptr;
     user.deleteMembers();
     system.deleteMembers();
-    userFileUnreadable = false;
     setDataPath("");
     zktest::close_headless_screen();
   }
 
   FEViewLineCut* addCut(int number, const char* name, Vector3D a, Vector3D b, geometry::Geometric* ref = nullptr) {
-    FEViewLineCut* cut = ref ? new FEViewPlaneLineCut(number, name, a, b, ref) : new FEViewLineCut(number, name, a, b, ref);
+    FEViewLineCut* cut =
+        ref ? new FEViewPlaneLineCut(number, name, a, b, ref) : new FEViewLineCut(number, name, a, b, ref);
     user.add(cut);
     cut->setParent(&user);
     return cut;
@@ -157,10 +157,10 @@ TEST_F(UserFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 // rewrite only.
 TEST_F(UserFile, UnreadableFileIsKeptOnceAsBackup) {
   std::ofstream(path(), std::ios::binary) << "kaputt";
-  userFileUnreadable = true;
+  viewerSession().userFileUnreadable = true;
   ASSERT_TRUE(writeUserWorld());
   EXPECT_EQ(zktest::read_file(dir.path() + "/WAND1USER.QTI.bak"), "kaputt");
-  EXPECT_FALSE(userFileUnreadable);
+  EXPECT_FALSE(viewerSession().userFileUnreadable);
   addCut(1, "Schnitt", {0, 0, 0}, {1, 0, 0});
   ASSERT_TRUE(writeUserWorld());
   EXPECT_EQ(zktest::read_file(dir.path() + "/WAND1USER.QTI.bak"), "kaputt");
@@ -180,7 +180,7 @@ TEST_F(UserFile, NextCutNumber) {
   EXPECT_EQ(nextCutNumber(&samePlane), 0);
   FEViewLineCut otherZ(0, "", {0, 1, 1}, {5, 1, 0}, nullptr);
   EXPECT_EQ(nextCutNumber(&otherZ), 6);
-  viewerState.userWorld = nullptr;
+  viewerState().userWorld = nullptr;
   EXPECT_EQ(nextCutNumber(&probe), 0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(UserFile, AddUserCutKeepsAFreeCutAndWritesTheFile) {
   ASSERT_EQ(back->count(), 1);
   EXPECT_EQ(static_cast<FEViewLineCut*>(back->at(0))->reference, line7);
 
-  viewerState.userWorld = nullptr;
+  viewerState().userWorld = nullptr;
   EXPECT_FALSE(addUserCut(8, "x", a, b, nullptr));
 }
 
@@ -206,7 +206,7 @@ TEST_F(UserFile, DeleteAllCutsAsksFirst) {
   addCut(1, "a", {0, 0, 0}, {1, 0, 0});
   FEViewLineCut* second = addCut(2, "b", {0, 1, 0}, {1, 1, 0});
   user.add(new feview::FEViewLine(9, "keine"));
-  viewerState.commandGroup = second;
+  viewerState().commandGroup = second;
   ASSERT_TRUE(writeUserWorld());
   const std::string before = fileText();
 
@@ -218,10 +218,10 @@ TEST_F(UserFile, DeleteAllCutsAsksFirst) {
   zktest::load_script("answer yes \"Sollen alle Schnitte\"\n");
   deleteAllCutsCommand();
   ASSERT_EQ(user.count(), 1);  // only the member that is no cut stays
-  EXPECT_EQ(viewerState.commandGroup, nullptr);
+  EXPECT_EQ(viewerState().commandGroup, nullptr);
   EXPECT_GOLDEN_IN("kestravo/app", "user_empty.qti", fileText());
 
-  viewerState.userWorld = nullptr;
+  viewerState().userWorld = nullptr;
   EXPECT_FALSE(writeUserWorldWithoutCuts());
 }
 
@@ -237,7 +237,7 @@ class CutEditor : public UserFile {
     addCut(4, "andere", {0, 0, 0}, {2, 0, 0}, line7);
     planeProps.flags = 0;
     planeProps.valueSource = plane2;
-    viewerState.planeProps = &planeProps;
+    viewerState().planeProps = &planeProps;
   }
   ui::PlaneProps planeProps{"Ebene", 0};
 };

@@ -15,6 +15,7 @@
 #include "kestravo/app/clip_window.h"
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/view_panel.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/deformation_props.h"
@@ -152,7 +153,7 @@ TEST_F(ViewCommands, ZoomOutCentreRubberFitAndAutoFitRefreshTheClipWindow) {
 
 // Without a view no command takes the click or drags anything.
 TEST_F(ViewCommands, WithoutAViewTheZoomCommandsDoNothing) {
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   zw::push_event({zw::EventType::MouseMove, 250, 250});
   for (void (*command)() : {zoomInCommand, zoomOutCommand, centreCommand, fitOnceCommand, autoFitCommand}) command();
   EXPECT_EQ(zw::pending_events(), 1u);
@@ -228,13 +229,13 @@ class DisplayKinds : public apptest::GraphicView {
     for (int i = 0; i < 3; ++i) list.addRow(&rows[i], names[i], titles[i], i, 1, nullptr, nullptr);
     deformation.list = &list;
     deformation.group = &group;
-    viewerState.deformationProps = &deformation;
-    viewerState.componentLists[DISPLAY_DEFORMATION] = &list;
+    viewerState().deformationProps = &deformation;
+    viewerState().componentLists[DISPLAY_DEFORMATION] = &list;
   }
   void TearDown() override {
     closeDeformationLegend();
-    viewerState.deformationProps = nullptr;
-    for (auto& l : viewerState.componentLists) l = nullptr;
+    viewerState().deformationProps = nullptr;
+    for (auto& l : viewerState().componentLists) l = nullptr;
     zw::reset_sheets();
     apptest::GraphicView::TearDown();
   }
@@ -283,11 +284,11 @@ TEST_F(DisplayKinds, TheLegendOpensOrFollowsAChangedRow) {
 
 // No component list, or no view: no sheet, no legend.
 TEST_F(DisplayKinds, WithoutListOrViewNothingIsOffered) {
-  viewerState.componentLists[DISPLAY_DEFORMATION] = nullptr;
+  viewerState().componentLists[DISPLAY_DEFORMATION] = nullptr;
   zktest::load_script("move 300 200\nset #1 1\n");
   chooseDeformationCommand();
-  viewerState.componentLists[DISPLAY_DEFORMATION] = &list;
-  viewerState.currentView = nullptr;
+  viewerState().componentLists[DISPLAY_DEFORMATION] = &list;
+  viewerState().currentView = nullptr;
   chooseDeformationCommand();
   EXPECT_NE(zw::peek_step(), nullptr);
   zw::clear_script();
@@ -302,10 +303,10 @@ TEST_F(DisplayKinds, EachChooserUsesItsOwnListAndLegend) {
   ui::VertexGridProps numbers("Zahlen", ui::VGRID_NUMBERS, 0, 1), vectors("Vektoren", 0, 0, 1);
   ui::FrameProps limitLines("Grenzlinien", 0, 1);
   contours.list = numbers.list = vectors.list = limitLines.list = &list;
-  viewerState.contourProps = &contours;
-  viewerState.numberProps = &numbers;
-  viewerState.vectorProps = &vectors;
-  viewerState.limitLineProps = &limitLines;
+  viewerState().contourProps = &contours;
+  viewerState().numberProps = &numbers;
+  viewerState().vectorProps = &vectors;
+  viewerState().limitLineProps = &limitLines;
   struct Case {
     DisplayKind kind;
     void (*command)();
@@ -320,8 +321,8 @@ TEST_F(DisplayKinds, EachChooserUsesItsOwnListAndLegend) {
       {DISPLAY_DEFORMATION, chooseDeformationCommand, isDeformationLegendOpen, closeDeformationLegend},
   };
   for (const Case& c : cases) {
-    for (auto& l : viewerState.componentLists) l = nullptr;
-    viewerState.componentLists[c.kind] = &list;
+    for (auto& l : viewerState().componentLists) l = nullptr;
+    viewerState().componentLists[c.kind] = &list;
     list.current = 0;
     zktest::load_script("move 300 200\nset #1 2\n");
     c.command();
@@ -334,9 +335,9 @@ TEST_F(DisplayKinds, EachChooserUsesItsOwnListAndLegend) {
     }
     c.close();
   }
-  viewerState.contourProps = nullptr;
-  viewerState.numberProps = viewerState.vectorProps = nullptr;
-  viewerState.limitLineProps = nullptr;
+  viewerState().contourProps = nullptr;
+  viewerState().numberProps = viewerState().vectorProps = nullptr;
+  viewerState().limitLineProps = nullptr;
 }
 
 // ---- objects ----
@@ -395,12 +396,12 @@ class ObjectCommands : public apptest::GraphicView {
     ui::ObjectSelection::initWithNewTree(&selection, "Objekte", nullptr, &root, itemCallback, this);
     Set_Prop_Sheet_Screen_Base(100, 50, 500, 450);
     deformation.list = &list;
-    viewerState.deformationProps = &deformation;
+    viewerState().deformationProps = &deformation;
   }
   void TearDown() override {
-    viewerState.objectSelection = viewerState.tableSelection = nullptr;
-    viewerState.deformationProps = nullptr;
-    viewerState.tableProps = nullptr;
+    viewerState().objectSelection = viewerState().tableSelection = nullptr;
+    viewerState().deformationProps = nullptr;
+    viewerState().tableProps = nullptr;
     ui::ObjectSelection::destroy(&selection);
     root.removeAll();
     zw::reset_sheets();
@@ -421,7 +422,7 @@ class ObjectCommands : public apptest::GraphicView {
 // confirmed check of two bars binds the display properties to the new shown
 // group; a cancelled sheet binds nothing.
 TEST_F(ObjectCommands, TheObjectSelectionShowsInformationAndRebindsOnAChange) {
-  viewerState.objectSelection = &selection;
+  viewerState().objectSelection = &selection;
   zktest::load_script(doubleClick(2) + checkBox(1) + checkBox(3) + "key Enter\n");
   objectSelectionCommand();
   EXPECT_EQ(bar2.shown, 1);
@@ -438,10 +439,10 @@ TEST_F(ObjectCommands, TheObjectSelectionShowsInformationAndRebindsOnAChange) {
 
   // Without a view, or without a selection, no sheet is shown.
   zktest::load_script("key Enter\n");
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   objectSelectionCommand();
-  viewerState.currentView = &view;
-  viewerState.objectSelection = nullptr;
+  viewerState().currentView = &view;
+  viewerState().objectSelection = nullptr;
   objectSelectionCommand();
   EXPECT_NE(zw::peek_step(), nullptr);
   zw::clear_script();
@@ -451,8 +452,8 @@ TEST_F(ObjectCommands, TheObjectSelectionShowsInformationAndRebindsOnAChange) {
 // its checked objects, or the root when none is checked.
 TEST_F(ObjectCommands, TheTableSelectionUpdatesTheTableProperties) {
   ui::TableProps table{"Tabelle", 1, 0, 0};
-  viewerState.tableSelection = &selection;
-  viewerState.tableProps = &table;
+  viewerState().tableSelection = &selection;
+  viewerState().tableProps = &table;
   zktest::load_script(checkBox(1) + "key Enter\n");
   tableObjectSelectionCommand();
   EXPECT_EQ(table.systemGroup, &root);
@@ -465,7 +466,7 @@ TEST_F(ObjectCommands, TheTableSelectionUpdatesTheTableProperties) {
   EXPECT_EQ(table.systemGroup, &root);
 
   // Without table properties only the selection changes.
-  viewerState.tableProps = nullptr;
+  viewerState().tableProps = nullptr;
   zktest::load_script(checkBox(2) + "key Enter\n");
   tableObjectSelectionCommand();
   EXPECT_EQ(selection.selectedObjects->count(), 1);
@@ -489,18 +490,18 @@ class PlaneCommands : public ObjectCommands {
     ofBar2.valueSource = &bar2;
     ui::PlaneDescriptor* records[3] = {&ofBar1, &ofBar2, &whole};
     for (int i = 0; i < 3; ++i) planes.addRow(&rows[i], shortNames[i], longNames[i], i, 1, nullptr, records[i]);
-    viewerState.objectSelection = &selection;
-    viewerState.componentLists[DISPLAY_PLANES] = &planes;
+    viewerState().objectSelection = &selection;
+    viewerState().componentLists[DISPLAY_PLANES] = &planes;
   }
   void TearDown() override {
     removeViewPanel();
-    viewerState.planeProps = nullptr;
-    viewerState.componentLists[DISPLAY_PLANES] = nullptr;
+    viewerState().planeProps = nullptr;
+    viewerState().componentLists[DISPLAY_PLANES] = nullptr;
     ObjectCommands::TearDown();
   }
   void installProps() {
     props.update(&selection, &planes);
-    viewerState.planeProps = &props;
+    viewerState().planeProps = &props;
   }
 
   ui::PlaneDescriptor whole, ofBar1, ofBar2;
@@ -546,7 +547,7 @@ TEST_F(PlaneCommands, ChoosingAPlaneRefreshesThePlaneAndThePanel) {
   EXPECT_EQ(props.changeCount, stamp);
 
   // Without a plane list nothing is offered.
-  viewerState.componentLists[DISPLAY_PLANES] = nullptr;
+  viewerState().componentLists[DISPLAY_PLANES] = nullptr;
   zktest::load_script("move 300 200\nset #1 2\n");
   choosePlaneCommand();
   EXPECT_NE(zw::peek_step(), nullptr);
@@ -572,7 +573,7 @@ TEST_F(PlaneCommands, SelectingThePlaneOfAGroupOrTheMarkedPlane) {
   EXPECT_EQ(props.descriptor, &whole);
 
   removeViewPanel();
-  viewerState.planeProps = nullptr;
+  viewerState().planeProps = nullptr;
   selectPlaneOfGroup(&bar1);
   EXPECT_EQ(planes.current, 2);
   EXPECT_FALSE(isViewPanelOpen());
@@ -585,7 +586,6 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
   installProps();
   zw::reset_sheets();
   Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  resetActionDialogPlacesForTest();
   ViewerMode = VIEWER_MODE_TABLES;
   const std::string picture = zktest::screenshot_path("action_dialogs", "plane_dialog.png");
   zktest::load_script("probeRect\nscreenshot " + picture + "\nbutton 4\n");
@@ -599,13 +599,13 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
   zktest::load_script("button 3\n");
   planeActionDialog(&bar1, 15);
   EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
-  EXPECT_EQ(viewerState.commandGroup, &bar1);
+  EXPECT_EQ(viewerState().commandGroup, &bar1);
   EXPECT_EQ(planes.current, 1);
   zktest::load_script("button 5\n");
   planeActionDialog(&bar1, 15);
   EXPECT_EQ(bar1.shown, 1);
   EXPECT_TRUE(planeActionDialogPlace().used);
-  viewerState.commandGroup = nullptr;
+  viewerState().commandGroup = nullptr;
   ViewerMode = VIEWER_MODE_GRAPHIC;
 }
 
@@ -620,17 +620,17 @@ double shownShare(const std::string& text) {
 // value in KByte with three decimals. A start value of 0 shows 0.0 %.
 TEST_F(ViewCommands, MemoryInformation) {
   recordStartMemory();
-  EXPECT_GT(startMemory, 0);
+  EXPECT_GT(viewerSession().startMemory, 0);
   zktest::load_script("answer ok \"Hauptspeicher\"\n");
   memoryInfoCommand();
   const std::string text = zw::message_text();
   char amount[64];
-  std::snprintf(amount, sizeof amount, "(%.3f KByte)", startMemory);
+  std::snprintf(amount, sizeof amount, "(%.3f KByte)", viewerSession().startMemory);
   EXPECT_NE(text.find(std::string("Der verfügbare Hauptspeicher\n") + amount + "\nist zu "), std::string::npos) << text;
   EXPECT_NEAR(shownShare(text), 0, 5) << text;
 
-  startMemory = 0;
-  viewerState.currentView = nullptr;  // works without a view
+  viewerSession().startMemory = 0;
+  viewerState().currentView = nullptr;  // works without a view
   zktest::load_script("answer ok\n");
   memoryInfoCommand();
   EXPECT_NE(zw::message_text().find("(0.000 KByte)\nist zu 0.0% belegt"), std::string::npos) << zw::message_text();
@@ -719,7 +719,7 @@ TEST_F(Presets, GlobalLastAndDesktopPresets) {
   EXPECT_FALSE(rt::file_exists((dir + "/IQTV.TMP").c_str()));
 
   // Without a view nothing is loaded.
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   options2() = 9;
   loadGlobalPresetsCommand();
   loadLastSettingsCommand();

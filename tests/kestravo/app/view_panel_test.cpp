@@ -117,20 +117,20 @@ class ViewPanel : public ::testing::Test {
     view.scene->viewport.setWindow({-2, -1}, {1, 2});
     view.scene->viewport.setPixelRect({150, 50}, {750, 550});
 
-    viewerState.systemWorld = &world;
-    viewerState.objectSelection = &selection;
-    viewerState.objectLabelHook = labelHook;
-    viewerState.planeProps = &props;
-    viewerState.currentView = &view;
+    viewerState().systemWorld = &world;
+    viewerState().objectSelection = &selection;
+    viewerState().objectLabelHook = labelHook;
+    viewerState().planeProps = &props;
+    viewerState().currentView = &view;
     installPictureHooks();
   }
   void TearDown() override {
     removeViewPanel();
-    viewerState.systemWorld = nullptr;
-    viewerState.objectSelection = nullptr;
-    viewerState.objectLabelHook = nullptr;
-    viewerState.planeProps = nullptr;
-    viewerState.currentView = nullptr;
+    viewerState().systemWorld = nullptr;
+    viewerState().objectSelection = nullptr;
+    viewerState().objectLabelHook = nullptr;
+    viewerState().planeProps = nullptr;
+    viewerState().currentView = nullptr;
     view::pictureHooks = {};
     screenLayout = saved;
     resetMoveWinPositions();
@@ -234,10 +234,10 @@ TEST_F(ViewPanel, OpensAtItsPlaceIsIconisedAndReopensThere) {
   EXPECT_EQ(position(), std::make_pair(130, 90));
 
   // The shell's hide flag: defined, not shown.
-  viewerState.hideFlag = 1;
+  viewerState().hideFlag = 1;
   openViewPanel(&props);
   EXPECT_FALSE(zw::move_win_visible(viewPanelHandle()));
-  viewerState.hideFlag = 0;
+  viewerState().hideFlag = 0;
 }
 
 // With the library's title every content position lies 15 pixels higher and
@@ -317,7 +317,7 @@ TEST_F(ViewPanel, TheSmallPictureIsPutBackWhileNothingChanged) {
   EXPECT_TRUE(hookCalls.empty());
 
   // Without the hook the picture is the empty framed field.
-  viewerState.objectLabelHook = nullptr;
+  viewerState().objectLabelHook = nullptr;
   selection.changeCount = 7;
   refreshViewPanel(&props);
   EXPECT_TRUE(hookCalls.empty());
@@ -383,7 +383,7 @@ TEST_F(ViewPanel, TheSelectionButtonEditsTheObjectSelection) {
   };
   ui::ObjectSelection tree;
   ui::ObjectSelection::initWithNewTree(&tree, "Objekte", nullptr, &l.root, leaves, &l);
-  viewerState.objectSelection = &tree;
+  viewerState().objectSelection = &tree;
   props.update(&tree, &list);
   Set_Prop_Sheet_Screen_Base(100, 50, 500, 450);
   openViewPanel(&props);
@@ -399,7 +399,7 @@ TEST_F(ViewPanel, TheSelectionButtonEditsTheObjectSelection) {
   EXPECT_TRUE(hookCalls.empty());
   removeViewPanel();
   ui::ObjectSelection::destroy(&tree);
-  viewerState.objectSelection = nullptr;
+  viewerState().objectSelection = nullptr;
   editObjectSelectionCommand();  // without object selection: nothing
 }
 
@@ -425,7 +425,7 @@ TEST_F(ViewPanel, TheAxisCrossStandsAsThePicture) {
   EXPECT_TRUE(greenAboveCentre());
   view.scene->viewport.setFlags(0);
   EXPECT_FALSE(greenAboveCentre());
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   EXPECT_TRUE(greenAboveCentre());
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphic_view.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/clock.h"
 #include "platform/window/sheet_internal.h"
 
@@ -59,10 +60,10 @@ TEST_F(Picks, GroupFromList) {
   EXPECT_EQ(pickGroupFromList("Objektergebnisse", nullptr, three, 1), &a);
   EXPECT_NE(zw::peek_step(), nullptr);  // no sheet waited
 
-  lastPickedIndex = 2;
+  viewerSession().lastPickedIndex = 2;
   zktest::load_script("move 200 200\nprobe\nset #1 1\n");
   EXPECT_EQ(pickGroupFromList("Objektergebnisse", nullptr, three, 3), &b);
-  EXPECT_EQ(lastPickedIndex, 1);
+  EXPECT_EQ(viewerSession().lastPickedIndex, 1);
   ASSERT_EQ(probes.size(), 1u);
   EXPECT_EQ(probes[0].entries, (std::vector<std::string>{nameOf(a), nameOf(b), nameOf(c)}));
   EXPECT_EQ(probes[0].index, 2);
@@ -70,8 +71,7 @@ TEST_F(Picks, GroupFromList) {
   zktest::load_script("move 200 200\nprobe\nkey Esc\n");
   EXPECT_EQ(pickGroupFromList("Objektergebnisse", nullptr, three, 3), nullptr);
   EXPECT_EQ(probes.back().index, 1);
-  EXPECT_EQ(lastPickedIndex, 1);
-  lastPickedIndex = 0;
+  EXPECT_EQ(viewerSession().lastPickedIndex, 1);
 }
 
 // Scene picks that take 250 ms of the visualiser's clock each: the
@@ -153,12 +153,12 @@ TEST_F(Picks, HoverShowsTheNamesAfterARestAndReturnsTheClick) {
 // space of a scene ends the hover without collecting.
 TEST_F(Picks, WithoutASceneOnlyTheClickCounts) {
   collected = 0;
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
   zktest::load_script("move 10 10\nclick 30 40\n");
   PickedPoint p = pickPointWithHover(collectTwo);
   EXPECT_EQ(p.x, 30);
   EXPECT_EQ(p.y, 40);
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   zktest::load_script("move 800 20\ntick\nclick 800 20\n");
   p = pickPointWithHover(nullptr);
   EXPECT_EQ(p.x, 800);

@@ -26,7 +26,7 @@ namespace {
 class ViewerAccess : public ::testing::Test {
  protected:
   void TearDown() override {
-    viewerState = ViewerState();
+    viewerState() = ViewerState();
     closeDesktopArchiveForTest();
     ::unsetenv("DRAM");
     ::unsetenv("QMU_CUROB_PROGRAMNAME");
@@ -35,7 +35,7 @@ class ViewerAccess : public ::testing::Test {
 
 TEST_F(ViewerAccess, GroupsComeFromTheSelectionsElseTheSystemWorld) {
   feview::FEViewWorld system(0, "System");
-  viewerState.systemWorld = &system;
+  viewerState().systemWorld = &system;
   // Without object selection and trees.
   EXPECT_EQ(shownGroup(), &system);
   EXPECT_EQ(tableGroup(), nullptr);
@@ -44,8 +44,8 @@ TEST_F(ViewerAccess, GroupsComeFromTheSelectionsElseTheSystemWorld) {
   geometry::GeoGroup root, checked;
   ui::ObjectSelection objects{nullptr, &root, nullptr, 0, 0};
   ui::ObjectSelection lines{nullptr, &root, &checked, 0, 0};
-  viewerState.objectSelection = viewerState.tableSelection = &objects;
-  viewerState.lineSelection = &lines;
+  viewerState().objectSelection = viewerState().tableSelection = &objects;
+  viewerState().lineSelection = &lines;
   EXPECT_EQ(shownGroup(), &root) << "no checked group yet: the root";
   EXPECT_EQ(tableGroup(), &root);
   EXPECT_EQ(plotGroup(), &checked);
@@ -128,22 +128,22 @@ TEST_F(ViewerAccess, SelectingAnObjectGroupRebuildsTheTreesAndRefreshesTheView) 
   view.setSystem(&system, emptyScene, 0);
   treeSelection = ui::ObjectSelection{};
   treeGroup = nullptr;
-  viewerState.objectSelection = &treeSelection;
+  viewerState().objectSelection = &treeSelection;
   // without the hook nothing happens
   selectObjectGroup(&beams);
   EXPECT_EQ(treeGroup, nullptr);
   // with it the trees are rebuilt; the view follows only when it exists
-  viewerState.objectTreeHook = rebuildTree;
+  viewerState().objectTreeHook = rebuildTree;
   selectObjectGroup(&beams);
   EXPECT_EQ(treeGroup, &beams);
   EXPECT_EQ(view.viewGroup, &system);
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   selectObjectGroup(&system);
   EXPECT_EQ(view.viewGroup, &system);
   selectObjectGroup(&beams);
   EXPECT_EQ(view.viewGroup, &beams);
   EXPECT_EQ(view.selectionStamp, treeSelection.changeCount);
-  viewerState = ViewerState();
+  viewerState() = ViewerState();
   zktest::close_headless_screen();
 }
 

@@ -75,8 +75,8 @@ class ViewerStart : public ::testing::Test {
 
 // Whether the user world is an empty "Schnitte" under the system world.
 bool emptyCutsUnderSystem() {
-  feview::FEViewWorld* user = viewerState.userWorld;
-  feview::FEViewWorld* system = viewerState.systemWorld;
+  feview::FEViewWorld* user = viewerState().userWorld;
+  feview::FEViewWorld* system = viewerState().systemWorld;
   bool member = false;
   for (int32_t i = 0; system && i < system->count(); ++i) member = member || system->at(i) == user;
   const bool ok = user && user != system && std::strcmp(user->partName(), "Schnitte") == 0 && user->number() == 1 &&
@@ -89,7 +89,7 @@ bool emptyCutsUnderSystem() {
 // engine's text results carry none (code 710 is the sum of values 1 and 2).
 bool systemValuesKnown() {
   int32_t status = 0;
-  const float value = viewerState.systemWorld ? viewerState.systemWorld->value(&status, 710, 0) : -1;
+  const float value = viewerState().systemWorld ? viewerState().systemWorld->value(&status, 710, 0) : -1;
   if (status != 1 || value != 0) std::fprintf(stderr, "value 710: %g with status %d\n", value, status);
   return status == 1 && value == 0;
 }
@@ -97,9 +97,9 @@ bool systemValuesKnown() {
 TEST_F(ViewerStart, WithoutUserFileAnEmptySchnitteJoinsTheSystemAndTheFirstResultSetIsShown) {
   EXPECT_EXIT(
       {
-        const bool ok = start() && emptyCutsUnderSystem() && viewerState.currentResultSet &&
-                        viewerState.currentView && layerList && layerList->current() == viewerState.currentResultSet &&
-                        systemValuesKnown();
+        const bool ok = start() && emptyCutsUnderSystem() && viewerState().currentResultSet &&
+                        viewerState().currentView && layerList &&
+                        layerList->current() == viewerState().currentResultSet && systemValuesKnown();
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -127,9 +127,9 @@ TEST_F(ViewerStart, AReadableUserFileBecomesTheUserWorld) {
       << "KESTRAVO 200\n\xAE" "FEViewWorld\xAF \xAE" "1\xAF\n\xAEMeine Schnitte\xAF\n0\n";
   EXPECT_EXIT(
       {
-        feview::FEViewWorld* user = start() ? viewerState.userWorld : nullptr;
+        feview::FEViewWorld* user = start() ? viewerState().userWorld : nullptr;
         const bool ok = user && std::strcmp(user->partName(), "Meine Schnitte") == 0 &&
-                        user->parent() == viewerState.systemWorld;
+                        user->parent() == viewerState().systemWorld;
         if (!ok) std::fprintf(stderr, "user world %s\n", user ? user->partName() : "none");
         std::_Exit(ok ? 0 : 1);
       },
@@ -147,7 +147,7 @@ TEST_F(ViewerStart, ASecondRunFindsTheProjectInUse) {
     EXPECT_EXIT(
         {
           const bool started = start();
-          std::_Exit(!started && zw::peek_step() == nullptr && !viewerState.systemWorld ? 0 : 1);
+          std::_Exit(!started && zw::peek_step() == nullptr && !viewerState().systemWorld ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "start-up ended with 3");
   }

@@ -46,15 +46,15 @@ TEST(ROFA2DNode, OrientationFromTheAxisAngles) {
 // c holding 10 r + c, installed while alive.
 class SystemWorld {
  public:
-  SystemWorld() : world_(1, "system"), previous_(kestravo::viewerState.systemWorld) {
+  SystemWorld() : world_(1, "system"), previous_(kestravo::viewerState().systemWorld) {
     std::ostringstream values;
     for (int r = 0; r < 5; ++r)
       for (int c = 0; c < 6; ++c) values << 10 * r + c << ' ';
     std::istringstream in(values.str());
     world_.readTable(0, in, 5, 6, 0, 0, 0);
-    kestravo::viewerState.systemWorld = &world_;
+    kestravo::viewerState().systemWorld = &world_;
   }
-  ~SystemWorld() { kestravo::viewerState.systemWorld = previous_; }
+  ~SystemWorld() { kestravo::viewerState().systemWorld = previous_; }
   SystemWorld(const SystemWorld&) = delete;
   SystemWorld& operator=(const SystemWorld&) = delete;
 
@@ -90,7 +90,7 @@ TEST(ROFA2DNode, ValuesOverTheNodeTable) {
 TEST(ROFA2DNode, NoSystemWorldGivesNoTableValues) {
   ROFA2DConstraintNode support(2, Vector3D(4, 5, 6), nullptr);
   support.valueRow = 0;
-  kestravo::viewerState.systemWorld = nullptr;
+  kestravo::viewerState().systemWorld = nullptr;
   for (int32_t code : {100, 600}) {
     int32_t status = 0;
     EXPECT_EQ(support.valueAt(&status, code, 0), 0) << code;
@@ -248,7 +248,8 @@ TEST(ROFA2DBeamVertex, SplitsResultSetCodes) {
   EXPECT_EQ(category, 7);
   const std::pair<int32_t, int32_t> folds[] = {{42, 32}, {63, 33}, {64, 34}, {47, 37}, {48, 38},
                                                {59, 39}, {53, 53}, {9, 9},   {222, 222}};
-  for (auto [stored, folded] : folds) EXPECT_EQ(splitResultSetCode(stored * 10000 + 105, nullptr, nullptr, nullptr), folded);
+  for (auto [stored, folded] : folds)
+    EXPECT_EQ(splitResultSetCode(stored * 10000 + 105, nullptr, nullptr, nullptr), folded);
 }
 
 TEST(ROFA2DBeamVertex, ReadsOneResultLine) {

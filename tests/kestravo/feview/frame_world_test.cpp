@@ -34,10 +34,10 @@ using feview_test::TempDir;
 // The world installed as the system world while alive.
 class SystemScope {
  public:
-  explicit SystemScope(FEViewWorld* world) : previous_(kestravo::viewerState.systemWorld) {
-    kestravo::viewerState.systemWorld = world;
+  explicit SystemScope(FEViewWorld* world) : previous_(kestravo::viewerState().systemWorld) {
+    kestravo::viewerState().systemWorld = world;
   }
-  ~SystemScope() { kestravo::viewerState.systemWorld = previous_; }
+  ~SystemScope() { kestravo::viewerState().systemWorld = previous_; }
   SystemScope(const SystemScope&) = delete;
   SystemScope& operator=(const SystemScope&) = delete;
 
@@ -77,7 +77,8 @@ std::vector<ROFA2DBeam*> beamsOf(ROFA2DView& world) {
   std::vector<ROFA2DBeam*> beams;
   world.visitMembers(
       [](geometry::Geometric* m, void* data) {
-        if (m->isKindOf(ROFA2DBeam::desc)) static_cast<std::vector<ROFA2DBeam*>*>(data)->push_back(static_cast<ROFA2DBeam*>(m));
+        if (m->isKindOf(ROFA2DBeam::desc))
+          static_cast<std::vector<ROFA2DBeam*>*>(data)->push_back(static_cast<ROFA2DBeam*>(m));
         return true;
       },
       &beams, true, true);
@@ -191,9 +192,10 @@ TEST(ROFA2DView, HandMadeSystemWithGroupsAndTheWorldsOwnRecords) {
   // beam's record has no sections): nodes, a support node, a free group.
   ROFA2DView small(7, "Rahmen");
   small.nodeRowCount = 3;
-  for (geometry::Geometric* m : {static_cast<geometry::Geometric*>(new ROFA2DNode(1, geometry::Vector3D(1, 0, 2), nullptr)),
-                                 static_cast<geometry::Geometric*>(new ROFA2DConstraintNode(2, geometry::Vector3D(), nullptr)),
-                                 static_cast<geometry::Geometric*>(new ROFA2DBeamFreeGroup(20, "Frei"))}) {
+  for (geometry::Geometric* m :
+       {static_cast<geometry::Geometric*>(new ROFA2DNode(1, geometry::Vector3D(1, 0, 2), nullptr)),
+        static_cast<geometry::Geometric*>(new ROFA2DConstraintNode(2, geometry::Vector3D(), nullptr)),
+        static_cast<geometry::Geometric*>(new ROFA2DBeamFreeGroup(20, "Frei"))}) {
     small.add(m);
     m->setParent(&small);
   }
@@ -345,7 +347,8 @@ TEST(ROFA2DView, EngineResultSetsReadFromTextAndFromTheCacheAlike) {
   auto* node3 = static_cast<ROFA2DNode*>(world->at(2));
   EXPECT_FLOAT_EQ(node3->valueAt(&status, 100, 0), -2.0f);
   EXPECT_FLOAT_EQ(node3->valueAt(&status, 103, 0), 10.0f);
-  const auto* vertex = static_cast<const ROFA2DBeamVertex*>(static_cast<ROFA2DBeamEdge*>(beamsOf(*world)[0]->at(0))->start);
+  const auto* vertex =
+      static_cast<const ROFA2DBeamVertex*>(static_cast<ROFA2DBeamEdge*>(beamsOf(*world)[0]->at(0))->start);
   EXPECT_FLOAT_EQ(vertex->valueAt(&status, 201, 0), 3.64642549f);
   EXPECT_EQ(status, 1);
   // The extremes: twelve node columns, the maxima after the minima.
@@ -772,7 +775,8 @@ TEST(ROFA2DView, ExampleWallGivesEveryResultSet) {
   shownWorld = world.get();
 
   std::filebuf scratch;
-  ASSERT_TRUE(scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+  ASSERT_TRUE(
+      scratch.open(dir.path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
   feview_test::RecordedErrors errors;
   FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, &selectResultSet);
   feview_test::addApplicationCategories(list);
@@ -875,7 +879,8 @@ TEST(ROFA2DView, HostileSystemFilesAreReadErrors) {
     EXPECT_EQ(world, nullptr);
   }
   // The bounds themselves are taken: a hundred kilometres is a place.
-  std::unique_ptr<ROFA2DView> world = readSystem(dir.write("SYST.QTV", systemWith("0", std::to_string(resultRecordMax))));
+  std::unique_ptr<ROFA2DView> world =
+      readSystem(dir.write("SYST.QTV", systemWith("0", std::to_string(resultRecordMax))));
   ASSERT_NE(world, nullptr);
   EXPECT_EQ(world->nodeRowCount, resultRecordMax);
   world = readSystem(dir.write("SYST.QTV", systemWith(twoNodesAndABeam("-100000 0 0", "4 0 100000", 100000))));
@@ -893,7 +898,8 @@ TEST_F(RecordSets, HostileResultFilesAreReadErrors) {
       {"fewer records than counted", good + "3\n5 1 1 1\n"},
       {"truncated record", good + "1\n5 1\n"},
       {"truncated vertex line", vertices.substr(0, vertices.size() - 8) + "\n"},
-      {"vertex line with too many numbers", good.substr(0, good.find("\n2 3 ")) + " 9.5\n" + good.substr(good.find("\n2 3 ") + 1) + "0\n0\n"},
+      {"vertex line with too many numbers",
+       good.substr(0, good.find("\n2 3 ")) + " 9.5\n" + good.substr(good.find("\n2 3 ") + 1) + "0\n0\n"},
       {"no result-set name", "KESTRAVO 200\n1 " + q("Satz") + "\n5 0 1 2\n"},
   };
   read("3\n5 1 1 1\n5 2 2 2\n6 1 1 1\n1\n6 1 1 1\n");

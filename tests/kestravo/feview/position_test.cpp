@@ -214,9 +214,9 @@ class SystemWorld {
     inner->add(line8_);
     for (geometry::Geometric* g : std::initializer_list<geometry::Geometric*>{line7_, position7_, inner})
       world_.add(g);
-    kestravo::viewerState.systemWorld = &world_;
+    kestravo::viewerState().systemWorld = &world_;
   }
-  ~SystemWorld() { kestravo::viewerState.systemWorld = nullptr; }
+  ~SystemWorld() { kestravo::viewerState().systemWorld = nullptr; }
   SystemWorld(const SystemWorld&) = delete;
   SystemWorld& operator=(const SystemWorld&) = delete;
 

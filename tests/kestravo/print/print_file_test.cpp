@@ -159,11 +159,11 @@ class PrintFileDialog : public PrintFile {
   void SetUp() override {
     PrintFile::SetUp();
     zktest::open_headless_screen("860x635");
-    saved_ = viewerState.pictureRect;
-    viewerState.pictureRect = {100, 40, 759, 594};
+    saved_ = viewerState().pictureRect;
+    viewerState().pictureRect = {100, 40, 759, 594};
   }
   void TearDown() override {
-    viewerState.pictureRect = saved_;
+    viewerState().pictureRect = saved_;
     zktest::close_headless_screen();
     PrintFile::TearDown();
   }

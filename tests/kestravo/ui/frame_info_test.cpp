@@ -48,8 +48,8 @@ class Scene {
   explicit Scene(int32_t code)
       : world_(1, "System"),
         type_(nullptr, code, "Lastfall", nullptr, nullptr, false),
-        previousWorld_(kestravo::viewerState.systemWorld),
-        previousSet_(kestravo::viewerState.currentResultSet) {
+        previousWorld_(kestravo::viewerState().systemWorld),
+        previousSet_(kestravo::viewerState().currentResultSet) {
     std::ostringstream values;
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 6; ++c) values << r + c / 10.0 + 0.05 << ' ';
@@ -60,13 +60,13 @@ class Scene {
     layer_ = new feview::FEViewLayer(record);
     type_.add(layer_);
     layer_->setParent(&type_);
-    kestravo::viewerState.systemWorld = &world_;
-    kestravo::viewerState.currentResultSet = layer_;
+    kestravo::viewerState().systemWorld = &world_;
+    kestravo::viewerState().currentResultSet = layer_;
     installFrameInfoTables();
   }
   ~Scene() {
-    kestravo::viewerState.systemWorld = previousWorld_;
-    kestravo::viewerState.currentResultSet = previousSet_;
+    kestravo::viewerState().systemWorld = previousWorld_;
+    kestravo::viewerState().currentResultSet = previousSet_;
     feview::frameInfoTable = nullptr;
   }
   Scene(const Scene&) = delete;
@@ -281,7 +281,7 @@ TEST_F(FrameInfoTables, OtherModesAndMissingTargets) {
   EXPECT_FALSE(node.showInfo(1, &noFile));
   EXPECT_FALSE(loadCase.world().showInfo(1, nullptr));
   EXPECT_EQ(currentResultCategory(), 2);
-  kestravo::viewerState.currentResultSet = nullptr;
+  kestravo::viewerState().currentResultSet = nullptr;
   EXPECT_EQ(currentResultCategory(), -1);
 }
 

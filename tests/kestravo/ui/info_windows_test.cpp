@@ -124,7 +124,8 @@ TEST_F(InfoWindows, InformationWindowPrintsThroughItsMenuAndEndsWithIt) {
   InfoObject object(tableBlock);
   const std::string png = zktest::screenshot_path("kestravo_ui", "info_window_menu.png");
   // The window opens at (26, 26); a right press on it opens its menu.
-  zktest::load_script("rclick 120 80\nscreenshot " + png + "\nmenu Ausdruck\nrclick 120 80\nmenu \"Ende Informationen\"\n");
+  zktest::load_script("rclick 120 80\nscreenshot " + png +
+                      "\nmenu Ausdruck\nrclick 120 80\nmenu \"Ende Informationen\"\n");
   zw::clear_trace();
   EXPECT_TRUE(showObjectInfo(&object));
   EXPECT_EQ(object.written, 2) << "once for the window, once for the print";
@@ -186,18 +187,18 @@ void storeInfo(int32_t type, const char* key, const char* text) {
 }
 
 TEST_F(InfoWindows, ShownGroupAndChosenRowsShowTheirObjects) {
-  kestravo::ViewerState saved = kestravo::viewerState;
-  kestravo::viewerState.objectSelection = nullptr;
-  kestravo::viewerState.systemWorld = nullptr;
+  kestravo::ViewerState saved = kestravo::viewerState();
+  kestravo::viewerState().objectSelection = nullptr;
+  kestravo::viewerState().systemWorld = nullptr;
   EXPECT_FALSE(showShownGroupInfo()) << "no shown group";
   InfoGroup shown(tableBlock);
   geometry::GeoGroup root;
   ObjectSelection selection{nullptr, &root, &shown, 0, 0};
-  kestravo::viewerState.objectSelection = &selection;
+  kestravo::viewerState().objectSelection = &selection;
   zktest::load_script("key esc\n");
   EXPECT_TRUE(showShownGroupInfo());
   EXPECT_EQ(shown.written, 1);
-  kestravo::viewerState = saved;
+  kestravo::viewerState() = saved;
 
   // A row linking a group, a link row to a sub-list whose row links a
   // point, and a row that links nothing.
@@ -309,7 +310,8 @@ TEST_F(InfoWindows, ExampleWallResultSetsShowTheEnginesTexts) {
   std::ofstream(base + ".EIN", std::ios::binary) << zktest::fixture("frame", "beispiel.EIN");
   ASSERT_EQ(zktest::runEngine(base), 0);
   std::filebuf scratch;
-  ASSERT_TRUE(scratch.open((dir / "TLQT.TMP").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+  ASSERT_TRUE(
+      scratch.open((dir / "TLQT.TMP").string(), std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", base.c_str(), "KESTRAVO", 200, 200, &scratch, nullptr);
   ASSERT_EQ(list.addLayersByPattern("A*.QTV").read, 1);
   ASSERT_EQ(list.count(), 1);

@@ -113,14 +113,16 @@ TEST_F(ResultTable, RowFillersAndMarks) {
   const float values[6] = {1, 2, 3, 4, 5, 2.5f};
   const uint32_t statuses[6] = {geometry::geoNoValue, geometry::geoUndefined, ROW_VALUE_BLANK,
                                 geometry::geoError, geometry::geoUndefined, ROW_VALUE_VALID | ROW_VALUE_MARKED};
-  const std::string out = zktest::capture([&](FILE* s) { EXPECT_TRUE(printRow(s, f, 0, &number, 1, values, 6, statuses)); });
+  const std::string out =
+      zktest::capture([&](FILE* s) { EXPECT_TRUE(printRow(s, f, 0, &number, 1, values, 6, statuses)); });
   // %8.2f: 3 blanks and 5 fillers; %f: four; %3.1f: 1 blank and 2; %1.0f:
   // 1 and no blank; %10.2f: 4 blanks and 6.
   EXPECT_EQ(zktest::visible(out), zktest::visible("    7|   -----|\xA7\xA7\xA7\xA7|   |?|    \xA7\xA7\xA7\xA7\xA7\xA7|"
                                                   "\xCE(\xCEu  2.5\xCE)\n"));
   // Without statuses every value is a number; a row format that does not take
   // the columns prints nothing.
-  const std::string plain = zktest::capture([&](FILE* s) { EXPECT_TRUE(printRow(s, f, 0, &number, 1, values, 6, nullptr)); });
+  const std::string plain =
+      zktest::capture([&](FILE* s) { EXPECT_TRUE(printRow(s, f, 0, &number, 1, values, 6, nullptr)); });
   EXPECT_EQ(plain, "    7|    1.00|2.000000|3.0|4|      5.00|  2.5\n");
   EXPECT_EQ(zktest::capture([&](FILE* s) { EXPECT_FALSE(printRow(s, f, 0, &number, 1, values, 5, nullptr)); }), "");
   EXPECT_EQ(missingValueFiller(9, geometry::geoNoValue), "   ------");
@@ -220,7 +222,7 @@ class ResultTableEntry : public ResultTable {
     std::filesystem::create_directories(dir);
     kestravo::setDataPath((dir.string() + "/").c_str());
     world.codes = {100, 101};
-    kestravo::viewerState.systemWorld = &world;
+    kestravo::viewerState().systemWorld = &world;
     link.owner = &owner;
     link.code = 7;
     link.formatName = "TW_NODE";
@@ -231,7 +233,7 @@ class ResultTableEntry : public ResultTable {
     props.setValueCallbacks(ui_test::nodeItself, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
   }
   void TearDown() override {
-    kestravo::viewerState.systemWorld = nullptr;
+    kestravo::viewerState().systemWorld = nullptr;
     kestravo::setDataPath("");
   }
   std::filesystem::path dir;

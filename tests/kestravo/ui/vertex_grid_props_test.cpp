@@ -46,7 +46,7 @@ class SystemWorld : public feview::FEViewWorld {
 // parts' names and units.
 struct GridFixture {
   SystemWorld system;
-  feview::FEViewWorld* previous = kestravo::viewerState.systemWorld;
+  feview::FEViewWorld* previous = kestravo::viewerState().systemWorld;
   ViewSelectionListRow row{"S", "Spannungen", 500, 1, nullptr, nullptr};
   ViewSelectionList list{"Zahlenwerte", nullptr, 20, 100, 50};
   geometry::GeoGroup group;
@@ -54,7 +54,7 @@ struct GridFixture {
   VertexGridProps props{"", 0x40B0, 4, 3};
 
   GridFixture() {
-    kestravo::viewerState.systemWorld = &system;
+    kestravo::viewerState().systemWorld = &system;
     row.followingTexts = "a\0kN\0b\0kNm\0c\0m\0d\0mm\0";
     row.link = &link;
     link.code = group4;
@@ -64,7 +64,7 @@ struct GridFixture {
     group.add(new ui_test::PlacedSample({6, 8, 0}, {{11, 2}, {12, 4}, {13, 6}, {14, 8}}));
   }
   ~GridFixture() {
-    kestravo::viewerState.systemWorld = previous;
+    kestravo::viewerState().systemWorld = previous;
     group.deleteMembers();
   }
 };
@@ -96,7 +96,7 @@ TEST(VertexGridProps, PartsComeFromTheSystemsSetAndPairsShareTheirRange) {
   f.link.code = group10;
   f.props.refresh(VGRID_RANGE_STALE);
   EXPECT_EQ(f.props.partCount, 8u);
-  kestravo::viewerState.systemWorld = nullptr;
+  kestravo::viewerState().systemWorld = nullptr;
   f.props.refresh(VGRID_RANGE_STALE);
   EXPECT_EQ(f.props.partCount, 0u);
   EXPECT_EQ(f.props.componentSet, nullptr);
@@ -200,7 +200,8 @@ TEST(VertexGridProps, RecordOfFortyEightBytesRefusedForAnotherKind) {
   ASSERT_TRUE(props.storeSettings(stored));
   EXPECT_EQ(VertexGridProps::settingsSize(), 48);
   // flags 0xC0B2 without 0x8016: 0x40A0.
-  const std::vector<uint8_t> head = {0, 0, 0, 0x40, 0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0x40, 0, 0, 4, 0, 0, 0};
+  const std::vector<uint8_t> head = {0, 0, 0, 0x40, 0,    0,    0x80, 0x3F, 0, 0, 0, 0,
+                                     0, 0, 0, 0,    0xA0, 0x40, 0,    0,    4, 0, 0, 0};
   EXPECT_EQ(std::vector<uint8_t>(stored, stored + 24), head);
   EXPECT_EQ(record::getFloat(stored, 24), 25.0f);
   EXPECT_EQ(record::getInt32(stored, 44), 2);

@@ -115,14 +115,14 @@ TEST_F(BeamBoxTest, Records) {
   };
   for (const Case& c : cases) {
     system.options = c.display;
-    kestravo::viewerState.contourProps = c.contours ? &contours : nullptr;
+    kestravo::viewerState().contourProps = c.contours ? &contours : nullptr;
     view::resetPenState();
     const ScenePrimitive* e = element(10, 20, 50, 20);
     EXPECT_EQ(records([&](FILE* f) { view::plotBeamBox(f, e, c.flags, section); }), c.want) << c.flags;
   }
   // The faces along: the side 2 3 7 6 in contour colours.
   system.options = 0x40;
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   const ScenePrimitive* e = element(10, 20, 50, 20);
   const std::string sides = records([&](FILE* f) { view::plotBeamBox(f, e, 4, section); });
   EXPECT_NE(sides.find("46 10 22 1 10 18 1 50 18 3\n46 50 18 3 50 22 3 10 22 1\n"), std::string::npos) << sides;
@@ -161,7 +161,7 @@ TEST_F(BeamBoxTest, Screen) {
   const BeamBoxSection section{Quaternion::identity, Quaternion::identity, 10, 40};
   clear();
   system.options = 0x40;
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   view::drawBeamBox(e, 4, section);
   EXPECT_EQ(at(50, 120), rgb(RED_CI));
   EXPECT_EQ(at(190, 120), rgb(BLUE_CI));

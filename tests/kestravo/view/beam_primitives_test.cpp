@@ -104,7 +104,7 @@ TEST(BentSegments, CornersOfStraightAndBentSegments) {
 // or without bound contour properties; outline edges by the flags; the
 // plain line of flag 8.
 TEST_F(BeamPrimitives, BentElementRecordsOfTheStraightForm) {
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   struct Case {
     uint32_t display;
     int32_t flags;
@@ -126,7 +126,7 @@ TEST_F(BeamPrimitives, BentElementRecordsOfTheStraightForm) {
   };
   for (const Case& c : cases) {
     system.options = c.display;
-    kestravo::viewerState.contourProps = c.bound ? &contours : nullptr;
+    kestravo::viewerState().contourProps = c.bound ? &contours : nullptr;
     view::resetPenState();
     const ScenePrimitive* e = element(10, 20, 50, 20, c.status);
     EXPECT_EQ(records([&](FILE* f) { view::plotBeamElement(f, e, c.flags, 4, 4); }), c.want)
@@ -141,7 +141,7 @@ TEST_F(BeamPrimitives, BentElementRecordsOfTheStraightForm) {
 // (49.801, 21.9901) and (50.199, 18.0099). The outline: sides of every
 // segment, the start edge of the first and the end edge of the last.
 TEST_F(BeamPrimitives, BentElementRecordsPerSegment) {
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   system.options = 0x40060;
   const ScenePrimitive* e = element();
   const std::vector<std::string> got =
@@ -235,7 +235,7 @@ TEST_F(BeamPrimitives, BandOnTheScreen) {
 // start and blue just before its end, on the centre line
 // (40 + 240 t, 120 - v(t)) with v(t) = 240 (0.2 t (1 - t)^2 - 0.1 t^2 (1 - t)).
 TEST_F(BeamPrimitives, BentElementOnTheScreen) {
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   system.options = 0x40040;
   view::drawBeamElement(element(40, 120, 280, 120), 0, 30, 30);
   EXPECT_EQ(at(45, 120), rgb(RED_CI));

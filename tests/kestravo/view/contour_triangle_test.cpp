@@ -80,7 +80,7 @@ TEST_F(ContourTriangle, ScreenFill) {
   }
   // Contour colours: red below 2 near A and B, blue above it near C.
   clear();
-  kestravo::viewerState.contourProps = &contours;
+  kestravo::viewerState().contourProps = &contours;
   view::drawContourTriangle(f);
   save("contour_triangle.png");
   EXPECT_EQ(at(45, 195), rgb(RED_CI));

@@ -34,26 +34,26 @@ inline view::ViewScene* emptyScene(geometry::GeoGroup*, int32_t) {
 struct Objects {
   explicit Objects(ui::LightSource* light) : system{"System", "Systembeschreibung", colours, light, &palette, 1,
                                                    0x04A40403, 3, 0, 0x1E0000, 0, nullptr} {
-    viewerState.contourProps = &contours;
-    viewerState.deformationProps = &deformation;
-    viewerState.vectorProps = &vectors;
-    viewerState.numberProps = &numbers;
-    viewerState.limitLineProps = &limitLines;
-    viewerState.tableProps = &current;
-    viewerState.tablePropSlots[0] = &slots[0];
-    viewerState.tablePropSlots[1] = viewerState.tablePropSlots[2] = viewerState.tablePropSlots[3] = &slots[1];
-    viewerState.tablePropSlots[4] = &slots[2];
-    viewerState.tablePropCount = 5;
+    viewerState().contourProps = &contours;
+    viewerState().deformationProps = &deformation;
+    viewerState().vectorProps = &vectors;
+    viewerState().numberProps = &numbers;
+    viewerState().limitLineProps = &limitLines;
+    viewerState().tableProps = &current;
+    viewerState().tablePropSlots[0] = &slots[0];
+    viewerState().tablePropSlots[1] = viewerState().tablePropSlots[2] = viewerState().tablePropSlots[3] = &slots[1];
+    viewerState().tablePropSlots[4] = &slots[2];
+    viewerState().tablePropCount = 5;
     view.setSystem(&group, emptyScene, 0);
   }
   ~Objects() {
-    viewerState.contourProps = nullptr;
-    viewerState.deformationProps = nullptr;
-    viewerState.vectorProps = viewerState.numberProps = nullptr;
-    viewerState.limitLineProps = nullptr;
-    viewerState.tableProps = nullptr;
-    for (auto& slot : viewerState.tablePropSlots) slot = nullptr;
-    viewerState.tablePropCount = 0;
+    viewerState().contourProps = nullptr;
+    viewerState().deformationProps = nullptr;
+    viewerState().vectorProps = viewerState().numberProps = nullptr;
+    viewerState().limitLineProps = nullptr;
+    viewerState().tableProps = nullptr;
+    for (auto& slot : viewerState().tablePropSlots) slot = nullptr;
+    viewerState().tablePropCount = 0;
   }
 
   const int16_t colours[2] = {1, 2};

@@ -44,11 +44,11 @@ class GridValues : public viewtest::PictureTest {
     numbers.rasterSpacing[0] = numbers.rasterSpacing[1] = 10;
     numbers.rasterOrigin[0] = 2;
     numbers.rasterOrigin[1] = 4;
-    kestravo::viewerState.valueLabelHook = screenHook;
-    kestravo::viewerState.valueLabelPlotHook = plotHook;
+    kestravo::viewerState().valueLabelHook = screenHook;
+    kestravo::viewerState().valueLabelPlotHook = plotHook;
   }
   void TearDown() override {
-    kestravo::ViewerState& state = kestravo::viewerState;
+    kestravo::ViewerState& state = kestravo::viewerState();
     state.valueLabelHook = nullptr;
     state.valueLabelPlotHook = nullptr;
     state.numberProps = state.vectorProps = nullptr;
@@ -123,7 +123,7 @@ TEST_F(GridValues, Gates) {
   view::plotSection().windowTest = true;
   view::plotSection().window = {100, 0, 200, 200};
   view::plotValuesOnGrid(nullptr, &numbers, f);
-  kestravo::viewerState.valueLabelHook = nullptr;
+  kestravo::viewerState().valueLabelHook = nullptr;
   view::drawValuesOnGrid(&numbers, f);
   EXPECT_TRUE(calls.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(GridValues, NodesAtTheirLastFace) {
 // their flags hold a kind bit.
 TEST_F(GridValues, EntryPoints) {
   ScenePrimitive* f = face();
-  kestravo::ViewerState& state = kestravo::viewerState;
+  kestravo::ViewerState& state = kestravo::viewerState();
   view::drawValuesOnGridOfProps(f, nullptr);
   view::drawValuesOnNumberGrid(f, nullptr);
   EXPECT_TRUE(calls.empty());

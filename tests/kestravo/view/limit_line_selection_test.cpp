@@ -27,7 +27,7 @@ class Valued : public geometry::Point3D {
 class LimitLineSelection : public viewtest::PictureTest {
  protected:
   void TearDown() override {
-    kestravo::viewerState.limitLineProps = nullptr;
+    kestravo::viewerState().limitLineProps = nullptr;
     viewtest::PictureTest::TearDown();
   }
 };
@@ -49,7 +49,7 @@ TEST_F(LimitLineSelection, TrueOnlyWhenEveryLinkHoldsAndTheObjectHasTheCurvesVal
   frame.list = &list;
 
   view.flags = view::viewLimitLines;
-  kestravo::viewerState.limitLineProps = &frame;
+  kestravo::viewerState().limitLineProps = &frame;
   EXPECT_TRUE(view::isInLimitLineSelection(&line));
   EXPECT_FALSE(view::isInLimitLineSelection(&p0));  // no group
   EXPECT_FALSE(view::isInLimitLineSelection(nullptr));
@@ -72,7 +72,7 @@ TEST_F(LimitLineSelection, TrueOnlyWhenEveryLinkHoldsAndTheObjectHasTheCurvesVal
   view.flags = 0;  // limit lines off
   EXPECT_FALSE(view::isInLimitLineSelection(&line));
   view.flags = view::viewLimitLines;
-  kestravo::viewerState.limitLineProps = nullptr;
+  kestravo::viewerState().limitLineProps = nullptr;
   EXPECT_FALSE(view::isInLimitLineSelection(&line));
 }
 

@@ -72,7 +72,7 @@ class CaptionTest : public viewtest::PictureTest {
   }
   virtual geometry::Vector2D corner() const { return {100, 50}; }
   void TearDown() override {
-    kestravo::ViewerState& s = kestravo::viewerState;
+    kestravo::ViewerState& s = kestravo::viewerState();
     s.contourProps = nullptr;
     s.vectorProps = s.numberProps = nullptr;
     s.deformationProps = nullptr;
@@ -107,7 +107,7 @@ class CaptionTest : public viewtest::PictureTest {
     contours.limits[1] = 0;
     contours.limits[2] = 1;
     view.flags |= view::viewContours;
-    kestravo::viewerState.contourProps = &contours;
+    kestravo::viewerState().contourProps = &contours;
     vectors.list = &vectorRow.list;
     vectors.partCount = 2;
     vectors.partNames[0] = "Vx";
@@ -116,7 +116,7 @@ class CaptionTest : public viewtest::PictureTest {
     vectors.partRanges[0] = {-1, 2};
     vectors.partRanges[1] = {0, 5};
     vectors.partThresholds[0] = vectors.partThresholds[1] = 0.5f;
-    kestravo::viewerState.vectorProps = &vectors;
+    kestravo::viewerState().vectorProps = &vectors;
   }
 
   ui::ContourProps contours{&palette};
@@ -159,8 +159,8 @@ TEST_F(CaptionTest, SystemAloneGetsTheAutomaticMarginsOnAllSides) {
   EXPECT_FLOAT_EQ(view::plotSection().symbolScale, printer.plotUnit);
   EXPECT_FLOAT_EQ(view::plotSection().window.x0, printer.pictureWindow.x0);
   EXPECT_FALSE(view::plotSection().windowTest);
-  EXPECT_EQ(zktest::first_out_of_order(s, {"\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n 1 0 0\n System\n 0 0 0\n", "8 1\n15 0.9\n",
-                                           "-1\n\n#SETFLAGS\n4097\n\n"}),
+  EXPECT_EQ(zktest::first_out_of_order(s, {"\n#SETFLAGS\n4103\n\n#SHOWGRAFIC\n 1 0 0\n System\n 0 0 0\n",
+                                           "8 1\n15 0.9\n", "-1\n\n#SETFLAGS\n4097\n\n"}),
             "");
 }
 
@@ -279,7 +279,8 @@ TEST_F(CaptionTest, ColourTable) {
   const ui::PaletteProps three{3, indices, 0};
   EXPECT_EQ(records([&](FILE* f) { view::writeColourTable(f, &three, false, 1); }),
             "57 3 3\n255 0 0\n0 128 255\n10 20 30\n");
-  EXPECT_EQ(records([&](FILE* f) { view::writeColourTable(f, &three, true, 2); }), "57 3 3\n20 20 20\n127 127 127\n85 85 85\n");
+  EXPECT_EQ(records([&](FILE* f) { view::writeColourTable(f, &three, true, 2); }),
+            "57 3 3\n20 20 20\n127 127 127\n85 85 85\n");
   EXPECT_EQ(records([&](FILE* f) { view::writeColourTable(f, nullptr, false, 2); }), "57 2\n");
 }
 
@@ -392,7 +393,7 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   contoursAndVectors();
   add("contours and vectors");
   view.flags &= ~view::viewContours;
-  kestravo::viewerState.vectorProps = nullptr;
+  kestravo::viewerState().vectorProps = nullptr;
   printer.flags |= view::printerFixedScale;
   add("fixed scale 1:50");
   printer.flags &= ~view::printerFixedScale;
@@ -417,11 +418,11 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   ui::PlaneProps plane("Ebene", 0);
   plane.list = &planeRow.list;
   system.projectionFlags = view::projectionFixedFrame;
-  kestravo::viewerState.planeProps = &plane;
+  kestravo::viewerState().planeProps = &plane;
   feview::FEViewLayer set;
   set.FEViewPartDesc::number = 2;
   set.FEViewPartDesc::name = kestravo::copyString("Eigengewicht");
-  kestravo::viewerState.currentResultSet = &set;
+  kestravo::viewerState().currentResultSet = &set;
   ui::DeformationProps deformation("Verformungen", 0, 2);
   deformation.xName = "ux";
   deformation.zName = "uz";
@@ -435,7 +436,7 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   deformation.rotationUnit = "mrad";
   deformation.minRotation = -0.25f;
   deformation.maxRotation = 1.5f;
-  kestravo::viewerState.deformationProps = &deformation;
+  kestravo::viewerState().deformationProps = &deformation;
   view.flags |= view::viewDeformed | view::viewLimitLines;
   contoursAndVectors();
   vectors.placement = ui::VGRID_AT_RASTER_POINTS;
@@ -448,7 +449,7 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   numbers.partNames[0] = "min N";
   numbers.partUnits[0] = "kN";
   numbers.partRanges[0] = {-30, 12};
-  kestravo::viewerState.numberProps = &numbers;
+  kestravo::viewerState().numberProps = &numbers;
   ui::FrameProps limits("Grenzlinien", ui::FRAME_MARKED, 1);
   OneRow limitRow{"My", "Moment", 104};
   limits.list = &limitRow.list;
@@ -458,7 +459,7 @@ TEST_F(CaptionTest, HeadsAndEndsOfTheCases) {
   limits.partRanges[0] = {-4, 7.5f};
   limits.unitText = "kNm";
   limits.scale = 0.125f;
-  kestravo::viewerState.limitLineProps = &limits;
+  kestravo::viewerState().limitLineProps = &limits;
   add("everything");
   EXPECT_GOLDEN_IN("kestravo/view", "graphic_sections.txt", all);
 }

@@ -60,7 +60,8 @@ view::ScenePrimitiveClass recordingClass = [] {
   c.plotSystem = [](FILE* file, view::ScenePrimitive* p, void*) {
     record(4);
     // the same pen in every pass: written again after each group's end
-    if (p->kind == view::primitiveLine) view::plotLine(file, p->a->view.x, p->a->view.y, p->b->view.x, p->b->view.y, 100, 2, -1);
+    if (p->kind == view::primitiveLine)
+      view::plotLine(file, p->a->view.x, p->a->view.y, p->b->view.x, p->b->view.y, 100, 2, -1);
   };
   c.plotReference = [](FILE*, view::ScenePrimitive*, void*) { record(5); };
   c.plotVectors = [](FILE*, view::ScenePrimitive*, void*) { record(6); };
@@ -116,15 +117,15 @@ class PictureDrawing : public ::testing::Test {
     group.add(new feview::ROFA2DNode(1, {0, 0, 0}, nullptr));
     group.add(new feview::ROFA2DNode(2, {4, 0, 0}, nullptr));
     group.add(new feview::ROFA2DNode(3, {0, 0, -3}, nullptr));
-    viewerState = kestravo::ViewerState{};
-    viewerState.pictureBackground = background;
+    viewerState() = kestravo::ViewerState{};
+    viewerState().pictureBackground = background;
     drawn.clear();
     drawingView = &view;
     view.setSystem(&group, triangleScene, 0);
   }
   void TearDown() override {
     drawingView = nullptr;
-    viewerState = kestravo::ViewerState{};
+    viewerState() = kestravo::ViewerState{};
     group.deleteMembers();
     zktest::close_headless_screen();
   }
@@ -237,9 +238,9 @@ TEST_F(PictureDrawing, AShownDeformationSuppressesVectorsAndNumbers) {
   ChosenRow vectorRow{601}, numberRow{205};
   vectors.list = &vectorRow.list;
   numbers.list = &numberRow.list;
-  viewerState.deformationProps = &deformation;
-  viewerState.vectorProps = &vectors;
-  viewerState.numberProps = &numbers;
+  viewerState().deformationProps = &deformation;
+  viewerState().vectorProps = &vectors;
+  viewerState().numberProps = &numbers;
   struct Case {
     bool deformed;
     int32_t deformationFlags;
@@ -417,9 +418,9 @@ TEST_F(PictureDrawing, TheResultsArePlottedInTheirOrderWithoutIndicator) {
   ChosenRow vectorRow{601}, numberRow{205};
   vectors.list = &vectorRow.list;
   numbers.list = &numberRow.list;
-  viewerState.deformationProps = &deformation;
-  viewerState.vectorProps = &vectors;
-  viewerState.numberProps = &numbers;
+  viewerState().deformationProps = &deformation;
+  viewerState().vectorProps = &vectors;
+  viewerState().numberProps = &numbers;
   view.flags |= view::viewAxisTriad;
   view.drawPicture();
   const std::vector<unsigned> screen = zw::frame_pixels();
@@ -502,7 +503,8 @@ TEST_F(NumberRaster, EveryGridLineAndAtMostOneLabelPerCell) {
   const Walked pairs = walk(grid, ui::VGRID_MIN_MAX_RASTER);
   EXPECT_EQ(pairs.lines, (std::vector<std::vector<float>>{{0, 0, 3, 0}, {0, 1, 3, 1}, {0, 2, 3, 2},
                                                           {0, 0, 0, 2}, {1, 0, 1, 2}, {2, 0, 2, 2}, {3, 0, 3, 2}}));
-  EXPECT_EQ(pairs.labels, (std::vector<std::vector<float>>{{0.5f, 0.5f, 2, -5, -4, 4, 4}, {2.5f, 1.5f, 2, 1, 3, 2, 3}}));
+  EXPECT_EQ(pairs.labels,
+            (std::vector<std::vector<float>>{{0.5f, 0.5f, 2, -5, -4, 4, 4}, {2.5f, 1.5f, 2, 1, 3, 2, 3}}));
   // mode 3: the minimum only when its magnitude is larger (-5 against 4,
   // but 4 against -4)
   const Walked larger = walk(grid, ui::VGRID_ABS_MAX_RASTER);
@@ -539,7 +541,8 @@ TEST_F(NumberRaster, OnTheScreenAndInAGraphicSection) {
     const geometry::PixelPoint a = pixelOf(cx - 0.4f, cy - 0.4f), b = pixelOf(cx + 0.4f, cy + 0.4f);
     int n = 0;
     for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
-      for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) n += at(x, y) != zw::colour_rgb(background) && at(x, y) != zw::colour_rgb(WHITE_CI);
+      for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+        n += at(x, y) != zw::colour_rgb(background) && at(x, y) != zw::colour_rgb(WHITE_CI);
     return n;
   };
   EXPECT_GT(inked(0.5f, 0.5f), 10);
@@ -548,7 +551,7 @@ TEST_F(NumberRaster, OnTheScreenAndInAGraphicSection) {
   EXPECT_EQ(inked(1.5f, 0.5f), 0);
 
   // in a graphic section: seven hatched lines and two value groups
-  viewerState.currentView = &view;
+  viewerState().currentView = &view;
   char* text = nullptr;
   size_t size = 0;
   FILE* file = open_memstream(&text, &size);
@@ -561,7 +564,7 @@ TEST_F(NumberRaster, OnTheScreenAndInAGraphicSection) {
   EXPECT_EQ(out.find("1 0 0 3 0\n") != std::string::npos, true) << out;
   EXPECT_EQ(out.find("1 3 0 3 2\n") != std::string::npos, true) << out;
   EXPECT_NE(out.find("-5"), std::string::npos);
-  viewerState.currentView = nullptr;
+  viewerState().currentView = nullptr;
 }
 
 TEST(PlotGroupRecords, BeginAndEndFrameAPass) {

@@ -62,17 +62,17 @@ constexpr float beamWidth = 0.25f;  // view units (m)
 view::ScenePrimitiveClass beamClass = [] {
   view::ScenePrimitiveClass c;
   c.drawSystem = [](view::ScenePrimitive* p, void*) {
-    if (viewerState.currentView->currentPass == 1)
+    if (viewerState().currentView->currentPass == 1)
       view::drawBeamElement(p, view::beamStartEdge | view::beamEndEdge, beamWidth, beamWidth);
   };
   c.plotSystem = [](FILE* file, view::ScenePrimitive* p, void*) {
-    if (viewerState.currentView->currentPass == 1)
+    if (viewerState().currentView->currentPass == 1)
       view::plotBeamElement(file, p, view::beamStartEdge | view::beamEndEdge, beamWidth, beamWidth);
   };
   // The bending moment at every twentieth vertex of the stem, with the
   // number properties' digits.
   c.drawNumbers = [](view::ScenePrimitive* p, void*) {
-    const ui::VertexGridProps* numbers = viewerState.numberProps;
+    const ui::VertexGridProps* numbers = viewerState().numberProps;
     int32_t status = 0;
     const float value = p->a->object->valueAt(&status, 205, 0);
     if (!numbers || status != 1 || p->a->index % 20 != 0) return;
@@ -88,7 +88,7 @@ view::ScenePrimitiveClass beamClass = [] {
 // The nodes mark the undeformed system: the second pass, and only while
 // no deformation is shown.
 bool nodesShown() {
-  const view::ViewProps* v = viewerState.currentView;
+  const view::ViewProps* v = viewerState().currentView;
   return v->currentPass == 2 && !(v->flags & view::viewDeformed);
 }
 
@@ -191,10 +191,11 @@ class ExampleWall : public ::testing::Test {
   void SetUp() override {
     world = readSystem(base_ + "SYST.QTV");
     ASSERT_NE(world, nullptr);
-    viewerState = kestravo::ViewerState{};
-    viewerState.systemWorld = world.get();
+    viewerState() = kestravo::ViewerState{};
+    viewerState().systemWorld = world.get();
     loadingWorld = world.get();
-    ASSERT_TRUE(scratch.open(dir_->path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
+    ASSERT_TRUE(
+        scratch.open(dir_->path() + "/TLQT.TMP", std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary));
     layers = std::make_unique<feview::FEViewLayerList>(1, nullptr, "KESTRAVO", base_.c_str(), "KESTRAVO", 200, 200,
                                                         &scratch, &selectResultSet);
     feview_test::addApplicationCategories(*layers);
@@ -205,26 +206,26 @@ class ExampleWall : public ::testing::Test {
     ASSERT_NE(moments, nullptr);
     layers->select(moments);
     ASSERT_EQ(layers->current(), moments);
-    viewerState.currentResultSet = moments;
+    viewerState().currentResultSet = moments;
 
     zktest::open_headless_screen("640x560");
     zw::reset_palette();
     pxSCR(background, 200, 200, 170);  // the shell's picture background
     Set_Lineal_Viewport(20, 0, 0, 620, 540);
-    viewerState.pictureBackground = background;
-    viewerState.pictureRect = {20, 20, 620, 540};
+    viewerState().pictureBackground = background;
+    viewerState().pictureRect = {20, 20, 620, 540};
     settings.light.init({0, -1, 0}, 0.6f, 0.4f);
     selection.root = world.get();
     selection.changeCount = 1;
-    viewerState.objectSelection = &selection;
+    viewerState().objectSelection = &selection;
     view = std::make_unique<view::ViewProps>(&settings.system, &settings.printer, 0x20008, 0);
-    viewerState.currentView = view.get();
+    viewerState().currentView = view.get();
     view->setSystem(world.get(), frameScene, 0);
     view->setPlotIterator(beamsThenNodes);
   }
   void TearDown() override {
     zktest::close_headless_screen();
-    viewerState = kestravo::ViewerState{};
+    viewerState() = kestravo::ViewerState{};
     view.reset();
     layers.reset();
     world.reset();
@@ -311,8 +312,8 @@ TEST_F(ExampleWall, Plain) {
 TEST_F(ExampleWall, Deformed) {
   ComponentList shapes("Deformation", feview::deformationVectorCode);
   ui::DeformationProps deformation{"", 0, 1};
-  viewerState.deformationProps = &deformation;
-  viewerState.componentLists[kestravo::DISPLAY_DEFORMATION] = &shapes.list;
+  viewerState().deformationProps = &deformation;
+  viewerState().componentLists[kestravo::DISPLAY_DEFORMATION] = &shapes.list;
   deformation.update(world.get(), &shapes.list);
   shapes.list.select(1);
   deformation.stamp();
@@ -327,8 +328,8 @@ TEST_F(ExampleWall, BendingMomentContours) {
   const int16_t colours[6] = {1, 2, 3, 4, 5, 6};
   const ui::PaletteProps palette{6, colours, 0};
   ui::ContourProps contours{"", &palette, 0, 0x0C, 7};
-  viewerState.contourProps = &contours;
-  viewerState.componentLists[kestravo::DISPLAY_CONTOURS] = &moments.list;
+  viewerState().contourProps = &contours;
+  viewerState().componentLists[kestravo::DISPLAY_CONTOURS] = &moments.list;
   contours.update(world.get(), &moments.list);
   moments.list.select(1);
   contours.stamp();
@@ -349,7 +350,7 @@ TEST_F(ExampleWall, SettingsSavedAtTheEndGiveTheSamePictureAtTheNextStart) {
   moments.list.select(1);
   ui::VertexGridProps numbers{"", 0x40B0, 4, 3};
   numbers.list = &moments.list;
-  viewerState.numberProps = &numbers;
+  viewerState().numberProps = &numbers;
   numbers.digits = 2;
   view->refresh();
   view->zoomToWindow(-0.5f, -4.2f, 4.5f, 0.3f);
@@ -364,9 +365,9 @@ TEST_F(ExampleWall, SettingsSavedAtTheEndGiveTheSamePictureAtTheNextStart) {
   next.light.init({0, -1, 0}, 0.6f, 0.4f);
   ui::VertexGridProps nextNumbers{"", 0x40B0, 4, 3};
   nextNumbers.list = &moments.list;
-  viewerState.numberProps = &nextNumbers;
+  viewerState().numberProps = &nextNumbers;
   auto nextView = std::make_unique<view::ViewProps>(&next.system, &next.printer, 0x20008, 0);
-  viewerState.currentView = nextView.get();
+  viewerState().currentView = nextView.get();
   nextView->setSystem(world.get(), frameScene, 0);
   nextView->setPlotIterator(beamsThenNodes);
   pxFgc(BLACK_CI);
@@ -381,7 +382,7 @@ TEST_F(ExampleWall, SettingsSavedAtTheEndGiveTheSamePictureAtTheNextStart) {
   ASSERT_TRUE(zw::save_screenshot(second));
   EXPECT_TRUE(zw::frame_pixels() == picture);
   EXPECT_EQ(zktest::read_file(first), zktest::read_file(second));
-  viewerState.currentView = view.get();
+  viewerState().currentView = view.get();
   kestravo::setDataPath("");
 }
 

@@ -50,7 +50,7 @@ class PictureTest : public ::testing::Test {
     // 320 world units over 321 pixel steps: one pixel a unit, the centre
     // (160, 120) on the pixel centre (160.5, 120.5).
     view.scene->setPixelRect({0, 0}, {321, 241});
-    kestravo::ViewerState& state = kestravo::viewerState;
+    kestravo::ViewerState& state = kestravo::viewerState();
     state.currentView = &view;
     state.pictureRect = {20, 20, 299, 219};
     state.markerColour = markerColour;
@@ -60,8 +60,8 @@ class PictureTest : public ::testing::Test {
     view::plotSection() = view::PlotSection{};
   }
   void TearDown() override {
-    kestravo::viewerState.currentView = nullptr;
-    kestravo::viewerState.contourProps = nullptr;
+    kestravo::viewerState().currentView = nullptr;
+    kestravo::viewerState().contourProps = nullptr;
     view::plotSection() = view::PlotSection{};
     zktest::close_headless_screen();
   }

@@ -99,14 +99,14 @@ class PictureRefresh : public ::testing::Test {
     calls.clear();
     view::pictureHooks = {contourLegend, deformationLegend, vectorLegend, numberLegend, frameLegend, viewPanel,
                           nullptr, nullptr};
-    viewerState = kestravo::ViewerState{};
-    viewerState.systemWorld = nullptr;
+    viewerState() = kestravo::ViewerState{};
+    viewerState().systemWorld = nullptr;
     view.setSystem(&group, nodeScene, 0);
     view.systemStamp = settings.system.changeCount;
     view.redraw = 0;
   }
   void TearDown() override {
-    viewerState = kestravo::ViewerState{};
+    viewerState() = kestravo::ViewerState{};
     view::pictureHooks = {};
     group.deleteMembers();
     other.deleteMembers();
@@ -114,22 +114,22 @@ class PictureRefresh : public ::testing::Test {
   }
   // Every object with its list, bound to nothing yet.
   void allObjects() {
-    viewerState.contourProps = &contours;
-    viewerState.deformationProps = &deformation;
-    viewerState.limitLineProps = &limitLines;
-    viewerState.vectorProps = &vectors;
-    viewerState.numberProps = &numbers;
-    viewerState.tableProps = &tables;
-    viewerState.xyPlotProps = &plots;
-    viewerState.planeProps = &planes;
-    viewerState.componentLists[kestravo::DISPLAY_CONTOURS] = &contourRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_DEFORMATION] = &deformationRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_LIMIT_LINES] = &limitRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_VECTORS] = &vectorRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_NUMBERS] = &numberRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_TABLES] = &tableRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_LINE_GRAPHICS] = &plotRows.list;
-    viewerState.componentLists[kestravo::DISPLAY_PLANES] = &planeRows.list;
+    viewerState().contourProps = &contours;
+    viewerState().deformationProps = &deformation;
+    viewerState().limitLineProps = &limitLines;
+    viewerState().vectorProps = &vectors;
+    viewerState().numberProps = &numbers;
+    viewerState().tableProps = &tables;
+    viewerState().xyPlotProps = &plots;
+    viewerState().planeProps = &planes;
+    viewerState().componentLists[kestravo::DISPLAY_CONTOURS] = &contourRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_DEFORMATION] = &deformationRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_LIMIT_LINES] = &limitRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_VECTORS] = &vectorRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_NUMBERS] = &numberRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_TABLES] = &tableRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_LINE_GRAPHICS] = &plotRows.list;
+    viewerState().componentLists[kestravo::DISPLAY_PLANES] = &planeRows.list;
   }
   // The current row of a list chosen (1) or cleared (0) and the object
   // stamped, as a legend pick does.
@@ -171,8 +171,8 @@ TEST_F(PictureRefresh, WithoutObjectsOnlyTheSystemStampCounts) {
 }
 
 TEST_F(PictureRefresh, ANewResultSetClearsBothSourcesInViewAndScene) {
-  viewerState.contourProps = &contours;
-  viewerState.deformationProps = &deformation;
+  viewerState().contourProps = &contours;
+  viewerState().deformationProps = &deformation;
   choose(contours, contourRows.list, 1);
   choose(deformation, deformationRows.list, 1);
   view.refresh();
@@ -186,7 +186,7 @@ TEST_F(PictureRefresh, ANewResultSetClearsBothSourcesInViewAndScene) {
   EXPECT_TRUE(view.scene->transform.flags & view::SceneTransform::useDisplacement);
 
   feview::FEViewLayer results;
-  viewerState.currentResultSet = &results;
+  viewerState().currentResultSet = &results;
   view.redraw = 0;
   view.flags &= ~view::viewShadingStale;
   view.refresh();
@@ -204,33 +204,33 @@ TEST_F(PictureRefresh, ANewResultSetClearsBothSourcesInViewAndScene) {
   view.redraw = 0;
   view.refresh();
   EXPECT_EQ(view.redraw, 0);
-  viewerState.currentResultSet = nullptr;
+  viewerState().currentResultSet = nullptr;
 }
 
 // A new selection: a new scene of the checked objects (the root without
 // them), both sources dropped, every user cut emptied, and the display
 // objects bound to the shown group, each followed by its legend.
 TEST_F(PictureRefresh, ANewSelectionRebuildsTheSceneAndBindsTheShownGroup) {
-  viewerState.contourProps = &contours;
-  viewerState.deformationProps = &deformation;
+  viewerState().contourProps = &contours;
+  viewerState().deformationProps = &deformation;
   choose(contours, contourRows.list, 1);
   choose(deformation, deformationRows.list, 1);
   view.refresh();
   ASSERT_NE(view.contourSource, nullptr);
   ASSERT_NE(view.deformationSource, nullptr);
   // the objects are gone: nothing chooses the components again
-  viewerState.contourProps = nullptr;
-  viewerState.deformationProps = nullptr;
+  viewerState().contourProps = nullptr;
+  viewerState().deformationProps = nullptr;
 
   feview::FEViewWorld cuts(1, "Schnitte");
   auto* cut = new feview::FEViewLineCut(1, "S1", {0, 0, 0}, {1, 0, 0}, nullptr);
   cut->add(new feview::ROFA2DNode(9, {0, 0, 0}, nullptr));
   cuts.add(cut);
-  viewerState.userWorld = &cuts;
+  viewerState().userWorld = &cuts;
   ui::ObjectSelection selection;
   selection.root = &group;
   selection.changeCount = 7;
-  viewerState.objectSelection = &selection;
+  viewerState().objectSelection = &selection;
   view.redraw = 0;
   view.refresh();
   EXPECT_EQ(view.selectionStamp, 7);
@@ -269,7 +269,7 @@ TEST_F(PictureRefresh, ANewSelectionRebuildsTheSceneAndBindsTheShownGroup) {
   // a selection without groups only takes the count
   ui::ObjectSelection empty;
   empty.changeCount = 9;
-  viewerState.objectSelection = &empty;
+  viewerState().objectSelection = &empty;
   view.refresh();
   EXPECT_EQ(view.selectionStamp, 9);
   EXPECT_EQ(view.viewGroup, &other);
@@ -277,7 +277,7 @@ TEST_F(PictureRefresh, ANewSelectionRebuildsTheSceneAndBindsTheShownGroup) {
 }
 
 TEST_F(PictureRefresh, AContourRowChosenAndCleared) {
-  viewerState.contourProps = &contours;
+  viewerState().contourProps = &contours;
   // without a list the stamp is taken and nothing else happens
   contours.stamp();
   view.refresh();
@@ -311,7 +311,7 @@ TEST_F(PictureRefresh, AContourRowChosenAndCleared) {
 }
 
 TEST_F(PictureRefresh, LimitLinesOnAndOff) {
-  viewerState.limitLineProps = &limitLines;
+  viewerState().limitLineProps = &limitLines;
   choose(limitLines, limitRows.list, 1);
   view.refresh();
   EXPECT_TRUE(view.flags & view::viewLimitLines);
@@ -327,7 +327,7 @@ TEST_F(PictureRefresh, LimitLinesOnAndOff) {
 }
 
 TEST_F(PictureRefresh, ADeformationRowChosenAndClearedWithTheTransformation) {
-  viewerState.deformationProps = &deformation;
+  viewerState().deformationProps = &deformation;
   view.flags &= ~view::viewShadingStale;
   choose(deformation, deformationRows.list, 1);
   view.refresh();
@@ -359,15 +359,15 @@ TEST_F(PictureRefresh, TheNumberPropertiesAreReplacedThroughALinkRow) {
   link.owner = &slot;
   link.code = 205;
   TwoRows rows{205, &link};
-  viewerState.numberProps = &numbers;
-  viewerState.systemWorld = nullptr;
+  viewerState().numberProps = &numbers;
+  viewerState().systemWorld = nullptr;
   ui::ObjectSelection selection;
   selection.root = &group;
   selection.changeCount = view.selectionStamp;  // no new selection
-  viewerState.objectSelection = &selection;
+  viewerState().objectSelection = &selection;
   choose(numbers, rows.list, 1);
   view.refresh();
-  EXPECT_EQ(viewerState.numberProps, &extremes);
+  EXPECT_EQ(viewerState().numberProps, &extremes);
   EXPECT_EQ(extremes.list, &rows.list);
   EXPECT_EQ(extremes.group, &group);
   EXPECT_EQ(view.numberStamp, extremes.changeCount);
@@ -385,7 +385,7 @@ TEST_F(PictureRefresh, TheNumberPropertiesAreReplacedThroughALinkRow) {
   // an empty slot replaces nothing
   slot = nullptr;
   view.refresh();
-  EXPECT_EQ(viewerState.numberProps, &extremes);
+  EXPECT_EQ(viewerState().numberProps, &extremes);
   EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -423,18 +423,18 @@ TEST_F(PictureRefresh, BindingSkipsMissingObjectsAndLists) {
   view::bindPropsToGroupAndLists();
   EXPECT_TRUE(calls.empty());
   // objects without lists: no update, the legends are still refreshed
-  viewerState.contourProps = &contours;
-  viewerState.numberProps = &numbers;
-  viewerState.tableProps = &tables;
+  viewerState().contourProps = &contours;
+  viewerState().numberProps = &numbers;
+  viewerState().tableProps = &tables;
   view::bindPropsToResultSet();
   EXPECT_EQ(kinds(), (std::vector<std::string>{"contours", "numbers"}));
   EXPECT_EQ(contours.list, nullptr);
   EXPECT_EQ(tables.componentList, nullptr);
   // without a shown group the group binder only binds the planes
   calls.clear();
-  viewerState.planeProps = &planes;
+  viewerState().planeProps = &planes;
   ui::ObjectSelection selection;
-  viewerState.objectSelection = &selection;
+  viewerState().objectSelection = &selection;
   view::bindPropsToShownGroup();
   EXPECT_EQ(calls, (std::vector<Call>{{"panel", &planes, nullptr, &selection}}));
   // and without the hooks nothing is called
@@ -450,12 +450,12 @@ TEST_F(PictureRefresh, BindingToTheShownGroupAndListsTogether) {
   allObjects();
   ui::ObjectSelection selection;
   selection.root = &group;
-  viewerState.objectSelection = &selection;
+  viewerState().objectSelection = &selection;
   ui::ObjectSelection tableSelection, lineSelection;
   tableSelection.root = &other;
   lineSelection.root = &other;
-  viewerState.tableSelection = &tableSelection;
-  viewerState.lineSelection = &lineSelection;
+  viewerState().tableSelection = &tableSelection;
+  viewerState().lineSelection = &lineSelection;
   view::bindPropsToGroupAndLists();
   EXPECT_EQ(kinds(), (std::vector<std::string>{"contours", "deformation", "limit lines", "vectors", "numbers",
                                                "panel"}));
@@ -466,9 +466,9 @@ TEST_F(PictureRefresh, BindingToTheShownGroupAndListsTogether) {
   EXPECT_EQ(plots.group, &other);
   EXPECT_EQ(plots.components, &plotRows.list);
   // without the screens' groups the tables and plots take their lists only
-  viewerState.tableSelection = viewerState.lineSelection = nullptr;
+  viewerState().tableSelection = viewerState().lineSelection = nullptr;
   ui::XYPlotProps fresh{"", 0, 0};
-  viewerState.xyPlotProps = &fresh;
+  viewerState().xyPlotProps = &fresh;
   view::bindPropsToGroupAndLists();
   EXPECT_EQ(fresh.group, nullptr);
   EXPECT_EQ(fresh.components, &plotRows.list);

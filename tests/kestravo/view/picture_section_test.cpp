@@ -20,7 +20,7 @@ namespace {
 class PictureSectionTest : public viewtest::BeamTest {
  protected:
   void TearDown() override {
-    kestravo::viewerState.limitLineProps = nullptr;
+    kestravo::viewerState().limitLineProps = nullptr;
     BeamTest::TearDown();
   }
 };
@@ -39,7 +39,7 @@ TEST_F(PictureSectionTest, LimitLinesWithSymbolsAreWrittenAndShown) {
   frame.unitText = "kNm";
   frame.crossLineSpacing = 0.25f;
   frame.digits = 1;
-  kestravo::viewerState.limitLineProps = &frame;
+  kestravo::viewerState().limitLineProps = &frame;
   view.flags |= view::viewLimitLines;
   printer.layout = view::printerClipSystem;
 

@@ -153,7 +153,8 @@ TEST_F(ValueTables, PlotLayoutAndTurnedScene) {
   const std::string normal = records([&](FILE* f) { view::plotValueGrid(f, &numbers, 10, 20, values, 2, 1, nullptr); });
   view.scene->setAspectMode(0);
   const std::string turned = records([&](FILE* f) { view::plotValueGrid(f, &numbers, 10, 20, values, 2, 1, nullptr); });
-  EXPECT_EQ(zktest::visible(normal + turned), zktest::visible(zktest::fixture("kestravo/view", "value_table_plot.txt")));
+  EXPECT_EQ(zktest::visible(normal + turned),
+            zktest::visible(zktest::fixture("kestravo/view", "value_table_plot.txt")));
 }
 
 // The centre tables: only with the number properties in placement 4, their
@@ -176,7 +177,7 @@ void plotHook(FILE*, ui::VertexGridProps*, geometry::Geometric* a, geometry::Geo
 }
 
 TEST_F(ValueTables, ValuesAtPrimitiveCentres) {
-  kestravo::ViewerState& state = kestravo::viewerState;
+  kestravo::ViewerState& state = kestravo::viewerState();
   feview::ROFA2DNode n1(1, {}, nullptr), n2(2, {}, nullptr), n3(3, {}, nullptr);
   auto v = [&](float x, float y, feview::ROFA2DNode* n) {
     view::SceneVertex* p = vertex(x, y);
@@ -209,7 +210,8 @@ TEST_F(ValueTables, ValuesAtPrimitiveCentres) {
   numbers.placement = 4;
   hookCall = {};
   view::drawValuesAtPrimitive(face, nullptr);
-  EXPECT_EQ(std::vector<float>({hookCall.x, hookCall.y, hookCall.w0, hookCall.w1}), std::vector<float>({117, 110, 0, 0}));
+  EXPECT_EQ(std::vector<float>({hookCall.x, hookCall.y, hookCall.w0, hookCall.w1}),
+            std::vector<float>({117, 110, 0, 0}));
   EXPECT_EQ(std::vector<geometry::Geometric*>({hookCall.a, hookCall.b, hookCall.c}),
             std::vector<geometry::Geometric*>({&n1, &n2, &n3}));
   view::drawValuesAtPrimitive(edge, nullptr);

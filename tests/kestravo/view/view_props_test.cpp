@@ -316,7 +316,7 @@ TEST_F(ViewTest, ADeformationShownScalesAndTurnsTheDisplacements) {
   system.projectionMode = 3;
   view.updateTransform();
   EXPECT_EQ(view.scene->transform.flags, 0x1002) << "no deformation object";
-  kestravo::viewerState.deformationProps = &deformation;
+  kestravo::viewerState().deformationProps = &deformation;
   view.updateTransform();
   EXPECT_EQ(view.scene->transform.flags, 0x1006);
   const Vector3D d = view.scene->transform.displacement.applyTo({1, 0, 0});
@@ -326,7 +326,7 @@ TEST_F(ViewTest, ADeformationShownScalesAndTurnsTheDisplacements) {
   view.flags &= ~uint32_t(view::viewDeformed);
   view.updateTransform();
   EXPECT_EQ(view.scene->transform.flags, 0x1002) << "deformed flag off";
-  kestravo::viewerState.deformationProps = nullptr;
+  kestravo::viewerState().deformationProps = nullptr;
 }
 
 // The front view of the nodes spans (0, -2)-(2, 0). The bound objects add:
@@ -354,7 +354,7 @@ TEST_F(ViewTest, PictureAdditionsReadTheBoundPropertyObjects) {
   printer.flags |= view::printerSizesGiven;
   printer.textSize = 2.5f;
   printer.cmUnit = 4;
-  kestravo::ViewerState& state = kestravo::viewerState;
+  kestravo::ViewerState& state = kestravo::viewerState();
   state.deformationProps = &deformation;
   state.limitLineProps = &limits;
   state.numberProps = &numbers;

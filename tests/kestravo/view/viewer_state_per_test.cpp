@@ -1,0 +1,2 @@
+// The view tests: a viewer-state record of their own each.
+#include "support/viewer_state_per_test.h"
