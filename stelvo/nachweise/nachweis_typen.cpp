@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/colour.h"
 #include "platform/window/help.h"
 #include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
