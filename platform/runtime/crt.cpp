@@ -154,7 +154,13 @@ const std::string& run_temp_dir() {
     auto* made = new std::string(::mkdtemp(tmpl.data()) ? tmpl : std::string());
     if (!made->empty()) {
       mark_run_dir(*made);
-      std::atexit([] { remove_tree(run_temp_dir()); });
+      // Only the process that made the folder removes it: a forked child
+      // ending through exit() (a failed exec, a death test) runs the same
+      // handlers and would otherwise take its parent's working files.
+      static const pid_t owner = ::getpid();
+      std::atexit([] {
+        if (::getpid() == owner) remove_tree(run_temp_dir());
+      });
     }
     return made;
   }();

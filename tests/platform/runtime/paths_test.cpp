@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -113,6 +114,14 @@ TEST_F(PathsTest, TemporaryFilesAreCreatedAndKept) {
   ASSERT_EQ(::stat(run.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   EXPECT_EQ(&run, &rt::run_temp_dir());
+
+  // A forked child ending through exit() leaves the parent's folder alone.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) std::exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(::stat(run.c_str(), &st), 0) << "the child removed the run folder";
 }
 
 TEST_F(PathsTest, FullPathAccessAndCopy) {
