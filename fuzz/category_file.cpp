@@ -18,7 +18,6 @@ std::string categoryPath, prefix;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
   const std::string dir = fuzz::scratch_dir("categories");
   if (dir.empty()) return 0;
   // An empty data directory: the patterns find no result file, whose reading

@@ -80,6 +80,17 @@ std::vector<std::string>& scratch_dirs() {
 
 }  // namespace
 
+FILE* fuzz::stream_with(const uint8_t* data, size_t size) {
+  FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  if (size && std::fwrite(data, 1, size, f) != size) {
+    std::fclose(f);
+    return nullptr;
+  }
+  std::rewind(f);
+  return f;
+}
+
 std::string fuzz::scratch_dir(const char* name) {
   const char* temp = std::getenv("TEMP");
   const std::string base = temp && *temp && std::filesystem::is_directory(temp) ? temp : "/tmp";

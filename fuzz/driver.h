@@ -19,12 +19,6 @@ namespace fuzz {
 // A rewound temporary stream holding the bytes (null when none can be made).
 FILE* stream_with(const uint8_t* data, size_t size);
 
-// Opens a headless screen for the readers of the visualiser and the
-// print-list generator, whose classes keep a screen of their own. STELVO's
-// readers need none: without installed screens their reports go to
-// standard error and their questions are answered no.
-void open_headless_screen();
-
 // A new private directory "zk_fuzz_<name>_XXXXXX" in the temporary folder
 // (TEMP, else /tmp) for the target's files, removed with its contents when
 // the run ends; "" when none can be made.

@@ -18,7 +18,6 @@ std::string itemPath;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
   const std::string directory = fuzz::scratch_dir("items");
   if (directory.empty()) return 0;
   itemPath = directory + "/PRV00080.DEF";

@@ -92,7 +92,6 @@ struct QuietOutput {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
   kestravo::registerViewerErrors();
   toolkit::setErrorHandler(formatAndGoOn);
   directory = fuzz::scratch_dir("results");

@@ -35,7 +35,6 @@ void nest(geometry::GeoGroup* at, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
   world = new feview::FEViewWorld(0, "System");
   nest(world, 4);
   layers = new feview::FEViewLayerList(1, nullptr, "L", "", "KESTRAVO", 200, 200, nullptr, nullptr);

@@ -8,7 +8,7 @@
 #include "kestravo/view/display_settings.h"
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/view_props.h"
-#include "platform/window/zelkwin.h"
+#include "platform/window/lineal.h"
 #include "tests/kestravo/view/display_objects.h"
 
 namespace {
@@ -21,7 +21,8 @@ Objects* objects = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::open_headless_screen();
+  // The view fits its picture into the ruler's viewport of the screen
+  // layout (a rectangle, no screen): the windows read are mapped onto it.
   Set_Lineal_Viewport(20, 0, 0, 620, 540);
   light.init({0, -1, 0}, 0.6f, 0.4f);
   objects = new Objects(&light);

@@ -113,11 +113,7 @@ ItemFileResult readPrintItemFile(const char* path) {
   PrintItemTable read;
   const bool ok = readTable(file, read);
   std::fclose(file);
-  if (!ok) {
-    const std::string message = std::string("Fehler beim Lesen der Datei\n") + path;
-    PrintMessage(message.c_str());
-    return ITEM_FILE_DAMAGED;
-  }
+  if (!ok) return ITEM_FILE_DAMAGED;
   table = std::move(read);
   return ITEM_FILE_READ;
 }
@@ -132,7 +128,9 @@ std::string printItemFilePath() {
 
 ItemFileResult readPrintItems() {
   const std::string path = printItemFilePath();
-  return path.empty() ? ITEM_FILE_MISSING : readPrintItemFile(path.c_str());
+  const ItemFileResult result = path.empty() ? ITEM_FILE_MISSING : readPrintItemFile(path.c_str());
+  if (result == ITEM_FILE_DAMAGED) PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
+  return result;
 }
 
 bool isForeignListFile(const char* name) {

@@ -52,15 +52,16 @@ void resetPrintItems();
 
 // What reading the item file gave.
 enum ItemFileResult : int {
-  ITEM_FILE_DAMAGED = 0,  // a read error: message shown, table kept
+  ITEM_FILE_DAMAGED = 0,  // a read error: the table is kept
   ITEM_FILE_READ = 1,     // the file's table is in force
   ITEM_FILE_MISSING = 2,  // no program directory, a name that does not fit
                           // 260 characters, or a file that does not open:
                           // the table is kept
 };
-// Reads the program directory's item file of the application number.
+// Reads the program directory's item file of the application number; a
+// read error shows "Fehler beim Lesen der Datei\n<file>" in the status line.
 [[nodiscard]] ItemFileResult readPrintItems();
-// The same for the named file (null: missing).
+// The same for the named file (null: missing), showing nothing.
 [[nodiscard]] ItemFileResult readPrintItemFile(const char* path);
 // The name of the item file readPrintItems reads; "" when it cannot be
 // formed.

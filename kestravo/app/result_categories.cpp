@@ -91,10 +91,7 @@ CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* p
   if (!file) return CategoryFileResult::notOpened;
   const bool read = readEntries(file, list, rules);
   std::fclose(file);
-  if (read) return CategoryFileResult::read;
-  const std::string message = std::string("Fehler beim Lesen der Datei\n") + path;
-  PrintMessage(message.c_str());
-  return CategoryFileResult::readError;
+  return read ? CategoryFileResult::read : CategoryFileResult::readError;
 }
 
 std::string categoryFilePath(const char* programPath, int applicationNumber) {
@@ -150,6 +147,7 @@ CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char
   const CategoryFileResult result =
       path.empty() ? CategoryFileResult::notOpened : readCategoryFile(list, path.c_str(), rules);
   if (result == CategoryFileResult::notOpened) addBuiltInCategories(list, applicationNumber);
+  if (result == CategoryFileResult::readError) PrintMessage(("Fehler beim Lesen der Datei\n" + path).c_str());
   return result;
 }
 

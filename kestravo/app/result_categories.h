@@ -8,10 +8,9 @@
 // (decimal, 0x hexadecimal, leading-0 octal). A word has at most 99 bytes; a
 // longer word, a pattern with a directory part ('/', '\\', ':' or ".."), a
 // count that cannot be read or is not above 0, and an entry that does not
-// give both items are read errors: the file is closed, the message
-// "Fehler beim Lesen der Datei\n<file>" shown in the status line, and the
-// categories read so far stay. Patterns are matched case-blind against the
-// data path's files.
+// give both items are read errors: the file is closed and the categories
+// read so far stay. Patterns are matched case-blind against the data path's
+// files.
 #pragma once
 
 #include <climits>
@@ -36,7 +35,7 @@ struct CategoryReadRules {
 };
 
 // Adds the categories of the file; notOpened when it does not open (the
-// list is left alone).
+// list is left alone). It shows nothing: its caller reports a read error.
 [[nodiscard]] CategoryFileResult readCategoryFile(feview::FEViewLayerList& list, const char* path,
                                     const CategoryReadRules& rules = {});
 // The path of the category file of the program directory and application
@@ -46,7 +45,8 @@ std::string categoryFilePath(const char* programPath, int applicationNumber);
 void addBuiltInCategories(feview::FEViewLayerList& list, int applicationNumber);
 // The file when it opens, else the built-in categories (notOpened: the
 // built-in ones were added, also when there is no program path or the name
-// does not fit).
+// does not fit). A read error shows "Fehler beim Lesen der Datei\n<file>" in
+// the status line.
 CategoryFileResult addResultCategories(feview::FEViewLayerList& list, const char* programPath, int applicationNumber,
                                        const CategoryReadRules& rules = {});
 

@@ -41,7 +41,7 @@ struct Farben {
   int kopf, nachweis, option;
 };
 
-Bemessungsoptionen_Arbeitskopie& kopie() { return Bemessungsoptionen; }
+Bemessungsoptionen_Arbeitskopie& kopie() { return Bemessungsoptionen_Arbeitskopie_Global(); }
 
 // A label with its index in the small font just below; the width taken.
 int beschriftung(int x, int y, const char* text, const char* index) {

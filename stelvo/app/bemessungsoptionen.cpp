@@ -32,9 +32,9 @@
 #include "stelvo/wall/nachweis_eintraege.h"
 #include "stelvo/wall/nachweis_lauf.h"
 
-Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
-
 namespace {
+
+Bemessungsoptionen_Arbeitskopie arbeitskopie{};
 
 using A = Bemessungsoptionen_Arbeitskopie;
 using P = WSM_Projekt;
@@ -161,7 +161,7 @@ struct Sitzung {
 // ---- page "Innere Standsicherheit" ----------------------------------------------
 
 void draw_innere(int area, Sitzung& S) {
-  A& a = Bemessungsoptionen;
+  A& a = arbeitskopie;
   const int dunkelblau = Nearest_RGB_Color(10, 0, 120), blau = Nearest_RGB_Color(10, 0, 255);
   Add_Text_to_View_Area(area, 20, 15, "Bemessungseinstellungen", FONT_BOLD, dunkelblau, 0);
   Add_Checkbox_to_View_Area(area, 30, 42, "Fundamentplatte", FONT, BLACK_CI, &a.Bemessung_Bauteile[1], nullptr);
@@ -199,7 +199,7 @@ void draw_innere(int area, Sitzung& S) {
 // The sub-sheet "NACHWEISOPTIONEN": crack-check method and, outside DIN 1045
 // (1988), the lever arm of the shear design. Both buttons keep the choice.
 void edit_nachweisoptionen() {
-  A& a = Bemessungsoptionen;
+  A& a = arbeitskopie;
   const bool alt = a.Stahlbetonnorm == 0;
   // 300 pixels wide also under DIN 1045 (1988): the longest method text needs it.
   const int hoehe = alt ? 190 : 278;
@@ -241,7 +241,7 @@ void edit_nachweisoptionen() {
 }
 
 void draw_seite(int area, int seite, Sitzung& S) {
-  A& a = Bemessungsoptionen;
+  A& a = arbeitskopie;
   switch (seite) {
     case 1:
       if (a.Berechnungsschalter[1]) a.Bettungsmodul = Calc_Bettungsmodul_Setzung(S.projekt);
@@ -272,8 +272,8 @@ void zurueck(const STBEM_DATA* k, STBEM_DATA* r) {
 void edit_bauteil(const Sitzung& S, bool wand) {
   STBEM_DATA* r = wand ? S.wand : S.sohlplatte;
   if (!r) return;
-  Uebergebe_Werkstoffe(Bemessungsoptionen, r);
-  Set_Stbem_Settings_For_Code(Bemessungsoptionen.Stahlbetonnorm);
+  Uebergebe_Werkstoffe(arbeitskopie, r);
+  Set_Stbem_Settings_For_Code(arbeitskopie.Stahlbetonnorm);
   Set_Stbem_Print_Legend(1);
   Set_Stbem_Sheet_Title(wand ? "Bemessungsoptionen Wand" : "Bemessungsoptionen Fundament");
   Edit_Stbem_Data(r, STBEM_RECHTECK);
@@ -308,17 +308,20 @@ void uebertrage_bauteile(const Sitzung& S, int alt, int neu) {
 // A new concrete code carries the member options over at once, so that the
 // member sheets opened next show them under the new code.
 void folge_norm(Sitzung& S) {
-  if (Bemessungsoptionen.Stahlbetonnorm == S.bauteil_norm) return;
-  uebertrage_bauteile(S, S.bauteil_norm, Bemessungsoptionen.Stahlbetonnorm);
-  S.bauteil_norm = Bemessungsoptionen.Stahlbetonnorm;
+  if (arbeitskopie.Stahlbetonnorm == S.bauteil_norm) return;
+  uebertrage_bauteile(S, S.bauteil_norm, arbeitskopie.Stahlbetonnorm);
+  S.bauteil_norm = arbeitskopie.Stahlbetonnorm;
 }
 
 }  // namespace
 
 void Reset_Bemessungsoptionen_Lauf() { lauf() = Lauf{}; }
 
+Bemessungsoptionen_Arbeitskopie& Bemessungsoptionen_Arbeitskopie_Global() { return arbeitskopie; }
+void Reset_Bemessungsoptionen_Arbeitskopie() { arbeitskopie = Bemessungsoptionen_Arbeitskopie{}; }
+
 void Clamp_Schiefstellung_zul() {
-  double& t = Bemessungsoptionen.Schiefstellung_zul;
+  double& t = arbeitskopie.Schiefstellung_zul;
   if (t < -0.01) {
     Send_Message("Minimalwert 0°!");
     t = 0.0;
@@ -329,7 +332,7 @@ void Clamp_Schiefstellung_zul() {
 }
 
 void Load_Bemessungsoptionen(const WSM_Projekt* p) {
-  A& a = Bemessungsoptionen;
+  A& a = arbeitskopie;
   P& q = const_cast<P&>(*p);  // only read: the bit table names the words it would write
   for (const Int_Feld& f : kInts) a.*f.kopie = p->*f.projekt;
   for (const Double_Feld& f : kDoubles) a.*f.kopie = p->*f.projekt;
@@ -344,7 +347,7 @@ void Load_Bemessungsoptionen(const WSM_Projekt* p) {
 }
 
 void Store_Bemessungsoptionen(WSM_Projekt* p) {
-  A& a = Bemessungsoptionen;
+  A& a = arbeitskopie;
   Clamp_Schiefstellung_zul();
   if (a.Grundbaunorm == 1) a.Grundbruch_Bezugsgroesse = 1;
   for (const Int_Feld& f : kInts) p->*f.projekt = a.*f.kopie;
@@ -484,7 +487,7 @@ int Edit_Bemessungsoptionen(WSM_Projekt* p) {
     } else if (id == ID_CANCEL) {
       break;
     } else if (id == ID_OK) {
-      const int alt = p->Stahlbetonnorm, neu = Bemessungsoptionen.Stahlbetonnorm;
+      const int alt = p->Stahlbetonnorm, neu = arbeitskopie.Stahlbetonnorm;
       const bool lasten = p->Anzahl_Flaechenlasten > 0 || p->Anzahl_Linienlasten > 0;
       if (alt == neu || !lasten) {
         speichern = true;

@@ -29,7 +29,9 @@ struct Bemessungsoptionen_Arbeitskopie {
   double Lamellenbreite_max, y_von, y_bis, z_von, z_bis, Raster_y, Raster_z;
   double Z1_y, Z1_z, Z2_y, Z2_z, dr_min;
 };
-extern Bemessungsoptionen_Arbeitskopie Bemessungsoptionen;
+// The one working copy of the run; Reset_ empties it (for tests).
+Bemessungsoptionen_Arbeitskopie& Bemessungsoptionen_Arbeitskopie_Global();
+void Reset_Bemessungsoptionen_Arbeitskopie();
 
 // Runs the sheet. OK writes the working copy into the project, sets
 // Eingabe_Geaendert and rebuilds the material record; a change of the

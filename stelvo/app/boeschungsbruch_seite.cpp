@@ -53,7 +53,7 @@ void Calc_Blatt_Wandumriss(const WSM_Geometrie& g, double y[8], double z[8]) {
 void Set_Boeschungsbruch_Umriss(const WSM_Geometrie& g) { Calc_Blatt_Wandumriss(g, S.ecke_y, S.ecke_z); }
 
 void Draw_Seite_Boeschungsbruch(int area) {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   Clamp_Schiefstellung_zul();
   S.master = a.Gleitkreis_Optionen[0];
   if (S.master) suchvorgaben_ergaenzen(a);

@@ -71,7 +71,7 @@ void f_red_zeile(int area, int x, int y, const char* label, double* value, int* 
 }  // namespace
 
 void Draw_Seite_Erddruckermittlung(int area) {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   const int blau = Nearest_RGB_Color(10, 0, 120), braun = Nearest_RGB_Color(140, 70, 0);
   const int grau = Nearest_RGB_Color(190, 190, 190);
   // Passive earth pressure in at least one design situation (as on the

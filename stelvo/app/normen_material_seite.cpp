@@ -92,7 +92,7 @@ void freie_material_knopf(int area, int x, int y, const char* picture, void* mar
 }
 
 void draw_links(int area, void** pressed) {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   const int dunkelblau = Nearest_RGB_Color(10, 0, 120), hellblau = Nearest_RGB_Color(150, 160, 230);
   const int gruen = Nearest_RGB_Color(0, 120, 0), grau = Nearest_RGB_Color(170, 170, 170);
   a.Reserve_Wort = 0;
@@ -179,7 +179,7 @@ void draw_links(int area, void** pressed) {
 }
 
 void draw_rechts(int area) {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   const int braun = Nearest_RGB_Color(140, 70, 0), grau = Nearest_RGB_Color(170, 170, 170);
   const int x = 400;
   Sheet_Printf_Underlined(area, x, 16, FONT_BOLD, braun, 2, "%s", "Erddruckberechnung");
@@ -245,7 +245,7 @@ void draw_rechts(int area) {
 // MN/m2 while the working copy keeps Ecm as stored (kN/m2). The sheet also
 // reads fctm (not kept here) and the density; the first five come back.
 void freier_beton() {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   double kurve[KENNLINIE_BETON_WERTE] = {a.Frei_fck, a.Frei_eps_c2, a.Frei_eps_cu, a.Frei_n, a.Frei_Ecm * 0.001,
                                          0.0,        2200.0};
   if (!Edit_Stress_Strain_Curve(1, 1, kurve)) return;
@@ -254,7 +254,7 @@ void freier_beton() {
 }
 
 void freier_stahl() {
-  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen;
+  Bemessungsoptionen_Arbeitskopie& a = Bemessungsoptionen_Arbeitskopie_Global();
   double kurve[KENNLINIE_STAHL_WERTE] = {a.Frei_fyk, a.Frei_ftk, a.Frei_eps_uk, a.Frei_Es};
   if (!Edit_Stress_Strain_Curve(0, 1, kurve)) return;
   a.Frei_fyk = kurve[0], a.Frei_ftk = kurve[1], a.Frei_eps_uk = kurve[2], a.Frei_Es = kurve[3];
@@ -273,7 +273,7 @@ int Handle_Normen_Material_Knopf(void* pressed, double* beiwerte_2005, Teilsiche
     // The button is active only under the 2005 edition and DIN EN 1997-1;
     // the edition dialog edits the working copy in place (its result is not
     // needed: the sheet's own end takes the copy over or drops it).
-    if (Bemessungsoptionen.Grundbaunorm == 1)
+    if (Bemessungsoptionen_Arbeitskopie_Global().Grundbaunorm == 1)
       Edit_Einwirkungsbeiwerte_2005(beiwerte_2005);
     else
       Edit_Sicherheitsbeiwerte(nullptr, nullptr, tsb, nullptr, 2);

@@ -28,8 +28,13 @@ constexpr Schraffurzeile SCHRAFFUR_KOHAESION[KLASSEN] = {{3, 26},  {6, 29},  {9,
 constexpr Schraffurzeile SCHRAFFUR_REIBUNG[KLASSEN] = {{30, 2},  {31.5, 3}, {33, 4},  {34.4, 5},
                                                       {36, 6},  {37.5, 7}, {39, 8},  {41.5, 25}};
 
-int wechsel = 0;
-int vorige_klasse = -1;
+// The alternation of hatchings: whether it is on and the class of the
+// layer hatched last.
+struct Wechsel {
+  int ein = 0;
+  int vorige_klasse = -1;
+};
+Wechsel W;
 
 double R2(double x) { return Round_To_Decimals(x, 2); }
 
@@ -89,7 +94,7 @@ int Get_Boden_Farbe_Hell(double phi, double c, double k) {
   return Nearest_RGB_Color(r, g, b);
 }
 
-void Set_Boden_Schraffur_Wechsel(int ein) { wechsel = ein; }
+void Set_Boden_Schraffur_Wechsel(int ein) { W.ein = ein; }
 
 int Get_Boden_Schraffur(double phi, double c, double k) {
   double v;
@@ -101,7 +106,7 @@ int Get_Boden_Schraffur(double phi, double c, double k) {
         klasse = i;
         break;
       }
-  if (wechsel && vorige_klasse != -1 && vorige_klasse == klasse) klasse = std::min(klasse + 1, KLASSEN - 1);
-  vorige_klasse = klasse;
+  if (W.ein && W.vorige_klasse != -1 && W.vorige_klasse == klasse) klasse = std::min(klasse + 1, KLASSEN - 1);
+  W.vorige_klasse = klasse;
   return t[klasse].muster;
 }

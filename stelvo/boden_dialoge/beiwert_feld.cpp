@@ -17,12 +17,15 @@ struct Accepted {
   const double* field;
   double value;
 };
-std::vector<Accepted> g_accepted;
-const void* g_record = nullptr;
+struct Accepted_Values {
+  std::vector<Accepted> fields;
+  const void* record = nullptr;  // the record they belong to
+};
+Accepted_Values Z;
 
 void refuse_non_positive(double* value, double standard) {
   Accepted* entry = nullptr;
-  for (Accepted& a : g_accepted)
+  for (Accepted& a : Z.fields)
     if (a.field == value) entry = &a;
   if (Round_To_Decimals(*value - 0.01, 2) < 0) {
     Send_Hinweis(0, "Der Sicherheitsbeiwert darf den Wert 0.01 nicht unterschreiten");
@@ -31,14 +34,14 @@ void refuse_non_positive(double* value, double standard) {
   if (entry)
     entry->value = *value;
   else
-    g_accepted.push_back({value, *value});
+    Z.fields.push_back({value, *value});
 }
 
 }  // namespace
 
 void Beiwert_Felder_Fuer(const void* record) {
-  if (record != g_record) g_accepted.clear();
-  g_record = record;
+  if (record != Z.record) Z.fields.clear();
+  Z.record = record;
 }
 
 int Sheet_Beiwert_Feld(int x, int y, double* value, double standard, int divides) {

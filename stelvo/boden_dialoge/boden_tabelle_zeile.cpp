@@ -12,7 +12,11 @@
 
 namespace {
 
-int EIN = 1, AUS = 0;  // field states; the fields keep pointers to them
+// The field states; the fields keep pointers to them.
+struct Feldzustaende {
+  int ein = 1, aus = 0;
+};
+Feldzustaende Z;
 
 const char *const SCHALTER[4] = {"switch_on.bmp", "switch_off.bmp", "switch_on_inaktive.bmp",
                                  "switch_off_inaktive.bmp"};
@@ -115,7 +119,7 @@ struct Zeilen_Zeichner {
   void Schalter(int k, int *gegeben, double *wert, int stellen, double oben, const char *name) const {
     if (!Boden_Spalte_Aktiv(k)) return;
     Sheet_Icon_Checkbox(area, Feld_X(k) - 15, Y(), gegeben, SCHALTER[0], SCHALTER[1], SCHALTER[2], SCHALTER[3],
-                        &EIN);
+                        &Z.ein);
     if (name)
       Sheet_Bounded_Float(Feld_X(k), Y(), wert, 1.0, Boden_Zeichen(k), stellen, 0.0, oben, name, gegeben);
     else
@@ -124,7 +128,7 @@ struct Zeilen_Zeichner {
   }
   void Modus_Bild(int k, int modus, int *gruppe) const {
     Sheet_Icon_Radio(area, Feld_X(k) - 13, Y(), modus, gruppe, SCHALTER[0], SCHALTER[1], SCHALTER[2], SCHALTER[3],
-                     &EIN);
+                     &Z.ein);
   }
 };
 
@@ -135,42 +139,42 @@ int Draw_Boden_Schicht_Zeile(int area, int x, int y, void *zeile) {
   Boden_Zeile_Abgleichen(z);
   Sheet_Select_Area(area);
   const Zeilen_Zeichner f{area, x, y};
-  if (Boden_Spalte_Aktiv(BP_NAME)) Sheet_Padded_Text_Field(f.Feld_X(BP_NAME), f.Y(), z->name, 19, &EIN);
-  if (Boden_Spalte_Aktiv(BP_KURZNAME)) Sheet_Padded_Text_Field(f.Feld_X(BP_KURZNAME), f.Y(), z->kurzname, 4, &EIN);
+  if (Boden_Spalte_Aktiv(BP_NAME)) Sheet_Padded_Text_Field(f.Feld_X(BP_NAME), f.Y(), z->name, 19, &Z.ein);
+  if (Boden_Spalte_Aktiv(BP_KURZNAME)) Sheet_Padded_Text_Field(f.Feld_X(BP_KURZNAME), f.Y(), z->kurzname, 4, &Z.ein);
   if (Boden_Spalte_Aktiv(BP_BODENTYP))
-    Sheet_Choice_Field(f.Feld_X(BP_BODENTYP), f.Y(), Boden_Typ_Texte(), nullptr, BODEN_TYP_TEXT, 3, &z->typ, &EIN);
-  f.Zahl(BP_DICKE, &z->d, 2, &EIN);
-  f.Zahl(BP_Z_OBEN, &z->z_o, 2, &AUS);
-  f.Zahl(BP_Z_UNTEN, &z->z_u, 2, &AUS);
-  f.Zahl(BP_WICHTE, &z->gamma, 2, &EIN);
-  f.Zahl(BP_WICHTE_AUFTRIEB, &z->gamma_a, 2, &EIN);
-  f.Zahl(BP_PHI, &z->phi, 1, &EIN);
+    Sheet_Choice_Field(f.Feld_X(BP_BODENTYP), f.Y(), Boden_Typ_Texte(), nullptr, BODEN_TYP_TEXT, 3, &z->typ, &Z.ein);
+  f.Zahl(BP_DICKE, &z->d, 2, &Z.ein);
+  f.Zahl(BP_Z_OBEN, &z->z_o, 2, &Z.aus);
+  f.Zahl(BP_Z_UNTEN, &z->z_u, 2, &Z.aus);
+  f.Zahl(BP_WICHTE, &z->gamma, 2, &Z.ein);
+  f.Zahl(BP_WICHTE_AUFTRIEB, &z->gamma_a, 2, &Z.ein);
+  f.Zahl(BP_PHI, &z->phi, 1, &Z.ein);
   f.Zahl(BP_KOHAESION, &z->c, 2, &z->bindig);
   f.Zahl(BP_CU, &z->c_u, 2, &z->bindig);
   f.Zahl(BP_QC, &z->q_c, 3, &z->nicht_bindig);
   f.Zahl(BP_QU, &z->q_u, 3, &z->felsig);
-  for (int i = 0; i < 3; ++i) f.Zahl(BP_QBK1 + i, &z->q_bk[i], 1, &EIN);
-  f.Zahl(BP_QSK_STERN, &z->q_sk_stern, 1, &EIN);
-  f.Zahl(BP_QSK, &z->q_sk, 1, &EIN);
+  for (int i = 0; i < 3; ++i) f.Zahl(BP_QBK1 + i, &z->q_bk[i], 1, &Z.ein);
+  f.Zahl(BP_QSK_STERN, &z->q_sk_stern, 1, &Z.ein);
+  f.Zahl(BP_QSK, &z->q_sk, 1, &Z.ein);
   // With the three modulus columns the mode decides which side is entered.
   const bool kopplung = Kopplung();
-  const int *es = kopplung && z->modul_modus != 1 ? &AUS : &EIN;
-  const int *em = kopplung && z->modul_modus != 2 ? &AUS : &EIN;
+  const int *es = kopplung && z->modul_modus != 1 ? &Z.aus : &Z.ein;
+  const int *em = kopplung && z->modul_modus != 2 ? &Z.aus : &Z.ein;
   if (kopplung) {
     f.Modus_Bild(BP_ES_OBEN, 1, &z->modul_modus);
     f.Modus_Bild(BP_KAPPA, 2, &z->modul_modus);
   }
   f.Begrenzt(BP_ES_OBEN, &z->e_s_o, 0.0, 9999.0, "Der Steifemodul", es);
   f.Begrenzt(BP_ES_UNTEN, &z->e_s_u, 0.0, 9999.0, "Der Steifemodul", es);
-  f.Begrenzt(BP_KAPPA, &z->kappa, 0.01, 2.0, "Das Verhältnis von Steife- zu Zusammendrückungsmodul (Kappa)", &EIN);
+  f.Begrenzt(BP_KAPPA, &z->kappa, 0.01, 2.0, "Das Verhältnis von Steife- zu Zusammendrückungsmodul (Kappa)", &Z.ein);
   f.Begrenzt(BP_EM_OBEN, &z->e_m_o, 0.0, 9999.0, "Der Zusammendrückungsmodul", em);
   f.Begrenzt(BP_EM_UNTEN, &z->e_m_u, 0.0, 9999.0, "Der Zusammendrückungsmodul", em);
-  f.Zahl(BP_KS_OBEN, &z->k_s_o, 2, &EIN);
-  f.Zahl(BP_KS_UNTEN, &z->k_s_u, 2, &EIN);
+  f.Zahl(BP_KS_OBEN, &z->k_s_o, 2, &Z.ein);
+  f.Zahl(BP_KS_UNTEN, &z->k_s_u, 2, &Z.ein);
   f.Schalter(BP_DELTA_A, &z->delta_a_gegeben, &z->delta_a, 2, 0.0, nullptr);
-  f.Zahl(BP_FA, &z->f_a, 3, z->delta_a_gegeben ? &AUS : &EIN);
+  f.Zahl(BP_FA, &z->f_a, 3, z->delta_a_gegeben ? &Z.aus : &Z.ein);
   f.Schalter(BP_DELTA_P, &z->delta_p_gegeben, &z->delta_p, 2, 0.0, nullptr);
-  f.Zahl(BP_FP, &z->f_p, 3, z->delta_p_gegeben ? &AUS : &EIN);
+  f.Zahl(BP_FP, &z->f_p, 3, z->delta_p_gegeben ? &Z.aus : &Z.ein);
   f.Schalter(BP_KAGH, &z->k_agh_gegeben, &z->k_agh, 3, 50.0, "Kagh");
   f.Schalter(BP_KACH, &z->k_ach_gegeben, &z->k_ach, 3, 50.0, "Kach");
   f.Schalter(BP_KPGH, &z->k_pgh_gegeben, &z->k_pgh, 3, 50.0, "Kpgh");

@@ -12,7 +12,11 @@ const char* const LOAD_CASES[TSB2005_LASTFAELLE] = {"LF 1", "LF 2", "LF 3"};
 const char* const GZ_1B_HEADING = "GZ 1B: Grenzzustand des Versagens von Bauwerken und Bauteilen";
 const char* const GZ_1C_HEADING = "GZ 1C: Grenzzustand des Verlustes der Gesamtstandsicherheit";
 
-Beiwert_Wiederherstellung g_restore_actions, g_restore_resistances;
+// The restore buttons of the two sheets.
+struct Wiederherstellung {
+  Beiwert_Wiederherstellung actions, resistances;
+};
+Wiederherstellung Z;
 
 struct Action_Row {
   const char* text;
@@ -53,12 +57,12 @@ void fill_defaults(double* defaults, int rows, double (*standard)(int row, int l
 }  // namespace
 
 int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherheitsbeiwerte_2005_Satz* set) {
-  if (Beiwert_Wiederherstellung_Abholen(&g_restore_actions))
+  if (Beiwert_Wiederherstellung_Abholen(&Z.actions))
     Init_Teilsicherheitsbeiwerte_2005(set, 1, 0, set->Anzeige_Maske);
   const Beiwert_Kopf head = {"Teilsicherheitsbeiwerte für Einwirkungen und Beanspruchungen", 57, 130,
                              "(entspr. DIN 1054 (1.05) Tab.2, inkl.Ber.1-4)", 145, "Einwirkung", LOAD_CASES,
                              TSB2005_LASTFAELLE};
-  Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Einwirkungen_2005(set), &g_restore_actions);
+  Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Einwirkungen_2005(set), &Z.actions);
 
   double defaults[TSB2005_EINWIRKUNG_ZEILEN * TSB2005_LASTFAELLE];
   fill_defaults(defaults, TSB2005_EINWIRKUNG_ZEILEN, Tsb2005_Default_Einwirkung);
@@ -77,11 +81,11 @@ int Sheet_Teilsicherheitsbeiwerte_Einwirkung_2005(int, int x, int y, Teilsicherh
 
 int Sheet_Teilsicherheitsbeiwerte_Widerstand_2005(int, int x, int y, Teilsicherheitsbeiwerte_2005_Satz* set) {
   Beiwert_Felder_Fuer(set);
-  if (Beiwert_Wiederherstellung_Abholen(&g_restore_resistances))
+  if (Beiwert_Wiederherstellung_Abholen(&Z.resistances))
     Init_Teilsicherheitsbeiwerte_2005(set, 0, 1, set->Anzeige_Maske);
   const Beiwert_Kopf head = {"Teilsicherheitsbeiwerte für Widerstände", 127, 130, "(entspr. DIN 1054 (1.05) Tab.3)",
                              180, "Widerstand", LOAD_CASES, TSB2005_LASTFAELLE};
-  Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Widerstaende_2005(set), &g_restore_resistances);
+  Beiwert_Kopf_Zeichnen(x, y, head, Is_Default_Widerstaende_2005(set), &Z.resistances);
 
   double defaults[TSB2005_WIDERSTAND_ZEILEN * TSB2005_LASTFAELLE];
   fill_defaults(defaults, TSB2005_WIDERSTAND_ZEILEN, Tsb2005_Default_Widerstand);

@@ -11,7 +11,7 @@
 
 namespace {
 
-Output_State state = {1, 0, 0, {0}, {0}};
+Output_State state = {1, 0, 0, {0}, {0}, nullptr};
 
 // Replaces in one line; the search goes on behind each inserted replacement.
 int Replace_Line(std::string& line, const std::string& pattern, const std::string& replacement) {
@@ -48,12 +48,8 @@ int Debug_Printf(const char* format, ...) {
   return r < 0 ? 0 : r;
 }
 
-namespace {
-FILE* debug_trace = nullptr;
-}  // namespace
-
-FILE* Debug_Trace_File() { return debug_trace; }
-void Set_Debug_Trace_File(FILE* stream) { debug_trace = stream; }
+FILE* Debug_Trace_File() { return state.debug_trace; }
+void Set_Debug_Trace_File(FILE* stream) { state.debug_trace = stream; }
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
   if (!path || !pattern || !*pattern) return 0;

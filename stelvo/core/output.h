@@ -14,6 +14,7 @@ struct Output_State {
   int timing_started;           // the start times were cleared at the first start
   long long start_ms[TIMING_STOPWATCHES];
   long long stop_ms[TIMING_STOPWATCHES];
+  FILE* debug_trace;  // the debug trace file, null when none is open
 };
 
 // Writes when the stream is not null and returns the C library's result; 0

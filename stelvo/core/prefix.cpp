@@ -13,16 +13,7 @@
 
 namespace {
 
-Project_Prefix project = {{0}, 0, {0}};
-
-struct Temp_Slot {
-  FILE* stream;
-  char path[PREFIX_NAME_MAX + 1];
-};
-Temp_Slot temp_slots[TEMP_FILE_SLOTS] = {};
-
-int breska_tested = 0;
-int breska_found = 0;
+Project_Prefix project = {};
 
 bool is_sep(char c) { return c == '\\' || c == '/'; }
 
@@ -120,6 +111,16 @@ const char* Get_Project_Prefix() { return project.prefix; }
 const char* Get_Project_Dir() { return project.directory; }
 
 const Project_Prefix* Get_Project_Prefix_Record() { return &project; }
+Project_Prefix& Project_Prefix_Global() { return project; }
+
+void Reset_Project_Prefix() {
+  for (Temp_Slot& slot : project.temp_slots) {
+    if (!slot.stream) continue;
+    std::fclose(slot.stream);
+    rt::remove(slot.path);
+  }
+  project = Project_Prefix{};
+}
 
 char* Prefixed_Name(char* buffer, const char* suffix, int size) {
   if (!buffer || size < 1) return nullptr;
@@ -231,7 +232,7 @@ char* Temp_File_Name(char* buffer) {
 
 FILE* Open_Temp_File(const char* mode) {
   if (!mode) return nullptr;
-  for (Temp_Slot& slot : temp_slots) {
+  for (Temp_Slot& slot : project.temp_slots) {
     if (slot.stream) continue;
     char name[PREFIX_NAME_MAX + 1];
     if (!Temp_File_Name(name)) return nullptr;
@@ -249,7 +250,7 @@ FILE* Open_Temp_File(const char* mode) {
 
 int Close_Temp_File(FILE* stream) {
   if (!stream) return 0;
-  for (Temp_Slot& slot : temp_slots) {
+  for (Temp_Slot& slot : project.temp_slots) {
     if (slot.stream != stream) continue;
     int ok = std::fclose(stream) == 0 ? 1 : 0;
     slot.stream = nullptr;
@@ -261,14 +262,14 @@ int Close_Temp_File(FILE* stream) {
 }
 
 int Check_Breska_Exe() {
-  if (!breska_tested) {
-    breska_tested = 1;
+  if (!project.breska_tested) {
+    project.breska_tested = 1;
     if (const char* exec = QMUGetEnv("EXEC")) {
       // Programs named "X.exe" are installed here as the executable "X".
       std::string path = std::string(exec) + "\\7Q-BRESKA\\B.exe";
       std::string plain = std::string(exec) + "\\7Q-BRESKA\\B";
-      breska_found = _access(path.c_str(), 0) == 0 || _access(plain.c_str(), 0) == 0 ? 1 : 0;
+      project.breska_found = _access(path.c_str(), 0) == 0 || _access(plain.c_str(), 0) == 0 ? 1 : 0;
     }
   }
-  return breska_found;
+  return project.breska_found;
 }

@@ -17,11 +17,26 @@ constexpr int PREFIX_NAME_MAX = 260;  // characters of a prefixed name
 constexpr int PREFIX_SUFFIX_MAX = 10;
 constexpr int TEMP_FILE_SLOTS = 5;
 
+// A temporary file opened by Open_Temp_File: its stream and full path.
+struct Temp_Slot {
+  FILE* stream;
+  char path[PREFIX_NAME_MAX + 1];
+};
+
+// The module's one record: the prefix, its directory, the temporary-file
+// slots and whether the cross-section program was looked for and found.
 struct Project_Prefix {
   char prefix[PREFIX_NAME_MAX + 1];
   int length;
   char directory[PREFIX_NAME_MAX + 1];
+  Temp_Slot temp_slots[TEMP_FILE_SLOTS];
+  int breska_tested;
+  int breska_found;
 };
+// The record of the run; Reset_ closes and removes the open temporary files
+// and empties it (for tests).
+Project_Prefix& Project_Prefix_Global();
+void Reset_Project_Prefix();
 
 // Stores at most the first 260 characters (null: empty) and derives the
 // directory: the prefix up to its last backslash or slash; without one, up to

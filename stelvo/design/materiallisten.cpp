@@ -10,7 +10,27 @@
 
 namespace {
 
-int farbe_alt, farbe_klasse, farbe_leicht, farbe_trenner, farbe_sonder, farbe_frei;
+// The colour indices of the entries (set by Init_Material_List_Colours).
+struct Farben {
+  int alt, klasse, leicht, trenner, sonder, frei;
+};
+// Where the free entry of each list kind sits, learnt once per kind.
+struct Frei_Cache {
+  int index[11];
+  bool bereit;
+};
+
+// The module's one record: the colours, the three lists as last built with
+// the place of their free (or "as longitudinal") entry, -1 when they have
+// none, and the caches of those places.
+struct Materiallisten_Zustand {
+  Farben farbe{};
+  Material_List_Entry beton[MATERIAL_LIST_CONCRETE_SLOTS]{};
+  Material_List_Entry laengs[MATERIAL_LIST_STEEL_SLOTS]{};
+  Material_List_Entry buegel[MATERIAL_LIST_STEEL_SLOTS]{};
+  int beton_frei = -1, laengs_frei = -1, buegel_wie = -1;
+  Frei_Cache beton_cache{}, laengs_cache{}, buegel_cache{};
+} zustand;
 
 enum Farbrolle { ALT, KLASSE, LEICHT, SONDER };
 
@@ -50,10 +70,14 @@ constexpr Block ST_ALT2{ALT, 2, ALT_STAHL}, ST_ALT3{ALT, 3, ALT_STAHL}, ST_B500{
 
 int Farbe(Farbrolle r) {
   switch (r) {
-    case ALT: return farbe_alt;
-    case KLASSE: return farbe_klasse;
-    case LEICHT: return farbe_leicht;
-    default: return farbe_sonder;
+    case ALT:
+      return zustand.farbe.alt;
+    case KLASSE:
+      return zustand.farbe.klasse;
+    case LEICHT:
+      return zustand.farbe.leicht;
+    default:
+      return zustand.farbe.sonder;
   }
 }
 
@@ -65,7 +89,7 @@ struct Schreiber {
   void Eintrag(int farbe, const char* text) {
     if (n < slots) t[n++] = {farbe, text};
   }
-  void Trenner() { Eintrag(farbe_trenner, TRENNER); }
+  void Trenner() { Eintrag(zustand.farbe.trenner, TRENNER); }
   void Gruppe(const Block& b, bool trennen) {
     if (trennen && n > 0) Trenner();
     for (int i = 0; i < b.n; ++i) Eintrag(Farbe(b.rolle), b.texte[i]);
@@ -77,14 +101,9 @@ struct Schreiber {
   }
 };
 
-Material_List_Entry beton[MATERIAL_LIST_CONCRETE_SLOTS];
-Material_List_Entry laengs[MATERIAL_LIST_STEEL_SLOTS];
-Material_List_Entry buegel[MATERIAL_LIST_STEEL_SLOTS];
-int beton_frei = -1, laengs_frei = -1, buegel_wie = -1;
-
 // The blocks of the concrete list; the last flag says whether " frei" ends it.
 int Baue_Beton(int kind) {
-  Schreiber s{beton, MATERIAL_LIST_CONCRETE_SLOTS};
+  Schreiber s{zustand.beton, MATERIAL_LIST_CONCRETE_SLOTS};
   bool frei = true;
   switch (kind) {
     case 0: s.Gruppe(BB, false), frei = false; break;
@@ -97,11 +116,11 @@ int Baue_Beton(int kind) {
     case 10: s.Gruppe(BB, true), s.Gruppe(BC, true), s.Gruppe(BLC, true), s.Gruppe(BOE, true); break;
     default: frei = false; break;
   }
-  beton_frei = -1;
+  zustand.beton_frei = -1;
   if (frei) {
     s.Trenner();
-    beton_frei = s.n;
-    s.Eintrag(farbe_frei, FREI);
+    zustand.beton_frei = s.n;
+    s.Eintrag(zustand.farbe.frei, FREI);
   }
   return s.Ende();
 }
@@ -127,48 +146,48 @@ bool Gitter_Kind(int kind) {
 }
 
 int Baue_Laengs(int kind, int lattice) {
-  Schreiber s{laengs, MATERIAL_LIST_STEEL_SLOTS};
+  Schreiber s{zustand.laengs, MATERIAL_LIST_STEEL_SLOTS};
   const bool frei = Stahl_Grundbloecke(s, kind);
   if (Is_Steel_List_Program()) {
     if (kind == 1) s.Gruppe(ST_HOCH, true);
     if (kind == 2 || kind == 10) s.Gruppe(ST_HOCH_AB, true);
   }
-  laengs_frei = -1;
+  zustand.laengs_frei = -1;
   if (frei) {
     s.Trenner();
-    laengs_frei = s.n;
-    s.Eintrag(farbe_frei, FREI);
-    if (lattice && Gitter_Kind(kind)) s.Trenner(), s.Eintrag(farbe_leicht, GITTER);
+    zustand.laengs_frei = s.n;
+    s.Eintrag(zustand.farbe.frei, FREI);
+    if (lattice && Gitter_Kind(kind)) s.Trenner(), s.Eintrag(zustand.farbe.leicht, GITTER);
   }
   return s.Ende();
 }
 
 int Baue_Buegel(int kind, int lattice) {
-  Schreiber s{buegel, MATERIAL_LIST_STEEL_SLOTS};
+  Schreiber s{zustand.buegel, MATERIAL_LIST_STEEL_SLOTS};
   Stahl_Grundbloecke(s, kind);
-  buegel_wie = -1;
+  zustand.buegel_wie = -1;
   if (kind >= 1 && kind <= 10) {
     if (Is_Steel_List_Program() && kind != 3) s.Gruppe(kind == 2 || kind == 10 ? ST_HOCH_AB : ST_HOCH, true);
     s.Trenner();
-    buegel_wie = s.n;
-    s.Eintrag(farbe_frei, WIE_LAENGS);
-    if (lattice && kind != 3) s.Trenner(), s.Eintrag(farbe_leicht, GITTER);
+    zustand.buegel_wie = s.n;
+    s.Eintrag(zustand.farbe.frei, WIE_LAENGS);
+    if (lattice && kind != 3) s.Trenner(), s.Eintrag(zustand.farbe.leicht, GITTER);
   }
   return s.Ende();
 }
 
 // Builds a list once per kind to learn where its free entry sits.
-int Aus_Cache(int (&cache)[11], bool& bereit, int kind, int (*bauen)(int), const int& seitenwert) {
+int Aus_Cache(Frei_Cache& cache, int kind, int (*bauen)(int), const int& seitenwert) {
   if (kind < 0 || kind > 10) return -1;
-  if (!bereit) {
-    for (int& c : cache) c = -1;
-    bereit = true;
+  if (!cache.bereit) {
+    for (int& c : cache.index) c = -1;
+    cache.bereit = true;
   }
-  if (cache[kind] < 0) {
+  if (cache.index[kind] < 0) {
     bauen(kind);
-    cache[kind] = seitenwert;
+    cache.index[kind] = seitenwert;
   }
-  return cache[kind];
+  return cache.index[kind];
 }
 
 const char* Name(const Material_List_Entry* t, int count, int index) {
@@ -182,50 +201,45 @@ const char* Name(const Material_List_Entry* t, int count, int index) {
 }  // namespace
 
 void Init_Material_List_Colours() {
-  farbe_alt = Nearest_RGB_Color(0, 164, 0);
-  farbe_klasse = Nearest_RGB_Color(0, 0, 0);
-  farbe_leicht = Nearest_RGB_Color(155, 126, 66);
-  farbe_trenner = Nearest_RGB_Color(234, 0, 0);
-  farbe_sonder = Nearest_RGB_Color(230, 110, 0);
-  farbe_frei = Nearest_RGB_Color(0, 0, 255);
+  zustand.farbe.alt = Nearest_RGB_Color(0, 164, 0);
+  zustand.farbe.klasse = Nearest_RGB_Color(0, 0, 0);
+  zustand.farbe.leicht = Nearest_RGB_Color(155, 126, 66);
+  zustand.farbe.trenner = Nearest_RGB_Color(234, 0, 0);
+  zustand.farbe.sonder = Nearest_RGB_Color(230, 110, 0);
+  zustand.farbe.frei = Nearest_RGB_Color(0, 0, 255);
 }
 
 const Material_List_Entry* Build_Concrete_List(int kind, int* count) {
   const int n = Baue_Beton(kind);
   if (count) *count = n;
-  return beton;
+  return zustand.beton;
 }
 
 const Material_List_Entry* Build_Long_Steel_List(int kind, int* count, int lattice) {
   const int n = Baue_Laengs(kind, lattice);
   if (count) *count = n;
-  return laengs;
+  return zustand.laengs;
 }
 
 const Material_List_Entry* Build_Shear_Steel_List(int kind, int* count, int lattice) {
   const int n = Baue_Buegel(kind, lattice);
   if (count) *count = n;
-  return buegel;
+  return zustand.buegel;
 }
 
 int Concrete_Free_Index(int kind) {
-  static int cache[11];
-  static bool bereit = false;
-  return Aus_Cache(cache, bereit, kind, [](int k) { return Build_Concrete_List(k, nullptr), 0; }, beton_frei);
+  return Aus_Cache(
+      zustand.beton_cache, kind, [](int k) { return Build_Concrete_List(k, nullptr), 0; }, zustand.beton_frei);
 }
 
 int Long_Steel_Free_Index(int kind, int) {
-  static int cache[11];
-  static bool bereit = false;
-  return Aus_Cache(cache, bereit, kind, [](int k) { return Build_Long_Steel_List(k, nullptr, 0), 0; },
-                   laengs_frei);
+  return Aus_Cache(
+      zustand.laengs_cache, kind, [](int k) { return Build_Long_Steel_List(k, nullptr, 0), 0; }, zustand.laengs_frei);
 }
 
 int Shear_Steel_As_Long_Index(int kind, int) {
-  static int cache[11];
-  static bool bereit = false;
-  return Aus_Cache(cache, bereit, kind, [](int k) { return Build_Shear_Steel_List(k, nullptr, 0), 0; },
-                   buegel_wie);
+  return Aus_Cache(
+      zustand.buegel_cache, kind, [](int k) { return Build_Shear_Steel_List(k, nullptr, 0), 0; }, zustand.buegel_wie);
 }
 
 int Snap_Concrete_Index(int index, int kind) {
@@ -258,19 +272,19 @@ int Snap_Steel_Index(int index, int kind) {
 const char* Concrete_Class_Name(int index, int kind) {
   int n = 0;
   Build_Concrete_List(kind, &n);
-  return Name(beton, n, index);
+  return Name(zustand.beton, n, index);
 }
 
 const char* Long_Steel_Name(int index, int kind, int lattice) {
   int n = 0;
   Build_Long_Steel_List(kind, &n, lattice);
-  return Name(laengs, n, index);
+  return Name(zustand.laengs, n, index);
 }
 
 const char* Shear_Steel_Name(int index, int kind, int lattice) {
   int n = 0;
   Build_Shear_Steel_List(kind, &n, lattice);
-  return Name(buegel, n, index);
+  return Name(zustand.buegel, n, index);
 }
 
 double Concrete_Fck_Of_Index(int index, double fallback, int kind) {

@@ -46,6 +46,8 @@ void Meldung_Mehrere_Normen() {
 
 }  // namespace
 
+void Reset_Mehrere_Normen_Meldung() { meldung_gezeigt = false; }
+
 int Material_Code_From_Checks(int show) {
   int code = KEIN_CODE, codes_aktiv = 0;
   for (const Norm& n : NORMEN)

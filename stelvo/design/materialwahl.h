@@ -10,6 +10,8 @@
 // active, a message says (once per program run) that the members can have
 // one modulus of elasticity only.
 int Material_Code_From_Checks(int show);
+// Forgets that the message was shown in this run (for tests).
+void Reset_Mehrere_Normen_Meldung();
 
 // The concrete list kind the active checks imply: 0 under DIN 1045 (7.88),
 // 4 under DIN-Fb 102 and DIN EN 1992-2, else 1; without such checks 4 for

@@ -202,17 +202,14 @@ void Migrieren(STBEM_DATA* r, int v, int program) {
   if (v <= 56) r->base_stirrups = 0.0;
 }
 
-// The flange-width question is asked once per run; its answer holds for
-// every later record.
-bool frage_offen = true;
-bool antwort_ja = false;
+Plattenbreite_Frage frage;
 
 void Plattenbreite(STBEM_DATA* r) {
   constexpr double KLEIN = 0.1, ALT = 100.0;
   double anfang = r->beff, ende = r->beff + r->beff_delta;
   if (anfang >= KLEIN && ende >= KLEIN) return;
-  if (frage_offen) {
-    antwort_ja =
+  if (frage.offen) {
+    frage.ja =
         Report_Question({"Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken.",
                          "Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben.",
                          "Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm gerechnet.",
@@ -220,9 +217,9 @@ void Plattenbreite(STBEM_DATA* r) {
                          "-------------------------------------------------------",
                          "Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?"},
                         0, 1) != 0;
-    frage_offen = false;
+    frage.offen = false;
   }
-  if (!antwort_ja) return;
+  if (!frage.ja) return;
   if (anfang < KLEIN) anfang = ALT;
   if (ende < KLEIN) ende = ALT;
   r->beff = anfang;
@@ -230,6 +227,9 @@ void Plattenbreite(STBEM_DATA* r) {
 }
 
 }  // namespace
+
+Plattenbreite_Frage& Plattenbreite_Frage_Global() { return frage; }
+void Reset_Plattenbreite_Frage() { frage = Plattenbreite_Frage{}; }
 
 int Write_Stbem_Data(STBEM_DATA* record, int index, FILE* file) {
   Validate_Stbem_Data(record, -1);  // a stored record is always a validated one

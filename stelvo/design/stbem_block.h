@@ -19,3 +19,13 @@ constexpr int STBEM_FORMAT_VERSION = 58;
 // a value group is incomplete or the record cannot be allocated. The block
 // index read is stored through index when that is not null.
 [[nodiscard]] STBEM_DATA* Read_Stbem_Data(int* index, FILE* file);
+
+// Records before version 57 with a flange width of 0 raise one question per
+// run: keep 100 cm for all of them? `offen` until it was asked, `ja` holds
+// the answer for every later record. Reset_ asks again (for tests).
+struct Plattenbreite_Frage {
+  bool offen = true;
+  bool ja = false;
+};
+Plattenbreite_Frage& Plattenbreite_Frage_Global();
+void Reset_Plattenbreite_Frage();

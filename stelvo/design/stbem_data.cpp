@@ -11,8 +11,11 @@ namespace {
 // programs have always stored.
 constexpr double DSIGMA_RSK_BRUECKE = 125.00000000000001;
 
-STBEM_DATA vorlage;
-bool vorlage_gesetzt = false;
+// The template of the running program, made on first use.
+struct {
+  STBEM_DATA record;
+  bool gesetzt;
+} vorlage;
 
 void Copy_Pages(const STBEM_DATA* s, STBEM_DATA* d, std::int32_t mask) {
 #define STBEM_COPY(name, pages, value) \
@@ -45,23 +48,23 @@ void Stbem_Defaults_For_Program(int program, STBEM_DATA* r) {
 }
 
 const STBEM_DATA* Stbem_Template() {
-  if (!vorlage_gesetzt) {
-    Stbem_Defaults_For_Program(CurOb_Application_Number(), &vorlage);
-    vorlage_gesetzt = true;
+  if (!vorlage.gesetzt) {
+    Stbem_Defaults_For_Program(CurOb_Application_Number(), &vorlage.record);
+    vorlage.gesetzt = true;
   }
-  return &vorlage;
+  return &vorlage.record;
 }
 
 STBEM_DATA* Create_Stbem_Data() {
   auto* r = static_cast<STBEM_DATA*>(QMUCalloc(QMU_TAG, 1, static_cast<int>(sizeof(STBEM_DATA))));
   Stbem_Template();
-  if (r) Copy_Stbem_Data(&vorlage, r, 0);
+  if (r) Copy_Stbem_Data(&vorlage.record, r, 0);
   return r;
 }
 
 STBEM_DATA* Reset_Stbem_Data(STBEM_DATA* record) {
   Stbem_Template();
-  if (record) Copy_Stbem_Data(&vorlage, record, 0);
+  if (record) Copy_Stbem_Data(&vorlage.record, record, 0);
   return record;
 }
 

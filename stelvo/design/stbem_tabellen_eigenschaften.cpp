@@ -12,8 +12,12 @@ namespace {
 // The three printers; the member table comes in two versions.
 enum Drucker { STAB_1, STAB_2, RUND };
 
-int offen[3];
-int bild_gezeigt;
+// Which printers have a table open, and whether the section picture was
+// shown above the open member table.
+struct {
+  int offen[3];
+  int bild_gezeigt;
+} tabellen;
 
 // The unit lines end in "%%  " and the picture lines hold "%%FONT%%": they
 // are printf formats written without arguments, so each "%%" is one "%".
@@ -24,7 +28,7 @@ void Bild(FILE* list, int p) {
   if (p == 105 || p == 242) Format(list, "27 0.2 0.4 %%FONT%%\\BEAM_BEM.OCM\n");
   else if (p != 94) Format(list, "27 0.2 0.4 %%FONT%%\\BEAM_BEM_P.OCM\n");
   std::fputs("0\n", list);
-  bild_gezeigt = 1;
+  tabellen.bild_gezeigt = 1;
 }
 
 const char ZS[] =
@@ -214,16 +218,16 @@ void Drucke(Drucker d, FILE* list, int member, int kind, int picture, STBEM_DATA
   const bool rund = d == RUND;
   if (!Stbem_Program_One_Of(p, {103, 104, 105, 220, 242}) && (rund || p != 94)) return;
   if (!r) {
-    if (offen[d]) std::fputs(STBEM_TABELLE_ZU, list);
-    if (!rund && member) bild_gezeigt = 0;
-    offen[d] = 0;
+    if (tabellen.offen[d]) std::fputs(STBEM_TABELLE_ZU, list);
+    if (!rund && member) tabellen.bild_gezeigt = 0;
+    tabellen.offen[d] = 0;
     return;
   }
   if (!r->design) return;
-  if (!offen[d]) {
-    if (picture && !(rund && bild_gezeigt)) Bild(list, p);
+  if (!tabellen.offen[d]) {
+    if (picture && !(rund && tabellen.bild_gezeigt)) Bild(list, p);
     Tabellenkopf(list, d, p);
-    offen[d] = 1;
+    tabellen.offen[d] = 1;
   }
   if (r->section_kind < 0) r->section_kind = kind;
   if (rund) Zeile_Rund(list, member, r);

@@ -14,8 +14,12 @@
 
 namespace {
 
-Stbem_Host_Class_Hook host_frage = nullptr;
-int host_klasse = -1;
+// The host's class question (null: the host's own) and the class it named
+// at the last validation (-1 none).
+struct {
+  Stbem_Host_Class_Hook frage = nullptr;
+  int klasse = -1;
+} host;
 
 // The running program as the rules see it: the DIN-Fb programs 114 and 115
 // follow 104 and 105, program 35 follows 33.
@@ -159,7 +163,7 @@ void Host_Klasse_Uebernehmen(Haelfte h, int klasse, double dichte, int kind) {
 void Host_Klasse(STBEM_DATA* r, const Programm& p) {
   double dichte = 0.0;
   int klasse = Ask_Stbem_Host_Class(r, &dichte);
-  host_klasse = klasse;
+  host.klasse = klasse;
   if (klasse < 0) return;
   if (p.din_fb) {
     // Lowered to the last entry of the list (its free entry), not past it.
@@ -167,7 +171,7 @@ void Host_Klasse(STBEM_DATA* r, const Programm& p) {
     Build_Concrete_List(p.kind, &count);
     klasse = std::min(klasse, count - 1);
     r->d1_concrete = std::min(r->d1_concrete, count - 1);
-    host_klasse = klasse;
+    host.klasse = klasse;
   }
   Host_Klasse_Uebernehmen(STBEM_HAELFTE(d1_), klasse, dichte, p.kind);
   Host_Klasse_Uebernehmen(STBEM_HAELFTE(ec2_), klasse, dichte, p.kind);
@@ -233,12 +237,12 @@ void Stbem_Stress_Limit_Rule(int limit_kind, double strength, double* limit, dou
   }
 }
 
-void Set_Stbem_Host_Class_Hook(Stbem_Host_Class_Hook hook) { host_frage = hook; }
+void Set_Stbem_Host_Class_Hook(Stbem_Host_Class_Hook hook) { host.frage = hook; }
 
-int Stbem_Host_Class() { return host_klasse; }
+int Stbem_Host_Class() { return host.klasse; }
 
 int Ask_Stbem_Host_Class(const STBEM_DATA* record, double* density) {
-  return host_frage ? host_frage(record, density) : Get_Host_Betonklasse(record, density);
+  return host.frage ? host.frage(record, density) : Get_Host_Betonklasse(record, density);
 }
 
 std::int32_t Validate_Stbem_Data(STBEM_DATA* r, std::int32_t section_kind) {

@@ -55,7 +55,11 @@ const char* bild(int p, int sk, const STBEM_DATA& w) {
   }
 }
 
-int g_aktiv_or, g_aktiv_ul, g_aktiv_ur;
+// Whether the base-reinforcement fields of the faces top right, bottom left
+// and bottom right take input (by the arrangement last drawn).
+struct {
+  int oben_rechts, unten_links, unten_rechts;
+} flaechen_aktiv;
 
 }  // namespace
 
@@ -204,9 +208,9 @@ int Grundbewehrung(const Seite& S, int b, bool quer) {
   }
   if (quer || Vier_Ecken(S)) {
     text(area, quer ? x + 50 : x + 55, b + 43, quer ? "vertikal  horizontal" : "links        rechts");
-    g_aktiv_or = Stbem_Face_Entered(w.arrangement, 1);
-    g_aktiv_ul = Stbem_Face_Entered(w.arrangement, 2);
-    g_aktiv_ur = Stbem_Face_Entered(w.arrangement, 3);
+    flaechen_aktiv.oben_rechts = Stbem_Face_Entered(w.arrangement, 1);
+    flaechen_aktiv.unten_links = Stbem_Face_Entered(w.arrangement, 2);
+    flaechen_aktiv.unten_rechts = Stbem_Face_Entered(w.arrangement, 3);
     text(area, x, b + 64, quer ? "außen" : "oben");
     text(area, x, b + 85, quer ? "innen" : "unten");
     if (quer) {
@@ -216,9 +220,9 @@ int Grundbewehrung(const Seite& S, int b, bool quer) {
       zahl(area, x + 107, b + 85, &w.base_reinf_ul, "%5.2f");
     } else {
       zahl(area, x + 50, b + 64, &w.base_reinf_ol, "%5.2f");
-      zahl(area, x + 107, b + 64, &w.base_reinf_or, "%5.2f", &g_aktiv_or);
-      zahl(area, x + 50, b + 85, &w.base_reinf_ul, "%5.2f", &g_aktiv_ul);
-      zahl(area, x + 107, b + 85, &w.base_reinf_ur, "%5.2f", &g_aktiv_ur);
+      zahl(area, x + 107, b + 64, &w.base_reinf_or, "%5.2f", &flaechen_aktiv.oben_rechts);
+      zahl(area, x + 50, b + 85, &w.base_reinf_ul, "%5.2f", &flaechen_aktiv.unten_links);
+      zahl(area, x + 107, b + 85, &w.base_reinf_ur, "%5.2f", &flaechen_aktiv.unten_rechts);
     }
     return b + 85;
   }

@@ -17,9 +17,8 @@ namespace {
 
 using namespace stbem_seite;
 
-View_Choice_Item g_beton[MATERIAL_LIST_CONCRETE_SLOTS];
-View_Choice_Item g_stahl[MATERIAL_LIST_STEEL_SLOTS];
-int g_beton_zahl, g_stahl_zahl;
+// The material lists of the page's choice fields.
+Materialwahl listen;
 
 // A sub-heading bar of the crack block with its bold text, row y.
 void unterkopf(Seite& s, int y, const char* t) {
@@ -45,7 +44,7 @@ void Schub88(Seite& s, bool materialien) {
   const int x = s.x0, b = s.y;
   w.d88_shear_steel = Snap_Steel_Index(w.d88_shear_steel, 0);
   zweizeilig(s, x, b + 25, "Schub-", "bewehrung", FETT);
-  wahl(s, x + 90, b + 25, g_stahl, 10, g_stahl_zahl, &w.d88_shear_steel, materialien);
+  wahl(s, x + 90, b + 25, listen.stahl, 10, listen.stahl_zahl, &w.d88_shear_steel, materialien);
   int zeile = b + 50;
   schalter(s, x + 20, zeile, "volle Schubdeckung", &a.d88_schubdeckung);
   if (a.d88_schubdeckung) {
@@ -238,19 +237,15 @@ int Fill_Stbem_Din1045_Page(int area, int sk) {
   Add_Box_to_View_Area(area, x - 5, y - 12, x + s.breite, y + 4, s.stil.titel);
   text(s, x, y, "Nachweise nach DIN 1045 (7.88)", FETT, WHITE_CI);
 
-  int n = 0;
-  const Material_List_Entry* beton = Build_Concrete_List(0, &n);
-  g_beton_zahl = Wahlliste(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
-  const Material_List_Entry* stahl = Build_Long_Steel_List(0, &n, 0);
-  g_stahl_zahl = Wahlliste(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
+  Materialwahl_Fuellen(listen, 0, 0);
   w.d88_concrete = Snap_Concrete_Index(w.d88_concrete, 0);
   w.d88_long_steel = Snap_Steel_Index(w.d88_long_steel, 0);
   const bool materialien = p != 80;
 
   text(s, x, y + 25, "Betongüte", FETT);
-  wahl(s, x + 90, y + 25, g_beton, 10, g_beton_zahl, &w.d88_concrete, materialien);
+  wahl(s, x + 90, y + 25, listen.beton, 10, listen.beton_zahl, &w.d88_concrete, materialien);
   zweizeilig(s, x, y + 50, "Längs-", "bewehrung", FETT);
-  wahl(s, x + 90, y + 50, g_stahl, 10, g_stahl_zahl, &w.d88_long_steel, materialien);
+  wahl(s, x + 90, y + 50, listen.stahl, 10, listen.stahl_zahl, &w.d88_long_steel, materialien);
 
   band(s, y + 83);
   text(s, x, y + 83, "Biegebemessung", FETT);

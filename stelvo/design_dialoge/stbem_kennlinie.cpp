@@ -22,7 +22,10 @@ constexpr const char* PROMILLE = "\x89";  // per mille sign of the sheet font
 constexpr const char* EPSILON = "\xBE";   // epsilon of the sheet font
 
 Kennlinie_Werte g_werte;
-int g_cx = -1, g_cy = -1;  // sheet centre, set at the first call
+// The sheet's centre, set at the first call and kept where it was moved.
+struct {
+  int x = -1, y = -1;
+} mitte;
 int g_immer = 1, g_nie = 0;
 
 // A dotted square frame with an arrow pointing left, 19 x 19 pixels.
@@ -183,15 +186,15 @@ int Draw_Curve_Page_Read_Only(int concrete, int area, int width, int x, int* y) 
 int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve) {
   if (!curve) return 0;
   Kennlinie_Werte& k = g_werte;
-  if (g_cx < 0) g_cx = NPIXEL_X / 2, g_cy = NPIXEL_Y / 2;
+  if (mitte.x < 0) mitte.x = NPIXEL_X / 2, mitte.y = NPIXEL_Y / 2;
   // The concrete sheet holds the whole curve picture with its strain labels,
   // and grows by the two fctm rows where the family shows them, so that the
   // fctm field is not cut off below the page.
   const int halbe_hoehe = !concrete ? 120 : Stbem_Settings().code_family > 1 ? 157 : 145;
-  int l = g_cx - 245, r = g_cx + 244, t = g_cy - halbe_hoehe, b = t + 2 * halbe_hoehe - 1;
+  int l = mitte.x - 245, r = mitte.x + 244, t = mitte.y - halbe_hoehe, b = t + 2 * halbe_hoehe - 1;
   const int gepuffert = pxBuff(1);
   Check_Prop_Sheet_Frames(&l, &t, &r, &b);
-  g_cx = l + 245, g_cy = t + halbe_hoehe;
+  mitte.x = l + 245, mitte.y = t + halbe_hoehe;
   Define_Prop_Sheet(l, t, r, b, 1, 1,
                     concrete ? "frei definiert: nicht zugfestes Material (Beton)"
                              : "frei definiert: zugfestes Material (Betonstahl)",
@@ -238,7 +241,7 @@ int Edit_Stress_Strain_Curve(int concrete, int kind, double* curve) {
     if (id == ID_OK || id == ID_ABBRECHEN) {
       Release_Scrollable_View_Area(area);
       Undefine_Prop_Sheet();
-      g_cx += dx, g_cy += dy;
+      mitte.x += dx, mitte.y += dy;
       if (id == ID_ABBRECHEN) return 0;
       if (concrete) {
         // The density stays the caller's.

@@ -35,6 +35,14 @@ int Wahlliste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, 
   return n;
 }
 
+void Materialwahl_Fuellen(Materialwahl& m, int stoffart, int lattice) {
+  int n = 0;
+  const Material_List_Entry* beton = Build_Concrete_List(stoffart, &n);
+  m.beton_zahl = Wahlliste(beton, n, m.beton, MATERIAL_LIST_CONCRETE_SLOTS);
+  const Material_List_Entry* stahl = Build_Long_Steel_List(stoffart, &n, lattice);
+  m.stahl_zahl = Wahlliste(stahl, n, m.stahl, MATERIAL_LIST_STEEL_SLOTS);
+}
+
 namespace {
 
 // Notes where the last element added reaches on its row.
@@ -178,15 +186,20 @@ void wahl(Seite& s, int x, int y, const View_Choice_Item* items, int breite, int
 
 namespace {
 
-// The pending calculation request per half and the two click-area markers.
-void* g_anforderung[2];
-int g_marke_ecm, g_marke_fctm;
+// The page's one record: the material lists of its choice fields, the
+// pending calculation request per half (the marker of the icon clicked) and
+// the two markers.
+struct {
+  Materialwahl listen;
+  void* anforderung[2];
+  int marke_ecm, marke_fctm;
+} zustand;
 
 // A calculation button in a note box and its symbol and "berechnen".
 void knopf(Seite& s, int y, int* marke, const char* basis, const char* index) {
   notiz(s, y, nullptr);
   const int x = s.halb;
-  Add_Compute_Icon(s.area, x, y + 5, marke, &g_anforderung[s.t.ec2 ? 1 : 0]);
+  Add_Compute_Icon(s.area, x, y + 5, marke, &zustand.anforderung[s.t.ec2 ? 1 : 0]);
   symbol(s, x + 25, y, basis, x + 25 + View_Text_Width(basis, NORMAL), index);
   text(s, x + 60, y, "berechnen");
 }
@@ -203,10 +216,6 @@ void wertzeile(Seite& s, const Wertzeile& z, bool strich) {
   zahl(s, s.x0 + 90, s.y, z.wert, z.format);
   if (z.einheit) text(s, s.x0 + 168, s.y, z.einheit);
 }
-
-View_Choice_Item g_beton[MATERIAL_LIST_CONCRETE_SLOTS];
-View_Choice_Item g_stahl[MATERIAL_LIST_STEEL_SLOTS];
-int g_beton_zahl, g_stahl_zahl;
 
 constexpr const char* MN = "MN/m²";
 
@@ -227,7 +236,7 @@ void Material(Seite& s) {
   const bool vom_host = *h.concrete_from_material != 0;
   if (vom_host) *h.concrete = a.host_klasse;
   text(s, s.x0, s.y, "Betongüte", FETT);
-  wahl(s, s.x0 + 90, s.y, g_beton, 10, g_beton_zahl, h.concrete, !vom_host && p != 80);
+  wahl(s, s.x0 + 90, s.y, zustand.listen.beton, 10, zustand.listen.beton_zahl, h.concrete, !vom_host && p != 80);
   int typ = -1;
   double ecm = 0.0, nu = 0.0, faktor = 0.0;
   Concrete_Class_Properties(s.pr.bruecke ? s.t.klassen_norm_bruecke : s.t.klassen_norm, *h.concrete, *h.density,
@@ -262,20 +271,20 @@ void Material(Seite& s) {
     }
     s.y += 42;
     // A request of the last click is served before its field is drawn.
-    void*& anforderung = g_anforderung[s.t.ec2 ? 1 : 0];
+    void*& anforderung = zustand.anforderung[s.t.ec2 ? 1 : 0];
     const int code = s.t.material_code;
-    if (anforderung == &g_marke_ecm)
+    if (anforderung == &zustand.marke_ecm)
       *h.ecm = Concrete_E_Modulus(code, kLibraryFreeConcrete, *h.fck, *h.density, nullptr);
-    if (anforderung == &g_marke_fctm)
+    if (anforderung == &zustand.marke_fctm)
       *h.fctm = Concrete_Fctm(code, kLibraryFreeConcrete, *h.fck, *h.density, *h.fctm);
     anforderung = nullptr;
     Add_Picture_to_View_Area(s.area, "tools\\bemop_fcd.bmp", s.halb, s.y - 210, s.x0 + s.breite, s.y - 15,
                              WHITE_CI);
-    knopf(s, s.y, &g_marke_ecm, "E", "cm");
+    knopf(s, s.y, &zustand.marke_ecm, "E", "cm");
     wertzeile(s, {"E", "cm", MN, "%8.1f", h.ecm}, false);
     if (s.pr.familie > 1) {
       s.y += 21;
-      knopf(s, s.y, &g_marke_fctm, "f", "ctm");
+      knopf(s, s.y, &zustand.marke_fctm, "f", "ctm");
       wertzeile(s, {"f", "ctm", MN, "%8.2f", h.fctm}, false);
     }
   }
@@ -289,7 +298,7 @@ void Laengsstahl(Seite& s) {
   const int lattice = s.pr.plattenschub ? 1 : 0;
   const bool frei = *h.long_steel == Long_Steel_Free_Index(s.pr.stoffart, lattice);
   zweizeilig(s, s.x0, s.y + (frei ? 7 : 0), "Längs-", "bewehrung", FETT);
-  wahl(s, s.x0 + 90, s.y, g_stahl, 10, g_stahl_zahl, h.long_steel, p != 80);
+  wahl(s, s.x0 + 90, s.y, zustand.listen.stahl, 10, zustand.listen.stahl_zahl, h.long_steel, p != 80);
   if (*h.long_steel == 2 && s.pr.b500) notiz(s, s.y, s.pr.stoffart == 4 ? "= B500B" : "= B500A");
   if (p != 80 && frei) {
     const Wertzeile zeilen[] = {{"f", "yk", MN, "   %5.1f", h.fyk},
@@ -329,8 +338,8 @@ void Abschluss(Seite& s) {
 }
 
 int Anforderung(int ec2) {
-  const void* a = g_anforderung[ec2 ? 1 : 0];
-  return a == &g_marke_ecm ? 1 : a == &g_marke_fctm ? 2 : 0;
+  const void* a = zustand.anforderung[ec2 ? 1 : 0];
+  return a == &zustand.marke_ecm ? 1 : a == &zustand.marke_fctm ? 2 : 0;
 }
 
 // The frame: profile, lists, heading, sections in their order.
@@ -354,11 +363,7 @@ int Seite_Fuellen(int area, int sk, const Stbem_Normtexte& t) {
     text(s, s.x0, s.y, kopf, FETT, WHITE_CI);
     s.y += 25;
   }
-  int n = 0;
-  const Material_List_Entry* beton = Build_Concrete_List(s.pr.stoffart, &n);
-  g_beton_zahl = Wahlliste(beton, n, g_beton, MATERIAL_LIST_CONCRETE_SLOTS);
-  const Material_List_Entry* stahl = Build_Long_Steel_List(s.pr.stoffart, &n, s.pr.plattenschub ? 1 : 0);
-  g_stahl_zahl = Wahlliste(stahl, n, g_stahl, MATERIAL_LIST_STEEL_SLOTS);
+  Materialwahl_Fuellen(zustand.listen, s.pr.stoffart, s.pr.plattenschub ? 1 : 0);
   *s.h.concrete = Snap_Concrete_Index(*s.h.concrete, s.pr.stoffart);
   *s.h.long_steel = Snap_Steel_Index(*s.h.long_steel, s.pr.stoffart);
 

@@ -56,6 +56,15 @@ int* aktiv(bool an);
 // A material list as the entries of a choice field (at most platz);
 // returns their number.
 int Wahlliste(const Material_List_Entry* quelle, int n, View_Choice_Item* ziel, int platz);
+// The material lists that a page's choice fields show while it is open.
+struct Materialwahl {
+  View_Choice_Item beton[MATERIAL_LIST_CONCRETE_SLOTS];
+  View_Choice_Item stahl[MATERIAL_LIST_STEEL_SLOTS];
+  int beton_zahl, stahl_zahl;
+};
+// Fills both lists for the material kind; lattice 1 lists the steels of
+// lattice girders.
+void Materialwahl_Fuellen(Materialwahl& m, int stoffart, int lattice);
 
 void text(Seite& s, int x, int y, const char* t, int font = NORMAL, int farbe = BLACK_CI);
 void klein(Seite& s, int x, int y, const char* t, int farbe = BLACK_CI);

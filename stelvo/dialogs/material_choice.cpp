@@ -171,14 +171,19 @@ void steel_page(int area, int) { Steel_Parameter_Page(area); }
 // it runs; 1 when confirmed.
 int run_free_dialog(void* record, Material_Link_State* link, const char* caption, void (*draw)(int, int),
                     const char* title, int height, int width) {
-  static Register_Dialog_Desc desc;
-  static Register_Page_Desc page;
-  static bool initialised = false;
-  if (!initialised) {
-    Init_Register_Dialog_Desc(&desc);
-    Init_Register_Page_Descs(1, &page);
-    initialised = true;
+  // The descriptors, set to their defaults once and reused.
+  static struct {
+    Register_Dialog_Desc dialog;
+    Register_Page_Desc page;
+    bool initialised;
+  } d;
+  if (!d.initialised) {
+    Init_Register_Dialog_Desc(&d.dialog);
+    Init_Register_Page_Descs(1, &d.page);
+    d.initialised = true;
   }
+  Register_Dialog_Desc& desc = d.dialog;
+  Register_Page_Desc& page = d.page;
   void* const outer = link->record;
   link->record = record;
   std::snprintf(page.caption, sizeof page.caption, "%s", caption);

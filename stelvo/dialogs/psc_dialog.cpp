@@ -41,7 +41,6 @@ struct Remembered {
   int cx = -1, cy = -1;  // the dialog's centre; -1: the screen centre
   int rename_cx = -1, rename_cy = -1;
 };
-Remembered g_kept;
 
 // The running dialog.
 struct Dialog {
@@ -58,7 +57,13 @@ struct Dialog {
   char name[PSC_TEXT_MAX + 1] = {};
   PSC_Dataset_Entry* clicked = nullptr;  // written by the list's hot areas
 };
-Dialog g;
+
+// What is kept for the run and the running dialog.
+struct PSC_Dialog_State {
+  Remembered kept;
+  Dialog dialog;
+};
+PSC_Dialog_State Z;
 
 bool shown(const PSC_Dataset_Entry& e) { return e.state > 0; }
 bool blank(const char* text) { return Trim_Copy(text)[0] == '\0'; }
@@ -74,57 +79,57 @@ void failure_message(const char* path) {
 
 // The next shown data set after index, else the previous shown one, else none.
 int neighbour(int index) {
-  const int n = static_cast<int>(g.entries.size());
+  const int n = static_cast<int>(Z.dialog.entries.size());
   for (int i = index + 1; i < n; ++i)
-    if (shown(g.entries[static_cast<size_t>(i)])) return i;
+    if (shown(Z.dialog.entries[static_cast<size_t>(i)])) return i;
   for (int i = index - 1; i >= 0; --i)
-    if (shown(g.entries[static_cast<size_t>(i)])) return i;
+    if (shown(Z.dialog.entries[static_cast<size_t>(i)])) return i;
   return -1;
 }
 
 void redraw_list() {
-  Draw_PSC_Dataset_List(g.area);
-  Update_Scrollable_View_Area(g.area);
+  Draw_PSC_Dataset_List(Z.dialog.area);
+  Update_Scrollable_View_Area(Z.dialog.area);
 }
 
 void set_up_mode() {
-  const int mode = g_kept.mode;
-  const bool selected = g.selected >= 0;
-  if (mode == MODE_SAVE) g.selected = -1;
-  Change_Activity_PS(g.save, mode == MODE_SAVE ? active_if(!blank(g.name)) : 0);
-  Change_Activity_PS(g.name_field, mode == MODE_SAVE ? 1 : 0);
-  Change_Activity_PS(g.load, mode == MODE_LOAD ? active_if(selected) : 0);
-  Change_Activity_PS(g.remove, mode == MODE_EDIT ? active_if(selected) : 0);
-  Change_Activity_PS(g.rename, mode == MODE_EDIT ? active_if(selected) : 0);
-  Change_Activity_PS(g.ok, mode == MODE_EDIT ? active_if(g.changed) : 0);
-  Change_Activity_PS(g.cancel, 1);
-  Change_Activity_PS(g.save_list, mode == MODE_SAVE ? 1 : 0);
-  Change_Activity_PS(g.list, mode == MODE_SAVE ? 0 : 1);
-  const int bottom = mode == MODE_SAVE ? g.y1 - 104 : g.y1 - 63;
-  Reshape_Scrollable_View_Area(g.area, g.x0 + 23, g.y0 + 103, g.x0 + 423, bottom);
-  Set_View_Area_Scroll_Ratio(g.area, 0, 0);
+  const int mode = Z.kept.mode;
+  const bool selected = Z.dialog.selected >= 0;
+  if (mode == MODE_SAVE) Z.dialog.selected = -1;
+  Change_Activity_PS(Z.dialog.save, mode == MODE_SAVE ? active_if(!blank(Z.dialog.name)) : 0);
+  Change_Activity_PS(Z.dialog.name_field, mode == MODE_SAVE ? 1 : 0);
+  Change_Activity_PS(Z.dialog.load, mode == MODE_LOAD ? active_if(selected) : 0);
+  Change_Activity_PS(Z.dialog.remove, mode == MODE_EDIT ? active_if(selected) : 0);
+  Change_Activity_PS(Z.dialog.rename, mode == MODE_EDIT ? active_if(selected) : 0);
+  Change_Activity_PS(Z.dialog.ok, mode == MODE_EDIT ? active_if(Z.dialog.changed) : 0);
+  Change_Activity_PS(Z.dialog.cancel, 1);
+  Change_Activity_PS(Z.dialog.save_list, mode == MODE_SAVE ? 1 : 0);
+  Change_Activity_PS(Z.dialog.list, mode == MODE_SAVE ? 0 : 1);
+  const int bottom = mode == MODE_SAVE ? Z.dialog.y1 - 104 : Z.dialog.y1 - 63;
+  Reshape_Scrollable_View_Area(Z.dialog.area, Z.dialog.x0 + 23, Z.dialog.y0 + 103, Z.dialog.x0 + 423, bottom);
+  Set_View_Area_Scroll_Ratio(Z.dialog.area, 0, 0);
   redraw_list();
 }
 
 void remember_centre() {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_kept.cx = g.x0 + 232 + dx;
-  g_kept.cy = g.y0 + (g.y1 - g.y0 + 1) / 2 + dy;
+  Z.kept.cx = Z.dialog.x0 + 232 + dx;
+  Z.kept.cy = Z.dialog.y0 + (Z.dialog.y1 - Z.dialog.y0 + 1) / 2 + dy;
 }
 
 void close_dialog() {
   remember_centre();
-  Release_Scrollable_View_Area(g.area);
-  g.area = -1;
+  Release_Scrollable_View_Area(Z.dialog.area);
+  Z.dialog.area = -1;
   Undefine_Prop_Sheet();
 }
 
 // "Datensatz umbenennen": the new name of the selected data set.
 void rename_selected() {
-  PSC_Dataset_Entry& e = g.entries[static_cast<size_t>(g.selected)];
-  if (g_kept.rename_cx < 0) g_kept.rename_cx = NPIXEL_X / 2, g_kept.rename_cy = NPIXEL_Y / 2;
-  int x0 = g_kept.rename_cx - 215, y0 = g_kept.rename_cy - 70, x1 = x0 + 429, y1 = y0 + 139;  // 430 x 140
+  PSC_Dataset_Entry& e = Z.dialog.entries[static_cast<size_t>(Z.dialog.selected)];
+  if (Z.kept.rename_cx < 0) Z.kept.rename_cx = NPIXEL_X / 2, Z.kept.rename_cy = NPIXEL_Y / 2;
+  int x0 = Z.kept.rename_cx - 215, y0 = Z.kept.rename_cy - 70, x1 = x0 + 429, y1 = y0 + 139;  // 430 x 140
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Datensatz umbenennen", 10, 0);
   int dx = 0, dy = 0;
@@ -143,30 +148,30 @@ void rename_selected() {
   while ((id = Edit_Prop_Sheet()) != 1 && id != 2) {
   }
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_kept.rename_cx = x0 + 215 + dx, g_kept.rename_cy = y0 + 70 + dy;
+  Z.kept.rename_cx = x0 + 215 + dx, Z.kept.rename_cy = y0 + 70 + dy;
   Undefine_Prop_Sheet();
   if (id != 2 || blank(text)) return;
   std::snprintf(e.name, sizeof e.name, "%s", Trim_Copy(text));
   e.state = PSC_RENAMED;
-  g.changed = 1;
+  Z.dialog.changed = 1;
   redraw_list();
-  Change_Activity_PS(g.ok, 1);
+  Change_Activity_PS(Z.dialog.ok, 1);
 }
 
 void select_from_list() {
-  if (!g.clicked) return;
-  g.selected = static_cast<int>(g.clicked - g.entries.data());
-  g.clicked = nullptr;
+  if (!Z.dialog.clicked) return;
+  Z.dialog.selected = static_cast<int>(Z.dialog.clicked - Z.dialog.entries.data());
+  Z.dialog.clicked = nullptr;
 }
 
 }  // namespace
 
 int Write_PSC_File(const char* key, const char* name) {
-  if (Rewrite_PSC_File(g.path.c_str(), g.entries, key, name, g.writer, g.user_data) != 0) {
-    failure_message(g.path.c_str());
+  if (Rewrite_PSC_File(Z.dialog.path.c_str(), Z.dialog.entries, key, name, Z.dialog.writer, Z.dialog.user_data) != 0) {
+    failure_message(Z.dialog.path.c_str());
     return -1;
   }
-  g.changed = 0;
+  Z.dialog.changed = 0;
   return 0;
 }
 
@@ -179,14 +184,14 @@ int Save_PSC_Dataset(const char* key, const char* name) {
     Draw_Message();
     return 0;
   }
-  if (g.path.empty()) {
+  if (Z.dialog.path.empty()) {
     failure_message("(DRAM oder Programmkennung fehlt)");
     return 0;
   }
   char cut[PSC_TEXT_MAX + 1];
   std::snprintf(cut, sizeof cut, "%s", trimmed.c_str());
   PSC_Dataset_Entry* same = nullptr;
-  for (PSC_Dataset_Entry& e : g.entries)
+  for (PSC_Dataset_Entry& e : Z.dialog.entries)
     if (shown(e) && std::strcmp(e.key, key) == 0 && std::strcmp(e.name, cut) == 0) same = &e;
   int old_state = 0;
   if (same) {
@@ -212,11 +217,11 @@ constexpr int DATE_FONT = 0x1002;
 
 void Draw_PSC_Dataset_List(int area) {
   Clear_Scrollable_View_Area(area);
-  const int d = g.lift;
+  const int d = Z.dialog.lift;
   const int background = View_Area_Background(area);
-  if (g_kept.mode == MODE_SAVE) {
+  if (Z.kept.mode == MODE_SAVE) {
     Add_Picture_to_View_Area(area, "Save_PSC_Data.bmp", 280, 170 - d, 400, 342 - d, background);
-  } else if (g_kept.mode == MODE_LOAD) {
+  } else if (Z.kept.mode == MODE_LOAD) {
     Add_Picture_to_View_Area(area, "Load_PSC_Data.bmp", 250, 210 - d, 388, 382 - d, background);
   } else {
     Add_Picture_to_View_Area(area, "Work_PSC_Data.bmp", 245, 220 - d, 400, 382 - d, background);
@@ -225,21 +230,21 @@ void Draw_PSC_Dataset_List(int area) {
   const int black = Nearest_RGB_Color(0, 0, 0);
   // The rows reach to x = 290, further where a name or date text needs it.
   int right = 290;
-  for (const PSC_Dataset_Entry& e : g.entries) {
+  for (const PSC_Dataset_Entry& e : Z.dialog.entries) {
     if (!shown(e)) continue;
     for (const auto& [text, font] :
          {std::pair{e.name, 69635}, {e.name, 266243}, {e.date, DATE_FONT}, {e.date, DATE_FONT | 0x40000}})
       right = std::max(right, 32 + Sheet_Label_Width(text, font) + 6);
   }
   int y = 24;
-  for (size_t i = 0; i < g.entries.size(); ++i) {
-    PSC_Dataset_Entry& e = g.entries[i];
+  for (size_t i = 0; i < Z.dialog.entries.size(); ++i) {
+    PSC_Dataset_Entry& e = Z.dialog.entries[i];
     if (!shown(e)) continue;
-    const bool selected = static_cast<int>(i) == g.selected;
+    const bool selected = static_cast<int>(i) == Z.dialog.selected;
     if (selected) Add_Box_to_View_Area(area, 9, y - 11, right, y + 15, Nearest_RGB_Color(160, 224, 128));
     Add_Icon_to_View_Area(area, Record_Table_Icon(RECORD_ICON_DATASET), 12, y - 11, 28, y + 3, -1);
     Add_Text_to_View_Area(area, 32, y, e.name, selected ? 69635 : 266243, black, 0);
-    Add_Hot_Area_to_View_Area(area, 9, y - 11, right, y + 15, &e, reinterpret_cast<void**>(&g.clicked));
+    Add_Hot_Area_to_View_Area(area, 9, y - 11, right, y + 15, &e, reinterpret_cast<void**>(&Z.dialog.clicked));
     Add_Text_to_View_Area(area, 32, y + 13, e.date, selected ? DATE_FONT : DATE_FONT | 0x40000,
                           selected ? black : Nearest_RGB_Color(130, 130, 130), 0);
     y += 31;
@@ -247,39 +252,41 @@ void Draw_PSC_Dataset_List(int area) {
 }
 
 int Load_PSC_Dataset() {
-  if (g.selected < 0) return 0;
-  return Read_PSC_Dataset(g.path.c_str(), g.entries, static_cast<size_t>(g.selected), g.reader, g.user_data);
+  if (Z.dialog.selected < 0) return 0;
+  return Read_PSC_Dataset(Z.dialog.path.c_str(), Z.dialog.entries, static_cast<size_t>(Z.dialog.selected),
+                          Z.dialog.reader, Z.dialog.user_data);
 }
 
-int Load_Selected_PSC_Dataset() { return g.selected >= 0 ? Load_PSC_Dataset() : 0; }
+int Load_Selected_PSC_Dataset() { return Z.dialog.selected >= 0 ? Load_PSC_Dataset() : 0; }
 
 int Edit_PSC_Datasets(const char* key, const char* label, void* user_data, PSC_Io_Fct reader, PSC_Io_Fct writer) {
-  g = Dialog{};
-  g.key = key ? key : "";
-  g.label = label ? label : "";
-  g.reader = reader, g.writer = writer, g.user_data = user_data;
-  g.path = PSC_File_Path();
+  Z.dialog = Dialog{};
+  Z.dialog.key = key ? key : "";
+  Z.dialog.label = label ? label : "";
+  Z.dialog.reader = reader, Z.dialog.writer = writer, Z.dialog.user_data = user_data;
+  Z.dialog.path = PSC_File_Path();
 
   int height = 561;
   if (NPIXEL_Y < 601) {
     height = NPIXEL_Y - 40;
-    g.lift = 561 - height;
+    Z.dialog.lift = 561 - height;
   }
-  if (g_kept.cx < 0) g_kept.cx = NPIXEL_X / 2, g_kept.cy = NPIXEL_Y / 2;
-  g.x0 = g_kept.cx - 232, g.x1 = g_kept.cx + 231;
-  g.y0 = g_kept.cy - height / 2, g.y1 = g.y0 + height - 1;  // the centre taken back by remember_centre
-  Check_Prop_Sheet_Frames(&g.x0, &g.y0, &g.x1, &g.y1);
-  const std::string title = g.label + " speichern und laden";
-  Define_Prop_Sheet(g.x0, g.y0, g.x1, g.y1, 1, 0, title.c_str(), 40, 0);
+  if (Z.kept.cx < 0) Z.kept.cx = NPIXEL_X / 2, Z.kept.cy = NPIXEL_Y / 2;
+  Z.dialog.x0 = Z.kept.cx - 232, Z.dialog.x1 = Z.kept.cx + 231;
+  Z.dialog.y0 = Z.kept.cy - height / 2,
+  Z.dialog.y1 = Z.dialog.y0 + height - 1;  // the centre taken back by remember_centre
+  Check_Prop_Sheet_Frames(&Z.dialog.x0, &Z.dialog.y0, &Z.dialog.x1, &Z.dialog.y1);
+  const std::string title = Z.dialog.label + " speichern und laden";
+  Define_Prop_Sheet(Z.dialog.x0, Z.dialog.y0, Z.dialog.x1, Z.dialog.y1, 1, 0, title.c_str(), 40, 0);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  const int x0 = g.x0, y0 = g.y0, y1 = g.y1;
+  const int x0 = Z.dialog.x0, y0 = Z.dialog.y0, y1 = Z.dialog.y1;
 
   const int reg = Add_Register_to_PS(x0 + 11, y0 + 42, x0 + 453, y1 - 10, y0 + 66);
   Add_Member_to_Register(reg, x0 + 11, x0 + 85, 1, ID_TAB_SAVE);
   Add_Member_to_Register(reg, x0 + 86, x0 + 155, 1, ID_TAB_LOAD);
   Add_Member_to_Register(reg, x0 + 156, x0 + 240, 1, ID_TAB_EDIT);
-  Set_Selected_Register_Member(reg, g_kept.mode);
+  Set_Selected_Register_Member(reg, Z.kept.mode);
   // Each caption inside its tab, drawn twice one pixel apart.
   const struct {
     int dx;
@@ -287,35 +294,35 @@ int Edit_PSC_Datasets(const char* key, const char* label, void* user_data, PSC_I
   } captions[] = {{21, "speichern"}, {96, "laden"}, {166, "bearbeiten"}};
   for (const auto& c : captions)
     for (int shift = 0; shift < 2; ++shift) Draw_Funny_Text_to_PS(x0 + c.dx + shift, y0 + 57, c.text, 4096, 2);
-  Draw_Funny_Text_to_PS(x0 + 22, y0 + 92, ("aktuell gespeicherte " + g.label).c_str(), 4096, 2);
+  Draw_Funny_Text_to_PS(x0 + 22, y0 + 92, ("aktuell gespeicherte " + Z.dialog.label).c_str(), 4096, 2);
 
-  std::snprintf(g.name, sizeof g.name, "%s", Pad_Copy("", PSC_TEXT_MAX));
-  g.name_field = Add_Text_to_PS(x0 + 23, y1 - 75, 1, ID_NAME, PSC_TEXT_MAX, g.name);
-  Add_Aligned_Connected_Text_to_Button_of_PS(g.name_field, ("Bezeichnung der zu speichernden " + g.label).c_str(),
-                                             4096, 4);
-  g.save = Add_Single_Button_to_PS(x0 + 334, y1 - 43, 1, ID_SAVE, " speichern", nullptr, 0);
-  g.load = Add_Single_Button_to_PS(x0 + 334, y1 - 43, 1, ID_LOAD, "  laden   ", nullptr, 0);
-  g.rename = Add_Single_Button_to_PS(x0 + 304, y1 - 43, 1, ID_RENAME, "umbenennen", nullptr, 0);
+  std::snprintf(Z.dialog.name, sizeof Z.dialog.name, "%s", Pad_Copy("", PSC_TEXT_MAX));
+  Z.dialog.name_field = Add_Text_to_PS(x0 + 23, y1 - 75, 1, ID_NAME, PSC_TEXT_MAX, Z.dialog.name);
+  Add_Aligned_Connected_Text_to_Button_of_PS(Z.dialog.name_field,
+                                             ("Bezeichnung der zu speichernden " + Z.dialog.label).c_str(), 4096, 4);
+  Z.dialog.save = Add_Single_Button_to_PS(x0 + 334, y1 - 43, 1, ID_SAVE, " speichern", nullptr, 0);
+  Z.dialog.load = Add_Single_Button_to_PS(x0 + 334, y1 - 43, 1, ID_LOAD, "  laden   ", nullptr, 0);
+  Z.dialog.rename = Add_Single_Button_to_PS(x0 + 304, y1 - 43, 1, ID_RENAME, "umbenennen", nullptr, 0);
   // A few pixels left of its place in the old layout: the caption of
   // "umbenennen" is wider in this font.
-  g.remove = Add_Single_Button_to_PS(x0 + 264, y1 - 43, 1, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
-  Set_Comment_to_Button_PS(g.remove, "Datensatz entfernen");
-  g.cancel = Add_Single_Button_to_PS(x0 + 24, y1 - 43, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-  g.ok = Add_Single_Button_to_PS(x0 + 410, y1 - 43, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+  Z.dialog.remove = Add_Single_Button_to_PS(x0 + 264, y1 - 43, 1, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
+  Set_Comment_to_Button_PS(Z.dialog.remove, "Datensatz entfernen");
+  Z.dialog.cancel = Add_Single_Button_to_PS(x0 + 24, y1 - 43, 1, ID_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+  Z.dialog.ok = Add_Single_Button_to_PS(x0 + 410, y1 - 43, 1, ID_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
   // Black captions on the desktop's button face (its code -5 is a dark text
   // colour on this desktop, which would hide them).
-  for (int button : {g.save, g.load, g.rename})
+  for (int button : {Z.dialog.save, Z.dialog.load, Z.dialog.rename})
     Set_TextStyle_of_Button_PS(button, 0, 1, Nearest_RGB_Color(0, 0, 0), GetQMUColor(-4));
   // The escape areas lie over the list area (added after it, so that the
   // sheet's hit test finds them first).
-  g.area = Define_Scrollable_View_Area(x0 + 23, y0 + 103, x0 + 423, y1 - 104, 0, 1);
-  g.save_list = Add_Escape_Area_to_PS(x0 + 23, y0 + 103, x0 + 410, y1 - 104, 0, ID_SAVE_LIST);
-  g.list = Add_Escape_Area_to_PS(x0 + 23, y0 + 103, x0 + 410, y1 - 63, 0, ID_LIST);
+  Z.dialog.area = Define_Scrollable_View_Area(x0 + 23, y0 + 103, x0 + 423, y1 - 104, 0, 1);
+  Z.dialog.save_list = Add_Escape_Area_to_PS(x0 + 23, y0 + 103, x0 + 410, y1 - 104, 0, ID_SAVE_LIST);
+  Z.dialog.list = Add_Escape_Area_to_PS(x0 + 23, y0 + 103, x0 + 410, y1 - 63, 0, ID_LIST);
   Set_Windows_Break_Button(ID_CANCEL);
 
-  g.entries = Read_PSC_Entries(g.path.c_str(), g.key.c_str());
-  g.selected = -1;
-  g.changed = 0;
+  Z.dialog.entries = Read_PSC_Entries(Z.dialog.path.c_str(), Z.dialog.key.c_str());
+  Z.dialog.selected = -1;
+  Z.dialog.changed = 0;
   msStCu(x0 + 33, y0 + 325);
   Activate_Prop_Sheet();
   set_up_mode();
@@ -325,36 +332,36 @@ int Edit_PSC_Datasets(const char* key, const char* label, void* user_data, PSC_I
     switch (id) {
       case ID_CANCEL:
       case ID_OK:
-        if (id == ID_OK && g.changed && Write_PSC_File(g.key.c_str(), nullptr) != 0) break;  // stays open
+        if (id == ID_OK && Z.dialog.changed && Write_PSC_File(Z.dialog.key.c_str(), nullptr) != 0) break;  // stays open
         close_dialog();
         return 0;
       case ID_SAVE_LIST:
-        if (Handle_View_Area_Event(g.area) && (select_from_list(), g.selected >= 0)) {
+        if (Handle_View_Area_Event(Z.dialog.area) && (select_from_list(), Z.dialog.selected >= 0)) {
           redraw_list();
-          std::snprintf(g.name, sizeof g.name, "%s",
-                        Pad_Copy(g.entries[static_cast<size_t>(g.selected)].name, PSC_TEXT_MAX));
-          Change_Activity_PS(g.name_field, 1);
-          Change_Activity_PS(g.save, active_if(!blank(g.name)));
+          std::snprintf(Z.dialog.name, sizeof Z.dialog.name, "%s",
+                        Pad_Copy(Z.dialog.entries[static_cast<size_t>(Z.dialog.selected)].name, PSC_TEXT_MAX));
+          Change_Activity_PS(Z.dialog.name_field, 1);
+          Change_Activity_PS(Z.dialog.save, active_if(!blank(Z.dialog.name)));
         }
         break;
       case ID_LIST:
-        if (Handle_View_Area_Event(g.area)) {
+        if (Handle_View_Area_Event(Z.dialog.area)) {
           select_from_list();
-          const bool selected = g.selected >= 0;
-          if (g_kept.mode == MODE_LOAD) Change_Activity_PS(g.load, active_if(selected));
-          if (g_kept.mode == MODE_EDIT) {
-            Change_Activity_PS(g.remove, active_if(selected));
-            Change_Activity_PS(g.rename, active_if(selected));
-            Change_Activity_PS(g.ok, active_if(g.changed));
+          const bool selected = Z.dialog.selected >= 0;
+          if (Z.kept.mode == MODE_LOAD) Change_Activity_PS(Z.dialog.load, active_if(selected));
+          if (Z.kept.mode == MODE_EDIT) {
+            Change_Activity_PS(Z.dialog.remove, active_if(selected));
+            Change_Activity_PS(Z.dialog.rename, active_if(selected));
+            Change_Activity_PS(Z.dialog.ok, active_if(Z.dialog.changed));
           }
           redraw_list();
         }
         break;
       case ID_NAME:
-        if (g_kept.mode == MODE_SAVE) Change_Activity_PS(g.save, active_if(!blank(g.name)));
+        if (Z.kept.mode == MODE_SAVE) Change_Activity_PS(Z.dialog.save, active_if(!blank(Z.dialog.name)));
         break;
       case ID_SAVE:
-        if (Save_PSC_Dataset(g.key.c_str(), g.name) == 1) {
+        if (Save_PSC_Dataset(Z.dialog.key.c_str(), Z.dialog.name) == 1) {
           close_dialog();
           return 0;
         }
@@ -366,21 +373,21 @@ int Edit_PSC_Datasets(const char* key, const char* label, void* user_data, PSC_I
         }
         break;
       case ID_REMOVE:
-        if (g.selected >= 0) {
-          g.entries[static_cast<size_t>(g.selected)].state = PSC_DROPPED;
-          g.changed = 1;
-          g.selected = neighbour(g.selected);
+        if (Z.dialog.selected >= 0) {
+          Z.dialog.entries[static_cast<size_t>(Z.dialog.selected)].state = PSC_DROPPED;
+          Z.dialog.changed = 1;
+          Z.dialog.selected = neighbour(Z.dialog.selected);
           set_up_mode();
         }
         break;
       case ID_RENAME:
-        if (g.selected >= 0) rename_selected();
+        if (Z.dialog.selected >= 0) rename_selected();
         break;
       case ID_TAB_SAVE:
       case ID_TAB_LOAD:
       case ID_TAB_EDIT:
-        if (id - ID_TAB_SAVE + 1 != g_kept.mode) {
-          g_kept.mode = id - ID_TAB_SAVE + 1;
+        if (id - ID_TAB_SAVE + 1 != Z.kept.mode) {
+          Z.kept.mode = id - ID_TAB_SAVE + 1;
           set_up_mode();
         }
         break;

@@ -25,9 +25,6 @@ constexpr double ACHSE = 0.3;         // a diagram's value axis beside the depth
 constexpr double TIEFENSCHRIFT = 0.176;  // height of the depth values
 constexpr const char* EINHEITEN = "e [kN/m²], z [m]";
 
-int placement = 0;
-int position_slot = -1;
-
 // The strips are drawn turned by a quarter turn (depth down the page); a
 // text with the strip's own angle reads upright on the page.
 constexpr double DREHUNG = -std::numbers::pi / 2.0;
@@ -37,7 +34,16 @@ struct Transform {
   double x_from = 0.0, h = 1.0, v = 1.0;
   double X(double y) const { return x_from + h * (y - 30.0); }
   double Y(double z) const { return UNTEN + v * z; }
-} wand;
+};
+
+// The module's one record: the column the next strip goes into (0 left, 1
+// right), the list position stored for the right column (-1 none) and the
+// wall figure's transform.
+struct Figuren_Zustand {
+  int placement = 0;
+  int position_slot = -1;
+  Transform wand;
+} zustand;
 
 FILE* Block() { return Oli_Graf_State()->stream; }
 
@@ -110,7 +116,7 @@ void Tiefenlinien(const std::vector<std::vector<double>>& ebenen) {
   Fprintf_If_Open(g, " 6 %lf\n", 0.01);
   Fprintf_If_Open(g, " 38 %d %s %d\n", 2, "0.1 0.1", 0);
   for (const auto& fall : ebenen)
-    for (double z : fall) Oli_Graf_Line(0.0, wand.Y(z), STREIFEN, wand.Y(z));
+    for (double z : fall) Oli_Graf_Line(0.0, zustand.wand.Y(z), STREIFEN, zustand.wand.Y(z));
   Fprintf_If_Open(g, " 38 %d %s %d\n", 0, " ", 0);
   Oli_Graf_Group_End();
 }
@@ -129,14 +135,14 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
   const double d = zmax - zmin;
   if (d < 1e-5) return 0.0;
   const double breite = *std::max_element(u.y, u.y + 8) - *std::min_element(u.y, u.y + 8);
-  wand.x_from = x_from;
-  wand.v = HOEHE / d;
-  wand.h = breite > 0.0 ? std::min((x_to - x_from) / breite, wand.v) : wand.v;
-  if (std::fabs(streifen) < 1e-5) return breite * wand.h;
+  zustand.wand.x_from = x_from;
+  zustand.wand.v = HOEHE / d;
+  zustand.wand.h = breite > 0.0 ? std::min((x_to - x_from) / breite, zustand.wand.v) : zustand.wand.v;
+  if (std::fabs(streifen) < 1e-5) return breite * zustand.wand.h;
   auto punkte = [&](const std::vector<double>& y, const std::vector<double>& z, std::vector<double>& px,
                     std::vector<double>& pz) {
     px.clear(), pz.clear();
-    for (size_t i = 0; i < y.size(); ++i) px.push_back(wand.X(y[i])), pz.push_back(wand.Y(z[i]));
+    for (size_t i = 0; i < y.size(); ++i) px.push_back(zustand.wand.X(y[i])), pz.push_back(zustand.wand.Y(z[i]));
   };
   FILE* g = Block();
   Oli_Graf_Group_Begin();
@@ -151,16 +157,16 @@ double Draw_Wall_Figure(int mode, const Umriss& u, double x_from, double x_to, d
     Polygon(8, px.data(), pz.data(), 19);
   }
   Fprintf_If_Open(g, " 6 %lf\n", 0.013);
-  Oli_Graf_Line(0.0, wand.Y(u.z[0]), streifen, wand.Y(u.z[0]));
-  Oli_Graf_Line(0.0, wand.Y(u.z[3]), streifen, wand.Y(u.z[3]));
+  Oli_Graf_Line(0.0, zustand.wand.Y(u.z[0]), streifen, zustand.wand.Y(u.z[0]));
+  Oli_Graf_Line(0.0, zustand.wand.Y(u.z[3]), streifen, zustand.wand.Y(u.z[3]));
   Fprintf_If_Open(g, " 6 %lf\n", 0.007);
   Oli_Graf_Group_End();
   if (mode == 2) {
     const int rechts = static_cast<int>(std::max_element(u.y, u.y + 8) - u.y);
     Oli_Graf_Set_Text_Angle(DREHUNG);
-    Oli_Graf_Arrow_Mark(wand.X(u.y[rechts]), wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
+    Oli_Graf_Arrow_Mark(zustand.wand.X(u.y[rechts]), zustand.wand.Y(u.z[4]), 0.5, -std::numbers::pi / 2.0, "z");
   }
-  return breite * wand.h;
+  return breite * zustand.wand.h;
 }
 
 // The levels (cm) and horizontal ordinates of one case: top and bottom of
@@ -208,13 +214,13 @@ class Streifen {
   void Oeffnen(double x1) {
     // The columns as wide as the page allows: the right one is drawn at
     // 0.85 of the size to end at the right margin.
-    Oli_Set_Left_Margin(list_, placement == 0 ? 1.2 : 10.2);
+    Oli_Set_Left_Margin(list_, zustand.placement == 0 ? 1.2 : 10.2);
     Oli_Advance_CM(list_, -0.8);
-    if (placement == 0) {
-      if (position_slot >= 0) Oli_Free_Position(position_slot);
-      position_slot = Oli_Store_Position(list_);
+    if (zustand.placement == 0) {
+      if (zustand.position_slot >= 0) Oli_Free_Position(zustand.position_slot);
+      zustand.position_slot = Oli_Store_Position(list_);
     } else {
-      Oli_Peek_Position(list_, position_slot);
+      Oli_Peek_Position(list_, zustand.position_slot);
     }
     Oli_Graf_Captions leer{};
     // 7 cm across for the depth range, one more for the value axes.
@@ -225,15 +231,15 @@ class Streifen {
   // next page, with the wall's reference lines.
   void Weiter(double x1) {
     Schliessen();
-    if (placement == 1) {
+    if (zustand.placement == 1) {
       std::fputs("#NEWPAGE\n", list_);
       Oli_Set_Left_Margin(list_, 1.2);
     } else {
-      Oli_Peek_Position(list_, position_slot);
+      Oli_Peek_Position(list_, zustand.position_slot);
       Oli_Advance_CM(list_, 1.2);
       Oli_Set_Left_Margin(list_, 10.0);
     }
-    placement = 1 - placement;
+    zustand.placement = 1 - zustand.placement;
     Oeffnen(x1);
     Draw_Wall_Figure(1, umriss_, 0.0, 6.0, STREIFEN);
   }
@@ -297,8 +303,8 @@ void Tiefenwerte(const Fall& f, double x_from, double level_min, double level_ma
 
 }  // namespace
 
-void Set_Figure_Placement(int p) { placement = p ? 1 : 0; }
-int Figure_Placement() { return placement; }
+void Set_Figure_Placement(int p) { zustand.placement = p ? 1 : 0; }
+int Figure_Placement() { return zustand.placement; }
 
 double Ordinate_Scale(std::vector<double>& values, double top, double bottom) {
   const int n = static_cast<int>(values.size());

@@ -10,31 +10,34 @@
 
 namespace {
 
-// One row, no extremised component, one extra slot: the formula of one
-// combination at a time. Kept for the program run.
-ExtrInfo* formula_table = nullptr;
-ExtrInfoCell* formula_cell = nullptr;
-
 constexpr int kMarkedStates[] = {GZ_1A, GZ_1B, GZ_1C, GZ_2, GZ_KEINER, GZ_EQU, GZ_SLS, GZ_GEO_2};
 constexpr int kMarkers = sizeof kMarkedStates / sizeof kMarkedStates[0];
-int markers[kMarkers] = {};
+
+// The module's one record.
+struct Faktorisierung_Zustand {
+  // One row, no extremised component, one extra slot: the formula of one
+  // combination at a time. Kept for the program run.
+  ExtrInfo* formula_table = nullptr;
+  ExtrInfoCell* formula_cell = nullptr;
+  int markers[kMarkers] = {};  // the printed markers of the marked states
+} zustand;
 
 enum class Spalten { schmal, breit };  // width of the situation column
 
 void Write_Formula(FILE* list, const Lastkollektiv_Satz& satz) {
-  if (!formula_table) {
-    formula_table = Create_ExtrInfo(1, 0, 1);
-    formula_cell = Get_ExtrInfo_Extra_Cell(formula_table, 0, 0);
+  if (!zustand.formula_table) {
+    zustand.formula_table = Create_ExtrInfo(1, 0, 1);
+    zustand.formula_cell = Get_ExtrInfo_Extra_Cell(zustand.formula_table, 0, 0);
   } else {
-    Reset_ExtrInfo(formula_table);
+    Reset_ExtrInfo(zustand.formula_table);
   }
   auto* combination = static_cast<Lastkollektiv*>(satz.kombination);
-  if (formula_cell && combination) {
-    Add_ExtrInfo_Contributions(nullptr, nullptr, combination, nullptr, combination->header.id - 1, -1,
-                               EXTR_WITH_TERMS, 1.0f, 1.0f, formula_cell);
+  if (zustand.formula_cell && combination) {
+    Add_ExtrInfo_Contributions(nullptr, nullptr, combination, nullptr, combination->header.id - 1, -1, EXTR_WITH_TERMS,
+                               1.0f, 1.0f, zustand.formula_cell);
     // Wrapped lines are padded with blanks: a control byte would show in
     // the list as a glyph.
-    Print_ExtrInfo_Formula(list, formula_cell, EXTR_PRINT_OHNE_LK, "", 100, "          ", 100, ' ', nullptr);
+    Print_ExtrInfo_Formula(list, zustand.formula_cell, EXTR_PRINT_OHNE_LK, "", 100, "          ", 100, ' ', nullptr);
   }
   std::fputc('\n', list);
 }
@@ -110,12 +113,12 @@ const char* Heading_Of_Rc_Kind(int code) {
 }  // namespace
 
 void Reset_Factorisation_Markers() {
-  for (int& m : markers) m = FAKTORISIERUNG_NICHT_GEDRUCKT;
+  for (int& m : zustand.markers) m = FAKTORISIERUNG_NICHT_GEDRUCKT;
 }
 
 int* Factorisation_Marker(int limit_state) {
   for (int i = 0; i < kMarkers; ++i)
-    if (kMarkedStates[i] == limit_state) return &markers[i];
+    if (kMarkedStates[i] == limit_state) return &zustand.markers[i];
   return nullptr;
 }
 

@@ -11,9 +11,7 @@
 
 namespace {
 
-Frame_Model model = {};
-WSM_Projekt* projekt = nullptr;
-int zugfederausschaltung = 0;
+Frame_Model_State state = {};
 
 constexpr double MIN_LAENGE = 0.1;  // toe or heel shorter than this (cm): none
 constexpr double STEGBREITE = 100.0;  // cm of wall per metre
@@ -40,8 +38,8 @@ Frame_Beam Starr_Vorlage() {
 }
 
 const Frame_Beam* Find_Beam(int id) {
-  for (int i = 0; i < model.beam_count && i < FRAME_STAEBE_MAX; ++i)
-    if (model.beams[i].id == id) return &model.beams[i];
+  for (int i = 0; i < state.model.beam_count && i < FRAME_STAEBE_MAX; ++i)
+    if (state.model.beams[i].id == id) return &state.model.beams[i];
   return nullptr;
 }
 
@@ -60,15 +58,15 @@ void Verbinden(Frame_Beam* b, int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], 
   b->factor = 1.0;
   b->bedding_modulus = bettung;
   b->bedding_on = bettung > 0.0 ? 1.0 : 0.0;
-  b->tension_cutoff = bettung > 0.0 ? zugfederausschaltung : 0;
+  b->tension_cutoff = bettung > 0.0 ? state.tension_cutoff : 0;
 }
 
 // The section of a stiff member: the largest values of the bars in the table
 // so far, ten times their largest modulus.
 void Starrer_Querschnitt(Frame_Beam* b) {
   double traegheit = -1.0, flaeche = -1.0, widerstand = -1.0, modul = -1.0;
-  for (int i = 0; i < model.beam_count; ++i) {
-    const Frame_Beam& s = model.beams[i];
+  for (int i = 0; i < state.model.beam_count; ++i) {
+    const Frame_Beam& s = state.model.beams[i];
     traegheit = std::max({traegheit, s.section_start[0], s.section_end[0]});
     flaeche = std::max({flaeche, s.section_start[1], s.section_end[1]});
     widerstand = std::max({widerstand, s.section_start[2], s.section_start[3], s.section_end[2], s.section_end[3]});
@@ -91,7 +89,7 @@ void Rechteck(double* s, double* form, double h) {
 }
 
 void Anhaengen(const Frame_Beam& b) {
-  if (model.beam_count < FRAME_STAEBE_MAX) model.beams[model.beam_count++] = b;
+  if (state.model.beam_count < FRAME_STAEBE_MAX) state.model.beams[state.model.beam_count++] = b;
 }
 
 void Gruppe(Frame_Beam_Group* g, const char* name, std::initializer_list<int> members) {
@@ -114,12 +112,15 @@ void Knoten(Frame_Node* k, int id, double y, double z) {
 
 }  // namespace
 
-Frame_Model* Get_Frame_Model() { return &model; }
+Frame_Model_State& Frame_Model_State_Global() { return state; }
+void Reset_Frame_Model_State() { state = {}; }
 
-void Set_Frame_Project(WSM_Projekt* p) { projekt = p; }
-WSM_Projekt* Get_Frame_Project() { return projekt; }
+Frame_Model* Get_Frame_Model() { return &state.model; }
 
-void Set_Frame_Tension_Cutoff(int on) { zugfederausschaltung = on; }
+void Set_Frame_Project(WSM_Projekt* p) { state.projekt = p; }
+WSM_Projekt* Get_Frame_Project() { return state.projekt; }
+
+void Set_Frame_Tension_Cutoff(int on) { state.tension_cutoff = on; }
 
 void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, int to, double h_start,
                     double h_end, double bedding_modulus) {
@@ -127,10 +128,10 @@ void Add_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int from, 
   Verbinden(&b, id, nodes, from, to, bedding_modulus);
   if (h_start > 0.0) {
     b.tapered = std::fabs(h_end - h_start) >= 0.1 ? 1 : 0;
-    if (projekt) {
-      const bool din1045 = projekt->Stahlbetonnorm == 0;
-      b.elastic_modulus = Beton_E_Modul(projekt) * 0.001;
-      const int klasse = din1045 ? projekt->Betonklasse_DIN1045 : projekt->Betonklasse;
+    if (state.projekt) {
+      const bool din1045 = state.projekt->Stahlbetonnorm == 0;
+      b.elastic_modulus = Beton_E_Modul(state.projekt) * 0.001;
+      const int klasse = din1045 ? state.projekt->Betonklasse_DIN1045 : state.projekt->Betonklasse;
       b.material = klasse > 4 ? klasse + 1 : klasse;
     }
     Rechteck(b.section_start, b.form_start, h_start);
@@ -150,9 +151,9 @@ void Add_Stiff_Frame_Beam(int id, const Frame_Node nodes[FRAME_KNOTEN_MAX], int 
 }
 
 void Prepare_Frame_Model() {
-  model = {};
-  if (!projekt) return;
-  const WSM_Geometrie& g = projekt->Geometrie;
+  state.model = {};
+  if (!state.projekt) return;
+  const WSM_Geometrie& g = state.projekt->Geometrie;
   double Y[8], Z[8];
   Calc_Wall_Outline(0.0, Y, Z, g);
   const bool sporn = Y[2] - Y[1] > MIN_LAENGE;
@@ -180,21 +181,21 @@ void Prepare_Frame_Model() {
   Knoten(&k[0], 1, k[1].y, z1);
 
   int lager = 1;  // support position 2: under the stem's foot
-  if (projekt->Lagerposition == 1) lager = sporn ? 4 : 5;
-  if (projekt->Lagerposition == 3) lager = ferse ? 7 : 6;
+  if (state.projekt->Lagerposition == 1) lager = sporn ? 4 : 5;
+  if (state.projekt->Lagerposition == 3) lager = ferse ? 7 : 6;
   k[lager - 1].horizontal_support = -1.0;
 
   for (int i = 0; i < FRAME_KNOTEN_MAX; ++i) {
-    projekt->Rahmenknoten[i] = k[i];
+    state.projekt->Rahmenknoten[i] = k[i];
     if (k[i].id < 0) continue;
     Frame_Node m = k[i];
     m.y *= 0.01;
     m.z *= 0.01;
-    model.nodes[model.node_count++] = m;
+    state.model.nodes[state.model.node_count++] = m;
   }
 
   const double t = g.d7 + g.d8 + g.d9 + g.d10 + g.d11;
-  const double bettung = projekt->Bettungsmodul;
+  const double bettung = state.projekt->Bettungsmodul;
   Add_Frame_Beam(2, k, 2, 3, g.d8 + g.d9 + g.d10, g.d9, 0.0);
   if (sporn) Add_Frame_Beam(3, k, 4, 5, g.d1, g.d1 + g.d2 + (t > 0.0 ? g.d6 * g.d7 / t : 0.0), bettung);
   if (ferse)
@@ -203,15 +204,15 @@ void Prepare_Frame_Model() {
   Add_Stiff_Frame_Beam(4, k, 5, 1, bettung);
   Add_Stiff_Frame_Beam(5, k, 1, 6, bettung);
 
-  Gruppe(&model.groups[0], "Wand", {1, 2});
-  Gruppe(&model.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
-  model.group_count = 2;
+  Gruppe(&state.model.groups[0], "Wand", {1, 2});
+  Gruppe(&state.model.groups[1], "Fundament", {sporn ? 3 : 0, 4, 5, ferse ? 6 : 0});
+  state.model.group_count = 2;
 }
 
 int Find_Group_Beam_At(int group, double abscissa, double* local) {
   *local = 0.0;
-  if (group < 0 || group >= model.group_count || group >= FRAME_GRUPPEN_MAX) return 0;
-  const Frame_Beam_Group& g = model.groups[group];
+  if (group < 0 || group >= state.model.group_count || group >= FRAME_GRUPPEN_MAX) return 0;
+  const Frame_Beam_Group& g = state.model.groups[group];
   int count = g.member_count < FRAME_GRUPPE_STAEBE ? g.member_count : FRAME_GRUPPE_STAEBE;
   if (count <= 0) return 0;
   if (abscissa < 0.0) abscissa = 0.0;
@@ -236,6 +237,6 @@ int Find_Group_Beam_At(int group, double abscissa, double* local) {
 
 double Get_Beam_Group_Length(int group) {
   Prepare_Frame_Model();
-  if (group < 0 || group >= model.group_count) return 0.0;
-  return model.groups[group].length;
+  if (group < 0 || group >= state.model.group_count) return 0.0;
+  return state.model.groups[group].length;
 }

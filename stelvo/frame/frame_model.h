@@ -57,6 +57,17 @@ struct Frame_Model {
   int group_count;
 };
 
+// The module's one record: the tables, the project they are built from and
+// whether bedded bars compute with tension-spring cut-off.
+struct Frame_Model_State {
+  Frame_Model model;
+  WSM_Projekt* projekt;
+  int tension_cutoff;
+};
+// The record of the run; Reset_ empties it (for tests).
+Frame_Model_State& Frame_Model_State_Global();
+void Reset_Frame_Model_State();
+
 // The module's tables.
 Frame_Model* Get_Frame_Model();
 

@@ -24,7 +24,10 @@
 
 namespace {
 
-double umriss_y[8], umriss_z[8];
+// The wall outline of the last run (cm).
+struct {
+  double y[8], z[8];
+} umriss;
 
 // The engine's files of an earlier run that must not outlive a new one.
 const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"};
@@ -52,8 +55,8 @@ bool Engine_Notes_Listed() {
 
 }  // namespace
 
-const double* Frame_Run_Outline_Y() { return umriss_y; }
-const double* Frame_Run_Outline_Z() { return umriss_z; }
+const double* Frame_Run_Outline_Y() { return umriss.y; }
+const double* Frame_Run_Outline_Z() { return umriss.z; }
 
 int Spawn_Program_Dir(const char* name) {
   const std::string pfad = Find_Desktop_Program(name);
@@ -75,7 +78,7 @@ int Run_Frame_Analysis(WSM_Projekt* project, int mode, int geotechnical_code) {
   Set_Frame_Project(project);
   Set_Load_Model_Project(project);
   if (!project) return RAHMEN_KEIN_MODELL;
-  Calc_Wall_Outline(0.0, umriss_y, umriss_z, project->Geometrie);
+  Calc_Wall_Outline(0.0, umriss.y, umriss.z, project->Geometrie);
   Calc_Charakteristische_Schnittgroessen(project, mode);
   // The combinations of all checks, generated while the model is built and
   // visited, are one computation: Esc in any of their generations ends the

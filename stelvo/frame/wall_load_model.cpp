@@ -177,18 +177,22 @@ constexpr int Rows(const Nachweis_Vorlage (&)[N]) { return N; }
 
 // ---- module state ----------------------------------------------------------------------------
 
-WSM_Projekt* projekt = nullptr;
-int library_configured = 0;
-std::vector<Host_Lastfall_Info> host_infos;
-int union_kombination = 0;
-int union_situation = 0;
-
-const Einwirkung_Vorlage* erste_stufe = nullptr;
-int erste_stufe_rows = 0;
-const Einwirkung_Vorlage* zweite_stufe = nullptr;
-int zweite_stufe_rows = 0;
-const Nachweis_Vorlage* nachweis_vorlage = nullptr;
-int nachweis_vorlage_rows = 0;
+// The module's one record: the project, whether the library was configured,
+// the host's load-case records with the unions of their bits, and the
+// template tables (with their row counts) that the design code chose.
+struct Lastmodell_Zustand {
+  WSM_Projekt* projekt = nullptr;
+  int library_configured = 0;
+  std::vector<Host_Lastfall_Info> host_infos;
+  int union_kombination = 0;
+  int union_situation = 0;
+  const Einwirkung_Vorlage* erste_stufe = nullptr;
+  int erste_stufe_rows = 0;
+  const Einwirkung_Vorlage* zweite_stufe = nullptr;
+  int zweite_stufe_rows = 0;
+  const Nachweis_Vorlage* nachweis_vorlage = nullptr;
+  int nachweis_vorlage_rows = 0;
+} zustand;
 
 const int NULL_INTS[10] = {};
 
@@ -228,7 +232,7 @@ int Accept_Any_Type(int) { return 1; }
 int Accept_Any_Check(const Nachweis*) { return 1; }
 
 void Configure_Library() {
-  if (library_configured) return;
+  if (zustand.library_configured) return;
   Load_Check_Host.load_editor_flags = 1055;  // program id
   Load_Check_Host.load_case_columns = 0;     // second id, in the load section's header
   Set_Lkom_Limits(5000, 5000, 1000, 100);
@@ -240,7 +244,7 @@ void Configure_Library() {
   Apply_NAD_EC0_Factors();
   Set_Action_Factors_Host_Hook(Get_Action_Factors_Host);
   Set_Nachweis_Def_File_Once();
-  library_configured = 1;
+  zustand.library_configured = 1;
 }
 
 // ---- stages and load cases -------------------------------------------------------------------
@@ -297,8 +301,8 @@ bool Build_Stage(const Einwirkung_Vorlage* rows, int n, Stufe& stufe, const Stuf
 bool Add_Load_Case(Host_Lastfall_Info& info, const Einwirkung_Vorlage& row, Einwirkung* action,
                    Lastfallgruppe* group, int id, const char* name, Zaehler& z) {
   info.combination_bits = row.case_bits;
-  union_kombination |= row.union_bits;
-  union_situation |= info.situation_flags;
+  zustand.union_kombination |= row.union_bits;
+  zustand.union_situation |= info.situation_flags;
   Get_Action_Kind_Flags(&info.situation_flags, &info.joint_group, id, info.source);
   ++z.load_case;
   return New_Lastfall(action, row.lastfall_kind, id, z.load_case, name, 1, &info, group) != nullptr;
@@ -308,9 +312,9 @@ bool Add_Fixed_Load_Cases(const Stufe& erste, Zaehler& z) {
   for (int i = 0; i < 3; ++i) {
     const Festlastfall_Vorlage& f = FESTLASTFAELLE[i];
     const int r = f.daten->row;
-    Host_Lastfall_Info& info = host_infos[i];
+    Host_Lastfall_Info& info = zustand.host_infos[i];
     info = {f.kind, 0, SITUATION_P, 0, f.daten};
-    if (!Add_Load_Case(info, erste_stufe[r], erste.actions[r], erste.groups[r], f.id, f.daten->name, z))
+    if (!Add_Load_Case(info, zustand.erste_stufe[r], erste.actions[r], erste.groups[r], f.id, f.daten->name, z))
       return false;
   }
   return true;
@@ -322,17 +326,18 @@ int Load_Situations(int options) { return options & (SITUATION_P | SITUATION_T |
 bool Add_Project_Loads(const Stufe& zweite, Zaehler& z) {
   int slot = 3;
   auto attach = [&](int kind, int choice, int options, int id, const char* name, const void* source) {
-    if (choice < 0 || choice >= zweite_stufe_rows) return false;
-    Host_Lastfall_Info& info = host_infos[slot++];
+    if (choice < 0 || choice >= zustand.zweite_stufe_rows) return false;
+    Host_Lastfall_Info& info = zustand.host_infos[slot++];
     info = {kind, 0, Load_Situations(options), 0, source};
-    return Add_Load_Case(info, zweite_stufe[choice], zweite.actions[choice], zweite.groups[choice], id, name, z);
+    return Add_Load_Case(info, zustand.zweite_stufe[choice], zweite.actions[choice], zweite.groups[choice], id, name,
+                         z);
   };
-  for (int i = 0; i < projekt->Anzahl_Flaechenlasten; ++i) {
-    const WSM_Flaechenlast& l = projekt->Flaechenlasten[i];
+  for (int i = 0; i < zustand.projekt->Anzahl_Flaechenlasten; ++i) {
+    const WSM_Flaechenlast& l = zustand.projekt->Flaechenlasten[i];
     if (!attach(HOST_FLAECHENLAST, l.Lasttyp, l.Lastoptionen, 101 + i, l.Name, &l)) return false;
   }
-  for (int i = 0; i < projekt->Anzahl_Linienlasten; ++i) {
-    const WSM_Linienlast& l = projekt->Linienlasten[i];
+  for (int i = 0; i < zustand.projekt->Anzahl_Linienlasten; ++i) {
+    const WSM_Linienlast& l = zustand.projekt->Linienlasten[i];
     if (!attach(HOST_LINIENLAST, l.Lasttyp, l.Lastoptionen, 201 + i, l.Name, &l)) return false;
   }
   return true;
@@ -343,8 +348,8 @@ Host_Lastfall_Info* Info_Of(const Lastfall* lf) { return lf ? static_cast<Host_L
 int Merge_Unions(void* object, int*, void*) {
   Host_Lastfall_Info* info = Info_Of(static_cast<Lastfall*>(object));
   if (!info) return 1;
-  if (info->kind >= HOST_EIGENGEWICHT_WAND) info->situation_flags |= union_situation;
-  info->combination_bits &= union_kombination;
+  if (info->kind >= HOST_EIGENGEWICHT_WAND) info->situation_flags |= zustand.union_situation;
+  info->combination_bits &= zustand.union_kombination;
   return 1;
 }
 
@@ -369,7 +374,7 @@ int Action_Rule(int flags) {
 // Whether the excess water pressure can act: the ground water differs on the
 // two sides and does not lie below the wall on both.
 bool Water_Acts() {
-  const WSM_Geometrie& g = projekt->Geometrie;
+  const WSM_Geometrie& g = zustand.projekt->Geometrie;
   if (std::fabs(g.d15 - g.d16) < 1e-5) return false;
   const double height = g.d1 + g.d2 + g.d3 + (g.d6 > 0.0 ? g.d6 : 0.0);
   return !(g.d15 >= height && g.d16 >= height);
@@ -480,18 +485,19 @@ bool Rc_Check_On(int check_type) {
     case 43: field = &STBEM_DATA::ec2_fatigue; break;
     case 34: case 64: field = &STBEM_DATA::d1_stress; break;
     case 44: field = &STBEM_DATA::ec2_stress; break;
-    case 999: return projekt->Verformungen_berechnen != 0;
+    case 999:
+      return zustand.projekt->Verformungen_berechnen != 0;
     default: return true;
   }
-  return Stbem_Switch(projekt->Stbem_Wand, field) || Stbem_Switch(projekt->Stbem_Sohlplatte, field);
+  return Stbem_Switch(zustand.projekt->Stbem_Wand, field) || Stbem_Switch(zustand.projekt->Stbem_Sohlplatte, field);
 }
 
 bool Build_Rc_Checks(Generierungs_Kontext& k, Zaehler& z) {
   static const int BITS[] = {BS_1, BS_2, BS_8, BS_4};
   static const int CODES[] = {101, 102, 103, 104};
   static const char* const NAMES[] = {"standard", "außergewöhnlich", "Verdichtung", nullptr};
-  for (int i = 0; i < nachweis_vorlage_rows; ++i) {
-    const Nachweis_Vorlage& row = nachweis_vorlage[i];
+  for (int i = 0; i < zustand.nachweis_vorlage_rows; ++i) {
+    const Nachweis_Vorlage& row = zustand.nachweis_vorlage[i];
     if (!Rc_Check_On(row.check_type)) continue;
     if (!Add_Check(k, row, row.check_type, z)) return false;
     for (int s = 0; s < 4; ++s) {
@@ -533,11 +539,11 @@ bool Build_Geo_Checks(Generierungs_Kontext& k, int geotechnical_code, Zaehler& z
   static const int BITS[] = {BS_1, BS_2, BS_8, BS_16};
   static const char* const NAMES_EN[] = {"BS-P", "BS-T", "BS-A", "BS-E"};
   static const char* const NAMES_LF[] = {"LF1", "LF2", "LF3", "LF4"};
-  const char* const* names = projekt->Grundbaunorm == 2 ? NAMES_EN : NAMES_LF;
+  const char* const* names = zustand.projekt->Grundbaunorm == 2 ? NAMES_EN : NAMES_LF;
   for (int i = 0; i < n; ++i) {
     const Nachweis_Vorlage& row = rows[i];
     const int bit = Geo_Selection_Bit(row.check_type);
-    if (bit < 0 || !(projekt->Nachweis_Schalter & (1 << bit))) continue;
+    if (bit < 0 || !(zustand.projekt->Nachweis_Schalter & (1 << bit))) continue;
     if (!Add_Check(k, row, 101 + z.geo_checks++, z)) return false;
     for (int s = 0; s < 4; ++s) {
       if (!(row.situation_bits & BITS[s])) continue;
@@ -559,26 +565,33 @@ int Touch_Groups(Nachweis* check, int*, void*) {
 void Empty_Check_Entries() {
   static const int TYPES[] = {401, 402, 403, 404, 405, 406, 430, 431, 432, 433, 434,
                               435, 436, 450, 451, 452, 460, 470, 471, 472, 473};
-  for (int typ : TYPES) Free_Nachweis_Ergebnis(projekt, typ);
-  Reset_Bemessung_Eintraege(projekt);
+  for (int typ : TYPES) Free_Nachweis_Ergebnis(zustand.projekt, typ);
+  Reset_Bemessung_Eintraege(zustand.projekt);
 }
 
 void Select_Templates() {
-  const int code = projekt->Stahlbetonnorm;
+  const int code = zustand.projekt->Stahlbetonnorm;
   if (code == 2) {
-    erste_stufe = ERSTE_STUFE_FB102, erste_stufe_rows = Rows(ERSTE_STUFE_FB102);
-    zweite_stufe = ZWEITE_STUFE_FB102, zweite_stufe_rows = Rows(ZWEITE_STUFE_FB102);
-    nachweis_vorlage = STAHLBETON_FB102, nachweis_vorlage_rows = Rows(STAHLBETON_FB102);
+    zustand.erste_stufe = ERSTE_STUFE_FB102, zustand.erste_stufe_rows = Rows(ERSTE_STUFE_FB102);
+    zustand.zweite_stufe = ZWEITE_STUFE_FB102, zustand.zweite_stufe_rows = Rows(ZWEITE_STUFE_FB102);
+    zustand.nachweis_vorlage = STAHLBETON_FB102, zustand.nachweis_vorlage_rows = Rows(STAHLBETON_FB102);
     return;
   }
-  erste_stufe = ERSTE_STUFE_SONST, erste_stufe_rows = Rows(ERSTE_STUFE_SONST);
-  zweite_stufe = nullptr, zweite_stufe_rows = 0;
-  nachweis_vorlage = nullptr, nachweis_vorlage_rows = 0;
-  if (code == 0 || code == 1 || code == 3) zweite_stufe = ZWEITE_STUFE_DIN, zweite_stufe_rows = Rows(ZWEITE_STUFE_DIN);
+  zustand.erste_stufe = ERSTE_STUFE_SONST, zustand.erste_stufe_rows = Rows(ERSTE_STUFE_SONST);
+  zustand.zweite_stufe = nullptr, zustand.zweite_stufe_rows = 0;
+  zustand.nachweis_vorlage = nullptr, zustand.nachweis_vorlage_rows = 0;
+  if (code == 0 || code == 1 || code == 3)
+    zustand.zweite_stufe = ZWEITE_STUFE_DIN, zustand.zweite_stufe_rows = Rows(ZWEITE_STUFE_DIN);
   switch (code) {
-    case 0: nachweis_vorlage = STAHLBETON_DIN1045, nachweis_vorlage_rows = Rows(STAHLBETON_DIN1045); break;
-    case 1: nachweis_vorlage = STAHLBETON_DIN1045_1, nachweis_vorlage_rows = Rows(STAHLBETON_DIN1045_1); break;
-    case 3: nachweis_vorlage = STAHLBETON_EC2, nachweis_vorlage_rows = Rows(STAHLBETON_EC2); break;
+    case 0:
+      zustand.nachweis_vorlage = STAHLBETON_DIN1045, zustand.nachweis_vorlage_rows = Rows(STAHLBETON_DIN1045);
+      break;
+    case 1:
+      zustand.nachweis_vorlage = STAHLBETON_DIN1045_1, zustand.nachweis_vorlage_rows = Rows(STAHLBETON_DIN1045_1);
+      break;
+    case 3:
+      zustand.nachweis_vorlage = STAHLBETON_EC2, zustand.nachweis_vorlage_rows = Rows(STAHLBETON_EC2);
+      break;
     default: break;
   }
 }
@@ -592,10 +605,11 @@ bool Build(int geotechnical_code) {
   Current_Einwirkungsgruppe = Create_Einwirkungsgruppe();
   Current_Nachweisgruppe = Create_Nachweisgruppe();
   if (!Current_Einwirkungsgruppe || !Current_Nachweisgruppe) return false;
-  host_infos.assign(static_cast<size_t>(projekt->Anzahl_Flaechenlasten + projekt->Anzahl_Linienlasten + 3),
-                    Host_Lastfall_Info{});
-  festdaten[0].value = projekt->Materialwichte;
-  union_kombination = union_situation = 0;
+  zustand.host_infos.assign(
+      static_cast<size_t>(zustand.projekt->Anzahl_Flaechenlasten + zustand.projekt->Anzahl_Linienlasten + 3),
+      Host_Lastfall_Info{});
+  festdaten[0].value = zustand.projekt->Materialwichte;
+  zustand.union_kombination = zustand.union_situation = 0;
   Select_Templates();
   // The annex factors feed every generated row; they are taken over once per
   // build, since taking them over re-derives every check's combinations.
@@ -603,9 +617,9 @@ bool Build(int geotechnical_code) {
 
   Zaehler z;
   Stufe erste, zweite;
-  if (!Build_Stage(erste_stufe, erste_stufe_rows, erste, erste, z)) return false;
+  if (!Build_Stage(zustand.erste_stufe, zustand.erste_stufe_rows, erste, erste, z)) return false;
   if (!Add_Fixed_Load_Cases(erste, z)) return false;
-  if (!Build_Stage(zweite_stufe, zweite_stufe_rows, zweite, erste, z)) return false;
+  if (!Build_Stage(zustand.zweite_stufe, zustand.zweite_stufe_rows, zweite, erste, z)) return false;
   if (!Add_Project_Loads(zweite, z)) return false;
 
   For_Each_Lastfall(Current_Einwirkungsgruppe, Merge_Unions, nullptr);
@@ -663,8 +677,8 @@ int Din1054_2005_Factors(const FactorRequest& q, double* out1, double* out2, dou
     case 438: main_row = permanent ? 9 : 10, second_row = permanent ? 9 : -1; break;
     default: return 0;
   }
-  *out3 = projekt->Einwirkungsbeiwerte_2005[main_row][column];
-  *out4 = second_row >= 0 ? projekt->Einwirkungsbeiwerte_2005[second_row][column] : 0.0;
+  *out3 = zustand.projekt->Einwirkungsbeiwerte_2005[main_row][column];
+  *out4 = second_row >= 0 ? zustand.projekt->Einwirkungsbeiwerte_2005[second_row][column] : 0.0;
   if (*out3 == 0.0 && *out4 == 0.0) return 0;
   *out1 = *out2 = 1.0;
   return 1;
@@ -694,11 +708,11 @@ int On_Visit_Nachweis(Nachweisgruppe*, Nachweis* check, void* user) {
   v.index = 0;
   const int n = Count_Nachweis_Generated_Lastkollektive(check);
   if (Is_Rc_Type(check->check_type)) {
-    Create_Bemessung_Ergebnis(projekt, check->check_type, n);
-    Get_Bemessung_Eintrag(projekt, check->check_type)->ueber_grenze = Over_Limit(check);
+    Create_Bemessung_Ergebnis(zustand.projekt, check->check_type, n);
+    Get_Bemessung_Eintrag(zustand.projekt, check->check_type)->ueber_grenze = Over_Limit(check);
   } else if (Is_Geo_Entry_Type(check->check_type)) {
-    Create_Nachweis_Ergebnis(projekt, check->check_type, n);
-    Get_Nachweis_Eintrag(projekt, check->check_type)->ueber_grenze = Over_Limit(check);
+    Create_Nachweis_Ergebnis(zustand.projekt, check->check_type, n);
+    Get_Nachweis_Eintrag(zustand.projekt, check->check_type)->ueber_grenze = Over_Limit(check);
   }
   return 1;
 }
@@ -716,10 +730,10 @@ int On_Visit_Generated_Lastkollektiv(Nachweisgruppe*, Nachweis* check, Lastkolle
     const Host_Lastfall_Info* info = Info_Of(lf);
     if (!info || info->kind < HOST_FLAECHENLAST || info->kind > HOST_WASSERUEBERDRUCK || !info->source) continue;
     if (type >= 401 && type <= 499)
-      Add_Lastfall_Nachweis_Lastkollektiv(type, projekt, situation, c, i, c + v.offset, info->kind, line->faktor,
-                                          line->faktor2, info->source, lf->header.id, combination);
+      Add_Lastfall_Nachweis_Lastkollektiv(type, zustand.projekt, situation, c, i, c + v.offset, info->kind,
+                                          line->faktor, line->faktor2, info->source, lf->header.id, combination);
     else
-      Add_Lastfall_Bemessung_Lastkollektiv(type, projekt, situation, c, c + v.offset, info->kind,
+      Add_Lastfall_Bemessung_Lastkollektiv(type, zustand.projekt, situation, c, c + v.offset, info->kind,
                                            line->faktor * line->faktor2, info->source, lf->header.id, combination);
   }
   return 1;
@@ -754,8 +768,8 @@ const char* Nachweis_Name(int check_type) {
   return "";
 }
 
-void Set_Load_Model_Project(WSM_Projekt* p) { projekt = p; }
-WSM_Projekt* Get_Load_Model_Project() { return projekt; }
+void Set_Load_Model_Project(WSM_Projekt* p) { zustand.projekt = p; }
+WSM_Projekt* Get_Load_Model_Project() { return zustand.projekt; }
 
 int Init_Nachweis_Library() {
   Configure_Library();
@@ -763,7 +777,7 @@ int Init_Nachweis_Library() {
 }
 
 int Build_Load_And_Check_Model(int geotechnical_code) {
-  if (!projekt) return 0;
+  if (!zustand.projekt) return 0;
   Configure_Library();
   bool built = false;
   try {
@@ -780,8 +794,8 @@ NachweisData* Create_Host_Nachweis_Data(int check_type) {
   NachweisData* data = Create_Nachweis_Data(check_type, 10, 10, nullptr);
   if (!data) return nullptr;
   Bop_Partial_Factors(check_type, data->doubles);
-  const int crack = projekt ? projekt->Rissnachweis_Verfahren : 1;
-  const int lever = projekt ? projekt->Schub_Hebelarm : 1;
+  const int crack = zustand.projekt ? zustand.projekt->Rissnachweis_Verfahren : 1;
+  const int lever = zustand.projekt ? zustand.projekt->Schub_Hebelarm : 1;
   std::vector<int> first;
   switch (check_type) {
     case 1: first = {1, 1, 0, 0}; break;
@@ -798,7 +812,7 @@ NachweisData* Create_Host_Nachweis_Data(int check_type) {
 }
 
 void Get_Action_Kind_Flags(int* situation_flags, int* joint_group, int id, const void* source) {
-  const int rules = projekt ? projekt->Erddruck_Optionen : 0;
+  const int rules = zustand.projekt ? zustand.projekt->Erddruck_Optionen : 0;
   if (id >= 1 && id <= 4) {
     if (rules & (1 << 4)) *situation_flags |= IMMER_UNGUENSTIG;
     *joint_group = VERBUND_EIGENGEWICHT;
@@ -830,12 +844,12 @@ int Get_Action_Factors_Host(const FactorRequest* request, double* out1, double* 
   }
   if (type >= 401 && type <= 429) return Get_Beiwerte_Nachweis_Global(request, out1, out2, out3, out4);
   if (type >= 430 && type <= 449) {
-    if (!projekt) return Zero(out1, out2, out3, out4);
+    if (!zustand.projekt) return Zero(out1, out2, out3, out4);
     return Din1054_2005_Factors(*request, out1, out2, out3, out4);
   }
   if (type >= 450 && type <= 479) {
-    if (!projekt) return Zero(out1, out2, out3, out4);
-    return Get_Beiwerte_Nachweis_NA(request, &projekt->Teilsicherheitsbeiwerte, out1, out2, out3, out4);
+    if (!zustand.projekt) return Zero(out1, out2, out3, out4);
+    return Get_Beiwerte_Nachweis_NA(request, &zustand.projekt->Teilsicherheitsbeiwerte, out1, out2, out3, out4);
   }
   return Get_Action_Factors(request, out1, out2, out3, out4);
 }
@@ -843,6 +857,6 @@ int Get_Action_Factors_Host(const FactorRequest* request, double* out1, double* 
 NachweisVisitor* Get_Host_Nachweis_Visitor() { return &host_visitor; }
 
 const Host_Lastfall_Info* Get_Host_Lastfall_Infos(int* count) {
-  if (count) *count = static_cast<int>(host_infos.size());
-  return host_infos.data();
+  if (count) *count = static_cast<int>(zustand.host_infos.size());
+  return zustand.host_infos.data();
 }

@@ -191,7 +191,9 @@ int Oli_Inside_Bold(const char* text, int position);
 int Oli_Inside_S(const char* text, int position);
 char* Oli_Replace_Outside_Markup(char* text, const char* pattern, const char* replacement, int size);
 
-// Resets the whole text-layer state to its start values (program start; tests).
+// Sets the writer's whole state (text layer, paragraphs, tab lines and
+// abbreviations, table settings, legend and literature) back to its start
+// values (program start; tests).
 void Oli_Reset_Writer_State();
 
 // ---- Tab lines, columns, abbreviations ----------------------------------------

@@ -17,9 +17,6 @@ std::string oli_unescape(const std::string& text);
 void oli_indented_literal(FILE* stream, const std::string& text);
 // Writes a formatted text into the paragraph (below 1000 characters).
 int oli_write_formatted(FILE* stream, const std::string& text);
-void oli_reset_paragraph_writer();
-void oli_reset_text_layer();
-void oli_reset_tab_layer();
 // Debug output of the writer's own errors (standard output, flushed).
 void oli_debug_printf(const char* text);
 // A number right-aligned in `width` characters with exactly `decimals`

@@ -13,30 +13,12 @@
 #include "stelvo/core/output.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/oli_writer_state.h"
 
 namespace {
 
-struct Legend {
-  int count = 0;
-  int saved = 0;
-  char symbol[OLI_LEGEND_ENTRIES][OLI_LEGEND_SYMBOL_SIZE];
-  char meaning[OLI_LEGEND_ENTRIES][OLI_LEGEND_MEANING_SIZE];
-  char line[OLI_LEGEND_ENTRIES][OLI_LEGEND_LINE_SIZE];
-  // Texts given as texts, not as formats (Oli_Legend_Add_Text): shown as
-  // stored; a format's "%%" shows as "%".
-  bool literal_symbol[OLI_LEGEND_ENTRIES];
-  bool literal_meaning[OLI_LEGEND_ENTRIES];
-};
-Legend LG;
-
-struct Literature {
-  int count = 0;
-  char source[OLI_LITERATURE_SOURCES][OLI_LITERATURE_SOURCE_SIZE];
-};
-Literature LIT;
-
-int legend_output = 1;
-int literature_output = 1;
+// The legend's and literature's part of the writer's state.
+Oli_Legend_Registry& Z() { return Oli_Writer_State_Global().legend; }
 
 // Copies at most size - 1 bytes and terminates.
 void copy_cut(char* target, const char* text, size_t size) {
@@ -67,26 +49,26 @@ struct Entry_Texts {
 int add_entry(const Entry_Texts& t, va_list ap) {
   char cut[OLI_LEGEND_SYMBOL_SIZE];
   copy_cut(cut, t.symbol, sizeof cut);
-  for (int i = 0; i < LG.count; ++i)
-    if (!std::strcmp(LG.symbol[i], cut)) return 0;
-  if (LG.count >= OLI_LEGEND_ENTRIES) {
+  for (int i = 0; i < Z().legend.count; ++i)
+    if (!std::strcmp(Z().legend.symbol[i], cut)) return 0;
+  if (Z().legend.count >= OLI_LEGEND_ENTRIES) {
     Send_Fehler(-1, "Legende voll (%d Eintr\x84ge), \"%s\" nicht aufgenommen", OLI_LEGEND_ENTRIES, cut);
     return 0;
   }
-  int i = LG.count;
-  std::memcpy(LG.symbol[i], cut, sizeof cut);
-  copy_cut(LG.meaning[i], t.meaning, sizeof LG.meaning[i]);
-  LG.literal_symbol[i] = t.symbol_format != t.symbol;
-  LG.literal_meaning[i] = t.meaning_format != t.meaning;
+  int i = Z().legend.count;
+  std::memcpy(Z().legend.symbol[i], cut, sizeof cut);
+  copy_cut(Z().legend.meaning[i], t.meaning, sizeof Z().legend.meaning[i]);
+  Z().legend.literal_symbol[i] = t.symbol_format != t.symbol;
+  Z().legend.literal_meaning[i] = t.meaning_format != t.meaning;
   // The parts of the composed format are cut where the stored texts are.
   std::string symbol_part = t.symbol_format == t.symbol ? std::string(cut) : Oli_User_Text(cut);
   std::string meaning_part =
-      t.meaning_format == t.meaning ? std::string(LG.meaning[i]) : Oli_User_Text(LG.meaning[i]);
+      t.meaning_format == t.meaning ? std::string(Z().legend.meaning[i]) : Oli_User_Text(Z().legend.meaning[i]);
   std::string composed = symbol_part + "\xCEr - " + meaning_part + "\xCEr";
   std::string line = oli_vformat(composed.c_str(), ap);
-  copy_cut(LG.line[i], line.c_str(), sizeof LG.line[i]);
-  LG.count++;
-  return static_cast<int>(std::strlen(LG.line[i]));
+  copy_cut(Z().legend.line[i], line.c_str(), sizeof Z().legend.line[i]);
+  Z().legend.count++;
+  return static_cast<int>(std::strlen(Z().legend.line[i]));
 }
 
 int add_entry_args(const Entry_Texts* t, ...) {
@@ -113,7 +95,7 @@ int add_formatted_symbol(const std::string& symbol, const char* meaning, ...) {
 
 // ---- legend -------------------------------------------------------------------
 
-void Oli_Legend_Reset() { LG.count = 0; }
+void Oli_Legend_Reset() { Z().legend.count = 0; }
 
 int Oli_Legend_Add(const char* symbol, const char* meaning, ...) {
   va_list ap;
@@ -150,28 +132,28 @@ int Oli_Legend_Add_Variant(const char* symbol_format, const char* meaning_format
   return add_formatted_symbol(symbol, meaning.c_str(), value, source ? source : "");
 }
 
-int Oli_Legend_Count() { return LG.count; }
-int Oli_Legend_Save_Count() { return LG.saved = LG.count; }
+int Oli_Legend_Count() { return Z().legend.count; }
+int Oli_Legend_Save_Count() { return Z().legend.saved = Z().legend.count; }
 int Oli_Legend_Restore_Count() {
-  LG.count = LG.saved;
-  return LG.saved;
+  Z().legend.count = Z().legend.saved;
+  return Z().legend.saved;
 }
 int Oli_Legend_Drop(int n) {
-  LG.count = std::max(0, LG.count - std::max(0, n));
-  return LG.count;
+  Z().legend.count = std::max(0, Z().legend.count - std::max(0, n));
+  return Z().legend.count;
 }
 
-const char* Oli_Legend_Symbol(int i) { return i >= 0 && i < LG.count ? LG.symbol[i] : nullptr; }
-const char* Oli_Legend_Meaning(int i) { return i >= 0 && i < LG.count ? LG.meaning[i] : nullptr; }
-const char* Oli_Legend_Line(int i) { return i >= 0 && i < LG.count ? LG.line[i] : nullptr; }
+const char* Oli_Legend_Symbol(int i) { return i >= 0 && i < Z().legend.count ? Z().legend.symbol[i] : nullptr; }
+const char* Oli_Legend_Meaning(int i) { return i >= 0 && i < Z().legend.count ? Z().legend.meaning[i] : nullptr; }
+const char* Oli_Legend_Line(int i) { return i >= 0 && i < Z().legend.count ? Z().legend.line[i] : nullptr; }
 
 void Oli_Legend_Print(FILE* stream) {
   if (!stream) return;
-  if (!legend_output) {
+  if (!Z().legend_output) {
     OLI_setYPositionCM(stream, 1, 0.19);
     return;
   }
-  if (LG.count == 0) return;
+  if (Z().legend.count == 0) return;
   double W = Oli_Page_Width(), L = Oli_Left_Margin();
   double limit = W > 0 ? (W - L) * 160.0 / W : 160.0;
   int d = static_cast<int>(limit < 0 ? -std::floor(-limit + 0.5) : std::floor(limit + 0.5));
@@ -188,13 +170,13 @@ void Oli_Legend_Print(FILE* stream) {
     else refused = true;
     current.clear();
   };
-  for (int i = 0; i < LG.count; ++i) {
-    int len = static_cast<int>(std::strlen(LG.line[i]));
+  for (int i = 0; i < Z().legend.count; ++i) {
+    int len = static_cast<int>(std::strlen(Z().legend.line[i]));
     if (holds_entry && c + len + 4 > d) {
       close_line();
       c = 0;
     }
-    current += LG.line[i];
+    current += Z().legend.line[i];
     current += "     ";
     c += len + 4;
     holds_entry = true;
@@ -212,50 +194,50 @@ void Oli_Legend_Print(FILE* stream) {
 
 void Oli_Legend_Print_Para(FILE* stream) {
   if (!stream) return;
-  if (!legend_output) {
+  if (!Z().legend_output) {
     OLI_setYPositionCM(stream, 1, 0.19);
     return;
   }
-  if (LG.count == 0) return;
+  if (Z().legend.count == 0) return;
   OLI_setYPositionCM(stream, 1, 0.1);
   int w = 0;
-  for (int i = 0; i < LG.count; ++i) w = std::max(w, MT_String_Length(LG.symbol[i]));
+  for (int i = 0; i < Z().legend.count; ++i) w = std::max(w, MT_String_Length(Z().legend.symbol[i]));
   w += 1;
   Oli_Set_Tab_Font(3);
   Oli_Tab_Two_Columns(0.0, static_cast<double>(w));
-  for (int i = 0; i < LG.count; ++i) {
+  for (int i = 0; i < Z().legend.count; ++i) {
     // The stored texts; the further arguments of the entry are not applied.
     auto shown = [](const char* text, bool literal) { return literal ? std::string(text) : oli_unescape(text); };
-    Oli_Tab_Printf(stream, "%s", shown(LG.symbol[i], LG.literal_symbol[i]).c_str());
-    Oli_Tab_Printf(stream, "%s", shown(LG.meaning[i], LG.literal_meaning[i]).c_str());
+    Oli_Tab_Printf(stream, "%s", shown(Z().legend.symbol[i], Z().legend.literal_symbol[i]).c_str());
+    Oli_Tab_Printf(stream, "%s", shown(Z().legend.meaning[i], Z().legend.literal_meaning[i]).c_str());
   }
   Oli_Tab_End(stream);
 }
 
-void Oli_Set_Legend_Output(int on) { legend_output = on ? 1 : 0; }
-int Oli_Legend_Output() { return legend_output; }
-void Oli_Set_Literature_Output(int on) { literature_output = on ? 1 : 0; }
-int Oli_Literature_Output() { return literature_output; }
+void Oli_Set_Legend_Output(int on) { Z().legend_output = on ? 1 : 0; }
+int Oli_Legend_Output() { return Z().legend_output; }
+void Oli_Set_Literature_Output(int on) { Z().literature_output = on ? 1 : 0; }
+int Oli_Literature_Output() { return Z().literature_output; }
 
 // ---- literature ------------------------------------------------------------------
 
 int Oli_Literature_Add(const char* source) {
   char cut[OLI_LITERATURE_SOURCE_SIZE];
   copy_cut(cut, source, sizeof cut);
-  for (int i = 0; i < LIT.count; ++i)
-    if (!std::strcmp(LIT.source[i], cut)) return i + 1;
-  if (LIT.count >= OLI_LITERATURE_SOURCES) {
+  for (int i = 0; i < Z().literature.count; ++i)
+    if (!std::strcmp(Z().literature.source[i], cut)) return i + 1;
+  if (Z().literature.count >= OLI_LITERATURE_SOURCES) {
     Send_Fehler(-1, "Literaturliste voll (%d Quellen), \"%.60s\" ohne Nummer", OLI_LITERATURE_SOURCES, cut);
     return 0;
   }
-  std::memcpy(LIT.source[LIT.count], cut, sizeof cut);
-  return ++LIT.count;
+  std::memcpy(Z().literature.source[Z().literature.count], cut, sizeof cut);
+  return ++Z().literature.count;
 }
 
-void Oli_Literature_Reset() { LIT.count = 0; }
-int Oli_Literature_Count() { return LIT.count; }
+void Oli_Literature_Reset() { Z().literature.count = 0; }
+int Oli_Literature_Count() { return Z().literature.count; }
 const char* Oli_Literature_Source(int number) {
-  return number >= 1 && number <= LIT.count ? LIT.source[number - 1] : nullptr;
+  return number >= 1 && number <= Z().literature.count ? Z().literature.source[number - 1] : nullptr;
 }
 
 // ---- symbol pictures ------------------------------------------------------------------
@@ -290,9 +272,9 @@ void Oli_Symbol_Picture_Lined(FILE* stream, double width, double height, const c
 }
 
 void Oli_Legend_Reset_State() {
-  LG.count = 0;
-  LG.saved = 0;
-  LIT.count = 0;
-  legend_output = 1;
-  literature_output = 1;
+  Z().legend.count = 0;
+  Z().legend.saved = 0;
+  Z().literature.count = 0;
+  Z().legend_output = 1;
+  Z().literature_output = 1;
 }

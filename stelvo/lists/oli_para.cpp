@@ -9,34 +9,23 @@
 #include "platform/desktop/qmu.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/oli_writer_state.h"
 
 namespace {
 
-constexpr int MAX_TABS = 100;
 constexpr int TEXT_BUFFER = 1000;
 
-struct Writer_State {
-  int state = 0;  // 0 not initialised, 1 idle, 2 open at line start, 3 open mid-line
-  Oli_Para current{};
-  Oli_Para written{};
-  int change_counter = 0;
-  int written_counter = 0;
-  int tab_count = 0;  // 0..100, -1 single distance
-  double tab_pos[MAX_TABS] = {};
-  int tab_unit[MAX_TABS] = {};
-};
-Writer_State W;
-
-int level = OLI_FORMAT_LEVEL;
+// The paragraphs' part of the writer's state.
+Oli_Paragraph_Layer& W() { return Oli_Writer_State_Global().paragraph; }
 
 void init_if_needed() {
-  if (W.state != 0) return;
-  W.current = Oli_Para_Defaults();
-  W.written = Oli_Para_Defaults();
-  W.tab_count = 0;
-  W.change_counter = 0;
-  W.written_counter = 0;
-  W.state = 1;
+  if (W().state != 0) return;
+  W().current = Oli_Para_Defaults();
+  W().written = Oli_Para_Defaults();
+  W().tab_count = 0;
+  W().change_counter = 0;
+  W().written_counter = 0;
+  W().state = 1;
 }
 
 bool same_para(const Oli_Para& a, const Oli_Para& b) {
@@ -51,15 +40,15 @@ bool same_para(const Oli_Para& a, const Oli_Para& b) {
 // The continuation bits shared by a paragraph change and the end of a sequence.
 int continuation_bits(double space) {
   int f = 0;
-  if ((W.current.flags & 0x80) && (W.written.flags & 0x80)) f |= 0x100;
-  if (W.written.flags & 0x2000) f |= 0x2000;
+  if ((W().current.flags & 0x80) && (W().written.flags & 0x80)) f |= 0x100;
+  if (W().written.flags & 0x2000) f |= 0x2000;
   if (space != 0) f |= 0x1000;
   return f;
 }
 
 void tabs_changed() {
-  W.current.tab_writer = Oli_Write_Tab_Stops;
-  W.change_counter++;
+  W().current.tab_writer = Oli_Write_Tab_Stops;
+  W().change_counter++;
 }
 
 }  // namespace
@@ -131,8 +120,8 @@ char* Oli_Unescape_Percent(char* text) {
   return text;
 }
 
-int Oli_Format_Level() { return level; }
-void Oli_Set_Format_Level(int l) { level = l; }
+int Oli_Format_Level() { return W().level; }
+void Oli_Set_Format_Level(int l) { W().level = l; }
 
 // ---- parameter sets ----------------------------------------------------------------
 
@@ -198,8 +187,8 @@ int Oli_Write_Tab_Distance(FILE* stream, int unit, double distance) {
 }
 
 int Oli_Write_Tab_Stops(FILE* stream, void*) {
-  if (W.tab_count < 0) return Oli_Write_Tab_Distance(stream, W.tab_unit[0], W.tab_pos[0]);
-  return Oli_Write_Tab_List(stream, 0, W.tab_unit, W.tab_pos, W.tab_count);
+  if (W().tab_count < 0) return Oli_Write_Tab_Distance(stream, W().tab_unit[0], W().tab_pos[0]);
+  return Oli_Write_Tab_List(stream, 0, W().tab_unit, W().tab_pos, W().tab_count);
 }
 
 int Oli_Write_Continuation_Para(FILE* stream, const Oli_Continuation* cont, const Oli_Para* para) {
@@ -237,30 +226,30 @@ namespace {
 int write_text(FILE* stream, const std::string& text) {
   if (!stream) return -1;
   init_if_needed();
-  if (W.state == 1) {
-    if (Oli_Write_Para(stream, &W.current, 1)) return -1;
+  if (W().state == 1) {
+    if (Oli_Write_Para(stream, &W().current, 1)) return -1;
     if (oli_out(stream, "-1\n")) return -1;
-    W.state = 2;
-    W.current.space_before = 0;
-    W.change_counter = 0;
-    W.written_counter = 0;
-    W.written = W.current;
-  } else if (W.state == 2 || W.state == 3) {
-    if (!same_para(W.written, W.current) || W.change_counter != W.written_counter) {
-      if (W.state == 3) {
+    W().state = 2;
+    W().current.space_before = 0;
+    W().change_counter = 0;
+    W().written_counter = 0;
+    W().written = W().current;
+  } else if (W().state == 2 || W().state == 3) {
+    if (!same_para(W().written, W().current) || W().change_counter != W().written_counter) {
+      if (W().state == 3) {
         if (oli_out(stream, "\n")) return -1;
-        W.state = 2;
+        W().state = 2;
       }
-      double space = W.current.space_before;
-      W.current.space_before = 0;
+      double space = W().current.space_before;
+      W().current.space_before = 0;
       if (oli_out(stream, "#END_OF_TEXT\n")) return -1;
       int f = 0x4 | continuation_bits(space);
       if (oli_out(stream, "0x%x\n", static_cast<unsigned>(f))) return -1;
       if ((f & 0x1000) && oli_out(stream, "%d %.6g\n", 2, space)) return -1;
-      if (Oli_Write_Para(stream, &W.current, 0)) return -1;
+      if (Oli_Write_Para(stream, &W().current, 0)) return -1;
       if (oli_out(stream, "-1\n")) return -1;
-      W.written = W.current;
-      W.written_counter = W.change_counter;
+      W().written = W().current;
+      W().written_counter = W().change_counter;
     }
   } else {
     return -1;
@@ -271,14 +260,14 @@ int write_text(FILE* stream, const std::string& text) {
   while (start < text.size()) {
     size_t nl = text.find('\n', start);
     std::string piece = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    if (W.state != 3) {
+    if (W().state != 3) {
       if (oli_out(stream, " ")) return -1;
-      W.state = 3;
+      W().state = 3;
     }
     if (oli_puts(stream, piece)) return -1;
     if (nl == std::string::npos) break;
     if (oli_out(stream, "\n")) return -1;
-    W.state = 2;
+    W().state = 2;
     start = nl + 1;
   }
   return 0;
@@ -310,106 +299,106 @@ int Oli_Print_Text(FILE* stream, const char* text) {
 
 int Oli_End_Text(FILE* stream) {
   int result = 0;
-  if (W.state == 0) {
-    W.written = Oli_Para_Defaults();
-    W.written_counter = 0;
-    W.change_counter = 1;
+  if (W().state == 0) {
+    W().written = Oli_Para_Defaults();
+    W().written_counter = 0;
+    W().change_counter = 1;
     result = -1;
-  } else if ((W.state == 2 || W.state == 3) && stream) {
+  } else if ((W().state == 2 || W().state == 3) && stream) {
     do {
-      if (W.state == 3 && oli_out(stream, "\n")) { result = -1; break; }
-      double space = W.current.space_before;
+      if (W().state == 3 && oli_out(stream, "\n")) { result = -1; break; }
+      double space = W().current.space_before;
       if (oli_out(stream, "#END_OF_TEXT\n")) { result = -1; break; }
       int f = continuation_bits(space);
       if (oli_out(stream, "0x%x\n", static_cast<unsigned>(f))) { result = -1; break; }
       if ((f & 0x1000) && oli_out(stream, "%d %.6g\n", 2, space)) { result = -1; break; }
       if (oli_out(stream, "%d\n", -1)) { result = -1; break; }
     } while (false);
-    W.change_counter++;
+    W().change_counter++;
   } else {
-    W.change_counter++;
+    W().change_counter++;
     result = -1;
   }
-  W.current = Oli_Para_Defaults();
-  W.tab_count = 0;
-  W.state = 1;
+  W().current = Oli_Para_Defaults();
+  W().tab_count = 0;
+  W().state = 1;
   return result;
 }
 
 void Oli_Reset_Para() {
   init_if_needed();
-  W.current = Oli_Para_Defaults();
-  W.tab_count = 0;
-  W.change_counter++;
+  W().current = Oli_Para_Defaults();
+  W().tab_count = 0;
+  W().change_counter++;
 }
 
 void Oli_Force_Para() {
   init_if_needed();
-  W.written.flags |= 0x2000;
+  W().written.flags |= 0x2000;
 }
 
 void Oli_Set_Font(int font) {
   init_if_needed();
-  W.current.font = font;
+  W().current.font = font;
 }
 int Oli_Get_Font() {
   init_if_needed();
-  return W.current.font;
+  return W().current.font;
 }
 void Oli_Add_Indent(double cm) {
   init_if_needed();
-  W.current.space_before += cm;
+  W().current.space_before += cm;
 }
 void Oli_Set_Para_Extra(double length) {
   init_if_needed();
-  W.current.further_length = length;
+  W().current.further_length = length;
 }
 double Oli_Get_Para_Extra() {
   init_if_needed();
-  return W.current.further_length;
+  return W().current.further_length;
 }
 void Oli_Set_Para_Factor(double factor) {
   init_if_needed();
-  W.current.factor = factor;
+  W().current.factor = factor;
 }
 double Oli_Get_Para_Factor() {
   init_if_needed();
-  return W.current.factor;
+  return W().current.factor;
 }
 void Oli_Set_Para_Pair_1(double length) {
   init_if_needed();
-  W.current.pair_first = length;
+  W().current.pair_first = length;
 }
 double Oli_Get_Para_Pair_1() {
   init_if_needed();
-  return W.current.pair_first;
+  return W().current.pair_first;
 }
 void Oli_Set_Para_Pair_2(double length) {
   init_if_needed();
-  W.current.pair_second = length;
+  W().current.pair_second = length;
 }
 double Oli_Get_Para_Pair_2() {
   init_if_needed();
-  return W.current.pair_second;
+  return W().current.pair_second;
 }
 void Oli_Set_Para_Flags(int flags) {
   init_if_needed();
   constexpr int mask = 0x8 | 0x80 | 0x100;
-  W.current.flags = (W.current.flags & ~mask) | (flags & mask);
+  W().current.flags = (W().current.flags & ~mask) | (flags & mask);
 }
 
 void Oli_Set_Tabs(int unit, const int* units, const double* positions, int n) {
   init_if_needed();
   if (n > 0 && positions) {
-    int m = n < MAX_TABS ? n : MAX_TABS;
+    int m = n < OLI_PARAGRAPH_TABS ? n : OLI_PARAGRAPH_TABS;
     for (int i = 0; i < m; ++i) {
-      W.tab_pos[i] = positions[i];
-      W.tab_unit[i] = units ? units[i] : unit;
+      W().tab_pos[i] = positions[i];
+      W().tab_unit[i] = units ? units[i] : unit;
     }
-    W.tab_count = m;
+    W().tab_count = m;
     tabs_changed();
-  } else if (W.tab_count != 0) {
-    W.tab_count = 0;
+  } else if (W().tab_count != 0) {
+    W().tab_count = 0;
     tabs_changed();
   }
 }
@@ -417,27 +406,22 @@ void Oli_Set_Tabs(int unit, const int* units, const double* positions, int n) {
 void Oli_Set_Tab(int unit, double distance) {
   init_if_needed();
   if (distance > 0) {
-    W.tab_count = -1;
-    W.tab_pos[0] = distance;
-    W.tab_unit[0] = unit;
+    W().tab_count = -1;
+    W().tab_pos[0] = distance;
+    W().tab_unit[0] = unit;
     tabs_changed();
-  } else if (W.tab_count != 0) {
-    W.tab_count = 0;
+  } else if (W().tab_count != 0) {
+    W().tab_count = 0;
     tabs_changed();
   }
 }
 
 void Oli_Clear_Tabs() {
   init_if_needed();
-  if (W.tab_count != 0) {
-    W.tab_count = 0;
+  if (W().tab_count != 0) {
+    W().tab_count = 0;
     tabs_changed();
   }
-}
-
-void oli_reset_paragraph_writer() {
-  W = Writer_State{};
-  level = OLI_FORMAT_LEVEL;
 }
 
 // ---- small services ----------------------------------------------------------------

@@ -12,13 +12,12 @@
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/oli_writer_state.h"
 
 namespace {
 
-int break_rows = 100;
-const int* active_row_gaps = nullptr;
-int active_step_column = -1;
-char symbol_prefix[100] = "";
+// The table writer's part of the writer's state.
+Oli_Table_Settings& Z() { return Oli_Writer_State_Global().table; }
 
 const double diameters[10] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32};
 const char* const RULE_FORMAT = " \xCE{\xCEL 0 -1 -1 %f %f }";
@@ -301,7 +300,7 @@ void Table::choose_rows(const int* shown_rows) {
 // The first and the last row, turning points, zero crossings and jumps.
 void Table::show_features() {
   shown[0] = shown[R - 1] = 1;
-  int step = active_step_column;
+  int step = Z().active_step_column;
   bool step_ok = step >= 0 && step < columns && numeric[step];
   for (int c = 0; c < columns; ++c) {
     if (!numeric[c]) continue;
@@ -498,7 +497,7 @@ void Table::write_rows(const int* rule_rows) const {
     }
     // The cells pass the second formatting pass of the list texts.
     oli_puts(stream, oli_unescape(line));
-    if (active_row_gaps && active_row_gaps[pos]) {
+    if (Z().active_row_gaps && Z().active_row_gaps[pos]) {
       std::snprintf(rule, sizeof rule, RULE_FORMAT, 0.5, 0.5);
       oli_out(stream, "\n%s", rule);
     }
@@ -589,7 +588,7 @@ void OliTabelle(FILE* stream, int columns, int rows, const Oli_Column* descripto
   Table t(stream, columns, rows, descriptors, flags);
 
   if (t.has(OLI_TABLE_STANDARD_FLAGS_FIRST)) OLI_setFlags(stream, OLI_FLAGS_STANDARD);
-  else if (t.has(OLI_TABLE_PAGE_FLAGS) || rows >= break_rows) OLI_setFlags(stream, OLI_FLAGS_LONG_TABLE);
+  else if (t.has(OLI_TABLE_PAGE_FLAGS) || rows >= Z().break_rows) OLI_setFlags(stream, OLI_FLAGS_LONG_TABLE);
 
   t.choose_rows(shown_rows);
   t.measure_columns();
@@ -636,20 +635,20 @@ void Oli_Table_With_Options(FILE* stream, int rows, int columns, const Oli_Colum
     OliTabelle(stream, columns, rows, descriptors, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     return;
   }
-  active_row_gaps = options->row_gaps;
-  active_step_column = options->step_column;
+  Z().active_row_gaps = options->row_gaps;
+  Z().active_step_column = options->step_column;
   OliTabelle(stream, columns, rows, descriptors, options->shown_rows, options->rule_rows, 0, options->flags,
              nullptr, nullptr, 0, nullptr);
-  active_row_gaps = nullptr;
-  active_step_column = -1;
+  Z().active_row_gaps = nullptr;
+  Z().active_step_column = -1;
 }
 
-void Oli_Set_Table_Break_Rows(int rows) { break_rows = rows; }
+void Oli_Set_Table_Break_Rows(int rows) { Z().break_rows = rows; }
 
 void Oli_Set_Symbol_Prefix(const char* text) {
-  std::snprintf(symbol_prefix, sizeof symbol_prefix, "%s", text ? text : "");
+  std::snprintf(Z().symbol_prefix, sizeof Z().symbol_prefix, "%s", text ? text : "");
 }
-const char* Oli_Symbol_Prefix() { return symbol_prefix; }
+const char* Oli_Symbol_Prefix() { return Z().symbol_prefix; }
 
 // ---- transposed table ------------------------------------------------------------------------
 

@@ -8,30 +8,12 @@
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/oli_writer_state.h"
 
 namespace {
 
-struct Tab_State {
-  int font = 7;
-  int cells = 0;
-  int next = -1;
-  int active = 0;
-  int first_untabbed = 0;
-  FILE* stream = nullptr;  // where the open tab lines' cells went
-};
-Tab_State TL;
-
-struct Abbreviation {
-  int key;
-  char abbreviation[10];
-  char explanation[200];
-  int uses;
-};
-Abbreviation* registry = nullptr;
-int registry_count = 0;
-int registry_capacity = 0;
-
-int allocated_columns = 0;
+// The tab lines' and abbreviations' part of the writer's state.
+Oli_Tab_Layer& Z() { return Oli_Writer_State_Global().tabs; }
 
 }  // namespace
 
@@ -40,7 +22,7 @@ int allocated_columns = 0;
 Oli_Column* Oli_Alloc_Columns(int n, Oli_Column** array) {
   if (!array) return nullptr;
   if (n < 1) {
-    allocated_columns = 0;
+    Z().allocated_columns = 0;
     return *array;
   }
   auto* block = static_cast<Oli_Column*>(Alloc_Block(*array, n * static_cast<int>(sizeof(Oli_Column)), 1));
@@ -54,7 +36,7 @@ Oli_Column* Oli_Alloc_Columns(int n, Oli_Column** array) {
     c.stride = -1;
     c.factor = 1.0;
   }
-  allocated_columns = n;
+  Z().allocated_columns = n;
   *array = block;
   return block;
 }
@@ -71,7 +53,7 @@ Oli_Column& Oli_Set_Column(Oli_Column& c, const char* symbol, const char* kind, 
   return c;
 }
 
-int Oli_Allocated_Columns() { return allocated_columns; }
+int Oli_Allocated_Columns() { return Z().allocated_columns; }
 
 int Oli_Is_Value_Column(const Oli_Column* column) {
   if (!column) return 0;
@@ -100,37 +82,37 @@ int Oli_Display_Width(const char* text) {
 
 // ---- tab lines ---------------------------------------------------------------------------
 
-void Oli_Set_Tab_Font(int font) { TL.font = font; }
-int Oli_Tab_Font() { return TL.font; }
+void Oli_Set_Tab_Font(int font) { Z().lines.font = font; }
+int Oli_Tab_Font() { return Z().lines.font; }
 
 void Oli_Tab_Columns(int n, const double* positions) {
   if (n < 1 || !positions) {
-    TL.active = 0;
-    TL.stream = nullptr;
-    TL.cells = 0;
-    TL.next = -1;
+    Z().lines.active = 0;
+    Z().lines.stream = nullptr;
+    Z().lines.cells = 0;
+    Z().lines.next = -1;
     return;
   }
   // Open tab lines end their text on the stream their cells went to. Without
   // a cell nothing of theirs is open: the parameters only go back to the
   // defaults (ending a paragraph without writing its end would leave it open
   // in the file).
-  if (TL.active) {
-    if (TL.stream) Oli_End_Text(TL.stream);
+  if (Z().lines.active) {
+    if (Z().lines.stream) Oli_End_Text(Z().lines.stream);
     else Oli_Reset_Para();
-    TL.stream = nullptr;
+    Z().lines.stream = nullptr;
   }
-  Oli_Set_Font(TL.font);
-  TL.cells = n;
+  Oli_Set_Font(Z().lines.font);
+  Z().lines.cells = n;
   if (Round_To_Decimals(positions[0], 2) != 0) {
     Oli_Set_Tabs(2, nullptr, positions, n);
-    TL.first_untabbed = 0;
+    Z().lines.first_untabbed = 0;
   } else {
     Oli_Set_Tabs(2, nullptr, positions + 1, n - 1);
-    TL.first_untabbed = 1;
+    Z().lines.first_untabbed = 1;
   }
-  TL.active = 1;
-  TL.next = 0;
+  Z().lines.active = 1;
+  Z().lines.next = 0;
 }
 
 void Oli_Tab_Two_Columns(double a, double b) {
@@ -144,34 +126,28 @@ void Oli_Tab_Three_Columns(double a, double b, double c) {
 }
 
 int Oli_Tab_Printf(FILE* stream, const char* format, ...) {
-  if (!TL.active) return 0;
-  Oli_Set_Font(TL.font);
+  if (!Z().lines.active) return 0;
+  Oli_Set_Font(Z().lines.font);
   va_list ap;
   va_start(ap, format);
   std::string cell = oli_vformat(format, ap);
   va_end(ap);
   if (cell.size() > 255) cell.resize(255);
-  if (TL.next == TL.cells - 1) cell += "\n";
-  if (stream) TL.stream = stream;
-  if (TL.next == 0 && TL.first_untabbed) Oli_Printf(stream, "%s", cell.c_str());
+  if (Z().lines.next == Z().lines.cells - 1) cell += "\n";
+  if (stream) Z().lines.stream = stream;
+  if (Z().lines.next == 0 && Z().lines.first_untabbed) Oli_Printf(stream, "%s", cell.c_str());
   else Oli_Printf(stream, "%s%s", "\xCEt", cell.c_str());
-  TL.next = TL.next + 1 >= TL.cells ? 0 : TL.next + 1;
-  return TL.next;
+  Z().lines.next = Z().lines.next + 1 >= Z().lines.cells ? 0 : Z().lines.next + 1;
+  return Z().lines.next;
 }
 
 void Oli_Tab_End(FILE* stream) {
   Oli_End_Text(stream);
-  TL.cells = 0;
-  TL.next = -1;
-  TL.active = 0;
-  TL.first_untabbed = 0;
-  TL.stream = nullptr;
-}
-
-void oli_reset_tab_layer() {
-  TL = Tab_State{};
-  Oli_Free_Abbreviations();
-  allocated_columns = 0;
+  Z().lines.cells = 0;
+  Z().lines.next = -1;
+  Z().lines.active = 0;
+  Z().lines.first_untabbed = 0;
+  Z().lines.stream = nullptr;
 }
 
 // ---- abbreviations -------------------------------------------------------------------------
@@ -179,53 +155,54 @@ void oli_reset_tab_layer() {
 void Oli_Register_Abbreviation(int key, const char* abbreviation, const char* explanation) {
   char abbr[10];
   std::snprintf(abbr, sizeof abbr, "%s", abbreviation ? abbreviation : "");
-  for (int i = 0; i < registry_count; ++i)
-    if (registry[i].key == key || !std::strcmp(registry[i].abbreviation, abbr)) return;
-  if (registry_count == registry_capacity) {
-    int capacity = registry_capacity + 5;
-    auto* grown = static_cast<Abbreviation*>(Alloc_Block(registry, capacity * static_cast<int>(sizeof(Abbreviation)), 0));
+  for (int i = 0; i < Z().registry.count; ++i)
+    if (Z().registry.entries[i].key == key || !std::strcmp(Z().registry.entries[i].abbreviation, abbr)) return;
+  if (Z().registry.count == Z().registry.capacity) {
+    int capacity = Z().registry.capacity + 5;
+    auto* grown = static_cast<Oli_Abbreviation*>(
+        Alloc_Block(Z().registry.entries, capacity * static_cast<int>(sizeof(Oli_Abbreviation)), 0));
     Check_Alloc_Or_Exit(grown);
-    registry = grown;
-    registry_capacity = capacity;
+    Z().registry.entries = grown;
+    Z().registry.capacity = capacity;
   }
-  Abbreviation& a = registry[registry_count++];
+  Oli_Abbreviation& a = Z().registry.entries[Z().registry.count++];
   a.key = key;
   std::memcpy(a.abbreviation, abbr, sizeof abbr);
   std::snprintf(a.explanation, sizeof a.explanation, "%s", explanation ? explanation : "");
   a.uses = 0;
 }
 
-int Oli_Abbreviation_Count() { return registry_count; }
+int Oli_Abbreviation_Count() { return Z().registry.count; }
 
 void Oli_Free_Abbreviations() {
-  if (registry) Free_And_Null(&registry);
-  registry = nullptr;
-  registry_count = 0;
-  registry_capacity = 0;
+  if (Z().registry.entries) Free_And_Null(&Z().registry.entries);
+  Z().registry.entries = nullptr;
+  Z().registry.count = 0;
+  Z().registry.capacity = 0;
 }
 
 const char* Oli_Abbreviation_Text(int i, int* key, const char** explanation, int* uses) {
-  if (i < 0 || i >= registry_count) return nullptr;
-  if (key) *key = registry[i].key;
-  if (explanation) *explanation = registry[i].explanation;
-  if (uses) *uses = registry[i].uses;
-  return registry[i].abbreviation;
+  if (i < 0 || i >= Z().registry.count) return nullptr;
+  if (key) *key = Z().registry.entries[i].key;
+  if (explanation) *explanation = Z().registry.entries[i].explanation;
+  if (uses) *uses = Z().registry.entries[i].uses;
+  return Z().registry.entries[i].abbreviation;
 }
 
 // Used by the table writer: the entry of a key with its use count raised.
 const char* oli_use_abbreviation(int key) {
-  for (int i = 0; i < registry_count; ++i)
-    if (registry[i].key == key) {
-      registry[i].uses++;
-      return registry[i].abbreviation;
+  for (int i = 0; i < Z().registry.count; ++i)
+    if (Z().registry.entries[i].key == key) {
+      Z().registry.entries[i].uses++;
+      return Z().registry.entries[i].abbreviation;
     }
   return nullptr;
 }
 
 int oli_longest_abbreviation() {
   int longest = 0;
-  for (int i = 0; i < registry_count; ++i) {
-    int n = MT_String_Length(registry[i].abbreviation);
+  for (int i = 0; i < Z().registry.count; ++i) {
+    int n = MT_String_Length(Z().registry.entries[i].abbreviation);
     if (n > longest) longest = n;
   }
   return longest;

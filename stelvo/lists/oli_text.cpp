@@ -13,32 +13,15 @@
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_internal.h"
+#include "stelvo/lists/oli_writer_state.h"
 #include "stelvo/nad/version.h"
 
 namespace {
 
 constexpr int TEXT_MAX = 255;
-constexpr int SLOTS = 10;
 
-struct Text_State {
-  int counters[6] = {};
-  int deepest = 3;
-  int styles[6] = {1, 1, 1, 1, 1, 1};
-  double spacings[6] = {};
-  int bookmark_levels = 2;
-  int nesting_limit = 3;
-  int last_bookmark = -1;
-  int inline_numbering = 0;
-  int no_numbers = 0;
-  int heading_output = 1;
-  char last_number[256] = "???";
-  double left = 0, right = 0;
-  double page_width = 17.0;
-  int text_font = 7;
-  int trim_zeros = 0;
-  bool slot_taken[SLOTS] = {};
-};
-Text_State T;
+// This layer's part of the writer's state.
+Oli_Text_Layer& T() { return Oli_Writer_State_Global().text; }
 
 const int chars_per_line[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
 
@@ -79,16 +62,16 @@ std::string replace_squares(std::string text) {
   return buffer.data();
 }
 
-void set_margins(FILE* stream) { OLI_setMarginsCM(stream, 1, T.left, T.right); }
+void set_margins(FILE* stream) { OLI_setMarginsCM(stream, 1, T().left, T().right); }
 
 // The body of Oli_Text for a text formatted once already.
 void text_block(FILE* stream, std::string text) {
   if (!stream) return;
   text = cut(std::move(text));
-  if (T.trim_zeros) text = trim_zeros(text);
+  if (T().trim_zeros) text = trim_zeros(text);
   text = replace_squares(text);
   if (Oli_Format_Level() > 334) {
-    Oli_Set_Font(T.text_font);
+    Oli_Set_Font(T().text_font);
     std::string second = oli_unescape(text);
     oli_write_formatted(stream, second);
     if (second.empty() || second.back() != '\n') Oli_Printf(stream, "\n");
@@ -135,7 +118,7 @@ void close_bookmark_levels(FILE* stream, int count) {
 // Graphic form of a numbered heading (format level 334 or less).
 void heading_graphic(FILE* stream, int L, const std::string& number, const std::string& text, bool bookmark,
                      int id, const std::string& bookmark_text) {
-  T.left = 0;
+  T().left = 0;
   set_margins(stream);
   OLI_reserveSpaceCM(stream, 3.0);
   double h = L == 1 ? 0.8 : 0.7;
@@ -163,11 +146,11 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
 
   int id = 0;
   if (mode == Bookmark_Mode::Nested) {
-    int limit = std::min(T.nesting_limit, T.bookmark_levels - 1);
+    int limit = std::min(T().nesting_limit, T().bookmark_levels - 1);
     if (level >= 1 && level <= limit) {
-      if (level == T.last_bookmark) close_bookmark_levels(stream, 1);
-      else if (T.last_bookmark > level) close_bookmark_levels(stream, T.last_bookmark - level + 1);
-      T.last_bookmark = level;
+      if (level == T().last_bookmark) close_bookmark_levels(stream, 1);
+      else if (T().last_bookmark > level) close_bookmark_levels(stream, T().last_bookmark - level + 1);
+      T().last_bookmark = level;
       id = 16;
     }
   } else if (mode == Bookmark_Mode::Given) {
@@ -184,27 +167,27 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
   }
 
   int L = std::min(level, 6);
-  T.counters[L - 1]++;
-  for (int k = L; k < 6; ++k) T.counters[k] = 0;
-  T.deepest = std::max({T.deepest, L, 1});
+  T().counters[L - 1]++;
+  for (int k = L; k < 6; ++k) T().counters[k] = 0;
+  T().deepest = std::max({T().deepest, L, 1});
 
   std::string number;
-  if (!T.no_numbers) {
-    for (int k = 0; k < L; ++k) number += std::to_string(T.counters[k]) + ".";
-    std::snprintf(T.last_number, sizeof T.last_number, "%s", number.c_str());
+  if (!T().no_numbers) {
+    for (int k = 0; k < L; ++k) number += std::to_string(T().counters[k]) + ".";
+    std::snprintf(T().last_number, sizeof T().last_number, "%s", number.c_str());
   }
   std::string shown = text, mark = text;
-  if (!T.no_numbers) {
-    shown = std::string("\xCE\x40") + number + (T.inline_numbering ? " " : "\xCEt") + text;
+  if (!T().no_numbers) {
+    shown = std::string("\xCE\x40") + number + (T().inline_numbering ? " " : "\xCEt") + text;
     mark = std::string("\xCE\x40") + number + " " + text;
   }
-  bool bookmark = mode != Bookmark_Mode::None && L <= T.bookmark_levels;
+  bool bookmark = mode != Bookmark_Mode::None && L <= T().bookmark_levels;
 
-  bool hanging = !T.inline_numbering && !T.no_numbers;
+  bool hanging = !T().inline_numbering && !T().no_numbers;
   double indent = 0;
   if (hanging) {
-    for (int k = 0; k < T.deepest && k < 6; ++k) indent += T.spacings[k];
-    indent += T.deepest == 3 ? 0.3 : T.deepest == 4 ? 0.2 : 0.35;
+    for (int k = 0; k < T().deepest && k < 6; ++k) indent += T().spacings[k];
+    indent += T().deepest == 3 ? 0.3 : T().deepest == 4 ? 0.2 : 0.35;
   }
 
   if (Oli_Format_Level() <= 334) {
@@ -212,7 +195,7 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
     else if (bookmark) OLI_setBookmark(stream, id, mark.c_str());
     if (output) {
       // The text after the heading hangs at the indent as in the paragraph form.
-      T.left = hanging ? indent : 0;
+      T().left = hanging ? indent : 0;
       set_margins(stream);
     }
     if (L == 1) OLI_setYPositionCM(stream, 1, -0.19);
@@ -220,7 +203,7 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
   }
 
   if (output) {
-    T.left = 0;
+    T().left = 0;
     set_margins(stream);
     OLI_setYPositionCM(stream, 1, 0.254);
     OLI_reserveSpaceCM(stream, 3.0);
@@ -238,7 +221,7 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
       Oli_Printf(stream, "\xCEH%s\xCEr\n", shown.c_str());
       Oli_End_Text(stream);
     }
-    T.left = hanging ? indent : 0;
+    T().left = hanging ? indent : 0;
     set_margins(stream);
   }
   if (L == 1) OLI_setYPositionCM(stream, 1, -0.19);
@@ -247,7 +230,7 @@ void heading(FILE* stream, int level, const std::string& raw_text, Bookmark_Mode
 int clamp_level(int level) { return std::clamp(level, 1, 6) - 1; }
 
 void recompute_spacings() {
-  for (int k = 0; k < 6; ++k) T.spacings[k] = T.styles[k] == 1 ? 0.28 : 0.48;
+  for (int k = 0; k < 6; ++k) T().spacings[k] = T().styles[k] == 1 ? 0.28 : 0.48;
 }
 
 }  // namespace
@@ -255,13 +238,13 @@ void recompute_spacings() {
 // ---- headings -------------------------------------------------------------------
 
 void Oli_Init_Headings(int deepest_level, int style, int flags) {
-  for (int& c : T.counters) c = 0;
-  T.deepest = std::min(deepest_level, 6);
-  for (int& s : T.styles) s = style;
+  for (int& c : T().counters) c = 0;
+  T().deepest = std::min(deepest_level, 6);
+  for (int& s : T().styles) s = style;
   recompute_spacings();
-  T.last_bookmark = -1;
-  T.inline_numbering = flags & 1;
-  T.no_numbers = (flags >> 1) & 1;
+  T().last_bookmark = -1;
+  T().inline_numbering = flags & 1;
+  T().no_numbers = (flags >> 1) & 1;
 }
 
 #define OLI_FORMAT_ARGS(var, fmt)  \
@@ -291,31 +274,31 @@ void Oli_Heading_Bookmark_Id(FILE* stream, int level, int id, const char* format
 void Oli_Heading_Silent(FILE* stream, int level, const char* format, ...) {
   if (!stream) return;
   OLI_FORMAT_ARGS(text, format);
-  T.heading_output = 0;
+  T().heading_output = 0;
   heading(stream, level, text, Bookmark_Mode::Nested, 0, false);
-  T.heading_output = 1;
+  T().heading_output = 1;
 }
 
 void Oli_Close_Bookmarks(FILE* stream) {
-  if (T.last_bookmark > 0) close_bookmark_levels(stream, T.last_bookmark);
-  T.last_bookmark = -1;
+  if (T().last_bookmark > 0) close_bookmark_levels(stream, T().last_bookmark);
+  T().last_bookmark = -1;
 }
 
-void Oli_Set_Bookmark_Levels(int level) { T.bookmark_levels = level; }
-void Oli_Set_Bookmark_Limit(int level) { T.nesting_limit = level; }
-int Oli_Heading_Counter(int level) { return T.counters[clamp_level(level)]; }
-void Oli_Set_Heading_Counter(int level, int value) { T.counters[clamp_level(level)] = value; }
-void Oli_Count_Heading(int level) { T.counters[clamp_level(level)]++; }
+void Oli_Set_Bookmark_Levels(int level) { T().bookmark_levels = level; }
+void Oli_Set_Bookmark_Limit(int level) { T().nesting_limit = level; }
+int Oli_Heading_Counter(int level) { return T().counters[clamp_level(level)]; }
+void Oli_Set_Heading_Counter(int level, int value) { T().counters[clamp_level(level)] = value; }
+void Oli_Count_Heading(int level) { T().counters[clamp_level(level)]++; }
 
 void Oli_Set_Heading_Spacing(const int* styles) {
-  if (styles && T.deepest >= 1)
-    for (int k = 0; k < T.deepest && k < 6; ++k) T.styles[k] = styles[k];
+  if (styles && T().deepest >= 1)
+    for (int k = 0; k < T().deepest && k < 6; ++k) T().styles[k] = styles[k];
   recompute_spacings();
 }
 
-void Oli_Heading_Numbers_Off() { T.no_numbers = 1; }
-void Oli_Heading_Numbers_On() { T.no_numbers = 0; }
-const char* Oli_Last_Heading_Number() { return T.last_number; }
+void Oli_Heading_Numbers_Off() { T().no_numbers = 1; }
+void Oli_Heading_Numbers_On() { T().no_numbers = 0; }
+const char* Oli_Last_Heading_Number() { return T().last_number; }
 
 // ---- texts --------------------------------------------------------------------------
 
@@ -351,9 +334,9 @@ void Oli_Warning_Text(FILE* stream, const char* text, int status) {
   // arguments either.
   text_block(stream, oli_unescape(text ? text : ""));
   if (status == 0) {
-    double old = T.left;
+    double old = T().left;
     OLI_setYPositionCM(stream, 1, -OLI_LINE_CM);
-    Oli_Set_Left_Margin(stream, T.page_width);
+    Oli_Set_Left_Margin(stream, T().page_width);
     text_block(stream, "\xCE" "b!!");
     Oli_Set_Left_Margin(stream, old);
   }
@@ -361,7 +344,7 @@ void Oli_Warning_Text(FILE* stream, const char* text, int status) {
 
 void Oli_Tab_Value_Text(FILE* stream, double position, const char* text) {
   if (!stream) return;
-  Oli_Set_Font(T.text_font);
+  Oli_Set_Font(T().text_font);
   Oli_Set_Tabs(50, nullptr, &position, 1);
   oli_write_formatted(stream, oli_unescape(cut(text ? text : "")));
   Oli_Clear_Tabs();
@@ -371,7 +354,7 @@ void Oli_Tab_Value_Text(FILE* stream, double position, const char* text) {
 void Oli_Tab_Value_Printf(FILE* stream, double position, const char* format, ...) {
   if (!stream) return;
   OLI_FORMAT_ARGS(text, format);
-  Oli_Set_Font(T.text_font);
+  Oli_Set_Font(T().text_font);
   Oli_Set_Tabs(50, nullptr, &position, 1);
   oli_write_formatted(stream, oli_unescape(text));
   Oli_Clear_Tabs();
@@ -389,16 +372,16 @@ void Oli_Version_Line(FILE* stream, const char* directory) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     text = upper + " Version: ???";
   }
-  double old = T.left;
-  Oli_Set_Left_Margin(stream, old - 0.13333 * static_cast<double>(text.size()) + T.page_width + 1.0);
+  double old = T().left;
+  Oli_Set_Left_Margin(stream, old - 0.13333 * static_cast<double>(text.size()) + T().page_width + 1.0);
   Oli_Indented_Text(stream, "%s", text.c_str());
   Oli_Set_Left_Margin(stream, old);
 }
 
-void Oli_Set_Text_Font(int font) { T.text_font = font; }
-int Oli_Text_Font() { return T.text_font; }
-void Oli_Set_Trim_Zeros(int on) { T.trim_zeros = on ? 1 : 0; }
-int Oli_Trim_Zeros() { return T.trim_zeros; }
+void Oli_Set_Text_Font(int font) { T().text_font = font; }
+int Oli_Text_Font() { return T().text_font; }
+void Oli_Set_Trim_Zeros(int on) { T().trim_zeros = on ? 1 : 0; }
+int Oli_Trim_Zeros() { return T().trim_zeros; }
 
 // ---- comparison signs and check lines -----------------------------------------------
 
@@ -494,9 +477,9 @@ int Oli_Check_Line(FILE* stream, const char* name, double a, const char* relatio
   // arguments.
   text_block(stream, oli_unescape(line));
   if (!holds && text_false) {
-    double old = T.left;
+    double old = T().left;
     OLI_setYPositionCM(stream, 1, -OLI_LINE_CM);
-    Oli_Set_Left_Margin(stream, T.page_width);
+    Oli_Set_Left_Margin(stream, T().page_width);
     text_block(stream, "\xCE" "b!!");
     Oli_Set_Left_Margin(stream, old);
   }
@@ -523,9 +506,9 @@ void Oli_New_Page(FILE* stream) {
 
 int Oli_Store_Position(FILE* stream) {
   if (!stream) return -1;
-  for (int slot = 0; slot < SLOTS; ++slot) {
-    if (!T.slot_taken[slot]) {
-      T.slot_taken[slot] = true;
+  for (int slot = 0; slot < OLI_POSITION_SLOTS; ++slot) {
+    if (!T().slot_taken[slot]) {
+      T().slot_taken[slot] = true;
       OLI_storeYPosition(stream, slot);
       return slot;
     }
@@ -536,42 +519,42 @@ int Oli_Store_Position(FILE* stream) {
 }
 
 void Oli_Restore_Position(FILE* stream, int slot) {
-  if (!stream || slot < 0 || slot >= SLOTS) return;
-  if (T.slot_taken[slot]) OLI_restoreYPosition(stream, slot);
-  T.slot_taken[slot] = false;
+  if (!stream || slot < 0 || slot >= OLI_POSITION_SLOTS) return;
+  if (T().slot_taken[slot]) OLI_restoreYPosition(stream, slot);
+  T().slot_taken[slot] = false;
 }
 
 void Oli_Peek_Position(FILE* stream, int slot) {
-  if (!stream || slot < 0 || slot >= SLOTS) return;
-  if (T.slot_taken[slot]) OLI_restoreYPosition(stream, slot);
+  if (!stream || slot < 0 || slot >= OLI_POSITION_SLOTS) return;
+  if (T().slot_taken[slot]) OLI_restoreYPosition(stream, slot);
 }
 
 void Oli_Free_Position(int slot) {
-  if (slot >= 0 && slot < SLOTS) T.slot_taken[slot] = false;
+  if (slot >= 0 && slot < OLI_POSITION_SLOTS) T().slot_taken[slot] = false;
 }
 void Oli_Free_All_Positions() {
-  for (bool& s : T.slot_taken) s = false;
+  for (bool& s : T().slot_taken) s = false;
 }
 
 void Oli_Set_Left_Margin(FILE* stream, double cm) {
-  T.left = cm;
-  OLI_setMarginsCM(stream, 1, T.left, T.right);
+  T().left = cm;
+  OLI_setMarginsCM(stream, 1, T().left, T().right);
 }
 void Oli_Set_Right_Margin(FILE* stream, double cm) {
-  T.right = cm;
-  OLI_setMarginsCM(stream, 1, T.left, T.right);
+  T().right = cm;
+  OLI_setMarginsCM(stream, 1, T().left, T().right);
 }
-double Oli_Left_Margin() { return T.left; }
-double Oli_Right_Margin() { return T.right; }
-double Oli_Page_Width() { return T.page_width; }
-void Oli_Set_Page_Width(double cm) { T.page_width = cm; }
+double Oli_Left_Margin() { return T().left; }
+double Oli_Right_Margin() { return T().right; }
+double Oli_Page_Width() { return T().page_width; }
+void Oli_Set_Page_Width(double cm) { T().page_width = cm; }
 
 int Oli_Chars_per_Line(int font) {
   int base = (font >= 0 && font <= 10) ? chars_per_line[font] : 96;
-  if (T.page_width == 0) return base;
-  return static_cast<int>(std::lround(base * (T.page_width - T.left) / T.page_width));
+  if (T().page_width == 0) return base;
+  return static_cast<int>(std::lround(base * (T().page_width - T().left) / T().page_width));
 }
-int Oli_Chars_per_Line_Current() { return Oli_Chars_per_Line(T.text_font); }
+int Oli_Chars_per_Line_Current() { return Oli_Chars_per_Line(T().text_font); }
 
 // ---- text functions ----------------------------------------------------------------------
 
@@ -615,10 +598,3 @@ char* Oli_Replace_Outside_Markup(char* text, const char* pattern, const char* re
   return text;
 }
 
-void oli_reset_text_layer() { T = Text_State{}; }
-
-void Oli_Reset_Writer_State() {
-  oli_reset_paragraph_writer();
-  oli_reset_text_layer();
-  oli_reset_tab_layer();
-}

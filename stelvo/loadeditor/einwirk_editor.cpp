@@ -74,14 +74,19 @@ struct Editor_Kept {
   Editor_Sheet_Place place;
   void (*assistant)() = nullptr;
 };
-Editor_Kept kept;
 
 struct Session {
   int ox = 0, oy = 0;  // the layout's corner on the screen as opened
   int dx = 0, dy = 0;  // how far the user moved the sheet
   int buttons[BAR_CELLS] = {};
 };
-Session g;
+
+// What is kept between runs and the running session.
+struct Editor_State {
+  Editor_Kept kept;
+  Session session;
+};
+Editor_State Z;
 
 int On(bool b) { return b ? 1 : -1; }
 
@@ -112,16 +117,16 @@ bool Comment_Allowed() {
 
 void Apply_Bar_Activity() {
   for (int k = 0; k < BAR_CELLS; ++k)
-    if (g.buttons[k]) Change_Activity_PS(g.buttons[k], Einwirk_Editor_Button_Activity(BAR[k].event));
+    if (Z.session.buttons[k]) Change_Activity_PS(Z.session.buttons[k], Einwirk_Editor_Button_Activity(BAR[k].event));
 }
 
 void Draw_Bar() {
-  const int x = g.ox + BAR_LEFT, y = g.oy + BAR_TOP;
+  const int x = Z.session.ox + BAR_LEFT, y = Z.session.oy + BAR_TOP;
   const bool import = Get_Load_Structure()->import_function != nullptr;
   pxDrawPartialTransparentDIB("Einwbuts.bmp", 0, 0, BAR_PICTURE_W - 1, BAR_PICTURE_H - 1, x, y,
                               x + BAR_PICTURE_W - 1, y + BAR_PICTURE_H - 1, 201, -1, -1, 0, 0);
   for (int k = 0; k < BAR_CELLS; ++k) {
-    g.buttons[k] = 0;
+    Z.session.buttons[k] = 0;
     const int bx = x + BAR_FIRST + BAR_STEP * k, by = y + (BAR_PICTURE_H - BUTTON_SIZE) / 2;
     if (BAR[k].event == EINW_IMPORT) {
       if (!import) continue;
@@ -129,14 +134,14 @@ void Draw_Bar() {
       pxDrawPartialTransparentDIB("Einwbuts.bmp", bx - x, sy, bx - x + BUTTON_SIZE - 1, sy + BUTTON_SIZE - 1, bx, by,
                                   bx + BUTTON_SIZE - 1, by + BUTTON_SIZE - 1, 201, -1, -1, 0, 0);
     }
-    g.buttons[k] = Add_Snapped_Button(bx, by, BUTTON_SIZE, BUTTON_SIZE, Einwirk_Editor_Button_Activity(BAR[k].event),
-                                      BAR[k].event, BAR[k].tooltip);
+    Z.session.buttons[k] = Add_Snapped_Button(
+        bx, by, BUTTON_SIZE, BUTTON_SIZE, Einwirk_Editor_Button_Activity(BAR[k].event), BAR[k].event, BAR[k].tooltip);
   }
 }
 
 void Place_Tree() {
-  placeTreeViewInSheet(Get_Load_Tree(), g.ox + TREE_X0, g.oy + TREE_Y0, g.ox + TREE_X1, g.oy + TREE_Y1, EINW_TREE,
-                       Load_Tree_Event, Nearest_Color_Index(255, 251, 240));
+  placeTreeViewInSheet(Get_Load_Tree(), Z.session.ox + TREE_X0, Z.session.oy + TREE_Y0, Z.session.ox + TREE_X1,
+                       Z.session.oy + TREE_Y1, EINW_TREE, Load_Tree_Event, Nearest_Color_Index(255, 251, 240));
 }
 
 // The note that design checks exist already, on the page area until a page
@@ -144,8 +149,8 @@ void Place_Tree() {
 // explanation below it (the page is too narrow for both side by side).
 void Show_Checks_Note() {
   if (Count_Nachweise_Module() <= 0) return;
-  const int left = g.ox + EINW_PAGE_SHIFT + 268, top = g.oy + 90;
-  const int px = g.ox + EINW_PAGE_SHIFT + 388;
+  const int left = Z.session.ox + EINW_PAGE_SHIFT + 268, top = Z.session.oy + 90;
+  const int px = Z.session.ox + EINW_PAGE_SHIFT + 388;
   pxDrawTransparentDIB("infospot.bmp", px, top, px + 31, top + 31, 0, 0, 0, 255, 255);
   Draw_Funny_Text_to_PS(left, top + 55, "Es sind bereits Nachweise definiert!", FONT_BOLD, BLACK_CI);
   int y = top + 80;
@@ -167,7 +172,7 @@ void Show_Selected_Item() {
 
 void Run_Assistant_For_Empty_Model() {
   if (Get_Load_Structure()->einwirkungen.count > 0) return;
-  if (kept.assistant) kept.assistant();
+  if (Z.kept.assistant) Z.kept.assistant();
   Set_Einwirkung_Typ_Labels(0);
 }
 
@@ -240,7 +245,7 @@ void Handle_Event(int code) {
     case EINW_HELP: Helpview(s->help_key); break;
     case EINW_IMPORT:
       if (s->import_function) {
-        s->import_function(g.ox + g.dx, g.oy + g.dy);
+        s->import_function(Z.session.ox + Z.session.dx, Z.session.oy + Z.session.dy);
         Rebuild_Load_Tree(1);
       }
       break;
@@ -248,7 +253,7 @@ void Handle_Event(int code) {
     case EINW_DISPLAY: Edit_Darstellungsoptionen(); break;
     case EINW_MOVED:
       if (TreeView* view = Get_Load_Tree()) {
-        view->dx = g.dx, view->dy = g.dy;
+        view->dx = Z.session.dx, view->dy = Z.session.dy;
         redrawTreeView(view);
       }
       break;
@@ -258,7 +263,7 @@ void Handle_Event(int code) {
       if (code >= EINW_FIRST_PAGE_EVENT && code <= EINW_LAST_PAGE_EVENT) {
         if (pages->handle_page_event) pages->handle_page_event(code);
       } else if (code >= EINW_TREE) {
-        if (TreeView* view = Get_Load_Tree()) updateTreeView(view, g.dx, g.dy, code);
+        if (TreeView* view = Get_Load_Tree()) updateTreeView(view, Z.session.dx, Z.session.dy, code);
       }
       break;
   }
@@ -282,7 +287,7 @@ void Define_Sheet(int full_screen) {
     x0 = 0, y0 = 0, x1 = NPIXEL_X - 1, y1 = NPIXEL_Y - 1;
     ox = (NPIXEL_X - EINW_SHEET_WIDTH) / 2, oy = (NPIXEL_Y - EINW_SHEET_HEIGHT) / 2;
   } else {
-    Place_Sheet(kept.place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
+    Place_Sheet(Z.kept.place, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, &x0, &y0, &x1, &y1);
     ox = x0, oy = y0;
   }
   Define_Prop_Sheet(x0, y0, x1, y1, !full_screen, 0, "Verwaltung der Einwirkungen", 120, 0);
@@ -318,17 +323,17 @@ int Einwirk_Editor_Button_Activity(int event) {
 }
 
 void Einwirk_Editor_Origin(int* x, int* y) {
-  *x = g.ox + g.dx;
-  *y = g.oy + g.dy;
+  *x = Z.session.ox + Z.session.dx;
+  *y = Z.session.oy + Z.session.dy;
 }
 
 void Set_Einwirk_Editor_Origin(int x, int y) {
-  g.ox = x, g.oy = y;
-  g.dx = g.dy = 0;
-  Prop_Sheet_Displacement(&g.dx, &g.dy);
+  Z.session.ox = x, Z.session.oy = y;
+  Z.session.dx = Z.session.dy = 0;
+  Prop_Sheet_Displacement(&Z.session.dx, &Z.session.dy);
 }
 
-void Set_Einwirk_Editor_Assistant(void (*assistant)()) { kept.assistant = assistant; }
+void Set_Einwirk_Editor_Assistant(void (*assistant)()) { Z.kept.assistant = assistant; }
 
 int Edit_Einwirkungen(Einwirk_Args* args) {
   // 1. The record, with locked keys only where it says they apply.
@@ -375,7 +380,8 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   }
 
   if (!full_screen)
-    Remember_Sheet_Place(&kept.place, g.ox, g.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, g.dx, g.dy);
+    Remember_Sheet_Place(&Z.kept.place, Z.session.ox, Z.session.oy, EINW_SHEET_WIDTH, EINW_SHEET_HEIGHT, Z.session.dx,
+                         Z.session.dy);
   Warn_Lastfall_Limit();
   Clear_Tree_Items(0);
   if (TreeView* view = Get_Load_Tree()) deactivateTreeView(view);
@@ -390,7 +396,7 @@ int Edit_Einwirkungen(Einwirk_Args* args) {
   Set_Editor_Args(nullptr);
   Clear_Current_Objects();
   Clear_Ohne_Nachweis_Page_Shown();
-  g = Session{};
+  Z.session = Session{};
   return code == EINW_END ? 1 : 0;
 }
 

@@ -1,6 +1,8 @@
 // Print of the load structure (see load_print.h).
 #include "stelvo/loadeditor/load_print.h"
 
+#include <string>
+
 #include "stelvo/loadeditor/einwirkung_texts.h"
 #include "stelvo/loadeditor/host_interface.h"
 #include "stelvo/loadeditor/load_structure.h"
@@ -41,12 +43,9 @@ void Put_Connector(FILE* f, int x, int last, int x_to) {
   Put(f, " 1 %d 30 %d 30\n", x, x_to);
 }
 
-const char* Mode_Text(const LastfallNode* l) {
-  static char text[32];
+std::string Mode_Text(const LastfallNode* l) {
   switch (l->mode) {
-    case LASTFALL_ALTERNATIV:
-      std::snprintf(text, sizeof text, "alternativ in Gruppe %c", Get_Gruppe_Letter(l->group));
-      return text;
+    case LASTFALL_ALTERNATIV: return std::string("alternativ in Gruppe ") + Get_Gruppe_Letter(l->group);
     case LASTFALL_AUFTEILEN: return "additiv (abschnittsweise aufzuteilen)";
     case LASTFALL_ADDITIV: return "additiv";
     default: return "?????";
@@ -104,7 +103,7 @@ void Put_Einwirkung(FILE* f, const EinwirkungNode* e) {
 void Put_Loose_Lastfall(FILE* f, const LastfallNode* l, int last) {
   Put(f, "58 58\n27 45 53 %%FONT%%\\LOADCASE.OCM\n7 4\n");
   Put(f, " 2 135 16 «%d: %s»\n", l->number, l->name);
-  Put(f, "2 900 16 «%s»\n", Mode_Text(l));
+  Put(f, "2 900 16 «%s»\n", Mode_Text(l).c_str());
   Put_Connector(f, 25, last, 45);
   Put(f, "0\n");
 }

@@ -21,7 +21,6 @@ namespace lpage {
 
 namespace {
 
-State g_state;
 // Texts stay inside the page's frame.
 constexpr int LEFT_EDGE = 268, RIGHT_EDGE = 540;
 
@@ -46,11 +45,17 @@ struct List_Buffer {
 struct Pick_Lists {
   List_Buffer action_texts, folder_names;
 };
-Pick_Lists lists;
+
+// The pages' state and the texts their pick lists show.
+struct Page_Parts {
+  State state;
+  Pick_Lists lists;
+};
+Page_Parts Z;
 
 }  // namespace
 
-State& Pages() { return g_state; }
+State& Pages() { return Z.state; }
 
 int X(int x) {
   int ox, oy;
@@ -171,12 +176,12 @@ bool Name_Changed(char* stored, char* field, int length, int control) {
 
 int Fill_Action_List(int list) {
   Truncate_Stringlist_of_PS(list, 0, 0);
-  lists.action_texts.used = 0;
+  Z.lists.action_texts.used = 0;
   int n = 0;
   for (EinwirkungNode* e = Get_Load_Structure()->einwirkungen.head; e; e = e->next) {
     char label[64];
     std::snprintf(label, sizeof label, "%d: %s", e->number, Trim_Copy(e->name));
-    const char* text = lists.action_texts.Add(label);
+    const char* text = Z.lists.action_texts.Add(label);
     if (!text) break;
     Fill_Stringlist_of_PS(list, Black(), text);
     ++n;
@@ -188,12 +193,12 @@ int Fill_Folder_List(int list, const EinwirkungNode* action, bool (*offer)(const
                      const void* data) {
   Truncate_Stringlist_of_PS(list, 0, 0);
   Fill_Stringlist_of_PS(list, Colour(0, 170, 0), "kein Lastfallordner");
-  lists.folder_names.used = 0;
+  Z.lists.folder_names.used = 0;
   int n = 0;
   for (LastfallordnerNode* o = Get_Load_Structure()->ordner.head; o; o = o->next) {
     o->index = 0;
     if (o->einwirkung != action || (offer && !offer(o, data))) continue;
-    const char* text = lists.folder_names.Add(Trim_Copy(o->name));
+    const char* text = Z.lists.folder_names.Add(Trim_Copy(o->name));
     if (!text) continue;  // full: the rest keep index 0
     Fill_Stringlist_of_PS(list, Black(), text);
     o->index = ++n;

@@ -38,9 +38,6 @@ constexpr int WIDTH = 400, HEIGHT = 360;
 constexpr int FONT = 4096;
 constexpr int NAME_CHARS = EINWIRK_DEF_WRITTEN_NAME;
 
-// Kept for the program run.
-int g_register = REG_SICHERN;
-Editor_Sheet_Place g_place;
 
 // The running sheet: the controls of the selected register only; choosing
 // another register builds the sheet anew in the same place.
@@ -51,7 +48,15 @@ struct Sheet {
   char name[NAME_CHARS + 1];
   char new_name[NAME_CHARS + 1];
 };
-Sheet g;
+
+// The sheet's state: what is kept for the program run (the register last
+// chosen, where the user left the sheet) and the running sheet.
+struct Scheme_Sheet_State {
+  int chosen_register = REG_SICHERN;
+  Editor_Sheet_Place place;
+  Sheet sheet;
+};
+Scheme_Sheet_State Z;
 
 // A line of the explanation: its words before, the stressed word (bold),
 // and the words after it.
@@ -62,23 +67,23 @@ struct Explanation_Line {
 };
 
 void Explain(std::initializer_list<Explanation_Line> lines) {
-  Clear_Scrollable_View_Area(g.area);
+  Clear_Scrollable_View_Area(Z.sheet.area);
   int y = 17;
   for (const Explanation_Line& line : lines) {
     int x = 10;
     for (const auto& [text, font] : {std::pair{line.before, FONT}, {line.stressed, FONT | 0x10000}, {line.after, FONT}}) {
       if (!text || !*text) continue;
-      Add_Text_to_View_Area(g.area, x, y, text, font, BLACK_CI, 0);
+      Add_Text_to_View_Area(Z.sheet.area, x, y, text, font, BLACK_CI, 0);
       x += View_Text_Width(text, FONT) + (font == FONT ? 0 : 1);
     }
     y += 15;
   }
-  Update_Scrollable_View_Area(g.area);
-  Redraw_View_Area(g.area);
+  Update_Scrollable_View_Area(Z.sheet.area);
+  Redraw_View_Area(Z.sheet.area);
 }
 
 void Draw_Explanation() {
-  switch (g_register) {
+  switch (Z.chosen_register) {
     case REG_SICHERN:
       Explain({{"Sie können die aktuellen Definitionen", nullptr, nullptr},
                {"von Einwirkungen und Lastfällen", nullptr, nullptr},
@@ -100,41 +105,42 @@ void Draw_Explanation() {
 }
 
 void Show_Rename_Choice() {
-  const Einwirk_Def_Entry* e = Get_Einwirk_Def_Entry(g.rename_index);
-  std::snprintf(g.new_name, sizeof g.new_name, "%.*s", NAME_CHARS, e ? e->name : "");
+  const Einwirk_Def_Entry* e = Get_Einwirk_Def_Entry(Z.sheet.rename_index);
+  std::snprintf(Z.sheet.new_name, sizeof Z.sheet.new_name, "%.*s", NAME_CHARS, e ? e->name : "");
 }
 
 // The register's pick list, filled with the index's names in file order;
 // greyed, as what goes with it, while the file holds no entry.
 void Add_List(int y, int id, int lines, int* index, int activity) {
   if (*index >= Einwirk_Def_Count()) *index = 0;
-  const int list = Add_Stringlist_to_PS(g.x0 + 20, y, activity, id, NAME_CHARS, lines, EINWIRK_DEF_MAX_ENTRIES, index);
+  const int list =
+      Add_Stringlist_to_PS(Z.sheet.x0 + 20, y, activity, id, NAME_CHARS, lines, EINWIRK_DEF_MAX_ENTRIES, index);
   for (int i = 0; i < Einwirk_Def_Count(); ++i) Fill_Stringlist_of_PS(list, BLACK_CI, Get_Einwirk_Def_Entry(i)->name);
 }
 
 void Add_Page_Controls(int base) {
-  const int x0 = g.x0, x1 = g.x1, y1 = g.y1;
+  const int x0 = Z.sheet.x0, x1 = Z.sheet.x1, y1 = Z.sheet.y1;
   const int with_entries = Einwirk_Def_Count() > 0 ? 1 : -1;
-  switch (g_register) {
+  switch (Z.chosen_register) {
     case REG_SICHERN:
       Draw_Funny_Text_to_PS(x0 + 20, base + 95, "Bezeichnung", FONT, 2);
-      Add_Text_to_PS(x0 + 20, base + 100, 1, ID_NAME, NAME_CHARS, g.name);
+      Add_Text_to_PS(x0 + 20, base + 100, 1, ID_NAME, NAME_CHARS, Z.sheet.name);
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, 1, ID_SAVE, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     case REG_LADEN:
-      Add_List(base + 75, ID_LOAD_LIST, 7, &g.load_index, with_entries);
+      Add_List(base + 75, ID_LOAD_LIST, 7, &Z.sheet.load_index, with_entries);
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_LOAD, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     case REG_UMBENENNEN:
       Draw_Funny_Text_to_PS(x0 + 20, base + 85, "Auswahl", FONT, 2);
-      Add_List(base + 90, ID_RENAME_LIST, 4, &g.rename_index, with_entries);
+      Add_List(base + 90, ID_RENAME_LIST, 4, &Z.sheet.rename_index, with_entries);
       Show_Rename_Choice();
       Draw_Funny_Text_to_PS(x0 + 20, base + 180, "aktuelle Bezeichnung", FONT, 2);
-      Add_Text_to_PS(x0 + 20, base + 185, with_entries, ID_RENAME_NAME, NAME_CHARS, g.new_name);
+      Add_Text_to_PS(x0 + 20, base + 185, with_entries, ID_RENAME_NAME, NAME_CHARS, Z.sheet.new_name);
       Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
       break;
     default: {
-      Add_List(base + 75, ID_REMOVE_LIST, 7, &g.remove_index, with_entries);
+      Add_List(base + 75, ID_REMOVE_LIST, 7, &Z.sheet.remove_index, with_entries);
       const int remove = Add_Single_Button_to_PS(x1 - 54, y1 - 40, with_entries, ID_REMOVE, nullptr, SYMBOLIC_NO_RASTER, 0);
       Set_Comment_to_Button_PS(remove, "Eintrag löschen");
       break;
@@ -155,38 +161,38 @@ bool Confirm_Overwrite() {
 // put back gets its tree items again, and the sheet stays.
 bool Load_Chosen() {
   if (!Confirm_Overwrite()) return false;
-  if (Load_Einwirk_Def_Entry(g.load_index) == 1) return true;
+  if (Load_Einwirk_Def_Entry(Z.sheet.load_index) == 1) return true;
   // Drawn only once the sheet is gone (the screen under it comes back with it).
   Rebuild_Load_Tree(0);
   return false;
 }
 
 bool Save() {
-  if (Trim_Copy(g.name)[0] == '\0') {
+  if (Trim_Copy(Z.sheet.name)[0] == '\0') {
     Init_Message();
     Fill_Message("Bitte wählen Sie eine lesbare Bezeichnung.");
     Draw_Message();
     return false;
   }
-  return Save_Einwirk_Def_Entry(g.name) == 1;
+  return Save_Einwirk_Def_Entry(Z.sheet.name) == 1;
 }
 
 void Rename() {
-  if (Trim_Copy(g.new_name)[0] == '\0') return;
-  Rename_Einwirk_Def_Entry(g.rename_index, g.new_name);
+  if (Trim_Copy(Z.sheet.new_name)[0] == '\0') return;
+  Rename_Einwirk_Def_Entry(Z.sheet.rename_index, Z.sheet.new_name);
 }
 
 bool Remove() {
   Init_Message();
   Fill_Message("Eintrag wirklich löschen?");
   if (!Answer_is_Yes(1)) return false;
-  Delete_Einwirk_Def_Entry(g.remove_index);
+  Delete_Einwirk_Def_Entry(Z.sheet.remove_index);
   return true;
 }
 
 void Open_Sheet() {
-  Place_Sheet(g_place, WIDTH, HEIGHT, &g.x0, &g.y0, &g.x1, &g.y1);
-  const int x0 = g.x0, y0 = g.y0, x1 = g.x1, y1 = g.y1;
+  Place_Sheet(Z.place, WIDTH, HEIGHT, &Z.sheet.x0, &Z.sheet.y0, &Z.sheet.x1, &Z.sheet.y1);
+  const int x0 = Z.sheet.x0, y0 = Z.sheet.y0, x1 = Z.sheet.x1, y1 = Z.sheet.y1;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Import / Export", 30, 0);
   pxDrawTransparentDIB("copysave.bmp", x0 + 10, y0 + 30, x1 - 10, y0 + 79, 210, -1, -1, 0, 0);
 
@@ -202,9 +208,9 @@ void Open_Sheet() {
     const int caption = View_Text_Width(tabs[i], FONT);
     Draw_Funny_Text_to_PS(left + (tab_width - caption) / 2, base - 8, tabs[i], FONT, 2);
   }
-  Set_Selected_Register_Member(reg, g_register);
+  Set_Selected_Register_Member(reg, Z.chosen_register);
 
-  g.area = Define_Scrollable_View_Area(x0 + 20, base + 10, x1 - 20, base + 62, 0, 0);
+  Z.sheet.area = Define_Scrollable_View_Area(x0 + 20, base + 10, x1 - 20, base + 62, 0, 0);
   Add_Page_Controls(base);
   Add_Single_Button_to_PS(x0 + 20, y1 - 40, 1, ID_CLOSE, nullptr, SYMBOLIC_BREAK_RASTER, 0);
   Set_Windows_Break_Button(ID_CLOSE);
@@ -215,8 +221,8 @@ void Open_Sheet() {
 void Close_Sheet() {
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  Remember_Sheet_Place(&g_place, g.x0, g.y0, WIDTH, HEIGHT, dx, dy);
-  Release_Scrollable_View_Area(g.area);
+  Remember_Sheet_Place(&Z.place, Z.sheet.x0, Z.sheet.y0, WIDTH, HEIGHT, dx, dy);
+  Release_Scrollable_View_Area(Z.sheet.area);
   Undefine_Prop_Sheet();
 }
 
@@ -224,13 +230,13 @@ void Close_Sheet() {
 
 void Edit_Load_Schemes() {
   Read_Einwirk_Def_Index();
-  std::snprintf(g.name, sizeof g.name, "%s", "");
+  std::snprintf(Z.sheet.name, sizeof Z.sheet.name, "%s", "");
   Open_Sheet();
   for (;;) {
     const int id = Edit_Prop_Sheet();
     if (id > ID_TAB && id <= ID_TAB + REGISTERS) {
       Close_Sheet();
-      g_register = id - ID_TAB;
+      Z.chosen_register = id - ID_TAB;
       Open_Sheet();
       continue;
     }

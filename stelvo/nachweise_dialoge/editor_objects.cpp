@@ -162,6 +162,16 @@ void New_Object_Dialog(const New_Object_Kind& kind, int* centre_x, int* centre_y
     Create_Lastkollektiv(chosen, static_cast<int>(number), name);
 }
 
+// Where each of the two dialogs stood when the user last closed it
+// (-1: not yet shown), kept for the program run.
+struct Dialog_Centre {
+  int x = -1, y = -1;
+};
+struct New_Object_Places {
+  Dialog_Centre lastkollektiv, extremierung;
+};
+New_Object_Places Z;
+
 }  // namespace
 
 void Set_Standard_Factor_Lines(Extremierungsvorschrift* r, int spare) {
@@ -176,25 +186,23 @@ void Set_Standard_Factor_Lines(Extremierungsvorschrift* r, int spare) {
 }
 
 void New_Lastkollektiv_Dialog() {
-  static int cx = -1, cy = -1;
   New_Object_Dialog({"ein neues Lastkollektiv hinzufügen", "XNCHW_NEWLKOM", "Lastkollektiv %.0f",
                      {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
                       "Lastkollektiv zugeordnet werden kann."},
                      {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
                       "kein Lastkollektiv zugeordnet werden!"},
                      false},
-                    &cx, &cy);
+                    &Z.lastkollektiv.x, &Z.lastkollektiv.y);
 }
 
 void New_Extremierung_Dialog() {
-  static int cx = -1, cy = -1;
   New_Object_Dialog({"eine neue Extremierung hinzufügen", "XNCHW_NEWEXTR", "Extremierung %.0f",
                      {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
                       "Extremierung zugeordnet werden kann."},
                      {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
                       "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
                      true},
-                    &cx, &cy);
+                    &Z.extremierung.x, &Z.extremierung.y);
 }
 
 void Show_Page_Of_Tree_Item(const TreeViewItem* item) {

@@ -54,9 +54,6 @@ const char* const PAGE_NAMES[PAGES] = {"allgemein", "Faktorisierung", "Lastfallg
 const char* const RULES[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
 const char* const GAMMA_ONE = "\xC0(G) = 1.00 / 1.00"; /* gamma */
 
-// Where the sheet opens: the screen's centre until the user moved it.
-Sheet_Place g_place;  // where the user left the sheet
-
 // The dialog's working copy of the settings.
 struct Settings {
   NachweisNode* check = nullptr;
@@ -91,7 +88,14 @@ struct Dialog {
   int X(int x) const { return x0 + dx + x; }
   int Y(int y) const { return y0 + dy + y; }
 };
-Dialog* dialog = nullptr;  // the open dialog, for the slider callback
+
+// Where the sheet opens (the screen's centre until the user moved it) and
+// the open dialog, for the slider callback.
+struct Generation_Sheet {
+  Sheet_Place place;
+  Dialog* open = nullptr;
+};
+Generation_Sheet Z;
 
 int Count_Imperfections() { return Get_Flat_Load_Tables()->n_imperfections; }
 
@@ -349,9 +353,9 @@ void Group_Slider_Callback(int, int sx, int, int, int, int, int, void*) {
   const int position = sx * 4000 / (7 * SLIDER_STEP);
   const int before = Lkom_Group_Pair();
   Scroll_Lkom_Groups(1, position);
-  if (dialog && dialog->page == GROUPS && Lkom_Group_Pair() != before) {
-    Redraw_View_Area(dialog->window_areas[0][1]);
-    Redraw_View_Area(dialog->window_areas[0][2]);
+  if (Z.open && Z.open->page == GROUPS && Lkom_Group_Pair() != before) {
+    Redraw_View_Area(Z.open->window_areas[0][1]);
+    Redraw_View_Area(Z.open->window_areas[0][2]);
   }
 }
 
@@ -381,7 +385,7 @@ void Add_Window_Areas(Dialog& d, int which) {
 }
 
 void Build_Sheet(Dialog& d) {
-  Define_Sheet_At_Place(g_place, WIDTH, HEIGHT, "Generierung von Lastkollektiven", 60, &d.x0, &d.y0,
+  Define_Sheet_At_Place(Z.place, WIDTH, HEIGHT, "Generierung von Lastkollektiven", 60, &d.x0, &d.y0,
                          &d.dx, &d.dy);
   d.grey = Nearest_Color_Index(150, 150, 150);
 
@@ -447,7 +451,7 @@ void Build_Sheet(Dialog& d) {
 }
 
 void Close_Sheet(Dialog& d) {
-  Remember_Sheet_Place(&g_place, d.x0, d.y0, WIDTH, HEIGHT, d.dx, d.dy);
+  Remember_Sheet_Place(&Z.place, d.x0, d.y0, WIDTH, HEIGHT, d.dx, d.dy);
   Release_Scrollable_View_Area(d.factor_area);
   for (auto& areas : d.window_areas)
     for (int area : areas) Release_Scrollable_View_Area(area);
@@ -578,7 +582,7 @@ void Edit_Lkom_Generierung(Generierungsvorschrift* rule) {
   if (Count_Imperfections() == 0) v.without = 1;
 
   Build_Sheet(d);
-  dialog = &d;
+  Z.open = &d;
   Fill_Type_Lists(d, rule ? KEEP : OPENING);
   Activate_Prop_Sheet();
   Move_Mouse_Cursor_to_Button_of_PS(d.buttons[0], 0, 0);
@@ -592,7 +596,7 @@ void Edit_Lkom_Generierung(Generierungsvorschrift* rule) {
       const int n = Generate(d);
       Lkom_Adoption adoption{v.check, v.edited, n, 0, 0};
       if (!Ask_Lkom_Adoption(&adoption)) continue;  // back to this sheet, page kept
-      dialog = nullptr;
+      Z.open = nullptr;
       Close_Sheet(d);
       Adopt_Generated_Lkoms(adoption);
       return;
@@ -632,7 +636,7 @@ void Edit_Lkom_Generierung(Generierungsvorschrift* rule) {
     }
     if (id >= ID_CHECK && id <= ID_COMBINATION) Show_Page(d);
   }
-  dialog = nullptr;
+  Z.open = nullptr;
   Close_Sheet(d);
   Clear_Generated_Lkoms();
   Free_Lkom_Window_Lists();

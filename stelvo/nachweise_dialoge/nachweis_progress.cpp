@@ -96,6 +96,9 @@ void Open_Nachweis_Progress(const Nachweis_Progress_Param* param) {
     F.cy = NPIXEL_Y / 2;
     F.mitte_gesetzt = 1;
   }
+  // The shades are looked up anew for each window: the palette of a screen
+  // set up again since the last window may give them other entries.
+  F.farben_gesetzt = 0;
   const int puffer = pxBuff(-1);
   F.p = param ? *param : Nachweis_Progress_Param{};
   if (!(F.p.flags & NACHWEIS_PROGRESS_TITEL)) {

@@ -28,10 +28,12 @@ const char* const TITLE[SECTIONS] = {"Tragfähigkeitsnachweise nach Eurocode", "
                                      "DIN 18800 (Stahlbau):",                 "DIN 1045-1 (Stahlbeton):",
                                      "DIN 1052:2008 (Holzbau)",               "DIN 1055-100"};
 // Which sections are open (at program start Eurocode, altitude and
-// "Holzbau") and the markers whose address a header's hot area reports.
+// "Holzbau"), the markers whose address a header's hot area reports and
+// the enable word of the ungoverned controls.
 struct Abschnitte {
   int open_state[SECTIONS] = {1, 1, 1, 0, 0, 0, 0};
   int markers[SECTIONS] = {};
+  int one = 1;
 };
 Abschnitte A;
 
@@ -42,8 +44,6 @@ struct Copy {
   int din1045_standard;  // not stored
   int not_gamma_m, not_kmod, not_limits, not_din1045;  // enable words of the governed fields
 };
-
-int one = 1;  // enable word of the ungoverned controls
 
 void Force_Standard_Values(Copy& v) {
   const Nachweis_Module_Parameters& standard = STANDARD_NACHWEIS_PARAMETERS;
@@ -77,11 +77,13 @@ struct Layout {
     for (const char* l : lines) Line(l, LIGHT, grey, 40);
   }
   // The box stands 6 pixels in from the area's side, under the bars' margin.
-  void Check(const char* t, int* value, int* enable = &one) {
+  void Check(const char* t, int* value, int* enable = &A.one) {
     Add_Checkbox_to_View_Area(area, 26, y, t, NORMAL, BLACK_CI, value, enable);
     y += 16;
   }
-  void Radio(int x, const char* t, int value, int* group) { Add_Radio_to_View_Area(area, x, y, t, NORMAL, BLACK_CI, value, group, &one); }
+  void Radio(int x, const char* t, int value, int* group) {
+    Add_Radio_to_View_Area(area, x, y, t, NORMAL, BLACK_CI, value, group, &A.one);
+  }
   void Number(int x, double* v, const char* format, int* enable) { Add_Float_to_View_Area(area, x, y, v, format, NORMAL, BLACK_CI, enable); }
   // A partial-factor sign with its index.
   void Sign(int x, const char* sign, const char* index) {
@@ -135,7 +137,7 @@ void Add_Section_Contents(Layout& l, int section, Copy& v) {
       break;
     case TIMBER:
       l.Text(20, "Nutzungsklasse des Bauwerks:");
-      Add_Choice_to_View_Area(l.area, 245, l.y, SERVICE_CLASSES, NORMAL, 3, 3, &v.p.service_class, &one);
+      Add_Choice_to_View_Area(l.area, 245, l.y, SERVICE_CLASSES, NORMAL, 3, 3, &v.p.service_class, &A.one);
       l.y += 20;
       break;
     case DIN18800:

@@ -201,7 +201,12 @@ int Run_Nachweis_State_Checks(int area, int* y) {
 }
 
 void Show_Nachweis_State_Dialog() {
-  static int cx = -1, cy = -1;
+  // The dialog's centre, kept for the run: the screen's centre at first.
+  static struct {
+    int x = -1, y = -1;
+  } centre;
+  int& cx = centre.x;
+  int& cy = centre.y;
   if (cx < 0) cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
   // Wide enough for the legend's lines; longer findings scroll sideways.
   const int w = NPIXEL_X < 635 ? NPIXEL_X - 15 : 620, h = NPIXEL_Y < 365 ? NPIXEL_Y - 15 : 350;

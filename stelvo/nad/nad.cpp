@@ -77,18 +77,21 @@ int Load_DIN1055_EC1_Tables() { return Load_NAD_EC1(0, "DIN 1055-(4+5)", Get_NAD
 
 void Get_EC2_Defaults_Germany(NAD_EC2* block) {
   if (!block) return;
-  static NAD germany;
-  static bool loaded = false;
-  if (!loaded) {
+  // The German record, read once for the run.
+  static struct {
+    NAD record;
+    bool loaded;
+  } germany;
+  if (!germany.loaded) {
     Init_NAD_EC2_Recommended(block);
-    Reinit_NAD(&germany);
+    Reinit_NAD(&germany.record);
     // Marked whatever the load gives, so the file is read at most once; of
     // a damaged file nothing is taken.
     int whole = 1;
-    if (!Load_NAD_File(0, "Deutschland", &germany, &whole) || !whole) Reinit_NAD(&germany);
-    loaded = true;
+    if (!Load_NAD_File(0, "Deutschland", &germany.record, &whole) || !whole) Reinit_NAD(&germany.record);
+    germany.loaded = true;
   }
-  Copy_NAD_EC2(block, &germany.ec2);
+  Copy_NAD_EC2(block, &germany.record.ec2);
 }
 
 int Set_NAD_EC2_Variant(int value) { return settings().ec2_variant = value; }

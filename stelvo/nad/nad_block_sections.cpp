@@ -6,10 +6,14 @@
 
 namespace {
 
-int g_ec3[kEC3SectionCount];
-int g_ec5[kEC5SectionCount];
-int g_ec6[kEC6SectionCount];
-int g_ec9[kEC9SectionCount];
+// The switches of the sections each block's page and print show.
+struct Shown_Sections {
+  int ec3[kEC3SectionCount];
+  int ec5[kEC5SectionCount];
+  int ec6[kEC6SectionCount];
+  int ec9[kEC9SectionCount];
+};
+Shown_Sections S;
 
 template <int N>
 void Set_All(int (&switches)[N], int value) {
@@ -39,55 +43,55 @@ int Shown(const int (&switches)[N], int section) {
 }  // namespace
 
 void Select_EC3_Sections() {
-  Set_All(g_ec3, 0);
-  if (From_Masks(g_ec3, 3)) return;
+  Set_All(S.ec3, 0);
+  if (From_Masks(S.ec3, 3)) return;
   switch (Get_Current_Application()) {
-    case 150: Set(g_ec3, {0, 1, 2, 3}); break;
-    case 151: Set(g_ec3, {0, 1, 4, 5}); break;
+    case 150: Set(S.ec3, {0, 1, 2, 3}); break;
+    case 151: Set(S.ec3, {0, 1, 4, 5}); break;
     case 152:
-    case 153: Set(g_ec3, {0, 1, 2}); break;
-    case 154: Set(g_ec3, {0, 1, 2, 6}); break;
+    case 153: Set(S.ec3, {0, 1, 2}); break;
+    case 154: Set(S.ec3, {0, 1, 2, 6}); break;
     case 34:
-    case 242: Set(g_ec3, {0, 4}); break;
+    case 242: Set(S.ec3, {0, 4}); break;
     default: break;
   }
-  if (Show_All_NAD_Rules() == 1) Set_All(g_ec3, 1);
+  if (Show_All_NAD_Rules() == 1) Set_All(S.ec3, 1);
 }
 
 void Select_EC5_Sections() {
-  Set_All(g_ec5, 1);
-  if (From_Masks(g_ec5, 5) || Show_All_NAD_Rules() == 1) return;
+  Set_All(S.ec5, 1);
+  if (From_Masks(S.ec5, 5) || Show_All_NAD_Rules() == 1) return;
   switch (Get_Current_Application()) {
     case 73:
     case 74:
     case 75:
     case 76:
-      Set_All(g_ec5, 0);
-      g_ec5[kEC5ClauseTable] = 1;
+      Set_All(S.ec5, 0);
+      S.ec5[kEC5ClauseTable] = 1;
       break;
     case 220:
-      g_ec5[kEC5ClauseTable] = g_ec5[kEC5Torsion] = 0;
+      S.ec5[kEC5ClauseTable] = S.ec5[kEC5Torsion] = 0;
       break;
-    case 242: g_ec5[kEC5ClauseTable] = 0; break;
+    case 242: S.ec5[kEC5ClauseTable] = 0; break;
     default: break;
   }
 }
 
 void Select_EC6_Sections() {
-  Set_All(g_ec6, 0);
-  if (From_Masks(g_ec6, 6)) return;
+  Set_All(S.ec6, 0);
+  if (From_Masks(S.ec6, 6)) return;
   const int application = Get_Current_Application();
-  g_ec6[kEC6PartialFactors] = 1;
-  g_ec6[kEC6MoreSituations] = application == 100 || application == 94 || Show_All_NAD_Rules() == 1;
+  S.ec6[kEC6PartialFactors] = 1;
+  S.ec6[kEC6MoreSituations] = application == 100 || application == 94 || Show_All_NAD_Rules() == 1;
 }
 
 void Select_EC9_Sections() {
-  Set_All(g_ec9, 0);
-  if (From_Masks(g_ec9, 9)) return;
-  Set_All(g_ec9, 1);
+  Set_All(S.ec9, 0);
+  if (From_Masks(S.ec9, 9)) return;
+  Set_All(S.ec9, 1);
 }
 
-int EC3_Section_Shown(int section) { return Shown(g_ec3, section); }
-int EC5_Section_Shown(int section) { return Shown(g_ec5, section); }
-int EC6_Section_Shown(int section) { return Shown(g_ec6, section); }
-int EC9_Section_Shown(int section) { return Shown(g_ec9, section); }
+int EC3_Section_Shown(int section) { return Shown(S.ec3, section); }
+int EC5_Section_Shown(int section) { return Shown(S.ec5, section); }
+int EC6_Section_Shown(int section) { return Shown(S.ec6, section); }
+int EC9_Section_Shown(int section) { return Shown(S.ec9, section); }

@@ -10,9 +10,14 @@
 
 namespace {
 
-int g_edit = 0;
-int g_building_open = 1, g_bridge_open = 1;
-int g_always = 1;
+// What the page keeps between its drawings: the edit switch of the
+// fields, the open switches of its sections and the enable word of the
+// section boxes (the controls keep pointers to them).
+struct Seite {
+  int edit = 0;
+  int building_open = 1, bridge_open = 1;
+  int always = 1;
+} S;
 
 constexpr int kSupX = 262, kInfX = 321;
 constexpr int kPsiX[4] = {231, 281, 331, 381};
@@ -26,12 +31,12 @@ struct Page {
 };
 
 void Field(const Page& p, int x, int y, double* value, const char* format) {
-  Add_Float_to_View_Area(p.area, x, y, value, format, kNadFontLabel, p.black, &g_edit);
+  Add_Float_to_View_Area(p.area, x, y, value, format, kNadFontLabel, p.black, &S.edit);
 }
 
 void Section(const Page& p, int y, const char* title, int* open) {
   Add_Box_to_View_Area(p.area, 10, y - 15, 350, y + 4, p.band);
-  Add_Checkbox_to_View_Area(p.area, 35, y - 1, " ", kNadFontTitle, p.black, open, &g_always);
+  Add_Checkbox_to_View_Area(p.area, 35, y - 1, " ", kNadFontTitle, p.black, open, &S.always);
   Add_Text_to_View_Area(p.area, 35, y, title, kNadFontTitle, p.black, 0);
 }
 
@@ -101,19 +106,19 @@ void Bridge(const Page& p, NAD_EC0& b, int y) {
 
 int Build_NAD_EC0_Page(int area, NAD_EC0* block, int editable) {
   if (!block) return 0;
-  g_edit = editable != 0;
+  S.edit = editable != 0;
   Clear_Scrollable_View_Area(area);
   const Page p{area, Nearest_RGB_Color(83, 217, 190), Nearest_RGB_Color(255, 255, 255), Get_NAD_Page_Colours().black};
   Read_Application_Catalogue();  // the block may come from elsewhere than the accessors
   const bool building = Is_NAD_Part_Shown(0, 0);
   if (building) {
-    Section(p, 29, "Faktoren für den Hochbau", &g_building_open);
-    if (g_building_open) Building(p, *block);
+    Section(p, 29, "Faktoren für den Hochbau", &S.building_open);
+    if (S.building_open) Building(p, *block);
   }
   if (Is_NAD_Part_Shown(0, 1)) {
-    const int y = !building ? 29 : g_building_open ? kEc0BuildingPictureTop + kEc0BuildingPictureHeight + 40 : 59;
-    Section(p, y, "Faktoren für den Brückenbau", &g_bridge_open);
-    if (g_bridge_open) Bridge(p, *block, y + 10);
+    const int y = !building ? 29 : S.building_open ? kEc0BuildingPictureTop + kEc0BuildingPictureHeight + 40 : 59;
+    Section(p, y, "Faktoren für den Brückenbau", &S.bridge_open);
+    if (S.bridge_open) Bridge(p, *block, y + 10);
   }
   Update_Scrollable_View_Area(area);
   return 1;

@@ -12,9 +12,14 @@
 
 namespace {
 
-int g_open_1_1 = 1, g_open_fire = 0, g_open_bridges = 1;
-int g_edit = 0;
-int g_never = 0;  // controls that are never enabled
+// What the page keeps between its drawings (the controls keep pointers
+// to these words): the open switches, the edit switch of the fields and
+// the enable word of the controls that are never enabled.
+struct Seite {
+  int open_1_1 = 1, open_fire = 0, open_bridges = 1;
+  int edit = 0;
+  int never = 0;
+} S;
 
 const char* const kGamma = "\xC0";    // gamma
 const char* const kAlpha = "\xE0";    // alpha
@@ -102,7 +107,7 @@ void Mode_Pair(NAD_Page_Builder& p, const char* clause, const Pair& m, std::init
   // With a picture the explanation stands on the rows below the pair.
   NAD_Page_Row(p, clause, nullptr, m.picture ? nullptr : line(0));
   NAD_Page_Row(p, nullptr, nullptr, m.picture ? nullptr : line(1));
-  int* enable = m.fixed ? &g_never : p.edit;
+  int* enable = m.fixed ? &S.never : p.edit;
   Add_Radio_to_View_Area(p.area, kRadioX, y1, " ", kNadFontLabel, c.black, 1, m.mode, enable);
   Add_Radio_to_View_Area(p.area, kRadioX, y2, " ", kNadFontLabel, c.black, 2, m.mode, enable);
   Add_NAD_Symbol(p.area, kPairSymbolX, y1, m.base, m.index);
@@ -176,7 +181,7 @@ void Cover(NAD_Page_Builder& p, NAD_EC2& b) {
   NAD_Page_Row(p, "(5)", "Exp.", "Mindestbetondeckung in Abhängig-");
   Heads(p, {{"C", "min,dur"}, {"\xA3" "c", "dur,\xC0"}});
   NAD_Page_Row(p, nullptr, nullptr, "keit von der Expositionsklasse [cm]");
-  if (!g_edit) {
+  if (!S.edit) {
     NAD_Page_Row(p, nullptr, nullptr, "für die Anforderungsklasse S4");
     NAD_Page_Row(p, nullptr, nullptr, "(vgl. Tabelle 4.4N)");
   }
@@ -339,7 +344,7 @@ void Building_Rows(NAD_Page_Builder& p, NAD_EC2& b) {
   if (On(kEC2Deflection)) {
     NAD_Page_Rows(p, "7.4.2", nullptr, {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
     const char* const explanation[5] = {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems",
-                                        g_edit ? nullptr : "(vgl. Tabelle 7.4N)", nullptr};
+                                        S.edit ? nullptr : "(vgl. Tabelle 7.4N)", nullptr};
     for (int i = 0; i < 5; ++i)
       Value(p, i == 0 ? "(2)" : nullptr, "K", kEC2StructuralSystemNames[i], &b.K_system[i], {explanation[i]});
   }
@@ -413,7 +418,7 @@ void Fire_Rows(NAD_Page_Builder& p, NAD_EC2& b) {
     Add_Radio_to_View_Area(p.area, 116 + 30 * k, y, kNames[k], kNadFontLabel, c.black, k, &b.hsc_class_fire, p.edit);
   }
   // With the German annex's rules both factors are 1.0 and fixed.
-  int* const fixed = b.na_de ? &g_never : nullptr;
+  int* const fixed = b.na_de ? &S.never : nullptr;
   if (On(kEC2FireColumns)) {
     NAD_Page_Row(p, "6.4.2.1", nullptr, "Stützen und Wände");
     Value(p, "(3)", "   k     ", nullptr, &b.k_hsc_fire, {"Beiwert für die Querschnittsreduktion", "bei hochfestem Beton"},
@@ -475,10 +480,11 @@ int Build_NAD_EC2_Page(int area, NAD_EC2* block, int editable) {
   NAD_EC2& b = *block;
   Select_EC2_Sections();
   if (b.na_de) b.k_hsc_fire = b.k_m_hsc_fire = 1.0;
-  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
-  NAD_Page_Table_Section(p, "EN 1992-1-1 (Eurocode 2, Hochbau)", &g_open_1_1, [&] { Building_Rows(p, b); });
-  if (On(kEC2Fire)) NAD_Page_Table_Section(p, "EN 1992-1-2 (Eurocode 2, Brandfall)", &g_open_fire, [&] { Fire_Rows(p, b); });
+  NAD_Page_Builder p = Begin_NAD_Page(area, &S.edit, editable);
+  NAD_Page_Table_Section(p, "EN 1992-1-1 (Eurocode 2, Hochbau)", &S.open_1_1, [&] { Building_Rows(p, b); });
+  if (On(kEC2Fire))
+    NAD_Page_Table_Section(p, "EN 1992-1-2 (Eurocode 2, Brandfall)", &S.open_fire, [&] { Fire_Rows(p, b); });
   if (On(kEC2Bridges))
-    NAD_Page_Table_Section(p, "EN 1992-2 (Eurocode 2, Betonbrücken)", &g_open_bridges, [&] { Bridge_Rows(p, b); });
+    NAD_Page_Table_Section(p, "EN 1992-2 (Eurocode 2, Betonbrücken)", &S.open_bridges, [&] { Bridge_Rows(p, b); });
   return End_NAD_Page(p);
 }

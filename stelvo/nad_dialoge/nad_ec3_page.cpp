@@ -9,13 +9,17 @@
 
 namespace {
 
-// Open switches: EN 1993-1-1 and 1-8 start open.
-int g_open_1_1 = 1, g_open_1_2 = 0, g_open_1_8 = 1, g_open_1_5 = 0, g_open_1_9 = 0, g_open_6 = 0;
-int g_edit = 0;
-// The lateral torsional buckling controls that depend on "f given" and on
-// the choice of kc.
-int g_f_enable = 0, g_kc_choice_enable = 0, g_kc_enable = 0;
-NAD_EC3_1* g_set = nullptr;
+// What the page keeps between its drawings (the controls keep pointers
+// to these words) and the set it edits.
+struct Seite {
+  // Open switches: EN 1993-1-1 and 1-8 start open.
+  int open_1_1 = 1, open_1_2 = 0, open_1_8 = 1, open_1_5 = 0, open_1_9 = 0, open_6 = 0;
+  int edit = 0;
+  // The lateral torsional buckling controls that depend on "f given" and on
+  // the choice of kc.
+  int f_enable = 0, kc_choice_enable = 0, kc_enable = 0;
+  NAD_EC3_1* set = nullptr;
+} S;
 
 const char* const kGamma = "\xC0";  // gamma
 const char* const kChi = "\xBC";    // chi
@@ -25,10 +29,10 @@ constexpr int kHighX = 186;  // the second column of the fatigue factors
 bool On(int section) { return EC3_Section_Shown(section) != 0; }
 
 void Update_Buckling_Enables(int = 0, double* = nullptr) {
-  const bool f_given = g_set && g_set->f_given;
-  g_f_enable = g_edit && f_given;
-  g_kc_choice_enable = g_edit && !f_given;
-  g_kc_enable = g_kc_choice_enable && g_set && !g_set->kc_from_table;
+  const bool f_given = S.set && S.set->f_given;
+  S.f_enable = S.edit && f_given;
+  S.kc_choice_enable = S.edit && !f_given;
+  S.kc_enable = S.kc_choice_enable && S.set && !S.set->kc_from_table;
 }
 
 void Steel_Factor_Rows(NAD_Page_Builder& p, double* m0, double* m1, double* m2) {
@@ -55,23 +59,23 @@ void Lateral_Torsional_Rows(NAD_Page_Builder& p, NAD_EC3_1& s) {
   NAD_Page_Check(p, "(2)", "Faktor f vorgeben", &s.f_given, "Abminderungsfaktor \xBC");
   Set_Last_Change_Callback(area, Update_Buckling_Enables);
   Reduction_Factor_Index(p, y);
-  NAD_Page_Value(p, nullptr, "f", nullptr, &s.f, "%5.3f", kValueX, nullptr, &g_f_enable);
+  NAD_Page_Value(p, nullptr, "f", nullptr, &s.f, "%5.3f", kValueX, nullptr, &S.f_enable);
   y = p.y;
   const NAD_Page_Colours& c = Get_NAD_Page_Colours();
   NAD_Page_Row(p, "(2)", nullptr, "Abminderungsfaktor \xBC");
   Add_Radio_to_View_Area(area, 87, y, "aus Tabelle 6.6", kNadFontLabel, c.black, 1, &s.kc_from_table,
-                         &g_kc_choice_enable);
+                         &S.kc_choice_enable);
   Set_Last_Change_Callback(area, Update_Buckling_Enables);
   Reduction_Factor_Index(p, y);
   NAD_Page_Row(p, nullptr, nullptr, "Korrekturbeiwert k");
   Add_Radio_to_View_Area(area, 87, y + kNadRowHeight, "k   vorgeben", kNadFontLabel, c.black, 0, &s.kc_from_table,
-                         &g_kc_choice_enable);
+                         &S.kc_choice_enable);
   Set_Last_Change_Callback(area, Update_Buckling_Enables);
   // The index c of the radio text, grey while the choice is not open.
-  const int index_colour = g_kc_choice_enable ? c.black : Nearest_RGB_Color(192, 192, 192);
+  const int index_colour = S.kc_choice_enable ? c.black : Nearest_RGB_Color(192, 192, 192);
   NAD_Page_Index(p, 87, y + kNadRowHeight, "k", "c", index_colour);
   NAD_Page_Index(p, 206, y + kNadRowHeight, "Korrekturbeiwert k", "c");
-  NAD_Page_Value(p, nullptr, "k", "c", &s.kc, "%5.3f", kValueX, nullptr, &g_kc_enable);
+  NAD_Page_Value(p, nullptr, "k", "c", &s.kc, "%5.3f", kValueX, nullptr, &S.kc_enable);
 }
 
 }  // namespace
@@ -89,11 +93,11 @@ int Build_NAD_EC3_Page(int area, NAD_EC3* block, int editable) {
 void Build_NAD_EC3_1_Page(int area, int* y, NAD_EC3_1* s, int editable) {
   if (!s || !y) return;
   Select_EC3_Sections();
-  g_edit = editable != 0;
-  g_set = s;
+  S.edit = editable != 0;
+  S.set = s;
   Update_Buckling_Enables();
-  NAD_Page_Builder p{area, *y, &g_edit};
-  NAD_Page_Table_Section(p, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &g_open_1_1, [&] {
+  NAD_Page_Builder p{area, *y, &S.edit};
+  NAD_Page_Table_Section(p, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &S.open_1_1, [&] {
     NAD_Page_Row(p, "6.1", nullptr, "Allgemeines");
     if (On(kEC3PartialFactors)) {
       const bool one = On(kEC3OneSituation);
@@ -113,7 +117,7 @@ void Build_NAD_EC3_1_Page(int area, int* y, NAD_EC3_1* s, int editable) {
     if (On(kEC3LateralTorsional)) Lateral_Torsional_Rows(p, *s);
   });
   if (On(kEC3Fire))
-    NAD_Page_Table_Section(p, "EN 1993-1-2 (Eurocode 3, Brandfall)", &g_open_1_2, [&] {
+    NAD_Page_Table_Section(p, "EN 1993-1-2 (Eurocode 3, Brandfall)", &S.open_1_2, [&] {
       NAD_Page_Row(p, "2.3", nullptr, "Mechanisches Verhalten");
       NAD_Page_Value(p, "(1)", kGamma, "M,fi", &s->gamma_m_fi, "%5.2f", kValueX, "Materialsicherheit (Brandfall)");
     });
@@ -123,10 +127,10 @@ void Build_NAD_EC3_1_Page(int area, int* y, NAD_EC3_1* s, int editable) {
 void Build_NAD_EC3_8_Page(int area, int* y, NAD_EC3_8* s, int editable) {
   if (!s || !y) return;
   Select_EC3_Sections();
-  g_edit = editable != 0;
-  NAD_Page_Builder p{area, *y, &g_edit};
+  S.edit = editable != 0;
+  NAD_Page_Builder p{area, *y, &S.edit};
   if (On(kEC3PartialFactors) && On(kEC3OneSituation) && On(kEC3Connections))
-    NAD_Page_Table_Section(p, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &g_open_1_8, [&] {
+    NAD_Page_Table_Section(p, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &S.open_1_8, [&] {
       NAD_Page_Row(p, "2.2", nullptr, "Allgemeine Anforderungen");
       NAD_Page_Rows(p, "(2)", nullptr, {"Teilsicherheitsbeiwerte für", "Anschlüsse"});
       NAD_Page_Symbol_Rows(p, kGamma,
@@ -140,17 +144,17 @@ void Build_NAD_EC3_8_Page(int area, int* y, NAD_EC3_8* s, int editable) {
     });
   const NAD_Page_Colours& c = Get_NAD_Page_Colours();
   if (On(kEC3PlateBuckling))
-    NAD_Page_Table_Section(p, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &g_open_1_5, [&] {
+    NAD_Page_Table_Section(p, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", &S.open_1_5, [&] {
       NAD_Page_Row(p, "3.3", nullptr, "Schubverzerrungen");
       const int row = p.y;
       NAD_Page_Row(p, "(1)", "Anmerk.", "Anmerkungen");
-      Add_Radio_to_View_Area(area, 137, row, "2", kNadFontLabel, c.black, 2, &s->shear_lag_note, &g_edit);
-      Add_Radio_to_View_Area(area, 177, row, "3", kNadFontLabel, c.black, 3, &s->shear_lag_note, &g_edit);
+      Add_Radio_to_View_Area(area, 137, row, "2", kNadFontLabel, c.black, 2, &s->shear_lag_note, &S.edit);
+      Add_Radio_to_View_Area(area, 177, row, "3", kNadFontLabel, c.black, 3, &s->shear_lag_note, &S.edit);
       NAD_Page_Row(p, "5.1", nullptr, "Schubbeulen");
       NAD_Page_Value(p, "(2)", "\xC1", nullptr, &s->eta, "%5.2f", kValueX, "Beiwert");  // eta
     });
   if (On(kEC3Fatigue))
-    NAD_Page_Table_Section(p, "EN 1993-1-9 (Eurocode 3, Ermüdung)", &g_open_1_9, [&] {
+    NAD_Page_Table_Section(p, "EN 1993-1-9 (Eurocode 3, Ermüdung)", &S.open_1_9, [&] {
       NAD_Page_Row(p, "3", nullptr, "Bemessungskonzepte");
       NAD_Page_Row(p, "(7)", "     Schadensfolgen       ", "Teilsicherheitsbeiwerte für");
       NAD_Page_Row(p, nullptr, "  niedrig             hoch", "die Ermüdungsfestigkeit");
@@ -164,7 +168,7 @@ void Build_NAD_EC3_8_Page(int area, int* y, NAD_EC3_8* s, int editable) {
       NAD_Page_Field(p, kHighX - 20, row + kNadRowHeight, &s->gamma_mf_safe_high, "%5.2f");
     });
   if (On(kEC3CraneRunways))
-    NAD_Page_Table_Section(p, "EN 1993-6 (Eurocode 3, Kranbahnen)", &g_open_6, [&] {
+    NAD_Page_Table_Section(p, "EN 1993-6 (Eurocode 3, Kranbahnen)", &S.open_6, [&] {
       NAD_Page_Row(p, "7.5", nullptr, "Elastisches Verhalten");
       NAD_Page_Value(p, "(1)", kGamma, "M,ser", &s->gamma_m_ser, "%5.2f", kValueX, "Materialsicherheit (GZG)");
     });

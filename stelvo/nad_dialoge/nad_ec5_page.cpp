@@ -9,13 +9,17 @@
 
 namespace {
 
-int g_edit = 0;
-int g_open[kEC5SectionCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-NAD_EC5* g_block = nullptr;
-int g_kcr_german = 0;  // the check box of the German kcr rule
-int g_kcr_values_enable = 0;
-// User data of the picture elements: the cut-out numbers.
-int g_cut_out[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+// What the page keeps between its drawings (the controls keep pointers
+// to these words) and the block it edits.
+struct Seite {
+  int edit = 0;
+  int open[kEC5SectionCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  NAD_EC5* block = nullptr;
+  int kcr_german = 0;  // the check box of the German kcr rule
+  int kcr_values_enable = 0;
+  // User data of the picture elements: the cut-out numbers.
+  int cut_out[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+} S;
 
 constexpr int kAfterHeading = 12;  // from a section heading to its content
 constexpr int kAfterContent = 24;  // from content to the next heading
@@ -27,7 +31,7 @@ bool On(int section) { return EC5_Section_Shown(section) != 0; }
 int Cut_Out(NAD_Page_Builder& p, int n) {
   const EC5_Cut_Out& c = kEc5CutOuts[n];
   const int top = p.y;
-  Add_Custom_to_View_Area(p.area, 4, top, 4 + c.width, top + c.last_row - c.first_row, &g_cut_out[n],
+  Add_Custom_to_View_Area(p.area, 4, top, 4 + c.width, top + c.last_row - c.first_row, &S.cut_out[n],
                           Draw_EC5_Picture);
   p.y = top + c.last_row - c.first_row + 1;
   return top;
@@ -47,8 +51,8 @@ void Radio(NAD_Page_Builder& p, int x, int y, int value, int* group) {
 template <typename Content>
 void Picture_Section(NAD_Page_Builder& p, int section, const char* title, Content content) {
   if (!On(section)) return;
-  NAD_Page_Section(p, title, &g_open[section], kAfterHeading);
-  if (!g_open[section]) return;
+  NAD_Page_Section(p, title, &S.open[section], kAfterHeading);
+  if (!S.open[section]) return;
   content();
   p.y += kAfterContent;
 }
@@ -95,9 +99,9 @@ void Crack_Factor(NAD_Page_Builder& p, NAD_EC5& b) {
   Radio(p, 114, top + kEc5FirstRow, 1, &b.kcr_mode);
   Radio(p, 114, top + kEc5CrackSecondRadio, 2, &b.kcr_mode);
   // The values count only in kcr mode 1, as the block held it at this build.
-  g_kcr_values_enable = g_edit && b.kcr_mode == 1;
-  NAD_Page_Field(p, 187, top + kEc5FirstRow + 22, &b.kcr_solid, "%4.2f", &g_kcr_values_enable);
-  NAD_Page_Field(p, 187, top + kEc5FirstRow + 44, &b.kcr_other, "%4.2f", &g_kcr_values_enable);
+  S.kcr_values_enable = S.edit && b.kcr_mode == 1;
+  NAD_Page_Field(p, 187, top + kEc5FirstRow + 22, &b.kcr_solid, "%4.2f", &S.kcr_values_enable);
+  NAD_Page_Field(p, 187, top + kEc5FirstRow + 44, &b.kcr_other, "%4.2f", &S.kcr_values_enable);
 }
 
 void Torsion(NAD_Page_Builder& p, NAD_EC5& b) {
@@ -143,8 +147,8 @@ void German_Rows(NAD_Page_Builder& p, NAD_EC5& b) {
   NAD_Page_Check(p, "(2)P", "NA.11 anwenden", &b.na_11, "Einschlagtiefen > 4 d");
   NAD_Page_Row(p, "6.1.7", nullptr, "GZT: Schub");
   const int y = p.y;
-  g_kcr_german = b.kcr_mode == 2;
-  NAD_Page_Check(p, "(2)", "   cr nach NA-DE anwenden", &g_kcr_german, nullptr);
+  S.kcr_german = b.kcr_mode == 2;
+  NAD_Page_Check(p, "(2)", "   cr nach NA-DE anwenden", &S.kcr_german, nullptr);
   Set_Last_Change_Callback(p.area, On_EC5_Kcr_Switch);
   NAD_Page_Row(p, nullptr, nullptr, nullptr, 0);
   Add_NAD_Symbol(p.area, 71, y, "k", "cr");  // the letter in the gap of the box text
@@ -195,7 +199,7 @@ void Clause_Table(NAD_Page_Builder& p, NAD_EC5& b) {
 }  // namespace
 
 void On_EC5_Kcr_Switch(int value, double*) {
-  if (g_block) g_block->kcr_mode = value ? 2 : 1;
+  if (S.block) S.block->kcr_mode = value ? 2 : 1;
 }
 
 void Draw_EC5_Picture(int x0, int y0, int, int, void* data) {
@@ -210,8 +214,8 @@ int Build_NAD_EC5_Page(int area, NAD_EC5* block, int editable) {
   if (!block) return 0;
   NAD_EC5& b = *block;
   Select_EC5_Sections();
-  g_block = block;
-  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
+  S.block = block;
+  NAD_Page_Builder p = Begin_NAD_Page(area, &S.edit, editable);
   if (On(kEC5AllPrograms)) {
     Add_Text_to_View_Area(area, 6, 20, "Parameter für alle zelk-Stabwerksprogramme", 0x21004,
                           Get_NAD_Page_Colours().black, 0);
@@ -227,8 +231,8 @@ int Build_NAD_EC5_Page(int area, NAD_EC5* block, int editable) {
   Picture_Section(p, kEC5AllPrograms, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit",
                   [&] { Buckling_Factor(p, b); });
   if (On(kEC5ClauseTable)) {
-    NAD_Page_Section(p, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &g_open[kEC5ClauseTable]);
-    if (g_open[kEC5ClauseTable]) Clause_Table(p, b);
+    NAD_Page_Section(p, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &S.open[kEC5ClauseTable]);
+    if (S.open[kEC5ClauseTable]) Clause_Table(p, b);
   }
   return End_NAD_Page(p);
 }

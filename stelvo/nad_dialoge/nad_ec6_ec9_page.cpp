@@ -8,8 +8,12 @@
 
 namespace {
 
-int g_ec6_open = 1;
-int g_edit = 0;
+// What the page keeps between its drawings (the controls keep pointers
+// to these words).
+struct Seite {
+  int ec6_open = 1;
+  int edit = 0;
+} S;
 
 const char* const kGamma = "\xC0";  // gamma
 constexpr int kEc6ValueX = 106;
@@ -20,9 +24,9 @@ constexpr int kEc9ValueX = 136;
 int Build_NAD_EC6_Page(int area, NAD_EC6* b, int editable) {
   if (!b) return 0;
   Select_EC6_Sections();
-  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
-  NAD_Page_Section(p, "EN 1996-1-1 (Eurocode 6)", &g_ec6_open);
-  if (!g_ec6_open) return End_NAD_Page(p);
+  NAD_Page_Builder p = Begin_NAD_Page(area, &S.edit, editable);
+  NAD_Page_Section(p, "EN 1996-1-1 (Eurocode 6)", &S.ec6_open);
+  if (!S.ec6_open) return End_NAD_Page(p);
   NAD_Page_Table_Head(p);
   if (EC6_Section_Shown(kEC6PartialFactors)) {
     NAD_Page_Rows(p, "2.4.3", nullptr, {"Materialsicherheitsbeiwerte", "im Grenzzustand der Tragfähigkeit"});
@@ -49,7 +53,7 @@ int Build_NAD_EC6_Page(int area, NAD_EC6* b, int editable) {
 int Build_NAD_EC9_Page(int area, NAD_EC9* b, int editable) {
   if (!b) return 0;
   Select_EC9_Sections();
-  NAD_Page_Builder p = Begin_NAD_Page(area, &g_edit, editable);
+  NAD_Page_Builder p = Begin_NAD_Page(area, &S.edit, editable);
   NAD_Page_Table_Head(p);
   NAD_Page_Row(p, "6.1.3", nullptr, "Teilsicherheitsbeiwerte");
   const bool factors = EC9_Section_Shown(kEC9PartialFactors);

@@ -26,37 +26,41 @@
 
 namespace {
 
-Small_Progress_Bar bars[SMALL_PROGRESS_BARS] = {};
-int bar_colours[8];  // five shades, black, light edge, track
+// The slots of the small bars and the colours they are drawn in.
+struct Small_Bars {
+  Small_Progress_Bar slots[SMALL_PROGRESS_BARS] = {};
+  int colours[8];  // five shades, black, light edge, track
+};
+Small_Bars B;
 
-bool Slot_In_Use(int slot) { return slot >= 0 && slot < SMALL_PROGRESS_BARS && bars[slot].in_use; }
+bool Slot_In_Use(int slot) { return slot >= 0 && slot < SMALL_PROGRESS_BARS && B.slots[slot].in_use; }
 
 }  // namespace
 
 const Small_Progress_Bar* Get_Small_Progress_Bar(int slot) {
-  return slot >= 0 && slot < SMALL_PROGRESS_BARS ? &bars[slot] : nullptr;
+  return slot >= 0 && slot < SMALL_PROGRESS_BARS ? &B.slots[slot] : nullptr;
 }
 
 int Progress_Bar_Open(int x, int y, int width, int framed) {
   int slot = 0;
-  while (slot < SMALL_PROGRESS_BARS && bars[slot].in_use) ++slot;
+  while (slot < SMALL_PROGRESS_BARS && B.slots[slot].in_use) ++slot;
   if (slot == SMALL_PROGRESS_BARS) return -1;
-  bars[slot] = Small_Progress_Bar{1, x, y, width, framed ? 1 : 0, 0, 0.0};
+  B.slots[slot] = Small_Progress_Bar{1, x, y, width, framed ? 1 : 0, 0, 0.0};
   const int rgb[8][3] = {{32, 96, 192},  {0, 127, 207}, {113, 175, 229},  {166, 202, 240},
                          {32, 64, 128},  {0, 0, 0},     {255, 251, 240}, {235, 245, 225}};
-  for (int i = 0; i < 8; ++i) bar_colours[i] = Nearest_RGB_Color(rgb[i][0], rgb[i][1], rgb[i][2]);
+  for (int i = 0; i < 8; ++i) B.colours[i] = Nearest_RGB_Color(rgb[i][0], rgb[i][1], rgb[i][2]);
   int colour;
   pxQFgc(&colour);
   if (framed) {
     Save_And_Clear_Rect(x - 10, y - 10, x + width + 20, y + 28);
     Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 10, y + 18);
   }
-  pxFgc(bar_colours[7]);
+  pxFgc(B.colours[7]);
   pxRect(x, y, x + width, y + 7);
-  pxFgc(bar_colours[5]);
+  pxFgc(B.colours[5]);
   pxLine(x - 1, y - 1, x + width, y - 1);
   pxLine(x - 1, y - 1, x - 1, y + 7);
-  pxFgc(bar_colours[6]);
+  pxFgc(B.colours[6]);
   pxLine(x, y + 8, x + width + 1, y + 8);
   pxLine(x + width + 1, y, x + width + 1, y + 7);
   pxFgc(colour);
@@ -66,7 +70,7 @@ int Progress_Bar_Open(int x, int y, int width, int framed) {
 
 void Progress_Bar_Update(int slot, double fraction) {
   if (!Slot_In_Use(slot)) return;
-  Small_Progress_Bar& b = bars[slot];
+  Small_Progress_Bar& b = B.slots[slot];
   double raw = fraction * b.width;
   int length = std::isnan(raw) ? 0 : static_cast<int>(std::clamp(raw, 0.0, static_cast<double>(b.width)));
   if (length == b.length) return;
@@ -75,15 +79,15 @@ void Progress_Bar_Update(int slot, double fraction) {
   if (length > b.length) {
     const int shade_rows[5][2] = {{0, 6}, {1, 5}, {2, 4}, {3, 3}, {7, 7}};
     for (int s = 0; s < 5; ++s) {
-      pxFgc(bar_colours[s]);
+      pxFgc(B.colours[s]);
       pxLine(b.x + b.length, b.y + shade_rows[s][0], b.x + length, b.y + shade_rows[s][0]);
       pxLine(b.x + b.length, b.y + shade_rows[s][1], b.x + length, b.y + shade_rows[s][1]);
     }
   } else {
-    pxFgc(bar_colours[7]);
+    pxFgc(B.colours[7]);
     pxRect(b.x + length, b.y, b.x + b.length, b.y + 7);
   }
-  pxFgc(bar_colours[5]);
+  pxFgc(B.colours[5]);
   pxLine(b.x + length, b.y, b.x + length, b.y + 7);
   pxFgc(colour);
   b.length = length;
@@ -96,12 +100,12 @@ void Progress_Bar_Update(int slot, double fraction) {
 }
 
 void Set_Progress_Bar_Delay(int slot, double seconds) {
-  if (Slot_In_Use(slot)) bars[slot].delay = seconds;
+  if (Slot_In_Use(slot)) B.slots[slot].delay = seconds;
 }
 
 void Progress_Bar_Close(int slot) {
   if (!Slot_In_Use(slot)) return;
-  Small_Progress_Bar& b = bars[slot];
+  Small_Progress_Bar& b = B.slots[slot];
   if (b.framed) {
     Restore_Saved_Rect();
   } else {

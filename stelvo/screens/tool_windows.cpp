@@ -20,8 +20,12 @@
 
 namespace {
 
-Component_Selection selection;
-bool selection_valid = false;
+// The last selection read back from the component window.
+struct Last_Selection {
+  Component_Selection selection;
+  bool valid = false;
+};
+Last_Selection S;
 
 // The archiver with its output written into a file: started with an argument
 // vector, its standard output and error redirected by the desktop.
@@ -84,7 +88,7 @@ void Wait_For_Tool(int handle, const char* text, int text_dx, int bold) {
 
 // ---- component selection ------------------------------------------------------------------
 
-Component_Selection* Last_Component_Selection() { return selection_valid ? &selection : nullptr; }
+Component_Selection* Last_Component_Selection() { return S.valid ? &S.selection : nullptr; }
 
 Component_Selection* Select_Component(int kind) {
   static const char title[] = "QMU - Bauteilauswahl";
@@ -112,9 +116,9 @@ Component_Selection* Select_Component(int kind) {
   std::fclose(f);
   rt::remove(result.c_str());
   if (!ok) return nullptr;
-  selection = read;
-  selection_valid = true;
-  return &selection;
+  S.selection = read;
+  S.valid = true;
+  return &S.selection;
 }
 
 // ---- drawing editor and picture sheet ----------------------------------------------------------

@@ -27,7 +27,6 @@ using namespace erddruck_bau;
 namespace {
 
 Erddruck_Wandgeometrie W{};
-std::vector<double> T_y, T_z;  // storage of the terrain polygon
 
 // The terrain records behind the section line (distance L from P4) and the
 // terrain height h_G (cm) there above the crown.
@@ -55,7 +54,7 @@ void Gelaende_Hinter(const WSM_Projekt* p, double L, std::vector<Erddruck_Gelaen
     }
     if (L < s + b.Bermenbreite + b.Boeschungsbreite) {
       const double z = Gelaende_Hoehe_Bei(W.wy[4] + L, 2 * j + 1, 2 * j + 2);
-      out->push_back(satz(0.0, s + b.Bermenbreite + b.Boeschungsbreite - L, T_z[2 * j + 2] - z));
+      out->push_back(satz(0.0, s + b.Bermenbreite + b.Boeschungsbreite - L, W.tz[2 * j + 2] - z));
       *h_g = z - W.wz[4];
       break;
     }
@@ -169,12 +168,10 @@ const Erddruck_Wandgeometrie& Get_Erddruck_Wandgeometrie() { return W; }
 void Update_Erddruck_Wandgeometrie(WSM_Projekt* p) {
   const WSM_Geometrie& g = p->Geometrie;
   Calc_Wall_Outline(40.0, W.wy, W.wz, g);
-  T_y.assign(2 * std::max(p->Anzahl_Bermen, 0) + 8, 0.0);
-  T_z.assign(T_y.size(), 0.0);
-  Calc_Earthside_Terrain(&W.anzahl_gelaende, T_y.data(), T_z.data(), W.wy, W.wz, p->Anzahl_Flaechenlasten,
+  W.ty.assign(2 * std::max(p->Anzahl_Bermen, 0) + 8, 0.0);
+  W.tz.assign(W.ty.size(), 0.0);
+  Calc_Earthside_Terrain(&W.anzahl_gelaende, W.ty.data(), W.tz.data(), W.wy, W.wz, p->Anzahl_Flaechenlasten,
                          p->Flaechenlasten, p->Anzahl_Bermen, p->Bermen, g.d13, g.d12, 50.0);
-  W.ty = T_y.data();
-  W.tz = T_z.data();
   Calc_Airside_Terrain(&W.anzahl_luft, W.ay, W.az, W.wy, W.wz, p->Anzahl_Flaechenlasten, p->Flaechenlasten,
                        g.d17);
   if (p->Anzahl_Bodenschichten > 0) {

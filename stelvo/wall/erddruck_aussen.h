@@ -10,6 +10,8 @@
 // the side operations read them, so they run after a set build.
 #pragma once
 
+#include <vector>
+
 #include "stelvo/wall/nachweis_eintraege.h"
 
 struct WSM_Projekt;
@@ -58,8 +60,7 @@ void Store_Luftseite_Resultierende(Erddruck_Lastfaelle* set, int k, double h_g);
 struct Erddruck_Wandgeometrie {
   double wy[8], wz[8];
   int anzahl_gelaende;   // points of the closed earth-side terrain polygon
-  double* ty;
-  double* tz;
+  std::vector<double> ty, tz;
   int anzahl_luft;       // points of the air-side line
   double ay[6], az[6];
 };

@@ -99,9 +99,14 @@ const struct {
 
 constexpr FactorRequest kDefaultRequest = {0, 1, 1, 2, 1, 2, 1, -1, 0, nullptr};
 
-Check_Factors_Function check_factors = nullptr;
-Annex_Lead_Psi_Function annex_switches = nullptr;
-Action_Factors_Function host_hook = nullptr;
+// What the host installs: the check module's factors, the annex's switches of
+// the leading psi, and a replacement of the whole factor lookup.
+struct Factor_Hooks {
+  Check_Factors_Function check_factors;
+  Annex_Lead_Psi_Function annex_switches;
+  Action_Factors_Function host_hook;
+};
+Factor_Hooks hooks = {};
 
 struct Choice {
   const double* a = nullptr;  // leading combination factor
@@ -197,7 +202,7 @@ bool choose(const FactorRequest& q, Choice& c) {
 // The leading factor under the annex's EN 1991 switches (check codes 81, 82
 // and 224): a switch of 2 gives the leading action the accompanying factor.
 double annex_leading_factor(const FactorRequest& q, const Choice& c, double leading) {
-  if (!annex_switches || (q.check_code != 81 && q.check_code != 82 && q.check_code != 224)) return leading;
+  if (!hooks.annex_switches || (q.check_code != 81 && q.check_code != 82 && q.check_code != 224)) return leading;
   int lead = 0, wind = 0;
   if (!Annex_Lead_Psi_Switches(&lead, &wind)) return leading;
   const int sub = q.action_subcode;
@@ -227,17 +232,17 @@ double* Find_Factor_Table(const char* key, int* count) {
   return nullptr;
 }
 
-void Set_Check_Factors_Function(Check_Factors_Function function) { check_factors = function; }
+void Set_Check_Factors_Function(Check_Factors_Function function) { hooks.check_factors = function; }
 
-void Set_Annex_Lead_Psi_Function(Annex_Lead_Psi_Function function) { annex_switches = function; }
+void Set_Annex_Lead_Psi_Function(Annex_Lead_Psi_Function function) { hooks.annex_switches = function; }
 
 int Annex_Lead_Psi_Switches(int* lead_psi_switch, int* lead_psi_switch_wind) {
-  return annex_switches ? annex_switches(lead_psi_switch, lead_psi_switch_wind) : 0;
+  return hooks.annex_switches ? hooks.annex_switches(lead_psi_switch, lead_psi_switch_wind) : 0;
 }
 
 Action_Factors_Function Set_Action_Factors_Host_Hook(Action_Factors_Function function) {
-  const Action_Factors_Function previous = host_hook;
-  host_hook = function;
+  const Action_Factors_Function previous = hooks.host_hook;
+  hooks.host_hook = function;
   return previous;
 }
 
@@ -259,8 +264,8 @@ int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* p
   auto partial_test = [&]() { return answer(s == 0 && i == 0 ? 0 : 1); };
 
   if (q.code_family == 16 || q.code_family == 48) {
-    if (q.action_type_code <= 100 || !check_factors) return answer(0);
-    check_factors(q.check_code, q.action_type_code, q.check_data, &a, &b, &s, &i);
+    if (q.action_type_code <= 100 || !hooks.check_factors) return answer(0);
+    hooks.check_factors(q.check_code, q.action_type_code, q.check_data, &a, &b, &s, &i);
     if (a == 0 && b == 0) return answer(0);
     return partial_test();
   }
@@ -290,7 +295,7 @@ int Get_Action_Factors(const FactorRequest* request, double* psi_leit, double* p
 int Get_Action_Factors_Hook(const FactorRequest* request, double* psi_leit, double* psi_begleit,
                             double* gamma_sup, double* gamma_inf) {
   double a = 0, b = 0, s = 0, i = 0;
-  int result = host_hook ? host_hook(request, &a, &b, &s, &i) : Get_Action_Factors(request, &a, &b, &s, &i);
+  int result = hooks.host_hook ? hooks.host_hook(request, &a, &b, &s, &i) : Get_Action_Factors(request, &a, &b, &s, &i);
   if (result) {
     if (a == 0 && b == 0) {
       s = i = 0;

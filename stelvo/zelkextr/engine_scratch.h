@@ -5,6 +5,29 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+
+// The key of the one open block and its stream; b < 0 when none is open.
+struct Engine_Scratch_Block {
+  int a = -1, b = -1, c = -1;
+  FILE* stream = nullptr;
+};
+
+// The module's one record: the error list (state -1 disabled, 0 enabled,
+// 1 open, 2 broken, 3 shown), NWDP.TMP and the open block.
+struct Engine_Scratch_State {
+  int list_state = -1;
+  int list_written = 0;  // a line was written since the last reset
+  FILE* list_stream = nullptr;
+  std::string list_name = "ZELKNWER.TMP";
+  std::string list_path;  // the file the list used since the last reset
+  FILE* nwdp_stream = nullptr;
+  Engine_Scratch_Block block;
+};
+// The record of the run; Reset_ closes and removes both files and returns to
+// the start state (for tests).
+Engine_Scratch_State& Engine_Scratch_State_Global();
+void Reset_Engine_Scratch_State();
 
 // ---- error list ------------------------------------------------------------
 // Disabled until the first reset. Every failure of the engine appends one

@@ -13,14 +13,19 @@ namespace {
 
 const Load_Type_Resolvers kDefaults = {Default_Einwirkung_Type, Default_Lastfallgruppe_Type, Default_Lastfall_Type,
                                        Default_Item_Type};
-const Load_Type_Resolvers* resolvers = nullptr;
-const Load_Type_Resolvers* default_resolvers = &kDefaults;
-const Load_Type_Resolvers* write_resolvers = nullptr;
-Group_Kind_Hook group_kind_hook = nullptr;
+// What the host installs: the resolvers the constructors consult, a second
+// record they do not consult, the text writers' table and the group-kind hook.
+struct Load_Model_Hooks {
+  const Load_Type_Resolvers* resolvers;
+  const Load_Type_Resolvers* default_resolvers;
+  const Load_Type_Resolvers* write_resolvers;
+  Group_Kind_Hook group_kind_hook;
+};
+Load_Model_Hooks hooks = {nullptr, &kDefaults, nullptr, nullptr};
 
 // The resolver of one kind: the slot of the current record, else the default.
 const Load_Type_Ops* Resolve(Load_Type_Resolver Load_Type_Resolvers::*slot, int ops_code) {
-  Load_Type_Resolver fn = resolvers ? resolvers->*slot : nullptr;
+  Load_Type_Resolver fn = hooks.resolvers ? hooks.resolvers->*slot : nullptr;
   if (!fn) fn = kDefaults.*slot;
   return fn(ops_code);
 }
@@ -62,24 +67,24 @@ const Load_Type_Ops* Resolve_Load_Type(Load_Type_Resolver Load_Type_Resolvers::*
   return Resolve(slot, ops_code);
 }
 
-const Load_Type_Resolvers* Get_Load_Type_Resolvers() { return resolvers; }
+const Load_Type_Resolvers* Get_Load_Type_Resolvers() { return hooks.resolvers; }
 const Load_Type_Resolvers* Set_Load_Type_Resolvers(const Load_Type_Resolvers* r) {
-  const Load_Type_Resolvers* old = resolvers;
-  resolvers = r;
+  const Load_Type_Resolvers* old = hooks.resolvers;
+  hooks.resolvers = r;
   return old;
 }
-const Load_Type_Resolvers* Get_Default_Type_Resolvers() { return default_resolvers; }
-void Set_Default_Type_Resolvers(const Load_Type_Resolvers* r) { default_resolvers = r ? r : &kDefaults; }
-const Load_Type_Resolvers* Get_Load_Write_Resolvers() { return write_resolvers; }
+const Load_Type_Resolvers* Get_Default_Type_Resolvers() { return hooks.default_resolvers; }
+void Set_Default_Type_Resolvers(const Load_Type_Resolvers* r) { hooks.default_resolvers = r ? r : &kDefaults; }
+const Load_Type_Resolvers* Get_Load_Write_Resolvers() { return hooks.write_resolvers; }
 const Load_Type_Resolvers* Set_Load_Write_Resolvers(const Load_Type_Resolvers* r) {
-  const Load_Type_Resolvers* old = write_resolvers;
-  write_resolvers = r;
+  const Load_Type_Resolvers* old = hooks.write_resolvers;
+  hooks.write_resolvers = r;
   return old;
 }
-Group_Kind_Hook Get_Group_Kind_Hook() { return group_kind_hook; }
+Group_Kind_Hook Get_Group_Kind_Hook() { return hooks.group_kind_hook; }
 Group_Kind_Hook Set_Group_Kind_Hook(Group_Kind_Hook hook) {
-  Group_Kind_Hook old = group_kind_hook;
-  group_kind_hook = hook;
+  Group_Kind_Hook old = hooks.group_kind_hook;
+  hooks.group_kind_hook = hook;
   return old;
 }
 

@@ -14,8 +14,13 @@ constexpr int VALUE_INTS = 10;
 constexpr int VALUE_DOUBLES = 10;
 
 const Check_Model_Resolvers kDefaults = {Get_Nachweis_Param_Type, Get_Nachweis_Data_Type, Get_Lkgruppe_Type};
-const Check_Model_Resolvers* resolvers = &kDefaults;
-const Check_Model_Resolvers* second_resolvers = &kDefaults;
+// What the host installs: the resolvers that record creation consults, and a
+// second record that it does not consult.
+struct Check_Model_Hooks {
+  const Check_Model_Resolvers* resolvers;
+  const Check_Model_Resolvers* second_resolvers;
+};
+Check_Model_Hooks hooks = {&kDefaults, &kDefaults};
 
 template <class T>
 T* Alloc_Record() {
@@ -120,19 +125,21 @@ const Check_Model_Type* Get_Nachweis_Param_Type(int) { return Get_Nachweis_Param
 const Check_Model_Type* Get_Nachweis_Data_Type(int) { return Get_Nachweis_Data_Type_Table(); }
 const LkGeneratorType* Get_Lkgruppe_Type(int generator_id) { return Get_Lkgruppe_Type_By_Id(generator_id); }
 
-const Check_Model_Resolvers* Get_Check_Model_Type_Resolvers() { return resolvers; }
+const Check_Model_Resolvers* Get_Check_Model_Type_Resolvers() { return hooks.resolvers; }
 const Check_Model_Resolvers* Install_Check_Model_Resolvers(const Check_Model_Resolvers* record) {
-  const Check_Model_Resolvers* previous = resolvers;
-  resolvers = record;
+  const Check_Model_Resolvers* previous = hooks.resolvers;
+  hooks.resolvers = record;
   return previous;
 }
-const Check_Model_Resolvers* Get_Check_Model_Resolvers() { return second_resolvers; }
-void Set_Check_Model_Resolvers(const Check_Model_Resolvers* record) { second_resolvers = record ? record : &kDefaults; }
+const Check_Model_Resolvers* Get_Check_Model_Resolvers() { return hooks.second_resolvers; }
+void Set_Check_Model_Resolvers(const Check_Model_Resolvers* record) {
+  hooks.second_resolvers = record ? record : &kDefaults;
+}
 
 // The slot of the installed record, else the default.
 template <class Fn>
 auto Resolve(Fn Check_Model_Resolvers::*slot, int id) {
-  Fn fn = resolvers && resolvers->*slot ? resolvers->*slot : kDefaults.*slot;
+  Fn fn = hooks.resolvers && hooks.resolvers->*slot ? hooks.resolvers->*slot : kDefaults.*slot;
   return fn(id);
 }
 

@@ -10,11 +10,7 @@
 
 namespace {
 
-// Module-wide switches (one set for the whole program).
-unsigned kontext_flags = 0;
-double vordehnungs_skalierung = 1.0;
-Querschnitt_Schnittgroessen komponenten_gewichte = {1.0, 1.0, 1.0, 1.0};
-bool gewichte_an = false;
+Ebene_Schalter schalter;
 
 // Angle of a gradient vector in [0, 2 pi); 0 for a vector without length.
 double Winkel_Positiv(double ky, double kz) {
@@ -77,7 +73,7 @@ int Dehnungsebene_To_Local_Ref(const Dehnungsebene* e, const Bezugssystem* syste
 }
 
 int Is_Vordehnung_Aktiv(const Vordehnungsebene* v) {
-  return (kontext_flags & KONTEXT_GRUPPEN_VORDEHNUNG) && v && (v->flags & VORDEHNUNG_AKTIV) &&
+  return (schalter.Kontext_Flags & KONTEXT_GRUPPEN_VORDEHNUNG) && v && (v->flags & VORDEHNUNG_AKTIV) &&
          (v->eps0 != 0.0 || v->ky != 0.0 || v->kz != 0.0);
 }
 
@@ -85,37 +81,40 @@ double Calc_Vordehnung(const Vordehnungsebene* v, double y, double z) {
   return Is_Vordehnung_Aktiv(v) ? v->eps0 + v->ky * y + v->kz * z : 0.0;
 }
 
-unsigned Get_Kontext_Flags() { return kontext_flags; }
+Ebene_Schalter& Ebene_Schalter_Global() { return schalter; }
+void Reset_Ebene_Schalter() { schalter = Ebene_Schalter{}; }
+
+unsigned Get_Kontext_Flags() { return schalter.Kontext_Flags; }
 int Set_Kontext_Flags(unsigned flags) {
-  kontext_flags = flags;
+  schalter.Kontext_Flags = flags;
   return 1;
 }
 
 int Has_Gruppen_Vordehnung(const Querschnitt* qs) {
-  return qs && (kontext_flags & KONTEXT_GRUPPEN_VORDEHNUNG) && (qs->zustand & QS_GRUPPEN_VORDEHNUNG);
+  return qs && (schalter.Kontext_Flags & KONTEXT_GRUPPEN_VORDEHNUNG) && (qs->zustand & QS_GRUPPEN_VORDEHNUNG);
 }
 
-double Get_Vordehnungs_Skalierung() { return vordehnungs_skalierung; }
+double Get_Vordehnungs_Skalierung() { return schalter.Vordehnungs_Skalierung; }
 int Set_Vordehnungs_Skalierung(double skalierung) {
-  vordehnungs_skalierung = skalierung;
+  schalter.Vordehnungs_Skalierung = skalierung;
   return 1;
 }
 
 int Set_Komponenten_Gewichte(const Querschnitt_Schnittgroessen* gewichte) {
   if (gewichte) {
-    komponenten_gewichte = *gewichte;
-    gewichte_an = true;
+    schalter.Komponenten_Gewichte = *gewichte;
+    schalter.Gewichte_An = true;
   } else {
-    komponenten_gewichte = Querschnitt_Schnittgroessen{1.0, 1.0, 1.0, 1.0};
-    gewichte_an = false;
+    schalter.Komponenten_Gewichte = Ebene_Schalter{}.Komponenten_Gewichte;
+    schalter.Gewichte_An = false;
   }
   return 1;
 }
 
 const Querschnitt_Schnittgroessen* Get_Komponenten_Gewichte(Querschnitt_Schnittgroessen* out) {
-  if (out) *out = komponenten_gewichte;
-  if (!gewichte_an) return nullptr;
-  return out ? out : &komponenten_gewichte;
+  if (out) *out = schalter.Komponenten_Gewichte;
+  if (!schalter.Gewichte_An) return nullptr;
+  return out ? out : &schalter.Komponenten_Gewichte;
 }
 
 int Mul_Komponenten(Querschnitt_Schnittgroessen* a, const Querschnitt_Schnittgroessen* b) {
@@ -129,7 +128,7 @@ int Mul_Komponenten(Querschnitt_Schnittgroessen* a, const Querschnitt_Schnittgro
 
 int Apply_Komponenten_Gewichte(Querschnitt_Schnittgroessen* r) {
   if (!r) return 0;
-  if (gewichte_an) Mul_Komponenten(r, &komponenten_gewichte);
+  if (schalter.Gewichte_An) Mul_Komponenten(r, &schalter.Komponenten_Gewichte);
   return 1;
 }
 
@@ -142,7 +141,7 @@ int Calc_Spannung_Punkt(const Querschnitt*, const Querschnittsgruppe* g, const D
   const Spannungsdehnungslinie* l = g ? g->werkstoff : nullptr;
   if (l && (l->vordehnung.eps0 != 0.0 || l->vordehnung.kappa != 0.0)) {
     const Linien_Vordehnung& v = l->vordehnung;
-    eps += vordehnungs_skalierung * (v.eps0 + v.kappa * (y * std::cos(v.alpha) + z * std::sin(v.alpha)));
+    eps += schalter.Vordehnungs_Skalierung * (v.eps0 + v.kappa * (y * std::cos(v.alpha) + z * std::sin(v.alpha)));
   }
   // The group's plane enters with t whatever its flag and the context say.
   if (g) eps -= E.t * (g->vordehnung.eps0 + g->vordehnung.ky * y + g->vordehnung.kz * z);

@@ -35,6 +35,19 @@ int Dehnungsebene_To_Local_Ref(const Dehnungsebene* e, const Bezugssystem* syste
 double Calc_Vordehnung(const Vordehnungsebene* v, double y, double z);
 // Active: the context flag is set, the plane is present, marked active and not all zero.
 int Is_Vordehnung_Aktiv(const Vordehnungsebene* v);
+// The module-wide switches, one set for the whole program: the context word
+// (0 at start), the scale of the lines' pre-strain planes (1.0) and the
+// weights of the section results with their switch (1.0 each, off).
+struct Ebene_Schalter {
+  unsigned Kontext_Flags = 0;
+  double Vordehnungs_Skalierung = 1.0;
+  Querschnitt_Schnittgroessen Komponenten_Gewichte = {1.0, 1.0, 1.0, 1.0};
+  bool Gewichte_An = false;
+};
+// The set of the run; Reset_ returns it to the start values (for tests).
+Ebene_Schalter& Ebene_Schalter_Global();
+void Reset_Ebene_Schalter();
+
 unsigned Get_Kontext_Flags();
 int Set_Kontext_Flags(unsigned flags);
 int Has_Gruppen_Vordehnung(const Querschnitt* qs);

@@ -136,6 +136,11 @@ TEST_F(PrintItems, AFaultyFileShowsTheMessageAndKeepsTheTable) {
   writeItemFile("2 1 A.OLI B.OLI 2 2 2 L*.QTV");
   EXPECT_EQ(tabrino::readPrintItems(), 0);
   EXPECT_EQ(describe(), builtIn);
+  // The reader of a named file shows nothing: the message is the program's.
+  PrintMessage("");
+  EXPECT_EQ(tabrino::readPrintItemFile(itemFile().c_str()), tabrino::ITEM_FILE_DAMAGED);
+  EXPECT_EQ(zw::status_line(), "");
+  EXPECT_EQ(describe(), builtIn);
 }
 
 TEST_F(PrintItems, SelectionByIds) {

@@ -205,20 +205,27 @@ TEST(ResultCategories, CategoryFileEntriesAndItsReadErrors) {
       {"1\n2 C:L*.QTV \xAELastfall\xAF\n", CategoryFileResult::readError, {}},
       {"1\n99999999999 L*.QTV \xAELastfall\xAF\n", CategoryFileResult::readError, {}},
   };
-  zktest::open_headless_screen("640x480");
+  // The reader shows nothing (and needs no screen); its verdict is the result.
+  const std::string path = dir.path() + "/QTV00080.DEF";
   for (const Case& c : cases) {
-    const std::string path = dir.path() + "/QTV00080.DEF";
     std::ofstream(path, std::ios::binary) << c.text;
     feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
     zw::clear_trace();
     EXPECT_EQ(readCategoryFile(list, path.c_str()), c.result) << c.text;
     EXPECT_EQ(categoriesOf(list), c.categories) << c.text;
-    bool reported = false;
-    for (const std::string& line : zw::trace_lines()) reported = reported || line.find("Fehler beim Lesen der Datei") != std::string::npos;
-    EXPECT_EQ(reported, c.result == CategoryFileResult::readError) << c.text;
+    EXPECT_EQ(zw::trace_lines(), std::vector<std::string>{}) << c.text;
   }
   feview::FEViewLayerList list(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
   EXPECT_EQ(readCategoryFile(list, (dir.path() + "/none.DEF").c_str()), CategoryFileResult::notOpened);
+  // The program's categories: a read error is shown in the status line,
+  // naming the file, and the categories read before it stay without the
+  // built-in ones.
+  zktest::open_headless_screen("640x480");
+  std::ofstream(path, std::ios::binary) << "2\n1 SYST.QTV \xAESystem\xAF\n";
+  feview::FEViewLayerList programList(1, nullptr, "KESTRAVO", prefix.c_str(), "KESTRAVO", 200, 200, nullptr, nullptr);
+  EXPECT_EQ(addResultCategories(programList, dir.path().c_str(), 80), CategoryFileResult::readError);
+  EXPECT_EQ(zw::status_line(), "Fehler beim Lesen der Datei\n" + dir.path() + "\\QTV00080.DEF");
+  EXPECT_EQ(categoriesOf(programList), std::vector<std::string>{"1 System"});
   zktest::close_headless_screen();
 }
 

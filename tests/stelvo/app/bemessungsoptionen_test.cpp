@@ -35,8 +35,16 @@
 
 namespace {
 
+Bemessungsoptionen_Arbeitskopie& kopie() { return Bemessungsoptionen_Arbeitskopie_Global(); }
+
 class Bemessung : public Projekt_Blatt_Test {
  protected:
+  // Every case starts from the sheet as at the program's start.
+  void SetUp() override {
+    Projekt_Blatt_Test::SetUp();
+    Reset_Bemessungsoptionen_Arbeitskopie();
+    Reset_Bemessungsoptionen_Lauf();
+  }
   static std::string shot(const char* name) { return zktest::screenshot_path("bemessungsoptionen", name); }
   // The project as the project file writes it.
   std::string file_text() {
@@ -215,15 +223,15 @@ TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
   p.Schiefstellung_zul = 120.0;
   p.Grundwasser_Optionen = 1, p.Nachweis_Schalter = 0x81;
   Load_Bemessungsoptionen(&p);
-  EXPECT_EQ(Bemessungsoptionen.Frei_fck, 25.0);
-  EXPECT_NEAR(Bemessungsoptionen.Frei_eps_c2, 2.1, 1e-12);
-  EXPECT_NEAR(Bemessungsoptionen.Bettungsmodul, 12.3456789, 1e-12);
-  EXPECT_EQ(Bemessungsoptionen.Erhoehung_Prozent, 23.0);  // round(23.4)
-  EXPECT_EQ(Bemessungsoptionen.Stroemungsdruck, 0);        // bit 1 of the groundwater word
-  EXPECT_EQ(Bemessungsoptionen.Nachweis_Schalter[7], 1);
-  Bemessungsoptionen.Raster_y = 7.9, Bemessungsoptionen.Raster_z = 3.2;
-  Bemessungsoptionen.Stroemungsdruck = 1;
-  Bemessungsoptionen.Frei_fyk = 550.0;  // MN/m2
+  EXPECT_EQ(kopie().Frei_fck, 25.0);
+  EXPECT_NEAR(kopie().Frei_eps_c2, 2.1, 1e-12);
+  EXPECT_NEAR(kopie().Bettungsmodul, 12.3456789, 1e-12);
+  EXPECT_EQ(kopie().Erhoehung_Prozent, 23.0);  // round(23.4)
+  EXPECT_EQ(kopie().Stroemungsdruck, 0);        // bit 1 of the groundwater word
+  EXPECT_EQ(kopie().Nachweis_Schalter[7], 1);
+  kopie().Raster_y = 7.9, kopie().Raster_z = 3.2;
+  kopie().Stroemungsdruck = 1;
+  kopie().Frei_fyk = 550.0;  // MN/m2
   Store_Bemessungsoptionen(&p);
   EXPECT_EQ(p.Frei_fck, 25000.0);
   EXPECT_EQ(p.Frei_eps_c2, 0.0021);
@@ -239,9 +247,9 @@ TEST_F(Bemessung, StoreConvertsAndKeepsUnchangedValues) {
   EXPECT_EQ(p.Nachweis_Schalter, 0x81);
   EXPECT_EQ(Hauptschirm_Zustand_Global().Eingabe_Geaendert, 1);
 
-  Bemessungsoptionen.Erhoehung_Prozent = 30.0;
-  Bemessungsoptionen.Bettungsmodul = 20.0;
-  Bemessungsoptionen.Schiefstellung_zul = -3.0;
+  kopie().Erhoehung_Prozent = 30.0;
+  kopie().Bettungsmodul = 20.0;
+  kopie().Schiefstellung_zul = -3.0;
   Store_Bemessungsoptionen(&p);
   EXPECT_DOUBLE_EQ(p.Erhoehungsfaktor_Sohldruck, 1.30);
   EXPECT_DOUBLE_EQ(p.Bettungsmodul, 20000.0);
@@ -298,7 +306,7 @@ TEST_F(Bemessung, FreeMaterialCurvesReachTheProject) {
                       "click 388 384\nclick 306 280\ntype \"600\"\nkey Enter\nbutton 11\n"  // cancelled
                       "button 8\n");
   Edit_Bemessungsoptionen(&p);
-  EXPECT_NEAR(Bemessungsoptionen.Frei_Ecm, 26662.6e3, 100.0);
+  EXPECT_NEAR(kopie().Frei_Ecm, 26662.6e3, 100.0);
   EXPECT_NEAR(p.Frei_Ecm, 26662.6e3, 100.0);
   EXPECT_NEAR(p.Frei_eps_c2, -0.0022, 1e-12);
   EXPECT_EQ(p.Frei_fck, 25000.0);
@@ -593,7 +601,7 @@ TEST_F(Bemessung, IncreasePercentageSurvivesSaveAndReload) {
     std::fclose(fp);
     EXPECT_DOUBLE_EQ(q.Erhoehungsfaktor_Sohldruck, c.factor) << c.typed;
     Load_Bemessungsoptionen(&q);
-    EXPECT_EQ(Bemessungsoptionen.Erhoehung_Prozent, c.percent) << c.typed;
+    EXPECT_EQ(kopie().Erhoehung_Prozent, c.percent) << c.typed;
     Free_Projekt(&q);
   }
   Free_Projekt(&p);

@@ -164,13 +164,29 @@ TEST_F(PrefixTest, TemporaryFilesAreCreatedAndKept) {
 }
 
 TEST_F(PrefixTest, BreskaIsLookedForOnlyOnce) {
+  Reset_Project_Prefix();
   unsetenv("EXEC");
   EXPECT_EQ(Check_Breska_Exe(), 0);
   ASSERT_EQ(mkdir((dir + "/7Q-BRESKA").c_str(), 0700), 0);
   touch("7Q-BRESKA/B.exe");
   setenv("EXEC", dir.c_str(), 1);
   EXPECT_EQ(Check_Breska_Exe(), 0);  // not tested again
+  // A new run looks again and finds it.
+  Reset_Project_Prefix();
+  EXPECT_EQ(Check_Breska_Exe(), 1);
   unsetenv("EXEC");
+  Reset_Project_Prefix();
+}
+
+TEST_F(PrefixTest, ResetClosesAndRemovesTheOpenTemporaryFiles) {
+  setenv("TEMP", dir.c_str(), 1);
+  FILE* fp = Open_Temp_File("w+");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(rt::list_dir(dir, "*").size(), 1u);
+  Reset_Project_Prefix();
+  EXPECT_TRUE(rt::list_dir(dir, "*").empty());
+  EXPECT_EQ(Close_Temp_File(fp), 0);  // no slot holds it any more
+  unsetenv("TEMP");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(MaterialWahl, DesignCodeOfTheActiveChecks) {
 }
 
 TEST(MaterialWahl, SeveralCodesAreReportedOncePerRun) {
+  Reset_Mehrere_Normen_Meldung();  // not yet shown in this run
   zktest::open_headless_screen();
   zktest::set_checks({{31, 1}, {42, 1}});
   EXPECT_EQ(Material_Code_From_Checks(0), 1);  // no script: a message would fail the run

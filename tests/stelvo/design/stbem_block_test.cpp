@@ -333,6 +333,7 @@ TEST_F(StbemBlock, FlangeWidthQuestionIsAskedOnceAndItsAnswerKept) {
   EXPECT_EQ(q->beff, 20.0);
   Free_Stbem_Data(q);
 
+  Reset_Plattenbreite_Frage();  // not yet asked in this run
   zktest::load_script("answer yes \"beff = 100 cm beibehalten\"\n");
   q = Gelesen(block(57, 0.0, 50.0));
   EXPECT_NE(zw::message_text().find("Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm"),

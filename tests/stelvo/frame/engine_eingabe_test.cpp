@@ -99,7 +99,7 @@ class EngineEingabe : public ::testing::Test {
   void TearDown() override {
     Free_Nachweisgruppe(Current_Nachweisgruppe);
     Current_Nachweisgruppe = nullptr;
-    Set_Frame_Project(nullptr);
+    Reset_Frame_Model_State();  // no project, no tables, no cut-off left for the next test
     Free_Stbem_Data(p.Stbem_Wand);
     Free_Stbem_Data(p.Stbem_Sohlplatte);
     for (std::int32_t code : {41, 42}) Create_Bemessung_Ergebnis(&p, code, 0);

@@ -40,6 +40,33 @@ class ListsThree : public ::testing::Test {
   }
 };
 
+// ---- the writer's whole state ------------------------------------------------------
+
+// One reset sets every part of the writer's state back to its start values
+// (the values a list starts from: format level 338, text and tab font 7,
+// outputs on, nothing registered).
+TEST_F(ListsThree, WriterResetCoversEveryPartOfItsState) {
+  Oli_Set_Format_Level(5);
+  Oli_Set_Text_Font(3);
+  Oli_Set_Tab_Font(4);
+  Oli_Register_Abbreviation(1, "Abk", "Abk\x81rzung");
+  Oli_Set_Symbol_Prefix("x");
+  EXPECT_GT(Oli_Legend_Add("l", "L\xE4nge"), 0);
+  EXPECT_GT(Oli_Legend_Add_Source("s", "Setzung nach [%d] %%s", "DIN 4019"), 0);
+  Oli_Set_Legend_Output(0);
+  Oli_Set_Literature_Output(0);
+  Oli_Reset_Writer_State();
+  EXPECT_EQ(Oli_Format_Level(), 338);
+  EXPECT_EQ(Oli_Text_Font(), 7);
+  EXPECT_EQ(Oli_Tab_Font(), 7);
+  EXPECT_EQ(Oli_Abbreviation_Count(), 0);
+  EXPECT_STREQ(Oli_Symbol_Prefix(), "");
+  EXPECT_EQ(Oli_Legend_Count(), 0);
+  EXPECT_EQ(Oli_Literature_Count(), 0);
+  EXPECT_EQ(Oli_Legend_Output(), 1);
+  EXPECT_EQ(Oli_Literature_Output(), 1);
+}
+
 // ---- legend ---------------------------------------------------------------------
 
 TEST_F(ListsThree, LegendKeepsFirstEntryOfASymbol) {

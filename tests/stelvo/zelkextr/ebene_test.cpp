@@ -112,7 +112,7 @@ TEST(Ebene, LocalAxesAndBack) {
 }
 
 TEST(Ebene, GroupPreStrainValueAndActivity) {
-  Set_Kontext_Flags(0);
+  Reset_Ebene_Schalter();  // the start state: context word 0
   const Vordehnungsebene v{0.1, 0.2, -0.3, VORDEHNUNG_AKTIV};
   EXPECT_EQ(Is_Vordehnung_Aktiv(&v), 0);  // the context does not allow it
   EXPECT_EQ(Calc_Vordehnung(&v, 1, 1), 0.0);

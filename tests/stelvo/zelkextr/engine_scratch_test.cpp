@@ -34,8 +34,9 @@ std::string Stream_Text(FILE* f) {
 const std::string NWDP_PATH = rt::run_temp_dir() + "/NWDP.TMP";
 const char HEADER[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 
-// Runs first in the program: the list starts disabled.
+// A run's list starts disabled.
 TEST(ErrorList, AWritesNothingBeforeTheFirstReset) {
+  Reset_Engine_Scratch_State();
   EXPECT_EQ(Is_Nachweis_Error_List_Enabled(), 0);
   Log_Nachweis_Error("Nachweis %d", 1);
   EXPECT_EQ(Read_All(Nachweis_Error_List_Path()), "<none>");
