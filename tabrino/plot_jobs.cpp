@@ -9,7 +9,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/selection_list.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "tabrino/plot_values.h"
 
 namespace tabrino {

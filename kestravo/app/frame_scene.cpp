@@ -25,7 +25,7 @@
 #include "kestravo/view/value_tables.h"
 #include "kestravo/view/view_props.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace kestravo {
 

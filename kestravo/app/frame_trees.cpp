@@ -13,7 +13,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/tree_views.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace kestravo {
 namespace {

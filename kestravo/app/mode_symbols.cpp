@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kestravo/app/screen_setup.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace kestravo {
 namespace {

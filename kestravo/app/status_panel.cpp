@@ -10,7 +10,7 @@
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/spinners.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace feview {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 
 namespace geometry {

@@ -16,8 +16,8 @@
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/view_area.h"
 #include "kestravo/toolkit/object_stream.h"
+#include "platform/palette/colour.h"
 #include "platform/widgets/treeview.h"
-#include "platform/window/colour.h"
 
 namespace kestravo {
 

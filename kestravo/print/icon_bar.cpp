@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "kestravo/core/clock.h"
+#include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"

@@ -9,10 +9,10 @@
 
 #include "kestravo/core/texts.h"
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/shared_files.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/screen.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "kestravo/print/view_area_internal.h"
+#include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/screen.h"

@@ -11,7 +11,7 @@
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/window/draw.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 namespace ui {
 

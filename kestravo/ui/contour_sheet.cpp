@@ -8,11 +8,11 @@
 #include "kestravo/ui/contour_props.h"
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/info_fields.h"
-#include "platform/window/colour.h"
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/copy_action.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/sheet.h"
 
 namespace ui {

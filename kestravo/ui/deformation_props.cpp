@@ -9,7 +9,7 @@
 #include "kestravo/ui/display_scale.h"
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/selection_list.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 namespace ui {
 

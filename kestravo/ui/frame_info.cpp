@@ -7,7 +7,7 @@
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_format.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/geometry/geometric.h"
 #include "kestravo/core/strings.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "kestravo/ui/spinners.h"
 
 #include "kestravo/core/clock.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
 

@@ -8,8 +8,8 @@
 #include "kestravo/ui/display_props.h"
 #include "kestravo/ui/table_values.h"
 #include "kestravo/ui/tree_views.h"
+#include "platform/numfmt/numfmt.h"
 #include "platform/window/message.h"
-#include "platform/window/numfmt.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include "kestravo/geometry/geo_group.h"
 #include "kestravo/core/strings.h"
 #include "kestravo/ui/selection_list.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace ui {
 

@@ -14,8 +14,8 @@
 #include "kestravo/ui/link_records.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/table_values.h"
+#include "platform/numfmt/numfmt.h"
 #include "platform/window/events.h"
-#include "platform/window/numfmt.h"
 
 namespace ui {
 

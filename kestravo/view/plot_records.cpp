@@ -9,9 +9,9 @@
 #include "kestravo/view/printer_props.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
+#include "platform/numfmt/numfmt.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
-#include "platform/window/numfmt.h"
 
 namespace view {
 

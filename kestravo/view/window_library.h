@@ -5,12 +5,12 @@
 // windows, the busy function and number texts. Pixels are ints, y downwards.
 #pragma once
 
-#include "platform/window/colour.h"
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/lineal.h"
 #include "platform/window/movewin.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/tools.h"

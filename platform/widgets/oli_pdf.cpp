@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/palette/colour.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/save_beside.h"
 #include "platform/widgets/oli_canvas.h"
-#include "platform/window/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/textimage.h"
 

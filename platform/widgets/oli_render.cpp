@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/fill_patterns.h"
 #include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_symbols.h"
 #include "platform/widgets/oli_view.h"
 #include "platform/widgets/xyplot.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/screen.h"

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/widgets/oli_pdf.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"

@@ -8,7 +8,7 @@
 #include "platform/widgets/line_reader.h"
 #include "platform/widgets/view_placement.h"
 #include "platform/listfile/oli_layout.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 namespace {
 

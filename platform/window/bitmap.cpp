@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/internal.h"
 

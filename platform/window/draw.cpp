@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/internal.h"
 
 namespace zw {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"

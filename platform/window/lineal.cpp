@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 
 namespace zw {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/internal.h"
 

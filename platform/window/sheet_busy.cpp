@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/internal.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_parts.h"

@@ -3,7 +3,7 @@
 // writes the value it stands for; the script's "set" writes a value directly.
 #include <algorithm>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

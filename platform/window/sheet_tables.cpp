@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/internal.h"
 #include "platform/window/menu.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_parts.h"
 

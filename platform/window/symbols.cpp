@@ -1,7 +1,7 @@
 // The library's built-in symbols (message boxes, "#....RPC" pictures).
 #include <algorithm>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/internal.h"

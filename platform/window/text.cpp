@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/internal.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/textimage.h"
 
 namespace zw {

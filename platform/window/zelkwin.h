@@ -2,14 +2,14 @@
 // message boxes, number texts and the headless/X11 front ends.
 #pragma once
 
+#include "platform/numfmt/numfmt.h"
+#include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
-#include "platform/window/numfmt.h"
 #include "platform/window/png.h"
 #include "platform/window/screen.h"
 // Property sheets and what is built on them.

@@ -17,6 +17,7 @@
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nachweise/nad_ec0_apply.h"
 #include "stelvo/nad/nad.h"
+#include "stelvo/nad_dialoge/nad_flags.h"
 #include "stelvo/nad_dialoge/nad_select.h"
 
 namespace {

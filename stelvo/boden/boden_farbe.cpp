@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/rounding.h"
 #include "stelvo/lists/ioliplot.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/output.h"
 #include "stelvo/geometry/polygon.h"
 #include "stelvo/core/rounding.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/boden/erddruck_bild.h"
 #include "stelvo/core/output.h"
 #include "stelvo/core/rounding.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/boden/ausnutzung_intern.h"
 #include "stelvo/boden_dialoge/ausnutzung_blatt.h"
 #include "stelvo/dialogs/sheet_context.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/sheet_fields.h"
 #include "stelvo/core/rounding.h"

@@ -1,6 +1,6 @@
 #include "stelvo/boden_dialoge/beiwert_seite.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"

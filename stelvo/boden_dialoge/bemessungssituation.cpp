@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/factor_list.h"
 #include "stelvo/dialogs/record_table.h"

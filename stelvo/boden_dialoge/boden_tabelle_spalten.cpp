@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/dialogs/material_choice.h"
 #include "stelvo/dialogs/sheet_context.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/boden_dialoge/boden_tabelle.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/sheet_context.h"

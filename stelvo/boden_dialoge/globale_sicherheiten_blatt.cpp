@@ -1,4 +1,4 @@
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/zelkwin.h"
 #include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/globale_sicherheiten.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/design/materialklassen.h"
 #include "stelvo/material/stbmat.h"
 

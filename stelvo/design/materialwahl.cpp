@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/message.h"
-#include "platform/window/sheet.h"
+#include "stelvo/core/report.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/nachweise/nachweis_module.h"
 
@@ -37,30 +36,12 @@ bool Aktiv(const int (&typen)[6]) {
 bool meldung_gezeigt = false;
 
 void Meldung_Mehrere_Normen() {
-  Init_Message();
-  Set_Message_Title("Stahlbetonbauteile *** E-Modul");
-  Fill_Message("Sie haben Nachweise nach mehreren Normen definiert.");
-  Fill_Message("Es kann bei der Schnittgrößenermittlung der Stahlbeton-");
-  Fill_Message("bauteile jedoch nur ein einheitlicher E-Modul");
-  Fill_Message("je Flächen- bzw. Stabposition verwendet werden.");
-  Fill_Message("Den Zahlenwert kontrollieren Sie bitte im");
-  Fill_Message("Protokoll der Rechenkennwerte (Druckliste).");
-  Draw_Message();
-}
-
-// The concrete list kind of the active checks.
-int Kind_Der_Pruefungen(int show) {
-  switch (Material_Code_From_Checks(show)) {
-    case 0: return 0;
-    case 2:
-    case 21: return 4;
-    case KEIN_CODE: {
-      const int p = CurOb_Application_Number();
-      if (p == 114 || p == 115) return 4;
-      return p == 94 ? 7 : 1;
-    }
-    default: return 1;
-  }
+  Report_Box("Stahlbetonbauteile *** E-Modul", {"Sie haben Nachweise nach mehreren Normen definiert.",
+                                                "Es kann bei der Schnittgrößenermittlung der Stahlbeton-",
+                                                "bauteile jedoch nur ein einheitlicher E-Modul",
+                                                "je Flächen- bzw. Stabposition verwendet werden.",
+                                                "Den Zahlenwert kontrollieren Sie bitte im",
+                                                "Protokoll der Rechenkennwerte (Druckliste)."});
 }
 
 }  // namespace
@@ -83,17 +64,22 @@ int Material_Code_From_Checks(int show) {
   return code;
 }
 
-void Fill_Concrete_Stringlist(int list, int kind) {
-  if (kind == 1) kind = Kind_Der_Pruefungen(1);
-  Init_Material_List_Colours();
-  int count = 0;
-  const Material_List_Entry* eintraege = Build_Concrete_List(kind, &count);
-  Truncate_Stringlist_of_PS(list, 0, 20);
-  for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, eintraege[i].colour, eintraege[i].text);
+int Concrete_List_Kind_By_Checks(int show) {
+  switch (Material_Code_From_Checks(show)) {
+    case 0: return 0;
+    case 2:
+    case 21: return 4;
+    case KEIN_CODE: {
+      const int p = CurOb_Application_Number();
+      if (p == 114 || p == 115) return 4;
+      return p == 94 ? 7 : 1;
+    }
+    default: return 1;
+  }
 }
 
 int Clamp_Concrete_Index(int index) {
-  const int kind = Kind_Der_Pruefungen(0);
+  const int kind = Concrete_List_Kind_By_Checks(0);
   if (kind == 0) return index > 3 ? 1 : index;
   int count = 0;
   Build_Concrete_List(kind, &count);
@@ -106,4 +92,6 @@ void Concrete_Class_Properties_By_Checks(int index, double density, int* state, 
   Concrete_Class_Properties(Material_Code_From_Checks(0), index, density, state, ecm, nu, factor);
 }
 
-const char* Concrete_Class_Name_By_Checks(int index) { return Concrete_Class_Name(index, Kind_Der_Pruefungen(0)); }
+const char* Concrete_Class_Name_By_Checks(int index) {
+  return Concrete_Class_Name(index, Concrete_List_Kind_By_Checks(0));
+}

@@ -13,10 +13,12 @@ int Material_Code_From_Checks(int show);
 // Forgets that the message was shown in this run (for tests).
 void Reset_Mehrere_Normen_Meldung();
 
-// The concrete list of the kind into a string list of a sheet (20 rows
-// shown), each entry in its colour; kind 1 stands for the kind that the
-// active checks imply.
-void Fill_Concrete_Stringlist(int list, int kind);
+// The concrete list kind the active checks imply: 0 under DIN 1045 (7.88),
+// 4 under DIN-Fb 102 and DIN EN 1992-2, else 1; without such checks 4 for
+// the programs 114 and 115, 7 for 94, else 1. show as for
+// Material_Code_From_Checks. (The sheets' concrete list is filled by
+// stelvo/design_dialoge/betonliste.h.)
+int Concrete_List_Kind_By_Checks(int show);
 // The index limited to the free entry (the last entry of a list without
 // one) of the concrete list of the active checks; under DIN 1045 (7.88) an
 // index above 3 becomes 1.

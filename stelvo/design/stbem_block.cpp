@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/design/stbem_validierung.h"
 
 namespace {
@@ -209,14 +209,14 @@ void Plattenbreite(STBEM_DATA* r) {
   double anfang = r->beff, ende = r->beff + r->beff_delta;
   if (anfang >= KLEIN && ende >= KLEIN) return;
   if (frage.offen) {
-    Init_Message();
-    Fill_Message("Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken.");
-    Fill_Message("Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben.");
-    Fill_Message("Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm gerechnet.");
-    Fill_Message("Nun wird bei beff = 0 die Stegbreite verwendet (Bemessung als Rechteck).");
-    Fill_Message("-------------------------------------------------------");
-    Fill_Message("Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?");
-    frage.ja = Answer_is_Yes(1) != 0;
+    frage.ja =
+        Report_Question({"Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken.",
+                         "Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben.",
+                         "Bei Eingabe von beff = 0 wurde bisher mit einer Plattenbreite von 100 cm gerechnet.",
+                         "Nun wird bei beff = 0 die Stegbreite verwendet (Bemessung als Rechteck).",
+                         "-------------------------------------------------------",
+                         "Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?"},
+                        0, 1) != 0;
     frage.offen = false;
   }
   if (!frage.ja) return;

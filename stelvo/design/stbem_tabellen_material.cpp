@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/stbem_data.h"
 #include "stelvo/design/stbem_druck.h"

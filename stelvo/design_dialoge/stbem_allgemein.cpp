@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/design/stbem_anordnung.h"
 #include "stelvo/design/stbem_arbeitskopie.h"
 #include "stelvo/design/stbem_einstellungen.h"

@@ -1,7 +1,7 @@
 // The selection dialog of the design-option sheet (see stbem_auswahl.h).
 #include "stelvo/design_dialoge/stbem_auswahl.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/sheet.h"
 #include "stelvo/design/stbem_felder.h"

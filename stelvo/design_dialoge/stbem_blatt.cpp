@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/help.h"
 #include "platform/window/screen.h"

@@ -1,7 +1,7 @@
 // The stress-strain curve editor (see stbem_kennlinie.h).
 #include "stelvo/design_dialoge/stbem_kennlinie.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"

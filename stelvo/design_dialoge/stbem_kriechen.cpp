@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/design/stbem_einstellungen.h"
 #include "stelvo/design_dialoge/stbem_allgemein.h"
 #include "stelvo/dialogs/view_area.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/design/stbem_programm.h"
 #include "stelvo/dialogs/view_area.h"
 

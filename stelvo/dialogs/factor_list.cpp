@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/numwords.h"
 #include "stelvo/dialogs/sheet_context.h"

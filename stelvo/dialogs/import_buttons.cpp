@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/sheet_context.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/qmulib/cutimport.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/material_panels.h"
 #include "stelvo/dialogs/register_dialog.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "stelvo/core/messages_internal.h"
 #include "stelvo/dialogs/register_dialog.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"
 #include "platform/window/screen.h"

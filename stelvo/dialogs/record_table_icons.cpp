@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/treeview.h"
-#include "platform/window/colour.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Register tabs in view areas.
 #include "stelvo/dialogs/register_tab.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "stelvo/dialogs/view_area.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace {
 int channel(double v) { return static_cast<int>(std::lround(v * 255.0)); }

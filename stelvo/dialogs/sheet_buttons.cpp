@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/einbit_bild.h"

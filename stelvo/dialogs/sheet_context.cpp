@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "stelvo/dialogs/hover_painter.h"
 #include "stelvo/dialogs/view_area.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/dialogs/register_dialog.h"
 #include "stelvo/dialogs/shade.h"

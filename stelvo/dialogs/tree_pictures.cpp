@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 
 namespace {
 constexpr int kWidth = 20, kHeight = 14, kRowBytes = 3;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"

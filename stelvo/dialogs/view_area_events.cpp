@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/message.h"
 #include "platform/window/short_edit.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/multiline.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/runtime/save_beside.h"
-#include "platform/window/message.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ FILE* Create_Result_List(const char* suffix, std::string* name) {
   FILE* list = save->stream();
   if (!list) {
     const std::string text = "Fehler! Druckdatei " + *name + " kann nicht angelegt werden";
-    PrintMessage(text.c_str());
+    Report_Status(text.c_str());
     return nullptr;
   }
   offen.push_back(std::move(save));
@@ -36,6 +36,6 @@ bool Close_Result_List(FILE* list) {
   offen.erase(it);
   if (save->commit()) return true;
   const std::string text = "Fehler! Druckdatei " + save->target() + " kann nicht geschrieben werden";
-  PrintMessage(text.c_str());
+  Report_Status(text.c_str());
   return false;
 }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/message.h"
 #include "stelvo/wall/gr_dat01.h"
 #include "stelvo/core/desktop_tools.h"
 #include "stelvo/core/prefix.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/sorting.h"
 #include "stelvo/frame/engine_eingabe.h"
 #include "stelvo/frame/engine_fehler.h"
@@ -32,11 +32,7 @@ struct {
 // The engine's files of an earlier run that must not outlive a new one.
 const char* const kAlteErgebnisse[] = {".ERF", "_ERG.OLI", "BEMS.OLI", "NWLB.OLI"};
 
-void Meldung(std::initializer_list<const char*> zeilen) {
-  Init_Message();
-  for (const char* z : zeilen) Fill_Message(z);
-  Draw_Message();
-}
+void Meldung(std::initializer_list<const char*> zeilen) { Report_Box(nullptr, zeilen); }
 
 // The engine lists what it noted on a successful run (warnings) first in its
 // result list, under the bookmark "Hinweise": true when the first bookmark of

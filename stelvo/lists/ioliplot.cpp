@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/output.h"
 #include "stelvo/core/prefix.h"

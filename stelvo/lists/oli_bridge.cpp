@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "stelvo/core/output.h"
 #include "stelvo/lists/oli_internal.h"
 

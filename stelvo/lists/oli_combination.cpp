@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/lists/ioliwrt.h"
 

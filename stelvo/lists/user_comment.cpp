@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/listfile/oli_layout.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/help.h"
 #include "platform/window/screen.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/einbit_bild.h"
 #include "stelvo/dialogs/snapped_button.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/loadeditor/einwirkung_texts.h"

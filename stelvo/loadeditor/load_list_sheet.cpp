@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 #include "stelvo/zelkextr/load_edit.h"
 #include "stelvo/zelkextr/load_lists.h"

@@ -1,6 +1,6 @@
 #include "stelvo/loadeditor/schema_bruecken.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/schema_nodes.h"
 #include "stelvo/loadeditor/schema_page.h"

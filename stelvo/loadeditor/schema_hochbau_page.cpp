@@ -1,7 +1,7 @@
 // The building scheme's input page (see schema_hochbau.h): count fields left
 // of their labels, one row per traffic lane, imperfections only where the
 // editor offers them.
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/schema_hochbau.h"
 #include "stelvo/loadeditor/schema_nodes.h"

@@ -1,6 +1,6 @@
 #include "stelvo/loadeditor/schema_page.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/loadeditor/einwirk_args.h"
 #include "stelvo/loadeditor/load_structure.h"

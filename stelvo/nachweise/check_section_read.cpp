@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/nachweis_module.h"
@@ -50,13 +50,10 @@ void Type_Defaults(const NachweisTyp* t, int* rule, int* default_rule, int* limi
 }
 
 void Version_Warning() {
-  Init_Message();
-  Set_Message_Title("Warnung");
-  Fill_Message("Die das System beschreibende Datei wurde mit");
-  Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt.");
-  Fill_Message("Der Versuch, die Struktur der definierten");
-  Fill_Message("Nachweise einzulesen, kann hierbei fehlschlagen!");
-  Draw_Message();
+  Report_Box("Warnung", {"Die das System beschreibende Datei wurde mit",
+                         "einer jüngeren Version des Eingabemoduls erzeugt.",
+                         "Der Versuch, die Struktur der definierten",
+                         "Nachweise einzulesen, kann hierbei fehlschlagen!"});
 }
 
 struct Reader {

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
+#include "stelvo/core/report.h"
 #include "stelvo/nachweise/check_factors.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
@@ -108,26 +108,18 @@ Tables Characteristic_Tables(int type_id) {
 
 // ---- warnings ----------------------------------------------------------
 
-void Show_Warning(const char* title, std::initializer_list<const char*> lines) {
-  Init_Message();
-  if (title) Set_Message_Title(title);
-  for (const char* line : lines) Fill_Message(line);
-  Draw_Message();
-}
+void Show_Warning(const char* title, std::initializer_list<const char*> lines) { Report_Box(title, lines); }
 
 // A, A2, E and C: two lines naming the situation, and with more than one
 // such action the lines that ask whether that was meant.
 void Situation_Warning(const char* first, const char* second, int count, const char* several_a,
                        const char* several_b, bool short_form) {
   if (state.warnings_off) return;
-  Init_Message();
-  Fill_Message(first);
-  Fill_Message(second);
   if (!short_form && count > 1)
-    for (const char* line : {" ", "------- WARNUNG: -------", several_a, several_b, "ausgewählt !?!",
-                              "-----------------------------"})
-      Fill_Message(line);
-  Draw_Message();
+    Report_Box(nullptr, {first, second, " ", "------- WARNUNG: -------", several_a, several_b, "ausgewählt !?!",
+                         "-----------------------------"});
+  else
+    Report_Box(nullptr, {first, second});
 }
 
 void Warning_A(int n_acc, bool short_form) {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/treeview.h"
 #include "platform/widgets/views.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"

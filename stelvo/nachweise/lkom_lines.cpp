@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/check_objects.h"
 #include "stelvo/nachweise/flat_tables.h"
@@ -68,17 +68,11 @@ void Write_Combination(FILE* f, const NachweisNode* check, const LastkollektivNo
 void Over_Limit_Message(const NachweisNode* check, const Generierungsvorschrift* rule) {
   int generation = 0;
   Get_Lkom_Limits(nullptr, &generation, nullptr, nullptr);
-  char line[160];
-  Init_Message();
-  Set_Message_Title("Warnung");
-  std::snprintf(line, sizeof line, "Nachweis %d: %s", check->number, Trim_Copy(check->name));
-  Fill_Message(line);
-  std::snprintf(line, sizeof line, "Generierungsvorschrift %d: %s", rule->number, Trim_Copy(rule->name));
-  Fill_Message(line);
-  std::snprintf(line, sizeof line, "erzeugt mehr als die zulässigen %d Lastkollektive;", generation);
-  Fill_Message(line);
-  Fill_Message("diese Lastkollektive werden nicht übergeben.");
-  Draw_Message();
+  char lines[3][160];
+  std::snprintf(lines[0], sizeof lines[0], "Nachweis %d: %s", check->number, Trim_Copy(check->name));
+  std::snprintf(lines[1], sizeof lines[1], "Generierungsvorschrift %d: %s", rule->number, Trim_Copy(rule->name));
+  std::snprintf(lines[2], sizeof lines[2], "erzeugt mehr als die zulässigen %d Lastkollektive;", generation);
+  Report_Box("Warnung", {lines[0], lines[1], lines[2], "diese Lastkollektive werden nicht übergeben."});
 }
 
 int Objects_Of_List(const NachweisNode* c, int l) {

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/report.h"
 #include "stelvo/nachweise/check_factors.h"
 #include "stelvo/nachweise/factor_lines.h"
 #include "stelvo/nachweise/flat_tables.h"
@@ -37,10 +37,7 @@ int Position_Of(const FlatEinwirkung* action) { return action ? action->index : 
 
 void Message(const char* title, std::initializer_list<const char*> lines) {
   if (Factor_Warnings_Off()) return;
-  Init_Message();
-  if (title) Set_Message_Title(title);
-  for (const char* line : lines) Fill_Message(line);
-  Draw_Message();
+  Report_Box(title, lines);
 }
 
 // A and K: the situation, and with a second accidental load case the lines

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/report.h"
 #include "stelvo/nachweise/lkom_limits.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/editor_tree.h"
@@ -209,7 +209,7 @@ void Assert_Failed(int condition, const char* text) {
   if (condition) return;
   char line[200];
   std::snprintf(line, sizeof line, "Assertion Failed: %s\n", text);
-  PrintMessage(line);
+  Report_Status(line);
 }
 
 void Set_Lkom_Progress_Slot(int slot) { B.progress_slot = slot; }

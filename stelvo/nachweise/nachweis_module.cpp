@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/core/datafile.h"
+#include "stelvo/core/report.h"
 #include "stelvo/nachweise/nachweis_settings.h"
 #include "stelvo/nachweise/nachweis_typen.h"
 
@@ -21,10 +21,7 @@ struct Nachweise {
 Nachweise N;
 
 void Out_Of_Memory(const char* text) {
-  Init_Message();
-  Set_Message_Title("Speicherallokierungsfehler");
-  Fill_Message(text);
-  Draw_Message();
+  Report_Box("Speicherallokierungsfehler", &text, 1);
 }
 
 template <typename T>

@@ -9,7 +9,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/save_beside.h"
-#include "platform/window/message.h"
+#include "stelvo/core/report.h"
 #include "stelvo/nachweise/check_factors.h"
 #include "stelvo/nachweise/check_section.h"
 #include "stelvo/nachweise/lkom_limits.h"
@@ -144,18 +144,13 @@ void Warn_Lkom_Count() {
       for (Generierungsvorschrift* g = c->gen_head; g; g = g->next) sum += std::labs(g->generated);
   }
   if (state.warning_limit >= sum) return;
-  char line[200];
-  Init_Message();
-  Set_Message_Title("Warnung");
-  std::snprintf(line, sizeof line, "Das Programm %s beschränkt die mögliche Anzahl der Lastkollektive",
+  char lines[2][200];
+  std::snprintf(lines[0], sizeof lines[0], "Das Programm %s beschränkt die mögliche Anzahl der Lastkollektive",
                 state.program_name);
-  Fill_Message(line);
-  std::snprintf(line, sizeof line, "auf insgesamt %d. Es sind aktuell %ld Lastkollektive definiert.",
+  std::snprintf(lines[1], sizeof lines[1], "auf insgesamt %d. Es sind aktuell %ld Lastkollektive definiert.",
                 state.warning_limit, sum);
-  Fill_Message(line);
-  Fill_Message("Bitte reduzieren Sie die Anzahl der Lastkollektive, um einen");
-  Fill_Message("konfliktfreien nachfolgenden Rechenlauf zu gewährleisten.");
-  Draw_Message();
+  Report_Box("Warnung", {lines[0], lines[1], "Bitte reduzieren Sie die Anzahl der Lastkollektive, um einen",
+                         "konfliktfreien nachfolgenden Rechenlauf zu gewährleisten."});
 }
 
 int Nachweis_Combination_Mode() { return 0; }

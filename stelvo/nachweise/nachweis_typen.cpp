@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/colour.h"
 #include "platform/window/help.h"
-#include "platform/window/message.h"
 #include "stelvo/core/alloc.h"
+#include "stelvo/core/report.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nachweise/nachweis_module.h"
 #include "stelvo/nachweise/nachweis_settings.h"
@@ -320,10 +320,8 @@ int Read_Nachweis_Def() {
   const std::string path = std::string(CurOb_Privat_Datapath()) + "\\" + Nachweis_Def_File();
   FILE* f = rt::fopen(path.c_str(), "r");
   if (!f) {
-    Init_Message();
-    Fill_Message("Dateier\xF6" "ffungsfehler:");  // code page 1252: 0xF6 is the o umlaut
-    Fill_Message(path.c_str());
-    Draw_Message();
+    // code page 1252: 0xF6 is the o umlaut
+    Report_Box(nullptr, {"Dateier\xF6" "ffungsfehler:", path.c_str()});
     return 0;
   }
   char help[256];

@@ -11,7 +11,6 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/runtime/paths.h"
-#include "platform/window/bitmap.h"
 #include "stelvo/core/messages.h"
 #include "stelvo/core/texttool.h"
 #include "stelvo/nad/nad.h"
@@ -223,24 +222,3 @@ int Write_Active_NAD_EC2_File(const char* prefix) {
   Ensure_Active_NAD_Name();
   return Save_NAD_File_As((std::string(prefix) + "_EC2.NAD").c_str(), Active_NAD_Record());
 }
-
-namespace {
-
-// One flag cell: 26 x 19 pixels, the cell of number n at 19 n (the last cell,
-// 19, for any larger number).
-void Draw_Flag_Cell(int n, int x0, int y0, int x1, int y1, int mode) {
-  const std::string picture = NAD_Picture("EuroFlags.bmp");
-  if (picture.empty()) return;
-  const int top = 19 * std::clamp(n, 0, 19);
-  pxDrawPartialTransparentDIB(picture.c_str(), 0, top, 25, top + 18, x0, y0, x1, y1, mode, -1, 255, 251, 240);
-}
-
-}  // namespace
-
-void Draw_Active_NAD_Flag(int x, int y) { Draw_Flag_Cell(Get_Active_NAD_Number(), x, y, x + 24, y + 18, 201); }
-
-void Draw_Catalogue_Flag(int x, int y, void* number) {
-  if (number) Draw_Flag_Cell(*static_cast<int*>(number), x, y, x + 24, y + 18, 201);
-}
-
-void Draw_NAD_Flag(int x0, int y0, int x1, int y1, int mode, int n) { Draw_Flag_Cell(n, x0, y0, x1, y1, mode); }

@@ -1,7 +1,7 @@
 // Which national annex is active: the catalogue of the annexes that exist
 // (entry 0 "EC-Standardparameter", entry 1 "Deutschland", then the user's
 // sets DRAM\NADS\k.NAD in ascending k), activation by name, the selection
-// sheet, the project-file block "ACTIV_NADNAME" and the flag pictures.
+// sheet, the project-file block "ACTIV_NADNAME" and the pictures' paths.
 #pragma once
 
 #include <cstdio>
@@ -47,11 +47,6 @@ void Read_Activ_NADNAME(FILE* stream);
 // cannot be written.
 [[nodiscard]] int Write_Active_NAD_EC2_File(const char* prefix);
 
-// Flags from the picture NAD\EuroFlags.bmp of the DATA directory, one cell of
-// 26 x 19 pixels per annex number; nothing is drawn without DATA.
-void Draw_Active_NAD_Flag(int x, int y);
-void Draw_Catalogue_Flag(int x, int y, void* number);  // user data: int*
-void Draw_NAD_Flag(int x0, int y0, int x1, int y1, int mode, int n);
-
-// Full path of a picture of the NAD folder; "" without DATA.
+// Full path of a picture of the NAD folder (the flags of the annexes among
+// them, drawn by stelvo/nad_dialoge/nad_flags.h); "" without DATA.
 std::string NAD_Picture(const char* name);

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/app_catalogue.h"
 #include "stelvo/nad/nad_ec0.h"

@@ -1,6 +1,6 @@
 #include "stelvo/nad_dialoge/nad_ec3_page.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 #include "stelvo/nad/nad_block_sections.h"
 #include "stelvo/nad/nad_ec3.h"

@@ -1,6 +1,6 @@
 #include "stelvo/nad_dialoge/nad_page_frame.h"
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/dialogs/view_area.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "stelvo/nad/nad.h"
 #include "stelvo/nad/nad_catalogue_internal.h"
 #include "stelvo/nad/nad_screens.h"
+#include "stelvo/nad_dialoge/nad_flags.h"
 #include "stelvo/nad_dialoge/nad_sheets.h"
 #include "stelvo/screens/screen_helpers.h"
 

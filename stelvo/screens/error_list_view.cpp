@@ -3,9 +3,9 @@
 
 #include <cstring>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/oli_table.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
 #include "platform/window/screen.h"
 
 namespace {

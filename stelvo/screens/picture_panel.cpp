@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/palette/colour.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
 

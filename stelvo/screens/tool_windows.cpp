@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
+#include "platform/palette/colour.h"
 #include "platform/runtime/crt.h"
 #include "platform/runtime/paths.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"

@@ -30,7 +30,7 @@
 #include "kestravo/view/scene.h"
 #include "kestravo/view/value_tables.h"
 #include "kestravo/view/view_props.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/lineal.h"
 

@@ -18,7 +18,7 @@
 #include "kestravo/ui/palette_props.h"
 #include "kestravo/ui/selection_list.h"
 #include "kestravo/ui/vertex_grid_props.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"

@@ -27,7 +27,7 @@
 #include "kestravo/view/view_props.h"
 #include "kestravo/view/picture_refresh.h"
 #include "kestravo/view/view_rotation_sheet.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"

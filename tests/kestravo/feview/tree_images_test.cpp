@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
 #include "support/headless_screen.h"
 
 namespace feview {

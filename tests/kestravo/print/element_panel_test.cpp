@@ -18,7 +18,7 @@
 #include "kestravo/feview/part.h"
 #include "kestravo/print/print_list_nodes.h"
 #include "kestravo/print/view_area.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"

@@ -18,7 +18,7 @@
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/table_format.h"
 #include "tests/kestravo/ui/table_library.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "support/golden.h"
 
 namespace ui {

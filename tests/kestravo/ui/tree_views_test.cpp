@@ -11,7 +11,7 @@
 #include "kestravo/core/strings.h"
 #include "kestravo/ui/object_selection.h"
 #include "kestravo/ui/selection_list.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 #include "support/headless_screen.h"
 

@@ -19,7 +19,7 @@
 #include "kestravo/ui/selection_list.h"
 #include "null_reports.h"
 #include "placed_samples.h"
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 namespace ui {
 namespace {

@@ -12,7 +12,7 @@
 #include "kestravo/core/clock.h"
 #include "kestravo/view/scene.h"
 #include "kestravo/view/view_props.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "platform/window/sheet.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/oli_contour.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
 #include "support/headless_screen.h"

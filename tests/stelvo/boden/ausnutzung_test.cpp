@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/boden_dialoge/ausnutzung_blatt.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "stelvo/lists/ioliplot.h"
 #include "support/golden.h"
 #include "tests/stelvo/boden/verteilung.h"

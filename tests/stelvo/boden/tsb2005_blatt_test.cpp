@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/message.h"
 #include "stelvo/boden_dialoge/beiwert_feld.h"
 #include "stelvo/boden/tsb2005.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/boden_dialoge/beiwert_feld.h"

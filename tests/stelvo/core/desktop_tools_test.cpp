@@ -13,7 +13,7 @@
 
 #include "platform/desktop/qmu.h"
 #include "platform/window/headless.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/message.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "programm.h"
 #include "stelvo/design/materialklassen.h"
 

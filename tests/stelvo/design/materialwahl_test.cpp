@@ -10,34 +10,15 @@
 #include <vector>
 
 #include "platform/window/message.h"
-#include "platform/window/sheet.h"
 #include "programm.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/design/materiallisten.h"
 #include "stelvo/design/tabellentext.h"
-#include "stelvo/nachweise/nachweis_module.h"
-#include "stelvo/nachweise/nachweis_typen.h"
+#include "support/active_checks.h"
 #include "support/core_screens.h"
 #include "support/headless_screen.h"
 
 namespace {
-
-struct Pruefung {
-  int type, flags;
-};
-
-// The check module holds these checks, each bound to a type of its number.
-void Pruefungen(const std::vector<Pruefung>& liste) {
-  Free_Nachweis_Types();
-  for (const Pruefung& p : liste) {
-    NachweisTyp* t = Find_Nachweis_Typ(p.type);
-    if (!t && (t = Append_Nachweis_Typ())) t->number = p.type;
-    NachweisNode* c = Create_NachweisNode();
-    ASSERT_TRUE(t && c);
-    c->type = t;
-    c->flags = p.flags;
-  }
-}
 
 // Ecm after DIN 1045-1 (alpha_i E_ci, alpha_i at most 1, 9.1.3) and after EN 1992-1-1 (table 3.1).
 double Ecm_DIN1045_1(double fck) {
@@ -50,7 +31,7 @@ double Ecm_EC2(double fck) { return 22000 * std::pow((fck + 8) / 10, 0.3); }
 
 TEST(MaterialWahl, DesignCodeOfTheActiveChecks) {
   struct Fall {
-    std::vector<Pruefung> pruefungen;
+    std::vector<zktest::Check_Of_Type> pruefungen;
     int code;
   } faelle[] = {
       {{}, -1},
@@ -70,7 +51,7 @@ TEST(MaterialWahl, DesignCodeOfTheActiveChecks) {
       {{{999, 1}, {11, 1}}, -1},
   };
   for (const Fall& f : faelle) {
-    Pruefungen(f.pruefungen);
+    zktest::set_checks(f.pruefungen);
     EXPECT_EQ(Material_Code_From_Checks(0), f.code) << f.pruefungen.size() << " checks, first "
                                                     << (f.pruefungen.empty() ? 0 : f.pruefungen[0].type);
   }
@@ -80,7 +61,7 @@ TEST(MaterialWahl, DesignCodeOfTheActiveChecks) {
 TEST(MaterialWahl, SeveralCodesAreReportedOncePerRun) {
   Reset_Mehrere_Normen_Meldung();  // not yet shown in this run
   zktest::open_headless_screen();
-  Pruefungen({{31, 1}, {42, 1}});
+  zktest::set_checks({{31, 1}, {42, 1}});
   EXPECT_EQ(Material_Code_From_Checks(0), 1);  // no script: a message would fail the run
   zktest::load_script("answer ok \"Sie haben Nachweise nach mehreren Normen definiert.\"\n");
   EXPECT_EQ(Material_Code_From_Checks(1), 1);
@@ -132,7 +113,7 @@ TEST(MaterialWahl, ConcreteClassProperties) {
 TEST(MaterialWahl, ListsNamesAndClampsFollowTheChecks) {
   struct Fall {
     const char* programm;
-    std::vector<Pruefung> pruefungen;
+    std::vector<zktest::Check_Of_Type> pruefungen;
     int clamped_40, clamped_4;
     const char* name_6;
     int properties_state_22;
@@ -147,7 +128,7 @@ TEST(MaterialWahl, ListsNamesAndClampsFollowTheChecks) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.programm + std::string(" ") + std::to_string(f.pruefungen.size()));
     Programm p(f.programm);
-    Pruefungen(f.pruefungen);
+    zktest::set_checks(f.pruefungen);
     EXPECT_EQ(Clamp_Concrete_Index(40), f.clamped_40);
     EXPECT_EQ(Clamp_Concrete_Index(4), f.clamped_4);
     EXPECT_STREQ(Concrete_Class_Name_By_Checks(6), f.name_6);
@@ -157,53 +138,6 @@ TEST(MaterialWahl, ListsNamesAndClampsFollowTheChecks) {
     EXPECT_EQ(state, f.properties_state_22);
   }
   Free_Nachweis_Types();
-}
-
-TEST(MaterialWahl, ConcreteStringlistOfASheet) {
-  zktest::open_headless_screen();
-  struct Fall {
-    std::vector<Pruefung> pruefungen;
-    int kind;
-    const char* eintrag;
-    int index;
-    bool vorhanden;
-  } faelle[] = {
-      {{}, 1, "frei", 34, true},
-      {{}, 1, "LC60/66", 32, true},
-      {{{61, 1}}, 1, "frei", 22, true},      // kind 1 follows the checks: DIN-Fb 102
-      {{{61, 1}}, 1, "LC12/13", 0, false},
-      {{{1, 1}}, 1, "B55", 4, true},
-      {{{1, 1}}, 1, "C12/15", 0, false},
-      {{{1, 1}}, 3, "Ö-B60", 25, true},     // other kinds as given
-      {{}, 3, "frei", 27, true},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(std::to_string(f.kind) + " " + f.eintrag);
-    Pruefungen(f.pruefungen);
-    Define_Prop_Sheet(100, 100, 400, 500, 0, 0, "Beton", 5, 0);
-    int pick = -1;
-    const int list = Add_Stringlist_to_PS(110, 130, 1, 17, 14, 5, 50, &pick);
-    Fill_Stringlist_of_PS(list, 0, "alt");  // the list is emptied first
-    Fill_Concrete_Stringlist(list, f.kind);
-    Activate_Prop_Sheet();
-    zktest::load_script(std::string("set 17 \"") + f.eintrag + "\"\n");
-    if (f.vorhanden) {
-      EXPECT_EQ(Quick_Edit_Prop_Sheet(list), f.index);
-      EXPECT_EQ(pick, f.index);
-    } else {
-      EXPECT_THROW(Quick_Edit_Prop_Sheet(list), zktest::ScriptFailed);
-    }
-    if (f.kind == 1 && f.pruefungen.empty() && f.index == 34) {
-      zktest::load_script("set 17 34\n");  // the last entry; 35 is past it
-      EXPECT_EQ(Quick_Edit_Prop_Sheet(list), 34);
-      zktest::load_script("set 17 35\n");
-      EXPECT_THROW(Quick_Edit_Prop_Sheet(list), zktest::ScriptFailed);
-      EXPECT_TRUE(zw::save_screenshot(zktest::screenshot_path("design", "beton_liste.png")));
-    }
-    Undefine_Prop_Sheet();
-  }
-  Free_Nachweis_Types();
-  zktest::close_headless_screen();
 }
 
 TEST(TabellenText, CenterAndStrip) {

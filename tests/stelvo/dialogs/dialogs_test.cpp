@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"

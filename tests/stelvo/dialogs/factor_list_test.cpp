@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "stelvo/core/alloc.h"
 #include "stelvo/dialogs/area_sheet.h"

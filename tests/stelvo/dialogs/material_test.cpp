@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/area_sheet.h"
 #include "stelvo/dialogs/import_buttons.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/message.h"
 #include "stelvo/core/messages.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"

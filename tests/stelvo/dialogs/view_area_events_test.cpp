@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/window/bitmap.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"
 #include "stelvo/dialogs/area_sheet.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/headless.h"
 #include "stelvo/dialogs/sheet_context.h"

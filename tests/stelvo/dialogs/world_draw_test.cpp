@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/headless.h"
 #include "platform/window/screen.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/screen.h"
 #include "platform/window/zelkwin.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 #include "stelvo/lists/ioliwrt.h"
 #include "stelvo/lists/oli_combination.h"
 #include "support/golden.h"

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/palette/colour.h"
 #include "platform/runtime/codepage.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/screen.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/oli_canvas.h"
 #include "platform/widgets/oli_pdf.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/message.h"
 #include "platform/window/png.h"

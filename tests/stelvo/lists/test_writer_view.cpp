@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette/colour.h"
 #include "platform/widgets/oli_view.h"
-#include "platform/window/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/font.h"
 #include "platform/window/headless.h"

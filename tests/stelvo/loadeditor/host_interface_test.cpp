@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "load_test_support.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/sheet.h"
 #include "platform/window/sheet_internal.h"
 #include "stelvo/loadeditor/load_tree.h"

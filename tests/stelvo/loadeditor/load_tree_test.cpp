@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "load_test_support.h"
+#include "platform/palette/colour.h"
 #include "platform/widgets/views.h"
-#include "platform/window/colour.h"
 #include "platform/window/headless.h"
 #include "platform/window/png.h"
 #include "stelvo/loadeditor/editor_hooks.h"

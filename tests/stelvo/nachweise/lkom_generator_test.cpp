@@ -8,7 +8,7 @@
 #include "generator_fixture.h"
 #include <algorithm>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/help.h"
 #include "platform/window/message.h"
 #include "stelvo/nachweise/nachweis_settings.h"

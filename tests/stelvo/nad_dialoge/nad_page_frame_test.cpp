@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"
 #include "platform/window/sheet.h"

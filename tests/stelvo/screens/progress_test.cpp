@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/qmu.h"
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 #include "platform/window/draw.h"
 #include "platform/window/events.h"
 #include "platform/window/headless.h"

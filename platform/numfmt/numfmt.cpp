@@ -1,5 +1,5 @@
 // Number texts: formatNumber, number formats for ranges, round steps.
-#include "platform/window/numfmt.h"
+#include "platform/numfmt/numfmt.h"
 
 #include <algorithm>
 #include <cmath>

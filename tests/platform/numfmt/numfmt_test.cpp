@@ -1,9 +1,12 @@
 // Number texts.
+#include "platform/numfmt/numfmt.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#include "window_fixture.h"
+#include <string>
 
 TEST(NumberFormat, FormatNumberTable) {
   struct Case {

@@ -1,5 +1,5 @@
 // The palette, the desktop colours and the colour roles.
-#include "platform/window/colour.h"
+#include "platform/palette/colour.h"
 
 #include <array>
 #include <climits>
