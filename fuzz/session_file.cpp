@@ -5,6 +5,7 @@
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer_list.h"
 #include "kestravo/feview/world.h"
 #include "kestravo/state/viewer_state.h"
@@ -35,8 +36,8 @@ void nest(geometry::GeoGroup* at, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The reader's viewer state, for the whole run.
-  static kestravo::ViewerStateScope viewer;
+  // The reader's session and its viewer state, for the whole run.
+  static kestravo::ViewerSession viewer;
   world = new feview::FEViewWorld(0, "System");
   nest(world, 4);
   layers = new feview::FEViewLayerList(1, nullptr, "L", "", "KESTRAVO", 200, 200, nullptr, nullptr);
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FILE* f = fuzz::stream_with(data, size);
   if (!f) return 0;
   kestravo::viewerState().commandGroup = nullptr;
-  kestravo::ViewerMode = 0;
+  kestravo::viewerSession().viewerMode = 0;
   kestravo::resetMoveWinPositions();
   (void)kestravo::readSession(f, layers);
   std::fclose(f);

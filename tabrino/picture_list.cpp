@@ -7,6 +7,7 @@
 #include "kestravo/app/frame_scene.h"
 #include "kestravo/feview/frame_beams.h"
 #include "kestravo/geometry/geo_group.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/frame_props.h"
 #include "kestravo/ui/result_table.h"
@@ -65,8 +66,8 @@ void setPlotValues(int32_t labelColour, int32_t lineWidth, int32_t edgeWidth) {
 }
 
 void setSizeFactors(const PictureSizeFactors& f) {
-  view::printerSizeFactors[0] = f.first;
-  view::printerSizeFactors[1] = f.second;
+  kestravo::viewerState().printerSizeFactors[0] = f.first;
+  kestravo::viewerState().printerSizeFactors[1] = f.second;
 }
 
 bool writeDeformedSystem(FILE* listFile, geometry::GeoGroup* group, const PictureListData& d, ui::SystemProps& sys,

@@ -321,8 +321,8 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
   // written with the default ones, and the log says why.
   if (!loadSelectionChoices(false)) kestravo::writePrintRecord("Die Datei der Auswahl ist fehlerhaft.");
 
-  view::printerSizeFactors[0] = 0.7f;
-  view::printerSizeFactors[1] = 1.0f;
+  kestravo::viewerState().printerSizeFactors[0] = 0.7f;
+  kestravo::viewerState().printerSizeFactors[1] = 1.0f;
 
   const PrintItemTable& table = printItems();
   for (size_t position = 0; position < table.items.size(); ++position)
@@ -335,12 +335,12 @@ int runPrintLists(int argc, char** argv, feview::FEViewLayerList* list) {
 
   int result = ok ? 0 : 1;
   if (!walk.settings.checkMode) {
-    const float first = view::printerSizeFactors[0];
-    view::printerSizeFactors[0] = 1.0f;
+    const float first = kestravo::viewerState().printerSizeFactors[0];
+    kestravo::viewerState().printerSizeFactors[0] = 1.0f;
     beginBusyPL("", 20);
     const bool passed = setupLayerList();
     endBusyPL();
-    view::printerSizeFactors[0] = first;
+    kestravo::viewerState().printerSizeFactors[0] = first;
     if (!passed) result = 1;
   }
   if (!finishPlotJobs()) result = 1;

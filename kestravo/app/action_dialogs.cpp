@@ -400,11 +400,11 @@ int runDialog(const DialogKind& kind, ActionDialogPlace& place, geometry::GeoGro
 void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
   switch (runDialog(lineKind, viewerSession().lineActionDialog, g, flags)) {
     case actionTables:
-      ViewerMode = VIEWER_MODE_TABLES;
+      viewerSession().viewerMode = VIEWER_MODE_TABLES;
       viewerState().commandGroup = g;
       break;
     case actionSecond:
-      ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+      viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
       viewerState().commandGroup = g;
       break;
     case actionInformation:
@@ -418,12 +418,12 @@ void lineActionDialog(geometry::GeoGroup* g, unsigned flags) {
 void planeActionDialog(geometry::GeoGroup* g, unsigned flags) {
   switch (runDialog(planeKind, viewerSession().planeActionDialog, g, flags)) {
     case actionTables:
-      ViewerMode = VIEWER_MODE_TABLES;
+      viewerSession().viewerMode = VIEWER_MODE_TABLES;
       viewerState().commandGroup = g;
       break;
     case actionSecond:
       selectPlaneOfGroup(g);
-      ViewerMode = VIEWER_MODE_GRAPHIC;
+      viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
       break;
     case actionInformation:
       ui::showObjectInfo(g);

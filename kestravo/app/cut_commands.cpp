@@ -47,7 +47,7 @@ void takeDrawnCut(feview::FEViewLineCut* cut) {
     delete old;
   }
   viewerState().cutJustDrawn = cut;
-  ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
 }
 
 void rubberBandCut(CutDrag kind) {

@@ -16,8 +16,8 @@ namespace kestravo {
 // Builds the cut from the two model points (z 0) with the plane of new cuts
 // as reference; empty: the message, the cut deleted, nothing else changes.
 // Otherwise (shortened to the stretch that meets elements when clip is set)
-// it replaces the cut drawn before as the cut of mode 999, and ViewerMode
-// becomes 999. Nothing without a view.
+// it replaces the cut drawn before as the cut of mode 999, and the session's
+// viewerMode becomes 999. Nothing without a view.
 void makeCutFromLine(view::ViewProps* view, const float from[2], const float to[2], bool clip);
 
 // The rubber-band cuts: the mouse kept in the picture, a press starts the

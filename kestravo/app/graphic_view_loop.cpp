@@ -3,6 +3,7 @@
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/state/viewer_state.h"
@@ -20,7 +21,7 @@ namespace {
 [[maybe_unused]] const ui::ViewMenu* const graphicViewMenus = &graphicViewMenuBar();
 
 bool leaveRequested() {
-  return viewerState().flags != 0 || ViewerMode != VIEWER_MODE_GRAPHIC || !viewerState().currentResultSet;
+  return viewerState().flags != 0 || viewerSession().viewerMode != VIEWER_MODE_GRAPHIC || !viewerState().currentResultSet;
 }
 
 // The window keeps its size while a command runs.
@@ -36,7 +37,7 @@ void withLockedWindow(Run&& run) {
 void graphicViewLoop() {
   const int mask = DOUBLE_CLICK | (viewerState().desktopMenuFlag ? 0x6000002a : 0x4000002a);
   Hide_Really_All_Move_Wins();
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   const PixelRect& s = screenLayout.screenRect;
   pxView(s.x0, s.y0, s.x1, s.y1);
   buildToolBar();

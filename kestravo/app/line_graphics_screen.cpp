@@ -7,6 +7,7 @@
 #include "kestravo/app/cut_save_dialog.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/app/view_commands.h"
@@ -408,7 +409,7 @@ void lineGraphicsScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection*
     state.helpKey = nullptr;
   }
   state.lineGroup = group;
-  ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
   Menus& m = menus();
   addResultsRow(m.lines, m.results[0], state.resultsMenuRows[0], LINE_MENU_RESULTS);
   addResultsRow(m.cut, m.results[1], state.resultsMenuRows[1], LINE_MENU_RESULTS);

@@ -211,7 +211,7 @@ int runModeLoop() {
     }
     viewerState().flags = 0;
     lockWindowSize();
-    switch (ViewerMode) {
+    switch (viewerSession().viewerMode) {
       case VIEWER_MODE_TABLES:
         runTableScreen();
         break;
@@ -265,7 +265,7 @@ void onExit() {
 }
 
 int onResize(int width, int height) {
-  if (ViewerMode == VIEWER_MODE_GRAPHIC) {
+  if (viewerSession().viewerMode == VIEWER_MODE_GRAPHIC) {
     saveAllMoveWinStates();
     Hide_Really_All_Move_Wins();
   }

@@ -2,6 +2,7 @@
 
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/geometry/geo_group.h"
@@ -91,7 +92,7 @@ void handleControl(ResultScreenContent& c, int id, int dx, int dy, int listBefor
   } else if (id == s.listControl) {
     if (s.listIndex != listBefore) s.flags |= SCREEN_MAKE_VIEW;
   } else if (id == s.ids.modeSelector) {
-    if (ViewerMode != c.keptMode()) s.flags |= SCREEN_LEAVE;
+    if (viewerSession().viewerMode != c.keptMode()) s.flags |= SCREEN_LEAVE;
   } else {
     c.ownControlLast(id);
   }
@@ -308,7 +309,7 @@ void printShownToSelection(const ResultScreenContent& c, geometry::GeoGroup* gro
 void showScreenHelp(const ResultScreen& s) { Helpview(s.helpKey); }
 
 void leaveScreen(ResultScreen& s) {
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   s.flags |= SCREEN_LEAVE;
 }
 

@@ -1,4 +1,5 @@
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +21,6 @@ ScreenLayout screenLayout = {
     0,
 };
 
-int ViewerMode = 0;
 int lightColour = 9, orangeColour = 11, cyanColour = 14;
 int markerColour = 0;
 int hatchColour = 7;  // medium grey until the screen set-up reserves one
@@ -364,7 +364,7 @@ int modeSelectorWidth() { return modeSelectorPixels; }
 int addModeSelector(int id) {
   const PixelPoint at = screenLayout.modeSelectorPos;
   // Cells of 54 x 34 pixels, the three in one visible row of the tool bar.
-  const int list = Add_Symbollist_to_PS(at.x, at.y, 1, id, 54, 34, 3, 34, 1, &ViewerMode);
+  const int list = Add_Symbollist_to_PS(at.x, at.y, 1, id, 54, 34, 3, 34, 1, &viewerSession().viewerMode);
   const auto symbols = modeSymbols(CurOb_Application_Number() >= 20);
   std::vector<unsigned char> bases;
   for (const ModeSymbol& symbol : symbols) bases.insert(bases.end(), symbol.base.begin(), symbol.base.end());

@@ -87,12 +87,10 @@ void lockWindowSize();
 PixelPoint toolButtonPosition(int n);
 // Width of the tool bar's mode selector (81 pixels).
 int modeSelectorWidth();
-// The screen mode the mode selector sets: 0 graphic view, 1 line graphics,
-// 2 tables.
-extern int ViewerMode;
 // Adds the mode selector to the tool-bar sheet being built, at
 // modeSelectorPos: three 48 x 32 symbols (a black picture with coloured masks
-// laid over it) bound to ViewerMode. The symbol list's handle.
+// laid over it) bound to the session's viewerMode (0 graphic view, 1 line
+// graphics, 2 tables). The symbol list's handle.
 int addModeSelector(int id);
 
 // Ruler transforms: through the view when there is one, else by the picture

@@ -8,6 +8,7 @@
 
 #include "kestravo/app/floating_positions.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/tool_bar.h"
@@ -255,7 +256,7 @@ bool writeSession(FILE* f, feview::FEViewLayer* current) {
       std::fprintf(f, "0x%x %d %d %d %d %d\n", SESSION_MAIN_WINDOW, pos[0], pos[1], pos[2], pos[3], pos[4]) < 0)
     return false;
   if (!writeLayerPathRecords(f, current)) return false;
-  if (std::fprintf(f, "0x%x %d\n", SESSION_MODE, ViewerMode) < 0) return false;
+  if (std::fprintf(f, "0x%x %d\n", SESSION_MODE, viewerSession().viewerMode) < 0) return false;
   if (!writeCommandGroup(f)) return false;
   if (viewerState().sessionWriteHook &&
       (!record(f, SESSION_APP_BEGIN) || !viewerState().sessionWriteHook(f) || !record(f, SESSION_APP_END)))
@@ -325,7 +326,7 @@ bool readSession(FILE* f, feview::FEViewLayerList* list) {
       }
       case SESSION_MODE: {
         int mode = 0;
-        if (scanInt(f, &mode, 10) && acceptedMode(mode)) ViewerMode = mode;
+        if (scanInt(f, &mode, 10) && acceptedMode(mode)) viewerSession().viewerMode = mode;
         break;
       }
       case SESSION_VIEW_BEGIN: {
@@ -396,8 +397,8 @@ void installPrintShellHooks() {
   PrintShellHooks hooks;
   hooks.writeSession = writeSession;
   hooks.readSession = readSession;
-  hooks.screenMode = [] { return ViewerMode; };
-  hooks.setScreenMode = [](int mode) { ViewerMode = mode; };
+  hooks.screenMode = [] { return viewerSession().viewerMode; };
+  hooks.setScreenMode = [](int mode) { viewerSession().viewerMode = mode; };
   setPrintShellHooks(&hooks);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/app/viewer_access.h"
@@ -295,7 +296,7 @@ ui::ViewMenu& tableScreenMenu() { return menus().bar; }
 // ---- entry ----
 
 void tableScreen(ui::ObjectSelection* treeSelection, ui::ObjectSelection* tableSelection, geometry::GeoGroup* group) {
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   if (!treeSelection || !tableSelection || !treeSelection->tree || !treeSelection->tree->view) return;
   TreeView* tree = treeSelection->tree->view;
   clearTreeViewSelection(tree);

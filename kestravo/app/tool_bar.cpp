@@ -5,6 +5,7 @@
 
 #include "kestravo/app/legend_windows.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar_geometry.h"
 #include "kestravo/app/view_panel.h"
@@ -348,7 +349,7 @@ void buildToolBar() {
   viewerState().hideFlag = hide;
   Hide_Really_All_Move_Wins();
 
-  ViewerMode = 0;
+  viewerSession().viewerMode = 0;
   if (view::ViewProps* view = currentView()) view->redraw = 1;
   msStCu(mx, my);
   msVisi(mouse);
@@ -546,7 +547,7 @@ void copySettingsAction() {
 }
 
 void setViewerModeWithSelector(int mode, int activity) {
-  ViewerMode = mode;
+  viewerSession().viewerMode = mode;
   if (bar.built && bar.modeSelector >= 0) Change_Activity_PS(bar.modeSelector, activity);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/geometry/transform.h"
 #include "kestravo/geometry/viewport_map.h"
 #include "kestravo/view/view_props.h"
@@ -25,7 +26,7 @@ void selectObjectGroup(geometry::GeoGroup* group) {
   if (viewerState().currentView) viewerState().currentView->refresh();
 }
 
-void selectTablesMode() { ViewerMode = VIEWER_MODE_TABLES; }
-void selectLineGraphicsMode() { ViewerMode = VIEWER_MODE_LINE_GRAPHICS; }
+void selectTablesMode() { viewerSession().viewerMode = VIEWER_MODE_TABLES; }
+void selectLineGraphicsMode() { viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS; }
 
 }  // namespace kestravo

@@ -85,6 +85,9 @@ class ViewerSession {
   ActionDialogPlace lineActionDialog;
   ActionDialogPlace planeActionDialog;
 
+  // The screen the mode loop runs next (ViewerModeValue; the mode
+  // selector's symbol list is bound to it).
+  int viewerMode = VIEWER_MODE_GRAPHIC;
   // The free memory at the start, in thousands of bytes.
   double startMemory = 0;
   // The switch menu's state.

@@ -51,7 +51,7 @@ struct PrintItemDescription;
 
 namespace kestravo {
 
-// The screen the mode loop runs next (kept in the shell's global ViewerMode);
+// The screen the mode loop runs next (kept in the session's viewerMode);
 // any other value runs the graphic view.
 enum ViewerModeValue : int {
   VIEWER_MODE_GRAPHIC = 0,
@@ -239,6 +239,11 @@ struct ViewerState : AppHooks {
   // The picture's background and cross-cursor colour indices.
   int pictureBackground = 15;
   int crossCursorColour = 0;
+  // The two size factors of printed pictures, 1 at start: a graphic
+  // section's label unit is the plot unit times the first, its symbol scale
+  // is multiplied by the second. The visualiser keeps them; the print-list
+  // generator sets them for its pictures.
+  float printerSizeFactors[2] = {1.0f, 1.0f};
 };
 
 // Owns one viewer-state record for as long as it lives: made, it installs a

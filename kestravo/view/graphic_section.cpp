@@ -500,14 +500,14 @@ bool PrinterProps::writeGraphicHead(FILE* file, ViewProps* view) {
   PlotSection& section = plotSection();
   section.window = pictureWindow;
   section.windowTest = clipCutsPicture == 1;
-  section.markScale = plotUnit * printerSizeFactors[0];
+  section.markScale = plotUnit * kestravo::viewerState().printerSizeFactors[0];
   // The print draws a text without a size of its own a quarter centimetre
   // high, and a picture about 17 cm along its longer side.
   section.textHeight = std::max(width(pictureWindow), height(pictureWindow)) * (0.25f / 17);
   // View y points down the page unless the scene is turned.
   section.yDown = !turnedScene(view);
   section.symbolScale =
-      ((flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit) * printerSizeFactors[1];
+      ((flags & printerSizesGiven) && plotUnit > 0 ? cmUnit * symbolSize * 0.002f : plotUnit) * kestravo::viewerState().printerSizeFactors[1];
   section.modelToView = view->scene ? view->scene->transform.model : geometry::Transform3D::identity;
   return !std::ferror(file);
 }

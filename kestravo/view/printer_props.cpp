@@ -7,8 +7,6 @@
 
 namespace view {
 
-float printerSizeFactors[2] = {1.0f, 1.0f};
-
 namespace {
 
 int32_t changeCounter = 0;

@@ -59,12 +59,6 @@ enum PrinterLayout : uint32_t {
 
 enum class ClipChoice { screen, system, entered };
 
-// The two size factors of printed pictures, program-wide and 1 at start: a
-// graphic section's label unit is the plot unit times the first, its symbol
-// scale is multiplied by the second. The visualiser keeps them; the
-// print-list generator sets them for its pictures.
-extern float printerSizeFactors[2];
-
 class PrinterProps {
  public:
   static constexpr int32_t blockSize = 576;

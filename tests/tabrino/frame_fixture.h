@@ -45,7 +45,7 @@ inline std::unique_ptr<feview::ROFA2DView> readSystem(const std::string& path) {
 inline void resetDriverRun() {
   feview::frameInfoTable = nullptr;
   feview::nodeInfoTable = nullptr;
-  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1.0f;
+  kestravo::viewerState().printerSizeFactors[0] = kestravo::viewerState().printerSizeFactors[1] = 1.0f;
   releasePrintSelections();
   resetPrintItems();
   printItemContext() = PrintItemContext{};

@@ -234,7 +234,7 @@ class PictureLists : public ::testing::Test {
     kestravo::framePlotValues().labelColour = 9;
     kestravo::framePlotValues().lineWidth = 7;
     kestravo::framePlotValues().edgeWidth = 2;
-    view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
+    kestravo::viewerState().printerSizeFactors[0] = kestravo::viewerState().printerSizeFactors[1] = 1;
     list.reset();
     feview::appHooksInstaller = nullptr;
     viewerState().systemWorld = nullptr;
@@ -289,8 +289,8 @@ TEST_F(PictureLists, DeformedSystemSetsItsOptionsAndIsPinned) {
   EXPECT_EQ(v->printerProps->captionFormat, nullptr);
   for (float m : v->printerProps->margins) EXPECT_FLOAT_EQ(m, 0.8f);
   // Two beams of length 2 in a box of 2 x 2: s = 1.
-  EXPECT_FLOAT_EQ(view::printerSizeFactors[0], 0.3f);
-  EXPECT_FLOAT_EQ(view::printerSizeFactors[1], 0.5f);
+  EXPECT_FLOAT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.3f);
+  EXPECT_FLOAT_EQ(kestravo::viewerState().printerSizeFactors[1], 0.5f);
   EXPECT_EQ(kestravo::framePlotValues().labelColour, 9);
   EXPECT_EQ(kestravo::framePlotValues().lineWidth, 4);
   EXPECT_EQ(kestravo::framePlotValues().edgeWidth, 1);
@@ -330,8 +330,8 @@ TEST_F(PictureLists, LimitLinePicturesWithTheirValueRangeCaptions) {
   EXPECT_EQ(v->printerProps->flags, uint32_t(view::printerExtendedRecords | view::printerConstructed | 0x4504));
   EXPECT_EQ(v->printerProps->captionFormat, nullptr);  // none again
   for (float m : v->printerProps->margins) EXPECT_FLOAT_EQ(m, 0.3f);
-  EXPECT_FLOAT_EQ(view::printerSizeFactors[0], 0.25f);
-  EXPECT_FLOAT_EQ(view::printerSizeFactors[1], 0.3f);
+  EXPECT_FLOAT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.25f);
+  EXPECT_FLOAT_EQ(kestravo::viewerState().printerSizeFactors[1], 0.3f);
   EXPECT_EQ(kestravo::framePlotValues().labelColour, 10);
   EXPECT_EQ(kestravo::framePlotValues().lineWidth, 2);
   EXPECT_EQ(kestravo::framePlotValues().edgeWidth, 1);

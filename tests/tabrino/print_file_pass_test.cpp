@@ -26,6 +26,7 @@
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_screens.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/core/busy_display.h"
@@ -133,7 +134,7 @@ class PrintFilePass : public ::testing::Test {
     resetPrintSelection();
     kestravo::setPrintLayerList(nullptr);
     kestravo::setPrintShellHooks(nullptr);
-    kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
+    kestravo::viewerSession().viewerMode = kestravo::VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
     feview::appHooksInstaller = nullptr;
     viewerState().systemWorld = nullptr;
@@ -208,7 +209,7 @@ class PrintFilePass : public ::testing::Test {
       tables = nullptr;
     }
     ASSERT_NE(tables, nullptr) << "no result set with a table of the chain";
-    kestravo::ViewerMode = kestravo::VIEWER_MODE_TABLES;
+    kestravo::viewerSession().viewerMode = kestravo::VIEWER_MODE_TABLES;
     viewerState().commandGroup = chain;
     zktest::load_script("sheet \"in Druckauswahl speichern\"\nbutton 2\n");
     kestravo::printToSelectionOrFile(chain, nullptr, nullptr);

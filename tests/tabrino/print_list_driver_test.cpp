@@ -499,12 +499,12 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   ui::setPrintToSelection(1);
   write("_QTV.OLI", "alte Druckdatei\n");
   const std::set<std::string> before = namesIn(data);
-  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 0.5f;
+  kestravo::viewerState().printerSizeFactors[0] = kestravo::viewerState().printerSizeFactors[1] = 0.5f;
   EXPECT_EQ(run({"-v"}), 0);
   EXPECT_TRUE(printRunSettings().checkMode);
   // The run's picture sizes.
-  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
-  EXPECT_EQ(view::printerSizeFactors[1], 1.0f);
+  EXPECT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.7f);
+  EXPECT_EQ(kestravo::viewerState().printerSizeFactors[1], 1.0f);
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "ERG_all.OLI", read("_ERG.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "NW_all.OLI", read("_NW.OLI"));
   EXPECT_GOLDEN_IN("tabrino/driver/lists", "KAT_all.OLI", read("_KAT.OLI"));
@@ -524,7 +524,7 @@ TEST_F(DriverRun, CheckModeWritesTheListsWithoutThePass) {
   EXPECT_EQ(listOfCurrentSet(), printPassLayerList());
   EXPECT_EQ(namesIn(data).count("TLQT.TMP"), 0u);
   // The pass drew its pictures at full size and put the run's size back.
-  EXPECT_EQ(view::printerSizeFactors[0], 0.7f);
+  EXPECT_EQ(kestravo::viewerState().printerSizeFactors[0], 0.7f);
   ui::setPrintToSelection(0);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/part.h"
 #include "kestravo/state/viewer_state.h"
 #include "platform/window/events.h"
@@ -52,12 +53,12 @@ class ActionDialogs : public ::testing::Test {
     zktest::open_headless_screen("860x635");
     zw::register_verb("probe", probe);
     snapshots.clear();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
   }
   void TearDown() override {
     viewerState().commandGroup = nullptr;
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     zw::reset_sheets();
     zktest::close_headless_screen();
   }
@@ -90,12 +91,12 @@ TEST_F(ActionDialogs, EachAnswerRecordsTheWishOrShowsTheInformation) {
       {actionCancel, VIEWER_MODE_GRAPHIC, &other, 0},
   };
   for (const Case& c : cases) {
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = &other;
     beam.infoShown = 0;
     zktest::load_script("probe\nscreenshot " + picture + "\nbutton " + std::to_string(c.answer) + "\n");
     lineActionDialog(&beam, 15);
-    EXPECT_EQ(ViewerMode, c.mode) << c.answer;
+    EXPECT_EQ(viewerSession().viewerMode, c.mode) << c.answer;
     EXPECT_EQ(viewerState().commandGroup, c.group) << c.answer;
     EXPECT_EQ(beam.infoShown, c.infoShown) << c.answer;
   }
@@ -113,7 +114,7 @@ TEST_F(ActionDialogs, EachAnswerRecordsTheWishOrShowsTheInformation) {
 TEST_F(ActionDialogs, TheFlagsLeaveOnlyTheirAnswers) {
   zktest::load_script("probe\nclick 410 260\nbutton 3\n");
   lineActionDialog(&beam, 4);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_TABLES);
   EXPECT_EQ(beam.infoShown, 0);
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(snapshots[0].activities, (std::vector<int>{1, 1, -1, -1}));
@@ -127,10 +128,10 @@ TEST_F(ActionDialogs, TheFlagsLeaveOnlyTheirAnswers) {
 // kept; the next opening stands there with the mouse put back.
 TEST_F(ActionDialogs, CancelKeepsModeAndGroupButRemembersPlaceAndMouse) {
   viewerState().commandGroup = &other;
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   zktest::load_script("press 360 205\nmove 380 220\nrelease 400 235\nclick 357 445\n");
   lineActionDialog(&beam, 15);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_GRAPHIC);
   EXPECT_EQ(viewerState().commandGroup, &other);
   const ActionDialogPlace place = lineActionDialogPlace();
   EXPECT_EQ(place.centreX, 470);

@@ -13,6 +13,7 @@
 #include "graphic_view.h"
 #include "kestravo/app/cut_save_dialog.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/app/view_commands.h"
 #include "kestravo/feview/position.h"
@@ -35,11 +36,11 @@ class CutCommands : public apptest::GraphicView {
  protected:
   void SetUp() override {
     GraphicView::SetUp();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().cutJustDrawn = nullptr;
   }
   void TearDown() override {
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().cutJustDrawn = nullptr;
     GraphicView::TearDown();
   }
@@ -91,7 +92,7 @@ TEST_F(CutCommands, RubberBandCutsAreEmpty) {
   EXPECT_TRUE(dragShowsEmptyCut(verticalCutCommand, "press 200 300\nmove 200 100\nrelease 200 100\n"));
   EXPECT_TRUE(dragShowsEmptyCut(freeCutCommand, "press 200 300\nmove 200 500\nrelease 200 500\n"));
   EXPECT_EQ(viewerState().cutJustDrawn, nullptr);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_GRAPHIC);
 }
 
 // Confirmed values are offered again (also after the empty cut's message);

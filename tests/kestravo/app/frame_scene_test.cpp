@@ -16,6 +16,7 @@
 #include "kestravo/app/frame_labels.h"
 #include "kestravo/app/object_results.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/display_lists.h"
 #include "kestravo/geometry/line_segment.h"
 #include "kestravo/ui/display_props.h"
@@ -487,11 +488,11 @@ class FramePicks : public FramePicture {
   void SetUp() override {
     FramePicture::SetUp();
     v->drawPicture();  // the vertices get their pixels
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
   }
   void TearDown() override {
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
     FramePicture::TearDown();
   }
@@ -516,21 +517,21 @@ TEST_F(FramePicks, ABeamBandOffersItsBeamAndLeadsToTheLineActionDialog) {
   zktest::load_script("set #1 0\nbutton 3\n");
   viewerState().pickHook(at.x, at.y);
   EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_TABLES);
   EXPECT_EQ(viewerState().commandGroup, static_cast<geometry::Geometric*>(beam->object));
 
   // "Objektergebnisse": the point comes from the hover pick.
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   zktest::load_script("click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\nset #1 0\nbutton 4\n");
   objectResultsCommand();
   EXPECT_EQ(zw::peek_step(), nullptr);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_LINE_GRAPHICS);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_LINE_GRAPHICS);
 }
 
 TEST_F(FramePicks, EmptySpaceShowsTheMessageANodeItsInformation) {
   viewerState().pickHook(760, 40);
   EXPECT_EQ(zw::status_line(), "Kein Objekt gefunden !!!");
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_GRAPHIC);
 
   // Nodes are hit with their display flags; the information window opens
   // at (26, 26) and ends through its menu.
@@ -542,7 +543,7 @@ TEST_F(FramePicks, EmptySpaceShowsTheMessageANodeItsInformation) {
   viewerState().pickHook(node->a->pixelX, node->a->pixelY);
   EXPECT_EQ(zw::peek_step(), nullptr);  // the window was there to be ended
   feview::frameInfoTable = nullptr;
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_GRAPHIC);
 }
 
 TEST(ObjectResults, CandidatesAreNodesBeamsAndChainsUpTheParentChainAtMostTen) {

@@ -11,6 +11,7 @@
 #include "kestravo/app/graphic_view_loop.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/app/tool_bar.h"
 #include "kestravo/app/tool_bar_geometry.h"
@@ -30,7 +31,7 @@ class ExampleGraphicView : public apptest::ExampleWall {
     setupScreen();
     viewerState().appMenu = &graphicViewMenuBar();
     viewerState().resultSetMenu = &resultSetMenu();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   }
   void TearDown() override {
     ui::releaseLayerMenu();
@@ -73,7 +74,7 @@ TEST_F(ExampleGraphicView, ScriptReachesEveryHandlerAndAModeChangeEndsIt) {
                       "menu \"Darstellung\" \"Tabellen\"\n");
   graphicViewLoop();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_TABLES));
   EXPECT_EQ(toolBarState().built, 0);
   EXPECT_EQ(list->current(), ui::findNthLayer(ui::layerMenuState().currentLevel, 1));
   EXPECT_EQ(viewerState().currentResultSet, list->current());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/status_panel.h"
 #include "kestravo/feview/part.h"
 #include "kestravo/app/tool_bar.h"
@@ -29,7 +30,7 @@ using feview_test::q;
 std::vector<std::string> happened;
 void menuEntry() { happened.push_back("menu"); }
 void leaveByFlag() { viewerState().flags |= VIEWER_FLAG_RELAYOUT; }
-void leaveByMode() { ViewerMode = VIEWER_MODE_TABLES; }
+void leaveByMode() { viewerSession().viewerMode = VIEWER_MODE_TABLES; }
 void leaveWithoutSet() { viewerState().currentResultSet = nullptr; }
 void pick(int x, int y) { happened.push_back("pick " + std::to_string(x) + " " + std::to_string(y)); }
 
@@ -59,7 +60,7 @@ class GraphicView : public ::testing::Test {
     viewerState().desktopMenuFlag = 1;
     viewerState().pickHook = pick;
     viewerState().flags = 0;
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   }
   void TearDown() override {
     ui::releaseLayerMenu();
@@ -97,9 +98,9 @@ TEST_F(GraphicView, MenuButtonContextMenuAndPickReachTheirHandlers) {
 TEST_F(GraphicView, LeavesOnAModeChangeAndWithoutResultSet) {
   zktest::load_script("menu \"Tabellen\"\n");
   graphicViewLoop();
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_TABLES));
   EXPECT_EQ(toolBarState().built, 0);
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   zktest::load_script("menu \"Leer\"\n");
   graphicViewLoop();
   EXPECT_EQ(viewerState().currentResultSet, nullptr);

@@ -13,6 +13,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/user_file.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/feview/position.h"
@@ -47,7 +48,7 @@ class LineGraphicsScreen : public apptest::ExampleWall {
     ASSERT_NE(viewerState().lineSelection, nullptr);
     tree = viewerState().lineSelection->tree->view;
     viewerState().userWorld = &user;
-    ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+    viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
   }
   void TearDown() override {
     viewerState().commandGroup = nullptr;
@@ -105,15 +106,15 @@ class LineGraphicsScreen : public apptest::ExampleWall {
            "\nclick " + at + "\n";
   }
   void visit(geometry::GeoGroup* start, const std::string& script) {
-    ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+    viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
     viewerState().commandGroup = start;
     zktest::load_script(script + "menu \"Ende Liniengrafik\"\n");
     runLineGraphics();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
-    EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+    EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
   }
   void visitCut(feview::FEViewLineCut* cut, const std::string& script) {
-    ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
+    viewerSession().viewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
     viewerState().cutJustDrawn = cut;
     zktest::load_script(script + "menu \"Ende Liniengrafik\"\n");
     runCutLineGraphics();

@@ -20,6 +20,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/core/datapath.h"
@@ -72,7 +73,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     setupScreen();
     viewerState().appMenu = &graphicViewMenuBar();
     viewerState().resultSetMenu = &resultSetMenu();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     for (feview::FEViewLayer* layer : layers)
       if (layer->isValid()) valid.push_back(layer);
     ASSERT_GE(valid.size(), 2u);
@@ -119,7 +120,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     ui::releaseLayerMenu();
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     ::unsetenv("QMU_CUROB_PROGRAMNAME");
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     apptest::ExampleWall::TearDown();
   }
 
@@ -174,7 +175,7 @@ class PrintRegeneration : public apptest::ExampleWall {
 
   // The table screen on the beam group, its first row with values.
   void showTable(geometry::GeoGroup* group) {
-    ViewerMode = VIEWER_MODE_TABLES;
+    viewerSession().viewerMode = VIEWER_MODE_TABLES;
     viewerState().commandGroup = group;
     ui::ViewSelectionList* tables = appSelectionList(group, 0, 0);
     ASSERT_NE(tables, nullptr);
@@ -184,7 +185,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     tables->select(row);
   }
   void showLineGraphic(geometry::GeoGroup* group, int32_t row) {
-    ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+    viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
     viewerState().commandGroup = group;
     ui::ViewSelectionList* plots = appSelectionList(group, 3, 0);
     ASSERT_NE(plots, nullptr);
@@ -192,7 +193,7 @@ class PrintRegeneration : public apptest::ExampleWall {
     plots->select(row);
   }
   void showPicture() {
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().commandGroup = nullptr;
   }
 
@@ -330,7 +331,7 @@ TEST_F(PrintRegeneration, EdgeCasesOfThePass) {
   std::unique_ptr<feview::FEViewLineCut> cut(
       viewerState().currentView->createLineCut(1, "S", {0, 0, 0}, {1, 0, 0}, nullptr));
   viewerState().cutJustDrawn = cut.get();
-  ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
   store(PRINT_CUT_LINE_GRAPHICS, "Schnitt", nullptr);
   showPicture();
   EXPECT_TRUE(updatePrintFile());

@@ -13,6 +13,7 @@
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/main_viewer.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/viewer_access.h"
@@ -80,7 +81,7 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   // Printing into the print selection off: the table goes into the print
   // file after the question how.
   ui::setPrintToSelection(0);
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = wall;
   zktest::load_script("move 300 300\n" + printDialog(tablePrintX, 6) +
                       "sheet \"Druckdatei erstellen\"\nbutton 3\nmenu \"Ende Tabellen\"\n");
@@ -106,7 +107,7 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
     return plots && plots->count > 0;
   });
   ASSERT_NE(beam, nullptr);
-  ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
   viewerState().commandGroup = beam;
   zktest::load_script(printDialog(toolButtonPosition(1).x + 17, 6) + storeSteps + "menu \"Ende Liniengrafik\"\n");
   runLineGraphics();
@@ -125,7 +126,7 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   EXPECT_EQ(stored[2], std::make_pair(uint32_t(PRINT_LINE_GRAPHICS), static_cast<geometry::Geometric*>(beam)));
 
   // The print file made again from them.
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   viewerState().commandGroup = world;
   EXPECT_TRUE(updatePrintFile());
   const std::string printed = zktest::read_file(dataFileName(printFileName));
@@ -135,22 +136,22 @@ TEST_F(PrintSelectionScreens, TheThirdButtonStoresTableAndLineGraphic) {
   EXPECT_GOLDEN_IN("kestravo/app", "print_selection_screens.OLI", printed);
   // The display is the one before, and the mode loop is asked to restore it
   // once more.
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
   EXPECT_EQ(viewerState().commandGroup, world);
   EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   runScreenRequests();
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
 
   // The table screen's "Druckansicht laden" brings the line graphic back:
   // the screen returns, and the mode loop restores it.
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = wall;
   zktest::load_script("move 300 300\nmenu \"Druckauswahl\" \"Druckansicht laden\"\nset #1 1\n");
   runTableScreen();
   EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
   EXPECT_EQ(viewerState().flags, int(VIEWER_FLAG_RESTORE_SELECTION));
   runScreenRequests();
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_LINE_GRAPHICS));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_LINE_GRAPHICS));
   EXPECT_EQ(viewerState().commandGroup, beam);
 }
 

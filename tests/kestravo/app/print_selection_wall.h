@@ -14,6 +14,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/main_viewer.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/print/print_list.h"
@@ -40,13 +41,13 @@ class PrintSelectionWall : public ExampleWall {
     kestravo::viewerState().currentResultSet = ui::buildLayerMenu(valid[0], kestravo::viewerState().resultSetMenu);
     kestravo::viewerState().objectTreeHook(world);
     view::bindPropsToShownGroup();
-    kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
+    kestravo::viewerSession().viewerMode = kestravo::VIEWER_MODE_GRAPHIC;
     kestravo::resetSelectionViewDialog();
     clean();
   }
   void TearDown() override {
     clean();
-    kestravo::ViewerMode = kestravo::VIEWER_MODE_GRAPHIC;
+    kestravo::viewerSession().viewerMode = kestravo::VIEWER_MODE_GRAPHIC;
     kestravo::viewerState().commandGroup = nullptr;
     kestravo::viewerState().flags = 0;
     ui::releaseLayerMenu();

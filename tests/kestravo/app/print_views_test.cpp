@@ -23,6 +23,7 @@
 #include "kestravo/app/main_viewer.h"
 #include "kestravo/app/picture_printing.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/scratch.h"
@@ -211,7 +212,7 @@ TEST_F(PrintViews, ReplacingKeepsNameAndSerialAndTakesTheKindShown) {
   }
   const std::vector<Element> before = elements();
   // The tables of the wall's first beam group on the table screen.
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
   ASSERT_NE(shown, nullptr);
   viewerState().commandGroup = shown;
@@ -249,7 +250,7 @@ TEST_F(PrintViews, TheReplaceChoice) {
   save("");
   save("");
   const std::vector<Element> before = elements();
-  ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
   viewerState().commandGroup = world;
   save("set 9 1\n");
   const std::vector<Element> e = elements();
@@ -258,7 +259,7 @@ TEST_F(PrintViews, TheReplaceChoice) {
   EXPECT_EQ(e[2].bytes, before[2].bytes);
 
   // The cut's line graphics: kind 0.
-  ViewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_CUT_LINE_GRAPHICS;
   save("set 9 1\nset 4 1\n");
   EXPECT_EQ(elements()[2].header.kind, uint32_t(PRINT_CUT_LINE_GRAPHICS));
 
@@ -328,7 +329,7 @@ TEST_F(PrintViews, DeselectedObjectsAreWarnedAbout) {
   EXPECT_EQ(elements().size(), 3u);  // saved all the same
   // Only in the graphic view.
   PrintMessage("");
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = world;
   save("");
   EXPECT_EQ(zw::status_line().find("abgew"), std::string::npos);
@@ -354,14 +355,14 @@ TEST_F(PrintViews, TheKeysAreCheckedAfterEverySave) {
 
 TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   // Stored: the tables of a group under the second result set.
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
   viewerState().commandGroup = shown;
   viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   const std::string storedSession = sessionText();
   save("");
   // Now the graphic view of the first.
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   viewerState().commandGroup = world;
   viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
 
@@ -375,7 +376,7 @@ TEST_F(PrintViews, LoadingBringsTheStoredDisplayBack) {
   // What the mode loop does with the request.
   restoreSelectionFromTemps();
   removeSelectionTemps();
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_TABLES));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_TABLES));
   EXPECT_EQ(viewerState().currentResultSet, valid[1]);
   EXPECT_EQ(viewerState().commandGroup, shown);
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
@@ -418,7 +419,7 @@ TEST_F(PrintViews, AFailureWhileReplacingKeepsTheOldView) {
   const std::vector<Element> before = elements();
   // The session text cannot be written: its scratch file is a directory.
   fs::create_directories(scratchFilePath("PRLT.TMP") + "/voll");
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = world;
   save("set 9 1\n");
   EXPECT_NE(zw::status_line().find("Fehler beim Speichern der Druckansicht."), std::string::npos);
@@ -442,7 +443,7 @@ class PrintCommands : public PrintViews {
   // The graphic view with the script; it ends with a request or, with
   // `leave`, by changing to the tables.
   void runView(const std::string& script, bool leave = false) {
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     viewerState().flags = 0;
     zktest::load_script(script + (leave ? "menu \"Darstellung\" \"Tabellen\"\n" : ""));
     graphicViewLoop();
@@ -454,7 +455,7 @@ class PrintCommands : public PrintViews {
     geometry::GeoGroup* group;
     bool operator==(const Display&) const = default;
   };
-  static Display display() { return {ViewerMode, viewerState().currentResultSet, viewerState().commandGroup}; }
+  static Display display() { return {viewerSession().viewerMode, viewerState().currentResultSet, viewerState().commandGroup}; }
 };
 
 TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
@@ -477,7 +478,7 @@ TEST_F(PrintCommands, EveryEntryReachesItsOperation) {
     runScreenRequests();
     EXPECT_EQ(viewerState().flags, 0);
     EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
-    EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+    EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
   }
 
   // "Druckausgabe aktualisieren": the regeneration between screens.
@@ -523,13 +524,13 @@ TEST_F(PrintCommands, PlantedLinksAreNeverWrittenThrough) {
 
 TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
   // A table of a group under the second result set in the print selection.
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   geometry::GeoGroup* shown = firstGroup();
   viewerState().commandGroup = shown;
   viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   save("");
   // The user looks at the graphic view of the first.
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   viewerState().commandGroup = world;
   viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   const Display before = display();
@@ -560,12 +561,12 @@ TEST_F(PrintCommands, UpdatingTwiceRegeneratesTwiceAndKeepsTheDisplay) {
 }
 
 TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = firstGroup();
   viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
   const Display kept = display();
   ASSERT_TRUE(saveSelectionToTemps());
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   viewerState().commandGroup = world;
   viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   restoreSelectionAndReturn();
@@ -575,9 +576,9 @@ TEST_F(PrintCommands, TheDisplayHandedOverAndBack) {
   EXPECT_FALSE(fs::exists(scratchFilePath(displaySessionFile)));
   EXPECT_FALSE(fs::exists(scratchFilePath(displayViewFile)));
   // Without the files nothing changes.
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   restoreSelectionFromTemps();
-  EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+  EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
 }
 
 TEST_F(PrintCommands, TheModeLoopStartsWithoutHandOverFilesAndEndsWithTheRegeneration) {

@@ -1,4 +1,5 @@
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 
 #include <gtest/gtest.h>
 
@@ -227,14 +228,14 @@ TEST_F(ScreenSetup, ModeSelectorShowsThreeColouredSymbolsAndSetsTheMode) {
   Define_Prop_Sheet(0, 0, NPIXEL_X - 1, 45, 0, 0, "", 10, 0);
   const int list = addModeSelector(300);
   Activate_Prop_Sheet();
-  ViewerMode = 0;
+  viewerSession().viewerMode = 0;
   // Cells of 54 x 34 pixels from 2 pixels inside the list: the tables symbol.
   const PixelPoint at = screenLayout.modeSelectorPos;
   const std::string png = zktest::screenshot_path("kestravo_app", "mode_selector.png");
   zktest::load_script("screenshot \"" + png + "\"\nclick " + std::to_string(at.x + 2 + 2 * 54 + 27) + " " +
                       std::to_string(at.y + 2 + 17) + "\n");
   EXPECT_EQ(Edit_Prop_Sheet(), 300);
-  EXPECT_EQ(ViewerMode, 2);
+  EXPECT_EQ(viewerSession().viewerMode, 2);
   EXPECT_GT(list, 0);
   Undefine_Prop_Sheet();
   ::unsetenv("QMU_CUROB_APPLICATION_NUMBER");

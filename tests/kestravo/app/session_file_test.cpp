@@ -17,6 +17,7 @@
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/line_graphics_screen.h"
 #include "kestravo/app/table_screen.h"
@@ -67,7 +68,7 @@ class Session : public apptest::ExampleWall {
     setupScreen();
     viewerState().appMenu = &graphicViewMenuBar();
     viewerState().resultSetMenu = &resultSetMenu();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     resetMoveWinPositions();
     for (feview::FEViewLayer* layer : layers)
       if (layer->isValid()) valid.push_back(layer);
@@ -103,13 +104,13 @@ class Session : public apptest::ExampleWall {
     ui::releaseLayerMenu();
     ::unsetenv("QMU_CUROB_PROGRAMPATH");
     resetMoveWinPositions();
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     apptest::ExampleWall::TearDown();
   }
   Shown shown() const {
     Shown s{};
     s.resultSet = list->current();
-    s.mode = ViewerMode;
+    s.mode = viewerSession().viewerMode;
     s.commandGroup = viewerState().commandGroup;
     const ResultCatalogue& c = appCatalogue();
     for (int32_t i = 0; i < c.listCount(); ++i) s.rows.push_back(c.listAt(i)->currentIndex());
@@ -166,7 +167,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
   feview::FEViewLayer* chosen = valid[2];
   viewerState().currentResultSet = ui::buildLayerMenu(chosen, viewerState().resultSetMenu);
   ASSERT_EQ(list->current(), chosen);
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   viewerState().commandGroup = groups[0];
   chooseRows();
   sp->azimuth = 45.5f;
@@ -231,7 +232,7 @@ TEST_F(Session, EveryRecordWrittenAndReadBack) {
 
   // Everything elsewhere, then back.
   viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
   viewerState().commandGroup = nullptr;
   firstRows();
   resetMoveWinPositions();
@@ -348,7 +349,7 @@ TEST_F(Session, EdgeCasesOfTheReader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
-    ViewerMode = VIEWER_MODE_GRAPHIC;
+    viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
     resetMoveWinPositions();
     chooseRows();
     sp->azimuth = start.azimuth;
@@ -388,7 +389,7 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
   for (const std::string& text : hostile) {
     SCOPED_TRACE(text.substr(0, 60));
     viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
-    ViewerMode = VIEWER_MODE_TABLES;
+    viewerSession().viewerMode = VIEWER_MODE_TABLES;
     resetMoveWinPositions();
     const Shown before = shown();
     read(text);
@@ -404,13 +405,13 @@ TEST_F(Session, HostileTextsChangeNothingBeyondTheirValidRecords) {
   EXPECT_EQ(sp->azimuth, 7);
   // Valid records after hostile ones still count.
   read("0x100008 77777777777777\nzz\n0x100008 1\n");
-  EXPECT_EQ(ViewerMode, 1);
+  EXPECT_EQ(viewerSession().viewerMode, 1);
 }
 
 TEST_F(Session, SavedBesideAndRestored) {
   const std::string file = dir_.path() + "/WAND1QTVS.INI";
   viewerState().currentResultSet = ui::buildLayerMenu(valid[1], viewerState().resultSetMenu);
-  ViewerMode = VIEWER_MODE_LINE_GRAPHICS;
+  viewerSession().viewerMode = VIEWER_MODE_LINE_GRAPHICS;
   ASSERT_TRUE(saveSession(valid[1]));
   std::ifstream in(file);
   std::stringstream saved;
@@ -419,7 +420,7 @@ TEST_F(Session, SavedBesideAndRestored) {
   // A failed write keeps the previous session.
   const auto hook = viewerState().sessionWriteHook;
   viewerState().sessionWriteHook = [](FILE*) { return false; };
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   EXPECT_FALSE(saveSession(valid[1]));
   viewerState().sessionWriteHook = hook;
   std::ifstream again(file);
@@ -430,7 +431,7 @@ TEST_F(Session, SavedBesideAndRestored) {
   viewerState().currentResultSet = ui::buildLayerMenu(valid[0], viewerState().resultSetMenu);
   restoreSession(list.get());
   EXPECT_EQ(list->current(), valid[1]);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_LINE_GRAPHICS);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_LINE_GRAPHICS);
   // The main window's place before the window exists.
   int x0, y0, w0, h0, st0;
   ASSERT_EQ(QMUGetCreateWindowPos(&x0, &y0, &w0, &h0, &st0), 0);

@@ -12,6 +12,7 @@
 #include "example_wall.h"
 #include "kestravo/app/graphic_view_menus.h"
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/app/table_screen.h"
 #include "kestravo/app/viewer_access.h"
 #include "kestravo/core/datapath.h"
@@ -43,7 +44,7 @@ class ExampleTableScreen : public apptest::ExampleWall {
     viewerState().objectTreeHook(world);
     ASSERT_NE(viewerState().objectSelection, nullptr);
     tree = viewerState().objectSelection->tree->view;
-    ViewerMode = VIEWER_MODE_TABLES;
+    viewerSession().viewerMode = VIEWER_MODE_TABLES;
   }
   void TearDown() override {
     viewerState().commandGroup = nullptr;
@@ -106,13 +107,13 @@ class ExampleTableScreen : public apptest::ExampleWall {
            at + "\n";
   }
   void visit(geometry::GeoGroup* start, const std::string& script) {
-    ViewerMode = VIEWER_MODE_TABLES;
+    viewerSession().viewerMode = VIEWER_MODE_TABLES;
     viewerState().commandGroup = start;
     // The first event is taken once the screen is drawn and waits.
     zktest::load_script("move 300 300\n" + script + "menu \"Ende Tabellen\"\n");
     runTableScreen();
     EXPECT_FALSE(zw::script_active() && zw::peek_step()) << "every step was taken";
-    EXPECT_EQ(ViewerMode, int(VIEWER_MODE_GRAPHIC));
+    EXPECT_EQ(viewerSession().viewerMode, int(VIEWER_MODE_GRAPHIC));
   }
   TreeView* tree = nullptr;
 };

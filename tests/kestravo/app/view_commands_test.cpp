@@ -586,11 +586,11 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
   installProps();
   zw::reset_sheets();
   Set_Prop_Sheet_Screen_Base(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  ViewerMode = VIEWER_MODE_TABLES;
+  viewerSession().viewerMode = VIEWER_MODE_TABLES;
   const std::string picture = zktest::screenshot_path("action_dialogs", "plane_dialog.png");
   zktest::load_script("probeRect\nscreenshot " + picture + "\nbutton 4\n");
   planeActionDialog(&bar2, 15);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_GRAPHIC);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_GRAPHIC);
   EXPECT_EQ(planes.current, 1);
   EXPECT_TRUE(isViewPanelOpen());
   EXPECT_EQ(sheetRect, (std::vector<int>{290, 198, 569, 435}));
@@ -598,7 +598,7 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
 
   zktest::load_script("button 3\n");
   planeActionDialog(&bar1, 15);
-  EXPECT_EQ(ViewerMode, VIEWER_MODE_TABLES);
+  EXPECT_EQ(viewerSession().viewerMode, VIEWER_MODE_TABLES);
   EXPECT_EQ(viewerState().commandGroup, &bar1);
   EXPECT_EQ(planes.current, 1);
   zktest::load_script("button 5\n");
@@ -606,7 +606,7 @@ TEST_F(PlaneCommands, ThePlaneDialogSwitchesIntoThePlane) {
   EXPECT_EQ(bar1.shown, 1);
   EXPECT_TRUE(planeActionDialogPlace().used);
   viewerState().commandGroup = nullptr;
-  ViewerMode = VIEWER_MODE_GRAPHIC;
+  viewerSession().viewerMode = VIEWER_MODE_GRAPHIC;
 }
 
 // ---- information ----

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kestravo/feview/layer.h"
+#include "kestravo/state/viewer_state.h"
 #include "kestravo/core/strings.h"
 #include "kestravo/ui/deformation_props.h"
 #include "kestravo/ui/frame_props.h"
@@ -343,12 +344,12 @@ TEST_F(CaptionTest, SizeFactorsAndValueRangeCaption) {
   section();
   const float mark = view::plotSection().markScale, symbol = view::plotSection().symbolScale;
   ASSERT_GT(mark, 0);
-  view::printerSizeFactors[0] = 0.25f;
-  view::printerSizeFactors[1] = 0.5f;
+  kestravo::viewerState().printerSizeFactors[0] = 0.25f;
+  kestravo::viewerState().printerSizeFactors[1] = 0.5f;
   section();
   EXPECT_FLOAT_EQ(view::plotSection().markScale, 0.25f * mark);
   EXPECT_FLOAT_EQ(view::plotSection().symbolScale, 0.5f * symbol);
-  view::printerSizeFactors[0] = view::printerSizeFactors[1] = 1;
+  kestravo::viewerState().printerSizeFactors[0] = kestravo::viewerState().printerSizeFactors[1] = 1;
 
   ui::TableFormat range;
   range.resizeSection(0, 1);
