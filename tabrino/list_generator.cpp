@@ -11,6 +11,7 @@
 #include "kestravo/app/screen_setup.h"
 #include "kestravo/app/session_file.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/core/desktop_io.h"
@@ -109,12 +110,12 @@ void writeExitReport() {
   if (kestravo::Prefixed_Name(path, ".RQT", sizeof path)) {
     rt::Save_Beside report(path, rt::Save_Beside::Links::replace);
     written = report.stream() &&
-              std::fputs(exitReportText(kestravo::worstReportedLevel, run.failed), report.stream()) >= 0 &&
+              std::fputs(exitReportText(kestravo::viewerSession().worstReportedLevel, run.failed), report.stream()) >= 0 &&
               report.commit();
   }
   if (!written) std::fputs("TABRINO: the status report cannot be written\n", stderr);
-  if (kestravo::messageFile && kestravo::messageFile != stdout) std::fclose(kestravo::messageFile);
-  kestravo::messageFile = nullptr;
+  if (kestravo::viewerSession().messageFile && kestravo::viewerSession().messageFile != stdout) std::fclose(kestravo::viewerSession().messageFile);
+  kestravo::viewerSession().messageFile = nullptr;
 }
 
 int onCloseWindowPL() {
@@ -171,7 +172,7 @@ int runListGen(int argc, char** argv, ListSession& session) {
   toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);
   session.end.reportDue = true;
   std::atexit(reportAtExit);
-  kestravo::messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
+  kestravo::viewerSession().messageFile = kestravo::Open_Prefixed_File(".EQT", "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
   Set_Unattended_Box_Fct(endAtUnansweredBox);
   QMUSetCloseFct(onCloseWindowPL);

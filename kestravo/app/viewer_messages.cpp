@@ -4,12 +4,10 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "kestravo/app/viewer_session.h"
 #include "platform/window/zelkwin.h"
 
 namespace kestravo {
-
-FILE* messageFile = nullptr;
-int worstReportedLevel = 0;
 
 namespace {
 
@@ -44,14 +42,19 @@ Judged judge(const toolkit::ErrorEvent& event) {
   return {entry, severity};
 }
 
+// The session's message file; null outside a session.
+FILE* messageFile() { return hasViewerSession() ? viewerSession().messageFile : nullptr; }
+
 void takeSeverity(int severity) {
-  if (severity > worstReportedLevel) worstReportedLevel = severity;
+  if (!hasViewerSession()) return;
+  int& worst = viewerSession().worstReportedLevel;
+  if (severity > worst) worst = severity;
 }
 
 // Ends the program unless the severity is that of a warning.
 void endUnlessWarning(int severity) {
   if (severity == 1) return;
-  if (messageFile) std::fflush(messageFile);
+  if (FILE* file = messageFile()) std::fflush(file);
   std::exit(severity);
 }
 
@@ -130,23 +133,25 @@ void showViewerMessage(const toolkit::ErrorEvent& event) {
 void writePrintMessage(const toolkit::ErrorEvent& event) {
   if ((event.code & 0xFFFF) == 0) return;
   const Judged judged = judge(event);
-  if (messageFile && judged.entry) {
-    std::fputs(printRecordHead, messageFile);
-    writeFormatted(messageFile, *judged.entry, event);
-    std::fputc('\n', messageFile);
-  } else if (messageFile) {
-    std::fprintf(messageFile, "\n#TX\n SOTRAVIN-Fehler %u.\n", unsigned(event.code));
+  FILE* file = messageFile();
+  if (file && judged.entry) {
+    std::fputs(printRecordHead, file);
+    writeFormatted(file, *judged.entry, event);
+    std::fputc('\n', file);
+  } else if (file) {
+    std::fprintf(file, "\n#TX\n SOTRAVIN-Fehler %u.\n", unsigned(event.code));
   }
   takeSeverity(judged.severity);
   endUnlessWarning(judged.severity);
 }
 
 void writePrintRecord(const char* text) {
-  if (!messageFile || !text) return;
-  std::fputs(printRecordHead, messageFile);
-  std::fputs(text, messageFile);
-  std::fputc('\n', messageFile);
-  std::fflush(messageFile);
+  FILE* file = messageFile();
+  if (!file || !text) return;
+  std::fputs(printRecordHead, file);
+  std::fputs(text, file);
+  std::fputc('\n', file);
+  std::fflush(file);
 }
 
 bool noMemoryReleaser() {

@@ -18,11 +18,9 @@
 
 namespace kestravo {
 
-// Where writePrintMessage writes (standard output in the visualiser, the log
-// "<prefix>.EQT" in the print-list generator); null writes nothing.
-extern FILE* messageFile;
-// The highest severity either handler has taken in this run (0 at start).
-extern int worstReportedLevel;
+// writePrintMessage writes into the session's messageFile, and both handlers
+// keep the highest severity taken in its worstReportedLevel; outside a
+// session they write nothing and keep nothing.
 
 // Use count of facility 6: the first user registers it, the last one takes it
 // away. Both return the new count.

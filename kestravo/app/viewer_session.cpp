@@ -88,4 +88,6 @@ ViewerSession& viewerSession() {
   return *current;
 }
 
+bool hasViewerSession() { return current != nullptr; }
+
 }  // namespace kestravo

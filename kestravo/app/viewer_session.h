@@ -11,6 +11,7 @@
 // the session and the record it replaced back.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 
 #include "kestravo/app/dialog_place.h"
@@ -88,6 +89,11 @@ class ViewerSession {
   // The screen the mode loop runs next (ViewerModeValue; the mode
   // selector's symbol list is bound to it).
   int viewerMode = VIEWER_MODE_GRAPHIC;
+  // Where the print-list generator's messages go (its log "<prefix>.EQT";
+  // standard output in the visualiser); null writes nothing.
+  FILE* messageFile = nullptr;
+  // The highest severity either error handler has taken in this run.
+  int worstReportedLevel = 0;
   // The free memory at the start, in thousands of bytes.
   double startMemory = 0;
   // The switch menu's state.
@@ -119,5 +125,8 @@ class ViewerSession {
 // The session made last and not yet destroyed; a run without one is a
 // programming error and ends the program with a message.
 ViewerSession& viewerSession();
+// Whether a session lives: for the error handlers, which may be called
+// outside any run.
+bool hasViewerSession();
 
 }  // namespace kestravo

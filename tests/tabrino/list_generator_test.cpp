@@ -10,6 +10,7 @@
 
 #include "../kestravo/feview/feview_test_util.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
@@ -35,15 +36,15 @@ TEST(ListGeneratorReport, TheTextFollowsTheWorstLevelAndAFailedRun) {
 TEST(ListGeneratorReport, IsWrittenOnceAndClosesTheLog) {
   feview_test::TempDir dir;
   kestravo::Set_Project_Prefix((dir.path() + "/W").c_str());
-  kestravo::messageFile = std::fopen((dir.path() + "/W.EQT").c_str(), "w");
-  ASSERT_NE(kestravo::messageFile, nullptr);
-  kestravo::worstReportedLevel = 1;
+  kestravo::viewerSession().messageFile = std::fopen((dir.path() + "/W.EQT").c_str(), "w");
+  ASSERT_NE(kestravo::viewerSession().messageFile, nullptr);
+  kestravo::viewerSession().worstReportedLevel = 1;
   writeExitReport();
-  EXPECT_EQ(kestravo::messageFile, nullptr);
-  kestravo::worstReportedLevel = 3;
+  EXPECT_EQ(kestravo::viewerSession().messageFile, nullptr);
+  kestravo::viewerSession().worstReportedLevel = 3;
   writeExitReport();
   EXPECT_EQ(zktest::read_file(dir.path() + "/W.RQT"), "STAT 2\nHIST Drucklisten bedingt erzeugt.\nSAVE 4\n");
-  kestravo::worstReportedLevel = 0;
+  kestravo::viewerSession().worstReportedLevel = 0;
   kestravo::Set_Project_Prefix(nullptr);
 }
 

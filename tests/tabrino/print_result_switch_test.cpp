@@ -21,6 +21,7 @@
 #include "kestravo/app/display_lists.h"
 #include "kestravo/app/result_catalogue.h"
 #include "kestravo/app/viewer_messages.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/frame_world.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/layer_list.h"
@@ -350,7 +351,7 @@ TEST(PrintSwitchTables, ReadOnceFromTheProgramDirectory) {
   data.write("RFTABLES.DEF", tableFormat("ZKDATEN"));
   if (::chdir(data.path().c_str()) != 0) std::exit(1);
   std::snprintf(viewerState().programPath, kestravo::programPathSize, "%s", program.path().c_str());
-  kestravo::messageFile = std::fopen(log.c_str(), "w");
+  kestravo::viewerSession().messageFile = std::fopen(log.c_str(), "w");
   toolkit::setErrorHandler(kestravo::writePrintMessage);
   FEViewLayer a;
   selectResultSetHookPL(nullptr, &a);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kestravo/app/viewer_session.h"
 #include "support/headless_screen.h"
 #include "support/scratch_file.h"
 
@@ -24,7 +25,7 @@ void reportAtExit() {
       std::string box = zw::message_text();
       for (char& c : box)
         if (c == '\n') c = '/';
-      std::fprintf(stderr, "worst=%d box=%s\n", worstReportedLevel, box.c_str());
+      std::fprintf(stderr, "worst=%d box=%s\n", hasViewerSession() ? viewerSession().worstReportedLevel : -1, box.c_str());
     });
     return true;
   }();
@@ -37,12 +38,12 @@ class ViewerMessages : public ::testing::Test {
     zktest::open_headless_screen();
     previous_ = toolkit::setErrorHandler(showViewerMessage);
     reportAtExit();
-    worstReportedLevel = 0;
-    messageFile = nullptr;
+    viewerSession().worstReportedLevel = 0;
+    viewerSession().messageFile = nullptr;
   }
   void TearDown() override {
     toolkit::setErrorHandler(previous_);
-    messageFile = nullptr;
+    viewerSession().messageFile = nullptr;
     zktest::close_headless_screen();
   }
   toolkit::ErrorHandler previous_ = nullptr;
@@ -53,12 +54,12 @@ TEST_F(ViewerMessages, AWarningShowsItsBoxAndReturns) {
   zktest::load_script("screenshot \"" + png + "\"\nanswer ok \"Lesen/Schreiben\"\n");
   raiseError(VIEWER_ERR_TEMP_FILE, 1);
   EXPECT_EQ(zw::message_text(), "WARNUNG !!!\n\nFehler beim Lesen/Schreiben der temporaren Datei.");
-  EXPECT_EQ(worstReportedLevel, 1);
+  EXPECT_EQ(viewerSession().worstReportedLevel, 1);
   EXPECT_GT(zktest::dark_pixels(png), 0u);
   // A code whose low bits are 0 is not reported.
   zw::clear_trace();
   showViewerMessage(toolkit::ErrorEvent{0, 3, nullptr});
-  EXPECT_EQ(worstReportedLevel, 1);
+  EXPECT_EQ(viewerSession().worstReportedLevel, 1);
 }
 
 TEST_F(ViewerMessages, ErrorsEndTheProgramWithTheirSeverity) {
@@ -116,11 +117,11 @@ TEST_F(ViewerMessages, FormattedTextsAndTheSixtyCharacterWrap) {
 TEST_F(ViewerMessages, PrintMessagesWriteTextRecords) {
   toolkit::setErrorHandler(writePrintMessage);
   zktest::Scratch_File log;
-  messageFile = log.fp;
+  viewerSession().messageFile = log.fp;
   raiseError(VIEWER_ERR_READ, 1, "L1.QTV");
   raiseError(0, 1);  // code 0: nothing
   EXPECT_EQ(log.contents(), "\n#TX\n SOTRAVIN:\n Fehler beim Lesen der Eingabedatei (L1.QTV).\n");
-  EXPECT_EQ(worstReportedLevel, 1);
+  EXPECT_EQ(viewerSession().worstReportedLevel, 1);
   // The child's records land in the same file before it ends.
   EXPECT_EXIT(raiseError(0x600A, 1), ::testing::ExitedWithCode(3), "worst=3");
   EXPECT_EXIT(raiseError(VIEWER_ERR_OPEN, 2, "X.QTV"), ::testing::ExitedWithCode(3), "worst=3");
@@ -129,10 +130,10 @@ TEST_F(ViewerMessages, PrintMessagesWriteTextRecords) {
             "\n#TX\n SOTRAVIN-Fehler 24586.\n"
             "\n#TX\n SOTRAVIN:\n Fehler bei der Dateieroeffnung (X.QTV).\n");
   // Without a message file nothing is written, but an error still ends the run.
-  messageFile = nullptr;
+  viewerSession().messageFile = nullptr;
   EXPECT_EXIT(raiseError(VIEWER_ERR_OPEN, 4, "X"), ::testing::ExitedWithCode(4), "worst=4");
   raiseError(VIEWER_ERR_OPEN, 1, "X");
-  EXPECT_EQ(worstReportedLevel, 1);
+  EXPECT_EQ(viewerSession().worstReportedLevel, 1);
 }
 
 TEST_F(ViewerMessages, FacilityStaysRegisteredWhileAUserRemains) {
