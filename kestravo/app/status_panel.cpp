@@ -17,7 +17,6 @@
 
 namespace kestravo {
 
-int statusPanelDefined = 0;
 int infoFieldsCreated = 0;
 ui::ViewInfoRowList infoFields;
 
@@ -49,7 +48,7 @@ bool isBusy() { return busyBracket.isOpen(); }
 void buildStatusPanel() {
   const int r = screenLayout.workRect.x1, t = screenLayout.workRect.y0;
   Define_Prop_Sheet(r - 495, t + 50, r - 50, t + 129, 0, 0, "", 3, 0);
-  statusPanelDefined = 1;
+  viewerSession().statusPanelDefined = 1;
   Activate_Prop_Sheet();
   ui::placeSpinner(statusSpinner, r - 79, t + 79, spinnerSize);
   ui::startSpinner(statusSpinner, 0, spinnerSize);
@@ -72,10 +71,10 @@ void buildStatusPanel() {
 }
 
 void closeStatusPanel() {
-  if (!statusPanelDefined) return;
+  if (!viewerSession().statusPanelDefined) return;
   ui::stopSpinner(statusSpinner);
   Undefine_Prop_Sheet();
-  statusPanelDefined = 0;
+  viewerSession().statusPanelDefined = 0;
 }
 
 void showInfoField(int n, const char* text) {

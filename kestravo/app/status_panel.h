@@ -36,8 +36,6 @@ void endBusy();
 void busyTick();
 bool isBusy();
 
-// The status panel's sheet is defined (shared with the tool bar).
-extern int statusPanelDefined;
 // The info fields have been made (they live for the rest of the run).
 extern int infoFieldsCreated;
 // The info-field list and the six fields it is made of.

@@ -94,6 +94,8 @@ class ViewerSession {
   FILE* messageFile = nullptr;
   // The highest severity either error handler has taken in this run.
   int worstReportedLevel = 0;
+  // The status panel's sheet is defined.
+  int statusPanelDefined = 0;
   // The free memory at the start, in thousands of bytes.
   double startMemory = 0;
   // The switch menu's state.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kestravo/app/screen_setup.h"
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/state/viewer_state.h"
 #include "kestravo/geometry/class_file.h"
@@ -74,7 +75,7 @@ class StatusPanel : public ::testing::Test {
   void TearDown() override {
     endBusy();
     zw::reset_sheets();
-    kestravo::statusPanelDefined = 0;
+    kestravo::viewerSession().statusPanelDefined = 0;
     zktest::close_headless_screen();
   }
   // One busy call after the spinner's interval has passed.
@@ -121,7 +122,7 @@ TEST_F(StatusPanel, BusyDoesNotNestAndStepsTheSpinnerEveryPeriodthCall) {
 
 TEST_F(StatusPanel, PanelShowsSixFieldsAndTheSpinnerAndCloses) {
   kestravo::buildStatusPanel();
-  ASSERT_EQ(kestravo::statusPanelDefined, 1);
+  ASSERT_EQ(kestravo::viewerSession().statusPanelDefined, 1);
   ASSERT_EQ(kestravo::infoFields.count, 6);
   const int r = kestravo::screenLayout.workRect.x1, t = kestravo::screenLayout.workRect.y0;
   const ui::ViewInfoRow& wide = *kestravo::infoFields.field(5);
@@ -145,7 +146,7 @@ TEST_F(StatusPanel, PanelShowsSixFieldsAndTheSpinnerAndCloses) {
   EXPECT_GT(zktest::dark_pixels(png), 100u);
 
   kestravo::closeStatusPanel();
-  EXPECT_EQ(kestravo::statusPanelDefined, 0);
+  EXPECT_EQ(kestravo::viewerSession().statusPanelDefined, 0);
   EXPECT_EQ(ui::spinner(0).state, ui::SPINNER_STOPPED);
   EXPECT_EQ(zw::sheet_depth(), 0);
   // Built again, the panel keeps its six fields.
