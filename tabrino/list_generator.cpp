@@ -32,6 +32,7 @@
 #include "platform/window/zelkwin.h"
 #include "tabrino/app_hooks.h"
 #include "tabrino/busy_bracket.h"
+#include "tabrino/contour_settings.h"
 #include "tabrino/list_session.h"
 #include "tabrino/print_catalogue.h"
 #include "tabrino/print_list_driver.h"
@@ -132,6 +133,11 @@ int onCloseWindowPL() {
   return yes ? 0x8000 : 0;
 }
 
+void setUpListScreen() {
+  kestravo::setupScreenPL();
+  setContourSettingsPalette(&kestravo::contourPalette());
+}
+
 void abortListGen() {
   reportSignalAbort();
   std::exit(LISTGEN_ABORTED);
@@ -167,7 +173,7 @@ int runListGen(int argc, char** argv, ListSession& session) {
   }
   ui::setPrintToSelection(1);
   QMUSetFrameTitle(CurOb_Basicname() ? CurOb_Basicname() : "");
-  kestravo::setupScreenPL();
+  setUpListScreen();
   installServices();
   toolkit::addMemoryReleaser(kestravo::noMemoryReleaser);
   session.end.reportDue = true;

@@ -52,6 +52,10 @@ const char* exitReportText(int worstLevel, bool failed);
 // The window-close callback: asks whether the making of the print lists is
 // to be stopped; 0x8000 (close) for yes, 0 (stay) for no.
 int onCloseWindowPL();
+// The run's screen: the reduced set-up of the visualiser's screen and the
+// program's contour palette, which contour settings are built with.
+void setUpListScreen();
+
 // Ends the run as aborted: a record in the log, the report with STAT 3 and
 // exit code 3. The window's close action and the signal dialog's abort.
 [[noreturn]] void abortListGen();

@@ -75,10 +75,6 @@ const RulerView currentViewRuler{
     },
 };
 
-const ui::PaletteProps& contourPalette() {
-  static const ui::PaletteProps palette(colourPalette.count, colourPalette.indices, colourPalette.flags);
-  return palette;
-}
 
 const ui::PaletteProps& systemPalette() {
   static const ui::PaletteProps palette(greyPalette.count, greyPalette.indices, greyPalette.flags);
@@ -114,6 +110,11 @@ bool isBeamOrBeamGroup(const geometry::Geometric* g) {
 }
 
 }  // namespace
+
+const ui::PaletteProps& contourPalette() {
+  static const ui::PaletteProps palette(colourPalette.count, colourPalette.indices, colourPalette.flags);
+  return palette;
+}
 
 ResultCatalogue& appCatalogue() { return viewerSession().catalogue(); }
 

@@ -17,11 +17,16 @@ class PrinterProps;
 
 namespace ui {
 class SystemProps;
+struct PaletteProps;
 }
 
 namespace kestravo {
 
 class ResultCatalogue;
+
+// The program's contour palette over the colours the screen set-up chose;
+// made at the first call, so it is asked for only after that set-up.
+const ui::PaletteProps& contourPalette();
 
 // The session's result catalogue: KESTRAVO's session builds its own at the
 // first request; the print-list generator hands its print catalogue's

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "kestravo/app/viewer_session.h"
 #include "kestravo/core/busy_display.h"
 #include "kestravo/core/datapath.h"
 #include "kestravo/feview/layer.h"
@@ -9,6 +10,7 @@
 #include "kestravo/feview/world.h"
 #include "kestravo/toolkit/error.h"
 #include "kestravo/toolkit/obj_id.h"
+#include "platform/runtime/paths.h"
 
 namespace kestravo {
 namespace {
@@ -79,14 +81,22 @@ feview::FEViewWorld* readUserWorld(std::streambuf* scratch) {
   const char* name = "USER.QTI";
   char path[dataNameMax + 1];
   if (!buildDataFileName(path, name, sizeof path)) return nullptr;
+  // A file that is there but gives no cuts is kept as the backup by the
+  // first rewrite, which would otherwise replace it with an empty world.
+  bool& unreadable = viewerSession().userFileUnreadable;
+  unreadable = false;
   feview::FEViewLayer layer(path, headerWord, 0, scratch);
   std::ifstream in;
-  if (!layer.isUsable() || !layer.openResultStream(in, 1)) return nullptr;
+  if (!layer.isUsable() || !layer.openResultStream(in, 1)) {
+    unreadable = rt::file_exists(path);
+    return nullptr;
+  }
   bool good = false;
   geometry::Geometric* object = readFileObject(in, "Die Benutzerdaten werden gelesen.", good);
   feview::FEViewWorld* world = asWorld(object);
   if (good && world) return world;
   delete object;
+  unreadable = true;
   toolkit::raiseError(VIEWER_ERR_READ, 1, path);
   return nullptr;
 }

@@ -12,8 +12,10 @@
 #include "kestravo/app/viewer_messages.h"
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/core/datapath.h"
+#include "kestravo/toolkit/error.h"
 #include "support/golden.h"
 #include "support/headless_screen.h"
+#include "tabrino/contour_settings.h"
 
 namespace tabrino {
 namespace {
@@ -53,6 +55,21 @@ TEST(ListGeneratorClose, YesClosesAndNoStays) {
   zktest::load_script("answer yes \"Soll die Erstellung\"\nanswer no \"abgebrochen werden?\"\n");
   EXPECT_EQ(onCloseWindowPL(), 0x8000);
   EXPECT_EQ(onCloseWindowPL(), 0);
+  zktest::close_headless_screen();
+}
+
+// The contour settings of a run are built with the program's palette: a
+// missing one would be reported as a null pointer by the contour
+// properties the moment a contour output of a selection is made.
+TEST(ListGeneratorScreen, GivesContourSettingsTheProgramsPalette) {
+  zktest::open_headless_screen();
+  static int errors;
+  errors = 0;
+  const toolkit::ErrorHandler previous = toolkit::setErrorHandler([](const toolkit::ErrorEvent&) { ++errors; });
+  setUpListScreen();
+  EXPECT_TRUE(contourSettingsKind().make(nullptr));
+  EXPECT_EQ(errors, 0) << "the contour properties missed their palette";
+  toolkit::setErrorHandler(previous);
   zktest::close_headless_screen();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../feview/feview_test_util.h"
+#include "kestravo/app/result_worlds.h"
 #include "kestravo/app/viewer_session.h"
 #include "kestravo/feview/layer.h"
 #include "kestravo/feview/position.h"
@@ -154,10 +155,13 @@ TEST_F(UserFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 // An unreadable file found at start is kept as the backup by the first
-// rewrite only.
+// rewrite only; a missing one leaves nothing to keep.
 TEST_F(UserFile, UnreadableFileIsKeptOnceAsBackup) {
+  EXPECT_EQ(readUserWorld(nullptr), nullptr);
+  EXPECT_FALSE(viewerSession().userFileUnreadable) << "no file, nothing to keep";
   std::ofstream(path(), std::ios::binary) << "kaputt";
-  viewerSession().userFileUnreadable = true;
+  EXPECT_EQ(readUserWorld(nullptr), nullptr);
+  EXPECT_TRUE(viewerSession().userFileUnreadable) << "the start's reading marks it";
   ASSERT_TRUE(writeUserWorld());
   EXPECT_EQ(zktest::read_file(dir.path() + "/WAND1USER.QTI.bak"), "kaputt");
   EXPECT_FALSE(viewerSession().userFileUnreadable);
