@@ -186,7 +186,8 @@ int runListGen(int argc, char** argv, ListSession& session) {
   // Nobody operates the run: a signal ends it with its failure report.
   kestravo::installSignalHandlers(reportSignalAbort, kestravo::SignalAnswer::unattended);
 
-  viewerState().systemWorld = kestravo::readSystemWorld(nullptr, true);
+  session.systemWorld.reset(kestravo::readSystemWorld(nullptr, true));
+  viewerState().systemWorld = session.systemWorld.get();
   if (!viewerState().systemWorld) return LISTGEN_ABORTED;
   viewerState().systemWorld->activate();
   viewerState().userWorld = kestravo::attachUserWorld(viewerState().systemWorld, kestravo::readUserWorld(nullptr));

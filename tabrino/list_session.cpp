@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "kestravo/feview/layer_list.h"
+#include "kestravo/feview/world.h"
 #include "kestravo/ui/selection_list.h"
 #include "platform/runtime/save_beside.h"
 #include "tabrino/print_catalogue.h"

@@ -35,6 +35,7 @@
 
 namespace feview {
 class FEViewLayerList;
+class FEViewWorld;
 }
 namespace rt {
 class Save_Beside;
@@ -71,6 +72,11 @@ class ListSession {
   // The one-row list a picture binds its properties to, made at the first
   // picture; the properties stay bound to it after the picture.
   ui::ViewSelectionList& pictureList();
+
+  // The run's system world, read at the start, with the user's cuts
+  // attached to it. Declared first, so that it goes last, after everything
+  // that points into it.
+  std::unique_ptr<feview::FEViewWorld> systemWorld;
 
  private:
   // Declared before the visualiser's session, so that they go after it:
