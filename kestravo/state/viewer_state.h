@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+#include <memory>
+#include <vector>
 
 namespace geometry {
 class Geometric;
@@ -195,7 +197,6 @@ struct AppHooks {
 
 struct ViewerState : AppHooks {
   int flags = 0;                    // ViewerFlag bits
-  FILE* messageStream = stdout;     // print-file messages (standard output at start)
 
   feview::FEViewWorld* systemWorld = nullptr;
   feview::FEViewWorld* userWorld = nullptr;      // the user's cuts "Schnitte"
@@ -246,9 +247,20 @@ struct ViewerState : AppHooks {
   float printerSizeFactors[2] = {1.0f, 1.0f};
 };
 
+// What a library of the visualiser keeps for the length of one run (the
+// screens' places, caches, lists made for the run), beside the shared record:
+// a library derives its own part and reaches it through runPart<T>(), so
+// that the part comes and goes with the scope that owns the record and no
+// run sees what an earlier one left. Parts are made empty at the first
+// request of a run.
+class RunPart {
+ public:
+  virtual ~RunPart() = default;
+};
+
 // Owns one viewer-state record for as long as it lives: made, it installs a
-// fresh record as the one viewerState() reaches; destroyed, it gives back the
-// record it replaced. A program run's session holds one, and so does every
+// fresh record as the one viewerState() reaches; destroyed, it frees its run
+// parts and gives back the record it replaced. A program run's session holds one, and so does every
 // test that reaches the record without a session. A scope destroyed while a
 // later one lives (a process's objects going at exit in any order) only
 // leaves the chain.
@@ -262,9 +274,25 @@ class ViewerStateScope {
   // The scope's own record, whichever scope is installed.
   ViewerState& state() { return state_; }
 
+  // The run part of type T this scope owns, made at the first request.
+  template <class T>
+  T& part() {
+    return static_cast<T&>(part(&runPartKey<T>, [] { return std::unique_ptr<RunPart>(new T); }));
+  }
+
  private:
+  // One distinct address per part type, the key it is found by.
+  template <class T>
+  static inline const char runPartKey = 0;
+
+  RunPart& part(const void* key, std::unique_ptr<RunPart> (*make)());
+  void unlink();
+
   ViewerState state_;
   ViewerStateScope* previous_;
+  // The parts in the order they were made; they go in reverse order,
+  // before the record.
+  std::vector<std::pair<const void*, std::unique_ptr<RunPart>>> parts_;
 };
 
 // The record of the scope made last and not yet destroyed; a use without one
@@ -273,5 +301,14 @@ ViewerState& viewerState();
 // Whether a scope is installed: for the end handlers that may run after the
 // run that owned the record has gone.
 bool hasViewerState();
+
+// The scope made last (the same rule as viewerState()).
+ViewerStateScope& viewerStateScope();
+
+// The current run's part of type T (see RunPart).
+template <class T>
+T& runPart() {
+  return viewerStateScope().part<T>();
+}
 
 }  // namespace kestravo
